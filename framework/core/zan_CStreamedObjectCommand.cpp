@@ -4,12 +4,7 @@
 #include "zan_MCommandOwner.h"
 #include "zan_MNotifier.h"
 #include "zan_MStreamable.h"
-
-namespace {
-
-constexpr uint32_t kCodeChanged = 0x43544343; // 'CTCC'
-
-} // namespace
+#include "zan_UFourCC.h"
 
 zan_CStreamedObjectCommand::zan_CStreamedObjectCommand(zan_MStreamable* iObject, zan_MCommandOwner* iOwner,
                                                        int32_t iKind, bool iUndoable, bool iChangesOwner)
@@ -54,6 +49,6 @@ void zan_CStreamedObjectCommand::RestoreAfter() {
 
 void zan_CStreamedObjectCommand::BroadcastChanged() {
     if (auto* notifier = dynamic_cast<zan_MNotifier*>(mOwner)) {
-        notifier->BroadcastCode(kCodeChanged);
+        notifier->BroadcastCode(zan_FourCC("CTCC"));
     }
 }
