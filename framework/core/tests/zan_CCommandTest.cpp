@@ -181,3 +181,52 @@ TEST(Command, OwnerWithoutHistoryKeepsTheChangeOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Command, TextsComeInPairsFromTheStringTable) {
+    struct TextCase {
+        int32_t mVariant;
+        const char* mUndoText;
+        const char* mRedoText;
+    };
+    const TextCase cases[] = {{5, "&Undo Cut Text", "&Redo Cut Text"}, {7, "&Undo Clear Text", "&Redo Clear Text"}};
+    for (const TextCase& textCase : cases) {
+        SCOPED_TRACE(textCase.mVariant);
+        Log log;
+        LoggingCommand command(nullptr, log, "T");
+        command.SetUndoRedoTextPair(129, 0, textCase.mVariant, 5);
+        EXPECT_STREQ(command.GetOwnRecord().GetUndoText().CStr(), textCase.mUndoText);
+        EXPECT_STREQ(command.GetOwnRecord().GetRedoText().CStr(), textCase.mRedoText);
+    }
+}
+
+TEST(Command, FilledPlaceholderReachesTheMenuAndAMissingItemGivesTheDefault) {
+    Log log;
+    Document document;
+    auto* change = new LoggingCommand(&document, log, "V");
+    change->SetUndoRedoTextFromList(129, 16, 17);
+    zan_CString undoText = change->GetOwnRecord().GetUndoText();
+    zan_CString redoText = change->GetOwnRecord().GetRedoText();
+    undoText.ReplacePlaceholder(1, "Value");
+    redoText.ReplacePlaceholder(1, "Value");
+    change->SetUndoRedoText(undoText, redoText);
+    ASSERT_TRUE(change->Post(true));
+
+    zan_CString menuUndo;
+    zan_CString menuRedo;
+    document.GetUndoHistory()->GetMenuTexts(menuUndo, menuRedo);
+    EXPECT_STREQ(menuUndo.CStr(), "&Undo Value Change");
+    document.GetUndoHistory()->Undo();
+    document.GetUndoHistory()->GetMenuTexts(menuUndo, menuRedo);
+    EXPECT_STREQ(menuRedo.CStr(), "&Redo Value Change");
+
+    auto* untitled = new LoggingCommand(&document, log, "U");
+    untitled->SetUndoRedoTextFromList(4095, 0, 1);
+    EXPECT_TRUE(untitled->GetOwnRecord().GetUndoText().IsEmpty());
+    ASSERT_TRUE(untitled->Post(true));
+    document.GetUndoHistory()->GetMenuTexts(menuUndo, menuRedo);
+    EXPECT_STREQ(menuUndo.CStr(), "&Undo");
+}
+
+} // namespace
