@@ -1,6 +1,9 @@
 // zan_CString: the framework's reference-counted, copy-on-write byte string.
 #include "zan_CString.h"
 
+#include "zan_CReadStream.h"
+#include "zan_CWriteStream.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -357,6 +360,54 @@ void zan_CString::CopySubstringToCText(std::int32_t iPosition, std::int32_t iCou
         std::memcpy(oBuffer, mRep->Data() + iPosition, static_cast<std::size_t>(iCount));
     }
     oBuffer[iCount < 0 ? 0 : iCount] = 0;
+}
+
+void zan_CString::WriteTo(zan_CWriteStream& ioStream) const {
+    const std::int32_t length = mRep->mLength;
+    if (length < 127) {
+        ioStream.WriteUInt8(static_cast<std::uint8_t>(length));
+    } else {
+        ioStream.WriteUInt8(127);
+        ioStream.WriteInt32(length);
+    }
+    WriteChars(ioStream);
+}
+
+void zan_CString::ReadFrom(zan_CReadStream& ioStream) {
+    Clear();
+    std::uint8_t lead = ioStream.ReadUInt8();
+    if (lead >= 128) {
+        // Never written: such a lead byte counts by its low seven bits and brings one unused byte.
+        lead &= 0x7F;
+        (void)ioStream.ReadUInt8();
+    }
+    const std::int32_t length = lead == 127 ? ioStream.ReadInt32() : lead;
+    if (length <= 0) {
+        return;
+    }
+    ioStream.CheckReadable(length);
+    zan_CString text;
+    text.Reserve(length);
+    ioStream.ReadBytes(text.mRep->Data(), length);
+    text.mRep->mLength = length;
+    text.mRep->Data()[length] = 0;
+    *this = std::move(text);
+}
+
+void zan_CString::WriteChars(zan_CWriteStream& ioStream) const {
+    if (mRep->mLength > 0) {
+        ioStream.WriteBytes(mRep->Data(), mRep->mLength);
+    }
+}
+
+zan_CWriteStream& operator<<(zan_CWriteStream& ioStream, const zan_CString& iString) {
+    iString.WriteTo(ioStream);
+    return ioStream;
+}
+
+zan_CReadStream& operator>>(zan_CReadStream& ioStream, zan_CString& oString) {
+    oString.ReadFrom(ioStream);
+    return ioStream;
 }
 
 void PrintTo(const zan_CString& iString, std::ostream* oStream) {
