@@ -1,8 +1,7 @@
 // Registration of the framework core's streamable classes with their archivers.
 #include "zan_RegisterFrameworkCore.h"
 
-void zan_RegisterFrameworkCore()
-{
+void zan_RegisterFrameworkCore() {
     static bool sDone = false;
     if (sDone)
         return;
