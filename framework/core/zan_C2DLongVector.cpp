@@ -10,7 +10,9 @@
 
 namespace {
 
-std::int32_t PrivWrappingSum(std::uint32_t iSum) { return static_cast<std::int32_t>(iSum); }
+std::int32_t PrivWrappingSum(std::uint32_t iSum) {
+    return static_cast<std::int32_t>(iSum);
+}
 
 } // namespace
 
@@ -29,7 +31,8 @@ void zan_C2DLongVector::Resize(std::int32_t iRows, std::int32_t iColumns) {
         for (std::int32_t row = 0; row < keptRows; ++row) {
             const auto from = mCells.begin() + static_cast<std::ptrdiff_t>(PrivIndex(row, 0));
             std::copy(from, from + keptColumns,
-                      resized.begin() + static_cast<std::ptrdiff_t>(row) * static_cast<std::ptrdiff_t>(columns));
+                      resized.begin() +
+                          static_cast<std::ptrdiff_t>(row) * static_cast<std::ptrdiff_t>(columns));
         }
         mCells.swap(resized);
     }

@@ -35,11 +35,17 @@ public:
     [[nodiscard]] std::int32_t GetColumnCount() const { return mColumnCount; }
 
     /// The cell; the indexes are not checked (test them with IsValidCell).
-    [[nodiscard]] std::int32_t Get(std::int32_t iRow, std::int32_t iColumn) const { return mCells[PrivIndex(iRow, iColumn)]; }
-    void Set(std::int32_t iRow, std::int32_t iColumn, std::int32_t iValue) { mCells[PrivIndex(iRow, iColumn)] = iValue; }
+    [[nodiscard]] std::int32_t Get(std::int32_t iRow, std::int32_t iColumn) const {
+        return mCells[PrivIndex(iRow, iColumn)];
+    }
+    void Set(std::int32_t iRow, std::int32_t iColumn, std::int32_t iValue) {
+        mCells[PrivIndex(iRow, iColumn)] = iValue;
+    }
 
     [[nodiscard]] bool IsValidRow(std::int32_t iRow) const { return iRow >= 0 && iRow < mRowCount; }
-    [[nodiscard]] bool IsValidColumn(std::int32_t iColumn) const { return iColumn >= 0 && iColumn < mColumnCount; }
+    [[nodiscard]] bool IsValidColumn(std::int32_t iColumn) const {
+        return iColumn >= 0 && iColumn < mColumnCount;
+    }
     [[nodiscard]] bool IsValidCell(std::int32_t iRow, std::int32_t iColumn) const {
         return IsValidRow(iRow) && IsValidColumn(iColumn);
     }

@@ -6,7 +6,8 @@
 
 #include <stdexcept>
 
-zan_CSimplePropertyList::zan_CSimplePropertyList(const zan_CSimplePropertyList& iOther) : zan_CPropertyList() {
+zan_CSimplePropertyList::zan_CSimplePropertyList(const zan_CSimplePropertyList& iOther)
+    : zan_CPropertyList() {
     CopyFrom(iOther);
 }
 
@@ -18,9 +19,13 @@ zan_CSimplePropertyList& zan_CSimplePropertyList::operator=(const zan_CSimplePro
     return *this;
 }
 
-zan_CSimplePropertyList::~zan_CSimplePropertyList() { Clear(); }
+zan_CSimplePropertyList::~zan_CSimplePropertyList() {
+    Clear();
+}
 
-void zan_CSimplePropertyList::Clear() { mProperties.clear(); }
+void zan_CSimplePropertyList::Clear() {
+    mProperties.clear();
+}
 
 zan_CProperty* zan_CSimplePropertyList::FindProperty(std::uint32_t iKey) {
     const auto found = mProperties.find(iKey);

@@ -23,7 +23,9 @@ public:
     ~zan_CSimplePropertyList() override;
 
     void Clear() override;
-    [[nodiscard]] std::int32_t GetCount() const override { return static_cast<std::int32_t>(mProperties.size()); }
+    [[nodiscard]] std::int32_t GetCount() const override {
+        return static_cast<std::int32_t>(mProperties.size());
+    }
     [[nodiscard]] zan_CProperty* FindProperty(std::uint32_t iKey) override;
 
     /// Merges: each of the other list's entries replaces this list's entry under its key by a clone;

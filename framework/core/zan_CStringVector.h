@@ -28,7 +28,9 @@ public:
     [[nodiscard]] const zan_CString& operator[](std::int32_t iIndex) const {
         return mStrings[static_cast<std::size_t>(iIndex)];
     }
-    [[nodiscard]] zan_CString& operator[](std::int32_t iIndex) { return mStrings[static_cast<std::size_t>(iIndex)]; }
+    [[nodiscard]] zan_CString& operator[](std::int32_t iIndex) {
+        return mStrings[static_cast<std::size_t>(iIndex)];
+    }
     void Append(const zan_CString& iString) { mStrings.push_back(iString); }
     void Clear() { mStrings.clear(); }
 

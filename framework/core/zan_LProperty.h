@@ -101,7 +101,8 @@ template <class T, std::uint32_t ID> struct zan_LPropTraits {
     }
 };
 
-template <class T, std::uint32_t ID> zan_LProperty<T, ID>::zan_LProperty() : mValue(zan_LPropTraits<T, ID>::GetDefault()) {}
+template <class T, std::uint32_t ID>
+zan_LProperty<T, ID>::zan_LProperty() : mValue(zan_LPropTraits<T, ID>::GetDefault()) {}
 
 /// A 32-bit integer whose default is 0.
 using zan_CInt0Property = zan_LProperty<std::int32_t, zan_FourCC("Int0")>;

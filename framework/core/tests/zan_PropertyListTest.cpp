@@ -29,20 +29,20 @@ constexpr std::uint32_t kParens = zan_FourCC("(-#)");
 
 // #dig = 4 (an Int6) and BsFr = fFix (an Int0), big-endian.
 const Bytes kExample = {
-    0x00, 0x00, 0x00, 0x02,                          // word 0, two levels
-    'P', 'r', 'L', 's', 0x00, 0x00,                  // PrLs, empty
-    'S', 'P', 'r', 'L', 0x00, 0x3C,                  // SPrL, 60 bytes
-    0x00, 0x00, 0x00, 0x02,                          // two entries
-    '#', 'd', 'i', 'g', 'I', 'n', 't', '6',          // key, class id
-    0x00, 0x00, 0x00, 0x02,                          // property record: word 0, two levels
-    'P', 'r', 'o', 'p', 0x00, 0x00,                  //   Prop, empty
-    'I', 'n', 't', '6', 0x00, 0x04,                  //   Int6, 4 bytes
-    0x00, 0x00, 0x00, 0x04,                          //   4
-    'B', 's', 'F', 'r', 'I', 'n', 't', '0',          // key, class id
-    0x00, 0x00, 0x00, 0x02,                          // property record: word 0, two levels
-    'P', 'r', 'o', 'p', 0x00, 0x00,                  //   Prop, empty
-    'I', 'n', 't', '0', 0x00, 0x04,                  //   Int0, 4 bytes
-    'f', 'F', 'i', 'x',                              //   fFix
+    0x00, 0x00, 0x00, 0x02,                       // word 0, two levels
+    'P',  'r',  'L',  's',  0x00, 0x00,           // PrLs, empty
+    'S',  'P',  'r',  'L',  0x00, 0x3C,           // SPrL, 60 bytes
+    0x00, 0x00, 0x00, 0x02,                       // two entries
+    '#',  'd',  'i',  'g',  'I',  'n',  't', '6', // key, class id
+    0x00, 0x00, 0x00, 0x02,                       // property record: word 0, two levels
+    'P',  'r',  'o',  'p',  0x00, 0x00,           //   Prop, empty
+    'I',  'n',  't',  '6',  0x00, 0x04,           //   Int6, 4 bytes
+    0x00, 0x00, 0x00, 0x04,                       //   4
+    'B',  's',  'F',  'r',  'I',  'n',  't', '0', // key, class id
+    0x00, 0x00, 0x00, 0x02,                       // property record: word 0, two levels
+    'P',  'r',  'o',  'p',  0x00, 0x00,           //   Prop, empty
+    'I',  'n',  't',  '0',  0x00, 0x04,           //   Int0, 4 bytes
+    'f',  'F',  'i',  'x',                        //   fFix
 };
 
 class PropertyList : public ::testing::Test {
@@ -66,8 +66,8 @@ protected:
 
     // A record holding the given SPrL body.
     static Bytes ListRecord(const Bytes& iBody) {
-        Bytes record = {0x00, 0x00, 0x00, 0x02, 'P', 'r', 'L', 's', 0x00, 0x00,
-                        'S',  'P',  'r',  'L',  0x00, static_cast<std::uint8_t>(iBody.size())};
+        Bytes record = {0x00, 0x00, 0x00, 0x02, 'P', 'r', 'L',  's',
+                        0x00, 0x00, 'S',  'P',  'r', 'L', 0x00, static_cast<std::uint8_t>(iBody.size())};
         record.insert(record.end(), iBody.begin(), iBody.end());
         return record;
     }
@@ -94,7 +94,7 @@ TEST_F(PropertyList, ExampleIsByteExactAndReadsBack) {
     EXPECT_EQ(kExample.size(), 76u);
 
     zan_CSimplePropertyList back;
-    BolF::SetIn(back, kParens, true);  // replaced: reading clears the list first
+    BolF::SetIn(back, kParens, true); // replaced: reading clears the list first
     ReadRecord(kExample, back);
     EXPECT_EQ(back.GetCount(), 2);
     EXPECT_FALSE(back.HasProperty(kParens));
@@ -132,12 +132,12 @@ TEST_F(PropertyList, EmptyListsAndDefaults) {
 
 TEST_F(PropertyList, ReadingSkipsUnknownKindsAndKeepsTheLaterDuplicate) {
     AssertionRecorder recorder;
-    Bytes body = {0x00, 0x00, 0x00, 0x04};  // four entries
+    Bytes body = {0x00, 0x00, 0x00, 0x04}; // four entries
     const Bytes entries[] = {
         Entry("#dig", "Int6", {0x00, 0x00, 0x00, 0x02}),
-        Entry("Zzzz", "Xyz1", {0xAA, 0xBB, 0xCC}),  // no creator: skipped whole
+        Entry("Zzzz", "Xyz1", {0xAA, 0xBB, 0xCC}), // no creator: skipped whole
         Entry("(-#)", "BolF", {0x01}),
-        Entry("#dig", "Int6", {0x00, 0x00, 0x00, 0x09}),  // the same key again: the later wins
+        Entry("#dig", "Int6", {0x00, 0x00, 0x00, 0x09}), // the same key again: the later wins
     };
     for (const Bytes& entry : entries) {
         body.insert(body.end(), entry.begin(), entry.end());

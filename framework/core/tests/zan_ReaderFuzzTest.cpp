@@ -28,7 +28,7 @@ using Bytes = std::vector<std::uint8_t>;
 struct SExample {
     const char* name;
     Bytes bytes;
-    std::function<void(zan_CReadStream&)> read;  // reads into a fresh object
+    std::function<void(zan_CReadStream&)> read; // reads into a fresh object
 };
 
 Bytes Written(const std::function<void(zan_CWriteStream&)>& iWrite) {
@@ -88,7 +88,8 @@ void ExpectOnlyFormatErrors(const SExample& iExample, const Bytes& iBytes, const
 TEST(ReaderFuzz, TruncatedCopies) {
     for (const SExample& example : Examples()) {
         for (std::size_t length = 0; length < example.bytes.size(); ++length) {
-            const Bytes cut(example.bytes.begin(), example.bytes.begin() + static_cast<std::ptrdiff_t>(length));
+            const Bytes cut(example.bytes.begin(),
+                            example.bytes.begin() + static_cast<std::ptrdiff_t>(length));
             ExpectOnlyFormatErrors(example, cut, "cut to " + std::to_string(length));
         }
         // Whole, the example reads.

@@ -46,9 +46,9 @@ zan_C2DLongVector Table2x3() {
 
 TEST(zan_CStringVector, RecordIsByteExactAndReadsBack) {
     const Bytes emptyRecord = {
-        0x00, 0x00, 0x00, 0x01,              // word 0, one level
-        'S', 't', 'V', 'c', 0x00, 0x04,      // StVc, 4 bytes
-        0x00, 0x00, 0x00, 0x00,              // count 0
+        0x00, 0x00, 0x00, 0x01,             // word 0, one level
+        'S',  't',  'V',  'c',  0x00, 0x04, // StVc, 4 bytes
+        0x00, 0x00, 0x00, 0x00,             // count 0
     };
     EXPECT_EQ(Record(zan_CStringVector()), emptyRecord);
 
@@ -56,11 +56,11 @@ TEST(zan_CStringVector, RecordIsByteExactAndReadsBack) {
     vector.Append(zan_CString("ab"));
     vector.Append(zan_CString());
     const Bytes record = {
-        0x00, 0x00, 0x00, 0x01,              // word 0, one level
-        'S', 't', 'V', 'c', 0x00, 0x08,      // StVc, 8 bytes
-        0x00, 0x00, 0x00, 0x02,              // count 2
-        0x02, 0x61, 0x62,                    // "ab"
-        0x00,                                // ""
+        0x00, 0x00, 0x00, 0x01,             // word 0, one level
+        'S',  't',  'V',  'c',  0x00, 0x08, // StVc, 8 bytes
+        0x00, 0x00, 0x00, 0x02,             // count 2
+        0x02, 0x61, 0x62,                   // "ab"
+        0x00,                               // ""
     };
     EXPECT_EQ(Record(vector), record);
 
@@ -85,7 +85,7 @@ TEST(zan_CStringVector, BadCountsInTheLevel) {
     zan_CMemorySink sink(huge.data(), static_cast<std::int32_t>(huge.size()));
     zan_CReadStream stream(sink, true);
     EXPECT_THROW(vector.Read(stream), zan_XFormatError);
-    EXPECT_EQ(sink.GetPosition(), static_cast<std::int32_t>(huge.size()));  // the level was drained
+    EXPECT_EQ(sink.GetPosition(), static_cast<std::int32_t>(huge.size())); // the level was drained
     EXPECT_TRUE(recorder.Texts().empty());
 }
 
@@ -93,12 +93,12 @@ TEST(zan_C2DLongVector, RecordIsByteExactAndReadsBack) {
     const zan_C2DLongVector table = Table2x3();
     EXPECT_EQ(table.GetLevelSize(), 32);
     const Bytes record = {
-        0x00, 0x00, 0x00, 0x01,              // word 0, one level
-        '2', 'D', 'L', 'V', 0x00, 0x20,      // 2DLV, 32 bytes
-        0x00, 0x00, 0x00, 0x02,              // 2 rows
-        0x00, 0x00, 0x00, 0x03,              // 3 columns
-        0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03,  // row 0
-        0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x06,  // row 1
+        0x00, 0x00, 0x00, 0x01,                                                 // word 0, one level
+        '2',  'D',  'L',  'V',  0x00, 0x20,                                     // 2DLV, 32 bytes
+        0x00, 0x00, 0x00, 0x02,                                                 // 2 rows
+        0x00, 0x00, 0x00, 0x03,                                                 // 3 columns
+        0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, // row 0
+        0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x06, // row 1
     };
     EXPECT_EQ(Record(table), record);
 
@@ -152,25 +152,26 @@ TEST(zan_C2DLongVector, CountsThatDisagreeWithTheLevelAreFormatErrors) {
     AssertionRecorder recorder;
     struct SCase {
         const char* name;
-        Bytes level;  // the 2DLV body
+        Bytes level; // the 2DLV body
     };
     const SCase cases[] = {
         {"negative rows", {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00}},
         {"negative columns", {0x00, 0x00, 0x00, 0x01, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
-        {"one cell more than the level", {0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x07}},
+        {"one cell more than the level",
+         {0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x07}},
         {"2^31 x 2^31 cells", {0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x07}},
         {"level without counts", {0x00, 0x00, 0x00}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Bytes record = {0x00, 0x00, 0x00, 0x01, '2', 'D', 'L', 'V', 0x00,
-                        static_cast<std::uint8_t>(c.level.size())};
+        Bytes record = {0x00, 0x00, 0x00, 0x01, '2',
+                        'D',  'L',  'V',  0x00, static_cast<std::uint8_t>(c.level.size())};
         record.insert(record.end(), c.level.begin(), c.level.end());
         zan_C2DLongVector table = Table2x3();
         zan_CMemorySink sink(record.data(), static_cast<std::int32_t>(record.size()));
         zan_CReadStream stream(sink, true);
         EXPECT_THROW(table.Read(stream), zan_XFormatError);
-        EXPECT_EQ(table.GetTotal(), 21);  // refused before the table changed
+        EXPECT_EQ(table.GetTotal(), 21); // refused before the table changed
     }
     EXPECT_TRUE(recorder.Texts().empty());
 }
