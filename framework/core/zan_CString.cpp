@@ -392,12 +392,16 @@ void zan_CString::ReadFrom(zan_CReadStream& ioStream) {
         return;
     }
     ioStream.CheckReadable(length);
-    zan_CString text;
-    text.Reserve(length);
-    ioStream.ReadBytes(text.mRep->Data(), length);
-    text.mRep->mLength = length;
-    text.mRep->Data()[length] = 0;
-    *this = std::move(text);
+    // Cleared above, so an own representation holds no text and can be refilled in place.
+    const bool own = mRep != PrivEmptyRep() && mRep->mRefs.load(std::memory_order_acquire) == 1;
+    if (!own || mRep->mCapacity < length) {
+        SRep* rep = PrivNewRep(length);
+        PrivRelease(mRep);
+        mRep = rep;
+    }
+    ioStream.ReadBytes(mRep->Data(), length);
+    mRep->mLength = length;
+    mRep->Data()[length] = 0;
 }
 
 void zan_CString::WriteChars(zan_CWriteStream& ioStream) const {
