@@ -375,13 +375,19 @@ void zan_CString::WriteTo(zan_CWriteStream& ioStream) const {
 
 void zan_CString::ReadFrom(zan_CReadStream& ioStream) {
     Clear();
+    ioStream.CheckReadable(1);
     std::uint8_t lead = ioStream.ReadUInt8();
     if (lead >= 128) {
         // Never written: such a lead byte counts by its low seven bits and brings one unused byte.
         lead &= 0x7F;
+        ioStream.CheckReadable(1);
         (void)ioStream.ReadUInt8();
     }
-    const std::int32_t length = lead == 127 ? ioStream.ReadInt32() : lead;
+    std::int32_t length = lead;
+    if (lead == 127) {
+        ioStream.CheckReadable(4);
+        length = ioStream.ReadInt32();
+    }
     if (length <= 0) {
         return;
     }

@@ -3,10 +3,12 @@
 
 #include "framework/core/zan_CUndoGroup.h"
 #include "framework/core/zan_SendEscapeToFocusWindow.h"
+#include "framework/core/zan_UpdateUndoMenuItems.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -280,6 +282,31 @@ TEST(UndoHistory, MarkedCommandPostedDuringUndoOrGroupRedoLeavesTheWalkedActions
     for (const auto& action : history.GetActions()) {
         EXPECT_EQ(action->GetAttached().size(), action->GetData() == command || action->GetData() == inGroup ? 1u : 0u);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(UndoHistory, MenuUpdateSetsUndoAndRedoItems) {
+    Log log;
+    Document document;
+    RunSteps(document, log, "A B u");
+    std::map<int32_t, std::pair<std::string, bool>> items;
+    zan_UpdateUndoMenuItems(
+        document.GetUndoHistory(),
+        [&](int32_t iID, const zan_CString& iText) { items[iID].first = iText.CStr(); },
+        [&](int32_t iID, bool iEnabled) { items[iID].second = iEnabled; });
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[57643], std::make_pair(std::string("&Undo A"), true));
+    EXPECT_EQ(items[57644], std::make_pair(std::string("&Redo B"), true));
+
+    RunSteps(document, log, "u");
+    zan_UpdateUndoMenuItems(
+        document.GetUndoHistory(),
+        [&](int32_t iID, const zan_CString& iText) { items[iID].first = iText.CStr(); },
+        [&](int32_t iID, bool iEnabled) { items[iID].second = iEnabled; });
+    EXPECT_EQ(items[57643], std::make_pair(std::string("Can't &Undo"), false));
 }
 
 } // namespace
