@@ -103,20 +103,32 @@ void ToCharsAll(benchmark::State& ioState, std::chars_format iFormat, int iPreci
     for (auto _ : ioState) {
         std::size_t bytes = 0;
         for (double x : values) {
-            bytes += static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, x, iFormat, iPrecision).ptr -
-                                              buffer);
+            bytes += static_cast<std::size_t>(
+                std::to_chars(buffer, buffer + sizeof buffer, x, iFormat, iPrecision).ptr - buffer);
         }
         benchmark::DoNotOptimize(bytes);
     }
     ioState.SetItemsProcessed(ioState.iterations() * kValues);
 }
 
-void BM_Format_General6(benchmark::State& s) { FormatAll(s, 0, 6); }
-void BM_ToChars_General6(benchmark::State& s) { ToCharsAll(s, std::chars_format::general, 6); }
-void BM_Format_Fixed2(benchmark::State& s) { FormatAll(s, zan_CGeneralFormat::kFixed, 2); }
-void BM_ToChars_Fixed2(benchmark::State& s) { ToCharsAll(s, std::chars_format::fixed, 2); }
-void BM_Format_Engineering3(benchmark::State& s) { FormatAll(s, zan_CGeneralFormat::kEngineering, 3); }
-void BM_ToChars_Scientific2(benchmark::State& s) { ToCharsAll(s, std::chars_format::scientific, 2); }
+void BM_Format_General6(benchmark::State& s) {
+    FormatAll(s, 0, 6);
+}
+void BM_ToChars_General6(benchmark::State& s) {
+    ToCharsAll(s, std::chars_format::general, 6);
+}
+void BM_Format_Fixed2(benchmark::State& s) {
+    FormatAll(s, zan_CGeneralFormat::kFixed, 2);
+}
+void BM_ToChars_Fixed2(benchmark::State& s) {
+    ToCharsAll(s, std::chars_format::fixed, 2);
+}
+void BM_Format_Engineering3(benchmark::State& s) {
+    FormatAll(s, zan_CGeneralFormat::kEngineering, 3);
+}
+void BM_ToChars_Scientific2(benchmark::State& s) {
+    ToCharsAll(s, std::chars_format::scientific, 2);
+}
 
 void BM_SignificantText6(benchmark::State& ioState) {
     const auto& values = MixedValues();
@@ -148,8 +160,12 @@ void ScanAll(benchmark::State& ioState, bool iGrouped) {
     ioState.SetItemsProcessed(ioState.iterations() * kValues);
 }
 
-void BM_ScanNumber(benchmark::State& s) { ScanAll(s, false); }
-void BM_ScanNumber_Grouped(benchmark::State& s) { ScanAll(s, true); }
+void BM_ScanNumber(benchmark::State& s) {
+    ScanAll(s, false);
+}
+void BM_ScanNumber_Grouped(benchmark::State& s) {
+    ScanAll(s, true);
+}
 
 void BM_TextToReal(benchmark::State& ioState) {
     const auto& texts = ValueTexts(false);

@@ -28,8 +28,9 @@ template <class Traits> auto ValueOf(const zan_CPropertyList& iList, std::uint32
 
 // 10^n for the exponents a double holds exactly; others from pow.
 double PowerOfTen(int n) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     return n >= 0 && n <= 22 ? kPowers[n] : std::pow(10.0, n);
 }
 
@@ -183,12 +184,13 @@ void AssignText(const SText& iText, zan_CString& oText) {
 } // namespace
 
 void zan_CGeneralFormat::Format(const zan_CPropertyList& iList, double iValue, zan_CString& oText) const {
-    FormatValue(static_cast<std::uint32_t>(ValueOf<Int0>(iList, kBaseFormatKey)), ValueOf<Int6>(iList, kDigitsKey),
-                ValueOf<BolF>(iList, kNegativeInParenthesesKey), iValue, oText);
+    FormatValue(static_cast<std::uint32_t>(ValueOf<Int0>(iList, kBaseFormatKey)),
+                ValueOf<Int6>(iList, kDigitsKey), ValueOf<BolF>(iList, kNegativeInParenthesesKey), iValue,
+                oText);
 }
 
-void zan_CGeneralFormat::FormatValue(std::uint32_t iBaseFormat, std::int32_t iDigits, bool iNegativeInParentheses,
-                                     double iValue, zan_CString& oText) {
+void zan_CGeneralFormat::FormatValue(std::uint32_t iBaseFormat, std::int32_t iDigits,
+                                     bool iNegativeInParentheses, double iValue, zan_CString& oText) {
     SText text;
     FormatInto(text, iBaseFormat, iDigits, iNegativeInParentheses, iValue);
     AssignText(text, oText);

@@ -3,6 +3,7 @@
 #include "framework/core/zan_CNumericFormat.h"
 #include "framework/core/zan_CSimplePropertyList.h"
 #include "framework/core/zan_LProperty.h"
+#include "framework/core/zan_RegisterFrameworkCore.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@ std::string FormatWith(const zan_CSimplePropertyList& iList, double iValue) {
 }
 
 TEST(zan_CNumericFormat, RegistryHoldsTheGeneralFormatUnderZero) {
+    zan_RegisterFrameworkCore();
+    ASSERT_EQ(zan_CNumericFormat::GetRegistry().size(), 1u);
     EXPECT_NE(dynamic_cast<const zan_CGeneralFormat*>(zan_CNumericFormat::Find(0)), nullptr);
     EXPECT_EQ(zan_CNumericFormat::Find(77), nullptr);
 }
@@ -82,8 +85,12 @@ TEST(zan_CGeneralFormat, EngineeringAndParenthesesAsSeparateSteps) {
         const char* mResult;
     };
     const Case cases[] = {
-        {"1.23e+04", 12345, "12.3e+03"}, {"1.23E-04", 0.000123, "123E-06"}, {"1.23e+03", 1234.5, "1.23e+03"},
-        {"12", 12, "12"},                {"e+04", 1e4, "e+04"},             {"1.2e", 1.2, "1.2e"},
+        {"1.23e+04", 12345, "12.3e+03"},
+        {"1.23E-04", 0.000123, "123E-06"},
+        {"1.23e+03", 1234.5, "1.23e+03"},
+        {"12", 12, "12"},
+        {"e+04", 1e4, "e+04"},
+        {"1.2e", 1.2, "1.2e"},
         {"1.2e+", 1.2, "1.2e+"},
     };
     for (const Case& c : cases) {
@@ -95,7 +102,8 @@ TEST(zan_CGeneralFormat, EngineeringAndParenthesesAsSeparateSteps) {
     zan_CString text("5");
     zan_CGeneralFormat::WrapNegative(list, text);
     EXPECT_EQ(text, zan_CString("5"));
-    list.SetProperty(zan_CGeneralFormat::kNegativeInParenthesesKey, std::make_unique<zan_CBolFProperty>(true));
+    list.SetProperty(zan_CGeneralFormat::kNegativeInParenthesesKey,
+                     std::make_unique<zan_CBolFProperty>(true));
     zan_CGeneralFormat::WrapNegative(list, text);
     EXPECT_EQ(text, zan_CString("(5)"));
 }

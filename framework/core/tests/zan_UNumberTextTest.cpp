@@ -112,7 +112,8 @@ std::string Formatted(double x, std::uint32_t base = 0, int digits = kNoDigits, 
         zan_CGeneralFormat::SetDigits(list, digits);
     }
     if (parentheses) {
-        list.SetProperty(zan_CGeneralFormat::kNegativeInParenthesesKey, std::make_unique<zan_CBolFProperty>(true));
+        list.SetProperty(zan_CGeneralFormat::kNegativeInParenthesesKey,
+                         std::make_unique<zan_CBolFProperty>(true));
     }
     zan_CString out;
     zan_CNumericFormat::FormatWithList(list, x, out);
@@ -280,8 +281,12 @@ const std::vector<SCase>& Cases() {
         {"fmt parens eng", [] { return Formatted(-12345, kEng, 3, true); }, "(12.3e+03)"},
         {"fmt parens 5", [] { return Formatted(5, 0, kNoDigits, true); }, "5"},
         {"fmt parens -inf", [] { return Formatted(-kInf, 0, kNoDigits, true); }, "(inf)"},
-        {"fmt nan", [] { return Formatted(kNaN) + Formatted(kNaN, kFix, 2) + Formatted(kNaN, kSci, 2) +
-                                Formatted(-kNaN, kEng, 2); }, "nannannannan"},
+        {"fmt nan",
+         [] {
+             return Formatted(kNaN) + Formatted(kNaN, kFix, 2) + Formatted(kNaN, kSci, 2) +
+                    Formatted(-kNaN, kEng, 2);
+         },
+         "nannannannan"},
         {"fmt inf", [] { return Formatted(kInf) + " " + Formatted(-kInf, kEng, 3); }, "inf -inf"},
     };
     return cases;
