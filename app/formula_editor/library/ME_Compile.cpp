@@ -85,17 +85,6 @@ bool PrivTakesNoCommaList(int iKind) {
            iKind == ME_KIND_switch;
 }
 
-/// Whether the comma list is the argument list of a named function: its first child, directly or inside
-/// parentheses.
-bool PrivIsArgumentList(const ME_Node& iComma) {
-    const ME_Node* parent = iComma.parent;
-    if (!parent || iComma.index != 0)
-        return false;
-    if (parent->kind == ME_KIND_customfxn)
-        return true;
-    return parent->kind == ME_KIND_id && parent->parent && parent->parent->kind == ME_KIND_customfxn &&
-           parent->index == 0;
-}
 
 /// The argument count of a named-function node.
 int PrivArgumentCount(const ME_Node& iCall) {
@@ -138,13 +127,28 @@ void PrivFillSwitchSelectors(ME_Node* iTree) {
 /// Compiles one tree into one program; every node's code leaves its values on the stack.
 class PrivCompiler {
 public:
-    PrivCompiler(ME_Program& oProgram, void* iContext) : mProgram(oProgram), mContext(iContext) {}
+    PrivCompiler(ME_Program& oProgram, const ME_Node& iRoot, void* iContext)
+        : mProgram(oProgram), mRoot(&iRoot), mContext(iContext) {}
 
     /// Emits the node's code and returns the number of values it leaves: 1, or the argument count for the
     /// argument list of a named function.
     int CompileNode(const ME_Node& iNode);
 
 private:
+    /// The node's parent within the tree being compiled (the root has none).
+    const ME_Node* ParentOf(const ME_Node* iNode) const { return iNode == mRoot ? nullptr : iNode->parent; }
+    /// Whether the comma list is the argument list of a named function: its first child, directly or
+    /// inside parentheses.
+    bool IsArgumentList(const ME_Node& iComma) const {
+        const ME_Node* parent = ParentOf(&iComma);
+        if (!parent || iComma.index != 0)
+            return false;
+        if (parent->kind == ME_KIND_customfxn)
+            return true;
+        const ME_Node* grandparent = ParentOf(parent);
+        return parent->kind == ME_KIND_id && grandparent && grandparent->kind == ME_KIND_customfxn &&
+               parent->index == 0;
+    }
     void Emit(std::uint32_t iOpcode, double iOperand = 0.0) { mProgram.Emit(iOpcode, iOperand); }
     /// Replaces the iValues values just emitted by one error constant.
     int EmitError(int iCode, int iValues) {
@@ -158,6 +162,7 @@ private:
     int CompileNumber(const ME_Node& iNode);
 
     ME_Program& mProgram;
+    const ME_Node* mRoot;
     void* mContext;
 };
 
@@ -294,13 +299,15 @@ int PrivCompiler::CompileNode(const ME_Node& iNode) {
         Emit(OP_PUSH, static_cast<double>(count));
         Emit(OP_SWITCH);
         return 1;
-    case ME_KIND_comma:
-        if (PrivIsArgumentList(iNode))
+    case ME_KIND_comma: {
+        if (IsArgumentList(iNode))
             return values;
-        if (iNode.parent && iNode.parent->kind == ME_KIND_id && iNode.parent->parent &&
-            PrivTakesNoCommaList(iNode.parent->parent->kind))
+        const ME_Node* parent = ParentOf(&iNode);
+        const ME_Node* grandparent = parent ? ParentOf(parent) : nullptr;
+        if (parent && parent->kind == ME_KIND_id && grandparent && PrivTakesNoCommaList(grandparent->kind))
             return EmitError(ME_kArgCountErrorCode, values);
         return EmitError(ME_kFormatErrorCode, values);
+    }
     case ME_KIND_id:
     case ME_KIND_lparen:
     case ME_KIND_rparen:
@@ -335,10 +342,16 @@ double ME_ErrorConstant(int iCode) {
 std::unique_ptr<ME_Program> ME_Compile(const ME_Node* iRoot, void* iContext) {
     auto program = std::make_unique<ME_Program>();
     if (iRoot) {
-        ME_Node* work = ME_CopyTree(iRoot);
-        PrivFillSwitchSelectors(work);
-        PrivCompiler compiler(*program, iContext);
-        const int values = compiler.CompileNode(*work);
+        // Only switch selectors change the work copy; without a switch the tree is compiled as it is.
+        bool hasSwitch = false;
+        for (const ME_Node* node = iRoot; node && !hasSwitch; node = ME_NextInPreorder(node, iRoot))
+            hasSwitch = node->kind == ME_KIND_switch;
+        ME_Node* work = hasSwitch ? ME_CopyTree(iRoot) : nullptr;
+        if (work)
+            PrivFillSwitchSelectors(work);
+        const ME_Node& root = work ? *work : *iRoot;
+        PrivCompiler compiler(*program, root, iContext);
+        const int values = compiler.CompileNode(root);
         // A bare argument list at the root leaves more than one value; keep only one.
         if (values != 1) {
             program->Emit(OP_PUSH, ME_ErrorConstant(ME_kFormatErrorCode));

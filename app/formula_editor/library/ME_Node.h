@@ -130,6 +130,9 @@ void ME_RenameIdentifiers(ME_Node* iTree, std::string_view iOld, std::string_vie
 [[nodiscard]] ME_Node* ME_PreviousBefore(ME_Node* iNode);
 /// The next node in pre-order within the subtree of iRoot, or null after its last node.
 [[nodiscard]] ME_Node* ME_NextInPreorder(ME_Node* iNode, const ME_Node* iRoot);
+[[nodiscard]] inline const ME_Node* ME_NextInPreorder(const ME_Node* iNode, const ME_Node* iRoot) {
+    return ME_NextInPreorder(const_cast<ME_Node*>(iNode), iRoot);
+}
 [[nodiscard]] int ME_CountNodes(const ME_Node* iNode);
 /// True when a is b or an ancestor of b.
 [[nodiscard]] bool ME_IsAncestor(const ME_Node* iA, const ME_Node* iB);
