@@ -9,7 +9,8 @@
 /// command's id instead.
 class zan_CIDCommand : public zan_CCommand {
 public:
-    zan_CIDCommand(zan_MCommandOwner* iOwner, void* iTarget, int32_t iKind, bool iUndoable, bool iChangesOwner);
+    zan_CIDCommand(zan_MCommandOwner* iOwner, void* iTarget, int32_t iKind, bool iUndoable,
+                   bool iChangesOwner);
     zan_CIDCommand(zan_MCommandOwner* iOwner, int32_t iCommandID, int32_t iKind, bool iUndoable,
                    bool iChangesOwner);
     ~zan_CIDCommand() override;

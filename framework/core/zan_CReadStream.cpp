@@ -3,7 +3,6 @@
 
 #include "zan_XFormatError.h"
 
-void zan_CReadStream::PrivThrowFormatError()
-{
+void zan_CReadStream::PrivThrowFormatError() {
     throw zan_XFormatError();
 }
