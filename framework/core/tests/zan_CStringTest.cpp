@@ -1,0 +1,162 @@
+// Tests of zan_CString: construction, sharing, changing and copying out.
+#include "framework/core/zan_CString.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(zan_CString, ConstructionToleratesNullAndClipsCounts) {
+    const char* null = nullptr;
+    EXPECT_TRUE(zan_CString().IsEmpty());
+    EXPECT_TRUE(zan_CString(null).IsEmpty());
+    EXPECT_TRUE(zan_CString("").IsEmpty());
+    EXPECT_TRUE(zan_CString("abc", 0).IsEmpty());
+    EXPECT_TRUE(zan_CString("abc", -4).IsEmpty());
+    EXPECT_TRUE(zan_CString(null, 5).IsEmpty());
+    EXPECT_EQ(zan_CString("abc", 10), zan_CString("abc"));
+    EXPECT_EQ(zan_CString("abcdef", 2), zan_CString("ab"));
+    EXPECT_EQ(zan_CString('x').GetLength(), 1);
+    EXPECT_EQ(zan_CString(std::string("a\0b", 3)).GetSize(), 3);
+
+    zan_CString empty;
+    empty = null;
+    EXPECT_TRUE(empty.IsEmpty());
+    zan_CString full("abc");
+    full = "";
+    EXPECT_TRUE(full.IsEmpty());
+    full.Assign("xyz");
+    full.Assign(null);
+    EXPECT_TRUE(full.IsEmpty());
+}
+
+TEST(zan_CString, AssignWithCountTakesExactlyNBytes) {
+    zan_CString s("old");
+    s.Assign("a\0b", 3);
+    ASSERT_EQ(s.GetLength(), 3);
+    EXPECT_EQ(*s.CharAt(2), 'b');
+    s.Assign("", 3);
+    EXPECT_TRUE(s.IsEmpty());
+}
+
+TEST(zan_CString, CopiesAreIndependent) {
+    zan_CString a("shared text");
+    zan_CString b(a);
+    zan_CString c;
+    c = a;
+    b.Append('!');
+    *c.MutableCharAt(0) = 'S';
+    EXPECT_EQ(a, zan_CString("shared text"));
+    EXPECT_EQ(b, zan_CString("shared text!"));
+    EXPECT_EQ(c, zan_CString("Shared text"));
+
+    // A copy taken after a writable pointer was handed out must not see later writes through it.
+    zan_CString d("abc");
+    char* p = d.MutableCharAt(1);
+    zan_CString e(d);
+    *p = 'X';
+    EXPECT_EQ(d, zan_CString("aXc"));
+    EXPECT_EQ(e, zan_CString("abc"));
+
+    zan_CString moved(std::move(b));
+    EXPECT_EQ(moved, zan_CString("shared text!"));
+}
+
+TEST(zan_CString, AppendsFromAllSources) {
+    zan_CString s;
+    s.Append(zan_CString("ab"));
+    s.Append(static_cast<const char*>(nullptr));
+    s.Append("");
+    s.Append("cdef", 2);
+    s.Append("gh", 10);
+    s.Append("ij", 0);
+    s.Append('k');
+    EXPECT_EQ(s, zan_CString("abcdghk"));
+    s.Append(s);
+    EXPECT_EQ(s, zan_CString("abcdghkabcdghk"));
+    s.Append(s.CStr() + 3, 2);
+    EXPECT_EQ(s, zan_CString("abcdghkabcdghkdg"));
+
+    zan_CString many;
+    for (int i = 0; i < 10000; ++i) {
+        many.Append(static_cast<char>('a' + i % 26));
+    }
+    EXPECT_EQ(many.GetLength(), 10000);
+    EXPECT_EQ(*many.CharAt(9999), 'a' + 9999 % 26);
+    EXPECT_EQ(many.CStr()[10000], '\0');
+}
+
+TEST(zan_CString, InspectsFindsAndCompares) {
+    const zan_CString s("a,b,c");
+    EXPECT_EQ(s.Find(','), 1);
+    EXPECT_EQ(s.Find(',', 2), 3);
+    EXPECT_EQ(s.Find(',', 4), -1);
+    EXPECT_EQ(s.Find('z'), -1);
+    EXPECT_EQ(zan_CString().Find('a'), -1);
+
+    EXPECT_TRUE(zan_CString("ab") < zan_CString("abc"));
+    EXPECT_FALSE(zan_CString("abc") < zan_CString("ab"));
+    EXPECT_TRUE(zan_CString("a") < zan_CString("\xE9"));  // bytes compare unsigned
+    EXPECT_FALSE(zan_CString("ab") == zan_CString(std::string("ab\0", 3)));
+    EXPECT_TRUE(zan_CString(std::string("a\0b", 3)) == zan_CString(std::string("a\0b", 3)));
+    EXPECT_FALSE(zan_CString(std::string("a\0b", 3)) == zan_CString(std::string("a\0c", 3)));
+}
+
+TEST(zan_CString, SubstringsAndTruncation) {
+    const zan_CString s("0123456789");
+    zan_CString t;
+    t.AssignSubstring(s, 2, 3);
+    EXPECT_EQ(t, zan_CString("234"));
+    t.AssignSubstring(s, 8, 100);
+    EXPECT_EQ(t, zan_CString("89"));
+    EXPECT_THROW(t.AssignSubstring(s, 11, 1), std::out_of_range);
+    s.CopySubstringTo(4, 2, t);
+    EXPECT_EQ(t, zan_CString("45"));
+    s.CopySubstringTo(4, 0, t);
+    EXPECT_TRUE(t.IsEmpty());
+    s.CopyTo(t);
+    EXPECT_EQ(t, s);
+
+    zan_CString u(s);
+    u.Truncate(4);
+    EXPECT_EQ(u, zan_CString("0123"));
+    u.Truncate(4);
+    u.Truncate(-1);  // as unsigned, far past the end
+    EXPECT_EQ(u, zan_CString("0123"));
+    u.Truncate(0);
+    EXPECT_TRUE(u.IsEmpty());
+    EXPECT_EQ(s, zan_CString("0123456789"));
+
+    char buffer[11];
+    s.CopyToCText(buffer);
+    EXPECT_STREQ(buffer, "0123456789");
+    s.CopySubstringToCText(3, 4, buffer);
+    EXPECT_STREQ(buffer, "3456");
+}
+
+TEST(zan_CString, CutsToAByteCountKeepUtf8SequencesWhole) {
+    // "aé€" is 61, C3 A9, E2 82 AC.
+    const char* text = "a\xC3\xA9\xE2\x82\xAC";
+    struct SCase {
+        int count;
+        const char* expected;
+    };
+    const SCase cases[] = {{1, "a"}, {2, "a"}, {3, "a\xC3\xA9"}, {4, "a\xC3\xA9"}, {5, "a\xC3\xA9"}, {6, text}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(zan_CString(text, c.count), zan_CString(c.expected));
+        zan_CString appended("x");
+        appended.Append(text, c.count);
+        EXPECT_EQ(appended.GetLength(), 1 + static_cast<int>(std::string(c.expected).size()));
+        zan_CString truncated(text);
+        truncated.Truncate(c.count);
+        EXPECT_EQ(truncated, zan_CString(c.expected));
+    }
+    // Bytes that are not UTF-8 are cut where asked.
+    zan_CString latin("\xE9\xE9");
+    latin.Truncate(1);
+    EXPECT_EQ(latin, zan_CString("\xE9"));
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// zan_CString: the framework's reference-counted, copy-on-write byte string.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+class zan_CReadStream;
+class zan_CWriteStream;
+
+/// The framework's string: a sequence of bytes (UTF-8 text by convention, but any byte is allowed, NUL
+/// included) with value semantics. Copies share one representation until one of them changes, so copying
+/// and assigning never copy bytes; every empty string shares one static representation and allocates
+/// nothing. Operations tolerate null text pointers and clip counts as documented per operation. Lengths
+/// and positions are in bytes; the operations that cut a text to a count of bytes never split a UTF-8
+/// sequence. The bytes are always followed by a NUL, so `CStr` is free.
+class zan_CString {
+public:
+    zan_CString() noexcept;
+    zan_CString(const zan_CString& iOther);
+    zan_CString(zan_CString&& iOther) noexcept;
+    explicit zan_CString(const std::string& iText);
+    explicit zan_CString(std::string_view iText);
+    /// From NUL-terminated text; a null pointer gives the empty string.
+    explicit zan_CString(const char* iText);
+    /// The first n bytes of NUL-terminated text, n clipped to the text's length (and moved back so that no
+    /// UTF-8 sequence is cut); empty for a null or empty text or n <= 0.
+    zan_CString(const char* iText, std::int32_t iCount);
+    explicit zan_CString(char iChar);
+    ~zan_CString();
+
+    zan_CString& operator=(const zan_CString& iOther);
+    zan_CString& operator=(zan_CString&& iOther) noexcept;
+    zan_CString& operator=(const std::string& iText);
+    /// A null pointer or an empty text makes the string empty.
+    zan_CString& operator=(const char* iText);
+
+    void Assign(const zan_CString& iOther) { *this = iOther; }
+    /// A null or empty text empties the string.
+    void Assign(const char* iText) { *this = iText; }
+    /// A null or empty text empties the string; otherwise exactly n bytes are taken (the caller passes n no
+    /// greater than the text's length; this form does not clip).
+    void Assign(const char* iText, std::int32_t iCount);
+    /// The bytes [iData, iData + n) as they stand, NULs included.
+    void AssignBytes(const void* iData, std::int32_t iCount);
+    /// Count bytes of the other string from the position (count clipped to its end); throws
+    /// std::out_of_range when the position lies past the other string's end.
+    void AssignSubstring(const zan_CString& iOther, std::int32_t iPosition, std::int32_t iCount);
+
+    /// The target becomes a copy of this string.
+    void CopyTo(zan_CString& oTarget) const { oTarget = *this; }
+    /// The target becomes the n bytes from the position (as `AssignSubstring`), or empty when n is 0.
+    void CopySubstringTo(std::int32_t iPosition, std::int32_t iCount, zan_CString& oTarget) const;
+
+    [[nodiscard]] bool IsEmpty() const noexcept { return mRep->mLength == 0; }
+    [[nodiscard]] std::int32_t GetLength() const noexcept { return mRep->mLength; }
+    [[nodiscard]] std::int32_t GetSize() const noexcept { return mRep->mLength; }
+
+    /// Read-only pointer to the byte at the index; the index is not checked.
+    [[nodiscard]] const char* CharAt(std::int32_t iIndex) const noexcept { return mRep->Data() + iIndex; }
+    /// Writable pointer to the byte at the index, after which writes through it change this string only;
+    /// the index is not checked. The pointer stays valid until the string is next changed or assigned.
+    [[nodiscard]] char* MutableCharAt(std::int32_t iIndex);
+    /// The bytes as NUL-terminated text.
+    [[nodiscard]] const char* CStr() const noexcept { return mRep->Data(); }
+    [[nodiscard]] std::string_view View() const noexcept {
+        return {mRep->Data(), static_cast<std::size_t>(mRep->mLength)};
+    }
+    [[nodiscard]] std::string ToStdString() const { return std::string(View()); }
+
+    /// Index of the first occurrence of the byte at or after start, -1 when there is none.
+    [[nodiscard]] std::int32_t Find(char iChar, std::int32_t iStart = 0) const noexcept;
+
+    /// Equal length and equal bytes.
+    friend bool operator==(const zan_CString& a, const zan_CString& b) noexcept;
+    /// Byte-wise with unsigned bytes; a prefix is less than the longer string.
+    friend bool operator<(const zan_CString& a, const zan_CString& b) noexcept;
+
+    void Clear() noexcept;
+    void Append(const zan_CString& iOther);
+    /// A null or empty text appends nothing.
+    void Append(const char* iText);
+    /// At most n bytes of NUL-terminated text, n clipped to the text's length (and moved back so that no
+    /// UTF-8 sequence is cut); nothing for a null or empty text or n <= 0.
+    void Append(const char* iText, std::int32_t iCount);
+    void Append(char iChar);
+    /// Appends the bytes [iData, iData + n) as they stand, NULs included.
+    void AppendBytes(const void* iData, std::int32_t iCount);
+    /// Makes room for n bytes in all without changing the text.
+    void Reserve(std::int32_t iCapacity);
+    /// Removes everything from the position on when the position, taken as unsigned, is less than the
+    /// length; otherwise nothing. A position inside a UTF-8 sequence cuts before that sequence.
+    void Truncate(std::int32_t iPosition);
+
+    /// Copies every byte into the buffer and a NUL at index length (the buffer holds length + 1 bytes).
+    void CopyToCText(char* oBuffer) const noexcept;
+    /// Copies n bytes from the position and a NUL at buffer index n; the caller ensures that position + n
+    /// does not pass the end.
+    void CopySubstringToCText(std::int32_t iPosition, std::int32_t iCount, char* oBuffer) const noexcept;
+
+    /// Stream form: one byte n when n < 127, else 127 and n as a 32-bit integer; then the n bytes.
+    /// The streamed size is length + 1 below 127, else length + 5.
+    [[nodiscard]] std::int32_t GetStreamedSize() const noexcept {
+        return mRep->mLength < 127 ? mRep->mLength + 1 : mRep->mLength + 5;
+    }
+    void WriteTo(zan_CWriteStream& ioStream) const;
+    /// Reads the stream form. A length larger than the bytes the stream can still give raises
+    /// zan_XFormatError before anything is allocated; a negative length gives the empty string.
+    void ReadFrom(zan_CReadStream& ioStream);
+    /// The bytes alone, with no length; nothing when empty.
+    void WriteChars(zan_CWriteStream& ioStream) const;
+
+    /// Item iItem of string list iList (text id 16 x iList + iItem, with its continuations).
+    [[nodiscard]] static zan_CString LoadListItem(std::int32_t iList, std::int32_t iItem);
+    /// Number of the next "<n>" placeholder at or after ioPosition (n > 0), with ioPosition set to its '<'
+    /// and oLength to its length; -1 for all three when there is none.
+    [[nodiscard]] std::int32_t FindNextPlaceholder(std::int32_t& ioPosition, std::int32_t& oLength) const;
+    /// The highest placeholder number, 0 when there is none.
+    [[nodiscard]] std::int32_t GetHighestPlaceholder() const;
+    /// Replaces every placeholder numbered n by the text; gives the number replaced.
+    std::int32_t ReplacePlaceholder(std::int32_t iNumber, const char* iText);
+    std::int32_t ReplacePlaceholder(std::int32_t iNumber, const zan_CString& iText);
+
+    /// Largest length a string may have.
+    static constexpr std::int32_t kMaxLength = INT32_MAX - 64;
+
+private:
+    friend void zan_LowerCaseInPlace(zan_CString* ioString);
+
+    /// Shared representation: header, then capacity + 1 bytes. The static empty representation is never
+    /// counted or freed. A representation handed out through `MutableCharAt` stops being shareable until
+    /// the string next changes, so a copy made meanwhile takes its own bytes instead of seeing writes
+    /// through the pointer.
+    struct SRep {
+        std::atomic<std::int32_t> mRefs;
+        std::int32_t mLength;
+        std::int32_t mCapacity;
+        bool mShareable;
+
+        char* Data() noexcept { return reinterpret_cast<char*>(this + 1); }
+        const char* Data() const noexcept { return reinterpret_cast<const char*>(this + 1); }
+    };
+
+    static SRep* PrivEmptyRep() noexcept;
+    static SRep* PrivNewRep(std::int32_t iCapacity);
+    static void PrivRelease(SRep* iRep) noexcept;
+    static SRep* PrivShare(SRep* iRep);
+    /// Makes the representation this string's own with room for at least iCapacity bytes, keeping the text.
+    void PrivMakeUnique(std::int32_t iCapacity);
+    void PrivAppend(const char* iData, std::int32_t iCount);
+    /// This string's own writable bytes (non-empty strings only), still shareable afterwards.
+    char* PrivMutableData();
+
+    SRep* mRep;
+};
+
+zan_CWriteStream& operator<<(zan_CWriteStream& ioStream, const zan_CString& iString);
+zan_CReadStream& operator>>(zan_CReadStream& ioStream, zan_CString& oString);
+
+/// Gtest and diagnostics: prints the text quoted, with control bytes escaped.
+void PrintTo(const zan_CString& iString, std::ostream* oStream);
+
+template <> struct std::hash<zan_CString> {
+    std::size_t operator()(const zan_CString& iString) const noexcept {
+        return std::hash<std::string_view>{}(iString.View());
+    }
+};
