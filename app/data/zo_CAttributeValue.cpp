@@ -3,8 +3,9 @@
 
 #include "zo_CExtPtrHandlerRegistry.h"
 
-#include "framework/core/zan_CStream.h"
-#include "framework/core/zan_MStreamable.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,9 @@
 // Helpers shared by the data-model tests: byte capture of streamed objects.
 #pragma once
 
-#include "framework/core/zan_CStream.h"
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
 
 #include <cstdint>
 #include <functional>

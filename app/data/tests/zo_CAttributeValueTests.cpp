@@ -2,11 +2,11 @@
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CExtPtrHandlerRegistry.h"
 #include "app/data/zo_ErrorValues.h"
-#include "app/data/zo_FourCharCode.h"
+#include "framework/core/zan_UFourCC.h"
 
 #include "DataTestSupport.h"
 
-#include "framework/core/zan_MStreamable.h"
+#include "framework/core/zan_XFormatError.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 // A handler whose objects are heap integers, streamed as i32; counts live objects.
 struct CountedIntHandler : zan_CExtPtrHandler {
     static inline int sLive = 0;
-    CountedIntHandler() : zan_CExtPtrHandler(zo_4CC("TInt")) {}
+    CountedIntHandler() : zan_CExtPtrHandler(zan_FourCC("TInt")) {}
     void* NewObject() override { ++sLive; return new int(0); }
     void DeleteObject(void* p) override { --sLive; delete static_cast<int*>(p); }
     void* CloneObject(const void* p) override { ++sLive; return new int(*static_cast<const int*>(p)); }
@@ -40,7 +40,7 @@ zo_CAttributeValue External(int iPayload)
     TestHandlerId();
     zo_CAttributeValue v;
     ++CountedIntHandler::sLive;
-    v.SetExternal({zo_4CC("TInt"), new int(iPayload)});
+    v.SetExternal({zan_FourCC("TInt"), new int(iPayload)});
     return v;
 }
 
@@ -169,12 +169,12 @@ TEST(AttributeValue, OwnedDataIsCopiedAndReleased)
         zo_CAttributeValue b = a;
         EXPECT_FALSE(a == b);
         EXPECT_TRUE(a == a);
-        EXPECT_TRUE(b.IsExternalOf(zo_4CC("TInt")));
-        EXPECT_FALSE(b.IsExternalOf(zo_4CC("None")));
+        EXPECT_TRUE(b.IsExternalOf(zan_FourCC("TInt")));
+        EXPECT_FALSE(b.IsExternalOf(zan_FourCC("None")));
         a.Clear();
         zo_SExternalObject object;
         b.GetExternal(object);
-        EXPECT_EQ(object.handlerCode, zo_4CC("TInt"));
+        EXPECT_EQ(object.handlerCode, zan_FourCC("TInt"));
         EXPECT_EQ(*static_cast<int*>(object.object), 42);
         b = b;
         EXPECT_EQ(CountedIntHandler::sLive, before + 1);
