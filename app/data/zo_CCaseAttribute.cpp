@@ -1,0 +1,20 @@
+// The abstract base of every column of case data.
+#include "zo_CCaseAttribute.h"
+
+#include "zo_CAttributeValue.h"
+#include "zo_CThingAttribute.h"
+
+#include "framework/core/zan_UFourCC.h"
+
+const zan_MStreamable::CClassNode& zo_CCaseAttribute::StaticClassNode()
+{
+    static const zan_LStreamableClass<zo_CCaseAttribute, zo_CAttribute> sNode(zan_FourCC("CsAt"));
+    return sNode;
+}
+
+std::unique_ptr<zo_CAttribute> zo_CCaseAttribute::InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const
+{
+    zo_CAttributeValue value;
+    GetValue(iCase, value);
+    return std::make_unique<zo_CThingAttribute>(iOwner, value);
+}
