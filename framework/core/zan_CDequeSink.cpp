@@ -13,25 +13,21 @@ constexpr const char* kReadAssertion = "zan_CDequeSink @146:\nmPosition + iByteC
 
 } // namespace
 
-std::int32_t zan_CDequeSink::GetReadableCount() const
-{
+std::int32_t zan_CDequeSink::GetReadableCount() const {
     return std::max<std::int64_t>(static_cast<std::int64_t>(mDeque.size()) - mPosition, 0);
 }
 
-void zan_CDequeSink::SetLength(std::int32_t iLength)
-{
+void zan_CDequeSink::SetLength(std::int32_t iLength) {
     // The length is taken as unsigned, as the sequence's size is.
     mDeque.resize(static_cast<std::uint32_t>(iLength));
 }
 
-void zan_CDequeSink::Reset()
-{
+void zan_CDequeSink::Reset() {
     mDeque.clear();
     SetPosition(0);
 }
 
-void zan_CDequeSink::PrivCheckRead(std::int32_t iByteCount) const
-{
+void zan_CDequeSink::PrivCheckRead(std::int32_t iByteCount) const {
     const std::int64_t end = std::int64_t{mPosition} + iByteCount;
     if (iByteCount < 0 || mPosition < 0 || end > static_cast<std::int64_t>(mDeque.size())) {
         zan_ReportAssertion(kReadAssertion);
@@ -39,8 +35,7 @@ void zan_CDequeSink::PrivCheckRead(std::int32_t iByteCount) const
     }
 }
 
-void zan_CDequeSink::Read(void* oBuffer, std::int32_t iByteCount)
-{
+void zan_CDequeSink::Read(void* oBuffer, std::int32_t iByteCount) {
     PrivCheckRead(iByteCount);
     if (iByteCount == 0)
         return;
@@ -48,16 +43,14 @@ void zan_CDequeSink::Read(void* oBuffer, std::int32_t iByteCount)
     mPosition += iByteCount;
 }
 
-void zan_CDequeSink::Skip(std::int32_t iByteCount)
-{
+void zan_CDequeSink::Skip(std::int32_t iByteCount) {
     if (iByteCount <= 0)
         return;
     PrivCheckRead(iByteCount);
     mPosition += iByteCount;
 }
 
-void zan_CDequeSink::Write(const void* iBuffer, std::int32_t iByteCount)
-{
+void zan_CDequeSink::Write(const void* iBuffer, std::int32_t iByteCount) {
     const std::int64_t end = std::int64_t{mPosition} + iByteCount;
     if (iByteCount < 0 || mPosition < 0)
         throw std::invalid_argument("zan_CDequeSink: negative count or position");

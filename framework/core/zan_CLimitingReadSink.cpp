@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-zan_CLimitingReadSink::~zan_CLimitingReadSink()
-{
+zan_CLimitingReadSink::~zan_CLimitingReadSink() {
     try {
         while (mRemaining > 0) {
             const std::int32_t available = std::min(mRemaining, mSink->GetReadableCount());
@@ -18,13 +17,11 @@ zan_CLimitingReadSink::~zan_CLimitingReadSink()
     }
 }
 
-std::int32_t zan_CLimitingReadSink::GetReadableCount() const
-{
+std::int32_t zan_CLimitingReadSink::GetReadableCount() const {
     return std::min(mSink->GetReadableCount(), mRemaining);
 }
 
-void zan_CLimitingReadSink::Read(void* oBuffer, std::int32_t iByteCount)
-{
+void zan_CLimitingReadSink::Read(void* oBuffer, std::int32_t iByteCount) {
     const std::int32_t count = std::min(iByteCount, mRemaining);
     if (count > 0) {
         mSink->Read(oBuffer, count);
@@ -34,8 +31,7 @@ void zan_CLimitingReadSink::Read(void* oBuffer, std::int32_t iByteCount)
         throw std::underflow_error("zan_CLimitingReadSink - underflow");
 }
 
-void zan_CLimitingReadSink::Skip(std::int32_t iByteCount)
-{
+void zan_CLimitingReadSink::Skip(std::int32_t iByteCount) {
     const std::int32_t count = std::min(iByteCount, mRemaining);
     if (count > 0) {
         mSink->Skip(count);
@@ -45,7 +41,6 @@ void zan_CLimitingReadSink::Skip(std::int32_t iByteCount)
         throw std::underflow_error("zan_CLimitingReadSink - underflow");
 }
 
-void zan_CLimitingReadSink::Write(const void* /*iBuffer*/, std::int32_t /*iByteCount*/)
-{
+void zan_CLimitingReadSink::Write(const void* /*iBuffer*/, std::int32_t /*iByteCount*/) {
     throw std::overflow_error("zan_CLimitingReadSink - overflow");
 }

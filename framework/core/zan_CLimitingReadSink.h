@@ -11,7 +11,8 @@
 /// the limit, so that the inner sink ends exactly the limit past where this sink began (or at its end).
 class zan_CLimitingReadSink : public zan_CSinkAdapter {
 public:
-    zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit) : zan_CSinkAdapter(iSink), mRemaining(iLimit) {}
+    zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit)
+        : zan_CSinkAdapter(iSink), mRemaining(iLimit) {}
     ~zan_CLimitingReadSink() override;
 
     [[nodiscard]] std::int32_t GetReadableCount() const override;

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-zan_CLimitingWriteSink::~zan_CLimitingWriteSink()
-{
+zan_CLimitingWriteSink::~zan_CLimitingWriteSink() {
     static constexpr unsigned char kZeros[4096] = {};
     try {
         while (mRemaining > 0) {
@@ -20,13 +19,11 @@ zan_CLimitingWriteSink::~zan_CLimitingWriteSink()
     }
 }
 
-std::int32_t zan_CLimitingWriteSink::GetWritableCount() const
-{
+std::int32_t zan_CLimitingWriteSink::GetWritableCount() const {
     return std::min(mSink->GetWritableCount(), mRemaining);
 }
 
-void zan_CLimitingWriteSink::Write(const void* iBuffer, std::int32_t iByteCount)
-{
+void zan_CLimitingWriteSink::Write(const void* iBuffer, std::int32_t iByteCount) {
     const std::int32_t count = std::min(iByteCount, mRemaining);
     if (count > 0) {
         mSink->Write(iBuffer, count);
@@ -36,12 +33,10 @@ void zan_CLimitingWriteSink::Write(const void* iBuffer, std::int32_t iByteCount)
         throw std::overflow_error("zan_CLimitingWriteSink - overflow");
 }
 
-void zan_CLimitingWriteSink::Read(void* /*oBuffer*/, std::int32_t /*iByteCount*/)
-{
+void zan_CLimitingWriteSink::Read(void* /*oBuffer*/, std::int32_t /*iByteCount*/) {
     throw std::underflow_error("zan_CLimitingWriteSink - underflow");
 }
 
-void zan_CLimitingWriteSink::Skip(std::int32_t /*iByteCount*/)
-{
+void zan_CLimitingWriteSink::Skip(std::int32_t /*iByteCount*/) {
     throw std::underflow_error("zan_CLimitingWriteSink - underflow");
 }

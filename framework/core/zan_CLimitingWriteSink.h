@@ -11,7 +11,8 @@
 /// of the limit with zero bytes, as far as the inner sink takes them.
 class zan_CLimitingWriteSink : public zan_CSinkAdapter {
 public:
-    zan_CLimitingWriteSink(zan_CSink& iSink, std::int32_t iLimit) : zan_CSinkAdapter(iSink), mRemaining(iLimit) {}
+    zan_CLimitingWriteSink(zan_CSink& iSink, std::int32_t iLimit)
+        : zan_CSinkAdapter(iSink), mRemaining(iLimit) {}
     ~zan_CLimitingWriteSink() override;
 
     [[nodiscard]] std::int32_t GetReadableCount() const override { return 0; }

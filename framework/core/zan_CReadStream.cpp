@@ -3,8 +3,7 @@
 
 #include "zan_XFormatError.h"
 
-void zan_CReadStream::CheckReadable(std::int64_t iByteCount) const
-{
+void zan_CReadStream::CheckReadable(std::int64_t iByteCount) const {
     if (iByteCount < 0 || iByteCount > mSink->GetReadableCount())
         throw zan_XFormatError();
 }

@@ -21,8 +21,7 @@ public:
     [[nodiscard]] bool ReadBool() { return ReadUInt8() != 0; }
     [[nodiscard]] char ReadChar() { return static_cast<char>(ReadUInt8()); }
     [[nodiscard]] std::int8_t ReadInt8() { return static_cast<std::int8_t>(ReadUInt8()); }
-    [[nodiscard]] std::uint8_t ReadUInt8()
-    {
+    [[nodiscard]] std::uint8_t ReadUInt8() {
         std::uint8_t value;
         mSink->Read(&value, 1);
         return value;
@@ -35,8 +34,7 @@ public:
     [[nodiscard]] double ReadDouble() { return PrivRead<double>(); }
 
     /// Drops iByteCount bytes, in one sink call; nothing when the count is not positive.
-    void Skip(std::int32_t iByteCount)
-    {
+    void Skip(std::int32_t iByteCount) {
         if (iByteCount > 0)
             mSink->Skip(iByteCount);
     }
@@ -49,17 +47,14 @@ public:
 
     /// Reads iCount values in one sink call, each reversed when swapping: the same bytes as iCount
     /// single reads. T is an integer of 1 to 8 bytes, float or double.
-    template <class T>
-    void ReadArray(T* oValues, std::int32_t iCount);
+    template <class T> void ReadArray(T* oValues, std::int32_t iCount);
 
     /// Throws zan_XFormatError unless the sink holds at least iByteCount more bytes (iByteCount >= 0).
     /// Readers of outside data call it before allocating for a stored count or length.
     void CheckReadable(std::int64_t iByteCount) const;
 
 private:
-    template <class T>
-    T PrivRead()
-    {
+    template <class T> T PrivRead() {
         using U = std::conditional_t<sizeof(T) == 2, std::uint16_t,
                                      std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
         U bits;
@@ -74,9 +69,7 @@ private:
     static std::uint64_t PrivSwap(std::uint64_t v) { return __builtin_bswap64(v); }
 };
 
-template <class T>
-void zan_CReadStream::ReadArray(T* oValues, std::int32_t iCount)
-{
+template <class T> void zan_CReadStream::ReadArray(T* oValues, std::int32_t iCount) {
     static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 8);
     if (iCount <= 0)
         return;

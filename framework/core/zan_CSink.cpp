@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-void zan_CSink::Skip(std::int32_t iByteCount)
-{
+void zan_CSink::Skip(std::int32_t iByteCount) {
     unsigned char scratch[4096];
     while (iByteCount > 0) {
         const std::int32_t chunk = std::min<std::int32_t>(iByteCount, sizeof scratch);

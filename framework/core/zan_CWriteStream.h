@@ -30,19 +30,20 @@ public:
 
     /// Writes iByteCount raw bytes, never reversed.
     void WriteBytes(const char* iBuffer, std::int32_t iByteCount) { mSink->Write(iBuffer, iByteCount); }
-    void WriteBytes(const unsigned char* iBuffer, std::int32_t iByteCount) { mSink->Write(iBuffer, iByteCount); }
-    void WriteBytes(const signed char* iBuffer, std::int32_t iByteCount) { mSink->Write(iBuffer, iByteCount); }
+    void WriteBytes(const unsigned char* iBuffer, std::int32_t iByteCount) {
+        mSink->Write(iBuffer, iByteCount);
+    }
+    void WriteBytes(const signed char* iBuffer, std::int32_t iByteCount) {
+        mSink->Write(iBuffer, iByteCount);
+    }
     void WriteBytes(const std::byte* iBuffer, std::int32_t iByteCount) { mSink->Write(iBuffer, iByteCount); }
 
     /// Writes iCount values in as few sink calls as the byte order allows: the same bytes as iCount
     /// single writes. T is an integer of 1 to 8 bytes, float or double.
-    template <class T>
-    void WriteArray(const T* iValues, std::int32_t iCount);
+    template <class T> void WriteArray(const T* iValues, std::int32_t iCount);
 
 private:
-    template <class T>
-    void PrivWrite(T iValue)
-    {
+    template <class T> void PrivWrite(T iValue) {
         auto bits = std::bit_cast<PrivBits<T>>(iValue);
         if (mSwap)
             bits = PrivSwap(bits);
@@ -50,10 +51,10 @@ private:
     }
 
     template <class T>
-    using PrivBits = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-                                        std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                                                           std::conditional_t<sizeof(T) == 4, std::uint32_t,
-                                                                              std::uint64_t>>>;
+    using PrivBits = std::conditional_t<
+        sizeof(T) == 1, std::uint8_t,
+        std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                           std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
 
     static std::uint8_t PrivSwap(std::uint8_t v) { return v; }
     static std::uint16_t PrivSwap(std::uint16_t v) { return __builtin_bswap16(v); }
@@ -61,9 +62,7 @@ private:
     static std::uint64_t PrivSwap(std::uint64_t v) { return __builtin_bswap64(v); }
 };
 
-template <class T>
-void zan_CWriteStream::WriteArray(const T* iValues, std::int32_t iCount)
-{
+template <class T> void zan_CWriteStream::WriteArray(const T* iValues, std::int32_t iCount) {
     static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 8);
     if (iCount <= 0)
         return;

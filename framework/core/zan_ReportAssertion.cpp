@@ -8,16 +8,14 @@
 
 namespace {
 
-zan_AssertionReporter& PrivReporter()
-{
+zan_AssertionReporter& PrivReporter() {
     static zan_AssertionReporter sReporter;
     return sReporter;
 }
 
 } // namespace
 
-void zan_ReportAssertion(std::string_view iText)
-{
+void zan_ReportAssertion(std::string_view iText) {
     // A copy, so that a reporter that installs another one while it runs stays alive.
     zan_AssertionReporter reporter = PrivReporter();
     if (reporter) {
@@ -30,7 +28,6 @@ void zan_ReportAssertion(std::string_view iText)
     std::abort();
 }
 
-zan_AssertionReporter zan_SetAssertionReporter(zan_AssertionReporter iReporter)
-{
+zan_AssertionReporter zan_SetAssertionReporter(zan_AssertionReporter iReporter) {
     return std::exchange(PrivReporter(), std::move(iReporter));
 }

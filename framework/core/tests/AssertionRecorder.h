@@ -12,9 +12,8 @@
 class AssertionRecorder {
 public:
     AssertionRecorder()
-        : mPrevious(zan_SetAssertionReporter([this](std::string_view iText) { mTexts.emplace_back(iText); }))
-    {
-    }
+        : mPrevious(
+              zan_SetAssertionReporter([this](std::string_view iText) { mTexts.emplace_back(iText); })) {}
     AssertionRecorder(const AssertionRecorder&) = delete;
     AssertionRecorder& operator=(const AssertionRecorder&) = delete;
     ~AssertionRecorder() { zan_SetAssertionReporter(std::move(mPrevious)); }

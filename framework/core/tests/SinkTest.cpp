@@ -23,16 +23,13 @@ constexpr const char* kMemoryRead = "zan_CMemorySink @204:\nmPosition + iByteCou
 constexpr const char* kMemoryWrite = "zan_CMemorySink @226:\nmPosition + iByteCount <= mCapacity";
 constexpr const char* kDequeRead = "zan_CDequeSink @146:\nmPosition + iByteCount <= mDeque.size()";
 
-std::vector<std::uint8_t> Iota(int iCount, std::uint8_t iFirst = 1)
-{
+std::vector<std::uint8_t> Iota(int iCount, std::uint8_t iFirst = 1) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(iCount));
     std::iota(bytes.begin(), bytes.end(), iFirst);
     return bytes;
 }
 
-template <class E>
-std::string MessageOf(const std::function<void()>& iAction)
-{
+template <class E> std::string MessageOf(const std::function<void()>& iAction) {
     try {
         iAction();
     } catch (const E& e) {
@@ -41,8 +38,7 @@ std::string MessageOf(const std::function<void()>& iAction)
     return "<no exception>";
 }
 
-TEST(MemorySink, ReadsWritesAndResets)
-{
+TEST(MemorySink, ReadsWritesAndResets) {
     auto bytes = Iota(10);
     zan_CMemorySink sink(bytes.data(), 10, 10);
     std::uint8_t got[4];
@@ -69,25 +65,47 @@ TEST(MemorySink, ReadsWritesAndResets)
 
 // Each misuse reports the sink's assertion once, throws, and touches nothing outside the buffer (the
 // buffers are exact heap blocks, so ASan sees any stray byte).
-TEST(MemorySink, PastTheEndReportsAndStaysInside)
-{
+TEST(MemorySink, PastTheEndReportsAndStaysInside) {
     struct Case {
         const char* name;
         std::function<void(zan_CMemorySink&, std::uint8_t*)> action;
         const char* text;
     };
     const std::vector<Case> cases = {
-        {"read past length", [](zan_CMemorySink& s, std::uint8_t* b) { s.SetPosition(6); s.Read(b, 5); }, kMemoryRead},
-        {"read at negative position", [](zan_CMemorySink& s, std::uint8_t* b) { s.SetPosition(-2); s.Read(b, 2); },
+        {"read past length",
+         [](zan_CMemorySink& s, std::uint8_t* b) {
+             s.SetPosition(6);
+             s.Read(b, 5);
+         },
+         kMemoryRead},
+        {"read at negative position",
+         [](zan_CMemorySink& s, std::uint8_t* b) {
+             s.SetPosition(-2);
+             s.Read(b, 2);
+         },
          kMemoryRead},
         {"read beyond capacity after SetLength",
-         [](zan_CMemorySink& s, std::uint8_t* b) { s.SetLength(100); s.SetPosition(8); s.Read(b, 4); }, kMemoryRead},
+         [](zan_CMemorySink& s, std::uint8_t* b) {
+             s.SetLength(100);
+             s.SetPosition(8);
+             s.Read(b, 4);
+         },
+         kMemoryRead},
         {"read with overflowing count",
-         [](zan_CMemorySink& s, std::uint8_t* b) { s.SetPosition(5); s.Read(b, 2147483647); }, kMemoryRead},
+         [](zan_CMemorySink& s, std::uint8_t* b) {
+             s.SetPosition(5);
+             s.Read(b, 2147483647);
+         },
+         kMemoryRead},
         {"skip past length", [](zan_CMemorySink& s, std::uint8_t*) { s.Skip(11); }, kMemoryRead},
-        {"write past capacity", [](zan_CMemorySink& s, std::uint8_t* b) { s.SetPosition(8); s.Write(b, 3); },
+        {"write past capacity",
+         [](zan_CMemorySink& s, std::uint8_t* b) {
+             s.SetPosition(8);
+             s.Write(b, 3);
+         },
          kMemoryWrite},
-        {"write with negative count", [](zan_CMemorySink& s, std::uint8_t* b) { s.Write(b, -1); }, kMemoryWrite},
+        {"write with negative count", [](zan_CMemorySink& s, std::uint8_t* b) { s.Write(b, -1); },
+         kMemoryWrite},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,8 +119,7 @@ TEST(MemorySink, PastTheEndReportsAndStaysInside)
     }
 }
 
-TEST(MemorySink, ReadOnlyRefusesWrites)
-{
+TEST(MemorySink, ReadOnlyRefusesWrites) {
     AssertionRecorder recorder;
     const std::uint8_t bytes[4] = {1, 2, 3, 4};
     zan_CMemorySink sink(static_cast<const void*>(bytes), 4);
@@ -112,15 +129,13 @@ TEST(MemorySink, ReadOnlyRefusesWrites)
     EXPECT_EQ(recorder.Texts(), std::vector<std::string>{kMemoryWrite});
 }
 
-TEST(MemorySinkDeathTest, DefaultReporterAborts)
-{
+TEST(MemorySinkDeathTest, DefaultReporterAborts) {
     std::uint8_t byte = 0;
     zan_CMemorySink sink(&byte, 1, 1);
     EXPECT_DEATH(sink.Read(&byte, 2), "Assertion Failure\nzan_CMemorySink @204:");
 }
 
-TEST(DequeSink, GrowsShrinksAndFillsGaps)
-{
+TEST(DequeSink, GrowsShrinksAndFillsGaps) {
     zan_CDequeSink sink;
     const std::uint8_t two[2] = {7, 8};
     sink.Write(two, 2);
@@ -147,8 +162,7 @@ TEST(DequeSink, GrowsShrinksAndFillsGaps)
     EXPECT_EQ(sink.GetPosition(), 0);
 }
 
-TEST(DequeSink, ReadPastTheEndReports)
-{
+TEST(DequeSink, ReadPastTheEndReports) {
     AssertionRecorder recorder;
     zan_CDequeSink sink;
     const std::uint8_t bytes[3] = {1, 2, 3};
@@ -163,25 +177,25 @@ TEST(DequeSink, ReadPastTheEndReports)
     EXPECT_EQ(got[1], 3);
 }
 
-TEST(LimitingReadSink, StopsAtTheLimit)
-{
+TEST(LimitingReadSink, StopsAtTheLimit) {
     auto bytes = Iota(10);
     zan_CMemorySink inner(bytes.data(), 10, 10);
     zan_CLimitingReadSink sink(inner, 4);
     EXPECT_EQ(sink.GetReadableCount(), 4);
     std::uint8_t got[6] = {};
-    EXPECT_EQ(MessageOf<std::underflow_error>([&] { sink.Read(got, 6); }), "zan_CLimitingReadSink - underflow");
+    EXPECT_EQ(MessageOf<std::underflow_error>([&] { sink.Read(got, 6); }),
+              "zan_CLimitingReadSink - underflow");
     EXPECT_EQ(got[3], 4);
     EXPECT_EQ(got[4], 0);
     EXPECT_EQ(sink.GetLength(), 0);
     EXPECT_EQ(inner.GetPosition(), 4);
-    EXPECT_EQ(MessageOf<std::overflow_error>([&] { sink.Write(got, 1); }), "zan_CLimitingReadSink - overflow");
+    EXPECT_EQ(MessageOf<std::overflow_error>([&] { sink.Write(got, 1); }),
+              "zan_CLimitingReadSink - overflow");
     EXPECT_EQ(inner.GetPosition(), 4);
     EXPECT_EQ(sink.GetWritableCount(), 0);
 }
 
-TEST(LimitingReadSink, DestructionSkipsToTheLimit)
-{
+TEST(LimitingReadSink, DestructionSkipsToTheLimit) {
     auto bytes = Iota(10);
     zan_CMemorySink inner(bytes.data(), 10, 10);
     inner.SetPosition(1);
@@ -210,8 +224,7 @@ TEST(LimitingReadSink, DestructionSkipsToTheLimit)
     EXPECT_EQ(inner.GetPosition(), 8);
 }
 
-TEST(LimitingWriteSink, StopsAtTheLimitAndFillsWithZeros)
-{
+TEST(LimitingWriteSink, StopsAtTheLimitAndFillsWithZeros) {
     zan_CDequeSink inner;
     const auto bytes = Iota(8, 0x11);
     {
@@ -244,8 +257,7 @@ TEST(LimitingWriteSink, StopsAtTheLimitAndFillsWithZeros)
     EXPECT_TRUE(recorder.Texts().empty());
 }
 
-TEST(CountingSink, CountsWhatIsWritten)
-{
+TEST(CountingSink, CountsWhatIsWritten) {
     zan_CCountingSink sink;
     const std::uint8_t bytes[5] = {};
     sink.Write(bytes, 3);

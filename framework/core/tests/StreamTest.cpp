@@ -19,8 +19,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Written(bool iSwap, const std::function<void(zan_CWriteStream&)>& iWrite)
-{
+Bytes Written(bool iSwap, const std::function<void(zan_CWriteStream&)>& iWrite) {
     zan_CDequeSink sink;
     zan_CWriteStream stream(sink, iSwap);
     iWrite(stream);
@@ -28,8 +27,7 @@ Bytes Written(bool iSwap, const std::function<void(zan_CWriteStream&)>& iWrite)
 }
 
 // Each value's bytes in both orders, and each reads back to the value it was written from.
-TEST(Stream, ByteTables)
-{
+TEST(Stream, ByteTables) {
     struct Case {
         const char* name;
         std::function<void(zan_CWriteStream&)> write;
@@ -38,22 +36,41 @@ TEST(Stream, ByteTables)
         Bytes unswapped;
     };
     const std::vector<Case> cases = {
-        {"int32 258", [](zan_CWriteStream& s) { s.WriteInt32(258); },
-         [](zan_CReadStream& s) { return s.ReadInt32() == 258; }, {0x00, 0x00, 0x01, 0x02}, {0x02, 0x01, 0x00, 0x00}},
-        {"uint32 code", [](zan_CWriteStream& s) { s.WriteUInt32(0x41616131); }, // 'Aaa1'
-         [](zan_CReadStream& s) { return s.ReadUInt32() == 0x41616131u; }, {'A', 'a', 'a', '1'}, {'1', 'a', 'a', 'A'}},
-        {"int16 -2", [](zan_CWriteStream& s) { s.WriteInt16(-2); },
-         [](zan_CReadStream& s) { return s.ReadInt16() == -2; }, {0xFF, 0xFE}, {0xFE, 0xFF}},
-        {"uint16 0x1234", [](zan_CWriteStream& s) { s.WriteUInt16(0x1234); },
-         [](zan_CReadStream& s) { return s.ReadUInt16() == 0x1234; }, {0x12, 0x34}, {0x34, 0x12}},
-        {"float 1", [](zan_CWriteStream& s) { s.WriteFloat(1.0f); },
-         [](zan_CReadStream& s) { return s.ReadFloat() == 1.0f; }, {0x3F, 0x80, 0x00, 0x00}, {0x00, 0x00, 0x80, 0x3F}},
-        {"double 1", [](zan_CWriteStream& s) { s.WriteDouble(1.0); },
+        {"int32 258",
+         [](zan_CWriteStream& s) { s.WriteInt32(258); },
+         [](zan_CReadStream& s) { return s.ReadInt32() == 258; },
+         {0x00, 0x00, 0x01, 0x02},
+         {0x02, 0x01, 0x00, 0x00}},
+        {"uint32 code",
+         [](zan_CWriteStream& s) { s.WriteUInt32(0x41616131); }, // 'Aaa1'
+         [](zan_CReadStream& s) { return s.ReadUInt32() == 0x41616131u; },
+         {'A', 'a', 'a', '1'},
+         {'1', 'a', 'a', 'A'}},
+        {"int16 -2",
+         [](zan_CWriteStream& s) { s.WriteInt16(-2); },
+         [](zan_CReadStream& s) { return s.ReadInt16() == -2; },
+         {0xFF, 0xFE},
+         {0xFE, 0xFF}},
+        {"uint16 0x1234",
+         [](zan_CWriteStream& s) { s.WriteUInt16(0x1234); },
+         [](zan_CReadStream& s) { return s.ReadUInt16() == 0x1234; },
+         {0x12, 0x34},
+         {0x34, 0x12}},
+        {"float 1",
+         [](zan_CWriteStream& s) { s.WriteFloat(1.0f); },
+         [](zan_CReadStream& s) { return s.ReadFloat() == 1.0f; },
+         {0x3F, 0x80, 0x00, 0x00},
+         {0x00, 0x00, 0x80, 0x3F}},
+        {"double 1",
+         [](zan_CWriteStream& s) { s.WriteDouble(1.0); },
          [](zan_CReadStream& s) { return s.ReadDouble() == 1.0; },
-         {0x3F, 0xF0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F}},
-        {"double -0.1", [](zan_CWriteStream& s) { s.WriteDouble(-0.1); },
+         {0x3F, 0xF0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+         {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F}},
+        {"double -0.1",
+         [](zan_CWriteStream& s) { s.WriteDouble(-0.1); },
          [](zan_CReadStream& s) { return s.ReadDouble() == -0.1; },
-         {0xBF, 0xB9, 0x99, 0x99, 0x99, 0x99, 0x99, 0x9A}, {0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0xBF}},
+         {0xBF, 0xB9, 0x99, 0x99, 0x99, 0x99, 0x99, 0x9A},
+         {0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0xBF}},
         {"bool, char, uint8 and bytes never reversed",
          [](zan_CWriteStream& s) {
              s.WriteBool(true);
@@ -68,7 +85,8 @@ TEST(Stream, ByteTables)
              s.ReadBytes(two, 2);
              return ok && two[0] == 'a' && two[1] == 'b';
          },
-         {0x01, 0x00, 'z', 0xC8, 'a', 'b'}, {0x01, 0x00, 'z', 0xC8, 'a', 'b'}},
+         {0x01, 0x00, 'z', 0xC8, 'a', 'b'},
+         {0x01, 0x00, 'z', 0xC8, 'a', 'b'}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,8 +102,7 @@ TEST(Stream, ByteTables)
     }
 }
 
-TEST(Stream, SignedAndUnsignedReadsOfOneWord)
-{
+TEST(Stream, SignedAndUnsignedReadsOfOneWord) {
     Bytes bytes = Written(true, [](zan_CWriteStream& s) { s.WriteUInt16(0xFFFF); });
     zan_CMemorySink sink(bytes.data(), 2, 2);
     zan_CReadStream stream(sink, true);
@@ -99,8 +116,7 @@ TEST(Stream, SignedAndUnsignedReadsOfOneWord)
     EXPECT_TRUE(boolStream.ReadBool());
 }
 
-TEST(Stream, SkipMovesOnlyForPositiveCounts)
-{
+TEST(Stream, SkipMovesOnlyForPositiveCounts) {
     const std::uint8_t bytes[6] = {1, 2, 3, 4, 5, 6};
     zan_CMemorySink sink(bytes, 6);
     zan_CReadStream stream(sink, true);
@@ -111,8 +127,7 @@ TEST(Stream, SkipMovesOnlyForPositiveCounts)
     EXPECT_EQ(stream.ReadUInt8(), 5);
 }
 
-TEST(Stream, CountingStreamMeasuresWhatIsWritten)
-{
+TEST(Stream, CountingStreamMeasuresWhatIsWritten) {
     zan_CCountingStream counter;
     counter.WriteInt32(1);
     counter.WriteDouble(2.0);
@@ -128,8 +143,7 @@ public:
     bool IsSwapping() const override { return !GetSwapFlag(); }
 };
 
-TEST(Stream, IsSwappingDoesNotChangeOwnReads)
-{
+TEST(Stream, IsSwappingDoesNotChangeOwnReads) {
     const std::uint8_t bytes[4] = {0x00, 0x00, 0x01, 0x02};
     zan_CMemorySink sink(bytes, 4);
     OppositeReadStream stream(sink, true);
@@ -138,8 +152,7 @@ TEST(Stream, IsSwappingDoesNotChangeOwnReads)
 }
 
 // Bulk forms give the same bytes as single values, across the block size used when swapping.
-TEST(Stream, ArraysMatchSingleValues)
-{
+TEST(Stream, ArraysMatchSingleValues) {
     std::vector<double> doubles(1100);
     std::vector<std::int16_t> shorts(700);
     for (std::size_t i = 0; i < doubles.size(); ++i)
@@ -173,8 +186,7 @@ TEST(Stream, ArraysMatchSingleValues)
 }
 
 // A stored count larger than the bytes left is refused before anything is read or sized.
-TEST(Stream, ArrayLongerThanTheSinkIsAFormatError)
-{
+TEST(Stream, ArrayLongerThanTheSinkIsAFormatError) {
     AssertionRecorder recorder;
     const std::uint8_t bytes[10] = {};
     zan_CMemorySink sink(bytes, 10);
