@@ -20,12 +20,6 @@ zo_CAttribute::zo_CAttribute(const zo_CAttribute& iOther)
 
 zo_CAttribute::~zo_CAttribute() = default;
 
-const zan_MStreamable::CClassNode& zo_CAttribute::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CAttribute, zan_MStreamable> sNode(zan_FourCC("Attr"));
-    return sNode;
-}
-
 bool zo_CAttribute::NameEquals(const zan_CString& iName) const { return zan_EqualNoCase(mName, iName); }
 
 bool zo_CAttribute::NameEquals(const zo_CAttribute& iOther) const { return zan_EqualNoCase(mName, iOther.mName); }

@@ -3,7 +3,9 @@
 
 #include "framework/core/zan_CSimplePropertyList.h"
 #include "framework/core/zan_CString.h"
-#include "framework/core/zan_MStreamable.h"
+#include "framework/core/zan_LArchivable.h"
+#include "framework/core/zan_LStreamableClass.h"
+#include "framework/core/zan_UFourCC.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,8 +35,8 @@ public:
     zo_CAttribute& operator=(const zo_CAttribute&) = delete;
     ~zo_CAttribute() override;
 
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
+    ZAN_STREAMABLE_CLASS(zo_CAttribute, zan_LArchivable<zo_CAttribute>, zan_FourCC("Attr"))
+
 
     /** A copy of the same kind without owner. */
     [[nodiscard]] virtual std::unique_ptr<zo_CAttribute> Clone() const = 0;

@@ -20,12 +20,6 @@ zo_CAttributeList::zo_CAttributeList(const zo_CAttributeList& iOther) : zan_MStr
 
 zo_CAttributeList::~zo_CAttributeList() = default;
 
-const zan_MStreamable::CClassNode& zo_CAttributeList::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CAttributeList, zan_MStreamable> sNode(zan_FourCC("AtLs"));
-    return sNode;
-}
-
 void zo_CAttributeList::SetOwner(zo_MAttributeOwner* iOwner)
 {
     mOwner = iOwner;

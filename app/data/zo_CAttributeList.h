@@ -3,7 +3,9 @@
 
 #include "zo_CAttributeReference.h"
 
-#include "framework/core/zan_MStreamable.h"
+#include "framework/core/zan_LArchivable.h"
+#include "framework/core/zan_LStreamableClass.h"
+#include "framework/core/zan_UFourCC.h"
 
 #include <memory>
 #include <vector>
@@ -24,8 +26,8 @@ public:
     zo_CAttributeList& operator=(const zo_CAttributeList&) = delete;
     ~zo_CAttributeList() override;
 
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
+    ZAN_STREAMABLE_CLASS(zo_CAttributeList, zan_MStreamable, zan_FourCC("AtLs"))
+
 
     [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(mAttributes.size()); }
     [[nodiscard]] zo_CAttribute* GetAt(int32_t iIndex) const { return mAttributes[iIndex].get(); }

@@ -12,12 +12,6 @@ zo_CAttributeReference::zo_CAttributeReference(zo_CAttributeList* iList, zo_CAtt
         mName = iAttribute->Name();
 }
 
-const zan_MStreamable::CClassNode& zo_CAttributeReference::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CAttributeReference, zan_MStreamable> sNode(zan_FourCC("AtRf"));
-    return sNode;
-}
-
 void zo_CAttributeReference::SyncName()
 {
     if (mAttribute && !mAttribute->NameEquals(mName))

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "framework/core/zan_CString.h"
-#include "framework/core/zan_MStreamable.h"
+#include "framework/core/zan_LArchivable.h"
+#include "framework/core/zan_LStreamableClass.h"
+#include "framework/core/zan_UFourCC.h"
 
 class zo_CAttribute;
 class zo_CAttributeList;
@@ -21,8 +23,8 @@ public:
     zo_CAttributeReference(const zo_CAttributeReference&) = default;
     zo_CAttributeReference& operator=(const zo_CAttributeReference&) = default;
 
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
+    ZAN_STREAMABLE_CLASS(zo_CAttributeReference, zan_MStreamable, zan_FourCC("AtRf"))
+
 
     [[nodiscard]] zo_CAttribute* GetAttribute() const { return mAttribute; }
     [[nodiscard]] zo_CAttributeList* GetList() const { return mList; }

@@ -6,12 +6,6 @@
 
 #include "framework/core/zan_UFourCC.h"
 
-const zan_MStreamable::CClassNode& zo_CCaseAttribute::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CCaseAttribute, zo_CAttribute> sNode(zan_FourCC("CsAt"));
-    return sNode;
-}
-
 std::unique_ptr<zo_CAttribute> zo_CCaseAttribute::InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const
 {
     zo_CAttributeValue value;

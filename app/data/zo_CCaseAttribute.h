@@ -9,8 +9,8 @@ class zo_CCaseAttribute : public zo_CAttributeImp, public zo_MCaseAttributeAPI {
 public:
     using zo_CAttributeImp::zo_CAttributeImp;
 
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
+    ZAN_STREAMABLE_CLASS(zo_CCaseAttribute, zo_CAttribute, zan_FourCC("CsAt"))
+
 
     /** A thing attribute for the owner holding a copy of the case's value; no name, flags 0. */
     [[nodiscard]] std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t iCase,

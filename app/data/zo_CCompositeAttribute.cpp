@@ -17,12 +17,6 @@ zo_CCompositeAttribute::zo_CCompositeAttribute(const zo_CCompositeAttribute& iOt
 {
 }
 
-const zan_MStreamable::CClassNode& zo_CCompositeAttribute::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CCompositeAttribute, zo_CAttribute> sNode(zan_FourCC("CmAt"));
-    return sNode;
-}
-
 void zo_CCompositeAttribute::SetOwner(zo_MAttributeOwner* iOwner)
 {
     zo_CAttributeImp::SetOwner(iOwner);
@@ -71,14 +65,6 @@ void zo_CCompositeAttribute::ReadLevel(zan_CReadStream& iStream)
     mMode = iStream.ReadInt16();
     mSubAttributes.Read(iStream);
 }
-
-const zan_MStreamable::CClassNode& zo_CStdCompositeAttribute::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CStdCompositeAttribute, zo_CCompositeAttribute> sNode(zan_FourCC("StdC"));
-    return sNode;
-}
-
-uint32_t zo_CStdCompositeAttribute::GetArchiveID() const { return zan_FourCC("StdC"); }
 
 std::unique_ptr<zo_CAttribute> zo_CStdCompositeAttribute::Clone() const
 {

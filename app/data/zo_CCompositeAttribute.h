@@ -15,8 +15,8 @@ public:
     /** The attribute part, the mode and a clone of every sub-attribute (no owner). */
     zo_CCompositeAttribute(const zo_CCompositeAttribute& iOther);
 
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
+    ZAN_STREAMABLE_CLASS(zo_CCompositeAttribute, zo_CAttribute, zan_FourCC("CmAt"))
+
 
     /** A new, empty composite of the same kind for that owner and mode. */
     [[nodiscard]] virtual std::unique_ptr<zo_CCompositeAttribute> NewOfSameKind(zo_MAttributeOwner* iOwner,
@@ -50,9 +50,8 @@ public:
     {
     }
 
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
-    [[nodiscard]] uint32_t GetArchiveID() const override;
+    ZAN_ARCHIVABLE_CLASS(zo_CStdCompositeAttribute, zo_CCompositeAttribute, zan_FourCC("StdC"))
+
     [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override;
     [[nodiscard]] std::unique_ptr<zo_CCompositeAttribute> NewOfSameKind(zo_MAttributeOwner* iOwner,
                                                                         int32_t iMode) const override;

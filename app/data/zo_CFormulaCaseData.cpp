@@ -23,14 +23,6 @@ zo_CFormulaCaseData::zo_CFormulaCaseData(const zo_CFormulaCaseData& iOther)
 
 zo_CFormulaCaseData::~zo_CFormulaCaseData() = default;
 
-const zan_MStreamable::CClassNode& zo_CFormulaCaseData::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CFormulaCaseData, zo_CHomoCaseData> sNode(zan_FourCC("FrCA"));
-    return sNode;
-}
-
-uint32_t zo_CFormulaCaseData::GetArchiveID() const { return zan_FourCC("FrCA"); }
-
 void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase)
 {
     if (!mStale[static_cast<size_t>(iCase)])

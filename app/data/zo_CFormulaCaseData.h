@@ -20,9 +20,8 @@ public:
     zo_CFormulaCaseData(const zo_CFormulaCaseData& iOther);
     ~zo_CFormulaCaseData() override;
 
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
-    [[nodiscard]] uint32_t GetArchiveID() const override;
+    ZAN_ARCHIVABLE_CLASS(zo_CFormulaCaseData, zo_CHomoCaseData, zan_FourCC("FrCA"))
+
 
     [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }
     /** Evaluates a stale case iCase as case iEvalCase of the formula's namespace. */

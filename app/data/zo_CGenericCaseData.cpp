@@ -8,14 +8,6 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
-const zan_MStreamable::CClassNode& zo_CGenericCaseData::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CGenericCaseData, zo_CHomoCaseData> sNode(zan_FourCC("GnCA"));
-    return sNode;
-}
-
-uint32_t zo_CGenericCaseData::GetArchiveID() const { return zan_FourCC("GnCA"); }
-
 std::unique_ptr<zo_CCaseIterator> zo_CGenericCaseData::NewCaseIterator() const
 {
     return std::make_unique<zo_CGenericCaseIterator>(*this);

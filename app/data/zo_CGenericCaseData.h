@@ -18,9 +18,8 @@ public:
     zo_CGenericCaseData() = default;
     zo_CGenericCaseData(const zo_CGenericCaseData&) = default;
 
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
-    [[nodiscard]] uint32_t GetArchiveID() const override;
+    ZAN_ARCHIVABLE_CLASS(zo_CGenericCaseData, zo_CHomoCaseData, zan_FourCC("GnCA"))
+
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
     [[nodiscard]] int32_t GetCaseCount() const override;

@@ -37,14 +37,6 @@ zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(const zo_CHomoCaseAttribute& iOther
 
 zo_CHomoCaseAttribute::~zo_CHomoCaseAttribute() { PrivUnregisterIfFormula(); }
 
-const zan_MStreamable::CClassNode& zo_CHomoCaseAttribute::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CHomoCaseAttribute, zo_CCaseAttribute> sNode(zan_FourCC("HCAt"));
-    return sNode;
-}
-
-uint32_t zo_CHomoCaseAttribute::GetArchiveID() const { return zan_FourCC("HCAt"); }
-
 std::unique_ptr<zo_CAttribute> zo_CHomoCaseAttribute::Clone() const
 {
     return std::make_unique<zo_CHomoCaseAttribute>(*this);

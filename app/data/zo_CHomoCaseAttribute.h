@@ -24,9 +24,8 @@ public:
     zo_CHomoCaseAttribute(const zo_CHomoCaseAttribute& iOther);
     ~zo_CHomoCaseAttribute() override;
 
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
-    [[nodiscard]] uint32_t GetArchiveID() const override;
+    ZAN_ARCHIVABLE_CLASS(zo_CHomoCaseAttribute, zo_CCaseAttribute, zan_FourCC("HCAt"))
+
     [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override;
 
     [[nodiscard]] bool HasFormula() const override { return mCaseData->HasFormula(); }

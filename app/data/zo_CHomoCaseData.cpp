@@ -9,12 +9,6 @@
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_XFormatError.h"
 
-const zan_MStreamable::CClassNode& zo_CHomoCaseData::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CHomoCaseData, zan_MStreamable> sNode(zan_FourCC("HmCD"));
-    return sNode;
-}
-
 std::unique_ptr<zo_CCaseIterator> zo_CHomoCaseData::NewCaseIterator() const
 {
     return std::make_unique<zo_CStdCaseIterator>(*this);

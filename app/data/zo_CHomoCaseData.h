@@ -3,7 +3,9 @@
 
 #include "zo_MCaseAttributeAPI.h"
 
-#include "framework/core/zan_MStreamable.h"
+#include "framework/core/zan_LArchivable.h"
+#include "framework/core/zan_LStreamableClass.h"
+#include "framework/core/zan_UFourCC.h"
 
 #include <memory>
 
@@ -20,8 +22,8 @@ public:
     /** Largest case count a stored level may ask for without bytes that back it. */
     static constexpr int32_t kMaxDefaultCases = 1 << 24;
 
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
+    ZAN_STREAMABLE_CLASS(zo_CHomoCaseData, zan_LArchivable<zo_CHomoCaseData>, zan_FourCC("HmCD"))
+
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
 

@@ -5,12 +5,6 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
-const zan_MStreamable::CClassNode& zo_CNumericCaseData::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CNumericCaseData, zo_CHomoCaseData> sNode(zan_FourCC("NCsD"));
-    return sNode;
-}
-
 bool zo_CNumericCaseData::CanHoldValue(const zo_CAttributeValue& iValue) const
 {
     if (iValue.IsEmpty())

@@ -7,8 +7,8 @@
 /** Base of the packed numeric kinds; 'NCsD' level: the column's extra word (u16). */
 class zo_CNumericCaseData : public zo_CHomoCaseData {
 public:
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
+    ZAN_STREAMABLE_CLASS(zo_CNumericCaseData, zo_CHomoCaseData, zan_FourCC("NCsD"))
+
 
     [[nodiscard]] bool IsString(int32_t) const override { return false; }
     [[nodiscard]] bool IsKindSix(int32_t) const override { return false; }

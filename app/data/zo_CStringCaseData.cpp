@@ -9,14 +9,6 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
-const zan_MStreamable::CClassNode& zo_CStringCaseData::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CStringCaseData, zo_CHomoCaseData> sNode(zan_FourCC("StrC"));
-    return sNode;
-}
-
-uint32_t zo_CStringCaseData::GetArchiveID() const { return zan_FourCC("StrC"); }
-
 std::unique_ptr<zo_CCaseIterator> zo_CStringCaseData::NewCaseIterator() const
 {
     return std::make_unique<zo_CStringCaseIterator>(*this);

@@ -8,9 +8,8 @@
 /** One string per case; cannot hold numbers. A missing case holds the empty string. */
 class zo_CStringCaseData : public zo_CHomoCaseData {
 public:
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
-    [[nodiscard]] uint32_t GetArchiveID() const override;
+    ZAN_ARCHIVABLE_CLASS(zo_CStringCaseData, zo_CHomoCaseData, zan_FourCC("StrC"))
+
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
     [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }

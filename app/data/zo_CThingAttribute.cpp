@@ -21,14 +21,6 @@ zo_CThingAttribute::zo_CThingAttribute(const zo_CThingAttribute& iOther)
 
 zo_CThingAttribute::~zo_CThingAttribute() = default;
 
-const zan_MStreamable::CClassNode& zo_CThingAttribute::StaticClassNode()
-{
-    static const zan_LStreamableClass<zo_CThingAttribute, zo_CAttribute> sNode(zan_FourCC("Thng"));
-    return sNode;
-}
-
-uint32_t zo_CThingAttribute::GetArchiveID() const { return zan_FourCC("Thng"); }
-
 std::unique_ptr<zo_CAttribute> zo_CThingAttribute::Clone() const { return std::make_unique<zo_CThingAttribute>(*this); }
 
 void zo_CThingAttribute::SetFormula(std::unique_ptr<zo_CFormula> iFormula) { mFormula = std::move(iFormula); }

@@ -15,9 +15,8 @@ public:
     zo_CThingAttribute(const zo_CThingAttribute& iOther);
     ~zo_CThingAttribute() override;
 
-    static const CClassNode& StaticClassNode();
-    [[nodiscard]] const CClassNode& GetClassNode() const override { return StaticClassNode(); }
-    [[nodiscard]] uint32_t GetArchiveID() const override;
+    ZAN_ARCHIVABLE_CLASS(zo_CThingAttribute, zo_CAttribute, zan_FourCC("Thng"))
+
     [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override;
     [[nodiscard]] std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t, zo_MAttributeOwner*) const override
     {

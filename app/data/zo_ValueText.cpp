@@ -6,6 +6,7 @@
 
 #include "framework/core/zan_CNumericFormat.h"
 #include "framework/core/zan_CSimplePropertyList.h"
+#include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_UTextUtilities.h"
 
 #include <cmath>
