@@ -6,6 +6,7 @@
 
 #include "framework/core/zan_CNumericFormat.h"
 #include "framework/core/zan_CSimplePropertyList.h"
+#include "framework/core/zan_StringTable.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_UTextUtilities.h"
 
@@ -13,13 +14,6 @@
 #include <cstring>
 
 namespace {
-
-// String list 1182, items 0 to 9.
-const char* const kErrorTexts[10] = {
-    "#Evaluation error#",    "#Name not recognized#",  "#Name not recognized#", "#Format error#",
-    "#Type(s) incompatible#", "#Argument count error#", "#Missing value#",       "#Domain error#",
-    "#Evaluation error#",    "#Circular reference#",
-};
 
 int32_t TruncateToInt32(double iValue)
 {
@@ -35,7 +29,8 @@ void zo_ErrorText(double iErrorValue, zan_CString& oText)
     int32_t code = zo_ErrorCodeOf(iErrorValue);
     if (code > 9)
         code = 0;
-    oText = zan_CString(kErrorTexts[code]);
+    static_assert(zan_UsesStringItems(1182, 0, 9));
+    oText = zan_CString::LoadListItem(1182, code);
 }
 
 void zo_ValueToText(const zan_CSimplePropertyList& iFormat, const zo_CAttributeValue& iValue, zan_CString& oText)
