@@ -22,7 +22,7 @@ TEST(RegisterDataModel, EveryRegistryHoldsEveryKind)
         EXPECT_EQ(data->GetArchiveID(), tag);
         EXPECT_EQ(data->GetCaseCount(), 0);
     }
-    for (const char* tag : {"HCAt", "StdC", "Thng"})
-        EXPECT_TRUE(zo_CAttributeArchiver::Instance().IsRegistered(zan_FourCC(tag))) << tag;
+    for (uint32_t tag : {zan_FourCC("HCAt"), zan_FourCC("StdC"), zan_FourCC("Thng")})
+        EXPECT_TRUE(zo_CAttributeArchiver::Instance().IsRegistered(tag)) << tag;
     EXPECT_FALSE(zo_CAttributeArchiver::Instance().IsRegistered(0xFFFFFFFF));
 }
