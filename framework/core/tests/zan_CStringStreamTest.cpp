@@ -41,8 +41,8 @@ Bytes Concat(Bytes iHead, const zan_CString& iTail) {
 TEST(zan_CStringStream, FormIsByteExactAtEveryLengthBoundary) {
     struct SCase {
         int length;
-        Bytes headSwapped;    // length byte, and the 32-bit length big-endian
-        Bytes headUnswapped;  // the same with the 32-bit length little-endian
+        Bytes headSwapped;   // length byte, and the 32-bit length big-endian
+        Bytes headUnswapped; // the same with the 32-bit length little-endian
     };
     const SCase cases[] = {
         {0, {0x00}, {0x00}},
@@ -113,7 +113,7 @@ TEST(zan_CStringStream, LengthBeyondTheDataIsAFormatErrorBeforeReading) {
     zan_CString back("previous");
     EXPECT_THROW(back.ReadFrom(stream), zan_XFormatError);
     EXPECT_TRUE(back.IsEmpty());
-    EXPECT_EQ(sink.GetPosition(), 5);  // the bytes were not touched
+    EXPECT_EQ(sink.GetPosition(), 5); // the bytes were not touched
 
     // One byte short of the length byte's promise.
     const Bytes shortData{0x04, 0x61, 0x62, 0x63};
