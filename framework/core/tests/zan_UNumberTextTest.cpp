@@ -158,6 +158,7 @@ const std::vector<SCase>& Cases() {
         {"fix 1234.5678", [] { return Fixed(1234.5678, 2); }, "1234.57"},
         {"fix negative decimals", [] { return Fixed(2.5, -3); }, "2"},
         {"fix nan", [] { return Fixed(-kNaN, 2); }, "nan"},
+        {"fix widest", [] { return std::to_string(Fixed(-1.7e308, 5000).size()); }, "1411"},
         {"fix -inf", [] { return Fixed(-kInf, 2); }, "-inf"},
         // Integers.
         {"int -17", [] { return Integer(-17); }, "-17"},
