@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,27 +44,52 @@ TEST(zan_CString, AssignWithCountTakesExactlyNBytes) {
     EXPECT_TRUE(s.IsEmpty());
 }
 
+// Texts held inside the object and texts held in a shared representation behave alike.
 TEST(zan_CString, CopiesAreIndependent) {
-    zan_CString a("shared text");
-    zan_CString b(a);
-    zan_CString c;
-    c = a;
-    b.Append('!');
-    *c.MutableCharAt(0) = 'S';
-    EXPECT_EQ(a, zan_CString("shared text"));
-    EXPECT_EQ(b, zan_CString("shared text!"));
-    EXPECT_EQ(c, zan_CString("Shared text"));
+    for (const std::string text :
+         {"abc", "fourteen bytes", "fifteen bytes!!", "a text long enough to share"}) {
+        SCOPED_TRACE(text);
+        const std::string changed = "S" + text.substr(1);
+        zan_CString a(text);
+        zan_CString b(a);
+        zan_CString c;
+        c = a;
+        zan_CString self(a);
+        self = self;
+        b.Append('!');
+        *c.MutableCharAt(0) = 'S';
+        EXPECT_EQ(a.ToStdString(), text);
+        EXPECT_EQ(b.ToStdString(), text + "!");
+        EXPECT_EQ(c.ToStdString(), changed);
+        EXPECT_EQ(self.ToStdString(), text);
+        EXPECT_EQ(std::string(a.CStr()), text);
 
-    // A copy taken after a writable pointer was handed out must not see later writes through it.
-    zan_CString d("abc");
-    char* p = d.MutableCharAt(1);
-    zan_CString e(d);
-    *p = 'X';
-    EXPECT_EQ(d, zan_CString("aXc"));
-    EXPECT_EQ(e, zan_CString("abc"));
+        // A copy taken after a writable pointer was handed out must not see later writes through it,
+        // and the string shares again once it changes.
+        zan_CString d(a);
+        char* p = d.MutableCharAt(1);
+        zan_CString e(d);
+        *p = 'X';
+        EXPECT_EQ(d.ToStdString(), text.substr(0, 1) + "X" + text.substr(2));
+        EXPECT_EQ(e.ToStdString(), text);
+        d.Append('.');
+        zan_CString f(d);
+        *d.MutableCharAt(0) = '_';
+        EXPECT_EQ(f.ToStdString(), text.substr(0, 1) + "X" + text.substr(2) + ".");
 
-    zan_CString moved(std::move(b));
-    EXPECT_EQ(moved, zan_CString("shared text!"));
+        zan_CString moved(std::move(b));
+        EXPECT_EQ(moved.ToStdString(), text + "!");
+        EXPECT_TRUE(b.IsEmpty());
+        zan_CString target("old text that is long enough");
+        target = std::move(moved);
+        EXPECT_EQ(target.ToStdString(), text + "!");
+
+        zan_CString cleared(a);
+        cleared.Clear();
+        EXPECT_TRUE(cleared.IsEmpty());
+        EXPECT_STREQ(cleared.CStr(), "");
+        EXPECT_EQ(a.ToStdString(), text);
+    }
 }
 
 TEST(zan_CString, AppendsFromAllSources) {
@@ -128,6 +157,20 @@ TEST(zan_CString, SubstringsAndTruncation) {
     EXPECT_TRUE(u.IsEmpty());
     EXPECT_EQ(s, zan_CString("0123456789"));
 
+    // A long text shared by a copy is cut in the copy only; cutting to 14 or fewer bytes keeps it right.
+    const zan_CString longText("abcdefghijklmnopqrstuvwxyz");
+    zan_CString cut(longText);
+    cut.Truncate(20);
+    EXPECT_EQ(cut, zan_CString("abcdefghijklmnopqrst"));
+    cut.Truncate(3);
+    cut.Append("XYZ0123456789012");
+    EXPECT_EQ(cut, zan_CString("abcXYZ0123456789012"));
+    EXPECT_EQ(longText, zan_CString("abcdefghijklmnopqrstuvwxyz"));
+    t.AssignSubstring(longText, 10, 12);
+    EXPECT_EQ(t, zan_CString("klmnopqrstuv"));
+    t.AssignSubstring(t, 2, 3);
+    EXPECT_EQ(t, zan_CString("mno"));
+
     char buffer[11];
     s.CopyToCText(buffer);
     EXPECT_STREQ(buffer, "0123456789");
@@ -158,6 +201,84 @@ TEST(zan_CString, CutsToAByteCountKeepUtf8SequencesWhole) {
     zan_CString latin("\xE9\xE9");
     latin.Truncate(1);
     EXPECT_EQ(latin, zan_CString("\xE9"));
+}
+
+} // namespace
+
+namespace {
+
+// Random changes to strings and their copies, checked against std::string: copies never see each
+// other's changes, whichever representation (inside the object or shared) each one has at the time.
+TEST(zan_CString, RandomChangesMatchAPlainStringModel) {
+    std::mt19937 random(20261219);
+    constexpr int kSlots = 6;
+    std::vector<zan_CString> strings(kSlots);
+    std::vector<std::string> model(kSlots);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int step = 0; step < 20000; ++step) {
+        const int i = pick(kSlots);
+        const int j = pick(kSlots);
+        const int length = static_cast<int>(model[i].size());
+        switch (pick(9)) {
+        case 0:
+            strings[i] = strings[j];
+            model[i] = model[j];
+            break;
+        case 1: {
+            const std::string piece(static_cast<std::size_t>(pick(20)), static_cast<char>('a' + pick(26)));
+            strings[i].Append(piece.c_str());
+            model[i] += piece;
+            break;
+        }
+        case 2: {
+            const char letter = static_cast<char>('A' + pick(26));
+            strings[i].Append(letter);
+            model[i] += letter;
+            break;
+        }
+        case 3:
+            if (length > 0) {
+                const int at = pick(length);
+                *strings[i].MutableCharAt(at) = '#';
+                model[i][static_cast<std::size_t>(at)] = '#';
+            }
+            break;
+        case 4: {
+            const int at = pick(length + 1);
+            strings[i].Truncate(at);
+            model[i].resize(std::min<std::size_t>(model[i].size(), static_cast<std::size_t>(at)));
+            break;
+        }
+        case 5:
+            strings[i].Append(strings[j]);
+            model[i] += model[j];
+            break;
+        case 6: {
+            const int at = pick(static_cast<int>(model[j].size()) + 1);
+            const int count = pick(30);
+            strings[i].AssignSubstring(strings[j], at, count);
+            model[i] = model[j].substr(static_cast<std::size_t>(at), static_cast<std::size_t>(count));
+            break;
+        }
+        case 7:
+            strings[i].Clear();
+            model[i].clear();
+            break;
+        case 8: {
+            zan_CString moved(std::move(strings[j]));
+            strings[i] = std::move(moved);
+            model[i] = model[j];
+            if (i != j) {
+                model[j].clear();
+            }
+            break;
+        }
+        }
+        for (int k = 0; k < kSlots; ++k) {
+            ASSERT_EQ(strings[k].ToStdString(), model[k]) << "step " << step << " slot " << k;
+            ASSERT_EQ(std::strlen(strings[k].CStr()), model[k].size());
+        }
+    }
 }
 
 } // namespace

@@ -156,12 +156,9 @@ TEST(ME_TextForm, AttributeNumbersAreTruncated) {
         std::uint8_t variant;
     };
     const Case cases[] = {
-        {"string[(*x2.7x*)\"x\"]", 2, 0},
-        {"string[(*x-2.7x*)\"x\"]", -2, 0},
-        {"string[(*x1e+05x*)\"x\"]", 100000, 0},
-        {"string[(*i258i*)\"x\"]", 0, 2},
-        {"string[(*x12junkx*)\"x\"]", 12, 0},
-        {"string[(*xx*)\"x\"]", 0, 0},
+        {"string[(*x2.7x*)\"x\"]", 2, 0},        {"string[(*x-2.7x*)\"x\"]", -2, 0},
+        {"string[(*x1e+05x*)\"x\"]", 100000, 0}, {"string[(*i258i*)\"x\"]", 0, 2},
+        {"string[(*x12junkx*)\"x\"]", 12, 0},    {"string[(*xx*)\"x\"]", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -180,13 +177,15 @@ TEST(ME_TextForm, NumbersAreNormalised) {
         const char* written;
     };
     const Case cases[] = {
-        {"num[0.1,\"0.10\"]", "num[0.1,\"0.10\"]"},                     // the typed text still gives the value
-        {"num[2.5,\"7\"]", "num[2.5,\"2.5\"]"},                         // retyped from the value
-        {"num[1e+20,\"\"]", "sn[num[1,\"1\"],num[20,\"20\"]]"},         // exponent: mantissa and exponent
+        {"num[0.1,\"0.10\"]", "num[0.1,\"0.10\"]"},             // the typed text still gives the value
+        {"num[2.5,\"7\"]", "num[2.5,\"2.5\"]"},                 // retyped from the value
+        {"num[1e+20,\"\"]", "sn[num[1,\"1\"],num[20,\"20\"]]"}, // exponent: mantissa and exponent
         {"num[1.5e-07,\"\"]", "sn[num[1.5,\"1.5\"],num[-7,\"-7\"]]"},
         {"num[123456789,\"\"]", "sn[num[1.23456789,\"1.2345679\"],num[8,\"8\"]]"},
-        {"num[3,\" 3\"]", "num[3,\" 3\"]"},                             // leading blanks are skipped
-        {"num[ 4,\"4\"]", "num[4,\"4\"]"},                              // number fields take leading blanks
+        {"num[3,\" 3\"]", "num[3,\" 3\"]"}, // leading blanks are skipped
+        {"num[ 4,\"4\"]", "num[4,\"4\"]"},  // number fields take leading blanks
+        // The face of a sum is not read back from its empty attribute group.
+        {"plus[(**)string[(**)\"x\"],num[1,\"1\"]]", "plus[string[(**)\"x\"],num[1,\"1\"]]"},
         {"plus[num[1,\"1\"],num[2,\"2\"]]xyz", "plus[num[1,\"1\"],num[2,\"2\"]]"},
     };
     for (const Case& c : cases) {
@@ -218,34 +217,34 @@ TEST(ME_TextForm, MalformedTextsAreRejected) {
     bigMatrix += "]";
     const std::string cases[] = {
         "",
-        "plus[ num[1,\"1\"],num[2,\"2\"]]",        // a blank after '['
-        "PLUS[]",                                  // element names are case-sensitive
-        "plus[num[1,\"1\"]",                       // missing ']'
+        "plus[ num[1,\"1\"],num[2,\"2\"]]", // a blank after '['
+        "PLUS[]",                           // element names are case-sensitive
+        "plus[num[1,\"1\"]",                // missing ']'
         "plus[num[1,\"1\"],num[2,\"2\"]",
-        "string[(**)\"abc",                        // unterminated string
-        "string[(**)\"" + longName + "\"]",        // over 99 characters
-        "num[1,\"1234567890123456789012345\"]",    // typed text over 24 characters
-        "over[num[1,\"1\"]]",                      // too few children
+        "string[(**)\"abc",                     // unterminated string
+        "string[(**)\"" + longName + "\"]",     // over 99 characters
+        "num[1,\"1234567890123456789012345\"]", // typed text over 24 characters
+        "over[num[1,\"1\"]]",                   // too few children
         "over[]",
         "over[num[1,\"1\"],num[2,\"2\"],num[3,\"3\"]]",
         "plus[]",
         "if[num[1,\"1\"],num[2,\"2\"]]",
         "customfxn\"mean\"[]",
-        "num[1,\"1\",num[2,\"2\"]]",               // an atom with a child
-        "matrix[2,2,num[1,\"1\"]]",                // cells other than rows x columns
+        "num[1,\"1\",num[2,\"2\"]]", // an atom with a child
+        "matrix[2,2,num[1,\"1\"]]",  // cells other than rows x columns
         "matrix[0,0,]",
-        bigMatrix,                                 // more than 100 rows
+        bigMatrix, // more than 100 rows
         "indexes[1,1,num[1,\"1\"]]",
         "switch[num[1,\"1\"],num[2,\"2\"],num[3,\"3\"]]",
         "char[zzz]",
         "char[]",
-        "num[1e999,\"1\"]",                        // beyond the double range
-        "string[(*x99999999999x*)\"x\"]",          // beyond the field's range
+        "num[1e999,\"1\"]",               // beyond the double range
+        "string[(*x99999999999x*)\"x\"]", // beyond the field's range
         "string[(*s1e9s*)\"x\"]",
-        "string[(*x1\"x\"]",                       // number field without terminator
+        "string[(*x1\"x\"]", // number field without terminator
         "plus[num[1,\"1\"],]",
-        "string[(*yy*x1x)\"x\"]",                  // attributes out of order
-        "customfxn[id[num[1,\"1\"]]]",             // no function name
+        "string[(*yy*x1x)\"x\"]",      // attributes out of order
+        "customfxn[id[num[1,\"1\"]]]", // no function name
         deep,
     };
     for (const std::string& text : cases) {
