@@ -27,7 +27,7 @@ template <class Traits> auto ValueOf(const zan_CPropertyList& iList, std::uint32
     return Traits::GetDefault();
 }
 
-// 10^n for the exponents whose double std::pow gives as the nearest one; others from std::pow.
+// 10^n as the nearest double (exact up to 1e22; glibc's std::pow gives the same doubles); beyond, std::pow.
 double PowerOfTen(int n) {
     static constexpr double kPowers[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
                                          1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
