@@ -104,8 +104,19 @@ QPainter::CompositionMode PrivCompositionFor(int iRop)
     }
 }
 
+// Clip rectangles may come from any 32-bit values; keep their arithmetic far from overflow.
+std::int32_t PrivClampCoord(std::int32_t iValue)
+{
+    constexpr std::int32_t kLimit = 1 << 29;
+    return std::clamp(iValue, -kLimit, kLimit);
+}
+
 QRect PrivQRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom)
 {
+    iLeft = PrivClampCoord(iLeft);
+    iTop = PrivClampCoord(iTop);
+    iRight = PrivClampCoord(iRight);
+    iBottom = PrivClampCoord(iBottom);
     return {iLeft, iTop, iRight - iLeft, iBottom - iTop};
 }
 
@@ -604,10 +615,10 @@ void zan_win_CDeviceContext::LineTo(std::int32_t iX, std::int32_t iY)
 void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                                        std::int32_t iBottom)
 {
-    std::int32_t left = std::min(iLeft, iRight);
-    std::int32_t right = std::max(iLeft, iRight);
-    std::int32_t top = std::min(iTop, iBottom);
-    std::int32_t bottom = std::max(iTop, iBottom);
+    std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
+    std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
+    std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
+    std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
     if (mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyBrush | kDirtyRop)) {
         return;
     }
@@ -654,10 +665,10 @@ void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, st
 void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                                      std::int32_t iBottom)
 {
-    const std::int32_t left = std::min(iLeft, iRight);
-    const std::int32_t right = std::max(iLeft, iRight);
-    const std::int32_t top = std::min(iTop, iBottom);
-    const std::int32_t bottom = std::max(iTop, iBottom);
+    const std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
+    const std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
+    const std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
+    const std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
     if (mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
         return;
     }
@@ -675,10 +686,10 @@ void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std:
 void zan_win_CDeviceContext::RoundRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                                        std::int32_t iBottom, std::int32_t iCornerWidth, std::int32_t iCornerHeight)
 {
-    const std::int32_t left = std::min(iLeft, iRight);
-    const std::int32_t right = std::max(iLeft, iRight);
-    const std::int32_t top = std::min(iTop, iBottom);
-    const std::int32_t bottom = std::max(iTop, iBottom);
+    const std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
+    const std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
+    const std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
+    const std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
     if (mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
         return;
     }
