@@ -1,8 +1,13 @@
 // Program entry: starts Veltra.
+#include "framework/core/zan_RegisterFrameworkCore.h"
+#include "platform/zan_InstallAssertionBox.h"
+
 #include <cstdio>
 
 int main(int /*argc*/, char** /*argv*/)
 {
+    zan_InstallAssertionBox();
+    zan_RegisterFrameworkCore();
     std::printf("Veltra %s\n", VELTRA_VERSION);
     return 0;
 }

@@ -1,6 +1,9 @@
 // zan_CString: the framework's reference-counted, copy-on-write byte string.
 #include "zan_CString.h"
 
+#include "zan_CReadStream.h"
+#include "zan_CWriteStream.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -128,7 +131,9 @@ zan_CString::zan_CString() noexcept : mRep(PrivEmptyRep()) {}
 
 zan_CString::zan_CString(const zan_CString& iOther) : mRep(PrivShare(iOther.mRep)) {}
 
-zan_CString::zan_CString(zan_CString&& iOther) noexcept : mRep(iOther.mRep) { iOther.mRep = PrivEmptyRep(); }
+zan_CString::zan_CString(zan_CString&& iOther) noexcept : mRep(iOther.mRep) {
+    iOther.mRep = PrivEmptyRep();
+}
 
 zan_CString::zan_CString(const std::string& iText) : zan_CString(std::string_view(iText)) {}
 
@@ -142,11 +147,17 @@ zan_CString::zan_CString(const char* iText) : mRep(PrivEmptyRep()) {
     }
 }
 
-zan_CString::zan_CString(const char* iText, std::int32_t iCount) : mRep(PrivEmptyRep()) { Append(iText, iCount); }
+zan_CString::zan_CString(const char* iText, std::int32_t iCount) : mRep(PrivEmptyRep()) {
+    Append(iText, iCount);
+}
 
-zan_CString::zan_CString(char iChar) : mRep(PrivEmptyRep()) { PrivAppend(&iChar, 1); }
+zan_CString::zan_CString(char iChar) : mRep(PrivEmptyRep()) {
+    PrivAppend(&iChar, 1);
+}
 
-zan_CString::~zan_CString() { PrivRelease(mRep); }
+zan_CString::~zan_CString() {
+    PrivRelease(mRep);
+}
 
 zan_CString& zan_CString::operator=(const zan_CString& iOther) {
     if (mRep != iOther.mRep) {
@@ -252,7 +263,8 @@ std::int32_t zan_CString::Find(char iChar, std::int32_t iStart) const noexcept {
     if (iStart >= mRep->mLength) {
         return -1;
     }
-    const void* hit = std::memchr(mRep->Data() + iStart, iChar, static_cast<std::size_t>(mRep->mLength - iStart));
+    const void* hit =
+        std::memchr(mRep->Data() + iStart, iChar, static_cast<std::size_t>(mRep->mLength - iStart));
     return hit == nullptr ? -1 : static_cast<std::int32_t>(static_cast<const char*>(hit) - mRep->Data());
 }
 
@@ -301,7 +313,9 @@ void zan_CString::Append(const char* iText, std::int32_t iCount) {
     PrivAppend(iText, PrivUtf8Cut(iText, length));
 }
 
-void zan_CString::Append(char iChar) { PrivAppend(&iChar, 1); }
+void zan_CString::Append(char iChar) {
+    PrivAppend(&iChar, 1);
+}
 
 void zan_CString::AppendBytes(const void* iData, std::int32_t iCount) {
     PrivAppend(static_cast<const char*>(iData), iCount);
@@ -340,11 +354,66 @@ void zan_CString::CopyToCText(char* oBuffer) const noexcept {
     oBuffer[mRep->mLength] = 0;
 }
 
-void zan_CString::CopySubstringToCText(std::int32_t iPosition, std::int32_t iCount, char* oBuffer) const noexcept {
+void zan_CString::CopySubstringToCText(std::int32_t iPosition, std::int32_t iCount,
+                                       char* oBuffer) const noexcept {
     if (iCount > 0) {
         std::memcpy(oBuffer, mRep->Data() + iPosition, static_cast<std::size_t>(iCount));
     }
     oBuffer[iCount < 0 ? 0 : iCount] = 0;
+}
+
+void zan_CString::WriteTo(zan_CWriteStream& ioStream) const {
+    const std::int32_t length = mRep->mLength;
+    if (length < 127) {
+        ioStream.WriteUInt8(static_cast<std::uint8_t>(length));
+    } else {
+        ioStream.WriteUInt8(127);
+        ioStream.WriteInt32(length);
+    }
+    WriteChars(ioStream);
+}
+
+void zan_CString::ReadFrom(zan_CReadStream& ioStream) {
+    Clear();
+    ioStream.CheckReadable(1);
+    std::uint8_t lead = ioStream.ReadUInt8();
+    if (lead >= 128) {
+        // Never written: such a lead byte counts by its low seven bits and brings one unused byte.
+        lead &= 0x7F;
+        ioStream.CheckReadable(1);
+        (void)ioStream.ReadUInt8();
+    }
+    std::int32_t length = lead;
+    if (lead == 127) {
+        ioStream.CheckReadable(4);
+        length = ioStream.ReadInt32();
+    }
+    if (length <= 0) {
+        return;
+    }
+    ioStream.CheckReadable(length);
+    zan_CString text;
+    text.Reserve(length);
+    ioStream.ReadBytes(text.mRep->Data(), length);
+    text.mRep->mLength = length;
+    text.mRep->Data()[length] = 0;
+    *this = std::move(text);
+}
+
+void zan_CString::WriteChars(zan_CWriteStream& ioStream) const {
+    if (mRep->mLength > 0) {
+        ioStream.WriteBytes(mRep->Data(), mRep->mLength);
+    }
+}
+
+zan_CWriteStream& operator<<(zan_CWriteStream& ioStream, const zan_CString& iString) {
+    iString.WriteTo(ioStream);
+    return ioStream;
+}
+
+zan_CReadStream& operator>>(zan_CReadStream& ioStream, zan_CString& oString) {
+    oString.ReadFrom(ioStream);
+    return ioStream;
 }
 
 void PrintTo(const zan_CString& iString, std::ostream* oStream) {

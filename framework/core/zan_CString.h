@@ -108,7 +108,7 @@ public:
         return mRep->mLength < 127 ? mRep->mLength + 1 : mRep->mLength + 5;
     }
     void WriteTo(zan_CWriteStream& ioStream) const;
-    /// Reads the stream form. A length larger than the bytes the stream can still give raises
+    /// Reads the stream form. A form longer than the bytes the stream can still give raises
     /// zan_XFormatError before anything is allocated; a negative length gives the empty string.
     void ReadFrom(zan_CReadStream& ioStream);
     /// The bytes alone, with no length; nothing when empty.

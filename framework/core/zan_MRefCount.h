@@ -22,8 +22,7 @@ public:
     std::int32_t DecrementRefCount() noexcept { return --mRefCount; }
 
     /// Takes a reference on the held object; a null holder does nothing.
-    static void AddRef(zan_MRefCount* iObject) noexcept
-    {
+    static void AddRef(zan_MRefCount* iObject) noexcept {
         if (iObject != nullptr) {
             iObject->IncrementRefCount();
         }
@@ -31,9 +30,7 @@ public:
 
     /// Lets go of the held object: decrements its count, destroys it at 0 and nulls the holder. A null
     /// holder does nothing.
-    template <class T>
-    static void Release(T*& ioHolder) noexcept
-    {
+    template <class T> static void Release(T*& ioHolder) noexcept {
         if (ioHolder != nullptr) {
             zan_MRefCount* object = ioHolder;
             ioHolder = nullptr;

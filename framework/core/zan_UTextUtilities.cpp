@@ -6,9 +6,15 @@
 
 namespace {
 
-constexpr char PrivLower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-constexpr bool PrivIsPrinting(char c) noexcept { return c >= 32 && c <= 126; }
-constexpr bool PrivIsSpace(char c) noexcept { return c == ' ' || (c >= 9 && c <= 13); }
+constexpr char PrivLower(char c) noexcept {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+constexpr bool PrivIsPrinting(char c) noexcept {
+    return c >= 32 && c <= 126;
+}
+constexpr bool PrivIsSpace(char c) noexcept {
+    return c == ' ' || (c >= 9 && c <= 13);
+}
 
 /// Rebuilds the string from the bytes that iKeep accepts, without copying when every byte stays.
 template <typename KeepFunc> void PrivFilter(zan_CString& ioString, KeepFunc iKeep) {
@@ -33,8 +39,8 @@ template <typename KeepFunc> void PrivFilter(zan_CString& ioString, KeepFunc iKe
 bool zan_EqualNoCase(const zan_CString& a, const zan_CString& b) noexcept {
     const std::string_view x = a.View();
     const std::string_view y = b.View();
-    return x.size() == y.size() &&
-           std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) { return PrivLower(p) == PrivLower(q); });
+    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(),
+                                              [](char p, char q) { return PrivLower(p) == PrivLower(q); });
 }
 
 bool zan_LessNoCase(const zan_CString& a, const zan_CString& b) noexcept {
@@ -77,9 +83,8 @@ bool zan_ContainsTextNoCase(const zan_CString& iText, const zan_CString& iPart) 
     }
     const std::string_view text(iText.CStr());
     const std::string_view part(iPart.CStr());
-    return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char p, char q) {
-               return PrivLower(p) == PrivLower(q);
-           }) != text.end();
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [](char p, char q) { return PrivLower(p) == PrivLower(q); }) != text.end();
 }
 
 void zan_LowerCaseInPlace(zan_CString* ioString) {
@@ -99,7 +104,9 @@ void zan_LowerCaseInPlace(zan_CString* ioString) {
     }
 }
 
-void zan_KeepPrintingChars(zan_CString& ioString) { PrivFilter(ioString, PrivIsPrinting); }
+void zan_KeepPrintingChars(zan_CString& ioString) {
+    PrivFilter(ioString, PrivIsPrinting);
+}
 
 void zan_NormalizeLineEnds(zan_CString& ioString) {
     const std::string_view text = ioString.View();

@@ -97,7 +97,7 @@ TEST(zan_CString, InspectsFindsAndCompares) {
 
     EXPECT_TRUE(zan_CString("ab") < zan_CString("abc"));
     EXPECT_FALSE(zan_CString("abc") < zan_CString("ab"));
-    EXPECT_TRUE(zan_CString("a") < zan_CString("\xE9"));  // bytes compare unsigned
+    EXPECT_TRUE(zan_CString("a") < zan_CString("\xE9")); // bytes compare unsigned
     EXPECT_FALSE(zan_CString("ab") == zan_CString(std::string("ab\0", 3)));
     EXPECT_TRUE(zan_CString(std::string("a\0b", 3)) == zan_CString(std::string("a\0b", 3)));
     EXPECT_FALSE(zan_CString(std::string("a\0b", 3)) == zan_CString(std::string("a\0c", 3)));
@@ -122,7 +122,7 @@ TEST(zan_CString, SubstringsAndTruncation) {
     u.Truncate(4);
     EXPECT_EQ(u, zan_CString("0123"));
     u.Truncate(4);
-    u.Truncate(-1);  // as unsigned, far past the end
+    u.Truncate(-1); // as unsigned, far past the end
     EXPECT_EQ(u, zan_CString("0123"));
     u.Truncate(0);
     EXPECT_TRUE(u.IsEmpty());
@@ -142,7 +142,8 @@ TEST(zan_CString, CutsToAByteCountKeepUtf8SequencesWhole) {
         int count;
         const char* expected;
     };
-    const SCase cases[] = {{1, "a"}, {2, "a"}, {3, "a\xC3\xA9"}, {4, "a\xC3\xA9"}, {5, "a\xC3\xA9"}, {6, text}};
+    const SCase cases[] = {{1, "a"},         {2, "a"},         {3, "a\xC3\xA9"},
+                           {4, "a\xC3\xA9"}, {5, "a\xC3\xA9"}, {6, text}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.count);
         EXPECT_EQ(zan_CString(text, c.count), zan_CString(c.expected));

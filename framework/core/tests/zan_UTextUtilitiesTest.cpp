@@ -7,7 +7,9 @@
 
 namespace {
 
-zan_CString S(std::string_view iText) { return zan_CString(iText); }
+zan_CString S(std::string_view iText) {
+    return zan_CString(iText);
+}
 
 TEST(zan_UTextUtilities, NoCaseComparisons) {
     struct SCase {
@@ -75,7 +77,10 @@ TEST(zan_UTextUtilities, InPlaceCleaning) {
     const SCase cases[] = {
         {kLower, "MiXeD 123 \xC9", "mixed 123 \xC9"},
         {kLower, "", ""},
-        {kPrinting, "a\tb\x01" "c\x7F\xE9~ ", "abc~ "},
+        {kPrinting,
+         "a\tb\x01"
+         "c\x7F\xE9~ ",
+         "abc~ "},
         {kPrinting, "plain", "plain"},
         {kLineEnds, "a\rb\nc\r\nd", "a\r\nb\r\nc\r\nd"},
         {kLineEnds, "\n\r", "\r\n\r\n"},
@@ -97,14 +102,24 @@ TEST(zan_UTextUtilities, InPlaceCleaning) {
         zan_CString s = S(c.in);
         const zan_CString before(s);
         switch (c.op) {
-        case kLower: zan_LowerCaseInPlace(&s); break;
-        case kPrinting: zan_KeepPrintingChars(s); break;
-        case kLineEnds: zan_NormalizeLineEnds(s); break;
-        case kTrim: zan_TrimSpace(s); break;
-        case kQuotes: zan_StripQuotes(s, '"'); break;
+        case kLower:
+            zan_LowerCaseInPlace(&s);
+            break;
+        case kPrinting:
+            zan_KeepPrintingChars(s);
+            break;
+        case kLineEnds:
+            zan_NormalizeLineEnds(s);
+            break;
+        case kTrim:
+            zan_TrimSpace(s);
+            break;
+        case kQuotes:
+            zan_StripQuotes(s, '"');
+            break;
         }
         EXPECT_EQ(s, S(c.out));
-        EXPECT_EQ(before, S(c.in));  // copies sharing the text are untouched
+        EXPECT_EQ(before, S(c.in)); // copies sharing the text are untouched
     }
     zan_LowerCaseInPlace(nullptr);
 }

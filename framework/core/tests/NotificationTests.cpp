@@ -1,0 +1,346 @@
+// NotificationTests.cpp - broadcasts, registrations changed during broadcasts, brackets and dying notifiers.
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_MNotifier.h"
+#include "framework/core/zan_MReceiver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kCsin = zan_FourCC("Csin");
+constexpr uint32_t kCsrm = zan_FourCC("Csrm");
+
+// Every receiver appends "name:code" to one shared log and may run a hook on each notification.
+struct Log {
+    std::vector<std::string> mEntries;
+};
+
+std::string CodeText(uint32_t iCode) {
+    if (iCode == zan_kNotifierDyingCode) {
+        return "-102";
+    }
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        text += static_cast<char>((iCode >> shift) & 0xFF);
+    }
+    return text;
+}
+
+class RecordingReceiver : public zan_MReceiver {
+public:
+    RecordingReceiver(Log& iLog, std::string iName) : mLog(iLog), mName(std::move(iName)) {}
+
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        mLog.mEntries.push_back(mName + ":" + CodeText(ioNotification.GetCode()));
+        mLastSender = ioNotification.GetSender();
+        if (mHook) {
+            mHook(ioNotification);
+        }
+    }
+
+    std::function<void(zan_CNotification&)> mHook;
+    zan_MNotifier* mLastSender = nullptr;
+
+private:
+    Log& mLog;
+    std::string mName;
+};
+
+using Entries = std::vector<std::string>;
+
+TEST(Notification, FourCharacterCodeHasItsFirstCharacterInTheHighByte) {
+    static_assert(zan_FourCC("NSbg") == 0x4E536267u);
+    EXPECT_EQ(zan_kBracketEndCode, 0x4E53656Eu);
+    EXPECT_EQ(zan_FourCC("\xff\x01\x02\x03"), 0xFF010203u);
+    EXPECT_EQ(static_cast<int32_t>(zan_kNotifierDyingCode), -102);
+}
+
+TEST(Notification, ReceiversGetACodeInRegistrationOrderAndADisabledOneIsPassedOverButStays) {
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver r1(log, "R1"), r2(log, "R2"), r3(log, "R3");
+    r3.ListenTo(notifier, kCsin);
+    r1.ListenTo(notifier, kCsrm);
+    r1.ListenTo(notifier, kCsin);
+    r2.ListenTo(notifier, kCsin);
+    r2.SetReceivingEnabled(false);
+
+    notifier.BroadcastCode(kCsin);
+    EXPECT_EQ(log.mEntries, (Entries{"R3:Csin", "R1:Csin"}));
+    EXPECT_EQ(r1.mLastSender, &notifier);
+    EXPECT_TRUE(notifier.IsRegistered(&r2, kCsin));
+
+    r2.SetReceivingEnabled(true);
+    log.mEntries.clear();
+    notifier.BroadcastCode(kCsin);
+    notifier.BroadcastCode(kCsrm);
+    notifier.BroadcastCode(zan_FourCC("none"));
+    EXPECT_EQ(log.mEntries, (Entries{"R3:Csin", "R1:Csin", "R2:Csin", "R1:Csrm"}));
+}
+
+TEST(Notification, ListenCountsCallsButRegistersOnce) {
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver r(log, "R");
+    r.ListenTo(notifier, kCsin);
+    r.ListenTo(notifier, kCsin, true);
+    EXPECT_EQ(r.GetListenCount(&notifier), 2);
+    notifier.BroadcastCode(kCsin);
+    EXPECT_EQ(log.mEntries.size(), 1u);
+
+    r.StopListeningTo(notifier, kCsin);
+    EXPECT_FALSE(r.IsListeningTo(&notifier, kCsin));
+    EXPECT_EQ(r.GetListenCount(&notifier), 1);
+    r.StopListeningTo(notifier, kCsin);
+    EXPECT_EQ(r.GetListenCount(&notifier), 0);
+    notifier.BroadcastCode(kCsin);
+    EXPECT_EQ(log.mEntries.size(), 1u);
+}
+
+TEST(Notification, StopListeningToAllDuringABroadcastTakesEffectAtOnceAndRemovesLater) {
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver r1(log, "R1"), r2(log, "R2"), r3(log, "R3");
+    r1.ListenTo(notifier, kCsin);
+    r2.ListenTo(notifier, kCsin);
+    r2.ListenTo(notifier, kCsrm);
+    r3.ListenTo(notifier, kCsin);
+    bool checked = false;
+    r1.mHook = [&](zan_CNotification&) {
+        r2.StopListeningToAll(notifier);
+        EXPECT_FALSE(notifier.IsRegistered(&r2, kCsin));
+        EXPECT_FALSE(notifier.IsRegistered(&r2, kCsrm));
+        checked = true;
+    };
+    notifier.BroadcastCode(kCsin);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(log.mEntries, (Entries{"R1:Csin", "R3:Csin"}));
+    EXPECT_EQ(r2.GetListenCount(&notifier), 0);
+
+    r1.mHook = nullptr;
+    log.mEntries.clear();
+    notifier.BroadcastCode(kCsin);
+    notifier.BroadcastCode(kCsrm);
+    EXPECT_EQ(log.mEntries, (Entries{"R1:Csin", "R3:Csin"}));
+}
+
+TEST(Notification, RegistrationsMadeDuringABroadcastReachOnlyTheirOwnCode) {
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver r1(log, "R1"), late(log, "late"), other(log, "other"), high(log, "high");
+    r1.ListenTo(notifier, zan_FourCC("Aaaa"));
+    high.ListenTo(notifier, zan_FourCC("Zzzz"));
+    r1.mHook = [&](zan_CNotification&) {
+        late.ListenTo(notifier, zan_FourCC("Aaaa"));
+        // A code between the broadcast one and the next registered one lands right after the range.
+        other.ListenTo(notifier, zan_FourCC("Mmmm"));
+    };
+    notifier.BroadcastCode(zan_FourCC("Aaaa"));
+    EXPECT_EQ(log.mEntries, (Entries{"R1:Aaaa", "late:Aaaa"}));
+}
+
+TEST(Notification, SingleRemovalsDuringABroadcastDoNotDisturbIt) {
+    // The receiver being served removes itself, the next one of the range, and the registration that
+    // follows the range; each case is checked under the address sanitizer.
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver r1(log, "R1"), r2(log, "R2"), r3(log, "R3"), next(log, "next");
+    r1.ListenTo(notifier, kCsin);
+    r2.ListenTo(notifier, kCsin);
+    r3.ListenTo(notifier, kCsin);
+    next.ListenTo(notifier, kCsrm);
+    r1.mHook = [&](zan_CNotification&) {
+        r1.StopListeningTo(notifier, kCsin);
+        r2.StopListeningTo(notifier, kCsin);
+    };
+    r3.mHook = [&](zan_CNotification&) {
+        r3.StopListeningTo(notifier, kCsin);
+        next.StopListeningTo(notifier, kCsrm);
+    };
+    notifier.BroadcastCode(kCsin);
+    EXPECT_EQ(log.mEntries, (Entries{"R1:Csin", "R3:Csin"}));
+    log.mEntries.clear();
+    notifier.BroadcastCode(kCsin);
+    notifier.BroadcastCode(kCsrm);
+    EXPECT_TRUE(log.mEntries.empty());
+}
+
+TEST(Notification, AReceiverDestroyedDuringABroadcastIsNeverAddressed) {
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver r1(log, "R1");
+    auto doomed = std::make_unique<RecordingReceiver>(log, "doomed");
+    RecordingReceiver r3(log, "R3");
+    r1.ListenTo(notifier, kCsin);
+    doomed->ListenTo(notifier, kCsin);
+    doomed->ListenTo(notifier, kCsrm);
+    r3.ListenTo(notifier, kCsin);
+    r1.mHook = [&](zan_CNotification&) { doomed.reset(); };
+    notifier.BroadcastCode(kCsin);
+    EXPECT_EQ(log.mEntries, (Entries{"R1:Csin", "R3:Csin"}));
+    r1.mHook = nullptr;
+    notifier.BroadcastCode(kCsrm);
+    EXPECT_EQ(log.mEntries.size(), 2u);
+}
+
+TEST(Notification, ListeningAgainAfterStoppingAllInOneBroadcastKeepsOnlyTheNewCode) {
+    Log log;
+    zan_MNotifier notifier;
+    auto r = std::make_unique<RecordingReceiver>(log, "R");
+    RecordingReceiver trigger(log, "T");
+    trigger.ListenTo(notifier, kCsin);
+    r->ListenTo(notifier, kCsin);
+    r->ListenTo(notifier, kCsrm);
+    trigger.mHook = [&](zan_CNotification&) {
+        r->StopListeningToAll(notifier);
+        r->ListenTo(notifier, zan_FourCC("Cnew"));
+    };
+    notifier.BroadcastCode(kCsin);
+    trigger.mHook = nullptr;
+    EXPECT_EQ(log.mEntries, (Entries{"T:Csin"}));
+    EXPECT_FALSE(r->IsListeningTo(&notifier, kCsrm));
+    EXPECT_TRUE(r->IsListeningTo(&notifier, zan_FourCC("Cnew")));
+    EXPECT_EQ(r->GetListenCount(&notifier), 1);
+
+    log.mEntries.clear();
+    notifier.BroadcastCode(kCsrm);
+    notifier.BroadcastCode(zan_FourCC("Cnew"));
+    EXPECT_EQ(log.mEntries, (Entries{"R:Cnew"}));
+    r.reset();
+    notifier.BroadcastCode(kCsin);
+    notifier.BroadcastCode(kCsrm);
+    notifier.BroadcastCode(zan_FourCC("Cnew"));
+    EXPECT_EQ(log.mEntries, (Entries{"R:Cnew", "T:Csin"}));
+}
+
+TEST(Notification, RemovalsWaitForTheOutermostBroadcastAndSurviveAThrowingReceiver) {
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver outer(log, "outer"), inner(log, "inner"), victim(log, "victim");
+    outer.ListenTo(notifier, kCsin);
+    inner.ListenTo(notifier, kCsrm);
+    victim.ListenTo(notifier, kCsin);
+    victim.ListenTo(notifier, kCsrm);
+    inner.mHook = [&](zan_CNotification&) { victim.StopListeningToAll(notifier); };
+    outer.mHook = [&](zan_CNotification&) {
+        notifier.BroadcastCode(kCsrm);
+        throw std::runtime_error("receiver failed");
+    };
+    EXPECT_THROW(notifier.BroadcastCode(kCsin), std::runtime_error);
+    EXPECT_EQ(log.mEntries, (Entries{"outer:Csin", "inner:Csrm"}));
+    EXPECT_FALSE(notifier.IsRegistered(&victim, kCsin));
+
+    // The depth went back to 0: a removal now is immediate and the notifier still broadcasts.
+    outer.mHook = nullptr;
+    inner.mHook = nullptr;
+    log.mEntries.clear();
+    outer.StopListeningToAll(notifier);
+    notifier.BroadcastCode(kCsin);
+    notifier.BroadcastCode(kCsrm);
+    EXPECT_EQ(log.mEntries, (Entries{"inner:Csrm"}));
+}
+
+TEST(Notification, NestedBracketGuardsGiveOneBracket) {
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver r(log, "R");
+    r.ListenTo(notifier, zan_kBracketBeginCode);
+    r.ListenTo(notifier, zan_kBracketEndCode);
+    {
+        zan_CNotifierBracketGuard outer(notifier);
+        EXPECT_TRUE(notifier.IsInBracket());
+        {
+            zan_CNotifierBracketGuard inner(&notifier);
+            zan_CNotifierBracketGuard none(nullptr);
+        }
+        EXPECT_TRUE(notifier.IsInBracket());
+    }
+    EXPECT_FALSE(notifier.IsInBracket());
+    EXPECT_EQ(log.mEntries, (Entries{"R:NSbg", "R:NSen"}));
+}
+
+TEST(Notification, ABracketWhoseOpeningThrowsIsClosedAgain) {
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver r(log, "R");
+    r.ListenTo(notifier, zan_kBracketBeginCode);
+    r.ListenTo(notifier, zan_kBracketEndCode);
+    r.mHook = [](zan_CNotification& ioNotification) {
+        if (ioNotification.GetCode() == zan_kBracketBeginCode) {
+            throw std::runtime_error("no");
+        }
+    };
+    EXPECT_THROW(zan_CNotifierBracketGuard guard(notifier), std::runtime_error);
+    EXPECT_FALSE(notifier.IsInBracket());
+    EXPECT_EQ(log.mEntries, (Entries{"R:NSbg", "R:NSen"}));
+}
+
+TEST(Notification, ADyingNotifierBroadcastsItsEndAndDetachesEveryReceiver) {
+    Log log;
+    RecordingReceiver r1(log, "R1"), r2(log, "R2");
+    uintptr_t address = 0;
+    {
+        zan_MNotifier notifier;
+        address = reinterpret_cast<uintptr_t>(&notifier);
+        r1.ListenTo(notifier, zan_kNotifierDyingCode);
+        r2.ListenTo(notifier, kCsin);
+        EXPECT_EQ(r1.GetListenCount(&notifier), 1);
+    }
+    EXPECT_EQ(log.mEntries, (Entries{"R1:-102"}));
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(r1.mLastSender), address);
+    // Neither receiver addresses the dead notifier when it is destroyed (checked by the address sanitizer).
+}
+
+TEST(Notification, ACopiedNotifierHasNoReceiversAndAssignmentKeepsThem) {
+    Log log;
+    zan_MNotifier notifier;
+    RecordingReceiver r(log, "R");
+    r.ListenTo(notifier, kCsin);
+    zan_MNotifier copy(notifier);
+    EXPECT_FALSE(copy.IsRegistered(&r, kCsin));
+    copy.BroadcastCode(kCsin);
+    EXPECT_TRUE(log.mEntries.empty());
+    notifier = copy;
+    notifier.BroadcastCode(kCsin);
+    EXPECT_EQ(log.mEntries, (Entries{"R:Csin"}));
+
+    RecordingReceiver copied(r);
+    EXPECT_EQ(copied.GetListenCount(&notifier), 0);
+}
+
+TEST(Notification, SubscriptionsOutliveNoReceiverAndNoNotifier) {
+    // Two orders of calls after which a subscription count of 0 or a registration-free subscription could
+    // leave a dangling link; each ends with both sides destroyed (checked by the address sanitizer).
+    Log log;
+    {
+        zan_MNotifier notifier;
+        auto r = std::make_unique<RecordingReceiver>(log, "R");
+        r->ListenTo(notifier, kCsin);
+        r->ListenTo(notifier, kCsrm);
+        r->StopListeningTo(notifier, kCsin);
+        r->StopListeningTo(notifier, kCsin);
+        EXPECT_TRUE(r->IsListeningTo(&notifier, kCsrm));
+        r.reset();
+        notifier.BroadcastCode(kCsrm);
+    }
+    {
+        auto r = std::make_unique<RecordingReceiver>(log, "R");
+        {
+            zan_MNotifier notifier;
+            r->ListenTo(notifier, kCsin);
+            r->ListenTo(notifier, kCsin);
+            r->StopListeningTo(notifier, kCsin);
+            EXPECT_EQ(r->GetListenCount(&notifier), 1);
+        }
+        r.reset();
+    }
+    EXPECT_TRUE(log.mEntries.empty());
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+// A read-only adapter that lets at most a given number of bytes through.
+#pragma once
+
+#include "zan_CSinkAdapter.h"
+
+#include <cstdint>
+
+/// Confines reading from an inner sink to a limit (one level of a streamed record). Reading past the
+/// limit moves what the limit allows and throws std::underflow_error "zan_CLimitingReadSink - underflow";
+/// writing throws std::overflow_error "zan_CLimitingReadSink - overflow". Destruction skips the rest of
+/// the limit, so that the inner sink ends exactly the limit past where this sink began (or at its end).
+class zan_CLimitingReadSink : public zan_CSinkAdapter {
+public:
+    zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit)
+        : zan_CSinkAdapter(iSink), mRemaining(iLimit) {}
+    ~zan_CLimitingReadSink() override;
+
+    [[nodiscard]] std::int32_t GetReadableCount() const override;
+    [[nodiscard]] std::int32_t GetWritableCount() const override { return 0; }
+    [[nodiscard]] std::int32_t GetLength() const override { return mRemaining; }
+    void SetLength(std::int32_t /*iLength*/) override {}
+    void SetPosition(std::int32_t /*iPosition*/) override {}
+    void Reset() override {}
+    void Read(void* oBuffer, std::int32_t iByteCount) override;
+    void Write(const void* iBuffer, std::int32_t iByteCount) override;
+    void Skip(std::int32_t iByteCount) override;
+
+private:
+    std::int32_t mRemaining;
+};

@@ -1,0 +1,86 @@
+// Reading typed values through a byte sink.
+#pragma once
+
+#include "zan_CStream.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+static_assert(std::endian::native == std::endian::little, "the unswapped byte order is little-endian");
+
+/// Reads integers, reals, booleans, characters and raw bytes through a sink, reversing multi-byte values
+/// when the swap flag is set. Adds no checks of its own: a read past what the sink holds fails as the
+/// sink fails. Readers of outside data call CheckReadable before they size anything by a stored count.
+class zan_CReadStream : public zan_CStream {
+public:
+    zan_CReadStream(zan_CSink& iSink, bool iSwap) : zan_CStream(iSink, iSwap) {}
+
+    /// True when the byte is non-zero.
+    [[nodiscard]] bool ReadBool() { return ReadUInt8() != 0; }
+    [[nodiscard]] char ReadChar() { return static_cast<char>(ReadUInt8()); }
+    [[nodiscard]] std::int8_t ReadInt8() { return static_cast<std::int8_t>(ReadUInt8()); }
+    [[nodiscard]] std::uint8_t ReadUInt8() {
+        std::uint8_t value;
+        mSink->Read(&value, 1);
+        return value;
+    }
+    [[nodiscard]] std::int16_t ReadInt16() { return PrivRead<std::int16_t>(); }
+    [[nodiscard]] std::uint16_t ReadUInt16() { return PrivRead<std::uint16_t>(); }
+    [[nodiscard]] std::int32_t ReadInt32() { return PrivRead<std::int32_t>(); }
+    [[nodiscard]] std::uint32_t ReadUInt32() { return PrivRead<std::uint32_t>(); }
+    [[nodiscard]] float ReadFloat() { return PrivRead<float>(); }
+    [[nodiscard]] double ReadDouble() { return PrivRead<double>(); }
+
+    /// Drops iByteCount bytes, in one sink call; nothing when the count is not positive.
+    void Skip(std::int32_t iByteCount) {
+        if (iByteCount > 0)
+            mSink->Skip(iByteCount);
+    }
+
+    /// Reads iByteCount raw bytes, never reversed.
+    void ReadBytes(char* oBuffer, std::int32_t iByteCount) { mSink->Read(oBuffer, iByteCount); }
+    void ReadBytes(unsigned char* oBuffer, std::int32_t iByteCount) { mSink->Read(oBuffer, iByteCount); }
+    void ReadBytes(signed char* oBuffer, std::int32_t iByteCount) { mSink->Read(oBuffer, iByteCount); }
+    void ReadBytes(std::byte* oBuffer, std::int32_t iByteCount) { mSink->Read(oBuffer, iByteCount); }
+
+    /// Reads iCount values in one sink call, each reversed when swapping: the same bytes as iCount
+    /// single reads. T is an integer of 1 to 8 bytes, float or double.
+    template <class T> void ReadArray(T* oValues, std::int32_t iCount);
+
+    /// Throws zan_XFormatError unless the sink holds at least iByteCount more bytes (iByteCount >= 0).
+    /// Readers of outside data call it before allocating for a stored count or length.
+    void CheckReadable(std::int64_t iByteCount) const;
+
+private:
+    template <class T> T PrivRead() {
+        using U = std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                     std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
+        U bits;
+        mSink->Read(&bits, sizeof bits);
+        if (mSwap)
+            bits = PrivSwap(bits);
+        return std::bit_cast<T>(bits);
+    }
+
+    static std::uint16_t PrivSwap(std::uint16_t v) { return __builtin_bswap16(v); }
+    static std::uint32_t PrivSwap(std::uint32_t v) { return __builtin_bswap32(v); }
+    static std::uint64_t PrivSwap(std::uint64_t v) { return __builtin_bswap64(v); }
+};
+
+template <class T> void zan_CReadStream::ReadArray(T* oValues, std::int32_t iCount) {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 8);
+    if (iCount <= 0)
+        return;
+    CheckReadable(std::int64_t{iCount} * std::int64_t{sizeof(T)});
+    mSink->Read(oValues, static_cast<std::int32_t>(iCount * sizeof(T)));
+    if constexpr (sizeof(T) > 1) {
+        if (mSwap) {
+            using U = std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                         std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
+            for (std::int32_t i = 0; i < iCount; ++i)
+                oValues[i] = std::bit_cast<T>(PrivSwap(std::bit_cast<U>(oValues[i])));
+        }
+    }
+}

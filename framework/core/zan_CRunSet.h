@@ -1,0 +1,124 @@
+// zan_CRunSet.h - a set of 32-bit integers kept as sorted runs of consecutive values.
+#pragma once
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+/// A set of int32 members stored as runs (first, count) of consecutive values, in increasing order; a
+/// block of consecutive members costs one run whatever its length. It holds case selections and other sets
+/// of case positions, and follows the edits of the sequence whose positions it holds (InsertItems,
+/// DeleteItems, MoveItems shift the members so that they keep naming the same items).
+///
+/// Adding and removing leave a gap between neighbouring runs; the shifts may leave runs that touch (one
+/// ends where the next begins) and do not merge them. Lookups are binary searches over the runs. Queries
+/// that find nothing answer the end value (INT_MAX unless the owner sets another). Members lie between
+/// kMinMember and kMaxMember; values outside are never members, and shifts drop members pushed outside.
+class zan_CRunSet {
+public:
+    /// One run: the values mFirst .. mFirst + mCount - 1.
+    struct SRun {
+        int32_t mFirst;
+        int32_t mCount;
+        friend bool operator==(const SRun&, const SRun&) = default;
+    };
+
+    static constexpr int32_t kMinMember = INT32_MIN + 2;
+    static constexpr int32_t kMaxMember = INT32_MAX - 2;
+    /// The runs that stand before the first and after the last real run, as the run iterator reports them.
+    static constexpr SRun kStartRun{INT32_MIN, 1};
+    static constexpr SRun kEndRun{INT32_MAX, 0};
+
+    zan_CRunSet() = default;
+    /// Copies the runs; the copy has the default end value.
+    zan_CRunSet(const zan_CRunSet& iOther) : mRuns(iOther.mRuns), mCount(iOther.mCount) {}
+    zan_CRunSet(zan_CRunSet&& iOther) noexcept;
+    /// Copies the runs and keeps this set's end value.
+    zan_CRunSet& operator=(const zan_CRunSet& iOther);
+    zan_CRunSet& operator=(zan_CRunSet&& iOther) noexcept;
+    ~zan_CRunSet() = default;
+
+    [[nodiscard]] bool IsEmpty() const { return mRuns.empty(); }
+    [[nodiscard]] bool Contains(int32_t iValue) const { return PrivContains(iValue); }
+    [[nodiscard]] bool PrivContains(int32_t iValue) const {
+        const std::size_t index = PrivLocate(iValue);
+        return index < mRuns.size() && mRuns[index].mFirst <= iValue;
+    }
+    /// The number of members (at most INT_MAX).
+    [[nodiscard]] int32_t Count() const;
+    [[nodiscard]] int32_t GetRunCount() const { return static_cast<int32_t>(mRuns.size()); }
+
+    /// The smallest member, or the end value when the set is empty.
+    [[nodiscard]] int32_t First() const;
+    /// The largest member, or the end value when the set is empty.
+    [[nodiscard]] int32_t Last() const;
+    /// The member after a member; the end value when the value is the largest member or no member.
+    [[nodiscard]] int32_t NextAfter(int32_t iValue) const;
+
+    [[nodiscard]] int32_t GetEndValue() const { return mEndValue; }
+    /// Replaces the answer of the queries that find nothing (a selection uses -1).
+    void SetEndValue(int32_t iEndValue) { mEndValue = iEndValue; }
+
+    void Add(int32_t iValue) { PrivAdd(iValue); }
+    void PrivAdd(int32_t iValue) { AddRange(iValue, iValue); }
+    /// Removes the value; nothing when it is not a member.
+    void Remove(int32_t iValue) { RemoveRange(iValue, iValue); }
+    void Toggle(int32_t iValue);
+    /// Adds every value from first to last inclusive, with the runs that adding them one by one in
+    /// increasing order gives; nothing when first > last.
+    void AddRange(int32_t iFirst, int32_t iLast);
+    /// Removes every value from first to last inclusive.
+    void RemoveRange(int32_t iFirst, int32_t iLast);
+    /// Holds exactly 0 .. count - 1; empty for a count of 0 or less.
+    void SetAll(int32_t iCount);
+    void Clear() { PrivClear(); }
+    void PrivClear();
+
+    /// Count items were inserted at the position: every member from the position on grows by count.
+    void InsertItems(int32_t iPosition, int32_t iCount);
+    /// Count items were deleted at the position: their members go, and every member from position + count
+    /// on shrinks by count.
+    void DeleteItems(int32_t iPosition, int32_t iCount);
+    /// Count items moved from one position to another: the members among them are removed as by
+    /// DeleteItems and added again moved by (to - from); the other members are not shifted at the
+    /// destination. Nothing when to equals from.
+    void MoveItems(int32_t iFrom, int32_t iTo, int32_t iCount);
+
+    /// The names the data model uses for InsertItems, DeleteItems and MoveItems.
+    void OpenGap(int32_t iFirst, int32_t iCount) { InsertItems(iFirst, iCount); }
+    void CloseGap(int32_t iFirst, int32_t iCount) { DeleteItems(iFirst, iCount); }
+    void MoveRange(int32_t iFrom, int32_t iTo, int32_t iCount) { MoveItems(iFrom, iTo, iCount); }
+
+    /// Equal members held as equal runs; the end values are not compared.
+    friend bool operator==(const zan_CRunSet& iA, const zan_CRunSet& iB) { return iA.mRuns == iB.mRuns; }
+
+private:
+    friend class zan_CRunSetIterator;
+    friend class zan_CRunSetRunIterator;
+
+    /// The run at an index, with -1 the start run and the run count the end run.
+    [[nodiscard]] SRun PrivRunAt(int64_t iIndex) const;
+    /// The index of the first run whose end (first + count) exceeds the value, or the run count.
+    [[nodiscard]] std::size_t PrivLocate(int64_t iValue) const {
+        if (mRuns.empty()) {
+            return 0;
+        }
+        // Branch-free halving: the answer stays within [base, base + length].
+        const SRun* base = mRuns.data();
+        std::size_t length = mRuns.size();
+        while (length > 1) {
+            const std::size_t half = length / 2;
+            base = PrivEndOf(base[half - 1]) <= iValue ? base + half : base;
+            length -= half;
+        }
+        return static_cast<std::size_t>(base - mRuns.data()) + (PrivEndOf(*base) <= iValue ? 1 : 0);
+    }
+    [[nodiscard]] static int64_t PrivEndOf(const SRun& iRun) { return int64_t{iRun.mFirst} + iRun.mCount; }
+    /// Adds the delta to every member from low on; runs are split at low and not merged afterwards.
+    void PrivShift(int64_t iLow, int64_t iDelta);
+
+    std::vector<SRun> mRuns;
+    int64_t mCount = 0;
+    int32_t mEndValue = INT32_MAX;
+};

@@ -1,0 +1,70 @@
+// zan_MNotifier.h - mix-in for model objects that broadcast notifications to their receivers.
+#pragma once
+
+#include "zan_CNotification.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class zan_MReceiver;
+
+/// A notifier: receivers register with it for individual codes, and every broadcast reaches, in
+/// registration order and before it returns, the receivers registered for its code.
+///
+/// Receivers may stop listening, or listen to more codes, from inside a broadcast: registrations removed
+/// then are only marked and are erased when the outermost broadcast of this notifier ends, so a running
+/// broadcast never walks freed nodes. A dying notifier broadcasts zan_kNotifierDyingCode (-102) and
+/// detaches itself from every receiver. Copies start with no receivers.
+class zan_MNotifier {
+public:
+    zan_MNotifier() = default;
+    zan_MNotifier(const zan_MNotifier& iOther);
+    /// Assignment leaves the registrations of both notifiers as they are.
+    zan_MNotifier& operator=(const zan_MNotifier& iOther);
+    virtual ~zan_MNotifier();
+
+    /// True between BeginBracket and EndBracket.
+    [[nodiscard]] virtual bool IsInBracket() const { return mInBracket; }
+    /// Sets the bracket flag, then broadcasts zan_kBracketBeginCode.
+    virtual void BeginBracket();
+    /// Clears the bracket flag, then broadcasts zan_kBracketEndCode.
+    virtual void EndBracket();
+    /// Stamps this notifier as the sender and passes the notification to every receiver registered for its
+    /// code that is receiving and not waiting for removal. A receiver's exception passes through after the
+    /// broadcast depth is restored.
+    virtual void Notify(zan_CNotification& ioNotification);
+
+    /// Broadcasts a plain zan_CNotification with the code.
+    void BroadcastCode(uint32_t iCode);
+
+    /// True when the receiver holds a registration for the code and is not waiting for removal.
+    [[nodiscard]] bool IsRegistered(const zan_MReceiver* iReceiver, uint32_t iCode) const;
+
+private:
+    friend class zan_MReceiver;
+
+    using Registrations = std::multimap<int32_t, zan_MReceiver*>;
+
+    [[nodiscard]] bool PrivIsWaiting(const zan_MReceiver* iReceiver) const;
+    [[nodiscard]] bool PrivHasRegistrationsOf(const zan_MReceiver* iReceiver) const;
+    void PrivRegister(zan_MReceiver* iReceiver, uint32_t iCode);
+    void PrivUnregisterOne(const zan_MReceiver* iReceiver, uint32_t iCode);
+    void PrivUnregisterAll(zan_MReceiver* iReceiver);
+    void PrivDropRegistrationsOf(const zan_MReceiver* iReceiver);
+    void PrivPurge();
+    void PrivLink(zan_MReceiver* iReceiver);
+    void PrivUnlink(const zan_MReceiver* iReceiver);
+
+    // Registrations by signed code, in registration order within a code; a null receiver marks one removed
+    // during a broadcast.
+    Registrations mRegistrations;
+    // Receivers whose registrations go when the outermost broadcast ends; compared by address only, since
+    // a receiver may be destroyed while it waits.
+    std::vector<const zan_MReceiver*> mWaiting;
+    // Receivers that hold a subscription to this notifier, so that a dying notifier reaches each of them.
+    std::vector<zan_MReceiver*> mLinked;
+    int32_t mDepth = 0;
+    bool mHasMarked = false;
+    bool mInBracket = false;
+};

@@ -1,0 +1,218 @@
+// Streamable records: an object written as one level per streamable class.
+#include "zan_MStreamable.h"
+
+#include "zan_CCountingSink.h"
+#include "zan_CCountingStream.h"
+#include "zan_CLimitingReadSink.h"
+#include "zan_CLimitingWriteSink.h"
+#include "zan_CReadStream.h"
+#include "zan_CWriteStream.h"
+#include "zan_XFormatError.h"
+
+#include <array>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using CClassNode = zan_MStreamable::CClassNode;
+
+constexpr std::uint16_t kLongSizeMark = 65535;
+
+struct SLevel {
+    const CClassNode* node;
+    std::uint32_t id;
+    std::int32_t size;
+};
+
+using LevelList = std::array<SLevel, zan_MStreamable::kMaxLevels>;
+
+// Sizes measured during one outermost size or write, so that a record nested in a level is measured
+// once, not once per enclosing level. Only nested objects are kept; an entry goes when its object dies,
+// so a later object at the same address is measured afresh.
+class CSizeSession {
+public:
+    CSizeSession() : mOuter(sActive == nullptr) {
+        if (mOuter)
+            sActive = this;
+    }
+    CSizeSession(const CSizeSession&) = delete;
+    CSizeSession& operator=(const CSizeSession&) = delete;
+    ~CSizeSession() {
+        if (mOuter)
+            sActive = nullptr;
+    }
+
+    [[nodiscard]] bool IsNested() const { return !mOuter; }
+
+    static CSizeSession* Active() { return sActive; }
+
+    // The level sizes of iObject in chain order, measured on first call.
+    std::int32_t LevelSize(const zan_MStreamable& iObject, const CClassNode& iNode, int iIndex) {
+        if (!IsNested())
+            return iNode.GetLevelSize(iObject);
+        std::vector<std::int32_t>& sizes = sActive->mSizes[&iObject];
+        if (static_cast<int>(sizes.size()) <= iIndex)
+            sizes.resize(static_cast<std::size_t>(iIndex) + 1, -1);
+        if (sizes[static_cast<std::size_t>(iIndex)] < 0)
+            sizes[static_cast<std::size_t>(iIndex)] = iNode.GetLevelSize(iObject);
+        return sizes[static_cast<std::size_t>(iIndex)];
+    }
+
+    void Forget(const zan_MStreamable* iObject) { mSizes.erase(iObject); }
+
+private:
+    static inline CSizeSession* sActive = nullptr;
+    bool mOuter;
+    std::unordered_map<const zan_MStreamable*, std::vector<std::int32_t>> mSizes;
+};
+
+// The object's levels, most basic first.
+int PrivBuildLevels(const zan_MStreamable& iObject, LevelList& oLevels) {
+    int count = 0;
+    for (const CClassNode* node = &iObject.GetClassNode(); node != nullptr; node = node->GetParent()) {
+        const std::uint32_t id = node->GetClassID();
+        if (id == 0)
+            continue;
+        if (count == zan_MStreamable::kMaxLevels)
+            throw zan_XFormatError(zan_XFormatError::kMaxDepthExceeded);
+        oLevels[static_cast<std::size_t>(count++)] = SLevel{node, id, 0};
+    }
+    for (int i = 0, j = count - 1; i < j; ++i, --j)
+        std::swap(oLevels[static_cast<std::size_t>(i)], oLevels[static_cast<std::size_t>(j)]);
+    return count;
+}
+
+std::int64_t PrivMeasureLevels(const zan_MStreamable& iObject, CSizeSession& ioSession, LevelList& ioLevels,
+                               int iCount) {
+    std::int64_t total = 4;
+    for (int i = 0; i < iCount; ++i) {
+        SLevel& level = ioLevels[static_cast<std::size_t>(i)];
+        level.size = ioSession.LevelSize(iObject, *level.node, i);
+        total += (level.size < kLongSizeMark ? 6 : 10) + std::int64_t{level.size};
+    }
+    if (total > 2147483647)
+        throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
+    return total;
+}
+
+void PrivReadLevel(zan_CReadStream& ioStream, const CClassNode& iNode, zan_MStreamable& ioObject,
+                   std::int32_t iSize) {
+    zan_CLimitingReadSink levelSink(ioStream.GetSink(), iSize);
+    zan_CReadStream levelStream(levelSink, ioStream.IsSwapping());
+    iNode.ReadLevel(levelStream, ioObject);
+}
+
+} // namespace
+
+zan_MStreamable::~zan_MStreamable() {
+    if (CSizeSession* session = CSizeSession::Active())
+        session->Forget(this);
+}
+
+const zan_MStreamable::CClassNode& zan_MStreamable::GetClassNode() const {
+    return GetRootNode();
+}
+
+const zan_MStreamable::CClassNode& zan_MStreamable::GetRootNode() {
+    static const CClassNode sRoot(nullptr);
+    return sRoot;
+}
+
+std::int32_t zan_MStreamable::CClassNode::GetLevelSize(const zan_MStreamable& iObject) const {
+    zan_CCountingStream counter;
+    WriteLevel(counter, iObject);
+    return counter.GetCount();
+}
+
+std::int32_t zan_MStreamable::GetStreamedSize() const {
+    CSizeSession session;
+    LevelList levels;
+    const int count = PrivBuildLevels(*this, levels);
+    return static_cast<std::int32_t>(PrivMeasureLevels(*this, session, levels, count));
+}
+
+void zan_MStreamable::Write(zan_CWriteStream& ioStream) const {
+    CSizeSession session;
+    // Measuring an enclosing level: the size is all that counts, and the sizes are kept for the write.
+    if (auto* counter = dynamic_cast<zan_CCountingSink*>(&ioStream.GetSink())) {
+        counter->Write(nullptr, GetStreamedSize());
+        return;
+    }
+    LevelList levels;
+    const int count = PrivBuildLevels(*this, levels);
+    PrivMeasureLevels(*this, session, levels, count);
+
+    ioStream.WriteInt16(0);
+    ioStream.WriteInt16(static_cast<std::int16_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const SLevel& level = levels[static_cast<std::size_t>(i)];
+        ioStream.WriteUInt32(level.id);
+        if (level.size < kLongSizeMark) {
+            ioStream.WriteUInt16(static_cast<std::uint16_t>(level.size));
+        } else {
+            ioStream.WriteUInt16(kLongSizeMark);
+            ioStream.WriteInt32(level.size);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const SLevel& level = levels[static_cast<std::size_t>(i)];
+        zan_CLimitingWriteSink levelSink(ioStream.GetSink(), level.size);
+        zan_CWriteStream levelStream(levelSink, ioStream.IsSwapping());
+        level.node->WriteLevel(levelStream, *this);
+    }
+}
+
+void zan_MStreamable::Read(zan_CReadStream& ioStream) {
+    LevelList levels;
+    const int levelCount = PrivBuildLevels(*this, levels);
+
+    ioStream.CheckReadable(4);
+    (void)ioStream.ReadInt16();
+    const std::int16_t headerCount = ioStream.ReadInt16();
+    if (headerCount > kMaxLevels)
+        throw zan_XFormatError(zan_XFormatError::kMaxDepthExceeded);
+    if (headerCount < 0)
+        throw zan_XFormatError();
+
+    LevelList headers;
+    std::int64_t bodyBytes = 0;
+    for (int i = 0; i < headerCount; ++i) {
+        ioStream.CheckReadable(6);
+        const std::uint32_t id = ioStream.ReadUInt32();
+        std::int32_t size = ioStream.ReadUInt16();
+        if (size == kLongSizeMark) {
+            ioStream.CheckReadable(4);
+            size = ioStream.ReadInt32();
+            if (size < 0)
+                throw zan_XFormatError();
+        }
+        for (int j = 0; j < i; ++j) {
+            if (headers[static_cast<std::size_t>(j)].id == id)
+                throw zan_XFormatError();
+        }
+        headers[static_cast<std::size_t>(i)] = SLevel{nullptr, id, size};
+        bodyBytes += size;
+    }
+    // Every body must be there before any is read, so that a cut record fails as malformed data.
+    ioStream.CheckReadable(bodyBytes);
+
+    int next = 0; // the most basic level not yet handled
+    for (int h = 0; h < headerCount; ++h) {
+        const SLevel& header = headers[static_cast<std::size_t>(h)];
+        int found = next;
+        while (found < levelCount && levels[static_cast<std::size_t>(found)].id != header.id)
+            ++found;
+        if (found == levelCount) {
+            zan_CLimitingReadSink skipped(ioStream.GetSink(), header.size);
+            continue;
+        }
+        for (; next < found; ++next)
+            PrivReadLevel(ioStream, *levels[static_cast<std::size_t>(next)].node, *this, 0);
+        PrivReadLevel(ioStream, *levels[static_cast<std::size_t>(found)].node, *this, header.size);
+        next = found + 1;
+    }
+    for (; next < levelCount; ++next)
+        PrivReadLevel(ioStream, *levels[static_cast<std::size_t>(next)].node, *this, 0);
+}
