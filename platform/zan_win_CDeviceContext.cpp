@@ -141,6 +141,8 @@ struct zan_win_CDeviceContext::SImpl {
     zan_win_CBrush appliedBrush;
     QBrush qbrush;
     int appliedRop = -1;
+    int appliedBkMode = -1;
+    std::uint32_t appliedBkColor = 0;
     bool fontValid = false;
     zan_win_SLogFont fontLogFont;
     QFont qfont;
@@ -535,6 +537,7 @@ bool zan_win_CDeviceContext::PrivPrepare(unsigned iNeeds)
         impl.penApplied = false;
         impl.brushApplied = false;
         impl.appliedRop = -1;
+        impl.appliedBkMode = -1;
         impl.fontOnPainter = false;
     }
     if ((mDirty & kDirtyViewport) != 0) {
@@ -554,8 +557,12 @@ bool zan_win_CDeviceContext::PrivPrepare(unsigned iNeeds)
         impl.appliedRop = mRop;
     }
     if ((mDirty & kDirtyBk) != 0) {
-        painter.setBackgroundMode(mBkMode == zan_win_UGdi::kOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
-        painter.setBackground(PrivToQColor(mBkColor));
+        if (impl.appliedBkMode != mBkMode || impl.appliedBkColor != mBkColor) {
+            painter.setBackgroundMode(mBkMode == zan_win_UGdi::kOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
+            painter.setBackground(PrivToQColor(mBkColor));
+            impl.appliedBkMode = mBkMode;
+            impl.appliedBkColor = mBkColor;
+        }
         mDirty &= ~kDirtyBk;
     }
     if ((iNeeds & kDirtyBrush) != 0 && (mDirty & kDirtyBrush) != 0) {

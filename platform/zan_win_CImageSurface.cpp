@@ -58,6 +58,17 @@ void zan_win_CImageSurface::EndDrawing()
     }
 }
 
+std::uint32_t zan_win_CImageSurface::GetPixel(std::int32_t iX, std::int32_t iY)
+{
+    if (iX < 0 || iY < 0 || iX >= mWidth || iY >= mHeight) {
+        return 0;
+    }
+    EndDrawing();
+    const QRgb pixel = mImage->pixel(iX, iY);
+    return static_cast<std::uint32_t>(qRed(pixel)) | (static_cast<std::uint32_t>(qGreen(pixel)) << 8) |
+           (static_cast<std::uint32_t>(qBlue(pixel)) << 16);
+}
+
 void zan_win_CImageSurface::AddTouched(const zan_win_SIntRect& iRect) noexcept
 {
     if (iRect.IsEmpty()) {

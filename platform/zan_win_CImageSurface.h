@@ -29,6 +29,8 @@ public:
 
     /// The pixels. A caller that reads them while a context is drawing first calls EndDrawing.
     [[nodiscard]] QImage& GetImage() { return *mImage; }
+    /// The colour (0x00BBGGRR) of one pixel; 0 outside the image.
+    [[nodiscard]] std::uint32_t GetPixel(std::int32_t iX, std::int32_t iY);
     /// Ends the drawing of the context that holds the image (it starts again on its next call).
     void EndDrawing();
 

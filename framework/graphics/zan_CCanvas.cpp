@@ -24,7 +24,6 @@ zan_CCanvas::~zan_CCanvas() = default;
 void zan_CCanvas::PrivAttachDevice(zan_win_CDeviceContext* iDevice)
 {
     mDevice = iDevice;
-    mSize = zan_kZeroPoint;
     std::int32_t width = 0;
     std::int32_t height = 0;
     if (mDevice != nullptr && mDevice->GetWindowClientSize(width, height)) {

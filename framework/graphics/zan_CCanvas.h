@@ -56,7 +56,7 @@ protected:
     explicit zan_CCanvas(zan_win_CDeviceContext* iDevice);
     zan_CCanvas(zan_win_CDeviceContext* iDevice, const zan_SPoint& iSize);
     /// For canvas kinds that make their device after the base: sets the device, the size from its
-    /// window and the transform.
+    /// window (kept when no window owns it) and the transform.
     void PrivAttachDevice(zan_win_CDeviceContext* iDevice);
     [[nodiscard]] zan_STransform& PrivTransform() noexcept { return mTransform; }
 

@@ -20,6 +20,11 @@ struct zan_STextStyle {
     }
 
     void GetFontName(zan_CString& oName) const { oName = mFontName; }
+
+    /// Stream form: the font name as a string, the style bits (32-bit), the size and the angle (doubles).
+    [[nodiscard]] std::int32_t GetStreamedSize() const noexcept { return mFontName.GetStreamedSize() + 20; }
+    void WriteTo(zan_CWriteStream& ioStream) const;
+    void ReadFrom(zan_CReadStream& ioStream);
     void SetSize(double iSize) noexcept { mSize = iSize; }
 
     [[nodiscard]] bool IsBold() const noexcept { return mStyleBits > 0 && (mStyleBits & 1) != 0; }
