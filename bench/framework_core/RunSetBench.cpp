@@ -5,7 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,22 @@ void BM_RunSet_ToggleAtFrontHalfMillionRuns(benchmark::State& ioState) {
     benchmark::DoNotOptimize(set.Count());
 }
 BENCHMARK(BM_RunSet_ToggleAtFrontHalfMillionRuns)->Unit(benchmark::kMicrosecond);
+
+void BM_RunSet_AddHalfMillionInRandomOrder(benchmark::State& ioState) {
+    std::vector<int32_t> values;
+    for (int32_t value = 0; value < kCases; value += 2) {
+        values.push_back(value);
+    }
+    std::shuffle(values.begin(), values.end(), std::mt19937(7));
+    for (auto _ : ioState) {
+        zan_CRunSet set;
+        for (int32_t value : values) {
+            set.Add(value);
+        }
+        benchmark::DoNotOptimize(set.GetRunCount());
+    }
+}
+BENCHMARK(BM_RunSet_AddHalfMillionInRandomOrder)->Unit(benchmark::kMillisecond);
 
 void BM_RunSet_IterateValuesHalfMillionRuns(benchmark::State& ioState) {
     const zan_CRunSet set = ScatteredSet();

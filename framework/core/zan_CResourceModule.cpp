@@ -6,6 +6,14 @@ zan_HModule zan_GetProgramModuleHandle() {
     return &sProgram;
 }
 
+zan_SModuleGlobal zan_gSystemModule;
+zan_SModuleGlobal zan_gProgramModule;
+
+void zan_InitModuleGlobals() {
+    zan_gSystemModule.mHandle = nullptr;
+    zan_gProgramModule.mHandle = zan_GetProgramModuleHandle();
+}
+
 zan_CResourceModule::zan_CResourceModule(zan_HModule iHandle)
     : mKind(kBorrowed), mHandle(iHandle), mFree(nullptr) {}
 

@@ -18,6 +18,19 @@ using zan_HModule = const zan_SModuleResources*;
 /// The handle of the program's own module: the resources compiled into the program.
 [[nodiscard]] zan_HModule zan_GetProgramModuleHandle();
 
+/// A program-wide module object: the module handle that cursors, icons, menus and pictures load from.
+struct zan_SModuleGlobal {
+    zan_HModule mHandle = nullptr;
+};
+
+/// The system's own resources (its handle stays null); cursor and icon ids with bit 31 set load from it.
+extern zan_SModuleGlobal zan_gSystemModule;
+/// The program's resources; null until start-up calls `zan_InitModuleGlobals`.
+extern zan_SModuleGlobal zan_gProgramModule;
+
+/// Start-up: sets `zan_gProgramModule` to the program's module and `zan_gSystemModule` to null.
+void zan_InitModuleGlobals();
+
 /// Holder of a module handle with its kind and file specification. A holder made from a handle borrows it
 /// (kind 0) and never frees it; a holder of a module it loaded (kind 1) frees the module, through the free
 /// function given, when it is destroyed.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -11,16 +12,28 @@ zan_CRunSet::SRun MakeRun(int64_t iFirst, int64_t iEnd) {
     return {static_cast<int32_t>(iFirst), static_cast<int32_t>(iEnd - iFirst)};
 }
 
+template <typename T> auto At(std::vector<T>& ioVector, std::size_t iIndex) {
+    return ioVector.begin() + static_cast<std::ptrdiff_t>(iIndex);
+}
+
 } // namespace
 
+zan_CRunSet::zan_CRunSet(const zan_CRunSet& iOther)
+    : mBlocks(iOther.mBlocks), mBlockEnds(iOther.mBlockEnds), mRunCount(iOther.mRunCount),
+      mCount(iOther.mCount) {}
+
 zan_CRunSet::zan_CRunSet(zan_CRunSet&& iOther) noexcept
-    : mRuns(std::move(iOther.mRuns)), mCount(std::exchange(iOther.mCount, 0)) {
-    iOther.mRuns.clear();
+    : mBlocks(std::move(iOther.mBlocks)), mBlockEnds(std::move(iOther.mBlockEnds)),
+      mRunCount(std::exchange(iOther.mRunCount, 0)), mCount(std::exchange(iOther.mCount, 0)) {
+    iOther.mBlocks.clear();
+    iOther.mBlockEnds.clear();
 }
 
 zan_CRunSet& zan_CRunSet::operator=(const zan_CRunSet& iOther) {
     if (this != &iOther) {
-        mRuns = iOther.mRuns;
+        mBlocks = iOther.mBlocks;
+        mBlockEnds = iOther.mBlockEnds;
+        mRunCount = iOther.mRunCount;
         mCount = iOther.mCount;
     }
     return *this;
@@ -28,11 +41,28 @@ zan_CRunSet& zan_CRunSet::operator=(const zan_CRunSet& iOther) {
 
 zan_CRunSet& zan_CRunSet::operator=(zan_CRunSet&& iOther) noexcept {
     if (this != &iOther) {
-        mRuns = std::move(iOther.mRuns);
+        mBlocks = std::move(iOther.mBlocks);
+        mBlockEnds = std::move(iOther.mBlockEnds);
+        mRunCount = std::exchange(iOther.mRunCount, 0);
         mCount = std::exchange(iOther.mCount, 0);
-        iOther.mRuns.clear();
+        iOther.mBlocks.clear();
+        iOther.mBlockEnds.clear();
     }
     return *this;
+}
+
+bool operator==(const zan_CRunSet& iA, const zan_CRunSet& iB) {
+    if (iA.mRunCount != iB.mRunCount || iA.mCount != iB.mCount) {
+        return false;
+    }
+    zan_CRunSet::SPos a{0, 0};
+    zan_CRunSet::SPos b{0, 0};
+    for (; !iA.PrivIsEnd(a); a = iA.PrivNext(a), b = iB.PrivNext(b)) {
+        if (!(iA.PrivRun(a) == iB.PrivRun(b))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int32_t zan_CRunSet::Count() const {
@@ -40,22 +70,23 @@ int32_t zan_CRunSet::Count() const {
 }
 
 int32_t zan_CRunSet::First() const {
-    return mRuns.empty() ? mEndValue : mRuns.front().mFirst;
+    return mBlocks.empty() ? mEndValue : mBlocks.front().front().mFirst;
 }
 
 int32_t zan_CRunSet::Last() const {
-    return mRuns.empty() ? mEndValue : static_cast<int32_t>(PrivEndOf(mRuns.back()) - 1);
+    return mBlocks.empty() ? mEndValue : static_cast<int32_t>(PrivEndOf(mBlocks.back().back()) - 1);
 }
 
 int32_t zan_CRunSet::NextAfter(int32_t iValue) const {
-    const std::size_t index = PrivLocate(iValue);
-    if (index >= mRuns.size() || mRuns[index].mFirst > iValue) {
+    const SPos pos = PrivLocate(iValue);
+    if (PrivIsEnd(pos) || PrivRun(pos).mFirst > iValue) {
         return mEndValue;
     }
-    if (int64_t{iValue} + 1 < PrivEndOf(mRuns[index])) {
+    if (int64_t{iValue} + 1 < PrivEndOf(PrivRun(pos))) {
         return iValue + 1;
     }
-    return index + 1 < mRuns.size() ? mRuns[index + 1].mFirst : mEndValue;
+    const SPos next = PrivNext(pos);
+    return PrivIsEnd(next) ? mEndValue : PrivRun(next).mFirst;
 }
 
 void zan_CRunSet::Toggle(int32_t iValue) {
@@ -72,46 +103,41 @@ void zan_CRunSet::AddRange(int32_t iFirst, int32_t iLast) {
     if (first > last) {
         return;
     }
-    // The runs that hold a value of the range or touch it from either side.
-    const std::size_t begin = static_cast<std::size_t>(
-        std::partition_point(mRuns.begin(), mRuns.end(),
-                             [first](const SRun& iRun) { return PrivEndOf(iRun) < first; }) -
-        mRuns.begin());
-    const std::size_t end = static_cast<std::size_t>(
-        std::partition_point(mRuns.begin() + static_cast<std::ptrdiff_t>(begin), mRuns.end(),
-                             [last](const SRun& iRun) { return iRun.mFirst <= last + 1; }) -
-        mRuns.begin());
-    if (begin == end) {
-        mRuns.insert(mRuns.begin() + static_cast<std::ptrdiff_t>(begin), MakeRun(first, last + 1));
-        mCount += last + 1 - first;
-        return;
-    }
-    // Adding the values one by one fills every gap of the range and joins the runs on both sides of it;
-    // runs that already touched stay apart, since no value is added between them.
+    // The runs that hold a value of the range or touch it from either side. Adding the values one by one
+    // fills every gap of the range and joins the runs on both sides of it; runs that already touched stay
+    // apart, since no value is added between them.
+    const SPos begin = PrivLocate(first - 1);
+    SPos end = begin;
+    std::vector<SRun> groups;
     int64_t oldMembers = 0;
-    std::size_t out = begin;
-    int64_t groupFirst = std::min<int64_t>(first, mRuns[begin].mFirst);
-    int64_t groupEnd = PrivEndOf(mRuns[begin]);
-    oldMembers += mRuns[begin].mCount;
-    for (std::size_t index = begin + 1; index < end; ++index) {
-        const SRun run = mRuns[index];
+    int64_t groupFirst = first;
+    int64_t groupEnd = last + 1;
+    bool any = false;
+    for (; !PrivIsEnd(end) && PrivRun(end).mFirst <= last + 1; end = PrivNext(end)) {
+        const SRun run = PrivRun(end);
         oldMembers += run.mCount;
-        if (groupEnd < run.mFirst) {
+        if (!any) {
+            groupFirst = std::min<int64_t>(first, run.mFirst);
+            groupEnd = PrivEndOf(run);
+            any = true;
+        } else if (groupEnd < run.mFirst) {
             groupEnd = PrivEndOf(run);
         } else {
-            mRuns[out++] = MakeRun(groupFirst, groupEnd);
+            groups.push_back(MakeRun(groupFirst, groupEnd));
             groupFirst = run.mFirst;
             groupEnd = PrivEndOf(run);
         }
     }
     groupEnd = std::max(groupEnd, last + 1);
-    mRuns[out++] = MakeRun(groupFirst, groupEnd);
+    groups.push_back(MakeRun(groupFirst, groupEnd));
     int64_t newMembers = 0;
-    for (std::size_t index = begin; index < out; ++index) {
-        newMembers += mRuns[index].mCount;
+    for (const SRun& group : groups) {
+        newMembers += group.mCount;
     }
-    mRuns.erase(mRuns.begin() + static_cast<std::ptrdiff_t>(out),
-                mRuns.begin() + static_cast<std::ptrdiff_t>(end));
+    if (newMembers == oldMembers) {
+        return; // every value was a member already
+    }
+    PrivReplace(begin, end, groups.data(), groups.size());
     mCount += newMembers - oldMembers;
 }
 
@@ -121,19 +147,20 @@ void zan_CRunSet::RemoveRange(int32_t iFirst, int32_t iLast) {
     if (first > last) {
         return;
     }
-    const std::size_t begin = PrivLocate(first);
-    const std::size_t end = static_cast<std::size_t>(
-        std::partition_point(mRuns.begin() + static_cast<std::ptrdiff_t>(begin), mRuns.end(),
-                             [last](const SRun& iRun) { return iRun.mFirst <= last; }) -
-        mRuns.begin());
-    if (begin == end) {
-        return;
-    }
-    const SRun head = mRuns[begin];
-    const SRun tail = mRuns[end - 1];
+    const SPos begin = PrivLocate(first);
+    SPos end = begin;
+    SRun head{};
+    SRun tail{};
     int64_t removed = 0;
-    for (std::size_t index = begin; index < end; ++index) {
-        removed += mRuns[index].mCount;
+    for (; !PrivIsEnd(end) && PrivRun(end).mFirst <= last; end = PrivNext(end)) {
+        if (removed == 0) {
+            head = PrivRun(end);
+        }
+        tail = PrivRun(end);
+        removed += tail.mCount;
+    }
+    if (removed == 0) {
+        return;
     }
     SRun pieces[2];
     std::size_t pieceCount = 0;
@@ -146,15 +173,7 @@ void zan_CRunSet::RemoveRange(int32_t iFirst, int32_t iLast) {
     for (std::size_t piece = 0; piece < pieceCount; ++piece) {
         removed -= pieces[piece].mCount;
     }
-    const std::size_t span = end - begin;
-    if (pieceCount > span) {
-        mRuns.insert(mRuns.begin() + static_cast<std::ptrdiff_t>(end), pieces[1]);
-        mRuns[begin] = pieces[0];
-    } else {
-        std::copy(pieces, pieces + pieceCount, mRuns.begin() + static_cast<std::ptrdiff_t>(begin));
-        mRuns.erase(mRuns.begin() + static_cast<std::ptrdiff_t>(begin + pieceCount),
-                    mRuns.begin() + static_cast<std::ptrdiff_t>(end));
-    }
+    PrivReplace(begin, end, pieces, pieceCount);
     mCount -= removed;
 }
 
@@ -166,7 +185,9 @@ void zan_CRunSet::SetAll(int32_t iCount) {
 }
 
 void zan_CRunSet::PrivClear() {
-    mRuns.clear();
+    mBlocks.clear();
+    mBlockEnds.clear();
+    mRunCount = 0;
     mCount = 0;
 }
 
@@ -195,9 +216,9 @@ void zan_CRunSet::MoveItems(int32_t iFrom, int32_t iTo, int32_t iCount) {
     const int64_t end = from + std::max(iCount, 0);
     const int64_t delta = int64_t{iTo} - iFrom;
     std::vector<std::pair<int64_t, int64_t>> moved;
-    for (std::size_t index = PrivLocate(from); index < mRuns.size() && mRuns[index].mFirst < end; ++index) {
-        const int64_t first = std::max<int64_t>(mRuns[index].mFirst, from);
-        const int64_t last = std::min(PrivEndOf(mRuns[index]), end) - 1;
+    for (SPos pos = PrivLocate(from); !PrivIsEnd(pos) && PrivRun(pos).mFirst < end; pos = PrivNext(pos)) {
+        const int64_t first = std::max<int64_t>(PrivRun(pos).mFirst, from);
+        const int64_t last = std::min(PrivEndOf(PrivRun(pos)), end) - 1;
         moved.emplace_back(first + delta, last + delta);
     }
     DeleteItems(iFrom, iCount);
@@ -210,58 +231,143 @@ void zan_CRunSet::MoveItems(int32_t iFrom, int32_t iTo, int32_t iCount) {
     }
 }
 
-zan_CRunSet::SRun zan_CRunSet::PrivRunAt(int64_t iIndex) const {
-    if (iIndex < 0) {
-        return kStartRun;
+bool zan_CRunSet::PrivStepBack(SPos& ioPos) const {
+    if (ioPos.mOffset > 0 && !PrivIsEnd(ioPos)) {
+        --ioPos.mOffset;
+        return true;
     }
-    if (iIndex >= static_cast<int64_t>(mRuns.size())) {
-        return kEndRun;
+    if (ioPos.mBlock == 0) {
+        return false;
     }
-    return mRuns[static_cast<std::size_t>(iIndex)];
+    ioPos.mBlock = std::min(ioPos.mBlock, mBlocks.size()) - 1;
+    ioPos.mOffset = mBlocks[ioPos.mBlock].size() - 1;
+    return true;
+}
+
+void zan_CRunSet::PrivReplace(SPos iBegin, SPos iEnd, const SRun* iRuns, std::size_t iCount) {
+    if (mBlocks.empty()) {
+        if (iCount > 0) {
+            mBlocks.emplace_back(iRuns, iRuns + iCount);
+            mBlockEnds.push_back(0);
+            mRunCount = iCount;
+            PrivReshape(0);
+        }
+        return;
+    }
+    const auto normalize = [this](SPos iPos) {
+        return PrivIsEnd(iPos) ? SPos{mBlocks.size() - 1, mBlocks.back().size()} : iPos;
+    };
+    const SPos begin = normalize(iBegin);
+    const SPos end = normalize(iEnd);
+    std::size_t removed = 0;
+    Block& block = mBlocks[begin.mBlock];
+    if (begin.mBlock == end.mBlock) {
+        removed = end.mOffset - begin.mOffset;
+        const std::size_t common = std::min(removed, iCount);
+        std::copy(iRuns, iRuns + common, At(block, begin.mOffset));
+        if (iCount < removed) {
+            block.erase(At(block, begin.mOffset + common), At(block, end.mOffset));
+        } else {
+            block.insert(At(block, begin.mOffset + common), iRuns + common, iRuns + iCount);
+        }
+    } else {
+        const Block& lastBlock = mBlocks[end.mBlock];
+        removed = block.size() - begin.mOffset + end.mOffset;
+        for (std::size_t index = begin.mBlock + 1; index < end.mBlock; ++index) {
+            removed += mBlocks[index].size();
+        }
+        block.resize(begin.mOffset);
+        block.insert(block.end(), iRuns, iRuns + iCount);
+        block.insert(block.end(), lastBlock.begin() + static_cast<std::ptrdiff_t>(end.mOffset),
+                     lastBlock.end());
+        mBlocks.erase(At(mBlocks, begin.mBlock + 1), At(mBlocks, end.mBlock + 1));
+        mBlockEnds.erase(At(mBlockEnds, begin.mBlock + 1), At(mBlockEnds, end.mBlock + 1));
+    }
+    mRunCount = mRunCount - removed + iCount;
+    PrivReshape(begin.mBlock);
+}
+
+void zan_CRunSet::PrivReshape(std::size_t iBlock) {
+    std::size_t block = iBlock;
+    const std::size_t size = mBlocks[block].size();
+    if (size == 0) {
+        mBlocks.erase(At(mBlocks, block));
+        mBlockEnds.erase(At(mBlockEnds, block));
+        return;
+    }
+    if (size > 2 * kBlockRuns) {
+        const std::size_t pieces = (size + kBlockRuns - 1) / kBlockRuns;
+        std::vector<Block> rest(pieces - 1);
+        const Block& whole = mBlocks[block];
+        for (std::size_t piece = 1; piece < pieces; ++piece) {
+            rest[piece - 1].assign(whole.begin() + static_cast<std::ptrdiff_t>(piece * kBlockRuns),
+                                   whole.begin() +
+                                       static_cast<std::ptrdiff_t>(std::min(size, (piece + 1) * kBlockRuns)));
+        }
+        mBlocks[block].resize(kBlockRuns);
+        mBlocks.insert(At(mBlocks, block + 1), std::make_move_iterator(rest.begin()),
+                       std::make_move_iterator(rest.end()));
+        mBlockEnds.insert(At(mBlockEnds, block + 1), pieces - 1, 0);
+        for (std::size_t index = block; index < block + pieces; ++index) {
+            mBlockEnds[index] = PrivEndOf(mBlocks[index].back());
+        }
+        return;
+    }
+    if (size < kBlockRuns / 4) {
+        if (block + 1 < mBlocks.size() && size + mBlocks[block + 1].size() <= 2 * kBlockRuns) {
+            Block& next = mBlocks[block + 1];
+            mBlocks[block].insert(mBlocks[block].end(), next.begin(), next.end());
+            mBlocks.erase(At(mBlocks, block + 1));
+            mBlockEnds.erase(At(mBlockEnds, block + 1));
+        } else if (block > 0 && size + mBlocks[block - 1].size() <= 2 * kBlockRuns) {
+            Block& previous = mBlocks[block - 1];
+            previous.insert(previous.end(), mBlocks[block].begin(), mBlocks[block].end());
+            mBlocks.erase(At(mBlocks, block));
+            mBlockEnds.erase(At(mBlockEnds, block));
+            --block;
+        }
+    }
+    mBlockEnds[block] = PrivEndOf(mBlocks[block].back());
 }
 
 void zan_CRunSet::PrivShift(int64_t iLow, int64_t iDelta) {
-    std::size_t index = PrivLocate(iLow);
-    if (index < mRuns.size() && mRuns[index].mFirst < iLow) {
-        const SRun run = mRuns[index];
-        mRuns[index] = MakeRun(run.mFirst, iLow);
-        mRuns.insert(mRuns.begin() + static_cast<std::ptrdiff_t>(index) + 1, MakeRun(iLow, PrivEndOf(run)));
-        ++index;
-    }
-    if (index == mRuns.size()) {
+    SPos pos = PrivLocate(iLow);
+    if (PrivIsEnd(pos)) {
         return;
     }
-    const int64_t lowest = int64_t{mRuns[index].mFirst} + iDelta;
-    const int64_t highest = PrivEndOf(mRuns.back()) + iDelta;
+    const SRun run = PrivRun(pos);
+    if (run.mFirst < iLow) {
+        const SRun pieces[2] = {MakeRun(run.mFirst, iLow), MakeRun(iLow, PrivEndOf(run))};
+        PrivReplace(pos, PrivNext(pos), pieces, 2);
+        pos = PrivLocate(iLow);
+    }
+    const int64_t lowest = int64_t{PrivRun(pos).mFirst} + iDelta;
+    const int64_t highest = PrivEndOf(mBlocks.back().back()) + iDelta;
     if (lowest >= kMinMember && highest <= int64_t{kMaxMember} + 1) {
         const auto delta = static_cast<int32_t>(iDelta);
-        for (auto it = mRuns.begin() + static_cast<std::ptrdiff_t>(index); it != mRuns.end(); ++it) {
-            it->mFirst += delta;
+        for (std::size_t block = pos.mBlock; block < mBlocks.size(); ++block) {
+            Block& runs = mBlocks[block];
+            for (auto it = At(runs, block == pos.mBlock ? pos.mOffset : 0); it != runs.end(); ++it) {
+                it->mFirst += delta;
+            }
+            mBlockEnds[block] += iDelta;
         }
         return;
     }
-    // Members pushed past either limit of the data model are dropped; they can only be at the ends.
-    std::size_t keepBegin = index;
-    std::size_t keepEnd = mRuns.size();
-    for (std::size_t at = index; at < mRuns.size(); ++at) {
-        const int64_t first = int64_t{mRuns[at].mFirst} + iDelta;
-        const int64_t runEnd = first + mRuns[at].mCount;
-        const int64_t clippedFirst = std::max<int64_t>(first, kMinMember);
-        const int64_t clippedEnd = std::min<int64_t>(runEnd, int64_t{kMaxMember} + 1);
-        if (clippedFirst >= clippedEnd) {
-            mCount -= mRuns[at].mCount;
-            mRuns[at].mCount = 0;
-            if (first < kMinMember) {
-                keepBegin = at + 1;
-            } else if (keepEnd == mRuns.size()) {
-                keepEnd = at;
-            }
-            continue;
+    // Members pushed past either limit of the data model are dropped.
+    std::vector<SRun> shifted;
+    int64_t before = 0;
+    int64_t after = 0;
+    for (SPos at = pos; !PrivIsEnd(at); at = PrivNext(at)) {
+        const SRun old = PrivRun(at);
+        before += old.mCount;
+        const int64_t first = std::max<int64_t>(int64_t{old.mFirst} + iDelta, kMinMember);
+        const int64_t end = std::min<int64_t>(PrivEndOf(old) + iDelta, int64_t{kMaxMember} + 1);
+        if (first < end) {
+            shifted.push_back(MakeRun(first, end));
+            after += end - first;
         }
-        mCount -= mRuns[at].mCount - (clippedEnd - clippedFirst);
-        mRuns[at] = MakeRun(clippedFirst, clippedEnd);
     }
-    mRuns.erase(mRuns.begin() + static_cast<std::ptrdiff_t>(keepEnd), mRuns.end());
-    mRuns.erase(mRuns.begin() + static_cast<std::ptrdiff_t>(index),
-                mRuns.begin() + static_cast<std::ptrdiff_t>(keepBegin));
+    PrivReplace(pos, PrivEnd(), shifted.data(), shifted.size());
+    mCount += after - before;
 }

@@ -12,9 +12,13 @@
 /// DeleteItems, MoveItems shift the members so that they keep naming the same items).
 ///
 /// Adding and removing leave a gap between neighbouring runs; the shifts may leave runs that touch (one
-/// ends where the next begins) and do not merge them. Lookups are binary searches over the runs. Queries
-/// that find nothing answer the end value (INT_MAX unless the owner sets another). Members lie between
-/// kMinMember and kMaxMember; values outside are never members, and shifts drop members pushed outside.
+/// ends where the next begins) and do not merge them. Queries that find nothing answer the end value
+/// (INT_MAX unless the owner sets another). Members lie between kMinMember and kMaxMember; values outside
+/// are never members, and shifts drop members pushed outside.
+///
+/// The runs are kept in blocks of a few hundred, with the end of each block's last run in a separate
+/// array: a lookup is two binary searches, an edit moves at most one block's runs, and range operations
+/// splice whole blocks.
 class zan_CRunSet {
 public:
     /// One run: the values mFirst .. mFirst + mCount - 1.
@@ -32,22 +36,22 @@ public:
 
     zan_CRunSet() = default;
     /// Copies the runs; the copy has the default end value.
-    zan_CRunSet(const zan_CRunSet& iOther) : mRuns(iOther.mRuns), mCount(iOther.mCount) {}
+    zan_CRunSet(const zan_CRunSet& iOther);
     zan_CRunSet(zan_CRunSet&& iOther) noexcept;
     /// Copies the runs and keeps this set's end value.
     zan_CRunSet& operator=(const zan_CRunSet& iOther);
     zan_CRunSet& operator=(zan_CRunSet&& iOther) noexcept;
     ~zan_CRunSet() = default;
 
-    [[nodiscard]] bool IsEmpty() const { return mRuns.empty(); }
+    [[nodiscard]] bool IsEmpty() const { return mBlocks.empty(); }
     [[nodiscard]] bool Contains(int32_t iValue) const { return PrivContains(iValue); }
     [[nodiscard]] bool PrivContains(int32_t iValue) const {
-        const std::size_t index = PrivLocate(iValue);
-        return index < mRuns.size() && mRuns[index].mFirst <= iValue;
+        const SPos pos = PrivLocate(iValue);
+        return !PrivIsEnd(pos) && PrivRun(pos).mFirst <= iValue;
     }
     /// The number of members (at most INT_MAX).
     [[nodiscard]] int32_t Count() const;
-    [[nodiscard]] int32_t GetRunCount() const { return static_cast<int32_t>(mRuns.size()); }
+    [[nodiscard]] int32_t GetRunCount() const { return static_cast<int32_t>(mRunCount); }
 
     /// The smallest member, or the end value when the set is empty.
     [[nodiscard]] int32_t First() const;
@@ -91,34 +95,79 @@ public:
     void MoveRange(int32_t iFrom, int32_t iTo, int32_t iCount) { MoveItems(iFrom, iTo, iCount); }
 
     /// Equal members held as equal runs; the end values are not compared.
-    friend bool operator==(const zan_CRunSet& iA, const zan_CRunSet& iB) { return iA.mRuns == iB.mRuns; }
+    friend bool operator==(const zan_CRunSet& iA, const zan_CRunSet& iB);
 
 private:
     friend class zan_CRunSetIterator;
     friend class zan_CRunSetRunIterator;
 
-    /// The run at an index, with -1 the start run and the run count the end run.
-    [[nodiscard]] SRun PrivRunAt(int64_t iIndex) const;
-    /// The index of the first run whose end (first + count) exceeds the value, or the run count.
-    [[nodiscard]] std::size_t PrivLocate(int64_t iValue) const {
-        if (mRuns.empty()) {
-            return 0;
+    /// A run's place: its block and its offset in the block; the end place is (block count, 0).
+    struct SPos {
+        std::size_t mBlock;
+        std::size_t mOffset;
+    };
+    using Block = std::vector<SRun>;
+
+    static constexpr std::size_t kBlockRuns = 512;
+
+    [[nodiscard]] static int64_t PrivEndOf(const SRun& iRun) { return int64_t{iRun.mFirst} + iRun.mCount; }
+
+    [[nodiscard]] SPos PrivEnd() const { return {mBlocks.size(), 0}; }
+    [[nodiscard]] bool PrivIsEnd(SPos iPos) const { return iPos.mBlock >= mBlocks.size(); }
+    [[nodiscard]] const SRun& PrivRun(SPos iPos) const { return mBlocks[iPos.mBlock][iPos.mOffset]; }
+    [[nodiscard]] SPos PrivNext(SPos iPos) const {
+        return iPos.mOffset + 1 < mBlocks[iPos.mBlock].size() ? SPos{iPos.mBlock, iPos.mOffset + 1}
+                                                              : SPos{iPos.mBlock + 1, 0};
+    }
+    /// Steps back one run; false (and no change) at the first run.
+    bool PrivStepBack(SPos& ioPos) const;
+    /// The place of the last run; the set must not be empty.
+    [[nodiscard]] SPos PrivLastPos() const { return {mBlocks.size() - 1, mBlocks.back().size() - 1}; }
+
+    /// The place of the first run whose end (first + count) exceeds the value, or the end place.
+    [[nodiscard]] SPos PrivLocate(int64_t iValue) const {
+        const std::size_t block = PrivSearch(mBlockEnds.data(), mBlockEnds.size(), iValue);
+        if (block == mBlocks.size()) {
+            return PrivEnd();
         }
+        const Block& runs = mBlocks[block];
         // Branch-free halving: the answer stays within [base, base + length].
-        const SRun* base = mRuns.data();
-        std::size_t length = mRuns.size();
+        const SRun* base = runs.data();
+        std::size_t length = runs.size();
         while (length > 1) {
             const std::size_t half = length / 2;
             base = PrivEndOf(base[half - 1]) <= iValue ? base + half : base;
             length -= half;
         }
-        return static_cast<std::size_t>(base - mRuns.data()) + (PrivEndOf(*base) <= iValue ? 1 : 0);
+        return {block, static_cast<std::size_t>(base - runs.data()) + (PrivEndOf(*base) <= iValue ? 1 : 0)};
     }
-    [[nodiscard]] static int64_t PrivEndOf(const SRun& iRun) { return int64_t{iRun.mFirst} + iRun.mCount; }
+    /// The index of the first of the ascending ends that exceeds the value, or the count.
+    [[nodiscard]] static std::size_t PrivSearch(const int64_t* iEnds, std::size_t iCount, int64_t iValue) {
+        if (iCount == 0) {
+            return 0;
+        }
+        const int64_t* base = iEnds;
+        std::size_t length = iCount;
+        while (length > 1) {
+            const std::size_t half = length / 2;
+            base = base[half - 1] <= iValue ? base + half : base;
+            length -= half;
+        }
+        return static_cast<std::size_t>(base - iEnds) + (*base <= iValue ? 1 : 0);
+    }
+
+    /// Replaces the runs from begin up to end (not included) by the given runs, and keeps the blocks in
+    /// shape. Every place is invalid afterwards.
+    void PrivReplace(SPos iBegin, SPos iEnd, const SRun* iRuns, std::size_t iCount);
+    /// Splits an oversized block, drops an empty one and joins a small one with a neighbour.
+    void PrivReshape(std::size_t iBlock);
     /// Adds the delta to every member from low on; runs are split at low and not merged afterwards.
     void PrivShift(int64_t iLow, int64_t iDelta);
 
-    std::vector<SRun> mRuns;
+    std::vector<Block> mBlocks;
+    // The end (first + count) of the last run of each block, for the search across blocks.
+    std::vector<int64_t> mBlockEnds;
+    std::size_t mRunCount = 0;
     int64_t mCount = 0;
     int32_t mEndValue = INT32_MAX;
 };

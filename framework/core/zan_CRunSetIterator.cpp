@@ -2,44 +2,60 @@
 #include "zan_CRunSetIterator.h"
 
 int32_t zan_CRunSetIterator::First() {
-    mRun = 0;
-    mValue = mSet.PrivRunAt(mRun).mFirst;
-    return PrivAnswer();
+    if (mSet.IsEmpty()) {
+        mWhere = Where::kAfterLast;
+        return mSet.GetEndValue();
+    }
+    mPos = {0, 0};
+    mWhere = Where::kOnRun;
+    mValue = mSet.PrivRun(mPos).mFirst;
+    return mValue;
 }
 
 int32_t zan_CRunSetIterator::Last() {
-    mRun = mSet.GetRunCount() - 1;
-    const zan_CRunSet::SRun run = mSet.PrivRunAt(mRun);
-    mValue = static_cast<int32_t>(int64_t{run.mFirst} + run.mCount - 1);
-    return PrivAnswer();
+    if (mSet.IsEmpty()) {
+        mWhere = Where::kBeforeFirst;
+        return mSet.GetEndValue();
+    }
+    mPos = mSet.PrivLastPos();
+    mWhere = Where::kOnRun;
+    mValue = static_cast<int32_t>(zan_CRunSet::PrivEndOf(mSet.PrivRun(mPos)) - 1);
+    return mValue;
 }
 
 int32_t zan_CRunSetIterator::Next() {
-    if (IsValid() &&
-        int64_t{mValue} + 1 < int64_t{mSet.PrivRunAt(mRun).mFirst} + mSet.PrivRunAt(mRun).mCount) {
-        ++mValue;
-    } else if (mRun < mSet.GetRunCount()) {
-        ++mRun;
-        mValue = mSet.PrivRunAt(mRun).mFirst;
+    if (mWhere == Where::kBeforeFirst) {
+        return First();
     }
-    return PrivAnswer();
+    if (mWhere == Where::kAfterLast) {
+        return mSet.GetEndValue();
+    }
+    if (int64_t{mValue} + 1 < zan_CRunSet::PrivEndOf(mSet.PrivRun(mPos))) {
+        return ++mValue;
+    }
+    mPos = mSet.PrivNext(mPos);
+    if (mSet.PrivIsEnd(mPos)) {
+        mWhere = Where::kAfterLast;
+        return mSet.GetEndValue();
+    }
+    mValue = mSet.PrivRun(mPos).mFirst;
+    return mValue;
 }
 
 int32_t zan_CRunSetIterator::Previous() {
-    if (IsValid() && mValue > mSet.PrivRunAt(mRun).mFirst) {
-        --mValue;
-    } else if (mRun >= 0) {
-        --mRun;
-        const zan_CRunSet::SRun run = mSet.PrivRunAt(mRun);
-        mValue = static_cast<int32_t>(int64_t{run.mFirst} + run.mCount - 1);
+    if (mWhere == Where::kAfterLast) {
+        return Last();
     }
-    return PrivAnswer();
-}
-
-bool zan_CRunSetIterator::IsValid() const {
-    return mRun >= 0 && mRun < mSet.GetRunCount();
-}
-
-int32_t zan_CRunSetIterator::PrivAnswer() const {
-    return IsValid() ? mValue : mSet.GetEndValue();
+    if (mWhere == Where::kBeforeFirst) {
+        return mSet.GetEndValue();
+    }
+    if (mValue > mSet.PrivRun(mPos).mFirst) {
+        return --mValue;
+    }
+    if (!mSet.PrivStepBack(mPos)) {
+        mWhere = Where::kBeforeFirst;
+        return mSet.GetEndValue();
+    }
+    mValue = static_cast<int32_t>(zan_CRunSet::PrivEndOf(mSet.PrivRun(mPos)) - 1);
+    return mValue;
 }

@@ -13,18 +13,18 @@ public:
 
     int32_t First();
     int32_t Last();
-    /// The next member; call only while IsValid.
+    /// The next member; past the last one the end value.
     int32_t Next();
-    /// The previous member; call only while IsValid.
+    /// The previous member; before the first one the end value.
     int32_t Previous();
     /// True while the iterator stands on a member.
-    [[nodiscard]] bool IsValid() const;
+    [[nodiscard]] bool IsValid() const { return mWhere == Where::kOnRun; }
 
 private:
-    [[nodiscard]] int32_t PrivAnswer() const;
+    enum class Where { kBeforeFirst, kOnRun, kAfterLast };
 
     const zan_CRunSet& mSet;
-    // -1 stands before the first run, the run count after the last.
-    int64_t mRun = -1;
-    int32_t mValue = INT32_MIN;
+    zan_CRunSet::SPos mPos{0, 0};
+    Where mWhere = Where::kBeforeFirst;
+    int32_t mValue = 0;
 };

@@ -2,25 +2,52 @@
 #include "zan_CRunSetRunIterator.h"
 
 zan_CRunSet::SRun zan_CRunSetRunIterator::First() {
-    mRun = 0;
-    return mSet.PrivRunAt(mRun);
+    mPos = {0, 0};
+    mWhere = mSet.IsEmpty() ? Where::kAfterLast : Where::kOnRun;
+    return PrivCurrent();
 }
 
 zan_CRunSet::SRun zan_CRunSetRunIterator::Last() {
-    mRun = mSet.GetRunCount() - 1;
-    return mSet.PrivRunAt(mRun);
+    if (mSet.IsEmpty()) {
+        mWhere = Where::kBeforeFirst;
+    } else {
+        mPos = mSet.PrivLastPos();
+        mWhere = Where::kOnRun;
+    }
+    return PrivCurrent();
 }
 
 zan_CRunSet::SRun zan_CRunSetRunIterator::Next() {
-    if (mRun < mSet.GetRunCount()) {
-        ++mRun;
+    if (mWhere == Where::kBeforeFirst) {
+        return First();
     }
-    return mSet.PrivRunAt(mRun);
+    if (mWhere == Where::kOnRun) {
+        mPos = mSet.PrivNext(mPos);
+        if (mSet.PrivIsEnd(mPos)) {
+            mWhere = Where::kAfterLast;
+        }
+    }
+    return PrivCurrent();
 }
 
 zan_CRunSet::SRun zan_CRunSetRunIterator::Previous() {
-    if (mRun >= 0) {
-        --mRun;
+    if (mWhere == Where::kAfterLast) {
+        return Last();
     }
-    return mSet.PrivRunAt(mRun);
+    if (mWhere == Where::kOnRun && !mSet.PrivStepBack(mPos)) {
+        mWhere = Where::kBeforeFirst;
+    }
+    return PrivCurrent();
+}
+
+zan_CRunSet::SRun zan_CRunSetRunIterator::PrivCurrent() const {
+    switch (mWhere) {
+    case Where::kBeforeFirst:
+        return zan_CRunSet::kStartRun;
+    case Where::kAfterLast:
+        return zan_CRunSet::kEndRun;
+    case Where::kOnRun:
+        break;
+    }
+    return mSet.PrivRun(mPos);
 }

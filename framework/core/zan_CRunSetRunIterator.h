@@ -3,11 +3,9 @@
 
 #include "zan_CRunSet.h"
 
-#include <cstdint>
-
 /// Walks the runs (first, count) of a run set in either direction. Past the last run it reports
-/// zan_CRunSet::kEndRun (INT_MAX, 0), before the first zan_CRunSet::kStartRun (INT_MIN, 1). The set must not
-/// change while the iterator is in use.
+/// zan_CRunSet::kEndRun (INT_MAX, 0), before the first zan_CRunSet::kStartRun (INT_MIN, 1). The set must
+/// not change while the iterator is in use.
 class zan_CRunSetRunIterator {
 public:
     explicit zan_CRunSetRunIterator(const zan_CRunSet& iSet) : mSet(iSet) {}
@@ -17,10 +15,14 @@ public:
     zan_CRunSet::SRun Next();
     zan_CRunSet::SRun Previous();
     /// True while the iterator stands on a real run.
-    [[nodiscard]] bool IsValid() const { return mRun >= 0 && mRun < mSet.GetRunCount(); }
+    [[nodiscard]] bool IsValid() const { return mWhere == Where::kOnRun; }
 
 private:
+    enum class Where { kBeforeFirst, kOnRun, kAfterLast };
+
+    [[nodiscard]] zan_CRunSet::SRun PrivCurrent() const;
+
     const zan_CRunSet& mSet;
-    // -1 stands before the first run, the run count after the last.
-    int64_t mRun = -1;
+    zan_CRunSet::SPos mPos{0, 0};
+    Where mWhere = Where::kBeforeFirst;
 };

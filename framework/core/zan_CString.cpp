@@ -3,6 +3,7 @@
 
 #include "zan_CReadStream.h"
 #include "zan_CWriteStream.h"
+#include "zan_XFormatError.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,16 +48,6 @@ std::int32_t PrivCheckedLength(std::size_t iLength) {
 
 } // namespace
 
-zan_CString::SRep* zan_CString::PrivEmptyRep() noexcept {
-    // Header plus the terminating NUL; never counted, never freed.
-    struct SEmpty {
-        SRep mRep{{0}, 0, 0, true};
-        char mNul = 0;
-    };
-    static SEmpty sEmpty;
-    return &sEmpty.mRep;
-}
-
 zan_CString::SRep* zan_CString::PrivNewRep(std::int32_t iCapacity) {
     void* block = ::operator new(sizeof(SRep) + static_cast<std::size_t>(iCapacity) + 1);
     SRep* rep = new (block) SRep{{1}, 0, iCapacity, true};
@@ -65,114 +56,160 @@ zan_CString::SRep* zan_CString::PrivNewRep(std::int32_t iCapacity) {
 }
 
 void zan_CString::PrivRelease(SRep* iRep) noexcept {
-    if (iRep == PrivEmptyRep()) {
-        return;
-    }
     if (iRep->mRefs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         iRep->~SRep();
         ::operator delete(iRep);
     }
 }
 
-zan_CString::SRep* zan_CString::PrivShare(SRep* iRep) {
-    if (iRep == PrivEmptyRep()) {
-        return iRep;
-    }
-    if (!iRep->mShareable) {
-        SRep* copy = PrivNewRep(iRep->mLength);
-        std::memcpy(copy->Data(), iRep->Data(), static_cast<std::size_t>(iRep->mLength) + 1);
-        copy->mLength = iRep->mLength;
-        return copy;
-    }
-    iRep->mRefs.fetch_add(1, std::memory_order_relaxed);
-    return iRep;
+void zan_CString::PrivSetRep(SRep* iRep) noexcept {
+    std::memcpy(mStorage, &iRep, sizeof iRep);
+    mStorage[kTagIndex] = kSharedTag;
 }
 
-void zan_CString::PrivMakeUnique(std::int32_t iCapacity) {
-    const std::int32_t length = mRep->mLength;
-    const bool own = mRep != PrivEmptyRep() && mRep->mRefs.load(std::memory_order_acquire) == 1;
+void zan_CString::PrivSetInlineEmpty() noexcept {
+    std::memset(mStorage, 0, sizeof mStorage);
+}
+
+void zan_CString::PrivReset() noexcept {
+    if (PrivIsShared()) {
+        PrivRelease(PrivRep());
+    }
+    PrivSetInlineEmpty();
+}
+
+void zan_CString::PrivSetLength(std::int32_t iLength) noexcept {
+    if (PrivIsShared()) {
+        SRep* rep = PrivRep();
+        rep->mLength = iLength;
+        rep->Data()[iLength] = 0;
+    } else {
+        mStorage[iLength] = 0;
+        mStorage[kTagIndex] = static_cast<char>(iLength);
+    }
+}
+
+std::int32_t zan_CString::PrivCapacity() const noexcept {
+    return PrivIsShared() ? PrivRep()->mCapacity : kInlineCapacity;
+}
+
+char* zan_CString::PrivPrepareWrite(std::int32_t iCapacity) {
+    const std::int32_t length = GetLength();
     std::int32_t capacity = std::max(iCapacity, length);
+    if (!PrivIsShared()) {
+        if (capacity <= kInlineCapacity) {
+            return mStorage;
+        }
+        SRep* rep = PrivNewRep(capacity);
+        std::memcpy(rep->Data(), mStorage, static_cast<std::size_t>(length) + 1);
+        rep->mLength = length;
+        PrivSetRep(rep);
+        return rep->Data();
+    }
+    SRep* rep = PrivRep();
+    const bool own = rep->mRefs.load(std::memory_order_acquire) == 1;
     if (own) {
-        if (mRep->mCapacity >= capacity) {
-            mRep->mShareable = true;
-            return;
+        if (rep->mCapacity >= capacity) {
+            rep->mShareable = true;
+            return rep->Data();
         }
         // Growing our own buffer: at least double, so that appending byte by byte stays linear.
-        capacity = std::max(capacity, mRep->mCapacity > kMaxLength / 2 ? kMaxLength : mRep->mCapacity * 2);
+        capacity = std::max(capacity, rep->mCapacity > kMaxLength / 2 ? kMaxLength : rep->mCapacity * 2);
     }
-    SRep* rep = PrivNewRep(capacity);
-    std::memcpy(rep->Data(), mRep->Data(), static_cast<std::size_t>(length) + 1);
-    rep->mLength = length;
-    PrivRelease(mRep);
-    mRep = rep;
+    SRep* fresh = PrivNewRep(capacity);
+    std::memcpy(fresh->Data(), rep->Data(), static_cast<std::size_t>(length) + 1);
+    fresh->mLength = length;
+    PrivRelease(rep);
+    PrivSetRep(fresh);
+    return fresh->Data();
 }
 
 void zan_CString::PrivAppend(const char* iData, std::int32_t iCount) {
     if (iCount <= 0) {
         return;
     }
-    const std::int32_t length = mRep->mLength;
+    const std::int32_t length = GetLength();
     if (iCount > kMaxLength - length) {
         throw std::length_error("zan_CString: text too long");
     }
-    // The source may lie inside this string's own bytes, which a reallocation would free.
-    const bool inside = iData >= mRep->Data() && iData < mRep->Data() + length;
-    const std::int32_t offset = inside ? static_cast<std::int32_t>(iData - mRep->Data()) : 0;
-    PrivMakeUnique(length + iCount);
+    // The source may lie inside this string's own bytes, which making room may move.
+    const char* own = CStr();
+    const bool inside = iData >= own && iData < own + length;
+    const std::ptrdiff_t offset = inside ? iData - own : 0;
+    char* bytes = PrivPrepareWrite(length + iCount);
     if (inside) {
-        iData = mRep->Data() + offset;
+        iData = bytes + offset;
     }
-    std::memmove(mRep->Data() + length, iData, static_cast<std::size_t>(iCount));
-    mRep->mLength = length + iCount;
-    mRep->Data()[mRep->mLength] = 0;
+    std::memmove(bytes + length, iData, static_cast<std::size_t>(iCount));
+    PrivSetLength(length + iCount);
 }
 
-zan_CString::zan_CString() noexcept : mRep(PrivEmptyRep()) {}
+char* zan_CString::PrivMutableData() {
+    return PrivPrepareWrite(GetLength());
+}
 
-zan_CString::zan_CString(const zan_CString& iOther) : mRep(PrivShare(iOther.mRep)) {}
+zan_CString::zan_CString() noexcept {
+    PrivSetInlineEmpty();
+}
 
-zan_CString::zan_CString(zan_CString&& iOther) noexcept : mRep(iOther.mRep) {
-    iOther.mRep = PrivEmptyRep();
+zan_CString::zan_CString(const zan_CString& iOther) {
+    if (iOther.PrivIsShared() && !iOther.PrivRep()->mShareable) {
+        PrivSetInlineEmpty();
+        PrivAppend(iOther.CStr(), iOther.GetLength());
+        return;
+    }
+    std::memcpy(mStorage, iOther.mStorage, sizeof mStorage);
+    if (PrivIsShared()) {
+        PrivRep()->mRefs.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+zan_CString::zan_CString(zan_CString&& iOther) noexcept {
+    std::memcpy(mStorage, iOther.mStorage, sizeof mStorage);
+    iOther.PrivSetInlineEmpty();
 }
 
 zan_CString::zan_CString(const std::string& iText) : zan_CString(std::string_view(iText)) {}
 
-zan_CString::zan_CString(std::string_view iText) : mRep(PrivEmptyRep()) {
+zan_CString::zan_CString(std::string_view iText) : zan_CString() {
     PrivAppend(iText.data(), PrivCheckedLength(iText.size()));
 }
 
-zan_CString::zan_CString(const char* iText) : mRep(PrivEmptyRep()) {
+zan_CString::zan_CString(const char* iText) : zan_CString() {
     if (iText != nullptr) {
         PrivAppend(iText, PrivCheckedLength(std::strlen(iText)));
     }
 }
 
-zan_CString::zan_CString(const char* iText, std::int32_t iCount) : mRep(PrivEmptyRep()) {
+zan_CString::zan_CString(const char* iText, std::int32_t iCount) : zan_CString() {
     Append(iText, iCount);
 }
 
-zan_CString::zan_CString(char iChar) : mRep(PrivEmptyRep()) {
+zan_CString::zan_CString(char iChar) : zan_CString() {
     PrivAppend(&iChar, 1);
 }
 
 zan_CString::~zan_CString() {
-    PrivRelease(mRep);
+    if (PrivIsShared()) {
+        PrivRelease(PrivRep());
+    }
 }
 
 zan_CString& zan_CString::operator=(const zan_CString& iOther) {
-    if (mRep != iOther.mRep) {
-        SRep* rep = PrivShare(iOther.mRep);
-        PrivRelease(mRep);
-        mRep = rep;
+    if (this != &iOther) {
+        zan_CString copy(iOther);
+        *this = std::move(copy);
     }
     return *this;
 }
 
 zan_CString& zan_CString::operator=(zan_CString&& iOther) noexcept {
     if (this != &iOther) {
-        PrivRelease(mRep);
-        mRep = iOther.mRep;
-        iOther.mRep = PrivEmptyRep();
+        if (PrivIsShared()) {
+            PrivRelease(PrivRep());
+        }
+        std::memcpy(mStorage, iOther.mStorage, sizeof mStorage);
+        iOther.PrivSetInlineEmpty();
     }
     return *this;
 }
@@ -205,21 +242,15 @@ void zan_CString::AssignBytes(const void* iData, std::int32_t iCount) {
         Clear();
         return;
     }
-    if (data >= mRep->Data() && data <= mRep->Data() + mRep->mLength) {
+    const char* own = CStr();
+    if (data >= own && data <= own + GetLength()) {
         // Taking part of our own bytes: go through a copy so that the source survives.
         zan_CString copy;
         copy.PrivAppend(data, iCount);
         *this = std::move(copy);
         return;
     }
-    if (mRep != PrivEmptyRep() && mRep->mRefs.load(std::memory_order_acquire) == 1 &&
-        mRep->mCapacity >= iCount) {
-        mRep->mLength = 0;
-        mRep->mShareable = true;
-    } else {
-        PrivRelease(mRep);
-        mRep = PrivEmptyRep();
-    }
+    Clear();
     PrivAppend(data, iCount);
 }
 
@@ -243,33 +274,32 @@ void zan_CString::CopySubstringTo(std::int32_t iPosition, std::int32_t iCount, z
     }
 }
 
-char* zan_CString::PrivMutableData() {
-    PrivMakeUnique(mRep->mLength);
-    return mRep->Data();
-}
-
 char* zan_CString::MutableCharAt(std::int32_t iIndex) {
-    if (mRep != PrivEmptyRep()) {
-        PrivMakeUnique(mRep->mLength);
-        mRep->mShareable = false;
+    char* bytes = PrivPrepareWrite(GetLength());
+    if (PrivIsShared()) {
+        PrivRep()->mShareable = false;
     }
-    return mRep->Data() + iIndex;
+    return bytes + iIndex;
 }
 
 std::int32_t zan_CString::Find(char iChar, std::int32_t iStart) const noexcept {
+    const std::int32_t length = GetLength();
     if (iStart < 0) {
         iStart = 0;
     }
-    if (iStart >= mRep->mLength) {
+    if (iStart >= length) {
         return -1;
     }
-    const void* hit =
-        std::memchr(mRep->Data() + iStart, iChar, static_cast<std::size_t>(mRep->mLength - iStart));
-    return hit == nullptr ? -1 : static_cast<std::int32_t>(static_cast<const char*>(hit) - mRep->Data());
+    const char* bytes = CStr();
+    const void* hit = std::memchr(bytes + iStart, iChar, static_cast<std::size_t>(length - iStart));
+    return hit == nullptr ? -1 : static_cast<std::int32_t>(static_cast<const char*>(hit) - bytes);
 }
 
 bool operator==(const zan_CString& a, const zan_CString& b) noexcept {
-    return a.mRep == b.mRep || a.View() == b.View();
+    if (a.PrivIsShared() && b.PrivIsShared() && a.PrivRep() == b.PrivRep()) {
+        return true;
+    }
+    return a.View() == b.View();
 }
 
 bool operator<(const zan_CString& a, const zan_CString& b) noexcept {
@@ -278,17 +308,17 @@ bool operator<(const zan_CString& a, const zan_CString& b) noexcept {
 }
 
 void zan_CString::Clear() noexcept {
-    if (mRep->mLength == 0) {
-        return;
+    if (PrivIsShared()) {
+        SRep* rep = PrivRep();
+        if (rep->mRefs.load(std::memory_order_acquire) == 1) {
+            // Keep the buffer of an own representation for what comes next.
+            rep->mLength = 0;
+            rep->Data()[0] = 0;
+            rep->mShareable = true;
+            return;
+        }
     }
-    if (mRep->mRefs.load(std::memory_order_acquire) == 1) {
-        mRep->mLength = 0;
-        mRep->Data()[0] = 0;
-        mRep->mShareable = true;
-    } else {
-        PrivRelease(mRep);
-        mRep = PrivEmptyRep();
-    }
+    PrivReset();
 }
 
 void zan_CString::Append(const zan_CString& iOther) {
@@ -314,6 +344,12 @@ void zan_CString::Append(const char* iText, std::int32_t iCount) {
 }
 
 void zan_CString::Append(char iChar) {
+    const std::int32_t length = GetLength();
+    if (!PrivIsShared() && length < kInlineCapacity) {
+        mStorage[length] = iChar;
+        PrivSetLength(length + 1);
+        return;
+    }
     PrivAppend(&iChar, 1);
 }
 
@@ -325,45 +361,41 @@ void zan_CString::Reserve(std::int32_t iCapacity) {
     if (iCapacity > kMaxLength) {
         throw std::length_error("zan_CString: text too long");
     }
-    if (iCapacity > mRep->mCapacity) {
-        const std::int32_t length = mRep->mLength;
-        SRep* rep = PrivNewRep(iCapacity);
-        std::memcpy(rep->Data(), mRep->Data(), static_cast<std::size_t>(length) + 1);
-        rep->mLength = length;
-        PrivRelease(mRep);
-        mRep = rep;
+    if (iCapacity > PrivCapacity()) {
+        (void)PrivPrepareWrite(iCapacity);
     }
 }
 
 void zan_CString::Truncate(std::int32_t iPosition) {
-    if (static_cast<std::uint32_t>(iPosition) >= static_cast<std::uint32_t>(mRep->mLength)) {
+    const std::int32_t length = GetLength();
+    if (static_cast<std::uint32_t>(iPosition) >= static_cast<std::uint32_t>(length)) {
         return;
     }
-    const std::int32_t cut = PrivUtf8Cut(mRep->Data(), iPosition);
+    const std::int32_t cut = PrivUtf8Cut(CStr(), iPosition);
     if (cut == 0) {
         Clear();
         return;
     }
-    PrivMakeUnique(mRep->mLength);
-    mRep->mLength = cut;
-    mRep->Data()[cut] = 0;
+    (void)PrivPrepareWrite(length);
+    PrivSetLength(cut);
 }
 
 void zan_CString::CopyToCText(char* oBuffer) const noexcept {
-    std::memcpy(oBuffer, mRep->Data(), static_cast<std::size_t>(mRep->mLength));
-    oBuffer[mRep->mLength] = 0;
+    const std::int32_t length = GetLength();
+    std::memcpy(oBuffer, CStr(), static_cast<std::size_t>(length));
+    oBuffer[length] = 0;
 }
 
 void zan_CString::CopySubstringToCText(std::int32_t iPosition, std::int32_t iCount,
                                        char* oBuffer) const noexcept {
     if (iCount > 0) {
-        std::memcpy(oBuffer, mRep->Data() + iPosition, static_cast<std::size_t>(iCount));
+        std::memcpy(oBuffer, CStr() + iPosition, static_cast<std::size_t>(iCount));
     }
     oBuffer[iCount < 0 ? 0 : iCount] = 0;
 }
 
 void zan_CString::WriteTo(zan_CWriteStream& ioStream) const {
-    const std::int32_t length = mRep->mLength;
+    const std::int32_t length = GetLength();
     if (length < 127) {
         ioStream.WriteUInt8(static_cast<std::uint8_t>(length));
     } else {
@@ -375,34 +407,49 @@ void zan_CString::WriteTo(zan_CWriteStream& ioStream) const {
 
 void zan_CString::ReadFrom(zan_CReadStream& ioStream) {
     Clear();
-    ioStream.CheckReadable(1);
+    // One look at what the stream holds serves every check below.
+    const std::int64_t available = ioStream.GetSink().GetReadableCount();
+    std::int64_t used = 1;
+    if (available < used) {
+        throw zan_XFormatError();
+    }
     std::uint8_t lead = ioStream.ReadUInt8();
     if (lead >= 128) {
         // Never written: such a lead byte counts by its low seven bits and brings one unused byte.
         lead &= 0x7F;
-        ioStream.CheckReadable(1);
+        if (available < ++used) {
+            throw zan_XFormatError();
+        }
         (void)ioStream.ReadUInt8();
     }
     std::int32_t length = lead;
     if (lead == 127) {
-        ioStream.CheckReadable(4);
+        used += 4;
+        if (available < used) {
+            throw zan_XFormatError();
+        }
         length = ioStream.ReadInt32();
     }
     if (length <= 0) {
         return;
     }
-    ioStream.CheckReadable(length);
-    zan_CString text;
-    text.Reserve(length);
-    ioStream.ReadBytes(text.mRep->Data(), length);
-    text.mRep->mLength = length;
-    text.mRep->Data()[length] = 0;
-    *this = std::move(text);
+    if (length > available - used) {
+        throw zan_XFormatError();
+    }
+    // Cleared above: the storage holds no text, and an own representation is refilled in place.
+    char* bytes = PrivPrepareWrite(length);
+    try {
+        ioStream.ReadBytes(bytes, length);
+    } catch (...) {
+        bytes[0] = 0;
+        throw;
+    }
+    PrivSetLength(length);
 }
 
 void zan_CString::WriteChars(zan_CWriteStream& ioStream) const {
-    if (mRep->mLength > 0) {
-        ioStream.WriteBytes(mRep->Data(), mRep->mLength);
+    if (!IsEmpty()) {
+        ioStream.WriteBytes(CStr(), GetLength());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -13,11 +14,12 @@ class zan_CReadStream;
 class zan_CWriteStream;
 
 /// The framework's string: a sequence of bytes (UTF-8 text by convention, but any byte is allowed, NUL
-/// included) with value semantics. Copies share one representation until one of them changes, so copying
-/// and assigning never copy bytes; every empty string shares one static representation and allocates
-/// nothing. Operations tolerate null text pointers and clip counts as documented per operation. Lengths
-/// and positions are in bytes; the operations that cut a text to a count of bytes never split a UTF-8
-/// sequence. The bytes are always followed by a NUL, so `CStr` is free.
+/// included) with value semantics. Texts of up to 14 bytes are held inside the object; longer ones in a
+/// reference-counted representation that copies share until one of them changes. So copying and
+/// assigning cost a constant time, the empty string allocates nothing, and changing one copy never
+/// changes another. Operations tolerate null text pointers and clip counts as documented per operation.
+/// Lengths and positions are in bytes; the operations that cut a text to a count of bytes never split a
+/// UTF-8 sequence. The bytes are always followed by a NUL, so `CStr` is free.
 class zan_CString {
 public:
     zan_CString() noexcept;
@@ -56,19 +58,21 @@ public:
     /// The target becomes the n bytes from the position (as `AssignSubstring`), or empty when n is 0.
     void CopySubstringTo(std::int32_t iPosition, std::int32_t iCount, zan_CString& oTarget) const;
 
-    [[nodiscard]] bool IsEmpty() const noexcept { return mRep->mLength == 0; }
-    [[nodiscard]] std::int32_t GetLength() const noexcept { return mRep->mLength; }
-    [[nodiscard]] std::int32_t GetSize() const noexcept { return mRep->mLength; }
+    [[nodiscard]] bool IsEmpty() const noexcept { return GetLength() == 0; }
+    [[nodiscard]] std::int32_t GetLength() const noexcept {
+        return PrivIsShared() ? PrivRep()->mLength : static_cast<std::int32_t>(mStorage[kTagIndex]);
+    }
+    [[nodiscard]] std::int32_t GetSize() const noexcept { return GetLength(); }
 
     /// Read-only pointer to the byte at the index; the index is not checked.
-    [[nodiscard]] const char* CharAt(std::int32_t iIndex) const noexcept { return mRep->Data() + iIndex; }
+    [[nodiscard]] const char* CharAt(std::int32_t iIndex) const noexcept { return CStr() + iIndex; }
     /// Writable pointer to the byte at the index, after which writes through it change this string only;
     /// the index is not checked. The pointer stays valid until the string is next changed or assigned.
     [[nodiscard]] char* MutableCharAt(std::int32_t iIndex);
     /// The bytes as NUL-terminated text.
-    [[nodiscard]] const char* CStr() const noexcept { return mRep->Data(); }
+    [[nodiscard]] const char* CStr() const noexcept { return PrivIsShared() ? PrivRep()->Data() : mStorage; }
     [[nodiscard]] std::string_view View() const noexcept {
-        return {mRep->Data(), static_cast<std::size_t>(mRep->mLength)};
+        return {CStr(), static_cast<std::size_t>(GetLength())};
     }
     [[nodiscard]] std::string ToStdString() const { return std::string(View()); }
 
@@ -105,7 +109,8 @@ public:
     /// Stream form: one byte n when n < 127, else 127 and n as a 32-bit integer; then the n bytes.
     /// The streamed size is length + 1 below 127, else length + 5.
     [[nodiscard]] std::int32_t GetStreamedSize() const noexcept {
-        return mRep->mLength < 127 ? mRep->mLength + 1 : mRep->mLength + 5;
+        const std::int32_t length = GetLength();
+        return length < 127 ? length + 1 : length + 5;
     }
     void WriteTo(zan_CWriteStream& ioStream) const;
     /// Reads the stream form. A form longer than the bytes the stream can still give raises
@@ -131,10 +136,9 @@ public:
 private:
     friend void zan_LowerCaseInPlace(zan_CString* ioString);
 
-    /// Shared representation: header, then capacity + 1 bytes. The static empty representation is never
-    /// counted or freed. A representation handed out through `MutableCharAt` stops being shareable until
-    /// the string next changes, so a copy made meanwhile takes its own bytes instead of seeing writes
-    /// through the pointer.
+    /// Representation of a text longer than the object holds: header, then capacity + 1 bytes, shared by
+    /// copies. One handed out through `MutableCharAt` stops being shareable until the string next changes,
+    /// so a copy made meanwhile takes its own bytes instead of seeing writes through the pointer.
     struct SRep {
         std::atomic<std::int32_t> mRefs;
         std::int32_t mLength;
@@ -145,17 +149,34 @@ private:
         const char* Data() const noexcept { return reinterpret_cast<const char*>(this + 1); }
     };
 
-    static SRep* PrivEmptyRep() noexcept;
+    /// The storage holds either the text inline (bytes, NUL, and the length in the last byte) or a
+    /// representation pointer in its first bytes and kSharedTag in the last.
+    static constexpr std::int32_t kInlineCapacity = 14;
+    static constexpr std::int32_t kTagIndex = 15;
+    static constexpr char kSharedTag = static_cast<char>(0x7F);
+
+    [[nodiscard]] bool PrivIsShared() const noexcept { return mStorage[kTagIndex] == kSharedTag; }
+    [[nodiscard]] SRep* PrivRep() const noexcept {
+        SRep* rep;
+        std::memcpy(&rep, mStorage, sizeof rep);
+        return rep;
+    }
+    void PrivSetRep(SRep* iRep) noexcept;
+    void PrivSetInlineEmpty() noexcept;
+    /// Gives up the representation (if any) and leaves the string empty inline.
+    void PrivReset() noexcept;
+    void PrivSetLength(std::int32_t iLength) noexcept;
+    [[nodiscard]] std::int32_t PrivCapacity() const noexcept;
+
     static SRep* PrivNewRep(std::int32_t iCapacity);
     static void PrivRelease(SRep* iRep) noexcept;
-    static SRep* PrivShare(SRep* iRep);
-    /// Makes the representation this string's own with room for at least iCapacity bytes, keeping the text.
-    void PrivMakeUnique(std::int32_t iCapacity);
+    /// This string's own writable bytes with room for at least iCapacity bytes, keeping the text.
+    char* PrivPrepareWrite(std::int32_t iCapacity);
     void PrivAppend(const char* iData, std::int32_t iCount);
-    /// This string's own writable bytes (non-empty strings only), still shareable afterwards.
+    /// This string's own writable bytes (still shareable afterwards).
     char* PrivMutableData();
 
-    SRep* mRep;
+    alignas(SRep*) char mStorage[16];
 };
 
 zan_CWriteStream& operator<<(zan_CWriteStream& ioStream, const zan_CString& iString);

@@ -167,12 +167,13 @@ void zan_CUndoHistory::ForgetUndoableActions() {
 }
 
 bool zan_CUndoHistory::CanUndo() const {
-    const int32_t done = CountDone();
-    if (done == 0 || mOpenGroupCount > 0) {
+    // Asked on every menu update: decided from the neighbours of the current position, without counting.
+    if (mCurrent == mActions.begin() || mOpenGroupCount > 0) {
         return false;
     }
-    if (LastDone()->GetKind() == zan_CUndoAction::kMarker) {
-        return done > 1;
+    const auto last = std::prev(Position(mCurrent));
+    if ((*last)->GetKind() == zan_CUndoAction::kMarker) {
+        return last != mActions.begin();
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -330,6 +331,58 @@ std::vector<std::size_t> FindWord(const std::string& iText, const std::string& i
     return hits;
 }
 
+// Operations that take a string list and items among their arguments: the argument positions of the
+// list and of the items (-1: none). SetLabelsFromList takes a first item and a count.
+struct SListCall {
+    const char* mName;
+    int mList;
+    int mItem;
+    int mSecondItem;
+    bool mCountForm;
+};
+constexpr SListCall kListCalls[] = {
+    {"SetUndoRedoTextFromList", 0, 1, 2, false},
+    {"SetItemTextFromList", 1, 2, -1, false},
+    {"SetTextFromList", 1, 2, -1, false},
+    {"SetTitleFromList", 0, 1, -1, false},
+    {"SetLabelsFromList", 0, 1, 2, true},
+    {"AddFormulaFromList", 0, 1, -1, false},
+    {"zan_AlertInfoFromList", 0, 1, -1, false},
+    {"zan_AlertCautionFromList", 0, 1, -1, false},
+    {"zan_AlertInfoFromListForWindow", 1, 2, -1, false},
+    {"zan_AlertCautionFromListForWindow", 1, 2, -1, false},
+    {"zan_RunStringPromptDialogFromList", 1, 2, -1, false},
+    {"zo_COperandFromList", 0, 1, -1, false},
+};
+
+// The arguments of the call whose '(' is at iOpen, split at top-level commas and trimmed.
+std::vector<std::string> SplitArguments(const std::string& iText, std::size_t iOpen) {
+    std::vector<std::string> arguments;
+    std::string current;
+    int depth = 0;
+    for (std::size_t p = iOpen + 1; p < iText.size(); ++p) {
+        char c = iText[p];
+        if (depth == 0 && (c == ',' || c == ')')) {
+            std::size_t first = current.find_first_not_of(" \t\r\n");
+            std::size_t last = current.find_last_not_of(" \t\r\n");
+            arguments.push_back(first == std::string::npos ? "" : current.substr(first, last - first + 1));
+            current.clear();
+            if (c == ')') {
+                return arguments;
+            }
+            continue;
+        }
+        depth += (c == '(' || c == '[' || c == '{') ? 1 : (c == ')' || c == ']' || c == '}') ? -1 : 0;
+        current += c;
+    }
+    return {};
+}
+
+bool IsLiteral(const std::string& iArgument, std::int64_t& oValue) {
+    std::size_t p = 0;
+    return ReadLiteral(iArgument, p, oValue) && p == iArgument.size();
+}
+
 class CChecker {
 public:
     explicit CChecker(const std::map<std::uint32_t, SItem>& iItems) : mItems(iItems) {}
@@ -342,6 +395,9 @@ public:
         CheckStringLists();
         CheckCall("LoadListItem", 2);
         CheckCall("zan_UsesStringItems", 3);
+        for (const SListCall& call : kListCalls) {
+            CheckListCall(call);
+        }
     }
 
     [[nodiscard]] int GetFaults() const { return mFaults; }
@@ -435,6 +491,40 @@ private:
                 for (std::int64_t item = values[1]; item <= values[2] && item - values[1] < 4096; ++item) {
                     Require(hit, values[0], item);
                 }
+            }
+        }
+    }
+
+    // A call of one of kListCalls whose list and item arguments are literals.
+    void CheckListCall(const SListCall& iCall) {
+        for (std::size_t hit : FindWord(mText, iCall.mName)) {
+            std::size_t p = hit + std::strlen(iCall.mName);
+            SkipSpace(mText, p);
+            if (p >= mText.size() || mText[p] != '(') {
+                continue;
+            }
+            std::vector<std::string> arguments = SplitArguments(mText, p);
+            auto literal = [&](int iIndex, std::int64_t& oValue) {
+                return iIndex >= 0 && iIndex < static_cast<int>(arguments.size()) &&
+                       IsLiteral(arguments[static_cast<std::size_t>(iIndex)], oValue);
+            };
+            std::int64_t list = 0;
+            std::int64_t item = 0;
+            std::int64_t second = 0;
+            if (!literal(iCall.mList, list) || !literal(iCall.mItem, item)) {
+                continue;
+            }
+            if (iCall.mCountForm) {
+                if (literal(iCall.mSecondItem, second)) {
+                    for (std::int64_t k = 0; k < second && k < 4096; ++k) {
+                        Require(hit, list, item + k);
+                    }
+                }
+                continue;
+            }
+            Require(hit, list, item);
+            if (literal(iCall.mSecondItem, second)) {
+                Require(hit, list, second);
             }
         }
     }

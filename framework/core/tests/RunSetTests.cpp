@@ -268,32 +268,43 @@ public:
 private:
     static int32_t End(const SRun& iRun) { return iRun.mFirst + iRun.mCount; }
     size_t Locate(int32_t iValue) const {
-        size_t at = 0;
-        while (at < mRuns.size() && End(mRuns[at]) <= iValue) {
-            ++at;
-        }
-        return at;
+        return static_cast<size_t>(
+            std::partition_point(mRuns.begin(), mRuns.end(),
+                                 [iValue](const SRun& iRun) { return End(iRun) <= iValue; }) -
+            mRuns.begin());
     }
     Runs mRuns;
 };
 
-TEST(RunSet, RandomEditsAgreeWithReferenceModels) {
-    std::mt19937 random(20261219);
+struct RandomRun {
+    uint32_t mSeed;
+    int32_t mDomain; // values are drawn from 0 .. mDomain
+    int mSteps;
+    int32_t mMaxSpan;  // longest range, shift and scattered stretch
+    int32_t mQueries;  // values queried after each edit; 0 queries every value of the domain
+    int32_t mPeakRuns; // the run count the edits must reach at some point
+};
+
+// Random edits on a run set, a std::set of its members and the value-by-value model, compared after
+// every edit on every query.
+void CompareRandomEdits(const RandomRun& iRun) {
+    std::mt19937 random(iRun.mSeed);
     auto pick = [&](int32_t iLow, int32_t iHigh) {
         return std::uniform_int_distribution<int32_t>(iLow, iHigh)(random);
     };
     zan_CRunSet set;
     std::set<int32_t> members;
     ValueByValueModel model;
-    constexpr int32_t kDomain = 160;
+    const int32_t kDomain = iRun.mDomain;
+    int32_t peakRuns = 0;
 
-    for (int step = 0; step < 4000; ++step) {
-        const int operation = pick(0, 10);
+    for (int step = 0; step < iRun.mSteps; ++step) {
+        const int operation = pick(0, 11);
         const int32_t a = pick(0, kDomain);
         const int32_t b = pick(0, kDomain);
-        const int32_t n = pick(-2, 12);
+        const int32_t n = pick(-2, iRun.mMaxSpan / 2);
         const int32_t low = std::min(a, b);
-        const int32_t high = low + pick(0, 20);
+        const int32_t high = low + pick(0, iRun.mMaxSpan);
         SCOPED_TRACE("step " + std::to_string(step) + " operation " + std::to_string(operation));
         switch (operation) {
         case 0:
@@ -379,6 +390,12 @@ TEST(RunSet, RandomEditsAgreeWithReferenceModels) {
             }
             break;
         }
+        case 10:
+            // Every other value of a stretch, as a scattered selection is made.
+            for (int32_t v = low; v <= high; v += 2) {
+                set.Add(v), members.insert(v), model.Add(v);
+            }
+            break;
         default:
             if (pick(0, 3) == 0) {
                 set.SetAll(n);
@@ -390,14 +407,17 @@ TEST(RunSet, RandomEditsAgreeWithReferenceModels) {
             break;
         }
 
-        ASSERT_EQ(Describe(RunsOf(set)), Describe(model.GetRuns()));
+        const Runs runs = RunsOf(set);
+        ASSERT_TRUE(runs == model.GetRuns()) << Describe(runs) << " vs " << Describe(model.GetRuns());
         ASSERT_EQ(set.Count(), static_cast<int32_t>(members.size()));
         ASSERT_EQ(set.IsEmpty(), members.empty());
         ASSERT_EQ(set.First(), members.empty() ? INT32_MAX : *members.begin());
         ASSERT_EQ(set.Last(), members.empty() ? INT32_MAX : *members.rbegin());
         const std::vector<int32_t> values = MembersOf(set);
         ASSERT_TRUE(std::equal(values.begin(), values.end(), members.begin(), members.end()));
-        for (int32_t v = -2; v <= 2 * kDomain + 20; ++v) {
+        peakRuns = std::max(peakRuns, set.GetRunCount());
+        for (int32_t query = 0; query < (iRun.mQueries == 0 ? 2 * kDomain + 23 : iRun.mQueries); ++query) {
+            const int32_t v = iRun.mQueries == 0 ? query - 2 : pick(-2, 2 * kDomain + 20);
             const auto found = members.find(v);
             ASSERT_EQ(set.Contains(v), found != members.end()) << v;
             const int32_t next =
@@ -405,6 +425,16 @@ TEST(RunSet, RandomEditsAgreeWithReferenceModels) {
             ASSERT_EQ(set.NextAfter(v), next) << v;
         }
     }
+    EXPECT_GE(peakRuns, iRun.mPeakRuns);
+}
+
+TEST(RunSet, RandomEditsOnFewRunsAgreeWithReferenceModels) {
+    CompareRandomEdits({20261219, 160, 4000, 20, 0, 30});
+}
+
+TEST(RunSet, RandomEditsOnThousandsOfRunsAgreeWithReferenceModels) {
+    // Enough runs to spread over many blocks, with edits that split, join and splice them.
+    CompareRandomEdits({4242, 12000, 400, 2500, 1000, 1500});
 }
 
 } // namespace

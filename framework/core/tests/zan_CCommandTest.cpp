@@ -24,6 +24,7 @@ const PostCase kPostCases[] = {
     {"undoable", true, true, true, "", 1, 2},
     {"changes owner only", false, true, false, "100", 1, 0},
     {"neither", false, false, false, "100", 0, 1},
+    {"undoable without changing the owner is not retained", true, false, false, "100", 0, 1},
 };
 
 TEST(Command, PostCombinations) {
@@ -190,7 +191,8 @@ TEST(Command, TextsComeInPairsFromTheStringTable) {
         const char* mUndoText;
         const char* mRedoText;
     };
-    const TextCase cases[] = {{5, "&Undo Cut Text", "&Redo Cut Text"}, {7, "&Undo Clear Text", "&Redo Clear Text"}};
+    const TextCase cases[] = {{5, "&Undo Cut Text", "&Redo Cut Text"},
+                              {7, "&Undo Clear Text", "&Redo Clear Text"}};
     for (const TextCase& textCase : cases) {
         SCOPED_TRACE(textCase.mVariant);
         Log log;

@@ -104,7 +104,8 @@ TEST(StreamedObjectCommand, UndoRestoresTheOldStateRedoTheNewAndEachBroadcasts) 
     counter.ListenTo(document, zan_FourCC("CTCC"));
     Setting setting(1, "old");
 
-    auto* command = new zan_CStreamedObjectCommand(&setting, &document, zan_CUndoAction::kCommand, true, true);
+    auto* command =
+        new zan_CStreamedObjectCommand(&setting, &document, zan_CUndoAction::kCommand, true, true);
     setting.mValue = 2;
     setting.mName = "new";
     ASSERT_TRUE(command->Post(true));
@@ -133,8 +134,8 @@ TEST(StreamedObjectCommand, UndoRestoresTheOldStateRedoTheNewAndEachBroadcasts) 
 TEST(StreamedObjectCommand, OwnerThatIsNoNotifierStillRestores) {
     Document document;
     Setting setting(1, "old");
-    auto* command = new zan_CStreamedObjectCommand(&setting, &document, 129, 16, 17, zan_CUndoAction::kCommand,
-                                                   true, true);
+    auto* command = new zan_CStreamedObjectCommand(&setting, &document, 129, 16, 17,
+                                                   zan_CUndoAction::kCommand, true, true);
     EXPECT_STREQ(command->GetOwnRecord().GetUndoText().CStr(), "&Undo <1> Change");
     setting.mValue = 2;
     ASSERT_TRUE(command->Post(true));

@@ -145,4 +145,13 @@ TEST(zan_CResourceModule, FreesOnlyModulesItLoaded) {
     EXPECT_EQ(gFreed, 1);
 }
 
+TEST(zan_CResourceModule, StartUpSetsTheProgramModule) {
+    zan_InitModuleGlobals();
+    EXPECT_EQ(zan_gSystemModule.mHandle, nullptr);
+    ASSERT_EQ(zan_gProgramModule.mHandle, zan_GetProgramModuleHandle());
+    zan_CString text;
+    zan_CStringList(131, zan_gProgramModule.mHandle).GetItem(1, text);
+    EXPECT_EQ(text, zan_CString("Text Object"));
+}
+
 } // namespace

@@ -40,27 +40,52 @@ TEST(zan_CString, AssignWithCountTakesExactlyNBytes) {
     EXPECT_TRUE(s.IsEmpty());
 }
 
+// Texts held inside the object and texts held in a shared representation behave alike.
 TEST(zan_CString, CopiesAreIndependent) {
-    zan_CString a("shared text");
-    zan_CString b(a);
-    zan_CString c;
-    c = a;
-    b.Append('!');
-    *c.MutableCharAt(0) = 'S';
-    EXPECT_EQ(a, zan_CString("shared text"));
-    EXPECT_EQ(b, zan_CString("shared text!"));
-    EXPECT_EQ(c, zan_CString("Shared text"));
+    for (const std::string text :
+         {"abc", "fourteen bytes", "fifteen bytes!!", "a text long enough to share"}) {
+        SCOPED_TRACE(text);
+        const std::string changed = "S" + text.substr(1);
+        zan_CString a(text);
+        zan_CString b(a);
+        zan_CString c;
+        c = a;
+        zan_CString self(a);
+        self = self;
+        b.Append('!');
+        *c.MutableCharAt(0) = 'S';
+        EXPECT_EQ(a.ToStdString(), text);
+        EXPECT_EQ(b.ToStdString(), text + "!");
+        EXPECT_EQ(c.ToStdString(), changed);
+        EXPECT_EQ(self.ToStdString(), text);
+        EXPECT_EQ(std::string(a.CStr()), text);
 
-    // A copy taken after a writable pointer was handed out must not see later writes through it.
-    zan_CString d("abc");
-    char* p = d.MutableCharAt(1);
-    zan_CString e(d);
-    *p = 'X';
-    EXPECT_EQ(d, zan_CString("aXc"));
-    EXPECT_EQ(e, zan_CString("abc"));
+        // A copy taken after a writable pointer was handed out must not see later writes through it,
+        // and the string shares again once it changes.
+        zan_CString d(a);
+        char* p = d.MutableCharAt(1);
+        zan_CString e(d);
+        *p = 'X';
+        EXPECT_EQ(d.ToStdString(), text.substr(0, 1) + "X" + text.substr(2));
+        EXPECT_EQ(e.ToStdString(), text);
+        d.Append('.');
+        zan_CString f(d);
+        *d.MutableCharAt(0) = '_';
+        EXPECT_EQ(f.ToStdString(), text.substr(0, 1) + "X" + text.substr(2) + ".");
 
-    zan_CString moved(std::move(b));
-    EXPECT_EQ(moved, zan_CString("shared text!"));
+        zan_CString moved(std::move(b));
+        EXPECT_EQ(moved.ToStdString(), text + "!");
+        EXPECT_TRUE(b.IsEmpty());
+        zan_CString target("old text that is long enough");
+        target = std::move(moved);
+        EXPECT_EQ(target.ToStdString(), text + "!");
+
+        zan_CString cleared(a);
+        cleared.Clear();
+        EXPECT_TRUE(cleared.IsEmpty());
+        EXPECT_STREQ(cleared.CStr(), "");
+        EXPECT_EQ(a.ToStdString(), text);
+    }
 }
 
 TEST(zan_CString, AppendsFromAllSources) {
@@ -127,6 +152,20 @@ TEST(zan_CString, SubstringsAndTruncation) {
     u.Truncate(0);
     EXPECT_TRUE(u.IsEmpty());
     EXPECT_EQ(s, zan_CString("0123456789"));
+
+    // A long text shared by a copy is cut in the copy only; cutting to 14 or fewer bytes keeps it right.
+    const zan_CString longText("abcdefghijklmnopqrstuvwxyz");
+    zan_CString cut(longText);
+    cut.Truncate(20);
+    EXPECT_EQ(cut, zan_CString("abcdefghijklmnopqrst"));
+    cut.Truncate(3);
+    cut.Append("XYZ0123456789012");
+    EXPECT_EQ(cut, zan_CString("abcXYZ0123456789012"));
+    EXPECT_EQ(longText, zan_CString("abcdefghijklmnopqrstuvwxyz"));
+    t.AssignSubstring(longText, 10, 12);
+    EXPECT_EQ(t, zan_CString("klmnopqrstuv"));
+    t.AssignSubstring(t, 2, 3);
+    EXPECT_EQ(t, zan_CString("mno"));
 
     char buffer[11];
     s.CopyToCText(buffer);

@@ -47,8 +47,7 @@ const Scenario kScenarios[] = {
      "+A +B -B -A +C xB xA"},
     {"group shows its last texts", "[ A B ]", true, false, "&Undo B", "Can't &Redo", "+A +B"},
     {"group undone newest first", "[ A B ] u", false, true, "Can't &Undo", "&Redo B", "+A +B -B -A"},
-    {"group redone oldest first", "[ A B ] u r", true, false, "&Undo B", "Can't &Redo",
-     "+A +B -B -A ^A ^B"},
+    {"group redone oldest first", "[ A B ] u r", true, false, "&Undo B", "Can't &Redo", "+A +B -B -A ^A ^B"},
     {"group with texts", "[ A B ]G", true, false, "&Undo G", "Can't &Redo", "+A +B"},
     {"group with texts undone", "[ A B ]G u", false, true, "Can't &Undo", "&Redo G", "+A +B -B -A"},
     {"nested groups are one step", "Z [ A [ B ] C ]G u", true, true, "&Undo Z", "&Redo G",
@@ -56,15 +55,19 @@ const Scenario kScenarios[] = {
     {"empty group leaves no trace", "A u [ ]", false, false, "Can't &Undo", "Can't &Redo", "+A -A xA"},
     {"cancelled group", "Z [ A B !", true, false, "&Undo Z", "Can't &Redo", "+Z +A +B -B xB -A xA"},
     {"cancelled inner group", "Z [ A [ B ! ]", true, false, "&Undo A", "Can't &Redo", "+Z +A +B -B xB"},
+    {"cancel without an open group does nothing", "Z !", true, false, "&Undo Z", "Can't &Redo", "+Z"},
+    {"end without an open group does nothing", "Z ]", true, false, "&Undo Z", "Can't &Redo", "+Z"},
+    {"cancelling a group drops its marker", "Z [ m A ! f", false, false, "Can't &Undo", "Can't &Redo",
+     "+Z +A -A xA xZ"},
     {"open group blocks undo", "Z [ A", false, false, "Can't &Undo", "Can't &Redo", "+Z +A"},
-    {"forget inside a group waits", "Z [ A [ B f ]", false, false, "Can't &Undo", "Can't &Redo",
-     "+Z +A +B"},
+    {"forget inside a group waits", "Z [ A [ B f ]", false, false, "Can't &Undo", "Can't &Redo", "+Z +A +B"},
     {"forget after the outermost group", "Z [ A [ B f ] ]", false, false, "Can't &Undo", "Can't &Redo",
      "+Z +A +B xZ xA xB"},
     {"forget everything", "A B u f", false, false, "Can't &Undo", "Can't &Redo", "+A +B -B xB xA"},
-    {"forget inside an editing level", "Z m A B f", true, false, "&Undo Z", "Can't &Redo",
-     "+Z +A +B xA xB"},
+    {"forget inside an editing level", "Z m A B f", true, false, "&Undo Z", "Can't &Redo", "+Z +A +B xA xB"},
     {"typing undone one by one", "Z m A B u u", true, true, "&Undo Z", "&Redo A", "+Z +A +B -B -A"},
+    {"closing a level stops at an outer marker", "Fi Z m m A u u", true, false, "&Undo Z", "Can't &Redo",
+     "+Z +A -A xA"},
     {"nothing before the marker", "m A u", false, true, "Can't &Undo", "&Redo A", "+A -A"},
     {"no focus: undo closes the level", "F- Z m A B u u u", false, true, "Can't &Undo", "&Redo Z",
      "+Z +A +B -B -A xA xB -Z"},
@@ -83,8 +86,7 @@ const Scenario kScenarios[] = {
     {"pending marked command waits", "*M", false, false, "Can't &Undo", "Can't &Redo", "+M"},
     {"next command takes the pending", "*M *N A u", false, true, "Can't &Undo", "&Redo A",
      "+M +N +A -A -N xN -M xM"},
-    {"group start takes the pending", "*M [ A ] u", false, true, "Can't &Undo", "&Redo A",
-     "+M +A -A -M xM"},
+    {"group start takes the pending", "*M [ A ] u", false, true, "Can't &Undo", "&Redo A", "+M +A -A -M xM"},
     {"marker takes the pending", "*M m A e", false, false, "Can't &Undo", "Can't &Redo", "+M +A xM xA"},
     {"empty group hands the pending on", "*M [ ] A u", false, true, "Can't &Undo", "&Redo A",
      "+M +A -A -M xM"},
@@ -97,7 +99,8 @@ protected:
 
 void PostWithMarked(Document& ioDocument, Log& ioLog, const std::string& iName, const std::string& iMarked) {
     auto* command = new LoggingCommand(&ioDocument, ioLog, iName);
-    command->SetUndoRedoText(zan_CString(("&Undo " + iName).c_str()), zan_CString(("&Redo " + iName).c_str()));
+    command->SetUndoRedoText(zan_CString(("&Undo " + iName).c_str()),
+                             zan_CString(("&Redo " + iName).c_str()));
     auto postMarked = [&ioDocument, &ioLog, iMarked] { PostMarkedCommand(ioDocument, ioLog, iMarked); };
     command->mOnDo = postMarked;
     command->mOnRedo = postMarked;
@@ -280,7 +283,8 @@ TEST(UndoHistory, MarkedCommandPostedDuringUndoOrGroupRedoLeavesTheWalkedActions
     EXPECT_EQ(log.Text(), "+A -A +M ^A +B +C -C -B ^B +N ^C");
     EXPECT_TRUE(history.GetPending().empty());
     for (const auto& action : history.GetActions()) {
-        EXPECT_EQ(action->GetAttached().size(), action->GetData() == command || action->GetData() == inGroup ? 1u : 0u);
+        EXPECT_EQ(action->GetAttached().size(),
+                  action->GetData() == command || action->GetData() == inGroup ? 1u : 0u);
     }
 }
 

@@ -12,8 +12,7 @@ struct Counted : zan_MRefCount {
     int* mDestroyed;
 };
 
-TEST(zan_MRefCount, LastReleaseDestroysAndNullsHolders)
-{
+TEST(zan_MRefCount, LastReleaseDestroysAndNullsHolders) {
     int destroyed = 0;
     Counted* first = new Counted(&destroyed);
     EXPECT_EQ(first->GetRefCount(), 0);
@@ -33,8 +32,7 @@ TEST(zan_MRefCount, LastReleaseDestroysAndNullsHolders)
     EXPECT_EQ(destroyed, 1);
 }
 
-TEST(zan_XPlatformError, CarriesCodeAndEmptyTextCatchableAsStandard)
-{
+TEST(zan_XPlatformError, CarriesCodeAndEmptyTextCatchableAsStandard) {
     try {
         throw zan_XPlatformError(1814);
     } catch (const std::exception& error) {

@@ -1,5 +1,8 @@
 // Tests of the number texts and number reading: one table of cases, run in the "C" locale and again under
 // a locale with a decimal comma.
+#include "framework/core/zan_CGeneralFormat.h"
+#include "framework/core/zan_CSimplePropertyList.h"
+#include "framework/core/zan_LProperty.h"
 #include "framework/core/zan_UNumberText.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +96,30 @@ std::string Binomial(int n, int k) {
     return Real(static_cast<double>(zan_BinomialCoefficient(n, k)));
 }
 
+constexpr std::uint32_t kFix = zan_CGeneralFormat::kFixed;
+constexpr std::uint32_t kSci = zan_CGeneralFormat::kScientific;
+constexpr std::uint32_t kEng = zan_CGeneralFormat::kEngineering;
+constexpr int kNoDigits = -1000;
+
+// The text of the number format for a list holding the keys given (a base of 0 and kNoDigits leave
+// 'BsFr' and '#dig' out).
+std::string Formatted(double x, std::uint32_t base = 0, int digits = kNoDigits, bool parentheses = false) {
+    zan_CSimplePropertyList list;
+    if (base != 0) {
+        zan_CGeneralFormat::SetBaseFormat(list, base);
+    }
+    if (digits != kNoDigits) {
+        zan_CGeneralFormat::SetDigits(list, digits);
+    }
+    if (parentheses) {
+        list.SetProperty(zan_CGeneralFormat::kNegativeInParenthesesKey,
+                         std::make_unique<zan_CBolFProperty>(true));
+    }
+    zan_CString out;
+    zan_CNumericFormat::FormatWithList(list, x, out);
+    return Text(out);
+}
+
 struct SCase {
     const char* mName;
     std::function<std::string()> mRun;
@@ -131,6 +158,7 @@ const std::vector<SCase>& Cases() {
         {"fix 1234.5678", [] { return Fixed(1234.5678, 2); }, "1234.57"},
         {"fix negative decimals", [] { return Fixed(2.5, -3); }, "2"},
         {"fix nan", [] { return Fixed(-kNaN, 2); }, "nan"},
+        {"fix widest", [] { return std::to_string(Fixed(-1.7e308, 5000).size()); }, "1411"},
         {"fix -inf", [] { return Fixed(-kInf, 2); }, "-inf"},
         // Integers.
         {"int -17", [] { return Integer(-17); }, "-17"},
@@ -218,6 +246,49 @@ const std::vector<SCase>& Cases() {
         {"whole 3.5", [] { return std::to_string(zan_ClassifyReal(3.5)); }, "0"},
         {"whole inf", [] { return std::to_string(zan_ClassifyReal(kInf)); }, "0"},
         {"whole subnormal", [] { return std::to_string(zan_ClassifyReal(5e-324)); }, "0"},
+        // Number formats: a list without keys is general notation with 6 digits.
+        {"fmt 1234.5678", [] { return Formatted(1234.5678); }, "1234.57"},
+        {"fmt 0.000012345", [] { return Formatted(0.000012345); }, "1.2345e-05"},
+        {"fmt whole 1234567", [] { return Formatted(1234567); }, "1234567"},
+        {"fmt whole 1e13", [] { return Formatted(1e13); }, "1e+13"},
+        {"fmt 1.2345678901234e13", [] { return Formatted(1.2345678901234e13); }, "1.23457e+13"},
+        {"fmt -2.5", [] { return Formatted(-2.5); }, "-2.5"},
+        {"fmt 999999.5", [] { return Formatted(999999.5); }, "1000000"},
+        {"fmt 0", [] { return Formatted(0.0); }, "0"},
+        {"fmt -0", [] { return Formatted(-0.0); }, "0"},
+        {"fmt 0.0001", [] { return Formatted(0.0001); }, "0.0001"},
+        {"fmt 0.00001", [] { return Formatted(0.00001); }, "1e-05"},
+        {"fmt 0 digits", [] { return Formatted(1234.5, 0, 0); }, "1e+03"},
+        {"fmt 2 digits whole", [] { return Formatted(1234, 0, 2); }, "1234"},
+        {"fmt 2 digits", [] { return Formatted(1234.5, 0, 2); }, "1.2e+03"},
+        {"fmt 2 digits 0.5", [] { return Formatted(0.5, 0, 2); }, "0.5"},
+        {"fmt fix pi", [] { return Formatted(3.14159, kFix, 2); }, "3.14"},
+        {"fmt fix 2", [] { return Formatted(2, kFix, 2); }, "2.00"},
+        {"fmt fix -0.004", [] { return Formatted(-0.004, kFix, 2); }, "-0.00"},
+        {"fmt fix negative digits", [] { return Formatted(3.14159, kFix, -5); }, "3"},
+        {"fmt fix huge digits", [] { return std::to_string(Formatted(0.5, kFix, 1000000).size()); }, "102"},
+        {"fmt sci 12345", [] { return Formatted(12345, kSci, 3); }, "1.23e+04"},
+        {"fmt sci 0", [] { return Formatted(0, kSci, 3); }, "0.00e+00"},
+        {"fmt sci -0", [] { return Formatted(-0.0, kSci, 3); }, "0.00e+00"},
+        {"fmt sci 1e-300", [] { return Formatted(1e-300, kSci, 2); }, "1.0e-300"},
+        {"fmt eng 12345", [] { return Formatted(12345, kEng, 3); }, "12.3e+03"},
+        {"fmt eng 0.00012345", [] { return Formatted(0.00012345, kEng, 3); }, "123e-06"},
+        {"fmt eng 1234.5", [] { return Formatted(1234.5, kEng, 3); }, "1.23e+03"},
+        {"fmt eng 12", [] { return Formatted(12, kEng, 3); }, "12.0e+00"},
+        {"fmt eng -12345", [] { return Formatted(-12345, kEng, 3); }, "-12.3e+03"},
+        {"fmt eng 1e100", [] { return Formatted(1e100, kEng, 3); }, "10.0e+99"},
+        {"fmt eng 1e-100", [] { return Formatted(1.5e-100, kEng, 3); }, "150e-102"},
+        {"fmt parens -5", [] { return Formatted(-5, 0, kNoDigits, true); }, "(5)"},
+        {"fmt parens eng", [] { return Formatted(-12345, kEng, 3, true); }, "(12.3e+03)"},
+        {"fmt parens 5", [] { return Formatted(5, 0, kNoDigits, true); }, "5"},
+        {"fmt parens -inf", [] { return Formatted(-kInf, 0, kNoDigits, true); }, "(inf)"},
+        {"fmt nan",
+         [] {
+             return Formatted(kNaN) + Formatted(kNaN, kFix, 2) + Formatted(kNaN, kSci, 2) +
+                    Formatted(-kNaN, kEng, 2);
+         },
+         "nannannannan"},
+        {"fmt inf", [] { return Formatted(kInf) + " " + Formatted(-kInf, kEng, 3); }, "inf -inf"},
     };
     return cases;
 }

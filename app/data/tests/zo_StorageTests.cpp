@@ -1,0 +1,412 @@
+// Tests of the value-storage kinds, their registry, stream forms and iterators.
+#include "app/data/zo_CCaseIterator.h"
+#include "app/data/zo_CFormulaCaseData.h"
+#include "app/data/zo_CGenericCaseData.h"
+#include "app/data/zo_CHomoCaseDataArchiver.h"
+#include "app/data/zo_CStorageNumberScope.h"
+#include "app/data/zo_CStringCaseData.h"
+#include "app/data/zo_LNumericCaseData.h"
+
+#include "DataTestSupport.h"
+
+#include "framework/core/zan_UFourCC.h"
+#include "framework/core/zan_XFormatError.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+
+namespace {
+
+std::unique_ptr<zo_CHomoCaseData> Make(uint32_t iTag)
+{
+    EnsureDataModelRegistered();
+    return zo_CHomoCaseDataArchiver::Instance().Create(iTag);
+}
+
+const uint32_t kStoredKinds[] = {zan_FourCC("GnCA"), zan_FourCC("StrC"), zan_FourCC("IntC"),
+                                 zan_FourCC("ShtC"), zan_FourCC("RelC"), zan_FourCC("FltC")};
+
+std::string TagName(uint32_t iTag)
+{
+    return {char(iTag >> 24), char(iTag >> 16), char(iTag >> 8), char(iTag)};
+}
+
+// Fills four cases: a, missing, b, c, in the form the kind holds.
+void Fill(zo_CHomoCaseData& ioData)
+{
+    ioData.InsertCases(0, 4);
+    const bool text = ioData.GetArchiveID() == zan_FourCC("StrC");
+    const char* texts[] = {"a", "", "bb", "ccc"};
+    const double numbers[] = {3, 0, -7, 12};
+    for (int i : {0, 2, 3}) {
+        if (text)
+            ioData.SetText(i, zan_CString(texts[i]));
+        else
+            ioData.SetDouble(i, numbers[i]);
+    }
+}
+
+std::vector<zo_CAttributeValue> ValuesOf(const zo_MCaseAttributeAPI& iData)
+{
+    std::vector<zo_CAttributeValue> values(static_cast<size_t>(iData.GetCaseCount()));
+    for (int32_t i = 0; i < iData.GetCaseCount(); ++i)
+        iData.GetValue(i, values[static_cast<size_t>(i)]);
+    return values;
+}
+
+bool SameValues(const std::vector<zo_CAttributeValue>& a, const std::vector<zo_CAttributeValue>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        const bool sameNumber = a[i].IsNumber() && b[i].IsNumber() &&
+                                std::bit_cast<uint64_t>(a[i].GetDouble()) == std::bit_cast<uint64_t>(b[i].GetDouble());
+        if (a[i].GetFlagWord() != b[i].GetFlagWord() || !(sameNumber || a[i] == b[i] || (a[i].IsEmpty() && b[i].IsEmpty())))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(Storage, EveryKindRoundTripsThroughTheRegistry)
+{
+    for (uint32_t tag : kStoredKinds) {
+        SCOPED_TRACE(TagName(tag));
+        auto data = Make(tag);
+        ASSERT_TRUE(data);
+        Fill(*data);
+        auto& archiver = zo_CHomoCaseDataArchiver::Instance();
+        for (bool swap : {true, false}) {
+            const Bytes bytes = CaptureBytes([&](auto& s) { archiver.WriteCaseData(s, *data); }, swap);
+            EXPECT_EQ(static_cast<int32_t>(bytes.size()), archiver.GetWrittenSize(*data));
+            std::unique_ptr<zo_CHomoCaseData> back;
+            EXPECT_EQ(ReadBytes(bytes, [&](auto& s) { archiver.ReadCaseData(s, back); }, swap), 0);
+            ASSERT_TRUE(back);
+            EXPECT_EQ(back->GetArchiveID(), tag);
+            EXPECT_TRUE(SameValues(ValuesOf(*back), ValuesOf(*data)));
+            EXPECT_EQ(back->IsEmpty(1), data->IsEmpty(1));
+        }
+    }
+}
+
+TEST(Storage, IntegerLevelBytes)
+{
+    auto data = Make(zan_FourCC("IntC"));
+    data->InsertCases(0, 2);
+    data->SetDouble(0, 5);
+    const Bytes bytes = CaptureBytes([&](auto& s) { zo_CHomoCaseDataArchiver::Instance().WriteCaseData(s, *data); });
+    const Bytes expected = {
+        'I', 'n', 't', 'C',                   // kind tag
+        0x00, 0x00, 0x00, 0x03,               // record: word 0, three levels
+        'H', 'm', 'C', 'D', 0x00, 0x00,       // base level, empty
+        'N', 'C', 's', 'D', 0x00, 0x02,       // numeric level, 2 bytes
+        'I', 'n', 't', 'C', 0x00, 0x10,       // kind level, 16 bytes
+        0x00, 0x00,                           // extra word
+        0x00, 0x00, 0x00, 0x00,               // flag
+        0x00, 0x00, 0x00, 0x02,               // count
+        0x00, 0x00, 0x00, 0x05,               // 5
+        0x80, 0x00, 0x00, 0x00,               // missing
+    };
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(Storage, PositiveFlagGivesDefaultEntries)
+{
+    for (uint32_t tag : kStoredKinds) {
+        SCOPED_TRACE(TagName(tag));
+        auto data = Make(tag);
+        Fill(*data);
+        zan_CDequeSink sink;
+        zan_CWriteStream out(sink, true);
+        const bool numeric = tag != zan_FourCC("GnCA") && tag != zan_FourCC("StrC");
+        out.WriteInt16(0);
+        out.WriteInt16(numeric ? 3 : 2);
+        out.WriteUInt32(zan_FourCC("HmCD"));
+        out.WriteUInt16(0);
+        if (numeric) {
+            out.WriteUInt32(zan_FourCC("NCsD"));
+            out.WriteUInt16(2);
+        }
+        out.WriteUInt32(tag);
+        out.WriteUInt16(8);
+        if (numeric)
+            out.WriteUInt16(0);
+        out.WriteInt32(1);
+        out.WriteInt32(3);
+        Bytes record(sink.GetBytes().begin(), sink.GetBytes().end());
+        record.push_back(0xEE);
+        auto back = Make(tag);
+        EXPECT_EQ(ReadBytes(record, [&](auto& s) { back->Read(s); }), 1);
+        ASSERT_EQ(back->GetCaseCount(), 3);
+        if (numeric) {
+            EXPECT_TRUE(back->IsNumber(2));
+            EXPECT_EQ(back->GetDouble(2), 0.0);
+        } else if (tag == zan_FourCC("GnCA")) {
+            EXPECT_TRUE(back->IsEmpty(2));
+        }
+    }
+}
+
+TEST(Storage, UnknownTagIsSkipped)
+{
+    auto data = Make(zan_FourCC("RelC"));
+    Fill(*data);
+    Bytes bytes = CaptureBytes([&](auto& s) { zo_CHomoCaseDataArchiver::Instance().WriteCaseData(s, *data); });
+    bytes[0] = 'Z';
+    bytes.push_back(0x42);
+    std::unique_ptr<zo_CHomoCaseData> back;
+    uint8_t next = 0;
+    ReadBytes(bytes, [&](auto& s) {
+        zo_CHomoCaseDataArchiver::Instance().ReadCaseData(s, back);
+        next = s.ReadUInt8();
+    });
+    EXPECT_FALSE(back);
+    EXPECT_EQ(next, 0x42);
+}
+
+TEST(Storage, CountsAreCheckedAgainstTheBytes)
+{
+    for (uint32_t tag : kStoredKinds) {
+        SCOPED_TRACE(TagName(tag));
+        auto data = Make(tag);
+        Fill(*data);
+        Bytes bytes = CaptureBytes([&](auto& s) { data->Write(s); });
+        // The count is the second word of the kind level, 4 + 4 bytes before the first entry; find it by
+        // the known count 4 from the end of the headers.
+        const size_t headers = 4 + 6 * ((tag == zan_FourCC("GnCA") || tag == zan_FourCC("StrC")) ? 2 : 3);
+        const size_t countAt = headers + ((tag == zan_FourCC("GnCA") || tag == zan_FourCC("StrC")) ? 0 : 2) + 4;
+        ASSERT_EQ(bytes[countAt + 3], 4);
+        for (uint8_t high : {uint8_t{0x7F}, uint8_t{0xFF}}) {
+            Bytes bad = bytes;
+            bad[countAt] = high;
+            auto back = Make(tag);
+            EXPECT_THROW(ReadBytes(bad, [&](auto& s) { back->Read(s); }), zan_XFormatError);
+        }
+    }
+}
+
+TEST(Storage, ExactHoldTable)
+{
+    struct Case {
+        double x;
+        bool intC, shtC, relC, fltC;
+    };
+    const double inf = INFINITY;
+    const Case cases[] = {
+        {3, true, true, true, true},          {-7, true, true, true, true},
+        {2.5, false, false, true, true},      {40000, true, false, true, true},
+        {32767, true, true, true, true},      {32768, true, false, true, true},
+        {65536, true, false, true, true},     {0.1, false, false, true, false},
+        {16777216, true, false, true, true},  {16777217, true, false, true, false},
+        {2147483647, true, false, true, false}, {2147483648.0, false, false, true, true},
+        {1e10, false, false, true, true},       {1e11 + 1, false, false, true, false},    {NAN, false, false, false, false},
+        {inf, false, false, true, true},      {1e308, false, false, true, false},
+        {-2147483648.0, false, false, true, true}, {-32768, true, false, true, true},
+    };
+    auto intC = Make(zan_FourCC("IntC")), shtC = Make(zan_FourCC("ShtC")), relC = Make(zan_FourCC("RelC")),
+         fltC = Make(zan_FourCC("FltC"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(intC->CanHoldDouble(c.x), c.intC);
+        EXPECT_EQ(shtC->CanHoldDouble(c.x), c.shtC);
+        EXPECT_EQ(relC->CanHoldDouble(c.x), c.relC);
+        EXPECT_EQ(fltC->CanHoldDouble(c.x), c.fltC);
+    }
+    EXPECT_TRUE(intC->CanHoldValue(zo_CAttributeValue()));
+    EXPECT_TRUE(intC->CanHoldValue(MakeInt(4)));
+    EXPECT_FALSE(intC->CanHoldValue(MakeText("4")));
+    zo_CAttributeValue yes;
+    yes.SetBoolean(true);
+    EXPECT_FALSE(intC->CanHoldValue(yes));
+    EXPECT_FALSE(Make(zan_FourCC("StrC"))->CanHoldValue(zo_CAttributeValue()));
+}
+
+TEST(Storage, StructuralEditsOnEveryKind)
+{
+    for (uint32_t tag : {zan_FourCC("GnCA"), zan_FourCC("StrC"), zan_FourCC("IntC"), zan_FourCC("ShtC"),
+                         zan_FourCC("RelC"), zan_FourCC("FltC"), zan_FourCC("FrCA")}) {
+        SCOPED_TRACE(TagName(tag));
+        auto data = Make(tag);
+        data->InsertCases(0, 3);
+        const bool text = tag == zan_FourCC("StrC");
+        for (int i = 0; i < 3; ++i) {
+            if (tag == zan_FourCC("FrCA"))
+                data->SetValue(i, MakeInt(i + 1));
+            else if (text)
+                data->SetText(i, zan_CString(std::string(1, char('a' + i))));
+            else
+                data->SetDouble(i, i + 1);
+        }
+        auto key = [&](int32_t i) {
+            zan_CString t;
+            data->GetText(i, t);
+            return text ? std::string(t.CStr()) : std::to_string(int(data->GetDouble(i)));
+        };
+        const std::string a = key(0), b = key(1), c = key(2);
+        data->RotateCases(0, 1, 3);
+        EXPECT_EQ(key(0) + key(1) + key(2), b + c + a);
+        data->RotateCases(0, 0, 3);
+        EXPECT_EQ(key(0) + key(1) + key(2), b + c + a);
+        data->SwapCases(0, 2);
+        EXPECT_EQ(key(0) + key(1) + key(2), a + c + b);
+        data->InsertCases(10, 2);
+        ASSERT_EQ(data->GetCaseCount(), 5);
+        EXPECT_EQ(data->IsEmpty(4), !text);
+        data->RemoveCases(1, 2);
+        ASSERT_EQ(data->GetCaseCount(), 3);
+        EXPECT_EQ(key(0), a);
+        EXPECT_TRUE(data->IsValidCaseIndex(2));
+        EXPECT_FALSE(data->IsValidCaseIndex(3));
+        EXPECT_FALSE(data->IsValidCaseIndex(-1));
+    }
+}
+
+TEST(Storage, IteratorsMatchTheColumns)
+{
+    for (uint32_t tag : kStoredKinds) {
+        SCOPED_TRACE(TagName(tag));
+        auto data = Make(tag);
+        Fill(*data);
+        auto it = data->NewCaseIterator();
+        int32_t seen = 0;
+        for (it->First(); !it->IsDone(); it->Next(), ++seen) {
+            const int32_t i = it->GetIndex();
+            EXPECT_EQ(i, seen);
+            EXPECT_EQ(it->IsNumber(), data->IsNumber(i));
+            EXPECT_EQ(std::isnan(it->GetDouble()), std::isnan(data->GetDouble(i)));
+            if (!std::isnan(it->GetDouble())) {
+                EXPECT_EQ(it->GetDouble(), data->GetDouble(i));
+            }
+            if (tag == zan_FourCC("StrC"))
+                EXPECT_EQ(it->IsEmpty(), i == 1); // unlike the column, which answers false
+            else
+                EXPECT_EQ(it->IsEmpty(), data->IsEmpty(i));
+        }
+        EXPECT_EQ(seen, 4);
+        it->Last();
+        EXPECT_EQ(it->GetIndex(), 3);
+    }
+    auto generic = Make(zan_FourCC("GnCA"));
+    generic->InsertCases(0, 1);
+    zo_CAttributeValue three = MakeInt(3);
+    three.SetExtra(7);
+    generic->SetValue(0, three);
+    auto it = generic->NewCaseIterator();
+    it->First();
+    uint16_t extra = 0;
+    it->GetExtraWord(extra);
+    EXPECT_TRUE(it->HasExtraWord());
+    EXPECT_EQ(extra, 7);
+    EXPECT_EQ(it->GetDoubleWithExtra(1), 3.0);
+}
+
+TEST(Storage, GenericColumnKeepsKindsWhateverItsInsideForm)
+{
+    // A column of plain integers, one of plain doubles and a mixed one stream exactly as values would.
+    const std::vector<std::vector<zo_CAttributeValue>> columns = {
+        {MakeInt(1), zo_CAttributeValue(), MakeInt(-5), MakeInt(INT32_MIN)},
+        {MakeDouble(0.5), zo_CAttributeValue(), MakeDouble(INFINITY), MakeDouble(zo_CAttributeValue::kMissingDouble)},
+        {MakeInt(1), MakeDouble(2.5), MakeText("x"), zo_CAttributeValue()},
+    };
+    for (const auto& values : columns) {
+        auto data = Make(zan_FourCC("GnCA"));
+        data->InsertCases(0, static_cast<int32_t>(values.size()));
+        for (size_t i = 0; i < values.size(); ++i)
+            data->SetValue(static_cast<int32_t>(i), values[i]);
+        EXPECT_TRUE(SameValues(ValuesOf(*data), values));
+        int32_t expectedSize = 8;
+        for (const auto& v : values)
+            expectedSize += v.GetStreamedSize();
+        const Bytes bytes = CaptureBytes([&](auto& s) { data->Write(s); });
+        EXPECT_EQ(data->GetStreamedSize(), static_cast<int32_t>(bytes.size()));
+        auto back = Make(zan_FourCC("GnCA"));
+        ReadBytes(bytes, [&](auto& s) { back->Read(s); });
+        EXPECT_TRUE(SameValues(ValuesOf(*back), values));
+    }
+    auto ints = Make(zan_FourCC("GnCA"));
+    ints->InsertCases(0, 1000);
+    for (int i = 0; i < 1000; ++i)
+        ints->SetDouble(i, i);
+    EXPECT_LE(static_cast<zo_CGenericCaseData&>(*ints).GetMemoryBytes(), 8000u);
+}
+
+TEST(Storage, FormulaColumnIsLazy)
+{
+    auto counter = std::make_shared<int>(0);
+    zo_CFormulaCaseData data;
+    data.InsertCases(0, 3);
+    data.SetFormula(std::make_unique<CTestFormula>(
+        "caseIndex*10", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(i * 10); }, counter));
+    EXPECT_TRUE(data.IsStale(0));
+    EXPECT_TRUE(data.IsEmpty(1));
+    data.PrepareCase(7, 1);
+    data.PrepareCase(7, 1);
+    EXPECT_EQ(*counter, 1);
+    EXPECT_EQ(data.GetDouble(1), 70.0);
+    for (int i : {0, 2})
+        data.PrepareCase(i, i);
+    data.InvalidateCases(1, 1);
+    EXPECT_FALSE(data.IsStale(0));
+    EXPECT_TRUE(data.IsStale(1));
+    EXPECT_FALSE(data.IsStale(2));
+    data.InsertCases(10, 2);
+    EXPECT_EQ(data.GetCaseCount(), 5);
+    EXPECT_TRUE(data.IsStale(4));
+    data.SetValue(4, MakeInt(9));
+    EXPECT_FALSE(data.IsStale(4));
+
+    zo_CFormulaCaseData failing;
+    failing.InsertCases(0, 1);
+    failing.SetFormula(std::make_unique<CTestFormula>(
+        "boom", [](zo_CAttributeValue&, int32_t) { throw std::runtime_error("evaluation failed"); }));
+    failing.PrepareCase(0, 0);
+    EXPECT_TRUE(failing.IsNumber(0));
+    EXPECT_TRUE(std::isnan(failing.GetDouble(0)));
+}
+
+TEST(Storage, FormulaColumnStoresValuesOutsideDocuments)
+{
+    zo_CFormulaCaseData data;
+    data.InsertCases(0, 2);
+    data.SetFormula(std::make_unique<CTestFormula>("x", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(i + 1); }));
+    data.PrepareCase(0, 0);
+    data.PrepareCase(1, 1);
+    for (int number : {1, 2}) {
+        zo_CStorageNumberScope scope(number);
+        const Bytes bytes = CaptureBytes([&](auto& s) { data.Write(s); });
+        EXPECT_EQ(data.GetStreamedSize(), static_cast<int32_t>(bytes.size()));
+        zo_CFormulaCaseData back;
+        ReadBytes(bytes, [&](auto& s) { back.Read(s); });
+        EXPECT_EQ(back.GetFormulaForRead()->GetText(), zan_CString("x"));
+        ASSERT_EQ(back.GetCaseCount(), 2);
+        EXPECT_EQ(back.IsStale(1), number == 1);
+        EXPECT_EQ(back.IsEmpty(1), number == 1);
+        if (number != 1) {
+            EXPECT_EQ(back.GetDouble(1), 2.0);
+        }
+    }
+    EXPECT_EQ(zo_CStorageNumberScope::GetStorageNumber(), 0);
+
+    // More stored values than cases is refused.
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    out.WriteInt16(0);
+    out.WriteInt16(2);
+    out.WriteUInt32(zan_FourCC("HmCD"));
+    out.WriteUInt16(0);
+    out.WriteUInt32(zan_FourCC("FrCA"));
+    out.WriteUInt16(4 + 4 + 5 + 4 + 2);
+    out.WriteUInt32(0);
+    out.WriteInt32(0);
+    out.WriteUInt32(0);
+    out.WriteUInt8(0);
+    out.WriteInt32(1);
+    out.WriteUInt16(0);
+    Bytes bad(sink.GetBytes().begin(), sink.GetBytes().end());
+    zo_CFormulaCaseData back;
+    EXPECT_THROW(ReadBytes(bad, [&](auto& s) { back.Read(s); }), zan_XFormatError);
+}

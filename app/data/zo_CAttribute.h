@@ -1,0 +1,92 @@
+// The common base of every attribute: owner, name, flag word and number-format properties.
+#pragma once
+
+#include "framework/core/zan_CSimplePropertyList.h"
+#include "framework/core/zan_CString.h"
+#include "framework/core/zan_LArchivable.h"
+#include "framework/core/zan_LStreamableClass.h"
+#include "framework/core/zan_UFourCC.h"
+
+#include <cstdint>
+#include <memory>
+
+class zo_CAttributeList;
+class zo_CCaseAttribute;
+class zo_CFormula;
+class zo_CNamespace;
+class zo_CThingAttribute;
+class zo_MAttributeOwner;
+
+/**
+ * An attribute: a named thing whose values a collection records per case, a single-valued attribute of
+ * a thing, or a composite of attributes. Streamed as a record with an 'Attr' level (name, flags,
+ * property list) and one level per kind; stored in lists through the attribute archiver.
+ */
+class zo_CAttribute : public zan_LArchivable<zo_CAttribute> {
+public:
+    static constexpr int32_t kAttrNotData = 1;
+    static constexpr int32_t kAttrNotInTable = 2;
+    static constexpr int32_t kAttrGeometry = 4;
+    static constexpr int32_t kAttrKeepLast = 8;
+
+    zo_CAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags);
+    /** No owner; name and flags copied; the property list deep-copied. */
+    zo_CAttribute(const zo_CAttribute& iOther);
+    zo_CAttribute& operator=(const zo_CAttribute&) = delete;
+    ~zo_CAttribute() override;
+
+    ZAN_STREAMABLE_CLASS(zo_CAttribute, zan_LArchivable<zo_CAttribute>, zan_FourCC("Attr"))
+
+
+    /** A copy of the same kind without owner. */
+    [[nodiscard]] virtual std::unique_ptr<zo_CAttribute> Clone() const = 0;
+    /** An attribute for the new owner holding this attribute's content for one case, or null. */
+    [[nodiscard]] virtual std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t iCase,
+                                                                           zo_MAttributeOwner* iOwner) const = 0;
+    [[nodiscard]] virtual zo_CAttributeList* GetSubAttributes() { return nullptr; }
+    [[nodiscard]] virtual const zo_CAttributeList* GetSubAttributes() const { return nullptr; }
+    [[nodiscard]] virtual zo_CThingAttribute* AsThingAttribute() { return nullptr; }
+    [[nodiscard]] virtual const zo_CThingAttribute* AsThingAttribute() const { return nullptr; }
+    [[nodiscard]] virtual zo_CCaseAttribute* AsCaseAttribute() { return nullptr; }
+    [[nodiscard]] virtual const zo_CCaseAttribute* AsCaseAttribute() const { return nullptr; }
+    virtual void GetName(zan_CString& oName) const { oName = mName; }
+    virtual void SetName(const zan_CString& iName) { mName = iName; }
+    /** Case-insensitive comparison of names. */
+    [[nodiscard]] virtual bool NameEquals(const zan_CString& iName) const;
+    [[nodiscard]] virtual bool NameEquals(const zo_CAttribute& iOther) const;
+    [[nodiscard]] virtual bool HasFormula() const { return false; }
+    [[nodiscard]] virtual zo_CFormula* GetFormula() { return nullptr; }
+    [[nodiscard]] virtual const zo_CFormula* GetFormula() const { return nullptr; }
+    /** Takes ownership; the base discards it. */
+    virtual void SetFormula(std::unique_ptr<zo_CFormula> iFormula);
+    /** Takes ownership; the base discards it. */
+    virtual void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace);
+    /** Copies the other's name and flag word. */
+    virtual void CopyFrom(const zo_CAttribute& iOther);
+    virtual void SetOwner(zo_MAttributeOwner* iOwner) { mOwner = iOwner; }
+    virtual void Validate() {}
+
+    [[nodiscard]] const zan_CString& Name() const { return mName; }
+    [[nodiscard]] zo_MAttributeOwner* GetOwner() const { return mOwner; }
+    void SetFlags(int32_t iFlags) { mFlags = iFlags; }
+    [[nodiscard]] int32_t GetFlags() const { return mFlags; }
+    [[nodiscard]] zan_CSimplePropertyList* GetProperties() { return mProperties.get(); }
+    [[nodiscard]] const zan_CSimplePropertyList* GetProperties() const { return mProperties.get(); }
+
+    [[nodiscard]] int32_t GetLevelSize() const;
+    void WriteLevel(zan_CWriteStream& iStream) const;
+    void ReadLevel(zan_CReadStream& iStream);
+
+private:
+    zo_MAttributeOwner* mOwner;
+    zan_CString mName;
+    int32_t mFlags;
+    std::unique_ptr<zan_CSimplePropertyList> mProperties;
+};
+
+/** The implementation base between the attribute and its concrete kinds; copies formulas in CopyFrom. */
+class zo_CAttributeImp : public zo_CAttribute {
+public:
+    using zo_CAttribute::zo_CAttribute;
+    void CopyFrom(const zo_CAttribute& iOther) override;
+};

@@ -1,0 +1,102 @@
+// The one value type of the data model: empty, boolean, integer, double, text or external object.
+#pragma once
+
+#include "framework/core/zan_CString.h"
+
+#include <bit>
+#include <cstdint>
+
+class zan_CReadStream;
+class zan_CWriteStream;
+
+/** An external object held by a value: its handler's code and the object. */
+struct zo_SExternalObject {
+    uint32_t handlerCode = 0;
+    void* object = nullptr;
+};
+
+/**
+ * A small fixed-size tagged value, copied by value everywhere. Texts of up to eight characters live
+ * inside the value; longer ones in an owned heap string. External objects are owned and handled by
+ * the handler whose id is the value's kind. Errors are doubles whose NaN payload carries a code.
+ */
+class zo_CAttributeValue {
+public:
+    static constexpr uint16_t kKindMask = 0x0FFF;
+    static constexpr uint16_t kHasExtraFlag = 0x1000;
+    static constexpr uint16_t kOwnsDataFlag = 0x2000;
+    static constexpr uint16_t kExternalFlag = 0x4000;
+    static constexpr int32_t kMissingInteger = INT32_MIN;
+    static constexpr double kMissingDouble = std::bit_cast<double>(uint64_t{0x7FFFFFFFE0000000});
+
+    zo_CAttributeValue() { mData.mBits = 0; }
+    zo_CAttributeValue(const zo_CAttributeValue& iOther);
+    zo_CAttributeValue& operator=(const zo_CAttributeValue& iOther);
+    ~zo_CAttributeValue()
+    {
+        if (mFlags & kOwnsDataFlag)
+            PrivReleaseData();
+    }
+
+    [[nodiscard]] bool IsEmpty() const { return mFlags == 0; }
+    [[nodiscard]] bool IsBoolean() const { return mFlags == 1; }
+    [[nodiscard]] bool IsNumber() const { return Kind() == 2 || Kind() == 3; }
+    [[nodiscard]] bool IsString() const { return Kind() >= 4 && Kind() <= 15 && !(mFlags & kExternalFlag); }
+    [[nodiscard]] bool IsReserved() const { return Kind() == 6 && !(mFlags & kExternalFlag); }
+    [[nodiscard]] bool IsExternal() const { return (mFlags & kExternalFlag) != 0; }
+    /** External, and of the handler registered for the code; false for a code never registered. */
+    [[nodiscard]] bool IsExternalOf(uint32_t iHandlerCode) const;
+    [[nodiscard]] bool HasExtra() const { return (mFlags & kHasExtraFlag) != 0; }
+
+    [[nodiscard]] bool GetBoolean() const { return Kind() == 1 && !IsExternal() && mData.mBool != 0; }
+    [[nodiscard]] double GetDouble() const;
+    /** Integers as they are; doubles rounded to nearest, ties to even; anything else kMissingInteger. */
+    [[nodiscard]] int32_t GetInteger() const;
+    [[nodiscard]] double GetDoubleIfExtra(uint16_t iRequire) const;
+    bool GetExtra(uint16_t& oExtra) const;
+    /** Heap or inline text; any other kind clears the output. */
+    void GetText(zan_CString& oText) const;
+    /** Only for external values; the value keeps ownership. */
+    void GetExternal(zo_SExternalObject& oObject) const;
+    [[nodiscard]] static int InlineLength(uint16_t iKind) { return iKind - 7; }
+    [[nodiscard]] uint16_t GetFlagWord() const { return mFlags; }
+    [[nodiscard]] uint16_t GetExtraWord() const { return HasExtra() ? mExtra : 0; }
+
+    void Clear();
+    void SetBoolean(bool iValue);
+    void SetInteger(int32_t iValue);
+    void SetDouble(double iValue);
+    /** The empty text clears; up to 8 characters inline; longer text on the heap. */
+    void SetText(const zan_CString& iText);
+    void SetExtra(uint16_t iExtra);
+    /** Takes ownership of the object; the code must be registered. */
+    void SetExternal(const zo_SExternalObject& iObject);
+
+    /** Numbers by double (NaN equals nothing), texts exactly, others by flag word and content. */
+    [[nodiscard]] bool operator==(const zo_CAttributeValue& iOther) const;
+
+    void WriteTo(zan_CWriteStream& iStream) const;
+    /** Replaces the value by the one read; flag words no writer makes raise zan_XFormatError. */
+    void ReadFrom(zan_CReadStream& iStream);
+    [[nodiscard]] int32_t GetStreamedSize() const;
+
+private:
+    [[nodiscard]] uint16_t Kind() const { return mFlags & kKindMask; }
+    void PrivReleaseData();
+    void PrivCopyData(const zo_CAttributeValue& iSource);
+
+    union {
+        uint64_t mBits;
+        uint8_t mBool;
+        int32_t mInt;
+        double mDouble;
+        zan_CString* mString;
+        void* mObject;
+        char mChars[8];
+    } mData;
+    uint16_t mFlags = 0;
+    uint16_t mExtra = 0;
+};
+
+zan_CWriteStream& operator<<(zan_CWriteStream& iStream, const zo_CAttributeValue& iValue);
+zan_CReadStream& operator>>(zan_CReadStream& iStream, zo_CAttributeValue& iValue);

@@ -1,0 +1,371 @@
+// The storage kind that holds a whole value of any kind per case ('GnCA').
+#include "zo_CGenericCaseData.h"
+
+#include "zo_CGenericCaseIterator.h"
+#include "zo_UCaseDataVector.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_UFourCC.h"
+
+std::unique_ptr<zo_CCaseIterator> zo_CGenericCaseData::NewCaseIterator() const
+{
+    return std::make_unique<zo_CGenericCaseIterator>(*this);
+}
+
+int32_t zo_CGenericCaseData::GetCaseCount() const
+{
+    switch (mRep) {
+    case ERep::kIntegers:
+        return static_cast<int32_t>(mIntegers.size());
+    case ERep::kDoubles:
+        return static_cast<int32_t>(mDoubles.size());
+    default:
+        return static_cast<int32_t>(mValues.size());
+    }
+}
+
+bool zo_CGenericCaseData::IsEmpty(int32_t iCase) const
+{
+    switch (mRep) {
+    case ERep::kIntegers:
+        return mIntegers[iCase] == kEmptyInteger;
+    case ERep::kDoubles:
+        return IsEmptyDouble(mDoubles[iCase]);
+    default:
+        return mValues[iCase].IsEmpty();
+    }
+}
+
+bool zo_CGenericCaseData::IsNumber(int32_t iCase) const
+{
+    return mRep == ERep::kValues ? mValues[iCase].IsNumber() : !IsEmpty(iCase);
+}
+
+bool zo_CGenericCaseData::IsString(int32_t iCase) const { return mRep == ERep::kValues && mValues[iCase].IsString(); }
+
+bool zo_CGenericCaseData::IsKindSix(int32_t iCase) const { return mRep == ERep::kValues && mValues[iCase].IsReserved(); }
+
+bool zo_CGenericCaseData::IsExternal(int32_t iCase) const { return mRep == ERep::kValues && mValues[iCase].IsExternal(); }
+
+bool zo_CGenericCaseData::IsExternalOfType(int32_t iCase, uint32_t iHandlerType) const
+{
+    return mRep == ERep::kValues && mValues[iCase].IsExternalOf(iHandlerType);
+}
+
+bool zo_CGenericCaseData::HasExtraWord(int32_t iCase) const { return mRep == ERep::kValues && mValues[iCase].HasExtra(); }
+
+double zo_CGenericCaseData::GetDouble(int32_t iCase) const
+{
+    switch (mRep) {
+    case ERep::kIntegers:
+        return mIntegers[iCase] == kEmptyInteger ? zo_CAttributeValue::kMissingDouble : mIntegers[iCase];
+    case ERep::kDoubles:
+        return mDoubles[iCase];
+    default:
+        return mValues[iCase].GetDouble();
+    }
+}
+
+void zo_CGenericCaseData::GetExtraWord(int32_t iCase, uint16_t& oExtra) const
+{
+    oExtra = mRep == ERep::kValues ? mValues[iCase].GetExtraWord() : 0;
+}
+
+double zo_CGenericCaseData::GetDoubleWithExtra(int32_t iCase, uint16_t iRequireExtra) const
+{
+    if (mRep == ERep::kValues)
+        return mValues[iCase].GetDoubleIfExtra(iRequireExtra);
+    return iRequireExtra != 0 ? zo_CAttributeValue::kMissingDouble : GetDouble(iCase);
+}
+
+void zo_CGenericCaseData::GetText(int32_t iCase, zan_CString& oText) const
+{
+    if (mRep == ERep::kValues)
+        mValues[iCase].GetText(oText);
+    else
+        oText.Clear();
+}
+
+void zo_CGenericCaseData::GetValue(int32_t iCase, zo_CAttributeValue& oValue) const
+{
+    switch (mRep) {
+    case ERep::kIntegers:
+        if (mIntegers[iCase] == kEmptyInteger)
+            oValue.Clear();
+        else {
+            oValue.Clear();
+            oValue.SetInteger(mIntegers[iCase]);
+        }
+        break;
+    case ERep::kDoubles:
+        oValue.Clear();
+        if (!IsEmptyDouble(mDoubles[iCase]))
+            oValue.SetDouble(mDoubles[iCase]);
+        break;
+    default:
+        oValue = mValues[iCase];
+        break;
+    }
+}
+
+void zo_CGenericCaseData::PrivSwitchTo(ERep iRep)
+{
+    const size_t n = static_cast<size_t>(GetCaseCount());
+    mIntegers.clear();
+    mDoubles.clear();
+    if (iRep == ERep::kIntegers)
+        mIntegers.assign(n, kEmptyInteger);
+    else
+        mDoubles.assign(n, std::bit_cast<double>(kEmptyDoubleBits));
+    mIntegers.shrink_to_fit();
+    mDoubles.shrink_to_fit();
+    mRep = iRep;
+}
+
+void zo_CGenericCaseData::PrivWiden()
+{
+    if (mRep == ERep::kValues)
+        return;
+    std::vector<zo_CAttributeValue> values(static_cast<size_t>(GetCaseCount()));
+    for (size_t i = 0; i < values.size(); ++i)
+        GetValue(static_cast<int32_t>(i), values[i]);
+    mValues = std::move(values);
+    mIntegers = {};
+    mDoubles = {};
+    mRep = ERep::kValues;
+}
+
+void zo_CGenericCaseData::PrivStore(int32_t iCase, const zo_CAttributeValue& iValue)
+{
+    const uint16_t flags = iValue.GetFlagWord();
+    if (mRep == ERep::kIntegers) {
+        if (flags == 0) {
+            SetEmpty(iCase);
+            return;
+        }
+        if (flags == 2 && iValue.GetInteger() != kEmptyInteger) {
+            mFilled += mIntegers[iCase] == kEmptyInteger;
+            mIntegers[iCase] = iValue.GetInteger();
+            return;
+        }
+        if (flags == 3 && mFilled == 0 && !IsEmptyDouble(iValue.GetDouble()))
+            PrivSwitchTo(ERep::kDoubles);
+    } else if (mRep == ERep::kDoubles) {
+        if (flags == 0) {
+            SetEmpty(iCase);
+            return;
+        }
+        if (flags == 2 && mFilled == 0 && iValue.GetInteger() != kEmptyInteger) {
+            PrivSwitchTo(ERep::kIntegers);
+            PrivStore(iCase, iValue);
+            return;
+        }
+    }
+    if (mRep == ERep::kDoubles && flags == 3 && !IsEmptyDouble(iValue.GetDouble())) {
+        mFilled += IsEmptyDouble(mDoubles[iCase]);
+        mDoubles[iCase] = iValue.GetDouble();
+        return;
+    }
+    PrivWiden();
+    mValues[iCase] = iValue;
+}
+
+void zo_CGenericCaseData::SetEmpty(int32_t iCase)
+{
+    switch (mRep) {
+    case ERep::kIntegers:
+        mFilled -= mIntegers[iCase] != kEmptyInteger;
+        mIntegers[iCase] = kEmptyInteger;
+        break;
+    case ERep::kDoubles:
+        mFilled -= !IsEmptyDouble(mDoubles[iCase]);
+        mDoubles[iCase] = std::bit_cast<double>(kEmptyDoubleBits);
+        break;
+    default:
+        mValues[iCase].Clear();
+        break;
+    }
+}
+
+void zo_CGenericCaseData::SetDouble(int32_t iCase, double iValue)
+{
+    if (mRep == ERep::kValues) {
+        mValues[iCase].SetDouble(iValue);
+        return;
+    }
+    zo_CAttributeValue value;
+    value.SetDouble(iValue);
+    PrivStore(iCase, value);
+}
+
+void zo_CGenericCaseData::SetExtraWord(int32_t iCase, uint16_t iExtra)
+{
+    if (mRep != ERep::kValues && iExtra == 0)
+        return;
+    PrivWiden();
+    mValues[iCase].SetExtra(iExtra);
+}
+
+void zo_CGenericCaseData::SetText(int32_t iCase, const zan_CString& iText)
+{
+    if (iText.IsEmpty()) {
+        SetEmpty(iCase);
+        return;
+    }
+    PrivWiden();
+    mValues[iCase].SetText(iText);
+}
+
+void zo_CGenericCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) { PrivStore(iCase, iValue); }
+
+void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount)
+{
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_InsertEntries(mIntegers, iAt, iCount, kEmptyInteger);
+        break;
+    case ERep::kDoubles:
+        zo_InsertEntries(mDoubles, iAt, iCount, std::bit_cast<double>(kEmptyDoubleBits));
+        break;
+    default:
+        zo_InsertEntries(mValues, iAt, iCount, zo_CAttributeValue());
+        break;
+    }
+}
+
+void zo_CGenericCaseData::RemoveCases(int32_t iFirst, int32_t iCount)
+{
+    switch (mRep) {
+    case ERep::kIntegers:
+        for (int32_t i = iFirst; i < iFirst + iCount; ++i)
+            mFilled -= mIntegers[i] != kEmptyInteger;
+        zo_RemoveEntries(mIntegers, iFirst, iCount);
+        break;
+    case ERep::kDoubles:
+        for (int32_t i = iFirst; i < iFirst + iCount; ++i)
+            mFilled -= !IsEmptyDouble(mDoubles[i]);
+        zo_RemoveEntries(mDoubles, iFirst, iCount);
+        break;
+    default:
+        zo_RemoveEntries(mValues, iFirst, iCount);
+        break;
+    }
+}
+
+void zo_CGenericCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast)
+{
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_RotateEntries(mIntegers, iFirst, iMiddle, iLast);
+        break;
+    case ERep::kDoubles:
+        zo_RotateEntries(mDoubles, iFirst, iMiddle, iLast);
+        break;
+    default:
+        zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
+        break;
+    }
+}
+
+void zo_CGenericCaseData::SwapCases(int32_t iFirst, int32_t iSecond)
+{
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_SwapEntries(mIntegers, iFirst, iSecond);
+        break;
+    case ERep::kDoubles:
+        zo_SwapEntries(mDoubles, iFirst, iSecond);
+        break;
+    default:
+        std::swap(mValues[iFirst], mValues[iSecond]);
+        break;
+    }
+}
+
+const double* zo_CGenericCaseData::GetPackedDoubles() const
+{
+    return mRep == ERep::kDoubles ? mDoubles.data() : nullptr;
+}
+
+std::unique_ptr<zo_CHomoCaseData> zo_CGenericCaseData::Clone() const
+{
+    return std::make_unique<zo_CGenericCaseData>(*this);
+}
+
+void zo_CGenericCaseData::Validate()
+{
+    zan_CString scratch;
+    for (int32_t i = 0; i < GetCaseCount(); ++i) {
+        (void)GetDouble(i);
+        GetText(i, scratch);
+    }
+}
+
+size_t zo_CGenericCaseData::GetMemoryBytes() const
+{
+    return mIntegers.capacity() * sizeof(int32_t) + mDoubles.capacity() * sizeof(double) +
+           mValues.capacity() * sizeof(zo_CAttributeValue);
+}
+
+int32_t zo_CGenericCaseData::GetLevelSize() const
+{
+    const int32_t n = GetCaseCount();
+    switch (mRep) {
+    case ERep::kIntegers:
+        return 8 + 2 * n + 4 * mFilled;
+    case ERep::kDoubles:
+        return 8 + 2 * n + 8 * mFilled;
+    default: {
+        int32_t size = 8;
+        for (const auto& value : mValues)
+            size += value.GetStreamedSize();
+        return size;
+    }
+    }
+}
+
+void zo_CGenericCaseData::WriteLevel(zan_CWriteStream& iStream) const
+{
+    iStream.WriteInt32(0);
+    iStream.WriteInt32(GetCaseCount());
+    switch (mRep) {
+    case ERep::kIntegers:
+        for (int32_t n : mIntegers) {
+            iStream.WriteUInt16(n == kEmptyInteger ? 0 : 2);
+            if (n != kEmptyInteger)
+                iStream.WriteInt32(n);
+        }
+        break;
+    case ERep::kDoubles:
+        for (double x : mDoubles) {
+            iStream.WriteUInt16(IsEmptyDouble(x) ? 0 : 3);
+            if (!IsEmptyDouble(x))
+                iStream.WriteDouble(x);
+        }
+        break;
+    default:
+        for (const auto& value : mValues)
+            value.WriteTo(iStream);
+        break;
+    }
+}
+
+void zo_CGenericCaseData::ReadLevel(zan_CReadStream& iStream)
+{
+    mIntegers = {};
+    mDoubles = {};
+    mValues = {};
+    mRep = ERep::kIntegers;
+    mFilled = 0;
+    bool entriesFollow = false;
+    const int32_t count = ReadKindHeader(iStream, 2, entriesFollow);
+    InsertCases(0, count);
+    if (!entriesFollow)
+        return;
+    zo_CAttributeValue value;
+    for (int32_t i = 0; i < count; ++i) {
+        value.ReadFrom(iStream);
+        PrivStore(i, value);
+    }
+}

@@ -1,0 +1,79 @@
+// The storage kind that holds a whole value of any kind per case ('GnCA').
+#pragma once
+
+#include "zo_CAttributeValue.h"
+#include "zo_CHomoCaseData.h"
+
+#include <bit>
+#include <vector>
+
+/**
+ * One value of any kind per case. Observably every case holds a zo_CAttributeValue; inside, a column
+ * whose values are all plain integers (or all plain doubles) without extra words is kept as a packed
+ * array of int32 (or double), with a reserved entry for the empty value, and turns into an array of whole
+ * values the first time it receives anything else. The stream form is the same in every representation.
+ */
+class zo_CGenericCaseData : public zo_CHomoCaseData {
+public:
+    zo_CGenericCaseData() = default;
+    zo_CGenericCaseData(const zo_CGenericCaseData&) = default;
+
+    ZAN_ARCHIVABLE_CLASS(zo_CGenericCaseData, zo_CHomoCaseData, zan_FourCC("GnCA"))
+
+
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
+    [[nodiscard]] int32_t GetCaseCount() const override;
+    [[nodiscard]] bool IsEmpty(int32_t iCase) const override;
+    [[nodiscard]] bool IsNumber(int32_t iCase) const override;
+    [[nodiscard]] bool IsString(int32_t iCase) const override;
+    [[nodiscard]] bool IsKindSix(int32_t iCase) const override;
+    [[nodiscard]] bool IsExternal(int32_t iCase) const override;
+    [[nodiscard]] bool IsExternalOfType(int32_t iCase, uint32_t iHandlerType) const override;
+    [[nodiscard]] bool HasExtraWord(int32_t iCase) const override;
+    [[nodiscard]] double GetDouble(int32_t iCase) const override;
+    void GetExtraWord(int32_t iCase, uint16_t& oExtra) const override;
+    [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t iRequireExtra) const override;
+    void GetText(int32_t iCase, zan_CString& oText) const override;
+    void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override;
+    void SetEmpty(int32_t iCase) override;
+    void SetDouble(int32_t iCase, double iValue) override;
+    void SetExtraWord(int32_t iCase, uint16_t iExtra) override;
+    void SetText(int32_t iCase, const zan_CString& iText) override;
+    void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
+    void InsertCases(int32_t iAt, int32_t iCount) override;
+    void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
+    void SwapCases(int32_t iFirst, int32_t iSecond) override;
+    [[nodiscard]] const double* GetPackedDoubles() const override;
+
+    [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
+    [[nodiscard]] int32_t GetElementSize() const override { return 16; }
+    [[nodiscard]] bool CanHoldDouble(double) const override { return true; }
+    [[nodiscard]] bool CanHoldText(const zan_CString&) const override { return true; }
+    [[nodiscard]] bool CanHoldExtraWord(uint16_t) const override { return true; }
+    [[nodiscard]] bool CanHoldValue(const zo_CAttributeValue&) const override { return true; }
+    void Validate() override;
+
+    /** Bytes the entries occupy in memory (for measurements). */
+    [[nodiscard]] size_t GetMemoryBytes() const;
+
+    [[nodiscard]] int32_t GetLevelSize() const;
+    void WriteLevel(zan_CWriteStream& iStream) const;
+    void ReadLevel(zan_CReadStream& iStream);
+
+private:
+    enum class ERep : uint8_t { kIntegers, kDoubles, kValues };
+    static constexpr int32_t kEmptyInteger = INT32_MIN;
+    static constexpr uint64_t kEmptyDoubleBits = 0x7FFFFFFFE0000000;
+
+    [[nodiscard]] static bool IsEmptyDouble(double iValue) { return std::bit_cast<uint64_t>(iValue) == kEmptyDoubleBits; }
+    void PrivStore(int32_t iCase, const zo_CAttributeValue& iValue);
+    void PrivWiden();
+    void PrivSwitchTo(ERep iRep);
+
+    ERep mRep = ERep::kIntegers;
+    int32_t mFilled = 0;
+    std::vector<int32_t> mIntegers;
+    std::vector<double> mDoubles;
+    std::vector<zo_CAttributeValue> mValues;
+};

@@ -1,0 +1,170 @@
+// The column of a homogeneous case array: one value storage, whose kind the column keeps.
+#include "zo_CHomoCaseAttribute.h"
+
+#include "zo_CAttrFormulaRegistry.h"
+#include "zo_CAttributeValue.h"
+#include "zo_CFormula.h"
+#include "zo_CFormulaCaseData.h"
+#include "zo_CGenericCaseData.h"
+#include "zo_CHomoCaseDataArchiver.h"
+#include "zo_CNamespace.h"
+#include "zo_CStringCaseData.h"
+#include "zo_LNumericCaseData.h"
+
+#include "framework/core/zan_UFourCC.h"
+
+#include <cmath>
+
+zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags)
+    : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_CGenericCaseData>())
+{
+}
+
+zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(zo_MAttributeOwner* iOwner, SDoubleTag, int32_t iFlags)
+    : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_LNumericCaseData<double>>())
+{
+}
+
+zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(zo_MAttributeOwner* iOwner, SStringTag, int32_t iFlags)
+    : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_CStringCaseData>())
+{
+}
+
+zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(const zo_CHomoCaseAttribute& iOther)
+    : zo_CCaseAttribute(iOther), mCaseData(iOther.mCaseData->Clone()), mFormulaRegistry(iOther.mFormulaRegistry)
+{
+}
+
+zo_CHomoCaseAttribute::~zo_CHomoCaseAttribute() { PrivUnregisterIfFormula(); }
+
+std::unique_ptr<zo_CAttribute> zo_CHomoCaseAttribute::Clone() const
+{
+    return std::make_unique<zo_CHomoCaseAttribute>(*this);
+}
+
+void zo_CHomoCaseAttribute::PrivUnregisterIfFormula()
+{
+    if (mCaseData && mCaseData->CanHoldFormula(nullptr) && mFormulaRegistry)
+        mFormulaRegistry->Unregister(this);
+    mFormulaRegistry = nullptr;
+}
+
+void zo_CHomoCaseAttribute::PrivFindFormulaRegistry(const zo_CFormula* iFormula)
+{
+    mFormulaRegistry = nullptr;
+    if (iFormula && iFormula->GetNamespace() && iFormula->GetNamespace()->IsCaseDataNamespace())
+        mFormulaRegistry = iFormula->GetNamespace()->GetFormulaRegistry();
+}
+
+void zo_CHomoCaseAttribute::PrivConvertToGeneric()
+{
+    auto generic = std::make_unique<zo_CGenericCaseData>();
+    const int32_t n = mCaseData->GetCaseCount();
+    generic->InsertCases(0, n);
+    const bool fromFormula = mCaseData->HasFormula();
+    zo_CAttributeValue value;
+    for (int32_t i = 0; i < n; ++i) {
+        mCaseData->GetValue(i, value);
+        // A formula's error results become missing values; stored infinities are kept.
+        if (fromFormula && value.IsNumber() && !std::isfinite(value.GetDouble()))
+            value.Clear();
+        generic->SetValue(i, value);
+    }
+    mCaseData = std::move(generic);
+}
+
+void zo_CHomoCaseAttribute::PrivConvertToFormula(std::unique_ptr<zo_CFormula> iFormula)
+{
+    auto formulaData = std::make_unique<zo_CFormulaCaseData>();
+    formulaData->InsertCases(0, mCaseData->GetCaseCount());
+    formulaData->SetFormula(std::move(iFormula));
+    mCaseData = std::move(formulaData);
+}
+
+void zo_CHomoCaseAttribute::SetFormula(std::unique_ptr<zo_CFormula> iFormula)
+{
+    const bool wasFormula = mCaseData->CanHoldFormula(nullptr);
+    const bool hasNew = iFormula && !iFormula->IsEmpty();
+    if (!wasFormula && !hasNew)
+        return;
+    if (wasFormula) {
+        PrivFindFormulaRegistry(mCaseData->GetFormulaForRead());
+        if (mFormulaRegistry)
+            mFormulaRegistry->Unregister(this);
+        mFormulaRegistry = nullptr;
+        if (!hasNew) {
+            PrivConvertToGeneric();
+            return;
+        }
+        mCaseData->SetFormula(std::move(iFormula));
+    } else {
+        PrivConvertToFormula(std::move(iFormula));
+    }
+    PrivFindFormulaRegistry(mCaseData->GetFormulaForRead());
+    if (mFormulaRegistry)
+        mFormulaRegistry->Register(this);
+}
+
+void zo_CHomoCaseAttribute::AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace)
+{
+    PrivFindFormulaRegistry(mCaseData->GetFormulaForRead());
+    if (mFormulaRegistry && mCaseData->HasFormula())
+        mFormulaRegistry->Unregister(this);
+    mCaseData->AdoptNamespace(std::move(iNamespace));
+    PrivFindFormulaRegistry(mCaseData->GetFormulaForRead());
+    if (mFormulaRegistry && mCaseData->HasFormula())
+        mFormulaRegistry->Register(this);
+}
+
+void zo_CHomoCaseAttribute::Validate()
+{
+    zo_CCaseAttribute::Validate();
+    mCaseData->Validate();
+}
+
+void zo_CHomoCaseAttribute::SetDouble(int32_t iCase, double iValue)
+{
+    if (!mCaseData->CanHoldDouble(iValue)) {
+        PrivUnregisterIfFormula();
+        PrivConvertToGeneric();
+    }
+    mCaseData->SetDouble(iCase, iValue);
+}
+
+void zo_CHomoCaseAttribute::SetText(int32_t iCase, const zan_CString& iText)
+{
+    if (!mCaseData->CanHoldText(iText)) {
+        PrivUnregisterIfFormula();
+        PrivConvertToGeneric();
+    }
+    mCaseData->SetText(iCase, iText);
+}
+
+void zo_CHomoCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iValue)
+{
+    if (!mCaseData->CanHoldValue(iValue)) {
+        PrivUnregisterIfFormula();
+        PrivConvertToGeneric();
+    }
+    mCaseData->SetValue(iCase, iValue);
+}
+
+int32_t zo_CHomoCaseAttribute::GetLevelSize() const
+{
+    return zo_CHomoCaseDataArchiver::Instance().GetWrittenSize(*mCaseData);
+}
+
+void zo_CHomoCaseAttribute::WriteLevel(zan_CWriteStream& iStream) const
+{
+    zo_CHomoCaseDataArchiver::Instance().WriteCaseData(iStream, *mCaseData);
+}
+
+void zo_CHomoCaseAttribute::ReadLevel(zan_CReadStream& iStream)
+{
+    PrivUnregisterIfFormula();
+    mCaseData = std::make_unique<zo_CGenericCaseData>();
+    std::unique_ptr<zo_CHomoCaseData> data;
+    zo_CHomoCaseDataArchiver::Instance().ReadCaseData(iStream, data);
+    if (data)
+        mCaseData = std::move(data);
+}

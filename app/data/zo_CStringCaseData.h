@@ -1,0 +1,52 @@
+// The storage kind that holds one text per case ('StrC').
+#pragma once
+
+#include "zo_CHomoCaseData.h"
+
+#include <vector>
+
+/** One string per case; cannot hold numbers. A missing case holds the empty string. */
+class zo_CStringCaseData : public zo_CHomoCaseData {
+public:
+    ZAN_ARCHIVABLE_CLASS(zo_CStringCaseData, zo_CHomoCaseData, zan_FourCC("StrC"))
+
+
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
+    [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }
+    [[nodiscard]] bool IsEmpty(int32_t) const override { return false; }
+    [[nodiscard]] bool IsNumber(int32_t) const override { return false; }
+    [[nodiscard]] bool IsString(int32_t) const override { return true; }
+    [[nodiscard]] bool IsKindSix(int32_t) const override { return false; }
+    [[nodiscard]] bool IsExternal(int32_t) const override { return false; }
+    [[nodiscard]] bool IsExternalOfType(int32_t, uint32_t) const override { return false; }
+    [[nodiscard]] bool HasExtraWord(int32_t) const override { return false; }
+    [[nodiscard]] double GetDouble(int32_t) const override;
+    void GetExtraWord(int32_t, uint16_t& oExtra) const override { oExtra = 0; }
+    [[nodiscard]] double GetDoubleWithExtra(int32_t, uint16_t) const override;
+    void GetText(int32_t iCase, zan_CString& oText) const override { oText = mValues[iCase]; }
+    void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override;
+    void SetEmpty(int32_t iCase) override { mValues[iCase].Clear(); }
+    void SetDouble(int32_t, double) override {}
+    void SetExtraWord(int32_t, uint16_t) override {}
+    void SetText(int32_t iCase, const zan_CString& iText) override { mValues[iCase] = iText; }
+    void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
+    void InsertCases(int32_t iAt, int32_t iCount) override;
+    void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
+    void SwapCases(int32_t iFirst, int32_t iSecond) override;
+
+    [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
+    [[nodiscard]] int32_t GetElementSize() const override { return 4; }
+    [[nodiscard]] bool CanHoldText(const zan_CString&) const override { return true; }
+    [[nodiscard]] bool CanHoldValue(const zo_CAttributeValue& iValue) const override;
+    void Validate() override;
+
+    [[nodiscard]] const zan_CString& At(int32_t iCase) const { return mValues[iCase]; }
+
+    [[nodiscard]] int32_t GetLevelSize() const;
+    void WriteLevel(zan_CWriteStream& iStream) const;
+    void ReadLevel(zan_CReadStream& iStream);
+
+private:
+    std::vector<zan_CString> mValues;
+};

@@ -1,0 +1,45 @@
+// An attribute holding one value, or a formula that computes it.
+#pragma once
+
+#include "zo_CAttribute.h"
+#include "zo_CAttributeValue.h"
+
+class zo_CFormula;
+
+/** Holds one value or a formula; kind tag 'Thng'; level: u8 has-formula, then the formula or the value. */
+class zo_CThingAttribute : public zo_CAttributeImp {
+public:
+    zo_CThingAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags);
+    /** Flags 0, no name, no formula, a copy of the value. */
+    zo_CThingAttribute(zo_MAttributeOwner* iOwner, const zo_CAttributeValue& iValue);
+    zo_CThingAttribute(const zo_CThingAttribute& iOther);
+    ~zo_CThingAttribute() override;
+
+    ZAN_ARCHIVABLE_CLASS(zo_CThingAttribute, zo_CAttribute, zan_FourCC("Thng"))
+
+    [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override;
+    [[nodiscard]] std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t, zo_MAttributeOwner*) const override
+    {
+        return nullptr;
+    }
+    [[nodiscard]] zo_CThingAttribute* AsThingAttribute() override { return this; }
+    [[nodiscard]] const zo_CThingAttribute* AsThingAttribute() const override { return this; }
+    [[nodiscard]] bool HasFormula() const override { return mFormula != nullptr; }
+    [[nodiscard]] zo_CFormula* GetFormula() override { return mFormula.get(); }
+    [[nodiscard]] const zo_CFormula* GetFormula() const override { return mFormula.get(); }
+    void SetFormula(std::unique_ptr<zo_CFormula> iFormula) override;
+    void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) override;
+
+    /** The formula's result when there is a formula, else the stored value. */
+    void GetValue(zo_CAttributeValue& oValue) const;
+    /** Stores the value and drops a formula. */
+    void SetValue(const zo_CAttributeValue& iValue);
+
+    [[nodiscard]] int32_t GetLevelSize() const;
+    void WriteLevel(zan_CWriteStream& iStream) const;
+    void ReadLevel(zan_CReadStream& iStream);
+
+private:
+    zo_CAttributeValue mValue;
+    std::unique_ptr<zo_CFormula> mFormula;
+};

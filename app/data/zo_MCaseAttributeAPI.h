@@ -1,0 +1,56 @@
+// The per-column interface of case attributes and value storage.
+#pragma once
+
+#include "zo_CCaseIterator.h"
+
+#include "framework/core/zan_CString.h"
+
+#include <cstdint>
+#include <memory>
+
+class zo_CAttributeValue;
+
+/**
+ * Reading and writing one column's values by case index, and its structural edits. Indices are not
+ * checked; callers keep to 0 <= i < GetCaseCount.
+ */
+class zo_MCaseAttributeAPI {
+public:
+    virtual ~zo_MCaseAttributeAPI() = default;
+
+    /** An iterator over the column's values; the caller owns it and it must not outlive the column. */
+    [[nodiscard]] virtual std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const = 0;
+    [[nodiscard]] virtual int32_t GetCaseCount() const = 0;
+    [[nodiscard]] bool IsValidCaseIndex(int32_t iCase) const { return iCase >= 0 && iCase < GetCaseCount(); }
+    /** Makes case iCase current before it is read; a formula column evaluates it as case iEvalCase. */
+    virtual void PrepareCase(int32_t /*iEvalCase*/, int32_t /*iCase*/) {}
+    [[nodiscard]] virtual bool IsEmpty(int32_t iCase) const = 0;
+    [[nodiscard]] virtual bool IsNumber(int32_t iCase) const = 0;
+    [[nodiscard]] virtual bool IsString(int32_t iCase) const = 0;
+    [[nodiscard]] virtual bool IsKindSix(int32_t iCase) const = 0;
+    [[nodiscard]] virtual bool IsExternal(int32_t iCase) const = 0;
+    [[nodiscard]] virtual bool IsExternalOfType(int32_t iCase, uint32_t iHandlerType) const = 0;
+    [[nodiscard]] virtual bool HasExtraWord(int32_t iCase) const = 0;
+    /** The case as a number; the missing double when it holds none. */
+    [[nodiscard]] virtual double GetDouble(int32_t iCase) const = 0;
+    virtual void GetExtraWord(int32_t iCase, uint16_t& oExtra) const = 0;
+    [[nodiscard]] virtual double GetDoubleWithExtra(int32_t iCase, uint16_t iRequireExtra) const = 0;
+    virtual void GetText(int32_t iCase, zan_CString& oText) const = 0;
+    virtual void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const = 0;
+    virtual void SetEmpty(int32_t iCase) = 0;
+    virtual void SetDouble(int32_t iCase, double iValue) = 0;
+    virtual void SetExtraWord(int32_t iCase, uint16_t iExtra) = 0;
+    virtual void SetText(int32_t iCase, const zan_CString& iText) = 0;
+    virtual void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) = 0;
+    /** Marks computed entries stale (formula columns). */
+    virtual void InvalidateCases(int32_t /*iFirst*/, int32_t /*iCount*/) {}
+    virtual void InvalidateAllCases() {}
+    /** Inserts count missing entries before iAt; an iAt past the end appends. */
+    virtual void InsertCases(int32_t iAt, int32_t iCount) = 0;
+    virtual void RemoveCases(int32_t iFirst, int32_t iCount) = 0;
+    /** The entries [iMiddle, iLast) move before [iFirst, iMiddle). */
+    virtual void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) = 0;
+    virtual void SwapCases(int32_t iFirst, int32_t iSecond) = 0;
+    /** Fast read access for a column held as packed doubles; null for every other representation. */
+    [[nodiscard]] virtual const double* GetPackedDoubles() const { return nullptr; }
+};
