@@ -3,8 +3,10 @@
 
 #include "zan_CStream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <type_traits>
 
@@ -23,7 +25,7 @@ public:
     [[nodiscard]] std::int8_t ReadInt8() { return static_cast<std::int8_t>(ReadUInt8()); }
     [[nodiscard]] std::uint8_t ReadUInt8() {
         std::uint8_t value;
-        mSink->Read(&value, 1);
+        mSink->ReadDirect(&value, 1);
         return value;
     }
     [[nodiscard]] std::int16_t ReadInt16() { return PrivRead<std::int16_t>(); }
@@ -40,10 +42,12 @@ public:
     }
 
     /// Reads iByteCount raw bytes, never reversed.
-    void ReadBytes(char* oBuffer, std::int32_t iByteCount) { mSink->Read(oBuffer, iByteCount); }
-    void ReadBytes(unsigned char* oBuffer, std::int32_t iByteCount) { mSink->Read(oBuffer, iByteCount); }
-    void ReadBytes(signed char* oBuffer, std::int32_t iByteCount) { mSink->Read(oBuffer, iByteCount); }
-    void ReadBytes(std::byte* oBuffer, std::int32_t iByteCount) { mSink->Read(oBuffer, iByteCount); }
+    void ReadBytes(char* oBuffer, std::int32_t iByteCount) { mSink->ReadDirect(oBuffer, iByteCount); }
+    void ReadBytes(unsigned char* oBuffer, std::int32_t iByteCount) {
+        mSink->ReadDirect(oBuffer, iByteCount);
+    }
+    void ReadBytes(signed char* oBuffer, std::int32_t iByteCount) { mSink->ReadDirect(oBuffer, iByteCount); }
+    void ReadBytes(std::byte* oBuffer, std::int32_t iByteCount) { mSink->ReadDirect(oBuffer, iByteCount); }
 
     /// Reads iCount values in one sink call, each reversed when swapping: the same bytes as iCount
     /// single reads. T is an integer of 1 to 8 bytes, float or double.
@@ -51,14 +55,19 @@ public:
 
     /// Throws zan_XFormatError unless the sink holds at least iByteCount more bytes (iByteCount >= 0).
     /// Readers of outside data call it before allocating for a stored count or length.
-    void CheckReadable(std::int64_t iByteCount) const;
+    void CheckReadable(std::int64_t iByteCount) const {
+        if (iByteCount < 0 || !mSink->HasReadable(iByteCount))
+            PrivThrowFormatError();
+    }
 
 private:
+    [[noreturn]] static void PrivThrowFormatError();
+
     template <class T> T PrivRead() {
         using U = std::conditional_t<sizeof(T) == 2, std::uint16_t,
                                      std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
         U bits;
-        mSink->Read(&bits, sizeof bits);
+        mSink->ReadDirect(&bits, sizeof bits);
         if (mSwap)
             bits = PrivSwap(bits);
         return std::bit_cast<T>(bits);
@@ -74,13 +83,30 @@ template <class T> void zan_CReadStream::ReadArray(T* oValues, std::int32_t iCou
     if (iCount <= 0)
         return;
     CheckReadable(std::int64_t{iCount} * std::int64_t{sizeof(T)});
-    mSink->Read(oValues, static_cast<std::int32_t>(iCount * sizeof(T)));
-    if constexpr (sizeof(T) > 1) {
-        if (mSwap) {
-            using U = std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                                         std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
-            for (std::int32_t i = 0; i < iCount; ++i)
-                oValues[i] = std::bit_cast<T>(PrivSwap(std::bit_cast<U>(oValues[i])));
+    if (sizeof(T) == 1 || !mSwap) {
+        mSink->ReadDirect(oValues, static_cast<std::int32_t>(iCount * sizeof(T)));
+        return;
+    }
+    using U = std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                 std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
+    const std::int32_t byteCount = static_cast<std::int32_t>(iCount * sizeof(U));
+    if (const std::uint8_t* bytes = mSink->TakeDirect(byteCount)) {
+        for (std::int32_t i = 0; i < iCount; ++i) {
+            U bits;
+            std::memcpy(&bits, bytes + static_cast<std::size_t>(i) * sizeof(U), sizeof(U));
+            bits = PrivSwap(bits);
+            std::memcpy(oValues + i, &bits, sizeof(U));
         }
+        return;
+    }
+    // Through a small block, so that each value is reversed on its way into place.
+    U block[512];
+    for (std::int32_t done = 0; done < iCount;) {
+        const std::int32_t chunk = std::min<std::int32_t>(iCount - done, 512);
+        mSink->ReadDirect(block, static_cast<std::int32_t>(chunk * sizeof(U)));
+        for (std::int32_t i = 0; i < chunk; ++i)
+            block[i] = PrivSwap(block[i]);
+        std::memcpy(oValues + done, block, static_cast<std::size_t>(chunk) * sizeof(U));
+        done += chunk;
     }
 }
