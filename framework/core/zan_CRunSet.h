@@ -102,7 +102,7 @@ private:
     };
     using Block = std::vector<SRun>;
 
-    static constexpr std::size_t kBlockRuns = 512;
+    static constexpr std::size_t kBlockRuns = 128;
 
     [[nodiscard]] static int64_t PrivEndOf(const SRun& iRun) { return int64_t{iRun.mFirst} + iRun.mCount; }
 
@@ -137,6 +137,9 @@ private:
         std::size_t length = runs.size();
         while (length > 1) {
             const std::size_t half = length / 2;
+            // Fetch both halves' next probes while this one resolves.
+            __builtin_prefetch(base + half / 2);
+            __builtin_prefetch(base + half + half / 2);
             base = PrivEndOf(base[half - 1]) <= iValue ? base + half : base;
             length -= half;
         }
@@ -151,6 +154,8 @@ private:
         std::size_t length = iCount;
         while (length > 1) {
             const std::size_t half = length / 2;
+            __builtin_prefetch(base + half / 2);
+            __builtin_prefetch(base + half + half / 2);
             base = base[half - 1] <= iValue ? base + half : base;
             length -= half;
         }
