@@ -37,6 +37,23 @@ double PowerOfTen(int n) {
     return n >= -22 && n <= 22 ? kPowers[n + 22] : std::pow(10.0, n);
 }
 
+// floor(log10(a)) for a finite a > 0. Away from the powers of ten the exponent is found from the table,
+// which gives the same answer; within a relative 1e-12 of one, log10 itself decides, as rounding may.
+int DecimalExponent(double a) {
+    if (a >= 1e-20 && a < 1e22) {
+        int binary = 0;
+        (void)std::frexp(a, &binary);
+        int k = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120)); // log10(2^(binary-1))
+        if (a >= PowerOfTen(k + 1)) {
+            ++k;
+        }
+        if (a > PowerOfTen(k) * (1 + 1e-12) && a < PowerOfTen(k + 1) * (1 - 1e-12)) {
+            return k;
+        }
+    }
+    return static_cast<int>(std::floor(std::log10(a)));
+}
+
 // The general format's settings, read in one pass over a simple list (the kind every owner holds) and
 // through the list's interface otherwise. Formatting runs once per value shown, so kinds are told by
 // their archive ids, not by casts.
@@ -120,7 +137,7 @@ void WriteNumber(SText& ioText, double x, ENotation iNotation, int iPrecision) {
     if (x == 0) {
         ioText.mEnd = std::to_chars(start, ioText.Limit(), x, std::chars_format::fixed, p - 1).ptr;
     } else {
-        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+        const int exponent = DecimalExponent(std::fabs(x));
         if (exponent < -4 || exponent >= p) {
             ioText.mEnd = std::to_chars(start, ioText.Limit(), x, std::chars_format::scientific, p - 1).ptr;
         } else {
@@ -215,11 +232,12 @@ void FormatInto(SText& oText, std::uint32_t iBase, std::int32_t iDigits, bool iP
             (void)RewriteEngineering(oText, start, x, d);
         }
     } else {
-        int precision = d <= 0 ? 1 : d;
         if (std::fabs(x) < 1e13 && std::trunc(x) == x) {
-            precision = 13;
+            // Precision 13 shows every digit of such a whole number and no fraction: its integer text.
+            oText.mEnd = std::to_chars(oText.mEnd, oText.Limit(), static_cast<std::int64_t>(x)).ptr;
+        } else {
+            WriteNumber(oText, x, ENotation::kGeneral, d <= 0 ? 1 : d);
         }
-        WriteNumber(oText, x, ENotation::kGeneral, precision);
     }
     if (negative) {
         oText.Append(")", 1);
