@@ -16,7 +16,8 @@ namespace {
 /// A client with two functions (mean, an aggregate; max, a plain function) and a hashed name table.
 class BenchClient final : public MEClientCallbacks {
 public:
-    zo_CAttributeValue& GetIdentifierValue(zo_CAttributeValue& oResult, void*, std::int32_t, std::int32_t) override {
+    zo_CAttributeValue& GetIdentifierValue(zo_CAttributeValue& oResult, void*, std::int32_t,
+                                           std::int32_t) override {
         return oResult;
     }
     ME_RGBColor& GetNameColor(ME_RGBColor& oColor, const char*) override { return oColor; }
@@ -87,7 +88,8 @@ const std::vector<std::string>& SmallTexts() {
         const std::string shapes[] = {
             "plus[string[(**)\"height\"],times[num[2,\"2\"],string[(**)\"weight\"]]]",
             "customfxn\"mean\"[id[string[(**)\"height\"]]]",
-            "if[greaterthan[string[(**)\"age\"],num[18,\"18\"]],string[(**)q\"adult\"],string[(**)q\"minor\"]]",
+            "if[greaterthan[string[(**)\"age\"],num[18,\"18\"]],string[(**)q\"adult\"],string[(**)q\"minor\"]"
+            "]",
             "minus[string[(**)\"x\"],customfxn\"mean\"[id[string[(**)\"x\"]]]]",
             "customfxn\"max\"[id[comma[string[(**)\"a\"],num[0.25,\"0.25\"],sqrt[string[(**)\"b\"]]]]]",
         };

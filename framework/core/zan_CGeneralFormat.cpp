@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -26,13 +27,70 @@ template <class Traits> auto ValueOf(const zan_CPropertyList& iList, std::uint32
     return Traits::GetDefault();
 }
 
-// 10^n for the exponents a double holds exactly; others from pow.
+// 10^n as the nearest double (exact up to 1e22; glibc's std::pow gives the same doubles); beyond, std::pow.
 double PowerOfTen(int n) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    return n >= 0 && n <= 22 ? kPowers[n] : std::pow(10.0, n);
+    static constexpr double kPowers[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
+                                         1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
+                                         1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,
+                                         1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+                                         1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
+    return n >= -22 && n <= 22 ? kPowers[n + 22] : std::pow(10.0, n);
 }
+
+// floor(log10(a)) for a finite a > 0. Away from the powers of ten the exponent is found from the table,
+// which gives the same answer; within a relative 1e-12 of one, log10 itself decides, as rounding may.
+int DecimalExponent(double a) {
+    if (a >= 1e-20 && a < 1e22) {
+        int binary = 0;
+        (void)std::frexp(a, &binary);
+        int k = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120)); // log10(2^(binary-1))
+        if (a >= PowerOfTen(k + 1)) {
+            ++k;
+        }
+        if (a > PowerOfTen(k) * (1 + 1e-12) && a < PowerOfTen(k + 1) * (1 - 1e-12)) {
+            return k;
+        }
+    }
+    return static_cast<int>(std::floor(std::log10(a)));
+}
+
+// The general format's settings, read in one pass over a simple list (the kind every owner holds) and
+// through the list's interface otherwise. Formatting runs once per value shown, so kinds are told by
+// their archive ids, not by casts.
+struct SSettings {
+    std::uint32_t mBase = 0;
+    std::int32_t mDigits = Int6::GetDefault();
+    bool mParentheses = false;
+
+    void Take(std::uint32_t iKey, const zan_CProperty* iProperty) {
+        if (iProperty == nullptr) {
+            return;
+        }
+        const std::uint32_t kind = iProperty->GetArchiveID();
+        if (iKey == zan_CGeneralFormat::kBaseFormatKey && kind == Int0::Property::kClassID) {
+            mBase = static_cast<std::uint32_t>(static_cast<const Int0::Property*>(iProperty)->GetValue());
+        } else if (iKey == zan_CGeneralFormat::kDigitsKey && kind == Int6::Property::kClassID) {
+            mDigits = static_cast<const Int6::Property*>(iProperty)->GetValue();
+        } else if (iKey == zan_CGeneralFormat::kNegativeInParenthesesKey &&
+                   kind == BolF::Property::kClassID) {
+            mParentheses = static_cast<const BolF::Property*>(iProperty)->GetValue();
+        }
+    }
+
+    explicit SSettings(const zan_CPropertyList& iList) {
+        if (typeid(iList) == typeid(zan_CSimplePropertyList)) {
+            for (const auto& [key, property] :
+                 static_cast<const zan_CSimplePropertyList&>(iList).GetEntries()) {
+                Take(key, property.get());
+            }
+            return;
+        }
+        for (std::uint32_t key : {zan_CGeneralFormat::kBaseFormatKey, zan_CGeneralFormat::kDigitsKey,
+                                  zan_CGeneralFormat::kNegativeInParenthesesKey}) {
+            Take(key, iList.GetProperty(key));
+        }
+    }
+};
 
 // Room for the longest text: 309 integer digits, a point, kMaxDigits decimals, an exponent, parentheses.
 constexpr std::size_t kBufferSize = 512;
@@ -41,15 +99,18 @@ struct SText {
     char mChars[kBufferSize];
     char* mEnd = mChars;
 
+    SText() = default;
+    SText(const SText&) = delete;
+    SText& operator=(const SText&) = delete;
+
     void Append(const char* iText, std::size_t iCount) { mEnd = std::copy_n(iText, iCount, mEnd); }
-    [[nodiscard]] std::size_t Size() const { return static_cast<std::size_t>(mEnd - mChars); }
+    [[nodiscard]] char* Limit() { return mChars + kBufferSize; }
 };
 
 enum class ENotation { kFixed, kScientific, kGeneral };
 
-// Writes x as the stream would with the notation and precision.
+// Appends x as the stream would write it with the notation and precision.
 void WriteNumber(SText& ioText, double x, ENotation iNotation, int iPrecision) {
-    char* limit = ioText.mChars + kBufferSize;
     if (std::isnan(x)) {
         ioText.Append("nan", 3);
         return;
@@ -62,24 +123,26 @@ void WriteNumber(SText& ioText, double x, ENotation iNotation, int iPrecision) {
         x = 0.0; // no sign for a negative zero
     }
     if (iNotation == ENotation::kFixed) {
-        ioText.mEnd = std::to_chars(ioText.mEnd, limit, x, std::chars_format::fixed, iPrecision).ptr;
+        ioText.mEnd = std::to_chars(ioText.mEnd, ioText.Limit(), x, std::chars_format::fixed, iPrecision).ptr;
         return;
     }
     if (iNotation == ENotation::kScientific) {
-        ioText.mEnd = std::to_chars(ioText.mEnd, limit, x, std::chars_format::scientific, iPrecision).ptr;
+        ioText.mEnd =
+            std::to_chars(ioText.mEnd, ioText.Limit(), x, std::chars_format::scientific, iPrecision).ptr;
         return;
     }
     // General notation, with the exponent taken from the value before rounding.
     const int p = iPrecision == 0 ? 1 : iPrecision;
     char* start = ioText.mEnd;
     if (x == 0) {
-        ioText.mEnd = std::to_chars(start, limit, x, std::chars_format::fixed, p - 1).ptr;
+        ioText.mEnd = std::to_chars(start, ioText.Limit(), x, std::chars_format::fixed, p - 1).ptr;
     } else {
-        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+        const int exponent = DecimalExponent(std::fabs(x));
         if (exponent < -4 || exponent >= p) {
-            ioText.mEnd = std::to_chars(start, limit, x, std::chars_format::scientific, p - 1).ptr;
+            ioText.mEnd = std::to_chars(start, ioText.Limit(), x, std::chars_format::scientific, p - 1).ptr;
         } else {
-            ioText.mEnd = std::to_chars(start, limit, x, std::chars_format::fixed, p - 1 - exponent).ptr;
+            ioText.mEnd =
+                std::to_chars(start, ioText.Limit(), x, std::chars_format::fixed, p - 1 - exponent).ptr;
         }
     }
     char* point = std::find(start, ioText.mEnd, '.');
@@ -97,28 +160,40 @@ void WriteNumber(SText& ioText, double x, ENotation iNotation, int iPrecision) {
     ioText.mEnd = std::copy(exponentMark, ioText.mEnd, last);
 }
 
-// The engineering rewrite of a scientific text, with iDigits the list's digits; false when the text stays.
-bool RewriteEngineering(SText& ioText, double x, std::int32_t iDigits) {
-    char* mark = std::find(ioText.mChars, ioText.mEnd, 'e');
+// The engineering rewrite of the scientific text from iStart to the end of ioText, with iDigits the
+// list's digits; false when the text stays.
+bool RewriteEngineering(SText& ioText, char* iStart, double x, std::int32_t iDigits) {
+    char* mark = std::find(iStart, ioText.mEnd, 'e');
     if (mark == ioText.mEnd) {
-        mark = std::find(ioText.mChars, ioText.mEnd, 'E');
+        mark = std::find(iStart, ioText.mEnd, 'E');
     }
-    if (mark == ioText.mEnd || mark == ioText.mChars || mark + 1 == ioText.mEnd) {
+    if (mark == ioText.mEnd || mark == iStart || mark + 1 == ioText.mEnd) {
         return false;
     }
-    const char* digits = mark + 1;
-    if (*digits == '+') {
-        ++digits;
-        if (digits == ioText.mEnd) {
+    const char* p = mark + 1;
+    if (*p == '+') {
+        ++p;
+        if (p == ioText.mEnd) {
             return false;
         }
     }
-    int exponent = 0;
-    auto [ptr, ec] = std::from_chars(digits, static_cast<const char*>(ioText.mEnd), exponent);
-    if (ec != std::errc() || exponent % 3 == 0) {
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    if (p == ioText.mEnd || ioText.mEnd - p > 6) {
         return false;
     }
-    int d = iDigits > 0 ? iDigits - 1 : std::max(iDigits, 0);
+    int exponent = 0;
+    for (; p < ioText.mEnd; ++p) {
+        if (*p < '0' || *p > '9') {
+            return false;
+        }
+        exponent = exponent * 10 + (*p - '0');
+    }
+    exponent = negative ? -exponent : exponent;
+    if (exponent % 3 == 0) {
+        return false;
+    }
+    int d = iDigits > 0 ? iDigits - 1 : 0;
     while (exponent % 3 != 0) {
         --exponent;
         if (d > 0) {
@@ -129,48 +204,41 @@ bool RewriteEngineering(SText& ioText, double x, std::int32_t iDigits) {
         x = x / PowerOfTen(exponent);
     }
     const char letter = *mark;
-    SText text;
-    WriteNumber(text, x, ENotation::kFixed, d);
-    *text.mEnd++ = letter;
-    *text.mEnd++ = exponent >= 0 ? '+' : '-';
+    ioText.mEnd = iStart;
+    WriteNumber(ioText, x, ENotation::kFixed, d);
+    *ioText.mEnd++ = letter;
+    *ioText.mEnd++ = exponent >= 0 ? '+' : '-';
     const int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10) {
-        *text.mEnd++ = '0';
+        *ioText.mEnd++ = '0';
     }
-    text.mEnd = std::to_chars(text.mEnd, text.mChars + kBufferSize, magnitude).ptr;
-    std::copy(text.mChars, text.mEnd, ioText.mChars);
-    ioText.mEnd = ioText.mChars + text.Size();
+    ioText.mEnd = std::to_chars(ioText.mEnd, ioText.Limit(), magnitude).ptr;
     return true;
 }
 
 void FormatInto(SText& oText, std::uint32_t iBase, std::int32_t iDigits, bool iParentheses, double x) {
     const std::int32_t d = std::clamp<std::int32_t>(iDigits, 0, zan_CGeneralFormat::kMaxDigits);
-    bool negative = false;
-    if (x < 0) {
-        negative = iParentheses;
-        if (negative) {
-            x = -x;
-        }
-    }
+    const bool negative = x < 0 && iParentheses;
     if (negative) {
+        x = -x;
         oText.Append("(", 1);
     }
-    SText number;
+    char* start = oText.mEnd;
     if (iBase == zan_CGeneralFormat::kFixed) {
-        WriteNumber(number, x, ENotation::kFixed, d);
+        WriteNumber(oText, x, ENotation::kFixed, d);
     } else if (iBase == zan_CGeneralFormat::kScientific || iBase == zan_CGeneralFormat::kEngineering) {
-        WriteNumber(number, x, ENotation::kScientific, d > 0 ? d - 1 : d);
+        WriteNumber(oText, x, ENotation::kScientific, d > 0 ? d - 1 : d);
         if (iBase == zan_CGeneralFormat::kEngineering) {
-            (void)RewriteEngineering(number, x, d);
+            (void)RewriteEngineering(oText, start, x, d);
         }
     } else {
-        int precision = d <= 0 ? 1 : d;
         if (std::fabs(x) < 1e13 && std::trunc(x) == x) {
-            precision = 13;
+            // Precision 13 shows every digit of such a whole number and no fraction: its integer text.
+            oText.mEnd = std::to_chars(oText.mEnd, oText.Limit(), static_cast<std::int64_t>(x)).ptr;
+        } else {
+            WriteNumber(oText, x, ENotation::kGeneral, d <= 0 ? 1 : d);
         }
-        WriteNumber(number, x, ENotation::kGeneral, precision);
     }
-    oText.Append(number.mChars, number.Size());
     if (negative) {
         oText.Append(")", 1);
     }
@@ -178,15 +246,14 @@ void FormatInto(SText& oText, std::uint32_t iBase, std::int32_t iDigits, bool iP
 
 void AssignText(const SText& iText, zan_CString& oText) {
     oText.Clear();
-    oText.AppendBytes(iText.mChars, static_cast<std::int32_t>(iText.Size()));
+    oText.AppendBytes(iText.mChars, static_cast<std::int32_t>(iText.mEnd - iText.mChars));
 }
 
 } // namespace
 
 void zan_CGeneralFormat::Format(const zan_CPropertyList& iList, double iValue, zan_CString& oText) const {
-    FormatValue(static_cast<std::uint32_t>(ValueOf<Int0>(iList, kBaseFormatKey)),
-                ValueOf<Int6>(iList, kDigitsKey), ValueOf<BolF>(iList, kNegativeInParenthesesKey), iValue,
-                oText);
+    const SSettings settings(iList);
+    FormatValue(settings.mBase, settings.mDigits, settings.mParentheses, iValue, oText);
 }
 
 void zan_CGeneralFormat::FormatValue(std::uint32_t iBaseFormat, std::int32_t iDigits,
@@ -234,7 +301,8 @@ void zan_CGeneralFormat::ToEngineering(const zan_CPropertyList& iList, double iV
     }
     SText text;
     text.Append(ioText.CStr(), length);
-    if (RewriteEngineering(text, iValue, std::clamp<std::int32_t>(GetDigits(iList), 0, kMaxDigits))) {
+    if (RewriteEngineering(text, text.mChars, iValue,
+                           std::clamp<std::int32_t>(GetDigits(iList), 0, kMaxDigits))) {
         AssignText(text, ioText);
     }
 }

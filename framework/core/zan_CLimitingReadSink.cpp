@@ -4,39 +4,88 @@
 #include <algorithm>
 #include <stdexcept>
 
+zan_CLimitingReadSink::zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit)
+    : zan_CSinkAdapter(iSink), mRemaining(iLimit) {
+    PrivOpenWindow();
+}
+
 zan_CLimitingReadSink::~zan_CLimitingReadSink() {
+    PrivSync();
+    ClearWindow();
     try {
         while (mRemaining > 0) {
             const std::int32_t available = std::min(mRemaining, mSink->GetReadableCount());
             if (available <= 0)
                 break;
-            Skip(available);
+            mSink->Skip(available);
+            mRemaining -= available;
         }
     } catch (...) {
         // Destruction stops quietly where the inner sink gives no more.
     }
 }
 
+std::int32_t zan_CLimitingReadSink::PrivRemaining() const {
+    if (mWindowStart == nullptr)
+        return mRemaining;
+    return mRemaining - static_cast<std::int32_t>(*CursorOf(*mSink) - mWindowStart);
+}
+
+void zan_CLimitingReadSink::PrivSync() {
+    if (mWindowStart == nullptr)
+        return;
+    std::uint8_t* cursor = *CursorOf(*mSink);
+    mRemaining -= static_cast<std::int32_t>(cursor - mWindowStart);
+    mWindowStart = cursor;
+}
+
+void zan_CLimitingReadSink::PrivOpenWindow() {
+    std::uint8_t** cursor = CursorOf(*mSink);
+    std::uint8_t* readLimit = ReadLimitOf(*mSink);
+    if (*cursor == nullptr || readLimit == nullptr || mRemaining <= 0 || readLimit - *cursor <= 0) {
+        mWindowStart = nullptr;
+        ClearWindow();
+        return;
+    }
+    mWindowStart = *cursor;
+    SetWindow(cursor, mWindowStart + std::min<std::ptrdiff_t>(readLimit - mWindowStart, mRemaining),
+              mWindowStart);
+}
+
 std::int32_t zan_CLimitingReadSink::GetReadableCount() const {
-    return std::min(mSink->GetReadableCount(), mRemaining);
+    return std::min(mSink->GetReadableCount(), PrivRemaining());
 }
 
 void zan_CLimitingReadSink::Read(void* oBuffer, std::int32_t iByteCount) {
+    PrivSync();
     const std::int32_t count = std::min(iByteCount, mRemaining);
     if (count > 0) {
-        mSink->Read(oBuffer, count);
+        try {
+            mSink->Read(oBuffer, count);
+        } catch (...) {
+            PrivOpenWindow();
+            throw;
+        }
         mRemaining -= count;
     }
+    PrivOpenWindow();
     if (count < iByteCount)
         throw std::underflow_error("zan_CLimitingReadSink - underflow");
 }
 
 void zan_CLimitingReadSink::Skip(std::int32_t iByteCount) {
+    PrivSync();
     const std::int32_t count = std::min(iByteCount, mRemaining);
     if (count > 0) {
-        mSink->Skip(count);
+        try {
+            mSink->Skip(count);
+        } catch (...) {
+            PrivOpenWindow();
+            throw;
+        }
         mRemaining -= count;
     }
+    PrivOpenWindow();
     if (count < iByteCount)
         throw std::underflow_error("zan_CLimitingReadSink - underflow");
 }

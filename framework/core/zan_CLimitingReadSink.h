@@ -9,15 +9,16 @@
 /// limit moves what the limit allows and throws std::underflow_error "zan_CLimitingReadSink - underflow";
 /// writing throws std::overflow_error "zan_CLimitingReadSink - overflow". Destruction skips the rest of
 /// the limit, so that the inner sink ends exactly the limit past where this sink began (or at its end).
+/// It must be destroyed before anything else is done with the inner sink; while it lives, it reads in
+/// place through the inner sink's window, narrowed to the limit.
 class zan_CLimitingReadSink : public zan_CSinkAdapter {
 public:
-    zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit)
-        : zan_CSinkAdapter(iSink), mRemaining(iLimit) {}
+    zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit);
     ~zan_CLimitingReadSink() override;
 
     [[nodiscard]] std::int32_t GetReadableCount() const override;
     [[nodiscard]] std::int32_t GetWritableCount() const override { return 0; }
-    [[nodiscard]] std::int32_t GetLength() const override { return mRemaining; }
+    [[nodiscard]] std::int32_t GetLength() const override { return PrivRemaining(); }
     void SetLength(std::int32_t /*iLength*/) override {}
     void SetPosition(std::int32_t /*iPosition*/) override {}
     void Reset() override {}
@@ -26,5 +27,11 @@ public:
     void Skip(std::int32_t iByteCount) override;
 
 private:
+    [[nodiscard]] std::int32_t PrivRemaining() const;
+    void PrivSync();
+    void PrivOpenWindow();
+
     std::int32_t mRemaining;
+    // Where the cursor stood when the window opened; null while there is none.
+    std::uint8_t* mWindowStart = nullptr;
 };

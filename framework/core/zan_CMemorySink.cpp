@@ -22,6 +22,7 @@ zan_CMemorySink::zan_CMemorySink(const void* iBuffer, std::int32_t iLength) {
     // Never written through: every write fails before it touches the buffer.
     SetBuffer(const_cast<void*>(iBuffer), iLength, iLength);
     mReadOnly = true;
+    PrivOpenWindow();
 }
 
 void zan_CMemorySink::SetBuffer(void* iBuffer, std::int32_t iCapacity, std::int32_t iLength) {
@@ -30,16 +31,61 @@ void zan_CMemorySink::SetBuffer(void* iBuffer, std::int32_t iCapacity, std::int3
     mLength = iLength;
     mPosition = 0;
     mReadOnly = false;
+    PrivOpenWindow();
+}
+
+void zan_CMemorySink::PrivSync() {
+    if (!mWindowOpen)
+        return;
+    mPosition = static_cast<std::int32_t>(OwnCursor() - mBuffer);
+    if (mAppending)
+        mLength = std::max(mLength, mPosition);
+}
+
+void zan_CMemorySink::PrivOpenWindow() {
+    // Only where both bounds hold: the position inside the buffer and the valid data. At the end of
+    // the data, writing appends and the cursor carries the length along.
+    const std::int32_t valid = std::min(mLength, mCapacity);
+    mWindowOpen = mBuffer != nullptr && mPosition >= 0 && mPosition <= valid;
+    if (!mWindowOpen) {
+        ClearWindow();
+        return;
+    }
+    mAppending = mPosition == mLength;
+    std::uint8_t* cursor = mBuffer + mPosition;
+    OwnCursor() = cursor;
+    std::uint8_t* writeLimit = mReadOnly ? cursor : mBuffer + (mAppending ? mCapacity : valid);
+    SetWindow(&OwnCursor(), mBuffer + valid, writeLimit);
+}
+
+std::int32_t zan_CMemorySink::GetPosition() const {
+    return mWindowOpen ? static_cast<std::int32_t>(OwnCursor() - mBuffer) : mPosition;
+}
+
+std::int32_t zan_CMemorySink::GetLength() const {
+    return mWindowOpen && mAppending ? std::max(mLength, GetPosition()) : mLength;
 }
 
 std::int32_t zan_CMemorySink::GetReadableCount() const {
-    return std::max<std::int64_t>(std::int64_t{mLength} - mPosition, 0);
+    return std::max<std::int64_t>(std::int64_t{GetLength()} - GetPosition(), 0);
 }
 
 std::int32_t zan_CMemorySink::GetWritableCount() const {
     if (mReadOnly)
         return 0;
-    return std::max<std::int64_t>(std::int64_t{mCapacity} - mPosition, 0);
+    return std::max<std::int64_t>(std::int64_t{mCapacity} - GetPosition(), 0);
+}
+
+void zan_CMemorySink::SetLength(std::int32_t iLength) {
+    PrivSync();
+    mLength = iLength;
+    PrivOpenWindow();
+}
+
+void zan_CMemorySink::SetPosition(std::int32_t iPosition) {
+    PrivSync();
+    mPosition = iPosition;
+    PrivOpenWindow();
 }
 
 void zan_CMemorySink::Reset() {
@@ -58,21 +104,26 @@ void zan_CMemorySink::PrivCheckRead(std::int32_t iByteCount) const {
 }
 
 void zan_CMemorySink::Read(void* oBuffer, std::int32_t iByteCount) {
+    PrivSync();
     PrivCheckRead(iByteCount);
     if (iByteCount == 0)
         return;
-    std::memcpy(oBuffer, mBuffer + mPosition, static_cast<std::size_t>(iByteCount));
+    std::memmove(oBuffer, mBuffer + mPosition, static_cast<std::size_t>(iByteCount));
     mPosition += iByteCount;
+    PrivOpenWindow();
 }
 
 void zan_CMemorySink::Skip(std::int32_t iByteCount) {
     if (iByteCount <= 0)
         return;
+    PrivSync();
     PrivCheckRead(iByteCount);
     mPosition += iByteCount;
+    PrivOpenWindow();
 }
 
 void zan_CMemorySink::Write(const void* iBuffer, std::int32_t iByteCount) {
+    PrivSync();
     const std::int64_t end = std::int64_t{mPosition} + iByteCount;
     if (iByteCount < 0 || mPosition < 0 || end > mCapacity || mReadOnly) {
         zan_ReportAssertion(kWriteAssertion);
@@ -80,7 +131,8 @@ void zan_CMemorySink::Write(const void* iBuffer, std::int32_t iByteCount) {
     }
     if (iByteCount == 0)
         return;
-    std::memcpy(mBuffer + mPosition, iBuffer, static_cast<std::size_t>(iByteCount));
+    std::memmove(mBuffer + mPosition, iBuffer, static_cast<std::size_t>(iByteCount));
     mPosition += iByteCount;
     mLength = std::max(mLength, mPosition);
+    PrivOpenWindow();
 }

@@ -7,7 +7,8 @@
 
 /// A sink over a buffer that the caller owns and keeps alive for the sink's life. Moving bytes past the
 /// end of the valid data (reading) or of the buffer (writing) reports an assertion and, should the
-/// program go on, throws std::out_of_range without touching memory outside the buffer.
+/// program go on, throws std::out_of_range without touching memory outside the buffer. The typed
+/// streams read and write it in place.
 class zan_CMemorySink : public zan_CSink {
 public:
     zan_CMemorySink() = default;
@@ -21,10 +22,10 @@ public:
 
     [[nodiscard]] std::int32_t GetReadableCount() const override;
     [[nodiscard]] std::int32_t GetWritableCount() const override;
-    [[nodiscard]] std::int32_t GetLength() const override { return mLength; }
-    void SetLength(std::int32_t iLength) override { mLength = iLength; }
-    [[nodiscard]] std::int32_t GetPosition() const override { return mPosition; }
-    void SetPosition(std::int32_t iPosition) override { mPosition = iPosition; }
+    [[nodiscard]] std::int32_t GetLength() const override;
+    void SetLength(std::int32_t iLength) override;
+    [[nodiscard]] std::int32_t GetPosition() const override;
+    void SetPosition(std::int32_t iPosition) override;
     void Reset() override;
     void Read(void* oBuffer, std::int32_t iByteCount) override;
     void Write(const void* iBuffer, std::int32_t iByteCount) override;
@@ -33,6 +34,10 @@ public:
     [[nodiscard]] std::int32_t GetCapacity() const { return mCapacity; }
 
 private:
+    // While the window is open the position (and, when appending, the length) lives in the cursor;
+    // PrivSync brings the fields up to date and PrivOpenWindow reopens the window from them.
+    void PrivSync();
+    void PrivOpenWindow();
     void PrivCheckRead(std::int32_t iByteCount) const;
 
     std::uint8_t* mBuffer = nullptr;
@@ -40,4 +45,6 @@ private:
     std::int32_t mLength = 0;
     std::int32_t mPosition = 0;
     bool mReadOnly = false;
+    bool mWindowOpen = false;
+    bool mAppending = false;
 };

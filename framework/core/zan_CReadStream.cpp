@@ -3,7 +3,6 @@
 
 #include "zan_XFormatError.h"
 
-void zan_CReadStream::CheckReadable(std::int64_t iByteCount) const {
-    if (iByteCount < 0 || iByteCount > mSink->GetReadableCount())
-        throw zan_XFormatError();
+void zan_CReadStream::PrivThrowFormatError() {
+    throw zan_XFormatError();
 }

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "zan_CStream.h"
+#include "zan_USwapBytes.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <type_traits>
 
@@ -23,7 +26,7 @@ public:
     [[nodiscard]] std::int8_t ReadInt8() { return static_cast<std::int8_t>(ReadUInt8()); }
     [[nodiscard]] std::uint8_t ReadUInt8() {
         std::uint8_t value;
-        mSink->Read(&value, 1);
+        mSink->ReadDirect(&value, 1);
         return value;
     }
     [[nodiscard]] std::int16_t ReadInt16() { return PrivRead<std::int16_t>(); }
@@ -40,10 +43,12 @@ public:
     }
 
     /// Reads iByteCount raw bytes, never reversed.
-    void ReadBytes(char* oBuffer, std::int32_t iByteCount) { mSink->Read(oBuffer, iByteCount); }
-    void ReadBytes(unsigned char* oBuffer, std::int32_t iByteCount) { mSink->Read(oBuffer, iByteCount); }
-    void ReadBytes(signed char* oBuffer, std::int32_t iByteCount) { mSink->Read(oBuffer, iByteCount); }
-    void ReadBytes(std::byte* oBuffer, std::int32_t iByteCount) { mSink->Read(oBuffer, iByteCount); }
+    void ReadBytes(char* oBuffer, std::int32_t iByteCount) { mSink->ReadDirect(oBuffer, iByteCount); }
+    void ReadBytes(unsigned char* oBuffer, std::int32_t iByteCount) {
+        mSink->ReadDirect(oBuffer, iByteCount);
+    }
+    void ReadBytes(signed char* oBuffer, std::int32_t iByteCount) { mSink->ReadDirect(oBuffer, iByteCount); }
+    void ReadBytes(std::byte* oBuffer, std::int32_t iByteCount) { mSink->ReadDirect(oBuffer, iByteCount); }
 
     /// Reads iCount values in one sink call, each reversed when swapping: the same bytes as iCount
     /// single reads. T is an integer of 1 to 8 bytes, float or double.
@@ -51,14 +56,19 @@ public:
 
     /// Throws zan_XFormatError unless the sink holds at least iByteCount more bytes (iByteCount >= 0).
     /// Readers of outside data call it before allocating for a stored count or length.
-    void CheckReadable(std::int64_t iByteCount) const;
+    void CheckReadable(std::int64_t iByteCount) const {
+        if (iByteCount < 0 || !mSink->HasReadable(iByteCount))
+            PrivThrowFormatError();
+    }
 
 private:
+    [[noreturn]] static void PrivThrowFormatError();
+
     template <class T> T PrivRead() {
         using U = std::conditional_t<sizeof(T) == 2, std::uint16_t,
                                      std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
         U bits;
-        mSink->Read(&bits, sizeof bits);
+        mSink->ReadDirect(&bits, sizeof bits);
         if (mSwap)
             bits = PrivSwap(bits);
         return std::bit_cast<T>(bits);
@@ -74,13 +84,18 @@ template <class T> void zan_CReadStream::ReadArray(T* oValues, std::int32_t iCou
     if (iCount <= 0)
         return;
     CheckReadable(std::int64_t{iCount} * std::int64_t{sizeof(T)});
-    mSink->Read(oValues, static_cast<std::int32_t>(iCount * sizeof(T)));
-    if constexpr (sizeof(T) > 1) {
-        if (mSwap) {
-            using U = std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                                         std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
-            for (std::int32_t i = 0; i < iCount; ++i)
-                oValues[i] = std::bit_cast<T>(PrivSwap(std::bit_cast<U>(oValues[i])));
-        }
+    if (sizeof(T) == 1 || !mSwap) {
+        mSink->ReadDirect(oValues, static_cast<std::int32_t>(iCount * sizeof(T)));
+        return;
     }
+    using U = std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                 std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
+    const std::int32_t byteCount = static_cast<std::int32_t>(iCount * sizeof(U));
+    if (const std::uint8_t* bytes = mSink->TakeDirect(byteCount)) {
+        zan_SwapCopy(oValues, bytes, static_cast<std::size_t>(iCount), sizeof(U));
+        return;
+    }
+    // Read into place, then reverse there.
+    mSink->Read(oValues, byteCount);
+    zan_SwapCopy(oValues, oValues, static_cast<std::size_t>(iCount), sizeof(U));
 }

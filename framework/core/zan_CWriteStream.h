@@ -2,11 +2,13 @@
 #pragma once
 
 #include "zan_CStream.h"
+#include "zan_USwapBytes.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <type_traits>
 
@@ -20,7 +22,7 @@ public:
     /// Writes 1 for true, 0 for false.
     void WriteBool(bool iValue) { WriteUInt8(iValue ? 1 : 0); }
     void WriteChar(char iValue) { WriteUInt8(static_cast<std::uint8_t>(iValue)); }
-    void WriteUInt8(std::uint8_t iValue) { mSink->Write(&iValue, 1); }
+    void WriteUInt8(std::uint8_t iValue) { mSink->WriteDirect(&iValue, 1); }
     void WriteInt16(std::int16_t iValue) { PrivWrite(iValue); }
     void WriteUInt16(std::uint16_t iValue) { PrivWrite(iValue); }
     void WriteInt32(std::int32_t iValue) { PrivWrite(iValue); }
@@ -29,14 +31,16 @@ public:
     void WriteDouble(double iValue) { PrivWrite(iValue); }
 
     /// Writes iByteCount raw bytes, never reversed.
-    void WriteBytes(const char* iBuffer, std::int32_t iByteCount) { mSink->Write(iBuffer, iByteCount); }
+    void WriteBytes(const char* iBuffer, std::int32_t iByteCount) { mSink->WriteDirect(iBuffer, iByteCount); }
     void WriteBytes(const unsigned char* iBuffer, std::int32_t iByteCount) {
-        mSink->Write(iBuffer, iByteCount);
+        mSink->WriteDirect(iBuffer, iByteCount);
     }
     void WriteBytes(const signed char* iBuffer, std::int32_t iByteCount) {
-        mSink->Write(iBuffer, iByteCount);
+        mSink->WriteDirect(iBuffer, iByteCount);
     }
-    void WriteBytes(const std::byte* iBuffer, std::int32_t iByteCount) { mSink->Write(iBuffer, iByteCount); }
+    void WriteBytes(const std::byte* iBuffer, std::int32_t iByteCount) {
+        mSink->WriteDirect(iBuffer, iByteCount);
+    }
 
     /// Writes iCount values in as few sink calls as the byte order allows: the same bytes as iCount
     /// single writes. T is an integer of 1 to 8 bytes, float or double.
@@ -47,7 +51,7 @@ private:
         auto bits = std::bit_cast<PrivBits<T>>(iValue);
         if (mSwap)
             bits = PrivSwap(bits);
-        mSink->Write(&bits, sizeof bits);
+        mSink->WriteDirect(&bits, sizeof bits);
     }
 
     template <class T>
@@ -69,16 +73,19 @@ template <class T> void zan_CWriteStream::WriteArray(const T* iValues, std::int3
     if (iCount > 2147483647 / static_cast<std::int32_t>(sizeof(T)))
         throw std::length_error("zan_CWriteStream: array longer than 2147483647 bytes");
     if (sizeof(T) == 1 || !mSwap) {
-        mSink->Write(iValues, static_cast<std::int32_t>(iCount * sizeof(T)));
+        mSink->WriteDirect(iValues, static_cast<std::int32_t>(iCount * sizeof(T)));
         return;
     }
     using U = PrivBits<T>;
+    if (std::uint8_t* bytes = mSink->ReserveDirect(static_cast<std::int32_t>(iCount * sizeof(U)))) {
+        zan_SwapCopy(bytes, iValues, static_cast<std::size_t>(iCount), sizeof(U));
+        return;
+    }
     U block[512];
     for (std::int32_t done = 0; done < iCount;) {
         const std::int32_t chunk = std::min<std::int32_t>(iCount - done, 512);
-        for (std::int32_t i = 0; i < chunk; ++i)
-            block[i] = PrivSwap(std::bit_cast<U>(iValues[done + i]));
-        mSink->Write(block, static_cast<std::int32_t>(chunk * sizeof(U)));
+        zan_SwapCopy(block, iValues + done, static_cast<std::size_t>(chunk), sizeof(U));
+        mSink->WriteDirect(block, static_cast<std::int32_t>(chunk * sizeof(U)));
         done += chunk;
     }
 }

@@ -72,11 +72,8 @@ void zan_MNotifier::BroadcastCode(uint32_t iCode) {
 }
 
 bool zan_MNotifier::IsRegistered(const zan_MReceiver* iReceiver, uint32_t iCode) const {
-    if (iReceiver == nullptr || PrivIsWaiting(iReceiver)) {
-        return false;
-    }
-    auto [first, last] = mRegistrations.equal_range(KeyOf(iCode));
-    return std::any_of(first, last, [iReceiver](const auto& iEntry) { return iEntry.second == iReceiver; });
+    return iReceiver != nullptr && !PrivIsWaiting(iReceiver) &&
+           mIndex.find(Key(iReceiver, KeyOf(iCode))) != mIndex.end();
 }
 
 bool zan_MNotifier::PrivIsWaiting(const zan_MReceiver* iReceiver) const {
@@ -84,8 +81,8 @@ bool zan_MNotifier::PrivIsWaiting(const zan_MReceiver* iReceiver) const {
 }
 
 bool zan_MNotifier::PrivHasRegistrationsOf(const zan_MReceiver* iReceiver) const {
-    return std::any_of(mRegistrations.begin(), mRegistrations.end(),
-                       [iReceiver](const auto& iEntry) { return iEntry.second == iReceiver; });
+    auto it = mIndex.lower_bound(Key(iReceiver, INT32_MIN));
+    return it != mIndex.end() && it->first.first == iReceiver;
 }
 
 void zan_MNotifier::PrivRegister(zan_MReceiver* iReceiver, uint32_t iCode) {
@@ -98,21 +95,21 @@ void zan_MNotifier::PrivRegister(zan_MReceiver* iReceiver, uint32_t iCode) {
         PrivDropRegistrationsOf(iReceiver);
         mWaiting.erase(std::find(mWaiting.begin(), mWaiting.end(), iReceiver));
     }
-    mRegistrations.emplace(KeyOf(iCode), iReceiver);
+    const auto registration = mRegistrations.emplace(KeyOf(iCode), iReceiver);
+    try {
+        mIndex.emplace(Key(iReceiver, KeyOf(iCode)), registration);
+    } catch (...) {
+        mRegistrations.erase(registration);
+        throw;
+    }
 }
 
 void zan_MNotifier::PrivUnregisterOne(const zan_MReceiver* iReceiver, uint32_t iCode) {
-    auto [first, last] = mRegistrations.equal_range(KeyOf(iCode));
-    for (auto it = first; it != last; ++it) {
-        if (it->second == iReceiver) {
-            if (mDepth > 0) {
-                it->second = nullptr;
-                mHasMarked = true;
-            } else {
-                mRegistrations.erase(it);
-            }
-            return;
-        }
+    auto it = mIndex.find(Key(iReceiver, KeyOf(iCode)));
+    if (it != mIndex.end()) {
+        const Registrations::iterator registration = it->second;
+        mIndex.erase(it);
+        PrivDrop(registration);
     }
 }
 
@@ -127,44 +124,41 @@ void zan_MNotifier::PrivUnregisterAll(zan_MReceiver* iReceiver) {
 }
 
 void zan_MNotifier::PrivDropRegistrationsOf(const zan_MReceiver* iReceiver) {
-    for (auto it = mRegistrations.begin(); it != mRegistrations.end();) {
-        if (it->second != iReceiver) {
-            ++it;
-        } else if (mDepth > 0) {
-            it->second = nullptr;
-            mHasMarked = true;
-            ++it;
-        } else {
-            it = mRegistrations.erase(it);
-        }
+    auto first = mIndex.lower_bound(Key(iReceiver, INT32_MIN));
+    auto last = first;
+    for (; last != mIndex.end() && last->first.first == iReceiver; ++last) {
+        PrivDrop(last->second);
+    }
+    mIndex.erase(first, last);
+}
+
+void zan_MNotifier::PrivDrop(Registrations::iterator iRegistration) {
+    if (mDepth > 0) {
+        // A running broadcast may stand on this node or stop at it: mark it and erase it later.
+        iRegistration->second = nullptr;
+        mMarked.push_back(iRegistration);
+    } else {
+        mRegistrations.erase(iRegistration);
     }
 }
 
 void zan_MNotifier::PrivPurge() {
-    if (mWaiting.empty() && !mHasMarked) {
-        return;
-    }
     std::vector<const zan_MReceiver*> waiting;
     waiting.swap(mWaiting);
-    std::sort(waiting.begin(), waiting.end());
-    for (auto it = mRegistrations.begin(); it != mRegistrations.end();) {
-        if (it->second == nullptr || std::binary_search(waiting.begin(), waiting.end(), it->second)) {
-            it = mRegistrations.erase(it);
-        } else {
-            ++it;
-        }
+    for (const zan_MReceiver* receiver : waiting) {
+        PrivDropRegistrationsOf(receiver);
     }
-    mHasMarked = false;
+    std::vector<Registrations::iterator> marked;
+    marked.swap(mMarked);
+    for (Registrations::iterator registration : marked) {
+        mRegistrations.erase(registration);
+    }
 }
 
 void zan_MNotifier::PrivLink(zan_MReceiver* iReceiver) {
-    mLinked.push_back(iReceiver);
+    mLinked.insert(iReceiver);
 }
 
-void zan_MNotifier::PrivUnlink(const zan_MReceiver* iReceiver) {
-    auto it = std::find(mLinked.begin(), mLinked.end(), iReceiver);
-    if (it != mLinked.end()) {
-        *it = mLinked.back();
-        mLinked.pop_back();
-    }
+void zan_MNotifier::PrivUnlink(zan_MReceiver* iReceiver) {
+    mLinked.erase(iReceiver);
 }

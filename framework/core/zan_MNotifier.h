@@ -4,7 +4,10 @@
 #include "zan_CNotification.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 class zan_MReceiver;
@@ -45,6 +48,16 @@ private:
     friend class zan_MReceiver;
 
     using Registrations = std::multimap<int32_t, zan_MReceiver*>;
+    using Key = std::pair<const zan_MReceiver*, int32_t>;
+    /// Orders (receiver, code) keys by receiver address, then code.
+    struct KeyLess {
+        bool operator()(const Key& iA, const Key& iB) const {
+            if (iA.first != iB.first) {
+                return std::less<const zan_MReceiver*>()(iA.first, iB.first);
+            }
+            return iA.second < iB.second;
+        }
+    };
 
     [[nodiscard]] bool PrivIsWaiting(const zan_MReceiver* iReceiver) const;
     [[nodiscard]] bool PrivHasRegistrationsOf(const zan_MReceiver* iReceiver) const;
@@ -52,19 +65,23 @@ private:
     void PrivUnregisterOne(const zan_MReceiver* iReceiver, uint32_t iCode);
     void PrivUnregisterAll(zan_MReceiver* iReceiver);
     void PrivDropRegistrationsOf(const zan_MReceiver* iReceiver);
+    void PrivDrop(Registrations::iterator iRegistration);
     void PrivPurge();
     void PrivLink(zan_MReceiver* iReceiver);
-    void PrivUnlink(const zan_MReceiver* iReceiver);
+    void PrivUnlink(zan_MReceiver* iReceiver);
 
     // Registrations by signed code, in registration order within a code; a null receiver marks one removed
     // during a broadcast.
     Registrations mRegistrations;
+    // Every registration that is not marked removed, by receiver and code.
+    std::map<Key, Registrations::iterator, KeyLess> mIndex;
+    // Registrations marked removed during a broadcast, erased when the outermost one ends.
+    std::vector<Registrations::iterator> mMarked;
     // Receivers whose registrations go when the outermost broadcast ends; compared by address only, since
     // a receiver may be destroyed while it waits.
     std::vector<const zan_MReceiver*> mWaiting;
     // Receivers that hold a subscription to this notifier, so that a dying notifier reaches each of them.
-    std::vector<zan_MReceiver*> mLinked;
+    std::unordered_set<zan_MReceiver*> mLinked;
     int32_t mDepth = 0;
-    bool mHasMarked = false;
     bool mInBracket = false;
 };

@@ -3,6 +3,9 @@
 
 #include "zan_UGeometry.h"
 
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+
 zan_SPoint zan_SRect::GetCenter() const noexcept
 {
     return {zan_Half(left + right), zan_Half(top + bottom)};
@@ -132,6 +135,22 @@ zan_win_SIntRect zan_SRect::ToIntRect() const noexcept
     zan_win_SIntRect rect;
     ToIntRect(rect);
     return rect;
+}
+
+void zan_SRect::WriteTo(zan_CWriteStream& ioStream) const
+{
+    ioStream.WriteDouble(left);
+    ioStream.WriteDouble(top);
+    ioStream.WriteDouble(right);
+    ioStream.WriteDouble(bottom);
+}
+
+void zan_SRect::ReadFrom(zan_CReadStream& ioStream)
+{
+    left = ioStream.ReadDouble();
+    top = ioStream.ReadDouble();
+    right = ioStream.ReadDouble();
+    bottom = ioStream.ReadDouble();
 }
 
 namespace {

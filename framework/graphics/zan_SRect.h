@@ -9,6 +9,9 @@
 #include <limits>
 #include <span>
 
+class zan_CReadStream;
+class zan_CWriteStream;
+
 /// A rectangle (left, top, right, bottom). Empty when left ≥ right or top ≥ bottom (a NaN never makes it
 /// empty); the canonical empty rectangle is all zeros, the undefined rectangle all NaN. A plain value.
 struct zan_SRect {
@@ -104,6 +107,11 @@ struct zan_SRect {
     /// Converts left, top, right, bottom by the device rule (clamped to -32768..32767, truncated).
     void ToIntRect(zan_win_SIntRect& oRect) const noexcept;
     [[nodiscard]] zan_win_SIntRect ToIntRect() const noexcept;
+
+    /// Stream form: left, top, right, bottom as 8-byte doubles (byte-reversed when the stream swaps).
+    [[nodiscard]] static constexpr std::int32_t GetStreamedSize() noexcept { return 32; }
+    void WriteTo(zan_CWriteStream& ioStream) const;
+    void ReadFrom(zan_CReadStream& ioStream);
 
     /// Moves the rectangle so that the point of it chosen by the alignment code lies on the anchor. The
     /// low four bits place it horizontally (0 unchanged, 1 left edge, 2 right edge, 4 and 8 centred), bits

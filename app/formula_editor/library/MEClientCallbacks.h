@@ -59,8 +59,8 @@ MEClientCallbacks* ME_SetClient(MEClientCallbacks* iClient);
 [[nodiscard]] MEClientCallbacks* ME_GetClient();
 
 // The library's only ways to reach the client; a client must be installed before any of them runs.
-zo_CAttributeValue& ME_ClientGetIdentifierValue(zo_CAttributeValue& oResult, void* iContext, std::int32_t iIndex,
-                                                std::int32_t iCase);
+zo_CAttributeValue& ME_ClientGetIdentifierValue(zo_CAttributeValue& oResult, void* iContext,
+                                                std::int32_t iIndex, std::int32_t iCase);
 ME_RGBColor& ME_ClientGetNameColor(ME_RGBColor& oColor, const char* iName);
 [[nodiscard]] std::int32_t ME_ClientLookupLiteral(void* iContext, const char* iText);
 [[nodiscard]] std::int32_t ME_ClientLookupName(void* iContext, const char* iName);

@@ -25,66 +25,50 @@ bool PrivIsRelation(int iKind) {
     }
 }
 
+struct KindOpcode {
+    int kind;
+    std::uint32_t opcode;
+};
+
+// Elements with one run-time operation of fixed operand count. Within each group of six the opcodes run
+// sine, cosine, tangent, cotangent, secant, cosecant, while the element table has cosecant first.
+constexpr KindOpcode kOpcodes[] = {
+    {ME_KIND_over, OP_DIV},       {ME_KIND_power, OP_POW},   {ME_KIND_minus, OP_NEG},
+    {ME_KIND_abs, OP_ABS},        {ME_KIND_sgn, OP_SGN},     {ME_KIND_sqrt, OP_SQRT},
+    {ME_KIND_exp, OP_EXP},        {ME_KIND_log, OP_LOG10},   {ME_KIND_ln, OP_LN},
+    {ME_KIND_fact, OP_FACT},      {ME_KIND_neg, OP_NOT},     {ME_KIND_cmut, OP_DROP},
+    {ME_KIND_if, OP_IF},          {ME_KIND_equal, OP_EQ},    {ME_KIND_lessthan, OP_LT},
+    {ME_KIND_greaterthan, OP_GT}, {ME_KIND_notequal, OP_NE}, {ME_KIND_leq, OP_LE},
+    {ME_KIND_geq, OP_GE},         {ME_KIND_sin, OP_SIN},     {ME_KIND_cos, OP_COS},
+    {ME_KIND_tan, OP_TAN},        {ME_KIND_cot, OP_COT},     {ME_KIND_sec, OP_SEC},
+    {ME_KIND_csc, OP_CSC},        {ME_KIND_asin, OP_ASIN},   {ME_KIND_acos, OP_ACOS},
+    {ME_KIND_atan, OP_ATAN},      {ME_KIND_acot, OP_ACOT},   {ME_KIND_asec, OP_ASEC},
+    {ME_KIND_acsc, OP_ACSC},      {ME_KIND_sinh, OP_SINH},   {ME_KIND_cosh, OP_COSH},
+    {ME_KIND_tanh, OP_TANH},      {ME_KIND_coth, OP_COTH},   {ME_KIND_sech, OP_SECH},
+    {ME_KIND_csch, OP_CSCH},      {ME_KIND_asinh, OP_ASINH}, {ME_KIND_acosh, OP_ACOSH},
+    {ME_KIND_atanh, OP_ATANH},    {ME_KIND_acoth, OP_ACOTH}, {ME_KIND_asech, OP_ASECH},
+    {ME_KIND_acsch, OP_ACSCH},
+};
+
 /// The opcode of an element with one run-time operation of fixed operand count, or OP_END for none.
 std::uint32_t PrivOpcodeOf(int iKind) {
-    switch (iKind) {
-    case ME_KIND_over: return OP_DIV;
-    case ME_KIND_power: return OP_POW;
-    case ME_KIND_minus: return OP_NEG;
-    case ME_KIND_abs: return OP_ABS;
-    case ME_KIND_sgn: return OP_SGN;
-    case ME_KIND_sqrt: return OP_SQRT;
-    case ME_KIND_exp: return OP_EXP;
-    case ME_KIND_log: return OP_LOG10;
-    case ME_KIND_ln: return OP_LN;
-    case ME_KIND_fact: return OP_FACT;
-    case ME_KIND_neg: return OP_NOT;
-    case ME_KIND_cmut: return OP_DROP;
-    case ME_KIND_if: return OP_IF;
-    case ME_KIND_equal: return OP_EQ;
-    case ME_KIND_lessthan: return OP_LT;
-    case ME_KIND_greaterthan: return OP_GT;
-    case ME_KIND_notequal: return OP_NE;
-    case ME_KIND_leq: return OP_LE;
-    case ME_KIND_geq: return OP_GE;
-    // The opcodes run sine, cosine, tangent, cotangent, secant, cosecant; the table has cosecant first.
-    case ME_KIND_sin: return OP_SIN;
-    case ME_KIND_cos: return OP_COS;
-    case ME_KIND_tan: return OP_TAN;
-    case ME_KIND_cot: return OP_COT;
-    case ME_KIND_sec: return OP_SEC;
-    case ME_KIND_csc: return OP_CSC;
-    case ME_KIND_asin: return OP_ASIN;
-    case ME_KIND_acos: return OP_ACOS;
-    case ME_KIND_atan: return OP_ATAN;
-    case ME_KIND_acot: return OP_ACOT;
-    case ME_KIND_asec: return OP_ASEC;
-    case ME_KIND_acsc: return OP_ACSC;
-    case ME_KIND_sinh: return OP_SINH;
-    case ME_KIND_cosh: return OP_COSH;
-    case ME_KIND_tanh: return OP_TANH;
-    case ME_KIND_coth: return OP_COTH;
-    case ME_KIND_sech: return OP_SECH;
-    case ME_KIND_csch: return OP_CSCH;
-    case ME_KIND_asinh: return OP_ASINH;
-    case ME_KIND_acosh: return OP_ACOSH;
-    case ME_KIND_atanh: return OP_ATANH;
-    case ME_KIND_acoth: return OP_ACOTH;
-    case ME_KIND_asech: return OP_ASECH;
-    case ME_KIND_acsch: return OP_ACSCH;
-    default: return OP_END;
+    for (const KindOpcode& entry : kOpcodes) {
+        if (entry.kind == iKind)
+            return entry.opcode;
     }
+    return OP_END;
 }
 
-bool PrivIsTrigonometric(int iKind) { return iKind >= ME_KIND_sin && iKind <= ME_KIND_asech; }
+bool PrivIsTrigonometric(int iKind) {
+    return iKind >= ME_KIND_sin && iKind <= ME_KIND_asech;
+}
 
 /// Whether a comma list under parentheses of this kind is a built-in function's (bad) argument list.
 bool PrivTakesNoCommaList(int iKind) {
-    return PrivIsTrigonometric(iKind) || iKind == ME_KIND_sgn || iKind == ME_KIND_log || iKind == ME_KIND_sqrt ||
-           iKind == ME_KIND_ln || iKind == ME_KIND_exp || iKind == ME_KIND_aggfxn || iKind == ME_KIND_if ||
-           iKind == ME_KIND_switch;
+    return PrivIsTrigonometric(iKind) || iKind == ME_KIND_sgn || iKind == ME_KIND_log ||
+           iKind == ME_KIND_sqrt || iKind == ME_KIND_ln || iKind == ME_KIND_exp || iKind == ME_KIND_aggfxn ||
+           iKind == ME_KIND_if || iKind == ME_KIND_switch;
 }
-
 
 /// The argument count of a named-function node.
 int PrivArgumentCount(const ME_Node& iCall) {
@@ -320,10 +304,10 @@ int PrivCompiler::CompileNode(const ME_Node& iNode) {
     }
 
     const std::uint32_t opcode = PrivOpcodeOf(kind);
-    const int operands = opcode == OP_IF ? 3 : (opcode == OP_DIV || opcode == OP_POW || opcode == OP_DROP ||
-                                                PrivIsRelation(kind))
-                                                   ? 2
-                                                   : 1;
+    const int operands = opcode == OP_IF ? 3
+                         : (opcode == OP_DIV || opcode == OP_POW || opcode == OP_DROP || PrivIsRelation(kind))
+                             ? 2
+                             : 1;
     if (opcode == OP_END || count != operands || !single) {
         // Relations without two sides, a root or logarithm with more than two children, and every element
         // without a run-time meaning.

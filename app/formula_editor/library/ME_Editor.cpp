@@ -3,7 +3,6 @@
 
 #include "ME_Handle.h"
 
-
 namespace {
 
 constexpr std::int32_t kHandleTableEntries = 65536;
@@ -66,8 +65,8 @@ void ME_ClearUndo() {
     state.previousCommand = 0;
 }
 
-ME_Editor* ME_BeginEditing(std::uint32_t iFrameTopLeft, std::uint32_t iFrameBottomRight, std::uint32_t iClipTopLeft,
-                           std::uint32_t iClipBottomRight) {
+ME_Editor* ME_BeginEditing(std::uint32_t iFrameTopLeft, std::uint32_t iFrameBottomRight,
+                           std::uint32_t iClipTopLeft, std::uint32_t iClipBottomRight) {
     ME_Editor* editor = PrivNewRecord(ME_NewPrompt(nullptr, 0));
     editor->frame = PrivUnpackRect(iFrameTopLeft, iFrameBottomRight);
     editor->clip = PrivUnpackRect(iClipTopLeft, iClipBottomRight);
@@ -87,7 +86,9 @@ void ME_EndEditing(ME_Editor* iEditor) {
     delete iEditor;
 }
 
-ME_Editor* ME_GetCurrentEditor() { return ME_State().currentEditor; }
+ME_Editor* ME_GetCurrentEditor() {
+    return ME_State().currentEditor;
+}
 
 void ME_SetCurrentEditor(ME_Editor* iEditor) {
     ME_LibraryState& state = ME_State();
@@ -122,9 +123,13 @@ void ME_InvalidateAroundCaret() {
         ME_Invalidate(current);
 }
 
-void ME_InvalidateCaretNode() { ME_Invalidate(ME_State().currentEditor->current); }
+void ME_InvalidateCaretNode() {
+    ME_Invalidate(ME_State().currentEditor->current);
+}
 
-void ME_InvalidateAll() { ME_Invalidate(ME_State().currentEditor->root); }
+void ME_InvalidateAll() {
+    ME_Invalidate(ME_State().currentEditor->root);
+}
 
 bool ME_CanUndo() {
     const ME_LibraryState& state = ME_State();

@@ -19,15 +19,15 @@ struct ME_Editor {
     ME_Node* layoutRoot = nullptr;  // always the root
     ME_Node* current = nullptr;     // the caret node
     std::int16_t layoutValid = 0;
-    std::int16_t mode = 0;          // caret mode 0 to 7
+    std::int16_t mode = 0; // caret mode 0 to 7
     std::int16_t selStart = 0, selEnd = 0;
     std::int16_t lineCount = 1;
-    std::int32_t rootDescent = 0;   // 16.16
+    std::int32_t rootDescent = 0; // 16.16
     std::int32_t* sizeTable = nullptr;
-    std::int32_t widestLine = 0;    // 16.16
+    std::int32_t widestLine = 0; // 16.16
     std::int32_t wrapWidth = 10000 * 65536;
-    ME_Rect16 frame;                // its top-left corner is the drawing origin
-    ME_Rect16 clip;                 // the visible area
+    ME_Rect16 frame; // its top-left corner is the drawing origin
+    ME_Rect16 clip;  // the visible area
 };
 
 /// Number of entries of the size table, indexed by a node's sizeLevel.

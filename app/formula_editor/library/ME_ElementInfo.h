@@ -229,10 +229,10 @@ enum ME_LayoutHandler : std::uint8_t {
 
 /// One entry of the element table (never changed at run time).
 struct ME_ElementInfo {
-    const char* name;           // the name of the text form and of name lookup (case-sensitive)
-    std::uint32_t syntaxArity;  // syntax class in bits 8-15, arity in bits 0-7
-    ME_LayoutHandler layout;    // measure-and-draw handler
-    std::uint32_t glyph;        // operator character in bits 8-15, font face in bits 0-7; 0 for none
+    const char* name;          // the name of the text form and of name lookup (case-sensitive)
+    std::uint32_t syntaxArity; // syntax class in bits 8-15, arity in bits 0-7
+    ME_LayoutHandler layout;   // measure-and-draw handler
+    std::uint32_t glyph;       // operator character in bits 8-15, font face in bits 0-7; 0 for none
 };
 
 /// The element table, indexed by kind - ME_KIND_BASE.
@@ -249,7 +249,9 @@ extern const ME_ElementInfo ME_elementTable[ME_elementCount];
 }
 
 /// The element name of a valid kind.
-[[nodiscard]] inline const char* ME_ElementName(int iKind) { return ME_GetElementInfo(iKind).name; }
+[[nodiscard]] inline const char* ME_ElementName(int iKind) {
+    return ME_GetElementInfo(iKind).name;
+}
 
 /// The syntax class of a valid kind.
 [[nodiscard]] inline std::uint8_t ME_SyntaxClassOf(int iKind) {

@@ -23,9 +23,13 @@ bool ME_InitHandles(std::int32_t iEntryCount) {
     return true;
 }
 
-void ME_FreeHandles() { sTable.reset(); }
+void ME_FreeHandles() {
+    sTable.reset();
+}
 
-bool ME_HandlesReady() { return sTable != nullptr; }
+bool ME_HandlesReady() {
+    return sTable != nullptr;
+}
 
 ME_Handle ME_NewHandle(std::int32_t iSize) {
     if (!sTable || iSize < 0)
@@ -56,7 +60,9 @@ void ME_DisposeHandle(ME_Handle iHandle) {
         sTable->mFirstMaybeFree = index;
 }
 
-std::int32_t ME_GetHandleSize(ME_Handle iHandle) { return iHandle ? iHandle->mSize : 0; }
+std::int32_t ME_GetHandleSize(ME_Handle iHandle) {
+    return iHandle ? iHandle->mSize : 0;
+}
 
 void ME_SetHandleSize(ME_Handle iHandle, std::int32_t iNewSize) {
     if (!iHandle)

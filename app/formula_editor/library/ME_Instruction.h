@@ -10,17 +10,17 @@
 /// replaces the accumulator. The compiler emits neither the local-slot opcodes nor 11 and 12; 4, 5 and 7
 /// are unassigned.
 enum ME_Opcode : std::uint32_t {
-    OP_PUSH = 0,          // push the accumulator, load the operand
-    OP_LOAD_LOCAL = 1,    // push the accumulator, load local slot (operand)
-    OP_STORE_LOCAL = 2,   // local slot (operand) becomes a copy of the accumulator
-    OP_SWAP = 3,          // exchange accumulator and stack top
+    OP_PUSH = 0,        // push the accumulator, load the operand
+    OP_LOAD_LOCAL = 1,  // push the accumulator, load local slot (operand)
+    OP_STORE_LOCAL = 2, // local slot (operand) becomes a copy of the accumulator
+    OP_SWAP = 3,        // exchange accumulator and stack top
     OP_ADD = 6,
     OP_MUL = 8,
     OP_DIV = 9,
     OP_POW = 10,
-    OP_ATAN2 = 11,        // atan2(left, right)
-    OP_HYPOT = 12,        // sqrt(left^2 + right^2)
-    OP_DROP = 13,         // pop the stack top, keep the accumulator
+    OP_ATAN2 = 11, // atan2(left, right)
+    OP_HYPOT = 12, // sqrt(left^2 + right^2)
+    OP_DROP = 13,  // pop the stack top, keep the accumulator
     OP_NEG = 14,
     OP_ABS = 15,
     OP_SGN = 16,

@@ -17,7 +17,9 @@ void PrivRenumberFrom(ME_Node* iNode, int iFirst) {
     }
 }
 
-void PrivSyncCount(ME_Node* iNode) { iNode->count = static_cast<std::int16_t>(iNode->children.size()); }
+void PrivSyncCount(ME_Node* iNode) {
+    iNode->count = static_cast<std::int16_t>(iNode->children.size());
+}
 
 void PrivCopyContent(const ME_Node& iSource, ME_Node& oCopy, bool iWithLayout) {
     oCopy.kind = iSource.kind;
@@ -323,9 +325,13 @@ void ME_RenameIdentifiers(ME_Node* iTree, std::string_view iOld, std::string_vie
     }
 }
 
-ME_Node* ME_CopyTree(const ME_Node* iNode) { return PrivCopy(iNode, false); }
+ME_Node* ME_CopyTree(const ME_Node* iNode) {
+    return PrivCopy(iNode, false);
+}
 
-ME_Node* ME_CopyTreeWithLayout(const ME_Node* iNode) { return PrivCopy(iNode, true); }
+ME_Node* ME_CopyTreeWithLayout(const ME_Node* iNode) {
+    return PrivCopy(iNode, true);
+}
 
 ME_Node* ME_CopyTreeAt(const ME_Node* iNode, ME_Node* iParent, int iIndex) {
     ME_Node* copy = PrivCopy(iNode, false);

@@ -22,12 +22,12 @@ struct ME_Node {
     std::uint16_t charStyle = 0; // "char", "dummy": accent 0-1, dots 2-3, primes 4-5, bar 6, under 7-8
 
     // Payload by kind.
-    ME_Number* number = nullptr;  // "num": the owned number record
-    std::uint16_t charCode = 0;   // "char", "dummy": letter code or symbol code
-    std::int16_t rows = 0;        // "matrix": rows; "indexes": superscript count
-    std::int16_t columns = 0;     // "matrix": columns; "indexes": subscript count
-    std::uint32_t bits = 0;       // "chem": flags 0-3; "tensor": mask; big-operator glyph scratch
-    std::string name;             // "string": the identifier's name
+    ME_Number* number = nullptr; // "num": the owned number record
+    std::uint16_t charCode = 0;  // "char", "dummy": letter code or symbol code
+    std::int16_t rows = 0;       // "matrix": rows; "indexes": superscript count
+    std::int16_t columns = 0;    // "matrix": columns; "indexes": subscript count
+    std::uint32_t bits = 0;      // "chem": flags 0-3; "tensor": mask; big-operator glyph scratch
+    std::string name;            // "string": the identifier's name
 
     std::int32_t glyphOffsetX = 0;
     std::int16_t index = 0;
@@ -43,11 +43,11 @@ struct ME_Node {
     std::uint8_t flattened = 0, variant = 0, slant = 0, weight = 0, alignMark = 0, alignMode = 0;
     std::uint8_t listAlign = 0, breakMark = 0, equalColumns = 0, equalRows = 0;
 
-    std::int16_t font = 0;        // face; identifiers carry 1 (text face) unless marked Symbol-face
-    std::int32_t pointSize = 0;   // 16.16; 0 means the size of sizeLevel
-    std::uint8_t quoted = 0;      // "string": a text literal
-    std::int32_t functionId = 0;  // "customfxn": the client's function number, or -1
-    std::string functionName;     // "customfxn" with functionId -1: the name as typed or read
+    std::int16_t font = 0;       // face; identifiers carry 1 (text face) unless marked Symbol-face
+    std::int32_t pointSize = 0;  // 16.16; 0 means the size of sizeLevel
+    std::uint8_t quoted = 0;     // "string": a text literal
+    std::int32_t functionId = 0; // "customfxn": the client's function number, or -1
+    std::string functionName;    // "customfxn" with functionId -1: the name as typed or read
 };
 
 // Construction: the caller owns each new node until it is placed in a tree.

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool PrivIsDigit(char iChar) { return iChar >= '0' && iChar <= '9'; }
+bool PrivIsDigit(char iChar) {
+    return iChar >= '0' && iChar <= '9';
+}
 
 } // namespace
 

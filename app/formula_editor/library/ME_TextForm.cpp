@@ -21,7 +21,6 @@ bool PrivIsAlnum(char iChar) {
     return (iChar >= 'A' && iChar <= 'Z') || (iChar >= 'a' && iChar <= 'z') || (iChar >= '0' && iChar <= '9');
 }
 
-
 // --- Writer ---
 
 void PrivWriteInt(std::string& oText, std::int64_t iValue) {
@@ -49,9 +48,10 @@ void PrivWriteIntItem(std::string& oText, char iLetter, std::int64_t iValue) {
 }
 
 bool PrivHasAttributes(const ME_Node& iNode) {
-    return iNode.userX || iNode.userY || iNode.flattened || iNode.variant || iNode.weight || iNode.pointSize ||
-           iNode.font || iNode.listAlign || iNode.alignMode || iNode.marginLeft || iNode.marginBottom ||
-           iNode.marginTop || iNode.marginRight || iNode.breakMark || iNode.alignMark || iNode.slant;
+    return iNode.userX || iNode.userY || iNode.flattened || iNode.variant || iNode.weight ||
+           iNode.pointSize || iNode.font || iNode.listAlign || iNode.alignMode || iNode.marginLeft ||
+           iNode.marginBottom || iNode.marginTop || iNode.marginRight || iNode.breakMark || iNode.alignMark ||
+           iNode.slant;
 }
 
 void PrivWriteAttributes(std::string& oText, const ME_Node& iNode) {
@@ -387,9 +387,9 @@ bool PrivReader::ReadPayload(ME_Node& ioNode) {
             }
             if (!ReadInt(']', false, parts[4]))
                 return false;
-            ioNode.charStyle = static_cast<std::uint16_t>((parts[0] & 3) | ((parts[1] & 3) << 4) |
-                                                          ((parts[2] & 3) << 2) | ((parts[3] & 1) << 6) |
-                                                          ((parts[4] & 3) << 7));
+            ioNode.charStyle =
+                static_cast<std::uint16_t>((parts[0] & 3) | ((parts[1] & 3) << 4) | ((parts[2] & 3) << 2) |
+                                           ((parts[3] & 1) << 6) | ((parts[4] & 3) << 7));
         }
         return !mFailed;
     }
@@ -405,7 +405,8 @@ bool PrivReader::ReadPayload(ME_Node& ioNode) {
         if (!ReadInt(',', true, rows) || !ReadInt(',', true, columns))
             return false;
         const int least = ioNode.kind == ME_KIND_matrix ? 1 : 0;
-        if (rows < least || rows > ME_kMaxMatrixDimension || columns < least || columns > ME_kMaxMatrixDimension)
+        if (rows < least || rows > ME_kMaxMatrixDimension || columns < least ||
+            columns > ME_kMaxMatrixDimension)
             return Fail();
         ioNode.rows = static_cast<std::int16_t>(rows);
         ioNode.columns = static_cast<std::int16_t>(columns);
@@ -557,9 +558,13 @@ ME_Handle ME_WriteCurrentText() {
     return ME_WriteText(editor ? editor->current : nullptr);
 }
 
-void ME_SetTextCursor(const char* iText) { sTextCursor = iText; }
+void ME_SetTextCursor(const char* iText) {
+    sTextCursor = iText;
+}
 
-const char* ME_GetTextCursor() { return sTextCursor; }
+const char* ME_GetTextCursor() {
+    return sTextCursor;
+}
 
 ME_Node* ME_ParseText() {
     if (!sTextCursor)

@@ -5,6 +5,7 @@
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CSinkAdapter.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 
@@ -151,37 +152,56 @@ TEST(Stream, IsSwappingDoesNotChangeOwnReads) {
     EXPECT_EQ(stream.ReadInt32(), 258);
 }
 
-// Bulk forms give the same bytes as single values, across the block size used when swapping.
+// Bulk forms give the same bytes as single values, in place (memory sink) and through calls (deque
+// sink, adapter), across the block size used when swapping.
 TEST(Stream, ArraysMatchSingleValues) {
     std::vector<double> doubles(1100);
     std::vector<std::int16_t> shorts(700);
+    std::vector<std::int32_t> ints(600);
     for (std::size_t i = 0; i < doubles.size(); ++i)
         doubles[i] = std::ldexp(static_cast<double>(i) + 0.25, static_cast<int>(i % 40) - 20);
     for (std::size_t i = 0; i < shorts.size(); ++i)
         shorts[i] = static_cast<std::int16_t>(i * 97 - 30000);
+    for (std::size_t i = 0; i < ints.size(); ++i)
+        ints[i] = static_cast<std::int32_t>(i * 2654435761u);
+    auto writeBulk = [&](zan_CWriteStream& s) {
+        s.WriteArray(doubles.data(), static_cast<std::int32_t>(doubles.size()));
+        s.WriteArray(shorts.data(), static_cast<std::int32_t>(shorts.size()));
+        s.WriteArray(ints.data(), static_cast<std::int32_t>(ints.size()));
+    };
     for (bool swap : {true, false}) {
         SCOPED_TRACE(swap ? "swapped" : "unswapped");
-        Bytes bulk = Written(swap, [&](zan_CWriteStream& s) {
-            s.WriteArray(doubles.data(), static_cast<std::int32_t>(doubles.size()));
-            s.WriteArray(shorts.data(), static_cast<std::int32_t>(shorts.size()));
-        });
-        Bytes single = Written(swap, [&](zan_CWriteStream& s) {
+        const Bytes single = Written(swap, [&](zan_CWriteStream& s) {
             for (double d : doubles)
                 s.WriteDouble(d);
             for (std::int16_t v : shorts)
                 s.WriteInt16(v);
+            for (std::int32_t v : ints)
+                s.WriteInt32(v);
         });
-        EXPECT_EQ(bulk, single);
+        EXPECT_EQ(Written(swap, writeBulk), single);
+        Bytes inPlace(single.size());
+        zan_CMemorySink target(inPlace.data(), static_cast<std::int32_t>(inPlace.size()), 0);
+        zan_CWriteStream targetStream(target, swap);
+        writeBulk(targetStream);
+        EXPECT_EQ(inPlace, single);
 
-        zan_CMemorySink sink(bulk.data(), static_cast<std::int32_t>(bulk.size()),
-                             static_cast<std::int32_t>(bulk.size()));
-        zan_CReadStream stream(sink, swap);
-        std::vector<double> doublesBack(doubles.size());
-        std::vector<std::int16_t> shortsBack(shorts.size());
-        stream.ReadArray(doublesBack.data(), static_cast<std::int32_t>(doublesBack.size()));
-        stream.ReadArray(shortsBack.data(), static_cast<std::int32_t>(shortsBack.size()));
-        EXPECT_EQ(doublesBack, doubles);
-        EXPECT_EQ(shortsBack, shorts);
+        for (bool throughCalls : {false, true}) {
+            SCOPED_TRACE(throughCalls ? "through calls" : "in place");
+            zan_CMemorySink sink(single.data(), static_cast<std::int32_t>(single.size()));
+            zan_CSinkAdapter adapter(sink);
+            zan_CReadStream stream(throughCalls ? static_cast<zan_CSink&>(adapter) : sink, swap);
+            std::vector<double> doublesBack(doubles.size());
+            std::vector<std::int16_t> shortsBack(shorts.size());
+            std::vector<std::int32_t> intsBack(ints.size());
+            stream.ReadArray(doublesBack.data(), static_cast<std::int32_t>(doublesBack.size()));
+            stream.ReadArray(shortsBack.data(), static_cast<std::int32_t>(shortsBack.size()));
+            stream.ReadArray(intsBack.data(), static_cast<std::int32_t>(intsBack.size()));
+            EXPECT_EQ(doublesBack, doubles);
+            EXPECT_EQ(shortsBack, shorts);
+            EXPECT_EQ(intsBack, ints);
+            EXPECT_EQ(sink.GetReadableCount(), 0);
+        }
     }
 }
 

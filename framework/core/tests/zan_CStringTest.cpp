@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -197,6 +201,84 @@ TEST(zan_CString, CutsToAByteCountKeepUtf8SequencesWhole) {
     zan_CString latin("\xE9\xE9");
     latin.Truncate(1);
     EXPECT_EQ(latin, zan_CString("\xE9"));
+}
+
+} // namespace
+
+namespace {
+
+// Random changes to strings and their copies, checked against std::string: copies never see each
+// other's changes, whichever representation (inside the object or shared) each one has at the time.
+TEST(zan_CString, RandomChangesMatchAPlainStringModel) {
+    std::mt19937 random(20261219);
+    constexpr int kSlots = 6;
+    std::vector<zan_CString> strings(kSlots);
+    std::vector<std::string> model(kSlots);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int step = 0; step < 20000; ++step) {
+        const int i = pick(kSlots);
+        const int j = pick(kSlots);
+        const int length = static_cast<int>(model[i].size());
+        switch (pick(9)) {
+        case 0:
+            strings[i] = strings[j];
+            model[i] = model[j];
+            break;
+        case 1: {
+            const std::string piece(static_cast<std::size_t>(pick(20)), static_cast<char>('a' + pick(26)));
+            strings[i].Append(piece.c_str());
+            model[i] += piece;
+            break;
+        }
+        case 2: {
+            const char letter = static_cast<char>('A' + pick(26));
+            strings[i].Append(letter);
+            model[i] += letter;
+            break;
+        }
+        case 3:
+            if (length > 0) {
+                const int at = pick(length);
+                *strings[i].MutableCharAt(at) = '#';
+                model[i][static_cast<std::size_t>(at)] = '#';
+            }
+            break;
+        case 4: {
+            const int at = pick(length + 1);
+            strings[i].Truncate(at);
+            model[i].resize(std::min<std::size_t>(model[i].size(), static_cast<std::size_t>(at)));
+            break;
+        }
+        case 5:
+            strings[i].Append(strings[j]);
+            model[i] += model[j];
+            break;
+        case 6: {
+            const int at = pick(static_cast<int>(model[j].size()) + 1);
+            const int count = pick(30);
+            strings[i].AssignSubstring(strings[j], at, count);
+            model[i] = model[j].substr(static_cast<std::size_t>(at), static_cast<std::size_t>(count));
+            break;
+        }
+        case 7:
+            strings[i].Clear();
+            model[i].clear();
+            break;
+        case 8: {
+            zan_CString moved(std::move(strings[j]));
+            strings[i] = std::move(moved);
+            model[i] = model[j];
+            if (i != j) {
+                model[j].clear();
+            }
+            break;
+        }
+        }
+        for (int k = 0; k < kSlots; ++k) {
+            ASSERT_EQ(strings[k].ToStdString(), model[k]) << "step " << step << " slot " << k;
+            ASSERT_EQ(std::strlen(strings[k].CStr()), model[k].size());
+        }
+    }
 }
 
 } // namespace

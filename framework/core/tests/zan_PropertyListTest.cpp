@@ -195,6 +195,21 @@ TEST_F(PropertyList, RemoveProperties) {
     EXPECT_EQ(other.GetCount(), 2);
 }
 
+TEST_F(PropertyList, KindsTheArchiverCannotWriteAreLeftOut) {
+    // Writing the key of an entry whose property the archiver cannot write would leave a record that
+    // reads as garbage; such entries are not written at all.
+    using Unregistered = zan_LProperty<std::int32_t, zan_FourCC("Tst1")>;
+    zan_CSimplePropertyList list;
+    Int6::SetIn(list, kDigits, 4);
+    list.SetProperty(zan_FourCC("Aaaa"), std::make_unique<Unregistered>(7));
+    Int0::SetIn(list, kBase, static_cast<std::int32_t>(zan_FourCC("fFix")));
+    EXPECT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(Record(list), kExample);
+
+    list.SetProperty(kDigits, nullptr);
+    EXPECT_FALSE(list.HasProperty(kDigits));
+}
+
 TEST_F(PropertyList, EveryPropertyKindIsRegistered) {
     const std::vector<std::uint32_t> ids = zan_CPropertyArchiver::Get().GetRegisteredIDs();
     for (std::uint32_t id : {zan_FourCC("Int0"), zan_FourCC("Int6"), zan_FourCC("BolF")}) {

@@ -31,30 +31,42 @@ std::string Node(const std::string& element, const std::vector<std::string>& chi
     return text + "]";
 }
 std::string Call(const std::string& name, const std::vector<std::string>& arguments) {
-    const std::string inner = arguments.empty() ? "prompt[]"
+    const std::string inner = arguments.empty()       ? "prompt[]"
                               : arguments.size() == 1 ? arguments.front()
                                                       : Node("comma", arguments);
     return "customfxn\"" + name + "\"[id[" + inner + "]]";
 }
 
-std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
-int ErrorCode(double value) { return static_cast<int>(Bits(value) & 0xFF); }
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
+int ErrorCode(double value) {
+    return static_cast<int>(Bits(value) & 0xFF);
+}
 
 struct Op {
     std::uint32_t opcode;
     double operand = 0.0;
 };
-Op P(double value) { return {OP_PUSH, value}; }
-Op Err(int code) { return {OP_PUSH, ME_ErrorConstant(code)}; }
-Op O(std::uint32_t opcode) { return {opcode, 0.0}; }
+Op P(double value) {
+    return {OP_PUSH, value};
+}
+Op Err(int code) {
+    return {OP_PUSH, ME_ErrorConstant(code)};
+}
+Op O(std::uint32_t opcode) {
+    return {opcode, 0.0};
+}
 
 std::string Describe(const std::vector<ME_Instruction>& instructions) {
     std::string text;
     for (const ME_Instruction& i : instructions) {
         text += std::to_string(i.mOpcode);
         if (i.mOpcode == OP_PUSH)
-            text += "(" + (std::isnan(i.mOperand) ? "err" + std::to_string(ErrorCode(i.mOperand))
-                                                  : ME_FormatGeneral(i.mOperand, 6)) + ")";
+            text += "(" +
+                    (std::isnan(i.mOperand) ? "err" + std::to_string(ErrorCode(i.mOperand))
+                                            : ME_FormatGeneral(i.mOperand, 6)) +
+                    ")";
         text += " ";
     }
     return text;
@@ -106,23 +118,57 @@ public:
             case OP_DROP:
                 Pop();
                 break;
-            case OP_ADD: a = {Pop().d + a.d}; break;
-            case OP_MUL: a = {Pop().d * a.d}; break;
-            case OP_DIV: a = {Pop().d / a.d}; break;
-            case OP_POW: a = {std::pow(Pop().d, a.d)}; break;
-            case OP_NEG: a = {-a.d}; break;
-            case OP_SQRT: a = {std::sqrt(a.d)}; break;
-            case OP_LN: a = {std::log(a.d)}; break;
-            case OP_LOG10: a = {std::log10(a.d)}; break;
-            case OP_SIN: a = {std::sin(a.d)}; break;
-            case OP_CSC: a = {1.0 / std::sin(a.d)}; break;
-            case OP_ASECH: a = {std::acosh(1.0 / a.d)}; break;
-            case OP_GT: a = {Pop().d > a.d ? 1.0 : 0.0, true}; break;
-            case OP_LT: a = {Pop().d < a.d ? 1.0 : 0.0, true}; break;
-            case OP_EQ: a = {Pop().d == a.d ? 1.0 : 0.0, true}; break;
-            case OP_IDENTIFIER: a = Identifier(static_cast<std::size_t>(a.d), iCase); break;
-            case OP_CALL: a = CallFunction(static_cast<int>(a.d)); break;
-            case OP_CALL_AGGREGATE: a = CallAggregate(iProgram, static_cast<int>(a.d), iCase); break;
+            case OP_ADD:
+                a = {Pop().d + a.d};
+                break;
+            case OP_MUL:
+                a = {Pop().d * a.d};
+                break;
+            case OP_DIV:
+                a = {Pop().d / a.d};
+                break;
+            case OP_POW:
+                a = {std::pow(Pop().d, a.d)};
+                break;
+            case OP_NEG:
+                a = {-a.d};
+                break;
+            case OP_SQRT:
+                a = {std::sqrt(a.d)};
+                break;
+            case OP_LN:
+                a = {std::log(a.d)};
+                break;
+            case OP_LOG10:
+                a = {std::log10(a.d)};
+                break;
+            case OP_SIN:
+                a = {std::sin(a.d)};
+                break;
+            case OP_CSC:
+                a = {1.0 / std::sin(a.d)};
+                break;
+            case OP_ASECH:
+                a = {std::acosh(1.0 / a.d)};
+                break;
+            case OP_GT:
+                a = {Pop().d > a.d ? 1.0 : 0.0, true};
+                break;
+            case OP_LT:
+                a = {Pop().d < a.d ? 1.0 : 0.0, true};
+                break;
+            case OP_EQ:
+                a = {Pop().d == a.d ? 1.0 : 0.0, true};
+                break;
+            case OP_IDENTIFIER:
+                a = Identifier(static_cast<std::size_t>(a.d), iCase);
+                break;
+            case OP_CALL:
+                a = CallFunction(static_cast<int>(a.d));
+                break;
+            case OP_CALL_AGGREGATE:
+                a = CallAggregate(iProgram, static_cast<int>(a.d), iCase);
+                break;
             case OP_IF: {
                 const V otherwise = a;
                 const V then = Pop();
@@ -175,7 +221,8 @@ private:
         const auto found = mColumns.find(mClient.Identifier(iIndex));
         if (found == mColumns.end())
             return {ME_ErrorConstant(ME_kNameErrorCode)};
-        return {found->second.size() == 1 ? found->second[0] : found->second.at(static_cast<std::size_t>(iCase))};
+        return {found->second.size() == 1 ? found->second[0]
+                                          : found->second.at(static_cast<std::size_t>(iCase))};
     }
     V CallFunction(int iId) {
         const int n = static_cast<int>(Pop().d);
@@ -213,7 +260,8 @@ private:
         double squares = 0.0;
         for (double v : values)
             squares += (v - mean) * (v - mean);
-        return {(values.at(static_cast<std::size_t>(iCase)) - mean) / std::sqrt(squares / (values.size() - 1))};
+        return {(values.at(static_cast<std::size_t>(iCase)) - mean) /
+                std::sqrt(squares / (values.size() - 1))};
     }
 
     const ME_TestClient& mClient;
@@ -262,7 +310,8 @@ TEST_F(ME_Compiler, TreesCompileToExactSequences) {
         {Node("minus", {kK}), {P(k), O(OP_IDENTIFIER), O(OP_NEG)}},
         {Node("csc", {Num(1)}), {P(1), O(OP_CSC)}},
         {Node("asech", {Num(1)}), {P(1), O(OP_ASECH)}},
-        {Node("equal", {Num(1), Num(2), Num(3)}), {P(1), P(2), P(3), Err(3), O(OP_DROP), O(OP_DROP), O(OP_DROP)}},
+        {Node("equal", {Num(1), Num(2), Num(3)}),
+         {P(1), P(2), P(3), Err(3), O(OP_DROP), O(OP_DROP), O(OP_DROP)}},
         {Node("sin", {Node("id", {Node("comma", {Num(1), Num(2)})})}),
          {P(1), P(2), Err(5), O(OP_DROP), O(OP_DROP), O(OP_SIN)}},
         {Call("frob", {Num(1), Num(2)}), {P(1), P(2), Err(1), O(OP_DROP), O(OP_DROP)}},
@@ -281,9 +330,10 @@ TEST_F(ME_Compiler, TreesCompileToExactSequences) {
         {Node("log", {Num(8), Num(2)}), {P(8), P(2), O(OP_LN), O(OP_SWAP), O(OP_LN), O(OP_SWAP), O(OP_DIV)}},
         {"char[pi]", {P(pi)}},
         {Node("plus", {"char[alpha]", Num(1)}), {Err(3), P(1), O(OP_ADD)}},
-        {"indexes[0,1," + kX + "," + Num(1) + "]", {P(x), O(OP_IDENTIFIER), P(1), Err(3), O(OP_DROP), O(OP_DROP)}},
-        {Node("sum", {kX, Num(1), Num(9)}), {P(x), O(OP_IDENTIFIER), P(1), P(9), Err(3), O(OP_DROP), O(OP_DROP),
-                                            O(OP_DROP)}},
+        {"indexes[0,1," + kX + "," + Num(1) + "]",
+         {P(x), O(OP_IDENTIFIER), P(1), Err(3), O(OP_DROP), O(OP_DROP)}},
+        {Node("sum", {kX, Num(1), Num(9)}),
+         {P(x), O(OP_IDENTIFIER), P(1), P(9), Err(3), O(OP_DROP), O(OP_DROP), O(OP_DROP)}},
         {Node("plus", {Num(1), Node("id", {Node("comma", {Num(2), Num(3)})})}),
          {P(1), P(2), P(3), Err(3), O(OP_DROP), O(OP_DROP), O(OP_ADD)}},
         {"num[0,\"Infinity\"]", {P(std::numeric_limits<double>::infinity())}},
@@ -298,6 +348,37 @@ TEST_F(ME_Compiler, TreesCompileToExactSequences) {
         EXPECT_EQ(machine.Height(), 1u);
     }
     EXPECT_FALSE(mLibrary.mClient.mAskedNonAggregate);
+}
+
+TEST_F(ME_Compiler, FunctionElementsMapToOpcodesByName) {
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {"sin", OP_SIN},     {"cos", OP_COS},     {"tan", OP_TAN},     {"cot", OP_COT},
+        {"sec", OP_SEC},     {"csc", OP_CSC},     {"asin", OP_ASIN},   {"acos", OP_ACOS},
+        {"atan", OP_ATAN},   {"acot", OP_ACOT},   {"asec", OP_ASEC},   {"acsc", OP_ACSC},
+        {"sinh", OP_SINH},   {"cosh", OP_COSH},   {"tanh", OP_TANH},   {"coth", OP_COTH},
+        {"sech", OP_SECH},   {"csch", OP_CSCH},   {"asinh", OP_ASINH}, {"acosh", OP_ACOSH},
+        {"atanh", OP_ATANH}, {"acoth", OP_ACOTH}, {"asech", OP_ASECH}, {"acsch", OP_ACSCH},
+        {"sgn", OP_SGN},     {"abs", OP_ABS},     {"exp", OP_EXP},     {"ln", OP_LN},
+        {"log", OP_LOG10},   {"fact", OP_FACT},   {"neg", OP_NOT},     {"minus", OP_NEG},
+    };
+    for (const auto& [name, opcode] : cases) {
+        SCOPED_TRACE(name);
+        ExpectProgram(*Compile(Node(name, {Num(1)})), {P(1), O(opcode)});
+    }
+}
+
+TEST_F(ME_Compiler, DeepestReadableTreeCompiles) {
+    std::string text;
+    // Negations, the call, its parentheses and its argument: the deepest nesting read.
+    const int negations = ME_kMaxTextDepth - 3;
+    for (int i = 0; i < negations; ++i)
+        text += "minus[";
+    text += Call("mean", {kX}) + std::string(negations, ']');
+    const auto program = Compile(text);
+    EXPECT_EQ(program->mInstructions.size(), 5u + negations + 1);
+    TestMachine machine(mLibrary.mClient, {{"x", {1, 2, 6}}});
+    EXPECT_EQ(machine.Run(*program, 0).d, -3.0) << "an odd number of negations";
+    EXPECT_EQ(machine.Height(), 1u);
 }
 
 TEST_F(ME_Compiler, AggregateArgumentsBecomeSubprograms) {

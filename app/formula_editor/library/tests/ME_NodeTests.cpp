@@ -11,8 +11,12 @@
 
 namespace {
 
-ME_Node* Sum(ME_Node* a, ME_Node* b) { return ME_NewBinary(ME_KIND_plus, a, b); }
-ME_Node* Name(const char* text) { return ME_NewIdentifier(text); }
+ME_Node* Sum(ME_Node* a, ME_Node* b) {
+    return ME_NewBinary(ME_KIND_plus, a, b);
+}
+ME_Node* Name(const char* text) {
+    return ME_NewIdentifier(text);
+}
 
 void ExpectLinked(const ME_Node* node) {
     ASSERT_EQ(static_cast<std::size_t>(node->count), node->children.size());
@@ -39,14 +43,18 @@ TEST(ME_ElementTable, NamesKindsAndSyntax) {
         std::uint32_t glyph;
     };
     const Case cases[] = {
-        {"num", 4096, 6, 0, 0},          {"prompt", 4097, 6, 0, 0},       {"string", 4100, 6, 0, 0},
-        {"matrix", 4104, 0, 9, 0},       {"times", 4107, 5, 9, 0x9501},   {"plus", 4109, 5, 9, 0x2b01},
-        {"comma", 4111, 5, 9, 0x2c00},   {"cdot", 4147, 5, 9, 0x9500},    {"fact", 4149, 2, 1, 0x2101},
-        {"minus", 4154, 3, 1, 0x2d00},   {"sgn", 4179, 3, 1, 0},          {"log", 4180, 3, 9, 0},
-        {"sqrt", 4181, 3, 9, 0},         {"semicolon", 4200, 3, 1, 0x3b01}, {"int", 4205, 3, 9, 0xf200},
-        {"id", 4213, 4, 1, 0},           {"over", 4220, 1, 2, 0xa400},    {"sn", 4222, 1, 2, 0},
-        {"customfxn", 4240, 3, 1, 0},    {"aggfxn", 4241, 3, 0, 0},       {"if", 4242, 4, 3, 0},
-        {"switch", 4243, 4, 9, 0},       {"fxnlike", 4248, 3, 1, 0},
+        {"num", 4096, 6, 0, 0},        {"prompt", 4097, 6, 0, 0},
+        {"string", 4100, 6, 0, 0},     {"matrix", 4104, 0, 9, 0},
+        {"times", 4107, 5, 9, 0x9501}, {"plus", 4109, 5, 9, 0x2b01},
+        {"comma", 4111, 5, 9, 0x2c00}, {"cdot", 4147, 5, 9, 0x9500},
+        {"fact", 4149, 2, 1, 0x2101},  {"minus", 4154, 3, 1, 0x2d00},
+        {"sgn", 4179, 3, 1, 0},        {"log", 4180, 3, 9, 0},
+        {"sqrt", 4181, 3, 9, 0},       {"semicolon", 4200, 3, 1, 0x3b01},
+        {"int", 4205, 3, 9, 0xf200},   {"id", 4213, 4, 1, 0},
+        {"over", 4220, 1, 2, 0xa400},  {"sn", 4222, 1, 2, 0},
+        {"customfxn", 4240, 3, 1, 0},  {"aggfxn", 4241, 3, 0, 0},
+        {"if", 4242, 4, 3, 0},         {"switch", 4243, 4, 9, 0},
+        {"fxnlike", 4248, 3, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,8 +205,8 @@ TEST(ME_Tree, EqualityComparesValuesNamesAndFunctions) {
         {"other name", Name("x"), Name("y"), false},
         {"name and literal", Name("x"), literal, false},
         {"other kind", Sum(Name("a"), Name("b")), ME_NewBinary(ME_KIND_times, Name("a"), Name("b")), false},
-        {"other count", Sum(Name("a"), Name("b")), ME_NewTernary(ME_KIND_plus, Name("a"), Name("b"), Name("c")),
-         false},
+        {"other count", Sum(Name("a"), Name("b")),
+         ME_NewTernary(ME_KIND_plus, Name("a"), Name("b"), Name("c")), false},
         {"char style", ME_NewChar('a'), ME_NewChar('a'), false},
         {"same function", call(3, ""), call(3, ""), true},
         {"other function", call(0, ""), call(3, ""), false},

@@ -20,11 +20,11 @@ struct ME_TestFunction {
 };
 
 inline constexpr ME_TestFunction kTestFunctions[] = {
-    {"mean", true, true, 2},    // 0
-    {"zScore", true, false, 2}, // 1
-    {"count", true, true, 1},   // 2
-    {"max", false, false, 9},   // 3
-    {"random", false, false, 0},// 4
+    {"mean", true, true, 2},     // 0
+    {"zScore", true, false, 2},  // 1
+    {"count", true, true, 1},    // 2
+    {"max", false, false, 9},    // 3
+    {"random", false, false, 0}, // 4
 };
 inline constexpr int kMeanId = 0;
 inline constexpr int kZScoreId = 1;
@@ -36,7 +36,8 @@ inline constexpr int kRandomId = 4;
 /// names in mCaseDependent vary per case, and every cache slot request gets the next number.
 class ME_TestClient final : public MEClientCallbacks {
 public:
-    zo_CAttributeValue& GetIdentifierValue(zo_CAttributeValue& oResult, void*, std::int32_t, std::int32_t) override {
+    zo_CAttributeValue& GetIdentifierValue(zo_CAttributeValue& oResult, void*, std::int32_t,
+                                           std::int32_t) override {
         return oResult;
     }
     ME_RGBColor& GetNameColor(ME_RGBColor& oColor, const char*) override { return oColor; }
@@ -70,7 +71,9 @@ public:
         return false;
     }
     ME_RGBColor& GetFunctionColor(ME_RGBColor& oColor, std::int32_t) override { return oColor; }
-    bool IsAggregateFunction(std::int32_t iId) override { return iId >= 0 && iId < kCount && kTestFunctions[iId].aggregate; }
+    bool IsAggregateFunction(std::int32_t iId) override {
+        return iId >= 0 && iId < kCount && kTestFunctions[iId].aggregate;
+    }
     bool IsSummaryFunction(std::int32_t iId) override {
         mAskedNonAggregate |= !IsAggregateFunction(iId);
         return kTestFunctions[iId].summary;

@@ -97,6 +97,49 @@ TEST(ME_TextForm, TextsRoundTrip) {
     }
 }
 
+TEST(ME_TextForm, BuiltTreesReadBackEqual) {
+    ME_LibraryFixture library;
+    // (x' + "lit") / matrix of a decorated alpha and a call, with attributes on several nodes.
+    ME_Node* x = ME_NewIdentifier("x");
+    x->userX = -65536;
+    x->marginRight = 3;
+    x->breakMark = 2;
+    ME_Node* literal = ME_NewIdentifier("\"say \"hi\"\"");
+    ME_Node* sum = ME_NewBinary(ME_KIND_plus, x, literal);
+    sum->alignMark = 4;
+    ME_Node* alpha = ME_NewChar(0x1300);
+    alpha->charStyle = 2 | (3 << 2) | (1 << 4) | (1 << 6) | (2 << 7);
+    ME_Node* number = ME_NewNumber(-0.125);
+    ME_SetTyped(*number->number, "-0.125");
+    ME_Node* call = ME_NewUnary(ME_KIND_customfxn, ME_NewUnary(ME_KIND_id, number));
+    call->functionId = kMaxId;
+    ME_Node* matrix = ME_NewBinary(ME_KIND_matrix, alpha, call);
+    matrix->rows = 1;
+    matrix->columns = 2;
+    matrix->pointSize = 9 * 65536 + 32768;
+    matrix->weight = 200;
+    ME_Node* root = ME_NewBinary(ME_KIND_over, sum, matrix);
+
+    const std::string text = Write(root);
+    ME_Node* read = ME_ParseText(text);
+    ASSERT_NE(read, nullptr) << text;
+    ExpectWellFormed(read);
+    EXPECT_TRUE(ME_TreesEqual(root, read)) << text;
+    const ME_Node* readX = read->children[0]->children[0];
+    EXPECT_EQ(readX->userX, -65536);
+    EXPECT_EQ(readX->marginRight, 3);
+    EXPECT_EQ(readX->breakMark, 2);
+    EXPECT_EQ(read->children[0]->children[1]->name, "say \"hi\"");
+    EXPECT_EQ(read->children[0]->alignMark, 4);
+    EXPECT_EQ(read->children[1]->pointSize, matrix->pointSize);
+    EXPECT_EQ(read->children[1]->weight, 200);
+    EXPECT_EQ(read->children[1]->children[0]->charStyle, alpha->charStyle);
+    EXPECT_EQ(read->children[1]->children[1]->functionId, kMaxId);
+    EXPECT_EQ(Write(read), text);
+    ME_FreeNode(read);
+    ME_FreeNode(root);
+}
+
 TEST(ME_TextForm, ReadsFieldsAsTheWriterWroteThem) {
     ME_LibraryFixture library;
     ME_Node* call = ME_ParseText("customfxn\"mean\"[id[string[(**)\"x\"]]]");
@@ -156,12 +199,9 @@ TEST(ME_TextForm, AttributeNumbersAreTruncated) {
         std::uint8_t variant;
     };
     const Case cases[] = {
-        {"string[(*x2.7x*)\"x\"]", 2, 0},
-        {"string[(*x-2.7x*)\"x\"]", -2, 0},
-        {"string[(*x1e+05x*)\"x\"]", 100000, 0},
-        {"string[(*i258i*)\"x\"]", 0, 2},
-        {"string[(*x12junkx*)\"x\"]", 12, 0},
-        {"string[(*xx*)\"x\"]", 0, 0},
+        {"string[(*x2.7x*)\"x\"]", 2, 0},        {"string[(*x-2.7x*)\"x\"]", -2, 0},
+        {"string[(*x1e+05x*)\"x\"]", 100000, 0}, {"string[(*i258i*)\"x\"]", 0, 2},
+        {"string[(*x12junkx*)\"x\"]", 12, 0},    {"string[(*xx*)\"x\"]", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -180,13 +220,15 @@ TEST(ME_TextForm, NumbersAreNormalised) {
         const char* written;
     };
     const Case cases[] = {
-        {"num[0.1,\"0.10\"]", "num[0.1,\"0.10\"]"},                     // the typed text still gives the value
-        {"num[2.5,\"7\"]", "num[2.5,\"2.5\"]"},                         // retyped from the value
-        {"num[1e+20,\"\"]", "sn[num[1,\"1\"],num[20,\"20\"]]"},         // exponent: mantissa and exponent
+        {"num[0.1,\"0.10\"]", "num[0.1,\"0.10\"]"},             // the typed text still gives the value
+        {"num[2.5,\"7\"]", "num[2.5,\"2.5\"]"},                 // retyped from the value
+        {"num[1e+20,\"\"]", "sn[num[1,\"1\"],num[20,\"20\"]]"}, // exponent: mantissa and exponent
         {"num[1.5e-07,\"\"]", "sn[num[1.5,\"1.5\"],num[-7,\"-7\"]]"},
         {"num[123456789,\"\"]", "sn[num[1.23456789,\"1.2345679\"],num[8,\"8\"]]"},
-        {"num[3,\" 3\"]", "num[3,\" 3\"]"},                             // leading blanks are skipped
-        {"num[ 4,\"4\"]", "num[4,\"4\"]"},                              // number fields take leading blanks
+        {"num[3,\" 3\"]", "num[3,\" 3\"]"}, // leading blanks are skipped
+        {"num[ 4,\"4\"]", "num[4,\"4\"]"},  // number fields take leading blanks
+        // The face of a sum is not read back from its empty attribute group.
+        {"plus[(**)string[(**)\"x\"],num[1,\"1\"]]", "plus[string[(**)\"x\"],num[1,\"1\"]]"},
         {"plus[num[1,\"1\"],num[2,\"2\"]]xyz", "plus[num[1,\"1\"],num[2,\"2\"]]"},
     };
     for (const Case& c : cases) {
@@ -218,34 +260,34 @@ TEST(ME_TextForm, MalformedTextsAreRejected) {
     bigMatrix += "]";
     const std::string cases[] = {
         "",
-        "plus[ num[1,\"1\"],num[2,\"2\"]]",        // a blank after '['
-        "PLUS[]",                                  // element names are case-sensitive
-        "plus[num[1,\"1\"]",                       // missing ']'
+        "plus[ num[1,\"1\"],num[2,\"2\"]]", // a blank after '['
+        "PLUS[]",                           // element names are case-sensitive
+        "plus[num[1,\"1\"]",                // missing ']'
         "plus[num[1,\"1\"],num[2,\"2\"]",
-        "string[(**)\"abc",                        // unterminated string
-        "string[(**)\"" + longName + "\"]",        // over 99 characters
-        "num[1,\"1234567890123456789012345\"]",    // typed text over 24 characters
-        "over[num[1,\"1\"]]",                      // too few children
+        "string[(**)\"abc",                     // unterminated string
+        "string[(**)\"" + longName + "\"]",     // over 99 characters
+        "num[1,\"1234567890123456789012345\"]", // typed text over 24 characters
+        "over[num[1,\"1\"]]",                   // too few children
         "over[]",
         "over[num[1,\"1\"],num[2,\"2\"],num[3,\"3\"]]",
         "plus[]",
         "if[num[1,\"1\"],num[2,\"2\"]]",
         "customfxn\"mean\"[]",
-        "num[1,\"1\",num[2,\"2\"]]",               // an atom with a child
-        "matrix[2,2,num[1,\"1\"]]",                // cells other than rows x columns
+        "num[1,\"1\",num[2,\"2\"]]", // an atom with a child
+        "matrix[2,2,num[1,\"1\"]]",  // cells other than rows x columns
         "matrix[0,0,]",
-        bigMatrix,                                 // more than 100 rows
+        bigMatrix, // more than 100 rows
         "indexes[1,1,num[1,\"1\"]]",
         "switch[num[1,\"1\"],num[2,\"2\"],num[3,\"3\"]]",
         "char[zzz]",
         "char[]",
-        "num[1e999,\"1\"]",                        // beyond the double range
-        "string[(*x99999999999x*)\"x\"]",          // beyond the field's range
+        "num[1e999,\"1\"]",               // beyond the double range
+        "string[(*x99999999999x*)\"x\"]", // beyond the field's range
         "string[(*s1e9s*)\"x\"]",
-        "string[(*x1\"x\"]",                       // number field without terminator
+        "string[(*x1\"x\"]", // number field without terminator
         "plus[num[1,\"1\"],]",
-        "string[(*yy*x1x)\"x\"]",                  // attributes out of order
-        "customfxn[id[num[1,\"1\"]]]",             // no function name
+        "string[(*yy*x1x)\"x\"]",      // attributes out of order
+        "customfxn[id[num[1,\"1\"]]]", // no function name
         deep,
     };
     for (const std::string& text : cases) {

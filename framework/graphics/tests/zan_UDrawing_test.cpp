@@ -1,0 +1,253 @@
+// Tests of the drawing routines: lines, rectangles, the small utilities, text placement and measurement.
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/graphics/zan_CTextMetrics.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/graphics/zan_UDrawingUtilities.h"
+#include "framework/graphics/zan_URotatedText.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::uint32_t kBlack = 0x00000000;
+
+struct Fixture {
+    explicit Fixture(int iWidth = 64, int iHeight = 64) : surface(iWidth, iHeight) {}
+    zan_win_CImageSurface surface;
+    zan_win_CDeviceContext device{surface};
+    zan_CPaintCanvas canvas{device};
+    zan_CGraphicsContext context{canvas};
+
+    std::string Row(int iY, int iFrom, int iTo)
+    {
+        std::string row;
+        for (int x = iFrom; x < iTo; ++x) {
+            const std::uint32_t pixel = surface.GetPixel(x, iY);
+            row += pixel == kBlack ? '#' : pixel == kWhite ? '.' : '?';
+        }
+        return row;
+    }
+    zan_SRect Ink()
+    {
+        zan_SRect box;
+        for (int y = 0; y < surface.GetHeight(); ++y) {
+            for (int x = 0; x < surface.GetWidth(); ++x) {
+                if (surface.GetPixel(x, y) != kWhite) {
+                    box.Union({double(x), double(y), x + 1.0, y + 1.0});
+                }
+            }
+        }
+        return box;
+    }
+    void Clear()
+    {
+        zan_DrawRect(context, {0, 0, 1e4, 1e4}, zan_kPaintFill, zan_kWhiteFill, zan_kDefaultPen);
+    }
+};
+
+TEST(zan_DrawRect, FillCoversExactlyTheRectangleFrameCoversItsEdges)
+{
+    Fixture f;
+    zan_DrawRect(f.context, {1, 0, 5, 2}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
+    zan_DrawRect(f.context, {1, 3, 6, 6}, zan_kPaintFrame, zan_kSolidBlackStyle, zan_kDefaultPen);
+    zan_DrawRect(f.context, {1, 7, 5, 9}, 0, zan_kSolidBlackStyle, zan_kDefaultPen); // mode 0
+    zan_DrawRect(f.context, {5, 7, 1, 9}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen); // empty
+    const std::vector<std::string> expected = {".####..", ".####..", ".......", ".#####.", ".#...#.",
+                                               ".#####.", ".......", ".......", "......."};
+    for (int y = 0; y < 9; ++y) {
+        EXPECT_EQ(f.Row(y, 0, 7), expected[static_cast<std::size_t>(y)]) << y;
+    }
+}
+
+TEST(zan_DrawLine, FarSegmentsAreClippedNotWrappedOrLost)
+{
+    Fixture f;
+    // From far left to far right through row 10: the visible part must still be drawn.
+    zan_DrawLine(f.context, {-1e7, 10}, {1e7, 10}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
+    EXPECT_EQ(f.Row(10, 0, 64), std::string(64, '#'));
+    // A steep line from far above: its direction is kept, so it crosses row 30 at x = 20.
+    zan_DrawLine(f.context, {20 - 1e6, 30 - 1e6}, {40, 50}, zan_kPaintFill, zan_kSolidBlackStyle,
+                 zan_kDefaultPen);
+    EXPECT_EQ(f.surface.GetPixel(20, 30), kBlack);
+    EXPECT_EQ(f.surface.GetPixel(39, 49), kBlack);
+    // Entirely outside, NaN, or mode 0: nothing.
+    f.Clear();
+    zan_DrawLine(f.context, {-1e6, -5}, {-1e5, 50}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
+    zan_DrawLine(f.context, {1, 1}, {std::nan(""), 20}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
+    zan_DrawLine(f.context, {1, 1}, {20, 1}, 0, zan_kSolidBlackStyle, zan_kDefaultPen);
+    EXPECT_TRUE(f.Ink().IsEmpty());
+}
+
+TEST(zan_DrawingUtilities, TriangleSidesBordersAndBands)
+{
+    Fixture f;
+    zan_DrawDownTriangle(f.context, {2, 0}, 4); // rows of 4, 2 and 0 pixels
+    EXPECT_EQ(f.Row(0, 0, 8), "..####..");
+    EXPECT_EQ(f.Row(1, 0, 8), "...##...");
+    EXPECT_EQ(f.Row(2, 0, 8), "........");
+    zan_DrawDownTriangle(f.context, {2, 4}, -1); // none
+    EXPECT_EQ(f.Row(4, 0, 8), "........");
+
+    f.Clear();
+    zan_DrawRectSides(f.context, {1, 1, 6, 5}, 1 | 8, zan_kSolidBlackStyle); // top and left
+    EXPECT_EQ(f.Row(1, 0, 8), ".#####..");
+    EXPECT_EQ(f.Row(3, 0, 8), ".#......");
+    EXPECT_EQ(f.Row(5, 0, 8), "........");
+
+    f.Clear();
+    zan_FillRectDifference(f.context, {0, 0, 6, 6}, {2, 2, 4, 4}, zan_kSolidBlackStyle, zan_kDefaultPen);
+    EXPECT_EQ(f.Row(1, 0, 7), "######.");
+    EXPECT_EQ(f.Row(2, 0, 7), "##..##.");
+    EXPECT_EQ(f.Row(4, 0, 7), "######.");
+
+    f.Clear();
+    zan_DrawBorderSides(f.context, {0, 0, 10, 10}, {0, 1, 0, 0}, zan_kSolidBlackStyle, zan_kSolidBlackStyle,
+                        zan_kSolidBlackStyle, zan_kSolidBlackStyle);
+    EXPECT_EQ(f.Row(1, 0, 11), ".#########."); // the top side only, from (L + 1) to (R − Wr)
+    EXPECT_EQ(f.Ink(), zan_SRect(1, 1, 10, 2));
+}
+
+TEST(zan_DrawTextAt, EveryAlignmentKindPlacesTheTextBox)
+{
+    Fixture f(300, 200);
+    const zan_STextStyle style("Arial", 30.0);
+    const zan_CString text("Hxy");
+    const zan_SPoint size = zan_MeasureText(f.context, text, style);
+    EXPECT_NEAR(size.v, 30.0, 1.0);
+    zan_CGdiStateSaver font(f.context, style);
+    const zan_CTextMetrics metrics(f.context);
+    EXPECT_NEAR(metrics.GetHeight(), size.v, 1.0); // metrics agree with measurement
+    EXPECT_TRUE(metrics.HasHeight());
+    EXPECT_GE(metrics.GetLineHeight(), metrics.GetHeight());
+    EXPECT_DOUBLE_EQ(metrics.EstimateWidth(text), 3 * metrics.GetAveCharWidth());
+
+    const zan_SPoint anchor(150, 100);
+    const zan_CTextAlignment kinds[] = {
+        {zan_kTextLeft, zan_kTextTop},      {zan_kTextRight, zan_kTextTop},     {zan_kTextCenter, zan_kTextTop},
+        {zan_kTextLeft, zan_kTextMiddle},   {zan_kTextRight, zan_kTextMiddle},  {zan_kTextCenter, zan_kTextMiddle},
+        {zan_kTextCenter, zan_kTextBottom}, {zan_kTextLeft, zan_kTextBaseline},
+    };
+    for (const zan_CTextAlignment& alignment : kinds) {
+        SCOPED_TRACE(testing::Message() << alignment.GetHorizontalKind() << "/" << alignment.GetVerticalKind());
+        f.Clear();
+        zan_DrawTextAt(f.context, text, anchor, style, alignment, zan_kPaintFrame,
+                       zan_SFillStyle(zan_kBlackColor, zan_kWhiteColor, zan_kFillTransparent), zan_kDefaultPen);
+        zan_SRect box;
+        alignment.GetTextBounds(box, anchor, size, metrics.GetAscent());
+        box.Inset(-1.5, -1.5);
+        const zan_SRect ink = f.Ink();
+        ASSERT_FALSE(ink.IsEmpty());
+        EXPECT_TRUE(box.ContainsRect(ink)) << ink.left << "," << ink.top << "," << ink.right << "," << ink.bottom;
+        EXPECT_GT(ink.Width(), size.h * 0.7); // the text fills its box's width
+    }
+    f.Clear();
+    zan_DrawTextAt(f.context, text, anchor, style, kinds[0], 0, zan_kSolidBlackStyle, zan_kDefaultPen);
+    zan_DrawTextAt(f.context, zan_CString(), anchor, style, kinds[0], 1, zan_kSolidBlackStyle, zan_kDefaultPen);
+    EXPECT_TRUE(f.Ink().IsEmpty());
+}
+
+TEST(zan_DrawRotatedText, QuarterTurnsReadDownAndUp)
+{
+    Fixture f(200, 300);
+    const zan_STextStyle style("Arial", 20.0);
+    const zan_CString text("HHHHHHHH");
+    const zan_SPoint size = zan_MeasureText(f.context, text, style);
+    const zan_CTextAlignment centred(zan_kTextCenter, zan_kTextMiddle);
+    for (const std::int32_t kind : {zan_kRotateDown, zan_kRotateUp}) {
+        SCOPED_TRACE(kind);
+        f.Clear();
+        const zan_STextRotation rotation(kind);
+        zan_DrawRotatedText(f.context, text, {100, 150}, style, centred, zan_kPaintFrame,
+                            zan_SFillStyle(zan_kBlackColor, zan_kWhiteColor, 1), zan_kDefaultPen, rotation);
+        const zan_SRect ink = f.Ink();
+        EXPECT_NEAR(ink.Height(), size.h, size.h * 0.15); // along the reading direction
+        EXPECT_LT(ink.Width(), size.v);
+        EXPECT_NEAR(ink.GetCenter().v, 150, 3);
+        EXPECT_NEAR(ink.GetCenter().h, 100, 4);
+    }
+    // A turned style measures its unrotated extent.
+    const zan_SPoint turned = zan_MeasureText(f.context, text, zan_STextStyle("Arial", 20.0, 0, 90.0));
+    EXPECT_NEAR(turned.h, size.h, 0.5);
+    f.Clear();
+    zan_DrawRotatedText(f.context, zan_CString(), {100, 150}, style, centred, 1, zan_kSolidBlackStyle,
+                        zan_kDefaultPen, zan_STextRotation(zan_kRotateUp));
+    EXPECT_TRUE(f.Ink().IsEmpty());
+}
+
+TEST(zan_TruncateTextToWidth, ShortensWithDotsAndLeavesFittingTextAlone)
+{
+    Fixture f;
+    const zan_STextStyle style("Arial", 14.0);
+    const zan_CString full("A rather long label for an axis");
+    const double fullWidth = zan_MeasureText(f.context, full, style).h;
+
+    zan_CString fits = full;
+    zan_TruncateTextToWidth(f.context, fullWidth + 0.5, style, fits);
+    EXPECT_EQ(fits, full);
+
+    zan_CString cut = full;
+    zan_TruncateTextToWidth(f.context, fullWidth / 2, style, cut);
+    ASSERT_GT(cut.GetLength(), 3);
+    EXPECT_EQ(cut.View().substr(static_cast<std::size_t>(cut.GetLength() - 3)), "...");
+    EXPECT_EQ(full.View().substr(0, static_cast<std::size_t>(cut.GetLength() - 3)),
+              cut.View().substr(0, static_cast<std::size_t>(cut.GetLength() - 3)));
+    EXPECT_LE(zan_MeasureText(f.context, cut, style).h, fullWidth / 2);
+    // One more character would not have fitted.
+    zan_CString longer(full.CStr(), cut.GetLength() - 2);
+    longer.Append("...");
+    EXPECT_GT(zan_MeasureText(f.context, longer, style).h, fullWidth / 2);
+
+    zan_CString nothing = full;
+    zan_TruncateTextToWidth(f.context, 0.0, style, nothing);
+    EXPECT_TRUE(nothing.IsEmpty());
+
+    zan_CString accents("\xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9"); // UTF-8
+    zan_TruncateTextToWidth(f.context, zan_MeasureText(f.context, accents, style).h * 0.6, style, accents);
+    ASSERT_GT(accents.GetLength(), 3);
+    const std::int32_t kept = accents.GetLength() - 3;
+    for (std::int32_t i = 0; i < kept; ++i) {
+        if (static_cast<unsigned char>(*accents.CharAt(i)) == 0xC3u) { // every lead byte keeps its follower
+            ASSERT_LT(i + 1, kept) << "cut inside a character";
+            EXPECT_EQ(static_cast<unsigned char>(*accents.CharAt(i + 1)) & 0xC0u, 0x80u);
+        }
+    }
+}
+
+TEST(zan_DrawTextInBox, WrapsInsideTheBox)
+{
+    Fixture f(200, 200);
+    const zan_STextStyle style("Arial", 14.0);
+    const zan_CString text("one two three four five six seven eight nine ten");
+    zan_DrawTextInBox(f.context, text, {10, 10, 90, 190}, style, zan_CTextAlignment(), 1,
+                      zan_SFillStyle(zan_kBlackColor, zan_kWhiteColor, 1), zan_kDefaultPen);
+    const zan_SRect ink = f.Ink();
+    EXPECT_TRUE(zan_SRect(10, 10, 90, 190).ContainsRect(ink));
+    EXPECT_GT(ink.Height(), 3 * 14); // several lines
+}
+
+TEST(zan_SDefaultTextStyles, StandardStylesAndFonts)
+{
+    const auto& standard = zan_GetStandardTextStyles();
+    EXPECT_EQ(standard[0].mFontName, zan_CString("Arial"));
+    EXPECT_EQ(standard[1].mSize, 18.0);
+    EXPECT_EQ(standard[2].mFontName, zan_CString("Courier New"));
+    EXPECT_EQ(standard[3].mSize, 18.0);
+    EXPECT_TRUE(zan_GetDefaultTextStyles().GetBoldStyle().IsBold());
+    EXPECT_EQ(zan_GetDefaultTextSize(), 14.0);
+    // Courier New is monospaced: the metric-compatible face measures every character alike.
+    const zan_SPoint narrow = zan_MeasureTextOnScreen(zan_CString("iiii"), standard[2]);
+    const zan_SPoint wide = zan_MeasureTextOnScreen(zan_CString("WWWW"), standard[2]);
+    EXPECT_DOUBLE_EQ(narrow.h, wide.h);
+    EXPECT_LT(zan_MeasureTextOnScreen(zan_CString("iiii"), standard[0]).h,
+              zan_MeasureTextOnScreen(zan_CString("WWWW"), standard[0]).h);
+}
+
+} // namespace

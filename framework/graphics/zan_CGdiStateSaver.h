@@ -1,0 +1,63 @@
+// zan_CGdiStateSaver: selects the pen, brush and font a drawing needs and puts the previous ones back.
+#pragma once
+
+#include "zan_SFillStyle.h"
+#include "zan_SPenStyle.h"
+#include "zan_STextStyle.h"
+
+#include "platform/zan_win_CBrush.h"
+#include "platform/zan_win_CFont.h"
+#include "platform/zan_win_CPen.h"
+
+#include <cstdint>
+
+class zan_CGraphicsContext;
+
+/// Paint mode bits: frame (outline with the pen) and fill (inside with the brush).
+inline constexpr std::int32_t zan_kPaintFrame = 1;
+inline constexpr std::int32_t zan_kPaintFill = 2;
+
+/// Scope object of one drawing operation: builds the pen, brush and font from the style records and the
+/// paint mode, selects them into the context's device with the colours and modes that go with them, and
+/// at its end selects back exactly what was there before and deletes what it made. Savers nest.
+class zan_CGdiStateSaver {
+public:
+    /// Pen and brush.
+    zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
+                       std::int32_t iPaintMode);
+    /// Font only (text measuring and simple text drawing).
+    zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_STextStyle& iTextStyle);
+    /// Pen, brush and font (text in boxes).
+    zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
+                       const zan_STextStyle& iTextStyle, std::int32_t iPaintMode);
+    zan_CGdiStateSaver(const zan_CGdiStateSaver&) = delete;
+    zan_CGdiStateSaver& operator=(const zan_CGdiStateSaver&) = delete;
+    ~zan_CGdiStateSaver();
+
+private:
+    void PrivInit();
+    void PrivSelectPen(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen, std::int32_t iPaintMode);
+    void PrivSelectBrush(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen, std::int32_t iPaintMode);
+    void PrivSelectFont(const zan_STextStyle& iTextStyle);
+    void PrivRestoreFont();
+    void PrivRestoreBrush();
+    void PrivRestorePen();
+
+    zan_CGraphicsContext* mContext;
+    zan_win_CPen mPen;
+    zan_win_CBrush mBrush;
+    zan_win_CFont mFont;
+    const zan_win_CPen* mPreviousPen = nullptr;
+    const zan_win_CBrush* mPreviousBrush = nullptr;
+    const zan_win_CFont* mPreviousFont = nullptr;
+    std::int64_t mPreviousBkColor = -1;
+    std::int64_t mPreviousTextColor = -1;
+    std::int32_t mPreviousRop = -1;
+    std::int32_t mPreviousBkMode = -1;
+};
+
+/// Fills the font object from the text style for the context: cell height = trunc(size × the context's
+/// vertical scale, × 0.8 when printing), escapement = 10 × angle rounded half to even; true when a font
+/// was made.
+bool zan_CreateFontForStyle(const zan_CGraphicsContext& iContext, const zan_STextStyle& iTextStyle,
+                            zan_win_CFont& ioFont);

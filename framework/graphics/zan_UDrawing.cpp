@@ -1,0 +1,302 @@
+// zan_UDrawing: the drawing routines every view draws with, and text measurement.
+#include "zan_UDrawing.h"
+
+#include "zan_CGraphicsContext.h"
+#include "zan_CTemporaryCanvas.h"
+
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_UGdi.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Clips the segment to the device range (Liang–Barsky); false when nothing of it lies inside.
+bool PrivClipSegment(zan_SPoint& ioFrom, zan_SPoint& ioTo)
+{
+    constexpr double kLow = -32768.0;
+    constexpr double kHigh = 32767.0;
+    if (!zan_SRect(ioFrom, ioTo).IsFinite()) {
+        return false;
+    }
+    const double dx = ioTo.h - ioFrom.h;
+    const double dy = ioTo.v - ioFrom.v;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ioFrom.h - kLow, kHigh - ioFrom.h, ioFrom.v - kLow, kHigh - ioFrom.v};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    const zan_SPoint from = ioFrom;
+    ioFrom = zan_SPoint(from.h + t0 * dx, from.v + t0 * dy);
+    ioTo = zan_SPoint(from.h + t1 * dx, from.v + t1 * dy);
+    return true;
+}
+
+int PrivPlatformTextAlign(const zan_CTextAlignment& iAlignment)
+{
+    int flags = zan_win_UGdi::kTextAlignLeft;
+    if (iAlignment.GetHorizontalKind() == zan_kTextRight) {
+        flags = zan_win_UGdi::kTextAlignRight;
+    } else if (iAlignment.GetHorizontalKind() == zan_kTextCenter) {
+        flags = zan_win_UGdi::kTextAlignCenter;
+    }
+    if (iAlignment.GetVerticalKind() == zan_kTextBottom) {
+        flags |= zan_win_UGdi::kTextAlignBottom;
+    } else if (iAlignment.GetVerticalKind() == zan_kTextBaseline) {
+        flags |= zan_win_UGdi::kTextAlignBaseline;
+    }
+    return flags;
+}
+
+// The text's extent with the font already selected, in context units.
+zan_SPoint PrivMeasureSelected(zan_CGraphicsContext& iContext, const zan_CString& iText)
+{
+    zan_win_CDeviceContext* device = iContext.GetDevice();
+    if (device == nullptr) {
+        return zan_kZeroPoint;
+    }
+    double width = 0.0;
+    double height = 0.0;
+    device->GetTextExtent(iText.View(), width, height);
+    zan_SPoint size(width, height);
+    iContext.InverseScaleVector(size);
+    return size;
+}
+
+} // namespace
+
+void zan_DrawLine(zan_CGraphicsContext& iContext, const zan_SPoint& iFrom, const zan_SPoint& iTo,
+                  std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
+{
+    zan_win_CDeviceContext* device = iContext.GetHDC();
+    if (iPaintMode == 0 || device == nullptr) {
+        return;
+    }
+    // A line is an outline: drawn with a pen in the fill's foreground colour.
+    const zan_CGdiStateSaver saver(iContext, iFill, iPen, zan_kPaintFrame);
+    zan_SPoint from = iFrom;
+    zan_SPoint to = iTo;
+    iContext.MapPoint(from);
+    iContext.MapPoint(to);
+    if (!PrivClipSegment(from, to)) {
+        return;
+    }
+    const zan_win_SIntPoint a = from.ToIntPoint();
+    const zan_win_SIntPoint b = to.ToIntPoint();
+    device->MoveTo(a.x, a.y);
+    device->LineTo(b.x, b.y);
+}
+
+namespace {
+
+enum class EShape { kRect, kOval, kRoundRect };
+
+void PrivDrawShape(EShape iShape, zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
+                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen, const zan_SPoint& iCornerSize)
+{
+    zan_win_CDeviceContext* device = iContext.GetHDC();
+    if (iPaintMode == 0 || iRect.IsEmpty() || device == nullptr) {
+        return;
+    }
+    const zan_CGdiStateSaver saver(iContext, iFill, iPen, iPaintMode);
+    zan_SRect rect = iRect;
+    iContext.MapRect(rect);
+    rect.Normalize();
+    zan_win_SIntRect r = rect.ToIntRect();
+    // Without a pen the device fills one pixel less to the right and bottom: widen to cover the rectangle.
+    if ((iPaintMode & zan_kPaintFrame) == 0) {
+        r.right += 1;
+        r.bottom += 1;
+    }
+    switch (iShape) {
+    case EShape::kRect:
+        device->Rectangle(r.left, r.top, r.right, r.bottom);
+        break;
+    case EShape::kOval:
+        device->Ellipse(r.left, r.top, r.right, r.bottom);
+        break;
+    case EShape::kRoundRect: {
+        zan_SPoint corner = iCornerSize;
+        iContext.ScaleVector(corner);
+        const zan_win_SIntPoint c = corner.ToIntPoint();
+        device->RoundRect(r.left, r.top, r.right, r.bottom, c.x, c.y);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void zan_DrawRect(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
+                  const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
+{
+    PrivDrawShape(EShape::kRect, iContext, iRect, iPaintMode, iFill, iPen, zan_kZeroPoint);
+}
+
+void zan_DrawOval(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
+                  const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
+{
+    PrivDrawShape(EShape::kOval, iContext, iRect, iPaintMode, iFill, iPen, zan_kZeroPoint);
+}
+
+void zan_DrawRoundRect(zan_CGraphicsContext& iContext, const zan_SPoint& iCornerSize, const zan_SRect& iRect,
+                       std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
+{
+    PrivDrawShape(EShape::kRoundRect, iContext, iRect, iPaintMode, iFill, iPen, iCornerSize);
+}
+
+void zan_DrawRegion(zan_CGraphicsContext& iContext, const zan_CRegion& iRegion, std::int32_t iPaintMode,
+                    const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
+{
+    zan_win_CDeviceContext* device = iContext.GetHDC();
+    if (iPaintMode == 0 || device == nullptr || iRegion.GetHandle() == nullptr || iRegion.IsEmpty()) {
+        return;
+    }
+    const zan_CGdiStateSaver saver(iContext, iFill, iPen, iPaintMode);
+    if ((iPaintMode & zan_kPaintFill) != 0 && device->GetCurrentBrush() != nullptr) {
+        device->FillRgn(*iRegion.GetHandle(), *device->GetCurrentBrush());
+    }
+    if ((iPaintMode & zan_kPaintFrame) != 0) {
+        zan_win_CBrush frame;
+        frame.CreateSolidBrush(device->GetTextColor());
+        device->FrameRgn(*iRegion.GetHandle(), frame, 1, 1);
+    }
+}
+
+void zan_DrawTextAt(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_SPoint& iPoint,
+                    const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment, std::int32_t iPaintMode,
+                    const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
+{
+    zan_win_CDeviceContext* device = iContext.GetHDC();
+    if (iPaintMode == 0 || iText.IsEmpty() || device == nullptr) {
+        return;
+    }
+    const zan_CGdiStateSaver saver(iContext, iFill, iPen, iStyle, iPaintMode);
+    zan_SPoint size = zan_kZeroPoint;
+    double ascent = 0.0;
+    if (iAlignment.NeedsTextSize()) {
+        size = PrivMeasureSelected(iContext, iText);
+    }
+    if (iAlignment.NeedsAscent()) {
+        zan_win_STextMetric metric;
+        device->GetTextMetrics(metric);
+        ascent = metric.ascent / iContext.GetTransform().GetScaleV();
+    }
+    zan_SPoint point = iPoint;
+    iAlignment.AdjustDrawPoint(size, ascent, point);
+    const int previousAlign = device->SetTextAlign(PrivPlatformTextAlign(iAlignment));
+    iContext.MapPoint(point);
+    const zan_win_SIntPoint at = point.ToIntPoint();
+    device->TextOut(at.x, at.y, iText.View());
+    device->SetTextAlign(previousAlign);
+}
+
+void zan_DrawTextInBox(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_SRect& iRect,
+                       const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment,
+                       std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
+{
+    zan_win_CDeviceContext* device = iContext.GetHDC();
+    if (iPaintMode == 0 || iText.IsEmpty() || device == nullptr) {
+        return;
+    }
+    const zan_CGdiStateSaver saver(iContext, iFill, iPen, iStyle, iPaintMode);
+    zan_SRect rect = iRect;
+    iContext.MapRect(rect);
+    rect.Normalize();
+    zan_win_SIntRect box = rect.ToIntRect();
+    int flags = zan_win_UGdi::kDrawTextWordBreak;
+    if (iAlignment.GetHorizontalKind() == zan_kTextRight) {
+        flags |= zan_win_UGdi::kDrawTextRight;
+    } else if (iAlignment.GetHorizontalKind() == zan_kTextCenter) {
+        flags |= zan_win_UGdi::kDrawTextCenter;
+    }
+    if (iAlignment.GetVerticalKind() == zan_kTextBottom) {
+        flags |= zan_win_UGdi::kDrawTextBottom;
+    } else if (iAlignment.GetVerticalKind() == zan_kTextMiddle) {
+        flags |= zan_win_UGdi::kDrawTextVCenter;
+    }
+    device->DrawText(iText.View(), box, flags);
+}
+
+zan_SPoint zan_MeasureText(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_STextStyle& iStyle)
+{
+    const zan_CGdiStateSaver saver(iContext, iStyle);
+    return PrivMeasureSelected(iContext, iText);
+}
+
+void zan_MeasureText(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_STextStyle& iStyle,
+                     zan_SPoint& oSize)
+{
+    oSize = zan_MeasureText(iContext, iText, iStyle);
+}
+
+zan_SPoint zan_MeasureTextOnScreen(const zan_CString& iText, const zan_STextStyle& iStyle)
+{
+    static zan_CTemporaryCanvas canvas;
+    zan_CGraphicsContext context(canvas);
+    return zan_MeasureText(context, iText, iStyle);
+}
+
+void zan_MeasureTextOnScreen(const zan_CString& iText, const zan_STextStyle& iStyle, zan_SPoint& oSize)
+{
+    oSize = zan_MeasureTextOnScreen(iText, iStyle);
+}
+
+void zan_TruncateTextToWidth(zan_CGraphicsContext& iContext, double iWidth, const zan_STextStyle& iStyle,
+                             zan_CString& ioText)
+{
+    if (ioText.IsEmpty()) {
+        return;
+    }
+    const zan_CGdiStateSaver saver(iContext, iStyle);
+    if (PrivMeasureSelected(iContext, ioText).h <= iWidth) {
+        return;
+    }
+    // Character boundaries of the UTF-8 text: the longest prefix whose text with "..." fits wins.
+    const std::string_view text = ioText.View();
+    std::vector<std::int32_t> cuts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0u) != 0x80u) {
+            cuts.push_back(static_cast<std::int32_t>(i));
+        }
+    }
+    const auto fits = [&](std::int32_t iCut) {
+        zan_CString candidate(text.data(), iCut);
+        candidate.Append("...");
+        return PrivMeasureSelected(iContext, candidate).h <= iWidth;
+    };
+    std::size_t low = 0; // cuts[low] fits (when any does)
+    if (!fits(cuts[0])) {
+        ioText.Clear();
+        return;
+    }
+    std::size_t high = cuts.size(); // no cut at or beyond high is known to fit
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (fits(cuts[middle])) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    zan_CString result(text.data(), cuts[low]);
+    result.Append("...");
+    ioText = result;
+}

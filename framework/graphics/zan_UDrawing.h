@@ -1,0 +1,58 @@
+// zan_UDrawing: the drawing routines every view draws with, and text measurement.
+#pragma once
+
+#include "zan_CGdiStateSaver.h"
+#include "zan_CRegion.h"
+#include "zan_CTextAlignment.h"
+#include "zan_SFillStyle.h"
+#include "zan_SPenStyle.h"
+#include "zan_STextStyle.h"
+
+#include "framework/core/zan_CString.h"
+
+class zan_CGraphicsContext;
+
+/// A line from one point to the other (context coordinates) in the fill's foreground colour with the
+/// pen's width and dash; mode 0 draws nothing. The segment is clipped to the device range first, so a
+/// line reaching beyond ±32767 keeps its direction. With the inverting fill, drawing it twice removes it.
+void zan_DrawLine(zan_CGraphicsContext& iContext, const zan_SPoint& iFrom, const zan_SPoint& iTo,
+                  std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+/// Frames (mode bit 0) and/or fills (bit 1) the rectangle; an empty rectangle draws nothing. A fill-only
+/// rectangle covers exactly its device pixels (right and bottom edges outside).
+void zan_DrawRect(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
+                  const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+/// The ellipse inside the rectangle, framed and/or filled.
+void zan_DrawOval(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
+                  const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+/// The rectangle with rounded corners of the corner size (width, height of the corner ellipse).
+void zan_DrawRoundRect(zan_CGraphicsContext& iContext, const zan_SPoint& iCornerSize, const zan_SRect& iRect,
+                       std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+/// The region (device units): bit 0 frames it one pixel wide in the pen colour, bit 1 fills it with the
+/// fill style; an empty region draws nothing.
+void zan_DrawRegion(zan_CGraphicsContext& iContext, const zan_CRegion& iRegion, std::int32_t iPaintMode,
+                    const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+
+/// Text at the point, placed by the alignment, in the style's font and the fill's colours (fill mode 1:
+/// no background); mode 0 or an empty text draws nothing.
+void zan_DrawTextAt(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_SPoint& iPoint,
+                    const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment, std::int32_t iPaintMode,
+                    const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+/// Text word-wrapped inside the rectangle, placed by the alignment's kinds; a paint mode of 0 draws
+/// nothing.
+void zan_DrawTextInBox(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_SRect& iRect,
+                       const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment,
+                       std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+
+/// Width (h) and height (v) of the text in the style on the context, in context units; a rotated style
+/// gives the unrotated extent.
+[[nodiscard]] zan_SPoint zan_MeasureText(zan_CGraphicsContext& iContext, const zan_CString& iText,
+                                         const zan_STextStyle& iStyle);
+void zan_MeasureText(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_STextStyle& iStyle,
+                     zan_SPoint& oSize);
+/// The same measured on the screen.
+[[nodiscard]] zan_SPoint zan_MeasureTextOnScreen(const zan_CString& iText, const zan_STextStyle& iStyle);
+void zan_MeasureTextOnScreen(const zan_CString& iText, const zan_STextStyle& iStyle, zan_SPoint& oSize);
+/// Shortens the text so that it fits the width, ending a shortened text with "..."; a text that fits is
+/// unchanged. Cuts fall between whole characters. When not even "..." fits the text becomes empty.
+void zan_TruncateTextToWidth(zan_CGraphicsContext& iContext, double iWidth, const zan_STextStyle& iStyle,
+                             zan_CString& ioText);

@@ -1,0 +1,334 @@
+// Tests of the device context: pixel rules, raster operations, patterns, clipping, blits and text.
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_UFonts.h"
+#include "platform/zan_win_UGdi.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zan_win_UGdi;
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+// One row of pixels: '#' black, '.' white, '?' any other colour.
+std::string Row(zan_win_CImageSurface& iSurface, int iY, int iFrom, int iTo)
+{
+    iSurface.EndDrawing();
+    std::string row;
+    for (int x = iFrom; x < iTo; ++x) {
+        const QRgb pixel = iSurface.GetImage().pixel(x, iY);
+        row += pixel == kBlack ? '#' : pixel == kWhite ? '.' : '?';
+    }
+    return row;
+}
+
+std::vector<std::string> Rows(zan_win_CImageSurface& iSurface, int iFromY, int iToY, int iFrom, int iTo)
+{
+    std::vector<std::string> rows;
+    for (int y = iFromY; y < iToY; ++y) {
+        rows.push_back(Row(iSurface, y, iFrom, iTo));
+    }
+    return rows;
+}
+
+// The bounding box of the pixels that are not white.
+QRect Ink(zan_win_CImageSurface& iSurface)
+{
+    iSurface.EndDrawing();
+    const QImage& image = iSurface.GetImage();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != kWhite) {
+                box = box.united(QRect(x, y, 1, 1));
+            }
+        }
+    }
+    return box;
+}
+
+struct Objects {
+    zan_win_CPen nullPen{kPenNull, 0, 0};
+    zan_win_CPen blackPen{kPenSolid, 1, 0};
+    zan_win_CPen widePen{kPenInsideFrame, 2, 0};
+    zan_win_CBrush black;
+    zan_win_CBrush nullBrush;
+    Objects()
+    {
+        black.CreateSolidBrush(0);
+        nullBrush.CreateNullBrush();
+    }
+};
+
+TEST(zan_win_CDeviceContext, ShapesFollowTheSystemPixelRules)
+{
+    Objects o;
+    zan_win_CImageSurface surface(12, 26);
+    zan_win_CDeviceContext dc(surface);
+    dc.MoveTo(1, 0);
+    dc.LineTo(5, 0); // the last point is left out
+    dc.SelectPen(&o.nullPen);
+    dc.SelectBrush(&o.black);
+    dc.Rectangle(1, 2, 5, 5); // no pen: one pixel less to the right and bottom
+    dc.SelectPen(&o.blackPen);
+    dc.SelectBrush(&o.nullBrush);
+    dc.Rectangle(1, 6, 6, 10); // a frame covers the whole rectangle
+    dc.SelectPen(&o.widePen);
+    dc.Rectangle(1, 11, 7, 17); // a wide pen draws inside the rectangle
+    dc.SelectPen(&o.nullPen);
+    dc.SelectBrush(&o.black);
+    dc.Ellipse(1, 18, 7, 24);
+    const std::vector<std::string> expected = {
+        ".####.......", "............", ".###........", ".###........", "............", "............",
+        ".#####......", ".#...#......", ".#...#......", ".#####......", "............", ".######.....",
+        ".######.....", ".##..##.....", ".##..##.....", ".######.....", ".######.....", "............",
+        "..###.......", ".#####......", ".#####......", ".#####......", "..###.......", "............",
+    };
+    EXPECT_EQ(Rows(surface, 0, 24, 0, 12), expected);
+}
+
+TEST(zan_win_CDeviceContext, NotXorDrawnTwiceLeavesTheSurfaceUnchanged)
+{
+    zan_win_CImageSurface surface(40, 30);
+    zan_win_CDeviceContext dc(surface);
+    zan_win_CBrush grey;
+    grey.CreateSolidBrush(0x00336699);
+    dc.SelectBrush(&grey);
+    dc.Ellipse(3, 3, 30, 25);
+    surface.EndDrawing();
+    const QImage before = surface.GetImage().copy();
+
+    zan_win_CPen pen(kPenSolid, 1, 0);
+    zan_win_CPen dashed(kPenDash, 1, 0);
+    zan_win_CBrush nullBrush;
+    nullBrush.CreateNullBrush();
+    dc.SetROP2(kR2NotXorPen);
+    dc.SelectBrush(&nullBrush);
+    for (int pass = 0; pass < 2; ++pass) {
+        dc.SelectPen(&pen);
+        dc.Rectangle(5, 5, 35, 20);
+        dc.MoveTo(0, 29);
+        dc.LineTo(39, 0);
+        dc.SelectPen(&dashed);
+        dc.MoveTo(0, 10);
+        dc.LineTo(39, 10);
+        if (pass == 0) {
+            surface.EndDrawing();
+            EXPECT_NE(surface.GetImage(), before); // the outline shows in between
+        }
+    }
+    surface.EndDrawing();
+    EXPECT_EQ(surface.GetImage(), before);
+}
+
+TEST(zan_win_CDeviceContext, PatternBrushUsesItsTwoColours)
+{
+    zan_win_CImageSurface surface(16, 16);
+    zan_win_CDeviceContext dc(surface);
+    zan_win_CBrush pattern;
+    pattern.CreatePatternBrush({0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA}, 0x000000FF, 0x00FF0000);
+    zan_win_CPen nullPen(kPenNull, 0, 0);
+    dc.SelectPen(&nullPen);
+    dc.SelectBrush(&pattern);
+    dc.Rectangle(0, 0, 17, 17);
+    surface.EndDrawing();
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            // Row 0x55 = 01010101: even columns are 0 bits (foreground red), odd columns background blue.
+            const bool background = ((x + y) % 2) == 1;
+            EXPECT_EQ(surface.GetImage().pixel(x, y), background ? 0xFF0000FFu : 0xFFFF0000u) << x << "," << y;
+        }
+    }
+}
+
+TEST(zan_win_CDeviceContext, ClippingIntersectsExcludesAndRestores)
+{
+    Objects o;
+    zan_win_CImageSurface surface(20, 10);
+    zan_win_CDeviceContext dc(surface);
+    zan_win_CRegionHandle saved;
+    EXPECT_EQ(dc.GetClipRgn(saved), 0);
+    EXPECT_FALSE(dc.HasClipRegion());
+    zan_win_SIntRect box;
+    dc.GetClipBox(box);
+    EXPECT_EQ(box, (zan_win_SIntRect{0, 0, 20, 10}));
+
+    dc.IntersectClipRect(2, 1, 12, 4);
+    dc.ExcludeClipRect(5, 0, 7, 10);
+    EXPECT_EQ(dc.GetClipRgn(saved), 1);
+    dc.SelectPen(&o.nullPen);
+    dc.SelectBrush(&o.black);
+    dc.Rectangle(0, 0, 21, 11);
+    EXPECT_EQ(Row(surface, 2, 0, 20), "..###..#####........");
+    EXPECT_EQ(Row(surface, 5, 0, 20), "....................");
+
+    dc.SelectClipRgn(nullptr);
+    dc.Rectangle(0, 6, 21, 11);
+    EXPECT_EQ(Row(surface, 8, 0, 20), "####################");
+    dc.SelectClipRgn(&saved); // the copy taken earlier still holds the first clip
+    dc.GetClipBox(box);
+    EXPECT_EQ(box, (zan_win_SIntRect{2, 1, 12, 4}));
+}
+
+TEST(zan_win_CDeviceContext, BlitsCopyOnlyWhatTheSourceHas)
+{
+    Objects o;
+    zan_win_CImageSurface source(10, 10);
+    zan_win_CDeviceContext from(source);
+    from.SelectPen(&o.nullPen);
+    from.SelectBrush(&o.black);
+    from.Rectangle(0, 0, 3, 3); // pixels 0..1
+
+    zan_win_CImageSurface target(20, 6);
+    zan_win_CDeviceContext to(target);
+    to.SetROP2(kR2NotXorPen); // a block copy ignores the raster operation
+    EXPECT_TRUE(to.BitBlt(4, 0, 6, 6, &from, -1, 0, kSrcCopy));
+    EXPECT_EQ(Row(target, 0, 0, 20), ".....##.............");
+    // Within one surface the source is read before it is overwritten.
+    EXPECT_TRUE(to.BitBlt(6, 0, 6, 3, &to, 4, 0, kSrcCopy));
+    EXPECT_EQ(Row(target, 1, 0, 20), ".....#.##...........");
+    EXPECT_TRUE(to.StretchBlt(0, 4, 8, 2, &from, 0, 0, 4, 1, kSrcCopy));
+    EXPECT_EQ(Row(target, 4, 0, 20), "####................");
+
+    zan_win_CDeviceContext none;
+    EXPECT_FALSE(none.HasOutput());
+    EXPECT_FALSE(to.BitBlt(0, 0, 5, 5, &none, 0, 0, kSrcCopy));
+    EXPECT_EQ(none.GetDeviceCaps(kTechnology), 0);
+}
+
+TEST(zan_win_CDeviceContext, ContextsOnOneSurfaceTakeTurnsAndWindowsCollectTheDrawnArea)
+{
+    Objects o;
+    zan_win_CImageSurface surface(10, 4);
+    surface.SetWindowSurface(true);
+    std::vector<zan_win_SIntRect> flushed;
+    surface.SetFlushHandler([&](const zan_win_SIntRect& iArea) { flushed.push_back(iArea); });
+    zan_win_CDeviceContext first(surface);
+    zan_win_CDeviceContext second(surface);
+    second.SetTrackTouched(true);
+    first.SelectPen(&o.nullPen);
+    first.SelectBrush(&o.black);
+    second.SelectPen(&o.nullPen);
+    second.SelectBrush(&o.black);
+    first.Rectangle(0, 0, 3, 2);
+    second.Rectangle(4, 0, 7, 2);
+    first.Rectangle(8, 0, 11, 2);
+    EXPECT_EQ(Row(surface, 0, 0, 10), "##..##..##");
+    surface.Flush();
+    ASSERT_EQ(flushed.size(), 1u);
+    EXPECT_EQ(flushed[0], (zan_win_SIntRect{4, 0, 7, 2}));
+    surface.Flush(); // nothing drawn since
+    EXPECT_EQ(flushed.size(), 1u);
+    std::int32_t width = 0, height = 0;
+    EXPECT_TRUE(first.GetWindowClientSize(width, height));
+    EXPECT_EQ(width, 10);
+    EXPECT_EQ(first.GetDeviceCaps(kTechnology), kRasterDisplay);
+    EXPECT_EQ(first.GetDeviceCaps(kLogPixelsY), 96);
+    first.SetDeviceCaps(kRasterCaps, kCanBitBlt);
+    EXPECT_EQ(first.GetDeviceCaps(kRasterCaps), kCanBitBlt);
+}
+
+TEST(zan_win_CDeviceContext, MemoryContextsSwapBitmaps)
+{
+    auto memory = zan_win_CDeviceContext::CreateCompatibleDC(nullptr);
+    zan_win_CImageSurface bitmap(5, 5);
+    zan_win_CImageSurface* previous = memory->SelectBitmap(&bitmap);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(memory->GetSurface(), &bitmap);
+    EXPECT_EQ(memory->SelectBitmap(previous), &bitmap);
+    EXPECT_EQ(memory->GetSurface(), previous);
+    zan_win_CImageSurface window(5, 5);
+    zan_win_CDeviceContext onWindow(window);
+    EXPECT_EQ(onWindow.SelectBitmap(&bitmap), nullptr); // only memory contexts hold bitmaps
+}
+
+TEST(zan_win_UFonts, ProgramFacesResolveToLiberation)
+{
+    EXPECT_EQ(zan_win_UFonts::ResolvedFamily("Arial"), "Liberation Sans");
+    EXPECT_EQ(zan_win_UFonts::ResolvedFamily("Courier New"), "Liberation Mono");
+    EXPECT_EQ(zan_win_UFonts::ResolvedFamily("Times New Roman"), "Liberation Serif");
+}
+
+TEST(zan_win_CDeviceContext, TextCellHeightAndAlignment)
+{
+    zan_win_CFont font;
+    zan_win_SLogFont logFont;
+    logFont.height = 40;
+    logFont.faceName = "Arial";
+    font.CreateFontIndirect(logFont);
+    zan_win_CImageSurface surface(200, 120);
+    zan_win_CDeviceContext dc(surface);
+    dc.SelectFont(&font);
+    zan_win_STextMetric metric;
+    dc.GetTextMetrics(metric);
+    EXPECT_NEAR(metric.height, 40, 1); // a positive height is the cell height
+    double width = 0, height = 0;
+    dc.GetTextExtent("HH", width, height);
+    EXPECT_NEAR(height, 40, 1);
+    EXPECT_GT(width, 20);
+
+    struct Case {
+        int align;
+        int x, y;
+        QRect cell; // where the ink must lie
+    };
+    const double w = width;
+    const Case cases[] = {
+        {kTextAlignLeft | kTextAlignTop, 20, 10, QRect(20, 10, int(w) + 1, 41)},
+        {kTextAlignRight | kTextAlignTop, 180, 10, QRect(180 - int(w) - 1, 10, int(w) + 1, 41)},
+        {kTextAlignCenter | kTextAlignBottom, 100, 100, QRect(100 - int(w / 2) - 1, 60, int(w) + 2, 41)},
+        {kTextAlignLeft | kTextAlignBaseline, 20, 60, QRect(20, 60 - metric.ascent - 1, int(w) + 1, 41)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.align);
+        surface.EndDrawing();
+        surface.GetImage().fill(Qt::white);
+        dc.SetTextAlign(c.align);
+        dc.SetBkMode(kTransparent);
+        ASSERT_TRUE(dc.TextOut(c.x, c.y, "HH"));
+        const QRect ink = Ink(surface);
+        EXPECT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(c.cell.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+        // Capital letters fill most of the ascent.
+        EXPECT_GT(ink.height(), 20);
+    }
+    // An opaque background fills the whole cell.
+    surface.EndDrawing();
+    surface.GetImage().fill(Qt::white);
+    dc.SetTextAlign(kTextAlignLeft | kTextAlignTop);
+    dc.SetBkMode(kOpaque);
+    dc.SetBkColor(0x0000FF00);
+    dc.TextOut(10, 10, "HH");
+    surface.EndDrawing();
+    EXPECT_EQ(surface.GetImage().pixel(11, 11), 0xFF00FF00u);
+    EXPECT_EQ(surface.GetImage().pixel(11, 48), 0xFF00FF00u);
+}
+
+TEST(zan_win_CDeviceContext, EscapementTurnsText)
+{
+    zan_win_CFont font;
+    zan_win_SLogFont logFont;
+    logFont.height = 20;
+    logFont.escapement = 900; // a quarter turn counter-clockwise: reads upwards
+    logFont.faceName = "Arial";
+    font.CreateFontIndirect(logFont);
+    zan_win_CImageSurface surface(100, 200);
+    zan_win_CDeviceContext dc(surface);
+    dc.SelectFont(&font);
+    dc.SetBkMode(kTransparent);
+    dc.TextOut(50, 150, "HHHHHH");
+    const QRect ink = Ink(surface);
+    EXPECT_GT(ink.height(), 2 * ink.width()); // tall and narrow
+    EXPECT_LE(ink.bottom(), 150);
+    EXPECT_GE(ink.left(), 50 - 1); // turned, a top-aligned cell lies to the right of the anchor
+}
+
+} // namespace

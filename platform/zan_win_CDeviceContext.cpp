@@ -1,0 +1,1071 @@
+// zan_win_CDeviceContext: the device context, the drawing layer's stand-in for the system's one.
+#include "zan_win_CDeviceContext.h"
+
+#include "zan_win_CImageSurface.h"
+#include "zan_win_UFonts.h"
+#include "zan_win_UGdi.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace {
+
+enum : unsigned {
+    kDirtyPen = 1u << 0,
+    kDirtyBrush = 1u << 1,
+    kDirtyRop = 1u << 2,
+    kDirtyBk = 1u << 3,
+    kDirtyClip = 1u << 4,
+    kDirtyViewport = 1u << 5,
+    kDirtyFont = 1u << 6,
+};
+
+QColor PrivToQColor(std::uint32_t iColor)
+{
+    return QColor(static_cast<int>(iColor & 0xFFu), static_cast<int>((iColor >> 8) & 0xFFu),
+                  static_cast<int>((iColor >> 16) & 0xFFu));
+}
+
+QPen PrivMakeQPen(const zan_win_CPen& iPen)
+{
+    if (iPen.GetStyle() == zan_win_UGdi::kPenNull) {
+        return QPen(Qt::NoPen);
+    }
+    const int width = std::max(1, iPen.GetWidth());
+    QPen pen(PrivToQColor(iPen.GetColor()));
+    pen.setWidth(width);
+    if (width == 1) {
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        switch (iPen.GetStyle()) {
+        case zan_win_UGdi::kPenDash:
+            pen.setDashPattern({18, 6});
+            break;
+        case zan_win_UGdi::kPenDot:
+            pen.setDashPattern({3, 3});
+            break;
+        case zan_win_UGdi::kPenDashDot:
+            pen.setDashPattern({9, 6, 3, 6});
+            break;
+        case zan_win_UGdi::kPenDashDotDot:
+            pen.setDashPattern({9, 3, 3, 3, 3, 3});
+            break;
+        default:
+            break;
+        }
+    } else {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    return pen;
+}
+
+QBrush PrivMakeQBrush(const zan_win_CBrush& iBrush)
+{
+    switch (iBrush.GetStyle()) {
+    case zan_win_UGdi::kBrushNull:
+        return QBrush(Qt::NoBrush);
+    case zan_win_UGdi::kBrushPattern: {
+        QImage tile(8, 8, QImage::Format_RGB32);
+        const QRgb foreground = PrivToQColor(iBrush.GetColor()).rgb();
+        const QRgb background = PrivToQColor(iBrush.GetBackground()).rgb();
+        for (int row = 0; row < 8; ++row) {
+            const unsigned bits = iBrush.GetRows()[static_cast<std::size_t>(row)];
+            for (int column = 0; column < 8; ++column) {
+                tile.setPixel(column, row, (bits & (0x80u >> column)) != 0 ? background : foreground);
+            }
+        }
+        return QBrush(tile);
+    }
+    default:
+        return QBrush(PrivToQColor(iBrush.GetColor()));
+    }
+}
+
+QPainter::CompositionMode PrivCompositionFor(int iRop)
+{
+    switch (iRop) {
+    case zan_win_UGdi::kR2NotXorPen:
+        return QPainter::RasterOp_NotSourceXorDestination;
+    case zan_win_UGdi::kR2XorPen:
+        return QPainter::RasterOp_SourceXorDestination;
+    case zan_win_UGdi::kR2Not:
+        return QPainter::RasterOp_NotDestination;
+    default:
+        return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+// Clip rectangles may come from any 32-bit values; keep their arithmetic far from overflow.
+std::int32_t PrivClampCoord(std::int32_t iValue)
+{
+    constexpr std::int32_t kLimit = 1 << 29;
+    return std::clamp(iValue, -kLimit, kLimit);
+}
+
+QRect PrivQRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom)
+{
+    iLeft = PrivClampCoord(iLeft);
+    iTop = PrivClampCoord(iTop);
+    iRight = PrivClampCoord(iRight);
+    iBottom = PrivClampCoord(iBottom);
+    return {iLeft, iTop, iRight - iLeft, iBottom - iTop};
+}
+
+} // namespace
+
+struct zan_win_CDeviceContext::SImpl {
+    enum class EKind { kNone, kSurface, kDevice };
+
+    EKind kind = EKind::kNone;
+    zan_win_CImageSurface* surface = nullptr;
+    std::unique_ptr<zan_win_CImageSurface> defaultBitmap;
+    QPaintDevice* device = nullptr;
+    bool memory = false;
+    int technology = zan_win_UGdi::kRasterDisplay;
+    std::map<int, int> capsOverride;
+    QPainter painter;
+    std::optional<QRegion> clip;
+
+    bool penApplied = false;
+    zan_win_CPen appliedPen;
+    bool brushApplied = false;
+    zan_win_CBrush appliedBrush;
+    QBrush qbrush;
+    int appliedRop = -1;
+    int appliedBkMode = -1;
+    std::uint32_t appliedBkColor = 0;
+    bool fontValid = false;
+    zan_win_SLogFont fontLogFont;
+    QFont qfont;
+    bool fontOnPainter = false;
+
+    [[nodiscard]] QPaintDevice* MeasuringDevice() const
+    {
+        if (kind == EKind::kSurface && surface != nullptr && !surface->GetImage().isNull()) {
+            return &surface->GetImage();
+        }
+        return device;
+    }
+};
+
+zan_win_CDeviceContext::zan_win_CDeviceContext() : mImpl(std::make_unique<SImpl>())
+{
+    mPen = &zan_win_CPen::GetBlackPen();
+    mBrush = &zan_win_CBrush::GetWhiteBrush();
+    mFont = &zan_win_CFont::GetSystemFont();
+}
+
+zan_win_CDeviceContext::zan_win_CDeviceContext(zan_win_CImageSurface& iSurface) : zan_win_CDeviceContext()
+{
+    mImpl->kind = SImpl::EKind::kSurface;
+    mImpl->surface = &iSurface;
+}
+
+zan_win_CDeviceContext::zan_win_CDeviceContext(QPaintDevice& iDevice, int iTechnology, bool iPrinting)
+    : zan_win_CDeviceContext()
+{
+    mImpl->kind = SImpl::EKind::kDevice;
+    mImpl->device = &iDevice;
+    mImpl->technology = iTechnology;
+    mPrinting = iPrinting;
+}
+
+zan_win_CDeviceContext::~zan_win_CDeviceContext()
+{
+    PrivEndPainter();
+}
+
+std::unique_ptr<zan_win_CDeviceContext> zan_win_CDeviceContext::CreateCompatibleDC(const zan_win_CDeviceContext*)
+{
+    auto context = std::make_unique<zan_win_CDeviceContext>();
+    context->mImpl->defaultBitmap = std::make_unique<zan_win_CImageSurface>(1, 1);
+    context->mImpl->kind = SImpl::EKind::kSurface;
+    context->mImpl->surface = context->mImpl->defaultBitmap.get();
+    context->mImpl->memory = true;
+    return context;
+}
+
+bool zan_win_CDeviceContext::HasOutput() const noexcept
+{
+    return mImpl->kind != SImpl::EKind::kNone;
+}
+
+bool zan_win_CDeviceContext::IsMemoryDC() const noexcept
+{
+    return mImpl->memory;
+}
+
+int zan_win_CDeviceContext::GetDeviceCaps(int iIndex) const
+{
+    const auto found = mImpl->capsOverride.find(iIndex);
+    if (found != mImpl->capsOverride.end()) {
+        return found->second;
+    }
+    if (mImpl->kind == SImpl::EKind::kNone) {
+        return 0;
+    }
+    const zan_win_SIntRect area = PrivDeviceArea();
+    const bool onSurface = mImpl->kind == SImpl::EKind::kSurface;
+    switch (iIndex) {
+    case zan_win_UGdi::kTechnology:
+        return mImpl->technology;
+    case zan_win_UGdi::kHorzRes:
+        return area.Width();
+    case zan_win_UGdi::kVertRes:
+        return area.Height();
+    case zan_win_UGdi::kHorzSize:
+        return onSurface ? static_cast<int>(std::lround(area.Width() * 25.4 / 96.0)) : mImpl->device->widthMM();
+    case zan_win_UGdi::kVertSize:
+        return onSurface ? static_cast<int>(std::lround(area.Height() * 25.4 / 96.0)) : mImpl->device->heightMM();
+    case zan_win_UGdi::kLogPixelsX:
+        return onSurface ? 96 : mImpl->device->logicalDpiX();
+    case zan_win_UGdi::kLogPixelsY:
+        return onSurface ? 96 : mImpl->device->logicalDpiY();
+    case zan_win_UGdi::kBitsPixel:
+        return 32;
+    case zan_win_UGdi::kRasterCaps:
+        return zan_win_UGdi::kCanBitBlt | zan_win_UGdi::kCanStretchBlt;
+    default:
+        return 0;
+    }
+}
+
+void zan_win_CDeviceContext::SetDeviceCaps(int iIndex, int iValue)
+{
+    mImpl->capsOverride[iIndex] = iValue;
+}
+
+zan_win_CImageSurface* zan_win_CDeviceContext::GetSurface() const noexcept
+{
+    return mImpl->kind == SImpl::EKind::kSurface ? mImpl->surface : nullptr;
+}
+
+bool zan_win_CDeviceContext::GetWindowClientSize(std::int32_t& oWidth, std::int32_t& oHeight) const noexcept
+{
+    zan_win_CImageSurface* surface = GetSurface();
+    if (surface == nullptr || !surface->IsWindowSurface()) {
+        return false;
+    }
+    oWidth = surface->GetWidth();
+    oHeight = surface->GetHeight();
+    return true;
+}
+
+zan_win_SIntRect zan_win_CDeviceContext::PrivDeviceArea() const noexcept
+{
+    switch (mImpl->kind) {
+    case SImpl::EKind::kSurface:
+        return {0, 0, mImpl->surface->GetWidth(), mImpl->surface->GetHeight()};
+    case SImpl::EKind::kDevice:
+        return {0, 0, mImpl->device->width(), mImpl->device->height()};
+    default:
+        return {};
+    }
+}
+
+zan_win_CImageSurface* zan_win_CDeviceContext::SelectBitmap(zan_win_CImageSurface* iBitmap)
+{
+    if (!mImpl->memory || iBitmap == nullptr) {
+        return nullptr;
+    }
+    PrivEndPainter();
+    zan_win_CImageSurface* previous = mImpl->surface;
+    mImpl->surface = iBitmap;
+    mDirty = ~0u;
+    return previous;
+}
+
+const zan_win_CPen* zan_win_CDeviceContext::SelectPen(const zan_win_CPen* iPen)
+{
+    if (iPen == nullptr || !iPen->HasHandle()) {
+        return nullptr;
+    }
+    const zan_win_CPen* previous = mPen;
+    mPen = iPen;
+    mDirty |= kDirtyPen;
+    return previous;
+}
+
+const zan_win_CBrush* zan_win_CDeviceContext::SelectBrush(const zan_win_CBrush* iBrush)
+{
+    if (iBrush == nullptr || !iBrush->HasHandle()) {
+        return nullptr;
+    }
+    const zan_win_CBrush* previous = mBrush;
+    mBrush = iBrush;
+    mDirty |= kDirtyBrush;
+    return previous;
+}
+
+const zan_win_CFont* zan_win_CDeviceContext::SelectFont(const zan_win_CFont* iFont)
+{
+    if (iFont == nullptr || !iFont->HasHandle()) {
+        return nullptr;
+    }
+    const zan_win_CFont* previous = mFont;
+    mFont = iFont;
+    mDirty |= kDirtyFont;
+    return previous;
+}
+
+std::uint32_t zan_win_CDeviceContext::SetTextColor(std::uint32_t iColor)
+{
+    const std::uint32_t previous = mTextColor;
+    mTextColor = iColor & 0x00FFFFFFu;
+    return previous;
+}
+
+std::uint32_t zan_win_CDeviceContext::SetBkColor(std::uint32_t iColor)
+{
+    const std::uint32_t previous = mBkColor;
+    mBkColor = iColor & 0x00FFFFFFu;
+    mDirty |= kDirtyBk;
+    return previous;
+}
+
+int zan_win_CDeviceContext::SetBkMode(int iMode)
+{
+    if (iMode != zan_win_UGdi::kTransparent && iMode != zan_win_UGdi::kOpaque) {
+        return 0;
+    }
+    const int previous = mBkMode;
+    mBkMode = iMode;
+    mDirty |= kDirtyBk;
+    return previous;
+}
+
+int zan_win_CDeviceContext::SetROP2(int iRop)
+{
+    if (iRop < 1 || iRop > 16) {
+        return 0;
+    }
+    const int previous = mRop;
+    mRop = iRop;
+    mDirty |= kDirtyRop;
+    return previous;
+}
+
+int zan_win_CDeviceContext::SetTextAlign(int iFlags)
+{
+    const int previous = mTextAlign;
+    mTextAlign = iFlags;
+    return previous;
+}
+
+int zan_win_CDeviceContext::SetPolyFillMode(int iMode)
+{
+    const int previous = mPolyFillMode;
+    mPolyFillMode = iMode;
+    return previous;
+}
+
+zan_win_SIntPoint zan_win_CDeviceContext::SetViewportOrg(std::int32_t iX, std::int32_t iY)
+{
+    const zan_win_SIntPoint previous = mViewportOrg;
+    mViewportOrg = {iX, iY};
+    mDirty |= kDirtyViewport | kDirtyClip;
+    return previous;
+}
+
+// ---- Clipping ----------------------------------------------------------------------------------------
+
+namespace {
+
+int PrivKindOf(const QRegion& iRegion)
+{
+    if (iRegion.isEmpty()) {
+        return zan_win_UGdi::kNullRegion;
+    }
+    return iRegion.rectCount() == 1 ? zan_win_UGdi::kSimpleRegion : zan_win_UGdi::kComplexRegion;
+}
+
+} // namespace
+
+bool zan_win_CDeviceContext::HasClipRegion() const noexcept
+{
+    return mImpl->clip.has_value();
+}
+
+int zan_win_CDeviceContext::GetClipRgn(zan_win_CRegionHandle& oRegion) const
+{
+    if (!mImpl->clip) {
+        return 0;
+    }
+    oRegion.GetQRegion() = *mImpl->clip;
+    return 1;
+}
+
+int zan_win_CDeviceContext::SelectClipRgn(const zan_win_CRegionHandle* iRegion)
+{
+    if (!HasOutput()) {
+        return zan_win_UGdi::kRegionError;
+    }
+    mDirty |= kDirtyClip;
+    if (iRegion == nullptr) {
+        mImpl->clip.reset();
+        return zan_win_UGdi::kSimpleRegion;
+    }
+    mImpl->clip = iRegion->GetQRegion();
+    return PrivKindOf(*mImpl->clip);
+}
+
+int zan_win_CDeviceContext::ExtSelectClipRgn(const zan_win_CRegionHandle& iRegion, int iMode)
+{
+    if (!HasOutput()) {
+        return zan_win_UGdi::kRegionError;
+    }
+    const QRegion current = mImpl->clip ? *mImpl->clip : QRegion(PrivQRect(0, 0, PrivDeviceArea().right,
+                                                                          PrivDeviceArea().bottom));
+    const QRegion& other = iRegion.GetQRegion();
+    QRegion result;
+    switch (iMode) {
+    case zan_win_UGdi::kRgnAnd:
+        result = current.intersected(other);
+        break;
+    case zan_win_UGdi::kRgnOr:
+        result = current.united(other);
+        break;
+    case zan_win_UGdi::kRgnXor:
+        result = current.xored(other);
+        break;
+    case zan_win_UGdi::kRgnDiff:
+        result = current.subtracted(other);
+        break;
+    case zan_win_UGdi::kRgnCopy:
+        result = other;
+        break;
+    default:
+        return zan_win_UGdi::kRegionError;
+    }
+    mImpl->clip = result;
+    mDirty |= kDirtyClip;
+    return PrivKindOf(result);
+}
+
+int zan_win_CDeviceContext::IntersectClipRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                                              std::int32_t iBottom)
+{
+    if (!HasOutput()) {
+        return zan_win_UGdi::kRegionError;
+    }
+    const zan_win_SIntRect area = PrivDeviceArea();
+    const QRegion current = mImpl->clip ? *mImpl->clip : QRegion(PrivQRect(0, 0, area.right, area.bottom));
+    const QRect rect = PrivQRect(iLeft, iTop, iRight, iBottom).normalized().translated(mViewportOrg.x,
+                                                                                        mViewportOrg.y);
+    const bool empty = iLeft >= iRight || iTop >= iBottom;
+    mImpl->clip = empty ? QRegion() : current.intersected(rect);
+    mDirty |= kDirtyClip;
+    return PrivKindOf(*mImpl->clip);
+}
+
+int zan_win_CDeviceContext::ExcludeClipRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                                            std::int32_t iBottom)
+{
+    if (!HasOutput()) {
+        return zan_win_UGdi::kRegionError;
+    }
+    const zan_win_SIntRect area = PrivDeviceArea();
+    const QRegion current = mImpl->clip ? *mImpl->clip : QRegion(PrivQRect(0, 0, area.right, area.bottom));
+    if (iLeft < iRight && iTop < iBottom) {
+        mImpl->clip = current.subtracted(
+            QRegion(PrivQRect(iLeft, iTop, iRight, iBottom).translated(mViewportOrg.x, mViewportOrg.y)));
+    } else {
+        mImpl->clip = current;
+    }
+    mDirty |= kDirtyClip;
+    return PrivKindOf(*mImpl->clip);
+}
+
+int zan_win_CDeviceContext::GetClipBox(zan_win_SIntRect& oBox) const
+{
+    const zan_win_SIntRect area = PrivDeviceArea();
+    QRegion visible(PrivQRect(0, 0, area.right, area.bottom));
+    if (mImpl->clip) {
+        visible = visible.intersected(*mImpl->clip);
+    }
+    const QRect box = visible.boundingRect();
+    if (box.isEmpty()) {
+        oBox = {};
+    } else {
+        oBox = {box.left() - mViewportOrg.x, box.top() - mViewportOrg.y,
+                box.left() + box.width() - mViewportOrg.x, box.top() + box.height() - mViewportOrg.y};
+    }
+    return PrivKindOf(visible);
+}
+
+// ---- The painter ---------------------------------------------------------------------------------------
+
+void zan_win_CDeviceContext::PrivEndPainter() noexcept
+{
+    if (mImpl->painter.isActive()) {
+        mImpl->painter.end();
+    }
+    if (mImpl->kind == SImpl::EKind::kSurface && mImpl->surface != nullptr) {
+        mImpl->surface->PrivRelinquish(this);
+    }
+}
+
+bool zan_win_CDeviceContext::PrivPrepare(unsigned iNeeds)
+{
+    SImpl& impl = *mImpl;
+    QPainter& painter = impl.painter;
+    if (!painter.isActive()) {
+        if (impl.kind == SImpl::EKind::kSurface) {
+            if (impl.surface->GetImage().isNull()) {
+                return false;
+            }
+            impl.surface->PrivClaim(this);
+            painter.begin(&impl.surface->GetImage());
+        } else if (impl.kind == SImpl::EKind::kDevice) {
+            painter.begin(impl.device);
+        } else {
+            return false;
+        }
+        if (!painter.isActive()) {
+            return false;
+        }
+        mDirty = ~0u;
+        impl.penApplied = false;
+        impl.brushApplied = false;
+        impl.appliedRop = -1;
+        impl.appliedBkMode = -1;
+        impl.fontOnPainter = false;
+    }
+    if ((mDirty & kDirtyViewport) != 0) {
+        painter.setTransform(QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y));
+        mDirty &= ~kDirtyViewport;
+    }
+    if ((mDirty & kDirtyClip) != 0) {
+        if (impl.clip) {
+            painter.setClipRegion(impl.clip->translated(-mViewportOrg.x, -mViewportOrg.y));
+        } else {
+            painter.setClipping(false);
+        }
+        mDirty &= ~kDirtyClip;
+    }
+    if ((iNeeds & kDirtyRop) != 0 && impl.appliedRop != mRop) {
+        painter.setCompositionMode(PrivCompositionFor(mRop));
+        impl.appliedRop = mRop;
+    }
+    if ((mDirty & kDirtyBk) != 0) {
+        if (impl.appliedBkMode != mBkMode || impl.appliedBkColor != mBkColor) {
+            painter.setBackgroundMode(mBkMode == zan_win_UGdi::kOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
+            painter.setBackground(PrivToQColor(mBkColor));
+            impl.appliedBkMode = mBkMode;
+            impl.appliedBkColor = mBkColor;
+        }
+        mDirty &= ~kDirtyBk;
+    }
+    if ((iNeeds & kDirtyBrush) != 0 && (mDirty & kDirtyBrush) != 0) {
+        if (!impl.brushApplied || !impl.appliedBrush.SameLook(*mBrush)) {
+            impl.appliedBrush = *mBrush;
+            impl.qbrush = PrivMakeQBrush(*mBrush);
+            impl.brushApplied = true;
+            painter.setBrush(impl.qbrush);
+        }
+        mDirty &= ~kDirtyBrush;
+    }
+    if ((iNeeds & kDirtyPen) != 0 && (mDirty & kDirtyPen) != 0) {
+        if (!impl.penApplied || !impl.appliedPen.SameLook(*mPen)) {
+            impl.appliedPen = *mPen;
+            impl.penApplied = true;
+            painter.setPen(PrivMakeQPen(*mPen));
+        }
+        mDirty &= ~kDirtyPen;
+    }
+    return true;
+}
+
+QPainter* zan_win_CDeviceContext::GetPreparedPainter()
+{
+    if (!PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
+        return nullptr;
+    }
+    return &mImpl->painter;
+}
+
+void zan_win_CDeviceContext::PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                                       std::int32_t iBottom) noexcept
+{
+    if (mTrackTouched && mImpl->kind == SImpl::EKind::kSurface) {
+        mImpl->surface->AddTouched({std::min(iLeft, iRight) + mViewportOrg.x, std::min(iTop, iBottom) + mViewportOrg.y,
+                                    std::max(iLeft, iRight) + mViewportOrg.x,
+                                    std::max(iTop, iBottom) + mViewportOrg.y});
+    }
+}
+
+// ---- Shapes ----------------------------------------------------------------------------------------------
+
+void zan_win_CDeviceContext::LineTo(std::int32_t iX, std::int32_t iY)
+{
+    const zan_win_SIntPoint from = mCurrentPoint;
+    mCurrentPoint = {iX, iY};
+    if (mPen->GetStyle() == zan_win_UGdi::kPenNull || mRop == zan_win_UGdi::kR2Nop ||
+        !PrivPrepare(kDirtyPen | kDirtyRop)) {
+        return;
+    }
+    mImpl->painter.drawLine(QPoint(from.x, from.y), QPoint(iX, iY));
+    const int margin = std::max(1, mPen->GetWidth());
+    PrivTouch(std::min(from.x, iX) - margin, std::min(from.y, iY) - margin, std::max(from.x, iX) + margin,
+              std::max(from.y, iY) + margin);
+}
+
+void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                                       std::int32_t iBottom)
+{
+    std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
+    std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
+    std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
+    std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
+    if (mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyBrush | kDirtyRop)) {
+        return;
+    }
+    QPainter& painter = mImpl->painter;
+    const bool hasBrush = mBrush->GetStyle() != zan_win_UGdi::kBrushNull;
+    if (mPen->GetStyle() == zan_win_UGdi::kPenNull) {
+        if (hasBrush && right - left > 1 && bottom - top > 1) {
+            painter.fillRect(QRect(left, top, right - left - 1, bottom - top - 1), mImpl->qbrush);
+        }
+        PrivTouch(left, top, right, bottom);
+        return;
+    }
+    const int width = std::max(1, mPen->GetWidth());
+    const int inset = std::min({width, (right - left + 1) / 2, (bottom - top + 1) / 2});
+    if (hasBrush && right - left > 2 * inset && bottom - top > 2 * inset) {
+        painter.fillRect(QRect(left + inset, top + inset, right - left - 2 * inset, bottom - top - 2 * inset),
+                         mImpl->qbrush);
+    }
+    const bool styled = width == 1 && mPen->GetStyle() >= zan_win_UGdi::kPenDash &&
+                        mPen->GetStyle() <= zan_win_UGdi::kPenDashDotDot;
+    if (styled) {
+        PrivPrepare(kDirtyPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+        painter.setBrush(mImpl->qbrush);
+    } else if (right > left && bottom > top) {
+        const QColor color = PrivToQColor(mPen->GetColor());
+        const int w = right - left;
+        const int h = bottom - top;
+        painter.fillRect(QRect(left, top, w, inset), color);
+        if (h > inset) {
+            painter.fillRect(QRect(left, bottom - inset, w, inset), color);
+        }
+        if (h > 2 * inset) {
+            painter.fillRect(QRect(left, top + inset, inset, h - 2 * inset), color);
+            if (w > inset) {
+                painter.fillRect(QRect(right - inset, top + inset, inset, h - 2 * inset), color);
+            }
+        }
+    }
+    PrivTouch(left, top, right, bottom);
+}
+
+void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                                     std::int32_t iBottom)
+{
+    const std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
+    const std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
+    const std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
+    const std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
+    if (mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
+        return;
+    }
+    QPainter& painter = mImpl->painter;
+    const int width = mPen->GetStyle() == zan_win_UGdi::kPenNull ? 0 : std::max(1, mPen->GetWidth());
+    if (width <= 1) {
+        painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    } else {
+        const double half = width * 0.5;
+        painter.drawEllipse(QRectF(left + half, top + half, right - left - width, bottom - top - width));
+    }
+    PrivTouch(left, top, right, bottom);
+}
+
+void zan_win_CDeviceContext::RoundRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                                       std::int32_t iBottom, std::int32_t iCornerWidth, std::int32_t iCornerHeight)
+{
+    const std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
+    const std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
+    const std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
+    const std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
+    if (mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
+        return;
+    }
+    const int width = mPen->GetStyle() == zan_win_UGdi::kPenNull ? 0 : std::max(1, mPen->GetWidth());
+    const double half = width <= 1 ? 0.0 : width * 0.5;
+    const double shrink = width <= 1 ? 1.0 : width;
+    mImpl->painter.drawRoundedRect(QRectF(left + half, top + half, right - left - shrink, bottom - top - shrink),
+                                   std::abs(iCornerWidth) * 0.5, std::abs(iCornerHeight) * 0.5, Qt::AbsoluteSize);
+    PrivTouch(left, top, right, bottom);
+}
+
+void zan_win_CDeviceContext::Polygon(const zan_win_SIntPoint* iPoints, std::int32_t iCount)
+{
+    if (iPoints == nullptr || iCount < 2 || mRop == zan_win_UGdi::kR2Nop ||
+        !PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
+        return;
+    }
+    QPolygon polygon(iCount);
+    std::int32_t left = iPoints[0].x, right = left, top = iPoints[0].y, bottom = top;
+    for (std::int32_t i = 0; i < iCount; ++i) {
+        polygon.setPoint(i, iPoints[i].x, iPoints[i].y);
+        left = std::min(left, iPoints[i].x);
+        right = std::max(right, iPoints[i].x);
+        top = std::min(top, iPoints[i].y);
+        bottom = std::max(bottom, iPoints[i].y);
+    }
+    mImpl->painter.drawPolygon(polygon, mPolyFillMode == zan_win_UGdi::kWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    PrivTouch(left, top, right + 1, bottom + 1);
+}
+
+void zan_win_CDeviceContext::FillRgn(const zan_win_CRegionHandle& iRegion, const zan_win_CBrush& iBrush)
+{
+    if (!iBrush.HasHandle() || mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyRop)) {
+        return;
+    }
+    const QBrush brush = PrivMakeQBrush(iBrush);
+    const QRegion region = iRegion.GetQRegion().translated(-mViewportOrg.x, -mViewportOrg.y);
+    for (const QRect& rect : region) {
+        mImpl->painter.fillRect(rect, brush);
+    }
+    const QRect box = region.boundingRect();
+    PrivTouch(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+}
+
+void zan_win_CDeviceContext::FrameRgn(const zan_win_CRegionHandle& iRegion, const zan_win_CBrush& iBrush,
+                                      std::int32_t iWidth, std::int32_t iHeight)
+{
+    const QRegion& region = iRegion.GetQRegion();
+    const int w = std::max(1, iWidth);
+    const int h = std::max(1, iHeight);
+    const QRegion inner = region.intersected(region.translated(w, 0))
+                              .intersected(region.translated(-w, 0))
+                              .intersected(region.translated(0, h))
+                              .intersected(region.translated(0, -h));
+    zan_win_CRegionHandle frame;
+    frame.GetQRegion() = region.subtracted(inner);
+    FillRgn(frame, iBrush);
+}
+
+void zan_win_CDeviceContext::SetPixel(std::int32_t iX, std::int32_t iY, std::uint32_t iColor)
+{
+    if (!PrivPrepare(0)) {
+        return;
+    }
+    QPainter& painter = mImpl->painter;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    mImpl->appliedRop = -1;
+    painter.fillRect(QRect(iX, iY, 1, 1), PrivToQColor(iColor));
+    PrivTouch(iX, iY, iX + 1, iY + 1);
+}
+
+bool zan_win_CDeviceContext::PatBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight,
+                                    std::uint32_t iRop)
+{
+    if (!PrivPrepare(kDirtyBrush)) {
+        return false;
+    }
+    QPainter& painter = mImpl->painter;
+    const QRect rect = QRect(iX, iY, iWidth, iHeight).normalized();
+    mImpl->appliedRop = -1;
+    switch (iRop) {
+    case zan_win_UGdi::kWhiteness:
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect, Qt::white);
+        break;
+    case zan_win_UGdi::kBlackness:
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect, Qt::black);
+        break;
+    case zan_win_UGdi::kDstInvert:
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.fillRect(rect, Qt::black);
+        break;
+    case zan_win_UGdi::kPatCopy:
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.fillRect(rect, mImpl->qbrush);
+        break;
+    default:
+        return false;
+    }
+    PrivTouch(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+    return true;
+}
+
+bool zan_win_CDeviceContext::BitBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight,
+                                    const zan_win_CDeviceContext* iSource, std::int32_t iSourceX,
+                                    std::int32_t iSourceY, std::uint32_t iRop)
+{
+    if (iSource == nullptr || iSource->GetSurface() == nullptr || iWidth < 0 || iHeight < 0) {
+        return false;
+    }
+    // Only the part of the source inside its image is copied, to the matching part of the target.
+    const zan_win_SIntRect sourceArea = iSource->PrivDeviceArea();
+    std::int32_t sx = iSourceX + iSource->mViewportOrg.x;
+    std::int32_t sy = iSourceY + iSource->mViewportOrg.y;
+    std::int32_t x = iX;
+    std::int32_t y = iY;
+    std::int32_t w = iWidth;
+    std::int32_t h = iHeight;
+    if (sx < 0) {
+        x -= sx;
+        w += sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        y -= sy;
+        h += sy;
+        sy = 0;
+    }
+    w = std::min(w, sourceArea.right - sx);
+    h = std::min(h, sourceArea.bottom - sy);
+    if (w <= 0 || h <= 0) {
+        return true;
+    }
+    return StretchBlt(x, y, w, h, iSource, sx - iSource->mViewportOrg.x, sy - iSource->mViewportOrg.y, w, h, iRop);
+}
+
+bool zan_win_CDeviceContext::StretchBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth,
+                                        std::int32_t iHeight, const zan_win_CDeviceContext* iSource,
+                                        std::int32_t iSourceX, std::int32_t iSourceY, std::int32_t iSourceWidth,
+                                        std::int32_t iSourceHeight, std::uint32_t)
+{
+    if (iSource == nullptr || iSource->GetSurface() == nullptr || iWidth < 0 || iHeight < 0 ||
+        iSourceWidth < 0 || iSourceHeight < 0) {
+        return false;
+    }
+    if (iWidth == 0 || iHeight == 0 || iSourceWidth == 0 || iSourceHeight == 0) {
+        return true;
+    }
+    zan_win_CImageSurface* sourceSurface = iSource->GetSurface();
+    const QRect sourceRect(iSourceX + iSource->mViewportOrg.x, iSourceY + iSource->mViewportOrg.y, iSourceWidth,
+                           iSourceHeight);
+    if (sourceSurface->GetImage().isNull()) {
+        return false;
+    }
+    // A copy within one surface reads its pixels before they are overwritten.
+    QImage ownCopy;
+    const bool sameSurface = sourceSurface == GetSurface();
+    if (sameSurface) {
+        ownCopy = sourceSurface->GetImage().copy(sourceRect);
+    }
+    if (!PrivPrepare(0)) {
+        return false;
+    }
+    QPainter& painter = mImpl->painter;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    mImpl->appliedRop = -1;
+    const QRect target(iX, iY, iWidth, iHeight);
+    if (sameSurface) {
+        painter.drawImage(target, ownCopy, QRect(0, 0, iSourceWidth, iSourceHeight));
+    } else {
+        painter.drawImage(target, sourceSurface->GetImage(), sourceRect);
+    }
+    PrivTouch(iX, iY, iX + iWidth, iY + iHeight);
+    return true;
+}
+
+// ---- Text ------------------------------------------------------------------------------------------------
+
+namespace {
+
+const QFont& PrivFontFor(const zan_win_CDeviceContext& iContext, bool& ioValid, zan_win_SLogFont& ioLogFont,
+                         QFont& ioFont)
+{
+    const zan_win_SLogFont& wanted = iContext.GetCurrentFont()->GetLogFont();
+    if (!ioValid || !(ioLogFont == wanted)) {
+        ioLogFont = wanted;
+        ioFont = zan_win_UFonts::MakeQFont(wanted);
+        ioValid = true;
+    }
+    return ioFont;
+}
+
+} // namespace
+
+bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::string_view iText)
+{
+    if (!PrivPrepare(0)) {
+        return false;
+    }
+    SImpl& impl = *mImpl;
+    QPainter& painter = impl.painter;
+    const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
+    if (!impl.fontOnPainter || (mDirty & kDirtyFont) != 0) {
+        painter.setFont(font);
+        impl.fontOnPainter = true;
+        mDirty &= ~kDirtyFont;
+    }
+    const QString text = QString::fromUtf8(iText.data(), static_cast<qsizetype>(iText.size()));
+    const QFontMetricsF metrics(font, painter.device());
+    const double width = metrics.horizontalAdvance(text);
+    const double ascent = metrics.ascent();
+    const double descent = metrics.descent();
+    double dx = 0.0;
+    if ((mTextAlign & zan_win_UGdi::kTextAlignCenter) == zan_win_UGdi::kTextAlignCenter) {
+        dx = -width * 0.5;
+    } else if ((mTextAlign & zan_win_UGdi::kTextAlignRight) != 0) {
+        dx = -width;
+    }
+    double dy = ascent;
+    if ((mTextAlign & zan_win_UGdi::kTextAlignBaseline) == zan_win_UGdi::kTextAlignBaseline) {
+        dy = 0.0;
+    } else if ((mTextAlign & zan_win_UGdi::kTextAlignBottom) != 0) {
+        dy = -descent;
+    }
+    // Text is drawn in the text colour over the surface whatever the raster operation.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    impl.appliedRop = -1;
+    painter.setPen(PrivToQColor(mTextColor));
+    impl.penApplied = false;
+    mDirty |= kDirtyPen;
+    const int escapement = mFont->GetLogFont().escapement;
+    const QRectF cell(dx, dy - ascent, width, ascent + descent);
+    QTransform place = QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y);
+    place.translate(iX, iY);
+    if (escapement != 0) {
+        place.rotate(-escapement / 10.0);
+    }
+    painter.setTransform(place);
+    const Qt::BGMode mode = painter.backgroundMode();
+    painter.setBackgroundMode(Qt::TransparentMode);
+    if (mBkMode == zan_win_UGdi::kOpaque) {
+        painter.fillRect(cell, PrivToQColor(mBkColor));
+    }
+    painter.drawText(QPointF(dx, dy), text);
+    painter.setBackgroundMode(mode);
+    painter.setTransform(QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y));
+    if (mTrackTouched) {
+        const QRect box = QTransform::fromTranslate(iX, iY)
+                              .rotate(-escapement / 10.0)
+                              .mapRect(cell)
+                              .toAlignedRect()
+                              .adjusted(-1, -1, 1, 1);
+        PrivTouch(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+    }
+    return true;
+}
+
+namespace {
+
+int PrivQtTextFlags(int iFlags)
+{
+    int flags = 0;
+    if ((iFlags & zan_win_UGdi::kDrawTextCenter) != 0) {
+        flags |= Qt::AlignHCenter;
+    } else if ((iFlags & zan_win_UGdi::kDrawTextRight) != 0) {
+        flags |= Qt::AlignRight;
+    } else {
+        flags |= Qt::AlignLeft;
+    }
+    if ((iFlags & zan_win_UGdi::kDrawTextVCenter) != 0) {
+        flags |= Qt::AlignVCenter;
+    } else if ((iFlags & zan_win_UGdi::kDrawTextBottom) != 0) {
+        flags |= Qt::AlignBottom;
+    } else {
+        flags |= Qt::AlignTop;
+    }
+    if ((iFlags & zan_win_UGdi::kDrawTextWordBreak) != 0) {
+        flags |= Qt::TextWordWrap;
+    }
+    if ((iFlags & zan_win_UGdi::kDrawTextSingleLine) != 0) {
+        flags |= Qt::TextSingleLine;
+    }
+    if ((iFlags & zan_win_UGdi::kDrawTextNoClip) != 0) {
+        flags |= Qt::TextDontClip;
+    }
+    return flags;
+}
+
+} // namespace
+
+double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect& ioRect, int iFlags)
+{
+    SImpl& impl = *mImpl;
+    const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
+    const QString text = QString::fromUtf8(iText.data(), static_cast<qsizetype>(iText.size()));
+    const int flags = PrivQtTextFlags(iFlags);
+    const QRectF rect(ioRect.left, ioRect.top, ioRect.right - ioRect.left, ioRect.bottom - ioRect.top);
+    if ((iFlags & zan_win_UGdi::kDrawTextCalcRect) != 0) {
+        QPaintDevice* device = impl.MeasuringDevice();
+        if (device == nullptr) {
+            return 0.0;
+        }
+        const QFontMetricsF metrics(font, device);
+        const QRectF needed = metrics.boundingRect(
+            QRectF(rect.left(), rect.top(), (iFlags & zan_win_UGdi::kDrawTextWordBreak) != 0 ? rect.width() : 0.0,
+                   0.0),
+            flags, text);
+        ioRect.right = ioRect.left + static_cast<std::int32_t>(std::ceil(needed.width()));
+        ioRect.bottom = ioRect.top + static_cast<std::int32_t>(std::ceil(needed.height()));
+        return needed.height();
+    }
+    if (!PrivPrepare(0)) {
+        return 0.0;
+    }
+    QPainter& painter = impl.painter;
+    if (!impl.fontOnPainter || (mDirty & kDirtyFont) != 0) {
+        painter.setFont(font);
+        impl.fontOnPainter = true;
+        mDirty &= ~kDirtyFont;
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    impl.appliedRop = -1;
+    painter.setPen(PrivToQColor(mTextColor));
+    impl.penApplied = false;
+    mDirty |= kDirtyPen;
+    const Qt::BGMode mode = painter.backgroundMode();
+    painter.setBackgroundMode(Qt::TransparentMode);
+    QRectF bounds;
+    if (mBkMode == zan_win_UGdi::kOpaque) {
+        bounds = painter.boundingRect(rect, flags, text);
+        painter.fillRect(bounds.intersected(rect), PrivToQColor(mBkColor));
+    }
+    painter.drawText(rect, flags, text, &bounds);
+    painter.setBackgroundMode(mode);
+    PrivTouch(ioRect.left, ioRect.top, ioRect.right, ioRect.bottom);
+    return bounds.height();
+}
+
+void zan_win_CDeviceContext::GetTextExtent(std::string_view iText, double& oWidth, double& oHeight) const
+{
+    SImpl& impl = *mImpl;
+    QPaintDevice* device = impl.MeasuringDevice();
+    if (device == nullptr) {
+        oWidth = oHeight = 0.0;
+        return;
+    }
+    const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
+    const QFontMetricsF metrics(font, device);
+    oWidth = metrics.horizontalAdvance(QString::fromUtf8(iText.data(), static_cast<qsizetype>(iText.size())));
+    oHeight = metrics.ascent() + metrics.descent();
+}
+
+void zan_win_CDeviceContext::GetTextMetrics(zan_win_STextMetric& oMetric) const
+{
+    SImpl& impl = *mImpl;
+    QPaintDevice* device = impl.MeasuringDevice();
+    oMetric = {};
+    if (device == nullptr) {
+        return;
+    }
+    const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
+    const QFontMetricsF metrics(font, device);
+    oMetric.ascent = static_cast<std::int32_t>(std::lround(metrics.ascent()));
+    oMetric.descent = static_cast<std::int32_t>(std::lround(metrics.descent()));
+    oMetric.height = oMetric.ascent + oMetric.descent;
+    oMetric.internalLeading = std::max(0, oMetric.height - font.pixelSize());
+    oMetric.externalLeading = static_cast<std::int32_t>(std::lround(std::max(0.0, metrics.leading())));
+    oMetric.aveCharWidth = static_cast<std::int32_t>(std::lround(metrics.averageCharWidth()));
+    oMetric.maxCharWidth = static_cast<std::int32_t>(std::lround(metrics.maxWidth()));
+    oMetric.weight = mFont->GetLogFont().weight == 0 ? zan_win_UGdi::kWeightNormal : mFont->GetLogFont().weight;
+}
