@@ -95,15 +95,11 @@ void zan_CMenu::DisableNonStandardItems() {
 }
 
 bool zan_CMenu::IsItemChecked(int iPosition) const {
-    return PrivItemAt(mHandle, iPosition)->isChecked();
+    return zan_win_UMenus::IsChecked(PrivItemAt(mHandle, iPosition));
 }
 
 void zan_CMenu::CheckItem(int iPosition, bool iCheck) {
-    QAction* action = PrivItemAt(mHandle, iPosition);
-    if (iCheck) {
-        action->setCheckable(true);
-    }
-    action->setChecked(iCheck);
+    zan_win_UMenus::SetChecked(PrivItemAt(mHandle, iPosition), iCheck);
 }
 
 void zan_CMenu::UncheckAllItems() {
@@ -249,8 +245,7 @@ void zan_CMenu::AppendItemsOf(const zan_CMenu& iOther) {
                             : zan_win_UMenus::MakeItem(mHandle, zan_win_UMenus::FromQt(source->text()).ToStdString(),
                                                        zan_win_UMenus::GetId(source));
         copy->setEnabled(source->isEnabled());
-        copy->setCheckable(source->isCheckable());
-        copy->setChecked(source->isChecked());
+        zan_win_UMenus::SetChecked(copy, zan_win_UMenus::IsChecked(source));
         mHandle->addAction(copy);
     }
 }

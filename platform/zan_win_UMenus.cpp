@@ -9,12 +9,26 @@
 
 namespace zan_win_UMenus {
 
+namespace {
+constexpr const char* kCheckedProperty = "zan_checked";
+} // namespace
+
 QAction* MakeItem(QWidget* iOwner, const std::string& iText, std::uint32_t iId) {
     auto* action = new QAction(ToQt(Cut(iText, kMaxItemText)), iOwner);
-    action->setCheckable(true);
-    action->setChecked(false);
     SetId(action, iId);
+    // Choosing an item never changes its check mark: only SetChecked does.
+    QObject::connect(action, &QAction::triggered, action, [action] { action->setChecked(IsChecked(action)); });
     return action;
+}
+
+bool IsChecked(const QAction* iAction) {
+    return iAction->property(kCheckedProperty).toBool();
+}
+
+void SetChecked(QAction* iAction, bool iChecked) {
+    iAction->setProperty(kCheckedProperty, iChecked);
+    iAction->setCheckable(iChecked);
+    iAction->setChecked(iChecked);
 }
 
 QAction* MakeSeparator(QWidget* iOwner) {

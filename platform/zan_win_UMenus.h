@@ -26,6 +26,9 @@ inline constexpr std::int32_t kMaxTitle = 63;
 /// A new disabled separator action of the menu (not yet inserted).
 [[nodiscard]] QAction* MakeSeparator(QWidget* iOwner);
 [[nodiscard]] std::uint32_t GetId(const QAction* iAction);
+/// The item's check mark, kept apart from Qt's own toggling.
+[[nodiscard]] bool IsChecked(const QAction* iAction);
+void SetChecked(QAction* iAction, bool iChecked);
 void SetId(QAction* iAction, std::uint32_t iId);
 
 /// A new pop-up menu (no parent) holding the entries; pop-up entries become submenus that it owns.
