@@ -11,6 +11,7 @@
 #include "zo_CStringCaseData.h"
 #include "zo_CThingAttribute.h"
 #include "zo_LNumericCaseData.h"
+#include "zo_RegisterCollectionKinds.h"
 
 #include "framework/core/zan_UFourCC.h"
 
@@ -35,4 +36,5 @@ void zo_RegisterDataModel()
     attributes.Register(zan_FourCC("Thng"), [](zo_CAttributeList* iList) {
         return std::make_unique<zo_CThingAttribute>(iList ? iList->GetOwner() : nullptr, 0);
     });
+    zo_RegisterCollectionKinds();
 }
