@@ -641,3 +641,26 @@ TEST(CollectionOrder, SortsPackedNumbersWithMissingAndErrorValues)
     zo_CCollectionOrderSorter(order).SortByAttribute(v, false);
     EXPECT_EQ(rows(), "0645231");
 }
+
+TEST(CaseDataHolder, ReferencesResolveThroughTheOwner)
+{
+    SArray data{1, 2};
+    zo_CAttributeReference ref = data.x;
+    data.array.RenameAttribute(data.x, zan_CString("Weight"));
+    EXPECT_EQ(ref.Name(), zan_CString("x"));
+    ASSERT_TRUE(data.array.ResolveAttribute(ref));
+    EXPECT_TRUE(ref == data.x);
+    EXPECT_EQ(ref.Name(), zan_CString("Weight"));
+
+    // Deleted and made again under the same name: the stored name finds the new attribute.
+    data.array.DeleteAttribute(ref);
+    EXPECT_FALSE(data.array.HasAttribute(ref));
+    ref.Unresolve();
+    zo_CAttributeReference again;
+    data.array.AddAttribute(again, zan_CString("WEIGHT"), 0);
+    ASSERT_TRUE(data.array.ResolveAttribute(ref));
+    EXPECT_TRUE(ref == again);
+    EXPECT_EQ(again.GetAttribute()->AsCaseAttribute()->GetCaseCount(), 2);
+    zo_CAttributeReference gone(zan_CString("height"));
+    EXPECT_FALSE(data.array.ResolveAttribute(gone));
+}

@@ -330,8 +330,8 @@ TEST(Storage, GenericColumnKeepsKindsWhateverItsInsideForm)
     auto ints = Make(zan_FourCC("GnCA"));
     ints->InsertCases(0, 1000);
     for (int i = 0; i < 1000; ++i)
-        ints->SetDouble(i, i);
-    EXPECT_LE(static_cast<zo_CGenericCaseData&>(*ints).GetMemoryBytes(), 8000u);
+        ints->SetValue(i, MakeInt(i)); // typed integers, as zo_TextToValue makes them
+    EXPECT_LE(static_cast<zo_CGenericCaseData&>(*ints).GetMemoryBytes(), 1000u * sizeof(int32_t));
 }
 
 TEST(Storage, FormulaColumnIsLazy)
