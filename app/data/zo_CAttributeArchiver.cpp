@@ -3,8 +3,7 @@
 
 #include "zo_CAttribute.h"
 
-zo_CAttributeArchiver& zo_CAttributeArchiver::Instance()
-{
+zo_CAttributeArchiver& zo_CAttributeArchiver::Instance() {
     static zo_CAttributeArchiver sArchiver;
     return sArchiver;
 }

@@ -19,10 +19,12 @@ public:
     [[nodiscard]] static zo_CAttributeArchiver& Instance();
 
     /** Reads a tag and a record; an unknown tag's record is skipped and oAttribute is null. */
-    void ReadAttribute(zan_CReadStream& iStream, zo_CAttributeList* iList, std::unique_ptr<zo_CAttribute>& oAttribute)
-    {
+    void ReadAttribute(zan_CReadStream& iStream, zo_CAttributeList* iList,
+                       std::unique_ptr<zo_CAttribute>& oAttribute) {
         Read(iStream, iList, oAttribute);
     }
     /** Nothing for an unregistered kind. */
-    void WriteAttribute(zan_CWriteStream& iStream, const zo_CAttribute& iAttribute) const { Write(iStream, iAttribute); }
+    void WriteAttribute(zan_CWriteStream& iStream, const zo_CAttribute& iAttribute) const {
+        Write(iStream, iAttribute);
+    }
 };

@@ -3,8 +3,7 @@
 
 #include "zo_CHomoCaseData.h"
 
-zo_CHomoCaseDataArchiver& zo_CHomoCaseDataArchiver::Instance()
-{
+zo_CHomoCaseDataArchiver& zo_CHomoCaseDataArchiver::Instance() {
     static zo_CHomoCaseDataArchiver sArchiver;
     return sArchiver;
 }

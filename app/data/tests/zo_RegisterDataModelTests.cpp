@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(RegisterDataModel, EveryRegistryHoldsEveryKind)
-{
+TEST(RegisterDataModel, EveryRegistryHoldsEveryKind) {
     zo_RegisterDataModel();
     zo_RegisterDataModel();
     const std::vector<uint32_t> storage = {zan_FourCC("FltC"), zan_FourCC("FrCA"), zan_FourCC("GnCA"),
