@@ -2,6 +2,8 @@
 #include "zo_CCollectionOrder.h"
 
 #include "zo_CAttributeValue.h"
+#include "zo_CCaseAttribute.h"
+#include "zo_CCaseDataHolder.h"
 #include "zo_ErrorValues.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -10,6 +12,7 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 
@@ -195,23 +198,146 @@ int32_t zo_CCollectionOrderSorter::PrivCompare(const zo_SCaseLocation& iA, const
     return CompareKeys(KeyOf(iA, iAttribute), KeyOf(iB, iAttribute));
 }
 
+namespace {
+
+// An unsigned key whose order is the order of the doubles (with -0 equal to 0).
+uint64_t OrderedBits(double iValue)
+{
+    const uint64_t bits = std::bit_cast<uint64_t>(iValue == 0 ? 0.0 : iValue);
+    return (bits & 0x8000000000000000) ? ~bits : bits | 0x8000000000000000;
+}
+
+} // namespace
+
+template <class Entry>
+std::vector<int32_t> zo_CCollectionOrderSorter::PrivRadixOrder(const std::vector<Entry>& iEntries, bool iAscending)
+{
+    // A stable least-significant-digit radix sort on 16-bit digits: equal numbers keep their order, and
+    // descending order sorts the complemented keys.
+    const size_t n = iEntries.size();
+    std::vector<uint64_t> keys(n);
+    std::vector<int32_t> positions(n);
+    for (size_t i = 0; i < n; ++i) {
+        const uint64_t key = OrderedBits(iEntries[i].number);
+        keys[i] = iAscending ? key : ~key;
+        positions[i] = static_cast<int32_t>(i);
+    }
+    std::vector<uint64_t> keysOut(n);
+    std::vector<int32_t> positionsOut(n);
+    std::vector<uint32_t> counts(65536);
+    for (int shift = 0; shift < 64; shift += 16) {
+        std::fill(counts.begin(), counts.end(), 0);
+        for (uint64_t key : keys)
+            ++counts[(key >> shift) & 0xFFFF];
+        if (std::find(counts.begin(), counts.end(), n) != counts.end())
+            continue; // every key has the same digit here
+        uint32_t sum = 0;
+        for (auto& count : counts) {
+            const uint32_t c = count;
+            count = sum;
+            sum += c;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t slot = counts[(keys[i] >> shift) & 0xFFFF]++;
+            keysOut[slot] = keys[i];
+            positionsOut[slot] = positions[i];
+        }
+        keys.swap(keysOut);
+        positions.swap(positionsOut);
+    }
+    return positions;
+}
+
 void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iAttribute, bool iAscending)
 {
+    // Each case's value is fetched once; the sort then moves small records and consults the texts only
+    // when two texts meet.
+    struct SEntry {
+        double number;
+        int32_t category;
+        int32_t position;
+    };
     const int32_t n = mOrder.GetCount();
-    std::vector<SKey> keys;
-    keys.reserve(static_cast<size_t>(n));
-    for (int32_t p = 0; p < n; ++p)
-        keys.push_back(KeyOf(mOrder.At(p), iAttribute));
-    std::vector<int32_t> permutation(static_cast<size_t>(n));
-    for (int32_t p = 0; p < n; ++p)
-        permutation[static_cast<size_t>(p)] = p;
-    std::stable_sort(permutation.begin(), permutation.end(), [&](int32_t a, int32_t b) {
-        const int32_t c = CompareKeys(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
-        return iAscending ? c < 0 : c > 0;
-    });
+    std::vector<SEntry> entries(static_cast<size_t>(n));
+    std::vector<zan_CString> texts;
+    const zo_CCaseDataNode* lastNode = nullptr;
+    bool lastHasAttribute = false;
+    const double* packed = nullptr;
+    int32_t packedCount = 0;
+    zo_CAttributeValue value;
+    for (int32_t p = 0; p < n; ++p) {
+        const zo_SCaseLocation& location = mOrder.At(p);
+        SEntry& entry = entries[static_cast<size_t>(p)];
+        entry = {0, 0, p};
+        if (location.node != lastNode) {
+            lastNode = location.node;
+            lastHasAttribute = lastNode && lastNode->HasCaseAttribute(iAttribute);
+            packed = nullptr;
+            // A holder reads row i of the column itself: a column of packed doubles is read directly.
+            if (lastHasAttribute && dynamic_cast<const zo_CCaseDataHolder*>(lastNode) && iAttribute.GetAttribute()) {
+                if (const zo_CCaseAttribute* column = iAttribute.GetAttribute()->AsCaseAttribute()) {
+                    packed = column->GetPackedDoubles();
+                    packedCount = column->GetCaseCount();
+                }
+            }
+        }
+        if (packed) {
+            if (location.index < 0 || location.index >= packedCount)
+                continue;
+            const double x = packed[location.index];
+            if (std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(zo_CAttributeValue::kMissingDouble))
+                continue;
+            entry.category = std::isnan(x) ? 1 : 3;
+            entry.number = std::isnan(x) ? zo_ErrorCodeOf(x) : x;
+            continue;
+        }
+        if (!lastHasAttribute || !location.node->IsValidCaseValue(location.index, iAttribute))
+            continue;
+        location.node->GetCaseValue(location.index, iAttribute, value);
+        if (value.IsEmpty())
+            continue;
+        if (zo_IsMissingOrErrorValue(value)) {
+            entry.category = 1;
+            entry.number = zo_ErrorCodeOf(value.GetDouble());
+        } else if (value.IsString()) {
+            entry.category = 2;
+            if (texts.empty())
+                texts.resize(static_cast<size_t>(n));
+            value.GetText(texts[static_cast<size_t>(p)]);
+        } else if (value.IsNumber()) {
+            entry.category = 3;
+            entry.number = value.GetDouble();
+        } else {
+            entry.category = 4;
+        }
+    }
+    auto compare = [&texts](const SEntry& a, const SEntry& b) {
+        if (a.category != b.category)
+            return a.category < b.category ? -1 : 1;
+        if (a.category == 1 || a.category == 3)
+            return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+        if (a.category == 2)
+            return zan_CompareNoCase(texts[static_cast<size_t>(a.position)], texts[static_cast<size_t>(b.position)]);
+        return 0;
+    };
+    const bool allNumbers =
+        std::all_of(entries.begin(), entries.end(), [](const SEntry& e) { return e.category == 3; });
+    if (allNumbers) {
+        std::vector<int32_t> positions = PrivRadixOrder(entries, iAscending);
+        std::vector<zo_SCaseLocation> sorted;
+        sorted.reserve(static_cast<size_t>(n));
+        for (int32_t position : positions)
+            sorted.push_back(mOrder.At(position));
+        mOrder.Assign(std::move(sorted));
+        return;
+    }
+    if (iAscending)
+        std::stable_sort(entries.begin(), entries.end(), [&](const SEntry& a, const SEntry& b) { return compare(a, b) < 0; });
+    else
+        std::stable_sort(entries.begin(), entries.end(), [&](const SEntry& a, const SEntry& b) { return compare(a, b) > 0; });
     std::vector<zo_SCaseLocation> sorted;
     sorted.reserve(static_cast<size_t>(n));
-    for (int32_t p : permutation)
-        sorted.push_back(mOrder.At(p));
+    for (const SEntry& entry : entries)
+        sorted.push_back(mOrder.At(entry.position));
     mOrder.Assign(std::move(sorted));
 }

@@ -72,5 +72,8 @@ public:
                                              const zo_CAttributeReference& iAttribute);
 
 private:
+    template <class Entry>
+    static std::vector<int32_t> PrivRadixOrder(const std::vector<Entry>& iEntries, bool iAscending);
+
     zo_CCollectionOrder& mOrder;
 };

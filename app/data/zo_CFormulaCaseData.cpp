@@ -78,6 +78,12 @@ void zo_CFormulaCaseData::RemoveCases(int32_t iFirst, int32_t iCount)
         mStale.erase(mStale.begin() + iFirst, mStale.begin() + iFirst + iCount);
 }
 
+void zo_CFormulaCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns)
+{
+    zo_RemoveEntrySet(mValues, iRuns);
+    zo_RemoveEntrySet(mStale, iRuns);
+}
+
 void zo_CFormulaCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast)
 {
     zo_RotateEntries(mValues, iFirst, iMiddle, iLast);

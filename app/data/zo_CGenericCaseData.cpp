@@ -253,6 +253,23 @@ void zo_CGenericCaseData::RemoveCases(int32_t iFirst, int32_t iCount)
     }
 }
 
+void zo_CGenericCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns)
+{
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_ForEachMemberIn(iRuns, GetCaseCount(), [&](int32_t i) { mFilled -= mIntegers[i] != kEmptyInteger; });
+        zo_RemoveEntrySet(mIntegers, iRuns);
+        break;
+    case ERep::kDoubles:
+        zo_ForEachMemberIn(iRuns, GetCaseCount(), [&](int32_t i) { mFilled -= !IsEmptyDouble(mDoubles[i]); });
+        zo_RemoveEntrySet(mDoubles, iRuns);
+        break;
+    default:
+        zo_RemoveEntrySet(mValues, iRuns);
+        break;
+    }
+}
+
 void zo_CGenericCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast)
 {
     switch (mRep) {

@@ -5,6 +5,7 @@
 #include "zo_CCompositeAttribute.h"
 #include "zo_CHomoCaseAttribute.h"
 
+#include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
@@ -144,6 +145,21 @@ void zo_CHomoCaseArray::RemoveCases(int32_t iFirst, int32_t iCount)
         return;
     ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.RemoveCases(iFirst, iCount); });
     mCaseCount -= iCount;
+}
+
+void zo_CHomoCaseArray::RemoveCaseRuns(const zan_CRunSet& iRuns)
+{
+    zan_CNotifierBracketGuard bracket(this);
+    int32_t removed = 0;
+    zo_ForEachRun(iRuns, [&](int32_t first, int32_t count) {
+        const int32_t begin = std::max(first, 0);
+        const int32_t end = std::min(first + count, mCaseCount);
+        removed += std::max(end - begin, 0);
+    });
+    if (removed == 0)
+        return;
+    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.RemoveCaseRuns(iRuns); });
+    mCaseCount -= removed;
 }
 
 void zo_CHomoCaseArray::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags)

@@ -39,6 +39,8 @@ public:
     /** Copies whole rows by column position; formula columns are left alone. */
     void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    /** Removes the cases of the set from every column in one pass each. */
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
 
     void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
     void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CHomoCaseData.h"
+#include "zo_UCaseDataVector.h"
 
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override { zo_RemoveEntrySet(mValues, iRuns); }
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
 

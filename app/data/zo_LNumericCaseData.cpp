@@ -80,6 +80,12 @@ void zo_LNumericCaseData<T>::ReadLevel(zan_CReadStream& iStream)
     mValues.assign(static_cast<size_t>(count), T{0});
     if (entriesFollow)
         iStream.ReadArray(mValues.data(), count);
+    if constexpr (std::is_floating_point_v<T>) {
+        // Every NaN read means a missing case; keep the one sentinel so that packed readers can tell.
+        for (T& value : mValues)
+            if (std::isnan(value))
+                value = Traits::Sentinel();
+    }
 }
 
 template class zo_LNumericCaseData<int32_t>;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CNumericCaseData.h"
+#include "zo_UCaseDataVector.h"
 
 #include <bit>
 #include <cfloat>
@@ -116,6 +117,7 @@ public:
     void SetDouble(int32_t iCase, double iValue) override { mValues[iCase] = Traits::FromDouble(iValue); }
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override { zo_RemoveEntrySet(mValues, iRuns); }
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
     [[nodiscard]] const double* GetPackedDoubles() const override;

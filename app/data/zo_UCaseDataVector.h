@@ -1,6 +1,9 @@
 // Structural edits shared by the storage kinds, on one contiguous array.
 #pragma once
 
+#include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_CRunSetRunIterator.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -35,4 +38,41 @@ void zo_SwapEntries(std::vector<T>& ioValues, int32_t iFirst, int32_t iSecond)
 {
     using std::swap;
     swap(ioValues[iFirst], ioValues[iSecond]);
+}
+
+/** Removes the entries the runs name (inside the array) in one pass, keeping the others in order. */
+template <class T>
+void zo_RemoveEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns)
+{
+    const auto n = static_cast<int64_t>(ioValues.size());
+    int64_t write = -1;
+    int64_t read = 0;
+    zan_CRunSetRunIterator it(iRuns);
+    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next()) {
+        const int64_t first = std::max<int64_t>(run.mFirst, 0);
+        const int64_t end = std::min<int64_t>(int64_t{run.mFirst} + run.mCount, n);
+        if (first >= end)
+            continue;
+        if (write < 0)
+            write = first;
+        else
+            for (; read < first; ++read, ++write)
+                ioValues[static_cast<size_t>(write)] = std::move(ioValues[static_cast<size_t>(read)]);
+        read = end;
+    }
+    if (write < 0)
+        return;
+    for (; read < n; ++read, ++write)
+        ioValues[static_cast<size_t>(write)] = std::move(ioValues[static_cast<size_t>(read)]);
+    ioValues.resize(static_cast<size_t>(write));
+}
+
+/** Calls iFunction(i) for each member of the runs below iLimit, in increasing order. */
+template <class Function>
+void zo_ForEachMemberIn(const zan_CRunSet& iRuns, int32_t iLimit, const Function& iFunction)
+{
+    zan_CRunSetRunIterator it(iRuns);
+    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())
+        for (int32_t i = std::max(run.mFirst, 0); i < run.mFirst + run.mCount && i < iLimit; ++i)
+            iFunction(i);
 }

@@ -265,6 +265,20 @@ void BM_Memory_ReadRecordIntoNew(benchmark::State& ioState) {
     SetBytes(ioState);
 }
 
+// A reader that does not know the level skips it whole.
+void BM_Memory_SkipUnknownLevel(benchmark::State& ioState) {
+    const auto& bytes = ExampleBytes();
+    for (auto _ : ioState) {
+        zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        zan_CReadStream stream(sink, true);
+        zan_MStreamable unknowing;
+        unknowing.Read(stream);
+        if (sink.GetReadableCount() != 0)
+            ioState.SkipWithError("record not skipped whole");
+    }
+    SetBytes(ioState);
+}
+
 void BM_File_Fwrite(benchmark::State& ioState) {
     const auto& bytes = ExampleBytes();
     std::FILE* file = ScratchFile();
@@ -330,6 +344,7 @@ BENCHMARK(BM_Memory_Memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_WriteRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_ReadRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_ReadRecordIntoNew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memory_SkipUnknownLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_File_Fwrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_File_WriteRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_File_Fread)->Unit(benchmark::kMillisecond);

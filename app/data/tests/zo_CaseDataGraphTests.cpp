@@ -613,3 +613,31 @@ TEST(CaseDataSorter, RelaysAtSortedPositions)
     EXPECT_FALSE(sorter.RemapsCaseIndices());
     EXPECT_EQ(sorter.ToSourceIndex(2), 2);
 }
+
+TEST(CollectionOrder, SortsPackedNumbersWithMissingAndErrorValues)
+{
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray array;
+    zo_CAttributeReference v;
+    array.AddAttribute(v, zan_CString("v"), 0);
+    array.AppendCases(7);
+    const double values[] = {3.0, 0, zo_MakeErrorValue(7), zo_MakeErrorValue(2), -0.0, 0.0, 1.5};
+    for (int32_t i = 0; i < 7; ++i)
+        if (i != 1)
+            array.SetCaseValue(i, v, MakeDouble(values[i]));
+    ASSERT_NE(v.GetAttribute()->AsCaseAttribute()->GetPackedDoubles(), nullptr);
+    zo_CCollectionOrder order;
+    auto rows = [&] {
+        std::string out;
+        for (int32_t p = 0; p < order.GetCount(); ++p)
+            out += std::to_string(order.At(p).index);
+        return out;
+    };
+    order.AppendHolder(&array);
+    zo_CCollectionOrderSorter(order).SortByAttribute(v, true);
+    EXPECT_EQ(rows(), "1324560"); // missing, error 2, error 7, -0 and 0 in their order, 1.5, 3
+    order.Clear();
+    order.AppendHolder(&array);
+    zo_CCollectionOrderSorter(order).SortByAttribute(v, false);
+    EXPECT_EQ(rows(), "0645231");
+}

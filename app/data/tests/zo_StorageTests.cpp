@@ -410,3 +410,43 @@ TEST(Storage, FormulaColumnStoresValuesOutsideDocuments)
     zo_CFormulaCaseData back;
     EXPECT_THROW(ReadBytes(bad, [&](auto& s) { back.Read(s); }), zan_XFormatError);
 }
+
+TEST(Storage, RemovingASetOfCasesAtOnce)
+{
+    zan_CRunSet runs;
+    runs.Add(0);
+    runs.AddRange(2, 3);
+    runs.Add(5);
+    runs.Add(40); // past the end: ignored
+    for (uint32_t tag : {zan_FourCC("GnCA"), zan_FourCC("StrC"), zan_FourCC("IntC"), zan_FourCC("RelC"),
+                         zan_FourCC("FrCA")}) {
+        SCOPED_TRACE(TagName(tag));
+        auto data = Make(tag);
+        data->InsertCases(0, 7);
+        for (int32_t i = 0; i < 7; ++i) {
+            if (tag == zan_FourCC("StrC"))
+                data->SetText(i, zan_CString(std::to_string(i)));
+            else
+                data->SetValue(i, MakeInt(i));
+        }
+        data->RemoveCaseRuns(runs);
+        ASSERT_EQ(data->GetCaseCount(), 3);
+        for (int32_t i = 0; i < 3; ++i) {
+            zo_CAttributeValue value;
+            data->GetValue(i, value);
+            zan_CString text;
+            value.GetText(text);
+            const double number = tag == zan_FourCC("StrC") ? std::stod(text.CStr()) : value.GetDouble();
+            const double expected[] = {1, 4, 6};
+            EXPECT_EQ(number, expected[i]);
+        }
+    }
+    // A generic column of plain integers keeps its count of filled cases right.
+    auto generic = Make(zan_FourCC("GnCA"));
+    generic->InsertCases(0, 7);
+    generic->SetValue(1, MakeInt(1));
+    generic->RemoveCaseRuns(runs);
+    generic->SetValue(2, MakeDouble(0.5)); // a double into a column that still holds an integer widens it
+    EXPECT_EQ(generic->GetDouble(0), 1.0);
+    EXPECT_EQ(generic->GetDouble(2), 0.5);
+}
