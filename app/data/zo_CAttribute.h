@@ -37,12 +37,11 @@ public:
 
     ZAN_STREAMABLE_CLASS(zo_CAttribute, zan_LArchivable<zo_CAttribute>, zan_FourCC("Attr"))
 
-
     /** A copy of the same kind without owner. */
     [[nodiscard]] virtual std::unique_ptr<zo_CAttribute> Clone() const = 0;
     /** An attribute for the new owner holding this attribute's content for one case, or null. */
-    [[nodiscard]] virtual std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t iCase,
-                                                                           zo_MAttributeOwner* iOwner) const = 0;
+    [[nodiscard]] virtual std::unique_ptr<zo_CAttribute>
+    InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const = 0;
     [[nodiscard]] virtual zo_CAttributeList* GetSubAttributes() { return nullptr; }
     [[nodiscard]] virtual const zo_CAttributeList* GetSubAttributes() const { return nullptr; }
     [[nodiscard]] virtual zo_CThingAttribute* AsThingAttribute() { return nullptr; }

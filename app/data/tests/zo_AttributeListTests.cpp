@@ -22,12 +22,11 @@ class CUnregisteredAttribute : public zo_CAttributeImp {
 public:
     ZAN_ARCHIVABLE_CLASS(CUnregisteredAttribute, zo_CAttribute, zan_FourCC("Unrg"))
     using zo_CAttributeImp::zo_CAttributeImp;
-    [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override
-    {
+    [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override {
         return std::make_unique<CUnregisteredAttribute>(*this);
     }
-    [[nodiscard]] std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t, zo_MAttributeOwner*) const override
-    {
+    [[nodiscard]] std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t,
+                                                                    zo_MAttributeOwner*) const override {
         return nullptr;
     }
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
@@ -35,15 +34,13 @@ public:
     void ReadLevel(zan_CReadStream&) {}
 };
 
-std::unique_ptr<zo_CAttribute> Column(const char* iName, int32_t iFlags = 0)
-{
+std::unique_ptr<zo_CAttribute> Column(const char* iName, int32_t iFlags = 0) {
     auto column = std::make_unique<zo_CHomoCaseAttribute>(nullptr, iFlags);
     column->SetName(zan_CString(iName));
     return column;
 }
 
-std::string Names(const zo_CAttributeList& iList)
-{
+std::string Names(const zo_CAttributeList& iList) {
     std::string names;
     for (int32_t i = 0; i < iList.GetCount(); ++i)
         names += std::string(iList.GetAt(i)->Name().CStr()) + " ";
@@ -52,8 +49,7 @@ std::string Names(const zo_CAttributeList& iList)
 
 } // namespace
 
-TEST(AttributeList, KeepLastInsertionRule)
-{
+TEST(AttributeList, KeepLastInsertionRule) {
     COwner owner;
     zo_CAttributeList list(&owner);
     list.Add(Column("A"));
@@ -72,8 +68,7 @@ TEST(AttributeList, KeepLastInsertionRule)
     EXPECT_EQ(Names(list), "A C P Q ");
 }
 
-TEST(AttributeList, FindIsCaseInsensitiveAndBreadthFirst)
-{
+TEST(AttributeList, FindIsCaseInsensitiveAndBreadthFirst) {
     EnsureDataModelRegistered();
     zo_CAttributeList list;
     auto composite = std::make_unique<zo_CStdCompositeAttribute>(nullptr, 2);
@@ -92,8 +87,7 @@ TEST(AttributeList, FindIsCaseInsensitiveAndBreadthFirst)
     EXPECT_FALSE(list.FindRecursive(zan_CString("heights"), found));
 }
 
-TEST(AttributeList, ReferencesFollowTheAttributeNotTheName)
-{
+TEST(AttributeList, ReferencesFollowTheAttributeNotTheName) {
     zo_CAttributeList list;
     zo_CAttribute* height = list.Add(Column("height"));
     zo_CAttributeReference ref(&list, height);
@@ -111,8 +105,7 @@ TEST(AttributeList, ReferencesFollowTheAttributeNotTheName)
     EXPECT_EQ(back.Name(), zan_CString("Height2"));
 }
 
-TEST(AttributeList, StreamRoundTripThroughTheRegistry)
-{
+TEST(AttributeList, StreamRoundTripThroughTheRegistry) {
     EnsureDataModelRegistered();
     COwner owner;
     zo_CAttributeList list(&owner);
@@ -156,8 +149,7 @@ TEST(AttributeList, StreamRoundTripThroughTheRegistry)
     EXPECT_EQ(damaged.GetCount(), 2);
 }
 
-TEST(AttributeList, UnknownKindIsSkippedOnRead)
-{
+TEST(AttributeList, UnknownKindIsSkippedOnRead) {
     EnsureDataModelRegistered();
     zo_CAttributeList list;
     list.Add(Column("a"));
@@ -181,18 +173,23 @@ TEST(AttributeList, UnknownKindIsSkippedOnRead)
     EXPECT_EQ(Names(back), "a c ");
 }
 
-TEST(AttributeNames, Sanitiser)
-{
+TEST(AttributeNames, Sanitiser) {
     struct Case {
         std::string in;
         bool result;
         std::string out;
     };
     const Case cases[] = {
-        {"2nd Trial", true, "ndTrial"}, {"x_1", true, "x_1"},       {"123", false, ""},
-        {"_a", true, "_a"},             {"9", false, ""},           {"a b-c", true, "abc"},
-        {"abc", true, "abc"},           {std::string(63, 'n'), true, std::string(63, 'n')},
-        {std::string(64, 'n'), true, std::string(63, 'n')},         {std::string(70, 'q'), true, std::string(63, 'q')},
+        {"2nd Trial", true, "ndTrial"},
+        {"x_1", true, "x_1"},
+        {"123", false, ""},
+        {"_a", true, "_a"},
+        {"9", false, ""},
+        {"a b-c", true, "abc"},
+        {"abc", true, "abc"},
+        {std::string(63, 'n'), true, std::string(63, 'n')},
+        {std::string(64, 'n'), true, std::string(63, 'n')},
+        {std::string(70, 'q'), true, std::string(63, 'q')},
         {"\xC3\xA9t\xC3\xA9", true, "t"},
     };
     for (const auto& c : cases) {
@@ -202,8 +199,7 @@ TEST(AttributeNames, Sanitiser)
     }
 }
 
-TEST(AttributeNames, FlaggedAttributesAreCounted)
-{
+TEST(AttributeNames, FlaggedAttributesAreCounted) {
     zo_CAttributeList list;
     list.Add(Column("user"));
     list.Add(Column("Display", 11));
