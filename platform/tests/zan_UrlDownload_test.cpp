@@ -207,8 +207,11 @@ TEST(InternetReadSink, ErrorsRedirectsAndBoundsAreFailures) {
 
     zan_CInternetReadSink endless(zan_CUrl(zan_CString(server.Url("/endless"))), nullptr);
     endless.SetSizeLimit(100000);
-    endless.Open();
-    EXPECT_EQ(CodeOf([&] { (void)ReadAll(endless); }), zan_kInternetTooLarge);
+    EXPECT_EQ(CodeOf([&] {
+                  endless.Open();
+                  (void)ReadAll(endless);
+              }),
+              zan_kInternetTooLarge);
 
     zan_CInternetReadSink file(zan_CUrl(zan_CString("file:///etc/hostname")), nullptr);
     EXPECT_EQ(CodeOf([&] { file.Open(); }), zan_kInternetBadScheme);
