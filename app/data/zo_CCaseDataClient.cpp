@@ -16,31 +16,43 @@
 namespace {
 
 const uint32_t kRelayedCodes[] = {
-    zan_kNotifierDyingCode,  zan_kBracketBeginCode,    zan_kBracketEndCode,     zo_kSourceAttached,
-    zo_kSourceRemoved,       zo_kSourceChanged,        zo_kNodeNameChanged,     zo_kFilterChanged,
-    zo_kCasesInserted,       zo_kCasesRemoved,         zo_kCasesMoved,          zo_kCaseValuesChanged,
-    zo_kAttributeInserted,   zo_kAttributeRemoved,     zo_kAttributesReplaced,  zo_kAttributeNameChanged,
-    zo_kAttributeFormatChanged, zo_kAttributeFormulaChanged, zo_kSelectionChanged, zo_kLockChanged,
+    zan_kNotifierDyingCode,
+    zan_kBracketBeginCode,
+    zan_kBracketEndCode,
+    zo_kSourceAttached,
+    zo_kSourceRemoved,
+    zo_kSourceChanged,
+    zo_kNodeNameChanged,
+    zo_kFilterChanged,
+    zo_kCasesInserted,
+    zo_kCasesRemoved,
+    zo_kCasesMoved,
+    zo_kCaseValuesChanged,
+    zo_kAttributeInserted,
+    zo_kAttributeRemoved,
+    zo_kAttributesReplaced,
+    zo_kAttributeNameChanged,
+    zo_kAttributeFormatChanged,
+    zo_kAttributeFormulaChanged,
+    zo_kSelectionChanged,
+    zo_kLockChanged,
 };
 
 } // namespace
 
-void zo_CCaseDataClient::GetName(zan_CString& oName) const
-{
+void zo_CCaseDataClient::GetName(zan_CString& oName) const {
     if (mSource)
         mSource->GetName(oName);
     else
         oName.Clear();
 }
 
-void zo_CCaseDataClient::SetName(const zan_CString& iName)
-{
+void zo_CCaseDataClient::SetName(const zan_CString& iName) {
     if (mSource)
         mSource->SetName(iName);
 }
 
-void zo_CCaseDataClient::SetSource(zo_CCaseDataNode* iSource)
-{
+void zo_CCaseDataClient::SetSource(zo_CCaseDataNode* iSource) {
     if (iSource == mSource)
         return;
     if (mSource) {
@@ -58,39 +70,33 @@ void zo_CCaseDataClient::SetSource(zo_CCaseDataNode* iSource)
     }
 }
 
-int32_t zo_CCaseDataClient::ToRootIndex(int32_t iCase) const
-{
+int32_t zo_CCaseDataClient::ToRootIndex(int32_t iCase) const {
     const int32_t s = ToSourceIndex(iCase);
     return mSource && s >= 0 ? mSource->ToRootIndex(s) : -1;
 }
 
-int32_t zo_CCaseDataClient::GetRootLocation(int32_t iCase, zo_SCaseLocation& oLocation) const
-{
+int32_t zo_CCaseDataClient::GetRootLocation(int32_t iCase, zo_SCaseLocation& oLocation) const {
     oLocation = {};
     const int32_t s = ToSourceIndex(iCase);
     return mSource && s >= 0 ? mSource->GetRootLocation(s, oLocation) : -1;
 }
 
-void zo_CCaseDataClient::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const
-{
+void zo_CCaseDataClient::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const {
     oLocation = {};
     const int32_t s = ToSourceIndex(iCase);
     if (mSource && s >= 0)
         mSource->GetHolderLocation(s, oLocation);
 }
 
-bool zo_CCaseDataClient::HasCaseAttribute(const zo_CAttributeReference& iReference) const
-{
+bool zo_CCaseDataClient::HasCaseAttribute(const zo_CAttributeReference& iReference) const {
     return mSource && mSource->HasCaseAttribute(iReference);
 }
 
-bool zo_CCaseDataClient::IsOwnAttribute(const zo_CAttributeReference& iReference) const
-{
+bool zo_CCaseDataClient::IsOwnAttribute(const zo_CAttributeReference& iReference) const {
     return mSource && mSource->IsOwnAttribute(iReference);
 }
 
-int32_t zo_CCaseDataClient::GetValueCount(const zo_CAttributeReference& iReference) const
-{
+int32_t zo_CCaseDataClient::GetValueCount(const zo_CAttributeReference& iReference) const {
     if (!mSource)
         return 0;
     if (!RemapsCaseIndices())
@@ -101,19 +107,18 @@ int32_t zo_CCaseDataClient::GetValueCount(const zo_CAttributeReference& iReferen
     return count;
 }
 
-std::unique_ptr<zo_CCaseIterator> zo_CCaseDataClient::NewValueIterator(const zo_CAttributeReference& iReference)
-{
+std::unique_ptr<zo_CCaseIterator>
+zo_CCaseDataClient::NewValueIterator(const zo_CAttributeReference& iReference) {
     return mSource ? mSource->NewValueIterator(iReference) : nullptr;
 }
 
-bool zo_CCaseDataClient::IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const
-{
+bool zo_CCaseDataClient::IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const {
     const int32_t s = ToSourceIndex(iCase);
     return mSource && s >= 0 && mSource->IsValidCaseValue(s, iReference);
 }
 
-void zo_CCaseDataClient::GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference, zo_CAttributeValue& oValue)
-{
+void zo_CCaseDataClient::GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                                      zo_CAttributeValue& oValue) {
     const int32_t s = ToSourceIndex(iCase);
     if (mSource && s >= 0)
         mSource->GetCaseValue(s, iReference, oValue);
@@ -122,36 +127,33 @@ void zo_CCaseDataClient::GetCaseValue(int32_t iCase, const zo_CAttributeReferenc
 }
 
 void zo_CCaseDataClient::SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
-                                      const zo_CAttributeValue& iValue)
-{
+                                      const zo_CAttributeValue& iValue) {
     const int32_t s = ToSourceIndex(iCase);
     if (mSource && s >= 0)
         mSource->SetCaseValue(s, iReference, iValue);
 }
 
-double zo_CCaseDataClient::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference)
-{
+double zo_CCaseDataClient::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) {
     const int32_t s = ToSourceIndex(iCase);
     return mSource && s >= 0 ? mSource->GetCaseDouble(s, iReference) : zo_CAttributeValue::kMissingDouble;
 }
 
-void zo_CCaseDataClient::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue)
-{
+void zo_CCaseDataClient::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference,
+                                       double iValue) {
     const int32_t s = ToSourceIndex(iCase);
     if (mSource && s >= 0)
         mSource->SetCaseDouble(s, iReference, iValue);
 }
 
-void zo_CCaseDataClient::SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
-                                           const zo_CAttributeReference& iSecond, double iSecondValue)
-{
+void zo_CCaseDataClient::SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst,
+                                           double iFirstValue, const zo_CAttributeReference& iSecond,
+                                           double iSecondValue) {
     const int32_t s = ToSourceIndex(iCase);
     if (mSource && s >= 0)
         mSource->SetCaseDoublePair(s, iFirst, iFirstValue, iSecond, iSecondValue);
 }
 
-void zo_CCaseDataClient::GetCaseCaption(int32_t iCase, zan_CString& oCaption)
-{
+void zo_CCaseDataClient::GetCaseCaption(int32_t iCase, zan_CString& oCaption) {
     const int32_t s = ToSourceIndex(iCase);
     if (mSource && s >= 0)
         mSource->GetCaseCaption(s, oCaption);
@@ -159,8 +161,7 @@ void zo_CCaseDataClient::GetCaseCaption(int32_t iCase, zan_CString& oCaption)
         oCaption.Clear();
 }
 
-int32_t zo_CCaseDataClient::GetSelectedCount() const
-{
+int32_t zo_CCaseDataClient::GetSelectedCount() const {
     if (!mSource)
         return 0;
     if (!RemapsCaseIndices())
@@ -168,14 +169,12 @@ int32_t zo_CCaseDataClient::GetSelectedCount() const
     return const_cast<zo_CCaseDataClient*>(this)->GetSelection()->Count();
 }
 
-bool zo_CCaseDataClient::IsCaseSelected(int32_t iCase) const
-{
+bool zo_CCaseDataClient::IsCaseSelected(int32_t iCase) const {
     const int32_t s = ToSourceIndex(iCase);
     return mSource && s >= 0 && mSource->IsCaseSelected(s);
 }
 
-void zo_CCaseDataClient::SetCasesSelected(int32_t iFirst, bool iSelected, int32_t iCount)
-{
+void zo_CCaseDataClient::SetCasesSelected(int32_t iFirst, bool iSelected, int32_t iCount) {
     if (!mSource)
         return;
     if (!RemapsCaseIndices()) {
@@ -187,14 +186,12 @@ void zo_CCaseDataClient::SetCasesSelected(int32_t iFirst, bool iSelected, int32_
             mSource->SetCasesSelected(s, iSelected, 1);
 }
 
-void zo_CCaseDataClient::ClearSelection()
-{
+void zo_CCaseDataClient::ClearSelection() {
     if (mSource)
         mSource->ClearSelection();
 }
 
-const zan_CRunSet* zo_CCaseDataClient::GetSelection()
-{
+const zan_CRunSet* zo_CCaseDataClient::GetSelection() {
     if (!mSource)
         return nullptr;
     if (!RemapsCaseIndices())
@@ -209,30 +206,27 @@ const zan_CRunSet* zo_CCaseDataClient::GetSelection()
     return &mSelection;
 }
 
-zo_CAttrFormulaRegistry* zo_CCaseDataClient::GetFormulaRegistry() const
-{
+zo_CAttrFormulaRegistry* zo_CCaseDataClient::GetFormulaRegistry() const {
     return mSource ? mSource->GetFormulaRegistry() : nullptr;
 }
 
-void zo_CCaseDataClient::AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference, const zan_CString& iName,
-                                             int32_t iFlags)
-{
+void zo_CCaseDataClient::AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference,
+                                             const zan_CString& iName, int32_t iFlags) {
     if (mSource)
         mSource->AddAttributeForCase(ToSourceIndex(iCase), oReference, iName, iFlags);
 }
 
 void zo_CCaseDataClient::InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore,
                                                 zo_CAttributeReference& oReference, const zan_CString& iName,
-                                                int32_t iFlags)
-{
+                                                int32_t iFlags) {
     if (mSource)
         mSource->InsertAttributeForCase(ToSourceIndex(iCase), iBefore, oReference, iName, iFlags);
 }
 
-void zo_CCaseDataClient::CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
-                                        int32_t iOtherFirst, const zo_CAttributeReference& iReference, int32_t iFirst,
-                                        int32_t iCount)
-{
+void zo_CCaseDataClient::CopyCaseValues(zo_CCaseDataNode& iOther,
+                                        const zo_CAttributeReference& iOtherReference, int32_t iOtherFirst,
+                                        const zo_CAttributeReference& iReference, int32_t iFirst,
+                                        int32_t iCount) {
     if (!mSource)
         return;
     if (!RemapsCaseIndices()) {
@@ -240,13 +234,15 @@ void zo_CCaseDataClient::CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttr
         return;
     }
     for (int32_t k = 0; k < iCount; ++k)
-        mSource->CopyCaseValues(iOther, iOtherReference, iOtherFirst + k, iReference, ToSourceIndex(iFirst + k), 1);
+        mSource->CopyCaseValues(iOther, iOtherReference, iOtherFirst + k, iReference,
+                                ToSourceIndex(iFirst + k), 1);
 }
 
-void zo_CCaseDataClient::CopyCaseValueRuns(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
-                                           const zan_CRunSet& iOtherRuns, const zo_CAttributeReference& iReference,
-                                           const zan_CRunSet& iRuns)
-{
+void zo_CCaseDataClient::CopyCaseValueRuns(zo_CCaseDataNode& iOther,
+                                           const zo_CAttributeReference& iOtherReference,
+                                           const zan_CRunSet& iOtherRuns,
+                                           const zo_CAttributeReference& iReference,
+                                           const zan_CRunSet& iRuns) {
     if (!mSource)
         return;
     if (!RemapsCaseIndices()) {
@@ -262,21 +258,18 @@ void zo_CCaseDataClient::CopyCaseValueRuns(zo_CCaseDataNode& iOther, const zo_CA
     }
 }
 
-int32_t zo_CCaseDataClient::PrivSourceInsertionPoint(int32_t iAt) const
-{
+int32_t zo_CCaseDataClient::PrivSourceInsertionPoint(int32_t iAt) const {
     if (iAt >= 0 && iAt < GetCaseCount())
         return ToSourceIndex(iAt);
     return mSource->GetCaseCount();
 }
 
-void zo_CCaseDataClient::InsertCases(int32_t iAt, int32_t iCount)
-{
+void zo_CCaseDataClient::InsertCases(int32_t iAt, int32_t iCount) {
     if (mSource)
         mSource->InsertCases(PrivSourceInsertionPoint(iAt), iCount);
 }
 
-void zo_CCaseDataClient::InsertCaseRuns(const zan_CRunSet& iRuns)
-{
+void zo_CCaseDataClient::InsertCaseRuns(const zan_CRunSet& iRuns) {
     if (!mSource)
         return;
     if (!RemapsCaseIndices()) {
@@ -286,19 +279,18 @@ void zo_CCaseDataClient::InsertCaseRuns(const zan_CRunSet& iRuns)
     zo_ForEachMember(iRuns, [&](int32_t e) { InsertCases(e, 1); });
 }
 
-void zo_CCaseDataClient::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount)
-{
+void zo_CCaseDataClient::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,
+                                         int32_t iCount) {
     if (mSource)
         mSource->InsertCasesFrom(iOther, iOtherFirst, PrivSourceInsertionPoint(iAt), iCount);
 }
 
-std::unique_ptr<zo_CCaseDataNode> zo_CCaseDataClient::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther)
-{
+std::unique_ptr<zo_CCaseDataNode> zo_CCaseDataClient::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) {
     return mSource ? mSource->AbsorbCases(std::move(iOther)) : std::move(iOther);
 }
 
-void zo_CCaseDataClient::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount)
-{
+void zo_CCaseDataClient::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                                           int32_t iCount) {
     if (!mSource)
         return;
     if (!RemapsCaseIndices()) {
@@ -310,8 +302,7 @@ void zo_CCaseDataClient::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOt
 }
 
 void zo_CCaseDataClient::CopyAllCaseValueRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iOtherRuns,
-                                              const zan_CRunSet& iRuns)
-{
+                                              const zan_CRunSet& iRuns) {
     if (!mSource)
         return;
     if (!RemapsCaseIndices()) {
@@ -327,8 +318,7 @@ void zo_CCaseDataClient::CopyAllCaseValueRuns(zo_CCaseDataNode& iOther, const za
     }
 }
 
-void zo_CCaseDataClient::RemoveCases(int32_t iFirst, int32_t iCount)
-{
+void zo_CCaseDataClient::RemoveCases(int32_t iFirst, int32_t iCount) {
     if (!mSource)
         return;
     if (!RemapsCaseIndices()) {
@@ -345,8 +335,7 @@ void zo_CCaseDataClient::RemoveCases(int32_t iFirst, int32_t iCount)
             mSource->RemoveCases(*it, 1);
 }
 
-void zo_CCaseDataClient::RemoveCaseRuns(const zan_CRunSet& iRuns)
-{
+void zo_CCaseDataClient::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     if (!mSource)
         return;
     if (!RemapsCaseIndices()) {
@@ -361,93 +350,81 @@ void zo_CCaseDataClient::RemoveCaseRuns(const zan_CRunSet& iRuns)
             mSource->RemoveCases(*it, 1);
 }
 
-void zo_CCaseDataClient::DeleteAllAttributes()
-{
+void zo_CCaseDataClient::DeleteAllAttributes() {
     if (mSource)
         mSource->DeleteAllAttributes();
 }
 
-void zo_CCaseDataClient::RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName)
-{
+void zo_CCaseDataClient::RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) {
     if (mSource)
         mSource->RenameAttribute(iReference, iName);
 }
 
-bool zo_CCaseDataClient::FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference, bool iRecursive)
-{
+bool zo_CCaseDataClient::FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,
+                                       bool iRecursive) {
     return mSource && mSource->FindAttribute(iName, oReference, iRecursive);
 }
 
-bool zo_CCaseDataClient::FindAttributeLike(const zo_CAttributeReference& iModel, zo_CAttributeReference& oReference,
-                                           bool iRecursive)
-{
+bool zo_CCaseDataClient::FindAttributeLike(const zo_CAttributeReference& iModel,
+                                           zo_CAttributeReference& oReference, bool iRecursive) {
     return mSource && mSource->FindAttributeLike(iModel, oReference, iRecursive);
 }
 
-std::unique_ptr<zo_CAttributeIterator> zo_CCaseDataClient::NewAttributeIterator()
-{
+std::unique_ptr<zo_CAttributeIterator> zo_CCaseDataClient::NewAttributeIterator() {
     return mSource ? mSource->NewAttributeIterator() : std::make_unique<zo_CAttributeIterator>(nullptr);
 }
 
-bool zo_CCaseDataClient::HasAttributeFormula(const zo_CAttributeReference& iReference) const
-{
+bool zo_CCaseDataClient::HasAttributeFormula(const zo_CAttributeReference& iReference) const {
     return mSource && mSource->HasAttributeFormula(iReference);
 }
 
-zo_CFormula* zo_CCaseDataClient::GetAttributeFormula(const zo_CAttributeReference& iReference)
-{
+zo_CFormula* zo_CCaseDataClient::GetAttributeFormula(const zo_CAttributeReference& iReference) {
     return mSource ? mSource->GetAttributeFormula(iReference) : nullptr;
 }
 
 void zo_CCaseDataClient::SetAttributeFormula(const zo_CAttributeReference& iReference,
-                                             std::unique_ptr<zo_CFormula> iFormula)
-{
+                                             std::unique_ptr<zo_CFormula> iFormula) {
     if (mSource)
         mSource->SetAttributeFormula(iReference, std::move(iFormula));
 }
 
-std::unique_ptr<zo_CNamespace> zo_CCaseDataClient::NewNamespace()
-{
+std::unique_ptr<zo_CNamespace> zo_CCaseDataClient::NewNamespace() {
     return mSource ? mSource->NewNamespace() : nullptr;
 }
 
-void zo_CCaseDataClient::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags)
-{
+void zo_CCaseDataClient::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName,
+                                      int32_t iFlags) {
     if (mSource)
         mSource->AddAttribute(oReference, iName, iFlags);
 }
 
-void zo_CCaseDataClient::InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
-                                         const zan_CString& iName, int32_t iFlags)
-{
+void zo_CCaseDataClient::InsertAttribute(const zo_CAttributeReference& iBefore,
+                                         zo_CAttributeReference& oReference, const zan_CString& iName,
+                                         int32_t iFlags) {
     if (mSource)
         mSource->InsertAttribute(iBefore, oReference, iName, iFlags);
 }
 
-void zo_CCaseDataClient::DeleteAttribute(const zo_CAttributeReference& iReference)
-{
+void zo_CCaseDataClient::DeleteAttribute(const zo_CAttributeReference& iReference) {
     if (mSource)
         mSource->DeleteAttribute(iReference);
 }
 
-void zo_CCaseDataClient::BeginBracket()
-{
+void zo_CCaseDataClient::BeginBracket() {
     if (mSource)
         mSource->BeginBracket();
     else
         zan_MNotifier::BeginBracket();
 }
 
-void zo_CCaseDataClient::EndBracket()
-{
+void zo_CCaseDataClient::EndBracket() {
     if (mSource)
         mSource->EndBracket();
     else
         zan_MNotifier::EndBracket();
 }
 
-void zo_CCaseDataClient::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zo_CCaseDataClient::ReceiveNotification(zan_CNotification& ioNotification) {
     if (auto* caseData = dynamic_cast<zo_CCaseDataNotification*>(&ioNotification)) {
         if (ioNotification.GetSender() == mSource)
             ReceiveCaseData(*caseData);
@@ -468,8 +445,7 @@ void zo_CCaseDataClient::ReceiveNotification(zan_CNotification& ioNotification)
     }
 }
 
-void zo_CCaseDataClient::ReceiveCaseData(zo_CCaseDataNotification& ioNotification)
-{
+void zo_CCaseDataClient::ReceiveCaseData(zo_CCaseDataNotification& ioNotification) {
     mSelectionValid = false;
     switch (ioNotification.GetCode()) {
     case zo_kCasesInserted:
@@ -492,21 +468,18 @@ void zo_CCaseDataClient::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
     }
 }
 
-void zo_CCaseDataClient::CasesInserted(zo_CCaseDataNotification& ioNotification)
-{
+void zo_CCaseDataClient::CasesInserted(zo_CCaseDataNotification& ioNotification) {
     zo_CCaseDataNotification copy(ioNotification);
     copy.SetFirstAndExtra(FromSourceIndex(ioNotification.GetFirst()), ioNotification.GetExtra());
     Notify(copy);
 }
 
-void zo_CCaseDataClient::Relay(const zo_CCaseDataNotification& iNotification)
-{
+void zo_CCaseDataClient::Relay(const zo_CCaseDataNotification& iNotification) {
     zo_CCaseDataNotification copy(iNotification);
     Notify(copy);
 }
 
-void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotification)
-{
+void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotification) {
     if (!RemapsCaseIndices()) {
         Relay(iNotification);
         return;
@@ -516,24 +489,22 @@ void zo_CCaseDataClient::RelayMappedRuns(const zo_CCaseDataNotification& iNotifi
         if (const int32_t m = FromSourceIndex(s); m != -1)
             mapped.Add(m);
     zan_CNotifierBracketGuard bracket(this);
-    zo_ForEachRun(mapped, [&](int32_t first, int32_t count) { NotifyCaseData(iNotification.GetCode(), first, count); });
+    zo_ForEachRun(
+        mapped, [&](int32_t first, int32_t count) { NotifyCaseData(iNotification.GetCode(), first, count); });
 }
 
-zo_CClientCaseIterator::zo_CClientCaseIterator(zo_CCaseDataNode& iClient, const zo_CAttributeReference& iReference)
+zo_CClientCaseIterator::zo_CClientCaseIterator(zo_CCaseDataNode& iClient,
+                                               const zo_CAttributeReference& iReference)
     : mClient(iClient), mReference(iReference),
-      mColumn(iReference.GetAttribute() ? iReference.GetAttribute()->AsCaseAttribute() : nullptr)
-{
-}
+      mColumn(iReference.GetAttribute() ? iReference.GetAttribute()->AsCaseAttribute() : nullptr) {}
 
-void zo_CClientCaseIterator::PrivArrive()
-{
+void zo_CClientCaseIterator::PrivArrive() {
     mRootIndex = IsDone() ? -1 : mClient.ToRootIndex(mPosition);
     if (mColumn && mRootIndex >= 0 && mColumn->IsValidCaseIndex(mRootIndex))
         mColumn->PrepareCase(mRootIndex, mRootIndex);
 }
 
-void zo_CClientCaseIterator::First()
-{
+void zo_CClientCaseIterator::First() {
     mPosition = 0;
     if (!IsDone() && !mClient.IsValidCaseValue(mPosition, mReference)) {
         Next();
@@ -542,8 +513,7 @@ void zo_CClientCaseIterator::First()
     PrivArrive();
 }
 
-void zo_CClientCaseIterator::Last()
-{
+void zo_CClientCaseIterator::Last() {
     mPosition = GetCount() - 1;
     if (!IsDone() && !mClient.IsValidCaseValue(mPosition, mReference)) {
         Previous();
@@ -552,55 +522,57 @@ void zo_CClientCaseIterator::Last()
     PrivArrive();
 }
 
-void zo_CClientCaseIterator::Next()
-{
+void zo_CClientCaseIterator::Next() {
     do
         ++mPosition;
     while (!IsDone() && !mClient.IsValidCaseValue(mPosition, mReference));
     PrivArrive();
 }
 
-void zo_CClientCaseIterator::Previous()
-{
+void zo_CClientCaseIterator::Previous() {
     do
         --mPosition;
     while (!IsDone() && !mClient.IsValidCaseValue(mPosition, mReference));
     PrivArrive();
 }
 
-bool zo_CClientCaseIterator::IsEmpty() const { return !mColumn || mRootIndex < 0 || mColumn->IsEmpty(mRootIndex); }
-bool zo_CClientCaseIterator::IsNumber() const { return mColumn && mRootIndex >= 0 && mColumn->IsNumber(mRootIndex); }
-bool zo_CClientCaseIterator::IsString() const { return mColumn && mRootIndex >= 0 && mColumn->IsString(mRootIndex); }
-bool zo_CClientCaseIterator::IsKindSix() const { return mColumn && mRootIndex >= 0 && mColumn->IsKindSix(mRootIndex); }
-bool zo_CClientCaseIterator::IsExternal() const { return mColumn && mRootIndex >= 0 && mColumn->IsExternal(mRootIndex); }
-bool zo_CClientCaseIterator::HasExtraWord() const
-{
+bool zo_CClientCaseIterator::IsEmpty() const {
+    return !mColumn || mRootIndex < 0 || mColumn->IsEmpty(mRootIndex);
+}
+bool zo_CClientCaseIterator::IsNumber() const {
+    return mColumn && mRootIndex >= 0 && mColumn->IsNumber(mRootIndex);
+}
+bool zo_CClientCaseIterator::IsString() const {
+    return mColumn && mRootIndex >= 0 && mColumn->IsString(mRootIndex);
+}
+bool zo_CClientCaseIterator::IsKindSix() const {
+    return mColumn && mRootIndex >= 0 && mColumn->IsKindSix(mRootIndex);
+}
+bool zo_CClientCaseIterator::IsExternal() const {
+    return mColumn && mRootIndex >= 0 && mColumn->IsExternal(mRootIndex);
+}
+bool zo_CClientCaseIterator::HasExtraWord() const {
     return mColumn && mRootIndex >= 0 && mColumn->HasExtraWord(mRootIndex);
 }
-double zo_CClientCaseIterator::GetDouble() const
-{
+double zo_CClientCaseIterator::GetDouble() const {
     return mColumn && mRootIndex >= 0 ? mColumn->GetDouble(mRootIndex) : zo_CAttributeValue::kMissingDouble;
 }
-void zo_CClientCaseIterator::GetExtraWord(uint16_t& oExtra) const
-{
+void zo_CClientCaseIterator::GetExtraWord(uint16_t& oExtra) const {
     oExtra = 0;
     if (mColumn && mRootIndex >= 0)
         mColumn->GetExtraWord(mRootIndex, oExtra);
 }
-double zo_CClientCaseIterator::GetDoubleWithExtra(uint16_t iRequire) const
-{
+double zo_CClientCaseIterator::GetDoubleWithExtra(uint16_t iRequire) const {
     return mColumn && mRootIndex >= 0 ? mColumn->GetDoubleWithExtra(mRootIndex, iRequire)
                                       : zo_CAttributeValue::kMissingDouble;
 }
-void zo_CClientCaseIterator::GetText(zan_CString& oText) const
-{
+void zo_CClientCaseIterator::GetText(zan_CString& oText) const {
     if (mColumn && mRootIndex >= 0)
         mColumn->GetText(mRootIndex, oText);
     else
         oText.Clear();
 }
-void zo_CClientCaseIterator::GetValue(zo_CAttributeValue& oValue) const
-{
+void zo_CClientCaseIterator::GetValue(zo_CAttributeValue& oValue) const {
     if (mColumn && mRootIndex >= 0)
         mColumn->GetValue(mRootIndex, oValue);
     else

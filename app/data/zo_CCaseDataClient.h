@@ -26,24 +26,29 @@ public:
 
     void GetName(zan_CString& oName) const override;
     void SetName(const zan_CString& iName) override;
-    [[nodiscard]] zo_CCaseDataNode* NextSource(const zo_CCaseDataNode* iPrevious) const override
-    {
+    [[nodiscard]] zo_CCaseDataNode* NextSource(const zo_CCaseDataNode* iPrevious) const override {
         return iPrevious ? nullptr : mSource;
     }
     void SetSource(zo_CCaseDataNode* iSource) override;
     [[nodiscard]] bool IsLocked() const override { return mSource && mSource->IsLocked(); }
     [[nodiscard]] int32_t GetCaseCount() const override { return mSource ? mSource->GetCaseCount() : 0; }
-    [[nodiscard]] bool AreAllAttributesOwn() const override { return !mSource || mSource->AreAllAttributesOwn(); }
+    [[nodiscard]] bool AreAllAttributesOwn() const override {
+        return !mSource || mSource->AreAllAttributesOwn();
+    }
     [[nodiscard]] int32_t ToRootIndex(int32_t iCase) const override;
     int32_t GetRootLocation(int32_t iCase, zo_SCaseLocation& oLocation) const override;
     void GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const override;
     [[nodiscard]] bool HasCaseAttribute(const zo_CAttributeReference& iReference) const override;
     [[nodiscard]] bool IsOwnAttribute(const zo_CAttributeReference& iReference) const override;
     [[nodiscard]] int32_t GetValueCount(const zo_CAttributeReference& iReference) const override;
-    [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewValueIterator(const zo_CAttributeReference& iReference) override;
-    [[nodiscard]] bool IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const override;
-    void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference, zo_CAttributeValue& oValue) override;
-    void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference, const zo_CAttributeValue& iValue) override;
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
+    NewValueIterator(const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] bool IsValidCaseValue(int32_t iCase,
+                                        const zo_CAttributeReference& iReference) const override;
+    void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                      zo_CAttributeValue& oValue) override;
+    void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                      const zo_CAttributeValue& iValue) override;
     [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) override;
     void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) override;
     void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
@@ -59,10 +64,12 @@ public:
     [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const override;
     void AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference, const zan_CString& iName,
                              int32_t iFlags) override;
-    void InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
-                                const zan_CString& iName, int32_t iFlags) override;
-    void CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference, int32_t iOtherFirst,
-                        const zo_CAttributeReference& iReference, int32_t iFirst, int32_t iCount) override;
+    void InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore,
+                                zo_CAttributeReference& oReference, const zan_CString& iName,
+                                int32_t iFlags) override;
+    void CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
+                        int32_t iOtherFirst, const zo_CAttributeReference& iReference, int32_t iFirst,
+                        int32_t iCount) override;
     void CopyCaseValueRuns(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
                            const zan_CRunSet& iOtherRuns, const zo_CAttributeReference& iReference,
                            const zan_CRunSet& iRuns) override;
@@ -70,30 +77,36 @@ public:
     void InsertCaseRuns(const zan_CRunSet& iRuns) override;
     void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
     std::unique_ptr<zo_CCaseDataNode> AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) override;
-    void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount) override;
-    void CopyAllCaseValueRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iOtherRuns, const zan_CRunSet& iRuns) override;
+    void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                           int32_t iCount) override;
+    void CopyAllCaseValueRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iOtherRuns,
+                              const zan_CRunSet& iRuns) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void DeleteAllAttributes() override;
-    [[nodiscard]] zo_CAttributeList* GetAttributeList() override { return mSource ? mSource->GetAttributeList() : nullptr; }
-    [[nodiscard]] const zo_CAttributeList* GetAttributeList() const override
-    {
+    [[nodiscard]] zo_CAttributeList* GetAttributeList() override {
+        return mSource ? mSource->GetAttributeList() : nullptr;
+    }
+    [[nodiscard]] const zo_CAttributeList* GetAttributeList() const override {
         return mSource ? static_cast<const zo_CCaseDataNode*>(mSource)->GetAttributeList() : nullptr;
     }
 
-    [[nodiscard]] int32_t GetAttributeCount() const override { return mSource ? mSource->GetAttributeCount() : 0; }
-    [[nodiscard]] bool HasAttribute(const zo_CAttributeReference& iReference) const override
-    {
+    [[nodiscard]] int32_t GetAttributeCount() const override {
+        return mSource ? mSource->GetAttributeCount() : 0;
+    }
+    [[nodiscard]] bool HasAttribute(const zo_CAttributeReference& iReference) const override {
         return mSource && mSource->HasAttribute(iReference);
     }
     void RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) override;
-    bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference, bool iRecursive) override;
+    bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,
+                       bool iRecursive) override;
     bool FindAttributeLike(const zo_CAttributeReference& iModel, zo_CAttributeReference& oReference,
                            bool iRecursive) override;
     [[nodiscard]] std::unique_ptr<zo_CAttributeIterator> NewAttributeIterator() override;
     [[nodiscard]] bool HasAttributeFormula(const zo_CAttributeReference& iReference) const override;
     [[nodiscard]] zo_CFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
-    void SetAttributeFormula(const zo_CAttributeReference& iReference, std::unique_ptr<zo_CFormula> iFormula) override;
+    void SetAttributeFormula(const zo_CAttributeReference& iReference,
+                             std::unique_ptr<zo_CFormula> iFormula) override;
     [[nodiscard]] std::unique_ptr<zo_CNamespace> NewNamespace() override;
     void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
     void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
@@ -111,8 +124,12 @@ public:
     virtual void ReceiveCaseData(zo_CCaseDataNotification& ioNotification);
     virtual void CasesInserted(zo_CCaseDataNotification& ioNotification);
     virtual void CasesRemoved(zo_CCaseDataNotification& ioNotification) { RelayMappedRuns(ioNotification); }
-    virtual void CaseValuesChanged(zo_CCaseDataNotification& ioNotification) { RelayMappedRuns(ioNotification); }
-    virtual void SelectionChanged(zo_CCaseDataNotification& ioNotification) { RelayMappedRuns(ioNotification); }
+    virtual void CaseValuesChanged(zo_CCaseDataNotification& ioNotification) {
+        RelayMappedRuns(ioNotification);
+    }
+    virtual void SelectionChanged(zo_CCaseDataNotification& ioNotification) {
+        RelayMappedRuns(ioNotification);
+    }
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream&) const {}

@@ -11,16 +11,15 @@
 
 #include <algorithm>
 
-zo_CCaseDataFilter::zo_CCaseDataFilter() : mFormula(zo_CFormula::New()), mStashedFormula(zo_CFormula::New()) {}
+zo_CCaseDataFilter::zo_CCaseDataFilter()
+    : mFormula(zo_CFormula::New()), mStashedFormula(zo_CFormula::New()) {}
 
-zo_CCaseDataFilter::~zo_CCaseDataFilter()
-{
+zo_CCaseDataFilter::~zo_CCaseDataFilter() {
     if (mNamespaceNotifier)
         StopListeningToAll(mNamespaceNotifier);
 }
 
-int32_t zo_CCaseDataFilter::GetCaseCount() const
-{
+int32_t zo_CCaseDataFilter::GetCaseCount() const {
     if (!GetSource())
         return 0;
     if (mFormulaEmpty)
@@ -29,29 +28,27 @@ int32_t zo_CCaseDataFilter::GetCaseCount() const
     return static_cast<int32_t>(mPassing.size());
 }
 
-int32_t zo_CCaseDataFilter::ToSourceIndex(int32_t iCase) const
-{
+int32_t zo_CCaseDataFilter::ToSourceIndex(int32_t iCase) const {
     if (mFormulaEmpty)
         return iCase;
     Update();
-    return iCase >= 0 && iCase < static_cast<int32_t>(mPassing.size()) ? mPassing[static_cast<size_t>(iCase)] : -1;
+    return iCase >= 0 && iCase < static_cast<int32_t>(mPassing.size()) ? mPassing[static_cast<size_t>(iCase)]
+                                                                       : -1;
 }
 
-int32_t zo_CCaseDataFilter::FromSourceIndex(int32_t iSourceIndex) const
-{
+int32_t zo_CCaseDataFilter::FromSourceIndex(int32_t iSourceIndex) const {
     if (mFormulaEmpty)
         return iSourceIndex;
     const auto it = std::lower_bound(mPassing.begin(), mPassing.end(), iSourceIndex);
     return it != mPassing.end() && *it == iSourceIndex ? static_cast<int32_t>(it - mPassing.begin()) : -1;
 }
 
-std::unique_ptr<zo_CCaseIterator> zo_CCaseDataFilter::NewValueIterator(const zo_CAttributeReference& iReference)
-{
+std::unique_ptr<zo_CCaseIterator>
+zo_CCaseDataFilter::NewValueIterator(const zo_CAttributeReference& iReference) {
     return std::make_unique<zo_CClientCaseIterator>(*this, iReference);
 }
 
-bool zo_CCaseDataFilter::Passes(int32_t iSourceIndex) const
-{
+bool zo_CCaseDataFilter::Passes(int32_t iSourceIndex) const {
     const int32_t root = GetSource()->ToRootIndex(iSourceIndex);
     if (root == -1)
         return false;
@@ -60,8 +57,7 @@ bool zo_CCaseDataFilter::Passes(int32_t iSourceIndex) const
     return mFormula->CanEvaluate() && mFormula->IsTrueFor(root);
 }
 
-void zo_CCaseDataFilter::RebuildAll() const
-{
+void zo_CCaseDataFilter::RebuildAll() const {
     mPassing.clear();
     if (!GetSource())
         return;
@@ -71,16 +67,14 @@ void zo_CCaseDataFilter::RebuildAll() const
             mPassing.push_back(s);
 }
 
-void zo_CCaseDataFilter::Update() const
-{
+void zo_CCaseDataFilter::Update() const {
     if (mDirty) {
         RebuildAll();
         mDirty = false;
     }
 }
 
-uint32_t zo_CCaseDataFilter::UpdateOne(int32_t iSourceIndex)
-{
+uint32_t zo_CCaseDataFilter::UpdateOne(int32_t iSourceIndex) {
     const auto p = std::lower_bound(mPassing.begin(), mPassing.end(), iSourceIndex);
     const bool was = p != mPassing.end() && *p == iSourceIndex;
     const bool now = Passes(iSourceIndex);
@@ -97,8 +91,7 @@ uint32_t zo_CCaseDataFilter::UpdateOne(int32_t iSourceIndex)
     return 0;
 }
 
-void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged)
-{
+void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged) {
     zan_CNotifierBracketGuard bracket(this);
     for (int32_t s = iFirst; s < iFirst + iCount; ++s) {
         int32_t m = FromSourceIndex(s);
@@ -110,13 +103,13 @@ void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iRep
     }
 }
 
-void zo_CCaseDataFilter::AttachNamespace(zo_CCaseDataNode* iSource)
-{
+void zo_CCaseDataFilter::AttachNamespace(zo_CCaseDataNode* iSource) {
     if (mNamespaceNotifier) {
         StopListeningToAll(mNamespaceNotifier);
         mNamespaceNotifier = nullptr;
     }
-    std::unique_ptr<zo_CNamespace> space = iSource && iSource->HasRootSource() ? iSource->NewNamespace() : nullptr;
+    std::unique_ptr<zo_CNamespace> space =
+        iSource && iSource->HasRootSource() ? iSource->NewNamespace() : nullptr;
     if (space && (mNamespaceNotifier = space->AsNotifier()))
         ListenTo(mNamespaceNotifier, zo_kNamespaceDataChanged);
     const bool hasNamespace = space != nullptr;
@@ -124,8 +117,7 @@ void zo_CCaseDataFilter::AttachNamespace(zo_CCaseDataNode* iSource)
     mHasAggregate = hasNamespace && mFormula->HasAggregate();
 }
 
-void zo_CCaseDataFilter::Recompute()
-{
+void zo_CCaseDataFilter::Recompute() {
     mFormula->InvalidateCachedResults();
     MarkSelectionStale();
     zan_CNotifierBracketGuard bracket(this);
@@ -135,15 +127,13 @@ void zo_CCaseDataFilter::Recompute()
     NotifyCaseData(zo_kFilterChanged, 0, 1);
 }
 
-void zo_CCaseDataFilter::SourceChanged()
-{
+void zo_CCaseDataFilter::SourceChanged() {
     AttachNamespace(GetSource());
     mDirty = true;
     Update();
 }
 
-void zo_CCaseDataFilter::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zo_CCaseDataFilter::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zo_kNamespaceDataChanged && mNamespaceNotifier &&
         ioNotification.GetSender() == mNamespaceNotifier) {
         Recompute();
@@ -157,8 +147,7 @@ void zo_CCaseDataFilter::ReceiveNotification(zan_CNotification& ioNotification)
     zo_CCaseDataClient::ReceiveNotification(ioNotification);
 }
 
-void zo_CCaseDataFilter::ReceiveCaseData(zo_CCaseDataNotification& ioNotification)
-{
+void zo_CCaseDataFilter::ReceiveCaseData(zo_CCaseDataNotification& ioNotification) {
     mFormula->InvalidateCachedResults();
     const uint32_t code = ioNotification.GetCode();
     if (code != zo_kSelectionChanged)
@@ -186,8 +175,7 @@ void zo_CCaseDataFilter::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
     zo_CCaseDataClient::ReceiveCaseData(ioNotification);
 }
 
-void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification)
-{
+void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification) {
     if (mFormulaEmpty) {
         mDirty = false;
         zo_CCaseDataClient::CasesInserted(ioNotification);
@@ -204,8 +192,7 @@ void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification)
         EvaluateRange(0, GetSource()->GetCaseCount(), false);
 }
 
-void zo_CCaseDataFilter::CasesRemoved(zo_CCaseDataNotification& ioNotification)
-{
+void zo_CCaseDataFilter::CasesRemoved(zo_CCaseDataNotification& ioNotification) {
     if (mFormulaEmpty) {
         mDirty = false;
         zo_CCaseDataClient::CasesRemoved(ioNotification);
@@ -227,8 +214,7 @@ void zo_CCaseDataFilter::CasesRemoved(zo_CCaseDataNotification& ioNotification)
         EvaluateRange(0, GetSource()->GetCaseCount(), false);
 }
 
-void zo_CCaseDataFilter::CaseValuesChanged(zo_CCaseDataNotification& ioNotification)
-{
+void zo_CCaseDataFilter::CaseValuesChanged(zo_CCaseDataNotification& ioNotification) {
     if (mFormulaEmpty) {
         mDirty = false;
         zo_CCaseDataClient::CaseValuesChanged(ioNotification);
@@ -240,8 +226,7 @@ void zo_CCaseDataFilter::CaseValuesChanged(zo_CCaseDataNotification& ioNotificat
         EvaluateRange(0, GetSource()->GetCaseCount(), false);
 }
 
-void zo_CCaseDataFilter::SetFilterEnabled(bool iOn)
-{
+void zo_CCaseDataFilter::SetFilterEnabled(bool iOn) {
     if (iOn == mEnabled)
         return;
     if (iOn) {
@@ -257,8 +242,7 @@ void zo_CCaseDataFilter::SetFilterEnabled(bool iOn)
     }
 }
 
-void zo_CCaseDataFilter::SetFilterFormula(std::unique_ptr<zo_CFormula> iFormula)
-{
+void zo_CCaseDataFilter::SetFilterFormula(std::unique_ptr<zo_CFormula> iFormula) {
     // While the formula is empty every case passes and the passing list is not kept; rebuild it so that
     // the changes announced below are relative to what subscribers saw.
     if (mFormulaEmpty)
@@ -269,24 +253,23 @@ void zo_CCaseDataFilter::SetFilterFormula(std::unique_ptr<zo_CFormula> iFormula)
     Recompute();
 }
 
-bool zo_CCaseDataFilter::IsSourceCasePassing(int32_t iSourceIndex) const
-{
+bool zo_CCaseDataFilter::IsSourceCasePassing(int32_t iSourceIndex) const {
     if (mFormulaEmpty)
         return GetSource() && iSourceIndex >= 0 && iSourceIndex < GetSource()->GetCaseCount();
     Update();
     return std::binary_search(mPassing.begin(), mPassing.end(), iSourceIndex);
 }
 
-int32_t zo_CCaseDataFilter::GetLevelSize() const { return 1 + mFormula->GetStreamSize(); }
+int32_t zo_CCaseDataFilter::GetLevelSize() const {
+    return 1 + mFormula->GetStreamSize();
+}
 
-void zo_CCaseDataFilter::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CCaseDataFilter::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteBool(mEnabled);
     mFormula->WriteTo(iStream);
 }
 
-void zo_CCaseDataFilter::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CCaseDataFilter::ReadLevel(zan_CReadStream& iStream) {
     mEnabled = iStream.ReadBool();
     mFormula->ReadFrom(iStream);
     AttachNamespace(GetSource());

@@ -25,9 +25,14 @@ public:
     [[nodiscard]] int32_t ToSourceIndex(int32_t iCase) const override;
     /** Works on the passing list as it stands, without bringing it up to date. */
     [[nodiscard]] int32_t FromSourceIndex(int32_t iSourceIndex) const override;
-    [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewValueIterator(const zo_CAttributeReference& iReference) override;
-    [[nodiscard]] bool HasFilter() const override { return mFormula != nullptr || zo_CCaseDataClient::HasFilter(); }
-    [[nodiscard]] bool IsFiltering() const override { return !mFormulaEmpty || zo_CCaseDataClient::IsFiltering(); }
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
+    NewValueIterator(const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] bool HasFilter() const override {
+        return mFormula != nullptr || zo_CCaseDataClient::HasFilter();
+    }
+    [[nodiscard]] bool IsFiltering() const override {
+        return !mFormulaEmpty || zo_CCaseDataClient::IsFiltering();
+    }
     void SourceChanged() override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
     void ReceiveCaseData(zo_CCaseDataNotification& ioNotification) override;

@@ -10,30 +10,27 @@
 #include "framework/core/zan_CNotifierBracketGuard.h"
 
 zo_CCaseDataHolder::zo_CCaseDataHolder(const zo_CCaseDataHolder& iOther)
-    : zo_CCaseDataSource(iOther), mAttributes(iOther.mAttributes)
-{
+    : zo_CCaseDataSource(iOther), mAttributes(iOther.mAttributes) {
     mAttributes.SetOwner(this);
 }
 
-zo_CCaseAttribute* zo_CCaseDataHolder::ColumnOf(const zo_CAttributeReference& iReference)
-{
+zo_CCaseAttribute* zo_CCaseDataHolder::ColumnOf(const zo_CAttributeReference& iReference) {
     zo_CAttribute* attribute = iReference.GetAttribute();
     return attribute ? attribute->AsCaseAttribute() : nullptr;
 }
 
-std::unique_ptr<zo_CCaseIterator> zo_CCaseDataHolder::NewValueIterator(const zo_CAttributeReference& iReference)
-{
+std::unique_ptr<zo_CCaseIterator>
+zo_CCaseDataHolder::NewValueIterator(const zo_CAttributeReference& iReference) {
     zo_CCaseAttribute* column = ColumnOf(iReference);
     return column ? column->NewCaseIterator() : nullptr;
 }
 
-bool zo_CCaseDataHolder::IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const
-{
+bool zo_CCaseDataHolder::IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const {
     return IsValidCaseIndex(iCase) && HasAttribute(iReference) && ColumnOf(iReference);
 }
 
-void zo_CCaseDataHolder::GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference, zo_CAttributeValue& oValue)
-{
+void zo_CCaseDataHolder::GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                                      zo_CAttributeValue& oValue) {
     zo_CCaseAttribute* column = ColumnOf(iReference);
     if (!column) {
         oValue.Clear();
@@ -44,14 +41,12 @@ void zo_CCaseDataHolder::GetCaseValue(int32_t iCase, const zo_CAttributeReferenc
 }
 
 void zo_CCaseDataHolder::SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
-                                      const zo_CAttributeValue& iValue)
-{
+                                      const zo_CAttributeValue& iValue) {
     if (zo_CCaseAttribute* column = ColumnOf(iReference))
         column->SetValue(iCase, iValue);
 }
 
-double zo_CCaseDataHolder::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference)
-{
+double zo_CCaseDataHolder::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) {
     zo_CCaseAttribute* column = ColumnOf(iReference);
     if (!column)
         return zo_CAttributeValue::kMissingDouble;
@@ -59,23 +54,23 @@ double zo_CCaseDataHolder::GetCaseDouble(int32_t iCase, const zo_CAttributeRefer
     return column->GetDouble(iCase);
 }
 
-void zo_CCaseDataHolder::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue)
-{
+void zo_CCaseDataHolder::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference,
+                                       double iValue) {
     if (zo_CCaseAttribute* column = ColumnOf(iReference))
         column->SetDouble(iCase, iValue);
 }
 
-void zo_CCaseDataHolder::SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
-                                           const zo_CAttributeReference& iSecond, double iSecondValue)
-{
+void zo_CCaseDataHolder::SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst,
+                                           double iFirstValue, const zo_CAttributeReference& iSecond,
+                                           double iSecondValue) {
     SetCaseDouble(iCase, iFirst, iFirstValue);
     SetCaseDouble(iCase, iSecond, iSecondValue);
 }
 
-void zo_CCaseDataHolder::CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
-                                        int32_t iOtherFirst, const zo_CAttributeReference& iReference, int32_t iFirst,
-                                        int32_t iCount)
-{
+void zo_CCaseDataHolder::CopyCaseValues(zo_CCaseDataNode& iOther,
+                                        const zo_CAttributeReference& iOtherReference, int32_t iOtherFirst,
+                                        const zo_CAttributeReference& iReference, int32_t iFirst,
+                                        int32_t iCount) {
     zan_CNotifierBracketGuard bracket(this);
     zo_CAttributeValue scratch;
     for (int32_t k = 0; k < iCount; ++k) {
@@ -91,10 +86,11 @@ void zo_CCaseDataHolder::CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttr
     }
 }
 
-void zo_CCaseDataHolder::CopyCaseValueRuns(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
-                                           const zan_CRunSet& iOtherRuns, const zo_CAttributeReference& iReference,
-                                           const zan_CRunSet& iRuns)
-{
+void zo_CCaseDataHolder::CopyCaseValueRuns(zo_CCaseDataNode& iOther,
+                                           const zo_CAttributeReference& iOtherReference,
+                                           const zan_CRunSet& iOtherRuns,
+                                           const zo_CAttributeReference& iReference,
+                                           const zan_CRunSet& iRuns) {
     int32_t x = iOtherRuns.First();
     int32_t y = iRuns.First();
     while (x != iOtherRuns.GetEndValue() && y != iRuns.GetEndValue()) {
@@ -104,43 +100,37 @@ void zo_CCaseDataHolder::CopyCaseValueRuns(zo_CCaseDataNode& iOther, const zo_CA
     }
 }
 
-void zo_CCaseDataHolder::RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName)
-{
+void zo_CCaseDataHolder::RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) {
     if (iReference.GetAttribute())
         iReference.GetAttribute()->SetName(iName);
 }
 
-bool zo_CCaseDataHolder::FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference, bool iRecursive)
-{
+bool zo_CCaseDataHolder::FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,
+                                       bool iRecursive) {
     return iRecursive ? mAttributes.FindRecursive(iName, oReference) : mAttributes.Find(iName, oReference);
 }
 
-std::unique_ptr<zo_CAttributeIterator> zo_CCaseDataHolder::NewAttributeIterator()
-{
+std::unique_ptr<zo_CAttributeIterator> zo_CCaseDataHolder::NewAttributeIterator() {
     return std::make_unique<zo_CAttributeIterator>(&mAttributes);
 }
 
-bool zo_CCaseDataHolder::HasAttributeFormula(const zo_CAttributeReference& iReference) const
-{
+bool zo_CCaseDataHolder::HasAttributeFormula(const zo_CAttributeReference& iReference) const {
     return iReference.GetAttribute() && iReference.GetAttribute()->HasFormula();
 }
 
-zo_CFormula* zo_CCaseDataHolder::GetAttributeFormula(const zo_CAttributeReference& iReference)
-{
+zo_CFormula* zo_CCaseDataHolder::GetAttributeFormula(const zo_CAttributeReference& iReference) {
     return iReference.GetAttribute() ? iReference.GetAttribute()->GetFormula() : nullptr;
 }
 
 void zo_CCaseDataHolder::SetAttributeFormula(const zo_CAttributeReference& iReference,
-                                             std::unique_ptr<zo_CFormula> iFormula)
-{
+                                             std::unique_ptr<zo_CFormula> iFormula) {
     if (iFormula)
         iFormula->AdoptNamespace(NewNamespace());
     if (iReference.GetAttribute())
         iReference.GetAttribute()->SetFormula(std::move(iFormula));
 }
 
-void zo_CCaseDataHolder::AdoptNamespaceForAll(std::unique_ptr<zo_CNamespace> iNamespace)
-{
+void zo_CCaseDataHolder::AdoptNamespaceForAll(std::unique_ptr<zo_CNamespace> iNamespace) {
     if (!iNamespace)
         return;
     for (int32_t i = 0; i < mAttributes.GetCount(); ++i) {
@@ -150,20 +140,18 @@ void zo_CCaseDataHolder::AdoptNamespaceForAll(std::unique_ptr<zo_CNamespace> iNa
     }
 }
 
-void zo_CCaseDataHolder::DeleteAttribute(const zo_CAttributeReference& iReference)
-{
+void zo_CCaseDataHolder::DeleteAttribute(const zo_CAttributeReference& iReference) {
     if (zo_CAttributeList* list = iReference.GetList(); list && mAttributes.Contains(iReference))
         list->Delete(iReference);
 }
 
-void zo_CCaseDataHolder::ReplicateAttributes(const zo_CAttributeList& iSource, bool iCopyFormulas)
-{
+void zo_CCaseDataHolder::ReplicateAttributes(const zo_CAttributeList& iSource, bool iCopyFormulas) {
     mAttributes.DeleteAll();
     PrivReplicate(iSource, mAttributes, iCopyFormulas);
 }
 
-void zo_CCaseDataHolder::PrivReplicate(const zo_CAttributeList& iSource, zo_CAttributeList& ioTarget, bool iCopyFormulas)
-{
+void zo_CCaseDataHolder::PrivReplicate(const zo_CAttributeList& iSource, zo_CAttributeList& ioTarget,
+                                       bool iCopyFormulas) {
     for (int32_t i = 0; i < iSource.GetCount(); ++i) {
         const zo_CAttribute* model = iSource.GetAt(i);
         std::unique_ptr<zo_CAttribute> attribute;
@@ -185,10 +173,11 @@ void zo_CCaseDataHolder::PrivReplicate(const zo_CAttributeList& iSource, zo_CAtt
     }
 }
 
-void zo_CCaseDataHolder::WriteLevel(zan_CWriteStream& iStream) const { mAttributes.Write(iStream); }
+void zo_CCaseDataHolder::WriteLevel(zan_CWriteStream& iStream) const {
+    mAttributes.Write(iStream);
+}
 
-void zo_CCaseDataHolder::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CCaseDataHolder::ReadLevel(zan_CReadStream& iStream) {
     DeleteAllAttributes();
     mAttributes.Read(iStream);
 }

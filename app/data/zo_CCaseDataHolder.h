@@ -27,11 +27,15 @@ public:
     [[nodiscard]] const zo_CAttributeList* GetAttributeList() const override { return &mAttributes; }
 
     [[nodiscard]] bool IsLocked() const override { return true; }
-    [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewValueIterator(const zo_CAttributeReference& iReference) override;
-    [[nodiscard]] bool IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const override;
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
+    NewValueIterator(const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] bool IsValidCaseValue(int32_t iCase,
+                                        const zo_CAttributeReference& iReference) const override;
     /** Makes the case current (formula columns compute it) and reads it. */
-    void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference, zo_CAttributeValue& oValue) override;
-    void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference, const zo_CAttributeValue& iValue) override;
+    void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                      zo_CAttributeValue& oValue) override;
+    void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                      const zo_CAttributeValue& iValue) override;
     [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) override;
     void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) override;
     void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
@@ -42,28 +46,31 @@ public:
     void ClearSelection() override {}
     [[nodiscard]] const zan_CRunSet* GetSelection() override { return nullptr; }
     void SetSelection(const zan_CRunSet&) override {}
-    void CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference, int32_t iOtherFirst,
-                        const zo_CAttributeReference& iReference, int32_t iFirst, int32_t iCount) override;
+    void CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
+                        int32_t iOtherFirst, const zo_CAttributeReference& iReference, int32_t iFirst,
+                        int32_t iCount) override;
     void CopyCaseValueRuns(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
                            const zan_CRunSet& iOtherRuns, const zo_CAttributeReference& iReference,
                            const zan_CRunSet& iRuns) override;
     void DeleteAllAttributes() override { mAttributes.DeleteAll(); }
 
     [[nodiscard]] int32_t GetAttributeCount() const override { return mAttributes.GetCount(); }
-    [[nodiscard]] bool HasAttribute(const zo_CAttributeReference& iReference) const override
-    {
+    [[nodiscard]] bool HasAttribute(const zo_CAttributeReference& iReference) const override {
         return mAttributes.Contains(iReference);
     }
     void RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) override;
-    bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference, bool iRecursive) override;
+    bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,
+                       bool iRecursive) override;
     [[nodiscard]] std::unique_ptr<zo_CAttributeIterator> NewAttributeIterator() override;
     [[nodiscard]] bool HasAttributeFormula(const zo_CAttributeReference& iReference) const override;
     [[nodiscard]] zo_CFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
-    void SetAttributeFormula(const zo_CAttributeReference& iReference, std::unique_ptr<zo_CFormula> iFormula) override;
+    void SetAttributeFormula(const zo_CAttributeReference& iReference,
+                             std::unique_ptr<zo_CFormula> iFormula) override;
     void AdoptNamespaceForAll(std::unique_ptr<zo_CNamespace> iNamespace) override;
     void DeleteAttribute(const zo_CAttributeReference& iReference) override;
 
-    /** Deletes every attribute and rebuilds the source list's structure in the holder's kind, without values. */
+    /** Deletes every attribute and rebuilds the source list's structure in the holder's kind, without values.
+     */
     void ReplicateAttributes(const zo_CAttributeList& iSource, bool iCopyFormulas);
 
     [[nodiscard]] int32_t GetLevelSize() const { return mAttributes.GetStreamedSize(); }

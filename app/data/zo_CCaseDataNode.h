@@ -50,8 +50,7 @@ public:
     [[nodiscard]] virtual zo_CCaseDataNode* NextRootSource(const zo_CCaseDataNode* iPrevious) const;
     /** The nearest node on this node's first-source chain that the other node also sees. */
     [[nodiscard]] virtual zo_CCaseDataNode* FindCommonSource(const zo_CCaseDataNode* iOther);
-    [[nodiscard]] virtual zo_CCaseDataNode* GetRootSource(const zo_CCaseDataNode* iPrevious) const
-    {
+    [[nodiscard]] virtual zo_CCaseDataNode* GetRootSource(const zo_CCaseDataNode* iPrevious) const {
         return NextRootSource(iPrevious);
     }
     [[nodiscard]] virtual bool IsLocked() const = 0;
@@ -59,7 +58,9 @@ public:
     [[nodiscard]] virtual int32_t GetReferenceCaseCount() const { return GetCaseCount(); }
     [[nodiscard]] virtual bool AreAllAttributesOwn() const { return true; }
     [[nodiscard]] virtual bool RemapsCaseIndices() const { return false; }
-    [[nodiscard]] virtual bool IsValidCaseIndex(int32_t iCase) const { return iCase >= 0 && iCase < GetCaseCount(); }
+    [[nodiscard]] virtual bool IsValidCaseIndex(int32_t iCase) const {
+        return iCase >= 0 && iCase < GetCaseCount();
+    }
     [[nodiscard]] virtual int32_t ToSourceIndex(int32_t iCase) const { return iCase; }
     [[nodiscard]] virtual int32_t ToRootIndex(int32_t iCase) const = 0;
     virtual int32_t GetRootLocation(int32_t iCase, zo_SCaseLocation& oLocation) const = 0;
@@ -68,10 +69,14 @@ public:
     [[nodiscard]] virtual bool IsOwnAttribute(const zo_CAttributeReference& iReference) const = 0;
     [[nodiscard]] virtual int32_t GetValueCount(const zo_CAttributeReference& iReference) const = 0;
     /** An iterator over one attribute's values in this node's case order; the caller owns it. */
-    [[nodiscard]] virtual std::unique_ptr<zo_CCaseIterator> NewValueIterator(const zo_CAttributeReference& iReference) = 0;
-    [[nodiscard]] virtual bool IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const = 0;
-    virtual void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference, zo_CAttributeValue& oValue) = 0;
-    virtual void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference, const zo_CAttributeValue& iValue) = 0;
+    [[nodiscard]] virtual std::unique_ptr<zo_CCaseIterator>
+    NewValueIterator(const zo_CAttributeReference& iReference) = 0;
+    [[nodiscard]] virtual bool IsValidCaseValue(int32_t iCase,
+                                                const zo_CAttributeReference& iReference) const = 0;
+    virtual void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                              zo_CAttributeValue& oValue) = 0;
+    virtual void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                              const zo_CAttributeValue& iValue) = 0;
     [[nodiscard]] virtual double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) = 0;
     virtual void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) = 0;
     virtual void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
@@ -87,10 +92,11 @@ public:
     /** Changes only the cases whose state differs, inside one bracket. */
     virtual void SetSelection(const zan_CRunSet& iRuns);
     [[nodiscard]] virtual zo_CAttrFormulaRegistry* GetFormulaRegistry() const { return nullptr; }
-    virtual void AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference, const zan_CString& iName,
-                                     int32_t iFlags) = 0;
+    virtual void AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference,
+                                     const zan_CString& iName, int32_t iFlags) = 0;
     virtual void InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore,
-                                        zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) = 0;
+                                        zo_CAttributeReference& oReference, const zan_CString& iName,
+                                        int32_t iFlags) = 0;
     virtual void CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
                                 int32_t iOtherFirst, const zo_CAttributeReference& iReference, int32_t iFirst,
                                 int32_t iCount) = 0;
@@ -98,25 +104,26 @@ public:
                                    const zan_CRunSet& iOtherRuns, const zo_CAttributeReference& iReference,
                                    const zan_CRunSet& iRuns) = 0;
     virtual void AppendCases(int32_t iCount) { InsertCases(GetCaseCount(), iCount); }
-    virtual void AppendCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iCount)
-    {
+    virtual void AppendCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iCount) {
         InsertCasesFrom(iOther, iOtherFirst, GetCaseCount(), iCount);
     }
-    virtual void AppendCaseRunsFrom(zo_CCaseDataNode& iOther, const zan_CRunSet& iOtherRuns)
-    {
+    virtual void AppendCaseRunsFrom(zo_CCaseDataNode& iOther, const zan_CRunSet& iOtherRuns) {
         InsertCaseRunsFrom(iOther, iOtherRuns, GetCaseCount());
     }
     virtual void InsertCases(int32_t iAt, int32_t iCount) = 0;
     virtual void InsertCaseRuns(const zan_CRunSet& iRuns) = 0;
-    virtual void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) = 0;
+    virtual void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,
+                                 int32_t iCount) = 0;
     /** The other node's runs, in increasing order, land consecutively from iAt. */
     virtual void InsertCaseRunsFrom(zo_CCaseDataNode& iOther, const zan_CRunSet& iOtherRuns, int32_t iAt);
     /** The other node's cases 0, 1, ... land at the positions the runs name. */
     virtual void InsertCasesFromAtRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns);
     /** Takes over the other node's cases when it can; otherwise the node stays with the caller. */
     virtual std::unique_ptr<zo_CCaseDataNode> AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) = 0;
-    virtual void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount) = 0;
-    virtual void CopyAllCaseValueRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iOtherRuns, const zan_CRunSet& iRuns) = 0;
+    virtual void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                                   int32_t iCount) = 0;
+    virtual void CopyAllCaseValueRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iOtherRuns,
+                                      const zan_CRunSet& iRuns) = 0;
     virtual void RemoveCases(int32_t iFirst, int32_t iCount) = 0;
     virtual void RemoveCaseRuns(const zan_CRunSet& iRuns) = 0;
     virtual void DeleteAllAttributes() = 0;
@@ -125,7 +132,8 @@ public:
     [[nodiscard]] virtual const zo_CAttributeList* GetAttributeList() const { return nullptr; }
 
     [[nodiscard]] bool IsEmpty() const override { return GetCaseCount() == 0; }
-    void SetNumberFormat(const zo_CAttributeReference& iReference, const zan_CSimplePropertyList& iFormat) override;
+    void SetNumberFormat(const zo_CAttributeReference& iReference,
+                         const zan_CSimplePropertyList& iFormat) override;
 
     /** Broadcasts a range notification (extra 0) from this node. */
     void NotifyCaseData(uint32_t iCode, int32_t iFirst, int32_t iCount);
@@ -138,22 +146,17 @@ public:
 };
 
 /** Calls iFunction(first, count) for each run of the set, in increasing order. */
-template <class Function>
-void zo_ForEachRun(const zan_CRunSet& iRuns, const Function& iFunction);
+template <class Function> void zo_ForEachRun(const zan_CRunSet& iRuns, const Function& iFunction);
 
 /** Calls iFunction(member) for each member of the set, in increasing order. */
-template <class Function>
-void zo_ForEachMember(const zan_CRunSet& iRuns, const Function& iFunction)
-{
+template <class Function> void zo_ForEachMember(const zan_CRunSet& iRuns, const Function& iFunction) {
     for (int32_t v = iRuns.First(); v != iRuns.GetEndValue(); v = iRuns.NextAfter(v))
         iFunction(v);
 }
 
 #include "framework/core/zan_CRunSetRunIterator.h"
 
-template <class Function>
-void zo_ForEachRun(const zan_CRunSet& iRuns, const Function& iFunction)
-{
+template <class Function> void zo_ForEachRun(const zan_CRunSet& iRuns, const Function& iFunction) {
     zan_CRunSetRunIterator it(iRuns);
     for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())
         iFunction(run.mFirst, run.mCount);

@@ -33,24 +33,17 @@ inline constexpr uint32_t zo_kNamespaceDataChanged = zan_FourCC("NSdc");
 class zo_CCaseDataNotification : public zo_CThingNotification {
 public:
     zo_CCaseDataNotification(uint32_t iCode, int32_t iFirst, int32_t iCount, int32_t iExtra = 0)
-        : zo_CThingNotification(iCode), mFirst(iFirst), mCount(iCount), mExtra(iExtra)
-    {
-    }
+        : zo_CThingNotification(iCode), mFirst(iFirst), mCount(iCount), mExtra(iExtra) {}
     zo_CCaseDataNotification(uint32_t iCode, const zo_CAttributeReference& iAttribute)
-        : zo_CThingNotification(iCode, iAttribute), mFirst(-1), mCount(0), mExtra(-1)
-    {
-    }
+        : zo_CThingNotification(iCode, iAttribute), mFirst(-1), mCount(0), mExtra(-1) {}
     zo_CCaseDataNotification(uint32_t iCode, bool iFlag)
-        : zo_CThingNotification(iCode, iFlag), mFirst(iFlag ? 1 : 0), mCount(0), mExtra(-1)
-    {
-    }
+        : zo_CThingNotification(iCode, iFlag), mFirst(iFlag ? 1 : 0), mCount(0), mExtra(-1) {}
     zo_CCaseDataNotification(const zo_CCaseDataNotification&) = default;
 
     [[nodiscard]] int32_t GetFirst() const { return mFirst; }
     [[nodiscard]] int32_t GetCount() const { return mCount; }
     [[nodiscard]] int32_t GetExtra() const { return mExtra; }
-    void SetFirstAndExtra(int32_t iFirst, int32_t iExtra)
-    {
+    void SetFirstAndExtra(int32_t iFirst, int32_t iExtra) {
         mFirst = iFirst;
         mExtra = iExtra;
     }

@@ -9,31 +9,27 @@
 
 #include <algorithm>
 
-void zo_CCaseDataSorter::PrivResetToSource()
-{
+void zo_CCaseDataSorter::PrivResetToSource() {
     mOrder.Clear();
     mOrder.AppendHolder(GetSource());
     mSorted = false;
     PrivInvalidateInverse();
 }
 
-void zo_CCaseDataSorter::SetSource(zo_CCaseDataNode* iSource)
-{
+void zo_CCaseDataSorter::SetSource(zo_CCaseDataNode* iSource) {
     const bool changed = iSource != GetSource();
     zo_CCaseDataClient::SetSource(iSource);
     if (changed)
         PrivResetToSource();
 }
 
-int32_t zo_CCaseDataSorter::ToSourceIndex(int32_t iCase) const
-{
+int32_t zo_CCaseDataSorter::ToSourceIndex(int32_t iCase) const {
     if (!mSorted)
         return iCase;
     return mOrder.IsValidIndex(iCase) ? mOrder.At(iCase).index : -1;
 }
 
-int32_t zo_CCaseDataSorter::FromSourceIndex(int32_t iSourceIndex) const
-{
+int32_t zo_CCaseDataSorter::FromSourceIndex(int32_t iSourceIndex) const {
     if (!mSorted)
         return iSourceIndex;
     if (!mInverseValid) {
@@ -51,13 +47,12 @@ int32_t zo_CCaseDataSorter::FromSourceIndex(int32_t iSourceIndex) const
                : -1;
 }
 
-std::unique_ptr<zo_CCaseIterator> zo_CCaseDataSorter::NewValueIterator(const zo_CAttributeReference& iReference)
-{
+std::unique_ptr<zo_CCaseIterator>
+zo_CCaseDataSorter::NewValueIterator(const zo_CAttributeReference& iReference) {
     return std::make_unique<zo_CClientCaseIterator>(*this, iReference);
 }
 
-void zo_CCaseDataSorter::ReceiveCaseData(zo_CCaseDataNotification& ioNotification)
-{
+void zo_CCaseDataSorter::ReceiveCaseData(zo_CCaseDataNotification& ioNotification) {
     switch (ioNotification.GetCode()) {
     case zo_kSourceAttached:
         if (mOrder.GetCount() > 0)
@@ -80,8 +75,7 @@ void zo_CCaseDataSorter::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
     zo_CCaseDataClient::ReceiveCaseData(ioNotification);
 }
 
-void zo_CCaseDataSorter::CasesInserted(zo_CCaseDataNotification& ioNotification)
-{
+void zo_CCaseDataSorter::CasesInserted(zo_CCaseDataNotification& ioNotification) {
     const int32_t first = ioNotification.GetFirst();
     const int32_t count = ioNotification.GetCount();
     int32_t m = FromSourceIndex(first);
@@ -98,8 +92,7 @@ void zo_CCaseDataSorter::CasesInserted(zo_CCaseDataNotification& ioNotification)
     NotifyCaseData(zo_kCasesInserted, m, count);
 }
 
-void zo_CCaseDataSorter::CasesRemoved(zo_CCaseDataNotification& ioNotification)
-{
+void zo_CCaseDataSorter::CasesRemoved(zo_CCaseDataNotification& ioNotification) {
     const int32_t first = ioNotification.GetFirst();
     const int32_t count = ioNotification.GetCount();
     PrivInvalidateInverse();
@@ -130,8 +123,7 @@ void zo_CCaseDataSorter::CasesRemoved(zo_CCaseDataNotification& ioNotification)
         NotifyCaseData(zo_kCasesRemoved, *it, 1);
 }
 
-void zo_CCaseDataSorter::Sort(const zo_CAttributeReference& iKey, bool iAscending)
-{
+void zo_CCaseDataSorter::Sort(const zo_CAttributeReference& iKey, bool iAscending) {
     zo_CCollectionOrderSorter(mOrder).SortByAttribute(iKey, iAscending);
     MarkSelectionStale();
     mSorted = true;
@@ -139,15 +131,13 @@ void zo_CCaseDataSorter::Sort(const zo_CAttributeReference& iKey, bool iAscendin
     NotifyCaseData(zo_kCaseValuesChanged, 0, GetCaseCount());
 }
 
-void zo_CCaseDataSorter::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CCaseDataSorter::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteBool(mSorted);
     if (mSorted)
         mOrder.WriteRowList(iStream);
 }
 
-void zo_CCaseDataSorter::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CCaseDataSorter::ReadLevel(zan_CReadStream& iStream) {
     PrivInvalidateInverse();
     const bool sorted = iStream.GetSink().GetReadableCount() > 0 && iStream.ReadBool();
     if (!sorted) {

@@ -18,7 +18,8 @@ public:
     [[nodiscard]] bool RemapsCaseIndices() const override { return mSorted; }
     [[nodiscard]] int32_t ToSourceIndex(int32_t iCase) const override;
     [[nodiscard]] int32_t FromSourceIndex(int32_t iSourceIndex) const override;
-    [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewValueIterator(const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
+    NewValueIterator(const zo_CAttributeReference& iReference) override;
     void ReceiveCaseData(zo_CCaseDataNotification& ioNotification) override;
     void CasesInserted(zo_CCaseDataNotification& ioNotification) override;
     void CasesRemoved(zo_CCaseDataNotification& ioNotification) override;

@@ -16,24 +16,20 @@
 #include <cmath>
 #include <map>
 
-void zo_CCollectionOrder::GetLocation(int32_t iPosition, zo_SCaseLocation& oLocation) const
-{
+void zo_CCollectionOrder::GetLocation(int32_t iPosition, zo_SCaseLocation& oLocation) const {
     oLocation = IsValidIndex(iPosition) ? mLocations[static_cast<size_t>(iPosition)] : zo_SCaseLocation{};
 }
 
-void zo_CCollectionOrder::SetLocation(int32_t iPosition, const zo_SCaseLocation& iLocation)
-{
+void zo_CCollectionOrder::SetLocation(int32_t iPosition, const zo_SCaseLocation& iLocation) {
     mLocations[static_cast<size_t>(iPosition)] = iLocation;
 }
 
-int32_t zo_CCollectionOrder::IndexOf(const zo_SCaseLocation& iLocation) const
-{
+int32_t zo_CCollectionOrder::IndexOf(const zo_SCaseLocation& iLocation) const {
     const auto it = std::find(mLocations.begin(), mLocations.end(), iLocation);
     return it == mLocations.end() ? -1 : static_cast<int32_t>(it - mLocations.begin());
 }
 
-void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, int32_t iCount, int32_t iAt)
-{
+void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, int32_t iCount, int32_t iAt) {
     if (iCount <= 0)
         return;
     const auto at = mLocations.begin() + std::clamp(iAt, 0, GetCount());
@@ -43,27 +39,23 @@ void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, in
             it->index = iFirst + k;
 }
 
-void zo_CCollectionOrder::AppendHolder(zo_CCaseDataNode* iNode)
-{
+void zo_CCollectionOrder::AppendHolder(zo_CCaseDataNode* iNode) {
     if (iNode)
         AppendRows(iNode, 0, iNode->GetCaseCount());
 }
 
-void zo_CCollectionOrder::ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom, int32_t iDelta)
-{
+void zo_CCollectionOrder::ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom, int32_t iDelta) {
     for (auto& location : mLocations)
         if (location.node == iNode && location.index >= iFrom)
             location.index += iDelta;
 }
 
-void zo_CCollectionOrder::EraseLocations(int32_t iAt, int32_t iCount)
-{
+void zo_CCollectionOrder::EraseLocations(int32_t iAt, int32_t iCount) {
     if (iCount > 0)
         mLocations.erase(mLocations.begin() + iAt, mLocations.begin() + iAt + iCount);
 }
 
-void zo_CCollectionOrder::RemoveLocations(int32_t iAt, int32_t iCount)
-{
+void zo_CCollectionOrder::RemoveLocations(int32_t iAt, int32_t iCount) {
     if (iCount <= 0)
         return;
     // One pass instead of one per removed entry: each remaining entry moves down by the number of removed
@@ -83,15 +75,13 @@ void zo_CCollectionOrder::RemoveLocations(int32_t iAt, int32_t iCount)
     }
 }
 
-void zo_CCollectionOrder::MoveLocations(int32_t iFirst, int32_t iMiddle, int32_t iLast)
-{
+void zo_CCollectionOrder::MoveLocations(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
     if (iFirst == iMiddle || iMiddle == iLast)
         return;
     std::rotate(mLocations.begin() + iFirst, mLocations.begin() + iMiddle, mLocations.begin() + iLast);
 }
 
-void zo_CCollectionOrder::SetFromRunSet(const zo_CCaseDataNode& iNode, const zan_CRunSet& iIndices)
-{
+void zo_CCollectionOrder::SetFromRunSet(const zo_CCaseDataNode& iNode, const zan_CRunSet& iIndices) {
     Clear();
     zo_ForEachMember(iIndices, [&](int32_t i) {
         zo_SCaseLocation location;
@@ -100,27 +90,24 @@ void zo_CCollectionOrder::SetFromRunSet(const zo_CCaseDataNode& iNode, const zan
     });
 }
 
-void zo_CCollectionOrder::SortBy(const std::function<bool(const zo_SCaseLocation&, const zo_SCaseLocation&)>& iLess)
-{
+void zo_CCollectionOrder::SortBy(
+    const std::function<bool(const zo_SCaseLocation&, const zo_SCaseLocation&)>& iLess) {
     std::stable_sort(mLocations.begin(), mLocations.end(), iLess);
 }
 
-void zo_CCollectionOrder::SetNodeOfAll(zo_CCaseDataNode* iNode)
-{
+void zo_CCollectionOrder::SetNodeOfAll(zo_CCaseDataNode* iNode) {
     for (auto& location : mLocations)
         location.node = iNode;
 }
 
-void zo_CCollectionOrder::WriteRowList(zan_CWriteStream& iStream) const
-{
+void zo_CCollectionOrder::WriteRowList(zan_CWriteStream& iStream) const {
     iStream.WriteInt32(0);
     iStream.WriteInt32(GetCount());
     for (const auto& location : mLocations)
         iStream.WriteInt32(location.index);
 }
 
-void zo_CCollectionOrder::ReadRowList(zan_CReadStream& iStream)
-{
+void zo_CCollectionOrder::ReadRowList(zan_CReadStream& iStream) {
     Clear();
     const int32_t format = iStream.ReadInt32();
     const int32_t count = iStream.ReadInt32();
@@ -151,8 +138,7 @@ struct SKey {
     zan_CString text;
 };
 
-SKey KeyOf(const zo_SCaseLocation& iLocation, const zo_CAttributeReference& iAttribute)
-{
+SKey KeyOf(const zo_SCaseLocation& iLocation, const zo_CAttributeReference& iAttribute) {
     SKey key{0, 0, {}};
     if (!iLocation.node || !iLocation.node->IsValidCaseValue(iLocation.index, iAttribute))
         return key;
@@ -175,8 +161,7 @@ SKey KeyOf(const zo_SCaseLocation& iLocation, const zo_CAttributeReference& iAtt
     return key;
 }
 
-int32_t CompareKeys(const SKey& iA, const SKey& iB)
-{
+int32_t CompareKeys(const SKey& iA, const SKey& iB) {
     if (iA.category != iB.category)
         return iA.category < iB.category ? -1 : 1;
     switch (iA.category) {
@@ -193,16 +178,14 @@ int32_t CompareKeys(const SKey& iA, const SKey& iB)
 } // namespace
 
 int32_t zo_CCollectionOrderSorter::PrivCompare(const zo_SCaseLocation& iA, const zo_SCaseLocation& iB,
-                                               const zo_CAttributeReference& iAttribute)
-{
+                                               const zo_CAttributeReference& iAttribute) {
     return CompareKeys(KeyOf(iA, iAttribute), KeyOf(iB, iAttribute));
 }
 
 namespace {
 
 // An unsigned key whose order is the order of the doubles (with -0 equal to 0).
-uint64_t OrderedBits(double iValue)
-{
+uint64_t OrderedBits(double iValue) {
     const uint64_t bits = std::bit_cast<uint64_t>(iValue == 0 ? 0.0 : iValue);
     return (bits & 0x8000000000000000) ? ~bits : bits | 0x8000000000000000;
 }
@@ -210,8 +193,8 @@ uint64_t OrderedBits(double iValue)
 } // namespace
 
 template <class Entry>
-std::vector<int32_t> zo_CCollectionOrderSorter::PrivRadixOrder(const std::vector<Entry>& iEntries, bool iAscending)
-{
+std::vector<int32_t> zo_CCollectionOrderSorter::PrivRadixOrder(const std::vector<Entry>& iEntries,
+                                                               bool iAscending) {
     // A stable least-significant-digit radix sort on 16-bit digits: equal numbers keep their order, and
     // descending order sorts the complemented keys.
     const size_t n = iEntries.size();
@@ -248,8 +231,7 @@ std::vector<int32_t> zo_CCollectionOrderSorter::PrivRadixOrder(const std::vector
     return positions;
 }
 
-void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iAttribute, bool iAscending)
-{
+void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iAttribute, bool iAscending) {
     // Each case's value is fetched once; the sort then moves small records and consults the texts only
     // when two texts meet.
     struct SEntry {
@@ -274,7 +256,8 @@ void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iA
             lastHasAttribute = lastNode && lastNode->HasCaseAttribute(iAttribute);
             packed = nullptr;
             // A holder reads row i of the column itself: a column of packed doubles is read directly.
-            if (lastHasAttribute && dynamic_cast<const zo_CCaseDataHolder*>(lastNode) && iAttribute.GetAttribute()) {
+            if (lastHasAttribute && dynamic_cast<const zo_CCaseDataHolder*>(lastNode) &&
+                iAttribute.GetAttribute()) {
                 if (const zo_CCaseAttribute* column = iAttribute.GetAttribute()->AsCaseAttribute()) {
                     packed = column->GetPackedDoubles();
                     packedCount = column->GetCaseCount();
@@ -317,7 +300,8 @@ void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iA
         if (a.category == 1 || a.category == 3)
             return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
         if (a.category == 2)
-            return zan_CompareNoCase(texts[static_cast<size_t>(a.position)], texts[static_cast<size_t>(b.position)]);
+            return zan_CompareNoCase(texts[static_cast<size_t>(a.position)],
+                                     texts[static_cast<size_t>(b.position)]);
         return 0;
     };
     const bool allNumbers =
@@ -332,9 +316,11 @@ void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iA
         return;
     }
     if (iAscending)
-        std::stable_sort(entries.begin(), entries.end(), [&](const SEntry& a, const SEntry& b) { return compare(a, b) < 0; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [&](const SEntry& a, const SEntry& b) { return compare(a, b) < 0; });
     else
-        std::stable_sort(entries.begin(), entries.end(), [&](const SEntry& a, const SEntry& b) { return compare(a, b) > 0; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [&](const SEntry& a, const SEntry& b) { return compare(a, b) > 0; });
     std::vector<zo_SCaseLocation> sorted;
     sorted.reserve(static_cast<size_t>(n));
     for (const SEntry& entry : entries)

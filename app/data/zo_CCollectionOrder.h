@@ -19,16 +19,23 @@ public:
     ZAN_STREAMABLE_CLASS(zo_CCollectionOrder, zan_MStreamable, zan_FourCC("ClOr"))
 
     [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(mLocations.size()); }
-    [[nodiscard]] bool IsValidIndex(int32_t iPosition) const { return iPosition >= 0 && iPosition < GetCount(); }
+    [[nodiscard]] bool IsValidIndex(int32_t iPosition) const {
+        return iPosition >= 0 && iPosition < GetCount();
+    }
     /** Entry p, or (null, -1) outside the order. */
     void GetLocation(int32_t iPosition, zo_SCaseLocation& oLocation) const;
-    [[nodiscard]] const zo_SCaseLocation& At(int32_t iPosition) const { return mLocations[static_cast<size_t>(iPosition)]; }
+    [[nodiscard]] const zo_SCaseLocation& At(int32_t iPosition) const {
+        return mLocations[static_cast<size_t>(iPosition)];
+    }
     void SetLocation(int32_t iPosition, const zo_SCaseLocation& iLocation);
     /** The first position holding the location, or -1. */
     [[nodiscard]] int32_t IndexOf(const zo_SCaseLocation& iLocation) const;
-    /** count entries before iAt: (node, first), (node, first + 1), ... or (node, -1) for a null node or -1. */
+    /** count entries before iAt: (node, first), (node, first + 1), ... or (node, -1) for a null node or -1.
+     */
     void InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, int32_t iCount, int32_t iAt);
-    void AppendRows(zo_CCaseDataNode* iNode, int32_t iFirst, int32_t iCount) { InsertRows(iNode, iFirst, iCount, GetCount()); }
+    void AppendRows(zo_CCaseDataNode* iNode, int32_t iFirst, int32_t iCount) {
+        InsertRows(iNode, iFirst, iCount, GetCount());
+    }
     void AppendHolder(zo_CCaseDataNode* iNode);
     /** Every entry of the node with index >= iFrom gets index + iDelta. */
     void ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom, int32_t iDelta);
@@ -45,7 +52,8 @@ public:
     void SetNodeOfAll(zo_CCaseDataNode* iNode);
     [[nodiscard]] int32_t GetRowListSize() const { return 8 + 4 * GetCount(); }
     void WriteRowList(zan_CWriteStream& iStream) const;
-    /** Reads the row-list form; the entries' nodes are null afterwards. Counts are checked against the bytes. */
+    /** Reads the row-list form; the entries' nodes are null afterwards. Counts are checked against the bytes.
+     */
     void ReadRowList(zan_CReadStream& iStream);
     /** Replaces the entries (used by sorts that reorder whole). */
     void Assign(std::vector<zo_SCaseLocation> iLocations) { mLocations = std::move(iLocations); }

@@ -20,7 +20,6 @@ public:
 
     ZAN_ARCHIVABLE_CLASS(zo_CGenericCaseData, zo_CHomoCaseData, zan_FourCC("GnCA"))
 
-
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
     [[nodiscard]] int32_t GetCaseCount() const override;
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override;
@@ -67,7 +66,9 @@ private:
     static constexpr int32_t kEmptyInteger = INT32_MIN;
     static constexpr uint64_t kEmptyDoubleBits = 0x7FFFFFFFE0000000;
 
-    [[nodiscard]] static bool IsEmptyDouble(double iValue) { return std::bit_cast<uint64_t>(iValue) == kEmptyDoubleBits; }
+    [[nodiscard]] static bool IsEmptyDouble(double iValue) {
+        return std::bit_cast<uint64_t>(iValue) == kEmptyDoubleBits;
+    }
     void PrivStore(int32_t iCase, const zo_CAttributeValue& iValue);
     void PrivWiden();
     void PrivSwitchTo(ERep iRep);

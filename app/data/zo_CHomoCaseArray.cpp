@@ -4,6 +4,7 @@
 #include "zo_CAttributeValue.h"
 #include "zo_CCompositeAttribute.h"
 #include "zo_CHomoCaseAttribute.h"
+#include "zo_UAttributeCases.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"
@@ -14,8 +15,7 @@
 
 namespace {
 
-void ForEachColumn(zo_CAttributeList& iList, const std::function<void(zo_CCaseAttribute&)>& iFunction)
-{
+void ForEachColumn(zo_CAttributeList& iList, const std::function<void(zo_CCaseAttribute&)>& iFunction) {
     for (int32_t i = 0; i < iList.GetCount(); ++i) {
         zo_CAttribute* attribute = iList.GetAt(i);
         if (zo_CAttributeList* sub = attribute->GetSubAttributes())
@@ -25,8 +25,7 @@ void ForEachColumn(zo_CAttributeList& iList, const std::function<void(zo_CCaseAt
     }
 }
 
-bool ListsMatch(const zo_CAttributeList& iA, const zo_CAttributeList& iB, int32_t& ioCount)
-{
+bool ListsMatch(const zo_CAttributeList& iA, const zo_CAttributeList& iB, int32_t& ioCount) {
     if (iA.GetCount() != iB.GetCount())
         return false;
     for (int32_t i = 0; i < iA.GetCount(); ++i) {
@@ -47,16 +46,16 @@ bool ListsMatch(const zo_CAttributeList& iA, const zo_CAttributeList& iB, int32_
     return true;
 }
 
-void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource, int32_t iOtherFirst, int32_t iFirst,
-              int32_t iCount)
-{
+void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource, int32_t iOtherFirst,
+              int32_t iFirst, int32_t iCount) {
     zo_CAttributeValue value;
     for (int32_t i = 0; i < iTarget.GetCount() && i < iSource.GetCount(); ++i) {
         zo_CAttribute* target = iTarget.GetAt(i);
         const zo_CAttribute* source = iSource.GetAt(i);
         if (target->GetSubAttributes()) {
             if (source->GetSubAttributes())
-                CopyRows(*target->GetSubAttributes(), *source->GetSubAttributes(), iOtherFirst, iFirst, iCount);
+                CopyRows(*target->GetSubAttributes(), *source->GetSubAttributes(), iOtherFirst, iFirst,
+                         iCount);
             continue;
         }
         zo_CCaseAttribute* to = target->AsCaseAttribute();
@@ -74,8 +73,7 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource, int3
 } // namespace
 
 zo_CHomoCaseArray::zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zan_CRunSet& iKeep)
-    : zo_CHomoCaseArray(iOther)
-{
+    : zo_CHomoCaseArray(iOther) {
     // Remove each run of dropped rows at once, from the last down.
     for (int32_t i = GetCaseCount() - 1; i >= 0;) {
         if (iKeep.Contains(i)) {
@@ -90,38 +88,33 @@ zo_CHomoCaseArray::zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zan_
     }
 }
 
-std::unique_ptr<zo_CAttribute> zo_CHomoCaseArray::NewCaseAttribute()
-{
+std::unique_ptr<zo_CAttribute> zo_CHomoCaseArray::NewCaseAttribute() {
     return std::make_unique<zo_CHomoCaseAttribute>(this, 0);
 }
 
-std::unique_ptr<zo_CCompositeAttribute> zo_CHomoCaseArray::NewCompositeAttribute()
-{
+std::unique_ptr<zo_CCompositeAttribute> zo_CHomoCaseArray::NewCompositeAttribute() {
     return std::make_unique<zo_CStdCompositeAttribute>(this, 2);
 }
 
-void zo_CHomoCaseArray::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const
-{
+void zo_CHomoCaseArray::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const {
     oLocation = {const_cast<zo_CHomoCaseArray*>(this), iCase};
 }
 
-void zo_CHomoCaseArray::InsertCases(int32_t iAt, int32_t iCount)
-{
+void zo_CHomoCaseArray::InsertCases(int32_t iAt, int32_t iCount) {
     if (iCount <= 0)
         return;
-    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.InsertCases(iAt, iCount); });
+    zo_InsertCasesIntoAttributes(*GetAttributeList(), iAt, iCount);
     mCaseCount += iCount;
 }
 
-void zo_CHomoCaseArray::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount)
-{
+void zo_CHomoCaseArray::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,
+                                        int32_t iCount) {
     const int32_t at = std::min(std::max(iAt, 0), mCaseCount);
     InsertCases(at, iCount);
     CopyAllCaseValues(iOther, iOtherFirst, at, iCount);
 }
 
-std::unique_ptr<zo_CCaseDataNode> zo_CHomoCaseArray::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther)
-{
+std::unique_ptr<zo_CCaseDataNode> zo_CHomoCaseArray::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) {
     auto* other = dynamic_cast<zo_CHomoCaseArray*>(iOther.get());
     int32_t columns = 0;
     if (!other || !StructureMatches(*other, columns))
@@ -133,22 +126,21 @@ std::unique_ptr<zo_CCaseDataNode> zo_CHomoCaseArray::AbsorbCases(std::unique_ptr
     return nullptr;
 }
 
-void zo_CHomoCaseArray::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount)
-{
+void zo_CHomoCaseArray::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                                          int32_t iCount) {
     if (const zo_CAttributeList* source = iOther.GetAttributeList())
         CopyRows(*GetAttributeList(), *source, iOtherFirst, iFirst, iCount);
 }
 
-void zo_CHomoCaseArray::RemoveCases(int32_t iFirst, int32_t iCount)
-{
+void zo_CHomoCaseArray::RemoveCases(int32_t iFirst, int32_t iCount) {
     if (iCount <= 0)
         return;
-    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.RemoveCases(iFirst, iCount); });
+    ForEachColumn(*GetAttributeList(),
+                  [&](zo_CCaseAttribute& column) { column.RemoveCases(iFirst, iCount); });
     mCaseCount -= iCount;
 }
 
-void zo_CHomoCaseArray::RemoveCaseRuns(const zan_CRunSet& iRuns)
-{
+void zo_CHomoCaseArray::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     zan_CNotifierBracketGuard bracket(this);
     int32_t removed = 0;
     zo_ForEachRun(iRuns, [&](int32_t first, int32_t count) {
@@ -162,8 +154,8 @@ void zo_CHomoCaseArray::RemoveCaseRuns(const zan_CRunSet& iRuns)
     mCaseCount -= removed;
 }
 
-void zo_CHomoCaseArray::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags)
-{
+void zo_CHomoCaseArray::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName,
+                                     int32_t iFlags) {
     auto column = std::make_unique<zo_CHomoCaseAttribute>(this, iFlags);
     column->SetName(iName);
     column->InsertCases(0, GetCaseCount());
@@ -171,9 +163,9 @@ void zo_CHomoCaseArray::AddAttribute(zo_CAttributeReference& oReference, const z
     oReference = zo_CAttributeReference(GetAttributeList(), added);
 }
 
-void zo_CHomoCaseArray::InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
-                                        const zan_CString& iName, int32_t iFlags)
-{
+void zo_CHomoCaseArray::InsertAttribute(const zo_CAttributeReference& iBefore,
+                                        zo_CAttributeReference& oReference, const zan_CString& iName,
+                                        int32_t iFlags) {
     auto column = std::make_unique<zo_CHomoCaseAttribute>(this, iFlags);
     column->SetName(iName);
     column->InsertCases(0, GetCaseCount());
@@ -183,17 +175,17 @@ void zo_CHomoCaseArray::InsertAttribute(const zo_CAttributeReference& iBefore, z
     oReference = found;
 }
 
-bool zo_CHomoCaseArray::StructureMatches(const zo_CCaseDataNode& iOther, int32_t& oColumnCount) const
-{
+bool zo_CHomoCaseArray::StructureMatches(const zo_CCaseDataNode& iOther, int32_t& oColumnCount) const {
     oColumnCount = 0;
     const zo_CAttributeList* other = iOther.GetAttributeList();
     return other && ListsMatch(*GetAttributeList(), *other, oColumnCount);
 }
 
-void zo_CHomoCaseArray::WriteLevel(zan_CWriteStream& iStream) const { iStream.WriteInt32(mCaseCount); }
+void zo_CHomoCaseArray::WriteLevel(zan_CWriteStream& iStream) const {
+    iStream.WriteInt32(mCaseCount);
+}
 
-void zo_CHomoCaseArray::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CHomoCaseArray::ReadLevel(zan_CReadStream& iStream) {
     mCaseCount = 0;
     bool stored = false;
     int32_t count = 0;

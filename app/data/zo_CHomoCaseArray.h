@@ -23,13 +23,12 @@ public:
     void GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const override;
     [[nodiscard]] bool IsOwnAttribute(const zo_CAttributeReference&) const override { return true; }
     void AddAttributeForCase(int32_t, zo_CAttributeReference& oReference, const zan_CString& iName,
-                             int32_t iFlags) override
-    {
+                             int32_t iFlags) override {
         AddAttribute(oReference, iName, iFlags);
     }
-    void InsertAttributeForCase(int32_t, const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
-                                const zan_CString& iName, int32_t iFlags) override
-    {
+    void InsertAttributeForCase(int32_t, const zo_CAttributeReference& iBefore,
+                                zo_CAttributeReference& oReference, const zan_CString& iName,
+                                int32_t iFlags) override {
         InsertAttribute(iBefore, oReference, iName, iFlags);
     }
     void InsertCases(int32_t iAt, int32_t iCount) override;
@@ -37,7 +36,8 @@ public:
     /** Appends the rows of an array of the same structure and deletes it; otherwise hands it back. */
     std::unique_ptr<zo_CCaseDataNode> AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) override;
     /** Copies whole rows by column position; formula columns are left alone. */
-    void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount) override;
+    void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                           int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     /** Removes the cases of the set from every column in one pass each. */
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;

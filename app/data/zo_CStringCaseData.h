@@ -11,7 +11,6 @@ class zo_CStringCaseData : public zo_CHomoCaseData {
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CStringCaseData, zo_CHomoCaseData, zan_FourCC("StrC"))
 
-
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
     [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }
     [[nodiscard]] bool IsEmpty(int32_t) const override { return false; }

@@ -10,9 +10,7 @@ class zo_CThingNotification : public zan_CNotification {
 public:
     explicit zo_CThingNotification(uint32_t iCode) : zan_CNotification(iCode) {}
     zo_CThingNotification(uint32_t iCode, const zo_CAttributeReference& iAttribute)
-        : zan_CNotification(iCode), mAttribute(iAttribute)
-    {
-    }
+        : zan_CNotification(iCode), mAttribute(iAttribute) {}
     zo_CThingNotification(uint32_t iCode, bool iFlag) : zan_CNotification(iCode), mFlag(iFlag) {}
     zo_CThingNotification(const zo_CThingNotification&) = default;
 

@@ -5,8 +5,7 @@
 
 #include <vector>
 
-void zo_MCaseAttributeAPI::RemoveCaseRuns(const zan_CRunSet& iRuns)
-{
+void zo_MCaseAttributeAPI::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     std::vector<zan_CRunSet::SRun> runs;
     zan_CRunSetRunIterator it(iRuns);
     for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())

@@ -21,14 +21,13 @@ constexpr int32_t kCases = 1000000;
 constexpr int32_t kColumns = 10;
 
 // Column c holds whole numbers when c is even, reals otherwise.
-double CellValue(int32_t iCase, int32_t iColumn)
-{
-    return iColumn % 2 == 0 ? double((int64_t{iCase} * 7919 + iColumn) % 100000) : (iCase % 1000) * 0.25 + iColumn;
+double CellValue(int32_t iCase, int32_t iColumn) {
+    return iColumn % 2 == 0 ? double((int64_t{iCase} * 7919 + iColumn) % 100000)
+                            : (iCase % 1000) * 0.25 + iColumn;
 }
 
 struct SFixture {
-    SFixture()
-    {
+    SFixture() {
         zo_RegisterDataModel();
         array = std::make_unique<zo_CHomoCaseArray>();
         for (int32_t c = 0; c < kColumns; ++c) {
@@ -49,8 +48,7 @@ struct SFixture {
                 array->SetCaseValue(i, columns[static_cast<size_t>(c)], value);
             }
     }
-    size_t MemoryBytes() const
-    {
+    size_t MemoryBytes() const {
         size_t bytes = 0;
         for (const auto& ref : columns) {
             const auto* column = static_cast<zo_CHomoCaseAttribute*>(ref.GetAttribute());
@@ -63,8 +61,7 @@ struct SFixture {
     std::vector<zo_CAttributeReference> columns;
 };
 
-std::vector<std::vector<double>> VectorFixture()
-{
+std::vector<std::vector<double>> VectorFixture() {
     std::vector<std::vector<double>> columns(kColumns, std::vector<double>(kCases));
     for (int32_t c = 0; c < kColumns; ++c)
         for (int32_t i = 0; i < kCases; ++i)
@@ -72,8 +69,7 @@ std::vector<std::vector<double>> VectorFixture()
     return columns;
 }
 
-void BM_FillHolder(benchmark::State& state)
-{
+void BM_FillHolder(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         SFixture fixture;
@@ -81,12 +77,12 @@ void BM_FillHolder(benchmark::State& state)
         benchmark::DoNotOptimize(fixture.array->GetCaseCount());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["ratio_to_doubles"] = static_cast<double>(bytes) / (double(kCases) * kColumns * sizeof(double));
+    state.counters["ratio_to_doubles"] =
+        static_cast<double>(bytes) / (double(kCases) * kColumns * sizeof(double));
 }
 BENCHMARK(BM_FillHolder)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void BM_FillVector(benchmark::State& state)
-{
+void BM_FillVector(benchmark::State& state) {
     for (auto _ : state) {
         auto columns = VectorFixture();
         benchmark::DoNotOptimize(columns.data());
@@ -94,14 +90,12 @@ void BM_FillVector(benchmark::State& state)
 }
 BENCHMARK(BM_FillVector)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-SFixture& Shared()
-{
+SFixture& Shared() {
     static SFixture sFixture;
     return sFixture;
 }
 
-void BM_IterateColumnIterator(benchmark::State& state)
-{
+void BM_IterateColumnIterator(benchmark::State& state) {
     SFixture& fixture = Shared();
     for (auto _ : state) {
         auto it = fixture.array->NewValueIterator(fixture.columns[1]);
@@ -113,8 +107,7 @@ void BM_IterateColumnIterator(benchmark::State& state)
 }
 BENCHMARK(BM_IterateColumnIterator)->Unit(benchmark::kMillisecond);
 
-void BM_IterateColumnPacked(benchmark::State& state)
-{
+void BM_IterateColumnPacked(benchmark::State& state) {
     SFixture& fixture = Shared();
     const auto* column = fixture.columns[1].GetAttribute()->AsCaseAttribute();
     for (auto _ : state) {
@@ -128,8 +121,7 @@ void BM_IterateColumnPacked(benchmark::State& state)
 }
 BENCHMARK(BM_IterateColumnPacked)->Unit(benchmark::kMillisecond);
 
-void BM_IterateVector(benchmark::State& state)
-{
+void BM_IterateVector(benchmark::State& state) {
     static const auto columns = VectorFixture();
     for (auto _ : state) {
         double sum = 0;
@@ -140,8 +132,7 @@ void BM_IterateVector(benchmark::State& state)
 }
 BENCHMARK(BM_IterateVector)->Unit(benchmark::kMillisecond);
 
-void BM_SetRandomValuesWithNotifications(benchmark::State& state)
-{
+void BM_SetRandomValuesWithNotifications(benchmark::State& state) {
     SFixture& fixture = Shared();
     zo_CCaseDataClient client;
     zo_CCaseDataSorter sorter;
@@ -161,8 +152,7 @@ void BM_SetRandomValuesWithNotifications(benchmark::State& state)
 }
 BENCHMARK(BM_SetRandomValuesWithNotifications)->Unit(benchmark::kMillisecond);
 
-void BM_SetRandomValuesVector(benchmark::State& state)
-{
+void BM_SetRandomValuesVector(benchmark::State& state) {
     static auto columns = VectorFixture();
     std::mt19937 random(42);
     std::uniform_int_distribution<int32_t> pick(0, kCases - 1);
@@ -174,8 +164,7 @@ void BM_SetRandomValuesVector(benchmark::State& state)
 }
 BENCHMARK(BM_SetRandomValuesVector)->Unit(benchmark::kMillisecond);
 
-void BM_SortByAttribute(benchmark::State& state)
-{
+void BM_SortByAttribute(benchmark::State& state) {
     SFixture& fixture = Shared();
     zo_CCaseDataSorter sorter;
     sorter.SetSource(fixture.array.get());
@@ -188,8 +177,7 @@ void BM_SortByAttribute(benchmark::State& state)
 }
 BENCHMARK(BM_SortByAttribute)->Unit(benchmark::kMillisecond);
 
-void BM_StableSortVector(benchmark::State& state)
-{
+void BM_StableSortVector(benchmark::State& state) {
     static const auto columns = VectorFixture();
     for (auto _ : state) {
         std::vector<double> values = columns[3];
@@ -199,8 +187,7 @@ void BM_StableSortVector(benchmark::State& state)
 }
 BENCHMARK(BM_StableSortVector)->Unit(benchmark::kMillisecond);
 
-void BM_DeleteEveryOtherCase(benchmark::State& state)
-{
+void BM_DeleteEveryOtherCase(benchmark::State& state) {
     zan_CRunSet everyOther;
     for (int32_t i = 0; i < kCases; i += 2)
         everyOther.Add(i);
@@ -217,8 +204,7 @@ void BM_DeleteEveryOtherCase(benchmark::State& state)
 }
 BENCHMARK(BM_DeleteEveryOtherCase)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void BM_DeleteEveryOtherVector(benchmark::State& state)
-{
+void BM_DeleteEveryOtherVector(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto columns = VectorFixture();
@@ -234,8 +220,7 @@ void BM_DeleteEveryOtherVector(benchmark::State& state)
 }
 BENCHMARK(BM_DeleteEveryOtherVector)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void BM_ResortAfterChangingOnePercent(benchmark::State& state)
-{
+void BM_ResortAfterChangingOnePercent(benchmark::State& state) {
     SFixture& fixture = Shared();
     zo_CCaseDataSorter sorter;
     sorter.SetSource(fixture.array.get());

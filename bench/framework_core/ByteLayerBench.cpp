@@ -28,6 +28,14 @@ constexpr std::int32_t kStringCount = 100'000;
 class CColumns : public zan_MStreamable {
     ZAN_STREAMABLE_CLASS(CColumns, zan_MStreamable, zan_FourCC("BnCl"))
 
+    // Sized by arithmetic, not by writing the level twice.
+    std::int32_t GetLevelSize() const {
+        std::int64_t size = 8 + 8 * static_cast<std::int64_t>(mValues.size());
+        for (const zan_CString& text : mTexts)
+            size += text.GetStreamedSize();
+        return static_cast<std::int32_t>(size);
+    }
+
     void WriteLevel(zan_CWriteStream& ioStream) const {
         ioStream.WriteInt32(static_cast<std::int32_t>(mValues.size()));
         ioStream.WriteArray(mValues.data(), static_cast<std::int32_t>(mValues.size()));

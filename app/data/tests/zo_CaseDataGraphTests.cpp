@@ -21,8 +21,7 @@
 
 namespace {
 
-std::string CodeText(uint32_t iCode)
-{
+std::string CodeText(uint32_t iCode) {
     if (iCode == zan_kNotifierDyingCode)
         return "-102";
     return {char(iCode >> 24), char(iCode >> 16), char(iCode >> 8), char(iCode)};
@@ -31,16 +30,15 @@ std::string CodeText(uint32_t iCode)
 // Records what a node broadcasts: "Ccin(3,1)", "NSbg", "Tarc[x]".
 class CRecorder : public zan_MReceiver {
 public:
-    explicit CRecorder(zan_MNotifier& iNode)
-    {
-        for (uint32_t code : {zan_kBracketBeginCode, zan_kBracketEndCode, zo_kSourceAttached, zo_kSourceRemoved,
-                              zo_kSourceChanged, zo_kFilterChanged, zo_kCasesInserted, zo_kCasesRemoved,
-                              zo_kCaseValuesChanged, zo_kCasesMoved, zo_kAttributeFormatChanged,
-                              zo_kSelectionChanged, zo_kFilterAdded, zo_kFilterRemoved, zo_kAttributesReplaced})
+    explicit CRecorder(zan_MNotifier& iNode) {
+        for (uint32_t code :
+             {zan_kBracketBeginCode, zan_kBracketEndCode, zo_kSourceAttached, zo_kSourceRemoved,
+              zo_kSourceChanged, zo_kFilterChanged, zo_kCasesInserted, zo_kCasesRemoved,
+              zo_kCaseValuesChanged, zo_kCasesMoved, zo_kAttributeFormatChanged, zo_kSelectionChanged,
+              zo_kFilterAdded, zo_kFilterRemoved, zo_kAttributesReplaced})
             ListenTo(iNode, code);
     }
-    void ReceiveNotification(zan_CNotification& ioNotification) override
-    {
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
         std::ostringstream text;
         text << CodeText(ioNotification.GetCode());
         if (auto* n = dynamic_cast<zo_CCaseDataNotification*>(&ioNotification)) {
@@ -51,8 +49,7 @@ public:
         }
         mLog.push_back(text.str());
     }
-    std::string Take()
-    {
+    std::string Take() {
         std::string all;
         for (const auto& entry : mLog)
             all += (all.empty() ? "" : " ") + entry;
@@ -64,8 +61,7 @@ public:
 
 // An array with one column x holding the given integers.
 struct SArray {
-    explicit SArray(std::initializer_list<int32_t> iValues)
-    {
+    explicit SArray(std::initializer_list<int32_t> iValues) {
         EnsureDataModelRegistered();
         array.AddAttribute(x, zan_CString("x"), 0);
         array.AppendCases(static_cast<int32_t>(iValues.size()));
@@ -74,8 +70,7 @@ struct SArray {
             array.SetCaseValue(i++, x, MakeInt(v));
     }
     int32_t At(int32_t i) { return static_cast<int32_t>(array.GetCaseDouble(i, x)); }
-    std::string Values(zo_CCaseDataNode& iNode)
-    {
+    std::string Values(zo_CCaseDataNode& iNode) {
         std::string text;
         for (int32_t i = 0; i < iNode.GetCaseCount(); ++i)
             text += std::to_string(static_cast<int32_t>(iNode.GetCaseDouble(i, x))) + " ";
@@ -86,11 +81,12 @@ struct SArray {
 };
 
 // A filter formula over the array's x: true when the test says so.
-std::unique_ptr<zo_CFormula> Predicate(SArray& iData, std::function<bool(int32_t)> iTest, bool iAggregate = false)
-{
-    auto formula = std::make_unique<CTestFormula>("x test", [&iData, iTest](zo_CAttributeValue& v, int32_t root) {
-        v.SetBoolean(iTest(iData.At(root)));
-    });
+std::unique_ptr<zo_CFormula> Predicate(SArray& iData, std::function<bool(int32_t)> iTest,
+                                       bool iAggregate = false) {
+    auto formula =
+        std::make_unique<CTestFormula>("x test", [&iData, iTest](zo_CAttributeValue& v, int32_t root) {
+            v.SetBoolean(iTest(iData.At(root)));
+        });
     formula->mAggregate = iAggregate;
     return formula;
 }
@@ -103,8 +99,7 @@ public:
 
 } // namespace
 
-TEST(CaseDataNode, GraphQueries)
-{
+TEST(CaseDataNode, GraphQueries) {
     SArray data{1, 2, 3};
     zo_CCaseDataClient a, b, c;
     zo_CCaseDataFilter f;
@@ -132,8 +127,7 @@ TEST(CaseDataNode, GraphQueries)
     EXPECT_EQ(name, zan_CString("Mammals"));
 }
 
-TEST(HomoCaseArray, RunOperationsPlaceAndRemoveTheRightCases)
-{
+TEST(HomoCaseArray, RunOperationsPlaceAndRemoveTheRightCases) {
     SArray data{0, 1, 2, 3, 4, 5};
     SArray other{100, 101, 102};
     zan_CRunSet at;
@@ -152,8 +146,7 @@ TEST(HomoCaseArray, RunOperationsPlaceAndRemoveTheRightCases)
     EXPECT_EQ(recorder.Take(), "NSbg NSen");
 }
 
-TEST(HomoCaseArray, StructureCopyAndAbsorb)
-{
+TEST(HomoCaseArray, StructureCopyAndAbsorb) {
     EnsureDataModelRegistered();
     auto build = [](const char* iFirst, bool iComposite) {
         auto array = std::make_unique<zo_CHomoCaseArray>();
@@ -194,7 +187,8 @@ TEST(HomoCaseArray, StructureCopyAndAbsorb)
 
     // Copy by position leaves formula columns alone; a text into a double column widens it.
     auto target = std::make_unique<zo_CHomoCaseArray>();
-    auto doubles = std::make_unique<zo_CHomoCaseAttribute>(target.get(), zo_CHomoCaseAttribute::SDoubleTag{}, 0);
+    auto doubles =
+        std::make_unique<zo_CHomoCaseAttribute>(target.get(), zo_CHomoCaseAttribute::SDoubleTag{}, 0);
     doubles->SetName(zan_CString("d"));
     target->GetAttributeList()->Add(std::move(doubles));
     target->AddAttribute(y, zan_CString("computed"), 0);
@@ -222,8 +216,7 @@ TEST(HomoCaseArray, StructureCopyAndAbsorb)
     EXPECT_EQ(kept.GetCaseDouble(1, kx), 13.0);
 }
 
-TEST(HomoCaseArray, StreamsAndChecksTheCaseCount)
-{
+TEST(HomoCaseArray, StreamsAndChecksTheCaseCount) {
     SArray data{4, 5, 6};
     const Bytes bytes = CaptureBytes([&](auto& s) { data.array.Write(s); });
     EXPECT_EQ(data.array.GetStreamedSize(), static_cast<int32_t>(bytes.size()));
@@ -250,8 +243,7 @@ TEST(HomoCaseArray, StreamsAndChecksTheCaseCount)
     EXPECT_EQ(fallback.GetCaseCount(), 3);
 }
 
-TEST(CaseDataHolder, ReplicateAttributesCopiesFormulasWhenAsked)
-{
+TEST(CaseDataHolder, ReplicateAttributesCopiesFormulasWhenAsked) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray model;
     zo_CAttributeReference plain;
@@ -263,7 +255,8 @@ TEST(CaseDataHolder, ReplicateAttributesCopiesFormulasWhenAsked)
     composite->SetFlags(2);
     auto inner = model.NewCaseAttribute();
     inner->SetName(zan_CString("inner"));
-    inner->SetFormula(std::make_unique<CTestFormula>("2", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(2); }));
+    inner->SetFormula(
+        std::make_unique<CTestFormula>("2", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(2); }));
     composite->GetSubAttributes()->Add(std::move(inner));
     model.GetAttributeList()->Add(std::move(composite));
 
@@ -282,8 +275,7 @@ TEST(CaseDataHolder, ReplicateAttributesCopiesFormulasWhenAsked)
     EXPECT_TRUE(ref.GetAttribute()->HasFormula());
 }
 
-TEST(CaseDataClient, RelaysInItsOwnIndices)
-{
+TEST(CaseDataClient, RelaysInItsOwnIndices) {
     SArray data{0, 1, 0, 1, 1, 0};
     zo_CCaseDataFilter filter;
     filter.SetSource(&data.array);
@@ -331,8 +323,7 @@ TEST(CaseDataClient, RelaysInItsOwnIndices)
     }
 }
 
-TEST(CaseDataClient, SetSourceAnnouncesDetachThenAttach)
-{
+TEST(CaseDataClient, SetSourceAnnouncesDetachThenAttach) {
     SArray a{1}, b{2, 3};
     zo_CCaseDataClient client;
     CRecorder recorder(client);
@@ -344,8 +335,7 @@ TEST(CaseDataClient, SetSourceAnnouncesDetachThenAttach)
     EXPECT_EQ(client.GetCaseCount(), 2);
 }
 
-TEST(CaseDataClient, BracketOnAClientStartsAtTheRoot)
-{
+TEST(CaseDataClient, BracketOnAClientStartsAtTheRoot) {
     SArray data{1, 2};
     zo_CCaseDataClient first, second;
     first.SetSource(&data.array);
@@ -362,8 +352,7 @@ TEST(CaseDataClient, BracketOnAClientStartsAtTheRoot)
     EXPECT_FALSE(second.IsInBracket());
 }
 
-TEST(CaseDataClient, IteratorSkipsCasesWithoutValue)
-{
+TEST(CaseDataClient, IteratorSkipsCasesWithoutValue) {
     SArray data{5, 6, 7};
     zo_CCaseDataSorter sorter;
     sorter.SetSource(&data.array);
@@ -378,8 +367,7 @@ TEST(CaseDataClient, IteratorSkipsCasesWithoutValue)
     EXPECT_TRUE(none->IsDone());
 }
 
-TEST(CaseDataFilter, OnlyBooleanTruePasses)
-{
+TEST(CaseDataFilter, OnlyBooleanTruePasses) {
     SArray data{0, 1, 2, 3};
     zo_CCaseDataFilter filter;
     filter.SetSource(&data.array);
@@ -387,10 +375,18 @@ TEST(CaseDataFilter, OnlyBooleanTruePasses)
     EXPECT_EQ(filter.GetCaseCount(), 4);
     auto formula = std::make_unique<CTestFormula>("kinds", [](zo_CAttributeValue& v, int32_t root) {
         switch (root) {
-        case 0: v.SetInteger(1); break;
-        case 1: v.SetBoolean(true); break;
-        case 2: v.SetText(zan_CString("true")); break;
-        default: v.SetDouble(zo_DomainErrorValue()); break;
+        case 0:
+            v.SetInteger(1);
+            break;
+        case 1:
+            v.SetBoolean(true);
+            break;
+        case 2:
+            v.SetText(zan_CString("true"));
+            break;
+        default:
+            v.SetDouble(zo_DomainErrorValue());
+            break;
         }
     });
     filter.SetFilterFormula(std::move(formula));
@@ -400,8 +396,7 @@ TEST(CaseDataFilter, OnlyBooleanTruePasses)
     EXPECT_FALSE(filter.IsSourceCasePassing(0));
 }
 
-TEST(CaseDataFilter, FollowsChangesIncrementally)
-{
+TEST(CaseDataFilter, FollowsChangesIncrementally) {
     SArray data{0, 0, 0, 1, 1, 0, 0};
     zo_CCaseDataFilter filter;
     filter.SetSource(&data.array);
@@ -434,8 +429,7 @@ TEST(CaseDataFilter, FollowsChangesIncrementally)
     EXPECT_EQ(recorder.Take(), "NSbg Ccrm(0,1) NSen");
 }
 
-TEST(CaseDataFilter, AggregateFormulaReevaluatesEveryCase)
-{
+TEST(CaseDataFilter, AggregateFormulaReevaluatesEveryCase) {
     EnsureDataModelRegistered();
     CNamespacedArray array;
     zo_CAttributeReference x;
@@ -462,8 +456,7 @@ TEST(CaseDataFilter, AggregateFormulaReevaluatesEveryCase)
     EXPECT_EQ(filter.GetCaseCount(), 1);
 }
 
-TEST(CaseDataFilter, SwitchingOffKeepsTheFormulaAndStreams)
-{
+TEST(CaseDataFilter, SwitchingOffKeepsTheFormulaAndStreams) {
     SArray data{1, 0, 1};
     zo_CCaseDataFilter filter;
     filter.SetSource(&data.array);
@@ -488,15 +481,16 @@ TEST(CaseDataFilter, SwitchingOffKeepsTheFormulaAndStreams)
     EXPECT_EQ(back.GetFilterFormula()->GetText(), zan_CString("x test"));
 }
 
-TEST(CollectionOrder, EditExamples)
-{
+TEST(CollectionOrder, EditExamples) {
     zo_CHomoCaseArray hNode, gNode;
     zo_CCaseDataNode* h = &hNode;
     zo_CCaseDataNode* g = &gNode;
     auto text = [&](const zo_CCollectionOrder& order) {
         std::string out;
         for (int32_t p = 0; p < order.GetCount(); ++p)
-            out += std::string(order.At(p).node == h ? "h" : order.At(p).node == g ? "g" : "-") +
+            out += std::string(order.At(p).node == h   ? "h"
+                               : order.At(p).node == g ? "g"
+                                                       : "-") +
                    std::to_string(order.At(p).index) + " ";
         return out;
     };
@@ -539,8 +533,7 @@ TEST(CollectionOrder, EditExamples)
     EXPECT_THROW(ReadBytes(tooMany, [&](auto& s) { order.ReadRowList(s); }), zan_XFormatError);
 }
 
-TEST(CollectionOrder, SortsMixedKindsStably)
-{
+TEST(CollectionOrder, SortsMixedKindsStably) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray array;
     zo_CAttributeReference v;
@@ -548,8 +541,8 @@ TEST(CollectionOrder, SortsMixedKindsStably)
     array.AppendCases(8);
     zo_CAttributeValue yes;
     yes.SetBoolean(true);
-    const zo_CAttributeValue values[] = {MakeInt(3), MakeText("b"), zo_CAttributeValue(), MakeDouble(1),
-                                         MakeText("A"), yes, MakeText("abc"), MakeText("ABC")};
+    const zo_CAttributeValue values[] = {MakeInt(3),    MakeText("b"), zo_CAttributeValue(), MakeDouble(1),
+                                         MakeText("A"), yes,           MakeText("abc"),      MakeText("ABC")};
     for (int32_t i = 0; i < 8; ++i)
         array.SetCaseValue(i, v, values[i]);
     zo_CCollectionOrder order;
@@ -568,8 +561,7 @@ TEST(CollectionOrder, SortsMixedKindsStably)
     EXPECT_EQ(rows(), "50316742"); // true, 3, 1, b, abc, ABC, A, empty
 }
 
-TEST(CaseDataSorter, RelaysAtSortedPositions)
-{
+TEST(CaseDataSorter, RelaysAtSortedPositions) {
     SArray data{50, 10, 40, 20, 30, 60, 0, 70};
     zo_CCaseDataSorter sorter;
     sorter.SetSource(&data.array);
@@ -614,8 +606,7 @@ TEST(CaseDataSorter, RelaysAtSortedPositions)
     EXPECT_EQ(sorter.ToSourceIndex(2), 2);
 }
 
-TEST(CollectionOrder, SortsPackedNumbersWithMissingAndErrorValues)
-{
+TEST(CollectionOrder, SortsPackedNumbersWithMissingAndErrorValues) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray array;
     zo_CAttributeReference v;
@@ -640,4 +631,26 @@ TEST(CollectionOrder, SortsPackedNumbersWithMissingAndErrorValues)
     order.AppendHolder(&array);
     zo_CCollectionOrderSorter(order).SortByAttribute(v, false);
     EXPECT_EQ(rows(), "0645231");
+}
+
+TEST(CaseDataHolder, ReferencesResolveThroughTheOwner) {
+    SArray data{1, 2};
+    zo_CAttributeReference ref = data.x;
+    data.array.RenameAttribute(data.x, zan_CString("Weight"));
+    EXPECT_EQ(ref.Name(), zan_CString("x"));
+    ASSERT_TRUE(data.array.ResolveAttribute(ref));
+    EXPECT_TRUE(ref == data.x);
+    EXPECT_EQ(ref.Name(), zan_CString("Weight"));
+
+    // Deleted and made again under the same name: the stored name finds the new attribute.
+    data.array.DeleteAttribute(ref);
+    EXPECT_FALSE(data.array.HasAttribute(ref));
+    ref.Unresolve();
+    zo_CAttributeReference again;
+    data.array.AddAttribute(again, zan_CString("WEIGHT"), 0);
+    ASSERT_TRUE(data.array.ResolveAttribute(ref));
+    EXPECT_TRUE(ref == again);
+    EXPECT_EQ(again.GetAttribute()->AsCaseAttribute()->GetCaseCount(), 2);
+    zo_CAttributeReference gone(zan_CString("height"));
+    EXPECT_FALSE(data.array.ResolveAttribute(gone));
 }
