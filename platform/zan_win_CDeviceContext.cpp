@@ -10,6 +10,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegion>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -616,6 +617,33 @@ void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, st
     PrivTouch(left, top, right, bottom);
 }
 
+void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int32_t iCount)
+{
+    if (iRects == nullptr || iCount <= 0) {
+        return;
+    }
+    const bool simple = mPen->GetStyle() == zan_win_UGdi::kPenNull && mBrush->GetStyle() == zan_win_UGdi::kBrushSolid &&
+                        !mTrackTouched && mRop != zan_win_UGdi::kR2Nop;
+    if (!simple || !PrivPrepare(kDirtyBrush | kDirtyRop)) {
+        for (std::int32_t i = 0; i < iCount; ++i) {
+            Rectangle(iRects[i].left, iRects[i].top, iRects[i].right, iRects[i].bottom);
+        }
+        return;
+    }
+    QPainter& painter = mImpl->painter;
+    const QColor color = mImpl->solidColor;
+    for (std::int32_t i = 0; i < iCount; ++i) {
+        const zan_win_SIntRect& r = iRects[i];
+        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
+        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
+        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
+        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
+        if (right - left > 1 && bottom - top > 1) {
+            painter.fillRect(QRect(left, top, right - left - 1, bottom - top - 1), color);
+        }
+    }
+}
+
 void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                                      std::int32_t iBottom)
 {
@@ -637,20 +665,20 @@ void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std:
         if (w <= 0 || h <= 0 || mBrush->GetStyle() == zan_win_UGdi::kBrushNull) {
             return;
         }
-        QRect spans[kMaxSpans];
-        int count = 0;
+        QVarLengthArray<QRect, 32> spans;
         const double a = w * 0.5;
         const double b = h * 0.5;
         for (int row = 0; row < h; ++row) {
             const double dy = (row + 0.5 - b) / b;
             const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-            const int from = static_cast<int>(std::lround(a - half));
-            const int to = static_cast<int>(std::lround(a + half));
+            // Both values are not negative: adding a half and truncating rounds them.
+            const int from = static_cast<int>(a - half + 0.5);
+            const int to = static_cast<int>(a + half + 0.5);
             if (to > from) {
-                spans[count++] = QRect(left + from, top + row, to - from, 1);
+                spans.append(QRect(left + from, top + row, to - from, 1));
             }
         }
-        painter.drawRects(spans, count);
+        painter.drawRects(spans.constData(), static_cast<int>(spans.size()));
     } else if (width <= 1) {
         painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
     } else {

@@ -181,6 +181,8 @@ public:
     /// Draws from the current point to the point (which is left out) and makes it the current point.
     void LineTo(std::int32_t iX, std::int32_t iY);
     void Rectangle(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
+    /// The same as Rectangle for each of the rectangles, with the state handed to the painter once.
+    void Rectangles(const zan_win_SIntRect* iRects, std::int32_t iCount);
     void Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
     void RoundRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom,
                    std::int32_t iCornerWidth, std::int32_t iCornerHeight);

@@ -153,9 +153,36 @@ void PrivDrawShapes(EShape iShape, zan_CGraphicsContext& iContext, std::span<con
         return;
     }
     const zan_CGdiStateSaver saver(iContext, iFill, iPen, iPaintMode);
-    for (const zan_SRect& rect : iRects) {
-        PrivDrawOneShape(iShape, *device, iContext, rect, iPaintMode, iCornerSize);
+    if (iShape != EShape::kRect || iRects.size() == 1) {
+        for (const zan_SRect& rect : iRects) {
+            PrivDrawOneShape(iShape, *device, iContext, rect, iPaintMode, iCornerSize);
+        }
+        return;
     }
+    // Rectangles go to the device in runs, converted as PrivDrawOneShape converts them.
+    constexpr std::size_t kRun = 256;
+    zan_win_SIntRect run[kRun];
+    std::size_t count = 0;
+    const bool widen = (iPaintMode & zan_kPaintFrame) == 0;
+    for (const zan_SRect& rect : iRects) {
+        if (rect.IsEmpty()) {
+            continue;
+        }
+        zan_SRect mapped = rect;
+        iContext.MapRect(mapped);
+        mapped.Normalize();
+        zan_win_SIntRect& r = run[count++];
+        mapped.ToIntRect(r);
+        if (widen) {
+            r.right += 1;
+            r.bottom += 1;
+        }
+        if (count == kRun) {
+            device->Rectangles(run, static_cast<std::int32_t>(count));
+            count = 0;
+        }
+    }
+    device->Rectangles(run, static_cast<std::int32_t>(count));
 }
 
 } // namespace
