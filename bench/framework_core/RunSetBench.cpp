@@ -71,6 +71,24 @@ void BM_RunSet_ContainsMillionHalfMillionRuns(benchmark::State& ioState) {
 }
 BENCHMARK(BM_RunSet_ContainsMillionHalfMillionRuns)->Unit(benchmark::kMillisecond);
 
+void BM_RunSet_ContainsMillionRandomHalfMillionRuns(benchmark::State& ioState) {
+    const zan_CRunSet set = ScatteredSet();
+    std::vector<int32_t> values(kCases);
+    std::mt19937 random(11);
+    for (int32_t& value : values) {
+        value = std::uniform_int_distribution<int32_t>(0, kCases - 1)(random);
+    }
+    for (auto _ : ioState) {
+        int32_t found = 0;
+        for (int32_t value : values) {
+            found += set.Contains(value) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    ioState.SetItemsProcessed(ioState.iterations() * kCases);
+}
+BENCHMARK(BM_RunSet_ContainsMillionRandomHalfMillionRuns)->Unit(benchmark::kMillisecond);
+
 void BM_RunSet_InsertAtFrontHalfMillionRuns(benchmark::State& ioState) {
     zan_CRunSet set = ScatteredSet();
     for (auto _ : ioState) {

@@ -27,7 +27,7 @@ template <class Traits> auto ValueOf(const zan_CPropertyList& iList, std::uint32
     return Traits::GetDefault();
 }
 
-// 10^n for the exponents whose double std::pow gives as the nearest one; others from std::pow.
+// 10^n as the nearest double (exact up to 1e22; glibc's std::pow gives the same doubles); beyond, std::pow.
 double PowerOfTen(int n) {
     static constexpr double kPowers[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
                                          1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
@@ -35,6 +35,23 @@ double PowerOfTen(int n) {
                                          1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
                                          1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
     return n >= -22 && n <= 22 ? kPowers[n + 22] : std::pow(10.0, n);
+}
+
+// floor(log10(a)) for a finite a > 0. Away from the powers of ten the exponent is found from the table,
+// which gives the same answer; within a relative 1e-12 of one, log10 itself decides, as rounding may.
+int DecimalExponent(double a) {
+    if (a >= 1e-20 && a < 1e22) {
+        int binary = 0;
+        (void)std::frexp(a, &binary);
+        int k = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120)); // log10(2^(binary-1))
+        if (a >= PowerOfTen(k + 1)) {
+            ++k;
+        }
+        if (a > PowerOfTen(k) * (1 + 1e-12) && a < PowerOfTen(k + 1) * (1 - 1e-12)) {
+            return k;
+        }
+    }
+    return static_cast<int>(std::floor(std::log10(a)));
 }
 
 // The general format's settings, read in one pass over a simple list (the kind every owner holds) and
@@ -120,7 +137,7 @@ void WriteNumber(SText& ioText, double x, ENotation iNotation, int iPrecision) {
     if (x == 0) {
         ioText.mEnd = std::to_chars(start, ioText.Limit(), x, std::chars_format::fixed, p - 1).ptr;
     } else {
-        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+        const int exponent = DecimalExponent(std::fabs(x));
         if (exponent < -4 || exponent >= p) {
             ioText.mEnd = std::to_chars(start, ioText.Limit(), x, std::chars_format::scientific, p - 1).ptr;
         } else {
@@ -215,11 +232,12 @@ void FormatInto(SText& oText, std::uint32_t iBase, std::int32_t iDigits, bool iP
             (void)RewriteEngineering(oText, start, x, d);
         }
     } else {
-        int precision = d <= 0 ? 1 : d;
         if (std::fabs(x) < 1e13 && std::trunc(x) == x) {
-            precision = 13;
+            // Precision 13 shows every digit of such a whole number and no fraction: its integer text.
+            oText.mEnd = std::to_chars(oText.mEnd, oText.Limit(), static_cast<std::int64_t>(x)).ptr;
+        } else {
+            WriteNumber(oText, x, ENotation::kGeneral, d <= 0 ? 1 : d);
         }
-        WriteNumber(oText, x, ENotation::kGeneral, precision);
     }
     if (negative) {
         oText.Append(")", 1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zan_CStream.h"
+#include "zan_USwapBytes.h"
 
 #include <algorithm>
 #include <bit>
@@ -91,22 +92,10 @@ template <class T> void zan_CReadStream::ReadArray(T* oValues, std::int32_t iCou
                                  std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
     const std::int32_t byteCount = static_cast<std::int32_t>(iCount * sizeof(U));
     if (const std::uint8_t* bytes = mSink->TakeDirect(byteCount)) {
-        for (std::int32_t i = 0; i < iCount; ++i) {
-            U bits;
-            std::memcpy(&bits, bytes + static_cast<std::size_t>(i) * sizeof(U), sizeof(U));
-            bits = PrivSwap(bits);
-            std::memcpy(oValues + i, &bits, sizeof(U));
-        }
+        zan_SwapCopy(oValues, bytes, static_cast<std::size_t>(iCount), sizeof(U));
         return;
     }
-    // Through a small block, so that each value is reversed on its way into place.
-    U block[512];
-    for (std::int32_t done = 0; done < iCount;) {
-        const std::int32_t chunk = std::min<std::int32_t>(iCount - done, 512);
-        mSink->ReadDirect(block, static_cast<std::int32_t>(chunk * sizeof(U)));
-        for (std::int32_t i = 0; i < chunk; ++i)
-            block[i] = PrivSwap(block[i]);
-        std::memcpy(oValues + done, block, static_cast<std::size_t>(chunk) * sizeof(U));
-        done += chunk;
-    }
+    // Read into place, then reverse there.
+    mSink->Read(oValues, byteCount);
+    zan_SwapCopy(oValues, oValues, static_cast<std::size_t>(iCount), sizeof(U));
 }

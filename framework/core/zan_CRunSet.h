@@ -45,10 +45,6 @@ public:
 
     [[nodiscard]] bool IsEmpty() const { return mBlocks.empty(); }
     [[nodiscard]] bool Contains(int32_t iValue) const { return PrivContains(iValue); }
-    [[nodiscard]] bool PrivContains(int32_t iValue) const {
-        const SPos pos = PrivLocate(iValue);
-        return !PrivIsEnd(pos) && PrivRun(pos).mFirst <= iValue;
-    }
     /// The number of members (at most INT_MAX).
     [[nodiscard]] int32_t Count() const;
     [[nodiscard]] int32_t GetRunCount() const { return static_cast<int32_t>(mRunCount); }
@@ -65,7 +61,6 @@ public:
     void SetEndValue(int32_t iEndValue) { mEndValue = iEndValue; }
 
     void Add(int32_t iValue) { PrivAdd(iValue); }
-    void PrivAdd(int32_t iValue) { AddRange(iValue, iValue); }
     /// Removes the value; nothing when it is not a member.
     void Remove(int32_t iValue) { RemoveRange(iValue, iValue); }
     void Toggle(int32_t iValue);
@@ -77,7 +72,6 @@ public:
     /// Holds exactly 0 .. count - 1; empty for a count of 0 or less.
     void SetAll(int32_t iCount);
     void Clear() { PrivClear(); }
-    void PrivClear();
 
     /// Count items were inserted at the position: every member from the position on grows by count.
     void InsertItems(int32_t iPosition, int32_t iCount);
@@ -108,9 +102,16 @@ private:
     };
     using Block = std::vector<SRun>;
 
-    static constexpr std::size_t kBlockRuns = 512;
+    static constexpr std::size_t kBlockRuns = 128;
 
     [[nodiscard]] static int64_t PrivEndOf(const SRun& iRun) { return int64_t{iRun.mFirst} + iRun.mCount; }
+
+    [[nodiscard]] bool PrivContains(int32_t iValue) const {
+        const SPos pos = PrivLocate(iValue);
+        return !PrivIsEnd(pos) && PrivRun(pos).mFirst <= iValue;
+    }
+    void PrivAdd(int32_t iValue) { AddRange(iValue, iValue); }
+    void PrivClear();
 
     [[nodiscard]] SPos PrivEnd() const { return {mBlocks.size(), 0}; }
     [[nodiscard]] bool PrivIsEnd(SPos iPos) const { return iPos.mBlock >= mBlocks.size(); }
@@ -136,6 +137,9 @@ private:
         std::size_t length = runs.size();
         while (length > 1) {
             const std::size_t half = length / 2;
+            // Fetch both halves' next probes while this one resolves.
+            __builtin_prefetch(base + half / 2);
+            __builtin_prefetch(base + half + half / 2);
             base = PrivEndOf(base[half - 1]) <= iValue ? base + half : base;
             length -= half;
         }
@@ -150,6 +154,8 @@ private:
         std::size_t length = iCount;
         while (length > 1) {
             const std::size_t half = length / 2;
+            __builtin_prefetch(base + half / 2);
+            __builtin_prefetch(base + half + half / 2);
             base = base[half - 1] <= iValue ? base + half : base;
             length -= half;
         }

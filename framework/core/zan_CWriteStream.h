@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zan_CStream.h"
+#include "zan_USwapBytes.h"
 
 #include <algorithm>
 #include <bit>
@@ -77,21 +78,19 @@ template <class T> void zan_CWriteStream::WriteArray(const T* iValues, std::int3
     }
     using U = PrivBits<T>;
     if (std::uint8_t* bytes = mSink->ReserveDirect(static_cast<std::int32_t>(iCount * sizeof(U)))) {
-        for (std::int32_t i = 0; i < iCount; ++i) {
-            U bits;
-            std::memcpy(&bits, iValues + i, sizeof(U));
-            bits = PrivSwap(bits);
-            std::memcpy(bytes + static_cast<std::size_t>(i) * sizeof(U), &bits, sizeof(U));
-        }
+        zan_SwapCopy(bytes, iValues, static_cast<std::size_t>(iCount), sizeof(U));
         return;
     }
     U block[512];
     for (std::int32_t done = 0; done < iCount;) {
         const std::int32_t chunk = std::min<std::int32_t>(iCount - done, 512);
-        std::memcpy(block, iValues + done, static_cast<std::size_t>(chunk) * sizeof(U));
-        for (std::int32_t i = 0; i < chunk; ++i)
-            block[i] = PrivSwap(block[i]);
-        mSink->WriteDirect(block, static_cast<std::int32_t>(chunk * sizeof(U)));
+        const std::int32_t chunkBytes = static_cast<std::int32_t>(chunk * sizeof(U));
+        if (std::uint8_t* bytes = mSink->ReserveDirect(chunkBytes)) {
+            zan_SwapCopy(bytes, iValues + done, static_cast<std::size_t>(chunk), sizeof(U));
+        } else {
+            zan_SwapCopy(block, iValues + done, static_cast<std::size_t>(chunk), sizeof(U));
+            mSink->Write(block, chunkBytes);
+        }
         done += chunk;
     }
 }

@@ -8,14 +8,13 @@
 
 #include <gtest/gtest.h>
 
-TEST(RegisterDataModel, EveryRegistryHoldsEveryKind)
-{
+TEST(RegisterDataModel, EveryRegistryHoldsEveryKind) {
     zo_RegisterDataModel();
     zo_RegisterDataModel();
     const std::vector<uint32_t> storage = {zan_FourCC("FltC"), zan_FourCC("FrCA"), zan_FourCC("GnCA"),
                                            zan_FourCC("IntC"), zan_FourCC("RelC"), zan_FourCC("ShtC"),
                                            zan_FourCC("StrC")};
-    EXPECT_EQ(zo_CHomoCaseDataArchiver::Instance().GetTags(), storage);
+    EXPECT_EQ(zo_CHomoCaseDataArchiver::Instance().GetRegisteredIDs(), storage);
     for (uint32_t tag : storage) {
         auto data = zo_CHomoCaseDataArchiver::Instance().Create(tag);
         ASSERT_TRUE(data);

@@ -5,12 +5,15 @@
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CSinkAdapter.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -151,37 +154,133 @@ TEST(Stream, IsSwappingDoesNotChangeOwnReads) {
     EXPECT_EQ(stream.ReadInt32(), 258);
 }
 
-// Bulk forms give the same bytes as single values, across the block size used when swapping.
+// A sink whose window is a small block moved along a byte vector, as a buffered file sink's is: bulk
+// transfers find part of their bytes in the window and the rest through calls.
+class BlockSink : public zan_CSink {
+public:
+    static constexpr std::int32_t kBlock = 5000;
+
+    BlockSink() : mWriting(true) { PrivOpen(0); }
+    explicit BlockSink(Bytes iBytes) : mBytes(std::move(iBytes)), mWriting(false) { PrivOpen(0); }
+
+    Bytes Finish() {
+        PrivFlush();
+        return mBytes;
+    }
+    std::int32_t GetReadableCount() const override {
+        return mWriting ? 0 : static_cast<std::int32_t>(mBytes.size()) - GetPosition();
+    }
+    std::int32_t GetWritableCount() const override { return mWriting ? 2147483647 : 0; }
+    std::int32_t GetPosition() const override {
+        return mBase + static_cast<std::int32_t>(OwnCursor() - mBlock);
+    }
+    void Read(void* oBuffer, std::int32_t iByteCount) override {
+        const std::int32_t position = GetPosition();
+        ASSERT_LE(iByteCount, GetReadableCount());
+        std::memcpy(oBuffer, mBytes.data() + position, static_cast<std::size_t>(iByteCount));
+        PrivOpen(position + iByteCount);
+    }
+    void Write(const void* iBuffer, std::int32_t iByteCount) override {
+        PrivFlush();
+        const auto* bytes = static_cast<const std::uint8_t*>(iBuffer);
+        mBytes.insert(mBytes.end(), bytes, bytes + iByteCount);
+        PrivOpen(static_cast<std::int32_t>(mBytes.size()));
+    }
+
+private:
+    void PrivFlush() {
+        mBytes.insert(mBytes.end(), mBlock, OwnCursor());
+        PrivOpen(static_cast<std::int32_t>(mBytes.size()));
+    }
+    void PrivOpen(std::int32_t iPosition) {
+        mBase = iPosition;
+        OwnCursor() = mBlock;
+        if (mWriting) {
+            SetWindow(&OwnCursor(), mBlock, mBlock + kBlock);
+            return;
+        }
+        const auto count = std::min<std::size_t>(kBlock, mBytes.size() - static_cast<std::size_t>(iPosition));
+        std::memcpy(mBlock, mBytes.data() + iPosition, count);
+        SetWindow(&OwnCursor(), mBlock + count, mBlock);
+    }
+
+    Bytes mBytes;
+    bool mWriting;
+    std::int32_t mBase = 0;
+    std::uint8_t mBlock[kBlock] = {};
+};
+
+// Bulk forms give the same bytes as single values, in place (memory sink) and through calls (deque
+// sink, adapter), across the block size used when swapping.
 TEST(Stream, ArraysMatchSingleValues) {
     std::vector<double> doubles(1100);
     std::vector<std::int16_t> shorts(700);
+    std::vector<std::int32_t> ints(600);
     for (std::size_t i = 0; i < doubles.size(); ++i)
         doubles[i] = std::ldexp(static_cast<double>(i) + 0.25, static_cast<int>(i % 40) - 20);
     for (std::size_t i = 0; i < shorts.size(); ++i)
         shorts[i] = static_cast<std::int16_t>(i * 97 - 30000);
+    for (std::size_t i = 0; i < ints.size(); ++i)
+        ints[i] = static_cast<std::int32_t>(i * 2654435761u);
+    auto writeBulk = [&](zan_CWriteStream& s) {
+        s.WriteArray(doubles.data(), static_cast<std::int32_t>(doubles.size()));
+        s.WriteArray(shorts.data(), static_cast<std::int32_t>(shorts.size()));
+        s.WriteArray(ints.data(), static_cast<std::int32_t>(ints.size()));
+    };
     for (bool swap : {true, false}) {
         SCOPED_TRACE(swap ? "swapped" : "unswapped");
-        Bytes bulk = Written(swap, [&](zan_CWriteStream& s) {
-            s.WriteArray(doubles.data(), static_cast<std::int32_t>(doubles.size()));
-            s.WriteArray(shorts.data(), static_cast<std::int32_t>(shorts.size()));
-        });
-        Bytes single = Written(swap, [&](zan_CWriteStream& s) {
+        const Bytes single = Written(swap, [&](zan_CWriteStream& s) {
             for (double d : doubles)
                 s.WriteDouble(d);
             for (std::int16_t v : shorts)
                 s.WriteInt16(v);
+            for (std::int32_t v : ints)
+                s.WriteInt32(v);
         });
-        EXPECT_EQ(bulk, single);
+        EXPECT_EQ(Written(swap, writeBulk), single);
+        Bytes inPlace(single.size());
+        zan_CMemorySink target(inPlace.data(), static_cast<std::int32_t>(inPlace.size()), 0);
+        zan_CWriteStream targetStream(target, swap);
+        writeBulk(targetStream);
+        EXPECT_EQ(inPlace, single);
+        // One byte ahead, so that values straddle the block edges.
+        Bytes shifted = {0x5A};
+        shifted.insert(shifted.end(), single.begin(), single.end());
+        BlockSink blocks;
+        zan_CWriteStream blockStream(blocks, swap);
+        blockStream.WriteUInt8(0x5A);
+        writeBulk(blockStream);
+        EXPECT_EQ(blocks.Finish(), shifted);
+        {
+            BlockSink source(shifted);
+            zan_CReadStream sourceStream(source, swap);
+            EXPECT_EQ(sourceStream.ReadUInt8(), 0x5A);
+            std::vector<double> doublesBack(doubles.size());
+            std::vector<std::int32_t> intsBack(ints.size());
+            sourceStream.ReadArray(doublesBack.data(), static_cast<std::int32_t>(doublesBack.size()));
+            sourceStream.Skip(static_cast<std::int32_t>(shorts.size() * 2));
+            sourceStream.ReadArray(intsBack.data(), static_cast<std::int32_t>(intsBack.size()));
+            EXPECT_EQ(doublesBack, doubles);
+            EXPECT_EQ(intsBack, ints);
+            EXPECT_EQ(source.GetReadableCount(), 0);
+        }
 
-        zan_CMemorySink sink(bulk.data(), static_cast<std::int32_t>(bulk.size()),
-                             static_cast<std::int32_t>(bulk.size()));
-        zan_CReadStream stream(sink, swap);
-        std::vector<double> doublesBack(doubles.size());
-        std::vector<std::int16_t> shortsBack(shorts.size());
-        stream.ReadArray(doublesBack.data(), static_cast<std::int32_t>(doublesBack.size()));
-        stream.ReadArray(shortsBack.data(), static_cast<std::int32_t>(shortsBack.size()));
-        EXPECT_EQ(doublesBack, doubles);
-        EXPECT_EQ(shortsBack, shorts);
+        for (bool throughCalls : {false, true}) {
+            SCOPED_TRACE(throughCalls ? "through calls" : "in place");
+            zan_CMemorySink sink(single.data(), static_cast<std::int32_t>(single.size()));
+            zan_CSinkAdapter adapter(sink);
+            zan_CReadStream stream(throughCalls ? static_cast<zan_CSink&>(adapter) : sink, swap);
+            std::vector<double> doublesBack(doubles.size());
+            std::vector<std::int16_t> shortsBack(shorts.size());
+            std::vector<std::int32_t> intsBack(ints.size());
+            stream.ReadArray(doublesBack.data(), static_cast<std::int32_t>(doublesBack.size()));
+            stream.ReadArray(shortsBack.data(), static_cast<std::int32_t>(shortsBack.size()));
+            stream.ReadArray(intsBack.data(), static_cast<std::int32_t>(intsBack.size()));
+            EXPECT_EQ(doublesBack, doubles);
+            EXPECT_EQ(shortsBack, shorts);
+            EXPECT_EQ(intsBack, ints);
+            EXPECT_EQ(sink.GetReadableCount(), 0);
+        }
     }
 }
 

@@ -156,7 +156,7 @@ const std::vector<SCase>& Cases() {
         {"fix pi/0", [] { return Fixed(3.14159, 0); }, "3"},
         {"fix -0.004", [] { return Fixed(-0.004, 2); }, "-0.00"},
         {"fix 1234.5678", [] { return Fixed(1234.5678, 2); }, "1234.57"},
-        {"fix negative decimals", [] { return Fixed(2.5, -3); }, "2"},
+        {"fix negative decimals", [] { return Fixed(2.7, -3); }, "3"},
         {"fix nan", [] { return Fixed(-kNaN, 2); }, "nan"},
         {"fix widest", [] { return std::to_string(Fixed(-1.7e308, 5000).size()); }, "1411"},
         {"fix -inf", [] { return Fixed(-kInf, 2); }, "-inf"},

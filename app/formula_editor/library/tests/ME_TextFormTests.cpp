@@ -97,6 +97,49 @@ TEST(ME_TextForm, TextsRoundTrip) {
     }
 }
 
+TEST(ME_TextForm, BuiltTreesReadBackEqual) {
+    ME_LibraryFixture library;
+    // (x' + "lit") / matrix of a decorated alpha and a call, with attributes on several nodes.
+    ME_Node* x = ME_NewIdentifier("x");
+    x->userX = -65536;
+    x->marginRight = 3;
+    x->breakMark = 2;
+    ME_Node* literal = ME_NewIdentifier("\"say \"hi\"\"");
+    ME_Node* sum = ME_NewBinary(ME_KIND_plus, x, literal);
+    sum->alignMark = 4;
+    ME_Node* alpha = ME_NewChar(0x1300);
+    alpha->charStyle = 2 | (3 << 2) | (1 << 4) | (1 << 6) | (2 << 7);
+    ME_Node* number = ME_NewNumber(-0.125);
+    ME_SetTyped(*number->number, "-0.125");
+    ME_Node* call = ME_NewUnary(ME_KIND_customfxn, ME_NewUnary(ME_KIND_id, number));
+    call->functionId = kMaxId;
+    ME_Node* matrix = ME_NewBinary(ME_KIND_matrix, alpha, call);
+    matrix->rows = 1;
+    matrix->columns = 2;
+    matrix->pointSize = 9 * 65536 + 32768;
+    matrix->weight = 200;
+    ME_Node* root = ME_NewBinary(ME_KIND_over, sum, matrix);
+
+    const std::string text = Write(root);
+    ME_Node* read = ME_ParseText(text);
+    ASSERT_NE(read, nullptr) << text;
+    ExpectWellFormed(read);
+    EXPECT_TRUE(ME_TreesEqual(root, read)) << text;
+    const ME_Node* readX = read->children[0]->children[0];
+    EXPECT_EQ(readX->userX, -65536);
+    EXPECT_EQ(readX->marginRight, 3);
+    EXPECT_EQ(readX->breakMark, 2);
+    EXPECT_EQ(read->children[0]->children[1]->name, "say \"hi\"");
+    EXPECT_EQ(read->children[0]->alignMark, 4);
+    EXPECT_EQ(read->children[1]->pointSize, matrix->pointSize);
+    EXPECT_EQ(read->children[1]->weight, 200);
+    EXPECT_EQ(read->children[1]->children[0]->charStyle, alpha->charStyle);
+    EXPECT_EQ(read->children[1]->children[1]->functionId, kMaxId);
+    EXPECT_EQ(Write(read), text);
+    ME_FreeNode(read);
+    ME_FreeNode(root);
+}
+
 TEST(ME_TextForm, ReadsFieldsAsTheWriterWroteThem) {
     ME_LibraryFixture library;
     ME_Node* call = ME_ParseText("customfxn\"mean\"[id[string[(**)\"x\"]]]");
