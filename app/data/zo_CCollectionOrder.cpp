@@ -198,6 +198,8 @@ std::vector<int32_t> zo_CCollectionOrderSorter::PrivRadixOrder(const std::vector
     // A stable least-significant-digit radix sort on 16-bit digits: equal numbers keep their order, and
     // descending order sorts the complemented keys.
     const size_t n = iEntries.size();
+    if (n == 0)
+        return {};
     std::vector<uint64_t> keys(n);
     std::vector<int32_t> positions(n);
     for (size_t i = 0; i < n; ++i) {
@@ -207,21 +209,24 @@ std::vector<int32_t> zo_CCollectionOrderSorter::PrivRadixOrder(const std::vector
     }
     std::vector<uint64_t> keysOut(n);
     std::vector<int32_t> positionsOut(n);
-    std::vector<uint32_t> counts(65536);
-    for (int shift = 0; shift < 64; shift += 16) {
-        std::fill(counts.begin(), counts.end(), 0);
-        for (uint64_t key : keys)
-            ++counts[(key >> shift) & 0xFFFF];
-        if (std::find(counts.begin(), counts.end(), n) != counts.end())
+    // The four digit histograms in one pass over the keys.
+    std::vector<uint32_t> counts(4 * 65536);
+    for (uint64_t key : keys)
+        for (int digit = 0; digit < 4; ++digit)
+            ++counts[static_cast<size_t>(digit) * 65536 + ((key >> (16 * digit)) & 0xFFFF)];
+    for (int digit = 0; digit < 4; ++digit) {
+        uint32_t* count = counts.data() + static_cast<size_t>(digit) * 65536;
+        const int shift = 16 * digit;
+        if (count[(keys[0] >> shift) & 0xFFFF] == n)
             continue; // every key has the same digit here
         uint32_t sum = 0;
-        for (auto& count : counts) {
-            const uint32_t c = count;
-            count = sum;
+        for (size_t d = 0; d < 65536; ++d) {
+            const uint32_t c = count[d];
+            count[d] = sum;
             sum += c;
         }
         for (size_t i = 0; i < n; ++i) {
-            const uint32_t slot = counts[(keys[i] >> shift) & 0xFFFF]++;
+            const uint32_t slot = count[(keys[i] >> shift) & 0xFFFF]++;
             keysOut[slot] = keys[i];
             positionsOut[slot] = positions[i];
         }
