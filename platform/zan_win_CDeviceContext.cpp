@@ -10,6 +10,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegion>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -18,15 +19,13 @@
 
 namespace {
 
-enum : unsigned {
-    kDirtyPen = 1u << 0,
-    kDirtyBrush = 1u << 1,
-    kDirtyRop = 1u << 2,
-    kDirtyBk = 1u << 3,
-    kDirtyClip = 1u << 4,
-    kDirtyViewport = 1u << 5,
-    kDirtyFont = 1u << 6,
-};
+constexpr unsigned kDirtyPen = zan_win_CDeviceContext::kDirtyPen;
+constexpr unsigned kDirtyBrush = zan_win_CDeviceContext::kDirtyBrush;
+constexpr unsigned kDirtyRop = zan_win_CDeviceContext::kDirtyRop;
+constexpr unsigned kDirtyBk = zan_win_CDeviceContext::kDirtyBk;
+constexpr unsigned kDirtyClip = zan_win_CDeviceContext::kDirtyClip;
+constexpr unsigned kDirtyViewport = zan_win_CDeviceContext::kDirtyViewport;
+constexpr unsigned kDirtyFont = zan_win_CDeviceContext::kDirtyFont;
 
 QColor PrivToQColor(std::uint32_t iColor)
 {
@@ -140,7 +139,8 @@ struct zan_win_CDeviceContext::SImpl {
     bool brushApplied = false;
     zan_win_CBrush appliedBrush;
     QBrush qbrush;
-    int appliedRop = -1;
+    QColor solidColor;
+    bool solid = false;
     int appliedBkMode = -1;
     std::uint32_t appliedBkColor = 0;
     bool fontValid = false;
@@ -168,6 +168,7 @@ zan_win_CDeviceContext::zan_win_CDeviceContext(zan_win_CImageSurface& iSurface) 
 {
     mImpl->kind = SImpl::EKind::kSurface;
     mImpl->surface = &iSurface;
+    mHasOutput = true;
 }
 
 zan_win_CDeviceContext::zan_win_CDeviceContext(QPaintDevice& iDevice, int iTechnology, bool iPrinting)
@@ -177,6 +178,7 @@ zan_win_CDeviceContext::zan_win_CDeviceContext(QPaintDevice& iDevice, int iTechn
     mImpl->device = &iDevice;
     mImpl->technology = iTechnology;
     mPrinting = iPrinting;
+    mHasOutput = true;
 }
 
 zan_win_CDeviceContext::~zan_win_CDeviceContext()
@@ -191,12 +193,8 @@ std::unique_ptr<zan_win_CDeviceContext> zan_win_CDeviceContext::CreateCompatible
     context->mImpl->kind = SImpl::EKind::kSurface;
     context->mImpl->surface = context->mImpl->defaultBitmap.get();
     context->mImpl->memory = true;
+    context->mHasOutput = true;
     return context;
-}
-
-bool zan_win_CDeviceContext::HasOutput() const noexcept
-{
-    return mImpl->kind != SImpl::EKind::kNone;
 }
 
 bool zan_win_CDeviceContext::IsMemoryDC() const noexcept
@@ -284,89 +282,14 @@ zan_win_CImageSurface* zan_win_CDeviceContext::SelectBitmap(zan_win_CImageSurfac
     return previous;
 }
 
-const zan_win_CPen* zan_win_CDeviceContext::SelectPen(const zan_win_CPen* iPen)
-{
-    if (iPen == nullptr || !iPen->HasHandle()) {
-        return nullptr;
-    }
-    const zan_win_CPen* previous = mPen;
-    mPen = iPen;
-    mDirty |= kDirtyPen;
-    return previous;
-}
 
-const zan_win_CBrush* zan_win_CDeviceContext::SelectBrush(const zan_win_CBrush* iBrush)
-{
-    if (iBrush == nullptr || !iBrush->HasHandle()) {
-        return nullptr;
-    }
-    const zan_win_CBrush* previous = mBrush;
-    mBrush = iBrush;
-    mDirty |= kDirtyBrush;
-    return previous;
-}
 
-const zan_win_CFont* zan_win_CDeviceContext::SelectFont(const zan_win_CFont* iFont)
-{
-    if (iFont == nullptr || !iFont->HasHandle()) {
-        return nullptr;
-    }
-    const zan_win_CFont* previous = mFont;
-    mFont = iFont;
-    mDirty |= kDirtyFont;
-    return previous;
-}
 
-std::uint32_t zan_win_CDeviceContext::SetTextColor(std::uint32_t iColor)
-{
-    const std::uint32_t previous = mTextColor;
-    mTextColor = iColor & 0x00FFFFFFu;
-    return previous;
-}
 
-std::uint32_t zan_win_CDeviceContext::SetBkColor(std::uint32_t iColor)
-{
-    const std::uint32_t previous = mBkColor;
-    mBkColor = iColor & 0x00FFFFFFu;
-    mDirty |= kDirtyBk;
-    return previous;
-}
 
-int zan_win_CDeviceContext::SetBkMode(int iMode)
-{
-    if (iMode != zan_win_UGdi::kTransparent && iMode != zan_win_UGdi::kOpaque) {
-        return 0;
-    }
-    const int previous = mBkMode;
-    mBkMode = iMode;
-    mDirty |= kDirtyBk;
-    return previous;
-}
 
-int zan_win_CDeviceContext::SetROP2(int iRop)
-{
-    if (iRop < 1 || iRop > 16) {
-        return 0;
-    }
-    const int previous = mRop;
-    mRop = iRop;
-    mDirty |= kDirtyRop;
-    return previous;
-}
 
-int zan_win_CDeviceContext::SetTextAlign(int iFlags)
-{
-    const int previous = mTextAlign;
-    mTextAlign = iFlags;
-    return previous;
-}
 
-int zan_win_CDeviceContext::SetPolyFillMode(int iMode)
-{
-    const int previous = mPolyFillMode;
-    mPolyFillMode = iMode;
-    return previous;
-}
 
 zan_win_SIntPoint zan_win_CDeviceContext::SetViewportOrg(std::int32_t iX, std::int32_t iY)
 {
@@ -506,6 +429,7 @@ int zan_win_CDeviceContext::GetClipBox(zan_win_SIntRect& oBox) const
 
 void zan_win_CDeviceContext::PrivEndPainter() noexcept
 {
+    mPainterActive = false;
     if (mImpl->painter.isActive()) {
         mImpl->painter.end();
     }
@@ -514,7 +438,7 @@ void zan_win_CDeviceContext::PrivEndPainter() noexcept
     }
 }
 
-bool zan_win_CDeviceContext::PrivPrepare(unsigned iNeeds)
+bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds)
 {
     SImpl& impl = *mImpl;
     QPainter& painter = impl.painter;
@@ -533,42 +457,46 @@ bool zan_win_CDeviceContext::PrivPrepare(unsigned iNeeds)
         if (!painter.isActive()) {
             return false;
         }
+        mPainterActive = true;
         mDirty = ~0u;
         impl.penApplied = false;
         impl.brushApplied = false;
-        impl.appliedRop = -1;
+        mAppliedRop = -1;
         impl.appliedBkMode = -1;
         impl.fontOnPainter = false;
     }
     if ((mDirty & kDirtyViewport) != 0) {
-        painter.setTransform(QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y));
+        if (mViewportOrg.x == 0 && mViewportOrg.y == 0) {
+            painter.resetTransform(); // no world transform at all keeps the painter's fast paths
+        } else {
+            painter.setTransform(QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y));
+        }
         mDirty &= ~kDirtyViewport;
     }
     if ((mDirty & kDirtyClip) != 0) {
-        if (impl.clip) {
-            painter.setClipRegion(impl.clip->translated(-mViewportOrg.x, -mViewportOrg.y));
-        } else {
+        // A clip that holds the whole device clips nothing: the painter then draws unclipped, which is
+        // much faster; a one-rectangle clip is a clip rectangle.
+        const zan_win_SIntRect area = PrivDeviceArea();
+        const QRect device(0, 0, area.right, area.bottom);
+        if (!impl.clip || QRegion(device).subtracted(*impl.clip).isEmpty()) {
             painter.setClipping(false);
+        } else if (impl.clip->rectCount() == 1) {
+            painter.setClipRect(impl.clip->boundingRect().translated(-mViewportOrg.x, -mViewportOrg.y));
+        } else {
+            painter.setClipRegion(impl.clip->translated(-mViewportOrg.x, -mViewportOrg.y));
         }
         mDirty &= ~kDirtyClip;
     }
-    if ((iNeeds & kDirtyRop) != 0 && impl.appliedRop != mRop) {
+    if ((iNeeds & kDirtyRop) != 0 && mAppliedRop != mRop) {
         painter.setCompositionMode(PrivCompositionFor(mRop));
-        impl.appliedRop = mRop;
-    }
-    if ((mDirty & kDirtyBk) != 0) {
-        if (impl.appliedBkMode != mBkMode || impl.appliedBkColor != mBkColor) {
-            painter.setBackgroundMode(mBkMode == zan_win_UGdi::kOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
-            painter.setBackground(PrivToQColor(mBkColor));
-            impl.appliedBkMode = mBkMode;
-            impl.appliedBkColor = mBkColor;
-        }
-        mDirty &= ~kDirtyBk;
+        mAppliedRop = mRop;
     }
     if ((iNeeds & kDirtyBrush) != 0 && (mDirty & kDirtyBrush) != 0) {
         if (!impl.brushApplied || !impl.appliedBrush.SameLook(*mBrush)) {
             impl.appliedBrush = *mBrush;
             impl.qbrush = PrivMakeQBrush(*mBrush);
+            impl.solid = mBrush->GetStyle() == zan_win_UGdi::kBrushSolid;
+            impl.solidColor = PrivToQColor(mBrush->GetColor());
             impl.brushApplied = true;
             painter.setBrush(impl.qbrush);
         }
@@ -582,6 +510,20 @@ bool zan_win_CDeviceContext::PrivPrepare(unsigned iNeeds)
         }
         mDirty &= ~kDirtyPen;
     }
+    // The background colour shows only in the gaps of styled pens (text fills its own background); the
+    // painter's opaque mode costs its fast paths, so it is on only while such a pen draws.
+    const int style = mPen->GetStyle();
+    const bool styledPen = (iNeeds & kDirtyPen) != 0 && style >= zan_win_UGdi::kPenDash &&
+                           style <= zan_win_UGdi::kPenDashDotDot && mPen->GetWidth() <= 1;
+    const int mode = styledPen && mBkMode == zan_win_UGdi::kOpaque ? zan_win_UGdi::kOpaque
+                                                                  : zan_win_UGdi::kTransparent;
+    if (impl.appliedBkMode != mode || (mode == zan_win_UGdi::kOpaque && impl.appliedBkColor != mBkColor)) {
+        painter.setBackgroundMode(mode == zan_win_UGdi::kOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
+        painter.setBackground(PrivToQColor(mBkColor));
+        impl.appliedBkMode = mode;
+        impl.appliedBkColor = mBkColor;
+    }
+    mDirty &= ~kDirtyBk;
     return true;
 }
 
@@ -593,10 +535,10 @@ QPainter* zan_win_CDeviceContext::GetPreparedPainter()
     return &mImpl->painter;
 }
 
-void zan_win_CDeviceContext::PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+void zan_win_CDeviceContext::PrivTouchSlow(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                                        std::int32_t iBottom) noexcept
 {
-    if (mTrackTouched && mImpl->kind == SImpl::EKind::kSurface) {
+    if (mImpl->kind == SImpl::EKind::kSurface) {
         mImpl->surface->AddTouched({std::min(iLeft, iRight) + mViewportOrg.x, std::min(iTop, iBottom) + mViewportOrg.y,
                                     std::max(iLeft, iRight) + mViewportOrg.x,
                                     std::max(iTop, iBottom) + mViewportOrg.y});
@@ -609,8 +551,9 @@ void zan_win_CDeviceContext::LineTo(std::int32_t iX, std::int32_t iY)
 {
     const zan_win_SIntPoint from = mCurrentPoint;
     mCurrentPoint = {iX, iY};
-    if (mPen->GetStyle() == zan_win_UGdi::kPenNull || mRop == zan_win_UGdi::kR2Nop ||
-        !PrivPrepare(kDirtyPen | kDirtyRop)) {
+    // A line of no length draws nothing (its one point is the left-out last point).
+    if ((from.x == iX && from.y == iY) || mPen->GetStyle() == zan_win_UGdi::kPenNull ||
+        mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyPen | kDirtyRop)) {
         return;
     }
     mImpl->painter.drawLine(QPoint(from.x, from.y), QPoint(iX, iY));
@@ -633,7 +576,12 @@ void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, st
     const bool hasBrush = mBrush->GetStyle() != zan_win_UGdi::kBrushNull;
     if (mPen->GetStyle() == zan_win_UGdi::kPenNull) {
         if (hasBrush && right - left > 1 && bottom - top > 1) {
-            painter.fillRect(QRect(left, top, right - left - 1, bottom - top - 1), mImpl->qbrush);
+            const QRect inside(left, top, right - left - 1, bottom - top - 1);
+            if (mImpl->solid) {
+                painter.fillRect(inside, mImpl->solidColor);
+            } else {
+                painter.fillRect(inside, mImpl->qbrush);
+            }
         }
         PrivTouch(left, top, right, bottom);
         return;
@@ -669,6 +617,33 @@ void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, st
     PrivTouch(left, top, right, bottom);
 }
 
+void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int32_t iCount)
+{
+    if (iRects == nullptr || iCount <= 0) {
+        return;
+    }
+    const bool simple = mPen->GetStyle() == zan_win_UGdi::kPenNull && mBrush->GetStyle() == zan_win_UGdi::kBrushSolid &&
+                        !mTrackTouched && mRop != zan_win_UGdi::kR2Nop;
+    if (!simple || !PrivPrepare(kDirtyBrush | kDirtyRop)) {
+        for (std::int32_t i = 0; i < iCount; ++i) {
+            Rectangle(iRects[i].left, iRects[i].top, iRects[i].right, iRects[i].bottom);
+        }
+        return;
+    }
+    QPainter& painter = mImpl->painter;
+    const QColor color = mImpl->solidColor;
+    for (std::int32_t i = 0; i < iCount; ++i) {
+        const zan_win_SIntRect& r = iRects[i];
+        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
+        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
+        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
+        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
+        if (right - left > 1 && bottom - top > 1) {
+            painter.fillRect(QRect(left, top, right - left - 1, bottom - top - 1), color);
+        }
+    }
+}
+
 void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                                      std::int32_t iBottom)
 {
@@ -681,7 +656,30 @@ void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std:
     }
     QPainter& painter = mImpl->painter;
     const int width = mPen->GetStyle() == zan_win_UGdi::kPenNull ? 0 : std::max(1, mPen->GetWidth());
-    if (width <= 1) {
+    constexpr int kMaxSpans = 256;
+    if (width == 0 && bottom - top - 1 <= kMaxSpans) {
+        // A filled ellipse without a pen, one pixel less to the right and bottom: its rows as spans of the
+        // pixels whose centres lie inside, which keeps small dots round.
+        const int w = right - left - 1;
+        const int h = bottom - top - 1;
+        if (w <= 0 || h <= 0 || mBrush->GetStyle() == zan_win_UGdi::kBrushNull) {
+            return;
+        }
+        QVarLengthArray<QRect, 32> spans;
+        const double a = w * 0.5;
+        const double b = h * 0.5;
+        for (int row = 0; row < h; ++row) {
+            const double dy = (row + 0.5 - b) / b;
+            const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+            // Both values are not negative: adding a half and truncating rounds them.
+            const int from = static_cast<int>(a - half + 0.5);
+            const int to = static_cast<int>(a + half + 0.5);
+            if (to > from) {
+                spans.append(QRect(left + from, top + row, to - from, 1));
+            }
+        }
+        painter.drawRects(spans.constData(), static_cast<int>(spans.size()));
+    } else if (width <= 1) {
         painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
     } else {
         const double half = width * 0.5;
@@ -763,7 +761,7 @@ void zan_win_CDeviceContext::SetPixel(std::int32_t iX, std::int32_t iY, std::uin
     }
     QPainter& painter = mImpl->painter;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    mImpl->appliedRop = -1;
+    mAppliedRop = -1;
     painter.fillRect(QRect(iX, iY, 1, 1), PrivToQColor(iColor));
     PrivTouch(iX, iY, iX + 1, iY + 1);
 }
@@ -776,7 +774,7 @@ bool zan_win_CDeviceContext::PatBlt(std::int32_t iX, std::int32_t iY, std::int32
     }
     QPainter& painter = mImpl->painter;
     const QRect rect = QRect(iX, iY, iWidth, iHeight).normalized();
-    mImpl->appliedRop = -1;
+    mAppliedRop = -1;
     switch (iRop) {
     case zan_win_UGdi::kWhiteness:
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -863,7 +861,7 @@ bool zan_win_CDeviceContext::StretchBlt(std::int32_t iX, std::int32_t iY, std::i
     }
     QPainter& painter = mImpl->painter;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    mImpl->appliedRop = -1;
+    mAppliedRop = -1;
     const QRect target(iX, iY, iWidth, iHeight);
     if (sameSurface) {
         painter.drawImage(target, ownCopy, QRect(0, 0, iSourceWidth, iSourceHeight));
@@ -924,7 +922,7 @@ bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::stri
     }
     // Text is drawn in the text colour over the surface whatever the raster operation.
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    impl.appliedRop = -1;
+    mAppliedRop = -1;
     painter.setPen(PrivToQColor(mTextColor));
     impl.penApplied = false;
     mDirty |= kDirtyPen;
@@ -1019,7 +1017,7 @@ double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect
         mDirty &= ~kDirtyFont;
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    impl.appliedRop = -1;
+    mAppliedRop = -1;
     painter.setPen(PrivToQColor(mTextColor));
     impl.penApplied = false;
     mDirty |= kDirtyPen;

@@ -23,8 +23,7 @@ public:
     [[nodiscard]] bool HasExtraWord() const override { return mData.HasExtraWord(mIndex); }
     [[nodiscard]] double GetDouble() const override { return mData.zo_CGenericCaseData::GetDouble(mIndex); }
     void GetExtraWord(uint16_t& oExtra) const override { mData.GetExtraWord(mIndex, oExtra); }
-    [[nodiscard]] double GetDoubleWithExtra(uint16_t iRequire) const override
-    {
+    [[nodiscard]] double GetDoubleWithExtra(uint16_t iRequire) const override {
         return mData.GetDoubleWithExtra(mIndex, iRequire);
     }
     void GetText(zan_CString& oText) const override { mData.GetText(mIndex, oText); }

@@ -73,11 +73,6 @@ zan_SPoint zan_CCanvas::GetPhysicalDpi() const
     return {h, v};
 }
 
-zan_win_CDeviceContext* zan_CCanvas::GetHDC() const noexcept
-{
-    return mDevice != nullptr && mDevice->HasOutput() ? mDevice : nullptr;
-}
-
 void zan_CCanvas::UpdateTransform()
 {
     mTransform.SetIdentity();

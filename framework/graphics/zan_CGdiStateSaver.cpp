@@ -12,7 +12,7 @@
 
 zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_SFillStyle& iFill,
                                        const zan_SPenStyle& iPen, std::int32_t iPaintMode)
-    : mContext(&iContext)
+    : mContext(&iContext), mDevice(iContext.GetDevice())
 {
     PrivInit();
     PrivSelectPen(iFill, iPen, iPaintMode);
@@ -20,7 +20,7 @@ zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan
 }
 
 zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_STextStyle& iTextStyle)
-    : mContext(&iContext)
+    : mContext(&iContext), mDevice(iContext.GetDevice())
 {
     PrivInit();
     PrivSelectFont(iTextStyle);
@@ -29,7 +29,7 @@ zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan
 zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_SFillStyle& iFill,
                                        const zan_SPenStyle& iPen, const zan_STextStyle& iTextStyle,
                                        std::int32_t iPaintMode)
-    : mContext(&iContext)
+    : mContext(&iContext), mDevice(iContext.GetDevice())
 {
     PrivInit();
     PrivSelectPen(iFill, iPen, iPaintMode);
@@ -42,7 +42,7 @@ zan_CGdiStateSaver::~zan_CGdiStateSaver()
     PrivRestoreFont();
     PrivRestoreBrush();
     PrivRestorePen();
-    zan_win_CDeviceContext* device = mContext->GetDevice();
+    zan_win_CDeviceContext* device = mDevice;
     if (device != nullptr) {
         if (mPreviousBkColor != -1) {
             device->SetBkColor(static_cast<std::uint32_t>(mPreviousBkColor));
@@ -62,9 +62,7 @@ zan_CGdiStateSaver::~zan_CGdiStateSaver()
 
 void zan_CGdiStateSaver::PrivInit()
 {
-    mPen = zan_win_CPen();
-    mBrush = zan_win_CBrush();
-    mFont = zan_win_CFont();
+    // The saver's own pen, brush and font start empty (they are made so with the saver).
     mPreviousPen = nullptr;
     mPreviousBrush = nullptr;
     mPreviousFont = nullptr;
@@ -77,7 +75,7 @@ void zan_CGdiStateSaver::PrivInit()
 void zan_CGdiStateSaver::PrivSelectPen(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
                                        std::int32_t iPaintMode)
 {
-    zan_win_CDeviceContext* device = mContext->GetDevice();
+    zan_win_CDeviceContext* device = mDevice;
     if (device == nullptr) {
         return;
     }
@@ -143,7 +141,7 @@ void zan_CGdiStateSaver::PrivSelectPen(const zan_SFillStyle& iFill, const zan_SP
 void zan_CGdiStateSaver::PrivSelectBrush(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
                                          std::int32_t iPaintMode)
 {
-    zan_win_CDeviceContext* device = mContext->GetDevice();
+    zan_win_CDeviceContext* device = mDevice;
     if (device == nullptr) {
         return;
     }
@@ -167,20 +165,21 @@ void zan_CGdiStateSaver::PrivSelectBrush(const zan_SFillStyle& iFill, const zan_
 
 void zan_CGdiStateSaver::PrivSelectFont(const zan_STextStyle& iTextStyle)
 {
-    zan_win_CDeviceContext* device = mContext->GetDevice();
+    zan_win_CDeviceContext* device = mDevice;
     if (device == nullptr) {
         return;
     }
-    if (zan_CreateFontForStyle(*mContext, iTextStyle, mFont)) {
-        mPreviousFont = device->SelectFont(&mFont);
+    mFont.emplace();
+    if (zan_CreateFontForStyle(*mContext, iTextStyle, *mFont)) {
+        mPreviousFont = device->SelectFont(&*mFont);
     }
 }
 
 void zan_CGdiStateSaver::PrivRestoreFont()
 {
     if (mPreviousFont != nullptr) {
-        if (mContext->GetDevice()->SelectFont(mPreviousFont) == nullptr) {
-            mContext->GetDevice()->SelectFont(&zan_win_CFont::GetSystemFont());
+        if (mDevice->SelectFont(mPreviousFont) == nullptr) {
+            mDevice->SelectFont(&zan_win_CFont::GetSystemFont());
         }
     }
 }
@@ -188,8 +187,8 @@ void zan_CGdiStateSaver::PrivRestoreFont()
 void zan_CGdiStateSaver::PrivRestoreBrush()
 {
     if (mPreviousBrush != nullptr) {
-        if (mContext->GetDevice()->SelectBrush(mPreviousBrush) == nullptr) {
-            mContext->GetDevice()->SelectBrush(&zan_win_CBrush::GetBlackBrush());
+        if (mDevice->SelectBrush(mPreviousBrush) == nullptr) {
+            mDevice->SelectBrush(&zan_win_CBrush::GetBlackBrush());
         }
     }
 }
@@ -197,8 +196,8 @@ void zan_CGdiStateSaver::PrivRestoreBrush()
 void zan_CGdiStateSaver::PrivRestorePen()
 {
     if (mPreviousPen != nullptr) {
-        if (mContext->GetDevice()->SelectPen(mPreviousPen) == nullptr) {
-            mContext->GetDevice()->SelectPen(&zan_win_CPen::GetBlackPen());
+        if (mDevice->SelectPen(mPreviousPen) == nullptr) {
+            mDevice->SelectPen(&zan_win_CPen::GetBlackPen());
         }
     }
 }

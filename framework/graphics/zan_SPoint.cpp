@@ -5,19 +5,6 @@
 
 #include <cmath>
 
-void zan_SPoint::ToIntPoint(zan_win_SIntPoint& oPoint) const noexcept
-{
-    oPoint.x = zan_ToDeviceInt(h);
-    oPoint.y = zan_ToDeviceInt(v);
-}
-
-zan_win_SIntPoint zan_SPoint::ToIntPoint() const noexcept
-{
-    zan_win_SIntPoint point;
-    ToIntPoint(point);
-    return point;
-}
-
 void zan_SPoint::SnapToGrid(const zan_SPoint& iStep, const zan_SPoint& iOrigin) noexcept
 {
     SnapValueToGrid(h, iStep.h, iOrigin.h);

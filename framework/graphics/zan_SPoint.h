@@ -1,6 +1,8 @@
 // zan_SPoint: a point in the framework's double coordinates.
 #pragma once
 
+#include "zan_UGeometry.h"
+
 #include "platform/zan_win_SIntPoint.h"
 
 #include <limits>
@@ -19,8 +21,17 @@ struct zan_SPoint {
     }
 
     /// Converts h, then v by the device rule (clamped to -32768..32767, truncated toward zero).
-    void ToIntPoint(zan_win_SIntPoint& oPoint) const noexcept;
-    [[nodiscard]] zan_win_SIntPoint ToIntPoint() const noexcept;
+    void ToIntPoint(zan_win_SIntPoint& oPoint) const noexcept
+    {
+        oPoint.x = zan_ToDeviceInt(h);
+        oPoint.y = zan_ToDeviceInt(v);
+    }
+    [[nodiscard]] zan_win_SIntPoint ToIntPoint() const noexcept
+    {
+        zan_win_SIntPoint point;
+        ToIntPoint(point);
+        return point;
+    }
 
     /// Exchanges h and v.
     void Swap() noexcept

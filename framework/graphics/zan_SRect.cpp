@@ -102,39 +102,10 @@ void zan_SRect::Intersect(const zan_SRect& iOther) noexcept
     ZeroIfEmpty();
 }
 
-void zan_SRect::Normalize() noexcept
-{
-    if (left > right) {
-        const double swap = left;
-        left = right;
-        right = swap;
-    }
-    if (top > bottom) {
-        const double swap = top;
-        top = bottom;
-        bottom = swap;
-    }
-}
-
 void zan_SRect::Transpose() noexcept
 {
     *this = zan_SRect(bottom, right, top, left);
     Normalize();
-}
-
-void zan_SRect::ToIntRect(zan_win_SIntRect& oRect) const noexcept
-{
-    oRect.left = zan_ToDeviceInt(left);
-    oRect.top = zan_ToDeviceInt(top);
-    oRect.right = zan_ToDeviceInt(right);
-    oRect.bottom = zan_ToDeviceInt(bottom);
-}
-
-zan_win_SIntRect zan_SRect::ToIntRect() const noexcept
-{
-    zan_win_SIntRect rect;
-    ToIntRect(rect);
-    return rect;
 }
 
 void zan_SRect::WriteTo(zan_CWriteStream& ioStream) const

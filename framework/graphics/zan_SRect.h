@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zan_SPoint.h"
+#include "zan_UGeometry.h"
 
 #include "platform/zan_win_SIntRect.h"
 
@@ -100,13 +101,36 @@ struct zan_SRect {
     /// The common part; an empty result becomes (0, 0, 0, 0).
     void Intersect(const zan_SRect& iOther) noexcept;
     /// Swaps left/right and top/bottom where they are reversed.
-    void Normalize() noexcept;
+    void Normalize() noexcept
+    {
+        if (left > right) {
+            const double swap = left;
+            left = right;
+            right = swap;
+        }
+        if (top > bottom) {
+            const double swap = top;
+            top = bottom;
+            bottom = swap;
+        }
+    }
     /// Exchanges the horizontal and vertical values.
     void Transpose() noexcept;
 
     /// Converts left, top, right, bottom by the device rule (clamped to -32768..32767, truncated).
-    void ToIntRect(zan_win_SIntRect& oRect) const noexcept;
-    [[nodiscard]] zan_win_SIntRect ToIntRect() const noexcept;
+    void ToIntRect(zan_win_SIntRect& oRect) const noexcept
+    {
+        oRect.left = zan_ToDeviceInt(left);
+        oRect.top = zan_ToDeviceInt(top);
+        oRect.right = zan_ToDeviceInt(right);
+        oRect.bottom = zan_ToDeviceInt(bottom);
+    }
+    [[nodiscard]] zan_win_SIntRect ToIntRect() const noexcept
+    {
+        zan_win_SIntRect rect;
+        ToIntRect(rect);
+        return rect;
+    }
 
     /// Stream form: left, top, right, bottom as 8-byte doubles (byte-reversed when the stream swaps).
     [[nodiscard]] static constexpr std::int32_t GetStreamedSize() noexcept { return 32; }

@@ -108,14 +108,13 @@ namespace {
 
 enum class EShape { kRect, kOval, kRoundRect };
 
-void PrivDrawShape(EShape iShape, zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
-                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen, const zan_SPoint& iCornerSize)
+// One shape under a saver that the caller holds.
+void PrivDrawOneShape(EShape iShape, zan_win_CDeviceContext& ioDevice, const zan_CGraphicsContext& iContext,
+                      const zan_SRect& iRect, std::int32_t iPaintMode, const zan_SPoint& iCornerSize)
 {
-    zan_win_CDeviceContext* device = iContext.GetHDC();
-    if (iPaintMode == 0 || iRect.IsEmpty() || device == nullptr) {
+    if (iRect.IsEmpty()) {
         return;
     }
-    const zan_CGdiStateSaver saver(iContext, iFill, iPen, iPaintMode);
     zan_SRect rect = iRect;
     iContext.MapRect(rect);
     rect.Normalize();
@@ -127,19 +126,63 @@ void PrivDrawShape(EShape iShape, zan_CGraphicsContext& iContext, const zan_SRec
     }
     switch (iShape) {
     case EShape::kRect:
-        device->Rectangle(r.left, r.top, r.right, r.bottom);
+        ioDevice.Rectangle(r.left, r.top, r.right, r.bottom);
         break;
     case EShape::kOval:
-        device->Ellipse(r.left, r.top, r.right, r.bottom);
+        ioDevice.Ellipse(r.left, r.top, r.right, r.bottom);
         break;
     case EShape::kRoundRect: {
         zan_SPoint corner = iCornerSize;
         iContext.ScaleVector(corner);
         const zan_win_SIntPoint c = corner.ToIntPoint();
-        device->RoundRect(r.left, r.top, r.right, r.bottom, c.x, c.y);
+        ioDevice.RoundRect(r.left, r.top, r.right, r.bottom, c.x, c.y);
         break;
     }
     }
+}
+
+void PrivDrawShapes(EShape iShape, zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects,
+                    std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
+                    const zan_SPoint& iCornerSize)
+{
+    zan_win_CDeviceContext* device = iContext.GetHDC();
+    if (iPaintMode == 0 || device == nullptr || iRects.empty()) {
+        return;
+    }
+    if (iRects.size() == 1 && iRects[0].IsEmpty()) {
+        return;
+    }
+    const zan_CGdiStateSaver saver(iContext, iFill, iPen, iPaintMode);
+    if (iShape != EShape::kRect || iRects.size() == 1) {
+        for (const zan_SRect& rect : iRects) {
+            PrivDrawOneShape(iShape, *device, iContext, rect, iPaintMode, iCornerSize);
+        }
+        return;
+    }
+    // Rectangles go to the device in runs, converted as PrivDrawOneShape converts them.
+    constexpr std::size_t kRun = 256;
+    zan_win_SIntRect run[kRun];
+    std::size_t count = 0;
+    const bool widen = (iPaintMode & zan_kPaintFrame) == 0;
+    for (const zan_SRect& rect : iRects) {
+        if (rect.IsEmpty()) {
+            continue;
+        }
+        zan_SRect mapped = rect;
+        iContext.MapRect(mapped);
+        mapped.Normalize();
+        zan_win_SIntRect& r = run[count++];
+        mapped.ToIntRect(r);
+        if (widen) {
+            r.right += 1;
+            r.bottom += 1;
+        }
+        if (count == kRun) {
+            device->Rectangles(run, static_cast<std::int32_t>(count));
+            count = 0;
+        }
+    }
+    device->Rectangles(run, static_cast<std::int32_t>(count));
 }
 
 } // namespace
@@ -147,19 +190,31 @@ void PrivDrawShape(EShape iShape, zan_CGraphicsContext& iContext, const zan_SRec
 void zan_DrawRect(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
 {
-    PrivDrawShape(EShape::kRect, iContext, iRect, iPaintMode, iFill, iPen, zan_kZeroPoint);
+    PrivDrawShapes(EShape::kRect, iContext, {&iRect, 1}, iPaintMode, iFill, iPen, zan_kZeroPoint);
+}
+
+void zan_DrawRects(zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects, std::int32_t iPaintMode,
+                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
+{
+    PrivDrawShapes(EShape::kRect, iContext, iRects, iPaintMode, iFill, iPen, zan_kZeroPoint);
+}
+
+void zan_DrawOvals(zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects, std::int32_t iPaintMode,
+                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
+{
+    PrivDrawShapes(EShape::kOval, iContext, iRects, iPaintMode, iFill, iPen, zan_kZeroPoint);
 }
 
 void zan_DrawOval(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
 {
-    PrivDrawShape(EShape::kOval, iContext, iRect, iPaintMode, iFill, iPen, zan_kZeroPoint);
+    PrivDrawShapes(EShape::kOval, iContext, {&iRect, 1}, iPaintMode, iFill, iPen, zan_kZeroPoint);
 }
 
 void zan_DrawRoundRect(zan_CGraphicsContext& iContext, const zan_SPoint& iCornerSize, const zan_SRect& iRect,
                        std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
 {
-    PrivDrawShape(EShape::kRoundRect, iContext, iRect, iPaintMode, iFill, iPen, iCornerSize);
+    PrivDrawShapes(EShape::kRoundRect, iContext, {&iRect, 1}, iPaintMode, iFill, iPen, iCornerSize);
 }
 
 void zan_DrawRegion(zan_CGraphicsContext& iContext, const zan_CRegion& iRegion, std::int32_t iPaintMode,

@@ -10,6 +10,8 @@
 
 #include "framework/core/zan_CString.h"
 
+#include <span>
+
 class zan_CGraphicsContext;
 
 /// A line from one point to the other (context coordinates) in the fill's foreground colour with the
@@ -24,6 +26,12 @@ void zan_DrawRect(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::i
 /// The ellipse inside the rectangle, framed and/or filled.
 void zan_DrawOval(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+/// Many rectangles / ellipses in one call, with one selection of pen and brush for all of them: the same
+/// pixels as one zan_DrawRect / zan_DrawOval per rectangle, for plots of many points.
+void zan_DrawRects(zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects, std::int32_t iPaintMode,
+                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+void zan_DrawOvals(zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects, std::int32_t iPaintMode,
+                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
 /// The rectangle with rounded corners of the corner size (width, height of the corner ellipse).
 void zan_DrawRoundRect(zan_CGraphicsContext& iContext, const zan_SPoint& iCornerSize, const zan_SRect& iRect,
                        std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);

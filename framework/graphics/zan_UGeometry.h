@@ -37,14 +37,11 @@
 /// -32768 gives -32768, anything else is truncated toward zero. NaN, which passes neither bound, gives 0.
 [[nodiscard]] constexpr std::int32_t zan_ToDeviceInt(double iValue) noexcept
 {
-    if (iValue >= 32767.0) {
-        return 32767;
+    if (!(iValue < 32767.0)) {
+        return iValue != iValue ? 0 : 32767; // NaN, or at or above the top
     }
     if (iValue <= -32768.0) {
         return -32768;
-    }
-    if (iValue != iValue) {
-        return 0;
     }
     return static_cast<std::int32_t>(iValue);
 }

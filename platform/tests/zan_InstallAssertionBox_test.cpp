@@ -1,4 +1,4 @@
-// Tests of the program's assertion box: caption, text, icon and buttons, and that Retry and Ignore go on.
+// Tests of the program's assertion box: caption, text, icon and buttons; Retry, Ignore and closing go on.
 #include "platform/zan_InstallAssertionBox.h"
 
 #include "framework/core/zan_ReportAssertion.h"
@@ -21,7 +21,7 @@ struct SSeenBox {
     QMessageBox::StandardButtons buttons;
 };
 
-// Waits for the modal box, notes what it shows and presses iButton.
+// Waits for the modal box, notes what it shows and presses iButton (NoButton: closes the box).
 void AnswerBox(QMessageBox::StandardButton iButton, SSeenBox& oSeen) {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, iButton, &oSeen] {
@@ -31,15 +31,19 @@ void AnswerBox(QMessageBox::StandardButton iButton, SSeenBox& oSeen) {
         oSeen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
         timer->stop();
         timer->deleteLater();
-        box->button(iButton)->click();
+        if (iButton == QMessageBox::NoButton)
+            box->close();
+        else
+            box->button(iButton)->click();
     });
     timer->start(5);
 }
 
-TEST(AssertionBox, ShowsTheAssertionAndGoesOnAfterRetryOrIgnore) {
+TEST(AssertionBox, ShowsTheAssertionAndGoesOnAfterRetryIgnoreOrClose) {
     zan_InstallAssertionBox();
     const std::string text = "zan_CDequeSink @146:\nmPosition + iByteCount <= mDeque.size()";
-    for (QMessageBox::StandardButton button : {QMessageBox::Ignore, QMessageBox::Retry}) {
+    for (QMessageBox::StandardButton button :
+         {QMessageBox::Ignore, QMessageBox::Retry, QMessageBox::NoButton}) {
         SCOPED_TRACE(button);
         SSeenBox seen;
         AnswerBox(button, seen);

@@ -251,3 +251,33 @@ TEST(zan_SDefaultTextStyles, StandardStylesAndFonts)
 }
 
 } // namespace
+
+namespace {
+
+TEST(zan_DrawRects, BatchesGiveTheSamePixelsAsSingleCalls)
+{
+    const zan_SRect rects[] = {{1, 1, 2, 2}, {5, 3, 9, 8}, {20, 20, 20, 30}, {30, 2, 36, 9}, {-5, -5, 3, 0}};
+    const zan_SFillStyle fill(zan_kNavyColor, zan_kWhiteColor, zan_kFillOpaque);
+    for (const std::int32_t mode : {zan_kPaintFill, zan_kPaintFrame, zan_kPaintFrame | zan_kPaintFill}) {
+        SCOPED_TRACE(mode);
+        Fixture single(40, 40);
+        Fixture batched(40, 40);
+        for (const zan_SRect& rect : rects) {
+            zan_DrawRect(single.context, rect, mode, fill, zan_kDefaultPen);
+            zan_DrawOval(single.context, zan_SRect(rect.left, rect.top + 10, rect.right, rect.bottom + 10), mode,
+                         fill, zan_kDefaultPen);
+        }
+        std::vector<zan_SRect> ovals;
+        for (const zan_SRect& rect : rects) {
+            ovals.emplace_back(rect.left, rect.top + 10, rect.right, rect.bottom + 10);
+        }
+        zan_DrawRects(batched.context, rects, mode, fill, zan_kDefaultPen);
+        zan_DrawOvals(batched.context, ovals, mode, fill, zan_kDefaultPen);
+        for (int y = 0; y < 40; ++y) {
+            ASSERT_EQ(single.Row(y, 0, 40), batched.Row(y, 0, 40)) << y;
+        }
+        EXPECT_FALSE(single.Ink().IsEmpty());
+    }
+}
+
+} // namespace
