@@ -14,7 +14,8 @@ class zan_CWriteStream;
 class zo_CAttributeValue;
 
 /**
- * The formula interface the data model holds (the formula language's zo_CFormula implements it): its text (the stream form is u32 0 then the text), the
+ * The formula interface the data model holds (the formula language's zo_CFormula implements it): its
+ * text (the stream form is u32 0 then the text), the
  * namespace it owns, and virtual evaluation. The formula language installs a factory so that every
  * formula the data model makes is of its kind; without one a formula evaluates to the empty value.
  * Formulas are copied with Clone and deleted through the virtual destructor.
