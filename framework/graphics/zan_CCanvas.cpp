@@ -80,8 +80,13 @@ void zan_CCanvas::UpdateTransform()
         return;
     }
     constexpr double kPerUnit = 1.0 / 96.0;
-    mTransform.SetScale(mDevice->GetDeviceCaps(zan_win_UGdi::kLogPixelsX) * kPerUnit,
-                        mDevice->GetDeviceCaps(zan_win_UGdi::kLogPixelsY) * kPerUnit);
+    const int dpiX = mDevice->GetDeviceCaps(zan_win_UGdi::kLogPixelsX);
+    const int dpiY = mDevice->GetDeviceCaps(zan_win_UGdi::kLogPixelsY);
+    // A device that reports no resolution keeps canvas units as device units: a zero scale would make
+    // every inverse mapping divide by zero.
+    if (dpiX > 0 && dpiY > 0) {
+        mTransform.SetScale(dpiX * kPerUnit, dpiY * kPerUnit);
+    }
 }
 
 zan_SPoint zan_CCanvas::GetViewportOrigin() const

@@ -87,6 +87,16 @@ TEST(zan_CCanvas, DeviceValidityFollowsTheTechnology)
     EXPECT_TRUE(canvas.HasValidDevice());
     device.SetDeviceCaps(zan_win_UGdi::kTechnology, 7);
     EXPECT_FALSE(canvas.HasValidDevice());
+    device.SetDeviceCaps(zan_win_UGdi::kTechnology, zan_win_UGdi::kRasterPrinter);
+    device.SetDeviceCaps(zan_win_UGdi::kLogPixelsX, 0); // a device without a resolution: no zero scale
+    canvas.UpdateTransform();
+    EXPECT_TRUE(canvas.GetTransform().Equals(zan_STransform()));
+    device.SetDeviceCaps(zan_win_UGdi::kLogPixelsX, 192);
+    device.SetDeviceCaps(zan_win_UGdi::kLogPixelsY, 192);
+    device.SetDeviceCaps(zan_win_UGdi::kHorzSize, 0); // no physical size: the logical resolution
+    canvas.UpdateTransform();
+    EXPECT_EQ(canvas.GetTransform().GetScaleH(), 2.0);
+    EXPECT_EQ(canvas.GetPhysicalDpi().h, 192.0);
     zan_win_CDeviceContext none;
     zan_CPaintCanvas noCanvas(none);
     EXPECT_FALSE(noCanvas.HasValidDevice());

@@ -78,6 +78,11 @@ TEST(zan_DrawLine, FarSegmentsAreClippedNotWrappedOrLost)
                  zan_kDefaultPen);
     EXPECT_EQ(f.surface.GetPixel(20, 30), kBlack);
     EXPECT_EQ(f.surface.GetPixel(39, 49), kBlack);
+    // A rectangle reaching far beyond the device range is clamped, not lost or wrapped.
+    f.Clear();
+    zan_DrawRect(f.context, {-1e9, 5, 1e12, 7}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
+    zan_DrawRect(f.context, {-1e9, 20, -40000, 30}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
+    EXPECT_EQ(f.Ink(), zan_SRect(0, 5, 64, 7));
     // Entirely outside, NaN, or mode 0: nothing.
     f.Clear();
     zan_DrawLine(f.context, {-1e6, -5}, {-1e5, 50}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
