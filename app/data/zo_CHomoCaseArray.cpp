@@ -4,6 +4,7 @@
 #include "zo_CAttributeValue.h"
 #include "zo_CCompositeAttribute.h"
 #include "zo_CHomoCaseAttribute.h"
+#include "zo_UAttributeCases.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"
@@ -102,7 +103,7 @@ void zo_CHomoCaseArray::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLoca
 void zo_CHomoCaseArray::InsertCases(int32_t iAt, int32_t iCount) {
     if (iCount <= 0)
         return;
-    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.InsertCases(iAt, iCount); });
+    zo_InsertCasesIntoAttributes(*GetAttributeList(), iAt, iCount);
     mCaseCount += iCount;
 }
 

@@ -41,6 +41,8 @@ inline int32_t ReadBytes(const Bytes& iBytes, const std::function<void(zan_CRead
 #include "app/data/zo_CNamespace.h"
 #include "app/data/zo_RegisterDataModel.h"
 
+#include "framework/core/zan_RegisterFrameworkCore.h"
+
 #include <memory>
 
 /** A case-data namespace stand-in: names a formula registry and counts live instances. */
@@ -82,6 +84,7 @@ public:
 /** Registers the data model's kinds once per test program. */
 inline void EnsureDataModelRegistered() {
     static const bool sDone = [] {
+        zan_RegisterFrameworkCore();
         zo_RegisterDataModel();
         return true;
     }();

@@ -4,10 +4,12 @@
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CCompositeAttribute.h"
 #include "app/data/zo_CHomoCaseAttribute.h"
+#include "app/data/zo_CThingAttribute.h"
 #include "app/data/zo_MAttributeOwner.h"
 
 #include "DataTestSupport.h"
 
+#include "framework/core/zan_LProperty.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_XFormatError.h"
 
@@ -205,4 +207,55 @@ TEST(AttributeNames, FlaggedAttributesAreCounted) {
     list.Add(Column("Display", 11));
     list.Add(Column("hidden", zo_CAttribute::kAttrKeepLast));
     EXPECT_EQ(zo_CountFlaggedAttributes(&list), 1);
+}
+
+TEST(Attribute, NumberFormatPropertiesTravelWithTheAttribute) {
+    EnsureDataModelRegistered();
+    zo_CHomoCaseAttribute column(nullptr, 0);
+    column.SetName(zan_CString("price"));
+    zan_LPropTraits<int32_t, zan_FourCC("Int6")>::SetIn(*column.GetProperties(), zan_FourCC("#dig"), 2);
+    auto copy = column.Clone();
+    zan_LPropTraits<int32_t, zan_FourCC("Int6")>::SetIn(*column.GetProperties(), zan_FourCC("#dig"), 4);
+    EXPECT_EQ(copy->GetOwner(), nullptr);
+    EXPECT_EQ(
+        (zan_LPropTraits<int32_t, zan_FourCC("Int6")>::GetIn(*copy->GetProperties(), zan_FourCC("#dig"))), 2);
+
+    const Bytes bytes = CaptureBytes([&](auto& s) { column.Write(s); });
+    zo_CHomoCaseAttribute back(nullptr, 0);
+    zan_LPropTraits<int32_t, zan_FourCC("Int0")>::SetIn(*back.GetProperties(), zan_FourCC("BsFr"), 1);
+    ReadBytes(bytes, [&](auto& s) { back.Read(s); });
+    EXPECT_EQ(back.Name(), zan_CString("price"));
+    EXPECT_EQ(
+        (zan_LPropTraits<int32_t, zan_FourCC("Int6")>::GetIn(*back.GetProperties(), zan_FourCC("#dig"))), 4);
+    EXPECT_EQ(back.GetProperties()->GetCount(), 1); // reading replaced the properties entirely
+
+    // CopyFrom takes name and flags only.
+    zo_CHomoCaseAttribute target(nullptr, 0);
+    target.CopyFrom(back);
+    EXPECT_EQ(target.Name(), zan_CString("price"));
+    EXPECT_EQ(target.GetProperties()->GetCount(), 0);
+}
+
+TEST(Attribute, CompositeInstantiatesForOneCase) {
+    EnsureDataModelRegistered();
+    COwner owner, caseOwner;
+    zo_CStdCompositeAttribute composite(&owner, 2);
+    composite.SetName(zan_CString("Display"));
+    auto a = Column("a");
+    a->AsCaseAttribute()->InsertCases(0, 2);
+    a->AsCaseAttribute()->SetValue(1, MakeInt(42));
+    composite.GetSubAttributes()->Add(std::move(a));
+    composite.GetSubAttributes()->Add(std::make_unique<zo_CThingAttribute>(nullptr, 0));
+    EXPECT_EQ(composite.GetSubAttributes()->GetAt(0)->GetOwner(), &owner);
+    composite.SetOwner(&caseOwner);
+    EXPECT_EQ(composite.GetSubAttributes()->GetAt(0)->GetOwner(), &caseOwner);
+
+    auto instance = composite.InstantiateForCase(1, &owner);
+    auto* one = dynamic_cast<zo_CStdCompositeAttribute*>(instance.get());
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->GetMode(), 1);
+    ASSERT_EQ(one->GetSubAttributes()->GetCount(), 1); // the thing attribute has no instance
+    zo_CAttributeValue value;
+    one->GetSubAttributes()->GetAt(0)->AsThingAttribute()->GetValue(value);
+    EXPECT_EQ(value.GetDouble(), 42.0);
 }
