@@ -117,8 +117,8 @@ TEST(PackedDIB, RoundTripsAtEachDepth) {
                 const std::uint32_t original = bitmap->GetPixel(x, y);
                 const std::uint32_t restored = back->GetPixel(x, y);
                 if (bits == 1) {
-                    // Black stays black, everything bright enough becomes white.
-                    EXPECT_EQ(restored == 0, original == 0 || original == 0x00CC3300u);
+                    // Each pixel takes the nearer of black and white: only white stays white.
+                    EXPECT_EQ(restored, original == 0x00FFFFFFu ? 0x00FFFFFFu : 0u);
                 } else if (bits == 4 && original == 0x00CC3300u) {
                     // Not among the 16 standard colours: the nearest, blue.
                     EXPECT_EQ(restored, 0x00FF0000u);
