@@ -14,8 +14,10 @@
 zo_CAttributeList::zo_CAttributeList(const zo_CAttributeList& iOther)
     : zan_MStreamable(iOther), mOwner(nullptr) {
     mAttributes.reserve(iOther.mAttributes.size());
+    // Kinds that are never copied (collection attributes) clone to null and are left out.
     for (const auto& attribute : iOther.mAttributes)
-        mAttributes.push_back(attribute->Clone());
+        if (std::unique_ptr<zo_CAttribute> clone = attribute->Clone())
+            mAttributes.push_back(std::move(clone));
 }
 
 zo_CAttributeList::~zo_CAttributeList() = default;

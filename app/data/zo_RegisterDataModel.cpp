@@ -11,6 +11,7 @@
 #include "zo_CStringCaseData.h"
 #include "zo_CThingAttribute.h"
 #include "zo_LNumericCaseData.h"
+#include "zo_RegisterCollectionKinds.h"
 
 #include "framework/core/zan_UFourCC.h"
 
@@ -48,4 +49,5 @@ void zo_RegisterDataModel() {
     attributes.Register(zan_FourCC("Thng"), [](zo_CAttributeList* iList) -> std::unique_ptr<zo_CAttribute> {
         return std::make_unique<zo_CThingAttribute>(iList ? iList->GetOwner() : nullptr, 0);
     });
+    zo_RegisterCollectionKinds();
 }

@@ -177,6 +177,20 @@ void BM_SortByAttribute(benchmark::State& state) {
 }
 BENCHMARK(BM_SortByAttribute)->Unit(benchmark::kMillisecond);
 
+void BM_SortByAttributeFromSourceOrder(benchmark::State& state) {
+    SFixture& fixture = Shared();
+    zo_CCaseDataSorter sorter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sorter.SetSource(nullptr);
+        sorter.SetSource(fixture.array.get());
+        state.ResumeTiming();
+        sorter.Sort(fixture.columns[3], true);
+        benchmark::DoNotOptimize(sorter.ToSourceIndex(0));
+    }
+}
+BENCHMARK(BM_SortByAttributeFromSourceOrder)->Unit(benchmark::kMillisecond);
+
 void BM_StableSortVector(benchmark::State& state) {
     static const auto columns = VectorFixture();
     for (auto _ : state) {

@@ -21,7 +21,8 @@ TEST(RegisterDataModel, EveryRegistryHoldsEveryKind) {
         EXPECT_EQ(data->GetArchiveID(), tag);
         EXPECT_EQ(data->GetCaseCount(), 0);
     }
-    for (uint32_t tag : {zan_FourCC("HCAt"), zan_FourCC("StdC"), zan_FourCC("Thng")})
+    for (uint32_t tag :
+         {zan_FourCC("HCAt"), zan_FourCC("StdC"), zan_FourCC("Thng"), zan_FourCC("CCsA"), zan_FourCC("CCmA")})
         EXPECT_TRUE(zo_CAttributeArchiver::Instance().IsRegistered(tag)) << tag;
     EXPECT_FALSE(zo_CAttributeArchiver::Instance().IsRegistered(0xFFFFFFFF));
 }
