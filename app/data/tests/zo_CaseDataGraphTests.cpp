@@ -654,3 +654,27 @@ TEST(CaseDataHolder, ReferencesResolveThroughTheOwner) {
     zo_CAttributeReference gone(zan_CString("height"));
     EXPECT_FALSE(data.array.ResolveAttribute(gone));
 }
+
+TEST(CollectionOrder, SortsAPackedColumnOfNumbersStably) {
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray array;
+    zo_CAttributeReference v;
+    array.AddAttribute(v, zan_CString("v"), 0);
+    const double values[] = {2.5, -1, 0.0, 2.5, -0.0, 1e300, -1e-300, 2.5};
+    array.AppendCases(8);
+    for (int32_t i = 0; i < 8; ++i)
+        array.SetCaseValue(i, v, MakeDouble(values[i]));
+    ASSERT_NE(v.GetAttribute()->AsCaseAttribute()->GetPackedDoubles(), nullptr);
+    zo_CCollectionOrder order;
+    auto rows = [&] {
+        std::string out;
+        for (int32_t p = 0; p < order.GetCount(); ++p)
+            out += std::to_string(order.At(p).index);
+        return out;
+    };
+    order.AppendHolder(&array);
+    zo_CCollectionOrderSorter(order).SortByAttribute(v, true);
+    EXPECT_EQ(rows(), "16240375");
+    zo_CCollectionOrderSorter(order).SortByAttribute(v, false);
+    EXPECT_EQ(rows(), "50372461"); // equal values keep the order they had
+}
