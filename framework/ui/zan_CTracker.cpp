@@ -5,8 +5,25 @@
 
 #include "platform/zan_UWindowHelpers.h"
 
+namespace {
+
+/// Mouse input goes to the tracker from the first pump to the end of the drag.
+class PrivCapture {
+public:
+    explicit PrivCapture(zan_HWND iWindow) : mWindow(iWindow) { zan_BeginMouseCapture(iWindow); }
+    ~PrivCapture() { zan_EndMouseCapture(mWindow); }
+    PrivCapture(const PrivCapture&) = delete;
+    PrivCapture& operator=(const PrivCapture&) = delete;
+
+private:
+    zan_HWND mWindow;
+};
+
+} // namespace
+
 bool zan_CTracker::Track(const zan_CMouseEvent& iEvent)
 {
+    const PrivCapture capture(mWindow);
     Pump();
     if (!CanTrack(iEvent)) {
         return false;
@@ -14,15 +31,12 @@ bool zan_CTracker::Track(const zan_CMouseEvent& iEvent)
     const zan_SPoint start = iEvent.GetLocalPoint();
     Begin(start);
     zan_SPoint last = start;
-    const zan_HWND window = mWindow;
-    zan_BeginMouseCapture(window);
     while (StillDown()) {
         last = GetMousePoint();
         Continue(last);
         Pump();
         Idle();
     }
-    zan_EndMouseCapture(window);
     if (!IsAlive()) {
         mBegun = false;
         return false;
