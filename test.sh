@@ -10,5 +10,10 @@ build=build/debug
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON -DVELTRA_WERROR=ON \
     -DVELTRA_TESTS=ON > /dev/null
 cmake --build "$build" -j "$(veltra_jobs)"
+# A locale with a decimal comma, made in the build tree, so that the number tests run under one.
+if [ ! -d "$build/locale/de_DE.UTF-8" ] && command -v localedef > /dev/null; then
+    mkdir -p "$build/locale"
+    localedef -i de_DE -f UTF-8 "$build/locale/de_DE.UTF-8" > /dev/null 2>&1 || true
+fi
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(veltra_jobs)" "$@"

@@ -3,18 +3,15 @@
 
 #include <algorithm>
 
-void zo_CAttrFormulaRegistry::Register(zo_CCaseAttribute* iAttribute)
-{
+void zo_CAttrFormulaRegistry::Register(zo_CCaseAttribute* iAttribute) {
     if (!IsRegistered(iAttribute))
         mAttributes.push_back(iAttribute);
 }
 
-void zo_CAttrFormulaRegistry::Unregister(zo_CCaseAttribute* iAttribute)
-{
+void zo_CAttrFormulaRegistry::Unregister(zo_CCaseAttribute* iAttribute) {
     mAttributes.erase(std::remove(mAttributes.begin(), mAttributes.end(), iAttribute), mAttributes.end());
 }
 
-bool zo_CAttrFormulaRegistry::IsRegistered(const zo_CCaseAttribute* iAttribute) const
-{
+bool zo_CAttrFormulaRegistry::IsRegistered(const zo_CCaseAttribute* iAttribute) const {
     return std::find(mAttributes.begin(), mAttributes.end(), iAttribute) != mAttributes.end();
 }

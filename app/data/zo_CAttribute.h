@@ -13,6 +13,7 @@
 class zo_CAttributeList;
 class zo_CCaseAttribute;
 class zo_CFormula;
+class zo_CGeometryComposite;
 class zo_CNamespace;
 class zo_CThingAttribute;
 class zo_MAttributeOwner;
@@ -37,14 +38,15 @@ public:
 
     ZAN_STREAMABLE_CLASS(zo_CAttribute, zan_LArchivable<zo_CAttribute>, zan_FourCC("Attr"))
 
-
     /** A copy of the same kind without owner. */
     [[nodiscard]] virtual std::unique_ptr<zo_CAttribute> Clone() const = 0;
     /** An attribute for the new owner holding this attribute's content for one case, or null. */
-    [[nodiscard]] virtual std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t iCase,
-                                                                           zo_MAttributeOwner* iOwner) const = 0;
+    [[nodiscard]] virtual std::unique_ptr<zo_CAttribute>
+    InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const = 0;
     [[nodiscard]] virtual zo_CAttributeList* GetSubAttributes() { return nullptr; }
     [[nodiscard]] virtual const zo_CAttributeList* GetSubAttributes() const { return nullptr; }
+    [[nodiscard]] virtual zo_CGeometryComposite* AsGeometryComposite() { return nullptr; }
+    [[nodiscard]] virtual const zo_CGeometryComposite* AsGeometryComposite() const { return nullptr; }
     [[nodiscard]] virtual zo_CThingAttribute* AsThingAttribute() { return nullptr; }
     [[nodiscard]] virtual const zo_CThingAttribute* AsThingAttribute() const { return nullptr; }
     [[nodiscard]] virtual zo_CCaseAttribute* AsCaseAttribute() { return nullptr; }

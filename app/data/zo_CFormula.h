@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-
 class zan_CReadStream;
 class zan_CWriteStream;
 class zo_CAttributeValue;
@@ -31,7 +30,8 @@ public:
     virtual ~zo_CFormula();
 
     /** A new formula of the installed kind (or this base), owning the namespace given. */
-    [[nodiscard]] static std::unique_ptr<zo_CFormula> New(std::unique_ptr<zo_CNamespace> iNamespace = nullptr);
+    [[nodiscard]] static std::unique_ptr<zo_CFormula>
+    New(std::unique_ptr<zo_CNamespace> iNamespace = nullptr);
     /** Installs the factory New uses; an empty function restores the base kind. */
     static void SetFactory(Factory iFactory);
 

@@ -22,7 +22,6 @@ public:
 
     ZAN_ARCHIVABLE_CLASS(zo_CFormulaCaseData, zo_CHomoCaseData, zan_FourCC("FrCA"))
 
-
     [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }
     /** Evaluates a stale case iCase as case iEvalCase of the formula's namespace. */
     void PrepareCase(int32_t iEvalCase, int32_t iCase) override;
@@ -35,7 +34,9 @@ public:
     [[nodiscard]] bool HasExtraWord(int32_t iCase) const override { return mValues[iCase].HasExtra(); }
     [[nodiscard]] double GetDouble(int32_t iCase) const override { return mValues[iCase].GetDouble(); }
     void GetExtraWord(int32_t, uint16_t& oExtra) const override { oExtra = mExtraWord; }
-    [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t) const override { return GetDouble(iCase); }
+    [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t) const override {
+        return GetDouble(iCase);
+    }
     void GetText(int32_t iCase, zan_CString& oText) const override { mValues[iCase].GetText(oText); }
     void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override { oValue = mValues[iCase]; }
     void SetEmpty(int32_t) override {}
@@ -48,6 +49,7 @@ public:
     void InvalidateAllCases() override;
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
 

@@ -9,8 +9,7 @@
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_XFormatError.h"
 
-std::unique_ptr<zo_CCaseIterator> zo_CHomoCaseData::NewCaseIterator() const
-{
+std::unique_ptr<zo_CCaseIterator> zo_CHomoCaseData::NewCaseIterator() const {
     return std::make_unique<zo_CStdCaseIterator>(*this);
 }
 
@@ -18,8 +17,8 @@ void zo_CHomoCaseData::SetFormula(std::unique_ptr<zo_CFormula> /*iFormula*/) {}
 
 void zo_CHomoCaseData::AdoptNamespace(std::unique_ptr<zo_CNamespace> /*iNamespace*/) {}
 
-int32_t zo_CHomoCaseData::ReadKindHeader(zan_CReadStream& iStream, int32_t iMinEntrySize, bool& oEntriesFollow)
-{
+int32_t zo_CHomoCaseData::ReadKindHeader(zan_CReadStream& iStream, int32_t iMinEntrySize,
+                                         bool& oEntriesFollow) {
     const int32_t flag = iStream.ReadInt32();
     const int32_t count = iStream.ReadInt32();
     if (count < 0)

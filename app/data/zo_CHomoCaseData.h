@@ -24,7 +24,6 @@ public:
 
     ZAN_STREAMABLE_CLASS(zo_CHomoCaseData, zan_LArchivable<zo_CHomoCaseData>, zan_FourCC("HmCD"))
 
-
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
 
     [[nodiscard]] virtual std::unique_ptr<zo_CHomoCaseData> Clone() const = 0;

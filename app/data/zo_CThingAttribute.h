@@ -18,8 +18,8 @@ public:
     ZAN_ARCHIVABLE_CLASS(zo_CThingAttribute, zo_CAttribute, zan_FourCC("Thng"))
 
     [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override;
-    [[nodiscard]] std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t, zo_MAttributeOwner*) const override
-    {
+    [[nodiscard]] std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t,
+                                                                    zo_MAttributeOwner*) const override {
         return nullptr;
     }
     [[nodiscard]] zo_CThingAttribute* AsThingAttribute() override { return this; }

@@ -24,14 +24,12 @@ namespace {
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kBlack = 0x00000000;
 
-void FillBlack(zan_CGraphicsContext& ioContext, const zan_SRect& iRect)
-{
+void FillBlack(zan_CGraphicsContext& ioContext, const zan_SRect& iRect) {
     zan_DrawRect(ioContext, iRect, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
 }
 
 // The bounding box of the pixels that are not white.
-zan_win_SIntRect Ink(zan_win_CImageSurface& iSurface)
-{
+zan_win_SIntRect Ink(zan_win_CImageSurface& iSurface) {
     zan_win_SIntRect box{iSurface.GetWidth(), iSurface.GetHeight(), 0, 0};
     for (int y = 0; y < iSurface.GetHeight(); ++y) {
         for (int x = 0; x < iSurface.GetWidth(); ++x) {
@@ -44,8 +42,7 @@ zan_win_SIntRect Ink(zan_win_CImageSurface& iSurface)
     return box.IsEmpty() ? zan_win_SIntRect{} : box;
 }
 
-TEST(zan_CCanvas, PrintersScaleToNinetySixUnitsPerInchScreensAndBitmapsDoNot)
-{
+TEST(zan_CCanvas, PrintersScaleToNinetySixUnitsPerInchScreensAndBitmapsDoNot) {
     struct Case {
         int dpi;
         double scale;
@@ -79,22 +76,30 @@ TEST(zan_CCanvas, PrintersScaleToNinetySixUnitsPerInchScreensAndBitmapsDoNot)
     EXPECT_FALSE(temporary.IsScreen() || temporary.IsBitmap() || temporary.IsPicture());
 }
 
-TEST(zan_CCanvas, DeviceValidityFollowsTheTechnology)
-{
+TEST(zan_CCanvas, DeviceValidityFollowsTheTechnology) {
     zan_win_CImageSurface surface(5, 5);
     zan_win_CDeviceContext device(surface);
     zan_CPaintCanvas canvas(device);
     EXPECT_TRUE(canvas.HasValidDevice());
     device.SetDeviceCaps(zan_win_UGdi::kTechnology, 7);
     EXPECT_FALSE(canvas.HasValidDevice());
+    device.SetDeviceCaps(zan_win_UGdi::kTechnology, zan_win_UGdi::kRasterPrinter);
+    device.SetDeviceCaps(zan_win_UGdi::kLogPixelsX, 0); // a device without a resolution: no zero scale
+    canvas.UpdateTransform();
+    EXPECT_TRUE(canvas.GetTransform().Equals(zan_STransform()));
+    device.SetDeviceCaps(zan_win_UGdi::kLogPixelsX, 192);
+    device.SetDeviceCaps(zan_win_UGdi::kLogPixelsY, 192);
+    device.SetDeviceCaps(zan_win_UGdi::kHorzSize, 0); // no physical size: the logical resolution
+    canvas.UpdateTransform();
+    EXPECT_EQ(canvas.GetTransform().GetScaleH(), 2.0);
+    EXPECT_EQ(canvas.GetPhysicalDpi().h, 192.0);
     zan_win_CDeviceContext none;
     zan_CPaintCanvas noCanvas(none);
     EXPECT_FALSE(noCanvas.HasValidDevice());
     EXPECT_EQ(noCanvas.GetHDC(), nullptr);
 }
 
-TEST(zan_COffscreenCanvas, DrawsInDestinationCoordinatesAndCopiesBackItsRectangle)
-{
+TEST(zan_COffscreenCanvas, DrawsInDestinationCoordinatesAndCopiesBackItsRectangle) {
     zan_win_CImageSurface window(200, 100);
     zan_win_CDeviceContext windowDevice(window);
     zan_CPaintCanvas destination(windowDevice);
@@ -135,8 +140,7 @@ TEST(zan_COffscreenCanvas, DrawsInDestinationCoordinatesAndCopiesBackItsRectangl
     EXPECT_EQ(again.GetSize(), zan_SPoint(100, 50));
 }
 
-TEST(zan_COffscreenCanvas, UndefinedRectangleCoversTheWholeDestination)
-{
+TEST(zan_COffscreenCanvas, UndefinedRectangleCoversTheWholeDestination) {
     zan_win_CImageSurface window(64, 32);
     window.SetWindowSurface(true);
     zan_win_CDeviceContext windowDevice(window);
@@ -149,16 +153,14 @@ TEST(zan_COffscreenCanvas, UndefinedRectangleCoversTheWholeDestination)
     EXPECT_EQ(offscreen.GetSize(), zan_SPoint(64, 32));
 }
 
-TEST(zan_COffscreenBitmap, RefusesBitmapsItCannotHold)
-{
+TEST(zan_COffscreenBitmap, RefusesBitmapsItCannotHold) {
     EXPECT_THROW(zan_COffscreenBitmap(nullptr, zan_SRect(0, 0, 1e9, 10)), zan_XPlatformError);
     EXPECT_THROW(zan_COffscreenBitmap(nullptr, zan_SRect(0, 0, 30000, 30000)), zan_XPlatformError);
     const zan_COffscreenBitmap nothing(zan_SRect(5, 5, 5, 9), 0); // an empty area gives an empty bitmap
     EXPECT_EQ(nothing.GetHBitmap()->GetWidth(), 0);
 }
 
-TEST(zan_CWindowCanvas, DrawingOutsideAPaintShowsAfterItsFlush)
-{
+TEST(zan_CWindowCanvas, DrawingOutsideAPaintShowsAfterItsFlush) {
     zan_win_CImageSurface surface(80, 60);
     std::vector<zan_win_SIntRect> shown;
     surface.SetFlushHandler([&](const zan_win_SIntRect& iArea) { shown.push_back(iArea); });
@@ -181,8 +183,7 @@ TEST(zan_CWindowCanvas, DrawingOutsideAPaintShowsAfterItsFlush)
     EXPECT_THROW(zan_CWindowCanvas{none}, zan_XPlatformError);
 }
 
-TEST(zan_CCanvas, ClipRegionCopiesAndTruncatedExclusion)
-{
+TEST(zan_CCanvas, ClipRegionCopiesAndTruncatedExclusion) {
     zan_win_CImageSurface surface(40, 20);
     zan_win_CDeviceContext device(surface);
     zan_CPaintCanvas canvas(device);
@@ -204,8 +205,7 @@ TEST(zan_CCanvas, ClipRegionCopiesAndTruncatedExclusion)
     EXPECT_FALSE(canvas.HasClipRegion());
 }
 
-TEST(zan_CClipSaver, RestoresTheClipOrItsAbsenceNestedToo)
-{
+TEST(zan_CClipSaver, RestoresTheClipOrItsAbsenceNestedToo) {
     zan_win_CImageSurface surface(40, 20);
     zan_win_CDeviceContext device(surface);
     zan_CPaintCanvas canvas(device);
@@ -229,8 +229,7 @@ TEST(zan_CClipSaver, RestoresTheClipOrItsAbsenceNestedToo)
     EXPECT_EQ(canvas.GetDeviceBounds(), zan_SRect(0, 0, 40, 20));
 }
 
-TEST(zan_CopyDeviceBits, StretchesWhenItCanElseCopiesTheCommonPart)
-{
+TEST(zan_CopyDeviceBits, StretchesWhenItCanElseCopiesTheCommonPart) {
     zan_win_CImageSurface sourcePixels(100, 40);
     zan_win_CDeviceContext source(sourcePixels);
     zan_CPaintCanvas sourceCanvas(source);
@@ -251,11 +250,11 @@ TEST(zan_CopyDeviceBits, StretchesWhenItCanElseCopiesTheCommonPart)
 
     zan_win_CDeviceContext printerLike(stretchedPixels);
     zan_win_CDeviceContext nothing;
-    EXPECT_THROW(zan_CopyDeviceBits(&nothing, &printerLike, {0, 0, 10, 10}, {0, 0, 10, 10}), zan_XPlatformError);
+    EXPECT_THROW(zan_CopyDeviceBits(&nothing, &printerLike, {0, 0, 10, 10}, {0, 0, 10, 10}),
+                 zan_XPlatformError);
 }
 
-TEST(zan_CBitmapCanvas, DrawsIntoItsBitmap)
-{
+TEST(zan_CBitmapCanvas, DrawsIntoItsBitmap) {
     zan_win_CImageSurface bitmap(16, 8);
     {
         zan_CBitmapCanvas canvas(nullptr, bitmap);
