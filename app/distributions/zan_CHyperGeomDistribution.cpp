@@ -1,0 +1,115 @@
+// zan_CHyperGeomDistribution.cpp - the hypergeometric distribution.
+#include "zan_CHyperGeomDistribution.h"
+
+#include "zan_CRandomGenerator.h"
+#include "zan_USpecialFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+zan_CHyperGeomDistribution::zan_CHyperGeomDistribution(int32_t iPopulation, int32_t iSuccesses,
+                                                       int32_t iSampleSize)
+    : zan_CLatticeDistribution(0.0, 1.0),
+      mPopulation(iPopulation),
+      mSuccesses(iSuccesses),
+      mSampleSize(iSampleSize),
+      mValid(iPopulation >= 1 && iSuccesses >= 0 && iSuccesses <= iPopulation && iSampleSize >= 0 &&
+             iSampleSize <= iPopulation) {}
+
+double zan_CHyperGeomDistribution::CumulativeAtMin() const {
+    return mValid ? zan_HyperGeomDensity(0, mPopulation, mSuccesses, mSampleSize) : kNaN;
+}
+
+double zan_CHyperGeomDistribution::CumulativeBelowMax() const {
+    return mValid ? 1.0 : kNaN;
+}
+
+double zan_CHyperGeomDistribution::GetMaximum() const {
+    return mValid ? std::min(mSuccesses, mSampleSize) : kNaN;
+}
+
+double zan_CHyperGeomDistribution::GetMean() const {
+    return kNaN;
+}
+
+double zan_CHyperGeomDistribution::GetMode() const {
+    return kNaN;
+}
+
+double zan_CHyperGeomDistribution::GetStandardDeviation() const {
+    return kNaN;
+}
+
+double zan_CHyperGeomDistribution::Density(double iX) const {
+    if (!mValid) {
+        return kNaN;
+    }
+    if (!IsPossibleValue(iX)) {
+        return 0.0;
+    }
+    return zan_HyperGeomDensity(static_cast<int64_t>(iX), mPopulation, mSuccesses, mSampleSize);
+}
+
+double zan_CHyperGeomDistribution::Cumulative(double iX) const {
+    if (!mValid) {
+        return kNaN;
+    }
+    if (iX < GetMinimum()) {
+        return 0.0;
+    }
+    if (iX >= GetMaximum()) {
+        return 1.0;
+    }
+    return zan_HyperGeomCumulative(static_cast<int64_t>(IndexOf(iX)), mPopulation, mSuccesses, mSampleSize);
+}
+
+double zan_CHyperGeomDistribution::Quantile(double iP) const {
+    if (!mValid) {
+        return kNaN;
+    }
+    const double f0 = CumulativeAtMin();
+    if (iP <= f0) {
+        return iP == f0 ? 0.5 : 0.0;
+    }
+    const double max = GetMaximum();
+    if (iP >= 1.0) {
+        return max;
+    }
+    const double mean = static_cast<double>(mSampleSize) * mSuccesses / mPopulation;
+    return PrivSearchIndex(iP, 1.0, max, std::round(mean), [this](double k) {
+        return zan_HyperGeomCumulative(static_cast<int64_t>(k), mPopulation, mSuccesses, mSampleSize);
+    });
+}
+
+double zan_CHyperGeomDistribution::Random() const {
+    if (!mValid) {
+        return kNaN;
+    }
+    const int64_t low = std::max<int64_t>(0, static_cast<int64_t>(mSampleSize) + mSuccesses - mPopulation);
+    const int64_t high = std::min(mSuccesses, mSampleSize);
+    const double first = zan_HyperGeomDensity(low, mPopulation, mSuccesses, mSampleSize);
+    const double mean = static_cast<double>(mSampleSize) * mSuccesses / mPopulation;
+    if (first < 1e-200 || mean - static_cast<double>(low) > 30.0) {
+        return zan_CLatticeDistribution::Random();
+    }
+    // The smallest k whose cumulative probability exceeds u, summing the probabilities upward.
+    const double u = zan_GetRandomGenerator().NextUniformDouble();
+    double probability = first;
+    double cumulative = first;
+    int64_t k = low;
+    const double failures = static_cast<double>(mPopulation) - mSuccesses;
+    while (cumulative <= u && k < high) {
+        probability *= (mSuccesses - k) * static_cast<double>(mSampleSize - k) /
+                       ((k + 1.0) * (failures - mSampleSize + k + 1.0));
+        cumulative += probability;
+        ++k;
+    }
+    return static_cast<double>(k);
+}
