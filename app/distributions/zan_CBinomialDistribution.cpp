@@ -4,6 +4,7 @@
 #include "zan_CRandomGenerator.h"
 #include "zan_USpecialFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -131,21 +132,17 @@ double zan_CBinomialDistribution::Random() const {
     if (!mValid) {
         return kNaN;
     }
-    const double q = 1.0 - mProbability;
-    const double first = std::pow(q, mTrials);
-    if (mTrials * mProbability > 30.0 || first < 1e-200 || q == 0.0) {
+    if (mProbability == 0.0 || mProbability == 1.0) {
+        return ValueAt(mProbability == 0.0 ? 0.0 : mTrials);
+    }
+    const double n = mTrials;
+    if (n * mProbability * (1.0 - mProbability) > 1e6) {
         return zan_CLatticeDistribution::Random();
     }
-    // The smallest k whose cumulative probability exceeds u, summing the probabilities upward.
+    const double mode = std::min(n, std::floor((n + 1.0) * mProbability));
+    const double odds = mProbability / (1.0 - mProbability);
     const double u = zan_GetRandomGenerator().NextUniformDouble();
-    const double ratio = mProbability / q;
-    double probability = first;
-    double cumulative = first;
-    int32_t k = 0;
-    while (cumulative <= u && k < mTrials) {
-        probability *= ratio * (mTrials - k) / (k + 1.0);
-        cumulative += probability;
-        ++k;
-    }
-    return ValueAt(k);
+    return ValueAt(PrivWalkFromMode(u, mode, 0.0, n, zan_BinomialDensity(mode, n, mProbability),
+                                    zan_Bdtr(mode, n, mProbability),
+                                    [n, odds](double k) { return (n - k) / (k + 1.0) * odds; }));
 }

@@ -27,7 +27,7 @@ public:
     [[nodiscard]] double Cumulative(double iX) const override;
     [[nodiscard]] double Quantile(double iP) const override;
     [[nodiscard]] double RawQuantile(double iP) const override;
-    /// The lattice draw; by sequential search from 0 when the mean count is small.
+    /// The lattice draw, by inversion walking from the mode unless the spread is very wide.
     [[nodiscard]] double Random() const override;
     void ScaleSpread(double iFactor) override { Rescale(iFactor, GetMedian()); }
 

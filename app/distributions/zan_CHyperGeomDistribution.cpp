@@ -92,24 +92,21 @@ double zan_CHyperGeomDistribution::Random() const {
     if (!mValid) {
         return kNaN;
     }
-    const int64_t low = std::max<int64_t>(0, static_cast<int64_t>(mSampleSize) + mSuccesses - mPopulation);
-    const int64_t high = std::min(mSuccesses, mSampleSize);
-    const double first = zan_HyperGeomDensity(low, mPopulation, mSuccesses, mSampleSize);
-    const double mean = static_cast<double>(mSampleSize) * mSuccesses / mPopulation;
-    if (first < 1e-200 || mean - static_cast<double>(low) > 30.0) {
+    const double population = mPopulation;
+    const double successes = mSuccesses;
+    const double sample = mSampleSize;
+    const double low = std::max(0.0, sample + successes - population);
+    const double high = std::min(successes, sample);
+    if (sample * successes / population > 1e6) {
         return zan_CLatticeDistribution::Random();
     }
-    // The smallest k whose cumulative probability exceeds u, summing the probabilities upward.
+    const double mode = std::clamp(std::floor((sample + 1.0) * (successes + 1.0) / (population + 2.0)), low, high);
+    const auto k = static_cast<int64_t>(mode);
     const double u = zan_GetRandomGenerator().NextUniformDouble();
-    double probability = first;
-    double cumulative = first;
-    int64_t k = low;
-    const double failures = static_cast<double>(mPopulation) - mSuccesses;
-    while (cumulative <= u && k < high) {
-        probability *= (mSuccesses - k) * static_cast<double>(mSampleSize - k) /
-                       ((k + 1.0) * (failures - mSampleSize + k + 1.0));
-        cumulative += probability;
-        ++k;
-    }
-    return static_cast<double>(k);
+    const double failures = population - successes;
+    return PrivWalkFromMode(u, mode, low, high, zan_HyperGeomDensity(k, mPopulation, mSuccesses, mSampleSize),
+                            zan_HyperGeomCumulative(k, mPopulation, mSuccesses, mSampleSize),
+                            [=](double j) {
+                                return (successes - j) * (sample - j) / ((j + 1.0) * (failures - sample + j + 1.0));
+                            });
 }

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] double Cumulative(double iX) const override;
     [[nodiscard]] double Quantile(double iP) const override;
     [[nodiscard]] double RawQuantile(double iP) const override { return Quantile(iP); }
-    /// The lattice draw; by sequential search from the lowest possible count when that is cheap.
+    /// The lattice draw, by inversion walking from the mode unless the spread is very wide.
     [[nodiscard]] double Random() const override;
     void ScaleSpread(double) override {}
 

@@ -50,9 +50,45 @@ protected:
     template <typename F>
     [[nodiscard]] static double PrivSearchIndex(double iQ, double iFirst, double iLast, double iStart,
                                                 F&& iCumulativeAt);
+    /// The random draw by inversion walking from the mode: the smallest index k in [iLow, iHigh] whose
+    /// cumulative probability exceeds the uniform draw u, given the probability and cumulative probability
+    /// at the mode and the ratio iUp(k) = P(k + 1) / P(k). The walk is as long as the distance from the
+    /// mode to the draw, so the families use it when their spread is moderate.
+    template <typename U>
+    [[nodiscard]] static double PrivWalkFromMode(double iU, double iMode, double iLow, double iHigh,
+                                                 double iModeProbability, double iModeCumulative, U&& iUp);
     /// The value for index k when F(k - 1) < q <= F(k): the midpoint k + 0.5 when q equals F(k).
     [[nodiscard]] double PrivMidpointValue(double iK, double iQ, double iCumulativeAtK) const;
 };
+
+template <typename U>
+double zan_CLatticeDistribution::PrivWalkFromMode(double iU, double iMode, double iLow, double iHigh,
+                                                  double iModeProbability, double iModeCumulative, U&& iUp) {
+    double k = iMode;
+    double probability = iModeProbability;
+    double cumulative = iModeCumulative;
+    if (cumulative > iU) {
+        while (k > iLow) {
+            const double below = cumulative - probability;
+            if (!(below > iU)) {
+                break;
+            }
+            k -= 1.0;
+            probability /= iUp(k);
+            cumulative = below;
+        }
+    } else {
+        while (k < iHigh && !(cumulative > iU)) {
+            probability *= iUp(k);
+            k += 1.0;
+            cumulative += probability;
+            if (probability == 0.0) {
+                break;
+            }
+        }
+    }
+    return k;
+}
 
 template <typename F>
 double zan_CLatticeDistribution::PrivSearchIndex(double iQ, double iFirst, double iLast, double iStart,

@@ -63,22 +63,12 @@ double zan_CPoissonDistribution::Quantile(double iP) const {
 }
 
 double zan_CPoissonDistribution::Random() const {
-    if (!(mLambda <= 30.0)) {
+    if (!(mLambda <= 1e6)) {
         return zan_CLatticeDistribution::Random();
     }
-    // The smallest k whose cumulative probability exceeds u, summing the probabilities upward.
+    const double mode = std::floor(mLambda);
     const double u = zan_GetRandomGenerator().NextUniformDouble();
-    double probability = std::exp(-mLambda);
-    double cumulative = probability;
-    double k = 0.0;
-    while (cumulative <= u) {
-        k += 1.0;
-        probability *= mLambda / k;
-        if (probability == 0.0) {
-            // The sum stopped short of u by rounding: search instead.
-            return CeilingValue(Quantile(u));
-        }
-        cumulative += probability;
-    }
-    return ValueAt(k);
+    const double lambda = mLambda;
+    return ValueAt(PrivWalkFromMode(u, mode, 0.0, HUGE_VAL, zan_PoissonDensity(mode, lambda), zan_Pdtr(mode, lambda),
+                                    [lambda](double k) { return lambda / (k + 1.0); }));
 }

@@ -20,7 +20,7 @@ public:
     [[nodiscard]] double Cumulative(double iX) const override;
     [[nodiscard]] double Quantile(double iP) const override;
     [[nodiscard]] double RawQuantile(double iP) const override { return Quantile(iP); }
-    /// The lattice draw; by sequential search from 0 when lambda is small.
+    /// The lattice draw, by inversion walking from the mode unless lambda is very large.
     [[nodiscard]] double Random() const override;
     void ScaleSpread(double iFactor) override { Rescale(iFactor, mLocation); }
 

@@ -230,10 +230,31 @@ bool PrivHyperGeomSupport(int32_t iPopulation, int32_t iSuccesses, int32_t iSamp
 
 }  // namespace
 
+namespace {
+
+// Above this population Boost's exact hypergeometric forms grow slow (prime factorisations up to N); the
+// probability is then taken as a ratio of binomial probabilities at p = n / N, in which the powers of p
+// cancel: C(S, k) C(N - S, n - k) / C(N, n) = b(k; S, p) b(n - k; N - S, p) / b(n; N, p).
+constexpr int32_t kExactHyperGeomPopulation = 170;
+
+double PrivHyperGeomRatio(int64_t iK, int32_t iPopulation, int32_t iSuccesses, int32_t iSample) {
+    const double p = static_cast<double>(iSample) / iPopulation;
+    const double a = boost::math::pdf(Binomial(iSuccesses, p), static_cast<double>(iK));
+    const double b = boost::math::pdf(Binomial(static_cast<double>(iPopulation) - iSuccesses, p),
+                                      static_cast<double>(iSample - iK));
+    const double c = boost::math::pdf(Binomial(iPopulation, p), static_cast<double>(iSample));
+    return PrivOrZero(a * b / c);
+}
+
+}  // namespace
+
 double zan_HyperGeomDensity(int64_t iK, int32_t iPopulation, int32_t iSuccesses, int32_t iSample) {
     int64_t low, high;
     if (!PrivHyperGeomSupport(iPopulation, iSuccesses, iSample, low, high) || iK < low || iK > high) {
         return 0.0;
+    }
+    if (iPopulation > kExactHyperGeomPopulation) {
+        return PrivHyperGeomRatio(iK, iPopulation, iSuccesses, iSample);
     }
     const HyperGeom distribution(static_cast<unsigned>(iSuccesses), static_cast<unsigned>(iSample),
                                  static_cast<unsigned>(iPopulation));
@@ -248,7 +269,36 @@ double zan_HyperGeomCumulative(int64_t iK, int32_t iPopulation, int32_t iSuccess
     if (iK >= high) {
         return 1.0;
     }
-    const HyperGeom distribution(static_cast<unsigned>(iSuccesses), static_cast<unsigned>(iSample),
-                                 static_cast<unsigned>(iPopulation));
-    return PrivOrZero(boost::math::cdf(distribution, static_cast<unsigned>(iK)));
+    if (iPopulation <= kExactHyperGeomPopulation) {
+        const HyperGeom distribution(static_cast<unsigned>(iSuccesses), static_cast<unsigned>(iSample),
+                                     static_cast<unsigned>(iPopulation));
+        return PrivOrZero(boost::math::cdf(distribution, static_cast<unsigned>(iK)));
+    }
+    // Sum the shorter tail with the ratio of neighbouring probabilities, until the terms no longer count.
+    const double population = iPopulation;
+    const double successes = iSuccesses;
+    const double sample = iSample;
+    const double failures = population - successes;
+    const double mean = sample * successes / population;
+    double term = PrivHyperGeomRatio(iK, iPopulation, iSuccesses, iSample);
+    double k = static_cast<double>(iK);
+    if (k <= mean) {
+        double sum = term;
+        while (k > static_cast<double>(low) && term > sum * 1e-17) {
+            term *= k * (failures - sample + k) / ((successes - k + 1.0) * (sample - k + 1.0));
+            k -= 1.0;
+            sum += term;
+        }
+        return std::min(sum, 1.0);
+    }
+    double upper = 0.0;
+    while (k < static_cast<double>(high)) {
+        term *= (successes - k) * (sample - k) / ((k + 1.0) * (failures - sample + k + 1.0));
+        k += 1.0;
+        upper += term;
+        if (term <= upper * 1e-17) {
+            break;
+        }
+    }
+    return std::max(0.0, 1.0 - upper);
 }
