@@ -128,6 +128,20 @@ double zan_CBinomialDistribution::RawQuantile(double iP) const {
     return Quantile(iP);
 }
 
+const zan_CBinomialDistribution::SWalkStart& zan_CBinomialDistribution::PrivWalkStart() const {
+    if (mWalkStart.mIndex < 0.0) {
+        const double n = mTrials;
+        const double first = std::pow(1.0 - mProbability, n);
+        if (n * mProbability <= 30.0 && first > 1e-200) {
+            mWalkStart = {0.0, first, first};
+        } else {
+            const double mode = std::min(n, std::floor((n + 1.0) * mProbability));
+            mWalkStart = {mode, zan_BinomialDensity(mode, n, mProbability), zan_Bdtr(mode, n, mProbability)};
+        }
+    }
+    return mWalkStart;
+}
+
 double zan_CBinomialDistribution::Random() const {
     if (!mValid) {
         return kNaN;
@@ -139,10 +153,9 @@ double zan_CBinomialDistribution::Random() const {
     if (n * mProbability * (1.0 - mProbability) > 1e6) {
         return zan_CLatticeDistribution::Random();
     }
-    const double mode = std::min(n, std::floor((n + 1.0) * mProbability));
+    const SWalkStart& start = PrivWalkStart();
     const double odds = mProbability / (1.0 - mProbability);
     const double u = zan_GetRandomGenerator().NextUniformDouble();
-    return ValueAt(PrivWalkFromMode(u, mode, 0.0, n, zan_BinomialDensity(mode, n, mProbability),
-                                    zan_Bdtr(mode, n, mProbability),
+    return ValueAt(PrivWalkFromMode(u, start.mIndex, 0.0, n, start.mProbability, start.mCumulative,
                                     [n, odds](double k) { return (n - k) / (k + 1.0) * odds; }));
 }

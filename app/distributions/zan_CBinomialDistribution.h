@@ -32,9 +32,19 @@ public:
     void ScaleSpread(double iFactor) override { Rescale(iFactor, GetMedian()); }
 
 private:
+    /// Where the draws' walk starts, with its probability and cumulative probability; worked out on the
+    /// first draw.
+    struct SWalkStart {
+        double mIndex = -1.0;
+        double mProbability = 0.0;
+        double mCumulative = 0.0;
+    };
+    [[nodiscard]] const SWalkStart& PrivWalkStart() const;
+
     [[nodiscard]] double PrivCumulativeAtIndex(double iK) const;
 
     int32_t mTrials;
     double mProbability;
     bool mValid;
+    mutable SWalkStart mWalkStart;
 };

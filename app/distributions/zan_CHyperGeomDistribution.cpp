@@ -88,6 +88,19 @@ double zan_CHyperGeomDistribution::Quantile(double iP) const {
     });
 }
 
+const zan_CHyperGeomDistribution::SWalkStart& zan_CHyperGeomDistribution::PrivWalkStart() const {
+    if (mWalkStart.mIndex < 0.0) {
+        const double low = std::max(0.0, static_cast<double>(mSampleSize) + mSuccesses - mPopulation);
+        const double high = std::min(mSuccesses, mSampleSize);
+        const double mode = std::clamp(
+            std::floor((mSampleSize + 1.0) * (mSuccesses + 1.0) / (mPopulation + 2.0)), low, high);
+        const auto k = static_cast<int64_t>(mode);
+        mWalkStart = {mode, zan_HyperGeomDensity(k, mPopulation, mSuccesses, mSampleSize),
+                      zan_HyperGeomCumulative(k, mPopulation, mSuccesses, mSampleSize)};
+    }
+    return mWalkStart;
+}
+
 double zan_CHyperGeomDistribution::Random() const {
     if (!mValid) {
         return kNaN;
@@ -95,18 +108,15 @@ double zan_CHyperGeomDistribution::Random() const {
     const double population = mPopulation;
     const double successes = mSuccesses;
     const double sample = mSampleSize;
-    const double low = std::max(0.0, sample + successes - population);
-    const double high = std::min(successes, sample);
     if (sample * successes / population > 1e6) {
         return zan_CLatticeDistribution::Random();
     }
-    const double mode = std::clamp(std::floor((sample + 1.0) * (successes + 1.0) / (population + 2.0)), low, high);
-    const auto k = static_cast<int64_t>(mode);
+    const double low = std::max(0.0, sample + successes - population);
+    const double high = std::min(successes, sample);
+    const SWalkStart& start = PrivWalkStart();
     const double u = zan_GetRandomGenerator().NextUniformDouble();
     const double failures = population - successes;
-    return PrivWalkFromMode(u, mode, low, high, zan_HyperGeomDensity(k, mPopulation, mSuccesses, mSampleSize),
-                            zan_HyperGeomCumulative(k, mPopulation, mSuccesses, mSampleSize),
-                            [=](double j) {
-                                return (successes - j) * (sample - j) / ((j + 1.0) * (failures - sample + j + 1.0));
-                            });
+    return PrivWalkFromMode(u, start.mIndex, low, high, start.mProbability, start.mCumulative, [=](double j) {
+        return (successes - j) * (sample - j) / ((j + 1.0) * (failures - sample + j + 1.0));
+    });
 }

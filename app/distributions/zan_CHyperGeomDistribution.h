@@ -31,8 +31,18 @@ public:
     void ScaleSpread(double) override {}
 
 private:
+    /// Where the draws' walk starts, with its probability and cumulative probability; worked out on the
+    /// first draw.
+    struct SWalkStart {
+        double mIndex = -1.0;
+        double mProbability = 0.0;
+        double mCumulative = 0.0;
+    };
+    [[nodiscard]] const SWalkStart& PrivWalkStart() const;
+
     int32_t mPopulation;
     int32_t mSuccesses;
     int32_t mSampleSize;
     bool mValid;
+    mutable SWalkStart mWalkStart;
 };

@@ -62,13 +62,26 @@ double zan_CPoissonDistribution::Quantile(double iP) const {
     return PrivMidpointValue(k, iP, zan_Pdtr(k, mLambda));
 }
 
+const zan_CPoissonDistribution::SWalkStart& zan_CPoissonDistribution::PrivWalkStart() const {
+    if (mWalkStart.mIndex < 0.0) {
+        if (mLambda <= 30.0) {
+            const double first = std::exp(-mLambda);
+            mWalkStart = {0.0, first, first};
+        } else {
+            const double mode = std::floor(mLambda);
+            mWalkStart = {mode, zan_PoissonDensity(mode, mLambda), zan_Pdtr(mode, mLambda)};
+        }
+    }
+    return mWalkStart;
+}
+
 double zan_CPoissonDistribution::Random() const {
     if (!(mLambda <= 1e6)) {
         return zan_CLatticeDistribution::Random();
     }
-    const double mode = std::floor(mLambda);
+    const SWalkStart& start = PrivWalkStart();
     const double u = zan_GetRandomGenerator().NextUniformDouble();
     const double lambda = mLambda;
-    return ValueAt(PrivWalkFromMode(u, mode, 0.0, HUGE_VAL, zan_PoissonDensity(mode, lambda), zan_Pdtr(mode, lambda),
+    return ValueAt(PrivWalkFromMode(u, start.mIndex, 0.0, HUGE_VAL, start.mProbability, start.mCumulative,
                                     [lambda](double k) { return lambda / (k + 1.0); }));
 }

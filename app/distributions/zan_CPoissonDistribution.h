@@ -25,5 +25,15 @@ public:
     void ScaleSpread(double iFactor) override { Rescale(iFactor, mLocation); }
 
 private:
+    /// Where the draws' walk starts, with its probability and cumulative probability; worked out on the
+    /// first draw.
+    struct SWalkStart {
+        double mIndex = -1.0;
+        double mProbability = 0.0;
+        double mCumulative = 0.0;
+    };
+    [[nodiscard]] const SWalkStart& PrivWalkStart() const;
+
     double mLambda;
+    mutable SWalkStart mWalkStart;
 };

@@ -1,16 +1,25 @@
 // zan_CRandomGenerator.cpp - the program's one source of random numbers.
 #include "zan_CRandomGenerator.h"
 
+#include <bit>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <cstring>
 
 namespace {
 
 constexpr uint32_t kMultiplier = 69069u;
 constexpr float kBelowOneFloat = 0x1.fffffep-1f;
 constexpr double kBelowOneDouble = 0x1.fffffffffffffp-1;
+
+/// The output bytes are little-endian words whatever the host's order.
+uint32_t PrivLittleEndian(uint32_t iWord) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return iWord;
+    } else {
+        return (iWord >> 24) | ((iWord >> 8) & 0xFF00u) | ((iWord << 8) & 0xFF0000u) | (iWord << 24);
+    }
+}
 
 uint32_t PrivClockMilliseconds() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -61,10 +70,8 @@ void zan_CRandomGenerator::PrivRefill() {
     }
     for (int i = 0; i < kLagLong; ++i) {
         mCongruential *= kMultiplier;
-        const uint32_t word = mLagged[i] ^ mCongruential;
-        for (int b = 0; b < 4; ++b) {
-            mOutput[4 * i + b] = static_cast<uint8_t>(word >> (8 * b));
-        }
+        const uint32_t word = PrivLittleEndian(mLagged[i] ^ mCongruential);
+        std::memcpy(&mOutput[4 * i], &word, 4);
     }
     mReadPos = 0;
     mBytesLeft = kBlockBytes;
@@ -74,13 +81,11 @@ uint32_t zan_CRandomGenerator::PrivReadWord() {
     if (mBytesLeft < 4) {
         PrivRefill();
     }
-    uint32_t word = 0;
-    for (int b = 0; b < 4; ++b) {
-        word |= static_cast<uint32_t>(mOutput[mReadPos + b]) << (8 * b);
-    }
+    uint32_t word;
+    std::memcpy(&word, &mOutput[mReadPos], 4);
     mReadPos += 4;
     mBytesLeft = static_cast<int16_t>(mBytesLeft - 4);
-    return word;
+    return PrivLittleEndian(word);
 }
 
 uint8_t zan_CRandomGenerator::PrivReadByte() {
