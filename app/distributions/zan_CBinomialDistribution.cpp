@@ -16,13 +16,11 @@ bool PrivValidTrials(int32_t iTrials, double iProbability) {
     return iTrials >= 1 && iProbability >= 0.0 && iProbability <= 1.0;
 }
 
-}  // namespace
+} // namespace
 
 zan_CBinomialDistribution::zan_CBinomialDistribution(double iMin, double iMax, int32_t iTrials,
                                                      double iProbability)
-    : zan_CLatticeDistribution(iMin, 1.0),
-      mTrials(iTrials),
-      mProbability(iProbability),
+    : zan_CLatticeDistribution(iMin, 1.0), mTrials(iTrials), mProbability(iProbability),
       mValid(iMin < iMax && PrivValidTrials(iTrials, iProbability)) {
     if (mValid) {
         Rescale((iMax - iMin) / iTrials, iMin);
@@ -30,9 +28,7 @@ zan_CBinomialDistribution::zan_CBinomialDistribution(double iMin, double iMax, i
 }
 
 zan_CBinomialDistribution::zan_CBinomialDistribution(int32_t iTrials, double iProbability)
-    : zan_CLatticeDistribution(0.0, 1.0),
-      mTrials(iTrials),
-      mProbability(iProbability),
+    : zan_CLatticeDistribution(0.0, 1.0), mTrials(iTrials), mProbability(iProbability),
       mValid(PrivValidTrials(iTrials, iProbability)) {}
 
 bool zan_CBinomialDistribution::HasSingleMode() const {
@@ -120,7 +116,8 @@ double zan_CBinomialDistribution::Quantile(double iP) const {
     const double lo = 1.0;
     const double hi = mTrials - 1.0;
     const double start = std::round((f1 - iP) * lo / (f1 - f0) + (iP - f0) * hi / (f1 - f0));
-    const double k = PrivSearchIndex(iP, lo, hi, start, [this](double j) { return PrivCumulativeAtIndex(j); });
+    const double k =
+        PrivSearchIndex(iP, lo, hi, start, [this](double j) { return PrivCumulativeAtIndex(j); });
     return PrivMidpointValue(k, iP, PrivCumulativeAtIndex(k));
 }
 

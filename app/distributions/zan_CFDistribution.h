@@ -9,7 +9,8 @@
 class zan_CFDistribution : public zan_CContinuousDistribution {
 public:
     zan_CFDistribution(double iNumeratorDF, double iDenominatorDF, double iScale, double iMin)
-        : zan_CContinuousDistribution(iMin, iScale), mNumeratorDF(iNumeratorDF), mDenominatorDF(iDenominatorDF) {}
+        : zan_CContinuousDistribution(iMin, iScale), mNumeratorDF(iNumeratorDF),
+          mDenominatorDF(iDenominatorDF) {}
 
     [[nodiscard]] bool HasSingleMode() const override { return mNumeratorDF > 2.0; }
     [[nodiscard]] double GetMinimum() const override { return mLocation; }

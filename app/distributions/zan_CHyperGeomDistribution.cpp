@@ -12,16 +12,13 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-}  // namespace
+} // namespace
 
 zan_CHyperGeomDistribution::zan_CHyperGeomDistribution(int32_t iPopulation, int32_t iSuccesses,
                                                        int32_t iSampleSize)
-    : zan_CLatticeDistribution(0.0, 1.0),
-      mPopulation(iPopulation),
-      mSuccesses(iSuccesses),
-      mSampleSize(iSampleSize),
-      mValid(iPopulation >= 1 && iSuccesses >= 0 && iSuccesses <= iPopulation && iSampleSize >= 0 &&
-             iSampleSize <= iPopulation) {}
+    : zan_CLatticeDistribution(0.0, 1.0), mPopulation(iPopulation), mSuccesses(iSuccesses),
+      mSampleSize(iSampleSize), mValid(iPopulation >= 1 && iSuccesses >= 0 && iSuccesses <= iPopulation &&
+                                       iSampleSize >= 0 && iSampleSize <= iPopulation) {}
 
 double zan_CHyperGeomDistribution::CumulativeAtMin() const {
     return mValid ? zan_HyperGeomDensity(0, mPopulation, mSuccesses, mSampleSize) : kNaN;
@@ -92,8 +89,8 @@ const zan_CHyperGeomDistribution::SWalkStart& zan_CHyperGeomDistribution::PrivWa
     if (mWalkStart.mIndex < 0.0) {
         const double low = std::max(0.0, static_cast<double>(mSampleSize) + mSuccesses - mPopulation);
         const double high = std::min(mSuccesses, mSampleSize);
-        const double mode = std::clamp(
-            std::floor((mSampleSize + 1.0) * (mSuccesses + 1.0) / (mPopulation + 2.0)), low, high);
+        const double mode =
+            std::clamp(std::floor((mSampleSize + 1.0) * (mSuccesses + 1.0) / (mPopulation + 2.0)), low, high);
         const auto k = static_cast<int64_t>(mode);
         mWalkStart = {mode, zan_HyperGeomDensity(k, mPopulation, mSuccesses, mSampleSize),
                       zan_HyperGeomCumulative(k, mPopulation, mSuccesses, mSampleSize)};

@@ -93,8 +93,8 @@ double zan_CLatticeDistribution::PrivWalkFromMode(double iU, double iMode, doubl
 template <typename F>
 double zan_CLatticeDistribution::PrivSearchIndex(double iQ, double iFirst, double iLast, double iStart,
                                                  F&& iCumulativeAt) {
-    double lo = iFirst - 1.0;  // F(lo) < q (F below the first index counts as below q)
-    double hi = iLast;         // the answer when no index reaches q
+    double lo = iFirst - 1.0; // F(lo) < q (F below the first index counts as below q)
+    double hi = iLast;        // the answer when no index reaches q
     double k = iStart < iFirst ? iFirst : (iStart > iLast ? iLast : iStart);
     // Bracket around the guess: hi with F(hi) >= q, lo with F(lo) < q.
     double step = 1.0;

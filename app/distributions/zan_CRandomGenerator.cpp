@@ -27,7 +27,7 @@ uint32_t PrivClockMilliseconds() {
     return static_cast<uint32_t>(static_cast<uint64_t>(ms));
 }
 
-}  // namespace
+} // namespace
 
 zan_CRandomGenerator::zan_CRandomGenerator() {
     Seed(0, 0);
@@ -122,7 +122,8 @@ float zan_CRandomGenerator::NextUniformFloat() {
             c = NextBits7();
             scale *= mScale7;
         } while (c == 0);
-        result = static_cast<float>(static_cast<double>(static_cast<uint32_t>(a) | (static_cast<uint32_t>(c) << 24)) * scale);
+        result = static_cast<float>(
+            static_cast<double>(static_cast<uint32_t>(a) | (static_cast<uint32_t>(c) << 24)) * scale);
     }
     // The largest 31-bit draws round up to 1 in single precision.
     return result < 1.0f ? result : kBelowOneFloat;
@@ -141,7 +142,8 @@ float zan_CRandomGenerator::NextSymmetricFloat() {
             c = NextBits7();
             scale *= mScale7;
         } while (c == 0);
-        const double piece = static_cast<double>(static_cast<uint64_t>(magnitude) | (static_cast<uint64_t>(c) << 24));
+        const double piece =
+            static_cast<double>(static_cast<uint64_t>(magnitude) | (static_cast<uint64_t>(c) << 24));
         result = static_cast<float>((a < 0 ? -piece : piece) * scale);
     }
     if (result >= 1.0f) {
@@ -177,7 +179,6 @@ int32_t zan_CRandomGenerator::NextBelow(int32_t iCount) {
     const auto k = static_cast<int32_t>(NextUniformDouble() * iCount);
     return k < iCount ? k : iCount - 1;
 }
-
 
 float zan_CRandomGenerator::NextNormal(float iMean, float iStandardDeviation) {
     if (mSpareNormal != 0.0) {

@@ -5,8 +5,7 @@
 /// its summary values, density, cumulative probability, quantiles, random draw and changes of location
 /// and scale. Users build one on the stack, ask it a few questions and drop it; distributions are not
 /// streamed, shared or notifiers. Callers never pass NaN.
-template <typename T>
-class zan_LDistribution {
+template <typename T> class zan_LDistribution {
 public:
     virtual ~zan_LDistribution() = default;
 

@@ -40,7 +40,7 @@ double PrivOrZero(double iValue) {
     return std::isnan(iValue) ? 0.0 : iValue;
 }
 
-}  // namespace
+} // namespace
 
 double zan_Ndtr(double iZ) {
     return PrivOrZero(0.5 * boost::math::erfc(-iZ / std::sqrt(2.0), zan_MathPolicy()));
@@ -220,7 +220,8 @@ namespace {
 
 bool PrivHyperGeomSupport(int32_t iPopulation, int32_t iSuccesses, int32_t iSample, int64_t& oLow,
                           int64_t& oHigh) {
-    if (iPopulation < 1 || iSuccesses < 0 || iSuccesses > iPopulation || iSample < 0 || iSample > iPopulation) {
+    if (iPopulation < 1 || iSuccesses < 0 || iSuccesses > iPopulation || iSample < 0 ||
+        iSample > iPopulation) {
         return false;
     }
     oLow = std::max<int64_t>(0, static_cast<int64_t>(iSample) + iSuccesses - iPopulation);
@@ -228,7 +229,7 @@ bool PrivHyperGeomSupport(int32_t iPopulation, int32_t iSuccesses, int32_t iSamp
     return true;
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -246,7 +247,7 @@ double PrivHyperGeomRatio(int64_t iK, int32_t iPopulation, int32_t iSuccesses, i
     return PrivOrZero(a * b / c);
 }
 
-}  // namespace
+} // namespace
 
 double zan_HyperGeomDensity(int64_t iK, int32_t iPopulation, int32_t iSuccesses, int32_t iSample) {
     int64_t low, high;

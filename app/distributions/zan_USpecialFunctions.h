@@ -51,7 +51,8 @@
 [[nodiscard]] double zan_PoissonDensity(double iK, double iLambda);
 /// Hypergeometric probability of k successes in a sample of n from N holding S successes; 0 outside the
 /// support.
-[[nodiscard]] double zan_HyperGeomDensity(int64_t iK, int32_t iPopulation, int32_t iSuccesses, int32_t iSample);
+[[nodiscard]] double zan_HyperGeomDensity(int64_t iK, int32_t iPopulation, int32_t iSuccesses,
+                                          int32_t iSample);
 /// Hypergeometric cumulative probability of at most k successes.
 [[nodiscard]] double zan_HyperGeomCumulative(int64_t iK, int32_t iPopulation, int32_t iSuccesses,
                                              int32_t iSample);

@@ -21,8 +21,7 @@ namespace {
 
 using Distribution = std::unique_ptr<zan_CContinuousDistribution>;
 
-template <typename T, typename... A>
-Distribution Own(A... iArgs) {
+template <typename T, typename... A> Distribution Own(A... iArgs) {
     return std::make_unique<T>(iArgs...);
 }
 
@@ -42,47 +41,85 @@ struct SValueCase {
 // References computed to 50 digits with mpmath (densities from their closed forms, cumulative
 // probabilities from the regularised incomplete gamma and beta functions and erfc).
 const SValueCase kValueCases[] = {
-    {"Normal(100, 20)", [] { return Own<zan_CNormalDistribution>(100, 20); }, 120, 0.01209853622595716749, 0.84134474606854294859},
-    {"Normal(100, 20)", [] { return Own<zan_CNormalDistribution>(100, 20); }, 60, 0.0026995483256594025975, 0.0227501319481792072},
-    {"Normal(100, 20)", [] { return Own<zan_CNormalDistribution>(100, 20); }, 155, 0.0004546781250795526385, 0.99702023676494544325},
-    {"Normal(100, 20)", [] { return Own<zan_CNormalDistribution>(100, 20); }, 100, 0.019947114020071633897, 0.5},
-    {"Normal(0, 1)", [] { return Own<zan_CNormalDistribution>(0, 1); }, -8, 5.052271083536892288e-15, 6.2209605742717841235e-16},
-    {"Normal(0, 1)", [] { return Own<zan_CNormalDistribution>(0, 1); }, 3, 0.0044318484119380071756, 0.99865010196836990547},
-    {"Normal(0, 1)", [] { return Own<zan_CNormalDistribution>(0, 1); }, -0.25, 0.38666811680284920694, 0.40129367431707627576},
-    {"Cauchy(1, 2)", [] { return Own<zan_CCauchyDistribution>(1, 2); }, -50, 0.00024438378977642278045, 0.012476347588305951411},
-    {"Cauchy(1, 2)", [] { return Own<zan_CCauchyDistribution>(1, 2); }, 0, 0.12732395447351626862, 0.35241638234956672582},
+    {"Normal(100, 20)", [] { return Own<zan_CNormalDistribution>(100, 20); }, 120, 0.01209853622595716749,
+     0.84134474606854294859},
+    {"Normal(100, 20)", [] { return Own<zan_CNormalDistribution>(100, 20); }, 60, 0.0026995483256594025975,
+     0.0227501319481792072},
+    {"Normal(100, 20)", [] { return Own<zan_CNormalDistribution>(100, 20); }, 155, 0.0004546781250795526385,
+     0.99702023676494544325},
+    {"Normal(100, 20)", [] { return Own<zan_CNormalDistribution>(100, 20); }, 100, 0.019947114020071633897,
+     0.5},
+    {"Normal(0, 1)", [] { return Own<zan_CNormalDistribution>(0, 1); }, -8, 5.052271083536892288e-15,
+     6.2209605742717841235e-16},
+    {"Normal(0, 1)", [] { return Own<zan_CNormalDistribution>(0, 1); }, 3, 0.0044318484119380071756,
+     0.99865010196836990547},
+    {"Normal(0, 1)", [] { return Own<zan_CNormalDistribution>(0, 1); }, -0.25, 0.38666811680284920694,
+     0.40129367431707627576},
+    {"Cauchy(1, 2)", [] { return Own<zan_CCauchyDistribution>(1, 2); }, -50, 0.00024438378977642278045,
+     0.012476347588305951411},
+    {"Cauchy(1, 2)", [] { return Own<zan_CCauchyDistribution>(1, 2); }, 0, 0.12732395447351626862,
+     0.35241638234956672582},
     {"Cauchy(1, 2)", [] { return Own<zan_CCauchyDistribution>(1, 2); }, 3, 0.079577471545947667884, 0.75},
-    {"Cauchy(1, 2)", [] { return Own<zan_CCauchyDistribution>(1, 2); }, 1000, 6.3789236764102518833e-7, 0.99936274382197891799},
-    {"Exponential(2, 1)", [] { return Own<zan_CExponentialDistribution>(2, 1); }, 1.5, 0.38940039153570243412, 0.22119921692859513175},
-    {"Exponential(2, 1)", [] { return Own<zan_CExponentialDistribution>(2, 1); }, 4, 0.11156508007421491447, 0.77686983985157017107},
-    {"Exponential(2, 1)", [] { return Own<zan_CExponentialDistribution>(2, 1); }, 30, 2.5217383128394403795e-7, 0.99999949565233743211},
-    {"Gamma(2.5, 1.5, 0.5)", [] { return Own<zan_CGammaDistribution>(2.5, 1.5, 0.5); }, 0.7, 0.021368533361480744044, 0.0017765831474449803314},
-    {"Gamma(2.5, 1.5, 0.5)", [] { return Own<zan_CGammaDistribution>(2.5, 1.5, 0.5); }, 3, 0.20380814168623310915, 0.35125764133240661528},
-    {"Gamma(2.5, 1.5, 0.5)", [] { return Own<zan_CGammaDistribution>(2.5, 1.5, 0.5); }, 12, 0.0049841532261690361749, 0.99097091716229040413},
-    {"Gamma(2, 2, 0)", [] { return Own<zan_CGammaDistribution>(2, 2, 0); }, 1, 0.1516326649281583559, 0.090204010431049864594},
-    {"Gamma(2, 2, 0)", [] { return Own<zan_CGammaDistribution>(2, 2, 0); }, 9, 0.024995242211045189616, 0.93890051903966731427},
-    {"Gamma(0.25, 2, 0)", [] { return Own<zan_CGammaDistribution>(0.25, 2, 0); }, 0.1, 1.240642635627153677, 0.51655532083046562739},
-    {"Gamma(0.25, 2, 0)", [] { return Own<zan_CGammaDistribution>(0.25, 2, 0); }, 1, 0.14067411288159114065, 0.84648640419167753679},
-    {"Gamma(0.25, 2, 0)", [] { return Own<zan_CGammaDistribution>(0.25, 2, 0); }, 5, 0.0056937411336559406265, 0.99078625152045996729},
-    {"Gamma(300, 1, 0)", [] { return Own<zan_CGammaDistribution>(300, 1, 0); }, 280, 0.01227763305499302002, 0.122607282671143136},
-    {"Gamma(300, 1, 0)", [] { return Own<zan_CGammaDistribution>(300, 1, 0); }, 330, 0.005126337631652459849, 0.95510977612998703294},
-    {"t(20, 0, 1)", [] { return Own<zan_CTDistribution>(20, 0, 1); }, 1.5, 0.12862738297214604676, 0.92538211441537373489},
-    {"t(20, 0, 1)", [] { return Own<zan_CTDistribution>(20, 0, 1); }, -3, 0.0079637866461806626653, 0.0035379493956055481777},
-    {"t(2.5, 1, 2)", [] { return Own<zan_CTDistribution>(2.5, 1, 2); }, -4, 0.020199004279433192852, 0.052284981539077693627},
-    {"t(2.5, 1, 2)", [] { return Own<zan_CTDistribution>(2.5, 1, 2); }, 0.5, 0.17325360274670798409, 0.41084030056265160282},
-    {"t(2.5, 1, 2)", [] { return Own<zan_CTDistribution>(2.5, 1, 2); }, 7, 0.012520533465696549788, 0.96371195222548407805},
-    {"t(0.5, 0, 1)", [] { return Own<zan_CTDistribution>(0.5, 0, 1); }, 2, 0.051899228247372615098, 0.77724255490843438441},
-    {"t(0.5, 0, 1)", [] { return Own<zan_CTDistribution>(0.5, 0, 1); }, -10, 0.0050517952341522201761, 0.10133867638566557212},
+    {"Cauchy(1, 2)", [] { return Own<zan_CCauchyDistribution>(1, 2); }, 1000, 6.3789236764102518833e-7,
+     0.99936274382197891799},
+    {"Exponential(2, 1)", [] { return Own<zan_CExponentialDistribution>(2, 1); }, 1.5, 0.38940039153570243412,
+     0.22119921692859513175},
+    {"Exponential(2, 1)", [] { return Own<zan_CExponentialDistribution>(2, 1); }, 4, 0.11156508007421491447,
+     0.77686983985157017107},
+    {"Exponential(2, 1)", [] { return Own<zan_CExponentialDistribution>(2, 1); }, 30,
+     2.5217383128394403795e-7, 0.99999949565233743211},
+    {"Gamma(2.5, 1.5, 0.5)", [] { return Own<zan_CGammaDistribution>(2.5, 1.5, 0.5); }, 0.7,
+     0.021368533361480744044, 0.0017765831474449803314},
+    {"Gamma(2.5, 1.5, 0.5)", [] { return Own<zan_CGammaDistribution>(2.5, 1.5, 0.5); }, 3,
+     0.20380814168623310915, 0.35125764133240661528},
+    {"Gamma(2.5, 1.5, 0.5)", [] { return Own<zan_CGammaDistribution>(2.5, 1.5, 0.5); }, 12,
+     0.0049841532261690361749, 0.99097091716229040413},
+    {"Gamma(2, 2, 0)", [] { return Own<zan_CGammaDistribution>(2, 2, 0); }, 1, 0.1516326649281583559,
+     0.090204010431049864594},
+    {"Gamma(2, 2, 0)", [] { return Own<zan_CGammaDistribution>(2, 2, 0); }, 9, 0.024995242211045189616,
+     0.93890051903966731427},
+    {"Gamma(0.25, 2, 0)", [] { return Own<zan_CGammaDistribution>(0.25, 2, 0); }, 0.1, 1.240642635627153677,
+     0.51655532083046562739},
+    {"Gamma(0.25, 2, 0)", [] { return Own<zan_CGammaDistribution>(0.25, 2, 0); }, 1, 0.14067411288159114065,
+     0.84648640419167753679},
+    {"Gamma(0.25, 2, 0)", [] { return Own<zan_CGammaDistribution>(0.25, 2, 0); }, 5, 0.0056937411336559406265,
+     0.99078625152045996729},
+    {"Gamma(300, 1, 0)", [] { return Own<zan_CGammaDistribution>(300, 1, 0); }, 280, 0.01227763305499302002,
+     0.122607282671143136},
+    {"Gamma(300, 1, 0)", [] { return Own<zan_CGammaDistribution>(300, 1, 0); }, 330, 0.005126337631652459849,
+     0.95510977612998703294},
+    {"t(20, 0, 1)", [] { return Own<zan_CTDistribution>(20, 0, 1); }, 1.5, 0.12862738297214604676,
+     0.92538211441537373489},
+    {"t(20, 0, 1)", [] { return Own<zan_CTDistribution>(20, 0, 1); }, -3, 0.0079637866461806626653,
+     0.0035379493956055481777},
+    {"t(2.5, 1, 2)", [] { return Own<zan_CTDistribution>(2.5, 1, 2); }, -4, 0.020199004279433192852,
+     0.052284981539077693627},
+    {"t(2.5, 1, 2)", [] { return Own<zan_CTDistribution>(2.5, 1, 2); }, 0.5, 0.17325360274670798409,
+     0.41084030056265160282},
+    {"t(2.5, 1, 2)", [] { return Own<zan_CTDistribution>(2.5, 1, 2); }, 7, 0.012520533465696549788,
+     0.96371195222548407805},
+    {"t(0.5, 0, 1)", [] { return Own<zan_CTDistribution>(0.5, 0, 1); }, 2, 0.051899228247372615098,
+     0.77724255490843438441},
+    {"t(0.5, 0, 1)", [] { return Own<zan_CTDistribution>(0.5, 0, 1); }, -10, 0.0050517952341522201761,
+     0.10133867638566557212},
     {"Beta(2, 3, 0, 1)", [] { return Own<zan_CBetaDistribution>(2, 3, 0, 1); }, 0.2, 1.536, 0.1808},
     {"Beta(2, 3, 0, 1)", [] { return Own<zan_CBetaDistribution>(2, 3, 0, 1); }, 0.7, 0.756, 0.9163},
-    {"Beta(0.5, 1.5, -1, 3)", [] { return Own<zan_CBetaDistribution>(0.5, 1.5, -1, 3); }, -0.5, 0.42108439934779238984, 0.44059565583651208013},
-    {"Beta(0.5, 1.5, -1, 3)", [] { return Own<zan_CBetaDistribution>(0.5, 1.5, -1, 3); }, 2.9, 0.0254851872062589063, 0.99830960600014986499},
-    {"F(5, 12, 1, 0)", [] { return Own<zan_CFDistribution>(5, 12, 1, 0); }, 0.5, 0.69777612387194987407, 0.22923615040316776409},
-    {"F(5, 12, 1, 0)", [] { return Own<zan_CFDistribution>(5, 12, 1, 0); }, 2, 0.16137688341358862407, 0.84907392090706300393},
-    {"F(5, 12, 1, 0)", [] { return Own<zan_CFDistribution>(5, 12, 1, 0); }, 6, 0.0034395135492178839985, 0.9947618375296970911},
-    {"F(2.5, 0.5, 2, 1)", [] { return Own<zan_CFDistribution>(2.5, 0.5, 2, 1); }, 1.5, 0.21122071902167088339, 0.14105629863460581908},
-    {"F(2.5, 0.5, 2, 1)", [] { return Own<zan_CFDistribution>(2.5, 0.5, 2, 1); }, 10, 0.012889219709049863548, 0.51111981074113193641},
-    {"F(1, 3, 1, 0)", [] { return Own<zan_CFDistribution>(1, 3, 1, 0); }, 0.1, 1.0885255251181945888, 0.22744508887991326055},
+    {"Beta(0.5, 1.5, -1, 3)", [] { return Own<zan_CBetaDistribution>(0.5, 1.5, -1, 3); }, -0.5,
+     0.42108439934779238984, 0.44059565583651208013},
+    {"Beta(0.5, 1.5, -1, 3)", [] { return Own<zan_CBetaDistribution>(0.5, 1.5, -1, 3); }, 2.9,
+     0.0254851872062589063, 0.99830960600014986499},
+    {"F(5, 12, 1, 0)", [] { return Own<zan_CFDistribution>(5, 12, 1, 0); }, 0.5, 0.69777612387194987407,
+     0.22923615040316776409},
+    {"F(5, 12, 1, 0)", [] { return Own<zan_CFDistribution>(5, 12, 1, 0); }, 2, 0.16137688341358862407,
+     0.84907392090706300393},
+    {"F(5, 12, 1, 0)", [] { return Own<zan_CFDistribution>(5, 12, 1, 0); }, 6, 0.0034395135492178839985,
+     0.9947618375296970911},
+    {"F(2.5, 0.5, 2, 1)", [] { return Own<zan_CFDistribution>(2.5, 0.5, 2, 1); }, 1.5, 0.21122071902167088339,
+     0.14105629863460581908},
+    {"F(2.5, 0.5, 2, 1)", [] { return Own<zan_CFDistribution>(2.5, 0.5, 2, 1); }, 10, 0.012889219709049863548,
+     0.51111981074113193641},
+    {"F(1, 3, 1, 0)", [] { return Own<zan_CFDistribution>(1, 3, 1, 0); }, 0.1, 1.0885255251181945888,
+     0.22744508887991326055},
 };
 
 TEST(ContinuousDistributions, DensityAndCumulativeMatchReferences) {
@@ -183,8 +220,8 @@ TEST(ContinuousDistributions, RealDegreesOfFreedomAgreeAcrossOperations) {
     const std::function<Distribution()> makers[] = {
         [] { return Own<zan_CTDistribution>(2.5, 0.0, 1.0); },
         [] { return Own<zan_CTDistribution>(0.5, 0.0, 1.0); },
-        [] { return Own<zan_CGammaDistribution>(0.25, 2.0, 0.0); },  // chi-square, df 0.5
-        [] { return Own<zan_CGammaDistribution>(1.25, 2.0, 0.0); },  // chi-square, df 2.5
+        [] { return Own<zan_CGammaDistribution>(0.25, 2.0, 0.0); }, // chi-square, df 0.5
+        [] { return Own<zan_CGammaDistribution>(1.25, 2.0, 0.0); }, // chi-square, df 2.5
         [] { return Own<zan_CFDistribution>(2.5, 0.5, 1.0, 0.0); },
         [] { return Own<zan_CFDistribution>(0.5, 2.5, 1.0, 0.0); },
     };
@@ -230,8 +267,8 @@ TEST(ContinuousDistributions, EdgesOfTheSupport) {
     EXPECT_EQ(zan_CFDistribution(0, 3, 1, 2).Quantile(0.3), 2.0);
 
     // Infinite degrees of freedom make the t the normal.
-    ExpectRelative(zan_CTDistribution(HUGE_VAL, 0, 1).Cumulative(1.5), zan_CNormalDistribution(0, 1).Cumulative(1.5),
-                   1e-14);
+    ExpectRelative(zan_CTDistribution(HUGE_VAL, 0, 1).Cumulative(1.5),
+                   zan_CNormalDistribution(0, 1).Cumulative(1.5), 1e-14);
 }
 
 TEST(ContinuousDistributions, SummaryValues) {
@@ -246,12 +283,14 @@ TEST(ContinuousDistributions, SummaryValues) {
     };
     const SCase cases[] = {
         {"normal", [] { return Own<zan_CNormalDistribution>(3.0, 2.0); }, true, 3.0, 3.0, 2.0},
-        {"uniform", [] { return Own<zan_CUniformDistribution>(1.0, 4.0); }, false, 2.5, nan, 3.0 / std::sqrt(12.0)},
+        {"uniform", [] { return Own<zan_CUniformDistribution>(1.0, 4.0); }, false, 2.5, nan,
+         3.0 / std::sqrt(12.0)},
         {"cauchy", [] { return Own<zan_CCauchyDistribution>(1.0, 2.0); }, true, nan, 1.0, HUGE_VAL},
         {"F d1 2", [] { return Own<zan_CFDistribution>(2.0, 4.0, 1.0, 0.0); }, false, 2.0, nan, nan},
         {"F", [] { return Own<zan_CFDistribution>(6.0, 10.0, 2.0, 1.0); }, true, 3.5,
          (2.0 / 3.0) * 2.0 / 1.2 + 1.0, 2.0 * 1.25 * std::sqrt(2.0 * 14.0 / 36.0)},
-        {"gamma", [] { return Own<zan_CGammaDistribution>(3.0, 2.0, 1.0); }, true, 7.0, 5.0, std::sqrt(3.0) * 2.0},
+        {"gamma", [] { return Own<zan_CGammaDistribution>(3.0, 2.0, 1.0); }, true, 7.0, 5.0,
+         std::sqrt(3.0) * 2.0},
         {"gamma shape 1", [] { return Own<zan_CGammaDistribution>(1.0, 2.0, 0.0); }, false, 2.0, nan, 2.0},
         {"t", [] { return Own<zan_CTDistribution>(4.0, 1.0, 3.0); }, true, 1.0, 1.0, std::sqrt(2.0) * 3.0},
         {"t df 1", [] { return Own<zan_CTDistribution>(1.0, 1.0, 3.0); }, true, nan, 1.0, HUGE_VAL},
@@ -261,7 +300,9 @@ TEST(ContinuousDistributions, SummaryValues) {
          std::sqrt(3.0 / 5.0) / 4.0},
         {"exponential", [] { return Own<zan_CExponentialDistribution>(2.0, 1.0); }, false, 3.0, nan, 2.0},
     };
-    const auto same = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || std::fabs(a - b) <= 1e-14 * std::fabs(b) || a == b; };
+    const auto same = [](double a, double b) {
+        return (std::isnan(a) && std::isnan(b)) || std::fabs(a - b) <= 1e-14 * std::fabs(b) || a == b;
+    };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mName);
         const Distribution d = c.mMake();
@@ -302,4 +343,4 @@ TEST(ContinuousDistributions, ScaleSpreadKeepsEachFamilysCenter) {
     EXPECT_EQ(t.GetMode(), 0.0);
 }
 
-}  // namespace
+} // namespace

@@ -30,7 +30,7 @@ TEST(LatticeBase, SnappingOntoAShiftedLattice) {
     EXPECT_EQ(d.FloorValue(1.0), 0.25);
     EXPECT_EQ(d.ValueBelow(1.25), 0.25);
     EXPECT_EQ(d.ValueBelow(1.3), 1.25);
-    EXPECT_EQ(d.NearestValue(1.75), 1.25);  // a tie goes to the floor
+    EXPECT_EQ(d.NearestValue(1.75), 1.25); // a tie goes to the floor
     EXPECT_EQ(d.NearestValue(1.8), 2.25);
     EXPECT_EQ(d.GetMinimum(), 0.25);
     EXPECT_EQ(d.GetMaximum(), 10.25);
@@ -68,14 +68,14 @@ TEST(LatticeBase, QuantileVariants) {
     // Uniform lattice 0..3: F = 0.25, 0.5, 0.75, 1.
     const zan_CUniformLatticeDistribution d(0, 3, 4);
     EXPECT_EQ(d.CeilingQuantile(0.0), 0.0);
-    EXPECT_EQ(d.CeilingQuantile(0.6), 3.0);  // raw 2.4
+    EXPECT_EQ(d.CeilingQuantile(0.6), 3.0); // raw 2.4
     EXPECT_EQ(d.UpperQuantile(0.6), 3.0);
     EXPECT_EQ(d.LowerQuantile(0.6), 2.0);
     EXPECT_EQ(d.LowerQuantile(0.1), 0.0);
     EXPECT_EQ(d.LowerQuantile(1.0), 2.0);
     EXPECT_EQ(d.ClampedQuantile(0.6), 2.0);
     EXPECT_EQ(d.ClampedQuantile(1.0), 3.0);
-    EXPECT_EQ(d.NextQuantile(1.0), 2.0);  // 1 is a possible value: the value above it
+    EXPECT_EQ(d.NextQuantile(1.0), 2.0); // 1 is a possible value: the value above it
     EXPECT_TRUE(d.IsQuantile(1.0, 0.5));
     EXPECT_TRUE(d.IsQuantile(2.0, 0.5));
     EXPECT_FALSE(d.IsQuantile(3.0, 0.5));
@@ -185,13 +185,13 @@ TEST(LatticeDistributions, QuantilesAreExact) {
     const zan_CPoissonDistribution p35(3.5, 1, 0), p200(200, 1, 0), pMillion(1e6, 1, 0);
     const zan_CHyperGeomDistribution h50(50, 20, 10), h1000(1000, 300, 200);
     const SCase cases[] = {
-        {"binomial 20", &b20, 0.1, 3},         {"binomial 20", &b20, 0.5, 6},
-        {"binomial 20", &b20, 0.99, 11},       {"binomial 3000", &b3000, 0.3, 1486},
-        {"binomial 3000", &b3000, 0.999, 1585}, {"Poisson 3.5", &p35, 0.5, 3},
-        {"Poisson 3.5", &p35, 0.99, 8},        {"Poisson 200", &p200, 0.001, 158},
-        {"Poisson 200", &p200, 0.5, 200},      {"Poisson 200", &p200, 0.999999, 271},
+        {"binomial 20", &b20, 0.1, 3},           {"binomial 20", &b20, 0.5, 6},
+        {"binomial 20", &b20, 0.99, 11},         {"binomial 3000", &b3000, 0.3, 1486},
+        {"binomial 3000", &b3000, 0.999, 1585},  {"Poisson 3.5", &p35, 0.5, 3},
+        {"Poisson 3.5", &p35, 0.99, 8},          {"Poisson 200", &p200, 0.001, 158},
+        {"Poisson 200", &p200, 0.5, 200},        {"Poisson 200", &p200, 0.999999, 271},
         {"Poisson 1e6", &pMillion, 0.3, 999475}, {"hypergeometric 50", &h50, 0.5, 4},
-        {"hypergeometric 50", &h50, 0.95, 6},  {"hypergeometric 1000", &h1000, 0.2, 55},
+        {"hypergeometric 50", &h50, 0.95, 6},    {"hypergeometric 1000", &h1000, 0.2, 55},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mName << " at " << c.mP);
@@ -221,7 +221,7 @@ TEST(LatticeDistributions, WorkedExamples) {
     EXPECT_EQ(g1.Cumulative(2), 0.75);
     EXPECT_EQ(g1.Density(2), 0.25);
     EXPECT_EQ(zan_CGeometricDistribution(0.5, 1, 0).Density(2), 0.125);
-    EXPECT_EQ(g1.Quantile(0.75), 2.5);  // F(2) = 0.75 exactly: the midpoint of 2 and 3
+    EXPECT_EQ(g1.Quantile(0.75), 2.5); // F(2) = 0.75 exactly: the midpoint of 2 and 3
     EXPECT_EQ(g1.Quantile(0.5), 1.5);
     EXPECT_EQ(g1.Quantile(0.8), 3.0);
     EXPECT_EQ(g1.Quantile(0.2), 1.0);
@@ -258,7 +258,7 @@ TEST(LatticeDistributions, InvalidParametersGiveNaN) {
     EXPECT_TRUE(std::isnan(noTrials.Density(0)));
     EXPECT_TRUE(std::isnan(noTrials.Quantile(0.5)));
     EXPECT_FALSE(noTrials.HasSingleMode());
-    EXPECT_FALSE(zan_CBinomialDistribution(3, 2, 5, 0.5).IsValid());  // min above max
+    EXPECT_FALSE(zan_CBinomialDistribution(3, 2, 5, 0.5).IsValid()); // min above max
     EXPECT_EQ(zan_CBinomialDistribution(3, 2, 5, 0.5).GetScale(), 1.0);
     EXPECT_FALSE(zan_CBinomialDistribution(5, 1.5).IsValid());
 
@@ -330,7 +330,7 @@ TEST(LatticeDistributions, QuantilesAtTheirEnds) {
 TEST(LatticeDistributions, DrawsArePossibleValues) {
     zan_GetRandomGenerator().Seed(99, 100);
     const zan_CBinomialDistribution b(0.25, 10.25, 10, 0.5);
-    const zan_CBinomialDistribution big(0, 1000, 1000, 0.5);  // drawn through the quantile search
+    const zan_CBinomialDistribution big(0, 1000, 1000, 0.5); // drawn through the quantile search
     const zan_CPoissonDistribution p(50, 0.5, 1);
     const zan_CHyperGeomDistribution h(10000, 5000, 1000);
     for (int i = 0; i < 200; ++i) {
@@ -341,4 +341,4 @@ TEST(LatticeDistributions, DrawsArePossibleValues) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -26,14 +26,13 @@
 namespace {
 
 constexpr int kDraws = 1000000;
-constexpr int kPathDraws = 250000;  // for a second parameter set that takes another path of a family's draw
-constexpr double kNormal999 = 3.2905267314919255;  // two-sided 0.001 point of the standard normal
-constexpr double kNormalUpper999 = 3.090232306167813;  // one-sided 0.001 point
+constexpr int kPathDraws = 250000; // for a second parameter set that takes another path of a family's draw
+constexpr double kNormal999 = 3.2905267314919255;     // two-sided 0.001 point of the standard normal
+constexpr double kNormalUpper999 = 3.090232306167813; // one-sided 0.001 point
 
 using Distribution = std::unique_ptr<zan_CNumericDistribution>;
 
-template <typename T, typename... A>
-Distribution Own(A... iArgs) {
+template <typename T, typename... A> Distribution Own(A... iArgs) {
     return std::make_unique<T>(iArgs...);
 }
 
@@ -65,7 +64,7 @@ void ExpectGoodnessOfFit(const std::vector<double>& iDraws, const std::vector<do
 struct SFamily {
     const char* mName;
     std::function<Distribution()> mMake;
-    bool mHasMoments;  // finite mean, variance and fourth moment
+    bool mHasMoments; // finite mean, variance and fourth moment
     int mDraws = kDraws;
 };
 
@@ -99,7 +98,8 @@ void CheckDraws(const SFamily& iFamily, uint32_t iSeed) {
         m2 /= count;
         m4 /= count;
         EXPECT_LE(std::fabs(sampleMean - mean), kNormal999 * sd / std::sqrt(count)) << "mean " << sampleMean;
-        EXPECT_LE(std::fabs(m2 - sd * sd), kNormal999 * std::sqrt((m4 - m2 * m2) / count)) << "variance " << m2;
+        EXPECT_LE(std::fabs(m2 - sd * sd), kNormal999 * std::sqrt((m4 - m2 * m2) / count))
+            << "variance " << m2;
     }
 
     std::vector<double> edges;
@@ -113,7 +113,7 @@ void CheckDraws(const SFamily& iFamily, uint32_t iSeed) {
     } else {
         // One bin per possible value, the tails gathered until each bin expects at least 20 draws.
         const double minExpected = 20.0 / count;
-        double below = 0.0;  // F just below the current bin
+        double below = 0.0; // F just below the current bin
         double x = d->GetMinimum();
         while (true) {
             double cumulative = d->Cumulative(x);
@@ -128,7 +128,7 @@ void CheckDraws(const SFamily& iFamily, uint32_t iSeed) {
             probabilities.push_back(cumulative - below);
             below = cumulative;
             x = d->ValueAbove(x);
-            edges.push_back(x);  // draws below x fall in this bin
+            edges.push_back(x); // draws below x fall in this bin
         }
     }
     ExpectGoodnessOfFit(draws, edges, probabilities);
@@ -145,7 +145,8 @@ TEST(RandomDraws, ContinuousFamiliesAgreeWithTheirDistributions) {
         {"t 10", [] { return Own<zan_CTDistribution>(10.0, 1.0, 2.0); }, true},
         {"beta", [] { return Own<zan_CBetaDistribution>(2.0, 3.0, 0.0, 1.0); }, true},
         {"F", [] { return Own<zan_CFDistribution>(5.0, 12.0, 1.0, 0.0); }, true},
-        {"F 2.5, 0.5 on 1 + 2x", [] { return Own<zan_CFDistribution>(2.5, 0.5, 2.0, 1.0); }, false, kPathDraws},
+        {"F 2.5, 0.5 on 1 + 2x", [] { return Own<zan_CFDistribution>(2.5, 0.5, 2.0, 1.0); }, false,
+         kPathDraws},
     };
     uint32_t seed = 1;
     for (const SFamily& family : families) {
@@ -187,4 +188,4 @@ TEST(RandomDraws, SeededRunsRepeat) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -48,7 +48,7 @@ TEST(RandomGenerator, RefillsOnlyWhenTooFewBytesAreLeft) {
     for (int i = 0; i < 36; ++i) {
         (void)generator.NextWord32();
     }
-    (void)generator.NextBits7();  // 3 bytes of word 36 left: a 32-bit read drops them and refills
+    (void)generator.NextBits7(); // 3 bytes of word 36 left: a 32-bit read drops them and refills
     EXPECT_EQ(generator.NextWord32(), kGoldenWords[37]);
 
     generator.Seed(12345, 67890);
@@ -58,7 +58,7 @@ TEST(RandomGenerator, RefillsOnlyWhenTooFewBytesAreLeft) {
     (void)generator.NextBits7();
     (void)generator.NextBits7();
     (void)generator.NextBits7();
-    EXPECT_EQ(generator.NextBits7(), 0xFE & 0x7F);  // the last byte of word 36 is still used
+    EXPECT_EQ(generator.NextBits7(), 0xFE & 0x7F); // the last byte of word 36 is still used
     EXPECT_EQ(generator.NextWord32(), kGoldenWords[37]);
 }
 
@@ -69,9 +69,9 @@ TEST(RandomGenerator, UniformDoubleTakesLowBitsFirst) {
     EXPECT_EQ(generator.NextUniformDouble(), expected);
 
     // Values of an independent implementation after Seed(987654321, 123456789).
-    constexpr double kDoubles[] = {0.9121055841627671,  0.5731629628640429, 0.8994467092643785,
-                                   0.8733789506152618,  0.24648968613973896, 0.8386335917663483,
-                                   0.2696549085566445,  0.26692628031643695};
+    constexpr double kDoubles[] = {0.9121055841627671, 0.5731629628640429,  0.8994467092643785,
+                                   0.8733789506152618, 0.24648968613973896, 0.8386335917663483,
+                                   0.2696549085566445, 0.26692628031643695};
     generator.Seed(987654321, 123456789);
     for (double value : kDoubles) {
         EXPECT_EQ(generator.NextUniformDouble(), value);
@@ -165,4 +165,4 @@ TEST(RandomGenerator, NormalDrawsKeepTheirMeansPrecision) {
     EXPECT_EQ(offGrid, 100);
 }
 
-}  // namespace
+} // namespace
