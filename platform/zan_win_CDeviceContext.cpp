@@ -27,14 +27,12 @@ constexpr unsigned kDirtyClip = zan_win_CDeviceContext::kDirtyClip;
 constexpr unsigned kDirtyViewport = zan_win_CDeviceContext::kDirtyViewport;
 constexpr unsigned kDirtyFont = zan_win_CDeviceContext::kDirtyFont;
 
-QColor PrivToQColor(std::uint32_t iColor)
-{
+QColor PrivToQColor(std::uint32_t iColor) {
     return QColor(static_cast<int>(iColor & 0xFFu), static_cast<int>((iColor >> 8) & 0xFFu),
                   static_cast<int>((iColor >> 16) & 0xFFu));
 }
 
-QPen PrivMakeQPen(const zan_win_CPen& iPen)
-{
+QPen PrivMakeQPen(const zan_win_CPen& iPen) {
     if (iPen.GetStyle() == zan_win_UGdi::kPenNull) {
         return QPen(Qt::NoPen);
     }
@@ -67,8 +65,7 @@ QPen PrivMakeQPen(const zan_win_CPen& iPen)
     return pen;
 }
 
-QBrush PrivMakeQBrush(const zan_win_CBrush& iBrush)
-{
+QBrush PrivMakeQBrush(const zan_win_CBrush& iBrush) {
     switch (iBrush.GetStyle()) {
     case zan_win_UGdi::kBrushNull:
         return QBrush(Qt::NoBrush);
@@ -89,8 +86,7 @@ QBrush PrivMakeQBrush(const zan_win_CBrush& iBrush)
     }
 }
 
-QPainter::CompositionMode PrivCompositionFor(int iRop)
-{
+QPainter::CompositionMode PrivCompositionFor(int iRop) {
     switch (iRop) {
     case zan_win_UGdi::kR2NotXorPen:
         return QPainter::RasterOp_NotSourceXorDestination;
@@ -104,14 +100,12 @@ QPainter::CompositionMode PrivCompositionFor(int iRop)
 }
 
 // Clip rectangles may come from any 32-bit values; keep their arithmetic far from overflow.
-std::int32_t PrivClampCoord(std::int32_t iValue)
-{
+std::int32_t PrivClampCoord(std::int32_t iValue) {
     constexpr std::int32_t kLimit = 1 << 29;
     return std::clamp(iValue, -kLimit, kLimit);
 }
 
-QRect PrivQRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom)
-{
+QRect PrivQRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom) {
     iLeft = PrivClampCoord(iLeft);
     iTop = PrivClampCoord(iTop);
     iRight = PrivClampCoord(iRight);
@@ -148,8 +142,7 @@ struct zan_win_CDeviceContext::SImpl {
     QFont qfont;
     bool fontOnPainter = false;
 
-    [[nodiscard]] QPaintDevice* MeasuringDevice() const
-    {
+    [[nodiscard]] QPaintDevice* MeasuringDevice() const {
         if (kind == EKind::kSurface && surface != nullptr && !surface->GetImage().isNull()) {
             return &surface->GetImage();
         }
@@ -157,23 +150,20 @@ struct zan_win_CDeviceContext::SImpl {
     }
 };
 
-zan_win_CDeviceContext::zan_win_CDeviceContext() : mImpl(std::make_unique<SImpl>())
-{
+zan_win_CDeviceContext::zan_win_CDeviceContext() : mImpl(std::make_unique<SImpl>()) {
     mPen = &zan_win_CPen::GetBlackPen();
     mBrush = &zan_win_CBrush::GetWhiteBrush();
     mFont = &zan_win_CFont::GetSystemFont();
 }
 
-zan_win_CDeviceContext::zan_win_CDeviceContext(zan_win_CImageSurface& iSurface) : zan_win_CDeviceContext()
-{
+zan_win_CDeviceContext::zan_win_CDeviceContext(zan_win_CImageSurface& iSurface) : zan_win_CDeviceContext() {
     mImpl->kind = SImpl::EKind::kSurface;
     mImpl->surface = &iSurface;
     mHasOutput = true;
 }
 
 zan_win_CDeviceContext::zan_win_CDeviceContext(QPaintDevice& iDevice, int iTechnology, bool iPrinting)
-    : zan_win_CDeviceContext()
-{
+    : zan_win_CDeviceContext() {
     mImpl->kind = SImpl::EKind::kDevice;
     mImpl->device = &iDevice;
     mImpl->technology = iTechnology;
@@ -181,13 +171,12 @@ zan_win_CDeviceContext::zan_win_CDeviceContext(QPaintDevice& iDevice, int iTechn
     mHasOutput = true;
 }
 
-zan_win_CDeviceContext::~zan_win_CDeviceContext()
-{
+zan_win_CDeviceContext::~zan_win_CDeviceContext() {
     PrivEndPainter();
 }
 
-std::unique_ptr<zan_win_CDeviceContext> zan_win_CDeviceContext::CreateCompatibleDC(const zan_win_CDeviceContext*)
-{
+std::unique_ptr<zan_win_CDeviceContext>
+zan_win_CDeviceContext::CreateCompatibleDC(const zan_win_CDeviceContext*) {
     auto context = std::make_unique<zan_win_CDeviceContext>();
     context->mImpl->defaultBitmap = std::make_unique<zan_win_CImageSurface>(1, 1);
     context->mImpl->kind = SImpl::EKind::kSurface;
@@ -197,13 +186,11 @@ std::unique_ptr<zan_win_CDeviceContext> zan_win_CDeviceContext::CreateCompatible
     return context;
 }
 
-bool zan_win_CDeviceContext::IsMemoryDC() const noexcept
-{
+bool zan_win_CDeviceContext::IsMemoryDC() const noexcept {
     return mImpl->memory;
 }
 
-int zan_win_CDeviceContext::GetDeviceCaps(int iIndex) const
-{
+int zan_win_CDeviceContext::GetDeviceCaps(int iIndex) const {
     const auto found = mImpl->capsOverride.find(iIndex);
     if (found != mImpl->capsOverride.end()) {
         return found->second;
@@ -221,9 +208,11 @@ int zan_win_CDeviceContext::GetDeviceCaps(int iIndex) const
     case zan_win_UGdi::kVertRes:
         return area.Height();
     case zan_win_UGdi::kHorzSize:
-        return onSurface ? static_cast<int>(std::lround(area.Width() * 25.4 / 96.0)) : mImpl->device->widthMM();
+        return onSurface ? static_cast<int>(std::lround(area.Width() * 25.4 / 96.0))
+                         : mImpl->device->widthMM();
     case zan_win_UGdi::kVertSize:
-        return onSurface ? static_cast<int>(std::lround(area.Height() * 25.4 / 96.0)) : mImpl->device->heightMM();
+        return onSurface ? static_cast<int>(std::lround(area.Height() * 25.4 / 96.0))
+                         : mImpl->device->heightMM();
     case zan_win_UGdi::kLogPixelsX:
         return onSurface ? 96 : mImpl->device->logicalDpiX();
     case zan_win_UGdi::kLogPixelsY:
@@ -237,18 +226,15 @@ int zan_win_CDeviceContext::GetDeviceCaps(int iIndex) const
     }
 }
 
-void zan_win_CDeviceContext::SetDeviceCaps(int iIndex, int iValue)
-{
+void zan_win_CDeviceContext::SetDeviceCaps(int iIndex, int iValue) {
     mImpl->capsOverride[iIndex] = iValue;
 }
 
-zan_win_CImageSurface* zan_win_CDeviceContext::GetSurface() const noexcept
-{
+zan_win_CImageSurface* zan_win_CDeviceContext::GetSurface() const noexcept {
     return mImpl->kind == SImpl::EKind::kSurface ? mImpl->surface : nullptr;
 }
 
-bool zan_win_CDeviceContext::GetWindowClientSize(std::int32_t& oWidth, std::int32_t& oHeight) const noexcept
-{
+bool zan_win_CDeviceContext::GetWindowClientSize(std::int32_t& oWidth, std::int32_t& oHeight) const noexcept {
     zan_win_CImageSurface* surface = GetSurface();
     if (surface == nullptr || !surface->IsWindowSurface()) {
         return false;
@@ -258,8 +244,7 @@ bool zan_win_CDeviceContext::GetWindowClientSize(std::int32_t& oWidth, std::int3
     return true;
 }
 
-zan_win_SIntRect zan_win_CDeviceContext::PrivDeviceArea() const noexcept
-{
+zan_win_SIntRect zan_win_CDeviceContext::PrivDeviceArea() const noexcept {
     switch (mImpl->kind) {
     case SImpl::EKind::kSurface:
         return {0, 0, mImpl->surface->GetWidth(), mImpl->surface->GetHeight()};
@@ -270,8 +255,7 @@ zan_win_SIntRect zan_win_CDeviceContext::PrivDeviceArea() const noexcept
     }
 }
 
-zan_win_CImageSurface* zan_win_CDeviceContext::SelectBitmap(zan_win_CImageSurface* iBitmap)
-{
+zan_win_CImageSurface* zan_win_CDeviceContext::SelectBitmap(zan_win_CImageSurface* iBitmap) {
     if (!mImpl->memory || iBitmap == nullptr) {
         return nullptr;
     }
@@ -282,17 +266,7 @@ zan_win_CImageSurface* zan_win_CDeviceContext::SelectBitmap(zan_win_CImageSurfac
     return previous;
 }
 
-
-
-
-
-
-
-
-
-
-zan_win_SIntPoint zan_win_CDeviceContext::SetViewportOrg(std::int32_t iX, std::int32_t iY)
-{
+zan_win_SIntPoint zan_win_CDeviceContext::SetViewportOrg(std::int32_t iX, std::int32_t iY) {
     const zan_win_SIntPoint previous = mViewportOrg;
     mViewportOrg = {iX, iY};
     mDirty |= kDirtyViewport | kDirtyClip;
@@ -303,8 +277,7 @@ zan_win_SIntPoint zan_win_CDeviceContext::SetViewportOrg(std::int32_t iX, std::i
 
 namespace {
 
-int PrivKindOf(const QRegion& iRegion)
-{
+int PrivKindOf(const QRegion& iRegion) {
     if (iRegion.isEmpty()) {
         return zan_win_UGdi::kNullRegion;
     }
@@ -313,13 +286,11 @@ int PrivKindOf(const QRegion& iRegion)
 
 } // namespace
 
-bool zan_win_CDeviceContext::HasClipRegion() const noexcept
-{
+bool zan_win_CDeviceContext::HasClipRegion() const noexcept {
     return mImpl->clip.has_value();
 }
 
-int zan_win_CDeviceContext::GetClipRgn(zan_win_CRegionHandle& oRegion) const
-{
+int zan_win_CDeviceContext::GetClipRgn(zan_win_CRegionHandle& oRegion) const {
     if (!mImpl->clip) {
         return 0;
     }
@@ -327,8 +298,7 @@ int zan_win_CDeviceContext::GetClipRgn(zan_win_CRegionHandle& oRegion) const
     return 1;
 }
 
-int zan_win_CDeviceContext::SelectClipRgn(const zan_win_CRegionHandle* iRegion)
-{
+int zan_win_CDeviceContext::SelectClipRgn(const zan_win_CRegionHandle* iRegion) {
     if (!HasOutput()) {
         return zan_win_UGdi::kRegionError;
     }
@@ -341,13 +311,13 @@ int zan_win_CDeviceContext::SelectClipRgn(const zan_win_CRegionHandle* iRegion)
     return PrivKindOf(*mImpl->clip);
 }
 
-int zan_win_CDeviceContext::ExtSelectClipRgn(const zan_win_CRegionHandle& iRegion, int iMode)
-{
+int zan_win_CDeviceContext::ExtSelectClipRgn(const zan_win_CRegionHandle& iRegion, int iMode) {
     if (!HasOutput()) {
         return zan_win_UGdi::kRegionError;
     }
-    const QRegion current = mImpl->clip ? *mImpl->clip : QRegion(PrivQRect(0, 0, PrivDeviceArea().right,
-                                                                          PrivDeviceArea().bottom));
+    const QRegion current = mImpl->clip
+                                ? *mImpl->clip
+                                : QRegion(PrivQRect(0, 0, PrivDeviceArea().right, PrivDeviceArea().bottom));
     const QRegion& other = iRegion.GetQRegion();
     QRegion result;
     switch (iMode) {
@@ -375,15 +345,14 @@ int zan_win_CDeviceContext::ExtSelectClipRgn(const zan_win_CRegionHandle& iRegio
 }
 
 int zan_win_CDeviceContext::IntersectClipRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
-                                              std::int32_t iBottom)
-{
+                                              std::int32_t iBottom) {
     if (!HasOutput()) {
         return zan_win_UGdi::kRegionError;
     }
     const zan_win_SIntRect area = PrivDeviceArea();
     const QRegion current = mImpl->clip ? *mImpl->clip : QRegion(PrivQRect(0, 0, area.right, area.bottom));
-    const QRect rect = PrivQRect(iLeft, iTop, iRight, iBottom).normalized().translated(mViewportOrg.x,
-                                                                                        mViewportOrg.y);
+    const QRect rect =
+        PrivQRect(iLeft, iTop, iRight, iBottom).normalized().translated(mViewportOrg.x, mViewportOrg.y);
     const bool empty = iLeft >= iRight || iTop >= iBottom;
     mImpl->clip = empty ? QRegion() : current.intersected(rect);
     mDirty |= kDirtyClip;
@@ -391,8 +360,7 @@ int zan_win_CDeviceContext::IntersectClipRect(std::int32_t iLeft, std::int32_t i
 }
 
 int zan_win_CDeviceContext::ExcludeClipRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
-                                            std::int32_t iBottom)
-{
+                                            std::int32_t iBottom) {
     if (!HasOutput()) {
         return zan_win_UGdi::kRegionError;
     }
@@ -408,8 +376,7 @@ int zan_win_CDeviceContext::ExcludeClipRect(std::int32_t iLeft, std::int32_t iTo
     return PrivKindOf(*mImpl->clip);
 }
 
-int zan_win_CDeviceContext::GetClipBox(zan_win_SIntRect& oBox) const
-{
+int zan_win_CDeviceContext::GetClipBox(zan_win_SIntRect& oBox) const {
     const zan_win_SIntRect area = PrivDeviceArea();
     QRegion visible(PrivQRect(0, 0, area.right, area.bottom));
     if (mImpl->clip) {
@@ -427,8 +394,7 @@ int zan_win_CDeviceContext::GetClipBox(zan_win_SIntRect& oBox) const
 
 // ---- The painter ---------------------------------------------------------------------------------------
 
-void zan_win_CDeviceContext::PrivEndPainter() noexcept
-{
+void zan_win_CDeviceContext::PrivEndPainter() noexcept {
     mPainterActive = false;
     if (mImpl->painter.isActive()) {
         mImpl->painter.end();
@@ -438,8 +404,7 @@ void zan_win_CDeviceContext::PrivEndPainter() noexcept
     }
 }
 
-bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds)
-{
+bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds) {
     SImpl& impl = *mImpl;
     QPainter& painter = impl.painter;
     if (!painter.isActive()) {
@@ -515,8 +480,8 @@ bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds)
     const int style = mPen->GetStyle();
     const bool styledPen = (iNeeds & kDirtyPen) != 0 && style >= zan_win_UGdi::kPenDash &&
                            style <= zan_win_UGdi::kPenDashDotDot && mPen->GetWidth() <= 1;
-    const int mode = styledPen && mBkMode == zan_win_UGdi::kOpaque ? zan_win_UGdi::kOpaque
-                                                                  : zan_win_UGdi::kTransparent;
+    const int mode =
+        styledPen && mBkMode == zan_win_UGdi::kOpaque ? zan_win_UGdi::kOpaque : zan_win_UGdi::kTransparent;
     if (impl.appliedBkMode != mode || (mode == zan_win_UGdi::kOpaque && impl.appliedBkColor != mBkColor)) {
         painter.setBackgroundMode(mode == zan_win_UGdi::kOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
         painter.setBackground(PrivToQColor(mBkColor));
@@ -527,8 +492,7 @@ bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds)
     return true;
 }
 
-QPainter* zan_win_CDeviceContext::GetPreparedPainter()
-{
+QPainter* zan_win_CDeviceContext::GetPreparedPainter() {
     if (!PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
         return nullptr;
     }
@@ -536,19 +500,17 @@ QPainter* zan_win_CDeviceContext::GetPreparedPainter()
 }
 
 void zan_win_CDeviceContext::PrivTouchSlow(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
-                                       std::int32_t iBottom) noexcept
-{
+                                           std::int32_t iBottom) noexcept {
     if (mImpl->kind == SImpl::EKind::kSurface) {
-        mImpl->surface->AddTouched({std::min(iLeft, iRight) + mViewportOrg.x, std::min(iTop, iBottom) + mViewportOrg.y,
-                                    std::max(iLeft, iRight) + mViewportOrg.x,
-                                    std::max(iTop, iBottom) + mViewportOrg.y});
+        mImpl->surface->AddTouched(
+            {std::min(iLeft, iRight) + mViewportOrg.x, std::min(iTop, iBottom) + mViewportOrg.y,
+             std::max(iLeft, iRight) + mViewportOrg.x, std::max(iTop, iBottom) + mViewportOrg.y});
     }
 }
 
 // ---- Shapes ----------------------------------------------------------------------------------------------
 
-void zan_win_CDeviceContext::LineTo(std::int32_t iX, std::int32_t iY)
-{
+void zan_win_CDeviceContext::LineTo(std::int32_t iX, std::int32_t iY) {
     const zan_win_SIntPoint from = mCurrentPoint;
     mCurrentPoint = {iX, iY};
     // A line of no length draws nothing (its one point is the left-out last point).
@@ -563,8 +525,7 @@ void zan_win_CDeviceContext::LineTo(std::int32_t iX, std::int32_t iY)
 }
 
 void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
-                                       std::int32_t iBottom)
-{
+                                       std::int32_t iBottom) {
     std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
     std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
     std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
@@ -617,13 +578,13 @@ void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, st
     PrivTouch(left, top, right, bottom);
 }
 
-void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int32_t iCount)
-{
+void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int32_t iCount) {
     if (iRects == nullptr || iCount <= 0) {
         return;
     }
-    const bool simple = mPen->GetStyle() == zan_win_UGdi::kPenNull && mBrush->GetStyle() == zan_win_UGdi::kBrushSolid &&
-                        !mTrackTouched && mRop != zan_win_UGdi::kR2Nop;
+    const bool simple = mPen->GetStyle() == zan_win_UGdi::kPenNull &&
+                        mBrush->GetStyle() == zan_win_UGdi::kBrushSolid && !mTrackTouched &&
+                        mRop != zan_win_UGdi::kR2Nop;
     if (!simple || !PrivPrepare(kDirtyBrush | kDirtyRop)) {
         for (std::int32_t i = 0; i < iCount; ++i) {
             Rectangle(iRects[i].left, iRects[i].top, iRects[i].right, iRects[i].bottom);
@@ -645,8 +606,7 @@ void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int
 }
 
 void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
-                                     std::int32_t iBottom)
-{
+                                     std::int32_t iBottom) {
     const std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
     const std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
     const std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
@@ -689,8 +649,8 @@ void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std:
 }
 
 void zan_win_CDeviceContext::RoundRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
-                                       std::int32_t iBottom, std::int32_t iCornerWidth, std::int32_t iCornerHeight)
-{
+                                       std::int32_t iBottom, std::int32_t iCornerWidth,
+                                       std::int32_t iCornerHeight) {
     const std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
     const std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
     const std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
@@ -701,13 +661,13 @@ void zan_win_CDeviceContext::RoundRect(std::int32_t iLeft, std::int32_t iTop, st
     const int width = mPen->GetStyle() == zan_win_UGdi::kPenNull ? 0 : std::max(1, mPen->GetWidth());
     const double half = width <= 1 ? 0.0 : width * 0.5;
     const double shrink = width <= 1 ? 1.0 : width;
-    mImpl->painter.drawRoundedRect(QRectF(left + half, top + half, right - left - shrink, bottom - top - shrink),
-                                   std::abs(iCornerWidth) * 0.5, std::abs(iCornerHeight) * 0.5, Qt::AbsoluteSize);
+    mImpl->painter.drawRoundedRect(
+        QRectF(left + half, top + half, right - left - shrink, bottom - top - shrink),
+        std::abs(iCornerWidth) * 0.5, std::abs(iCornerHeight) * 0.5, Qt::AbsoluteSize);
     PrivTouch(left, top, right, bottom);
 }
 
-void zan_win_CDeviceContext::Polygon(const zan_win_SIntPoint* iPoints, std::int32_t iCount)
-{
+void zan_win_CDeviceContext::Polygon(const zan_win_SIntPoint* iPoints, std::int32_t iCount) {
     if (iPoints == nullptr || iCount < 2 || mRop == zan_win_UGdi::kR2Nop ||
         !PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
         return;
@@ -721,12 +681,12 @@ void zan_win_CDeviceContext::Polygon(const zan_win_SIntPoint* iPoints, std::int3
         top = std::min(top, iPoints[i].y);
         bottom = std::max(bottom, iPoints[i].y);
     }
-    mImpl->painter.drawPolygon(polygon, mPolyFillMode == zan_win_UGdi::kWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    mImpl->painter.drawPolygon(polygon,
+                               mPolyFillMode == zan_win_UGdi::kWinding ? Qt::WindingFill : Qt::OddEvenFill);
     PrivTouch(left, top, right + 1, bottom + 1);
 }
 
-void zan_win_CDeviceContext::FillRgn(const zan_win_CRegionHandle& iRegion, const zan_win_CBrush& iBrush)
-{
+void zan_win_CDeviceContext::FillRgn(const zan_win_CRegionHandle& iRegion, const zan_win_CBrush& iBrush) {
     if (!iBrush.HasHandle() || mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyRop)) {
         return;
     }
@@ -740,8 +700,7 @@ void zan_win_CDeviceContext::FillRgn(const zan_win_CRegionHandle& iRegion, const
 }
 
 void zan_win_CDeviceContext::FrameRgn(const zan_win_CRegionHandle& iRegion, const zan_win_CBrush& iBrush,
-                                      std::int32_t iWidth, std::int32_t iHeight)
-{
+                                      std::int32_t iWidth, std::int32_t iHeight) {
     const QRegion& region = iRegion.GetQRegion();
     const int w = std::max(1, iWidth);
     const int h = std::max(1, iHeight);
@@ -754,8 +713,7 @@ void zan_win_CDeviceContext::FrameRgn(const zan_win_CRegionHandle& iRegion, cons
     FillRgn(frame, iBrush);
 }
 
-void zan_win_CDeviceContext::SetPixel(std::int32_t iX, std::int32_t iY, std::uint32_t iColor)
-{
+void zan_win_CDeviceContext::SetPixel(std::int32_t iX, std::int32_t iY, std::uint32_t iColor) {
     if (!PrivPrepare(0)) {
         return;
     }
@@ -766,9 +724,8 @@ void zan_win_CDeviceContext::SetPixel(std::int32_t iX, std::int32_t iY, std::uin
     PrivTouch(iX, iY, iX + 1, iY + 1);
 }
 
-bool zan_win_CDeviceContext::PatBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight,
-                                    std::uint32_t iRop)
-{
+bool zan_win_CDeviceContext::PatBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth,
+                                    std::int32_t iHeight, std::uint32_t iRop) {
     if (!PrivPrepare(kDirtyBrush)) {
         return false;
     }
@@ -799,10 +756,9 @@ bool zan_win_CDeviceContext::PatBlt(std::int32_t iX, std::int32_t iY, std::int32
     return true;
 }
 
-bool zan_win_CDeviceContext::BitBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight,
-                                    const zan_win_CDeviceContext* iSource, std::int32_t iSourceX,
-                                    std::int32_t iSourceY, std::uint32_t iRop)
-{
+bool zan_win_CDeviceContext::BitBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth,
+                                    std::int32_t iHeight, const zan_win_CDeviceContext* iSource,
+                                    std::int32_t iSourceX, std::int32_t iSourceY, std::uint32_t iRop) {
     if (iSource == nullptr || iSource->GetSurface() == nullptr || iWidth < 0 || iHeight < 0) {
         return false;
     }
@@ -829,14 +785,15 @@ bool zan_win_CDeviceContext::BitBlt(std::int32_t iX, std::int32_t iY, std::int32
     if (w <= 0 || h <= 0) {
         return true;
     }
-    return StretchBlt(x, y, w, h, iSource, sx - iSource->mViewportOrg.x, sy - iSource->mViewportOrg.y, w, h, iRop);
+    return StretchBlt(x, y, w, h, iSource, sx - iSource->mViewportOrg.x, sy - iSource->mViewportOrg.y, w, h,
+                      iRop);
 }
 
 bool zan_win_CDeviceContext::StretchBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth,
                                         std::int32_t iHeight, const zan_win_CDeviceContext* iSource,
-                                        std::int32_t iSourceX, std::int32_t iSourceY, std::int32_t iSourceWidth,
-                                        std::int32_t iSourceHeight, std::uint32_t)
-{
+                                        std::int32_t iSourceX, std::int32_t iSourceY,
+                                        std::int32_t iSourceWidth, std::int32_t iSourceHeight,
+                                        std::uint32_t) {
     if (iSource == nullptr || iSource->GetSurface() == nullptr || iWidth < 0 || iHeight < 0 ||
         iSourceWidth < 0 || iSourceHeight < 0) {
         return false;
@@ -845,8 +802,8 @@ bool zan_win_CDeviceContext::StretchBlt(std::int32_t iX, std::int32_t iY, std::i
         return true;
     }
     zan_win_CImageSurface* sourceSurface = iSource->GetSurface();
-    const QRect sourceRect(iSourceX + iSource->mViewportOrg.x, iSourceY + iSource->mViewportOrg.y, iSourceWidth,
-                           iSourceHeight);
+    const QRect sourceRect(iSourceX + iSource->mViewportOrg.x, iSourceY + iSource->mViewportOrg.y,
+                           iSourceWidth, iSourceHeight);
     if (sourceSurface->GetImage().isNull()) {
         return false;
     }
@@ -877,8 +834,7 @@ bool zan_win_CDeviceContext::StretchBlt(std::int32_t iX, std::int32_t iY, std::i
 namespace {
 
 const QFont& PrivFontFor(const zan_win_CDeviceContext& iContext, bool& ioValid, zan_win_SLogFont& ioLogFont,
-                         QFont& ioFont)
-{
+                         QFont& ioFont) {
     const zan_win_SLogFont& wanted = iContext.GetCurrentFont()->GetLogFont();
     if (!ioValid || !(ioLogFont == wanted)) {
         ioLogFont = wanted;
@@ -890,8 +846,7 @@ const QFont& PrivFontFor(const zan_win_CDeviceContext& iContext, bool& ioValid, 
 
 } // namespace
 
-bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::string_view iText)
-{
+bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::string_view iText) {
     if (!PrivPrepare(0)) {
         return false;
     }
@@ -955,8 +910,7 @@ bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::stri
 
 namespace {
 
-int PrivQtTextFlags(int iFlags)
-{
+int PrivQtTextFlags(int iFlags) {
     int flags = 0;
     if ((iFlags & zan_win_UGdi::kDrawTextCenter) != 0) {
         flags |= Qt::AlignHCenter;
@@ -986,8 +940,7 @@ int PrivQtTextFlags(int iFlags)
 
 } // namespace
 
-double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect& ioRect, int iFlags)
-{
+double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect& ioRect, int iFlags) {
     SImpl& impl = *mImpl;
     const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
     const QString text = QString::fromUtf8(iText.data(), static_cast<qsizetype>(iText.size()));
@@ -1000,8 +953,8 @@ double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect
         }
         const QFontMetricsF metrics(font, device);
         const QRectF needed = metrics.boundingRect(
-            QRectF(rect.left(), rect.top(), (iFlags & zan_win_UGdi::kDrawTextWordBreak) != 0 ? rect.width() : 0.0,
-                   0.0),
+            QRectF(rect.left(), rect.top(),
+                   (iFlags & zan_win_UGdi::kDrawTextWordBreak) != 0 ? rect.width() : 0.0, 0.0),
             flags, text);
         ioRect.right = ioRect.left + static_cast<std::int32_t>(std::ceil(needed.width()));
         ioRect.bottom = ioRect.top + static_cast<std::int32_t>(std::ceil(needed.height()));
@@ -1034,8 +987,7 @@ double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect
     return bounds.height();
 }
 
-void zan_win_CDeviceContext::GetTextExtent(std::string_view iText, double& oWidth, double& oHeight) const
-{
+void zan_win_CDeviceContext::GetTextExtent(std::string_view iText, double& oWidth, double& oHeight) const {
     SImpl& impl = *mImpl;
     QPaintDevice* device = impl.MeasuringDevice();
     if (device == nullptr) {
@@ -1048,8 +1000,7 @@ void zan_win_CDeviceContext::GetTextExtent(std::string_view iText, double& oWidt
     oHeight = metrics.ascent() + metrics.descent();
 }
 
-void zan_win_CDeviceContext::GetTextMetrics(zan_win_STextMetric& oMetric) const
-{
+void zan_win_CDeviceContext::GetTextMetrics(zan_win_STextMetric& oMetric) const {
     SImpl& impl = *mImpl;
     QPaintDevice* device = impl.MeasuringDevice();
     oMetric = {};
@@ -1065,5 +1016,6 @@ void zan_win_CDeviceContext::GetTextMetrics(zan_win_STextMetric& oMetric) const
     oMetric.externalLeading = static_cast<std::int32_t>(std::lround(std::max(0.0, metrics.leading())));
     oMetric.aveCharWidth = static_cast<std::int32_t>(std::lround(metrics.averageCharWidth()));
     oMetric.maxCharWidth = static_cast<std::int32_t>(std::lround(metrics.maxWidth()));
-    oMetric.weight = mFont->GetLogFont().weight == 0 ? zan_win_UGdi::kWeightNormal : mFont->GetLogFont().weight;
+    oMetric.weight =
+        mFont->GetLogFont().weight == 0 ? zan_win_UGdi::kWeightNormal : mFont->GetLogFont().weight;
 }

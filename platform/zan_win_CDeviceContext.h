@@ -75,8 +75,7 @@ public:
     zan_win_CImageSurface* SelectBitmap(zan_win_CImageSurface* iBitmap);
     /// Select the object and return the one it replaces; null (and no change) for an object without a
     /// handle.
-    const zan_win_CPen* SelectPen(const zan_win_CPen* iPen) noexcept
-    {
+    const zan_win_CPen* SelectPen(const zan_win_CPen* iPen) noexcept {
         if (iPen == nullptr || !iPen->HasHandle()) {
             return nullptr;
         }
@@ -85,8 +84,7 @@ public:
         mDirty |= kDirtyPen;
         return previous;
     }
-    const zan_win_CBrush* SelectBrush(const zan_win_CBrush* iBrush) noexcept
-    {
+    const zan_win_CBrush* SelectBrush(const zan_win_CBrush* iBrush) noexcept {
         if (iBrush == nullptr || !iBrush->HasHandle()) {
             return nullptr;
         }
@@ -95,8 +93,7 @@ public:
         mDirty |= kDirtyBrush;
         return previous;
     }
-    const zan_win_CFont* SelectFont(const zan_win_CFont* iFont) noexcept
-    {
+    const zan_win_CFont* SelectFont(const zan_win_CFont* iFont) noexcept {
         if (iFont == nullptr || !iFont->HasHandle()) {
             return nullptr;
         }
@@ -110,21 +107,18 @@ public:
     [[nodiscard]] const zan_win_CFont* GetCurrentFont() const noexcept { return mFont; }
 
     /// Each setter returns the previous value; an unknown mode or operation changes nothing and gives 0.
-    std::uint32_t SetTextColor(std::uint32_t iColor) noexcept
-    {
+    std::uint32_t SetTextColor(std::uint32_t iColor) noexcept {
         const std::uint32_t previous = mTextColor;
         mTextColor = iColor & 0x00FFFFFFu;
         return previous;
     }
-    std::uint32_t SetBkColor(std::uint32_t iColor) noexcept
-    {
+    std::uint32_t SetBkColor(std::uint32_t iColor) noexcept {
         const std::uint32_t previous = mBkColor;
         mBkColor = iColor & 0x00FFFFFFu;
         mDirty |= kDirtyBk;
         return previous;
     }
-    int SetBkMode(int iMode) noexcept
-    {
+    int SetBkMode(int iMode) noexcept {
         if (iMode != 1 && iMode != 2) {
             return 0;
         }
@@ -133,8 +127,7 @@ public:
         mDirty |= kDirtyBk;
         return previous;
     }
-    int SetROP2(int iRop) noexcept
-    {
+    int SetROP2(int iRop) noexcept {
         if (iRop < 1 || iRop > 16) {
             return 0;
         }
@@ -143,14 +136,12 @@ public:
         mDirty |= kDirtyRop;
         return previous;
     }
-    int SetTextAlign(int iFlags) noexcept
-    {
+    int SetTextAlign(int iFlags) noexcept {
         const int previous = mTextAlign;
         mTextAlign = iFlags;
         return previous;
     }
-    int SetPolyFillMode(int iMode) noexcept
-    {
+    int SetPolyFillMode(int iMode) noexcept {
         const int previous = mPolyFillMode;
         mPolyFillMode = iMode;
         return previous;
@@ -193,7 +184,8 @@ public:
                   std::int32_t iHeight);
     void SetPixel(std::int32_t iX, std::int32_t iY, std::uint32_t iColor);
     /// Fills the rectangle by the operation (whiteness, blackness, pattern copy, destination invert).
-    bool PatBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight, std::uint32_t iRop);
+    bool PatBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight,
+                std::uint32_t iRop);
     /// Copies pixels from the source context's surface (source copy); false when either side cannot.
     bool BitBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight,
                 const zan_win_CDeviceContext* iSource, std::int32_t iSourceX, std::int32_t iSourceY,
@@ -230,8 +222,7 @@ public:
 private:
     struct SImpl;
     /// Begins the painter when needed and hands it the state the drawing needs that changed.
-    bool PrivPrepare(unsigned iNeeds)
-    {
+    bool PrivPrepare(unsigned iNeeds) {
         // Nothing the drawing reads changed since the painter last received the state.
         constexpr unsigned kAlways = kDirtyBk | kDirtyClip | kDirtyViewport;
         if (mPainterActive && (mDirty & ((iNeeds & ~kDirtyRop) | kAlways)) == 0 &&
@@ -241,13 +232,14 @@ private:
         return PrivPrepareSlow(iNeeds);
     }
     bool PrivPrepareSlow(unsigned iNeeds);
-    void PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom) noexcept
-    {
+    void PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                   std::int32_t iBottom) noexcept {
         if (mTrackTouched) {
             PrivTouchSlow(iLeft, iTop, iRight, iBottom);
         }
     }
-    void PrivTouchSlow(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom) noexcept;
+    void PrivTouchSlow(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                       std::int32_t iBottom) noexcept;
     [[nodiscard]] zan_win_SIntRect PrivDeviceArea() const noexcept;
 
     std::unique_ptr<SImpl> mImpl;

@@ -192,21 +192,15 @@ uint64_t OrderedBits(double iValue) {
 
 } // namespace
 
-template <class Entry>
-std::vector<int32_t> zo_CCollectionOrderSorter::PrivRadixOrder(const std::vector<Entry>& iEntries,
-                                                               bool iAscending) {
-    // A stable least-significant-digit radix sort on 16-bit digits: equal numbers keep their order, and
-    // descending order sorts the complemented keys.
-    const size_t n = iEntries.size();
+std::vector<int32_t> zo_CCollectionOrderSorter::PrivRadixOrder(std::vector<uint64_t> iKeys) {
+    // A stable least-significant-digit radix sort on 16-bit digits: equal keys keep their order.
+    std::vector<uint64_t> keys = std::move(iKeys);
+    const size_t n = keys.size();
     if (n == 0)
         return {};
-    std::vector<uint64_t> keys(n);
     std::vector<int32_t> positions(n);
-    for (size_t i = 0; i < n; ++i) {
-        const uint64_t key = OrderedBits(iEntries[i].number);
-        keys[i] = iAscending ? key : ~key;
+    for (size_t i = 0; i < n; ++i)
         positions[i] = static_cast<int32_t>(i);
-    }
     std::vector<uint64_t> keysOut(n);
     std::vector<int32_t> positionsOut(n);
     // The four digit histograms in one pass over the keys.
@@ -236,6 +230,44 @@ std::vector<int32_t> zo_CCollectionOrderSorter::PrivRadixOrder(const std::vector
     return positions;
 }
 
+bool zo_CCollectionOrderSorter::PrivSortPackedNumbers(const zo_CAttributeReference& iAttribute,
+                                                      bool iAscending) {
+    // The common case of a sorter over one holder and a column of packed numbers without missing or
+    // error values: keys straight from the column, rows kept beside them.
+    const int32_t n = mOrder.GetCount();
+    if (n == 0)
+        return false;
+    zo_CCaseDataNode* node = mOrder.At(0).node;
+    const auto* holder = dynamic_cast<const zo_CCaseDataHolder*>(node);
+    const zo_CCaseAttribute* column =
+        iAttribute.GetAttribute() ? iAttribute.GetAttribute()->AsCaseAttribute() : nullptr;
+    if (!holder || !column || !holder->HasCaseAttribute(iAttribute))
+        return false;
+    const double* packed = column->GetPackedDoubles();
+    const int32_t count = column->GetCaseCount();
+    if (!packed)
+        return false;
+    std::vector<uint64_t> keys(static_cast<size_t>(n));
+    std::vector<int32_t> rows(static_cast<size_t>(n));
+    for (int32_t p = 0; p < n; ++p) {
+        const zo_SCaseLocation& location = mOrder.At(p);
+        if (location.node != node || location.index < 0 || location.index >= count)
+            return false;
+        const double x = packed[location.index];
+        if (std::isnan(x))
+            return false;
+        const uint64_t key = OrderedBits(x);
+        keys[static_cast<size_t>(p)] = iAscending ? key : ~key;
+        rows[static_cast<size_t>(p)] = location.index;
+    }
+    const std::vector<int32_t> positions = PrivRadixOrder(std::move(keys));
+    std::vector<zo_SCaseLocation> sorted(static_cast<size_t>(n));
+    for (int32_t p = 0; p < n; ++p)
+        sorted[static_cast<size_t>(p)] = {node, rows[static_cast<size_t>(positions[static_cast<size_t>(p)])]};
+    mOrder.Assign(std::move(sorted));
+    return true;
+}
+
 void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iAttribute, bool iAscending) {
     // Each case's value is fetched once; the sort then moves small records and consults the texts only
     // when two texts meet.
@@ -245,6 +277,8 @@ void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iA
         int32_t position;
     };
     const int32_t n = mOrder.GetCount();
+    if (PrivSortPackedNumbers(iAttribute, iAscending))
+        return;
     std::vector<SEntry> entries(static_cast<size_t>(n));
     std::vector<zan_CString> texts;
     const zo_CCaseDataNode* lastNode = nullptr;
@@ -312,7 +346,12 @@ void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iA
     const bool allNumbers =
         std::all_of(entries.begin(), entries.end(), [](const SEntry& e) { return e.category == 3; });
     if (allNumbers) {
-        std::vector<int32_t> positions = PrivRadixOrder(entries, iAscending);
+        std::vector<uint64_t> keys(static_cast<size_t>(n));
+        for (int32_t p = 0; p < n; ++p) {
+            const uint64_t key = OrderedBits(entries[static_cast<size_t>(p)].number);
+            keys[static_cast<size_t>(p)] = iAscending ? key : ~key;
+        }
+        std::vector<int32_t> positions = PrivRadixOrder(std::move(keys));
         std::vector<zo_SCaseLocation> sorted;
         sorted.reserve(static_cast<size_t>(n));
         for (int32_t position : positions)

@@ -80,8 +80,9 @@ public:
                                              const zo_CAttributeReference& iAttribute);
 
 private:
-    template <class Entry>
-    static std::vector<int32_t> PrivRadixOrder(const std::vector<Entry>& iEntries, bool iAscending);
+    /** Positions in the stable order of the keys. */
+    static std::vector<int32_t> PrivRadixOrder(std::vector<uint64_t> iKeys);
+    bool PrivSortPackedNumbers(const zo_CAttributeReference& iAttribute, bool iAscending);
 
     zo_CCollectionOrder& mOrder;
 };

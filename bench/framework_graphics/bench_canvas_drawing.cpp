@@ -22,8 +22,7 @@ namespace {
 constexpr int kCount = 1000000;
 constexpr int kSide = 1000;
 
-const std::vector<QPoint>& Positions()
-{
+const std::vector<QPoint>& Positions() {
     static const std::vector<QPoint> positions = [] {
         std::vector<QPoint> points;
         points.reserve(kCount);
@@ -43,9 +42,7 @@ const std::vector<QPoint>& Positions()
 const zan_SFillStyle kDotFill(zan_SColor(0, 0, 160), zan_kWhiteColor, zan_kFillOpaque);
 
 // The framework's road: an offscreen bitmap over a destination canvas, one context, one call per shape.
-template <class Draw>
-void RunFramework(benchmark::State& ioState, Draw iDraw)
-{
+template <class Draw> void RunFramework(benchmark::State& ioState, Draw iDraw) {
     zan_win_CImageSurface window(kSide, kSide);
     zan_win_CDeviceContext windowDevice(window);
     zan_CPaintCanvas destination(windowDevice);
@@ -64,15 +61,13 @@ void RunFramework(benchmark::State& ioState, Draw iDraw)
     ioState.SetItemsProcessed(ioState.iterations() * kCount);
 }
 
-void BM_FrameworkCircles(benchmark::State& ioState)
-{
+void BM_FrameworkCircles(benchmark::State& ioState) {
     RunFramework(ioState, [](zan_CGraphicsContext& ioContext, int iX, int iY) {
         zan_DrawOval(ioContext, zan_SRect(iX, iY, iX + 4, iY + 4), zan_kPaintFill, kDotFill, zan_kDefaultPen);
     });
 }
 
-void BM_FrameworkPoints(benchmark::State& ioState)
-{
+void BM_FrameworkPoints(benchmark::State& ioState) {
     RunFramework(ioState, [](zan_CGraphicsContext& ioContext, int iX, int iY) {
         zan_DrawRect(ioContext, zan_SRect(iX, iY, iX + 1, iY + 1), zan_kPaintFill, kDotFill, zan_kDefaultPen);
     });
@@ -80,8 +75,7 @@ void BM_FrameworkPoints(benchmark::State& ioState)
 
 // The batched road: one call (one selection of pen and brush) per run of 1000 shapes.
 template <class DrawMany>
-void RunFrameworkBatched(benchmark::State& ioState, DrawMany iDrawMany, double iSize)
-{
+void RunFrameworkBatched(benchmark::State& ioState, DrawMany iDrawMany, double iSize) {
     zan_win_CImageSurface window(kSide, kSide);
     zan_win_CDeviceContext windowDevice(window);
     zan_CPaintCanvas destination(windowDevice);
@@ -105,8 +99,7 @@ void RunFrameworkBatched(benchmark::State& ioState, DrawMany iDrawMany, double i
     ioState.SetItemsProcessed(ioState.iterations() * kCount);
 }
 
-void BM_FrameworkCirclesBatched(benchmark::State& ioState)
-{
+void BM_FrameworkCirclesBatched(benchmark::State& ioState) {
     RunFrameworkBatched(
         ioState,
         [](zan_CGraphicsContext& ioContext, std::span<const zan_SRect> iRects) {
@@ -115,8 +108,7 @@ void BM_FrameworkCirclesBatched(benchmark::State& ioState)
         4.0);
 }
 
-void BM_FrameworkPointsBatched(benchmark::State& ioState)
-{
+void BM_FrameworkPointsBatched(benchmark::State& ioState) {
     RunFrameworkBatched(
         ioState,
         [](zan_CGraphicsContext& ioContext, std::span<const zan_SRect> iRects) {
@@ -125,9 +117,7 @@ void BM_FrameworkPointsBatched(benchmark::State& ioState)
         1.0);
 }
 
-template <class Draw>
-void RunDirect(benchmark::State& ioState, Draw iDraw)
-{
+template <class Draw> void RunDirect(benchmark::State& ioState, Draw iDraw) {
     QImage image(kSide, kSide, QImage::Format_RGB32);
     image.fill(Qt::white);
     const std::vector<QPoint>& positions = Positions();
@@ -144,19 +134,18 @@ void RunDirect(benchmark::State& ioState, Draw iDraw)
     ioState.SetItemsProcessed(ioState.iterations() * kCount);
 }
 
-void BM_DirectCircles(benchmark::State& ioState)
-{
-    RunDirect(ioState, [](QPainter& ioPainter, int iX, int iY) { ioPainter.drawEllipse(QRect(iX, iY, 4, 4)); });
+void BM_DirectCircles(benchmark::State& ioState) {
+    RunDirect(ioState,
+              [](QPainter& ioPainter, int iX, int iY) { ioPainter.drawEllipse(QRect(iX, iY, 4, 4)); });
 }
 
-void BM_DirectPoints(benchmark::State& ioState)
-{
+void BM_DirectPoints(benchmark::State& ioState) {
     const QColor color(0, 0, 160);
-    RunDirect(ioState, [&color](QPainter& ioPainter, int iX, int iY) { ioPainter.fillRect(iX, iY, 1, 1, color); });
+    RunDirect(ioState,
+              [&color](QPainter& ioPainter, int iX, int iY) { ioPainter.fillRect(iX, iY, 1, 1, color); });
 }
 
-void BM_DirectPointsDrawPoint(benchmark::State& ioState)
-{
+void BM_DirectPointsDrawPoint(benchmark::State& ioState) {
     RunDirect(ioState, [](QPainter& ioPainter, int iX, int iY) {
         if (ioPainter.pen().style() == Qt::NoPen) {
             ioPainter.setPen(QColor(0, 0, 160));

@@ -30,8 +30,7 @@ public:
 
     [[nodiscard]] zan_win_CDeviceContext* GetDevice() const noexcept { return mDevice; }
     /// The output device context; null when the canvas has no output device.
-    [[nodiscard]] zan_win_CDeviceContext* GetHDC() const noexcept
-    {
+    [[nodiscard]] zan_win_CDeviceContext* GetHDC() const noexcept {
         return mDevice != nullptr && mDevice->HasOutput() ? mDevice : nullptr;
     }
     [[nodiscard]] const zan_STransform& GetTransform() const noexcept { return mTransform; }

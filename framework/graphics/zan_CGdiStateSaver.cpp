@@ -12,16 +12,14 @@
 
 zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_SFillStyle& iFill,
                                        const zan_SPenStyle& iPen, std::int32_t iPaintMode)
-    : mContext(&iContext), mDevice(iContext.GetDevice())
-{
+    : mContext(&iContext), mDevice(iContext.GetDevice()) {
     PrivInit();
     PrivSelectPen(iFill, iPen, iPaintMode);
     PrivSelectBrush(iFill, iPen, iPaintMode);
 }
 
 zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_STextStyle& iTextStyle)
-    : mContext(&iContext), mDevice(iContext.GetDevice())
-{
+    : mContext(&iContext), mDevice(iContext.GetDevice()) {
     PrivInit();
     PrivSelectFont(iTextStyle);
 }
@@ -29,16 +27,14 @@ zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan
 zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_SFillStyle& iFill,
                                        const zan_SPenStyle& iPen, const zan_STextStyle& iTextStyle,
                                        std::int32_t iPaintMode)
-    : mContext(&iContext), mDevice(iContext.GetDevice())
-{
+    : mContext(&iContext), mDevice(iContext.GetDevice()) {
     PrivInit();
     PrivSelectPen(iFill, iPen, iPaintMode);
     PrivSelectBrush(iFill, iPen, iPaintMode);
     PrivSelectFont(iTextStyle);
 }
 
-zan_CGdiStateSaver::~zan_CGdiStateSaver()
-{
+zan_CGdiStateSaver::~zan_CGdiStateSaver() {
     PrivRestoreFont();
     PrivRestoreBrush();
     PrivRestorePen();
@@ -60,8 +56,7 @@ zan_CGdiStateSaver::~zan_CGdiStateSaver()
     // The saver's own pen, brush and font end with it; none is selected any more.
 }
 
-void zan_CGdiStateSaver::PrivInit()
-{
+void zan_CGdiStateSaver::PrivInit() {
     // The saver's own pen, brush and font start empty (they are made so with the saver).
     mPreviousPen = nullptr;
     mPreviousBrush = nullptr;
@@ -73,8 +68,7 @@ void zan_CGdiStateSaver::PrivInit()
 }
 
 void zan_CGdiStateSaver::PrivSelectPen(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
-                                       std::int32_t iPaintMode)
-{
+                                       std::int32_t iPaintMode) {
     zan_win_CDeviceContext* device = mDevice;
     if (device == nullptr) {
         return;
@@ -139,8 +133,7 @@ void zan_CGdiStateSaver::PrivSelectPen(const zan_SFillStyle& iFill, const zan_SP
 }
 
 void zan_CGdiStateSaver::PrivSelectBrush(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
-                                         std::int32_t iPaintMode)
-{
+                                         std::int32_t iPaintMode) {
     zan_win_CDeviceContext* device = mDevice;
     if (device == nullptr) {
         return;
@@ -163,8 +156,7 @@ void zan_CGdiStateSaver::PrivSelectBrush(const zan_SFillStyle& iFill, const zan_
     mPreviousBrush = device->SelectBrush(&mBrush);
 }
 
-void zan_CGdiStateSaver::PrivSelectFont(const zan_STextStyle& iTextStyle)
-{
+void zan_CGdiStateSaver::PrivSelectFont(const zan_STextStyle& iTextStyle) {
     zan_win_CDeviceContext* device = mDevice;
     if (device == nullptr) {
         return;
@@ -175,8 +167,7 @@ void zan_CGdiStateSaver::PrivSelectFont(const zan_STextStyle& iTextStyle)
     }
 }
 
-void zan_CGdiStateSaver::PrivRestoreFont()
-{
+void zan_CGdiStateSaver::PrivRestoreFont() {
     if (mPreviousFont != nullptr) {
         if (mDevice->SelectFont(mPreviousFont) == nullptr) {
             mDevice->SelectFont(&zan_win_CFont::GetSystemFont());
@@ -184,8 +175,7 @@ void zan_CGdiStateSaver::PrivRestoreFont()
     }
 }
 
-void zan_CGdiStateSaver::PrivRestoreBrush()
-{
+void zan_CGdiStateSaver::PrivRestoreBrush() {
     if (mPreviousBrush != nullptr) {
         if (mDevice->SelectBrush(mPreviousBrush) == nullptr) {
             mDevice->SelectBrush(&zan_win_CBrush::GetBlackBrush());
@@ -193,8 +183,7 @@ void zan_CGdiStateSaver::PrivRestoreBrush()
     }
 }
 
-void zan_CGdiStateSaver::PrivRestorePen()
-{
+void zan_CGdiStateSaver::PrivRestorePen() {
     if (mPreviousPen != nullptr) {
         if (mDevice->SelectPen(mPreviousPen) == nullptr) {
             mDevice->SelectPen(&zan_win_CPen::GetBlackPen());
@@ -203,8 +192,7 @@ void zan_CGdiStateSaver::PrivRestorePen()
 }
 
 bool zan_CreateFontForStyle(const zan_CGraphicsContext& iContext, const zan_STextStyle& iTextStyle,
-                            zan_win_CFont& ioFont)
-{
+                            zan_win_CFont& ioFont) {
     double base = iContext.ScaleV(1.0);
     if (iContext.GetCanvas().IsPrinting()) {
         base *= 0.8;

@@ -43,8 +43,8 @@ void zan_DrawRegion(zan_CGraphicsContext& iContext, const zan_CRegion& iRegion, 
 /// Text at the point, placed by the alignment, in the style's font and the fill's colours (fill mode 1:
 /// no background); mode 0 or an empty text draws nothing.
 void zan_DrawTextAt(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_SPoint& iPoint,
-                    const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment, std::int32_t iPaintMode,
-                    const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+                    const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment,
+                    std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
 /// Text word-wrapped inside the rectangle, placed by the alignment's kinds; a paint mode of 0 draws
 /// nothing.
 void zan_DrawTextInBox(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_SRect& iRect,

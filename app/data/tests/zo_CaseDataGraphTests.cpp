@@ -81,7 +81,7 @@ struct SArray {
 };
 
 // A filter formula over the array's x: true when the test says so.
-std::unique_ptr<zo_CFormula> Predicate(SArray& iData, std::function<bool(int32_t)> iTest,
+std::unique_ptr<zo_MFormula> Predicate(SArray& iData, std::function<bool(int32_t)> iTest,
                                        bool iAggregate = false) {
     auto formula =
         std::make_unique<CTestFormula>("x test", [&iData, iTest](zo_CAttributeValue& v, int32_t root) {
@@ -94,7 +94,7 @@ std::unique_ptr<zo_CFormula> Predicate(SArray& iData, std::function<bool(int32_t
 // A holder whose namespace gives formulas a case-data namespace, so that aggregates are asked for.
 class CNamespacedArray : public zo_CHomoCaseArray {
 public:
-    std::unique_ptr<zo_CNamespace> NewNamespace() override { return std::make_unique<CTestNamespace>(); }
+    std::unique_ptr<zo_MNamespace> NewNamespace() override { return std::make_unique<CTestNamespace>(); }
 };
 
 } // namespace
@@ -653,4 +653,28 @@ TEST(CaseDataHolder, ReferencesResolveThroughTheOwner) {
     EXPECT_EQ(again.GetAttribute()->AsCaseAttribute()->GetCaseCount(), 2);
     zo_CAttributeReference gone(zan_CString("height"));
     EXPECT_FALSE(data.array.ResolveAttribute(gone));
+}
+
+TEST(CollectionOrder, SortsAPackedColumnOfNumbersStably) {
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray array;
+    zo_CAttributeReference v;
+    array.AddAttribute(v, zan_CString("v"), 0);
+    const double values[] = {2.5, -1, 0.0, 2.5, -0.0, 1e300, -1e-300, 2.5};
+    array.AppendCases(8);
+    for (int32_t i = 0; i < 8; ++i)
+        array.SetCaseValue(i, v, MakeDouble(values[i]));
+    ASSERT_NE(v.GetAttribute()->AsCaseAttribute()->GetPackedDoubles(), nullptr);
+    zo_CCollectionOrder order;
+    auto rows = [&] {
+        std::string out;
+        for (int32_t p = 0; p < order.GetCount(); ++p)
+            out += std::to_string(order.At(p).index);
+        return out;
+    };
+    order.AppendHolder(&array);
+    zo_CCollectionOrderSorter(order).SortByAttribute(v, true);
+    EXPECT_EQ(rows(), "16240375");
+    zo_CCollectionOrderSorter(order).SortByAttribute(v, false);
+    EXPECT_EQ(rows(), "50372461"); // equal values keep the order they had
 }
