@@ -4,8 +4,8 @@
 #include "zo_CCaseAttribute.h"
 #include "zo_CCaseDataNode.h"
 #include "zo_CCaseDataNotification.h"
-#include "zo_CFormula.h"
-#include "zo_CNamespace.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
 #include "zo_CThing.h"
 #include "zo_CThingNotification.h"
 
@@ -30,12 +30,12 @@ zo_CAttrFormulaRegistry::~zo_CAttrFormulaRegistry() = default;
 
 void zo_CAttrFormulaRegistry::Register(zo_CCaseAttribute* iAttribute)
 {
-    zo_CFormula* formula = iAttribute ? iAttribute->GetFormula() : nullptr;
+    zo_MFormula* formula = iAttribute ? iAttribute->GetFormula() : nullptr;
     if (!formula || formula->IsEmpty() || IsRegistered(iAttribute))
         return;
     const bool aggregate = formula->HasAggregate();
     mEntries.emplace(iAttribute->GetOwner(), SEntry{iAttribute, aggregate});
-    if (zo_CNamespace* ns = formula->GetNamespace())
+    if (zo_MNamespace* ns = formula->GetNamespace())
         if (zan_MNotifier* notifier = ns->AsNotifier())
             ListenTo(notifier, zo_kNamespaceDataChanged);
     mAnyAggregate = mAnyAggregate || aggregate;
@@ -49,8 +49,8 @@ void zo_CAttrFormulaRegistry::Unregister(zo_CCaseAttribute* iAttribute)
     for (auto it = first; it != last; ++it) {
         if (it->second.mAttribute != iAttribute)
             continue;
-        if (zo_CFormula* formula = iAttribute->GetFormula())
-            if (zo_CNamespace* ns = formula->GetNamespace())
+        if (zo_MFormula* formula = iAttribute->GetFormula())
+            if (zo_MNamespace* ns = formula->GetNamespace())
                 if (zan_MNotifier* notifier = ns->AsNotifier())
                     StopListeningToAll(notifier);
         mEntries.erase(it);
@@ -80,7 +80,7 @@ bool zo_CAttrFormulaRegistry::IsRegistered(const zo_CCaseAttribute* iAttribute) 
 void zo_CAttrFormulaRegistry::RecomputeAll()
 {
     for (auto& [owner, entry] : mEntries) {
-        if (zo_CFormula* formula = entry.mAttribute->GetFormula())
+        if (zo_MFormula* formula = entry.mAttribute->GetFormula())
             formula->InvalidateCachedResults();
         entry.mAttribute->InvalidateAllCases();
     }
@@ -91,7 +91,7 @@ void zo_CAttrFormulaRegistry::RecomputeRange(int32_t iFirst, int32_t iCount)
     if (!mCollection || mEntries.empty())
         return;
     for (auto& [owner, entry] : mEntries)
-        if (zo_CFormula* formula = entry.mAttribute->GetFormula())
+        if (zo_MFormula* formula = entry.mAttribute->GetFormula())
             formula->InvalidateCachedResults();
     for (int32_t i = 0; i < iCount; ++i) {
         zo_SCaseLocation location;

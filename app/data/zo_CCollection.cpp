@@ -9,7 +9,7 @@
 #include "zo_CCollectionNamespace.h"
 #include "zo_CCollectionSelection.h"
 #include "zo_CComplexThing.h"
-#include "zo_CFormula.h"
+#include "zo_MFormula.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"
@@ -295,12 +295,12 @@ bool zo_CCollection::HasAttributeFormula(const zo_CAttributeReference& iReferenc
     return mCases->HasAttributeFormula(iReference);
 }
 
-zo_CFormula* zo_CCollection::GetAttributeFormula(const zo_CAttributeReference& iReference)
+zo_MFormula* zo_CCollection::GetAttributeFormula(const zo_CAttributeReference& iReference)
 {
     return mCases->GetAttributeFormula(iReference);
 }
 
-void zo_CCollection::SetAttributeFormula(const zo_CAttributeReference& iReference, std::unique_ptr<zo_CFormula> iFormula)
+void zo_CCollection::SetAttributeFormula(const zo_CAttributeReference& iReference, std::unique_ptr<zo_MFormula> iFormula)
 {
     // A locked collection drops the formula it is handed.
     if (mLocked)
@@ -316,7 +316,7 @@ void zo_CCollection::SetAttributeFormula(const zo_CAttributeReference& iReferenc
     NotifyCaseData(zo_kCaseValuesChanged, 0, GetCaseCount());
 }
 
-std::unique_ptr<zo_CNamespace> zo_CCollection::NewNamespace()
+std::unique_ptr<zo_MNamespace> zo_CCollection::NewNamespace()
 {
     if (const NamespaceFactory& factory = PrivNamespaceFactory())
         return factory(mDocumentKey, this);

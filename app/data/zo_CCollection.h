@@ -25,7 +25,7 @@ public:
     ZAN_STREAMABLE_CLASS(zo_CCollection, zo_CCaseDataSource, zan_FourCC("Coll"))
 
     /** Makes the namespaces a collection hands to formulas (the formula language installs its own). */
-    using NamespaceFactory = std::function<std::unique_ptr<zo_CNamespace>(int32_t, zo_CCaseDataNode*)>;
+    using NamespaceFactory = std::function<std::unique_ptr<zo_MNamespace>(int32_t, zo_CCaseDataNode*)>;
     static void SetNamespaceFactory(NamespaceFactory iFactory);
 
     explicit zo_CCollection(int32_t iDocumentKey);
@@ -106,10 +106,10 @@ public:
     bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference, bool iRecursive) override;
     [[nodiscard]] std::unique_ptr<zo_CAttributeIterator> NewAttributeIterator() override;
     [[nodiscard]] bool HasAttributeFormula(const zo_CAttributeReference& iReference) const override;
-    [[nodiscard]] zo_CFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] zo_MFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
     /** Gives the formula a namespace, sets it, and announces 'Tafc' then 'Ccvl' over all cases in one bracket. */
-    void SetAttributeFormula(const zo_CAttributeReference& iReference, std::unique_ptr<zo_CFormula> iFormula) override;
-    [[nodiscard]] std::unique_ptr<zo_CNamespace> NewNamespace() override;
+    void SetAttributeFormula(const zo_CAttributeReference& iReference, std::unique_ptr<zo_MFormula> iFormula) override;
+    [[nodiscard]] std::unique_ptr<zo_MNamespace> NewNamespace() override;
     void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
     void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
                          const zan_CString& iName, int32_t iFlags) override;

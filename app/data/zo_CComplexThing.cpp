@@ -3,8 +3,8 @@
 
 #include "zo_CAttributeValue.h"
 #include "zo_CCaseDataNotification.h"
-#include "zo_CFormula.h"
-#include "zo_CNamespace.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
 #include "zo_CThingAttribute.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
@@ -42,26 +42,26 @@ bool zo_CComplexThing::HasAttributeFormula(const zo_CAttributeReference& iRefere
     return iReference.GetAttribute() && iReference.GetAttribute()->HasFormula();
 }
 
-zo_CFormula* zo_CComplexThing::GetAttributeFormula(const zo_CAttributeReference& iReference)
+zo_MFormula* zo_CComplexThing::GetAttributeFormula(const zo_CAttributeReference& iReference)
 {
     return iReference.GetAttribute() ? iReference.GetAttribute()->GetFormula() : nullptr;
 }
 
-std::unique_ptr<zo_CNamespace> zo_CComplexThing::PrivListenedClone()
+std::unique_ptr<zo_MNamespace> zo_CComplexThing::PrivListenedClone()
 {
     if (!mPrototype)
         return nullptr;
-    std::unique_ptr<zo_CNamespace> clone(mPrototype->Clone());
+    std::unique_ptr<zo_MNamespace> clone(mPrototype->Clone());
     if (zan_MNotifier* notifier = clone->AsNotifier())
         ListenTo(notifier, zo_kNamespaceDataChanged);
     return clone;
 }
 
 void zo_CComplexThing::SetAttributeFormula(const zo_CAttributeReference& iReference,
-                                           std::unique_ptr<zo_CFormula> iFormula)
+                                           std::unique_ptr<zo_MFormula> iFormula)
 {
     if (iFormula)
-        if (std::unique_ptr<zo_CNamespace> ns = PrivListenedClone())
+        if (std::unique_ptr<zo_MNamespace> ns = PrivListenedClone())
             iFormula->AdoptNamespace(std::move(ns));
     if (zo_CAttribute* attribute = iReference.GetAttribute())
         attribute->SetFormula(std::move(iFormula));
@@ -70,12 +70,12 @@ void zo_CComplexThing::SetAttributeFormula(const zo_CAttributeReference& iRefere
     NotifyThing(zo_kThingValueChanged);
 }
 
-std::unique_ptr<zo_CNamespace> zo_CComplexThing::NewNamespace()
+std::unique_ptr<zo_MNamespace> zo_CComplexThing::NewNamespace()
 {
-    return mPrototype ? std::unique_ptr<zo_CNamespace>(mPrototype->Clone()) : nullptr;
+    return mPrototype ? std::unique_ptr<zo_MNamespace>(mPrototype->Clone()) : nullptr;
 }
 
-void zo_CComplexThing::AdoptNamespaceForAll(std::unique_ptr<zo_CNamespace> iNamespace)
+void zo_CComplexThing::AdoptNamespaceForAll(std::unique_ptr<zo_MNamespace> iNamespace)
 {
     mPrototype = std::move(iNamespace);
     if (!mPrototype)

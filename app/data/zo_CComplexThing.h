@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class zo_CNamespace;
+class zo_MNamespace;
 
 /**
  * Owns a list of thing attributes, a namespace prototype of which every formula gets its own clone, and
@@ -34,13 +34,13 @@ public:
                            bool iRecursive) override;
     [[nodiscard]] std::unique_ptr<zo_CAttributeIterator> NewAttributeIterator() override;
     [[nodiscard]] bool HasAttributeFormula(const zo_CAttributeReference& iReference) const override;
-    [[nodiscard]] zo_CFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] zo_MFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
     /** The formula gets a clone of the prototype; announces 'Tafc' then 'Tvch' in one bracket. */
-    void SetAttributeFormula(const zo_CAttributeReference& iReference, std::unique_ptr<zo_CFormula> iFormula) override;
+    void SetAttributeFormula(const zo_CAttributeReference& iReference, std::unique_ptr<zo_MFormula> iFormula) override;
     /** A clone of the prototype; null without one. */
-    [[nodiscard]] std::unique_ptr<zo_CNamespace> NewNamespace() override;
+    [[nodiscard]] std::unique_ptr<zo_MNamespace> NewNamespace() override;
     /** Keeps the namespace as the prototype; every attribute with a formula or sub-attributes gets a clone. */
-    void AdoptNamespaceForAll(std::unique_ptr<zo_CNamespace> iNamespace) override;
+    void AdoptNamespaceForAll(std::unique_ptr<zo_MNamespace> iNamespace) override;
     /** A new thing attribute; announces 'Tain' in a bracket. */
     void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
     void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
@@ -67,10 +67,10 @@ public:
 
 private:
     /** A clone of the prototype that the thing listens to for 'NSdc'; null without a prototype. */
-    [[nodiscard]] std::unique_ptr<zo_CNamespace> PrivListenedClone();
+    [[nodiscard]] std::unique_ptr<zo_MNamespace> PrivListenedClone();
 
     zo_CAttributeList mAttributes;
-    std::unique_ptr<zo_CNamespace> mPrototype;
+    std::unique_ptr<zo_MNamespace> mPrototype;
     bool mLocked = false;
     bool mSelected = false;
 };

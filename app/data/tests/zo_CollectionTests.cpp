@@ -140,7 +140,7 @@ TEST_F(CollectionTest, AnnouncementsOfEdits)
     mCollection.SetLocked(true);
     mCollection.SetCaseValue(0, x, MakeInt(99));
     mCollection.SetCaseDouble(0, x, 99.0);
-    mCollection.SetAttributeFormula(x, std::make_unique<zo_CFormula>());
+    mCollection.SetAttributeFormula(x, std::make_unique<zo_MFormula>());
     mCollection.InsertCases(5, 1);
     EXPECT_EQ(log.Take(), "Tlkc{1} Ccin(5,1)");
     EXPECT_EQ(NumberAt(mCollection, "x", 0), 0.0);
