@@ -51,7 +51,7 @@ function(veltra_subsystem name)
                               ${test_main})
         add_test(NAME ${name} COMMAND ${name}_tests)
         set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LSAN_OPTIONS=suppressions=${VELTRA_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOCPATH=${CMAKE_BINARY_DIR}/locale;LC_ALL=C.UTF-8;LSAN_OPTIONS=suppressions=${VELTRA_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1"
             TIMEOUT 1200)
     endif()
 endfunction()

@@ -16,8 +16,7 @@
 
 namespace {
 
-bool PrivIsDebuggerAttached()
-{
+bool PrivIsDebuggerAttached() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
@@ -27,21 +26,21 @@ bool PrivIsDebuggerAttached()
     return false;
 }
 
-[[noreturn]] void PrivAbort(std::string_view iText)
-{
+[[noreturn]] void PrivAbort(std::string_view iText) {
     std::fprintf(stderr, "Assertion Failure\n%.*s\n", static_cast<int>(iText.size()), iText.data());
     std::fflush(stderr);
     std::abort();
 }
 
-void PrivShowAssertionBox(std::string_view iText)
-{
+void PrivShowAssertionBox(std::string_view iText) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
         PrivAbort(iText);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Assertion Failure"),
                     QString::fromUtf8(iText.data(), static_cast<qsizetype>(iText.size())),
                     QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
     box.setWindowModality(Qt::ApplicationModal);
+    // Closing the box must not end the program and lose unsaved work: it counts as Ignore.
+    box.setEscapeButton(QMessageBox::Ignore);
     switch (box.exec()) {
     case QMessageBox::Retry:
         // A debug break only where a debugger can take it; otherwise Retry goes on like Ignore.
@@ -57,7 +56,6 @@ void PrivShowAssertionBox(std::string_view iText)
 
 } // namespace
 
-void zan_InstallAssertionBox()
-{
+void zan_InstallAssertionBox() {
     zan_SetAssertionReporter(&PrivShowAssertionBox);
 }

@@ -3,16 +3,14 @@
 
 #include "zan_win_UGdi.h"
 
-bool zan_win_CBrush::CreateSolidBrush(std::uint32_t iColor)
-{
+bool zan_win_CBrush::CreateSolidBrush(std::uint32_t iColor) {
     mStyle = zan_win_UGdi::kBrushSolid;
     mColor = iColor & 0x00FFFFFFu;
     mValid = true;
     return true;
 }
 
-bool zan_win_CBrush::CreateNullBrush()
-{
+bool zan_win_CBrush::CreateNullBrush() {
     mStyle = zan_win_UGdi::kBrushNull;
     mColor = 0;
     mValid = true;
@@ -20,8 +18,7 @@ bool zan_win_CBrush::CreateNullBrush()
 }
 
 bool zan_win_CBrush::CreatePatternBrush(const std::array<std::uint8_t, 8>& iRows, std::uint32_t iForeground,
-                                        std::uint32_t iBackground)
-{
+                                        std::uint32_t iBackground) {
     mStyle = zan_win_UGdi::kBrushPattern;
     mRows = iRows;
     mColor = iForeground & 0x00FFFFFFu;
@@ -30,8 +27,7 @@ bool zan_win_CBrush::CreatePatternBrush(const std::array<std::uint8_t, 8>& iRows
     return true;
 }
 
-const zan_win_CBrush& zan_win_CBrush::GetWhiteBrush()
-{
+const zan_win_CBrush& zan_win_CBrush::GetWhiteBrush() {
     static const zan_win_CBrush brush = [] {
         zan_win_CBrush b;
         b.CreateSolidBrush(0x00FFFFFFu);
@@ -40,8 +36,7 @@ const zan_win_CBrush& zan_win_CBrush::GetWhiteBrush()
     return brush;
 }
 
-const zan_win_CBrush& zan_win_CBrush::GetBlackBrush()
-{
+const zan_win_CBrush& zan_win_CBrush::GetBlackBrush() {
     static const zan_win_CBrush brush = [] {
         zan_win_CBrush b;
         b.CreateSolidBrush(0);
@@ -50,8 +45,7 @@ const zan_win_CBrush& zan_win_CBrush::GetBlackBrush()
     return brush;
 }
 
-const zan_win_CBrush& zan_win_CBrush::GetNullBrush()
-{
+const zan_win_CBrush& zan_win_CBrush::GetNullBrush() {
     static const zan_win_CBrush brush = [] {
         zan_win_CBrush b;
         b.CreateNullBrush();

@@ -23,8 +23,7 @@ public:
     [[nodiscard]] std::uint32_t GetBackground() const noexcept { return mBackground; }
     [[nodiscard]] const std::array<std::uint8_t, 8>& GetRows() const noexcept { return mRows; }
 
-    [[nodiscard]] bool SameLook(const zan_win_CBrush& iOther) const noexcept
-    {
+    [[nodiscard]] bool SameLook(const zan_win_CBrush& iOther) const noexcept {
         return mStyle == iOther.mStyle && mColor == iOther.mColor &&
                (mStyle != 3 || (mBackground == iOther.mBackground && mRows == iOther.mRows));
     }

@@ -10,6 +10,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegion>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -18,24 +19,20 @@
 
 namespace {
 
-enum : unsigned {
-    kDirtyPen = 1u << 0,
-    kDirtyBrush = 1u << 1,
-    kDirtyRop = 1u << 2,
-    kDirtyBk = 1u << 3,
-    kDirtyClip = 1u << 4,
-    kDirtyViewport = 1u << 5,
-    kDirtyFont = 1u << 6,
-};
+constexpr unsigned kDirtyPen = zan_win_CDeviceContext::kDirtyPen;
+constexpr unsigned kDirtyBrush = zan_win_CDeviceContext::kDirtyBrush;
+constexpr unsigned kDirtyRop = zan_win_CDeviceContext::kDirtyRop;
+constexpr unsigned kDirtyBk = zan_win_CDeviceContext::kDirtyBk;
+constexpr unsigned kDirtyClip = zan_win_CDeviceContext::kDirtyClip;
+constexpr unsigned kDirtyViewport = zan_win_CDeviceContext::kDirtyViewport;
+constexpr unsigned kDirtyFont = zan_win_CDeviceContext::kDirtyFont;
 
-QColor PrivToQColor(std::uint32_t iColor)
-{
+QColor PrivToQColor(std::uint32_t iColor) {
     return QColor(static_cast<int>(iColor & 0xFFu), static_cast<int>((iColor >> 8) & 0xFFu),
                   static_cast<int>((iColor >> 16) & 0xFFu));
 }
 
-QPen PrivMakeQPen(const zan_win_CPen& iPen)
-{
+QPen PrivMakeQPen(const zan_win_CPen& iPen) {
     if (iPen.GetStyle() == zan_win_UGdi::kPenNull) {
         return QPen(Qt::NoPen);
     }
@@ -68,8 +65,7 @@ QPen PrivMakeQPen(const zan_win_CPen& iPen)
     return pen;
 }
 
-QBrush PrivMakeQBrush(const zan_win_CBrush& iBrush)
-{
+QBrush PrivMakeQBrush(const zan_win_CBrush& iBrush) {
     switch (iBrush.GetStyle()) {
     case zan_win_UGdi::kBrushNull:
         return QBrush(Qt::NoBrush);
@@ -90,8 +86,7 @@ QBrush PrivMakeQBrush(const zan_win_CBrush& iBrush)
     }
 }
 
-QPainter::CompositionMode PrivCompositionFor(int iRop)
-{
+QPainter::CompositionMode PrivCompositionFor(int iRop) {
     switch (iRop) {
     case zan_win_UGdi::kR2NotXorPen:
         return QPainter::RasterOp_NotSourceXorDestination;
@@ -105,14 +100,12 @@ QPainter::CompositionMode PrivCompositionFor(int iRop)
 }
 
 // Clip rectangles may come from any 32-bit values; keep their arithmetic far from overflow.
-std::int32_t PrivClampCoord(std::int32_t iValue)
-{
+std::int32_t PrivClampCoord(std::int32_t iValue) {
     constexpr std::int32_t kLimit = 1 << 29;
     return std::clamp(iValue, -kLimit, kLimit);
 }
 
-QRect PrivQRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom)
-{
+QRect PrivQRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom) {
     iLeft = PrivClampCoord(iLeft);
     iTop = PrivClampCoord(iTop);
     iRight = PrivClampCoord(iRight);
@@ -140,7 +133,8 @@ struct zan_win_CDeviceContext::SImpl {
     bool brushApplied = false;
     zan_win_CBrush appliedBrush;
     QBrush qbrush;
-    int appliedRop = -1;
+    QColor solidColor;
+    bool solid = false;
     int appliedBkMode = -1;
     std::uint32_t appliedBkColor = 0;
     bool fontValid = false;
@@ -148,8 +142,7 @@ struct zan_win_CDeviceContext::SImpl {
     QFont qfont;
     bool fontOnPainter = false;
 
-    [[nodiscard]] QPaintDevice* MeasuringDevice() const
-    {
+    [[nodiscard]] QPaintDevice* MeasuringDevice() const {
         if (kind == EKind::kSurface && surface != nullptr && !surface->GetImage().isNull()) {
             return &surface->GetImage();
         }
@@ -157,55 +150,47 @@ struct zan_win_CDeviceContext::SImpl {
     }
 };
 
-zan_win_CDeviceContext::zan_win_CDeviceContext() : mImpl(std::make_unique<SImpl>())
-{
+zan_win_CDeviceContext::zan_win_CDeviceContext() : mImpl(std::make_unique<SImpl>()) {
     mPen = &zan_win_CPen::GetBlackPen();
     mBrush = &zan_win_CBrush::GetWhiteBrush();
     mFont = &zan_win_CFont::GetSystemFont();
 }
 
-zan_win_CDeviceContext::zan_win_CDeviceContext(zan_win_CImageSurface& iSurface) : zan_win_CDeviceContext()
-{
+zan_win_CDeviceContext::zan_win_CDeviceContext(zan_win_CImageSurface& iSurface) : zan_win_CDeviceContext() {
     mImpl->kind = SImpl::EKind::kSurface;
     mImpl->surface = &iSurface;
+    mHasOutput = true;
 }
 
 zan_win_CDeviceContext::zan_win_CDeviceContext(QPaintDevice& iDevice, int iTechnology, bool iPrinting)
-    : zan_win_CDeviceContext()
-{
+    : zan_win_CDeviceContext() {
     mImpl->kind = SImpl::EKind::kDevice;
     mImpl->device = &iDevice;
     mImpl->technology = iTechnology;
     mPrinting = iPrinting;
+    mHasOutput = true;
 }
 
-zan_win_CDeviceContext::~zan_win_CDeviceContext()
-{
+zan_win_CDeviceContext::~zan_win_CDeviceContext() {
     PrivEndPainter();
 }
 
-std::unique_ptr<zan_win_CDeviceContext> zan_win_CDeviceContext::CreateCompatibleDC(const zan_win_CDeviceContext*)
-{
+std::unique_ptr<zan_win_CDeviceContext>
+zan_win_CDeviceContext::CreateCompatibleDC(const zan_win_CDeviceContext*) {
     auto context = std::make_unique<zan_win_CDeviceContext>();
     context->mImpl->defaultBitmap = std::make_unique<zan_win_CImageSurface>(1, 1);
     context->mImpl->kind = SImpl::EKind::kSurface;
     context->mImpl->surface = context->mImpl->defaultBitmap.get();
     context->mImpl->memory = true;
+    context->mHasOutput = true;
     return context;
 }
 
-bool zan_win_CDeviceContext::HasOutput() const noexcept
-{
-    return mImpl->kind != SImpl::EKind::kNone;
-}
-
-bool zan_win_CDeviceContext::IsMemoryDC() const noexcept
-{
+bool zan_win_CDeviceContext::IsMemoryDC() const noexcept {
     return mImpl->memory;
 }
 
-int zan_win_CDeviceContext::GetDeviceCaps(int iIndex) const
-{
+int zan_win_CDeviceContext::GetDeviceCaps(int iIndex) const {
     const auto found = mImpl->capsOverride.find(iIndex);
     if (found != mImpl->capsOverride.end()) {
         return found->second;
@@ -223,9 +208,11 @@ int zan_win_CDeviceContext::GetDeviceCaps(int iIndex) const
     case zan_win_UGdi::kVertRes:
         return area.Height();
     case zan_win_UGdi::kHorzSize:
-        return onSurface ? static_cast<int>(std::lround(area.Width() * 25.4 / 96.0)) : mImpl->device->widthMM();
+        return onSurface ? static_cast<int>(std::lround(area.Width() * 25.4 / 96.0))
+                         : mImpl->device->widthMM();
     case zan_win_UGdi::kVertSize:
-        return onSurface ? static_cast<int>(std::lround(area.Height() * 25.4 / 96.0)) : mImpl->device->heightMM();
+        return onSurface ? static_cast<int>(std::lround(area.Height() * 25.4 / 96.0))
+                         : mImpl->device->heightMM();
     case zan_win_UGdi::kLogPixelsX:
         return onSurface ? 96 : mImpl->device->logicalDpiX();
     case zan_win_UGdi::kLogPixelsY:
@@ -239,18 +226,15 @@ int zan_win_CDeviceContext::GetDeviceCaps(int iIndex) const
     }
 }
 
-void zan_win_CDeviceContext::SetDeviceCaps(int iIndex, int iValue)
-{
+void zan_win_CDeviceContext::SetDeviceCaps(int iIndex, int iValue) {
     mImpl->capsOverride[iIndex] = iValue;
 }
 
-zan_win_CImageSurface* zan_win_CDeviceContext::GetSurface() const noexcept
-{
+zan_win_CImageSurface* zan_win_CDeviceContext::GetSurface() const noexcept {
     return mImpl->kind == SImpl::EKind::kSurface ? mImpl->surface : nullptr;
 }
 
-bool zan_win_CDeviceContext::GetWindowClientSize(std::int32_t& oWidth, std::int32_t& oHeight) const noexcept
-{
+bool zan_win_CDeviceContext::GetWindowClientSize(std::int32_t& oWidth, std::int32_t& oHeight) const noexcept {
     zan_win_CImageSurface* surface = GetSurface();
     if (surface == nullptr || !surface->IsWindowSurface()) {
         return false;
@@ -260,8 +244,7 @@ bool zan_win_CDeviceContext::GetWindowClientSize(std::int32_t& oWidth, std::int3
     return true;
 }
 
-zan_win_SIntRect zan_win_CDeviceContext::PrivDeviceArea() const noexcept
-{
+zan_win_SIntRect zan_win_CDeviceContext::PrivDeviceArea() const noexcept {
     switch (mImpl->kind) {
     case SImpl::EKind::kSurface:
         return {0, 0, mImpl->surface->GetWidth(), mImpl->surface->GetHeight()};
@@ -272,8 +255,7 @@ zan_win_SIntRect zan_win_CDeviceContext::PrivDeviceArea() const noexcept
     }
 }
 
-zan_win_CImageSurface* zan_win_CDeviceContext::SelectBitmap(zan_win_CImageSurface* iBitmap)
-{
+zan_win_CImageSurface* zan_win_CDeviceContext::SelectBitmap(zan_win_CImageSurface* iBitmap) {
     if (!mImpl->memory || iBitmap == nullptr) {
         return nullptr;
     }
@@ -284,92 +266,7 @@ zan_win_CImageSurface* zan_win_CDeviceContext::SelectBitmap(zan_win_CImageSurfac
     return previous;
 }
 
-const zan_win_CPen* zan_win_CDeviceContext::SelectPen(const zan_win_CPen* iPen)
-{
-    if (iPen == nullptr || !iPen->HasHandle()) {
-        return nullptr;
-    }
-    const zan_win_CPen* previous = mPen;
-    mPen = iPen;
-    mDirty |= kDirtyPen;
-    return previous;
-}
-
-const zan_win_CBrush* zan_win_CDeviceContext::SelectBrush(const zan_win_CBrush* iBrush)
-{
-    if (iBrush == nullptr || !iBrush->HasHandle()) {
-        return nullptr;
-    }
-    const zan_win_CBrush* previous = mBrush;
-    mBrush = iBrush;
-    mDirty |= kDirtyBrush;
-    return previous;
-}
-
-const zan_win_CFont* zan_win_CDeviceContext::SelectFont(const zan_win_CFont* iFont)
-{
-    if (iFont == nullptr || !iFont->HasHandle()) {
-        return nullptr;
-    }
-    const zan_win_CFont* previous = mFont;
-    mFont = iFont;
-    mDirty |= kDirtyFont;
-    return previous;
-}
-
-std::uint32_t zan_win_CDeviceContext::SetTextColor(std::uint32_t iColor)
-{
-    const std::uint32_t previous = mTextColor;
-    mTextColor = iColor & 0x00FFFFFFu;
-    return previous;
-}
-
-std::uint32_t zan_win_CDeviceContext::SetBkColor(std::uint32_t iColor)
-{
-    const std::uint32_t previous = mBkColor;
-    mBkColor = iColor & 0x00FFFFFFu;
-    mDirty |= kDirtyBk;
-    return previous;
-}
-
-int zan_win_CDeviceContext::SetBkMode(int iMode)
-{
-    if (iMode != zan_win_UGdi::kTransparent && iMode != zan_win_UGdi::kOpaque) {
-        return 0;
-    }
-    const int previous = mBkMode;
-    mBkMode = iMode;
-    mDirty |= kDirtyBk;
-    return previous;
-}
-
-int zan_win_CDeviceContext::SetROP2(int iRop)
-{
-    if (iRop < 1 || iRop > 16) {
-        return 0;
-    }
-    const int previous = mRop;
-    mRop = iRop;
-    mDirty |= kDirtyRop;
-    return previous;
-}
-
-int zan_win_CDeviceContext::SetTextAlign(int iFlags)
-{
-    const int previous = mTextAlign;
-    mTextAlign = iFlags;
-    return previous;
-}
-
-int zan_win_CDeviceContext::SetPolyFillMode(int iMode)
-{
-    const int previous = mPolyFillMode;
-    mPolyFillMode = iMode;
-    return previous;
-}
-
-zan_win_SIntPoint zan_win_CDeviceContext::SetViewportOrg(std::int32_t iX, std::int32_t iY)
-{
+zan_win_SIntPoint zan_win_CDeviceContext::SetViewportOrg(std::int32_t iX, std::int32_t iY) {
     const zan_win_SIntPoint previous = mViewportOrg;
     mViewportOrg = {iX, iY};
     mDirty |= kDirtyViewport | kDirtyClip;
@@ -380,8 +277,7 @@ zan_win_SIntPoint zan_win_CDeviceContext::SetViewportOrg(std::int32_t iX, std::i
 
 namespace {
 
-int PrivKindOf(const QRegion& iRegion)
-{
+int PrivKindOf(const QRegion& iRegion) {
     if (iRegion.isEmpty()) {
         return zan_win_UGdi::kNullRegion;
     }
@@ -390,13 +286,11 @@ int PrivKindOf(const QRegion& iRegion)
 
 } // namespace
 
-bool zan_win_CDeviceContext::HasClipRegion() const noexcept
-{
+bool zan_win_CDeviceContext::HasClipRegion() const noexcept {
     return mImpl->clip.has_value();
 }
 
-int zan_win_CDeviceContext::GetClipRgn(zan_win_CRegionHandle& oRegion) const
-{
+int zan_win_CDeviceContext::GetClipRgn(zan_win_CRegionHandle& oRegion) const {
     if (!mImpl->clip) {
         return 0;
     }
@@ -404,8 +298,7 @@ int zan_win_CDeviceContext::GetClipRgn(zan_win_CRegionHandle& oRegion) const
     return 1;
 }
 
-int zan_win_CDeviceContext::SelectClipRgn(const zan_win_CRegionHandle* iRegion)
-{
+int zan_win_CDeviceContext::SelectClipRgn(const zan_win_CRegionHandle* iRegion) {
     if (!HasOutput()) {
         return zan_win_UGdi::kRegionError;
     }
@@ -418,13 +311,13 @@ int zan_win_CDeviceContext::SelectClipRgn(const zan_win_CRegionHandle* iRegion)
     return PrivKindOf(*mImpl->clip);
 }
 
-int zan_win_CDeviceContext::ExtSelectClipRgn(const zan_win_CRegionHandle& iRegion, int iMode)
-{
+int zan_win_CDeviceContext::ExtSelectClipRgn(const zan_win_CRegionHandle& iRegion, int iMode) {
     if (!HasOutput()) {
         return zan_win_UGdi::kRegionError;
     }
-    const QRegion current = mImpl->clip ? *mImpl->clip : QRegion(PrivQRect(0, 0, PrivDeviceArea().right,
-                                                                          PrivDeviceArea().bottom));
+    const QRegion current = mImpl->clip
+                                ? *mImpl->clip
+                                : QRegion(PrivQRect(0, 0, PrivDeviceArea().right, PrivDeviceArea().bottom));
     const QRegion& other = iRegion.GetQRegion();
     QRegion result;
     switch (iMode) {
@@ -452,15 +345,14 @@ int zan_win_CDeviceContext::ExtSelectClipRgn(const zan_win_CRegionHandle& iRegio
 }
 
 int zan_win_CDeviceContext::IntersectClipRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
-                                              std::int32_t iBottom)
-{
+                                              std::int32_t iBottom) {
     if (!HasOutput()) {
         return zan_win_UGdi::kRegionError;
     }
     const zan_win_SIntRect area = PrivDeviceArea();
     const QRegion current = mImpl->clip ? *mImpl->clip : QRegion(PrivQRect(0, 0, area.right, area.bottom));
-    const QRect rect = PrivQRect(iLeft, iTop, iRight, iBottom).normalized().translated(mViewportOrg.x,
-                                                                                        mViewportOrg.y);
+    const QRect rect =
+        PrivQRect(iLeft, iTop, iRight, iBottom).normalized().translated(mViewportOrg.x, mViewportOrg.y);
     const bool empty = iLeft >= iRight || iTop >= iBottom;
     mImpl->clip = empty ? QRegion() : current.intersected(rect);
     mDirty |= kDirtyClip;
@@ -468,8 +360,7 @@ int zan_win_CDeviceContext::IntersectClipRect(std::int32_t iLeft, std::int32_t i
 }
 
 int zan_win_CDeviceContext::ExcludeClipRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
-                                            std::int32_t iBottom)
-{
+                                            std::int32_t iBottom) {
     if (!HasOutput()) {
         return zan_win_UGdi::kRegionError;
     }
@@ -485,8 +376,7 @@ int zan_win_CDeviceContext::ExcludeClipRect(std::int32_t iLeft, std::int32_t iTo
     return PrivKindOf(*mImpl->clip);
 }
 
-int zan_win_CDeviceContext::GetClipBox(zan_win_SIntRect& oBox) const
-{
+int zan_win_CDeviceContext::GetClipBox(zan_win_SIntRect& oBox) const {
     const zan_win_SIntRect area = PrivDeviceArea();
     QRegion visible(PrivQRect(0, 0, area.right, area.bottom));
     if (mImpl->clip) {
@@ -504,8 +394,8 @@ int zan_win_CDeviceContext::GetClipBox(zan_win_SIntRect& oBox) const
 
 // ---- The painter ---------------------------------------------------------------------------------------
 
-void zan_win_CDeviceContext::PrivEndPainter() noexcept
-{
+void zan_win_CDeviceContext::PrivEndPainter() noexcept {
+    mPainterActive = false;
     if (mImpl->painter.isActive()) {
         mImpl->painter.end();
     }
@@ -514,8 +404,7 @@ void zan_win_CDeviceContext::PrivEndPainter() noexcept
     }
 }
 
-bool zan_win_CDeviceContext::PrivPrepare(unsigned iNeeds)
-{
+bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds) {
     SImpl& impl = *mImpl;
     QPainter& painter = impl.painter;
     if (!painter.isActive()) {
@@ -533,42 +422,46 @@ bool zan_win_CDeviceContext::PrivPrepare(unsigned iNeeds)
         if (!painter.isActive()) {
             return false;
         }
+        mPainterActive = true;
         mDirty = ~0u;
         impl.penApplied = false;
         impl.brushApplied = false;
-        impl.appliedRop = -1;
+        mAppliedRop = -1;
         impl.appliedBkMode = -1;
         impl.fontOnPainter = false;
     }
     if ((mDirty & kDirtyViewport) != 0) {
-        painter.setTransform(QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y));
+        if (mViewportOrg.x == 0 && mViewportOrg.y == 0) {
+            painter.resetTransform(); // no world transform at all keeps the painter's fast paths
+        } else {
+            painter.setTransform(QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y));
+        }
         mDirty &= ~kDirtyViewport;
     }
     if ((mDirty & kDirtyClip) != 0) {
-        if (impl.clip) {
-            painter.setClipRegion(impl.clip->translated(-mViewportOrg.x, -mViewportOrg.y));
-        } else {
+        // A clip that holds the whole device clips nothing: the painter then draws unclipped, which is
+        // much faster; a one-rectangle clip is a clip rectangle.
+        const zan_win_SIntRect area = PrivDeviceArea();
+        const QRect device(0, 0, area.right, area.bottom);
+        if (!impl.clip || QRegion(device).subtracted(*impl.clip).isEmpty()) {
             painter.setClipping(false);
+        } else if (impl.clip->rectCount() == 1) {
+            painter.setClipRect(impl.clip->boundingRect().translated(-mViewportOrg.x, -mViewportOrg.y));
+        } else {
+            painter.setClipRegion(impl.clip->translated(-mViewportOrg.x, -mViewportOrg.y));
         }
         mDirty &= ~kDirtyClip;
     }
-    if ((iNeeds & kDirtyRop) != 0 && impl.appliedRop != mRop) {
+    if ((iNeeds & kDirtyRop) != 0 && mAppliedRop != mRop) {
         painter.setCompositionMode(PrivCompositionFor(mRop));
-        impl.appliedRop = mRop;
-    }
-    if ((mDirty & kDirtyBk) != 0) {
-        if (impl.appliedBkMode != mBkMode || impl.appliedBkColor != mBkColor) {
-            painter.setBackgroundMode(mBkMode == zan_win_UGdi::kOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
-            painter.setBackground(PrivToQColor(mBkColor));
-            impl.appliedBkMode = mBkMode;
-            impl.appliedBkColor = mBkColor;
-        }
-        mDirty &= ~kDirtyBk;
+        mAppliedRop = mRop;
     }
     if ((iNeeds & kDirtyBrush) != 0 && (mDirty & kDirtyBrush) != 0) {
         if (!impl.brushApplied || !impl.appliedBrush.SameLook(*mBrush)) {
             impl.appliedBrush = *mBrush;
             impl.qbrush = PrivMakeQBrush(*mBrush);
+            impl.solid = mBrush->GetStyle() == zan_win_UGdi::kBrushSolid;
+            impl.solidColor = PrivToQColor(mBrush->GetColor());
             impl.brushApplied = true;
             painter.setBrush(impl.qbrush);
         }
@@ -582,35 +475,47 @@ bool zan_win_CDeviceContext::PrivPrepare(unsigned iNeeds)
         }
         mDirty &= ~kDirtyPen;
     }
+    // The background colour shows only in the gaps of styled pens (text fills its own background); the
+    // painter's opaque mode costs its fast paths, so it is on only while such a pen draws.
+    const int style = mPen->GetStyle();
+    const bool styledPen = (iNeeds & kDirtyPen) != 0 && style >= zan_win_UGdi::kPenDash &&
+                           style <= zan_win_UGdi::kPenDashDotDot && mPen->GetWidth() <= 1;
+    const int mode =
+        styledPen && mBkMode == zan_win_UGdi::kOpaque ? zan_win_UGdi::kOpaque : zan_win_UGdi::kTransparent;
+    if (impl.appliedBkMode != mode || (mode == zan_win_UGdi::kOpaque && impl.appliedBkColor != mBkColor)) {
+        painter.setBackgroundMode(mode == zan_win_UGdi::kOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
+        painter.setBackground(PrivToQColor(mBkColor));
+        impl.appliedBkMode = mode;
+        impl.appliedBkColor = mBkColor;
+    }
+    mDirty &= ~kDirtyBk;
     return true;
 }
 
-QPainter* zan_win_CDeviceContext::GetPreparedPainter()
-{
+QPainter* zan_win_CDeviceContext::GetPreparedPainter() {
     if (!PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
         return nullptr;
     }
     return &mImpl->painter;
 }
 
-void zan_win_CDeviceContext::PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
-                                       std::int32_t iBottom) noexcept
-{
-    if (mTrackTouched && mImpl->kind == SImpl::EKind::kSurface) {
-        mImpl->surface->AddTouched({std::min(iLeft, iRight) + mViewportOrg.x, std::min(iTop, iBottom) + mViewportOrg.y,
-                                    std::max(iLeft, iRight) + mViewportOrg.x,
-                                    std::max(iTop, iBottom) + mViewportOrg.y});
+void zan_win_CDeviceContext::PrivTouchSlow(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                                           std::int32_t iBottom) noexcept {
+    if (mImpl->kind == SImpl::EKind::kSurface) {
+        mImpl->surface->AddTouched(
+            {std::min(iLeft, iRight) + mViewportOrg.x, std::min(iTop, iBottom) + mViewportOrg.y,
+             std::max(iLeft, iRight) + mViewportOrg.x, std::max(iTop, iBottom) + mViewportOrg.y});
     }
 }
 
 // ---- Shapes ----------------------------------------------------------------------------------------------
 
-void zan_win_CDeviceContext::LineTo(std::int32_t iX, std::int32_t iY)
-{
+void zan_win_CDeviceContext::LineTo(std::int32_t iX, std::int32_t iY) {
     const zan_win_SIntPoint from = mCurrentPoint;
     mCurrentPoint = {iX, iY};
-    if (mPen->GetStyle() == zan_win_UGdi::kPenNull || mRop == zan_win_UGdi::kR2Nop ||
-        !PrivPrepare(kDirtyPen | kDirtyRop)) {
+    // A line of no length draws nothing (its one point is the left-out last point).
+    if ((from.x == iX && from.y == iY) || mPen->GetStyle() == zan_win_UGdi::kPenNull ||
+        mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyPen | kDirtyRop)) {
         return;
     }
     mImpl->painter.drawLine(QPoint(from.x, from.y), QPoint(iX, iY));
@@ -620,8 +525,7 @@ void zan_win_CDeviceContext::LineTo(std::int32_t iX, std::int32_t iY)
 }
 
 void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
-                                       std::int32_t iBottom)
-{
+                                       std::int32_t iBottom) {
     std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
     std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
     std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
@@ -633,7 +537,12 @@ void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, st
     const bool hasBrush = mBrush->GetStyle() != zan_win_UGdi::kBrushNull;
     if (mPen->GetStyle() == zan_win_UGdi::kPenNull) {
         if (hasBrush && right - left > 1 && bottom - top > 1) {
-            painter.fillRect(QRect(left, top, right - left - 1, bottom - top - 1), mImpl->qbrush);
+            const QRect inside(left, top, right - left - 1, bottom - top - 1);
+            if (mImpl->solid) {
+                painter.fillRect(inside, mImpl->solidColor);
+            } else {
+                painter.fillRect(inside, mImpl->qbrush);
+            }
         }
         PrivTouch(left, top, right, bottom);
         return;
@@ -669,9 +578,35 @@ void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, st
     PrivTouch(left, top, right, bottom);
 }
 
+void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int32_t iCount) {
+    if (iRects == nullptr || iCount <= 0) {
+        return;
+    }
+    const bool simple = mPen->GetStyle() == zan_win_UGdi::kPenNull &&
+                        mBrush->GetStyle() == zan_win_UGdi::kBrushSolid && !mTrackTouched &&
+                        mRop != zan_win_UGdi::kR2Nop;
+    if (!simple || !PrivPrepare(kDirtyBrush | kDirtyRop)) {
+        for (std::int32_t i = 0; i < iCount; ++i) {
+            Rectangle(iRects[i].left, iRects[i].top, iRects[i].right, iRects[i].bottom);
+        }
+        return;
+    }
+    QPainter& painter = mImpl->painter;
+    const QColor color = mImpl->solidColor;
+    for (std::int32_t i = 0; i < iCount; ++i) {
+        const zan_win_SIntRect& r = iRects[i];
+        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
+        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
+        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
+        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
+        if (right - left > 1 && bottom - top > 1) {
+            painter.fillRect(QRect(left, top, right - left - 1, bottom - top - 1), color);
+        }
+    }
+}
+
 void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
-                                     std::int32_t iBottom)
-{
+                                     std::int32_t iBottom) {
     const std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
     const std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
     const std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
@@ -681,7 +616,30 @@ void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std:
     }
     QPainter& painter = mImpl->painter;
     const int width = mPen->GetStyle() == zan_win_UGdi::kPenNull ? 0 : std::max(1, mPen->GetWidth());
-    if (width <= 1) {
+    constexpr int kMaxSpans = 256;
+    if (width == 0 && bottom - top - 1 <= kMaxSpans) {
+        // A filled ellipse without a pen, one pixel less to the right and bottom: its rows as spans of the
+        // pixels whose centres lie inside, which keeps small dots round.
+        const int w = right - left - 1;
+        const int h = bottom - top - 1;
+        if (w <= 0 || h <= 0 || mBrush->GetStyle() == zan_win_UGdi::kBrushNull) {
+            return;
+        }
+        QVarLengthArray<QRect, 32> spans;
+        const double a = w * 0.5;
+        const double b = h * 0.5;
+        for (int row = 0; row < h; ++row) {
+            const double dy = (row + 0.5 - b) / b;
+            const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+            // Both values are not negative: adding a half and truncating rounds them.
+            const int from = static_cast<int>(a - half + 0.5);
+            const int to = static_cast<int>(a + half + 0.5);
+            if (to > from) {
+                spans.append(QRect(left + from, top + row, to - from, 1));
+            }
+        }
+        painter.drawRects(spans.constData(), static_cast<int>(spans.size()));
+    } else if (width <= 1) {
         painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
     } else {
         const double half = width * 0.5;
@@ -691,8 +649,8 @@ void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std:
 }
 
 void zan_win_CDeviceContext::RoundRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
-                                       std::int32_t iBottom, std::int32_t iCornerWidth, std::int32_t iCornerHeight)
-{
+                                       std::int32_t iBottom, std::int32_t iCornerWidth,
+                                       std::int32_t iCornerHeight) {
     const std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
     const std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
     const std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
@@ -703,13 +661,13 @@ void zan_win_CDeviceContext::RoundRect(std::int32_t iLeft, std::int32_t iTop, st
     const int width = mPen->GetStyle() == zan_win_UGdi::kPenNull ? 0 : std::max(1, mPen->GetWidth());
     const double half = width <= 1 ? 0.0 : width * 0.5;
     const double shrink = width <= 1 ? 1.0 : width;
-    mImpl->painter.drawRoundedRect(QRectF(left + half, top + half, right - left - shrink, bottom - top - shrink),
-                                   std::abs(iCornerWidth) * 0.5, std::abs(iCornerHeight) * 0.5, Qt::AbsoluteSize);
+    mImpl->painter.drawRoundedRect(
+        QRectF(left + half, top + half, right - left - shrink, bottom - top - shrink),
+        std::abs(iCornerWidth) * 0.5, std::abs(iCornerHeight) * 0.5, Qt::AbsoluteSize);
     PrivTouch(left, top, right, bottom);
 }
 
-void zan_win_CDeviceContext::Polygon(const zan_win_SIntPoint* iPoints, std::int32_t iCount)
-{
+void zan_win_CDeviceContext::Polygon(const zan_win_SIntPoint* iPoints, std::int32_t iCount) {
     if (iPoints == nullptr || iCount < 2 || mRop == zan_win_UGdi::kR2Nop ||
         !PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
         return;
@@ -723,12 +681,12 @@ void zan_win_CDeviceContext::Polygon(const zan_win_SIntPoint* iPoints, std::int3
         top = std::min(top, iPoints[i].y);
         bottom = std::max(bottom, iPoints[i].y);
     }
-    mImpl->painter.drawPolygon(polygon, mPolyFillMode == zan_win_UGdi::kWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    mImpl->painter.drawPolygon(polygon,
+                               mPolyFillMode == zan_win_UGdi::kWinding ? Qt::WindingFill : Qt::OddEvenFill);
     PrivTouch(left, top, right + 1, bottom + 1);
 }
 
-void zan_win_CDeviceContext::FillRgn(const zan_win_CRegionHandle& iRegion, const zan_win_CBrush& iBrush)
-{
+void zan_win_CDeviceContext::FillRgn(const zan_win_CRegionHandle& iRegion, const zan_win_CBrush& iBrush) {
     if (!iBrush.HasHandle() || mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyRop)) {
         return;
     }
@@ -742,8 +700,7 @@ void zan_win_CDeviceContext::FillRgn(const zan_win_CRegionHandle& iRegion, const
 }
 
 void zan_win_CDeviceContext::FrameRgn(const zan_win_CRegionHandle& iRegion, const zan_win_CBrush& iBrush,
-                                      std::int32_t iWidth, std::int32_t iHeight)
-{
+                                      std::int32_t iWidth, std::int32_t iHeight) {
     const QRegion& region = iRegion.GetQRegion();
     const int w = std::max(1, iWidth);
     const int h = std::max(1, iHeight);
@@ -756,27 +713,25 @@ void zan_win_CDeviceContext::FrameRgn(const zan_win_CRegionHandle& iRegion, cons
     FillRgn(frame, iBrush);
 }
 
-void zan_win_CDeviceContext::SetPixel(std::int32_t iX, std::int32_t iY, std::uint32_t iColor)
-{
+void zan_win_CDeviceContext::SetPixel(std::int32_t iX, std::int32_t iY, std::uint32_t iColor) {
     if (!PrivPrepare(0)) {
         return;
     }
     QPainter& painter = mImpl->painter;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    mImpl->appliedRop = -1;
+    mAppliedRop = -1;
     painter.fillRect(QRect(iX, iY, 1, 1), PrivToQColor(iColor));
     PrivTouch(iX, iY, iX + 1, iY + 1);
 }
 
-bool zan_win_CDeviceContext::PatBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight,
-                                    std::uint32_t iRop)
-{
+bool zan_win_CDeviceContext::PatBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth,
+                                    std::int32_t iHeight, std::uint32_t iRop) {
     if (!PrivPrepare(kDirtyBrush)) {
         return false;
     }
     QPainter& painter = mImpl->painter;
     const QRect rect = QRect(iX, iY, iWidth, iHeight).normalized();
-    mImpl->appliedRop = -1;
+    mAppliedRop = -1;
     switch (iRop) {
     case zan_win_UGdi::kWhiteness:
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -801,10 +756,9 @@ bool zan_win_CDeviceContext::PatBlt(std::int32_t iX, std::int32_t iY, std::int32
     return true;
 }
 
-bool zan_win_CDeviceContext::BitBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight,
-                                    const zan_win_CDeviceContext* iSource, std::int32_t iSourceX,
-                                    std::int32_t iSourceY, std::uint32_t iRop)
-{
+bool zan_win_CDeviceContext::BitBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth,
+                                    std::int32_t iHeight, const zan_win_CDeviceContext* iSource,
+                                    std::int32_t iSourceX, std::int32_t iSourceY, std::uint32_t iRop) {
     if (iSource == nullptr || iSource->GetSurface() == nullptr || iWidth < 0 || iHeight < 0) {
         return false;
     }
@@ -831,14 +785,15 @@ bool zan_win_CDeviceContext::BitBlt(std::int32_t iX, std::int32_t iY, std::int32
     if (w <= 0 || h <= 0) {
         return true;
     }
-    return StretchBlt(x, y, w, h, iSource, sx - iSource->mViewportOrg.x, sy - iSource->mViewportOrg.y, w, h, iRop);
+    return StretchBlt(x, y, w, h, iSource, sx - iSource->mViewportOrg.x, sy - iSource->mViewportOrg.y, w, h,
+                      iRop);
 }
 
 bool zan_win_CDeviceContext::StretchBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth,
                                         std::int32_t iHeight, const zan_win_CDeviceContext* iSource,
-                                        std::int32_t iSourceX, std::int32_t iSourceY, std::int32_t iSourceWidth,
-                                        std::int32_t iSourceHeight, std::uint32_t)
-{
+                                        std::int32_t iSourceX, std::int32_t iSourceY,
+                                        std::int32_t iSourceWidth, std::int32_t iSourceHeight,
+                                        std::uint32_t) {
     if (iSource == nullptr || iSource->GetSurface() == nullptr || iWidth < 0 || iHeight < 0 ||
         iSourceWidth < 0 || iSourceHeight < 0) {
         return false;
@@ -847,8 +802,8 @@ bool zan_win_CDeviceContext::StretchBlt(std::int32_t iX, std::int32_t iY, std::i
         return true;
     }
     zan_win_CImageSurface* sourceSurface = iSource->GetSurface();
-    const QRect sourceRect(iSourceX + iSource->mViewportOrg.x, iSourceY + iSource->mViewportOrg.y, iSourceWidth,
-                           iSourceHeight);
+    const QRect sourceRect(iSourceX + iSource->mViewportOrg.x, iSourceY + iSource->mViewportOrg.y,
+                           iSourceWidth, iSourceHeight);
     if (sourceSurface->GetImage().isNull()) {
         return false;
     }
@@ -863,7 +818,7 @@ bool zan_win_CDeviceContext::StretchBlt(std::int32_t iX, std::int32_t iY, std::i
     }
     QPainter& painter = mImpl->painter;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    mImpl->appliedRop = -1;
+    mAppliedRop = -1;
     const QRect target(iX, iY, iWidth, iHeight);
     if (sameSurface) {
         painter.drawImage(target, ownCopy, QRect(0, 0, iSourceWidth, iSourceHeight));
@@ -879,8 +834,7 @@ bool zan_win_CDeviceContext::StretchBlt(std::int32_t iX, std::int32_t iY, std::i
 namespace {
 
 const QFont& PrivFontFor(const zan_win_CDeviceContext& iContext, bool& ioValid, zan_win_SLogFont& ioLogFont,
-                         QFont& ioFont)
-{
+                         QFont& ioFont) {
     const zan_win_SLogFont& wanted = iContext.GetCurrentFont()->GetLogFont();
     if (!ioValid || !(ioLogFont == wanted)) {
         ioLogFont = wanted;
@@ -892,8 +846,7 @@ const QFont& PrivFontFor(const zan_win_CDeviceContext& iContext, bool& ioValid, 
 
 } // namespace
 
-bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::string_view iText)
-{
+bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::string_view iText) {
     if (!PrivPrepare(0)) {
         return false;
     }
@@ -924,7 +877,7 @@ bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::stri
     }
     // Text is drawn in the text colour over the surface whatever the raster operation.
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    impl.appliedRop = -1;
+    mAppliedRop = -1;
     painter.setPen(PrivToQColor(mTextColor));
     impl.penApplied = false;
     mDirty |= kDirtyPen;
@@ -957,8 +910,7 @@ bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::stri
 
 namespace {
 
-int PrivQtTextFlags(int iFlags)
-{
+int PrivQtTextFlags(int iFlags) {
     int flags = 0;
     if ((iFlags & zan_win_UGdi::kDrawTextCenter) != 0) {
         flags |= Qt::AlignHCenter;
@@ -988,8 +940,7 @@ int PrivQtTextFlags(int iFlags)
 
 } // namespace
 
-double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect& ioRect, int iFlags)
-{
+double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect& ioRect, int iFlags) {
     SImpl& impl = *mImpl;
     const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
     const QString text = QString::fromUtf8(iText.data(), static_cast<qsizetype>(iText.size()));
@@ -1002,8 +953,8 @@ double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect
         }
         const QFontMetricsF metrics(font, device);
         const QRectF needed = metrics.boundingRect(
-            QRectF(rect.left(), rect.top(), (iFlags & zan_win_UGdi::kDrawTextWordBreak) != 0 ? rect.width() : 0.0,
-                   0.0),
+            QRectF(rect.left(), rect.top(),
+                   (iFlags & zan_win_UGdi::kDrawTextWordBreak) != 0 ? rect.width() : 0.0, 0.0),
             flags, text);
         ioRect.right = ioRect.left + static_cast<std::int32_t>(std::ceil(needed.width()));
         ioRect.bottom = ioRect.top + static_cast<std::int32_t>(std::ceil(needed.height()));
@@ -1019,7 +970,7 @@ double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect
         mDirty &= ~kDirtyFont;
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    impl.appliedRop = -1;
+    mAppliedRop = -1;
     painter.setPen(PrivToQColor(mTextColor));
     impl.penApplied = false;
     mDirty |= kDirtyPen;
@@ -1036,8 +987,7 @@ double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect
     return bounds.height();
 }
 
-void zan_win_CDeviceContext::GetTextExtent(std::string_view iText, double& oWidth, double& oHeight) const
-{
+void zan_win_CDeviceContext::GetTextExtent(std::string_view iText, double& oWidth, double& oHeight) const {
     SImpl& impl = *mImpl;
     QPaintDevice* device = impl.MeasuringDevice();
     if (device == nullptr) {
@@ -1050,8 +1000,7 @@ void zan_win_CDeviceContext::GetTextExtent(std::string_view iText, double& oWidt
     oHeight = metrics.ascent() + metrics.descent();
 }
 
-void zan_win_CDeviceContext::GetTextMetrics(zan_win_STextMetric& oMetric) const
-{
+void zan_win_CDeviceContext::GetTextMetrics(zan_win_STextMetric& oMetric) const {
     SImpl& impl = *mImpl;
     QPaintDevice* device = impl.MeasuringDevice();
     oMetric = {};
@@ -1067,5 +1016,6 @@ void zan_win_CDeviceContext::GetTextMetrics(zan_win_STextMetric& oMetric) const
     oMetric.externalLeading = static_cast<std::int32_t>(std::lround(std::max(0.0, metrics.leading())));
     oMetric.aveCharWidth = static_cast<std::int32_t>(std::lround(metrics.averageCharWidth()));
     oMetric.maxCharWidth = static_cast<std::int32_t>(std::lround(metrics.maxWidth()));
-    oMetric.weight = mFont->GetLogFont().weight == 0 ? zan_win_UGdi::kWeightNormal : mFont->GetLogFont().weight;
+    oMetric.weight =
+        mFont->GetLogFont().weight == 0 ? zan_win_UGdi::kWeightNormal : mFont->GetLogFont().weight;
 }

@@ -56,7 +56,7 @@ public:
     CreateCompatibleDC(const zan_win_CDeviceContext* iReference);
 
     /// Whether the context has an output device (the handle is not null).
-    [[nodiscard]] bool HasOutput() const noexcept;
+    [[nodiscard]] bool HasOutput() const noexcept { return mHasOutput; }
     [[nodiscard]] bool IsPrinting() const noexcept { return mPrinting; }
     void SetPrinting(bool iPrinting) noexcept { mPrinting = iPrinting; }
     [[nodiscard]] bool IsMemoryDC() const noexcept;
@@ -75,20 +75,77 @@ public:
     zan_win_CImageSurface* SelectBitmap(zan_win_CImageSurface* iBitmap);
     /// Select the object and return the one it replaces; null (and no change) for an object without a
     /// handle.
-    const zan_win_CPen* SelectPen(const zan_win_CPen* iPen);
-    const zan_win_CBrush* SelectBrush(const zan_win_CBrush* iBrush);
-    const zan_win_CFont* SelectFont(const zan_win_CFont* iFont);
+    const zan_win_CPen* SelectPen(const zan_win_CPen* iPen) noexcept {
+        if (iPen == nullptr || !iPen->HasHandle()) {
+            return nullptr;
+        }
+        const zan_win_CPen* previous = mPen;
+        mPen = iPen;
+        mDirty |= kDirtyPen;
+        return previous;
+    }
+    const zan_win_CBrush* SelectBrush(const zan_win_CBrush* iBrush) noexcept {
+        if (iBrush == nullptr || !iBrush->HasHandle()) {
+            return nullptr;
+        }
+        const zan_win_CBrush* previous = mBrush;
+        mBrush = iBrush;
+        mDirty |= kDirtyBrush;
+        return previous;
+    }
+    const zan_win_CFont* SelectFont(const zan_win_CFont* iFont) noexcept {
+        if (iFont == nullptr || !iFont->HasHandle()) {
+            return nullptr;
+        }
+        const zan_win_CFont* previous = mFont;
+        mFont = iFont;
+        mDirty |= kDirtyFont;
+        return previous;
+    }
     [[nodiscard]] const zan_win_CPen* GetCurrentPen() const noexcept { return mPen; }
     [[nodiscard]] const zan_win_CBrush* GetCurrentBrush() const noexcept { return mBrush; }
     [[nodiscard]] const zan_win_CFont* GetCurrentFont() const noexcept { return mFont; }
 
-    /// Each setter returns the previous value.
-    std::uint32_t SetTextColor(std::uint32_t iColor);
-    std::uint32_t SetBkColor(std::uint32_t iColor);
-    int SetBkMode(int iMode);
-    int SetROP2(int iRop);
-    int SetTextAlign(int iFlags);
-    int SetPolyFillMode(int iMode);
+    /// Each setter returns the previous value; an unknown mode or operation changes nothing and gives 0.
+    std::uint32_t SetTextColor(std::uint32_t iColor) noexcept {
+        const std::uint32_t previous = mTextColor;
+        mTextColor = iColor & 0x00FFFFFFu;
+        return previous;
+    }
+    std::uint32_t SetBkColor(std::uint32_t iColor) noexcept {
+        const std::uint32_t previous = mBkColor;
+        mBkColor = iColor & 0x00FFFFFFu;
+        mDirty |= kDirtyBk;
+        return previous;
+    }
+    int SetBkMode(int iMode) noexcept {
+        if (iMode != 1 && iMode != 2) {
+            return 0;
+        }
+        const int previous = mBkMode;
+        mBkMode = iMode;
+        mDirty |= kDirtyBk;
+        return previous;
+    }
+    int SetROP2(int iRop) noexcept {
+        if (iRop < 1 || iRop > 16) {
+            return 0;
+        }
+        const int previous = mRop;
+        mRop = iRop;
+        mDirty |= kDirtyRop;
+        return previous;
+    }
+    int SetTextAlign(int iFlags) noexcept {
+        const int previous = mTextAlign;
+        mTextAlign = iFlags;
+        return previous;
+    }
+    int SetPolyFillMode(int iMode) noexcept {
+        const int previous = mPolyFillMode;
+        mPolyFillMode = iMode;
+        return previous;
+    }
     [[nodiscard]] std::uint32_t GetTextColor() const noexcept { return mTextColor; }
     [[nodiscard]] std::uint32_t GetBkColor() const noexcept { return mBkColor; }
     [[nodiscard]] int GetBkMode() const noexcept { return mBkMode; }
@@ -115,6 +172,8 @@ public:
     /// Draws from the current point to the point (which is left out) and makes it the current point.
     void LineTo(std::int32_t iX, std::int32_t iY);
     void Rectangle(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
+    /// The same as Rectangle for each of the rectangles, with the state handed to the painter once.
+    void Rectangles(const zan_win_SIntRect* iRects, std::int32_t iCount);
     void Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
     void RoundRect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom,
                    std::int32_t iCornerWidth, std::int32_t iCornerHeight);
@@ -125,7 +184,8 @@ public:
                   std::int32_t iHeight);
     void SetPixel(std::int32_t iX, std::int32_t iY, std::uint32_t iColor);
     /// Fills the rectangle by the operation (whiteness, blackness, pattern copy, destination invert).
-    bool PatBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight, std::uint32_t iRop);
+    bool PatBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight,
+                std::uint32_t iRop);
     /// Copies pixels from the source context's surface (source copy); false when either side cannot.
     bool BitBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight,
                 const zan_win_CDeviceContext* iSource, std::int32_t iSourceX, std::int32_t iSourceY,
@@ -150,10 +210,36 @@ public:
     /// Ends the painter (the next drawing call begins it again); used when the surface changes hands.
     void PrivEndPainter() noexcept;
 
+    // What changed since the painter last received the state.
+    static constexpr unsigned kDirtyPen = 1u << 0;
+    static constexpr unsigned kDirtyBrush = 1u << 1;
+    static constexpr unsigned kDirtyRop = 1u << 2;
+    static constexpr unsigned kDirtyBk = 1u << 3;
+    static constexpr unsigned kDirtyClip = 1u << 4;
+    static constexpr unsigned kDirtyViewport = 1u << 5;
+    static constexpr unsigned kDirtyFont = 1u << 6;
+
 private:
     struct SImpl;
-    bool PrivPrepare(unsigned iNeeds);
-    void PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom) noexcept;
+    /// Begins the painter when needed and hands it the state the drawing needs that changed.
+    bool PrivPrepare(unsigned iNeeds) {
+        // Nothing the drawing reads changed since the painter last received the state.
+        constexpr unsigned kAlways = kDirtyBk | kDirtyClip | kDirtyViewport;
+        if (mPainterActive && (mDirty & ((iNeeds & ~kDirtyRop) | kAlways)) == 0 &&
+            ((iNeeds & kDirtyRop) == 0 || mAppliedRop == mRop)) {
+            return true;
+        }
+        return PrivPrepareSlow(iNeeds);
+    }
+    bool PrivPrepareSlow(unsigned iNeeds);
+    void PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                   std::int32_t iBottom) noexcept {
+        if (mTrackTouched) {
+            PrivTouchSlow(iLeft, iTop, iRight, iBottom);
+        }
+    }
+    void PrivTouchSlow(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                       std::int32_t iBottom) noexcept;
     [[nodiscard]] zan_win_SIntRect PrivDeviceArea() const noexcept;
 
     std::unique_ptr<SImpl> mImpl;
@@ -169,6 +255,9 @@ private:
     zan_win_SIntPoint mViewportOrg;
     zan_win_SIntPoint mCurrentPoint;
     unsigned mDirty = ~0u;
+    int mAppliedRop = -1;
+    bool mPainterActive = false;
+    bool mHasOutput = false;
     bool mPrinting = false;
     bool mTrackTouched = false;
 };

@@ -1,8 +1,7 @@
 // zan_win_CFont: a font object of the drawing layer.
 #include "zan_win_CFont.h"
 
-bool zan_win_CFont::CreateFontIndirect(const zan_win_SLogFont& iLogFont)
-{
+bool zan_win_CFont::CreateFontIndirect(const zan_win_SLogFont& iLogFont) {
     mLogFont = iLogFont;
     if (mLogFont.faceName.size() > 31) {
         // Cut on a UTF-8 sequence boundary.
@@ -16,8 +15,7 @@ bool zan_win_CFont::CreateFontIndirect(const zan_win_SLogFont& iLogFont)
     return true;
 }
 
-const zan_win_CFont& zan_win_CFont::GetSystemFont()
-{
+const zan_win_CFont& zan_win_CFont::GetSystemFont() {
     static const zan_win_CFont font = [] {
         zan_win_CFont f;
         zan_win_SLogFont logFont;

@@ -10,8 +10,7 @@
 
 namespace {
 
-QImage PrivMakeWhiteImage(std::int32_t iWidth, std::int32_t iHeight)
-{
+QImage PrivMakeWhiteImage(std::int32_t iWidth, std::int32_t iHeight) {
     if (iWidth <= 0 || iHeight <= 0) {
         return {};
     }
@@ -24,20 +23,17 @@ QImage PrivMakeWhiteImage(std::int32_t iWidth, std::int32_t iHeight)
 
 zan_win_CImageSurface::zan_win_CImageSurface(std::int32_t iWidth, std::int32_t iHeight)
     : mImage(std::make_unique<QImage>(PrivMakeWhiteImage(iWidth, iHeight))), mWidth(std::max(0, iWidth)),
-      mHeight(std::max(0, iHeight))
-{
+      mHeight(std::max(0, iHeight)) {
     if (mImage->isNull()) {
         mWidth = mHeight = 0;
     }
 }
 
-zan_win_CImageSurface::~zan_win_CImageSurface()
-{
+zan_win_CImageSurface::~zan_win_CImageSurface() {
     EndDrawing();
 }
 
-void zan_win_CImageSurface::Resize(std::int32_t iWidth, std::int32_t iHeight)
-{
+void zan_win_CImageSurface::Resize(std::int32_t iWidth, std::int32_t iHeight) {
     EndDrawing();
     QImage resized = PrivMakeWhiteImage(iWidth, iHeight);
     if (!resized.isNull() && !mImage->isNull()) {
@@ -50,16 +46,14 @@ void zan_win_CImageSurface::Resize(std::int32_t iWidth, std::int32_t iHeight)
     mHeight = mImage->isNull() ? 0 : iHeight;
 }
 
-void zan_win_CImageSurface::EndDrawing()
-{
+void zan_win_CImageSurface::EndDrawing() {
     if (mDrawingContext != nullptr) {
         mDrawingContext->PrivEndPainter();
         mDrawingContext = nullptr;
     }
 }
 
-std::uint32_t zan_win_CImageSurface::GetPixel(std::int32_t iX, std::int32_t iY)
-{
+std::uint32_t zan_win_CImageSurface::GetPixel(std::int32_t iX, std::int32_t iY) {
     if (iX < 0 || iY < 0 || iX >= mWidth || iY >= mHeight) {
         return 0;
     }
@@ -69,8 +63,7 @@ std::uint32_t zan_win_CImageSurface::GetPixel(std::int32_t iX, std::int32_t iY)
            (static_cast<std::uint32_t>(qBlue(pixel)) << 16);
 }
 
-void zan_win_CImageSurface::AddTouched(const zan_win_SIntRect& iRect) noexcept
-{
+void zan_win_CImageSurface::AddTouched(const zan_win_SIntRect& iRect) noexcept {
     if (iRect.IsEmpty()) {
         return;
     }
@@ -84,8 +77,7 @@ void zan_win_CImageSurface::AddTouched(const zan_win_SIntRect& iRect) noexcept
     mTouched.bottom = std::max(mTouched.bottom, iRect.bottom);
 }
 
-void zan_win_CImageSurface::Flush()
-{
+void zan_win_CImageSurface::Flush() {
     zan_win_SIntRect area = mTouched;
     mTouched = {};
     area.left = std::max(area.left, 0);
@@ -101,21 +93,18 @@ void zan_win_CImageSurface::Flush()
     }
 }
 
-void zan_win_CImageSurface::SetFlushHandler(std::function<void(const zan_win_SIntRect&)> iHandler)
-{
+void zan_win_CImageSurface::SetFlushHandler(std::function<void(const zan_win_SIntRect&)> iHandler) {
     mFlushHandler = std::move(iHandler);
 }
 
-void zan_win_CImageSurface::PrivClaim(zan_win_CDeviceContext* iContext)
-{
+void zan_win_CImageSurface::PrivClaim(zan_win_CDeviceContext* iContext) {
     if (mDrawingContext != nullptr && mDrawingContext != iContext) {
         mDrawingContext->PrivEndPainter();
     }
     mDrawingContext = iContext;
 }
 
-void zan_win_CImageSurface::PrivRelinquish(zan_win_CDeviceContext* iContext) noexcept
-{
+void zan_win_CImageSurface::PrivRelinquish(zan_win_CDeviceContext* iContext) noexcept {
     if (mDrawingContext == iContext) {
         mDrawingContext = nullptr;
     }

@@ -3,8 +3,7 @@
 
 #include "zan_win_UGdi.h"
 
-bool zan_win_CPen::CreatePen(int iStyle, int iWidth, std::uint32_t iColor)
-{
+bool zan_win_CPen::CreatePen(int iStyle, int iWidth, std::uint32_t iColor) {
     mValid = iStyle >= zan_win_UGdi::kPenSolid && iStyle <= zan_win_UGdi::kPenInsideFrame;
     mStyle = iStyle;
     mWidth = iWidth < 0 ? 0 : iWidth;
@@ -12,14 +11,12 @@ bool zan_win_CPen::CreatePen(int iStyle, int iWidth, std::uint32_t iColor)
     return mValid;
 }
 
-const zan_win_CPen& zan_win_CPen::GetBlackPen()
-{
+const zan_win_CPen& zan_win_CPen::GetBlackPen() {
     static const zan_win_CPen pen(zan_win_UGdi::kPenSolid, 0, 0);
     return pen;
 }
 
-const zan_win_CPen& zan_win_CPen::GetNullPen()
-{
+const zan_win_CPen& zan_win_CPen::GetNullPen() {
     static const zan_win_CPen pen(zan_win_UGdi::kPenNull, 0, 0);
     return pen;
 }

@@ -19,8 +19,7 @@ public:
     [[nodiscard]] int GetWidth() const noexcept { return mWidth; }
     [[nodiscard]] std::uint32_t GetColor() const noexcept { return mColor; }
 
-    [[nodiscard]] bool SameLook(const zan_win_CPen& iOther) const noexcept
-    {
+    [[nodiscard]] bool SameLook(const zan_win_CPen& iOther) const noexcept {
         return mStyle == iOther.mStyle && mWidth == iOther.mWidth && mColor == iOther.mColor;
     }
 

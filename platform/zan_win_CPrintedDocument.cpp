@@ -16,24 +16,22 @@ struct zan_win_CPrintedDocument::SImpl {
 
 zan_win_CPrintedDocument::zan_win_CPrintedDocument(int iDotsPerInch, double iPageWidthInches,
                                                    double iPageHeightInches)
-    : mImpl(std::make_unique<SImpl>())
-{
+    : mImpl(std::make_unique<SImpl>()) {
     mImpl->buffer.open(QIODevice::WriteOnly);
     mImpl->writer = std::make_unique<QPdfWriter>(&mImpl->buffer);
     mImpl->writer->setResolution(iDotsPerInch > 0 ? iDotsPerInch : 72);
-    mImpl->writer->setPageLayout(QPageLayout(QPageSize(QSizeF(iPageWidthInches, iPageHeightInches), QPageSize::Inch),
-                                             QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    mImpl->writer->setPageLayout(
+        QPageLayout(QPageSize(QSizeF(iPageWidthInches, iPageHeightInches), QPageSize::Inch),
+                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     mDevice = std::make_unique<zan_win_CDeviceContext>(*mImpl->writer, zan_win_UGdi::kRasterPrinter, true);
 }
 
-zan_win_CPrintedDocument::~zan_win_CPrintedDocument()
-{
+zan_win_CPrintedDocument::~zan_win_CPrintedDocument() {
     mDevice.reset();
     mImpl->writer.reset();
 }
 
-std::vector<std::uint8_t> zan_win_CPrintedDocument::Finish()
-{
+std::vector<std::uint8_t> zan_win_CPrintedDocument::Finish() {
     (void)mDevice->GetPreparedPainter(); // a document without drawing still has its page
     mDevice.reset();
     mImpl->writer.reset();

@@ -7,8 +7,7 @@
 
 namespace {
 
-QRect PrivToQRect(const zan_win_SIntRect& iRect)
-{
+QRect PrivToQRect(const zan_win_SIntRect& iRect) {
     if (iRect.IsEmpty()) {
         return {};
     }
@@ -20,33 +19,26 @@ QRect PrivToQRect(const zan_win_SIntRect& iRect)
 zan_win_CRegionHandle::zan_win_CRegionHandle() : mRegion(std::make_unique<QRegion>()) {}
 
 zan_win_CRegionHandle::zan_win_CRegionHandle(const zan_win_SIntRect& iRect)
-    : mRegion(std::make_unique<QRegion>(PrivToQRect(iRect)))
-{
-}
+    : mRegion(std::make_unique<QRegion>(PrivToQRect(iRect))) {}
 
 zan_win_CRegionHandle::zan_win_CRegionHandle(const zan_win_CRegionHandle& iOther)
-    : mRegion(std::make_unique<QRegion>(*iOther.mRegion))
-{
-}
+    : mRegion(std::make_unique<QRegion>(*iOther.mRegion)) {}
 
-zan_win_CRegionHandle& zan_win_CRegionHandle::operator=(const zan_win_CRegionHandle& iOther)
-{
+zan_win_CRegionHandle& zan_win_CRegionHandle::operator=(const zan_win_CRegionHandle& iOther) {
     *mRegion = *iOther.mRegion;
     return *this;
 }
 
 zan_win_CRegionHandle::~zan_win_CRegionHandle() = default;
 
-int zan_win_CRegionHandle::GetKind() const
-{
+int zan_win_CRegionHandle::GetKind() const {
     if (mRegion->isEmpty()) {
         return zan_win_UGdi::kNullRegion;
     }
     return mRegion->rectCount() == 1 ? zan_win_UGdi::kSimpleRegion : zan_win_UGdi::kComplexRegion;
 }
 
-int zan_win_CRegionHandle::GetBox(zan_win_SIntRect& oBox) const
-{
+int zan_win_CRegionHandle::GetBox(zan_win_SIntRect& oBox) const {
     const QRect box = mRegion->boundingRect();
     if (box.isEmpty()) {
         oBox = {};
@@ -56,25 +48,21 @@ int zan_win_CRegionHandle::GetBox(zan_win_SIntRect& oBox) const
     return GetKind();
 }
 
-bool zan_win_CRegionHandle::Contains(int iX, int iY) const
-{
+bool zan_win_CRegionHandle::Contains(int iX, int iY) const {
     return mRegion->contains(QPoint(iX, iY));
 }
 
-bool zan_win_CRegionHandle::IntersectsRect(const zan_win_SIntRect& iRect) const
-{
+bool zan_win_CRegionHandle::IntersectsRect(const zan_win_SIntRect& iRect) const {
     const QRect rect = PrivToQRect(iRect);
     return !rect.isEmpty() && mRegion->intersects(rect);
 }
 
-void zan_win_CRegionHandle::SetRect(const zan_win_SIntRect& iRect)
-{
+void zan_win_CRegionHandle::SetRect(const zan_win_SIntRect& iRect) {
     *mRegion = QRegion(PrivToQRect(iRect));
 }
 
 int zan_win_CRegionHandle::Combine(const zan_win_CRegionHandle& iFirst, const zan_win_CRegionHandle& iSecond,
-                                   int iMode)
-{
+                                   int iMode) {
     switch (iMode) {
     case zan_win_UGdi::kRgnAnd:
         *mRegion = iFirst.GetQRegion().intersected(iSecond.GetQRegion());
@@ -97,8 +85,7 @@ int zan_win_CRegionHandle::Combine(const zan_win_CRegionHandle& iFirst, const za
     return GetKind();
 }
 
-int zan_win_CRegionHandle::Offset(int iDx, int iDy)
-{
+int zan_win_CRegionHandle::Offset(int iDx, int iDy) {
     mRegion->translate(iDx, iDy);
     return GetKind();
 }

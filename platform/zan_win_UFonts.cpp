@@ -11,8 +11,7 @@
 
 namespace zan_win_UFonts {
 
-void InstallSubstitutions()
-{
+void InstallSubstitutions() {
     static const bool installed = [] {
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
         QFont::insertSubstitution(QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"));
@@ -28,8 +27,7 @@ void InstallSubstitutions()
 
 namespace {
 
-QFont PrivBaseFont(const QString& iFaceName, bool iBold, bool iItalic)
-{
+QFont PrivBaseFont(const QString& iFaceName, bool iBold, bool iItalic) {
     InstallSubstitutions();
     QFont font(iFaceName.isEmpty() ? QStringLiteral("Arial") : iFaceName);
     font.setBold(iBold);
@@ -40,15 +38,13 @@ QFont PrivBaseFont(const QString& iFaceName, bool iBold, bool iItalic)
 
 } // namespace
 
-QString ResolvedFamily(const QString& iFaceName)
-{
+QString ResolvedFamily(const QString& iFaceName) {
     QFont font = PrivBaseFont(iFaceName, false, false);
     font.setPixelSize(12);
     return QFontInfo(font).family();
 }
 
-double EmPerCellHeight(const QString& iFaceName, bool iBold, bool iItalic)
-{
+double EmPerCellHeight(const QString& iFaceName, bool iBold, bool iItalic) {
     static std::map<std::tuple<QString, bool, bool>, double> cache;
     const auto key = std::make_tuple(iFaceName, iBold, iItalic);
     const auto found = cache.find(key);
@@ -65,9 +61,9 @@ double EmPerCellHeight(const QString& iFaceName, bool iBold, bool iItalic)
     return ratio;
 }
 
-QFont MakeQFont(const zan_win_SLogFont& iLogFont)
-{
-    const QString face = QString::fromUtf8(iLogFont.faceName.data(), static_cast<qsizetype>(iLogFont.faceName.size()));
+QFont MakeQFont(const zan_win_SLogFont& iLogFont) {
+    const QString face =
+        QString::fromUtf8(iLogFont.faceName.data(), static_cast<qsizetype>(iLogFont.faceName.size()));
     const bool bold = iLogFont.weight >= 600;
     QFont font = PrivBaseFont(face, bold, iLogFont.italic);
     if (iLogFont.weight > 0) {

@@ -4,12 +4,15 @@
 #include "zo_CAttribute.h"
 #include "zo_CAttributeList.h"
 
-bool zo_IsNameStartChar(char iChar) { return (iChar >= 'A' && iChar <= 'Z') || (iChar >= 'a' && iChar <= 'z') || iChar == '_'; }
+bool zo_IsNameStartChar(char iChar) {
+    return (iChar >= 'A' && iChar <= 'Z') || (iChar >= 'a' && iChar <= 'z') || iChar == '_';
+}
 
-bool zo_IsNameChar(char iChar) { return zo_IsNameStartChar(iChar) || (iChar >= '0' && iChar <= '9'); }
+bool zo_IsNameChar(char iChar) {
+    return zo_IsNameStartChar(iChar) || (iChar >= '0' && iChar <= '9');
+}
 
-bool zo_SanitizeAttributeName(zan_CString& ioName)
-{
+bool zo_SanitizeAttributeName(zan_CString& ioName) {
     zan_CString output;
     const int32_t n = ioName.GetLength();
     for (int32_t i = 0; i < n && output.GetLength() < 63; ++i) {
@@ -22,17 +25,16 @@ bool zo_SanitizeAttributeName(zan_CString& ioName)
     return !output.IsEmpty();
 }
 
-bool zo_IsFlaggedAttributeRef(const zo_CAttributeReference& iReference)
-{
-    return iReference.IsResolved() &&
-           (iReference.GetAttribute()->GetFlags() & (zo_CAttribute::kAttrNotData | zo_CAttribute::kAttrNotInTable));
+bool zo_IsFlaggedAttributeRef(const zo_CAttributeReference& iReference) {
+    return iReference.IsResolved() && (iReference.GetAttribute()->GetFlags() &
+                                       (zo_CAttribute::kAttrNotData | zo_CAttribute::kAttrNotInTable));
 }
 
-int32_t zo_CountFlaggedAttributes(const zo_CAttributeList* iList)
-{
+int32_t zo_CountFlaggedAttributes(const zo_CAttributeList* iList) {
     int32_t count = 0;
     for (int32_t i = 0; iList && i < iList->GetCount(); ++i)
-        if (zo_IsFlaggedAttributeRef(zo_CAttributeReference(const_cast<zo_CAttributeList*>(iList), iList->GetAt(i))))
+        if (zo_IsFlaggedAttributeRef(
+                zo_CAttributeReference(const_cast<zo_CAttributeList*>(iList), iList->GetAt(i))))
             ++count;
     return count;
 }

@@ -12,8 +12,9 @@
 
 class zo_CAttributeList;
 class zo_CCaseAttribute;
-class zo_CFormula;
-class zo_CNamespace;
+class zo_MFormula;
+class zo_CGeometryComposite;
+class zo_MNamespace;
 class zo_CThingAttribute;
 class zo_MAttributeOwner;
 
@@ -37,14 +38,15 @@ public:
 
     ZAN_STREAMABLE_CLASS(zo_CAttribute, zan_LArchivable<zo_CAttribute>, zan_FourCC("Attr"))
 
-
     /** A copy of the same kind without owner. */
     [[nodiscard]] virtual std::unique_ptr<zo_CAttribute> Clone() const = 0;
     /** An attribute for the new owner holding this attribute's content for one case, or null. */
-    [[nodiscard]] virtual std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t iCase,
-                                                                           zo_MAttributeOwner* iOwner) const = 0;
+    [[nodiscard]] virtual std::unique_ptr<zo_CAttribute>
+    InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const = 0;
     [[nodiscard]] virtual zo_CAttributeList* GetSubAttributes() { return nullptr; }
     [[nodiscard]] virtual const zo_CAttributeList* GetSubAttributes() const { return nullptr; }
+    [[nodiscard]] virtual zo_CGeometryComposite* AsGeometryComposite() { return nullptr; }
+    [[nodiscard]] virtual const zo_CGeometryComposite* AsGeometryComposite() const { return nullptr; }
     [[nodiscard]] virtual zo_CThingAttribute* AsThingAttribute() { return nullptr; }
     [[nodiscard]] virtual const zo_CThingAttribute* AsThingAttribute() const { return nullptr; }
     [[nodiscard]] virtual zo_CCaseAttribute* AsCaseAttribute() { return nullptr; }
@@ -55,12 +57,12 @@ public:
     [[nodiscard]] virtual bool NameEquals(const zan_CString& iName) const;
     [[nodiscard]] virtual bool NameEquals(const zo_CAttribute& iOther) const;
     [[nodiscard]] virtual bool HasFormula() const { return false; }
-    [[nodiscard]] virtual zo_CFormula* GetFormula() { return nullptr; }
-    [[nodiscard]] virtual const zo_CFormula* GetFormula() const { return nullptr; }
+    [[nodiscard]] virtual zo_MFormula* GetFormula() { return nullptr; }
+    [[nodiscard]] virtual const zo_MFormula* GetFormula() const { return nullptr; }
     /** Takes ownership; the base discards it. */
-    virtual void SetFormula(std::unique_ptr<zo_CFormula> iFormula);
+    virtual void SetFormula(std::unique_ptr<zo_MFormula> iFormula);
     /** Takes ownership; the base discards it. */
-    virtual void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace);
+    virtual void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace);
     /** Copies the other's name and flag word. */
     virtual void CopyFrom(const zo_CAttribute& iOther);
     virtual void SetOwner(zo_MAttributeOwner* iOwner) { mOwner = iOwner; }

@@ -11,36 +11,36 @@
 
 #include <deque>
 
-zo_CAttributeList::zo_CAttributeList(const zo_CAttributeList& iOther) : zan_MStreamable(iOther), mOwner(nullptr)
-{
+zo_CAttributeList::zo_CAttributeList(const zo_CAttributeList& iOther)
+    : zan_MStreamable(iOther), mOwner(nullptr) {
     mAttributes.reserve(iOther.mAttributes.size());
+    // Kinds that are never copied (collection attributes) clone to null and are left out.
     for (const auto& attribute : iOther.mAttributes)
-        mAttributes.push_back(attribute->Clone());
+        if (std::unique_ptr<zo_CAttribute> clone = attribute->Clone())
+            mAttributes.push_back(std::move(clone));
 }
 
 zo_CAttributeList::~zo_CAttributeList() = default;
 
-void zo_CAttributeList::SetOwner(zo_MAttributeOwner* iOwner)
-{
+void zo_CAttributeList::SetOwner(zo_MAttributeOwner* iOwner) {
     mOwner = iOwner;
     for (auto& attribute : mAttributes)
         attribute->SetOwner(iOwner);
 }
 
-zo_CAttribute* zo_CAttributeList::Add(std::unique_ptr<zo_CAttribute> iAttribute)
-{
+zo_CAttribute* zo_CAttributeList::Add(std::unique_ptr<zo_CAttribute> iAttribute) {
     iAttribute->SetOwner(mOwner);
     auto position = mAttributes.end();
     if (!(iAttribute->GetFlags() & zo_CAttribute::kAttrKeepLast)) {
-        while (position != mAttributes.begin() && ((*(position - 1))->GetFlags() & zo_CAttribute::kAttrKeepLast))
+        while (position != mAttributes.begin() &&
+               ((*(position - 1))->GetFlags() & zo_CAttribute::kAttrKeepLast))
             --position;
     }
     return mAttributes.insert(position, std::move(iAttribute))->get();
 }
 
 zo_CAttribute* zo_CAttributeList::InsertBefore(const zo_CAttributeReference& iBefore,
-                                               std::unique_ptr<zo_CAttribute> iAttribute)
-{
+                                               std::unique_ptr<zo_CAttribute> iAttribute) {
     zo_CAttributeList* list = iBefore.GetList();
     const int32_t index = list ? list->IndexOf(iBefore.GetAttribute()) : -1;
     if (index < 0)
@@ -49,8 +49,7 @@ zo_CAttribute* zo_CAttributeList::InsertBefore(const zo_CAttributeReference& iBe
     return list->mAttributes.insert(list->mAttributes.begin() + index, std::move(iAttribute))->get();
 }
 
-std::unique_ptr<zo_CAttribute> zo_CAttributeList::Remove(const zo_CAttributeReference& iReference)
-{
+std::unique_ptr<zo_CAttribute> zo_CAttributeList::Remove(const zo_CAttributeReference& iReference) {
     const int32_t index = IndexOf(iReference.GetAttribute());
     if (index < 0)
         return nullptr;
@@ -59,22 +58,26 @@ std::unique_ptr<zo_CAttribute> zo_CAttributeList::Remove(const zo_CAttributeRefe
     return attribute;
 }
 
-void zo_CAttributeList::Delete(const zo_CAttributeReference& iReference) { (void)Remove(iReference); }
+void zo_CAttributeList::Delete(const zo_CAttributeReference& iReference) {
+    (void)Remove(iReference);
+}
 
-void zo_CAttributeList::DeleteAll() { mAttributes.clear(); }
+void zo_CAttributeList::DeleteAll() {
+    mAttributes.clear();
+}
 
-int32_t zo_CAttributeList::IndexOf(const zo_CAttribute* iAttribute) const
-{
+int32_t zo_CAttributeList::IndexOf(const zo_CAttribute* iAttribute) const {
     for (size_t i = 0; i < mAttributes.size(); ++i)
         if (mAttributes[i].get() == iAttribute)
             return static_cast<int32_t>(i);
     return -1;
 }
 
-bool zo_CAttributeList::Contains(const zo_CAttribute* iAttribute) const { return IndexOf(iAttribute) >= 0; }
+bool zo_CAttributeList::Contains(const zo_CAttribute* iAttribute) const {
+    return IndexOf(iAttribute) >= 0;
+}
 
-bool zo_CAttributeList::Contains(const zo_CAttributeReference& iReference) const
-{
+bool zo_CAttributeList::Contains(const zo_CAttributeReference& iReference) const {
     if (!iReference.IsResolved())
         return false;
     if (iReference.GetList() == this)
@@ -85,8 +88,7 @@ bool zo_CAttributeList::Contains(const zo_CAttributeReference& iReference) const
     return false;
 }
 
-bool zo_CAttributeList::Find(const zan_CString& iName, zo_CAttributeReference& oReference)
-{
+bool zo_CAttributeList::Find(const zan_CString& iName, zo_CAttributeReference& oReference) {
     for (auto& attribute : mAttributes) {
         if (attribute->NameEquals(iName)) {
             oReference = zo_CAttributeReference(this, attribute.get());
@@ -99,8 +101,7 @@ bool zo_CAttributeList::Find(const zan_CString& iName, zo_CAttributeReference& o
 namespace {
 
 template <class Match>
-bool FindBreadthFirst(zo_CAttributeList* iList, zo_CAttributeReference& oReference, const Match& iMatch)
-{
+bool FindBreadthFirst(zo_CAttributeList* iList, zo_CAttributeReference& oReference, const Match& iMatch) {
     std::deque<zo_CAttributeList*> queue{iList};
     while (!queue.empty()) {
         zo_CAttributeList* list = queue.front();
@@ -120,37 +121,32 @@ bool FindBreadthFirst(zo_CAttributeList* iList, zo_CAttributeReference& oReferen
 
 } // namespace
 
-bool zo_CAttributeList::FindRecursive(const zan_CString& iName, zo_CAttributeReference& oReference)
-{
+bool zo_CAttributeList::FindRecursive(const zan_CString& iName, zo_CAttributeReference& oReference) {
     return FindBreadthFirst(this, oReference, [&](const zo_CAttribute& a) { return a.NameEquals(iName); });
 }
 
-bool zo_CAttributeList::FindRecursive(const zo_CAttribute* iAttribute, zo_CAttributeReference& oReference)
-{
+bool zo_CAttributeList::FindRecursive(const zo_CAttribute* iAttribute, zo_CAttributeReference& oReference) {
     return FindBreadthFirst(this, oReference, [&](const zo_CAttribute& a) { return &a == iAttribute; });
 }
 
-bool zo_CAttributeList::FindByNameOf(const zo_CAttributeReference& iReference, zo_CAttributeReference& oReference)
-{
+bool zo_CAttributeList::FindByNameOf(const zo_CAttributeReference& iReference,
+                                     zo_CAttributeReference& oReference) {
     return iReference.GetAttribute() && Find(iReference.GetAttribute()->Name(), oReference);
 }
 
-void zo_CAttributeList::Validate()
-{
+void zo_CAttributeList::Validate() {
     for (auto& attribute : mAttributes)
         attribute->Validate();
 }
 
-int32_t zo_CAttributeList::GetLevelSize() const
-{
+int32_t zo_CAttributeList::GetLevelSize() const {
     int32_t size = 4;
     for (const auto& attribute : mAttributes)
         size += zo_CAttributeArchiver::Instance().GetWrittenSize(*attribute);
     return size;
 }
 
-void zo_CAttributeList::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CAttributeList::WriteLevel(zan_CWriteStream& iStream) const {
     // The count is of the entries actually written, so that a reader never runs short.
     auto& archiver = zo_CAttributeArchiver::Instance();
     int32_t count = 0;
@@ -162,8 +158,7 @@ void zo_CAttributeList::WriteLevel(zan_CWriteStream& iStream) const
         archiver.WriteAttribute(iStream, *attribute);
 }
 
-void zo_CAttributeList::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CAttributeList::ReadLevel(zan_CReadStream& iStream) {
     DeleteAll();
     const int32_t count = iStream.ReadInt32();
     int32_t entries = 0;
@@ -181,8 +176,7 @@ void zo_CAttributeList::ReadLevel(zan_CReadStream& iStream)
     }
 }
 
-bool zo_CAttributeIterator::GetCurrent(zo_CAttributeReference& oReference) const
-{
+bool zo_CAttributeIterator::GetCurrent(zo_CAttributeReference& oReference) const {
     if (IsDone()) {
         oReference = zo_CAttributeReference();
         return false;
@@ -191,14 +185,12 @@ bool zo_CAttributeIterator::GetCurrent(zo_CAttributeReference& oReference) const
     return true;
 }
 
-bool zo_CAttributeIterator::First(zo_CAttributeReference& oReference)
-{
+bool zo_CAttributeIterator::First(zo_CAttributeReference& oReference) {
     mPosition = 0;
     return GetCurrent(oReference);
 }
 
-bool zo_CAttributeIterator::Next(zo_CAttributeReference& oReference)
-{
+bool zo_CAttributeIterator::Next(zo_CAttributeReference& oReference) {
     ++mPosition;
     return GetCurrent(oReference);
 }

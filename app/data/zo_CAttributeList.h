@@ -28,7 +28,6 @@ public:
 
     ZAN_STREAMABLE_CLASS(zo_CAttributeList, zan_MStreamable, zan_FourCC("AtLs"))
 
-
     [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(mAttributes.size()); }
     [[nodiscard]] zo_CAttribute* GetAt(int32_t iIndex) const { return mAttributes[iIndex].get(); }
     [[nodiscard]] zo_MAttributeOwner* GetOwner() const { return mOwner; }
@@ -37,7 +36,8 @@ public:
     /** Takes ownership; keep-last attributes go to the end, others before the trailing keep-last run. */
     zo_CAttribute* Add(std::unique_ptr<zo_CAttribute> iAttribute);
     /** Before the referenced attribute when it is in its list, otherwise Add. */
-    zo_CAttribute* InsertBefore(const zo_CAttributeReference& iBefore, std::unique_ptr<zo_CAttribute> iAttribute);
+    zo_CAttribute* InsertBefore(const zo_CAttributeReference& iBefore,
+                                std::unique_ptr<zo_CAttribute> iAttribute);
     /** Unlinks the attribute and hands it back; null when it is not in this list. */
     std::unique_ptr<zo_CAttribute> Remove(const zo_CAttributeReference& iReference);
     /** Deletes the attribute; nothing when it is not in this list. */

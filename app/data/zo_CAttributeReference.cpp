@@ -6,32 +6,27 @@
 #include "framework/core/zan_UFourCC.h"
 
 zo_CAttributeReference::zo_CAttributeReference(zo_CAttributeList* iList, zo_CAttribute* iAttribute)
-    : mList(iList), mAttribute(iAttribute)
-{
+    : mList(iList), mAttribute(iAttribute) {
     if (iAttribute)
         mName = iAttribute->Name();
 }
 
-void zo_CAttributeReference::SyncName()
-{
+void zo_CAttributeReference::SyncName() {
     if (mAttribute && !mAttribute->NameEquals(mName))
         mName = mAttribute->Name();
 }
 
-int32_t zo_CAttributeReference::GetLevelSize() const
-{
+int32_t zo_CAttributeReference::GetLevelSize() const {
     const_cast<zo_CAttributeReference*>(this)->SyncName();
     return mName.GetStreamedSize();
 }
 
-void zo_CAttributeReference::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CAttributeReference::WriteLevel(zan_CWriteStream& iStream) const {
     const_cast<zo_CAttributeReference*>(this)->SyncName();
     mName.WriteTo(iStream);
 }
 
-void zo_CAttributeReference::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CAttributeReference::ReadLevel(zan_CReadStream& iStream) {
     Unresolve();
     mName.Clear();
     mName.ReadFrom(iStream);

@@ -25,7 +25,6 @@ public:
 
     ZAN_STREAMABLE_CLASS(zo_CAttributeReference, zan_MStreamable, zan_FourCC("AtRf"))
 
-
     [[nodiscard]] zo_CAttribute* GetAttribute() const { return mAttribute; }
     [[nodiscard]] zo_CAttributeList* GetList() const { return mList; }
     [[nodiscard]] bool IsInList(const zo_CAttributeList* iList) const { return mList == iList; }
@@ -34,13 +33,11 @@ public:
     [[nodiscard]] const zan_CString& Name() const { return mName; }
     /** Takes the attribute's current name when the two differ (ignoring case). */
     void SyncName();
-    void Unresolve()
-    {
+    void Unresolve() {
         mList = nullptr;
         mAttribute = nullptr;
     }
-    [[nodiscard]] bool operator==(const zo_CAttributeReference& iOther) const
-    {
+    [[nodiscard]] bool operator==(const zo_CAttributeReference& iOther) const {
         return mList == iOther.mList && mAttribute == iOther.mAttribute;
     }
 

@@ -13,8 +13,7 @@
 #include <stdexcept>
 
 zo_CAttributeValue::zo_CAttributeValue(const zo_CAttributeValue& iOther)
-    : mFlags(iOther.mFlags), mExtra(iOther.mExtra)
-{
+    : mFlags(iOther.mFlags), mExtra(iOther.mExtra) {
     mData.mBits = iOther.mData.mBits;
     if (mFlags & kOwnsDataFlag) {
         mFlags = 0;
@@ -23,8 +22,7 @@ zo_CAttributeValue::zo_CAttributeValue(const zo_CAttributeValue& iOther)
     }
 }
 
-zo_CAttributeValue& zo_CAttributeValue::operator=(const zo_CAttributeValue& iOther)
-{
+zo_CAttributeValue& zo_CAttributeValue::operator=(const zo_CAttributeValue& iOther) {
     if (this == &iOther)
         return *this;
     if ((mFlags & kOwnsDataFlag) && (iOther.mFlags & kOwnsDataFlag) && !(mFlags & kExternalFlag) &&
@@ -51,8 +49,7 @@ zo_CAttributeValue& zo_CAttributeValue::operator=(const zo_CAttributeValue& iOth
     return *this;
 }
 
-void zo_CAttributeValue::PrivReleaseData()
-{
+void zo_CAttributeValue::PrivReleaseData() {
     if (mFlags & kExternalFlag)
         zo_CExtPtrHandlerRegistry::Instance().GetHandler(Kind()).DeleteObject(mData.mObject);
     else if (Kind() == 4)
@@ -61,8 +58,7 @@ void zo_CAttributeValue::PrivReleaseData()
     mFlags &= ~(kOwnsDataFlag | kExternalFlag);
 }
 
-void zo_CAttributeValue::PrivCopyData(const zo_CAttributeValue& iSource)
-{
+void zo_CAttributeValue::PrivCopyData(const zo_CAttributeValue& iSource) {
     if (iSource.mFlags & kExternalFlag)
         mData.mObject = zo_CExtPtrHandlerRegistry::Instance()
                             .GetHandler(iSource.Kind())
@@ -71,14 +67,12 @@ void zo_CAttributeValue::PrivCopyData(const zo_CAttributeValue& iSource)
         mData.mString = new zan_CString(*iSource.mData.mString);
 }
 
-bool zo_CAttributeValue::IsExternalOf(uint32_t iHandlerCode) const
-{
+bool zo_CAttributeValue::IsExternalOf(uint32_t iHandlerCode) const {
     int32_t id = 0;
     return IsExternal() && zo_CExtPtrHandlerRegistry::Instance().FindIdOf(iHandlerCode, id) && id == Kind();
 }
 
-double zo_CAttributeValue::GetDouble() const
-{
+double zo_CAttributeValue::GetDouble() const {
     if (IsExternal())
         return kMissingDouble;
     switch (Kind()) {
@@ -91,8 +85,7 @@ double zo_CAttributeValue::GetDouble() const
     }
 }
 
-int32_t zo_CAttributeValue::GetInteger() const
-{
+int32_t zo_CAttributeValue::GetInteger() const {
     if (IsExternal())
         return kMissingInteger;
     if (Kind() == 2)
@@ -105,21 +98,18 @@ int32_t zo_CAttributeValue::GetInteger() const
     return static_cast<int32_t>(r);
 }
 
-double zo_CAttributeValue::GetDoubleIfExtra(uint16_t iRequire) const
-{
+double zo_CAttributeValue::GetDoubleIfExtra(uint16_t iRequire) const {
     if (iRequire != 0 && !HasExtra())
         return kMissingDouble;
     return GetDouble();
 }
 
-bool zo_CAttributeValue::GetExtra(uint16_t& oExtra) const
-{
+bool zo_CAttributeValue::GetExtra(uint16_t& oExtra) const {
     oExtra = HasExtra() ? mExtra : 0;
     return HasExtra();
 }
 
-void zo_CAttributeValue::GetText(zan_CString& oText) const
-{
+void zo_CAttributeValue::GetText(zan_CString& oText) const {
     if (IsExternal() || Kind() < 4 || Kind() > 15)
         oText.Clear();
     else if (Kind() == 4)
@@ -128,29 +118,25 @@ void zo_CAttributeValue::GetText(zan_CString& oText) const
         oText = zan_CString(mData.mChars, InlineLength(Kind()));
 }
 
-void zo_CAttributeValue::GetExternal(zo_SExternalObject& oObject) const
-{
+void zo_CAttributeValue::GetExternal(zo_SExternalObject& oObject) const {
     oObject.handlerCode = zo_CExtPtrHandlerRegistry::Instance().GetCodeOf(Kind());
     oObject.object = mData.mObject;
 }
 
-void zo_CAttributeValue::Clear()
-{
+void zo_CAttributeValue::Clear() {
     if (mFlags & kOwnsDataFlag)
         PrivReleaseData();
     mData.mBits = 0;
     mFlags = 0;
 }
 
-void zo_CAttributeValue::SetBoolean(bool iValue)
-{
+void zo_CAttributeValue::SetBoolean(bool iValue) {
     Clear();
     mData.mBool = iValue ? 1 : 0;
     mFlags = 1;
 }
 
-void zo_CAttributeValue::SetInteger(int32_t iValue)
-{
+void zo_CAttributeValue::SetInteger(int32_t iValue) {
     if (mFlags & kOwnsDataFlag)
         PrivReleaseData();
     mData.mBits = 0;
@@ -158,16 +144,14 @@ void zo_CAttributeValue::SetInteger(int32_t iValue)
     mFlags = (mFlags & kHasExtraFlag) | 2;
 }
 
-void zo_CAttributeValue::SetDouble(double iValue)
-{
+void zo_CAttributeValue::SetDouble(double iValue) {
     if (mFlags & kOwnsDataFlag)
         PrivReleaseData();
     mData.mDouble = iValue;
     mFlags = (mFlags & kHasExtraFlag) | 3;
 }
 
-void zo_CAttributeValue::SetText(const zan_CString& iText)
-{
+void zo_CAttributeValue::SetText(const zan_CString& iText) {
     const int32_t n = iText.GetLength();
     if (n == 0) {
         Clear();
@@ -189,8 +173,7 @@ void zo_CAttributeValue::SetText(const zan_CString& iText)
     mFlags = kOwnsDataFlag | 4;
 }
 
-void zo_CAttributeValue::SetExtra(uint16_t iExtra)
-{
+void zo_CAttributeValue::SetExtra(uint16_t iExtra) {
     mExtra = iExtra;
     if (iExtra != 0)
         mFlags |= kHasExtraFlag;
@@ -198,8 +181,7 @@ void zo_CAttributeValue::SetExtra(uint16_t iExtra)
         mFlags &= ~kHasExtraFlag;
 }
 
-void zo_CAttributeValue::SetExternal(const zo_SExternalObject& iObject)
-{
+void zo_CAttributeValue::SetExternal(const zo_SExternalObject& iObject) {
     int32_t id = 0;
     if (!zo_CExtPtrHandlerRegistry::Instance().FindIdOf(iObject.handlerCode, id) || id > kKindMask)
         throw std::invalid_argument("zo_CAttributeValue: no handler for the external object");
@@ -208,8 +190,7 @@ void zo_CAttributeValue::SetExternal(const zo_SExternalObject& iObject)
     mFlags = static_cast<uint16_t>(id | kOwnsDataFlag | kExternalFlag);
 }
 
-bool zo_CAttributeValue::operator==(const zo_CAttributeValue& iOther) const
-{
+bool zo_CAttributeValue::operator==(const zo_CAttributeValue& iOther) const {
     if (IsNumber())
         return iOther.IsNumber() && GetDouble() == iOther.GetDouble();
     if (IsString()) {
@@ -230,8 +211,7 @@ bool zo_CAttributeValue::operator==(const zo_CAttributeValue& iOther) const
     return true;
 }
 
-void zo_CAttributeValue::WriteTo(zan_CWriteStream& iStream) const
-{
+void zo_CAttributeValue::WriteTo(zan_CWriteStream& iStream) const {
     iStream.WriteUInt16(mFlags);
     if (HasExtra())
         iStream.WriteUInt16(mExtra);
@@ -263,8 +243,7 @@ void zo_CAttributeValue::WriteTo(zan_CWriteStream& iStream) const
     }
 }
 
-void zo_CAttributeValue::ReadFrom(zan_CReadStream& iStream)
-{
+void zo_CAttributeValue::ReadFrom(zan_CReadStream& iStream) {
     Clear();
     const uint16_t flags = iStream.ReadUInt16();
     uint16_t extra = 0;
@@ -280,7 +259,8 @@ void zo_CAttributeValue::ReadFrom(zan_CReadStream& iStream)
     }
     if (flags & kExternalFlag) {
         auto& registry = zo_CExtPtrHandlerRegistry::Instance();
-        if ((flags & ~(kKindMask | kHasExtraFlag)) != (kOwnsDataFlag | kExternalFlag) || k >= registry.GetCount())
+        if ((flags & ~(kKindMask | kHasExtraFlag)) != (kOwnsDataFlag | kExternalFlag) ||
+            k >= registry.GetCount())
             throw zan_XFormatError("zo_CAttributeValue: bad external value");
         mData.mObject = registry.GetHandler(k).ReadObject(iStream);
         mFlags = flags;
@@ -314,8 +294,7 @@ void zo_CAttributeValue::ReadFrom(zan_CReadStream& iStream)
     mExtra = extra;
 }
 
-int32_t zo_CAttributeValue::GetStreamedSize() const
-{
+int32_t zo_CAttributeValue::GetStreamedSize() const {
     int32_t size = HasExtra() ? 4 : 2;
     const uint16_t k = Kind();
     if (k >= 7 && k <= 15)
@@ -336,14 +315,12 @@ int32_t zo_CAttributeValue::GetStreamedSize() const
     }
 }
 
-zan_CWriteStream& operator<<(zan_CWriteStream& iStream, const zo_CAttributeValue& iValue)
-{
+zan_CWriteStream& operator<<(zan_CWriteStream& iStream, const zo_CAttributeValue& iValue) {
     iValue.WriteTo(iStream);
     return iStream;
 }
 
-zan_CReadStream& operator>>(zan_CReadStream& iStream, zo_CAttributeValue& iValue)
-{
+zan_CReadStream& operator>>(zan_CReadStream& iStream, zo_CAttributeValue& iValue) {
     iValue.ReadFrom(iStream);
     return iStream;
 }

@@ -32,8 +32,7 @@ public:
     zo_CAttributeValue() { mData.mBits = 0; }
     zo_CAttributeValue(const zo_CAttributeValue& iOther);
     zo_CAttributeValue& operator=(const zo_CAttributeValue& iOther);
-    ~zo_CAttributeValue()
-    {
+    ~zo_CAttributeValue() {
         if (mFlags & kOwnsDataFlag)
             PrivReleaseData();
     }

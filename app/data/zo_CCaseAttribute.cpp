@@ -6,8 +6,8 @@
 
 #include "framework/core/zan_UFourCC.h"
 
-std::unique_ptr<zo_CAttribute> zo_CCaseAttribute::InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const
-{
+std::unique_ptr<zo_CAttribute> zo_CCaseAttribute::InstantiateForCase(int32_t iCase,
+                                                                     zo_MAttributeOwner* iOwner) const {
     zo_CAttributeValue value;
     GetValue(iCase, value);
     return std::make_unique<zo_CThingAttribute>(iOwner, value);

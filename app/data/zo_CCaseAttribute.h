@@ -11,10 +11,9 @@ public:
 
     ZAN_STREAMABLE_CLASS(zo_CCaseAttribute, zo_CAttribute, zan_FourCC("CsAt"))
 
-
     /** A thing attribute for the owner holding a copy of the case's value; no name, flags 0. */
-    [[nodiscard]] std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t iCase,
-                                                                   zo_MAttributeOwner* iOwner) const override;
+    [[nodiscard]] std::unique_ptr<zo_CAttribute>
+    InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const override;
     [[nodiscard]] zo_CCaseAttribute* AsCaseAttribute() override { return this; }
     [[nodiscard]] const zo_CCaseAttribute* AsCaseAttribute() const override { return this; }
 

@@ -1,31 +1,25 @@
 // Composite attributes: attributes that group sub-attributes of the same owner.
 #include "zo_CCompositeAttribute.h"
 
-#include "zo_CNamespace.h"
+#include "zo_MNamespace.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
 zo_CCompositeAttribute::zo_CCompositeAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags, int32_t iMode)
-    : zo_CAttributeImp(iOwner, iFlags), mMode(iMode), mSubAttributes(iOwner)
-{
-}
+    : zo_CAttributeImp(iOwner, iFlags), mMode(iMode), mSubAttributes(iOwner) {}
 
 zo_CCompositeAttribute::zo_CCompositeAttribute(const zo_CCompositeAttribute& iOther)
-    : zo_CAttributeImp(iOther), mMode(iOther.mMode), mSubAttributes(iOther.mSubAttributes)
-{
-}
+    : zo_CAttributeImp(iOther), mMode(iOther.mMode), mSubAttributes(iOther.mSubAttributes) {}
 
-void zo_CCompositeAttribute::SetOwner(zo_MAttributeOwner* iOwner)
-{
+void zo_CCompositeAttribute::SetOwner(zo_MAttributeOwner* iOwner) {
     zo_CAttributeImp::SetOwner(iOwner);
     mSubAttributes.SetOwner(iOwner);
 }
 
 std::unique_ptr<zo_CAttribute> zo_CCompositeAttribute::InstantiateForCase(int32_t iCase,
-                                                                         zo_MAttributeOwner* iOwner) const
-{
+                                                                          zo_MAttributeOwner* iOwner) const {
     std::unique_ptr<zo_CCompositeAttribute> instance = NewOfSameKind(iOwner, 1);
     instance->CopyFrom(*this);
     for (int32_t i = 0; i < mSubAttributes.GetCount(); ++i) {
@@ -37,42 +31,36 @@ std::unique_ptr<zo_CAttribute> zo_CCompositeAttribute::InstantiateForCase(int32_
     return instance;
 }
 
-void zo_CCompositeAttribute::AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace)
-{
+void zo_CCompositeAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) {
     if (!iNamespace)
         return;
     for (int32_t i = 0; i < mSubAttributes.GetCount(); ++i) {
         zo_CAttribute* sub = mSubAttributes.GetAt(i);
         if (sub->HasFormula() || sub->GetSubAttributes())
-            sub->AdoptNamespace(std::unique_ptr<zo_CNamespace>(iNamespace->Clone()));
+            sub->AdoptNamespace(std::unique_ptr<zo_MNamespace>(iNamespace->Clone()));
     }
 }
 
-void zo_CCompositeAttribute::Validate()
-{
+void zo_CCompositeAttribute::Validate() {
     zo_CAttributeImp::Validate();
     mSubAttributes.Validate();
 }
 
-void zo_CCompositeAttribute::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CCompositeAttribute::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteInt16(static_cast<int16_t>(mMode));
     mSubAttributes.Write(iStream);
 }
 
-void zo_CCompositeAttribute::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CCompositeAttribute::ReadLevel(zan_CReadStream& iStream) {
     mMode = iStream.ReadInt16();
     mSubAttributes.Read(iStream);
 }
 
-std::unique_ptr<zo_CAttribute> zo_CStdCompositeAttribute::Clone() const
-{
+std::unique_ptr<zo_CAttribute> zo_CStdCompositeAttribute::Clone() const {
     return std::make_unique<zo_CStdCompositeAttribute>(*this);
 }
 
 std::unique_ptr<zo_CCompositeAttribute> zo_CStdCompositeAttribute::NewOfSameKind(zo_MAttributeOwner* iOwner,
-                                                                                 int32_t iMode) const
-{
+                                                                                 int32_t iMode) const {
     return std::make_unique<zo_CStdCompositeAttribute>(iOwner, iMode);
 }

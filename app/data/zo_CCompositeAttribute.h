@@ -17,7 +17,6 @@ public:
 
     ZAN_STREAMABLE_CLASS(zo_CCompositeAttribute, zo_CAttribute, zan_FourCC("CmAt"))
 
-
     /** A new, empty composite of the same kind for that owner and mode. */
     [[nodiscard]] virtual std::unique_ptr<zo_CCompositeAttribute> NewOfSameKind(zo_MAttributeOwner* iOwner,
                                                                                 int32_t iMode) const = 0;
@@ -27,9 +26,9 @@ public:
     [[nodiscard]] zo_CAttributeList* GetSubAttributes() override { return &mSubAttributes; }
     [[nodiscard]] const zo_CAttributeList* GetSubAttributes() const override { return &mSubAttributes; }
     void SetOwner(zo_MAttributeOwner* iOwner) override;
-    [[nodiscard]] std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t iCase,
-                                                                   zo_MAttributeOwner* iOwner) const override;
-    void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) override;
+    [[nodiscard]] std::unique_ptr<zo_CAttribute>
+    InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const override;
+    void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) override;
     void Validate() override;
     [[nodiscard]] int32_t GetMode() const { return mMode; }
 
@@ -46,9 +45,7 @@ private:
 class zo_CStdCompositeAttribute : public zo_CCompositeAttribute {
 public:
     explicit zo_CStdCompositeAttribute(zo_MAttributeOwner* iOwner, int32_t iMode = 0)
-        : zo_CCompositeAttribute(iOwner, 0, iMode)
-    {
-    }
+        : zo_CCompositeAttribute(iOwner, 0, iMode) {}
 
     ZAN_ARCHIVABLE_CLASS(zo_CStdCompositeAttribute, zo_CCompositeAttribute, zan_FourCC("StdC"))
 

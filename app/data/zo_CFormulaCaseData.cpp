@@ -1,8 +1,8 @@
 // The storage kind whose values the column's formula computes ('FrCA').
 #include "zo_CFormulaCaseData.h"
 
-#include "zo_CFormula.h"
-#include "zo_CNamespace.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
 #include "zo_CStorageNumberScope.h"
 #include "zo_UCaseDataVector.h"
 
@@ -13,18 +13,15 @@
 
 #include <new>
 
-zo_CFormulaCaseData::zo_CFormulaCaseData() : mFormula(zo_CFormula::New()) {}
+zo_CFormulaCaseData::zo_CFormulaCaseData() : mFormula(zo_MFormula::New()) {}
 
 zo_CFormulaCaseData::zo_CFormulaCaseData(const zo_CFormulaCaseData& iOther)
     : zo_CHomoCaseData(iOther), mFormula(iOther.mFormula->Clone()), mExtraWord(iOther.mExtraWord),
-      mValues(iOther.mValues.size()), mStale(iOther.mStale.size(), true)
-{
-}
+      mValues(iOther.mValues.size()), mStale(iOther.mStale.size(), true) {}
 
 zo_CFormulaCaseData::~zo_CFormulaCaseData() = default;
 
-void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase)
-{
+void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase) {
     if (!mStale[static_cast<size_t>(iCase)])
         return;
     zo_CAttributeValue value;
@@ -43,27 +40,25 @@ void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase)
     mStale[static_cast<size_t>(iCase)] = false;
 }
 
-bool zo_CFormulaCaseData::IsExternalOfType(int32_t iCase, uint32_t iType) const
-{
+bool zo_CFormulaCaseData::IsExternalOfType(int32_t iCase, uint32_t iType) const {
     return mValues[static_cast<size_t>(iCase)].IsExternalOf(iType);
 }
 
-void zo_CFormulaCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue)
-{
+void zo_CFormulaCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
     mValues[static_cast<size_t>(iCase)] = iValue;
     mStale[static_cast<size_t>(iCase)] = false;
 }
 
-void zo_CFormulaCaseData::InvalidateCases(int32_t iFirst, int32_t iCount)
-{
+void zo_CFormulaCaseData::InvalidateCases(int32_t iFirst, int32_t iCount) {
     for (int32_t i = iFirst; i < iFirst + iCount; ++i)
         mStale[static_cast<size_t>(i)] = true;
 }
 
-void zo_CFormulaCaseData::InvalidateAllCases() { mStale.assign(mStale.size(), true); }
+void zo_CFormulaCaseData::InvalidateAllCases() {
+    mStale.assign(mStale.size(), true);
+}
 
-void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount)
-{
+void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     zo_InsertEntries(mValues, iAt, iCount, zo_CAttributeValue());
     if (iCount > 0) {
         const auto at = std::min<size_t>(static_cast<size_t>(std::max(iAt, 0)), mStale.size());
@@ -71,60 +66,61 @@ void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount)
     }
 }
 
-void zo_CFormulaCaseData::RemoveCases(int32_t iFirst, int32_t iCount)
-{
+void zo_CFormulaCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
     zo_RemoveEntries(mValues, iFirst, iCount);
     if (iCount > 0)
         mStale.erase(mStale.begin() + iFirst, mStale.begin() + iFirst + iCount);
 }
 
-void zo_CFormulaCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast)
-{
+void zo_CFormulaCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
+    zo_RemoveEntrySet(mValues, iRuns);
+    zo_RemoveEntrySet(mStale, iRuns);
+}
+
+void zo_CFormulaCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
     zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
     if (iFirst != iMiddle && iMiddle != iLast)
         std::rotate(mStale.begin() + iFirst, mStale.begin() + iMiddle, mStale.begin() + iLast);
 }
 
-void zo_CFormulaCaseData::SwapCases(int32_t iFirst, int32_t iSecond)
-{
+void zo_CFormulaCaseData::SwapCases(int32_t iFirst, int32_t iSecond) {
     std::swap(mValues[static_cast<size_t>(iFirst)], mValues[static_cast<size_t>(iSecond)]);
     const bool stale = mStale[static_cast<size_t>(iFirst)];
     mStale[static_cast<size_t>(iFirst)] = mStale[static_cast<size_t>(iSecond)];
     mStale[static_cast<size_t>(iSecond)] = stale;
 }
 
-std::unique_ptr<zo_CHomoCaseData> zo_CFormulaCaseData::Clone() const
-{
+std::unique_ptr<zo_CHomoCaseData> zo_CFormulaCaseData::Clone() const {
     return std::make_unique<zo_CFormulaCaseData>(*this);
 }
 
-void zo_CFormulaCaseData::SetFormula(std::unique_ptr<zo_CFormula> iFormula)
-{
-    mFormula = iFormula ? std::move(iFormula) : zo_CFormula::New();
+void zo_CFormulaCaseData::SetFormula(std::unique_ptr<zo_MFormula> iFormula) {
+    mFormula = iFormula ? std::move(iFormula) : zo_MFormula::New();
     if (mFormula->GetNamespace())
         mFormula->Check();
     InvalidateAllCases();
 }
 
-void zo_CFormulaCaseData::AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace)
-{
+void zo_CFormulaCaseData::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) {
     mFormula->AdoptNamespace(std::move(iNamespace));
     mFormula->Check();
     InvalidateAllCases();
 }
 
-void zo_CFormulaCaseData::Validate()
-{
+void zo_CFormulaCaseData::Validate() {
     for (const auto& value : mValues)
         (void)value.GetDouble();
 }
 
-bool zo_CFormulaCaseData::HasActiveFormula() const { return !mFormula->IsEmpty(); }
+bool zo_CFormulaCaseData::HasActiveFormula() const {
+    return !mFormula->IsEmpty();
+}
 
-bool zo_CFormulaCaseData::PrivWritesValues() const { return zo_CStorageNumberScope::GetStorageNumber() != 1; }
+bool zo_CFormulaCaseData::PrivWritesValues() const {
+    return zo_CStorageNumberScope::GetStorageNumber() != 1;
+}
 
-int32_t zo_CFormulaCaseData::GetLevelSize() const
-{
+int32_t zo_CFormulaCaseData::GetLevelSize() const {
     int32_t size = 12 + mFormula->GetStreamSize();
     if (PrivWritesValues())
         for (const auto& value : mValues)
@@ -132,8 +128,7 @@ int32_t zo_CFormulaCaseData::GetLevelSize() const
     return size;
 }
 
-void zo_CFormulaCaseData::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CFormulaCaseData::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteUInt32(0);
     iStream.WriteInt32(GetCaseCount());
     mFormula->WriteTo(iStream);
@@ -146,8 +141,7 @@ void zo_CFormulaCaseData::WriteLevel(zan_CWriteStream& iStream) const
         value.WriteTo(iStream);
 }
 
-void zo_CFormulaCaseData::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CFormulaCaseData::ReadLevel(zan_CReadStream& iStream) {
     mFormula->Clear();
     mValues.clear();
     mStale.clear();

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class zo_CFormula;
+class zo_MFormula;
 
 /**
  * Owns the column's formula and keeps per case the last value stored or computed with a stale flag.
@@ -22,7 +22,6 @@ public:
 
     ZAN_ARCHIVABLE_CLASS(zo_CFormulaCaseData, zo_CHomoCaseData, zan_FourCC("FrCA"))
 
-
     [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }
     /** Evaluates a stale case iCase as case iEvalCase of the formula's namespace. */
     void PrepareCase(int32_t iEvalCase, int32_t iCase) override;
@@ -35,7 +34,9 @@ public:
     [[nodiscard]] bool HasExtraWord(int32_t iCase) const override { return mValues[iCase].HasExtra(); }
     [[nodiscard]] double GetDouble(int32_t iCase) const override { return mValues[iCase].GetDouble(); }
     void GetExtraWord(int32_t, uint16_t& oExtra) const override { oExtra = mExtraWord; }
-    [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t) const override { return GetDouble(iCase); }
+    [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t) const override {
+        return GetDouble(iCase);
+    }
     void GetText(int32_t iCase, zan_CString& oText) const override { mValues[iCase].GetText(oText); }
     void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override { oValue = mValues[iCase]; }
     void SetEmpty(int32_t) override {}
@@ -48,17 +49,18 @@ public:
     void InvalidateAllCases() override;
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
 
     [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
     [[nodiscard]] bool HasFormula() const override { return true; }
-    [[nodiscard]] zo_CFormula* GetFormula() override { return mFormula.get(); }
-    [[nodiscard]] const zo_CFormula* GetFormulaForRead() const override { return mFormula.get(); }
-    void SetFormula(std::unique_ptr<zo_CFormula> iFormula) override;
-    void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) override;
+    [[nodiscard]] zo_MFormula* GetFormula() override { return mFormula.get(); }
+    [[nodiscard]] const zo_MFormula* GetFormulaForRead() const override { return mFormula.get(); }
+    void SetFormula(std::unique_ptr<zo_MFormula> iFormula) override;
+    void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) override;
     [[nodiscard]] int32_t GetElementSize() const override { return 16; }
-    [[nodiscard]] bool CanHoldFormula(const zo_CFormula*) const override { return true; }
+    [[nodiscard]] bool CanHoldFormula(const zo_MFormula*) const override { return true; }
     [[nodiscard]] bool CanHoldValue(const zo_CAttributeValue&) const override { return true; }
     void Validate() override;
 
@@ -73,7 +75,7 @@ public:
 private:
     [[nodiscard]] bool PrivWritesValues() const;
 
-    std::unique_ptr<zo_CFormula> mFormula;
+    std::unique_ptr<zo_MFormula> mFormula;
     uint16_t mExtraWord = 0;
     std::vector<zo_CAttributeValue> mValues;
     std::vector<bool> mStale;

@@ -8,13 +8,11 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
-std::unique_ptr<zo_CCaseIterator> zo_CGenericCaseData::NewCaseIterator() const
-{
+std::unique_ptr<zo_CCaseIterator> zo_CGenericCaseData::NewCaseIterator() const {
     return std::make_unique<zo_CGenericCaseIterator>(*this);
 }
 
-int32_t zo_CGenericCaseData::GetCaseCount() const
-{
+int32_t zo_CGenericCaseData::GetCaseCount() const {
     switch (mRep) {
     case ERep::kIntegers:
         return static_cast<int32_t>(mIntegers.size());
@@ -25,8 +23,7 @@ int32_t zo_CGenericCaseData::GetCaseCount() const
     }
 }
 
-bool zo_CGenericCaseData::IsEmpty(int32_t iCase) const
-{
+bool zo_CGenericCaseData::IsEmpty(int32_t iCase) const {
     switch (mRep) {
     case ERep::kIntegers:
         return mIntegers[iCase] == kEmptyInteger;
@@ -37,26 +34,31 @@ bool zo_CGenericCaseData::IsEmpty(int32_t iCase) const
     }
 }
 
-bool zo_CGenericCaseData::IsNumber(int32_t iCase) const
-{
+bool zo_CGenericCaseData::IsNumber(int32_t iCase) const {
     return mRep == ERep::kValues ? mValues[iCase].IsNumber() : !IsEmpty(iCase);
 }
 
-bool zo_CGenericCaseData::IsString(int32_t iCase) const { return mRep == ERep::kValues && mValues[iCase].IsString(); }
+bool zo_CGenericCaseData::IsString(int32_t iCase) const {
+    return mRep == ERep::kValues && mValues[iCase].IsString();
+}
 
-bool zo_CGenericCaseData::IsKindSix(int32_t iCase) const { return mRep == ERep::kValues && mValues[iCase].IsReserved(); }
+bool zo_CGenericCaseData::IsKindSix(int32_t iCase) const {
+    return mRep == ERep::kValues && mValues[iCase].IsReserved();
+}
 
-bool zo_CGenericCaseData::IsExternal(int32_t iCase) const { return mRep == ERep::kValues && mValues[iCase].IsExternal(); }
+bool zo_CGenericCaseData::IsExternal(int32_t iCase) const {
+    return mRep == ERep::kValues && mValues[iCase].IsExternal();
+}
 
-bool zo_CGenericCaseData::IsExternalOfType(int32_t iCase, uint32_t iHandlerType) const
-{
+bool zo_CGenericCaseData::IsExternalOfType(int32_t iCase, uint32_t iHandlerType) const {
     return mRep == ERep::kValues && mValues[iCase].IsExternalOf(iHandlerType);
 }
 
-bool zo_CGenericCaseData::HasExtraWord(int32_t iCase) const { return mRep == ERep::kValues && mValues[iCase].HasExtra(); }
+bool zo_CGenericCaseData::HasExtraWord(int32_t iCase) const {
+    return mRep == ERep::kValues && mValues[iCase].HasExtra();
+}
 
-double zo_CGenericCaseData::GetDouble(int32_t iCase) const
-{
+double zo_CGenericCaseData::GetDouble(int32_t iCase) const {
     switch (mRep) {
     case ERep::kIntegers:
         return mIntegers[iCase] == kEmptyInteger ? zo_CAttributeValue::kMissingDouble : mIntegers[iCase];
@@ -67,28 +69,24 @@ double zo_CGenericCaseData::GetDouble(int32_t iCase) const
     }
 }
 
-void zo_CGenericCaseData::GetExtraWord(int32_t iCase, uint16_t& oExtra) const
-{
+void zo_CGenericCaseData::GetExtraWord(int32_t iCase, uint16_t& oExtra) const {
     oExtra = mRep == ERep::kValues ? mValues[iCase].GetExtraWord() : 0;
 }
 
-double zo_CGenericCaseData::GetDoubleWithExtra(int32_t iCase, uint16_t iRequireExtra) const
-{
+double zo_CGenericCaseData::GetDoubleWithExtra(int32_t iCase, uint16_t iRequireExtra) const {
     if (mRep == ERep::kValues)
         return mValues[iCase].GetDoubleIfExtra(iRequireExtra);
     return iRequireExtra != 0 ? zo_CAttributeValue::kMissingDouble : GetDouble(iCase);
 }
 
-void zo_CGenericCaseData::GetText(int32_t iCase, zan_CString& oText) const
-{
+void zo_CGenericCaseData::GetText(int32_t iCase, zan_CString& oText) const {
     if (mRep == ERep::kValues)
         mValues[iCase].GetText(oText);
     else
         oText.Clear();
 }
 
-void zo_CGenericCaseData::GetValue(int32_t iCase, zo_CAttributeValue& oValue) const
-{
+void zo_CGenericCaseData::GetValue(int32_t iCase, zo_CAttributeValue& oValue) const {
     switch (mRep) {
     case ERep::kIntegers:
         if (mIntegers[iCase] == kEmptyInteger)
@@ -109,8 +107,7 @@ void zo_CGenericCaseData::GetValue(int32_t iCase, zo_CAttributeValue& oValue) co
     }
 }
 
-void zo_CGenericCaseData::PrivSwitchTo(ERep iRep)
-{
+void zo_CGenericCaseData::PrivSwitchTo(ERep iRep) {
     const size_t n = static_cast<size_t>(GetCaseCount());
     mIntegers.clear();
     mDoubles.clear();
@@ -123,8 +120,7 @@ void zo_CGenericCaseData::PrivSwitchTo(ERep iRep)
     mRep = iRep;
 }
 
-void zo_CGenericCaseData::PrivWiden()
-{
+void zo_CGenericCaseData::PrivWiden() {
     if (mRep == ERep::kValues)
         return;
     std::vector<zo_CAttributeValue> values(static_cast<size_t>(GetCaseCount()));
@@ -136,8 +132,7 @@ void zo_CGenericCaseData::PrivWiden()
     mRep = ERep::kValues;
 }
 
-void zo_CGenericCaseData::PrivStore(int32_t iCase, const zo_CAttributeValue& iValue)
-{
+void zo_CGenericCaseData::PrivStore(int32_t iCase, const zo_CAttributeValue& iValue) {
     const uint16_t flags = iValue.GetFlagWord();
     if (mRep == ERep::kIntegers) {
         if (flags == 0) {
@@ -171,8 +166,7 @@ void zo_CGenericCaseData::PrivStore(int32_t iCase, const zo_CAttributeValue& iVa
     mValues[iCase] = iValue;
 }
 
-void zo_CGenericCaseData::SetEmpty(int32_t iCase)
-{
+void zo_CGenericCaseData::SetEmpty(int32_t iCase) {
     switch (mRep) {
     case ERep::kIntegers:
         mFilled -= mIntegers[iCase] != kEmptyInteger;
@@ -188,8 +182,7 @@ void zo_CGenericCaseData::SetEmpty(int32_t iCase)
     }
 }
 
-void zo_CGenericCaseData::SetDouble(int32_t iCase, double iValue)
-{
+void zo_CGenericCaseData::SetDouble(int32_t iCase, double iValue) {
     if (mRep == ERep::kValues) {
         mValues[iCase].SetDouble(iValue);
         return;
@@ -199,16 +192,14 @@ void zo_CGenericCaseData::SetDouble(int32_t iCase, double iValue)
     PrivStore(iCase, value);
 }
 
-void zo_CGenericCaseData::SetExtraWord(int32_t iCase, uint16_t iExtra)
-{
+void zo_CGenericCaseData::SetExtraWord(int32_t iCase, uint16_t iExtra) {
     if (mRep != ERep::kValues && iExtra == 0)
         return;
     PrivWiden();
     mValues[iCase].SetExtra(iExtra);
 }
 
-void zo_CGenericCaseData::SetText(int32_t iCase, const zan_CString& iText)
-{
+void zo_CGenericCaseData::SetText(int32_t iCase, const zan_CString& iText) {
     if (iText.IsEmpty()) {
         SetEmpty(iCase);
         return;
@@ -217,10 +208,11 @@ void zo_CGenericCaseData::SetText(int32_t iCase, const zan_CString& iText)
     mValues[iCase].SetText(iText);
 }
 
-void zo_CGenericCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) { PrivStore(iCase, iValue); }
+void zo_CGenericCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
+    PrivStore(iCase, iValue);
+}
 
-void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount)
-{
+void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     switch (mRep) {
     case ERep::kIntegers:
         zo_InsertEntries(mIntegers, iAt, iCount, kEmptyInteger);
@@ -234,8 +226,7 @@ void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount)
     }
 }
 
-void zo_CGenericCaseData::RemoveCases(int32_t iFirst, int32_t iCount)
-{
+void zo_CGenericCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
     switch (mRep) {
     case ERep::kIntegers:
         for (int32_t i = iFirst; i < iFirst + iCount; ++i)
@@ -253,8 +244,24 @@ void zo_CGenericCaseData::RemoveCases(int32_t iFirst, int32_t iCount)
     }
 }
 
-void zo_CGenericCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast)
-{
+void zo_CGenericCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_ForEachMemberIn(iRuns, GetCaseCount(),
+                           [&](int32_t i) { mFilled -= mIntegers[i] != kEmptyInteger; });
+        zo_RemoveEntrySet(mIntegers, iRuns);
+        break;
+    case ERep::kDoubles:
+        zo_ForEachMemberIn(iRuns, GetCaseCount(), [&](int32_t i) { mFilled -= !IsEmptyDouble(mDoubles[i]); });
+        zo_RemoveEntrySet(mDoubles, iRuns);
+        break;
+    default:
+        zo_RemoveEntrySet(mValues, iRuns);
+        break;
+    }
+}
+
+void zo_CGenericCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
     switch (mRep) {
     case ERep::kIntegers:
         zo_RotateEntries(mIntegers, iFirst, iMiddle, iLast);
@@ -268,8 +275,7 @@ void zo_CGenericCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t i
     }
 }
 
-void zo_CGenericCaseData::SwapCases(int32_t iFirst, int32_t iSecond)
-{
+void zo_CGenericCaseData::SwapCases(int32_t iFirst, int32_t iSecond) {
     switch (mRep) {
     case ERep::kIntegers:
         zo_SwapEntries(mIntegers, iFirst, iSecond);
@@ -283,18 +289,15 @@ void zo_CGenericCaseData::SwapCases(int32_t iFirst, int32_t iSecond)
     }
 }
 
-const double* zo_CGenericCaseData::GetPackedDoubles() const
-{
+const double* zo_CGenericCaseData::GetPackedDoubles() const {
     return mRep == ERep::kDoubles ? mDoubles.data() : nullptr;
 }
 
-std::unique_ptr<zo_CHomoCaseData> zo_CGenericCaseData::Clone() const
-{
+std::unique_ptr<zo_CHomoCaseData> zo_CGenericCaseData::Clone() const {
     return std::make_unique<zo_CGenericCaseData>(*this);
 }
 
-void zo_CGenericCaseData::Validate()
-{
+void zo_CGenericCaseData::Validate() {
     zan_CString scratch;
     for (int32_t i = 0; i < GetCaseCount(); ++i) {
         (void)GetDouble(i);
@@ -302,14 +305,12 @@ void zo_CGenericCaseData::Validate()
     }
 }
 
-size_t zo_CGenericCaseData::GetMemoryBytes() const
-{
+size_t zo_CGenericCaseData::GetMemoryBytes() const {
     return mIntegers.capacity() * sizeof(int32_t) + mDoubles.capacity() * sizeof(double) +
            mValues.capacity() * sizeof(zo_CAttributeValue);
 }
 
-int32_t zo_CGenericCaseData::GetLevelSize() const
-{
+int32_t zo_CGenericCaseData::GetLevelSize() const {
     const int32_t n = GetCaseCount();
     switch (mRep) {
     case ERep::kIntegers:
@@ -325,8 +326,7 @@ int32_t zo_CGenericCaseData::GetLevelSize() const
     }
 }
 
-void zo_CGenericCaseData::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CGenericCaseData::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteInt32(0);
     iStream.WriteInt32(GetCaseCount());
     switch (mRep) {
@@ -351,8 +351,7 @@ void zo_CGenericCaseData::WriteLevel(zan_CWriteStream& iStream) const
     }
 }
 
-void zo_CGenericCaseData::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CGenericCaseData::ReadLevel(zan_CReadStream& iStream) {
     mIntegers = {};
     mDoubles = {};
     mValues = {};

@@ -20,7 +20,6 @@ public:
 
     ZAN_ARCHIVABLE_CLASS(zo_CGenericCaseData, zo_CHomoCaseData, zan_FourCC("GnCA"))
 
-
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
     [[nodiscard]] int32_t GetCaseCount() const override;
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override;
@@ -42,6 +41,7 @@ public:
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
     [[nodiscard]] const double* GetPackedDoubles() const override;
@@ -66,7 +66,9 @@ private:
     static constexpr int32_t kEmptyInteger = INT32_MIN;
     static constexpr uint64_t kEmptyDoubleBits = 0x7FFFFFFFE0000000;
 
-    [[nodiscard]] static bool IsEmptyDouble(double iValue) { return std::bit_cast<uint64_t>(iValue) == kEmptyDoubleBits; }
+    [[nodiscard]] static bool IsEmptyDouble(double iValue) {
+        return std::bit_cast<uint64_t>(iValue) == kEmptyDoubleBits;
+    }
     void PrivStore(int32_t iCase, const zo_CAttributeValue& iValue);
     void PrivWiden();
     void PrivSwitchTo(ERep iRep);

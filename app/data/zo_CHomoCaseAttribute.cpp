@@ -3,11 +3,11 @@
 
 #include "zo_CAttrFormulaRegistry.h"
 #include "zo_CAttributeValue.h"
-#include "zo_CFormula.h"
+#include "zo_MFormula.h"
 #include "zo_CFormulaCaseData.h"
 #include "zo_CGenericCaseData.h"
 #include "zo_CHomoCaseDataArchiver.h"
-#include "zo_CNamespace.h"
+#include "zo_MNamespace.h"
 #include "zo_CStringCaseData.h"
 #include "zo_LNumericCaseData.h"
 
@@ -16,48 +16,39 @@
 #include <cmath>
 
 zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags)
-    : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_CGenericCaseData>())
-{
-}
+    : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_CGenericCaseData>()) {}
 
 zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(zo_MAttributeOwner* iOwner, SDoubleTag, int32_t iFlags)
-    : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_LNumericCaseData<double>>())
-{
-}
+    : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_LNumericCaseData<double>>()) {}
 
 zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(zo_MAttributeOwner* iOwner, SStringTag, int32_t iFlags)
-    : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_CStringCaseData>())
-{
-}
+    : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_CStringCaseData>()) {}
 
 zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(const zo_CHomoCaseAttribute& iOther)
-    : zo_CCaseAttribute(iOther), mCaseData(iOther.mCaseData->Clone()), mFormulaRegistry(iOther.mFormulaRegistry)
-{
+    : zo_CCaseAttribute(iOther), mCaseData(iOther.mCaseData->Clone()),
+      mFormulaRegistry(iOther.mFormulaRegistry) {}
+
+zo_CHomoCaseAttribute::~zo_CHomoCaseAttribute() {
+    PrivUnregisterIfFormula();
 }
 
-zo_CHomoCaseAttribute::~zo_CHomoCaseAttribute() { PrivUnregisterIfFormula(); }
-
-std::unique_ptr<zo_CAttribute> zo_CHomoCaseAttribute::Clone() const
-{
+std::unique_ptr<zo_CAttribute> zo_CHomoCaseAttribute::Clone() const {
     return std::make_unique<zo_CHomoCaseAttribute>(*this);
 }
 
-void zo_CHomoCaseAttribute::PrivUnregisterIfFormula()
-{
+void zo_CHomoCaseAttribute::PrivUnregisterIfFormula() {
     if (mCaseData && mCaseData->CanHoldFormula(nullptr) && mFormulaRegistry)
         mFormulaRegistry->Unregister(this);
     mFormulaRegistry = nullptr;
 }
 
-void zo_CHomoCaseAttribute::PrivFindFormulaRegistry(const zo_CFormula* iFormula)
-{
+void zo_CHomoCaseAttribute::PrivFindFormulaRegistry(const zo_MFormula* iFormula) {
     mFormulaRegistry = nullptr;
     if (iFormula && iFormula->GetNamespace() && iFormula->GetNamespace()->IsCaseDataNamespace())
         mFormulaRegistry = iFormula->GetNamespace()->GetFormulaRegistry();
 }
 
-void zo_CHomoCaseAttribute::PrivConvertToGeneric()
-{
+void zo_CHomoCaseAttribute::PrivConvertToGeneric() {
     auto generic = std::make_unique<zo_CGenericCaseData>();
     const int32_t n = mCaseData->GetCaseCount();
     generic->InsertCases(0, n);
@@ -73,16 +64,14 @@ void zo_CHomoCaseAttribute::PrivConvertToGeneric()
     mCaseData = std::move(generic);
 }
 
-void zo_CHomoCaseAttribute::PrivConvertToFormula(std::unique_ptr<zo_CFormula> iFormula)
-{
+void zo_CHomoCaseAttribute::PrivConvertToFormula(std::unique_ptr<zo_MFormula> iFormula) {
     auto formulaData = std::make_unique<zo_CFormulaCaseData>();
     formulaData->InsertCases(0, mCaseData->GetCaseCount());
     formulaData->SetFormula(std::move(iFormula));
     mCaseData = std::move(formulaData);
 }
 
-void zo_CHomoCaseAttribute::SetFormula(std::unique_ptr<zo_CFormula> iFormula)
-{
+void zo_CHomoCaseAttribute::SetFormula(std::unique_ptr<zo_MFormula> iFormula) {
     const bool wasFormula = mCaseData->CanHoldFormula(nullptr);
     const bool hasNew = iFormula && !iFormula->IsEmpty();
     if (!wasFormula && !hasNew)
@@ -105,8 +94,7 @@ void zo_CHomoCaseAttribute::SetFormula(std::unique_ptr<zo_CFormula> iFormula)
         mFormulaRegistry->Register(this);
 }
 
-void zo_CHomoCaseAttribute::AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace)
-{
+void zo_CHomoCaseAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) {
     PrivFindFormulaRegistry(mCaseData->GetFormulaForRead());
     if (mFormulaRegistry && mCaseData->HasFormula())
         mFormulaRegistry->Unregister(this);
@@ -116,14 +104,12 @@ void zo_CHomoCaseAttribute::AdoptNamespace(std::unique_ptr<zo_CNamespace> iNames
         mFormulaRegistry->Register(this);
 }
 
-void zo_CHomoCaseAttribute::Validate()
-{
+void zo_CHomoCaseAttribute::Validate() {
     zo_CCaseAttribute::Validate();
     mCaseData->Validate();
 }
 
-void zo_CHomoCaseAttribute::SetDouble(int32_t iCase, double iValue)
-{
+void zo_CHomoCaseAttribute::SetDouble(int32_t iCase, double iValue) {
     if (!mCaseData->CanHoldDouble(iValue)) {
         PrivUnregisterIfFormula();
         PrivConvertToGeneric();
@@ -131,8 +117,7 @@ void zo_CHomoCaseAttribute::SetDouble(int32_t iCase, double iValue)
     mCaseData->SetDouble(iCase, iValue);
 }
 
-void zo_CHomoCaseAttribute::SetText(int32_t iCase, const zan_CString& iText)
-{
+void zo_CHomoCaseAttribute::SetText(int32_t iCase, const zan_CString& iText) {
     if (!mCaseData->CanHoldText(iText)) {
         PrivUnregisterIfFormula();
         PrivConvertToGeneric();
@@ -140,8 +125,7 @@ void zo_CHomoCaseAttribute::SetText(int32_t iCase, const zan_CString& iText)
     mCaseData->SetText(iCase, iText);
 }
 
-void zo_CHomoCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iValue)
-{
+void zo_CHomoCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
     if (!mCaseData->CanHoldValue(iValue)) {
         PrivUnregisterIfFormula();
         PrivConvertToGeneric();
@@ -149,18 +133,15 @@ void zo_CHomoCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iV
     mCaseData->SetValue(iCase, iValue);
 }
 
-int32_t zo_CHomoCaseAttribute::GetLevelSize() const
-{
+int32_t zo_CHomoCaseAttribute::GetLevelSize() const {
     return zo_CHomoCaseDataArchiver::Instance().GetWrittenSize(*mCaseData);
 }
 
-void zo_CHomoCaseAttribute::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CHomoCaseAttribute::WriteLevel(zan_CWriteStream& iStream) const {
     zo_CHomoCaseDataArchiver::Instance().WriteCaseData(iStream, *mCaseData);
 }
 
-void zo_CHomoCaseAttribute::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CHomoCaseAttribute::ReadLevel(zan_CReadStream& iStream) {
     PrivUnregisterIfFormula();
     mCaseData = std::make_unique<zo_CGenericCaseData>();
     std::unique_ptr<zo_CHomoCaseData> data;

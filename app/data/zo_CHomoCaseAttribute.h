@@ -29,13 +29,17 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override;
 
     [[nodiscard]] bool HasFormula() const override { return mCaseData->HasFormula(); }
-    [[nodiscard]] zo_CFormula* GetFormula() override { return const_cast<zo_CFormula*>(mCaseData->GetFormulaForRead()); }
-    [[nodiscard]] const zo_CFormula* GetFormula() const override { return mCaseData->GetFormulaForRead(); }
-    void SetFormula(std::unique_ptr<zo_CFormula> iFormula) override;
-    void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) override;
+    [[nodiscard]] zo_MFormula* GetFormula() override {
+        return const_cast<zo_MFormula*>(mCaseData->GetFormulaForRead());
+    }
+    [[nodiscard]] const zo_MFormula* GetFormula() const override { return mCaseData->GetFormulaForRead(); }
+    void SetFormula(std::unique_ptr<zo_MFormula> iFormula) override;
+    void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) override;
     void Validate() override;
 
-    [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override { return mCaseData->NewCaseIterator(); }
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override {
+        return mCaseData->NewCaseIterator();
+    }
     [[nodiscard]] int32_t GetCaseCount() const override { return mCaseData->GetCaseCount(); }
     void PrepareCase(int32_t iEvalCase, int32_t iCase) override { mCaseData->PrepareCase(iEvalCase, iCase); }
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override { return mCaseData->IsEmpty(iCase); }
@@ -43,30 +47,34 @@ public:
     [[nodiscard]] bool IsString(int32_t iCase) const override { return mCaseData->IsString(iCase); }
     [[nodiscard]] bool IsKindSix(int32_t iCase) const override { return mCaseData->IsKindSix(iCase); }
     [[nodiscard]] bool IsExternal(int32_t iCase) const override { return mCaseData->IsExternal(iCase); }
-    [[nodiscard]] bool IsExternalOfType(int32_t iCase, uint32_t iType) const override
-    {
+    [[nodiscard]] bool IsExternalOfType(int32_t iCase, uint32_t iType) const override {
         return mCaseData->IsExternalOfType(iCase, iType);
     }
     [[nodiscard]] bool HasExtraWord(int32_t iCase) const override { return mCaseData->HasExtraWord(iCase); }
     [[nodiscard]] double GetDouble(int32_t iCase) const override { return mCaseData->GetDouble(iCase); }
-    void GetExtraWord(int32_t iCase, uint16_t& oExtra) const override { mCaseData->GetExtraWord(iCase, oExtra); }
-    [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t iRequire) const override
-    {
+    void GetExtraWord(int32_t iCase, uint16_t& oExtra) const override {
+        mCaseData->GetExtraWord(iCase, oExtra);
+    }
+    [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t iRequire) const override {
         return mCaseData->GetDoubleWithExtra(iCase, iRequire);
     }
     void GetText(int32_t iCase, zan_CString& oText) const override { mCaseData->GetText(iCase, oText); }
-    void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override { mCaseData->GetValue(iCase, oValue); }
+    void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override {
+        mCaseData->GetValue(iCase, oValue);
+    }
     void SetEmpty(int32_t iCase) override { mCaseData->SetEmpty(iCase); }
     void SetDouble(int32_t iCase, double iValue) override;
     void SetExtraWord(int32_t iCase, uint16_t iExtra) override { mCaseData->SetExtraWord(iCase, iExtra); }
     void SetText(int32_t iCase, const zan_CString& iText) override;
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
-    void InvalidateCases(int32_t iFirst, int32_t iCount) override { mCaseData->InvalidateCases(iFirst, iCount); }
+    void InvalidateCases(int32_t iFirst, int32_t iCount) override {
+        mCaseData->InvalidateCases(iFirst, iCount);
+    }
     void InvalidateAllCases() override { mCaseData->InvalidateAllCases(); }
     void InsertCases(int32_t iAt, int32_t iCount) override { mCaseData->InsertCases(iAt, iCount); }
     void RemoveCases(int32_t iFirst, int32_t iCount) override { mCaseData->RemoveCases(iFirst, iCount); }
-    void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override
-    {
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->RemoveCaseRuns(iRuns); }
+    void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override {
         mCaseData->RotateCases(iFirst, iMiddle, iLast);
     }
     void SwapCases(int32_t iFirst, int32_t iSecond) override { mCaseData->SwapCases(iFirst, iSecond); }
@@ -82,8 +90,8 @@ public:
 
 private:
     void PrivConvertToGeneric();
-    void PrivConvertToFormula(std::unique_ptr<zo_CFormula> iFormula);
-    void PrivFindFormulaRegistry(const zo_CFormula* iFormula);
+    void PrivConvertToFormula(std::unique_ptr<zo_MFormula> iFormula);
+    void PrivFindFormulaRegistry(const zo_MFormula* iFormula);
     void PrivUnregisterIfFormula();
 
     std::unique_ptr<zo_CHomoCaseData> mCaseData;

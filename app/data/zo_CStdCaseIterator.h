@@ -23,8 +23,7 @@ public:
     [[nodiscard]] bool HasExtraWord() const override { return mColumn.HasExtraWord(mIndex); }
     [[nodiscard]] double GetDouble() const override { return mColumn.GetDouble(mIndex); }
     void GetExtraWord(uint16_t& oExtra) const override { mColumn.GetExtraWord(mIndex, oExtra); }
-    [[nodiscard]] double GetDoubleWithExtra(uint16_t iRequire) const override
-    {
+    [[nodiscard]] double GetDoubleWithExtra(uint16_t iRequire) const override {
         return mColumn.GetDoubleWithExtra(mIndex, iRequire);
     }
     void GetText(zan_CString& oText) const override { mColumn.GetText(mIndex, oText); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CHomoCaseData.h"
+#include "zo_UCaseDataVector.h"
 
 #include <vector>
 
@@ -9,7 +10,6 @@
 class zo_CStringCaseData : public zo_CHomoCaseData {
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CStringCaseData, zo_CHomoCaseData, zan_FourCC("StrC"))
-
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
     [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }
@@ -32,6 +32,7 @@ public:
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override { zo_RemoveEntrySet(mValues, iRuns); }
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
 

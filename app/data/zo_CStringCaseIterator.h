@@ -24,7 +24,9 @@ public:
     [[nodiscard]] bool HasExtraWord() const override { return false; }
     [[nodiscard]] double GetDouble() const override { return zo_CAttributeValue::kMissingDouble; }
     void GetExtraWord(uint16_t& oExtra) const override { oExtra = 0; }
-    [[nodiscard]] double GetDoubleWithExtra(uint16_t) const override { return zo_CAttributeValue::kMissingDouble; }
+    [[nodiscard]] double GetDoubleWithExtra(uint16_t) const override {
+        return zo_CAttributeValue::kMissingDouble;
+    }
     void GetText(zan_CString& oText) const override { oText = mData.At(mIndex); }
     void GetValue(zo_CAttributeValue& oValue) const override { oValue.SetText(mData.At(mIndex)); }
 

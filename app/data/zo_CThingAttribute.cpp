@@ -1,57 +1,54 @@
 // An attribute holding one value, or a formula that computes it.
 #include "zo_CThingAttribute.h"
 
-#include "zo_CFormula.h"
+#include "zo_MFormula.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
-zo_CThingAttribute::zo_CThingAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags) : zo_CAttributeImp(iOwner, iFlags) {}
+zo_CThingAttribute::zo_CThingAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags)
+    : zo_CAttributeImp(iOwner, iFlags) {}
 
 zo_CThingAttribute::zo_CThingAttribute(zo_MAttributeOwner* iOwner, const zo_CAttributeValue& iValue)
-    : zo_CAttributeImp(iOwner, 0), mValue(iValue)
-{
-}
+    : zo_CAttributeImp(iOwner, 0), mValue(iValue) {}
 
 zo_CThingAttribute::zo_CThingAttribute(const zo_CThingAttribute& iOther)
-    : zo_CAttributeImp(iOther), mValue(iOther.mValue), mFormula(iOther.mFormula ? iOther.mFormula->Clone() : nullptr)
-{
-}
+    : zo_CAttributeImp(iOther), mValue(iOther.mValue),
+      mFormula(iOther.mFormula ? iOther.mFormula->Clone() : nullptr) {}
 
 zo_CThingAttribute::~zo_CThingAttribute() = default;
 
-std::unique_ptr<zo_CAttribute> zo_CThingAttribute::Clone() const { return std::make_unique<zo_CThingAttribute>(*this); }
+std::unique_ptr<zo_CAttribute> zo_CThingAttribute::Clone() const {
+    return std::make_unique<zo_CThingAttribute>(*this);
+}
 
-void zo_CThingAttribute::SetFormula(std::unique_ptr<zo_CFormula> iFormula) { mFormula = std::move(iFormula); }
+void zo_CThingAttribute::SetFormula(std::unique_ptr<zo_MFormula> iFormula) {
+    mFormula = std::move(iFormula);
+}
 
-void zo_CThingAttribute::AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace)
-{
+void zo_CThingAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) {
     if (mFormula)
         mFormula->AdoptNamespace(std::move(iNamespace));
 }
 
-void zo_CThingAttribute::GetValue(zo_CAttributeValue& oValue) const
-{
+void zo_CThingAttribute::GetValue(zo_CAttributeValue& oValue) const {
     if (mFormula && !mFormula->IsEmpty())
         mFormula->Evaluate(oValue, 0);
     else
         oValue = mValue;
 }
 
-void zo_CThingAttribute::SetValue(const zo_CAttributeValue& iValue)
-{
+void zo_CThingAttribute::SetValue(const zo_CAttributeValue& iValue) {
     mValue = iValue;
     mFormula.reset();
 }
 
-int32_t zo_CThingAttribute::GetLevelSize() const
-{
+int32_t zo_CThingAttribute::GetLevelSize() const {
     return 1 + (mFormula ? mFormula->GetStreamSize() : mValue.GetStreamedSize());
 }
 
-void zo_CThingAttribute::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CThingAttribute::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteBool(mFormula != nullptr);
     if (mFormula)
         mFormula->WriteTo(iStream);
@@ -59,10 +56,9 @@ void zo_CThingAttribute::WriteLevel(zan_CWriteStream& iStream) const
         mValue.WriteTo(iStream);
 }
 
-void zo_CThingAttribute::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CThingAttribute::ReadLevel(zan_CReadStream& iStream) {
     if (iStream.ReadBool()) {
-        auto formula = zo_CFormula::New();
+        auto formula = zo_MFormula::New();
         formula->ReadFrom(iStream);
         mFormula = std::move(formula);
     } else {

@@ -6,31 +6,41 @@
 #include <bit>
 #include <cmath>
 
-double zo_MakeErrorValue(uint8_t iCode)
-{
+double zo_MakeErrorValue(uint8_t iCode) {
     return std::bit_cast<double>(uint64_t{0x7FFFFFFFE0000000} | iCode);
 }
 
-int32_t zo_ErrorCodeOf(double iValue)
-{
+int32_t zo_ErrorCodeOf(double iValue) {
     return static_cast<int32_t>(std::bit_cast<uint64_t>(iValue) & 0xFF);
 }
 
-double zo_EvaluationErrorValue() { return zo_MakeErrorValue(0); }
-double zo_NameErrorValue() { return zo_MakeErrorValue(1); }
-double zo_FormatErrorValue() { return zo_MakeErrorValue(3); }
-double zo_TypeErrorValue() { return zo_MakeErrorValue(4); }
-double zo_ArgCountErrorValue() { return zo_MakeErrorValue(5); }
-double zo_DomainErrorValue() { return zo_MakeErrorValue(7); }
-double zo_CircularErrorValue() { return zo_MakeErrorValue(9); }
+double zo_EvaluationErrorValue() {
+    return zo_MakeErrorValue(0);
+}
+double zo_NameErrorValue() {
+    return zo_MakeErrorValue(1);
+}
+double zo_FormatErrorValue() {
+    return zo_MakeErrorValue(3);
+}
+double zo_TypeErrorValue() {
+    return zo_MakeErrorValue(4);
+}
+double zo_ArgCountErrorValue() {
+    return zo_MakeErrorValue(5);
+}
+double zo_DomainErrorValue() {
+    return zo_MakeErrorValue(7);
+}
+double zo_CircularErrorValue() {
+    return zo_MakeErrorValue(9);
+}
 
-bool zo_IsMissingOrErrorValue(const zo_CAttributeValue& iValue)
-{
+bool zo_IsMissingOrErrorValue(const zo_CAttributeValue& iValue) {
     return iValue.IsEmpty() || (iValue.IsNumber() && std::isnan(iValue.GetDouble()));
 }
 
-int32_t zo_CompareErrorValues(const zo_CAttributeValue& iA, const zo_CAttributeValue& iB)
-{
+int32_t zo_CompareErrorValues(const zo_CAttributeValue& iA, const zo_CAttributeValue& iB) {
     const bool a = zo_IsMissingOrErrorValue(iA);
     const bool b = zo_IsMissingOrErrorValue(iB);
     if (a && !b)

@@ -8,71 +8,50 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
-
-template <class T>
-std::unique_ptr<zo_CCaseIterator> zo_LNumericCaseData<T>::NewCaseIterator() const
-{
+template <class T> std::unique_ptr<zo_CCaseIterator> zo_LNumericCaseData<T>::NewCaseIterator() const {
     return std::make_unique<zo_LNumericCaseIterator<T>>(*this);
 }
 
-template <class T>
-void zo_LNumericCaseData<T>::GetValue(int32_t iCase, zo_CAttributeValue& oValue) const
-{
+template <class T> void zo_LNumericCaseData<T>::GetValue(int32_t iCase, zo_CAttributeValue& oValue) const {
     oValue.Clear();
     oValue.SetDouble(GetDouble(iCase));
     oValue.SetExtra(GetColumnExtraWord());
 }
 
-template <class T>
-void zo_LNumericCaseData<T>::InsertCases(int32_t iAt, int32_t iCount)
-{
+template <class T> void zo_LNumericCaseData<T>::InsertCases(int32_t iAt, int32_t iCount) {
     zo_InsertEntries(mValues, iAt, iCount, Traits::Sentinel());
 }
 
-template <class T>
-void zo_LNumericCaseData<T>::RemoveCases(int32_t iFirst, int32_t iCount)
-{
+template <class T> void zo_LNumericCaseData<T>::RemoveCases(int32_t iFirst, int32_t iCount) {
     zo_RemoveEntries(mValues, iFirst, iCount);
 }
 
-template <class T>
-void zo_LNumericCaseData<T>::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast)
-{
+template <class T> void zo_LNumericCaseData<T>::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
     zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
 }
 
-template <class T>
-void zo_LNumericCaseData<T>::SwapCases(int32_t iFirst, int32_t iSecond)
-{
+template <class T> void zo_LNumericCaseData<T>::SwapCases(int32_t iFirst, int32_t iSecond) {
     zo_SwapEntries(mValues, iFirst, iSecond);
 }
 
-template <class T>
-const double* zo_LNumericCaseData<T>::GetPackedDoubles() const
-{
+template <class T> const double* zo_LNumericCaseData<T>::GetPackedDoubles() const {
     if constexpr (std::is_same_v<T, double>)
         return mValues.data();
     else
         return nullptr;
 }
 
-template <class T>
-std::unique_ptr<zo_CHomoCaseData> zo_LNumericCaseData<T>::Clone() const
-{
+template <class T> std::unique_ptr<zo_CHomoCaseData> zo_LNumericCaseData<T>::Clone() const {
     return std::make_unique<zo_LNumericCaseData<T>>(*this);
 }
 
-template <class T>
-void zo_LNumericCaseData<T>::WriteLevel(zan_CWriteStream& iStream) const
-{
+template <class T> void zo_LNumericCaseData<T>::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteInt32(0);
     iStream.WriteInt32(GetCaseCount());
     iStream.WriteArray(mValues.data(), GetCaseCount());
 }
 
-template <class T>
-void zo_LNumericCaseData<T>::ReadLevel(zan_CReadStream& iStream)
-{
+template <class T> void zo_LNumericCaseData<T>::ReadLevel(zan_CReadStream& iStream) {
     mValues.clear();
     bool entriesFollow = false;
     const int32_t count = ReadKindHeader(iStream, static_cast<int32_t>(sizeof(T)), entriesFollow);
@@ -80,6 +59,12 @@ void zo_LNumericCaseData<T>::ReadLevel(zan_CReadStream& iStream)
     mValues.assign(static_cast<size_t>(count), T{0});
     if (entriesFollow)
         iStream.ReadArray(mValues.data(), count);
+    if constexpr (std::is_floating_point_v<T>) {
+        // Every NaN read means a missing case; keep the one sentinel so that packed readers can tell.
+        for (T& value : mValues)
+            if (std::isnan(value))
+                value = Traits::Sentinel();
+    }
 }
 
 template class zo_LNumericCaseData<int32_t>;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CNumericCaseData.h"
+#include "zo_UCaseDataVector.h"
 
 #include <bit>
 #include <cfloat>
@@ -9,22 +10,19 @@
 #include <vector>
 
 /** Traits of one element type: tag, sentinel, exact-hold test and storing conversion. */
-template <class T>
-struct zo_SNumericTraits;
+template <class T> struct zo_SNumericTraits;
 
 namespace zo_NumericConversion {
 
 // x cut toward zero to int32; NaN and values out of range give the int32 sentinel.
-inline int32_t TruncateToInt32(double iValue)
-{
+inline int32_t TruncateToInt32(double iValue) {
     if (!(iValue > -2147483649.0 && iValue < 2147483648.0))
         return INT32_MIN;
     return static_cast<int32_t>(iValue);
 }
 
 // x rounded to nearest, ties to even; NaN and values out of range give the int32 sentinel.
-inline int32_t RoundToInt32(double iValue)
-{
+inline int32_t RoundToInt32(double iValue) {
     const double r = std::nearbyint(iValue);
     if (!(r >= -2147483648.0 && r <= 2147483647.0))
         return INT32_MIN;
@@ -33,37 +31,42 @@ inline int32_t RoundToInt32(double iValue)
 
 } // namespace zo_NumericConversion
 
-template <>
-struct zo_SNumericTraits<int32_t> {
+template <> struct zo_SNumericTraits<int32_t> {
     static constexpr uint32_t kTag = zan_FourCC("IntC");
     static int32_t Sentinel() { return INT32_MIN; }
     static bool IsMissing(int32_t iValue) { return iValue == INT32_MIN; }
-    static double ToDouble(int32_t iValue) { return IsMissing(iValue) ? zo_CAttributeValue::kMissingDouble : iValue; }
-    static bool CanHold(double iValue)
-    {
+    static double ToDouble(int32_t iValue) {
+        return IsMissing(iValue) ? zo_CAttributeValue::kMissingDouble : iValue;
+    }
+    static bool CanHold(double iValue) {
         const int32_t n = zo_NumericConversion::TruncateToInt32(iValue);
         return n != INT32_MIN && static_cast<double>(n) == iValue;
     }
-    static int32_t FromDouble(double iValue) { return std::isnan(iValue) ? INT32_MIN : zo_NumericConversion::RoundToInt32(iValue); }
+    static int32_t FromDouble(double iValue) {
+        return std::isnan(iValue) ? INT32_MIN : zo_NumericConversion::RoundToInt32(iValue);
+    }
 };
 
-template <>
-struct zo_SNumericTraits<int16_t> {
+template <> struct zo_SNumericTraits<int16_t> {
     static constexpr uint32_t kTag = zan_FourCC("ShtC");
     static int16_t Sentinel() { return INT16_MIN; }
     static bool IsMissing(int16_t iValue) { return iValue == INT16_MIN; }
-    static double ToDouble(int16_t iValue) { return IsMissing(iValue) ? zo_CAttributeValue::kMissingDouble : iValue; }
-    static int16_t Low16(int32_t iValue) { return static_cast<int16_t>(static_cast<uint16_t>(iValue & 0xFFFF)); }
-    static bool CanHold(double iValue)
-    {
+    static double ToDouble(int16_t iValue) {
+        return IsMissing(iValue) ? zo_CAttributeValue::kMissingDouble : iValue;
+    }
+    static int16_t Low16(int32_t iValue) {
+        return static_cast<int16_t>(static_cast<uint16_t>(iValue & 0xFFFF));
+    }
+    static bool CanHold(double iValue) {
         const int16_t n = Low16(zo_NumericConversion::TruncateToInt32(iValue));
         return n != INT16_MIN && static_cast<double>(n) == iValue;
     }
-    static int16_t FromDouble(double iValue) { return std::isnan(iValue) ? INT16_MIN : Low16(zo_NumericConversion::RoundToInt32(iValue)); }
+    static int16_t FromDouble(double iValue) {
+        return std::isnan(iValue) ? INT16_MIN : Low16(zo_NumericConversion::RoundToInt32(iValue));
+    }
 };
 
-template <>
-struct zo_SNumericTraits<double> {
+template <> struct zo_SNumericTraits<double> {
     static constexpr uint32_t kTag = zan_FourCC("RelC");
     static double Sentinel() { return zo_CAttributeValue::kMissingDouble; }
     static bool IsMissing(double iValue) { return std::isnan(iValue); }
@@ -72,14 +75,12 @@ struct zo_SNumericTraits<double> {
     static double FromDouble(double iValue) { return std::isnan(iValue) ? Sentinel() : iValue; }
 };
 
-template <>
-struct zo_SNumericTraits<float> {
+template <> struct zo_SNumericTraits<float> {
     static constexpr uint32_t kTag = zan_FourCC("FltC");
     static float Sentinel() { return std::bit_cast<float>(uint32_t{0x7FFFFFFF}); }
     static bool IsMissing(float iValue) { return std::isnan(iValue); }
     static double ToDouble(float iValue) { return iValue; }
-    static float Narrow(double iValue)
-    {
+    static float Narrow(double iValue) {
         if (std::isfinite(iValue) && std::fabs(iValue) > static_cast<double>(FLT_MAX)) {
             // Beyond the largest single; round-to-nearest may still land on FLT_MAX.
             const double halfUlp = std::ldexp(1.0, 127 - 24);
@@ -89,22 +90,21 @@ struct zo_SNumericTraits<float> {
         }
         return static_cast<float>(iValue);
     }
-    static bool CanHold(double iValue) { return !std::isnan(iValue) && static_cast<double>(Narrow(iValue)) == iValue; }
+    static bool CanHold(double iValue) {
+        return !std::isnan(iValue) && static_cast<double>(Narrow(iValue)) == iValue;
+    }
     static float FromDouble(double iValue) { return std::isnan(iValue) ? Sentinel() : Narrow(iValue); }
 };
-
 
 /**
  * One packed element of type T per case; a missing case holds the type's sentinel. Holds a number only
  * when it reads back unchanged, never NaN and never the integer sentinels.
  */
-template <class T>
-class zo_LNumericCaseData : public zo_CNumericCaseData {
+template <class T> class zo_LNumericCaseData : public zo_CNumericCaseData {
 public:
     using Traits = zo_SNumericTraits<T>;
 
     ZAN_ARCHIVABLE_CLASS(zo_LNumericCaseData<T>, zo_CNumericCaseData, Traits::kTag)
-
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
     [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }
@@ -116,6 +116,7 @@ public:
     void SetDouble(int32_t iCase, double iValue) override { mValues[iCase] = Traits::FromDouble(iValue); }
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override { zo_RemoveEntrySet(mValues, iRuns); }
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
     [[nodiscard]] const double* GetPackedDoubles() const override;
@@ -126,7 +127,9 @@ public:
 
     [[nodiscard]] const std::vector<T>& GetElements() const { return mValues; }
 
-    [[nodiscard]] int32_t GetLevelSize() const { return 8 + static_cast<int32_t>(sizeof(T)) * GetCaseCount(); }
+    [[nodiscard]] int32_t GetLevelSize() const {
+        return 8 + static_cast<int32_t>(sizeof(T)) * GetCaseCount();
+    }
     void WriteLevel(zan_CWriteStream& iStream) const;
     void ReadLevel(zan_CReadStream& iStream);
 

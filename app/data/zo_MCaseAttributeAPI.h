@@ -3,6 +3,7 @@
 
 #include "zo_CCaseIterator.h"
 
+#include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_CString.h"
 
 #include <cstdint>
@@ -48,6 +49,8 @@ public:
     /** Inserts count missing entries before iAt; an iAt past the end appends. */
     virtual void InsertCases(int32_t iAt, int32_t iCount) = 0;
     virtual void RemoveCases(int32_t iFirst, int32_t iCount) = 0;
+    /** Removes every case of the set at once; the storage kinds do it in one pass. */
+    virtual void RemoveCaseRuns(const zan_CRunSet& iRuns);
     /** The entries [iMiddle, iLast) move before [iFirst, iMiddle). */
     virtual void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) = 0;
     virtual void SwapCases(int32_t iFirst, int32_t iSecond) = 0;

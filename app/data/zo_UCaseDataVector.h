@@ -1,38 +1,69 @@
 // Structural edits shared by the storage kinds, on one contiguous array.
 #pragma once
 
+#include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_CRunSetRunIterator.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 template <class T>
-void zo_InsertEntries(std::vector<T>& ioValues, int32_t iAt, int32_t iCount, const T& iFill)
-{
+void zo_InsertEntries(std::vector<T>& ioValues, int32_t iAt, int32_t iCount, const T& iFill) {
     if (iCount <= 0)
         return;
     const auto at = std::min<size_t>(static_cast<size_t>(std::max(iAt, 0)), ioValues.size());
     ioValues.insert(ioValues.begin() + static_cast<std::ptrdiff_t>(at), static_cast<size_t>(iCount), iFill);
 }
 
-template <class T>
-void zo_RemoveEntries(std::vector<T>& ioValues, int32_t iFirst, int32_t iCount)
-{
+template <class T> void zo_RemoveEntries(std::vector<T>& ioValues, int32_t iFirst, int32_t iCount) {
     if (iCount <= 0)
         return;
     ioValues.erase(ioValues.begin() + iFirst, ioValues.begin() + iFirst + iCount);
 }
 
 template <class T>
-void zo_RotateEntries(std::vector<T>& ioValues, int32_t iFirst, int32_t iMiddle, int32_t iLast)
-{
+void zo_RotateEntries(std::vector<T>& ioValues, int32_t iFirst, int32_t iMiddle, int32_t iLast) {
     if (iFirst == iMiddle || iMiddle == iLast)
         return;
     std::rotate(ioValues.begin() + iFirst, ioValues.begin() + iMiddle, ioValues.begin() + iLast);
 }
 
-template <class T>
-void zo_SwapEntries(std::vector<T>& ioValues, int32_t iFirst, int32_t iSecond)
-{
+template <class T> void zo_SwapEntries(std::vector<T>& ioValues, int32_t iFirst, int32_t iSecond) {
     using std::swap;
     swap(ioValues[iFirst], ioValues[iSecond]);
+}
+
+/** Removes the entries the runs name (inside the array) in one pass, keeping the others in order. */
+template <class T> void zo_RemoveEntrySet(std::vector<T>& ioValues, const zan_CRunSet& iRuns) {
+    const auto n = static_cast<int64_t>(ioValues.size());
+    int64_t write = -1;
+    int64_t read = 0;
+    zan_CRunSetRunIterator it(iRuns);
+    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next()) {
+        const int64_t first = std::max<int64_t>(run.mFirst, 0);
+        const int64_t end = std::min<int64_t>(int64_t{run.mFirst} + run.mCount, n);
+        if (first >= end)
+            continue;
+        if (write < 0)
+            write = first;
+        else
+            for (; read < first; ++read, ++write)
+                ioValues[static_cast<size_t>(write)] = std::move(ioValues[static_cast<size_t>(read)]);
+        read = end;
+    }
+    if (write < 0)
+        return;
+    for (; read < n; ++read, ++write)
+        ioValues[static_cast<size_t>(write)] = std::move(ioValues[static_cast<size_t>(read)]);
+    ioValues.resize(static_cast<size_t>(write));
+}
+
+/** Calls iFunction(i) for each member of the runs below iLimit, in increasing order. */
+template <class Function>
+void zo_ForEachMemberIn(const zan_CRunSet& iRuns, int32_t iLimit, const Function& iFunction) {
+    zan_CRunSetRunIterator it(iRuns);
+    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())
+        for (int32_t i = std::max(run.mFirst, 0); i < run.mFirst + run.mCount && i < iLimit; ++i)
+            iFunction(i);
 }

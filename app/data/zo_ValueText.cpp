@@ -15,8 +15,7 @@
 
 namespace {
 
-int32_t TruncateToInt32(double iValue)
-{
+int32_t TruncateToInt32(double iValue) {
     if (!(iValue > -2147483649.0 && iValue < 2147483648.0))
         return INT32_MIN;
     return static_cast<int32_t>(std::trunc(iValue));
@@ -24,8 +23,7 @@ int32_t TruncateToInt32(double iValue)
 
 } // namespace
 
-void zo_ErrorText(double iErrorValue, zan_CString& oText)
-{
+void zo_ErrorText(double iErrorValue, zan_CString& oText) {
     int32_t code = zo_ErrorCodeOf(iErrorValue);
     if (code > 9)
         code = 0;
@@ -33,8 +31,8 @@ void zo_ErrorText(double iErrorValue, zan_CString& oText)
     oText = zan_CString::LoadListItem(1182, code);
 }
 
-void zo_ValueToText(const zan_CSimplePropertyList& iFormat, const zo_CAttributeValue& iValue, zan_CString& oText)
-{
+void zo_ValueToText(const zan_CSimplePropertyList& iFormat, const zo_CAttributeValue& iValue,
+                    zan_CString& oText) {
     if (iValue.IsNumber()) {
         const double x = iValue.GetDouble();
         if (std::isnan(x))
@@ -50,20 +48,18 @@ void zo_ValueToText(const zan_CSimplePropertyList& iFormat, const zo_CAttributeV
     }
 }
 
-void zo_ValueToTextDefault(const zo_CAttributeValue& iValue, zan_CString& oText)
-{
+void zo_ValueToTextDefault(const zo_CAttributeValue& iValue, zan_CString& oText) {
     const zan_CSimplePropertyList format;
     zo_ValueToText(format, iValue, oText);
 }
 
-bool zo_TextEquals(const zan_CString& iText, const char* iCText)
-{
+bool zo_TextEquals(const zan_CString& iText, const char* iCText) {
     const size_t n = std::strlen(iCText);
-    return static_cast<size_t>(iText.GetLength()) == n && (n == 0 || std::memcmp(iText.CharAt(0), iCText, n) == 0);
+    return static_cast<size_t>(iText.GetLength()) == n &&
+           (n == 0 || std::memcmp(iText.CharAt(0), iCText, n) == 0);
 }
 
-void zo_TextToValue(const zan_CString& iText, zo_CAttributeValue& oValue)
-{
+void zo_TextToValue(const zan_CString& iText, zo_CAttributeValue& oValue) {
     if (iText.IsEmpty()) {
         oValue.Clear();
         return;
@@ -72,7 +68,8 @@ void zo_TextToValue(const zan_CString& iText, zo_CAttributeValue& oValue)
     zan_TrimSpace(text);
     int32_t position = 0;
     double x = 0;
-    if (!text.IsEmpty() && zan_ScanNumber(text, &position, &x) && position > 0 && position == text.GetLength()) {
+    if (!text.IsEmpty() && zan_ScanNumber(text, &position, &x) && position > 0 &&
+        position == text.GetLength()) {
         const int32_t n = TruncateToInt32(x);
         if (static_cast<double>(n) == x)
             oValue.SetInteger(n);

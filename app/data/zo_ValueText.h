@@ -7,7 +7,8 @@ class zan_CSimplePropertyList;
 class zo_CAttributeValue;
 
 /** Numbers through the number format (NaN as its error text), booleans as "true"/"false", texts as stored. */
-void zo_ValueToText(const zan_CSimplePropertyList& iFormat, const zo_CAttributeValue& iValue, zan_CString& oText);
+void zo_ValueToText(const zan_CSimplePropertyList& iFormat, const zo_CAttributeValue& iValue,
+                    zan_CString& oText);
 /** zo_ValueToText with an empty property list: the general number format. */
 void zo_ValueToTextDefault(const zo_CAttributeValue& iValue, zan_CString& oText);
 /** The text of the error code the value carries; codes above 9 show the text of code 0. */

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +27,14 @@ constexpr std::int32_t kStringCount = 100'000;
 // A column of doubles and a column of short texts, as a document's case data holds them.
 class CColumns : public zan_MStreamable {
     ZAN_STREAMABLE_CLASS(CColumns, zan_MStreamable, zan_FourCC("BnCl"))
+
+    // Sized by arithmetic, not by writing the level twice.
+    std::int32_t GetLevelSize() const {
+        std::int64_t size = 8 + 8 * static_cast<std::int64_t>(mValues.size());
+        for (const zan_CString& text : mTexts)
+            size += text.GetStreamedSize();
+        return static_cast<std::int32_t>(size);
+    }
 
     void WriteLevel(zan_CWriteStream& ioStream) const {
         ioStream.WriteInt32(static_cast<std::int32_t>(mValues.size()));
@@ -74,6 +84,122 @@ const std::vector<std::uint8_t>& ExampleBytes() {
     }();
     return sBytes;
 }
+
+// A file sink with a block buffer that the typed streams fill or empty in place: one system call per
+// block, not per value.
+class CBufferedFileSink : public zan_CSink {
+public:
+    static constexpr std::int32_t kBlock = 1 << 16;
+
+    CBufferedFileSink(int iFile, bool iWriting) : mFile(iFile), mWriting(iWriting), mBuffer(kBlock) {
+        mLength = iWriting ? 0 : static_cast<std::int32_t>(::lseek(mFile, 0, SEEK_END));
+        ::lseek(mFile, 0, SEEK_SET);
+        PrivOpenWindow(0);
+    }
+    ~CBufferedFileSink() override {
+        if (mWriting)
+            PrivFlush();
+    }
+
+    std::int32_t GetReadableCount() const override { return mWriting ? 0 : mLength - GetPosition(); }
+    std::int32_t GetWritableCount() const override { return mWriting ? 2147483647 - GetPosition() : 0; }
+    std::int32_t GetLength() const override { return mWriting ? GetPosition() : mLength; }
+    std::int32_t GetPosition() const override {
+        return mBase + static_cast<std::int32_t>(OwnCursor() - mBuffer.data());
+    }
+    void Flush() override {
+        if (mWriting)
+            PrivFlush();
+    }
+
+    void Read(void* oBuffer, std::int32_t iByteCount) override {
+        if (mWriting || iByteCount < 0 || iByteCount > GetReadableCount())
+            throw std::runtime_error("short read");
+        auto* target = static_cast<std::uint8_t*>(oBuffer);
+        const std::int32_t inWindow = std::min(iByteCount, mFilled - PrivOffset());
+        std::memcpy(target, OwnCursor(), static_cast<std::size_t>(inWindow));
+        target += inWindow;
+        iByteCount -= inWindow;
+        if (iByteCount == 0) {
+            OwnCursor() += inWindow;
+            return;
+        }
+        mBase += mFilled;
+        if (iByteCount >= kBlock) {
+            PrivTransfer(::read, target, iByteCount);
+            mBase += iByteCount;
+            mFilled = 0;
+        } else {
+            mFilled = std::min(kBlock, mLength - mBase);
+            PrivTransfer(::read, mBuffer.data(), mFilled);
+            std::memcpy(target, mBuffer.data(), static_cast<std::size_t>(iByteCount));
+        }
+        PrivOpenWindow(mFilled == 0 ? 0 : iByteCount);
+    }
+
+    void Write(const void* iBuffer, std::int32_t iByteCount) override {
+        if (!mWriting || iByteCount < 0)
+            throw std::runtime_error("not writable");
+        PrivFlush();
+        if (iByteCount >= kBlock) {
+            PrivTransfer(::write, const_cast<void*>(iBuffer), iByteCount);
+            mBase += iByteCount;
+            PrivOpenWindow(0);
+        } else {
+            std::memcpy(mBuffer.data(), iBuffer, static_cast<std::size_t>(iByteCount));
+            PrivOpenWindow(iByteCount);
+        }
+    }
+
+    void Skip(std::int32_t iByteCount) override {
+        if (iByteCount <= 0)
+            return;
+        if (mWriting || iByteCount > GetReadableCount())
+            throw std::runtime_error("short read");
+        if (iByteCount <= mFilled - PrivOffset()) {
+            OwnCursor() += iByteCount;
+            return;
+        }
+        mBase = GetPosition() + iByteCount;
+        mFilled = 0;
+        ::lseek(mFile, mBase, SEEK_SET);
+        PrivOpenWindow(0);
+    }
+
+private:
+    std::int32_t PrivOffset() const { return static_cast<std::int32_t>(OwnCursor() - mBuffer.data()); }
+
+    void PrivOpenWindow(std::int32_t iOffset) {
+        OwnCursor() = mBuffer.data() + iOffset;
+        std::uint8_t* begin = mBuffer.data();
+        SetWindow(&OwnCursor(), mWriting ? begin : begin + mFilled, mWriting ? begin + kBlock : begin);
+    }
+
+    void PrivFlush() {
+        const std::int32_t pending = PrivOffset();
+        PrivTransfer(::write, mBuffer.data(), pending);
+        mBase += pending;
+        PrivOpenWindow(0);
+    }
+
+    template <class F> void PrivTransfer(F iCall, void* ioBytes, std::int32_t iByteCount) {
+        auto* bytes = static_cast<std::uint8_t*>(ioBytes);
+        while (iByteCount > 0) {
+            const ssize_t done = iCall(mFile, bytes, static_cast<std::size_t>(iByteCount));
+            if (done <= 0)
+                throw std::runtime_error("file transfer failed");
+            bytes += done;
+            iByteCount -= static_cast<std::int32_t>(done);
+        }
+    }
+
+    int mFile;
+    bool mWriting;
+    std::vector<std::uint8_t> mBuffer;
+    std::int32_t mBase = 0; // file offset of the buffer's first byte
+    std::int32_t mFilled = 0;
+    std::int32_t mLength = 0;
+};
 
 std::FILE* ScratchFile() {
     static std::FILE* sFile = [] {
@@ -147,6 +273,20 @@ void BM_Memory_ReadRecordIntoNew(benchmark::State& ioState) {
     SetBytes(ioState);
 }
 
+// A reader that does not know the level skips it whole.
+void BM_Memory_SkipUnknownLevel(benchmark::State& ioState) {
+    const auto& bytes = ExampleBytes();
+    for (auto _ : ioState) {
+        zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        zan_CReadStream stream(sink, true);
+        zan_MStreamable unknowing;
+        unknowing.Read(stream);
+        if (sink.GetReadableCount() != 0)
+            ioState.SkipWithError("record not skipped whole");
+    }
+    SetBytes(ioState);
+}
+
 void BM_File_Fwrite(benchmark::State& ioState) {
     const auto& bytes = ExampleBytes();
     std::FILE* file = ScratchFile();
@@ -158,18 +298,13 @@ void BM_File_Fwrite(benchmark::State& ioState) {
     SetBytes(ioState);
 }
 
-// A document is saved by writing its record into memory and the bytes to the file in one go.
+// A document saved through a buffered file sink.
 void BM_File_WriteRecord(benchmark::State& ioState) {
-    std::FILE* file = ScratchFile();
-    std::vector<std::uint8_t> bytes;
+    const int file = fileno(ScratchFile());
     for (auto _ : ioState) {
-        bytes.resize(static_cast<std::size_t>(Example().GetStreamedSize()));
-        zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()), 0);
+        CBufferedFileSink sink(file, true);
         zan_CWriteStream stream(sink, true);
         Example().Write(stream);
-        std::rewind(file);
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fflush(file);
     }
     SetBytes(ioState);
 }
@@ -195,24 +330,18 @@ void BM_File_Fread(benchmark::State& ioState) {
     SetBytes(ioState);
 }
 
-// A document is opened by reading the whole file into memory and the record from there.
+// A document opened through a buffered file sink.
 void BM_File_ReadRecord(benchmark::State& ioState) {
     PrepareFile();
-    std::FILE* file = ScratchFile();
-    std::vector<std::uint8_t> bytes;
+    const int file = fileno(ScratchFile());
     CColumns columns;
     for (auto _ : ioState) {
-        std::fseek(file, 0, SEEK_END);
-        bytes.resize(static_cast<std::size_t>(std::ftell(file)));
-        std::rewind(file);
-        if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
-            ioState.SkipWithError("short read");
-        zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        CBufferedFileSink sink(file, false);
         zan_CReadStream stream(sink, true);
         columns.Read(stream);
         benchmark::DoNotOptimize(columns.mTexts.data());
     }
-    if (columns.mValues != Example().mValues)
+    if (columns.mValues != Example().mValues || columns.mTexts.size() != Example().mTexts.size())
         ioState.SkipWithError("read values differ");
     SetBytes(ioState);
 }
@@ -223,6 +352,7 @@ BENCHMARK(BM_Memory_Memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_WriteRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_ReadRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_ReadRecordIntoNew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memory_SkipUnknownLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_File_Fwrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_File_WriteRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_File_Fread)->Unit(benchmark::kMillisecond);

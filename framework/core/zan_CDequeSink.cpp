@@ -56,10 +56,23 @@ void zan_CDequeSink::Write(const void* iBuffer, std::int32_t iByteCount) {
         throw std::invalid_argument("zan_CDequeSink: negative count or position");
     if (end > 2147483647)
         throw std::length_error("zan_CDequeSink: longer than 2147483647 bytes");
+    const auto* source = static_cast<const std::uint8_t*>(iBuffer);
+    if (iByteCount > 0 && !mDeque.empty() && source >= mDeque.data() &&
+        source < mDeque.data() + mDeque.size()) {
+        // Our own bytes: growing would move them before they are copied.
+        const std::vector<std::uint8_t> copy(source, source + iByteCount);
+        Write(copy.data(), iByteCount);
+        return;
+    }
+    if (iByteCount > 0 && mPosition == static_cast<std::int64_t>(mDeque.size())) {
+        mDeque.insert(mDeque.end(), source, source + iByteCount);
+        mPosition += iByteCount;
+        return;
+    }
     if (end > static_cast<std::int64_t>(mDeque.size()))
         mDeque.resize(static_cast<std::size_t>(end));
     if (iByteCount == 0)
         return;
-    std::memcpy(mDeque.data() + mPosition, iBuffer, static_cast<std::size_t>(iByteCount));
+    std::memcpy(mDeque.data() + mPosition, source, static_cast<std::size_t>(iByteCount));
     mPosition += iByteCount;
 }

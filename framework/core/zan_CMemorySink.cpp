@@ -108,7 +108,7 @@ void zan_CMemorySink::Read(void* oBuffer, std::int32_t iByteCount) {
     PrivCheckRead(iByteCount);
     if (iByteCount == 0)
         return;
-    std::memcpy(oBuffer, mBuffer + mPosition, static_cast<std::size_t>(iByteCount));
+    std::memmove(oBuffer, mBuffer + mPosition, static_cast<std::size_t>(iByteCount));
     mPosition += iByteCount;
     PrivOpenWindow();
 }
@@ -131,7 +131,7 @@ void zan_CMemorySink::Write(const void* iBuffer, std::int32_t iByteCount) {
     }
     if (iByteCount == 0)
         return;
-    std::memcpy(mBuffer + mPosition, iBuffer, static_cast<std::size_t>(iByteCount));
+    std::memmove(mBuffer + mPosition, iBuffer, static_cast<std::size_t>(iByteCount));
     mPosition += iByteCount;
     mLength = std::max(mLength, mPosition);
     PrivOpenWindow();

@@ -84,8 +84,13 @@ template <class T> void zan_CWriteStream::WriteArray(const T* iValues, std::int3
     U block[512];
     for (std::int32_t done = 0; done < iCount;) {
         const std::int32_t chunk = std::min<std::int32_t>(iCount - done, 512);
-        zan_SwapCopy(block, iValues + done, static_cast<std::size_t>(chunk), sizeof(U));
-        mSink->WriteDirect(block, static_cast<std::int32_t>(chunk * sizeof(U)));
+        const std::int32_t chunkBytes = static_cast<std::int32_t>(chunk * sizeof(U));
+        if (std::uint8_t* bytes = mSink->ReserveDirect(chunkBytes)) {
+            zan_SwapCopy(bytes, iValues + done, static_cast<std::size_t>(chunk), sizeof(U));
+        } else {
+            zan_SwapCopy(block, iValues + done, static_cast<std::size_t>(chunk), sizeof(U));
+            mSink->Write(block, chunkBytes);
+        }
         done += chunk;
     }
 }

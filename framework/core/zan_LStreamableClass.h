@@ -26,7 +26,9 @@ public:
 
     [[nodiscard]] std::int32_t GetLevelSize(const zan_MStreamable& iObject) const override {
         if constexpr (requires { &X::GetLevelSize; }) {
-            if constexpr (std::is_same_v<decltype(&X::GetLevelSize), std::int32_t (X::*)() const>)
+            using Own = decltype(&X::GetLevelSize);
+            if constexpr (std::is_same_v<Own, std::int32_t (X::*)() const> ||
+                          std::is_same_v<Own, std::int32_t (X::*)() const noexcept>)
                 return static_cast<const X&>(iObject).X::GetLevelSize();
         }
         return CClassNode::GetLevelSize(iObject);

@@ -8,9 +8,8 @@
 
 zan_CBitmapCanvas::zan_CBitmapCanvas(const zan_CCanvas* iCompatible, zan_win_CImageSurface& iBitmap)
     : zan_CCanvas(nullptr, zan_SPoint(iBitmap.GetWidth(), iBitmap.GetHeight())),
-      mOwnedDevice(zan_win_CDeviceContext::CreateCompatibleDC(iCompatible != nullptr ? iCompatible->GetDevice()
-                                                                                     : nullptr))
-{
+      mOwnedDevice(zan_win_CDeviceContext::CreateCompatibleDC(
+          iCompatible != nullptr ? iCompatible->GetDevice() : nullptr)) {
     mPrevious = mOwnedDevice->SelectBitmap(&iBitmap);
     if (mPrevious == nullptr) {
         throw zan_XPlatformError(zan_win_UGdi::kErrorInvalidHandle);
@@ -18,7 +17,6 @@ zan_CBitmapCanvas::zan_CBitmapCanvas(const zan_CCanvas* iCompatible, zan_win_CIm
     PrivAttachDevice(mOwnedDevice.get());
 }
 
-zan_CBitmapCanvas::~zan_CBitmapCanvas()
-{
+zan_CBitmapCanvas::~zan_CBitmapCanvas() {
     mOwnedDevice->SelectBitmap(mPrevious);
 }

@@ -9,20 +9,18 @@
 
 #include <algorithm>
 
-zan_CCanvas::zan_CCanvas(zan_win_CDeviceContext* iDevice)
-{
+zan_CCanvas::zan_CCanvas(zan_win_CDeviceContext* iDevice) {
     PrivAttachDevice(iDevice);
 }
 
-zan_CCanvas::zan_CCanvas(zan_win_CDeviceContext* iDevice, const zan_SPoint& iSize) : mDevice(iDevice), mSize(iSize)
-{
+zan_CCanvas::zan_CCanvas(zan_win_CDeviceContext* iDevice, const zan_SPoint& iSize)
+    : mDevice(iDevice), mSize(iSize) {
     UpdateTransform();
 }
 
 zan_CCanvas::~zan_CCanvas() = default;
 
-void zan_CCanvas::PrivAttachDevice(zan_win_CDeviceContext* iDevice)
-{
+void zan_CCanvas::PrivAttachDevice(zan_win_CDeviceContext* iDevice) {
     mDevice = iDevice;
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -32,8 +30,7 @@ void zan_CCanvas::PrivAttachDevice(zan_win_CDeviceContext* iDevice)
     UpdateTransform();
 }
 
-bool zan_CCanvas::HasValidDevice() const
-{
+bool zan_CCanvas::HasValidDevice() const {
     if (GetHDC() == nullptr) {
         return false;
     }
@@ -41,18 +38,15 @@ bool zan_CCanvas::HasValidDevice() const
     return technology >= 0 && technology <= 6;
 }
 
-bool zan_CCanvas::IsPrinting() const
-{
+bool zan_CCanvas::IsPrinting() const {
     return mDevice != nullptr && mDevice->IsPrinting();
 }
 
-zan_SPoint zan_CCanvas::GetSize() const
-{
+zan_SPoint zan_CCanvas::GetSize() const {
     return mSize;
 }
 
-zan_SPoint zan_CCanvas::GetLogicalDpi() const
-{
+zan_SPoint zan_CCanvas::GetLogicalDpi() const {
     if (mDevice == nullptr) {
         return zan_kZeroPoint;
     }
@@ -60,37 +54,37 @@ zan_SPoint zan_CCanvas::GetLogicalDpi() const
             static_cast<double>(mDevice->GetDeviceCaps(zan_win_UGdi::kLogPixelsY))};
 }
 
-zan_SPoint zan_CCanvas::GetPhysicalDpi() const
-{
+zan_SPoint zan_CCanvas::GetPhysicalDpi() const {
     if (mDevice == nullptr) {
         return zan_kZeroPoint;
     }
     const zan_SPoint logical = GetLogicalDpi();
     const int horzSize = mDevice->GetDeviceCaps(zan_win_UGdi::kHorzSize);
     const int vertSize = mDevice->GetDeviceCaps(zan_win_UGdi::kVertSize);
-    const double h = horzSize > 0 ? mDevice->GetDeviceCaps(zan_win_UGdi::kHorzRes) * 25.4 / horzSize : logical.h;
-    const double v = vertSize > 0 ? mDevice->GetDeviceCaps(zan_win_UGdi::kVertRes) * 25.4 / vertSize : logical.v;
+    const double h =
+        horzSize > 0 ? mDevice->GetDeviceCaps(zan_win_UGdi::kHorzRes) * 25.4 / horzSize : logical.h;
+    const double v =
+        vertSize > 0 ? mDevice->GetDeviceCaps(zan_win_UGdi::kVertRes) * 25.4 / vertSize : logical.v;
     return {h, v};
 }
 
-zan_win_CDeviceContext* zan_CCanvas::GetHDC() const noexcept
-{
-    return mDevice != nullptr && mDevice->HasOutput() ? mDevice : nullptr;
-}
-
-void zan_CCanvas::UpdateTransform()
-{
+void zan_CCanvas::UpdateTransform() {
     mTransform.SetIdentity();
-    if (mDevice == nullptr || mDevice->GetDeviceCaps(zan_win_UGdi::kTechnology) == zan_win_UGdi::kRasterDisplay) {
+    if (mDevice == nullptr ||
+        mDevice->GetDeviceCaps(zan_win_UGdi::kTechnology) == zan_win_UGdi::kRasterDisplay) {
         return;
     }
     constexpr double kPerUnit = 1.0 / 96.0;
-    mTransform.SetScale(mDevice->GetDeviceCaps(zan_win_UGdi::kLogPixelsX) * kPerUnit,
-                        mDevice->GetDeviceCaps(zan_win_UGdi::kLogPixelsY) * kPerUnit);
+    const int dpiX = mDevice->GetDeviceCaps(zan_win_UGdi::kLogPixelsX);
+    const int dpiY = mDevice->GetDeviceCaps(zan_win_UGdi::kLogPixelsY);
+    // A device that reports no resolution keeps canvas units as device units: a zero scale would make
+    // every inverse mapping divide by zero.
+    if (dpiX > 0 && dpiY > 0) {
+        mTransform.SetScale(dpiX * kPerUnit, dpiY * kPerUnit);
+    }
 }
 
-zan_SPoint zan_CCanvas::GetViewportOrigin() const
-{
+zan_SPoint zan_CCanvas::GetViewportOrigin() const {
     if (mDevice == nullptr) {
         return zan_kZeroPoint;
     }
@@ -98,8 +92,7 @@ zan_SPoint zan_CCanvas::GetViewportOrigin() const
     return zan_SPoint(origin);
 }
 
-zan_SRect zan_CCanvas::GetDeviceBounds() const
-{
+zan_SRect zan_CCanvas::GetDeviceBounds() const {
     if (mDevice == nullptr) {
         return zan_kZeroRect;
     }
@@ -108,15 +101,13 @@ zan_SRect zan_CCanvas::GetDeviceBounds() const
     return zan_SRect(box);
 }
 
-zan_SRect zan_CCanvas::GetBounds() const
-{
+zan_SRect zan_CCanvas::GetBounds() const {
     zan_SRect bounds = GetDeviceBounds();
     mTransform.InverseMapRect(bounds);
     return bounds;
 }
 
-bool zan_CCanvas::HasClipRegion() const
-{
+bool zan_CCanvas::HasClipRegion() const {
     if (mDevice == nullptr) {
         return false;
     }
@@ -124,35 +115,31 @@ bool zan_CCanvas::HasClipRegion() const
     return mDevice->GetClipRgn(*region.GetHandle()) != 0;
 }
 
-void zan_CCanvas::GetClipRegion(zan_CRegion& ioRegion) const
-{
+void zan_CCanvas::GetClipRegion(zan_CRegion& ioRegion) const {
     ioRegion.MakeUnique();
-    if (mDevice != nullptr && ioRegion.GetHandle() != nullptr && mDevice->GetClipRgn(*ioRegion.GetHandle()) != 0) {
+    if (mDevice != nullptr && ioRegion.GetHandle() != nullptr &&
+        mDevice->GetClipRgn(*ioRegion.GetHandle()) != 0) {
         return;
     }
     ioRegion.SetRect(zan_SRect(-32768.0, -32768.0, 32767.0, 32767.0));
 }
 
-int zan_CCanvas::SetClipRegion(const zan_CRegion& iRegion)
-{
+int zan_CCanvas::SetClipRegion(const zan_CRegion& iRegion) {
     return mDevice == nullptr ? 0 : mDevice->SelectClipRgn(iRegion.GetHandle());
 }
 
-int zan_CCanvas::ClearClipRegion()
-{
+int zan_CCanvas::ClearClipRegion() {
     return mDevice == nullptr ? 0 : mDevice->SelectClipRgn(nullptr);
 }
 
-int zan_CCanvas::IntersectClipRegion(const zan_CRegion& iRegion)
-{
+int zan_CCanvas::IntersectClipRegion(const zan_CRegion& iRegion) {
     if (mDevice == nullptr || iRegion.GetHandle() == nullptr) {
         return 0;
     }
     return mDevice->ExtSelectClipRgn(*iRegion.GetHandle(), zan_win_UGdi::kRgnAnd);
 }
 
-int zan_CCanvas::ExcludeClipRect(const zan_SRect& iRect)
-{
+int zan_CCanvas::ExcludeClipRect(const zan_SRect& iRect) {
     if (mDevice == nullptr) {
         return 0;
     }
@@ -162,25 +149,23 @@ int zan_CCanvas::ExcludeClipRect(const zan_SRect& iRect)
                                     zan_TruncToInt32(device.right), zan_TruncToInt32(device.bottom));
 }
 
-int zan_CCanvas::IntersectClipRect(const zan_SRect& iRect)
-{
+int zan_CCanvas::IntersectClipRect(const zan_SRect& iRect) {
     zan_SRect device = iRect;
     mTransform.MapRect(device);
     return IntersectDeviceClipRect(device);
 }
 
-int zan_CCanvas::IntersectDeviceClipRect(const zan_SRect& iDeviceRect)
-{
+int zan_CCanvas::IntersectDeviceClipRect(const zan_SRect& iDeviceRect) {
     if (mDevice == nullptr) {
         return 0;
     }
     return mDevice->IntersectClipRect(zan_TruncToInt32(iDeviceRect.left), zan_TruncToInt32(iDeviceRect.top),
-                                      zan_TruncToInt32(iDeviceRect.right), zan_TruncToInt32(iDeviceRect.bottom));
+                                      zan_TruncToInt32(iDeviceRect.right),
+                                      zan_TruncToInt32(iDeviceRect.bottom));
 }
 
 void zan_CopyCanvasBits(const zan_CCanvas& iSource, const zan_CCanvas& iTarget, const zan_SRect& iSourceRect,
-                        const zan_SRect& iTargetRect)
-{
+                        const zan_SRect& iTargetRect) {
     zan_SRect source = iSourceRect;
     iSource.GetTransform().MapRect(source);
     zan_SRect target = iTargetRect;
@@ -189,8 +174,7 @@ void zan_CopyCanvasBits(const zan_CCanvas& iSource, const zan_CCanvas& iTarget, 
 }
 
 void zan_CopyDeviceBits(const zan_win_CDeviceContext* iSource, zan_win_CDeviceContext* iTarget,
-                        const zan_SRect& iSourceRect, const zan_SRect& iTargetRect)
-{
+                        const zan_SRect& iSourceRect, const zan_SRect& iTargetRect) {
     if (iTarget == nullptr) {
         throw zan_XPlatformError(zan_win_UGdi::kErrorInvalidHandle);
     }

@@ -4,7 +4,7 @@
 #include "zan_CRegion.h"
 #include "zan_STransform.h"
 
-class zan_win_CDeviceContext;
+#include "platform/zan_win_CDeviceContext.h"
 
 /// A canvas wraps a device context (not owned by this base) and adds the surface size in pixels and the
 /// transform from canvas to device coordinates: the identity on raster displays (screens, bitmaps), and a
@@ -30,7 +30,9 @@ public:
 
     [[nodiscard]] zan_win_CDeviceContext* GetDevice() const noexcept { return mDevice; }
     /// The output device context; null when the canvas has no output device.
-    [[nodiscard]] zan_win_CDeviceContext* GetHDC() const noexcept;
+    [[nodiscard]] zan_win_CDeviceContext* GetHDC() const noexcept {
+        return mDevice != nullptr && mDevice->HasOutput() ? mDevice : nullptr;
+    }
     [[nodiscard]] const zan_STransform& GetTransform() const noexcept { return mTransform; }
     /// Sets the transform to the identity, or to the scale of the device's resolution / 96 off screen.
     void UpdateTransform();

@@ -3,14 +3,12 @@
 
 #include "zan_CGraphicsContext.h"
 
-zan_CClipSaver::zan_CClipSaver(zan_CCanvas& iCanvas) : mCanvas(&iCanvas)
-{
+zan_CClipSaver::zan_CClipSaver(zan_CCanvas& iCanvas) : mCanvas(&iCanvas) {
     PrivSave();
     mActive = true;
 }
 
-zan_CClipSaver::zan_CClipSaver(zan_CCanvas& iCanvas, const zan_SRect& iCanvasRect) : mCanvas(&iCanvas)
-{
+zan_CClipSaver::zan_CClipSaver(zan_CCanvas& iCanvas, const zan_SRect& iCanvasRect) : mCanvas(&iCanvas) {
     if (iCanvasRect.IsFinite()) {
         PrivSave();
         mCanvas->IntersectClipRect(iCanvasRect);
@@ -19,8 +17,7 @@ zan_CClipSaver::zan_CClipSaver(zan_CCanvas& iCanvas, const zan_SRect& iCanvasRec
 }
 
 zan_CClipSaver::zan_CClipSaver(zan_CGraphicsContext& iContext, const zan_SRect& iContextRect)
-    : mCanvas(&iContext.GetCanvas())
-{
+    : mCanvas(&iContext.GetCanvas()) {
     PrivSave();
     mActive = true;
     zan_SRect device = iContextRect;
@@ -30,23 +27,20 @@ zan_CClipSaver::zan_CClipSaver(zan_CGraphicsContext& iContext, const zan_SRect& 
     }
 }
 
-zan_CClipSaver::~zan_CClipSaver()
-{
+zan_CClipSaver::~zan_CClipSaver() {
     if (mActive) {
         Restore();
     }
 }
 
-void zan_CClipSaver::PrivSave()
-{
+void zan_CClipSaver::PrivSave() {
     mHadClip = mCanvas->HasClipRegion();
     if (mHadClip) {
         mCanvas->GetClipRegion(mRegion);
     }
 }
 
-void zan_CClipSaver::Restore()
-{
+void zan_CClipSaver::Restore() {
     if (!mActive) {
         return; // nothing was saved: an existing clip stays
     }

@@ -10,8 +10,7 @@
 zan_CDeviceBitmapCanvas::zan_CDeviceBitmapCanvas(zan_COffscreenBitmap& iBitmap)
     : zan_CCanvas(iBitmap.GetDevice(), zan_SPoint(iBitmap.GetRect().right - iBitmap.GetRect().left,
                                                   iBitmap.GetRect().bottom - iBitmap.GetRect().top)),
-      mBitmap(&iBitmap)
-{
+      mBitmap(&iBitmap) {
     zan_win_CDeviceContext* device = iBitmap.GetDevice();
     mPrevious = device != nullptr ? device->SelectBitmap(iBitmap.GetHBitmap()) : nullptr;
     if (mPrevious == nullptr) {
@@ -19,7 +18,6 @@ zan_CDeviceBitmapCanvas::zan_CDeviceBitmapCanvas(zan_COffscreenBitmap& iBitmap)
     }
 }
 
-zan_CDeviceBitmapCanvas::~zan_CDeviceBitmapCanvas()
-{
+zan_CDeviceBitmapCanvas::~zan_CDeviceBitmapCanvas() {
     GetDevice()->SelectBitmap(mPrevious);
 }

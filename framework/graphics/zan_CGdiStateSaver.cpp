@@ -12,16 +12,14 @@
 
 zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_SFillStyle& iFill,
                                        const zan_SPenStyle& iPen, std::int32_t iPaintMode)
-    : mContext(&iContext)
-{
+    : mContext(&iContext), mDevice(iContext.GetDevice()) {
     PrivInit();
     PrivSelectPen(iFill, iPen, iPaintMode);
     PrivSelectBrush(iFill, iPen, iPaintMode);
 }
 
 zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_STextStyle& iTextStyle)
-    : mContext(&iContext)
-{
+    : mContext(&iContext), mDevice(iContext.GetDevice()) {
     PrivInit();
     PrivSelectFont(iTextStyle);
 }
@@ -29,20 +27,18 @@ zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan
 zan_CGdiStateSaver::zan_CGdiStateSaver(zan_CGraphicsContext& iContext, const zan_SFillStyle& iFill,
                                        const zan_SPenStyle& iPen, const zan_STextStyle& iTextStyle,
                                        std::int32_t iPaintMode)
-    : mContext(&iContext)
-{
+    : mContext(&iContext), mDevice(iContext.GetDevice()) {
     PrivInit();
     PrivSelectPen(iFill, iPen, iPaintMode);
     PrivSelectBrush(iFill, iPen, iPaintMode);
     PrivSelectFont(iTextStyle);
 }
 
-zan_CGdiStateSaver::~zan_CGdiStateSaver()
-{
+zan_CGdiStateSaver::~zan_CGdiStateSaver() {
     PrivRestoreFont();
     PrivRestoreBrush();
     PrivRestorePen();
-    zan_win_CDeviceContext* device = mContext->GetDevice();
+    zan_win_CDeviceContext* device = mDevice;
     if (device != nullptr) {
         if (mPreviousBkColor != -1) {
             device->SetBkColor(static_cast<std::uint32_t>(mPreviousBkColor));
@@ -60,11 +56,8 @@ zan_CGdiStateSaver::~zan_CGdiStateSaver()
     // The saver's own pen, brush and font end with it; none is selected any more.
 }
 
-void zan_CGdiStateSaver::PrivInit()
-{
-    mPen = zan_win_CPen();
-    mBrush = zan_win_CBrush();
-    mFont = zan_win_CFont();
+void zan_CGdiStateSaver::PrivInit() {
+    // The saver's own pen, brush and font start empty (they are made so with the saver).
     mPreviousPen = nullptr;
     mPreviousBrush = nullptr;
     mPreviousFont = nullptr;
@@ -75,9 +68,8 @@ void zan_CGdiStateSaver::PrivInit()
 }
 
 void zan_CGdiStateSaver::PrivSelectPen(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
-                                       std::int32_t iPaintMode)
-{
-    zan_win_CDeviceContext* device = mContext->GetDevice();
+                                       std::int32_t iPaintMode) {
+    zan_win_CDeviceContext* device = mDevice;
     if (device == nullptr) {
         return;
     }
@@ -141,9 +133,8 @@ void zan_CGdiStateSaver::PrivSelectPen(const zan_SFillStyle& iFill, const zan_SP
 }
 
 void zan_CGdiStateSaver::PrivSelectBrush(const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
-                                         std::int32_t iPaintMode)
-{
-    zan_win_CDeviceContext* device = mContext->GetDevice();
+                                         std::int32_t iPaintMode) {
+    zan_win_CDeviceContext* device = mDevice;
     if (device == nullptr) {
         return;
     }
@@ -165,47 +156,43 @@ void zan_CGdiStateSaver::PrivSelectBrush(const zan_SFillStyle& iFill, const zan_
     mPreviousBrush = device->SelectBrush(&mBrush);
 }
 
-void zan_CGdiStateSaver::PrivSelectFont(const zan_STextStyle& iTextStyle)
-{
-    zan_win_CDeviceContext* device = mContext->GetDevice();
+void zan_CGdiStateSaver::PrivSelectFont(const zan_STextStyle& iTextStyle) {
+    zan_win_CDeviceContext* device = mDevice;
     if (device == nullptr) {
         return;
     }
-    if (zan_CreateFontForStyle(*mContext, iTextStyle, mFont)) {
-        mPreviousFont = device->SelectFont(&mFont);
+    mFont.emplace();
+    if (zan_CreateFontForStyle(*mContext, iTextStyle, *mFont)) {
+        mPreviousFont = device->SelectFont(&*mFont);
     }
 }
 
-void zan_CGdiStateSaver::PrivRestoreFont()
-{
+void zan_CGdiStateSaver::PrivRestoreFont() {
     if (mPreviousFont != nullptr) {
-        if (mContext->GetDevice()->SelectFont(mPreviousFont) == nullptr) {
-            mContext->GetDevice()->SelectFont(&zan_win_CFont::GetSystemFont());
+        if (mDevice->SelectFont(mPreviousFont) == nullptr) {
+            mDevice->SelectFont(&zan_win_CFont::GetSystemFont());
         }
     }
 }
 
-void zan_CGdiStateSaver::PrivRestoreBrush()
-{
+void zan_CGdiStateSaver::PrivRestoreBrush() {
     if (mPreviousBrush != nullptr) {
-        if (mContext->GetDevice()->SelectBrush(mPreviousBrush) == nullptr) {
-            mContext->GetDevice()->SelectBrush(&zan_win_CBrush::GetBlackBrush());
+        if (mDevice->SelectBrush(mPreviousBrush) == nullptr) {
+            mDevice->SelectBrush(&zan_win_CBrush::GetBlackBrush());
         }
     }
 }
 
-void zan_CGdiStateSaver::PrivRestorePen()
-{
+void zan_CGdiStateSaver::PrivRestorePen() {
     if (mPreviousPen != nullptr) {
-        if (mContext->GetDevice()->SelectPen(mPreviousPen) == nullptr) {
-            mContext->GetDevice()->SelectPen(&zan_win_CPen::GetBlackPen());
+        if (mDevice->SelectPen(mPreviousPen) == nullptr) {
+            mDevice->SelectPen(&zan_win_CPen::GetBlackPen());
         }
     }
 }
 
 bool zan_CreateFontForStyle(const zan_CGraphicsContext& iContext, const zan_STextStyle& iTextStyle,
-                            zan_win_CFont& ioFont)
-{
+                            zan_win_CFont& ioFont) {
     double base = iContext.ScaleV(1.0);
     if (iContext.GetCanvas().IsPrinting()) {
         base *= 0.8;

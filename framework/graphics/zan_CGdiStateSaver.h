@@ -10,8 +10,10 @@
 #include "platform/zan_win_CPen.h"
 
 #include <cstdint>
+#include <optional>
 
 class zan_CGraphicsContext;
+class zan_win_CDeviceContext;
 
 /// Paint mode bits: frame (outline with the pen) and fill (inside with the brush).
 inline constexpr std::int32_t zan_kPaintFrame = 1;
@@ -44,9 +46,10 @@ private:
     void PrivRestorePen();
 
     zan_CGraphicsContext* mContext;
+    zan_win_CDeviceContext* mDevice;
     zan_win_CPen mPen;
     zan_win_CBrush mBrush;
-    zan_win_CFont mFont;
+    std::optional<zan_win_CFont> mFont; // made only by the savers that select a font
     const zan_win_CPen* mPreviousPen = nullptr;
     const zan_win_CBrush* mPreviousBrush = nullptr;
     const zan_win_CFont* mPreviousFont = nullptr;

@@ -11,8 +11,7 @@
 
 namespace {
 
-std::unique_ptr<zan_win_CImageSurface> PrivMakeBitmap(const zan_SRect& iRect)
-{
+std::unique_ptr<zan_win_CImageSurface> PrivMakeBitmap(const zan_SRect& iRect) {
     const std::int32_t width = zan_TruncToInt32(iRect.right - iRect.left);
     const std::int32_t height = zan_TruncToInt32(iRect.bottom - iRect.top);
     // Beyond 64 Mi pixels (256 MiB) the bitmap is refused, as the system refuses bitmaps it cannot hold.
@@ -31,24 +30,21 @@ std::unique_ptr<zan_win_CImageSurface> PrivMakeBitmap(const zan_SRect& iRect)
 } // namespace
 
 zan_COffscreenBitmap::zan_COffscreenBitmap(zan_win_CDeviceContext* iDevice, const zan_SRect& iRect)
-    : mRect(iRect), mDevice(zan_win_CDeviceContext::CreateCompatibleDC(iDevice)), mBitmap(PrivMakeBitmap(iRect))
-{
-}
+    : mRect(iRect), mDevice(zan_win_CDeviceContext::CreateCompatibleDC(iDevice)),
+      mBitmap(PrivMakeBitmap(iRect)) {}
 
 zan_COffscreenBitmap::zan_COffscreenBitmap(const zan_SRect& iRect, int)
-    : mRect(iRect), mDevice(zan_win_CDeviceContext::CreateCompatibleDC(nullptr)), mBitmap(PrivMakeBitmap(iRect))
-{
-}
+    : mRect(iRect), mDevice(zan_win_CDeviceContext::CreateCompatibleDC(nullptr)),
+      mBitmap(PrivMakeBitmap(iRect)) {}
 
-zan_COffscreenBitmap::~zan_COffscreenBitmap()
-{
+zan_COffscreenBitmap::~zan_COffscreenBitmap() {
     // The bitmap goes first, then the memory device context.
     mBitmap.reset();
     mDevice.reset();
 }
 
-std::unique_ptr<zan_COffscreenBitmap> zan_MakeOffscreenBitmap(const zan_CCanvas& iDestination, const zan_SRect& iRect)
-{
+std::unique_ptr<zan_COffscreenBitmap> zan_MakeOffscreenBitmap(const zan_CCanvas& iDestination,
+                                                              const zan_SRect& iRect) {
     zan_SRect rect = iRect;
     if (!rect.IsFinite()) {
         const zan_SPoint size = iDestination.GetSize();

@@ -36,4 +36,4 @@ private:
 /// A whitened offscreen bitmap for the area of the destination canvas (the whole canvas from (0, 0) when
 /// the rectangle is not finite); the rectangle is taken as device pixels. The caller owns the result.
 [[nodiscard]] std::unique_ptr<zan_COffscreenBitmap> zan_MakeOffscreenBitmap(const zan_CCanvas& iDestination,
-                                                                           const zan_SRect& iRect);
+                                                                            const zan_SRect& iRect);

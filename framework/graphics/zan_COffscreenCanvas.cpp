@@ -8,8 +8,7 @@
 
 zan_COffscreenCanvas::zan_COffscreenCanvas(zan_CCanvas& iDestination, zan_COffscreenBitmap& iBitmap,
                                            const zan_SRect& iRect)
-    : zan_CDeviceBitmapCanvas(iBitmap), mDestination(&iDestination), mRect(iRect)
-{
+    : zan_CDeviceBitmapCanvas(iBitmap), mDestination(&iDestination), mRect(iRect) {
     if (!mRect.IsFinite()) {
         const zan_SPoint size = iDestination.GetSize();
         mRect = zan_SRect(0.0, 0.0, size.h, size.v);
@@ -25,13 +24,11 @@ zan_COffscreenCanvas::zan_COffscreenCanvas(zan_CCanvas& iDestination, zan_COffsc
 
 zan_COffscreenCanvas::~zan_COffscreenCanvas() = default;
 
-zan_SPoint zan_COffscreenCanvas::GetSize() const
-{
+zan_SPoint zan_COffscreenCanvas::GetSize() const {
     return {mRect.right, mRect.bottom};
 }
 
-void zan_COffscreenCanvas::CopyToDestination()
-{
+void zan_COffscreenCanvas::CopyToDestination() {
     zan_win_CDeviceContext* target = mDestination->GetHDC();
     if (target == nullptr) {
         return;
@@ -40,6 +37,6 @@ void zan_COffscreenCanvas::CopyToDestination()
     double offsetV = 0.0;
     mDestination->GetTransform().GetOffset(offsetH, offsetV);
     (void)target->BitBlt(zan_TruncToInt32(mRect.left + offsetH), zan_TruncToInt32(mRect.top + offsetV),
-                         zan_TruncToInt32(mRect.right - mRect.left), zan_TruncToInt32(mRect.bottom - mRect.top),
-                         GetHDC(), 0, 0, zan_win_UGdi::kSrcCopy);
+                         zan_TruncToInt32(mRect.right - mRect.left),
+                         zan_TruncToInt32(mRect.bottom - mRect.top), GetHDC(), 0, 0, zan_win_UGdi::kSrcCopy);
 }

@@ -3,8 +3,7 @@
 
 zan_CRotatedTextAlignment::~zan_CRotatedTextAlignment() = default;
 
-void zan_CRotatedTextAlignment::AdjustDrawPoint(const zan_SPoint& iSize, double, zan_SPoint& ioPoint) const
-{
+void zan_CRotatedTextAlignment::AdjustDrawPoint(const zan_SPoint& iSize, double, zan_SPoint& ioPoint) const {
     if (mRotation.mKind == zan_kRotateNone) {
         PrivBaseAdjustDrawPoint(iSize, ioPoint);
         return;
@@ -19,15 +18,13 @@ void zan_CRotatedTextAlignment::AdjustDrawPoint(const zan_SPoint& iSize, double,
     }
 }
 
-void zan_CRotatedTextAlignment::GetTextBounds(zan_SRect& oRect, const zan_SPoint& iAnchor, const zan_SPoint& iSize,
-                                              double iAscent) const
-{
+void zan_CRotatedTextAlignment::GetTextBounds(zan_SRect& oRect, const zan_SPoint& iAnchor,
+                                              const zan_SPoint& iSize, double iAscent) const {
     PrivBaseTextBounds(oRect, iAnchor, iSize, iAscent);
     mRotation.RotateRectAbout(iAnchor, oRect);
 }
 
-void zan_CRotatedTextAlignment::GetAnchorInRect(zan_SPoint& oPoint, const zan_SRect& iRect) const
-{
+void zan_CRotatedTextAlignment::GetAnchorInRect(zan_SPoint& oPoint, const zan_SRect& iRect) const {
     if (mRotation.mKind != zan_kRotateDown && mRotation.mKind != zan_kRotateUp) {
         PrivBaseAnchorInRect(oPoint, iRect);
         return;

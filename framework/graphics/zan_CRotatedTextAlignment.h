@@ -8,10 +8,10 @@
 /// directions. With no rotation it answers as the plain alignment.
 class zan_CRotatedTextAlignment : public zan_CTextAlignment {
 public:
-    zan_CRotatedTextAlignment(const zan_CTextAlignment& iAlignment, const zan_STextRotation& iRotation) noexcept
-        : zan_CTextAlignment(iAlignment.GetHorizontalKind(), iAlignment.GetVerticalKind()), mRotation(iRotation)
-    {
-    }
+    zan_CRotatedTextAlignment(const zan_CTextAlignment& iAlignment,
+                              const zan_STextRotation& iRotation) noexcept
+        : zan_CTextAlignment(iAlignment.GetHorizontalKind(), iAlignment.GetVerticalKind()),
+          mRotation(iRotation) {}
     ~zan_CRotatedTextAlignment() override;
 
     [[nodiscard]] const zan_STextRotation& GetRotation() const noexcept { return mRotation; }

@@ -6,12 +6,10 @@
 
 zan_CTemporaryCanvas::zan_CTemporaryCanvas()
     : zan_CCanvas(nullptr), mSurface(std::make_unique<zan_win_CImageSurface>(1, 1)),
-      mOwnedDevice(std::make_unique<zan_win_CDeviceContext>(*mSurface))
-{
+      mOwnedDevice(std::make_unique<zan_win_CDeviceContext>(*mSurface)) {
     PrivAttachDevice(mOwnedDevice.get());
 }
 
-zan_CTemporaryCanvas::~zan_CTemporaryCanvas()
-{
+zan_CTemporaryCanvas::~zan_CTemporaryCanvas() {
     mOwnedDevice.reset();
 }

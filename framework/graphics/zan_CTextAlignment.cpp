@@ -6,42 +6,35 @@
 
 zan_CTextAlignment::~zan_CTextAlignment() = default;
 
-bool zan_CTextAlignment::NeedsAscent() const
-{
+bool zan_CTextAlignment::NeedsAscent() const {
     return false;
 }
 
-bool zan_CTextAlignment::NeedsTextSize() const
-{
+bool zan_CTextAlignment::NeedsTextSize() const {
     return mVertical == zan_kTextMiddle;
 }
 
-void zan_CTextAlignment::AdjustDrawPoint(const zan_SPoint& iSize, double, zan_SPoint& ioPoint) const
-{
+void zan_CTextAlignment::AdjustDrawPoint(const zan_SPoint& iSize, double, zan_SPoint& ioPoint) const {
     PrivBaseAdjustDrawPoint(iSize, ioPoint);
 }
 
 void zan_CTextAlignment::GetTextBounds(zan_SRect& oRect, const zan_SPoint& iAnchor, const zan_SPoint& iSize,
-                                       double iAscent) const
-{
+                                       double iAscent) const {
     PrivBaseTextBounds(oRect, iAnchor, iSize, iAscent);
 }
 
-void zan_CTextAlignment::GetAnchorInRect(zan_SPoint& oPoint, const zan_SRect& iRect) const
-{
+void zan_CTextAlignment::GetAnchorInRect(zan_SPoint& oPoint, const zan_SRect& iRect) const {
     PrivBaseAnchorInRect(oPoint, iRect);
 }
 
-void zan_CTextAlignment::PrivBaseAdjustDrawPoint(const zan_SPoint& iSize, zan_SPoint& ioPoint) const
-{
+void zan_CTextAlignment::PrivBaseAdjustDrawPoint(const zan_SPoint& iSize, zan_SPoint& ioPoint) const {
     if (mVertical == zan_kTextMiddle) {
         ioPoint.v -= iSize.v * 0.5;
     }
 }
 
-void zan_CTextAlignment::PrivBaseTextBounds(zan_SRect& oRect, const zan_SPoint& iAnchor, const zan_SPoint& iSize,
-                                            double iAscent) const
-{
+void zan_CTextAlignment::PrivBaseTextBounds(zan_SRect& oRect, const zan_SPoint& iAnchor,
+                                            const zan_SPoint& iSize, double iAscent) const {
     oRect = zan_SRect(iAnchor.h, iAnchor.v, iAnchor.h + iSize.h, iAnchor.v + iSize.v);
     double dh = 0.0;
     if (mHorizontal == zan_kTextRight) {
@@ -60,8 +53,7 @@ void zan_CTextAlignment::PrivBaseTextBounds(zan_SRect& oRect, const zan_SPoint& 
     oRect.Offset(dh, dv);
 }
 
-void zan_CTextAlignment::PrivBaseAnchorInRect(zan_SPoint& oPoint, const zan_SRect& iRect) const
-{
+void zan_CTextAlignment::PrivBaseAnchorInRect(zan_SPoint& oPoint, const zan_SRect& iRect) const {
     if (mHorizontal == zan_kTextRight) {
         oPoint.h = iRect.right;
     } else if (mHorizontal == zan_kTextCenter) {
@@ -78,14 +70,12 @@ void zan_CTextAlignment::PrivBaseAnchorInRect(zan_SPoint& oPoint, const zan_SRec
     }
 }
 
-void zan_CTextAlignment::WriteTo(zan_CWriteStream& ioStream) const
-{
+void zan_CTextAlignment::WriteTo(zan_CWriteStream& ioStream) const {
     ioStream.WriteInt16(static_cast<std::int16_t>(mHorizontal));
     ioStream.WriteInt16(static_cast<std::int16_t>(mVertical));
 }
 
-void zan_CTextAlignment::ReadFrom(zan_CReadStream& ioStream)
-{
+void zan_CTextAlignment::ReadFrom(zan_CReadStream& ioStream) {
     const std::int16_t horizontal = ioStream.ReadInt16();
     const std::int16_t vertical = ioStream.ReadInt16();
     mHorizontal = horizontal;

@@ -22,10 +22,9 @@ inline constexpr std::int32_t zan_kTextMiddle = 48;
 /// nudged before the text is drawn.
 class zan_CTextAlignment {
 public:
-    zan_CTextAlignment(std::int32_t iHorizontal = zan_kTextLeft, std::int32_t iVertical = zan_kTextTop) noexcept
-        : mHorizontal(iHorizontal), mVertical(iVertical)
-    {
-    }
+    zan_CTextAlignment(std::int32_t iHorizontal = zan_kTextLeft,
+                       std::int32_t iVertical = zan_kTextTop) noexcept
+        : mHorizontal(iHorizontal), mVertical(iVertical) {}
     zan_CTextAlignment(const zan_CTextAlignment&) = default;
     zan_CTextAlignment& operator=(const zan_CTextAlignment&) = default;
     virtual ~zan_CTextAlignment();

@@ -3,8 +3,7 @@
 
 #include "zan_CGraphicsContext.h"
 
-zan_CTextMetrics::zan_CTextMetrics(const zan_CGraphicsContext& iContext)
-{
+zan_CTextMetrics::zan_CTextMetrics(const zan_CGraphicsContext& iContext) {
     if (iContext.GetHDC() != nullptr) {
         iContext.GetHDC()->GetTextMetrics(mMetric);
     }

@@ -21,8 +21,7 @@ public:
     /// Height plus the external leading.
     [[nodiscard]] double GetLineHeight() const noexcept { return mMetric.height + mMetric.externalLeading; }
     /// Byte count × the average character width.
-    [[nodiscard]] double EstimateWidth(const zan_CString& iText) const noexcept
-    {
+    [[nodiscard]] double EstimateWidth(const zan_CString& iText) const noexcept {
         return iText.GetLength() * GetAveCharWidth();
     }
     [[nodiscard]] const zan_win_STextMetric& GetMetric() const noexcept { return mMetric; }

@@ -7,8 +7,7 @@
 #include "platform/zan_win_UGdi.h"
 
 zan_CWindowCanvas::zan_CWindowCanvas(zan_win_CImageSurface& iWindowSurface)
-    : zan_CCanvas(nullptr), mSurface(&iWindowSurface)
-{
+    : zan_CCanvas(nullptr), mSurface(&iWindowSurface) {
     if (iWindowSurface.GetWidth() <= 0 || iWindowSurface.GetHeight() <= 0) {
         throw zan_XPlatformError(zan_win_UGdi::kErrorInvalidHandle);
     }
@@ -18,13 +17,11 @@ zan_CWindowCanvas::zan_CWindowCanvas(zan_win_CImageSurface& iWindowSurface)
     PrivAttachDevice(mOwnedDevice.get());
 }
 
-zan_CWindowCanvas::~zan_CWindowCanvas()
-{
+zan_CWindowCanvas::~zan_CWindowCanvas() {
     mOwnedDevice.reset();
     mSurface->Flush();
 }
 
-void zan_CWindowCanvas::Flush()
-{
+void zan_CWindowCanvas::Flush() {
     mSurface->Flush();
 }

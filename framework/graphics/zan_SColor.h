@@ -11,9 +11,7 @@ struct zan_SColor {
     /// From red, green and blue, each 0 to 255 (only the low 8 bits of each are kept).
     constexpr zan_SColor(int iRed, int iGreen, int iBlue) noexcept
         : mValue(static_cast<std::uint32_t>(iRed & 0xFF) | (static_cast<std::uint32_t>(iGreen & 0xFF) << 8) |
-                 (static_cast<std::uint32_t>(iBlue & 0xFF) << 16))
-    {
-    }
+                 (static_cast<std::uint32_t>(iBlue & 0xFF) << 16)) {}
     constexpr explicit zan_SColor(std::uint32_t iValue) noexcept : mValue(iValue) {}
 
     [[nodiscard]] constexpr int GetRed() const noexcept { return static_cast<int>(mValue & 0xFFu); }
@@ -22,14 +20,12 @@ struct zan_SColor {
     [[nodiscard]] constexpr std::uint32_t GetValue() const noexcept { return mValue; }
 
     /// Equal when red, green and blue are equal.
-    friend constexpr bool operator==(const zan_SColor& iA, const zan_SColor& iB) noexcept
-    {
+    friend constexpr bool operator==(const zan_SColor& iA, const zan_SColor& iB) noexcept {
         return (iA.mValue & 0xFFFFFFu) == (iB.mValue & 0xFFFFFFu);
     }
 
     /// (0.24 × red + 0.65 × green + 0.11 × blue) / 255, in 0..1.
-    [[nodiscard]] double GetBrightness() const noexcept
-    {
+    [[nodiscard]] double GetBrightness() const noexcept {
         return (0.65 * GetGreen() + 0.24 * GetRed() + 0.11 * GetBlue()) * (1.0 / 255.0);
     }
 };

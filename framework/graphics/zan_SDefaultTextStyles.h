@@ -14,8 +14,7 @@ struct zan_SDefaultTextStyles {
     [[nodiscard]] zan_STextStyle& GetPlainStyle() noexcept { return mPlain; }
     [[nodiscard]] zan_STextStyle& GetBoldStyle() noexcept { return mBold; }
     /// Sets the size of both styles.
-    void SetSize(double iSize) noexcept
-    {
+    void SetSize(double iSize) noexcept {
         mPlain.SetSize(iSize);
         mBold.SetSize(iSize);
     }

@@ -14,9 +14,7 @@ struct zan_SFillStyle {
 
     constexpr zan_SFillStyle() noexcept = default;
     constexpr zan_SFillStyle(zan_SColor iForeground, zan_SColor iBackground, std::int32_t iMode) noexcept
-        : mForeground(iForeground), mBackground(iBackground), mMode(iMode)
-    {
-    }
+        : mForeground(iForeground), mBackground(iBackground), mMode(iMode) {}
 };
 
 inline constexpr std::int32_t zan_kFillOpaque = 0;

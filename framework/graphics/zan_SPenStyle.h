@@ -15,10 +15,9 @@ struct zan_SPenStyle {
     zan_SColor mColor;
 
     constexpr zan_SPenStyle() noexcept = default;
-    constexpr zan_SPenStyle(std::int32_t iWidth, std::int32_t iDash, std::int32_t iPattern, zan_SColor iColor) noexcept
-        : mWidth(iWidth), mDash(iDash), mPattern(iPattern), mColor(iColor)
-    {
-    }
+    constexpr zan_SPenStyle(std::int32_t iWidth, std::int32_t iDash, std::int32_t iPattern,
+                            zan_SColor iColor) noexcept
+        : mWidth(iWidth), mDash(iDash), mPattern(iPattern), mColor(iColor) {}
 };
 
 /// One pixel, solid, black.

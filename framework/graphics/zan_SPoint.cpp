@@ -5,27 +5,12 @@
 
 #include <cmath>
 
-void zan_SPoint::ToIntPoint(zan_win_SIntPoint& oPoint) const noexcept
-{
-    oPoint.x = zan_ToDeviceInt(h);
-    oPoint.y = zan_ToDeviceInt(v);
-}
-
-zan_win_SIntPoint zan_SPoint::ToIntPoint() const noexcept
-{
-    zan_win_SIntPoint point;
-    ToIntPoint(point);
-    return point;
-}
-
-void zan_SPoint::SnapToGrid(const zan_SPoint& iStep, const zan_SPoint& iOrigin) noexcept
-{
+void zan_SPoint::SnapToGrid(const zan_SPoint& iStep, const zan_SPoint& iOrigin) noexcept {
     SnapValueToGrid(h, iStep.h, iOrigin.h);
     SnapValueToGrid(v, iStep.v, iOrigin.v);
 }
 
-void zan_SPoint::SnapValueToGrid(double& ioValue, double iStep, double iOrigin) noexcept
-{
+void zan_SPoint::SnapValueToGrid(double& ioValue, double iStep, double iOrigin) noexcept {
     if (iStep == 0.0 || std::isnan(iStep)) {
         return; // no grid to snap to; never divide by a zero step
     }

@@ -1,6 +1,8 @@
 // zan_SPoint: a point in the framework's double coordinates.
 #pragma once
 
+#include "zan_UGeometry.h"
+
 #include "platform/zan_win_SIntPoint.h"
 
 #include <limits>
@@ -14,17 +16,21 @@ struct zan_SPoint {
     constexpr zan_SPoint(double iH, double iV) noexcept : h(iH), v(iV) {}
     /// From a device point, converted exactly.
     constexpr explicit zan_SPoint(const zan_win_SIntPoint& iPoint) noexcept
-        : h(static_cast<double>(iPoint.x)), v(static_cast<double>(iPoint.y))
-    {
-    }
+        : h(static_cast<double>(iPoint.x)), v(static_cast<double>(iPoint.y)) {}
 
     /// Converts h, then v by the device rule (clamped to -32768..32767, truncated toward zero).
-    void ToIntPoint(zan_win_SIntPoint& oPoint) const noexcept;
-    [[nodiscard]] zan_win_SIntPoint ToIntPoint() const noexcept;
+    void ToIntPoint(zan_win_SIntPoint& oPoint) const noexcept {
+        oPoint.x = zan_ToDeviceInt(h);
+        oPoint.y = zan_ToDeviceInt(v);
+    }
+    [[nodiscard]] zan_win_SIntPoint ToIntPoint() const noexcept {
+        zan_win_SIntPoint point;
+        ToIntPoint(point);
+        return point;
+    }
 
     /// Exchanges h and v.
-    void Swap() noexcept
-    {
+    void Swap() noexcept {
         const double h0 = h;
         h = v;
         v = h0;
@@ -36,13 +42,14 @@ struct zan_SPoint {
     /// value = origin + step × rint((value − origin) / step), halves to even.
     static void SnapValueToGrid(double& ioValue, double iStep, double iOrigin) noexcept;
 
-    [[nodiscard]] bool Equals(const zan_SPoint& iOther) const noexcept { return h == iOther.h && v == iOther.v; }
+    [[nodiscard]] bool Equals(const zan_SPoint& iOther) const noexcept {
+        return h == iOther.h && v == iOther.v;
+    }
     friend bool operator==(const zan_SPoint& iA, const zan_SPoint& iB) noexcept { return iA.Equals(iB); }
 };
 
 /// Exchanges h and v of both points.
-inline void zan_SwapPointPair(zan_SPoint& ioFirst, zan_SPoint& ioSecond) noexcept
-{
+inline void zan_SwapPointPair(zan_SPoint& ioFirst, zan_SPoint& ioSecond) noexcept {
     ioFirst.Swap();
     ioSecond.Swap();
 }

@@ -6,19 +6,16 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 
-zan_SPoint zan_SRect::GetCenter() const noexcept
-{
+zan_SPoint zan_SRect::GetCenter() const noexcept {
     return {zan_Half(left + right), zan_Half(top + bottom)};
 }
 
-bool zan_SRect::IsFinite() const noexcept
-{
+bool zan_SRect::IsFinite() const noexcept {
     return zan_IsFiniteDouble(left) && zan_IsFiniteDouble(top) && zan_IsFiniteDouble(right) &&
            zan_IsFiniteDouble(bottom);
 }
 
-bool zan_SRect::ContainsRect(const zan_SRect& iOther) const noexcept
-{
+bool zan_SRect::ContainsRect(const zan_SRect& iOther) const noexcept {
     if (iOther.IsEmpty()) {
         return true;
     }
@@ -28,8 +25,7 @@ bool zan_SRect::ContainsRect(const zan_SRect& iOther) const noexcept
     return Contains(iOther.TopLeft()) && Contains(iOther.BottomRight());
 }
 
-bool zan_SRect::Intersects(const zan_SRect& iOther) const noexcept
-{
+bool zan_SRect::Intersects(const zan_SRect& iOther) const noexcept {
     if (IsEmpty() || iOther.IsEmpty()) {
         return false;
     }
@@ -38,15 +34,13 @@ bool zan_SRect::Intersects(const zan_SRect& iOther) const noexcept
     return !common.IsEmpty();
 }
 
-void zan_SRect::CenterOn(const zan_SRect& iOther) noexcept
-{
+void zan_SRect::CenterOn(const zan_SRect& iOther) noexcept {
     const zan_SPoint target = iOther.GetCenter();
     const zan_SPoint center = GetCenter();
     Offset(target.h - center.h, target.v - center.v);
 }
 
-void zan_SRect::Inset(double iDh, double iDv) noexcept
-{
+void zan_SRect::Inset(double iDh, double iDv) noexcept {
     if (2.0 * iDh < right - left) {
         left += iDh;
         right -= iDh;
@@ -61,8 +55,7 @@ void zan_SRect::Inset(double iDh, double iDv) noexcept
     }
 }
 
-void zan_SRect::Union(const zan_SRect& iOther) noexcept
-{
+void zan_SRect::Union(const zan_SRect& iOther) noexcept {
     if (iOther.IsEmpty()) {
         return;
     }
@@ -85,8 +78,7 @@ void zan_SRect::Union(const zan_SRect& iOther) noexcept
     ZeroIfEmpty();
 }
 
-void zan_SRect::Intersect(const zan_SRect& iOther) noexcept
-{
+void zan_SRect::Intersect(const zan_SRect& iOther) noexcept {
     if (iOther.left > left) {
         left = iOther.left;
     }
@@ -102,51 +94,19 @@ void zan_SRect::Intersect(const zan_SRect& iOther) noexcept
     ZeroIfEmpty();
 }
 
-void zan_SRect::Normalize() noexcept
-{
-    if (left > right) {
-        const double swap = left;
-        left = right;
-        right = swap;
-    }
-    if (top > bottom) {
-        const double swap = top;
-        top = bottom;
-        bottom = swap;
-    }
-}
-
-void zan_SRect::Transpose() noexcept
-{
+void zan_SRect::Transpose() noexcept {
     *this = zan_SRect(bottom, right, top, left);
     Normalize();
 }
 
-void zan_SRect::ToIntRect(zan_win_SIntRect& oRect) const noexcept
-{
-    oRect.left = zan_ToDeviceInt(left);
-    oRect.top = zan_ToDeviceInt(top);
-    oRect.right = zan_ToDeviceInt(right);
-    oRect.bottom = zan_ToDeviceInt(bottom);
-}
-
-zan_win_SIntRect zan_SRect::ToIntRect() const noexcept
-{
-    zan_win_SIntRect rect;
-    ToIntRect(rect);
-    return rect;
-}
-
-void zan_SRect::WriteTo(zan_CWriteStream& ioStream) const
-{
+void zan_SRect::WriteTo(zan_CWriteStream& ioStream) const {
     ioStream.WriteDouble(left);
     ioStream.WriteDouble(top);
     ioStream.WriteDouble(right);
     ioStream.WriteDouble(bottom);
 }
 
-void zan_SRect::ReadFrom(zan_CReadStream& ioStream)
-{
+void zan_SRect::ReadFrom(zan_CReadStream& ioStream) {
     left = ioStream.ReadDouble();
     top = ioStream.ReadDouble();
     right = ioStream.ReadDouble();
@@ -156,8 +116,7 @@ void zan_SRect::ReadFrom(zan_CReadStream& ioStream)
 namespace {
 
 // New leading edge for one axis of AlignToAnchor; the code's four bits select the placement.
-double PrivAnchoredStart(unsigned iBits, double iStart, double iAnchor, double iExtent)
-{
+double PrivAnchoredStart(unsigned iBits, double iStart, double iAnchor, double iExtent) {
     switch (iBits) {
     case 1:
         return iAnchor;
@@ -173,15 +132,13 @@ double PrivAnchoredStart(unsigned iBits, double iStart, double iAnchor, double i
 
 } // namespace
 
-void zan_SRect::AlignToAnchor(const zan_SPoint& iAnchor, std::uint16_t iCode) noexcept
-{
+void zan_SRect::AlignToAnchor(const zan_SPoint& iAnchor, std::uint16_t iCode) noexcept {
     const double newLeft = PrivAnchoredStart(iCode & 0x0Fu, left, iAnchor.h, Width());
     const double newTop = PrivAnchoredStart((iCode >> 4) & 0x0Fu, top, iAnchor.v, Height());
     MoveTo(newLeft, newTop);
 }
 
-void zan_SRect::AlignInRect(const zan_SRect& iFrame, std::uint16_t iCode) noexcept
-{
+void zan_SRect::AlignInRect(const zan_SRect& iFrame, std::uint16_t iCode) noexcept {
     double newLeft = left;
     switch (iCode & 0x0Fu) {
     case 1:
@@ -223,8 +180,7 @@ void zan_SRect::AlignInRect(const zan_SRect& iFrame, std::uint16_t iCode) noexce
     MoveTo(newLeft, newTop);
 }
 
-int zan_SRect::HitTestHandles(const zan_SPoint& iPoint, double iA, double iB) const noexcept
-{
+int zan_SRect::HitTestHandles(const zan_SPoint& iPoint, double iA, double iB) const noexcept {
     const double l = left;
     const double t = top;
     const double r = right;
@@ -236,14 +192,22 @@ int zan_SRect::HitTestHandles(const zan_SPoint& iPoint, double iA, double iB) co
         int code;
     };
     const Handle handles[] = {
-        {{l, t, l + iA, t + iB}, 2},           {{l, t, l + iB, t + iA}, 2},
-        {{r - iA, t, r, t + iB}, 4},           {{r - iB, t, r, t + iA}, 4},
-        {{r - iA, b - iB, r, b}, 8},           {{r - iB, b - iA, r, b}, 8},
-        {{l, b - iB, l + iA, b}, 10},          {{l, b - iA, l + iB, b}, 10},
-        {{cx - iA, t, cx + iA, t + iA}, 3},    {{r - iA, cy - iA, r, cy + iA}, 6},
-        {{cx - iA, b - iA, cx + iA, b}, 9},    {{l, cy - iA, l + iA, cy + iA}, 12},
-        {{l, t, r, t + iA}, 1},                {{r - iA, t, r, b}, 5},
-        {{l, b - iA, r, b}, 7},                {{l, t, l + iA, b}, 11},
+        {{l, t, l + iA, t + iB}, 2},
+        {{l, t, l + iB, t + iA}, 2},
+        {{r - iA, t, r, t + iB}, 4},
+        {{r - iB, t, r, t + iA}, 4},
+        {{r - iA, b - iB, r, b}, 8},
+        {{r - iB, b - iA, r, b}, 8},
+        {{l, b - iB, l + iA, b}, 10},
+        {{l, b - iA, l + iB, b}, 10},
+        {{cx - iA, t, cx + iA, t + iA}, 3},
+        {{r - iA, cy - iA, r, cy + iA}, 6},
+        {{cx - iA, b - iA, cx + iA, b}, 9},
+        {{l, cy - iA, l + iA, cy + iA}, 12},
+        {{l, t, r, t + iA}, 1},
+        {{r - iA, t, r, b}, 5},
+        {{l, b - iA, r, b}, 7},
+        {{l, t, l + iA, b}, 11},
     };
     for (const Handle& handle : handles) {
         if (handle.rect.Contains(iPoint)) {
@@ -253,10 +217,9 @@ int zan_SRect::HitTestHandles(const zan_SPoint& iPoint, double iA, double iB) co
     return 0;
 }
 
-bool zan_FindFreePosition(const zan_SPoint& iSize, std::span<const zan_SRect> iObstacles, zan_SPoint& oPosition,
-                          double iRightLimit, const zan_SPoint& iStart, double iMarginH, double iMarginV,
-                          const zan_SPoint& iStep, double iRowStartH)
-{
+bool zan_FindFreePosition(const zan_SPoint& iSize, std::span<const zan_SRect> iObstacles,
+                          zan_SPoint& oPosition, double iRightLimit, const zan_SPoint& iStart,
+                          double iMarginH, double iMarginV, const zan_SPoint& iStep, double iRowStartH) {
     if (iObstacles.empty()) {
         oPosition = iStart;
         return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zan_SPoint.h"
+#include "zan_UGeometry.h"
 
 #include "platform/zan_win_SIntRect.h"
 
@@ -22,19 +23,13 @@ struct zan_SRect {
 
     constexpr zan_SRect() noexcept = default;
     constexpr zan_SRect(double iLeft, double iTop, double iRight, double iBottom) noexcept
-        : left(iLeft), top(iTop), right(iRight), bottom(iBottom)
-    {
-    }
+        : left(iLeft), top(iTop), right(iRight), bottom(iBottom) {}
     /// From the top-left and the bottom-right corners.
     constexpr zan_SRect(const zan_SPoint& iTopLeft, const zan_SPoint& iBottomRight) noexcept
-        : left(iTopLeft.h), top(iTopLeft.v), right(iBottomRight.h), bottom(iBottomRight.v)
-    {
-    }
+        : left(iTopLeft.h), top(iTopLeft.v), right(iBottomRight.h), bottom(iBottomRight.v) {}
     /// From a device rectangle, converted exactly.
     constexpr explicit zan_SRect(const zan_win_SIntRect& iRect) noexcept
-        : left(iRect.left), top(iRect.top), right(iRect.right), bottom(iRect.bottom)
-    {
-    }
+        : left(iRect.left), top(iRect.top), right(iRect.right), bottom(iRect.bottom) {}
 
     [[nodiscard]] double Width() const noexcept { return right - left; }
     [[nodiscard]] double Height() const noexcept { return bottom - top; }
@@ -45,16 +40,16 @@ struct zan_SRect {
     [[nodiscard]] bool IsEmpty() const noexcept { return left >= right || top >= bottom; }
     /// True when no value is NaN or infinite.
     [[nodiscard]] bool IsFinite() const noexcept;
-    [[nodiscard]] bool IsZero() const noexcept { return left == 0.0 && top == 0.0 && right == 0.0 && bottom == 0.0; }
-    [[nodiscard]] bool Equals(const zan_SRect& iOther) const noexcept
-    {
+    [[nodiscard]] bool IsZero() const noexcept {
+        return left == 0.0 && top == 0.0 && right == 0.0 && bottom == 0.0;
+    }
+    [[nodiscard]] bool Equals(const zan_SRect& iOther) const noexcept {
         return left == iOther.left && top == iOther.top && right == iOther.right && bottom == iOther.bottom;
     }
     friend bool operator==(const zan_SRect& iA, const zan_SRect& iB) noexcept { return iA.Equals(iB); }
 
     /// All four edges count as inside.
-    [[nodiscard]] bool Contains(const zan_SPoint& iPoint) const noexcept
-    {
+    [[nodiscard]] bool Contains(const zan_SPoint& iPoint) const noexcept {
         return left <= iPoint.h && iPoint.h <= right && top <= iPoint.v && iPoint.v <= bottom;
     }
     /// An empty rectangle is contained in every rectangle; nothing else is contained in an empty one.
@@ -62,22 +57,19 @@ struct zan_SRect {
     [[nodiscard]] bool Intersects(const zan_SRect& iOther) const noexcept;
 
     void SetEmpty() noexcept { left = top = right = bottom = 0.0; }
-    void ZeroIfEmpty() noexcept
-    {
+    void ZeroIfEmpty() noexcept {
         if (IsEmpty()) {
             SetEmpty();
         }
     }
-    void Offset(double iDh, double iDv) noexcept
-    {
+    void Offset(double iDh, double iDv) noexcept {
         left += iDh;
         right += iDh;
         top += iDv;
         bottom += iDv;
     }
     /// Moves the top-left corner to (h, v), keeping width and height.
-    void MoveTo(double iH, double iV) noexcept
-    {
+    void MoveTo(double iH, double iV) noexcept {
         right = iH - left + right;
         left = iH;
         bottom = iV - top + bottom;
@@ -88,8 +80,7 @@ struct zan_SRect {
     /// Moves each pair of edges inwards by dh, dv; a rectangle not wider than 2 × dh (taller than 2 × dv)
     /// collapses to its centre instead of turning inside out. Negative values grow it.
     void Inset(double iDh, double iDv) noexcept;
-    void AddEdges(const zan_SRect& iOther) noexcept
-    {
+    void AddEdges(const zan_SRect& iOther) noexcept {
         left += iOther.left;
         top += iOther.top;
         right += iOther.right;
@@ -100,13 +91,33 @@ struct zan_SRect {
     /// The common part; an empty result becomes (0, 0, 0, 0).
     void Intersect(const zan_SRect& iOther) noexcept;
     /// Swaps left/right and top/bottom where they are reversed.
-    void Normalize() noexcept;
+    void Normalize() noexcept {
+        if (left > right) {
+            const double swap = left;
+            left = right;
+            right = swap;
+        }
+        if (top > bottom) {
+            const double swap = top;
+            top = bottom;
+            bottom = swap;
+        }
+    }
     /// Exchanges the horizontal and vertical values.
     void Transpose() noexcept;
 
     /// Converts left, top, right, bottom by the device rule (clamped to -32768..32767, truncated).
-    void ToIntRect(zan_win_SIntRect& oRect) const noexcept;
-    [[nodiscard]] zan_win_SIntRect ToIntRect() const noexcept;
+    void ToIntRect(zan_win_SIntRect& oRect) const noexcept {
+        oRect.left = zan_ToDeviceInt(left);
+        oRect.top = zan_ToDeviceInt(top);
+        oRect.right = zan_ToDeviceInt(right);
+        oRect.bottom = zan_ToDeviceInt(bottom);
+    }
+    [[nodiscard]] zan_win_SIntRect ToIntRect() const noexcept {
+        zan_win_SIntRect rect;
+        ToIntRect(rect);
+        return rect;
+    }
 
     /// Stream form: left, top, right, bottom as 8-byte doubles (byte-reversed when the stream swaps).
     [[nodiscard]] static constexpr std::int32_t GetStreamedSize() noexcept { return 32; }

@@ -1,8 +1,7 @@
 // zan_STextRotation: a quarter turn of text, or none.
 #include "zan_STextRotation.h"
 
-double zan_STextRotation::GetAngle() const noexcept
-{
+double zan_STextRotation::GetAngle() const noexcept {
     if (mKind == zan_kRotateDown) {
         return -90.0;
     }
@@ -12,8 +11,7 @@ double zan_STextRotation::GetAngle() const noexcept
     return 0.0;
 }
 
-void zan_STextRotation::RotateRect(zan_SRect& ioRect) const noexcept
-{
+void zan_STextRotation::RotateRect(zan_SRect& ioRect) const noexcept {
     if (mKind != zan_kRotateDown && mKind != zan_kRotateUp) {
         return;
     }
@@ -23,8 +21,7 @@ void zan_STextRotation::RotateRect(zan_SRect& ioRect) const noexcept
     ioRect.Normalize();
 }
 
-void zan_STextRotation::RotateRectAbout(const zan_SPoint& iPoint, zan_SRect& ioRect) const noexcept
-{
+void zan_STextRotation::RotateRectAbout(const zan_SPoint& iPoint, zan_SRect& ioRect) const noexcept {
     ioRect.Offset(-iPoint.h, -iPoint.v);
     RotateRect(ioRect);
     ioRect.Offset(iPoint.h, iPoint.v);

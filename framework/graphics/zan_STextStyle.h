@@ -15,9 +15,7 @@ struct zan_STextStyle {
 
     zan_STextStyle() = default;
     zan_STextStyle(const char* iFontName, double iSize, std::int32_t iStyleBits = 0, double iAngle = 0.0)
-        : mFontName(iFontName), mStyleBits(iStyleBits), mSize(iSize), mAngle(iAngle)
-    {
-    }
+        : mFontName(iFontName), mStyleBits(iStyleBits), mSize(iSize), mAngle(iAngle) {}
 
     void GetFontName(zan_CString& oName) const { oName = mFontName; }
 

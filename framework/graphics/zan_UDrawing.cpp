@@ -13,8 +13,7 @@
 namespace {
 
 // Clips the segment to the device range (Liang–Barsky); false when nothing of it lies inside.
-bool PrivClipSegment(zan_SPoint& ioFrom, zan_SPoint& ioTo)
-{
+bool PrivClipSegment(zan_SPoint& ioFrom, zan_SPoint& ioTo) {
     constexpr double kLow = -32768.0;
     constexpr double kHigh = 32767.0;
     if (!zan_SRect(ioFrom, ioTo).IsFinite()) {
@@ -49,8 +48,7 @@ bool PrivClipSegment(zan_SPoint& ioFrom, zan_SPoint& ioTo)
     return true;
 }
 
-int PrivPlatformTextAlign(const zan_CTextAlignment& iAlignment)
-{
+int PrivPlatformTextAlign(const zan_CTextAlignment& iAlignment) {
     int flags = zan_win_UGdi::kTextAlignLeft;
     if (iAlignment.GetHorizontalKind() == zan_kTextRight) {
         flags = zan_win_UGdi::kTextAlignRight;
@@ -66,8 +64,7 @@ int PrivPlatformTextAlign(const zan_CTextAlignment& iAlignment)
 }
 
 // The text's extent with the font already selected, in context units.
-zan_SPoint PrivMeasureSelected(zan_CGraphicsContext& iContext, const zan_CString& iText)
-{
+zan_SPoint PrivMeasureSelected(zan_CGraphicsContext& iContext, const zan_CString& iText) {
     zan_win_CDeviceContext* device = iContext.GetDevice();
     if (device == nullptr) {
         return zan_kZeroPoint;
@@ -83,8 +80,7 @@ zan_SPoint PrivMeasureSelected(zan_CGraphicsContext& iContext, const zan_CString
 } // namespace
 
 void zan_DrawLine(zan_CGraphicsContext& iContext, const zan_SPoint& iFrom, const zan_SPoint& iTo,
-                  std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
-{
+                  std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
     zan_win_CDeviceContext* device = iContext.GetHDC();
     if (iPaintMode == 0 || device == nullptr) {
         return;
@@ -108,14 +104,12 @@ namespace {
 
 enum class EShape { kRect, kOval, kRoundRect };
 
-void PrivDrawShape(EShape iShape, zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
-                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen, const zan_SPoint& iCornerSize)
-{
-    zan_win_CDeviceContext* device = iContext.GetHDC();
-    if (iPaintMode == 0 || iRect.IsEmpty() || device == nullptr) {
+// One shape under a saver that the caller holds.
+void PrivDrawOneShape(EShape iShape, zan_win_CDeviceContext& ioDevice, const zan_CGraphicsContext& iContext,
+                      const zan_SRect& iRect, std::int32_t iPaintMode, const zan_SPoint& iCornerSize) {
+    if (iRect.IsEmpty()) {
         return;
     }
-    const zan_CGdiStateSaver saver(iContext, iFill, iPen, iPaintMode);
     zan_SRect rect = iRect;
     iContext.MapRect(rect);
     rect.Normalize();
@@ -127,44 +121,93 @@ void PrivDrawShape(EShape iShape, zan_CGraphicsContext& iContext, const zan_SRec
     }
     switch (iShape) {
     case EShape::kRect:
-        device->Rectangle(r.left, r.top, r.right, r.bottom);
+        ioDevice.Rectangle(r.left, r.top, r.right, r.bottom);
         break;
     case EShape::kOval:
-        device->Ellipse(r.left, r.top, r.right, r.bottom);
+        ioDevice.Ellipse(r.left, r.top, r.right, r.bottom);
         break;
     case EShape::kRoundRect: {
         zan_SPoint corner = iCornerSize;
         iContext.ScaleVector(corner);
         const zan_win_SIntPoint c = corner.ToIntPoint();
-        device->RoundRect(r.left, r.top, r.right, r.bottom, c.x, c.y);
+        ioDevice.RoundRect(r.left, r.top, r.right, r.bottom, c.x, c.y);
         break;
     }
     }
 }
 
+void PrivDrawShapes(EShape iShape, zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects,
+                    std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
+                    const zan_SPoint& iCornerSize) {
+    zan_win_CDeviceContext* device = iContext.GetHDC();
+    if (iPaintMode == 0 || device == nullptr || iRects.empty()) {
+        return;
+    }
+    if (iRects.size() == 1 && iRects[0].IsEmpty()) {
+        return;
+    }
+    const zan_CGdiStateSaver saver(iContext, iFill, iPen, iPaintMode);
+    if (iShape != EShape::kRect || iRects.size() == 1) {
+        for (const zan_SRect& rect : iRects) {
+            PrivDrawOneShape(iShape, *device, iContext, rect, iPaintMode, iCornerSize);
+        }
+        return;
+    }
+    // Rectangles go to the device in runs, converted as PrivDrawOneShape converts them.
+    constexpr std::size_t kRun = 256;
+    zan_win_SIntRect run[kRun];
+    std::size_t count = 0;
+    const bool widen = (iPaintMode & zan_kPaintFrame) == 0;
+    for (const zan_SRect& rect : iRects) {
+        if (rect.IsEmpty()) {
+            continue;
+        }
+        zan_SRect mapped = rect;
+        iContext.MapRect(mapped);
+        mapped.Normalize();
+        zan_win_SIntRect& r = run[count++];
+        mapped.ToIntRect(r);
+        if (widen) {
+            r.right += 1;
+            r.bottom += 1;
+        }
+        if (count == kRun) {
+            device->Rectangles(run, static_cast<std::int32_t>(count));
+            count = 0;
+        }
+    }
+    device->Rectangles(run, static_cast<std::int32_t>(count));
+}
+
 } // namespace
 
 void zan_DrawRect(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
-                  const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
-{
-    PrivDrawShape(EShape::kRect, iContext, iRect, iPaintMode, iFill, iPen, zan_kZeroPoint);
+                  const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
+    PrivDrawShapes(EShape::kRect, iContext, {&iRect, 1}, iPaintMode, iFill, iPen, zan_kZeroPoint);
+}
+
+void zan_DrawRects(zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects, std::int32_t iPaintMode,
+                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
+    PrivDrawShapes(EShape::kRect, iContext, iRects, iPaintMode, iFill, iPen, zan_kZeroPoint);
+}
+
+void zan_DrawOvals(zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects, std::int32_t iPaintMode,
+                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
+    PrivDrawShapes(EShape::kOval, iContext, iRects, iPaintMode, iFill, iPen, zan_kZeroPoint);
 }
 
 void zan_DrawOval(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
-                  const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
-{
-    PrivDrawShape(EShape::kOval, iContext, iRect, iPaintMode, iFill, iPen, zan_kZeroPoint);
+                  const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
+    PrivDrawShapes(EShape::kOval, iContext, {&iRect, 1}, iPaintMode, iFill, iPen, zan_kZeroPoint);
 }
 
 void zan_DrawRoundRect(zan_CGraphicsContext& iContext, const zan_SPoint& iCornerSize, const zan_SRect& iRect,
-                       std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
-{
-    PrivDrawShape(EShape::kRoundRect, iContext, iRect, iPaintMode, iFill, iPen, iCornerSize);
+                       std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
+    PrivDrawShapes(EShape::kRoundRect, iContext, {&iRect, 1}, iPaintMode, iFill, iPen, iCornerSize);
 }
 
 void zan_DrawRegion(zan_CGraphicsContext& iContext, const zan_CRegion& iRegion, std::int32_t iPaintMode,
-                    const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
-{
+                    const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
     zan_win_CDeviceContext* device = iContext.GetHDC();
     if (iPaintMode == 0 || device == nullptr || iRegion.GetHandle() == nullptr || iRegion.IsEmpty()) {
         return;
@@ -181,9 +224,8 @@ void zan_DrawRegion(zan_CGraphicsContext& iContext, const zan_CRegion& iRegion, 
 }
 
 void zan_DrawTextAt(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_SPoint& iPoint,
-                    const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment, std::int32_t iPaintMode,
-                    const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
-{
+                    const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment,
+                    std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
     zan_win_CDeviceContext* device = iContext.GetHDC();
     if (iPaintMode == 0 || iText.IsEmpty() || device == nullptr) {
         return;
@@ -210,8 +252,7 @@ void zan_DrawTextAt(zan_CGraphicsContext& iContext, const zan_CString& iText, co
 
 void zan_DrawTextInBox(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_SRect& iRect,
                        const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment,
-                       std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
-{
+                       std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
     zan_win_CDeviceContext* device = iContext.GetHDC();
     if (iPaintMode == 0 || iText.IsEmpty() || device == nullptr) {
         return;
@@ -235,33 +276,29 @@ void zan_DrawTextInBox(zan_CGraphicsContext& iContext, const zan_CString& iText,
     device->DrawText(iText.View(), box, flags);
 }
 
-zan_SPoint zan_MeasureText(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_STextStyle& iStyle)
-{
+zan_SPoint zan_MeasureText(zan_CGraphicsContext& iContext, const zan_CString& iText,
+                           const zan_STextStyle& iStyle) {
     const zan_CGdiStateSaver saver(iContext, iStyle);
     return PrivMeasureSelected(iContext, iText);
 }
 
 void zan_MeasureText(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_STextStyle& iStyle,
-                     zan_SPoint& oSize)
-{
+                     zan_SPoint& oSize) {
     oSize = zan_MeasureText(iContext, iText, iStyle);
 }
 
-zan_SPoint zan_MeasureTextOnScreen(const zan_CString& iText, const zan_STextStyle& iStyle)
-{
+zan_SPoint zan_MeasureTextOnScreen(const zan_CString& iText, const zan_STextStyle& iStyle) {
     static zan_CTemporaryCanvas canvas;
     zan_CGraphicsContext context(canvas);
     return zan_MeasureText(context, iText, iStyle);
 }
 
-void zan_MeasureTextOnScreen(const zan_CString& iText, const zan_STextStyle& iStyle, zan_SPoint& oSize)
-{
+void zan_MeasureTextOnScreen(const zan_CString& iText, const zan_STextStyle& iStyle, zan_SPoint& oSize) {
     oSize = zan_MeasureTextOnScreen(iText, iStyle);
 }
 
 void zan_TruncateTextToWidth(zan_CGraphicsContext& iContext, double iWidth, const zan_STextStyle& iStyle,
-                             zan_CString& ioText)
-{
+                             zan_CString& ioText) {
     if (ioText.IsEmpty()) {
         return;
     }

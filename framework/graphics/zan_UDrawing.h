@@ -10,6 +10,8 @@
 
 #include "framework/core/zan_CString.h"
 
+#include <span>
+
 class zan_CGraphicsContext;
 
 /// A line from one point to the other (context coordinates) in the fill's foreground colour with the
@@ -24,6 +26,12 @@ void zan_DrawRect(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::i
 /// The ellipse inside the rectangle, framed and/or filled.
 void zan_DrawOval(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iPaintMode,
                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+/// Many rectangles / ellipses in one call, with one selection of pen and brush for all of them: the same
+/// pixels as one zan_DrawRect / zan_DrawOval per rectangle, for plots of many points.
+void zan_DrawRects(zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects, std::int32_t iPaintMode,
+                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+void zan_DrawOvals(zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects, std::int32_t iPaintMode,
+                   const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
 /// The rectangle with rounded corners of the corner size (width, height of the corner ellipse).
 void zan_DrawRoundRect(zan_CGraphicsContext& iContext, const zan_SPoint& iCornerSize, const zan_SRect& iRect,
                        std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
@@ -35,8 +43,8 @@ void zan_DrawRegion(zan_CGraphicsContext& iContext, const zan_CRegion& iRegion, 
 /// Text at the point, placed by the alignment, in the style's font and the fill's colours (fill mode 1:
 /// no background); mode 0 or an empty text draws nothing.
 void zan_DrawTextAt(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_SPoint& iPoint,
-                    const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment, std::int32_t iPaintMode,
-                    const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+                    const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment,
+                    std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
 /// Text word-wrapped inside the rectangle, placed by the alignment's kinds; a paint mode of 0 draws
 /// nothing.
 void zan_DrawTextInBox(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_SRect& iRect,

@@ -4,8 +4,7 @@
 #include "zan_UDrawing.h"
 #include "zan_UGeometry.h"
 
-void zan_DrawDownTriangle(zan_CGraphicsContext& iContext, const zan_SPoint& iTopLeft, double iWidth)
-{
+void zan_DrawDownTriangle(zan_CGraphicsContext& iContext, const zan_SPoint& iTopLeft, double iWidth) {
     double left = iTopLeft.h;
     double right = iTopLeft.h + iWidth;
     double v = iTopLeft.v;
@@ -23,8 +22,7 @@ void zan_DrawDownTriangle(zan_CGraphicsContext& iContext, const zan_SPoint& iTop
 }
 
 void zan_DrawRectSides(zan_CGraphicsContext& iContext, const zan_SRect& iRect, std::int32_t iSides,
-                       const zan_SFillStyle& iFill)
-{
+                       const zan_SFillStyle& iFill) {
     const zan_SRect& r = iRect;
     if ((iSides & 1) != 0) {
         zan_DrawLine(iContext, {r.left, r.top}, {r.right, r.top}, zan_kPaintFill, iFill, zan_kDefaultPen);
@@ -33,7 +31,8 @@ void zan_DrawRectSides(zan_CGraphicsContext& iContext, const zan_SRect& iRect, s
         zan_DrawLine(iContext, {r.right, r.top}, {r.right, r.bottom}, zan_kPaintFill, iFill, zan_kDefaultPen);
     }
     if ((iSides & 4) != 0) {
-        zan_DrawLine(iContext, {r.left, r.bottom}, {r.right, r.bottom}, zan_kPaintFill, iFill, zan_kDefaultPen);
+        zan_DrawLine(iContext, {r.left, r.bottom}, {r.right, r.bottom}, zan_kPaintFill, iFill,
+                     zan_kDefaultPen);
     }
     if ((iSides & 8) != 0) {
         zan_DrawLine(iContext, {r.left, r.bottom}, {r.left, r.top}, zan_kPaintFill, iFill, zan_kDefaultPen);
@@ -41,9 +40,8 @@ void zan_DrawRectSides(zan_CGraphicsContext& iContext, const zan_SRect& iRect, s
 }
 
 void zan_DrawBorderSides(zan_CGraphicsContext& iContext, const zan_SRect& iRect, const zan_SRect& iWidths,
-                         const zan_SFillStyle& iLeft, const zan_SFillStyle& iTop, const zan_SFillStyle& iRight,
-                         const zan_SFillStyle& iBottom)
-{
+                         const zan_SFillStyle& iLeft, const zan_SFillStyle& iTop,
+                         const zan_SFillStyle& iRight, const zan_SFillStyle& iBottom) {
     const double wl = iWidths.left;
     const double wt = iWidths.top;
     const double wr = iWidths.right;
@@ -52,7 +50,9 @@ void zan_DrawBorderSides(zan_CGraphicsContext& iContext, const zan_SRect& iRect,
     const zan_SPoint p2(iRect.right - wr, iRect.top + 1.0);
     const zan_SPoint p3(iRect.left + 1.0, iRect.bottom - wl);
     const zan_SPoint p4(iRect.right - wr, iRect.bottom - wl);
-    const auto pen = [](double iWidth) { return zan_SPenStyle(zan_TruncToInt32(iWidth), 0, 0, zan_kBlackColor); };
+    const auto pen = [](double iWidth) {
+        return zan_SPenStyle(zan_TruncToInt32(iWidth), 0, 0, zan_kBlackColor);
+    };
     if (wt > 0.0) {
         zan_DrawLine(iContext, p1, p2, zan_kPaintFill, iTop, pen(wt));
     }
@@ -68,8 +68,7 @@ void zan_DrawBorderSides(zan_CGraphicsContext& iContext, const zan_SRect& iRect,
 }
 
 void zan_FillRectDifference(zan_CGraphicsContext& iContext, const zan_SRect& iOuter, const zan_SRect& iInner,
-                            const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
-{
+                            const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
     const zan_SRect& o = iOuter;
     const zan_SRect& i = iInner;
     const zan_SRect bands[] = {

@@ -16,8 +16,8 @@ void zan_DrawRectSides(zan_CGraphicsContext& iContext, const zan_SRect& iRect, s
 /// A bordered box: each side whose width (left, top, right, bottom of the widths) is positive, as a line
 /// of that width in its own fill style.
 void zan_DrawBorderSides(zan_CGraphicsContext& iContext, const zan_SRect& iRect, const zan_SRect& iWidths,
-                         const zan_SFillStyle& iLeft, const zan_SFillStyle& iTop, const zan_SFillStyle& iRight,
-                         const zan_SFillStyle& iBottom);
+                         const zan_SFillStyle& iLeft, const zan_SFillStyle& iTop,
+                         const zan_SFillStyle& iRight, const zan_SFillStyle& iBottom);
 /// Fills the band between the outer and the inner rectangle (four bands overlapping at the corners).
 void zan_FillRectDifference(zan_CGraphicsContext& iContext, const zan_SRect& iOuter, const zan_SRect& iInner,
                             const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);

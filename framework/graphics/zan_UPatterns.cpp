@@ -1,8 +1,7 @@
 // zan_UPatterns: the program's 8×8 pattern bitmaps.
 #include "zan_UPatterns.h"
 
-bool zan_LoadPatternBitmap(std::int32_t iResourceId, std::array<std::uint8_t, 8>& oRows) noexcept
-{
+bool zan_LoadPatternBitmap(std::int32_t iResourceId, std::array<std::uint8_t, 8>& oRows) noexcept {
     static constexpr std::array<std::array<std::uint8_t, 8>, 7> kPatterns{{
         {0x11, 0x22, 0x44, 0x88, 0x11, 0x22, 0x44, 0x88}, // 4096: diagonal lines rising to the right
         {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11}, // 4097: diagonal lines falling to the right

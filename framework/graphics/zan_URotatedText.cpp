@@ -5,9 +5,9 @@
 #include "zan_UDrawing.h"
 
 void zan_DrawRotatedText(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_SPoint& iPoint,
-                         const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment, std::int32_t iPaintMode,
-                         const zan_SFillStyle& iFill, const zan_SPenStyle& iPen, const zan_STextRotation& iRotation)
-{
+                         const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment,
+                         std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
+                         const zan_STextRotation& iRotation) {
     if (iText.IsEmpty()) {
         return;
     }

@@ -3,8 +3,7 @@
 
 #include "zan_UGeometry.h"
 
-void zan_SpectrumColor(double iFraction, double iBrightness, zan_SColor& oColor) noexcept
-{
+void zan_SpectrumColor(double iFraction, double iBrightness, zan_SColor& oColor) noexcept {
     double brightness = iBrightness;
     if (!(brightness > 0.0)) {
         brightness = 0.0;

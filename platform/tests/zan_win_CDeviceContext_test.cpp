@@ -19,8 +19,7 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 
 // One row of pixels: '#' black, '.' white, '?' any other colour.
-std::string Row(zan_win_CImageSurface& iSurface, int iY, int iFrom, int iTo)
-{
+std::string Row(zan_win_CImageSurface& iSurface, int iY, int iFrom, int iTo) {
     iSurface.EndDrawing();
     std::string row;
     for (int x = iFrom; x < iTo; ++x) {
@@ -30,8 +29,7 @@ std::string Row(zan_win_CImageSurface& iSurface, int iY, int iFrom, int iTo)
     return row;
 }
 
-std::vector<std::string> Rows(zan_win_CImageSurface& iSurface, int iFromY, int iToY, int iFrom, int iTo)
-{
+std::vector<std::string> Rows(zan_win_CImageSurface& iSurface, int iFromY, int iToY, int iFrom, int iTo) {
     std::vector<std::string> rows;
     for (int y = iFromY; y < iToY; ++y) {
         rows.push_back(Row(iSurface, y, iFrom, iTo));
@@ -40,8 +38,7 @@ std::vector<std::string> Rows(zan_win_CImageSurface& iSurface, int iFromY, int i
 }
 
 // The bounding box of the pixels that are not white.
-QRect Ink(zan_win_CImageSurface& iSurface)
-{
+QRect Ink(zan_win_CImageSurface& iSurface) {
     iSurface.EndDrawing();
     const QImage& image = iSurface.GetImage();
     QRect box;
@@ -61,15 +58,13 @@ struct Objects {
     zan_win_CPen widePen{kPenInsideFrame, 2, 0};
     zan_win_CBrush black;
     zan_win_CBrush nullBrush;
-    Objects()
-    {
+    Objects() {
         black.CreateSolidBrush(0);
         nullBrush.CreateNullBrush();
     }
 };
 
-TEST(zan_win_CDeviceContext, ShapesFollowTheSystemPixelRules)
-{
+TEST(zan_win_CDeviceContext, ShapesFollowTheSystemPixelRules) {
     Objects o;
     zan_win_CImageSurface surface(12, 26);
     zan_win_CDeviceContext dc(surface);
@@ -95,8 +90,7 @@ TEST(zan_win_CDeviceContext, ShapesFollowTheSystemPixelRules)
     EXPECT_EQ(Rows(surface, 0, 24, 0, 12), expected);
 }
 
-TEST(zan_win_CDeviceContext, NotXorDrawnTwiceLeavesTheSurfaceUnchanged)
-{
+TEST(zan_win_CDeviceContext, NotXorDrawnTwiceLeavesTheSurfaceUnchanged) {
     zan_win_CImageSurface surface(40, 30);
     zan_win_CDeviceContext dc(surface);
     zan_win_CBrush grey;
@@ -129,8 +123,7 @@ TEST(zan_win_CDeviceContext, NotXorDrawnTwiceLeavesTheSurfaceUnchanged)
     EXPECT_EQ(surface.GetImage(), before);
 }
 
-TEST(zan_win_CDeviceContext, PatternBrushUsesItsTwoColours)
-{
+TEST(zan_win_CDeviceContext, PatternBrushUsesItsTwoColours) {
     zan_win_CImageSurface surface(16, 16);
     zan_win_CDeviceContext dc(surface);
     zan_win_CBrush pattern;
@@ -144,13 +137,13 @@ TEST(zan_win_CDeviceContext, PatternBrushUsesItsTwoColours)
         for (int x = 0; x < 16; ++x) {
             // Row 0x55 = 01010101: even columns are 0 bits (foreground red), odd columns background blue.
             const bool background = ((x + y) % 2) == 1;
-            EXPECT_EQ(surface.GetImage().pixel(x, y), background ? 0xFF0000FFu : 0xFFFF0000u) << x << "," << y;
+            EXPECT_EQ(surface.GetImage().pixel(x, y), background ? 0xFF0000FFu : 0xFFFF0000u)
+                << x << "," << y;
         }
     }
 }
 
-TEST(zan_win_CDeviceContext, ClippingIntersectsExcludesAndRestores)
-{
+TEST(zan_win_CDeviceContext, ClippingIntersectsExcludesAndRestores) {
     Objects o;
     zan_win_CImageSurface surface(20, 10);
     zan_win_CDeviceContext dc(surface);
@@ -178,8 +171,7 @@ TEST(zan_win_CDeviceContext, ClippingIntersectsExcludesAndRestores)
     EXPECT_EQ(box, (zan_win_SIntRect{2, 1, 12, 4}));
 }
 
-TEST(zan_win_CDeviceContext, BlitsCopyOnlyWhatTheSourceHas)
-{
+TEST(zan_win_CDeviceContext, BlitsCopyOnlyWhatTheSourceHas) {
     Objects o;
     zan_win_CImageSurface source(10, 10);
     zan_win_CDeviceContext from(source);
@@ -204,8 +196,7 @@ TEST(zan_win_CDeviceContext, BlitsCopyOnlyWhatTheSourceHas)
     EXPECT_EQ(none.GetDeviceCaps(kTechnology), 0);
 }
 
-TEST(zan_win_CDeviceContext, ContextsOnOneSurfaceTakeTurnsAndWindowsCollectTheDrawnArea)
-{
+TEST(zan_win_CDeviceContext, ContextsOnOneSurfaceTakeTurnsAndWindowsCollectTheDrawnArea) {
     Objects o;
     zan_win_CImageSurface surface(10, 4);
     surface.SetWindowSurface(true);
@@ -236,8 +227,7 @@ TEST(zan_win_CDeviceContext, ContextsOnOneSurfaceTakeTurnsAndWindowsCollectTheDr
     EXPECT_EQ(first.GetDeviceCaps(kRasterCaps), kCanBitBlt);
 }
 
-TEST(zan_win_CDeviceContext, MemoryContextsSwapBitmaps)
-{
+TEST(zan_win_CDeviceContext, MemoryContextsSwapBitmaps) {
     auto memory = zan_win_CDeviceContext::CreateCompatibleDC(nullptr);
     zan_win_CImageSurface bitmap(5, 5);
     zan_win_CImageSurface* previous = memory->SelectBitmap(&bitmap);
@@ -250,15 +240,13 @@ TEST(zan_win_CDeviceContext, MemoryContextsSwapBitmaps)
     EXPECT_EQ(onWindow.SelectBitmap(&bitmap), nullptr); // only memory contexts hold bitmaps
 }
 
-TEST(zan_win_UFonts, ProgramFacesResolveToLiberation)
-{
+TEST(zan_win_UFonts, ProgramFacesResolveToLiberation) {
     EXPECT_EQ(zan_win_UFonts::ResolvedFamily("Arial"), "Liberation Sans");
     EXPECT_EQ(zan_win_UFonts::ResolvedFamily("Courier New"), "Liberation Mono");
     EXPECT_EQ(zan_win_UFonts::ResolvedFamily("Times New Roman"), "Liberation Serif");
 }
 
-TEST(zan_win_CDeviceContext, TextCellHeightAndAlignment)
-{
+TEST(zan_win_CDeviceContext, TextCellHeightAndAlignment) {
     zan_win_CFont font;
     zan_win_SLogFont logFont;
     logFont.height = 40;
@@ -296,7 +284,8 @@ TEST(zan_win_CDeviceContext, TextCellHeightAndAlignment)
         ASSERT_TRUE(dc.TextOut(c.x, c.y, "HH"));
         const QRect ink = Ink(surface);
         EXPECT_FALSE(ink.isEmpty());
-        EXPECT_TRUE(c.cell.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+        EXPECT_TRUE(c.cell.contains(ink))
+            << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
         // Capital letters fill most of the ascent.
         EXPECT_GT(ink.height(), 20);
     }
@@ -312,8 +301,7 @@ TEST(zan_win_CDeviceContext, TextCellHeightAndAlignment)
     EXPECT_EQ(surface.GetImage().pixel(11, 48), 0xFF00FF00u);
 }
 
-TEST(zan_win_CDeviceContext, EscapementTurnsText)
-{
+TEST(zan_win_CDeviceContext, EscapementTurnsText) {
     zan_win_CFont font;
     zan_win_SLogFont logFont;
     logFont.height = 20;

@@ -4,10 +4,12 @@
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CCompositeAttribute.h"
 #include "app/data/zo_CHomoCaseAttribute.h"
+#include "app/data/zo_CThingAttribute.h"
 #include "app/data/zo_MAttributeOwner.h"
 
 #include "DataTestSupport.h"
 
+#include "framework/core/zan_LProperty.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_XFormatError.h"
 
@@ -22,12 +24,11 @@ class CUnregisteredAttribute : public zo_CAttributeImp {
 public:
     ZAN_ARCHIVABLE_CLASS(CUnregisteredAttribute, zo_CAttribute, zan_FourCC("Unrg"))
     using zo_CAttributeImp::zo_CAttributeImp;
-    [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override
-    {
+    [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override {
         return std::make_unique<CUnregisteredAttribute>(*this);
     }
-    [[nodiscard]] std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t, zo_MAttributeOwner*) const override
-    {
+    [[nodiscard]] std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t,
+                                                                    zo_MAttributeOwner*) const override {
         return nullptr;
     }
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
@@ -35,15 +36,13 @@ public:
     void ReadLevel(zan_CReadStream&) {}
 };
 
-std::unique_ptr<zo_CAttribute> Column(const char* iName, int32_t iFlags = 0)
-{
+std::unique_ptr<zo_CAttribute> Column(const char* iName, int32_t iFlags = 0) {
     auto column = std::make_unique<zo_CHomoCaseAttribute>(nullptr, iFlags);
     column->SetName(zan_CString(iName));
     return column;
 }
 
-std::string Names(const zo_CAttributeList& iList)
-{
+std::string Names(const zo_CAttributeList& iList) {
     std::string names;
     for (int32_t i = 0; i < iList.GetCount(); ++i)
         names += std::string(iList.GetAt(i)->Name().CStr()) + " ";
@@ -52,8 +51,7 @@ std::string Names(const zo_CAttributeList& iList)
 
 } // namespace
 
-TEST(AttributeList, KeepLastInsertionRule)
-{
+TEST(AttributeList, KeepLastInsertionRule) {
     COwner owner;
     zo_CAttributeList list(&owner);
     list.Add(Column("A"));
@@ -72,8 +70,7 @@ TEST(AttributeList, KeepLastInsertionRule)
     EXPECT_EQ(Names(list), "A C P Q ");
 }
 
-TEST(AttributeList, FindIsCaseInsensitiveAndBreadthFirst)
-{
+TEST(AttributeList, FindIsCaseInsensitiveAndBreadthFirst) {
     EnsureDataModelRegistered();
     zo_CAttributeList list;
     auto composite = std::make_unique<zo_CStdCompositeAttribute>(nullptr, 2);
@@ -92,8 +89,7 @@ TEST(AttributeList, FindIsCaseInsensitiveAndBreadthFirst)
     EXPECT_FALSE(list.FindRecursive(zan_CString("heights"), found));
 }
 
-TEST(AttributeList, ReferencesFollowTheAttributeNotTheName)
-{
+TEST(AttributeList, ReferencesFollowTheAttributeNotTheName) {
     zo_CAttributeList list;
     zo_CAttribute* height = list.Add(Column("height"));
     zo_CAttributeReference ref(&list, height);
@@ -111,8 +107,7 @@ TEST(AttributeList, ReferencesFollowTheAttributeNotTheName)
     EXPECT_EQ(back.Name(), zan_CString("Height2"));
 }
 
-TEST(AttributeList, StreamRoundTripThroughTheRegistry)
-{
+TEST(AttributeList, StreamRoundTripThroughTheRegistry) {
     EnsureDataModelRegistered();
     COwner owner;
     zo_CAttributeList list(&owner);
@@ -156,8 +151,7 @@ TEST(AttributeList, StreamRoundTripThroughTheRegistry)
     EXPECT_EQ(damaged.GetCount(), 2);
 }
 
-TEST(AttributeList, UnknownKindIsSkippedOnRead)
-{
+TEST(AttributeList, UnknownKindIsSkippedOnRead) {
     EnsureDataModelRegistered();
     zo_CAttributeList list;
     list.Add(Column("a"));
@@ -181,18 +175,23 @@ TEST(AttributeList, UnknownKindIsSkippedOnRead)
     EXPECT_EQ(Names(back), "a c ");
 }
 
-TEST(AttributeNames, Sanitiser)
-{
+TEST(AttributeNames, Sanitiser) {
     struct Case {
         std::string in;
         bool result;
         std::string out;
     };
     const Case cases[] = {
-        {"2nd Trial", true, "ndTrial"}, {"x_1", true, "x_1"},       {"123", false, ""},
-        {"_a", true, "_a"},             {"9", false, ""},           {"a b-c", true, "abc"},
-        {"abc", true, "abc"},           {std::string(63, 'n'), true, std::string(63, 'n')},
-        {std::string(64, 'n'), true, std::string(63, 'n')},         {std::string(70, 'q'), true, std::string(63, 'q')},
+        {"2nd Trial", true, "ndTrial"},
+        {"x_1", true, "x_1"},
+        {"123", false, ""},
+        {"_a", true, "_a"},
+        {"9", false, ""},
+        {"a b-c", true, "abc"},
+        {"abc", true, "abc"},
+        {std::string(63, 'n'), true, std::string(63, 'n')},
+        {std::string(64, 'n'), true, std::string(63, 'n')},
+        {std::string(70, 'q'), true, std::string(63, 'q')},
         {"\xC3\xA9t\xC3\xA9", true, "t"},
     };
     for (const auto& c : cases) {
@@ -202,11 +201,61 @@ TEST(AttributeNames, Sanitiser)
     }
 }
 
-TEST(AttributeNames, FlaggedAttributesAreCounted)
-{
+TEST(AttributeNames, FlaggedAttributesAreCounted) {
     zo_CAttributeList list;
     list.Add(Column("user"));
     list.Add(Column("Display", 11));
     list.Add(Column("hidden", zo_CAttribute::kAttrKeepLast));
     EXPECT_EQ(zo_CountFlaggedAttributes(&list), 1);
+}
+
+TEST(Attribute, NumberFormatPropertiesTravelWithTheAttribute) {
+    EnsureDataModelRegistered();
+    zo_CHomoCaseAttribute column(nullptr, 0);
+    column.SetName(zan_CString("price"));
+    zan_LPropTraits<int32_t, zan_FourCC("Int6")>::SetIn(*column.GetProperties(), zan_FourCC("#dig"), 2);
+    auto copy = column.Clone();
+    zan_LPropTraits<int32_t, zan_FourCC("Int6")>::SetIn(*column.GetProperties(), zan_FourCC("#dig"), 4);
+    EXPECT_EQ(copy->GetOwner(), nullptr);
+    EXPECT_EQ(
+        (zan_LPropTraits<int32_t, zan_FourCC("Int6")>::GetIn(*copy->GetProperties(), zan_FourCC("#dig"))), 2);
+
+    const Bytes bytes = CaptureBytes([&](auto& s) { column.Write(s); });
+    zo_CHomoCaseAttribute back(nullptr, 0);
+    zan_LPropTraits<int32_t, zan_FourCC("Int0")>::SetIn(*back.GetProperties(), zan_FourCC("BsFr"), 1);
+    ReadBytes(bytes, [&](auto& s) { back.Read(s); });
+    EXPECT_EQ(back.Name(), zan_CString("price"));
+    EXPECT_EQ(
+        (zan_LPropTraits<int32_t, zan_FourCC("Int6")>::GetIn(*back.GetProperties(), zan_FourCC("#dig"))), 4);
+    EXPECT_EQ(back.GetProperties()->GetCount(), 1); // reading replaced the properties entirely
+
+    // CopyFrom takes name and flags only.
+    zo_CHomoCaseAttribute target(nullptr, 0);
+    target.CopyFrom(back);
+    EXPECT_EQ(target.Name(), zan_CString("price"));
+    EXPECT_EQ(target.GetProperties()->GetCount(), 0);
+}
+
+TEST(Attribute, CompositeInstantiatesForOneCase) {
+    EnsureDataModelRegistered();
+    COwner owner, caseOwner;
+    zo_CStdCompositeAttribute composite(&owner, 2);
+    composite.SetName(zan_CString("Display"));
+    auto a = Column("a");
+    a->AsCaseAttribute()->InsertCases(0, 2);
+    a->AsCaseAttribute()->SetValue(1, MakeInt(42));
+    composite.GetSubAttributes()->Add(std::move(a));
+    composite.GetSubAttributes()->Add(std::make_unique<zo_CThingAttribute>(nullptr, 0));
+    EXPECT_EQ(composite.GetSubAttributes()->GetAt(0)->GetOwner(), &owner);
+    composite.SetOwner(&caseOwner);
+    EXPECT_EQ(composite.GetSubAttributes()->GetAt(0)->GetOwner(), &caseOwner);
+
+    auto instance = composite.InstantiateForCase(1, &owner);
+    auto* one = dynamic_cast<zo_CStdCompositeAttribute*>(instance.get());
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->GetMode(), 1);
+    ASSERT_EQ(one->GetSubAttributes()->GetCount(), 1); // the thing attribute has no instance
+    zo_CAttributeValue value;
+    one->GetSubAttributes()->GetAt(0)->AsThingAttribute()->GetValue(value);
+    EXPECT_EQ(value.GetDouble(), 42.0);
 }

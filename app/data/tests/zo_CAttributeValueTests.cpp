@@ -20,23 +20,35 @@ namespace {
 struct CountedIntHandler : zan_CExtPtrHandler {
     static inline int sLive = 0;
     CountedIntHandler() : zan_CExtPtrHandler(zan_FourCC("TInt")) {}
-    void* NewObject() override { ++sLive; return new int(0); }
-    void DeleteObject(void* p) override { --sLive; delete static_cast<int*>(p); }
-    void* CloneObject(const void* p) override { ++sLive; return new int(*static_cast<const int*>(p)); }
+    void* NewObject() override {
+        ++sLive;
+        return new int(0);
+    }
+    void DeleteObject(void* p) override {
+        --sLive;
+        delete static_cast<int*>(p);
+    }
+    void* CloneObject(const void* p) override {
+        ++sLive;
+        return new int(*static_cast<const int*>(p));
+    }
     int32_t GetStreamedSize(const void*) override { return 4; }
-    void WriteObject(zan_CWriteStream& s, const void* p) override { s.WriteInt32(*static_cast<const int*>(p)); }
-    void* ReadObject(zan_CReadStream& s) override { ++sLive; return new int(s.ReadInt32()); }
+    void WriteObject(zan_CWriteStream& s, const void* p) override {
+        s.WriteInt32(*static_cast<const int*>(p));
+    }
+    void* ReadObject(zan_CReadStream& s) override {
+        ++sLive;
+        return new int(s.ReadInt32());
+    }
 };
 
-int32_t TestHandlerId()
-{
+int32_t TestHandlerId() {
     static const int32_t sId =
         zo_CExtPtrHandlerRegistry::Instance().Register(std::make_unique<CountedIntHandler>());
     return sId;
 }
 
-zo_CAttributeValue External(int iPayload)
-{
+zo_CAttributeValue External(int iPayload) {
     TestHandlerId();
     zo_CAttributeValue v;
     ++CountedIntHandler::sLive;
@@ -44,19 +56,19 @@ zo_CAttributeValue External(int iPayload)
     return v;
 }
 
-zo_CAttributeValue Text(const char* iText)
-{
+zo_CAttributeValue Text(const char* iText) {
     zo_CAttributeValue v;
     v.SetText(zan_CString(iText));
     return v;
 }
 
-uint64_t Bits(double d) { return std::bit_cast<uint64_t>(d); }
+uint64_t Bits(double d) {
+    return std::bit_cast<uint64_t>(d);
+}
 
 } // namespace
 
-TEST(ErrorValues, BitsAndCodes)
-{
+TEST(ErrorValues, BitsAndCodes) {
     EXPECT_EQ(Bits(zo_DomainErrorValue()), 0x7FFFFFFFE0000007u);
     EXPECT_TRUE(std::isnan(zo_DomainErrorValue()));
     EXPECT_EQ(zo_ErrorCodeOf(zo_DomainErrorValue()), 7);
@@ -67,8 +79,7 @@ TEST(ErrorValues, BitsAndCodes)
     EXPECT_EQ(zo_ErrorCodeOf(zo_MakeErrorValue(200)), 200);
 }
 
-TEST(AttributeValue, FreshValueReadsAsMissing)
-{
+TEST(AttributeValue, FreshValueReadsAsMissing) {
     const zo_CAttributeValue v;
     EXPECT_TRUE(v.IsEmpty());
     EXPECT_EQ(Bits(v.GetDouble()), 0x7FFFFFFFE0000000u);
@@ -79,8 +90,7 @@ TEST(AttributeValue, FreshValueReadsAsMissing)
     EXPECT_TRUE(t.IsEmpty());
 }
 
-TEST(AttributeValue, FlagWordPerSetter)
-{
+TEST(AttributeValue, FlagWordPerSetter) {
     struct Case {
         const char* name;
         std::function<void(zo_CAttributeValue&)> set;
@@ -94,12 +104,47 @@ TEST(AttributeValue, FlagWordPerSetter)
         {"text 1", [](auto& v) { v.SetText(zan_CString("a")); }, 0x0008},
         {"text 9", [](auto& v) { v.SetText(zan_CString("abcdefghi")); }, 0x2004},
         {"empty text", [](auto& v) { v.SetText(zan_CString("")); }, 0x0000},
-        {"int with extra", [](auto& v) { v.SetExtra(7); v.SetInteger(1); }, 0x1002},
-        {"double keeps extra", [](auto& v) { v.SetInteger(1); v.SetExtra(7); v.SetDouble(1.5); }, 0x1003},
-        {"text drops extra", [](auto& v) { v.SetInteger(1); v.SetExtra(7); v.SetText(zan_CString("ab")); }, 0x0009},
-        {"bool drops extra", [](auto& v) { v.SetInteger(1); v.SetExtra(7); v.SetBoolean(false); }, 0x0001},
-        {"clear drops extra", [](auto& v) { v.SetInteger(1); v.SetExtra(7); v.Clear(); }, 0x0000},
-        {"extra 0 clears bit", [](auto& v) { v.SetInteger(1); v.SetExtra(7); v.SetExtra(0); }, 0x0002},
+        {"int with extra",
+         [](auto& v) {
+             v.SetExtra(7);
+             v.SetInteger(1);
+         },
+         0x1002},
+        {"double keeps extra",
+         [](auto& v) {
+             v.SetInteger(1);
+             v.SetExtra(7);
+             v.SetDouble(1.5);
+         },
+         0x1003},
+        {"text drops extra",
+         [](auto& v) {
+             v.SetInteger(1);
+             v.SetExtra(7);
+             v.SetText(zan_CString("ab"));
+         },
+         0x0009},
+        {"bool drops extra",
+         [](auto& v) {
+             v.SetInteger(1);
+             v.SetExtra(7);
+             v.SetBoolean(false);
+         },
+         0x0001},
+        {"clear drops extra",
+         [](auto& v) {
+             v.SetInteger(1);
+             v.SetExtra(7);
+             v.Clear();
+         },
+         0x0000},
+        {"extra 0 clears bit",
+         [](auto& v) {
+             v.SetInteger(1);
+             v.SetExtra(7);
+             v.SetExtra(0);
+         },
+         0x0002},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,8 +157,7 @@ TEST(AttributeValue, FlagWordPerSetter)
     EXPECT_EQ(e.GetFlagWord(), 0x6000 | TestHandlerId());
 }
 
-TEST(AttributeValue, IntegerRoundsToNearestEven)
-{
+TEST(AttributeValue, IntegerRoundsToNearestEven) {
     const std::pair<double, int32_t> cases[] = {
         {2.5, 2}, {3.5, 4}, {-2.5, -2}, {1e10, INT32_MIN}, {NAN, INT32_MIN}, {-2147483648.0, INT32_MIN}};
     for (auto [x, n] : cases) {
@@ -123,8 +167,7 @@ TEST(AttributeValue, IntegerRoundsToNearestEven)
     }
 }
 
-TEST(AttributeValue, ExtraWordReaders)
-{
+TEST(AttributeValue, ExtraWordReaders) {
     zo_CAttributeValue v;
     v.SetInteger(4);
     EXPECT_TRUE(std::isnan(v.GetDoubleIfExtra(1)));
@@ -136,8 +179,7 @@ TEST(AttributeValue, ExtraWordReaders)
     EXPECT_EQ(extra, 3);
 }
 
-TEST(AttributeValue, EqualityTable)
-{
+TEST(AttributeValue, EqualityTable) {
     zo_CAttributeValue i3, d3, nan, one, yes, e1, e2;
     i3.SetInteger(3);
     d3.SetDouble(3.0);
@@ -161,8 +203,7 @@ TEST(AttributeValue, EqualityTable)
     EXPECT_FALSE(yes == no);
 }
 
-TEST(AttributeValue, OwnedDataIsCopiedAndReleased)
-{
+TEST(AttributeValue, OwnedDataIsCopiedAndReleased) {
     const int before = CountedIntHandler::sLive;
     {
         zo_CAttributeValue a = External(42);
@@ -197,8 +238,7 @@ struct StreamCase {
     Bytes bigEndian;
 };
 
-zo_CAttributeValue Int(int32_t n, uint16_t extra = 0)
-{
+zo_CAttributeValue Int(int32_t n, uint16_t extra = 0) {
     zo_CAttributeValue v;
     v.SetInteger(n);
     v.SetExtra(extra);
@@ -207,8 +247,7 @@ zo_CAttributeValue Int(int32_t n, uint16_t extra = 0)
 
 } // namespace
 
-TEST(AttributeValue, StreamBytesBothOrders)
-{
+TEST(AttributeValue, StreamBytesBothOrders) {
     zo_CAttributeValue yes, d, empty;
     yes.SetBoolean(true);
     d.SetDouble(1.0);
@@ -216,10 +255,14 @@ TEST(AttributeValue, StreamBytesBothOrders)
         {"int 5", Int(5), {0x00, 0x02, /* int */ 0x00, 0x00, 0x00, 0x05}},
         {"true", yes, {0x00, 0x01, /* byte */ 0x01}},
         {"inline ab", Text("ab"), {0x00, 0x09, /* chars */ 0x61, 0x62}},
-        {"int with extra 7", Int(5, 7), {0x10, 0x02, /* extra */ 0x00, 0x07, /* int */ 0x00, 0x00, 0x00, 0x05}},
+        {"int with extra 7",
+         Int(5, 7),
+         {0x10, 0x02, /* extra */ 0x00, 0x07, /* int */ 0x00, 0x00, 0x00, 0x05}},
         {"double 1", d, {0x00, 0x03, /* double */ 0x3F, 0xF0, 0, 0, 0, 0, 0, 0}},
         {"empty", empty, {0x00, 0x00}},
-        {"heap", Text("abcdefghi"), {0x20, 0x04, /* length */ 0x09, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}},
+        {"heap",
+         Text("abcdefghi"),
+         {0x20, 0x04, /* length */ 0x09, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,7 +273,9 @@ TEST(AttributeValue, StreamBytesBothOrders)
             const Bytes bytes = CaptureBytes([&](auto& s) { c.value.WriteTo(s); }, swap);
             zo_CAttributeValue back;
             back.SetText(zan_CString("something long to release"));
-            EXPECT_EQ(ReadBytes(bytes, [&](auto& s) { back.ReadFrom(s); }, swap), 0);
+            EXPECT_EQ(ReadBytes(
+                          bytes, [&](auto& s) { back.ReadFrom(s); }, swap),
+                      0);
             EXPECT_EQ(back.GetFlagWord(), c.value.GetFlagWord());
             EXPECT_EQ(back.GetExtraWord(), c.value.GetExtraWord());
             EXPECT_TRUE(back == c.value || c.value.IsEmpty());
@@ -238,8 +283,7 @@ TEST(AttributeValue, StreamBytesBothOrders)
     }
 }
 
-TEST(AttributeValue, StreamKeepsNaNCodeAndExternals)
-{
+TEST(AttributeValue, StreamKeepsNaNCodeAndExternals) {
     zo_CAttributeValue err;
     err.SetDouble(zo_DomainErrorValue());
     zo_CAttributeValue back;
@@ -256,18 +300,17 @@ TEST(AttributeValue, StreamKeepsNaNCodeAndExternals)
     EXPECT_EQ(*static_cast<int*>(object.object), 9);
 }
 
-TEST(AttributeValue, StreamLengthForms)
-{
+TEST(AttributeValue, StreamLengthForms) {
     const std::string s126(126, 'x'), s127(127, 'y');
     EXPECT_EQ(CaptureBytes([&](auto& s) { Text(s126.c_str()).WriteTo(s); }).size(), 129u);
     EXPECT_EQ(CaptureBytes([&](auto& s) { Text(s127.c_str()).WriteTo(s); }).size(), 134u);
     EXPECT_EQ(Text(s127.c_str()).GetStreamedSize(), 134);
 }
 
-TEST(AttributeValue, ReaderCanonicalisesAndRejects)
-{
+TEST(AttributeValue, ReaderCanonicalisesAndRejects) {
     // 0x0005 and 0x0006 read as empty and consume only their flag (and extra) words.
-    for (const Bytes& bytes : {Bytes{0x00, 0x05, 0xAA}, Bytes{0x00, 0x06, 0xAA}, Bytes{0x10, 0x06, 0, 1, 0xAA}}) {
+    for (const Bytes& bytes :
+         {Bytes{0x00, 0x05, 0xAA}, Bytes{0x00, 0x06, 0xAA}, Bytes{0x10, 0x06, 0, 1, 0xAA}}) {
         zo_CAttributeValue v;
         EXPECT_EQ(ReadBytes(bytes, [&](auto& s) { v.ReadFrom(s); }), 1);
         EXPECT_TRUE(v.IsEmpty());
@@ -283,8 +326,9 @@ TEST(AttributeValue, ReaderCanonicalisesAndRejects)
 
     // Flag words no writer makes: external flags on inline text, unregistered handler ids, unowned heap text.
     TestHandlerId();
-    const Bytes bad[] = {{0x40, 0x07, 'a'}, {0x60, 0x05, 0, 0, 0, 0}, {0x60, 0x10, 0, 0, 0, 0}, {0x00, 0x04, 0x01, 'a'},
-                         {0x20, 0x07}, {0x40, 0x00, 0, 0, 0, 1}};
+    const Bytes bad[] = {
+        {0x40, 0x07, 'a'}, {0x60, 0x05, 0, 0, 0, 0}, {0x60, 0x10, 0, 0, 0, 0}, {0x00, 0x04, 0x01, 'a'},
+        {0x20, 0x07},      {0x40, 0x00, 0, 0, 0, 1}};
     for (const auto& bytes : bad) {
         zo_CAttributeValue v;
         EXPECT_THROW(ReadBytes(bytes, [&](auto& s) { v.ReadFrom(s); }), zan_XFormatError);

@@ -18,23 +18,19 @@
 
 namespace {
 
-std::string KindOf(const zo_CHomoCaseAttribute& iColumn)
-{
+std::string KindOf(const zo_CHomoCaseAttribute& iColumn) {
     const uint32_t tag = iColumn.GetCaseData().GetArchiveID();
     return {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag)};
 }
 
-std::unique_ptr<zo_CFormula> Formula(const char* iText, CTestFormula::Evaluator iEvaluator,
-                                     zo_CAttrFormulaRegistry* iRegistry = nullptr)
-{
+std::unique_ptr<zo_MFormula> Formula(const char* iText, CTestFormula::Evaluator iEvaluator,
+                                     zo_CAttrFormulaRegistry* iRegistry = nullptr) {
     auto formula = std::make_unique<CTestFormula>(iText, std::move(iEvaluator));
     formula->AdoptNamespace(std::make_unique<CTestNamespace>(iRegistry));
     return formula;
 }
 
-template <class T>
-zo_CHomoCaseAttribute ReadColumnOfKind(const std::vector<double>& iValues)
-{
+template <class T> zo_CHomoCaseAttribute ReadColumnOfKind(const std::vector<double>& iValues) {
     // A column stored with a numeric tag, as only a document can make one.
     EnsureDataModelRegistered();
     zo_LNumericCaseData<T> data;
@@ -42,15 +38,15 @@ zo_CHomoCaseAttribute ReadColumnOfKind(const std::vector<double>& iValues)
     for (size_t i = 0; i < iValues.size(); ++i)
         data.SetDouble(static_cast<int32_t>(i), iValues[i]);
     zo_CHomoCaseAttribute column(nullptr, 0);
-    const Bytes level = CaptureBytes([&](auto& s) { zo_CHomoCaseDataArchiver::Instance().WriteCaseData(s, data); });
+    const Bytes level =
+        CaptureBytes([&](auto& s) { zo_CHomoCaseDataArchiver::Instance().WriteCaseData(s, data); });
     ReadBytes(level, [&](auto& s) { column.ReadLevel(s); });
     return column;
 }
 
 } // namespace
 
-TEST(CaseAttribute, KindTransitions)
-{
+TEST(CaseAttribute, KindTransitions) {
     EnsureDataModelRegistered();
     zo_CHomoCaseAttribute text(nullptr, zo_CHomoCaseAttribute::SStringTag{}, 0);
     text.InsertCases(0, 2);
@@ -79,13 +75,12 @@ TEST(CaseAttribute, KindTransitions)
     EXPECT_EQ(number.GetDouble(0), 2.5);
 
     zo_CHomoCaseAttribute plain(nullptr, 0);
-    plain.SetFormula(std::make_unique<zo_CFormula>());
+    plain.SetFormula(std::make_unique<zo_MFormula>());
     EXPECT_EQ(KindOf(plain), "GnCA");
     EXPECT_FALSE(plain.HasFormula());
 }
 
-TEST(CaseAttribute, SentinelsAndInfinitiesSurviveWideningAndSaving)
-{
+TEST(CaseAttribute, SentinelsAndInfinitiesSurviveWideningAndSaving) {
     auto ints = ReadColumnOfKind<int32_t>({1, 2});
     EXPECT_EQ(KindOf(ints), "IntC");
     ints.SetValue(1, MakeInt(INT32_MIN));
@@ -120,19 +115,21 @@ TEST(CaseAttribute, SentinelsAndInfinitiesSurviveWideningAndSaving)
     }
 }
 
-TEST(CaseAttribute, FormulaOnAndOff)
-{
+TEST(CaseAttribute, FormulaOnAndOff) {
     EnsureDataModelRegistered();
     zo_CAttrFormulaRegistry registry;
     zo_CHomoCaseAttribute column(nullptr, 0);
     column.InsertCases(0, 3);
     column.SetValue(0, MakeText("old"));
-    column.SetFormula(Formula("2i", [](zo_CAttributeValue& v, int32_t i) {
-        if (i == 1)
-            v.SetDouble(std::nan(""));
-        else
-            v.SetInteger(2 * i);
-    }, &registry));
+    column.SetFormula(Formula(
+        "2i",
+        [](zo_CAttributeValue& v, int32_t i) {
+            if (i == 1)
+                v.SetDouble(std::nan(""));
+            else
+                v.SetInteger(2 * i);
+        },
+        &registry));
     EXPECT_EQ(KindOf(column), "FrCA");
     EXPECT_TRUE(registry.IsRegistered(&column));
     EXPECT_TRUE(column.IsEmpty(0)); // stored values dropped; nothing computed yet
@@ -144,7 +141,8 @@ TEST(CaseAttribute, FormulaOnAndOff)
     EXPECT_EQ(KindOf(column), "FrCA");
 
     // A new formula replaces the old one in the same storage and registers again.
-    column.SetFormula(Formula("3i", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(3 * i); }, &registry));
+    column.SetFormula(Formula(
+        "3i", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(3 * i); }, &registry));
     EXPECT_TRUE(registry.IsRegistered(&column));
     for (int32_t i = 0; i < 3; ++i)
         column.PrepareCase(i, i);
@@ -159,12 +157,15 @@ TEST(CaseAttribute, FormulaOnAndOff)
     }
 
     // Removing the formula keeps the computed values, errors becoming empty.
-    column.SetFormula(Formula("err", [](zo_CAttributeValue& v, int32_t i) {
-        if (i == 1)
-            v.SetDouble(std::nan(""));
-        else
-            v.SetInteger(i);
-    }, &registry));
+    column.SetFormula(Formula(
+        "err",
+        [](zo_CAttributeValue& v, int32_t i) {
+            if (i == 1)
+                v.SetDouble(std::nan(""));
+            else
+                v.SetInteger(i);
+        },
+        &registry));
     for (int32_t i = 0; i < 3; ++i)
         column.PrepareCase(i, i);
     column.SetFormula(nullptr);
@@ -174,7 +175,8 @@ TEST(CaseAttribute, FormulaOnAndOff)
     EXPECT_TRUE(column.IsEmpty(1));
 
     // SetText on a formula column drops the formula and keeps what was computed.
-    column.SetFormula(Formula("k", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(5); }, &registry));
+    column.SetFormula(Formula(
+        "k", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(5); }, &registry));
     column.PrepareCase(0, 0);
     column.SetText(1, zan_CString("typed"));
     EXPECT_EQ(KindOf(column), "GnCA");
@@ -182,8 +184,7 @@ TEST(CaseAttribute, FormulaOnAndOff)
     EXPECT_EQ(column.GetDouble(0), 5.0);
 }
 
-TEST(CaseAttribute, RegistrationNeedsACaseDataNamespace)
-{
+TEST(CaseAttribute, RegistrationNeedsACaseDataNamespace) {
     EnsureDataModelRegistered();
     zo_CAttrFormulaRegistry registry;
     {
@@ -198,14 +199,14 @@ TEST(CaseAttribute, RegistrationNeedsACaseDataNamespace)
         empty->AdoptNamespace(std::make_unique<CTestNamespace>(&registry));
         column.SetFormula(std::move(empty));
         EXPECT_FALSE(registry.IsRegistered(&column));
-        column.SetFormula(Formula("y", [](zo_CAttributeValue&, int32_t) {}, &registry));
+        column.SetFormula(Formula(
+            "y", [](zo_CAttributeValue&, int32_t) {}, &registry));
         EXPECT_TRUE(registry.IsRegistered(&column));
     }
     EXPECT_EQ(registry.GetCount(), 0); // the destructor unregisters
 }
 
-TEST(CaseAttribute, InstantiateAndCopy)
-{
+TEST(CaseAttribute, InstantiateAndCopy) {
     EnsureDataModelRegistered();
     zo_CHomoCaseAttribute column(nullptr, 3);
     column.SetName(zan_CString("height"));
@@ -220,8 +221,7 @@ TEST(CaseAttribute, InstantiateAndCopy)
     EXPECT_TRUE(thing->Name().IsEmpty());
 }
 
-TEST(CaseAttribute, ColumnThatFailsToReadStaysValid)
-{
+TEST(CaseAttribute, ColumnThatFailsToReadStaysValid) {
     EnsureDataModelRegistered();
     zo_CHomoCaseAttribute column(nullptr, 0);
     column.InsertCases(0, 3);

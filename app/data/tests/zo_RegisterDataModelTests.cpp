@@ -8,21 +8,21 @@
 
 #include <gtest/gtest.h>
 
-TEST(RegisterDataModel, EveryRegistryHoldsEveryKind)
-{
+TEST(RegisterDataModel, EveryRegistryHoldsEveryKind) {
     zo_RegisterDataModel();
     zo_RegisterDataModel();
     const std::vector<uint32_t> storage = {zan_FourCC("FltC"), zan_FourCC("FrCA"), zan_FourCC("GnCA"),
                                            zan_FourCC("IntC"), zan_FourCC("RelC"), zan_FourCC("ShtC"),
                                            zan_FourCC("StrC")};
-    EXPECT_EQ(zo_CHomoCaseDataArchiver::Instance().GetTags(), storage);
+    EXPECT_EQ(zo_CHomoCaseDataArchiver::Instance().GetRegisteredIDs(), storage);
     for (uint32_t tag : storage) {
         auto data = zo_CHomoCaseDataArchiver::Instance().Create(tag);
         ASSERT_TRUE(data);
         EXPECT_EQ(data->GetArchiveID(), tag);
         EXPECT_EQ(data->GetCaseCount(), 0);
     }
-    for (uint32_t tag : {zan_FourCC("HCAt"), zan_FourCC("StdC"), zan_FourCC("Thng")})
+    for (uint32_t tag :
+         {zan_FourCC("HCAt"), zan_FourCC("StdC"), zan_FourCC("Thng"), zan_FourCC("CCsA"), zan_FourCC("CCmA")})
         EXPECT_TRUE(zo_CAttributeArchiver::Instance().IsRegistered(tag)) << tag;
     EXPECT_FALSE(zo_CAttributeArchiver::Instance().IsRegistered(0xFFFFFFFF));
 }

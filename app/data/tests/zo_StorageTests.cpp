@@ -19,8 +19,7 @@
 
 namespace {
 
-std::unique_ptr<zo_CHomoCaseData> Make(uint32_t iTag)
-{
+std::unique_ptr<zo_CHomoCaseData> Make(uint32_t iTag) {
     EnsureDataModelRegistered();
     return zo_CHomoCaseDataArchiver::Instance().Create(iTag);
 }
@@ -28,14 +27,12 @@ std::unique_ptr<zo_CHomoCaseData> Make(uint32_t iTag)
 const uint32_t kStoredKinds[] = {zan_FourCC("GnCA"), zan_FourCC("StrC"), zan_FourCC("IntC"),
                                  zan_FourCC("ShtC"), zan_FourCC("RelC"), zan_FourCC("FltC")};
 
-std::string TagName(uint32_t iTag)
-{
+std::string TagName(uint32_t iTag) {
     return {char(iTag >> 24), char(iTag >> 16), char(iTag >> 8), char(iTag)};
 }
 
 // Fills four cases: a, missing, b, c, in the form the kind holds.
-void Fill(zo_CHomoCaseData& ioData)
-{
+void Fill(zo_CHomoCaseData& ioData) {
     ioData.InsertCases(0, 4);
     const bool text = ioData.GetArchiveID() == zan_FourCC("StrC");
     const char* texts[] = {"a", "", "bb", "ccc"};
@@ -48,23 +45,22 @@ void Fill(zo_CHomoCaseData& ioData)
     }
 }
 
-std::vector<zo_CAttributeValue> ValuesOf(const zo_MCaseAttributeAPI& iData)
-{
+std::vector<zo_CAttributeValue> ValuesOf(const zo_MCaseAttributeAPI& iData) {
     std::vector<zo_CAttributeValue> values(static_cast<size_t>(iData.GetCaseCount()));
     for (int32_t i = 0; i < iData.GetCaseCount(); ++i)
         iData.GetValue(i, values[static_cast<size_t>(i)]);
     return values;
 }
 
-bool SameValues(const std::vector<zo_CAttributeValue>& a, const std::vector<zo_CAttributeValue>& b)
-{
+bool SameValues(const std::vector<zo_CAttributeValue>& a, const std::vector<zo_CAttributeValue>& b) {
     if (a.size() != b.size())
         return false;
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        const bool sameNumber = a[i].IsNumber() && b[i].IsNumber() &&
-                                std::bit_cast<uint64_t>(a[i].GetDouble()) == std::bit_cast<uint64_t>(b[i].GetDouble());
-        if (a[i].GetFlagWord() != b[i].GetFlagWord() || !(sameNumber || a[i] == b[i] || (a[i].IsEmpty() && b[i].IsEmpty())))
+    for (size_t i = 0; i < a.size(); ++i) {
+        const bool sameNumber =
+            a[i].IsNumber() && b[i].IsNumber() &&
+            std::bit_cast<uint64_t>(a[i].GetDouble()) == std::bit_cast<uint64_t>(b[i].GetDouble());
+        if (a[i].GetFlagWord() != b[i].GetFlagWord() ||
+            !(sameNumber || a[i] == b[i] || (a[i].IsEmpty() && b[i].IsEmpty())))
             return false;
     }
     return true;
@@ -72,8 +68,7 @@ bool SameValues(const std::vector<zo_CAttributeValue>& a, const std::vector<zo_C
 
 } // namespace
 
-TEST(Storage, EveryKindRoundTripsThroughTheRegistry)
-{
+TEST(Storage, EveryKindRoundTripsThroughTheRegistry) {
     for (uint32_t tag : kStoredKinds) {
         SCOPED_TRACE(TagName(tag));
         auto data = Make(tag);
@@ -84,7 +79,9 @@ TEST(Storage, EveryKindRoundTripsThroughTheRegistry)
             const Bytes bytes = CaptureBytes([&](auto& s) { archiver.WriteCaseData(s, *data); }, swap);
             EXPECT_EQ(static_cast<int32_t>(bytes.size()), archiver.GetWrittenSize(*data));
             std::unique_ptr<zo_CHomoCaseData> back;
-            EXPECT_EQ(ReadBytes(bytes, [&](auto& s) { archiver.ReadCaseData(s, back); }, swap), 0);
+            EXPECT_EQ(ReadBytes(
+                          bytes, [&](auto& s) { archiver.ReadCaseData(s, back); }, swap),
+                      0);
             ASSERT_TRUE(back);
             EXPECT_EQ(back->GetArchiveID(), tag);
             EXPECT_TRUE(SameValues(ValuesOf(*back), ValuesOf(*data)));
@@ -93,29 +90,28 @@ TEST(Storage, EveryKindRoundTripsThroughTheRegistry)
     }
 }
 
-TEST(Storage, IntegerLevelBytes)
-{
+TEST(Storage, IntegerLevelBytes) {
     auto data = Make(zan_FourCC("IntC"));
     data->InsertCases(0, 2);
     data->SetDouble(0, 5);
-    const Bytes bytes = CaptureBytes([&](auto& s) { zo_CHomoCaseDataArchiver::Instance().WriteCaseData(s, *data); });
+    const Bytes bytes =
+        CaptureBytes([&](auto& s) { zo_CHomoCaseDataArchiver::Instance().WriteCaseData(s, *data); });
     const Bytes expected = {
-        'I', 'n', 't', 'C',                   // kind tag
-        0x00, 0x00, 0x00, 0x03,               // record: word 0, three levels
-        'H', 'm', 'C', 'D', 0x00, 0x00,       // base level, empty
-        'N', 'C', 's', 'D', 0x00, 0x02,       // numeric level, 2 bytes
-        'I', 'n', 't', 'C', 0x00, 0x10,       // kind level, 16 bytes
-        0x00, 0x00,                           // extra word
-        0x00, 0x00, 0x00, 0x00,               // flag
-        0x00, 0x00, 0x00, 0x02,               // count
-        0x00, 0x00, 0x00, 0x05,               // 5
-        0x80, 0x00, 0x00, 0x00,               // missing
+        'I',  'n',  't',  'C',              // kind tag
+        0x00, 0x00, 0x00, 0x03,             // record: word 0, three levels
+        'H',  'm',  'C',  'D',  0x00, 0x00, // base level, empty
+        'N',  'C',  's',  'D',  0x00, 0x02, // numeric level, 2 bytes
+        'I',  'n',  't',  'C',  0x00, 0x10, // kind level, 16 bytes
+        0x00, 0x00,                         // extra word
+        0x00, 0x00, 0x00, 0x00,             // flag
+        0x00, 0x00, 0x00, 0x02,             // count
+        0x00, 0x00, 0x00, 0x05,             // 5
+        0x80, 0x00, 0x00, 0x00,             // missing
     };
     EXPECT_EQ(bytes, expected);
 }
 
-TEST(Storage, PositiveFlagGivesDefaultEntries)
-{
+TEST(Storage, PositiveFlagGivesDefaultEntries) {
     for (uint32_t tag : kStoredKinds) {
         SCOPED_TRACE(TagName(tag));
         auto data = Make(tag);
@@ -151,11 +147,11 @@ TEST(Storage, PositiveFlagGivesDefaultEntries)
     }
 }
 
-TEST(Storage, UnknownTagIsSkipped)
-{
+TEST(Storage, UnknownTagIsSkipped) {
     auto data = Make(zan_FourCC("RelC"));
     Fill(*data);
-    Bytes bytes = CaptureBytes([&](auto& s) { zo_CHomoCaseDataArchiver::Instance().WriteCaseData(s, *data); });
+    Bytes bytes =
+        CaptureBytes([&](auto& s) { zo_CHomoCaseDataArchiver::Instance().WriteCaseData(s, *data); });
     bytes[0] = 'Z';
     bytes.push_back(0x42);
     std::unique_ptr<zo_CHomoCaseData> back;
@@ -168,8 +164,7 @@ TEST(Storage, UnknownTagIsSkipped)
     EXPECT_EQ(next, 0x42);
 }
 
-TEST(Storage, CountsAreCheckedAgainstTheBytes)
-{
+TEST(Storage, CountsAreCheckedAgainstTheBytes) {
     for (uint32_t tag : kStoredKinds) {
         SCOPED_TRACE(TagName(tag));
         auto data = Make(tag);
@@ -178,7 +173,8 @@ TEST(Storage, CountsAreCheckedAgainstTheBytes)
         // The count is the second word of the kind level, 4 + 4 bytes before the first entry; find it by
         // the known count 4 from the end of the headers.
         const size_t headers = 4 + 6 * ((tag == zan_FourCC("GnCA") || tag == zan_FourCC("StrC")) ? 2 : 3);
-        const size_t countAt = headers + ((tag == zan_FourCC("GnCA") || tag == zan_FourCC("StrC")) ? 0 : 2) + 4;
+        const size_t countAt =
+            headers + ((tag == zan_FourCC("GnCA") || tag == zan_FourCC("StrC")) ? 0 : 2) + 4;
         ASSERT_EQ(bytes[countAt + 3], 4);
         for (uint8_t high : {uint8_t{0x7F}, uint8_t{0xFF}}) {
             Bytes bad = bytes;
@@ -189,23 +185,32 @@ TEST(Storage, CountsAreCheckedAgainstTheBytes)
     }
 }
 
-TEST(Storage, ExactHoldTable)
-{
+TEST(Storage, ExactHoldTable) {
     struct Case {
         double x;
         bool intC, shtC, relC, fltC;
     };
     const double inf = INFINITY;
     const Case cases[] = {
-        {3, true, true, true, true},          {-7, true, true, true, true},
-        {2.5, false, false, true, true},      {40000, true, false, true, true},
-        {32767, true, true, true, true},      {32768, true, false, true, true},
-        {65536, true, false, true, true},     {0.1, false, false, true, false},
-        {16777216, true, false, true, true},  {16777217, true, false, true, false},
-        {2147483647, true, false, true, false}, {2147483648.0, false, false, true, true},
-        {1e10, false, false, true, true},       {1e11 + 1, false, false, true, false},    {NAN, false, false, false, false},
-        {inf, false, false, true, true},      {1e308, false, false, true, false},
-        {-2147483648.0, false, false, true, true}, {-32768, true, false, true, true},
+        {3, true, true, true, true},
+        {-7, true, true, true, true},
+        {2.5, false, false, true, true},
+        {40000, true, false, true, true},
+        {32767, true, true, true, true},
+        {32768, true, false, true, true},
+        {65536, true, false, true, true},
+        {0.1, false, false, true, false},
+        {16777216, true, false, true, true},
+        {16777217, true, false, true, false},
+        {2147483647, true, false, true, false},
+        {2147483648.0, false, false, true, true},
+        {1e10, false, false, true, true},
+        {1e11 + 1, false, false, true, false},
+        {NAN, false, false, false, false},
+        {inf, false, false, true, true},
+        {1e308, false, false, true, false},
+        {-2147483648.0, false, false, true, true},
+        {-32768, true, false, true, true},
     };
     auto intC = Make(zan_FourCC("IntC")), shtC = Make(zan_FourCC("ShtC")), relC = Make(zan_FourCC("RelC")),
          fltC = Make(zan_FourCC("FltC"));
@@ -225,8 +230,7 @@ TEST(Storage, ExactHoldTable)
     EXPECT_FALSE(Make(zan_FourCC("StrC"))->CanHoldValue(zo_CAttributeValue()));
 }
 
-TEST(Storage, StructuralEditsOnEveryKind)
-{
+TEST(Storage, StructuralEditsOnEveryKind) {
     for (uint32_t tag : {zan_FourCC("GnCA"), zan_FourCC("StrC"), zan_FourCC("IntC"), zan_FourCC("ShtC"),
                          zan_FourCC("RelC"), zan_FourCC("FltC"), zan_FourCC("FrCA")}) {
         SCOPED_TRACE(TagName(tag));
@@ -265,8 +269,7 @@ TEST(Storage, StructuralEditsOnEveryKind)
     }
 }
 
-TEST(Storage, IteratorsMatchTheColumns)
-{
+TEST(Storage, IteratorsMatchTheColumns) {
     for (uint32_t tag : kStoredKinds) {
         SCOPED_TRACE(TagName(tag));
         auto data = Make(tag);
@@ -304,12 +307,12 @@ TEST(Storage, IteratorsMatchTheColumns)
     EXPECT_EQ(it->GetDoubleWithExtra(1), 3.0);
 }
 
-TEST(Storage, GenericColumnKeepsKindsWhateverItsInsideForm)
-{
+TEST(Storage, GenericColumnKeepsKindsWhateverItsInsideForm) {
     // A column of plain integers, one of plain doubles and a mixed one stream exactly as values would.
     const std::vector<std::vector<zo_CAttributeValue>> columns = {
         {MakeInt(1), zo_CAttributeValue(), MakeInt(-5), MakeInt(INT32_MIN)},
-        {MakeDouble(0.5), zo_CAttributeValue(), MakeDouble(INFINITY), MakeDouble(zo_CAttributeValue::kMissingDouble)},
+        {MakeDouble(0.5), zo_CAttributeValue(), MakeDouble(INFINITY),
+         MakeDouble(zo_CAttributeValue::kMissingDouble)},
         {MakeInt(1), MakeDouble(2.5), MakeText("x"), zo_CAttributeValue()},
     };
     for (const auto& values : columns) {
@@ -330,12 +333,11 @@ TEST(Storage, GenericColumnKeepsKindsWhateverItsInsideForm)
     auto ints = Make(zan_FourCC("GnCA"));
     ints->InsertCases(0, 1000);
     for (int i = 0; i < 1000; ++i)
-        ints->SetDouble(i, i);
-    EXPECT_LE(static_cast<zo_CGenericCaseData&>(*ints).GetMemoryBytes(), 8000u);
+        ints->SetValue(i, MakeInt(i)); // typed integers, as zo_TextToValue makes them
+    EXPECT_LE(static_cast<zo_CGenericCaseData&>(*ints).GetMemoryBytes(), 1000u * sizeof(int32_t));
 }
 
-TEST(Storage, FormulaColumnIsLazy)
-{
+TEST(Storage, FormulaColumnIsLazy) {
     auto counter = std::make_shared<int>(0);
     zo_CFormulaCaseData data;
     data.InsertCases(0, 3);
@@ -368,11 +370,11 @@ TEST(Storage, FormulaColumnIsLazy)
     EXPECT_TRUE(std::isnan(failing.GetDouble(0)));
 }
 
-TEST(Storage, FormulaColumnStoresValuesOutsideDocuments)
-{
+TEST(Storage, FormulaColumnStoresValuesOutsideDocuments) {
     zo_CFormulaCaseData data;
     data.InsertCases(0, 2);
-    data.SetFormula(std::make_unique<CTestFormula>("x", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(i + 1); }));
+    data.SetFormula(
+        std::make_unique<CTestFormula>("x", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(i + 1); }));
     data.PrepareCase(0, 0);
     data.PrepareCase(1, 1);
     for (int number : {1, 2}) {
@@ -409,4 +411,43 @@ TEST(Storage, FormulaColumnStoresValuesOutsideDocuments)
     Bytes bad(sink.GetBytes().begin(), sink.GetBytes().end());
     zo_CFormulaCaseData back;
     EXPECT_THROW(ReadBytes(bad, [&](auto& s) { back.Read(s); }), zan_XFormatError);
+}
+
+TEST(Storage, RemovingASetOfCasesAtOnce) {
+    zan_CRunSet runs;
+    runs.Add(0);
+    runs.AddRange(2, 3);
+    runs.Add(5);
+    runs.Add(40); // past the end: ignored
+    for (uint32_t tag : {zan_FourCC("GnCA"), zan_FourCC("StrC"), zan_FourCC("IntC"), zan_FourCC("RelC"),
+                         zan_FourCC("FrCA")}) {
+        SCOPED_TRACE(TagName(tag));
+        auto data = Make(tag);
+        data->InsertCases(0, 7);
+        for (int32_t i = 0; i < 7; ++i) {
+            if (tag == zan_FourCC("StrC"))
+                data->SetText(i, zan_CString(std::to_string(i)));
+            else
+                data->SetValue(i, MakeInt(i));
+        }
+        data->RemoveCaseRuns(runs);
+        ASSERT_EQ(data->GetCaseCount(), 3);
+        for (int32_t i = 0; i < 3; ++i) {
+            zo_CAttributeValue value;
+            data->GetValue(i, value);
+            zan_CString text;
+            value.GetText(text);
+            const double number = tag == zan_FourCC("StrC") ? std::stod(text.CStr()) : value.GetDouble();
+            const double expected[] = {1, 4, 6};
+            EXPECT_EQ(number, expected[i]);
+        }
+    }
+    // A generic column of plain integers keeps its count of filled cases right.
+    auto generic = Make(zan_FourCC("GnCA"));
+    generic->InsertCases(0, 7);
+    generic->SetValue(1, MakeInt(1));
+    generic->RemoveCaseRuns(runs);
+    generic->SetValue(2, MakeDouble(0.5)); // a double into a column that still holds an integer widens it
+    EXPECT_EQ(generic->GetDouble(0), 1.0);
+    EXPECT_EQ(generic->GetDouble(2), 0.5);
 }

@@ -11,8 +11,7 @@ namespace {
 
 enum class Kind { Empty, Integer, Double, Boolean, Text };
 
-Kind KindOf(const zo_CAttributeValue& v)
-{
+Kind KindOf(const zo_CAttributeValue& v) {
     if (v.IsEmpty())
         return Kind::Empty;
     if (v.IsBoolean())
@@ -22,8 +21,7 @@ Kind KindOf(const zo_CAttributeValue& v)
     return (v.GetFlagWord() & 0x0FFF) == 2 ? Kind::Integer : Kind::Double;
 }
 
-std::string ShownText(const zo_CAttributeValue& v)
-{
+std::string ShownText(const zo_CAttributeValue& v) {
     zan_CString text;
     zo_ValueToTextDefault(v, text);
     return text.CStr();
@@ -31,8 +29,7 @@ std::string ShownText(const zo_CAttributeValue& v)
 
 } // namespace
 
-TEST(ValueText, TextToValueTable)
-{
+TEST(ValueText, TextToValueTable) {
     struct Case {
         const char* text;
         Kind kind;
@@ -71,8 +68,7 @@ TEST(ValueText, TextToValueTable)
     }
 }
 
-TEST(ValueText, RoundTripsIntegersBooleansAndTexts)
-{
+TEST(ValueText, RoundTripsIntegersBooleansAndTexts) {
     zo_CAttributeValue values[5];
     values[0].SetInteger(-17);
     values[1].SetInteger(2147483647);
@@ -89,12 +85,11 @@ TEST(ValueText, RoundTripsIntegersBooleansAndTexts)
     }
 }
 
-TEST(ValueText, ErrorTexts)
-{
+TEST(ValueText, ErrorTexts) {
     const std::pair<uint8_t, const char*> cases[] = {
-        {0, "#Evaluation error#"}, {1, "#Name not recognized#"}, {2, "#Name not recognized#"},
-        {3, "#Format error#"}, {4, "#Type(s) incompatible#"}, {5, "#Argument count error#"},
-        {6, "#Missing value#"}, {7, "#Domain error#"}, {8, "#Evaluation error#"},
+        {0, "#Evaluation error#"},   {1, "#Name not recognized#"},  {2, "#Name not recognized#"},
+        {3, "#Format error#"},       {4, "#Type(s) incompatible#"}, {5, "#Argument count error#"},
+        {6, "#Missing value#"},      {7, "#Domain error#"},         {8, "#Evaluation error#"},
         {9, "#Circular reference#"}, {200, "#Evaluation error#"}};
     for (auto [code, text] : cases) {
         zo_CAttributeValue v;

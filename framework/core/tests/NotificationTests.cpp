@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <random>
+#include <set>
+#include <tuple>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -341,6 +345,171 @@ TEST(Notification, SubscriptionsOutliveNoReceiverAndNoNotifier) {
         r.reset();
     }
     EXPECT_TRUE(log.mEntries.empty());
+}
+
+// Random listening, leaving, destruction and nested broadcasts, made from inside broadcasts as well as
+// outside. A plain set of (receiver, notifier, code) registrations is the model: every delivery must be
+// for a registration the model holds, and between broadcasts the notifiers must answer as the model does.
+class StressWorld {
+public:
+    static constexpr int kNotifiers = 3;
+    static constexpr int kReceivers = 10;
+    static constexpr std::array<uint32_t, 4> kCodes{zan_FourCC("Aaaa"), zan_FourCC("Bbbb"),
+                                                    zan_FourCC("Cccc"), zan_kNotifierDyingCode};
+
+    class Receiver : public zan_MReceiver {
+    public:
+        Receiver(StressWorld& iWorld, int iId) : mWorld(iWorld), mId(iId) {}
+        void ReceiveNotification(zan_CNotification& ioNotification) override {
+            ++mActive;
+            const bool destroyed = mWorld.Deliver(*this, ioNotification);
+            if (!destroyed) {
+                --mActive;
+            }
+        }
+        StressWorld& mWorld;
+        int mId;
+        int mActive = 0;
+    };
+
+    explicit StressWorld(uint32_t iSeed) : mRandom(iSeed) {
+        for (auto& notifier : mNotifiers) {
+            notifier = new zan_MNotifier;
+        }
+        for (auto& receiver : mReceivers) {
+            receiver = std::make_unique<Receiver>(*this, mNextId++);
+        }
+    }
+
+    StressWorld(const StressWorld&) = delete;
+    StressWorld& operator=(const StressWorld&) = delete;
+    ~StressWorld() {
+        for (zan_MNotifier* notifier : mNotifiers) {
+            delete notifier;
+        }
+    }
+
+    int Pick(int iLow, int iHigh) { return std::uniform_int_distribution<int>(iLow, iHigh)(mRandom); }
+
+    int NotifierIndex(const zan_MNotifier* iNotifier) const {
+        for (int index = 0; index < kNotifiers; ++index) {
+            if (mNotifiers[index] == iNotifier) {
+                return index;
+            }
+        }
+        return -1;
+    }
+
+    // Checks one delivery and may act; answers whether the receiver destroyed itself.
+    bool Deliver(Receiver& ioReceiver, zan_CNotification& ioNotification) {
+        ++mDeliveries;
+        const int notifier = NotifierIndex(ioNotification.GetSender());
+        EXPECT_TRUE(mModel.count({ioReceiver.mId, notifier, ioNotification.GetCode()}) == 1)
+            << "receiver " << ioReceiver.mId << " got a code it does not listen to";
+        if (mDepth < 3 && Pick(0, 2) == 0) {
+            ++mDepth;
+            const bool selfDestroyed = Act(&ioReceiver);
+            --mDepth;
+            return selfDestroyed;
+        }
+        return false;
+    }
+
+    // One random action; inside a broadcast the notifiers are not destroyed. Answers whether the acting
+    // receiver destroyed itself.
+    bool Act(Receiver* iActing) {
+        const int slot = Pick(0, kReceivers - 1);
+        const int n = Pick(0, kNotifiers - 1);
+        const uint32_t code = kCodes[static_cast<size_t>(Pick(0, static_cast<int>(kCodes.size()) - 1))];
+        Receiver* receiver = mReceivers[static_cast<size_t>(slot)].get();
+        zan_MNotifier* notifier = mNotifiers[static_cast<size_t>(n)];
+        switch (Pick(0, 11)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            receiver->ListenTo(notifier, code);
+            mModel.insert({receiver->mId, n, code});
+            break;
+        case 4:
+            receiver->StopListeningTo(notifier, code);
+            mModel.erase({receiver->mId, n, code});
+            break;
+        case 5:
+            receiver->StopListeningToAll(notifier);
+            for (uint32_t each : kCodes) {
+                mModel.erase({receiver->mId, n, each});
+            }
+            break;
+        case 6:
+            // Replace a receiver that no broadcast is serving (or the acting one, as its last deed).
+            if (receiver->mActive == 0 || (receiver == iActing && receiver->mActive == 1)) {
+                ForgetInModel(receiver->mId);
+                mReceivers[static_cast<size_t>(slot)] = std::make_unique<Receiver>(*this, mNextId++);
+                return receiver == iActing;
+            }
+            break;
+        case 7:
+            receiver->SetReceivingEnabled(Pick(0, 3) != 0);
+            break;
+        case 8:
+        case 9:
+            notifier->BroadcastCode(code);
+            break;
+        default:
+            if (mDepth == 0 && Pick(0, 3) == 0) {
+                // The slot keeps the dying notifier while it broadcasts its end, so receivers may still
+                // address it; afterwards it holds no registration.
+                delete mNotifiers[static_cast<size_t>(n)];
+                for (auto it = mModel.begin(); it != mModel.end();) {
+                    it = std::get<1>(*it) == n ? mModel.erase(it) : std::next(it);
+                }
+                mNotifiers[static_cast<size_t>(n)] = new zan_MNotifier;
+            }
+            break;
+        }
+        return false;
+    }
+
+    void ForgetInModel(int iId) {
+        for (auto it = mModel.begin(); it != mModel.end();) {
+            it = std::get<0>(*it) == iId ? mModel.erase(it) : std::next(it);
+        }
+    }
+
+    void CheckAgainstModel() {
+        for (const auto& receiver : mReceivers) {
+            for (int n = 0; n < kNotifiers; ++n) {
+                for (uint32_t code : kCodes) {
+                    ASSERT_EQ(receiver->IsListeningTo(mNotifiers[static_cast<size_t>(n)], code),
+                              mModel.count({receiver->mId, n, code}) == 1);
+                }
+            }
+        }
+    }
+
+    std::mt19937 mRandom;
+    std::array<zan_MNotifier*, kNotifiers> mNotifiers{};
+    std::array<std::unique_ptr<Receiver>, kReceivers> mReceivers;
+    std::set<std::tuple<int, int, uint32_t>> mModel;
+    int mNextId = 0;
+    int mDepth = 0;
+    int mDeliveries = 0;
+};
+
+TEST(Notification, RandomChangesDuringBroadcastsFollowTheRegistrations) {
+    StressWorld world(777);
+    for (int step = 0; step < 5000; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        world.Act(nullptr);
+        world.mNotifiers[static_cast<size_t>(world.Pick(0, StressWorld::kNotifiers - 1))]->BroadcastCode(
+            StressWorld::kCodes[static_cast<size_t>(world.Pick(0, 3))]);
+        world.CheckAgainstModel();
+        if (HasFatalFailure() || HasNonfatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(world.mDeliveries, 4000);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -156,6 +157,13 @@ TEST(DequeSink, GrowsShrinksAndFillsGaps) {
     EXPECT_EQ(sink.GetLength(), 8);
     EXPECT_EQ(sink.GetBytes()[2], 8);
     EXPECT_EQ(sink.GetWritableCount(), 2147483647);
+
+    // Its own bytes, written at its end while it grows.
+    sink.SetPosition(8);
+    const std::vector<std::uint8_t> before = sink.GetBytes();
+    sink.Write(sink.GetBytes().data(), 8);
+    EXPECT_EQ(sink.GetLength(), 16);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), sink.GetBytes().begin() + 8));
 
     sink.Reset();
     EXPECT_EQ(sink.GetLength(), 0);

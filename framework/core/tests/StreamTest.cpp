@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -152,6 +154,62 @@ TEST(Stream, IsSwappingDoesNotChangeOwnReads) {
     EXPECT_EQ(stream.ReadInt32(), 258);
 }
 
+// A sink whose window is a small block moved along a byte vector, as a buffered file sink's is: bulk
+// transfers find part of their bytes in the window and the rest through calls.
+class BlockSink : public zan_CSink {
+public:
+    static constexpr std::int32_t kBlock = 5000;
+
+    BlockSink() : mWriting(true) { PrivOpen(0); }
+    explicit BlockSink(Bytes iBytes) : mBytes(std::move(iBytes)), mWriting(false) { PrivOpen(0); }
+
+    Bytes Finish() {
+        PrivFlush();
+        return mBytes;
+    }
+    std::int32_t GetReadableCount() const override {
+        return mWriting ? 0 : static_cast<std::int32_t>(mBytes.size()) - GetPosition();
+    }
+    std::int32_t GetWritableCount() const override { return mWriting ? 2147483647 : 0; }
+    std::int32_t GetPosition() const override {
+        return mBase + static_cast<std::int32_t>(OwnCursor() - mBlock);
+    }
+    void Read(void* oBuffer, std::int32_t iByteCount) override {
+        const std::int32_t position = GetPosition();
+        ASSERT_LE(iByteCount, GetReadableCount());
+        std::memcpy(oBuffer, mBytes.data() + position, static_cast<std::size_t>(iByteCount));
+        PrivOpen(position + iByteCount);
+    }
+    void Write(const void* iBuffer, std::int32_t iByteCount) override {
+        PrivFlush();
+        const auto* bytes = static_cast<const std::uint8_t*>(iBuffer);
+        mBytes.insert(mBytes.end(), bytes, bytes + iByteCount);
+        PrivOpen(static_cast<std::int32_t>(mBytes.size()));
+    }
+
+private:
+    void PrivFlush() {
+        mBytes.insert(mBytes.end(), mBlock, OwnCursor());
+        PrivOpen(static_cast<std::int32_t>(mBytes.size()));
+    }
+    void PrivOpen(std::int32_t iPosition) {
+        mBase = iPosition;
+        OwnCursor() = mBlock;
+        if (mWriting) {
+            SetWindow(&OwnCursor(), mBlock, mBlock + kBlock);
+            return;
+        }
+        const auto count = std::min<std::size_t>(kBlock, mBytes.size() - static_cast<std::size_t>(iPosition));
+        std::memcpy(mBlock, mBytes.data() + iPosition, count);
+        SetWindow(&OwnCursor(), mBlock + count, mBlock);
+    }
+
+    Bytes mBytes;
+    bool mWriting;
+    std::int32_t mBase = 0;
+    std::uint8_t mBlock[kBlock] = {};
+};
+
 // Bulk forms give the same bytes as single values, in place (memory sink) and through calls (deque
 // sink, adapter), across the block size used when swapping.
 TEST(Stream, ArraysMatchSingleValues) {
@@ -185,6 +243,27 @@ TEST(Stream, ArraysMatchSingleValues) {
         zan_CWriteStream targetStream(target, swap);
         writeBulk(targetStream);
         EXPECT_EQ(inPlace, single);
+        // One byte ahead, so that values straddle the block edges.
+        Bytes shifted = {0x5A};
+        shifted.insert(shifted.end(), single.begin(), single.end());
+        BlockSink blocks;
+        zan_CWriteStream blockStream(blocks, swap);
+        blockStream.WriteUInt8(0x5A);
+        writeBulk(blockStream);
+        EXPECT_EQ(blocks.Finish(), shifted);
+        {
+            BlockSink source(shifted);
+            zan_CReadStream sourceStream(source, swap);
+            EXPECT_EQ(sourceStream.ReadUInt8(), 0x5A);
+            std::vector<double> doublesBack(doubles.size());
+            std::vector<std::int32_t> intsBack(ints.size());
+            sourceStream.ReadArray(doublesBack.data(), static_cast<std::int32_t>(doublesBack.size()));
+            sourceStream.Skip(static_cast<std::int32_t>(shorts.size() * 2));
+            sourceStream.ReadArray(intsBack.data(), static_cast<std::int32_t>(intsBack.size()));
+            EXPECT_EQ(doublesBack, doubles);
+            EXPECT_EQ(intsBack, ints);
+            EXPECT_EQ(source.GetReadableCount(), 0);
+        }
 
         for (bool throughCalls : {false, true}) {
             SCOPED_TRACE(throughCalls ? "through calls" : "in place");

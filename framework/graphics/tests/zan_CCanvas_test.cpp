@@ -6,11 +6,13 @@
 #include "framework/graphics/zan_COffscreenBitmap.h"
 #include "framework/graphics/zan_COffscreenCanvas.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/graphics/zan_CPictureCanvas.h"
 #include "framework/graphics/zan_CTemporaryCanvas.h"
 #include "framework/graphics/zan_CWindowCanvas.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_CPictureRecorder.h"
 #include "platform/zan_win_CPrintedDocument.h"
 #include "platform/zan_win_UGdi.h"
 
@@ -24,14 +26,12 @@ namespace {
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kBlack = 0x00000000;
 
-void FillBlack(zan_CGraphicsContext& ioContext, const zan_SRect& iRect)
-{
+void FillBlack(zan_CGraphicsContext& ioContext, const zan_SRect& iRect) {
     zan_DrawRect(ioContext, iRect, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
 }
 
 // The bounding box of the pixels that are not white.
-zan_win_SIntRect Ink(zan_win_CImageSurface& iSurface)
-{
+zan_win_SIntRect Ink(zan_win_CImageSurface& iSurface) {
     zan_win_SIntRect box{iSurface.GetWidth(), iSurface.GetHeight(), 0, 0};
     for (int y = 0; y < iSurface.GetHeight(); ++y) {
         for (int x = 0; x < iSurface.GetWidth(); ++x) {
@@ -44,8 +44,7 @@ zan_win_SIntRect Ink(zan_win_CImageSurface& iSurface)
     return box.IsEmpty() ? zan_win_SIntRect{} : box;
 }
 
-TEST(zan_CCanvas, PrintersScaleToNinetySixUnitsPerInchScreensAndBitmapsDoNot)
-{
+TEST(zan_CCanvas, PrintersScaleToNinetySixUnitsPerInchScreensAndBitmapsDoNot) {
     struct Case {
         int dpi;
         double scale;
@@ -79,22 +78,30 @@ TEST(zan_CCanvas, PrintersScaleToNinetySixUnitsPerInchScreensAndBitmapsDoNot)
     EXPECT_FALSE(temporary.IsScreen() || temporary.IsBitmap() || temporary.IsPicture());
 }
 
-TEST(zan_CCanvas, DeviceValidityFollowsTheTechnology)
-{
+TEST(zan_CCanvas, DeviceValidityFollowsTheTechnology) {
     zan_win_CImageSurface surface(5, 5);
     zan_win_CDeviceContext device(surface);
     zan_CPaintCanvas canvas(device);
     EXPECT_TRUE(canvas.HasValidDevice());
     device.SetDeviceCaps(zan_win_UGdi::kTechnology, 7);
     EXPECT_FALSE(canvas.HasValidDevice());
+    device.SetDeviceCaps(zan_win_UGdi::kTechnology, zan_win_UGdi::kRasterPrinter);
+    device.SetDeviceCaps(zan_win_UGdi::kLogPixelsX, 0); // a device without a resolution: no zero scale
+    canvas.UpdateTransform();
+    EXPECT_TRUE(canvas.GetTransform().Equals(zan_STransform()));
+    device.SetDeviceCaps(zan_win_UGdi::kLogPixelsX, 192);
+    device.SetDeviceCaps(zan_win_UGdi::kLogPixelsY, 192);
+    device.SetDeviceCaps(zan_win_UGdi::kHorzSize, 0); // no physical size: the logical resolution
+    canvas.UpdateTransform();
+    EXPECT_EQ(canvas.GetTransform().GetScaleH(), 2.0);
+    EXPECT_EQ(canvas.GetPhysicalDpi().h, 192.0);
     zan_win_CDeviceContext none;
     zan_CPaintCanvas noCanvas(none);
     EXPECT_FALSE(noCanvas.HasValidDevice());
     EXPECT_EQ(noCanvas.GetHDC(), nullptr);
 }
 
-TEST(zan_COffscreenCanvas, DrawsInDestinationCoordinatesAndCopiesBackItsRectangle)
-{
+TEST(zan_COffscreenCanvas, DrawsInDestinationCoordinatesAndCopiesBackItsRectangle) {
     zan_win_CImageSurface window(200, 100);
     zan_win_CDeviceContext windowDevice(window);
     zan_CPaintCanvas destination(windowDevice);
@@ -135,8 +142,7 @@ TEST(zan_COffscreenCanvas, DrawsInDestinationCoordinatesAndCopiesBackItsRectangl
     EXPECT_EQ(again.GetSize(), zan_SPoint(100, 50));
 }
 
-TEST(zan_COffscreenCanvas, UndefinedRectangleCoversTheWholeDestination)
-{
+TEST(zan_COffscreenCanvas, UndefinedRectangleCoversTheWholeDestination) {
     zan_win_CImageSurface window(64, 32);
     window.SetWindowSurface(true);
     zan_win_CDeviceContext windowDevice(window);
@@ -149,16 +155,14 @@ TEST(zan_COffscreenCanvas, UndefinedRectangleCoversTheWholeDestination)
     EXPECT_EQ(offscreen.GetSize(), zan_SPoint(64, 32));
 }
 
-TEST(zan_COffscreenBitmap, RefusesBitmapsItCannotHold)
-{
+TEST(zan_COffscreenBitmap, RefusesBitmapsItCannotHold) {
     EXPECT_THROW(zan_COffscreenBitmap(nullptr, zan_SRect(0, 0, 1e9, 10)), zan_XPlatformError);
     EXPECT_THROW(zan_COffscreenBitmap(nullptr, zan_SRect(0, 0, 30000, 30000)), zan_XPlatformError);
     const zan_COffscreenBitmap nothing(zan_SRect(5, 5, 5, 9), 0); // an empty area gives an empty bitmap
     EXPECT_EQ(nothing.GetHBitmap()->GetWidth(), 0);
 }
 
-TEST(zan_CWindowCanvas, DrawingOutsideAPaintShowsAfterItsFlush)
-{
+TEST(zan_CWindowCanvas, DrawingOutsideAPaintShowsAfterItsFlush) {
     zan_win_CImageSurface surface(80, 60);
     std::vector<zan_win_SIntRect> shown;
     surface.SetFlushHandler([&](const zan_win_SIntRect& iArea) { shown.push_back(iArea); });
@@ -181,8 +185,7 @@ TEST(zan_CWindowCanvas, DrawingOutsideAPaintShowsAfterItsFlush)
     EXPECT_THROW(zan_CWindowCanvas{none}, zan_XPlatformError);
 }
 
-TEST(zan_CCanvas, ClipRegionCopiesAndTruncatedExclusion)
-{
+TEST(zan_CCanvas, ClipRegionCopiesAndTruncatedExclusion) {
     zan_win_CImageSurface surface(40, 20);
     zan_win_CDeviceContext device(surface);
     zan_CPaintCanvas canvas(device);
@@ -204,8 +207,7 @@ TEST(zan_CCanvas, ClipRegionCopiesAndTruncatedExclusion)
     EXPECT_FALSE(canvas.HasClipRegion());
 }
 
-TEST(zan_CClipSaver, RestoresTheClipOrItsAbsenceNestedToo)
-{
+TEST(zan_CClipSaver, RestoresTheClipOrItsAbsenceNestedToo) {
     zan_win_CImageSurface surface(40, 20);
     zan_win_CDeviceContext device(surface);
     zan_CPaintCanvas canvas(device);
@@ -229,8 +231,7 @@ TEST(zan_CClipSaver, RestoresTheClipOrItsAbsenceNestedToo)
     EXPECT_EQ(canvas.GetDeviceBounds(), zan_SRect(0, 0, 40, 20));
 }
 
-TEST(zan_CopyDeviceBits, StretchesWhenItCanElseCopiesTheCommonPart)
-{
+TEST(zan_CopyDeviceBits, StretchesWhenItCanElseCopiesTheCommonPart) {
     zan_win_CImageSurface sourcePixels(100, 40);
     zan_win_CDeviceContext source(sourcePixels);
     zan_CPaintCanvas sourceCanvas(source);
@@ -251,11 +252,11 @@ TEST(zan_CopyDeviceBits, StretchesWhenItCanElseCopiesTheCommonPart)
 
     zan_win_CDeviceContext printerLike(stretchedPixels);
     zan_win_CDeviceContext nothing;
-    EXPECT_THROW(zan_CopyDeviceBits(&nothing, &printerLike, {0, 0, 10, 10}, {0, 0, 10, 10}), zan_XPlatformError);
+    EXPECT_THROW(zan_CopyDeviceBits(&nothing, &printerLike, {0, 0, 10, 10}, {0, 0, 10, 10}),
+                 zan_XPlatformError);
 }
 
-TEST(zan_CBitmapCanvas, DrawsIntoItsBitmap)
-{
+TEST(zan_CBitmapCanvas, DrawsIntoItsBitmap) {
     zan_win_CImageSurface bitmap(16, 8);
     {
         zan_CBitmapCanvas canvas(nullptr, bitmap);
@@ -265,6 +266,43 @@ TEST(zan_CBitmapCanvas, DrawsIntoItsBitmap)
         FillBlack(context, {2, 2, 4, 4});
     }
     EXPECT_EQ(Ink(bitmap), (zan_win_SIntRect{2, 2, 4, 4}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(zan_CPictureCanvas, RecordsWhatItDrawsForLaterPlayback) {
+    zan_win_CPictureRecorder recorder;
+    {
+        zan_CPictureCanvas canvas(recorder.GetDevice(), {100, 100});
+        EXPECT_TRUE(canvas.IsPicture());
+        EXPECT_FALSE(canvas.IsScreen() || canvas.IsBitmap() || canvas.IsPrinting());
+        EXPECT_TRUE(canvas.GetTransform().Equals(zan_STransform(1, 1, 0, 0)));
+        zan_CGraphicsContext context(canvas);
+        FillBlack(context, {2, 3, 6, 5});
+    }
+    recorder.Finish();
+    zan_win_CImageSurface surface(20, 20);
+    recorder.PlayInto(surface, 10, 10);
+    EXPECT_EQ(Ink(surface), (zan_win_SIntRect{12, 13, 16, 15}));
+}
+
+TEST(zan_win_CImageSurface, ResizeKeepsPixelsAndWhitensTheRest) {
+    zan_win_CImageSurface surface(4, 4);
+    zan_win_CDeviceContext device(surface);
+    zan_CPaintCanvas canvas(device);
+    zan_CGraphicsContext context(canvas);
+    FillBlack(context, {0, 0, 4, 4});
+    surface.Resize(8, 2);
+    EXPECT_EQ(surface.GetWidth(), 8);
+    EXPECT_EQ(Ink(surface), (zan_win_SIntRect{0, 0, 4, 2}));
+    FillBlack(context, {6, 0, 7, 1}); // the context draws on the resized surface
+    EXPECT_EQ(surface.GetPixel(6, 0), kBlack);
+    surface.Resize(0, 5);
+    EXPECT_EQ(surface.GetWidth(), 0);
+    EXPECT_EQ(surface.GetHeight(), 0);
+    FillBlack(context, {0, 0, 4, 4}); // nothing to draw on: no failure
 }
 
 } // namespace

@@ -27,8 +27,7 @@ struct DeviceState {
     explicit DeviceState(const zan_win_CDeviceContext& iDevice)
         : pen(iDevice.GetCurrentPen()), brush(iDevice.GetCurrentBrush()), font(iDevice.GetCurrentFont()),
           textColor(iDevice.GetTextColor()), bkColor(iDevice.GetBkColor()), rop(iDevice.GetROP2()),
-          bkMode(iDevice.GetBkMode())
-    {
+          bkMode(iDevice.GetBkMode()) {
         iDevice.GetClipBox(clip);
     }
     bool operator==(const DeviceState&) const = default;
@@ -41,8 +40,7 @@ struct Fixture {
     zan_CGraphicsContext context{canvas};
 };
 
-TEST(zan_CGdiStateSaver, EverythingIsAsBeforeAfterNestedSavers)
-{
+TEST(zan_CGdiStateSaver, EverythingIsAsBeforeAfterNestedSavers) {
     Fixture f;
     f.device.SetTextColor(0x00123456);
     f.device.SetBkColor(0x00654321);
@@ -70,8 +68,7 @@ TEST(zan_CGdiStateSaver, EverythingIsAsBeforeAfterNestedSavers)
     EXPECT_EQ(DeviceState(f.device), before);
 }
 
-TEST(zan_CGdiStateSaver, PenColourStyleAndModes)
-{
+TEST(zan_CGdiStateSaver, PenColourStyleAndModes) {
     Fixture f;
     const zan_SFillStyle fill(zan_kRedColor, zan_kBlueColor, 0);
     const zan_SPenStyle pen(1, 3, 0, zan_kLimeColor);
@@ -89,7 +86,8 @@ TEST(zan_CGdiStateSaver, PenColourStyleAndModes)
         EXPECT_EQ(f.device.GetCurrentBrush()->GetColor(), zan_kRedColor.GetValue());
     }
     {
-        const zan_CGdiStateSaver odd(f.context, fill, zan_SPenStyle(1, 7, 0, zan_kLimeColor), zan_kPaintFrame);
+        const zan_CGdiStateSaver odd(f.context, fill, zan_SPenStyle(1, 7, 0, zan_kLimeColor),
+                                     zan_kPaintFrame);
         EXPECT_EQ(f.device.GetCurrentPen()->GetStyle(), kPenSolid);
     }
     {
@@ -106,8 +104,7 @@ TEST(zan_CGdiStateSaver, PenColourStyleAndModes)
     EXPECT_EQ(f.device.GetCurrentBrush(), brushBefore);
 }
 
-TEST(zan_CGdiStateSaver, PatternFourIsTheCheckerboardInForegroundAndBackground)
-{
+TEST(zan_CGdiStateSaver, PatternFourIsTheCheckerboardInForegroundAndBackground) {
     Fixture f;
     const zan_SFillStyle fill(zan_kRedColor, zan_kBlueColor, 0);
     zan_DrawRect(f.context, {0, 0, 16, 16}, zan_kPaintFill, fill, zan_SPenStyle(1, 0, 4, zan_kBlackColor));
@@ -123,11 +120,10 @@ TEST(zan_CGdiStateSaver, PatternFourIsTheCheckerboardInForegroundAndBackground)
     }
 }
 
-TEST(zan_CGdiStateSaver, InvertingOutlineDrawnTwiceLeavesTheSurfaceBitIdentical)
-{
+TEST(zan_CGdiStateSaver, InvertingOutlineDrawnTwiceLeavesTheSurfaceBitIdentical) {
     Fixture f;
-    zan_DrawOval(f.context, {5, 5, 50, 40}, zan_kPaintFill, zan_SFillStyle(zan_kTealColor, zan_kWhiteColor, 0),
-                 zan_kDefaultPen);
+    zan_DrawOval(f.context, {5, 5, 50, 40}, zan_kPaintFill,
+                 zan_SFillStyle(zan_kTealColor, zan_kWhiteColor, 0), zan_kDefaultPen);
     std::vector<std::uint32_t> before;
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
@@ -151,8 +147,7 @@ TEST(zan_CGdiStateSaver, InvertingOutlineDrawnTwiceLeavesTheSurfaceBitIdentical)
     EXPECT_EQ(differing, 0u);
 }
 
-TEST(zan_CreateFontForStyle, HeightRuleAndEscapementRounding)
-{
+TEST(zan_CreateFontForStyle, HeightRuleAndEscapementRounding) {
     Fixture f;
     zan_win_CFont font;
     ASSERT_TRUE(zan_CreateFontForStyle(f.context, zan_STextStyle("Arial", 12.0), font));

@@ -5,8 +5,7 @@
 
 namespace {
 
-TEST(zan_CRegion, NewRegionIsEmptyAndRectanglesAreTruncatedAndClamped)
-{
+TEST(zan_CRegion, NewRegionIsEmptyAndRectanglesAreTruncatedAndClamped) {
     const zan_CRegion empty;
     EXPECT_TRUE(empty.IsEmpty());
     EXPECT_EQ(empty.GetBounds(), zan_kZeroRect);
@@ -15,8 +14,7 @@ TEST(zan_CRegion, NewRegionIsEmptyAndRectanglesAreTruncatedAndClamped)
     EXPECT_EQ(zan_CRegion(zan_SRect(-1e9, -5, 3, 1e300)).GetBounds(), zan_SRect(-32768, -5, 3, 32767));
 }
 
-TEST(zan_CRegion, MembershipFollowsTheSystemRule)
-{
+TEST(zan_CRegion, MembershipFollowsTheSystemRule) {
     const zan_CRegion region(zan_SRect(0, 0, 10, 10));
     EXPECT_TRUE(region.Contains({0, 0}));
     EXPECT_TRUE(region.Contains({9.9, 9.9})); // truncated to (9, 9)
@@ -26,8 +24,7 @@ TEST(zan_CRegion, MembershipFollowsTheSystemRule)
     EXPECT_FALSE(region.IntersectsRect({10, 0, 20, 10}));
 }
 
-TEST(zan_CRegion, CopiesAreUnaffectedByChangesOfTheOriginal)
-{
+TEST(zan_CRegion, CopiesAreUnaffectedByChangesOfTheOriginal) {
     zan_CRegion original(zan_SRect(0, 0, 10, 10));
     zan_CRegion copy(original);
     EXPECT_TRUE(copy.SharesWith(original));
@@ -51,8 +48,7 @@ TEST(zan_CRegion, CopiesAreUnaffectedByChangesOfTheOriginal)
     EXPECT_TRUE(assigned.IsEmpty());
 }
 
-TEST(zan_CRegion, SubtractingItselfLeavesNothing)
-{
+TEST(zan_CRegion, SubtractingItselfLeavesNothing) {
     zan_CRegion region(zan_SRect(0, 0, 10, 10));
     const zan_CRegion copy(region);
     region.Subtract(region);
@@ -60,8 +56,7 @@ TEST(zan_CRegion, SubtractingItselfLeavesNothing)
     EXPECT_EQ(copy.GetBounds(), zan_SRect(0, 0, 10, 10));
 }
 
-TEST(zan_CRegion, DetachingLeavesSharedCopiesIntact)
-{
+TEST(zan_CRegion, DetachingLeavesSharedCopiesIntact) {
     zan_CRegion region(zan_SRect(0, 0, 10, 10));
     const zan_CRegion copy(region);
     std::unique_ptr<zan_win_CRegionHandle> handle = region.DetachHandle();

@@ -12,8 +12,7 @@
 
 namespace {
 
-TEST(zan_CTextAlignment, BoundsAndAnchors)
-{
+TEST(zan_CTextAlignment, BoundsAndAnchors) {
     struct Case {
         zan_CTextAlignment alignment;
         zan_SRect bounds;
@@ -27,7 +26,8 @@ TEST(zan_CTextAlignment, BoundsAndAnchors)
         {{-5, 99}, {100, 50, 140, 60}, {10, 20}}, // unknown kinds behave like left and top
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.alignment.GetHorizontalKind() << "/" << c.alignment.GetVerticalKind());
+        SCOPED_TRACE(testing::Message()
+                     << c.alignment.GetHorizontalKind() << "/" << c.alignment.GetVerticalKind());
         zan_SRect bounds;
         c.alignment.GetTextBounds(bounds, {100, 50}, {40, 10}, 8);
         EXPECT_EQ(bounds, c.bounds);
@@ -45,8 +45,7 @@ TEST(zan_CTextAlignment, BoundsAndAnchors)
     EXPECT_FALSE(middle.NeedsTextSize());
 }
 
-TEST(zan_STextRotation, QuarterTurns)
-{
+TEST(zan_STextRotation, QuarterTurns) {
     zan_SRect down(0, 0, 40, 10);
     zan_STextRotation(zan_kRotateDown).RotateRect(down);
     EXPECT_EQ(down, zan_SRect(-10, 0, 0, 40));
@@ -64,8 +63,7 @@ TEST(zan_STextRotation, QuarterTurns)
     EXPECT_EQ(about, zan_SRect(90, 50, 100, 90));
 }
 
-TEST(zan_CRotatedTextAlignment, CentredInATallRectangle)
-{
+TEST(zan_CRotatedTextAlignment, CentredInATallRectangle) {
     const zan_CTextAlignment centred(zan_kTextCenter, zan_kTextMiddle);
     const zan_SRect tall(0, 0, 20, 200);
     for (const std::int32_t kind : {zan_kRotateDown, zan_kRotateUp}) {
@@ -92,8 +90,7 @@ TEST(zan_CRotatedTextAlignment, CentredInATallRectangle)
     EXPECT_EQ(anchor, zan_SPoint(0, 0));
 }
 
-TEST(zan_CTextAlignment, StreamFormIsTwoSixteenBitKinds)
-{
+TEST(zan_CTextAlignment, StreamFormIsTwoSixteenBitKinds) {
     zan_CDequeSink sink;
     zan_CWriteStream out(sink, true);
     zan_CTextAlignment(zan_kTextCenter, zan_kTextMiddle).WriteTo(out);
@@ -115,8 +112,7 @@ TEST(zan_CTextAlignment, StreamFormIsTwoSixteenBitKinds)
     EXPECT_EQ(anchor, zan_SPoint(10, 60)); // the negative kind behaves like left
 }
 
-TEST(zan_SRectAndTextStyle, StreamForms)
-{
+TEST(zan_SRectAndTextStyle, StreamForms) {
     zan_CDequeSink sink;
     zan_CWriteStream out(sink, true);
     zan_SRect(1.0, -2.0, 0.5, 0.0).WriteTo(out);
@@ -141,7 +137,8 @@ TEST(zan_SRectAndTextStyle, StreamForms)
     style.WriteTo(styleOut);
     EXPECT_EQ(static_cast<std::int32_t>(styleSink.GetBytes().size()), style.GetStreamedSize());
     EXPECT_EQ(style.GetStreamedSize(), 1 + 11 + 20);
-    zan_CMemorySink styleIn(styleSink.GetBytes().data(), static_cast<std::int32_t>(styleSink.GetBytes().size()));
+    zan_CMemorySink styleIn(styleSink.GetBytes().data(),
+                            static_cast<std::int32_t>(styleSink.GetBytes().size()));
     zan_CReadStream styleReader(styleIn, true);
     zan_STextStyle back;
     back.ReadFrom(styleReader);

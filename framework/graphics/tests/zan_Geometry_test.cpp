@@ -12,16 +12,14 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-void ExpectRect(const zan_SRect& iActual, const zan_SRect& iExpected)
-{
+void ExpectRect(const zan_SRect& iActual, const zan_SRect& iExpected) {
     EXPECT_EQ(iActual.left, iExpected.left);
     EXPECT_EQ(iActual.top, iExpected.top);
     EXPECT_EQ(iActual.right, iExpected.right);
     EXPECT_EQ(iActual.bottom, iExpected.bottom);
 }
 
-TEST(zan_SRect, DeviceConversionClampsAndTruncates)
-{
+TEST(zan_SRect, DeviceConversionClampsAndTruncates) {
     const zan_win_SIntRect converted = zan_SRect(-40000.7, 2.9, 32767.0, -2.9).ToIntRect();
     EXPECT_EQ(converted, (zan_win_SIntRect{-32768, 2, 32767, -2}));
     struct Case {
@@ -36,8 +34,7 @@ TEST(zan_SRect, DeviceConversionClampsAndTruncates)
     }
 }
 
-TEST(zan_SRect, EmptyRuleAndContainment)
-{
+TEST(zan_SRect, EmptyRuleAndContainment) {
     const zan_SRect r(0, 0, 10, 10);
     EXPECT_TRUE(r.Contains({10, 10})); // right and bottom edges are inside
     EXPECT_TRUE(r.Contains({0, 0}));
@@ -56,8 +53,7 @@ TEST(zan_SRect, EmptyRuleAndContainment)
     EXPECT_TRUE(zan_SRect(0, 0, 4.9e-324, 1).IsFinite()); // subnormal
 }
 
-TEST(zan_SRect, IntersectUnionAndInset)
-{
+TEST(zan_SRect, IntersectUnionAndInset) {
     zan_SRect disjoint(0, 0, 10, 10);
     disjoint.Intersect({20, 20, 30, 30});
     ExpectRect(disjoint, zan_kZeroRect);
@@ -90,8 +86,7 @@ TEST(zan_SRect, IntersectUnionAndInset)
     ExpectRect(outward, {-2, -1, 8, 11});
 }
 
-TEST(zan_SRect, MovingTransposingAndAligning)
-{
+TEST(zan_SRect, MovingTransposingAndAligning) {
     zan_SRect moved(10, 20, 50, 40);
     moved.MoveTo(0, 5);
     ExpectRect(moved, {0, 5, 40, 25});
@@ -108,7 +103,7 @@ TEST(zan_SRect, MovingTransposingAndAligning)
     };
     const zan_SPoint anchor(100, 50);
     const Case anchorCases[] = {
-        {0x12, {60, 50, 100, 70}}, {0x00, {0, 0, 40, 20}},  {0x21, {100, 30, 140, 50}},
+        {0x12, {60, 50, 100, 70}}, {0x00, {0, 0, 40, 20}},    {0x21, {100, 30, 140, 50}},
         {0x44, {80, 40, 120, 60}}, {0x88, {80, 40, 120, 60}},
     };
     for (const Case& c : anchorCases) {
@@ -119,7 +114,10 @@ TEST(zan_SRect, MovingTransposingAndAligning)
     }
     const zan_SRect frame(10, 10, 110, 60);
     const Case inRectCases[] = {
-        {0x88, frame}, {0x11, {10, 10, 50, 30}}, {0x22, {70, 40, 110, 60}}, {0x44, {40, 25, 80, 45}},
+        {0x88, frame},
+        {0x11, {10, 10, 50, 30}},
+        {0x22, {70, 40, 110, 60}},
+        {0x44, {40, 25, 80, 45}},
         {0x18, {10, 10, 110, 30}},
     };
     for (const Case& c : inRectCases) {
@@ -130,17 +128,16 @@ TEST(zan_SRect, MovingTransposingAndAligning)
     }
 }
 
-TEST(zan_SRect, HandleHitTest)
-{
+TEST(zan_SRect, HandleHitTest) {
     const zan_SRect r(0, 0, 100, 100);
     struct Case {
         zan_SPoint point;
         int code;
     };
     const Case cases[] = {
-        {{6, 2}, 2},  {{2, 6}, 2},   {{97, 6}, 4},  {{99, 99}, 8},  {{1, 99}, 10}, {{50, 2}, 3},
-        {{99, 50}, 6}, {{50, 99}, 9}, {{1, 50}, 12}, {{30, 2}, 1},  {{99, 30}, 5}, {{30, 99}, 7},
-        {{2, 30}, 11}, {{30, 30}, 0}, {{101, 50}, 0},
+        {{6, 2}, 2},   {{2, 6}, 2},   {{97, 6}, 4},  {{99, 99}, 8}, {{1, 99}, 10},
+        {{50, 2}, 3},  {{99, 50}, 6}, {{50, 99}, 9}, {{1, 50}, 12}, {{30, 2}, 1},
+        {{99, 30}, 5}, {{30, 99}, 7}, {{2, 30}, 11}, {{30, 30}, 0}, {{101, 50}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.h << "," << c.point.v);
@@ -148,12 +145,12 @@ TEST(zan_SRect, HandleHitTest)
     }
 }
 
-TEST(zan_SPoint, SnapToGridHalvesToEven)
-{
+TEST(zan_SPoint, SnapToGridHalvesToEven) {
     struct Case {
         double value, step, origin, expected;
     };
-    const Case cases[] = {{12.5, 5, 0, 10}, {17.5, 5, 0, 20}, {13, 5, 1, 11}, {-7.4, 5, 0, -5}, {3.3, 0, 0, 3.3}};
+    const Case cases[] = {
+        {12.5, 5, 0, 10}, {17.5, 5, 0, 20}, {13, 5, 1, 11}, {-7.4, 5, 0, -5}, {3.3, 0, 0, 3.3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         double value = c.value;
@@ -169,8 +166,7 @@ TEST(zan_SPoint, SnapToGridHalvesToEven)
     EXPECT_EQ(b, zan_SPoint(4, 3));
 }
 
-TEST(zan_FindFreePosition, SearchesRowsAndAlwaysEnds)
-{
+TEST(zan_FindFreePosition, SearchesRowsAndAlwaysEnds) {
     zan_SPoint found;
     // No obstacles: the start, even beyond the limits.
     ASSERT_TRUE(zan_FindFreePosition({10, 10}, {}, found, 0, {500, 20000}, 0, 0, {5, 5}, 0));
@@ -191,8 +187,7 @@ TEST(zan_FindFreePosition, SearchesRowsAndAlwaysEnds)
     EXPECT_FALSE(zan_FindFreePosition({20, 20}, everywhere, found, 200, {0, 0}, 0, 0, {0, 10}, 0));
 }
 
-TEST(zan_STransform, MappingConcatAndTranslate)
-{
+TEST(zan_STransform, MappingConcatAndTranslate) {
     zan_STransform t;
     EXPECT_TRUE(t.Equals(zan_STransform(1, 1, 0, 0)));
     t.SetScale(2, 2);
@@ -221,8 +216,7 @@ TEST(zan_STransform, MappingConcatAndTranslate)
     EXPECT_EQ(size, zan_SPoint(6, 12));
 }
 
-TEST(zan_UGeometry, Classification)
-{
+TEST(zan_UGeometry, Classification) {
     EXPECT_EQ(zan_ClassifyDouble(kNaN), 1);
     EXPECT_EQ(zan_ClassifyDouble(-kInf), 2);
     EXPECT_EQ(zan_ClassifyDouble(-0.0), 3);

@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(zan_SColor, LayoutEqualityAndBrightness)
-{
+TEST(zan_SColor, LayoutEqualityAndBrightness) {
     const zan_SColor c(0x12, 0x34, 0x56);
     EXPECT_EQ(c.GetValue(), 0x00563412u);
     EXPECT_EQ(zan_SColor(0xFF563412u), c); // the high byte is not compared
@@ -19,8 +18,7 @@ TEST(zan_SColor, LayoutEqualityAndBrightness)
     EXPECT_DOUBLE_EQ(zan_kBlackColor.GetBrightness(), 0.0);
 }
 
-TEST(zan_SpectrumColor, KnownColoursAndDarkness)
-{
+TEST(zan_SpectrumColor, KnownColoursAndDarkness) {
     struct Case {
         double t;
         zan_SColor expected;

@@ -26,8 +26,7 @@ struct Fixture {
     zan_CPaintCanvas canvas{device};
     zan_CGraphicsContext context{canvas};
 
-    std::string Row(int iY, int iFrom, int iTo)
-    {
+    std::string Row(int iY, int iFrom, int iTo) {
         std::string row;
         for (int x = iFrom; x < iTo; ++x) {
             const std::uint32_t pixel = surface.GetPixel(x, iY);
@@ -35,8 +34,7 @@ struct Fixture {
         }
         return row;
     }
-    zan_SRect Ink()
-    {
+    zan_SRect Ink() {
         zan_SRect box;
         for (int y = 0; y < surface.GetHeight(); ++y) {
             for (int x = 0; x < surface.GetWidth(); ++x) {
@@ -47,18 +45,14 @@ struct Fixture {
         }
         return box;
     }
-    void Clear()
-    {
-        zan_DrawRect(context, {0, 0, 1e4, 1e4}, zan_kPaintFill, zan_kWhiteFill, zan_kDefaultPen);
-    }
+    void Clear() { zan_DrawRect(context, {0, 0, 1e4, 1e4}, zan_kPaintFill, zan_kWhiteFill, zan_kDefaultPen); }
 };
 
-TEST(zan_DrawRect, FillCoversExactlyTheRectangleFrameCoversItsEdges)
-{
+TEST(zan_DrawRect, FillCoversExactlyTheRectangleFrameCoversItsEdges) {
     Fixture f;
     zan_DrawRect(f.context, {1, 0, 5, 2}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
     zan_DrawRect(f.context, {1, 3, 6, 6}, zan_kPaintFrame, zan_kSolidBlackStyle, zan_kDefaultPen);
-    zan_DrawRect(f.context, {1, 7, 5, 9}, 0, zan_kSolidBlackStyle, zan_kDefaultPen); // mode 0
+    zan_DrawRect(f.context, {1, 7, 5, 9}, 0, zan_kSolidBlackStyle, zan_kDefaultPen);              // mode 0
     zan_DrawRect(f.context, {5, 7, 1, 9}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen); // empty
     const std::vector<std::string> expected = {".####..", ".####..", ".......", ".#####.", ".#...#.",
                                                ".#####.", ".......", ".......", "......."};
@@ -67,8 +61,7 @@ TEST(zan_DrawRect, FillCoversExactlyTheRectangleFrameCoversItsEdges)
     }
 }
 
-TEST(zan_DrawLine, FarSegmentsAreClippedNotWrappedOrLost)
-{
+TEST(zan_DrawLine, FarSegmentsAreClippedNotWrappedOrLost) {
     Fixture f;
     // From far left to far right through row 10: the visible part must still be drawn.
     zan_DrawLine(f.context, {-1e7, 10}, {1e7, 10}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
@@ -78,16 +71,21 @@ TEST(zan_DrawLine, FarSegmentsAreClippedNotWrappedOrLost)
                  zan_kDefaultPen);
     EXPECT_EQ(f.surface.GetPixel(20, 30), kBlack);
     EXPECT_EQ(f.surface.GetPixel(39, 49), kBlack);
+    // A rectangle reaching far beyond the device range is clamped, not lost or wrapped.
+    f.Clear();
+    zan_DrawRect(f.context, {-1e9, 5, 1e12, 7}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
+    zan_DrawRect(f.context, {-1e9, 20, -40000, 30}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
+    EXPECT_EQ(f.Ink(), zan_SRect(0, 5, 64, 7));
     // Entirely outside, NaN, or mode 0: nothing.
     f.Clear();
     zan_DrawLine(f.context, {-1e6, -5}, {-1e5, 50}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
-    zan_DrawLine(f.context, {1, 1}, {std::nan(""), 20}, zan_kPaintFill, zan_kSolidBlackStyle, zan_kDefaultPen);
+    zan_DrawLine(f.context, {1, 1}, {std::nan(""), 20}, zan_kPaintFill, zan_kSolidBlackStyle,
+                 zan_kDefaultPen);
     zan_DrawLine(f.context, {1, 1}, {20, 1}, 0, zan_kSolidBlackStyle, zan_kDefaultPen);
     EXPECT_TRUE(f.Ink().IsEmpty());
 }
 
-TEST(zan_DrawingUtilities, TriangleSidesBordersAndBands)
-{
+TEST(zan_DrawingUtilities, TriangleSidesBordersAndBands) {
     Fixture f;
     zan_DrawDownTriangle(f.context, {2, 0}, 4); // rows of 4, 2 and 0 pixels
     EXPECT_EQ(f.Row(0, 0, 8), "..####..");
@@ -115,8 +113,7 @@ TEST(zan_DrawingUtilities, TriangleSidesBordersAndBands)
     EXPECT_EQ(f.Ink(), zan_SRect(1, 1, 10, 2));
 }
 
-TEST(zan_DrawTextAt, EveryAlignmentKindPlacesTheTextBox)
-{
+TEST(zan_DrawTextAt, EveryAlignmentKindPlacesTheTextBox) {
     Fixture f(300, 200);
     const zan_STextStyle style("Arial", 30.0);
     const zan_CString text("Hxy");
@@ -131,31 +128,35 @@ TEST(zan_DrawTextAt, EveryAlignmentKindPlacesTheTextBox)
 
     const zan_SPoint anchor(150, 100);
     const zan_CTextAlignment kinds[] = {
-        {zan_kTextLeft, zan_kTextTop},      {zan_kTextRight, zan_kTextTop},     {zan_kTextCenter, zan_kTextTop},
-        {zan_kTextLeft, zan_kTextMiddle},   {zan_kTextRight, zan_kTextMiddle},  {zan_kTextCenter, zan_kTextMiddle},
+        {zan_kTextLeft, zan_kTextTop},      {zan_kTextRight, zan_kTextTop},
+        {zan_kTextCenter, zan_kTextTop},    {zan_kTextLeft, zan_kTextMiddle},
+        {zan_kTextRight, zan_kTextMiddle},  {zan_kTextCenter, zan_kTextMiddle},
         {zan_kTextCenter, zan_kTextBottom}, {zan_kTextLeft, zan_kTextBaseline},
     };
     for (const zan_CTextAlignment& alignment : kinds) {
-        SCOPED_TRACE(testing::Message() << alignment.GetHorizontalKind() << "/" << alignment.GetVerticalKind());
+        SCOPED_TRACE(testing::Message()
+                     << alignment.GetHorizontalKind() << "/" << alignment.GetVerticalKind());
         f.Clear();
         zan_DrawTextAt(f.context, text, anchor, style, alignment, zan_kPaintFrame,
-                       zan_SFillStyle(zan_kBlackColor, zan_kWhiteColor, zan_kFillTransparent), zan_kDefaultPen);
+                       zan_SFillStyle(zan_kBlackColor, zan_kWhiteColor, zan_kFillTransparent),
+                       zan_kDefaultPen);
         zan_SRect box;
         alignment.GetTextBounds(box, anchor, size, metrics.GetAscent());
         box.Inset(-1.5, -1.5);
         const zan_SRect ink = f.Ink();
         ASSERT_FALSE(ink.IsEmpty());
-        EXPECT_TRUE(box.ContainsRect(ink)) << ink.left << "," << ink.top << "," << ink.right << "," << ink.bottom;
+        EXPECT_TRUE(box.ContainsRect(ink))
+            << ink.left << "," << ink.top << "," << ink.right << "," << ink.bottom;
         EXPECT_GT(ink.Width(), size.h * 0.7); // the text fills its box's width
     }
     f.Clear();
     zan_DrawTextAt(f.context, text, anchor, style, kinds[0], 0, zan_kSolidBlackStyle, zan_kDefaultPen);
-    zan_DrawTextAt(f.context, zan_CString(), anchor, style, kinds[0], 1, zan_kSolidBlackStyle, zan_kDefaultPen);
+    zan_DrawTextAt(f.context, zan_CString(), anchor, style, kinds[0], 1, zan_kSolidBlackStyle,
+                   zan_kDefaultPen);
     EXPECT_TRUE(f.Ink().IsEmpty());
 }
 
-TEST(zan_DrawRotatedText, QuarterTurnsReadDownAndUp)
-{
+TEST(zan_DrawRotatedText, QuarterTurnsReadDownAndUp) {
     Fixture f(200, 300);
     const zan_STextStyle style("Arial", 20.0);
     const zan_CString text("HHHHHHHH");
@@ -182,8 +183,7 @@ TEST(zan_DrawRotatedText, QuarterTurnsReadDownAndUp)
     EXPECT_TRUE(f.Ink().IsEmpty());
 }
 
-TEST(zan_TruncateTextToWidth, ShortensWithDotsAndLeavesFittingTextAlone)
-{
+TEST(zan_TruncateTextToWidth, ShortensWithDotsAndLeavesFittingTextAlone) {
     Fixture f;
     const zan_STextStyle style("Arial", 14.0);
     const zan_CString full("A rather long label for an axis");
@@ -221,8 +221,7 @@ TEST(zan_TruncateTextToWidth, ShortensWithDotsAndLeavesFittingTextAlone)
     }
 }
 
-TEST(zan_DrawTextInBox, WrapsInsideTheBox)
-{
+TEST(zan_DrawTextInBox, WrapsInsideTheBox) {
     Fixture f(200, 200);
     const zan_STextStyle style("Arial", 14.0);
     const zan_CString text("one two three four five six seven eight nine ten");
@@ -233,8 +232,7 @@ TEST(zan_DrawTextInBox, WrapsInsideTheBox)
     EXPECT_GT(ink.Height(), 3 * 14); // several lines
 }
 
-TEST(zan_SDefaultTextStyles, StandardStylesAndFonts)
-{
+TEST(zan_SDefaultTextStyles, StandardStylesAndFonts) {
     const auto& standard = zan_GetStandardTextStyles();
     EXPECT_EQ(standard[0].mFontName, zan_CString("Arial"));
     EXPECT_EQ(standard[1].mSize, 18.0);
@@ -248,6 +246,35 @@ TEST(zan_SDefaultTextStyles, StandardStylesAndFonts)
     EXPECT_DOUBLE_EQ(narrow.h, wide.h);
     EXPECT_LT(zan_MeasureTextOnScreen(zan_CString("iiii"), standard[0]).h,
               zan_MeasureTextOnScreen(zan_CString("WWWW"), standard[0]).h);
+}
+
+} // namespace
+
+namespace {
+
+TEST(zan_DrawRects, BatchesGiveTheSamePixelsAsSingleCalls) {
+    const zan_SRect rects[] = {{1, 1, 2, 2}, {5, 3, 9, 8}, {20, 20, 20, 30}, {30, 2, 36, 9}, {-5, -5, 3, 0}};
+    const zan_SFillStyle fill(zan_kNavyColor, zan_kWhiteColor, zan_kFillOpaque);
+    for (const std::int32_t mode : {zan_kPaintFill, zan_kPaintFrame, zan_kPaintFrame | zan_kPaintFill}) {
+        SCOPED_TRACE(mode);
+        Fixture single(40, 40);
+        Fixture batched(40, 40);
+        for (const zan_SRect& rect : rects) {
+            zan_DrawRect(single.context, rect, mode, fill, zan_kDefaultPen);
+            zan_DrawOval(single.context, zan_SRect(rect.left, rect.top + 10, rect.right, rect.bottom + 10),
+                         mode, fill, zan_kDefaultPen);
+        }
+        std::vector<zan_SRect> ovals;
+        for (const zan_SRect& rect : rects) {
+            ovals.emplace_back(rect.left, rect.top + 10, rect.right, rect.bottom + 10);
+        }
+        zan_DrawRects(batched.context, rects, mode, fill, zan_kDefaultPen);
+        zan_DrawOvals(batched.context, ovals, mode, fill, zan_kDefaultPen);
+        for (int y = 0; y < 40; ++y) {
+            ASSERT_EQ(single.Row(y, 0, 40), batched.Row(y, 0, 40)) << y;
+        }
+        EXPECT_FALSE(single.Ink().IsEmpty());
+    }
 }
 
 } // namespace

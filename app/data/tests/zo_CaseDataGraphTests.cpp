@@ -1,0 +1,680 @@
+// Tests of the case-data graph: nodes, notifications, holders, arrays, clients, filters, sorters, orders.
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCaseDataSorter.h"
+#include "app/data/zo_CCollectionOrder.h"
+#include "app/data/zo_CCompositeAttribute.h"
+#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_CHomoCaseAttribute.h"
+#include "app/data/zo_ErrorValues.h"
+
+#include "DataTestSupport.h"
+
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_MReceiver.h"
+#include "framework/core/zan_XFormatError.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+std::string CodeText(uint32_t iCode) {
+    if (iCode == zan_kNotifierDyingCode)
+        return "-102";
+    return {char(iCode >> 24), char(iCode >> 16), char(iCode >> 8), char(iCode)};
+}
+
+// Records what a node broadcasts: "Ccin(3,1)", "NSbg", "Tarc[x]".
+class CRecorder : public zan_MReceiver {
+public:
+    explicit CRecorder(zan_MNotifier& iNode) {
+        for (uint32_t code :
+             {zan_kBracketBeginCode, zan_kBracketEndCode, zo_kSourceAttached, zo_kSourceRemoved,
+              zo_kSourceChanged, zo_kFilterChanged, zo_kCasesInserted, zo_kCasesRemoved,
+              zo_kCaseValuesChanged, zo_kCasesMoved, zo_kAttributeFormatChanged, zo_kSelectionChanged,
+              zo_kFilterAdded, zo_kFilterRemoved, zo_kAttributesReplaced})
+            ListenTo(iNode, code);
+    }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        std::ostringstream text;
+        text << CodeText(ioNotification.GetCode());
+        if (auto* n = dynamic_cast<zo_CCaseDataNotification*>(&ioNotification)) {
+            if (n->GetAttribute().GetAttribute())
+                text << "[" << n->GetAttribute().Name().CStr() << "]";
+            else
+                text << "(" << n->GetFirst() << "," << n->GetCount() << ")";
+        }
+        mLog.push_back(text.str());
+    }
+    std::string Take() {
+        std::string all;
+        for (const auto& entry : mLog)
+            all += (all.empty() ? "" : " ") + entry;
+        mLog.clear();
+        return all;
+    }
+    std::vector<std::string> mLog;
+};
+
+// An array with one column x holding the given integers.
+struct SArray {
+    explicit SArray(std::initializer_list<int32_t> iValues) {
+        EnsureDataModelRegistered();
+        array.AddAttribute(x, zan_CString("x"), 0);
+        array.AppendCases(static_cast<int32_t>(iValues.size()));
+        int32_t i = 0;
+        for (int32_t v : iValues)
+            array.SetCaseValue(i++, x, MakeInt(v));
+    }
+    int32_t At(int32_t i) { return static_cast<int32_t>(array.GetCaseDouble(i, x)); }
+    std::string Values(zo_CCaseDataNode& iNode) {
+        std::string text;
+        for (int32_t i = 0; i < iNode.GetCaseCount(); ++i)
+            text += std::to_string(static_cast<int32_t>(iNode.GetCaseDouble(i, x))) + " ";
+        return text;
+    }
+    zo_CHomoCaseArray array;
+    zo_CAttributeReference x;
+};
+
+// A filter formula over the array's x: true when the test says so.
+std::unique_ptr<zo_MFormula> Predicate(SArray& iData, std::function<bool(int32_t)> iTest,
+                                       bool iAggregate = false) {
+    auto formula =
+        std::make_unique<CTestFormula>("x test", [&iData, iTest](zo_CAttributeValue& v, int32_t root) {
+            v.SetBoolean(iTest(iData.At(root)));
+        });
+    formula->mAggregate = iAggregate;
+    return formula;
+}
+
+// A holder whose namespace gives formulas a case-data namespace, so that aggregates are asked for.
+class CNamespacedArray : public zo_CHomoCaseArray {
+public:
+    std::unique_ptr<zo_MNamespace> NewNamespace() override { return std::make_unique<CTestNamespace>(); }
+};
+
+} // namespace
+
+TEST(CaseDataNode, GraphQueries) {
+    SArray data{1, 2, 3};
+    zo_CCaseDataClient a, b, c;
+    zo_CCaseDataFilter f;
+    a.SetSource(&data.array);
+    f.SetSource(&a);
+    b.SetSource(&f);
+    c.SetSource(&f);
+    EXPECT_FALSE(a.DependsOn(&a));
+    EXPECT_TRUE(b.DependsOn(&f));
+    EXPECT_TRUE(b.DependsOn(&data.array));
+    EXPECT_FALSE(data.array.DependsOn(&b));
+    EXPECT_EQ(data.array.NextRootSource(nullptr), &data.array);
+    EXPECT_EQ(data.array.NextRootSource(&data.array), nullptr);
+    EXPECT_EQ(b.NextRootSource(nullptr), &data.array);
+    EXPECT_EQ(b.NextRootSource(&data.array), nullptr);
+    EXPECT_EQ(b.FindCommonSource(&c), &f);
+    EXPECT_EQ(b.FindCommonSource(&a), &a);
+    zo_CCaseDataClient sibling;
+    sibling.SetSource(&data.array);
+    EXPECT_EQ(b.FindCommonSource(&sibling), &data.array);
+    EXPECT_EQ(b.GetCaseCount(), 3);
+    zan_CString name;
+    data.array.SetName(zan_CString("Mammals"));
+    b.GetName(name);
+    EXPECT_EQ(name, zan_CString("Mammals"));
+}
+
+TEST(HomoCaseArray, RunOperationsPlaceAndRemoveTheRightCases) {
+    SArray data{0, 1, 2, 3, 4, 5};
+    SArray other{100, 101, 102};
+    zan_CRunSet at;
+    at.AddRange(2, 3);
+    at.Add(7);
+    data.array.InsertCasesFromAtRuns(other.array, at);
+    EXPECT_EQ(data.Values(data.array), "0 1 100 101 2 3 4 102 5 ");
+
+    SArray removal{0, 1, 2, 3, 4, 5, 6};
+    zan_CRunSet runs;
+    runs.AddRange(1, 2);
+    runs.Add(5);
+    CRecorder recorder(removal.array);
+    removal.array.RemoveCaseRuns(runs);
+    EXPECT_EQ(removal.Values(removal.array), "0 3 4 6 ");
+    EXPECT_EQ(recorder.Take(), "NSbg NSen");
+}
+
+TEST(HomoCaseArray, StructureCopyAndAbsorb) {
+    EnsureDataModelRegistered();
+    auto build = [](const char* iFirst, bool iComposite) {
+        auto array = std::make_unique<zo_CHomoCaseArray>();
+        zo_CAttributeReference ref;
+        array->AddAttribute(ref, zan_CString(iFirst), 0);
+        array->AddAttribute(ref, zan_CString("y"), 0);
+        if (iComposite) {
+            auto composite = array->NewCompositeAttribute();
+            composite->SetName(zan_CString("Display"));
+            composite->GetSubAttributes()->Add(array->NewCaseAttribute());
+            composite->GetSubAttributes()->GetAt(0)->SetName(zan_CString("h"));
+            array->GetAttributeList()->Add(std::move(composite));
+        }
+        array->AppendCases(2);
+        return array;
+    };
+    auto a = build("x", true);
+    auto same = build("X", true);
+    auto renamed = build("z", true);
+    auto flat = build("x", false);
+    int32_t columns = 0;
+    EXPECT_TRUE(a->StructureMatches(*same, columns));
+    EXPECT_EQ(columns, 3);
+    EXPECT_FALSE(a->StructureMatches(*renamed, columns));
+    EXPECT_FALSE(a->StructureMatches(*flat, columns));
+
+    zo_CAttributeReference x, y;
+    same->FindAttribute(zan_CString("x"), x, false);
+    same->SetCaseValue(1, x, MakeText("copied"));
+    EXPECT_FALSE(a->AbsorbCases(std::move(same)));
+    EXPECT_EQ(a->GetCaseCount(), 4);
+    a->FindAttribute(zan_CString("x"), x, false);
+    zo_CAttributeValue value;
+    a->GetCaseValue(3, x, value);
+    EXPECT_TRUE(value == MakeText("copied"));
+    EXPECT_TRUE(a->AbsorbCases(std::move(flat))); // a different structure stays with the caller
+    EXPECT_EQ(a->GetCaseCount(), 4);
+
+    // Copy by position leaves formula columns alone; a text into a double column widens it.
+    auto target = std::make_unique<zo_CHomoCaseArray>();
+    auto doubles =
+        std::make_unique<zo_CHomoCaseAttribute>(target.get(), zo_CHomoCaseAttribute::SDoubleTag{}, 0);
+    doubles->SetName(zan_CString("d"));
+    target->GetAttributeList()->Add(std::move(doubles));
+    target->AddAttribute(y, zan_CString("computed"), 0);
+    target->GetAttributeList()->GetAt(1)->SetFormula(
+        std::make_unique<CTestFormula>("7", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(7); }));
+    target->AppendCases(1);
+    target->CopyAllCaseValues(*a, 3, 0, 1);
+    zo_CAttributeReference d;
+    target->FindAttribute(zan_CString("d"), d, false);
+    target->GetCaseValue(0, d, value);
+    EXPECT_TRUE(value == MakeText("copied"));
+    target->GetCaseValue(0, y, value);
+    EXPECT_EQ(value.GetDouble(), 7.0);
+
+    // Keeping rows 1 and 3 of five.
+    SArray five{10, 11, 12, 13, 14};
+    zan_CRunSet keep;
+    keep.Add(1);
+    keep.Add(3);
+    zo_CHomoCaseArray kept(five.array, keep);
+    zo_CAttributeReference kx;
+    kept.FindAttribute(zan_CString("x"), kx, false);
+    ASSERT_EQ(kept.GetCaseCount(), 2);
+    EXPECT_EQ(kept.GetCaseDouble(0, kx), 11.0);
+    EXPECT_EQ(kept.GetCaseDouble(1, kx), 13.0);
+}
+
+TEST(HomoCaseArray, StreamsAndChecksTheCaseCount) {
+    SArray data{4, 5, 6};
+    const Bytes bytes = CaptureBytes([&](auto& s) { data.array.Write(s); });
+    EXPECT_EQ(data.array.GetStreamedSize(), static_cast<int32_t>(bytes.size()));
+    zo_CHomoCaseArray back;
+    ReadBytes(bytes, [&](auto& s) { back.Read(s); });
+    zo_CAttributeReference x;
+    ASSERT_TRUE(back.FindAttribute(zan_CString("X"), x, true));
+    EXPECT_EQ(back.GetCaseCount(), 3);
+    EXPECT_EQ(back.GetCaseDouble(2, x), 6.0);
+
+    // The last four bytes are the stored count: a count the columns contradict is refused.
+    Bytes wrong = bytes;
+    wrong.back() = 9;
+    zo_CHomoCaseArray refused;
+    EXPECT_THROW(ReadBytes(wrong, [&](auto& s) { refused.Read(s); }), zan_XFormatError);
+
+    // Without the level the count comes from the columns.
+    Bytes missing(bytes.begin(), bytes.end() - 4);
+    const size_t levelHeader = 4 + 6 * 4 - 2; // the HmCA level's size field
+    ASSERT_EQ(missing[levelHeader + 1], 4);
+    missing[levelHeader + 1] = 0;
+    zo_CHomoCaseArray fallback;
+    ReadBytes(missing, [&](auto& s) { fallback.Read(s); });
+    EXPECT_EQ(fallback.GetCaseCount(), 3);
+}
+
+TEST(CaseDataHolder, ReplicateAttributesCopiesFormulasWhenAsked) {
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray model;
+    zo_CAttributeReference plain;
+    model.AddAttribute(plain, zan_CString("plain"), 0);
+    plain.GetAttribute()->SetFormula(
+        std::make_unique<CTestFormula>("1", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(1); }));
+    auto composite = model.NewCompositeAttribute();
+    composite->SetName(zan_CString("Group"));
+    composite->SetFlags(2);
+    auto inner = model.NewCaseAttribute();
+    inner->SetName(zan_CString("inner"));
+    inner->SetFormula(
+        std::make_unique<CTestFormula>("2", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(2); }));
+    composite->GetSubAttributes()->Add(std::move(inner));
+    model.GetAttributeList()->Add(std::move(composite));
+
+    zo_CHomoCaseArray copy;
+    copy.AppendCases(0);
+    copy.ReplicateAttributes(*model.GetAttributeList(), false);
+    zo_CAttributeReference ref;
+    ASSERT_TRUE(copy.FindAttribute(zan_CString("plain"), ref, false));
+    EXPECT_FALSE(ref.GetAttribute()->HasFormula());
+    ASSERT_TRUE(copy.FindAttribute(zan_CString("inner"), ref, true));
+    EXPECT_TRUE(ref.GetAttribute()->HasFormula());
+    ASSERT_TRUE(copy.FindAttribute(zan_CString("Group"), ref, false));
+    EXPECT_EQ(ref.GetAttribute()->GetFlags(), 2);
+    copy.ReplicateAttributes(*model.GetAttributeList(), true);
+    ASSERT_TRUE(copy.FindAttribute(zan_CString("plain"), ref, false));
+    EXPECT_TRUE(ref.GetAttribute()->HasFormula());
+}
+
+TEST(CaseDataClient, RelaysInItsOwnIndices) {
+    SArray data{0, 1, 0, 1, 1, 0};
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&data.array);
+    filter.SetFilterFormula(Predicate(data, [](int32_t v) { return v == 1; }));
+    ASSERT_EQ(data.Values(filter), "1 1 1 ");
+    zo_CCaseDataClient client;
+    client.SetSource(&filter);
+    CRecorder recorder(client);
+
+    data.array.NotifyCaseData(zo_kSelectionChanged, 3, 3);
+    EXPECT_EQ(recorder.Take(), "NSbg Tslc(1,2) NSen");
+    // A removal of cases the filter does not present still comes bracketed.
+    data.array.RemoveCases(5, 1);
+    data.array.NotifyCaseData(zo_kCasesRemoved, 5, 1);
+    EXPECT_EQ(recorder.Take(), "");
+    data.array.NotifyCaseData(zo_kCasesMoved, 0, 1);
+    EXPECT_EQ(recorder.Take(), "");
+    zan_CSimplePropertyList format;
+    data.array.SetNumberFormat(data.x, format);
+    EXPECT_EQ(recorder.Take(), "NSbg Tarc[x] NSen");
+
+    // A plain client relays ranges as they come; the filter, subscribed first, brackets its relay at the
+    // root, which every client of the root repeats.
+    zo_CCaseDataClient plain;
+    plain.SetSource(&data.array);
+    CRecorder plainRecorder(plain);
+    data.array.NotifyCaseData(zo_kSelectionChanged, 3, 3);
+    EXPECT_EQ(plainRecorder.Take(), "NSbg NSen Tslc(3,3)");
+
+    // A sorter whose source dies is left without cases.
+    {
+        zo_CCaseDataClient orphan;
+        CRecorder orphanRecorder(orphan);
+        {
+            SArray doomed{1, 2};
+            orphan.SetSource(&doomed.array);
+            EXPECT_EQ(orphanRecorder.Take(), "Csin(0,1)");
+        }
+        EXPECT_EQ(orphanRecorder.Take(), "Csrm(0,1)");
+        EXPECT_EQ(orphan.GetSource(), nullptr);
+        EXPECT_EQ(orphan.GetCaseCount(), 0);
+        zan_CString name("x");
+        orphan.GetName(name);
+        EXPECT_TRUE(name.IsEmpty());
+    }
+}
+
+TEST(CaseDataClient, SetSourceAnnouncesDetachThenAttach) {
+    SArray a{1}, b{2, 3};
+    zo_CCaseDataClient client;
+    CRecorder recorder(client);
+    client.SetSource(&a.array);
+    client.SetSource(&a.array);
+    EXPECT_EQ(recorder.Take(), "Csin(0,1)");
+    client.SetSource(&b.array);
+    EXPECT_EQ(recorder.Take(), "Csrm(0,1) Csin(0,1)");
+    EXPECT_EQ(client.GetCaseCount(), 2);
+}
+
+TEST(CaseDataClient, BracketOnAClientStartsAtTheRoot) {
+    SArray data{1, 2};
+    zo_CCaseDataClient first, second;
+    first.SetSource(&data.array);
+    second.SetSource(&first);
+    CRecorder atRoot(data.array), atFirst(first), atSecond(second);
+    {
+        zan_CNotifierBracketGuard guard(&second);
+        zan_CNotifierBracketGuard nested(&second);
+        EXPECT_TRUE(data.array.IsInBracket());
+    }
+    EXPECT_EQ(atRoot.Take(), "NSbg NSen");
+    EXPECT_EQ(atFirst.Take(), "NSbg NSen");
+    EXPECT_EQ(atSecond.Take(), "NSbg NSen");
+    EXPECT_FALSE(second.IsInBracket());
+}
+
+TEST(CaseDataClient, IteratorSkipsCasesWithoutValue) {
+    SArray data{5, 6, 7};
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&data.array);
+    auto it = sorter.NewValueIterator(data.x);
+    std::string seen;
+    for (it->First(); !it->IsDone(); it->Next())
+        seen += std::to_string(int(it->GetDouble())) + " ";
+    EXPECT_EQ(seen, "5 6 7 ");
+    zo_CAttributeReference foreign(zan_CString("nowhere"));
+    auto none = sorter.NewValueIterator(foreign);
+    none->First();
+    EXPECT_TRUE(none->IsDone());
+}
+
+TEST(CaseDataFilter, OnlyBooleanTruePasses) {
+    SArray data{0, 1, 2, 3};
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&data.array);
+    EXPECT_FALSE(filter.RemapsCaseIndices());
+    EXPECT_EQ(filter.GetCaseCount(), 4);
+    auto formula = std::make_unique<CTestFormula>("kinds", [](zo_CAttributeValue& v, int32_t root) {
+        switch (root) {
+        case 0:
+            v.SetInteger(1);
+            break;
+        case 1:
+            v.SetBoolean(true);
+            break;
+        case 2:
+            v.SetText(zan_CString("true"));
+            break;
+        default:
+            v.SetDouble(zo_DomainErrorValue());
+            break;
+        }
+    });
+    filter.SetFilterFormula(std::move(formula));
+    EXPECT_TRUE(filter.RemapsCaseIndices());
+    EXPECT_EQ(data.Values(filter), "1 ");
+    EXPECT_TRUE(filter.IsSourceCasePassing(1));
+    EXPECT_FALSE(filter.IsSourceCasePassing(0));
+}
+
+TEST(CaseDataFilter, FollowsChangesIncrementally) {
+    SArray data{0, 0, 0, 1, 1, 0, 0};
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&data.array);
+    filter.SetFilterFormula(Predicate(data, [](int32_t v) { return v == 1; }));
+    CRecorder recorder(filter);
+    ASSERT_EQ(filter.FromSourceIndex(3), 0);
+
+    // Two cases inserted before source index 3, one passing.
+    data.array.InsertCases(3, 2);
+    data.array.SetCaseValue(4, data.x, MakeInt(1));
+    data.array.NotifyCaseData(zo_kCasesInserted, 3, 2);
+    EXPECT_EQ(recorder.Take(), "NSbg Ccin(0,1) NSen");
+    EXPECT_EQ(filter.ToSourceIndex(0), 4);
+    EXPECT_EQ(filter.ToSourceIndex(1), 5);
+
+    // Source cases 5 to 7 removed: two of them passed.
+    data.array.RemoveCases(5, 3);
+    data.array.NotifyCaseData(zo_kCasesRemoved, 5, 3);
+    EXPECT_EQ(recorder.Take(), "Ccrm(1,2)");
+    EXPECT_EQ(filter.GetCaseCount(), 1);
+
+    // Value changes announce membership changes.
+    data.array.SetCaseValue(0, data.x, MakeInt(1));
+    data.array.NotifyCaseData(zo_kCaseValuesChanged, 0, 2);
+    EXPECT_EQ(recorder.Take(), "NSbg Ccin(0,1) NSen");
+    data.array.NotifyCaseData(zo_kCaseValuesChanged, 0, 1);
+    EXPECT_EQ(recorder.Take(), "NSbg Ccvl(0,1) NSen");
+    data.array.SetCaseValue(0, data.x, MakeInt(0));
+    data.array.NotifyCaseData(zo_kCaseValuesChanged, 0, 1);
+    EXPECT_EQ(recorder.Take(), "NSbg Ccrm(0,1) NSen");
+}
+
+TEST(CaseDataFilter, AggregateFormulaReevaluatesEveryCase) {
+    EnsureDataModelRegistered();
+    CNamespacedArray array;
+    zo_CAttributeReference x;
+    array.AddAttribute(x, zan_CString("x"), 0);
+    array.AppendCases(4);
+    for (int32_t i = 0; i < 4; ++i)
+        array.SetCaseValue(i, x, MakeInt(i));
+    // x > mean(x)
+    auto formula = std::make_unique<CTestFormula>("x > mean(x)", [&](zo_CAttributeValue& v, int32_t root) {
+        double sum = 0;
+        for (int32_t i = 0; i < array.GetCaseCount(); ++i)
+            sum += array.GetCaseDouble(i, x);
+        v.SetBoolean(array.GetCaseDouble(root, x) > sum / array.GetCaseCount());
+    });
+    formula->mAggregate = true;
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&array);
+    filter.SetFilterFormula(std::move(formula));
+    EXPECT_EQ(filter.GetCaseCount(), 2); // 2 and 3 are above 1.5
+    CRecorder recorder(filter);
+    array.SetCaseValue(0, x, MakeInt(20)); // mean becomes 6.5: only case 0 passes
+    array.NotifyCaseData(zo_kCaseValuesChanged, 0, 1);
+    EXPECT_EQ(recorder.Take(), "NSbg Ccin(0,1) NSen NSbg Ccrm(1,1) Ccrm(1,1) NSen");
+    EXPECT_EQ(filter.GetCaseCount(), 1);
+}
+
+TEST(CaseDataFilter, SwitchingOffKeepsTheFormulaAndStreams) {
+    SArray data{1, 0, 1};
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&data.array);
+    filter.SetFilterEnabled(true);
+    filter.SetFilterFormula(Predicate(data, [](int32_t v) { return v == 1; }));
+    EXPECT_EQ(filter.GetCaseCount(), 2);
+    CRecorder recorder(filter);
+    filter.SetFilterEnabled(false);
+    EXPECT_EQ(filter.GetCaseCount(), 3);
+    EXPECT_FALSE(filter.RemapsCaseIndices());
+    filter.SetFilterEnabled(true);
+    EXPECT_EQ(filter.GetCaseCount(), 2);
+    const std::string log = recorder.Take();
+    EXPECT_NE(log.find("Cfrm"), std::string::npos);
+    EXPECT_NE(log.find("Cfad"), std::string::npos);
+
+    const Bytes bytes = CaptureBytes([&](auto& s) { filter.Write(s); });
+    zo_CCaseDataFilter back;
+    back.SetSource(&data.array);
+    ReadBytes(bytes, [&](auto& s) { back.Read(s); });
+    EXPECT_TRUE(back.IsFilterEnabled());
+    EXPECT_EQ(back.GetFilterFormula()->GetText(), zan_CString("x test"));
+}
+
+TEST(CollectionOrder, EditExamples) {
+    zo_CHomoCaseArray hNode, gNode;
+    zo_CCaseDataNode* h = &hNode;
+    zo_CCaseDataNode* g = &gNode;
+    auto text = [&](const zo_CCollectionOrder& order) {
+        std::string out;
+        for (int32_t p = 0; p < order.GetCount(); ++p)
+            out += std::string(order.At(p).node == h   ? "h"
+                               : order.At(p).node == g ? "g"
+                                                       : "-") +
+                   std::to_string(order.At(p).index) + " ";
+        return out;
+    };
+    zo_CCollectionOrder order;
+    zo_SCaseLocation location{h, 3};
+    order.GetLocation(0, location);
+    EXPECT_EQ(location, zo_SCaseLocation{});
+    EXPECT_EQ(order.IndexOf({h, 0}), -1);
+    order.MoveLocations(0, 0, 0);
+    EXPECT_EQ(CaptureBytes([&](auto& s) { order.WriteRowList(s); }), (Bytes{0, 0, 0, 0, 0, 0, 0, 0}));
+
+    order.AppendRows(h, 0, 2);
+    order.InsertRows(h, 5, 3, 1);
+    EXPECT_EQ(text(order), "h0 h5 h6 h7 h1 ");
+    order.InsertRows(nullptr, 5, 2, 0);
+    EXPECT_EQ(text(order), "--1 --1 h0 h5 h6 h7 h1 ");
+
+    order.Clear();
+    order.AppendRows(h, 0, 2);
+    order.AppendRows(g, 1, 1);
+    order.AppendRows(h, 2, 1);
+    order.RemoveLocations(1, 1);
+    EXPECT_EQ(text(order), "h0 g1 h1 ");
+
+    order.Clear();
+    order.AppendRows(h, 1, 2);
+    order.AppendRows(g, 5, 1);
+    order.ShiftRows(h, 2, 3);
+    EXPECT_EQ(text(order), "h1 h5 g5 ");
+
+    order.Clear();
+    order.AppendRows(h, 0, 5);
+    order.MoveLocations(1, 3, 5);
+    EXPECT_EQ(text(order), "h0 h3 h4 h1 h2 ");
+
+    const Bytes formatOne = {0, 0, 0, 1, 0, 0, 0, 3};
+    ReadBytes(formatOne, [&](auto& s) { order.ReadRowList(s); });
+    EXPECT_EQ(text(order), "-0 -1 -2 ");
+    const Bytes tooMany = {0, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 1};
+    EXPECT_THROW(ReadBytes(tooMany, [&](auto& s) { order.ReadRowList(s); }), zan_XFormatError);
+}
+
+TEST(CollectionOrder, SortsMixedKindsStably) {
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray array;
+    zo_CAttributeReference v;
+    array.AddAttribute(v, zan_CString("v"), 0);
+    array.AppendCases(8);
+    zo_CAttributeValue yes;
+    yes.SetBoolean(true);
+    const zo_CAttributeValue values[] = {MakeInt(3),    MakeText("b"), zo_CAttributeValue(), MakeDouble(1),
+                                         MakeText("A"), yes,           MakeText("abc"),      MakeText("ABC")};
+    for (int32_t i = 0; i < 8; ++i)
+        array.SetCaseValue(i, v, values[i]);
+    zo_CCollectionOrder order;
+    order.AppendHolder(&array);
+    auto rows = [&] {
+        std::string out;
+        for (int32_t p = 0; p < order.GetCount(); ++p)
+            out += std::to_string(order.At(p).index);
+        return out;
+    };
+    zo_CCollectionOrderSorter(order).SortByAttribute(v, true);
+    EXPECT_EQ(rows(), "24671305"); // empty, A, abc, ABC, b, 1, 3, true
+    order.Clear();
+    order.AppendHolder(&array);
+    zo_CCollectionOrderSorter(order).SortByAttribute(v, false);
+    EXPECT_EQ(rows(), "50316742"); // true, 3, 1, b, abc, ABC, A, empty
+}
+
+TEST(CaseDataSorter, RelaysAtSortedPositions) {
+    SArray data{50, 10, 40, 20, 30, 60, 0, 70};
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&data.array);
+    EXPECT_EQ(sorter.ToSourceIndex(3), 3);
+    CRecorder recorder(sorter);
+    sorter.Sort(data.x, true);
+    EXPECT_EQ(recorder.Take(), "Ccvl(0,8)");
+    EXPECT_EQ(data.Values(sorter), "0 10 20 30 40 50 60 70 ");
+    EXPECT_TRUE(sorter.RemapsCaseIndices());
+
+    data.array.NotifyCaseData(zo_kCaseValuesChanged, 2, 1); // 40 stands at position 4
+    EXPECT_EQ(recorder.Take(), "NSbg Ccvl(4,1) NSen");
+
+    // Source cases 6 and 7 (values 0 and 70) stand at positions 0 and 7.
+    data.array.RemoveCases(6, 2);
+    data.array.NotifyCaseData(zo_kCasesRemoved, 6, 2);
+    EXPECT_EQ(recorder.Take(), "NSbg Ccrm(7,1) Ccrm(0,1) NSen");
+    EXPECT_EQ(data.Values(sorter), "10 20 30 40 50 60 ");
+
+    data.array.AppendCases(3);
+    data.array.NotifyCaseData(zo_kCasesInserted, 6, 3);
+    EXPECT_EQ(recorder.Take(), "Ccin(6,3)");
+    EXPECT_EQ(sorter.GetCaseCount(), 9);
+
+    // The sorted order round-trips; a row list that is no permutation falls back to the source's order.
+    const Bytes bytes = CaptureBytes([&](auto& s) { sorter.Write(s); });
+    zo_CCaseDataSorter back;
+    back.SetSource(&data.array);
+    ReadBytes(bytes, [&](auto& s) { back.Read(s); });
+    EXPECT_EQ(data.Values(back), data.Values(sorter));
+    Bytes bad = bytes;
+    bad[bad.size() - 1] = 0; // the last two rows both become row 0
+    bad[bad.size() - 5] = 0;
+    zo_CCaseDataSorter reset;
+    reset.SetSource(&data.array);
+    ReadBytes(bad, [&](auto& s) { reset.Read(s); });
+    EXPECT_FALSE(reset.RemapsCaseIndices());
+    EXPECT_EQ(reset.GetCaseCount(), data.array.GetCaseCount());
+
+    data.array.NotifyCaseData(zo_kSourceChanged, 0, 1);
+    EXPECT_FALSE(sorter.RemapsCaseIndices());
+    EXPECT_EQ(sorter.ToSourceIndex(2), 2);
+}
+
+TEST(CollectionOrder, SortsPackedNumbersWithMissingAndErrorValues) {
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray array;
+    zo_CAttributeReference v;
+    array.AddAttribute(v, zan_CString("v"), 0);
+    array.AppendCases(7);
+    const double values[] = {3.0, 0, zo_MakeErrorValue(7), zo_MakeErrorValue(2), -0.0, 0.0, 1.5};
+    for (int32_t i = 0; i < 7; ++i)
+        if (i != 1)
+            array.SetCaseValue(i, v, MakeDouble(values[i]));
+    ASSERT_NE(v.GetAttribute()->AsCaseAttribute()->GetPackedDoubles(), nullptr);
+    zo_CCollectionOrder order;
+    auto rows = [&] {
+        std::string out;
+        for (int32_t p = 0; p < order.GetCount(); ++p)
+            out += std::to_string(order.At(p).index);
+        return out;
+    };
+    order.AppendHolder(&array);
+    zo_CCollectionOrderSorter(order).SortByAttribute(v, true);
+    EXPECT_EQ(rows(), "1324560"); // missing, error 2, error 7, -0 and 0 in their order, 1.5, 3
+    order.Clear();
+    order.AppendHolder(&array);
+    zo_CCollectionOrderSorter(order).SortByAttribute(v, false);
+    EXPECT_EQ(rows(), "0645231");
+}
+
+TEST(CaseDataHolder, ReferencesResolveThroughTheOwner) {
+    SArray data{1, 2};
+    zo_CAttributeReference ref = data.x;
+    data.array.RenameAttribute(data.x, zan_CString("Weight"));
+    EXPECT_EQ(ref.Name(), zan_CString("x"));
+    ASSERT_TRUE(data.array.ResolveAttribute(ref));
+    EXPECT_TRUE(ref == data.x);
+    EXPECT_EQ(ref.Name(), zan_CString("Weight"));
+
+    // Deleted and made again under the same name: the stored name finds the new attribute.
+    data.array.DeleteAttribute(ref);
+    EXPECT_FALSE(data.array.HasAttribute(ref));
+    ref.Unresolve();
+    zo_CAttributeReference again;
+    data.array.AddAttribute(again, zan_CString("WEIGHT"), 0);
+    ASSERT_TRUE(data.array.ResolveAttribute(ref));
+    EXPECT_TRUE(ref == again);
+    EXPECT_EQ(again.GetAttribute()->AsCaseAttribute()->GetCaseCount(), 2);
+    zo_CAttributeReference gone(zan_CString("height"));
+    EXPECT_FALSE(data.array.ResolveAttribute(gone));
+}
+
+TEST(CollectionOrder, SortsAPackedColumnOfNumbersStably) {
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray array;
+    zo_CAttributeReference v;
+    array.AddAttribute(v, zan_CString("v"), 0);
+    const double values[] = {2.5, -1, 0.0, 2.5, -0.0, 1e300, -1e-300, 2.5};
+    array.AppendCases(8);
+    for (int32_t i = 0; i < 8; ++i)
+        array.SetCaseValue(i, v, MakeDouble(values[i]));
+    ASSERT_NE(v.GetAttribute()->AsCaseAttribute()->GetPackedDoubles(), nullptr);
+    zo_CCollectionOrder order;
+    auto rows = [&] {
+        std::string out;
+        for (int32_t p = 0; p < order.GetCount(); ++p)
+            out += std::to_string(order.At(p).index);
+        return out;
+    };
+    order.AppendHolder(&array);
+    zo_CCollectionOrderSorter(order).SortByAttribute(v, true);
+    EXPECT_EQ(rows(), "16240375");
+    zo_CCollectionOrderSorter(order).SortByAttribute(v, false);
+    EXPECT_EQ(rows(), "50372461"); // equal values keep the order they had
+}

@@ -1,0 +1,469 @@
+// Tests of collection cases, collection attributes, their iterators and the attribute walks.
+#include "DataTestSupport.h"
+
+#include "app/data/zo_CCollectionCaseAttribute.h"
+#include "app/data/zo_CCollectionCaseIterator.h"
+#include "app/data/zo_CCollectionCases.h"
+#include "app/data/zo_CCollectionCompositeAttr.h"
+#include "app/data/zo_CCompositeAttribute.h"
+#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_CHomoCaseAttribute.h"
+#include "app/data/zo_CParallelCaseIterator.h"
+#include "app/data/zo_CRecursiveAttrIterator.h"
+
+#include "framework/core/zan_XFormatError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+zo_CAttributeReference Ref(zo_CCaseDataNode& iNode, const char* iName)
+{
+    zo_CAttributeReference ref;
+    iNode.FindAttribute(zan_CString(iName), ref, true);
+    return ref;
+}
+
+int32_t IntAt(zo_CCaseDataNode& iNode, const char* iName, int32_t iCase)
+{
+    zo_CAttributeValue value;
+    iNode.GetCaseValue(iCase, Ref(iNode, iName), value);
+    return value.IsNumber() ? static_cast<int32_t>(value.GetDouble()) : -999;
+}
+
+/** An array with the named columns and values v(row, column). */
+std::unique_ptr<zo_CHomoCaseArray> MakeArray(const std::vector<const char*>& iNames, int32_t iRows, int32_t iBase)
+{
+    auto array = std::make_unique<zo_CHomoCaseArray>();
+    for (const char* name : iNames) {
+        zo_CAttributeReference ref;
+        array->AddAttribute(ref, zan_CString(name), 0);
+    }
+    array->InsertCases(0, iRows);
+    for (int32_t r = 0; r < iRows; ++r)
+        for (size_t c = 0; c < iNames.size(); ++c)
+            array->SetCaseValue(r, Ref(*array, iNames[c]), MakeInt(iBase + r * 10 + static_cast<int32_t>(c)));
+    return array;
+}
+
+/** Cases 0..4 in one holder with x = 0, 10, 20, ... */
+class CollectionCasesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureDataModelRegistered();
+        zo_CAttributeReference ref;
+        mCases.AddAttribute(ref, zan_CString("x"), 0);
+        mCases.InsertCases(0, 5);
+        for (int32_t i = 0; i < 5; ++i)
+            mCases.SetCaseValue(i, Ref(mCases, "x"), MakeInt(i * 10));
+    }
+
+    /** Pastes a case with columns (x, z) in front of case iAt: a second holder. */
+    void PasteOther(int32_t iAt)
+    {
+        auto other = MakeArray({"x", "z"}, 1, 100);
+        mCases.InsertCasesFrom(*other, 0, iAt, 1);
+    }
+
+    zo_CCollectionCases mCases;
+};
+
+} // namespace
+
+TEST_F(CollectionCasesTest, OneHolderInsertKeepsRowsInOrder)
+{
+    ASSERT_EQ(mCases.GetHolderCount(), 1);
+    auto* x = dynamic_cast<zo_MCollectionAttribute*>(Ref(mCases, "x").GetAttribute());
+    EXPECT_EQ(x->GetColumnCount(), 1);
+    mCases.InsertCases(2, 2);
+    ASSERT_EQ(mCases.GetCaseCount(), 7);
+    for (int32_t p = 0; p < 7; ++p)
+        EXPECT_EQ(mCases.GetOrder().At(p).index, p);
+    EXPECT_EQ(IntAt(mCases, "x", 4), 20);
+    EXPECT_EQ(IntAt(mCases, "x", 6), 40);
+    EXPECT_EQ(IntAt(mCases, "x", 2), -999);
+}
+
+TEST_F(CollectionCasesTest, PasteIntoTheMiddleMakesAHolderAndReadsInCollectionOrder)
+{
+    PasteOther(2);
+    ASSERT_EQ(mCases.GetHolderCount(), 2);
+    ASSERT_EQ(mCases.GetCaseCount(), 6);
+    const zo_CAttributeReference x = Ref(mCases, "x");
+    const zo_CAttributeReference z = Ref(mCases, "z");
+    EXPECT_FALSE(mCases.IsOwnAttribute(z));
+    EXPECT_TRUE(mCases.IsOwnAttribute(x));
+    EXPECT_TRUE(mCases.IsValidCaseValue(2, z));
+    EXPECT_FALSE(mCases.IsValidCaseValue(1, z));
+
+    std::vector<int32_t> read;
+    auto it = mCases.NewValueIterator(x);
+    for (it->First(); !it->IsDone(); it->Next())
+        read.push_back(static_cast<int32_t>(it->GetDouble()));
+    EXPECT_EQ(read, (std::vector<int32_t>{0, 10, 100, 20, 30, 40}));
+
+    // A second paste of the same structure joins the pasted holder, its row after the first.
+    PasteOther(5);
+    EXPECT_EQ(mCases.GetHolderCount(), 2);
+    EXPECT_EQ(mCases.GetOrder().At(5).index, 1);
+    EXPECT_EQ(IntAt(mCases, "z", 5), 101);
+}
+
+TEST_F(CollectionCasesTest, ParallelIteratorVisitsOnlyCasesWithAnAttribute)
+{
+    PasteOther(1);
+    PasteOther(4);
+    zo_CParallelCaseIterator walk(mCases);
+    const zo_CAttributeReference z = Ref(mCases, "z");
+    zo_CCaseIterator* values = walk.AddAttribute(z);
+    EXPECT_EQ(walk.FindIterator(z), values);
+    std::vector<std::pair<int32_t, int32_t>> seen;
+    for (walk.First(); !walk.IsDone(); walk.Next()) {
+        ASSERT_TRUE(walk.IsActive(0));
+        seen.emplace_back(walk.GetCaseIndex(), static_cast<int32_t>(values->GetDouble()));
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int32_t>>{{1, 101}, {4, 101}}));
+
+    zo_CCollectionCases empty;
+    zo_CParallelCaseIterator none(empty);
+    none.First();
+    EXPECT_TRUE(none.IsDone());
+}
+
+TEST_F(CollectionCasesTest, StoringIntoAHolderWithoutTheAttributeAddsAPart)
+{
+    PasteOther(0);
+    zo_CAttributeReference z = Ref(mCases, "z");
+    ASSERT_FALSE(mCases.IsValidCaseValue(3, z));
+    mCases.AddAttributeForCase(3, z, zan_CString("z"), 0);
+    EXPECT_TRUE(mCases.IsOwnAttribute(z));
+    mCases.SetCaseValue(3, z, MakeInt(7));
+    EXPECT_EQ(IntAt(mCases, "z", 3), 7);
+}
+
+TEST_F(CollectionCasesTest, RemovingAHoldersLastCaseDeletesItAndItsParts)
+{
+    // A composite in the pasted holder, so that parts below the top level go too.
+    auto other = MakeArray({"x"}, 1, 100);
+    auto composite = std::make_unique<zo_CStdCompositeAttribute>(other.get(), 2);
+    composite->SetName(zan_CString("grp"));
+    auto inner = std::make_unique<zo_CHomoCaseAttribute>(other.get(), 0);
+    inner->SetName(zan_CString("w"));
+    inner->InsertCases(0, 1);
+    composite->GetSubAttributes()->Add(std::move(inner));
+    other->GetAttributeList()->Add(std::move(composite));
+    mCases.InsertCasesFrom(*other, 0, 2, 1);
+    ASSERT_EQ(mCases.GetHolderCount(), 2);
+    auto* grp = dynamic_cast<zo_MCollectionAttribute*>(Ref(mCases, "grp").GetAttribute());
+    auto* w = dynamic_cast<zo_MCollectionAttribute*>(Ref(mCases, "w").GetAttribute());
+    ASSERT_TRUE(grp && w);
+    EXPECT_EQ(w->GetColumnCount(), 1);
+
+    mCases.RemoveCases(2, 1);
+    EXPECT_EQ(mCases.GetHolderCount(), 1);
+    EXPECT_EQ(grp->GetColumnCount(), 0);
+    EXPECT_EQ(w->GetColumnCount(), 0);
+    EXPECT_EQ(IntAt(mCases, "x", 2), 20);
+
+    // Removing the middle case renumbers the rows behind it.
+    mCases.RemoveCases(1, 1);
+    EXPECT_EQ(mCases.GetOrder().At(1).index, 1);
+    EXPECT_EQ(IntAt(mCases, "x", 1), 20);
+}
+
+TEST_F(CollectionCasesTest, RemoveCaseRunsAcrossHolders)
+{
+    PasteOther(1);
+    PasteOther(4);
+    // Cases: 0, P, 10, 20, P, 30, 40; remove {1, 3..4, 6}.
+    zan_CRunSet runs;
+    runs.Add(1);
+    runs.AddRange(3, 4);
+    runs.Add(6);
+    mCases.RemoveCaseRuns(runs);
+    ASSERT_EQ(mCases.GetCaseCount(), 3);
+    EXPECT_EQ(mCases.GetHolderCount(), 1);
+    EXPECT_EQ(IntAt(mCases, "x", 0), 0);
+    EXPECT_EQ(IntAt(mCases, "x", 1), 10);
+    EXPECT_EQ(IntAt(mCases, "x", 2), 30);
+    for (int32_t p = 0; p < 3; ++p)
+        EXPECT_EQ(mCases.GetOrder().At(p).index, p);
+}
+
+TEST_F(CollectionCasesTest, CopyCaseMovesToTheBetterHolder)
+{
+    auto other = MakeArray({"x", "z"}, 1, 100);
+    mCases.CopyAllCaseValues(*other, 0, 1, 1);
+    ASSERT_EQ(mCases.GetHolderCount(), 2);
+    EXPECT_EQ(IntAt(mCases, "z", 1), 101);
+    EXPECT_EQ(IntAt(mCases, "x", 1), 100);
+    // The old holder's rows behind it moved down.
+    EXPECT_EQ(mCases.GetOrder().At(2).index, 1);
+    EXPECT_EQ(IntAt(mCases, "x", 2), 20);
+}
+
+TEST_F(CollectionCasesTest, StreamRoundTripKeepsTheInterleavedOrder)
+{
+    PasteOther(1);
+    PasteOther(3);
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { mCases.Write(s); });
+    zo_CCollectionCases copy;
+    EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { copy.Read(s); }), 0);
+    ASSERT_EQ(copy.GetCaseCount(), 7);
+    EXPECT_EQ(copy.GetHolderCount(), 2);
+    for (int32_t p = 0; p < 7; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(IntAt(copy, "x", p), IntAt(mCases, "x", p));
+    }
+    EXPECT_EQ(static_cast<int32_t>(bytes.size()), mCases.GetStreamedSize());
+}
+
+TEST_F(CollectionCasesTest, StreamOfOneHolderHasNoOrderTail)
+{
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { mCases.Write(s); });
+    zo_CCollectionCases copy;
+    EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { copy.Read(s); }), 0);
+    EXPECT_EQ(copy.GetCaseCount(), 5);
+    EXPECT_EQ(IntAt(copy, "x", 4), 40);
+    EXPECT_EQ(static_cast<int32_t>(bytes.size()), mCases.GetStreamedSize());
+}
+
+TEST_F(CollectionCasesTest, StreamWithAnOrderThatDisagreesIsAFormatError)
+{
+    PasteOther(1);
+    Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { mCases.Write(s); });
+    // The tail is the case count then one i32 holder index per case (big-endian); point case 0 at a
+    // holder that does not exist, then claim one case fewer.
+    const size_t tail = bytes.size() - 4 * 6 - 4;
+    Bytes badIndex = bytes;
+    badIndex[tail + 4 + 3] = 7;
+    Bytes badCount = bytes;
+    badCount[tail + 3] = 5;
+    for (const Bytes& bad : {badIndex, badCount}) {
+        zo_CCollectionCases copy;
+        EXPECT_THROW((void)ReadBytes(bad, [&](zan_CReadStream& s) { copy.Read(s); }), zan_XFormatError);
+        EXPECT_EQ(copy.GetHolderCount(), 0);
+        // No collection attribute keeps a part in a holder that was never taken over.
+        auto* x = dynamic_cast<zo_MCollectionAttribute*>(Ref(copy, "x").GetAttribute());
+        ASSERT_NE(x, nullptr);
+        EXPECT_EQ(x->GetColumnCount(), 0);
+    }
+}
+
+TEST_F(CollectionCasesTest, CopyConstructorKeepsTheOrder)
+{
+    PasteOther(2);
+    zo_CCollectionCases copy(mCases);
+    ASSERT_EQ(copy.GetCaseCount(), 6);
+    for (int32_t p = 0; p < 6; ++p)
+        EXPECT_EQ(IntAt(copy, "x", p), IntAt(mCases, "x", p));
+}
+
+TEST_F(CollectionCasesTest, AbsorbOfAnotherNodeKindHandsItBack)
+{
+    auto other = std::make_unique<zo_CCollectionCases>();
+    auto bag = std::make_unique<zo_CCollectionCases>(mCases);
+    EXPECT_EQ(mCases.AbsorbCases(std::move(bag)), nullptr);
+    EXPECT_EQ(mCases.GetCaseCount(), 10);
+    EXPECT_EQ(mCases.GetHolderCount(), 1);
+    EXPECT_EQ(IntAt(mCases, "x", 9), 40);
+}
+
+TEST_F(CollectionCasesTest, FormulaTravelsToColumnsAddedLater)
+{
+    const zo_CAttributeReference y = [&] {
+        zo_CAttributeReference ref;
+        mCases.AddAttribute(ref, zan_CString("y"), 0);
+        return ref;
+    }();
+    auto counter = std::make_shared<int>(0);
+    mCases.SetAttributeFormula(
+        y, std::make_unique<CTestFormula>("2*caseIndex", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(2.0 * i); },
+                                          counter));
+    EXPECT_TRUE(mCases.HasAttributeFormula(y));
+    // The pasted holder gets the formula column too, evaluated as its collection case index.
+    PasteOther(1);
+    auto* column = dynamic_cast<zo_MCollectionAttribute*>(y.GetAttribute());
+    EXPECT_EQ(column->GetColumnCount(), 2);
+    EXPECT_EQ(IntAt(mCases, "y", 1), 2);
+    EXPECT_EQ(IntAt(mCases, "y", 5), 10);
+
+    // Removing the formula computes every case with the old one first; the values stay.
+    *counter = 0;
+    mCases.SetAttributeFormula(y, nullptr);
+    EXPECT_GT(*counter, 0);
+    EXPECT_FALSE(mCases.HasAttributeFormula(y));
+    EXPECT_EQ(IntAt(mCases, "y", 4), 8);
+}
+
+TEST(CollectionAttributes, CompositeRemoveHolderIsRecursiveAndCloneSharesLinks)
+{
+    EnsureDataModelRegistered();
+    zo_CCollectionOrder order;
+    zo_CHomoCaseArray h1;
+    zo_CHomoCaseArray h2;
+    zo_CAttributeReference p1;
+    zo_CAttributeReference p2;
+    h1.AddAttribute(p1, zan_CString("a"), 0);
+    h2.AddAttribute(p2, zan_CString("a"), 0);
+    zo_CCollectionCompositeAttr outer(nullptr, &order);
+    auto inner = std::make_unique<zo_CCollectionCompositeAttr>(nullptr, &order);
+    auto leaf = std::make_unique<zo_CCollectionCaseAttribute>(nullptr, &order);
+    leaf->AddColumn(p1);
+    leaf->AddColumn(p2);
+    inner->AddColumn(p1);
+    auto* innerPtr = inner.get();
+    auto* leafPtr = leaf.get();
+    inner->GetSubAttributes()->Add(std::move(leaf));
+    outer.GetSubAttributes()->Add(std::move(inner));
+    outer.AddColumn(p1);
+
+    auto clone = outer.Clone();
+    auto* cloned = dynamic_cast<zo_CCollectionCompositeAttr*>(clone.get());
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_TRUE(cloned->HasColumnForHolder(&h1));
+    // Collection case attributes are never copied: the clone's sub-list leaves them out.
+    EXPECT_EQ(cloned->GetSubAttributes()->GetAt(0)->GetSubAttributes()->GetCount(), 0);
+
+    EXPECT_FALSE(outer.RemoveHolder(&h2));
+    EXPECT_EQ(leafPtr->GetColumnCount(), 2);
+    EXPECT_TRUE(outer.RemoveHolder(&h1));
+    EXPECT_FALSE(outer.HasColumnForHolder(&h1));
+    EXPECT_FALSE(innerPtr->HasColumnForHolder(&h1));
+    EXPECT_FALSE(leafPtr->HasColumnForHolder(&h1));
+    EXPECT_TRUE(leafPtr->HasColumnForHolder(&h2));
+}
+
+TEST(CollectionAttributes, NoColumnsAndRowOperationsChangeNothing)
+{
+    zo_CCollectionOrder order;
+    zo_CCollectionCaseAttribute attribute(nullptr, &order);
+    EXPECT_EQ(attribute.GetCaseCount(), 0);
+    EXPECT_FALSE(attribute.IsValidCaseIndex(0));
+    EXPECT_EQ(attribute.Clone(), nullptr);
+    EXPECT_TRUE(attribute.IsEmpty(3));
+    attribute.SetFormula(std::make_unique<zo_MFormula>());
+    EXPECT_FALSE(attribute.HasFormula());
+    EXPECT_EQ(attribute.GetLevelSize(), 1);
+}
+
+namespace {
+
+/** Records "name>other" for each visit; no descent into attributes named in mStop. */
+class CRecordingFunctor : public zo_CRecursiveAttrIterator::CFunctor {
+public:
+    void Apply(zo_CAttributeList&, const zo_CAttributeReference& iReference, zo_CAttributeList* iOtherList,
+               zo_CAttributeReference& ioOther) override
+    {
+        mVisits.push_back(std::string(iReference.Name().CStr()) + ">" +
+                          (ioOther.IsResolved() ? "match" : (iOtherList ? "none" : "nolist")));
+    }
+    bool ShouldDescend(const zo_CAttributeReference& iReference) override
+    {
+        return std::string(iReference.Name().CStr()) != mStop;
+    }
+    std::vector<std::string> mVisits;
+    std::string mStop;
+};
+
+void AddComposite(zo_CCaseDataHolder& iHolder, const char* iName, const std::vector<const char*>& iMembers)
+{
+    auto composite = std::make_unique<zo_CStdCompositeAttribute>(&iHolder, 2);
+    composite->SetName(zan_CString(iName));
+    for (const char* member : iMembers) {
+        auto column = std::make_unique<zo_CHomoCaseAttribute>(&iHolder, 0);
+        column->SetName(zan_CString(member));
+        composite->GetSubAttributes()->Add(std::move(column));
+    }
+    iHolder.GetAttributeList()->Add(std::move(composite));
+}
+
+} // namespace
+
+TEST(RecursiveAttrIterator, PreOrderWithMatchesOnlyBelowMatchingComposites)
+{
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray a;
+    zo_CHomoCaseArray b;
+    zo_CAttributeReference ref;
+    a.AddAttribute(ref, zan_CString("x"), 0);
+    AddComposite(a, "G", {"u", "v"});
+    AddComposite(a, "H", {"x"});
+    b.AddAttribute(ref, zan_CString("X"), 0);
+    AddComposite(b, "g", {"v"});
+    b.AddAttribute(ref, zan_CString("u"), 0);
+
+    CRecordingFunctor walk;
+    walk.mStop = "H";
+    zo_CRecursiveAttrIterator(a.GetAttributeList(), b.GetAttributeList()).Walk(walk);
+    EXPECT_EQ(walk.mVisits,
+              (std::vector<std::string>{"x>match", "G>match", "u>none", "v>match", "H>none"}));
+
+    CRecordingFunctor single;
+    zo_CRecursiveAttrIterator(a.GetAttributeList(), nullptr).Walk(single);
+    EXPECT_EQ(single.mVisits.size(), 6u);
+    EXPECT_EQ(single.mVisits.back(), "x>nolist");
+}
+
+TEST(CollectionWalkFunctors, CopyFlagsAndPartsEachDoTheirStep)
+{
+    EnsureDataModelRegistered();
+    zo_CCollectionCases cases;
+    zo_CAttributeReference ref;
+    cases.AddAttribute(ref, zan_CString("x"), 0);
+    cases.AddAttribute(ref, zan_CString("p"), zo_CAttribute::kAttrKeepLast);
+    AddComposite(cases, "hidden", {"q"});
+    // AddComposite used the holder's own list directly: flag the composite internal.
+    zo_CAttributeReference hidden = Ref(cases, "hidden");
+    hidden.GetAttribute()->SetFlags(zo_CAttribute::kAttrNotInTable);
+
+    // To an array: common data attributes only; the internal composite is neither copied nor entered.
+    zo_CHomoCaseArray array;
+    zo_CCollectionCases::CCopyAttributesToArray toArray(cases, array);
+    zo_CRecursiveAttrIterator(cases.GetAttributeList(), array.GetAttributeList()).Walk(toArray);
+    EXPECT_EQ(array.GetAttributeCount(), 2);
+    EXPECT_FALSE(Ref(array, "hidden").IsResolved());
+    // Copying again adds nothing.
+    zo_CRecursiveAttrIterator(cases.GetAttributeList(), array.GetAttributeList()).Walk(toArray);
+    EXPECT_EQ(array.GetAttributeCount(), 2);
+
+    // Flags: bits 0 and 1 always merge; bits 2 and 3 only when the target has neither.
+    zo_CHomoCaseArray flagged;
+    flagged.AddAttribute(ref, zan_CString("p"), zo_CAttribute::kAttrNotData | zo_CAttribute::kAttrGeometry);
+    zo_CCollectionCases::CCopyAttributeFlags flags;
+    zo_CRecursiveAttrIterator(flagged.GetAttributeList(), cases.GetAttributeList()).Walk(flags);
+    EXPECT_EQ(Ref(cases, "p").GetAttribute()->GetFlags(), zo_CAttribute::kAttrKeepLast | zo_CAttribute::kAttrNotData);
+
+    // Parts: registering the same holder twice leaves one part.
+    zo_CCollectionCases::CAddArrayReferences parts;
+    zo_CRecursiveAttrIterator(flagged.GetAttributeList(), cases.GetAttributeList()).Walk(parts);
+    zo_CRecursiveAttrIterator(flagged.GetAttributeList(), cases.GetAttributeList()).Walk(parts);
+    EXPECT_EQ(dynamic_cast<zo_MCollectionAttribute*>(Ref(cases, "p").GetAttribute())->GetColumnCount(), 1);
+}
+
+TEST(CollectionWalkFunctors, FormulaStepCopiesOnlyIntoAnEmptyCollection)
+{
+    EnsureDataModelRegistered();
+    auto makeArray = [](const char* iText) {
+        auto array = std::make_unique<zo_CHomoCaseArray>();
+        zo_CAttributeReference ref;
+        array->AddAttribute(ref, zan_CString("f"), 0);
+        array->InsertCases(0, 1);
+        ref.GetAttribute()->SetFormula(
+            std::make_unique<CTestFormula>(iText, [](zo_CAttributeValue& v, int32_t) { v.SetInteger(1); }));
+        return array;
+    };
+    zo_CCollectionCases cases;
+    cases.AbsorbCases(makeArray("first"));
+    ASSERT_TRUE(cases.HasAttributeFormula(Ref(cases, "f")));
+    EXPECT_EQ(cases.GetAttributeFormula(Ref(cases, "f"))->GetText(), zan_CString("first"));
+    zo_CCollectionCases::CCopyAttributesFromArray step(*makeArray("second"), cases);
+    auto later = makeArray("second");
+    zo_CCollectionCases::CCopyAttributesFromArray fromLater(*later, cases);
+    zo_CRecursiveAttrIterator(later->GetAttributeList(), cases.GetAttributeList()).Walk(fromLater);
+    EXPECT_EQ(cases.GetAttributeFormula(Ref(cases, "f"))->GetText(), zan_CString("first"));
+}

@@ -1,0 +1,184 @@
+// A node with one upstream source whose cases it presents and whose notifications it relays.
+#pragma once
+
+#include "zo_CCaseDataNode.h"
+#include "zo_CCaseIterator.h"
+
+#include "framework/core/zan_MReceiver.h"
+
+class zo_CCaseAttribute;
+class zo_CCaseDataNotification;
+
+/**
+ * Presents its source's cases, translating indices (ToSourceIndex, FromSourceIndex), and relays the
+ * source's notifications in its own indices. Brackets opened on a client open at the root. Stores no
+ * cases and owns no attributes. A detached client presents no cases and ignores changes.
+ */
+class zo_CCaseDataClient : public zo_CCaseDataNode, public zan_MReceiver {
+public:
+    ZAN_STREAMABLE_CLASS(zo_CCaseDataClient, zo_CCaseDataNode, zan_FourCC("CDcl"))
+
+    zo_CCaseDataClient() = default;
+    zo_CCaseDataClient(const zo_CCaseDataClient&) = delete;
+    ~zo_CCaseDataClient() override = default;
+
+    [[nodiscard]] zo_CCaseDataNode* GetSource() const { return mSource; }
+
+    void GetName(zan_CString& oName) const override;
+    void SetName(const zan_CString& iName) override;
+    [[nodiscard]] zo_CCaseDataNode* NextSource(const zo_CCaseDataNode* iPrevious) const override {
+        return iPrevious ? nullptr : mSource;
+    }
+    void SetSource(zo_CCaseDataNode* iSource) override;
+    [[nodiscard]] bool IsLocked() const override { return mSource && mSource->IsLocked(); }
+    [[nodiscard]] int32_t GetCaseCount() const override { return mSource ? mSource->GetCaseCount() : 0; }
+    [[nodiscard]] bool AreAllAttributesOwn() const override {
+        return !mSource || mSource->AreAllAttributesOwn();
+    }
+    [[nodiscard]] int32_t ToRootIndex(int32_t iCase) const override;
+    int32_t GetRootLocation(int32_t iCase, zo_SCaseLocation& oLocation) const override;
+    void GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const override;
+    [[nodiscard]] bool HasCaseAttribute(const zo_CAttributeReference& iReference) const override;
+    [[nodiscard]] bool IsOwnAttribute(const zo_CAttributeReference& iReference) const override;
+    [[nodiscard]] int32_t GetValueCount(const zo_CAttributeReference& iReference) const override;
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
+    NewValueIterator(const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] bool IsValidCaseValue(int32_t iCase,
+                                        const zo_CAttributeReference& iReference) const override;
+    void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                      zo_CAttributeValue& oValue) override;
+    void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                      const zo_CAttributeValue& iValue) override;
+    [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) override;
+    void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) override;
+    void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
+                           const zo_CAttributeReference& iSecond, double iSecondValue) override;
+    void GetCaseCaption(int32_t iCase, zan_CString& oCaption) override;
+    [[nodiscard]] bool HasFilter() const override { return mSource && mSource->HasFilter(); }
+    [[nodiscard]] bool IsFiltering() const override { return mSource && mSource->IsFiltering(); }
+    [[nodiscard]] int32_t GetSelectedCount() const override;
+    [[nodiscard]] bool IsCaseSelected(int32_t iCase) const override;
+    void SetCasesSelected(int32_t iFirst, bool iSelected, int32_t iCount) override;
+    void ClearSelection() override;
+    [[nodiscard]] const zan_CRunSet* GetSelection() override;
+    [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const override;
+    void AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference, const zan_CString& iName,
+                             int32_t iFlags) override;
+    void InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore,
+                                zo_CAttributeReference& oReference, const zan_CString& iName,
+                                int32_t iFlags) override;
+    void CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
+                        int32_t iOtherFirst, const zo_CAttributeReference& iReference, int32_t iFirst,
+                        int32_t iCount) override;
+    void CopyCaseValueRuns(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
+                           const zan_CRunSet& iOtherRuns, const zo_CAttributeReference& iReference,
+                           const zan_CRunSet& iRuns) override;
+    void InsertCases(int32_t iAt, int32_t iCount) override;
+    void InsertCaseRuns(const zan_CRunSet& iRuns) override;
+    void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
+    std::unique_ptr<zo_CCaseDataNode> AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) override;
+    void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                           int32_t iCount) override;
+    void CopyAllCaseValueRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iOtherRuns,
+                              const zan_CRunSet& iRuns) override;
+    void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
+    void DeleteAllAttributes() override;
+    [[nodiscard]] zo_CAttributeList* GetAttributeList() override {
+        return mSource ? mSource->GetAttributeList() : nullptr;
+    }
+    [[nodiscard]] const zo_CAttributeList* GetAttributeList() const override {
+        return mSource ? static_cast<const zo_CCaseDataNode*>(mSource)->GetAttributeList() : nullptr;
+    }
+
+    [[nodiscard]] int32_t GetAttributeCount() const override {
+        return mSource ? mSource->GetAttributeCount() : 0;
+    }
+    [[nodiscard]] bool HasAttribute(const zo_CAttributeReference& iReference) const override {
+        return mSource && mSource->HasAttribute(iReference);
+    }
+    void RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) override;
+    bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,
+                       bool iRecursive) override;
+    bool FindAttributeLike(const zo_CAttributeReference& iModel, zo_CAttributeReference& oReference,
+                           bool iRecursive) override;
+    [[nodiscard]] std::unique_ptr<zo_CAttributeIterator> NewAttributeIterator() override;
+    [[nodiscard]] bool HasAttributeFormula(const zo_CAttributeReference& iReference) const override;
+    [[nodiscard]] zo_MFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
+    void SetAttributeFormula(const zo_CAttributeReference& iReference,
+                             std::unique_ptr<zo_MFormula> iFormula) override;
+    [[nodiscard]] std::unique_ptr<zo_MNamespace> NewNamespace() override;
+    void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
+    void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
+                         const zan_CString& iName, int32_t iFlags) override;
+    void DeleteAttribute(const zo_CAttributeReference& iReference) override;
+
+    /** Opens the bracket at the source, so that it starts at the root; without a source, here. */
+    void BeginBracket() override;
+    void EndBracket() override;
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
+
+    /** The client index presenting that source case, or -1. */
+    [[nodiscard]] virtual int32_t FromSourceIndex(int32_t iSourceIndex) const { return iSourceIndex; }
+    virtual void SourceChanged() {}
+    virtual void ReceiveCaseData(zo_CCaseDataNotification& ioNotification);
+    virtual void CasesInserted(zo_CCaseDataNotification& ioNotification);
+    virtual void CasesRemoved(zo_CCaseDataNotification& ioNotification) { RelayMappedRuns(ioNotification); }
+    virtual void CaseValuesChanged(zo_CCaseDataNotification& ioNotification) {
+        RelayMappedRuns(ioNotification);
+    }
+    virtual void SelectionChanged(zo_CCaseDataNotification& ioNotification) {
+        RelayMappedRuns(ioNotification);
+    }
+
+    [[nodiscard]] int32_t GetLevelSize() const { return 0; }
+    void WriteLevel(zan_CWriteStream&) const {}
+    void ReadLevel(zan_CReadStream&) {}
+
+protected:
+    /** Relays a copy of the notification with this client as sender. */
+    void Relay(const zo_CCaseDataNotification& iNotification);
+    /** Translates the source range into this client's indices and relays it in runs, inside a bracket. */
+    void RelayMappedRuns(const zo_CCaseDataNotification& iNotification);
+    void MarkSelectionStale() { mSelectionValid = false; }
+    /** The source position for a client insertion point; past the end means the source's end. */
+    [[nodiscard]] int32_t PrivSourceInsertionPoint(int32_t iAt) const;
+
+private:
+    zo_CCaseDataNode* mSource = nullptr;
+    zan_CRunSet mSelection;
+    bool mSelectionValid = false;
+};
+
+/** The value iterator of filters and sorters: walks the client's cases that have a value. */
+class zo_CClientCaseIterator : public zo_CCaseIterator {
+public:
+    zo_CClientCaseIterator(zo_CCaseDataNode& iClient, const zo_CAttributeReference& iReference);
+    [[nodiscard]] bool IsDone() const override { return mPosition < 0 || mPosition >= GetCount(); }
+    [[nodiscard]] int32_t GetCount() const override { return mClient.GetCaseCount(); }
+    [[nodiscard]] int32_t GetIndex() const override { return mPosition; }
+    void First() override;
+    void Last() override;
+    void Next() override;
+    void Previous() override;
+    [[nodiscard]] bool IsEmpty() const override;
+    [[nodiscard]] bool IsNumber() const override;
+    [[nodiscard]] bool IsString() const override;
+    [[nodiscard]] bool IsKindSix() const override;
+    [[nodiscard]] bool IsExternal() const override;
+    [[nodiscard]] bool HasExtraWord() const override;
+    [[nodiscard]] double GetDouble() const override;
+    void GetExtraWord(uint16_t& oExtra) const override;
+    [[nodiscard]] double GetDoubleWithExtra(uint16_t iRequire) const override;
+    void GetText(zan_CString& oText) const override;
+    void GetValue(zo_CAttributeValue& oValue) const override;
+
+private:
+    void PrivArrive();
+
+    zo_CCaseDataNode& mClient;
+    zo_CAttributeReference mReference;
+    zo_CCaseAttribute* mColumn;
+    int32_t mPosition = -1;
+    int32_t mRootIndex = -1;
+};

@@ -1,0 +1,279 @@
+// A client that presents only the source cases for which its formula is true.
+#include "zo_CCaseDataFilter.h"
+
+#include "zo_CCaseDataNotification.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
+
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+
+#include <algorithm>
+
+zo_CCaseDataFilter::zo_CCaseDataFilter()
+    : mFormula(zo_MFormula::New()), mStashedFormula(zo_MFormula::New()) {}
+
+zo_CCaseDataFilter::~zo_CCaseDataFilter() {
+    if (mNamespaceNotifier)
+        StopListeningToAll(mNamespaceNotifier);
+}
+
+int32_t zo_CCaseDataFilter::GetCaseCount() const {
+    if (!GetSource())
+        return 0;
+    if (mFormulaEmpty)
+        return GetSource()->GetCaseCount();
+    Update();
+    return static_cast<int32_t>(mPassing.size());
+}
+
+int32_t zo_CCaseDataFilter::ToSourceIndex(int32_t iCase) const {
+    if (mFormulaEmpty)
+        return iCase;
+    Update();
+    return iCase >= 0 && iCase < static_cast<int32_t>(mPassing.size()) ? mPassing[static_cast<size_t>(iCase)]
+                                                                       : -1;
+}
+
+int32_t zo_CCaseDataFilter::FromSourceIndex(int32_t iSourceIndex) const {
+    if (mFormulaEmpty)
+        return iSourceIndex;
+    const auto it = std::lower_bound(mPassing.begin(), mPassing.end(), iSourceIndex);
+    return it != mPassing.end() && *it == iSourceIndex ? static_cast<int32_t>(it - mPassing.begin()) : -1;
+}
+
+std::unique_ptr<zo_CCaseIterator>
+zo_CCaseDataFilter::NewValueIterator(const zo_CAttributeReference& iReference) {
+    return std::make_unique<zo_CClientCaseIterator>(*this, iReference);
+}
+
+bool zo_CCaseDataFilter::Passes(int32_t iSourceIndex) const {
+    const int32_t root = GetSource()->ToRootIndex(iSourceIndex);
+    if (root == -1)
+        return false;
+    if (mFormulaEmpty)
+        return true;
+    return mFormula->CanEvaluate() && mFormula->IsTrueFor(root);
+}
+
+void zo_CCaseDataFilter::RebuildAll() const {
+    mPassing.clear();
+    if (!GetSource())
+        return;
+    const int32_t n = GetSource()->GetCaseCount();
+    for (int32_t s = 0; s < n; ++s)
+        if (Passes(s))
+            mPassing.push_back(s);
+}
+
+void zo_CCaseDataFilter::Update() const {
+    if (mDirty) {
+        RebuildAll();
+        mDirty = false;
+    }
+}
+
+uint32_t zo_CCaseDataFilter::UpdateOne(int32_t iSourceIndex) {
+    const auto p = std::lower_bound(mPassing.begin(), mPassing.end(), iSourceIndex);
+    const bool was = p != mPassing.end() && *p == iSourceIndex;
+    const bool now = Passes(iSourceIndex);
+    if (was && now)
+        return zo_kCaseValuesChanged;
+    if (now) {
+        mPassing.insert(p, iSourceIndex);
+        return zo_kCasesInserted;
+    }
+    if (was) {
+        mPassing.erase(p);
+        return zo_kCasesRemoved;
+    }
+    return 0;
+}
+
+void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged) {
+    zan_CNotifierBracketGuard bracket(this);
+    for (int32_t s = iFirst; s < iFirst + iCount; ++s) {
+        int32_t m = FromSourceIndex(s);
+        const uint32_t code = UpdateOne(s);
+        if (code == zo_kCasesInserted)
+            m = FromSourceIndex(s);
+        if (code != 0 && (iReportUnchanged || code != zo_kCaseValuesChanged))
+            NotifyCaseData(code, m, 1);
+    }
+}
+
+void zo_CCaseDataFilter::AttachNamespace(zo_CCaseDataNode* iSource) {
+    if (mNamespaceNotifier) {
+        StopListeningToAll(mNamespaceNotifier);
+        mNamespaceNotifier = nullptr;
+    }
+    std::unique_ptr<zo_MNamespace> space =
+        iSource && iSource->HasRootSource() ? iSource->NewNamespace() : nullptr;
+    if (space && (mNamespaceNotifier = space->AsNotifier()))
+        ListenTo(mNamespaceNotifier, zo_kNamespaceDataChanged);
+    const bool hasNamespace = space != nullptr;
+    mFormula->AdoptNamespace(std::move(space));
+    mHasAggregate = hasNamespace && mFormula->HasAggregate();
+}
+
+void zo_CCaseDataFilter::Recompute() {
+    mFormula->InvalidateCachedResults();
+    MarkSelectionStale();
+    zan_CNotifierBracketGuard bracket(this);
+    if (GetSource())
+        EvaluateRange(0, GetSource()->GetCaseCount(), false);
+    mDirty = false;
+    NotifyCaseData(zo_kFilterChanged, 0, 1);
+}
+
+void zo_CCaseDataFilter::SourceChanged() {
+    AttachNamespace(GetSource());
+    mDirty = true;
+    Update();
+}
+
+void zo_CCaseDataFilter::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetCode() == zo_kNamespaceDataChanged && mNamespaceNotifier &&
+        ioNotification.GetSender() == mNamespaceNotifier) {
+        Recompute();
+        return;
+    }
+    if (ioNotification.GetCode() == zan_kNotifierDyingCode && mNamespaceNotifier &&
+        ioNotification.GetSender() == mNamespaceNotifier) {
+        mNamespaceNotifier = nullptr;
+        return;
+    }
+    zo_CCaseDataClient::ReceiveNotification(ioNotification);
+}
+
+void zo_CCaseDataFilter::ReceiveCaseData(zo_CCaseDataNotification& ioNotification) {
+    mFormula->InvalidateCachedResults();
+    const uint32_t code = ioNotification.GetCode();
+    if (code != zo_kSelectionChanged)
+        mDirty = true;
+    switch (code) {
+    case zo_kSourceChanged:
+    case zo_kSourceAttached:
+    case zo_kSourceRemoved:
+        SourceChanged();
+        break;
+    case zo_kAttributeInserted:
+    case zo_kAttributeRemoved:
+        if (mFormula->GetNamespace() && mFormula->GetNamespace()->RebindIdentifiers() && GetSource()) {
+            zo_CCaseDataNotification all(zo_kCaseValuesChanged, 0, GetSource()->GetCaseCount());
+            CaseValuesChanged(all);
+        }
+        break;
+    case zo_kAttributesReplaced:
+        mPassing.clear();
+        mDirty = false;
+        break;
+    default:
+        break;
+    }
+    zo_CCaseDataClient::ReceiveCaseData(ioNotification);
+}
+
+void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification) {
+    if (mFormulaEmpty) {
+        mDirty = false;
+        zo_CCaseDataClient::CasesInserted(ioNotification);
+        return;
+    }
+    const int32_t first = ioNotification.GetFirst();
+    const int32_t count = ioNotification.GetCount();
+    for (auto& s : mPassing)
+        if (s >= first)
+            s += count;
+    mDirty = false;
+    EvaluateRange(first, count, true);
+    if (mHasAggregate && GetSource())
+        EvaluateRange(0, GetSource()->GetCaseCount(), false);
+}
+
+void zo_CCaseDataFilter::CasesRemoved(zo_CCaseDataNotification& ioNotification) {
+    if (mFormulaEmpty) {
+        mDirty = false;
+        zo_CCaseDataClient::CasesRemoved(ioNotification);
+        return;
+    }
+    const int32_t first = ioNotification.GetFirst();
+    const int32_t count = ioNotification.GetCount();
+    const auto p1 = std::lower_bound(mPassing.begin(), mPassing.end(), first);
+    const auto p2 = std::lower_bound(p1, mPassing.end(), first + count);
+    const int32_t position = static_cast<int32_t>(p1 - mPassing.begin());
+    const int32_t k = static_cast<int32_t>(p2 - p1);
+    for (auto it = p2; it != mPassing.end(); ++it)
+        *it -= count;
+    mPassing.erase(p1, p2);
+    mDirty = false;
+    if (k > 0)
+        NotifyCaseData(zo_kCasesRemoved, position, k);
+    if (mHasAggregate && GetSource())
+        EvaluateRange(0, GetSource()->GetCaseCount(), false);
+}
+
+void zo_CCaseDataFilter::CaseValuesChanged(zo_CCaseDataNotification& ioNotification) {
+    if (mFormulaEmpty) {
+        mDirty = false;
+        zo_CCaseDataClient::CaseValuesChanged(ioNotification);
+        return;
+    }
+    mDirty = false;
+    EvaluateRange(ioNotification.GetFirst(), ioNotification.GetCount(), true);
+    if (mHasAggregate && GetSource())
+        EvaluateRange(0, GetSource()->GetCaseCount(), false);
+}
+
+void zo_CCaseDataFilter::SetFilterEnabled(bool iOn) {
+    if (iOn == mEnabled)
+        return;
+    if (iOn) {
+        mEnabled = true;
+        SetFilterFormula(mStashedFormula ? std::move(mStashedFormula) : zo_MFormula::New());
+        mStashedFormula.reset();
+        BroadcastCode(zo_kFilterAdded);
+    } else {
+        mEnabled = false;
+        mStashedFormula = mFormula->Clone();
+        SetFilterFormula(zo_MFormula::New());
+        BroadcastCode(zo_kFilterRemoved);
+    }
+}
+
+void zo_CCaseDataFilter::SetFilterFormula(std::unique_ptr<zo_MFormula> iFormula) {
+    // While the formula is empty every case passes and the passing list is not kept; rebuild it so that
+    // the changes announced below are relative to what subscribers saw.
+    if (mFormulaEmpty)
+        RebuildAll();
+    mFormula = iFormula ? std::move(iFormula) : zo_MFormula::New();
+    AttachNamespace(GetSource());
+    mFormulaEmpty = mFormula->IsEmpty();
+    Recompute();
+}
+
+bool zo_CCaseDataFilter::IsSourceCasePassing(int32_t iSourceIndex) const {
+    if (mFormulaEmpty)
+        return GetSource() && iSourceIndex >= 0 && iSourceIndex < GetSource()->GetCaseCount();
+    Update();
+    return std::binary_search(mPassing.begin(), mPassing.end(), iSourceIndex);
+}
+
+int32_t zo_CCaseDataFilter::GetLevelSize() const {
+    return 1 + mFormula->GetStreamSize();
+}
+
+void zo_CCaseDataFilter::WriteLevel(zan_CWriteStream& iStream) const {
+    iStream.WriteBool(mEnabled);
+    mFormula->WriteTo(iStream);
+}
+
+void zo_CCaseDataFilter::ReadLevel(zan_CReadStream& iStream) {
+    mEnabled = iStream.ReadBool();
+    mFormula->ReadFrom(iStream);
+    AttachNamespace(GetSource());
+    mFormulaEmpty = mFormula->IsEmpty();
+    mDirty = true;
+    Update();
+}

@@ -1,0 +1,70 @@
+// A client that presents only the source cases for which its formula is true.
+#pragma once
+
+#include "zo_CCaseDataClient.h"
+
+#include <vector>
+
+class zo_MFormula;
+
+/**
+ * Keeps the sorted source indices that pass its formula (only a boolean true passes) and follows the
+ * source's insertions, removals and value changes case by case; a formula with an aggregate is
+ * evaluated again for every case. Switched off, the formula is set aside and every case passes.
+ * Level 'CDFl': enabled (u8), then the formula's stream form.
+ */
+class zo_CCaseDataFilter : public zo_CCaseDataClient {
+public:
+    ZAN_STREAMABLE_CLASS(zo_CCaseDataFilter, zo_CCaseDataClient, zan_FourCC("CDFl"))
+
+    zo_CCaseDataFilter();
+    ~zo_CCaseDataFilter() override;
+
+    [[nodiscard]] int32_t GetCaseCount() const override;
+    [[nodiscard]] bool RemapsCaseIndices() const override { return GetSource() && !mFormulaEmpty; }
+    [[nodiscard]] int32_t ToSourceIndex(int32_t iCase) const override;
+    /** Works on the passing list as it stands, without bringing it up to date. */
+    [[nodiscard]] int32_t FromSourceIndex(int32_t iSourceIndex) const override;
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
+    NewValueIterator(const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] bool HasFilter() const override {
+        return mFormula != nullptr || zo_CCaseDataClient::HasFilter();
+    }
+    [[nodiscard]] bool IsFiltering() const override {
+        return !mFormulaEmpty || zo_CCaseDataClient::IsFiltering();
+    }
+    void SourceChanged() override;
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
+    void ReceiveCaseData(zo_CCaseDataNotification& ioNotification) override;
+    void CasesInserted(zo_CCaseDataNotification& ioNotification) override;
+    void CasesRemoved(zo_CCaseDataNotification& ioNotification) override;
+    void CaseValuesChanged(zo_CCaseDataNotification& ioNotification) override;
+
+    virtual void SetFilterEnabled(bool iOn);
+    [[nodiscard]] bool IsFilterEnabled() const { return mEnabled; }
+    [[nodiscard]] zo_MFormula* GetFilterFormula() const { return mFormula.get(); }
+    void SetFilterFormula(std::unique_ptr<zo_MFormula> iFormula);
+    [[nodiscard]] bool IsSourceCasePassing(int32_t iSourceIndex) const;
+
+    [[nodiscard]] int32_t GetLevelSize() const;
+    void WriteLevel(zan_CWriteStream& iStream) const;
+    void ReadLevel(zan_CReadStream& iStream);
+
+private:
+    void AttachNamespace(zo_CCaseDataNode* iSource);
+    void Recompute();
+    void Update() const;
+    void RebuildAll() const;
+    void EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged);
+    uint32_t UpdateOne(int32_t iSourceIndex);
+    [[nodiscard]] bool Passes(int32_t iSourceIndex) const;
+
+    std::unique_ptr<zo_MFormula> mFormula;
+    std::unique_ptr<zo_MFormula> mStashedFormula;
+    mutable std::vector<int32_t> mPassing;
+    mutable bool mDirty = false;
+    bool mEnabled = false;
+    bool mFormulaEmpty = true;
+    bool mHasAggregate = false;
+    zan_MNotifier* mNamespaceNotifier = nullptr;
+};

@@ -1,0 +1,85 @@
+// The abstract node of the case-data graph.
+#include "zo_CCaseDataNode.h"
+
+#include "zo_CCaseDataNotification.h"
+
+#include "framework/core/zan_CNotifierBracketGuard.h"
+
+#include <vector>
+
+bool zo_CCaseDataNode::DependsOn(const zo_CCaseDataNode* iNode) const {
+    for (zo_CCaseDataNode* s = NextSource(nullptr); s; s = NextSource(s))
+        if (s == iNode || s->DependsOn(iNode))
+            return true;
+    return false;
+}
+
+bool zo_CCaseDataNode::HasRootSource() const {
+    for (zo_CCaseDataNode* s = NextSource(nullptr); s; s = NextSource(s))
+        if (s->HasRootSource())
+            return true;
+    return false;
+}
+
+zo_CCaseDataNode* zo_CCaseDataNode::NextRootSource(const zo_CCaseDataNode* iPrevious) const {
+    bool found = iPrevious == nullptr;
+    for (zo_CCaseDataNode* s = NextSource(nullptr); s; s = NextSource(s)) {
+        for (zo_CCaseDataNode* r = s->NextRootSource(nullptr); r; r = s->NextRootSource(r)) {
+            if (found)
+                return r;
+            if (r == iPrevious)
+                found = true;
+        }
+    }
+    return nullptr;
+}
+
+zo_CCaseDataNode* zo_CCaseDataNode::FindCommonSource(const zo_CCaseDataNode* iOther) {
+    for (zo_CCaseDataNode* n = this; n; n = n->NextSource(nullptr))
+        if (n == iOther || (iOther && iOther->DependsOn(n)))
+            return n;
+    return nullptr;
+}
+
+void zo_CCaseDataNode::SetSelection(const zan_CRunSet& iRuns) {
+    zan_CNotifierBracketGuard bracket(this);
+    const int32_t n = GetCaseCount();
+    for (int32_t i = 0; i < n; ++i) {
+        const bool wanted = iRuns.Contains(i);
+        if (IsCaseSelected(i) != wanted)
+            SetCasesSelected(i, wanted, 1);
+    }
+}
+
+void zo_CCaseDataNode::InsertCaseRunsFrom(zo_CCaseDataNode& iOther, const zan_CRunSet& iOtherRuns,
+                                          int32_t iAt) {
+    zo_ForEachRun(iOtherRuns, [&](int32_t first, int32_t count) {
+        InsertCasesFrom(iOther, first, iAt, count);
+        iAt += count;
+    });
+}
+
+void zo_CCaseDataNode::InsertCasesFromAtRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns) {
+    int32_t k = 0;
+    zo_ForEachRun(iRuns, [&](int32_t first, int32_t count) {
+        InsertCasesFrom(iOther, k, first, count);
+        k += count;
+    });
+}
+
+void zo_CCaseDataNode::SetNumberFormat(const zo_CAttributeReference& iReference,
+                                       const zan_CSimplePropertyList& iFormat) {
+    zo_MAttributeOwnerImp::SetNumberFormat(iReference, iFormat);
+    NotifyCaseDataAttribute(zo_kAttributeFormatChanged, iReference);
+}
+
+void zo_CCaseDataNode::NotifyCaseData(uint32_t iCode, int32_t iFirst, int32_t iCount) {
+    zo_CCaseDataNotification notification(iCode, iFirst, iCount);
+    Notify(notification);
+}
+
+void zo_CCaseDataNode::NotifyCaseDataAttribute(uint32_t iCode, const zo_CAttributeReference& iReference) {
+    zan_CNotifierBracketGuard bracket(this);
+    zo_CCaseDataNotification notification(iCode, iReference);
+    Notify(notification);
+}

@@ -1,0 +1,166 @@
+// A client that presents its source's cases in an order of its own.
+#include "zo_CCaseDataSorter.h"
+
+#include "zo_CCaseDataNotification.h"
+
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+
+#include <algorithm>
+
+void zo_CCaseDataSorter::PrivResetToSource() {
+    mOrder.Clear();
+    mOrder.AppendHolder(GetSource());
+    mSorted = false;
+    PrivInvalidateInverse();
+}
+
+void zo_CCaseDataSorter::SetSource(zo_CCaseDataNode* iSource) {
+    const bool changed = iSource != GetSource();
+    zo_CCaseDataClient::SetSource(iSource);
+    if (changed)
+        PrivResetToSource();
+}
+
+int32_t zo_CCaseDataSorter::ToSourceIndex(int32_t iCase) const {
+    if (!mSorted)
+        return iCase;
+    return mOrder.IsValidIndex(iCase) ? mOrder.At(iCase).index : -1;
+}
+
+int32_t zo_CCaseDataSorter::FromSourceIndex(int32_t iSourceIndex) const {
+    if (!mSorted)
+        return iSourceIndex;
+    if (!mInverseValid) {
+        int32_t size = 0;
+        for (int32_t p = 0; p < mOrder.GetCount(); ++p)
+            size = std::max(size, mOrder.At(p).index + 1);
+        mInverse.assign(static_cast<size_t>(size), -1);
+        for (int32_t p = mOrder.GetCount() - 1; p >= 0; --p)
+            if (mOrder.At(p).index >= 0)
+                mInverse[static_cast<size_t>(mOrder.At(p).index)] = p;
+        mInverseValid = true;
+    }
+    return iSourceIndex >= 0 && iSourceIndex < static_cast<int32_t>(mInverse.size())
+               ? mInverse[static_cast<size_t>(iSourceIndex)]
+               : -1;
+}
+
+std::unique_ptr<zo_CCaseIterator>
+zo_CCaseDataSorter::NewValueIterator(const zo_CAttributeReference& iReference) {
+    return std::make_unique<zo_CClientCaseIterator>(*this, iReference);
+}
+
+void zo_CCaseDataSorter::ReceiveCaseData(zo_CCaseDataNotification& ioNotification) {
+    switch (ioNotification.GetCode()) {
+    case zo_kSourceAttached:
+        if (mOrder.GetCount() > 0)
+            mOrder.SetNodeOfAll(GetSource());
+        else
+            PrivResetToSource();
+        break;
+    case zo_kAttributesReplaced:
+    case zo_kSourceRemoved:
+        mOrder.Clear();
+        mSorted = false;
+        PrivInvalidateInverse();
+        break;
+    case zo_kSourceChanged:
+        PrivResetToSource();
+        break;
+    default:
+        break;
+    }
+    zo_CCaseDataClient::ReceiveCaseData(ioNotification);
+}
+
+void zo_CCaseDataSorter::CasesInserted(zo_CCaseDataNotification& ioNotification) {
+    const int32_t first = ioNotification.GetFirst();
+    const int32_t count = ioNotification.GetCount();
+    int32_t m = FromSourceIndex(first);
+    mOrder.ShiftRows(GetSource(), first, count);
+    if (!mSorted)
+        m = std::clamp(first, 0, mOrder.GetCount());
+    if (m != -1) {
+        mOrder.InsertRows(GetSource(), first, count, m);
+    } else {
+        m = mOrder.GetCount();
+        mOrder.AppendRows(GetSource(), first, count);
+    }
+    PrivInvalidateInverse();
+    NotifyCaseData(zo_kCasesInserted, m, count);
+}
+
+void zo_CCaseDataSorter::CasesRemoved(zo_CCaseDataNotification& ioNotification) {
+    const int32_t first = ioNotification.GetFirst();
+    const int32_t count = ioNotification.GetCount();
+    PrivInvalidateInverse();
+    if (!mSorted) {
+        mOrder.EraseLocations(std::min(first, mOrder.GetCount()), std::min(count, mOrder.GetCount() - first));
+        mOrder.ShiftRows(GetSource(), first + count, -count);
+        NotifyCaseData(zo_kCasesRemoved, first, count);
+        return;
+    }
+    std::vector<int32_t> positions;
+    for (int32_t p = 0; p < mOrder.GetCount(); ++p)
+        if (mOrder.At(p).index >= first && mOrder.At(p).index < first + count)
+            positions.push_back(p);
+    zan_CNotifierBracketGuard bracket(this);
+    // Erase the removed entries in one pass, then announce from the highest position down.
+    std::vector<zo_SCaseLocation> kept;
+    kept.reserve(static_cast<size_t>(mOrder.GetCount()) - positions.size());
+    for (int32_t p = 0; p < mOrder.GetCount(); ++p) {
+        zo_SCaseLocation location = mOrder.At(p);
+        if (location.index >= first && location.index < first + count)
+            continue;
+        if (location.index >= first + count)
+            location.index -= count;
+        kept.push_back(location);
+    }
+    mOrder.Assign(std::move(kept));
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+        NotifyCaseData(zo_kCasesRemoved, *it, 1);
+}
+
+void zo_CCaseDataSorter::Sort(const zo_CAttributeReference& iKey, bool iAscending) {
+    zo_CCollectionOrderSorter(mOrder).SortByAttribute(iKey, iAscending);
+    MarkSelectionStale();
+    mSorted = true;
+    PrivInvalidateInverse();
+    NotifyCaseData(zo_kCaseValuesChanged, 0, GetCaseCount());
+}
+
+void zo_CCaseDataSorter::WriteLevel(zan_CWriteStream& iStream) const {
+    iStream.WriteBool(mSorted);
+    if (mSorted)
+        mOrder.WriteRowList(iStream);
+}
+
+void zo_CCaseDataSorter::ReadLevel(zan_CReadStream& iStream) {
+    PrivInvalidateInverse();
+    const bool sorted = iStream.GetSink().GetReadableCount() > 0 && iStream.ReadBool();
+    if (!sorted) {
+        PrivResetToSource();
+        return;
+    }
+    zo_CCollectionOrder order;
+    order.ReadRowList(iStream);
+    // Keep the stored order only when it presents each of the source's cases exactly once.
+    const int32_t n = GetSource() ? GetSource()->GetCaseCount() : 0;
+    bool valid = order.GetCount() == n;
+    std::vector<bool> seen(static_cast<size_t>(valid ? n : 0), false);
+    for (int32_t p = 0; valid && p < order.GetCount(); ++p) {
+        const int32_t row = order.At(p).index;
+        valid = row >= 0 && row < n && !seen[static_cast<size_t>(row)];
+        if (valid)
+            seen[static_cast<size_t>(row)] = true;
+    }
+    if (!valid) {
+        PrivResetToSource();
+        return;
+    }
+    order.SetNodeOfAll(GetSource());
+    mOrder = order;
+    mSorted = true;
+}

@@ -1,0 +1,257 @@
+// The attribute a collection shows for values kept in its holders' columns.
+#include "zo_CCollectionCaseAttribute.h"
+
+#include "zo_CAttributeValue.h"
+#include "zo_CCaseDataNode.h"
+#include "zo_CCollectionCaseIterator.h"
+#include "zo_CCollectionOrder.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+
+zo_CCollectionCaseAttribute::zo_CCollectionCaseAttribute(zo_MAttributeOwner* iOwner, const zo_CCollectionOrder* iOrder)
+    : zo_CCaseAttribute(iOwner, 0), zo_MCollectionAttribute(iOrder)
+{
+}
+
+zo_CCollectionCaseAttribute::~zo_CCollectionCaseAttribute() = default;
+
+void zo_CCollectionCaseAttribute::SetName(const zan_CString& iName)
+{
+    zo_CCaseAttribute::SetName(iName);
+    for (int32_t i = 0; i < GetColumnCount(); ++i)
+        if (zo_CAttribute* column = GetColumn(i).GetAttribute())
+            column->SetName(iName);
+}
+
+bool zo_CCollectionCaseAttribute::HasFormula() const { return mFormula && !mFormula->IsEmpty(); }
+
+void zo_CCollectionCaseAttribute::SetFormula(std::unique_ptr<zo_MFormula> iFormula)
+{
+    mFormula = std::move(iFormula);
+    if (!mFormula || mFormula->IsEmpty())
+        PreEvaluateAll();
+    else
+        mFormula->Check();
+    for (int32_t i = 0; i < GetColumnCount(); ++i)
+        if (zo_CAttribute* column = GetColumn(i).GetAttribute())
+            column->SetFormula(mFormula ? mFormula->Clone() : nullptr);
+}
+
+void zo_CCollectionCaseAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace)
+{
+    if (!mFormula || !iNamespace)
+        return;
+    std::unique_ptr<zo_MNamespace> model(iNamespace->Clone());
+    mFormula->AdoptNamespace(std::move(iNamespace));
+    mFormula->Check();
+    for (int32_t i = 0; i < GetColumnCount(); ++i)
+        if (zo_CAttribute* column = GetColumn(i).GetAttribute())
+            column->AdoptNamespace(std::unique_ptr<zo_MNamespace>(model->Clone()));
+}
+
+void zo_CCollectionCaseAttribute::AddColumn(const zo_CAttributeReference& iReference)
+{
+    if (zo_CAttribute* column = iReference.GetAttribute())
+        column->SetFormula(HasFormula() ? mFormula->Clone() : nullptr);
+    zo_MCollectionAttribute::AddColumn(iReference);
+}
+
+zo_CCaseAttribute* zo_CCollectionCaseAttribute::PrivLocate(int32_t iCase, int32_t& oRow) const
+{
+    oRow = -1;
+    const zo_CCollectionOrder* order = GetCaseLocators();
+    if (!order || !order->IsValidIndex(iCase))
+        return nullptr;
+    const zo_SCaseLocation& location = order->At(iCase);
+    auto* self = const_cast<zo_CCollectionCaseAttribute*>(this);
+    const zo_CAttributeReference* column = self->FindColumnReference(location.node);
+    zo_CAttribute* attribute = column ? column->GetAttribute() : nullptr;
+    zo_CCaseAttribute* values = attribute ? attribute->AsCaseAttribute() : nullptr;
+    if (!values || location.index < 0 || location.index >= values->GetCaseCount())
+        return nullptr;
+    oRow = location.index;
+    values->PrepareCase(iCase, oRow);
+    return values;
+}
+
+void zo_CCollectionCaseAttribute::LocateCase(int32_t iCase, zo_CAttributeReference& oColumn, int32_t& oRow) const
+{
+    const zo_CCollectionOrder* order = GetCaseLocators();
+    if (PrivLocate(iCase, oRow))
+        FindColumn(order->At(iCase).node, oColumn);
+    else
+        oColumn = zo_CAttributeReference();
+}
+
+bool zo_CCollectionCaseAttribute::HasColumnForCase(int32_t iCase) const
+{
+    const zo_CCollectionOrder* order = GetCaseLocators();
+    return order && order->IsValidIndex(iCase) && HasColumnForHolder(order->At(iCase).node);
+}
+
+void zo_CCollectionCaseAttribute::PreEvaluateCase(int32_t iCase)
+{
+    int32_t row = -1;
+    if (HasColumnForCase(iCase))
+        (void)PrivLocate(iCase, row);
+}
+
+void zo_CCollectionCaseAttribute::PreEvaluateAll()
+{
+    const zo_CCollectionOrder* order = GetCaseLocators();
+    const int32_t count = order ? order->GetCount() : 0;
+    for (int32_t i = 0; i < count; ++i)
+        PreEvaluateCase(i);
+}
+
+std::unique_ptr<zo_CCaseIterator> zo_CCollectionCaseAttribute::NewCaseIterator() const
+{
+    // Holder rows follow the collection order, so one stored column reads in order by itself; a formula
+    // column goes through the collection so that stale rows are computed.
+    if (GetColumnCount() == 1) {
+        const zo_CAttribute* attribute = GetColumn(0).GetAttribute();
+        const zo_CCaseAttribute* column = attribute ? attribute->AsCaseAttribute() : nullptr;
+        if (column && !column->HasFormula() && GetCaseLocators() &&
+            column->GetCaseCount() == GetCaseLocators()->GetCount())
+            return column->NewCaseIterator();
+    }
+    return std::make_unique<zo_CCollectionCaseIterator>(*this);
+}
+
+int32_t zo_CCollectionCaseAttribute::GetCaseCount() const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < GetColumnCount(); ++i) {
+        const zo_CAttribute* attribute = GetColumn(i).GetAttribute();
+        if (const zo_CCaseAttribute* column = attribute ? attribute->AsCaseAttribute() : nullptr)
+            count += column->GetCaseCount();
+    }
+    return count;
+}
+
+#define ZO_FORWARD_TEST(Name)                                                                                    \
+    bool zo_CCollectionCaseAttribute::Name(int32_t iCase) const                                                  \
+    {                                                                                                            \
+        int32_t row;                                                                                             \
+        zo_CCaseAttribute* column = PrivLocate(iCase, row);                                                     \
+        return column && column->Name(row);                                                                      \
+    }
+
+ZO_FORWARD_TEST(IsNumber)
+ZO_FORWARD_TEST(IsString)
+ZO_FORWARD_TEST(IsKindSix)
+ZO_FORWARD_TEST(IsExternal)
+ZO_FORWARD_TEST(HasExtraWord)
+
+#undef ZO_FORWARD_TEST
+
+bool zo_CCollectionCaseAttribute::IsEmpty(int32_t iCase) const
+{
+    // A case whose holder lacks the attribute reads as the empty value.
+    int32_t row;
+    zo_CCaseAttribute* column = PrivLocate(iCase, row);
+    return !column || column->IsEmpty(row);
+}
+
+bool zo_CCollectionCaseAttribute::IsExternalOfType(int32_t iCase, uint32_t iHandlerType) const
+{
+    int32_t row;
+    zo_CCaseAttribute* column = PrivLocate(iCase, row);
+    return column && column->IsExternalOfType(row, iHandlerType);
+}
+
+double zo_CCollectionCaseAttribute::GetDouble(int32_t iCase) const
+{
+    int32_t row;
+    zo_CCaseAttribute* column = PrivLocate(iCase, row);
+    return column ? column->GetDouble(row) : zo_CAttributeValue::kMissingDouble;
+}
+
+void zo_CCollectionCaseAttribute::GetExtraWord(int32_t iCase, uint16_t& oExtra) const
+{
+    int32_t row;
+    oExtra = 0;
+    if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
+        column->GetExtraWord(row, oExtra);
+}
+
+double zo_CCollectionCaseAttribute::GetDoubleWithExtra(int32_t iCase, uint16_t iRequireExtra) const
+{
+    int32_t row;
+    zo_CCaseAttribute* column = PrivLocate(iCase, row);
+    return column ? column->GetDoubleWithExtra(row, iRequireExtra) : zo_CAttributeValue::kMissingDouble;
+}
+
+void zo_CCollectionCaseAttribute::GetText(int32_t iCase, zan_CString& oText) const
+{
+    int32_t row;
+    if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
+        column->GetText(row, oText);
+    else
+        oText.Clear();
+}
+
+void zo_CCollectionCaseAttribute::GetValue(int32_t iCase, zo_CAttributeValue& oValue) const
+{
+    int32_t row;
+    if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
+        column->GetValue(row, oValue);
+    else
+        oValue.Clear();
+}
+
+void zo_CCollectionCaseAttribute::SetEmpty(int32_t iCase)
+{
+    int32_t row;
+    if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
+        column->SetEmpty(row);
+}
+
+void zo_CCollectionCaseAttribute::SetDouble(int32_t iCase, double iValue)
+{
+    int32_t row;
+    if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
+        column->SetDouble(row, iValue);
+}
+
+void zo_CCollectionCaseAttribute::SetExtraWord(int32_t iCase, uint16_t iExtra)
+{
+    int32_t row;
+    if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
+        column->SetExtraWord(row, iExtra);
+}
+
+void zo_CCollectionCaseAttribute::SetText(int32_t iCase, const zan_CString& iText)
+{
+    int32_t row;
+    if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
+        column->SetText(row, iText);
+}
+
+void zo_CCollectionCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iValue)
+{
+    int32_t row;
+    if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
+        column->SetValue(row, iValue);
+}
+
+int32_t zo_CCollectionCaseAttribute::GetLevelSize() const { return 1 + (HasFormula() ? mFormula->GetStreamSize() : 0); }
+
+void zo_CCollectionCaseAttribute::WriteLevel(zan_CWriteStream& iStream) const
+{
+    iStream.WriteBool(HasFormula());
+    if (HasFormula())
+        mFormula->WriteTo(iStream);
+}
+
+void zo_CCollectionCaseAttribute::ReadLevel(zan_CReadStream& iStream)
+{
+    mFormula.reset();
+    if (iStream.ReadBool()) {
+        mFormula = zo_MFormula::New();
+        mFormula->ReadFrom(iStream);
+    }
+}

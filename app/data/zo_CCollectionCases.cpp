@@ -1,0 +1,806 @@
+// The cases of a collection, kept in one or more homogeneous case arrays.
+#include "zo_CCollectionCases.h"
+
+#include "zo_CAttributeValue.h"
+#include "zo_CCollectionCaseAttribute.h"
+#include "zo_CCollectionCompositeAttr.h"
+#include "zo_MFormula.h"
+#include "zo_MCollectionAttribute.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+
+namespace {
+
+zo_MCollectionAttribute* CollectionAttributeOf(const zo_CAttributeReference& iReference)
+{
+    return dynamic_cast<zo_MCollectionAttribute*>(iReference.GetAttribute());
+}
+
+void ForEachCollectionCaseAttribute(zo_CAttributeList& iList,
+                                    const std::function<void(zo_CCollectionCaseAttribute&)>& iFunction)
+{
+    for (int32_t i = 0; i < iList.GetCount(); ++i) {
+        zo_CAttribute* attribute = iList.GetAt(i);
+        if (auto* plain = dynamic_cast<zo_CCollectionCaseAttribute*>(attribute))
+            iFunction(*plain);
+        else if (zo_CAttributeList* sub = attribute->GetSubAttributes())
+            ForEachCollectionCaseAttribute(*sub, iFunction);
+    }
+}
+
+} // namespace
+
+// --- walk functors -------------------------------------------------------------------------------------
+
+void zo_CCollectionCases::CCopyAttributes::Apply(zo_CAttributeList&, const zo_CAttributeReference& iReference,
+                                                 zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther)
+{
+    if (!iOtherList || ioOther.IsResolved() || !Accepts(iReference))
+        return;
+    const zo_CAttribute& model = *iReference.GetAttribute();
+    std::unique_ptr<zo_CAttribute> copy;
+    if (model.GetSubAttributes())
+        copy = mDestination.NewCompositeAttribute();
+    else
+        copy = mDestination.NewCaseAttribute();
+    copy->CopyFrom(model);
+    zo_CAttribute* added = iOtherList->Add(std::move(copy));
+    ioOther = zo_CAttributeReference(iOtherList, added);
+}
+
+bool zo_CCollectionCases::CCopyCommonAttributes::Accepts(const zo_CAttributeReference& iReference)
+{
+    return mSource.IsOwnAttribute(iReference);
+}
+
+bool zo_CCollectionCases::CCopyAttributesToArray::Accepts(const zo_CAttributeReference& iReference)
+{
+    return CCopyCommonAttributes::Accepts(iReference) && ShouldDescend(iReference);
+}
+
+bool zo_CCollectionCases::CCopyAttributesToArray::ShouldDescend(const zo_CAttributeReference& iReference)
+{
+    const int32_t internal = zo_CAttribute::kAttrNotData | zo_CAttribute::kAttrNotInTable;
+    return (iReference.GetAttribute()->GetFlags() & internal) == 0;
+}
+
+void zo_CCollectionCases::CCopyAttributesFromArray::Apply(zo_CAttributeList& iList,
+                                                          const zo_CAttributeReference& iReference,
+                                                          zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther)
+{
+    if (!ioOther.IsResolved()) {
+        CCopyAttributes::Apply(iList, iReference, iOtherList, ioOther);
+        return;
+    }
+    zo_CAttribute* source = iReference.GetAttribute();
+    zo_CAttribute* target = ioOther.GetAttribute();
+    if (mDestination.GetCaseCount() == 0 && source->HasFormula() && !target->HasFormula() && source->GetFormula())
+        target->SetFormula(source->GetFormula()->Clone());
+}
+
+bool zo_CCollectionCases::CCopyComputedAttributes::Accepts(const zo_CAttributeReference& iReference)
+{
+    return mSource.HasAttributeFormula(iReference);
+}
+
+void zo_CCollectionCases::CCopyComputedAttributes::Apply(zo_CAttributeList& iList,
+                                                         const zo_CAttributeReference& iReference,
+                                                         zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther)
+{
+    const bool missing = !ioOther.IsResolved() && Accepts(iReference);
+    CCopyAttributes::Apply(iList, iReference, iOtherList, ioOther);
+    if (!missing || !ioOther.IsResolved())
+        return;
+    if (zo_CCaseAttribute* column = ioOther.GetAttribute()->AsCaseAttribute())
+        column->InsertCases(column->GetCaseCount(), mDestination.GetCaseCount());
+    if (zo_MCollectionAttribute* collection = CollectionAttributeOf(iReference))
+        collection->AddColumn(ioOther);
+}
+
+void zo_CCollectionCases::CCopyAttributeFlags::Apply(zo_CAttributeList&, const zo_CAttributeReference& iReference,
+                                                     zo_CAttributeList*, zo_CAttributeReference& ioOther)
+{
+    if (!ioOther.IsResolved())
+        return;
+    const int32_t from = iReference.GetAttribute()->GetFlags();
+    zo_CAttribute* target = ioOther.GetAttribute();
+    int32_t flags = target->GetFlags() | (from & (zo_CAttribute::kAttrNotData | zo_CAttribute::kAttrNotInTable));
+    const int32_t placement = zo_CAttribute::kAttrGeometry | zo_CAttribute::kAttrKeepLast;
+    if ((flags & placement) == 0)
+        flags |= from & placement;
+    target->SetFlags(flags);
+}
+
+void zo_CCollectionCases::CAddArrayReferences::Apply(zo_CAttributeList&, const zo_CAttributeReference& iReference,
+                                                     zo_CAttributeList*, zo_CAttributeReference& ioOther)
+{
+    zo_MCollectionAttribute* collection = CollectionAttributeOf(ioOther);
+    if (collection && !collection->ContainsColumn(iReference))
+        collection->AddColumn(iReference);
+}
+
+void zo_CCollectionCases::CCopyFromHomoCaseArray::Apply(zo_CAttributeList& iList,
+                                                        const zo_CAttributeReference& iReference,
+                                                        zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther)
+{
+    mCopy.Apply(iList, iReference, iOtherList, ioOther);
+    mFlags.Apply(iList, iReference, iOtherList, ioOther);
+    if (mAddParts)
+        mParts.Apply(iList, iReference, iOtherList, ioOther);
+}
+
+void zo_CCollectionCases::CEvaluateAllFormulas::Apply(zo_CAttributeList&, const zo_CAttributeReference& iReference,
+                                                      zo_CAttributeList*, zo_CAttributeReference&)
+{
+    if (auto* attribute = dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute()))
+        attribute->PreEvaluateAll();
+}
+
+// --- construction ---------------------------------------------------------------------------------------
+
+zo_CCollectionCases::zo_CCollectionCases(const zo_CCollectionCases& iOther) : zo_CCaseDataHolder()
+{
+    zan_CRunSet all;
+    all.SetAll(iOther.GetCaseCount());
+    CopyCasesFrom(iOther, all);
+}
+
+zo_CCollectionCases::~zo_CCollectionCases()
+{
+    // The parts point into the children: drop the attributes' links before the children go.
+    GetAttributeList()->DeleteAll();
+    mHolders.clear();
+}
+
+std::unique_ptr<zo_CAttribute> zo_CCollectionCases::NewCaseAttribute()
+{
+    return std::make_unique<zo_CCollectionCaseAttribute>(this, &mOrder);
+}
+
+std::unique_ptr<zo_CCompositeAttribute> zo_CCollectionCases::NewCompositeAttribute()
+{
+    return std::make_unique<zo_CCollectionCompositeAttr>(this, &mOrder);
+}
+
+// --- queries --------------------------------------------------------------------------------------------
+
+void zo_CCollectionCases::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const
+{
+    mOrder.GetLocation(iCase, oLocation);
+}
+
+bool zo_CCollectionCases::IsOwnAttribute(const zo_CAttributeReference& iReference) const
+{
+    const zo_MCollectionAttribute* collection = CollectionAttributeOf(iReference);
+    return collection && collection->GetColumnCount() == GetHolderCount();
+}
+
+bool zo_CCollectionCases::AreAllAttributesOwn() const
+{
+    const zo_CAttributeList* list = GetAttributeList();
+    for (int32_t i = 0; i < list->GetCount(); ++i)
+        if (!IsOwnAttribute(zo_CAttributeReference(const_cast<zo_CAttributeList*>(list), list->GetAt(i))))
+            return false;
+    return true;
+}
+
+bool zo_CCollectionCases::IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const
+{
+    if (!HasAttribute(iReference) || !IsValidCaseIndex(iCase))
+        return false;
+    const zo_MCollectionAttribute* collection = CollectionAttributeOf(iReference);
+    return collection && collection->HasColumnForHolder(mOrder.At(iCase).node);
+}
+
+bool zo_CCollectionCases::FindAttributeObject(const zo_CAttribute* iAttribute, zo_CAttributeReference& oReference)
+{
+    return GetAttributeList()->FindRecursive(iAttribute, oReference);
+}
+
+int32_t zo_CCollectionCases::PrivIndexOfHolder(const zo_CCaseDataNode* iHolder) const
+{
+    for (size_t i = 0; i < mHolders.size(); ++i)
+        if (mHolders[i].get() == iHolder)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+int32_t zo_CCollectionCases::PrivRowBefore(const zo_CCaseDataNode* iHolder, int32_t iPosition) const
+{
+    if (mHolders.size() == 1)
+        return std::clamp(iPosition, 0, GetCaseCount());
+    int32_t rows = 0;
+    const int32_t end = std::min(iPosition, GetCaseCount());
+    for (int32_t p = 0; p < end; ++p)
+        if (mOrder.At(p).node == iHolder)
+            ++rows;
+    return rows;
+}
+
+zo_CHomoCaseArray* zo_CCollectionCases::FindBestHolder(const zo_CCaseDataNode* iHolder, int32_t& oDistance) const
+{
+    zo_CHomoCaseArray* best = nullptr;
+    int32_t bestDistance = std::numeric_limits<int32_t>::max();
+    if (iHolder) {
+        for (const auto& child : mHolders) {
+            int32_t columns = 0;
+            if (!child->StructureMatches(*iHolder, columns))
+                continue;
+            if (columns == 0) {
+                oDistance = 0;
+                return child.get();
+            }
+            if (columns < bestDistance) {
+                best = child.get();
+                bestDistance = columns;
+            }
+        }
+    }
+    oDistance = bestDistance;
+    return best;
+}
+
+void zo_CCollectionCases::CollectRowsOfHolder(const zan_CRunSet& iIndices, const zo_CCaseDataNode* iHolder,
+                                              zan_CRunSet& oRows) const
+{
+    oRows.Clear();
+    zo_ForEachMember(iIndices, [&](int32_t i) {
+        if (mOrder.IsValidIndex(i) && mOrder.At(i).node == iHolder)
+            oRows.Add(mOrder.At(i).index);
+    });
+}
+
+// --- attributes -----------------------------------------------------------------------------------------
+
+void zo_CCollectionCases::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags)
+{
+    std::unique_ptr<zo_CAttribute> attribute = NewCaseAttribute();
+    attribute->SetName(iName);
+    attribute->SetFlags(iFlags);
+    auto* collection = dynamic_cast<zo_MCollectionAttribute*>(attribute.get());
+    zo_CAttribute* added = nullptr;
+    try {
+        for (const auto& child : mHolders) {
+            zo_CAttributeReference part;
+            child->AddAttribute(part, iName, iFlags);
+            collection->AddColumn(part);
+        }
+    } catch (...) {
+        GetAttributeList()->Add(std::move(attribute));
+        throw;
+    }
+    added = GetAttributeList()->Add(std::move(attribute));
+    GetAttributeList()->FindRecursive(added, oReference);
+}
+
+void zo_CCollectionCases::InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
+                                          const zan_CString& iName, int32_t iFlags)
+{
+    std::unique_ptr<zo_CAttribute> attribute = NewCaseAttribute();
+    attribute->SetName(iName);
+    attribute->SetFlags(iFlags);
+    auto* collection = dynamic_cast<zo_MCollectionAttribute*>(attribute.get());
+    try {
+        for (const auto& child : mHolders) {
+            zo_CAttributeReference part;
+            zo_CAttributeReference before;
+            if (child->FindAttributeLike(iBefore, before, true))
+                child->InsertAttribute(before, part, iName, iFlags);
+            else
+                child->AddAttribute(part, iName, iFlags);
+            collection->AddColumn(part);
+        }
+    } catch (...) {
+        GetAttributeList()->InsertBefore(iBefore, std::move(attribute));
+        throw;
+    }
+    zo_CAttribute* added = GetAttributeList()->InsertBefore(iBefore, std::move(attribute));
+    GetAttributeList()->FindRecursive(added, oReference);
+}
+
+void zo_CCollectionCases::AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference,
+                                              const zan_CString& iName, int32_t iFlags)
+{
+    if (!GetAttributeList()->Find(iName, oReference)) {
+        std::unique_ptr<zo_CAttribute> attribute = NewCaseAttribute();
+        attribute->SetName(iName);
+        attribute->SetFlags(iFlags);
+        zo_CAttribute* added = GetAttributeList()->Add(std::move(attribute));
+        GetAttributeList()->FindRecursive(added, oReference);
+    }
+    zo_MCollectionAttribute* collection = CollectionAttributeOf(oReference);
+    if (!mOrder.IsValidIndex(iCase) || !collection)
+        return;
+    auto* holder = dynamic_cast<zo_CCaseDataHolder*>(mOrder.At(iCase).node);
+    if (!holder || collection->HasColumnForHolder(holder))
+        return;
+    zo_CAttributeReference part;
+    holder->AddAttributeForCase(mOrder.At(iCase).index, part, iName, iFlags);
+    collection->AddColumn(part);
+}
+
+void zo_CCollectionCases::InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore,
+                                                 zo_CAttributeReference& oReference, const zan_CString& iName,
+                                                 int32_t iFlags)
+{
+    if (!GetAttributeList()->Find(iName, oReference)) {
+        std::unique_ptr<zo_CAttribute> attribute = NewCaseAttribute();
+        attribute->SetName(iName);
+        attribute->SetFlags(iFlags);
+        zo_CAttribute* added = GetAttributeList()->InsertBefore(iBefore, std::move(attribute));
+        GetAttributeList()->FindRecursive(added, oReference);
+    }
+    zo_MCollectionAttribute* collection = CollectionAttributeOf(oReference);
+    if (!mOrder.IsValidIndex(iCase) || !collection)
+        return;
+    auto* holder = dynamic_cast<zo_CCaseDataHolder*>(mOrder.At(iCase).node);
+    if (!holder || collection->HasColumnForHolder(holder))
+        return;
+    zo_CAttributeReference before;
+    holder->FindAttributeLike(iBefore, before, true);
+    zo_CAttributeReference part;
+    holder->InsertAttributeForCase(mOrder.At(iCase).index, before, part, iName, iFlags);
+    collection->AddColumn(part);
+}
+
+void zo_CCollectionCases::DeleteAttribute(const zo_CAttributeReference& iReference)
+{
+    if (!HasAttribute(iReference))
+        return;
+    if (zo_MCollectionAttribute* collection = CollectionAttributeOf(iReference)) {
+        for (const auto& child : mHolders) {
+            zo_CAttributeReference part;
+            if (collection->FindColumn(child.get(), part)) {
+                collection->RemoveHolder(child.get());
+                child->DeleteAttribute(part);
+            }
+        }
+    }
+    iReference.GetList()->Delete(iReference);
+}
+
+void zo_CCollectionCases::DeleteAllAttributes()
+{
+    GetAttributeList()->DeleteAll();
+    mHolders.clear();
+    mOrder.Clear();
+}
+
+void zo_CCollectionCases::ForgetHolder(const zo_CCaseDataNode* iHolder)
+{
+    zo_CAttributeList* list = GetAttributeList();
+    for (int32_t i = 0; i < list->GetCount(); ++i)
+        if (auto* collection = dynamic_cast<zo_MCollectionAttribute*>(list->GetAt(i)))
+            collection->RemoveHolder(iHolder);
+}
+
+void zo_CCollectionCases::MergeAttributesFrom(zo_CCaseDataHolder* iHolder, bool iAddParts)
+{
+    if (!iHolder)
+        return;
+    CCopyFromHomoCaseArray functor(*iHolder, *this, iAddParts);
+    zo_CRecursiveAttrIterator(iHolder->GetAttributeList(), GetAttributeList()).Walk(functor);
+}
+
+void zo_CCollectionCases::EvaluateAllFormulas()
+{
+    CEvaluateAllFormulas functor;
+    zo_CRecursiveAttrIterator(GetAttributeList(), nullptr).Walk(functor);
+}
+
+// --- holders --------------------------------------------------------------------------------------------
+
+void zo_CCollectionCases::PrivAdoptHolder(std::unique_ptr<zo_CHomoCaseArray> iArray)
+{
+    MergeAttributesFrom(iArray.get(), true);
+    CCopyComputedAttributes computed(*this, *iArray);
+    zo_CRecursiveAttrIterator(GetAttributeList(), iArray->GetAttributeList()).Walk(computed);
+    mHolders.push_back(std::move(iArray));
+}
+
+void zo_CCollectionCases::AddHolder(std::unique_ptr<zo_CHomoCaseArray> iArray, bool iKeepSeparate)
+{
+    if (!iArray)
+        return;
+    int32_t distance = 0;
+    zo_CHomoCaseArray* best = iKeepSeparate ? nullptr : FindBestHolder(iArray.get(), distance);
+    const int32_t count = iArray->GetCaseCount();
+    if (best) {
+        const int32_t start = best->GetCaseCount();
+        std::unique_ptr<zo_CCaseDataNode> left = best->AbsorbCases(std::move(iArray));
+        if (!left)
+            mOrder.AppendRows(best, start, count);
+        return;
+    }
+    zo_CHomoCaseArray* holder = iArray.get();
+    PrivAdoptHolder(std::move(iArray));
+    mOrder.AppendRows(holder, 0, count);
+}
+
+std::unique_ptr<zo_CCaseDataNode> zo_CCollectionCases::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther)
+{
+    if (auto* array = dynamic_cast<zo_CHomoCaseArray*>(iOther.get())) {
+        iOther.release();
+        AddHolder(std::unique_ptr<zo_CHomoCaseArray>(array), false);
+        return nullptr;
+    }
+    if (auto* cases = dynamic_cast<zo_CCollectionCases*>(iOther.get())) {
+        // The other's cases arrive in its own collection order, each child joining a matching one.
+        const int32_t base = GetCaseCount();
+        std::vector<zo_SCaseLocation> order(static_cast<size_t>(cases->GetCaseCount()));
+        std::unordered_map<const zo_CCaseDataNode*, std::pair<zo_CCaseDataNode*, int32_t>> mapped;
+        cases->GetAttributeList()->DeleteAll();
+        for (auto& child : cases->mHolders) {
+            int32_t distance = 0;
+            zo_CHomoCaseArray* best = FindBestHolder(child.get(), distance);
+            const zo_CCaseDataNode* key = child.get();
+            if (best) {
+                mapped[key] = {best, best->GetCaseCount()};
+                (void)best->AbsorbCases(std::move(child));
+            } else {
+                zo_CHomoCaseArray* holder = child.get();
+                mapped[key] = {holder, 0};
+                PrivAdoptHolder(std::move(child));
+            }
+        }
+        for (int32_t p = 0; p < cases->GetCaseCount(); ++p) {
+            const zo_SCaseLocation& from = cases->mOrder.At(p);
+            const auto& target = mapped[from.node];
+            order[static_cast<size_t>(p)] = {target.first, target.second + from.index};
+        }
+        cases->mHolders.clear();
+        cases->mOrder.Clear();
+        for (const zo_SCaseLocation& location : order)
+            mOrder.InsertRows(location.node, location.index, 1, mOrder.GetCount());
+        (void)base;
+        return nullptr;
+    }
+    return iOther;
+}
+
+std::unique_ptr<zo_CHomoCaseArray> zo_CCollectionCases::PrivArrayFor(zo_CCaseDataNode& iSource, int32_t iRow,
+                                                                     int32_t iCount)
+{
+    auto array = std::make_unique<zo_CHomoCaseArray>();
+    if (const zo_CAttributeList* list = iSource.GetAttributeList())
+        array->ReplicateAttributes(*list, true);
+    array->InsertCases(0, iCount);
+    if (iRow >= 0)
+        array->CopyAllCaseValues(iSource, iRow, 0, iCount);
+    return array;
+}
+
+// --- cases ----------------------------------------------------------------------------------------------
+
+void zo_CCollectionCases::InsertCases(int32_t iAt, int32_t iCount)
+{
+    if (iCount <= 0)
+        return;
+    const int32_t n = GetCaseCount();
+    if (mHolders.size() == 1) {
+        zo_CHomoCaseArray* child = mHolders.front().get();
+        const int32_t at = std::clamp(iAt, 0, n);
+        child->InsertCases(at, iCount);
+        mOrder.ShiftRows(child, at, iCount);
+        mOrder.InsertRows(child, at, iCount, at);
+        return;
+    }
+    const int32_t at = (iAt >= 0 && iAt < n) ? iAt : n;
+    auto array = std::make_unique<zo_CHomoCaseArray>();
+    CCopyAttributesToArray copy(*this, *array);
+    zo_CRecursiveAttrIterator(GetAttributeList(), array->GetAttributeList()).Walk(copy);
+    int32_t distance = 0;
+    if (zo_CHomoCaseArray* best = FindBestHolder(array.get(), distance)) {
+        const int32_t row = PrivRowBefore(best, at);
+        best->InsertCases(row, iCount);
+        mOrder.ShiftRows(best, row, iCount);
+        mOrder.InsertRows(best, row, iCount, at);
+        return;
+    }
+    array->InsertCases(0, iCount);
+    zo_CHomoCaseArray* holder = array.get();
+    PrivAdoptHolder(std::move(array));
+    mOrder.InsertRows(holder, 0, iCount, at);
+}
+
+void zo_CCollectionCases::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount)
+{
+    if (iCount <= 0)
+        return;
+    int32_t position = std::clamp(iAt, 0, GetCaseCount());
+    std::unordered_map<const zo_CCaseDataNode*, zo_CHomoCaseArray*> best;
+    int32_t k = 0;
+    while (k < iCount) {
+        zo_SCaseLocation source;
+        iOther.GetHolderLocation(iOtherFirst + k, source);
+        zo_CHomoCaseArray* target = nullptr;
+        if (source.node) {
+            auto found = best.find(source.node);
+            if (found == best.end()) {
+                int32_t distance = 0;
+                found = best.emplace(source.node, FindBestHolder(source.node, distance)).first;
+            }
+            target = found->second;
+        }
+        if (!target) {
+            // No child matches: a holder of its own, which later cases of the same structure join.
+            auto array = source.node ? PrivArrayFor(*source.node, source.index, 1) : std::make_unique<zo_CHomoCaseArray>();
+            if (!source.node)
+                array->InsertCases(0, 1);
+            zo_CHomoCaseArray* holder = array.get();
+            PrivAdoptHolder(std::move(array));
+            mOrder.InsertRows(holder, 0, 1, position);
+            best.clear();
+            ++position;
+            ++k;
+            continue;
+        }
+        // The run of following cases that go to the same child lands in one block of rows.
+        std::vector<zo_SCaseLocation> run{source};
+        while (k + static_cast<int32_t>(run.size()) < iCount) {
+            zo_SCaseLocation next;
+            iOther.GetHolderLocation(iOtherFirst + k + static_cast<int32_t>(run.size()), next);
+            auto found = next.node ? best.find(next.node) : best.end();
+            if (found == best.end() || found->second != target)
+                break;
+            run.push_back(next);
+        }
+        const int32_t m = static_cast<int32_t>(run.size());
+        const int32_t row = PrivRowBefore(target, position);
+        target->InsertCases(row, m);
+        for (int32_t j = 0; j < m; ++j)
+            target->CopyAllCaseValues(*run[static_cast<size_t>(j)].node, run[static_cast<size_t>(j)].index, row + j, 1);
+        mOrder.ShiftRows(target, row, m);
+        mOrder.InsertRows(target, row, m, position);
+        position += m;
+        k += m;
+    }
+}
+
+void zo_CCollectionCases::CopyCase(zo_CCaseDataNode& iOther, int32_t iOtherIndex, int32_t iIndex)
+{
+    zo_SCaseLocation source;
+    iOther.GetHolderLocation(iOtherIndex, source);
+    if (!source.node || !mOrder.IsValidIndex(iIndex))
+        return;
+    const zo_SCaseLocation current = mOrder.At(iIndex);
+    int32_t distance = 0;
+    zo_CHomoCaseArray* best = FindBestHolder(source.node, distance);
+    zo_SCaseLocation target = current;
+    if (!best || best != current.node) {
+        if (auto* old = dynamic_cast<zo_CHomoCaseArray*>(current.node)) {
+            old->RemoveCases(current.index, 1);
+            mOrder.ShiftRows(old, current.index + 1, -1);
+        }
+        if (best) {
+            const int32_t row = PrivRowBefore(best, iIndex);
+            best->InsertCases(row, 1);
+            mOrder.ShiftRows(best, row, 1);
+            target = {best, row};
+        } else {
+            auto array = PrivArrayFor(*source.node, -1, 1);
+            zo_CHomoCaseArray* holder = array.get();
+            PrivAdoptHolder(std::move(array));
+            target = {holder, 0};
+        }
+    }
+    if (auto* holder = dynamic_cast<zo_CHomoCaseArray*>(target.node))
+        holder->CopyAllCaseValues(*source.node, source.index, target.index, 1);
+    mOrder.SetLocation(iIndex, target);
+}
+
+void zo_CCollectionCases::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount)
+{
+    for (int32_t k = 0; k < iCount; ++k)
+        CopyCase(iOther, iOtherFirst + k, iFirst + k);
+}
+
+void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const zan_CRunSet& iIndices)
+{
+    // Each of the other's children gives a copy of its named rows, kept apart; the order then follows
+    // the other's order.
+    std::unordered_map<const zo_CCaseDataNode*, zo_CHomoCaseArray*> copies;
+    for (const auto& child : iOther.mHolders) {
+        zan_CRunSet rows;
+        iOther.CollectRowsOfHolder(iIndices, child.get(), rows);
+        if (rows.IsEmpty())
+            continue;
+        auto copy = std::make_unique<zo_CHomoCaseArray>(*child, rows);
+        copies[child.get()] = copy.get();
+        PrivAdoptHolder(std::move(copy));
+    }
+    std::unordered_map<const zo_CCaseDataNode*, int32_t> nextRow;
+    zo_ForEachMember(iIndices, [&](int32_t i) {
+        if (!iOther.mOrder.IsValidIndex(i))
+            return;
+        const zo_CCaseDataNode* from = iOther.mOrder.At(i).node;
+        auto found = copies.find(from);
+        if (found != copies.end())
+            mOrder.InsertRows(found->second, nextRow[from]++, 1, mOrder.GetCount());
+    });
+}
+
+void zo_CCollectionCases::RemoveCases(int32_t iFirst, int32_t iCount)
+{
+    const int32_t first = std::max(iFirst, 0);
+    const int32_t last = std::min(iFirst + iCount, GetCaseCount());
+    if (last <= first)
+        return;
+    std::vector<int32_t> positions;
+    positions.reserve(static_cast<size_t>(last - first));
+    for (int32_t p = first; p < last; ++p)
+        positions.push_back(p);
+    PrivRemovePositions(positions);
+}
+
+void zo_CCollectionCases::RemoveCaseRuns(const zan_CRunSet& iRuns)
+{
+    std::vector<int32_t> positions;
+    zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) {
+        const int32_t end = std::min(iFirst + iCount, GetCaseCount());
+        for (int32_t p = std::max(iFirst, 0); p < end; ++p)
+            positions.push_back(p);
+    });
+    if (!positions.empty())
+        PrivRemovePositions(positions);
+}
+
+void zo_CCollectionCases::PrivRemovePositions(const std::vector<int32_t>& iPositions)
+{
+    // Rows to remove per child, in increasing order.
+    std::unordered_map<const zo_CCaseDataNode*, std::vector<int32_t>> removed;
+    for (int32_t p : iPositions)
+        removed[mOrder.At(p).node].push_back(mOrder.At(p).index);
+    for (auto& [node, rows] : removed)
+        std::sort(rows.begin(), rows.end());
+
+    std::vector<zo_SCaseLocation> kept;
+    kept.reserve(static_cast<size_t>(GetCaseCount()) - iPositions.size());
+    size_t next = 0;
+    for (int32_t p = 0; p < GetCaseCount(); ++p) {
+        if (next < iPositions.size() && iPositions[next] == p) {
+            ++next;
+            continue;
+        }
+        zo_SCaseLocation location = mOrder.At(p);
+        auto found = removed.find(location.node);
+        if (found != removed.end()) {
+            const auto& rows = found->second;
+            location.index -= static_cast<int32_t>(std::lower_bound(rows.begin(), rows.end(), location.index) - rows.begin());
+        }
+        kept.push_back(location);
+    }
+
+    for (auto it = mHolders.begin(); it != mHolders.end();) {
+        auto found = removed.find(it->get());
+        if (found == removed.end()) {
+            ++it;
+            continue;
+        }
+        zo_CHomoCaseArray* child = it->get();
+        const std::vector<int32_t>& rows = found->second;
+        if (static_cast<int32_t>(rows.size()) >= child->GetCaseCount()) {
+            ForgetHolder(child);
+            it = mHolders.erase(it);
+            continue;
+        }
+        zan_CRunSet runs;
+        for (size_t i = 0; i < rows.size();) {
+            size_t j = i + 1;
+            while (j < rows.size() && rows[j] == rows[j - 1] + 1)
+                ++j;
+            runs.AddRange(rows[i], rows[j - 1]);
+            i = j;
+        }
+        child->RemoveCaseRuns(runs);
+        ++it;
+    }
+    mOrder.Assign(std::move(kept));
+}
+
+// --- streaming ------------------------------------------------------------------------------------------
+
+namespace {
+
+/** Whether the order lists the children one after another, each with rows 0, 1, ... */
+bool IsHolderByHolder(const zo_CCollectionOrder& iOrder,
+                      const std::vector<std::unique_ptr<zo_CHomoCaseArray>>& iHolders)
+{
+    int32_t p = 0;
+    for (const auto& child : iHolders)
+        for (int32_t row = 0; row < child->GetCaseCount(); ++row, ++p)
+            if (!iOrder.IsValidIndex(p) || iOrder.At(p).node != child.get() || iOrder.At(p).index != row)
+                return false;
+    return p == iOrder.GetCount();
+}
+
+} // namespace
+
+int32_t zo_CCollectionCases::GetLevelSize() const
+{
+    int32_t size = 4;
+    for (const auto& child : mHolders)
+        size += child->GetStreamedSize();
+    size += mOrder.GetStreamedSize();
+    if (!IsHolderByHolder(mOrder, mHolders))
+        size += 4 + 4 * GetCaseCount();
+    return size;
+}
+
+void zo_CCollectionCases::WriteLevel(zan_CWriteStream& iStream) const
+{
+    iStream.WriteInt32(GetHolderCount());
+    for (const auto& child : mHolders)
+        child->Write(iStream);
+    mOrder.Write(iStream);
+    // Readers that do not know the trailing holder indices skip them and get the holder-by-holder order.
+    if (!IsHolderByHolder(mOrder, mHolders)) {
+        iStream.WriteInt32(GetCaseCount());
+        for (int32_t p = 0; p < GetCaseCount(); ++p)
+            iStream.WriteInt32(PrivIndexOfHolder(mOrder.At(p).node));
+    }
+}
+
+void zo_CCollectionCases::ReadLevel(zan_CReadStream& iStream)
+{
+    // The holder level has already emptied this object and read the attribute list.
+    mHolders.clear();
+    mOrder.Clear();
+    const int32_t count = iStream.ReadInt32();
+    // Every holder record takes at least its header's two bytes.
+    if (count < 0 || count > iStream.GetSink().GetReadableCount() / 2)
+        throw zan_XFormatError("zo_CCollectionCases: bad holder count");
+    std::vector<std::unique_ptr<zo_CHomoCaseArray>> read;
+    read.reserve(static_cast<size_t>(count));
+    int64_t total = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        auto array = std::make_unique<zo_CHomoCaseArray>();
+        array->Read(iStream);
+        total += array->GetCaseCount();
+        read.push_back(std::move(array));
+    }
+    mOrder.Read(iStream);
+    mOrder.Clear();
+
+    std::vector<int32_t> holderOf;
+    if (iStream.GetSink().GetReadableCount() >= 4) {
+        const int32_t cases = iStream.ReadInt32();
+        if (cases != total || cases > iStream.GetSink().GetReadableCount() / 4)
+            throw zan_XFormatError("zo_CCollectionCases: case order disagrees with the holders");
+        holderOf.resize(static_cast<size_t>(cases));
+        std::vector<int32_t> perHolder(static_cast<size_t>(count), 0);
+        for (int32_t& index : holderOf) {
+            index = iStream.ReadInt32();
+            if (index < 0 || index >= count)
+                throw zan_XFormatError("zo_CCollectionCases: bad holder index");
+            ++perHolder[static_cast<size_t>(index)];
+        }
+        for (int32_t i = 0; i < count; ++i)
+            if (perHolder[static_cast<size_t>(i)] != read[static_cast<size_t>(i)]->GetCaseCount())
+                throw zan_XFormatError("zo_CCollectionCases: case order disagrees with the holders");
+    }
+
+    if (holderOf.empty()) {
+        for (auto& array : read)
+            AddHolder(std::move(array), false);
+        return;
+    }
+    // A stored interleaving keeps the holders apart so that their rows keep following the order.
+    std::vector<zo_CHomoCaseArray*> holders;
+    for (auto& array : read) {
+        holders.push_back(array.get());
+        PrivAdoptHolder(std::move(array));
+    }
+    std::vector<int32_t> nextRow(holders.size(), 0);
+    std::vector<zo_SCaseLocation> order;
+    order.reserve(holderOf.size());
+    for (int32_t index : holderOf)
+        order.push_back({holders[static_cast<size_t>(index)], nextRow[static_cast<size_t>(index)]++});
+    mOrder.Assign(std::move(order));
+}

@@ -1,0 +1,59 @@
+// A block of cases that all have the same attributes: rows by columns.
+#pragma once
+
+#include "zo_CCaseDataHolder.h"
+
+/**
+ * A holder whose every column holds exactly one value per row; row i is case i. Sends no case-data
+ * notifications of its own. Level 'HmCA': the case count (i32), checked against the columns on reading.
+ */
+class zo_CHomoCaseArray : public zo_CCaseDataHolder {
+public:
+    ZAN_STREAMABLE_CLASS(zo_CHomoCaseArray, zo_CCaseDataHolder, zan_FourCC("HmCA"))
+
+    zo_CHomoCaseArray() = default;
+    zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther) = default;
+    /** A copy keeping only the rows in the run set, in their former order. */
+    zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zan_CRunSet& iKeep);
+
+    [[nodiscard]] std::unique_ptr<zo_CAttribute> NewCaseAttribute() override;
+    [[nodiscard]] std::unique_ptr<zo_CCompositeAttribute> NewCompositeAttribute() override;
+
+    [[nodiscard]] int32_t GetCaseCount() const override { return mCaseCount; }
+    void GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const override;
+    [[nodiscard]] bool IsOwnAttribute(const zo_CAttributeReference&) const override { return true; }
+    void AddAttributeForCase(int32_t, zo_CAttributeReference& oReference, const zan_CString& iName,
+                             int32_t iFlags) override {
+        AddAttribute(oReference, iName, iFlags);
+    }
+    void InsertAttributeForCase(int32_t, const zo_CAttributeReference& iBefore,
+                                zo_CAttributeReference& oReference, const zan_CString& iName,
+                                int32_t iFlags) override {
+        InsertAttribute(iBefore, oReference, iName, iFlags);
+    }
+    void InsertCases(int32_t iAt, int32_t iCount) override;
+    void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
+    /** Appends the rows of an array of the same structure and deletes it; otherwise hands it back. */
+    std::unique_ptr<zo_CCaseDataNode> AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) override;
+    /** Copies whole rows by column position; formula columns are left alone. */
+    void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                           int32_t iCount) override;
+    void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    /** Removes the cases of the set from every column in one pass each. */
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
+
+    void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
+    void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
+                         const zan_CString& iName, int32_t iFlags) override;
+
+    /** Same names (ignoring case) and shapes position by position; counts the matched column pairs. */
+    [[nodiscard]] bool StructureMatches(const zo_CCaseDataNode& iOther, int32_t& oColumnCount) const;
+
+    [[nodiscard]] int32_t GetLevelSize() const { return 4; }
+    void WriteLevel(zan_CWriteStream& iStream) const;
+    /** Takes the columns' common length; columns that disagree with it raise zan_XFormatError. */
+    void ReadLevel(zan_CReadStream& iStream);
+
+private:
+    int32_t mCaseCount = 0;
+};

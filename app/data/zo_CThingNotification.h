@@ -1,0 +1,23 @@
+// The notification of things and case data: a code, an attribute reference and a flag.
+#pragma once
+
+#include "zo_CAttributeReference.h"
+
+#include "framework/core/zan_CNotification.h"
+
+/** A notification about an attribute (or none) with a yes/no payload; the sender is set on broadcast. */
+class zo_CThingNotification : public zan_CNotification {
+public:
+    explicit zo_CThingNotification(uint32_t iCode) : zan_CNotification(iCode) {}
+    zo_CThingNotification(uint32_t iCode, const zo_CAttributeReference& iAttribute)
+        : zan_CNotification(iCode), mAttribute(iAttribute) {}
+    zo_CThingNotification(uint32_t iCode, bool iFlag) : zan_CNotification(iCode), mFlag(iFlag) {}
+    zo_CThingNotification(const zo_CThingNotification&) = default;
+
+    [[nodiscard]] const zo_CAttributeReference& GetAttribute() const { return mAttribute; }
+    [[nodiscard]] bool GetFlag() const { return mFlag; }
+
+private:
+    zo_CAttributeReference mAttribute;
+    bool mFlag = false;
+};

@@ -1,0 +1,15 @@
+// The per-column interface of case attributes and value storage.
+#include "zo_MCaseAttributeAPI.h"
+
+#include "framework/core/zan_CRunSetRunIterator.h"
+
+#include <vector>
+
+void zo_MCaseAttributeAPI::RemoveCaseRuns(const zan_CRunSet& iRuns) {
+    std::vector<zan_CRunSet::SRun> runs;
+    zan_CRunSetRunIterator it(iRuns);
+    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())
+        runs.push_back(run);
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        RemoveCases(run->mFirst, run->mCount);
+}

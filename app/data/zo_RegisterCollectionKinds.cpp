@@ -1,0 +1,40 @@
+// Registers the attribute kinds of collection cases.
+#include "zo_RegisterCollectionKinds.h"
+
+#include "zo_CAttributeArchiver.h"
+#include "zo_CAttributeList.h"
+#include "zo_CCollectionCaseAttribute.h"
+#include "zo_CCollectionCompositeAttr.h"
+#include "zo_CCollectionOrder.h"
+#include "zo_MCaseCollector.h"
+
+#include "framework/core/zan_UFourCC.h"
+
+namespace {
+
+/** The collector that owns the list being read; null when the owner gathers no cases. */
+zo_MCaseCollector* CollectorOf(zo_CAttributeList* iList)
+{
+    return iList ? dynamic_cast<zo_MCaseCollector*>(iList->GetOwner()) : nullptr;
+}
+
+} // namespace
+
+void zo_RegisterCollectionKinds()
+{
+    // A collection attribute read anywhere but in collection cases has no order to follow: its record
+    // is skipped.
+    auto& attributes = zo_CAttributeArchiver::Instance();
+    attributes.Register(zan_FourCC("CCsA"), [](zo_CAttributeList* iList) -> std::unique_ptr<zo_CAttribute> {
+        zo_MCaseCollector* collector = CollectorOf(iList);
+        if (!collector)
+            return nullptr;
+        return std::make_unique<zo_CCollectionCaseAttribute>(iList->GetOwner(), &collector->GetOrder());
+    });
+    attributes.Register(zan_FourCC("CCmA"), [](zo_CAttributeList* iList) -> std::unique_ptr<zo_CAttribute> {
+        zo_MCaseCollector* collector = CollectorOf(iList);
+        if (!collector)
+            return nullptr;
+        return std::make_unique<zo_CCollectionCompositeAttr>(iList->GetOwner(), &collector->GetOrder());
+    });
+}

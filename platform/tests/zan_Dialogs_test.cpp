@@ -1,0 +1,213 @@
+// Tests of the progress dialog, the string-entry dialog and the alerts, driven without blocking.
+#include "platform/zan_CProgressDialog.h"
+#include "platform/zan_CWinProgressHelper.h"
+#include "platform/zan_UPromptDialogs.h"
+#include "platform/zan_win_CCommandEvent.h"
+
+#include "framework/core/zan_MReceiver.h"
+#include "framework/core/zan_XPlatformError.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+zan_CString S(const char* iText) {
+    return zan_CString(iText);
+}
+
+/// Runs the action on the modal dialog as soon as it is open.
+void OnNextModal(std::function<void(QWidget*)> iAction) {
+    QTimer::singleShot(0, [iAction] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        iAction(modal);
+    });
+}
+
+void PressKey(QWidget* iWidget, int iKey) {
+    QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier);
+    QCoreApplication::sendEvent(iWidget, &press);
+}
+
+class StopCounter : public zan_MReceiver {
+public:
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        if (ioNotification.GetCode() == zan_kProgressStopCode) {
+            ++mStops;
+        }
+    }
+    int mStops = 0;
+};
+
+QString StatusOf(const zan_CProgressDialog& iDialog) {
+    return iDialog.GetWindowHandle()->findChild<QLabel*>(QStringLiteral("4100"))->text();
+}
+
+TEST(ProgressDialog, StartsReadyAndDoesNothingWithoutItsWindow) {
+    zan_CProgressDialog progress;
+    EXPECT_EQ(progress.GetWindowHandle(), nullptr);
+    EXPECT_EQ(progress.StepIt(), 0);
+    EXPECT_EQ(progress.SetStep(5), 0);
+    EXPECT_EQ(progress.OffsetPosition(3), 0);
+    progress.SetRange(0, 5);
+    progress.PumpMessages();
+    EXPECT_EQ(progress.GetHelper().GetStatusText(), S("Ready"));
+
+    progress.Show();
+    ASSERT_NE(progress.GetWindowHandle(), nullptr);
+    EXPECT_EQ(progress.GetWindowHandle()->windowTitle(), QStringLiteral("Progress"));
+    EXPECT_EQ(StatusOf(progress), QStringLiteral("Ready"));
+    QProgressBar* bar = progress.GetHelper().GetProgressControl();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(progress.StepIt(), 0);
+    EXPECT_EQ(progress.StepIt(), 10);
+    EXPECT_EQ(bar->value(), 20);
+    EXPECT_EQ(progress.SetStep(25), 10);
+    EXPECT_EQ(progress.OffsetPosition(5), 20);
+    EXPECT_EQ(bar->value(), 25);
+
+    // The range keeps its full value.
+    progress.SetRange(0, 70000);
+    EXPECT_EQ(bar->maximum(), 70000);
+    progress.SetStatusText(S("Receiving Response"));
+    EXPECT_EQ(StatusOf(progress), QStringLiteral("Receiving Response"));
+    progress.SetTitle(S("Downloading"));
+    EXPECT_EQ(progress.GetWindowHandle()->windowTitle(), QStringLiteral("Downloading"));
+}
+
+TEST(ProgressDialog, EscapeOrCancelStopsOnceAndTheOtherWindowsWait) {
+    for (const bool byButton : {false, true}) {
+        SCOPED_TRACE(byButton ? "Cancel" : "Escape");
+        zan_CProgressDialog progress;
+        StopCounter counter;
+        counter.ListenTo(&progress, zan_kProgressStopCode);
+        progress.Show();
+
+        QWidget document;
+        zan_PostCommand(&document, 38976);
+        bool documentClicked = false;
+        QObject::connect(new QPushButton(&document), &QPushButton::clicked, [&] { documentClicked = true; });
+        QCoreApplication::postEvent(document.findChild<QPushButton*>(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+        if (byButton) {
+            QMetaObject::invokeMethod(progress.GetWindowHandle()->findChild<QPushButton*>(QStringLiteral("2")),
+                                      "click", Qt::QueuedConnection);
+        } else {
+            QCoreApplication::postEvent(progress.GetWindowHandle(),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+        progress.PumpMessages();
+        EXPECT_EQ(counter.mStops, 1);
+        EXPECT_EQ(progress.GetWindowHandle(), nullptr);
+        EXPECT_FALSE(documentClicked);
+        // The document's command was held back during the pump and is queued again after it.
+        EXPECT_TRUE(zan_win_CCommandEvent::HasPending(&document));
+        progress.PumpMessages();
+        EXPECT_EQ(counter.mStops, 1);
+        EXPECT_EQ(progress.StepIt(), 0);
+        QCoreApplication::sendPostedEvents(&document);
+        EXPECT_FALSE(zan_win_CCommandEvent::HasPending(&document));
+    }
+}
+
+TEST(StringPrompt, OkTakesTheFieldAndCancelKeepsTheString) {
+    struct Case {
+        const char* initial;
+        int minimum;
+        const char* typed; // null: Cancel
+        bool result;
+        const char* after;
+        int limit;
+    };
+    const std::string seventy(70, 'x');
+    const Case cases[] = {
+        {"Old", 63, "New Name", true, "New Name", 63},
+        {"Old", 63, "", true, "", 63},
+        {"Old", 63, nullptr, false, "Old", 63},
+        {seventy.c_str(), 63, nullptr, false, seventy.c_str(), 70},
+        {"", 63, nullptr, false, "", 63},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.initial);
+        zan_CString text(c.initial);
+        int limit = 0;
+        QString title;
+        QString shown;
+        OnNextModal([&](QWidget* iDialog) {
+            auto* edit = iDialog->findChild<QLineEdit*>(QStringLiteral("4096"));
+            limit = edit->maxLength();
+            title = iDialog->windowTitle();
+            shown = edit->text();
+            if (c.typed == nullptr) {
+                PressKey(iDialog, Qt::Key_Escape);
+            } else {
+                edit->setText(QString::fromUtf8(c.typed));
+                static_cast<QDialog*>(iDialog)->accept();
+            }
+        });
+        EXPECT_EQ(zan_RunStringPromptDialog(nullptr, S("Rename Collection"), text, c.minimum), c.result);
+        EXPECT_EQ(text, S(c.after));
+        EXPECT_EQ(limit, c.limit);
+        EXPECT_EQ(title, QStringLiteral("Rename Collection"));
+        EXPECT_EQ(shown, QString::fromUtf8(c.initial));
+    }
+
+    zan_CString text("kept");
+    EXPECT_THROW(zan_RunStringPromptDialogFromList(nullptr, 4095, 15, text, 10), zan_XPlatformError);
+    EXPECT_EQ(text, S("kept"));
+}
+
+TEST(Alerts, AreApplicationModalWithoutATitleAndCautionAnswersTheButton) {
+    QString title("unset");
+    Qt::WindowModality modality = Qt::NonModal;
+    QString message;
+    OnNextModal([&](QWidget* iBox) {
+        title = iBox->windowTitle();
+        modality = iBox->windowModality();
+        message = static_cast<QMessageBox*>(iBox)->text();
+        PressKey(iBox, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(zan_AlertCautionForWindow(nullptr, S("Really?")));
+    EXPECT_EQ(title, QString());
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_EQ(message, QStringLiteral("Really?"));
+
+    OnNextModal([](QWidget* iBox) { static_cast<QMessageBox*>(iBox)->button(QMessageBox::Ok)->click(); });
+    EXPECT_TRUE(zan_AlertCautionFromListForWindow(nullptr, 129, 0));
+
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    OnNextModal([&](QWidget* iBox) {
+        icon = static_cast<QMessageBox*>(iBox)->icon();
+        message = static_cast<QMessageBox*>(iBox)->text();
+        PressKey(iBox, Qt::Key_Return);
+    });
+    zan_AlertError(S("Failed"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    OnNextModal([&](QWidget* iBox) {
+        icon = static_cast<QMessageBox*>(iBox)->icon();
+        message = static_cast<QMessageBox*>(iBox)->text();
+        PressKey(iBox, Qt::Key_Escape);
+    });
+    zan_AlertInfoFromList(129, 1);
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(message, QStringLiteral("&Redo Cut Text"));
+}
+
+} // namespace

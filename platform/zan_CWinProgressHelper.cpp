@@ -1,0 +1,136 @@
+// zan_CWinProgressHelper: the window of a progress dialog: status line, Cancel button and progress bar.
+#include "zan_CWinProgressHelper.h"
+
+#include "zan_CProgressDialog.h"
+#include "zan_win_UMenus.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+/// The dialog itself: Escape and the Cancel button end in the helper's OnCancel.
+class zan_CWinProgressHelper::CWindow : public QDialog {
+public:
+    CWindow(zan_CWinProgressHelper* iHelper, QWidget* iParent) : QDialog(iParent), mHelper(iHelper) {}
+    void reject() override { mHelper->OnCancel(); }
+
+private:
+    zan_CWinProgressHelper* mHelper;
+};
+
+zan_CWinProgressHelper::zan_CWinProgressHelper(zan_CProgressDialog* iOwner, QWidget* iParent)
+    : mOwner(iOwner), mParent(iParent), mStatusText("Ready") {}
+
+zan_CWinProgressHelper::~zan_CWinProgressHelper() {
+    PrivDestroyWindow();
+}
+
+void zan_CWinProgressHelper::Create() {
+    if (mWindow != nullptr) {
+        return;
+    }
+    mWindow = new CWindow(this, mParent);
+    mWindow->setWindowTitle(QStringLiteral("Progress"));
+    mWindow->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    mWindow->setModal(false);
+    auto* layout = new QGridLayout(mWindow);
+    mStatus = new QLabel(mWindow);
+    mStatus->setObjectName(QStringLiteral("4100"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), mWindow);
+    cancel->setObjectName(QStringLiteral("2"));
+    mBar = new QProgressBar(mWindow);
+    mBar->setObjectName(QStringLiteral("4099"));
+    mBar->setTextVisible(false);
+    layout->addWidget(mStatus, 0, 0);
+    layout->addWidget(cancel, 0, 1);
+    layout->addWidget(mBar, 1, 0, 1, 2);
+    QObject::connect(cancel, &QPushButton::clicked, mWindow, [this] { OnCancel(); });
+    mBar->setRange(0, 100);
+    mStep = 10;
+    mBar->setValue(0);
+    mStatus->setText(zan_win_UMenus::ToQt(mStatusText.View()));
+    mWindow->show();
+    mWindow->raise();
+}
+
+QDialog* zan_CWinProgressHelper::GetSafeHandle() const noexcept {
+    return mWindow;
+}
+
+QProgressBar* zan_CWinProgressHelper::GetProgressControl() const noexcept {
+    return mWindow != nullptr ? mBar : nullptr;
+}
+
+void zan_CWinProgressHelper::SetTitle(const zan_CString& iTitle) {
+    if (mWindow != nullptr) {
+        mWindow->setWindowTitle(zan_win_UMenus::ToQt(iTitle.View()));
+    }
+}
+
+void zan_CWinProgressHelper::SetStatusText(const zan_CString& iText) {
+    mStatusText = iText;
+    if (mWindow != nullptr) {
+        mStatus->setText(zan_win_UMenus::ToQt(mStatusText.View()));
+    }
+}
+
+void zan_CWinProgressHelper::SetRange(std::int32_t iLow, std::int32_t iHigh) {
+    if (mWindow != nullptr) {
+        mBar->setRange(iLow, std::max(iLow, iHigh));
+    }
+}
+
+std::int32_t zan_CWinProgressHelper::OffsetPosition(std::int32_t iDelta) {
+    if (mWindow == nullptr) {
+        return 0;
+    }
+    const std::int32_t previous = mBar->value();
+    const std::int64_t next = static_cast<std::int64_t>(previous) + iDelta;
+    mBar->setValue(static_cast<int>(std::clamp<std::int64_t>(next, mBar->minimum(), mBar->maximum())));
+    return previous;
+}
+
+std::int32_t zan_CWinProgressHelper::SetStep(std::int32_t iStep) {
+    if (mWindow == nullptr) {
+        return 0;
+    }
+    const std::int32_t previous = mStep;
+    mStep = iStep;
+    return previous;
+}
+
+std::int32_t zan_CWinProgressHelper::StepIt() {
+    if (mWindow == nullptr) {
+        return 0;
+    }
+    const std::int32_t previous = mBar->value();
+    std::int64_t next = static_cast<std::int64_t>(previous) + mStep;
+    if (next > mBar->maximum()) {
+        next = mBar->minimum();
+    }
+    mBar->setValue(static_cast<int>(next));
+    return previous;
+}
+
+void zan_CWinProgressHelper::OnCancel() {
+    if (mWindow == nullptr) {
+        return;
+    }
+    mOwner->Abort();
+    PrivDestroyWindow();
+}
+
+void zan_CWinProgressHelper::PrivDestroyWindow() {
+    if (mWindow != nullptr) {
+        CWindow* window = mWindow;
+        mWindow = nullptr;
+        mStatus = nullptr;
+        mBar = nullptr;
+        window->hide();
+        window->deleteLater();
+    }
+}

@@ -1,0 +1,139 @@
+// zan_UPromptDialogs: the string-entry dialog and the alert boxes.
+#include "zan_UPromptDialogs.h"
+
+#include "zan_win_CNestedLoopScope.h"
+#include "zan_win_UMenus.h"
+
+#include "framework/core/zan_CStringList.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+bool sPromptOpen = false;
+
+/// The string-entry dialog: an edit field and OK (default) and Cancel.
+class StringPromptDialog : public QDialog {
+public:
+    StringPromptDialog(QWidget* iOwner, const zan_CString& iPrompt, const zan_CString& iText, int iLimit)
+        : QDialog(iOwner) {
+        setObjectName(QStringLiteral("28656"));
+        setWindowTitle(zan_win_UMenus::ToQt(iPrompt.View()));
+        setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        mEdit = new QLineEdit(this);
+        mEdit->setObjectName(QStringLiteral("4096"));
+        mEdit->setMaxLength(iLimit);
+        mEdit->setText(zan_win_UMenus::ToQt(iText.View()));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(mEdit);
+        layout->addWidget(buttons);
+        mEdit->setFocus();
+    }
+    [[nodiscard]] zan_CString GetText() const { return zan_win_UMenus::FromQt(mEdit->text()); }
+
+private:
+    QLineEdit* mEdit;
+};
+
+int PrivRunBox(QWidget* iOwner, QMessageBox::Icon iIcon, const zan_CString& iText, bool iOkCancel) {
+    if (QApplication::instance() == nullptr) {
+        throw std::bad_alloc();
+    }
+    QMessageBox box(iIcon, QString(), zan_win_UMenus::ToQt(iText.View()),
+                    iOkCancel ? (QMessageBox::Ok | QMessageBox::Cancel) : QMessageBox::Ok, iOwner);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (iOkCancel) {
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
+    const zan_win_CNestedLoopScope loop;
+    return box.exec();
+}
+
+zan_CString PrivItem(std::int32_t iList, std::int32_t iItem) {
+    zan_CString text;
+    zan_CStringList(iList).GetItem(iItem, text);
+    return text;
+}
+
+QWidget* PrivActiveWindow() {
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+bool zan_RunStringPromptDialog(QWidget* iOwner, const zan_CString& iPrompt, zan_CString& ioText,
+                               std::int32_t iMinimumLimit) {
+    if (sPromptOpen) {
+        return false;
+    }
+    sPromptOpen = true;
+    const int limit = std::max(iMinimumLimit, ioText.GetLength());
+    StringPromptDialog dialog(iOwner, iPrompt, ioText, limit);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    int result = QDialog::Rejected;
+    {
+        const zan_win_CNestedLoopScope loop;
+        result = dialog.exec();
+    }
+    sPromptOpen = false;
+    if (result != QDialog::Accepted) {
+        return false;
+    }
+    ioText = dialog.GetText();
+    return true;
+}
+
+bool zan_RunStringPromptDialogFromList(QWidget* iOwner, std::int32_t iList, std::int32_t iItem, zan_CString& ioText,
+                                       std::int32_t iMinimumLimit) {
+    return zan_RunStringPromptDialog(iOwner, PrivItem(iList, iItem), ioText, iMinimumLimit);
+}
+
+void zan_AlertInfoForWindow(QWidget* iOwner, const zan_CString& iText) {
+    PrivRunBox(iOwner, QMessageBox::Information, iText, false);
+}
+
+void zan_AlertInfoFromListForWindow(QWidget* iOwner, std::int32_t iList, std::int32_t iItem) {
+    zan_AlertInfoForWindow(iOwner, PrivItem(iList, iItem));
+}
+
+void zan_AlertErrorForWindow(QWidget* iOwner, const zan_CString& iText) {
+    PrivRunBox(iOwner, QMessageBox::Critical, iText, false);
+}
+
+bool zan_AlertCautionForWindow(QWidget* iOwner, const zan_CString& iText) {
+    return PrivRunBox(iOwner, QMessageBox::Warning, iText, true) == QMessageBox::Ok;
+}
+
+bool zan_AlertCautionFromListForWindow(QWidget* iOwner, std::int32_t iList, std::int32_t iItem) {
+    return zan_AlertCautionForWindow(iOwner, PrivItem(iList, iItem));
+}
+
+void zan_AlertInfo(const zan_CString& iText) {
+    zan_AlertInfoForWindow(PrivActiveWindow(), iText);
+}
+
+void zan_AlertInfoFromList(std::int32_t iList, std::int32_t iItem) {
+    zan_AlertInfoFromListForWindow(PrivActiveWindow(), iList, iItem);
+}
+
+bool zan_AlertCautionFromList(std::int32_t iList, std::int32_t iItem) {
+    return zan_AlertCautionFromListForWindow(PrivActiveWindow(), iList, iItem);
+}
+
+void zan_AlertError(const zan_CString& iText) {
+    zan_AlertErrorForWindow(PrivActiveWindow(), iText);
+}

@@ -1,0 +1,20 @@
+// zan_win_UFileDialog: the system's open-file dialog.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+/// One filter of the open-file dialog: its display text and its ';'-separated patterns.
+struct zan_win_SFileFilter {
+    std::string mText;
+    std::string mPatterns;
+};
+
+/// Runs the modal open-file dialog for an existing file with the filters (the first selected) and the
+/// default extension (without the dot; empty for none); the chosen path, or nothing when cancelled.
+[[nodiscard]] std::optional<std::string> zan_win_RunOpenFileDialog(QWidget* iOwner, const std::string& iTitle,
+                                                                   const std::vector<zan_win_SFileFilter>& iFilters,
+                                                                   const std::string& iDefaultExtension);
