@@ -84,6 +84,7 @@ void zan_CComponent::WriteTo(zan_CWriteStream& ioStream, const zan_CStorageSpec&
 
 void zan_CComponent::ReadFrom(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec) {
     Read(ioStream);
+    ioStream.CheckReadable(1);
     if (ioStream.ReadUInt8() == 0)
         return;
     if (!mContent)

@@ -49,6 +49,17 @@ protected:
     std::unique_ptr<zan_CContent> CreateContent() override { return std::make_unique<CTestContent>(); }
 };
 
+/// A stand-in for control-text components, whose frames are never stored.
+class CTestControlText : public zan_CComponent {
+    ZAN_ARCHIVABLE_CLASS(CTestControlText, zan_CComponent, zan_FourCC("ctxt"))
+    explicit CTestControlText(zan_MComponentOwner* iOwner) : zan_CComponent(iOwner) {}
+    static std::unique_ptr<zan_CComponent> Create(const zan_CStorageSpec& iSpec) {
+        return std::make_unique<CTestControlText>(iSpec.GetOwner());
+    }
+    void WriteLevel(zan_CWriteStream&) const {}
+    void ReadLevel(zan_CReadStream&) {}
+};
+
 /// A document owner with no undo history.
 class CTestContainer : public cdc_CComponentContainer {
 public:
@@ -95,6 +106,7 @@ private:
 inline void RegisterTestKinds() {
     zo_RegisterShell();
     cdc_CComponentArchiver::Get().Register(CTestComponent::kClassID, &CTestComponent::Create);
+    cdc_CComponentArchiver::Get().Register(CTestControlText::kClassID, &CTestControlText::Create);
 }
 
 inline std::vector<std::uint8_t> TakeBytes(zan_CDequeSink& ioSink) {
