@@ -7,6 +7,8 @@ source scripts/ensure-deps.sh
 veltra_ensure_deps
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+# Compiles that use precompiled headers are cached only with these allowances.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH=ON > /dev/null
 cmake --build "$build" -j "$(veltra_jobs)"

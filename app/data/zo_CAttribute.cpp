@@ -1,8 +1,8 @@
 // The common base of every attribute: owner, name, flag word and number-format properties.
 #include "zo_CAttribute.h"
 
-#include "zo_CFormula.h"
-#include "zo_CNamespace.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
 
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_UTextUtilities.h"
@@ -24,9 +24,9 @@ bool zo_CAttribute::NameEquals(const zo_CAttribute& iOther) const {
     return zan_EqualNoCase(mName, iOther.mName);
 }
 
-void zo_CAttribute::SetFormula(std::unique_ptr<zo_CFormula> /*iFormula*/) {}
+void zo_CAttribute::SetFormula(std::unique_ptr<zo_MFormula> /*iFormula*/) {}
 
-void zo_CAttribute::AdoptNamespace(std::unique_ptr<zo_CNamespace> /*iNamespace*/) {}
+void zo_CAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> /*iNamespace*/) {}
 
 void zo_CAttribute::CopyFrom(const zo_CAttribute& iOther) {
     mName = iOther.mName;

@@ -12,9 +12,9 @@
 
 class zo_CAttributeList;
 class zo_CCaseAttribute;
-class zo_CFormula;
+class zo_MFormula;
 class zo_CGeometryComposite;
-class zo_CNamespace;
+class zo_MNamespace;
 class zo_CThingAttribute;
 class zo_MAttributeOwner;
 
@@ -57,12 +57,12 @@ public:
     [[nodiscard]] virtual bool NameEquals(const zan_CString& iName) const;
     [[nodiscard]] virtual bool NameEquals(const zo_CAttribute& iOther) const;
     [[nodiscard]] virtual bool HasFormula() const { return false; }
-    [[nodiscard]] virtual zo_CFormula* GetFormula() { return nullptr; }
-    [[nodiscard]] virtual const zo_CFormula* GetFormula() const { return nullptr; }
+    [[nodiscard]] virtual zo_MFormula* GetFormula() { return nullptr; }
+    [[nodiscard]] virtual const zo_MFormula* GetFormula() const { return nullptr; }
     /** Takes ownership; the base discards it. */
-    virtual void SetFormula(std::unique_ptr<zo_CFormula> iFormula);
+    virtual void SetFormula(std::unique_ptr<zo_MFormula> iFormula);
     /** Takes ownership; the base discards it. */
-    virtual void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace);
+    virtual void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace);
     /** Copies the other's name and flag word. */
     virtual void CopyFrom(const zo_CAttribute& iOther);
     virtual void SetOwner(zo_MAttributeOwner* iOwner) { mOwner = iOwner; }

@@ -6,8 +6,8 @@
 #include "zo_CAttributeValue.h"
 #include "zo_CCaseAttribute.h"
 #include "zo_CCaseDataNotification.h"
-#include "zo_CFormula.h"
-#include "zo_CNamespace.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 
@@ -378,17 +378,17 @@ bool zo_CCaseDataClient::HasAttributeFormula(const zo_CAttributeReference& iRefe
     return mSource && mSource->HasAttributeFormula(iReference);
 }
 
-zo_CFormula* zo_CCaseDataClient::GetAttributeFormula(const zo_CAttributeReference& iReference) {
+zo_MFormula* zo_CCaseDataClient::GetAttributeFormula(const zo_CAttributeReference& iReference) {
     return mSource ? mSource->GetAttributeFormula(iReference) : nullptr;
 }
 
 void zo_CCaseDataClient::SetAttributeFormula(const zo_CAttributeReference& iReference,
-                                             std::unique_ptr<zo_CFormula> iFormula) {
+                                             std::unique_ptr<zo_MFormula> iFormula) {
     if (mSource)
         mSource->SetAttributeFormula(iReference, std::move(iFormula));
 }
 
-std::unique_ptr<zo_CNamespace> zo_CCaseDataClient::NewNamespace() {
+std::unique_ptr<zo_MNamespace> zo_CCaseDataClient::NewNamespace() {
     return mSource ? mSource->NewNamespace() : nullptr;
 }
 

@@ -104,10 +104,10 @@ public:
                            bool iRecursive) override;
     [[nodiscard]] std::unique_ptr<zo_CAttributeIterator> NewAttributeIterator() override;
     [[nodiscard]] bool HasAttributeFormula(const zo_CAttributeReference& iReference) const override;
-    [[nodiscard]] zo_CFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] zo_MFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
     void SetAttributeFormula(const zo_CAttributeReference& iReference,
-                             std::unique_ptr<zo_CFormula> iFormula) override;
-    [[nodiscard]] std::unique_ptr<zo_CNamespace> NewNamespace() override;
+                             std::unique_ptr<zo_MFormula> iFormula) override;
+    [[nodiscard]] std::unique_ptr<zo_MNamespace> NewNamespace() override;
     void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
     void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
                          const zan_CString& iName, int32_t iFlags) override;

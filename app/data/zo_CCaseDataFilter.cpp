@@ -2,8 +2,8 @@
 #include "zo_CCaseDataFilter.h"
 
 #include "zo_CCaseDataNotification.h"
-#include "zo_CFormula.h"
-#include "zo_CNamespace.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"
@@ -12,7 +12,7 @@
 #include <algorithm>
 
 zo_CCaseDataFilter::zo_CCaseDataFilter()
-    : mFormula(zo_CFormula::New()), mStashedFormula(zo_CFormula::New()) {}
+    : mFormula(zo_MFormula::New()), mStashedFormula(zo_MFormula::New()) {}
 
 zo_CCaseDataFilter::~zo_CCaseDataFilter() {
     if (mNamespaceNotifier)
@@ -108,7 +108,7 @@ void zo_CCaseDataFilter::AttachNamespace(zo_CCaseDataNode* iSource) {
         StopListeningToAll(mNamespaceNotifier);
         mNamespaceNotifier = nullptr;
     }
-    std::unique_ptr<zo_CNamespace> space =
+    std::unique_ptr<zo_MNamespace> space =
         iSource && iSource->HasRootSource() ? iSource->NewNamespace() : nullptr;
     if (space && (mNamespaceNotifier = space->AsNotifier()))
         ListenTo(mNamespaceNotifier, zo_kNamespaceDataChanged);
@@ -231,23 +231,23 @@ void zo_CCaseDataFilter::SetFilterEnabled(bool iOn) {
         return;
     if (iOn) {
         mEnabled = true;
-        SetFilterFormula(mStashedFormula ? std::move(mStashedFormula) : zo_CFormula::New());
+        SetFilterFormula(mStashedFormula ? std::move(mStashedFormula) : zo_MFormula::New());
         mStashedFormula.reset();
         BroadcastCode(zo_kFilterAdded);
     } else {
         mEnabled = false;
         mStashedFormula = mFormula->Clone();
-        SetFilterFormula(zo_CFormula::New());
+        SetFilterFormula(zo_MFormula::New());
         BroadcastCode(zo_kFilterRemoved);
     }
 }
 
-void zo_CCaseDataFilter::SetFilterFormula(std::unique_ptr<zo_CFormula> iFormula) {
+void zo_CCaseDataFilter::SetFilterFormula(std::unique_ptr<zo_MFormula> iFormula) {
     // While the formula is empty every case passes and the passing list is not kept; rebuild it so that
     // the changes announced below are relative to what subscribers saw.
     if (mFormulaEmpty)
         RebuildAll();
-    mFormula = iFormula ? std::move(iFormula) : zo_CFormula::New();
+    mFormula = iFormula ? std::move(iFormula) : zo_MFormula::New();
     AttachNamespace(GetSource());
     mFormulaEmpty = mFormula->IsEmpty();
     Recompute();

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class zo_CFormula;
+class zo_MFormula;
 
 /**
  * Keeps the sorted source indices that pass its formula (only a boolean true passes) and follows the
@@ -42,8 +42,8 @@ public:
 
     virtual void SetFilterEnabled(bool iOn);
     [[nodiscard]] bool IsFilterEnabled() const { return mEnabled; }
-    [[nodiscard]] zo_CFormula* GetFilterFormula() const { return mFormula.get(); }
-    void SetFilterFormula(std::unique_ptr<zo_CFormula> iFormula);
+    [[nodiscard]] zo_MFormula* GetFilterFormula() const { return mFormula.get(); }
+    void SetFilterFormula(std::unique_ptr<zo_MFormula> iFormula);
     [[nodiscard]] bool IsSourceCasePassing(int32_t iSourceIndex) const;
 
     [[nodiscard]] int32_t GetLevelSize() const;
@@ -59,8 +59,8 @@ private:
     uint32_t UpdateOne(int32_t iSourceIndex);
     [[nodiscard]] bool Passes(int32_t iSourceIndex) const;
 
-    std::unique_ptr<zo_CFormula> mFormula;
-    std::unique_ptr<zo_CFormula> mStashedFormula;
+    std::unique_ptr<zo_MFormula> mFormula;
+    std::unique_ptr<zo_MFormula> mStashedFormula;
     mutable std::vector<int32_t> mPassing;
     mutable bool mDirty = false;
     bool mEnabled = false;

@@ -4,8 +4,8 @@
 #include "zo_CAttributeValue.h"
 #include "zo_CCaseAttribute.h"
 #include "zo_CCompositeAttribute.h"
-#include "zo_CFormula.h"
-#include "zo_CNamespace.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 
@@ -118,25 +118,25 @@ bool zo_CCaseDataHolder::HasAttributeFormula(const zo_CAttributeReference& iRefe
     return iReference.GetAttribute() && iReference.GetAttribute()->HasFormula();
 }
 
-zo_CFormula* zo_CCaseDataHolder::GetAttributeFormula(const zo_CAttributeReference& iReference) {
+zo_MFormula* zo_CCaseDataHolder::GetAttributeFormula(const zo_CAttributeReference& iReference) {
     return iReference.GetAttribute() ? iReference.GetAttribute()->GetFormula() : nullptr;
 }
 
 void zo_CCaseDataHolder::SetAttributeFormula(const zo_CAttributeReference& iReference,
-                                             std::unique_ptr<zo_CFormula> iFormula) {
+                                             std::unique_ptr<zo_MFormula> iFormula) {
     if (iFormula)
         iFormula->AdoptNamespace(NewNamespace());
     if (iReference.GetAttribute())
         iReference.GetAttribute()->SetFormula(std::move(iFormula));
 }
 
-void zo_CCaseDataHolder::AdoptNamespaceForAll(std::unique_ptr<zo_CNamespace> iNamespace) {
+void zo_CCaseDataHolder::AdoptNamespaceForAll(std::unique_ptr<zo_MNamespace> iNamespace) {
     if (!iNamespace)
         return;
     for (int32_t i = 0; i < mAttributes.GetCount(); ++i) {
         zo_CAttribute* attribute = mAttributes.GetAt(i);
         if (attribute->HasFormula() || attribute->GetSubAttributes())
-            attribute->AdoptNamespace(std::unique_ptr<zo_CNamespace>(iNamespace->Clone()));
+            attribute->AdoptNamespace(std::unique_ptr<zo_MNamespace>(iNamespace->Clone()));
     }
 }
 

@@ -63,10 +63,10 @@ public:
                        bool iRecursive) override;
     [[nodiscard]] std::unique_ptr<zo_CAttributeIterator> NewAttributeIterator() override;
     [[nodiscard]] bool HasAttributeFormula(const zo_CAttributeReference& iReference) const override;
-    [[nodiscard]] zo_CFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] zo_MFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
     void SetAttributeFormula(const zo_CAttributeReference& iReference,
-                             std::unique_ptr<zo_CFormula> iFormula) override;
-    void AdoptNamespaceForAll(std::unique_ptr<zo_CNamespace> iNamespace) override;
+                             std::unique_ptr<zo_MFormula> iFormula) override;
+    void AdoptNamespaceForAll(std::unique_ptr<zo_MNamespace> iNamespace) override;
     void DeleteAttribute(const zo_CAttributeReference& iReference) override;
 
     /** Deletes every attribute and rebuilds the source list's structure in the holder's kind, without values.

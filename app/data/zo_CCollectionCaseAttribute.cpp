@@ -5,8 +5,8 @@
 #include "zo_CCaseDataNode.h"
 #include "zo_CCollectionCaseIterator.h"
 #include "zo_CCollectionOrder.h"
-#include "zo_CFormula.h"
-#include "zo_CNamespace.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -28,7 +28,7 @@ void zo_CCollectionCaseAttribute::SetName(const zan_CString& iName)
 
 bool zo_CCollectionCaseAttribute::HasFormula() const { return mFormula && !mFormula->IsEmpty(); }
 
-void zo_CCollectionCaseAttribute::SetFormula(std::unique_ptr<zo_CFormula> iFormula)
+void zo_CCollectionCaseAttribute::SetFormula(std::unique_ptr<zo_MFormula> iFormula)
 {
     mFormula = std::move(iFormula);
     if (!mFormula || mFormula->IsEmpty())
@@ -40,16 +40,16 @@ void zo_CCollectionCaseAttribute::SetFormula(std::unique_ptr<zo_CFormula> iFormu
             column->SetFormula(mFormula ? mFormula->Clone() : nullptr);
 }
 
-void zo_CCollectionCaseAttribute::AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace)
+void zo_CCollectionCaseAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace)
 {
     if (!mFormula || !iNamespace)
         return;
-    std::unique_ptr<zo_CNamespace> model(iNamespace->Clone());
+    std::unique_ptr<zo_MNamespace> model(iNamespace->Clone());
     mFormula->AdoptNamespace(std::move(iNamespace));
     mFormula->Check();
     for (int32_t i = 0; i < GetColumnCount(); ++i)
         if (zo_CAttribute* column = GetColumn(i).GetAttribute())
-            column->AdoptNamespace(std::unique_ptr<zo_CNamespace>(model->Clone()));
+            column->AdoptNamespace(std::unique_ptr<zo_MNamespace>(model->Clone()));
 }
 
 void zo_CCollectionCaseAttribute::AddColumn(const zo_CAttributeReference& iReference)
@@ -251,7 +251,7 @@ void zo_CCollectionCaseAttribute::ReadLevel(zan_CReadStream& iStream)
 {
     mFormula.reset();
     if (iStream.ReadBool()) {
-        mFormula = zo_CFormula::New();
+        mFormula = zo_MFormula::New();
         mFormula->ReadFrom(iStream);
     }
 }

@@ -4,7 +4,7 @@
 #include "zo_CCaseAttribute.h"
 #include "zo_MCollectionAttribute.h"
 
-class zo_CFormula;
+class zo_MFormula;
 
 /**
  * A collection attribute of plain values. It stores nothing: case i of the collection is located through
@@ -24,15 +24,15 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override { return nullptr; }
     void SetName(const zan_CString& iName) override;
     [[nodiscard]] bool HasFormula() const override;
-    [[nodiscard]] zo_CFormula* GetFormula() override { return mFormula.get(); }
-    [[nodiscard]] const zo_CFormula* GetFormula() const override { return mFormula.get(); }
+    [[nodiscard]] zo_MFormula* GetFormula() override { return mFormula.get(); }
+    [[nodiscard]] const zo_MFormula* GetFormula() const override { return mFormula.get(); }
     /**
      * Stores the formula. Removing it (null or empty) first computes every case with the columns' old
      * formulas; then every column gets its own copy (or null).
      */
-    void SetFormula(std::unique_ptr<zo_CFormula> iFormula) override;
+    void SetFormula(std::unique_ptr<zo_MFormula> iFormula) override;
     /** With a formula: it adopts the namespace and every column a clone; without one it is dropped. */
-    void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) override;
+    void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) override;
 
     /** The column gets a copy of the formula (or none), then is appended. */
     void AddColumn(const zo_CAttributeReference& iReference) override;
@@ -82,5 +82,5 @@ private:
     /** The column of the case's holder with its row made current, or null. */
     [[nodiscard]] zo_CCaseAttribute* PrivLocate(int32_t iCase, int32_t& oRow) const;
 
-    std::unique_ptr<zo_CFormula> mFormula;
+    std::unique_ptr<zo_MFormula> mFormula;
 };

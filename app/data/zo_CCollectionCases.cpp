@@ -4,7 +4,7 @@
 #include "zo_CAttributeValue.h"
 #include "zo_CCollectionCaseAttribute.h"
 #include "zo_CCollectionCompositeAttr.h"
-#include "zo_CFormula.h"
+#include "zo_MFormula.h"
 #include "zo_MCollectionAttribute.h"
 
 #include "framework/core/zan_CReadStream.h"

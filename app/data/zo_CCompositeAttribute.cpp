@@ -1,7 +1,7 @@
 // Composite attributes: attributes that group sub-attributes of the same owner.
 #include "zo_CCompositeAttribute.h"
 
-#include "zo_CNamespace.h"
+#include "zo_MNamespace.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -31,13 +31,13 @@ std::unique_ptr<zo_CAttribute> zo_CCompositeAttribute::InstantiateForCase(int32_
     return instance;
 }
 
-void zo_CCompositeAttribute::AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) {
+void zo_CCompositeAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) {
     if (!iNamespace)
         return;
     for (int32_t i = 0; i < mSubAttributes.GetCount(); ++i) {
         zo_CAttribute* sub = mSubAttributes.GetAt(i);
         if (sub->HasFormula() || sub->GetSubAttributes())
-            sub->AdoptNamespace(std::unique_ptr<zo_CNamespace>(iNamespace->Clone()));
+            sub->AdoptNamespace(std::unique_ptr<zo_MNamespace>(iNamespace->Clone()));
     }
 }
 

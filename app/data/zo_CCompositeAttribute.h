@@ -28,7 +28,7 @@ public:
     void SetOwner(zo_MAttributeOwner* iOwner) override;
     [[nodiscard]] std::unique_ptr<zo_CAttribute>
     InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const override;
-    void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) override;
+    void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) override;
     void Validate() override;
     [[nodiscard]] int32_t GetMode() const { return mMode; }
 

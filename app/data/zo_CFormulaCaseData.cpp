@@ -1,8 +1,8 @@
 // The storage kind whose values the column's formula computes ('FrCA').
 #include "zo_CFormulaCaseData.h"
 
-#include "zo_CFormula.h"
-#include "zo_CNamespace.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
 #include "zo_CStorageNumberScope.h"
 #include "zo_UCaseDataVector.h"
 
@@ -13,7 +13,7 @@
 
 #include <new>
 
-zo_CFormulaCaseData::zo_CFormulaCaseData() : mFormula(zo_CFormula::New()) {}
+zo_CFormulaCaseData::zo_CFormulaCaseData() : mFormula(zo_MFormula::New()) {}
 
 zo_CFormulaCaseData::zo_CFormulaCaseData(const zo_CFormulaCaseData& iOther)
     : zo_CHomoCaseData(iOther), mFormula(iOther.mFormula->Clone()), mExtraWord(iOther.mExtraWord),
@@ -94,14 +94,14 @@ std::unique_ptr<zo_CHomoCaseData> zo_CFormulaCaseData::Clone() const {
     return std::make_unique<zo_CFormulaCaseData>(*this);
 }
 
-void zo_CFormulaCaseData::SetFormula(std::unique_ptr<zo_CFormula> iFormula) {
-    mFormula = iFormula ? std::move(iFormula) : zo_CFormula::New();
+void zo_CFormulaCaseData::SetFormula(std::unique_ptr<zo_MFormula> iFormula) {
+    mFormula = iFormula ? std::move(iFormula) : zo_MFormula::New();
     if (mFormula->GetNamespace())
         mFormula->Check();
     InvalidateAllCases();
 }
 
-void zo_CFormulaCaseData::AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) {
+void zo_CFormulaCaseData::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) {
     mFormula->AdoptNamespace(std::move(iNamespace));
     mFormula->Check();
     InvalidateAllCases();

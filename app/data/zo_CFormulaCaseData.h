@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class zo_CFormula;
+class zo_MFormula;
 
 /**
  * Owns the column's formula and keeps per case the last value stored or computed with a stale flag.
@@ -55,12 +55,12 @@ public:
 
     [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
     [[nodiscard]] bool HasFormula() const override { return true; }
-    [[nodiscard]] zo_CFormula* GetFormula() override { return mFormula.get(); }
-    [[nodiscard]] const zo_CFormula* GetFormulaForRead() const override { return mFormula.get(); }
-    void SetFormula(std::unique_ptr<zo_CFormula> iFormula) override;
-    void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) override;
+    [[nodiscard]] zo_MFormula* GetFormula() override { return mFormula.get(); }
+    [[nodiscard]] const zo_MFormula* GetFormulaForRead() const override { return mFormula.get(); }
+    void SetFormula(std::unique_ptr<zo_MFormula> iFormula) override;
+    void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) override;
     [[nodiscard]] int32_t GetElementSize() const override { return 16; }
-    [[nodiscard]] bool CanHoldFormula(const zo_CFormula*) const override { return true; }
+    [[nodiscard]] bool CanHoldFormula(const zo_MFormula*) const override { return true; }
     [[nodiscard]] bool CanHoldValue(const zo_CAttributeValue&) const override { return true; }
     void Validate() override;
 
@@ -75,7 +75,7 @@ public:
 private:
     [[nodiscard]] bool PrivWritesValues() const;
 
-    std::unique_ptr<zo_CFormula> mFormula;
+    std::unique_ptr<zo_MFormula> mFormula;
     uint16_t mExtraWord = 0;
     std::vector<zo_CAttributeValue> mValues;
     std::vector<bool> mStale;

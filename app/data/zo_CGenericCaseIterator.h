@@ -8,7 +8,9 @@
 class zo_CGenericCaseIterator : public zo_CCaseIterator {
 public:
     explicit zo_CGenericCaseIterator(const zo_CGenericCaseData& iData) : mData(iData) {}
-    [[nodiscard]] bool IsDone() const override { return mIndex < 0 || mIndex >= mData.GetCaseCount(); }
+    [[nodiscard]] bool IsDone() const override {
+        return mIndex < 0 || mIndex >= mData.zo_CGenericCaseData::GetCaseCount();
+    }
     [[nodiscard]] int32_t GetCount() const override { return mData.GetCaseCount(); }
     [[nodiscard]] int32_t GetIndex() const override { return mIndex; }
     void First() override { mIndex = 0; }
@@ -21,7 +23,10 @@ public:
     [[nodiscard]] bool IsKindSix() const override { return mData.IsKindSix(mIndex); }
     [[nodiscard]] bool IsExternal() const override { return mData.IsExternal(mIndex); }
     [[nodiscard]] bool HasExtraWord() const override { return mData.HasExtraWord(mIndex); }
-    [[nodiscard]] double GetDouble() const override { return mData.zo_CGenericCaseData::GetDouble(mIndex); }
+    [[nodiscard]] double GetDouble() const override {
+        const double* packed = mData.zo_CGenericCaseData::GetPackedDoubles();
+        return packed ? packed[mIndex] : mData.zo_CGenericCaseData::GetDouble(mIndex);
+    }
     void GetExtraWord(uint16_t& oExtra) const override { mData.GetExtraWord(mIndex, oExtra); }
     [[nodiscard]] double GetDoubleWithExtra(uint16_t iRequire) const override {
         return mData.GetDoubleWithExtra(mIndex, iRequire);

@@ -3,11 +3,11 @@
 
 #include "zo_CAttrFormulaRegistry.h"
 #include "zo_CAttributeValue.h"
-#include "zo_CFormula.h"
+#include "zo_MFormula.h"
 #include "zo_CFormulaCaseData.h"
 #include "zo_CGenericCaseData.h"
 #include "zo_CHomoCaseDataArchiver.h"
-#include "zo_CNamespace.h"
+#include "zo_MNamespace.h"
 #include "zo_CStringCaseData.h"
 #include "zo_LNumericCaseData.h"
 
@@ -42,7 +42,7 @@ void zo_CHomoCaseAttribute::PrivUnregisterIfFormula() {
     mFormulaRegistry = nullptr;
 }
 
-void zo_CHomoCaseAttribute::PrivFindFormulaRegistry(const zo_CFormula* iFormula) {
+void zo_CHomoCaseAttribute::PrivFindFormulaRegistry(const zo_MFormula* iFormula) {
     mFormulaRegistry = nullptr;
     if (iFormula && iFormula->GetNamespace() && iFormula->GetNamespace()->IsCaseDataNamespace())
         mFormulaRegistry = iFormula->GetNamespace()->GetFormulaRegistry();
@@ -64,14 +64,14 @@ void zo_CHomoCaseAttribute::PrivConvertToGeneric() {
     mCaseData = std::move(generic);
 }
 
-void zo_CHomoCaseAttribute::PrivConvertToFormula(std::unique_ptr<zo_CFormula> iFormula) {
+void zo_CHomoCaseAttribute::PrivConvertToFormula(std::unique_ptr<zo_MFormula> iFormula) {
     auto formulaData = std::make_unique<zo_CFormulaCaseData>();
     formulaData->InsertCases(0, mCaseData->GetCaseCount());
     formulaData->SetFormula(std::move(iFormula));
     mCaseData = std::move(formulaData);
 }
 
-void zo_CHomoCaseAttribute::SetFormula(std::unique_ptr<zo_CFormula> iFormula) {
+void zo_CHomoCaseAttribute::SetFormula(std::unique_ptr<zo_MFormula> iFormula) {
     const bool wasFormula = mCaseData->CanHoldFormula(nullptr);
     const bool hasNew = iFormula && !iFormula->IsEmpty();
     if (!wasFormula && !hasNew)
@@ -94,7 +94,7 @@ void zo_CHomoCaseAttribute::SetFormula(std::unique_ptr<zo_CFormula> iFormula) {
         mFormulaRegistry->Register(this);
 }
 
-void zo_CHomoCaseAttribute::AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) {
+void zo_CHomoCaseAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) {
     PrivFindFormulaRegistry(mCaseData->GetFormulaForRead());
     if (mFormulaRegistry && mCaseData->HasFormula())
         mFormulaRegistry->Unregister(this);

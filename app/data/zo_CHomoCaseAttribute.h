@@ -29,12 +29,12 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override;
 
     [[nodiscard]] bool HasFormula() const override { return mCaseData->HasFormula(); }
-    [[nodiscard]] zo_CFormula* GetFormula() override {
-        return const_cast<zo_CFormula*>(mCaseData->GetFormulaForRead());
+    [[nodiscard]] zo_MFormula* GetFormula() override {
+        return const_cast<zo_MFormula*>(mCaseData->GetFormulaForRead());
     }
-    [[nodiscard]] const zo_CFormula* GetFormula() const override { return mCaseData->GetFormulaForRead(); }
-    void SetFormula(std::unique_ptr<zo_CFormula> iFormula) override;
-    void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) override;
+    [[nodiscard]] const zo_MFormula* GetFormula() const override { return mCaseData->GetFormulaForRead(); }
+    void SetFormula(std::unique_ptr<zo_MFormula> iFormula) override;
+    void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) override;
     void Validate() override;
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override {
@@ -90,8 +90,8 @@ public:
 
 private:
     void PrivConvertToGeneric();
-    void PrivConvertToFormula(std::unique_ptr<zo_CFormula> iFormula);
-    void PrivFindFormulaRegistry(const zo_CFormula* iFormula);
+    void PrivConvertToFormula(std::unique_ptr<zo_MFormula> iFormula);
+    void PrivFindFormulaRegistry(const zo_MFormula* iFormula);
     void PrivUnregisterIfFormula();
 
     std::unique_ptr<zo_CHomoCaseData> mCaseData;

@@ -1,8 +1,8 @@
 // The abstract base of every value-storage kind.
 #include "zo_CHomoCaseData.h"
 
-#include "zo_CFormula.h"
-#include "zo_CNamespace.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
 #include "zo_CStdCaseIterator.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -13,9 +13,9 @@ std::unique_ptr<zo_CCaseIterator> zo_CHomoCaseData::NewCaseIterator() const {
     return std::make_unique<zo_CStdCaseIterator>(*this);
 }
 
-void zo_CHomoCaseData::SetFormula(std::unique_ptr<zo_CFormula> /*iFormula*/) {}
+void zo_CHomoCaseData::SetFormula(std::unique_ptr<zo_MFormula> /*iFormula*/) {}
 
-void zo_CHomoCaseData::AdoptNamespace(std::unique_ptr<zo_CNamespace> /*iNamespace*/) {}
+void zo_CHomoCaseData::AdoptNamespace(std::unique_ptr<zo_MNamespace> /*iNamespace*/) {}
 
 int32_t zo_CHomoCaseData::ReadKindHeader(zan_CReadStream& iStream, int32_t iMinEntrySize,
                                          bool& oEntriesFollow) {

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-class zo_CFormula;
-class zo_CNamespace;
+class zo_MFormula;
+class zo_MNamespace;
 
 /**
  * Holds one entry per case in a form fixed by its kind, and says whether it can hold a value exactly;
@@ -28,14 +28,14 @@ public:
 
     [[nodiscard]] virtual std::unique_ptr<zo_CHomoCaseData> Clone() const = 0;
     [[nodiscard]] virtual bool HasFormula() const { return false; }
-    [[nodiscard]] virtual zo_CFormula* GetFormula() { return nullptr; }
-    [[nodiscard]] virtual const zo_CFormula* GetFormulaForRead() const { return nullptr; }
+    [[nodiscard]] virtual zo_MFormula* GetFormula() { return nullptr; }
+    [[nodiscard]] virtual const zo_MFormula* GetFormulaForRead() const { return nullptr; }
     /** Takes ownership; stored kinds discard the formula. */
-    virtual void SetFormula(std::unique_ptr<zo_CFormula> iFormula);
+    virtual void SetFormula(std::unique_ptr<zo_MFormula> iFormula);
     /** Takes ownership; stored kinds discard the namespace. */
-    virtual void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace);
+    virtual void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace);
     [[nodiscard]] virtual int32_t GetElementSize() const = 0;
-    [[nodiscard]] virtual bool CanHoldFormula(const zo_CFormula* /*iFormula*/) const { return false; }
+    [[nodiscard]] virtual bool CanHoldFormula(const zo_MFormula* /*iFormula*/) const { return false; }
     [[nodiscard]] virtual bool CanHoldDouble(double /*iValue*/) const { return false; }
     [[nodiscard]] virtual bool CanHoldText(const zan_CString& /*iText*/) const { return false; }
     [[nodiscard]] virtual bool CanHoldExtraWord(uint16_t /*iExtra*/) const { return false; }

@@ -1,7 +1,7 @@
 // An attribute holding one value, or a formula that computes it.
 #include "zo_CThingAttribute.h"
 
-#include "zo_CFormula.h"
+#include "zo_MFormula.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -23,11 +23,11 @@ std::unique_ptr<zo_CAttribute> zo_CThingAttribute::Clone() const {
     return std::make_unique<zo_CThingAttribute>(*this);
 }
 
-void zo_CThingAttribute::SetFormula(std::unique_ptr<zo_CFormula> iFormula) {
+void zo_CThingAttribute::SetFormula(std::unique_ptr<zo_MFormula> iFormula) {
     mFormula = std::move(iFormula);
 }
 
-void zo_CThingAttribute::AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) {
+void zo_CThingAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) {
     if (mFormula)
         mFormula->AdoptNamespace(std::move(iNamespace));
 }
@@ -58,7 +58,7 @@ void zo_CThingAttribute::WriteLevel(zan_CWriteStream& iStream) const {
 
 void zo_CThingAttribute::ReadLevel(zan_CReadStream& iStream) {
     if (iStream.ReadBool()) {
-        auto formula = zo_CFormula::New();
+        auto formula = zo_MFormula::New();
         formula->ReadFrom(iStream);
         mFormula = std::move(formula);
     } else {

@@ -4,7 +4,7 @@
 #include "zo_CAttribute.h"
 #include "zo_CAttributeValue.h"
 
-class zo_CFormula;
+class zo_MFormula;
 
 /** Holds one value or a formula; kind tag 'Thng'; level: u8 has-formula, then the formula or the value. */
 class zo_CThingAttribute : public zo_CAttributeImp {
@@ -25,10 +25,10 @@ public:
     [[nodiscard]] zo_CThingAttribute* AsThingAttribute() override { return this; }
     [[nodiscard]] const zo_CThingAttribute* AsThingAttribute() const override { return this; }
     [[nodiscard]] bool HasFormula() const override { return mFormula != nullptr; }
-    [[nodiscard]] zo_CFormula* GetFormula() override { return mFormula.get(); }
-    [[nodiscard]] const zo_CFormula* GetFormula() const override { return mFormula.get(); }
-    void SetFormula(std::unique_ptr<zo_CFormula> iFormula) override;
-    void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace) override;
+    [[nodiscard]] zo_MFormula* GetFormula() override { return mFormula.get(); }
+    [[nodiscard]] const zo_MFormula* GetFormula() const override { return mFormula.get(); }
+    void SetFormula(std::unique_ptr<zo_MFormula> iFormula) override;
+    void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) override;
 
     /** The formula's result when there is a formula, else the stored value. */
     void GetValue(zo_CAttributeValue& oValue) const;
@@ -41,5 +41,5 @@ public:
 
 private:
     zo_CAttributeValue mValue;
-    std::unique_ptr<zo_CFormula> mFormula;
+    std::unique_ptr<zo_MFormula> mFormula;
 };

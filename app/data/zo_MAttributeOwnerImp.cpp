@@ -3,8 +3,8 @@
 
 #include "zo_CAttribute.h"
 #include "zo_CAttributeList.h"
-#include "zo_CFormula.h"
-#include "zo_CNamespace.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
 
 #include "framework/core/zan_CSimplePropertyList.h"
 
@@ -40,11 +40,11 @@ void zo_MAttributeOwnerImp::RemoveNumberFormat(const zo_CAttributeReference& iRe
         properties->RemoveProperties(iFormat);
 }
 
-std::unique_ptr<zo_CNamespace> zo_MAttributeOwnerImp::NewNamespace() {
+std::unique_ptr<zo_MNamespace> zo_MAttributeOwnerImp::NewNamespace() {
     return nullptr;
 }
 
-void zo_MAttributeOwnerImp::AdoptNamespaceForAll(std::unique_ptr<zo_CNamespace> /*iNamespace*/) {}
+void zo_MAttributeOwnerImp::AdoptNamespaceForAll(std::unique_ptr<zo_MNamespace> /*iNamespace*/) {}
 
 void zo_MAttributeOwnerImp::AddAttributeLike(const zo_CAttributeReference& iModel,
                                              zo_CAttributeReference& oReference) {

@@ -11,8 +11,8 @@
 
 class zan_CSimplePropertyList;
 class zo_CAttributeIterator;
-class zo_CFormula;
-class zo_CNamespace;
+class zo_MFormula;
+class zo_MNamespace;
 
 /**
  * How the rest of the system reaches an owner's attributes by reference. Owners that keep an attribute
@@ -39,11 +39,11 @@ public:
     virtual void RemoveNumberFormat(const zo_CAttributeReference& iReference,
                                     const zan_CSimplePropertyList& iFormat);
     [[nodiscard]] virtual bool HasAttributeFormula(const zo_CAttributeReference& iReference) const = 0;
-    [[nodiscard]] virtual zo_CFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) = 0;
+    [[nodiscard]] virtual zo_MFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) = 0;
     virtual void SetAttributeFormula(const zo_CAttributeReference& iReference,
-                                     std::unique_ptr<zo_CFormula> iFormula) = 0;
-    [[nodiscard]] virtual std::unique_ptr<zo_CNamespace> NewNamespace();
-    virtual void AdoptNamespaceForAll(std::unique_ptr<zo_CNamespace> iNamespace);
+                                     std::unique_ptr<zo_MFormula> iFormula) = 0;
+    [[nodiscard]] virtual std::unique_ptr<zo_MNamespace> NewNamespace();
+    virtual void AdoptNamespaceForAll(std::unique_ptr<zo_MNamespace> iNamespace);
     virtual void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName,
                               int32_t iFlags) = 0;
     virtual void AddAttributeLike(const zo_CAttributeReference& iModel, zo_CAttributeReference& oReference);

@@ -37,8 +37,8 @@ inline int32_t ReadBytes(const Bytes& iBytes, const std::function<void(zan_CRead
 
 #include "app/data/zo_CAttrFormulaRegistry.h"
 #include "app/data/zo_CAttributeValue.h"
-#include "app/data/zo_CFormula.h"
-#include "app/data/zo_CNamespace.h"
+#include "app/data/zo_MFormula.h"
+#include "app/data/zo_MNamespace.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include "framework/core/zan_RegisterFrameworkCore.h"
@@ -46,11 +46,11 @@ inline int32_t ReadBytes(const Bytes& iBytes, const std::function<void(zan_CRead
 #include <memory>
 
 /** A case-data namespace stand-in: names a formula registry and counts live instances. */
-class CTestNamespace : public zo_CNamespace {
+class CTestNamespace : public zo_MNamespace {
 public:
     explicit CTestNamespace(zo_CAttrFormulaRegistry* iRegistry = nullptr, bool iCaseData = true)
         : mRegistry(iRegistry), mCaseData(iCaseData) {}
-    [[nodiscard]] zo_CNamespace* Clone() const override { return new CTestNamespace(*this); }
+    [[nodiscard]] zo_MNamespace* Clone() const override { return new CTestNamespace(*this); }
     [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const override { return mRegistry; }
     [[nodiscard]] bool IsCaseDataNamespace() const override { return mCaseData; }
 
@@ -60,7 +60,7 @@ private:
 };
 
 /** A formula whose evaluation the test supplies; counts evaluations. */
-class CTestFormula : public zo_CFormula {
+class CTestFormula : public zo_MFormula {
 public:
     using Evaluator = std::function<void(zo_CAttributeValue&, int32_t)>;
     CTestFormula(const char* iText, Evaluator iEvaluator,
@@ -68,7 +68,7 @@ public:
         : mEvaluator(std::move(iEvaluator)), mCounter(std::move(iCounter)) {
         SetText(zan_CString(iText));
     }
-    [[nodiscard]] std::unique_ptr<zo_CFormula> Clone() const override {
+    [[nodiscard]] std::unique_ptr<zo_MFormula> Clone() const override {
         return std::make_unique<CTestFormula>(*this);
     }
     void Evaluate(zo_CAttributeValue& oValue, int32_t iCase) override {

@@ -23,7 +23,7 @@ std::string KindOf(const zo_CHomoCaseAttribute& iColumn) {
     return {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag)};
 }
 
-std::unique_ptr<zo_CFormula> Formula(const char* iText, CTestFormula::Evaluator iEvaluator,
+std::unique_ptr<zo_MFormula> Formula(const char* iText, CTestFormula::Evaluator iEvaluator,
                                      zo_CAttrFormulaRegistry* iRegistry = nullptr) {
     auto formula = std::make_unique<CTestFormula>(iText, std::move(iEvaluator));
     formula->AdoptNamespace(std::make_unique<CTestNamespace>(iRegistry));
@@ -75,7 +75,7 @@ TEST(CaseAttribute, KindTransitions) {
     EXPECT_EQ(number.GetDouble(0), 2.5);
 
     zo_CHomoCaseAttribute plain(nullptr, 0);
-    plain.SetFormula(std::make_unique<zo_CFormula>());
+    plain.SetFormula(std::make_unique<zo_MFormula>());
     EXPECT_EQ(KindOf(plain), "GnCA");
     EXPECT_FALSE(plain.HasFormula());
 }

@@ -81,7 +81,7 @@ struct SArray {
 };
 
 // A filter formula over the array's x: true when the test says so.
-std::unique_ptr<zo_CFormula> Predicate(SArray& iData, std::function<bool(int32_t)> iTest,
+std::unique_ptr<zo_MFormula> Predicate(SArray& iData, std::function<bool(int32_t)> iTest,
                                        bool iAggregate = false) {
     auto formula =
         std::make_unique<CTestFormula>("x test", [&iData, iTest](zo_CAttributeValue& v, int32_t root) {
@@ -94,7 +94,7 @@ std::unique_ptr<zo_CFormula> Predicate(SArray& iData, std::function<bool(int32_t
 // A holder whose namespace gives formulas a case-data namespace, so that aggregates are asked for.
 class CNamespacedArray : public zo_CHomoCaseArray {
 public:
-    std::unique_ptr<zo_CNamespace> NewNamespace() override { return std::make_unique<CTestNamespace>(); }
+    std::unique_ptr<zo_MNamespace> NewNamespace() override { return std::make_unique<CTestNamespace>(); }
 };
 
 } // namespace

@@ -346,7 +346,7 @@ TEST(CollectionAttributes, NoColumnsAndRowOperationsChangeNothing)
     EXPECT_FALSE(attribute.IsValidCaseIndex(0));
     EXPECT_EQ(attribute.Clone(), nullptr);
     EXPECT_TRUE(attribute.IsEmpty(3));
-    attribute.SetFormula(std::make_unique<zo_CFormula>());
+    attribute.SetFormula(std::make_unique<zo_MFormula>());
     EXPECT_FALSE(attribute.HasFormula());
     EXPECT_EQ(attribute.GetLevelSize(), 1);
 }

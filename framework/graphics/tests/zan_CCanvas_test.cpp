@@ -6,11 +6,13 @@
 #include "framework/graphics/zan_COffscreenBitmap.h"
 #include "framework/graphics/zan_COffscreenCanvas.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/graphics/zan_CPictureCanvas.h"
 #include "framework/graphics/zan_CTemporaryCanvas.h"
 #include "framework/graphics/zan_CWindowCanvas.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_CPictureRecorder.h"
 #include "platform/zan_win_CPrintedDocument.h"
 #include "platform/zan_win_UGdi.h"
 
@@ -264,6 +266,43 @@ TEST(zan_CBitmapCanvas, DrawsIntoItsBitmap) {
         FillBlack(context, {2, 2, 4, 4});
     }
     EXPECT_EQ(Ink(bitmap), (zan_win_SIntRect{2, 2, 4, 4}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(zan_CPictureCanvas, RecordsWhatItDrawsForLaterPlayback) {
+    zan_win_CPictureRecorder recorder;
+    {
+        zan_CPictureCanvas canvas(recorder.GetDevice(), {100, 100});
+        EXPECT_TRUE(canvas.IsPicture());
+        EXPECT_FALSE(canvas.IsScreen() || canvas.IsBitmap() || canvas.IsPrinting());
+        EXPECT_TRUE(canvas.GetTransform().Equals(zan_STransform(1, 1, 0, 0)));
+        zan_CGraphicsContext context(canvas);
+        FillBlack(context, {2, 3, 6, 5});
+    }
+    recorder.Finish();
+    zan_win_CImageSurface surface(20, 20);
+    recorder.PlayInto(surface, 10, 10);
+    EXPECT_EQ(Ink(surface), (zan_win_SIntRect{12, 13, 16, 15}));
+}
+
+TEST(zan_win_CImageSurface, ResizeKeepsPixelsAndWhitensTheRest) {
+    zan_win_CImageSurface surface(4, 4);
+    zan_win_CDeviceContext device(surface);
+    zan_CPaintCanvas canvas(device);
+    zan_CGraphicsContext context(canvas);
+    FillBlack(context, {0, 0, 4, 4});
+    surface.Resize(8, 2);
+    EXPECT_EQ(surface.GetWidth(), 8);
+    EXPECT_EQ(Ink(surface), (zan_win_SIntRect{0, 0, 4, 2}));
+    FillBlack(context, {6, 0, 7, 1}); // the context draws on the resized surface
+    EXPECT_EQ(surface.GetPixel(6, 0), kBlack);
+    surface.Resize(0, 5);
+    EXPECT_EQ(surface.GetWidth(), 0);
+    EXPECT_EQ(surface.GetHeight(), 0);
+    FillBlack(context, {0, 0, 4, 4}); // nothing to draw on: no failure
 }
 
 } // namespace

@@ -9,15 +9,15 @@ class zo_CAttrFormulaRegistry;
  * the data model only clones them, asks a case-data namespace for its collection's formula registry,
  * and listens to namespaces that are notifiers.
  */
-class zo_CNamespace {
+class zo_MNamespace {
 public:
-    zo_CNamespace() = default;
-    zo_CNamespace(const zo_CNamespace&) = default;
-    zo_CNamespace& operator=(const zo_CNamespace&) = delete;
-    virtual ~zo_CNamespace() = default;
+    zo_MNamespace() = default;
+    zo_MNamespace(const zo_MNamespace&) = default;
+    zo_MNamespace& operator=(const zo_MNamespace&) = delete;
+    virtual ~zo_MNamespace() = default;
 
     /** A new namespace of the same kind and content; the caller owns it. */
-    [[nodiscard]] virtual zo_CNamespace* Clone() const = 0;
+    [[nodiscard]] virtual zo_MNamespace* Clone() const = 0;
     /** The formula registry of the collection behind a case-data namespace; null for other kinds. */
     [[nodiscard]] virtual zo_CAttrFormulaRegistry* GetFormulaRegistry() const { return nullptr; }
     /** True for case-data namespaces. */

@@ -1,7 +1,7 @@
 // A formula as the data model uses it: text form, namespace, evaluation.
 #pragma once
 
-#include "zo_CNamespace.h"
+#include "zo_MNamespace.h"
 
 #include "framework/core/zan_CString.h"
 
@@ -14,32 +14,33 @@ class zan_CWriteStream;
 class zo_CAttributeValue;
 
 /**
- * The formula object the data model holds: its text (the stream form is u32 0 then the text), the
+ * The formula interface the data model holds (the formula language's zo_CFormula implements it): its
+ * text (the stream form is u32 0 then the text), the
  * namespace it owns, and virtual evaluation. The formula language installs a factory so that every
  * formula the data model makes is of its kind; without one a formula evaluates to the empty value.
  * Formulas are copied with Clone and deleted through the virtual destructor.
  */
-class zo_CFormula {
+class zo_MFormula {
 public:
-    using Factory = std::function<std::unique_ptr<zo_CFormula>(std::unique_ptr<zo_CNamespace>)>;
+    using Factory = std::function<std::unique_ptr<zo_MFormula>(std::unique_ptr<zo_MNamespace>)>;
 
-    explicit zo_CFormula(std::unique_ptr<zo_CNamespace> iNamespace = nullptr);
+    explicit zo_MFormula(std::unique_ptr<zo_MNamespace> iNamespace = nullptr);
     /** Copies the text; an owned namespace is cloned. */
-    zo_CFormula(const zo_CFormula& iOther);
-    zo_CFormula& operator=(const zo_CFormula&) = delete;
-    virtual ~zo_CFormula();
+    zo_MFormula(const zo_MFormula& iOther);
+    zo_MFormula& operator=(const zo_MFormula&) = delete;
+    virtual ~zo_MFormula();
 
     /** A new formula of the installed kind (or this base), owning the namespace given. */
-    [[nodiscard]] static std::unique_ptr<zo_CFormula>
-    New(std::unique_ptr<zo_CNamespace> iNamespace = nullptr);
+    [[nodiscard]] static std::unique_ptr<zo_MFormula>
+    New(std::unique_ptr<zo_MNamespace> iNamespace = nullptr);
     /** Installs the factory New uses; an empty function restores the base kind. */
     static void SetFactory(Factory iFactory);
 
     /** A deep copy of the same kind; the caller owns it. */
-    [[nodiscard]] virtual std::unique_ptr<zo_CFormula> Clone() const;
+    [[nodiscard]] virtual std::unique_ptr<zo_MFormula> Clone() const;
     /** Resolves names in the namespace from now on and owns it. */
-    virtual void AdoptNamespace(std::unique_ptr<zo_CNamespace> iNamespace);
-    [[nodiscard]] zo_CNamespace* GetNamespace() const { return mNamespace.get(); }
+    virtual void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace);
+    [[nodiscard]] virtual zo_MNamespace* GetNamespace() const { return mNamespace.get(); }
 
     [[nodiscard]] virtual bool IsEmpty() const { return mText.IsEmpty(); }
     virtual void Clear();
@@ -50,19 +51,20 @@ public:
     virtual void Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex);
     [[nodiscard]] virtual bool CanEvaluate() const { return true; }
     /** True for an empty formula; otherwise only a boolean true result. */
-    [[nodiscard]] bool IsTrueFor(int32_t iRootCaseIndex);
+    [[nodiscard]] virtual bool IsTrueFor(int32_t iRootCaseIndex);
 
-    [[nodiscard]] const zan_CString& GetText() const { return mText; }
+    /** The text form; empty for an empty formula. */
+    [[nodiscard]] virtual zan_CString GetText() const { return mText; }
     virtual void SetText(const zan_CString& iText);
 
-    [[nodiscard]] int32_t GetStreamSize() const { return 4 + mText.GetStreamedSize(); }
-    void WriteTo(zan_CWriteStream& iStream) const;
+    [[nodiscard]] virtual int32_t GetStreamSize() const { return 4 + mText.GetStreamedSize(); }
+    virtual void WriteTo(zan_CWriteStream& iStream) const;
     /** Clears the formula and takes the text when the leading word is 0. */
-    void ReadFrom(zan_CReadStream& iStream);
+    virtual void ReadFrom(zan_CReadStream& iStream);
 
 private:
     static Factory& PrivFactory();
 
     zan_CString mText;
-    std::unique_ptr<zo_CNamespace> mNamespace;
+    std::unique_ptr<zo_MNamespace> mNamespace;
 };

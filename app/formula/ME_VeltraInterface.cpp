@@ -1,0 +1,120 @@
+// The application's answers to the formula editor library: names, values, functions, colours.
+#include "ME_VeltraInterface.h"
+
+#include "zo_CFunctionRegistry.h"
+#include "zo_CNamespace.h"
+
+#include "app/data/zo_ErrorValues.h"
+
+#include "framework/core/zan_CString.h"
+
+namespace {
+
+ME_RGBColor& ToRGB(ME_RGBColor& oColor, const zan_SColor& iColor)
+{
+    oColor.red = static_cast<std::uint16_t>(iColor.GetRed() * 256);
+    oColor.green = static_cast<std::uint16_t>(iColor.GetGreen() * 256);
+    oColor.blue = static_cast<std::uint16_t>(iColor.GetBlue() * 256);
+    return oColor;
+}
+
+bool IsKnownFunction(std::int32_t iId)
+{
+    const auto& entries = zo_CFunctionRegistry::Instance().GetEntries();
+    return iId >= 0 && iId < static_cast<std::int32_t>(entries.size()) && entries[static_cast<size_t>(iId)].mFunction;
+}
+
+zo_CNamespace* AsNamespace(void* iContext) { return static_cast<zo_CNamespace*>(iContext); }
+
+} // namespace
+
+void ME_VeltraInterface::Install() { ME_SetClient(&Instance()); }
+
+ME_VeltraInterface& ME_VeltraInterface::Instance()
+{
+    static ME_VeltraInterface sInstance;
+    return sInstance;
+}
+
+void ME_VeltraInterface::SetDefaultColor(const zan_SColor& iColor) { Instance().mDefaultColor = iColor; }
+
+zo_CNamespace* ME_VeltraInterface::GetClientNamespace() { return Instance().mClientNamespace; }
+
+void ME_VeltraInterface::SetClientNamespace(zo_CNamespace* iNamespace) { Instance().mClientNamespace = iNamespace; }
+
+zo_CAttributeValue& ME_VeltraInterface::GetIdentifierValue(zo_CAttributeValue& oResult, void* iContext,
+                                                           std::int32_t iIndex, std::int32_t iCase)
+{
+    if (iContext)
+        AsNamespace(iContext)->Evaluate(oResult, iIndex, iCase);
+    else
+        oResult.SetDouble(zo_NameErrorValue());
+    return oResult;
+}
+
+ME_RGBColor& ME_VeltraInterface::GetNameColor(ME_RGBColor& oColor, const char* iName)
+{
+    return ToRGB(oColor, mClientNamespace ? mClientNamespace->GetNameColor(zan_CString(iName)) : zan_kBlackColor);
+}
+
+std::int32_t ME_VeltraInterface::LookupLiteral(void* iContext, const char* iText)
+{
+    return iContext ? AsNamespace(iContext)->LookupLiteral(iText) : -1;
+}
+
+std::int32_t ME_VeltraInterface::LookupName(void* iContext, const char* iName)
+{
+    return iContext ? AsNamespace(iContext)->Lookup(iName) : -1;
+}
+
+bool ME_VeltraInterface::IsIdentifierCaseDependent(void* iContext, std::int32_t iIndex)
+{
+    return iContext && AsNamespace(iContext)->IsCaseDependent(iIndex);
+}
+
+ME_RGBColor& ME_VeltraInterface::GetDefaultColor(ME_RGBColor& oColor) { return ToRGB(oColor, mDefaultColor); }
+
+const char* ME_VeltraInterface::GetFunctionName(std::int32_t iFunctionId)
+{
+    return IsKnownFunction(iFunctionId) ? zo_CFunctionRegistry::Instance().GetName(iFunctionId) : "";
+}
+
+bool ME_VeltraInterface::FindFunction(const char* iName, std::int32_t& oFunctionId)
+{
+    return zo_CFunctionRegistry::Instance().FindByName(iName, oFunctionId);
+}
+
+ME_RGBColor& ME_VeltraInterface::GetFunctionColor(ME_RGBColor& oColor, std::int32_t iFunctionId)
+{
+    return ToRGB(oColor, zo_NameKindColor(IsAggregateFunction(iFunctionId) ? 2 : 1));
+}
+
+bool ME_VeltraInterface::IsAggregateFunction(std::int32_t iFunctionId)
+{
+    return IsKnownFunction(iFunctionId) && zo_CFunctionRegistry::Instance().IsAggregateFunction(iFunctionId);
+}
+
+bool ME_VeltraInterface::IsSummaryFunction(std::int32_t iFunctionId)
+{
+    return IsKnownFunction(iFunctionId) && zo_CFunctionRegistry::Instance().IsSummaryFunction(iFunctionId);
+}
+
+std::int32_t ME_VeltraInterface::GetMaxArguments(std::int32_t iFunctionId)
+{
+    return IsKnownFunction(iFunctionId) ? zo_CFunctionRegistry::Instance().GetMaxArgCount(iFunctionId) : 0;
+}
+
+std::int32_t ME_VeltraInterface::GetSummaryCacheSlot(void* iContext, std::int32_t iFunctionId)
+{
+    return iContext ? AsNamespace(iContext)->AllocateResultSlot(iFunctionId) : 0;
+}
+
+ME_FontEntry* ME_VeltraInterface::GetCurrentFontTable() { return nullptr; }
+
+ME_FontEntry* ME_VeltraInterface::GetFontTable(void* /*iFontSizeSet*/) { return nullptr; }
+
+void ME_VeltraInterface::GetFontSizes(void* /*iFontSizeSet*/, std::int32_t oSizes[5])
+{
+    for (int i = 0; i < 5; ++i)
+        oSizes[i] = 0;
+}

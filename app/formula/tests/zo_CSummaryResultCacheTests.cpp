@@ -1,0 +1,43 @@
+// The result cache: call-site numbering, summary and keyed entries, invalidation.
+#include "FormulaTestSupport.h"
+
+#include "app/formula/zo_CSummaryResultCache.h"
+
+#include <gtest/gtest.h>
+
+using namespace formula_test;
+
+TEST(SummaryResultCache, SummaryAndKeyedEntries)
+{
+    const STestFunctions& ids = TestFunctions();
+    zo_CSummaryResultCache cache;
+    const int32_t summary = cache.AddCallSite(ids.mMean);
+    const int32_t keyed = cache.AddCallSite(ids.mOffset);
+    EXPECT_EQ(summary, 0);
+    EXPECT_EQ(keyed, 1);
+
+    zo_CAttributeValue value = Num(-1);
+    EXPECT_FALSE(cache.Lookup(ids.mMean, summary, 0, value)) << "a summary entry never stored";
+    EXPECT_EQ(value.GetDouble(), -1);
+    cache.Store(ids.mMean, summary, 5, Num(2.5));
+    EXPECT_TRUE(cache.Lookup(ids.mMean, summary, 9, value));
+    EXPECT_EQ(value.GetDouble(), 2.5);
+    EXPECT_EQ(cache.GetKeyCount(ids.mMean, summary), 0);
+
+    for (int32_t key : {7, 3, 5, -2, 5})
+        cache.Store(ids.mOffset, keyed, key, Num(key * 10 + (key == 5 ? 1 : 0)));
+    EXPECT_EQ(cache.GetKeyCount(ids.mOffset, keyed), 4);
+    for (int32_t key : {-2, 3, 5, 7}) {
+        ASSERT_TRUE(cache.Lookup(ids.mOffset, keyed, key, value)) << key;
+        EXPECT_EQ(value.GetDouble(), key * 10 + (key == 5 ? 1 : 0));
+    }
+    EXPECT_FALSE(cache.Lookup(ids.mOffset, keyed, 4, value));
+
+    cache.InvalidateAll();
+    EXPECT_FALSE(cache.Lookup(ids.mMean, summary, 0, value));
+    EXPECT_FALSE(cache.Lookup(ids.mOffset, keyed, 3, value));
+    EXPECT_EQ(cache.GetKeyCount(ids.mOffset, keyed), 0);
+    EXPECT_EQ(cache.AddCallSite(ids.mMean), 2) << "invalidation keeps the numbering";
+    cache.Clear();
+    EXPECT_EQ(cache.AddCallSite(ids.mMean), 0);
+}

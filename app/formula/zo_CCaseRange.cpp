@@ -1,0 +1,47 @@
+// The cases an aggregate call runs over, and its per-case result store.
+#include "zo_CCaseRange.h"
+
+#include "zo_CNamespace.h"
+#include "zo_RunFormula.h"
+
+#include "app/data/zo_CAttributeValue.h"
+
+void zo_CCaseRange::Build(const zo_SAggregateContext& iContext, int32_t iMaxArgCount)
+{
+    mContext = iContext;
+    mCases.clear();
+    mHasList = false;
+    mCaseCount = mContext.mNamespace ? mContext.mNamespace->GetCaseCount() : 0;
+    if (mContext.mArgCount != iMaxArgCount || mContext.mArgCount <= 0)
+        return;
+    mHasList = true;
+    const ME_Program* filter = mContext.mArguments[mContext.mArgCount - 1];
+    for (int32_t i = 0; i < mCaseCount; ++i) {
+        const zo_CAttributeValue value =
+            zo_RunFormula(filter, mContext.mNamespace->GetData(), mContext.mNamespace, i);
+        if (value.IsBoolean() && value.GetBoolean())
+            mCases.push_back(i);
+    }
+    --mContext.mArgCount;
+}
+
+int32_t zo_CCaseRange::GetValueCount() const
+{
+    return mContext.mNamespace->GetResultCount(mContext.mFunctionId, mContext.mSlot);
+}
+
+bool zo_CCaseRange::GetValue(int32_t iCase, zo_CAttributeValue& oValue) const
+{
+    return mContext.mNamespace->LookupResult(mContext.mFunctionId, mContext.mSlot, iCase, oValue);
+}
+
+void zo_CCaseRange::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) const
+{
+    mContext.mNamespace->StoreResult(mContext.mFunctionId, mContext.mSlot, iCase, iValue);
+}
+
+void zo_EvaluateCaseArgument(const zo_CCaseRange& iRange, int32_t iArgument, int32_t iCase, zo_CAttributeValue& oValue)
+{
+    const zo_SAggregateContext& context = iRange.GetContext();
+    oValue = zo_RunFormula(context.mArguments[iArgument], context.mNamespace->GetData(), context.mNamespace, iCase);
+}

@@ -1,0 +1,333 @@
+// The formula object: editor expression, text form and compiled program of one formula.
+#include "zo_CFormula.h"
+
+#include "zo_CDataElement.h"
+#include "zo_CExpressionHolder.h"
+#include "zo_CFormulaFunction.h"
+#include "zo_CNamespace.h"
+#include "zo_CNamespaceNotification.h"
+#include "zo_RunFormula.h"
+#include "zo_UValue.h"
+
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_ErrorValues.h"
+#include "app/formula_editor/library/ME_Compile.h"
+#include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor/library/ME_ElementInfo.h"
+#include "app/formula_editor/library/ME_ExpressionChecks.h"
+#include "app/formula_editor/library/ME_Node.h"
+#include "app/formula_editor/library/ME_TextForm.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_MNotifier.h"
+
+#include <bit>
+#include <string>
+
+namespace {
+
+zan_MNotifier* NotifierOf(zo_CNamespace* iNamespace) { return iNamespace ? iNamespace->AsNotifier() : nullptr; }
+
+void SetFailure(zo_CAttributeValue& oValue, double iError)
+{
+    oValue.Clear();
+    oValue.SetDouble(iError);
+}
+
+} // namespace
+
+zo_CFormula::zo_CFormula(zo_CNamespace* iNamespace)
+{
+    PrivNewExpression();
+    SetNamespace(iNamespace, true);
+}
+
+zo_CFormula::zo_CFormula(const zo_CFormula& iOther) : zo_MFormula(), zan_MReceiver()
+{
+    zo_CExpressionHolder::StartLibrary();
+    mExpression = std::make_unique<zo_CExpressionHolder>(ME_CopyExpression(iOther.mExpression->GetEditor()));
+    SetNamespaceFrom(iOther);
+}
+
+zo_CFormula& zo_CFormula::operator=(const zo_CFormula& iOther)
+{
+    if (this != &iOther) {
+        CopyExpressionFrom(iOther);
+        SetNamespaceFrom(iOther);
+    }
+    return *this;
+}
+
+zo_CFormula::~zo_CFormula()
+{
+    PrivReleaseAll();
+    if (zan_MNotifier* notifier = NotifierOf(mNamespace))
+        StopListeningTo(notifier, zo_kIdentifierRenamedCode);
+    if (mOwnsNamespace)
+        delete mNamespace;
+}
+
+void zo_CFormula::InstallAsDataModelFormula()
+{
+    zo_MFormula::SetFactory([](std::unique_ptr<zo_MNamespace> iNamespace) -> std::unique_ptr<zo_MFormula> {
+        auto formula = std::make_unique<zo_CFormula>();
+        if (iNamespace)
+            formula->AdoptNamespace(std::move(iNamespace));
+        return formula;
+    });
+}
+
+std::unique_ptr<zo_MFormula> zo_CFormula::Clone() const { return std::make_unique<zo_CFormula>(*this); }
+
+void zo_CFormula::SetNamespace(zo_CNamespace* iNamespace, bool iOwned)
+{
+    if (mNamespace && iNamespace != mNamespace) {
+        // The program's indices belong to the old namespace.
+        PrivReleaseProgram();
+        if (zan_MNotifier* notifier = NotifierOf(mNamespace))
+            StopListeningTo(notifier, zo_kIdentifierRenamedCode);
+        if (mOwnsNamespace)
+            delete mNamespace;
+    } else if (mNamespace) {
+        if (zan_MNotifier* notifier = NotifierOf(mNamespace))
+            StopListeningTo(notifier, zo_kIdentifierRenamedCode);
+    }
+    mNamespace = iNamespace;
+    mOwnsNamespace = iNamespace && iOwned;
+    if (zan_MNotifier* notifier = NotifierOf(mNamespace))
+        ListenTo(notifier, zo_kIdentifierRenamedCode);
+    MarkChanged();
+}
+
+void zo_CFormula::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace)
+{
+    auto* space = dynamic_cast<zo_CNamespace*>(iNamespace.get());
+    if (space)
+        (void)iNamespace.release();
+    SetNamespace(space, true);
+}
+
+void zo_CFormula::SetNamespaceFrom(const zo_CFormula& iOther)
+{
+    if (iOther.mOwnsNamespace && iOther.mNamespace)
+        SetNamespace(iOther.mNamespace->Clone(), true);
+    else
+        SetNamespace(iOther.mNamespace, false);
+}
+
+uint32_t zo_CFormula::GetNamespaceData() const { return mNamespace ? mNamespace->GetDocumentKey() : 0; }
+
+void zo_CFormula::PrivNewExpression()
+{
+    zo_CExpressionHolder::StartLibrary();
+    mExpression = std::make_unique<zo_CExpressionHolder>(ME_BeginEditing(0, 0, 0, 0));
+}
+
+void zo_CFormula::CopyExpressionFrom(const zo_CFormula& iOther)
+{
+    if (this == &iOther)
+        return;
+    PrivReleaseAll();
+    mExpression = std::make_unique<zo_CExpressionHolder>(ME_CopyExpression(iOther.mExpression->GetEditor()));
+    MarkChanged();
+}
+
+bool zo_CFormula::IsEmpty() const
+{
+    const ME_Node* root = mExpression->GetEditor()->root;
+    return !root || (root->kind == ME_KIND_prompt && root->count == 0);
+}
+
+void zo_CFormula::Clear()
+{
+    PrivReleaseAll();
+    PrivNewExpression();
+    MarkChanged();
+}
+
+void zo_CFormula::SetText(const zan_CString& iText)
+{
+    Clear();
+    if (!iText.IsEmpty())
+        PrivParseText(iText);
+    MarkChanged();
+}
+
+void zo_CFormula::PrivParseText(const zan_CString& iText)
+{
+    PrivReleaseExpression();
+    PrivNewExpression();
+    if (ME_Node* root = ME_ParseText(iText.View())) {
+        ME_Editor* editor = mExpression->GetEditor();
+        ME_FreeNode(editor->root);
+        editor->root = root;
+        editor->changedFrom = root;
+        editor->layoutRoot = root;
+        editor->current = root;
+    }
+    PrivReleaseProgram();
+    mNeedsCompile = true;
+}
+
+zan_CString zo_CFormula::GetText() const
+{
+    if (IsEmpty())
+        return {};
+    std::string text;
+    ME_WriteTextTo(text, mExpression->GetEditor()->root);
+    return zan_CString(text);
+}
+
+void zo_CFormula::Check()
+{
+    if (!mNeedsCompile && mProgram && (!mNamespace || mNamespace->GetGeneration() == mCompiledGeneration))
+        return;
+    Compile();
+    const ME_Node* root = mExpression->GetEditor()->root;
+    int perCase = 0;
+    if (ME_ScanAggregates(root, perCase)) {
+        mHasSummaryAggregate = perCase == 0;
+        mHasCaseAggregate = perCase != 0;
+    } else {
+        mHasSummaryAggregate = false;
+        mHasCaseAggregate = false;
+    }
+    mNamesResolved = ME_CheckExpression(root, mNamespace);
+}
+
+void zo_CFormula::Compile()
+{
+    PrivReleaseProgram();
+    mProgram = ME_Compile(mExpression->GetEditor()->root, mNamespace);
+    mNeedsCompile = false;
+    mCompiledGeneration = mNamespace ? mNamespace->GetGeneration() : 0;
+    ++mCompileCount;
+}
+
+bool zo_CFormula::IsValid()
+{
+    Check();
+    return mNamesResolved;
+}
+
+bool zo_CFormula::HasAggregate()
+{
+    Check();
+    return mHasSummaryAggregate || mHasCaseAggregate;
+}
+
+void zo_CFormula::Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex)
+{
+    Check();
+    try {
+        zo_CAttributeValue result =
+            zo_RunFormula(mProgram.get(), mNamespace ? mNamespace->GetData() : nullptr, mNamespace, iCaseIndex);
+        oValue = result;
+    } catch (const zo_CDataElement::XIncompatibleTypes&) {
+        SetFailure(oValue, zo_TypeErrorValue());
+    } catch (const zo_CFormulaFunction::XBadArgumentCount&) {
+        SetFailure(oValue, zo_ArgCountErrorValue());
+    } catch (...) {
+        SetFailure(oValue, std::bit_cast<double>(uint64_t{0xFFF8000000000000}));
+    }
+}
+
+void zo_CFormula::EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues)
+{
+    Check();
+    try {
+        zo_RunFormulaBlock(mProgram.get(), mNamespace ? mNamespace->GetData() : nullptr, mNamespace, iFirstCase,
+                           iCount, oValues);
+    } catch (...) {
+        for (int32_t i = 0; i < iCount; ++i)
+            Evaluate(oValues[i], iFirstCase + i);
+    }
+}
+
+void zo_CFormula::EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers)
+{
+    Check();
+    try {
+        zo_RunFormulaNumbers(mProgram.get(), mNamespace ? mNamespace->GetData() : nullptr, mNamespace, iFirstCase,
+                             iCount, oNumbers);
+    } catch (...) {
+        for (int32_t i = 0; i < iCount; ++i)
+            oNumbers[i] = EvaluateAsDouble(iFirstCase + i);
+    }
+}
+
+double zo_CFormula::EvaluateAsDouble(int32_t iCaseIndex)
+{
+    zo_CAttributeValue value;
+    Evaluate(value, iCaseIndex);
+    double number = 0;
+    zo_UValue::GetDoubleChecked(value, number);
+    return number;
+}
+
+bool zo_CFormula::IsTrueFor(int32_t iCaseIndex)
+{
+    if (IsEmpty())
+        return true;
+    zo_CAttributeValue value;
+    Evaluate(value, iCaseIndex);
+    return value.IsBoolean() && value.GetBoolean();
+}
+
+void zo_CFormula::InvalidateCachedResults()
+{
+    if (mNamespace)
+        mNamespace->InvalidateResults();
+}
+
+void zo_CFormula::ReceiveNotification(zan_CNotification& ioNotification)
+{
+    if (ioNotification.GetCode() != zo_kIdentifierRenamedCode)
+        return;
+    auto* rename = dynamic_cast<zo_CNamespaceNotification*>(&ioNotification);
+    if (rename && rename->mOldName && rename->mNewName)
+        mExpression->RenameIdentifier(rename->mOldName, rename->mNewName);
+}
+
+int32_t zo_CFormula::GetStreamSize() const { return 4 + GetText().GetStreamedSize(); }
+
+void zo_CFormula::WriteTo(zan_CWriteStream& iStream) const
+{
+    iStream.WriteUInt32(0);
+    GetText().WriteTo(iStream);
+}
+
+void zo_CFormula::ReadFrom(zan_CReadStream& iStream)
+{
+    Clear();
+    const uint32_t kind = iStream.ReadUInt32();
+    zan_CString text;
+    text.ReadFrom(iStream);
+    if (kind == 0)
+        SetText(text);
+}
+
+void zo_CFormula::PrivReleaseProgram()
+{
+    if (mNamespace && mProgram)
+        mNamespace->Clear();
+    mProgram.reset();
+}
+
+void zo_CFormula::PrivReleaseExpression()
+{
+    if (mExpression) {
+        ME_Editor* editor = mExpression->GetEditor();
+        if (ME_GetCurrentEditor() == editor)
+            ME_SetCurrentEditor(nullptr);
+        ME_EndEditing(editor);
+        mExpression.reset();
+    }
+}
+
+void zo_CFormula::PrivReleaseAll()
+{
+    PrivReleaseProgram();
+    PrivReleaseExpression();
+}

@@ -1,0 +1,106 @@
+// The formula object: editor expression, text form and compiled program of one formula.
+#pragma once
+
+#include "zo_CNamespace.h"
+
+#include "app/data/zo_MFormula.h"
+
+#include "framework/core/zan_MReceiver.h"
+
+#include <cstdint>
+#include <memory>
+
+class zo_CExpressionHolder;
+class zo_CNamespace;
+struct ME_Program;
+
+/**
+ * The one object through which the system holds a formula. The editor expression is the master form;
+ * the text form is written to streams; the program is compiled lazily against the namespace, at most
+ * once per change (and again when another formula recompiled a shared namespace). Evaluate never
+ * throws: failures of the run are error values. Renames sent by the namespace ('IdNC') rename the
+ * identifiers of the expression without recompiling.
+ */
+class zo_CFormula : public zo_MFormula, public zan_MReceiver {
+public:
+    /** An empty formula owning the namespace (which may be null). */
+    explicit zo_CFormula(zo_CNamespace* iNamespace = nullptr);
+    /** A deep copy of the expression; an owned namespace is cloned, a shared one shared. */
+    zo_CFormula(const zo_CFormula& iOther);
+    zo_CFormula& operator=(const zo_CFormula& iOther);
+    ~zo_CFormula() override;
+
+    /** Installs the factory through which the data model makes its formulas of this kind. */
+    static void InstallAsDataModelFormula();
+
+    [[nodiscard]] std::unique_ptr<zo_MFormula> Clone() const override;
+
+    // Namespace.
+    void SetNamespace(zo_CNamespace* iNamespace, bool iOwned);
+    /** Owns the namespace from now on; one that is not a formula namespace is deleted and none is set. */
+    void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) override;
+    void SetNamespaceFrom(const zo_CFormula& iOther);
+    [[nodiscard]] zo_CNamespace* GetNamespace() const override { return mNamespace; }
+    [[nodiscard]] bool OwnsNamespace() const { return mOwnsNamespace; }
+    /** The document key of the namespace, 0 without one. */
+    [[nodiscard]] uint32_t GetNamespaceData() const;
+
+    // Expression and text.
+    [[nodiscard]] zo_CExpressionHolder& GetExpression() const { return *mExpression; }
+    void CopyExpressionFrom(const zo_CFormula& iOther);
+    [[nodiscard]] bool IsEmpty() const override;
+    void Clear() override;
+    void MarkChanged() { mNeedsCompile = true; }
+    [[nodiscard]] bool NeedsCompile() const { return mNeedsCompile; }
+    /** Parses the text form; a text that does not parse gives an empty formula. */
+    void SetText(const zan_CString& iText) override;
+    /** The text form; empty for an empty formula. */
+    [[nodiscard]] zan_CString GetText() const override;
+    void GetTextString(zan_CString& oText) const { oText = GetText(); }
+
+    // Checking, compiling and evaluating.
+    void Check() override;
+    void Compile();
+    /** True when the expression gives one value for the whole collection (the editor's check passed). */
+    [[nodiscard]] bool IsValid();
+    [[nodiscard]] bool HasAggregate() override;
+    /** The value for the case (-1 for none); never throws. */
+    void Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex) override;
+    /** The values for a run of cases, the same as one Evaluate per case. */
+    void EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues);
+    /** EvaluateAsDouble for a run of cases. */
+    void EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers);
+    /** The number, or NaN when the value is not one. */
+    [[nodiscard]] double EvaluateAsDouble(int32_t iCaseIndex);
+    [[nodiscard]] bool IsTrueFor(int32_t iCaseIndex) override;
+    [[nodiscard]] virtual bool AlwaysTrue() const { return true; }
+    void InvalidateCachedResults() override;
+    /** How many times this formula compiled. */
+    [[nodiscard]] int32_t GetCompileCount() const { return mCompileCount; }
+    [[nodiscard]] const ME_Program* GetProgram() const { return mProgram.get(); }
+
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
+
+    [[nodiscard]] int32_t GetStreamSize() const override;
+    void WriteTo(zan_CWriteStream& iStream) const override;
+    /** Clears, then takes the text when the kind word is 0; any other word drops the text. */
+    void ReadFrom(zan_CReadStream& iStream) override;
+
+private:
+    void PrivNewExpression();
+    void PrivParseText(const zan_CString& iText);
+    void PrivReleaseProgram();
+    void PrivReleaseExpression();
+    void PrivReleaseAll();
+
+    zo_CNamespace* mNamespace = nullptr;
+    bool mOwnsNamespace = false;
+    bool mNeedsCompile = true;
+    bool mHasSummaryAggregate = false;
+    bool mHasCaseAggregate = false;
+    bool mNamesResolved = false;
+    std::unique_ptr<zo_CExpressionHolder> mExpression;
+    std::unique_ptr<ME_Program> mProgram;
+    uint64_t mCompiledGeneration = 0;
+    int32_t mCompileCount = 0;
+};

@@ -1,0 +1,22 @@
+// The notification a namespace sends when one of its identifiers takes a new name.
+#pragma once
+
+#include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_UFourCC.h"
+
+/** Code 'IdNC': an identifier was renamed; sent before the identifier takes the new name. */
+inline constexpr uint32_t zo_kIdentifierRenamedCode = zan_FourCC("IdNC");
+/** Code 'NSdc': the values a namespace gives may have changed. */
+inline constexpr uint32_t zo_kNamespaceDataChangedCode = zan_FourCC("NSdc");
+
+/** 'IdNC' with the old and the new name; the texts are valid only during the broadcast. */
+class zo_CNamespaceNotification : public zan_CNotification {
+public:
+    zo_CNamespaceNotification(const char* iOldName, const char* iNewName)
+        : zan_CNotification(zo_kIdentifierRenamedCode), mOldName(iOldName), mNewName(iNewName)
+    {
+    }
+
+    const char* mOldName;
+    const char* mNewName;
+};

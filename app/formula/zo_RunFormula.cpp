@@ -1,0 +1,403 @@
+// The formula interpreter: runs a compiled program for one case, or for a block of cases.
+#include "zo_RunFormula.h"
+
+#include "zo_CDataElement.h"
+#include "zo_CFormulaFunction.h"
+#include "zo_CFunctionRegistry.h"
+#include "zo_SAggregateContext.h"
+#include "zo_UValue.h"
+
+#include "app/data/zo_ErrorValues.h"
+#include "app/formula_editor/library/MEClientCallbacks.h"
+#include "app/formula_editor/library/ME_Program.h"
+
+#include "framework/core/zan_ReportAssertion.h"
+
+#include <bit>
+#include <cmath>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Value = zo_CAttributeValue;
+
+// The process-wide operand stack; it keeps its storage from run to run.
+std::vector<Value>& OperandStack()
+{
+    static std::vector<Value> sStack = [] {
+        std::vector<Value> stack;
+        stack.reserve(256);
+        return stack;
+    }();
+    return sStack;
+}
+
+int32_t AsInteger(const Value& iValue)
+{
+    double number = 0;
+    if (!zo_UValue::GetDoubleChecked(iValue, number) || std::isnan(number))
+        throw zo_CDataElement::XIncompatibleTypes();
+    if (!(number > -2147483649.0 && number < 2147483648.0))
+        throw zo_CDataElement::XIncompatibleTypes();
+    return static_cast<int32_t>(number);
+}
+
+Value Pop(std::vector<Value>& ioStack, size_t iFloor)
+{
+    if (ioStack.size() <= iFloor)
+        throw zo_CDataElement::XIncompatibleTypes();
+    Value top = std::move(ioStack.back());
+    ioStack.pop_back();
+    return top;
+}
+
+// Puts the stack back at a height on every way out of a run.
+class CStackGuard {
+public:
+    CStackGuard(std::vector<Value>& ioStack, size_t iHeight) : mStack(ioStack), mHeight(iHeight) {}
+    CStackGuard(const CStackGuard&) = delete;
+    CStackGuard& operator=(const CStackGuard&) = delete;
+    ~CStackGuard()
+    {
+        if (mStack.size() > mHeight)
+            mStack.resize(mHeight);
+    }
+
+private:
+    std::vector<Value>& mStack;
+    size_t mHeight;
+};
+
+} // namespace
+
+void zo_AssertEvaluationThread()
+{
+    static const std::thread::id sThread = std::this_thread::get_id();
+    if (std::this_thread::get_id() != sThread)
+        zan_ReportAssertion("Formula evaluation outside the thread that evaluates formulas");
+}
+
+size_t zo_GetOperandStackHeight() { return OperandStack().size(); }
+
+zo_CAttributeValue zo_ExecuteProgram(const ME_Program* iProgram, zo_CNamespace::SData* iData,
+                                     zo_CNamespace* iNamespace, int32_t iCase)
+{
+    std::vector<Value>& stack = OperandStack();
+    if (stack.empty())
+        stack.emplace_back();
+    const size_t entry = stack.size();
+    CStackGuard guard(stack, entry);
+    Value a;
+    for (const ME_Instruction* instruction = iProgram->mInstructions.data();; ++instruction) {
+        const uint32_t opcode = instruction->mOpcode;
+        switch (opcode) {
+        case OP_PUSH:
+            stack.push_back(std::move(a));
+            a.SetDouble(instruction->mOperand);
+            break;
+        case OP_LOAD_LOCAL:
+        case OP_STORE_LOCAL: {
+            const double index = instruction->mOperand;
+            if (!(index >= 0 && index < zo_CNamespace::SData::kLocalCount) || !iData)
+                throw zo_CDataElement::XIncompatibleTypes();
+            Value& local = iData->mLocals[static_cast<size_t>(index)];
+            if (opcode == OP_LOAD_LOCAL) {
+                stack.push_back(std::move(a));
+                a = local;
+            } else {
+                local = a;
+            }
+            break;
+        }
+        case OP_SWAP: {
+            Value top = Pop(stack, entry);
+            stack.push_back(std::move(a));
+            a = std::move(top);
+            break;
+        }
+        case OP_DROP:
+            (void)Pop(stack, entry);
+            break;
+        case OP_CALL: {
+            const int32_t id = AsInteger(a);
+            const int32_t count = AsInteger(Pop(stack, entry));
+            if (count > 0) {
+                if (stack.size() < entry + static_cast<size_t>(count))
+                    throw zo_CDataElement::XIncompatibleTypes();
+                std::vector<Value> arguments(std::make_move_iterator(stack.end() - count),
+                                             std::make_move_iterator(stack.end()));
+                stack.resize(stack.size() - static_cast<size_t>(count));
+                zo_CallFunction(a, id, arguments.data(), count);
+            } else {
+                (void)Pop(stack, entry);
+                zo_CallFunction(a, id, nullptr, count);
+            }
+            break;
+        }
+        case OP_CALL_AGGREGATE: {
+            const int32_t id = AsInteger(a);
+            const int32_t slot = AsInteger(Pop(stack, entry));
+            const int32_t count = AsInteger(Pop(stack, entry));
+            std::vector<const ME_Program*> arguments(count > 0 ? static_cast<size_t>(count) : 0);
+            for (int32_t i = count - 1; i >= 0; --i) {
+                const Value reference = Pop(stack, entry);
+                const ME_Program* argument = iProgram->GetSubprogram(static_cast<size_t>(AsInteger(reference)));
+                if (!argument)
+                    throw zo_CDataElement::XIncompatibleTypes();
+                arguments[static_cast<size_t>(i)] = argument;
+            }
+            const zo_SAggregateContext context{id, slot, arguments.data(), count, iNamespace, iCase};
+            Value result;
+            zo_CFunctionRegistry::Instance().CallAggregate(result, context);
+            a = std::move(result);
+            break;
+        }
+        case OP_IF: {
+            const Value otherwise = a;
+            const Value then = Pop(stack, entry);
+            a = Pop(stack, entry);
+            zo_UValue::Choose(a, then, otherwise);
+            break;
+        }
+        case OP_SWITCH: {
+            const int32_t count = AsInteger(a);
+            if (count < 2 || stack.size() < entry + static_cast<size_t>(count))
+                throw zo_CDataElement::XIncompatibleTypes();
+            std::vector<Value> operands(std::make_move_iterator(stack.end() - count),
+                                        std::make_move_iterator(stack.end()));
+            stack.resize(stack.size() - static_cast<size_t>(count));
+            const size_t last = static_cast<size_t>(count) - 1;
+            size_t chosen = last;
+            for (size_t i = 1; i < last; i += 2) {
+                bool isTrue = false;
+                if ((zo_UValue::GetBooleanChecked(operands[i], isTrue) && isTrue) ||
+                    zo_UValue::EqualsValue(operands[0], operands[i])) {
+                    chosen = i + 1;
+                    break;
+                }
+            }
+            a = operands[chosen];
+            break;
+        }
+        case OP_IDENTIFIER: {
+            const int32_t index = AsInteger(a);
+            Value result;
+            ME_ClientGetIdentifierValue(result, iNamespace, index, iCase);
+            a = std::move(result);
+            break;
+        }
+        case OP_END:
+            return a;
+        default:
+            if (opcode >= OP_ADD && opcode <= OP_HYPOT && opcode != 7) {
+                const Value left = Pop(stack, entry);
+                zo_UValue::ApplyBinary(opcode, a, left);
+            } else if (opcode >= OP_EQ && opcode <= OP_OR) {
+                const Value left = Pop(stack, entry);
+                zo_UValue::ApplyBinary(opcode, a, left);
+            } else {
+                zo_UValue::ApplyUnary(opcode, a);
+            }
+            break;
+        }
+    }
+}
+
+zo_CAttributeValue zo_RunFormula(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
+                                 int32_t iCase)
+{
+    zo_AssertEvaluationThread();
+    Value result;
+    try {
+        result = zo_ExecuteProgram(iProgram, iData, iNamespace, iCase);
+    } catch (const zo_CDataElement::XIncompatibleTypes&) {
+        result.SetDouble(zo_TypeErrorValue());
+    } catch (const zo_CFormulaFunction::XBadArgumentCount&) {
+        result.SetDouble(zo_ArgCountErrorValue());
+    } catch (...) {
+        result.SetDouble(zo_EvaluationErrorValue());
+    }
+    return result;
+}
+
+namespace {
+
+// The block form accepts programs of constants, identifiers and the four arithmetic steps through which
+// a NaN always passes, so a NaN result marks exactly the cases to run one by one.
+bool IsBlockProgram(const ME_Program& iProgram)
+{
+    int depth = 0;
+    const auto& instructions = iProgram.mInstructions;
+    for (size_t i = 0; i < instructions.size(); ++i) {
+        switch (instructions[i].mOpcode) {
+        case OP_PUSH:
+            ++depth;
+            break;
+        case OP_IDENTIFIER:
+            if (i == 0 || instructions[i - 1].mOpcode != OP_PUSH)
+                return false;
+            break;
+        case OP_ADD:
+        case OP_MUL:
+        case OP_DIV:
+        case OP_DROP:
+            if (--depth < 1)
+                return false;
+            break;
+        case OP_SWAP:
+            if (depth < 2)
+                return false;
+            break;
+        case OP_NEG:
+            break;
+        case OP_END:
+            return depth >= 1;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+namespace {
+
+constexpr int32_t kBlock = 1024;
+
+// Buffers of kBlock numbers for the block runs; a push hands the accumulator's buffer to the stack.
+class CBlockBuffers {
+public:
+    double* Take()
+    {
+        if (mFree.empty()) {
+            mOwned.push_back(std::make_unique<double[]>(kBlock));
+            return mOwned.back().get();
+        }
+        double* buffer = mFree.back();
+        mFree.pop_back();
+        return buffer;
+    }
+    void Give(double* iBuffer) { mFree.push_back(iBuffer); }
+
+private:
+    std::vector<std::unique_ptr<double[]>> mOwned;
+    std::vector<double*> mFree;
+};
+
+// Runs a block program over at most kBlock cases into oValues; false when an identifier gives no block.
+bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFirst, int32_t iCount,
+              CBlockBuffers& ioBuffers, double* oValues)
+{
+    std::vector<double*> stack;
+    double* acc = ioBuffers.Take();
+    const auto release = [&] {
+        for (double* buffer : stack)
+            ioBuffers.Give(buffer);
+        ioBuffers.Give(acc);
+    };
+    const auto& instructions = iProgram.mInstructions;
+    for (size_t i = 0; instructions[i].mOpcode != OP_END; ++i) {
+        const ME_Instruction& instruction = instructions[i];
+        switch (instruction.mOpcode) {
+        case OP_PUSH:
+            stack.push_back(acc);
+            acc = ioBuffers.Take();
+            if (instructions[i + 1].mOpcode == OP_IDENTIFIER) {
+                if (!iNamespace || !iNamespace->EvaluateBlock(static_cast<int32_t>(instruction.mOperand), iFirst,
+                                                              iCount, acc)) {
+                    release();
+                    return false;
+                }
+                ++i;
+            } else {
+                std::fill(acc, acc + iCount, instruction.mOperand);
+            }
+            break;
+        case OP_ADD:
+        case OP_MUL:
+        case OP_DIV: {
+            double* left = stack.back();
+            stack.pop_back();
+            if (instruction.mOpcode == OP_ADD) {
+                for (int32_t k = 0; k < iCount; ++k)
+                    acc[k] = left[k] + acc[k];
+            } else if (instruction.mOpcode == OP_MUL) {
+                for (int32_t k = 0; k < iCount; ++k)
+                    acc[k] = left[k] * acc[k];
+            } else {
+                for (int32_t k = 0; k < iCount; ++k)
+                    acc[k] = left[k] / acc[k];
+            }
+            ioBuffers.Give(left);
+            break;
+        }
+        case OP_NEG:
+            for (int32_t k = 0; k < iCount; ++k)
+                acc[k] = -acc[k];
+            break;
+        case OP_SWAP:
+            std::swap(stack.back(), acc);
+            break;
+        case OP_DROP:
+            ioBuffers.Give(stack.back());
+            stack.pop_back();
+            break;
+        default:
+            release();
+            return false;
+        }
+    }
+    std::copy(acc, acc + iCount, oValues);
+    release();
+    return true;
+}
+
+} // namespace
+
+void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
+                        int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues)
+{
+    zo_AssertEvaluationThread();
+    const bool blockable = IsBlockProgram(*iProgram);
+    CBlockBuffers buffers;
+    std::vector<double> numbers(kBlock);
+    for (int32_t start = 0; start < iCount; start += kBlock) {
+        const int32_t n = std::min(kBlock, iCount - start);
+        const int32_t first = iFirstCase + start;
+        const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, numbers.data());
+        for (int32_t k = 0; k < n; ++k) {
+            if (done && !std::isnan(numbers[k]))
+                oValues[start + k].SetDouble(numbers[k]);
+            else
+                oValues[start + k] = zo_RunFormula(iProgram, iData, iNamespace, first + k);
+        }
+    }
+}
+
+void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
+                          int32_t iFirstCase, int32_t iCount, double* oNumbers)
+{
+    zo_AssertEvaluationThread();
+    const bool blockable = IsBlockProgram(*iProgram);
+    CBlockBuffers buffers;
+    for (int32_t start = 0; start < iCount; start += kBlock) {
+        const int32_t n = std::min(kBlock, iCount - start);
+        const int32_t first = iFirstCase + start;
+        double* out = oNumbers + start;
+        const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, out);
+        bool anyNaN = false;
+        if (done) {
+            for (int32_t k = 0; k < n; ++k)
+                anyNaN |= out[k] != out[k];
+        }
+        if (done && !anyNaN)
+            continue;
+        for (int32_t k = 0; k < n; ++k) {
+            if (!done || std::isnan(out[k]))
+                (void)zo_UValue::GetDoubleChecked(zo_RunFormula(iProgram, iData, iNamespace, first + k), out[k]);
+        }
+    }
+}

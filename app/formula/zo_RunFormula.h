@@ -1,0 +1,42 @@
+// The formula interpreter: runs a compiled program for one case, or for a block of cases.
+#pragma once
+
+#include "zo_CNamespace.h"
+
+#include "app/data/zo_CAttributeValue.h"
+
+#include <cstdint>
+
+struct ME_Program;
+
+/**
+ * Runs the program for the case on the accumulator and the process-wide operand stack and returns its
+ * value. Never throws: a malformed program gives error 4, a bad argument count 5, anything else 0, and
+ * the stack is back at its entry height however the run ends. Runs nest (identifier values and
+ * aggregate arguments may run other programs). GUI thread only.
+ */
+[[nodiscard]] zo_CAttributeValue zo_RunFormula(const ME_Program* iProgram, zo_CNamespace::SData* iData,
+                                               zo_CNamespace* iNamespace, int32_t iCase);
+
+/** The run loop itself; lets exceptions pass. */
+[[nodiscard]] zo_CAttributeValue zo_ExecuteProgram(const ME_Program* iProgram, zo_CNamespace::SData* iData,
+                                                   zo_CNamespace* iNamespace, int32_t iCase);
+
+/**
+ * The values of the program for the cases iFirstCase .. iFirstCase + iCount - 1, the same as one
+ * zo_RunFormula per case. Programs of numbers, case-independent names and identifiers that give blocks
+ * of numbers, under +, ×, / and negation, run over the whole block at once; any other program, and any
+ * case whose block value is not a plain number, runs case by case.
+ */
+void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
+                        int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues);
+
+/** As zo_RunFormulaBlock, as numbers: NaN where a value is not a number (errors included). */
+void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
+                          int32_t iFirstCase, int32_t iCount, double* oNumbers);
+
+/** The number of values on the operand stack (for tests). */
+[[nodiscard]] size_t zo_GetOperandStackHeight();
+
+/** Asserts that evaluation runs on the thread that evaluated first. */
+void zo_AssertEvaluationThread();

@@ -1,0 +1,69 @@
+// cdc_CMouseMoveDispatcher: turns mouse moves over framework windows into hover events for frames.
+#include "cdc_CMouseMoveDispatcher.h"
+
+#include "cdc_MFrameContainer.h"
+#include "cdc_MFrameDispatcherWnd.h"
+#include "zan_CEventDispatcher.h"
+#include "zan_CMouseEvent.h"
+#include "zan_CWindowDispatcher.h"
+#include "zan_MEventFrame.h"
+
+cdc_CMouseMoveDispatcher& cdc_CMouseMoveDispatcher::Get()
+{
+    static cdc_CMouseMoveDispatcher sDispatcher;
+    return sDispatcher;
+}
+
+void cdc_CMouseMoveDispatcher::Reset() noexcept
+{
+    mLastWindow = nullptr;
+    mLastContainer = nullptr;
+    mLastFrame = nullptr;
+}
+
+cdc_MFrameContainer* cdc_CMouseMoveDispatcher::ContainerAtPoint(zan_HWND iWindow, const zan_SPoint& iPoint)
+{
+    auto* host = dynamic_cast<cdc_MFrameDispatcherWnd*>(zan_CWindowDispatcher::FromHandle(iWindow));
+    return host == nullptr ? nullptr : host->ContainerAtPoint(iPoint);
+}
+
+cdc_MFrameContainer* cdc_CMouseMoveDispatcher::ContainerOfFrame(zan_HWND iWindow, const zan_MEventFrame* iFrame)
+{
+    auto* host = dynamic_cast<cdc_MFrameDispatcherWnd*>(zan_CWindowDispatcher::FromHandle(iWindow));
+    return host == nullptr ? nullptr : host->ContainerOfFrame(iFrame);
+}
+
+bool cdc_CMouseMoveDispatcher::HandleMouseMove(const zan_win_SMessage& iMessage, zan_HWND iWindow)
+{
+    const zan_SPoint point = zan_GetMessagePoint(iMessage);
+    cdc_MFrameContainer* container = ContainerAtPoint(iWindow, point);
+    if (container == nullptr) {
+        return false;
+    }
+    if (container->ClaimsHover(point)) {
+        return true;
+    }
+    mLastContainer = container;
+    const zan_SRect bounds = container->GetBounds();
+    zan_MEventFrame* frame = container->FrameAt(zan_SPoint(point.h - bounds.left, point.v - bounds.top));
+    bool handled = false;
+    if (iWindow == mLastWindow && frame == mLastFrame && frame != nullptr) {
+        if (zan_CEventDispatcher* dispatcher = frame->GetEventDispatcher()) {
+            dispatcher->Dispatch(2, iMessage, iWindow, frame);
+        }
+        handled = true;
+    }
+    if (mLastFrame != nullptr && ContainerOfFrame(mLastWindow, mLastFrame) == container) {
+        if (zan_CEventDispatcher* dispatcher = mLastFrame->GetEventDispatcher()) {
+            dispatcher->Dispatch(3, iMessage, iWindow, mLastFrame);
+        }
+    }
+    mLastWindow = iWindow;
+    mLastFrame = frame;
+    if (frame != nullptr) {
+        if (zan_CEventDispatcher* dispatcher = frame->GetEventDispatcher()) {
+            return dispatcher->Dispatch(1, iMessage, iWindow, frame);
+        }
+    }
+    return handled;
+}

@@ -1,0 +1,87 @@
+// zan_CFrameView: the root of a view tree, sitting directly in a platform window.
+#include "zan_CFrameView.h"
+
+#include "zan_CMouseEvent.h"
+#include "zan_CStatusBar.h"
+#include "zan_CWindow.h"
+
+namespace {
+
+void (*sSetArrowCursor)(zan_HWND) = nullptr;
+
+} // namespace
+
+void zan_SetArrowCursorFunction(void (*iFunction)(zan_HWND))
+{
+    sSetArrowCursor = iFunction;
+}
+
+zan_CFrameView::zan_CFrameView(zan_HWND iWindow, const zan_SRect& iWindowRect)
+    : zan_CSuperView(nullptr, zan_SRect(0.0, 0.0, iWindowRect.Width(), iWindowRect.Height()), zan_kFrameViewId),
+      mWindowObject(std::make_unique<zan_CWindow>(iWindow)), mWindowPosition(iWindowRect.left, iWindowRect.top)
+{
+    SetTargetOwner(this);
+    SetTarget(this, false);
+}
+
+zan_CFrameView::zan_CFrameView(zan_HWND iWindow) : zan_CFrameView(iWindow, zan_SRect()) {}
+
+zan_CFrameView::~zan_CFrameView()
+{
+    // The subviews name this frame as their target owner: they go while it still stands.
+    DeleteSubViews();
+    SetTargetOwner(nullptr);
+    mWindowObject.reset();
+}
+
+zan_HWND zan_CFrameView::GetWindowHandle() const
+{
+    return mWindowObject ? mWindowObject->GetHandle() : nullptr;
+}
+
+void zan_CFrameView::SetTarget(zan_MTargetableHandler* iHandler, bool iFlag)
+{
+    zan_MEventFrame::SetTarget(iHandler != nullptr ? iHandler : this, iFlag);
+}
+
+bool zan_CFrameView::HandleHover(int iKind, const zan_win_SMessage& iMessage, zan_HWND)
+{
+    if (iKind == 3) {
+        return false;
+    }
+    const zan_SPoint point = WindowToFrame(zan_GetMessagePoint(iMessage));
+    AdjustCursorAt(point);
+    ShowStatusTextAt(point);
+    return true;
+}
+
+zan_MEventHandler* zan_CFrameView::HandlerAt(const zan_SPoint& iPoint)
+{
+    return ViewAt(iPoint, true);
+}
+
+bool zan_CFrameView::AdjustCursorAt(const zan_SPoint& iPoint)
+{
+    for (zan_CView* view = ViewAt(iPoint, true); view != nullptr; view = view->GetSuperView()) {
+        if (view->AdjustCursor(iPoint)) {
+            return true;
+        }
+    }
+    if (sSetArrowCursor != nullptr) {
+        sSetArrowCursor(GetWindowHandle());
+    }
+    return false;
+}
+
+bool zan_CFrameView::ShowStatusTextAt(const zan_SPoint& iPoint)
+{
+    for (zan_CView* view = ViewAt(iPoint, true); view != nullptr; view = view->GetSuperView()) {
+        if (view->ShowStatusText(iPoint)) {
+            return true;
+        }
+    }
+    if (zan_CStatusBar* bar = zan_GetStatusBar()) {
+        bar->ClearText(GetWindowHandle());
+    }
+    return false;
+}

@@ -1,0 +1,170 @@
+// zan_MEventHandler: a handler on a chain of handlers, with attached handlers offered events first.
+#include "zan_MEventHandler.h"
+
+#include "zan_CKeyEvent.h"
+#include "zan_CMenuEvent.h"
+#include "zan_CMouseEvent.h"
+
+#include <algorithm>
+
+zan_MEventHandler::zan_MEventHandler(zan_MEventHandler* iNextHandler, std::int32_t iPriority)
+    : mNextHandler(iNextHandler), mPriority(iPriority)
+{
+}
+
+zan_MEventHandler::~zan_MEventHandler()
+{
+    std::vector<zan_MEventHandler*> attached;
+    attached.swap(mAttached);
+    for (zan_MEventHandler* handler : attached) {
+        delete handler;
+    }
+}
+
+void zan_MEventHandler::AttachHandler(zan_MEventHandler* iHandler)
+{
+    if (iHandler == nullptr) {
+        return;
+    }
+    const auto position = std::find_if(mAttached.begin(), mAttached.end(), [&](const zan_MEventHandler* iOther) {
+        return iOther->GetPriority() < iHandler->GetPriority();
+    });
+    mAttached.insert(position, iHandler);
+}
+
+bool zan_MEventHandler::DetachHandler(zan_MEventHandler* iHandler)
+{
+    const auto found = std::find(mAttached.begin(), mAttached.end(), iHandler);
+    if (found == mAttached.end()) {
+        return false;
+    }
+    mAttached.erase(found);
+    return true;
+}
+
+bool zan_MEventHandler::HandleMouseDown(zan_CMouseEvent& iEvent)
+{
+    return IsEnabled() && DoMouseDown(iEvent);
+}
+
+bool zan_MEventHandler::HandleMouseUp(zan_CMouseEvent& iEvent)
+{
+    return IsEnabled() && DoMouseUp(iEvent);
+}
+
+bool zan_MEventHandler::HandleKeyDown(zan_CKeyEvent& iEvent)
+{
+    return IsEnabled() && DoKeyDown(iEvent);
+}
+
+bool zan_MEventHandler::HandleKeyUp(zan_CKeyEvent& iEvent)
+{
+    return IsEnabled() && DoKeyUp(iEvent);
+}
+
+bool zan_MEventHandler::HandleChar(zan_CKeyEvent& iEvent)
+{
+    return IsEnabled() && DoChar(iEvent);
+}
+
+bool zan_MEventHandler::HandleContextMenu(zan_CMouseEvent& iEvent)
+{
+    return IsEnabled() && DoContextMenu(iEvent);
+}
+
+bool zan_MEventHandler::HandleActivate(zan_CSystemEvent& iEvent)
+{
+    return IsEnabled() && DoActivate(iEvent);
+}
+
+namespace {
+
+/// Attached handlers first (each with its own), then the handler's entry.
+template <typename Event, typename Entry>
+bool PrivOffer(zan_MEventHandler* iHandler, Event& iEvent, Entry iEntry)
+{
+    if (iHandler == nullptr) {
+        return false;
+    }
+    if (!iHandler->GetAttachedHandlers().empty()) {
+        // A handler may detach itself while it handles the event: walk a copy.
+        const std::vector<zan_MEventHandler*> attached = iHandler->GetAttachedHandlers();
+        for (zan_MEventHandler* handler : attached) {
+            if (PrivOffer(handler, iEvent, iEntry)) {
+                return true;
+            }
+        }
+    }
+    return (iHandler->*iEntry)(iEvent);
+}
+
+} // namespace
+
+bool zan_MEventHandler::OfferMouseDown(zan_MEventHandler* iHandler, zan_CMouseEvent& iEvent)
+{
+    return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleMouseDown);
+}
+
+bool zan_MEventHandler::OfferMouseUp(zan_MEventHandler* iHandler, zan_CMouseEvent& iEvent)
+{
+    return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleMouseUp);
+}
+
+bool zan_MEventHandler::OfferKeyDown(zan_MEventHandler* iHandler, zan_CKeyEvent& iEvent)
+{
+    return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleKeyDown);
+}
+
+bool zan_MEventHandler::OfferKeyUp(zan_MEventHandler* iHandler, zan_CKeyEvent& iEvent)
+{
+    return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleKeyUp);
+}
+
+bool zan_MEventHandler::OfferChar(zan_MEventHandler* iHandler, zan_CKeyEvent& iEvent)
+{
+    return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleChar);
+}
+
+bool zan_MEventHandler::OfferContextMenu(zan_MEventHandler* iHandler, zan_CMouseEvent& iEvent)
+{
+    return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleContextMenu);
+}
+
+bool zan_MEventHandler::OfferActivate(zan_MEventHandler* iHandler, zan_CSystemEvent& iEvent)
+{
+    return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleActivate);
+}
+
+bool zan_MEventHandler::OfferMenuUpdate(zan_MEventHandler* iHandler, zan_CMenuBar* ioMenuBar, bool iApply)
+{
+    if (iHandler == nullptr) {
+        return false;
+    }
+    if (iHandler->HandleMenuUpdate(ioMenuBar, iApply)) {
+        return true;
+    }
+    const std::vector<zan_MEventHandler*> attached = iHandler->GetAttachedHandlers();
+    for (zan_MEventHandler* handler : attached) {
+        if (OfferMenuUpdate(handler, ioMenuBar, iApply)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool zan_MEventHandler::OfferMenuCommand(zan_MEventHandler* iHandler, zan_CMenuEvent& iEvent)
+{
+    if (iHandler == nullptr) {
+        return false;
+    }
+    if (iHandler->HandleMenuCommand(iEvent)) {
+        return true;
+    }
+    const std::vector<zan_MEventHandler*> attached = iHandler->GetAttachedHandlers();
+    for (zan_MEventHandler* handler : attached) {
+        if (OfferMenuCommand(handler, iEvent)) {
+            return true;
+        }
+    }
+    return false;
+}

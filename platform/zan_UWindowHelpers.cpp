@@ -1,0 +1,319 @@
+// zan_UWindowHelpers: window helpers, input state, posted calls and messages, for code without Qt.
+#include "zan_UWindowHelpers.h"
+
+#include "zan_win_CInputState.h"
+#include "zan_win_CWnd.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct PrivPendingCall {
+    zan_HWND window;
+    zan_PostedFunction function;
+    std::intptr_t argument;
+};
+
+std::vector<PrivPendingCall>& PrivPending()
+{
+    static std::vector<PrivPendingCall> sPending;
+    return sPending;
+}
+
+zan_HWND sMainWindow = nullptr;
+
+zan_HWND PrivHandleOf(QWidget* iWidget)
+{
+    for (QWidget* widget = iWidget; widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* window = dynamic_cast<zan_win_CWnd*>(widget)) {
+            return window->GetHandle();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool zan_IsWindow(zan_HWND iWindow)
+{
+    return zan_win_CWnd::FromHandle(iWindow) != nullptr;
+}
+
+void zan_InvalidateRect(zan_HWND iWindow, const zan_win_SIntRect& iArea)
+{
+    if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
+        window->InvalidateArea(QRect(QPoint(iArea.left, iArea.top), QPoint(iArea.right - 1, iArea.bottom - 1)));
+    }
+}
+
+void zan_UpdateWindow(zan_HWND iWindow)
+{
+    if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
+        window->UpdateNow();
+    }
+}
+
+void zan_EnumAllWindows()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<zan_win_CWnd*>(widget)) {
+            window->UpdateNow();
+        }
+        for (zan_win_CWnd* child : widget->findChildren<zan_win_CWnd*>()) {
+            child->UpdateNow();
+        }
+    }
+}
+
+void zan_ClientToScreenPoint(zan_HWND iWindow, zan_win_SIntPoint& ioPoint)
+{
+    if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
+        const QPoint global = window->mapToGlobal(QPoint(ioPoint.x, ioPoint.y));
+        ioPoint = {global.x(), global.y()};
+    }
+}
+
+void zan_ScreenToClientPoint(zan_HWND iWindow, zan_win_SIntPoint& ioPoint)
+{
+    if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
+        const QPoint local = window->mapFromGlobal(QPoint(ioPoint.x, ioPoint.y));
+        ioPoint = {local.x(), local.y()};
+    }
+}
+
+zan_win_SIntPoint zan_GetClientSize(zan_HWND iWindow)
+{
+    if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
+        return {window->width(), window->height()};
+    }
+    return {};
+}
+
+zan_win_CImageSurface* zan_GetWindowSurface(zan_HWND iWindow)
+{
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+    return window == nullptr ? nullptr : &window->GetSurface();
+}
+
+zan_win_SIntPoint zan_GetMouseInWindow(zan_HWND iWindow)
+{
+    zan_win_SIntPoint point = zan_win_CInputState::Get().GetCursorPos();
+    zan_ScreenToClientPoint(iWindow, point);
+    return point;
+}
+
+bool zan_IsPrimaryButtonDown()
+{
+    return zan_win_CInputState::Get().IsLeftDown();
+}
+
+bool zan_IsControlKeyDown()
+{
+    return zan_win_CInputState::Get().IsControlDown();
+}
+
+bool zan_IsShiftKeyDown()
+{
+    return zan_win_CInputState::Get().IsShiftDown();
+}
+
+bool zan_IsAltKeyDown()
+{
+    return zan_win_CInputState::Get().IsAltDown();
+}
+
+bool zan_IsWindowMinimized(zan_HWND iWindow)
+{
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+    return window != nullptr && window->window()->isMinimized();
+}
+
+bool zan_DetectDrag(zan_HWND iWindow, zan_win_SIntPoint iPoint)
+{
+    if (!zan_IsWindow(iWindow) || zan_IsWindowMinimized(iWindow)) {
+        return false;
+    }
+    const int distance = QApplication::startDragDistance();
+    zan_win_CInputState& state = zan_win_CInputState::Get();
+    state.BeginCapture();
+    bool dragged = false;
+    while (state.IsLeftDown() && zan_IsWindow(iWindow)) {
+        state.WaitForMouse(20);
+        const zan_win_SIntPoint now = zan_GetMouseInWindow(iWindow);
+        if (std::abs(now.x - iPoint.x) > distance || std::abs(now.y - iPoint.y) > distance) {
+            dragged = state.IsLeftDown();
+            break;
+        }
+    }
+    state.EndCapture();
+    return dragged;
+}
+
+std::uint32_t zan_GetTickCount()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+std::uint32_t zan_GetDoubleClickTime()
+{
+    if (QGuiApplication::instance() == nullptr) {
+        return 500;
+    }
+    return static_cast<std::uint32_t>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+bool zan_PostCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t iArgument)
+{
+    const zan_HWND window = iWindow != nullptr ? iWindow : sMainWindow;
+    zan_win_CWnd* target = zan_win_CWnd::FromHandle(window);
+    if (target == nullptr) {
+        return false;
+    }
+    PrivPending().push_back({window, iFunction, iArgument});
+    target->PostMessage(zan_win_UMessages::kUser, reinterpret_cast<std::uintptr_t>(iFunction), iArgument);
+    return true;
+}
+
+void zan_StorePair(const zan_win_SMessage& iMessage, zan_PostedFunction& oFunction, std::intptr_t& oArgument)
+{
+    oFunction = reinterpret_cast<zan_PostedFunction>(iMessage.wParam);
+    oArgument = iMessage.lParam;
+}
+
+bool zan_PrivTakePostedCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t iArgument)
+{
+    auto& pending = PrivPending();
+    const auto found = std::find_if(pending.begin(), pending.end(), [&](const PrivPendingCall& iCall) {
+        return iCall.window == iWindow && iCall.function == iFunction && iCall.argument == iArgument;
+    });
+    if (found == pending.end()) {
+        return false;
+    }
+    pending.erase(found);
+    return true;
+}
+
+void zan_PrivForgetPostedCalls(zan_HWND iWindow)
+{
+    auto& pending = PrivPending();
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [&](const PrivPendingCall& iCall) { return iCall.window == iWindow; }),
+                  pending.end());
+}
+
+std::size_t zan_PrivCountPostedCalls()
+{
+    return PrivPending().size();
+}
+
+void zan_SetMainWindow(zan_HWND iWindow)
+{
+    sMainWindow = iWindow;
+}
+
+zan_HWND zan_GetMainWindow()
+{
+    return zan_IsWindow(sMainWindow) ? sMainWindow : nullptr;
+}
+
+zan_HWND zan_GetActiveWindow()
+{
+    return PrivHandleOf(QApplication::activeWindow());
+}
+
+zan_HWND zan_FindOwningViewWindow(zan_HWND iWindow)
+{
+    zan_win_CWnd* start = zan_win_CWnd::FromHandle(iWindow);
+    for (QWidget* widget = start; widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* window = dynamic_cast<zan_win_CWnd*>(widget); window != nullptr && window->IsViewWindow()) {
+            return window->GetHandle();
+        }
+    }
+    return iWindow;
+}
+
+zan_HWND zan_GetFocusWindow()
+{
+    return PrivHandleOf(QApplication::focusWidget());
+}
+
+void zan_SetFocusWindow(zan_HWND iWindow)
+{
+    if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
+        window->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+std::intptr_t zan_SendMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam)
+{
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+    return window == nullptr ? 0 : window->SendMessage(iMessage, iWParam, iLParam);
+}
+
+bool zan_PostMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam)
+{
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+    if (window == nullptr) {
+        return false;
+    }
+    window->PostMessage(iMessage, iWParam, iLParam);
+    return true;
+}
+
+bool zan_PostCommand(zan_HWND iWindow, std::uint16_t iCommandId)
+{
+    return zan_PostMessage(iWindow, zan_win_UMessages::kCommand, iCommandId, 0);
+}
+
+void zan_SendCommand(zan_HWND iWindow, std::uint16_t iCommandId)
+{
+    (void)zan_SendMessage(iWindow, zan_win_UMessages::kCommand, iCommandId, 0);
+}
+
+void zan_BeginMouseCapture(zan_HWND iWindow)
+{
+    zan_win_CInputState& state = zan_win_CInputState::Get();
+    state.EnterNestedLoop();
+    state.BeginCapture();
+    // Platforms without a pointer (offscreen) cannot grab; the capture queue still holds the input.
+    if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+        window != nullptr && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        window->grabMouse();
+    }
+}
+
+void zan_EndMouseCapture(zan_HWND iWindow)
+{
+    if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+        window != nullptr && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        window->releaseMouse();
+    }
+    zan_win_CInputState& state = zan_win_CInputState::Get();
+    state.EndCapture();
+    state.LeaveNestedLoop();
+}
+
+bool zan_WaitForMouse(int iTimeoutMs)
+{
+    return zan_win_CInputState::Get().WaitForMouse(iTimeoutMs);
+}
+
+bool zan_IsScrollView(zan_HWND iWindow)
+{
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+    return window != nullptr && window->CanDragScroll();
+}
+
+bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScroll)
+{
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+    return window != nullptr && window->ScrollByCode(iCode, iDoScroll);
+}

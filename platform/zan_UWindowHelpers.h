@@ -1,0 +1,95 @@
+// zan_UWindowHelpers: window helpers, input state, posted calls and messages, for code without Qt.
+#pragma once
+
+#include "zan_win_SIntRect.h"
+#include "zan_win_UMessages.h"
+
+#include <cstdint>
+
+class zan_win_CImageSurface;
+
+/// A posted call: a function of one argument, run later on the user-interface thread.
+using zan_PostedFunction = void (*)(std::intptr_t);
+
+/// The handle names a live framework window.
+[[nodiscard]] bool zan_IsWindow(zan_HWND iWindow);
+/// Marks the area (client coordinates) for painting, without erasing; nothing for a dead window.
+void zan_InvalidateRect(zan_HWND iWindow, const zan_win_SIntRect& iArea);
+/// Paints the window's invalid area at once.
+void zan_UpdateWindow(zan_HWND iWindow);
+/// Tells every top-level window of the program to paint its invalid area at once.
+void zan_EnumAllWindows();
+void zan_ClientToScreenPoint(zan_HWND iWindow, zan_win_SIntPoint& ioPoint);
+void zan_ScreenToClientPoint(zan_HWND iWindow, zan_win_SIntPoint& ioPoint);
+/// The client size of the window ((0, 0) for a dead one).
+[[nodiscard]] zan_win_SIntPoint zan_GetClientSize(zan_HWND iWindow);
+/// The drawing surface of a window, or null when it is gone.
+[[nodiscard]] zan_win_CImageSurface* zan_GetWindowSurface(zan_HWND iWindow);
+
+/// The cursor position in the window's client coordinates.
+[[nodiscard]] zan_win_SIntPoint zan_GetMouseInWindow(zan_HWND iWindow);
+[[nodiscard]] bool zan_IsPrimaryButtonDown();
+[[nodiscard]] bool zan_IsControlKeyDown();
+[[nodiscard]] bool zan_IsShiftKeyDown();
+[[nodiscard]] bool zan_IsAltKeyDown();
+/// The platform's drag detection from a press at the client point: true once the mouse moves beyond the
+/// drag distance with the button held, false when the button is released first or the window is minimized.
+[[nodiscard]] bool zan_DetectDrag(zan_HWND iWindow, zan_win_SIntPoint iPoint);
+/// The low byte of the key is Page Up, Page Down, End or Home.
+[[nodiscard]] constexpr bool zan_IsPageKey(std::uint16_t iKey) noexcept
+{
+    const auto low = static_cast<std::uint8_t>(iKey & 0xFF);
+    return low >= 33 && low <= 36;
+}
+/// Milliseconds of a monotonic clock, wrapping at 2^32.
+[[nodiscard]] std::uint32_t zan_GetTickCount();
+/// The platform's double-click time in milliseconds.
+[[nodiscard]] std::uint32_t zan_GetDoubleClickTime();
+
+/// Records the call as pending, then posts WM_USER (wParam the function, lParam the argument) to the
+/// window, or to the main window when none is given. Answers false when there is no window to post to.
+bool zan_PostCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t iArgument);
+/// Takes a posted call apart.
+void zan_StorePair(const zan_win_SMessage& iMessage, zan_PostedFunction& oFunction, std::intptr_t& oArgument);
+/// Removes the pending record of the call; false when the call was never posted to the window (or ran).
+[[nodiscard]] bool zan_PrivTakePostedCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t iArgument);
+/// Drops the pending records of a window that is going away.
+void zan_PrivForgetPostedCalls(zan_HWND iWindow);
+/// Number of pending posted calls.
+[[nodiscard]] std::size_t zan_PrivCountPostedCalls();
+
+void zan_SetMainWindow(zan_HWND iWindow);
+[[nodiscard]] zan_HWND zan_GetMainWindow();
+/// The active window of the program, or null.
+[[nodiscard]] zan_HWND zan_GetActiveWindow();
+/// The first window, walking up from the given one, that shows a document's views; else the given one.
+[[nodiscard]] zan_HWND zan_FindOwningViewWindow(zan_HWND iWindow);
+/// The window with the keyboard focus, or null.
+[[nodiscard]] zan_HWND zan_GetFocusWindow();
+void zan_SetFocusWindow(zan_HWND iWindow);
+[[nodiscard]] bool zan_IsWindowMinimized(zan_HWND iWindow);
+
+/// Hands the message to the window at once and answers its result (0 for a dead window).
+std::intptr_t zan_SendMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam);
+/// Queues the message for the window; false for a dead window.
+bool zan_PostMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam);
+/// Posts a menu command (WM_COMMAND, lParam 0).
+bool zan_PostCommand(zan_HWND iWindow, std::uint16_t iCommandId);
+/// Sends a menu command and answers when it has been handled.
+void zan_SendCommand(zan_HWND iWindow, std::uint16_t iCommandId);
+/// Drops the character messages that the key message being handled would produce.
+void zan_PrivDiscardPendingChars();
+
+/// Grabs the mouse for the window and queues mouse input for `zan_WaitForMouse` until the capture ends;
+/// also counts as a nested event loop (posted calls and commands wait until it ends).
+void zan_BeginMouseCapture(zan_HWND iWindow);
+void zan_EndMouseCapture(zan_HWND iWindow);
+/// Takes the next queued mouse event into the input state, waiting up to the timeout while events are
+/// processed; false when none came.
+bool zan_WaitForMouse(int iTimeoutMs);
+
+/// Whether the window scrolls its content when a drag is held near its edge.
+[[nodiscard]] bool zan_IsScrollView(zan_HWND iWindow);
+/// Scrolls the window one step by the drag-scroll code (low byte horizontal, high byte vertical: 0 back,
+/// 1 forward, 0xFF none), or with `iDoScroll` false only answers whether it could.
+bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScroll);

@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Draws the program's cursors (cursors/<id>.png, 32 x 32, black with a white outline) and icons
+(icons/<id>.png, 32 x 32) from simple shapes, and writes them as PNG files."""
+import math
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SIZE = 32
+CLEAR = (0, 0, 0, 0)
+BLACK = (0, 0, 0, 255)
+WHITE = (255, 255, 255, 255)
+
+
+class Canvas:
+    def __init__(self):
+        self.px = [[CLEAR] * SIZE for _ in range(SIZE)]
+
+    def set(self, x, y, c):
+        if 0 <= x < SIZE and 0 <= y < SIZE:
+            self.px[y][x] = c
+
+    def rect(self, x0, y0, x1, y1, c):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                self.set(x, y, c)
+
+    def polygon(self, points, c):
+        for y in range(SIZE):
+            yc = y + 0.5
+            xs = []
+            for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+                if (ay <= yc < by) or (by <= yc < ay):
+                    xs.append(ax + (yc - ay) * (bx - ax) / (by - ay))
+            xs.sort()
+            for a, b in zip(xs[::2], xs[1::2]):
+                for x in range(SIZE):
+                    if a <= x + 0.5 < b:
+                        self.set(x, y, c)
+
+    def disc(self, cx, cy, r, c):
+        for y in range(SIZE):
+            for x in range(SIZE):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.set(x, y, c)
+
+    def ring(self, cx, cy, r, w, c):
+        for y in range(SIZE):
+            for x in range(SIZE):
+                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+                if r - w <= d <= r:
+                    self.set(x, y, c)
+
+    def line(self, x0, y0, x1, y1, w, c):
+        for y in range(SIZE):
+            for x in range(SIZE):
+                px, py = x + 0.5, y + 0.5
+                dx, dy = x1 - x0, y1 - y0
+                t = max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / (dx * dx + dy * dy)))
+                if math.hypot(px - x0 - t * dx, py - y0 - t * dy) <= w / 2:
+                    self.set(x, y, c)
+
+    def outline(self):
+        """Gives every black pixel a white border on its transparent neighbours."""
+        black = [(x, y) for y in range(SIZE) for x in range(SIZE) if self.px[y][x] == BLACK]
+        for x, y in black:
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    nx, ny = x + dx, y + dy
+                    if 0 <= nx < SIZE and 0 <= ny < SIZE and self.px[ny][nx] == CLEAR:
+                        self.px[ny][nx] = WHITE
+
+    def save(self, path):
+        raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in self.px)
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+        png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+        with open(path, "wb") as out:
+            out.write(png)
+
+
+ARROW = [(1, 1), (1, 17), (5, 13), (8, 20), (10, 19), (7, 12), (12, 12)]
+
+
+def arrows_cross(c, horizontal=True, vertical=True):
+    if horizontal:
+        c.rect(5, 14, 27, 17, BLACK)
+        c.polygon([(1, 15.5), (7, 9.5), (7, 21.5)], BLACK)
+        c.polygon([(31, 15.5), (25, 9.5), (25, 21.5)], BLACK)
+    if vertical:
+        c.rect(14, 5, 17, 27, BLACK)
+        c.polygon([(15.5, 1), (9.5, 7), (21.5, 7)], BLACK)
+        c.polygon([(15.5, 31), (9.5, 25), (21.5, 25)], BLACK)
+
+
+def cursors():
+    c = Canvas()
+    c.polygon(ARROW, BLACK)
+    c.polygon([(16, 20), (26, 20), (21, 26)], BLACK)
+    yield 28667, c
+    for ident, plus in ((28668, False), (28669, True)):
+        c = Canvas()
+        c.ring(12, 12, 9, 2.5, BLACK)
+        c.line(18, 18, 28, 28, 4, BLACK)
+        c.rect(8, 11, 17, 13, BLACK)
+        if plus:
+            c.rect(11, 8, 13, 17, BLACK)
+        yield ident, c
+    c = Canvas()
+    for x0, top in ((9, 5), (13, 3), (17, 4), (21, 7)):
+        c.rect(x0, top, x0 + 3, 18, BLACK)
+    c.rect(9, 15, 24, 26, BLACK)
+    c.polygon([(9, 20), (4, 14), (6, 12), (11, 17)], BLACK)
+    yield 28670, c
+    c = Canvas()
+    for x0 in (9, 13, 17, 21):
+        c.rect(x0, 10, x0 + 3, 14, BLACK)
+    c.rect(9, 13, 24, 24, BLACK)
+    c.rect(6, 15, 10, 19, BLACK)
+    yield 28671, c
+    c = Canvas()
+    arrows_cross(c)
+    yield 30979, c
+    c = Canvas()
+    c.rect(13, 4, 15, 28, BLACK)
+    c.rect(17, 4, 19, 28, BLACK)
+    c.rect(4, 15, 12, 17, BLACK)
+    c.rect(20, 15, 28, 17, BLACK)
+    c.polygon([(1, 16), (6, 11), (6, 21)], BLACK)
+    c.polygon([(31, 16), (26, 11), (26, 21)], BLACK)
+    yield 30980, c
+    c = Canvas()
+    c.rect(4, 13, 28, 15, BLACK)
+    c.rect(4, 17, 28, 19, BLACK)
+    c.rect(15, 4, 17, 12, BLACK)
+    c.rect(15, 20, 17, 28, BLACK)
+    c.polygon([(16, 1), (11, 6), (21, 6)], BLACK)
+    c.polygon([(16, 31), (11, 26), (21, 26)], BLACK)
+    yield 30981, c
+
+
+def icons():
+    c = Canvas()
+    for r in range(14, 0, -1):
+        shade = 1 - r / 14
+        c.disc(16 - (14 - r) * 0.25, 16 - (14 - r) * 0.25, r,
+               (int(200 + 55 * shade), int(150 + 90 * shade), int(20 + 120 * shade), 255))
+    yield 128, c
+    c = Canvas()
+    c.polygon([(7, 3), (20, 3), (26, 9), (26, 29), (7, 29)], (0, 0, 0, 255))
+    c.polygon([(8, 4), (19, 4), (25, 10), (25, 28), (8, 28)], WHITE)
+    c.polygon([(19, 4), (25, 10), (19, 10)], (160, 160, 160, 255))
+    for y in (13, 17, 21):
+        c.rect(11, y, 22, y + 1, (60, 90, 200, 255))
+    yield 129, c
+    for ident, balls in ((257, False), (258, True)):
+        c = Canvas()
+        c.polygon([(3, 12), (29, 12), (26, 28), (6, 28)], (150, 100, 40, 255))
+        c.polygon([(5, 14), (27, 14), (25, 26), (7, 26)], (210, 160, 90, 255))
+        if balls:
+            for cx, cy in ((11, 10), (17, 8), (22, 11)):
+                c.disc(cx, cy, 3.5, (220, 170, 30, 255))
+        yield ident, c
+    c = Canvas()
+    c.rect(3, 5, 29, 27, (40, 40, 40, 255))
+    c.rect(4, 6, 28, 26, WHITE)
+    c.rect(4, 6, 28, 10, (120, 150, 220, 255))
+    for x in (12, 20):
+        c.rect(x, 6, x + 1, 26, (40, 40, 40, 255))
+    for y in (14, 18, 22):
+        c.rect(4, y, 28, y + 1, (150, 150, 150, 255))
+    yield 261, c
+    c = Canvas()
+    c.rect(5, 4, 7, 27, BLACK)
+    c.rect(5, 25, 29, 27, BLACK)
+    for cx, cy in ((11, 20), (15, 15), (19, 17), (23, 9), (26, 12)):
+        c.disc(cx, cy, 2, (200, 40, 40, 255))
+    yield 521, c
+
+
+for ident, canvas in cursors():
+    canvas.outline()
+    canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))
+for ident, canvas in icons():
+    canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
