@@ -95,6 +95,7 @@ zan_mfc_CEditHelper::zan_mfc_CEditHelper(zan_CEditView* iView, const zan_SRect& 
 zan_mfc_CEditHelper::~zan_mfc_CEditHelper()
 {
     if (mEditor != nullptr) {
+        QObject::disconnect(mDocument, nullptr, this, nullptr);
         mEditor->removeEventFilter(this);
         mEditor->viewport()->removeEventFilter(this);
     }
@@ -128,6 +129,12 @@ void zan_mfc_CEditHelper::PrivInstallEditor(QAbstractScrollArea* iEditor)
     PrivDocument()->setDefaultTextOption(option);
     mEditor->installEventFilter(this);
     mEditor->viewport()->installEventFilter(this);
+    mDocument = PrivDocument();
+    QObject::connect(mDocument, &QTextDocument::contentsChanged, this, [this] {
+        if (!mInOwnEdit) {
+            mCachedLength = -1;
+        }
+    });
     mHost->setFocusProxy(mEditor);
 }
 
@@ -222,13 +229,14 @@ std::int32_t zan_mfc_CEditHelper::ToQtPosition(const QString& iPlain, std::int32
 
 std::int32_t zan_mfc_CEditHelper::FromQtPosition(const QString& iPlain, std::int32_t iPosition)
 {
+    // Branch-free count of UTF-8 bytes: each unit is 1 byte, +1 from 0x80, +1 more from 0x800 outside
+    // the surrogates (a pair of surrogates makes 2 + 2), and a line break counts 2 (CR LF).
+    const qsizetype end = std::clamp<qsizetype>(iPosition, 0, iPlain.size());
+    const char16_t* units = reinterpret_cast<const char16_t*>(iPlain.constData());
     std::int32_t bytes = 0;
-    qsizetype index = 0;
-    const qsizetype end = std::min<qsizetype>(iPosition, iPlain.size());
-    while (index < end) {
-        qsizetype units = 1;
-        bytes += PrivBytesAt(iPlain, index, &units);
-        index += units;
+    for (qsizetype i = 0; i < end; ++i) {
+        const char16_t c = units[i];
+        bytes += 1 + (c >= 0x80) + (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) + (c == u'\n' || c == 0x2029);
     }
     return bytes;
 }
@@ -284,22 +292,38 @@ std::int32_t zan_mfc_CEditHelper::GetLineCount() const
     return count;
 }
 
-std::int32_t zan_mfc_CEditHelper::GetLineHeight(std::int32_t iLine) const
+void zan_mfc_CEditHelper::PrivLineHeights(std::vector<std::int32_t>& oHeights) const
 {
-    std::int32_t first = 0;
+    oHeights.clear();
     const int fallback = QFontMetrics(PrivDocument()->defaultFont()).lineSpacing();
     for (QTextBlock block = PrivDocument()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
-        const int lines = layout != nullptr && layout->lineCount() > 0 ? layout->lineCount() : 1;
-        if (iLine < first + lines) {
-            if (layout == nullptr || layout->lineCount() == 0) {
-                return fallback;
-            }
-            return static_cast<std::int32_t>(std::lround(layout->lineAt(iLine - first).height()));
+        if (layout == nullptr || layout->lineCount() == 0) {
+            oHeights.push_back(fallback);
+            continue;
         }
-        first += lines;
+        for (int line = 0; line < layout->lineCount(); ++line) {
+            oHeights.push_back(static_cast<std::int32_t>(std::lround(layout->lineAt(line).height())));
+        }
     }
-    return 0;
+}
+
+std::int32_t zan_mfc_CEditHelper::GetLineHeight(std::int32_t iLine) const
+{
+    std::vector<std::int32_t> heights;
+    PrivLineHeights(heights);
+    return iLine >= 0 && static_cast<std::size_t>(iLine) < heights.size() ? heights[static_cast<std::size_t>(iLine)] : 0;
+}
+
+std::int32_t zan_mfc_CEditHelper::GetTextHeight() const
+{
+    std::vector<std::int32_t> heights;
+    PrivLineHeights(heights);
+    std::int32_t sum = 0;
+    for (const std::int32_t height : heights) {
+        sum += height;
+    }
+    return sum;
 }
 
 void zan_mfc_CEditHelper::GetSel(std::int32_t& oStart, std::int32_t& oEnd) const
@@ -334,12 +358,13 @@ void zan_mfc_CEditHelper::LimitText(std::int32_t iCount)
 
 void zan_mfc_CEditHelper::PrivInsert(const zan_CString& iText)
 {
-    const QString plain = PrivPlainText();
     QTextCursor cursor = PrivCursor();
-    const std::int32_t length = FromQtPosition(plain, static_cast<std::int32_t>(plain.size()));
-    const std::int32_t selected = FromQtPosition(plain, cursor.selectionEnd()) -
-                                  FromQtPosition(plain, cursor.selectionStart());
-    const std::int64_t room = static_cast<std::int64_t>(mLimit) - (length - selected);
+    if (mCachedLength < 0) {
+        const QString plain = PrivPlainText();
+        mCachedLength = FromQtPosition(plain, static_cast<std::int32_t>(plain.size()));
+    }
+    const std::int32_t selected = cursor.hasSelection() ? FromQtText(cursor.selectedText()).GetLength() : 0;
+    const std::int64_t room = static_cast<std::int64_t>(mLimit) - (mCachedLength - selected);
     zan_CString text = iText;
     if (room < text.GetLength()) {
         std::int32_t cut = room > 0 ? static_cast<std::int32_t>(room) : 0;
@@ -355,8 +380,13 @@ void zan_mfc_CEditHelper::PrivInsert(const zan_CString& iText)
     if (text.IsEmpty() && !cursor.hasSelection()) {
         return;
     }
-    cursor.insertText(ToQtText(text));
+    const QString inserted = ToQtText(text);
+    const std::int32_t newLength = mCachedLength - selected + FromQtText(inserted).GetLength();
+    mInOwnEdit = true;
+    cursor.insertText(inserted);
     PrivSetCursor(cursor);
+    mInOwnEdit = false;
+    mCachedLength = newLength;
 }
 
 void zan_mfc_CEditHelper::ReplaceSel(const zan_CString& iText, bool)

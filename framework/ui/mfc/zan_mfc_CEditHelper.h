@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QAbstractScrollArea;
 class QTextCursor;
@@ -47,6 +48,8 @@ public:
     [[nodiscard]] std::int32_t GetTextLength() const override;
     [[nodiscard]] std::int32_t GetLineCount() const override;
     [[nodiscard]] std::int32_t GetLineHeight(std::int32_t iLine) const override;
+    /// The sum of the line heights, measured in one pass.
+    [[nodiscard]] std::int32_t GetTextHeight() const override;
     void GetAlignment(zan_CTextAlignment& oAlignment) const override { oAlignment = mAlignment; }
     void SetAlignment(const zan_CTextAlignment& iAlignment) override { mAlignment = iAlignment; }
     void Clear() override;
@@ -89,6 +92,8 @@ protected:
     virtual void PrivEnsureCursorVisible() = 0;
     virtual void PrivSetCaretWidth(int iWidth) = 0;
     [[nodiscard]] QString PrivPlainText() const;
+    /// The height of every line as the editor lays the text out, in order.
+    void PrivLineHeights(std::vector<std::int32_t>& oHeights) const;
     [[nodiscard]] zan_CEditView* PrivView() const noexcept { return mView; }
     bool eventFilter(QObject* iObject, QEvent* iEvent) override;
 
@@ -102,9 +107,13 @@ private:
     zan_CView* mFrameView;
     std::unique_ptr<zan_win_CWnd> mHost;
     QAbstractScrollArea* mEditor = nullptr;
+    QTextDocument* mDocument = nullptr;
     zan_CTextAlignment mAlignment;
     std::uint16_t mEditFlags;
     std::int32_t mLimit = 0x7FFFFFFE;
+    /// The text's length in bytes while only this adapter changed the text; -1 when unknown.
+    std::int32_t mCachedLength = -1;
+    bool mInOwnEdit = false;
     zan_CString mPendingChar;
     std::int32_t mPendingLength = 0;
 };

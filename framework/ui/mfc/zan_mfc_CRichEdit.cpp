@@ -31,7 +31,8 @@ zan_mfc_CRichEdit::zan_mfc_CRichEdit(const zan_SRect& iFrame, zan_CEditView* iVi
                                : QTextEdit::WidgetWidth);
     PrivInstallEditor(mEdit);
     SetText(iText);
-    GetSel(mLastStart, mLastEnd);
+    mLastStart = mEdit->textCursor().selectionStart();
+    mLastEnd = mEdit->textCursor().selectionEnd();
     // The initial text reports no selection change: the report starts here.
     QObject::connect(mEdit, &QTextEdit::cursorPositionChanged, this, [this] { PrivSelectionMoved(); });
     QObject::connect(mEdit, &QTextEdit::selectionChanged, this, [this] { PrivSelectionMoved(); });
@@ -44,9 +45,10 @@ zan_mfc_CRichEdit::~zan_mfc_CRichEdit()
 
 void zan_mfc_CRichEdit::PrivSelectionMoved()
 {
-    std::int32_t start = 0;
-    std::int32_t end = 0;
-    GetSel(start, end);
+    // Compared in the editor's own units: converting to byte positions costs a walk over the text.
+    const QTextCursor cursor = mEdit->textCursor();
+    const std::int32_t start = cursor.selectionStart();
+    const std::int32_t end = cursor.selectionEnd();
     if (start == mLastStart && end == mLastEnd) {
         return;
     }
@@ -120,31 +122,32 @@ void zan_mfc_CRichEdit::SetSelectionStyle(const std::int32_t& iFaceBits, const z
     cursor.mergeCharFormat(format);
 }
 
-std::int32_t zan_mfc_CRichEdit::PrivLineTop(std::int32_t iLine) const
+void zan_mfc_CRichEdit::PrivRichLineHeights(std::vector<std::int32_t>& oHeights) const
 {
-    std::int32_t top = 0;
-    for (std::int32_t line = 0; line < iLine; ++line) {
-        top += GetLineHeight(line);
+    PrivLineHeights(oHeights);
+    if (oHeights.size() == 1) {
+        oHeights[0] = 14;
+    } else if (oHeights.size() > 1) {
+        oHeights.back() = oHeights[oHeights.size() - 2];
     }
-    return top;
 }
 
 std::int32_t zan_mfc_CRichEdit::GetLineHeight(std::int32_t iLine) const
 {
-    const std::int32_t count = GetLineCount();
-    if (iLine < 0 || iLine >= count) {
-        return 0;
-    }
-    if (count == 1) {
-        return 14;
-    }
-    return zan_mfc_CEditHelper::GetLineHeight(iLine == count - 1 ? iLine - 1 : iLine);
+    std::vector<std::int32_t> heights;
+    PrivRichLineHeights(heights);
+    return iLine >= 0 && static_cast<std::size_t>(iLine) < heights.size() ? heights[static_cast<std::size_t>(iLine)] : 0;
 }
 
 std::int32_t zan_mfc_CRichEdit::GetTextHeight() const
 {
-    const std::int32_t count = GetLineCount();
-    return count == 0 ? 0 : PrivLineTop(count);
+    std::vector<std::int32_t> heights;
+    PrivRichLineHeights(heights);
+    std::int32_t sum = 0;
+    for (const std::int32_t height : heights) {
+        sum += height;
+    }
+    return sum;
 }
 
 zan_SPoint& zan_mfc_CRichEdit::GetScrollPosition(zan_SPoint& oPoint) const
@@ -155,10 +158,10 @@ zan_SPoint& zan_mfc_CRichEdit::GetScrollPosition(zan_SPoint& oPoint) const
 
 void zan_mfc_CRichEdit::ScrollTo(const zan_SPoint& iPoint)
 {
-    const std::int32_t count = GetLineCount();
+    std::vector<std::int32_t> heights;
+    PrivRichLineHeights(heights);
     std::int32_t top = 0;
-    for (std::int32_t line = 0; line < count; ++line) {
-        const std::int32_t height = GetLineHeight(line);
+    for (const std::int32_t height : heights) {
         if (-iPoint.v < top + height) {
             break;
         }

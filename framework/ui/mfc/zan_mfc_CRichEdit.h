@@ -39,7 +39,9 @@ protected:
 
 private:
     void PrivSelectionMoved();
-    [[nodiscard]] std::int32_t PrivLineTop(std::int32_t iLine) const;
+    /// The line heights with the rich control's rules: 14 for a single line, the last line as high as
+    /// the one above it.
+    void PrivRichLineHeights(std::vector<std::int32_t>& oHeights) const;
 
     QTextEdit* mEdit;
     zan_STextStyle mStyle;

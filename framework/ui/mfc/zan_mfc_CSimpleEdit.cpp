@@ -72,10 +72,12 @@ void zan_mfc_CSimpleEdit::SetTextStyle(const zan_STextStyle& iStyle)
 zan_SPoint& zan_mfc_CSimpleEdit::GetScrollPosition(zan_SPoint& oPoint) const
 {
     // The plain editor scrolls by whole lines: its scroll value counts the lines above the first shown.
-    const int linesAbove = mEdit->verticalScrollBar()->value();
+    std::vector<std::int32_t> heights;
+    PrivLineHeights(heights);
+    const std::size_t linesAbove = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, mEdit->verticalScrollBar()->value())), heights.size());
     std::int32_t height = 0;
-    for (int line = 0; line < linesAbove; ++line) {
-        height += GetLineHeight(line);
+    for (std::size_t line = 0; line < linesAbove; ++line) {
+        height += heights[line];
     }
     oPoint = zan_SPoint(0.0, -static_cast<double>(height));
     return oPoint;
@@ -83,15 +85,16 @@ zan_SPoint& zan_mfc_CSimpleEdit::GetScrollPosition(zan_SPoint& oPoint) const
 
 void zan_mfc_CSimpleEdit::ScrollTo(const zan_SPoint& iPoint)
 {
-    const std::int32_t count = GetLineCount();
-    std::int32_t target = count;
+    std::vector<std::int32_t> heights;
+    PrivLineHeights(heights);
+    std::size_t target = heights.size();
     std::int32_t sum = 0;
-    for (std::int32_t line = 0; line < count; ++line) {
-        sum += GetLineHeight(line);
+    for (std::size_t line = 0; line < heights.size(); ++line) {
+        sum += heights[line];
         if (-iPoint.v < sum) {
             target = line;
             break;
         }
     }
-    mEdit->verticalScrollBar()->setValue(target);
+    mEdit->verticalScrollBar()->setValue(static_cast<int>(target));
 }
