@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zan_win_SIntRect.h"
+#include "zan_win_UMetafiles.h"
 
 #include "framework/core/zan_CResourceModule.h"
 
@@ -51,6 +52,19 @@ void DrawIconHandle(zan_win_CDeviceContext& ioContext, zan_HIcon iIcon, const za
 /// The icon's colour bitmap and its mask (black where the icon is drawn, white where it is clear).
 void GetIconBitmaps(zan_HIcon iIcon, std::unique_ptr<zan_win_CImageSurface>& oColor,
                     std::unique_ptr<zan_win_CImageSurface>& oMask);
+
+/// A metafile handle over a copy of the bytes, checked first (zan_XFormatError when malformed).
+[[nodiscard]] zan_HEnhMetaFile CreateMetafileHandle(const std::uint8_t* iBytes, std::size_t iSize);
+/// A copy of the metafile; throws zan_XPlatformError (6) for a null handle.
+[[nodiscard]] zan_HEnhMetaFile CopyMetafileHandle(zan_HEnhMetaFile iMetafile);
+/// Plays the metafile's bitmap records into the rectangle, its bounds stretched to the rectangle's; the
+/// other records are passed over. False for a null handle or a context without output.
+bool PlayMetafileHandle(zan_win_CDeviceContext& ioContext, zan_HEnhMetaFile iMetafile, const zan_win_SIntRect& iRect);
+/// The bounds in the metafile's header (inclusive device units).
+zan_win_SIntRect& GetMetafileHandleBounds(zan_win_SIntRect& oRect, zan_HEnhMetaFile iMetafile);
+bool DeleteMetafileHandle(zan_HEnhMetaFile iMetafile);
+/// The size of the metafile's bytes; 0 for a null handle.
+[[nodiscard]] std::uint32_t GetMetafileHandleDataSize(zan_HEnhMetaFile iMetafile);
 
 } // namespace zan_win_UHandles
 

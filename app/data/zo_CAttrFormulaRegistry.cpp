@@ -1,17 +1,171 @@
-// The registry of a collection's formula attributes, as far as case attributes use it.
+// The registry of a collection's formula attributes.
 #include "zo_CAttrFormulaRegistry.h"
 
-#include <algorithm>
+#include "zo_CCaseAttribute.h"
+#include "zo_CCaseDataNode.h"
+#include "zo_CCaseDataNotification.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
+#include "zo_CThing.h"
+#include "zo_CThingNotification.h"
 
-void zo_CAttrFormulaRegistry::Register(zo_CCaseAttribute* iAttribute) {
-    if (!IsRegistered(iAttribute))
-        mAttributes.push_back(iAttribute);
+#include "framework/core/zan_CNotification.h"
+
+zo_CAttrFormulaRegistry::zo_CAttrFormulaRegistry(int32_t iDocumentKey, zo_CCaseDataNode* iCollection,
+                                                 zan_MNotifier* iOwnAttributes)
+    : mDocumentKey(iDocumentKey), mCollection(iCollection), mOwnAttributes(iOwnAttributes)
+{
+    if (mCollection) {
+        for (uint32_t code : {zan_kBracketEndCode, zo_kAttributeFormulaChanged, zo_kCasesInserted, zo_kCasesRemoved,
+                              zo_kCaseValuesChanged})
+            ListenTo(mCollection, code);
+    }
+    if (mOwnAttributes) {
+        ListenTo(mOwnAttributes, zan_kBracketEndCode);
+        ListenTo(mOwnAttributes, zo_kThingValueChanged);
+    }
 }
 
-void zo_CAttrFormulaRegistry::Unregister(zo_CCaseAttribute* iAttribute) {
-    mAttributes.erase(std::remove(mAttributes.begin(), mAttributes.end(), iAttribute), mAttributes.end());
+zo_CAttrFormulaRegistry::~zo_CAttrFormulaRegistry() = default;
+
+void zo_CAttrFormulaRegistry::Register(zo_CCaseAttribute* iAttribute)
+{
+    zo_MFormula* formula = iAttribute ? iAttribute->GetFormula() : nullptr;
+    if (!formula || formula->IsEmpty() || IsRegistered(iAttribute))
+        return;
+    const bool aggregate = formula->HasAggregate();
+    mEntries.emplace(iAttribute->GetOwner(), SEntry{iAttribute, aggregate});
+    if (zo_MNamespace* ns = formula->GetNamespace())
+        if (zan_MNotifier* notifier = ns->AsNotifier())
+            ListenTo(notifier, zo_kNamespaceDataChanged);
+    mAnyAggregate = mAnyAggregate || aggregate;
 }
 
-bool zo_CAttrFormulaRegistry::IsRegistered(const zo_CCaseAttribute* iAttribute) const {
-    return std::find(mAttributes.begin(), mAttributes.end(), iAttribute) != mAttributes.end();
+void zo_CAttrFormulaRegistry::Unregister(zo_CCaseAttribute* iAttribute)
+{
+    if (!iAttribute)
+        return;
+    auto [first, last] = mEntries.equal_range(iAttribute->GetOwner());
+    for (auto it = first; it != last; ++it) {
+        if (it->second.mAttribute != iAttribute)
+            continue;
+        if (zo_MFormula* formula = iAttribute->GetFormula())
+            if (zo_MNamespace* ns = formula->GetNamespace())
+                if (zan_MNotifier* notifier = ns->AsNotifier())
+                    StopListeningToAll(notifier);
+        mEntries.erase(it);
+        if (mAnyAggregate) {
+            mAnyAggregate = false;
+            for (const auto& entry : mEntries)
+                if (entry.second.mHasAggregate) {
+                    mAnyAggregate = true;
+                    break;
+                }
+        }
+        return;
+    }
+}
+
+bool zo_CAttrFormulaRegistry::IsRegistered(const zo_CCaseAttribute* iAttribute) const
+{
+    if (!iAttribute)
+        return false;
+    auto [first, last] = mEntries.equal_range(iAttribute->GetOwner());
+    for (auto it = first; it != last; ++it)
+        if (it->second.mAttribute == iAttribute)
+            return true;
+    return false;
+}
+
+void zo_CAttrFormulaRegistry::RecomputeAll()
+{
+    for (auto& [owner, entry] : mEntries) {
+        if (zo_MFormula* formula = entry.mAttribute->GetFormula())
+            formula->InvalidateCachedResults();
+        entry.mAttribute->InvalidateAllCases();
+    }
+}
+
+void zo_CAttrFormulaRegistry::RecomputeRange(int32_t iFirst, int32_t iCount)
+{
+    if (!mCollection || mEntries.empty())
+        return;
+    for (auto& [owner, entry] : mEntries)
+        if (zo_MFormula* formula = entry.mAttribute->GetFormula())
+            formula->InvalidateCachedResults();
+    for (int32_t i = 0; i < iCount; ++i) {
+        zo_SCaseLocation location;
+        mCollection->GetHolderLocation(iFirst + i, location);
+        if (!location.node)
+            continue;
+        auto [first, last] = mEntries.equal_range(static_cast<const zo_MAttributeOwner*>(location.node));
+        for (auto it = first; it != last; ++it)
+            it->second.mAttribute->InvalidateCases(location.index, 1);
+    }
+}
+
+void zo_CAttrFormulaRegistry::RecompileAll()
+{
+    RecomputeAll();
+    PrivAnnounce();
+}
+
+void zo_CAttrFormulaRegistry::PrivAnnounce()
+{
+    if (!mCollection)
+        return;
+    mAnnouncing = true;
+    try {
+        mCollection->NotifyCaseData(zo_kCaseValuesChanged, 0, mCollection->GetCaseCount());
+    } catch (...) {
+        mAnnouncing = false;
+        throw;
+    }
+    mAnnouncing = false;
+}
+
+void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotification)
+{
+    const uint32_t code = ioNotification.GetCode();
+    const auto* range = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+    switch (code) {
+    case zo_kNamespaceDataChanged:
+    case zo_kAttributeFormulaChanged:
+    case zo_kThingValueChanged: {
+        RecomputeAll();
+        const bool inBracket = (mCollection && mCollection->IsInBracket()) ||
+                               (mOwnAttributes && mOwnAttributes->IsInBracket());
+        if (inBracket)
+            mPending = true;
+        else
+            PrivAnnounce();
+        break;
+    }
+    case zo_kCasesInserted:
+    case zo_kCaseValuesChanged:
+        // Our own announcement: everything is stale already.
+        if (mAnnouncing || !range)
+            break;
+        // The collection announced all its cases itself (a formula change): nothing is left to announce.
+        if (mPending && code == zo_kCaseValuesChanged && mCollection && range->GetFirst() <= 0 &&
+            range->GetFirst() + range->GetCount() >= mCollection->GetCaseCount()) {
+            mPending = false;
+            break;
+        }
+        if (mAnyAggregate)
+            RecomputeAll();
+        else
+            RecomputeRange(range->GetFirst(), range->GetCount());
+        break;
+    case zo_kCasesRemoved:
+        if (mAnyAggregate)
+            RecomputeAll();
+        break;
+    default:
+        if (code == zan_kBracketEndCode && mPending) {
+            mPending = false;
+            PrivAnnounce();
+        }
+        break;
+    }
 }

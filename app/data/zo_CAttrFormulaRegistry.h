@@ -1,28 +1,63 @@
-// The registry of a collection's formula attributes, as far as case attributes use it.
+// The registry of a collection's formula attributes.
 #pragma once
 
-#include <vector>
+#include "framework/core/zan_MReceiver.h"
 
+#include <cstdint>
+#include <map>
+
+class zan_MNotifier;
 class zo_CCaseAttribute;
+class zo_CCaseDataNode;
+class zo_MAttributeOwner;
 
 /**
- * Keeps the case attributes whose formulas a collection recomputes. Case attributes enter while they
- * hold a non-empty formula whose namespace belongs to the registry's collection.
+ * Knows the case attributes of a collection whose formulas are in force and keeps them current: a case
+ * change marks that row stale in the formula columns of the case's holder, unless some formula uses an
+ * aggregate, in which case every formula column goes stale; a formula change marks everything stale and
+ * announces one 'Ccvl' over all cases (at the end of an open bracket). Columns compute stale rows when
+ * read. Listens to the collection ahead of every later subscriber.
  */
-class zo_CAttrFormulaRegistry {
+class zo_CAttrFormulaRegistry : public zan_MReceiver {
 public:
+    /** A registry with no collection: it keeps entries only. */
     zo_CAttrFormulaRegistry() = default;
+    /** Listens to the collection for 'NSen', 'Tafc', 'Ccin', 'Ccrm' and 'Ccvl', and to its own-attributes thing. */
+    zo_CAttrFormulaRegistry(int32_t iDocumentKey, zo_CCaseDataNode* iCollection, zan_MNotifier* iOwnAttributes);
     zo_CAttrFormulaRegistry(const zo_CAttrFormulaRegistry&) = delete;
     zo_CAttrFormulaRegistry& operator=(const zo_CAttrFormulaRegistry&) = delete;
-    virtual ~zo_CAttrFormulaRegistry() = default;
+    ~zo_CAttrFormulaRegistry() override;
 
-    /** Enters the attribute (once). */
+    /** Enters the attribute once, when its formula exists and is not empty. */
     virtual void Register(zo_CCaseAttribute* iAttribute);
     /** Removes the attribute's entry; nothing when it has none. */
     virtual void Unregister(zo_CCaseAttribute* iAttribute);
     [[nodiscard]] bool IsRegistered(const zo_CCaseAttribute* iAttribute) const;
-    [[nodiscard]] int GetCount() const { return static_cast<int>(mAttributes.size()); }
+    [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(mEntries.size()); }
+    [[nodiscard]] bool HasAnyAggregate() const { return mAnyAggregate; }
+    [[nodiscard]] int32_t GetDocumentKey() const { return mDocumentKey; }
+
+    /** Every formula column goes stale and drops its cached aggregate results. */
+    void RecomputeAll();
+    /** The collection's cases first .. first + count - 1 go stale in their holders' formula columns. */
+    void RecomputeRange(int32_t iFirst, int32_t iCount);
+    /** RecomputeAll, then the collection announces 'Ccvl' over all its cases. */
+    void RecompileAll();
+
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
 
 private:
-    std::vector<zo_CCaseAttribute*> mAttributes;
+    struct SEntry {
+        zo_CCaseAttribute* mAttribute;
+        bool mHasAggregate;
+    };
+    void PrivAnnounce();
+
+    int32_t mDocumentKey = 0;
+    zo_CCaseDataNode* mCollection = nullptr;
+    zan_MNotifier* mOwnAttributes = nullptr;
+    std::multimap<const zo_MAttributeOwner*, SEntry> mEntries;
+    bool mAnyAggregate = false;
+    bool mPending = false;
+    bool mAnnouncing = false;
 };

@@ -245,6 +245,18 @@ void zo_CFormula::EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttribut
     }
 }
 
+void zo_CFormula::EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers)
+{
+    Check();
+    try {
+        zo_RunFormulaNumbers(mProgram.get(), mNamespace ? mNamespace->GetData() : nullptr, mNamespace, iFirstCase,
+                             iCount, oNumbers);
+    } catch (...) {
+        for (int32_t i = 0; i < iCount; ++i)
+            oNumbers[i] = EvaluateAsDouble(iFirstCase + i);
+    }
+}
+
 double zo_CFormula::EvaluateAsDouble(int32_t iCaseIndex)
 {
     zo_CAttributeValue value;

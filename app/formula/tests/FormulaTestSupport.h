@@ -173,6 +173,7 @@ struct SColumns {
     int32_t mCaseCount = 0;
     std::map<std::string, std::vector<zo_CAttributeValue>> mValues;
     std::map<std::string, std::function<zo_CAttributeValue(int32_t)>> mComputed;
+    std::map<std::string, std::vector<double>> mNumbers; // numeric columns, NaN for missing
     int mReads = 0;
 };
 
@@ -197,6 +198,14 @@ public:
                 oResult = computed->second(iCase);
                 return;
             }
+            if (auto numbers = mColumns->mNumbers.find(mKey); numbers != mColumns->mNumbers.end()) {
+                const double number = numbers->second[static_cast<size_t>(iCase)];
+                if (std::isnan(number))
+                    oResult.Clear();
+                else
+                    oResult.SetDouble(number);
+                return;
+            }
             const auto& values = mColumns->mValues.at(mKey);
             if (iCase >= 0 && iCase < static_cast<int32_t>(values.size()))
                 oResult = values[static_cast<size_t>(iCase)];
@@ -205,6 +214,10 @@ public:
         }
         bool EvaluateBlock(int32_t iFirstCase, int32_t iCount, double* oValues) override
         {
+            if (auto numbers = mColumns->mNumbers.find(mKey); numbers != mColumns->mNumbers.end()) {
+                std::copy_n(numbers->second.data() + iFirstCase, iCount, oValues);
+                return true;
+            }
             const auto found = mColumns->mValues.find(mKey);
             if (found == mColumns->mValues.end())
                 return false;
@@ -228,7 +241,7 @@ public:
     [[nodiscard]] std::unique_ptr<CIdentifier> ResolveLocal(const zan_CString& iName) override
     {
         const std::string name = iName.ToStdString();
-        if (mColumns->mValues.count(name) || mColumns->mComputed.count(name))
+        if (mColumns->mValues.count(name) || mColumns->mComputed.count(name) || mColumns->mNumbers.count(name))
             return std::make_unique<CColumn>(iName, mColumns, name);
         return nullptr;
     }

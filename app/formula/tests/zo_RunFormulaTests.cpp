@@ -160,9 +160,14 @@ TEST_F(RunFormula, BlockRunsMatchCaseRuns)
     };
     for (const auto& program : programs) {
         std::vector<zo_CAttributeValue> block(static_cast<size_t>(columns.mCaseCount));
+        std::vector<double> numbers(static_cast<size_t>(columns.mCaseCount));
         zo_RunFormulaBlock(program.get(), space.GetData(), &space, 0, columns.mCaseCount, block.data());
+        zo_RunFormulaNumbers(program.get(), space.GetData(), &space, 0, columns.mCaseCount, numbers.data());
         for (int32_t i = 0; i < columns.mCaseCount; ++i) {
             const zo_CAttributeValue single = zo_RunFormula(program.get(), space.GetData(), &space, i);
+            double number = 0;
+            (void)zo_UValue::GetDoubleChecked(single, number);
+            ASSERT_EQ(std::bit_cast<uint64_t>(numbers[static_cast<size_t>(i)]), std::bit_cast<uint64_t>(number)) << i;
             ASSERT_EQ(block[static_cast<size_t>(i)].GetFlagWord(), single.GetFlagWord()) << i;
             if (single.IsNumber() && !zo_UValue::IsError(single)) {
                 ASSERT_EQ(block[static_cast<size_t>(i)].GetDouble(), single.GetDouble()) << i;

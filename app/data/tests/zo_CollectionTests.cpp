@@ -1,0 +1,415 @@
+// Tests of the collection, its selection, its own attributes and its formula registry.
+#include "DataTestSupport.h"
+
+#include "app/data/zo_CAttrFormulaRegistry.h"
+#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCaseDataSorter.h"
+#include "app/data/zo_CCaseIterator.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionCases.h"
+#include "app/data/zo_CCollectionSelection.h"
+#include "app/data/zo_CComplexThing.h"
+#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_CParallelCaseIterator.h"
+#include "app/data/zo_CThing.h"
+#include "app/data/zo_CThingAttribute.h"
+#include "app/data/zo_ValueText.h"
+
+#include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_MReceiver.h"
+#include "framework/core/zan_UFourCC.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string CodeText(uint32_t iCode)
+{
+    std::string text(4, ' ');
+    for (int i = 0; i < 4; ++i)
+        text[static_cast<size_t>(i)] = static_cast<char>((iCode >> (24 - 8 * i)) & 0xFF);
+    return text;
+}
+
+/** Logs the notifications of a notifier as "Code(first,count)", "Code[name]" or "Code{flag}". */
+class CLog : public zan_MReceiver {
+public:
+    explicit CLog(zan_MNotifier& iNotifier)
+    {
+        for (uint32_t code :
+             {zan_kBracketBeginCode, zan_kBracketEndCode, zo_kSourceRemoved, zo_kSourceChanged, zo_kNodeNameChanged,
+              zo_kCasesInserted, zo_kCasesRemoved, zo_kCaseValuesChanged, zo_kAttributeInserted, zo_kAttributeRemoved,
+              zo_kAttributeNameChanged, zo_kAttributeFormulaChanged, zo_kAttributesReplaced, zo_kLockChanged,
+              zo_kSelectionChanged, zo_kThingValueChanged})
+            ListenTo(iNotifier, code);
+    }
+    void ReceiveNotification(zan_CNotification& ioNotification) override
+    {
+        std::ostringstream text;
+        text << CodeText(ioNotification.GetCode());
+        if (auto* n = dynamic_cast<zo_CCaseDataNotification*>(&ioNotification)) {
+            if (n->GetCode() == zo_kLockChanged)
+                text << "{" << n->GetFlag() << "}";
+            else if (n->GetFirst() == -1 && n->GetExtra() == -1)
+                text << "[" << n->GetAttribute().Name().CStr() << "]";
+            else
+                text << "(" << n->GetFirst() << "," << n->GetCount() << ")";
+        } else if (auto* t = dynamic_cast<zo_CThingNotification*>(&ioNotification)) {
+            if (!t->GetAttribute().Name().IsEmpty())
+                text << "[" << t->GetAttribute().Name().CStr() << "]";
+        }
+        mLog.push_back(text.str());
+    }
+    std::string Take()
+    {
+        std::string all;
+        for (const auto& entry : mLog)
+            all += (all.empty() ? "" : " ") + entry;
+        mLog.clear();
+        return all;
+    }
+
+private:
+    std::vector<std::string> mLog;
+};
+
+zo_CAttributeReference Ref(zo_CCaseDataNode& iNode, const char* iName)
+{
+    zo_CAttributeReference ref;
+    iNode.FindAttribute(zan_CString(iName), ref, true);
+    return ref;
+}
+
+double NumberAt(zo_CCaseDataNode& iNode, const char* iName, int32_t iCase)
+{
+    zo_CAttributeValue value;
+    iNode.GetCaseValue(iCase, Ref(iNode, iName), value);
+    return value.GetDouble();
+}
+
+/** A collection with attribute x and five cases x = 0, 10, ..., 40. */
+class CollectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureDataModelRegistered();
+        zo_CAttributeReference ref;
+        mCollection.AddAttribute(ref, zan_CString("x"), 0);
+        mCollection.InsertCases(0, 5);
+        for (int32_t i = 0; i < 5; ++i)
+            mCollection.SetCaseValue(i, Ref(mCollection, "x"), MakeInt(i * 10));
+    }
+    zo_CCollection mCollection{7};
+};
+
+} // namespace
+
+TEST(Collection, NewCollectionState)
+{
+    EnsureDataModelRegistered();
+    zo_CCollection collection(3);
+    EXPECT_EQ(collection.GetCaseCount(), 0);
+    ASSERT_EQ(collection.GetOwnAttributeList().GetCount(), 1);
+    const zo_CAttribute* comment = collection.GetOwnAttributeList().GetAt(0);
+    EXPECT_EQ(comment->Name(), zan_CString("Comment"));
+    EXPECT_EQ(comment->GetFlags(), 11);
+    EXPECT_NE(comment->AsThingAttribute(), nullptr);
+    EXPECT_FALSE(collection.IsLocked());
+    EXPECT_EQ(collection.GetSelectedCount(), 0);
+    EXPECT_NE(collection.GetFormulaRegistry(), nullptr);
+    // Namespaces the collection makes lead formulas to its registry.
+    EXPECT_EQ(collection.NewNamespace()->GetFormulaRegistry(), collection.GetFormulaRegistry());
+}
+
+TEST_F(CollectionTest, AnnouncementsOfEdits)
+{
+    CLog log(mCollection);
+    const zo_CAttributeReference x = Ref(mCollection, "x");
+    mCollection.SetName(zan_CString(""));
+    mCollection.InsertCases(5, 0);
+    mCollection.RemoveCases(0, 0);
+    mCollection.SetCaseDoublePair(1, x, 1.0, x, 2.0);
+    EXPECT_EQ(log.Take(), "Cnnc(0,1) Ccin(5,0) Ccvl(1,1)");
+
+    mCollection.SetLocked(true);
+    mCollection.SetLocked(true);
+    mCollection.SetCaseValue(0, x, MakeInt(99));
+    mCollection.SetCaseDouble(0, x, 99.0);
+    mCollection.SetAttributeFormula(x, std::make_unique<zo_MFormula>());
+    mCollection.InsertCases(5, 1);
+    EXPECT_EQ(log.Take(), "Tlkc{1} Ccin(5,1)");
+    EXPECT_EQ(NumberAt(mCollection, "x", 0), 0.0);
+    mCollection.SetLocked(false);
+    log.Take();
+
+    // Suspended: structural changes reach nobody, the selection keeps its old indices; renaming still
+    // announces.
+    mCollection.SetCasesSelected(3, true, 1);
+    log.Take();
+    mCollection.SuspendNotifications();
+    mCollection.InsertCases(0, 2);
+    mCollection.RenameAttribute(x, zan_CString("xx"));
+    mCollection.ResumeNotifications();
+    // The reference keeps the name it was passed with.
+    EXPECT_EQ(log.Take(), "NSbg Tanc[x] NSen");
+    EXPECT_TRUE(mCollection.IsCaseSelected(3));
+
+    mCollection.DeleteAttribute(x);
+    EXPECT_EQ(log.Take(), "NSbg Tarm[x] NSen");
+    EXPECT_EQ(mCollection.GetAttributeCount(), 0);
+}
+
+TEST_F(CollectionTest, SetCaseValueAddsTheMissingPart)
+{
+    auto other = std::make_unique<zo_CHomoCaseArray>();
+    zo_CAttributeReference z;
+    other->AddAttribute(z, zan_CString("z"), 0);
+    other->InsertCases(0, 1);
+    mCollection.InsertCasesFrom(*other, 0, 1, 1);
+    CLog log(mCollection);
+    const zo_CAttributeReference x = Ref(mCollection, "x");
+    ASSERT_FALSE(mCollection.IsValidCaseValue(1, x));
+    mCollection.SetCaseValue(1, x, MakeInt(5));
+    EXPECT_EQ(log.Take(), "Ccvl(1,1)");
+    EXPECT_EQ(NumberAt(mCollection, "x", 1), 5.0);
+    EXPECT_TRUE(mCollection.IsValidCaseValue(1, x));
+}
+
+TEST_F(CollectionTest, SetAttributeFormulaAnnouncesInOneBracket)
+{
+    zo_CAttributeReference y;
+    mCollection.AddAttribute(y, zan_CString("y"), 0);
+    CLog log(mCollection);
+    mCollection.SetAttributeFormula(
+        y, std::make_unique<CTestFormula>("x+1", [&](zo_CAttributeValue& v, int32_t i) {
+            v.SetDouble(NumberAt(mCollection, "x", i) + 1);
+        }));
+    EXPECT_EQ(log.Take(), "NSbg Tafc[y] Ccvl(0,5) NSen");
+    EXPECT_EQ(NumberAt(mCollection, "y", 2), 21.0);
+    EXPECT_EQ(mCollection.GetFormulaRegistry()->GetCount(), 1);
+}
+
+TEST(CollectionSelection, AnnouncementSpansAndGapAdjustments)
+{
+    EnsureDataModelRegistered();
+    zo_CCollection collection(1);
+    collection.InsertCases(0, 20);
+    CLog fromSelection(collection.GetCollectionSelection());
+    CLog fromCollection(collection);
+    zo_CCollectionSelection& selection = collection.GetCollectionSelection();
+
+    selection.Select(3, 5);
+    selection.Select(3, 5);
+    selection.Deselect(7, 9);
+    collection.SetCasesSelected(4, true, 0);
+    EXPECT_EQ(fromSelection.Take(), "Tslc(3,3) Tslc(3,3) Tslc(7,3) Tslc(4,0)");
+    EXPECT_EQ(fromCollection.Take(), "Tslc(3,3) Tslc(3,3) Tslc(7,3) Tslc(4,0)");
+
+    zan_CRunSet runs;
+    runs.AddRange(2, 3);
+    selection.SetSelection(runs);
+    runs.Clear();
+    runs.Add(7);
+    selection.SetSelection(runs);
+    selection.SetSelection(zan_CRunSet());
+    selection.SetSelection(zan_CRunSet());
+    EXPECT_EQ(fromSelection.Take(), "Tslc(2,4) Tslc(2,6) Tslc(7,1)");
+
+    // A set with another end value still leaves the selection's at -1.
+    runs.SetEndValue(2147483647);
+    selection.SetSelection(runs);
+    selection.Clear();
+    EXPECT_EQ(selection.GetFirst(), -1);
+    EXPECT_EQ(selection.GetRunSet().First(), -1);
+    fromSelection.Take();
+
+    for (int32_t i : {2, 5, 9})
+        selection.Select(i, i);
+    fromSelection.Take();
+    collection.InsertCases(4, 2);
+    EXPECT_TRUE(selection.Contains(2) && selection.Contains(7) && selection.Contains(11));
+    collection.RemoveCases(6, 3);
+    EXPECT_EQ(selection.GetCount(), 2);
+    EXPECT_TRUE(selection.Contains(2) && selection.Contains(8));
+    collection.DeleteAllAttributes();
+    EXPECT_TRUE(selection.IsEmpty());
+    EXPECT_EQ(fromSelection.Take(), "");
+
+    selection.Select(2, 2);
+    selection.Select(9, 9);
+    fromSelection.Take();
+    selection.Clear();
+    selection.Clear();
+    EXPECT_EQ(fromSelection.Take(), "Tslc(2,8)");
+}
+
+TEST_F(CollectionTest, StreamRoundTripKeepsTheLock)
+{
+    zo_CAttributeReference comment;
+    mCollection.GetThing().FindAttribute(zan_CString("Comment"), comment, false);
+    mCollection.GetThing().SetValue(comment, MakeText("about these cases"));
+    mCollection.SetLocked(true);
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { mCollection.Write(s); });
+    EXPECT_EQ(static_cast<int32_t>(bytes.size()), mCollection.GetStreamedSize());
+
+    zo_CCollection copy(7);
+    copy.SetLocked(true);
+    CLog log(copy);
+    EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { copy.Read(s); }), 0);
+    EXPECT_EQ(log.Take(), "NSbg Tlkc{0} Tlkc{1} NSen");
+    EXPECT_TRUE(copy.IsLocked());
+    EXPECT_TRUE(copy.GetThing().IsLocked());
+    EXPECT_EQ(copy.GetCaseCount(), 5);
+    EXPECT_EQ(NumberAt(copy, "x", 3), 30.0);
+    zo_CAttributeValue value;
+    copy.GetThing().FindAttribute(zan_CString("Comment"), comment, false);
+    copy.GetThing().GetValue(comment, value);
+    zan_CString text;
+    value.GetText(text);
+    EXPECT_EQ(text, zan_CString("about these cases"));
+}
+
+TEST_F(CollectionTest, DeletingACollectionTellsItsClients)
+{
+    auto collection = std::make_unique<zo_CCollection>(2);
+    collection->InsertCases(0, 3);
+    zo_CCaseDataClient client;
+    client.SetSource(collection.get());
+    CLog log(client);
+    collection.reset();
+    EXPECT_EQ(log.Take(), "Cacr(0,1) Csrm(0,1)");
+    EXPECT_EQ(client.GetSource(), nullptr);
+}
+
+TEST(ComplexThing, AttributesNotificationsAndRoundTrip)
+{
+    EnsureDataModelRegistered();
+    zo_CComplexThing thing;
+    EXPECT_EQ(thing.GetAttributeCount(), 0);
+    EXPECT_EQ(thing.NewNamespace(), nullptr);
+    CLog log(thing);
+    zo_CAttributeReference last;
+    zo_CAttributeReference a;
+    zo_CAttributeReference b;
+    thing.AddAttribute(last, zan_CString("last"), zo_CAttribute::kAttrKeepLast);
+    thing.AddAttribute(a, zan_CString("a"), 0);
+    EXPECT_EQ(thing.GetAttributeList().GetAt(0)->Name(), zan_CString("a"));
+    thing.AddAttribute(b, zan_CString("b"), 0);
+    EXPECT_EQ(log.Take(), "NSbg Tain[last] NSen NSbg Tain[a] NSen NSbg Tain[b] NSen");
+
+    thing.SetNumbers(a, 1.5, b, 2.5);
+    EXPECT_EQ(log.Take(), "NSbg Tvch Tvch NSen");
+    EXPECT_EQ(thing.GetNumber(b), 2.5);
+    thing.DeleteAttribute(last);
+    EXPECT_EQ(log.Take(), "NSbg Tarm[last] NSen");
+
+    thing.SetAttributeFormula(a, std::make_unique<CTestFormula>("7", [](zo_CAttributeValue& v, int32_t) {
+                                  v.SetInteger(7);
+                              }));
+    EXPECT_EQ(log.Take(), "NSbg Tafc[a] Tvch NSen");
+    thing.SetSelected(true);
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { thing.Write(s); });
+    zo_CComplexThing copy;
+    EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { copy.Read(s); }), 0);
+    EXPECT_TRUE(copy.IsSelected());
+    EXPECT_FALSE(copy.IsLocked());
+    ASSERT_EQ(copy.GetAttributeCount(), 2);
+    zo_CAttributeReference ca;
+    ASSERT_TRUE(copy.FindAttribute(zan_CString("A"), ca, false));
+    EXPECT_TRUE(copy.HasAttributeFormula(ca));
+    EXPECT_EQ(copy.GetAttributeFormula(ca)->GetNamespace(), nullptr);
+    // The prototype gives the formula its own namespace.
+    copy.AdoptNamespaceForAll(std::make_unique<CTestNamespace>());
+    EXPECT_NE(copy.GetAttributeFormula(ca)->GetNamespace(), nullptr);
+}
+
+TEST_F(CollectionTest, RegistryRecomputesOneRowWithoutAggregatesAndAllWith)
+{
+    zo_CAttributeReference plain;
+    zo_CAttributeReference summary;
+    mCollection.AddAttribute(plain, zan_CString("twice"), 0);
+    mCollection.AddAttribute(summary, zan_CString("share"), 0);
+    auto plainCount = std::make_shared<int>(0);
+    auto summaryCount = std::make_shared<int>(0);
+    mCollection.SetAttributeFormula(plain, std::make_unique<CTestFormula>("2*x", [&](zo_CAttributeValue& v, int32_t i) {
+                                        v.SetDouble(2 * NumberAt(mCollection, "x", i));
+                                    }, plainCount));
+    mCollection.EvaluateAllFormulas();
+    *plainCount = 0;
+    mCollection.SetCaseValue(3, Ref(mCollection, "x"), MakeInt(7));
+    mCollection.EvaluateAllFormulas();
+    EXPECT_EQ(*plainCount, 1);
+    EXPECT_EQ(NumberAt(mCollection, "twice", 3), 14.0);
+    EXPECT_FALSE(mCollection.GetFormulaRegistry()->HasAnyAggregate());
+
+    auto formula = std::make_unique<CTestFormula>("x/sum(x)", [&](zo_CAttributeValue& v, int32_t i) {
+        double sum = 0;
+        for (int32_t k = 0; k < mCollection.GetCaseCount(); ++k)
+            sum += NumberAt(mCollection, "x", k);
+        v.SetDouble(NumberAt(mCollection, "x", i) / sum);
+    }, summaryCount);
+    formula->mAggregate = true;
+    mCollection.SetAttributeFormula(summary, std::move(formula));
+    EXPECT_TRUE(mCollection.GetFormulaRegistry()->HasAnyAggregate());
+    mCollection.EvaluateAllFormulas();
+    *plainCount = 0;
+    *summaryCount = 0;
+    mCollection.SetCaseValue(0, Ref(mCollection, "x"), MakeInt(3));
+    mCollection.EvaluateAllFormulas();
+    EXPECT_EQ(*plainCount, 5);
+    EXPECT_EQ(*summaryCount, 5);
+    EXPECT_DOUBLE_EQ(NumberAt(mCollection, "share", 0), 3.0 / (3 + 10 + 20 + 7 + 40));
+
+    mCollection.SetAttributeFormula(summary, nullptr);
+    EXPECT_FALSE(mCollection.GetFormulaRegistry()->HasAnyAggregate());
+}
+
+TEST_F(CollectionTest, TypedValueTravelsTheWholeRoad)
+{
+    zo_CAttributeReference y;
+    mCollection.AddAttribute(y, zan_CString("y"), 0);
+    mCollection.SetAttributeFormula(y, std::make_unique<CTestFormula>("x+1", [&](zo_CAttributeValue& v, int32_t i) {
+                                        v.SetDouble(NumberAt(mCollection, "x", i) + 1);
+                                    }));
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&mCollection);
+    filter.SetFilterFormula(std::make_unique<CTestFormula>("y > 25", [&](zo_CAttributeValue& v, int32_t i) {
+        v.SetBoolean(NumberAt(mCollection, "y", i) > 25);
+    }));
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&filter);
+    sorter.Sort(Ref(mCollection, "y"), false);
+    mCollection.SetCasesSelected(1, true, 1);
+    ASSERT_EQ(filter.GetCaseCount(), 2); // x = 30, 40
+
+    zo_CAttributeValue typed;
+    zo_TextToValue(zan_CString(" 99 "), typed);
+    mCollection.SetCaseValue(1, Ref(mCollection, "x"), typed);
+
+    EXPECT_EQ(NumberAt(mCollection, "y", 1), 100.0);
+    ASSERT_EQ(filter.GetCaseCount(), 3);
+    EXPECT_EQ(NumberAt(filter, "y", 0), 100.0);
+    // A value change leaves the sorted order as it was until the next sort.
+    sorter.Sort(Ref(mCollection, "y"), false);
+    EXPECT_EQ(NumberAt(sorter, "y", 0), 100.0);
+    EXPECT_TRUE(filter.IsCaseSelected(0));
+    EXPECT_TRUE(sorter.IsCaseSelected(0));
+
+    auto iterator = mCollection.NewValueIterator(y);
+    std::vector<double> values;
+    for (iterator->First(); !iterator->IsDone(); iterator->Next())
+        values.push_back(iterator->GetDouble());
+    EXPECT_EQ(values, (std::vector<double>{1, 100, 21, 31, 41}));
+
+    zo_CParallelCaseIterator walk(sorter);
+    zo_CCaseIterator* x = walk.AddAttribute(Ref(mCollection, "x"));
+    std::vector<double> sorted;
+    for (walk.First(); !walk.IsDone(); walk.Next())
+        sorted.push_back(x->GetDouble());
+    EXPECT_EQ(sorted, (std::vector<double>{99, 40, 30}));
+}
