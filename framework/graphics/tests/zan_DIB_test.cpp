@@ -105,9 +105,9 @@ TEST(PackedDIB, RoundTripsAtEachDepth) {
         const std::size_t row = ((5 * bits + 31) / 32) * 4;
         ASSERT_EQ(dib.GetSize(), 40 + table + 3 * row);
         const std::uint8_t* bytes = zan_CGlobalLock(dib).GetAddress();
-        EXPECT_EQ(bytes[0], 40);   // header size
-        EXPECT_EQ(bytes[4], 5);    // width
-        EXPECT_EQ(bytes[8], 3);    // height, rows from the bottom up
+        EXPECT_EQ(bytes[0], 40); // header size
+        EXPECT_EQ(bytes[4], 5);  // width
+        EXPECT_EQ(bytes[8], 3);  // height, rows from the bottom up
         EXPECT_EQ(bytes[14], bits);
         const auto back = zan_DIBToDeviceBitmap(dib.GetHandle(), nullptr);
         ASSERT_EQ(back->GetWidth(), 5);
