@@ -1,6 +1,7 @@
 // zan_UWindowHelpers: window helpers, input state, posted calls and messages, for code without Qt.
 #include "zan_UWindowHelpers.h"
 
+#include "zan_win_CCommandEvent.h"
 #include "zan_win_CInputState.h"
 #include "zan_win_CWnd.h"
 
@@ -270,7 +271,12 @@ bool zan_PostMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iW
 
 bool zan_PostCommand(zan_HWND iWindow, std::uint16_t iCommandId)
 {
-    return zan_PostMessage(iWindow, zan_win_UMessages::kCommand, iCommandId, 0);
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+    if (window == nullptr) {
+        return false;
+    }
+    zan_PostCommand(static_cast<QObject*>(window), iCommandId);
+    return true;
 }
 
 void zan_SendCommand(zan_HWND iWindow, std::uint16_t iCommandId)

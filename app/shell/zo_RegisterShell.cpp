@@ -1,0 +1,12 @@
+// zo_RegisterShell: registration of the application shell's archived classes.
+#include "zo_RegisterShell.h"
+
+#include "app/shell/container/cdc_CComponentArchiver.h"
+#include "framework/core/zan_CUnrecognizedComponent.h"
+#include "framework/core/zan_RegisterFrameworkCore.h"
+
+void zo_RegisterShell() {
+    zan_RegisterFrameworkCore();
+    cdc_CComponentArchiver::Get().Register(zan_CUnrecognizedComponent::kClassID,
+                                           &zan_CUnrecognizedComponent::Create);
+}
