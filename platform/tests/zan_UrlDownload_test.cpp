@@ -60,7 +60,8 @@ private:
             Send(iClient, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
                               "\r\nConnection: close\r\n\r\n" + body);
         } else if (iPath == "/moved") {
-            Send(iClient, "HTTP/1.1 302 Found\r\nLocation: /data.txt\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            Send(iClient, "HTTP/1.1 302 Found\r\nLocation: /data.txt\r\nContent-Length: 0\r\nConnection: "
+                          "close\r\n\r\n");
         } else if (iPath == "/to-file") {
             Send(iClient, "HTTP/1.1 302 Found\r\nLocation: file:///etc/hostname\r\nContent-Length: 0\r\n"
                           "Connection: close\r\n\r\n");
@@ -70,7 +71,8 @@ private:
             while (!mStop && ::send(iClient, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
             }
         } else {
-            Send(iClient, "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
+            Send(iClient,
+                 "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
         }
     }
 
@@ -144,8 +146,8 @@ TEST(Url, CanonicalTextsBaseNamesAndValidity) {
         const char* baseName;
     };
     const Case cases[] = {
-        {"http://www.example.org/data/survey%20results.txt", true, "http://www.example.org/data/survey%20results.txt",
-         "survey results"},
+        {"http://www.example.org/data/survey%20results.txt", true,
+         "http://www.example.org/data/survey%20results.txt", "survey results"},
         {"www.example.org/a/b.csv", true, "http://www.example.org/a/b.csv", "b"},
         {"HTTPS://Example.org", true, "https://example.org/", ""},
         {"ftp://ftp.example.org/pub/file.tar.gz", true, "ftp://ftp.example.org/pub/file.tar.gz", "file.tar"},
