@@ -55,7 +55,8 @@ private:
 
 } // namespace
 
-zan_CProgressDialog::zan_CProgressDialog() : mWindow(std::make_unique<zan_CWinProgressHelper>(this, nullptr)) {}
+zan_CProgressDialog::zan_CProgressDialog()
+    : mWindow(std::make_unique<zan_CWinProgressHelper>(this, nullptr)) {}
 
 zan_CProgressDialog::~zan_CProgressDialog() {
     mWindow.reset();

@@ -107,8 +107,9 @@ TEST(ProgressDialog, EscapeOrCancelStopsOnceAndTheOtherWindowsWait) {
         QCoreApplication::postEvent(document.findChild<QPushButton*>(),
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
         if (byButton) {
-            QMetaObject::invokeMethod(progress.GetWindowHandle()->findChild<QPushButton*>(QStringLiteral("2")),
-                                      "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                progress.GetWindowHandle()->findChild<QPushButton*>(QStringLiteral("2")), "click",
+                Qt::QueuedConnection);
         } else {
             QCoreApplication::postEvent(progress.GetWindowHandle(),
                                         new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));

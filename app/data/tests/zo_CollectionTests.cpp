@@ -14,6 +14,7 @@
 #include "app/data/zo_CParallelCaseIterator.h"
 #include "app/data/zo_CThing.h"
 #include "app/data/zo_CThingAttribute.h"
+#include "app/data/zo_MCollectionAttribute.h"
 #include "app/data/zo_ValueText.h"
 
 #include "framework/core/zan_CNotification.h"
@@ -122,6 +123,16 @@ TEST(Collection, NewCollectionState)
     EXPECT_FALSE(collection.IsLocked());
     EXPECT_EQ(collection.GetSelectedCount(), 0);
     EXPECT_NE(collection.GetFormulaRegistry(), nullptr);
+    zo_CAttributeReference display;
+    ASSERT_TRUE(collection.FindAttribute(zan_CString("Display"), display, false));
+    EXPECT_EQ(display.GetAttribute()->GetFlags(), 11);
+    EXPECT_TRUE(Ref(collection, "Origin").IsResolved());
+    // The first cases' holder carries its own Display, a part of the collection's.
+    collection.InsertCases(0, 2);
+    zo_CAttributeReference holderDisplay;
+    ASSERT_TRUE(collection.GetCases().GetHolder(0)->FindAttribute(zan_CString("Display"), holderDisplay, false));
+    EXPECT_EQ(dynamic_cast<zo_MCollectionAttribute*>(display.GetAttribute())->GetColumnCount(), 1);
+    EXPECT_EQ(dynamic_cast<zo_MCollectionAttribute*>(Ref(collection, "Origin").GetAttribute())->GetColumnCount(), 1);
     // Namespaces the collection makes lead formulas to its registry.
     EXPECT_EQ(collection.NewNamespace()->GetFormulaRegistry(), collection.GetFormulaRegistry());
 }
@@ -161,7 +172,7 @@ TEST_F(CollectionTest, AnnouncementsOfEdits)
 
     mCollection.DeleteAttribute(x);
     EXPECT_EQ(log.Take(), "NSbg Tarm[x] NSen");
-    EXPECT_EQ(mCollection.GetAttributeCount(), 0);
+    EXPECT_EQ(mCollection.GetAttributeCount(), 1); // "Display" stays
 }
 
 TEST_F(CollectionTest, SetCaseValueAddsTheMissingPart)
