@@ -13,11 +13,14 @@
 #include "app/data/zo_CHomoCaseArray.h"
 #include "app/data/zo_CParallelCaseIterator.h"
 #include "app/data/zo_CThing.h"
+#include "app/data/zo_CSortAttributeCommand.h"
 #include "app/data/zo_CThingAttribute.h"
 #include "app/data/zo_MCollectionAttribute.h"
 #include "app/data/zo_ValueText.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
 
@@ -423,4 +426,49 @@ TEST_F(CollectionTest, TypedValueTravelsTheWholeRoad)
     for (walk.First(); !walk.IsDone(); walk.Next())
         sorted.push_back(x->GetDouble());
     EXPECT_EQ(sorted, (std::vector<double>{99, 40, 30}));
+}
+
+namespace {
+
+class CDocument : public zan_MCommandOwner {
+public:
+    zan_CUndoHistory* GetUndoHistory() override { return mHistory.get(); }
+    std::unique_ptr<zan_CUndoHistory> mHistory = std::make_unique<zan_CUndoHistory>();
+};
+
+std::vector<double> SorterValues(zo_CCaseDataSorter& iSorter)
+{
+    std::vector<double> values;
+    for (int32_t i = 0; i < iSorter.GetCaseCount(); ++i)
+        values.push_back(NumberAt(iSorter, "x", i));
+    return values;
+}
+
+} // namespace
+
+TEST_F(CollectionTest, SortCommandUndoAndRedoRestoreTheOrderWithoutSorting)
+{
+    CDocument document;
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&mCollection);
+    CLog log(sorter);
+    auto* command = new zo_CSortAttributeCommand(&document, sorter, Ref(mCollection, "x"), false);
+    ASSERT_TRUE(command->Post(true));
+    EXPECT_EQ(SorterValues(sorter), (std::vector<double>{40, 30, 20, 10, 0}));
+    zan_CString undoText;
+    zan_CString redoText;
+    document.GetUndoHistory()->GetMenuTexts(undoText, redoText);
+    EXPECT_EQ(undoText, zan_CString("&Undo Sort"));
+    log.Take();
+
+    document.GetUndoHistory()->Undo();
+    EXPECT_EQ(SorterValues(sorter), (std::vector<double>{0, 10, 20, 30, 40}));
+    EXPECT_EQ(log.Take(), "Ccvl(0,5)");
+    document.GetUndoHistory()->GetMenuTexts(undoText, redoText);
+    EXPECT_EQ(redoText, zan_CString("&Redo Sort"));
+
+    // An edit in between does not make redo sort again: the sorted positions come back as they were.
+    mCollection.SetCaseValue(0, Ref(mCollection, "x"), MakeInt(99));
+    document.GetUndoHistory()->Redo();
+    EXPECT_EQ(SorterValues(sorter), (std::vector<double>{40, 30, 20, 10, 99}));
 }
