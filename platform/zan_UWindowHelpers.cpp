@@ -1,6 +1,7 @@
 // zan_UWindowHelpers: window helpers, input state, posted calls and messages, for code without Qt.
 #include "zan_UWindowHelpers.h"
 
+#include "zan_UPromptDialogs.h"
 #include "zan_win_CCommandEvent.h"
 #include "zan_win_CInputState.h"
 #include "zan_win_CWnd.h"
@@ -322,4 +323,29 @@ bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScrol
 {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
     return window != nullptr && window->ScrollByCode(iCode, iDoScroll);
+}
+
+QWidget* zan_GetWindowWidget(zan_HWND iWindow)
+{
+    return zan_win_CWnd::FromHandle(iWindow);
+}
+
+namespace {
+
+void (*sExceptionReporter)(const char*) = nullptr;
+
+} // namespace
+
+void zan_ReportWindowException(const char* iWhat)
+{
+    if (sExceptionReporter != nullptr) {
+        sExceptionReporter(iWhat);
+    } else {
+        zan_AlertError(zan_CString(iWhat));
+    }
+}
+
+void zan_SetWindowExceptionReporter(void (*iReporter)(const char*))
+{
+    sExceptionReporter = iReporter;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class QWidget;
 class zan_win_CImageSurface;
 
 /// A posted call: a function of one argument, run later on the user-interface thread.
@@ -93,3 +94,10 @@ bool zan_WaitForMouse(int iTimeoutMs);
 /// Scrolls the window one step by the drag-scroll code (low byte horizontal, high byte vertical: 0 back,
 /// 1 forward, 0xFF none), or with `iDoScroll` false only answers whether it could.
 bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScroll);
+
+/// The widget of a framework window (for the menus and dialogs it owns), or null.
+[[nodiscard]] QWidget* zan_GetWindowWidget(zan_HWND iWindow);
+/// Reports an exception that left a message handler or a posted call; by default an error alert.
+void zan_ReportWindowException(const char* iWhat);
+/// Replaces the report of such exceptions (null restores the alert).
+void zan_SetWindowExceptionReporter(void (*iReporter)(const char*));

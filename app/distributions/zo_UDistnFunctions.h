@@ -26,13 +26,19 @@ enum class zo_EDistnFamily : int32_t {
 /// families.
 enum class zo_EDistnKind : int32_t { kCumulative, kDensity, kQuantile, kRandom };
 
-/// One distribution function: its name, what it computes and the argument counts it accepts.
+/// One distribution function: its name, what it computes, the argument counts it accepts and what the
+/// function registry files it under (name item in string list 1158, help item, category and subcategory;
+/// the random draws are in category 2 with no subcategory, the others in category 6 under the family).
 struct zo_SDistnFunctionInfo {
     const char* mName;
     zo_EDistnFamily mFamily;
     zo_EDistnKind mKind;
     int32_t mMinArgCount;
     int32_t mMaxArgCount;
+    uint16_t mNameItem;
+    uint16_t mHelpItem;
+    int32_t mCategory;
+    int32_t mSubcategory;
 };
 
 /// One argument as the distribution functions see it: a number (integer or double kind, infinities
@@ -61,6 +67,7 @@ struct zo_SDistnResult {
 class zo_UDistnFunctions {
 public:
     static constexpr int32_t kFunctionCount = 56;
+    static constexpr uint16_t kNameList = 1158;
     static constexpr int32_t kErrorIncompatibleTypes = 4;
     static constexpr int32_t kErrorArgumentCount = 5;
     static constexpr int32_t kErrorDomain = 7;

@@ -1,6 +1,7 @@
 // DistnFunctionTests.cpp - the distribution functions' table, argument checks, defaults and special cases.
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "app/distributions/zo_UDistnFunctions.h"
+#include "framework/core/zan_CStringList.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,29 @@ TEST(DistnFunctions, TableHoldsFourFunctionsPerFamilyInOrder) {
     EXPECT_EQ(table[40].mMaxArgCount, 5);
     EXPECT_EQ(table[52].mMinArgCount, 4); // hyperGeomCumulative 4-4
     EXPECT_EQ(zo_UDistnFunctions::FindByName("noSuchFunction"), -1);
+}
+
+TEST(DistnFunctions, RegistrationDataNamesEachFunction) {
+    const auto& table = zo_UDistnFunctions::GetTable();
+    const zan_CStringList names(zo_UDistnFunctions::kNameList);
+    for (int i = 0; i < zo_UDistnFunctions::kFunctionCount; ++i) {
+        const zo_SDistnFunctionInfo& info = table[i];
+        SCOPED_TRACE(info.mName);
+        char name[64] = {};
+        ASSERT_TRUE(names.TryGetItem(info.mNameItem, name, sizeof name));
+        EXPECT_STREQ(name, info.mName);
+        const zo_SDistnFunctionInfo& first = table[i - i % 4];
+        EXPECT_EQ(info.mNameItem, first.mNameItem + i % 4);
+        EXPECT_EQ(info.mHelpItem, first.mHelpItem + 2 * (i % 4));
+        const bool random = info.mKind == zo_EDistnKind::kRandom;
+        EXPECT_EQ(info.mCategory, random ? 2 : 6);
+        EXPECT_EQ(info.mSubcategory, random ? -1 : first.mSubcategory);
+        EXPECT_GE(first.mSubcategory, 13);
+        EXPECT_LE(first.mSubcategory, 26);
+    }
+    EXPECT_EQ(table[0].mHelpItem, 88);     // normal
+    EXPECT_EQ(table[52].mHelpItem, 188);   // hypergeometric
+    EXPECT_EQ(table[32].mSubcategory, 16); // Student's t
 }
 
 TEST(DistnFunctions, EdgeCases) {
