@@ -6,6 +6,8 @@
 #include "zo_CCollectionCaseAttribute.h"
 #include "zo_CCollectionCompositeAttr.h"
 #include "zo_CCollectionOrder.h"
+#include "zo_COriginGeometry.h"
+#include "zo_CStdAppearanceComposite.h"
 #include "zo_MCaseCollector.h"
 
 #include "framework/core/zan_UFourCC.h"
@@ -36,5 +38,11 @@ void zo_RegisterCollectionKinds()
         if (!collector)
             return nullptr;
         return std::make_unique<zo_CCollectionCompositeAttr>(iList->GetOwner(), &collector->GetOrder());
+    });
+    attributes.Register(zan_FourCC("OrGe"), [](zo_CAttributeList* iList) -> std::unique_ptr<zo_CAttribute> {
+        return std::make_unique<zo_COriginGeometry>(iList ? iList->GetOwner() : nullptr, 2);
+    });
+    attributes.Register(zan_FourCC("SApC"), [](zo_CAttributeList* iList) -> std::unique_ptr<zo_CAttribute> {
+        return std::make_unique<zo_CStdAppearanceComposite>(iList ? iList->GetOwner() : nullptr, 2);
     });
 }

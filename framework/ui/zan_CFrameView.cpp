@@ -50,8 +50,10 @@ bool zan_CFrameView::HandleHover(int iKind, const zan_win_SMessage& iMessage, za
         return false;
     }
     const zan_SPoint point = WindowToFrame(zan_GetMessagePoint(iMessage));
-    AdjustCursorAt(point);
-    ShowStatusTextAt(point);
+    // Both walks start at the same view: hit-test once.
+    zan_CView* view = ViewAt(point, true);
+    PrivAdjustCursorFrom(view, point);
+    PrivShowStatusTextFrom(view, point);
     return true;
 }
 
@@ -62,7 +64,12 @@ zan_MEventHandler* zan_CFrameView::HandlerAt(const zan_SPoint& iPoint)
 
 bool zan_CFrameView::AdjustCursorAt(const zan_SPoint& iPoint)
 {
-    for (zan_CView* view = ViewAt(iPoint, true); view != nullptr; view = view->GetSuperView()) {
+    return PrivAdjustCursorFrom(ViewAt(iPoint, true), iPoint);
+}
+
+bool zan_CFrameView::PrivAdjustCursorFrom(zan_CView* iView, const zan_SPoint& iPoint)
+{
+    for (zan_CView* view = iView; view != nullptr; view = view->GetSuperView()) {
         if (view->AdjustCursor(iPoint)) {
             return true;
         }
@@ -75,7 +82,12 @@ bool zan_CFrameView::AdjustCursorAt(const zan_SPoint& iPoint)
 
 bool zan_CFrameView::ShowStatusTextAt(const zan_SPoint& iPoint)
 {
-    for (zan_CView* view = ViewAt(iPoint, true); view != nullptr; view = view->GetSuperView()) {
+    return PrivShowStatusTextFrom(ViewAt(iPoint, true), iPoint);
+}
+
+bool zan_CFrameView::PrivShowStatusTextFrom(zan_CView* iView, const zan_SPoint& iPoint)
+{
+    for (zan_CView* view = iView; view != nullptr; view = view->GetSuperView()) {
         if (view->ShowStatusText(iPoint)) {
             return true;
         }

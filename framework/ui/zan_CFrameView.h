@@ -47,6 +47,9 @@ public:
     bool ShowStatusTextAt(const zan_SPoint& iPoint);
 
 private:
+    bool PrivAdjustCursorFrom(zan_CView* iView, const zan_SPoint& iPoint);
+    bool PrivShowStatusTextFrom(zan_CView* iView, const zan_SPoint& iPoint);
+
     std::unique_ptr<zan_CWindow> mWindowObject;
     zan_SPoint mWindowPosition;
 };
