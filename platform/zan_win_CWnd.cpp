@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <exception>
 #include <unordered_map>
 #include <vector>
 
@@ -250,6 +251,19 @@ void zan_win_CWnd::PrivReleaseDeferredCalls()
 }
 
 bool zan_win_CWnd::event(QEvent* iEvent)
+{
+    // An exception must not leave through Qt's event delivery: it is reported and the event ends here.
+    try {
+        return PrivEvent(iEvent);
+    } catch (const std::exception& iError) {
+        zan_ReportWindowException(iError.what());
+    } catch (...) {
+        zan_ReportWindowException("unknown error");
+    }
+    return true;
+}
+
+bool zan_win_CWnd::PrivEvent(QEvent* iEvent)
 {
     if (iEvent->type() == zan_win_CCommandEvent::GetType()) {
         // Commands that arrive during a nested loop were held back before they reached the window.

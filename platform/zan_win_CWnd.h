@@ -64,6 +64,7 @@ protected:
     void resizeEvent(QResizeEvent* iEvent) override;
 
 private:
+    bool PrivEvent(QEvent* iEvent);
     bool PrivTranslate(QEvent* iEvent);
     bool PrivRoute(zan_win_SMessage& ioMessage, std::intptr_t& oResult);
 

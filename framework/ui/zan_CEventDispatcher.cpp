@@ -1,6 +1,7 @@
 // zan_CEventDispatcher: builds events from messages and offers them along the handler chains.
 #include "zan_CEventDispatcher.h"
 
+#include "zan_CActivateEvent.h"
 #include "zan_CKeyEvent.h"
 #include "zan_CMenuEvent.h"
 #include "zan_CMouseEvent.h"
@@ -109,7 +110,8 @@ bool zan_CEventDispatcher::DispatchMouse(int iKind, const zan_win_SMessage& iMes
                               &zan_MEventHandler::OfferMenuCommand);
     }
     case zan_kEventActivate: {
-        zan_CSystemEvent event(iKind, iMessage, iWindow);
+        zan_CActivateEvent activate(iMessage, iWindow);
+        zan_CSystemEvent& event = activate;
         return PrivAlongChain(static_cast<zan_MEventHandler*>(iFrame->GetTarget()), event,
                               &zan_MEventHandler::OfferActivate);
     }

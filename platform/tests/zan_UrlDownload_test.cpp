@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -69,6 +70,11 @@ private:
             Send(iClient, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
             const std::string chunk(16384, 'z');
             while (!mStop && ::send(iClient, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+            }
+        } else if (iPath == "/stall") {
+            Send(iClient, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nbegin");
+            for (int i = 0; i < 300 && !mStop; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         } else {
             Send(iClient,
@@ -214,6 +220,15 @@ TEST(InternetReadSink, ErrorsRedirectsAndBoundsAreFailures) {
                   (void)ReadAll(endless);
               }),
               zan_kInternetTooLarge);
+
+    // The time bound stops a server that stops sending.
+    zan_CInternetReadSink stalled(zan_CUrl(zan_CString(server.Url("/stall"))), nullptr);
+    stalled.SetTimeLimit(300);
+    EXPECT_EQ(CodeOf([&] {
+                  stalled.Open();
+                  (void)ReadAll(stalled);
+              }),
+              zan_kInternetTimeout);
 
     zan_CInternetReadSink file(zan_CUrl(zan_CString("file:///etc/hostname")), nullptr);
     EXPECT_EQ(CodeOf([&] { file.Open(); }), zan_kInternetBadScheme);
