@@ -8,6 +8,7 @@
 
 class QWidget;
 class zan_win_CImageSurface;
+class zan_win_CRegionHandle;
 
 /// A posted call: a function of one argument, run later on the user-interface thread.
 using zan_PostedFunction = void (*)(std::intptr_t);
@@ -16,6 +17,20 @@ using zan_PostedFunction = void (*)(std::intptr_t);
 [[nodiscard]] bool zan_IsWindow(zan_HWND iWindow);
 /// Marks the area (client coordinates) for painting, without erasing; nothing for a dead window.
 void zan_InvalidateRect(zan_HWND iWindow, const zan_win_SIntRect& iArea);
+/// Marks the region (client coordinates) for painting; nothing for a dead window.
+void zan_InvalidateRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion);
+/// Marks the whole client area for painting.
+void zan_InvalidateClientArea(zan_HWND iWindow);
+/// The client rectangle: left and top 0 ((0, 0, 0, 0) for a dead window).
+[[nodiscard]] zan_win_SIntRect zan_GetClientRect(zan_HWND iWindow);
+/// The outer rectangle of the window in screen coordinates.
+[[nodiscard]] zan_win_SIntRect zan_GetWindowRect(zan_HWND iWindow);
+void zan_ClientToScreenRect(zan_HWND iWindow, zan_win_SIntRect& ioRect);
+/// Centres the window on its owner (its parent window, else the screen); nothing for none.
+void zan_CenterWindow(zan_HWND iWindow);
+/// Takes the oldest waiting key message (down, up or character) out of the input; true when it was
+/// Escape, false when it was another key or none waits.
+[[nodiscard]] bool zan_IsEscapePending();
 /// Paints the window's invalid area at once.
 void zan_UpdateWindow(zan_HWND iWindow);
 /// Tells every top-level window of the program to paint its invalid area at once.
@@ -41,6 +56,11 @@ void zan_ScreenToClientPoint(zan_HWND iWindow, zan_win_SIntPoint& ioPoint);
 {
     const auto low = static_cast<std::uint8_t>(iKey & 0xFF);
     return low >= 33 && low <= 36;
+}
+/// True for key, mouse and non-client mouse messages.
+[[nodiscard]] constexpr bool zan_IsInputMessage(const zan_win_SMessage& iMessage) noexcept
+{
+    return zan_win_UMessages::IsInputMessage(iMessage.message);
 }
 /// Milliseconds of a monotonic clock, wrapping at 2^32.
 [[nodiscard]] std::uint32_t zan_GetTickCount();

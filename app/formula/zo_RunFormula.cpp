@@ -191,12 +191,12 @@ zo_CAttributeValue zo_ExecuteProgram(const ME_Program* iProgram, zo_CNamespace::
         case OP_END:
             return a;
         default:
-            if (opcode >= OP_ADD && opcode <= OP_HYPOT && opcode != 7) {
-                const Value left = Pop(stack, entry);
-                zo_UValue::ApplyBinary(opcode, a, left);
-            } else if (opcode >= OP_EQ && opcode <= OP_OR) {
-                const Value left = Pop(stack, entry);
-                zo_UValue::ApplyBinary(opcode, a, left);
+            if ((opcode >= OP_ADD && opcode <= OP_HYPOT && opcode != 7) || (opcode >= OP_EQ && opcode <= OP_OR)) {
+                // The left operand is used in place, then popped: operators never touch the stack.
+                if (stack.size() <= entry)
+                    throw zo_CDataElement::XIncompatibleTypes();
+                zo_UValue::ApplyBinary(opcode, a, stack.back());
+                stack.pop_back();
             } else {
                 zo_UValue::ApplyUnary(opcode, a);
             }

@@ -185,6 +185,8 @@ public:
         CColumn(const zan_CString& iName, SColumns* iColumns, std::string iKey)
             : CIdentifier(iName), mColumns(iColumns), mKey(std::move(iKey))
         {
+            if (auto numbers = mColumns->mNumbers.find(mKey); numbers != mColumns->mNumbers.end())
+                mNumbers = &numbers->second;
         }
         [[nodiscard]] bool IsCaseDependent() const override { return true; }
         [[nodiscard]] bool IsSameAs(const CIdentifier& iOther) const override
@@ -194,16 +196,16 @@ public:
         void Evaluate(int32_t iCase, zo_CAttributeValue& oResult) override
         {
             ++mColumns->mReads;
-            if (auto computed = mColumns->mComputed.find(mKey); computed != mColumns->mComputed.end()) {
-                oResult = computed->second(iCase);
-                return;
-            }
-            if (auto numbers = mColumns->mNumbers.find(mKey); numbers != mColumns->mNumbers.end()) {
-                const double number = numbers->second[static_cast<size_t>(iCase)];
+            if (mNumbers) {
+                const double number = (*mNumbers)[static_cast<size_t>(iCase)];
                 if (std::isnan(number))
                     oResult.Clear();
                 else
                     oResult.SetDouble(number);
+                return;
+            }
+            if (auto computed = mColumns->mComputed.find(mKey); computed != mColumns->mComputed.end()) {
+                oResult = computed->second(iCase);
                 return;
             }
             const auto& values = mColumns->mValues.at(mKey);
@@ -214,8 +216,8 @@ public:
         }
         bool EvaluateBlock(int32_t iFirstCase, int32_t iCount, double* oValues) override
         {
-            if (auto numbers = mColumns->mNumbers.find(mKey); numbers != mColumns->mNumbers.end()) {
-                std::copy_n(numbers->second.data() + iFirstCase, iCount, oValues);
+            if (mNumbers) {
+                std::copy_n(mNumbers->data() + iFirstCase, iCount, oValues);
                 return true;
             }
             const auto found = mColumns->mValues.find(mKey);
@@ -231,6 +233,7 @@ public:
     private:
         SColumns* mColumns;
         std::string mKey;
+        const std::vector<double>* mNumbers = nullptr;
     };
 
     CColumnNamespace(uint32_t iDocumentKey, SColumns* iColumns) : zo_CGlobalNamespace(iDocumentKey), mColumns(iColumns) {}

@@ -7,6 +7,7 @@
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCollection.h"
+#include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include <gtest/gtest.h>
@@ -91,4 +92,26 @@ TEST_F(CollectionFormulas, FilterPassesTheRightCases)
     mCollection->SetCaseValue(0, mX, Num(7));
     EXPECT_EQ(filter.GetCaseCount(), 3);
     filter.SetSource(nullptr);
+}
+
+TEST_F(CollectionFormulas, CollectionAttributesAndCaseIndex)
+{
+    zo_CAttributeReference total;
+    mCollection->GetThing().AddAttribute(total, zan_CString("total"), 0);
+    mCollection->GetThing().SetValue(total, Num(100));
+    zo_CFormula formula(new zo_CCaseDataNamespace(0, mCollection.get()));
+    formula.SetText(zan_CString(Node("plus", {Node("plus", {Id("x"), Id("Total")}), Id("caseIndex")})));
+    EXPECT_FALSE(formula.GetNamespace()->IsCaseDependent(formula.GetNamespace()->Lookup("total")));
+    EXPECT_EQ(formula.EvaluateAsDouble(1), 2 + 100 + 2);
+    mCollection->GetThing().SetValue(total, Num(50));
+    EXPECT_EQ(formula.EvaluateAsDouble(1), 2 + 50 + 2);
+
+    // A case attribute of the same name shadows the collection attribute.
+    zo_CAttributeReference shadow;
+    mCollection->AddAttribute(shadow, zan_CString("total"), 0);
+    for (int32_t i = 0; i < 5; ++i)
+        mCollection->SetCaseValue(i, shadow, Num(-1));
+    zo_CFormula other(new zo_CCaseDataNamespace(0, mCollection.get()));
+    other.SetText(zan_CString(Id("total")));
+    EXPECT_EQ(other.EvaluateAsDouble(0), -1);
 }

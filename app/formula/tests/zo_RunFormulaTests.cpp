@@ -7,7 +7,12 @@
 
 #include "app/formula_editor/library/ME_Program.h"
 
+#include "framework/core/zan_ReportAssertion.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
 
 using namespace formula_test;
 
@@ -177,4 +182,17 @@ TEST_F(RunFormula, BlockRunsMatchCaseRuns)
             }
         }
     }
+}
+
+TEST_F(RunFormula, OtherThreadsAreReported)
+{
+    zo_AssertEvaluationThread();
+    std::string reported;
+    const zan_AssertionReporter previous =
+        zan_SetAssertionReporter([&](std::string_view iText) { reported = std::string(iText); });
+    auto program = Program({P(1)});
+    std::thread other([&] { (void)zo_RunFormula(program.get(), mSpace.GetData(), &mSpace, 0); });
+    other.join();
+    zan_SetAssertionReporter(previous);
+    EXPECT_NE(reported.find("thread"), std::string::npos);
 }
