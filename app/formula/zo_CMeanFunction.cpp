@@ -5,15 +5,36 @@
 
 #include "app/data/zo_ErrorValues.h"
 
+#include <cmath>
+
 void zo_CMeanFunction::Accumulate(const zo_CCaseRange& iRange) {
     Begin(iRange);
+    // The fold of PrivTake on local copies: the sum stays a double until the end.
+    double sum = 0.0;
+    int32_t count = 0;
+    zo_CAttributeValue failure;
     zo_UFunctionLibrary::ForEachArgumentValue(
         iRange, 0,
-        [this](int32_t, const zo_CAttributeValue& iValue) {
-            PrivTake(iValue);
+        [&](int32_t, const zo_CAttributeValue& iValue) {
+            if (iValue.IsEmpty())
+                return true;
+            ++count;
+            if (!failure.IsEmpty())
+                return true;
+            if (!iValue.IsNumber())
+                failure.SetDouble(zo_TypeErrorValue());
+            else if (const double x = iValue.GetDouble(); std::isnan(x))
+                failure = iValue;
+            else
+                sum += x;
             return true;
         },
         mResult, mCount);
+    mCount = count;
+    if (failure.IsEmpty())
+        mResult.SetDouble(sum);
+    else
+        mResult = failure;
     End();
 }
 
