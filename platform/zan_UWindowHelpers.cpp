@@ -1,10 +1,16 @@
 // zan_UWindowHelpers: window helpers, input state, posted calls and messages, for code without Qt.
 #include "zan_UWindowHelpers.h"
 
+#include "zan_UPromptDialogs.h"
+#include "zan_win_CCommandEvent.h"
 #include "zan_win_CInputState.h"
+#include "zan_win_CNestedLoopScope.h"
+#include "zan_win_CRegionHandle.h"
 #include "zan_win_CWnd.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QGuiApplication>
 #include <QStyleHints>
 
@@ -270,7 +276,12 @@ bool zan_PostMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iW
 
 bool zan_PostCommand(zan_HWND iWindow, std::uint16_t iCommandId)
 {
-    return zan_PostMessage(iWindow, zan_win_UMessages::kCommand, iCommandId, 0);
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+    if (window == nullptr) {
+        return false;
+    }
+    zan_PostCommand(static_cast<QObject*>(window), iCommandId);
+    return true;
 }
 
 void zan_SendCommand(zan_HWND iWindow, std::uint16_t iCommandId)
@@ -316,4 +327,126 @@ bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScrol
 {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
     return window != nullptr && window->ScrollByCode(iCode, iDoScroll);
+}
+
+QWidget* zan_GetWindowWidget(zan_HWND iWindow)
+{
+    return zan_win_CWnd::FromHandle(iWindow);
+}
+
+namespace {
+
+void (*sExceptionReporter)(const char*) = nullptr;
+
+} // namespace
+
+void zan_ReportWindowException(const char* iWhat)
+{
+    if (sExceptionReporter != nullptr) {
+        sExceptionReporter(iWhat);
+    } else {
+        zan_AlertError(zan_CString(iWhat));
+    }
+}
+
+void zan_SetWindowExceptionReporter(void (*iReporter)(const char*))
+{
+    sExceptionReporter = iReporter;
+}
+
+void zan_InvalidateRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion)
+{
+    if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
+        for (const QRect& rect : iRegion.GetQRegion()) {
+            window->InvalidateArea(rect);
+        }
+    }
+}
+
+void zan_InvalidateClientArea(zan_HWND iWindow)
+{
+    if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
+        window->InvalidateArea(window->rect());
+    }
+}
+
+zan_win_SIntRect zan_GetClientRect(zan_HWND iWindow)
+{
+    const zan_win_SIntPoint size = zan_GetClientSize(iWindow);
+    return {0, 0, size.x, size.y};
+}
+
+zan_win_SIntRect zan_GetWindowRect(zan_HWND iWindow)
+{
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+    if (window == nullptr) {
+        return {};
+    }
+    const QRect frame = window->isWindow() ? window->frameGeometry()
+                                           : QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+void zan_ClientToScreenRect(zan_HWND iWindow, zan_win_SIntRect& ioRect)
+{
+    zan_win_SIntPoint topLeft{ioRect.left, ioRect.top};
+    zan_win_SIntPoint bottomRight{ioRect.right, ioRect.bottom};
+    zan_ClientToScreenPoint(iWindow, topLeft);
+    zan_ClientToScreenPoint(iWindow, bottomRight);
+    ioRect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void zan_CenterWindow(zan_HWND iWindow)
+{
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+    if (window == nullptr || !window->isWindow()) {
+        return;
+    }
+    QRect area;
+    if (QWidget* owner = window->parentWidget()) {
+        area = owner->window()->frameGeometry();
+    } else if (QScreen* screen = window->screen()) {
+        area = screen->availableGeometry();
+    } else {
+        return;
+    }
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    // Placement that the display server refuses is left as it is.
+    window->move(frame.topLeft());
+}
+
+namespace {
+
+/// Takes the first key event that is processed while it is installed.
+class PrivFirstKey : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* iEvent) override
+    {
+        if (mTaken || (iEvent->type() != QEvent::KeyPress && iEvent->type() != QEvent::KeyRelease)) {
+            return false;
+        }
+        mTaken = true;
+        mKey = static_cast<QKeyEvent*>(iEvent)->key();
+        return true;
+    }
+    bool mTaken = false;
+    int mKey = 0;
+};
+
+} // namespace
+
+bool zan_IsEscapePending()
+{
+    if (QCoreApplication::instance() == nullptr) {
+        return false;
+    }
+    PrivFirstKey filter;
+    QCoreApplication::instance()->installEventFilter(&filter);
+    {
+        const zan_win_CNestedLoopScope nested;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    QCoreApplication::instance()->removeEventFilter(&filter);
+    return filter.mTaken && filter.mKey == Qt::Key_Escape;
 }

@@ -128,10 +128,6 @@ struct zan_win_CDeviceContext::SImpl {
     QPainter painter;
     std::optional<QRegion> clip;
 
-    bool penApplied = false;
-    zan_win_CPen appliedPen;
-    bool brushApplied = false;
-    zan_win_CBrush appliedBrush;
     QBrush qbrush;
     QColor solidColor;
     bool solid = false;
@@ -424,8 +420,8 @@ bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds) {
         }
         mPainterActive = true;
         mDirty = ~0u;
-        impl.penApplied = false;
-        impl.brushApplied = false;
+        mPenApplied = false;
+        mBrushApplied = false;
         mAppliedRop = -1;
         impl.appliedBkMode = -1;
         impl.fontOnPainter = false;
@@ -457,20 +453,20 @@ bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds) {
         mAppliedRop = mRop;
     }
     if ((iNeeds & kDirtyBrush) != 0 && (mDirty & kDirtyBrush) != 0) {
-        if (!impl.brushApplied || !impl.appliedBrush.SameLook(*mBrush)) {
-            impl.appliedBrush = *mBrush;
+        if (!mBrushApplied || !mAppliedBrush.SameLook(*mBrush)) {
+            mAppliedBrush = *mBrush;
             impl.qbrush = PrivMakeQBrush(*mBrush);
             impl.solid = mBrush->GetStyle() == zan_win_UGdi::kBrushSolid;
             impl.solidColor = PrivToQColor(mBrush->GetColor());
-            impl.brushApplied = true;
+            mBrushApplied = true;
             painter.setBrush(impl.qbrush);
         }
         mDirty &= ~kDirtyBrush;
     }
     if ((iNeeds & kDirtyPen) != 0 && (mDirty & kDirtyPen) != 0) {
-        if (!impl.penApplied || !impl.appliedPen.SameLook(*mPen)) {
-            impl.appliedPen = *mPen;
-            impl.penApplied = true;
+        if (!mPenApplied || !mAppliedPen.SameLook(*mPen)) {
+            mAppliedPen = *mPen;
+            mPenApplied = true;
             painter.setPen(PrivMakeQPen(*mPen));
         }
         mDirty &= ~kDirtyPen;
@@ -879,7 +875,7 @@ bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::stri
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     mAppliedRop = -1;
     painter.setPen(PrivToQColor(mTextColor));
-    impl.penApplied = false;
+    mPenApplied = false;
     mDirty |= kDirtyPen;
     const int escapement = mFont->GetLogFont().escapement;
     const QRectF cell(dx, dy - ascent, width, ascent + descent);
@@ -972,7 +968,7 @@ double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     mAppliedRop = -1;
     painter.setPen(PrivToQColor(mTextColor));
-    impl.penApplied = false;
+    mPenApplied = false;
     mDirty |= kDirtyPen;
     const Qt::BGMode mode = painter.backgroundMode();
     painter.setBackgroundMode(Qt::TransparentMode);

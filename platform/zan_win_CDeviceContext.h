@@ -115,7 +115,9 @@ public:
     std::uint32_t SetBkColor(std::uint32_t iColor) noexcept {
         const std::uint32_t previous = mBkColor;
         mBkColor = iColor & 0x00FFFFFFu;
-        mDirty |= kDirtyBk;
+        if (mBkColor != previous) {
+            mDirty |= kDirtyBk;
+        }
         return previous;
     }
     int SetBkMode(int iMode) noexcept {
@@ -124,7 +126,9 @@ public:
         }
         const int previous = mBkMode;
         mBkMode = iMode;
-        mDirty |= kDirtyBk;
+        if (mBkMode != previous) {
+            mDirty |= kDirtyBk;
+        }
         return previous;
     }
     int SetROP2(int iRop) noexcept {
@@ -223,13 +227,26 @@ private:
     struct SImpl;
     /// Begins the painter when needed and hands it the state the drawing needs that changed.
     bool PrivPrepare(unsigned iNeeds) {
-        // Nothing the drawing reads changed since the painter last received the state.
+        // Nothing the drawing reads changed since the painter last received the state; a newly selected
+        // pen or brush that looks like the one the painter holds counts as no change.
         constexpr unsigned kAlways = kDirtyBk | kDirtyClip | kDirtyViewport;
-        if (mPainterActive && (mDirty & ((iNeeds & ~kDirtyRop) | kAlways)) == 0 &&
-            ((iNeeds & kDirtyRop) == 0 || mAppliedRop == mRop)) {
-            return true;
+        if (!mPainterActive || (mDirty & kAlways) != 0 ||
+            ((iNeeds & kDirtyRop) != 0 && mAppliedRop != mRop)) {
+            return PrivPrepareSlow(iNeeds);
         }
-        return PrivPrepareSlow(iNeeds);
+        if ((iNeeds & mDirty & kDirtyPen) != 0) {
+            if (!mPenApplied || !mAppliedPen.SameLook(*mPen)) {
+                return PrivPrepareSlow(iNeeds);
+            }
+            mDirty &= ~kDirtyPen;
+        }
+        if ((iNeeds & mDirty & kDirtyBrush) != 0) {
+            if (!mBrushApplied || !mAppliedBrush.SameLook(*mBrush)) {
+                return PrivPrepareSlow(iNeeds);
+            }
+            mDirty &= ~kDirtyBrush;
+        }
+        return true;
     }
     bool PrivPrepareSlow(unsigned iNeeds);
     void PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
@@ -257,6 +274,10 @@ private:
     unsigned mDirty = ~0u;
     int mAppliedRop = -1;
     bool mPainterActive = false;
+    bool mPenApplied = false;
+    bool mBrushApplied = false;
+    zan_win_CPen mAppliedPen;
+    zan_win_CBrush mAppliedBrush;
     bool mHasOutput = false;
     bool mPrinting = false;
     bool mTrackTouched = false;

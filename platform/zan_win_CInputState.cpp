@@ -1,6 +1,7 @@
 // zan_win_CInputState: the mouse and key state that polling code reads, kept by an application event filter.
 #include "zan_win_CInputState.h"
 
+#include "zan_win_CNestedLoopScope.h"
 #include "zan_win_CWnd.h"
 
 #include <QApplication>
@@ -99,8 +100,11 @@ zan_win_CInputState& zan_win_CInputState::Get()
     return sState;
 }
 
+zan_win_CInputState::~zan_win_CInputState() = default;
+
 zan_win_CInputState::zan_win_CInputState()
 {
+    zan_win_CNestedLoopScope::AddExitHook([] { zan_win_CWnd::PrivReleaseDeferredCalls(); });
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::instance()->installEventFilter(new PrivInputFilter);
     }
@@ -176,9 +180,14 @@ bool zan_win_CInputState::WaitForMouse(int iTimeoutMs)
     return true;
 }
 
+void zan_win_CInputState::EnterNestedLoop()
+{
+    mNestedLoops.push_back(std::make_unique<zan_win_CNestedLoopScope>());
+}
+
 void zan_win_CInputState::LeaveNestedLoop()
 {
-    if (mNestingDepth > 0 && --mNestingDepth == 0) {
-        zan_win_CWnd::PrivReleaseDeferredCalls();
+    if (!mNestedLoops.empty()) {
+        mNestedLoops.pop_back();
     }
 }

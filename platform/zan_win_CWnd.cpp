@@ -2,7 +2,9 @@
 #include "zan_win_CWnd.h"
 
 #include "zan_UWindowHelpers.h"
+#include "zan_win_CCommandEvent.h"
 #include "zan_win_CInputState.h"
+#include "zan_win_CNestedLoopScope.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <exception>
 #include <unordered_map>
 #include <vector>
 
@@ -249,9 +252,28 @@ void zan_win_CWnd::PrivReleaseDeferredCalls()
 
 bool zan_win_CWnd::event(QEvent* iEvent)
 {
+    // An exception must not leave through Qt's event delivery: it is reported and the event ends here.
+    try {
+        return PrivEvent(iEvent);
+    } catch (const std::exception& iError) {
+        zan_ReportWindowException(iError.what());
+    } catch (...) {
+        zan_ReportWindowException("unknown error");
+    }
+    return true;
+}
+
+bool zan_win_CWnd::PrivEvent(QEvent* iEvent)
+{
+    if (iEvent->type() == zan_win_CCommandEvent::GetType()) {
+        // Commands that arrive during a nested loop were held back before they reached the window.
+        SendMessage(UM::kCommand, static_cast<zan_win_CCommandEvent*>(iEvent)->GetCommandId(), 0);
+        return true;
+    }
     if (iEvent->type() == PrivPostedMessage::kType) {
         auto* posted = static_cast<PrivPostedMessage*>(iEvent);
-        if ((posted->mMessage == UM::kUser || posted->mMessage == UM::kCommand) &&zan_win_CInputState::Get().GetNestingDepth() > 0) {
+        if ((posted->mMessage == UM::kUser || posted->mMessage == UM::kCommand) &&
+            zan_win_CNestedLoopScope::IsActive()) {
             // Posted calls and commands run only at the outermost event loop.
             PrivDeferredCalls().push_back({mHandle, posted->mMessage, posted->mWParam, posted->mLParam});
             return true;
@@ -315,6 +337,9 @@ bool zan_win_CWnd::PrivTranslate(QEvent* iEvent)
             flags |= 3u << 30;
         }
         message.lParam = static_cast<std::intptr_t>(static_cast<std::int32_t>(flags));
+        if (press && message.wParam != 0 && TranslateAccelerator(message)) {
+            return true;
+        }
         const bool outerDiscard = sDiscardChars;
         sDiscardChars = false;
         bool handled = message.wParam != 0 && PrivRoute(message, result);

@@ -3,8 +3,10 @@
 
 #include "zan_win_CDeviceContext.h"
 #include "zan_win_CImageSurface.h"
+#include "zan_win_UBitmaps.h"
 #include "zan_win_UResources.h"
 
+#include "framework/core/zan_XFormatError.h"
 #include "framework/core/zan_XPlatformError.h"
 
 #include <QApplication>
@@ -27,7 +29,7 @@ struct SCursorShape {
 };
 
 constexpr SCursorShape kSystemCursors[] = {
-    {32512, Qt::ArrowCursor},    {32513, Qt::IBeamCursor},    {32514, Qt::WaitCursor},
+    {32512, Qt::ArrowCursor},     {32513, Qt::IBeamCursor},     {32514, Qt::WaitCursor},
     {32642, Qt::SizeFDiagCursor}, {32643, Qt::SizeBDiagCursor}, {32644, Qt::SizeHorCursor},
     {32645, Qt::SizeVerCursor},
 };
@@ -151,7 +153,8 @@ void DrawIconHandle(zan_win_CDeviceContext& ioContext, zan_HIcon iIcon, const za
     }
     painter->save();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter->drawImage(QRect(iRect.left, iRect.top, iRect.right - iRect.left, iRect.bottom - iRect.top), *iIcon);
+    painter->drawImage(QRect(iRect.left, iRect.top, iRect.right - iRect.left, iRect.bottom - iRect.top),
+                       *iIcon);
     painter->restore();
 }
 
@@ -192,6 +195,109 @@ void GetIconBitmaps(zan_HIcon iIcon, std::unique_ptr<zan_win_CImageSurface>& oCo
     }
 }
 
+zan_HEnhMetaFile CreateMetafileHandle(const std::uint8_t* iBytes, std::size_t iSize) {
+    const std::vector<zan_win_UMetafiles::SRecord> records = zan_win_UMetafiles::Check(iBytes, iSize);
+    const std::size_t total = records.back().mOffset + records.back().mSize;
+    return new zan_win_SMetafile{std::vector<std::uint8_t>(iBytes, iBytes + total)};
+}
+
+zan_HEnhMetaFile CopyMetafileHandle(zan_HEnhMetaFile iMetafile) {
+    if (iMetafile == nullptr) {
+        throw zan_XPlatformError(6);
+    }
+    return new zan_win_SMetafile{iMetafile->mBytes};
+}
+
+bool PlayMetafileHandle(zan_win_CDeviceContext& ioContext, zan_HEnhMetaFile iMetafile,
+                        const zan_win_SIntRect& iRect) {
+    if (iMetafile == nullptr) {
+        return false;
+    }
+    const std::uint8_t* bytes = iMetafile->mBytes.data();
+    std::vector<zan_win_UMetafiles::SRecord> records;
+    try {
+        records = zan_win_UMetafiles::Check(bytes, iMetafile->mBytes.size());
+    } catch (const zan_XFormatError&) {
+        return false;
+    }
+    QPainter* painter = ioContext.GetPreparedPainter();
+    if (painter == nullptr) {
+        return false;
+    }
+    const zan_win_SIntRect bounds = zan_win_UMetafiles::GetBounds(bytes);
+    const double spanH = static_cast<double>(bounds.right) - bounds.left + 1;
+    const double spanV = static_cast<double>(bounds.bottom) - bounds.top + 1;
+    if (spanH <= 0 || spanV <= 0) {
+        return false;
+    }
+    const double scaleH = (iRect.right - iRect.left) / spanH;
+    const double scaleV = (iRect.bottom - iRect.top) / spanV;
+    auto read32 = [](const std::uint8_t* iAt) {
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(iAt[0]) | (static_cast<std::uint32_t>(iAt[1]) << 8) |
+            (static_cast<std::uint32_t>(iAt[2]) << 16) | (static_cast<std::uint32_t>(iAt[3]) << 24));
+    };
+    bool played = true;
+    for (const zan_win_UMetafiles::SRecord& record : records) {
+        if (record.mType != zan_win_UMetafiles::kStretchDIBitsRecord || record.mSize < 80) {
+            continue;
+        }
+        const std::uint8_t* at = bytes + record.mOffset;
+        const std::int32_t destX = read32(at + 24);
+        const std::int32_t destY = read32(at + 28);
+        const auto infoOffset = static_cast<std::uint32_t>(read32(at + 48));
+        const auto infoSize = static_cast<std::uint32_t>(read32(at + 52));
+        const auto bitsOffset = static_cast<std::uint32_t>(read32(at + 56));
+        const auto bitsSize = static_cast<std::uint32_t>(read32(at + 60));
+        const std::int32_t destW = read32(at + 72);
+        const std::int32_t destH = read32(at + 76);
+        if (infoOffset > record.mSize || infoSize > record.mSize - infoOffset || bitsOffset > record.mSize ||
+            bitsSize > record.mSize - bitsOffset) {
+            played = false;
+            continue;
+        }
+        std::vector<std::uint8_t> dib(at + infoOffset, at + infoOffset + infoSize);
+        dib.insert(dib.end(), at + bitsOffset, at + bitsOffset + bitsSize);
+        std::unique_ptr<zan_win_CImageSurface> bitmap;
+        try {
+            bitmap = zan_win_UBitmaps::PackedDIBToBitmap(dib.data(), dib.size());
+        } catch (const zan_XFormatError&) {
+            played = false;
+            continue;
+        }
+        const QRectF target(iRect.left + (destX - bounds.left) * scaleH,
+                            iRect.top + (destY - bounds.top) * scaleV, destW * scaleH, destH * scaleV);
+        painter->save();
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->drawImage(target, bitmap->GetImage());
+        painter->restore();
+    }
+    return played;
+}
+
+zan_win_SIntRect& GetMetafileHandleBounds(zan_win_SIntRect& oRect, zan_HEnhMetaFile iMetafile) {
+    oRect = zan_win_SIntRect{};
+    if (iMetafile != nullptr && iMetafile->mBytes.size() >= 24) {
+        oRect = zan_win_UMetafiles::GetBounds(iMetafile->mBytes.data());
+    }
+    return oRect;
+}
+
+bool DeleteMetafileHandle(zan_HEnhMetaFile iMetafile) {
+    delete iMetafile;
+    return iMetafile != nullptr;
+}
+
+std::uint32_t GetMetafileHandleDataSize(zan_HEnhMetaFile iMetafile) {
+    if (iMetafile == nullptr) {
+        return 0;
+    }
+    if (iMetafile->mBytes.empty()) {
+        throw zan_XPlatformError(6);
+    }
+    return static_cast<std::uint32_t>(iMetafile->mBytes.size());
+}
+
 } // namespace zan_win_UHandles
 
 std::uint32_t zan_win_GetSysColor(int iIndex) {
@@ -200,28 +306,69 @@ std::uint32_t zan_win_GetSysColor(int iIndex) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
         const QPalette palette = QApplication::palette();
         switch (iIndex) {
-        case 1: color = palette.color(QPalette::Dark); break;
-        case 2: color = palette.color(QPalette::Highlight); break;
-        case 4: color = palette.color(QPalette::Window); break;
-        case 5: color = palette.color(QPalette::Base); break;
-        case 7: color = palette.color(QPalette::WindowText); break;
-        case 8: color = palette.color(QPalette::Text); break;
-        case 13: color = palette.color(QPalette::Highlight); break;
-        case 14: color = palette.color(QPalette::HighlightedText); break;
-        case 15: color = palette.color(QPalette::Button); break;
-        case 16: color = palette.color(QPalette::Dark); break;
-        case 20: color = palette.color(QPalette::Light); break;
-        default: color = QColor(0, 0, 0); break;
+        case 1:
+            color = palette.color(QPalette::Dark);
+            break;
+        case 2:
+            color = palette.color(QPalette::Highlight);
+            break;
+        case 4:
+            color = palette.color(QPalette::Window);
+            break;
+        case 5:
+            color = palette.color(QPalette::Base);
+            break;
+        case 7:
+            color = palette.color(QPalette::WindowText);
+            break;
+        case 8:
+            color = palette.color(QPalette::Text);
+            break;
+        case 13:
+            color = palette.color(QPalette::Highlight);
+            break;
+        case 14:
+            color = palette.color(QPalette::HighlightedText);
+            break;
+        case 15:
+            color = palette.color(QPalette::Button);
+            break;
+        case 16:
+            color = palette.color(QPalette::Dark);
+            break;
+        case 20:
+            color = palette.color(QPalette::Light);
+            break;
+        default:
+            color = QColor(0, 0, 0);
+            break;
         }
     } else {
         switch (iIndex) {
-        case 1: color = QColor(0, 128, 128); break;
-        case 2: color = QColor(0, 0, 128); break;
-        case 5: case 14: case 20: color = QColor(255, 255, 255); break;
-        case 13: color = QColor(0, 0, 128); break;
-        case 4: case 15: color = QColor(192, 192, 192); break;
-        case 16: color = QColor(128, 128, 128); break;
-        default: color = QColor(0, 0, 0); break;
+        case 1:
+            color = QColor(0, 128, 128);
+            break;
+        case 2:
+            color = QColor(0, 0, 128);
+            break;
+        case 5:
+        case 14:
+        case 20:
+            color = QColor(255, 255, 255);
+            break;
+        case 13:
+            color = QColor(0, 0, 128);
+            break;
+        case 4:
+        case 15:
+            color = QColor(192, 192, 192);
+            break;
+        case 16:
+            color = QColor(128, 128, 128);
+            break;
+        default:
+            color = QColor(0, 0, 0);
+            break;
         }
     }
     return static_cast<std::uint32_t>(color.red()) | (static_cast<std::uint32_t>(color.green()) << 8) |

@@ -641,6 +641,22 @@ void zo_CCollectionCases::RemoveCases(int32_t iFirst, int32_t iCount)
 
 void zo_CCollectionCases::RemoveCaseRuns(const zan_CRunSet& iRuns)
 {
+    if (iRuns.IsEmpty())
+        return;
+    // With one child, whose rows follow the order, case i is row i.
+    if (mHolders.size() == 1 && iRuns.First() >= 0 && iRuns.Last() < GetCaseCount()) {
+        zo_CHomoCaseArray* child = mHolders.front().get();
+        const int32_t removed = iRuns.Count();
+        if (removed >= child->GetCaseCount()) {
+            ForgetHolder(child);
+            mHolders.clear();
+            mOrder.Clear();
+            return;
+        }
+        child->RemoveCaseRuns(iRuns);
+        mOrder.EraseLocations(child->GetCaseCount(), removed);
+        return;
+    }
     std::vector<int32_t> positions;
     zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) {
         const int32_t end = std::min(iFirst + iCount, GetCaseCount());
@@ -653,12 +669,26 @@ void zo_CCollectionCases::RemoveCaseRuns(const zan_CRunSet& iRuns)
 
 void zo_CCollectionCases::PrivRemovePositions(const std::vector<int32_t>& iPositions)
 {
-    // Rows to remove per child, in increasing order.
-    std::unordered_map<const zo_CCaseDataNode*, std::vector<int32_t>> removed;
-    for (int32_t p : iPositions)
-        removed[mOrder.At(p).node].push_back(mOrder.At(p).index);
-    for (auto& [node, rows] : removed)
-        std::sort(rows.begin(), rows.end());
+    // Rows to remove per child, in increasing order (the rows of a child follow the order).
+    std::vector<std::vector<int32_t>> removed(mHolders.size());
+    const zo_CCaseDataNode* lastNode = nullptr;
+    int32_t lastIndex = -1;
+    auto indexOf = [&](const zo_CCaseDataNode* iNode) {
+        if (iNode != lastNode) {
+            lastNode = iNode;
+            lastIndex = PrivIndexOfHolder(iNode);
+        }
+        return lastIndex;
+    };
+    for (int32_t p : iPositions) {
+        const zo_SCaseLocation& location = mOrder.At(p);
+        const int32_t h = indexOf(location.node);
+        if (h >= 0)
+            removed[static_cast<size_t>(h)].push_back(location.index);
+    }
+    for (auto& rows : removed)
+        if (!std::is_sorted(rows.begin(), rows.end()))
+            std::sort(rows.begin(), rows.end());
 
     std::vector<zo_SCaseLocation> kept;
     kept.reserve(static_cast<size_t>(GetCaseCount()) - iPositions.size());
@@ -669,25 +699,28 @@ void zo_CCollectionCases::PrivRemovePositions(const std::vector<int32_t>& iPosit
             continue;
         }
         zo_SCaseLocation location = mOrder.At(p);
-        auto found = removed.find(location.node);
-        if (found != removed.end()) {
-            const auto& rows = found->second;
-            location.index -= static_cast<int32_t>(std::lower_bound(rows.begin(), rows.end(), location.index) - rows.begin());
+        const int32_t h = indexOf(location.node);
+        if (h >= 0) {
+            const auto& rows = removed[static_cast<size_t>(h)];
+            if (!rows.empty() && rows.front() < location.index)
+                location.index -= static_cast<int32_t>(std::lower_bound(rows.begin(), rows.end(), location.index) -
+                                                       rows.begin());
         }
         kept.push_back(location);
     }
 
-    for (auto it = mHolders.begin(); it != mHolders.end();) {
-        auto found = removed.find(it->get());
-        if (found == removed.end()) {
-            ++it;
+    std::vector<std::unique_ptr<zo_CHomoCaseArray>> remaining;
+    remaining.reserve(mHolders.size());
+    for (size_t h = 0; h < mHolders.size(); ++h) {
+        zo_CHomoCaseArray* child = mHolders[h].get();
+        const std::vector<int32_t>& rows = removed[h];
+        if (rows.empty()) {
+            remaining.push_back(std::move(mHolders[h]));
             continue;
         }
-        zo_CHomoCaseArray* child = it->get();
-        const std::vector<int32_t>& rows = found->second;
         if (static_cast<int32_t>(rows.size()) >= child->GetCaseCount()) {
             ForgetHolder(child);
-            it = mHolders.erase(it);
+            mHolders[h].reset();
             continue;
         }
         zan_CRunSet runs;
@@ -699,8 +732,9 @@ void zo_CCollectionCases::PrivRemovePositions(const std::vector<int32_t>& iPosit
             i = j;
         }
         child->RemoveCaseRuns(runs);
-        ++it;
+        remaining.push_back(std::move(mHolders[h]));
     }
+    mHolders = std::move(remaining);
     mOrder.Assign(std::move(kept));
 }
 

@@ -24,6 +24,7 @@
 
 #include <bit>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -179,6 +180,29 @@ zan_CString zo_CFormula::GetText() const
     return zan_CString(text);
 }
 
+void zo_CFormula::FillPlaceholders(const zan_CString& iName)
+{
+    if (IsEmpty() || iName.IsEmpty())
+        return;
+    bool replaced = false;
+    std::vector<ME_Node*> pending{mExpression->GetEditor()->root};
+    while (!pending.empty()) {
+        ME_Node* node = pending.back();
+        pending.pop_back();
+        if (node->kind == ME_KIND_prompt && node->count == 0) {
+            node->kind = ME_KIND_string;
+            node->name = iName.ToStdString();
+            node->font = 1;
+            replaced = true;
+        }
+        for (ME_Node* child : node->children)
+            if (child)
+                pending.push_back(child);
+    }
+    if (replaced)
+        MarkChanged();
+}
+
 void zo_CFormula::Check()
 {
     if (!mNeedsCompile && mProgram && (!mNamespace || mNamespace->GetGeneration() == mCompiledGeneration))
@@ -242,6 +266,18 @@ void zo_CFormula::EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttribut
     } catch (...) {
         for (int32_t i = 0; i < iCount; ++i)
             Evaluate(oValues[i], iFirstCase + i);
+    }
+}
+
+void zo_CFormula::EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers)
+{
+    Check();
+    try {
+        zo_RunFormulaNumbers(mProgram.get(), mNamespace ? mNamespace->GetData() : nullptr, mNamespace, iFirstCase,
+                             iCount, oNumbers);
+    } catch (...) {
+        for (int32_t i = 0; i < iCount; ++i)
+            oNumbers[i] = EvaluateAsDouble(iFirstCase + i);
     }
 }
 

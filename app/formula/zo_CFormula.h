@@ -57,6 +57,8 @@ public:
     /** The text form; empty for an empty formula. */
     [[nodiscard]] zan_CString GetText() const override;
     void GetTextString(zan_CString& oText) const { oText = GetText(); }
+    /** Replaces every empty placeholder of a non-empty formula by an identifier of that name. */
+    void FillPlaceholders(const zan_CString& iName);
 
     // Checking, compiling and evaluating.
     void Check() override;
@@ -68,6 +70,8 @@ public:
     void Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex) override;
     /** The values for a run of cases, the same as one Evaluate per case. */
     void EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues);
+    /** EvaluateAsDouble for a run of cases. */
+    void EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers);
     /** The number, or NaN when the value is not one. */
     [[nodiscard]] double EvaluateAsDouble(int32_t iCaseIndex);
     [[nodiscard]] bool IsTrueFor(int32_t iCaseIndex) override;

@@ -15,6 +15,7 @@
 
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -190,12 +191,12 @@ zo_CAttributeValue zo_ExecuteProgram(const ME_Program* iProgram, zo_CNamespace::
         case OP_END:
             return a;
         default:
-            if (opcode >= OP_ADD && opcode <= OP_HYPOT && opcode != 7) {
-                const Value left = Pop(stack, entry);
-                zo_UValue::ApplyBinary(opcode, a, left);
-            } else if (opcode >= OP_EQ && opcode <= OP_OR) {
-                const Value left = Pop(stack, entry);
-                zo_UValue::ApplyBinary(opcode, a, left);
+            if ((opcode >= OP_ADD && opcode <= OP_HYPOT && opcode != 7) || (opcode >= OP_EQ && opcode <= OP_OR)) {
+                // The left operand is used in place, then popped: operators never touch the stack.
+                if (stack.size() <= entry)
+                    throw zo_CDataElement::XIncompatibleTypes();
+                zo_UValue::ApplyBinary(opcode, a, stack.back());
+                stack.pop_back();
             } else {
                 zo_UValue::ApplyUnary(opcode, a);
             }
@@ -262,76 +263,141 @@ bool IsBlockProgram(const ME_Program& iProgram)
 
 } // namespace
 
+namespace {
+
+constexpr int32_t kBlock = 1024;
+
+// Buffers of kBlock numbers for the block runs; a push hands the accumulator's buffer to the stack.
+class CBlockBuffers {
+public:
+    double* Take()
+    {
+        if (mFree.empty()) {
+            mOwned.push_back(std::make_unique<double[]>(kBlock));
+            return mOwned.back().get();
+        }
+        double* buffer = mFree.back();
+        mFree.pop_back();
+        return buffer;
+    }
+    void Give(double* iBuffer) { mFree.push_back(iBuffer); }
+
+private:
+    std::vector<std::unique_ptr<double[]>> mOwned;
+    std::vector<double*> mFree;
+};
+
+// Runs a block program over at most kBlock cases into oValues; false when an identifier gives no block.
+bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFirst, int32_t iCount,
+              CBlockBuffers& ioBuffers, double* oValues)
+{
+    std::vector<double*> stack;
+    double* acc = ioBuffers.Take();
+    const auto release = [&] {
+        for (double* buffer : stack)
+            ioBuffers.Give(buffer);
+        ioBuffers.Give(acc);
+    };
+    const auto& instructions = iProgram.mInstructions;
+    for (size_t i = 0; instructions[i].mOpcode != OP_END; ++i) {
+        const ME_Instruction& instruction = instructions[i];
+        switch (instruction.mOpcode) {
+        case OP_PUSH:
+            stack.push_back(acc);
+            acc = ioBuffers.Take();
+            if (instructions[i + 1].mOpcode == OP_IDENTIFIER) {
+                if (!iNamespace || !iNamespace->EvaluateBlock(static_cast<int32_t>(instruction.mOperand), iFirst,
+                                                              iCount, acc)) {
+                    release();
+                    return false;
+                }
+                ++i;
+            } else {
+                std::fill(acc, acc + iCount, instruction.mOperand);
+            }
+            break;
+        case OP_ADD:
+        case OP_MUL:
+        case OP_DIV: {
+            double* left = stack.back();
+            stack.pop_back();
+            if (instruction.mOpcode == OP_ADD) {
+                for (int32_t k = 0; k < iCount; ++k)
+                    acc[k] = left[k] + acc[k];
+            } else if (instruction.mOpcode == OP_MUL) {
+                for (int32_t k = 0; k < iCount; ++k)
+                    acc[k] = left[k] * acc[k];
+            } else {
+                for (int32_t k = 0; k < iCount; ++k)
+                    acc[k] = left[k] / acc[k];
+            }
+            ioBuffers.Give(left);
+            break;
+        }
+        case OP_NEG:
+            for (int32_t k = 0; k < iCount; ++k)
+                acc[k] = -acc[k];
+            break;
+        case OP_SWAP:
+            std::swap(stack.back(), acc);
+            break;
+        case OP_DROP:
+            ioBuffers.Give(stack.back());
+            stack.pop_back();
+            break;
+        default:
+            release();
+            return false;
+        }
+    }
+    std::copy(acc, acc + iCount, oValues);
+    release();
+    return true;
+}
+
+} // namespace
+
 void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
                         int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues)
 {
     zo_AssertEvaluationThread();
-    constexpr int32_t kBlock = 1024;
     const bool blockable = IsBlockProgram(*iProgram);
-    std::vector<std::vector<double>> stack;
-    std::vector<double> a(kBlock);
+    CBlockBuffers buffers;
+    std::vector<double> numbers(kBlock);
     for (int32_t start = 0; start < iCount; start += kBlock) {
         const int32_t n = std::min(kBlock, iCount - start);
         const int32_t first = iFirstCase + start;
-        bool done = blockable;
-        size_t depth = 0;
-        if (blockable) {
-            const auto& instructions = iProgram->mInstructions;
-            for (size_t i = 0; done && instructions[i].mOpcode != OP_END; ++i) {
-                const ME_Instruction& instruction = instructions[i];
-                switch (instruction.mOpcode) {
-                case OP_PUSH: {
-                    if (stack.size() <= depth)
-                        stack.emplace_back(kBlock);
-                    std::swap(stack[depth++], a);
-                    if (instructions[i + 1].mOpcode == OP_IDENTIFIER) {
-                        done = iNamespace->EvaluateBlock(static_cast<int32_t>(instruction.mOperand), first, n,
-                                                         a.data());
-                        ++i;
-                    } else {
-                        std::fill(a.begin(), a.begin() + n, instruction.mOperand);
-                    }
-                    break;
-                }
-                case OP_ADD: {
-                    const double* l = stack[--depth].data();
-                    for (int32_t k = 0; k < n; ++k)
-                        a[k] = l[k] + a[k];
-                    break;
-                }
-                case OP_MUL: {
-                    const double* l = stack[--depth].data();
-                    for (int32_t k = 0; k < n; ++k)
-                        a[k] = l[k] * a[k];
-                    break;
-                }
-                case OP_DIV: {
-                    const double* l = stack[--depth].data();
-                    for (int32_t k = 0; k < n; ++k)
-                        a[k] = l[k] / a[k];
-                    break;
-                }
-                case OP_NEG:
-                    for (int32_t k = 0; k < n; ++k)
-                        a[k] = -a[k];
-                    break;
-                case OP_SWAP:
-                    std::swap(stack[depth - 1], a);
-                    break;
-                case OP_DROP:
-                    --depth;
-                    break;
-                default:
-                    done = false;
-                    break;
-                }
-            }
-        }
+        const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, numbers.data());
         for (int32_t k = 0; k < n; ++k) {
-            if (done && !std::isnan(a[k]))
-                oValues[start + k].SetDouble(a[k]);
+            if (done && !std::isnan(numbers[k]))
+                oValues[start + k].SetDouble(numbers[k]);
             else
                 oValues[start + k] = zo_RunFormula(iProgram, iData, iNamespace, first + k);
+        }
+    }
+}
+
+void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
+                          int32_t iFirstCase, int32_t iCount, double* oNumbers)
+{
+    zo_AssertEvaluationThread();
+    const bool blockable = IsBlockProgram(*iProgram);
+    CBlockBuffers buffers;
+    for (int32_t start = 0; start < iCount; start += kBlock) {
+        const int32_t n = std::min(kBlock, iCount - start);
+        const int32_t first = iFirstCase + start;
+        double* out = oNumbers + start;
+        const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, out);
+        bool anyNaN = false;
+        if (done) {
+            for (int32_t k = 0; k < n; ++k)
+                anyNaN |= out[k] != out[k];
+        }
+        if (done && !anyNaN)
+            continue;
+        for (int32_t k = 0; k < n; ++k) {
+            if (!done || std::isnan(out[k]))
+                (void)zo_UValue::GetDoubleChecked(zo_RunFormula(iProgram, iData, iNamespace, first + k), out[k]);
         }
     }
 }

@@ -31,6 +31,10 @@ struct ME_Program;
 void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
                         int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues);
 
+/** As zo_RunFormulaBlock, as numbers: NaN where a value is not a number (errors included). */
+void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
+                          int32_t iFirstCase, int32_t iCount, double* oNumbers);
+
 /** The number of values on the operand stack (for tests). */
 [[nodiscard]] size_t zo_GetOperandStackHeight();
 

@@ -136,6 +136,9 @@ void PrivDrawOneShape(EShape iShape, zan_win_CDeviceContext& ioDevice, const zan
     }
 }
 
+void PrivDrawRectRuns(zan_win_CDeviceContext& ioDevice, const zan_CGraphicsContext& iContext,
+                      std::span<const zan_SRect> iRects, std::int32_t iPaintMode);
+
 void PrivDrawShapes(EShape iShape, zan_CGraphicsContext& iContext, std::span<const zan_SRect> iRects,
                     std::int32_t iPaintMode, const zan_SFillStyle& iFill, const zan_SPenStyle& iPen,
                     const zan_SPoint& iCornerSize) {
@@ -153,7 +156,13 @@ void PrivDrawShapes(EShape iShape, zan_CGraphicsContext& iContext, std::span<con
         }
         return;
     }
-    // Rectangles go to the device in runs, converted as PrivDrawOneShape converts them.
+    PrivDrawRectRuns(*device, iContext, iRects, iPaintMode);
+}
+
+// Rectangles go to the device in runs, converted as PrivDrawOneShape converts them.
+void PrivDrawRectRuns(zan_win_CDeviceContext& ioDevice, const zan_CGraphicsContext& iContext,
+                      std::span<const zan_SRect> iRects, std::int32_t iPaintMode) {
+    zan_win_CDeviceContext* device = &ioDevice;
     constexpr std::size_t kRun = 256;
     zan_win_SIntRect run[kRun];
     std::size_t count = 0;

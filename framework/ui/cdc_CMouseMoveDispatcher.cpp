@@ -19,17 +19,33 @@ void cdc_CMouseMoveDispatcher::Reset() noexcept
     mLastWindow = nullptr;
     mLastContainer = nullptr;
     mLastFrame = nullptr;
+    mHostWindow = nullptr;
+    mHost = nullptr;
+}
+
+cdc_MFrameDispatcherWnd* cdc_CMouseMoveDispatcher::PrivHostOf(zan_HWND iWindow)
+{
+    zan_CWindowDispatcher* dispatcher = zan_CWindowDispatcher::FromHandle(iWindow);
+    if (dispatcher == nullptr) {
+        return nullptr;
+    }
+    // Handles are never reused, so the host found for a live handle stays its host.
+    if (iWindow != mHostWindow) {
+        mHostWindow = iWindow;
+        mHost = dynamic_cast<cdc_MFrameDispatcherWnd*>(dispatcher);
+    }
+    return mHost;
 }
 
 cdc_MFrameContainer* cdc_CMouseMoveDispatcher::ContainerAtPoint(zan_HWND iWindow, const zan_SPoint& iPoint)
 {
-    auto* host = dynamic_cast<cdc_MFrameDispatcherWnd*>(zan_CWindowDispatcher::FromHandle(iWindow));
+    cdc_MFrameDispatcherWnd* host = PrivHostOf(iWindow);
     return host == nullptr ? nullptr : host->ContainerAtPoint(iPoint);
 }
 
 cdc_MFrameContainer* cdc_CMouseMoveDispatcher::ContainerOfFrame(zan_HWND iWindow, const zan_MEventFrame* iFrame)
 {
-    auto* host = dynamic_cast<cdc_MFrameDispatcherWnd*>(zan_CWindowDispatcher::FromHandle(iWindow));
+    cdc_MFrameDispatcherWnd* host = PrivHostOf(iWindow);
     return host == nullptr ? nullptr : host->ContainerOfFrame(iFrame);
 }
 

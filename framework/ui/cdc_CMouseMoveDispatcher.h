@@ -5,6 +5,7 @@
 #include "platform/zan_win_UMessages.h"
 
 class cdc_MFrameContainer;
+class cdc_MFrameDispatcherWnd;
 class zan_MEventFrame;
 
 /// The one mouse-move dispatcher of the program. It remembers the window, container and frame of the
@@ -31,6 +32,10 @@ public:
     void Reset() noexcept;
 
 private:
+    [[nodiscard]] cdc_MFrameDispatcherWnd* PrivHostOf(zan_HWND iWindow);
+
+    zan_HWND mHostWindow = nullptr;
+    cdc_MFrameDispatcherWnd* mHost = nullptr;
     zan_HWND mLastWindow = nullptr;
     cdc_MFrameContainer* mLastContainer = nullptr;
     zan_MEventFrame* mLastFrame = nullptr;

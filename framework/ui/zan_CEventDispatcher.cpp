@@ -1,12 +1,15 @@
 // zan_CEventDispatcher: builds events from messages and offers them along the handler chains.
 #include "zan_CEventDispatcher.h"
 
+#include "zan_CActivateEvent.h"
 #include "zan_CKeyEvent.h"
 #include "zan_CMenuEvent.h"
 #include "zan_CMouseEvent.h"
+#include "zan_CWindowDispatcher.h"
 #include "zan_MEventFrame.h"
 #include "zan_MTargetableHandler.h"
 
+#include "platform/zan_CMenuBar.h"
 #include "platform/zan_UWindowHelpers.h"
 
 #include <cstdlib>
@@ -107,7 +110,8 @@ bool zan_CEventDispatcher::DispatchMouse(int iKind, const zan_win_SMessage& iMes
                               &zan_MEventHandler::OfferMenuCommand);
     }
     case zan_kEventActivate: {
-        zan_CSystemEvent event(iKind, iMessage, iWindow);
+        zan_CActivateEvent activate(iMessage, iWindow);
+        zan_CSystemEvent& event = activate;
         return PrivAlongChain(static_cast<zan_MEventHandler*>(iFrame->GetTarget()), event,
                               &zan_MEventHandler::OfferActivate);
     }
@@ -116,13 +120,24 @@ bool zan_CEventDispatcher::DispatchMouse(int iKind, const zan_win_SMessage& iMes
     }
 }
 
-bool zan_CEventDispatcher::DispatchMenuUpdate(int, const zan_win_SMessage&, zan_HWND, zan_MEventFrame* iFrame,
+bool zan_CEventDispatcher::DispatchMenuUpdate(int, const zan_win_SMessage&, zan_HWND iWindow, zan_MEventFrame* iFrame,
                                               zan_CMenuBar* ioMenu)
 {
     if (iFrame == nullptr) {
         return false;
     }
-    return zan_UpdateMenuAlongChain(iFrame->GetTarget(), ioMenu, true);
+    zan_CMenuBar* bar = ioMenu;
+    if (bar != nullptr) {
+        // A pop-up menu starts all grey: only the handlers' items come back.
+        bar->UpdateAllMenus();
+    } else if (zan_CWindowDispatcher* window = zan_CWindowDispatcher::FromHandle(iWindow)) {
+        // The window's own bar keeps the platform's standard commands.
+        bar = window->GetMenuBar();
+        if (bar != nullptr) {
+            bar->DisableNonStandardItems();
+        }
+    }
+    return zan_UpdateMenuAlongChain(iFrame->GetTarget(), bar, true);
 }
 
 std::uint16_t zan_CEventDispatcher::CountClicks(const zan_win_SMessage& iMessage)

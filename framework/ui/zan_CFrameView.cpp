@@ -5,16 +5,8 @@
 #include "zan_CStatusBar.h"
 #include "zan_CWindow.h"
 
-namespace {
-
-void (*sSetArrowCursor)(zan_HWND) = nullptr;
-
-} // namespace
-
-void zan_SetArrowCursorFunction(void (*iFunction)(zan_HWND))
-{
-    sSetArrowCursor = iFunction;
-}
+#include "framework/graphics/zan_CCursor.h"
+#include "platform/zan_win_UHandles.h"
 
 zan_CFrameView::zan_CFrameView(zan_HWND iWindow, const zan_SRect& iWindowRect)
     : zan_CSuperView(nullptr, zan_SRect(0.0, 0.0, iWindowRect.Width(), iWindowRect.Height()), zan_kFrameViewId),
@@ -50,8 +42,10 @@ bool zan_CFrameView::HandleHover(int iKind, const zan_win_SMessage& iMessage, za
         return false;
     }
     const zan_SPoint point = WindowToFrame(zan_GetMessagePoint(iMessage));
-    AdjustCursorAt(point);
-    ShowStatusTextAt(point);
+    // Both walks start at the same view: hit-test once.
+    zan_CView* view = ViewAt(point, true);
+    PrivAdjustCursorFrom(view, point);
+    PrivShowStatusTextFrom(view, point);
     return true;
 }
 
@@ -62,20 +56,28 @@ zan_MEventHandler* zan_CFrameView::HandlerAt(const zan_SPoint& iPoint)
 
 bool zan_CFrameView::AdjustCursorAt(const zan_SPoint& iPoint)
 {
-    for (zan_CView* view = ViewAt(iPoint, true); view != nullptr; view = view->GetSuperView()) {
+    return PrivAdjustCursorFrom(ViewAt(iPoint, true), iPoint);
+}
+
+bool zan_CFrameView::PrivAdjustCursorFrom(zan_CView* iView, const zan_SPoint& iPoint)
+{
+    for (zan_CView* view = iView; view != nullptr; view = view->GetSuperView()) {
         if (view->AdjustCursor(iPoint)) {
             return true;
         }
     }
-    if (sSetArrowCursor != nullptr) {
-        sSetArrowCursor(GetWindowHandle());
-    }
+    zan_GetArrowCursor().Set();
     return false;
 }
 
 bool zan_CFrameView::ShowStatusTextAt(const zan_SPoint& iPoint)
 {
-    for (zan_CView* view = ViewAt(iPoint, true); view != nullptr; view = view->GetSuperView()) {
+    return PrivShowStatusTextFrom(ViewAt(iPoint, true), iPoint);
+}
+
+bool zan_CFrameView::PrivShowStatusTextFrom(zan_CView* iView, const zan_SPoint& iPoint)
+{
+    for (zan_CView* view = iView; view != nullptr; view = view->GetSuperView()) {
         if (view->ShowStatusText(iPoint)) {
             return true;
         }

@@ -125,9 +125,10 @@ zan_CView* zan_CSuperView::FindViewInTree(std::uint32_t iId)
 
 zan_CView* zan_CSuperView::SubViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly)
 {
-    if ((iVisibleOnly && !IsVisible()) || !ContainsPoint(iRootPoint)) {
+    if (!ContainsPoint(iRootPoint) || (iVisibleOnly && !IsVisible())) {
         return nullptr;
     }
+    const PrivRootTransformScope cache(*this);
     for (auto it = mSubViews.rbegin(); it != mSubViews.rend(); ++it) {
         if ((*it)->ContainsPoint(iRootPoint)) {
             return *it;
@@ -138,9 +139,10 @@ zan_CView* zan_CSuperView::SubViewAt(const zan_SPoint& iRootPoint, bool iVisible
 
 zan_CView* zan_CSuperView::ViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly)
 {
-    if ((iVisibleOnly && !IsVisible()) || !ContainsPoint(iRootPoint)) {
+    if (!ContainsPoint(iRootPoint) || (iVisibleOnly && !IsVisible())) {
         return nullptr;
     }
+    const PrivRootTransformScope cache(*this);
     for (auto it = mSubViews.rbegin(); it != mSubViews.rend(); ++it) {
         if (zan_CView* found = (*it)->ViewAt(iRootPoint, true)) {
             return found;

@@ -81,11 +81,37 @@ void zan_CView::GetOrigin(zan_SPoint& oOrigin) const
     }
 }
 
+namespace {
+
+const zan_CView* sCachedRootView = nullptr;
+zan_STransform sCachedRootTransform;
+
+} // namespace
+
+zan_CView::PrivRootTransformScope::PrivRootTransformScope(const zan_CView& iView) noexcept
+    : mOuterView(sCachedRootView), mOuterTransform(sCachedRootTransform)
+{
+    zan_STransform transform;
+    iView.GetRootTransform(transform);
+    sCachedRootView = &iView;
+    sCachedRootTransform = transform;
+}
+
+zan_CView::PrivRootTransformScope::~PrivRootTransformScope()
+{
+    sCachedRootView = mOuterView;
+    sCachedRootTransform = mOuterTransform;
+}
+
 void zan_CView::GetOriginInRoot(zan_SPoint& oOrigin) const
 {
     oOrigin = mOrigin;
     if (mSuperView != nullptr) {
-        mSuperView->LocalToRoot(oOrigin);
+        if (mSuperView == sCachedRootView) {
+            sCachedRootTransform.MapPoint(oOrigin);
+        } else {
+            mSuperView->LocalToRoot(oOrigin);
+        }
     }
 }
 
@@ -356,7 +382,7 @@ bool zan_CView::ContainsPoint(const zan_SPoint& iRootPoint) const
 
 zan_CView* zan_CView::SubViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly)
 {
-    if ((iVisibleOnly && !IsVisible()) || !ContainsPoint(iRootPoint)) {
+    if (!ContainsPoint(iRootPoint) || (iVisibleOnly && !IsVisible())) {
         return nullptr;
     }
     return this;
@@ -364,7 +390,10 @@ zan_CView* zan_CView::SubViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly)
 
 zan_CView* zan_CView::ViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly)
 {
-    return SubViewAt(iRootPoint, iVisibleOnly);
+    if (!ContainsPoint(iRootPoint) || (iVisibleOnly && !IsVisible())) {
+        return nullptr;
+    }
+    return this;
 }
 
 void zan_CView::LocalToSuper(zan_SPoint& ioPoint) const
@@ -389,13 +418,22 @@ void zan_CView::LocalToSuper(zan_SRect& ioRect) const
 
 void zan_CView::GetRootTransform(zan_STransform& oTransform) const
 {
-    oTransform.SetIdentity();
+    // Most views have no own transform: their origins only add up.
+    double offsetH = 0.0;
+    double offsetV = 0.0;
+    double scaleH = 1.0;
+    double scaleV = 1.0;
     for (const zan_CView* view = this; view != nullptr; view = view->mSuperView) {
-        if (view->mTransform) {
-            oTransform.Concat(*view->mTransform);
+        if (const zan_STransform* own = view->mTransform.get()) {
+            offsetH = own->GetScaleH() * offsetH + own->GetOffsetH();
+            offsetV = own->GetScaleV() * offsetV + own->GetOffsetV();
+            scaleH *= own->GetScaleH();
+            scaleV *= own->GetScaleV();
         }
-        oTransform.Translate(view->mOrigin.h, view->mOrigin.v);
+        offsetH += view->mOrigin.h;
+        offsetV += view->mOrigin.v;
     }
+    oTransform = zan_STransform(scaleH, scaleV, offsetH, offsetV);
 }
 
 void zan_CView::LocalToRoot(zan_SPoint& ioPoint) const

@@ -5,6 +5,13 @@
 #include "zan_CMenuEvent.h"
 #include "zan_CMouseEvent.h"
 
+#include "zan_CEventDispatcher.h"
+
+#include "platform/zan_CPopupMenu.h"
+#include "platform/zan_CTempMenuBar.h"
+#include "platform/zan_StripMenuMnemonics.h"
+#include "platform/zan_UWindowHelpers.h"
+
 #include <algorithm>
 
 zan_MEventHandler::zan_MEventHandler(zan_MEventHandler* iNextHandler, std::int32_t iPriority)
@@ -167,4 +174,45 @@ bool zan_MEventHandler::OfferMenuCommand(zan_MEventHandler* iHandler, zan_CMenuE
         }
     }
     return false;
+}
+
+bool zan_MEventHandler::DoContextMenu(zan_CMouseEvent& iEvent)
+{
+    zan_CPopupMenu* menu = GetContextMenu(iEvent);
+    if (menu == nullptr) {
+        return false;
+    }
+    {
+        zan_CTempMenuBar bar(menu);
+        bar.UpdateAllMenus();
+        UpdateMenuAlongChain(&bar);
+    }
+    zan_StripMenuMnemonics(*menu);
+    const zan_HWND window = GetEventWindow(iEvent);
+    zan_win_SIntPoint screen = iEvent.GetLocalPoint().ToIntPoint();
+    zan_ClientToScreenPoint(window, screen);
+    std::uint32_t command = 0;
+    try {
+        command = menu->TrackAndPost(zan_GetWindowWidget(window), zan_SPoint(screen), false);
+    } catch (...) {
+        ContextMenuDone(menu, 0);
+        throw;
+    }
+    ContextMenuDone(menu, command);
+    return true;
+}
+
+void zan_MEventHandler::ContextMenuDone(zan_CPopupMenu* iMenu, std::uint32_t)
+{
+    delete iMenu;
+}
+
+zan_HWND zan_MEventHandler::GetEventWindow(const zan_CMouseEvent& iEvent) const
+{
+    return iEvent.GetWindow();
+}
+
+void zan_MEventHandler::UpdateMenuAlongChain(zan_CMenuBar* ioMenuBar)
+{
+    zan_UpdateMenuAlongChain(this, ioMenuBar, true);
 }

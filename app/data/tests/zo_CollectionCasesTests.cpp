@@ -86,6 +86,21 @@ TEST_F(CollectionCasesTest, OneHolderInsertKeepsRowsInOrder)
     EXPECT_EQ(IntAt(mCases, "x", 4), 20);
     EXPECT_EQ(IntAt(mCases, "x", 6), 40);
     EXPECT_EQ(IntAt(mCases, "x", 2), -999);
+
+    // Cases 0, 10, -, -, 20, 30, 40: removing {1, 3..4} leaves 0, -, 30, 40 in rows 0..3.
+    zan_CRunSet runs;
+    runs.Add(1);
+    runs.AddRange(3, 4);
+    mCases.RemoveCaseRuns(runs);
+    ASSERT_EQ(mCases.GetCaseCount(), 4);
+    EXPECT_EQ(IntAt(mCases, "x", 0), 0);
+    EXPECT_EQ(IntAt(mCases, "x", 1), -999);
+    EXPECT_EQ(IntAt(mCases, "x", 3), 40);
+    EXPECT_EQ(mCases.GetOrder().At(3).index, 3);
+    runs.SetAll(4);
+    mCases.RemoveCaseRuns(runs);
+    EXPECT_EQ(mCases.GetHolderCount(), 0);
+    EXPECT_EQ(dynamic_cast<zo_MCollectionAttribute*>(Ref(mCases, "x").GetAttribute())->GetColumnCount(), 0);
 }
 
 TEST_F(CollectionCasesTest, PasteIntoTheMiddleMakesAHolderAndReadsInCollectionOrder)

@@ -173,6 +173,7 @@ struct SColumns {
     int32_t mCaseCount = 0;
     std::map<std::string, std::vector<zo_CAttributeValue>> mValues;
     std::map<std::string, std::function<zo_CAttributeValue(int32_t)>> mComputed;
+    std::map<std::string, std::vector<double>> mNumbers; // numeric columns, NaN for missing
     int mReads = 0;
 };
 
@@ -184,6 +185,8 @@ public:
         CColumn(const zan_CString& iName, SColumns* iColumns, std::string iKey)
             : CIdentifier(iName), mColumns(iColumns), mKey(std::move(iKey))
         {
+            if (auto numbers = mColumns->mNumbers.find(mKey); numbers != mColumns->mNumbers.end())
+                mNumbers = &numbers->second;
         }
         [[nodiscard]] bool IsCaseDependent() const override { return true; }
         [[nodiscard]] bool IsSameAs(const CIdentifier& iOther) const override
@@ -193,6 +196,14 @@ public:
         void Evaluate(int32_t iCase, zo_CAttributeValue& oResult) override
         {
             ++mColumns->mReads;
+            if (mNumbers) {
+                const double number = (*mNumbers)[static_cast<size_t>(iCase)];
+                if (std::isnan(number))
+                    oResult.Clear();
+                else
+                    oResult.SetDouble(number);
+                return;
+            }
             if (auto computed = mColumns->mComputed.find(mKey); computed != mColumns->mComputed.end()) {
                 oResult = computed->second(iCase);
                 return;
@@ -205,6 +216,10 @@ public:
         }
         bool EvaluateBlock(int32_t iFirstCase, int32_t iCount, double* oValues) override
         {
+            if (mNumbers) {
+                std::copy_n(mNumbers->data() + iFirstCase, iCount, oValues);
+                return true;
+            }
             const auto found = mColumns->mValues.find(mKey);
             if (found == mColumns->mValues.end())
                 return false;
@@ -218,6 +233,7 @@ public:
     private:
         SColumns* mColumns;
         std::string mKey;
+        const std::vector<double>* mNumbers = nullptr;
     };
 
     CColumnNamespace(uint32_t iDocumentKey, SColumns* iColumns) : zo_CGlobalNamespace(iDocumentKey), mColumns(iColumns) {}
@@ -228,7 +244,7 @@ public:
     [[nodiscard]] std::unique_ptr<CIdentifier> ResolveLocal(const zan_CString& iName) override
     {
         const std::string name = iName.ToStdString();
-        if (mColumns->mValues.count(name) || mColumns->mComputed.count(name))
+        if (mColumns->mValues.count(name) || mColumns->mComputed.count(name) || mColumns->mNumbers.count(name))
             return std::make_unique<CColumn>(iName, mColumns, name);
         return nullptr;
     }

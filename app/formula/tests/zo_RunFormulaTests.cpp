@@ -7,7 +7,12 @@
 
 #include "app/formula_editor/library/ME_Program.h"
 
+#include "framework/core/zan_ReportAssertion.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
 
 using namespace formula_test;
 
@@ -160,9 +165,14 @@ TEST_F(RunFormula, BlockRunsMatchCaseRuns)
     };
     for (const auto& program : programs) {
         std::vector<zo_CAttributeValue> block(static_cast<size_t>(columns.mCaseCount));
+        std::vector<double> numbers(static_cast<size_t>(columns.mCaseCount));
         zo_RunFormulaBlock(program.get(), space.GetData(), &space, 0, columns.mCaseCount, block.data());
+        zo_RunFormulaNumbers(program.get(), space.GetData(), &space, 0, columns.mCaseCount, numbers.data());
         for (int32_t i = 0; i < columns.mCaseCount; ++i) {
             const zo_CAttributeValue single = zo_RunFormula(program.get(), space.GetData(), &space, i);
+            double number = 0;
+            (void)zo_UValue::GetDoubleChecked(single, number);
+            ASSERT_EQ(std::bit_cast<uint64_t>(numbers[static_cast<size_t>(i)]), std::bit_cast<uint64_t>(number)) << i;
             ASSERT_EQ(block[static_cast<size_t>(i)].GetFlagWord(), single.GetFlagWord()) << i;
             if (single.IsNumber() && !zo_UValue::IsError(single)) {
                 ASSERT_EQ(block[static_cast<size_t>(i)].GetDouble(), single.GetDouble()) << i;
@@ -172,4 +182,17 @@ TEST_F(RunFormula, BlockRunsMatchCaseRuns)
             }
         }
     }
+}
+
+TEST_F(RunFormula, OtherThreadsAreReported)
+{
+    zo_AssertEvaluationThread();
+    std::string reported;
+    const zan_AssertionReporter previous =
+        zan_SetAssertionReporter([&](std::string_view iText) { reported = std::string(iText); });
+    auto program = Program({P(1)});
+    std::thread other([&] { (void)zo_RunFormula(program.get(), mSpace.GetData(), &mSpace, 0); });
+    other.join();
+    zan_SetAssertionReporter(previous);
+    EXPECT_NE(reported.find("thread"), std::string::npos);
 }

@@ -5,15 +5,29 @@
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CSystemEvent.h"
 #include "framework/ui/zan_CWindowDispatcher.h"
+#include "platform/zan_CMenuBar.h"
+#include "platform/zan_CTempMenuBar.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CWnd.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
+
+/// A keyboard shortcut: the virtual key, the modifier bits it needs (0x04 Shift, 0x08 Control, 0x20 Alt)
+/// and the command it stands for.
+struct zan_SAccelerator {
+    std::uint16_t key = 0;
+    std::uint32_t modifiers = 0;
+    std::uint16_t command = 0;
+};
 
 /// The window adapter: a platform window of class T (a zan_win_CWnd) that is also a zan_CWindowDispatcher.
 /// It runs posted calls (only those that zan_PostCall recorded, each once), sorts mouse, key, scroll,
 /// notify, command, menu, context-menu and focus messages into the hooks, and lets the platform handle
-/// what the hooks decline. Mouse moves go to the one mouse-move dispatcher.
+/// what the hooks decline. Mouse moves go to the one mouse-move dispatcher. Keyboard shortcuts run the
+/// menu update first and send their command only when the update left its item enabled, so a shortcut
+/// runs a command exactly when its handler enables it.
 template <typename T>
 class zan_mfc_LWndDispatcher : public T, public zan_CWindowDispatcher {
 public:
@@ -23,7 +37,39 @@ public:
         RegisterHandle(this->GetHandle());
         WindowSubclassed();
     }
-    ~zan_mfc_LWndDispatcher() override { RegisterHandle(nullptr); }
+    ~zan_mfc_LWndDispatcher() override
+    {
+        RegisterHandle(nullptr);
+        mShortcutBar.reset();
+        mShortcutMenu.reset();
+    }
+
+    /// Replaces the keyboard shortcuts. Their commands are kept as the items of a hidden menu, which is
+    /// the menu bar of a window that has no other.
+    void SetAccelerators(std::vector<zan_SAccelerator> iAccelerators)
+    {
+        mShortcutBar.reset();
+        mShortcutMenu.reset();
+        mAccelerators = std::move(iAccelerators);
+        if (!mAccelerators.empty()) {
+            mShortcutMenu = std::make_unique<zan_CMenu>(0, zan_CString("shortcuts"));
+            for (const zan_SAccelerator& accelerator : mAccelerators) {
+                mShortcutMenu->AppendItem(zan_CString(""), accelerator.command);
+            }
+            mShortcutBar = std::make_unique<zan_CTempMenuBar>(mShortcutMenu.get());
+        }
+    }
+
+    zan_CMenuBar* GetMenuBar() override { return mShortcutBar.get(); }
+
+    /// Whether the item of the command in the window's menu bar is enabled (false without one).
+    [[nodiscard]] virtual bool IsCommandEnabled(std::uint16_t iCommandId)
+    {
+        zan_CMenuBar* bar = GetMenuBar();
+        int position = -1;
+        const zan_CMenu* menu = bar == nullptr ? nullptr : bar->FindMenuContainingItem(iCommandId, position);
+        return menu != nullptr && menu->IsItemEnabled(position);
+    }
 
     /// Called once the platform window stands; nothing here.
     virtual void WindowSubclassed() {}
@@ -147,7 +193,7 @@ public:
 
     bool HandleMenuUpdate(const zan_win_SMessage& iMessage) override
     {
-        PrepareMenuBar(nullptr);
+        PrepareMenuBar(GetMenuBar());
         return DispatchEvent(zan_kEventMenuUpdate, iMessage);
     }
 
@@ -167,6 +213,30 @@ public:
     }
 
 protected:
+    bool TranslateAccelerator(const zan_win_SMessage& iKeyDown) override
+    {
+        namespace UM = zan_win_UMessages;
+        const std::uint32_t modifiers = (zan_IsShiftKeyDown() ? zan_kModShift : 0u) |
+                                        (zan_IsControlKeyDown() ? zan_kModControl : 0u) |
+                                        (zan_IsAltKeyDown() ? zan_kModAlt : 0u);
+        const std::uint16_t key = UM::LoWord(iKeyDown.wParam);
+        for (const zan_SAccelerator& accelerator : mAccelerators) {
+            if (accelerator.key != key || accelerator.modifiers != modifiers) {
+                continue;
+            }
+            zan_win_SMessage update = iKeyDown;
+            update.message = UM::kInitMenuPopup;
+            update.wParam = 0;
+            update.lParam = 0;
+            HandleMenuUpdate(update);
+            if (IsCommandEnabled(accelerator.command)) {
+                this->SendMessage(UM::kCommand, UM::MakeCommandParam(accelerator.command, 0), 0);
+            }
+            return true;
+        }
+        return false;
+    }
+
     bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t& oResult) override
     {
         namespace UM = zan_win_UMessages;
@@ -191,6 +261,11 @@ protected:
         }
         return T::OnWndMsg(iMessage, oResult);
     }
+
+private:
+    std::vector<zan_SAccelerator> mAccelerators;
+    std::unique_ptr<zan_CMenu> mShortcutMenu;
+    std::unique_ptr<zan_CTempMenuBar> mShortcutBar;
 };
 
 /// The adapter over the plain framework window.

@@ -210,6 +210,18 @@ TEST_F(TrackerTest, TheWindowClosingDuringADragEndsTheTrackerCleanly)
     EXPECT_FALSE(tracker.IsBegun());
 }
 
+TEST_F(TrackerTest, TheViewGoingAwayDuringADragEndsTheTrackerCleanly)
+{
+    zan_CSplitViewTracker tracker(*mView, 2);
+    const zan_CMouseEvent press = PressAt(150, 100);
+    QueueMove(150, 140);
+    QueueMove(150, 150);
+    QTimer::singleShot(30, [&] { delete mView; });
+    EXPECT_FALSE(tracker.Track(press));
+    EXPECT_EQ(tracker.GetView(), nullptr);
+    EXPECT_TRUE(zan_IsWindow(mWindow->GetHandle()));
+}
+
 TEST_F(TrackerTest, ACompoundTrackerDrivesItsSubTrackersFirstInListOrder)
 {
     std::vector<std::string> log;
@@ -356,4 +368,39 @@ TEST(EventDispatcher, CountsClicksWithinTheTimeAndFourPixels)
             EXPECT_EQ(dispatcher.CountClicks(message), step.expected) << step.time;
         }
     }
+}
+
+#include "framework/ui/zan_CMarqueeTracker.h"
+
+TEST_F(TrackerTest, TheMarqueeRubberBandLeavesNoTraceAndGivesTheNormalisedRectangle)
+{
+    mWindow->GetSurface().GetImage().fill(Qt::white);
+    const QImage before = mWindow->GetSurface().GetImage().copy();
+    struct Probe : zan_CMarqueeTracker {
+        Probe(zan_CView& iView, zan_win_CImageSurface& iSurface)
+            : zan_CMarqueeTracker(iView, false, false, true), mSurface(iSurface)
+        {
+        }
+        void OnContinue(zan_SPoint& oPoint, const zan_SPoint& iStart, const zan_SPoint& iLast,
+                        const zan_SPoint& iPoint) override
+        {
+            zan_CMarqueeTracker::OnContinue(oPoint, iStart, iLast, iPoint);
+            mSurface.EndDrawing();
+            // The band's top edge runs left from window (150, 100), the start (50, 50) in the view.
+            mTopEdge.push_back(mSurface.GetPixel(140, 100));
+        }
+        zan_win_CImageSurface& mSurface;
+        std::vector<std::uint32_t> mTopEdge;
+    };
+    Probe tracker(*mView, mWindow->GetSurface());
+    const zan_CMouseEvent press = PressAt(150, 100);
+    QueueMove(120, 180);
+    QueueMove(130, 170);
+    QueueRelease(130, 170);
+    EXPECT_TRUE(tracker.Track(press));
+    EXPECT_EQ(tracker.GetMarqueeRect(), zan_SRect(30, 50, 50, 120));
+    ASSERT_FALSE(tracker.mTopEdge.empty());
+    EXPECT_EQ(tracker.mTopEdge.front(), 0x000000u);
+    mWindow->GetSurface().EndDrawing();
+    EXPECT_EQ(mWindow->GetSurface().GetImage(), before);
 }

@@ -153,3 +153,37 @@ TEST(SystemEvent, ModifiersActivationAndKeyCodes)
     zan_CKeyEvent character(zan_kEventChar, Message(UM::kChar, 0xE9), nullptr);
     EXPECT_EQ(character.GetChar(), 0xE9);
 }
+
+#include "framework/ui/zan_CHandlerAttachment.h"
+#include "framework/ui/zan_CKeyForwarder.h"
+
+TEST(KeyForwarder, PassesOnlyItsKeysToTheTarget)
+{
+    std::vector<std::string> log;
+    NamedHandler target("target", log, 0, true);
+    NamedHandler owner("owner", log);
+    auto* forwarder = new zan_CKeyForwarder(target);
+    forwarder->AddVirtualKey(UM::kVkTab);
+    owner.AttachHandler(forwarder);
+    zan_CKeyEvent tab(zan_kEventKeyDown, Message(UM::kKeyDown, UM::kVkTab), nullptr);
+    zan_CKeyEvent letter(zan_kEventKeyDown, Message(UM::kKeyDown, 'A'), nullptr);
+    EXPECT_TRUE(zan_MEventHandler::OfferKeyDown(&owner, tab));
+    EXPECT_FALSE(zan_MEventHandler::OfferKeyDown(&owner, letter));
+    EXPECT_EQ(log, (std::vector<std::string>{"target key", "owner key"}));
+}
+
+TEST(HandlerAttachment, TakesTheHandlerBackUnlessCommitted)
+{
+    std::vector<std::string> log;
+    NamedHandler owner("owner", log);
+    {
+        zan_CHandlerAttachment attachment(owner, std::make_unique<NamedHandler>("a", log));
+        EXPECT_EQ(owner.GetAttachedHandlers().size(), 1u);
+    }
+    EXPECT_TRUE(owner.GetAttachedHandlers().empty());
+    {
+        zan_CHandlerAttachment attachment(owner, std::make_unique<NamedHandler>("b", log));
+        attachment.Commit();
+    }
+    EXPECT_EQ(owner.GetAttachedHandlers().size(), 1u);
+}

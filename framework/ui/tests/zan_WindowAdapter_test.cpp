@@ -339,3 +339,83 @@ TEST_F(WindowAdapterTest, ContextMenuPointIsConvertedToClientCoordinates)
     EXPECT_EQ(menu->mPoint, zan_SPoint(30, 40));
     EXPECT_FALSE(menu->mRight);
 }
+
+#include "framework/ui/zan_CMenuItemHandler.h"
+#include "platform/zan_CPopupMenu.h"
+
+#include <QTimer>
+#include <stdexcept>
+
+namespace {
+
+std::vector<std::string> sReports;
+void RecordReport(const char* iWhat)
+{
+    sReports.emplace_back(iWhat);
+}
+
+void Throwing(std::intptr_t)
+{
+    throw std::runtime_error("posted call failed");
+}
+
+} // namespace
+
+TEST_F(WindowAdapterTest, AnExceptionFromAPostedCallIsReportedAndDoesNotLeaveTheEventLoop)
+{
+    sReports.clear();
+    zan_SetWindowExceptionReporter(&RecordReport);
+    ASSERT_TRUE(zan_PostCall(mWindow->GetHandle(), &Throwing, 0));
+    QCoreApplication::processEvents();
+    zan_SetWindowExceptionReporter(nullptr);
+    EXPECT_EQ(sReports, std::vector<std::string>{"posted call failed"});
+}
+
+TEST_F(WindowAdapterTest, AContextMenuIsUpdatedAlongTheChainShownAndDisposedOf)
+{
+    struct MenuView : RecordingView {
+        using RecordingView::RecordingView;
+        zan_CPopupMenu* GetContextMenu(zan_CMouseEvent&) override
+        {
+            auto* menu = new zan_CPopupMenu(768, zan_CString("context"));
+            menu->AppendItem(zan_CString("&Copy"), 57634);
+            menu->AppendItem(zan_CString("&Paste"), 57637);
+            mMenu = menu;
+            return menu;
+        }
+        void ContextMenuDone(zan_CPopupMenu* iMenu, std::uint32_t iCommand) override
+        {
+            mCopyEnabled = iMenu->IsItemEnabled(0);
+            mPasteEnabled = iMenu->IsItemEnabled(1);
+            iMenu->GetItemText(0, mCopyText);
+            mChosen = iCommand;
+            RecordingView::ContextMenuDone(iMenu, iCommand);
+        }
+        zan_CPopupMenu* mMenu = nullptr;
+        bool mCopyEnabled = false;
+        bool mPasteEnabled = true;
+        zan_CString mCopyText;
+        std::uint32_t mChosen = 99;
+    };
+    struct Copy : zan_CMenuItemHandler {
+        Copy() : zan_CMenuItemHandler(57634) {}
+        bool IsEnabled() override { return true; }
+        bool DoIt(zan_CMenuEvent&) override { return true; }
+    };
+    auto* view = new MenuView(mFrame, zan_SRect(300, 200, 350, 250));
+    mFrame->AttachHandler(new Copy);
+    // The menu closes itself as soon as it shows.
+    QTimer::singleShot(50, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    });
+    zan_win_SIntPoint screen{310, 210};
+    zan_ClientToScreenPoint(mWindow->GetHandle(), screen);
+    mWindow->SendMessage(UM::kContextMenu, 0, UM::MakePointParam(screen.x, screen.y));
+    EXPECT_NE(view->mMenu, nullptr);
+    EXPECT_TRUE(view->mCopyEnabled);
+    EXPECT_FALSE(view->mPasteEnabled);
+    EXPECT_STREQ(view->mCopyText.CStr(), "Copy");
+    EXPECT_EQ(view->mChosen, 0u);
+}

@@ -1,0 +1,156 @@
+// The case-data namespace over a case array: resolution order, formula attributes, rebinding, renames.
+#include "FormulaTestSupport.h"
+
+#include "app/formula/zo_CCaseDataNamespace.h"
+#include "app/formula/zo_CGlobalValue.h"
+#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/formula/zo_CNamespaceNotification.h"
+
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_RegisterDataModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace formula_test;
+
+namespace {
+
+constexpr uint32_t kDocument = 0x5004;
+
+/** A case array whose formulas get case-data namespaces over it. */
+class CArray : public zo_CHomoCaseArray {
+public:
+    std::unique_ptr<zo_MNamespace> NewNamespace() override
+    {
+        return std::make_unique<zo_CCaseDataNamespace>(kDocument, this);
+    }
+};
+
+class CaseDataNamespace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static const bool sRegistered = [] {
+            zo_RegisterDataModel();
+            return true;
+        }();
+        (void)sRegistered;
+        (void)TestFunctions();
+        mScope = &zo_CGlobalValueScope::CreateForDocument(kDocument);
+        mArray.AddAttribute(mX, zan_CString("x"), 0);
+        mArray.AppendCases(4);
+        for (int32_t i = 0; i < 4; ++i)
+            mArray.SetCaseValue(i, mX, Num(i + 1));
+    }
+    void TearDown() override { zo_CGlobalValueScope::DestroyForDocument(kDocument); }
+
+    std::unique_ptr<zo_CFormula> Make(const std::string& iText)
+    {
+        auto formula = std::make_unique<zo_CFormula>(new zo_CCaseDataNamespace(kDocument, &mArray));
+        formula->SetText(zan_CString(iText));
+        return formula;
+    }
+
+    zo_CGlobalValueScope* mScope = nullptr;
+    CArray mArray;
+    zo_CAttributeReference mX;
+};
+
+} // namespace
+
+TEST_F(CaseDataNamespace, ResolutionOrder)
+{
+    zo_CGlobalValue height(zan_CString("height"), Num(100));
+    zo_CGlobalValue x(zan_CString("x"), Num(-1));
+    mScope->AddGlobal(height);
+    mScope->AddGlobal(x);
+    auto formula = Make(Node("plus", {Node("plus", {Id("X"), Id("CASEINDEX")}), Id("height")}));
+    EXPECT_EQ(formula->EvaluateAsDouble(0), 1 + 1 + 100) << "the attribute shadows the global value";
+    EXPECT_EQ(formula->EvaluateAsDouble(3), 4 + 4 + 100);
+    auto caseIndex = Make(Id("caseIndex"));
+    EXPECT_EQ(caseIndex->EvaluateAsDouble(-1), 0);
+    mScope->RemoveGlobal(height);
+    mScope->RemoveGlobal(x);
+}
+
+TEST_F(CaseDataNamespace, RemovingAnAttributeRebindsToTheGlobal)
+{
+    zo_CGlobalValue height(zan_CString("height"), Num(100));
+    mScope->AddGlobal(height);
+    zo_CAttributeReference attribute;
+    mArray.AddAttribute(attribute, zan_CString("height"), 0);
+    for (int32_t i = 0; i < 4; ++i)
+        mArray.SetCaseValue(i, attribute, Num(170 + i));
+    auto formula = Make(Id("height"));
+    EXPECT_EQ(formula->EvaluateAsDouble(2), 172);
+
+    struct SCounter : zan_MReceiver {
+        void ReceiveNotification(zan_CNotification&) override { ++mCount; }
+        int mCount = 0;
+    } counter;
+    counter.ListenTo(*formula->GetNamespace()->AsNotifier(), zo_kNamespaceDataChangedCode);
+    mArray.DeleteAttribute(attribute);
+    mArray.NotifyCaseData(zo_kAttributeRemoved, 0, 0); // as the attribute commands announce it
+    EXPECT_EQ(formula->EvaluateAsDouble(2), 100) << "the same index now gives the global value";
+    EXPECT_EQ(formula->GetCompileCount(), 1);
+    EXPECT_GE(counter.mCount, 1);
+    mScope->RemoveGlobal(height);
+}
+
+TEST_F(CaseDataNamespace, FormulaAttributesAndSelfReference)
+{
+    zo_CAttributeReference y;
+    mArray.AddAttribute(y, zan_CString("y"), 0);
+    auto formula = std::make_unique<zo_CFormula>();
+    formula->SetText(zan_CString(Node("plus", {Node("times", {N(2), Id("x")}), N(1)})));
+    mArray.SetAttributeFormula(y, std::move(formula));
+    zo_CAttributeValue value;
+    mArray.GetCaseValue(2, y, value);
+    EXPECT_EQ(value.GetDouble(), 7);
+
+    auto centred = Make(Node("plus", {Id("y"), Node("minus", {Call("mean", {Id("y")})})}));
+    EXPECT_EQ(centred->EvaluateAsDouble(0), 3 - 6);
+
+    zo_CAttributeReference z;
+    mArray.AddAttribute(z, zan_CString("z"), 0);
+    auto self = std::make_unique<zo_CFormula>();
+    self->SetText(zan_CString(Node("plus", {Id("z"), N(1)})));
+    mArray.SetAttributeFormula(z, std::move(self));
+    mArray.GetCaseValue(1, z, value);
+    EXPECT_EQ(ErrorCode(value), 9);
+}
+
+TEST_F(CaseDataNamespace, BlocksReadTheColumn)
+{
+    auto formula = Make(Node("plus", {Node("times", {Id("x"), N(2)}), Id("caseIndex")}));
+    std::vector<double> numbers(4);
+    formula->EvaluateNumbers(0, 4, numbers.data());
+    EXPECT_EQ(numbers, (std::vector<double>{3, 6, 9, 12}));
+}
+
+TEST_F(CaseDataNamespace, AttributeRenameRenamesTheFormula)
+{
+    auto formula = Make(Node("plus", {Id("x"), N(1)}));
+    EXPECT_EQ(formula->EvaluateAsDouble(0), 2);
+    zo_CCaseDataNamespace* space = static_cast<zo_CCaseDataNamespace*>(formula->GetNamespace());
+    struct SRecorder : zan_MReceiver {
+        void ReceiveNotification(zan_CNotification& ioNotification) override
+        {
+            auto& rename = dynamic_cast<zo_CNamespaceNotification&>(ioNotification);
+            mSeen += std::string(rename.mOldName) + ">" + rename.mNewName + " while " +
+                     mSpace->GetIdentifier(0).GetName().ToStdString();
+        }
+        zo_CCaseDataNamespace* mSpace = nullptr;
+        std::string mSeen;
+    } recorder;
+    recorder.mSpace = space;
+    recorder.ListenTo(*space, zo_kIdentifierRenamedCode);
+    mArray.RenameAttribute(mX, zan_CString("width"));
+    mArray.NotifyCaseDataAttribute(zo_kAttributeNameChanged, mX);
+    EXPECT_EQ(recorder.mSeen, "x>width while x") << "sent before the identifier takes the name";
+    EXPECT_EQ(formula->GetText().ToStdString(), Node("plus", {Id("width"), N(1)}));
+    EXPECT_EQ(formula->EvaluateAsDouble(0), 2);
+    EXPECT_EQ(formula->GetCompileCount(), 1);
+}

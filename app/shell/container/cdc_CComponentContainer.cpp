@@ -1,0 +1,193 @@
+// cdc_CComponentContainer: a document's components by key, with where each was read from.
+#include "cdc_CComponentContainer.h"
+
+#include "cdc_CComponentArchiver.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The fewest bytes one stored component takes: key, class code, an empty record and the content byte.
+constexpr std::int64_t kSmallestStoredComponent = 4 + 4 + 4 + 1;
+
+} // namespace
+
+cdc_CComponentContainer::~cdc_CComponentContainer() {
+    mEntries.clear();
+}
+
+std::uint32_t cdc_CComponentContainer::NewKey() {
+    return ++mLastKey;
+}
+
+std::uint32_t cdc_CComponentContainer::AddComponent(std::unique_ptr<zan_CComponent> iComponent) {
+    const std::uint32_t key = NewKey();
+    AddComponentWithKey(iComponent, key, 0);
+    SetModified();
+    return key;
+}
+
+bool cdc_CComponentContainer::AddComponentWithKey(std::unique_ptr<zan_CComponent>& ioComponent,
+                                                  std::uint32_t iKey, std::uint32_t iPosition) {
+    if (!ioComponent || iKey == 0)
+        return false;
+    auto [entry, added] = mEntries.try_emplace(iKey);
+    if (!added && entry->second.mComponent)
+        return false;
+    if (added)
+        entry->second.mPosition = iPosition;
+    zan_CComponent& component = *ioComponent;
+    entry->second.mComponent = std::move(ioComponent);
+    mLastKey = std::max(mLastKey, iKey);
+    component.SetKey(this, iKey);
+    return true;
+}
+
+std::unique_ptr<zan_CComponent> cdc_CComponentContainer::RemoveComponent(zan_CComponent& ioComponent) {
+    const auto found = mEntries.find(ioComponent.GetKey());
+    if (found == mEntries.end() || found->second.mComponent.get() != &ioComponent)
+        return nullptr;
+    auto component = std::move(found->second.mComponent);
+    SetModified();
+    return component;
+}
+
+void cdc_CComponentContainer::RemoveAllComponents() {
+    for (auto& [key, entry] : mEntries) {
+        if (entry.mComponent) {
+            auto component = RemoveComponent(*entry.mComponent);
+            component.reset();
+        }
+    }
+    mEntries.clear();
+    SetModified();
+}
+
+void cdc_CComponentContainer::ComponentDeleting(const zan_CComponentReference& iReference) {
+    for (auto& [key, entry] : mEntries) {
+        if (entry.mComponent)
+            entry.mComponent->ComponentRemoved(iReference);
+    }
+}
+
+zan_CComponent* cdc_CComponentContainer::GetComponent(std::uint32_t iKey) const {
+    if (iKey == 0)
+        return nullptr;
+    const auto found = mEntries.find(iKey);
+    return found == mEntries.end() ? nullptr : found->second.mComponent.get();
+}
+
+std::int32_t cdc_CComponentContainer::GetComponentCount() const {
+    return static_cast<std::int32_t>(std::count_if(mEntries.begin(), mEntries.end(),
+                                                   [](const auto& e) { return e.second.mComponent != nullptr; }));
+}
+
+std::int32_t cdc_CComponentContainer::CountOfClass(std::uint32_t iCode) const {
+    return static_cast<std::int32_t>(std::count_if(mEntries.begin(), mEntries.end(), [iCode](const auto& e) {
+        return e.second.mComponent != nullptr && e.second.mComponent->GetArchiveID() == iCode;
+    }));
+}
+
+zan_CComponent* cdc_CComponentContainer::FirstComponent() const {
+    for (const auto& [key, entry] : mEntries) {
+        if (entry.mComponent)
+            return entry.mComponent.get();
+    }
+    return nullptr;
+}
+
+zan_CComponent* cdc_CComponentContainer::NextComponent(const zan_CComponent& iComponent) const {
+    for (auto it = mEntries.upper_bound(iComponent.GetKey()); it != mEntries.end(); ++it) {
+        if (it->second.mComponent)
+            return it->second.mComponent.get();
+    }
+    return nullptr;
+}
+
+bool cdc_CComponentContainer::HasKeptPosition(const zan_CComponent& iComponent) const {
+    const auto found = mEntries.find(iComponent.GetKey());
+    return found != mEntries.end() && found->second.mComponent != nullptr && found->second.mPosition != 0;
+}
+
+std::uint32_t cdc_CComponentContainer::GetKeptPosition(std::uint32_t iKey) const {
+    const auto found = mEntries.find(iKey);
+    return found == mEntries.end() ? 0 : found->second.mPosition;
+}
+
+std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec) {
+    ioStream.CheckReadable(8);
+    const std::uint32_t storedLastKey = ioStream.ReadUInt32();
+    const std::int32_t count = ioStream.ReadInt32();
+    mLastKey = std::max(mLastKey, storedLastKey);
+    try {
+        if (count > 0)
+            ioStream.CheckReadable(count * kSmallestStoredComponent);
+        for (std::int32_t i = 0; i < count; ++i)
+            PrivRestoreOneComponent(ioStream, iSpec, storedLastKey);
+    } catch (...) {
+        PostRestore(iSpec);
+        throw;
+    }
+    PostRestore(iSpec);
+    if (GetComponentCount() < count)
+        throw zan_XFormatError(kShortError);
+    return GetComponentCount();
+}
+
+void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
+                                                      std::uint32_t iStoredLastKey) {
+    ioStream.CheckReadable(4);
+    const std::uint32_t key = ioStream.ReadUInt32();
+    if (key == 0 || key > iStoredLastKey || HasComponent(key))
+        throw zan_XFormatError();
+    const auto position = static_cast<std::uint32_t>(ioStream.GetSink().GetPosition());
+    std::unique_ptr<zan_CComponent> component;
+    cdc_CComponentArchiver::Get().Read(ioStream, iSpec, component);
+    if (component && !AddComponentWithKey(component, key, position))
+        throw zan_XFormatError();
+}
+
+void cdc_CComponentContainer::PostRestore(const zan_CStorageSpec& iSpec) {
+    for (auto& [key, entry] : mEntries) {
+        if (entry.mComponent)
+            entry.mComponent->PostRestore(iSpec);
+    }
+}
+
+void cdc_CComponentContainer::WriteComponents(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) const {
+    ioStream.WriteUInt32(mLastKey);
+    ioStream.WriteInt32(GetComponentCount());
+    for (const auto& [key, entry] : mEntries) {
+        if (!entry.mComponent)
+            continue;
+        ioStream.WriteUInt32(key);
+        ioStream.WriteUInt32(entry.mComponent->GetStoredClassCode());
+        entry.mComponent->WriteTo(ioStream, iSpec);
+    }
+}
+
+std::int64_t cdc_CComponentContainer::GetComponentsSize(const zan_CStorageSpec& iSpec) const {
+    std::int64_t size = 8;
+    for (const auto& [key, entry] : mEntries) {
+        if (entry.mComponent)
+            size += 8 + entry.mComponent->GetStorageSize(iSpec);
+    }
+    return size;
+}
+
+void cdc_CComponentContainer::RevertComponent(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
+                                              zan_CComponent& ioComponent) {
+    const auto found = mEntries.find(ioComponent.GetKey());
+    if (found == mEntries.end())
+        return;
+    ioStream.GetSink().SetPosition(static_cast<std::int32_t>(found->second.mPosition));
+    ioStream.CheckReadable(4);
+    (void)ioStream.ReadUInt32();
+    ioComponent.Revert(ioStream, iSpec);
+    SetModified();
+}

@@ -1,0 +1,81 @@
+// cdc_CComponentContainer: a document's components by key, with where each was read from.
+#pragma once
+
+#include "framework/core/zan_CComponent.h"
+#include "framework/core/zan_MComponentOwner.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class zan_CReadStream;
+class zan_CStorageSpec;
+class zan_CWriteStream;
+
+/// The components of one document, by 32-bit key in ascending order, each with the file position of its
+/// stored form (0 when it did not come from a file). Keys are never given twice: the last key only grows,
+/// and an entry outlives the removal of its component so that the component can come back under its key
+/// and keep its position. The container owns the components it holds.
+class cdc_CComponentContainer : public zan_MComponentOwner {
+public:
+    static constexpr const char* kShortError = "cdc_CComponentContainer::RestoreComponents";
+
+    explicit cdc_CComponentContainer(std::uint32_t iDocumentKey) : zan_MComponentOwner(iDocumentKey) {}
+    /// Removes and deletes every component.
+    ~cdc_CComponentContainer() override;
+
+    /// The last key plus 1, which becomes the last key.
+    [[nodiscard]] std::uint32_t NewKey();
+    [[nodiscard]] std::uint32_t GetLastKey() const noexcept { return mLastKey; }
+
+    /// Adds the component under a new key and marks the document modified; returns the key.
+    std::uint32_t AddComponent(std::unique_ptr<zan_CComponent> iComponent);
+    /// Adds the component under the key (a new entry gets the position, an existing one keeps its own)
+    /// and gives the component the key. Refuses, answering false and keeping the component with the
+    /// caller, key 0 and a key whose entry holds a live component. The last key rises to the key.
+    bool AddComponentWithKey(std::unique_ptr<zan_CComponent>& ioComponent, std::uint32_t iKey,
+                             std::uint32_t iPosition);
+    /// Takes the component out, keeping its entry (key and position), and marks the document modified;
+    /// the caller owns it from then on. Null when the component is not held.
+    virtual std::unique_ptr<zan_CComponent> RemoveComponent(zan_CComponent& ioComponent);
+    /// Removes and deletes every component and forgets every entry.
+    void RemoveAllComponents();
+    /// Tells every component that the referenced one is going away.
+    virtual void ComponentDeleting(const zan_CComponentReference& iReference);
+
+    [[nodiscard]] zan_CComponent* GetComponent(std::uint32_t iKey) const;
+    [[nodiscard]] bool HasComponent(std::uint32_t iKey) const { return GetComponent(iKey) != nullptr; }
+    [[nodiscard]] std::int32_t GetComponentCount() const;
+    [[nodiscard]] std::int32_t CountOfClass(std::uint32_t iCode) const;
+    [[nodiscard]] zan_CComponent* FirstComponent() const;
+    [[nodiscard]] zan_CComponent* NextComponent(const zan_CComponent& iComponent) const;
+    [[nodiscard]] bool HasKeptPosition(const zan_CComponent& iComponent) const;
+    [[nodiscard]] std::uint32_t GetKeptPosition(std::uint32_t iKey) const;
+
+    /// Reads the component section: last key, count, then per component its key and its class code and
+    /// stored form through the component archiver. Key 0, a repeated key, a key above the stored last key
+    /// or a count larger than the bytes left can hold is a format error. PostRestore runs on the
+    /// components read, also when reading fails. Fewer components than counted raises kShortError.
+    /// Returns the component count.
+    std::int32_t RestoreComponents(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec);
+    /// PostRestore on every component in key order.
+    void PostRestore(const zan_CStorageSpec& iSpec);
+    /// Writes the component section RestoreComponents reads.
+    void WriteComponents(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) const;
+    /// The bytes WriteComponents writes.
+    [[nodiscard]] std::int64_t GetComponentsSize(const zan_CStorageSpec& iSpec) const;
+    /// Reads the component again from its kept position in the stream's sink; nothing without an entry.
+    void RevertComponent(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec, zan_CComponent& ioComponent);
+
+private:
+    struct SEntry {
+        std::unique_ptr<zan_CComponent> mComponent;
+        std::uint32_t mPosition = 0;
+    };
+
+    void PrivRestoreOneComponent(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
+                                 std::uint32_t iStoredLastKey);
+
+    std::map<std::uint32_t, SEntry> mEntries;
+    std::uint32_t mLastKey = 0;
+};

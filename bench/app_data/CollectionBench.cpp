@@ -1,0 +1,205 @@
+// Speed of a collection of a million cases: selection, deletion, insertion and formula upkeep.
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCaseAttribute.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionCases.h"
+#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_MFormula.h"
+#include "app/data/zo_RegisterDataModel.h"
+
+#include "framework/core/zan_MReceiver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kCases = 1000000;
+constexpr int32_t kColumns = 10;
+
+/** Counts the notifications of one code. */
+class CCounter : public zan_MReceiver {
+public:
+    CCounter(zan_MNotifier& iNotifier, uint32_t iCode) { ListenTo(iNotifier, iCode); }
+    void ReceiveNotification(zan_CNotification&) override { ++mCount; }
+    int64_t mCount = 0;
+};
+
+/** a0 .. a9 over a million cases; column values set straight in the one holder. */
+std::unique_ptr<zo_CCollection> MakeCollection()
+{
+    static const bool sRegistered = [] {
+        zo_RegisterDataModel();
+        return true;
+    }();
+    (void)sRegistered;
+    auto collection = std::make_unique<zo_CCollection>(1);
+    for (int32_t c = 0; c < kColumns; ++c) {
+        zo_CAttributeReference ref;
+        collection->AddAttribute(ref, zan_CString(("a" + std::to_string(c)).c_str()), 0);
+    }
+    collection->InsertCases(0, kCases);
+    zo_CHomoCaseArray* holder = collection->GetCases().GetHolder(0);
+    for (int32_t c = 0; c < kColumns; ++c) {
+        zo_CCaseAttribute* column = holder->GetAttributeList()->GetAt(c)->AsCaseAttribute();
+        for (int32_t i = 0; i < kCases; ++i)
+            column->SetDouble(i, (i % 1000) * 0.5 + c);
+    }
+    return collection;
+}
+
+zan_CRunSet EveryOther()
+{
+    zan_CRunSet runs;
+    for (int32_t i = 0; i < kCases; i += 2)
+        runs.Add(i);
+    return runs;
+}
+
+void BM_SelectAllScatteredHalfClear(benchmark::State& state)
+{
+    auto collection = MakeCollection();
+    const zan_CRunSet half = EveryOther();
+    CCounter counter(*collection, zo_kSelectionChanged);
+    for (auto _ : state) {
+        collection->SetCasesSelected(0, true, kCases);
+        collection->SetSelection(half);
+        collection->ClearSelection();
+    }
+    state.counters["notices/iteration"] = double(counter.mCount) / double(state.iterations());
+}
+BENCHMARK(BM_SelectAllScatteredHalfClear)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteHalfSelected(benchmark::State& state)
+{
+    const zan_CRunSet half = EveryOther();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto collection = MakeCollection();
+        collection->SetSelection(half);
+        state.ResumeTiming();
+        collection->RemoveCaseRuns(*collection->GetSelection());
+        benchmark::DoNotOptimize(collection->GetCaseCount());
+        state.PauseTiming();
+        collection.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeleteHalfSelected)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DeleteHalfFromTheCases(benchmark::State& state)
+{
+    const zan_CRunSet half = EveryOther();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto collection = MakeCollection();
+        state.ResumeTiming();
+        collection->GetCases().RemoveCaseRuns(half);
+        benchmark::DoNotOptimize(collection->GetCaseCount());
+        state.PauseTiming();
+        collection.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeleteHalfFromTheCases)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_InsertHundredThousandInTheMiddle(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto collection = MakeCollection();
+        state.ResumeTiming();
+        collection->InsertCases(kCases / 2, 100000);
+        benchmark::DoNotOptimize(collection->GetCaseCount());
+        state.PauseTiming();
+        collection.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertHundredThousandInTheMiddle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PasteHundredThousandInTheMiddle(benchmark::State& state)
+{
+    auto source = MakeCollection();
+    zan_CRunSet first;
+    first.SetAll(100000);
+    zo_CCollectionCases bag;
+    bag.CopyCasesFrom(source->GetCases(), first);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto collection = MakeCollection();
+        state.ResumeTiming();
+        collection->InsertCasesFrom(bag, 0, kCases / 2, 100000);
+        benchmark::DoNotOptimize(collection->GetCaseCount());
+        state.PauseTiming();
+        collection.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PasteHundredThousandInTheMiddle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/** a0 + 1, or a0 minus the mean of a0 (cached until the registry drops cached results). */
+class CBenchFormula : public zo_MFormula {
+public:
+    CBenchFormula(zo_CCollection& iCollection, bool iAggregate) : mCollection(iCollection), mAggregate(iAggregate)
+    {
+        SetText(zan_CString(iAggregate ? "a0 - mean(a0)" : "a0 + 1"));
+    }
+    [[nodiscard]] std::unique_ptr<zo_MFormula> Clone() const override { return std::make_unique<CBenchFormula>(*this); }
+    [[nodiscard]] bool HasAggregate() override { return mAggregate; }
+    void InvalidateCachedResults() override { mMeanValid = false; }
+    void Evaluate(zo_CAttributeValue& oValue, int32_t iCase) override
+    {
+        zo_CAttributeReference a0;
+        mCollection.FindAttribute(zan_CString("a0"), a0, false);
+        const double x = mCollection.GetCaseDouble(iCase, a0);
+        if (!mAggregate) {
+            oValue.SetDouble(x + 1);
+            return;
+        }
+        if (!mMeanValid) {
+            double sum = 0;
+            for (int32_t i = 0; i < mCollection.GetCaseCount(); ++i)
+                sum += mCollection.GetCaseDouble(i, a0);
+            mMean = sum / mCollection.GetCaseCount();
+            mMeanValid = true;
+        }
+        oValue.SetDouble(x - mMean);
+    }
+
+private:
+    zo_CCollection& mCollection;
+    bool mAggregate;
+    bool mMeanValid = false;
+    double mMean = 0;
+};
+
+void ValueChangeWithFormula(benchmark::State& state, bool iAggregate)
+{
+    auto collection = MakeCollection();
+    zo_CAttributeReference f;
+    collection->AddAttribute(f, zan_CString("f"), 0);
+    collection->SetAttributeFormula(f, std::make_unique<CBenchFormula>(*collection, iAggregate));
+    zo_CAttributeReference a0;
+    collection->FindAttribute(zan_CString("a0"), a0, false);
+    zo_CAttributeValue value;
+    int32_t i = 0;
+    for (auto _ : state) {
+        value.SetDouble(i * 0.5);
+        collection->SetCaseValue(i % kCases, a0, value);
+        // A view reading the changed case's formula value.
+        benchmark::DoNotOptimize(collection->GetCaseDouble(i % kCases, f));
+        i += 7919;
+    }
+}
+
+void BM_ValueChangePlainFormula(benchmark::State& state) { ValueChangeWithFormula(state, false); }
+BENCHMARK(BM_ValueChangePlainFormula)->Unit(benchmark::kMicrosecond);
+void BM_ValueChangeMeanFormula(benchmark::State& state) { ValueChangeWithFormula(state, true); }
+BENCHMARK(BM_ValueChangeMeanFormula)->Unit(benchmark::kMillisecond);
+
+} // namespace
