@@ -140,7 +140,8 @@ void zan_CInternetReadSink::Open() {
     curl_off_t length = -1;
     if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
         mProgress != nullptr) {
-        mProgress->SetRange(0, static_cast<std::int32_t>(std::min<curl_off_t>(length, std::numeric_limits<std::int32_t>::max())));
+        mProgress->SetRange(0, static_cast<std::int32_t>(
+                                   std::min<curl_off_t>(length, std::numeric_limits<std::int32_t>::max())));
     }
     PrivSetStatus("Response Received");
 }
@@ -179,8 +180,8 @@ void zan_CInternetReadSink::PrivThrowIfFailed() const {
 
 std::int32_t zan_CInternetReadSink::GetReadableCount() const {
     if (mBuffer.size() > mBufferNext) {
-        return static_cast<std::int32_t>(std::min<std::size_t>(mBuffer.size() - mBufferNext,
-                                                               std::numeric_limits<std::int32_t>::max()));
+        return static_cast<std::int32_t>(
+            std::min<std::size_t>(mBuffer.size() - mBufferNext, std::numeric_limits<std::int32_t>::max()));
     }
     return mEnded ? 0 : 1;
 }
@@ -247,7 +248,8 @@ void zan_CInternetReadSink::ReceiveNotification(zan_CNotification& ioNotificatio
     }
 }
 
-std::size_t zan_CInternetReadSink::PrivWrite(char* iData, std::size_t iSize, std::size_t iCount, void* iSink) {
+std::size_t zan_CInternetReadSink::PrivWrite(char* iData, std::size_t iSize, std::size_t iCount,
+                                             void* iSink) {
     auto* sink = static_cast<zan_CInternetReadSink*>(iSink);
     const std::size_t bytes = iSize * iCount;
     if (sink->mReceived + static_cast<std::int64_t>(bytes) > sink->mSizeLimit) {
@@ -259,7 +261,8 @@ std::size_t zan_CInternetReadSink::PrivWrite(char* iData, std::size_t iSize, std
     return bytes;
 }
 
-std::size_t zan_CInternetReadSink::PrivHeader(char* iData, std::size_t iSize, std::size_t iCount, void* iSink) {
+std::size_t zan_CInternetReadSink::PrivHeader(char* iData, std::size_t iSize, std::size_t iCount,
+                                              void* iSink) {
     auto* sink = static_cast<zan_CInternetReadSink*>(iSink);
     const std::size_t bytes = iSize * iCount;
     std::string_view line(iData, bytes);
@@ -287,7 +290,8 @@ int zan_CInternetReadSink::PrivProgress(void* iSink, std::int64_t, std::int64_t,
     auto* sink = static_cast<zan_CInternetReadSink*>(iSink);
     if (!sink->mNameResolved) {
         curl_off_t lookup = 0;
-        if (curl_easy_getinfo(PrivEasy(sink->mEasy), CURLINFO_NAMELOOKUP_TIME_T, &lookup) == CURLE_OK && lookup > 0) {
+        if (curl_easy_getinfo(PrivEasy(sink->mEasy), CURLINFO_NAMELOOKUP_TIME_T, &lookup) == CURLE_OK &&
+            lookup > 0) {
             sink->mNameResolved = true;
             sink->PrivSetStatus("Name Resolved");
         }

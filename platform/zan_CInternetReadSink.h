@@ -104,4 +104,5 @@ private:
 
 /// The text shown for an internet error: for a malformed URL or scheme (12005, 12006) the accepted forms
 /// followed by the server's last response text; otherwise a short description of the failure.
-[[nodiscard]] zan_CString zan_GetInternetErrorText(std::uint32_t iCode, const zan_CString& iLastResponse = zan_CString());
+[[nodiscard]] zan_CString zan_GetInternetErrorText(std::uint32_t iCode,
+                                                   const zan_CString& iLastResponse = zan_CString());

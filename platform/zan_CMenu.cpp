@@ -240,10 +240,11 @@ void zan_CMenu::AppendItemsOf(const zan_CMenu& iOther) {
         if (source->menu() != nullptr) {
             continue;
         }
-        QAction* copy = source->isSeparator()
-                            ? zan_win_UMenus::MakeSeparator(mHandle)
-                            : zan_win_UMenus::MakeItem(mHandle, zan_win_UMenus::FromQt(source->text()).ToStdString(),
-                                                       zan_win_UMenus::GetId(source));
+        QAction* copy =
+            source->isSeparator()
+                ? zan_win_UMenus::MakeSeparator(mHandle)
+                : zan_win_UMenus::MakeItem(mHandle, zan_win_UMenus::FromQt(source->text()).ToStdString(),
+                                           zan_win_UMenus::GetId(source));
         copy->setEnabled(source->isEnabled());
         zan_win_UMenus::SetChecked(copy, zan_win_UMenus::IsChecked(source));
         mHandle->addAction(copy);

@@ -168,7 +168,8 @@ void zan_CMenuBar::InstallMenu(std::uint32_t iBeforeId, zan_CMenu* iMenu) {
         }
     }
     QMenu* menu = iMenu->GetHandle();
-    menu->setTitle(zan_win_UMenus::ToQt(zan_win_UMenus::Cut(iMenu->GetTitle().View(), zan_win_UMenus::kMaxTitle)));
+    menu->setTitle(
+        zan_win_UMenus::ToQt(zan_win_UMenus::Cut(iMenu->GetTitle().View(), zan_win_UMenus::kMaxTitle)));
     QAction* item = menu->menuAction();
     zan_win_UMenus::SetId(item, iMenu->GetMenuId());
     mHandle->insertAction(before, item);
@@ -193,8 +194,9 @@ void zan_CMenuBar::ReceiveNotification(zan_CNotification& ioNotification) {
     }
     // The sender is being destroyed: find it by address, without casting it to its own class.
     const zan_MNotifier* sender = ioNotification.GetSender();
-    const auto found = std::find_if(mMenus.begin(), mMenus.end(),
-                                    [&](const zan_CMenu* menu) { return static_cast<const zan_MNotifier*>(menu) == sender; });
+    const auto found = std::find_if(mMenus.begin(), mMenus.end(), [&](const zan_CMenu* menu) {
+        return static_cast<const zan_MNotifier*>(menu) == sender;
+    });
     if (found != mMenus.end()) {
         mMenus.erase(found);
     }

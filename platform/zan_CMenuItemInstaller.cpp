@@ -15,8 +15,8 @@ void zan_CMenuItemInstaller::AddSeparator() {
     mEntries.push_back({kSeparator, 0, 0, 0, 0});
 }
 
-void zan_CMenuItemInstaller::AddSubmenuItem(std::uint32_t iCommandId, std::uint16_t iList, std::uint16_t iItem,
-                                            std::uint16_t iSubmenuResource) {
+void zan_CMenuItemInstaller::AddSubmenuItem(std::uint32_t iCommandId, std::uint16_t iList,
+                                            std::uint16_t iItem, std::uint16_t iSubmenuResource) {
     mEntries.push_back({kSubmenuItem, iList, iItem, iCommandId, iSubmenuResource});
 }
 

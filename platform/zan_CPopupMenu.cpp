@@ -9,7 +9,8 @@
 #include <QMenu>
 #include <QPoint>
 
-zan_CPopupMenu::zan_CPopupMenu(std::uint32_t iMenuId, const zan_CString& iTitle) : zan_CMenu(iMenuId, iTitle) {
+zan_CPopupMenu::zan_CPopupMenu(std::uint32_t iMenuId, const zan_CString& iTitle)
+    : zan_CMenu(iMenuId, iTitle) {
     PrivInitMarking();
 }
 
@@ -30,7 +31,8 @@ int zan_CPopupMenu::GetCheckedItemIndex() const {
     return -1;
 }
 
-std::uint32_t zan_CPopupMenu::Track(QWidget* /*iWindow*/, const zan_SPoint& iScreenPoint, bool /*iLeftButton*/) {
+std::uint32_t zan_CPopupMenu::Track(QWidget* /*iWindow*/, const zan_SPoint& iScreenPoint,
+                                    bool /*iLeftButton*/) {
     const double line = GetLineHeight();
     const double k = GetCheckedItemIndex() + 1;
     mLastTrackX = static_cast<int>(iScreenPoint.h);
@@ -53,7 +55,8 @@ std::uint32_t zan_CPopupMenu::Track(QWidget* /*iWindow*/, const zan_SPoint& iScr
     return result;
 }
 
-std::uint32_t zan_CPopupMenu::TrackAndPost(QWidget* iWindow, const zan_SPoint& iScreenPoint, bool iLeftButton) {
+std::uint32_t zan_CPopupMenu::TrackAndPost(QWidget* iWindow, const zan_SPoint& iScreenPoint,
+                                           bool iLeftButton) {
     const std::uint32_t result = Track(iWindow, iScreenPoint, iLeftButton);
     if (result != 0) {
         PostCommand(iWindow, result);

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -44,8 +45,15 @@ public:
         if (!PrivIsUserInput(iEvent)) {
             return false;
         }
+        if (mWindow.isNull()) {
+            return true;
+        }
+        // Input reaches the dialog's native window first, then its widgets.
+        if (const auto* window = qobject_cast<const QWindow*>(iReceiver)) {
+            return window != mWindow->windowHandle();
+        }
         const auto* widget = qobject_cast<const QWidget*>(iReceiver);
-        return mWindow.isNull() || widget == nullptr || (widget != mWindow && !mWindow->isAncestorOf(widget));
+        return widget == nullptr || (widget != mWindow && !mWindow->isAncestorOf(widget));
     }
 
 private:
@@ -55,7 +63,8 @@ private:
 
 } // namespace
 
-zan_CProgressDialog::zan_CProgressDialog() : mWindow(std::make_unique<zan_CWinProgressHelper>(this, nullptr)) {}
+zan_CProgressDialog::zan_CProgressDialog()
+    : mWindow(std::make_unique<zan_CWinProgressHelper>(this, nullptr)) {}
 
 zan_CProgressDialog::~zan_CProgressDialog() {
     mWindow.reset();

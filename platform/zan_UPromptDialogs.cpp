@@ -97,8 +97,8 @@ bool zan_RunStringPromptDialog(QWidget* iOwner, const zan_CString& iPrompt, zan_
     return true;
 }
 
-bool zan_RunStringPromptDialogFromList(QWidget* iOwner, std::int32_t iList, std::int32_t iItem, zan_CString& ioText,
-                                       std::int32_t iMinimumLimit) {
+bool zan_RunStringPromptDialogFromList(QWidget* iOwner, std::int32_t iList, std::int32_t iItem,
+                                       zan_CString& ioText, std::int32_t iMinimumLimit) {
     return zan_RunStringPromptDialog(iOwner, PrivItem(iList, iItem), ioText, iMinimumLimit);
 }
 

@@ -15,8 +15,8 @@ bool zan_RunStringPromptDialog(QWidget* iOwner, const zan_CString& iPrompt, zan_
                                std::int32_t iMinimumLimit);
 /// As zan_RunStringPromptDialog with the prompt read from item iItem of string list iList (a missing item
 /// throws zan_XPlatformError before anything is shown).
-bool zan_RunStringPromptDialogFromList(QWidget* iOwner, std::int32_t iList, std::int32_t iItem, zan_CString& ioText,
-                                       std::int32_t iMinimumLimit);
+bool zan_RunStringPromptDialogFromList(QWidget* iOwner, std::int32_t iList, std::int32_t iItem,
+                                       zan_CString& ioText, std::int32_t iMinimumLimit);
 
 /// The alert boxes: application-modal, with an empty title and the text as the message; each waits for
 /// the user. The owner window may be null.

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+class QWidget;
 class zan_win_CImageSurface;
+class zan_win_CRegionHandle;
 
 /// A posted call: a function of one argument, run later on the user-interface thread.
 using zan_PostedFunction = void (*)(std::intptr_t);
@@ -15,6 +17,20 @@ using zan_PostedFunction = void (*)(std::intptr_t);
 [[nodiscard]] bool zan_IsWindow(zan_HWND iWindow);
 /// Marks the area (client coordinates) for painting, without erasing; nothing for a dead window.
 void zan_InvalidateRect(zan_HWND iWindow, const zan_win_SIntRect& iArea);
+/// Marks the region (client coordinates) for painting; nothing for a dead window.
+void zan_InvalidateRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion);
+/// Marks the whole client area for painting.
+void zan_InvalidateClientArea(zan_HWND iWindow);
+/// The client rectangle: left and top 0 ((0, 0, 0, 0) for a dead window).
+[[nodiscard]] zan_win_SIntRect zan_GetClientRect(zan_HWND iWindow);
+/// The outer rectangle of the window in screen coordinates.
+[[nodiscard]] zan_win_SIntRect zan_GetWindowRect(zan_HWND iWindow);
+void zan_ClientToScreenRect(zan_HWND iWindow, zan_win_SIntRect& ioRect);
+/// Centres the window on its owner (its parent window, else the screen); nothing for none.
+void zan_CenterWindow(zan_HWND iWindow);
+/// Takes the oldest waiting key message (down, up or character) out of the input; true when it was
+/// Escape, false when it was another key or none waits.
+[[nodiscard]] bool zan_IsEscapePending();
 /// Paints the window's invalid area at once.
 void zan_UpdateWindow(zan_HWND iWindow);
 /// Tells every top-level window of the program to paint its invalid area at once.
@@ -36,10 +52,13 @@ void zan_ScreenToClientPoint(zan_HWND iWindow, zan_win_SIntPoint& ioPoint);
 /// drag distance with the button held, false when the button is released first or the window is minimized.
 [[nodiscard]] bool zan_DetectDrag(zan_HWND iWindow, zan_win_SIntPoint iPoint);
 /// The low byte of the key is Page Up, Page Down, End or Home.
-[[nodiscard]] constexpr bool zan_IsPageKey(std::uint16_t iKey) noexcept
-{
+[[nodiscard]] constexpr bool zan_IsPageKey(std::uint16_t iKey) noexcept {
     const auto low = static_cast<std::uint8_t>(iKey & 0xFF);
     return low >= 33 && low <= 36;
+}
+/// True for key, mouse and non-client mouse messages.
+[[nodiscard]] constexpr bool zan_IsInputMessage(const zan_win_SMessage& iMessage) noexcept {
+    return zan_win_UMessages::IsInputMessage(iMessage.message);
 }
 /// Milliseconds of a monotonic clock, wrapping at 2^32.
 [[nodiscard]] std::uint32_t zan_GetTickCount();
@@ -52,7 +71,8 @@ bool zan_PostCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t 
 /// Takes a posted call apart.
 void zan_StorePair(const zan_win_SMessage& iMessage, zan_PostedFunction& oFunction, std::intptr_t& oArgument);
 /// Removes the pending record of the call; false when the call was never posted to the window (or ran).
-[[nodiscard]] bool zan_PrivTakePostedCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t iArgument);
+[[nodiscard]] bool zan_PrivTakePostedCall(zan_HWND iWindow, zan_PostedFunction iFunction,
+                                          std::intptr_t iArgument);
 /// Drops the pending records of a window that is going away.
 void zan_PrivForgetPostedCalls(zan_HWND iWindow);
 /// Number of pending posted calls.
@@ -70,7 +90,8 @@ void zan_SetFocusWindow(zan_HWND iWindow);
 [[nodiscard]] bool zan_IsWindowMinimized(zan_HWND iWindow);
 
 /// Hands the message to the window at once and answers its result (0 for a dead window).
-std::intptr_t zan_SendMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam);
+std::intptr_t zan_SendMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam,
+                              std::intptr_t iLParam);
 /// Queues the message for the window; false for a dead window.
 bool zan_PostMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam);
 /// Posts a menu command (WM_COMMAND, lParam 0).
@@ -93,3 +114,10 @@ bool zan_WaitForMouse(int iTimeoutMs);
 /// Scrolls the window one step by the drag-scroll code (low byte horizontal, high byte vertical: 0 back,
 /// 1 forward, 0xFF none), or with `iDoScroll` false only answers whether it could.
 bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScroll);
+
+/// The widget of a framework window (for the menus and dialogs it owns), or null.
+[[nodiscard]] QWidget* zan_GetWindowWidget(zan_HWND iWindow);
+/// Reports an exception that left a message handler or a posted call; by default an error alert.
+void zan_ReportWindowException(const char* iWhat);
+/// Replaces the report of such exceptions (null restores the alert).
+void zan_SetWindowExceptionReporter(void (*iReporter)(const char*));

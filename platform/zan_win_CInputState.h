@@ -4,6 +4,10 @@
 #include "zan_win_SIntPoint.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+class zan_win_CNestedLoopScope;
 
 /// Keeps the button state, the cursor position (screen coordinates) and the modifier keys of the last
 /// input event the application processed. While a capture is on (a tracker runs), mouse events are taken
@@ -31,21 +35,20 @@ public:
     /// Whether a button press or release waits in the capture queue.
     [[nodiscard]] bool HasQueuedButtonEvent() const noexcept;
 
-    /// Depth of nested event loops (trackers, progress, menus, dialogs); posted calls wait for depth 0.
-    [[nodiscard]] int GetNestingDepth() const noexcept { return mNestingDepth; }
-    void EnterNestedLoop() noexcept { ++mNestingDepth; }
-    /// Leaves a nested loop; leaving the last one releases the posted calls that waited.
+    /// Marks a nested event loop (the program's nested-loop scope), so that posted calls and commands
+    /// wait for the outermost loop; leaving the last one releases them.
+    void EnterNestedLoop();
     void LeaveNestedLoop();
 
     // Used by the event filter and by tests that set the state directly.
-    void PrivSet(std::uint32_t iButtons, std::uint32_t iModifiers, zan_win_SIntPoint iPosition) noexcept
-    {
+    void PrivSet(std::uint32_t iButtons, std::uint32_t iModifiers, zan_win_SIntPoint iPosition) noexcept {
         mButtons = iButtons;
         mModifiers = iModifiers;
         mPosition = iPosition;
     }
     void PrivSetModifiers(std::uint32_t iModifiers) noexcept { mModifiers = iModifiers; }
-    void PrivQueue(std::uint32_t iButtons, std::uint32_t iModifiers, zan_win_SIntPoint iPosition, bool iButtonEvent);
+    void PrivQueue(std::uint32_t iButtons, std::uint32_t iModifiers, zan_win_SIntPoint iPosition,
+                   bool iButtonEvent);
 
     static constexpr std::uint32_t kLeft = 1;
     static constexpr std::uint32_t kRight = 2;
@@ -56,6 +59,7 @@ public:
 
 private:
     zan_win_CInputState();
+    ~zan_win_CInputState();
     struct SQueued {
         std::uint32_t buttons;
         std::uint32_t modifiers;
@@ -70,6 +74,6 @@ private:
     std::uint32_t mModifiers = 0;
     zan_win_SIntPoint mPosition;
     int mCaptureDepth = 0;
-    int mNestingDepth = 0;
+    std::vector<std::unique_ptr<zan_win_CNestedLoopScope>> mNestedLoops;
     void* mWaitLoop = nullptr;
 };

@@ -54,6 +54,8 @@ public:
 protected:
     /// The message entry of framework windows: false lets Qt handle the event.
     virtual bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t& oResult);
+    /// Offered every key press before it becomes WM_KEYDOWN: true when it was a keyboard shortcut.
+    virtual bool TranslateAccelerator(const zan_win_SMessage&) { return false; }
     /// Draws the area (client coordinates) into the surface before it is shown; nothing by default.
     virtual void OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea);
 
@@ -62,6 +64,7 @@ protected:
     void resizeEvent(QResizeEvent* iEvent) override;
 
 private:
+    bool PrivEvent(QEvent* iEvent);
     bool PrivTranslate(QEvent* iEvent);
     bool PrivRoute(zan_win_SMessage& ioMessage, std::intptr_t& oResult);
 

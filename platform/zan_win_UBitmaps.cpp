@@ -39,7 +39,8 @@ void PrivPut16(std::vector<std::uint8_t>& ioBytes, std::uint16_t iValue) {
 std::vector<std::uint32_t> PrivDefaultPalette(int iBits) {
     std::vector<std::uint32_t> palette;
     auto rgb = [](int r, int g, int b) {
-        return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) | (static_cast<std::uint32_t>(b) << 16);
+        return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
+               (static_cast<std::uint32_t>(b) << 16);
     };
     if (iBits == 1) {
         palette = {rgb(0, 0, 0), rgb(255, 255, 255)};
@@ -101,7 +102,8 @@ std::unique_ptr<zan_win_CImageSurface> CopyBitmap(const zan_win_CImageSurface& i
 
 std::vector<std::uint8_t> BitmapToPackedDIB(const zan_win_CImageSurface& iBitmap, int iBitsPerPixel,
                                             const std::vector<std::uint32_t>* iPalette) {
-    if (iBitsPerPixel != 1 && iBitsPerPixel != 4 && iBitsPerPixel != 8 && iBitsPerPixel != 24 && iBitsPerPixel != 32) {
+    if (iBitsPerPixel != 1 && iBitsPerPixel != 4 && iBitsPerPixel != 8 && iBitsPerPixel != 24 &&
+        iBitsPerPixel != 32) {
         throw zan_XPlatformError(87);
     }
     auto& source = const_cast<zan_win_CImageSurface&>(iBitmap);
@@ -151,7 +153,8 @@ std::vector<std::uint8_t> BitmapToPackedDIB(const zan_win_CImageSurface& iBitmap
                 row[x] = PrivNearest(palette, pixel);
                 break;
             default: {
-                std::uint8_t* at = row + static_cast<std::size_t>(x) * static_cast<std::size_t>(iBitsPerPixel / 8);
+                std::uint8_t* at =
+                    row + static_cast<std::size_t>(x) * static_cast<std::size_t>(iBitsPerPixel / 8);
                 at[0] = static_cast<std::uint8_t>(qBlue(pixel));
                 at[1] = static_cast<std::uint8_t>(qGreen(pixel));
                 at[2] = static_cast<std::uint8_t>(qRed(pixel));
@@ -208,9 +211,15 @@ std::unique_ptr<zan_win_CImageSurface> PackedDIBToBitmap(const std::uint8_t* iDa
             QRgb pixel = 0;
             std::size_t index = 0;
             switch (bits) {
-            case 1: index = (source[x / 8] >> (7 - x % 8)) & 1u; break;
-            case 4: index = (source[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xFu; break;
-            case 8: index = source[x]; break;
+            case 1:
+                index = (source[x / 8] >> (7 - x % 8)) & 1u;
+                break;
+            case 4:
+                index = (source[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xFu;
+                break;
+            case 8:
+                index = source[x];
+                break;
             default: {
                 const std::uint8_t* at = source + static_cast<std::size_t>(x) * (bits / 8);
                 pixel = qRgb(at[2], at[1], at[0]);

@@ -19,11 +19,13 @@ namespace zan_win_UBitmaps {
 /// is the palette given (0x00BBGGRR entries), else the default one: black and white at 1 bit, the 16
 /// standard colours at 4, a 6 × 6 × 6 colour cube and greys at 8; each pixel takes the nearest entry.
 /// Throws zan_XPlatformError (87) for another depth.
-[[nodiscard]] std::vector<std::uint8_t> BitmapToPackedDIB(const zan_win_CImageSurface& iBitmap, int iBitsPerPixel,
-                                                          const std::vector<std::uint32_t>* iPalette = nullptr);
+[[nodiscard]] std::vector<std::uint8_t>
+BitmapToPackedDIB(const zan_win_CImageSurface& iBitmap, int iBitsPerPixel,
+                  const std::vector<std::uint32_t>* iPalette = nullptr);
 /// The bitmap a packed DIB holds (1, 4, 8, 24 or 32 bits per pixel, uncompressed, rows from the bottom up
 /// or, for a negative height, from the top down). A header, table or rows that do not fit the bytes, or
 /// a form it does not read, throw zan_XFormatError before anything is allocated for them.
-[[nodiscard]] std::unique_ptr<zan_win_CImageSurface> PackedDIBToBitmap(const std::uint8_t* iData, std::size_t iSize);
+[[nodiscard]] std::unique_ptr<zan_win_CImageSurface> PackedDIBToBitmap(const std::uint8_t* iData,
+                                                                       std::size_t iSize);
 
 } // namespace zan_win_UBitmaps

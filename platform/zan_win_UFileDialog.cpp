@@ -20,7 +20,9 @@ std::optional<std::string> zan_win_RunOpenFileDialog(QWidget* iOwner, const std:
         // Qt separates the patterns of one filter with blanks.
         QString patterns = zan_win_UMenus::ToQt(filter.mPatterns);
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << zan_win_UMenus::ToQt(filter.mText).replace(QLatin1Char('('), QLatin1Char('[')).replace(QLatin1Char(')'), QLatin1Char(']')) +
+        filters << zan_win_UMenus::ToQt(filter.mText)
+                           .replace(QLatin1Char('('), QLatin1Char('['))
+                           .replace(QLatin1Char(')'), QLatin1Char(']')) +
                        QStringLiteral(" (") + patterns + QStringLiteral(")");
     }
     if (!filters.isEmpty()) {

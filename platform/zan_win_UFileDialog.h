@@ -15,6 +15,7 @@ struct zan_win_SFileFilter {
 
 /// Runs the modal open-file dialog for an existing file with the filters (the first selected) and the
 /// default extension (without the dot; empty for none); the chosen path, or nothing when cancelled.
-[[nodiscard]] std::optional<std::string> zan_win_RunOpenFileDialog(QWidget* iOwner, const std::string& iTitle,
-                                                                   const std::vector<zan_win_SFileFilter>& iFilters,
-                                                                   const std::string& iDefaultExtension);
+[[nodiscard]] std::optional<std::string>
+zan_win_RunOpenFileDialog(QWidget* iOwner, const std::string& iTitle,
+                          const std::vector<zan_win_SFileFilter>& iFilters,
+                          const std::string& iDefaultExtension);

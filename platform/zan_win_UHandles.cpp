@@ -29,7 +29,7 @@ struct SCursorShape {
 };
 
 constexpr SCursorShape kSystemCursors[] = {
-    {32512, Qt::ArrowCursor},    {32513, Qt::IBeamCursor},    {32514, Qt::WaitCursor},
+    {32512, Qt::ArrowCursor},     {32513, Qt::IBeamCursor},     {32514, Qt::WaitCursor},
     {32642, Qt::SizeFDiagCursor}, {32643, Qt::SizeBDiagCursor}, {32644, Qt::SizeHorCursor},
     {32645, Qt::SizeVerCursor},
 };
@@ -153,7 +153,8 @@ void DrawIconHandle(zan_win_CDeviceContext& ioContext, zan_HIcon iIcon, const za
     }
     painter->save();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter->drawImage(QRect(iRect.left, iRect.top, iRect.right - iRect.left, iRect.bottom - iRect.top), *iIcon);
+    painter->drawImage(QRect(iRect.left, iRect.top, iRect.right - iRect.left, iRect.bottom - iRect.top),
+                       *iIcon);
     painter->restore();
 }
 
@@ -207,7 +208,8 @@ zan_HEnhMetaFile CopyMetafileHandle(zan_HEnhMetaFile iMetafile) {
     return new zan_win_SMetafile{iMetafile->mBytes};
 }
 
-bool PlayMetafileHandle(zan_win_CDeviceContext& ioContext, zan_HEnhMetaFile iMetafile, const zan_win_SIntRect& iRect) {
+bool PlayMetafileHandle(zan_win_CDeviceContext& ioContext, zan_HEnhMetaFile iMetafile,
+                        const zan_win_SIntRect& iRect) {
     if (iMetafile == nullptr) {
         return false;
     }
@@ -231,9 +233,9 @@ bool PlayMetafileHandle(zan_win_CDeviceContext& ioContext, zan_HEnhMetaFile iMet
     const double scaleH = (iRect.right - iRect.left) / spanH;
     const double scaleV = (iRect.bottom - iRect.top) / spanV;
     auto read32 = [](const std::uint8_t* iAt) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(iAt[0]) | (static_cast<std::uint32_t>(iAt[1]) << 8) |
-                                         (static_cast<std::uint32_t>(iAt[2]) << 16) |
-                                         (static_cast<std::uint32_t>(iAt[3]) << 24));
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(iAt[0]) | (static_cast<std::uint32_t>(iAt[1]) << 8) |
+            (static_cast<std::uint32_t>(iAt[2]) << 16) | (static_cast<std::uint32_t>(iAt[3]) << 24));
     };
     bool played = true;
     for (const zan_win_UMetafiles::SRecord& record : records) {
@@ -263,8 +265,8 @@ bool PlayMetafileHandle(zan_win_CDeviceContext& ioContext, zan_HEnhMetaFile iMet
             played = false;
             continue;
         }
-        const QRectF target(iRect.left + (destX - bounds.left) * scaleH, iRect.top + (destY - bounds.top) * scaleV,
-                            destW * scaleH, destH * scaleV);
+        const QRectF target(iRect.left + (destX - bounds.left) * scaleH,
+                            iRect.top + (destY - bounds.top) * scaleV, destW * scaleH, destH * scaleV);
         painter->save();
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter->drawImage(target, bitmap->GetImage());
@@ -304,28 +306,69 @@ std::uint32_t zan_win_GetSysColor(int iIndex) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
         const QPalette palette = QApplication::palette();
         switch (iIndex) {
-        case 1: color = palette.color(QPalette::Dark); break;
-        case 2: color = palette.color(QPalette::Highlight); break;
-        case 4: color = palette.color(QPalette::Window); break;
-        case 5: color = palette.color(QPalette::Base); break;
-        case 7: color = palette.color(QPalette::WindowText); break;
-        case 8: color = palette.color(QPalette::Text); break;
-        case 13: color = palette.color(QPalette::Highlight); break;
-        case 14: color = palette.color(QPalette::HighlightedText); break;
-        case 15: color = palette.color(QPalette::Button); break;
-        case 16: color = palette.color(QPalette::Dark); break;
-        case 20: color = palette.color(QPalette::Light); break;
-        default: color = QColor(0, 0, 0); break;
+        case 1:
+            color = palette.color(QPalette::Dark);
+            break;
+        case 2:
+            color = palette.color(QPalette::Highlight);
+            break;
+        case 4:
+            color = palette.color(QPalette::Window);
+            break;
+        case 5:
+            color = palette.color(QPalette::Base);
+            break;
+        case 7:
+            color = palette.color(QPalette::WindowText);
+            break;
+        case 8:
+            color = palette.color(QPalette::Text);
+            break;
+        case 13:
+            color = palette.color(QPalette::Highlight);
+            break;
+        case 14:
+            color = palette.color(QPalette::HighlightedText);
+            break;
+        case 15:
+            color = palette.color(QPalette::Button);
+            break;
+        case 16:
+            color = palette.color(QPalette::Dark);
+            break;
+        case 20:
+            color = palette.color(QPalette::Light);
+            break;
+        default:
+            color = QColor(0, 0, 0);
+            break;
         }
     } else {
         switch (iIndex) {
-        case 1: color = QColor(0, 128, 128); break;
-        case 2: color = QColor(0, 0, 128); break;
-        case 5: case 14: case 20: color = QColor(255, 255, 255); break;
-        case 13: color = QColor(0, 0, 128); break;
-        case 4: case 15: color = QColor(192, 192, 192); break;
-        case 16: color = QColor(128, 128, 128); break;
-        default: color = QColor(0, 0, 0); break;
+        case 1:
+            color = QColor(0, 128, 128);
+            break;
+        case 2:
+            color = QColor(0, 0, 128);
+            break;
+        case 5:
+        case 14:
+        case 20:
+            color = QColor(255, 255, 255);
+            break;
+        case 13:
+            color = QColor(0, 0, 128);
+            break;
+        case 4:
+        case 15:
+            color = QColor(192, 192, 192);
+            break;
+        case 16:
+            color = QColor(128, 128, 128);
+            break;
+        default:
+            color = QColor(0, 0, 0);
+            break;
         }
     }
     return static_cast<std::uint32_t>(color.red()) | (static_cast<std::uint32_t>(color.green()) << 8) |

@@ -42,13 +42,15 @@ void GetCursorHotSpot(zan_HCursor iCursor, std::int32_t& oX, std::int32_t& oY);
 
 /// The icon resource as an image of size × size pixels (its own size for 0); throws
 /// zan_XPlatformError (zan_kResourceNotFoundError) when there is none.
-[[nodiscard]] zan_HIcon LoadIconHandle(zan_HModule iModule, std::uint32_t iResourceId, std::int32_t iSize = 0);
+[[nodiscard]] zan_HIcon LoadIconHandle(zan_HModule iModule, std::uint32_t iResourceId,
+                                       std::int32_t iSize = 0);
 void GetIconHandleSize(zan_HIcon iIcon, std::int32_t& oWidth, std::int32_t& oHeight);
 void DestroyIconHandle(zan_HIcon iIcon);
 /// Draws the icon at the rectangle's top-left corner, stretched to its width and height.
 void DrawIconHandle(zan_win_CDeviceContext& ioContext, zan_HIcon iIcon, const zan_win_SIntRect& iRect);
 /// An icon handle made from a copy of a bitmap's pixels (transparent where the mask is set, when given).
-[[nodiscard]] zan_HIcon CreateIconFromBitmaps(const zan_win_CImageSurface& iColor, const zan_win_CImageSurface* iMask);
+[[nodiscard]] zan_HIcon CreateIconFromBitmaps(const zan_win_CImageSurface& iColor,
+                                              const zan_win_CImageSurface* iMask);
 /// The icon's colour bitmap and its mask (black where the icon is drawn, white where it is clear).
 void GetIconBitmaps(zan_HIcon iIcon, std::unique_ptr<zan_win_CImageSurface>& oColor,
                     std::unique_ptr<zan_win_CImageSurface>& oMask);
@@ -59,7 +61,8 @@ void GetIconBitmaps(zan_HIcon iIcon, std::unique_ptr<zan_win_CImageSurface>& oCo
 [[nodiscard]] zan_HEnhMetaFile CopyMetafileHandle(zan_HEnhMetaFile iMetafile);
 /// Plays the metafile's bitmap records into the rectangle, its bounds stretched to the rectangle's; the
 /// other records are passed over. False for a null handle or a context without output.
-bool PlayMetafileHandle(zan_win_CDeviceContext& ioContext, zan_HEnhMetaFile iMetafile, const zan_win_SIntRect& iRect);
+bool PlayMetafileHandle(zan_win_CDeviceContext& ioContext, zan_HEnhMetaFile iMetafile,
+                        const zan_win_SIntRect& iRect);
 /// The bounds in the metafile's header (inclusive device units).
 zan_win_SIntRect& GetMetafileHandleBounds(zan_win_SIntRect& oRect, zan_HEnhMetaFile iMetafile);
 bool DeleteMetafileHandle(zan_HEnhMetaFile iMetafile);

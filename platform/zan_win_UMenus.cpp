@@ -17,7 +17,8 @@ QAction* MakeItem(QWidget* iOwner, const std::string& iText, std::uint32_t iId) 
     auto* action = new QAction(ToQt(Cut(iText, kMaxItemText)), iOwner);
     SetId(action, iId);
     // Choosing an item never changes its check mark: only SetChecked does.
-    QObject::connect(action, &QAction::triggered, action, [action] { action->setChecked(IsChecked(action)); });
+    QObject::connect(action, &QAction::triggered, action,
+                     [action] { action->setChecked(IsChecked(action)); });
     return action;
 }
 

@@ -70,9 +70,9 @@ std::vector<SRecord> Check(const std::uint8_t* iBytes, std::size_t iSize) {
 }
 
 zan_win_SIntRect GetBounds(const std::uint8_t* iBytes) {
-    return zan_win_SIntRect{static_cast<std::int32_t>(PrivU32(iBytes + 8)), static_cast<std::int32_t>(PrivU32(iBytes + 12)),
-                            static_cast<std::int32_t>(PrivU32(iBytes + 16)),
-                            static_cast<std::int32_t>(PrivU32(iBytes + 20))};
+    return zan_win_SIntRect{
+        static_cast<std::int32_t>(PrivU32(iBytes + 8)), static_cast<std::int32_t>(PrivU32(iBytes + 12)),
+        static_cast<std::int32_t>(PrivU32(iBytes + 16)), static_cast<std::int32_t>(PrivU32(iBytes + 20))};
 }
 
 std::vector<std::uint8_t> MakeFromBitmap(const zan_win_CImageSurface& iBitmap) {
@@ -93,16 +93,16 @@ std::vector<std::uint8_t> MakeFromBitmap(const zan_win_CImageSurface& iBitmap) {
     PrivPut32(bytes, kSignature);
     PrivPut32(bytes, 0x10000); // version
     PrivPut32(bytes, static_cast<std::uint32_t>(total));
-    PrivPut32(bytes, 3);     // records
-    PrivPut32(bytes, 1);     // handles (16 bits) and the reserved 16 bits
-    PrivPut32(bytes, 0);     // description length
-    PrivPut32(bytes, 0);     // description offset
-    PrivPut32(bytes, 0);     // palette entries
-    PrivPut32(bytes, 1000);  // reference device in pixels
+    PrivPut32(bytes, 3);    // records
+    PrivPut32(bytes, 1);    // handles (16 bits) and the reserved 16 bits
+    PrivPut32(bytes, 0);    // description length
+    PrivPut32(bytes, 0);    // description offset
+    PrivPut32(bytes, 0);    // palette entries
+    PrivPut32(bytes, 1000); // reference device in pixels
     PrivPut32(bytes, 1000);
-    PrivPut32(bytes, 265);   // and in millimetres (96 pixels per inch)
+    PrivPut32(bytes, 265); // and in millimetres (96 pixels per inch)
     PrivPut32(bytes, 265);
-    PrivPut32(bytes, 0);     // pixel format size, offset, OpenGL
+    PrivPut32(bytes, 0); // pixel format size, offset, OpenGL
     PrivPut32(bytes, 0);
     PrivPut32(bytes, 0);
     PrivPut32(bytes, 265000); // reference device in micrometres
@@ -117,8 +117,8 @@ std::vector<std::uint8_t> MakeFromBitmap(const zan_win_CImageSurface& iBitmap) {
     PrivPut32(bytes, 0);
     PrivPut32(bytes, static_cast<std::uint32_t>(width));
     PrivPut32(bytes, static_cast<std::uint32_t>(height));
-    PrivPut32(bytes, kStretchFixed);        // bitmap info offset
-    PrivPut32(bytes, kInfo);                // and size
+    PrivPut32(bytes, kStretchFixed);         // bitmap info offset
+    PrivPut32(bytes, kInfo);                 // and size
     PrivPut32(bytes, kStretchFixed + kInfo); // bits offset
     PrivPut32(bytes, static_cast<std::uint32_t>(bits));
     PrivPut32(bytes, 0);          // colours are RGB values

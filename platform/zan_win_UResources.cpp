@@ -29,7 +29,8 @@ std::vector<std::string_view> PrivSplitTabs(std::string_view iLine) {
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = iLine.find('\t', start);
-        fields.push_back(iLine.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        fields.push_back(
+            iLine.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) {
             return fields;
         }
@@ -70,7 +71,9 @@ std::optional<std::uint32_t> PrivParseId(std::string_view iText) {
 std::optional<std::vector<zan_win_SMenuEntry>> PrivParseMenu(std::string_view iText) {
     std::vector<zan_win_SMenuEntry> top;
     std::vector<zan_win_SMenuEntry*> open;
-    auto current = [&]() -> std::vector<zan_win_SMenuEntry>& { return open.empty() ? top : open.back()->mEntries; };
+    auto current = [&]() -> std::vector<zan_win_SMenuEntry>& {
+        return open.empty() ? top : open.back()->mEntries;
+    };
     std::size_t start = 0;
     while (start < iText.size()) {
         std::size_t end = iText.find('\n', start);
@@ -127,7 +130,8 @@ const std::vector<zan_win_SMenuEntry>* zan_win_FindMenuResource(std::uint16_t iI
         return found->second.get();
     }
     std::unique_ptr<std::vector<zan_win_SMenuEntry>> menu;
-    const std::vector<char> bytes = zan_win_ReadResourceFile(("/menus/" + std::to_string(iId) + ".menu").c_str());
+    const std::vector<char> bytes =
+        zan_win_ReadResourceFile(("/menus/" + std::to_string(iId) + ".menu").c_str());
     if (!bytes.empty()) {
         std::optional<std::vector<zan_win_SMenuEntry>> parsed = PrivParseMenu({bytes.data(), bytes.size()});
         if (parsed) {

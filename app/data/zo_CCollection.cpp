@@ -9,6 +9,8 @@
 #include "zo_CCollectionNamespace.h"
 #include "zo_CCollectionSelection.h"
 #include "zo_CComplexThing.h"
+#include "zo_CHomoCaseArray.h"
+#include "zo_UDisplaySetup.h"
 #include "zo_MFormula.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
@@ -33,6 +35,7 @@ zo_CCollection::zo_CCollection(int32_t iDocumentKey) : mDocumentKey(iDocumentKey
     mThing->AddAttribute(comment, zan_CString("Comment"), 11);
     mFormulaRegistry = std::make_unique<zo_CAttrFormulaRegistry>(mDocumentKey, this, mThing.get());
     mCases = std::make_unique<zo_CCollectionCases>();
+    zo_AddDisplayComposite(*mCases);
     mSelection = std::make_unique<zo_CCollectionSelection>(*this);
     ListenTo(*mSelection, zo_kSelectionChanged);
 }
@@ -210,12 +213,14 @@ void zo_CCollection::CopyCaseValueRuns(zo_CCaseDataNode& iOther, const zo_CAttri
 void zo_CCollection::InsertCases(int32_t iAt, int32_t iCount)
 {
     mCases->InsertCases(iAt, iCount);
+    zo_SetUpCaseDisplay(*mCases);
     PrivAnnounce(zo_kCasesInserted, iAt, iCount);
 }
 
 void zo_CCollection::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount)
 {
     mCases->InsertCasesFrom(iOther, iOtherFirst, iAt, iCount);
+    zo_SetUpCaseDisplay(*mCases);
     PrivAnnounce(zo_kCasesInserted, iAt, iCount);
 }
 
@@ -226,8 +231,12 @@ std::unique_ptr<zo_CCaseDataNode> zo_CCollection::AbsorbCases(std::unique_ptr<zo
         return iOther;
     const int32_t old = GetCaseCount();
     const int32_t added = iOther->GetCaseCount();
+    zo_CAttributeReference display;
+    if (!zo_FindDisplayAttribute(*iOther, display))
+        zo_AddDisplayComposite(*iOther);
     iOther->AdoptNamespaceForAll(NewNamespace());
     std::unique_ptr<zo_CCaseDataNode> left = mCases->AbsorbCases(std::move(iOther));
+    zo_SetUpCaseDisplay(*mCases);
     if (!left)
         PrivAnnounce(zo_kCasesInserted, old, added);
     return left;
@@ -236,6 +245,7 @@ std::unique_ptr<zo_CCaseDataNode> zo_CCollection::AbsorbCases(std::unique_ptr<zo
 void zo_CCollection::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount)
 {
     mCases->CopyAllCaseValues(iOther, iOtherFirst, iFirst, iCount);
+    zo_SetUpCaseDisplay(*mCases);
     if (iCount > 0)
         PrivAnnounce(zo_kCaseValuesChanged, iFirst, iCount);
 }
@@ -264,6 +274,7 @@ void zo_CCollection::RemoveCaseRuns(const zan_CRunSet& iRuns)
 void zo_CCollection::DeleteAllAttributes()
 {
     mCases->DeleteAllAttributes();
+    zo_AddDisplayComposite(*mCases);
     PrivAnnounce(zo_kAttributesReplaced, 0, 1);
 }
 

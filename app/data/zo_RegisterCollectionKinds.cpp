@@ -5,7 +5,11 @@
 #include "zo_CAttributeList.h"
 #include "zo_CCollectionCaseAttribute.h"
 #include "zo_CCollectionCompositeAttr.h"
+#include "zo_CCaptionGeometry.h"
 #include "zo_CCollectionOrder.h"
+#include "zo_CIconGeometry.h"
+#include "zo_COriginGeometry.h"
+#include "zo_CStdAppearanceComposite.h"
 #include "zo_MCaseCollector.h"
 
 #include "framework/core/zan_UFourCC.h"
@@ -36,5 +40,17 @@ void zo_RegisterCollectionKinds()
         if (!collector)
             return nullptr;
         return std::make_unique<zo_CCollectionCompositeAttr>(iList->GetOwner(), &collector->GetOrder());
+    });
+    attributes.Register(zan_FourCC("OrGe"), [](zo_CAttributeList* iList) -> std::unique_ptr<zo_CAttribute> {
+        return std::make_unique<zo_COriginGeometry>(iList ? iList->GetOwner() : nullptr, 2);
+    });
+    attributes.Register(zan_FourCC("SApC"), [](zo_CAttributeList* iList) -> std::unique_ptr<zo_CAttribute> {
+        return std::make_unique<zo_CStdAppearanceComposite>(iList ? iList->GetOwner() : nullptr, 2);
+    });
+    attributes.Register(zan_FourCC("IcGe"), [](zo_CAttributeList* iList) -> std::unique_ptr<zo_CAttribute> {
+        return std::make_unique<zo_CIconGeometry>(iList ? iList->GetOwner() : nullptr, 2, 2);
+    });
+    attributes.Register(zan_FourCC("CpGe"), [](zo_CAttributeList* iList) -> std::unique_ptr<zo_CAttribute> {
+        return std::make_unique<zo_CCaptionGeometry>(iList ? iList->GetOwner() : nullptr, 10, 2);
     });
 }

@@ -3,7 +3,10 @@
 
 #include "zo_CNamespaceNotification.h"
 
+#include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CThingNotification.h"
 #include "app/data/zo_ErrorValues.h"
@@ -64,6 +67,24 @@ bool zo_CCaseDataNamespace::CCaseAttribute::EvaluateBlock(int32_t iFirstCase, in
     return true;
 }
 
+bool zo_CCaseDataNamespace::CThingAttribute::IsSameAs(const CIdentifier& iOther) const
+{
+    return CIdentifier::IsSameAs(iOther) && static_cast<const CThingAttribute&>(iOther).mReference == mReference;
+}
+
+void zo_CCaseDataNamespace::CThingAttribute::Evaluate(int32_t iCase, zo_CAttributeValue& oResult)
+{
+    if (IsEvaluatingCase(iCase)) {
+        oResult.SetDouble(zo_CircularErrorValue());
+        return;
+    }
+    CEvaluatingMark mark(mEvaluatingCase, iCase);
+    if (mOwner && mOwner->HasAttribute(mReference))
+        mOwner->GetValue(mReference, oResult);
+    else
+        oResult.SetDouble(zo_NameErrorValue());
+}
+
 void zo_CCaseDataNamespace::CCaseIndex::Evaluate(int32_t iCase, zo_CAttributeValue& oResult)
 {
     oResult.SetDouble(static_cast<double>(iCase) + 1);
@@ -100,6 +121,15 @@ void zo_CCaseDataNamespace::PrivListenToCaseData()
         return;
     for (uint32_t code : kNodeCodes)
         ListenTo(*mCaseData, code);
+    auto* collection = dynamic_cast<zo_CCollection*>(mCaseData);
+    if (!collection)
+        collection = dynamic_cast<zo_CCollection*>(mCaseData->GetRootSource(nullptr));
+    if (collection) {
+        mThing = &collection->GetThing();
+        for (uint32_t code : {zan_kNotifierDyingCode, zo_kAttributeInserted, zo_kAttributeRemoved,
+                              zo_kAttributeNameChanged})
+            ListenTo(*mThing, code);
+    }
 }
 
 zo_CAttrFormulaRegistry* zo_CCaseDataNamespace::GetFormulaRegistry() const
@@ -113,7 +143,17 @@ std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveLocal(
 {
     if (auto identifier = ResolveCaseIndex(iName))
         return identifier;
-    return ResolveCaseAttribute(iName);
+    if (auto identifier = ResolveCaseAttribute(iName))
+        return identifier;
+    return ResolveThingAttribute(iName);
+}
+
+std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveThingAttribute(const zan_CString& iName)
+{
+    zo_CAttributeReference reference;
+    if (!mThing || !mThing->FindAttribute(iName, reference, true))
+        return nullptr;
+    return std::make_unique<CThingAttribute>(iName, reference, mThing);
 }
 
 std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveCaseIndex(const zan_CString& iName)
@@ -133,6 +173,18 @@ std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveCaseAt
 void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotification)
 {
     const uint32_t code = ioNotification.GetCode();
+    const bool fromThing = mThing && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mThing);
+    if (fromThing) {
+        if (code == zan_kNotifierDyingCode) {
+            mThing = nullptr;
+            RebindAndNotify();
+        } else if (code == zo_kAttributeNameChanged) {
+            RenameAttributeIdentifiers(ioNotification);
+        } else {
+            RebindAndNotify();
+        }
+        return;
+    }
     const bool fromNode = mCaseData && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mCaseData);
     if (code == zan_kNotifierDyingCode && fromNode) {
         mCaseData = nullptr;
@@ -172,18 +224,27 @@ void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotificatio
 void zo_CCaseDataNamespace::RenameAttributeIdentifiers(zan_CNotification& iNotification)
 {
     const auto* notification = dynamic_cast<const zo_CThingNotification*>(&iNotification);
-    if (notification && notification->GetAttribute().IsResolved() && mCaseData) {
+    if (notification && notification->GetAttribute().IsResolved()) {
         const zo_CAttributeReference& renamed = notification->GetAttribute();
         for (int32_t i = 0; i < GetCount(); ++i) {
-            auto* attribute = dynamic_cast<CCaseAttribute*>(&GetIdentifier(i));
-            if (!attribute || !attribute->GetReference().IsResolved() || !(attribute->GetReference() == renamed))
+            CIdentifier& entry = GetIdentifier(i);
+            const zo_CAttributeReference* reference = nullptr;
+            zo_MAttributeOwnerImp* owner = nullptr;
+            if (auto* attribute = dynamic_cast<CCaseAttribute*>(&entry)) {
+                reference = &attribute->GetReference();
+                owner = mCaseData;
+            } else if (auto* thingAttribute = dynamic_cast<CThingAttribute*>(&entry)) {
+                reference = &thingAttribute->GetReference();
+                owner = mThing;
+            }
+            if (!reference || !owner || !reference->IsResolved() || !(*reference == renamed))
                 continue;
             zan_CString newName;
-            mCaseData->GetAttributeName(renamed, newName);
-            const zan_CString oldName = attribute->GetName();
+            owner->GetAttributeName(renamed, newName);
+            const zan_CString oldName = entry.GetName();
             zo_CNamespaceNotification rename(oldName.CStr(), newName.CStr());
             Notify(rename);
-            attribute->SetName(newName);
+            entry.SetName(newName);
         }
     }
     RebindAndNotify();

@@ -6,10 +6,11 @@
 #include "app/data/zo_CAttributeReference.h"
 
 class zo_CCaseDataNode;
+class zo_CThing;
 
 /**
- * Names "caseIndex" and the attributes of its case-data node on top of the global namespace, in the
- * order caseIndex, case attribute, global value. Follows the node: rebinding when attributes or
+ * Names "caseIndex", the attributes of its case-data node and those of the root collection itself on
+ * top of the global namespace, in the order caseIndex, case attribute, collection attribute, global. Follows the node: rebinding when attributes or
  * sources come and go ('NSdc' when that changed something), 'IdNC' before an attribute identifier
  * takes its attribute's new name, and forgetting the node when it dies. A formula attribute that reads
  * itself for the same case gives the circular-reference error.
@@ -37,6 +38,25 @@ public:
         int32_t mEvaluatingCase = -2;
     };
 
+    /** An identifier bound to an attribute of the collection itself (one value for all cases). */
+    class CThingAttribute : public CIdentifier {
+    public:
+        CThingAttribute(const zan_CString& iName, const zo_CAttributeReference& iReference, zo_CThing* iOwner)
+            : CIdentifier(iName), mReference(iReference), mOwner(iOwner)
+        {
+        }
+        [[nodiscard]] bool IsSameAs(const CIdentifier& iOther) const override;
+        [[nodiscard]] bool IsEvaluatingCase(int32_t iCase) const override { return mEvaluatingCase == iCase; }
+        void Evaluate(int32_t iCase, zo_CAttributeValue& oResult) override;
+        [[nodiscard]] zan_SColor GetColor() const override { return {0, 0, 255}; }
+        [[nodiscard]] const zo_CAttributeReference& GetReference() const { return mReference; }
+
+    private:
+        zo_CAttributeReference mReference;
+        zo_CThing* mOwner;
+        int32_t mEvaluatingCase = -2;
+    };
+
     /** The 1-based position of the case; 0 for no case. */
     class CCaseIndex : public CIdentifier {
     public:
@@ -61,6 +81,7 @@ public:
     [[nodiscard]] std::unique_ptr<CIdentifier> ResolveLocal(const zan_CString& iName) override;
     virtual std::unique_ptr<CIdentifier> ResolveCaseIndex(const zan_CString& iName);
     virtual std::unique_ptr<CIdentifier> ResolveCaseAttribute(const zan_CString& iName);
+    virtual std::unique_ptr<CIdentifier> ResolveThingAttribute(const zan_CString& iName);
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
     /** Sends 'IdNC' for, then renames, the identifiers bound to the renamed attribute; then rebinds. */
@@ -70,4 +91,5 @@ private:
     void PrivListenToCaseData();
 
     zo_CCaseDataNode* mCaseData;
+    zo_CThing* mThing = nullptr; // the own attributes of the collection at the root of the node's chain
 };

@@ -24,6 +24,7 @@
 
 #include <bit>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -177,6 +178,29 @@ zan_CString zo_CFormula::GetText() const
     std::string text;
     ME_WriteTextTo(text, mExpression->GetEditor()->root);
     return zan_CString(text);
+}
+
+void zo_CFormula::FillPlaceholders(const zan_CString& iName)
+{
+    if (IsEmpty() || iName.IsEmpty())
+        return;
+    bool replaced = false;
+    std::vector<ME_Node*> pending{mExpression->GetEditor()->root};
+    while (!pending.empty()) {
+        ME_Node* node = pending.back();
+        pending.pop_back();
+        if (node->kind == ME_KIND_prompt && node->count == 0) {
+            node->kind = ME_KIND_string;
+            node->name = iName.ToStdString();
+            node->font = 1;
+            replaced = true;
+        }
+        for (ME_Node* child : node->children)
+            if (child)
+                pending.push_back(child);
+    }
+    if (replaced)
+        MarkChanged();
 }
 
 void zo_CFormula::Check()

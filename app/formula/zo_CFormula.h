@@ -57,6 +57,8 @@ public:
     /** The text form; empty for an empty formula. */
     [[nodiscard]] zan_CString GetText() const override;
     void GetTextString(zan_CString& oText) const { oText = GetText(); }
+    /** Replaces every empty placeholder of a non-empty formula by an identifier of that name. */
+    void FillPlaceholders(const zan_CString& iName);
 
     // Checking, compiling and evaluating.
     void Check() override;

@@ -11,7 +11,8 @@
 /// The part of a text shape that says what it shows and how it is placed.
 class zan_CBaseTextShape {
 public:
-    zan_CBaseTextShape(const zan_CString& iText, const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment)
+    zan_CBaseTextShape(const zan_CString& iText, const zan_STextStyle& iStyle,
+                       const zan_CTextAlignment& iAlignment)
         : mText(iText), mStyle(iStyle), mAlignment(iAlignment) {}
     zan_CBaseTextShape(const zan_CBaseTextShape&) = default;
     zan_CBaseTextShape& operator=(const zan_CBaseTextShape&) = default;

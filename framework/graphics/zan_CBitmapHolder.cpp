@@ -12,7 +12,8 @@ zan_CBitmapHolder::zan_CBitmapHolder(const zan_win_CImageSurface* iBitmap, const
     }
 }
 
-zan_CBitmapHolder::zan_CBitmapHolder(std::unique_ptr<zan_win_CImageSurface> iBitmap) : mBitmap(std::move(iBitmap)) {}
+zan_CBitmapHolder::zan_CBitmapHolder(std::unique_ptr<zan_win_CImageSurface> iBitmap)
+    : mBitmap(std::move(iBitmap)) {}
 
 zan_CBitmapHolder::zan_CBitmapHolder(zan_CBitmapHolder&& iOther) noexcept = default;
 

@@ -29,10 +29,10 @@ void zan_CCursor::Set() {
     zan_win_UHandles::SetCursorHandle(mHandle);
 }
 
-#define ZAN_SHARED_CURSOR(name, kind, id)                                                                     \
-    zan_CCursor& name() {                                                                                     \
-        static kind cursor(id);                                                                               \
-        return cursor;                                                                                        \
+#define ZAN_SHARED_CURSOR(name, kind, id)                                                                    \
+    zan_CCursor& name() {                                                                                    \
+        static kind cursor(id);                                                                              \
+        return cursor;                                                                                       \
     }
 
 zan_CCursor& zan_GetArrowCursor() {

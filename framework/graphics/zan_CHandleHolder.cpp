@@ -5,7 +5,8 @@ void zan_GlobalFree(zan_HGlobal iBlock) noexcept {
     delete iBlock;
 }
 
-zan_CHandleHolder::zan_CHandleHolder(std::size_t iSize) : mBlock(new zan_SMemoryBlock{std::vector<std::uint8_t>(iSize)}) {}
+zan_CHandleHolder::zan_CHandleHolder(std::size_t iSize)
+    : mBlock(new zan_SMemoryBlock{std::vector<std::uint8_t>(iSize)}) {}
 
 zan_CHandleHolder::~zan_CHandleHolder() {
     zan_GlobalFree(mBlock);

@@ -27,7 +27,9 @@ public:
     ~zan_CHandleHolder();
 
     /// The block's size; 0 without one.
-    [[nodiscard]] std::size_t GetSize() const noexcept { return mBlock != nullptr ? mBlock->mBytes.size() : 0; }
+    [[nodiscard]] std::size_t GetSize() const noexcept {
+        return mBlock != nullptr ? mBlock->mBytes.size() : 0;
+    }
     [[nodiscard]] zan_HGlobal GetHandle() const noexcept { return mBlock; }
     /// Gives the block up without freeing it and returns it.
     [[nodiscard]] zan_HGlobal Release() noexcept;

@@ -8,7 +8,8 @@
 #include "platform/zan_win_UGdi.h"
 
 zan_CIconAnimationTask::zan_CIconAnimationTask(zan_win_CImageSurface& iWindow, const zan_SPoint& iStart,
-                                               const zan_SPoint& iEnd, std::int32_t iSteps, const zan_CIcon& iIcon)
+                                               const zan_SPoint& iEnd, std::int32_t iSteps,
+                                               const zan_CIcon& iIcon)
     : mWindow(&iWindow), mStart(iStart), mEnd(iEnd), mSteps(iSteps < 1 ? 1 : iSteps), mIcon(iIcon) {}
 
 zan_CIconAnimationTask::~zan_CIconAnimationTask() {

@@ -48,8 +48,10 @@ void zan_CIconShape::Draw(zan_CGraphicsContext& iContext) const {
     }
 }
 
-zan_CImageShape::zan_CImageShape(const zan_win_CSharedIcon& iImage, const zan_SPoint& iAnchor, std::int32_t iAlignment)
-    : zan_CShape(0, zan_kSolidBlackStyle, zan_kDefaultPen), mImage(iImage), mAnchor(iAnchor), mAlignment(iAlignment) {}
+zan_CImageShape::zan_CImageShape(const zan_win_CSharedIcon& iImage, const zan_SPoint& iAnchor,
+                                 std::int32_t iAlignment)
+    : zan_CShape(0, zan_kSolidBlackStyle, zan_kDefaultPen), mImage(iImage), mAnchor(iAnchor),
+      mAlignment(iAlignment) {}
 
 void zan_CImageShape::GetBounds(zan_SRect& oBounds) const {
     oBounds = PrivPlace(mAnchor, mImage.GetSize(), mAlignment);

@@ -3,7 +3,8 @@
 
 zan_CShape::~zan_CShape() = default;
 
-bool zan_CShape::HitTest(zan_CGraphicsContext& /*iContext*/, const zan_SPoint& iPoint, double iTolerance) const {
+bool zan_CShape::HitTest(zan_CGraphicsContext& /*iContext*/, const zan_SPoint& iPoint,
+                         double iTolerance) const {
     zan_SRect bounds;
     GetBounds(bounds);
     return iPoint.h >= bounds.left - iTolerance && iPoint.h <= bounds.right + iTolerance &&

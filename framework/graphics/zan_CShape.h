@@ -24,7 +24,8 @@ public:
     virtual void GetBounds(zan_SRect& oBounds) const = 0;
     virtual void Draw(zan_CGraphicsContext& iContext) const = 0;
     /// True when the point lies within the bounds widened by the tolerance on every side.
-    [[nodiscard]] virtual bool HitTest(zan_CGraphicsContext& iContext, const zan_SPoint& iPoint, double iTolerance) const;
+    [[nodiscard]] virtual bool HitTest(zan_CGraphicsContext& iContext, const zan_SPoint& iPoint,
+                                       double iTolerance) const;
     virtual void Offset(double iDh, double iDv) = 0;
     /// Offsets the shape so that the top-left corner of its bounds comes to (h, v).
     void MoveTo(double iH, double iV);

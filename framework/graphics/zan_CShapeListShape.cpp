@@ -33,7 +33,8 @@ void zan_CShapeListShape::Draw(zan_CGraphicsContext& iContext) const {
     }
 }
 
-bool zan_CShapeListShape::HitTest(zan_CGraphicsContext& iContext, const zan_SPoint& iPoint, double iTolerance) const {
+bool zan_CShapeListShape::HitTest(zan_CGraphicsContext& iContext, const zan_SPoint& iPoint,
+                                  double iTolerance) const {
     if (mShapes != nullptr) {
         for (const zan_CShape* shape : *mShapes) {
             if (shape->HitTest(iContext, iPoint, iTolerance)) {

@@ -9,8 +9,8 @@
 class zan_CTextBoxShape : public zan_CShape, public zan_CBaseTextShape {
 public:
     zan_CTextBoxShape(const zan_CString& iText, const zan_SRect& iBox, const zan_STextStyle& iStyle,
-                      const zan_CTextAlignment& iAlignment, std::int32_t iPaintMode, const zan_SFillStyle& iFill,
-                      const zan_SPenStyle& iPen)
+                      const zan_CTextAlignment& iAlignment, std::int32_t iPaintMode,
+                      const zan_SFillStyle& iFill, const zan_SPenStyle& iPen)
         : zan_CShape(iPaintMode, iFill, iPen), zan_CBaseTextShape(iText, iStyle, iAlignment), mBox(iBox) {}
     zan_CTextBoxShape(const zan_CTextBoxShape&) = default;
     zan_CTextBoxShape& operator=(const zan_CTextBoxShape&) = default;

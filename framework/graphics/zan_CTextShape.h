@@ -11,7 +11,8 @@ public:
     zan_CTextShape(const zan_CString& iText, const zan_SPoint& iLocation, const zan_STextStyle& iStyle,
                    const zan_CTextAlignment& iAlignment, std::int32_t iPaintMode, const zan_SFillStyle& iFill,
                    const zan_SPenStyle& iPen)
-        : zan_CShape(iPaintMode, iFill, iPen), zan_CBaseTextShape(iText, iStyle, iAlignment), mLocation(iLocation) {}
+        : zan_CShape(iPaintMode, iFill, iPen), zan_CBaseTextShape(iText, iStyle, iAlignment),
+          mLocation(iLocation) {}
 
     void GetBounds(zan_SRect& oBounds) const override;
     /// The alignment's text box at the location for the size measured on the context, with the font's

@@ -9,7 +9,8 @@ zan_SSystemColors::zan_SSystemColors() {
     constexpr struct {
         int mPosition;
         int mIndex;
-    } kSources[] = {{0, 1}, {1, 5}, {2, 8}, {3, 13}, {4, 14}, {9, 15}, {10, 16}, {11, 20}, {12, 4}, {13, 7}, {8, 2}};
+    } kSources[] = {{0, 1},   {1, 5},   {2, 8},  {3, 13}, {4, 14}, {9, 15},
+                    {10, 16}, {11, 20}, {12, 4}, {13, 7}, {8, 2}};
     for (const auto& source : kSources) {
         mColors[source.mPosition] = zan_SColor(zan_win_GetSysColor(source.mIndex));
     }
@@ -23,7 +24,8 @@ zan_SColor zan_SSystemColors::GetContrastingTextColor(const zan_SColor& iColor) 
         return GetHighlightTextColor();
     }
     const double highlight = GetHighlightColor().GetBrightness();
-    if (std::fabs(iColor.GetBrightness() - highlight) >= std::fabs(zan_kWhiteColor.GetBrightness() - highlight)) {
+    if (std::fabs(iColor.GetBrightness() - highlight) >=
+        std::fabs(zan_kWhiteColor.GetBrightness() - highlight)) {
         return iColor;
     }
     return zan_kWhiteColor;

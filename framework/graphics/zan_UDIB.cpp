@@ -49,7 +49,8 @@ zan_HGlobal zan_BitmapToPackedDIB(const zan_win_CImageSurface& iBitmap, int iBit
     return block.release();
 }
 
-std::unique_ptr<zan_win_CImageSurface> zan_DIBToDeviceBitmap(zan_HGlobal iDIB, const zan_win_CDeviceContext* /*iContext*/) {
+std::unique_ptr<zan_win_CImageSurface> zan_DIBToDeviceBitmap(zan_HGlobal iDIB,
+                                                             const zan_win_CDeviceContext* /*iContext*/) {
     if (iDIB == nullptr) {
         throw zan_XFormatError();
     }

@@ -30,5 +30,5 @@ void zan_WriteDIBHandle(zan_CWriteStream& ioStream, zan_HGlobal iDIB);
                                                 const std::vector<std::uint32_t>* iPalette = nullptr);
 /// The bitmap a block's packed DIB holds, compatible with the context; malformed bytes throw
 /// zan_XFormatError.
-[[nodiscard]] std::unique_ptr<zan_win_CImageSurface> zan_DIBToDeviceBitmap(zan_HGlobal iDIB,
-                                                                           const zan_win_CDeviceContext* iContext);
+[[nodiscard]] std::unique_ptr<zan_win_CImageSurface>
+zan_DIBToDeviceBitmap(zan_HGlobal iDIB, const zan_win_CDeviceContext* iContext);

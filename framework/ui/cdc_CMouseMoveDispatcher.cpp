@@ -8,33 +8,44 @@
 #include "zan_CWindowDispatcher.h"
 #include "zan_MEventFrame.h"
 
-cdc_CMouseMoveDispatcher& cdc_CMouseMoveDispatcher::Get()
-{
+cdc_CMouseMoveDispatcher& cdc_CMouseMoveDispatcher::Get() {
     static cdc_CMouseMoveDispatcher sDispatcher;
     return sDispatcher;
 }
 
-void cdc_CMouseMoveDispatcher::Reset() noexcept
-{
+void cdc_CMouseMoveDispatcher::Reset() noexcept {
     mLastWindow = nullptr;
     mLastContainer = nullptr;
     mLastFrame = nullptr;
+    mHostWindow = nullptr;
+    mHost = nullptr;
 }
 
-cdc_MFrameContainer* cdc_CMouseMoveDispatcher::ContainerAtPoint(zan_HWND iWindow, const zan_SPoint& iPoint)
-{
-    auto* host = dynamic_cast<cdc_MFrameDispatcherWnd*>(zan_CWindowDispatcher::FromHandle(iWindow));
+cdc_MFrameDispatcherWnd* cdc_CMouseMoveDispatcher::PrivHostOf(zan_HWND iWindow) {
+    zan_CWindowDispatcher* dispatcher = zan_CWindowDispatcher::FromHandle(iWindow);
+    if (dispatcher == nullptr) {
+        return nullptr;
+    }
+    // Handles are never reused, so the host found for a live handle stays its host.
+    if (iWindow != mHostWindow) {
+        mHostWindow = iWindow;
+        mHost = dynamic_cast<cdc_MFrameDispatcherWnd*>(dispatcher);
+    }
+    return mHost;
+}
+
+cdc_MFrameContainer* cdc_CMouseMoveDispatcher::ContainerAtPoint(zan_HWND iWindow, const zan_SPoint& iPoint) {
+    cdc_MFrameDispatcherWnd* host = PrivHostOf(iWindow);
     return host == nullptr ? nullptr : host->ContainerAtPoint(iPoint);
 }
 
-cdc_MFrameContainer* cdc_CMouseMoveDispatcher::ContainerOfFrame(zan_HWND iWindow, const zan_MEventFrame* iFrame)
-{
-    auto* host = dynamic_cast<cdc_MFrameDispatcherWnd*>(zan_CWindowDispatcher::FromHandle(iWindow));
+cdc_MFrameContainer* cdc_CMouseMoveDispatcher::ContainerOfFrame(zan_HWND iWindow,
+                                                                const zan_MEventFrame* iFrame) {
+    cdc_MFrameDispatcherWnd* host = PrivHostOf(iWindow);
     return host == nullptr ? nullptr : host->ContainerOfFrame(iFrame);
 }
 
-bool cdc_CMouseMoveDispatcher::HandleMouseMove(const zan_win_SMessage& iMessage, zan_HWND iWindow)
-{
+bool cdc_CMouseMoveDispatcher::HandleMouseMove(const zan_win_SMessage& iMessage, zan_HWND iWindow) {
     const zan_SPoint point = zan_GetMessagePoint(iMessage);
     cdc_MFrameContainer* container = ContainerAtPoint(iWindow, point);
     if (container == nullptr) {

@@ -5,6 +5,7 @@
 #include "platform/zan_win_UMessages.h"
 
 class cdc_MFrameContainer;
+class cdc_MFrameDispatcherWnd;
 class zan_MEventFrame;
 
 /// The one mouse-move dispatcher of the program. It remembers the window, container and frame of the
@@ -21,7 +22,8 @@ public:
     virtual ~cdc_CMouseMoveDispatcher() = default;
 
     [[nodiscard]] virtual cdc_MFrameContainer* ContainerAtPoint(zan_HWND iWindow, const zan_SPoint& iPoint);
-    [[nodiscard]] virtual cdc_MFrameContainer* ContainerOfFrame(zan_HWND iWindow, const zan_MEventFrame* iFrame);
+    [[nodiscard]] virtual cdc_MFrameContainer* ContainerOfFrame(zan_HWND iWindow,
+                                                                const zan_MEventFrame* iFrame);
     virtual bool HandleMouseMove(const zan_win_SMessage& iMessage, zan_HWND iWindow);
 
     [[nodiscard]] zan_MEventFrame* GetLastFrame() const noexcept { return mLastFrame; }
@@ -31,6 +33,10 @@ public:
     void Reset() noexcept;
 
 private:
+    [[nodiscard]] cdc_MFrameDispatcherWnd* PrivHostOf(zan_HWND iWindow);
+
+    zan_HWND mHostWindow = nullptr;
+    cdc_MFrameDispatcherWnd* mHost = nullptr;
     zan_HWND mLastWindow = nullptr;
     cdc_MFrameContainer* mLastContainer = nullptr;
     zan_MEventFrame* mLastFrame = nullptr;

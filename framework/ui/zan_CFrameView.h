@@ -47,9 +47,9 @@ public:
     bool ShowStatusTextAt(const zan_SPoint& iPoint);
 
 private:
+    bool PrivAdjustCursorFrom(zan_CView* iView, const zan_SPoint& iPoint);
+    bool PrivShowStatusTextFrom(zan_CView* iView, const zan_SPoint& iPoint);
+
     std::unique_ptr<zan_CWindow> mWindowObject;
     zan_SPoint mWindowPosition;
 };
-
-/// Sets the arrow as the cursor of the window; installed by the cursor services.
-void zan_SetArrowCursorFunction(void (*iFunction)(zan_HWND));

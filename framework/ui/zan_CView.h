@@ -141,6 +141,20 @@ public:
     /// A token that expires when the view is destroyed (for code that may outlive it, as trackers).
     [[nodiscard]] std::weak_ptr<void> GetLifeToken();
 
+    /// While a super view searches its subviews by point, its root transform is computed once and kept
+    /// here, so that the subviews' frames in root coordinates cost no walk up the tree.
+    class PrivRootTransformScope {
+    public:
+        explicit PrivRootTransformScope(const zan_CView& iView) noexcept;
+        ~PrivRootTransformScope();
+        PrivRootTransformScope(const PrivRootTransformScope&) = delete;
+        PrivRootTransformScope& operator=(const PrivRootTransformScope&) = delete;
+
+    private:
+        const zan_CView* mOuterView;
+        zan_STransform mOuterTransform;
+    };
+
     // Used by the super view.
     void PrivSetSuperView(zan_CSuperView* iSuperView) noexcept { mSuperView = iSuperView; }
     [[nodiscard]] const zan_SPoint& PrivStoredOrigin() const noexcept { return mOrigin; }

@@ -35,6 +35,8 @@ public:
     virtual bool PrepareMenuBar(zan_CMenuBar*) { return false; }
     virtual bool DoMenuCommand(std::uint16_t) { return false; }
     virtual bool HandleOwnNotify(const zan_win_SMessage&) { return false; }
+    /// The menu bar that the window's menu updates and keyboard shortcuts use; none by default.
+    [[nodiscard]] virtual zan_CMenuBar* GetMenuBar() { return nullptr; }
 
     /// The dispatcher of a window, or none.
     [[nodiscard]] static zan_CWindowDispatcher* FromHandle(zan_HWND iWindow);

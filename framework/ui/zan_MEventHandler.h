@@ -3,10 +3,13 @@
 
 #include "zan_MCommandHandler.h"
 
+#include "platform/zan_win_UMessages.h"
+
 #include <cstdint>
 #include <vector>
 
 class zan_CKeyEvent;
+class zan_CPopupMenu;
 class zan_CMouseEvent;
 class zan_CSystemEvent;
 
@@ -30,7 +33,9 @@ public:
     void AttachHandler(zan_MEventHandler* iHandler);
     /// Takes the handler out without deleting it; false when it was not attached.
     bool DetachHandler(zan_MEventHandler* iHandler);
-    [[nodiscard]] const std::vector<zan_MEventHandler*>& GetAttachedHandlers() const noexcept { return mAttached; }
+    [[nodiscard]] const std::vector<zan_MEventHandler*>& GetAttachedHandlers() const noexcept {
+        return mAttached;
+    }
 
     // The entries: each calls its Do operation only while the handler is enabled.
     virtual bool HandleMouseDown(zan_CMouseEvent& iEvent);
@@ -46,7 +51,18 @@ public:
     virtual bool DoKeyDown(zan_CKeyEvent&) { return false; }
     virtual bool DoKeyUp(zan_CKeyEvent&) { return false; }
     virtual bool DoChar(zan_CKeyEvent&) { return false; }
-    virtual bool DoContextMenu(zan_CMouseEvent&) { return false; }
+    /// Runs the handler's context menu: updated along the chain from this handler (every item grey
+    /// first), shown at the event's point, its choice posted to the event's window as a command. False
+    /// when the handler has no context menu.
+    virtual bool DoContextMenu(zan_CMouseEvent& iEvent);
+    /// The context menu for the event, made for the caller (`ContextMenuDone` disposes of it); none here.
+    [[nodiscard]] virtual zan_CPopupMenu* GetContextMenu(zan_CMouseEvent&) { return nullptr; }
+    /// After the menu closed with the chosen command (0 for none): deletes the menu.
+    virtual void ContextMenuDone(zan_CPopupMenu* iMenu, std::uint32_t iCommandId);
+    /// The window that owns the handler's menus: the event's window.
+    [[nodiscard]] virtual zan_HWND GetEventWindow(const zan_CMouseEvent& iEvent) const;
+    /// Offers a menu update along the chain that starts at this handler.
+    void UpdateMenuAlongChain(zan_CMenuBar* ioMenuBar);
     virtual bool DoActivate(zan_CSystemEvent&) { return false; }
 
     // Offers to the attached handlers (recursively) and then to the handler itself.

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -107,8 +109,17 @@ TEST(ProgressDialog, EscapeOrCancelStopsOnceAndTheOtherWindowsWait) {
         QCoreApplication::postEvent(document.findChild<QPushButton*>(),
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
         if (byButton) {
-            QMetaObject::invokeMethod(progress.GetWindowHandle()->findChild<QPushButton*>(QStringLiteral("2")),
-                                      "click", Qt::QueuedConnection);
+            // A click as the system delivers it: to the dialog's native window first.
+            auto* cancel = progress.GetWindowHandle()->findChild<QPushButton*>(QStringLiteral("2"));
+            QWindow* native = progress.GetWindowHandle()->windowHandle();
+            ASSERT_NE(native, nullptr);
+            const QPointF at = cancel->mapTo(progress.GetWindowHandle(), QPointF(cancel->rect().center()));
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                const Qt::MouseButtons held =
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+                QCoreApplication::postEvent(native, new QMouseEvent(type, at, at, native->mapToGlobal(at),
+                                                                    Qt::LeftButton, held, Qt::NoModifier));
+            }
         } else {
             QCoreApplication::postEvent(progress.GetWindowHandle(),
                                         new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));

@@ -238,7 +238,8 @@ TEST(MenuBar, WrappingTheDocumentBarAdoptsItsEightMenus) {
     {
         zan_CMenuBar bar(handle.get(), nullptr);
         ASSERT_EQ(bar.GetMenus().size(), 8U);
-        const char* titles[] = {"&File", "&Edit", "Displa&y", "&Insert", "&Data", "&Analyze", "&Window", "&Help"};
+        const char* titles[] = {"&File", "&Edit",    "Displa&y", "&Insert",
+                                "&Data", "&Analyze", "&Window",  "&Help"};
         for (int i = 0; i < 8; ++i) {
             SCOPED_TRACE(titles[i]);
             const zan_CMenu* menu = bar.GetMenus()[static_cast<std::size_t>(i)];

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -60,7 +61,8 @@ private:
             Send(iClient, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
                               "\r\nConnection: close\r\n\r\n" + body);
         } else if (iPath == "/moved") {
-            Send(iClient, "HTTP/1.1 302 Found\r\nLocation: /data.txt\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            Send(iClient, "HTTP/1.1 302 Found\r\nLocation: /data.txt\r\nContent-Length: 0\r\nConnection: "
+                          "close\r\n\r\n");
         } else if (iPath == "/to-file") {
             Send(iClient, "HTTP/1.1 302 Found\r\nLocation: file:///etc/hostname\r\nContent-Length: 0\r\n"
                           "Connection: close\r\n\r\n");
@@ -69,8 +71,14 @@ private:
             const std::string chunk(16384, 'z');
             while (!mStop && ::send(iClient, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
             }
+        } else if (iPath == "/stall") {
+            Send(iClient, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nbegin");
+            for (int i = 0; i < 300 && !mStop; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         } else {
-            Send(iClient, "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
+            Send(iClient,
+                 "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
         }
     }
 
@@ -144,8 +152,8 @@ TEST(Url, CanonicalTextsBaseNamesAndValidity) {
         const char* baseName;
     };
     const Case cases[] = {
-        {"http://www.example.org/data/survey%20results.txt", true, "http://www.example.org/data/survey%20results.txt",
-         "survey results"},
+        {"http://www.example.org/data/survey%20results.txt", true,
+         "http://www.example.org/data/survey%20results.txt", "survey results"},
         {"www.example.org/a/b.csv", true, "http://www.example.org/a/b.csv", "b"},
         {"HTTPS://Example.org", true, "https://example.org/", ""},
         {"ftp://ftp.example.org/pub/file.tar.gz", true, "ftp://ftp.example.org/pub/file.tar.gz", "file.tar"},
@@ -212,6 +220,15 @@ TEST(InternetReadSink, ErrorsRedirectsAndBoundsAreFailures) {
                   (void)ReadAll(endless);
               }),
               zan_kInternetTooLarge);
+
+    // The time bound stops a server that stops sending.
+    zan_CInternetReadSink stalled(zan_CUrl(zan_CString(server.Url("/stall"))), nullptr);
+    stalled.SetTimeLimit(300);
+    EXPECT_EQ(CodeOf([&] {
+                  stalled.Open();
+                  (void)ReadAll(stalled);
+              }),
+              zan_kInternetTimeout);
 
     zan_CInternetReadSink file(zan_CUrl(zan_CString("file:///etc/hostname")), nullptr);
     EXPECT_EQ(CodeOf([&] { file.Open(); }), zan_kInternetBadScheme);

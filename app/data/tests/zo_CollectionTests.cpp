@@ -5,6 +5,7 @@
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCaseDataSorter.h"
+#include "app/data/zo_CCase.h"
 #include "app/data/zo_CCaseIterator.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionCases.h"
@@ -13,15 +14,20 @@
 #include "app/data/zo_CHomoCaseArray.h"
 #include "app/data/zo_CParallelCaseIterator.h"
 #include "app/data/zo_CThing.h"
+#include "app/data/zo_CSortAttributeCommand.h"
 #include "app/data/zo_CThingAttribute.h"
+#include "app/data/zo_MCollectionAttribute.h"
 #include "app/data/zo_ValueText.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,7 +51,7 @@ public:
              {zan_kBracketBeginCode, zan_kBracketEndCode, zo_kSourceRemoved, zo_kSourceChanged, zo_kNodeNameChanged,
               zo_kCasesInserted, zo_kCasesRemoved, zo_kCaseValuesChanged, zo_kAttributeInserted, zo_kAttributeRemoved,
               zo_kAttributeNameChanged, zo_kAttributeFormulaChanged, zo_kAttributesReplaced, zo_kLockChanged,
-              zo_kSelectionChanged, zo_kThingValueChanged})
+              zo_kSelectionChanged, zo_kThingValueChanged, zo_kThingDetached})
             ListenTo(iNotifier, code);
     }
     void ReceiveNotification(zan_CNotification& ioNotification) override
@@ -122,6 +128,16 @@ TEST(Collection, NewCollectionState)
     EXPECT_FALSE(collection.IsLocked());
     EXPECT_EQ(collection.GetSelectedCount(), 0);
     EXPECT_NE(collection.GetFormulaRegistry(), nullptr);
+    zo_CAttributeReference display;
+    ASSERT_TRUE(collection.FindAttribute(zan_CString("Display"), display, false));
+    EXPECT_EQ(display.GetAttribute()->GetFlags(), 11);
+    EXPECT_TRUE(Ref(collection, "Origin").IsResolved());
+    // The first cases' holder carries its own Display, a part of the collection's.
+    collection.InsertCases(0, 2);
+    zo_CAttributeReference holderDisplay;
+    ASSERT_TRUE(collection.GetCases().GetHolder(0)->FindAttribute(zan_CString("Display"), holderDisplay, false));
+    EXPECT_EQ(dynamic_cast<zo_MCollectionAttribute*>(display.GetAttribute())->GetColumnCount(), 1);
+    EXPECT_EQ(dynamic_cast<zo_MCollectionAttribute*>(Ref(collection, "Origin").GetAttribute())->GetColumnCount(), 1);
     // Namespaces the collection makes lead formulas to its registry.
     EXPECT_EQ(collection.NewNamespace()->GetFormulaRegistry(), collection.GetFormulaRegistry());
 }
@@ -161,7 +177,7 @@ TEST_F(CollectionTest, AnnouncementsOfEdits)
 
     mCollection.DeleteAttribute(x);
     EXPECT_EQ(log.Take(), "NSbg Tarm[x] NSen");
-    EXPECT_EQ(mCollection.GetAttributeCount(), 0);
+    EXPECT_EQ(mCollection.GetAttributeCount(), 1); // "Display" stays
 }
 
 TEST_F(CollectionTest, SetCaseValueAddsTheMissingPart)
@@ -412,4 +428,98 @@ TEST_F(CollectionTest, TypedValueTravelsTheWholeRoad)
     for (walk.First(); !walk.IsDone(); walk.Next())
         sorted.push_back(x->GetDouble());
     EXPECT_EQ(sorted, (std::vector<double>{99, 40, 30}));
+}
+
+namespace {
+
+class CDocument : public zan_MCommandOwner {
+public:
+    zan_CUndoHistory* GetUndoHistory() override { return mHistory.get(); }
+    std::unique_ptr<zan_CUndoHistory> mHistory = std::make_unique<zan_CUndoHistory>();
+};
+
+std::vector<double> SorterValues(zo_CCaseDataSorter& iSorter)
+{
+    std::vector<double> values;
+    for (int32_t i = 0; i < iSorter.GetCaseCount(); ++i)
+        values.push_back(NumberAt(iSorter, "x", i));
+    return values;
+}
+
+} // namespace
+
+TEST_F(CollectionTest, SortCommandUndoAndRedoRestoreTheOrderWithoutSorting)
+{
+    CDocument document;
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&mCollection);
+    CLog log(sorter);
+    auto* command = new zo_CSortAttributeCommand(&document, sorter, Ref(mCollection, "x"), false);
+    ASSERT_TRUE(command->Post(true));
+    EXPECT_EQ(SorterValues(sorter), (std::vector<double>{40, 30, 20, 10, 0}));
+    zan_CString undoText;
+    zan_CString redoText;
+    document.GetUndoHistory()->GetMenuTexts(undoText, redoText);
+    EXPECT_EQ(undoText, zan_CString("&Undo Sort"));
+    log.Take();
+
+    document.GetUndoHistory()->Undo();
+    EXPECT_EQ(SorterValues(sorter), (std::vector<double>{0, 10, 20, 30, 40}));
+    EXPECT_EQ(log.Take(), "Ccvl(0,5)");
+    document.GetUndoHistory()->GetMenuTexts(undoText, redoText);
+    EXPECT_EQ(redoText, zan_CString("&Redo Sort"));
+
+    // An edit in between does not make redo sort again: the sorted positions come back as they were.
+    mCollection.SetCaseValue(0, Ref(mCollection, "x"), MakeInt(99));
+    document.GetUndoHistory()->Redo();
+    EXPECT_EQ(SorterValues(sorter), (std::vector<double>{40, 30, 20, 10, 99}));
+}
+
+TEST_F(CollectionTest, BoundCaseFollowsItsRowAndDetaches)
+{
+    mCollection.InsertCases(5, 3);
+    zo_CCase row5(&mCollection, 5, true);
+    CLog log(row5);
+    mCollection.InsertCases(6, 2);
+    EXPECT_EQ(row5.GetRow(), 5);
+    mCollection.InsertCases(5, 2);
+    EXPECT_EQ(row5.GetRow(), 7);
+    mCollection.RemoveCases(3, 2);
+    EXPECT_EQ(row5.GetRow(), 5);
+    mCollection.SetCaseValue(0, Ref(mCollection, "x"), MakeInt(1));
+    EXPECT_EQ(log.Take(), "");
+    mCollection.SetCaseValue(5, Ref(mCollection, "x"), MakeInt(1));
+    EXPECT_EQ(log.Take(), "Tvch");
+    EXPECT_EQ(row5.GetNumber(Ref(mCollection, "x")), 1.0);
+    mCollection.RemoveCases(4, 2);
+    EXPECT_EQ(log.Take(), "Tadr");
+    EXPECT_FALSE(row5.IsValid());
+    EXPECT_TRUE(row5.IsLocked());
+    EXPECT_EQ(row5.GetAttributeCount(), 0);
+
+    // A case whose holder lacks the attribute reads as missing and creates the storage when written.
+    auto other = std::make_unique<zo_CHomoCaseArray>();
+    zo_CAttributeReference z;
+    other->AddAttribute(z, zan_CString("z"), 0);
+    other->InsertCases(0, 1);
+    mCollection.InsertCasesFrom(*other, 0, 0, 1);
+    zo_CCase pasted(&mCollection, 0, true);
+    EXPECT_TRUE(std::isnan(pasted.GetNumber(Ref(mCollection, "x"))));
+    pasted.SetNumber(Ref(mCollection, "x"), 4.0);
+    EXPECT_EQ(NumberAt(mCollection, "x", 0), 4.0);
+
+    // The case's attribute iterator walks the holder's attributes.
+    auto attributes = pasted.NewAttributeIterator();
+    zo_CAttributeReference ref;
+    int32_t seen = 0;
+    for (bool more = attributes->First(ref); more; more = attributes->Next(ref))
+        ++seen;
+    EXPECT_EQ(seen, mCollection.GetAttributeCount());
+    EXPECT_FALSE(ref.IsResolved());
+
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { pasted.Write(s); });
+    zo_CCase read;
+    EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { read.Read(s); }), 0);
+    EXPECT_EQ(read.GetRow(), 0);
+    EXPECT_FALSE(read.IsValid());
 }

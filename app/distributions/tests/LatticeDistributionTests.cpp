@@ -202,7 +202,12 @@ TEST(LatticeDistributions, QuantilesAreExact) {
 
 TEST(LatticeDistributions, WorkedExamples) {
     const zan_CBinomialDistribution b21(0, 21, 21, 0.5);
-    EXPECT_DOUBLE_EQ(b21.Cumulative(10), 0.5);
+    EXPECT_EQ(b21.Cumulative(10), 0.5);
+    EXPECT_EQ(b21.Quantile(0.5), 10.5); // p is F(10) exactly: the midpoint of 10 and 11
+    EXPECT_EQ(b21.GetMedian(), 10.5);
+    const zan_CBinomialDistribution b20(20, 0.5);
+    EXPECT_EQ(b20.Quantile(b20.Cumulative(9)), 9.5);
+    EXPECT_EQ(b20.CeilingQuantile(b20.Cumulative(9)), 10.0); // a midpoint is snapped up
     EXPECT_EQ(zan_CBinomialDistribution(20, 0.5).Quantile(0.4), 9.0);
     EXPECT_NEAR(zan_CBinomialDistribution(21, 0.4).Density(10), 0.134, 5e-4);
 

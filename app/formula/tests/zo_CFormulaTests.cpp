@@ -1,12 +1,16 @@
 // The formula object: stream form, lazy compiling, evaluation, aggregates and their cache, renames.
 #include "FormulaTestSupport.h"
 
+#include "app/formula/ME_VeltraInterface.h"
+#include "app/formula/zo_CCurrentFormulaScope.h"
 #include "app/formula/zo_CExpressionHolder.h"
 #include "app/formula/zo_CFunctionRegistry.h"
 #include "app/formula/zo_CGlobalValue.h"
 #include "app/formula/zo_CGlobalValueScope.h"
 #include "app/formula/zo_CNamespaceNotification.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
+
+#include "app/formula_editor/library/ME_Editor.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CReadStream.h"
@@ -261,4 +265,30 @@ TEST_F(Formula, DataModelMakesFormulasOfThisKind)
     EXPECT_NE(dynamic_cast<zo_CFormula*>(made->Clone().get()), nullptr);
     zo_MFormula::SetFactory({});
     EXPECT_TRUE(zo_CExpressionHolder::IsLibraryStarted());
+}
+
+TEST_F(Formula, PlaceholdersAndCurrentScope)
+{
+    auto formula = Make(Node("plus", {"prompt[]", N(1)}));
+    zo_CAttributeValue value;
+    formula->Evaluate(value, 0);
+    EXPECT_EQ(ErrorCode(value), 3);
+    formula->FillPlaceholders(zan_CString("x"));
+    EXPECT_EQ(formula->GetText().ToStdString(), Node("plus", {Id("x"), N(1)}));
+    EXPECT_EQ(formula->EvaluateAsDouble(1), 3);
+    EXPECT_EQ(formula->GetCompileCount(), 2);
+
+    ME_Editor* before = ME_GetCurrentEditor();
+    {
+        zo_CCurrentFormulaScope outer(*formula);
+        EXPECT_EQ(ME_GetCurrentEditor(), formula->GetExpression().GetEditor());
+        EXPECT_EQ(ME_VeltraInterface::GetClientNamespace(), formula->GetNamespace());
+        auto other = Make(N(2));
+        {
+            zo_CCurrentFormulaScope inner(*other);
+            EXPECT_EQ(ME_GetCurrentEditor(), other->GetExpression().GetEditor());
+        }
+        EXPECT_EQ(ME_GetCurrentEditor(), formula->GetExpression().GetEditor());
+    }
+    EXPECT_EQ(ME_GetCurrentEditor(), before);
 }

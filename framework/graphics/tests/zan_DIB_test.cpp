@@ -1,6 +1,7 @@
 // Tests of the streamed DIB form, memory blocks and the packed DIB conversions.
 #include "framework/graphics/zan_CBitmapHolder.h"
 #include "framework/graphics/zan_CHandleHolder.h"
+#include "framework/graphics/zan_CPalette.h"
 #include "framework/graphics/zan_UDIB.h"
 
 #include "framework/core/zan_CDequeSink.h"
@@ -8,6 +9,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/core/zan_XPlatformError.h"
 
 #include "platform/zan_win_CImageSurface.h"
 #include "platform/zan_win_UBitmaps.h"
@@ -105,9 +107,9 @@ TEST(PackedDIB, RoundTripsAtEachDepth) {
         const std::size_t row = ((5 * bits + 31) / 32) * 4;
         ASSERT_EQ(dib.GetSize(), 40 + table + 3 * row);
         const std::uint8_t* bytes = zan_CGlobalLock(dib).GetAddress();
-        EXPECT_EQ(bytes[0], 40);   // header size
-        EXPECT_EQ(bytes[4], 5);    // width
-        EXPECT_EQ(bytes[8], 3);    // height, rows from the bottom up
+        EXPECT_EQ(bytes[0], 40); // header size
+        EXPECT_EQ(bytes[4], 5);  // width
+        EXPECT_EQ(bytes[8], 3);  // height, rows from the bottom up
         EXPECT_EQ(bytes[14], bits);
         const auto back = zan_DIBToDeviceBitmap(dib.GetHandle(), nullptr);
         ASSERT_EQ(back->GetWidth(), 5);
@@ -166,6 +168,31 @@ TEST(PackedDIB, MalformedBytesAreFormatErrors) {
     const zan_CBitmapHolder copy(bitmap.get());
     EXPECT_EQ(copy.GetSize().h, 4.0);
     EXPECT_EQ(copy.GetBitmap()->GetPixel(2, 0), bitmap->GetPixel(2, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Palette, EntriesBecomeTheColourTableOfSmallDIBs) {
+    const std::uint8_t entries[] = {
+        0x00, 0x00, 0xFF, 0, // blue, green, red: red
+        0xFF, 0x00, 0x00, 0, // blue
+    };
+    const zan_CPalette palette(2, entries);
+    EXPECT_EQ(palette.GetColors(), (std::vector<std::uint32_t>{0x000000FFu, 0x00FF0000u}));
+    zan_win_CImageSurface bitmap(2, 1);
+    bitmap.GetImage().setPixel(0, 0, qRgb(250, 0, 0));
+    bitmap.GetImage().setPixel(1, 0, qRgb(0, 0, 200));
+    const std::vector<std::uint8_t> dib =
+        zan_win_UBitmaps::BitmapToPackedDIB(bitmap, 1, &palette.GetColors());
+    EXPECT_EQ(dib[40 + 2], 0xFF); // the first table entry is red
+    EXPECT_EQ(dib[48], 0x40);     // pixel 0 takes entry 0, pixel 1 entry 1
+    const auto back = zan_win_UBitmaps::PackedDIBToBitmap(dib.data(), dib.size());
+    EXPECT_EQ(back->GetPixel(0, 0), 0x000000FFu);
+    EXPECT_EQ(back->GetPixel(1, 0), 0x00FF0000u);
+    EXPECT_THROW(zan_CPalette(0, entries), zan_XPlatformError);
+    EXPECT_THROW(zan_CPalette(257, entries), zan_XPlatformError);
 }
 
 } // namespace

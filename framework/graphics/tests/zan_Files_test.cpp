@@ -201,10 +201,8 @@ TEST_F(FileTest, PathHelpersFollowPosixPaths) {
         const char* extension;
     };
     const Case cases[] = {
-        {"/dir/file.txt", "file.txt", ".txt"},
-        {"/dir.old/file", "file", ""},
-        {"/a.tar.gz", "a.tar.gz", ".gz"},
-        {"/dir/.profile", ".profile", ".profile"},
+        {"/dir/file.txt", "file.txt", ".txt"}, {"/dir.old/file", "file", ""},
+        {"/a.tar.gz", "a.tar.gz", ".gz"},      {"/dir/.profile", ".profile", ".profile"},
         {"/dir/x/../y.csv", "y.csv", ".csv"},
     };
     for (const Case& c : cases) {
@@ -250,13 +248,14 @@ TEST_F(FileTest, ExistenceAndLinks) {
 }
 
 TEST(FileTypeGroup, ExtensionsTypesAndDefaults) {
-    const zan_CFileTypeGroup group(zan_CString("Test"), zan_CString("*.abc;*.ab;*.tar.gz"), zan_CString("TEXT"));
+    const zan_CFileTypeGroup group(zan_CString("Test"), zan_CString("*.abc;*.ab;*.tar.gz"),
+                                   zan_CString("TEXT"));
     struct Case {
         const char* extension;
         bool matches;
     };
-    const Case cases[] = {{".ab", true}, {".a", false}, {".ABC", true}, {".gz", true},
-                          {".tar", false}, {"", false}, {".abcd", false}};
+    const Case cases[] = {{".ab", true},   {".a", false}, {".ABC", true},  {".gz", true},
+                          {".tar", false}, {"", false},   {".abcd", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extension);
         EXPECT_EQ(group.MatchesExtension(zan_CString(c.extension)), c.matches);
@@ -266,11 +265,13 @@ TEST(FileTypeGroup, ExtensionsTypesAndDefaults) {
 
     EXPECT_TRUE(group.HasType(0x54455854));
     EXPECT_FALSE(group.HasType(0x42494E41));
-    const zan_CFileTypeGroup any(zan_CString("All"), zan_CString("*.*"), zan_CString(std::string_view("\0\0\0\0", 4)));
+    const zan_CFileTypeGroup any(zan_CString("All"), zan_CString("*.*"),
+                                 zan_CString(std::string_view("\0\0\0\0", 4)));
     EXPECT_TRUE(any.HasType(0x12345678));
 
     zan_CString extension("kept");
-    zan_CFileTypeGroup(zan_CString("Text"), zan_CString("*.txt;*.htm;*.html"), zan_CString()).GetDefaultExtension(extension);
+    zan_CFileTypeGroup(zan_CString("Text"), zan_CString("*.txt;*.htm;*.html"), zan_CString())
+        .GetDefaultExtension(extension);
     EXPECT_EQ(extension, zan_CString("txt"));
     extension = "kept";
     zan_CFileTypeGroup(zan_CString("None"), zan_CString("*"), zan_CString()).GetDefaultExtension(extension);

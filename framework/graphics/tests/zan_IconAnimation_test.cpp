@@ -26,10 +26,11 @@ TEST(AnimationController, LaterFramesWaitForTwentyMilliseconds) {
     zan_CAnimationController controller;
     std::int64_t now = 1000;
     std::vector<std::int64_t> sleeps;
-    controller.SetClock([&] { return now; }, [&](std::int64_t iMs) {
-        sleeps.push_back(iMs);
-        now += iMs;
-    });
+    controller.SetClock([&] { return now; },
+                        [&](std::int64_t iMs) {
+                            sleeps.push_back(iMs);
+                            now += iMs;
+                        });
     controller.RunTasks();
     EXPECT_TRUE(sleeps.empty());
     now += 5;

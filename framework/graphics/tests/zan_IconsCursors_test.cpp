@@ -100,12 +100,12 @@ TEST(Cursor, IdsLoadSystemAndProgramCursorsAndSharedOnesAreOneObject) {
     zan_win_UHandles::GetCursorHotSpot(zan_GetResourceCursor30979().GetHandle(), x, y);
     EXPECT_EQ(x, 16);
     EXPECT_EQ(y, 15);
-    zan_CCursor* const all[] = {&zan_GetIBeamCursor(), &zan_GetWaitCursor(), &zan_GetSizeNWSECursor(),
-                                &zan_GetSizeNESWCursor(), &zan_GetSizeWECursor(), &zan_GetSizeNSCursor(),
-                                &zan_GetResourceCursor28667(), &zan_GetResourceCursor28668(),
-                                &zan_GetResourceCursor28669(), &zan_GetResourceCursor28670(),
-                                &zan_GetResourceCursor28671(), &zan_GetResourceCursor30980(),
-                                &zan_GetResourceCursor30981()};
+    zan_CCursor* const all[] = {
+        &zan_GetIBeamCursor(),         &zan_GetWaitCursor(),          &zan_GetSizeNWSECursor(),
+        &zan_GetSizeNESWCursor(),      &zan_GetSizeWECursor(),        &zan_GetSizeNSCursor(),
+        &zan_GetResourceCursor28667(), &zan_GetResourceCursor28668(), &zan_GetResourceCursor28669(),
+        &zan_GetResourceCursor28670(), &zan_GetResourceCursor28671(), &zan_GetResourceCursor30980(),
+        &zan_GetResourceCursor30981()};
     for (zan_CCursor* cursor : all) {
         ASSERT_NE(cursor->GetHandle(), nullptr);
     }
@@ -140,19 +140,19 @@ TEST(SystemColors, ReadOnceWithTheContrastingTextRule) {
     EXPECT_EQ(colors.mColors[7], colors.GetButtonHighlightColor());
 
     zan_SSystemColors record;
-    record.mColors[2] = zan_SColor(0, 0, 0);       // window text
-    record.mColors[3] = zan_SColor(0, 0, 128);     // highlight, brightness 0.0552
-    record.mColors[4] = zan_SColor(10, 200, 30);   // highlight text
+    record.mColors[2] = zan_SColor(0, 0, 0);     // window text
+    record.mColors[3] = zan_SColor(0, 0, 128);   // highlight, brightness 0.0552
+    record.mColors[4] = zan_SColor(10, 200, 30); // highlight text
     // Brightness: highlight 0.055, white 1.0 (0.945 away).
     struct Case {
         zan_SColor color;
         zan_SColor expected;
     };
     const Case cases[] = {
-        {zan_SColor(0, 0, 0), zan_SColor(10, 200, 30)},          // the window text colour
-        {zan_SColor(255, 255, 255), zan_SColor(255, 255, 255)},   // as far as white: itself
-        {zan_SColor(255, 255, 0), zan_SColor(255, 255, 255)},     // 0.835 away: white
-        {zan_SColor(0, 0, 200), zan_SColor(255, 255, 255)},       // near the highlight: white
+        {zan_SColor(0, 0, 0), zan_SColor(10, 200, 30)},         // the window text colour
+        {zan_SColor(255, 255, 255), zan_SColor(255, 255, 255)}, // as far as white: itself
+        {zan_SColor(255, 255, 0), zan_SColor(255, 255, 255)},   // 0.835 away: white
+        {zan_SColor(0, 0, 200), zan_SColor(255, 255, 255)},     // near the highlight: white
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.color.GetValue());

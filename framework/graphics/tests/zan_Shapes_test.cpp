@@ -122,7 +122,8 @@ TEST_F(ShapeDrawing, TextShapesMeasureAndDraw) {
     EXPECT_DOUBLE_EQ(bounds.right, 10);
     EXPECT_LT(bounds.top, 10);
 
-    const zan_CTextShape empty(zan_CString(), {10, 10}, style, zan_CTextAlignment(), 2, kRedFill, zan_kDefaultPen);
+    const zan_CTextShape empty(zan_CString(), {10, 10}, style, zan_CTextAlignment(), 2, kRedFill,
+                               zan_kDefaultPen);
     empty.Draw(mContext);
     text.SetAlignment(zan_kTextLeft, zan_kTextTop);
     text.Draw(mContext);

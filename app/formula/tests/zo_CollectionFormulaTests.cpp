@@ -1,0 +1,117 @@
+// Formulas over a collection of the data model: formula attributes, aggregates and filters follow edits.
+#include "FormulaTestSupport.h"
+
+#include "app/formula/zo_CCaseDataNamespace.h"
+#include "app/formula/zo_RegisterFormulaLanguage.h"
+
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_CComplexThing.h"
+#include "app/data/zo_RegisterDataModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace formula_test;
+
+namespace {
+
+class CollectionFormulas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static const bool sRegistered = [] {
+            zo_RegisterDataModel();
+            zo_RegisterFormulaLanguage();
+            return true;
+        }();
+        (void)sRegistered;
+        (void)TestFunctions();
+        mCollection = std::make_unique<zo_CCollection>(0);
+        mCollection->AddAttribute(mX, zan_CString("x"), 0);
+        mCollection->AppendCases(5);
+        for (int32_t i = 0; i < 5; ++i)
+            mCollection->SetCaseValue(i, mX, Num(i + 1));
+    }
+
+    void SetFormula(zo_CAttributeReference& oReference, const char* iName, const std::string& iText)
+    {
+        mCollection->AddAttribute(oReference, zan_CString(iName), 0);
+        auto formula = zo_MFormula::New();
+        formula->SetText(zan_CString(iText));
+        mCollection->SetAttributeFormula(oReference, std::move(formula));
+    }
+
+    std::vector<double> Column(const zo_CAttributeReference& iReference)
+    {
+        std::vector<double> values;
+        for (int32_t i = 0; i < mCollection->GetCaseCount(); ++i) {
+            zo_CAttributeValue value;
+            mCollection->GetCaseValue(i, iReference, value);
+            values.push_back(value.IsNumber() ? value.GetDouble() : -999);
+        }
+        return values;
+    }
+
+    std::unique_ptr<zo_CCollection> mCollection;
+    zo_CAttributeReference mX;
+};
+
+} // namespace
+
+TEST_F(CollectionFormulas, FormulaAttributesFollowTheirData)
+{
+    zo_CAttributeReference y;
+    SetFormula(y, "y", Node("plus", {Node("times", {N(2), Id("x")}), N(1)}));
+    EXPECT_EQ(Column(y), (std::vector<double>{3, 5, 7, 9, 11}));
+    mCollection->SetCaseValue(2, mX, Num(10));
+    EXPECT_EQ(Column(y), (std::vector<double>{3, 5, 21, 9, 11}));
+
+    zo_CAttributeReference centred;
+    SetFormula(centred, "centred", Node("plus", {Id("x"), Node("minus", {Call("mean", {Id("x")})})}));
+    // x = 1, 2, 10, 4, 5: mean 4.4.
+    std::vector<double> values = Column(centred);
+    EXPECT_NEAR(values[0], -3.4, 1e-12);
+    EXPECT_NEAR(values[2], 5.6, 1e-12);
+    mCollection->SetCaseValue(2, mX, Num(3));
+    values = Column(centred);
+    EXPECT_NEAR(values[0], -2, 1e-12) << "one changed x moves every case";
+    EXPECT_NEAR(values[4], 2, 1e-12);
+}
+
+TEST_F(CollectionFormulas, FilterPassesTheRightCases)
+{
+    zo_CCaseDataFilter filter;
+    filter.SetSource(mCollection.get());
+    auto formula = std::make_unique<zo_CFormula>(new zo_CCaseDataNamespace(0, mCollection.get()));
+    formula->SetText(zan_CString(Node("greaterthan", {Id("x"), N(3)})));
+    filter.SetFilterFormula(std::move(formula));
+    ASSERT_EQ(filter.GetCaseCount(), 2);
+    EXPECT_EQ(filter.ToSourceIndex(0), 3);
+    EXPECT_EQ(filter.ToSourceIndex(1), 4);
+    mCollection->SetCaseValue(0, mX, Num(7));
+    EXPECT_EQ(filter.GetCaseCount(), 3);
+    filter.SetSource(nullptr);
+}
+
+TEST_F(CollectionFormulas, CollectionAttributesAndCaseIndex)
+{
+    zo_CAttributeReference total;
+    mCollection->GetThing().AddAttribute(total, zan_CString("total"), 0);
+    mCollection->GetThing().SetValue(total, Num(100));
+    zo_CFormula formula(new zo_CCaseDataNamespace(0, mCollection.get()));
+    formula.SetText(zan_CString(Node("plus", {Node("plus", {Id("x"), Id("Total")}), Id("caseIndex")})));
+    EXPECT_FALSE(formula.GetNamespace()->IsCaseDependent(formula.GetNamespace()->Lookup("total")));
+    EXPECT_EQ(formula.EvaluateAsDouble(1), 2 + 100 + 2);
+    mCollection->GetThing().SetValue(total, Num(50));
+    EXPECT_EQ(formula.EvaluateAsDouble(1), 2 + 50 + 2);
+
+    // A case attribute of the same name shadows the collection attribute.
+    zo_CAttributeReference shadow;
+    mCollection->AddAttribute(shadow, zan_CString("total"), 0);
+    for (int32_t i = 0; i < 5; ++i)
+        mCollection->SetCaseValue(i, shadow, Num(-1));
+    zo_CFormula other(new zo_CCaseDataNamespace(0, mCollection.get()));
+    other.SetText(zan_CString(Id("total")));
+    EXPECT_EQ(other.EvaluateAsDouble(0), -1);
+}

@@ -1,0 +1,125 @@
+// Tests of the window helpers: handles, invalidation, key polling and the message-number tests.
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CRegionHandle.h"
+#include "platform/zan_win_CWnd.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QRegion>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace UM = zan_win_UMessages;
+
+TEST(WindowHelpers, HandlesNameLiveWindowsOnlyAndAreNotReused) {
+    auto first = std::make_unique<zan_win_CWnd>();
+    const zan_HWND handle = first->GetHandle();
+    EXPECT_TRUE(zan_IsWindow(handle));
+    EXPECT_EQ(zan_win_CWnd::FromHandle(handle), first.get());
+    first.reset();
+    EXPECT_FALSE(zan_IsWindow(handle));
+    EXPECT_FALSE(zan_IsWindow(nullptr));
+    zan_win_CWnd second;
+    EXPECT_NE(second.GetHandle(), handle);
+    // A dead window answers nothing and takes nothing.
+    EXPECT_EQ(zan_SendMessage(handle, UM::kKeyDown, 65, 0), 0);
+    EXPECT_FALSE(zan_PostMessage(handle, UM::kKeyDown, 65, 0));
+    EXPECT_EQ(zan_GetClientRect(handle).right, 0);
+}
+
+TEST(WindowHelpers, InvalidationCollectsTheAreasInClientCoordinates) {
+    zan_win_CWnd window;
+    window.resize(120, 80);
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.GetInvalidRegion().isEmpty());
+    zan_InvalidateRect(window.GetHandle(), {10, 10, 20, 30});
+    EXPECT_EQ(window.GetInvalidRegion().boundingRect(), QRect(10, 10, 10, 20));
+    // Areas outside the client are clipped away.
+    zan_InvalidateRect(window.GetHandle(), {100, 70, 400, 400});
+    EXPECT_TRUE(window.GetInvalidRegion().contains(QPoint(119, 79)));
+    EXPECT_FALSE(window.GetInvalidRegion().contains(QPoint(120, 79)));
+    zan_UpdateWindow(window.GetHandle());
+    EXPECT_TRUE(window.GetInvalidRegion().isEmpty());
+    zan_InvalidateClientArea(window.GetHandle());
+    EXPECT_EQ(window.GetInvalidRegion().boundingRect(), QRect(0, 0, 120, 80));
+    const zan_win_SIntRect client = zan_GetClientRect(window.GetHandle());
+    EXPECT_EQ(client.right, 120);
+    EXPECT_EQ(client.bottom, 80);
+}
+
+TEST(WindowHelpers, EscapePollingTakesOneKeyFromTheInput) {
+    struct Keys : zan_win_CWnd {
+        int mKeys = 0;
+        bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t&) override {
+            mKeys += iMessage.message == UM::kKeyDown;
+            return true;
+        }
+    } window;
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(zan_IsEscapePending());
+    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_TRUE(zan_IsEscapePending());
+    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b"));
+    EXPECT_FALSE(zan_IsEscapePending());
+    // The key taken never reached the window; the one after it did.
+    EXPECT_EQ(window.mKeys, 1);
+}
+
+TEST(WindowHelpers, MessageAndKeyClasses) {
+    for (std::uint32_t message : {0x100u, 0x108u, 0x200u, 0x209u, 0xA0u, 0xA9u}) {
+        EXPECT_TRUE(UM::IsInputMessage(message)) << message;
+    }
+    for (std::uint32_t message : {0x0FFu, 0x109u, 0x1FFu, 0x20Au, 0x9Fu, 0xAAu, 0x400u}) {
+        EXPECT_FALSE(UM::IsInputMessage(message)) << message;
+    }
+    for (std::uint16_t key : {33, 34, 35, 36, 0x121}) {
+        EXPECT_TRUE(zan_IsPageKey(key)) << key;
+    }
+    for (std::uint16_t key : {32, 37, 0x2100}) {
+        EXPECT_FALSE(zan_IsPageKey(key)) << key;
+    }
+    // Packing keeps 16 bits a word; unpacking reads them signed.
+    const std::intptr_t packed = UM::MakePointParam(-5, 70000 - 65536);
+    EXPECT_EQ(UM::GetPointParam(packed), (zan_win_SIntPoint{-5, 4464}));
+    EXPECT_EQ(UM::LoWord(static_cast<std::uintptr_t>(packed)), 0xFFFB);
+}
+
+TEST(WindowHelpers, TheOwningViewWindowIsTheFirstViewWindowUpTheParents) {
+    struct ViewWindow : zan_win_CWnd {
+        bool IsViewWindow() const override { return true; }
+    } view;
+    auto* inner = new zan_win_CWnd(&view);
+    auto* deeper = new zan_win_CWnd(inner);
+    zan_win_CWnd loose;
+    EXPECT_EQ(zan_FindOwningViewWindow(deeper->GetHandle()), view.GetHandle());
+    EXPECT_EQ(zan_FindOwningViewWindow(view.GetHandle()), view.GetHandle());
+    EXPECT_EQ(zan_FindOwningViewWindow(loose.GetHandle()), loose.GetHandle());
+    EXPECT_EQ(zan_FindOwningViewWindow(nullptr), nullptr);
+}
+
+#include <QInputMethodEvent>
+
+TEST(WindowMessages, ComposedTextArrivesAsCharactersByteByByte) {
+    struct Chars : zan_win_CWnd {
+        std::vector<std::uintptr_t> mChars;
+        bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t&) override {
+            if (iMessage.message == UM::kChar) {
+                mChars.push_back(iMessage.wParam);
+            }
+            return true;
+        }
+    } window;
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("\xC3\xA9"));
+    QApplication::sendEvent(&window, &composed);
+    EXPECT_EQ(window.mChars, (std::vector<std::uintptr_t>{0xC3, 0xA9}));
+    // A key with text types its bytes after the key-down.
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(&window, &key);
+    EXPECT_EQ(window.mChars.back(), static_cast<std::uintptr_t>('a'));
+}
