@@ -5,16 +5,8 @@
 #include "zan_CStatusBar.h"
 #include "zan_CWindow.h"
 
-namespace {
-
-void (*sSetArrowCursor)(zan_HWND) = nullptr;
-
-} // namespace
-
-void zan_SetArrowCursorFunction(void (*iFunction)(zan_HWND))
-{
-    sSetArrowCursor = iFunction;
-}
+#include "framework/graphics/zan_CCursor.h"
+#include "platform/zan_win_UHandles.h"
 
 zan_CFrameView::zan_CFrameView(zan_HWND iWindow, const zan_SRect& iWindowRect)
     : zan_CSuperView(nullptr, zan_SRect(0.0, 0.0, iWindowRect.Width(), iWindowRect.Height()), zan_kFrameViewId),
@@ -74,9 +66,7 @@ bool zan_CFrameView::PrivAdjustCursorFrom(zan_CView* iView, const zan_SPoint& iP
             return true;
         }
     }
-    if (sSetArrowCursor != nullptr) {
-        sSetArrowCursor(GetWindowHandle());
-    }
+    zan_GetArrowCursor().Set();
     return false;
 }
 

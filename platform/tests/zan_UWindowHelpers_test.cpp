@@ -93,3 +93,17 @@ TEST(WindowHelpers, MessageAndKeyClasses)
     EXPECT_EQ(UM::GetPointParam(packed), (zan_win_SIntPoint{-5, 4464}));
     EXPECT_EQ(UM::LoWord(static_cast<std::uintptr_t>(packed)), 0xFFFB);
 }
+
+TEST(WindowHelpers, TheOwningViewWindowIsTheFirstViewWindowUpTheParents)
+{
+    struct ViewWindow : zan_win_CWnd {
+        bool IsViewWindow() const override { return true; }
+    } view;
+    auto* inner = new zan_win_CWnd(&view);
+    auto* deeper = new zan_win_CWnd(inner);
+    zan_win_CWnd loose;
+    EXPECT_EQ(zan_FindOwningViewWindow(deeper->GetHandle()), view.GetHandle());
+    EXPECT_EQ(zan_FindOwningViewWindow(view.GetHandle()), view.GetHandle());
+    EXPECT_EQ(zan_FindOwningViewWindow(loose.GetHandle()), loose.GetHandle());
+    EXPECT_EQ(zan_FindOwningViewWindow(nullptr), nullptr);
+}

@@ -8,7 +8,9 @@
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_MReceiver.h"
+#include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CWindowCanvas.h"
+#include "platform/zan_win_UHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -308,7 +310,10 @@ TEST(StatusBar, InstallingReplacesAndHoverWithoutATextClearsIt)
     zan_CFrameView frame(nullptr, zan_SRect(0, 0, 100, 100));
     new Texty(&frame, zan_SRect(0, 0, 10, 10), 0);
     EXPECT_TRUE(frame.ShowStatusTextAt(zan_SPoint(5, 5)));
-    EXPECT_FALSE(frame.ShowStatusTextAt(zan_SPoint(50, 50)));
+    // Where no view sets a cursor or a text, the arrow shows and the status bar is cleared.
+    zan_GetIBeamCursor().Set();
+    EXPECT_TRUE(frame.HandleHover(2, MakeMessage(nullptr, 0x200, 0, zan_win_UMessages::MakePointParam(50, 50)), nullptr));
+    EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetArrowCursor().GetHandle());
     // A leave changes nothing.
     EXPECT_FALSE(frame.HandleHover(3, MakeMessage(nullptr, 0x200, 0, 0), nullptr));
     EXPECT_EQ(second->mTexts, (std::vector<std::string>{"over", ""}));
