@@ -24,6 +24,8 @@ void zo_ShiftCaseValuePairs(zo_CCaseDataNode& iNode, const zo_CAttributeReferenc
                             const zo_CAttributeReference& iY, double& ioDeltaX, double& ioDeltaY,
                             const zo_CCollectionOrder& iCases);
 
-/** True when every value of the attribute in the node is a number or empty (also with no cases), or when
- * the node does not know the attribute. */
+/**
+ * True when every value of the attribute in the node is a number or empty (also with no cases), or when the
+ * node does not know the attribute.
+ */
 [[nodiscard]] bool zo_AllIteratedItemsPass(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iAttribute);
