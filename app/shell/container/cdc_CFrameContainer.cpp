@@ -34,6 +34,7 @@ cdc_CFrameContainer::~cdc_CFrameContainer() {
     while (!mFrames.empty()) {
         std::unique_ptr<zan_CComponentFrame> frame = std::move(mFrames.back());
         mFrames.pop_back();
+        mHeld.erase(frame.get());
         if (frame.get() == mCurrentFrame)
             mCurrentFrame = nullptr;
         if (frame->IsActive())
@@ -167,12 +168,35 @@ zan_CComponentFrame* cdc_CFrameContainer::GetNextFrame(const zan_CComponentFrame
 }
 
 bool cdc_CFrameContainer::HoldsFrame(const zan_CComponentFrame* iFrame) const {
-    return std::any_of(mFrames.begin(), mFrames.end(), [iFrame](const auto& f) { return f.get() == iFrame; });
+    return mHeld.contains(iFrame);
 }
 
 bool cdc_CFrameContainer::ContainsFrame(const zan_MEventFrame* iFrame) const {
-    return std::any_of(mFrames.begin(), mFrames.end(),
-                       [iFrame](const auto& f) { return static_cast<const zan_MEventFrame*>(f.get()) == iFrame; });
+    return HoldsFrame(dynamic_cast<const zan_CComponentFrame*>(iFrame));
+}
+
+void cdc_CFrameContainer::AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame) {
+    if (!iFrame || HoldsFrame(iFrame.get()))
+        return;
+    mHeld.insert(iFrame.get());
+    mFrames.push_back(std::move(iFrame));
+}
+
+std::unique_ptr<zan_CComponentFrame> cdc_CFrameContainer::TakeFrame(const zan_CComponentFrame& iFrame) {
+    if (!HoldsFrame(&iFrame))
+        return nullptr;
+    // Frames leave mostly from the top (undo of a new component): search from there.
+    const auto found = std::find_if(mFrames.rbegin(), mFrames.rend(), [&](const auto& f) { return f.get() == &iFrame; });
+    std::unique_ptr<zan_CComponentFrame> frame = std::move(*found);
+    mFrames.erase(std::next(found).base());
+    mHeld.erase(&iFrame);
+    return frame;
+}
+
+void cdc_CFrameContainer::MoveFrameToTop(const zan_CComponentFrame& iFrame) {
+    const auto found = std::find_if(mFrames.begin(), mFrames.end(), [&](const auto& f) { return f.get() == &iFrame; });
+    if (found != mFrames.end())
+        std::rotate(found, std::next(found), mFrames.end());
 }
 
 std::int32_t cdc_CFrameContainer::CountHiddenFrames() const {

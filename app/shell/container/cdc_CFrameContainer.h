@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class zan_CCanvas;
@@ -104,7 +105,12 @@ protected:
     virtual void InvalidateHostRect(const zan_SRect& iWindowRect);
     /// The frame's rectangle in page coordinates.
     [[nodiscard]] zan_SRect PageRectOf(const zan_CComponentFrame& iFrame) const;
-    [[nodiscard]] std::vector<std::unique_ptr<zan_CComponentFrame>>& Frames() noexcept { return mFrames; }
+    /// Puts the frame at the top of the list.
+    void AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame);
+    /// Takes the frame out of the list; null when it is not there.
+    [[nodiscard]] std::unique_ptr<zan_CComponentFrame> TakeFrame(const zan_CComponentFrame& iFrame);
+    /// Moves a listed frame to the top of the list.
+    void MoveFrameToTop(const zan_CComponentFrame& iFrame);
     void SetCurrentFramePointer(zan_CComponentFrame* iFrame) noexcept { mCurrentFrame = iFrame; }
     zan_SPoint mPageExtent;
 
@@ -113,6 +119,7 @@ private:
     zan_SRect mBounds;
     zan_SPoint mPageOrigin;
     std::vector<std::unique_ptr<zan_CComponentFrame>> mFrames;
+    std::unordered_set<const zan_CComponentFrame*> mHeld; // the frames of the list, for membership tests
     zan_CComponentFrame* mCurrentFrame = nullptr;
     zan_MEventHandler* mPageEventHandler = nullptr;
 };

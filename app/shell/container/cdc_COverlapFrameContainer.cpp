@@ -38,7 +38,7 @@ void cdc_COverlapFrameContainer::AddFrame(std::unique_ptr<zan_CComponentFrame> i
     if (!iFrame || HoldsFrame(iFrame.get()))
         return;
     zan_CComponentFrame& frame = *iFrame;
-    Frames().push_back(std::move(iFrame));
+    AppendFrame(std::move(iFrame));
     PrivRaiseExtent(frame.GetFrameRect());
     InvalidateRect(PageRectOf(frame));
     BroadcastCode(kFramesChangedCode);
@@ -49,12 +49,9 @@ std::unique_ptr<zan_CComponentFrame> cdc_COverlapFrameContainer::RemoveFrame(zan
         ClearCurrentFrame();
     if (IsSelected(&ioFrame))
         DeselectFrame(ioFrame);
-    auto& frames = Frames();
-    const auto found = std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.get() == &ioFrame; });
-    if (found == frames.end())
+    std::unique_ptr<zan_CComponentFrame> frame = TakeFrame(ioFrame);
+    if (!frame)
         return nullptr;
-    std::unique_ptr<zan_CComponentFrame> frame = std::move(*found);
-    frames.erase(found);
     const zan_SRect rect = PageRectOf(*frame);
     InvalidateRect(rect);
     PrivRaiseExtent(rect);
@@ -184,14 +181,9 @@ void cdc_COverlapFrameContainer::DeselectAllFrames() {
 }
 
 void cdc_COverlapFrameContainer::BringToFront(zan_CComponentFrame& ioFrame) {
-    auto& frames = Frames();
+    const auto& frames = GetFrames();
     if (frames.empty() || frames.back().get() == &ioFrame)
         return;
-    const auto found = std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.get() == &ioFrame; });
-    if (found != frames.end()) {
-        std::unique_ptr<zan_CComponentFrame> frame = std::move(*found);
-        frames.erase(found);
-        frames.push_back(std::move(frame));
-    }
+    MoveFrameToTop(ioFrame);
     InvalidateRect(PageRectOf(ioFrame));
 }
