@@ -5,7 +5,9 @@
 #include "zo_CAttributeList.h"
 #include "zo_CCollectionCaseAttribute.h"
 #include "zo_CCollectionCompositeAttr.h"
+#include "zo_CCaptionGeometry.h"
 #include "zo_CCollectionOrder.h"
+#include "zo_CIconGeometry.h"
 #include "zo_COriginGeometry.h"
 #include "zo_CStdAppearanceComposite.h"
 #include "zo_MCaseCollector.h"
@@ -44,5 +46,11 @@ void zo_RegisterCollectionKinds()
     });
     attributes.Register(zan_FourCC("SApC"), [](zo_CAttributeList* iList) -> std::unique_ptr<zo_CAttribute> {
         return std::make_unique<zo_CStdAppearanceComposite>(iList ? iList->GetOwner() : nullptr, 2);
+    });
+    attributes.Register(zan_FourCC("IcGe"), [](zo_CAttributeList* iList) -> std::unique_ptr<zo_CAttribute> {
+        return std::make_unique<zo_CIconGeometry>(iList ? iList->GetOwner() : nullptr, 2, 2);
+    });
+    attributes.Register(zan_FourCC("CpGe"), [](zo_CAttributeList* iList) -> std::unique_ptr<zo_CAttribute> {
+        return std::make_unique<zo_CCaptionGeometry>(iList ? iList->GetOwner() : nullptr, 10, 2);
     });
 }

@@ -45,3 +45,11 @@ void zo_EvaluateCaseArgument(const zo_CCaseRange& iRange, int32_t iArgument, int
     const zo_SAggregateContext& context = iRange.GetContext();
     oValue = zo_RunFormula(context.mArguments[iArgument], context.mNamespace->GetData(), context.mNamespace, iCase);
 }
+
+void zo_EvaluateCaseArgumentBlock(const zo_CCaseRange& iRange, int32_t iArgument, int32_t iFirstCase, int32_t iCount,
+                                  zo_CAttributeValue* oValues)
+{
+    const zo_SAggregateContext& context = iRange.GetContext();
+    zo_RunFormulaBlock(context.mArguments[iArgument], context.mNamespace->GetData(), context.mNamespace, iFirstCase,
+                       iCount, oValues);
+}

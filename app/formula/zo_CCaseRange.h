@@ -42,3 +42,9 @@ private:
 
 /** Runs argument iArgument of the range's call for the case; never throws (failures are error values). */
 void zo_EvaluateCaseArgument(const zo_CCaseRange& iRange, int32_t iArgument, int32_t iCase, zo_CAttributeValue& oValue);
+/**
+ * The same for the cases iFirstCase .. iFirstCase + iCount - 1 at once (numeric arguments run over the
+ * whole block); the values are those of one zo_EvaluateCaseArgument per case.
+ */
+void zo_EvaluateCaseArgumentBlock(const zo_CCaseRange& iRange, int32_t iArgument, int32_t iFirstCase, int32_t iCount,
+                                  zo_CAttributeValue* oValues);

@@ -15,6 +15,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -224,41 +225,90 @@ zo_CAttributeValue zo_RunFormula(const ME_Program* iProgram, zo_CNamespace::SDat
 
 namespace {
 
-// The block form accepts programs of constants, identifiers and the four arithmetic steps through which
-// a NaN always passes, so a NaN result marks exactly the cases to run one by one.
-bool IsBlockProgram(const ME_Program& iProgram)
+// The block form accepts programs of constants, identifiers, summary aggregate calls and the four
+// arithmetic steps through which a NaN always passes, so a NaN result marks exactly the cases to run one
+// by one. Ids, counts and slots of aggregate calls must be constants. A comparison may end the program;
+// its result is then a boolean.
+enum class EBlockKind { kNone, kNumber, kBoolean };
+
+EBlockKind BlockKindOf(const ME_Program& iProgram)
 {
-    int depth = 0;
+    constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> stack; // the constants the stack would hold, NaN where not constant
+    double a = kUnknown;
+    const auto pop = [&](double& oValue) {
+        if (stack.size() < 2)
+            return false;
+        oValue = stack.back();
+        stack.pop_back();
+        return true;
+    };
+    stack.push_back(kUnknown); // the run's saved initial accumulator
     const auto& instructions = iProgram.mInstructions;
     for (size_t i = 0; i < instructions.size(); ++i) {
+        double left = 0;
         switch (instructions[i].mOpcode) {
         case OP_PUSH:
-            ++depth;
+            stack.push_back(a);
+            a = instructions[i].mOperand;
             break;
         case OP_IDENTIFIER:
             if (i == 0 || instructions[i - 1].mOpcode != OP_PUSH)
-                return false;
+                return EBlockKind::kNone;
+            a = kUnknown;
             break;
         case OP_ADD:
         case OP_MUL:
         case OP_DIV:
+            if (!pop(left))
+                return EBlockKind::kNone;
+            a = kUnknown;
+            break;
         case OP_DROP:
-            if (--depth < 1)
-                return false;
+            if (!pop(left))
+                return EBlockKind::kNone;
             break;
         case OP_SWAP:
-            if (depth < 2)
-                return false;
+            if (stack.size() < 2)
+                return EBlockKind::kNone;
+            std::swap(stack.back(), a);
             break;
         case OP_NEG:
+            a = kUnknown;
             break;
+        case OP_CALL_AGGREGATE: {
+            double slot = 0;
+            double count = 0;
+            const auto& registry = zo_CFunctionRegistry::Instance();
+            if (std::isnan(a) || a < 0 || a >= static_cast<double>(registry.GetEntries().size()) ||
+                !registry.GetFunction(static_cast<int32_t>(a)) || !registry.IsSummaryFunction(static_cast<int32_t>(a)))
+                return EBlockKind::kNone;
+            if (!pop(slot) || std::isnan(slot) || !pop(count) || std::isnan(count) || count < 0 || count > 1000)
+                return EBlockKind::kNone;
+            for (int32_t k = 0; k < static_cast<int32_t>(count); ++k) {
+                double reference = 0;
+                if (!pop(reference) || std::isnan(reference) || !iProgram.GetSubprogram(static_cast<size_t>(reference)))
+                    return EBlockKind::kNone;
+            }
+            a = kUnknown;
+            break;
+        }
+        case OP_EQ:
+        case OP_LT:
+        case OP_GT:
+        case OP_NE:
+        case OP_LE:
+        case OP_GE:
+            if (!pop(left) || i + 1 >= instructions.size() || instructions[i + 1].mOpcode != OP_END)
+                return EBlockKind::kNone;
+            return EBlockKind::kBoolean;
         case OP_END:
-            return depth >= 1;
+            return EBlockKind::kNumber;
         default:
-            return false;
+            return EBlockKind::kNone;
         }
     }
-    return false;
+    return EBlockKind::kNone;
 }
 
 } // namespace
@@ -338,6 +388,30 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             for (int32_t k = 0; k < iCount; ++k)
                 acc[k] = -acc[k];
             break;
+        case OP_EQ:
+        case OP_LT:
+        case OP_GT:
+        case OP_NE:
+        case OP_LE:
+        case OP_GE: {
+            // 1 or 0 for two numbers; NaN (a case to run alone) when either side is not a plain number.
+            double* left = stack.back();
+            stack.pop_back();
+            const uint32_t opcode = instruction.mOpcode;
+            for (int32_t k = 0; k < iCount; ++k) {
+                const double l = left[k];
+                const double r = acc[k];
+                const bool truth = opcode == OP_EQ   ? l == r
+                                   : opcode == OP_LT ? l < r
+                                   : opcode == OP_GT ? l > r
+                                   : opcode == OP_NE ? l != r
+                                   : opcode == OP_LE ? l <= r
+                                                     : l >= r;
+                acc[k] = l != l || r != r ? std::nan("") : truth ? 1.0 : 0.0;
+            }
+            ioBuffers.Give(left);
+            break;
+        }
         case OP_SWAP:
             std::swap(stack.back(), acc);
             break;
@@ -345,6 +419,28 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             ioBuffers.Give(stack.back());
             stack.pop_back();
             break;
+        case OP_CALL_AGGREGATE: {
+            // A summary aggregate has one value for every case: called once, for the block's first case.
+            const auto popConstant = [&] {
+                double* top = stack.back();
+                stack.pop_back();
+                const double value = top[0];
+                ioBuffers.Give(top);
+                return value;
+            };
+            const auto id = static_cast<int32_t>(acc[0]);
+            const auto slot = static_cast<int32_t>(popConstant());
+            const auto count = static_cast<int32_t>(popConstant());
+            std::vector<const ME_Program*> arguments(static_cast<size_t>(count));
+            for (int32_t k = count - 1; k >= 0; --k)
+                arguments[static_cast<size_t>(k)] = iProgram.GetSubprogram(static_cast<size_t>(popConstant()));
+            const zo_SAggregateContext context{id, slot, arguments.data(), count, iNamespace, iFirst};
+            zo_CAttributeValue result;
+            zo_CFunctionRegistry::Instance().CallAggregate(result, context);
+            std::fill(acc, acc + iCount,
+                      result.IsNumber() && !result.IsExternal() ? result.GetDouble() : std::nan(""));
+            break;
+        }
         default:
             release();
             return false;
@@ -361,7 +457,8 @@ void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData,
                         int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues)
 {
     zo_AssertEvaluationThread();
-    const bool blockable = IsBlockProgram(*iProgram);
+    const EBlockKind kind = BlockKindOf(*iProgram);
+    const bool blockable = kind != EBlockKind::kNone;
     CBlockBuffers buffers;
     std::vector<double> numbers(kBlock);
     for (int32_t start = 0; start < iCount; start += kBlock) {
@@ -369,9 +466,12 @@ void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData,
         const int32_t first = iFirstCase + start;
         const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, numbers.data());
         for (int32_t k = 0; k < n; ++k) {
-            if (done && !std::isnan(numbers[k]))
-                oValues[start + k].SetDouble(numbers[k]);
-            else
+            if (done && !std::isnan(numbers[k])) {
+                if (kind == EBlockKind::kBoolean)
+                    oValues[start + k].SetBoolean(numbers[k] != 0);
+                else
+                    oValues[start + k].SetDouble(numbers[k]);
+            } else
                 oValues[start + k] = zo_RunFormula(iProgram, iData, iNamespace, first + k);
         }
     }
@@ -381,7 +481,8 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
                           int32_t iFirstCase, int32_t iCount, double* oNumbers)
 {
     zo_AssertEvaluationThread();
-    const bool blockable = IsBlockProgram(*iProgram);
+    // Booleans are not numbers: such programs give NaN everywhere, case by case.
+    const bool blockable = BlockKindOf(*iProgram) == EBlockKind::kNumber;
     CBlockBuffers buffers;
     for (int32_t start = 0; start < iCount; start += kBlock) {
         const int32_t n = std::min(kBlock, iCount - start);

@@ -25,8 +25,9 @@ struct ME_Program;
 /**
  * The values of the program for the cases iFirstCase .. iFirstCase + iCount - 1, the same as one
  * zo_RunFormula per case. Programs of numbers, case-independent names and identifiers that give blocks
- * of numbers, under +, ×, / and negation, run over the whole block at once; any other program, and any
- * case whose block value is not a plain number, runs case by case.
+ * of numbers, under +, ×, / and negation, summary aggregate calls and one final comparison, run over the
+ * whole block at once; any other program, and any case whose block value is not a plain number, runs
+ * case by case.
  */
 void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
                         int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues);

@@ -2,11 +2,14 @@
 #include "zo_RegisterShell.h"
 
 #include "app/shell/container/cdc_CComponentArchiver.h"
-#include "framework/core/zan_CUnrecognizedComponent.h"
+#include "app/shell/container/cdc_CFrameArchiver.h"
+#include "framework/ui/zan_CUnrecognizedComponent.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
+#include "framework/ui/zan_CUnrecognizedFrame.h"
 
 void zo_RegisterShell() {
     zan_RegisterFrameworkCore();
     cdc_CComponentArchiver::Get().Register(zan_CUnrecognizedComponent::kClassID,
                                            &zan_CUnrecognizedComponent::Create);
+    cdc_CFrameArchiver::Get().Register(zan_CUnrecognizedFrame::kClassID, &zan_CUnrecognizedFrame::Create);
 }

@@ -135,4 +135,19 @@ void BM_Formula_FilterGreaterThan50(benchmark::State& ioState)
 }
 BENCHMARK(BM_Formula_FilterGreaterThan50)->Unit(benchmark::kMillisecond);
 
+void BM_Formula_FilterGreaterThan50_Blocks(benchmark::State& ioState)
+{
+    auto formula = Data().Make(Node("greaterthan", {Id("x"), N(50)}));
+    std::vector<zo_CAttributeValue> out(kCases);
+    for (auto _ : ioState) {
+        formula->EvaluateBlock(0, kCases, out.data());
+        int32_t passing = 0;
+        for (const zo_CAttributeValue& value : out)
+            passing += value.GetBoolean() ? 1 : 0;
+        benchmark::DoNotOptimize(passing);
+    }
+    ioState.SetItemsProcessed(ioState.iterations() * kCases);
+}
+BENCHMARK(BM_Formula_FilterGreaterThan50_Blocks)->Unit(benchmark::kMillisecond);
+
 } // namespace

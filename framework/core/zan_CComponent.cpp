@@ -21,6 +21,10 @@ void zan_CComponent::InstallHelper() {
         mContent->SetComponentReference(GetReference());
 }
 
+zan_CComponentFrame* zan_CComponent::CreateFrame(zan_win_SWindowTag* /*iWindow*/, const zan_SRect& /*iBounds*/) {
+    return nullptr;
+}
+
 std::unique_ptr<zan_CContent> zan_CComponent::CreateContent() {
     return nullptr;
 }

@@ -12,7 +12,11 @@
 #include <cstdint>
 #include <memory>
 
+struct zan_SRect;
+
+class zan_CComponentFrame;
 class zan_CString;
+struct zan_win_SWindowTag;
 class zan_CStorageSpec;
 class zan_MComponentOwner;
 
@@ -69,6 +73,10 @@ class zan_CComponent : public zan_LArchivable<zan_CComponent>, public zan_MComma
     /// Reads the stored form again into this component (ReadFrom), then PostRevert.
     virtual void Revert(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec);
     virtual void PostRevert();
+    /// A new frame showing this component in the window (a zan_HWND) at the bounds (window coordinates);
+    /// kinds make their frame and call its RebuildContent. The caller owns the frame (a raw pointer, as
+    /// the frame class lives above this layer). The base makes none.
+    [[nodiscard]] virtual zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds);
     /// Told of another component leaving the document; kinds that refer to it drop their links.
     virtual void ComponentRemoved(const zan_CComponentReference& /*iReference*/) {}
 

@@ -132,7 +132,7 @@ void zan_CRawRecord::ReadFrom(zan_CReadStream& ioStream) {
 void zan_CRawRecord::ParseInto(zan_MStreamable& ioObject) const {
     zan_CMemorySink sink(mBytes.data(), GetSize());
     CReplayStream in(sink, mFramingSwapped, mBodiesSwapped);
-    ioObject.Read(in);
+    ioObject.zan_MStreamable::Read(in);
 }
 
 void zan_CRawRecord::WriteTo(zan_CWriteStream& ioStream) const {

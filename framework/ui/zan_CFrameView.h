@@ -53,6 +53,3 @@ private:
     std::unique_ptr<zan_CWindow> mWindowObject;
     zan_SPoint mWindowPosition;
 };
-
-/// Sets the arrow as the cursor of the window; installed by the cursor services.
-void zan_SetArrowCursorFunction(void (*iFunction)(zan_HWND));

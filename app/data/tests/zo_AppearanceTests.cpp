@@ -146,3 +146,124 @@ TEST(AppearanceComposite, PrepareCaseReachesNestedFormulaColumns)
     EXPECT_EQ(columnPtr->GetDouble(2), 900.0);
     EXPECT_EQ(display->GetOrigin()->GetOrigin(2).h, 9.5);
 }
+
+#include "app/data/zo_CCaptionGeometry.h"
+#include "app/data/zo_CIconGeometry.h"
+
+#include "framework/graphics/zan_CTextShape.h"
+
+#include <limits>
+
+TEST(IconGeometry, FrameSizesAndOffsets)
+{
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray holder;
+    zo_CIconGeometry picture(&holder, 2, 2);
+    zo_InsertCasesIntoAttributes(*picture.GetSubAttributes(), 0, 3);
+    zan_SRect frame;
+    picture.GetFrame(frame, 0);
+    EXPECT_FALSE(frame.left < frame.right);
+    EXPECT_EQ(picture.GetSize(0).h, 0.0);
+    EXPECT_TRUE(std::isnan(picture.GetOffset(0).h));
+    EXPECT_FALSE(picture.GetIcon(0).IsValid());
+
+    picture.SetSize({32, 32}, 1);
+    picture.SetOffset({10, -4}, 1);
+    picture.GetFrame(frame, 1);
+    EXPECT_EQ(frame, zan_SRect(-6, -20, 26, 12));
+    zan_CShapeVector shapes;
+    picture.AddShapes(shapes, 1);
+    ASSERT_EQ(shapes.size(), 1u);
+    delete shapes.front();
+
+    for (double width : {-5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        picture.SetSize({width, 3}, 2);
+        EXPECT_EQ(picture.GetSize(2).h, 0.0);
+        EXPECT_EQ(picture.GetSize(2).v, 3.0);
+    }
+
+    // A member computed by a formula keeps its formula; the other coordinate is still stored.
+    Column(picture, "x")->SetFormula(
+        std::make_unique<CTestFormula>("1", [](zo_CAttributeValue& v, int32_t) { v.SetDouble(1); }));
+    picture.SetOffset({50, 60}, 1);
+    EXPECT_EQ(picture.GetOffset(1).v, 60.0);
+    EXPECT_TRUE(Column(picture, "x")->HasFormula());
+}
+
+TEST(IconGeometry, MissingSizeIsRepairedFromTheIcon)
+{
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray holder;
+    zo_CIconGeometry picture(&holder, 2, 2);
+    zo_InsertCasesIntoAttributes(*picture.GetSubAttributes(), 0, 2);
+    zo_CAttributeList* list = picture.GetSubAttributes();
+    list->Delete(zo_CAttributeReference(list, list->GetAt(4)));
+    list->Delete(zo_CAttributeReference(list, list->GetAt(3)));
+    list->GetAt(1)->SetName(zan_CString("X"));
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { picture.Write(s); });
+    zo_CIconGeometry read(&holder, 2, 2);
+    EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { read.Read(s); }), 0);
+    const double pixels = zo_CIconGeometry::GetDefaultIcon().GetPixelSize();
+    EXPECT_EQ(read.GetSize(1).h, pixels);
+    EXPECT_EQ(read.GetSize(1).v, pixels);
+    read.SetOffset({3, 4}, 1);
+    EXPECT_EQ(read.GetOffset(1).h, 3.0);
+}
+
+TEST(CaptionGeometry, MeasuresWithTheMetricsSourceAndStreamsTheAlignment)
+{
+    EnsureDataModelRegistered();
+    const zo_CCaptionGeometry::SMetrics metrics{16.0, 7.0};
+    int sourced = 0;
+    zo_CCaptionGeometry::SetMetricsSource([&] {
+        ++sourced;
+        return metrics;
+    });
+    zo_CHomoCaseArray holder;
+    zo_CCaptionGeometry caption(&holder, 2, 2);
+    zo_InsertCasesIntoAttributes(*caption.GetSubAttributes(), 0, 2);
+    caption.SetCaptionText(zan_CString("abc"), 1, false);
+    caption.SetCaptionOffset({0, 8}, 1, false);
+    zan_SRect frame;
+    caption.GetFrame(frame, 1);
+    caption.GetFrame(frame, 1);
+    EXPECT_EQ(sourced, 1);
+    EXPECT_EQ(frame, zan_SRect(0, 8, 21, 24));
+
+    // The text goes two units below the shapes already there, in front of them.
+    zan_CShapeVector shapes;
+    caption.AddShapes(shapes, 1);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_NE(dynamic_cast<zan_CTextShape*>(shapes.front()), nullptr);
+    delete shapes.front();
+
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { caption.Write(s); });
+    EXPECT_EQ(static_cast<int32_t>(bytes.size()), caption.GetStreamedSize());
+    zo_CCaptionGeometry read(&holder, 10, 2);
+    EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { read.Read(s); }), 0);
+    zan_CString text;
+    read.GetCaptionText(text, 1);
+    EXPECT_EQ(text, zan_CString("abc"));
+    EXPECT_EQ(read.GetAlignment().GetHorizontalKind(), 2);
+    EXPECT_EQ(read.GetTextStyle().mSize, 14.0);
+    zo_CCaptionGeometry::SetMetricsSource(nullptr);
+}
+
+TEST(DisplaySetup, HoldersGetDisplayWithOriginPictureAndCaption)
+{
+    EnsureDataModelRegistered();
+    zo_CHomoCaseArray holder;
+    holder.InsertCases(0, 4);
+    zo_SetUpCaseDisplay(holder);
+    zo_CAttributeReference display;
+    ASSERT_TRUE(zo_FindDisplayAttribute(holder, display));
+    const zo_CAttributeList* members = display.GetAttribute()->GetSubAttributes();
+    ASSERT_EQ(members->GetCount(), 3);
+    EXPECT_EQ(members->GetAt(1)->Name(), zan_CString("Picture"));
+    EXPECT_EQ(members->GetAt(2)->Name(), zan_CString("_Caption"));
+    EXPECT_EQ(members->GetAt(2)->GetFlags(), 2);
+    auto* picture = dynamic_cast<zo_CIconGeometry*>(members->GetAt(1));
+    ASSERT_NE(picture, nullptr);
+    picture->SetSize({32, 32}, 3);
+    EXPECT_EQ(picture->GetSize(3).h, 32.0);
+}

@@ -10,6 +10,7 @@
 
 #include "app/data/zo_ErrorValues.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -69,12 +70,33 @@ public:
         mCount = count;
         mResult = result;
         mError = error;
-        if (zo_UValue::IsError(value) && mError.IsEmpty())
-            mError = value;
-        if (value.IsNumber() && !std::isnan(value.GetDouble())) {
-            mSum += value.GetDouble();
-            ++mCount;
+        Add(value);
+    }
+    /** Without a filter the argument runs over blocks of cases. */
+    void Accumulate(const zo_CCaseRange& iRange) override
+    {
+        if (iRange.HasList()) {
+            zo_CAggregateFunction::Accumulate(iRange);
+            return;
         }
+        Begin(iRange);
+        constexpr int32_t kBlock = 4096;
+        std::vector<zo_CAttributeValue> values(kBlock);
+        for (int32_t first = 0; first < iRange.GetCount(); first += kBlock) {
+            const int32_t count = std::min(kBlock, iRange.GetCount() - first);
+            const double sum = mSum;
+            const int32_t n = mCount;
+            const zo_CAttributeValue result = mResult;
+            const zo_CAttributeValue error = mError;
+            zo_EvaluateCaseArgumentBlock(iRange, 0, first, count, values.data());
+            mSum = sum;
+            mCount = n;
+            mResult = result;
+            mError = error;
+            for (int32_t i = 0; i < count; ++i)
+                Add(values[static_cast<size_t>(i)]);
+        }
+        End();
     }
     void End() override
     {
@@ -87,6 +109,16 @@ public:
     static inline int sRuns = 0;
 
 private:
+    void Add(const zo_CAttributeValue& iValue)
+    {
+        if (zo_UValue::IsError(iValue) && mError.IsEmpty())
+            mError = iValue;
+        if (iValue.IsNumber() && !std::isnan(iValue.GetDouble())) {
+            mSum += iValue.GetDouble();
+            ++mCount;
+        }
+    }
+
     double mSum = 0;
     int32_t mCount = 0;
     zo_CAttributeValue mError;

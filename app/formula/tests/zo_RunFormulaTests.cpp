@@ -158,11 +158,22 @@ TEST_F(RunFormula, BlockRunsMatchCaseRuns)
         x.push_back(i % 500 == 7 ? zo_CAttributeValue() : i % 700 == 3 ? Text("t") : Num(i * 0.5 - 100));
     CColumnNamespace space(0, &columns);
     const int32_t index = space.Lookup("x");
-    const auto programs = {
-        Program({P(index), O(OP_IDENTIFIER), P(2), O(OP_MUL), P(1), O(OP_ADD)}),
-        Program({P(1), P(index), O(OP_IDENTIFIER), O(OP_DIV), O(OP_NEG)}),
-        Program({P(index), O(OP_IDENTIFIER), P(0), O(OP_GT)}),
-    };
+    // x - mean(x), with the mean's argument as sub-program 0.
+    auto centred = Program({P(index), O(OP_IDENTIFIER), P(0), P(1), P(space.AllocateResultSlot(mIds.mMean)),
+                            P(mIds.mMean), O(OP_CALL_AGGREGATE), O(OP_NEG), O(OP_ADD)});
+    centred->AddSubprogram(Program({P(index), O(OP_IDENTIFIER)}));
+    // offset(x) is a per-case aggregate: case by case.
+    auto perCase = Program({P(0), P(1), P(space.AllocateResultSlot(mIds.mOffset)), P(mIds.mOffset),
+                            O(OP_CALL_AGGREGATE)});
+    perCase->AddSubprogram(Program({P(index), O(OP_IDENTIFIER)}));
+    std::vector<std::unique_ptr<ME_Program>> programs;
+    programs.push_back(Program({P(index), O(OP_IDENTIFIER), P(2), O(OP_MUL), P(1), O(OP_ADD)}));
+    programs.push_back(Program({P(1), P(index), O(OP_IDENTIFIER), O(OP_DIV), O(OP_NEG)}));
+    programs.push_back(Program({P(index), O(OP_IDENTIFIER), P(0), O(OP_GT)}));
+    programs.push_back(Program({P(index), O(OP_IDENTIFIER), P(-50), O(OP_EQ)}));
+    programs.push_back(Program({P(10), P(index), O(OP_IDENTIFIER), O(OP_GE)}));
+    programs.push_back(std::move(centred));
+    programs.push_back(std::move(perCase));
     for (const auto& program : programs) {
         std::vector<zo_CAttributeValue> block(static_cast<size_t>(columns.mCaseCount));
         std::vector<double> numbers(static_cast<size_t>(columns.mCaseCount));

@@ -2,7 +2,7 @@
 #include "cdc_CComponentArchiver.h"
 
 #include "framework/core/zan_CReadStream.h"
-#include "framework/core/zan_CUnrecognizedComponent.h"
+#include "framework/ui/zan_CUnrecognizedComponent.h"
 
 cdc_CComponentArchiver& cdc_CComponentArchiver::Get() {
     static cdc_CComponentArchiver sArchiver;

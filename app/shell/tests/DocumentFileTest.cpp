@@ -4,7 +4,7 @@
 #include "app/shell/zo_CDocumentContent.h"
 #include "app/shell/zo_DocumentFile.h"
 #include "framework/core/zan_CMemorySink.h"
-#include "framework/core/zan_CUnrecognizedComponent.h"
+#include "framework/ui/zan_CUnrecognizedComponent.h"
 #include "framework/core/zan_XErrorReport.h"
 #include "framework/core/zan_XPlatformError.h"
 

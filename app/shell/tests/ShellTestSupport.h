@@ -4,7 +4,11 @@
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_MFrameSection.h"
+#include "app/shell/container/cdc_CDefContainerInterface.h"
+#include "app/shell/container/cdc_CFrameArchiver.h"
+#include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_RegisterShell.h"
+#include "framework/ui/zan_CComponentFrame.h"
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CString.h"
@@ -28,6 +32,32 @@ class CTestContent : public zan_CContent {
     void ReadLevel(zan_CReadStream& ioStream) { mValue = ioStream.ReadInt32(); }
 };
 
+/// A frame kind `tstF` with one 16-bit level of its own.
+class CTestFrame : public zan_CComponentFrame {
+    ZAN_ARCHIVABLE_CLASS(CTestFrame, zan_CComponentFrame, zan_FourCC("tstF"))
+    explicit CTestFrame(zan_HWND iWindow) : zan_CComponentFrame(iWindow) {}
+    CTestFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds)
+        : zan_CComponentFrame(iComponent, iWindow, iBounds) {}
+    static std::unique_ptr<zan_CComponentFrame> Create(zan_HWND iWindow) {
+        return std::make_unique<CTestFrame>(iWindow);
+    }
+    std::uint16_t mTag = 0x7A7A;
+    [[nodiscard]] std::int32_t GetLevelSize() const noexcept { return 2; }
+    void WriteLevel(zan_CWriteStream& ioStream) const { ioStream.WriteUInt16(mTag); }
+    void ReadLevel(zan_CReadStream& ioStream) {
+        if (ioStream.GetSink().HasReadable(2))
+            mTag = ioStream.ReadUInt16();
+    }
+};
+
+/// A control-text frame stand-in (`CTxF`): never stored.
+class CTestControlTextFrame : public zan_CComponentFrame {
+    ZAN_ARCHIVABLE_CLASS(CTestControlTextFrame, zan_CComponentFrame, zan_FourCC("CTxF"))
+    using zan_CComponentFrame::zan_CComponentFrame;
+    void WriteLevel(zan_CWriteStream&) const {}
+    void ReadLevel(zan_CReadStream&) {}
+};
+
 /// A component kind `tstC` with a name level and a content.
 class CTestComponent : public zan_CComponent {
     ZAN_ARCHIVABLE_CLASS(CTestComponent, zan_CComponent, zan_FourCC("tstC"))
@@ -39,6 +69,11 @@ class CTestComponent : public zan_CComponent {
     void PostRestore(const zan_CStorageSpec& iSpec) override {
         ++mPostRestores;
         zan_CComponent::PostRestore(iSpec);
+    }
+    zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) override {
+        auto frame = std::make_unique<CTestFrame>(*this, iWindow, iBounds);
+        frame->RebuildContent();
+        return frame.release();
     }
     zan_CString mName;
     int mPostRestores = 0;
@@ -81,6 +116,9 @@ public:
         record.Write(ioStream);
     }
     [[nodiscard]] std::int32_t GetFrameCount() const override { return static_cast<std::int32_t>(mKeys.size()); }
+    [[nodiscard]] std::int32_t GetFramesSize() const override {
+        return CRecord(const_cast<CTestFrames&>(*this)).GetStreamedSize();
+    }
 
 private:
     class CRecord : public zan_MStreamable {
@@ -103,10 +141,56 @@ private:
     };
 };
 
+/// A page container with a fixed client size that counts its invalidations.
+class CTestPage : public cdc_COverlapFrameContainer {
+public:
+    CTestPage(zan_HWND iWindow, const zan_SRect& iBounds, zan_SPoint iClientSize = zan_SPoint(1000, 800))
+        : cdc_COverlapFrameContainer(iWindow, iBounds), mClientSize(iClientSize) {}
+    [[nodiscard]] zan_SPoint GetHostClientSize() const override { return mClientSize; }
+    zan_SPoint mClientSize;
+    int mInvalidations = 0;
+
+protected:
+    void InvalidateHostRect(const zan_SRect&) override { ++mInvalidations; }
+};
+
+/// The container interface over one document and its page window, with a settable scroll position.
+class CTestInterface : public cdc_CDefContainerInterface {
+public:
+    cdc_CComponentContainer* mDocument = nullptr;
+    cdc_CFrameContainer* mPage = nullptr;
+    zan_HWND mWindow = nullptr;
+    zan_SPoint mScroll;
+    cdc_CComponentContainer* GetComponentContainer(std::uint32_t iKey) override {
+        return mDocument != nullptr && iKey == mDocument->GetDocumentKey() ? mDocument : nullptr;
+    }
+    cdc_CFrameContainer* GetFrameContainer(zan_HWND iWindow) override {
+        return iWindow == mWindow ? mPage : nullptr;
+    }
+    void GetScrollPosition(zan_HWND iWindow, zan_SPoint& oPoint) override {
+        oPoint = iWindow == mWindow ? mScroll : zan_SPoint();
+    }
+    std::uint32_t GetDocumentKeyOfWindow(zan_HWND iWindow) override {
+        return iWindow == mWindow && mDocument != nullptr ? mDocument->GetDocumentKey() : 0;
+    }
+    zan_HWND GetDocumentWindow(std::uint32_t iKey) override {
+        return mDocument != nullptr && iKey == mDocument->GetDocumentKey() ? mWindow : nullptr;
+    }
+};
+
+/// A fake window handle: only compared, never used as an address.
+inline zan_HWND TestWindow(std::uintptr_t iValue = 0x5000) {
+    return reinterpret_cast<zan_HWND>(iValue);
+}
+
 inline void RegisterTestKinds() {
     zo_RegisterShell();
     cdc_CComponentArchiver::Get().Register(CTestComponent::kClassID, &CTestComponent::Create);
     cdc_CComponentArchiver::Get().Register(CTestControlText::kClassID, &CTestControlText::Create);
+    cdc_CFrameArchiver::Get().Register(CTestFrame::kClassID, &CTestFrame::Create);
+    cdc_CFrameArchiver::Get().Register(CTestControlTextFrame::kClassID, [](zan_HWND iWindow) {
+        return std::unique_ptr<zan_CComponentFrame>(std::make_unique<CTestControlTextFrame>(iWindow));
+    });
 }
 
 inline std::vector<std::uint8_t> TakeBytes(zan_CDequeSink& ioSink) {

@@ -7,7 +7,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CString.h"
-#include "framework/core/zan_CUnrecognizedComponent.h"
+#include "framework/ui/zan_CUnrecognizedComponent.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MComponentOwner.h"
 #include "framework/core/zan_XFormatError.h"
@@ -191,59 +191,6 @@ TEST(zan_CComponent, KindNameFallsBackToObject) {
         kind.GetKindName(name);
         EXPECT_EQ(name.ToStdString(), c.mName) << c.mIndex;
     }
-}
-
-TEST(zan_CUnrecognizedComponent, KeepsTheStoredFormAndWritesItBack) {
-    CKind known(nullptr, true);
-    static_cast<CValueContent*>(known.GetContent())->mValue = 99;
-    zan_CDequeSink sink;
-    zan_CWriteStream out(sink, true);
-    known.WriteTo(out, kSpec);
-    const auto original = Bytes(sink);
-
-    COwner owner;
-    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat, &owner);
-    auto placeholder = zan_CUnrecognizedComponent::Create(spec);
-    auto& unknown = static_cast<zan_CUnrecognizedComponent&>(*placeholder);
-    unknown.SetOriginalClassCode(CKind::kClassID);
-    zan_CReadStream in(sink, true);
-    unknown.ReadFrom(in, spec);
-    EXPECT_TRUE(unknown.KeepsStoredForm());
-    EXPECT_EQ(unknown.GetStoredClassCode(), CKind::kClassID);
-    EXPECT_EQ(unknown.GetArchiveID(), 0xFFFFFFFFu);
-    EXPECT_EQ(unknown.GetOwner(), &owner);
-
-    zan_CDequeSink again;
-    zan_CWriteStream out2(again, true);
-    unknown.WriteTo(out2, spec);
-    EXPECT_EQ(Bytes(again), original);
-    EXPECT_EQ(unknown.GetStorageSize(spec), static_cast<std::int32_t>(original.size()));
-}
-
-TEST(zan_CUnrecognizedComponent, ReadInAnotherByteOrderKeepsOnlyTheSharedLevel) {
-    CKind known(nullptr, false);
-    zan_CDequeSink sink;
-    zan_CWriteStream out(sink, false);
-    known.WriteTo(out, kSpec);
-    sink.SetPosition(0);
-    auto placeholder = zan_CUnrecognizedComponent::Create(kSpec);
-    zan_CReadStream in(sink, false);
-    placeholder->ReadFrom(in, kSpec);
-    EXPECT_EQ(sink.GetReadableCount(), 0);
-    EXPECT_EQ(placeholder->GetStoredClassCode(), 0xFFFFFFFFu);
-
-    zan_CDequeSink again;
-    zan_CWriteStream out2(again, true);
-    placeholder->WriteTo(out2, kSpec);
-    const std::vector<std::uint8_t> expected = {
-        0x00, 0x00, 0x00, 0x02,             // record: two levels
-        'Z',  'C',  'm',  'p',  0x00, 0x01, // ZCmp
-        0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, // the placeholder's own empty level
-        0x00,                               // ZCmp's empty string
-        0x01,                               // its plain content follows
-        0x00, 0x00, 0x00, 0x01, 'Z', 'C', 'n', 't', 0x00, 0x00, // content record: ZCnt only
-    };
-    EXPECT_EQ(Bytes(again), expected);
 }
 
 TEST(zan_CRawRecord, MalformedRecordsAreFormatErrors) {

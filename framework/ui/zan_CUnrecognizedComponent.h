@@ -1,8 +1,8 @@
 // zan_CUnrecognizedComponent: the placeholder for a component kind this version does not know.
 #pragma once
 
-#include "zan_CComponent.h"
-#include "zan_CRawRecord.h"
+#include "framework/core/zan_CComponent.h"
+#include "framework/core/zan_CRawRecord.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +28,8 @@ class zan_CUnrecognizedComponent : public zan_CComponent {
     [[nodiscard]] bool KeepsStoredForm() const noexcept { return !mRecord.IsEmpty(); }
 
     [[nodiscard]] std::uint32_t GetStoredClassCode() const override;
+    /// A placeholder frame (zan_CUnrecognizedFrame) for the component, rebuilt.
+    [[nodiscard]] zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) override;
     [[nodiscard]] std::int32_t GetStorageSize(const zan_CStorageSpec& iSpec) const override;
     void WriteTo(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) const override;
     void ReadFrom(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec) override;

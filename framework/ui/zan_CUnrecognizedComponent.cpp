@@ -1,9 +1,11 @@
 // zan_CUnrecognizedComponent: the placeholder for a component kind this version does not know.
 #include "zan_CUnrecognizedComponent.h"
 
-#include "zan_CReadStream.h"
-#include "zan_CStorageSpec.h"
-#include "zan_CWriteStream.h"
+#include "zan_CUnrecognizedFrame.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CWriteStream.h"
 
 zan_CUnrecognizedComponent::zan_CUnrecognizedComponent(zan_MComponentOwner* iOwner) : zan_CComponent(iOwner) {}
 
@@ -17,6 +19,12 @@ std::unique_ptr<zan_CComponent> zan_CUnrecognizedComponent::Create(const zan_CSt
 
 std::unique_ptr<zan_CContent> zan_CUnrecognizedComponent::CreateContent() {
     return std::make_unique<zan_CContent>();
+}
+
+zan_CComponentFrame* zan_CUnrecognizedComponent::CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) {
+    auto frame = std::make_unique<zan_CUnrecognizedFrame>(*this, iWindow, iBounds);
+    frame->RebuildContent();
+    return frame.release();
 }
 
 std::uint32_t zan_CUnrecognizedComponent::GetStoredClassCode() const {

@@ -1,0 +1,271 @@
+// cdc_CFrameContainer: the frames of components laid out on one host window.
+#include "cdc_CFrameContainer.h"
+
+#include "app/shell/zo_CAppInfo.h"
+#include "framework/core/zan_CNotification.h"
+#include "framework/ui/zan_CSystemEvent.h"
+#include "platform/zan_UWindowHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kActivationEvent = 14;
+constexpr zan_SPoint kDefaultPosition(6.0, 15.0);
+constexpr double kPlaceMarginH = 10.0;
+constexpr double kPlaceMarginV = 20.0;
+constexpr double kPlaceStep = 5.0;
+constexpr double kRowStart = 6.0;
+constexpr double kPlaceLimit = 10000.0;
+
+bool PrivOverlaps(const zan_SRect& a, const zan_SRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+} // namespace
+
+cdc_CFrameContainer::cdc_CFrameContainer(zan_HWND iHostWindow, const zan_SRect& iBounds)
+    : mHostWindow(iHostWindow), mBounds(iBounds) {
+    ListenTo(zo_GetAppInfo().GetPreferences(), zan_CAppPreferences::kChangedCode);
+}
+
+cdc_CFrameContainer::~cdc_CFrameContainer() {
+    while (!mFrames.empty()) {
+        std::unique_ptr<zan_CComponentFrame> frame = std::move(mFrames.back());
+        mFrames.pop_back();
+        mHeld.erase(frame.get());
+        if (frame.get() == mCurrentFrame)
+            mCurrentFrame = nullptr;
+        if (frame->IsActive())
+            frame->Deactivate();
+    }
+    StopListeningToAllNotifiers();
+}
+
+void cdc_CFrameContainer::ShowFrame(zan_CComponentFrame& ioFrame, bool iShow) {
+    ioFrame.SetShown(iShow);
+}
+
+void cdc_CFrameContainer::ActivateCurrentFrame() {
+    if (mCurrentFrame != nullptr && !mCurrentFrame->IsActive())
+        mCurrentFrame->Activate();
+}
+
+void cdc_CFrameContainer::DeactivateCurrentFrame() {
+    if (mCurrentFrame != nullptr && mCurrentFrame->IsActive())
+        mCurrentFrame->Deactivate();
+}
+
+zan_SRect cdc_CFrameContainer::PageRectOf(const zan_CComponentFrame& iFrame) const {
+    zan_SRect rect = iFrame.GetFrameRect();
+    rect.Offset(-mBounds.left, -mBounds.top);
+    return rect;
+}
+
+zan_CComponentFrame* cdc_CFrameContainer::FindFrameAt(const zan_SPoint& iPoint) const {
+    for (auto it = mFrames.rbegin(); it != mFrames.rend(); ++it) {
+        const zan_SRect rect = PageRectOf(**it);
+        if ((*it)->IsVisible() && iPoint.h >= rect.left && iPoint.h <= rect.right && iPoint.v >= rect.top &&
+            iPoint.v <= rect.bottom)
+            return it->get();
+    }
+    return nullptr;
+}
+
+void cdc_CFrameContainer::ScrollBy(const zan_SPoint& iDelta) {
+    mPageOrigin = zan_SPoint(mPageOrigin.h - iDelta.h, mPageOrigin.v - iDelta.v);
+    // Moving may reorder nothing, but a frame's move can reach code that adds frames: walk a copy.
+    std::vector<zan_CComponentFrame*> frames;
+    for (const auto& frame : mFrames)
+        frames.push_back(frame.get());
+    for (zan_CComponentFrame* frame : frames) {
+        const zan_SPoint location = frame->GetLocation();
+        MoveFrameTo(*frame, zan_SPoint(location.h - iDelta.h, location.v - iDelta.v));
+    }
+}
+
+zan_SPoint cdc_CFrameContainer::GetPageExtent() const {
+    zan_SRect rect = GetFramesBounds();
+    rect.Union(zan_SRect(0.0, 0.0, 1.0, 1.0));
+    return {rect.Width(), rect.Height()};
+}
+
+bool cdc_CFrameContainer::DispatchToCurrentFrame(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) {
+    return mCurrentFrame != nullptr && DispatchToFrame(iKind, iMessage, iWindow, mCurrentFrame);
+}
+
+bool cdc_CFrameContainer::DispatchToFrameAt(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
+                                            const zan_SPoint& iPoint) {
+    zan_CComponentFrame* frame = FindFrameAt(iPoint);
+    return frame != nullptr && DispatchToFrame(iKind, iMessage, iWindow, frame);
+}
+
+bool cdc_CFrameContainer::DispatchToFrame(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
+                                          zan_CComponentFrame* iFrame) {
+    if (iFrame == nullptr || iFrame->GetEventDispatcher() == nullptr)
+        return false;
+    return iFrame->GetEventDispatcher()->Dispatch(iKind, iMessage, iWindow, iFrame);
+}
+
+void cdc_CFrameContainer::BroadcastToFrames(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) {
+    if (iKind == kActivationEvent) {
+        if (zan_CSystemEvent::ComputeActive(iMessage))
+            ActivateCurrentFrame();
+        else
+            DeactivateCurrentFrame();
+    }
+    std::vector<zan_CComponentFrame*> frames;
+    for (const auto& frame : mFrames)
+        frames.push_back(frame.get());
+    for (zan_CComponentFrame* frame : frames) {
+        if (HoldsFrame(frame) && frame->IsVisible())
+            (void)DispatchToFrame(iKind, iMessage, iWindow, frame);
+    }
+}
+
+void cdc_CFrameContainer::InvalidateAll() {
+    InvalidateRect(zan_SRect(0.0, 0.0, mBounds.Width(), mBounds.Height()));
+}
+
+void cdc_CFrameContainer::InvalidateRect(const zan_SRect& iPageRect) {
+    zan_SRect rect = iPageRect;
+    rect.Offset(mBounds.left, mBounds.top);
+    rect.Intersect(mBounds);
+    if (!rect.IsEmpty())
+        InvalidateHostRect(rect);
+}
+
+void cdc_CFrameContainer::InvalidateHostRect(const zan_SRect& iWindowRect) {
+    if (mHostWindow != nullptr)
+        zan_InvalidateRect(mHostWindow, zan_CoveringIntRect(iWindowRect));
+}
+
+void cdc_CFrameContainer::DrawFrames(zan_CCanvas& ioCanvas) {
+    for (const auto& frame : mFrames) {
+        if (frame->IsVisible())
+            frame->Draw(ioCanvas);
+    }
+}
+
+void cdc_CFrameContainer::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetCode() != zan_CAppPreferences::kChangedCode)
+        return;
+    for (const auto& frame : mFrames)
+        frame->RefreshCollapsed();
+}
+
+zan_CComponentFrame* cdc_CFrameContainer::GetFirstFrame() const {
+    return mFrames.empty() ? nullptr : mFrames.front().get();
+}
+
+zan_CComponentFrame* cdc_CFrameContainer::GetNextFrame(const zan_CComponentFrame& iFrame) const {
+    for (std::size_t i = 0; i + 1 < mFrames.size(); ++i) {
+        if (mFrames[i].get() == &iFrame)
+            return mFrames[i + 1].get();
+    }
+    return nullptr;
+}
+
+bool cdc_CFrameContainer::HoldsFrame(const zan_CComponentFrame* iFrame) const {
+    return mHeld.contains(iFrame);
+}
+
+bool cdc_CFrameContainer::ContainsFrame(const zan_MEventFrame* iFrame) const {
+    return HoldsFrame(dynamic_cast<const zan_CComponentFrame*>(iFrame));
+}
+
+void cdc_CFrameContainer::AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame) {
+    if (!iFrame || HoldsFrame(iFrame.get()))
+        return;
+    mHeld.insert(iFrame.get());
+    mFrames.push_back(std::move(iFrame));
+}
+
+std::unique_ptr<zan_CComponentFrame> cdc_CFrameContainer::TakeFrame(const zan_CComponentFrame& iFrame) {
+    if (!HoldsFrame(&iFrame))
+        return nullptr;
+    // Frames leave mostly from the top (undo of a new component): search from there.
+    const auto found = std::find_if(mFrames.rbegin(), mFrames.rend(), [&](const auto& f) { return f.get() == &iFrame; });
+    std::unique_ptr<zan_CComponentFrame> frame = std::move(*found);
+    mFrames.erase(std::next(found).base());
+    mHeld.erase(&iFrame);
+    return frame;
+}
+
+void cdc_CFrameContainer::MoveFrameToTop(const zan_CComponentFrame& iFrame) {
+    const auto found = std::find_if(mFrames.begin(), mFrames.end(), [&](const auto& f) { return f.get() == &iFrame; });
+    if (found != mFrames.end())
+        std::rotate(found, std::next(found), mFrames.end());
+}
+
+std::int32_t cdc_CFrameContainer::CountHiddenFrames() const {
+    return static_cast<std::int32_t>(
+        std::count_if(mFrames.begin(), mFrames.end(), [](const auto& f) { return !f->IsVisible(); }));
+}
+
+zan_SPoint cdc_CFrameContainer::GetHostClientSize() const {
+    const zan_win_SIntPoint size = zan_GetClientSize(mHostWindow);
+    return {static_cast<double>(size.x), static_cast<double>(size.y)};
+}
+
+zan_SRect cdc_CFrameContainer::NewFrameRect(const zan_SPoint& iPosition, const zan_SPoint& iSize, bool iFit) const {
+    zan_SRect rect(0.0, 0.0, iSize.h, iSize.v);
+    if (iFit)
+        cdc_FitFrameSizeToWindow(GetHostClientSize(), rect);
+    if (std::isfinite(iPosition.h) && std::isfinite(iPosition.v)) {
+        rect.MoveTo(iPosition.h, iPosition.v);
+    } else {
+        rect.MoveTo(kDefaultPosition.h, kDefaultPosition.v);
+        AutoPlaceRect(rect);
+    }
+    rect.Offset(mBounds.left, mBounds.top);
+    return rect;
+}
+
+void cdc_CFrameContainer::AutoPlaceRect(zan_SRect& ioRect) const {
+    std::vector<zan_SRect> taken;
+    for (const auto& frame : mFrames) {
+        if (frame->IsVisible())
+            taken.push_back(frame->GetFrameRect());
+    }
+    const double width = ioRect.Width();
+    const double height = ioRect.Height();
+    const zan_SPoint start = ioRect.TopLeft();
+    if (taken.empty())
+        return;
+    const double limit = GetHostClientSize().h - width;
+    for (double v = start.v, h0 = start.h; v < kPlaceLimit; v += kPlaceStep, h0 = kRowStart) {
+        for (double h = h0; h < limit; h += kPlaceStep) {
+            const zan_SRect candidate(h - kPlaceMarginH, v - kPlaceMarginV, h + width + kPlaceMarginH,
+                                      v + height + kPlaceMarginV);
+            if (std::none_of(taken.begin(), taken.end(),
+                             [&candidate](const zan_SRect& r) { return PrivOverlaps(candidate, r); })) {
+                ioRect.MoveTo(h, v);
+                return;
+            }
+        }
+    }
+}
+
+void cdc_FitFrameSizeToWindow(const zan_SPoint& iClientSize, zan_SRect& ioRect) {
+    const double maxWidth = (iClientSize.h - 10.0) * (1.0 / 3.0) - 10.0;
+    const double maxHeight = (iClientSize.v - 10.0) * 0.5 - 10.0;
+    double w = ioRect.Width();
+    double h = ioRect.Height();
+    if (w > maxWidth) {
+        h = std::nearbyint(maxWidth / w * h);
+        w = std::nearbyint(maxWidth);
+    }
+    if (h > maxHeight) {
+        w = std::nearbyint(maxHeight / h * w);
+        h = std::nearbyint(maxHeight);
+    }
+    ioRect.right = ioRect.left + w;
+    ioRect.bottom = ioRect.top + h;
+}
+
+void cdc_FitFrameSizeToWindow(zan_HWND iWindow, zan_SRect& ioRect) {
+    const zan_win_SIntPoint size = zan_GetClientSize(iWindow);
+    cdc_FitFrameSizeToWindow(zan_SPoint(size.x, size.y), ioRect);
+}

@@ -1,0 +1,130 @@
+// cdc_CFrameContainer: the frames of components laid out on one host window.
+#pragma once
+
+#include "framework/core/zan_MNotifier.h"
+#include "framework/core/zan_MReceiver.h"
+#include "framework/core/zan_UFourCC.h"
+#include "framework/graphics/zan_SRect.h"
+#include "framework/ui/cdc_MFrameContainer.h"
+#include "framework/ui/zan_CComponentFrame.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+class zan_CCanvas;
+class zan_MEventHandler;
+
+/// The frames of a host window in stacking order (bottom first), owned by the container, with the frame
+/// that receives keyboard and menu events (the current frame). It passes events to frames, draws them,
+/// invalidates their areas on the host window, places new frames and moves every frame when the page
+/// scrolls. Page coordinates are host-window coordinates less the top-left corner of the bounds. It
+/// listens to the preferences: on `apch` every frame refreshes its collapsed view.
+class cdc_CFrameContainer : public zan_MNotifier, public zan_MReceiver, public cdc_MFrameContainer {
+public:
+    /// The notification of the overlapping container's changes of frames.
+    static constexpr std::uint32_t kFramesChangedCode = zan_FourCC("frms");
+
+    cdc_CFrameContainer(zan_HWND iHostWindow, const zan_SRect& iBounds);
+    /// Deletes the frames from the top down, deactivating an active one first.
+    ~cdc_CFrameContainer() override;
+
+    [[nodiscard]] virtual bool HoldsManyFrames() const = 0;
+    [[nodiscard]] virtual std::int32_t GetFrameCount() const { return static_cast<std::int32_t>(mFrames.size()); }
+    virtual void AddFrame(std::unique_ptr<zan_CComponentFrame> iFrame) = 0;
+    /// Takes the frame out; the caller owns it then. Null for a frame not held.
+    virtual std::unique_ptr<zan_CComponentFrame> RemoveFrame(zan_CComponentFrame& ioFrame) = 0;
+    virtual void ShowFrame(zan_CComponentFrame& ioFrame, bool iShow);
+    [[nodiscard]] virtual zan_CComponentFrame* GetCurrentFrame() const { return mCurrentFrame; }
+    virtual void SetCurrentFrame(zan_CComponentFrame* iFrame) = 0;
+    virtual void ClearCurrentFrame() { SetCurrentFrame(nullptr); }
+    virtual void ActivateCurrentFrame();
+    virtual void DeactivateCurrentFrame();
+    /// The topmost visible frame whose rectangle on the page holds the point (page coordinates), edges
+    /// included.
+    [[nodiscard]] virtual zan_CComponentFrame* FindFrameAt(const zan_SPoint& iPoint) const;
+    /// Moves the page origin and every frame by minus the delta.
+    virtual void ScrollBy(const zan_SPoint& iDelta);
+    virtual void MoveFrameTo(zan_CComponentFrame& ioFrame, const zan_SPoint& iPoint) = 0;
+    /// Sets the frame's size, clamped to its limits; hands back the size used.
+    virtual void SetFrameSize(zan_CComponentFrame& ioFrame, zan_SPoint& ioSize) = 0;
+    /// Width and height of the union of the frames' bounds and (0, 0, 1, 1).
+    [[nodiscard]] virtual zan_SPoint GetPageExtent() const;
+    [[nodiscard]] virtual zan_SRect GetFramesBounds() const = 0;
+    virtual bool DispatchToCurrentFrame(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow);
+    virtual bool DispatchToFrameAt(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
+                                   const zan_SPoint& iPoint);
+    virtual bool DispatchToFrame(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
+                                 zan_CComponentFrame* iFrame);
+    /// Activation (kind 14) activates or deactivates the current frame first; then every visible frame
+    /// gets the event in list order.
+    virtual void BroadcastToFrames(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow);
+    virtual void InvalidateAll();
+    /// Invalidates the page rectangle, moved by the bounds' top-left and clipped to the bounds.
+    virtual void InvalidateRect(const zan_SRect& iPageRect);
+    /// Draws every visible frame, bottom first.
+    virtual void DrawFrames(zan_CCanvas& ioCanvas);
+    [[nodiscard]] zan_HWND GetHostWindow() const noexcept { return mHostWindow; }
+    virtual void SetBounds(const zan_SRect& iBounds) { mBounds = iBounds; }
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
+
+    [[nodiscard]] zan_CComponentFrame* GetFirstFrame() const;
+    [[nodiscard]] zan_CComponentFrame* GetNextFrame(const zan_CComponentFrame& iFrame) const;
+    [[nodiscard]] const std::vector<std::unique_ptr<zan_CComponentFrame>>& GetFrames() const noexcept {
+        return mFrames;
+    }
+    [[nodiscard]] bool HoldsFrame(const zan_CComponentFrame* iFrame) const;
+    [[nodiscard]] bool IsCurrentFrame(const zan_CComponentFrame* iFrame) const {
+        return iFrame != nullptr && iFrame == mCurrentFrame;
+    }
+    [[nodiscard]] std::int32_t CountHiddenFrames() const;
+    [[nodiscard]] const zan_SPoint& GetPageOrigin() const noexcept { return mPageOrigin; }
+    void SetPageOrigin(const zan_SPoint& iOrigin) noexcept { mPageOrigin = iOrigin; }
+    void SetPageEventHandler(zan_MEventHandler* iHandler) noexcept { mPageEventHandler = iHandler; }
+    [[nodiscard]] zan_MEventHandler* GetPageEventHandler() const noexcept { return mPageEventHandler; }
+
+    /// The rectangle of a new frame in host-window coordinates: at the position when both its
+    /// coordinates are finite, else placed automatically from (6, 15); shrunk to the window first when
+    /// iFit is set.
+    [[nodiscard]] zan_SRect NewFrameRect(const zan_SPoint& iPosition, const zan_SPoint& iSize, bool iFit) const;
+    /// Moves the rectangle to the first free place of the page, scanning rows from its top-left corner,
+    /// 10 apart horizontally and 20 vertically from every visible frame; unchanged when there is none.
+    void AutoPlaceRect(zan_SRect& ioRect) const;
+
+    /// The host window's client size; the window's own unless a subclass knows better.
+    [[nodiscard]] virtual zan_SPoint GetHostClientSize() const;
+
+    // The hover interface of the window's mouse-move dispatcher.
+    [[nodiscard]] zan_SRect GetBounds() const override { return mBounds; }
+    [[nodiscard]] zan_MEventFrame* FrameAt(const zan_SPoint& iPoint) override { return FindFrameAt(iPoint); }
+    [[nodiscard]] bool ContainsFrame(const zan_MEventFrame* iFrame) const override;
+
+protected:
+    /// Invalidates the host-window rectangle without erasing.
+    virtual void InvalidateHostRect(const zan_SRect& iWindowRect);
+    /// The frame's rectangle in page coordinates.
+    [[nodiscard]] zan_SRect PageRectOf(const zan_CComponentFrame& iFrame) const;
+    /// Puts the frame at the top of the list.
+    void AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame);
+    /// Takes the frame out of the list; null when it is not there.
+    [[nodiscard]] std::unique_ptr<zan_CComponentFrame> TakeFrame(const zan_CComponentFrame& iFrame);
+    /// Moves a listed frame to the top of the list.
+    void MoveFrameToTop(const zan_CComponentFrame& iFrame);
+    void SetCurrentFramePointer(zan_CComponentFrame* iFrame) noexcept { mCurrentFrame = iFrame; }
+    zan_SPoint mPageExtent;
+
+private:
+    zan_HWND mHostWindow;
+    zan_SRect mBounds;
+    zan_SPoint mPageOrigin;
+    std::vector<std::unique_ptr<zan_CComponentFrame>> mFrames;
+    std::unordered_set<const zan_CComponentFrame*> mHeld; // the frames of the list, for membership tests
+    zan_CComponentFrame* mCurrentFrame = nullptr;
+    zan_MEventHandler* mPageEventHandler = nullptr;
+};
+
+/// Shrinks the rectangle, keeping its proportions and top-left corner, to at most a third of the client
+/// width less margins ((W - 10) / 3 - 10) and half its height ((H - 10) / 2 - 10).
+void cdc_FitFrameSizeToWindow(const zan_SPoint& iClientSize, zan_SRect& ioRect);
+void cdc_FitFrameSizeToWindow(zan_HWND iWindow, zan_SRect& ioRect);

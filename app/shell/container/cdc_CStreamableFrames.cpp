@@ -1,0 +1,74 @@
+// cdc_CStreamableFrames: the frames record of a document, over a frame container.
+#include "cdc_CStreamableFrames.h"
+
+#include "cdc_CFrameArchiver.h"
+#include "cdc_CFrameContainer.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
+
+namespace {
+
+/// The fewest bytes one stored frame takes: its class code and an empty record.
+constexpr std::int64_t kSmallestStoredFrame = 8;
+
+} // namespace
+
+cdc_CStreamableFrames::~cdc_CStreamableFrames() = default;
+
+bool cdc_CStreamableFrames::IsStored(const zan_CComponentFrame& iFrame) {
+    return iFrame.GetArchiveID() != kControlTextFrameCode && iFrame.GetStoredClassCode() != kControlTextFrameCode;
+}
+
+std::int32_t cdc_CStreamableFrames::GetFrameCount() const {
+    return mContainer->GetFrameCount();
+}
+
+std::int32_t cdc_CStreamableFrames::GetLevelSize() const {
+    std::int32_t size = 4;
+    for (const auto& frame : mContainer->GetFrames()) {
+        if (IsStored(*frame))
+            size += cdc_CFrameArchiver::Get().GetStoredSize(*frame);
+    }
+    return size;
+}
+
+void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
+    std::int32_t count = 0;
+    for (const auto& frame : mContainer->GetFrames())
+        count += IsStored(*frame) ? 1 : 0;
+    ioStream.WriteInt32(count);
+    for (const auto& frame : mContainer->GetFrames()) {
+        if (IsStored(*frame))
+            cdc_CFrameArchiver::Get().WriteObject(ioStream, *frame);
+    }
+}
+
+void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
+    if (!ioStream.GetSink().HasReadable(4))
+        return;
+    const std::int32_t count = ioStream.ReadInt32();
+    if (count > 0)
+        ioStream.CheckReadable(count * kSmallestStoredFrame);
+    const std::int32_t before = mContainer->GetFrameCount();
+    const zan_SPoint corner = mContainer->GetBounds().TopLeft();
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::unique_ptr<zan_CComponentFrame> frame;
+        cdc_CFrameArchiver::Get().Read(ioStream, mContainer->GetHostWindow(), frame);
+        if (!frame)
+            continue;
+        frame->RebuildContent();
+        const zan_SPoint stored = frame->GetLocation();
+        zan_CComponentFrame& added = *frame;
+        mContainer->AddFrame(std::move(frame));
+        mContainer->MoveFrameTo(added, zan_SPoint(stored.h + corner.h, stored.v + corner.v));
+    }
+    const zan_SRect bounds = mContainer->GetFramesBounds();
+    if (bounds.left < 0.0 || bounds.top < 0.0) {
+        mContainer->ScrollBy(zan_SPoint(bounds.left - 5.0, bounds.top - 5.0));
+        mContainer->SetPageOrigin(zan_SPoint());
+    }
+    if (count > 0 && mContainer->GetFrameCount() - before < count)
+        throw zan_XFormatError(kShortError);
+}

@@ -1,0 +1,41 @@
+// cdc_CStreamableFrames: the frames record of a document, over a frame container.
+#pragma once
+
+#include "cdc_MFrameSection.h"
+
+#include "framework/core/zan_LStreamableClass.h"
+#include "framework/core/zan_UFourCC.h"
+
+#include <cstdint>
+
+class cdc_CFrameContainer;
+class zan_CComponentFrame;
+
+/// The record `SFms`: a count and, bottom of the z-order first, every stored frame of the container as
+/// its class code and record. Control-text frames (`CTxF`) are not stored. Reading adds the frames to the
+/// container and, when they reach left of or above the page, scrolls them so that they start at (5, 5)
+/// with the page origin at (0, 0). It does not own the container.
+class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
+    ZAN_STREAMABLE_CLASS(cdc_CStreamableFrames, zan_MStreamable, zan_FourCC("SFms"))
+
+    static constexpr std::uint32_t kControlTextFrameCode = zan_FourCC("CTxF");
+    static constexpr const char* kShortError = "cdc_CStreamableFrames::PrivReadFrom error!";
+
+    explicit cdc_CStreamableFrames(cdc_CFrameContainer& ioContainer) : mContainer(&ioContainer) {}
+    ~cdc_CStreamableFrames() override;
+
+    [[nodiscard]] static bool IsStored(const zan_CComponentFrame& iFrame);
+
+    void ReadFrames(zan_CReadStream& ioStream) override { Read(ioStream); }
+    void WriteFrames(zan_CWriteStream& ioStream) const override { Write(ioStream); }
+    [[nodiscard]] std::int32_t GetFramesSize() const override { return GetStreamedSize(); }
+    [[nodiscard]] std::int32_t GetFrameCount() const override;
+
+    [[nodiscard]] std::int32_t GetLevelSize() const;
+    void WriteLevel(zan_CWriteStream& ioStream) const;
+    /// Frames read stay in the container when reading fails; fewer frames than counted raises kShortError.
+    void ReadLevel(zan_CReadStream& ioStream);
+
+private:
+    cdc_CFrameContainer* mContainer;
+};

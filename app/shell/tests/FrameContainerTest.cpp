@@ -1,0 +1,416 @@
+// Component frames on a page: the frame level, frame containers, placement and the frames record.
+#include "ShellTestSupport.h"
+
+#include "app/shell/container/cdc_CStreamableFrames.h"
+#include "app/shell/zo_AddMissingFrames.h"
+#include "app/shell/zo_CDocumentContent.h"
+#include "app/shell/zo_DocumentFile.h"
+#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CNotification.h"
+#include "framework/ui/zan_CCollapsedView.h"
+#include "framework/ui/zan_CUnrecognizedComponent.h"
+#include "framework/ui/zan_CUnrecognizedFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace shelltest;
+
+namespace {
+
+class CFramesCounter : public zan_MReceiver {
+public:
+    int mCount = 0;
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        if (ioNotification.GetCode() == cdc_CFrameContainer::kFramesChangedCode)
+            ++mCount;
+    }
+};
+
+/// A document with one page window, the container interface installed over them.
+class Page : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTestKinds();
+        auto face = std::make_unique<CTestInterface>();
+        mInterface = face.get();
+        mInterface->mDocument = &mDocument;
+        mInterface->mPage = &mPage;
+        mInterface->mWindow = mWindow;
+        cdc_SetContainerInterface(std::move(face));
+    }
+    void TearDown() override {
+        mPage.DeselectAllFrames();
+        cdc_SetContainerInterface(nullptr);
+    }
+
+    CTestComponent& NewComponent() {
+        auto component = std::make_unique<CTestComponent>(&mDocument);
+        CTestComponent& ref = *component;
+        mDocument.AddComponent(std::move(component));
+        return ref;
+    }
+    /// A new component with its frame on the page at the window rectangle.
+    zan_CComponentFrame& NewFramed(const zan_SRect& iRect) {
+        CTestComponent& component = NewComponent();
+        std::unique_ptr<zan_CComponentFrame> frame(component.CreateFrame(mWindow, iRect));
+        zan_CComponentFrame& ref = *frame;
+        mPage.AddFrame(std::move(frame));
+        return ref;
+    }
+    std::vector<std::uint8_t> WriteDocument() {
+        zan_CDequeSink sink;
+        cdc_CStreamableFrames frames(mPage);
+        zo_WriteDocumentFile(sink, mContent, mDocument, frames);
+        return TakeBytes(sink);
+    }
+
+    zan_HWND mWindow = TestWindow();
+    CTestContainer mDocument;
+    CTestPage mPage{mWindow, zan_SRect(0, 0, 1000, 800)};
+    CTestInterface* mInterface = nullptr;
+    zo_CDocumentContent mContent;
+};
+
+std::vector<std::uint8_t> RecordBytes(const zan_MStreamable& iObject) {
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    iObject.Write(out);
+    return TakeBytes(sink);
+}
+
+} // namespace
+
+TEST_F(Page, FrameLevelGoldenBytes) {
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(30, 40, 230, 140));
+    mInterface->mScroll = zan_SPoint(0, 100);
+    const std::vector<std::uint8_t> expected = {
+        0x00, 0x00, 0x00, 0x02,                         // record: two levels
+        'C',  'm',  'p',  'F',  0x00, 0x4E,             // CmpF, 78 bytes
+        't',  's',  't',  'F',  0x00, 0x02,             // tstF, 2 bytes
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // bounds origin (0, 0)
+        0x40, 0x69, 0, 0, 0, 0, 0, 0,                   // width 200
+        0x40, 0x59, 0, 0, 0, 0, 0, 0,                   // height 100
+        'f',  'r',  'a',  'm',                          // view id
+        0x00,                                           // no transform
+        0x01,                                           // shown
+        0x00, 0x0F,                                     // binding: a frame view's four edges
+        0x01, 0x00,                                     // the two option bytes of a frame view
+        0x40, 0x3E, 0, 0, 0, 0, 0, 0,                   // position h 30
+        0x40, 0x61, 0x80, 0, 0, 0, 0, 0,                // position v 40 + scroll 100
+        0x00, 0x00,                                     // not collapsed, not in its own window
+        0x00, 0x00, 0x00, 0x01, 'C', 'm', 'R', 'f', 0x00, 0x08, // reference record
+        0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x01, //   document 7, component 1
+        0x7A, 0x7A,                                     // tstF's field
+    };
+    EXPECT_EQ(RecordBytes(frame), expected);
+
+    (void)frame.GetTransform();
+    EXPECT_EQ(RecordBytes(frame).size(), expected.size() + 32);
+    EXPECT_EQ(frame.GetStreamedSize(), static_cast<std::int32_t>(expected.size() + 32));
+}
+
+TEST_F(Page, FramesKeepTheirPagePositionAcrossScrollOrigins) {
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(30, 40, 230, 140));
+    frame.GetTransform().SetScale(2, 3);
+    NewFramed(zan_SRect(300, 10, 400, 90));
+    mInterface->mScroll = zan_SPoint(20, 100);
+    const auto bytes = WriteDocument();
+
+    // Read into a fresh document whose window is scrolled elsewhere.
+    CTestContainer document;
+    CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+    mInterface->mDocument = &document;
+    mInterface->mPage = &page;
+    mInterface->mScroll = zan_SPoint(0, 50);
+    zo_CDocumentContent content;
+    cdc_CStreamableFrames frames(page);
+    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zo_ReadDocumentFile(sink, content, document, frames);
+
+    ASSERT_EQ(page.GetFrameCount(), 2);
+    const zan_CComponentFrame& first = *page.GetFrames()[0];
+    EXPECT_EQ(first.GetFrameRect(), zan_SRect(50, 90, 250, 190)); // page (50, 140) less scroll (0, 50)
+    EXPECT_TRUE(first.HasTransform());
+    EXPECT_EQ(first.GetContainerEntry(), document.GetComponent(1));
+    EXPECT_EQ(page.GetFrames()[1]->GetContainerEntry(), document.GetComponent(2));
+    mInterface->mScroll = zan_SPoint(20, 100);
+    zan_CDequeSink again;
+    cdc_CStreamableFrames sameFrames(page);
+    mInterface->mScroll = zan_SPoint(0, 50);
+    zo_WriteDocumentFile(again, content, document, sameFrames);
+    EXPECT_EQ(TakeBytes(again), bytes);
+    mInterface->mDocument = &mDocument;
+    mInterface->mPage = &mPage;
+}
+
+TEST_F(Page, ZOrderCurrentFrameAndSelection) {
+    zan_CComponentFrame& a = NewFramed(zan_SRect(0, 0, 100, 100));
+    zan_CComponentFrame& b = NewFramed(zan_SRect(50, 50, 150, 150));
+    zan_CComponentFrame& c = NewFramed(zan_SRect(300, 0, 400, 100));
+    mPage.BringToFront(a);
+    EXPECT_EQ(mPage.GetFirstFrame(), &b);
+    EXPECT_EQ(mPage.GetNextFrame(b), &c);
+    EXPECT_EQ(mPage.GetNextFrame(c), &a);
+    const int invalidations = mPage.mInvalidations;
+    mPage.BringToFront(a);
+    EXPECT_EQ(mPage.mInvalidations, invalidations);
+
+    // The topmost visible frame at a point; hidden frames are passed over.
+    EXPECT_EQ(mPage.FindFrameAt(zan_SPoint(75, 75)), &a);
+    mPage.ShowFrame(a, false);
+    EXPECT_EQ(mPage.FindFrameAt(zan_SPoint(75, 75)), &b);
+    EXPECT_EQ(mPage.FindFrameAt(zan_SPoint(150, 150)), &b); // edges included
+    mPage.ShowFrame(a, true);
+
+    // With no current frame, the new one comes forward, active and selected.
+    mPage.SetCurrentFrame(&b);
+    EXPECT_TRUE(b.IsActive());
+    EXPECT_EQ(mPage.GetFrames().back().get(), &b);
+    // A current and active frame hands its activity on.
+    mPage.SetCurrentFrame(&c);
+    EXPECT_FALSE(b.IsActive());
+    EXPECT_TRUE(c.IsActive());
+    EXPECT_EQ(mPage.GetSelection(), std::vector<zan_CComponentFrame*>{&c});
+    // An inactive current frame: the next becomes current and selected, not active, not raised.
+    mPage.DeactivateCurrentFrame();
+    mPage.SetCurrentFrame(&a);
+    EXPECT_FALSE(a.IsActive());
+    EXPECT_EQ(mPage.GetFrames().back().get(), &c);
+    EXPECT_EQ(mPage.GetSelection(), std::vector<zan_CComponentFrame*>{&a});
+
+    // Hiding the current frame clears it; hiding another leaves it.
+    mPage.ShowFrame(c, false);
+    EXPECT_EQ(mPage.GetCurrentFrame(), &a);
+    mPage.ShowFrame(a, false);
+    EXPECT_EQ(mPage.GetCurrentFrame(), nullptr);
+    EXPECT_TRUE(mPage.GetSelection().empty());
+    mPage.ShowFrame(a, true);
+
+    // Select all skips hidden frames and leaves no current frame; removal always leaves the selection.
+    mPage.SetCurrentFrame(&b);
+    mPage.SelectAllFrames();
+    EXPECT_EQ(mPage.GetCurrentFrame(), nullptr);
+    EXPECT_EQ(mPage.GetSelection().size(), 2u);
+    auto removed = mPage.RemoveFrame(b);
+    ASSERT_EQ(removed.get(), &b);
+    EXPECT_FALSE(mPage.IsSelected(&b));
+    EXPECT_EQ(mPage.GetFirstSelectedFrame(), &a);
+    EXPECT_EQ(mPage.RemoveFrame(b), nullptr);
+}
+
+TEST_F(Page, FramesChangedIsBroadcastForAddRemoveRealMovesAndEveryResize) {
+    CFramesCounter counter;
+    counter.ListenTo(mPage, cdc_CFrameContainer::kFramesChangedCode);
+    zan_CComponentFrame& a = NewFramed(zan_SRect(10, 10, 110, 110));
+    EXPECT_EQ(counter.mCount, 1);
+    mPage.MoveFrameTo(a, zan_SPoint(10, 10));
+    EXPECT_EQ(counter.mCount, 1);
+    mPage.MoveFrameTo(a, zan_SPoint(20, 10));
+    EXPECT_EQ(counter.mCount, 2);
+    zan_SPoint size(10, 500);
+    mPage.SetFrameSize(a, size);
+    EXPECT_EQ(size, zan_SPoint(42, 500));
+    EXPECT_EQ(counter.mCount, 3);
+    mPage.SetFrameSize(a, size);
+    EXPECT_EQ(counter.mCount, 4);
+    mPage.SetCurrentFrame(&a);
+    mPage.BringToFront(a);
+    mPage.DeselectAllFrames();
+    EXPECT_EQ(counter.mCount, 4);
+    // A frame's own resize request goes through its container.
+    zan_SPoint small(1, 1);
+    a.RequestResize(small);
+    EXPECT_EQ(small, zan_SPoint(42, 56));
+    EXPECT_EQ(counter.mCount, 5);
+    auto removed = mPage.RemoveFrame(a);
+    EXPECT_EQ(counter.mCount, 6);
+    counter.StopListeningToAllNotifiers();
+}
+
+TEST_F(Page, ScrollingMovesFramesAndTheOrigin) {
+    zan_CComponentFrame& a = NewFramed(zan_SRect(20, 20, 300, 200));
+    mPage.ScrollBy(zan_SPoint(10, -5));
+    EXPECT_EQ(a.GetLocation(), zan_SPoint(10, 25));
+    EXPECT_EQ(mPage.GetPageOrigin(), zan_SPoint(-10, 5));
+    EXPECT_EQ(mPage.GetPageExtent(), zan_SPoint(290, 205));
+    auto removed = mPage.RemoveFrame(a);
+    EXPECT_EQ(mPage.GetFramesBounds(), zan_SRect(0, 0, 0, 0));
+    EXPECT_EQ(mPage.GetPageExtent(), zan_SPoint(1, 1));
+}
+
+TEST_F(Page, NewFramePlacement) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const zan_SPoint none(kNaN, kNaN);
+    EXPECT_EQ(mPage.NewFrameRect(none, zan_SPoint(300, 245), false), zan_SRect(6, 15, 306, 260));
+    NewFramed(zan_SRect(6, 15, 306, 260));
+    EXPECT_EQ(mPage.NewFrameRect(none, zan_SPoint(300, 245), false), zan_SRect(316, 15, 616, 260));
+    EXPECT_EQ(mPage.NewFrameRect(zan_SPoint(kNaN, 40), zan_SPoint(300, 245), false), zan_SRect(316, 15, 616, 260));
+    EXPECT_EQ(mPage.NewFrameRect(zan_SPoint(0, 0), zan_SPoint(300, 245), false), zan_SRect(0, 0, 300, 245));
+
+    // Fitting to a 640 x 480 window keeps the proportions.
+    mPage.mClientSize = zan_SPoint(640, 480);
+    zan_SRect fitted(0, 0, 300, 245);
+    cdc_FitFrameSizeToWindow(mPage.mClientSize, fitted);
+    EXPECT_EQ(fitted, zan_SRect(0, 0, 200, 163));
+    zan_SRect small(0, 0, 60, 56);
+    cdc_FitFrameSizeToWindow(mPage.mClientSize, small);
+    EXPECT_EQ(small, zan_SRect(0, 0, 60, 56));
+
+    // Too narrow for any candidate: the default position, over what lies there.
+    mPage.mClientSize = zan_SPoint(306, 800);
+    EXPECT_EQ(mPage.NewFrameRect(none, zan_SPoint(300, 245), false), zan_SRect(6, 15, 306, 260));
+
+    // Bounds that start elsewhere move the rectangle.
+    CTestPage offset(mWindow, zan_SRect(100, 50, 900, 700));
+    EXPECT_EQ(offset.NewFrameRect(none, zan_SPoint(10, 10), false), zan_SRect(106, 65, 116, 75));
+}
+
+TEST_F(Page, HiddenFramesDoNotBlockPlacement) {
+    zan_CComponentFrame& a = NewFramed(zan_SRect(6, 15, 306, 260));
+    mPage.ShowFrame(a, false);
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(mPage.NewFrameRect(zan_SPoint(kNaN, kNaN), zan_SPoint(300, 245), false), zan_SRect(6, 15, 306, 260));
+}
+
+TEST_F(Page, FramesLeftOfThePageMoveToFiveFive) {
+    NewFramed(zan_SRect(-20, 40, 80, 140));
+    NewFramed(zan_SRect(100, 300, 200, 400));
+    const auto bytes = WriteDocument();
+    CTestContainer document;
+    CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+    mInterface->mDocument = &document;
+    mInterface->mPage = &page;
+    zo_CDocumentContent content;
+    cdc_CStreamableFrames frames(page);
+    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zo_ReadDocumentFile(sink, content, document, frames);
+    EXPECT_EQ(page.GetFrames()[0]->GetFrameRect(), zan_SRect(5, 5, 105, 105));
+    EXPECT_EQ(page.GetFrames()[1]->GetFrameRect(), zan_SRect(125, 265, 225, 365));
+    EXPECT_EQ(page.GetPageOrigin(), zan_SPoint(0, 0));
+    mInterface->mDocument = &mDocument;
+    mInterface->mPage = &mPage;
+}
+
+TEST_F(Page, ControlTextFramesAreNotStored) {
+    NewFramed(zan_SRect(0, 0, 100, 100));
+    CTestComponent& other = NewComponent();
+    mPage.AddFrame(std::make_unique<CTestControlTextFrame>(other, mWindow, zan_SRect(0, 0, 50, 50)));
+    cdc_CStreamableFrames frames(mPage);
+    const auto bytes = RecordBytes(frames);
+    ASSERT_GE(bytes.size(), 14u);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 10, bytes.begin() + 14),
+              (std::vector<std::uint8_t>{0, 0, 0, 1})); // one frame counted
+    EXPECT_EQ(frames.GetStreamedSize(), static_cast<std::int32_t>(bytes.size()));
+}
+
+TEST_F(Page, UnknownFrameKindsKeepTheirLevelsAndFollowMoves) {
+    NewFramed(zan_SRect(10, 20, 110, 120));
+    auto bytes = WriteDocument();
+    const std::vector<std::uint8_t> code = {'t', 's', 't', 'F'};
+    auto at = std::search(bytes.begin(), bytes.end(), code.begin(), code.end());
+    ASSERT_NE(at, bytes.end());
+    std::copy_n("zzF?", 4, at); // the frame's class code; its level id stays tstF
+
+    CTestContainer document;
+    CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+    mInterface->mDocument = &document;
+    mInterface->mPage = &page;
+    zo_CDocumentContent content;
+    cdc_CStreamableFrames frames(page);
+    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zo_ReadDocumentFile(sink, content, document, frames);
+    auto* placeholder = dynamic_cast<zan_CUnrecognizedFrame*>(page.GetFrames()[0].get());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->GetFrameRect(), zan_SRect(10, 20, 110, 120));
+    EXPECT_EQ(placeholder->GetContainerEntry(), document.GetComponent(1));
+    placeholder->Collapse();
+    EXPECT_FALSE(placeholder->IsCollapsed());
+
+    zan_CDequeSink same;
+    zo_WriteDocumentFile(same, content, document, frames);
+    EXPECT_EQ(TakeBytes(same), bytes);
+
+    // A moved placeholder writes its new place and the same unknown level.
+    page.MoveFrameTo(*placeholder, zan_SPoint(40, 20));
+    zan_CDequeSink moved;
+    zo_WriteDocumentFile(moved, content, document, frames);
+    auto movedBytes = TakeBytes(moved);
+    ASSERT_EQ(movedBytes.size(), bytes.size());
+    EXPECT_NE(movedBytes, bytes);
+    EXPECT_NE(std::search(movedBytes.begin(), movedBytes.end(), code.begin(), code.end()), movedBytes.end());
+    mInterface->mDocument = &mDocument;
+    mInterface->mPage = &mPage;
+}
+
+TEST_F(Page, MissingFramesAreAddedAndUnknownComponentsGetPlaceholderFrames) {
+    NewFramed(zan_SRect(6, 15, 106, 115));
+    NewComponent();
+    mDocument.AddComponent(zan_CUnrecognizedComponent::Create(zan_CStorageSpec(0, 0, &mDocument)));
+    mPage.mClientSize = zan_SPoint(640, 480);
+    zo_AddMissingFrames(mDocument, mPage);
+    ASSERT_EQ(mPage.GetFrameCount(), 3);
+    EXPECT_EQ(mPage.GetFrames()[1]->GetFrameRect(), zan_SRect(116, 15, 316, 178));
+    EXPECT_EQ(mPage.GetFrames()[1]->GetContainerEntry(), mDocument.GetComponent(2));
+    EXPECT_NE(dynamic_cast<zan_CUnrecognizedFrame*>(mPage.GetFrames()[2].get()), nullptr);
+    zo_AddMissingFrames(mDocument, mPage);
+    EXPECT_EQ(mPage.GetFrameCount(), 3);
+}
+
+TEST_F(Page, CollapseAndExpand) {
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(0, 0, 300, 250));
+    zan_SRect limits;
+    frame.GetSizeLimits(limits);
+    EXPECT_EQ(limits.TopLeft(), zan_SPoint(42, 56));
+    EXPECT_EQ(limits.right, std::numeric_limits<double>::max());
+
+    frame.Collapse();
+    EXPECT_TRUE(frame.IsCollapsed());
+    ASSERT_NE(frame.GetCollapsedView(), nullptr);
+    EXPECT_EQ(frame.GetFrameRect(), zan_SRect(0, 0, 42, 56));
+    zan_CCollapsedView* view = frame.GetCollapsedView();
+    frame.Collapse();
+    EXPECT_EQ(frame.GetCollapsedView(), view);
+    frame.RebuildContent();
+    EXPECT_TRUE(frame.IsCollapsed());
+
+    frame.Expand(zan_SPoint(300, 250));
+    EXPECT_FALSE(frame.IsCollapsed());
+    EXPECT_FALSE(view->IsShown());
+    EXPECT_EQ(frame.GetFrameRect(), zan_SRect(0, 0, 300, 250));
+
+    // A frame in its own window is not collapsed again by a rebuild.
+    frame.Collapse();
+    frame.SetOwnWindow(true);
+    frame.Expand(zan_SPoint(300, 250));
+    frame.Collapse();
+    frame.Expand(zan_SPoint(300, 250));
+    frame.RebuildContent();
+    EXPECT_FALSE(frame.IsCollapsed());
+}
+
+TEST_F(Page, BadFrameCountsAreFormatErrors) {
+    NewFramed(zan_SRect(0, 0, 100, 100));
+    auto bytes = WriteDocument();
+    const std::vector<std::uint8_t> code = {'S', 'F', 'm', 's'};
+    auto at = std::search(bytes.begin(), bytes.end(), code.begin(), code.end());
+    ASSERT_NE(at, bytes.end());
+    const std::size_t count = static_cast<std::size_t>(at - bytes.begin()) + 6;
+    for (std::vector<std::uint8_t> word :
+         {std::vector<std::uint8_t>{0x7F, 0xFF, 0xFF, 0xFF}, std::vector<std::uint8_t>{0, 0, 0, 2}}) {
+        auto broken = bytes;
+        std::copy(word.begin(), word.end(), broken.begin() + static_cast<std::ptrdiff_t>(count));
+        CTestContainer document;
+        CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+        mInterface->mDocument = &document;
+        mInterface->mPage = &page;
+        zo_CDocumentContent content;
+        cdc_CStreamableFrames frames(page);
+        zan_CMemorySink sink(broken.data(), static_cast<std::int32_t>(broken.size()));
+        EXPECT_THROW(zo_ReadDocumentFile(sink, content, document, frames), zan_XFormatError);
+    }
+    mInterface->mDocument = &mDocument;
+    mInterface->mPage = &mPage;
+}

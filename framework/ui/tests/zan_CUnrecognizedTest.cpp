@@ -1,0 +1,117 @@
+// The placeholders for component and frame kinds this version does not know.
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_MComponentOwner.h"
+#include "framework/ui/zan_CUnrecognizedComponent.h"
+#include "framework/ui/zan_CUnrecognizedFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class COwner : public zan_MComponentOwner {
+public:
+    COwner() : zan_MComponentOwner(42) {}
+    zan_CUndoHistory* GetUndoHistory() override { return nullptr; }
+};
+
+class CValueContent : public zan_CContent {
+    ZAN_STREAMABLE_CLASS(CValueContent, zan_CContent, zan_FourCC("vlCn"))
+    std::int32_t mValue = 0;
+    void WriteLevel(zan_CWriteStream& ioStream) const { ioStream.WriteInt32(mValue); }
+    void ReadLevel(zan_CReadStream& ioStream) { mValue = ioStream.ReadInt32(); }
+};
+
+class CKind : public zan_CComponent {
+    ZAN_ARCHIVABLE_CLASS(CKind, zan_CComponent, zan_FourCC("kind"))
+    CKind(zan_MComponentOwner* iOwner, bool iWithContent) : zan_CComponent(iOwner), mWithContent(iWithContent) {
+        InstallHelper();
+    }
+    std::int32_t mIndex = 0;
+    [[nodiscard]] std::int32_t GetKindNameIndex() const override { return mIndex; }
+    void WriteLevel(zan_CWriteStream& ioStream) const { ioStream.WriteUInt16(0xBEEF); }
+    void ReadLevel(zan_CReadStream& ioStream) {
+        if (ioStream.GetSink().HasReadable(2))
+            mRead = ioStream.ReadUInt16();
+    }
+    std::uint16_t mRead = 0;
+
+protected:
+    std::unique_ptr<zan_CContent> CreateContent() override {
+        return mWithContent ? std::make_unique<CValueContent>() : nullptr;
+    }
+
+private:
+    bool mWithContent;
+};
+
+std::vector<std::uint8_t> Bytes(zan_CDequeSink& ioSink) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(ioSink.GetLength()));
+    ioSink.SetPosition(0);
+    if (!bytes.empty())
+        ioSink.Read(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    ioSink.SetPosition(0);
+    return bytes;
+}
+
+const zan_CStorageSpec kSpec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat);
+
+} // namespace
+
+TEST(zan_CUnrecognizedComponent, KeepsTheStoredFormAndWritesItBack) {
+    CKind known(nullptr, true);
+    static_cast<CValueContent*>(known.GetContent())->mValue = 99;
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    known.WriteTo(out, kSpec);
+    const auto original = Bytes(sink);
+
+    COwner owner;
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat, &owner);
+    auto placeholder = zan_CUnrecognizedComponent::Create(spec);
+    auto& unknown = static_cast<zan_CUnrecognizedComponent&>(*placeholder);
+    unknown.SetOriginalClassCode(CKind::kClassID);
+    zan_CReadStream in(sink, true);
+    unknown.ReadFrom(in, spec);
+    EXPECT_TRUE(unknown.KeepsStoredForm());
+    EXPECT_EQ(unknown.GetStoredClassCode(), CKind::kClassID);
+    EXPECT_EQ(unknown.GetArchiveID(), 0xFFFFFFFFu);
+    EXPECT_EQ(unknown.GetOwner(), &owner);
+
+    zan_CDequeSink again;
+    zan_CWriteStream out2(again, true);
+    unknown.WriteTo(out2, spec);
+    EXPECT_EQ(Bytes(again), original);
+    EXPECT_EQ(unknown.GetStorageSize(spec), static_cast<std::int32_t>(original.size()));
+}
+
+TEST(zan_CUnrecognizedComponent, ReadInAnotherByteOrderKeepsOnlyTheSharedLevel) {
+    CKind known(nullptr, false);
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, false);
+    known.WriteTo(out, kSpec);
+    sink.SetPosition(0);
+    auto placeholder = zan_CUnrecognizedComponent::Create(kSpec);
+    zan_CReadStream in(sink, false);
+    placeholder->ReadFrom(in, kSpec);
+    EXPECT_EQ(sink.GetReadableCount(), 0);
+    EXPECT_EQ(placeholder->GetStoredClassCode(), 0xFFFFFFFFu);
+
+    zan_CDequeSink again;
+    zan_CWriteStream out2(again, true);
+    placeholder->WriteTo(out2, kSpec);
+    const std::vector<std::uint8_t> expected = {
+        0x00, 0x00, 0x00, 0x02,             // record: two levels
+        'Z',  'C',  'm',  'p',  0x00, 0x01, // ZCmp
+        0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, // the placeholder's own empty level
+        0x00,                               // ZCmp's empty string
+        0x01,                               // its plain content follows
+        0x00, 0x00, 0x00, 0x01, 'Z', 'C', 'n', 't', 0x00, 0x00, // content record: ZCnt only
+    };
+    EXPECT_EQ(Bytes(again), expected);
+}
+

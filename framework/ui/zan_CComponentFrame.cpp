@@ -1,0 +1,269 @@
+// zan_CComponentFrame: the framework base of every frame that shows a component on a page.
+#include "zan_CComponentFrame.h"
+
+#include "cdc_CContainerInterface.h"
+#include "zan_CCollapsedView.h"
+
+#include "framework/core/zan_CComponent.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+/// Bytes of the level before the reference record, without a transform.
+constexpr std::int32_t kFixedLevelBytes = 60;
+constexpr std::int32_t kTransformBytes = 32;
+/// A reference record: word 0, one level `CmRf` of 8 bytes, the two keys.
+constexpr std::int32_t kReferenceRecordBytes = 4 + 6 + 8;
+
+} // namespace
+
+zan_CComponentFrame::zan_CComponentFrame(zan_HWND iWindow) : zan_CFrameView(iWindow) {}
+
+zan_CComponentFrame::zan_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds,
+                                         bool iOwnWindow)
+    : zan_CFrameView(iWindow, iBounds), mOwnWindow(iOwnWindow) {
+    AttachComponent(iComponent);
+}
+
+zan_CComponentFrame::~zan_CComponentFrame() {
+    mEventDispatcher.reset();
+}
+
+void zan_CComponentFrame::AttachComponent(const zan_CComponent& iComponent) {
+    iComponent.GetReference(mReference);
+}
+
+zan_CComponent* zan_CComponentFrame::GetContainerEntry() const {
+    return cdc_ResolveComponentRef(mReference);
+}
+
+void zan_CComponentFrame::RebuildContent() {
+    const bool collapsed = IsCollapsedPending();
+    Invalidate();
+    mEventDispatcher = CreateEventDispatcher();
+    if (collapsed)
+        Collapse();
+}
+
+std::unique_ptr<zan_CEventDispatcher> zan_CComponentFrame::CreateEventDispatcher() {
+    return std::make_unique<zan_CEventDispatcher>(this);
+}
+
+void zan_CComponentFrame::ShowThenHide() {
+    if (IsShown())
+        return;
+    SetShown(true);
+    SetShown(false);
+}
+
+zan_SPoint zan_CComponentFrame::GetLocation() const {
+    zan_SPoint location;
+    GetOriginInWindow(location);
+    return location;
+}
+
+void zan_CComponentFrame::SetLocation(const zan_SPoint& iLocation) {
+    SetWindowPosition(iLocation);
+    NotifyWindowPositionChanged();
+}
+
+zan_SRect zan_CComponentFrame::GetFrameRect() const {
+    zan_SPoint size;
+    GetSize(size);
+    const zan_SPoint location = GetLocation();
+    return {location.h, location.v, location.h + size.h, location.v + size.v};
+}
+
+void zan_CComponentFrame::MakeTarget() {
+    (void)BecomeTarget(false);
+}
+
+void zan_CComponentFrame::Activate() {
+    zan_CFrameView::Activate();
+}
+
+void zan_CComponentFrame::Deactivate() {
+    zan_CFrameView::Deactivate();
+    if (zan_MTargetableHandler* target = GetTarget(); target != nullptr && target != this)
+        (void)target->ResignTarget();
+}
+
+void zan_CComponentFrame::GetSizeLimits(zan_SRect& oLimits) const {
+    zan_SPoint smallest(kMinimumWidth, kMinimumHeight);
+    if (mCollapsedView != nullptr) {
+        zan_SPoint size;
+        GetSize(size);
+        mCollapsedView->GetFrameSize(smallest, size);
+    }
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    oLimits = zan_SRect(smallest.h, smallest.v, kLargest, kLargest);
+}
+
+zan_CCollapsedView* zan_CComponentFrame::CreateCollapsedView() {
+    zan_SRect bounds;
+    GetLocalBounds(bounds);
+    return new zan_CCollapsedView(this, bounds, 0);
+}
+
+void zan_CComponentFrame::Collapse() {
+    for (zan_CView* view : GetSubViews())
+        view->SetShown(false);
+    if (mCollapsedView == nullptr) {
+        mCollapsedView = CreateCollapsedView();
+        mCollapsedView->Invalidate();
+    }
+    mCollapsedView->SetShown(true);
+    mCollapsed = true;
+    zan_SPoint size;
+    GetSize(size);
+    zan_SPoint collapsed;
+    mCollapsedView->GetFrameSize(collapsed, size);
+    RequestResize(collapsed);
+    mCollapsedView->SetSize(collapsed);
+}
+
+void zan_CComponentFrame::Expand(const zan_SPoint& iSize) {
+    for (zan_CView* view : GetSubViews())
+        view->SetShown(true);
+    if (mCollapsedView != nullptr)
+        mCollapsedView->SetShown(false);
+    mCollapsed = false;
+    zan_SPoint size = iSize;
+    RequestResize(size);
+}
+
+void zan_CComponentFrame::RefreshCollapsed() {
+    if (mCollapsedView != nullptr)
+        mCollapsedView->RefreshHook();
+    Invalidate();
+}
+
+void zan_CComponentFrame::RequestResize(zan_SPoint& ioSize) {
+    if (cdc_GetFrameContainer(GetWindowHandle()) != nullptr) {
+        cdc_ResizeFrame(this, ioSize);
+        return;
+    }
+    zan_SRect limits;
+    GetSizeLimits(limits);
+    ioSize.h = std::min(std::max(ioSize.h, limits.left), limits.right);
+    ioSize.v = std::min(std::max(ioSize.v, limits.top), limits.bottom);
+    SetSize(ioSize);
+}
+
+void zan_CComponentFrame::SetFrameSize(const zan_SPoint& iSize) {
+    zan_SPoint size = iSize;
+    RequestResize(size);
+}
+
+zan_MCommandOwner* zan_CComponentFrame::GetCommandOwner() const {
+    return GetContainerEntry();
+}
+
+std::int32_t zan_CComponentFrame::GetLevelSize() const {
+    return kFixedLevelBytes + (HasTransform() ? kTransformBytes : 0) + kReferenceRecordBytes;
+}
+
+void zan_CComponentFrame::WriteLevel(zan_CWriteStream& ioStream) const {
+    zan_SPoint origin;
+    GetOrigin(origin);
+    zan_SPoint size;
+    GetSize(size);
+    ioStream.WriteDouble(origin.h);
+    ioStream.WriteDouble(origin.v);
+    ioStream.WriteDouble(size.h);
+    ioStream.WriteDouble(size.v);
+    ioStream.WriteUInt32(GetId());
+    ioStream.WriteUInt8(HasTransform() ? 1 : 0);
+    if (HasTransform()) {
+        const zan_STransform& transform = const_cast<zan_CComponentFrame*>(this)->GetTransform();
+        ioStream.WriteDouble(transform.GetScaleH());
+        ioStream.WriteDouble(transform.GetScaleV());
+        ioStream.WriteDouble(transform.GetOffsetH());
+        ioStream.WriteDouble(transform.GetOffsetV());
+    }
+    ioStream.WriteUInt8(IsShown() ? 1 : 0);
+    ioStream.WriteInt16(static_cast<std::int16_t>(GetBinding()));
+    ioStream.WriteUInt8(GetInvalidateOnChange() ? 1 : 0);
+    ioStream.WriteUInt8(GetInvalidateWhole() ? 1 : 0);
+    zan_SPoint position;
+    if (auto* face = cdc_GetContainerInterface())
+        face->AddFrameOffset(*this, position);
+    else
+        position = GetLocation();
+    ioStream.WriteDouble(position.h);
+    ioStream.WriteDouble(position.v);
+    ioStream.WriteUInt8(mCollapsed ? 1 : 0);
+    ioStream.WriteUInt8(mOwnWindow ? 1 : 0);
+    // The reference record, spelt out: it is the same for every frame, and one per frame adds up.
+    ioStream.WriteInt16(0);
+    ioStream.WriteInt16(1);
+    ioStream.WriteUInt32(zan_CComponentReference::kClassID);
+    ioStream.WriteUInt16(8);
+    ioStream.WriteUInt32(mReference.GetDocumentKey());
+    ioStream.WriteUInt32(mReference.GetComponentKey());
+}
+
+void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
+    // An empty level (a record from before the frame level existed) leaves the frame as made.
+    if (!ioStream.GetSink().HasReadable(1))
+        return;
+    ioStream.CheckReadable(37);
+    // A frame's bounds start at its own origin and its id is the frame views': both are read and kept
+    // only by the stream.
+    (void)ioStream.ReadDouble();
+    (void)ioStream.ReadDouble();
+    zan_SPoint size;
+    size.h = ioStream.ReadDouble();
+    size.v = ioStream.ReadDouble();
+    (void)ioStream.ReadUInt32();
+    if (ioStream.ReadUInt8() != 0) {
+        ioStream.CheckReadable(kTransformBytes);
+        zan_STransform& transform = GetTransform();
+        const double scaleH = ioStream.ReadDouble();
+        const double scaleV = ioStream.ReadDouble();
+        const double offsetH = ioStream.ReadDouble();
+        const double offsetV = ioStream.ReadDouble();
+        transform.SetScale(scaleH, scaleV);
+        transform.SetOffset(offsetH, offsetV);
+    }
+    ioStream.CheckReadable(1 + 2 + 1 + 1 + 16 + 1 + 1);
+    const bool shown = ioStream.ReadUInt8() != 0;
+    SetBinding(static_cast<std::uint16_t>(ioStream.ReadInt16()));
+    SetInvalidateOnChange(ioStream.ReadUInt8() != 0);
+    SetInvalidateWhole(ioStream.ReadUInt8() != 0);
+    zan_SPoint position;
+    position.h = ioStream.ReadDouble();
+    position.v = ioStream.ReadDouble();
+    mCollapsed = ioStream.ReadUInt8() != 0;
+    mOwnWindow = ioStream.ReadUInt8() != 0;
+    zan_CComponentReference stored;
+    stored.Read(ioStream);
+
+    SetShown(shown);
+    SetSize(size);
+    zan_SPoint scroll;
+    cdc_GetScrollOrigin(GetWindowHandle(), scroll);
+    SetLocation(zan_SPoint(position.h - scroll.h, position.v - scroll.v));
+    const std::uint32_t documentKey = cdc_FindDocumentWindow(GetWindowHandle());
+    if (const zan_CComponent* component = cdc_ResolveReference(documentKey, stored.GetComponentKey()))
+        AttachComponent(*component);
+    else
+        mReference.Set(documentKey, stored.GetComponentKey());
+}
+
+zan_CView* zan_GetFrameViewOf(const zan_CView& iView) {
+    return iView.GetFrameView();
+}
+
+zan_CComponentFrame* zan_GetComponentFrameOf(const zan_CView& iView) {
+    return dynamic_cast<zan_CComponentFrame*>(iView.GetFrameView());
+}
+
+zan_CComponent* zan_GetComponentOfView(const zan_CView& iView) {
+    const zan_CComponentFrame* frame = zan_GetComponentFrameOf(iView);
+    return frame != nullptr ? frame->GetContainerEntry() : nullptr;
+}

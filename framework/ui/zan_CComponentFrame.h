@@ -1,0 +1,103 @@
+// zan_CComponentFrame: the framework base of every frame that shows a component on a page.
+#pragma once
+
+#include "zan_CEventDispatcher.h"
+#include "zan_CFrameView.h"
+
+#include "framework/core/zan_CComponentReference.h"
+#include "framework/core/zan_LArchivable.h"
+#include "framework/core/zan_LStreamableClass.h"
+#include "framework/core/zan_UFourCC.h"
+
+#include <cstdint>
+#include <memory>
+
+class zan_CCollapsedView;
+class zan_CComponent;
+
+/// A frame view that shows one component, known only by reference. It owns its event dispatcher, can be
+/// activated, collapsed to a small view and expanded again, and is streamed with the level `CmpF`: its
+/// view fields, its position on the page (window location plus scroll origin, less the frame container's
+/// origin), the collapsed and own-window flags and the component reference. Every concrete kind adds its
+/// class code and levels; the frame archiver makes frames again by code.
+class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CComponentFrame> {
+    ZAN_STREAMABLE_CLASS(zan_CComponentFrame, zan_LArchivable<zan_CComponentFrame>, zan_FourCC("CmpF"))
+
+    static constexpr double kMinimumWidth = 42.0;
+    static constexpr double kMinimumHeight = 56.0;
+
+    /// The archiver's frame: empty reference, every flag clear.
+    explicit zan_CComponentFrame(zan_HWND iWindow);
+    /// A frame for the component at the bounds (window coordinates).
+    zan_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds,
+                        bool iOwnWindow = false);
+    ~zan_CComponentFrame() override;
+
+    /// The class code the frames record stores the frame under: the archive id, unless a placeholder
+    /// keeps the code of a kind this version does not know.
+    [[nodiscard]] virtual std::uint32_t GetStoredClassCode() const { return GetArchiveID(); }
+
+    void AttachComponent(const zan_CComponent& iComponent);
+    [[nodiscard]] const zan_CComponentReference& GetComponentReference() const noexcept { return mReference; }
+    /// The component, resolved through the container interface; null once it is gone.
+    [[nodiscard]] zan_CComponent* GetContainerEntry() const;
+    /// Refreshes the frame, makes a new event dispatcher and collapses the frame again when it was
+    /// collapsed on the page. Kinds call it after making a frame.
+    void RebuildContent();
+
+    void SetOwnWindow(bool iOwnWindow) noexcept { mOwnWindow = iOwnWindow; }
+    [[nodiscard]] bool IsInOwnWindow() const noexcept { return mOwnWindow; }
+    [[nodiscard]] bool IsCollapsed() const noexcept { return mCollapsed; }
+    /// Collapsed and not in a window of its own.
+    [[nodiscard]] bool IsCollapsedPending() const noexcept { return mCollapsed && !mOwnWindow; }
+    [[nodiscard]] zan_CCollapsedView* GetCollapsedView() const noexcept { return mCollapsedView; }
+    /// Shows and hides again a frame that is not shown.
+    void ShowThenHide();
+
+    /// The frame's location in its window (its top-left corner).
+    [[nodiscard]] zan_SPoint GetLocation() const;
+    void SetLocation(const zan_SPoint& iLocation);
+    /// Location plus size, in window coordinates.
+    [[nodiscard]] zan_SRect GetFrameRect() const;
+
+    virtual void MakeTarget();
+    void Activate() override;
+    /// Deactivates the views, then asks the current target to resign.
+    void Deactivate() override;
+    /// First corner the smallest size (the collapsed view's frame size, else 42 x 56), second the largest.
+    virtual void GetSizeLimits(zan_SRect& oLimits) const;
+    [[nodiscard]] virtual bool CanResize(std::int32_t /*iPart*/) const { return true; }
+    [[nodiscard]] virtual std::int32_t HitPart(const zan_SPoint& /*iPoint*/) const { return 0; }
+    virtual void Collapse();
+    virtual void Expand(const zan_SPoint& iSize);
+    virtual void RefreshCollapsed();
+    /// Asks the frame container to clamp and set the size; without one the frame clamps it itself.
+    virtual void RequestResize(zan_SPoint& ioSize);
+    void SetFrameSize(const zan_SPoint& iSize) override;
+
+    [[nodiscard]] zan_CEventDispatcher* GetEventDispatcher() override { return mEventDispatcher.get(); }
+    [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override;
+
+    [[nodiscard]] std::int32_t GetLevelSize() const;
+    void WriteLevel(zan_CWriteStream& ioStream) const;
+    void ReadLevel(zan_CReadStream& ioStream);
+
+protected:
+    /// Makes the collapsed view as a subview of the frame (which owns it).
+    virtual zan_CCollapsedView* CreateCollapsedView();
+    [[nodiscard]] virtual std::unique_ptr<zan_CEventDispatcher> CreateEventDispatcher();
+
+private:
+    zan_CComponentReference mReference;
+    std::unique_ptr<zan_CEventDispatcher> mEventDispatcher;
+    bool mCollapsed = false;
+    zan_CCollapsedView* mCollapsedView = nullptr; // one of the subviews
+    bool mOwnWindow = false;
+};
+
+/// The frame view of the tree that holds the view.
+[[nodiscard]] zan_CView* zan_GetFrameViewOf(const zan_CView& iView);
+/// That frame view as a component frame, or null.
+[[nodiscard]] zan_CComponentFrame* zan_GetComponentFrameOf(const zan_CView& iView);
+/// The component of that frame, or null.
+[[nodiscard]] zan_CComponent* zan_GetComponentOfView(const zan_CView& iView);
