@@ -3,7 +3,7 @@
 
 zo_CBetaDistnFunc::zo_CBetaDistnFunc(zo_EDistnKind iKind) : zo_CDistnFunc(zo_EDistnFamily::kBeta, iKind) {}
 
-zo_CAttributeValue zo_CBetaDistnFunc::EvaluateFamily(zo_EDistnKind iKind, const zo_CAttributeValue* iArguments,
-                                          int32_t iCount) {
+zo_CAttributeValue zo_CBetaDistnFunc::EvaluateFamily(zo_EDistnKind iKind,
+                                                     const zo_CAttributeValue* iArguments, int32_t iCount) {
     return EvaluateFunction(zo_EDistnFamily::kBeta, iKind, iArguments, iCount);
 }

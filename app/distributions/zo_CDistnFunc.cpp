@@ -41,8 +41,8 @@ zo_SDistnArgument zo_CDistnFunc::ToArgument(const zo_CAttributeValue& iValue) {
         argument.mKind = zo_SDistnArgument::EKind::kNotNumber;
     } else {
         argument.mNumber = iValue.GetDouble();
-        argument.mKind =
-            std::isnan(argument.mNumber) ? zo_SDistnArgument::EKind::kError : zo_SDistnArgument::EKind::kNumber;
+        argument.mKind = std::isnan(argument.mNumber) ? zo_SDistnArgument::EKind::kError
+                                                      : zo_SDistnArgument::EKind::kNumber;
     }
     return argument;
 }
@@ -58,7 +58,8 @@ zo_CAttributeValue zo_CDistnFunc::EvaluateFunction(zo_EDistnFamily iFamily, zo_E
     for (int32_t i = 0; i < iCount; ++i) {
         arguments[static_cast<size_t>(i)] = ToArgument(iArguments[i]);
     }
-    const zo_SDistnResult result = zo_UDistnFunctions::Evaluate(IndexOf(iFamily, iKind), arguments.data(), iCount);
+    const zo_SDistnResult result =
+        zo_UDistnFunctions::Evaluate(IndexOf(iFamily, iKind), arguments.data(), iCount);
     switch (result.mKind) {
     case zo_SDistnResult::EKind::kArgument:
         value = iArguments[result.mArgumentIndex];

@@ -31,5 +31,6 @@ protected:
     /// The function's result for the arguments; a count outside 0 to 5 gives error 5. A NaN answer
     /// becomes the evaluation error.
     [[nodiscard]] static zo_CAttributeValue EvaluateFunction(zo_EDistnFamily iFamily, zo_EDistnKind iKind,
-                                                             const zo_CAttributeValue* iArguments, int32_t iCount);
+                                                             const zo_CAttributeValue* iArguments,
+                                                             int32_t iCount);
 };

@@ -9,6 +9,6 @@ protected:
     explicit zo_CGeometricDistnFunc(zo_EDistnKind iKind);
 
     /// The family's function of the kind, for the arguments.
-    [[nodiscard]] static zo_CAttributeValue EvaluateFamily(zo_EDistnKind iKind, const zo_CAttributeValue* iArguments,
-                                                           int32_t iCount);
+    [[nodiscard]] static zo_CAttributeValue
+    EvaluateFamily(zo_EDistnKind iKind, const zo_CAttributeValue* iArguments, int32_t iCount);
 };

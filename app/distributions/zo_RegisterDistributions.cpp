@@ -57,10 +57,12 @@
 #include "zo_CHyperGeomDensity.h"
 #include "zo_CHyperGeomQuantile.h"
 #include "zo_CHyperGeomRandom.h"
+#include "zo_CGeneratorRandomSource.h"
 #include "zo_UDistnFunctions.h"
 
 #include "app/formula/zo_CFunctionRegistration.h"
 #include "app/formula/zo_CFunctionRegistry.h"
+#include "app/formula/zo_RegisterFunctionLibrary.h"
 
 #include "framework/core/zan_StringTable.h"
 
@@ -86,6 +88,10 @@ void zo_RegisterDistributions() {
     if (!registrations.empty()) {
         return;
     }
+    // Ids follow the function library's.
+    zo_RegisterFunctionLibrary();
+    static zo_CGeneratorRandomSource sRandomSource;
+    zo_SetRandomSource(&sRandomSource);
     static zo_CNormalCumulative sNormalCumulative;
     static zo_CNormalDensity sNormalDensity;
     static zo_CNormalQuantile sNormalQuantile;
@@ -144,20 +150,62 @@ void zo_RegisterDistributions() {
     static zo_CHyperGeomRandom sHyperGeomRandom;
     // In the order of the function table.
     const std::array<zo_CFormulaFunction*, zo_UDistnFunctions::kFunctionCount> functions = {
-        &sNormalCumulative, &sNormalDensity, &sNormalQuantile, &sNormalRandom,
-        &sUniformLatticeCumulative, &sUniformLatticeDensity, &sUniformLatticeQuantile, &sUniformLatticeRandom,
-        &sBetaCumulative, &sBetaDensity, &sBetaQuantile, &sBetaRandom,
-        &sCauchyCumulative, &sCauchyDensity, &sCauchyQuantile, &sCauchyRandom,
-        &sChiSquareCumulative, &sChiSquareDensity, &sChiSquareQuantile, &sChiSquareRandom,
-        &sExponentialCumulative, &sExponentialDensity, &sExponentialQuantile, &sExponentialRandom,
-        &sFCumulative, &sFDensity, &sFQuantile, &sFRandom,
-        &sGammaCumulative, &sGammaDensity, &sGammaQuantile, &sGammaRandom,
-        &sTCumulative, &sTDensity, &sTQuantile, &sTRandom,
-        &sUniformCumulative, &sUniformDensity, &sUniformQuantile, &sUniformRandom,
-        &sBinomialCumulative, &sBinomialDensity, &sBinomialQuantile, &sBinomialRandom,
-        &sGeometricCumulative, &sGeometricDensity, &sGeometricQuantile, &sGeometricRandom,
-        &sPoissonCumulative, &sPoissonDensity, &sPoissonQuantile, &sPoissonRandom,
-        &sHyperGeomCumulative, &sHyperGeomDensity, &sHyperGeomQuantile, &sHyperGeomRandom,
+        &sNormalCumulative,
+        &sNormalDensity,
+        &sNormalQuantile,
+        &sNormalRandom,
+        &sUniformLatticeCumulative,
+        &sUniformLatticeDensity,
+        &sUniformLatticeQuantile,
+        &sUniformLatticeRandom,
+        &sBetaCumulative,
+        &sBetaDensity,
+        &sBetaQuantile,
+        &sBetaRandom,
+        &sCauchyCumulative,
+        &sCauchyDensity,
+        &sCauchyQuantile,
+        &sCauchyRandom,
+        &sChiSquareCumulative,
+        &sChiSquareDensity,
+        &sChiSquareQuantile,
+        &sChiSquareRandom,
+        &sExponentialCumulative,
+        &sExponentialDensity,
+        &sExponentialQuantile,
+        &sExponentialRandom,
+        &sFCumulative,
+        &sFDensity,
+        &sFQuantile,
+        &sFRandom,
+        &sGammaCumulative,
+        &sGammaDensity,
+        &sGammaQuantile,
+        &sGammaRandom,
+        &sTCumulative,
+        &sTDensity,
+        &sTQuantile,
+        &sTRandom,
+        &sUniformCumulative,
+        &sUniformDensity,
+        &sUniformQuantile,
+        &sUniformRandom,
+        &sBinomialCumulative,
+        &sBinomialDensity,
+        &sBinomialQuantile,
+        &sBinomialRandom,
+        &sGeometricCumulative,
+        &sGeometricDensity,
+        &sGeometricQuantile,
+        &sGeometricRandom,
+        &sPoissonCumulative,
+        &sPoissonDensity,
+        &sPoissonQuantile,
+        &sPoissonRandom,
+        &sHyperGeomCumulative,
+        &sHyperGeomDensity,
+        &sHyperGeomQuantile,
+        &sHyperGeomRandom,
     };
     const auto& table = zo_UDistnFunctions::GetTable();
     for (size_t i = 0; i < functions.size(); ++i) {

@@ -44,10 +44,12 @@ void RegisterAll() {
     (void)sRegistered;
 }
 
-std::string Neg(double iValue) { return Node("minus", {N(iValue)}); }
+std::string Neg(double iValue) {
+    return Node("minus", {N(iValue)});
+}
 
-/// A collection of one case with an empty attribute "blank" and a text attribute "word" ("a"), for
-/// formulas evaluated at that case.
+/// A collection of one case with an empty attribute "blank", a text attribute "word" ("a") and "inf"
+/// (+infinity), for formulas evaluated at that case.
 class DistnFormulas : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,8 +57,10 @@ protected:
         mCollection = std::make_unique<zo_CCollection>(0);
         mCollection->AddAttribute(mBlank, zan_CString("blank"), 0);
         mCollection->AddAttribute(mWord, zan_CString("word"), 0);
+        mCollection->AddAttribute(mInf, zan_CString("inf"), 0);
         mCollection->AppendCases(1);
         mCollection->SetCaseValue(0, mWord, Text("a"));
+        mCollection->SetCaseValue(0, mInf, Num(kInf));
     }
 
     zo_CAttributeValue Run(const std::string& iText) {
@@ -70,9 +74,12 @@ protected:
     std::unique_ptr<zo_CCollection> mCollection;
     zo_CAttributeReference mBlank;
     zo_CAttributeReference mWord;
+    zo_CAttributeReference mInf;
 };
 
-int EvaluationErrorCode() { return zo_ErrorCodeOf(zo_EvaluationErrorValue()); }
+int EvaluationErrorCode() {
+    return zo_ErrorCodeOf(zo_EvaluationErrorValue());
+}
 
 } // namespace
 
@@ -81,7 +88,7 @@ TEST(DistnRegistration, FunctionsFollowTheLibraryInFamilyOrder) {
     zo_RegisterDistributions(); // a second call registers nothing more
     const zo_CFunctionRegistry& registry = zo_CFunctionRegistry::Instance();
     const auto& table = zo_UDistnFunctions::GetTable();
-    constexpr int32_t kFirstId = 59;
+    constexpr int32_t kFirstId = 59; // after the function library's 0 to 58
     for (int32_t i = 0; i < zo_UDistnFunctions::kFunctionCount; ++i) {
         const zo_SDistnFunctionInfo& info = table[static_cast<size_t>(i)];
         SCOPED_TRACE(info.mName);
@@ -102,7 +109,11 @@ TEST(DistnRegistration, FunctionsFollowTheLibraryInFamilyOrder) {
         EXPECT_FALSE(registry.IsAggregateFunction(id));
         EXPECT_FALSE(registry.IsSummaryFunction(id));
     }
-    EXPECT_EQ(registry.GetEntries().size(), static_cast<size_t>(kFirstId + zo_UDistnFunctions::kFunctionCount));
+    for (int32_t id = 0; id < kFirstId; ++id) {
+        EXPECT_EQ(dynamic_cast<const zo_CDistnFunc*>(registry.GetFunction(id)), nullptr) << id;
+    }
+    EXPECT_EQ(registry.GetEntries().size(),
+              static_cast<size_t>(kFirstId + zo_UDistnFunctions::kFunctionCount));
 
     // The registry refuses counts outside the range; the function itself answers error 5 for none.
     int32_t id = -1;
@@ -124,6 +135,7 @@ TEST_F(DistnFormulas, EdgeCases) {
     };
     const std::string blank = Id("blank");
     const std::string word = Id("word");
+    const std::string inf = Id("inf");
     const SCase cases[] = {
         {"normalCumulative", {N(120), N(100), N(20)}, kNumber, 0.841344746068542949, 1e-14},
         {"normalQuantile", {N(0.9), N(100), N(20)}, kNumber, 125.631031310892009, 1e-12},
@@ -141,7 +153,10 @@ TEST_F(DistnFormulas, EdgeCases) {
         {"normalCumulative", {N(1), word, Neg(1)}, 7}, // the sd is checked before the mean
         {"normalCumulative", {word, N(0), Neg(1)}, 7}, // and the parameters before x
         {"normalQuantile", {N(1.5)}, 7},
-        {"normalDensity", {N(1), N(kInf)}, 7},
+        {"normalDensity", {N(1), inf}, 7},
+        {"normalDensity", {N(1), N(0), inf}, 7},
+        {"normalCumulative", {inf}, kNumber, 1},
+        {"normalCumulative", {Node("minus", {inf})}, kNumber, 0},
         {"uniformLatticeQuantile", {N(0.6), N(0), N(10)}, kNumber, 6},
         {"uniformLatticeCumulative", {N(3), N(3), N(3.5)}, kNumber, 0.5}, // n raised to 2
         {"uniformLatticeCumulative", {N(3), N(3), N(3)}, 7},
@@ -155,7 +170,9 @@ TEST_F(DistnFormulas, EdgeCases) {
         {"tCumulative", {N(1), N(0)}, 7},
         {"chiSquareCumulative", {N(1), N(4)}, kNumber, 0.0902040104310498646, 1e-14},
         {"chiSquareQuantile", {N(0.5), N(4)}, kNumber, 3.35669398003332131, 1e-12},
-        {"chiSquareDensity", {N(2), N(0.5)}, 7},
+        // Degrees of freedom are real throughout: the density takes df 0.5 as the cumulative does.
+        {"chiSquareDensity", {N(1), N(0.5)}, kNumber, 0.140674112881591141, 1e-14},
+        {"chiSquareDensity", {N(1), inf}, 7},
         {"chiSquareCumulative", {N(2), N(0.5)}, kNumber, 0.932078867989891193, 1e-13},
         {"exponentialCumulative", {N(1)}, kNumber, 0.632120558828557679, 1e-14},
         {"exponentialQuantile", {N(0.5)}, kNumber, 0.693147180559945309, 1e-14},
@@ -178,7 +195,8 @@ TEST_F(DistnFormulas, EdgeCases) {
     };
     for (const SCase& c : cases) {
         const std::string text = Call(c.mFunction, c.mArguments);
-        SCOPED_TRACE(std::string(c.mFunction) + " with " + std::to_string(c.mArguments.size()) + " arguments");
+        SCOPED_TRACE(std::string(c.mFunction) + " with " + std::to_string(c.mArguments.size()) +
+                     " arguments");
         const zo_CAttributeValue value = Run(text);
         if (c.mExpected == kMissing) {
             EXPECT_TRUE(value.IsEmpty());
@@ -239,6 +257,36 @@ TEST_F(DistnFormulas, RandomDrawsStayInTheirRangeAndFollowTheSeed) {
     EXPECT_EQ(first, second);
 }
 
+TEST_F(DistnFormulas, LibraryRandomFunctionsDrawFromTheProgramsGenerator) {
+    // random, randomInteger and randomPick share the generator with the distributions: one seeded
+    // sequence of mixed draws repeats as a whole, and random() is the generator's next uniform double.
+    const std::vector<std::string> formulas = {
+        Call("random", {}),
+        Call("randomInteger", {N(1), N(1000000)}),
+        Call("randomPick", {N(1), N(2), N(3), N(4), N(5), N(6), N(7), N(8)}),
+        Call("randomNormal", {}),
+    };
+    std::vector<double> runs[2];
+    for (auto& run : runs) {
+        zan_GetRandomGenerator().Seed(99, 100);
+        for (int i = 0; i < 50; ++i) {
+            for (const std::string& text : formulas) {
+                const zo_CAttributeValue value = Run(text);
+                ASSERT_TRUE(value.IsNumber());
+                ASSERT_EQ(ErrorCode(value), -1) << text;
+                run.push_back(value.GetDouble());
+            }
+        }
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_EQ(std::set<double>(runs[0].begin(), runs[0].end()).size() > 100, true);
+
+    zan_GetRandomGenerator().Seed(5, 6);
+    const double expected = zan_GetRandomGenerator().NextUniformDouble();
+    zan_GetRandomGenerator().Seed(5, 6);
+    EXPECT_EQ(Run(Call("random", {})).GetDouble(), expected);
+}
+
 namespace {
 
 /// Counts the 'Ccvl' announcements of a collection and the cases they cover.
@@ -265,6 +313,7 @@ struct SRandomCollection {
         SetFormula(mR, "r", Call("randomNormal", {N(100), N(15)}));
         SetFormula(mS, "s", Node("plus", {Id("x"), Call("randomPoisson", {N(4)})}));
         SetFormula(mY, "y", Node("times", {N(2), Id("x")}));
+        SetFormula(mU, "u", Call("random", {N(10)}));
     }
     void SetFormula(zo_CAttributeReference& oReference, const char* iName, const std::string& iText) {
         mCollection.AddAttribute(oReference, zan_CString(iName), 0);
@@ -284,7 +333,7 @@ struct SRandomCollection {
 
     static constexpr int32_t kCases = 6;
     zo_CCollection mCollection{0};
-    zo_CAttributeReference mX, mR, mS, mY;
+    zo_CAttributeReference mX, mR, mS, mY, mU;
 };
 
 } // namespace
@@ -301,22 +350,28 @@ TEST(ReRandomize, EveryRandomFormulaDrawsAgainAndASeededRunRepeats) {
         const std::vector<double> y = data.Column(data.mY);
         run.push_back(data.Column(data.mR));
         run.push_back(data.Column(data.mS));
+        run.push_back(data.Column(data.mU));
         EXPECT_EQ(data.Column(data.mR), run[0]) << "values stay until re-randomized";
         log.mAnnounced.clear();
 
         zo_ReRandomizeCollection(&data.mCollection);
         const std::vector<double> r = data.Column(data.mR);
         const std::vector<double> s = data.Column(data.mS);
+        const std::vector<double> u = data.Column(data.mU);
         for (int32_t i = 0; i < SRandomCollection::kCases; ++i) {
             EXPECT_NE(r[static_cast<size_t>(i)], run[0][static_cast<size_t>(i)]) << "case " << i;
         }
         EXPECT_NE(s, run[1]);
+        for (int32_t i = 0; i < SRandomCollection::kCases; ++i) {
+            EXPECT_NE(u[static_cast<size_t>(i)], run[2][static_cast<size_t>(i)]) << "case " << i;
+        }
         EXPECT_EQ(data.Column(data.mX), x);
         EXPECT_EQ(data.Column(data.mY), y);
         ASSERT_FALSE(log.mAnnounced.empty());
         EXPECT_EQ(log.mAnnounced.back(), std::make_pair(0, SRandomCollection::kCases));
         run.push_back(r);
         run.push_back(s);
+        run.push_back(u);
     }
     EXPECT_EQ(runs[0], runs[1]);
 
