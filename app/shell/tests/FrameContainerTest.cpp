@@ -414,3 +414,64 @@ TEST_F(Page, BadFrameCountsAreFormatErrors) {
     mInterface->mDocument = &mDocument;
     mInterface->mPage = &mPage;
 }
+
+#include "app/shell/container/cdc_CSingleFrameContainer.h"
+
+TEST_F(Page, SingleFrameContainerHoldsOneFrameAtTheOrigin) {
+    CTestComponent& component = NewComponent();
+    cdc_CSingleFrameContainer window(TestWindow(0x6000), zan_SRect(0, 0, 400, 300));
+    std::unique_ptr<zan_CComponentFrame> frame(component.CreateFrame(TestWindow(0x6000), zan_SRect(50, 60, 150, 160)));
+    zan_CComponentFrame& held = *frame;
+    window.SetFrame(std::move(frame));
+    EXPECT_EQ(held.GetFrameRect(), zan_SRect(0, 0, 400, 300));
+    EXPECT_FALSE(window.HoldsManyFrames());
+    window.MoveFrameTo(held, zan_SPoint(30, 30));
+    EXPECT_EQ(held.GetLocation(), zan_SPoint(0, 0));
+    zan_SPoint size(10, 10);
+    window.SetFrameSize(held, size);
+    EXPECT_EQ(size, zan_SPoint(42, 56));
+    EXPECT_EQ(window.GetFramesBounds(), zan_SRect(0, 0, 0, 0));
+    window.SetCurrentFrame(&held);
+    EXPECT_TRUE(held.IsActive());
+    EXPECT_EQ(window.GetFramesBounds(), zan_SRect(0, 0, 42, 56));
+    EXPECT_EQ(window.RemoveFrame(held), nullptr);
+    EXPECT_EQ(window.GetFrameCount(), 1);
+    window.SetBounds(zan_SRect(0, 0, 500, 200));
+    EXPECT_EQ(held.GetFrameRect(), zan_SRect(0, 0, 500, 200));
+}
+
+TEST_F(Page, ContainerInterfaceResolvesThroughDocumentsAndWindows) {
+    // Without a document, answers are null; with one, unknown kinds become placeholders.
+    EXPECT_EQ(mInterface->GetComponent(99, 1), nullptr);
+    EXPECT_EQ(mInterface->GetComponent(mDocument.GetDocumentKey(), 0), nullptr);
+    zan_CComponent* made = mInterface->NewComponent(mDocument.GetDocumentKey(), zan_FourCC("nope"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(dynamic_cast<zan_CUnrecognizedComponent*>(made), nullptr);
+    EXPECT_EQ(made->GetKey(), 1u);
+    EXPECT_EQ(cdc_ResolveComponentRef(made->GetReference()), made);
+
+    zan_CComponentFrame* frame = mInterface->MakeFrame(mWindow, *made, zan_SRect(10, 10, 110, 110), false);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(mInterface->WindowHoldsFrame(mWindow, frame));
+    EXPECT_EQ(mInterface->FindFrameOfComponent(mWindow, made), frame);
+
+    mInterface->mScroll = zan_SPoint(5, 7);
+    zan_SPoint point(1, 2);
+    mInterface->AddFrameOffset(*frame, point);
+    EXPECT_EQ(point, zan_SPoint(16, 19));
+    mInterface->SubtractFrameOffset(*frame, point);
+    EXPECT_EQ(point, zan_SPoint(1, 2));
+
+    cdc_RegisterNativeWindow(frame, TestWindow(0x7000));
+    zan_CComponentFrame* other = mInterface->MakeFrame(mWindow, *made, zan_SRect(200, 10, 300, 110), false);
+    cdc_RegisterNativeWindow(other, TestWindow(0x7000));
+    EXPECT_EQ(mInterface->GetNativeWindows().at(TestWindow(0x7000)), other);
+    cdc_UnregisterNativeWindow(TestWindow(0x7000));
+    EXPECT_TRUE(mInterface->GetNativeWindows().empty());
+
+    mInterface->DeleteComponentOfFrame(frame);
+    EXPECT_FALSE(mInterface->WindowHoldsFrame(mWindow, frame));
+    EXPECT_EQ(mDocument.GetComponent(1), nullptr);
+    mInterface->DeleteFrame(other);
+    EXPECT_EQ(mPage.GetFrameCount(), 0);
+}
