@@ -475,3 +475,48 @@ TEST_F(Page, ContainerInterfaceResolvesThroughDocumentsAndWindows) {
     mInterface->DeleteFrame(other);
     EXPECT_EQ(mPage.GetFrameCount(), 0);
 }
+
+#include "framework/graphics/zan_CRegion.h"
+
+TEST_F(Page, ClipRegionsLeaveOutWhatLiesAbove) {
+    zan_CComponentFrame& lower = NewFramed(zan_SRect(0, 0, 200, 200));
+    zan_CComponentFrame& upper = NewFramed(zan_SRect(100, 100, 300, 300));
+    zan_CRegion region;
+    mPage.GetFrameClipRegion(upper, region);
+    EXPECT_EQ(region.GetBounds(), zan_SRect(100, 100, 300, 300));
+    mPage.GetFrameClipRegion(lower, region);
+    EXPECT_TRUE(region.Contains(zan_SPoint(50, 50)));
+    EXPECT_FALSE(region.Contains(zan_SPoint(150, 150)));
+    EXPECT_TRUE(region.Contains(zan_SPoint(150, 90)));
+    // A selected upper frame also takes the reach of its handle ring.
+    mPage.SelectFrame(upper);
+    mPage.GetFrameClipRegion(lower, region);
+    EXPECT_FALSE(region.Contains(zan_SPoint(150, 90)));
+    EXPECT_TRUE(region.Contains(zan_SPoint(150, 80)));
+    zan_CRegion all;
+    mPage.GetFramesRegion(all);
+    EXPECT_EQ(all.GetBounds(), zan_SRect(0, 0, 305, 305));
+}
+
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
+
+TEST_F(Page, DrawFramesPaintsEachFrameOnlyWhereItIsUncovered) {
+    // Two placeholder frames: the lower one's message may not show through the upper one.
+    CTestComponent& a = NewComponent();
+    CTestComponent& b = NewComponent();
+    mPage.AddFrame(std::make_unique<zan_CUnrecognizedFrame>(a, mWindow, zan_SRect(0, 0, 120, 200)));
+    mPage.AddFrame(std::make_unique<zan_CUnrecognizedFrame>(b, mWindow, zan_SRect(60, 0, 180, 200)));
+    zan_win_CImageSurface surface(200, 220);
+    {
+        zan_win_CDeviceContext device(surface);
+        zan_CPaintCanvas canvas(device);
+        mPage.DrawFrames(canvas);
+    }
+    constexpr std::uint32_t kGrey = 0x00A4A0A0;
+    EXPECT_EQ(surface.GetPixel(0, 180), kGrey);            // the lower frame's left edge
+    EXPECT_EQ(surface.GetPixel(60, 180), kGrey);           // the upper frame's left edge, over the lower one
+    EXPECT_EQ(surface.GetPixel(119, 180), 0x00FFFFFFu);    // the lower frame's right edge lies under the upper
+    EXPECT_EQ(surface.GetPixel(119, 199), kGrey);          // where both bottom edges run
+}
