@@ -29,6 +29,10 @@ void zan_CSuperView::AddSubView(zan_CView* iView) {
         mSubViews.push_back(iView);
     }
     iView->SetNextHandler(this);
+    // A view moved into another tree follows that tree's keyboard target.
+    if (GetTargetOwner() != nullptr) {
+        iView->SetTargetOwner(GetTargetOwner());
+    }
 }
 
 void zan_CSuperView::RemoveSubView(zan_CView* iView) {

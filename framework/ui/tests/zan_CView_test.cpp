@@ -136,6 +136,13 @@ TEST(ViewTree, AddingMovesAViewAndItsEventChainBetweenSuperViews) {
     EXPECT_EQ(b->CountSubViews(), 1);
     EXPECT_EQ(view->GetSuperView(), b);
     EXPECT_EQ(view->GetNextHandler(), b);
+    // Into another frame's tree: the view's target owner is that frame.
+    zan_CFrameView other(nullptr, zan_SRect(0, 0, 100, 100));
+    other.AddSubView(view);
+    EXPECT_EQ(view->GetTargetOwner(), static_cast<zan_MTargetOwner*>(&other));
+    EXPECT_TRUE(view->BecomeTarget(false));
+    EXPECT_EQ(other.GetTarget(), view);
+    EXPECT_EQ(frame.GetTarget(), &frame);
 }
 
 TEST(ViewTree, DestroyingASuperViewDestroysItsSubViewsLastFirst) {
