@@ -1,17 +1,14 @@
 // Program entry: starts Veltra.
-#include "app/formula/zo_RegisterFunctionLibrary.h"
-
+#include "app/distributions/zo_RegisterDistributions.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
 #include "platform/zan_InstallAssertionBox.h"
 
 #include <cstdio>
 
-int main(int /*argc*/, char** /*argv*/)
-{
+int main(int /*argc*/, char** /*argv*/) {
     zan_InstallAssertionBox();
     zan_RegisterFrameworkCore();
-    // The built-in functions first: their ids are their registration order.
-    zo_RegisterFunctionLibrary();
+    zo_RegisterDistributions();
     std::printf("Veltra %s\n", VELTRA_VERSION);
     return 0;
 }
