@@ -27,16 +27,14 @@ struct PrivPendingCall {
     std::intptr_t argument;
 };
 
-std::vector<PrivPendingCall>& PrivPending()
-{
+std::vector<PrivPendingCall>& PrivPending() {
     static std::vector<PrivPendingCall> sPending;
     return sPending;
 }
 
 zan_HWND sMainWindow = nullptr;
 
-zan_HWND PrivHandleOf(QWidget* iWidget)
-{
+zan_HWND PrivHandleOf(QWidget* iWidget) {
     for (QWidget* widget = iWidget; widget != nullptr; widget = widget->parentWidget()) {
         if (auto* window = dynamic_cast<zan_win_CWnd*>(widget)) {
             return window->GetHandle();
@@ -47,27 +45,24 @@ zan_HWND PrivHandleOf(QWidget* iWidget)
 
 } // namespace
 
-bool zan_IsWindow(zan_HWND iWindow)
-{
+bool zan_IsWindow(zan_HWND iWindow) {
     return zan_win_CWnd::FromHandle(iWindow) != nullptr;
 }
 
-void zan_InvalidateRect(zan_HWND iWindow, const zan_win_SIntRect& iArea)
-{
+void zan_InvalidateRect(zan_HWND iWindow, const zan_win_SIntRect& iArea) {
     if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
-        window->InvalidateArea(QRect(QPoint(iArea.left, iArea.top), QPoint(iArea.right - 1, iArea.bottom - 1)));
+        window->InvalidateArea(
+            QRect(QPoint(iArea.left, iArea.top), QPoint(iArea.right - 1, iArea.bottom - 1)));
     }
 }
 
-void zan_UpdateWindow(zan_HWND iWindow)
-{
+void zan_UpdateWindow(zan_HWND iWindow) {
     if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
         window->UpdateNow();
     }
 }
 
-void zan_EnumAllWindows()
-{
+void zan_EnumAllWindows() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* window = dynamic_cast<zan_win_CWnd*>(widget)) {
             window->UpdateNow();
@@ -78,71 +73,60 @@ void zan_EnumAllWindows()
     }
 }
 
-void zan_ClientToScreenPoint(zan_HWND iWindow, zan_win_SIntPoint& ioPoint)
-{
+void zan_ClientToScreenPoint(zan_HWND iWindow, zan_win_SIntPoint& ioPoint) {
     if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
         const QPoint global = window->mapToGlobal(QPoint(ioPoint.x, ioPoint.y));
         ioPoint = {global.x(), global.y()};
     }
 }
 
-void zan_ScreenToClientPoint(zan_HWND iWindow, zan_win_SIntPoint& ioPoint)
-{
+void zan_ScreenToClientPoint(zan_HWND iWindow, zan_win_SIntPoint& ioPoint) {
     if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
         const QPoint local = window->mapFromGlobal(QPoint(ioPoint.x, ioPoint.y));
         ioPoint = {local.x(), local.y()};
     }
 }
 
-zan_win_SIntPoint zan_GetClientSize(zan_HWND iWindow)
-{
+zan_win_SIntPoint zan_GetClientSize(zan_HWND iWindow) {
     if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
         return {window->width(), window->height()};
     }
     return {};
 }
 
-zan_win_CImageSurface* zan_GetWindowSurface(zan_HWND iWindow)
-{
+zan_win_CImageSurface* zan_GetWindowSurface(zan_HWND iWindow) {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
     return window == nullptr ? nullptr : &window->GetSurface();
 }
 
-zan_win_SIntPoint zan_GetMouseInWindow(zan_HWND iWindow)
-{
+zan_win_SIntPoint zan_GetMouseInWindow(zan_HWND iWindow) {
     zan_win_SIntPoint point = zan_win_CInputState::Get().GetCursorPos();
     zan_ScreenToClientPoint(iWindow, point);
     return point;
 }
 
-bool zan_IsPrimaryButtonDown()
-{
+bool zan_IsPrimaryButtonDown() {
     return zan_win_CInputState::Get().IsLeftDown();
 }
 
-bool zan_IsControlKeyDown()
-{
+bool zan_IsControlKeyDown() {
     return zan_win_CInputState::Get().IsControlDown();
 }
 
-bool zan_IsShiftKeyDown()
-{
+bool zan_IsShiftKeyDown() {
     return zan_win_CInputState::Get().IsShiftDown();
 }
 
-bool zan_IsAltKeyDown()
-{
+bool zan_IsAltKeyDown() {
     return zan_win_CInputState::Get().IsAltDown();
 }
 
-bool zan_IsWindowMinimized(zan_HWND iWindow)
-{
+bool zan_IsWindowMinimized(zan_HWND iWindow) {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
     return window != nullptr && window->window()->isMinimized();
 }
 
-bool zan_DetectDrag(zan_HWND iWindow, zan_win_SIntPoint iPoint)
-{
+bool zan_DetectDrag(zan_HWND iWindow, zan_win_SIntPoint iPoint) {
     if (!zan_IsWindow(iWindow) || zan_IsWindowMinimized(iWindow)) {
         return false;
     }
@@ -162,22 +146,19 @@ bool zan_DetectDrag(zan_HWND iWindow, zan_win_SIntPoint iPoint)
     return dragged;
 }
 
-std::uint32_t zan_GetTickCount()
-{
+std::uint32_t zan_GetTickCount() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-std::uint32_t zan_GetDoubleClickTime()
-{
+std::uint32_t zan_GetDoubleClickTime() {
     if (QGuiApplication::instance() == nullptr) {
         return 500;
     }
     return static_cast<std::uint32_t>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
-bool zan_PostCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t iArgument)
-{
+bool zan_PostCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t iArgument) {
     const zan_HWND window = iWindow != nullptr ? iWindow : sMainWindow;
     zan_win_CWnd* target = zan_win_CWnd::FromHandle(window);
     if (target == nullptr) {
@@ -188,14 +169,13 @@ bool zan_PostCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t 
     return true;
 }
 
-void zan_StorePair(const zan_win_SMessage& iMessage, zan_PostedFunction& oFunction, std::intptr_t& oArgument)
-{
+void zan_StorePair(const zan_win_SMessage& iMessage, zan_PostedFunction& oFunction,
+                   std::intptr_t& oArgument) {
     oFunction = reinterpret_cast<zan_PostedFunction>(iMessage.wParam);
     oArgument = iMessage.lParam;
 }
 
-bool zan_PrivTakePostedCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t iArgument)
-{
+bool zan_PrivTakePostedCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t iArgument) {
     auto& pending = PrivPending();
     const auto found = std::find_if(pending.begin(), pending.end(), [&](const PrivPendingCall& iCall) {
         return iCall.window == iWindow && iCall.function == iFunction && iCall.argument == iArgument;
@@ -207,36 +187,30 @@ bool zan_PrivTakePostedCall(zan_HWND iWindow, zan_PostedFunction iFunction, std:
     return true;
 }
 
-void zan_PrivForgetPostedCalls(zan_HWND iWindow)
-{
+void zan_PrivForgetPostedCalls(zan_HWND iWindow) {
     auto& pending = PrivPending();
     pending.erase(std::remove_if(pending.begin(), pending.end(),
                                  [&](const PrivPendingCall& iCall) { return iCall.window == iWindow; }),
                   pending.end());
 }
 
-std::size_t zan_PrivCountPostedCalls()
-{
+std::size_t zan_PrivCountPostedCalls() {
     return PrivPending().size();
 }
 
-void zan_SetMainWindow(zan_HWND iWindow)
-{
+void zan_SetMainWindow(zan_HWND iWindow) {
     sMainWindow = iWindow;
 }
 
-zan_HWND zan_GetMainWindow()
-{
+zan_HWND zan_GetMainWindow() {
     return zan_IsWindow(sMainWindow) ? sMainWindow : nullptr;
 }
 
-zan_HWND zan_GetActiveWindow()
-{
+zan_HWND zan_GetActiveWindow() {
     return PrivHandleOf(QApplication::activeWindow());
 }
 
-zan_HWND zan_FindOwningViewWindow(zan_HWND iWindow)
-{
+zan_HWND zan_FindOwningViewWindow(zan_HWND iWindow) {
     zan_win_CWnd* start = zan_win_CWnd::FromHandle(iWindow);
     for (QWidget* widget = start; widget != nullptr; widget = widget->parentWidget()) {
         if (auto* window = dynamic_cast<zan_win_CWnd*>(widget); window != nullptr && window->IsViewWindow()) {
@@ -246,26 +220,24 @@ zan_HWND zan_FindOwningViewWindow(zan_HWND iWindow)
     return iWindow;
 }
 
-zan_HWND zan_GetFocusWindow()
-{
+zan_HWND zan_GetFocusWindow() {
     return PrivHandleOf(QApplication::focusWidget());
 }
 
-void zan_SetFocusWindow(zan_HWND iWindow)
-{
+void zan_SetFocusWindow(zan_HWND iWindow) {
     if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
         window->setFocus(Qt::OtherFocusReason);
     }
 }
 
-std::intptr_t zan_SendMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam)
-{
+std::intptr_t zan_SendMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam,
+                              std::intptr_t iLParam) {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
     return window == nullptr ? 0 : window->SendMessage(iMessage, iWParam, iLParam);
 }
 
-bool zan_PostMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam)
-{
+bool zan_PostMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam,
+                     std::intptr_t iLParam) {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
     if (window == nullptr) {
         return false;
@@ -274,8 +246,7 @@ bool zan_PostMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iW
     return true;
 }
 
-bool zan_PostCommand(zan_HWND iWindow, std::uint16_t iCommandId)
-{
+bool zan_PostCommand(zan_HWND iWindow, std::uint16_t iCommandId) {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
     if (window == nullptr) {
         return false;
@@ -284,13 +255,11 @@ bool zan_PostCommand(zan_HWND iWindow, std::uint16_t iCommandId)
     return true;
 }
 
-void zan_SendCommand(zan_HWND iWindow, std::uint16_t iCommandId)
-{
+void zan_SendCommand(zan_HWND iWindow, std::uint16_t iCommandId) {
     (void)zan_SendMessage(iWindow, zan_win_UMessages::kCommand, iCommandId, 0);
 }
 
-void zan_BeginMouseCapture(zan_HWND iWindow)
-{
+void zan_BeginMouseCapture(zan_HWND iWindow) {
     zan_win_CInputState& state = zan_win_CInputState::Get();
     state.EnterNestedLoop();
     state.BeginCapture();
@@ -301,8 +270,7 @@ void zan_BeginMouseCapture(zan_HWND iWindow)
     }
 }
 
-void zan_EndMouseCapture(zan_HWND iWindow)
-{
+void zan_EndMouseCapture(zan_HWND iWindow) {
     if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
         window != nullptr && QGuiApplication::platformName() != QLatin1String("offscreen")) {
         window->releaseMouse();
@@ -312,25 +280,21 @@ void zan_EndMouseCapture(zan_HWND iWindow)
     state.LeaveNestedLoop();
 }
 
-bool zan_WaitForMouse(int iTimeoutMs)
-{
+bool zan_WaitForMouse(int iTimeoutMs) {
     return zan_win_CInputState::Get().WaitForMouse(iTimeoutMs);
 }
 
-bool zan_IsScrollView(zan_HWND iWindow)
-{
+bool zan_IsScrollView(zan_HWND iWindow) {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
     return window != nullptr && window->CanDragScroll();
 }
 
-bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScroll)
-{
+bool zan_ScrollWindowByCode(zan_HWND iWindow, std::uint16_t iCode, bool iDoScroll) {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
     return window != nullptr && window->ScrollByCode(iCode, iDoScroll);
 }
 
-QWidget* zan_GetWindowWidget(zan_HWND iWindow)
-{
+QWidget* zan_GetWindowWidget(zan_HWND iWindow) {
     return zan_win_CWnd::FromHandle(iWindow);
 }
 
@@ -340,8 +304,7 @@ void (*sExceptionReporter)(const char*) = nullptr;
 
 } // namespace
 
-void zan_ReportWindowException(const char* iWhat)
-{
+void zan_ReportWindowException(const char* iWhat) {
     if (sExceptionReporter != nullptr) {
         sExceptionReporter(iWhat);
     } else {
@@ -349,13 +312,11 @@ void zan_ReportWindowException(const char* iWhat)
     }
 }
 
-void zan_SetWindowExceptionReporter(void (*iReporter)(const char*))
-{
+void zan_SetWindowExceptionReporter(void (*iReporter)(const char*)) {
     sExceptionReporter = iReporter;
 }
 
-void zan_InvalidateRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion)
-{
+void zan_InvalidateRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion) {
     if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
         for (const QRect& rect : iRegion.GetQRegion()) {
             window->InvalidateArea(rect);
@@ -363,21 +324,18 @@ void zan_InvalidateRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion
     }
 }
 
-void zan_InvalidateClientArea(zan_HWND iWindow)
-{
+void zan_InvalidateClientArea(zan_HWND iWindow) {
     if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
         window->InvalidateArea(window->rect());
     }
 }
 
-zan_win_SIntRect zan_GetClientRect(zan_HWND iWindow)
-{
+zan_win_SIntRect zan_GetClientRect(zan_HWND iWindow) {
     const zan_win_SIntPoint size = zan_GetClientSize(iWindow);
     return {0, 0, size.x, size.y};
 }
 
-zan_win_SIntRect zan_GetWindowRect(zan_HWND iWindow)
-{
+zan_win_SIntRect zan_GetWindowRect(zan_HWND iWindow) {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
     if (window == nullptr) {
         return {};
@@ -387,8 +345,7 @@ zan_win_SIntRect zan_GetWindowRect(zan_HWND iWindow)
     return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
 }
 
-void zan_ClientToScreenRect(zan_HWND iWindow, zan_win_SIntRect& ioRect)
-{
+void zan_ClientToScreenRect(zan_HWND iWindow, zan_win_SIntRect& ioRect) {
     zan_win_SIntPoint topLeft{ioRect.left, ioRect.top};
     zan_win_SIntPoint bottomRight{ioRect.right, ioRect.bottom};
     zan_ClientToScreenPoint(iWindow, topLeft);
@@ -396,8 +353,7 @@ void zan_ClientToScreenRect(zan_HWND iWindow, zan_win_SIntRect& ioRect)
     ioRect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
-void zan_CenterWindow(zan_HWND iWindow)
-{
+void zan_CenterWindow(zan_HWND iWindow) {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
     if (window == nullptr || !window->isWindow()) {
         return;
@@ -421,8 +377,7 @@ namespace {
 /// Takes the first key event that is processed while it is installed.
 class PrivFirstKey : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* iEvent) override
-    {
+    bool eventFilter(QObject*, QEvent* iEvent) override {
         if (mTaken || (iEvent->type() != QEvent::KeyPress && iEvent->type() != QEvent::KeyRelease)) {
             return false;
         }
@@ -436,8 +391,7 @@ public:
 
 } // namespace
 
-bool zan_IsEscapePending()
-{
+bool zan_IsEscapePending() {
     if (QCoreApplication::instance() == nullptr) {
         return false;
     }

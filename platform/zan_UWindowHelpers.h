@@ -52,14 +52,12 @@ void zan_ScreenToClientPoint(zan_HWND iWindow, zan_win_SIntPoint& ioPoint);
 /// drag distance with the button held, false when the button is released first or the window is minimized.
 [[nodiscard]] bool zan_DetectDrag(zan_HWND iWindow, zan_win_SIntPoint iPoint);
 /// The low byte of the key is Page Up, Page Down, End or Home.
-[[nodiscard]] constexpr bool zan_IsPageKey(std::uint16_t iKey) noexcept
-{
+[[nodiscard]] constexpr bool zan_IsPageKey(std::uint16_t iKey) noexcept {
     const auto low = static_cast<std::uint8_t>(iKey & 0xFF);
     return low >= 33 && low <= 36;
 }
 /// True for key, mouse and non-client mouse messages.
-[[nodiscard]] constexpr bool zan_IsInputMessage(const zan_win_SMessage& iMessage) noexcept
-{
+[[nodiscard]] constexpr bool zan_IsInputMessage(const zan_win_SMessage& iMessage) noexcept {
     return zan_win_UMessages::IsInputMessage(iMessage.message);
 }
 /// Milliseconds of a monotonic clock, wrapping at 2^32.
@@ -73,7 +71,8 @@ bool zan_PostCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t 
 /// Takes a posted call apart.
 void zan_StorePair(const zan_win_SMessage& iMessage, zan_PostedFunction& oFunction, std::intptr_t& oArgument);
 /// Removes the pending record of the call; false when the call was never posted to the window (or ran).
-[[nodiscard]] bool zan_PrivTakePostedCall(zan_HWND iWindow, zan_PostedFunction iFunction, std::intptr_t iArgument);
+[[nodiscard]] bool zan_PrivTakePostedCall(zan_HWND iWindow, zan_PostedFunction iFunction,
+                                          std::intptr_t iArgument);
 /// Drops the pending records of a window that is going away.
 void zan_PrivForgetPostedCalls(zan_HWND iWindow);
 /// Number of pending posted calls.
@@ -91,7 +90,8 @@ void zan_SetFocusWindow(zan_HWND iWindow);
 [[nodiscard]] bool zan_IsWindowMinimized(zan_HWND iWindow);
 
 /// Hands the message to the window at once and answers its result (0 for a dead window).
-std::intptr_t zan_SendMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam);
+std::intptr_t zan_SendMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam,
+                              std::intptr_t iLParam);
 /// Queues the message for the window; false for a dead window.
 bool zan_PostMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam);
 /// Posts a menu command (WM_COMMAND, lParam 0).

@@ -12,8 +12,7 @@
 
 namespace {
 
-std::uint32_t PrivButtons(Qt::MouseButtons iButtons)
-{
+std::uint32_t PrivButtons(Qt::MouseButtons iButtons) {
     std::uint32_t result = 0;
     if (iButtons & Qt::LeftButton) {
         result |= zan_win_CInputState::kLeft;
@@ -27,8 +26,7 @@ std::uint32_t PrivButtons(Qt::MouseButtons iButtons)
     return result;
 }
 
-std::uint32_t PrivModifiers(Qt::KeyboardModifiers iModifiers)
-{
+std::uint32_t PrivModifiers(Qt::KeyboardModifiers iModifiers) {
     std::uint32_t result = 0;
     if (iModifiers & Qt::ShiftModifier) {
         result |= zan_win_CInputState::kShift;
@@ -45,8 +43,7 @@ std::uint32_t PrivModifiers(Qt::KeyboardModifiers iModifiers)
 /// The application filter: records input state; queues mouse events while a capture runs.
 class PrivInputFilter : public QObject {
 public:
-    bool eventFilter(QObject* iObject, QEvent* iEvent) override
-    {
+    bool eventFilter(QObject* iObject, QEvent* iEvent) override {
         zan_win_CInputState& state = zan_win_CInputState::Get();
         switch (iEvent->type()) {
         case QEvent::MouseButtonPress:
@@ -75,7 +72,9 @@ public:
             std::uint32_t modifiers = PrivModifiers(key->modifiers());
             // The modifier key itself is reported before the modifier state follows it.
             const bool press = iEvent->type() == QEvent::KeyPress;
-            const auto flip = [&](std::uint32_t iBit) { modifiers = press ? (modifiers | iBit) : (modifiers & ~iBit); };
+            const auto flip = [&](std::uint32_t iBit) {
+                modifiers = press ? (modifiers | iBit) : (modifiers & ~iBit);
+            };
             if (key->key() == Qt::Key_Shift) {
                 flip(zan_win_CInputState::kShift);
             } else if (key->key() == Qt::Key_Control) {
@@ -94,24 +93,21 @@ public:
 
 } // namespace
 
-zan_win_CInputState& zan_win_CInputState::Get()
-{
+zan_win_CInputState& zan_win_CInputState::Get() {
     static zan_win_CInputState sState;
     return sState;
 }
 
 zan_win_CInputState::~zan_win_CInputState() = default;
 
-zan_win_CInputState::zan_win_CInputState()
-{
+zan_win_CInputState::zan_win_CInputState() {
     zan_win_CNestedLoopScope::AddExitHook([] { zan_win_CWnd::PrivReleaseDeferredCalls(); });
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::instance()->installEventFilter(new PrivInputFilter);
     }
 }
 
-void zan_win_CInputState::EndCapture() noexcept
-{
+void zan_win_CInputState::EndCapture() noexcept {
     if (mCaptureDepth > 0 && --mCaptureDepth == 0) {
         // What is still queued describes the mouse now.
         while (mQueueCount > 0) {
@@ -123,9 +119,8 @@ void zan_win_CInputState::EndCapture() noexcept
     }
 }
 
-void zan_win_CInputState::PrivQueue(std::uint32_t iButtons, std::uint32_t iModifiers, zan_win_SIntPoint iPosition,
-                                    bool iButtonEvent)
-{
+void zan_win_CInputState::PrivQueue(std::uint32_t iButtons, std::uint32_t iModifiers,
+                                    zan_win_SIntPoint iPosition, bool iButtonEvent) {
     if (mQueueCount == kQueueCapacity) {
         // Moves between two button events carry nothing the poller needs; drop the oldest move.
         const SQueued& oldest = mQueue[mQueueHead];
@@ -140,8 +135,7 @@ void zan_win_CInputState::PrivQueue(std::uint32_t iButtons, std::uint32_t iModif
     }
 }
 
-bool zan_win_CInputState::HasQueuedButtonEvent() const noexcept
-{
+bool zan_win_CInputState::HasQueuedButtonEvent() const noexcept {
     for (int i = 0; i < mQueueCount; ++i) {
         if (mQueue[(mQueueHead + i) % kQueueCapacity].buttonEvent) {
             return true;
@@ -150,8 +144,7 @@ bool zan_win_CInputState::HasQueuedButtonEvent() const noexcept
     return false;
 }
 
-bool zan_win_CInputState::WaitForMouse(int iTimeoutMs)
-{
+bool zan_win_CInputState::WaitForMouse(int iTimeoutMs) {
     if (mQueueCount == 0 && QCoreApplication::instance() != nullptr) {
         EnterNestedLoop();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -180,13 +173,11 @@ bool zan_win_CInputState::WaitForMouse(int iTimeoutMs)
     return true;
 }
 
-void zan_win_CInputState::EnterNestedLoop()
-{
+void zan_win_CInputState::EnterNestedLoop() {
     mNestedLoops.push_back(std::make_unique<zan_win_CNestedLoopScope>());
 }
 
-void zan_win_CInputState::LeaveNestedLoop()
-{
+void zan_win_CInputState::LeaveNestedLoop() {
     if (!mNestedLoops.empty()) {
         mNestedLoops.pop_back();
     }

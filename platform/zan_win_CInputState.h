@@ -41,14 +41,14 @@ public:
     void LeaveNestedLoop();
 
     // Used by the event filter and by tests that set the state directly.
-    void PrivSet(std::uint32_t iButtons, std::uint32_t iModifiers, zan_win_SIntPoint iPosition) noexcept
-    {
+    void PrivSet(std::uint32_t iButtons, std::uint32_t iModifiers, zan_win_SIntPoint iPosition) noexcept {
         mButtons = iButtons;
         mModifiers = iModifiers;
         mPosition = iPosition;
     }
     void PrivSetModifiers(std::uint32_t iModifiers) noexcept { mModifiers = iModifiers; }
-    void PrivQueue(std::uint32_t iButtons, std::uint32_t iModifiers, zan_win_SIntPoint iPosition, bool iButtonEvent);
+    void PrivQueue(std::uint32_t iButtons, std::uint32_t iModifiers, zan_win_SIntPoint iPosition,
+                   bool iButtonEvent);
 
     static constexpr std::uint32_t kLeft = 1;
     static constexpr std::uint32_t kRight = 2;

@@ -8,6 +8,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,9 +28,7 @@ class PrivPostedMessage : public QEvent {
 public:
     static constexpr QEvent::Type kType = static_cast<QEvent::Type>(QEvent::User + 0x400);
     PrivPostedMessage(std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam)
-        : QEvent(kType), mMessage(iMessage), mWParam(iWParam), mLParam(iLParam)
-    {
-    }
+        : QEvent(kType), mMessage(iMessage), mWParam(iWParam), mLParam(iLParam) {}
     std::uint32_t mMessage;
     std::uintptr_t mWParam;
     std::intptr_t mLParam;
@@ -42,14 +41,12 @@ struct PrivDeferred {
     std::intptr_t lParam;
 };
 
-std::unordered_map<zan_HWND, zan_win_CWnd*>& PrivRegistry()
-{
+std::unordered_map<zan_HWND, zan_win_CWnd*>& PrivRegistry() {
     static std::unordered_map<zan_HWND, zan_win_CWnd*> sRegistry;
     return sRegistry;
 }
 
-std::vector<PrivDeferred>& PrivDeferredCalls()
-{
+std::vector<PrivDeferred>& PrivDeferredCalls() {
     static std::vector<PrivDeferred> sDeferred;
     return sDeferred;
 }
@@ -62,8 +59,7 @@ bool sDiscardChars = false;
 /// Makes the record current for the time of its handling.
 class PrivCurrentMessage {
 public:
-    explicit PrivCurrentMessage(const zan_win_SMessage& iMessage) : mOuter(sCurrentMessage)
-    {
+    explicit PrivCurrentMessage(const zan_win_SMessage& iMessage) : mOuter(sCurrentMessage) {
         sCurrentMessage = &iMessage;
     }
     ~PrivCurrentMessage() { sCurrentMessage = mOuter; }
@@ -74,8 +70,7 @@ private:
     const zan_win_SMessage* mOuter;
 };
 
-std::uintptr_t PrivMouseKeyFlags(Qt::MouseButtons iButtons, Qt::KeyboardModifiers iModifiers)
-{
+std::uintptr_t PrivMouseKeyFlags(Qt::MouseButtons iButtons, Qt::KeyboardModifiers iModifiers) {
     std::uintptr_t flags = 0;
     if (iButtons & Qt::LeftButton) {
         flags |= UM::kMkLButton;
@@ -95,15 +90,14 @@ std::uintptr_t PrivMouseKeyFlags(Qt::MouseButtons iButtons, Qt::KeyboardModifier
     return flags;
 }
 
-zan_win_SIntPoint PrivIntPoint(const QPointF& iPoint)
-{
-    return {static_cast<std::int32_t>(std::floor(iPoint.x())), static_cast<std::int32_t>(std::floor(iPoint.y()))};
+zan_win_SIntPoint PrivIntPoint(const QPointF& iPoint) {
+    return {static_cast<std::int32_t>(std::floor(iPoint.x())),
+            static_cast<std::int32_t>(std::floor(iPoint.y()))};
 }
 
 } // namespace
 
-std::uint16_t zan_win_VirtualKeyFromQt(int iQtKey)
-{
+std::uint16_t zan_win_VirtualKeyFromQt(int iQtKey) {
     if (iQtKey >= Qt::Key_A && iQtKey <= Qt::Key_Z) {
         return static_cast<std::uint16_t>('A' + (iQtKey - Qt::Key_A));
     }
@@ -114,35 +108,54 @@ std::uint16_t zan_win_VirtualKeyFromQt(int iQtKey)
         return static_cast<std::uint16_t>(UM::kVkF1 + (iQtKey - Qt::Key_F1));
     }
     switch (iQtKey) {
-    case Qt::Key_Backspace: return UM::kVkBack;
+    case Qt::Key_Backspace:
+        return UM::kVkBack;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return UM::kVkTab;
+    case Qt::Key_Backtab:
+        return UM::kVkTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return UM::kVkReturn;
-    case Qt::Key_Shift: return UM::kVkShift;
-    case Qt::Key_Control: return UM::kVkControl;
-    case Qt::Key_Alt: return UM::kVkMenu;
-    case Qt::Key_Escape: return UM::kVkEscape;
-    case Qt::Key_Space: return UM::kVkSpace;
-    case Qt::Key_PageUp: return UM::kVkPrior;
-    case Qt::Key_PageDown: return UM::kVkNext;
-    case Qt::Key_End: return UM::kVkEnd;
-    case Qt::Key_Home: return UM::kVkHome;
-    case Qt::Key_Left: return UM::kVkLeft;
-    case Qt::Key_Up: return UM::kVkUp;
-    case Qt::Key_Right: return UM::kVkRight;
-    case Qt::Key_Down: return UM::kVkDown;
-    case Qt::Key_Execute: return UM::kVkExecute;
-    case Qt::Key_Insert: return UM::kVkInsert;
-    case Qt::Key_Delete: return UM::kVkDelete;
-    default: return 0;
+    case Qt::Key_Enter:
+        return UM::kVkReturn;
+    case Qt::Key_Shift:
+        return UM::kVkShift;
+    case Qt::Key_Control:
+        return UM::kVkControl;
+    case Qt::Key_Alt:
+        return UM::kVkMenu;
+    case Qt::Key_Escape:
+        return UM::kVkEscape;
+    case Qt::Key_Space:
+        return UM::kVkSpace;
+    case Qt::Key_PageUp:
+        return UM::kVkPrior;
+    case Qt::Key_PageDown:
+        return UM::kVkNext;
+    case Qt::Key_End:
+        return UM::kVkEnd;
+    case Qt::Key_Home:
+        return UM::kVkHome;
+    case Qt::Key_Left:
+        return UM::kVkLeft;
+    case Qt::Key_Up:
+        return UM::kVkUp;
+    case Qt::Key_Right:
+        return UM::kVkRight;
+    case Qt::Key_Down:
+        return UM::kVkDown;
+    case Qt::Key_Execute:
+        return UM::kVkExecute;
+    case Qt::Key_Insert:
+        return UM::kVkInsert;
+    case Qt::Key_Delete:
+        return UM::kVkDelete;
+    default:
+        return 0;
     }
 }
 
 zan_win_CWnd::zan_win_CWnd(QWidget* iParent)
     : QWidget(iParent), mHandle(reinterpret_cast<zan_HWND>(sNextHandle++)),
-      mSurface(std::make_unique<zan_win_CImageSurface>(0, 0))
-{
+      mSurface(std::make_unique<zan_win_CImageSurface>(0, 0)) {
     (void)zan_win_CInputState::Get();
     PrivRegistry()[mHandle] = this;
     mSurface->SetWindowSurface(true);
@@ -152,17 +165,16 @@ zan_win_CWnd::zan_win_CWnd(QWidget* iParent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
-zan_win_CWnd::~zan_win_CWnd()
-{
+zan_win_CWnd::~zan_win_CWnd() {
     PrivRegistry().erase(mHandle);
     zan_PrivForgetPostedCalls(mHandle);
     mSurface->SetFlushHandler({});
 }
 
-zan_win_CWnd* zan_win_CWnd::FromHandle(zan_HWND iHandle)
-{
+zan_win_CWnd* zan_win_CWnd::FromHandle(zan_HWND iHandle) {
     if (iHandle == nullptr) {
         return nullptr;
     }
@@ -170,18 +182,16 @@ zan_win_CWnd* zan_win_CWnd::FromHandle(zan_HWND iHandle)
     return found == PrivRegistry().end() ? nullptr : found->second;
 }
 
-const zan_win_SMessage& zan_win_CWnd::GetCurrentMessage()
-{
+const zan_win_SMessage& zan_win_CWnd::GetCurrentMessage() {
     return *sCurrentMessage;
 }
 
-void zan_PrivDiscardPendingChars()
-{
+void zan_PrivDiscardPendingChars() {
     sDiscardChars = true;
 }
 
-std::intptr_t zan_win_CWnd::SendMessage(std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam)
-{
+std::intptr_t zan_win_CWnd::SendMessage(std::uint32_t iMessage, std::uintptr_t iWParam,
+                                        std::intptr_t iLParam) {
     zan_win_SMessage message;
     message.hwnd = mHandle;
     message.message = iMessage;
@@ -194,33 +204,28 @@ std::intptr_t zan_win_CWnd::SendMessage(std::uint32_t iMessage, std::uintptr_t i
     return result;
 }
 
-void zan_win_CWnd::PostMessage(std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam)
-{
+void zan_win_CWnd::PostMessage(std::uint32_t iMessage, std::uintptr_t iWParam, std::intptr_t iLParam) {
     QCoreApplication::postEvent(this, new PrivPostedMessage(iMessage, iWParam, iLParam));
 }
 
-bool zan_win_CWnd::DeliverMessage(const zan_win_SMessage& iMessage, std::intptr_t& oResult)
-{
+bool zan_win_CWnd::DeliverMessage(const zan_win_SMessage& iMessage, std::intptr_t& oResult) {
     zan_win_SMessage message = iMessage;
     return PrivRoute(message, oResult);
 }
 
-bool zan_win_CWnd::PrivRoute(zan_win_SMessage& ioMessage, std::intptr_t& oResult)
-{
+bool zan_win_CWnd::PrivRoute(zan_win_SMessage& ioMessage, std::intptr_t& oResult) {
     const PrivCurrentMessage current(ioMessage);
     oResult = 0;
     return OnWndMsg(ioMessage, oResult);
 }
 
-bool zan_win_CWnd::OnWndMsg(const zan_win_SMessage&, std::intptr_t&)
-{
+bool zan_win_CWnd::OnWndMsg(const zan_win_SMessage&, std::intptr_t&) {
     return false;
 }
 
 void zan_win_CWnd::OnPaint(zan_win_CImageSurface&, const zan_win_SIntRect&) {}
 
-void zan_win_CWnd::InvalidateArea(const QRect& iArea)
-{
+void zan_win_CWnd::InvalidateArea(const QRect& iArea) {
     const QRect area = iArea.intersected(rect());
     if (!area.isEmpty()) {
         mInvalid += area;
@@ -228,8 +233,7 @@ void zan_win_CWnd::InvalidateArea(const QRect& iArea)
     }
 }
 
-void zan_win_CWnd::UpdateNow()
-{
+void zan_win_CWnd::UpdateNow() {
     if (mInvalid.isEmpty()) {
         return;
     }
@@ -239,8 +243,7 @@ void zan_win_CWnd::UpdateNow()
     repaint(bounds);
 }
 
-void zan_win_CWnd::PrivReleaseDeferredCalls()
-{
+void zan_win_CWnd::PrivReleaseDeferredCalls() {
     std::vector<PrivDeferred> deferred;
     deferred.swap(PrivDeferredCalls());
     for (const PrivDeferred& call : deferred) {
@@ -250,8 +253,7 @@ void zan_win_CWnd::PrivReleaseDeferredCalls()
     }
 }
 
-bool zan_win_CWnd::event(QEvent* iEvent)
-{
+bool zan_win_CWnd::event(QEvent* iEvent) {
     // An exception must not leave through Qt's event delivery: it is reported and the event ends here.
     try {
         return PrivEvent(iEvent);
@@ -263,8 +265,7 @@ bool zan_win_CWnd::event(QEvent* iEvent)
     return true;
 }
 
-bool zan_win_CWnd::PrivEvent(QEvent* iEvent)
-{
+bool zan_win_CWnd::PrivEvent(QEvent* iEvent) {
     if (iEvent->type() == zan_win_CCommandEvent::GetType()) {
         // Commands that arrive during a nested loop were held back before they reached the window.
         SendMessage(UM::kCommand, static_cast<zan_win_CCommandEvent*>(iEvent)->GetCommandId(), 0);
@@ -288,8 +289,7 @@ bool zan_win_CWnd::PrivEvent(QEvent* iEvent)
     return QWidget::event(iEvent);
 }
 
-bool zan_win_CWnd::PrivTranslate(QEvent* iEvent)
-{
+bool zan_win_CWnd::PrivTranslate(QEvent* iEvent) {
     zan_win_SMessage message;
     message.hwnd = mHandle;
     message.time = zan_GetTickCount();
@@ -309,10 +309,17 @@ bool zan_win_CWnd::PrivTranslate(QEvent* iEvent)
         } else {
             std::uint32_t base = 0;
             switch (mouse->button()) {
-            case Qt::LeftButton: base = UM::kLButtonDown; break;
-            case Qt::RightButton: base = UM::kRButtonDown; break;
-            case Qt::MiddleButton: base = UM::kMButtonDown; break;
-            default: return false;
+            case Qt::LeftButton:
+                base = UM::kLButtonDown;
+                break;
+            case Qt::RightButton:
+                base = UM::kRButtonDown;
+                break;
+            case Qt::MiddleButton:
+                base = UM::kMButtonDown;
+                break;
+            default:
+                return false;
             }
             message.message = base + (release ? 1u : (doubleClick ? 2u : 0u));
         }
@@ -361,6 +368,18 @@ bool zan_win_CWnd::PrivTranslate(QEvent* iEvent)
         }
         return handled;
     }
+    case QEvent::InputMethod: {
+        // Text composed by an input method arrives as characters, byte by byte.
+        const QByteArray text = static_cast<QInputMethodEvent*>(iEvent)->commitString().toUtf8();
+        bool handled = false;
+        for (const char byte : text) {
+            zan_win_SMessage character = message;
+            character.message = UM::kChar;
+            character.wParam = static_cast<unsigned char>(byte);
+            handled = PrivRoute(character, result) || handled;
+        }
+        return handled || !text.isEmpty();
+    }
     case QEvent::ContextMenu: {
         auto* menu = static_cast<QContextMenuEvent*>(iEvent);
         message.message = UM::kContextMenu;
@@ -385,8 +404,7 @@ bool zan_win_CWnd::PrivTranslate(QEvent* iEvent)
     }
 }
 
-void zan_win_CWnd::paintEvent(QPaintEvent* iEvent)
-{
+void zan_win_CWnd::paintEvent(QPaintEvent* iEvent) {
     if (!mInvalid.isEmpty()) {
         const QRect bounds = mInvalid.boundingRect();
         mInvalid = QRegion();
@@ -397,8 +415,7 @@ void zan_win_CWnd::paintEvent(QPaintEvent* iEvent)
     painter.drawImage(iEvent->rect(), mSurface->GetImage(), iEvent->rect());
 }
 
-void zan_win_CWnd::resizeEvent(QResizeEvent* iEvent)
-{
+void zan_win_CWnd::resizeEvent(QResizeEvent* iEvent) {
     mSurface->Resize(width(), height());
     mInvalid += rect();
     QWidget::resizeEvent(iEvent);

@@ -98,38 +98,31 @@ inline constexpr int kWaInactive = 0;
 inline constexpr int kWaActive = 1;
 inline constexpr int kWaClickActive = 2;
 
-[[nodiscard]] constexpr std::uint16_t LoWord(std::uintptr_t iValue) noexcept
-{
+[[nodiscard]] constexpr std::uint16_t LoWord(std::uintptr_t iValue) noexcept {
     return static_cast<std::uint16_t>(iValue & 0xFFFF);
 }
-[[nodiscard]] constexpr std::uint16_t HiWord(std::uintptr_t iValue) noexcept
-{
+[[nodiscard]] constexpr std::uint16_t HiWord(std::uintptr_t iValue) noexcept {
     return static_cast<std::uint16_t>((iValue >> 16) & 0xFFFF);
 }
 /// Packs a client point into lParam: x in the low word, y in the high word, each as 16 bits.
-[[nodiscard]] constexpr std::intptr_t MakePointParam(std::int32_t iX, std::int32_t iY) noexcept
-{
+[[nodiscard]] constexpr std::intptr_t MakePointParam(std::int32_t iX, std::int32_t iY) noexcept {
     return static_cast<std::intptr_t>(static_cast<std::int32_t>(
-        (static_cast<std::uint32_t>(static_cast<std::uint16_t>(iY)) << 16) |
-        static_cast<std::uint16_t>(iX)));
+        (static_cast<std::uint32_t>(static_cast<std::uint16_t>(iY)) << 16) | static_cast<std::uint16_t>(iX)));
 }
 /// The point of lParam with both words read as signed 16-bit values, so that a position left of or above
 /// the window (a captured drag) stays negative.
-[[nodiscard]] constexpr zan_win_SIntPoint GetPointParam(std::intptr_t iParam) noexcept
-{
+[[nodiscard]] constexpr zan_win_SIntPoint GetPointParam(std::intptr_t iParam) noexcept {
     const auto bits = static_cast<std::uintptr_t>(iParam);
     return {static_cast<std::int16_t>(LoWord(bits)), static_cast<std::int16_t>(HiWord(bits))};
 }
 /// wParam of a command: the id in the low word, the notification code in the high word.
-[[nodiscard]] constexpr std::uintptr_t MakeCommandParam(std::uint16_t iId, std::uint16_t iCode) noexcept
-{
+[[nodiscard]] constexpr std::uintptr_t MakeCommandParam(std::uint16_t iId, std::uint16_t iCode) noexcept {
     return (static_cast<std::uintptr_t>(iCode) << 16) | iId;
 }
 /// True for key, mouse and non-client mouse messages.
-[[nodiscard]] constexpr bool IsInputMessage(std::uint32_t iMessage) noexcept
-{
-    return (iMessage >= kKeyDown && iMessage <= kKeyLast) || (iMessage >= kMouseMove && iMessage <= kMButtonDblClk) ||
-           (iMessage >= 0xA0 && iMessage <= 0xA9);
+[[nodiscard]] constexpr bool IsInputMessage(std::uint32_t iMessage) noexcept {
+    return (iMessage >= kKeyDown && iMessage <= kKeyLast) ||
+           (iMessage >= kMouseMove && iMessage <= kMButtonDblClk) || (iMessage >= 0xA0 && iMessage <= 0xA9);
 }
 
 } // namespace zan_win_UMessages

@@ -5,6 +5,7 @@
 #include "zo_CAttributeValue.h"
 #include "zo_CCaseAttribute.h"
 #include "zo_CCaseDataNotification.h"
+#include "zo_CCollectionAppearances.h"
 #include "zo_CCollectionCases.h"
 #include "zo_CCollectionNamespace.h"
 #include "zo_CCollectionSelection.h"
@@ -17,6 +18,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 
+#include <algorithm>
 #include <vector>
 
 zo_CCollection::NamespaceFactory& zo_CCollection::PrivNamespaceFactory()
@@ -35,6 +37,7 @@ zo_CCollection::zo_CCollection(int32_t iDocumentKey) : mDocumentKey(iDocumentKey
     mThing->AddAttribute(comment, zan_CString("Comment"), 11);
     mFormulaRegistry = std::make_unique<zo_CAttrFormulaRegistry>(mDocumentKey, this, mThing.get());
     mCases = std::make_unique<zo_CCollectionCases>();
+    mAppearances = std::make_unique<zo_CCollectionAppearances>(*mCases, mCases->GetOrder(), NewNamespace());
     zo_AddDisplayComposite(*mCases);
     mSelection = std::make_unique<zo_CCollectionSelection>(*this);
     ListenTo(*mSelection, zo_kSelectionChanged);
@@ -45,6 +48,7 @@ zo_CCollection::~zo_CCollection()
     DeleteAllAttributes();
     StopListeningToAllNotifiers();
     mSelection.reset();
+    mAppearances.reset();
     mCases.reset();
     mThing.reset();
     mFormulaRegistry.reset();
@@ -169,6 +173,8 @@ void zo_CCollection::SetCaseDoublePair(int32_t iCase, const zo_CAttributeReferen
 int32_t zo_CCollection::GetSelectedCount() const { return mSelection->GetCount(); }
 bool zo_CCollection::IsCaseSelected(int32_t iCase) const { return mSelection->Contains(iCase); }
 
+void zo_CCollection::GetCaseCaption(int32_t iCase, zan_CString& oCaption) { mAppearances->GetCaseCaption(iCase, oCaption); }
+
 void zo_CCollection::SetCasesSelected(int32_t iFirst, bool iSelected, int32_t iCount)
 {
     if (iSelected)
@@ -212,19 +218,39 @@ void zo_CCollection::CopyCaseValueRuns(zo_CCaseDataNode& iOther, const zo_CAttri
 
 void zo_CCollection::InsertCases(int32_t iAt, int32_t iCount)
 {
+    const zan_SPoint start = mAppearances->GetLastPlacedPosition();
+    const int32_t n = GetCaseCount();
+    const int32_t at = iAt >= 0 && iAt <= n ? iAt : n;
     mCases->InsertCases(iAt, iCount);
     zo_SetUpCaseDisplay(*mCases);
+    mAppearances->PlaceNewCases(at, iCount, start);
     PrivAnnounce(zo_kCasesInserted, iAt, iCount);
 }
 
 void zo_CCollection::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount)
 {
+    InsertCasesFromAndPlace(iOther, iOtherFirst, iAt, iCount, false);
+}
+
+void zo_CCollection::InsertCasesFromAndPlace(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,
+                                             int32_t iCount, bool iPlace)
+{
+    const zan_SPoint start = iPlace ? mAppearances->GetLastPlacedPosition() : zan_SPoint();
+    const int32_t at = std::clamp(iAt, 0, GetCaseCount());
     mCases->InsertCasesFrom(iOther, iOtherFirst, iAt, iCount);
     zo_SetUpCaseDisplay(*mCases);
+    if (iPlace)
+        mAppearances->PlaceNewCases(at, iCount, start);
     PrivAnnounce(zo_kCasesInserted, iAt, iCount);
 }
 
 std::unique_ptr<zo_CCaseDataNode> zo_CCollection::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther)
+{
+    return AbsorbCasesAndPlace(std::move(iOther), true);
+}
+
+std::unique_ptr<zo_CCaseDataNode> zo_CCollection::AbsorbCasesAndPlace(std::unique_ptr<zo_CCaseDataNode> iOther,
+                                                                      bool iPlace)
 {
     // Only arrays and collection cases can be taken over; anything else changes nothing.
     if (!dynamic_cast<zo_CHomoCaseArray*>(iOther.get()) && !dynamic_cast<zo_CCollectionCases*>(iOther.get()))
@@ -235,8 +261,11 @@ std::unique_ptr<zo_CCaseDataNode> zo_CCollection::AbsorbCases(std::unique_ptr<zo
     if (!zo_FindDisplayAttribute(*iOther, display))
         zo_AddDisplayComposite(*iOther);
     iOther->AdoptNamespaceForAll(NewNamespace());
+    const zan_SPoint start = iPlace ? mAppearances->GetLastPlacedPosition() : zan_SPoint();
     std::unique_ptr<zo_CCaseDataNode> left = mCases->AbsorbCases(std::move(iOther));
     zo_SetUpCaseDisplay(*mCases);
+    if (!left && iPlace)
+        mAppearances->PlaceNewCases(old, added, start);
     if (!left)
         PrivAnnounce(zo_kCasesInserted, old, added);
     return left;
@@ -273,6 +302,7 @@ void zo_CCollection::RemoveCaseRuns(const zan_CRunSet& iRuns)
 
 void zo_CCollection::DeleteAllAttributes()
 {
+    mAppearances->ForgetHolders();
     mCases->DeleteAllAttributes();
     zo_AddDisplayComposite(*mCases);
     PrivAnnounce(zo_kAttributesReplaced, 0, 1);
@@ -349,6 +379,7 @@ void zo_CCollection::InsertAttribute(const zo_CAttributeReference& iBefore, zo_C
 
 void zo_CCollection::DeleteAttribute(const zo_CAttributeReference& iReference)
 {
+    mAppearances->ForgetHolders();
     mCases->DeleteAttribute(iReference);
     PrivAnnounceAttribute(zo_kAttributeRemoved, iReference);
 }
@@ -375,6 +406,7 @@ void zo_CCollection::ReadLevel(zan_CReadStream& iStream)
 {
     zan_CNotifierBracketGuard bracket(this);
     SetLocked(false);
+    mAppearances->ForgetHolders();
     mCases->Read(iStream);
     mCases->AdoptNamespaceForAll(NewNamespace());
     mThing->Read(iStream);

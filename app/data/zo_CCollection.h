@@ -10,6 +10,7 @@
 #include <memory>
 
 class zo_CAttrFormulaRegistry;
+class zo_CCollectionAppearances;
 class zo_CCollectionCases;
 class zo_CCollectionSelection;
 class zo_CComplexThing;
@@ -38,6 +39,7 @@ public:
     [[nodiscard]] zo_CComplexThing& GetThing() { return *mThing; }
     [[nodiscard]] zo_CCollectionCases& GetCases() { return *mCases; }
     [[nodiscard]] zo_CCollectionSelection& GetCollectionSelection() { return *mSelection; }
+    [[nodiscard]] zo_CCollectionAppearances& GetAppearances() { return *mAppearances; }
     [[nodiscard]] zo_CAttributeList& GetOwnAttributeList();
 
     void SetName(const zan_CString& iName) override;
@@ -50,6 +52,15 @@ public:
     /** Announces 'Csch'(0, 1). */
     void NotifyCasesChanged();
     void EvaluateAllFormulas();
+    /** Copies of the other's cases at iAt; with place they get new grid positions and default looks. */
+    void InsertCasesFromAndPlace(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount,
+                                 bool iPlace);
+    void AppendCasesFromAndPlace(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iCount, bool iPlace)
+    {
+        InsertCasesFromAndPlace(iOther, iOtherFirst, GetCaseCount(), iCount, iPlace);
+    }
+    /** Takes over an array or collection cases after the existing cases; any other node is handed back. */
+    std::unique_ptr<zo_CCaseDataNode> AbsorbCasesAndPlace(std::unique_ptr<zo_CCaseDataNode> iOther, bool iPlace);
 
     [[nodiscard]] zo_CCollectionOrder& GetOrder() override;
     [[nodiscard]] const zo_CCollectionOrder& GetOrder() const override;
@@ -70,6 +81,7 @@ public:
                            const zo_CAttributeReference& iSecond, double iSecondValue) override;
     [[nodiscard]] int32_t GetSelectedCount() const override;
     [[nodiscard]] bool IsCaseSelected(int32_t iCase) const override;
+    void GetCaseCaption(int32_t iCase, zan_CString& oCaption) override;
     void SetCasesSelected(int32_t iFirst, bool iSelected, int32_t iCount) override;
     void ClearSelection() override;
     [[nodiscard]] const zan_CRunSet* GetSelection() override;
@@ -84,7 +96,7 @@ public:
     void CopyCaseValueRuns(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
                            const zan_CRunSet& iOtherRuns, const zo_CAttributeReference& iReference,
                            const zan_CRunSet& iRuns) override;
-    /** Announces 'Ccin'(at, count), also for a count of 0. */
+    /** Places the new cases after the last placed one; announces 'Ccin'(at, count), also for a count of 0. */
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
     /** Takes over an array or collection cases; any other node is handed back and nothing is announced. */
@@ -133,6 +145,7 @@ private:
     std::unique_ptr<zo_CComplexThing> mThing;
     std::unique_ptr<zo_CAttrFormulaRegistry> mFormulaRegistry;
     std::unique_ptr<zo_CCollectionCases> mCases;
+    std::unique_ptr<zo_CCollectionAppearances> mAppearances;
     std::unique_ptr<zo_CCollectionSelection> mSelection;
     int32_t mSuspendCount = 0;
     bool mLocked = false;

@@ -8,13 +8,15 @@
 
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_MFrameSection.h"
-#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XPlatformError.h"
 #include "framework/graphics/zan_CBaseFile.h"
-#include "framework/graphics/zan_CFileSink.h"
 
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
 #include <vector>
 
 void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent, cdc_CComponentContainer& ioComponents,
@@ -36,7 +38,14 @@ void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent, cdc_
 
 void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,
                          cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames) {
-    zan_CFileSink sink(ioFile);
+    // One read of the whole file: the reader then asks the position of every component and reads many
+    // small values, which a memory sink answers without a call into the system.
+    const std::int32_t start = ioFile.GetPosition();
+    const std::int32_t length = ioFile.GetLength() - start;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max(length, 0)));
+    if (!bytes.empty())
+        ioFile.Read(bytes.data(), length);
+    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
     zo_ReadDocumentFile(sink, ioContent, ioComponents, ioFrames);
 }
 
@@ -55,14 +64,23 @@ void zo_WriteDocumentFile(zan_CSink& ioSink, const zo_CDocumentContent& iContent
         stream.WriteUInt32(0);
 }
 
+std::int64_t zo_GetDocumentFileSize(const zo_CDocumentContent& iContent, const cdc_CComponentContainer& iComponents,
+                                    const cdc_MFrameSection& iFrames) {
+    const zan_CDocFileHeader header;
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
+                                const_cast<cdc_CComponentContainer*>(&iComponents));
+    return std::int64_t{header.GetStreamedSize()} + iContent.GetStreamedSize() + iComponents.GetComponentsSize(spec) +
+           iFrames.GetFramesSize() + 16;
+}
+
 void zo_WriteDocumentFile(zan_CBaseFile& ioFile, const zo_CDocumentContent& iContent,
                           const cdc_CComponentContainer& iComponents, const cdc_MFrameSection& iFrames) {
-    zan_CDequeSink buffer;
-    zo_WriteDocumentFile(buffer, iContent, iComponents, iFrames);
-    const std::int32_t length = buffer.GetLength();
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
-    buffer.SetPosition(0);
-    if (length > 0)
-        buffer.Read(bytes.data(), length);
-    ioFile.Write(bytes.data(), length);
+    // The document is put together in memory and reaches the file in one write.
+    const std::int64_t size = zo_GetDocumentFileSize(iContent, iComponents, iFrames);
+    if (size > INT32_MAX)
+        throw std::length_error("zo_WriteDocumentFile: document longer than 2147483647 bytes");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(size), 0);
+    zo_WriteDocumentFile(sink, iContent, iComponents, iFrames);
+    ioFile.Write(bytes.data(), sink.GetPosition());
 }

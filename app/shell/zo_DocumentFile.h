@@ -21,6 +21,8 @@ inline constexpr std::uint32_t zo_kFramesShortError = 38;
 /// Malformed data raises zan_XFormatError; whatever was read before a failure stays in the containers.
 void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent, cdc_CComponentContainer& ioComponents,
                          cdc_MFrameSection& ioFrames);
+/// As above from a file, read whole from its position; the kept component positions are offsets from
+/// that position.
 void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,
                          cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames);
 
@@ -28,6 +30,10 @@ void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,
 /// content, the component section, the frames record and four zero words.
 void zo_WriteDocumentFile(zan_CSink& ioSink, const zo_CDocumentContent& iContent,
                           const cdc_CComponentContainer& iComponents, const cdc_MFrameSection& iFrames);
+/// The bytes zo_WriteDocumentFile writes.
+[[nodiscard]] std::int64_t zo_GetDocumentFileSize(const zo_CDocumentContent& iContent,
+                                                  const cdc_CComponentContainer& iComponents,
+                                                  const cdc_MFrameSection& iFrames);
 /// As above into a file, which receives the whole document in one write.
 void zo_WriteDocumentFile(zan_CBaseFile& ioFile, const zo_CDocumentContent& iContent,
                           const cdc_CComponentContainer& iComponents, const cdc_MFrameSection& iFrames);

@@ -3,6 +3,7 @@
 #include "app/data/zo_CCaseAttribute.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CCollectionCases.h"
 #include "app/data/zo_CHomoCaseArray.h"
 #include "app/data/zo_MFormula.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,6 +143,15 @@ void BM_PasteHundredThousandInTheMiddle(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PasteHundredThousandInTheMiddle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PlaceAllCaseIcons(benchmark::State& state)
+{
+    auto collection = MakeCollection();
+    const zan_SPoint nowhere(std::numeric_limits<double>::quiet_NaN(), 0);
+    for (auto _ : state)
+        collection->GetAppearances().PlaceNewCases(0, kCases, nowhere);
+}
+BENCHMARK(BM_PlaceAllCaseIcons)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 /** a0 + 1, or a0 minus the mean of a0 (cached until the registry drops cached results). */
 class CBenchFormula : public zo_MFormula {

@@ -18,8 +18,7 @@
 
 namespace {
 
-QApplication& PrivApplication()
-{
+QApplication& PrivApplication() {
     static int argc = 1;
     static char name[] = "bench_framework_ui";
     static char* argv[] = {name, nullptr};
@@ -38,7 +37,8 @@ public:
 
 class BenchFrame : public zan_CFrameView {
 public:
-    BenchFrame(zan_HWND iWindow, const zan_SRect& iRect) : zan_CFrameView(iWindow, iRect), mDispatcher(this) {}
+    BenchFrame(zan_HWND iWindow, const zan_SRect& iRect)
+        : zan_CFrameView(iWindow, iRect), mDispatcher(this) {}
     zan_CEventDispatcher* GetEventDispatcher() override { return &mDispatcher; }
     zan_CEventDispatcher mDispatcher;
 };
@@ -55,20 +55,17 @@ class BenchWindow : public zan_mfc_LWndDispatcher<zan_win_CWnd>, public cdc_MFra
 public:
     ~BenchWindow() override { mContainer.mFrame.reset(); }
     cdc_MFrameContainer* GetFrameContainer() override { return &mContainer; }
-    cdc_MFrameContainer* ContainerAtPoint(const zan_SPoint& iPoint) override
-    {
+    cdc_MFrameContainer* ContainerAtPoint(const zan_SPoint& iPoint) override {
         return mContainer.GetBounds().Contains(iPoint) ? &mContainer : nullptr;
     }
-    cdc_MFrameContainer* ContainerOfFrame(const zan_MEventFrame* iFrame) override
-    {
+    cdc_MFrameContainer* ContainerOfFrame(const zan_MEventFrame* iFrame) override {
         return mContainer.ContainsFrame(iFrame) ? &mContainer : nullptr;
     }
     BenchContainer mContainer;
 };
 
 /// 10 boxes of 10 boxes of 9 leaves: 1,010 views under the frame.
-int BuildTree(zan_CFrameView& ioFrame)
-{
+int BuildTree(zan_CFrameView& ioFrame) {
     int count = 0;
     for (int i = 0; i < 10; ++i) {
         auto* outer = new zan_CSuperView(&ioFrame, zan_SRect(i * 100.0, 0, i * 100.0 + 100, 1000), 0);
@@ -77,8 +74,9 @@ int BuildTree(zan_CFrameView& ioFrame)
             auto* inner = new zan_CSuperView(outer, zan_SRect(0, j * 100.0, 100, j * 100.0 + 100), 0);
             ++count;
             for (int k = 0; k < 9; ++k) {
-                new HoverLeaf(inner, zan_SRect((k % 3) * 33.0, (k / 3) * 33.0, (k % 3) * 33.0 + 30, (k / 3) * 33.0 + 30),
-                              0);
+                new HoverLeaf(
+                    inner,
+                    zan_SRect((k % 3) * 33.0, (k / 3) * 33.0, (k % 3) * 33.0 + 30, (k / 3) * 33.0 + 30), 0);
                 ++count;
             }
         }
@@ -86,8 +84,7 @@ int BuildTree(zan_CFrameView& ioFrame)
     return count;
 }
 
-void BM_RouteMouseMovesToHover(benchmark::State& ioState)
-{
+void BM_RouteMouseMovesToHover(benchmark::State& ioState) {
     PrivApplication();
     BenchWindow window;
     window.resize(1000, 1000);
@@ -126,8 +123,7 @@ BENCHMARK(BM_RouteMouseMovesToHover)->Iterations(1000000)->Unit(benchmark::kNano
 namespace {
 
 /// The part of the routing that hit-tests: the deepest visible view under random points.
-void BM_HitTestViewTree(benchmark::State& ioState)
-{
+void BM_HitTestViewTree(benchmark::State& ioState) {
     PrivApplication();
     BenchFrame frame(nullptr, zan_SRect(0, 0, 1000, 1000));
     BuildTree(frame);

@@ -8,14 +8,12 @@
 #include "zan_CWindowDispatcher.h"
 #include "zan_MEventFrame.h"
 
-cdc_CMouseMoveDispatcher& cdc_CMouseMoveDispatcher::Get()
-{
+cdc_CMouseMoveDispatcher& cdc_CMouseMoveDispatcher::Get() {
     static cdc_CMouseMoveDispatcher sDispatcher;
     return sDispatcher;
 }
 
-void cdc_CMouseMoveDispatcher::Reset() noexcept
-{
+void cdc_CMouseMoveDispatcher::Reset() noexcept {
     mLastWindow = nullptr;
     mLastContainer = nullptr;
     mLastFrame = nullptr;
@@ -23,8 +21,7 @@ void cdc_CMouseMoveDispatcher::Reset() noexcept
     mHost = nullptr;
 }
 
-cdc_MFrameDispatcherWnd* cdc_CMouseMoveDispatcher::PrivHostOf(zan_HWND iWindow)
-{
+cdc_MFrameDispatcherWnd* cdc_CMouseMoveDispatcher::PrivHostOf(zan_HWND iWindow) {
     zan_CWindowDispatcher* dispatcher = zan_CWindowDispatcher::FromHandle(iWindow);
     if (dispatcher == nullptr) {
         return nullptr;
@@ -37,20 +34,18 @@ cdc_MFrameDispatcherWnd* cdc_CMouseMoveDispatcher::PrivHostOf(zan_HWND iWindow)
     return mHost;
 }
 
-cdc_MFrameContainer* cdc_CMouseMoveDispatcher::ContainerAtPoint(zan_HWND iWindow, const zan_SPoint& iPoint)
-{
+cdc_MFrameContainer* cdc_CMouseMoveDispatcher::ContainerAtPoint(zan_HWND iWindow, const zan_SPoint& iPoint) {
     cdc_MFrameDispatcherWnd* host = PrivHostOf(iWindow);
     return host == nullptr ? nullptr : host->ContainerAtPoint(iPoint);
 }
 
-cdc_MFrameContainer* cdc_CMouseMoveDispatcher::ContainerOfFrame(zan_HWND iWindow, const zan_MEventFrame* iFrame)
-{
+cdc_MFrameContainer* cdc_CMouseMoveDispatcher::ContainerOfFrame(zan_HWND iWindow,
+                                                                const zan_MEventFrame* iFrame) {
     cdc_MFrameDispatcherWnd* host = PrivHostOf(iWindow);
     return host == nullptr ? nullptr : host->ContainerOfFrame(iFrame);
 }
 
-bool cdc_CMouseMoveDispatcher::HandleMouseMove(const zan_win_SMessage& iMessage, zan_HWND iWindow)
-{
+bool cdc_CMouseMoveDispatcher::HandleMouseMove(const zan_win_SMessage& iMessage, zan_HWND iWindow) {
     const zan_SPoint point = zan_GetMessagePoint(iMessage);
     cdc_MFrameContainer* container = ContainerAtPoint(iWindow, point);
     if (container == nullptr) {

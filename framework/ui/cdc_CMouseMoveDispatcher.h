@@ -22,7 +22,8 @@ public:
     virtual ~cdc_CMouseMoveDispatcher() = default;
 
     [[nodiscard]] virtual cdc_MFrameContainer* ContainerAtPoint(zan_HWND iWindow, const zan_SPoint& iPoint);
-    [[nodiscard]] virtual cdc_MFrameContainer* ContainerOfFrame(zan_HWND iWindow, const zan_MEventFrame* iFrame);
+    [[nodiscard]] virtual cdc_MFrameContainer* ContainerOfFrame(zan_HWND iWindow,
+                                                                const zan_MEventFrame* iFrame);
     virtual bool HandleMouseMove(const zan_win_SMessage& iMessage, zan_HWND iWindow);
 
     [[nodiscard]] zan_MEventFrame* GetLastFrame() const noexcept { return mLastFrame; }

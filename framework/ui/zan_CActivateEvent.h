@@ -7,9 +7,7 @@
 class zan_CActivateEvent : public zan_CSystemEvent {
 public:
     zan_CActivateEvent(const zan_win_SMessage& iMessage, zan_HWND iWindow)
-        : zan_CSystemEvent(zan_kEventActivate, iMessage, iWindow), mActive(ComputeActive(iMessage))
-    {
-    }
+        : zan_CSystemEvent(zan_kEventActivate, iMessage, iWindow), mActive(ComputeActive(iMessage)) {}
 
     [[nodiscard]] bool IsActive() const noexcept { return mActive; }
 

@@ -3,29 +3,25 @@
 
 #include "platform/zan_UWindowHelpers.h"
 
-void zan_CAutoScrollTracker::Begin(const zan_SPoint& iPoint)
-{
+void zan_CAutoScrollTracker::Begin(const zan_SPoint& iPoint) {
     if (mAutoScroll) {
         AutoScroll(iPoint);
     }
     zan_CTracker::Begin(iPoint);
 }
 
-void zan_CAutoScrollTracker::Continue(const zan_SPoint& iPoint)
-{
+void zan_CAutoScrollTracker::Continue(const zan_SPoint& iPoint) {
     if (mAutoScroll) {
         AutoScroll(iPoint);
     }
     zan_CTracker::Continue(iPoint);
 }
 
-std::uint32_t zan_CAutoScrollTracker::GetTime() const
-{
+std::uint32_t zan_CAutoScrollTracker::GetTime() const {
     return zan_GetTickCount();
 }
 
-bool zan_CAutoScrollTracker::AutoScroll(const zan_SPoint& iPoint)
-{
+bool zan_CAutoScrollTracker::AutoScroll(const zan_SPoint& iPoint) {
     const zan_win_SIntPoint p = iPoint.ToIntPoint();
     const zan_HWND window = GetWindow();
     if (!zan_IsScrollView(window)) {

@@ -11,9 +11,7 @@
 class zan_CAutoScrollTracker : public zan_CTracker {
 public:
     zan_CAutoScrollTracker(zan_HWND iWindow, bool iRequireDrag, bool iAutoScroll)
-        : zan_CTracker(iWindow, iRequireDrag), mAutoScroll(iAutoScroll)
-    {
-    }
+        : zan_CTracker(iWindow, iRequireDrag), mAutoScroll(iAutoScroll) {}
 
     void Begin(const zan_SPoint& iPoint) override;
     void Continue(const zan_SPoint& iPoint) override;

@@ -16,6 +16,8 @@ namespace {
 /// Bytes of the level before the reference record, without a transform.
 constexpr std::int32_t kFixedLevelBytes = 60;
 constexpr std::int32_t kTransformBytes = 32;
+/// A reference record: word 0, one level `CmRf` of 8 bytes, the two keys.
+constexpr std::int32_t kReferenceRecordBytes = 4 + 6 + 8;
 
 } // namespace
 
@@ -162,7 +164,7 @@ zan_MCommandOwner* zan_CComponentFrame::GetCommandOwner() const {
 }
 
 std::int32_t zan_CComponentFrame::GetLevelSize() const {
-    return kFixedLevelBytes + (HasTransform() ? kTransformBytes : 0) + mReference.GetStreamedSize();
+    return kFixedLevelBytes + (HasTransform() ? kTransformBytes : 0) + kReferenceRecordBytes;
 }
 
 void zan_CComponentFrame::WriteLevel(zan_CWriteStream& ioStream) const {
@@ -196,7 +198,13 @@ void zan_CComponentFrame::WriteLevel(zan_CWriteStream& ioStream) const {
     ioStream.WriteDouble(position.v);
     ioStream.WriteUInt8(mCollapsed ? 1 : 0);
     ioStream.WriteUInt8(mOwnWindow ? 1 : 0);
-    mReference.Write(ioStream);
+    // The reference record, spelt out: it is the same for every frame, and one per frame adds up.
+    ioStream.WriteInt16(0);
+    ioStream.WriteInt16(1);
+    ioStream.WriteUInt32(zan_CComponentReference::kClassID);
+    ioStream.WriteUInt16(8);
+    ioStream.WriteUInt32(mReference.GetDocumentKey());
+    ioStream.WriteUInt32(mReference.GetComponentKey());
 }
 
 void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {

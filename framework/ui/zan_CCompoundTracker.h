@@ -13,7 +13,9 @@ public:
 
     /// Appends the tracker and takes it over.
     void AddTracker(std::unique_ptr<zan_CTracker> iTracker) { mTrackers.push_back(std::move(iTracker)); }
-    [[nodiscard]] const std::vector<std::unique_ptr<zan_CTracker>>& GetTrackers() const noexcept { return mTrackers; }
+    [[nodiscard]] const std::vector<std::unique_ptr<zan_CTracker>>& GetTrackers() const noexcept {
+        return mTrackers;
+    }
 
     void Begin(const zan_SPoint& iPoint) override;
     void Continue(const zan_SPoint& iPoint) override;

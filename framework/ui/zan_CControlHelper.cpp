@@ -7,21 +7,18 @@
 
 namespace {
 
-std::unordered_map<zan_HWND, zan_CControlHelper*>& PrivHelpers()
-{
+std::unordered_map<zan_HWND, zan_CControlHelper*>& PrivHelpers() {
     static std::unordered_map<zan_HWND, zan_CControlHelper*> sHelpers;
     return sHelpers;
 }
 
 } // namespace
 
-zan_CControlHelper::~zan_CControlHelper()
-{
+zan_CControlHelper::~zan_CControlHelper() {
     SetWindow(nullptr);
 }
 
-void zan_CControlHelper::SetWindow(zan_HWND iWindow)
-{
+void zan_CControlHelper::SetWindow(zan_HWND iWindow) {
     if (mWindow != nullptr) {
         const auto found = PrivHelpers().find(mWindow);
         if (found != PrivHelpers().end() && found->second == this) {
@@ -34,19 +31,16 @@ void zan_CControlHelper::SetWindow(zan_HWND iWindow)
     }
 }
 
-zan_CControlHelper* zan_CControlHelper::FromWindow(zan_HWND iWindow)
-{
+zan_CControlHelper* zan_CControlHelper::FromWindow(zan_HWND iWindow) {
     const auto found = PrivHelpers().find(iWindow);
     return found == PrivHelpers().end() ? nullptr : found->second;
 }
 
-void zan_CControlHelper::GetText(zan_CString& oText)
-{
+void zan_CControlHelper::GetText(zan_CString& oText) {
     oText = "";
 }
 
-void zan_CControlHelper::SetRange(int iMinimum, int iMaximum)
-{
+void zan_CControlHelper::SetRange(int iMinimum, int iMaximum) {
     const bool shown = IsShown();
     if (shown) {
         Show(false);
@@ -54,8 +48,7 @@ void zan_CControlHelper::SetRange(int iMinimum, int iMaximum)
     struct Restore {
         zan_CControlHelper* helper;
         bool shown;
-        ~Restore()
-        {
+        ~Restore() {
             if (shown) {
                 helper->Show(true);
             }

@@ -19,8 +19,7 @@ namespace UM = zan_win_UMessages;
 namespace {
 
 template <typename Event>
-bool PrivAlongChain(zan_MEventHandler* iStart, Event& iEvent, bool (*iOffer)(zan_MEventHandler*, Event&))
-{
+bool PrivAlongChain(zan_MEventHandler* iStart, Event& iEvent, bool (*iOffer)(zan_MEventHandler*, Event&)) {
     for (zan_MEventHandler* handler = iStart; handler != nullptr; handler = handler->GetNextHandler()) {
         if (iOffer(handler, iEvent)) {
             return true;
@@ -31,8 +30,7 @@ bool PrivAlongChain(zan_MEventHandler* iStart, Event& iEvent, bool (*iOffer)(zan
 
 } // namespace
 
-bool zan_UpdateMenuAlongChain(zan_MEventHandler* iStart, zan_CMenuBar* ioMenu, bool iApply)
-{
+bool zan_UpdateMenuAlongChain(zan_MEventHandler* iStart, zan_CMenuBar* ioMenu, bool iApply) {
     for (zan_MEventHandler* handler = iStart; handler != nullptr; handler = handler->GetNextHandler()) {
         if (zan_MEventHandler::OfferMenuUpdate(handler, ioMenu, iApply)) {
             return true;
@@ -42,8 +40,7 @@ bool zan_UpdateMenuAlongChain(zan_MEventHandler* iStart, zan_CMenuBar* ioMenu, b
 }
 
 bool zan_CEventDispatcher::Dispatch(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
-                                    zan_MEventFrame* iFrame)
-{
+                                    zan_MEventFrame* iFrame) {
     zan_SPoint point = zan_GetMessagePoint(iMessage);
     if (iMessage.message == UM::kContextMenu) {
         zan_win_SIntPoint client = UM::GetPointParam(iMessage.lParam);
@@ -54,8 +51,7 @@ bool zan_CEventDispatcher::Dispatch(int iKind, const zan_win_SMessage& iMessage,
 }
 
 bool zan_CEventDispatcher::DispatchMouse(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
-                                         zan_MEventFrame* iFrame, const zan_SPoint& iWindowPoint)
-{
+                                         zan_MEventFrame* iFrame, const zan_SPoint& iWindowPoint) {
     if (iFrame == nullptr) {
         return false;
     }
@@ -120,9 +116,8 @@ bool zan_CEventDispatcher::DispatchMouse(int iKind, const zan_win_SMessage& iMes
     }
 }
 
-bool zan_CEventDispatcher::DispatchMenuUpdate(int, const zan_win_SMessage&, zan_HWND iWindow, zan_MEventFrame* iFrame,
-                                              zan_CMenuBar* ioMenu)
-{
+bool zan_CEventDispatcher::DispatchMenuUpdate(int, const zan_win_SMessage&, zan_HWND iWindow,
+                                              zan_MEventFrame* iFrame, zan_CMenuBar* ioMenu) {
     if (iFrame == nullptr) {
         return false;
     }
@@ -140,12 +135,12 @@ bool zan_CEventDispatcher::DispatchMenuUpdate(int, const zan_win_SMessage&, zan_
     return zan_UpdateMenuAlongChain(iFrame->GetTarget(), bar, true);
 }
 
-std::uint16_t zan_CEventDispatcher::CountClicks(const zan_win_SMessage& iMessage)
-{
+std::uint16_t zan_CEventDispatcher::CountClicks(const zan_win_SMessage& iMessage) {
     const zan_win_SIntPoint point = UM::GetPointParam(iMessage.lParam);
-    const bool sameButton = mHasButtonUp && (iMessage.message == mUpMessage - 1 || iMessage.message == mUpMessage + 1);
-    if (sameButton && iMessage.time - mUpTime <= zan_GetDoubleClickTime() && std::abs(point.x - mUpPoint.x) <= 4 &&
-        std::abs(point.y - mUpPoint.y) <= 4) {
+    const bool sameButton =
+        mHasButtonUp && (iMessage.message == mUpMessage - 1 || iMessage.message == mUpMessage + 1);
+    if (sameButton && iMessage.time - mUpTime <= zan_GetDoubleClickTime() &&
+        std::abs(point.x - mUpPoint.x) <= 4 && std::abs(point.y - mUpPoint.y) <= 4) {
         ++mClickCount;
     } else {
         mClickCount = iMessage.message == UM::kLButtonDblClk ? 2 : 1;
@@ -153,8 +148,7 @@ std::uint16_t zan_CEventDispatcher::CountClicks(const zan_win_SMessage& iMessage
     return mClickCount;
 }
 
-void zan_CEventDispatcher::RememberButtonUp(const zan_win_SMessage& iMessage)
-{
+void zan_CEventDispatcher::RememberButtonUp(const zan_win_SMessage& iMessage) {
     mHasButtonUp = true;
     mUpMessage = iMessage.message;
     mUpTime = iMessage.time;

@@ -24,10 +24,11 @@ public:
     /// Builds the event of the kind and offers it; false when nobody takes it, the frame is none, or the
     /// kind is 13, 16 or outside 1 to 14. Kinds 1 to 3 go to the frame's `HandleHover`. A taken key-down
     /// drops the characters the key would have typed.
-    virtual bool Dispatch(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow, zan_MEventFrame* iFrame);
+    virtual bool Dispatch(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
+                          zan_MEventFrame* iFrame);
     /// As `Dispatch` for a mouse event whose point (window client coordinates) is given.
-    virtual bool DispatchMouse(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow, zan_MEventFrame* iFrame,
-                               const zan_SPoint& iWindowPoint);
+    virtual bool DispatchMouse(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
+                               zan_MEventFrame* iFrame, const zan_SPoint& iWindowPoint);
     /// The menu update: the update goes along the target's chain with the bar (or the given menu); each
     /// handler enables and names its own items and answers false so that the others see it too.
     virtual bool DispatchMenuUpdate(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,

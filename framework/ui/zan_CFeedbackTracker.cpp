@@ -7,8 +7,7 @@
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CImageSurface.h"
 
-void zan_CFeedbackTracker::PrivDraw(const zan_SPoint& iAnchor, const zan_SPoint& iPoint, bool iErase)
-{
+void zan_CFeedbackTracker::PrivDraw(const zan_SPoint& iAnchor, const zan_SPoint& iPoint, bool iErase) {
     if (GetView() == nullptr) {
         return;
     }
@@ -20,8 +19,7 @@ void zan_CFeedbackTracker::PrivDraw(const zan_SPoint& iAnchor, const zan_SPoint&
     DrawFeedback(canvas, iAnchor, iPoint, iErase);
 }
 
-void zan_CFeedbackTracker::OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint)
-{
+void zan_CFeedbackTracker::OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) {
     oPoint = iPoint;
     PrivDraw(iPoint, iPoint, false);
     mDrawnAt = iPoint;
@@ -29,8 +27,7 @@ void zan_CFeedbackTracker::OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint)
 }
 
 void zan_CFeedbackTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& iStart, const zan_SPoint&,
-                                      const zan_SPoint& iPoint)
-{
+                                      const zan_SPoint& iPoint) {
     oPoint = iPoint;
     if (mDrawn && iPoint == mDrawnAt) {
         return;
@@ -43,8 +40,7 @@ void zan_CFeedbackTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& iSta
     mDrawn = true;
 }
 
-bool zan_CFeedbackTracker::OnEnd(const zan_SPoint& iStart, const zan_SPoint& iPoint)
-{
+bool zan_CFeedbackTracker::OnEnd(const zan_SPoint& iStart, const zan_SPoint& iPoint) {
     if (mDrawn) {
         PrivDraw(iStart, mDrawnAt, true);
         mDrawn = false;

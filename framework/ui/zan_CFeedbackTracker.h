@@ -11,9 +11,7 @@ class zan_CCanvas;
 class zan_CFeedbackTracker : public zan_CInWindowTracker {
 public:
     zan_CFeedbackTracker(zan_CView& iView, bool iRequireDrag, bool iAutoScroll, bool iRunIdleTasks)
-        : zan_CInWindowTracker(iView, iRequireDrag, iAutoScroll, iRunIdleTasks)
-    {
-    }
+        : zan_CInWindowTracker(iView, iRequireDrag, iAutoScroll, iRunIdleTasks) {}
 
     /// Draws (or, with the erase flag, removes) the feedback for the point (view coordinates).
     virtual void DrawFeedback(zan_CCanvas& ioCanvas, const zan_SPoint& iAnchor, const zan_SPoint& iPoint,

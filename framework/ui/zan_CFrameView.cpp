@@ -9,35 +9,32 @@
 #include "platform/zan_win_UHandles.h"
 
 zan_CFrameView::zan_CFrameView(zan_HWND iWindow, const zan_SRect& iWindowRect)
-    : zan_CSuperView(nullptr, zan_SRect(0.0, 0.0, iWindowRect.Width(), iWindowRect.Height()), zan_kFrameViewId),
-      mWindowObject(std::make_unique<zan_CWindow>(iWindow)), mWindowPosition(iWindowRect.left, iWindowRect.top)
-{
+    : zan_CSuperView(nullptr, zan_SRect(0.0, 0.0, iWindowRect.Width(), iWindowRect.Height()),
+                     zan_kFrameViewId),
+      mWindowObject(std::make_unique<zan_CWindow>(iWindow)),
+      mWindowPosition(iWindowRect.left, iWindowRect.top) {
     SetTargetOwner(this);
     SetTarget(this, false);
 }
 
 zan_CFrameView::zan_CFrameView(zan_HWND iWindow) : zan_CFrameView(iWindow, zan_SRect()) {}
 
-zan_CFrameView::~zan_CFrameView()
-{
+zan_CFrameView::~zan_CFrameView() {
     // The subviews name this frame as their target owner: they go while it still stands.
     DeleteSubViews();
     SetTargetOwner(nullptr);
     mWindowObject.reset();
 }
 
-zan_HWND zan_CFrameView::GetWindowHandle() const
-{
+zan_HWND zan_CFrameView::GetWindowHandle() const {
     return mWindowObject ? mWindowObject->GetHandle() : nullptr;
 }
 
-void zan_CFrameView::SetTarget(zan_MTargetableHandler* iHandler, bool iFlag)
-{
+void zan_CFrameView::SetTarget(zan_MTargetableHandler* iHandler, bool iFlag) {
     zan_MEventFrame::SetTarget(iHandler != nullptr ? iHandler : this, iFlag);
 }
 
-bool zan_CFrameView::HandleHover(int iKind, const zan_win_SMessage& iMessage, zan_HWND)
-{
+bool zan_CFrameView::HandleHover(int iKind, const zan_win_SMessage& iMessage, zan_HWND) {
     if (iKind == 3) {
         return false;
     }
@@ -49,18 +46,15 @@ bool zan_CFrameView::HandleHover(int iKind, const zan_win_SMessage& iMessage, za
     return true;
 }
 
-zan_MEventHandler* zan_CFrameView::HandlerAt(const zan_SPoint& iPoint)
-{
+zan_MEventHandler* zan_CFrameView::HandlerAt(const zan_SPoint& iPoint) {
     return ViewAt(iPoint, true);
 }
 
-bool zan_CFrameView::AdjustCursorAt(const zan_SPoint& iPoint)
-{
+bool zan_CFrameView::AdjustCursorAt(const zan_SPoint& iPoint) {
     return PrivAdjustCursorFrom(ViewAt(iPoint, true), iPoint);
 }
 
-bool zan_CFrameView::PrivAdjustCursorFrom(zan_CView* iView, const zan_SPoint& iPoint)
-{
+bool zan_CFrameView::PrivAdjustCursorFrom(zan_CView* iView, const zan_SPoint& iPoint) {
     for (zan_CView* view = iView; view != nullptr; view = view->GetSuperView()) {
         if (view->AdjustCursor(iPoint)) {
             return true;
@@ -70,13 +64,11 @@ bool zan_CFrameView::PrivAdjustCursorFrom(zan_CView* iView, const zan_SPoint& iP
     return false;
 }
 
-bool zan_CFrameView::ShowStatusTextAt(const zan_SPoint& iPoint)
-{
+bool zan_CFrameView::ShowStatusTextAt(const zan_SPoint& iPoint) {
     return PrivShowStatusTextFrom(ViewAt(iPoint, true), iPoint);
 }
 
-bool zan_CFrameView::PrivShowStatusTextFrom(zan_CView* iView, const zan_SPoint& iPoint)
-{
+bool zan_CFrameView::PrivShowStatusTextFrom(zan_CView* iView, const zan_SPoint& iPoint) {
     for (zan_CView* view = iView; view != nullptr; view = view->GetSuperView()) {
         if (view->ShowStatusText(iPoint)) {
             return true;

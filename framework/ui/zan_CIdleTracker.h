@@ -8,9 +8,7 @@
 class zan_CIdleTracker : public zan_CCompoundTracker {
 public:
     zan_CIdleTracker(zan_HWND iWindow, bool iRequireDrag, bool iRunIdleTasks)
-        : zan_CCompoundTracker(iWindow, iRequireDrag), mRunIdleTasks(iRunIdleTasks)
-    {
-    }
+        : zan_CCompoundTracker(iWindow, iRequireDrag), mRunIdleTasks(iRunIdleTasks) {}
 
     [[nodiscard]] bool RunsIdleTasks() const noexcept { return mRunIdleTasks; }
 

@@ -8,10 +8,12 @@
 class zan_CKeyEvent : public zan_CSystemEvent {
 public:
     zan_CKeyEvent(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow)
-        : zan_CSystemEvent(iKind, iMessage, iWindow)
-    {
-    }
+        : zan_CSystemEvent(iKind, iMessage, iWindow) {}
 
-    [[nodiscard]] std::uint16_t GetVirtualKey() const noexcept { return zan_win_UMessages::LoWord(GetMessage().wParam); }
-    [[nodiscard]] std::uint8_t GetChar() const noexcept { return static_cast<std::uint8_t>(GetMessage().wParam); }
+    [[nodiscard]] std::uint16_t GetVirtualKey() const noexcept {
+        return zan_win_UMessages::LoWord(GetMessage().wParam);
+    }
+    [[nodiscard]] std::uint8_t GetChar() const noexcept {
+        return static_cast<std::uint8_t>(GetMessage().wParam);
+    }
 };

@@ -5,17 +5,14 @@
 
 #include <algorithm>
 
-bool zan_CKeyForwarder::PrivForwards(const zan_CKeyEvent& iEvent) const
-{
+bool zan_CKeyForwarder::PrivForwards(const zan_CKeyEvent& iEvent) const {
     return std::find(mKeys.begin(), mKeys.end(), iEvent.GetVirtualKey()) != mKeys.end();
 }
 
-bool zan_CKeyForwarder::DoKeyDown(zan_CKeyEvent& iEvent)
-{
+bool zan_CKeyForwarder::DoKeyDown(zan_CKeyEvent& iEvent) {
     return PrivForwards(iEvent) && OfferKeyDown(mTarget, iEvent);
 }
 
-bool zan_CKeyForwarder::DoKeyUp(zan_CKeyEvent& iEvent)
-{
+bool zan_CKeyForwarder::DoKeyUp(zan_CKeyEvent& iEvent) {
     return PrivForwards(iEvent) && OfferKeyUp(mTarget, iEvent);
 }

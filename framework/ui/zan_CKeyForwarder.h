@@ -11,9 +11,7 @@
 class zan_CKeyForwarder : public zan_MEventHandler {
 public:
     explicit zan_CKeyForwarder(zan_MEventHandler& iTarget, std::int32_t iPriority = 0)
-        : zan_MEventHandler(nullptr, iPriority), mTarget(&iTarget)
-    {
-    }
+        : zan_MEventHandler(nullptr, iPriority), mTarget(&iTarget) {}
 
     void AddVirtualKey(std::uint16_t iKey) { mKeys.push_back(iKey); }
     bool DoKeyDown(zan_CKeyEvent& iEvent) override;

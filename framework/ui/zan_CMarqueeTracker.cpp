@@ -9,16 +9,14 @@
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
 
-zan_SRect zan_CMarqueeTracker::GetMarqueeRect() const
-{
+zan_SRect zan_CMarqueeTracker::GetMarqueeRect() const {
     zan_SRect rect(GetStartPoint(), GetLastPoint());
     rect.Normalize();
     return rect;
 }
 
-void zan_CMarqueeTracker::DrawFeedback(zan_CCanvas& ioCanvas, const zan_SPoint& iAnchor, const zan_SPoint& iPoint,
-                                       bool)
-{
+void zan_CMarqueeTracker::DrawFeedback(zan_CCanvas& ioCanvas, const zan_SPoint& iAnchor,
+                                       const zan_SPoint& iPoint, bool) {
     zan_CView* view = GetView();
     if (view == nullptr) {
         return;
@@ -29,13 +27,14 @@ void zan_CMarqueeTracker::DrawFeedback(zan_CCanvas& ioCanvas, const zan_SPoint& 
     const zan_CClipSaver clip(context, bounds);
     zan_SRect band(iAnchor, iPoint);
     band.Normalize();
-    const zan_SPoint corners[4] = {{band.left, band.top}, {band.right, band.top}, {band.right, band.bottom},
-                                   {band.left, band.bottom}};
+    const zan_SPoint corners[4] = {
+        {band.left, band.top}, {band.right, band.top}, {band.right, band.bottom}, {band.left, band.bottom}};
     if (band.left == band.right || band.top == band.bottom) {
         zan_DrawLine(context, corners[0], corners[2], 1, zan_kInvertingFillStyle, zan_kDefaultPen);
         return;
     }
     for (int side = 0; side < 4; ++side) {
-        zan_DrawLine(context, corners[side], corners[(side + 1) % 4], 1, zan_kInvertingFillStyle, zan_kDefaultPen);
+        zan_DrawLine(context, corners[side], corners[(side + 1) % 4], 1, zan_kInvertingFillStyle,
+                     zan_kDefaultPen);
     }
 }

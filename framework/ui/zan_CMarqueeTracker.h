@@ -11,9 +11,7 @@
 class zan_CMarqueeTracker : public zan_CFeedbackTracker {
 public:
     zan_CMarqueeTracker(zan_CView& iView, bool iRequireDrag, bool iAutoScroll, bool iRunIdleTasks)
-        : zan_CFeedbackTracker(iView, iRequireDrag, iAutoScroll, iRunIdleTasks)
-    {
-    }
+        : zan_CFeedbackTracker(iView, iRequireDrag, iAutoScroll, iRunIdleTasks) {}
 
     [[nodiscard]] zan_SRect GetMarqueeRect() const;
     void DrawFeedback(zan_CCanvas& ioCanvas, const zan_SPoint& iAnchor, const zan_SPoint& iPoint,

@@ -7,8 +7,7 @@
 class zan_CMenuEvent : public zan_CSystemEvent {
 public:
     zan_CMenuEvent(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow)
-        : zan_CSystemEvent(iKind, iMessage, iWindow), mCommandId(zan_win_UMessages::LoWord(iMessage.wParam))
-    {
+        : zan_CSystemEvent(iKind, iMessage, iWindow), mCommandId(zan_win_UMessages::LoWord(iMessage.wParam)) {
     }
 
     [[nodiscard]] std::uint16_t GetCommandId() const noexcept { return mCommandId; }

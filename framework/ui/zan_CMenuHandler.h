@@ -8,7 +8,5 @@
 class zan_CMenuHandler : public zan_MEventHandler {
 public:
     explicit zan_CMenuHandler(zan_MEventHandler* iNextHandler = nullptr, std::int32_t iPriority = 0)
-        : zan_MEventHandler(iNextHandler, iPriority)
-    {
-    }
+        : zan_MEventHandler(iNextHandler, iPriority) {}
 };

@@ -6,8 +6,7 @@
 #include "framework/core/zan_CString.h"
 #include "platform/zan_CMenuBar.h"
 
-bool zan_CMenuItemHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply)
-{
+bool zan_CMenuItemHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
     if (!iApply || ioMenuBar == nullptr) {
         return false;
     }
@@ -20,7 +19,6 @@ bool zan_CMenuItemHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply)
     return false;
 }
 
-bool zan_CMenuItemHandler::DoMenuCommand(zan_CMenuEvent& iEvent)
-{
+bool zan_CMenuItemHandler::DoMenuCommand(zan_CMenuEvent& iEvent) {
     return iEvent.GetCommandId() == mCommandId && IsEnabled() && DoIt(iEvent);
 }

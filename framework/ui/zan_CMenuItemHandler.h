@@ -15,9 +15,7 @@ class zan_CMenuItemHandler : public zan_CMenuHandler {
 public:
     explicit zan_CMenuItemHandler(std::uint32_t iCommandId, zan_MEventHandler* iNextHandler = nullptr,
                                   std::int32_t iPriority = 0)
-        : zan_CMenuHandler(iNextHandler, iPriority), mCommandId(iCommandId)
-    {
-    }
+        : zan_CMenuHandler(iNextHandler, iPriority), mCommandId(iCommandId) {}
 
     [[nodiscard]] std::uint32_t GetCommandId() const noexcept { return mCommandId; }
     /// Whether the command can run now.

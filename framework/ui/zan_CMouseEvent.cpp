@@ -3,17 +3,15 @@
 
 namespace UM = zan_win_UMessages;
 
-zan_SPoint zan_GetMessagePoint(const zan_win_SMessage& iMessage) noexcept
-{
+zan_SPoint zan_GetMessagePoint(const zan_win_SMessage& iMessage) noexcept {
     const zan_win_SIntPoint point = UM::GetPointParam(iMessage.lParam);
     return {static_cast<double>(point.x), static_cast<double>(point.y)};
 }
 
 zan_CMouseEvent::zan_CMouseEvent(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
                                  std::uint16_t iClickCount)
-    : zan_CSystemEvent(iKind, iMessage, iWindow), mPoint(zan_GetMessagePoint(iMessage)), mClickCount(iClickCount),
-      mUp(iKind == zan_kEventMouseUp || iKind == zan_kEventContextMenu)
-{
+    : zan_CSystemEvent(iKind, iMessage, iWindow), mPoint(zan_GetMessagePoint(iMessage)),
+      mClickCount(iClickCount), mUp(iKind == zan_kEventMouseUp || iKind == zan_kEventContextMenu) {
     switch (iMessage.message) {
     case UM::kRButtonDown:
     case UM::kRButtonUp:

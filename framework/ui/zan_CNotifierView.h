@@ -12,9 +12,7 @@ inline constexpr std::uint32_t zan_kViewChangedCode = 0x56774368; // 'VwCh'
 class zan_CNotifierView : public zan_CView, public zan_MNotifier {
 public:
     zan_CNotifierView(zan_CSuperView* iSuperView, const zan_SRect& iFrame, std::uint32_t iId)
-        : zan_CView(iSuperView, iFrame, iId)
-    {
-    }
+        : zan_CView(iSuperView, iFrame, iId) {}
 
     /// Broadcasts 'VwCh' to the view's receivers.
     virtual void BroadcastViewChanged() { BroadcastCode(zan_kViewChangedCode); }

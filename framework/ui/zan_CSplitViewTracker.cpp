@@ -16,27 +16,23 @@
 #include <cmath>
 
 zan_CSplitViewTracker::zan_CSplitViewTracker(zan_CView& iView, std::uint32_t iDirections)
-    : zan_CViewTracker(iView, true, true), mState(std::make_unique<SState>())
-{
+    : zan_CViewTracker(iView, true, true), mState(std::make_unique<SState>()) {
     mState->mDirections = iDirections;
 }
 
 zan_CSplitViewTracker::~zan_CSplitViewTracker() = default;
 
-void zan_CSplitViewTracker::SetVerticalLimits(double iMinimum, double iMaximum)
-{
+void zan_CSplitViewTracker::SetVerticalLimits(double iMinimum, double iMaximum) {
     mState->mMinimum.v = iMinimum;
     mState->mMaximum.v = iMaximum;
 }
 
-void zan_CSplitViewTracker::SetHorizontalLimits(double iMinimum, double iMaximum)
-{
+void zan_CSplitViewTracker::SetHorizontalLimits(double iMinimum, double iMaximum) {
     mState->mMinimum.h = iMinimum;
     mState->mMaximum.h = iMaximum;
 }
 
-zan_SPoint zan_CSplitViewTracker::ApplyLimits(const zan_SPoint& iPoint) const
-{
+zan_SPoint zan_CSplitViewTracker::ApplyLimits(const zan_SPoint& iPoint) const {
     zan_SPoint point = iPoint;
     const zan_SPoint& low = mState->mMinimum;
     const zan_SPoint& high = mState->mMaximum;
@@ -55,8 +51,7 @@ zan_SPoint zan_CSplitViewTracker::ApplyLimits(const zan_SPoint& iPoint) const
     return point;
 }
 
-void zan_CSplitViewTracker::DrawFeedback(zan_CCanvas& ioCanvas, const zan_SPoint& iPoint)
-{
+void zan_CSplitViewTracker::DrawFeedback(zan_CCanvas& ioCanvas, const zan_SPoint& iPoint) {
     zan_CView* view = GetView();
     if (view == nullptr) {
         return;
@@ -75,19 +70,16 @@ void zan_CSplitViewTracker::DrawFeedback(zan_CCanvas& ioCanvas, const zan_SPoint
     }
 }
 
-void zan_CSplitViewTracker::DrawFeedbackAt(zan_CCanvas& ioCanvas, const zan_SPoint& iPoint)
-{
+void zan_CSplitViewTracker::DrawFeedbackAt(zan_CCanvas& ioCanvas, const zan_SPoint& iPoint) {
     DrawFeedback(ioCanvas, iPoint);
     mState->mFeedbackPoint = iPoint;
 }
 
-void zan_CSplitViewTracker::EraseFeedback(zan_CCanvas& ioCanvas)
-{
+void zan_CSplitViewTracker::EraseFeedback(zan_CCanvas& ioCanvas) {
     DrawFeedback(ioCanvas, mState->mFeedbackPoint);
 }
 
-template <typename Draw> void zan_CSplitViewTracker::PrivWithCanvas(Draw iDraw)
-{
+template <typename Draw> void zan_CSplitViewTracker::PrivWithCanvas(Draw iDraw) {
     if (GetView() == nullptr) {
         return;
     }
@@ -99,15 +91,13 @@ template <typename Draw> void zan_CSplitViewTracker::PrivWithCanvas(Draw iDraw)
     iDraw(canvas);
 }
 
-void zan_CSplitViewTracker::OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint)
-{
+void zan_CSplitViewTracker::OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) {
     PrivWithCanvas([&](zan_CCanvas& ioCanvas) { DrawFeedbackAt(ioCanvas, iPoint); });
     oPoint = iPoint;
 }
 
 void zan_CSplitViewTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint&, const zan_SPoint& iLast,
-                                       const zan_SPoint& iPoint)
-{
+                                       const zan_SPoint& iPoint) {
     oPoint = iPoint;
     if (iPoint == iLast) {
         return;
@@ -119,8 +109,7 @@ void zan_CSplitViewTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint&, co
     });
 }
 
-bool zan_CSplitViewTracker::OnEnd(const zan_SPoint& iStart, const zan_SPoint& iPoint)
-{
+bool zan_CSplitViewTracker::OnEnd(const zan_SPoint& iStart, const zan_SPoint& iPoint) {
     PrivWithCanvas([&](zan_CCanvas& ioCanvas) { EraseFeedback(ioCanvas); });
     mState->mSplitPoint = ApplyLimits(iPoint);
     return (MovesHorizontally() && iStart.h != iPoint.h) || (MovesVertically() && iStart.v != iPoint.v);

@@ -3,14 +3,13 @@
 
 #include <algorithm>
 
-zan_CStackingSuperView::zan_CStackingSuperView(zan_CSuperView* iSuperView, const zan_SRect& iFrame, std::uint32_t iId)
-    : zan_CSuperView(iSuperView, iFrame, iId)
-{
+zan_CStackingSuperView::zan_CStackingSuperView(zan_CSuperView* iSuperView, const zan_SRect& iFrame,
+                                               std::uint32_t iId)
+    : zan_CSuperView(iSuperView, iFrame, iId) {
     SetInvalidateWhole(false);
 }
 
-void zan_CStackingSuperView::Restack()
-{
+void zan_CStackingSuperView::Restack() {
     zan_SPoint size;
     GetSize(size);
     double top = 0.0;
@@ -22,13 +21,11 @@ void zan_CStackingSuperView::Restack()
     }
 }
 
-void zan_CStackingSuperView::SizeChanged(const zan_SPoint&)
-{
+void zan_CStackingSuperView::SizeChanged(const zan_SPoint&) {
     Restack();
 }
 
-bool zan_CStackingSuperView::SubViewExtentChanged(zan_CView*)
-{
+bool zan_CStackingSuperView::SubViewExtentChanged(zan_CView*) {
     Restack();
     zan_SPoint total;
     for (const zan_CView* view : GetSubViews()) {

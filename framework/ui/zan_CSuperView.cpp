@@ -7,19 +7,16 @@
 #include <algorithm>
 
 zan_CSuperView::zan_CSuperView(zan_CSuperView* iSuperView, const zan_SRect& iFrame, std::uint32_t iId)
-    : zan_CView(iSuperView, iFrame, iId)
-{
+    : zan_CView(iSuperView, iFrame, iId) {
     SetBinding(0x0F);
     SetInvalidateWhole(false);
 }
 
-zan_CSuperView::~zan_CSuperView()
-{
+zan_CSuperView::~zan_CSuperView() {
     DeleteSubViews();
 }
 
-void zan_CSuperView::AddSubView(zan_CView* iView)
-{
+void zan_CSuperView::AddSubView(zan_CView* iView) {
     if (iView == nullptr) {
         return;
     }
@@ -32,10 +29,13 @@ void zan_CSuperView::AddSubView(zan_CView* iView)
         mSubViews.push_back(iView);
     }
     iView->SetNextHandler(this);
+    // A view moved into another tree follows that tree's keyboard target.
+    if (GetTargetOwner() != nullptr) {
+        iView->SetTargetOwner(GetTargetOwner());
+    }
 }
 
-void zan_CSuperView::RemoveSubView(zan_CView* iView)
-{
+void zan_CSuperView::RemoveSubView(zan_CView* iView) {
     const auto found = std::find(mSubViews.begin(), mSubViews.end(), iView);
     if (found == mSubViews.end()) {
         return;
@@ -60,8 +60,7 @@ void zan_CSuperView::RemoveSubView(zan_CView* iView)
     SubViewRemoved(iView);
 }
 
-void zan_CSuperView::DeleteSubViews()
-{
+void zan_CSuperView::DeleteSubViews() {
     while (!mSubViews.empty()) {
         zan_CView* last = mSubViews.back();
         delete last;
@@ -72,8 +71,7 @@ void zan_CSuperView::DeleteSubViews()
     }
 }
 
-void zan_CSuperView::BringSubViewToFront(zan_CView* iView)
-{
+void zan_CSuperView::BringSubViewToFront(zan_CView* iView) {
     const auto found = std::find(mSubViews.begin(), mSubViews.end(), iView);
     if (found == mSubViews.end()) {
         return;
@@ -85,8 +83,7 @@ void zan_CSuperView::BringSubViewToFront(zan_CView* iView)
     }
 }
 
-void zan_CSuperView::SetShown(bool iShown)
-{
+void zan_CSuperView::SetShown(bool iShown) {
     const bool changed = iShown != IsShown();
     zan_CView::SetShown(iShown);
     if (changed) {
@@ -94,8 +91,7 @@ void zan_CSuperView::SetShown(bool iShown)
     }
 }
 
-void zan_CSuperView::SetSize(const zan_SPoint& iSize)
-{
+void zan_CSuperView::SetSize(const zan_SPoint& iSize) {
     zan_SPoint old;
     GetSize(old);
     zan_CView::SetSize(iSize);
@@ -105,13 +101,11 @@ void zan_CSuperView::SetSize(const zan_SPoint& iSize)
     }
 }
 
-zan_CView* zan_CSuperView::FindView(std::uint32_t iId)
-{
+zan_CView* zan_CSuperView::FindView(std::uint32_t iId) {
     return FindViewInTree(iId);
 }
 
-zan_CView* zan_CSuperView::FindViewInTree(std::uint32_t iId)
-{
+zan_CView* zan_CSuperView::FindViewInTree(std::uint32_t iId) {
     if (GetId() == iId) {
         return this;
     }
@@ -123,8 +117,7 @@ zan_CView* zan_CSuperView::FindViewInTree(std::uint32_t iId)
     return nullptr;
 }
 
-zan_CView* zan_CSuperView::SubViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly)
-{
+zan_CView* zan_CSuperView::SubViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly) {
     if (!ContainsPoint(iRootPoint) || (iVisibleOnly && !IsVisible())) {
         return nullptr;
     }
@@ -137,8 +130,7 @@ zan_CView* zan_CSuperView::SubViewAt(const zan_SPoint& iRootPoint, bool iVisible
     return this;
 }
 
-zan_CView* zan_CSuperView::ViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly)
-{
+zan_CView* zan_CSuperView::ViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly) {
     if (!ContainsPoint(iRootPoint) || (iVisibleOnly && !IsVisible())) {
         return nullptr;
     }
@@ -151,37 +143,32 @@ zan_CView* zan_CSuperView::ViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnl
     return this;
 }
 
-void zan_CSuperView::Activate()
-{
+void zan_CSuperView::Activate() {
     zan_CView::Activate();
     for (zan_CView* view : mSubViews) {
         view->Activate();
     }
 }
 
-void zan_CSuperView::Deactivate()
-{
+void zan_CSuperView::Deactivate() {
     for (zan_CView* view : mSubViews) {
         view->Deactivate();
     }
     zan_CView::Deactivate();
 }
 
-void zan_CSuperView::NotifySubViewsTransformChanged()
-{
+void zan_CSuperView::NotifySubViewsTransformChanged() {
     for (zan_CView* view : mSubViews) {
         view->NotifyTransformChanged();
     }
 }
 
-void zan_CSuperView::NotifyTransformChanged()
-{
+void zan_CSuperView::NotifyTransformChanged() {
     TransformChanged();
     NotifySubViewsTransformChanged();
 }
 
-bool zan_CSuperView::DrawIfVisible(zan_CCanvas& ioCanvas)
-{
+bool zan_CSuperView::DrawIfVisible(zan_CCanvas& ioCanvas) {
     zan_SRect frame;
     GetFrameInWindow(frame);
     const zan_CClipSaver clip(ioCanvas, frame);
@@ -193,32 +180,28 @@ bool zan_CSuperView::DrawIfVisible(zan_CCanvas& ioCanvas)
     return true;
 }
 
-void zan_CSuperView::BuildTree()
-{
+void zan_CSuperView::BuildTree() {
     CreateSubViews();
     for (zan_CView* view : mSubViews) {
         view->BuildTree();
     }
 }
 
-void zan_CSuperView::InitializeTree()
-{
+void zan_CSuperView::InitializeTree() {
     Initialize();
     for (zan_CView* view : mSubViews) {
         view->InitializeTree();
     }
 }
 
-void zan_CSuperView::NotifyWindowPositionChanged()
-{
+void zan_CSuperView::NotifyWindowPositionChanged() {
     WindowPositionChanged();
     for (zan_CView* view : mSubViews) {
         view->NotifyWindowPositionChanged();
     }
 }
 
-void zan_CSuperView::PropagateVisibility(bool iShown)
-{
+void zan_CSuperView::PropagateVisibility(bool iShown) {
     VisibilityChanged(iShown);
     for (zan_CView* view : mSubViews) {
         if (view->IsShown()) {

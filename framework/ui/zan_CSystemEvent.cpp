@@ -6,8 +6,7 @@
 namespace UM = zan_win_UMessages;
 
 zan_CSystemEvent::zan_CSystemEvent(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow)
-    : mKind(iKind), mMessage(iMessage), mWindow(iWindow)
-{
+    : mKind(iKind), mMessage(iMessage), mWindow(iWindow) {
     if (iMessage.message >= UM::kMouseMove && iMessage.message <= UM::kMButtonDblClk) {
         mModifiers = static_cast<std::uint32_t>(iMessage.wParam) & 0x1F;
     } else {
@@ -29,8 +28,7 @@ zan_CSystemEvent::zan_CSystemEvent(int iKind, const zan_win_SMessage& iMessage, 
     }
 }
 
-bool zan_CSystemEvent::IsActivating(const zan_win_SMessage& iMessage) noexcept
-{
+bool zan_CSystemEvent::IsActivating(const zan_win_SMessage& iMessage) noexcept {
     if (iMessage.message == UM::kActivate) {
         const std::uint16_t state = UM::LoWord(iMessage.wParam);
         const bool minimized = UM::HiWord(iMessage.wParam) != 0;
@@ -39,8 +37,7 @@ bool zan_CSystemEvent::IsActivating(const zan_win_SMessage& iMessage) noexcept
     return iMessage.message == UM::kMdiActivate;
 }
 
-bool zan_CSystemEvent::ComputeActive(const zan_win_SMessage& iMessage) noexcept
-{
+bool zan_CSystemEvent::ComputeActive(const zan_win_SMessage& iMessage) noexcept {
     switch (iMessage.message) {
     case UM::kActivate:
         return UM::LoWord(iMessage.wParam) != UM::kWaInactive;

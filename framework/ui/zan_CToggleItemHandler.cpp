@@ -3,14 +3,12 @@
 
 #include "framework/core/zan_CStringList.h"
 
-void zan_CToggleItemHandler::LoadItemTexts(std::int32_t iList, std::int32_t iOffItem, std::int32_t iOnItem)
-{
+void zan_CToggleItemHandler::LoadItemTexts(std::int32_t iList, std::int32_t iOffItem, std::int32_t iOnItem) {
     const zan_CStringList list(iList);
     mHasTexts = list.TryGetItem(iOffItem, mOffText) && list.TryGetItem(iOnItem, mOnText);
 }
 
-bool zan_CToggleItemHandler::GetItemText(bool, zan_CString& oText)
-{
+bool zan_CToggleItemHandler::GetItemText(bool, zan_CString& oText) {
     if (!mHasTexts) {
         return false;
     }
@@ -18,8 +16,7 @@ bool zan_CToggleItemHandler::GetItemText(bool, zan_CString& oText)
     return true;
 }
 
-bool zan_CToggleItemHandler::DoIt(zan_CMenuEvent&)
-{
+bool zan_CToggleItemHandler::DoIt(zan_CMenuEvent&) {
     SetOn(!IsOn());
     return true;
 }

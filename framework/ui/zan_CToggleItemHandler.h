@@ -11,9 +11,7 @@ class zan_CToggleItemHandler : public zan_CMenuItemHandler {
 public:
     explicit zan_CToggleItemHandler(std::uint32_t iCommandId, zan_MEventHandler* iNextHandler = nullptr,
                                     std::int32_t iPriority = 0)
-        : zan_CMenuItemHandler(iCommandId, iNextHandler, iPriority)
-    {
-    }
+        : zan_CMenuItemHandler(iCommandId, iNextHandler, iPriority) {}
 
     /// Loads the off and on texts from items of the string list; a missing item keeps the menu's text.
     void LoadItemTexts(std::int32_t iList, std::int32_t iOffItem, std::int32_t iOnItem);

@@ -21,8 +21,7 @@ private:
 
 } // namespace
 
-bool zan_CTracker::Track(const zan_CMouseEvent& iEvent)
-{
+bool zan_CTracker::Track(const zan_CMouseEvent& iEvent) {
     const PrivCapture capture(mWindow);
     Pump();
     if (!CanTrack(iEvent)) {
@@ -44,8 +43,7 @@ bool zan_CTracker::Track(const zan_CMouseEvent& iEvent)
     return End(last);
 }
 
-bool zan_CTracker::Step()
-{
+bool zan_CTracker::Step() {
     const zan_SPoint point = GetMousePoint();
     bool began = false;
     if (!mBegun) {
@@ -63,8 +61,7 @@ bool zan_CTracker::Step()
     return began;
 }
 
-bool zan_CTracker::Finish()
-{
+bool zan_CTracker::Finish() {
     if (!mBegun) {
         return false;
     }
@@ -72,8 +69,7 @@ bool zan_CTracker::Finish()
     return true;
 }
 
-void zan_CTracker::Begin(const zan_SPoint& iPoint)
-{
+void zan_CTracker::Begin(const zan_SPoint& iPoint) {
     zan_SPoint constrained;
     ConstrainPoint(constrained, iPoint);
     zan_SPoint result;
@@ -83,8 +79,7 @@ void zan_CTracker::Begin(const zan_SPoint& iPoint)
     mBegun = true;
 }
 
-void zan_CTracker::Continue(const zan_SPoint& iPoint)
-{
+void zan_CTracker::Continue(const zan_SPoint& iPoint) {
     zan_SPoint constrained;
     ConstrainPoint(constrained, iPoint);
     zan_SPoint result;
@@ -92,8 +87,7 @@ void zan_CTracker::Continue(const zan_SPoint& iPoint)
     mLast = result;
 }
 
-bool zan_CTracker::End(const zan_SPoint& iPoint)
-{
+bool zan_CTracker::End(const zan_SPoint& iPoint) {
     zan_SPoint constrained;
     ConstrainPoint(constrained, iPoint);
     const bool answer = OnEnd(mStart, constrained);
@@ -102,16 +96,14 @@ bool zan_CTracker::End(const zan_SPoint& iPoint)
     return answer;
 }
 
-bool zan_CTracker::CanTrack(const zan_CMouseEvent& iEvent)
-{
+bool zan_CTracker::CanTrack(const zan_CMouseEvent& iEvent) {
     if (!mRequireDrag) {
         return true;
     }
     return zan_DetectDrag(iEvent.GetWindow(), iEvent.GetLocalPoint().ToIntPoint());
 }
 
-bool zan_CTracker::StillDown()
-{
+bool zan_CTracker::StillDown() {
     if (!IsAlive()) {
         return false;
     }
@@ -119,17 +111,14 @@ bool zan_CTracker::StillDown()
     return IsAlive() && zan_IsPrimaryButtonDown();
 }
 
-void zan_CTracker::Pump()
-{
+void zan_CTracker::Pump() {
     zan_EnumAllWindows();
 }
 
-bool zan_CTracker::IsAlive() const
-{
+bool zan_CTracker::IsAlive() const {
     return zan_IsWindow(mWindow);
 }
 
-zan_SPoint zan_CTracker::GetMousePoint() const
-{
+zan_SPoint zan_CTracker::GetMousePoint() const {
     return zan_SPoint(zan_GetMouseInWindow(mWindow));
 }

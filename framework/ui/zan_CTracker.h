@@ -38,8 +38,8 @@ public:
     [[nodiscard]] virtual bool CanBegin() { return true; }
     [[nodiscard]] virtual bool ShouldContinue() { return true; }
     virtual void OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) { oPoint = iPoint; }
-    virtual void OnContinue(zan_SPoint& oPoint, const zan_SPoint&, const zan_SPoint&, const zan_SPoint& iPoint)
-    {
+    virtual void OnContinue(zan_SPoint& oPoint, const zan_SPoint&, const zan_SPoint&,
+                            const zan_SPoint& iPoint) {
         oPoint = iPoint;
     }
     virtual bool OnEnd(const zan_SPoint& iStart, const zan_SPoint& iPoint) { return !(iPoint == iStart); }

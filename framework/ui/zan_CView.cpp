@@ -13,8 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-zan_win_SIntRect zan_CoveringIntRect(const zan_SRect& iRect)
-{
+zan_win_SIntRect zan_CoveringIntRect(const zan_SRect& iRect) {
     const auto clamp = [](double iValue) {
         if (std::isnan(iValue)) {
             return 0;
@@ -27,8 +26,7 @@ zan_win_SIntRect zan_CoveringIntRect(const zan_SRect& iRect)
 
 zan_CView::zan_CView(zan_CSuperView* iSuperView, const zan_SRect& iFrame, std::uint32_t iId)
     : zan_MTargetableHandler(iSuperView, 0), mSuperView(iSuperView), mOrigin(iFrame.left, iFrame.top),
-      mSize(iFrame.right - iFrame.left, iFrame.bottom - iFrame.top), mId(iId)
-{
+      mSize(iFrame.right - iFrame.left, iFrame.bottom - iFrame.top), mId(iId) {
     if (iSuperView != nullptr) {
         iSuperView->AddSubView(this);
         SetTargetOwner(iSuperView->GetTargetOwner());
@@ -36,45 +34,39 @@ zan_CView::zan_CView(zan_CSuperView* iSuperView, const zan_SRect& iFrame, std::u
     mBinding = 0x35;
 }
 
-zan_CView::~zan_CView()
-{
+zan_CView::~zan_CView() {
     mTransform.reset();
     if (mSuperView != nullptr) {
         mSuperView->RemoveSubView(this);
     }
 }
 
-void zan_CView::GetLocalBounds(zan_SRect& oBounds) const
-{
+void zan_CView::GetLocalBounds(zan_SRect& oBounds) const {
     oBounds = zan_SRect(0.0, 0.0, mSize.h, mSize.v);
     if (mTransform) {
         mTransform->InverseMapRect(oBounds);
     }
 }
 
-void zan_CView::GetFrame(zan_SRect& oFrame) const
-{
+void zan_CView::GetFrame(zan_SRect& oFrame) const {
     zan_SPoint origin;
     GetOrigin(origin);
     oFrame = zan_SRect(origin.h, origin.v, origin.h + mSize.h, origin.v + mSize.v);
 }
 
-void zan_CView::GetFrameInRoot(zan_SRect& oFrame) const
-{
+void zan_CView::GetFrameInRoot(zan_SRect& oFrame) const {
     zan_SPoint origin;
     GetOriginInRoot(origin);
     oFrame = zan_SRect(origin.h, origin.v, origin.h + mSize.h, origin.v + mSize.v);
 }
 
-void zan_CView::GetFrameInWindow(zan_SRect& oFrame) const
-{
+void zan_CView::GetFrameInWindow(zan_SRect& oFrame) const {
     zan_SPoint origin;
     GetOriginInWindow(origin);
     oFrame = zan_SRect(origin.h, origin.v, origin.h + mSize.h, origin.v + mSize.v);
 }
 
-void zan_CView::GetOrigin(zan_SPoint& oOrigin) const
-{
+void zan_CView::GetOrigin(zan_SPoint& oOrigin) const {
     oOrigin = mOrigin;
     if (mSuperView != nullptr && mSuperView->HasTransform()) {
         mSuperView->GetTransform().MapPoint(oOrigin);
@@ -89,22 +81,19 @@ zan_STransform sCachedRootTransform;
 } // namespace
 
 zan_CView::PrivRootTransformScope::PrivRootTransformScope(const zan_CView& iView) noexcept
-    : mOuterView(sCachedRootView), mOuterTransform(sCachedRootTransform)
-{
+    : mOuterView(sCachedRootView), mOuterTransform(sCachedRootTransform) {
     zan_STransform transform;
     iView.GetRootTransform(transform);
     sCachedRootView = &iView;
     sCachedRootTransform = transform;
 }
 
-zan_CView::PrivRootTransformScope::~PrivRootTransformScope()
-{
+zan_CView::PrivRootTransformScope::~PrivRootTransformScope() {
     sCachedRootView = mOuterView;
     sCachedRootTransform = mOuterTransform;
 }
 
-void zan_CView::GetOriginInRoot(zan_SPoint& oOrigin) const
-{
+void zan_CView::GetOriginInRoot(zan_SPoint& oOrigin) const {
     oOrigin = mOrigin;
     if (mSuperView != nullptr) {
         if (mSuperView == sCachedRootView) {
@@ -115,8 +104,7 @@ void zan_CView::GetOriginInRoot(zan_SPoint& oOrigin) const
     }
 }
 
-void zan_CView::GetOriginInWindow(zan_SPoint& oOrigin) const
-{
+void zan_CView::GetOriginInWindow(zan_SPoint& oOrigin) const {
     GetOriginInRoot(oOrigin);
     if (const zan_CView* root = GetRootView(); root != nullptr && root != this) {
         zan_SPoint rootOrigin;
@@ -126,8 +114,7 @@ void zan_CView::GetOriginInWindow(zan_SPoint& oOrigin) const
     }
 }
 
-bool zan_CView::SetOrigin(const zan_SPoint& iOrigin)
-{
+bool zan_CView::SetOrigin(const zan_SPoint& iOrigin) {
     zan_SPoint mapped = iOrigin;
     if (mSuperView != nullptr && mSuperView->HasTransform()) {
         mSuperView->GetTransform().InverseMapPoint(mapped);
@@ -147,21 +134,18 @@ bool zan_CView::SetOrigin(const zan_SPoint& iOrigin)
     return true;
 }
 
-void zan_CView::SetFrame(const zan_SRect& iFrame)
-{
+void zan_CView::SetFrame(const zan_SRect& iFrame) {
     SetOrigin(iFrame.TopLeft());
     SetSize(zan_SPoint(iFrame.right - iFrame.left, iFrame.bottom - iFrame.top));
 }
 
-void zan_CView::MoveBy(const zan_SPoint& iDelta)
-{
+void zan_CView::MoveBy(const zan_SPoint& iDelta) {
     zan_SPoint origin;
     GetOrigin(origin);
     SetOrigin(zan_SPoint(origin.h + iDelta.h, origin.v + iDelta.v));
 }
 
-void zan_CView::SetSize(const zan_SPoint& iSize)
-{
+void zan_CView::SetSize(const zan_SPoint& iSize) {
     if (iSize == mSize) {
         return;
     }
@@ -198,8 +182,7 @@ void zan_CView::SetSize(const zan_SPoint& iSize)
     }
 }
 
-bool zan_CView::SetExtent(const zan_SPoint& iExtent)
-{
+bool zan_CView::SetExtent(const zan_SPoint& iExtent) {
     if (iExtent == mExtent) {
         return false;
     }
@@ -207,13 +190,11 @@ bool zan_CView::SetExtent(const zan_SPoint& iExtent)
     return mSuperView == nullptr || mSuperView->SubViewExtentChanged(this);
 }
 
-void zan_CView::ResizeBy(const zan_SPoint& iDelta)
-{
+void zan_CView::ResizeBy(const zan_SPoint& iDelta) {
     SetSize(zan_SPoint(mSize.h + iDelta.h, mSize.v + iDelta.v));
 }
 
-void zan_CView::SetShown(bool iShown)
-{
+void zan_CView::SetShown(bool iShown) {
     if (iShown == mShown) {
         return;
     }
@@ -229,8 +210,7 @@ void zan_CView::SetShown(bool iShown)
     }
 }
 
-void zan_CView::GetVisibleRectInRoot(zan_SRect& oRect) const
-{
+void zan_CView::GetVisibleRectInRoot(zan_SRect& oRect) const {
     const zan_CView* frameView = GetFrameView();
     if (frameView == nullptr) {
         GetFrameInRoot(oRect);
@@ -248,8 +228,7 @@ void zan_CView::GetVisibleRectInRoot(zan_SRect& oRect) const
     }
 }
 
-void zan_CView::PrivInvalidateWindowRect(zan_SRect iWindowRect) const
-{
+void zan_CView::PrivInvalidateWindowRect(zan_SRect iWindowRect) const {
     const zan_CView* root = GetRootView();
     if (root != nullptr) {
         zan_SRect rootFrame;
@@ -265,8 +244,7 @@ void zan_CView::PrivInvalidateWindowRect(zan_SRect iWindowRect) const
     }
 }
 
-void zan_CView::InvalidateRect(const zan_SRect& iRect)
-{
+void zan_CView::InvalidateRect(const zan_SRect& iRect) {
     if (!IsVisible()) {
         return;
     }
@@ -276,40 +254,33 @@ void zan_CView::InvalidateRect(const zan_SRect& iRect)
     PrivInvalidateWindowRect(rect);
 }
 
-void zan_CView::Invalidate()
-{
+void zan_CView::Invalidate() {
     zan_SRect bounds;
     GetLocalBounds(bounds);
     InvalidateRect(bounds);
 }
 
-zan_CView* zan_CView::GetRootView() const
-{
+zan_CView* zan_CView::GetRootView() const {
     return mSuperView == nullptr ? nullptr : mSuperView->GetRootView();
 }
 
-zan_CView* zan_CView::GetFrameView() const
-{
+zan_CView* zan_CView::GetFrameView() const {
     return mSuperView == nullptr ? nullptr : mSuperView->GetFrameView();
 }
 
-zan_CWindow* zan_CView::GetWindowObject() const
-{
+zan_CWindow* zan_CView::GetWindowObject() const {
     return mSuperView == nullptr ? nullptr : mSuperView->GetWindowObject();
 }
 
-zan_HWND zan_CView::GetWindowHandle() const
-{
+zan_HWND zan_CView::GetWindowHandle() const {
     return mSuperView == nullptr ? nullptr : mSuperView->GetWindowHandle();
 }
 
-zan_CView* zan_CView::FindView(std::uint32_t iId)
-{
+zan_CView* zan_CView::FindView(std::uint32_t iId) {
     return iId == mId ? this : nullptr;
 }
 
-zan_CView* zan_CView::FindViewInTree(std::uint32_t iId)
-{
+zan_CView* zan_CView::FindViewInTree(std::uint32_t iId) {
     return iId == mId ? this : nullptr;
 }
 
@@ -317,8 +288,7 @@ namespace {
 
 /// Horizontal (or vertical) binding: new left and right from old ones and the super size change.
 void PrivFollow(bool iNearFixed, bool iFarFollows, bool iSizeFixed, double iOld, double iNew, double& ioNear,
-                double& ioFar)
-{
+                double& ioFar) {
     const double delta = iNew - iOld;
     if (iNearFixed && iFarFollows) {
         ioFar += delta;
@@ -350,18 +320,20 @@ void PrivFollow(bool iNearFixed, bool iFarFollows, bool iSizeFixed, double iOld,
 
 } // namespace
 
-void zan_CView::SuperViewResized(const zan_SPoint& iOldSuperSize, const zan_SPoint& iNewSuperSize)
-{
-    constexpr std::uint16_t kStill = zan_kBindLeftFixed | zan_kBindTopFixed | zan_kBindWidthFixed | zan_kBindHeightFixed;
+void zan_CView::SuperViewResized(const zan_SPoint& iOldSuperSize, const zan_SPoint& iNewSuperSize) {
+    constexpr std::uint16_t kStill =
+        zan_kBindLeftFixed | zan_kBindTopFixed | zan_kBindWidthFixed | zan_kBindHeightFixed;
     if ((mBinding & kStill) == kStill) {
         return;
     }
     zan_SRect frame;
     GetFrame(frame);
     PrivFollow((mBinding & zan_kBindLeftFixed) != 0, (mBinding & zan_kBindRightFollows) != 0,
-               (mBinding & zan_kBindWidthFixed) != 0, iOldSuperSize.h, iNewSuperSize.h, frame.left, frame.right);
+               (mBinding & zan_kBindWidthFixed) != 0, iOldSuperSize.h, iNewSuperSize.h, frame.left,
+               frame.right);
     PrivFollow((mBinding & zan_kBindTopFixed) != 0, (mBinding & zan_kBindBottomFollows) != 0,
-               (mBinding & zan_kBindHeightFixed) != 0, iOldSuperSize.v, iNewSuperSize.v, frame.top, frame.bottom);
+               (mBinding & zan_kBindHeightFixed) != 0, iOldSuperSize.v, iNewSuperSize.v, frame.top,
+               frame.bottom);
     zan_SPoint origin;
     GetOrigin(origin);
     if (!(frame.TopLeft() == origin)) {
@@ -373,31 +345,27 @@ void zan_CView::SuperViewResized(const zan_SPoint& iOldSuperSize, const zan_SPoi
     }
 }
 
-bool zan_CView::ContainsPoint(const zan_SPoint& iRootPoint) const
-{
+bool zan_CView::ContainsPoint(const zan_SPoint& iRootPoint) const {
     zan_SRect frame;
     GetFrameInRoot(frame);
     return frame.Contains(iRootPoint);
 }
 
-zan_CView* zan_CView::SubViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly)
-{
+zan_CView* zan_CView::SubViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly) {
     if (!ContainsPoint(iRootPoint) || (iVisibleOnly && !IsVisible())) {
         return nullptr;
     }
     return this;
 }
 
-zan_CView* zan_CView::ViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly)
-{
+zan_CView* zan_CView::ViewAt(const zan_SPoint& iRootPoint, bool iVisibleOnly) {
     if (!ContainsPoint(iRootPoint) || (iVisibleOnly && !IsVisible())) {
         return nullptr;
     }
     return this;
 }
 
-void zan_CView::LocalToSuper(zan_SPoint& ioPoint) const
-{
+void zan_CView::LocalToSuper(zan_SPoint& ioPoint) const {
     if (mTransform) {
         mTransform->MapPoint(ioPoint);
     }
@@ -407,8 +375,7 @@ void zan_CView::LocalToSuper(zan_SPoint& ioPoint) const
     ioPoint.v += origin.v;
 }
 
-void zan_CView::LocalToSuper(zan_SRect& ioRect) const
-{
+void zan_CView::LocalToSuper(zan_SRect& ioRect) const {
     zan_SPoint topLeft = ioRect.TopLeft();
     zan_SPoint bottomRight = ioRect.BottomRight();
     LocalToSuper(topLeft);
@@ -416,8 +383,7 @@ void zan_CView::LocalToSuper(zan_SRect& ioRect) const
     ioRect = zan_SRect(topLeft, bottomRight);
 }
 
-void zan_CView::GetRootTransform(zan_STransform& oTransform) const
-{
+void zan_CView::GetRootTransform(zan_STransform& oTransform) const {
     // Most views have no own transform: their origins only add up.
     double offsetH = 0.0;
     double offsetV = 0.0;
@@ -436,36 +402,31 @@ void zan_CView::GetRootTransform(zan_STransform& oTransform) const
     oTransform = zan_STransform(scaleH, scaleV, offsetH, offsetV);
 }
 
-void zan_CView::LocalToRoot(zan_SPoint& ioPoint) const
-{
+void zan_CView::LocalToRoot(zan_SPoint& ioPoint) const {
     zan_STransform transform;
     GetRootTransform(transform);
     transform.MapPoint(ioPoint);
 }
 
-void zan_CView::LocalToRoot(zan_SRect& ioRect) const
-{
+void zan_CView::LocalToRoot(zan_SRect& ioRect) const {
     zan_STransform transform;
     GetRootTransform(transform);
     transform.MapRect(ioRect);
 }
 
-void zan_CView::RootToLocal(zan_SPoint& ioPoint) const
-{
+void zan_CView::RootToLocal(zan_SPoint& ioPoint) const {
     zan_STransform transform;
     GetRootTransform(transform);
     transform.InverseMapPoint(ioPoint);
 }
 
-void zan_CView::RootToLocal(zan_SRect& ioRect) const
-{
+void zan_CView::RootToLocal(zan_SRect& ioRect) const {
     zan_STransform transform;
     GetRootTransform(transform);
     transform.InverseMapRect(ioRect);
 }
 
-void zan_CView::LocalToWindow(zan_SPoint& ioPoint) const
-{
+void zan_CView::LocalToWindow(zan_SPoint& ioPoint) const {
     LocalToRoot(ioPoint);
     if (const zan_CView* root = GetRootView()) {
         zan_SPoint origin;
@@ -475,8 +436,7 @@ void zan_CView::LocalToWindow(zan_SPoint& ioPoint) const
     }
 }
 
-void zan_CView::LocalToWindow(zan_SRect& ioRect) const
-{
+void zan_CView::LocalToWindow(zan_SRect& ioRect) const {
     LocalToRoot(ioRect);
     if (const zan_CView* root = GetRootView()) {
         zan_SPoint origin;
@@ -485,8 +445,7 @@ void zan_CView::LocalToWindow(zan_SRect& ioRect) const
     }
 }
 
-void zan_CView::WindowToLocal(zan_SPoint& ioPoint) const
-{
+void zan_CView::WindowToLocal(zan_SPoint& ioPoint) const {
     if (const zan_CView* root = GetRootView()) {
         zan_SPoint origin;
         root->GetOriginInWindow(origin);
@@ -496,8 +455,7 @@ void zan_CView::WindowToLocal(zan_SPoint& ioPoint) const
     RootToLocal(ioPoint);
 }
 
-void zan_CView::WindowToLocal(zan_SRect& ioRect) const
-{
+void zan_CView::WindowToLocal(zan_SRect& ioRect) const {
     if (const zan_CView* root = GetRootView()) {
         zan_SPoint origin;
         root->GetOriginInWindow(origin);
@@ -506,25 +464,21 @@ void zan_CView::WindowToLocal(zan_SRect& ioRect) const
     RootToLocal(ioRect);
 }
 
-zan_MCommandOwner* zan_CView::GetCommandOwner() const
-{
+zan_MCommandOwner* zan_CView::GetCommandOwner() const {
     return mSuperView == nullptr ? nullptr : mSuperView->GetCommandOwner();
 }
 
-void zan_CView::Activate()
-{
+void zan_CView::Activate() {
     mActive = true;
     Activated();
 }
 
-void zan_CView::Deactivate()
-{
+void zan_CView::Deactivate() {
     Deactivated();
     mActive = false;
 }
 
-bool zan_CView::DrawIfVisible(zan_CCanvas& ioCanvas)
-{
+bool zan_CView::DrawIfVisible(zan_CCanvas& ioCanvas) {
     if (!IsVisible()) {
         return false;
     }
@@ -546,16 +500,14 @@ bool zan_CView::DrawIfVisible(zan_CCanvas& ioCanvas)
     return true;
 }
 
-void zan_CView::PropagateVisibility(bool iShown)
-{
+void zan_CView::PropagateVisibility(bool iShown) {
     if (!iShown && IsTarget()) {
         ResignTarget();
     }
     VisibilityChanged(iShown);
 }
 
-bool zan_CView::HandleMouseDown(zan_CMouseEvent& iEvent)
-{
+bool zan_CView::HandleMouseDown(zan_CMouseEvent& iEvent) {
     if (zan_CWindow* window = GetWindowObject(); window != nullptr && !window->HasFocus()) {
         window->TakeFocus();
     }
@@ -565,8 +517,7 @@ bool zan_CView::HandleMouseDown(zan_CMouseEvent& iEvent)
     return zan_MTargetableHandler::HandleMouseDown(iEvent);
 }
 
-bool zan_CView::IsVisible() const
-{
+bool zan_CView::IsVisible() const {
     for (const zan_CView* view = this; view != nullptr; view = view->mSuperView) {
         if (!view->mShown) {
             return false;
@@ -575,21 +526,18 @@ bool zan_CView::IsVisible() const
     return true;
 }
 
-void zan_CView::FinishCreate()
-{
+void zan_CView::FinishCreate() {
     BuildTree();
     InitializeTree();
 }
 
-void zan_CView::UpdateNow(bool iInvalidate)
-{
+void zan_CView::UpdateNow(bool iInvalidate) {
     zan_SRect bounds;
     GetLocalBounds(bounds);
     UpdateRectNow(bounds, iInvalidate);
 }
 
-void zan_CView::UpdateRectNow(const zan_SRect& iRect, bool iInvalidate)
-{
+void zan_CView::UpdateRectNow(const zan_SRect& iRect, bool iInvalidate) {
     if (!IsVisible()) {
         return;
     }
@@ -612,42 +560,38 @@ void zan_CView::UpdateRectNow(const zan_SRect& iRect, bool iInvalidate)
     zan_UpdateWindow(window);
 }
 
-zan_STransform& zan_CView::GetTransform()
-{
+zan_STransform& zan_CView::GetTransform() {
     if (!mTransform) {
         mTransform = std::make_unique<zan_STransform>();
     }
     return *mTransform;
 }
 
-bool zan_CView::ContainsEventPoint(const zan_CMouseEvent& iEvent) const
-{
+bool zan_CView::ContainsEventPoint(const zan_CMouseEvent& iEvent) const {
     zan_SRect frame;
     GetFrameInWindow(frame);
     return frame.Contains(iEvent.GetLocalPoint());
 }
 
-bool zan_CView::ContainsMouse() const
-{
+bool zan_CView::ContainsMouse() const {
     zan_SRect frame;
     GetFrameInWindow(frame);
     return frame.Contains(zan_SPoint(zan_GetMouseInWindow(GetWindowHandle())));
 }
 
-void zan_CView::UpdatePopupMenu(const zan_CSystemEvent& iEvent, zan_CView* iView, zan_CMenuBar* ioMenu)
-{
+void zan_CView::UpdatePopupMenu(const zan_CSystemEvent& iEvent, zan_CView* iView, zan_CMenuBar* ioMenu) {
     zan_CView* frameView = iView != nullptr ? iView->GetFrameView() : GetFrameView();
     auto* frame = dynamic_cast<zan_MEventFrame*>(frameView);
     if (frame == nullptr) {
         return;
     }
     if (zan_CEventDispatcher* dispatcher = frame->GetEventDispatcher()) {
-        dispatcher->DispatchMenuUpdate(iEvent.GetKind(), iEvent.GetMessage(), iEvent.GetWindow(), frame, ioMenu);
+        dispatcher->DispatchMenuUpdate(iEvent.GetKind(), iEvent.GetMessage(), iEvent.GetWindow(), frame,
+                                       ioMenu);
     }
 }
 
-std::weak_ptr<void> zan_CView::GetLifeToken()
-{
+std::weak_ptr<void> zan_CView::GetLifeToken() {
     if (!mLifeToken) {
         mLifeToken = std::make_shared<int>(0);
     }

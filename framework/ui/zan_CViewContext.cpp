@@ -4,8 +4,7 @@
 #include "zan_CView.h"
 
 zan_CViewContext::zan_CViewContext(zan_CCanvas& iCanvas, const zan_CView& iView)
-    : zan_CGraphicsContext(iCanvas), mView(&iView)
-{
+    : zan_CGraphicsContext(iCanvas), mView(&iView) {
     zan_STransform transform;
     iView.GetRootTransform(transform);
     if (const zan_CView* frameView = iView.GetFrameView()) {
@@ -17,8 +16,7 @@ zan_CViewContext::zan_CViewContext(zan_CCanvas& iCanvas, const zan_CView& iView)
     GetTransform() = transform;
 }
 
-zan_SRect zan_CViewContext::GetDrawableBounds() const
-{
+zan_SRect zan_CViewContext::GetDrawableBounds() const {
     zan_SRect bounds = GetCanvas().GetDeviceBounds();
     GetTransform().InverseMapRect(bounds);
     bounds.Normalize();

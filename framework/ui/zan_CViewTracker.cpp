@@ -5,24 +5,19 @@
 
 zan_CViewTracker::zan_CViewTracker(zan_CView& iView, bool iRequireDrag, bool iRunIdleTasks)
     : zan_CIdleTracker(iView.GetWindowHandle(), iRequireDrag, iRunIdleTasks), mView(&iView),
-      mViewAlive(iView.GetLifeToken())
-{
-}
+      mViewAlive(iView.GetLifeToken()) {}
 
-void zan_CViewTracker::ConstrainPoint(zan_SPoint& oPoint, const zan_SPoint& iPoint)
-{
+void zan_CViewTracker::ConstrainPoint(zan_SPoint& oPoint, const zan_SPoint& iPoint) {
     oPoint = iPoint;
     if (zan_CView* view = GetView()) {
         view->WindowToLocal(oPoint);
     }
 }
 
-bool zan_CViewTracker::IsAlive() const
-{
+bool zan_CViewTracker::IsAlive() const {
     return !mViewAlive.expired() && zan_CIdleTracker::IsAlive();
 }
 
-zan_CView* zan_CViewTracker::GetView() const
-{
+zan_CView* zan_CViewTracker::GetView() const {
     return mViewAlive.expired() ? nullptr : mView;
 }

@@ -3,13 +3,11 @@
 
 #include "platform/zan_UWindowHelpers.h"
 
-bool zan_CWindow::HasFocus() const
-{
+bool zan_CWindow::HasFocus() const {
     return mWindow != nullptr && (zan_GetFocusWindow() == mWindow || zan_GetActiveWindow() == mWindow);
 }
 
-void zan_CWindow::TakeFocus()
-{
+void zan_CWindow::TakeFocus() {
     if (!HasFocus()) {
         zan_SetFocusWindow(mWindow);
     }

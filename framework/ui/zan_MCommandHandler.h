@@ -21,8 +21,7 @@ public:
     [[nodiscard]] virtual bool CanResignTarget() const { return true; }
 
     /// The update before a menu opens: the menu bar (none in tests without one) and whether to apply it.
-    virtual bool HandleMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply)
-    {
+    virtual bool HandleMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
         return mEnabled && DoMenuUpdate(ioMenuBar, iApply);
     }
     virtual bool DoMenuUpdate(zan_CMenuBar*, bool) { return false; }

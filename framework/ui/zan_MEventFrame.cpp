@@ -3,21 +3,18 @@
 
 #include "zan_MTargetableHandler.h"
 
-zan_SPoint zan_MEventFrame::WindowToFrame(const zan_SPoint& iPoint) const
-{
+zan_SPoint zan_MEventFrame::WindowToFrame(const zan_SPoint& iPoint) const {
     zan_SPoint origin;
     GetOriginInWindow(origin);
     return {iPoint.h - origin.h, iPoint.v - origin.v};
 }
 
-zan_SPoint zan_MEventFrame::FrameToWindow(const zan_SPoint& iPoint) const
-{
+zan_SPoint zan_MEventFrame::FrameToWindow(const zan_SPoint& iPoint) const {
     zan_SPoint origin;
     GetOriginInWindow(origin);
     return {iPoint.h + origin.h, iPoint.v + origin.v};
 }
 
-zan_MEventHandler* zan_MEventFrame::HandlerAt(const zan_SPoint&)
-{
+zan_MEventHandler* zan_MEventFrame::HandlerAt(const zan_SPoint&) {
     return GetTarget();
 }

@@ -15,12 +15,9 @@
 #include <algorithm>
 
 zan_MEventHandler::zan_MEventHandler(zan_MEventHandler* iNextHandler, std::int32_t iPriority)
-    : mNextHandler(iNextHandler), mPriority(iPriority)
-{
-}
+    : mNextHandler(iNextHandler), mPriority(iPriority) {}
 
-zan_MEventHandler::~zan_MEventHandler()
-{
+zan_MEventHandler::~zan_MEventHandler() {
     std::vector<zan_MEventHandler*> attached;
     attached.swap(mAttached);
     for (zan_MEventHandler* handler : attached) {
@@ -28,19 +25,18 @@ zan_MEventHandler::~zan_MEventHandler()
     }
 }
 
-void zan_MEventHandler::AttachHandler(zan_MEventHandler* iHandler)
-{
+void zan_MEventHandler::AttachHandler(zan_MEventHandler* iHandler) {
     if (iHandler == nullptr) {
         return;
     }
-    const auto position = std::find_if(mAttached.begin(), mAttached.end(), [&](const zan_MEventHandler* iOther) {
-        return iOther->GetPriority() < iHandler->GetPriority();
-    });
+    const auto position =
+        std::find_if(mAttached.begin(), mAttached.end(), [&](const zan_MEventHandler* iOther) {
+            return iOther->GetPriority() < iHandler->GetPriority();
+        });
     mAttached.insert(position, iHandler);
 }
 
-bool zan_MEventHandler::DetachHandler(zan_MEventHandler* iHandler)
-{
+bool zan_MEventHandler::DetachHandler(zan_MEventHandler* iHandler) {
     const auto found = std::find(mAttached.begin(), mAttached.end(), iHandler);
     if (found == mAttached.end()) {
         return false;
@@ -49,38 +45,31 @@ bool zan_MEventHandler::DetachHandler(zan_MEventHandler* iHandler)
     return true;
 }
 
-bool zan_MEventHandler::HandleMouseDown(zan_CMouseEvent& iEvent)
-{
+bool zan_MEventHandler::HandleMouseDown(zan_CMouseEvent& iEvent) {
     return IsEnabled() && DoMouseDown(iEvent);
 }
 
-bool zan_MEventHandler::HandleMouseUp(zan_CMouseEvent& iEvent)
-{
+bool zan_MEventHandler::HandleMouseUp(zan_CMouseEvent& iEvent) {
     return IsEnabled() && DoMouseUp(iEvent);
 }
 
-bool zan_MEventHandler::HandleKeyDown(zan_CKeyEvent& iEvent)
-{
+bool zan_MEventHandler::HandleKeyDown(zan_CKeyEvent& iEvent) {
     return IsEnabled() && DoKeyDown(iEvent);
 }
 
-bool zan_MEventHandler::HandleKeyUp(zan_CKeyEvent& iEvent)
-{
+bool zan_MEventHandler::HandleKeyUp(zan_CKeyEvent& iEvent) {
     return IsEnabled() && DoKeyUp(iEvent);
 }
 
-bool zan_MEventHandler::HandleChar(zan_CKeyEvent& iEvent)
-{
+bool zan_MEventHandler::HandleChar(zan_CKeyEvent& iEvent) {
     return IsEnabled() && DoChar(iEvent);
 }
 
-bool zan_MEventHandler::HandleContextMenu(zan_CMouseEvent& iEvent)
-{
+bool zan_MEventHandler::HandleContextMenu(zan_CMouseEvent& iEvent) {
     return IsEnabled() && DoContextMenu(iEvent);
 }
 
-bool zan_MEventHandler::HandleActivate(zan_CSystemEvent& iEvent)
-{
+bool zan_MEventHandler::HandleActivate(zan_CSystemEvent& iEvent) {
     return IsEnabled() && DoActivate(iEvent);
 }
 
@@ -88,8 +77,7 @@ namespace {
 
 /// Attached handlers first (each with its own), then the handler's entry.
 template <typename Event, typename Entry>
-bool PrivOffer(zan_MEventHandler* iHandler, Event& iEvent, Entry iEntry)
-{
+bool PrivOffer(zan_MEventHandler* iHandler, Event& iEvent, Entry iEntry) {
     if (iHandler == nullptr) {
         return false;
     }
@@ -107,43 +95,35 @@ bool PrivOffer(zan_MEventHandler* iHandler, Event& iEvent, Entry iEntry)
 
 } // namespace
 
-bool zan_MEventHandler::OfferMouseDown(zan_MEventHandler* iHandler, zan_CMouseEvent& iEvent)
-{
+bool zan_MEventHandler::OfferMouseDown(zan_MEventHandler* iHandler, zan_CMouseEvent& iEvent) {
     return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleMouseDown);
 }
 
-bool zan_MEventHandler::OfferMouseUp(zan_MEventHandler* iHandler, zan_CMouseEvent& iEvent)
-{
+bool zan_MEventHandler::OfferMouseUp(zan_MEventHandler* iHandler, zan_CMouseEvent& iEvent) {
     return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleMouseUp);
 }
 
-bool zan_MEventHandler::OfferKeyDown(zan_MEventHandler* iHandler, zan_CKeyEvent& iEvent)
-{
+bool zan_MEventHandler::OfferKeyDown(zan_MEventHandler* iHandler, zan_CKeyEvent& iEvent) {
     return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleKeyDown);
 }
 
-bool zan_MEventHandler::OfferKeyUp(zan_MEventHandler* iHandler, zan_CKeyEvent& iEvent)
-{
+bool zan_MEventHandler::OfferKeyUp(zan_MEventHandler* iHandler, zan_CKeyEvent& iEvent) {
     return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleKeyUp);
 }
 
-bool zan_MEventHandler::OfferChar(zan_MEventHandler* iHandler, zan_CKeyEvent& iEvent)
-{
+bool zan_MEventHandler::OfferChar(zan_MEventHandler* iHandler, zan_CKeyEvent& iEvent) {
     return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleChar);
 }
 
-bool zan_MEventHandler::OfferContextMenu(zan_MEventHandler* iHandler, zan_CMouseEvent& iEvent)
-{
+bool zan_MEventHandler::OfferContextMenu(zan_MEventHandler* iHandler, zan_CMouseEvent& iEvent) {
     return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleContextMenu);
 }
 
-bool zan_MEventHandler::OfferActivate(zan_MEventHandler* iHandler, zan_CSystemEvent& iEvent)
-{
+bool zan_MEventHandler::OfferActivate(zan_MEventHandler* iHandler, zan_CSystemEvent& iEvent) {
     return PrivOffer(iHandler, iEvent, &zan_MEventHandler::HandleActivate);
 }
 
-bool zan_MEventHandler::OfferMenuUpdate(zan_MEventHandler* iHandler, zan_CMenuBar* ioMenuBar, bool iApply)
-{
+bool zan_MEventHandler::OfferMenuUpdate(zan_MEventHandler* iHandler, zan_CMenuBar* ioMenuBar, bool iApply) {
     if (iHandler == nullptr) {
         return false;
     }
@@ -159,8 +139,7 @@ bool zan_MEventHandler::OfferMenuUpdate(zan_MEventHandler* iHandler, zan_CMenuBa
     return false;
 }
 
-bool zan_MEventHandler::OfferMenuCommand(zan_MEventHandler* iHandler, zan_CMenuEvent& iEvent)
-{
+bool zan_MEventHandler::OfferMenuCommand(zan_MEventHandler* iHandler, zan_CMenuEvent& iEvent) {
     if (iHandler == nullptr) {
         return false;
     }
@@ -176,8 +155,7 @@ bool zan_MEventHandler::OfferMenuCommand(zan_MEventHandler* iHandler, zan_CMenuE
     return false;
 }
 
-bool zan_MEventHandler::DoContextMenu(zan_CMouseEvent& iEvent)
-{
+bool zan_MEventHandler::DoContextMenu(zan_CMouseEvent& iEvent) {
     zan_CPopupMenu* menu = GetContextMenu(iEvent);
     if (menu == nullptr) {
         return false;
@@ -202,17 +180,14 @@ bool zan_MEventHandler::DoContextMenu(zan_CMouseEvent& iEvent)
     return true;
 }
 
-void zan_MEventHandler::ContextMenuDone(zan_CPopupMenu* iMenu, std::uint32_t)
-{
+void zan_MEventHandler::ContextMenuDone(zan_CPopupMenu* iMenu, std::uint32_t) {
     delete iMenu;
 }
 
-zan_HWND zan_MEventHandler::GetEventWindow(const zan_CMouseEvent& iEvent) const
-{
+zan_HWND zan_MEventHandler::GetEventWindow(const zan_CMouseEvent& iEvent) const {
     return iEvent.GetWindow();
 }
 
-void zan_MEventHandler::UpdateMenuAlongChain(zan_CMenuBar* ioMenuBar)
-{
+void zan_MEventHandler::UpdateMenuAlongChain(zan_CMenuBar* ioMenuBar) {
     zan_UpdateMenuAlongChain(this, ioMenuBar, true);
 }

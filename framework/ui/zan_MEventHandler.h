@@ -33,7 +33,9 @@ public:
     void AttachHandler(zan_MEventHandler* iHandler);
     /// Takes the handler out without deleting it; false when it was not attached.
     bool DetachHandler(zan_MEventHandler* iHandler);
-    [[nodiscard]] const std::vector<zan_MEventHandler*>& GetAttachedHandlers() const noexcept { return mAttached; }
+    [[nodiscard]] const std::vector<zan_MEventHandler*>& GetAttachedHandlers() const noexcept {
+        return mAttached;
+    }
 
     // The entries: each calls its Do operation only while the handler is enabled.
     virtual bool HandleMouseDown(zan_CMouseEvent& iEvent);

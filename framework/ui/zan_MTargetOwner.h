@@ -17,8 +17,7 @@ public:
     /// Makes the handler (or none) the target and tells it (`TargetGained`).
     virtual void SetTarget(zan_MTargetableHandler* iHandler, bool iFlag);
     /// Forgets the target without telling anyone (a target that is going away).
-    void PrivForgetTarget(const zan_MTargetableHandler* iHandler) noexcept
-    {
+    void PrivForgetTarget(const zan_MTargetableHandler* iHandler) noexcept {
         if (mTarget == iHandler) {
             mTarget = nullptr;
         }

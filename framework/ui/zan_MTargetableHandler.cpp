@@ -3,28 +3,24 @@
 
 #include "zan_MTargetOwner.h"
 
-void zan_MTargetOwner::SetTarget(zan_MTargetableHandler* iHandler, bool iFlag)
-{
+void zan_MTargetOwner::SetTarget(zan_MTargetableHandler* iHandler, bool iFlag) {
     mTarget = iHandler;
     if (iHandler != nullptr) {
         iHandler->TargetGained(iFlag);
     }
 }
 
-zan_MTargetableHandler::~zan_MTargetableHandler()
-{
+zan_MTargetableHandler::~zan_MTargetableHandler() {
     if (mTargetOwner != nullptr) {
         mTargetOwner->PrivForgetTarget(this);
     }
 }
 
-bool zan_MTargetableHandler::IsTarget() const
-{
+bool zan_MTargetableHandler::IsTarget() const {
     return mTargetOwner != nullptr && mTargetOwner->GetTarget() == this;
 }
 
-bool zan_MTargetableHandler::BecomeTarget(bool iFlag)
-{
+bool zan_MTargetableHandler::BecomeTarget(bool iFlag) {
     if (IsTarget()) {
         return true;
     }
@@ -43,8 +39,7 @@ bool zan_MTargetableHandler::BecomeTarget(bool iFlag)
     return true;
 }
 
-bool zan_MTargetableHandler::ResignTarget()
-{
+bool zan_MTargetableHandler::ResignTarget() {
     if (!IsTarget() || !CanResignTarget()) {
         return false;
     }

@@ -10,9 +10,7 @@ class zan_MTargetOwner;
 class zan_MTargetableHandler : public zan_MEventHandler {
 public:
     explicit zan_MTargetableHandler(zan_MEventHandler* iNextHandler = nullptr, std::int32_t iPriority = 0)
-        : zan_MEventHandler(iNextHandler, iPriority)
-    {
-    }
+        : zan_MEventHandler(iNextHandler, iPriority) {}
     /// A target that goes away leaves its owner without a target.
     ~zan_MTargetableHandler() override;
 

@@ -13,8 +13,7 @@
 
 namespace UM = zan_win_UMessages;
 
-TEST(WindowHelpers, HandlesNameLiveWindowsOnlyAndAreNotReused)
-{
+TEST(WindowHelpers, HandlesNameLiveWindowsOnlyAndAreNotReused) {
     auto first = std::make_unique<zan_win_CWnd>();
     const zan_HWND handle = first->GetHandle();
     EXPECT_TRUE(zan_IsWindow(handle));
@@ -30,8 +29,7 @@ TEST(WindowHelpers, HandlesNameLiveWindowsOnlyAndAreNotReused)
     EXPECT_EQ(zan_GetClientRect(handle).right, 0);
 }
 
-TEST(WindowHelpers, InvalidationCollectsTheAreasInClientCoordinates)
-{
+TEST(WindowHelpers, InvalidationCollectsTheAreasInClientCoordinates) {
     zan_win_CWnd window;
     window.resize(120, 80);
     window.show();
@@ -52,12 +50,10 @@ TEST(WindowHelpers, InvalidationCollectsTheAreasInClientCoordinates)
     EXPECT_EQ(client.bottom, 80);
 }
 
-TEST(WindowHelpers, EscapePollingTakesOneKeyFromTheInput)
-{
+TEST(WindowHelpers, EscapePollingTakesOneKeyFromTheInput) {
     struct Keys : zan_win_CWnd {
         int mKeys = 0;
-        bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t&) override
-        {
+        bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t&) override {
             mKeys += iMessage.message == UM::kKeyDown;
             return true;
         }
@@ -74,8 +70,7 @@ TEST(WindowHelpers, EscapePollingTakesOneKeyFromTheInput)
     EXPECT_EQ(window.mKeys, 1);
 }
 
-TEST(WindowHelpers, MessageAndKeyClasses)
-{
+TEST(WindowHelpers, MessageAndKeyClasses) {
     for (std::uint32_t message : {0x100u, 0x108u, 0x200u, 0x209u, 0xA0u, 0xA9u}) {
         EXPECT_TRUE(UM::IsInputMessage(message)) << message;
     }
@@ -94,8 +89,7 @@ TEST(WindowHelpers, MessageAndKeyClasses)
     EXPECT_EQ(UM::LoWord(static_cast<std::uintptr_t>(packed)), 0xFFFB);
 }
 
-TEST(WindowHelpers, TheOwningViewWindowIsTheFirstViewWindowUpTheParents)
-{
+TEST(WindowHelpers, TheOwningViewWindowIsTheFirstViewWindowUpTheParents) {
     struct ViewWindow : zan_win_CWnd {
         bool IsViewWindow() const override { return true; }
     } view;
@@ -106,4 +100,26 @@ TEST(WindowHelpers, TheOwningViewWindowIsTheFirstViewWindowUpTheParents)
     EXPECT_EQ(zan_FindOwningViewWindow(view.GetHandle()), view.GetHandle());
     EXPECT_EQ(zan_FindOwningViewWindow(loose.GetHandle()), loose.GetHandle());
     EXPECT_EQ(zan_FindOwningViewWindow(nullptr), nullptr);
+}
+
+#include <QInputMethodEvent>
+
+TEST(WindowMessages, ComposedTextArrivesAsCharactersByteByByte) {
+    struct Chars : zan_win_CWnd {
+        std::vector<std::uintptr_t> mChars;
+        bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t&) override {
+            if (iMessage.message == UM::kChar) {
+                mChars.push_back(iMessage.wParam);
+            }
+            return true;
+        }
+    } window;
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("\xC3\xA9"));
+    QApplication::sendEvent(&window, &composed);
+    EXPECT_EQ(window.mChars, (std::vector<std::uintptr_t>{0xC3, 0xA9}));
+    // A key with text types its bytes after the key-down.
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(&window, &key);
+    EXPECT_EQ(window.mChars.back(), static_cast<std::uintptr_t>('a'));
 }

@@ -5,13 +5,16 @@
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCaseDataSorter.h"
+#include "app/data/zo_CCaptionGeometry.h"
 #include "app/data/zo_CCase.h"
 #include "app/data/zo_CCaseIterator.h"
 #include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CCollectionCases.h"
 #include "app/data/zo_CCollectionSelection.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_CIconRegistry.h"
 #include "app/data/zo_CParallelCaseIterator.h"
 #include "app/data/zo_CThing.h"
 #include "app/data/zo_CSortAttributeCommand.h"
@@ -28,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -522,4 +526,63 @@ TEST_F(CollectionTest, BoundCaseFollowsItsRowAndDetaches)
     EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { read.Read(s); }), 0);
     EXPECT_EQ(read.GetRow(), 0);
     EXPECT_FALSE(read.IsValid());
+}
+
+TEST(CollectionAppearances, PlacementOnTheGrid)
+{
+    EnsureDataModelRegistered();
+    zo_CCollection collection(1);
+    zo_CCollectionAppearances& looks = collection.GetAppearances();
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(0, 0));
+    for (int32_t i = 0; i < 7; ++i)
+        collection.InsertCases(i, 1);
+    const zan_SPoint expected[] = {{32, 24}, {88, 24}, {144, 24}, {200, 24}, {256, 24}, {32, 68}, {88, 68}};
+    for (int32_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(looks.GetCaseGeometry(i), expected[i]);
+    }
+    zan_CString caption;
+    collection.GetCaseCaption(3, caption);
+    EXPECT_EQ(caption, zan_CString("a case"));
+    zo_CAttributeReference captionText;
+    ASSERT_TRUE(looks.FindCaptionText(captionText));
+    EXPECT_EQ(looks.GetCasePictureOffset(3), zan_SPoint(0, 0));
+    EXPECT_EQ(looks.GetCaseIcon(3).GetRep()->mId, 128u);
+    // The default icon is small: the picture is 16 by 16; a large icon makes it 32 by 32.
+    zo_CCaptionGeometry::SetMetricsSource([] { return zo_CCaptionGeometry::SMetrics{16, 7}; });
+    zan_SRect frame;
+    looks.GetCaseFrame(3, frame);
+    EXPECT_EQ(frame.left, 200 - 8);
+    looks.SetCaseIcon(3, zo_CIconRegistry::Instance().GetIcon(257, 0));
+    looks.GetCaseFrame(3, frame);
+    EXPECT_EQ(frame.left, 200 - 16);
+    zo_CCaptionGeometry::SetMetricsSource(nullptr);
+
+    // Snapping: a case at (100, 30) counts as (88, 24); (0, 0) and (-5, 0) are not placed; (0, 30) is (-24, 24).
+    struct SCase {
+        zan_SPoint mAt;
+        zan_SPoint mLast;
+    };
+    const SCase cases[] = {{{100, 30}, {88, 24}}, {{0, 0}, {0, 0}}, {{-5, 0}, {0, 0}}, {{0, 30}, {-24, 24}}};
+    zo_CCollection single(1);
+    single.InsertCases(0, 1);
+    for (const SCase& c : cases) {
+        single.GetAppearances().SetCaseGeometry(0, c.mAt);
+        EXPECT_EQ(single.GetAppearances().GetLastPlacedPosition(), c.mLast);
+    }
+
+    // A lower row always wins; a NaN start continues after the last placed case, a finite one after itself.
+    looks.SetCaseGeometry(0, {256, 112});
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(256, 112));
+    looks.PlaceNewCases(1, 1, zan_SPoint(std::numeric_limits<double>::quiet_NaN(), 0));
+    EXPECT_EQ(looks.GetCaseGeometry(1), zan_SPoint(32, 156));
+    looks.PlaceNewCases(2, 1, zan_SPoint(32, 24));
+    EXPECT_EQ(looks.GetCaseGeometry(2), zan_SPoint(88, 24));
+
+    // Copies keep their positions unless placed.
+    zo_CCollectionCases bag(collection.GetCases());
+    collection.InsertCasesFrom(bag, 1, 0, 1);
+    EXPECT_EQ(looks.GetCaseGeometry(0), zan_SPoint(32, 156));
+    collection.InsertCasesFromAndPlace(bag, 1, 0, 1, true);
+    EXPECT_EQ(looks.GetCaseGeometry(0), zan_SPoint(88, 156));
 }

@@ -3,6 +3,9 @@
 
 #include "app/shell/zo_CAppInfo.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/graphics/zan_CCanvas.h"
+#include "framework/graphics/zan_CClipSaver.h"
+#include "framework/graphics/zan_CRegion.h"
 #include "framework/ui/zan_CSystemEvent.h"
 #include "platform/zan_UWindowHelpers.h"
 
@@ -34,6 +37,7 @@ cdc_CFrameContainer::~cdc_CFrameContainer() {
     while (!mFrames.empty()) {
         std::unique_ptr<zan_CComponentFrame> frame = std::move(mFrames.back());
         mFrames.pop_back();
+        mHeld.erase(frame.get());
         if (frame.get() == mCurrentFrame)
             mCurrentFrame = nullptr;
         if (frame->IsActive())
@@ -141,9 +145,36 @@ void cdc_CFrameContainer::InvalidateHostRect(const zan_SRect& iWindowRect) {
 }
 
 void cdc_CFrameContainer::DrawFrames(zan_CCanvas& ioCanvas) {
+    zan_CRegion outer;
+    ioCanvas.GetClipRegion(outer);
     for (const auto& frame : mFrames) {
-        if (frame->IsVisible())
-            frame->Draw(ioCanvas);
+        if (!frame->IsVisible())
+            continue;
+        const zan_CClipSaver saver(ioCanvas);
+        zan_CRegion region;
+        GetFrameRegion(*frame, region);
+        GetFrameClipRegion(*frame, region);
+        if (!outer.IsEmpty())
+            region.Intersect(outer);
+        ioCanvas.SetClipRegion(region);
+        (void)frame->DrawIfVisible(ioCanvas);
+    }
+}
+
+void cdc_CFrameContainer::GetFrameRegion(const zan_CComponentFrame& iFrame, zan_CRegion& oRegion) const {
+    zan_SRect rect = iFrame.GetFrameRect();
+    rect.Intersect(mBounds);
+    oRegion.SetRect(rect);
+}
+
+void cdc_CFrameContainer::GetFramesRegion(zan_CRegion& oRegion) const {
+    oRegion.SetEmpty();
+    for (const auto& frame : mFrames) {
+        if (!frame->IsVisible())
+            continue;
+        zan_CRegion region;
+        GetFrameRegion(*frame, region);
+        oRegion.Union(region);
     }
 }
 
@@ -167,12 +198,35 @@ zan_CComponentFrame* cdc_CFrameContainer::GetNextFrame(const zan_CComponentFrame
 }
 
 bool cdc_CFrameContainer::HoldsFrame(const zan_CComponentFrame* iFrame) const {
-    return std::any_of(mFrames.begin(), mFrames.end(), [iFrame](const auto& f) { return f.get() == iFrame; });
+    return mHeld.contains(iFrame);
 }
 
 bool cdc_CFrameContainer::ContainsFrame(const zan_MEventFrame* iFrame) const {
-    return std::any_of(mFrames.begin(), mFrames.end(),
-                       [iFrame](const auto& f) { return static_cast<const zan_MEventFrame*>(f.get()) == iFrame; });
+    return HoldsFrame(dynamic_cast<const zan_CComponentFrame*>(iFrame));
+}
+
+void cdc_CFrameContainer::AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame) {
+    if (!iFrame || HoldsFrame(iFrame.get()))
+        return;
+    mHeld.insert(iFrame.get());
+    mFrames.push_back(std::move(iFrame));
+}
+
+std::unique_ptr<zan_CComponentFrame> cdc_CFrameContainer::TakeFrame(const zan_CComponentFrame& iFrame) {
+    if (!HoldsFrame(&iFrame))
+        return nullptr;
+    // Frames leave mostly from the top (undo of a new component): search from there.
+    const auto found = std::find_if(mFrames.rbegin(), mFrames.rend(), [&](const auto& f) { return f.get() == &iFrame; });
+    std::unique_ptr<zan_CComponentFrame> frame = std::move(*found);
+    mFrames.erase(std::next(found).base());
+    mHeld.erase(&iFrame);
+    return frame;
+}
+
+void cdc_CFrameContainer::MoveFrameToTop(const zan_CComponentFrame& iFrame) {
+    const auto found = std::find_if(mFrames.begin(), mFrames.end(), [&](const auto& f) { return f.get() == &iFrame; });
+    if (found != mFrames.end())
+        std::rotate(found, std::next(found), mFrames.end());
 }
 
 std::int32_t cdc_CFrameContainer::CountHiddenFrames() const {

@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class zan_CCanvas;
+class zan_CRegion;
 class zan_MEventHandler;
 
 /// The frames of a host window in stacking order (bottom first), owned by the container, with the frame
@@ -62,8 +64,15 @@ public:
     virtual void InvalidateAll();
     /// Invalidates the page rectangle, moved by the bounds' top-left and clipped to the bounds.
     virtual void InvalidateRect(const zan_SRect& iPageRect);
-    /// Draws every visible frame, bottom first.
+    /// Draws every visible frame, bottom first, each clipped to the part of it that no frame above covers
+    /// (GetFrameClipRegion).
     virtual void DrawFrames(zan_CCanvas& ioCanvas);
+    /// The union of the frame regions of the visible frames (window coordinates).
+    virtual void GetFramesRegion(zan_CRegion& oRegion) const;
+    /// The part of the frame to draw; the base leaves the region as it is.
+    virtual void GetFrameClipRegion(const zan_CComponentFrame& /*iFrame*/, zan_CRegion& /*ioRegion*/) const {}
+    /// The frame's rectangle as a region, clipped to the bounds (window coordinates).
+    void GetFrameRegion(const zan_CComponentFrame& iFrame, zan_CRegion& oRegion) const;
     [[nodiscard]] zan_HWND GetHostWindow() const noexcept { return mHostWindow; }
     virtual void SetBounds(const zan_SRect& iBounds) { mBounds = iBounds; }
     void ReceiveNotification(zan_CNotification& ioNotification) override;
@@ -104,7 +113,12 @@ protected:
     virtual void InvalidateHostRect(const zan_SRect& iWindowRect);
     /// The frame's rectangle in page coordinates.
     [[nodiscard]] zan_SRect PageRectOf(const zan_CComponentFrame& iFrame) const;
-    [[nodiscard]] std::vector<std::unique_ptr<zan_CComponentFrame>>& Frames() noexcept { return mFrames; }
+    /// Puts the frame at the top of the list.
+    void AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame);
+    /// Takes the frame out of the list; null when it is not there.
+    [[nodiscard]] std::unique_ptr<zan_CComponentFrame> TakeFrame(const zan_CComponentFrame& iFrame);
+    /// Moves a listed frame to the top of the list.
+    void MoveFrameToTop(const zan_CComponentFrame& iFrame);
     void SetCurrentFramePointer(zan_CComponentFrame* iFrame) noexcept { mCurrentFrame = iFrame; }
     zan_SPoint mPageExtent;
 
@@ -113,6 +127,7 @@ private:
     zan_SRect mBounds;
     zan_SPoint mPageOrigin;
     std::vector<std::unique_ptr<zan_CComponentFrame>> mFrames;
+    std::unordered_set<const zan_CComponentFrame*> mHeld; // the frames of the list, for membership tests
     zan_CComponentFrame* mCurrentFrame = nullptr;
     zan_MEventHandler* mPageEventHandler = nullptr;
 };

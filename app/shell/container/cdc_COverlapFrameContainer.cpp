@@ -1,6 +1,8 @@
 // cdc_COverlapFrameContainer: the frame container of a document page, where frames overlap.
 #include "cdc_COverlapFrameContainer.h"
 
+#include "framework/graphics/zan_CRegion.h"
+
 #include <algorithm>
 
 cdc_COverlapFrameContainer::~cdc_COverlapFrameContainer() {
@@ -38,7 +40,7 @@ void cdc_COverlapFrameContainer::AddFrame(std::unique_ptr<zan_CComponentFrame> i
     if (!iFrame || HoldsFrame(iFrame.get()))
         return;
     zan_CComponentFrame& frame = *iFrame;
-    Frames().push_back(std::move(iFrame));
+    AppendFrame(std::move(iFrame));
     PrivRaiseExtent(frame.GetFrameRect());
     InvalidateRect(PageRectOf(frame));
     BroadcastCode(kFramesChangedCode);
@@ -49,12 +51,9 @@ std::unique_ptr<zan_CComponentFrame> cdc_COverlapFrameContainer::RemoveFrame(zan
         ClearCurrentFrame();
     if (IsSelected(&ioFrame))
         DeselectFrame(ioFrame);
-    auto& frames = Frames();
-    const auto found = std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.get() == &ioFrame; });
-    if (found == frames.end())
+    std::unique_ptr<zan_CComponentFrame> frame = TakeFrame(ioFrame);
+    if (!frame)
         return nullptr;
-    std::unique_ptr<zan_CComponentFrame> frame = std::move(*found);
-    frames.erase(found);
     const zan_SRect rect = PageRectOf(*frame);
     InvalidateRect(rect);
     PrivRaiseExtent(rect);
@@ -184,14 +183,44 @@ void cdc_COverlapFrameContainer::DeselectAllFrames() {
 }
 
 void cdc_COverlapFrameContainer::BringToFront(zan_CComponentFrame& ioFrame) {
-    auto& frames = Frames();
+    const auto& frames = GetFrames();
     if (frames.empty() || frames.back().get() == &ioFrame)
         return;
-    const auto found = std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.get() == &ioFrame; });
-    if (found != frames.end()) {
-        std::unique_ptr<zan_CComponentFrame> frame = std::move(*found);
-        frames.erase(found);
-        frames.push_back(std::move(frame));
-    }
+    MoveFrameToTop(ioFrame);
     InvalidateRect(PageRectOf(ioFrame));
+}
+
+void cdc_COverlapFrameContainer::GetFramesRegion(zan_CRegion& oRegion) const {
+    oRegion.SetEmpty();
+    for (const auto& frame : GetFrames()) {
+        if (!frame->IsVisible())
+            continue;
+        zan_CRegion region;
+        GetFrameRegion(*frame, region);
+        oRegion.Union(region);
+        if (IsSelected(frame.get()))
+            oRegion.Union(zan_CRegion(HandleBounds(*frame)));
+    }
+}
+
+void cdc_COverlapFrameContainer::GetFrameClipRegion(const zan_CComponentFrame& iFrame, zan_CRegion& ioRegion) const {
+    GetFrameRegion(iFrame, ioRegion);
+    const auto& frames = GetFrames();
+    auto it = std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.get() == &iFrame; });
+    if (it == frames.end())
+        return;
+    for (++it; it != frames.end(); ++it) {
+        const zan_CComponentFrame& upper = **it;
+        if (!upper.IsVisible())
+            continue;
+        const bool selected = IsSelected(&upper);
+        const zan_SRect reach = selected ? HandleBounds(upper) : upper.GetFrameRect();
+        if (!ioRegion.IntersectsRect(reach))
+            continue;
+        zan_CRegion covered;
+        GetFrameRegion(upper, covered);
+        ioRegion.Subtract(covered);
+        if (selected)
+            ioRegion.Subtract(zan_CRegion(HandleBounds(upper)));
+    }
 }

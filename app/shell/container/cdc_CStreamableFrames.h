@@ -28,6 +28,7 @@ class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
 
     void ReadFrames(zan_CReadStream& ioStream) override { Read(ioStream); }
     void WriteFrames(zan_CWriteStream& ioStream) const override { Write(ioStream); }
+    [[nodiscard]] std::int32_t GetFramesSize() const override { return GetStreamedSize(); }
     [[nodiscard]] std::int32_t GetFrameCount() const override;
 
     [[nodiscard]] std::int32_t GetLevelSize() const;

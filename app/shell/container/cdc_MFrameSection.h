@@ -17,5 +17,7 @@ public:
 
     virtual void ReadFrames(zan_CReadStream& ioStream) = 0;
     virtual void WriteFrames(zan_CWriteStream& ioStream) const = 0;
+    /// The bytes WriteFrames writes.
+    [[nodiscard]] virtual std::int32_t GetFramesSize() const = 0;
     [[nodiscard]] virtual std::int32_t GetFrameCount() const = 0;
 };

@@ -118,9 +118,11 @@ TEST(zo_CAppPreferences, LargeFontsBroadcastOnlyOnAChange) {
 }
 
 #include "app/shell/container/cdc_CComponentArchiver.h"
+#include "app/shell/container/cdc_CFrameArchiver.h"
 #include "app/shell/zo_RegisterShell.h"
 
 TEST(zo_RegisterShell, EveryArchiverHoldsEveryKind) {
     zo_RegisterShell();
     EXPECT_TRUE(cdc_CComponentArchiver::Get().IsRegistered(0xFFFFFFFF));
+    EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(0xFFFFFFFF));
 }

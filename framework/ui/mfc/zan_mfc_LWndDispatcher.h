@@ -28,17 +28,14 @@ struct zan_SAccelerator {
 /// what the hooks decline. Mouse moves go to the one mouse-move dispatcher. Keyboard shortcuts run the
 /// menu update first and send their command only when the update left its item enabled, so a shortcut
 /// runs a command exactly when its handler enables it.
-template <typename T>
-class zan_mfc_LWndDispatcher : public T, public zan_CWindowDispatcher {
+template <typename T> class zan_mfc_LWndDispatcher : public T, public zan_CWindowDispatcher {
 public:
     template <typename... Args>
-    explicit zan_mfc_LWndDispatcher(Args&&... iArgs) : T(std::forward<Args>(iArgs)...)
-    {
+    explicit zan_mfc_LWndDispatcher(Args&&... iArgs) : T(std::forward<Args>(iArgs)...) {
         RegisterHandle(this->GetHandle());
         WindowSubclassed();
     }
-    ~zan_mfc_LWndDispatcher() override
-    {
+    ~zan_mfc_LWndDispatcher() override {
         RegisterHandle(nullptr);
         mShortcutBar.reset();
         mShortcutMenu.reset();
@@ -46,8 +43,7 @@ public:
 
     /// Replaces the keyboard shortcuts. Their commands are kept as the items of a hidden menu, which is
     /// the menu bar of a window that has no other.
-    void SetAccelerators(std::vector<zan_SAccelerator> iAccelerators)
-    {
+    void SetAccelerators(std::vector<zan_SAccelerator> iAccelerators) {
         mShortcutBar.reset();
         mShortcutMenu.reset();
         mAccelerators = std::move(iAccelerators);
@@ -63,8 +59,7 @@ public:
     zan_CMenuBar* GetMenuBar() override { return mShortcutBar.get(); }
 
     /// Whether the item of the command in the window's menu bar is enabled (false without one).
-    [[nodiscard]] virtual bool IsCommandEnabled(std::uint16_t iCommandId)
-    {
+    [[nodiscard]] virtual bool IsCommandEnabled(std::uint16_t iCommandId) {
         zan_CMenuBar* bar = GetMenuBar();
         int position = -1;
         const zan_CMenu* menu = bar == nullptr ? nullptr : bar->FindMenuContainingItem(iCommandId, position);
@@ -76,8 +71,7 @@ public:
 
     /// Sorts a message by its number into the routing hooks; answers whether it was handled.
     virtual bool RouteMessage(const zan_win_SMessage& iMessage, std::uint32_t iNumber, std::uintptr_t,
-                              std::intptr_t, std::intptr_t&)
-    {
+                              std::intptr_t, std::intptr_t&) {
         namespace UM = zan_win_UMessages;
         if (iNumber >= UM::kMouseMove && iNumber <= UM::kMButtonDblClk) {
             return HandleMouseMessage(iMessage);
@@ -101,8 +95,8 @@ public:
     }
 
     /// Command routing: control commands are reflected, menu commands offered, notifications passed on.
-    virtual bool RouteCommand(const zan_win_SMessage& iMessage, std::uint16_t, std::uint16_t iCode, void*, void*)
-    {
+    virtual bool RouteCommand(const zan_win_SMessage& iMessage, std::uint16_t, std::uint16_t iCode, void*,
+                              void*) {
         namespace UM = zan_win_UMessages;
         if (iMessage.message == UM::kCommand) {
             if (iMessage.lParam != 0) {
@@ -116,8 +110,7 @@ public:
         return false;
     }
 
-    bool HandleMouseMessage(const zan_win_SMessage& iMessage) override
-    {
+    bool HandleMouseMessage(const zan_win_SMessage& iMessage) override {
         namespace UM = zan_win_UMessages;
         switch (iMessage.message) {
         case UM::kMouseMove:
@@ -132,20 +125,25 @@ public:
         }
     }
 
-    bool HandleMouseMove(const zan_win_SMessage& iMessage) override
-    {
+    bool HandleMouseMove(const zan_win_SMessage& iMessage) override {
         return cdc_CMouseMoveDispatcher::Get().HandleMouseMove(iMessage, iMessage.hwnd);
     }
 
-    bool HandleKeyMessage(const zan_win_SMessage& iMessage) override
-    {
+    bool HandleKeyMessage(const zan_win_SMessage& iMessage) override {
         namespace UM = zan_win_UMessages;
         int kind = 0;
         switch (iMessage.message) {
-        case UM::kKeyDown: kind = zan_kEventKeyDown; break;
-        case UM::kKeyUp: kind = zan_kEventKeyUp; break;
-        case UM::kChar: kind = zan_kEventChar; break;
-        default: return false;
+        case UM::kKeyDown:
+            kind = zan_kEventKeyDown;
+            break;
+        case UM::kKeyUp:
+            kind = zan_kEventKeyUp;
+            break;
+        case UM::kChar:
+            kind = zan_kEventChar;
+            break;
+        default:
+            return false;
         }
         if (DispatchEvent(kind, iMessage)) {
             return true;
@@ -157,8 +155,7 @@ public:
     }
 
     /// Re-sends a key message as a mouse move at the cursor, so that hover feedback follows modifier keys.
-    void ResendMouseMove(const zan_win_SMessage& iMessage)
-    {
+    void ResendMouseMove(const zan_win_SMessage& iMessage) {
         zan_win_SMessage move = iMessage;
         move.message = zan_win_UMessages::kMouseMove;
         move.wParam = 0;
@@ -168,8 +165,7 @@ public:
         HandleMouseMessage(move);
     }
 
-    bool HandleScrollMessage(const zan_win_SMessage& iMessage) override
-    {
+    bool HandleScrollMessage(const zan_win_SMessage& iMessage) override {
         if (iMessage.lParam == 0) {
             return false;
         }
@@ -178,8 +174,7 @@ public:
                zan_SendMessage(control, iMessage.message, iMessage.wParam, iMessage.lParam) == 0;
     }
 
-    bool HandleNotifyMessage(const zan_win_SMessage& iMessage) override
-    {
+    bool HandleNotifyMessage(const zan_win_SMessage& iMessage) override {
         const auto* header = reinterpret_cast<const zan_win_SNotifyHeader*>(iMessage.lParam);
         if (header == nullptr || header->hwndFrom == nullptr) {
             return true;
@@ -191,30 +186,26 @@ public:
                zan_SendMessage(header->hwndFrom, iMessage.message, iMessage.wParam, iMessage.lParam) == 0;
     }
 
-    bool HandleMenuUpdate(const zan_win_SMessage& iMessage) override
-    {
+    bool HandleMenuUpdate(const zan_win_SMessage& iMessage) override {
         PrepareMenuBar(GetMenuBar());
         return DispatchEvent(zan_kEventMenuUpdate, iMessage);
     }
 
-    bool HandleMenuCommand(const zan_win_SMessage& iMessage) override
-    {
+    bool HandleMenuCommand(const zan_win_SMessage& iMessage) override {
         if (iMessage.lParam == 0 && DispatchEvent(zan_kEventMenuCommand, iMessage)) {
             return true;
         }
         return DoMenuCommand(zan_win_UMessages::LoWord(iMessage.wParam));
     }
 
-    bool HandleContextMenu(const zan_win_SMessage& iMessage) override
-    {
+    bool HandleContextMenu(const zan_win_SMessage& iMessage) override {
         zan_win_SIntPoint client = zan_win_UMessages::GetPointParam(iMessage.lParam);
         zan_ScreenToClientPoint(iMessage.hwnd, client);
         return DispatchMouseEvent(zan_kEventContextMenu, iMessage, zan_SPoint(client));
     }
 
 protected:
-    bool TranslateAccelerator(const zan_win_SMessage& iKeyDown) override
-    {
+    bool TranslateAccelerator(const zan_win_SMessage& iKeyDown) override {
         namespace UM = zan_win_UMessages;
         const std::uint32_t modifiers = (zan_IsShiftKeyDown() ? zan_kModShift : 0u) |
                                         (zan_IsControlKeyDown() ? zan_kModControl : 0u) |
@@ -237,8 +228,7 @@ protected:
         return false;
     }
 
-    bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t& oResult) override
-    {
+    bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t& oResult) override {
         namespace UM = zan_win_UMessages;
         if (iMessage.message == UM::kUser) {
             zan_PostedFunction function = nullptr;

@@ -17,22 +17,19 @@ public:
     void SetBounds(const zan_win_SIntRect&) override {}
     void SetValue(int iValue) override { mLog.push_back("value " + std::to_string(iValue)); }
     void SetMinimum(int iValue) override { mLog.push_back("min " + std::to_string(iValue)); }
-    void SetMaximum(int iValue) override
-    {
+    void SetMaximum(int iValue) override {
         if (mFailMaximum) {
             throw std::runtime_error("range refused");
         }
         mLog.push_back("max " + std::to_string(iValue));
     }
     bool IsShown() override { return mShown; }
-    void Show(bool iShow) override
-    {
+    void Show(bool iShow) override {
         mShown = iShow;
         mLog.push_back(iShow ? "show" : "hide");
     }
     const char* GetWindowClass() override { return "test"; }
-    zan_HWND CreateControlWindow(zan_HWND, const zan_win_SIntPoint&, const zan_win_SIntPoint&) override
-    {
+    zan_HWND CreateControlWindow(zan_HWND, const zan_win_SIntPoint&, const zan_win_SIntPoint&) override {
         return nullptr;
     }
     std::vector<std::string> mLog;
@@ -42,8 +39,7 @@ public:
 
 } // namespace
 
-TEST(ControlHelper, SetRangeHidesAShownControlAndShowsItAgainAlsoOnFailure)
-{
+TEST(ControlHelper, SetRangeHidesAShownControlAndShowsItAgainAlsoOnFailure) {
     Helper helper;
     helper.SetRange(1, 9);
     EXPECT_EQ(helper.mLog, (std::vector<std::string>{"hide", "min 1", "max 9", "show"}));
@@ -64,8 +60,7 @@ TEST(ControlHelper, SetRangeHidesAShownControlAndShowsItAgainAlsoOnFailure)
     EXPECT_STREQ(text.CStr(), "");
 }
 
-TEST(ControlHelper, TheWindowLeadsBackToItsHelper)
-{
+TEST(ControlHelper, TheWindowLeadsBackToItsHelper) {
     const auto window = reinterpret_cast<zan_HWND>(std::uintptr_t{0x5000});
     const auto other = reinterpret_cast<zan_HWND>(std::uintptr_t{0x5001});
     {

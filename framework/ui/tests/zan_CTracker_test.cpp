@@ -23,26 +23,22 @@ namespace {
 class LoggingTracker : public zan_CTracker {
 public:
     using zan_CTracker::zan_CTracker;
-    void OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) override
-    {
+    void OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) override {
         mLog.push_back("begin " + Text(iPoint));
         zan_CTracker::OnBegin(oPoint, iPoint);
     }
     void OnContinue(zan_SPoint& oPoint, const zan_SPoint& iStart, const zan_SPoint& iLast,
-                    const zan_SPoint& iPoint) override
-    {
+                    const zan_SPoint& iPoint) override {
         if (!(iPoint == iLast)) {
             mLog.push_back("move " + Text(iPoint));
         }
         zan_CTracker::OnContinue(oPoint, iStart, iLast, iPoint);
     }
-    bool OnEnd(const zan_SPoint& iStart, const zan_SPoint& iPoint) override
-    {
+    bool OnEnd(const zan_SPoint& iStart, const zan_SPoint& iPoint) override {
         mLog.push_back("end " + Text(iPoint));
         return zan_CTracker::OnEnd(iStart, iPoint);
     }
-    static std::string Text(const zan_SPoint& iPoint)
-    {
+    static std::string Text(const zan_SPoint& iPoint) {
         return std::to_string(static_cast<int>(iPoint.h)) + "," + std::to_string(static_cast<int>(iPoint.v));
     }
     std::vector<std::string> mLog;
@@ -50,40 +46,35 @@ public:
 
 class TrackerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         mWindow = std::make_unique<TestWindow>();
         mWindow->show();
         QCoreApplication::processEvents();
         mFrame = &mWindow->AddFrame(zan_SRect(0, 0, 400, 300));
         mView = new RecordingView(mFrame, zan_SRect(100, 50, 300, 250));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         mWindow.reset();
         zan_win_CInputState::Get().PrivSet(0, 0, {});
     }
 
     /// The button-down event at the client point, with the left button held.
-    zan_CMouseEvent PressAt(int iX, int iY)
-    {
+    zan_CMouseEvent PressAt(int iX, int iY) {
         zan_win_SIntPoint screen{iX, iY};
         zan_ClientToScreenPoint(mWindow->GetHandle(), screen);
         zan_win_CInputState::Get().PrivSet(zan_win_CInputState::kLeft, 0, screen);
-        zan_win_SMessage message = MakeMessage(mWindow->GetHandle(), UM::kLButtonDown, UM::kMkLButton,
-                                               UM::MakePointParam(iX, iY));
+        zan_win_SMessage message =
+            MakeMessage(mWindow->GetHandle(), UM::kLButtonDown, UM::kMkLButton, UM::MakePointParam(iX, iY));
         return zan_CMouseEvent(zan_kEventMouseDown, message, mWindow->GetHandle(), 1);
     }
     // Input arrives from timers while the tracker waits (posted moves would be merged by the platform).
-    void QueueMove(int iX, int iY)
-    {
+    void QueueMove(int iX, int iY) {
         QWidget* window = mWindow.get();
         QTimer::singleShot(0, window, [=] {
             SendMouse(*window, QEvent::MouseMove, QPoint(iX, iY), Qt::NoButton, Qt::LeftButton);
         });
     }
-    void QueueRelease(int iX, int iY)
-    {
+    void QueueRelease(int iX, int iY) {
         QWidget* window = mWindow.get();
         QTimer::singleShot(0, window, [=] {
             SendMouse(*window, QEvent::MouseButtonRelease, QPoint(iX, iY), Qt::LeftButton, Qt::NoButton);
@@ -97,22 +88,21 @@ protected:
 
 } // namespace
 
-TEST_F(TrackerTest, TrackSeesBeginEachMoveAndEndOnceWhileTheButtonIsHeld)
-{
+TEST_F(TrackerTest, TrackSeesBeginEachMoveAndEndOnceWhileTheButtonIsHeld) {
     LoggingTracker tracker(mWindow->GetHandle(), false);
     const zan_CMouseEvent press = PressAt(10, 20);
     QueueMove(30, 40);
     QueueMove(35, 45);
     QueueRelease(35, 45);
     EXPECT_TRUE(tracker.Track(press));
-    EXPECT_EQ(tracker.mLog, (std::vector<std::string>{"begin 10,20", "move 30,40", "move 35,45", "end 35,45"}));
+    EXPECT_EQ(tracker.mLog,
+              (std::vector<std::string>{"begin 10,20", "move 30,40", "move 35,45", "end 35,45"}));
     EXPECT_FALSE(tracker.IsBegun());
     // The moves went to the tracker, not to the window's views.
     EXPECT_TRUE(mView->mLog.empty());
 }
 
-TEST_F(TrackerTest, AClickWithoutMovementEndsAtTheStartAndAnswersFalse)
-{
+TEST_F(TrackerTest, AClickWithoutMovementEndsAtTheStartAndAnswersFalse) {
     LoggingTracker tracker(mWindow->GetHandle(), false);
     const zan_CMouseEvent press = PressAt(10, 20);
     QueueRelease(10, 20);
@@ -120,8 +110,7 @@ TEST_F(TrackerTest, AClickWithoutMovementEndsAtTheStartAndAnswersFalse)
     EXPECT_EQ(tracker.mLog, (std::vector<std::string>{"begin 10,20", "end 10,20"}));
 }
 
-TEST_F(TrackerTest, WithDragDetectionAClickThatDoesNotMoveIsNotTracked)
-{
+TEST_F(TrackerTest, WithDragDetectionAClickThatDoesNotMoveIsNotTracked) {
     LoggingTracker tracker(mWindow->GetHandle(), true);
     const zan_CMouseEvent press = PressAt(10, 20);
     QueueMove(11, 21);
@@ -139,15 +128,14 @@ TEST_F(TrackerTest, WithDragDetectionAClickThatDoesNotMoveIsNotTracked)
     EXPECT_EQ(dragged.mLog.back(), "end 70,20");
 }
 
-TEST_F(TrackerTest, SplitFeedbackIsAnInvertedLineThatLeavesNoTrace)
-{
+TEST_F(TrackerTest, SplitFeedbackIsAnInvertedLineThatLeavesNoTrace) {
     mWindow->GetSurface().GetImage().fill(Qt::white);
     const QImage before = mWindow->GetSurface().GetImage().copy();
     struct Probe : zan_CSplitViewTracker {
-        Probe(zan_CView& iView, zan_win_CImageSurface& iSurface) : zan_CSplitViewTracker(iView, 2), mSurface(iSurface) {}
+        Probe(zan_CView& iView, zan_win_CImageSurface& iSurface)
+            : zan_CSplitViewTracker(iView, 2), mSurface(iSurface) {}
         void OnContinue(zan_SPoint& oPoint, const zan_SPoint& iStart, const zan_SPoint& iLast,
-                        const zan_SPoint& iPoint) override
-        {
+                        const zan_SPoint& iPoint) override {
             zan_CSplitViewTracker::OnContinue(oPoint, iStart, iLast, iPoint);
             mSurface.EndDrawing();
             // The line lies at the limited split, across the whole view (window x 100 to 299).
@@ -172,8 +160,7 @@ TEST_F(TrackerTest, SplitFeedbackIsAnInvertedLineThatLeavesNoTrace)
     EXPECT_EQ(mWindow->GetSurface().GetImage(), before);
 }
 
-TEST_F(TrackerTest, SplitLimitsAndAnswers)
-{
+TEST_F(TrackerTest, SplitLimitsAndAnswers) {
     zan_CSplitViewTracker tracker(*mView, 2);
     EXPECT_TRUE(tracker.MovesVertically());
     EXPECT_FALSE(tracker.MovesHorizontally());
@@ -195,8 +182,7 @@ TEST_F(TrackerTest, SplitLimitsAndAnswers)
     EXPECT_EQ(back.GetSplitPoint(), zan_SPoint(50, 20));
 }
 
-TEST_F(TrackerTest, TheWindowClosingDuringADragEndsTheTrackerCleanly)
-{
+TEST_F(TrackerTest, TheWindowClosingDuringADragEndsTheTrackerCleanly) {
     zan_CSplitViewTracker tracker(*mView, 1);
     const zan_CMouseEvent press = PressAt(150, 100);
     QueueMove(190, 100);
@@ -210,8 +196,7 @@ TEST_F(TrackerTest, TheWindowClosingDuringADragEndsTheTrackerCleanly)
     EXPECT_FALSE(tracker.IsBegun());
 }
 
-TEST_F(TrackerTest, TheViewGoingAwayDuringADragEndsTheTrackerCleanly)
-{
+TEST_F(TrackerTest, TheViewGoingAwayDuringADragEndsTheTrackerCleanly) {
     zan_CSplitViewTracker tracker(*mView, 2);
     const zan_CMouseEvent press = PressAt(150, 100);
     QueueMove(150, 140);
@@ -222,28 +207,34 @@ TEST_F(TrackerTest, TheViewGoingAwayDuringADragEndsTheTrackerCleanly)
     EXPECT_TRUE(zan_IsWindow(mWindow->GetHandle()));
 }
 
-TEST_F(TrackerTest, ACompoundTrackerDrivesItsSubTrackersFirstInListOrder)
-{
+TEST_F(TrackerTest, ACompoundTrackerDrivesItsSubTrackersFirstInListOrder) {
     std::vector<std::string> log;
     struct Part : zan_CTracker {
         Part(zan_HWND iWindow, std::string iName, std::vector<std::string>& ioLog)
-            : zan_CTracker(iWindow, false), mName(std::move(iName)), mLog(ioLog)
-        {
+            : zan_CTracker(iWindow, false), mName(std::move(iName)), mLog(ioLog) {}
+        void OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) override {
+            mLog.push_back(mName + " begin"), oPoint = iPoint;
         }
-        void OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) override { mLog.push_back(mName + " begin"), oPoint = iPoint; }
-        void OnContinue(zan_SPoint& oPoint, const zan_SPoint&, const zan_SPoint&, const zan_SPoint& iPoint) override
-        {
+        void OnContinue(zan_SPoint& oPoint, const zan_SPoint&, const zan_SPoint&,
+                        const zan_SPoint& iPoint) override {
             mLog.push_back(mName + " continue");
             oPoint = iPoint;
         }
-        bool OnEnd(const zan_SPoint&, const zan_SPoint&) override { return mLog.push_back(mName + " end"), true; }
+        bool OnEnd(const zan_SPoint&, const zan_SPoint&) override {
+            return mLog.push_back(mName + " end"), true;
+        }
         std::string mName;
         std::vector<std::string>& mLog;
     };
     struct Whole : zan_CCompoundTracker {
-        Whole(zan_HWND iWindow, std::vector<std::string>& ioLog) : zan_CCompoundTracker(iWindow, false), mLog(ioLog) {}
-        void OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) override { mLog.push_back("self begin"), oPoint = iPoint; }
-        bool OnEnd(const zan_SPoint&, const zan_SPoint&) override { return mLog.push_back("self end"), false; }
+        Whole(zan_HWND iWindow, std::vector<std::string>& ioLog)
+            : zan_CCompoundTracker(iWindow, false), mLog(ioLog) {}
+        void OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) override {
+            mLog.push_back("self begin"), oPoint = iPoint;
+        }
+        bool OnEnd(const zan_SPoint&, const zan_SPoint&) override {
+            return mLog.push_back("self end"), false;
+        }
         std::vector<std::string>& mLog;
     };
     const zan_HWND handle = mWindow->GetHandle();
@@ -258,8 +249,7 @@ TEST_F(TrackerTest, ACompoundTrackerDrivesItsSubTrackersFirstInListOrder)
                                              "a end", "b end", "self end"}));
 }
 
-TEST_F(TrackerTest, ViewTrackersReportPointsInTheViewsCoordinates)
-{
+TEST_F(TrackerTest, ViewTrackersReportPointsInTheViewsCoordinates) {
     mView->GetTransform().SetOffset(0, -40);
     LoggingTracker plain(mWindow->GetHandle(), false);
     struct ViewLogger : zan_CInWindowTracker {
@@ -281,8 +271,7 @@ namespace {
 class ScrollingWindow : public zan_win_CWnd {
 public:
     bool CanDragScroll() const override { return true; }
-    bool ScrollByCode(std::uint16_t iCode, bool iDoScroll) override
-    {
+    bool ScrollByCode(std::uint16_t iCode, bool iDoScroll) override {
         if (iDoScroll) {
             mScrolls.push_back(iCode);
         }
@@ -303,8 +292,7 @@ protected:
 
 } // namespace
 
-TEST(AutoScrollTracker, ScrollsAfterTheFirstDelayThenRepeatsAndRestartsWhenTheBandChanges)
-{
+TEST(AutoScrollTracker, ScrollsAfterTheFirstDelayThenRepeatsAndRestartsWhenTheBandChanges) {
     ScrollingWindow window;
     window.resize(200, 100);
     ClockedAutoScroll tracker(window.GetHandle(), false, true);
@@ -337,8 +325,7 @@ TEST(AutoScrollTracker, ScrollsAfterTheFirstDelayThenRepeatsAndRestartsWhenTheBa
     EXPECT_FALSE(other.AutoScroll(zan_SPoint(5, 50)));
 }
 
-TEST(EventDispatcher, CountsClicksWithinTheTimeAndFourPixels)
-{
+TEST(EventDispatcher, CountsClicksWithinTheTimeAndFourPixels) {
     const std::uint32_t interval = zan_GetDoubleClickTime();
     struct Step {
         std::uint32_t message;
@@ -353,15 +340,16 @@ TEST(EventDispatcher, CountsClicksWithinTheTimeAndFourPixels)
         {UM::kLButtonUp, 12, 1110, 0},
         {UM::kLButtonDown, 14, 1200, 3},
         {UM::kLButtonUp, 14, 1210, 0},
-        {UM::kLButtonDown, 19, 1300, 1},                // more than 4 pixels away
+        {UM::kLButtonDown, 19, 1300, 1}, // more than 4 pixels away
         {UM::kLButtonUp, 19, 1310, 0},
         {UM::kLButtonDown, 19, 1310 + interval + 1, 1}, // too late
         {UM::kLButtonUp, 19, 1320 + interval, 0},
-        {UM::kLButtonDblClk, 60, 9000, 2},              // a double click far away counts 2
+        {UM::kLButtonDblClk, 60, 9000, 2}, // a double click far away counts 2
     };
     zan_CEventDispatcher dispatcher;
     for (const Step& step : steps) {
-        const zan_win_SMessage message = MakeMessage(nullptr, step.message, 0, UM::MakePointParam(step.x, 5), step.time);
+        const zan_win_SMessage message =
+            MakeMessage(nullptr, step.message, 0, UM::MakePointParam(step.x, 5), step.time);
         if (step.expected == 0) {
             dispatcher.RememberButtonUp(message);
         } else {
@@ -372,18 +360,14 @@ TEST(EventDispatcher, CountsClicksWithinTheTimeAndFourPixels)
 
 #include "framework/ui/zan_CMarqueeTracker.h"
 
-TEST_F(TrackerTest, TheMarqueeRubberBandLeavesNoTraceAndGivesTheNormalisedRectangle)
-{
+TEST_F(TrackerTest, TheMarqueeRubberBandLeavesNoTraceAndGivesTheNormalisedRectangle) {
     mWindow->GetSurface().GetImage().fill(Qt::white);
     const QImage before = mWindow->GetSurface().GetImage().copy();
     struct Probe : zan_CMarqueeTracker {
         Probe(zan_CView& iView, zan_win_CImageSurface& iSurface)
-            : zan_CMarqueeTracker(iView, false, false, true), mSurface(iSurface)
-        {
-        }
+            : zan_CMarqueeTracker(iView, false, false, true), mSurface(iSurface) {}
         void OnContinue(zan_SPoint& oPoint, const zan_SPoint& iStart, const zan_SPoint& iLast,
-                        const zan_SPoint& iPoint) override
-        {
+                        const zan_SPoint& iPoint) override {
             zan_CMarqueeTracker::OnContinue(oPoint, iStart, iLast, iPoint);
             mSurface.EndDrawing();
             // The band's top edge runs left from window (150, 100), the start (50, 50) in the view.

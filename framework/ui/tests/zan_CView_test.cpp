@@ -24,16 +24,14 @@ namespace {
 class InvalidationProbe : public zan_CSuperView {
 public:
     using zan_CSuperView::zan_CSuperView;
-    void InvalidateRect(const zan_SRect& iRect) override
-    {
+    void InvalidateRect(const zan_SRect& iRect) override {
         mRects.push_back(iRect);
         zan_CSuperView::InvalidateRect(iRect);
     }
     std::vector<zan_SRect> mRects;
 };
 
-zan_SRect FrameOf(const zan_CView& iView)
-{
+zan_SRect FrameOf(const zan_CView& iView) {
     zan_SRect frame;
     iView.GetFrame(frame);
     return frame;
@@ -41,8 +39,7 @@ zan_SRect FrameOf(const zan_CView& iView)
 
 } // namespace
 
-TEST(ViewBinding, FollowsTheSuperViewByTheBindingBits)
-{
+TEST(ViewBinding, FollowsTheSuperViewByTheBindingBits) {
     struct Case {
         std::uint16_t binding;
         zan_SRect frame;
@@ -82,8 +79,7 @@ TEST(ViewBinding, FollowsTheSuperViewByTheBindingBits)
     }
 }
 
-TEST(ViewCoordinates, ConvertBetweenNestedViewsTheRootAndTheWindow)
-{
+TEST(ViewCoordinates, ConvertBetweenNestedViewsTheRootAndTheWindow) {
     zan_CFrameView frame(nullptr, zan_SRect(50, 20, 450, 320));
     auto* outer = new zan_CSuperView(&frame, zan_SRect(100, 100, 300, 300), 0);
     outer->GetTransform().SetOffset(-30, -10); // scrolled content
@@ -108,8 +104,7 @@ TEST(ViewCoordinates, ConvertBetweenNestedViewsTheRootAndTheWindow)
     EXPECT_EQ(frame.WindowToFrame(zan_SPoint(3, 4)), zan_SPoint(3, 4));
 }
 
-TEST(ViewTree, HitTestingFindsTheDeepestVisibleTopMostView)
-{
+TEST(ViewTree, HitTestingFindsTheDeepestVisibleTopMostView) {
     zan_CFrameView frame(nullptr, zan_SRect(0, 0, 200, 200));
     auto* first = new zan_CView(&frame, zan_SRect(10, 10, 60, 60), 1);
     auto* second = new zan_CView(&frame, zan_SRect(40, 40, 90, 90), 2);
@@ -130,8 +125,7 @@ TEST(ViewTree, HitTestingFindsTheDeepestVisibleTopMostView)
     EXPECT_EQ(frame.FindViewById(99), nullptr);
 }
 
-TEST(ViewTree, AddingMovesAViewAndItsEventChainBetweenSuperViews)
-{
+TEST(ViewTree, AddingMovesAViewAndItsEventChainBetweenSuperViews) {
     zan_CFrameView frame(nullptr, zan_SRect(0, 0, 200, 200));
     auto* a = new zan_CSuperView(&frame, zan_SRect(0, 0, 50, 50), 0);
     auto* b = new zan_CSuperView(&frame, zan_SRect(50, 0, 100, 50), 0);
@@ -142,16 +136,20 @@ TEST(ViewTree, AddingMovesAViewAndItsEventChainBetweenSuperViews)
     EXPECT_EQ(b->CountSubViews(), 1);
     EXPECT_EQ(view->GetSuperView(), b);
     EXPECT_EQ(view->GetNextHandler(), b);
+    // Into another frame's tree: the view's target owner is that frame.
+    zan_CFrameView other(nullptr, zan_SRect(0, 0, 100, 100));
+    other.AddSubView(view);
+    EXPECT_EQ(view->GetTargetOwner(), static_cast<zan_MTargetOwner*>(&other));
+    EXPECT_TRUE(view->BecomeTarget(false));
+    EXPECT_EQ(other.GetTarget(), view);
+    EXPECT_EQ(frame.GetTarget(), &frame);
 }
 
-TEST(ViewTree, DestroyingASuperViewDestroysItsSubViewsLastFirst)
-{
+TEST(ViewTree, DestroyingASuperViewDestroysItsSubViewsLastFirst) {
     std::vector<int> order;
     struct Tracked : zan_CView {
         Tracked(zan_CSuperView* iSuper, int iTag, std::vector<int>& ioOrder)
-            : zan_CView(iSuper, zan_SRect(), 0), mTag(iTag), mOrder(ioOrder)
-        {
-        }
+            : zan_CView(iSuper, zan_SRect(), 0), mTag(iTag), mOrder(ioOrder) {}
         ~Tracked() override { mOrder.push_back(mTag); }
         int mTag;
         std::vector<int>& mOrder;
@@ -165,8 +163,7 @@ TEST(ViewTree, DestroyingASuperViewDestroysItsSubViewsLastFirst)
     EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
 }
 
-TEST(ViewTarget, TheFrameViewTakesTheTargetBackAndTargetsInsideHiddenOrRemovedViewsResign)
-{
+TEST(ViewTarget, TheFrameViewTakesTheTargetBackAndTargetsInsideHiddenOrRemovedViewsResign) {
     zan_CFrameView frame(nullptr, zan_SRect(0, 0, 200, 200));
     EXPECT_EQ(frame.GetTarget(), &frame);
     auto* box = new zan_CSuperView(&frame, zan_SRect(0, 0, 100, 100), 0);
@@ -210,8 +207,7 @@ TEST(ViewTarget, TheFrameViewTakesTheTargetBackAndTargetsInsideHiddenOrRemovedVi
     EXPECT_TRUE(stubborn->IsTarget());
 }
 
-TEST(ViewInvalidation, ReachesTheWindowClippedToTheRootAndOnlyWhereGeometryChanged)
-{
+TEST(ViewInvalidation, ReachesTheWindowClippedToTheRootAndOnlyWhereGeometryChanged) {
     TestWindow window;
     window.show();
     QCoreApplication::processEvents();
@@ -242,8 +238,7 @@ TEST(ViewInvalidation, ReachesTheWindowClippedToTheRootAndOnlyWhereGeometryChang
     EXPECT_TRUE(window.GetInvalidRegion().isEmpty());
 }
 
-TEST(ViewStacking, StacksByExtentsAndSumsTheExtent)
-{
+TEST(ViewStacking, StacksByExtentsAndSumsTheExtent) {
     zan_CSuperView outer(nullptr, zan_SRect(0, 0, 300, 300), 0);
     auto* stack = new zan_CStackingSuperView(&outer, zan_SRect(0, 0, 120, 10), 0);
     zan_CView* views[3];
@@ -265,8 +260,7 @@ TEST(ViewStacking, StacksByExtentsAndSumsTheExtent)
     EXPECT_EQ(FrameOf(*views[2]), zan_SRect(0, 20, 60, 55));
 }
 
-TEST(ViewContext, MapsContentCoordinatesAndLimitsDrawingToTheVisiblePart)
-{
+TEST(ViewContext, MapsContentCoordinatesAndLimitsDrawingToTheVisiblePart) {
     TestWindow window;
     window.show();
     QCoreApplication::processEvents();
@@ -282,8 +276,7 @@ TEST(ViewContext, MapsContentCoordinatesAndLimitsDrawingToTheVisiblePart)
     EXPECT_EQ(context.GetDrawableBounds(), zan_SRect(250, 0, 330, 50));
 }
 
-TEST(StatusBar, InstallingReplacesAndHoverWithoutATextClearsIt)
-{
+TEST(StatusBar, InstallingReplacesAndHoverWithoutATextClearsIt) {
     static int sDestroyed = 0;
     struct Bar : zan_CStatusBar {
         ~Bar() override { ++sDestroyed; }
@@ -301,8 +294,7 @@ TEST(StatusBar, InstallingReplacesAndHoverWithoutATextClearsIt)
 
     struct Texty : zan_CView {
         using zan_CView::zan_CView;
-        bool ShowStatusText(const zan_SPoint&) override
-        {
+        bool ShowStatusText(const zan_SPoint&) override {
             zan_GetStatusBar()->SetText(nullptr, zan_CString("over"));
             return true;
         }
@@ -312,7 +304,8 @@ TEST(StatusBar, InstallingReplacesAndHoverWithoutATextClearsIt)
     EXPECT_TRUE(frame.ShowStatusTextAt(zan_SPoint(5, 5)));
     // Where no view sets a cursor or a text, the arrow shows and the status bar is cleared.
     zan_GetIBeamCursor().Set();
-    EXPECT_TRUE(frame.HandleHover(2, MakeMessage(nullptr, 0x200, 0, zan_win_UMessages::MakePointParam(50, 50)), nullptr));
+    EXPECT_TRUE(frame.HandleHover(
+        2, MakeMessage(nullptr, 0x200, 0, zan_win_UMessages::MakePointParam(50, 50)), nullptr));
     EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetArrowCursor().GetHandle());
     // A leave changes nothing.
     EXPECT_FALSE(frame.HandleHover(3, MakeMessage(nullptr, 0x200, 0, 0), nullptr));
@@ -321,12 +314,10 @@ TEST(StatusBar, InstallingReplacesAndHoverWithoutATextClearsIt)
     EXPECT_EQ(sDestroyed, 2);
 }
 
-TEST(NotifierView, ViewChangedReachesEveryReceiver)
-{
+TEST(NotifierView, ViewChangedReachesEveryReceiver) {
     struct Receiver : zan_MReceiver {
         int mCount = 0;
-        void ReceiveNotification(zan_CNotification& iNotification) override
-        {
+        void ReceiveNotification(zan_CNotification& iNotification) override {
             mCount += iNotification.GetCode() == zan_kViewChangedCode;
         }
     };

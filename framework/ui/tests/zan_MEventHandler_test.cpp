@@ -16,16 +16,14 @@ namespace {
 
 class NamedHandler : public zan_MTargetableHandler {
 public:
-    NamedHandler(std::string iName, std::vector<std::string>& ioLog, std::int32_t iPriority = 0, bool iTakes = false)
-        : zan_MTargetableHandler(nullptr, iPriority), mName(std::move(iName)), mLog(ioLog), mTakes(iTakes)
-    {
-    }
+    NamedHandler(std::string iName, std::vector<std::string>& ioLog, std::int32_t iPriority = 0,
+                 bool iTakes = false)
+        : zan_MTargetableHandler(nullptr, iPriority), mName(std::move(iName)), mLog(ioLog), mTakes(iTakes) {}
     bool DoKeyDown(zan_CKeyEvent&) override { return Note("key"); }
     bool DoMouseDown(zan_CMouseEvent&) override { return Note("down"); }
     bool DoMenuUpdate(zan_CMenuBar*, bool) override { return Note("update"); }
     bool DoMenuCommand(zan_CMenuEvent&) override { return Note("command"); }
-    bool Note(const char* iWhat)
-    {
+    bool Note(const char* iWhat) {
         mLog.push_back(mName + " " + iWhat);
         return mTakes;
     }
@@ -34,8 +32,7 @@ public:
     bool mTakes;
 };
 
-zan_win_SMessage Message(std::uint32_t iNumber, std::uintptr_t iWParam = 0)
-{
+zan_win_SMessage Message(std::uint32_t iNumber, std::uintptr_t iWParam = 0) {
     zan_win_SMessage message;
     message.message = iNumber;
     message.wParam = iWParam;
@@ -44,8 +41,7 @@ zan_win_SMessage Message(std::uint32_t iNumber, std::uintptr_t iWParam = 0)
 
 } // namespace
 
-TEST(CommandHandler, HandleCallsDoOnlyWhileEnabled)
-{
+TEST(CommandHandler, HandleCallsDoOnlyWhileEnabled) {
     std::vector<std::string> log;
     NamedHandler handler("h", log, 0, true);
     zan_CMenuEvent command(zan_kEventMenuCommand, Message(UM::kCommand, 57634), nullptr);
@@ -61,8 +57,7 @@ TEST(CommandHandler, HandleCallsDoOnlyWhileEnabled)
     EXPECT_EQ(log, std::vector<std::string>{"h command"});
 }
 
-TEST(EventHandler, AttachedHandlersGoFirstByDescendingPriorityEqualOnesInAttachmentOrder)
-{
+TEST(EventHandler, AttachedHandlersGoFirstByDescendingPriorityEqualOnesInAttachmentOrder) {
     std::vector<std::string> log;
     NamedHandler owner("owner", log);
     owner.AttachHandler(new NamedHandler("low", log, 1));
@@ -74,7 +69,8 @@ TEST(EventHandler, AttachedHandlersGoFirstByDescendingPriorityEqualOnesInAttachm
 
     zan_CKeyEvent key(zan_kEventKeyDown, Message(UM::kKeyDown, 65), nullptr);
     EXPECT_FALSE(zan_MEventHandler::OfferKeyDown(&owner, key));
-    EXPECT_EQ(log, (std::vector<std::string>{"high key", "inner key", "nested key", "low key", "low2 key", "owner key"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"high key", "inner key", "nested key", "low key", "low2 key",
+                                             "owner key"}));
 
     // Menu entries: the handler itself first, then the attached ones, until one takes it.
     log.clear();
@@ -94,8 +90,7 @@ TEST(EventHandler, AttachedHandlersGoFirstByDescendingPriorityEqualOnesInAttachm
     delete detached;
 }
 
-TEST(TargetableHandler, BecomingTheTargetNeedsTheCurrentTargetToResignAndTheOwnerToAccept)
-{
+TEST(TargetableHandler, BecomingTheTargetNeedsTheCurrentTargetToResignAndTheOwnerToAccept) {
     std::vector<std::string> log;
     struct Owner : zan_MTargetOwner {
         bool mAccepts = true;
@@ -121,8 +116,7 @@ TEST(TargetableHandler, BecomingTheTargetNeedsTheCurrentTargetToResignAndTheOwne
     EXPECT_FALSE(loose.BecomeTarget(false));
 }
 
-TEST(SystemEvent, ModifiersActivationAndKeyCodes)
-{
+TEST(SystemEvent, ModifiersActivationAndKeyCodes) {
     zan_CMouseEvent mouse(zan_kEventMouseDown, Message(UM::kLButtonDown, 0x1D), nullptr, 1);
     EXPECT_EQ(mouse.GetModifiers() & 0x1F, 0x1Du);
     EXPECT_TRUE(mouse.IsShiftDown());
@@ -157,8 +151,7 @@ TEST(SystemEvent, ModifiersActivationAndKeyCodes)
 #include "framework/ui/zan_CHandlerAttachment.h"
 #include "framework/ui/zan_CKeyForwarder.h"
 
-TEST(KeyForwarder, PassesOnlyItsKeysToTheTarget)
-{
+TEST(KeyForwarder, PassesOnlyItsKeysToTheTarget) {
     std::vector<std::string> log;
     NamedHandler target("target", log, 0, true);
     NamedHandler owner("owner", log);
@@ -172,8 +165,7 @@ TEST(KeyForwarder, PassesOnlyItsKeysToTheTarget)
     EXPECT_EQ(log, (std::vector<std::string>{"target key", "owner key"}));
 }
 
-TEST(HandlerAttachment, TakesTheHandlerBackUnlessCommitted)
-{
+TEST(HandlerAttachment, TakesTheHandlerBackUnlessCommitted) {
     std::vector<std::string> log;
     NamedHandler owner("owner", log);
     {

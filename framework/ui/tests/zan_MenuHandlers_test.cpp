@@ -22,12 +22,9 @@ namespace {
 class ItemHandler : public zan_CMenuItemHandler {
 public:
     ItemHandler(std::uint32_t iId, bool iEnabled, const char* iText = nullptr)
-        : zan_CMenuItemHandler(iId), mEnabled(iEnabled), mText(iText)
-    {
-    }
+        : zan_CMenuItemHandler(iId), mEnabled(iEnabled), mText(iText) {}
     bool IsEnabled() override { return mEnabled; }
-    bool GetItemText(bool, zan_CString& oText) override
-    {
+    bool GetItemText(bool, zan_CString& oText) override {
         if (mText == nullptr) {
             return false;
         }
@@ -43,8 +40,7 @@ public:
 /// A window with a real menu bar: one menu with three program items and one standard item.
 class MenuWindow : public TestWindow {
 public:
-    MenuWindow()
-    {
+    MenuWindow() {
         mMenu = new zan_CMenu(1, zan_CString("&Edit"));
         mMenu->AppendItem(zan_CString("One"), 100);
         mMenu->AppendItem(zan_CString("Two"), 101);
@@ -53,13 +49,11 @@ public:
         mBar.AddMenu(mMenu);
     }
     zan_CMenuBar* GetMenuBar() override { return &mBar; }
-    bool Enabled(std::uint32_t iId)
-    {
+    bool Enabled(std::uint32_t iId) {
         int position = -1;
         return mMenu->FindItemIndex(iId, position) && mMenu->IsItemEnabled(position);
     }
-    std::string Text(std::uint32_t iId)
-    {
+    std::string Text(std::uint32_t iId) {
         int position = -1;
         zan_CString text;
         if (mMenu->FindItemIndex(iId, position)) {
@@ -73,8 +67,7 @@ public:
 
 } // namespace
 
-TEST(MenuUpdate, GreysFirstThenEachHandlerSetsOnlyItsOwnItem)
-{
+TEST(MenuUpdate, GreysFirstThenEachHandlerSetsOnlyItsOwnItem) {
     MenuWindow window;
     auto& frame = window.AddFrame(zan_SRect(0, 0, 200, 200));
     auto* view = new RecordingView(&frame, zan_SRect(0, 0, 50, 50));
@@ -116,8 +109,7 @@ TEST(MenuUpdate, GreysFirstThenEachHandlerSetsOnlyItsOwnItem)
     EXPECT_TRUE(popup.IsItemEnabled(1));
 }
 
-TEST(MenuItemHandler, RunsItsOwnCommandOnlyWhenEnabled)
-{
+TEST(MenuItemHandler, RunsItsOwnCommandOnlyWhenEnabled) {
     ItemHandler handler(100, false);
     zan_CMenuEvent mine(zan_kEventMenuCommand, MakeMessage(nullptr, UM::kCommand, 100, 0), nullptr);
     zan_CMenuEvent other(zan_kEventMenuCommand, MakeMessage(nullptr, UM::kCommand, 101, 0), nullptr);
@@ -128,8 +120,7 @@ TEST(MenuItemHandler, RunsItsOwnCommandOnlyWhenEnabled)
     EXPECT_EQ(handler.mRuns, 1);
 }
 
-TEST(ToggleItemHandler, ShowsTheTextOfItsStateAndFlipsIt)
-{
+TEST(ToggleItemHandler, ShowsTheTextOfItsStateAndFlipsIt) {
     struct Toggle : zan_CToggleItemHandler {
         using zan_CToggleItemHandler::zan_CToggleItemHandler;
         bool IsOn() override { return mOn; }
@@ -149,8 +140,7 @@ TEST(ToggleItemHandler, ShowsTheTextOfItsStateAndFlipsIt)
     EXPECT_STREQ(text.CStr(), "&Redo Cut Text");
 }
 
-TEST(KeyboardShortcut, RunsItsCommandOnlyWhenTheHandlerEnablesIt)
-{
+TEST(KeyboardShortcut, RunsItsCommandOnlyWhenTheHandlerEnablesIt) {
     TestWindow window;
     window.show();
     auto& frame = window.AddFrame(zan_SRect(0, 0, 200, 200));

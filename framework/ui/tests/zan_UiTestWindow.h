@@ -26,8 +26,7 @@ class TestFrame : public zan_CFrameView {
 public:
     TestFrame(zan_HWND iWindow, const zan_SRect& iRect) : zan_CFrameView(iWindow, iRect), mDispatcher(this) {}
     zan_CEventDispatcher* GetEventDispatcher() override { return &mDispatcher; }
-    bool HandleHover(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) override
-    {
+    bool HandleHover(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) override {
         mHovers.push_back(iKind);
         return zan_CFrameView::HandleHover(iKind, iMessage, iWindow);
     }
@@ -39,8 +38,7 @@ public:
 class TestContainer : public cdc_MFrameContainer {
 public:
     zan_SRect GetBounds() const override { return mBounds; }
-    zan_MEventFrame* FrameAt(const zan_SPoint& iPoint) override
-    {
+    zan_MEventFrame* FrameAt(const zan_SPoint& iPoint) override {
         for (auto it = mFrames.rbegin(); it != mFrames.rend(); ++it) {
             zan_SRect frame;
             (*it)->GetFrameInWindow(frame);
@@ -51,9 +49,9 @@ public:
         }
         return nullptr;
     }
-    bool ContainsFrame(const zan_MEventFrame* iFrame) const override
-    {
-        return std::any_of(mFrames.begin(), mFrames.end(), [&](const auto& iOwn) { return iOwn.get() == iFrame; });
+    bool ContainsFrame(const zan_MEventFrame* iFrame) const override {
+        return std::any_of(mFrames.begin(), mFrames.end(),
+                           [&](const auto& iOwn) { return iOwn.get() == iFrame; });
     }
     zan_SRect mBounds{0, 0, 400, 300};
     std::vector<std::unique_ptr<TestFrame>> mFrames;
@@ -62,43 +60,35 @@ public:
 /// A framework window holding one container of frames; key and menu events go to the target frame.
 class TestWindow : public zan_mfc_LWndDispatcher<zan_win_CWnd>, public cdc_MFrameDispatcherWnd {
 public:
-    TestWindow()
-    {
-        resize(400, 300);
-    }
+    TestWindow() { resize(400, 300); }
     ~TestWindow() override { mContainer.mFrames.clear(); }
 
-    TestFrame& AddFrame(const zan_SRect& iRect)
-    {
+    TestFrame& AddFrame(const zan_SRect& iRect) {
         mContainer.mFrames.push_back(std::make_unique<TestFrame>(GetHandle(), iRect));
         mTargetFrame = mContainer.mFrames.back().get();
         return *mTargetFrame;
     }
 
     cdc_MFrameContainer* GetFrameContainer() override { return &mContainer; }
-    cdc_MFrameContainer* ContainerAtPoint(const zan_SPoint& iPoint) override
-    {
+    cdc_MFrameContainer* ContainerAtPoint(const zan_SPoint& iPoint) override {
         return mHasContainer && mContainer.mBounds.Contains(iPoint) ? &mContainer : nullptr;
     }
-    cdc_MFrameContainer* ContainerOfFrame(const zan_MEventFrame* iFrame) override
-    {
+    cdc_MFrameContainer* ContainerOfFrame(const zan_MEventFrame* iFrame) override {
         return mContainer.ContainsFrame(iFrame) ? &mContainer : nullptr;
     }
 
-    bool DispatchEvent(int iKind, const zan_win_SMessage& iMessage) override
-    {
+    bool DispatchEvent(int iKind, const zan_win_SMessage& iMessage) override {
         mEventKinds.push_back(iKind);
         return mTargetFrame != nullptr &&
                mTargetFrame->GetEventDispatcher()->Dispatch(iKind, iMessage, GetHandle(), mTargetFrame);
     }
-    bool DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage, const zan_SPoint& iPoint) override
-    {
+    bool DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage, const zan_SPoint& iPoint) override {
         mEventKinds.push_back(iKind);
         auto* frame = static_cast<TestFrame*>(mContainer.FrameAt(iPoint));
-        return frame != nullptr && frame->GetEventDispatcher()->DispatchMouse(iKind, iMessage, GetHandle(), frame, iPoint);
+        return frame != nullptr &&
+               frame->GetEventDispatcher()->DispatchMouse(iKind, iMessage, GetHandle(), frame, iPoint);
     }
-    bool DoMenuCommand(std::uint16_t iId) override
-    {
+    bool DoMenuCommand(std::uint16_t iId) override {
         mMenuCommands.push_back(iId);
         return true;
     }
@@ -110,8 +100,7 @@ public:
     std::vector<std::uint16_t> mMenuCommands;
 
 protected:
-    bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t& oResult) override
-    {
+    bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t& oResult) override {
         mMessages.push_back(iMessage.message);
         return zan_mfc_LWndDispatcher<zan_win_CWnd>::OnWndMsg(iMessage, oResult);
     }
@@ -124,42 +113,33 @@ public:
 class RecordingView : public zan_CView {
 public:
     RecordingView(zan_CSuperView* iSuper, const zan_SRect& iFrame, std::uint32_t iId = 0)
-        : zan_CView(iSuper, iFrame, iId)
-    {
-    }
-    bool DoMouseDown(zan_CMouseEvent& iEvent) override
-    {
+        : zan_CView(iSuper, iFrame, iId) {}
+    bool DoMouseDown(zan_CMouseEvent& iEvent) override {
         mLog.push_back("down " + std::to_string(iEvent.GetClickCount()));
         mLastPoint = iEvent.GetLocalPoint();
         return mTakeMouse;
     }
-    bool DoMouseUp(zan_CMouseEvent&) override
-    {
+    bool DoMouseUp(zan_CMouseEvent&) override {
         mLog.push_back("up");
         return mTakeMouse;
     }
-    bool DoKeyDown(zan_CKeyEvent& iEvent) override
-    {
+    bool DoKeyDown(zan_CKeyEvent& iEvent) override {
         mLog.push_back("key " + std::to_string(iEvent.GetVirtualKey()));
         return mTakeKeys;
     }
-    bool DoKeyUp(zan_CKeyEvent& iEvent) override
-    {
+    bool DoKeyUp(zan_CKeyEvent& iEvent) override {
         mLog.push_back("keyup " + std::to_string(iEvent.GetVirtualKey()));
         return mTakeKeys;
     }
-    bool DoChar(zan_CKeyEvent& iEvent) override
-    {
+    bool DoChar(zan_CKeyEvent& iEvent) override {
         mLog.push_back(std::string("char ") + static_cast<char>(iEvent.GetChar()));
         return mTakeKeys;
     }
-    bool DoMenuCommand(zan_CMenuEvent& iEvent) override
-    {
+    bool DoMenuCommand(zan_CMenuEvent& iEvent) override {
         mLog.push_back("command " + std::to_string(iEvent.GetCommandId()));
         return mTakeCommands;
     }
-    bool AdjustCursor(const zan_SPoint&) override
-    {
+    bool AdjustCursor(const zan_SPoint&) override {
         ++mCursorQueries;
         return mSetsCursor;
     }
@@ -179,17 +159,16 @@ public:
 
 /// Posts a synthetic mouse event to the widget at the client point.
 inline void PostMouse(QWidget& ioWidget, QEvent::Type iType, QPoint iLocal, Qt::MouseButton iButton,
-                      Qt::MouseButtons iButtons, Qt::KeyboardModifiers iModifiers = Qt::NoModifier)
-{
+                      Qt::MouseButtons iButtons, Qt::KeyboardModifiers iModifiers = Qt::NoModifier) {
     const QPointF local(iLocal);
     const QPointF global(ioWidget.mapToGlobal(iLocal));
-    QCoreApplication::postEvent(&ioWidget, new QMouseEvent(iType, local, global, iButton, iButtons, iModifiers));
+    QCoreApplication::postEvent(&ioWidget,
+                                new QMouseEvent(iType, local, global, iButton, iButtons, iModifiers));
 }
 
 /// Sends a synthetic mouse event to the widget at once.
 inline void SendMouse(QWidget& ioWidget, QEvent::Type iType, QPoint iLocal, Qt::MouseButton iButton,
-                      Qt::MouseButtons iButtons, Qt::KeyboardModifiers iModifiers = Qt::NoModifier)
-{
+                      Qt::MouseButtons iButtons, Qt::KeyboardModifiers iModifiers = Qt::NoModifier) {
     const QPointF local(iLocal);
     const QPointF global(ioWidget.mapToGlobal(iLocal));
     QMouseEvent event(iType, local, global, iButton, iButtons, iModifiers);
@@ -198,8 +177,7 @@ inline void SendMouse(QWidget& ioWidget, QEvent::Type iType, QPoint iLocal, Qt::
 
 /// A message record for the window.
 inline zan_win_SMessage MakeMessage(zan_HWND iWindow, std::uint32_t iMessage, std::uintptr_t iWParam,
-                                    std::intptr_t iLParam, std::uint32_t iTime = 0)
-{
+                                    std::intptr_t iLParam, std::uint32_t iTime = 0) {
     zan_win_SMessage message;
     message.hwnd = iWindow;
     message.message = iMessage;

@@ -16,8 +16,7 @@ namespace {
 
 class WindowAdapterTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         cdc_CMouseMoveDispatcher::Get().Reset();
         mWindow = std::make_unique<TestWindow>();
         mWindow->show();
@@ -37,8 +36,7 @@ protected:
 
 } // namespace
 
-TEST_F(WindowAdapterTest, QtMouseEventsBecomeMessagesWithKeyFlagsAndPackedPoints)
-{
+TEST_F(WindowAdapterTest, QtMouseEventsBecomeMessagesWithKeyFlagsAndPackedPoints) {
     struct Case {
         QEvent::Type type;
         Qt::MouseButton button;
@@ -50,16 +48,18 @@ TEST_F(WindowAdapterTest, QtMouseEventsBecomeMessagesWithKeyFlagsAndPackedPoints
     const Case cases[] = {
         {QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier, UM::kLButtonDown, 0x05},
         {QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier, UM::kLButtonUp, 0x08},
-        {QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, UM::kLButtonDblClk, 0x01},
+        {QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, UM::kLButtonDblClk,
+         0x01},
         {QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, Qt::NoModifier, UM::kRButtonDown, 0x02},
-        {QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier, UM::kMButtonDown, 0x10},
-        {QEvent::MouseMove, Qt::NoButton, Qt::LeftButton | Qt::RightButton, Qt::NoModifier, UM::kMouseMove, 0x03},
+        {QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier, UM::kMButtonDown,
+         0x10},
+        {QEvent::MouseMove, Qt::NoButton, Qt::LeftButton | Qt::RightButton, Qt::NoModifier, UM::kMouseMove,
+         0x03},
     };
     zan_win_SMessage seen;
     struct Probe : TestWindow {
         zan_win_SMessage* mSeen = nullptr;
-        bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t&) override
-        {
+        bool OnWndMsg(const zan_win_SMessage& iMessage, std::intptr_t&) override {
             *mSeen = iMessage;
             return true;
         }
@@ -80,8 +80,7 @@ TEST_F(WindowAdapterTest, QtMouseEventsBecomeMessagesWithKeyFlagsAndPackedPoints
     EXPECT_EQ(zan_GetMessagePoint(seen), zan_SPoint(-3, -40));
 }
 
-TEST_F(WindowAdapterTest, LeftButtonsReachTheViewUnderThePointAndRightButtonsMakeNoEvent)
-{
+TEST_F(WindowAdapterTest, LeftButtonsReachTheViewUnderThePointAndRightButtonsMakeNoEvent) {
     SendMouse(*mWindow, QEvent::MouseButtonPress, QPoint(20, 30), Qt::LeftButton, Qt::LeftButton);
     SendMouse(*mWindow, QEvent::MouseButtonRelease, QPoint(20, 30), Qt::LeftButton, Qt::NoButton);
     SendMouse(*mWindow, QEvent::MouseButtonDblClick, QPoint(20, 30), Qt::LeftButton, Qt::LeftButton);
@@ -98,8 +97,7 @@ TEST_F(WindowAdapterTest, LeftButtonsReachTheViewUnderThePointAndRightButtonsMak
     EXPECT_EQ(mView->mLog.size(), 3u);
 }
 
-TEST_F(WindowAdapterTest, MouseEventsTravelUpTheChainUntilTaken)
-{
+TEST_F(WindowAdapterTest, MouseEventsTravelUpTheChainUntilTaken) {
     mInner->mTakeMouse = false;
     struct Taker : zan_MEventHandler {
         int mDowns = 0;
@@ -112,8 +110,7 @@ TEST_F(WindowAdapterTest, MouseEventsTravelUpTheChainUntilTaken)
     EXPECT_EQ(taker->mDowns, 1);
 }
 
-TEST_F(WindowAdapterTest, KeysStartAtTheTargetAndAKeyNobodyTakesResendsAMouseMove)
-{
+TEST_F(WindowAdapterTest, KeysStartAtTheTargetAndAKeyNobodyTakesResendsAMouseMove) {
     mInner->mWantsTarget = true;
     ASSERT_TRUE(mInner->BecomeTarget(false));
     QKeyEvent down(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
@@ -145,38 +142,38 @@ TEST_F(WindowAdapterTest, KeysStartAtTheTargetAndAKeyNobodyTakesResendsAMouseMov
     EXPECT_TRUE(mFrame->mHovers.empty());
 }
 
-TEST_F(WindowAdapterTest, VirtualKeysOfSpecialKeys)
-{
+TEST_F(WindowAdapterTest, VirtualKeysOfSpecialKeys) {
     struct Case {
         int qtKey;
         std::uint16_t vk;
     };
-    const Case cases[] = {{Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},     {Qt::Key_Backtab, 9}, {Qt::Key_Return, 13},
-                          {Qt::Key_Enter, 13},    {Qt::Key_Escape, 27}, {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34},
-                          {Qt::Key_End, 35},      {Qt::Key_Home, 36},   {Qt::Key_Left, 37},   {Qt::Key_Down, 40},
-                          {Qt::Key_Delete, 46},   {Qt::Key_7, '7'},     {Qt::Key_Z, 'Z'},     {Qt::Key_F2, 113}};
+    const Case cases[] = {
+        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},     {Qt::Key_Backtab, 9}, {Qt::Key_Return, 13},
+        {Qt::Key_Enter, 13},    {Qt::Key_Escape, 27}, {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34},
+        {Qt::Key_End, 35},      {Qt::Key_Home, 36},   {Qt::Key_Left, 37},   {Qt::Key_Down, 40},
+        {Qt::Key_Delete, 46},   {Qt::Key_7, '7'},     {Qt::Key_Z, 'Z'},     {Qt::Key_F2, 113}};
     for (const Case& c : cases) {
         EXPECT_EQ(zan_win_VirtualKeyFromQt(c.qtKey), c.vk) << c.qtKey;
     }
 }
 
-TEST_F(WindowAdapterTest, ScrollMessagesAreReflectedToTheSendingControl)
-{
+TEST_F(WindowAdapterTest, ScrollMessagesAreReflectedToTheSendingControl) {
     EXPECT_FALSE(mWindow->HandleScrollMessage(MakeMessage(mWindow->GetHandle(), UM::kHScroll, 0, 0)));
     struct Control : zan_win_CWnd {
         std::intptr_t mAnswer = 0;
         int mSeen = 0;
-        bool OnWndMsg(const zan_win_SMessage&, std::intptr_t& oResult) override
-        {
+        bool OnWndMsg(const zan_win_SMessage&, std::intptr_t& oResult) override {
             ++mSeen;
             oResult = mAnswer;
             return true;
         }
     } control;
     const auto fromControl = reinterpret_cast<std::intptr_t>(control.GetHandle());
-    EXPECT_TRUE(mWindow->HandleScrollMessage(MakeMessage(mWindow->GetHandle(), UM::kVScroll, 1, fromControl)));
+    EXPECT_TRUE(
+        mWindow->HandleScrollMessage(MakeMessage(mWindow->GetHandle(), UM::kVScroll, 1, fromControl)));
     control.mAnswer = 1;
-    EXPECT_FALSE(mWindow->HandleScrollMessage(MakeMessage(mWindow->GetHandle(), UM::kVScroll, 1, fromControl)));
+    EXPECT_FALSE(
+        mWindow->HandleScrollMessage(MakeMessage(mWindow->GetHandle(), UM::kVScroll, 1, fromControl)));
     EXPECT_EQ(control.mSeen, 2);
     // A button's command is reflected the same way instead of becoming a menu command.
     control.mAnswer = 0;
@@ -185,8 +182,7 @@ TEST_F(WindowAdapterTest, ScrollMessagesAreReflectedToTheSendingControl)
     EXPECT_TRUE(mWindow->mMenuCommands.empty());
 }
 
-TEST_F(WindowAdapterTest, NotifyWithoutASenderIsHandledAndReachesNothing)
-{
+TEST_F(WindowAdapterTest, NotifyWithoutASenderIsHandledAndReachesNothing) {
     zan_win_SNotifyHeader none;
     EXPECT_TRUE(mWindow->HandleNotifyMessage(
         MakeMessage(mWindow->GetHandle(), UM::kNotify, 0, reinterpret_cast<std::intptr_t>(&none))));
@@ -196,12 +192,12 @@ TEST_F(WindowAdapterTest, NotifyWithoutASenderIsHandledAndReachesNothing)
     } own;
     zan_win_SNotifyHeader self;
     self.hwndFrom = own.GetHandle();
-    EXPECT_TRUE(own.HandleNotifyMessage(MakeMessage(own.GetHandle(), UM::kNotify, 0, reinterpret_cast<std::intptr_t>(&self))));
+    EXPECT_TRUE(own.HandleNotifyMessage(
+        MakeMessage(own.GetHandle(), UM::kNotify, 0, reinterpret_cast<std::intptr_t>(&self))));
     EXPECT_EQ(own.mOwn, 1);
 }
 
-TEST_F(WindowAdapterTest, MenuCommandsGoAlongTheTargetChainThenToTheWindow)
-{
+TEST_F(WindowAdapterTest, MenuCommandsGoAlongTheTargetChainThenToTheWindow) {
     mInner->mWantsTarget = true;
     ASSERT_TRUE(mInner->BecomeTarget(false));
     mWindow->SendMessage(UM::kCommand, UM::MakeCommandParam(57634, 0), 0);
@@ -226,16 +222,14 @@ namespace {
 
 int sCalls = 0;
 std::intptr_t sLastArgument = 0;
-void CountCall(std::intptr_t iArgument)
-{
+void CountCall(std::intptr_t iArgument) {
     ++sCalls;
     sLastArgument = iArgument;
 }
 
 } // namespace
 
-TEST_F(WindowAdapterTest, PostedCallsRunOnceAndForgedOrOrphanedOnesRunNothing)
-{
+TEST_F(WindowAdapterTest, PostedCallsRunOnceAndForgedOrOrphanedOnesRunNothing) {
     sCalls = 0;
     ASSERT_TRUE(zan_PostCall(mWindow->GetHandle(), &CountCall, 42));
     EXPECT_EQ(sCalls, 0);
@@ -268,8 +262,7 @@ TEST_F(WindowAdapterTest, PostedCallsRunOnceAndForgedOrOrphanedOnesRunNothing)
     zan_SetMainWindow(nullptr);
 }
 
-TEST_F(WindowAdapterTest, PostedCallsWaitForTheOutermostLoop)
-{
+TEST_F(WindowAdapterTest, PostedCallsWaitForTheOutermostLoop) {
     sCalls = 0;
     zan_BeginMouseCapture(mWindow->GetHandle());
     ASSERT_TRUE(zan_PostCall(mWindow->GetHandle(), &CountCall, 5));
@@ -283,12 +276,12 @@ TEST_F(WindowAdapterTest, PostedCallsWaitForTheOutermostLoop)
     EXPECT_EQ(mWindow->mMenuCommands, std::vector<std::uint16_t>{34307});
 }
 
-TEST_F(WindowAdapterTest, HoverDeliversWithinLeaveEnterInsideAFrameAndLeaveEnterAcrossFrames)
-{
+TEST_F(WindowAdapterTest, HoverDeliversWithinLeaveEnterInsideAFrameAndLeaveEnterAcrossFrames) {
     auto& second = mWindow->AddFrame(zan_SRect(300, 0, 400, 100));
     const zan_HWND window = mWindow->GetHandle();
     cdc_CMouseMoveDispatcher& hover = cdc_CMouseMoveDispatcher::Get();
-    EXPECT_TRUE(hover.HandleMouseMove(MakeMessage(window, UM::kMouseMove, 0, UM::MakePointParam(20, 20)), window));
+    EXPECT_TRUE(
+        hover.HandleMouseMove(MakeMessage(window, UM::kMouseMove, 0, UM::MakePointParam(20, 20)), window));
     EXPECT_EQ(mFrame->mHovers, std::vector<int>{1});
     mFrame->mHovers.clear();
     hover.HandleMouseMove(MakeMessage(window, UM::kMouseMove, 0, UM::MakePointParam(21, 20)), window);
@@ -301,10 +294,11 @@ TEST_F(WindowAdapterTest, HoverDeliversWithinLeaveEnterInsideAFrameAndLeaveEnter
     // A window without frames, or a point outside every container, leaves the remembered state alone.
     TestWindow bare;
     bare.mHasContainer = false;
-    EXPECT_FALSE(hover.HandleMouseMove(MakeMessage(bare.GetHandle(), UM::kMouseMove, 0, UM::MakePointParam(5, 5)),
-                                       bare.GetHandle()));
+    EXPECT_FALSE(hover.HandleMouseMove(
+        MakeMessage(bare.GetHandle(), UM::kMouseMove, 0, UM::MakePointParam(5, 5)), bare.GetHandle()));
     mWindow->mContainer.mBounds = zan_SRect(0, 0, 100, 100);
-    EXPECT_FALSE(hover.HandleMouseMove(MakeMessage(window, UM::kMouseMove, 0, UM::MakePointParam(350, 20)), window));
+    EXPECT_FALSE(
+        hover.HandleMouseMove(MakeMessage(window, UM::kMouseMove, 0, UM::MakePointParam(350, 20)), window));
     EXPECT_EQ(hover.GetLastFrame(), &second);
     EXPECT_EQ(hover.GetLastWindow(), window);
 
@@ -312,21 +306,20 @@ TEST_F(WindowAdapterTest, HoverDeliversWithinLeaveEnterInsideAFrameAndLeaveEnter
     TestWindow next;
     auto& far = next.AddFrame(zan_SRect(0, 0, 100, 100));
     second.mHovers.clear();
-    hover.HandleMouseMove(MakeMessage(next.GetHandle(), UM::kMouseMove, 0, UM::MakePointParam(5, 5)), next.GetHandle());
+    hover.HandleMouseMove(MakeMessage(next.GetHandle(), UM::kMouseMove, 0, UM::MakePointParam(5, 5)),
+                          next.GetHandle());
     EXPECT_TRUE(second.mHovers.empty());
     EXPECT_EQ(far.mHovers, std::vector<int>{1});
 }
 
-TEST_F(WindowAdapterTest, ContextMenuPointIsConvertedToClientCoordinates)
-{
+TEST_F(WindowAdapterTest, ContextMenuPointIsConvertedToClientCoordinates) {
     zan_win_SIntPoint screen{30, 40};
     zan_ClientToScreenPoint(mWindow->GetHandle(), screen);
     mWindow->mEventKinds.clear();
     struct Menu : zan_MEventHandler {
         zan_SPoint mPoint;
         bool mRight = true;
-        bool DoContextMenu(zan_CMouseEvent& iEvent) override
-        {
+        bool DoContextMenu(zan_CMouseEvent& iEvent) override {
             mPoint = iEvent.GetLocalPoint();
             mRight = (iEvent.GetModifiers() & zan_kModRightButton) != 0;
             return true;
@@ -349,20 +342,17 @@ TEST_F(WindowAdapterTest, ContextMenuPointIsConvertedToClientCoordinates)
 namespace {
 
 std::vector<std::string> sReports;
-void RecordReport(const char* iWhat)
-{
+void RecordReport(const char* iWhat) {
     sReports.emplace_back(iWhat);
 }
 
-void Throwing(std::intptr_t)
-{
+void Throwing(std::intptr_t) {
     throw std::runtime_error("posted call failed");
 }
 
 } // namespace
 
-TEST_F(WindowAdapterTest, AnExceptionFromAPostedCallIsReportedAndDoesNotLeaveTheEventLoop)
-{
+TEST_F(WindowAdapterTest, AnExceptionFromAPostedCallIsReportedAndDoesNotLeaveTheEventLoop) {
     sReports.clear();
     zan_SetWindowExceptionReporter(&RecordReport);
     ASSERT_TRUE(zan_PostCall(mWindow->GetHandle(), &Throwing, 0));
@@ -371,20 +361,17 @@ TEST_F(WindowAdapterTest, AnExceptionFromAPostedCallIsReportedAndDoesNotLeaveThe
     EXPECT_EQ(sReports, std::vector<std::string>{"posted call failed"});
 }
 
-TEST_F(WindowAdapterTest, AContextMenuIsUpdatedAlongTheChainShownAndDisposedOf)
-{
+TEST_F(WindowAdapterTest, AContextMenuIsUpdatedAlongTheChainShownAndDisposedOf) {
     struct MenuView : RecordingView {
         using RecordingView::RecordingView;
-        zan_CPopupMenu* GetContextMenu(zan_CMouseEvent&) override
-        {
+        zan_CPopupMenu* GetContextMenu(zan_CMouseEvent&) override {
             auto* menu = new zan_CPopupMenu(768, zan_CString("context"));
             menu->AppendItem(zan_CString("&Copy"), 57634);
             menu->AppendItem(zan_CString("&Paste"), 57637);
             mMenu = menu;
             return menu;
         }
-        void ContextMenuDone(zan_CPopupMenu* iMenu, std::uint32_t iCommand) override
-        {
+        void ContextMenuDone(zan_CPopupMenu* iMenu, std::uint32_t iCommand) override {
             mCopyEnabled = iMenu->IsItemEnabled(0);
             mPasteEnabled = iMenu->IsItemEnabled(1);
             iMenu->GetItemText(0, mCopyText);

@@ -1,0 +1,119 @@
+// Dragging the values of selected cases, and the test for numeric attributes.
+#include "DataTestSupport.h"
+
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionOrder.h"
+#include "app/data/zo_UCaseValueFunctions.h"
+
+#include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_MReceiver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+/** Counts the brackets and value changes a node announces. */
+class CCounter : public zan_MReceiver {
+public:
+    explicit CCounter(zan_MNotifier& iNotifier) {
+        ListenTo(iNotifier, zan_kBracketBeginCode);
+        ListenTo(iNotifier, zan_kBracketEndCode);
+    }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        mLog += ioNotification.GetCode() == zan_kBracketBeginCode ? "[" : "]";
+    }
+    std::string mLog;
+};
+
+/** A collection with attributes x (0, 10, ..., 90) and y (1, 2, ..., 10), and the order of cases 2, 5, 7. */
+class CaseValueFunctions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureDataModelRegistered();
+        mCollection.AddAttribute(mX, zan_CString("x"), 0);
+        mCollection.AddAttribute(mY, zan_CString("y"), 0);
+        mCollection.InsertCases(0, 10);
+        for (int32_t i = 0; i < 10; ++i) {
+            mCollection.SetCaseValue(i, mX, MakeInt(i * 10));
+            mCollection.SetCaseValue(i, mY, MakeDouble(i + 1));
+        }
+        zan_CRunSet chosen;
+        for (int32_t i : {2, 5, 7})
+            chosen.Add(i);
+        mCases.SetFromRunSet(mCollection, chosen);
+    }
+    std::string Column(const zo_CAttributeReference& iAttribute) {
+        std::string text;
+        for (int32_t i = 0; i < 10; ++i)
+            text +=
+                (i ? " " : "") + std::to_string(static_cast<int>(mCollection.GetCaseDouble(i, iAttribute)));
+        return text;
+    }
+
+    zo_CCollection mCollection{3};
+    zo_CAttributeReference mX;
+    zo_CAttributeReference mY;
+    zo_CCollectionOrder mCases;
+};
+
+} // namespace
+
+TEST_F(CaseValueFunctions, ShiftMovesTheListedCasesInOneBracket) {
+    CCounter counter(mCollection);
+    double delta = 5;
+    zo_ShiftCaseValues(mCollection, mX, delta, mCases);
+    EXPECT_EQ(delta, 5);
+    EXPECT_EQ(Column(mX), "0 10 25 30 40 55 60 75 80 90");
+    EXPECT_EQ(counter.mLog, "[]");
+
+    double dx = -5;
+    double dy = 2;
+    zo_ShiftCaseValuePairs(mCollection, mX, mY, dx, dy, mCases);
+    EXPECT_EQ(Column(mX), "0 10 20 30 40 50 60 70 80 90");
+    EXPECT_EQ(Column(mY), "1 2 5 4 5 8 7 10 9 10");
+    EXPECT_EQ(counter.mLog, "[][]");
+}
+
+TEST_F(CaseValueFunctions, LockedOrComputedAttributesStay) {
+    mCollection.SetLocked(true);
+    double delta = 5;
+    zo_ShiftCaseValues(mCollection, mX, delta, mCases);
+    double dx = 1;
+    double dy = 1;
+    zo_ShiftCaseValuePairs(mCollection, mX, mY, dx, dy, mCases);
+    EXPECT_EQ(delta, 0);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    EXPECT_EQ(Column(mX), "0 10 20 30 40 50 60 70 80 90");
+    mCollection.SetLocked(false);
+
+    mCollection.SetAttributeFormula(
+        mY, std::make_unique<CTestFormula>(
+                "x", [](zo_CAttributeValue& oValue, int32_t iCase) { oValue.SetDouble(iCase); }));
+    delta = 3;
+    zo_ShiftCaseValues(mCollection, mY, delta, mCases);
+    EXPECT_EQ(delta, 0);
+    dx = 1;
+    dy = 4;
+    CCounter counter(mCollection);
+    zo_ShiftCaseValuePairs(mCollection, mX, mY, dx, dy, mCases);
+    EXPECT_EQ(dx, 1);
+    EXPECT_EQ(dy, 0) << "only the horizontal direction moves";
+    EXPECT_EQ(Column(mX), "0 10 21 30 40 51 60 71 80 90");
+    EXPECT_EQ(counter.mLog, "[]");
+}
+
+TEST_F(CaseValueFunctions, AllIteratedItemsPass) {
+    EXPECT_TRUE(zo_AllIteratedItemsPass(mCollection, mX));
+    mCollection.SetCaseValue(3, mY, zo_CAttributeValue());
+    EXPECT_TRUE(zo_AllIteratedItemsPass(mCollection, mY)) << "an empty value passes";
+    mCollection.SetCaseValue(8, mY, MakeText("eight"));
+    EXPECT_FALSE(zo_AllIteratedItemsPass(mCollection, mY));
+    zo_CCollection other(4);
+    zo_CAttributeReference z;
+    other.AddAttribute(z, zan_CString("z"), 0);
+    EXPECT_TRUE(zo_AllIteratedItemsPass(mCollection, z)) << "an attribute the node does not know";
+}

@@ -1,0 +1,317 @@
+// How each case of a collection looks: position, picture, caption, frame and shape.
+#include "zo_CCollectionAppearances.h"
+
+#include "zo_CAttributeList.h"
+#include "zo_CCaptionGeometry.h"
+#include "zo_CCaseDataNotification.h"
+#include "zo_CCollectionCases.h"
+#include "zo_CCollectionOrder.h"
+#include "zo_CIconGeometry.h"
+#include "zo_COriginGeometry.h"
+#include "zo_CStdAppearanceComposite.h"
+#include "zo_MFormula.h"
+#include "zo_MNamespace.h"
+
+#include "framework/core/zan_CNotification.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kFirstH = 32;
+constexpr double kFirstV = 24;
+constexpr double kStepH = 56;
+constexpr double kStepV = 44;
+constexpr double kRowEnd = 300;
+
+} // namespace
+
+zo_CCollectionAppearances::zo_CCollectionAppearances(zo_CCollectionCases& iCases, const zo_CCollectionOrder& iOrder,
+                                                     std::unique_ptr<zo_MNamespace> iNamespace)
+    : mCases(iCases), mOrder(iOrder), mNamespace(std::move(iNamespace)), mDefaultIcon(zo_CIconGeometry::GetDefaultIcon())
+{
+}
+
+zo_CCollectionAppearances::~zo_CCollectionAppearances() = default;
+
+void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotification)
+{
+    if (ioNotification.GetCode() != zan_kNotifierDyingCode)
+        return;
+    for (auto it = mHolderRecords.begin(); it != mHolderRecords.end(); ++it) {
+        if (static_cast<const zan_MNotifier*>(it->first) == ioNotification.GetSender()) {
+            mHolderRecords.erase(it);
+            return;
+        }
+    }
+}
+
+void zo_CCollectionAppearances::ForgetHolders()
+{
+    for (auto& [holder, record] : mHolderRecords)
+        StopListeningToAll(const_cast<zo_CCaseDataNode*>(holder));
+    mHolderRecords.clear();
+}
+
+zo_CCollectionAppearances::SHolderRecord zo_CCollectionAppearances::PrivMakeHolderRecord(zo_CCaseDataNode* iHolder)
+{
+    SHolderRecord record;
+    zo_CAttributeReference found;
+    if (iHolder->FindAttribute(zan_CString("Display"), found, true))
+        record.mDisplay = dynamic_cast<zo_CAppearanceComposite*>(found.GetAttribute());
+    if (zo_CAttributeList* list = iHolder->GetAttributeList()) {
+        zo_CAttributeReference origin;
+        if (list->FindRecursive(zan_CString("Origin"), origin))
+            record.mOrigin = dynamic_cast<zo_COriginGeometry*>(origin.GetAttribute());
+        zo_CAttributeReference picture;
+        if (list->FindRecursive(zan_CString("Picture"), picture))
+            record.mPicture = dynamic_cast<zo_CIconGeometry*>(picture.GetAttribute());
+        zo_CAttributeReference caption;
+        if (list->FindRecursive(zan_CString("_Caption"), caption))
+            record.mCaption = dynamic_cast<zo_CCaptionGeometry*>(caption.GetAttribute());
+    }
+    mHolderRecords[iHolder] = record;
+    ListenTo(iHolder, zan_kNotifierDyingCode);
+    return record;
+}
+
+zo_CCollectionAppearances::SHolderRecord zo_CCollectionAppearances::PrivLocate(int32_t iCase, int32_t& oRow)
+{
+    zo_SCaseLocation location;
+    mOrder.GetLocation(iCase, location);
+    oRow = location.index;
+    if (!location.node)
+        return {};
+    auto found = mHolderRecords.find(location.node);
+    if (found != mHolderRecords.end())
+        return found->second;
+    return PrivMakeHolderRecord(location.node);
+}
+
+std::shared_ptr<zan_CShape> zo_CCollectionAppearances::GetCaseShape(int32_t iCase)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mDisplay)
+        return nullptr;
+    record.mDisplay->PrepareCase(iCase, row);
+    return record.mDisplay->GetShape(row);
+}
+
+bool zo_CCollectionAppearances::CaseIntersectsRect(int32_t iCase, const zan_SRect& iRect)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mDisplay)
+        return false;
+    record.mDisplay->PrepareCase(iCase, row);
+    return record.mDisplay->IntersectsRect(iRect, row);
+}
+
+zan_SPoint zo_CCollectionAppearances::GetCaseGeometry(int32_t iCase)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mOrigin)
+        return {};
+    record.mOrigin->PrepareCase(iCase, row);
+    return record.mOrigin->GetOrigin(row);
+}
+
+void zo_CCollectionAppearances::SetCaseGeometry(int32_t iCase, const zan_SPoint& iPoint)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (record.mOrigin)
+        record.mOrigin->SetOrigin(row, iPoint, false);
+}
+
+void zo_CCollectionAppearances::GetCaseFrame(int32_t iCase, zan_SRect& oFrame)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    oFrame = zan_SRect();
+    if (!record.mDisplay)
+        return;
+    record.mDisplay->PrepareCase(iCase, row);
+    record.mDisplay->GetFrame(oFrame, row);
+}
+
+zan_SPoint zo_CCollectionAppearances::GetCasePictureOffset(int32_t iCase)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mPicture)
+        return {};
+    record.mPicture->PrepareCase(iCase, row);
+    return record.mPicture->GetOffset(row);
+}
+
+void zo_CCollectionAppearances::SetCasePictureOffset(int32_t iCase, const zan_SPoint& iOffset)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (record.mPicture)
+        record.mPicture->SetOffset(iOffset, row);
+}
+
+zan_CIcon zo_CCollectionAppearances::GetCaseIcon(int32_t iCase)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mPicture)
+        return mDefaultIcon;
+    record.mPicture->PrepareCase(iCase, row);
+    return record.mPicture->GetIcon(row);
+}
+
+void zo_CCollectionAppearances::SetCaseIcon(int32_t iCase, const zan_CIcon& iIcon)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mPicture)
+        return;
+    record.mPicture->SetIcon(iIcon, row);
+    const double size = iIcon.GetPixelSize();
+    record.mPicture->SetSize({size, size}, row);
+}
+
+void zo_CCollectionAppearances::SetDefaultIcon(const zan_CIcon& iIcon)
+{
+    mDefaultIcon = iIcon;
+    for (int32_t i = 0; i < mCases.GetCaseCount(); ++i)
+        SetCaseIcon(i, mDefaultIcon);
+}
+
+void zo_CCollectionAppearances::GetCaseCaption(int32_t iCase, zan_CString& oCaption)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    oCaption.Clear();
+    if (!record.mCaption)
+        return;
+    record.mCaption->PrepareCase(iCase, row);
+    record.mCaption->GetCaptionText(oCaption, row);
+}
+
+void zo_CCollectionAppearances::SetCaseCaption(int32_t iCase, const zan_CString& iCaption)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (record.mCaption)
+        record.mCaption->SetCaptionText(iCaption, row, false);
+}
+
+void zo_CCollectionAppearances::SetCaseCaptionOffset(int32_t iCase, const zan_SPoint& iOffset)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (record.mCaption)
+        record.mCaption->SetCaptionOffset(iOffset, row, false);
+}
+
+zan_SPoint zo_CCollectionAppearances::GetLastPlacedPosition()
+{
+    zan_SPoint best;
+    const int32_t count = mCases.GetCaseCount();
+    for (int32_t i = 0; i < count; ++i) {
+        const zan_SPoint p = GetCaseGeometry(i);
+        if (!(p.h > 0 || p.v > 0))
+            continue;
+        const zan_SPoint cell(kFirstH + kStepH * std::nearbyint((p.h - kFirstH) * (1 / kStepH)),
+                              kFirstV + kStepV * std::nearbyint((p.v - kFirstV) * (1 / kStepV)));
+        if (cell.v > best.v || (cell.v == best.v && cell.h > best.h))
+            best = cell;
+    }
+    return best;
+}
+
+zan_SPoint zo_CCollectionAppearances::NextIconPosition(const zan_SPoint& iPoint)
+{
+    if (iPoint.h < kFirstH && iPoint.v < kFirstV)
+        return {kFirstH, kFirstV};
+    zan_SPoint next(iPoint.h + kStepH, iPoint.v);
+    if (next.h > kRowEnd)
+        next = {kFirstH, iPoint.v + kStepV};
+    return next;
+}
+
+void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart)
+{
+    zan_SPoint p = std::isfinite(iStart.h) && std::isfinite(iStart.v) ? iStart : GetLastPlacedPosition();
+    const zan_CString caption("a case");
+    for (int32_t i = iFirst; i < iFirst + iCount; ++i) {
+        int32_t row;
+        SHolderRecord record = PrivLocate(i, row);
+        p = NextIconPosition(p);
+        if (record.mOrigin)
+            record.mOrigin->SetOrigin(row, p, false);
+        if (record.mPicture) {
+            record.mPicture->SetIcon(mDefaultIcon, row);
+            const double size = mDefaultIcon.GetPixelSize();
+            record.mPicture->SetSize({size, size}, row);
+            record.mPicture->SetOffset({0, 0}, row);
+        }
+        if (record.mCaption) {
+            record.mCaption->SetCaptionText(caption, row, false);
+            record.mCaption->SetCaptionOffset({0, 8}, row, false);
+        }
+    }
+}
+
+void zo_CCollectionAppearances::SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula)
+{
+    zo_CAttributeReference text;
+    if (!FindCaptionText(text))
+        return;
+    text.GetAttribute()->SetFormula(std::move(iFormula));
+    mCases.NotifyCaseData(zo_kCaseValuesChanged, 0, mCases.GetCaseCount());
+}
+
+void zo_CCollectionAppearances::UseFirstAttributeAsCaption()
+{
+    zo_CAttributeReference first;
+    mCases.NewAttributeIterator()->First(first);
+    if (!mCases.HasAttribute(first) || !first.GetAttribute()->AsCaseAttribute())
+        return;
+    auto formula = zo_MFormula::New(mNamespace ? std::unique_ptr<zo_MNamespace>(mNamespace->Clone()) : nullptr);
+    formula->SetText(first.Name());
+    SetCaptionFormula(std::move(formula));
+}
+
+bool zo_CCollectionAppearances::PrivFindDisplayMember(const char* iMember, zo_CAttributeReference& oReference)
+{
+    zo_CAttributeReference display;
+    if (!mCases.FindAttribute(zan_CString("Display"), display, true))
+        return false;
+    zo_CAttributeList* members = display.GetAttribute()->GetSubAttributes();
+    zo_CAttributeReference found;
+    if (!members || !members->Find(zan_CString(iMember), found))
+        return false;
+    oReference = found;
+    return true;
+}
+
+bool zo_CCollectionAppearances::PrivFindMemberOf(const char* iMember, const char* iName,
+                                                 zo_CAttributeReference& oReference)
+{
+    zo_CAttributeReference member;
+    if (!PrivFindDisplayMember(iMember, member))
+        return false;
+    zo_CAttributeList* list = member.GetAttribute()->GetSubAttributes();
+    zo_CAttributeReference found;
+    if (!list || !list->Find(zan_CString(iName), found))
+        return false;
+    oReference = found;
+    return true;
+}
+
+bool zo_CCollectionAppearances::FindOrigin(zo_CAttributeReference& oReference) { return PrivFindDisplayMember("Origin", oReference); }
+bool zo_CCollectionAppearances::FindOriginX(zo_CAttributeReference& oReference) { return PrivFindMemberOf("Origin", "x", oReference); }
+bool zo_CCollectionAppearances::FindOriginY(zo_CAttributeReference& oReference) { return PrivFindMemberOf("Origin", "y", oReference); }
+bool zo_CCollectionAppearances::FindPicture(zo_CAttributeReference& oReference) { return PrivFindDisplayMember("Picture", oReference); }
+bool zo_CCollectionAppearances::FindPictureImage(zo_CAttributeReference& oReference) { return PrivFindMemberOf("Picture", "image", oReference); }
+bool zo_CCollectionAppearances::FindPictureWidth(zo_CAttributeReference& oReference) { return PrivFindMemberOf("Picture", "width", oReference); }
+bool zo_CCollectionAppearances::FindPictureHeight(zo_CAttributeReference& oReference) { return PrivFindMemberOf("Picture", "height", oReference); }
+bool zo_CCollectionAppearances::FindCaption(zo_CAttributeReference& oReference) { return PrivFindDisplayMember("_Caption", oReference); }
+bool zo_CCollectionAppearances::FindCaptionText(zo_CAttributeReference& oReference) { return PrivFindMemberOf("_Caption", "caption", oReference); }

@@ -1,0 +1,81 @@
+// Free functions over case data: dragging values of selected cases, and the numeric-attribute test.
+#include "zo_UCaseValueFunctions.h"
+
+#include "zo_CAttribute.h"
+#include "zo_CAttributeReference.h"
+#include "zo_CAttributeValue.h"
+#include "zo_CCaseDataNode.h"
+#include "zo_CCaseIterator.h"
+#include "zo_CCollectionOrder.h"
+
+#include "framework/core/zan_CNotifierBracketGuard.h"
+
+namespace {
+
+bool IsComputed(const zo_CAttributeReference& iAttribute) {
+    return iAttribute.GetAttribute() && iAttribute.GetAttribute()->HasFormula();
+}
+
+double ReadDouble(const zo_SCaseLocation& iLocation, const zo_CAttributeReference& iAttribute) {
+    zo_CAttributeValue value;
+    iLocation.node->GetCaseValue(iLocation.index, iAttribute, value);
+    return value.GetDouble();
+}
+
+} // namespace
+
+void zo_ShiftCaseValues(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iAttribute, double& ioDelta,
+                        const zo_CCollectionOrder& iCases) {
+    if (iNode.IsLocked() || IsComputed(iAttribute)) {
+        ioDelta = 0;
+        return;
+    }
+    zan_CNotifierBracketGuard bracket(iNode);
+    for (int32_t i = 0; i < iCases.GetCount(); ++i) {
+        const zo_SCaseLocation& location = iCases.At(i);
+        if (!location.node)
+            continue;
+        location.node->SetCaseDouble(location.index, iAttribute, ReadDouble(location, iAttribute) + ioDelta);
+    }
+}
+
+void zo_ShiftCaseValuePairs(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iX,
+                            const zo_CAttributeReference& iY, double& ioDeltaX, double& ioDeltaY,
+                            const zo_CCollectionOrder& iCases) {
+    if (iNode.IsLocked()) {
+        ioDeltaX = 0;
+        ioDeltaY = 0;
+        return;
+    }
+    if (IsComputed(iX))
+        ioDeltaX = 0;
+    if (IsComputed(iY))
+        ioDeltaY = 0;
+    if (ioDeltaX == 0 && ioDeltaY == 0)
+        return;
+    zan_CNotifierBracketGuard bracket(iNode);
+    for (int32_t i = 0; i < iCases.GetCount(); ++i) {
+        const zo_SCaseLocation& location = iCases.At(i);
+        if (!location.node)
+            continue;
+        const double x = ReadDouble(location, iX);
+        const double y = ReadDouble(location, iY);
+        if (ioDeltaX != 0)
+            location.node->SetCaseDouble(location.index, iX, x + ioDeltaX);
+        if (ioDeltaY != 0)
+            location.node->SetCaseDouble(location.index, iY, y + ioDeltaY);
+    }
+}
+
+bool zo_AllIteratedItemsPass(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iAttribute) {
+    if (!iNode.HasCaseAttribute(iAttribute))
+        return true;
+    const std::unique_ptr<zo_CCaseIterator> iterator = iNode.NewValueIterator(iAttribute);
+    if (!iterator)
+        return true;
+    for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
+        if (!iterator->IsEmpty() && !iterator->IsNumber())
+            return false;
+    }
+    return true;
+}

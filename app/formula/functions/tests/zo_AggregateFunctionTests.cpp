@@ -1,0 +1,180 @@
+// Counting, summing, spread, standardising and order-statistics aggregates, filters and the case range.
+#include "FunctionTestSupport.h"
+
+using namespace function_test;
+
+namespace {
+
+std::vector<zo_CAttributeValue> Numbers(std::initializer_list<double> iNumbers) {
+    std::vector<zo_CAttributeValue> values;
+    for (double x : iNumbers)
+        values.push_back(Num(x));
+    return values;
+}
+
+struct SCase {
+    const char* mFunction;
+    std::vector<zo_CAttributeValue> mValues;
+    const char* mExpected;
+};
+
+class Aggregates : public FunctionTest {};
+
+} // namespace
+
+TEST_F(Aggregates, OneAttributeTable) {
+    const std::vector<zo_CAttributeValue> spread = Numbers({2, 4, 4, 4, 5, 5, 7, 9});
+    const std::vector<zo_CAttributeValue> oneToEight = Numbers({8, 1, 7, 2, 6, 3, 5, 4});
+    const std::vector<zo_CAttributeValue> oneToSeven = Numbers({1, 2, 3, 4, 5, 6, 7});
+    const SCase cases[] = {
+        {"mean", {Num(1), Num(2), Missing(), Num(3)}, "2"},
+        {"mean", {Missing()}, "E0"},
+        {"mean", {Num(1), Error(7), Text("a")}, "E7"},
+        {"mean", {Bool(true), Bool(false)}, "E4"},
+        {"mean", {Int(2), Num(3)}, "2.5"},
+        {"sum", {Num(1), Missing(), Num(2.5)}, "3.5"},
+        {"sum", {Missing(), Missing()}, "0"},
+        {"sum", {Text("a"), Error(7)}, "E4"},
+        {"max", {Num(3), Text("a"), Missing(), Num(5)}, "5"},
+        {"max", {Num(-2), Num(-7)}, "-2"},
+        {"max", {Text("a"), Text("b")}, "E0"},
+        {"min", {Num(3), Error(7), Num(-1), Bool(true)}, "-1"},
+        {"count", {Num(0), Missing(), Text("t"), Bool(true), Bool(false), Error(7)}, "3"},
+        {"first", {Missing(), Num(2)}, "M"},
+        {"last", {Num(1), Missing(), Text("z")}, "T:z"},
+        {"popVariance", spread, "4"},
+        {"variance", spread, "4.571428571"},
+        {"sampleVariance", spread, "4.571428571"},
+        {"popStdDev", spread, "2"},
+        {"stdDev", spread, "2.138089935"},
+        {"sampleStdDev", spread, "2.138089935"},
+        {"s", spread, "2.138089935"},
+        {"stdError", spread, "0.755928946"},
+        {"variance", {Num(1), Num(2), Missing(), Num(3), Num(4)}, "1.666666667"},
+        {"stdError", Numbers({1, 2, 3, 4}), "0.6454972244"},
+        {"variance", {Num(1), Num(2), Text("x"), Num(4)}, "E4"},
+        {"stdDev", {Num(1), Error(7), Text("x")}, "E7"},
+        {"variance", Numbers({5}), "E0"},
+        {"popVariance", Numbers({5}), "0"},
+        {"stdDev", Numbers({3, 3, 3}), "0"},
+        {"median", Numbers({1, 2, 3, 4}), "2.5"},
+        {"median", Numbers({3, 1, 2}), "2"},
+        {"Q1", oneToEight, "2.5"},
+        {"Q3", oneToEight, "6.5"},
+        {"iqr", oneToEight, "4"},
+        {"Q1", oneToSeven, "2"},
+        {"Q3", oneToSeven, "6"},
+        {"iqr", oneToSeven, "4"},
+        {"iqr", Numbers({5}), "0"},
+        {"median", {Missing(), Text("a")}, "E4"},
+        {"median", {Missing()}, "E0"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mFunction + (" over " + std::to_string(c.mValues.size()) + " values"));
+        SetColumn("x", c.mValues);
+        EXPECT_EQ(Eval(Call(c.mFunction, {Id("x")})), c.mExpected);
+    }
+}
+
+TEST_F(Aggregates, Percentile) {
+    SetColumn("x", Numbers({50, 10, 40, 20, 30}));
+    const std::pair<double, const char*> cases[] = {{20, "15"}, {30, "20"},  {0, "10"}, {100, "50"},
+                                                    {50, "30"}, {101, "E7"}, {-1, "E7"}};
+    for (const auto& [p, expected] : cases) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(Eval(Call("percentile", {N(p), Id("x")})), expected);
+    }
+    EXPECT_EQ(Eval(Call("percentile", {N(25), Id("x")})), Eval(Call("Q1", {Id("x")})));
+    EXPECT_EQ(Eval(Call("percentile", {N(75), Id("x")})), Eval(Call("Q3", {Id("x")})));
+
+    // The percentage is read at the first case in range only; the filter is the third argument.
+    mColumns.mValues["p"] = {Num(20), Num(100), Num(100), Num(100), Num(100)};
+    EXPECT_EQ(Eval(Call("percentile", {Id("p"), Id("x")})), "15");
+    EXPECT_EQ(Eval(Call("percentile", {Id("p"), Id("x"), Node("lessthan", {Id("x"), N(45)})})), "40");
+    EXPECT_EQ(Eval(Call("percentile", {N(50), Id("x"), Node("greaterthan", {Id("x"), N(99)})})), "E0");
+    mColumns.mValues["t"] = {Text("a"), Num(1), Num(1), Num(1), Num(1)};
+    EXPECT_EQ(Eval(Call("percentile", {Id("t"), Id("x")})), "E0");
+}
+
+TEST_F(Aggregates, FiltersAndTheCaseRange) {
+    // A condition true for cases 2, 5 and 7 of ten.
+    std::vector<zo_CAttributeValue> index;
+    std::vector<zo_CAttributeValue> condition;
+    for (int32_t i = 0; i < 10; ++i) {
+        index.push_back(Num(i));
+        condition.push_back(Bool(i == 2 || i == 5 || i == 7));
+    }
+    SetColumn("i", index);
+    mColumns.mValues["c"] = condition;
+    mColumns.mValues["one"] = std::vector<zo_CAttributeValue>(10, Num(1));
+    EXPECT_EQ(Eval(Call("count", {Id("i")})), "10");
+    EXPECT_EQ(Eval(Call("mean", {Id("i")})), "4.5") << "no condition: cases 0 to 9";
+    EXPECT_EQ(Eval(Call("count", {Id("i"), Id("c")})), "3");
+    EXPECT_EQ(Eval(Call("first", {Id("i"), Id("c")})), "2");
+    EXPECT_EQ(Eval(Call("last", {Id("i"), Id("c")})), "7");
+    EXPECT_EQ(Eval(Call("mean", {Id("i"), Id("c")})), "4.666666667");
+    EXPECT_EQ(Eval(Call("count", {Id("i"), Id("one")})), "0") << "a number is no condition";
+    EXPECT_EQ(Eval(Call("mean", {Id("i"), Id("one")})), "E0");
+    EXPECT_EQ(Eval(Call("first", {Id("i"), Id("one")})), "E0");
+    EXPECT_EQ(Eval(Call("variance", {Id("i"), Id("c")})), "6.333333333");
+    EXPECT_EQ(Eval(Call("median", {Id("i"), Id("c")})), "5");
+
+    EXPECT_EQ(Eval(Call("count", {})), "10");
+    EXPECT_EQ(Eval(Call("proportion", {})), "1");
+    EXPECT_EQ(Eval(Call("proportion", {Id("c")})), "0.3");
+    // The filter narrows the count, not the base: 2 of the 3 cases above 4, over the 10 cases.
+    EXPECT_EQ(Eval(Call("proportion", {Id("c"), Node("greaterthan", {Id("i"), N(4)})})), "0.2");
+
+    EXPECT_EQ(Eval(Call("mean", {})), "E5");
+    EXPECT_EQ(Eval(Call("mean", {Id("i"), Id("c"), Id("c")})), "E5");
+    EXPECT_EQ(Eval(Call("percentile", {Id("i")})), "E5");
+}
+
+TEST_F(Aggregates, NamespaceWithoutCases) {
+    SetColumn("x", {});
+    EXPECT_EQ(Eval(Call("count", {})), "0");
+    EXPECT_EQ(Eval(Call("sum", {Id("x")})), "0");
+    EXPECT_EQ(Eval(Call("mean", {Id("x")})), "E0");
+    EXPECT_EQ(Eval(Call("proportion", {})), "E0") << "0 / 0";
+    EXPECT_EQ(Eval(Call("zScore", {Id("x")})), "M");
+}
+
+TEST_F(Aggregates, NestedCallOfTheSameFunction) {
+    SetColumn("x", Numbers({1, 2, 3, 6}));
+    // Each inner call runs on the same singleton while the outer run is under way.
+    EXPECT_EQ(Eval(Call("mean", {Node("plus", {Id("x"), Call("mean", {Id("x")})})})), "6");
+    EXPECT_EQ(Eval(Call("count", {Node("plus", {Id("x"), Call("count", {Id("x")})})})), "4");
+    EXPECT_EQ(Eval(Call("max", {Node("plus", {Id("x"), Call("min", {Id("x")})})})), "7");
+    EXPECT_EQ(
+        Eval(Call("percentile", {N(50), Node("plus", {Id("x"), Call("percentile", {N(100), Id("x")})})})),
+        "8.5");
+}
+
+TEST_F(Aggregates, ZScoresPerCase) {
+    SetColumn("x", Numbers({2, 4, 4, 4, 5, 5, 7, 9}));
+    EXPECT_EQ(EvalColumn(Call("popZScore", {Id("x")})), "-1.5 -0.5 -0.5 -0.5 0 0 1 2");
+    mColumns.mComputed["c"] = [this](int32_t iCase) {
+        return mColumns.mValues["x"][static_cast<size_t>(iCase)];
+    };
+    auto zScore = Make(Call("zScore", {Id("c")}));
+    const int readsBefore = mColumns.mReads;
+    EXPECT_EQ(Show([&] {
+                  zo_CAttributeValue value;
+                  zScore->Evaluate(value, 7);
+                  return value;
+              }()),
+              "1.870828693");
+    EXPECT_NEAR(zScore->EvaluateAsDouble(0), -1.4031215200, 1e-9);
+    EXPECT_EQ(mColumns.mReads - readsBefore, 8) << "one run stores every case";
+    EXPECT_EQ(EvalColumn(Call("sampleZScore", {Id("x")})), EvalColumn(Call("zScore", {Id("x")})));
+
+    SetColumn("x", {Num(1), Num(2), Text("a"), Missing(), Error(7), Num(3)});
+    EXPECT_EQ(EvalColumn(Call("zScore", {Id("x")})), "-1 0 E4 M E7 1");
+    mColumns.mValues["f"] = {Bool(true), Bool(true), Bool(false), Bool(false), Bool(false), Bool(false)};
+    // Outside the filter too, with the mean 1.5 and the deviation of the filtered cases.
+    EXPECT_EQ(EvalColumn(Call("popZScore", {Id("x"), Id("f")})), "-1 1 E4 M E7 3");
+    SetColumn("x", Numbers({4, 4}));
+    EXPECT_EQ(EvalColumn(Call("zScore", {Id("x")})), "E0 E0");
+    SetColumn("x", {Bool(true), Bool(false)});
+    EXPECT_EQ(EvalColumn(Call("zScore", {Id("x")})), "E4 E4");
+}

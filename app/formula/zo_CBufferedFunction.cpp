@@ -1,0 +1,39 @@
+// Base of the aggregates computed from the list of numbers in range.
+#include "zo_CBufferedFunction.h"
+
+#include "zo_UFunctionLibrary.h"
+
+#include "app/data/zo_ErrorValues.h"
+
+void zo_CBufferedFunction::Accumulate(const zo_CCaseRange& iRange) {
+    std::vector<double> numbers;
+    numbers.reserve(static_cast<size_t>(iRange.GetCount()));
+    zo_CAttributeValue failure;
+    zo_UFunctionLibrary::ForEachArgumentValue(
+        iRange, 0,
+        [&numbers, &failure](int32_t, const zo_CAttributeValue& iValue) {
+            double x = 0.0;
+            if (zo_UFunctionLibrary::GetNumber(iValue, x)) {
+                numbers.push_back(x);
+                return true;
+            }
+            if (iValue.IsEmpty())
+                return true;
+            if (zo_UFunctionLibrary::IsError(iValue))
+                failure = iValue;
+            else
+                failure.SetDouble(zo_TypeErrorValue());
+            return false;
+        },
+        mResult, mParameter);
+    if (!failure.IsEmpty())
+        mResult = failure;
+    else if (numbers.empty())
+        mResult.SetDouble(zo_EvaluationErrorValue());
+    else
+        mResult.SetDouble(ComputeFromValues(numbers));
+}
+
+double zo_CBufferedFunction::ComputeFromValues(std::vector<double>& /*ioValues*/) {
+    return zo_EvaluationErrorValue();
+}

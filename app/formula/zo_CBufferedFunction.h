@@ -1,0 +1,25 @@
+// Base of the aggregates computed from the list of numbers in range.
+#pragma once
+
+#include "zo_CAggregateFunction.h"
+
+#include <vector>
+
+/**
+ * Gathers the numbers of argument 0 over the range in case order (missing values skipped; an error or a non-
+ * number ends the run with that error or the type error) and computes the result from the whole list with
+ * ComputeFromValues.
+ */
+class zo_CBufferedFunction : public zo_CAggregateFunction {
+public:
+    zo_CBufferedFunction(bool iIsSummary, int32_t iMinArgCount, int32_t iMaxArgCount)
+        : zo_CAggregateFunction(iIsSummary, iMinArgCount, iMaxArgCount) {}
+
+    void Accumulate(const zo_CCaseRange& iRange) override;
+    /** The statistic of n ≥ 1 numbers; may reorder them. The base gives the evaluation error. */
+    [[nodiscard]] virtual double ComputeFromValues(std::vector<double>& ioValues);
+
+protected:
+    /** A parameter of the running computation (the percentile's proportion). */
+    zo_CAttributeValue mParameter;
+};

@@ -1,0 +1,10 @@
+// correlation aggregate.
+#include "zo_CCorrelationFunction.h"
+
+#include "zo_UFunctionLibrary.h"
+
+double zo_CCorrelationFunction::ComputeFromPairs(const std::vector<double>& iX,
+                                                 const std::vector<double>& iY) {
+    const zo_UFunctionLibrary::SBivariateSums sums = zo_UFunctionLibrary::ComputeBivariateSums(iX, iY);
+    return sums.GetCorrelation();
+}

@@ -1,0 +1,64 @@
+// The mean aggregate.
+#include "zo_CMeanFunction.h"
+
+#include "zo_UFunctionLibrary.h"
+
+#include "app/data/zo_ErrorValues.h"
+
+#include <cmath>
+
+void zo_CMeanFunction::Accumulate(const zo_CCaseRange& iRange) {
+    Begin(iRange);
+    // The fold of PrivTake on local copies: the sum stays a double until the end.
+    double sum = 0.0;
+    int32_t count = 0;
+    zo_CAttributeValue failure;
+    zo_UFunctionLibrary::ForEachArgumentValue(
+        iRange, 0,
+        [&](int32_t, const zo_CAttributeValue& iValue) {
+            if (iValue.IsEmpty())
+                return true;
+            ++count;
+            if (!failure.IsEmpty())
+                return true;
+            if (!iValue.IsNumber())
+                failure.SetDouble(zo_TypeErrorValue());
+            else if (const double x = iValue.GetDouble(); std::isnan(x))
+                failure = iValue;
+            else
+                sum += x;
+            return true;
+        },
+        mResult, mCount);
+    mCount = count;
+    if (failure.IsEmpty())
+        mResult.SetDouble(sum);
+    else
+        mResult = failure;
+    End();
+}
+
+void zo_CMeanFunction::Begin(const zo_CCaseRange& /*iRange*/) {
+    mCount = 0;
+    mResult.SetDouble(0.0);
+}
+
+void zo_CMeanFunction::AddCase(const zo_CCaseRange& iRange, int32_t iCase) {
+    zo_CAttributeValue value;
+    zo_UFunctionLibrary::EvaluateGuarded(iRange, 0, iCase, value, mResult, mCount);
+    PrivTake(value);
+}
+
+void zo_CMeanFunction::End() {
+    if (mCount == 0)
+        mResult.SetDouble(zo_EvaluationErrorValue());
+    else if (!zo_UFunctionLibrary::IsError(mResult))
+        mResult.SetDouble(mResult.GetDouble() / mCount);
+}
+
+void zo_CMeanFunction::PrivTake(const zo_CAttributeValue& iValue) {
+    if (iValue.IsEmpty())
+        return;
+    zo_UFunctionLibrary::AddNumber(mResult, iValue);
+    ++mCount;
+}

@@ -1,0 +1,8 @@
+// popStdDev aggregate.
+#include "zo_CPopulationStdDevFunction.h"
+
+#include "zo_UFunctionLibrary.h"
+
+double zo_CPopulationStdDevFunction::ComputeFromValues(std::vector<double>& ioValues) {
+    return zo_UFunctionLibrary::ComputeUnivariateSums(ioValues).GetPopulationStdDev();
+}

@@ -1,0 +1,12 @@
+// stdDev, sampleStdDev and s aggregate.
+#pragma once
+
+#include "zo_CBufferedFunction.h"
+
+/** stdDev, sampleStdDev and s: the sample standard deviation. */
+class zo_CSampleStdDevFunction : public zo_CBufferedFunction {
+public:
+    zo_CSampleStdDevFunction() : zo_CBufferedFunction(true, 1, 2) {}
+
+    [[nodiscard]] double ComputeFromValues(std::vector<double>& ioValues) override;
+};

@@ -1,0 +1,88 @@
+// Shared steps of the built-in functions: value tests, guarded argument runs, sums and quantiles.
+#include "zo_UFunctionLibrary.h"
+
+#include "app/data/zo_ErrorValues.h"
+
+void zo_UFunctionLibrary::AddNumber(zo_CAttributeValue& ioResult, const zo_CAttributeValue& iValue) {
+    if (IsError(ioResult))
+        return;
+    if (IsError(iValue)) {
+        ioResult = iValue;
+        return;
+    }
+    if (!ioResult.IsNumber() || !iValue.IsNumber()) {
+        ioResult.SetDouble(zo_TypeErrorValue());
+        return;
+    }
+    ioResult.SetDouble(ioResult.GetDouble() + iValue.GetDouble());
+}
+
+bool zo_UFunctionLibrary::Contains(const zo_CCaseRange& iRange, int32_t iCase) {
+    if (!iRange.HasList())
+        return iCase >= 0 && iCase < GetCaseCount(iRange);
+    int32_t low = 0;
+    int32_t high = iRange.GetCount();
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        if (iRange.GetCase(middle) < iCase)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < iRange.GetCount() && iRange.GetCase(low) == iCase;
+}
+
+zo_UFunctionLibrary::SUnivariateSums
+zo_UFunctionLibrary::ComputeUnivariateSums(const std::vector<double>& iValues) {
+    SUnivariateSums sums;
+    for (double x : iValues)
+        sums.mSum += x;
+    sums.mCount = static_cast<int32_t>(iValues.size());
+    sums.mSquares = std::nan("");
+    if (sums.mCount > 0) {
+        sums.mMean = sums.mSum / sums.mCount;
+        double deviations = 0.0;
+        double squares = 0.0;
+        for (double x : iValues) {
+            const double d = x - sums.mMean;
+            deviations += d;
+            squares += d * d;
+        }
+        sums.mSquares = squares - deviations * deviations / sums.mCount;
+    }
+    return sums;
+}
+
+zo_UFunctionLibrary::SBivariateSums zo_UFunctionLibrary::ComputeBivariateSums(const std::vector<double>& iX,
+                                                                              const std::vector<double>& iY) {
+    SBivariateSums sums;
+    sums.mX = ComputeUnivariateSums(iX);
+    sums.mY = ComputeUnivariateSums(iY);
+    double cross = 0.0;
+    for (size_t i = 0; i < iX.size(); ++i)
+        cross += (iX[i] - sums.mX.mMean) * (iY[i] - sums.mY.mMean);
+    sums.mCrossProducts = cross;
+    return sums;
+}
+
+double zo_UFunctionLibrary::GetQuantileRank(int32_t iCount, double iP) {
+    if (iP <= 0)
+        return 1.0;
+    if (iP >= 1)
+        return iCount;
+    const double t = iP * iCount + 0.5;
+    const double rank = t - std::trunc(t) == 0.5 ? t : std::round(t);
+    return std::max(rank, 1.0);
+}
+
+double zo_QuantileOfSorted(std::vector<double>& ioValues, double iP) {
+    const int32_t n = static_cast<int32_t>(ioValues.size());
+    const double rank = zo_UFunctionLibrary::GetQuantileRank(n, iP);
+    const auto k = static_cast<int32_t>(rank);
+    const auto at = ioValues.begin() + (k - 1);
+    std::nth_element(ioValues.begin(), at, ioValues.end());
+    if (rank - k < 0.5 || k >= n)
+        return *at;
+    const double next = *std::min_element(at + 1, ioValues.end());
+    return (*at + next) * 0.5;
+}

@@ -1,0 +1,186 @@
+// Shared steps of the built-in functions: value tests, guarded argument runs, sums and quantiles.
+#pragma once
+
+#include "zo_CCaseRange.h"
+#include "zo_CNamespace.h"
+#include "zo_RunFormula.h"
+
+#include "app/data/zo_CAttributeValue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+/**
+ *  Helpers of the function library. An aggregate's singleton may be re-entered by a call of the same function
+ * inside its argument; every argument run made during a computation therefore goes through EvaluateGuarded or
+ * ForEachArgumentValue, which save the named fields before the run and put them back after it.
+ */
+class zo_UFunctionLibrary {
+public:
+    /** Cases evaluated together when an argument is run over a stretch of consecutive cases. */
+    static constexpr int32_t kBlockSize = 4096;
+
+    /** A number (integer or double) that is not an error value: true and its double. */
+    [[nodiscard]] static bool GetNumber(const zo_CAttributeValue& iValue, double& oNumber) {
+        if (!iValue.IsNumber())
+            return false;
+        oNumber = iValue.GetDouble();
+        return !std::isnan(oNumber);
+    }
+    [[nodiscard]] static bool IsError(const zo_CAttributeValue& iValue) {
+        return iValue.IsNumber() && std::isnan(iValue.GetDouble());
+    }
+    [[nodiscard]] static bool IsMissingOrError(const zo_CAttributeValue& iValue) {
+        return iValue.IsEmpty() || IsError(iValue);
+    }
+    [[nodiscard]] static zo_CAttributeValue MakeNumber(double iNumber) {
+        zo_CAttributeValue value;
+        value.SetDouble(iNumber);
+        return value;
+    }
+    [[nodiscard]] static zo_CAttributeValue MakeBoolean(bool iValue) {
+        zo_CAttributeValue value;
+        value.SetBoolean(iValue);
+        return value;
+    }
+
+    /**
+     * Adds a value to a running result: an error result stays; an error value is taken over; a result or
+     * value that is not a number gives the type error; otherwise the double sum.
+     */
+    static void AddNumber(zo_CAttributeValue& ioResult, const zo_CAttributeValue& iValue);
+
+    /** Runs argument iArgument for the case, restoring ioState... afterwards. */
+    template <typename... TState>
+    static void EvaluateGuarded(const zo_CCaseRange& iRange, int32_t iArgument, int32_t iCase,
+                                zo_CAttributeValue& oValue, TState&... ioState) {
+        const std::tuple<TState...> saved(ioState...);
+        zo_EvaluateCaseArgument(iRange, iArgument, iCase, oValue);
+        std::tie(ioState...) = saved;
+    }
+
+    /**
+     * Calls iVisit(case, value) for every case of the range in ascending order with the value of argument
+     * iArgument, until iVisit answers false. Consecutive cases are run as blocks (the same values as one
+     * run per case); ioState... is restored after each block.
+     */
+    template <typename TVisit, typename... TState>
+    static void ForEachArgumentValue(const zo_CCaseRange& iRange, int32_t iArgument, TVisit&& iVisit,
+                                     TState&... ioState) {
+        const int32_t count = iRange.GetCount();
+        std::vector<zo_CAttributeValue> values(static_cast<size_t>(std::min(count, kBlockSize)));
+        int32_t i = 0;
+        while (i < count) {
+            const int32_t first = iRange.GetCase(i);
+            int32_t n = 1;
+            while (n < kBlockSize && i + n < count && iRange.GetCase(i + n) == first + n)
+                ++n;
+            PrivRunBlock(iRange, iArgument, first, n, values.data(), ioState...);
+            for (int32_t k = 0; k < n; ++k) {
+                if (!iVisit(first + k, values[static_cast<size_t>(k)]))
+                    return;
+            }
+            i += n;
+        }
+    }
+
+    /**
+     * Calls iVisit(case, value) for every case 0 .. case count - 1 of the range's namespace, in range or
+     * not, with the value of argument iArgument, until iVisit answers false.
+     */
+    template <typename TVisit, typename... TState>
+    static void ForEachCaseValue(const zo_CCaseRange& iRange, int32_t iArgument, TVisit&& iVisit,
+                                 TState&... ioState) {
+        const int32_t count = GetCaseCount(iRange);
+        std::vector<zo_CAttributeValue> values(static_cast<size_t>(std::min(count, kBlockSize)));
+        for (int32_t first = 0; first < count; first += kBlockSize) {
+            const int32_t n = std::min(kBlockSize, count - first);
+            PrivRunBlock(iRange, iArgument, first, n, values.data(), ioState...);
+            for (int32_t k = 0; k < n; ++k) {
+                if (!iVisit(first + k, values[static_cast<size_t>(k)]))
+                    return;
+            }
+        }
+    }
+
+    /** The case count of the range's namespace; 0 without one. */
+    [[nodiscard]] static int32_t GetCaseCount(const zo_CCaseRange& iRange) {
+        const zo_CNamespace* space = iRange.GetContext().mNamespace;
+        return space ? space->GetCaseCount() : 0;
+    }
+    /** The range's first case: the first listed one, or 0 without a list. */
+    [[nodiscard]] static int32_t GetFirst(const zo_CCaseRange& iRange) {
+        return iRange.GetCount() > 0 ? iRange.GetCase(0) : 0;
+    }
+    /** The range's last case: the last listed one, or the case count - 1 without a list. */
+    [[nodiscard]] static int32_t GetLast(const zo_CCaseRange& iRange) {
+        return iRange.HasList() ? (iRange.GetCount() > 0 ? iRange.GetCase(iRange.GetCount() - 1) : -1)
+                                : GetCaseCount(iRange) - 1;
+    }
+    /** Whether the case is in the range (a binary search of the list). */
+    [[nodiscard]] static bool Contains(const zo_CCaseRange& iRange, int32_t iCase);
+
+    /** Count, sum, mean and the corrected two-pass sum of squared deviations of a list of numbers. */
+    struct SUnivariateSums {
+        int32_t mCount = 0;
+        double mSum = 0.0;
+        double mMean = 0.0;
+        double mSquares = 0.0;
+
+        [[nodiscard]] double GetPopulationVariance() const { return mSquares / mCount; }
+        [[nodiscard]] double GetVariance() const { return mSquares / (mCount - 1); }
+        [[nodiscard]] double GetPopulationStdDev() const { return std::sqrt(GetPopulationVariance()); }
+        [[nodiscard]] double GetStdDev() const { return std::sqrt(GetVariance()); }
+        [[nodiscard]] double GetStdError() const {
+            return GetStdDev() / std::sqrt(static_cast<double>(mCount));
+        }
+    };
+    [[nodiscard]] static SUnivariateSums ComputeUnivariateSums(const std::vector<double>& iValues);
+
+    /** The sums of two paired lists: each list's sums and the cross products of the deviations. */
+    struct SBivariateSums {
+        SUnivariateSums mX;
+        SUnivariateSums mY;
+        double mCrossProducts = 0.0;
+
+        [[nodiscard]] double GetCorrelation() const {
+            return mCrossProducts / (std::sqrt(mY.mSquares) * std::sqrt(mX.mSquares));
+        }
+        [[nodiscard]] double GetCovariance() const { return mCrossProducts / mX.mCount; }
+        [[nodiscard]] double GetSlope() const { return mCrossProducts / mX.mSquares; }
+        [[nodiscard]] double GetIntercept() const { return mY.mMean - GetSlope() * mX.mMean; }
+    };
+    [[nodiscard]] static SBivariateSums ComputeBivariateSums(const std::vector<double>& iX,
+                                                             const std::vector<double>& iY);
+
+    /** The 1-based rank of the quantile at proportion iP among n sorted values (may end in .5). */
+    [[nodiscard]] static double GetQuantileRank(int32_t iCount, double iP);
+
+private:
+    template <typename... TState>
+    static void PrivRunBlock(const zo_CCaseRange& iRange, int32_t iArgument, int32_t iFirst, int32_t iCount,
+                             zo_CAttributeValue* oValues, TState&... ioState) {
+        const std::tuple<TState...> saved(ioState...);
+        const zo_SAggregateContext& context = iRange.GetContext();
+        const ME_Program* program = context.mArguments[iArgument];
+        try {
+            zo_RunFormulaBlock(program, context.mNamespace->GetData(), context.mNamespace, iFirst, iCount,
+                               oValues);
+        } catch (...) {
+            // Case by case, each failure becomes that case's error value.
+            for (int32_t k = 0; k < iCount; ++k)
+                oValues[k] =
+                    zo_RunFormula(program, context.mNamespace->GetData(), context.mNamespace, iFirst + k);
+        }
+        std::tie(ioState...) = saved;
+    }
+};
+
+/**
+ * The quantile at proportion iP of n ≥ 1 values: x(k) or the mean of x(k) and x(k + 1) for the rank of
+ * GetQuantileRank. The values need not be sorted: they are partly reordered by selection.
+ */
+[[nodiscard]] double zo_QuantileOfSorted(std::vector<double>& ioValues, double iP);

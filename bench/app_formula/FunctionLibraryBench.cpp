@@ -1,0 +1,131 @@
+// Speed of the built-in aggregate functions over a million cases, beside std::nth_element on the same values.
+#include "app/formula/tests/FormulaTestSupport.h"
+#include "app/formula/zo_RegisterFunctionLibrary.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
+
+using namespace formula_test;
+
+namespace {
+
+constexpr int32_t kCases = 1000000;
+
+struct SFixture {
+    SFixture() {
+        zo_RegisterFunctionLibrary();
+        std::mt19937 engine(42);
+        std::uniform_real_distribution<double> uniform(0.0, 100.0);
+        columns.mCaseCount = kCases;
+        auto& x = columns.mValues["x"];
+        auto& y = columns.mValues["y"];
+        auto& w = columns.mValues["w"];
+        x.reserve(kCases);
+        y.reserve(kCases);
+        for (int32_t i = 0; i < kCases; ++i) {
+            const double value = uniform(engine);
+            x.push_back(Num(value));
+            y.push_back(Num(value * 0.5 + uniform(engine)));
+            w.push_back(Num(static_cast<double>(static_cast<int32_t>(value))));
+            numbers.push_back(value);
+        }
+    }
+    std::unique_ptr<zo_CFormula> Make(const std::string& iText) {
+        auto formula = std::make_unique<zo_CFormula>(new CColumnNamespace(0, &columns));
+        formula->SetText(zan_CString(iText));
+        return formula;
+    }
+
+    SColumns columns;
+    std::vector<double> numbers;
+};
+
+SFixture& Fixture() {
+    static SFixture sFixture;
+    return sFixture;
+}
+
+// One evaluation after each change: the summary value of the whole collection.
+void RunSummary(benchmark::State& ioState, const std::string& iText) {
+    auto formula = Fixture().Make(iText);
+    for (auto _ : ioState) {
+        formula->InvalidateCachedResults();
+        benchmark::DoNotOptimize(formula->EvaluateAsDouble(0));
+    }
+    ioState.SetItemsProcessed(ioState.iterations() * kCases);
+}
+
+// The formula as a column: every case evaluated in ascending order after each change.
+void RunColumn(benchmark::State& ioState, const std::string& iText) {
+    auto formula = Fixture().Make(iText);
+    for (auto _ : ioState) {
+        formula->InvalidateCachedResults();
+        double sum = 0;
+        for (int32_t i = 0; i < kCases; ++i)
+            sum += formula->EvaluateAsDouble(i);
+        benchmark::DoNotOptimize(sum);
+    }
+    ioState.SetItemsProcessed(ioState.iterations() * kCases);
+}
+
+void BM_Mean(benchmark::State& ioState) {
+    RunSummary(ioState, Call("mean", {Id("x")}));
+}
+void BM_StdDev(benchmark::State& ioState) {
+    RunSummary(ioState, Call("stdDev", {Id("x")}));
+}
+void BM_Median(benchmark::State& ioState) {
+    RunSummary(ioState, Call("median", {Id("x")}));
+}
+void BM_UniqueValues(benchmark::State& ioState) {
+    RunSummary(ioState, Call("uniqueValues", {Id("w")}));
+}
+void BM_Correlation(benchmark::State& ioState) {
+    RunSummary(ioState, Call("correlation", {Id("x"), Id("y")}));
+}
+void BM_RankColumn(benchmark::State& ioState) {
+    RunColumn(ioState, Call("rank", {Id("x")}));
+}
+void BM_PrevColumn(benchmark::State& ioState) {
+    RunColumn(ioState, Call("prev", {Id("x")}));
+}
+void BM_NextColumn(benchmark::State& ioState) {
+    RunColumn(ioState, Call("next", {Id("x")}));
+}
+void BM_FilteredMeanColumn(benchmark::State& ioState) {
+    RunColumn(ioState, Call("mean", {Id("x"), Node("greaterthan", {Id("y"), N(50)})}));
+}
+
+// The reference for the columns: the per-case cost of evaluating a formula that names one attribute.
+void BM_AttributeColumnReference(benchmark::State& ioState) {
+    RunColumn(ioState, Id("x"));
+}
+
+// The reference for median: selecting the middle of a copy of the same values.
+void BM_NthElementReference(benchmark::State& ioState) {
+    const std::vector<double>& numbers = Fixture().numbers;
+    for (auto _ : ioState) {
+        std::vector<double> copy = numbers;
+        std::nth_element(copy.begin(), copy.begin() + kCases / 2, copy.end());
+        benchmark::DoNotOptimize(copy[kCases / 2]);
+    }
+    ioState.SetItemsProcessed(ioState.iterations() * kCases);
+}
+
+} // namespace
+
+BENCHMARK(BM_Mean)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StdDev)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Median)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NthElementReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UniqueValues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Correlation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrevColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilteredMeanColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttributeColumnReference)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,195 @@
+// zan_mfc_CRichEdit: the edit view helper over a rich text control.
+#include "zan_mfc_CRichEdit.h"
+
+#include "zan_mfc_CSimpleEdit.h"
+
+#include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "framework/graphics/zan_SFillStyle.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CEditView.h"
+#include "platform/zan_win_CWnd.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <cmath>
+
+zan_mfc_CRichEdit::zan_mfc_CRichEdit(const zan_SRect& iFrame, zan_CEditView* iView, const zan_CString& iText,
+                                     const zan_STextStyle&, const zan_CTextAlignment& iAlignment,
+                                     std::uint16_t iEditFlags)
+    : zan_mfc_CEditHelper(iView, iFrame, iAlignment, iEditFlags), mEdit(new QTextEdit(GetHost())),
+      mStyle(zan_GetStandardTextStyles()[0])
+{
+    mEdit->setReadOnly((iEditFlags & zan_kEditReadOnly) != 0);
+    mEdit->setAcceptRichText(false);
+    mEdit->setLineWrapMode((iEditFlags & zan_kEditAutoScroll) != 0 && (iEditFlags & zan_kEditAcceptsReturn) == 0
+                               ? QTextEdit::NoWrap
+                               : QTextEdit::WidgetWidth);
+    PrivInstallEditor(mEdit);
+    SetText(iText);
+    mLastStart = mEdit->textCursor().selectionStart();
+    mLastEnd = mEdit->textCursor().selectionEnd();
+    // The initial text reports no selection change: the report starts here.
+    QObject::connect(mEdit, &QTextEdit::cursorPositionChanged, this, [this] { PrivSelectionMoved(); });
+    QObject::connect(mEdit, &QTextEdit::selectionChanged, this, [this] { PrivSelectionMoved(); });
+}
+
+zan_mfc_CRichEdit::~zan_mfc_CRichEdit()
+{
+    QObject::disconnect(mEdit, nullptr, this, nullptr);
+}
+
+void zan_mfc_CRichEdit::PrivSelectionMoved()
+{
+    // Compared in the editor's own units: converting to byte positions costs a walk over the text.
+    const QTextCursor cursor = mEdit->textCursor();
+    const std::int32_t start = cursor.selectionStart();
+    const std::int32_t end = cursor.selectionEnd();
+    if (start == mLastStart && end == mLastEnd) {
+        return;
+    }
+    mLastStart = start;
+    mLastEnd = end;
+    BroadcastCode(zan_kEditSelectionChanged);
+}
+
+QTextDocument* zan_mfc_CRichEdit::PrivDocument() const
+{
+    return mEdit->document();
+}
+
+QTextCursor zan_mfc_CRichEdit::PrivCursor() const
+{
+    return mEdit->textCursor();
+}
+
+void zan_mfc_CRichEdit::PrivSetCursor(const QTextCursor& iCursor)
+{
+    mEdit->setTextCursor(iCursor);
+}
+
+void zan_mfc_CRichEdit::PrivEnsureCursorVisible()
+{
+    mEdit->ensureCursorVisible();
+}
+
+void zan_mfc_CRichEdit::PrivSetCaretWidth(int iWidth)
+{
+    mEdit->setCursorWidth(iWidth);
+}
+
+void zan_mfc_CRichEdit::SetTextStyle(const zan_STextStyle& iStyle)
+{
+    // Only what the style sets changes: a face, a size above 0 and style bits that are not negative.
+    if (!iStyle.mFontName.IsEmpty()) {
+        mStyle.mFontName = iStyle.mFontName;
+    }
+    if (iStyle.mSize > 0.0) {
+        mStyle.mSize = iStyle.mSize;
+    }
+    if (iStyle.mStyleBits >= 0) {
+        mStyle.mStyleBits = iStyle.mStyleBits;
+    }
+    const QFont font = zan_mfc_FontOfStyle(mStyle);
+    mEdit->document()->setDefaultFont(font);
+    QTextCharFormat format;
+    format.setFont(font);
+    QTextCursor all(mEdit->document());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(format);
+    mEdit->setCurrentCharFormat(format);
+}
+
+void zan_mfc_CRichEdit::GetTextStyle(zan_STextStyle& oStyle) const
+{
+    oStyle = mStyle;
+}
+
+void zan_mfc_CRichEdit::SetSelectionStyle(const std::int32_t& iFaceBits, const zan_SColor& iColor)
+{
+    QTextCharFormat format;
+    const bool bits = iFaceBits > 0;
+    format.setFontWeight(bits && (iFaceBits & zan_kTextBold) != 0 ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(bits && (iFaceBits & zan_kTextItalic) != 0);
+    format.setFontStrikeOut(bits && (iFaceBits & zan_kTextStrikeOut) != 0);
+    format.setFontUnderline(bits && (iFaceBits & zan_kTextUnderline) != 0);
+    format.setForeground(QColor(iColor.GetRed(), iColor.GetGreen(), iColor.GetBlue()));
+    QTextCursor cursor = mEdit->textCursor();
+    cursor.mergeCharFormat(format);
+}
+
+void zan_mfc_CRichEdit::PrivRichLineHeights(std::vector<std::int32_t>& oHeights) const
+{
+    PrivLineHeights(oHeights);
+    if (oHeights.size() == 1) {
+        oHeights[0] = 14;
+    } else if (oHeights.size() > 1) {
+        oHeights.back() = oHeights[oHeights.size() - 2];
+    }
+}
+
+std::int32_t zan_mfc_CRichEdit::GetLineHeight(std::int32_t iLine) const
+{
+    std::vector<std::int32_t> heights;
+    PrivRichLineHeights(heights);
+    return iLine >= 0 && static_cast<std::size_t>(iLine) < heights.size() ? heights[static_cast<std::size_t>(iLine)] : 0;
+}
+
+std::int32_t zan_mfc_CRichEdit::GetTextHeight() const
+{
+    std::vector<std::int32_t> heights;
+    PrivRichLineHeights(heights);
+    std::int32_t sum = 0;
+    for (const std::int32_t height : heights) {
+        sum += height;
+    }
+    return sum;
+}
+
+zan_SPoint& zan_mfc_CRichEdit::GetScrollPosition(zan_SPoint& oPoint) const
+{
+    oPoint = zan_SPoint(0.0, -static_cast<double>(mEdit->verticalScrollBar()->value()));
+    return oPoint;
+}
+
+void zan_mfc_CRichEdit::ScrollTo(const zan_SPoint& iPoint)
+{
+    std::vector<std::int32_t> heights;
+    PrivRichLineHeights(heights);
+    std::int32_t top = 0;
+    for (const std::int32_t height : heights) {
+        if (-iPoint.v < top + height) {
+            break;
+        }
+        top += height;
+    }
+    if (mEdit->verticalScrollBar()->value() != top) {
+        mEdit->verticalScrollBar()->setValue(top);
+    }
+}
+
+std::int32_t zan_mfc_CRichEdit::CharFromPos(const zan_SPoint& iPoint) const
+{
+    const QTextCursor cursor = mEdit->cursorForPosition(
+        QPoint(static_cast<int>(std::trunc(iPoint.h)), static_cast<int>(std::trunc(iPoint.v))));
+    return FromQtPosition(PrivPlainText(), cursor.position());
+}
+
+std::int32_t zan_mfc_CRichEdit::Draw(zan_CGraphicsContext& ioContext, const zan_SRect& iRect, std::int32_t iFirst,
+                                     std::int32_t iLast)
+{
+    zan_CString text;
+    GetText(text);
+    const std::int32_t length = text.GetLength();
+    const std::int32_t first = std::clamp(iFirst, 0, length);
+    const std::int32_t last = iLast < 0 ? length : std::clamp(iLast, first, length);
+    zan_CString part;
+    text.CopySubstringTo(first, last - first, part);
+    zan_DrawTextInBox(ioContext, part, iRect, mStyle, zan_CTextAlignment(zan_kTextLeft, zan_kTextTop), 1,
+                      zan_SFillStyle{zan_SColor(0, 0, 0), zan_SColor(255, 255, 255), 1}, zan_kDefaultPen);
+    return last;
+}

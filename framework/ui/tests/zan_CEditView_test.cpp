@@ -1,0 +1,534 @@
+// Tests of the edit views over real Qt text controls: the edit, typing and its undo, the text commands,
+// keys and the Edit menu, positions and limits across the toolkit boundary.
+#include "zan_UiTestWindow.h"
+
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
+#include "framework/core/zan_MReceiver.h"
+#include "framework/ui/mfc/zan_mfc_CEditHelper.h"
+#include "framework/ui/mfc/zan_mfc_CRichEdit.h"
+#include "framework/ui/zan_CEditMenuHandler.h"
+#include "framework/ui/zan_CEditView.h"
+#include "framework/ui/zan_CRichEditView.h"
+#include "framework/ui/zan_CSimpleEditView.h"
+#include "platform/zan_CMenu.h"
+#include "platform/zan_CMenuBar.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+using namespace zan_test;
+namespace UM = zan_win_UMessages;
+
+namespace {
+
+zan_CString S(const char* iText)
+{
+    return zan_CString(iText);
+}
+
+class TestOwner : public zan_MCommandOwner {
+public:
+    zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+    zan_CUndoHistory mHistory;
+};
+
+/// A super view that answers a command owner for the views inside it.
+class OwnerView : public zan_CSuperView {
+public:
+    OwnerView(zan_CSuperView* iSuper, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
+        : zan_CSuperView(iSuper, iFrame, 0), mOwner(iOwner)
+    {
+    }
+    zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
+    zan_MCommandOwner* mOwner;
+};
+
+class Listener : public zan_MReceiver {
+public:
+    void ReceiveNotification(zan_CNotification& ioNotification) override { mCodes.push_back(ioNotification.GetCode()); }
+    [[nodiscard]] int Count(std::uint32_t iCode) const
+    {
+        return static_cast<int>(std::count(mCodes.begin(), mCodes.end(), iCode));
+    }
+    std::vector<std::uint32_t> mCodes;
+};
+
+class EditViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QApplication::clipboard()->clear();
+        mWindow = std::make_unique<TestWindow>();
+        mWindow->show();
+        mFrame = &mWindow->AddFrame(zan_SRect(0, 0, 400, 300));
+        mOwnerView = new OwnerView(mFrame, zan_SRect(0, 0, 400, 300), &mOwner);
+    }
+    void TearDown() override
+    {
+        mListener.reset();
+        mWindow.reset();
+    }
+
+    template <typename View = zan_CSimpleEditView>
+    View* Make(const char* iText, std::uint16_t iFlags = 0, std::int16_t iMaxLength = 200)
+    {
+        auto* view = new View(mOwnerView, zan_SRect(10, 10, 210, 60), S(iText), zan_STextStyle("Arial", 14.0),
+                              zan_CTextAlignment(), 0x65646974, iMaxLength, iFlags);
+        mListener = std::make_unique<Listener>();
+        for (std::uint32_t code : {zan_kEditTextChanged, zan_kEditAccepted, zan_kEditCancelled, zan_kEditCommandDone}) {
+            mListener->ListenTo(view, code);
+        }
+        return view;
+    }
+    static QWidget* Editor(zan_CEditView* iView)
+    {
+        return static_cast<zan_mfc_CEditHelper*>(iView->GetHelper())->GetEditor();
+    }
+    static void Key(zan_CEditView* iView, int iKey, const QString& iText = QString(),
+                    Qt::KeyboardModifiers iModifiers = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, iKey, iModifiers, iText);
+        QApplication::sendEvent(Editor(iView), &press);
+        QKeyEvent release(QEvent::KeyRelease, iKey, iModifiers, iText);
+        QApplication::sendEvent(Editor(iView), &release);
+    }
+    static void Type(zan_CEditView* iView, const QString& iText)
+    {
+        for (const QChar c : iText) {
+            const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - u'A') : Qt::Key_unknown;
+            Key(iView, c.unicode() < 0x80 && c.isLetter() ? key : Qt::Key_unknown, QString(c));
+        }
+    }
+    static zan_CString Text(const zan_CEditView* iView)
+    {
+        zan_CString text;
+        iView->GetText(text);
+        return text;
+    }
+    static std::pair<int, int> Selection(const zan_CEditView* iView)
+    {
+        std::int32_t start = 0;
+        std::int32_t end = 0;
+        iView->GetSelection(start, end);
+        return {start, end};
+    }
+    static bool Command(zan_CEditView* iView, std::uint16_t iId)
+    {
+        zan_CMenuEvent event(zan_kEventMenuCommand, MakeMessage(nullptr, UM::kCommand, iId, 0), nullptr);
+        return zan_MEventHandler::OfferMenuCommand(iView, event);
+    }
+    void Begin(zan_CEditView* iView) { ASSERT_TRUE(iView->BecomeTarget(false)); }
+    [[nodiscard]] std::string UndoText() const
+    {
+        zan_CString undo;
+        zan_CString redo;
+        mOwner.mHistory.GetMenuTexts(undo, redo);
+        return undo.ToStdString();
+    }
+    [[nodiscard]] std::string RedoText() const
+    {
+        zan_CString undo;
+        zan_CString redo;
+        mOwner.mHistory.GetMenuTexts(undo, redo);
+        return redo.ToStdString();
+    }
+
+    TestOwner mOwner;
+    std::unique_ptr<TestWindow> mWindow;
+    TestFrame* mFrame = nullptr;
+    OwnerView* mOwnerView = nullptr;
+    std::unique_ptr<Listener> mListener;
+};
+
+} // namespace
+
+TEST_F(EditViewTest, ClickBeginsTheEditTypingIsOneActionReturnCommitsOnce)
+{
+    zan_CSimpleEditView* view = Make("ab");
+    SendMouse(*Editor(view)->parentWidget()->findChild<QAbstractScrollArea*>()->viewport(),
+              QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(view->IsTarget());
+    ASSERT_TRUE(view->IsEditing());
+    view->SetSelection(2, 2);
+    Type(view, "xyz");
+    EXPECT_EQ(Text(view), S("abxyz"));
+    EXPECT_EQ(mOwner.mHistory.CountDone(), 2); // the edit's marker and one typing action
+    EXPECT_EQ(UndoText(), "&Undo Typing");
+
+    Key(view, Qt::Key_Return, "\r");
+    EXPECT_EQ(Text(view), S("abxyz")) << "Return types nothing";
+    EXPECT_EQ(mListener->Count(zan_kEditAccepted), 1);
+    EXPECT_EQ(mListener->Count(zan_kEditCancelled), 0);
+    EXPECT_FALSE(mOwner.mHistory.CanUndo()) << "the edit's typing leaves the history with the edit";
+
+    // A second commit in the same edit says nothing; a new edit without a change commits as unchanged.
+    Key(view, Qt::Key_Tab, "\t");
+    EXPECT_EQ(mListener->Count(zan_kEditAccepted), 1);
+    view->ResignTarget();
+    Begin(view);
+    Key(view, Qt::Key_Return, "\r");
+    EXPECT_EQ(mListener->Count(zan_kEditAccepted), 1);
+    EXPECT_EQ(mListener->Count(zan_kEditCancelled), 1);
+}
+
+TEST_F(EditViewTest, EscapeCancelsATransientEditAndCommitsALastingOne)
+{
+    zan_CSimpleEditView* view = Make("old");
+    Begin(view);
+    view->SelectAll();
+    Type(view, "new");
+    EXPECT_EQ(Text(view), S("new"));
+    Key(view, Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(Text(view), S("old"));
+    EXPECT_EQ(mListener->Count(zan_kEditCancelled), 1);
+    EXPECT_EQ(mListener->Count(zan_kEditAccepted), 0);
+    EXPECT_EQ(mOwner.mHistory.CountDone(), 0);
+
+    view->ResignTarget();
+    view->SetTransientEdit(false);
+    Begin(view);
+    view->SetSelection(3, 3);
+    Type(view, "er");
+    Key(view, Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(Text(view), S("older"));
+    EXPECT_EQ(mListener->Count(zan_kEditAccepted), 1);
+    EXPECT_EQ(mOwner.mHistory.CountDone(), 1) << "a lasting edit keeps its typing in the history";
+    mOwner.mHistory.Undo();
+    EXPECT_EQ(Text(view), S("old"));
+}
+
+TEST_F(EditViewTest, CancelAfterACommitLeavesTheCommittedText)
+{
+    zan_CSimpleEditView* view = Make("one");
+    Begin(view);
+    view->SelectAll();
+    Type(view, "two");
+    view->CommitEditing();
+    view->CancelEditing();
+    EXPECT_EQ(Text(view), S("two"));
+}
+
+TEST_F(EditViewTest, TheLimitHoldsInBytesForTypingAndPaste)
+{
+    zan_CSimpleEditView* view = Make("", 0, 5);
+    Begin(view);
+    Type(view, "abcdefg");
+    EXPECT_EQ(Text(view), S("abcde"));
+    EXPECT_TRUE(view->HasRoomFor(0));
+    EXPECT_FALSE(view->HasRoomFor(1));
+
+    // A two-byte character that does not fit is not split.
+    view->SetText(S("abcd"));
+    view->SetSelection(4, 4);
+    Type(view, QString::fromUtf8("\xC3\xA9"));
+    EXPECT_EQ(Text(view), S("abcd"));
+    QApplication::clipboard()->setText(QString::fromUtf8("x\xC3\xA9y"));
+    EXPECT_TRUE(Command(view, zan_kCmdPaste));
+    EXPECT_EQ(Text(view), S("abcdx"));
+}
+
+TEST_F(EditViewTest, UndoOfATypingRunReturnsToTheRunsStartAndTextCommandsUndoExactlyAfterTyping)
+{
+    zan_CSimpleEditView* view = Make("abcdef");
+    Begin(view);
+    view->SetSelection(2, 4);
+    EXPECT_TRUE(Command(view, zan_kCmdCut));
+    EXPECT_EQ(Text(view), S("abef"));
+    EXPECT_EQ(Selection(view), std::make_pair(2, 2));
+    EXPECT_EQ(UndoText(), "&Undo Cut Text");
+    Type(view, "Q");
+    EXPECT_EQ(Text(view), S("abQef"));
+    EXPECT_EQ(UndoText(), "&Undo Typing");
+
+    mOwner.mHistory.Undo();
+    EXPECT_EQ(Text(view), S("abef")) << "the run started after the cut";
+    EXPECT_EQ(RedoText(), "&Redo Typing");
+    mOwner.mHistory.Undo();
+    EXPECT_EQ(Text(view), S("abcdef"));
+    EXPECT_EQ(Selection(view), std::make_pair(2, 4));
+    mOwner.mHistory.Redo();
+    EXPECT_EQ(Text(view), S("abef"));
+    EXPECT_EQ(Selection(view), std::make_pair(2, 2));
+    mOwner.mHistory.Redo();
+    EXPECT_EQ(Text(view), S("abQef"));
+}
+
+TEST_F(EditViewTest, PasteAndCopyUndoAndRedoAsTheirTextsSay)
+{
+    zan_CSimpleEditView* view = Make("abcdef");
+    Begin(view);
+    QApplication::clipboard()->setText("XYZ");
+    view->SetSelection(2, 4);
+    EXPECT_TRUE(Command(view, zan_kCmdPaste));
+    EXPECT_EQ(Text(view), S("abXYZef"));
+    EXPECT_EQ(Selection(view), std::make_pair(5, 5));
+    EXPECT_EQ(UndoText(), "&Undo Paste Text");
+    mOwner.mHistory.Undo();
+    EXPECT_EQ(Text(view), S("abcdef"));
+    EXPECT_EQ(Selection(view), std::make_pair(2, 4));
+    mOwner.mHistory.Redo();
+    EXPECT_EQ(Text(view), S("abXYZef"));
+    EXPECT_EQ(Selection(view), std::make_pair(5, 5));
+
+    // Copy changes neither the text nor the history.
+    const int done = mOwner.mHistory.CountDone();
+    view->SetSelection(0, 2);
+    EXPECT_TRUE(Command(view, zan_kCmdCopy));
+    EXPECT_EQ(QApplication::clipboard()->text(), QString("ab"));
+    EXPECT_EQ(mOwner.mHistory.CountDone(), done);
+    EXPECT_EQ(Text(view), S("abXYZef"));
+
+    // Clear; nothing to cut or clear without a selection; Select All selects and posts nothing.
+    EXPECT_TRUE(Command(view, zan_kCmdClear));
+    EXPECT_EQ(Text(view), S("XYZef"));
+    EXPECT_EQ(UndoText(), "&Undo Clear Text");
+    EXPECT_FALSE(Command(view, zan_kCmdCut));
+    EXPECT_FALSE(Command(view, zan_kCmdSelectAll));
+    EXPECT_EQ(Selection(view), std::make_pair(0, 5));
+}
+
+TEST_F(EditViewTest, BackspaceAndDeleteTakeALineBreakAsOneAndReturnInsertsOne)
+{
+    zan_CSimpleEditView* view = Make("ab\r\ncd", zan_kEditAcceptsReturn | zan_kEditAutoScroll);
+    EXPECT_EQ(view->GetTextLength(), 6);
+    Begin(view);
+    view->SetSelection(4, 4);
+    Key(view, Qt::Key_Backspace, "\b");
+    EXPECT_EQ(Text(view), S("abcd"));
+    view->SetText(S("ab\r\ncd"));
+    view->SetSelection(2, 2);
+    Key(view, Qt::Key_Delete);
+    EXPECT_EQ(Text(view), S("abcd"));
+
+    view->SetSelection(2, 2);
+    Key(view, Qt::Key_Return, "\r");
+    EXPECT_EQ(Text(view), S("ab\r\ncd"));
+    EXPECT_EQ(Selection(view), std::make_pair(4, 4));
+    EXPECT_TRUE(view->IsEditing()) << "a multi-line view stays in its edit";
+    EXPECT_EQ(mListener->Count(zan_kEditAccepted), 0);
+
+    // At the ends the keys change nothing and type nothing.
+    view->SetSelection(0, 0);
+    Key(view, Qt::Key_Backspace, "\b");
+    view->SetSelection(6, 6);
+    Key(view, Qt::Key_Delete);
+    EXPECT_EQ(Text(view), S("ab\r\ncd"));
+}
+
+TEST_F(EditViewTest, AReadOnlyViewIsNeverChangedByTypingOrTheEditMenu)
+{
+    zan_CSimpleEditView* view = Make("fixed", zan_kEditReadOnly);
+    Begin(view);
+    view->SetSelection(0, 5);
+    Type(view, "x");
+    Key(view, Qt::Key_Backspace, "\b");
+    QApplication::clipboard()->setText("pasted");
+    EXPECT_FALSE(Command(view, zan_kCmdCut));
+    EXPECT_FALSE(Command(view, zan_kCmdPaste));
+    EXPECT_FALSE(Command(view, zan_kCmdClear));
+    EXPECT_EQ(Text(view), S("fixed"));
+    EXPECT_TRUE(Command(view, zan_kCmdCopy));
+    EXPECT_EQ(QApplication::clipboard()->text(), QString("fixed"));
+}
+
+TEST_F(EditViewTest, TheEditMenuEnablesAndNamesItsItemsForTheSelectionAndTheClipboard)
+{
+    auto* owned = new zan_CMenu(2, S("&Edit"));
+    zan_CMenu& menu = *owned;
+    const std::uint16_t ids[] = {zan_kCmdCut, zan_kCmdCopy, zan_kCmdPaste, zan_kCmdClear, zan_kCmdSelectAll};
+    for (std::uint16_t id : ids) {
+        menu.AppendItem(S("old"), id);
+    }
+    zan_CMenuBar bar;
+    bar.AddMenu(owned);
+    const auto state = [&]() {
+        std::string out;
+        for (int i = 0; i < menu.GetItemCount(); ++i) {
+            zan_CString text;
+            menu.GetItemText(i, text);
+            out += (menu.IsItemEnabled(i) ? "+" : "-") + text.ToStdString() + "|";
+        }
+        return out;
+    };
+    const auto update = [&](zan_CEditView* iView) {
+        menu.DisableAllItems();
+        for (int i = 0; i < menu.GetItemCount(); ++i) {
+            menu.SetItemText(i, S("old"));
+        }
+        EXPECT_FALSE(zan_UpdateMenuAlongChain(iView, &bar, true));
+    };
+
+    zan_CSimpleEditView* view = Make("text");
+    update(view);
+    EXPECT_EQ(state(), "-old|-old|-old|-old|+Select &All|");
+    view->SetSelection(1, 3);
+    QApplication::clipboard()->setText("clip");
+    update(view);
+    EXPECT_EQ(state(), "+Cu&t Text|+&Copy Text|+&Paste Text|+C&lear Text|+Select &All|");
+
+    zan_CSimpleEditView* readOnly = Make("text", zan_kEditReadOnly);
+    readOnly->SetSelection(1, 3);
+    update(readOnly);
+    EXPECT_EQ(state(), "-old|+&Copy Text|-old|-old|+Select &All|");
+
+    // Any other menu command ends the edit first.
+    Begin(view);
+    view->SelectAll();
+    Type(view, "changed");
+    EXPECT_FALSE(Command(view, 40000));
+    EXPECT_FALSE(view->IsEditing());
+    EXPECT_EQ(mListener->Count(zan_kEditAccepted), 0) << "the listener follows the last view made";
+}
+
+TEST_F(EditViewTest, GeometryFollowsFrameAndMarginsAndTheSimpleControlSitsOneLower)
+{
+    auto* simple = new zan_CSimpleEditView(mOwnerView, zan_SRect(0, 0, 100, 40), S(""), zan_STextStyle(),
+                                           zan_CTextAlignment(), 0, 20, zan_kEditFramed);
+    simple->SetMargins(zan_SRect(2, 3, 4, 5));
+    const zan_SRect frame = simple->GetControlFrame();
+    EXPECT_EQ(frame, zan_SRect(3, 4, 95, 34));
+    const QRect simpleRect = static_cast<zan_mfc_CEditHelper*>(simple->GetHelper())->GetHost()->geometry();
+    EXPECT_EQ(simpleRect, QRect(3, 4, 92, 30)) << "margins move the control at once";
+
+    auto* rich = new zan_CRichEditView(mOwnerView, zan_SRect(0, 0, 100, 40), S(""), zan_STextStyle(),
+                                       zan_CTextAlignment(), 0, 20, zan_kEditFramed);
+    auto* plain = new zan_CSimpleEditView(mOwnerView, zan_SRect(0, 0, 100, 40), S(""), zan_STextStyle(),
+                                          zan_CTextAlignment(), 0, 20, zan_kEditFramed);
+    const QRect richRect = static_cast<zan_mfc_CEditHelper*>(rich->GetHelper())->GetHost()->geometry();
+    const QRect plainRect = static_cast<zan_mfc_CEditHelper*>(plain->GetHelper())->GetHost()->geometry();
+    EXPECT_EQ(richRect, QRect(1, 1, 98, 38));
+    EXPECT_EQ(plainRect, QRect(1, 2, 98, 37));
+}
+
+TEST_F(EditViewTest, HidingTheTargetCommitsAndHidesTheControl)
+{
+    zan_CSimpleEditView* view = Make("a");
+    Begin(view);
+    view->SelectAll();
+    Type(view, "b");
+    view->SetShown(false);
+    EXPECT_FALSE(view->IsTarget());
+    EXPECT_EQ(mListener->Count(zan_kEditAccepted), 1);
+    EXPECT_FALSE(static_cast<zan_mfc_CEditHelper*>(view->GetHelper())->GetHost()->isVisible());
+}
+
+TEST_F(EditViewTest, CountsAndSelectedTextReadTheFrameworkText)
+{
+    zan_CSimpleEditView* view = Make(" a1.\t\r\n");
+    EXPECT_EQ(view->CountVisibleCharacters(), 3);
+    zan_CString selected;
+    view->GetSelectedText(selected);
+    EXPECT_TRUE(selected.IsEmpty());
+    view->SetText(S("h\xC3\xA9llo"));
+    view->SetSelection(1, 3);
+    view->GetSelectedText(selected);
+    EXPECT_EQ(selected, S("\xC3\xA9"));
+}
+
+TEST(EditHelperPositions, BytePositionsWithCrLfMapToTheToolkitsUnits)
+{
+    // a, line break, e acute (2 bytes), G clef (4 bytes, a surrogate pair), b
+    const QString plain = QString::fromUtf8("a\n\xC3\xA9\xF0\x9D\x84\x9E" "b");
+    struct Case {
+        std::int32_t framework;
+        std::int32_t toolkit;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {3, 2}, {5, 3}, {9, 5}, {10, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.framework);
+        EXPECT_EQ(zan_mfc_CEditHelper::ToQtPosition(plain, c.framework), c.toolkit);
+        EXPECT_EQ(zan_mfc_CEditHelper::FromQtPosition(plain, c.toolkit), c.framework);
+    }
+    // Inside a line break or a character the position stands before it; -1 is the end.
+    EXPECT_EQ(zan_mfc_CEditHelper::ToQtPosition(plain, 2), 1);
+    EXPECT_EQ(zan_mfc_CEditHelper::ToQtPosition(plain, 6), 3);
+    EXPECT_EQ(zan_mfc_CEditHelper::ToQtPosition(plain, -1), 6);
+    EXPECT_EQ(zan_mfc_CEditHelper::FromQtText(plain), zan_CString("a\r\n\xC3\xA9\xF0\x9D\x84\x9E" "b"));
+    EXPECT_EQ(zan_mfc_CEditHelper::ToQtText(zan_CString("x\r\ny\rz")), QString("x\ny\nz"));
+}
+
+TEST_F(EditViewTest, TheRichControlReportsUserSelectionMovesAndKeepsItsStyle)
+{
+    zan_CRichEditView* view = Make<zan_CRichEditView>("abc\r\ndef");
+    Listener selection;
+    selection.ListenTo(view->GetHelper(), zan_kEditSelectionChanged);
+    Begin(view);
+    view->SetSelection(0, 0);
+    selection.mCodes.clear();
+    Key(view, Qt::Key_Right);
+    EXPECT_EQ(Selection(view), std::make_pair(1, 1)) << "an arrow key goes to the control";
+    EXPECT_EQ(selection.Count(zan_kEditSelectionChanged), 1);
+
+    auto* rich = static_cast<zan_mfc_CRichEdit*>(view->GetHelper());
+    rich->SetTextStyle(zan_STextStyle("Arial", 18.0, 1 | 8));
+    rich->SetTextStyle(zan_STextStyle("", 0.0, -1));
+    zan_STextStyle style;
+    rich->GetTextStyle(style);
+    EXPECT_EQ(style.mSize, 18.0);
+    EXPECT_EQ(style.mStyleBits, 9);
+    EXPECT_EQ(style.mFontName, S("Arial"));
+
+    // Two lines: the last is as high as the one above it; the text's height is their sum.
+    const std::int32_t first = rich->GetLineHeight(0);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(rich->GetLineHeight(1), first);
+    EXPECT_EQ(rich->GetTextHeight(), 2 * first);
+    view->SetText(S("one"));
+    EXPECT_EQ(rich->GetLineHeight(0), 14);
+}
+
+TEST(EditMenuHandler, ThePlainHandlerEnablesNothingAndASubclassNamesItsItems)
+{
+    auto* owned = new zan_CMenu(2, S("&Edit"));
+    zan_CMenu& menu = *owned;
+    for (std::uint16_t id : {zan_kCmdCut, zan_kCmdCopy, zan_kCmdPaste, zan_kCmdClear, zan_kCmdSelectAll}) {
+        menu.AppendItem(S("old"), id);
+    }
+    zan_CMenuBar bar;
+    bar.AddMenu(owned);
+    menu.DisableAllItems();
+
+    zan_CEditMenuHandler plain(nullptr, nullptr, 0);
+    EXPECT_FALSE(plain.DoMenuUpdate(&bar, true));
+    for (int i = 0; i < menu.GetItemCount(); ++i) {
+        EXPECT_FALSE(menu.IsItemEnabled(i));
+    }
+    zan_CMenuEvent cut(zan_kEventMenuCommand, MakeMessage(nullptr, UM::kCommand, zan_kCmdCut, 0), nullptr);
+    EXPECT_FALSE(plain.DoMenuCommand(cut));
+
+    struct Cases : zan_CEditMenuHandler {
+        Cases() : zan_CEditMenuHandler(nullptr, nullptr, 0) {}
+        bool IsReadOnly() const override { return mReadOnly; }
+        bool CanCopy() const override { return true; }
+        bool HasPasteData() const override { return true; }
+        void GetItemName(std::uint16_t, zan_CString& oName) const override { oName = zan_CString("Cases"); }
+        void DoCopy() override { ++mCopies; }
+        bool mReadOnly = false;
+        int mCopies = 0;
+    } cases;
+    EXPECT_FALSE(cases.DoMenuUpdate(&bar, true));
+    const char* expected[] = {"Cu&t Cases", "&Copy Cases", "&Paste Cases", "D&elete Cases", "old"};
+    for (int i = 0; i < menu.GetItemCount(); ++i) {
+        SCOPED_TRACE(i);
+        zan_CString text;
+        menu.GetItemText(i, text);
+        EXPECT_EQ(text, S(expected[i]));
+        EXPECT_EQ(menu.IsItemEnabled(i), i < 4);
+    }
+    EXPECT_TRUE(cases.DoMenuCommand(cut));
+    EXPECT_EQ(cases.mCopies, 1) << "Cut copies first, even without a clear command";
+
+    menu.DisableAllItems();
+    cases.mReadOnly = true;
+    cases.DoMenuUpdate(&bar, true);
+    EXPECT_FALSE(menu.IsItemEnabled(0));
+    EXPECT_TRUE(menu.IsItemEnabled(1));
+    EXPECT_FALSE(menu.IsItemEnabled(2));
+    EXPECT_FALSE(menu.IsItemEnabled(3));
+    EXPECT_FALSE(cases.DoMenuCommand(cut));
+}

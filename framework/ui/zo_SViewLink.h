@@ -1,0 +1,21 @@
+// zo_SViewLink: finds a view again by its id inside the frame view that shows it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class zan_CView;
+
+/// A lasting link to a view that may be made again: the view's id and a guarded link to its frame view.
+/// `FindView` answers none once the frame is gone or holds no view with the id.
+struct zo_SViewLink {
+    /// Remembers the view's id and its frame view.
+    void Set(zan_CView* iView);
+    [[nodiscard]] zan_CView* FindView() const;
+    [[nodiscard]] std::uint32_t GetViewId() const noexcept { return mViewId; }
+
+private:
+    std::uint32_t mViewId = 0;
+    zan_CView* mFrame = nullptr;
+    std::weak_ptr<void> mFrameToken;
+};
