@@ -3,6 +3,9 @@
 
 #include "app/shell/zo_CAppInfo.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/graphics/zan_CCanvas.h"
+#include "framework/graphics/zan_CClipSaver.h"
+#include "framework/graphics/zan_CRegion.h"
 #include "framework/ui/zan_CSystemEvent.h"
 #include "platform/zan_UWindowHelpers.h"
 
@@ -142,9 +145,36 @@ void cdc_CFrameContainer::InvalidateHostRect(const zan_SRect& iWindowRect) {
 }
 
 void cdc_CFrameContainer::DrawFrames(zan_CCanvas& ioCanvas) {
+    zan_CRegion outer;
+    ioCanvas.GetClipRegion(outer);
     for (const auto& frame : mFrames) {
-        if (frame->IsVisible())
-            frame->Draw(ioCanvas);
+        if (!frame->IsVisible())
+            continue;
+        const zan_CClipSaver saver(ioCanvas);
+        zan_CRegion region;
+        GetFrameRegion(*frame, region);
+        GetFrameClipRegion(*frame, region);
+        if (!outer.IsEmpty())
+            region.Intersect(outer);
+        ioCanvas.SetClipRegion(region);
+        (void)frame->DrawIfVisible(ioCanvas);
+    }
+}
+
+void cdc_CFrameContainer::GetFrameRegion(const zan_CComponentFrame& iFrame, zan_CRegion& oRegion) const {
+    zan_SRect rect = iFrame.GetFrameRect();
+    rect.Intersect(mBounds);
+    oRegion.SetRect(rect);
+}
+
+void cdc_CFrameContainer::GetFramesRegion(zan_CRegion& oRegion) const {
+    oRegion.SetEmpty();
+    for (const auto& frame : mFrames) {
+        if (!frame->IsVisible())
+            continue;
+        zan_CRegion region;
+        GetFrameRegion(*frame, region);
+        oRegion.Union(region);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class zan_CCanvas;
+class zan_CRegion;
 class zan_MEventHandler;
 
 /// The frames of a host window in stacking order (bottom first), owned by the container, with the frame
@@ -63,8 +64,15 @@ public:
     virtual void InvalidateAll();
     /// Invalidates the page rectangle, moved by the bounds' top-left and clipped to the bounds.
     virtual void InvalidateRect(const zan_SRect& iPageRect);
-    /// Draws every visible frame, bottom first.
+    /// Draws every visible frame, bottom first, each clipped to the part of it that no frame above covers
+    /// (GetFrameClipRegion).
     virtual void DrawFrames(zan_CCanvas& ioCanvas);
+    /// The union of the frame regions of the visible frames (window coordinates).
+    virtual void GetFramesRegion(zan_CRegion& oRegion) const;
+    /// The part of the frame to draw; the base leaves the region as it is.
+    virtual void GetFrameClipRegion(const zan_CComponentFrame& /*iFrame*/, zan_CRegion& /*ioRegion*/) const {}
+    /// The frame's rectangle as a region, clipped to the bounds (window coordinates).
+    void GetFrameRegion(const zan_CComponentFrame& iFrame, zan_CRegion& oRegion) const;
     [[nodiscard]] zan_HWND GetHostWindow() const noexcept { return mHostWindow; }
     virtual void SetBounds(const zan_SRect& iBounds) { mBounds = iBounds; }
     void ReceiveNotification(zan_CNotification& ioNotification) override;

@@ -1,6 +1,8 @@
 // cdc_COverlapFrameContainer: the frame container of a document page, where frames overlap.
 #include "cdc_COverlapFrameContainer.h"
 
+#include "framework/graphics/zan_CRegion.h"
+
 #include <algorithm>
 
 cdc_COverlapFrameContainer::~cdc_COverlapFrameContainer() {
@@ -186,4 +188,39 @@ void cdc_COverlapFrameContainer::BringToFront(zan_CComponentFrame& ioFrame) {
         return;
     MoveFrameToTop(ioFrame);
     InvalidateRect(PageRectOf(ioFrame));
+}
+
+void cdc_COverlapFrameContainer::GetFramesRegion(zan_CRegion& oRegion) const {
+    oRegion.SetEmpty();
+    for (const auto& frame : GetFrames()) {
+        if (!frame->IsVisible())
+            continue;
+        zan_CRegion region;
+        GetFrameRegion(*frame, region);
+        oRegion.Union(region);
+        if (IsSelected(frame.get()))
+            oRegion.Union(zan_CRegion(HandleBounds(*frame)));
+    }
+}
+
+void cdc_COverlapFrameContainer::GetFrameClipRegion(const zan_CComponentFrame& iFrame, zan_CRegion& ioRegion) const {
+    GetFrameRegion(iFrame, ioRegion);
+    const auto& frames = GetFrames();
+    auto it = std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.get() == &iFrame; });
+    if (it == frames.end())
+        return;
+    for (++it; it != frames.end(); ++it) {
+        const zan_CComponentFrame& upper = **it;
+        if (!upper.IsVisible())
+            continue;
+        const bool selected = IsSelected(&upper);
+        const zan_SRect reach = selected ? HandleBounds(upper) : upper.GetFrameRect();
+        if (!ioRegion.IntersectsRect(reach))
+            continue;
+        zan_CRegion covered;
+        GetFrameRegion(upper, covered);
+        ioRegion.Subtract(covered);
+        if (selected)
+            ioRegion.Subtract(zan_CRegion(HandleBounds(upper)));
+    }
 }

@@ -31,6 +31,10 @@ public:
     void SetFrameSize(zan_CComponentFrame& ioFrame, zan_SPoint& ioSize) override;
     /// The union of every frame's page rectangle, hidden ones included; all zeros without frames.
     [[nodiscard]] zan_SRect GetFramesBounds() const override;
+    /// The frame regions of the visible frames and the handle rings of the selected ones.
+    void GetFramesRegion(zan_CRegion& oRegion) const override;
+    /// The frame's region less every visible frame above it and, for selected ones, their handle rings.
+    void GetFrameClipRegion(const zan_CComponentFrame& iFrame, zan_CRegion& ioRegion) const override;
 
     [[nodiscard]] bool IsSelected(const zan_CComponentFrame* iFrame) const;
     [[nodiscard]] zan_CComponentFrame* GetFirstSelectedFrame() const;

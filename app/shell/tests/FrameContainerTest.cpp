@@ -414,3 +414,109 @@ TEST_F(Page, BadFrameCountsAreFormatErrors) {
     mInterface->mDocument = &mDocument;
     mInterface->mPage = &mPage;
 }
+
+#include "app/shell/container/cdc_CSingleFrameContainer.h"
+
+TEST_F(Page, SingleFrameContainerHoldsOneFrameAtTheOrigin) {
+    CTestComponent& component = NewComponent();
+    cdc_CSingleFrameContainer window(TestWindow(0x6000), zan_SRect(0, 0, 400, 300));
+    std::unique_ptr<zan_CComponentFrame> frame(component.CreateFrame(TestWindow(0x6000), zan_SRect(50, 60, 150, 160)));
+    zan_CComponentFrame& held = *frame;
+    window.SetFrame(std::move(frame));
+    EXPECT_EQ(held.GetFrameRect(), zan_SRect(0, 0, 400, 300));
+    EXPECT_FALSE(window.HoldsManyFrames());
+    window.MoveFrameTo(held, zan_SPoint(30, 30));
+    EXPECT_EQ(held.GetLocation(), zan_SPoint(0, 0));
+    zan_SPoint size(10, 10);
+    window.SetFrameSize(held, size);
+    EXPECT_EQ(size, zan_SPoint(42, 56));
+    EXPECT_EQ(window.GetFramesBounds(), zan_SRect(0, 0, 0, 0));
+    window.SetCurrentFrame(&held);
+    EXPECT_TRUE(held.IsActive());
+    EXPECT_EQ(window.GetFramesBounds(), zan_SRect(0, 0, 42, 56));
+    EXPECT_EQ(window.RemoveFrame(held), nullptr);
+    EXPECT_EQ(window.GetFrameCount(), 1);
+    window.SetBounds(zan_SRect(0, 0, 500, 200));
+    EXPECT_EQ(held.GetFrameRect(), zan_SRect(0, 0, 500, 200));
+}
+
+TEST_F(Page, ContainerInterfaceResolvesThroughDocumentsAndWindows) {
+    // Without a document, answers are null; with one, unknown kinds become placeholders.
+    EXPECT_EQ(mInterface->GetComponent(99, 1), nullptr);
+    EXPECT_EQ(mInterface->GetComponent(mDocument.GetDocumentKey(), 0), nullptr);
+    zan_CComponent* made = mInterface->NewComponent(mDocument.GetDocumentKey(), zan_FourCC("nope"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(dynamic_cast<zan_CUnrecognizedComponent*>(made), nullptr);
+    EXPECT_EQ(made->GetKey(), 1u);
+    EXPECT_EQ(cdc_ResolveComponentRef(made->GetReference()), made);
+
+    zan_CComponentFrame* frame = mInterface->MakeFrame(mWindow, *made, zan_SRect(10, 10, 110, 110), false);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(mInterface->WindowHoldsFrame(mWindow, frame));
+    EXPECT_EQ(mInterface->FindFrameOfComponent(mWindow, made), frame);
+
+    mInterface->mScroll = zan_SPoint(5, 7);
+    zan_SPoint point(1, 2);
+    mInterface->AddFrameOffset(*frame, point);
+    EXPECT_EQ(point, zan_SPoint(16, 19));
+    mInterface->SubtractFrameOffset(*frame, point);
+    EXPECT_EQ(point, zan_SPoint(1, 2));
+
+    cdc_RegisterNativeWindow(frame, TestWindow(0x7000));
+    zan_CComponentFrame* other = mInterface->MakeFrame(mWindow, *made, zan_SRect(200, 10, 300, 110), false);
+    cdc_RegisterNativeWindow(other, TestWindow(0x7000));
+    EXPECT_EQ(mInterface->GetNativeWindows().at(TestWindow(0x7000)), other);
+    cdc_UnregisterNativeWindow(TestWindow(0x7000));
+    EXPECT_TRUE(mInterface->GetNativeWindows().empty());
+
+    mInterface->DeleteComponentOfFrame(frame);
+    EXPECT_FALSE(mInterface->WindowHoldsFrame(mWindow, frame));
+    EXPECT_EQ(mDocument.GetComponent(1), nullptr);
+    mInterface->DeleteFrame(other);
+    EXPECT_EQ(mPage.GetFrameCount(), 0);
+}
+
+#include "framework/graphics/zan_CRegion.h"
+
+TEST_F(Page, ClipRegionsLeaveOutWhatLiesAbove) {
+    zan_CComponentFrame& lower = NewFramed(zan_SRect(0, 0, 200, 200));
+    zan_CComponentFrame& upper = NewFramed(zan_SRect(100, 100, 300, 300));
+    zan_CRegion region;
+    mPage.GetFrameClipRegion(upper, region);
+    EXPECT_EQ(region.GetBounds(), zan_SRect(100, 100, 300, 300));
+    mPage.GetFrameClipRegion(lower, region);
+    EXPECT_TRUE(region.Contains(zan_SPoint(50, 50)));
+    EXPECT_FALSE(region.Contains(zan_SPoint(150, 150)));
+    EXPECT_TRUE(region.Contains(zan_SPoint(150, 90)));
+    // A selected upper frame also takes the reach of its handle ring.
+    mPage.SelectFrame(upper);
+    mPage.GetFrameClipRegion(lower, region);
+    EXPECT_FALSE(region.Contains(zan_SPoint(150, 90)));
+    EXPECT_TRUE(region.Contains(zan_SPoint(150, 80)));
+    zan_CRegion all;
+    mPage.GetFramesRegion(all);
+    EXPECT_EQ(all.GetBounds(), zan_SRect(0, 0, 305, 305));
+}
+
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
+
+TEST_F(Page, DrawFramesPaintsEachFrameOnlyWhereItIsUncovered) {
+    // Two placeholder frames: the lower one's message may not show through the upper one.
+    CTestComponent& a = NewComponent();
+    CTestComponent& b = NewComponent();
+    mPage.AddFrame(std::make_unique<zan_CUnrecognizedFrame>(a, mWindow, zan_SRect(0, 0, 120, 200)));
+    mPage.AddFrame(std::make_unique<zan_CUnrecognizedFrame>(b, mWindow, zan_SRect(60, 0, 180, 200)));
+    zan_win_CImageSurface surface(200, 220);
+    {
+        zan_win_CDeviceContext device(surface);
+        zan_CPaintCanvas canvas(device);
+        mPage.DrawFrames(canvas);
+    }
+    constexpr std::uint32_t kGrey = 0x00A4A0A0;
+    EXPECT_EQ(surface.GetPixel(0, 180), kGrey);            // the lower frame's left edge
+    EXPECT_EQ(surface.GetPixel(60, 180), kGrey);           // the upper frame's left edge, over the lower one
+    EXPECT_EQ(surface.GetPixel(119, 180), 0x00FFFFFFu);    // the lower frame's right edge lies under the upper
+    EXPECT_EQ(surface.GetPixel(119, 199), kGrey);          // where both bottom edges run
+}

@@ -115,3 +115,33 @@ TEST(zan_CUnrecognizedComponent, ReadInAnotherByteOrderKeepsOnlyTheSharedLevel) 
     EXPECT_EQ(Bytes(again), expected);
 }
 
+
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
+
+TEST(zan_CUnrecognizedFrame, DrawsAFramedMessage) {
+    zan_CUnrecognizedFrame frame(nullptr);
+    frame.SetSize(zan_SPoint(300, 120));
+    zan_win_CImageSurface surface(320, 140);
+    {
+        zan_win_CDeviceContext device(surface);
+        zan_CPaintCanvas canvas(device);
+        frame.Draw(canvas);
+    }
+    constexpr std::uint32_t kGrey = 0x00A4A0A0; // red 160, green 160, blue 164 as a COLORREF
+    EXPECT_EQ(surface.GetPixel(0, 0), kGrey);
+    EXPECT_EQ(surface.GetPixel(299, 119), kGrey);
+    EXPECT_EQ(surface.GetPixel(150, 119), kGrey);
+    // The message is wrapped inside: dark pixels in the upper rows, none to the right of the frame.
+    int ink = 0;
+    for (int y = 1; y < 119; ++y) {
+        for (int x = 1; x < 299; ++x)
+            ink += (surface.GetPixel(x, y) & 0xFF) < 0x60 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 100);
+    EXPECT_EQ(surface.GetPixel(310, 60) & 0xFFFFFF, surface.GetPixel(319, 139) & 0xFFFFFF);
+    frame.Collapse();
+    EXPECT_FALSE(frame.IsCollapsed());
+}
