@@ -3,6 +3,7 @@
 
 #include "app/shell/container/cdc_CStreamableFrames.h"
 #include "app/shell/zo_AddMissingFrames.h"
+#include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CDocumentContent.h"
 #include "app/shell/zo_DocumentFile.h"
 #include "framework/core/zan_CMemorySink.h"
@@ -519,4 +520,81 @@ TEST_F(Page, DrawFramesPaintsEachFrameOnlyWhereItIsUncovered) {
     EXPECT_EQ(surface.GetPixel(60, 180), kGrey);           // the upper frame's left edge, over the lower one
     EXPECT_EQ(surface.GetPixel(119, 180), 0x00FFFFFFu);    // the lower frame's right edge lies under the upper
     EXPECT_EQ(surface.GetPixel(119, 199), kGrey);          // where both bottom edges run
+}
+
+#include <random>
+
+TEST_F(Page, DamagedDocumentsWithFramesFailCleanly) {
+    NewFramed(zan_SRect(10, 20, 110, 120)).GetTransform().SetScale(2, 2);
+    NewFramed(zan_SRect(-30, 40, 70, 140));
+    mDocument.AddComponent(zan_CUnrecognizedComponent::Create(zan_CStorageSpec(0, 0, &mDocument)));
+    zo_AddMissingFrames(mDocument, mPage);
+    const auto good = WriteDocument();
+
+    std::mt19937 random(1219);
+    for (int round = 0; round < 1500; ++round) {
+        auto bytes = good;
+        if (round % 3 == 0) {
+            bytes.resize(random() % bytes.size());
+        } else {
+            for (int f = 0; f < 3; ++f)
+                bytes[random() % bytes.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+        }
+        CTestContainer document;
+        CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+        mInterface->mDocument = &document;
+        mInterface->mPage = &page;
+        zo_CDocumentContent content;
+        cdc_CStreamableFrames frames(page);
+        zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        try {
+            zo_ReadDocumentFile(sink, content, document, frames);
+        } catch (const std::exception&) {
+            // Any failure is an exception; ASan and the memory sink's checks watch everything else.
+        }
+    }
+    mInterface->mDocument = &mDocument;
+    mInterface->mPage = &mPage;
+}
+
+TEST_F(Page, LargeFontsRefreshCollapsedViews) {
+    class CCountingView : public zan_CCollapsedView {
+    public:
+        using zan_CCollapsedView::zan_CCollapsedView;
+        void RefreshHook() override { ++mRefreshes; }
+        int mRefreshes = 0;
+    };
+    class CFrame : public CTestFrame {
+    public:
+        using CTestFrame::CTestFrame;
+        zan_CCollapsedView* CreateCollapsedView() override {
+            return new CCountingView(this, zan_SRect(0, 0, 42, 56), 0);
+        }
+    };
+    CTestComponent& component = NewComponent();
+    auto frame = std::make_unique<CFrame>(component, mWindow, zan_SRect(0, 0, 200, 200));
+    CFrame& held = *frame;
+    mPage.AddFrame(std::move(frame));
+    held.Collapse();
+    auto* view = static_cast<CCountingView*>(held.GetCollapsedView());
+    zo_CAppPreferences& prefs = zo_GetAppInfo().GetPreferences();
+    prefs.SetSoundOn(false);
+    EXPECT_EQ(view->mRefreshes, 0);
+    prefs.SetLargeFonts(true);
+    EXPECT_EQ(view->mRefreshes, 1);
+    prefs.SetLargeFonts(false);
+    prefs.SetSoundOn(true);
+    EXPECT_EQ(view->mRefreshes, 2);
+}
+
+TEST_F(Page, FrameGeometryThatIsNotANumberIsAFormatError) {
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(30, 40, 230, 140));
+    auto bytes = RecordBytes(frame);
+    // The width's eight bytes (after the 16-byte header and the bounds origin) become a NaN.
+    const std::vector<std::uint8_t> nan = {0x7F, 0xF8, 0, 0, 0, 0, 0, 0};
+    std::copy(nan.begin(), nan.end(), bytes.begin() + 32);
+    CTestFrame back(mWindow);
+    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zan_CReadStream in(sink, true);
+    EXPECT_THROW(back.Read(in), zan_XFormatError);
 }
