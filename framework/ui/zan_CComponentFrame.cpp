@@ -25,8 +25,8 @@ constexpr std::int32_t kReferenceRecordBytes = 4 + 6 + 8;
 
 zan_CComponentFrame::zan_CComponentFrame(zan_HWND iWindow) : zan_CFrameView(iWindow) {}
 
-zan_CComponentFrame::zan_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds,
-                                         bool iOwnWindow)
+zan_CComponentFrame::zan_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow,
+                                         const zan_SRect& iBounds, bool iOwnWindow)
     : zan_CFrameView(iWindow, iBounds), mOwnWindow(iOwnWindow) {
     AttachComponent(iComponent);
 }
@@ -229,7 +229,8 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
         const double scaleV = ioStream.ReadDouble();
         const double offsetH = ioStream.ReadDouble();
         const double offsetV = ioStream.ReadDouble();
-        if (!std::isfinite(scaleH) || !std::isfinite(scaleV) || !std::isfinite(offsetH) || !std::isfinite(offsetV))
+        if (!std::isfinite(scaleH) || !std::isfinite(scaleV) || !std::isfinite(offsetH) ||
+            !std::isfinite(offsetV))
             throw zan_XFormatError();
         transform.SetScale(scaleH, scaleV);
         transform.SetOffset(offsetH, offsetV);
@@ -247,7 +248,8 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     zan_CComponentReference stored;
     stored.Read(ioStream);
     // Geometry from a file that is not a number would reach device conversions: the record is malformed.
-    if (!std::isfinite(size.h) || !std::isfinite(size.v) || !std::isfinite(position.h) || !std::isfinite(position.v))
+    if (!std::isfinite(size.h) || !std::isfinite(size.v) || !std::isfinite(position.h) ||
+        !std::isfinite(position.v))
         throw zan_XFormatError();
 
     SetShown(shown);
