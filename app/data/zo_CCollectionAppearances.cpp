@@ -28,7 +28,7 @@ constexpr double kRowEnd = 300;
 
 zo_CCollectionAppearances::zo_CCollectionAppearances(zo_CCollectionCases& iCases, const zo_CCollectionOrder& iOrder,
                                                      std::unique_ptr<zo_MNamespace> iNamespace)
-    : mCases(iCases), mOrder(iOrder), mNamespace(std::move(iNamespace))
+    : mCases(iCases), mOrder(iOrder), mNamespace(std::move(iNamespace)), mDefaultIcon(zo_CIconGeometry::GetDefaultIcon())
 {
 }
 
@@ -155,12 +155,32 @@ void zo_CCollectionAppearances::SetCasePictureOffset(int32_t iCase, const zan_SP
         record.mPicture->SetOffset(iOffset, row);
 }
 
-void zo_CCollectionAppearances::SetCasePictureSize(int32_t iCase, const zan_SPoint& iSize)
+zan_CIcon zo_CCollectionAppearances::GetCaseIcon(int32_t iCase)
 {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
-    if (record.mPicture)
-        record.mPicture->SetSize(iSize, row);
+    if (!record.mPicture)
+        return mDefaultIcon;
+    record.mPicture->PrepareCase(iCase, row);
+    return record.mPicture->GetIcon(row);
+}
+
+void zo_CCollectionAppearances::SetCaseIcon(int32_t iCase, const zan_CIcon& iIcon)
+{
+    int32_t row;
+    SHolderRecord record = PrivLocate(iCase, row);
+    if (!record.mPicture)
+        return;
+    record.mPicture->SetIcon(iIcon, row);
+    const double size = iIcon.GetPixelSize();
+    record.mPicture->SetSize({size, size}, row);
+}
+
+void zo_CCollectionAppearances::SetDefaultIcon(const zan_CIcon& iIcon)
+{
+    mDefaultIcon = iIcon;
+    for (int32_t i = 0; i < mCases.GetCaseCount(); ++i)
+        SetCaseIcon(i, mDefaultIcon);
 }
 
 void zo_CCollectionAppearances::GetCaseCaption(int32_t iCase, zan_CString& oCaption)
@@ -220,7 +240,6 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
 {
     zan_SPoint p = std::isfinite(iStart.h) && std::isfinite(iStart.v) ? iStart : GetLastPlacedPosition();
     const zan_CString caption("a case");
-    const double iconSize = zo_CIconGeometry::GetDefaultIcon().GetPixelSize();
     for (int32_t i = iFirst; i < iFirst + iCount; ++i) {
         int32_t row;
         SHolderRecord record = PrivLocate(i, row);
@@ -228,7 +247,9 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
         if (record.mOrigin)
             record.mOrigin->SetOrigin(row, p, false);
         if (record.mPicture) {
-            record.mPicture->SetSize({iconSize, iconSize}, row);
+            record.mPicture->SetIcon(mDefaultIcon, row);
+            const double size = mDefaultIcon.GetPixelSize();
+            record.mPicture->SetSize({size, size}, row);
             record.mPicture->SetOffset({0, 0}, row);
         }
         if (record.mCaption) {

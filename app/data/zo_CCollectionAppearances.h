@@ -4,6 +4,7 @@
 #include "zo_CAttributeReference.h"
 
 #include "framework/core/zan_MReceiver.h"
+#include "framework/graphics/zan_CIcon.h"
 #include "framework/graphics/zan_CShape.h"
 #include "framework/graphics/zan_SPoint.h"
 #include "framework/graphics/zan_SRect.h"
@@ -49,8 +50,11 @@ public:
     void GetCaseFrame(int32_t iCase, zan_SRect& oFrame);
     [[nodiscard]] zan_SPoint GetCasePictureOffset(int32_t iCase);
     void SetCasePictureOffset(int32_t iCase, const zan_SPoint& iOffset);
-    /** The picture's drawn size, set to the icon's pixel size when cases are placed. */
-    void SetCasePictureSize(int32_t iCase, const zan_SPoint& iSize);
+    [[nodiscard]] zan_CIcon GetCaseIcon(int32_t iCase);
+    /** Stores the icon and sets the picture's size to the icon's pixel size. */
+    void SetCaseIcon(int32_t iCase, const zan_CIcon& iIcon);
+    /** The icon every case with a picture shows from now on. */
+    void SetDefaultIcon(const zan_CIcon& iIcon);
     void GetCaseCaption(int32_t iCase, zan_CString& oCaption);
     void SetCaseCaption(int32_t iCase, const zan_CString& iCaption);
     void SetCaseCaptionOffset(int32_t iCase, const zan_SPoint& iOffset);
@@ -91,5 +95,6 @@ private:
     zo_CCollectionCases& mCases;
     const zo_CCollectionOrder& mOrder;
     std::unique_ptr<zo_MNamespace> mNamespace;
+    zan_CIcon mDefaultIcon;
     std::map<const zo_CCaseDataNode*, SHolderRecord> mHolderRecords;
 };

@@ -3,6 +3,8 @@
 
 #include "zo_CAttributeValue.h"
 #include "zo_CHomoCaseAttribute.h"
+#include "zo_CIconPtrHandler.h"
+#include "zo_CIconRegistry.h"
 #include "zo_CThingAttribute.h"
 
 #include "framework/graphics/zan_CIconShape.h"
@@ -20,7 +22,7 @@ void zo_CIconGeometry::SetDefaultIconSource(DefaultIconSource iSource) { PrivDef
 zan_CIcon zo_CIconGeometry::GetDefaultIcon()
 {
     const DefaultIconSource& source = PrivDefaultIconSource();
-    return source ? source() : zan_CIcon();
+    return source ? source() : zo_CIconRegistry::Instance().GetDefaultIcon();
 }
 
 zo_CIconGeometry::zo_CIconGeometry(zo_MAttributeOwner* iOwner, int32_t iMode, int32_t iFlags)
@@ -143,6 +145,26 @@ zan_CIcon zo_CIconGeometry::GetIcon(int32_t iCase) const
             return *static_cast<const zan_CIcon*>(object.object);
     }
     return GetDefaultIcon();
+}
+
+void zo_CIconGeometry::SetIcon(const zan_CIcon& iIcon, int32_t iCase)
+{
+    zo_CAttribute* image = mImage.GetAttribute();
+    if (!image || image->HasFormula())
+        return;
+    zo_CAttributeValue value;
+    zo_SExternalObject object;
+    object.handlerCode = zan_FourCC("IcnP");
+    std::unique_ptr<zan_CIcon> icon(zo_MakeIconObject(iIcon));
+    object.object = icon.get();
+    value.SetExternal(object);
+    (void)icon.release();
+    if (GetMode() == 1) {
+        if (zo_CThingAttribute* thing = image->AsThingAttribute())
+            thing->SetValue(value);
+    } else if (zo_CCaseAttribute* column = image->AsCaseAttribute(); column && column->IsValidCaseIndex(iCase)) {
+        column->SetValue(iCase, value);
+    }
 }
 
 zan_SPoint zo_CIconGeometry::GetOffset(int32_t iCase) const { return {PrivNumber(mX, iCase), PrivNumber(mY, iCase)}; }

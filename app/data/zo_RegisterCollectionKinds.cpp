@@ -8,6 +8,7 @@
 #include "zo_CCaptionGeometry.h"
 #include "zo_CCollectionOrder.h"
 #include "zo_CIconGeometry.h"
+#include "zo_CIconPtrHandler.h"
 #include "zo_COriginGeometry.h"
 #include "zo_CStdAppearanceComposite.h"
 #include "zo_MCaseCollector.h"
@@ -26,6 +27,7 @@ zo_MCaseCollector* CollectorOf(zo_CAttributeList* iList)
 
 void zo_RegisterCollectionKinds()
 {
+    zo_RegisterIconPtrHandler();
     // A collection attribute read anywhere but in collection cases has no order to follow: its record
     // is skipped.
     auto& attributes = zo_CAttributeArchiver::Instance();

@@ -76,7 +76,7 @@ void BM_Collection_XMinusMean_Column(benchmark::State& ioState)
     static zo_CAttributeReference centred;
     if (!centred.IsResolved())
         Collection().AddFormula(centred, "centred",
-                                Node("plus", {Id("x"), Node("minus", {Call("mean", {Id("x")})})}));
+                                Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})}));
     ReadAfterEdit(ioState, centred);
 }
 BENCHMARK(BM_Collection_XMinusMean_Column)->Unit(benchmark::kMillisecond);

@@ -98,7 +98,7 @@ BENCHMARK(BM_Formula_TimesTwoPlusOne_PerCase)->Unit(benchmark::kMillisecond);
 
 void BM_Formula_Mean(benchmark::State& ioState)
 {
-    auto formula = Data().Make(Call("mean", {Id("x")}));
+    auto formula = Data().Make(Call(kTestMean, {Id("x")}));
     zo_CAttributeValue value;
     for (auto _ : ioState) {
         formula->InvalidateCachedResults();
@@ -111,7 +111,7 @@ BENCHMARK(BM_Formula_Mean)->Unit(benchmark::kMillisecond);
 
 void BM_Formula_XMinusMean_EveryCase(benchmark::State& ioState)
 {
-    auto formula = Data().Make(Node("plus", {Id("x"), Node("minus", {Call("mean", {Id("x")})})}));
+    auto formula = Data().Make(Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})}));
     std::vector<zo_CAttributeValue> out(kCases);
     for (auto _ : ioState) {
         formula->InvalidateCachedResults();

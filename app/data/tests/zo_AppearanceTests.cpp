@@ -165,7 +165,7 @@ TEST(IconGeometry, FrameSizesAndOffsets)
     EXPECT_FALSE(frame.left < frame.right);
     EXPECT_EQ(picture.GetSize(0).h, 0.0);
     EXPECT_TRUE(std::isnan(picture.GetOffset(0).h));
-    EXPECT_FALSE(picture.GetIcon(0).IsValid());
+    EXPECT_EQ(picture.GetIcon(0).GetRep()->mId, 128u);
 
     picture.SetSize({32, 32}, 1);
     picture.SetOffset({10, -4}, 1);
@@ -266,4 +266,76 @@ TEST(DisplaySetup, HoldersGetDisplayWithOriginPictureAndCaption)
     ASSERT_NE(picture, nullptr);
     picture->SetSize({32, 32}, 3);
     EXPECT_EQ(picture->GetSize(3).h, 32.0);
+}
+
+#include "app/data/zo_CIconRegistry.h"
+#include "app/data/zo_CIconPtrHandler.h"
+#include "app/data/zo_CWellKnownNames.h"
+
+TEST(IconRegistry, ResourcesPicturesNamesAndDocumentKeys)
+{
+    EnsureDataModelRegistered();
+    zo_CIconRegistry& registry = zo_CIconRegistry::Instance();
+    EXPECT_EQ(registry.GetIcon(307, 0).GetPixelSize(), 16);
+    EXPECT_EQ(registry.GetIcon(257, 0).GetPixelSize(), 32);
+    EXPECT_EQ(registry.GetIcon(257, 0).GetRep(), registry.GetIcon(257, 1).GetRep());
+    // An id that names nothing gives the default icon.
+    EXPECT_EQ(registry.GetIcon(4321, 0).GetRep()->mId, 128u);
+
+    constexpr uint32_t kDocument = 77;
+    EXPECT_EQ(registry.NextPictureId(kDocument), 65537);
+    const zan_CIcon ball = registry.GetIcon(128, 0);
+    const zan_CIcon first = zan_CIcon::zan_CIconFromImageList(ball.GetHandle(), 65537, 0);
+    const zan_CIcon other = zan_CIcon::zan_CIconFromImageList(ball.GetHandle(), 65537, 1);
+    registry.AddPicture(kDocument, first);
+    registry.AddPicture(kDocument, other);
+    registry.AddPicture(kDocument, zan_CIcon::zan_CIconFromImageList(ball.GetHandle(), 65540, 0));
+    EXPECT_EQ(registry.NextPictureId(kDocument), 65541);
+    {
+        zo_CIconRegistry::CDocumentKeySetter outer(kDocument);
+        {
+            zo_CIconRegistry::CDocumentKeySetter inner(kDocument + 1);
+            EXPECT_EQ(registry.GetIcon(65537, 0).GetRep()->mId, 128u);
+        }
+        EXPECT_EQ(registry.GetIcon(65537, 0).GetRep(), first.GetRep());
+    }
+    EXPECT_EQ(registry.GetDocumentKey(), 0u);
+    registry.RemovePictures(kDocument);
+    EXPECT_EQ(registry.GetPictureCount(kDocument), 0);
+
+    zan_CIcon named;
+    EXPECT_TRUE(registry.GetIconByName(zan_CString("GOLDBALLICON"), named));
+    EXPECT_EQ(named.GetRep()->mId, 128u);
+    EXPECT_FALSE(registry.HasIconNamed(zan_CString("commaIcon")));
+    EXPECT_EQ(zo_CWellKnownNames::GetCaptionComposite(), zan_CString("_Caption"));
+}
+
+TEST(IconRegistry, IconValuesStreamTheirIdAndShareTheIcon)
+{
+    EnsureDataModelRegistered();
+    const zan_CIcon icon = zo_CIconRegistry::Instance().GetIcon(257, 0);
+    zo_CHomoCaseArray holder;
+    zo_CIconGeometry picture(&holder, 2, 2);
+    zo_InsertCasesIntoAttributes(*picture.GetSubAttributes(), 0, 1);
+    picture.SetIcon(icon, 0);
+    EXPECT_EQ(picture.GetIcon(0).GetRep(), icon.GetRep());
+
+    zo_CAttributeValue value;
+    Column(picture, "image")->GetValue(0, value);
+    ASSERT_TRUE(value.IsExternalOf(zan_FourCC("IcnP")));
+    zo_CAttributeValue copy = value;
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { value.WriteTo(s); });
+    // Flag word 0x6000 (icon kind, owned), then the id 257.
+    EXPECT_EQ(bytes, (Bytes{0x60, 0x00, 0x00, 0x00, 0x01, 0x01}));
+    zo_CAttributeValue read;
+    EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { read.ReadFrom(s); }), 0);
+    zo_SExternalObject object;
+    read.GetExternal(object);
+    EXPECT_EQ(static_cast<zan_CIcon*>(object.object)->GetRep(), icon.GetRep());
+
+    // A computed image keeps its formula.
+    Column(picture, "image")->SetFormula(
+        std::make_unique<CTestFormula>("pic", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(1); }));
+    picture.SetIcon(zo_CIconRegistry::Instance().GetIcon(128, 0), 0);
+    EXPECT_TRUE(Column(picture, "image")->HasFormula());
 }

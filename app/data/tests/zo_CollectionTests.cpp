@@ -5,6 +5,7 @@
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCaseDataSorter.h"
+#include "app/data/zo_CCaptionGeometry.h"
 #include "app/data/zo_CCase.h"
 #include "app/data/zo_CCaseIterator.h"
 #include "app/data/zo_CCollection.h"
@@ -13,6 +14,7 @@
 #include "app/data/zo_CCollectionSelection.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_CIconRegistry.h"
 #include "app/data/zo_CParallelCaseIterator.h"
 #include "app/data/zo_CThing.h"
 #include "app/data/zo_CSortAttributeCommand.h"
@@ -545,6 +547,16 @@ TEST(CollectionAppearances, PlacementOnTheGrid)
     zo_CAttributeReference captionText;
     ASSERT_TRUE(looks.FindCaptionText(captionText));
     EXPECT_EQ(looks.GetCasePictureOffset(3), zan_SPoint(0, 0));
+    EXPECT_EQ(looks.GetCaseIcon(3).GetRep()->mId, 128u);
+    // The default icon is small: the picture is 16 by 16; a large icon makes it 32 by 32.
+    zo_CCaptionGeometry::SetMetricsSource([] { return zo_CCaptionGeometry::SMetrics{16, 7}; });
+    zan_SRect frame;
+    looks.GetCaseFrame(3, frame);
+    EXPECT_EQ(frame.left, 200 - 8);
+    looks.SetCaseIcon(3, zo_CIconRegistry::Instance().GetIcon(257, 0));
+    looks.GetCaseFrame(3, frame);
+    EXPECT_EQ(frame.left, 200 - 16);
+    zo_CCaptionGeometry::SetMetricsSource(nullptr);
 
     // Snapping: a case at (100, 30) counts as (88, 24); (0, 0) and (-5, 0) are not placed; (0, 30) is (-24, 24).
     struct SCase {

@@ -177,12 +177,19 @@ public:
     }
 };
 
-/** The ids of the test functions, registered once under real function names. */
+// The test functions take names of the string table that no built-in function uses, so that the real
+// library can be registered beside them.
+inline constexpr const char* kTestMean = "sqrDeviations";
+inline constexpr const char* kTestOffset = "convolve";
+inline constexpr const char* kTestSum = "t_cdf";
+inline constexpr const char* kTestConstant = "inverse_t_cdf";
+
+/** The ids of the test functions, registered once. */
 struct STestFunctions {
-    int32_t mMean;   // "mean"
-    int32_t mOffset; // "rank"
-    int32_t mSum;    // "round"
-    int32_t mConstant; // "random"
+    int32_t mMean;
+    int32_t mOffset;
+    int32_t mSum;
+    int32_t mConstant;
 };
 
 inline const STestFunctions& TestFunctions()
@@ -191,10 +198,10 @@ inline const STestFunctions& TestFunctions()
     static CTestOffset sOffset;
     static CTestSum sSum;
     static CTestConstant sConstant;
-    static zo_CFunctionRegistration sMeanEntry(1158, 10, 10, 4, &sMean, 27);
-    static zo_CFunctionRegistration sOffsetEntry(1158, 29, 42, 4, &sOffset, 29);
-    static zo_CFunctionRegistration sSumEntry(1158, 3, 3, 1, &sSum, -1);
-    static zo_CFunctionRegistration sConstantEntry(1158, 5, 5, 2, &sConstant, -1);
+    static zo_CFunctionRegistration sMeanEntry(1158, 15, 10, 4, &sMean, 27);
+    static zo_CFunctionRegistration sOffsetEntry(1158, 56, 42, 4, &sOffset, 29);
+    static zo_CFunctionRegistration sSumEntry(1158, 46, 3, 1, &sSum, -1);
+    static zo_CFunctionRegistration sConstantEntry(1158, 47, 5, 2, &sConstant, -1);
     static const STestFunctions sIds{sMeanEntry.GetId(), sOffsetEntry.GetId(), sSumEntry.GetId(),
                                      sConstantEntry.GetId()};
     return sIds;

@@ -110,7 +110,7 @@ TEST_F(CaseDataNamespace, FormulaAttributesAndSelfReference)
     mArray.GetCaseValue(2, y, value);
     EXPECT_EQ(value.GetDouble(), 7);
 
-    auto centred = Make(Node("plus", {Id("y"), Node("minus", {Call("mean", {Id("y")})})}));
+    auto centred = Make(Node("plus", {Id("y"), Node("minus", {Call(kTestMean, {Id("y")})})}));
     EXPECT_EQ(centred->EvaluateAsDouble(0), 3 - 6);
 
     zo_CAttributeReference z;

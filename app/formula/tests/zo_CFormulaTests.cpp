@@ -126,7 +126,7 @@ TEST_F(Formula, CompilesOncePerChange)
 
 TEST_F(Formula, EvaluateNeverThrowsAndIsTrueFor)
 {
-    auto count = Make(Call("round", {N(1), N(2), N(3)}));
+    auto count = Make(Call(kTestSum, {N(1), N(2), N(3)}));
     zo_CAttributeValue value;
     count->Evaluate(value, 0);
     EXPECT_EQ(ErrorCode(value), 5);
@@ -150,7 +150,7 @@ TEST_F(Formula, EvaluateNeverThrowsAndIsTrueFor)
 TEST_F(Formula, AggregateRunsOnceUntilInvalidated)
 {
     // x - mean(x), with mean(x) = 3.
-    auto formula = Make(Node("plus", {Id("x"), Node("minus", {Call("mean", {Id("x")})})}));
+    auto formula = Make(Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})}));
     EXPECT_TRUE(formula->HasAggregate());
     EXPECT_FALSE(formula->IsValid()) << "x outside the aggregate differs from case to case";
     const int runsBefore = CTestMean::sRuns;
@@ -166,24 +166,24 @@ TEST_F(Formula, AggregateRunsOnceUntilInvalidated)
     EXPECT_EQ(formula->EvaluateAsDouble(3), 6);
     EXPECT_EQ(CTestMean::sRuns - runsBefore, 2);
 
-    auto nested = Make(Call("mean", {Call("mean", {Id("x")})}));
+    auto nested = Make(Call(kTestMean, {Call(kTestMean, {Id("x")})}));
     EXPECT_TRUE(nested->IsValid());
     EXPECT_EQ(nested->EvaluateAsDouble(0), 4);
 
-    auto filtered = Make(Call("mean", {Id("x"), Node("greaterthan", {Id("x"), N(1)})}));
+    auto filtered = Make(Call(kTestMean, {Id("x"), Node("greaterthan", {Id("x"), N(1)})}));
     EXPECT_EQ(filtered->EvaluateAsDouble(0), 5);
-    auto none = Make(Call("mean", {Id("x"), N(1)}));
+    auto none = Make(Call(kTestMean, {Id("x"), N(1)}));
     zo_CAttributeValue value;
     none->Evaluate(value, 0);
     EXPECT_TRUE(value.IsEmpty()) << "a filter that is never true keeps no case";
-    auto noArgument = Make(Call("mean", {}));
+    auto noArgument = Make(Call(kTestMean, {}));
     noArgument->Evaluate(value, 0);
     EXPECT_EQ(ErrorCode(value), 5);
 }
 
 TEST_F(Formula, PerCaseAggregateFillsEveryCase)
 {
-    auto formula = Make(Call("rank", {Id("x")}));
+    auto formula = Make(Call(kTestOffset, {Id("x")}));
     EXPECT_FALSE(formula->IsValid());
     const int readsBefore = mColumns.mReads;
     std::vector<double> values;
@@ -202,7 +202,7 @@ TEST_F(Formula, SelfReferenceEndsWithCircularReference)
         self->Evaluate(value, iCase);
         return value;
     };
-    auto formula = Make(Call("mean", {Id("y")}));
+    auto formula = Make(Call(kTestMean, {Id("y")}));
     self = formula.get();
     zo_CAttributeValue value;
     formula->Evaluate(value, 0);

@@ -13,15 +13,15 @@ TEST(FunctionRegistry, FindsNamesIgnoringCaseAtTheLowerId)
 {
     const STestFunctions& ids = TestFunctions();
     auto& registry = zo_CFunctionRegistry::Instance();
-    for (const char* name : {"mean", "MEAN", "mEaN"}) {
+    for (const char* name : {"sqrDeviations", "SQRDEVIATIONS", "sqrdeviations"}) {
         int32_t id = -7;
         EXPECT_TRUE(registry.FindByName(name, id)) << name;
         EXPECT_EQ(id, ids.mMean);
     }
     int32_t id = -7;
-    EXPECT_FALSE(registry.FindByName("mean ", id));
+    EXPECT_FALSE(registry.FindByName("sqrDeviations ", id));
     EXPECT_EQ(id, -7);
-    EXPECT_STREQ(registry.GetName(ids.mSum), "round");
+    EXPECT_STREQ(registry.GetName(ids.mSum), kTestSum);
     EXPECT_TRUE(registry.IsAggregateFunction(ids.mMean));
     EXPECT_TRUE(registry.IsSummaryFunction(ids.mMean));
     EXPECT_FALSE(registry.IsSummaryFunction(ids.mOffset));
@@ -30,8 +30,8 @@ TEST(FunctionRegistry, FindsNamesIgnoringCaseAtTheLowerId)
 
     // A second entry of the same name is found at the first.
     CTestSum other;
-    zo_CFunctionRegistration again(1158, 3, 3, 3, &other, -1);
-    EXPECT_TRUE(registry.FindByName("ROUND", id));
+    zo_CFunctionRegistration again(1158, 46, 3, 3, &other, -1);
+    EXPECT_TRUE(registry.FindByName("T_CDF", id));
     EXPECT_EQ(id, ids.mSum);
 }
 
@@ -42,15 +42,15 @@ TEST(FunctionRegistry, RemovedSlotsAreReused)
     CTestSum function;
     int32_t first = 0;
     {
-        zo_CFunctionRegistration entry(1158, 11, 11, 4, &function, 27);
+        zo_CFunctionRegistration entry(1158, 57, 11, 4, &function, 27);
         first = entry.GetId();
         int32_t id = -1;
-        EXPECT_TRUE(registry.FindByName("max", id));
+        EXPECT_TRUE(registry.FindByName("chi_square_cdf", id));
         EXPECT_EQ(id, first);
     }
     int32_t id = -1;
-    EXPECT_FALSE(registry.FindByName("max", id));
-    zo_CFunctionRegistration next(1158, 12, 12, 4, &function, 27);
+    EXPECT_FALSE(registry.FindByName("chi_square_cdf", id));
+    zo_CFunctionRegistration next(1158, 50, 12, 4, &function, 27);
     EXPECT_EQ(next.GetId(), first);
 }
 

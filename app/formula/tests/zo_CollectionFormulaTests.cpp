@@ -68,7 +68,7 @@ TEST_F(CollectionFormulas, FormulaAttributesFollowTheirData)
     EXPECT_EQ(Column(y), (std::vector<double>{3, 5, 21, 9, 11}));
 
     zo_CAttributeReference centred;
-    SetFormula(centred, "centred", Node("plus", {Id("x"), Node("minus", {Call("mean", {Id("x")})})}));
+    SetFormula(centred, "centred", Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})}));
     // x = 1, 2, 10, 4, 5: mean 4.4.
     std::vector<double> values = Column(centred);
     EXPECT_NEAR(values[0], -3.4, 1e-12);

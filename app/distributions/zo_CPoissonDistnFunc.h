@@ -1,0 +1,14 @@
+// zo_CPoissonDistnFunc.h - base of the four formula functions of the Poisson distribution.
+#pragma once
+
+#include "zo_CDistnFunc.h"
+
+/// The Poisson family of the distribution functions: its four functions evaluate through it.
+class zo_CPoissonDistnFunc : public zo_CDistnFunc {
+protected:
+    explicit zo_CPoissonDistnFunc(zo_EDistnKind iKind);
+
+    /// The family's function of the kind, for the arguments.
+    [[nodiscard]] static zo_CAttributeValue
+    EvaluateFamily(zo_EDistnKind iKind, const zo_CAttributeValue* iArguments, int32_t iCount);
+};

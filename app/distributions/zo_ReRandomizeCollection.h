@@ -1,0 +1,12 @@
+// zo_ReRandomizeCollection.h - computing a collection's formulas again, so that random draws are new.
+#pragma once
+
+class zo_CCaseDataNode;
+
+/**
+ * Re-randomizes a data source that is a collection: every formula attribute is computed again (its
+ * random functions draw anew) and the collection announces 'Ccvl' over all its cases. Attributes without
+ * formulas keep their values. Anything other than a collection, and null, are left alone. Not undoable:
+ * no command is posted.
+ */
+void zo_ReRandomizeCollection(zo_CCaseDataNode* iDataSource);
