@@ -10,7 +10,9 @@
 #include "zo_CCollectionNamespace.h"
 #include "zo_CCollectionSelection.h"
 #include "zo_CComplexThing.h"
+#include "zo_CCompositeAttribute.h"
 #include "zo_CHomoCaseArray.h"
+#include "zo_CIconRegistry.h"
 #include "zo_UDisplaySetup.h"
 #include "zo_MFormula.h"
 
@@ -82,6 +84,43 @@ void zo_CCollection::SetLocked(bool iLocked)
     mThing->SetLocked(iLocked);
     zo_CCaseDataNotification notification(zo_kLockChanged, iLocked);
     Notify(notification);
+}
+
+void zo_CCollection::ReplicateAttributesOf(zo_CCollection& iOther, bool iCopyFormulas)
+{
+    mAppearances->ForgetHolders();
+    mCases->DeleteAllAttributes();
+    // The other's collection attributes are copied as plain structure: collection attributes of this
+    // collection, formulas copied when asked.
+    PrivCopyAttributeStructure(*iOther.GetAttributeList(), *mCases->GetAttributeList(), iCopyFormulas);
+    mCases->AdoptNamespaceForAll(NewNamespace());
+    if (!AreNotificationsOn())
+        return;
+    zan_CNotifierBracketGuard bracket(this);
+    NotifyCaseData(zo_kAttributesReplaced, 0, 1);
+    zo_CAttributeList* list = mCases->GetAttributeList();
+    for (int32_t i = 0; i < list->GetCount(); ++i)
+        NotifyCaseDataAttribute(zo_kAttributeInserted, zo_CAttributeReference(list, list->GetAt(i)));
+}
+
+void zo_CCollection::PrivCopyAttributeStructure(const zo_CAttributeList& iSource, zo_CAttributeList& ioTarget,
+                                            bool iCopyFormulas)
+{
+    for (int32_t i = 0; i < iSource.GetCount(); ++i) {
+        const zo_CAttribute* model = iSource.GetAt(i);
+        std::unique_ptr<zo_CAttribute> copy;
+        if (model->GetSubAttributes())
+            copy = mCases->NewCompositeAttribute();
+        else
+            copy = mCases->NewCaseAttribute();
+        copy->SetName(model->Name());
+        copy->SetFlags(model->GetFlags());
+        if (iCopyFormulas && model->HasFormula() && model->GetFormula())
+            copy->SetFormula(model->GetFormula()->Clone());
+        zo_CAttribute* added = ioTarget.Add(std::move(copy));
+        if (model->GetSubAttributes())
+            PrivCopyAttributeStructure(*model->GetSubAttributes(), *added->GetSubAttributes(), iCopyFormulas);
+    }
 }
 
 void zo_CCollection::NotifyCasesChanged() { NotifyCaseData(zo_kSourceChanged, 0, 1); }
@@ -407,6 +446,8 @@ void zo_CCollection::ReadLevel(zan_CReadStream& iStream)
     zan_CNotifierBracketGuard bracket(this);
     SetLocked(false);
     mAppearances->ForgetHolders();
+    // Icon values read as this document's pictures.
+    zo_CIconRegistry::CDocumentKeySetter documentKey(static_cast<uint32_t>(mDocumentKey));
     mCases->Read(iStream);
     mCases->AdoptNamespaceForAll(NewNamespace());
     mThing->Read(iStream);

@@ -49,6 +49,11 @@ public:
     void SuspendNotifications() { ++mSuspendCount; }
     void ResumeNotifications() { --mSuspendCount; }
     [[nodiscard]] bool AreNotificationsOn() const { return mSuspendCount == 0; }
+    /**
+     * Replaces every case and attribute by the other collection's attribute structure (with copies of
+     * its formulas when asked); announces 'Cacr' and a 'Tain' per top-level attribute in one bracket.
+     */
+    void ReplicateAttributesOf(zo_CCollection& iOther, bool iCopyFormulas);
     /** Announces 'Csch'(0, 1). */
     void NotifyCasesChanged();
     void EvaluateAllFormulas();
@@ -138,6 +143,7 @@ public:
 
 private:
     void PrivAnnounce(uint32_t iCode, int32_t iFirst, int32_t iCount);
+    void PrivCopyAttributeStructure(const zo_CAttributeList& iSource, zo_CAttributeList& ioTarget, bool iCopyFormulas);
     void PrivAnnounceAttribute(uint32_t iCode, const zo_CAttributeReference& iReference);
     static NamespaceFactory& PrivNamespaceFactory();
 

@@ -586,3 +586,22 @@ TEST(CollectionAppearances, PlacementOnTheGrid)
     collection.InsertCasesFromAndPlace(bag, 1, 0, 1, true);
     EXPECT_EQ(looks.GetCaseGeometry(0), zan_SPoint(88, 156));
 }
+
+TEST_F(CollectionTest, ReplicateAttributesOfAnotherCollection)
+{
+    zo_CAttributeReference y;
+    mCollection.AddAttribute(y, zan_CString("y"), 0);
+    mCollection.SetAttributeFormula(y, std::make_unique<CTestFormula>("2", [](zo_CAttributeValue& v, int32_t) {
+                                        v.SetInteger(2);
+                                    }));
+    zo_CCollection copy(8);
+    copy.InsertCases(0, 2);
+    CLog log(copy);
+    copy.ReplicateAttributesOf(mCollection, true);
+    EXPECT_EQ(copy.GetCaseCount(), 0);
+    EXPECT_EQ(log.Take(), "NSbg Cacr(0,1) Tain[x] Tain[y] Tain[Display] NSen");
+    EXPECT_TRUE(copy.HasAttributeFormula(Ref(copy, "y")));
+    EXPECT_TRUE(Ref(copy, "Origin").IsResolved());
+    copy.InsertCases(0, 1);
+    EXPECT_EQ(NumberAt(copy, "y", 0), 2.0);
+}
