@@ -121,8 +121,8 @@ void Fill(SDocument& ioDocument) {
         ioDocument.mComponents.AddComponent(std::move(component));
         const double h = 6 + (i % 20) * 60;
         const double v = 15 + (i / 20) * 80;
-        ioDocument.mPage.AddFrame(std::unique_ptr<zan_CComponentFrame>(
-            made.CreateFrame(nullptr, zan_SRect(h, v, h + 50, v + 70))));
+        ioDocument.mPage.AddFrame(
+            std::unique_ptr<zan_CComponentFrame>(made.CreateFrame(nullptr, zan_SRect(h, v, h + 50, v + 70))));
     }
 }
 
