@@ -7,6 +7,7 @@
 #include "framework/ui/zan_CTreeView.h"
 
 #include <QHelpEvent>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -129,6 +130,6 @@ TEST_F(TreeTest, ToolTipsNumberTheirToolsAndShowTheTextUnderThePointer)
     QHelpEvent help(QEvent::ToolTip, QPoint(55, 75), mWindow->mapToGlobal(QPoint(55, 75)));
     QApplication::sendEvent(mWindow.get(), &help);
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_TRUE(QToolTip::text().contains("Cut &amp; Paste")) << "shown as plain text";
+    EXPECT_EQ(QToolTip::text(), Qt::convertFromPlainText("Cut & Paste")) << "shown as plain text";
     QToolTip::hideText();
 }
