@@ -522,7 +522,7 @@ void zo_CClientCaseIterator::Last() {
     PrivArrive();
 }
 
-void zo_CClientCaseIterator::Next() {
+void zo_CClientCaseIterator::DoNext() {
     do
         ++mPosition;
     while (!IsDone() && !mClient.IsValidCaseValue(mPosition, mReference));
@@ -536,10 +536,10 @@ void zo_CClientCaseIterator::Previous() {
     PrivArrive();
 }
 
-bool zo_CClientCaseIterator::IsEmpty() const {
+bool zo_CClientCaseIterator::DoIsEmpty() const {
     return !mColumn || mRootIndex < 0 || mColumn->IsEmpty(mRootIndex);
 }
-bool zo_CClientCaseIterator::IsNumber() const {
+bool zo_CClientCaseIterator::DoIsNumber() const {
     return mColumn && mRootIndex >= 0 && mColumn->IsNumber(mRootIndex);
 }
 bool zo_CClientCaseIterator::IsString() const {
@@ -554,7 +554,7 @@ bool zo_CClientCaseIterator::IsExternal() const {
 bool zo_CClientCaseIterator::HasExtraWord() const {
     return mColumn && mRootIndex >= 0 && mColumn->HasExtraWord(mRootIndex);
 }
-double zo_CClientCaseIterator::GetDouble() const {
+double zo_CClientCaseIterator::DoGetDouble() const {
     return mColumn && mRootIndex >= 0 ? mColumn->GetDouble(mRootIndex) : zo_CAttributeValue::kMissingDouble;
 }
 void zo_CClientCaseIterator::GetExtraWord(uint16_t& oExtra) const {

@@ -154,20 +154,20 @@ private:
 class zo_CClientCaseIterator : public zo_CCaseIterator {
 public:
     zo_CClientCaseIterator(zo_CCaseDataNode& iClient, const zo_CAttributeReference& iReference);
-    [[nodiscard]] bool IsDone() const override { return mPosition < 0 || mPosition >= GetCount(); }
+    [[nodiscard]] bool DoIsDone() const override { return mPosition < 0 || mPosition >= GetCount(); }
     [[nodiscard]] int32_t GetCount() const override { return mClient.GetCaseCount(); }
     [[nodiscard]] int32_t GetIndex() const override { return mPosition; }
     void First() override;
     void Last() override;
-    void Next() override;
+    void DoNext() override;
     void Previous() override;
-    [[nodiscard]] bool IsEmpty() const override;
-    [[nodiscard]] bool IsNumber() const override;
+    [[nodiscard]] bool DoIsEmpty() const override;
+    [[nodiscard]] bool DoIsNumber() const override;
     [[nodiscard]] bool IsString() const override;
     [[nodiscard]] bool IsKindSix() const override;
     [[nodiscard]] bool IsExternal() const override;
     [[nodiscard]] bool HasExtraWord() const override;
-    [[nodiscard]] double GetDouble() const override;
+    [[nodiscard]] double DoGetDouble() const override;
     void GetExtraWord(uint16_t& oExtra) const override;
     [[nodiscard]] double GetDoubleWithExtra(uint16_t iRequire) const override;
     void GetText(zan_CString& oText) const override;

@@ -4,6 +4,7 @@
 #include "zo_CAttributeReference.h"
 
 #include "framework/core/zan_MReceiver.h"
+#include "framework/graphics/zan_CIcon.h"
 #include "framework/graphics/zan_CShape.h"
 #include "framework/graphics/zan_SPoint.h"
 #include "framework/graphics/zan_SRect.h"
@@ -49,8 +50,11 @@ public:
     void GetCaseFrame(int32_t iCase, zan_SRect& oFrame);
     [[nodiscard]] zan_SPoint GetCasePictureOffset(int32_t iCase);
     void SetCasePictureOffset(int32_t iCase, const zan_SPoint& iOffset);
-    /** The picture's drawn size, set to the icon's pixel size when cases are placed. */
-    void SetCasePictureSize(int32_t iCase, const zan_SPoint& iSize);
+    [[nodiscard]] zan_CIcon GetCaseIcon(int32_t iCase);
+    /** Stores the icon and sets the picture's size to the icon's pixel size. */
+    void SetCaseIcon(int32_t iCase, const zan_CIcon& iIcon);
+    /** The icon every case with a picture shows from now on. */
+    void SetDefaultIcon(const zan_CIcon& iIcon);
     void GetCaseCaption(int32_t iCase, zan_CString& oCaption);
     void SetCaseCaption(int32_t iCase, const zan_CString& iCaption);
     void SetCaseCaptionOffset(int32_t iCase, const zan_SPoint& iOffset);
@@ -58,7 +62,8 @@ public:
     /** The last occupied grid cell in reading order; (0, 0) when no case is placed. */
     [[nodiscard]] zan_SPoint GetLastPlacedPosition();
     [[nodiscard]] static zan_SPoint NextIconPosition(const zan_SPoint& iPoint);
-    /** Grid positions after the start (after the last placed case when it is not finite) and default looks. */
+    /** Grid positions after the start (after the last placed case when it is not finite) and default looks.
+     */
     void PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart);
     /** The formula computes the caption text; announces 'Ccvl' over all cases from the cases. */
     void SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula);
@@ -91,5 +96,6 @@ private:
     zo_CCollectionCases& mCases;
     const zo_CCollectionOrder& mOrder;
     std::unique_ptr<zo_MNamespace> mNamespace;
+    zan_CIcon mDefaultIcon;
     std::map<const zo_CCaseDataNode*, SHolderRecord> mHolderRecords;
 };

@@ -10,13 +10,13 @@ int32_t zo_CCollectionCaseIterator::GetCount() const
     return order ? order->GetCount() : 0;
 }
 
-bool zo_CCollectionCaseIterator::IsEmpty() const { return mAttribute.IsEmpty(mIndex); }
-bool zo_CCollectionCaseIterator::IsNumber() const { return mAttribute.IsNumber(mIndex); }
+bool zo_CCollectionCaseIterator::DoIsEmpty() const { return mAttribute.IsEmpty(mIndex); }
+bool zo_CCollectionCaseIterator::DoIsNumber() const { return mAttribute.IsNumber(mIndex); }
 bool zo_CCollectionCaseIterator::IsString() const { return mAttribute.IsString(mIndex); }
 bool zo_CCollectionCaseIterator::IsKindSix() const { return mAttribute.IsKindSix(mIndex); }
 bool zo_CCollectionCaseIterator::IsExternal() const { return mAttribute.IsExternal(mIndex); }
 bool zo_CCollectionCaseIterator::HasExtraWord() const { return mAttribute.HasExtraWord(mIndex); }
-double zo_CCollectionCaseIterator::GetDouble() const { return mAttribute.GetDouble(mIndex); }
+double zo_CCollectionCaseIterator::DoGetDouble() const { return mAttribute.GetDouble(mIndex); }
 void zo_CCollectionCaseIterator::GetExtraWord(uint16_t& oExtra) const { mAttribute.GetExtraWord(mIndex, oExtra); }
 
 double zo_CCollectionCaseIterator::GetDoubleWithExtra(uint16_t iRequire) const

@@ -12,23 +12,24 @@ class zo_CCollectionCaseAttribute;
  */
 class zo_CCollectionCaseIterator : public zo_CCaseIterator {
 public:
-    explicit zo_CCollectionCaseIterator(const zo_CCollectionCaseAttribute& iAttribute) : mAttribute(iAttribute) {}
+    explicit zo_CCollectionCaseIterator(const zo_CCollectionCaseAttribute& iAttribute)
+        : mAttribute(iAttribute) {}
 
-    [[nodiscard]] bool IsDone() const override { return mIndex < 0 || mIndex >= GetCount(); }
+    [[nodiscard]] bool DoIsDone() const override { return mIndex < 0 || mIndex >= GetCount(); }
     /** The number of collection cases. */
     [[nodiscard]] int32_t GetCount() const override;
     [[nodiscard]] int32_t GetIndex() const override { return mIndex; }
     void First() override { mIndex = 0; }
     void Last() override { mIndex = GetCount() - 1; }
-    void Next() override { ++mIndex; }
+    void DoNext() override { ++mIndex; }
     void Previous() override { --mIndex; }
-    [[nodiscard]] bool IsEmpty() const override;
-    [[nodiscard]] bool IsNumber() const override;
+    [[nodiscard]] bool DoIsEmpty() const override;
+    [[nodiscard]] bool DoIsNumber() const override;
     [[nodiscard]] bool IsString() const override;
     [[nodiscard]] bool IsKindSix() const override;
     [[nodiscard]] bool IsExternal() const override;
     [[nodiscard]] bool HasExtraWord() const override;
-    [[nodiscard]] double GetDouble() const override;
+    [[nodiscard]] double DoGetDouble() const override;
     void GetExtraWord(uint16_t& oExtra) const override;
     [[nodiscard]] double GetDoubleWithExtra(uint16_t iRequire) const override;
     void GetText(zan_CString& oText) const override;

@@ -8,19 +8,14 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
-std::unique_ptr<zo_CCaseIterator> zo_CGenericCaseData::NewCaseIterator() const {
-    return std::make_unique<zo_CGenericCaseIterator>(*this);
+zo_CGenericCaseData::zo_CGenericCaseData(const zo_CGenericCaseData& iOther)
+    : zo_CHomoCaseData(iOther), mRep(iOther.mRep), mFilled(iOther.mFilled), mIntegers(iOther.mIntegers),
+      mDoubles(iOther.mDoubles), mValues(iOther.mValues) {
+    PrivSyncView();
 }
 
-int32_t zo_CGenericCaseData::GetCaseCount() const {
-    switch (mRep) {
-    case ERep::kIntegers:
-        return static_cast<int32_t>(mIntegers.size());
-    case ERep::kDoubles:
-        return static_cast<int32_t>(mDoubles.size());
-    default:
-        return static_cast<int32_t>(mValues.size());
-    }
+std::unique_ptr<zo_CCaseIterator> zo_CGenericCaseData::NewCaseIterator() const {
+    return std::make_unique<zo_CGenericCaseIterator>(*this);
 }
 
 bool zo_CGenericCaseData::IsEmpty(int32_t iCase) const {
@@ -108,6 +103,7 @@ void zo_CGenericCaseData::GetValue(int32_t iCase, zo_CAttributeValue& oValue) co
 }
 
 void zo_CGenericCaseData::PrivSwitchTo(ERep iRep) {
+    const SSyncView sync{*this};
     const size_t n = static_cast<size_t>(GetCaseCount());
     mIntegers.clear();
     mDoubles.clear();
@@ -121,6 +117,7 @@ void zo_CGenericCaseData::PrivSwitchTo(ERep iRep) {
 }
 
 void zo_CGenericCaseData::PrivWiden() {
+    const SSyncView sync{*this};
     if (mRep == ERep::kValues)
         return;
     std::vector<zo_CAttributeValue> values(static_cast<size_t>(GetCaseCount()));
@@ -213,6 +210,7 @@ void zo_CGenericCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iVal
 }
 
 void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount) {
+    const SSyncView sync{*this};
     switch (mRep) {
     case ERep::kIntegers:
         zo_InsertEntries(mIntegers, iAt, iCount, kEmptyInteger);
@@ -227,6 +225,7 @@ void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount) {
 }
 
 void zo_CGenericCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
+    const SSyncView sync{*this};
     switch (mRep) {
     case ERep::kIntegers:
         for (int32_t i = iFirst; i < iFirst + iCount; ++i)
@@ -245,6 +244,7 @@ void zo_CGenericCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
 }
 
 void zo_CGenericCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
+    const SSyncView sync{*this};
     switch (mRep) {
     case ERep::kIntegers:
         zo_ForEachMemberIn(iRuns, GetCaseCount(),
@@ -287,10 +287,6 @@ void zo_CGenericCaseData::SwapCases(int32_t iFirst, int32_t iSecond) {
         std::swap(mValues[iFirst], mValues[iSecond]);
         break;
     }
-}
-
-const double* zo_CGenericCaseData::GetPackedDoubles() const {
-    return mRep == ERep::kDoubles ? mDoubles.data() : nullptr;
 }
 
 std::unique_ptr<zo_CHomoCaseData> zo_CGenericCaseData::Clone() const {
@@ -352,6 +348,7 @@ void zo_CGenericCaseData::WriteLevel(zan_CWriteStream& iStream) const {
 }
 
 void zo_CGenericCaseData::ReadLevel(zan_CReadStream& iStream) {
+    const SSyncView sync{*this};
     mIntegers = {};
     mDoubles = {};
     mValues = {};

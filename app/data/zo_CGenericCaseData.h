@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CAttributeValue.h"
+#include "zo_CCaseIterator.h"
 #include "zo_CHomoCaseData.h"
 
 #include <bit>
@@ -16,12 +17,22 @@
 class zo_CGenericCaseData : public zo_CHomoCaseData {
 public:
     zo_CGenericCaseData() = default;
-    zo_CGenericCaseData(const zo_CGenericCaseData&) = default;
+    zo_CGenericCaseData(const zo_CGenericCaseData& iOther);
+    zo_CGenericCaseData& operator=(const zo_CGenericCaseData&) = delete;
 
     ZAN_ARCHIVABLE_CLASS(zo_CGenericCaseData, zo_CHomoCaseData, zan_FourCC("GnCA"))
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
-    [[nodiscard]] int32_t GetCaseCount() const override;
+    [[nodiscard]] int32_t GetCaseCount() const override {
+        switch (mRep) {
+        case ERep::kIntegers:
+            return static_cast<int32_t>(mIntegers.size());
+        case ERep::kDoubles:
+            return static_cast<int32_t>(mDoubles.size());
+        default:
+            return static_cast<int32_t>(mValues.size());
+        }
+    }
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override;
     [[nodiscard]] bool IsNumber(int32_t iCase) const override;
     [[nodiscard]] bool IsString(int32_t iCase) const override;
@@ -44,7 +55,9 @@ public:
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
-    [[nodiscard]] const double* GetPackedDoubles() const override;
+    [[nodiscard]] const double* GetPackedDoubles() const override {
+        return mRep == ERep::kDoubles ? mDoubles.data() : nullptr;
+    }
 
     [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
     [[nodiscard]] int32_t GetElementSize() const override { return 16; }
@@ -56,6 +69,8 @@ public:
 
     /** Bytes the entries occupy in memory (for measurements). */
     [[nodiscard]] size_t GetMemoryBytes() const;
+    /** The packed view iterators read: the case count, and the doubles while every case is one. */
+    [[nodiscard]] const zo_CCaseIterator::SPackedView& GetPackedView() const noexcept { return mView; }
 
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& iStream) const;
@@ -72,10 +87,21 @@ private:
     void PrivStore(int32_t iCase, const zo_CAttributeValue& iValue);
     void PrivWiden();
     void PrivSwitchTo(ERep iRep);
+    /** Brings the packed view up to the representation, count and array; every change of them ends here. */
+    void PrivSyncView() noexcept {
+        mView.mDoubles = mRep == ERep::kDoubles ? mDoubles.data() : nullptr;
+        mView.mCount = GetCaseCount();
+    }
+    /** Runs PrivSyncView when an operation that may reallocate ends, by return or by exception. */
+    struct SSyncView {
+        zo_CGenericCaseData& mData;
+        ~SSyncView() { mData.PrivSyncView(); }
+    };
 
     ERep mRep = ERep::kIntegers;
     int32_t mFilled = 0;
     std::vector<int32_t> mIntegers;
     std::vector<double> mDoubles;
     std::vector<zo_CAttributeValue> mValues;
+    zo_CCaseIterator::SPackedView mView{nullptr, 0, kEmptyDoubleBits};
 };

@@ -4,37 +4,37 @@
 #include "zo_CCaseIterator.h"
 #include "zo_CGenericCaseData.h"
 
-/** Walks the cases of a generic column, answering from each case's value. */
-class zo_CGenericCaseIterator : public zo_CCaseIterator {
+/**
+ * Walks the cases of a generic column, answering from each case's value. It steps over the column's
+ * packed view, so a column of packed doubles is read without virtual calls.
+ */
+class zo_CGenericCaseIterator final : public zo_CCaseIterator {
 public:
-    explicit zo_CGenericCaseIterator(const zo_CGenericCaseData& iData) : mData(iData) {}
-    [[nodiscard]] bool IsDone() const override {
-        return mIndex < 0 || mIndex >= mData.zo_CGenericCaseData::GetCaseCount();
-    }
-    [[nodiscard]] int32_t GetCount() const override { return mData.GetCaseCount(); }
-    [[nodiscard]] int32_t GetIndex() const override { return mIndex; }
-    void First() override { mIndex = 0; }
-    void Last() override { mIndex = mData.GetCaseCount() - 1; }
-    void Next() override { ++mIndex; }
-    void Previous() override { --mIndex; }
-    [[nodiscard]] bool IsEmpty() const override { return mData.IsEmpty(mIndex); }
-    [[nodiscard]] bool IsNumber() const override { return mData.IsNumber(mIndex); }
-    [[nodiscard]] bool IsString() const override { return mData.IsString(mIndex); }
-    [[nodiscard]] bool IsKindSix() const override { return mData.IsKindSix(mIndex); }
-    [[nodiscard]] bool IsExternal() const override { return mData.IsExternal(mIndex); }
-    [[nodiscard]] bool HasExtraWord() const override { return mData.HasExtraWord(mIndex); }
-    [[nodiscard]] double GetDouble() const override {
-        const double* packed = mData.zo_CGenericCaseData::GetPackedDoubles();
-        return packed ? packed[mIndex] : mData.zo_CGenericCaseData::GetDouble(mIndex);
-    }
-    void GetExtraWord(uint16_t& oExtra) const override { mData.GetExtraWord(mIndex, oExtra); }
+    explicit zo_CGenericCaseIterator(const zo_CGenericCaseData& iData)
+        : zo_CCaseIterator(iData.GetPackedView()), mData(iData) {}
+    [[nodiscard]] int32_t GetCount() const override { return mData.zo_CGenericCaseData::GetCaseCount(); }
+    [[nodiscard]] int32_t GetIndex() const override { return mViewIndex; }
+    void First() override { mViewIndex = 0; }
+    void Last() override { mViewIndex = GetCount() - 1; }
+    void Previous() override { --mViewIndex; }
+    [[nodiscard]] bool IsString() const override { return mData.IsString(mViewIndex); }
+    [[nodiscard]] bool IsKindSix() const override { return mData.IsKindSix(mViewIndex); }
+    [[nodiscard]] bool IsExternal() const override { return mData.IsExternal(mViewIndex); }
+    [[nodiscard]] bool HasExtraWord() const override { return mData.HasExtraWord(mViewIndex); }
+    void GetExtraWord(uint16_t& oExtra) const override { mData.GetExtraWord(mViewIndex, oExtra); }
     [[nodiscard]] double GetDoubleWithExtra(uint16_t iRequire) const override {
-        return mData.GetDoubleWithExtra(mIndex, iRequire);
+        return mData.GetDoubleWithExtra(mViewIndex, iRequire);
     }
-    void GetText(zan_CString& oText) const override { mData.GetText(mIndex, oText); }
-    void GetValue(zo_CAttributeValue& oValue) const override { mData.GetValue(mIndex, oValue); }
+    void GetText(zan_CString& oText) const override { mData.GetText(mViewIndex, oText); }
+    void GetValue(zo_CAttributeValue& oValue) const override { mData.GetValue(mViewIndex, oValue); }
+
+protected:
+    [[nodiscard]] bool DoIsDone() const override { return mViewIndex < 0 || mViewIndex >= GetCount(); }
+    void DoNext() override { ++mViewIndex; }
+    [[nodiscard]] bool DoIsEmpty() const override { return mData.IsEmpty(mViewIndex); }
+    [[nodiscard]] bool DoIsNumber() const override { return mData.IsNumber(mViewIndex); }
+    [[nodiscard]] double DoGetDouble() const override { return mData.GetDouble(mViewIndex); }
 
 private:
     const zo_CGenericCaseData& mData;
-    int32_t mIndex = 0;
 };

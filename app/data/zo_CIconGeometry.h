@@ -16,7 +16,8 @@
  */
 class zo_CIconGeometry : public zo_CGeometryComposite {
 public:
-    /** Answers the icon that cases without an icon value show. */
+    /** Answers the icon that cases without an icon value show (the icon registry's default unless replaced).
+     */
     using DefaultIconSource = std::function<zan_CIcon()>;
     static void SetDefaultIconSource(DefaultIconSource iSource);
     [[nodiscard]] static zan_CIcon GetDefaultIcon();
@@ -36,6 +37,8 @@ public:
     void AddShapes(zan_CShapeVector& ioShapes, int32_t iCase) override;
 
     [[nodiscard]] zan_CIcon GetIcon(int32_t iCase) const;
+    /** Stores an icon value; nothing when a formula computes the image. */
+    void SetIcon(const zan_CIcon& iIcon, int32_t iCase);
     [[nodiscard]] zan_SPoint GetOffset(int32_t iCase) const;
     /** Each coordinate unless a formula computes it. */
     void SetOffset(const zan_SPoint& iOffset, int32_t iCase);

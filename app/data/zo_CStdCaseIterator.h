@@ -8,20 +8,20 @@
 class zo_CStdCaseIterator : public zo_CCaseIterator {
 public:
     explicit zo_CStdCaseIterator(const zo_MCaseAttributeAPI& iColumn) : mColumn(iColumn) {}
-    [[nodiscard]] bool IsDone() const override { return mIndex < 0 || mIndex >= mColumn.GetCaseCount(); }
+    [[nodiscard]] bool DoIsDone() const override { return mIndex < 0 || mIndex >= mColumn.GetCaseCount(); }
     [[nodiscard]] int32_t GetCount() const override { return mColumn.GetCaseCount(); }
     [[nodiscard]] int32_t GetIndex() const override { return mIndex; }
     void First() override { mIndex = 0; }
     void Last() override { mIndex = mColumn.GetCaseCount() - 1; }
-    void Next() override { ++mIndex; }
+    void DoNext() override { ++mIndex; }
     void Previous() override { --mIndex; }
-    [[nodiscard]] bool IsEmpty() const override { return mColumn.IsEmpty(mIndex); }
-    [[nodiscard]] bool IsNumber() const override { return mColumn.IsNumber(mIndex); }
+    [[nodiscard]] bool DoIsEmpty() const override { return mColumn.IsEmpty(mIndex); }
+    [[nodiscard]] bool DoIsNumber() const override { return mColumn.IsNumber(mIndex); }
     [[nodiscard]] bool IsString() const override { return mColumn.IsString(mIndex); }
     [[nodiscard]] bool IsKindSix() const override { return mColumn.IsKindSix(mIndex); }
     [[nodiscard]] bool IsExternal() const override { return mColumn.IsExternal(mIndex); }
     [[nodiscard]] bool HasExtraWord() const override { return mColumn.HasExtraWord(mIndex); }
-    [[nodiscard]] double GetDouble() const override { return mColumn.GetDouble(mIndex); }
+    [[nodiscard]] double DoGetDouble() const override { return mColumn.GetDouble(mIndex); }
     void GetExtraWord(uint16_t& oExtra) const override { mColumn.GetExtraWord(mIndex, oExtra); }
     [[nodiscard]] double GetDoubleWithExtra(uint16_t iRequire) const override {
         return mColumn.GetDoubleWithExtra(mIndex, iRequire);

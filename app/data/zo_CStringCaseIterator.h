@@ -9,20 +9,20 @@
 class zo_CStringCaseIterator : public zo_CCaseIterator {
 public:
     explicit zo_CStringCaseIterator(const zo_CStringCaseData& iData) : mData(iData) {}
-    [[nodiscard]] bool IsDone() const override { return mIndex < 0 || mIndex >= mData.GetCaseCount(); }
+    [[nodiscard]] bool DoIsDone() const override { return mIndex < 0 || mIndex >= mData.GetCaseCount(); }
     [[nodiscard]] int32_t GetCount() const override { return mData.GetCaseCount(); }
     [[nodiscard]] int32_t GetIndex() const override { return mIndex; }
     void First() override { mIndex = 0; }
     void Last() override { mIndex = mData.GetCaseCount() - 1; }
-    void Next() override { ++mIndex; }
+    void DoNext() override { ++mIndex; }
     void Previous() override { --mIndex; }
-    [[nodiscard]] bool IsEmpty() const override { return mData.At(mIndex).IsEmpty(); }
-    [[nodiscard]] bool IsNumber() const override { return false; }
+    [[nodiscard]] bool DoIsEmpty() const override { return mData.At(mIndex).IsEmpty(); }
+    [[nodiscard]] bool DoIsNumber() const override { return false; }
     [[nodiscard]] bool IsString() const override { return true; }
     [[nodiscard]] bool IsKindSix() const override { return false; }
     [[nodiscard]] bool IsExternal() const override { return false; }
     [[nodiscard]] bool HasExtraWord() const override { return false; }
-    [[nodiscard]] double GetDouble() const override { return zo_CAttributeValue::kMissingDouble; }
+    [[nodiscard]] double DoGetDouble() const override { return zo_CAttributeValue::kMissingDouble; }
     void GetExtraWord(uint16_t& oExtra) const override { oExtra = 0; }
     [[nodiscard]] double GetDoubleWithExtra(uint16_t) const override {
         return zo_CAttributeValue::kMissingDouble;

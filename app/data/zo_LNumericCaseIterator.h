@@ -10,20 +10,20 @@ template <class T> class zo_LNumericCaseIterator : public zo_CNumericCaseIterato
 public:
     explicit zo_LNumericCaseIterator(const zo_LNumericCaseData<T>& iData)
         : zo_CNumericCaseIterator(iData.GetColumnExtraWord()), mData(iData) {}
-    [[nodiscard]] bool IsDone() const override { return mIndex < 0 || mIndex >= GetCount(); }
+    [[nodiscard]] bool DoIsDone() const override { return mIndex < 0 || mIndex >= GetCount(); }
     [[nodiscard]] int32_t GetCount() const override {
         return static_cast<int32_t>(mData.GetElements().size());
     }
     [[nodiscard]] int32_t GetIndex() const override { return mIndex; }
     void First() override { mIndex = 0; }
     void Last() override { mIndex = GetCount() - 1; }
-    void Next() override { ++mIndex; }
+    void DoNext() override { ++mIndex; }
     void Previous() override { --mIndex; }
-    [[nodiscard]] bool IsEmpty() const override {
+    [[nodiscard]] bool DoIsEmpty() const override {
         return zo_LNumericCaseData<T>::Traits::IsMissing(Element());
     }
-    [[nodiscard]] bool IsNumber() const override { return !IsEmpty(); }
-    [[nodiscard]] double GetDouble() const override {
+    [[nodiscard]] bool DoIsNumber() const override { return !IsEmpty(); }
+    [[nodiscard]] double DoGetDouble() const override {
         return zo_LNumericCaseData<T>::Traits::ToDouble(Element());
     }
     void GetValue(zo_CAttributeValue& oValue) const override {

@@ -11,7 +11,7 @@ void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
     if (last < 0)
         last = caseCount - 1;
     zo_CAttributeValue value = zo_UFunctionLibrary::MakeNumber(0.0);
-    if (iRange.GetArgCount() >= 2)
+    if (iRange.GetArgCount() >= 2 && caseCount > 0)
         zo_UFunctionLibrary::EvaluateGuarded(iRange, 1, last, value, mResult);
     // The values in range, then each case's result from the back; stored in case order.
     std::vector<zo_CAttributeValue> results(static_cast<size_t>(caseCount));

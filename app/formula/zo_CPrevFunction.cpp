@@ -9,7 +9,7 @@ void zo_CPrevFunction::Accumulate(const zo_CCaseRange& iRange) {
     const int32_t first = zo_UFunctionLibrary::GetFirst(iRange);
     const int32_t current = iRange.GetContext().mCase;
     zo_CAttributeValue value = zo_UFunctionLibrary::MakeNumber(0.0);
-    if (iRange.GetArgCount() >= 2)
+    if (iRange.GetArgCount() >= 2 && zo_UFunctionLibrary::GetCaseCount(iRange) > 0)
         zo_UFunctionLibrary::EvaluateGuarded(iRange, 1, first, value, mResult);
     const int32_t stored = iRange.GetValueCount();
     if (stored > current) {

@@ -165,8 +165,16 @@ private:
                              zo_CAttributeValue* oValues, TState&... ioState) {
         const std::tuple<TState...> saved(ioState...);
         const zo_SAggregateContext& context = iRange.GetContext();
-        zo_RunFormulaBlock(context.mArguments[iArgument], context.mNamespace->GetData(), context.mNamespace,
-                           iFirst, iCount, oValues);
+        const ME_Program* program = context.mArguments[iArgument];
+        try {
+            zo_RunFormulaBlock(program, context.mNamespace->GetData(), context.mNamespace, iFirst, iCount,
+                               oValues);
+        } catch (...) {
+            // Case by case, each failure becomes that case's error value.
+            for (int32_t k = 0; k < iCount; ++k)
+                oValues[k] =
+                    zo_RunFormula(program, context.mNamespace->GetData(), context.mNamespace, iFirst + k);
+        }
         std::tie(ioState...) = saved;
     }
 };

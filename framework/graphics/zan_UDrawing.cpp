@@ -2,6 +2,9 @@
 #include "zan_UDrawing.h"
 
 #include "zan_CGraphicsContext.h"
+#include "zan_CIcon.h"
+#include "zan_CIconShape.h"
+#include "zan_CPolygon.h"
 #include "zan_CTemporaryCanvas.h"
 
 #include "platform/zan_win_CDeviceContext.h"
@@ -230,6 +233,33 @@ void zan_DrawRegion(zan_CGraphicsContext& iContext, const zan_CRegion& iRegion, 
         frame.CreateSolidBrush(device->GetTextColor());
         device->FrameRgn(*iRegion.GetHandle(), frame, 1, 1);
     }
+}
+
+void zan_DrawPolygon(zan_CGraphicsContext& iContext, zan_CPolygon& ioPolygon, std::int32_t iPaintMode,
+                     const zan_SFillStyle& iFill, const zan_SPenStyle& iPen) {
+    zan_win_CDeviceContext* device = iContext.GetHDC();
+    if (iPaintMode == 0 || device == nullptr || ioPolygon.GetCount() == 0) {
+        return;
+    }
+    const std::vector<zan_win_SIntPoint>& points = ioPolygon.GetDevicePoints(iContext.GetTransform());
+    const zan_CGdiStateSaver saver(iContext, iFill, iPen, iPaintMode);
+    const int previous = device->SetPolyFillMode(zan_win_UGdi::kWinding);
+    device->Polygon(points.data(), static_cast<std::int32_t>(points.size()));
+    device->SetPolyFillMode(previous);
+}
+
+void zan_DrawIcon(zan_CGraphicsContext& iContext, const zan_CIcon& iIcon, const zan_SPoint& iPoint,
+                  std::uint16_t iPlacement, std::int32_t iPaintMode, const zan_SPoint& iSize) {
+    if (iPaintMode == 0 || !iIcon.IsValid()) {
+        return;
+    }
+    zan_SPoint size = iSize;
+    if (!(std::isfinite(size.h) && std::isfinite(size.v) && size.h > 0.0 && size.v > 0.0)) {
+        size = iIcon.GetSize();
+    }
+    zan_SRect rect(iPoint.h, iPoint.v, iPoint.h + size.h, iPoint.v + size.v);
+    rect.AlignToAnchor(iPoint, iPlacement);
+    zan_DrawIcon(iContext, iIcon.GetHandle(), rect);
 }
 
 void zan_DrawTextAt(zan_CGraphicsContext& iContext, const zan_CString& iText, const zan_SPoint& iPoint,

@@ -13,6 +13,8 @@
 #include <span>
 
 class zan_CGraphicsContext;
+class zan_CIcon;
+class zan_CPolygon;
 
 /// A line from one point to the other (context coordinates) in the fill's foreground colour with the
 /// pen's width and dash; mode 0 draws nothing. The segment is clipped to the device range first, so a
@@ -39,6 +41,16 @@ void zan_DrawRoundRect(zan_CGraphicsContext& iContext, const zan_SPoint& iCorner
 /// fill style; an empty region draws nothing.
 void zan_DrawRegion(zan_CGraphicsContext& iContext, const zan_CRegion& iRegion, std::int32_t iPaintMode,
                     const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+/// The polygon framed (bit 0) and/or filled (bit 1) by the nonzero winding rule; a polygon without points
+/// or mode 0 draws nothing. The polygon keeps its device points for the context's transform.
+void zan_DrawPolygon(zan_CGraphicsContext& iContext, zan_CPolygon& ioPolygon, std::int32_t iPaintMode,
+                     const zan_SFillStyle& iFill, const zan_SPenStyle& iPen);
+/// The icon placed on the point by the placement code as zan_SRect::AlignToAnchor reads it (0x44 centres
+/// it on the point, 0x24 centres it horizontally with its bottom on the point), at the size unless the
+/// size is not both finite and positive, when it is drawn at its own size. Mode 0 or an empty icon draws
+/// nothing.
+void zan_DrawIcon(zan_CGraphicsContext& iContext, const zan_CIcon& iIcon, const zan_SPoint& iPoint,
+                  std::uint16_t iPlacement, std::int32_t iPaintMode, const zan_SPoint& iSize);
 
 /// Text at the point, placed by the alignment, in the style's font and the fill's colours (fill mode 1:
 /// no background); mode 0 or an empty text draws nothing.

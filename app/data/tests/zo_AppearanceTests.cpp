@@ -21,12 +21,12 @@ namespace {
 class CBoxGeometry : public zo_CGeometryComposite {
 public:
     CBoxGeometry(zo_MAttributeOwner* iOwner, const zan_SRect& iFrame)
-        : zo_CGeometryComposite(iOwner, 2, 2), mFrame(iFrame)
-    {
+        : zo_CGeometryComposite(iOwner, 2, 2), mFrame(iFrame) {}
+    [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override {
+        return std::make_unique<CBoxGeometry>(*this);
     }
-    [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override { return std::make_unique<CBoxGeometry>(*this); }
-    [[nodiscard]] std::unique_ptr<zo_CCompositeAttribute> NewOfSameKind(zo_MAttributeOwner* iOwner, int32_t) const override
-    {
+    [[nodiscard]] std::unique_ptr<zo_CCompositeAttribute> NewOfSameKind(zo_MAttributeOwner* iOwner,
+                                                                        int32_t) const override {
         return std::make_unique<CBoxGeometry>(iOwner, mFrame);
     }
     [[nodiscard]] std::uint32_t GetArchiveID() const override { return 0; }
@@ -35,8 +35,7 @@ public:
     zan_SRect mFrame;
 };
 
-zo_CCaseAttribute* Column(zo_CCompositeAttribute& iComposite, const char* iName)
-{
+zo_CCaseAttribute* Column(zo_CCompositeAttribute& iComposite, const char* iName) {
     zo_CAttributeReference ref;
     iComposite.GetSubAttributes()->Find(zan_CString(iName), ref);
     return ref.GetAttribute() ? ref.GetAttribute()->AsCaseAttribute() : nullptr;
@@ -44,8 +43,7 @@ zo_CCaseAttribute* Column(zo_CCompositeAttribute& iComposite, const char* iName)
 
 } // namespace
 
-TEST(OriginGeometry, MembersSetOriginAndBinding)
-{
+TEST(OriginGeometry, MembersSetOriginAndBinding) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     zo_COriginGeometry origin(&holder, 2);
@@ -56,8 +54,9 @@ TEST(OriginGeometry, MembersSetOriginAndBinding)
     zo_InsertCasesIntoAttributes(*origin.GetSubAttributes(), 0, 5);
     EXPECT_TRUE(std::isnan(origin.GetOrigin(4).h));
 
-    Column(origin, "y")->SetFormula(
-        std::make_unique<CTestFormula>("7", [](zo_CAttributeValue& v, int32_t) { v.SetDouble(7); }));
+    Column(origin, "y")->SetFormula(std::make_unique<CTestFormula>("7", [](zo_CAttributeValue& v, int32_t) {
+        v.SetDouble(7);
+    }));
     origin.SetOrigin(4, {10, 20}, false);
     origin.PrepareCase(4, 4);
     EXPECT_EQ(origin.GetOrigin(4).h, 10);
@@ -78,14 +77,14 @@ TEST(OriginGeometry, MembersSetOriginAndBinding)
     EXPECT_EQ(read.GetOrigin(4).h, 11);
 
     // A stored geometry without "y" reads it as missing instead of keeping the deleted column.
-    origin.GetSubAttributes()->Delete(zo_CAttributeReference(origin.GetSubAttributes(), origin.GetSubAttributes()->GetAt(1)));
+    origin.GetSubAttributes()->Delete(
+        zo_CAttributeReference(origin.GetSubAttributes(), origin.GetSubAttributes()->GetAt(1)));
     const Bytes damaged = CaptureBytes([&](zan_CWriteStream& s) { origin.Write(s); });
     EXPECT_EQ(ReadBytes(damaged, [&](zan_CReadStream& s) { read.Read(s); }), 0);
     EXPECT_TRUE(std::isnan(read.GetOrigin(4).v));
 }
 
-TEST(AppearanceComposite, FramesMoveByTheOriginAndHitTestsUseTheUnion)
-{
+TEST(AppearanceComposite, FramesMoveByTheOriginAndHitTestsUseTheUnion) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     zo_CAttributeReference ref;
@@ -121,8 +120,7 @@ TEST(AppearanceComposite, FramesMoveByTheOriginAndHitTestsUseTheUnion)
     EXPECT_EQ(copy->GetOrigin()->GetOrigin(0).h, 100);
 }
 
-TEST(AppearanceComposite, PrepareCaseReachesNestedFormulaColumns)
-{
+TEST(AppearanceComposite, PrepareCaseReachesNestedFormulaColumns) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     zo_CAttributeReference ref;
@@ -137,9 +135,8 @@ TEST(AppearanceComposite, PrepareCaseReachesNestedFormulaColumns)
     outer->GetSubAttributes()->Add(std::move(inner));
     display->GetSubAttributes()->Add(std::move(outer));
     zo_InsertCasesIntoAttributes(*holder.GetAttributeList(), 0, 3);
-    columnPtr->SetFormula(std::make_unique<CTestFormula>("case", [](zo_CAttributeValue& v, int32_t i) {
-        v.SetDouble(i * 100.0);
-    }));
+    columnPtr->SetFormula(std::make_unique<CTestFormula>(
+        "case", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(i * 100.0); }));
     display->GetOrigin()->GetSubAttributes()->GetAt(0)->SetFormula(
         std::make_unique<CTestFormula>("x", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(i + 0.5); }));
     display->PrepareCase(9, 2);
@@ -154,8 +151,7 @@ TEST(AppearanceComposite, PrepareCaseReachesNestedFormulaColumns)
 
 #include <limits>
 
-TEST(IconGeometry, FrameSizesAndOffsets)
-{
+TEST(IconGeometry, FrameSizesAndOffsets) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     zo_CIconGeometry picture(&holder, 2, 2);
@@ -165,7 +161,7 @@ TEST(IconGeometry, FrameSizesAndOffsets)
     EXPECT_FALSE(frame.left < frame.right);
     EXPECT_EQ(picture.GetSize(0).h, 0.0);
     EXPECT_TRUE(std::isnan(picture.GetOffset(0).h));
-    EXPECT_FALSE(picture.GetIcon(0).IsValid());
+    EXPECT_EQ(picture.GetIcon(0).GetRep()->mId, 128u);
 
     picture.SetSize({32, 32}, 1);
     picture.SetOffset({10, -4}, 1);
@@ -176,22 +172,23 @@ TEST(IconGeometry, FrameSizesAndOffsets)
     ASSERT_EQ(shapes.size(), 1u);
     delete shapes.front();
 
-    for (double width : {-5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double width :
+         {-5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         picture.SetSize({width, 3}, 2);
         EXPECT_EQ(picture.GetSize(2).h, 0.0);
         EXPECT_EQ(picture.GetSize(2).v, 3.0);
     }
 
     // A member computed by a formula keeps its formula; the other coordinate is still stored.
-    Column(picture, "x")->SetFormula(
-        std::make_unique<CTestFormula>("1", [](zo_CAttributeValue& v, int32_t) { v.SetDouble(1); }));
+    Column(picture, "x")->SetFormula(std::make_unique<CTestFormula>("1", [](zo_CAttributeValue& v, int32_t) {
+        v.SetDouble(1);
+    }));
     picture.SetOffset({50, 60}, 1);
     EXPECT_EQ(picture.GetOffset(1).v, 60.0);
     EXPECT_TRUE(Column(picture, "x")->HasFormula());
 }
 
-TEST(IconGeometry, MissingSizeIsRepairedFromTheIcon)
-{
+TEST(IconGeometry, MissingSizeIsRepairedFromTheIcon) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     zo_CIconGeometry picture(&holder, 2, 2);
@@ -210,8 +207,7 @@ TEST(IconGeometry, MissingSizeIsRepairedFromTheIcon)
     EXPECT_EQ(read.GetOffset(1).h, 3.0);
 }
 
-TEST(CaptionGeometry, MeasuresWithTheMetricsSourceAndStreamsTheAlignment)
-{
+TEST(CaptionGeometry, MeasuresWithTheMetricsSourceAndStreamsTheAlignment) {
     EnsureDataModelRegistered();
     const zo_CCaptionGeometry::SMetrics metrics{16.0, 7.0};
     int sourced = 0;
@@ -249,8 +245,7 @@ TEST(CaptionGeometry, MeasuresWithTheMetricsSourceAndStreamsTheAlignment)
     zo_CCaptionGeometry::SetMetricsSource(nullptr);
 }
 
-TEST(DisplaySetup, HoldersGetDisplayWithOriginPictureAndCaption)
-{
+TEST(DisplaySetup, HoldersGetDisplayWithOriginPictureAndCaption) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     holder.InsertCases(0, 4);
@@ -266,4 +261,75 @@ TEST(DisplaySetup, HoldersGetDisplayWithOriginPictureAndCaption)
     ASSERT_NE(picture, nullptr);
     picture->SetSize({32, 32}, 3);
     EXPECT_EQ(picture->GetSize(3).h, 32.0);
+}
+
+#include "app/data/zo_CIconRegistry.h"
+#include "app/data/zo_CIconPtrHandler.h"
+#include "app/data/zo_CWellKnownNames.h"
+
+TEST(IconRegistry, ResourcesPicturesNamesAndDocumentKeys) {
+    EnsureDataModelRegistered();
+    zo_CIconRegistry& registry = zo_CIconRegistry::Instance();
+    EXPECT_EQ(registry.GetIcon(307, 0).GetPixelSize(), 16);
+    EXPECT_EQ(registry.GetIcon(257, 0).GetPixelSize(), 32);
+    EXPECT_EQ(registry.GetIcon(257, 0).GetRep(), registry.GetIcon(257, 1).GetRep());
+    // An id that names nothing gives the default icon.
+    EXPECT_EQ(registry.GetIcon(4321, 0).GetRep()->mId, 128u);
+
+    constexpr uint32_t kDocument = 77;
+    EXPECT_EQ(registry.NextPictureId(kDocument), 65537);
+    const zan_CIcon ball = registry.GetIcon(128, 0);
+    const zan_CIcon first = zan_CIcon::zan_CIconFromImageList(ball.GetHandle(), 65537, 0);
+    const zan_CIcon other = zan_CIcon::zan_CIconFromImageList(ball.GetHandle(), 65537, 1);
+    registry.AddPicture(kDocument, first);
+    registry.AddPicture(kDocument, other);
+    registry.AddPicture(kDocument, zan_CIcon::zan_CIconFromImageList(ball.GetHandle(), 65540, 0));
+    EXPECT_EQ(registry.NextPictureId(kDocument), 65541);
+    {
+        zo_CIconRegistry::CDocumentKeySetter outer(kDocument);
+        {
+            zo_CIconRegistry::CDocumentKeySetter inner(kDocument + 1);
+            EXPECT_EQ(registry.GetIcon(65537, 0).GetRep()->mId, 128u);
+        }
+        EXPECT_EQ(registry.GetIcon(65537, 0).GetRep(), first.GetRep());
+    }
+    EXPECT_EQ(registry.GetDocumentKey(), 0u);
+    registry.RemovePictures(kDocument);
+    EXPECT_EQ(registry.GetPictureCount(kDocument), 0);
+
+    zan_CIcon named;
+    EXPECT_TRUE(registry.GetIconByName(zan_CString("GOLDBALLICON"), named));
+    EXPECT_EQ(named.GetRep()->mId, 128u);
+    EXPECT_FALSE(registry.HasIconNamed(zan_CString("commaIcon")));
+    EXPECT_EQ(zo_CWellKnownNames::GetCaptionComposite(), zan_CString("_Caption"));
+}
+
+TEST(IconRegistry, IconValuesStreamTheirIdAndShareTheIcon) {
+    EnsureDataModelRegistered();
+    const zan_CIcon icon = zo_CIconRegistry::Instance().GetIcon(257, 0);
+    zo_CHomoCaseArray holder;
+    zo_CIconGeometry picture(&holder, 2, 2);
+    zo_InsertCasesIntoAttributes(*picture.GetSubAttributes(), 0, 1);
+    picture.SetIcon(icon, 0);
+    EXPECT_EQ(picture.GetIcon(0).GetRep(), icon.GetRep());
+
+    zo_CAttributeValue value;
+    Column(picture, "image")->GetValue(0, value);
+    ASSERT_TRUE(value.IsExternalOf(zan_FourCC("IcnP")));
+    zo_CAttributeValue copy = value;
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { value.WriteTo(s); });
+    // Flag word 0x6000 (icon kind, owned), then the id 257.
+    EXPECT_EQ(bytes, (Bytes{0x60, 0x00, 0x00, 0x00, 0x01, 0x01}));
+    zo_CAttributeValue read;
+    EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { read.ReadFrom(s); }), 0);
+    zo_SExternalObject object;
+    read.GetExternal(object);
+    EXPECT_EQ(static_cast<zan_CIcon*>(object.object)->GetRep(), icon.GetRep());
+
+    // A computed image keeps its formula.
+    Column(picture, "image")
+        ->SetFormula(
+            std::make_unique<CTestFormula>("pic", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(1); }));
+    picture.SetIcon(zo_CIconRegistry::Instance().GetIcon(128, 0), 0);
+    EXPECT_TRUE(Column(picture, "image")->HasFormula());
 }

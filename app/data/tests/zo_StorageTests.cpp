@@ -307,6 +307,54 @@ TEST(Storage, IteratorsMatchTheColumns) {
     EXPECT_EQ(it->GetDoubleWithExtra(1), 3.0);
 }
 
+TEST(Storage, GenericIteratorFollowsTheColumnThroughChangesOfForm) {
+    // The iterator reads packed doubles directly; it must see every change of the column's inside form,
+    // count and array, and a copy of the column must read its own array.
+    auto data = Make(zan_FourCC("GnCA"));
+    data->InsertCases(0, 3);
+    for (int32_t i = 0; i < 3; ++i)
+        data->SetValue(i, MakeDouble(i + 0.5));
+    auto it = data->NewCaseIterator();
+    it->First();
+    EXPECT_EQ(it->GetDouble(), 0.5);
+    data->SetEmpty(1);
+    it->Next();
+    EXPECT_TRUE(it->IsEmpty());
+    EXPECT_FALSE(it->IsNumber());
+    data->InsertCases(0, 1000); // reallocates the array
+    EXPECT_FALSE(it->IsDone());
+    EXPECT_EQ(it->GetCount(), 1003);
+    data->SetValue(1, MakeDouble(7.25));
+    EXPECT_EQ(it->GetDouble(), 7.25);
+    data->SetValue(2, MakeText("x")); // widens to whole values
+    it->Next();
+    EXPECT_TRUE(it->IsString());
+    EXPECT_TRUE(std::isnan(it->GetDouble()));
+    it->Previous();
+    EXPECT_EQ(it->GetDouble(), 7.25);
+    EXPECT_TRUE(it->IsNumber());
+    data->RemoveCases(0, 1000);
+    int32_t seen = 0;
+    for (it->First(); !it->IsDone(); it->Next())
+        ++seen;
+    EXPECT_EQ(seen, 3);
+
+    auto doubles = Make(zan_FourCC("GnCA"));
+    doubles->InsertCases(0, 2);
+    doubles->SetValue(0, MakeDouble(1.5));
+    doubles->SetValue(1, MakeDouble(2.5));
+    auto copy = doubles->Clone();
+    doubles->SetValue(0, MakeDouble(9.5));
+    doubles->RemoveCases(0, 2);
+    auto copyIt = copy->NewCaseIterator();
+    copyIt->First();
+    EXPECT_EQ(copyIt->GetDouble(), 1.5);
+    copyIt->Next();
+    EXPECT_EQ(copyIt->GetDouble(), 2.5);
+    copyIt->Next();
+    EXPECT_TRUE(copyIt->IsDone());
+}
+
 TEST(Storage, GenericColumnKeepsKindsWhateverItsInsideForm) {
     // A column of plain integers, one of plain doubles and a mixed one stream exactly as values would.
     const std::vector<std::vector<zo_CAttributeValue>> columns = {
