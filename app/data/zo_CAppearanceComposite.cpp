@@ -4,17 +4,14 @@
 #include "framework/graphics/zan_CShapeListShape.h"
 
 zo_CAppearanceComposite::zo_CAppearanceComposite(zo_MAttributeOwner* iOwner, int32_t iMode)
-    : zo_CGeometryComposite(iOwner, 11, iMode)
-{
-}
+    : zo_CGeometryComposite(iOwner, 11, iMode) {}
 
-std::unique_ptr<zo_CAttribute> zo_CAppearanceComposite::Clone() const
-{
+std::unique_ptr<zo_CAttribute> zo_CAppearanceComposite::Clone() const {
     return std::make_unique<zo_CAppearanceComposite>(*this);
 }
 
-std::unique_ptr<zo_CAttribute> zo_CAppearanceComposite::InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const
-{
+std::unique_ptr<zo_CAttribute> zo_CAppearanceComposite::InstantiateForCase(int32_t iCase,
+                                                                           zo_MAttributeOwner* iOwner) const {
     auto instance = std::make_unique<zo_CAppearanceComposite>(iOwner, 1);
     instance->CopyFrom(*this);
     instance->SetFlags(11);
@@ -26,13 +23,11 @@ std::unique_ptr<zo_CAttribute> zo_CAppearanceComposite::InstantiateForCase(int32
 }
 
 std::unique_ptr<zo_CCompositeAttribute> zo_CAppearanceComposite::NewOfSameKind(zo_MAttributeOwner* iOwner,
-                                                                               int32_t iMode) const
-{
+                                                                               int32_t iMode) const {
     return std::make_unique<zo_CAppearanceComposite>(iOwner, iMode);
 }
 
-bool zo_CAppearanceComposite::PrivHasGeometryMember() const
-{
+bool zo_CAppearanceComposite::PrivHasGeometryMember() const {
     const zo_CAttributeList* list = GetSubAttributes();
     for (int32_t i = 0; i < list->GetCount(); ++i)
         if (dynamic_cast<const zo_CGeometryComposite*>(list->GetAt(i)))
@@ -40,8 +35,7 @@ bool zo_CAppearanceComposite::PrivHasGeometryMember() const
     return false;
 }
 
-void zo_CAppearanceComposite::GetFrame(zan_SRect& oFrame, int32_t iCase)
-{
+void zo_CAppearanceComposite::GetFrame(zan_SRect& oFrame, int32_t iCase) {
     oFrame = zan_SRect();
     zo_CAttributeList* list = GetSubAttributes();
     for (int32_t i = 0; i < list->GetCount(); ++i) {
@@ -53,16 +47,14 @@ void zo_CAppearanceComposite::GetFrame(zan_SRect& oFrame, int32_t iCase)
     }
 }
 
-void zo_CAppearanceComposite::AddShapes(zan_CShapeVector& ioShapes, int32_t iCase)
-{
+void zo_CAppearanceComposite::AddShapes(zan_CShapeVector& ioShapes, int32_t iCase) {
     zo_CAttributeList* list = GetSubAttributes();
     for (int32_t i = 0; i < list->GetCount(); ++i)
         if (auto* member = dynamic_cast<zo_CGeometryComposite*>(list->GetAt(i)))
             member->AddShapes(ioShapes, iCase);
 }
 
-bool zo_CAppearanceComposite::ContainsPoint(const zan_SPoint& iPoint, int32_t iCase)
-{
+bool zo_CAppearanceComposite::ContainsPoint(const zan_SPoint& iPoint, int32_t iCase) {
     if (!PrivHasGeometryMember())
         return false;
     zan_SRect frame;
@@ -70,8 +62,7 @@ bool zo_CAppearanceComposite::ContainsPoint(const zan_SPoint& iPoint, int32_t iC
     return frame.Contains(iPoint);
 }
 
-bool zo_CAppearanceComposite::IntersectsRect(const zan_SRect& iRect, int32_t iCase)
-{
+bool zo_CAppearanceComposite::IntersectsRect(const zan_SRect& iRect, int32_t iCase) {
     if (!PrivHasGeometryMember())
         return false;
     zan_SRect frame;
@@ -80,8 +71,7 @@ bool zo_CAppearanceComposite::IntersectsRect(const zan_SRect& iRect, int32_t iCa
     return !(frame.left >= frame.right || frame.top >= frame.bottom);
 }
 
-std::shared_ptr<zan_CShape> zo_CAppearanceComposite::GetShape(int32_t iCase)
-{
+std::shared_ptr<zan_CShape> zo_CAppearanceComposite::GetShape(int32_t iCase) {
     auto shapes = std::make_unique<zan_CShapeVector>();
     try {
         AddShapes(*shapes, iCase);

@@ -20,8 +20,8 @@ public:
 
     [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override;
     /** A plain appearance composite in mode 1 holding every member's instance for the case. */
-    [[nodiscard]] std::unique_ptr<zo_CAttribute> InstantiateForCase(int32_t iCase,
-                                                                   zo_MAttributeOwner* iOwner) const override;
+    [[nodiscard]] std::unique_ptr<zo_CAttribute>
+    InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const override;
     [[nodiscard]] std::unique_ptr<zo_CCompositeAttribute> NewOfSameKind(zo_MAttributeOwner* iOwner,
                                                                         int32_t iMode) const override;
     void GetFrame(zan_SRect& oFrame, int32_t iCase) override;

@@ -13,11 +13,10 @@
 
 zo_CAttrFormulaRegistry::zo_CAttrFormulaRegistry(int32_t iDocumentKey, zo_CCaseDataNode* iCollection,
                                                  zan_MNotifier* iOwnAttributes)
-    : mDocumentKey(iDocumentKey), mCollection(iCollection), mOwnAttributes(iOwnAttributes)
-{
+    : mDocumentKey(iDocumentKey), mCollection(iCollection), mOwnAttributes(iOwnAttributes) {
     if (mCollection) {
-        for (uint32_t code : {zan_kBracketEndCode, zo_kAttributeFormulaChanged, zo_kCasesInserted, zo_kCasesRemoved,
-                              zo_kCaseValuesChanged})
+        for (uint32_t code : {zan_kBracketEndCode, zo_kAttributeFormulaChanged, zo_kCasesInserted,
+                              zo_kCasesRemoved, zo_kCaseValuesChanged})
             ListenTo(mCollection, code);
     }
     if (mOwnAttributes) {
@@ -28,8 +27,7 @@ zo_CAttrFormulaRegistry::zo_CAttrFormulaRegistry(int32_t iDocumentKey, zo_CCaseD
 
 zo_CAttrFormulaRegistry::~zo_CAttrFormulaRegistry() = default;
 
-void zo_CAttrFormulaRegistry::Register(zo_CCaseAttribute* iAttribute)
-{
+void zo_CAttrFormulaRegistry::Register(zo_CCaseAttribute* iAttribute) {
     zo_MFormula* formula = iAttribute ? iAttribute->GetFormula() : nullptr;
     if (!formula || formula->IsEmpty() || IsRegistered(iAttribute))
         return;
@@ -41,8 +39,7 @@ void zo_CAttrFormulaRegistry::Register(zo_CCaseAttribute* iAttribute)
     mAnyAggregate = mAnyAggregate || aggregate;
 }
 
-void zo_CAttrFormulaRegistry::Unregister(zo_CCaseAttribute* iAttribute)
-{
+void zo_CAttrFormulaRegistry::Unregister(zo_CCaseAttribute* iAttribute) {
     if (!iAttribute)
         return;
     auto [first, last] = mEntries.equal_range(iAttribute->GetOwner());
@@ -66,8 +63,7 @@ void zo_CAttrFormulaRegistry::Unregister(zo_CCaseAttribute* iAttribute)
     }
 }
 
-bool zo_CAttrFormulaRegistry::IsRegistered(const zo_CCaseAttribute* iAttribute) const
-{
+bool zo_CAttrFormulaRegistry::IsRegistered(const zo_CCaseAttribute* iAttribute) const {
     if (!iAttribute)
         return false;
     auto [first, last] = mEntries.equal_range(iAttribute->GetOwner());
@@ -77,8 +73,7 @@ bool zo_CAttrFormulaRegistry::IsRegistered(const zo_CCaseAttribute* iAttribute) 
     return false;
 }
 
-void zo_CAttrFormulaRegistry::RecomputeAll()
-{
+void zo_CAttrFormulaRegistry::RecomputeAll() {
     for (auto& [owner, entry] : mEntries) {
         if (zo_MFormula* formula = entry.mAttribute->GetFormula())
             formula->InvalidateCachedResults();
@@ -86,8 +81,7 @@ void zo_CAttrFormulaRegistry::RecomputeAll()
     }
 }
 
-void zo_CAttrFormulaRegistry::RecomputeRange(int32_t iFirst, int32_t iCount)
-{
+void zo_CAttrFormulaRegistry::RecomputeRange(int32_t iFirst, int32_t iCount) {
     if (!mCollection || mEntries.empty())
         return;
     for (auto& [owner, entry] : mEntries)
@@ -104,14 +98,12 @@ void zo_CAttrFormulaRegistry::RecomputeRange(int32_t iFirst, int32_t iCount)
     }
 }
 
-void zo_CAttrFormulaRegistry::RecompileAll()
-{
+void zo_CAttrFormulaRegistry::RecompileAll() {
     RecomputeAll();
     PrivAnnounce();
 }
 
-void zo_CAttrFormulaRegistry::PrivAnnounce()
-{
+void zo_CAttrFormulaRegistry::PrivAnnounce() {
     if (!mCollection)
         return;
     mAnnouncing = true;
@@ -124,8 +116,7 @@ void zo_CAttrFormulaRegistry::PrivAnnounce()
     mAnnouncing = false;
 }
 
-void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
     const auto* range = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
     switch (code) {
@@ -133,8 +124,8 @@ void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotificat
     case zo_kAttributeFormulaChanged:
     case zo_kThingValueChanged: {
         RecomputeAll();
-        const bool inBracket = (mCollection && mCollection->IsInBracket()) ||
-                               (mOwnAttributes && mOwnAttributes->IsInBracket());
+        const bool inBracket =
+            (mCollection && mCollection->IsInBracket()) || (mOwnAttributes && mOwnAttributes->IsInBracket());
         if (inBracket)
             mPending = true;
         else

@@ -22,8 +22,10 @@ class zo_CAttrFormulaRegistry : public zan_MReceiver {
 public:
     /** A registry with no collection: it keeps entries only. */
     zo_CAttrFormulaRegistry() = default;
-    /** Listens to the collection for 'NSen', 'Tafc', 'Ccin', 'Ccrm' and 'Ccvl', and to its own-attributes thing. */
-    zo_CAttrFormulaRegistry(int32_t iDocumentKey, zo_CCaseDataNode* iCollection, zan_MNotifier* iOwnAttributes);
+    /** Listens to the collection for 'NSen', 'Tafc', 'Ccin', 'Ccrm' and 'Ccvl', and to its own-attributes
+     * thing. */
+    zo_CAttrFormulaRegistry(int32_t iDocumentKey, zo_CCaseDataNode* iCollection,
+                            zan_MNotifier* iOwnAttributes);
     zo_CAttrFormulaRegistry(const zo_CAttrFormulaRegistry&) = delete;
     zo_CAttrFormulaRegistry& operator=(const zo_CAttrFormulaRegistry&) = delete;
     ~zo_CAttrFormulaRegistry() override;

@@ -14,17 +14,17 @@
 #include "framework/graphics/zan_CTextMetrics.h"
 #include "framework/graphics/zan_CTextShape.h"
 
-zo_CCaptionGeometry::MetricsSource& zo_CCaptionGeometry::PrivMetricsSource()
-{
+zo_CCaptionGeometry::MetricsSource& zo_CCaptionGeometry::PrivMetricsSource() {
     static MetricsSource sSource;
     return sSource;
 }
 
-void zo_CCaptionGeometry::SetMetricsSource(MetricsSource iSource) { PrivMetricsSource() = std::move(iSource); }
+void zo_CCaptionGeometry::SetMetricsSource(MetricsSource iSource) {
+    PrivMetricsSource() = std::move(iSource);
+}
 
 zo_CCaptionGeometry::zo_CCaptionGeometry(zo_MAttributeOwner* iOwner, int32_t iFlags, int32_t iMode)
-    : zo_CGeometryComposite(iOwner, iFlags, iMode)
-{
+    : zo_CGeometryComposite(iOwner, iFlags, iMode) {
     auto make = [&](const char* iName, bool iText, zo_CAttributeReference& oReference) {
         std::unique_ptr<zo_CAttribute> member;
         if (iMode != 2)
@@ -43,30 +43,29 @@ zo_CCaptionGeometry::zo_CCaptionGeometry(zo_MAttributeOwner* iOwner, int32_t iFl
 }
 
 zo_CCaptionGeometry::zo_CCaptionGeometry(const zo_CCaptionGeometry& iOther)
-    : zo_CGeometryComposite(iOther), mTextStyle(iOther.mTextStyle), mAlignment(iOther.mAlignment)
-{
+    : zo_CGeometryComposite(iOther), mTextStyle(iOther.mTextStyle), mAlignment(iOther.mAlignment) {
     BindSubAttributes();
 }
 
-std::unique_ptr<zo_CAttribute> zo_CCaptionGeometry::Clone() const { return std::make_unique<zo_CCaptionGeometry>(*this); }
+std::unique_ptr<zo_CAttribute> zo_CCaptionGeometry::Clone() const {
+    return std::make_unique<zo_CCaptionGeometry>(*this);
+}
 
 std::unique_ptr<zo_CCompositeAttribute> zo_CCaptionGeometry::NewOfSameKind(zo_MAttributeOwner* iOwner,
-                                                                           int32_t iFlags) const
-{
+                                                                           int32_t iFlags) const {
     return std::make_unique<zo_CCaptionGeometry>(iOwner, iFlags, 2);
 }
 
-void zo_CCaptionGeometry::BindSubAttributes()
-{
+void zo_CCaptionGeometry::BindSubAttributes() {
     zo_CAttributeList* list = GetSubAttributes();
-    for (auto [name, reference] : {std::pair{"caption", &mCaptionText}, std::pair{"x", &mX}, std::pair{"y", &mY}}) {
+    for (auto [name, reference] :
+         {std::pair{"caption", &mCaptionText}, std::pair{"x", &mX}, std::pair{"y", &mY}}) {
         *reference = zo_CAttributeReference();
         list->Find(zan_CString(name), *reference);
     }
 }
 
-void zo_CCaptionGeometry::GetCaptionText(zan_CString& oText, int32_t iCase) const
-{
+void zo_CCaptionGeometry::GetCaptionText(zan_CString& oText, int32_t iCase) const {
     const zo_CAttribute* caption = mCaptionText.GetAttribute();
     if (!caption) {
         oText = zan_CString("a case");
@@ -85,8 +84,7 @@ void zo_CCaptionGeometry::GetCaptionText(zan_CString& oText, int32_t iCase) cons
         zo_ValueToTextDefault(value, oText);
 }
 
-void zo_CCaptionGeometry::SetCaptionText(const zan_CString& iText, int32_t iCase, bool iForced)
-{
+void zo_CCaptionGeometry::SetCaptionText(const zan_CString& iText, int32_t iCase, bool iForced) {
     zo_CAttribute* caption = mCaptionText.GetAttribute();
     if (!caption || (!iForced && caption->HasFormula()))
         return;
@@ -100,8 +98,7 @@ void zo_CCaptionGeometry::SetCaptionText(const zan_CString& iText, int32_t iCase
     }
 }
 
-zan_SPoint zo_CCaptionGeometry::GetCaptionOffset(int32_t iCase) const
-{
+zan_SPoint zo_CCaptionGeometry::GetCaptionOffset(int32_t iCase) const {
     auto read = [&](const zo_CAttributeReference& iMember) {
         const zo_CAttribute* attribute = iMember.GetAttribute();
         if (!attribute)
@@ -113,13 +110,13 @@ zan_SPoint zo_CCaptionGeometry::GetCaptionOffset(int32_t iCase) const
             return value.GetDouble();
         }
         const zo_CCaseAttribute* column = attribute->AsCaseAttribute();
-        return column && column->IsValidCaseIndex(iCase) ? column->GetDouble(iCase) : zo_CAttributeValue::kMissingDouble;
+        return column && column->IsValidCaseIndex(iCase) ? column->GetDouble(iCase)
+                                                         : zo_CAttributeValue::kMissingDouble;
     };
     return {read(mX), read(mY)};
 }
 
-void zo_CCaptionGeometry::SetCaptionOffset(const zan_SPoint& iOffset, int32_t iCase, bool iForced)
-{
+void zo_CCaptionGeometry::SetCaptionOffset(const zan_SPoint& iOffset, int32_t iCase, bool iForced) {
     auto write = [&](const zo_CAttributeReference& iMember, double iNumber) {
         zo_CAttribute* attribute = iMember.GetAttribute();
         if (!attribute)
@@ -139,8 +136,7 @@ void zo_CCaptionGeometry::SetCaptionOffset(const zan_SPoint& iOffset, int32_t iC
     write(mY, iOffset.v);
 }
 
-void zo_CCaptionGeometry::GetFrame(zan_SRect& oFrame, int32_t iCase)
-{
+void zo_CCaptionGeometry::GetFrame(zan_SRect& oFrame, int32_t iCase) {
     zan_CString text;
     GetCaptionText(text, iCase);
     if (!(mTextMetrics.mHeight > 0)) {
@@ -158,27 +154,24 @@ void zo_CCaptionGeometry::GetFrame(zan_SRect& oFrame, int32_t iCase)
     oFrame.Offset(offset.h, offset.v);
 }
 
-void zo_CCaptionGeometry::AddShapes(zan_CShapeVector& ioShapes, int32_t iCase)
-{
+void zo_CCaptionGeometry::AddShapes(zan_CShapeVector& ioShapes, int32_t iCase) {
     zan_SRect bounds;
     if (!ioShapes.empty())
         zan_CShapeListShape(&ioShapes, false).GetBounds(bounds);
     zan_CString text;
     GetCaptionText(text, iCase);
     const zan_SFillStyle fill(zan_SColor(0, 0, 0), zan_SColor(255, 255, 255), zan_kFillTransparent);
-    zan_InsertShapeAtFront(ioShapes, new zan_CTextShape(text, zan_SPoint(0, bounds.bottom + 2), mTextStyle, mAlignment,
-                                                        1, fill, zan_kDefaultPen));
+    zan_InsertShapeAtFront(ioShapes, new zan_CTextShape(text, zan_SPoint(0, bounds.bottom + 2), mTextStyle,
+                                                        mAlignment, 1, fill, zan_kDefaultPen));
 }
 
-void zo_CCaptionGeometry::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CCaptionGeometry::WriteLevel(zan_CWriteStream& iStream) const {
     mTextStyle.WriteTo(iStream);
     iStream.WriteUInt32(32);
     mAlignment.WriteTo(iStream);
 }
 
-void zo_CCaptionGeometry::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CCaptionGeometry::ReadLevel(zan_CReadStream& iStream) {
     mTextStyle = PrivPlainStyle();
     mAlignment = zan_CTextAlignment(2, 0);
     BindSubAttributes();

@@ -32,14 +32,16 @@ public:
     [[nodiscard]] int32_t GetAttributeCount() const override;
     [[nodiscard]] bool HasAttribute(const zo_CAttributeReference& iReference) const override;
     void RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) override;
-    bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference, bool iRecursive) override;
+    bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,
+                       bool iRecursive) override;
     bool FindAttributeLike(const zo_CAttributeReference& iModel, zo_CAttributeReference& oReference,
                            bool iRecursive) override;
     /** The attributes of the holder that this case owns. */
     [[nodiscard]] std::unique_ptr<zo_CAttributeIterator> NewAttributeIterator() override;
     [[nodiscard]] bool HasAttributeFormula(const zo_CAttributeReference& iReference) const override;
     [[nodiscard]] zo_MFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
-    void SetAttributeFormula(const zo_CAttributeReference& iReference, std::unique_ptr<zo_MFormula> iFormula) override;
+    void SetAttributeFormula(const zo_CAttributeReference& iReference,
+                             std::unique_ptr<zo_MFormula> iFormula) override;
     [[nodiscard]] std::unique_ptr<zo_MNamespace> NewNamespace() override;
     void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
     void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
@@ -57,8 +59,8 @@ public:
     void SetValue(const zo_CAttributeReference& iReference, const zo_CAttributeValue& iValue) override;
     [[nodiscard]] double GetNumber(const zo_CAttributeReference& iReference) override;
     void SetNumber(const zo_CAttributeReference& iReference, double iNumber) override;
-    void SetNumbers(const zo_CAttributeReference& iFirst, double iFirstNumber, const zo_CAttributeReference& iSecond,
-                    double iSecondNumber) override;
+    void SetNumbers(const zo_CAttributeReference& iFirst, double iFirstNumber,
+                    const zo_CAttributeReference& iSecond, double iSecondNumber) override;
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 

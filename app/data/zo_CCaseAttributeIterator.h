@@ -9,9 +9,7 @@
 class zo_CCaseAttributeIterator : public zo_CAttributeIterator {
 public:
     zo_CCaseAttributeIterator(zo_CAttributeList* iList, const zo_CCase& iCase)
-        : zo_CAttributeIterator(iList), mCase(iCase, iCase.GetHolder() != nullptr)
-    {
-    }
+        : zo_CAttributeIterator(iList), mCase(iCase, iCase.GetHolder() != nullptr) {}
     bool First(zo_CAttributeReference& oReference) override;
     /** The next owned attribute; the empty reference at the end. */
     bool Next(zo_CAttributeReference& oReference) override;

@@ -74,7 +74,8 @@ public:
     [[nodiscard]] virtual std::unique_ptr<zo_CCaseIterator>
     NewValueIterator(const zo_CAttributeReference& iReference) = 0;
     /** An iterator over the node's attributes bound to case i (those the case owns); the caller owns it. */
-    [[nodiscard]] virtual std::unique_ptr<zo_CCaseAttributeIterator> NewCaseAttributeIterator(int32_t iCase) = 0;
+    [[nodiscard]] virtual std::unique_ptr<zo_CCaseAttributeIterator>
+    NewCaseAttributeIterator(int32_t iCase) = 0;
     /** The thing that holds the node's own, non-case attributes; null by default. */
     [[nodiscard]] virtual zo_CThing* GetThing() { return nullptr; }
     /** As GetThing, but a node may make the thing on first request; null by default. */

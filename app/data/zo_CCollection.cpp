@@ -11,7 +11,9 @@
 #include "zo_CCollectionNamespace.h"
 #include "zo_CCollectionSelection.h"
 #include "zo_CComplexThing.h"
+#include "zo_CCompositeAttribute.h"
 #include "zo_CHomoCaseArray.h"
+#include "zo_CIconRegistry.h"
 #include "zo_UDisplaySetup.h"
 #include "zo_MFormula.h"
 
@@ -22,16 +24,16 @@
 #include <algorithm>
 #include <vector>
 
-zo_CCollection::NamespaceFactory& zo_CCollection::PrivNamespaceFactory()
-{
+zo_CCollection::NamespaceFactory& zo_CCollection::PrivNamespaceFactory() {
     static NamespaceFactory sFactory;
     return sFactory;
 }
 
-void zo_CCollection::SetNamespaceFactory(NamespaceFactory iFactory) { PrivNamespaceFactory() = std::move(iFactory); }
+void zo_CCollection::SetNamespaceFactory(NamespaceFactory iFactory) {
+    PrivNamespaceFactory() = std::move(iFactory);
+}
 
-zo_CCollection::zo_CCollection(int32_t iDocumentKey) : mDocumentKey(iDocumentKey)
-{
+zo_CCollection::zo_CCollection(int32_t iDocumentKey) : mDocumentKey(iDocumentKey) {
     mThing = std::make_unique<zo_CComplexThing>();
     mThing->AdoptNamespaceForAll(NewNamespace());
     zo_CAttributeReference comment;
@@ -44,8 +46,7 @@ zo_CCollection::zo_CCollection(int32_t iDocumentKey) : mDocumentKey(iDocumentKey
     ListenTo(*mSelection, zo_kSelectionChanged);
 }
 
-zo_CCollection::~zo_CCollection()
-{
+zo_CCollection::~zo_CCollection() {
     DeleteAllAttributes();
     StopListeningToAllNotifiers();
     mSelection.reset();
@@ -55,28 +56,26 @@ zo_CCollection::~zo_CCollection()
     mFormulaRegistry.reset();
 }
 
-zo_CAttributeList& zo_CCollection::GetOwnAttributeList() { return mThing->GetAttributeList(); }
+zo_CAttributeList& zo_CCollection::GetOwnAttributeList() {
+    return mThing->GetAttributeList();
+}
 
-void zo_CCollection::PrivAnnounce(uint32_t iCode, int32_t iFirst, int32_t iCount)
-{
+void zo_CCollection::PrivAnnounce(uint32_t iCode, int32_t iFirst, int32_t iCount) {
     if (AreNotificationsOn())
         NotifyCaseData(iCode, iFirst, iCount);
 }
 
-void zo_CCollection::PrivAnnounceAttribute(uint32_t iCode, const zo_CAttributeReference& iReference)
-{
+void zo_CCollection::PrivAnnounceAttribute(uint32_t iCode, const zo_CAttributeReference& iReference) {
     if (AreNotificationsOn())
         NotifyCaseDataAttribute(iCode, iReference);
 }
 
-void zo_CCollection::SetName(const zan_CString& iName)
-{
+void zo_CCollection::SetName(const zan_CString& iName) {
     zo_CCaseDataSource::SetName(iName);
     NotifyCaseData(zo_kNodeNameChanged, 0, 1);
 }
 
-void zo_CCollection::SetLocked(bool iLocked)
-{
+void zo_CCollection::SetLocked(bool iLocked) {
     if (iLocked == mLocked)
         return;
     mLocked = iLocked;
@@ -85,48 +84,90 @@ void zo_CCollection::SetLocked(bool iLocked)
     Notify(notification);
 }
 
-void zo_CCollection::NotifyCasesChanged() { NotifyCaseData(zo_kSourceChanged, 0, 1); }
+void zo_CCollection::ReplicateAttributesOf(zo_CCollection& iOther, bool iCopyFormulas) {
+    mAppearances->ForgetHolders();
+    mCases->DeleteAllAttributes();
+    // The other's collection attributes are copied as plain structure: collection attributes of this
+    // collection, formulas copied when asked.
+    PrivCopyAttributeStructure(*iOther.GetAttributeList(), *mCases->GetAttributeList(), iCopyFormulas);
+    mCases->AdoptNamespaceForAll(NewNamespace());
+    if (!AreNotificationsOn())
+        return;
+    zan_CNotifierBracketGuard bracket(this);
+    NotifyCaseData(zo_kAttributesReplaced, 0, 1);
+    zo_CAttributeList* list = mCases->GetAttributeList();
+    for (int32_t i = 0; i < list->GetCount(); ++i)
+        NotifyCaseDataAttribute(zo_kAttributeInserted, zo_CAttributeReference(list, list->GetAt(i)));
+}
 
-void zo_CCollection::EvaluateAllFormulas() { mCases->EvaluateAllFormulas(); }
+void zo_CCollection::PrivCopyAttributeStructure(const zo_CAttributeList& iSource, zo_CAttributeList& ioTarget,
+                                                bool iCopyFormulas) {
+    for (int32_t i = 0; i < iSource.GetCount(); ++i) {
+        const zo_CAttribute* model = iSource.GetAt(i);
+        std::unique_ptr<zo_CAttribute> copy;
+        if (model->GetSubAttributes())
+            copy = mCases->NewCompositeAttribute();
+        else
+            copy = mCases->NewCaseAttribute();
+        copy->SetName(model->Name());
+        copy->SetFlags(model->GetFlags());
+        if (iCopyFormulas && model->HasFormula() && model->GetFormula())
+            copy->SetFormula(model->GetFormula()->Clone());
+        zo_CAttribute* added = ioTarget.Add(std::move(copy));
+        if (model->GetSubAttributes())
+            PrivCopyAttributeStructure(*model->GetSubAttributes(), *added->GetSubAttributes(), iCopyFormulas);
+    }
+}
 
-zo_CCollectionOrder& zo_CCollection::GetOrder() { return mCases->GetOrder(); }
-const zo_CCollectionOrder& zo_CCollection::GetOrder() const { return mCases->GetOrder(); }
+void zo_CCollection::NotifyCasesChanged() {
+    NotifyCaseData(zo_kSourceChanged, 0, 1);
+}
 
-int32_t zo_CCollection::GetCaseCount() const { return mCases->GetCaseCount(); }
-bool zo_CCollection::AreAllAttributesOwn() const { return mCases->AreAllAttributesOwn(); }
+void zo_CCollection::EvaluateAllFormulas() {
+    mCases->EvaluateAllFormulas();
+}
 
-void zo_CCollection::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const
-{
+zo_CCollectionOrder& zo_CCollection::GetOrder() {
+    return mCases->GetOrder();
+}
+const zo_CCollectionOrder& zo_CCollection::GetOrder() const {
+    return mCases->GetOrder();
+}
+
+int32_t zo_CCollection::GetCaseCount() const {
+    return mCases->GetCaseCount();
+}
+bool zo_CCollection::AreAllAttributesOwn() const {
+    return mCases->AreAllAttributesOwn();
+}
+
+void zo_CCollection::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const {
     mCases->GetHolderLocation(iCase, oLocation);
 }
 
-bool zo_CCollection::IsOwnAttribute(const zo_CAttributeReference& iReference) const
-{
+bool zo_CCollection::IsOwnAttribute(const zo_CAttributeReference& iReference) const {
     return mCases->IsOwnAttribute(iReference);
 }
 
-std::unique_ptr<zo_CCaseIterator> zo_CCollection::NewValueIterator(const zo_CAttributeReference& iReference)
-{
+std::unique_ptr<zo_CCaseIterator> zo_CCollection::NewValueIterator(const zo_CAttributeReference& iReference) {
     return mCases->NewValueIterator(iReference);
 }
 
-bool zo_CCollection::IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const
-{
+bool zo_CCollection::IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const {
     return HasAttribute(iReference) && IsValidCaseIndex(iCase) && mCases->IsValidCaseValue(iCase, iReference);
 }
 
 namespace {
 
-zo_CCaseAttribute* ValuesOf(const zo_CAttributeReference& iReference)
-{
+zo_CCaseAttribute* ValuesOf(const zo_CAttributeReference& iReference) {
     zo_CAttribute* attribute = iReference.GetAttribute();
     return attribute ? attribute->AsCaseAttribute() : nullptr;
 }
 
 } // namespace
 
-void zo_CCollection::GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference, zo_CAttributeValue& oValue)
-{
+void zo_CCollection::GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                                  zo_CAttributeValue& oValue) {
     if (zo_CCaseAttribute* values = ValuesOf(iReference))
         values->GetValue(iCase, oValue);
     else
@@ -134,8 +175,7 @@ void zo_CCollection::GetCaseValue(int32_t iCase, const zo_CAttributeReference& i
 }
 
 void zo_CCollection::SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
-                                  const zo_CAttributeValue& iValue)
-{
+                                  const zo_CAttributeValue& iValue) {
     if (IsLocked())
         return;
     zo_CAttributeReference reference = iReference;
@@ -146,14 +186,12 @@ void zo_CCollection::SetCaseValue(int32_t iCase, const zo_CAttributeReference& i
     PrivAnnounce(zo_kCaseValuesChanged, iCase, 1);
 }
 
-double zo_CCollection::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference)
-{
+double zo_CCollection::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) {
     zo_CCaseAttribute* values = ValuesOf(iReference);
     return values ? values->GetDouble(iCase) : zo_CAttributeValue::kMissingDouble;
 }
 
-void zo_CCollection::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue)
-{
+void zo_CCollection::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) {
     if (IsLocked())
         return;
     if (zo_CCaseAttribute* values = ValuesOf(iReference))
@@ -161,9 +199,9 @@ void zo_CCollection::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& 
     PrivAnnounce(zo_kCaseValuesChanged, iCase, 1);
 }
 
-void zo_CCollection::SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
-                                       const zo_CAttributeReference& iSecond, double iSecondValue)
-{
+void zo_CCollection::SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst,
+                                       double iFirstValue, const zo_CAttributeReference& iSecond,
+                                       double iSecondValue) {
     SuspendNotifications();
     SetCaseDouble(iCase, iFirst, iFirstValue);
     SetCaseDouble(iCase, iSecond, iSecondValue);
@@ -171,54 +209,62 @@ void zo_CCollection::SetCaseDoublePair(int32_t iCase, const zo_CAttributeReferen
     PrivAnnounce(zo_kCaseValuesChanged, iCase, 1);
 }
 
-int32_t zo_CCollection::GetSelectedCount() const { return mSelection->GetCount(); }
-bool zo_CCollection::IsCaseSelected(int32_t iCase) const { return mSelection->Contains(iCase); }
+int32_t zo_CCollection::GetSelectedCount() const {
+    return mSelection->GetCount();
+}
+bool zo_CCollection::IsCaseSelected(int32_t iCase) const {
+    return mSelection->Contains(iCase);
+}
 
-void zo_CCollection::GetCaseCaption(int32_t iCase, zan_CString& oCaption) { mAppearances->GetCaseCaption(iCase, oCaption); }
+void zo_CCollection::GetCaseCaption(int32_t iCase, zan_CString& oCaption) {
+    mAppearances->GetCaseCaption(iCase, oCaption);
+}
 
-void zo_CCollection::SetCasesSelected(int32_t iFirst, bool iSelected, int32_t iCount)
-{
+void zo_CCollection::SetCasesSelected(int32_t iFirst, bool iSelected, int32_t iCount) {
     if (iSelected)
         mSelection->Select(iFirst, iFirst + iCount - 1);
     else
         mSelection->Deselect(iFirst, iFirst + iCount - 1);
 }
 
-void zo_CCollection::ClearSelection() { mSelection->Clear(); }
-const zan_CRunSet* zo_CCollection::GetSelection() { return &mSelection->GetRunSet(); }
-void zo_CCollection::SetSelection(const zan_CRunSet& iRuns) { mSelection->SetSelection(iRuns); }
+void zo_CCollection::ClearSelection() {
+    mSelection->Clear();
+}
+const zan_CRunSet* zo_CCollection::GetSelection() {
+    return &mSelection->GetRunSet();
+}
+void zo_CCollection::SetSelection(const zan_CRunSet& iRuns) {
+    mSelection->SetSelection(iRuns);
+}
 
-void zo_CCollection::AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference, const zan_CString& iName,
-                                         int32_t iFlags)
-{
+void zo_CCollection::AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference,
+                                         const zan_CString& iName, int32_t iFlags) {
     mCases->AddAttributeForCase(iCase, oReference, iName, iFlags);
 }
 
 void zo_CCollection::InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore,
-                                            zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags)
-{
+                                            zo_CAttributeReference& oReference, const zan_CString& iName,
+                                            int32_t iFlags) {
     mCases->InsertAttributeForCase(iCase, iBefore, oReference, iName, iFlags);
 }
 
 void zo_CCollection::CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
-                                    int32_t iOtherFirst, const zo_CAttributeReference& iReference, int32_t iFirst,
-                                    int32_t iCount)
-{
+                                    int32_t iOtherFirst, const zo_CAttributeReference& iReference,
+                                    int32_t iFirst, int32_t iCount) {
     mCases->CopyCaseValues(iOther, iOtherReference, iOtherFirst, iReference, iFirst, iCount);
     PrivAnnounce(zo_kCaseValuesChanged, iFirst, iCount);
 }
 
-void zo_CCollection::CopyCaseValueRuns(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
-                                       const zan_CRunSet& iOtherRuns, const zo_CAttributeReference& iReference,
-                                       const zan_CRunSet& iRuns)
-{
+void zo_CCollection::CopyCaseValueRuns(zo_CCaseDataNode& iOther,
+                                       const zo_CAttributeReference& iOtherReference,
+                                       const zan_CRunSet& iOtherRuns,
+                                       const zo_CAttributeReference& iReference, const zan_CRunSet& iRuns) {
     mCases->CopyCaseValueRuns(iOther, iOtherReference, iOtherRuns, iReference, iRuns);
     if (!iRuns.IsEmpty())
         PrivAnnounce(zo_kCaseValuesChanged, iRuns.First(), iRuns.Last() - iRuns.First() + 1);
 }
 
-void zo_CCollection::InsertCases(int32_t iAt, int32_t iCount)
-{
+void zo_CCollection::InsertCases(int32_t iAt, int32_t iCount) {
     const zan_SPoint start = mAppearances->GetLastPlacedPosition();
     const int32_t n = GetCaseCount();
     const int32_t at = iAt >= 0 && iAt <= n ? iAt : n;
@@ -228,14 +274,13 @@ void zo_CCollection::InsertCases(int32_t iAt, int32_t iCount)
     PrivAnnounce(zo_kCasesInserted, iAt, iCount);
 }
 
-void zo_CCollection::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount)
-{
+void zo_CCollection::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,
+                                     int32_t iCount) {
     InsertCasesFromAndPlace(iOther, iOtherFirst, iAt, iCount, false);
 }
 
 void zo_CCollection::InsertCasesFromAndPlace(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,
-                                             int32_t iCount, bool iPlace)
-{
+                                             int32_t iCount, bool iPlace) {
     const zan_SPoint start = iPlace ? mAppearances->GetLastPlacedPosition() : zan_SPoint();
     const int32_t at = std::clamp(iAt, 0, GetCaseCount());
     mCases->InsertCasesFrom(iOther, iOtherFirst, iAt, iCount);
@@ -245,14 +290,12 @@ void zo_CCollection::InsertCasesFromAndPlace(zo_CCaseDataNode& iOther, int32_t i
     PrivAnnounce(zo_kCasesInserted, iAt, iCount);
 }
 
-std::unique_ptr<zo_CCaseDataNode> zo_CCollection::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther)
-{
+std::unique_ptr<zo_CCaseDataNode> zo_CCollection::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) {
     return AbsorbCasesAndPlace(std::move(iOther), true);
 }
 
-std::unique_ptr<zo_CCaseDataNode> zo_CCollection::AbsorbCasesAndPlace(std::unique_ptr<zo_CCaseDataNode> iOther,
-                                                                      bool iPlace)
-{
+std::unique_ptr<zo_CCaseDataNode>
+zo_CCollection::AbsorbCasesAndPlace(std::unique_ptr<zo_CCaseDataNode> iOther, bool iPlace) {
     // Only arrays and collection cases can be taken over; anything else changes nothing.
     if (!dynamic_cast<zo_CHomoCaseArray*>(iOther.get()) && !dynamic_cast<zo_CCollectionCases*>(iOther.get()))
         return iOther;
@@ -272,23 +315,21 @@ std::unique_ptr<zo_CCaseDataNode> zo_CCollection::AbsorbCasesAndPlace(std::uniqu
     return left;
 }
 
-void zo_CCollection::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount)
-{
+void zo_CCollection::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                                       int32_t iCount) {
     mCases->CopyAllCaseValues(iOther, iOtherFirst, iFirst, iCount);
     zo_SetUpCaseDisplay(*mCases);
     if (iCount > 0)
         PrivAnnounce(zo_kCaseValuesChanged, iFirst, iCount);
 }
 
-void zo_CCollection::RemoveCases(int32_t iFirst, int32_t iCount)
-{
+void zo_CCollection::RemoveCases(int32_t iFirst, int32_t iCount) {
     mCases->RemoveCases(iFirst, iCount);
     if (iCount > 0)
         PrivAnnounce(zo_kCasesRemoved, iFirst, iCount);
 }
 
-void zo_CCollection::RemoveCaseRuns(const zan_CRunSet& iRuns)
-{
+void zo_CCollection::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     if (iRuns.IsEmpty())
         return;
     std::vector<zan_CRunSet::SRun> runs;
@@ -301,54 +342,56 @@ void zo_CCollection::RemoveCaseRuns(const zan_CRunSet& iRuns)
         NotifyCaseData(zo_kCasesRemoved, it->mFirst, it->mCount);
 }
 
-void zo_CCollection::DeleteAllAttributes()
-{
+void zo_CCollection::DeleteAllAttributes() {
     mAppearances->ForgetHolders();
     mCases->DeleteAllAttributes();
     zo_AddDisplayComposite(*mCases);
     PrivAnnounce(zo_kAttributesReplaced, 0, 1);
 }
 
-zo_CAttributeList* zo_CCollection::GetAttributeList() { return mCases->GetAttributeList(); }
-const zo_CAttributeList* zo_CCollection::GetAttributeList() const { return mCases->GetAttributeList(); }
+zo_CAttributeList* zo_CCollection::GetAttributeList() {
+    return mCases->GetAttributeList();
+}
+const zo_CAttributeList* zo_CCollection::GetAttributeList() const {
+    return mCases->GetAttributeList();
+}
 
-int32_t zo_CCollection::GetAttributeCount() const { return mCases->GetAttributeCount(); }
+int32_t zo_CCollection::GetAttributeCount() const {
+    return mCases->GetAttributeCount();
+}
 
-bool zo_CCollection::HasAttribute(const zo_CAttributeReference& iReference) const
-{
+bool zo_CCollection::HasAttribute(const zo_CAttributeReference& iReference) const {
     return mCases->GetAttributeList()->Contains(iReference);
 }
 
-void zo_CCollection::RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName)
-{
+void zo_CCollection::RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) {
     mCases->RenameAttribute(iReference, iName);
     NotifyCaseDataAttribute(zo_kAttributeNameChanged, iReference);
 }
 
-bool zo_CCollection::FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference, bool iRecursive)
-{
+bool zo_CCollection::FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,
+                                   bool iRecursive) {
     return mCases->FindAttribute(iName, oReference, iRecursive);
 }
 
-std::unique_ptr<zo_CAttributeIterator> zo_CCollection::NewAttributeIterator() { return mCases->NewAttributeIterator(); }
+std::unique_ptr<zo_CAttributeIterator> zo_CCollection::NewAttributeIterator() {
+    return mCases->NewAttributeIterator();
+}
 
-std::unique_ptr<zo_CCaseAttributeIterator> zo_CCollection::NewCaseAttributeIterator(int32_t iCase)
-{
+std::unique_ptr<zo_CCaseAttributeIterator> zo_CCollection::NewCaseAttributeIterator(int32_t iCase) {
     return mCases->NewCaseAttributeIterator(iCase);
 }
 
-bool zo_CCollection::HasAttributeFormula(const zo_CAttributeReference& iReference) const
-{
+bool zo_CCollection::HasAttributeFormula(const zo_CAttributeReference& iReference) const {
     return mCases->HasAttributeFormula(iReference);
 }
 
-zo_MFormula* zo_CCollection::GetAttributeFormula(const zo_CAttributeReference& iReference)
-{
+zo_MFormula* zo_CCollection::GetAttributeFormula(const zo_CAttributeReference& iReference) {
     return mCases->GetAttributeFormula(iReference);
 }
 
-void zo_CCollection::SetAttributeFormula(const zo_CAttributeReference& iReference, std::unique_ptr<zo_MFormula> iFormula)
-{
+void zo_CCollection::SetAttributeFormula(const zo_CAttributeReference& iReference,
+                                         std::unique_ptr<zo_MFormula> iFormula) {
     // A locked collection drops the formula it is handed.
     if (mLocked)
         return;
@@ -363,35 +406,32 @@ void zo_CCollection::SetAttributeFormula(const zo_CAttributeReference& iReferenc
     NotifyCaseData(zo_kCaseValuesChanged, 0, GetCaseCount());
 }
 
-std::unique_ptr<zo_MNamespace> zo_CCollection::NewNamespace()
-{
+std::unique_ptr<zo_MNamespace> zo_CCollection::NewNamespace() {
     if (const NamespaceFactory& factory = PrivNamespaceFactory())
         return factory(mDocumentKey, this);
     return std::make_unique<zo_CCollectionNamespace>(mDocumentKey, this);
 }
 
-void zo_CCollection::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags)
-{
+void zo_CCollection::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName,
+                                  int32_t iFlags) {
     mCases->AddAttribute(oReference, iName, iFlags);
     PrivAnnounceAttribute(zo_kAttributeInserted, oReference);
 }
 
-void zo_CCollection::InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
-                                     const zan_CString& iName, int32_t iFlags)
-{
+void zo_CCollection::InsertAttribute(const zo_CAttributeReference& iBefore,
+                                     zo_CAttributeReference& oReference, const zan_CString& iName,
+                                     int32_t iFlags) {
     mCases->InsertAttribute(iBefore, oReference, iName, iFlags);
     PrivAnnounceAttribute(zo_kAttributeInserted, oReference);
 }
 
-void zo_CCollection::DeleteAttribute(const zo_CAttributeReference& iReference)
-{
+void zo_CCollection::DeleteAttribute(const zo_CAttributeReference& iReference) {
     mAppearances->ForgetHolders();
     mCases->DeleteAttribute(iReference);
     PrivAnnounceAttribute(zo_kAttributeRemoved, iReference);
 }
 
-void zo_CCollection::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zo_CCollection::ReceiveNotification(zan_CNotification& ioNotification) {
     const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
     if (!change || change->GetCode() != zo_kSelectionChanged)
         return;
@@ -399,20 +439,22 @@ void zo_CCollection::ReceiveNotification(zan_CNotification& ioNotification)
     Notify(relay);
 }
 
-int32_t zo_CCollection::GetLevelSize() const { return mCases->GetStreamedSize() + mThing->GetStreamedSize() + 1; }
+int32_t zo_CCollection::GetLevelSize() const {
+    return mCases->GetStreamedSize() + mThing->GetStreamedSize() + 1;
+}
 
-void zo_CCollection::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CCollection::WriteLevel(zan_CWriteStream& iStream) const {
     mCases->Write(iStream);
     mThing->Write(iStream);
     iStream.WriteBool(mLocked);
 }
 
-void zo_CCollection::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CCollection::ReadLevel(zan_CReadStream& iStream) {
     zan_CNotifierBracketGuard bracket(this);
     SetLocked(false);
     mAppearances->ForgetHolders();
+    // Icon values read as this document's pictures.
+    zo_CIconRegistry::CDocumentKeySetter documentKey(static_cast<uint32_t>(mDocumentKey));
     mCases->Read(iStream);
     mCases->AdoptNamespaceForAll(NewNamespace());
     mThing->Read(iStream);

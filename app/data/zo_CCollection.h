@@ -52,18 +52,23 @@ public:
     void SuspendNotifications() { ++mSuspendCount; }
     void ResumeNotifications() { --mSuspendCount; }
     [[nodiscard]] bool AreNotificationsOn() const { return mSuspendCount == 0; }
+    /**
+     * Replaces every case and attribute by the other collection's attribute structure (with copies of
+     * its formulas when asked); announces 'Cacr' and a 'Tain' per top-level attribute in one bracket.
+     */
+    void ReplicateAttributesOf(zo_CCollection& iOther, bool iCopyFormulas);
     /** Announces 'Csch'(0, 1). */
     void NotifyCasesChanged();
     void EvaluateAllFormulas();
     /** Copies of the other's cases at iAt; with place they get new grid positions and default looks. */
     void InsertCasesFromAndPlace(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount,
                                  bool iPlace);
-    void AppendCasesFromAndPlace(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iCount, bool iPlace)
-    {
+    void AppendCasesFromAndPlace(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iCount, bool iPlace) {
         InsertCasesFromAndPlace(iOther, iOtherFirst, GetCaseCount(), iCount, iPlace);
     }
     /** Takes over an array or collection cases after the existing cases; any other node is handed back. */
-    std::unique_ptr<zo_CCaseDataNode> AbsorbCasesAndPlace(std::unique_ptr<zo_CCaseDataNode> iOther, bool iPlace);
+    std::unique_ptr<zo_CCaseDataNode> AbsorbCasesAndPlace(std::unique_ptr<zo_CCaseDataNode> iOther,
+                                                          bool iPlace);
 
     [[nodiscard]] zo_CCollectionOrder& GetOrder() override;
     [[nodiscard]] const zo_CCollectionOrder& GetOrder() const override;
@@ -73,12 +78,16 @@ public:
     [[nodiscard]] bool AreAllAttributesOwn() const override;
     void GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const override;
     [[nodiscard]] bool IsOwnAttribute(const zo_CAttributeReference& iReference) const override;
-    [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewValueIterator(const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
+    NewValueIterator(const zo_CAttributeReference& iReference) override;
     [[nodiscard]] std::unique_ptr<zo_CCaseAttributeIterator> NewCaseAttributeIterator(int32_t iCase) override;
-    [[nodiscard]] bool IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const override;
-    void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference, zo_CAttributeValue& oValue) override;
+    [[nodiscard]] bool IsValidCaseValue(int32_t iCase,
+                                        const zo_CAttributeReference& iReference) const override;
+    void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                      zo_CAttributeValue& oValue) override;
     /** Adds the attribute to the case's holder when it lacks it, stores and announces 'Ccvl'(i, 1). */
-    void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference, const zo_CAttributeValue& iValue) override;
+    void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
+                      const zo_CAttributeValue& iValue) override;
     [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) override;
     void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) override;
     void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
@@ -90,13 +99,17 @@ public:
     void ClearSelection() override;
     [[nodiscard]] const zan_CRunSet* GetSelection() override;
     void SetSelection(const zan_CRunSet& iRuns) override;
-    [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const override { return mFormulaRegistry.get(); }
+    [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const override {
+        return mFormulaRegistry.get();
+    }
     void AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference, const zan_CString& iName,
                              int32_t iFlags) override;
-    void InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
-                                const zan_CString& iName, int32_t iFlags) override;
-    void CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference, int32_t iOtherFirst,
-                        const zo_CAttributeReference& iReference, int32_t iFirst, int32_t iCount) override;
+    void InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore,
+                                zo_CAttributeReference& oReference, const zan_CString& iName,
+                                int32_t iFlags) override;
+    void CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
+                        int32_t iOtherFirst, const zo_CAttributeReference& iReference, int32_t iFirst,
+                        int32_t iCount) override;
     void CopyCaseValueRuns(zo_CCaseDataNode& iOther, const zo_CAttributeReference& iOtherReference,
                            const zan_CRunSet& iOtherRuns, const zo_CAttributeReference& iReference,
                            const zan_CRunSet& iRuns) override;
@@ -105,7 +118,8 @@ public:
     void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
     /** Takes over an array or collection cases; any other node is handed back and nothing is announced. */
     std::unique_ptr<zo_CCaseDataNode> AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) override;
-    void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount) override;
+    void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                           int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     /** Removes all runs at once, then announces 'Ccrm' per run from the last, in one bracket. */
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
@@ -119,12 +133,15 @@ public:
     [[nodiscard]] bool HasAttribute(const zo_CAttributeReference& iReference) const override;
     /** Renames and announces 'Tanc', whatever the suspend count. */
     void RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) override;
-    bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference, bool iRecursive) override;
+    bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,
+                       bool iRecursive) override;
     [[nodiscard]] std::unique_ptr<zo_CAttributeIterator> NewAttributeIterator() override;
     [[nodiscard]] bool HasAttributeFormula(const zo_CAttributeReference& iReference) const override;
     [[nodiscard]] zo_MFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
-    /** Gives the formula a namespace, sets it, and announces 'Tafc' then 'Ccvl' over all cases in one bracket. */
-    void SetAttributeFormula(const zo_CAttributeReference& iReference, std::unique_ptr<zo_MFormula> iFormula) override;
+    /** Gives the formula a namespace, sets it, and announces 'Tafc' then 'Ccvl' over all cases in one
+     * bracket. */
+    void SetAttributeFormula(const zo_CAttributeReference& iReference,
+                             std::unique_ptr<zo_MFormula> iFormula) override;
     [[nodiscard]] std::unique_ptr<zo_MNamespace> NewNamespace() override;
     void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
     void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
@@ -142,6 +159,8 @@ public:
 
 private:
     void PrivAnnounce(uint32_t iCode, int32_t iFirst, int32_t iCount);
+    void PrivCopyAttributeStructure(const zo_CAttributeList& iSource, zo_CAttributeList& ioTarget,
+                                    bool iCopyFormulas);
     void PrivAnnounceAttribute(uint32_t iCode, const zo_CAttributeReference& iReference);
     static NamespaceFactory& PrivNamespaceFactory();
 

@@ -26,16 +26,15 @@ constexpr double kRowEnd = 300;
 
 } // namespace
 
-zo_CCollectionAppearances::zo_CCollectionAppearances(zo_CCollectionCases& iCases, const zo_CCollectionOrder& iOrder,
+zo_CCollectionAppearances::zo_CCollectionAppearances(zo_CCollectionCases& iCases,
+                                                     const zo_CCollectionOrder& iOrder,
                                                      std::unique_ptr<zo_MNamespace> iNamespace)
-    : mCases(iCases), mOrder(iOrder), mNamespace(std::move(iNamespace)), mDefaultIcon(zo_CIconGeometry::GetDefaultIcon())
-{
-}
+    : mCases(iCases), mOrder(iOrder), mNamespace(std::move(iNamespace)),
+      mDefaultIcon(zo_CIconGeometry::GetDefaultIcon()) {}
 
 zo_CCollectionAppearances::~zo_CCollectionAppearances() = default;
 
-void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() != zan_kNotifierDyingCode)
         return;
     for (auto it = mHolderRecords.begin(); it != mHolderRecords.end(); ++it) {
@@ -46,15 +45,14 @@ void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotific
     }
 }
 
-void zo_CCollectionAppearances::ForgetHolders()
-{
+void zo_CCollectionAppearances::ForgetHolders() {
     for (auto& [holder, record] : mHolderRecords)
         StopListeningToAll(const_cast<zo_CCaseDataNode*>(holder));
     mHolderRecords.clear();
 }
 
-zo_CCollectionAppearances::SHolderRecord zo_CCollectionAppearances::PrivMakeHolderRecord(zo_CCaseDataNode* iHolder)
-{
+zo_CCollectionAppearances::SHolderRecord
+zo_CCollectionAppearances::PrivMakeHolderRecord(zo_CCaseDataNode* iHolder) {
     SHolderRecord record;
     zo_CAttributeReference found;
     if (iHolder->FindAttribute(zan_CString("Display"), found, true))
@@ -75,8 +73,7 @@ zo_CCollectionAppearances::SHolderRecord zo_CCollectionAppearances::PrivMakeHold
     return record;
 }
 
-zo_CCollectionAppearances::SHolderRecord zo_CCollectionAppearances::PrivLocate(int32_t iCase, int32_t& oRow)
-{
+zo_CCollectionAppearances::SHolderRecord zo_CCollectionAppearances::PrivLocate(int32_t iCase, int32_t& oRow) {
     zo_SCaseLocation location;
     mOrder.GetLocation(iCase, location);
     oRow = location.index;
@@ -88,8 +85,7 @@ zo_CCollectionAppearances::SHolderRecord zo_CCollectionAppearances::PrivLocate(i
     return PrivMakeHolderRecord(location.node);
 }
 
-std::shared_ptr<zan_CShape> zo_CCollectionAppearances::GetCaseShape(int32_t iCase)
-{
+std::shared_ptr<zan_CShape> zo_CCollectionAppearances::GetCaseShape(int32_t iCase) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
     if (!record.mDisplay)
@@ -98,8 +94,7 @@ std::shared_ptr<zan_CShape> zo_CCollectionAppearances::GetCaseShape(int32_t iCas
     return record.mDisplay->GetShape(row);
 }
 
-bool zo_CCollectionAppearances::CaseIntersectsRect(int32_t iCase, const zan_SRect& iRect)
-{
+bool zo_CCollectionAppearances::CaseIntersectsRect(int32_t iCase, const zan_SRect& iRect) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
     if (!record.mDisplay)
@@ -108,8 +103,7 @@ bool zo_CCollectionAppearances::CaseIntersectsRect(int32_t iCase, const zan_SRec
     return record.mDisplay->IntersectsRect(iRect, row);
 }
 
-zan_SPoint zo_CCollectionAppearances::GetCaseGeometry(int32_t iCase)
-{
+zan_SPoint zo_CCollectionAppearances::GetCaseGeometry(int32_t iCase) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
     if (!record.mOrigin)
@@ -118,16 +112,14 @@ zan_SPoint zo_CCollectionAppearances::GetCaseGeometry(int32_t iCase)
     return record.mOrigin->GetOrigin(row);
 }
 
-void zo_CCollectionAppearances::SetCaseGeometry(int32_t iCase, const zan_SPoint& iPoint)
-{
+void zo_CCollectionAppearances::SetCaseGeometry(int32_t iCase, const zan_SPoint& iPoint) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
     if (record.mOrigin)
         record.mOrigin->SetOrigin(row, iPoint, false);
 }
 
-void zo_CCollectionAppearances::GetCaseFrame(int32_t iCase, zan_SRect& oFrame)
-{
+void zo_CCollectionAppearances::GetCaseFrame(int32_t iCase, zan_SRect& oFrame) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
     oFrame = zan_SRect();
@@ -137,8 +129,7 @@ void zo_CCollectionAppearances::GetCaseFrame(int32_t iCase, zan_SRect& oFrame)
     record.mDisplay->GetFrame(oFrame, row);
 }
 
-zan_SPoint zo_CCollectionAppearances::GetCasePictureOffset(int32_t iCase)
-{
+zan_SPoint zo_CCollectionAppearances::GetCasePictureOffset(int32_t iCase) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
     if (!record.mPicture)
@@ -147,16 +138,14 @@ zan_SPoint zo_CCollectionAppearances::GetCasePictureOffset(int32_t iCase)
     return record.mPicture->GetOffset(row);
 }
 
-void zo_CCollectionAppearances::SetCasePictureOffset(int32_t iCase, const zan_SPoint& iOffset)
-{
+void zo_CCollectionAppearances::SetCasePictureOffset(int32_t iCase, const zan_SPoint& iOffset) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
     if (record.mPicture)
         record.mPicture->SetOffset(iOffset, row);
 }
 
-zan_CIcon zo_CCollectionAppearances::GetCaseIcon(int32_t iCase)
-{
+zan_CIcon zo_CCollectionAppearances::GetCaseIcon(int32_t iCase) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
     if (!record.mPicture)
@@ -165,8 +154,7 @@ zan_CIcon zo_CCollectionAppearances::GetCaseIcon(int32_t iCase)
     return record.mPicture->GetIcon(row);
 }
 
-void zo_CCollectionAppearances::SetCaseIcon(int32_t iCase, const zan_CIcon& iIcon)
-{
+void zo_CCollectionAppearances::SetCaseIcon(int32_t iCase, const zan_CIcon& iIcon) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
     if (!record.mPicture)
@@ -176,15 +164,13 @@ void zo_CCollectionAppearances::SetCaseIcon(int32_t iCase, const zan_CIcon& iIco
     record.mPicture->SetSize({size, size}, row);
 }
 
-void zo_CCollectionAppearances::SetDefaultIcon(const zan_CIcon& iIcon)
-{
+void zo_CCollectionAppearances::SetDefaultIcon(const zan_CIcon& iIcon) {
     mDefaultIcon = iIcon;
     for (int32_t i = 0; i < mCases.GetCaseCount(); ++i)
         SetCaseIcon(i, mDefaultIcon);
 }
 
-void zo_CCollectionAppearances::GetCaseCaption(int32_t iCase, zan_CString& oCaption)
-{
+void zo_CCollectionAppearances::GetCaseCaption(int32_t iCase, zan_CString& oCaption) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
     oCaption.Clear();
@@ -194,24 +180,21 @@ void zo_CCollectionAppearances::GetCaseCaption(int32_t iCase, zan_CString& oCapt
     record.mCaption->GetCaptionText(oCaption, row);
 }
 
-void zo_CCollectionAppearances::SetCaseCaption(int32_t iCase, const zan_CString& iCaption)
-{
+void zo_CCollectionAppearances::SetCaseCaption(int32_t iCase, const zan_CString& iCaption) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
     if (record.mCaption)
         record.mCaption->SetCaptionText(iCaption, row, false);
 }
 
-void zo_CCollectionAppearances::SetCaseCaptionOffset(int32_t iCase, const zan_SPoint& iOffset)
-{
+void zo_CCollectionAppearances::SetCaseCaptionOffset(int32_t iCase, const zan_SPoint& iOffset) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
     if (record.mCaption)
         record.mCaption->SetCaptionOffset(iOffset, row, false);
 }
 
-zan_SPoint zo_CCollectionAppearances::GetLastPlacedPosition()
-{
+zan_SPoint zo_CCollectionAppearances::GetLastPlacedPosition() {
     zan_SPoint best;
     const int32_t count = mCases.GetCaseCount();
     for (int32_t i = 0; i < count; ++i) {
@@ -226,8 +209,7 @@ zan_SPoint zo_CCollectionAppearances::GetLastPlacedPosition()
     return best;
 }
 
-zan_SPoint zo_CCollectionAppearances::NextIconPosition(const zan_SPoint& iPoint)
-{
+zan_SPoint zo_CCollectionAppearances::NextIconPosition(const zan_SPoint& iPoint) {
     if (iPoint.h < kFirstH && iPoint.v < kFirstV)
         return {kFirstH, kFirstV};
     zan_SPoint next(iPoint.h + kStepH, iPoint.v);
@@ -236,8 +218,7 @@ zan_SPoint zo_CCollectionAppearances::NextIconPosition(const zan_SPoint& iPoint)
     return next;
 }
 
-void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart)
-{
+void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
     zan_SPoint p = std::isfinite(iStart.h) && std::isfinite(iStart.v) ? iStart : GetLastPlacedPosition();
     const zan_CString caption("a case");
     for (int32_t i = iFirst; i < iFirst + iCount; ++i) {
@@ -259,8 +240,7 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
     }
 }
 
-void zo_CCollectionAppearances::SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula)
-{
+void zo_CCollectionAppearances::SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula) {
     zo_CAttributeReference text;
     if (!FindCaptionText(text))
         return;
@@ -268,19 +248,19 @@ void zo_CCollectionAppearances::SetCaptionFormula(std::unique_ptr<zo_MFormula> i
     mCases.NotifyCaseData(zo_kCaseValuesChanged, 0, mCases.GetCaseCount());
 }
 
-void zo_CCollectionAppearances::UseFirstAttributeAsCaption()
-{
+void zo_CCollectionAppearances::UseFirstAttributeAsCaption() {
     zo_CAttributeReference first;
     mCases.NewAttributeIterator()->First(first);
     if (!mCases.HasAttribute(first) || !first.GetAttribute()->AsCaseAttribute())
         return;
-    auto formula = zo_MFormula::New(mNamespace ? std::unique_ptr<zo_MNamespace>(mNamespace->Clone()) : nullptr);
+    auto formula =
+        zo_MFormula::New(mNamespace ? std::unique_ptr<zo_MNamespace>(mNamespace->Clone()) : nullptr);
     formula->SetText(first.Name());
     SetCaptionFormula(std::move(formula));
 }
 
-bool zo_CCollectionAppearances::PrivFindDisplayMember(const char* iMember, zo_CAttributeReference& oReference)
-{
+bool zo_CCollectionAppearances::PrivFindDisplayMember(const char* iMember,
+                                                      zo_CAttributeReference& oReference) {
     zo_CAttributeReference display;
     if (!mCases.FindAttribute(zan_CString("Display"), display, true))
         return false;
@@ -293,8 +273,7 @@ bool zo_CCollectionAppearances::PrivFindDisplayMember(const char* iMember, zo_CA
 }
 
 bool zo_CCollectionAppearances::PrivFindMemberOf(const char* iMember, const char* iName,
-                                                 zo_CAttributeReference& oReference)
-{
+                                                 zo_CAttributeReference& oReference) {
     zo_CAttributeReference member;
     if (!PrivFindDisplayMember(iMember, member))
         return false;
@@ -306,12 +285,30 @@ bool zo_CCollectionAppearances::PrivFindMemberOf(const char* iMember, const char
     return true;
 }
 
-bool zo_CCollectionAppearances::FindOrigin(zo_CAttributeReference& oReference) { return PrivFindDisplayMember("Origin", oReference); }
-bool zo_CCollectionAppearances::FindOriginX(zo_CAttributeReference& oReference) { return PrivFindMemberOf("Origin", "x", oReference); }
-bool zo_CCollectionAppearances::FindOriginY(zo_CAttributeReference& oReference) { return PrivFindMemberOf("Origin", "y", oReference); }
-bool zo_CCollectionAppearances::FindPicture(zo_CAttributeReference& oReference) { return PrivFindDisplayMember("Picture", oReference); }
-bool zo_CCollectionAppearances::FindPictureImage(zo_CAttributeReference& oReference) { return PrivFindMemberOf("Picture", "image", oReference); }
-bool zo_CCollectionAppearances::FindPictureWidth(zo_CAttributeReference& oReference) { return PrivFindMemberOf("Picture", "width", oReference); }
-bool zo_CCollectionAppearances::FindPictureHeight(zo_CAttributeReference& oReference) { return PrivFindMemberOf("Picture", "height", oReference); }
-bool zo_CCollectionAppearances::FindCaption(zo_CAttributeReference& oReference) { return PrivFindDisplayMember("_Caption", oReference); }
-bool zo_CCollectionAppearances::FindCaptionText(zo_CAttributeReference& oReference) { return PrivFindMemberOf("_Caption", "caption", oReference); }
+bool zo_CCollectionAppearances::FindOrigin(zo_CAttributeReference& oReference) {
+    return PrivFindDisplayMember("Origin", oReference);
+}
+bool zo_CCollectionAppearances::FindOriginX(zo_CAttributeReference& oReference) {
+    return PrivFindMemberOf("Origin", "x", oReference);
+}
+bool zo_CCollectionAppearances::FindOriginY(zo_CAttributeReference& oReference) {
+    return PrivFindMemberOf("Origin", "y", oReference);
+}
+bool zo_CCollectionAppearances::FindPicture(zo_CAttributeReference& oReference) {
+    return PrivFindDisplayMember("Picture", oReference);
+}
+bool zo_CCollectionAppearances::FindPictureImage(zo_CAttributeReference& oReference) {
+    return PrivFindMemberOf("Picture", "image", oReference);
+}
+bool zo_CCollectionAppearances::FindPictureWidth(zo_CAttributeReference& oReference) {
+    return PrivFindMemberOf("Picture", "width", oReference);
+}
+bool zo_CCollectionAppearances::FindPictureHeight(zo_CAttributeReference& oReference) {
+    return PrivFindMemberOf("Picture", "height", oReference);
+}
+bool zo_CCollectionAppearances::FindCaption(zo_CAttributeReference& oReference) {
+    return PrivFindDisplayMember("_Caption", oReference);
+}
+bool zo_CCollectionAppearances::FindCaptionText(zo_CAttributeReference& oReference) {
+    return PrivFindMemberOf("_Caption", "caption", oReference);
+}

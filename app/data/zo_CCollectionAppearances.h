@@ -62,7 +62,8 @@ public:
     /** The last occupied grid cell in reading order; (0, 0) when no case is placed. */
     [[nodiscard]] zan_SPoint GetLastPlacedPosition();
     [[nodiscard]] static zan_SPoint NextIconPosition(const zan_SPoint& iPoint);
-    /** Grid positions after the start (after the last placed case when it is not finite) and default looks. */
+    /** Grid positions after the start (after the last placed case when it is not finite) and default looks.
+     */
     void PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart);
     /** The formula computes the caption text; announces 'Ccvl' over all cases from the cases. */
     void SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula);

@@ -11,25 +11,24 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 
-zo_CCollectionCaseAttribute::zo_CCollectionCaseAttribute(zo_MAttributeOwner* iOwner, const zo_CCollectionOrder* iOrder)
-    : zo_CCaseAttribute(iOwner, 0), zo_MCollectionAttribute(iOrder)
-{
-}
+zo_CCollectionCaseAttribute::zo_CCollectionCaseAttribute(zo_MAttributeOwner* iOwner,
+                                                         const zo_CCollectionOrder* iOrder)
+    : zo_CCaseAttribute(iOwner, 0), zo_MCollectionAttribute(iOrder) {}
 
 zo_CCollectionCaseAttribute::~zo_CCollectionCaseAttribute() = default;
 
-void zo_CCollectionCaseAttribute::SetName(const zan_CString& iName)
-{
+void zo_CCollectionCaseAttribute::SetName(const zan_CString& iName) {
     zo_CCaseAttribute::SetName(iName);
     for (int32_t i = 0; i < GetColumnCount(); ++i)
         if (zo_CAttribute* column = GetColumn(i).GetAttribute())
             column->SetName(iName);
 }
 
-bool zo_CCollectionCaseAttribute::HasFormula() const { return mFormula && !mFormula->IsEmpty(); }
+bool zo_CCollectionCaseAttribute::HasFormula() const {
+    return mFormula && !mFormula->IsEmpty();
+}
 
-void zo_CCollectionCaseAttribute::SetFormula(std::unique_ptr<zo_MFormula> iFormula)
-{
+void zo_CCollectionCaseAttribute::SetFormula(std::unique_ptr<zo_MFormula> iFormula) {
     mFormula = std::move(iFormula);
     if (!mFormula || mFormula->IsEmpty())
         PreEvaluateAll();
@@ -40,8 +39,7 @@ void zo_CCollectionCaseAttribute::SetFormula(std::unique_ptr<zo_MFormula> iFormu
             column->SetFormula(mFormula ? mFormula->Clone() : nullptr);
 }
 
-void zo_CCollectionCaseAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace)
-{
+void zo_CCollectionCaseAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) {
     if (!mFormula || !iNamespace)
         return;
     std::unique_ptr<zo_MNamespace> model(iNamespace->Clone());
@@ -52,15 +50,13 @@ void zo_CCollectionCaseAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> 
             column->AdoptNamespace(std::unique_ptr<zo_MNamespace>(model->Clone()));
 }
 
-void zo_CCollectionCaseAttribute::AddColumn(const zo_CAttributeReference& iReference)
-{
+void zo_CCollectionCaseAttribute::AddColumn(const zo_CAttributeReference& iReference) {
     if (zo_CAttribute* column = iReference.GetAttribute())
         column->SetFormula(HasFormula() ? mFormula->Clone() : nullptr);
     zo_MCollectionAttribute::AddColumn(iReference);
 }
 
-zo_CCaseAttribute* zo_CCollectionCaseAttribute::PrivLocate(int32_t iCase, int32_t& oRow) const
-{
+zo_CCaseAttribute* zo_CCollectionCaseAttribute::PrivLocate(int32_t iCase, int32_t& oRow) const {
     oRow = -1;
     const zo_CCollectionOrder* order = GetCaseLocators();
     if (!order || !order->IsValidIndex(iCase))
@@ -77,8 +73,8 @@ zo_CCaseAttribute* zo_CCollectionCaseAttribute::PrivLocate(int32_t iCase, int32_
     return values;
 }
 
-void zo_CCollectionCaseAttribute::LocateCase(int32_t iCase, zo_CAttributeReference& oColumn, int32_t& oRow) const
-{
+void zo_CCollectionCaseAttribute::LocateCase(int32_t iCase, zo_CAttributeReference& oColumn,
+                                             int32_t& oRow) const {
     const zo_CCollectionOrder* order = GetCaseLocators();
     if (PrivLocate(iCase, oRow))
         FindColumn(order->At(iCase).node, oColumn);
@@ -86,29 +82,25 @@ void zo_CCollectionCaseAttribute::LocateCase(int32_t iCase, zo_CAttributeReferen
         oColumn = zo_CAttributeReference();
 }
 
-bool zo_CCollectionCaseAttribute::HasColumnForCase(int32_t iCase) const
-{
+bool zo_CCollectionCaseAttribute::HasColumnForCase(int32_t iCase) const {
     const zo_CCollectionOrder* order = GetCaseLocators();
     return order && order->IsValidIndex(iCase) && HasColumnForHolder(order->At(iCase).node);
 }
 
-void zo_CCollectionCaseAttribute::PreEvaluateCase(int32_t iCase)
-{
+void zo_CCollectionCaseAttribute::PreEvaluateCase(int32_t iCase) {
     int32_t row = -1;
     if (HasColumnForCase(iCase))
         (void)PrivLocate(iCase, row);
 }
 
-void zo_CCollectionCaseAttribute::PreEvaluateAll()
-{
+void zo_CCollectionCaseAttribute::PreEvaluateAll() {
     const zo_CCollectionOrder* order = GetCaseLocators();
     const int32_t count = order ? order->GetCount() : 0;
     for (int32_t i = 0; i < count; ++i)
         PreEvaluateCase(i);
 }
 
-std::unique_ptr<zo_CCaseIterator> zo_CCollectionCaseAttribute::NewCaseIterator() const
-{
+std::unique_ptr<zo_CCaseIterator> zo_CCollectionCaseAttribute::NewCaseIterator() const {
     // Holder rows follow the collection order, so one stored column reads in order by itself; a formula
     // column goes through the collection so that stale rows are computed.
     if (GetColumnCount() == 1) {
@@ -121,8 +113,7 @@ std::unique_ptr<zo_CCaseIterator> zo_CCollectionCaseAttribute::NewCaseIterator()
     return std::make_unique<zo_CCollectionCaseIterator>(*this);
 }
 
-int32_t zo_CCollectionCaseAttribute::GetCaseCount() const
-{
+int32_t zo_CCollectionCaseAttribute::GetCaseCount() const {
     int32_t count = 0;
     for (int32_t i = 0; i < GetColumnCount(); ++i) {
         const zo_CAttribute* attribute = GetColumn(i).GetAttribute();
@@ -132,12 +123,11 @@ int32_t zo_CCollectionCaseAttribute::GetCaseCount() const
     return count;
 }
 
-#define ZO_FORWARD_TEST(Name)                                                                                    \
-    bool zo_CCollectionCaseAttribute::Name(int32_t iCase) const                                                  \
-    {                                                                                                            \
-        int32_t row;                                                                                             \
-        zo_CCaseAttribute* column = PrivLocate(iCase, row);                                                     \
-        return column && column->Name(row);                                                                      \
+#define ZO_FORWARD_TEST(Name)                                                                                \
+    bool zo_CCollectionCaseAttribute::Name(int32_t iCase) const {                                            \
+        int32_t row;                                                                                         \
+        zo_CCaseAttribute* column = PrivLocate(iCase, row);                                                  \
+        return column && column->Name(row);                                                                  \
     }
 
 ZO_FORWARD_TEST(IsNumber)
@@ -148,45 +138,39 @@ ZO_FORWARD_TEST(HasExtraWord)
 
 #undef ZO_FORWARD_TEST
 
-bool zo_CCollectionCaseAttribute::IsEmpty(int32_t iCase) const
-{
+bool zo_CCollectionCaseAttribute::IsEmpty(int32_t iCase) const {
     // A case whose holder lacks the attribute reads as the empty value.
     int32_t row;
     zo_CCaseAttribute* column = PrivLocate(iCase, row);
     return !column || column->IsEmpty(row);
 }
 
-bool zo_CCollectionCaseAttribute::IsExternalOfType(int32_t iCase, uint32_t iHandlerType) const
-{
+bool zo_CCollectionCaseAttribute::IsExternalOfType(int32_t iCase, uint32_t iHandlerType) const {
     int32_t row;
     zo_CCaseAttribute* column = PrivLocate(iCase, row);
     return column && column->IsExternalOfType(row, iHandlerType);
 }
 
-double zo_CCollectionCaseAttribute::GetDouble(int32_t iCase) const
-{
+double zo_CCollectionCaseAttribute::GetDouble(int32_t iCase) const {
     int32_t row;
     zo_CCaseAttribute* column = PrivLocate(iCase, row);
     return column ? column->GetDouble(row) : zo_CAttributeValue::kMissingDouble;
 }
 
-void zo_CCollectionCaseAttribute::GetExtraWord(int32_t iCase, uint16_t& oExtra) const
-{
+void zo_CCollectionCaseAttribute::GetExtraWord(int32_t iCase, uint16_t& oExtra) const {
     int32_t row;
     oExtra = 0;
     if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
         column->GetExtraWord(row, oExtra);
 }
 
-double zo_CCollectionCaseAttribute::GetDoubleWithExtra(int32_t iCase, uint16_t iRequireExtra) const
-{
+double zo_CCollectionCaseAttribute::GetDoubleWithExtra(int32_t iCase, uint16_t iRequireExtra) const {
     int32_t row;
     zo_CCaseAttribute* column = PrivLocate(iCase, row);
     return column ? column->GetDoubleWithExtra(row, iRequireExtra) : zo_CAttributeValue::kMissingDouble;
 }
 
-void zo_CCollectionCaseAttribute::GetText(int32_t iCase, zan_CString& oText) const
-{
+void zo_CCollectionCaseAttribute::GetText(int32_t iCase, zan_CString& oText) const {
     int32_t row;
     if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
         column->GetText(row, oText);
@@ -194,8 +178,7 @@ void zo_CCollectionCaseAttribute::GetText(int32_t iCase, zan_CString& oText) con
         oText.Clear();
 }
 
-void zo_CCollectionCaseAttribute::GetValue(int32_t iCase, zo_CAttributeValue& oValue) const
-{
+void zo_CCollectionCaseAttribute::GetValue(int32_t iCase, zo_CAttributeValue& oValue) const {
     int32_t row;
     if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
         column->GetValue(row, oValue);
@@ -203,52 +186,47 @@ void zo_CCollectionCaseAttribute::GetValue(int32_t iCase, zo_CAttributeValue& oV
         oValue.Clear();
 }
 
-void zo_CCollectionCaseAttribute::SetEmpty(int32_t iCase)
-{
+void zo_CCollectionCaseAttribute::SetEmpty(int32_t iCase) {
     int32_t row;
     if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
         column->SetEmpty(row);
 }
 
-void zo_CCollectionCaseAttribute::SetDouble(int32_t iCase, double iValue)
-{
+void zo_CCollectionCaseAttribute::SetDouble(int32_t iCase, double iValue) {
     int32_t row;
     if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
         column->SetDouble(row, iValue);
 }
 
-void zo_CCollectionCaseAttribute::SetExtraWord(int32_t iCase, uint16_t iExtra)
-{
+void zo_CCollectionCaseAttribute::SetExtraWord(int32_t iCase, uint16_t iExtra) {
     int32_t row;
     if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
         column->SetExtraWord(row, iExtra);
 }
 
-void zo_CCollectionCaseAttribute::SetText(int32_t iCase, const zan_CString& iText)
-{
+void zo_CCollectionCaseAttribute::SetText(int32_t iCase, const zan_CString& iText) {
     int32_t row;
     if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
         column->SetText(row, iText);
 }
 
-void zo_CCollectionCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iValue)
-{
+void zo_CCollectionCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
     int32_t row;
     if (zo_CCaseAttribute* column = PrivLocate(iCase, row))
         column->SetValue(row, iValue);
 }
 
-int32_t zo_CCollectionCaseAttribute::GetLevelSize() const { return 1 + (HasFormula() ? mFormula->GetStreamSize() : 0); }
+int32_t zo_CCollectionCaseAttribute::GetLevelSize() const {
+    return 1 + (HasFormula() ? mFormula->GetStreamSize() : 0);
+}
 
-void zo_CCollectionCaseAttribute::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CCollectionCaseAttribute::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteBool(HasFormula());
     if (HasFormula())
         mFormula->WriteTo(iStream);
 }
 
-void zo_CCollectionCaseAttribute::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CCollectionCaseAttribute::ReadLevel(zan_CReadStream& iStream) {
     mFormula.reset();
     if (iStream.ReadBool()) {
         mFormula = zo_MFormula::New();

@@ -12,7 +12,8 @@ class zo_CCollectionCaseAttribute;
  */
 class zo_CCollectionCaseIterator : public zo_CCaseIterator {
 public:
-    explicit zo_CCollectionCaseIterator(const zo_CCollectionCaseAttribute& iAttribute) : mAttribute(iAttribute) {}
+    explicit zo_CCollectionCaseIterator(const zo_CCollectionCaseAttribute& iAttribute)
+        : mAttribute(iAttribute) {}
 
     [[nodiscard]] bool DoIsDone() const override { return mIndex < 0 || mIndex >= GetCount(); }
     /** The number of collection cases. */

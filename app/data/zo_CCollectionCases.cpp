@@ -17,14 +17,12 @@
 
 namespace {
 
-zo_MCollectionAttribute* CollectionAttributeOf(const zo_CAttributeReference& iReference)
-{
+zo_MCollectionAttribute* CollectionAttributeOf(const zo_CAttributeReference& iReference) {
     return dynamic_cast<zo_MCollectionAttribute*>(iReference.GetAttribute());
 }
 
 void ForEachCollectionCaseAttribute(zo_CAttributeList& iList,
-                                    const std::function<void(zo_CCollectionCaseAttribute&)>& iFunction)
-{
+                                    const std::function<void(zo_CCollectionCaseAttribute&)>& iFunction) {
     for (int32_t i = 0; i < iList.GetCount(); ++i) {
         zo_CAttribute* attribute = iList.GetAt(i);
         if (auto* plain = dynamic_cast<zo_CCollectionCaseAttribute*>(attribute))
@@ -39,8 +37,8 @@ void ForEachCollectionCaseAttribute(zo_CAttributeList& iList,
 // --- walk functors -------------------------------------------------------------------------------------
 
 void zo_CCollectionCases::CCopyAttributes::Apply(zo_CAttributeList&, const zo_CAttributeReference& iReference,
-                                                 zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther)
-{
+                                                 zo_CAttributeList* iOtherList,
+                                                 zo_CAttributeReference& ioOther) {
     if (!iOtherList || ioOther.IsResolved() || !Accepts(iReference))
         return;
     const zo_CAttribute& model = *iReference.GetAttribute();
@@ -54,45 +52,42 @@ void zo_CCollectionCases::CCopyAttributes::Apply(zo_CAttributeList&, const zo_CA
     ioOther = zo_CAttributeReference(iOtherList, added);
 }
 
-bool zo_CCollectionCases::CCopyCommonAttributes::Accepts(const zo_CAttributeReference& iReference)
-{
+bool zo_CCollectionCases::CCopyCommonAttributes::Accepts(const zo_CAttributeReference& iReference) {
     return mSource.IsOwnAttribute(iReference);
 }
 
-bool zo_CCollectionCases::CCopyAttributesToArray::Accepts(const zo_CAttributeReference& iReference)
-{
+bool zo_CCollectionCases::CCopyAttributesToArray::Accepts(const zo_CAttributeReference& iReference) {
     return CCopyCommonAttributes::Accepts(iReference) && ShouldDescend(iReference);
 }
 
-bool zo_CCollectionCases::CCopyAttributesToArray::ShouldDescend(const zo_CAttributeReference& iReference)
-{
+bool zo_CCollectionCases::CCopyAttributesToArray::ShouldDescend(const zo_CAttributeReference& iReference) {
     const int32_t internal = zo_CAttribute::kAttrNotData | zo_CAttribute::kAttrNotInTable;
     return (iReference.GetAttribute()->GetFlags() & internal) == 0;
 }
 
 void zo_CCollectionCases::CCopyAttributesFromArray::Apply(zo_CAttributeList& iList,
                                                           const zo_CAttributeReference& iReference,
-                                                          zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther)
-{
+                                                          zo_CAttributeList* iOtherList,
+                                                          zo_CAttributeReference& ioOther) {
     if (!ioOther.IsResolved()) {
         CCopyAttributes::Apply(iList, iReference, iOtherList, ioOther);
         return;
     }
     zo_CAttribute* source = iReference.GetAttribute();
     zo_CAttribute* target = ioOther.GetAttribute();
-    if (mDestination.GetCaseCount() == 0 && source->HasFormula() && !target->HasFormula() && source->GetFormula())
+    if (mDestination.GetCaseCount() == 0 && source->HasFormula() && !target->HasFormula() &&
+        source->GetFormula())
         target->SetFormula(source->GetFormula()->Clone());
 }
 
-bool zo_CCollectionCases::CCopyComputedAttributes::Accepts(const zo_CAttributeReference& iReference)
-{
+bool zo_CCollectionCases::CCopyComputedAttributes::Accepts(const zo_CAttributeReference& iReference) {
     return mSource.HasAttributeFormula(iReference);
 }
 
 void zo_CCollectionCases::CCopyComputedAttributes::Apply(zo_CAttributeList& iList,
                                                          const zo_CAttributeReference& iReference,
-                                                         zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther)
-{
+                                                         zo_CAttributeList* iOtherList,
+                                                         zo_CAttributeReference& ioOther) {
     const bool missing = !ioOther.IsResolved() && Accepts(iReference);
     CCopyAttributes::Apply(iList, iReference, iOtherList, ioOther);
     if (!missing || !ioOther.IsResolved())
@@ -103,23 +98,24 @@ void zo_CCollectionCases::CCopyComputedAttributes::Apply(zo_CAttributeList& iLis
         collection->AddColumn(ioOther);
 }
 
-void zo_CCollectionCases::CCopyAttributeFlags::Apply(zo_CAttributeList&, const zo_CAttributeReference& iReference,
-                                                     zo_CAttributeList*, zo_CAttributeReference& ioOther)
-{
+void zo_CCollectionCases::CCopyAttributeFlags::Apply(zo_CAttributeList&,
+                                                     const zo_CAttributeReference& iReference,
+                                                     zo_CAttributeList*, zo_CAttributeReference& ioOther) {
     if (!ioOther.IsResolved())
         return;
     const int32_t from = iReference.GetAttribute()->GetFlags();
     zo_CAttribute* target = ioOther.GetAttribute();
-    int32_t flags = target->GetFlags() | (from & (zo_CAttribute::kAttrNotData | zo_CAttribute::kAttrNotInTable));
+    int32_t flags =
+        target->GetFlags() | (from & (zo_CAttribute::kAttrNotData | zo_CAttribute::kAttrNotInTable));
     const int32_t placement = zo_CAttribute::kAttrGeometry | zo_CAttribute::kAttrKeepLast;
     if ((flags & placement) == 0)
         flags |= from & placement;
     target->SetFlags(flags);
 }
 
-void zo_CCollectionCases::CAddArrayReferences::Apply(zo_CAttributeList&, const zo_CAttributeReference& iReference,
-                                                     zo_CAttributeList*, zo_CAttributeReference& ioOther)
-{
+void zo_CCollectionCases::CAddArrayReferences::Apply(zo_CAttributeList&,
+                                                     const zo_CAttributeReference& iReference,
+                                                     zo_CAttributeList*, zo_CAttributeReference& ioOther) {
     zo_MCollectionAttribute* collection = CollectionAttributeOf(ioOther);
     if (collection && !collection->ContainsColumn(iReference))
         collection->AddColumn(iReference);
@@ -127,62 +123,55 @@ void zo_CCollectionCases::CAddArrayReferences::Apply(zo_CAttributeList&, const z
 
 void zo_CCollectionCases::CCopyFromHomoCaseArray::Apply(zo_CAttributeList& iList,
                                                         const zo_CAttributeReference& iReference,
-                                                        zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther)
-{
+                                                        zo_CAttributeList* iOtherList,
+                                                        zo_CAttributeReference& ioOther) {
     mCopy.Apply(iList, iReference, iOtherList, ioOther);
     mFlags.Apply(iList, iReference, iOtherList, ioOther);
     if (mAddParts)
         mParts.Apply(iList, iReference, iOtherList, ioOther);
 }
 
-void zo_CCollectionCases::CEvaluateAllFormulas::Apply(zo_CAttributeList&, const zo_CAttributeReference& iReference,
-                                                      zo_CAttributeList*, zo_CAttributeReference&)
-{
+void zo_CCollectionCases::CEvaluateAllFormulas::Apply(zo_CAttributeList&,
+                                                      const zo_CAttributeReference& iReference,
+                                                      zo_CAttributeList*, zo_CAttributeReference&) {
     if (auto* attribute = dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute()))
         attribute->PreEvaluateAll();
 }
 
 // --- construction ---------------------------------------------------------------------------------------
 
-zo_CCollectionCases::zo_CCollectionCases(const zo_CCollectionCases& iOther) : zo_CCaseDataHolder()
-{
+zo_CCollectionCases::zo_CCollectionCases(const zo_CCollectionCases& iOther) : zo_CCaseDataHolder() {
     zan_CRunSet all;
     all.SetAll(iOther.GetCaseCount());
     CopyCasesFrom(iOther, all);
 }
 
-zo_CCollectionCases::~zo_CCollectionCases()
-{
+zo_CCollectionCases::~zo_CCollectionCases() {
     // The parts point into the children: drop the attributes' links before the children go.
     GetAttributeList()->DeleteAll();
     mHolders.clear();
 }
 
-std::unique_ptr<zo_CAttribute> zo_CCollectionCases::NewCaseAttribute()
-{
+std::unique_ptr<zo_CAttribute> zo_CCollectionCases::NewCaseAttribute() {
     return std::make_unique<zo_CCollectionCaseAttribute>(this, &mOrder);
 }
 
-std::unique_ptr<zo_CCompositeAttribute> zo_CCollectionCases::NewCompositeAttribute()
-{
+std::unique_ptr<zo_CCompositeAttribute> zo_CCollectionCases::NewCompositeAttribute() {
     return std::make_unique<zo_CCollectionCompositeAttr>(this, &mOrder);
 }
 
 // --- queries --------------------------------------------------------------------------------------------
 
-void zo_CCollectionCases::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const
-{
+void zo_CCollectionCases::GetHolderLocation(int32_t iCase, zo_SCaseLocation& oLocation) const {
     mOrder.GetLocation(iCase, oLocation);
 }
 
-bool zo_CCollectionCases::IsOwnAttribute(const zo_CAttributeReference& iReference) const
-{
+bool zo_CCollectionCases::IsOwnAttribute(const zo_CAttributeReference& iReference) const {
     const zo_MCollectionAttribute* collection = CollectionAttributeOf(iReference);
     return collection && collection->GetColumnCount() == GetHolderCount();
 }
 
-bool zo_CCollectionCases::AreAllAttributesOwn() const
-{
+bool zo_CCollectionCases::AreAllAttributesOwn() const {
     const zo_CAttributeList* list = GetAttributeList();
     for (int32_t i = 0; i < list->GetCount(); ++i)
         if (!IsOwnAttribute(zo_CAttributeReference(const_cast<zo_CAttributeList*>(list), list->GetAt(i))))
@@ -190,29 +179,26 @@ bool zo_CCollectionCases::AreAllAttributesOwn() const
     return true;
 }
 
-bool zo_CCollectionCases::IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const
-{
+bool zo_CCollectionCases::IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const {
     if (!HasAttribute(iReference) || !IsValidCaseIndex(iCase))
         return false;
     const zo_MCollectionAttribute* collection = CollectionAttributeOf(iReference);
     return collection && collection->HasColumnForHolder(mOrder.At(iCase).node);
 }
 
-bool zo_CCollectionCases::FindAttributeObject(const zo_CAttribute* iAttribute, zo_CAttributeReference& oReference)
-{
+bool zo_CCollectionCases::FindAttributeObject(const zo_CAttribute* iAttribute,
+                                              zo_CAttributeReference& oReference) {
     return GetAttributeList()->FindRecursive(iAttribute, oReference);
 }
 
-int32_t zo_CCollectionCases::PrivIndexOfHolder(const zo_CCaseDataNode* iHolder) const
-{
+int32_t zo_CCollectionCases::PrivIndexOfHolder(const zo_CCaseDataNode* iHolder) const {
     for (size_t i = 0; i < mHolders.size(); ++i)
         if (mHolders[i].get() == iHolder)
             return static_cast<int32_t>(i);
     return -1;
 }
 
-int32_t zo_CCollectionCases::PrivRowBefore(const zo_CCaseDataNode* iHolder, int32_t iPosition) const
-{
+int32_t zo_CCollectionCases::PrivRowBefore(const zo_CCaseDataNode* iHolder, int32_t iPosition) const {
     if (mHolders.size() == 1)
         return std::clamp(iPosition, 0, GetCaseCount());
     int32_t rows = 0;
@@ -223,8 +209,8 @@ int32_t zo_CCollectionCases::PrivRowBefore(const zo_CCaseDataNode* iHolder, int3
     return rows;
 }
 
-zo_CHomoCaseArray* zo_CCollectionCases::FindBestHolder(const zo_CCaseDataNode* iHolder, int32_t& oDistance) const
-{
+zo_CHomoCaseArray* zo_CCollectionCases::FindBestHolder(const zo_CCaseDataNode* iHolder,
+                                                       int32_t& oDistance) const {
     zo_CHomoCaseArray* best = nullptr;
     int32_t bestDistance = std::numeric_limits<int32_t>::max();
     if (iHolder) {
@@ -247,8 +233,7 @@ zo_CHomoCaseArray* zo_CCollectionCases::FindBestHolder(const zo_CCaseDataNode* i
 }
 
 void zo_CCollectionCases::CollectRowsOfHolder(const zan_CRunSet& iIndices, const zo_CCaseDataNode* iHolder,
-                                              zan_CRunSet& oRows) const
-{
+                                              zan_CRunSet& oRows) const {
     oRows.Clear();
     zo_ForEachMember(iIndices, [&](int32_t i) {
         if (mOrder.IsValidIndex(i) && mOrder.At(i).node == iHolder)
@@ -258,8 +243,8 @@ void zo_CCollectionCases::CollectRowsOfHolder(const zan_CRunSet& iIndices, const
 
 // --- attributes -----------------------------------------------------------------------------------------
 
-void zo_CCollectionCases::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags)
-{
+void zo_CCollectionCases::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName,
+                                       int32_t iFlags) {
     std::unique_ptr<zo_CAttribute> attribute = NewCaseAttribute();
     attribute->SetName(iName);
     attribute->SetFlags(iFlags);
@@ -279,9 +264,9 @@ void zo_CCollectionCases::AddAttribute(zo_CAttributeReference& oReference, const
     GetAttributeList()->FindRecursive(added, oReference);
 }
 
-void zo_CCollectionCases::InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
-                                          const zan_CString& iName, int32_t iFlags)
-{
+void zo_CCollectionCases::InsertAttribute(const zo_CAttributeReference& iBefore,
+                                          zo_CAttributeReference& oReference, const zan_CString& iName,
+                                          int32_t iFlags) {
     std::unique_ptr<zo_CAttribute> attribute = NewCaseAttribute();
     attribute->SetName(iName);
     attribute->SetFlags(iFlags);
@@ -305,8 +290,7 @@ void zo_CCollectionCases::InsertAttribute(const zo_CAttributeReference& iBefore,
 }
 
 void zo_CCollectionCases::AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference,
-                                              const zan_CString& iName, int32_t iFlags)
-{
+                                              const zan_CString& iName, int32_t iFlags) {
     if (!GetAttributeList()->Find(iName, oReference)) {
         std::unique_ptr<zo_CAttribute> attribute = NewCaseAttribute();
         attribute->SetName(iName);
@@ -327,8 +311,7 @@ void zo_CCollectionCases::AddAttributeForCase(int32_t iCase, zo_CAttributeRefere
 
 void zo_CCollectionCases::InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore,
                                                  zo_CAttributeReference& oReference, const zan_CString& iName,
-                                                 int32_t iFlags)
-{
+                                                 int32_t iFlags) {
     if (!GetAttributeList()->Find(iName, oReference)) {
         std::unique_ptr<zo_CAttribute> attribute = NewCaseAttribute();
         attribute->SetName(iName);
@@ -349,8 +332,7 @@ void zo_CCollectionCases::InsertAttributeForCase(int32_t iCase, const zo_CAttrib
     collection->AddColumn(part);
 }
 
-void zo_CCollectionCases::DeleteAttribute(const zo_CAttributeReference& iReference)
-{
+void zo_CCollectionCases::DeleteAttribute(const zo_CAttributeReference& iReference) {
     if (!HasAttribute(iReference))
         return;
     if (zo_MCollectionAttribute* collection = CollectionAttributeOf(iReference)) {
@@ -365,47 +347,41 @@ void zo_CCollectionCases::DeleteAttribute(const zo_CAttributeReference& iReferen
     iReference.GetList()->Delete(iReference);
 }
 
-void zo_CCollectionCases::DeleteAllAttributes()
-{
+void zo_CCollectionCases::DeleteAllAttributes() {
     GetAttributeList()->DeleteAll();
     mHolders.clear();
     mOrder.Clear();
 }
 
-void zo_CCollectionCases::ForgetHolder(const zo_CCaseDataNode* iHolder)
-{
+void zo_CCollectionCases::ForgetHolder(const zo_CCaseDataNode* iHolder) {
     zo_CAttributeList* list = GetAttributeList();
     for (int32_t i = 0; i < list->GetCount(); ++i)
         if (auto* collection = dynamic_cast<zo_MCollectionAttribute*>(list->GetAt(i)))
             collection->RemoveHolder(iHolder);
 }
 
-void zo_CCollectionCases::MergeAttributesFrom(zo_CCaseDataHolder* iHolder, bool iAddParts)
-{
+void zo_CCollectionCases::MergeAttributesFrom(zo_CCaseDataHolder* iHolder, bool iAddParts) {
     if (!iHolder)
         return;
     CCopyFromHomoCaseArray functor(*iHolder, *this, iAddParts);
     zo_CRecursiveAttrIterator(iHolder->GetAttributeList(), GetAttributeList()).Walk(functor);
 }
 
-void zo_CCollectionCases::EvaluateAllFormulas()
-{
+void zo_CCollectionCases::EvaluateAllFormulas() {
     CEvaluateAllFormulas functor;
     zo_CRecursiveAttrIterator(GetAttributeList(), nullptr).Walk(functor);
 }
 
 // --- holders --------------------------------------------------------------------------------------------
 
-void zo_CCollectionCases::PrivAdoptHolder(std::unique_ptr<zo_CHomoCaseArray> iArray)
-{
+void zo_CCollectionCases::PrivAdoptHolder(std::unique_ptr<zo_CHomoCaseArray> iArray) {
     MergeAttributesFrom(iArray.get(), true);
     CCopyComputedAttributes computed(*this, *iArray);
     zo_CRecursiveAttrIterator(GetAttributeList(), iArray->GetAttributeList()).Walk(computed);
     mHolders.push_back(std::move(iArray));
 }
 
-void zo_CCollectionCases::AddHolder(std::unique_ptr<zo_CHomoCaseArray> iArray, bool iKeepSeparate)
-{
+void zo_CCollectionCases::AddHolder(std::unique_ptr<zo_CHomoCaseArray> iArray, bool iKeepSeparate) {
     if (!iArray)
         return;
     int32_t distance = 0;
@@ -423,8 +399,7 @@ void zo_CCollectionCases::AddHolder(std::unique_ptr<zo_CHomoCaseArray> iArray, b
     mOrder.AppendRows(holder, 0, count);
 }
 
-std::unique_ptr<zo_CCaseDataNode> zo_CCollectionCases::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther)
-{
+std::unique_ptr<zo_CCaseDataNode> zo_CCollectionCases::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) {
     if (auto* array = dynamic_cast<zo_CHomoCaseArray*>(iOther.get())) {
         iOther.release();
         AddHolder(std::unique_ptr<zo_CHomoCaseArray>(array), false);
@@ -465,8 +440,7 @@ std::unique_ptr<zo_CCaseDataNode> zo_CCollectionCases::AbsorbCases(std::unique_p
 }
 
 std::unique_ptr<zo_CHomoCaseArray> zo_CCollectionCases::PrivArrayFor(zo_CCaseDataNode& iSource, int32_t iRow,
-                                                                     int32_t iCount)
-{
+                                                                     int32_t iCount) {
     auto array = std::make_unique<zo_CHomoCaseArray>();
     if (const zo_CAttributeList* list = iSource.GetAttributeList())
         array->ReplicateAttributes(*list, true);
@@ -478,8 +452,7 @@ std::unique_ptr<zo_CHomoCaseArray> zo_CCollectionCases::PrivArrayFor(zo_CCaseDat
 
 // --- cases ----------------------------------------------------------------------------------------------
 
-void zo_CCollectionCases::InsertCases(int32_t iAt, int32_t iCount)
-{
+void zo_CCollectionCases::InsertCases(int32_t iAt, int32_t iCount) {
     if (iCount <= 0)
         return;
     const int32_t n = GetCaseCount();
@@ -509,8 +482,8 @@ void zo_CCollectionCases::InsertCases(int32_t iAt, int32_t iCount)
     mOrder.InsertRows(holder, 0, iCount, at);
 }
 
-void zo_CCollectionCases::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount)
-{
+void zo_CCollectionCases::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt,
+                                          int32_t iCount) {
     if (iCount <= 0)
         return;
     int32_t position = std::clamp(iAt, 0, GetCaseCount());
@@ -530,7 +503,8 @@ void zo_CCollectionCases::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOth
         }
         if (!target) {
             // No child matches: a holder of its own, which later cases of the same structure join.
-            auto array = source.node ? PrivArrayFor(*source.node, source.index, 1) : std::make_unique<zo_CHomoCaseArray>();
+            auto array = source.node ? PrivArrayFor(*source.node, source.index, 1)
+                                     : std::make_unique<zo_CHomoCaseArray>();
             if (!source.node)
                 array->InsertCases(0, 1);
             zo_CHomoCaseArray* holder = array.get();
@@ -555,7 +529,8 @@ void zo_CCollectionCases::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOth
         const int32_t row = PrivRowBefore(target, position);
         target->InsertCases(row, m);
         for (int32_t j = 0; j < m; ++j)
-            target->CopyAllCaseValues(*run[static_cast<size_t>(j)].node, run[static_cast<size_t>(j)].index, row + j, 1);
+            target->CopyAllCaseValues(*run[static_cast<size_t>(j)].node, run[static_cast<size_t>(j)].index,
+                                      row + j, 1);
         mOrder.ShiftRows(target, row, m);
         mOrder.InsertRows(target, row, m, position);
         position += m;
@@ -563,8 +538,7 @@ void zo_CCollectionCases::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOth
     }
 }
 
-void zo_CCollectionCases::CopyCase(zo_CCaseDataNode& iOther, int32_t iOtherIndex, int32_t iIndex)
-{
+void zo_CCollectionCases::CopyCase(zo_CCaseDataNode& iOther, int32_t iOtherIndex, int32_t iIndex) {
     zo_SCaseLocation source;
     iOther.GetHolderLocation(iOtherIndex, source);
     if (!source.node || !mOrder.IsValidIndex(iIndex))
@@ -595,14 +569,13 @@ void zo_CCollectionCases::CopyCase(zo_CCaseDataNode& iOther, int32_t iOtherIndex
     mOrder.SetLocation(iIndex, target);
 }
 
-void zo_CCollectionCases::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount)
-{
+void zo_CCollectionCases::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                                            int32_t iCount) {
     for (int32_t k = 0; k < iCount; ++k)
         CopyCase(iOther, iOtherFirst + k, iFirst + k);
 }
 
-void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const zan_CRunSet& iIndices)
-{
+void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const zan_CRunSet& iIndices) {
     // Each of the other's children gives a copy of its named rows, kept apart; the order then follows
     // the other's order.
     std::unordered_map<const zo_CCaseDataNode*, zo_CHomoCaseArray*> copies;
@@ -626,8 +599,7 @@ void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const
     });
 }
 
-void zo_CCollectionCases::RemoveCases(int32_t iFirst, int32_t iCount)
-{
+void zo_CCollectionCases::RemoveCases(int32_t iFirst, int32_t iCount) {
     const int32_t first = std::max(iFirst, 0);
     const int32_t last = std::min(iFirst + iCount, GetCaseCount());
     if (last <= first)
@@ -639,8 +611,7 @@ void zo_CCollectionCases::RemoveCases(int32_t iFirst, int32_t iCount)
     PrivRemovePositions(positions);
 }
 
-void zo_CCollectionCases::RemoveCaseRuns(const zan_CRunSet& iRuns)
-{
+void zo_CCollectionCases::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     if (iRuns.IsEmpty())
         return;
     // With one child, whose rows follow the order, case i is row i.
@@ -667,8 +638,7 @@ void zo_CCollectionCases::RemoveCaseRuns(const zan_CRunSet& iRuns)
         PrivRemovePositions(positions);
 }
 
-void zo_CCollectionCases::PrivRemovePositions(const std::vector<int32_t>& iPositions)
-{
+void zo_CCollectionCases::PrivRemovePositions(const std::vector<int32_t>& iPositions) {
     // Rows to remove per child, in increasing order (the rows of a child follow the order).
     std::vector<std::vector<int32_t>> removed(mHolders.size());
     const zo_CCaseDataNode* lastNode = nullptr;
@@ -703,8 +673,8 @@ void zo_CCollectionCases::PrivRemovePositions(const std::vector<int32_t>& iPosit
         if (h >= 0) {
             const auto& rows = removed[static_cast<size_t>(h)];
             if (!rows.empty() && rows.front() < location.index)
-                location.index -= static_cast<int32_t>(std::lower_bound(rows.begin(), rows.end(), location.index) -
-                                                       rows.begin());
+                location.index -= static_cast<int32_t>(
+                    std::lower_bound(rows.begin(), rows.end(), location.index) - rows.begin());
         }
         kept.push_back(location);
     }
@@ -744,8 +714,7 @@ namespace {
 
 /** Whether the order lists the children one after another, each with rows 0, 1, ... */
 bool IsHolderByHolder(const zo_CCollectionOrder& iOrder,
-                      const std::vector<std::unique_ptr<zo_CHomoCaseArray>>& iHolders)
-{
+                      const std::vector<std::unique_ptr<zo_CHomoCaseArray>>& iHolders) {
     int32_t p = 0;
     for (const auto& child : iHolders)
         for (int32_t row = 0; row < child->GetCaseCount(); ++row, ++p)
@@ -756,8 +725,7 @@ bool IsHolderByHolder(const zo_CCollectionOrder& iOrder,
 
 } // namespace
 
-int32_t zo_CCollectionCases::GetLevelSize() const
-{
+int32_t zo_CCollectionCases::GetLevelSize() const {
     int32_t size = 4;
     for (const auto& child : mHolders)
         size += child->GetStreamedSize();
@@ -767,8 +735,7 @@ int32_t zo_CCollectionCases::GetLevelSize() const
     return size;
 }
 
-void zo_CCollectionCases::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CCollectionCases::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteInt32(GetHolderCount());
     for (const auto& child : mHolders)
         child->Write(iStream);
@@ -781,8 +748,7 @@ void zo_CCollectionCases::WriteLevel(zan_CWriteStream& iStream) const
     }
 }
 
-void zo_CCollectionCases::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CCollectionCases::ReadLevel(zan_CReadStream& iStream) {
     // The holder level has already emptied this object and read the attribute list.
     mHolders.clear();
     mOrder.Clear();

@@ -30,7 +30,9 @@ public:
     [[nodiscard]] zo_CCollectionOrder& GetOrder() override { return mOrder; }
     [[nodiscard]] const zo_CCollectionOrder& GetOrder() const override { return mOrder; }
     [[nodiscard]] int32_t GetHolderCount() const { return static_cast<int32_t>(mHolders.size()); }
-    [[nodiscard]] zo_CHomoCaseArray* GetHolder(int32_t iIndex) const { return mHolders[static_cast<size_t>(iIndex)].get(); }
+    [[nodiscard]] zo_CHomoCaseArray* GetHolder(int32_t iIndex) const {
+        return mHolders[static_cast<size_t>(iIndex)].get();
+    }
 
     [[nodiscard]] std::unique_ptr<zo_CAttribute> NewCaseAttribute() override;
     [[nodiscard]] std::unique_ptr<zo_CCompositeAttribute> NewCompositeAttribute() override;
@@ -40,7 +42,8 @@ public:
     [[nodiscard]] bool AreAllAttributesOwn() const override;
     /** The attribute has a part in every child. */
     [[nodiscard]] bool IsOwnAttribute(const zo_CAttributeReference& iReference) const override;
-    [[nodiscard]] bool IsValidCaseValue(int32_t iCase, const zo_CAttributeReference& iReference) const override;
+    [[nodiscard]] bool IsValidCaseValue(int32_t iCase,
+                                        const zo_CAttributeReference& iReference) const override;
 
     bool FindAttributeObject(const zo_CAttribute* iAttribute, zo_CAttributeReference& oReference);
     void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
@@ -49,8 +52,9 @@ public:
     /** Gives the holder of case iCase the attribute (adding the collection attribute when missing). */
     void AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference, const zan_CString& iName,
                              int32_t iFlags) override;
-    void InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
-                                const zan_CString& iName, int32_t iFlags) override;
+    void InsertAttributeForCase(int32_t iCase, const zo_CAttributeReference& iBefore,
+                                zo_CAttributeReference& oReference, const zan_CString& iName,
+                                int32_t iFlags) override;
     /** Deletes the attribute and its parts in every child. */
     void DeleteAttribute(const zo_CAttributeReference& iReference) override;
     /** Every attribute, every child and every location go. */
@@ -61,7 +65,8 @@ public:
     void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
     /** Takes over an array or another collection cases (deleted); any other node is handed back. */
     std::unique_ptr<zo_CCaseDataNode> AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) override;
-    void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount) override;
+    void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
+                           int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     /** Removes every member's case at once; a child left without cases is deleted with its parts. */
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
@@ -69,7 +74,8 @@ public:
     /** Takes over the array, joining the best matching child unless kept separate; its cases come last. */
     void AddHolder(std::unique_ptr<zo_CHomoCaseArray> iArray, bool iKeepSeparate);
     /** The earliest child of matching structure with the fewest columns; null when none matches. */
-    [[nodiscard]] zo_CHomoCaseArray* FindBestHolder(const zo_CCaseDataNode* iHolder, int32_t& oDistance) const;
+    [[nodiscard]] zo_CHomoCaseArray* FindBestHolder(const zo_CCaseDataNode* iHolder,
+                                                    int32_t& oDistance) const;
     /** Makes collection attributes for the holder's attributes, merges flags and, when asked, adds parts. */
     void MergeAttributesFrom(zo_CCaseDataHolder* iHolder, bool iAddParts);
     /** Copies all values of the other's case onto case iIndex, moving it to a better child when needed. */
@@ -77,7 +83,8 @@ public:
     /** Appends copies of the other's cases named by the set, in the other's order. */
     void CopyCasesFrom(const zo_CCollectionCases& iOther, const zan_CRunSet& iIndices);
     /** The rows, in the holder, of the members whose case the holder stores. */
-    void CollectRowsOfHolder(const zan_CRunSet& iIndices, const zo_CCaseDataNode* iHolder, zan_CRunSet& oRows) const;
+    void CollectRowsOfHolder(const zan_CRunSet& iIndices, const zo_CCaseDataNode* iHolder,
+                             zan_CRunSet& oRows) const;
     /** Drops the holder's parts from every collection attribute. */
     void ForgetHolder(const zo_CCaseDataNode* iHolder);
     /** Makes every formula value of every case current. */
@@ -92,11 +99,9 @@ public:
     class CCopyAttributes : public zo_CRecursiveAttrIterator::CFunctor {
     public:
         CCopyAttributes(zo_CCaseDataHolder& iSource, zo_CCaseDataHolder& iDestination)
-            : mSource(iSource), mDestination(iDestination)
-        {
-        }
-        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference, zo_CAttributeList* iOtherList,
-                   zo_CAttributeReference& ioOther) override;
+            : mSource(iSource), mDestination(iDestination) {}
+        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference,
+                   zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther) override;
         [[nodiscard]] virtual bool Accepts(const zo_CAttributeReference&) { return true; }
 
     protected:
@@ -120,38 +125,36 @@ public:
     class CCopyAttributesFromArray : public CCopyCommonAttributes {
     public:
         using CCopyCommonAttributes::CCopyCommonAttributes;
-        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference, zo_CAttributeList* iOtherList,
-                   zo_CAttributeReference& ioOther) override;
+        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference,
+                   zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther) override;
     };
     /** Gives a new child the collection's formula attributes it lacks, as parts, as long as the child. */
     class CCopyComputedAttributes : public CCopyAttributes {
     public:
         using CCopyAttributes::CCopyAttributes;
         [[nodiscard]] bool Accepts(const zo_CAttributeReference& iReference) override;
-        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference, zo_CAttributeList* iOtherList,
-                   zo_CAttributeReference& ioOther) override;
+        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference,
+                   zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther) override;
     };
     /** Merges the not-data and not-in-table bits, and the geometry and keep-last bits when b has neither. */
     class CCopyAttributeFlags : public zo_CRecursiveAttrIterator::CFunctor {
     public:
-        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference, zo_CAttributeList* iOtherList,
-                   zo_CAttributeReference& ioOther) override;
+        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference,
+                   zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther) override;
     };
     /** Registers a as a part of the collection attribute b unless b has a part of a's holder. */
     class CAddArrayReferences : public zo_CRecursiveAttrIterator::CFunctor {
     public:
-        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference, zo_CAttributeList* iOtherList,
-                   zo_CAttributeReference& ioOther) override;
+        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference,
+                   zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther) override;
     };
     /** The three steps of merging an array's attributes into collection cases. */
     class CCopyFromHomoCaseArray : public zo_CRecursiveAttrIterator::CFunctor {
     public:
         CCopyFromHomoCaseArray(zo_CCaseDataHolder& iArray, zo_CCollectionCases& iCases, bool iAddParts)
-            : mCopy(iArray, iCases), mAddParts(iAddParts)
-        {
-        }
-        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference, zo_CAttributeList* iOtherList,
-                   zo_CAttributeReference& ioOther) override;
+            : mCopy(iArray, iCases), mAddParts(iAddParts) {}
+        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference,
+                   zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther) override;
 
     private:
         CCopyAttributesFromArray mCopy;
@@ -162,8 +165,8 @@ public:
     /** Makes every collection case attribute's values current. */
     class CEvaluateAllFormulas : public zo_CRecursiveAttrIterator::CFunctor {
     public:
-        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference, zo_CAttributeList* iOtherList,
-                   zo_CAttributeReference& ioOther) override;
+        void Apply(zo_CAttributeList& iList, const zo_CAttributeReference& iReference,
+                   zo_CAttributeList* iOtherList, zo_CAttributeReference& ioOther) override;
     };
 
 private:
@@ -174,8 +177,8 @@ private:
     /** Removes the cases at the positions of the set, child by child, and rebuilds the order once. */
     void PrivRemovePositions(const std::vector<int32_t>& iPositions);
     /** A new array with the source's attribute structure and formulas and one copied case. */
-    [[nodiscard]] static std::unique_ptr<zo_CHomoCaseArray> PrivArrayFor(zo_CCaseDataNode& iSource, int32_t iRow,
-                                                                         int32_t iCount);
+    [[nodiscard]] static std::unique_ptr<zo_CHomoCaseArray> PrivArrayFor(zo_CCaseDataNode& iSource,
+                                                                         int32_t iRow, int32_t iCount);
     [[nodiscard]] int32_t PrivIndexOfHolder(const zo_CCaseDataNode* iHolder) const;
 
     std::vector<std::unique_ptr<zo_CHomoCaseArray>> mHolders;

@@ -3,7 +3,6 @@
 
 #include "zo_CCaseDataNode.h"
 
-zo_CAttrFormulaRegistry* zo_CCollectionNamespace::GetFormulaRegistry() const
-{
+zo_CAttrFormulaRegistry* zo_CCollectionNamespace::GetFormulaRegistry() const {
     return mNode ? mNode->GetFormulaRegistry() : nullptr;
 }

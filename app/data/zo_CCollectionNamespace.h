@@ -10,7 +10,8 @@ class zo_CCaseDataNode;
 /** A case-data namespace that only leads to its node's formula registry. */
 class zo_CCollectionNamespace : public zo_MNamespace {
 public:
-    zo_CCollectionNamespace(int32_t iDocumentKey, zo_CCaseDataNode* iNode) : mDocumentKey(iDocumentKey), mNode(iNode) {}
+    zo_CCollectionNamespace(int32_t iDocumentKey, zo_CCaseDataNode* iNode)
+        : mDocumentKey(iDocumentKey), mNode(iNode) {}
     [[nodiscard]] zo_MNamespace* Clone() const override { return new zo_CCollectionNamespace(*this); }
     [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const override;
     [[nodiscard]] bool IsCaseDataNamespace() const override { return true; }

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-zo_CCollectionSelection::zo_CCollectionSelection(zan_MNotifier& iCollection)
-{
+zo_CCollectionSelection::zo_CCollectionSelection(zan_MNotifier& iCollection) {
     mSelected.SetEndValue(-1);
     ListenTo(iCollection, zo_kCasesInserted);
     ListenTo(iCollection, zo_kCasesRemoved);
@@ -16,26 +15,22 @@ zo_CCollectionSelection::zo_CCollectionSelection(zan_MNotifier& iCollection)
 
 zo_CCollectionSelection::~zo_CCollectionSelection() = default;
 
-void zo_CCollectionSelection::PrivNotify(uint32_t iCode, int32_t iFirst, int32_t iCount)
-{
+void zo_CCollectionSelection::PrivNotify(uint32_t iCode, int32_t iFirst, int32_t iCount) {
     zo_CCaseDataNotification notification(iCode, iFirst, iCount, 0);
     Notify(notification);
 }
 
-void zo_CCollectionSelection::Select(int32_t iFirst, int32_t iLast)
-{
+void zo_CCollectionSelection::Select(int32_t iFirst, int32_t iLast) {
     mSelected.AddRange(iFirst, iLast);
     PrivNotify(zo_kSelectionChanged, iFirst, iLast - iFirst + 1);
 }
 
-void zo_CCollectionSelection::Deselect(int32_t iFirst, int32_t iLast)
-{
+void zo_CCollectionSelection::Deselect(int32_t iFirst, int32_t iLast) {
     mSelected.RemoveRange(iFirst, iLast);
     PrivNotify(zo_kSelectionChanged, iFirst, iLast - iFirst + 1);
 }
 
-void zo_CCollectionSelection::Clear()
-{
+void zo_CCollectionSelection::Clear() {
     if (IsEmpty())
         return;
     const int32_t first = mSelected.First();
@@ -44,8 +39,7 @@ void zo_CCollectionSelection::Clear()
     PrivNotify(zo_kSelectionChanged, first, last - first + 1);
 }
 
-void zo_CCollectionSelection::SetSelection(const zan_CRunSet& iRuns)
-{
+void zo_CCollectionSelection::SetSelection(const zan_CRunSet& iRuns) {
     const bool wasEmpty = IsEmpty();
     const int32_t oldFirst = wasEmpty ? 0 : mSelected.First();
     const int32_t oldLast = wasEmpty ? 0 : mSelected.Last();
@@ -68,8 +62,7 @@ void zo_CCollectionSelection::SetSelection(const zan_CRunSet& iRuns)
     PrivNotify(zo_kSelectionChanged, first, last - first + 1);
 }
 
-void zo_CCollectionSelection::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zo_CCollectionSelection::ReceiveNotification(zan_CNotification& ioNotification) {
     const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
     if (!change || change->GetCount() == 0)
         return;

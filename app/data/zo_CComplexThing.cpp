@@ -11,44 +11,40 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 
-zo_CComplexThing::~zo_CComplexThing() { StopListeningToAllNotifiers(); }
+zo_CComplexThing::~zo_CComplexThing() {
+    StopListeningToAllNotifiers();
+}
 
-void zo_CComplexThing::RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName)
-{
+void zo_CComplexThing::RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) {
     if (zo_CAttribute* attribute = iReference.GetAttribute())
         attribute->SetName(iName);
     NotifyThing(zo_kAttributeNameChanged, iReference);
 }
 
-bool zo_CComplexThing::FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference, bool iRecursive)
-{
+bool zo_CComplexThing::FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,
+                                     bool iRecursive) {
     return iRecursive ? mAttributes.FindRecursive(iName, oReference) : mAttributes.Find(iName, oReference);
 }
 
-bool zo_CComplexThing::FindAttributeLike(const zo_CAttributeReference& iModel, zo_CAttributeReference& oReference,
-                                         bool iRecursive)
-{
+bool zo_CComplexThing::FindAttributeLike(const zo_CAttributeReference& iModel,
+                                         zo_CAttributeReference& oReference, bool iRecursive) {
     const zo_CAttribute* model = iModel.GetAttribute();
     return FindAttribute(model ? model->Name() : iModel.Name(), oReference, iRecursive);
 }
 
-std::unique_ptr<zo_CAttributeIterator> zo_CComplexThing::NewAttributeIterator()
-{
+std::unique_ptr<zo_CAttributeIterator> zo_CComplexThing::NewAttributeIterator() {
     return std::make_unique<zo_CAttributeIterator>(&mAttributes);
 }
 
-bool zo_CComplexThing::HasAttributeFormula(const zo_CAttributeReference& iReference) const
-{
+bool zo_CComplexThing::HasAttributeFormula(const zo_CAttributeReference& iReference) const {
     return iReference.GetAttribute() && iReference.GetAttribute()->HasFormula();
 }
 
-zo_MFormula* zo_CComplexThing::GetAttributeFormula(const zo_CAttributeReference& iReference)
-{
+zo_MFormula* zo_CComplexThing::GetAttributeFormula(const zo_CAttributeReference& iReference) {
     return iReference.GetAttribute() ? iReference.GetAttribute()->GetFormula() : nullptr;
 }
 
-std::unique_ptr<zo_MNamespace> zo_CComplexThing::PrivListenedClone()
-{
+std::unique_ptr<zo_MNamespace> zo_CComplexThing::PrivListenedClone() {
     if (!mPrototype)
         return nullptr;
     std::unique_ptr<zo_MNamespace> clone(mPrototype->Clone());
@@ -58,8 +54,7 @@ std::unique_ptr<zo_MNamespace> zo_CComplexThing::PrivListenedClone()
 }
 
 void zo_CComplexThing::SetAttributeFormula(const zo_CAttributeReference& iReference,
-                                           std::unique_ptr<zo_MFormula> iFormula)
-{
+                                           std::unique_ptr<zo_MFormula> iFormula) {
     if (iFormula)
         if (std::unique_ptr<zo_MNamespace> ns = PrivListenedClone())
             iFormula->AdoptNamespace(std::move(ns));
@@ -70,13 +65,11 @@ void zo_CComplexThing::SetAttributeFormula(const zo_CAttributeReference& iRefere
     NotifyThing(zo_kThingValueChanged);
 }
 
-std::unique_ptr<zo_MNamespace> zo_CComplexThing::NewNamespace()
-{
+std::unique_ptr<zo_MNamespace> zo_CComplexThing::NewNamespace() {
     return mPrototype ? std::unique_ptr<zo_MNamespace>(mPrototype->Clone()) : nullptr;
 }
 
-void zo_CComplexThing::AdoptNamespaceForAll(std::unique_ptr<zo_MNamespace> iNamespace)
-{
+void zo_CComplexThing::AdoptNamespaceForAll(std::unique_ptr<zo_MNamespace> iNamespace) {
     mPrototype = std::move(iNamespace);
     if (!mPrototype)
         return;
@@ -87,8 +80,8 @@ void zo_CComplexThing::AdoptNamespaceForAll(std::unique_ptr<zo_MNamespace> iName
     }
 }
 
-void zo_CComplexThing::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags)
-{
+void zo_CComplexThing::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName,
+                                    int32_t iFlags) {
     auto attribute = std::make_unique<zo_CThingAttribute>(this, iFlags);
     attribute->SetName(iName);
     zo_CAttribute* added = mAttributes.Add(std::move(attribute));
@@ -97,9 +90,9 @@ void zo_CComplexThing::AddAttribute(zo_CAttributeReference& oReference, const za
     NotifyThing(zo_kAttributeInserted, oReference);
 }
 
-void zo_CComplexThing::InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
-                                       const zan_CString& iName, int32_t iFlags)
-{
+void zo_CComplexThing::InsertAttribute(const zo_CAttributeReference& iBefore,
+                                       zo_CAttributeReference& oReference, const zan_CString& iName,
+                                       int32_t iFlags) {
     auto attribute = std::make_unique<zo_CThingAttribute>(this, iFlags);
     attribute->SetName(iName);
     zo_CAttribute* added = mAttributes.InsertBefore(iBefore, std::move(attribute));
@@ -108,8 +101,7 @@ void zo_CComplexThing::InsertAttribute(const zo_CAttributeReference& iBefore, zo
     NotifyThing(zo_kAttributeInserted, oReference);
 }
 
-void zo_CComplexThing::DeleteAttribute(const zo_CAttributeReference& iReference)
-{
+void zo_CComplexThing::DeleteAttribute(const zo_CAttributeReference& iReference) {
     if (!mAttributes.Contains(iReference))
         return;
     mAttributes.Delete(iReference);
@@ -117,8 +109,7 @@ void zo_CComplexThing::DeleteAttribute(const zo_CAttributeReference& iReference)
     NotifyThing(zo_kAttributeRemoved, iReference);
 }
 
-void zo_CComplexThing::GetValue(const zo_CAttributeReference& iReference, zo_CAttributeValue& oValue)
-{
+void zo_CComplexThing::GetValue(const zo_CAttributeReference& iReference, zo_CAttributeValue& oValue) {
     zo_CAttribute* attribute = iReference.GetAttribute();
     if (const zo_CThingAttribute* thing = attribute ? attribute->AsThingAttribute() : nullptr)
         thing->GetValue(oValue);
@@ -126,45 +117,39 @@ void zo_CComplexThing::GetValue(const zo_CAttributeReference& iReference, zo_CAt
         oValue.Clear();
 }
 
-void zo_CComplexThing::SetValue(const zo_CAttributeReference& iReference, const zo_CAttributeValue& iValue)
-{
+void zo_CComplexThing::SetValue(const zo_CAttributeReference& iReference, const zo_CAttributeValue& iValue) {
     zo_CAttribute* attribute = iReference.GetAttribute();
     if (zo_CThingAttribute* thing = attribute ? attribute->AsThingAttribute() : nullptr)
         thing->SetValue(iValue);
     NotifyThing(zo_kThingValueChanged);
 }
 
-double zo_CComplexThing::GetNumber(const zo_CAttributeReference& iReference)
-{
+double zo_CComplexThing::GetNumber(const zo_CAttributeReference& iReference) {
     zo_CAttributeValue value;
     GetValue(iReference, value);
     return value.GetDouble();
 }
 
-void zo_CComplexThing::SetNumber(const zo_CAttributeReference& iReference, double iNumber)
-{
+void zo_CComplexThing::SetNumber(const zo_CAttributeReference& iReference, double iNumber) {
     zo_CAttributeValue value;
     value.SetDouble(iNumber);
     SetValue(iReference, value);
 }
 
 void zo_CComplexThing::SetNumbers(const zo_CAttributeReference& iFirst, double iFirstNumber,
-                                  const zo_CAttributeReference& iSecond, double iSecondNumber)
-{
+                                  const zo_CAttributeReference& iSecond, double iSecondNumber) {
     zan_CNotifierBracketGuard bracket(this);
     SetNumber(iFirst, iFirstNumber);
     SetNumber(iSecond, iSecondNumber);
 }
 
-void zo_CComplexThing::WriteLevel(zan_CWriteStream& iStream) const
-{
+void zo_CComplexThing::WriteLevel(zan_CWriteStream& iStream) const {
     mAttributes.Write(iStream);
     iStream.WriteBool(mLocked);
     iStream.WriteBool(mSelected);
 }
 
-void zo_CComplexThing::ReadLevel(zan_CReadStream& iStream)
-{
+void zo_CComplexThing::ReadLevel(zan_CReadStream& iStream) {
     mLocked = false;
     mSelected = false;
     mAttributes.DeleteAll();

@@ -23,23 +23,25 @@ public:
     [[nodiscard]] const zo_CAttributeList& GetAttributeList() const { return mAttributes; }
 
     [[nodiscard]] int32_t GetAttributeCount() const override { return mAttributes.GetCount(); }
-    [[nodiscard]] bool HasAttribute(const zo_CAttributeReference& iReference) const override
-    {
+    [[nodiscard]] bool HasAttribute(const zo_CAttributeReference& iReference) const override {
         return mAttributes.Contains(iReference);
     }
     /** Renames and announces 'Tanc'. */
     void RenameAttribute(const zo_CAttributeReference& iReference, const zan_CString& iName) override;
-    bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference, bool iRecursive) override;
+    bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,
+                       bool iRecursive) override;
     bool FindAttributeLike(const zo_CAttributeReference& iModel, zo_CAttributeReference& oReference,
                            bool iRecursive) override;
     [[nodiscard]] std::unique_ptr<zo_CAttributeIterator> NewAttributeIterator() override;
     [[nodiscard]] bool HasAttributeFormula(const zo_CAttributeReference& iReference) const override;
     [[nodiscard]] zo_MFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
     /** The formula gets a clone of the prototype; announces 'Tafc' then 'Tvch' in one bracket. */
-    void SetAttributeFormula(const zo_CAttributeReference& iReference, std::unique_ptr<zo_MFormula> iFormula) override;
+    void SetAttributeFormula(const zo_CAttributeReference& iReference,
+                             std::unique_ptr<zo_MFormula> iFormula) override;
     /** A clone of the prototype; null without one. */
     [[nodiscard]] std::unique_ptr<zo_MNamespace> NewNamespace() override;
-    /** Keeps the namespace as the prototype; every attribute with a formula or sub-attributes gets a clone. */
+    /** Keeps the namespace as the prototype; every attribute with a formula or sub-attributes gets a clone.
+     */
     void AdoptNamespaceForAll(std::unique_ptr<zo_MNamespace> iNamespace) override;
     /** A new thing attribute; announces 'Tain' in a bracket. */
     void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
@@ -57,8 +59,8 @@ public:
     void SetValue(const zo_CAttributeReference& iReference, const zo_CAttributeValue& iValue) override;
     [[nodiscard]] double GetNumber(const zo_CAttributeReference& iReference) override;
     void SetNumber(const zo_CAttributeReference& iReference, double iNumber) override;
-    void SetNumbers(const zo_CAttributeReference& iFirst, double iFirstNumber, const zo_CAttributeReference& iSecond,
-                    double iSecondNumber) override;
+    void SetNumbers(const zo_CAttributeReference& iFirst, double iFirstNumber,
+                    const zo_CAttributeReference& iSecond, double iSecondNumber) override;
 
     [[nodiscard]] int32_t GetLevelSize() const { return mAttributes.GetStreamedSize() + 2; }
     void WriteLevel(zan_CWriteStream& iStream) const;

@@ -3,8 +3,7 @@
 
 #include "zo_CCaseAttribute.h"
 
-void zo_CFixedCompositeAttribute::PrepareCase(int32_t iEvalCase, int32_t iCase)
-{
+void zo_CFixedCompositeAttribute::PrepareCase(int32_t iEvalCase, int32_t iCase) {
     zo_CAttributeList* list = GetSubAttributes();
     for (int32_t i = 0; i < list->GetCount(); ++i) {
         zo_CAttribute* member = list->GetAt(i);

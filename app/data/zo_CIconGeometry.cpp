@@ -11,23 +11,22 @@
 
 #include <cmath>
 
-zo_CIconGeometry::DefaultIconSource& zo_CIconGeometry::PrivDefaultIconSource()
-{
+zo_CIconGeometry::DefaultIconSource& zo_CIconGeometry::PrivDefaultIconSource() {
     static DefaultIconSource sSource;
     return sSource;
 }
 
-void zo_CIconGeometry::SetDefaultIconSource(DefaultIconSource iSource) { PrivDefaultIconSource() = std::move(iSource); }
+void zo_CIconGeometry::SetDefaultIconSource(DefaultIconSource iSource) {
+    PrivDefaultIconSource() = std::move(iSource);
+}
 
-zan_CIcon zo_CIconGeometry::GetDefaultIcon()
-{
+zan_CIcon zo_CIconGeometry::GetDefaultIcon() {
     const DefaultIconSource& source = PrivDefaultIconSource();
     return source ? source() : zo_CIconRegistry::Instance().GetDefaultIcon();
 }
 
 zo_CIconGeometry::zo_CIconGeometry(zo_MAttributeOwner* iOwner, int32_t iMode, int32_t iFlags)
-    : zo_CGeometryComposite(iOwner, iFlags, iMode)
-{
+    : zo_CGeometryComposite(iOwner, iFlags, iMode) {
     PrivMakeMember("image", true, mImage);
     PrivMakeMember("x", false, mX);
     PrivMakeMember("y", false, mY);
@@ -35,20 +34,20 @@ zo_CIconGeometry::zo_CIconGeometry(zo_MAttributeOwner* iOwner, int32_t iMode, in
     PrivMakeMember("height", false, mHeight);
 }
 
-zo_CIconGeometry::zo_CIconGeometry(const zo_CIconGeometry& iOther) : zo_CGeometryComposite(iOther)
-{
+zo_CIconGeometry::zo_CIconGeometry(const zo_CIconGeometry& iOther) : zo_CGeometryComposite(iOther) {
     BindSubAttributes();
 }
 
-std::unique_ptr<zo_CAttribute> zo_CIconGeometry::Clone() const { return std::make_unique<zo_CIconGeometry>(*this); }
+std::unique_ptr<zo_CAttribute> zo_CIconGeometry::Clone() const {
+    return std::make_unique<zo_CIconGeometry>(*this);
+}
 
-std::unique_ptr<zo_CCompositeAttribute> zo_CIconGeometry::NewOfSameKind(zo_MAttributeOwner* iOwner, int32_t iMode) const
-{
+std::unique_ptr<zo_CCompositeAttribute> zo_CIconGeometry::NewOfSameKind(zo_MAttributeOwner* iOwner,
+                                                                        int32_t iMode) const {
     return std::make_unique<zo_CIconGeometry>(iOwner, iMode, GetFlags());
 }
 
-void zo_CIconGeometry::PrivMakeMember(const char* iName, bool iGeneric, zo_CAttributeReference& oReference)
-{
+void zo_CIconGeometry::PrivMakeMember(const char* iName, bool iGeneric, zo_CAttributeReference& oReference) {
     std::unique_ptr<zo_CAttribute> member;
     if (GetMode() == 1)
         member = std::make_unique<zo_CThingAttribute>(GetOwner(), 3);
@@ -61,8 +60,7 @@ void zo_CIconGeometry::PrivMakeMember(const char* iName, bool iGeneric, zo_CAttr
     oReference = zo_CAttributeReference(GetSubAttributes(), added);
 }
 
-void zo_CIconGeometry::BindSubAttributes()
-{
+void zo_CIconGeometry::BindSubAttributes() {
     zo_CAttributeList* list = GetSubAttributes();
     for (auto [name, reference] : {std::pair{"image", &mImage}, std::pair{"x", &mX}, std::pair{"y", &mY},
                                    std::pair{"width", &mWidth}, std::pair{"height", &mHeight}}) {
@@ -96,8 +94,7 @@ void zo_CIconGeometry::BindSubAttributes()
     }
 }
 
-double zo_CIconGeometry::PrivNumber(const zo_CAttributeReference& iMember, int32_t iCase) const
-{
+double zo_CIconGeometry::PrivNumber(const zo_CAttributeReference& iMember, int32_t iCase) const {
     const zo_CAttribute* attribute = iMember.GetAttribute();
     if (!attribute)
         return zo_CAttributeValue::kMissingDouble;
@@ -108,11 +105,11 @@ double zo_CIconGeometry::PrivNumber(const zo_CAttributeReference& iMember, int32
         return value.GetDouble();
     }
     const zo_CCaseAttribute* column = attribute->AsCaseAttribute();
-    return column && column->IsValidCaseIndex(iCase) ? column->GetDouble(iCase) : zo_CAttributeValue::kMissingDouble;
+    return column && column->IsValidCaseIndex(iCase) ? column->GetDouble(iCase)
+                                                     : zo_CAttributeValue::kMissingDouble;
 }
 
-void zo_CIconGeometry::PrivSetNumber(const zo_CAttributeReference& iMember, int32_t iCase, double iNumber)
-{
+void zo_CIconGeometry::PrivSetNumber(const zo_CAttributeReference& iMember, int32_t iCase, double iNumber) {
     zo_CAttribute* attribute = iMember.GetAttribute();
     if (!attribute || attribute->HasFormula())
         return;
@@ -127,14 +124,14 @@ void zo_CIconGeometry::PrivSetNumber(const zo_CAttributeReference& iMember, int3
         column->SetDouble(iCase, iNumber);
 }
 
-zan_CIcon zo_CIconGeometry::GetIcon(int32_t iCase) const
-{
+zan_CIcon zo_CIconGeometry::GetIcon(int32_t iCase) const {
     zo_CAttributeValue value;
     if (const zo_CAttribute* image = mImage.GetAttribute()) {
         if (GetMode() == 1) {
             if (const zo_CThingAttribute* thing = image->AsThingAttribute())
                 thing->GetValue(value);
-        } else if (const zo_CCaseAttribute* column = image->AsCaseAttribute(); column && column->IsValidCaseIndex(iCase)) {
+        } else if (const zo_CCaseAttribute* column = image->AsCaseAttribute();
+                   column && column->IsValidCaseIndex(iCase)) {
             column->GetValue(iCase, value);
         }
     }
@@ -147,8 +144,7 @@ zan_CIcon zo_CIconGeometry::GetIcon(int32_t iCase) const
     return GetDefaultIcon();
 }
 
-void zo_CIconGeometry::SetIcon(const zan_CIcon& iIcon, int32_t iCase)
-{
+void zo_CIconGeometry::SetIcon(const zan_CIcon& iIcon, int32_t iCase) {
     zo_CAttribute* image = mImage.GetAttribute();
     if (!image || image->HasFormula())
         return;
@@ -162,33 +158,32 @@ void zo_CIconGeometry::SetIcon(const zan_CIcon& iIcon, int32_t iCase)
     if (GetMode() == 1) {
         if (zo_CThingAttribute* thing = image->AsThingAttribute())
             thing->SetValue(value);
-    } else if (zo_CCaseAttribute* column = image->AsCaseAttribute(); column && column->IsValidCaseIndex(iCase)) {
+    } else if (zo_CCaseAttribute* column = image->AsCaseAttribute();
+               column && column->IsValidCaseIndex(iCase)) {
         column->SetValue(iCase, value);
     }
 }
 
-zan_SPoint zo_CIconGeometry::GetOffset(int32_t iCase) const { return {PrivNumber(mX, iCase), PrivNumber(mY, iCase)}; }
+zan_SPoint zo_CIconGeometry::GetOffset(int32_t iCase) const {
+    return {PrivNumber(mX, iCase), PrivNumber(mY, iCase)};
+}
 
-void zo_CIconGeometry::SetOffset(const zan_SPoint& iOffset, int32_t iCase)
-{
+void zo_CIconGeometry::SetOffset(const zan_SPoint& iOffset, int32_t iCase) {
     PrivSetNumber(mX, iCase, iOffset.h);
     PrivSetNumber(mY, iCase, iOffset.v);
 }
 
-zan_SPoint zo_CIconGeometry::GetSize(int32_t iCase) const
-{
+zan_SPoint zo_CIconGeometry::GetSize(int32_t iCase) const {
     auto clean = [](double iValue) { return std::isfinite(iValue) && iValue >= 0.0 ? iValue : 0.0; };
     return {clean(PrivNumber(mWidth, iCase)), clean(PrivNumber(mHeight, iCase))};
 }
 
-void zo_CIconGeometry::SetSize(const zan_SPoint& iSize, int32_t iCase)
-{
+void zo_CIconGeometry::SetSize(const zan_SPoint& iSize, int32_t iCase) {
     PrivSetNumber(mWidth, iCase, iSize.h);
     PrivSetNumber(mHeight, iCase, iSize.v);
 }
 
-void zo_CIconGeometry::GetFrame(zan_SRect& oFrame, int32_t iCase)
-{
+void zo_CIconGeometry::GetFrame(zan_SRect& oFrame, int32_t iCase) {
     const zan_SPoint size = GetSize(iCase);
     const zan_SPoint centre = GetOffset(iCase);
     oFrame.left = centre.h - size.h * 0.5;
@@ -197,7 +192,7 @@ void zo_CIconGeometry::GetFrame(zan_SRect& oFrame, int32_t iCase)
     oFrame.bottom = oFrame.top + size.v;
 }
 
-void zo_CIconGeometry::AddShapes(zan_CShapeVector& ioShapes, int32_t iCase)
-{
-    zan_InsertShapeAtFront(ioShapes, new zan_CIconShape(GetIcon(iCase), GetOffset(iCase), GetSize(iCase), 0x44, 1));
+void zo_CIconGeometry::AddShapes(zan_CShapeVector& ioShapes, int32_t iCase) {
+    zan_InsertShapeAtFront(ioShapes,
+                           new zan_CIconShape(GetIcon(iCase), GetOffset(iCase), GetSize(iCase), 0x44, 1));
 }

@@ -16,7 +16,8 @@
  */
 class zo_CIconGeometry : public zo_CGeometryComposite {
 public:
-    /** Answers the icon that cases without an icon value show (the icon registry's default unless replaced). */
+    /** Answers the icon that cases without an icon value show (the icon registry's default unless replaced).
+     */
     using DefaultIconSource = std::function<zan_CIcon()>;
     static void SetDefaultIconSource(DefaultIconSource iSource);
     [[nodiscard]] static zan_CIcon GetDefaultIcon();

@@ -16,8 +16,7 @@ namespace {
 constexpr int32_t kFirstPictureId = 65537;
 
 /** (item of string list 1280, icon id); item 57 has no icon. */
-std::vector<std::pair<int32_t, int32_t>> IconNameTable()
-{
+std::vector<std::pair<int32_t, int32_t>> IconNameTable() {
     std::vector<std::pair<int32_t, int32_t>> table = {{0, 128}, {1, 257}, {2, 302}, {3, 299}, {4, 319},
                                                       {5, 318}, {6, 320}, {7, 321}, {8, 322}, {9, 262}};
     for (int32_t item = 10; item <= 56; ++item)
@@ -30,30 +29,27 @@ std::vector<std::pair<int32_t, int32_t>> IconNameTable()
 } // namespace
 
 zo_CIconRegistry::CDocumentKeySetter::CDocumentKeySetter(uint32_t iDocumentKey)
-    : mSaved(zo_CIconRegistry::Instance().mDocumentKey)
-{
+    : mSaved(zo_CIconRegistry::Instance().mDocumentKey) {
     zo_CIconRegistry::Instance().mDocumentKey = iDocumentKey;
 }
 
-zo_CIconRegistry::CDocumentKeySetter::~CDocumentKeySetter() { zo_CIconRegistry::Instance().mDocumentKey = mSaved; }
+zo_CIconRegistry::CDocumentKeySetter::~CDocumentKeySetter() {
+    zo_CIconRegistry::Instance().mDocumentKey = mSaved;
+}
 
-zo_CIconRegistry& zo_CIconRegistry::Instance()
-{
+zo_CIconRegistry& zo_CIconRegistry::Instance() {
     static zo_CIconRegistry sRegistry;
     return sRegistry;
 }
 
-bool zo_CIconRegistry::PrivLess(const zan_CString& iA, const zan_CString& iB)
-{
-    return std::lexicographical_compare(iA.View().begin(), iA.View().end(), iB.View().begin(), iB.View().end(),
-                                        [](char a, char b) {
-                                            return std::tolower(static_cast<unsigned char>(a)) <
-                                                   std::tolower(static_cast<unsigned char>(b));
-                                        });
+bool zo_CIconRegistry::PrivLess(const zan_CString& iA, const zan_CString& iB) {
+    return std::lexicographical_compare(
+        iA.View().begin(), iA.View().end(), iB.View().begin(), iB.View().end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) < std::tolower(static_cast<unsigned char>(b));
+        });
 }
 
-zo_CIconRegistry::zo_CIconRegistry()
-{
+zo_CIconRegistry::zo_CIconRegistry() {
     const zan_CStringList names(1280);
     for (const auto& [item, id] : IconNameTable()) {
         zan_CString name;
@@ -62,8 +58,7 @@ zo_CIconRegistry::zo_CIconRegistry()
     }
 }
 
-zan_CIcon zo_CIconRegistry::GetIcon(int32_t iId, int32_t iSizeKind)
-{
+zan_CIcon zo_CIconRegistry::GetIcon(int32_t iId, int32_t iSizeKind) {
     if (iId == 128 || iId == 307 || iId == 310 || iId == 316)
         iSizeKind = 1;
     const Key key(iId < 65536 ? 0u : mDocumentKey, iId);
@@ -71,9 +66,10 @@ zan_CIcon zo_CIconRegistry::GetIcon(int32_t iId, int32_t iSizeKind)
         return found->second;
     try {
         const auto resource = static_cast<int32_t>(static_cast<uint32_t>(iId) & 0xFFFF);
-        zan_CIcon icon = mLoader ? mLoader(resource, iSizeKind)
-                                 : zan_CIcon::zan_CIconFromResource(zan_GetProgramModuleHandle(),
-                                                                     static_cast<uint32_t>(resource), iSizeKind);
+        zan_CIcon icon = mLoader
+                             ? mLoader(resource, iSizeKind)
+                             : zan_CIcon::zan_CIconFromResource(zan_GetProgramModuleHandle(),
+                                                                static_cast<uint32_t>(resource), iSizeKind);
         mIcons[key] = icon;
         return icon;
     } catch (const std::bad_alloc&) {
@@ -85,15 +81,15 @@ zan_CIcon zo_CIconRegistry::GetIcon(int32_t iId, int32_t iSizeKind)
     }
 }
 
-void zo_CIconRegistry::WriteIconRef(zan_CWriteStream& iStream, const zan_CIcon& iIcon)
-{
+void zo_CIconRegistry::WriteIconRef(zan_CWriteStream& iStream, const zan_CIcon& iIcon) {
     iStream.WriteInt32(static_cast<int32_t>(iIcon.GetRep()->mId));
 }
 
-zan_CIcon zo_CIconRegistry::ReadIconRef(zan_CReadStream& iStream) { return GetIcon(iStream.ReadInt32(), 0); }
+zan_CIcon zo_CIconRegistry::ReadIconRef(zan_CReadStream& iStream) {
+    return GetIcon(iStream.ReadInt32(), 0);
+}
 
-int32_t zo_CIconRegistry::NextPictureId(uint32_t iDocumentKey) const
-{
+int32_t zo_CIconRegistry::NextPictureId(uint32_t iDocumentKey) const {
     const auto first = mIcons.lower_bound(Key(iDocumentKey, 0));
     const auto end = mIcons.lower_bound(Key(iDocumentKey + 1, 0));
     if (first == end)
@@ -101,26 +97,24 @@ int32_t zo_CIconRegistry::NextPictureId(uint32_t iDocumentKey) const
     return std::prev(end)->first.second + 1;
 }
 
-void zo_CIconRegistry::AddPicture(uint32_t iDocumentKey, const zan_CIcon& iIcon)
-{
+void zo_CIconRegistry::AddPicture(uint32_t iDocumentKey, const zan_CIcon& iIcon) {
     mIcons.emplace(Key(iDocumentKey, static_cast<int32_t>(iIcon.GetRep()->mId)), iIcon);
 }
 
-void zo_CIconRegistry::RemovePictures(uint32_t iDocumentKey)
-{
+void zo_CIconRegistry::RemovePictures(uint32_t iDocumentKey) {
     mIcons.erase(mIcons.lower_bound(Key(iDocumentKey, 0)), mIcons.lower_bound(Key(iDocumentKey + 1, 0)));
 }
 
-int32_t zo_CIconRegistry::GetPictureCount(uint32_t iDocumentKey) const
-{
-    return static_cast<int32_t>(
-        std::distance(mIcons.lower_bound(Key(iDocumentKey, 0)), mIcons.lower_bound(Key(iDocumentKey + 1, 0))));
+int32_t zo_CIconRegistry::GetPictureCount(uint32_t iDocumentKey) const {
+    return static_cast<int32_t>(std::distance(mIcons.lower_bound(Key(iDocumentKey, 0)),
+                                              mIcons.lower_bound(Key(iDocumentKey + 1, 0))));
 }
 
-bool zo_CIconRegistry::HasIconNamed(const zan_CString& iName) const { return mNames.count(iName) != 0; }
+bool zo_CIconRegistry::HasIconNamed(const zan_CString& iName) const {
+    return mNames.count(iName) != 0;
+}
 
-bool zo_CIconRegistry::GetIconByName(const zan_CString& iName, zan_CIcon& oIcon)
-{
+bool zo_CIconRegistry::GetIconByName(const zan_CString& iName, zan_CIcon& oIcon) {
     auto found = mNames.find(iName);
     if (found == mNames.end())
         return false;
@@ -130,8 +124,7 @@ bool zo_CIconRegistry::GetIconByName(const zan_CString& iName, zan_CIcon& oIcon)
     return true;
 }
 
-void zo_CIconRegistry::ForEachIconName(const CStringFunc& iFunction) const
-{
+void zo_CIconRegistry::ForEachIconName(const CStringFunc& iFunction) const {
     for (const auto& entry : mNames)
         iFunction(entry.first);
 }

@@ -10,8 +10,7 @@
 
 namespace {
 
-std::unique_ptr<zo_CAttribute> MakeMember(zo_MAttributeOwner* iOwner, int32_t iMode, const char* iName)
-{
+std::unique_ptr<zo_CAttribute> MakeMember(zo_MAttributeOwner* iOwner, int32_t iMode, const char* iName) {
     std::unique_ptr<zo_CAttribute> member;
     if (iMode == 2)
         member = std::make_unique<zo_CHomoCaseAttribute>(iOwner, zo_CHomoCaseAttribute::SDoubleTag{}, 3);
@@ -21,43 +20,41 @@ std::unique_ptr<zo_CAttribute> MakeMember(zo_MAttributeOwner* iOwner, int32_t iM
     return member;
 }
 
-zo_CCaseAttribute* ColumnOf(const zo_CAttributeReference& iReference)
-{
+zo_CCaseAttribute* ColumnOf(const zo_CAttributeReference& iReference) {
     zo_CAttribute* attribute = iReference.GetAttribute();
     return attribute ? attribute->AsCaseAttribute() : nullptr;
 }
 
 } // namespace
 
-zo_COriginGeometry::zo_COriginGeometry(zo_MAttributeOwner* iOwner, int32_t iMode) : zo_CCompositeAttribute(iOwner, 7, iMode)
-{
+zo_COriginGeometry::zo_COriginGeometry(zo_MAttributeOwner* iOwner, int32_t iMode)
+    : zo_CCompositeAttribute(iOwner, 7, iMode) {
     GetSubAttributes()->Add(MakeMember(iOwner, iMode, "x"));
     GetSubAttributes()->Add(MakeMember(iOwner, iMode, "y"));
     BindSubAttributes();
 }
 
-zo_COriginGeometry::zo_COriginGeometry(const zo_COriginGeometry& iOther) : zo_CCompositeAttribute(iOther)
-{
+zo_COriginGeometry::zo_COriginGeometry(const zo_COriginGeometry& iOther) : zo_CCompositeAttribute(iOther) {
     BindSubAttributes();
 }
 
-std::unique_ptr<zo_CAttribute> zo_COriginGeometry::Clone() const { return std::make_unique<zo_COriginGeometry>(*this); }
+std::unique_ptr<zo_CAttribute> zo_COriginGeometry::Clone() const {
+    return std::make_unique<zo_COriginGeometry>(*this);
+}
 
-std::unique_ptr<zo_CCompositeAttribute> zo_COriginGeometry::NewOfSameKind(zo_MAttributeOwner* iOwner, int32_t iMode) const
-{
+std::unique_ptr<zo_CCompositeAttribute> zo_COriginGeometry::NewOfSameKind(zo_MAttributeOwner* iOwner,
+                                                                          int32_t iMode) const {
     return std::make_unique<zo_COriginGeometry>(iOwner, iMode);
 }
 
-void zo_COriginGeometry::BindSubAttributes()
-{
+void zo_COriginGeometry::BindSubAttributes() {
     mX = zo_CAttributeReference();
     mY = zo_CAttributeReference();
     GetSubAttributes()->Find(zan_CString("x"), mX);
     GetSubAttributes()->Find(zan_CString("y"), mY);
 }
 
-zan_SPoint zo_COriginGeometry::GetOrigin(int32_t iCase) const
-{
+zan_SPoint zo_COriginGeometry::GetOrigin(int32_t iCase) const {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const zo_CCaseAttribute* x = ColumnOf(mX);
     const zo_CCaseAttribute* y = ColumnOf(mY);
@@ -66,8 +63,7 @@ zan_SPoint zo_COriginGeometry::GetOrigin(int32_t iCase) const
     return {xValid ? x->GetDouble(iCase) : nan, yValid ? y->GetDouble(iCase) : nan};
 }
 
-void zo_COriginGeometry::SetOrigin(int32_t iCase, const zan_SPoint& iPoint, bool iForce)
-{
+void zo_COriginGeometry::SetOrigin(int32_t iCase, const zan_SPoint& iPoint, bool iForce) {
     zo_CCaseAttribute* x = ColumnOf(mX);
     zo_CCaseAttribute* y = ColumnOf(mY);
     if (x && x->IsValidCaseIndex(iCase) && (iForce || !x->HasFormula()))
@@ -76,8 +72,7 @@ void zo_COriginGeometry::SetOrigin(int32_t iCase, const zan_SPoint& iPoint, bool
         y->SetDouble(iCase, iPoint.v);
 }
 
-void zo_COriginGeometry::PrepareCase(int32_t iEvalCase, int32_t iCase)
-{
+void zo_COriginGeometry::PrepareCase(int32_t iEvalCase, int32_t iCase) {
     for (zo_CCaseAttribute* column : {ColumnOf(mX), ColumnOf(mY)})
         if (column && column->IsValidCaseIndex(iCase))
             column->PrepareCase(iEvalCase, iCase);

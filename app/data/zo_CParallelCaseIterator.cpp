@@ -6,8 +6,7 @@
 
 zo_CParallelCaseIterator::~zo_CParallelCaseIterator() = default;
 
-zo_CCaseIterator* zo_CParallelCaseIterator::AddAttribute(const zo_CAttributeReference& iReference)
-{
+zo_CCaseIterator* zo_CParallelCaseIterator::AddAttribute(const zo_CAttributeReference& iReference) {
     SEntry entry;
     entry.mReference = iReference;
     entry.mIterator = mNode.NewValueIterator(iReference);
@@ -17,26 +16,25 @@ zo_CCaseIterator* zo_CParallelCaseIterator::AddAttribute(const zo_CAttributeRefe
     return iterator;
 }
 
-zo_CCaseIterator* zo_CParallelCaseIterator::FindIterator(const zo_CAttributeReference& iReference) const
-{
+zo_CCaseIterator* zo_CParallelCaseIterator::FindIterator(const zo_CAttributeReference& iReference) const {
     for (const SEntry& entry : mEntries)
         if (entry.mReference == iReference)
             return entry.mIterator.get();
     return nullptr;
 }
 
-bool zo_CParallelCaseIterator::IsActive(const zo_CAttributeReference& iReference) const
-{
+bool zo_CParallelCaseIterator::IsActive(const zo_CAttributeReference& iReference) const {
     for (const SEntry& entry : mEntries)
         if (entry.mReference == iReference)
             return entry.mActive;
     return false;
 }
 
-bool zo_CParallelCaseIterator::IsDone() const { return mIndex < 0 || mIndex >= mNode.GetCaseCount(); }
+bool zo_CParallelCaseIterator::IsDone() const {
+    return mIndex < 0 || mIndex >= mNode.GetCaseCount();
+}
 
-bool zo_CParallelCaseIterator::PrivMarkPresence()
-{
+bool zo_CParallelCaseIterator::PrivMarkPresence() {
     bool any = false;
     for (SEntry& entry : mEntries) {
         entry.mActive = mNode.IsValidCaseValue(mIndex, entry.mReference);
@@ -45,8 +43,7 @@ bool zo_CParallelCaseIterator::PrivMarkPresence()
     return any;
 }
 
-void zo_CParallelCaseIterator::First()
-{
+void zo_CParallelCaseIterator::First() {
     mIndex = 0;
     for (SEntry& entry : mEntries)
         entry.mIterator->First();
@@ -59,8 +56,7 @@ void zo_CParallelCaseIterator::First()
         Next();
 }
 
-void zo_CParallelCaseIterator::Next()
-{
+void zo_CParallelCaseIterator::Next() {
     if (IsDone())
         return;
     for (;;) {

@@ -27,7 +27,9 @@ public:
     /** The iterator of the first entry whose reference equals; null when none. */
     [[nodiscard]] zo_CCaseIterator* FindIterator(const zo_CAttributeReference& iReference) const;
     /** Whether the entry's current value belongs to the current case. */
-    [[nodiscard]] bool IsActive(int32_t iEntry) const { return mEntries[static_cast<size_t>(iEntry)].mActive; }
+    [[nodiscard]] bool IsActive(int32_t iEntry) const {
+        return mEntries[static_cast<size_t>(iEntry)].mActive;
+    }
     [[nodiscard]] bool IsActive(const zo_CAttributeReference& iReference) const;
     [[nodiscard]] int32_t GetEntryCount() const { return static_cast<int32_t>(mEntries.size()); }
     void First();

@@ -4,8 +4,8 @@
 #include "zo_CAttribute.h"
 #include "zo_CAttributeList.h"
 
-void zo_CRecursiveAttrIterator::PrivWalk(zo_CAttributeList* iList, zo_CAttributeList* iOtherList, CFunctor& iFunctor)
-{
+void zo_CRecursiveAttrIterator::PrivWalk(zo_CAttributeList* iList, zo_CAttributeList* iOtherList,
+                                         CFunctor& iFunctor) {
     if (!iList)
         return;
     // By index, so that a functor may add to the lists while they are walked.
@@ -19,7 +19,8 @@ void zo_CRecursiveAttrIterator::PrivWalk(zo_CAttributeList* iList, zo_CAttribute
         if (!iFunctor.ShouldDescend(reference))
             continue;
         if (zo_CAttributeList* sub = attribute->GetSubAttributes()) {
-            zo_CAttributeList* otherSub = other.IsResolved() ? other.GetAttribute()->GetSubAttributes() : nullptr;
+            zo_CAttributeList* otherSub =
+                other.IsResolved() ? other.GetAttribute()->GetSubAttributes() : nullptr;
             PrivWalk(sub, otherSub, iFunctor);
         }
     }

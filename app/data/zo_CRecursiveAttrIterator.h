@@ -24,9 +24,7 @@ public:
     };
 
     zo_CRecursiveAttrIterator(zo_CAttributeList* iList, zo_CAttributeList* iOtherList)
-        : mList(iList), mOtherList(iOtherList)
-    {
-    }
+        : mList(iList), mOtherList(iOtherList) {}
     virtual ~zo_CRecursiveAttrIterator() = default;
 
     virtual void Walk(CFunctor& iFunctor) { PrivWalk(mList, mOtherList, iFunctor); }

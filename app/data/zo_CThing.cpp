@@ -4,26 +4,22 @@
 #include "zo_CCaseDataNotification.h"
 #include "zo_CThingNotification.h"
 
-void zo_CThing::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zo_CThing::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zo_kNamespaceDataChanged)
         NotifyThing(zo_kThingValueChanged);
 }
 
-void zo_CThing::NotifyThing(uint32_t iCode)
-{
+void zo_CThing::NotifyThing(uint32_t iCode) {
     zo_CThingNotification notification(iCode);
     Notify(notification);
 }
 
-void zo_CThing::NotifyThing(uint32_t iCode, const zo_CAttributeReference& iReference)
-{
+void zo_CThing::NotifyThing(uint32_t iCode, const zo_CAttributeReference& iReference) {
     zo_CThingNotification notification(iCode, iReference);
     Notify(notification);
 }
 
-void zo_CThing::NotifyThing(uint32_t iCode, bool iFlag)
-{
+void zo_CThing::NotifyThing(uint32_t iCode, bool iFlag) {
     zo_CThingNotification notification(iCode, iFlag);
     Notify(notification);
 }

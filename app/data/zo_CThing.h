@@ -17,7 +17,10 @@ inline constexpr uint32_t zo_kThingDetached = zan_FourCC("Tadr");
  * A thing: owns attributes with one value each, announces its changes with thing notifications, and
  * turns 'NSdc' from the namespaces it listens to into 'Tvch'. Level 'Thng': empty.
  */
-class zo_CThing : public zo_MAttributeOwnerImp, public zan_MNotifier, public zan_MReceiver, public zan_MStreamable {
+class zo_CThing : public zo_MAttributeOwnerImp,
+                  public zan_MNotifier,
+                  public zan_MReceiver,
+                  public zan_MStreamable {
 public:
     ZAN_STREAMABLE_CLASS(zo_CThing, zan_MStreamable, zan_FourCC("Thng"))
 

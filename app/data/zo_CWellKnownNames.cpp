@@ -1,11 +1,10 @@
 // The attribute names by which the display, picture, caption and comment attributes are found.
 #include "zo_CWellKnownNames.h"
 
-#define ZO_WELL_KNOWN_NAME(Accessor, Text)                                                                     \
-    const zan_CString& zo_CWellKnownNames::Accessor()                                                          \
-    {                                                                                                          \
-        static const zan_CString sName(Text);                                                                  \
-        return sName;                                                                                          \
+#define ZO_WELL_KNOWN_NAME(Accessor, Text)                                                                   \
+    const zan_CString& zo_CWellKnownNames::Accessor() {                                                      \
+        static const zan_CString sName(Text);                                                                \
+        return sName;                                                                                        \
     }
 
 ZO_WELL_KNOWN_NAME(GetComment, "Comment")

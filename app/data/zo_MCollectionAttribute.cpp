@@ -5,22 +5,19 @@
 
 namespace {
 
-const zo_MAttributeOwner* OwnerOf(const zo_CAttributeReference& iReference)
-{
+const zo_MAttributeOwner* OwnerOf(const zo_CAttributeReference& iReference) {
     const zo_CAttribute* attribute = iReference.GetAttribute();
     return attribute ? attribute->GetOwner() : nullptr;
 }
 
 } // namespace
 
-bool zo_MCollectionAttribute::ContainsColumn(const zo_CAttributeReference& iReference) const
-{
+bool zo_MCollectionAttribute::ContainsColumn(const zo_CAttributeReference& iReference) const {
     const zo_MAttributeOwner* owner = OwnerOf(iReference);
     return owner && HasColumnForHolder(owner);
 }
 
-bool zo_MCollectionAttribute::RemoveHolder(const zo_MAttributeOwner* iHolder)
-{
+bool zo_MCollectionAttribute::RemoveHolder(const zo_MAttributeOwner* iHolder) {
     for (auto it = mColumns.begin(); it != mColumns.end(); ++it) {
         if (OwnerOf(*it) == iHolder) {
             mColumns.erase(it);
@@ -30,8 +27,8 @@ bool zo_MCollectionAttribute::RemoveHolder(const zo_MAttributeOwner* iHolder)
     return false;
 }
 
-bool zo_MCollectionAttribute::FindColumn(const zo_MAttributeOwner* iHolder, zo_CAttributeReference& oReference) const
-{
+bool zo_MCollectionAttribute::FindColumn(const zo_MAttributeOwner* iHolder,
+                                         zo_CAttributeReference& oReference) const {
     if (iHolder) {
         for (const zo_CAttributeReference& column : mColumns) {
             if (OwnerOf(column) == iHolder) {
@@ -44,14 +41,12 @@ bool zo_MCollectionAttribute::FindColumn(const zo_MAttributeOwner* iHolder, zo_C
     return false;
 }
 
-bool zo_MCollectionAttribute::HasColumnForHolder(const zo_MAttributeOwner* iHolder) const
-{
+bool zo_MCollectionAttribute::HasColumnForHolder(const zo_MAttributeOwner* iHolder) const {
     zo_CAttributeReference found;
     return FindColumn(iHolder, found);
 }
 
-zo_CAttributeReference* zo_MCollectionAttribute::FindColumnReference(const zo_MAttributeOwner* iHolder)
-{
+zo_CAttributeReference* zo_MCollectionAttribute::FindColumnReference(const zo_MAttributeOwner* iHolder) {
     if (!iHolder)
         return nullptr;
     for (zo_CAttributeReference& column : mColumns)

@@ -29,8 +29,7 @@ public:
     virtual bool RemoveHolder(const zo_MAttributeOwner* iHolder);
 
     [[nodiscard]] int32_t GetColumnCount() const { return static_cast<int32_t>(mColumns.size()); }
-    [[nodiscard]] const zo_CAttributeReference& GetColumn(int32_t iIndex) const
-    {
+    [[nodiscard]] const zo_CAttributeReference& GetColumn(int32_t iIndex) const {
         return mColumns[static_cast<size_t>(iIndex)];
     }
     /** The holder's part into oReference; false and the empty reference when there is none. */

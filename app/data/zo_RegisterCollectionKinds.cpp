@@ -18,15 +18,13 @@
 namespace {
 
 /** The collector that owns the list being read; null when the owner gathers no cases. */
-zo_MCaseCollector* CollectorOf(zo_CAttributeList* iList)
-{
+zo_MCaseCollector* CollectorOf(zo_CAttributeList* iList) {
     return iList ? dynamic_cast<zo_MCaseCollector*>(iList->GetOwner()) : nullptr;
 }
 
 } // namespace
 
-void zo_RegisterCollectionKinds()
-{
+void zo_RegisterCollectionKinds() {
     zo_RegisterIconPtrHandler();
     // A collection attribute read anywhere but in collection cases has no order to follow: its record
     // is skipped.

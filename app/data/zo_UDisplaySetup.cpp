@@ -8,13 +8,11 @@
 #include "zo_CStdAppearanceComposite.h"
 #include "zo_UAttributeCases.h"
 
-bool zo_FindDisplayAttribute(zo_CCaseDataNode& iNode, zo_CAttributeReference& oReference)
-{
+bool zo_FindDisplayAttribute(zo_CCaseDataNode& iNode, zo_CAttributeReference& oReference) {
     return iNode.FindAttribute(zan_CString("Display"), oReference, true);
 }
 
-void zo_MakeDisplayAttribute(zo_CCaseDataHolder& iHolder, zo_CAttributeReference& oReference)
-{
+void zo_MakeDisplayAttribute(zo_CCaseDataHolder& iHolder, zo_CAttributeReference& oReference) {
     if (zo_FindDisplayAttribute(iHolder, oReference))
         return;
     auto display = std::make_unique<zo_CStdAppearanceComposite>(&iHolder, 2);
@@ -24,8 +22,7 @@ void zo_MakeDisplayAttribute(zo_CCaseDataHolder& iHolder, zo_CAttributeReference
 }
 
 void zo_AddPictureAndCaption(zo_CCaseDataHolder& iHolder, zo_CAttributeReference& oPicture,
-                             zo_CAttributeReference& oCaption)
-{
+                             zo_CAttributeReference& oCaption) {
     zo_CAttributeReference display;
     if (!zo_FindDisplayAttribute(iHolder, display))
         return;
@@ -48,14 +45,13 @@ void zo_AddPictureAndCaption(zo_CCaseDataHolder& iHolder, zo_CAttributeReference
 
 namespace {
 
-bool HasMembers(zo_CCaseDataNode& iNode)
-{
+bool HasMembers(zo_CCaseDataNode& iNode) {
     zo_CAttributeReference ref;
-    return iNode.FindAttribute(zan_CString("Picture"), ref, true) && iNode.FindAttribute(zan_CString("_Caption"), ref, true);
+    return iNode.FindAttribute(zan_CString("Picture"), ref, true) &&
+           iNode.FindAttribute(zan_CString("_Caption"), ref, true);
 }
 
-void PrivSetUpChildren(zo_CCollectionCases& iCases)
-{
+void PrivSetUpChildren(zo_CCollectionCases& iCases) {
     for (int32_t i = 0; i < iCases.GetHolderCount(); ++i) {
         zo_CHomoCaseArray* child = iCases.GetHolder(i);
         zo_CAttributeReference display;
@@ -71,8 +67,7 @@ void PrivSetUpChildren(zo_CCollectionCases& iCases)
 
 } // namespace
 
-void zo_AddDisplayComposite(zo_CCaseDataNode& iNode)
-{
+void zo_AddDisplayComposite(zo_CCaseDataNode& iNode) {
     auto* cases = dynamic_cast<zo_CCollectionCases*>(&iNode);
     if (!cases) {
         if (auto* holder = dynamic_cast<zo_CCaseDataHolder*>(&iNode)) {
@@ -97,8 +92,7 @@ void zo_AddDisplayComposite(zo_CCaseDataNode& iNode)
     PrivSetUpChildren(*cases);
 }
 
-void zo_AddDisplayMembers(zo_CCaseDataNode& iNode)
-{
+void zo_AddDisplayMembers(zo_CCaseDataNode& iNode) {
     if (auto* cases = dynamic_cast<zo_CCollectionCases*>(&iNode)) {
         PrivSetUpChildren(*cases);
         return;
@@ -110,8 +104,7 @@ void zo_AddDisplayMembers(zo_CCaseDataNode& iNode)
     }
 }
 
-void zo_SetUpCaseDisplay(zo_CCaseDataNode& iNode)
-{
+void zo_SetUpCaseDisplay(zo_CCaseDataNode& iNode) {
     zo_CAttributeReference display;
     if (!zo_FindDisplayAttribute(iNode, display)) {
         zo_AddDisplayComposite(iNode);

@@ -17,7 +17,8 @@ void zo_AddDisplayComposite(zo_CCaseDataNode& iNode);
 /** Adds "Picture" and "_Caption" (sized to the holder's cases) to the holder's Display, where missing. */
 void zo_AddPictureAndCaption(zo_CCaseDataHolder& iHolder, zo_CAttributeReference& oPicture,
                              zo_CAttributeReference& oCaption);
-/** Adds the members "Picture" and "_Caption" under "Display" where missing; for collection cases in each child. */
+/** Adds the members "Picture" and "_Caption" under "Display" where missing; for collection cases in each
+ * child. */
 void zo_AddDisplayMembers(zo_CCaseDataNode& iNode);
 /** Makes sure the node, and every child of collection cases, carries "Display" with its members. */
 void zo_SetUpCaseDisplay(zo_CCaseDataNode& iNode);

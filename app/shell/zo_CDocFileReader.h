@@ -16,7 +16,8 @@ public:
     /// streams nested in it (record levels) to read little-endian for a legacy file.
     class CReadStream : public zan_CReadStream {
     public:
-        CReadStream(zan_CSink& iSink, bool iSwap, bool iLegacy) : zan_CReadStream(iSink, iSwap), mLegacy(iLegacy) {}
+        CReadStream(zan_CSink& iSink, bool iSwap, bool iLegacy)
+            : zan_CReadStream(iSink, iSwap), mLegacy(iLegacy) {}
         [[nodiscard]] bool IsSwapping() const override { return mLegacy ? !GetSwapFlag() : GetSwapFlag(); }
 
     private:
@@ -36,7 +37,9 @@ public:
     [[nodiscard]] bool IsLegacy() const noexcept { return mLegacy; }
     [[nodiscard]] zan_CSink& GetSink() const noexcept { return *mSink; }
     /// A document stream over the sink for what follows the header.
-    [[nodiscard]] CReadStream MakeDocumentStream() const { return {*mSink, mHeaderStream.IsSwapping(), mLegacy}; }
+    [[nodiscard]] CReadStream MakeDocumentStream() const {
+        return {*mSink, mHeaderStream.IsSwapping(), mLegacy};
+    }
 
 private:
     zan_CSink* mSink;

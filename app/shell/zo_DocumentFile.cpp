@@ -19,12 +19,13 @@
 #include <stdexcept>
 #include <vector>
 
-void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent, cdc_CComponentContainer& ioComponents,
-                         cdc_MFrameSection& ioFrames) {
+void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
+                         cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames) {
     zo_CDocFileReader reader(ioSink);
     reader.CheckHeader();
     zo_CDocFileReader::CReadStream stream = reader.MakeDocumentStream();
-    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat, &ioComponents);
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
+                                &ioComponents);
 
     ioContent.Read(stream);
     const std::int32_t componentCount = ioComponents.RestoreComponents(stream, spec);
@@ -64,13 +65,14 @@ void zo_WriteDocumentFile(zan_CSink& ioSink, const zo_CDocumentContent& iContent
         stream.WriteUInt32(0);
 }
 
-std::int64_t zo_GetDocumentFileSize(const zo_CDocumentContent& iContent, const cdc_CComponentContainer& iComponents,
+std::int64_t zo_GetDocumentFileSize(const zo_CDocumentContent& iContent,
+                                    const cdc_CComponentContainer& iComponents,
                                     const cdc_MFrameSection& iFrames) {
     const zan_CDocFileHeader header;
     const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
                                 const_cast<cdc_CComponentContainer*>(&iComponents));
-    return std::int64_t{header.GetStreamedSize()} + iContent.GetStreamedSize() + iComponents.GetComponentsSize(spec) +
-           iFrames.GetFramesSize() + 16;
+    return std::int64_t{header.GetStreamedSize()} + iContent.GetStreamedSize() +
+           iComponents.GetComponentsSize(spec) + iFrames.GetFramesSize() + 16;
 }
 
 void zo_WriteDocumentFile(zan_CBaseFile& ioFile, const zo_CDocumentContent& iContent,

@@ -19,8 +19,8 @@ inline constexpr std::uint32_t zo_kFramesShortError = 38;
 /// section and the frames record, then four trailing words, which may be missing. Fewer frames than the
 /// components whose frames are stored (every kind but control text) raises zan_XPlatformError 38.
 /// Malformed data raises zan_XFormatError; whatever was read before a failure stays in the containers.
-void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent, cdc_CComponentContainer& ioComponents,
-                         cdc_MFrameSection& ioFrames);
+void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
+                         cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames);
 /// As above from a file, read whole from its position; the kept component positions are offsets from
 /// that position.
 void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,

@@ -32,8 +32,7 @@ public:
 };
 
 /** a0 .. a9 over a million cases; column values set straight in the one holder. */
-std::unique_ptr<zo_CCollection> MakeCollection()
-{
+std::unique_ptr<zo_CCollection> MakeCollection() {
     static const bool sRegistered = [] {
         zo_RegisterDataModel();
         return true;
@@ -54,16 +53,14 @@ std::unique_ptr<zo_CCollection> MakeCollection()
     return collection;
 }
 
-zan_CRunSet EveryOther()
-{
+zan_CRunSet EveryOther() {
     zan_CRunSet runs;
     for (int32_t i = 0; i < kCases; i += 2)
         runs.Add(i);
     return runs;
 }
 
-void BM_SelectAllScatteredHalfClear(benchmark::State& state)
-{
+void BM_SelectAllScatteredHalfClear(benchmark::State& state) {
     auto collection = MakeCollection();
     const zan_CRunSet half = EveryOther();
     CCounter counter(*collection, zo_kSelectionChanged);
@@ -76,8 +73,7 @@ void BM_SelectAllScatteredHalfClear(benchmark::State& state)
 }
 BENCHMARK(BM_SelectAllScatteredHalfClear)->Unit(benchmark::kMillisecond);
 
-void BM_DeleteHalfSelected(benchmark::State& state)
-{
+void BM_DeleteHalfSelected(benchmark::State& state) {
     const zan_CRunSet half = EveryOther();
     for (auto _ : state) {
         state.PauseTiming();
@@ -93,8 +89,7 @@ void BM_DeleteHalfSelected(benchmark::State& state)
 }
 BENCHMARK(BM_DeleteHalfSelected)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_DeleteHalfFromTheCases(benchmark::State& state)
-{
+void BM_DeleteHalfFromTheCases(benchmark::State& state) {
     const zan_CRunSet half = EveryOther();
     for (auto _ : state) {
         state.PauseTiming();
@@ -109,8 +104,7 @@ void BM_DeleteHalfFromTheCases(benchmark::State& state)
 }
 BENCHMARK(BM_DeleteHalfFromTheCases)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_InsertHundredThousandInTheMiddle(benchmark::State& state)
-{
+void BM_InsertHundredThousandInTheMiddle(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto collection = MakeCollection();
@@ -124,8 +118,7 @@ void BM_InsertHundredThousandInTheMiddle(benchmark::State& state)
 }
 BENCHMARK(BM_InsertHundredThousandInTheMiddle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_PasteHundredThousandInTheMiddle(benchmark::State& state)
-{
+void BM_PasteHundredThousandInTheMiddle(benchmark::State& state) {
     auto source = MakeCollection();
     zan_CRunSet first;
     first.SetAll(100000);
@@ -144,8 +137,7 @@ void BM_PasteHundredThousandInTheMiddle(benchmark::State& state)
 }
 BENCHMARK(BM_PasteHundredThousandInTheMiddle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_PlaceAllCaseIcons(benchmark::State& state)
-{
+void BM_PlaceAllCaseIcons(benchmark::State& state) {
     auto collection = MakeCollection();
     const zan_SPoint nowhere(std::numeric_limits<double>::quiet_NaN(), 0);
     for (auto _ : state)
@@ -156,15 +148,16 @@ BENCHMARK(BM_PlaceAllCaseIcons)->Unit(benchmark::kMillisecond)->Iterations(3);
 /** a0 + 1, or a0 minus the mean of a0 (cached until the registry drops cached results). */
 class CBenchFormula : public zo_MFormula {
 public:
-    CBenchFormula(zo_CCollection& iCollection, bool iAggregate) : mCollection(iCollection), mAggregate(iAggregate)
-    {
+    CBenchFormula(zo_CCollection& iCollection, bool iAggregate)
+        : mCollection(iCollection), mAggregate(iAggregate) {
         SetText(zan_CString(iAggregate ? "a0 - mean(a0)" : "a0 + 1"));
     }
-    [[nodiscard]] std::unique_ptr<zo_MFormula> Clone() const override { return std::make_unique<CBenchFormula>(*this); }
+    [[nodiscard]] std::unique_ptr<zo_MFormula> Clone() const override {
+        return std::make_unique<CBenchFormula>(*this);
+    }
     [[nodiscard]] bool HasAggregate() override { return mAggregate; }
     void InvalidateCachedResults() override { mMeanValid = false; }
-    void Evaluate(zo_CAttributeValue& oValue, int32_t iCase) override
-    {
+    void Evaluate(zo_CAttributeValue& oValue, int32_t iCase) override {
         zo_CAttributeReference a0;
         mCollection.FindAttribute(zan_CString("a0"), a0, false);
         const double x = mCollection.GetCaseDouble(iCase, a0);
@@ -189,8 +182,7 @@ private:
     double mMean = 0;
 };
 
-void ValueChangeWithFormula(benchmark::State& state, bool iAggregate)
-{
+void ValueChangeWithFormula(benchmark::State& state, bool iAggregate) {
     auto collection = MakeCollection();
     zo_CAttributeReference f;
     collection->AddAttribute(f, zan_CString("f"), 0);
@@ -208,9 +200,13 @@ void ValueChangeWithFormula(benchmark::State& state, bool iAggregate)
     }
 }
 
-void BM_ValueChangePlainFormula(benchmark::State& state) { ValueChangeWithFormula(state, false); }
+void BM_ValueChangePlainFormula(benchmark::State& state) {
+    ValueChangeWithFormula(state, false);
+}
 BENCHMARK(BM_ValueChangePlainFormula)->Unit(benchmark::kMicrosecond);
-void BM_ValueChangeMeanFormula(benchmark::State& state) { ValueChangeWithFormula(state, true); }
+void BM_ValueChangeMeanFormula(benchmark::State& state) {
+    ValueChangeWithFormula(state, true);
+}
 BENCHMARK(BM_ValueChangeMeanFormula)->Unit(benchmark::kMillisecond);
 
 } // namespace

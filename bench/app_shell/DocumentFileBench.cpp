@@ -9,6 +9,7 @@
 #include "app/shell/zo_CDocumentContent.h"
 #include "app/shell/zo_DocumentFile.h"
 #include "app/shell/zo_RegisterShell.h"
+#include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -121,8 +122,8 @@ void Fill(SDocument& ioDocument) {
         ioDocument.mComponents.AddComponent(std::move(component));
         const double h = 6 + (i % 20) * 60;
         const double v = 15 + (i / 20) * 80;
-        ioDocument.mPage.AddFrame(std::unique_ptr<zan_CComponentFrame>(
-            made.CreateFrame(nullptr, zan_SRect(h, v, h + 50, v + 70))));
+        ioDocument.mPage.AddFrame(
+            std::unique_ptr<zan_CComponentFrame>(made.CreateFrame(nullptr, zan_SRect(h, v, h + 50, v + 70))));
     }
 }
 
@@ -205,5 +206,42 @@ void BM_FwriteSameBytes(benchmark::State& state) {
     std::remove(path.c_str());
 }
 BENCHMARK(BM_FwriteSameBytes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+/// The parts of a write: measuring, the component section alone and the frames record alone.
+void BM_WriteParts(benchmark::State& state) {
+    CBenchInterface& face = Setup();
+    SDocument document;
+    document.Install(face);
+    Fill(document);
+    cdc_CStreamableFrames frames(document.mPage);
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
+                                &document.mComponents);
+    const std::int64_t size = zo_GetDocumentFileSize(document.mContent, document.mComponents, frames);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            benchmark::DoNotOptimize(zo_GetDocumentFileSize(document.mContent, document.mComponents, frames));
+            break;
+        case 1: {
+            zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(size), 0);
+            zan_CWriteStream out(sink, true);
+            document.mComponents.WriteComponents(out, spec);
+            break;
+        }
+        default: {
+            zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(size), 0);
+            zan_CWriteStream out(sink, true);
+            frames.WriteFrames(out);
+            break;
+        }
+        }
+    }
+}
+BENCHMARK(BM_WriteParts)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

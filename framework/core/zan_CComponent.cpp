@@ -21,7 +21,8 @@ void zan_CComponent::InstallHelper() {
         mContent->SetComponentReference(GetReference());
 }
 
-zan_CComponentFrame* zan_CComponent::CreateFrame(zan_win_SWindowTag* /*iWindow*/, const zan_SRect& /*iBounds*/) {
+zan_CComponentFrame* zan_CComponent::CreateFrame(zan_win_SWindowTag* /*iWindow*/,
+                                                 const zan_SRect& /*iBounds*/) {
     return nullptr;
 }
 

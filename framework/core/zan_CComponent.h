@@ -24,7 +24,9 @@ class zan_MComponentOwner;
 /// it. It has a 32-bit key, unique in its document and set once by the component container, and at most
 /// one content (owned). Its record starts with the level `ZCmp` (an empty string). Its stored form
 /// (WriteTo) is the record, a byte 1 or 0 for whether content data follows, and the content's data.
-class zan_CComponent : public zan_LArchivable<zan_CComponent>, public zan_MCommandOwner, public zan_MNotifier {
+class zan_CComponent : public zan_LArchivable<zan_CComponent>,
+                       public zan_MCommandOwner,
+                       public zan_MNotifier {
     ZAN_STREAMABLE_CLASS(zan_CComponent, zan_LArchivable<zan_CComponent>, zan_FourCC("ZCmp"))
 
     /// The kind-name string list.
@@ -76,7 +78,8 @@ class zan_CComponent : public zan_LArchivable<zan_CComponent>, public zan_MComma
     /// A new frame showing this component in the window (a zan_HWND) at the bounds (window coordinates);
     /// kinds make their frame and call its RebuildContent. The caller owns the frame (a raw pointer, as
     /// the frame class lives above this layer). The base makes none.
-    [[nodiscard]] virtual zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds);
+    [[nodiscard]] virtual zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow,
+                                                           const zan_SRect& iBounds);
     /// Told of another component leaving the document; kinds that refer to it drop their links.
     virtual void ComponentRemoved(const zan_CComponentReference& /*iReference*/) {}
 

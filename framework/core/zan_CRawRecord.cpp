@@ -149,8 +149,8 @@ void zan_CRawRecord::WriteMerged(zan_CWriteStream& ioStream, const zan_MStreamab
     for (const auto& level : mLevels) {
         const auto found = fresh.find(level.mID);
         ioStream.WriteUInt32(level.mID);
-        PrivPutHeaderSize(ioStream,
-                          found != fresh.end() ? static_cast<std::int32_t>(found->second.size()) : level.mSize);
+        PrivPutHeaderSize(ioStream, found != fresh.end() ? static_cast<std::int32_t>(found->second.size())
+                                                         : level.mSize);
     }
     for (const auto& level : mLevels) {
         const auto found = fresh.find(level.mID);

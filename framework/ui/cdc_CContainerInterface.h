@@ -34,25 +34,30 @@ public:
     virtual void DeleteComponent(std::uint32_t iDocumentKey, zan_CComponent* iComponent) = 0;
     virtual void DeleteComponentOfFrame(zan_CComponentFrame* iFrame) = 0;
     [[nodiscard]] virtual zan_CComponent* FirstComponent(std::uint32_t iDocumentKey) = 0;
-    [[nodiscard]] virtual zan_CComponent* NextComponent(std::uint32_t iDocumentKey, zan_CComponent* iComponent) = 0;
-    [[nodiscard]] virtual zan_CComponent* FirstComponentOfClass(std::uint32_t iDocumentKey, std::uint32_t iCode) = 0;
-    [[nodiscard]] virtual zan_CComponent* NextComponentOfClass(std::uint32_t iDocumentKey,
-                                                               zan_CComponent* iComponent, std::uint32_t iCode) = 0;
-    [[nodiscard]] virtual std::int32_t CountComponentsOfClass(std::uint32_t iDocumentKey, std::uint32_t iCode) = 0;
+    [[nodiscard]] virtual zan_CComponent* NextComponent(std::uint32_t iDocumentKey,
+                                                        zan_CComponent* iComponent) = 0;
+    [[nodiscard]] virtual zan_CComponent* FirstComponentOfClass(std::uint32_t iDocumentKey,
+                                                                std::uint32_t iCode) = 0;
+    [[nodiscard]] virtual zan_CComponent*
+    NextComponentOfClass(std::uint32_t iDocumentKey, zan_CComponent* iComponent, std::uint32_t iCode) = 0;
+    [[nodiscard]] virtual std::int32_t CountComponentsOfClass(std::uint32_t iDocumentKey,
+                                                              std::uint32_t iCode) = 0;
     [[nodiscard]] virtual bool HasComponent(std::uint32_t iDocumentKey, std::uint32_t iComponentKey) = 0;
     /// The component, or null for an unknown document or key (key 0 included).
-    [[nodiscard]] virtual zan_CComponent* GetComponent(std::uint32_t iDocumentKey, std::uint32_t iComponentKey) = 0;
+    [[nodiscard]] virtual zan_CComponent* GetComponent(std::uint32_t iDocumentKey,
+                                                       std::uint32_t iComponentKey) = 0;
     [[nodiscard]] virtual zan_CComponent* ResolveReference(const zan_CComponentReference& iReference) = 0;
     /// The component makes its frame for the window and rectangle; the window's container adds it.
-    virtual zan_CComponentFrame* MakeFrame(zan_HWND iWindow, zan_CComponent& ioComponent, const zan_SRect& iBounds,
-                                           bool iFlag) = 0;
+    virtual zan_CComponentFrame* MakeFrame(zan_HWND iWindow, zan_CComponent& ioComponent,
+                                           const zan_SRect& iBounds, bool iFlag) = 0;
     /// The frame's container removes it, then the frame is deleted.
     virtual void DeleteFrame(zan_CComponentFrame* iFrame) = 0;
     [[nodiscard]] virtual bool WindowHoldsFrame(zan_HWND iWindow, const zan_CComponentFrame* iFrame) = 0;
     [[nodiscard]] virtual bool IsCurrentFrame(const zan_CComponentFrame* iFrame) = 0;
     [[nodiscard]] virtual zan_CComponentFrame* GetCurrentFrame(zan_HWND iWindow) = 0;
     virtual void MakeFrameCurrent(zan_CComponentFrame* iFrame) = 0;
-    [[nodiscard]] virtual zan_CComponentFrame* FindFrameOfComponent(zan_HWND iWindow, const zan_CComponent* iComponent) = 0;
+    [[nodiscard]] virtual zan_CComponentFrame* FindFrameOfComponent(zan_HWND iWindow,
+                                                                    const zan_CComponent* iComponent) = 0;
     virtual void MoveFrameTo(zan_CComponentFrame* iFrame, const zan_SPoint& iPoint) = 0;
     /// The frame's container clamps the size to the frame's limits, sets it and hands back what it used.
     virtual void SetFrameSize(zan_CComponentFrame* iFrame, zan_SPoint& ioSize) = 0;
@@ -66,7 +71,9 @@ public:
     virtual bool ScrollFrameIntoView(zan_CComponentFrame* iFrame) = 0;
 
     /// Enters the window as belonging to the frame, replacing an earlier entry of the window.
-    void RegisterNativeWindow(zan_CComponentFrame* iFrame, zan_HWND iWindow) { mNativeWindows[iWindow] = iFrame; }
+    void RegisterNativeWindow(zan_CComponentFrame* iFrame, zan_HWND iWindow) {
+        mNativeWindows[iWindow] = iFrame;
+    }
     void UnregisterNativeWindow(zan_HWND iWindow) { mNativeWindows.erase(iWindow); }
     [[nodiscard]] const std::map<zan_HWND, zan_CComponentFrame*>& GetNativeWindows() const noexcept {
         return mNativeWindows;

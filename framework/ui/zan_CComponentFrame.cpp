@@ -7,8 +7,10 @@
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -23,8 +25,8 @@ constexpr std::int32_t kReferenceRecordBytes = 4 + 6 + 8;
 
 zan_CComponentFrame::zan_CComponentFrame(zan_HWND iWindow) : zan_CFrameView(iWindow) {}
 
-zan_CComponentFrame::zan_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds,
-                                         bool iOwnWindow)
+zan_CComponentFrame::zan_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow,
+                                         const zan_SRect& iBounds, bool iOwnWindow)
     : zan_CFrameView(iWindow, iBounds), mOwnWindow(iOwnWindow) {
     AttachComponent(iComponent);
 }
@@ -227,6 +229,9 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
         const double scaleV = ioStream.ReadDouble();
         const double offsetH = ioStream.ReadDouble();
         const double offsetV = ioStream.ReadDouble();
+        if (!std::isfinite(scaleH) || !std::isfinite(scaleV) || !std::isfinite(offsetH) ||
+            !std::isfinite(offsetV))
+            throw zan_XFormatError();
         transform.SetScale(scaleH, scaleV);
         transform.SetOffset(offsetH, offsetV);
     }
@@ -242,6 +247,10 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     mOwnWindow = ioStream.ReadUInt8() != 0;
     zan_CComponentReference stored;
     stored.Read(ioStream);
+    // Geometry from a file that is not a number would reach device conversions: the record is malformed.
+    if (!std::isfinite(size.h) || !std::isfinite(size.v) || !std::isfinite(position.h) ||
+        !std::isfinite(position.v))
+        throw zan_XFormatError();
 
     SetShown(shown);
     SetSize(size);

@@ -7,7 +7,8 @@
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CWriteStream.h"
 
-zan_CUnrecognizedComponent::zan_CUnrecognizedComponent(zan_MComponentOwner* iOwner) : zan_CComponent(iOwner) {}
+zan_CUnrecognizedComponent::zan_CUnrecognizedComponent(zan_MComponentOwner* iOwner)
+    : zan_CComponent(iOwner) {}
 
 zan_CUnrecognizedComponent::~zan_CUnrecognizedComponent() = default;
 
@@ -21,7 +22,8 @@ std::unique_ptr<zan_CContent> zan_CUnrecognizedComponent::CreateContent() {
     return std::make_unique<zan_CContent>();
 }
 
-zan_CComponentFrame* zan_CUnrecognizedComponent::CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) {
+zan_CComponentFrame* zan_CUnrecognizedComponent::CreateFrame(zan_win_SWindowTag* iWindow,
+                                                             const zan_SRect& iBounds) {
     auto frame = std::make_unique<zan_CUnrecognizedFrame>(*this, iWindow, iBounds);
     frame->RebuildContent();
     return frame.release();

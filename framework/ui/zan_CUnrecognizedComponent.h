@@ -29,7 +29,8 @@ class zan_CUnrecognizedComponent : public zan_CComponent {
 
     [[nodiscard]] std::uint32_t GetStoredClassCode() const override;
     /// A placeholder frame (zan_CUnrecognizedFrame) for the component, rebuilt.
-    [[nodiscard]] zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) override;
+    [[nodiscard]] zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow,
+                                                   const zan_SRect& iBounds) override;
     [[nodiscard]] std::int32_t GetStorageSize(const zan_CStorageSpec& iSpec) const override;
     void WriteTo(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) const override;
     void ReadFrom(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec) override;

@@ -21,12 +21,12 @@ namespace {
 class CBoxGeometry : public zo_CGeometryComposite {
 public:
     CBoxGeometry(zo_MAttributeOwner* iOwner, const zan_SRect& iFrame)
-        : zo_CGeometryComposite(iOwner, 2, 2), mFrame(iFrame)
-    {
+        : zo_CGeometryComposite(iOwner, 2, 2), mFrame(iFrame) {}
+    [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override {
+        return std::make_unique<CBoxGeometry>(*this);
     }
-    [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override { return std::make_unique<CBoxGeometry>(*this); }
-    [[nodiscard]] std::unique_ptr<zo_CCompositeAttribute> NewOfSameKind(zo_MAttributeOwner* iOwner, int32_t) const override
-    {
+    [[nodiscard]] std::unique_ptr<zo_CCompositeAttribute> NewOfSameKind(zo_MAttributeOwner* iOwner,
+                                                                        int32_t) const override {
         return std::make_unique<CBoxGeometry>(iOwner, mFrame);
     }
     [[nodiscard]] std::uint32_t GetArchiveID() const override { return 0; }
@@ -35,8 +35,7 @@ public:
     zan_SRect mFrame;
 };
 
-zo_CCaseAttribute* Column(zo_CCompositeAttribute& iComposite, const char* iName)
-{
+zo_CCaseAttribute* Column(zo_CCompositeAttribute& iComposite, const char* iName) {
     zo_CAttributeReference ref;
     iComposite.GetSubAttributes()->Find(zan_CString(iName), ref);
     return ref.GetAttribute() ? ref.GetAttribute()->AsCaseAttribute() : nullptr;
@@ -44,8 +43,7 @@ zo_CCaseAttribute* Column(zo_CCompositeAttribute& iComposite, const char* iName)
 
 } // namespace
 
-TEST(OriginGeometry, MembersSetOriginAndBinding)
-{
+TEST(OriginGeometry, MembersSetOriginAndBinding) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     zo_COriginGeometry origin(&holder, 2);
@@ -56,8 +54,9 @@ TEST(OriginGeometry, MembersSetOriginAndBinding)
     zo_InsertCasesIntoAttributes(*origin.GetSubAttributes(), 0, 5);
     EXPECT_TRUE(std::isnan(origin.GetOrigin(4).h));
 
-    Column(origin, "y")->SetFormula(
-        std::make_unique<CTestFormula>("7", [](zo_CAttributeValue& v, int32_t) { v.SetDouble(7); }));
+    Column(origin, "y")->SetFormula(std::make_unique<CTestFormula>("7", [](zo_CAttributeValue& v, int32_t) {
+        v.SetDouble(7);
+    }));
     origin.SetOrigin(4, {10, 20}, false);
     origin.PrepareCase(4, 4);
     EXPECT_EQ(origin.GetOrigin(4).h, 10);
@@ -78,14 +77,14 @@ TEST(OriginGeometry, MembersSetOriginAndBinding)
     EXPECT_EQ(read.GetOrigin(4).h, 11);
 
     // A stored geometry without "y" reads it as missing instead of keeping the deleted column.
-    origin.GetSubAttributes()->Delete(zo_CAttributeReference(origin.GetSubAttributes(), origin.GetSubAttributes()->GetAt(1)));
+    origin.GetSubAttributes()->Delete(
+        zo_CAttributeReference(origin.GetSubAttributes(), origin.GetSubAttributes()->GetAt(1)));
     const Bytes damaged = CaptureBytes([&](zan_CWriteStream& s) { origin.Write(s); });
     EXPECT_EQ(ReadBytes(damaged, [&](zan_CReadStream& s) { read.Read(s); }), 0);
     EXPECT_TRUE(std::isnan(read.GetOrigin(4).v));
 }
 
-TEST(AppearanceComposite, FramesMoveByTheOriginAndHitTestsUseTheUnion)
-{
+TEST(AppearanceComposite, FramesMoveByTheOriginAndHitTestsUseTheUnion) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     zo_CAttributeReference ref;
@@ -121,8 +120,7 @@ TEST(AppearanceComposite, FramesMoveByTheOriginAndHitTestsUseTheUnion)
     EXPECT_EQ(copy->GetOrigin()->GetOrigin(0).h, 100);
 }
 
-TEST(AppearanceComposite, PrepareCaseReachesNestedFormulaColumns)
-{
+TEST(AppearanceComposite, PrepareCaseReachesNestedFormulaColumns) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     zo_CAttributeReference ref;
@@ -137,9 +135,8 @@ TEST(AppearanceComposite, PrepareCaseReachesNestedFormulaColumns)
     outer->GetSubAttributes()->Add(std::move(inner));
     display->GetSubAttributes()->Add(std::move(outer));
     zo_InsertCasesIntoAttributes(*holder.GetAttributeList(), 0, 3);
-    columnPtr->SetFormula(std::make_unique<CTestFormula>("case", [](zo_CAttributeValue& v, int32_t i) {
-        v.SetDouble(i * 100.0);
-    }));
+    columnPtr->SetFormula(std::make_unique<CTestFormula>(
+        "case", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(i * 100.0); }));
     display->GetOrigin()->GetSubAttributes()->GetAt(0)->SetFormula(
         std::make_unique<CTestFormula>("x", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(i + 0.5); }));
     display->PrepareCase(9, 2);
@@ -154,8 +151,7 @@ TEST(AppearanceComposite, PrepareCaseReachesNestedFormulaColumns)
 
 #include <limits>
 
-TEST(IconGeometry, FrameSizesAndOffsets)
-{
+TEST(IconGeometry, FrameSizesAndOffsets) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     zo_CIconGeometry picture(&holder, 2, 2);
@@ -176,22 +172,23 @@ TEST(IconGeometry, FrameSizesAndOffsets)
     ASSERT_EQ(shapes.size(), 1u);
     delete shapes.front();
 
-    for (double width : {-5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double width :
+         {-5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         picture.SetSize({width, 3}, 2);
         EXPECT_EQ(picture.GetSize(2).h, 0.0);
         EXPECT_EQ(picture.GetSize(2).v, 3.0);
     }
 
     // A member computed by a formula keeps its formula; the other coordinate is still stored.
-    Column(picture, "x")->SetFormula(
-        std::make_unique<CTestFormula>("1", [](zo_CAttributeValue& v, int32_t) { v.SetDouble(1); }));
+    Column(picture, "x")->SetFormula(std::make_unique<CTestFormula>("1", [](zo_CAttributeValue& v, int32_t) {
+        v.SetDouble(1);
+    }));
     picture.SetOffset({50, 60}, 1);
     EXPECT_EQ(picture.GetOffset(1).v, 60.0);
     EXPECT_TRUE(Column(picture, "x")->HasFormula());
 }
 
-TEST(IconGeometry, MissingSizeIsRepairedFromTheIcon)
-{
+TEST(IconGeometry, MissingSizeIsRepairedFromTheIcon) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     zo_CIconGeometry picture(&holder, 2, 2);
@@ -210,8 +207,7 @@ TEST(IconGeometry, MissingSizeIsRepairedFromTheIcon)
     EXPECT_EQ(read.GetOffset(1).h, 3.0);
 }
 
-TEST(CaptionGeometry, MeasuresWithTheMetricsSourceAndStreamsTheAlignment)
-{
+TEST(CaptionGeometry, MeasuresWithTheMetricsSourceAndStreamsTheAlignment) {
     EnsureDataModelRegistered();
     const zo_CCaptionGeometry::SMetrics metrics{16.0, 7.0};
     int sourced = 0;
@@ -249,8 +245,7 @@ TEST(CaptionGeometry, MeasuresWithTheMetricsSourceAndStreamsTheAlignment)
     zo_CCaptionGeometry::SetMetricsSource(nullptr);
 }
 
-TEST(DisplaySetup, HoldersGetDisplayWithOriginPictureAndCaption)
-{
+TEST(DisplaySetup, HoldersGetDisplayWithOriginPictureAndCaption) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray holder;
     holder.InsertCases(0, 4);
@@ -272,8 +267,7 @@ TEST(DisplaySetup, HoldersGetDisplayWithOriginPictureAndCaption)
 #include "app/data/zo_CIconPtrHandler.h"
 #include "app/data/zo_CWellKnownNames.h"
 
-TEST(IconRegistry, ResourcesPicturesNamesAndDocumentKeys)
-{
+TEST(IconRegistry, ResourcesPicturesNamesAndDocumentKeys) {
     EnsureDataModelRegistered();
     zo_CIconRegistry& registry = zo_CIconRegistry::Instance();
     EXPECT_EQ(registry.GetIcon(307, 0).GetPixelSize(), 16);
@@ -310,8 +304,7 @@ TEST(IconRegistry, ResourcesPicturesNamesAndDocumentKeys)
     EXPECT_EQ(zo_CWellKnownNames::GetCaptionComposite(), zan_CString("_Caption"));
 }
 
-TEST(IconRegistry, IconValuesStreamTheirIdAndShareTheIcon)
-{
+TEST(IconRegistry, IconValuesStreamTheirIdAndShareTheIcon) {
     EnsureDataModelRegistered();
     const zan_CIcon icon = zo_CIconRegistry::Instance().GetIcon(257, 0);
     zo_CHomoCaseArray holder;
@@ -334,8 +327,9 @@ TEST(IconRegistry, IconValuesStreamTheirIdAndShareTheIcon)
     EXPECT_EQ(static_cast<zan_CIcon*>(object.object)->GetRep(), icon.GetRep());
 
     // A computed image keeps its formula.
-    Column(picture, "image")->SetFormula(
-        std::make_unique<CTestFormula>("pic", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(1); }));
+    Column(picture, "image")
+        ->SetFormula(
+            std::make_unique<CTestFormula>("pic", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(1); }));
     picture.SetIcon(zo_CIconRegistry::Instance().GetIcon(128, 0), 0);
     EXPECT_TRUE(Column(picture, "image")->HasFormula());
 }

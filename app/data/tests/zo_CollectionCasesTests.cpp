@@ -20,23 +20,21 @@
 
 namespace {
 
-zo_CAttributeReference Ref(zo_CCaseDataNode& iNode, const char* iName)
-{
+zo_CAttributeReference Ref(zo_CCaseDataNode& iNode, const char* iName) {
     zo_CAttributeReference ref;
     iNode.FindAttribute(zan_CString(iName), ref, true);
     return ref;
 }
 
-int32_t IntAt(zo_CCaseDataNode& iNode, const char* iName, int32_t iCase)
-{
+int32_t IntAt(zo_CCaseDataNode& iNode, const char* iName, int32_t iCase) {
     zo_CAttributeValue value;
     iNode.GetCaseValue(iCase, Ref(iNode, iName), value);
     return value.IsNumber() ? static_cast<int32_t>(value.GetDouble()) : -999;
 }
 
 /** An array with the named columns and values v(row, column). */
-std::unique_ptr<zo_CHomoCaseArray> MakeArray(const std::vector<const char*>& iNames, int32_t iRows, int32_t iBase)
-{
+std::unique_ptr<zo_CHomoCaseArray> MakeArray(const std::vector<const char*>& iNames, int32_t iRows,
+                                             int32_t iBase) {
     auto array = std::make_unique<zo_CHomoCaseArray>();
     for (const char* name : iNames) {
         zo_CAttributeReference ref;
@@ -52,8 +50,7 @@ std::unique_ptr<zo_CHomoCaseArray> MakeArray(const std::vector<const char*>& iNa
 /** Cases 0..4 in one holder with x = 0, 10, 20, ... */
 class CollectionCasesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EnsureDataModelRegistered();
         zo_CAttributeReference ref;
         mCases.AddAttribute(ref, zan_CString("x"), 0);
@@ -63,8 +60,7 @@ protected:
     }
 
     /** Pastes a case with columns (x, z) in front of case iAt: a second holder. */
-    void PasteOther(int32_t iAt)
-    {
+    void PasteOther(int32_t iAt) {
         auto other = MakeArray({"x", "z"}, 1, 100);
         mCases.InsertCasesFrom(*other, 0, iAt, 1);
     }
@@ -74,8 +70,7 @@ protected:
 
 } // namespace
 
-TEST_F(CollectionCasesTest, OneHolderInsertKeepsRowsInOrder)
-{
+TEST_F(CollectionCasesTest, OneHolderInsertKeepsRowsInOrder) {
     ASSERT_EQ(mCases.GetHolderCount(), 1);
     auto* x = dynamic_cast<zo_MCollectionAttribute*>(Ref(mCases, "x").GetAttribute());
     EXPECT_EQ(x->GetColumnCount(), 1);
@@ -103,8 +98,7 @@ TEST_F(CollectionCasesTest, OneHolderInsertKeepsRowsInOrder)
     EXPECT_EQ(dynamic_cast<zo_MCollectionAttribute*>(Ref(mCases, "x").GetAttribute())->GetColumnCount(), 0);
 }
 
-TEST_F(CollectionCasesTest, PasteIntoTheMiddleMakesAHolderAndReadsInCollectionOrder)
-{
+TEST_F(CollectionCasesTest, PasteIntoTheMiddleMakesAHolderAndReadsInCollectionOrder) {
     PasteOther(2);
     ASSERT_EQ(mCases.GetHolderCount(), 2);
     ASSERT_EQ(mCases.GetCaseCount(), 6);
@@ -128,8 +122,7 @@ TEST_F(CollectionCasesTest, PasteIntoTheMiddleMakesAHolderAndReadsInCollectionOr
     EXPECT_EQ(IntAt(mCases, "z", 5), 101);
 }
 
-TEST_F(CollectionCasesTest, ParallelIteratorVisitsOnlyCasesWithAnAttribute)
-{
+TEST_F(CollectionCasesTest, ParallelIteratorVisitsOnlyCasesWithAnAttribute) {
     PasteOther(1);
     PasteOther(4);
     zo_CParallelCaseIterator walk(mCases);
@@ -149,8 +142,7 @@ TEST_F(CollectionCasesTest, ParallelIteratorVisitsOnlyCasesWithAnAttribute)
     EXPECT_TRUE(none.IsDone());
 }
 
-TEST_F(CollectionCasesTest, StoringIntoAHolderWithoutTheAttributeAddsAPart)
-{
+TEST_F(CollectionCasesTest, StoringIntoAHolderWithoutTheAttributeAddsAPart) {
     PasteOther(0);
     zo_CAttributeReference z = Ref(mCases, "z");
     ASSERT_FALSE(mCases.IsValidCaseValue(3, z));
@@ -160,8 +152,7 @@ TEST_F(CollectionCasesTest, StoringIntoAHolderWithoutTheAttributeAddsAPart)
     EXPECT_EQ(IntAt(mCases, "z", 3), 7);
 }
 
-TEST_F(CollectionCasesTest, RemovingAHoldersLastCaseDeletesItAndItsParts)
-{
+TEST_F(CollectionCasesTest, RemovingAHoldersLastCaseDeletesItAndItsParts) {
     // A composite in the pasted holder, so that parts below the top level go too.
     auto other = MakeArray({"x"}, 1, 100);
     auto composite = std::make_unique<zo_CStdCompositeAttribute>(other.get(), 2);
@@ -190,8 +181,7 @@ TEST_F(CollectionCasesTest, RemovingAHoldersLastCaseDeletesItAndItsParts)
     EXPECT_EQ(IntAt(mCases, "x", 1), 20);
 }
 
-TEST_F(CollectionCasesTest, RemoveCaseRunsAcrossHolders)
-{
+TEST_F(CollectionCasesTest, RemoveCaseRunsAcrossHolders) {
     PasteOther(1);
     PasteOther(4);
     // Cases: 0, P, 10, 20, P, 30, 40; remove {1, 3..4, 6}.
@@ -209,8 +199,7 @@ TEST_F(CollectionCasesTest, RemoveCaseRunsAcrossHolders)
         EXPECT_EQ(mCases.GetOrder().At(p).index, p);
 }
 
-TEST_F(CollectionCasesTest, CopyCaseMovesToTheBetterHolder)
-{
+TEST_F(CollectionCasesTest, CopyCaseMovesToTheBetterHolder) {
     auto other = MakeArray({"x", "z"}, 1, 100);
     mCases.CopyAllCaseValues(*other, 0, 1, 1);
     ASSERT_EQ(mCases.GetHolderCount(), 2);
@@ -221,8 +210,7 @@ TEST_F(CollectionCasesTest, CopyCaseMovesToTheBetterHolder)
     EXPECT_EQ(IntAt(mCases, "x", 2), 20);
 }
 
-TEST_F(CollectionCasesTest, StreamRoundTripKeepsTheInterleavedOrder)
-{
+TEST_F(CollectionCasesTest, StreamRoundTripKeepsTheInterleavedOrder) {
     PasteOther(1);
     PasteOther(3);
     const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { mCases.Write(s); });
@@ -237,8 +225,7 @@ TEST_F(CollectionCasesTest, StreamRoundTripKeepsTheInterleavedOrder)
     EXPECT_EQ(static_cast<int32_t>(bytes.size()), mCases.GetStreamedSize());
 }
 
-TEST_F(CollectionCasesTest, StreamOfOneHolderHasNoOrderTail)
-{
+TEST_F(CollectionCasesTest, StreamOfOneHolderHasNoOrderTail) {
     const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { mCases.Write(s); });
     zo_CCollectionCases copy;
     EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { copy.Read(s); }), 0);
@@ -247,8 +234,7 @@ TEST_F(CollectionCasesTest, StreamOfOneHolderHasNoOrderTail)
     EXPECT_EQ(static_cast<int32_t>(bytes.size()), mCases.GetStreamedSize());
 }
 
-TEST_F(CollectionCasesTest, StreamWithAnOrderThatDisagreesIsAFormatError)
-{
+TEST_F(CollectionCasesTest, StreamWithAnOrderThatDisagreesIsAFormatError) {
     PasteOther(1);
     Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { mCases.Write(s); });
     // The tail is the case count then one i32 holder index per case (big-endian); point case 0 at a
@@ -269,8 +255,7 @@ TEST_F(CollectionCasesTest, StreamWithAnOrderThatDisagreesIsAFormatError)
     }
 }
 
-TEST_F(CollectionCasesTest, CopyConstructorKeepsTheOrder)
-{
+TEST_F(CollectionCasesTest, CopyConstructorKeepsTheOrder) {
     PasteOther(2);
     zo_CCollectionCases copy(mCases);
     ASSERT_EQ(copy.GetCaseCount(), 6);
@@ -278,8 +263,7 @@ TEST_F(CollectionCasesTest, CopyConstructorKeepsTheOrder)
         EXPECT_EQ(IntAt(copy, "x", p), IntAt(mCases, "x", p));
 }
 
-TEST_F(CollectionCasesTest, AbsorbOfAnotherNodeKindHandsItBack)
-{
+TEST_F(CollectionCasesTest, AbsorbOfAnotherNodeKindHandsItBack) {
     auto other = std::make_unique<zo_CCollectionCases>();
     auto bag = std::make_unique<zo_CCollectionCases>(mCases);
     EXPECT_EQ(mCases.AbsorbCases(std::move(bag)), nullptr);
@@ -288,8 +272,7 @@ TEST_F(CollectionCasesTest, AbsorbOfAnotherNodeKindHandsItBack)
     EXPECT_EQ(IntAt(mCases, "x", 9), 40);
 }
 
-TEST_F(CollectionCasesTest, FormulaTravelsToColumnsAddedLater)
-{
+TEST_F(CollectionCasesTest, FormulaTravelsToColumnsAddedLater) {
     const zo_CAttributeReference y = [&] {
         zo_CAttributeReference ref;
         mCases.AddAttribute(ref, zan_CString("y"), 0);
@@ -297,8 +280,8 @@ TEST_F(CollectionCasesTest, FormulaTravelsToColumnsAddedLater)
     }();
     auto counter = std::make_shared<int>(0);
     mCases.SetAttributeFormula(
-        y, std::make_unique<CTestFormula>("2*caseIndex", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(2.0 * i); },
-                                          counter));
+        y, std::make_unique<CTestFormula>(
+               "2*caseIndex", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(2.0 * i); }, counter));
     EXPECT_TRUE(mCases.HasAttributeFormula(y));
     // The pasted holder gets the formula column too, evaluated as its collection case index.
     PasteOther(1);
@@ -315,8 +298,7 @@ TEST_F(CollectionCasesTest, FormulaTravelsToColumnsAddedLater)
     EXPECT_EQ(IntAt(mCases, "y", 4), 8);
 }
 
-TEST(CollectionAttributes, CompositeRemoveHolderIsRecursiveAndCloneSharesLinks)
-{
+TEST(CollectionAttributes, CompositeRemoveHolderIsRecursiveAndCloneSharesLinks) {
     EnsureDataModelRegistered();
     zo_CCollectionOrder order;
     zo_CHomoCaseArray h1;
@@ -353,8 +335,7 @@ TEST(CollectionAttributes, CompositeRemoveHolderIsRecursiveAndCloneSharesLinks)
     EXPECT_TRUE(leafPtr->HasColumnForHolder(&h2));
 }
 
-TEST(CollectionAttributes, NoColumnsAndRowOperationsChangeNothing)
-{
+TEST(CollectionAttributes, NoColumnsAndRowOperationsChangeNothing) {
     zo_CCollectionOrder order;
     zo_CCollectionCaseAttribute attribute(nullptr, &order);
     EXPECT_EQ(attribute.GetCaseCount(), 0);
@@ -372,21 +353,18 @@ namespace {
 class CRecordingFunctor : public zo_CRecursiveAttrIterator::CFunctor {
 public:
     void Apply(zo_CAttributeList&, const zo_CAttributeReference& iReference, zo_CAttributeList* iOtherList,
-               zo_CAttributeReference& ioOther) override
-    {
+               zo_CAttributeReference& ioOther) override {
         mVisits.push_back(std::string(iReference.Name().CStr()) + ">" +
                           (ioOther.IsResolved() ? "match" : (iOtherList ? "none" : "nolist")));
     }
-    bool ShouldDescend(const zo_CAttributeReference& iReference) override
-    {
+    bool ShouldDescend(const zo_CAttributeReference& iReference) override {
         return std::string(iReference.Name().CStr()) != mStop;
     }
     std::vector<std::string> mVisits;
     std::string mStop;
 };
 
-void AddComposite(zo_CCaseDataHolder& iHolder, const char* iName, const std::vector<const char*>& iMembers)
-{
+void AddComposite(zo_CCaseDataHolder& iHolder, const char* iName, const std::vector<const char*>& iMembers) {
     auto composite = std::make_unique<zo_CStdCompositeAttribute>(&iHolder, 2);
     composite->SetName(zan_CString(iName));
     for (const char* member : iMembers) {
@@ -399,8 +377,7 @@ void AddComposite(zo_CCaseDataHolder& iHolder, const char* iName, const std::vec
 
 } // namespace
 
-TEST(RecursiveAttrIterator, PreOrderWithMatchesOnlyBelowMatchingComposites)
-{
+TEST(RecursiveAttrIterator, PreOrderWithMatchesOnlyBelowMatchingComposites) {
     EnsureDataModelRegistered();
     zo_CHomoCaseArray a;
     zo_CHomoCaseArray b;
@@ -415,8 +392,7 @@ TEST(RecursiveAttrIterator, PreOrderWithMatchesOnlyBelowMatchingComposites)
     CRecordingFunctor walk;
     walk.mStop = "H";
     zo_CRecursiveAttrIterator(a.GetAttributeList(), b.GetAttributeList()).Walk(walk);
-    EXPECT_EQ(walk.mVisits,
-              (std::vector<std::string>{"x>match", "G>match", "u>none", "v>match", "H>none"}));
+    EXPECT_EQ(walk.mVisits, (std::vector<std::string>{"x>match", "G>match", "u>none", "v>match", "H>none"}));
 
     CRecordingFunctor single;
     zo_CRecursiveAttrIterator(a.GetAttributeList(), nullptr).Walk(single);
@@ -424,8 +400,7 @@ TEST(RecursiveAttrIterator, PreOrderWithMatchesOnlyBelowMatchingComposites)
     EXPECT_EQ(single.mVisits.back(), "x>nolist");
 }
 
-TEST(CollectionWalkFunctors, CopyFlagsAndPartsEachDoTheirStep)
-{
+TEST(CollectionWalkFunctors, CopyFlagsAndPartsEachDoTheirStep) {
     EnsureDataModelRegistered();
     zo_CCollectionCases cases;
     zo_CAttributeReference ref;
@@ -451,7 +426,8 @@ TEST(CollectionWalkFunctors, CopyFlagsAndPartsEachDoTheirStep)
     flagged.AddAttribute(ref, zan_CString("p"), zo_CAttribute::kAttrNotData | zo_CAttribute::kAttrGeometry);
     zo_CCollectionCases::CCopyAttributeFlags flags;
     zo_CRecursiveAttrIterator(flagged.GetAttributeList(), cases.GetAttributeList()).Walk(flags);
-    EXPECT_EQ(Ref(cases, "p").GetAttribute()->GetFlags(), zo_CAttribute::kAttrKeepLast | zo_CAttribute::kAttrNotData);
+    EXPECT_EQ(Ref(cases, "p").GetAttribute()->GetFlags(),
+              zo_CAttribute::kAttrKeepLast | zo_CAttribute::kAttrNotData);
 
     // Parts: registering the same holder twice leaves one part.
     zo_CCollectionCases::CAddArrayReferences parts;
@@ -460,8 +436,7 @@ TEST(CollectionWalkFunctors, CopyFlagsAndPartsEachDoTheirStep)
     EXPECT_EQ(dynamic_cast<zo_MCollectionAttribute*>(Ref(cases, "p").GetAttribute())->GetColumnCount(), 1);
 }
 
-TEST(CollectionWalkFunctors, FormulaStepCopiesOnlyIntoAnEmptyCollection)
-{
+TEST(CollectionWalkFunctors, FormulaStepCopiesOnlyIntoAnEmptyCollection) {
     EnsureDataModelRegistered();
     auto makeArray = [](const char* iText) {
         auto array = std::make_unique<zo_CHomoCaseArray>();

@@ -38,8 +38,7 @@
 
 namespace {
 
-std::string CodeText(uint32_t iCode)
-{
+std::string CodeText(uint32_t iCode) {
     std::string text(4, ' ');
     for (int i = 0; i < 4; ++i)
         text[static_cast<size_t>(i)] = static_cast<char>((iCode >> (24 - 8 * i)) & 0xFF);
@@ -49,17 +48,16 @@ std::string CodeText(uint32_t iCode)
 /** Logs the notifications of a notifier as "Code(first,count)", "Code[name]" or "Code{flag}". */
 class CLog : public zan_MReceiver {
 public:
-    explicit CLog(zan_MNotifier& iNotifier)
-    {
+    explicit CLog(zan_MNotifier& iNotifier) {
         for (uint32_t code :
-             {zan_kBracketBeginCode, zan_kBracketEndCode, zo_kSourceRemoved, zo_kSourceChanged, zo_kNodeNameChanged,
-              zo_kCasesInserted, zo_kCasesRemoved, zo_kCaseValuesChanged, zo_kAttributeInserted, zo_kAttributeRemoved,
-              zo_kAttributeNameChanged, zo_kAttributeFormulaChanged, zo_kAttributesReplaced, zo_kLockChanged,
-              zo_kSelectionChanged, zo_kThingValueChanged, zo_kThingDetached})
+             {zan_kBracketBeginCode, zan_kBracketEndCode, zo_kSourceRemoved, zo_kSourceChanged,
+              zo_kNodeNameChanged, zo_kCasesInserted, zo_kCasesRemoved, zo_kCaseValuesChanged,
+              zo_kAttributeInserted, zo_kAttributeRemoved, zo_kAttributeNameChanged,
+              zo_kAttributeFormulaChanged, zo_kAttributesReplaced, zo_kLockChanged, zo_kSelectionChanged,
+              zo_kThingValueChanged, zo_kThingDetached})
             ListenTo(iNotifier, code);
     }
-    void ReceiveNotification(zan_CNotification& ioNotification) override
-    {
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
         std::ostringstream text;
         text << CodeText(ioNotification.GetCode());
         if (auto* n = dynamic_cast<zo_CCaseDataNotification*>(&ioNotification)) {
@@ -75,8 +73,7 @@ public:
         }
         mLog.push_back(text.str());
     }
-    std::string Take()
-    {
+    std::string Take() {
         std::string all;
         for (const auto& entry : mLog)
             all += (all.empty() ? "" : " ") + entry;
@@ -88,15 +85,13 @@ private:
     std::vector<std::string> mLog;
 };
 
-zo_CAttributeReference Ref(zo_CCaseDataNode& iNode, const char* iName)
-{
+zo_CAttributeReference Ref(zo_CCaseDataNode& iNode, const char* iName) {
     zo_CAttributeReference ref;
     iNode.FindAttribute(zan_CString(iName), ref, true);
     return ref;
 }
 
-double NumberAt(zo_CCaseDataNode& iNode, const char* iName, int32_t iCase)
-{
+double NumberAt(zo_CCaseDataNode& iNode, const char* iName, int32_t iCase) {
     zo_CAttributeValue value;
     iNode.GetCaseValue(iCase, Ref(iNode, iName), value);
     return value.GetDouble();
@@ -105,8 +100,7 @@ double NumberAt(zo_CCaseDataNode& iNode, const char* iName, int32_t iCase)
 /** A collection with attribute x and five cases x = 0, 10, ..., 40. */
 class CollectionTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EnsureDataModelRegistered();
         zo_CAttributeReference ref;
         mCollection.AddAttribute(ref, zan_CString("x"), 0);
@@ -119,8 +113,7 @@ protected:
 
 } // namespace
 
-TEST(Collection, NewCollectionState)
-{
+TEST(Collection, NewCollectionState) {
     EnsureDataModelRegistered();
     zo_CCollection collection(3);
     EXPECT_EQ(collection.GetCaseCount(), 0);
@@ -139,15 +132,17 @@ TEST(Collection, NewCollectionState)
     // The first cases' holder carries its own Display, a part of the collection's.
     collection.InsertCases(0, 2);
     zo_CAttributeReference holderDisplay;
-    ASSERT_TRUE(collection.GetCases().GetHolder(0)->FindAttribute(zan_CString("Display"), holderDisplay, false));
+    ASSERT_TRUE(
+        collection.GetCases().GetHolder(0)->FindAttribute(zan_CString("Display"), holderDisplay, false));
     EXPECT_EQ(dynamic_cast<zo_MCollectionAttribute*>(display.GetAttribute())->GetColumnCount(), 1);
-    EXPECT_EQ(dynamic_cast<zo_MCollectionAttribute*>(Ref(collection, "Origin").GetAttribute())->GetColumnCount(), 1);
+    EXPECT_EQ(
+        dynamic_cast<zo_MCollectionAttribute*>(Ref(collection, "Origin").GetAttribute())->GetColumnCount(),
+        1);
     // Namespaces the collection makes lead formulas to its registry.
     EXPECT_EQ(collection.NewNamespace()->GetFormulaRegistry(), collection.GetFormulaRegistry());
 }
 
-TEST_F(CollectionTest, AnnouncementsOfEdits)
-{
+TEST_F(CollectionTest, AnnouncementsOfEdits) {
     CLog log(mCollection);
     const zo_CAttributeReference x = Ref(mCollection, "x");
     mCollection.SetName(zan_CString(""));
@@ -184,8 +179,7 @@ TEST_F(CollectionTest, AnnouncementsOfEdits)
     EXPECT_EQ(mCollection.GetAttributeCount(), 1); // "Display" stays
 }
 
-TEST_F(CollectionTest, SetCaseValueAddsTheMissingPart)
-{
+TEST_F(CollectionTest, SetCaseValueAddsTheMissingPart) {
     auto other = std::make_unique<zo_CHomoCaseArray>();
     zo_CAttributeReference z;
     other->AddAttribute(z, zan_CString("z"), 0);
@@ -200,8 +194,7 @@ TEST_F(CollectionTest, SetCaseValueAddsTheMissingPart)
     EXPECT_TRUE(mCollection.IsValidCaseValue(1, x));
 }
 
-TEST_F(CollectionTest, SetAttributeFormulaAnnouncesInOneBracket)
-{
+TEST_F(CollectionTest, SetAttributeFormulaAnnouncesInOneBracket) {
     zo_CAttributeReference y;
     mCollection.AddAttribute(y, zan_CString("y"), 0);
     CLog log(mCollection);
@@ -214,8 +207,7 @@ TEST_F(CollectionTest, SetAttributeFormulaAnnouncesInOneBracket)
     EXPECT_EQ(mCollection.GetFormulaRegistry()->GetCount(), 1);
 }
 
-TEST(CollectionSelection, AnnouncementSpansAndGapAdjustments)
-{
+TEST(CollectionSelection, AnnouncementSpansAndGapAdjustments) {
     EnsureDataModelRegistered();
     zo_CCollection collection(1);
     collection.InsertCases(0, 20);
@@ -268,8 +260,7 @@ TEST(CollectionSelection, AnnouncementSpansAndGapAdjustments)
     EXPECT_EQ(fromSelection.Take(), "Tslc(2,8)");
 }
 
-TEST_F(CollectionTest, StreamRoundTripKeepsTheLock)
-{
+TEST_F(CollectionTest, StreamRoundTripKeepsTheLock) {
     zo_CAttributeReference comment;
     mCollection.GetThing()->FindAttribute(zan_CString("Comment"), comment, false);
     mCollection.GetThing()->SetValue(comment, MakeText("about these cases"));
@@ -294,8 +285,7 @@ TEST_F(CollectionTest, StreamRoundTripKeepsTheLock)
     EXPECT_EQ(text, zan_CString("about these cases"));
 }
 
-TEST_F(CollectionTest, DeletingACollectionTellsItsClients)
-{
+TEST_F(CollectionTest, DeletingACollectionTellsItsClients) {
     auto collection = std::make_unique<zo_CCollection>(2);
     collection->InsertCases(0, 3);
     zo_CCaseDataClient client;
@@ -306,8 +296,7 @@ TEST_F(CollectionTest, DeletingACollectionTellsItsClients)
     EXPECT_EQ(client.GetSource(), nullptr);
 }
 
-TEST(ComplexThing, AttributesNotificationsAndRoundTrip)
-{
+TEST(ComplexThing, AttributesNotificationsAndRoundTrip) {
     EnsureDataModelRegistered();
     zo_CComplexThing thing;
     EXPECT_EQ(thing.GetAttributeCount(), 0);
@@ -328,9 +317,8 @@ TEST(ComplexThing, AttributesNotificationsAndRoundTrip)
     thing.DeleteAttribute(last);
     EXPECT_EQ(log.Take(), "NSbg Tarm[last] NSen");
 
-    thing.SetAttributeFormula(a, std::make_unique<CTestFormula>("7", [](zo_CAttributeValue& v, int32_t) {
-                                  v.SetInteger(7);
-                              }));
+    thing.SetAttributeFormula(
+        a, std::make_unique<CTestFormula>("7", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(7); }));
     EXPECT_EQ(log.Take(), "NSbg Tafc[a] Tvch NSen");
     thing.SetSelected(true);
     const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { thing.Write(s); });
@@ -348,17 +336,18 @@ TEST(ComplexThing, AttributesNotificationsAndRoundTrip)
     EXPECT_NE(copy.GetAttributeFormula(ca)->GetNamespace(), nullptr);
 }
 
-TEST_F(CollectionTest, RegistryRecomputesOneRowWithoutAggregatesAndAllWith)
-{
+TEST_F(CollectionTest, RegistryRecomputesOneRowWithoutAggregatesAndAllWith) {
     zo_CAttributeReference plain;
     zo_CAttributeReference summary;
     mCollection.AddAttribute(plain, zan_CString("twice"), 0);
     mCollection.AddAttribute(summary, zan_CString("share"), 0);
     auto plainCount = std::make_shared<int>(0);
     auto summaryCount = std::make_shared<int>(0);
-    mCollection.SetAttributeFormula(plain, std::make_unique<CTestFormula>("2*x", [&](zo_CAttributeValue& v, int32_t i) {
-                                        v.SetDouble(2 * NumberAt(mCollection, "x", i));
-                                    }, plainCount));
+    mCollection.SetAttributeFormula(
+        plain,
+        std::make_unique<CTestFormula>(
+            "2*x", [&](zo_CAttributeValue& v, int32_t i) { v.SetDouble(2 * NumberAt(mCollection, "x", i)); },
+            plainCount));
     mCollection.EvaluateAllFormulas();
     *plainCount = 0;
     mCollection.SetCaseValue(3, Ref(mCollection, "x"), MakeInt(7));
@@ -367,12 +356,15 @@ TEST_F(CollectionTest, RegistryRecomputesOneRowWithoutAggregatesAndAllWith)
     EXPECT_EQ(NumberAt(mCollection, "twice", 3), 14.0);
     EXPECT_FALSE(mCollection.GetFormulaRegistry()->HasAnyAggregate());
 
-    auto formula = std::make_unique<CTestFormula>("x/sum(x)", [&](zo_CAttributeValue& v, int32_t i) {
-        double sum = 0;
-        for (int32_t k = 0; k < mCollection.GetCaseCount(); ++k)
-            sum += NumberAt(mCollection, "x", k);
-        v.SetDouble(NumberAt(mCollection, "x", i) / sum);
-    }, summaryCount);
+    auto formula = std::make_unique<CTestFormula>(
+        "x/sum(x)",
+        [&](zo_CAttributeValue& v, int32_t i) {
+            double sum = 0;
+            for (int32_t k = 0; k < mCollection.GetCaseCount(); ++k)
+                sum += NumberAt(mCollection, "x", k);
+            v.SetDouble(NumberAt(mCollection, "x", i) / sum);
+        },
+        summaryCount);
     formula->mAggregate = true;
     mCollection.SetAttributeFormula(summary, std::move(formula));
     EXPECT_TRUE(mCollection.GetFormulaRegistry()->HasAnyAggregate());
@@ -389,13 +381,13 @@ TEST_F(CollectionTest, RegistryRecomputesOneRowWithoutAggregatesAndAllWith)
     EXPECT_FALSE(mCollection.GetFormulaRegistry()->HasAnyAggregate());
 }
 
-TEST_F(CollectionTest, TypedValueTravelsTheWholeRoad)
-{
+TEST_F(CollectionTest, TypedValueTravelsTheWholeRoad) {
     zo_CAttributeReference y;
     mCollection.AddAttribute(y, zan_CString("y"), 0);
-    mCollection.SetAttributeFormula(y, std::make_unique<CTestFormula>("x+1", [&](zo_CAttributeValue& v, int32_t i) {
-                                        v.SetDouble(NumberAt(mCollection, "x", i) + 1);
-                                    }));
+    mCollection.SetAttributeFormula(
+        y, std::make_unique<CTestFormula>("x+1", [&](zo_CAttributeValue& v, int32_t i) {
+            v.SetDouble(NumberAt(mCollection, "x", i) + 1);
+        }));
     zo_CCaseDataFilter filter;
     filter.SetSource(&mCollection);
     filter.SetFilterFormula(std::make_unique<CTestFormula>("y > 25", [&](zo_CAttributeValue& v, int32_t i) {
@@ -442,8 +434,7 @@ public:
     std::unique_ptr<zan_CUndoHistory> mHistory = std::make_unique<zan_CUndoHistory>();
 };
 
-std::vector<double> SorterValues(zo_CCaseDataSorter& iSorter)
-{
+std::vector<double> SorterValues(zo_CCaseDataSorter& iSorter) {
     std::vector<double> values;
     for (int32_t i = 0; i < iSorter.GetCaseCount(); ++i)
         values.push_back(NumberAt(iSorter, "x", i));
@@ -452,8 +443,7 @@ std::vector<double> SorterValues(zo_CCaseDataSorter& iSorter)
 
 } // namespace
 
-TEST_F(CollectionTest, SortCommandUndoAndRedoRestoreTheOrderWithoutSorting)
-{
+TEST_F(CollectionTest, SortCommandUndoAndRedoRestoreTheOrderWithoutSorting) {
     CDocument document;
     zo_CCaseDataSorter sorter;
     sorter.SetSource(&mCollection);
@@ -479,8 +469,7 @@ TEST_F(CollectionTest, SortCommandUndoAndRedoRestoreTheOrderWithoutSorting)
     EXPECT_EQ(SorterValues(sorter), (std::vector<double>{40, 30, 20, 10, 99}));
 }
 
-TEST_F(CollectionTest, BoundCaseFollowsItsRowAndDetaches)
-{
+TEST_F(CollectionTest, BoundCaseFollowsItsRowAndDetaches) {
     mCollection.InsertCases(5, 3);
     zo_CCase row5(&mCollection, 5, true);
     CLog log(row5);
@@ -528,8 +517,7 @@ TEST_F(CollectionTest, BoundCaseFollowsItsRowAndDetaches)
     EXPECT_FALSE(read.IsValid());
 }
 
-TEST(CollectionAppearances, PlacementOnTheGrid)
-{
+TEST(CollectionAppearances, PlacementOnTheGrid) {
     EnsureDataModelRegistered();
     zo_CCollection collection(1);
     zo_CCollectionAppearances& looks = collection.GetAppearances();
@@ -558,7 +546,8 @@ TEST(CollectionAppearances, PlacementOnTheGrid)
     EXPECT_EQ(frame.left, 200 - 16);
     zo_CCaptionGeometry::SetMetricsSource(nullptr);
 
-    // Snapping: a case at (100, 30) counts as (88, 24); (0, 0) and (-5, 0) are not placed; (0, 30) is (-24, 24).
+    // Snapping: a case at (100, 30) counts as (88, 24); (0, 0) and (-5, 0) are not placed; (0, 30) is (-24,
+    // 24).
     struct SCase {
         zan_SPoint mAt;
         zan_SPoint mLast;
@@ -585,4 +574,21 @@ TEST(CollectionAppearances, PlacementOnTheGrid)
     EXPECT_EQ(looks.GetCaseGeometry(0), zan_SPoint(32, 156));
     collection.InsertCasesFromAndPlace(bag, 1, 0, 1, true);
     EXPECT_EQ(looks.GetCaseGeometry(0), zan_SPoint(88, 156));
+}
+
+TEST_F(CollectionTest, ReplicateAttributesOfAnotherCollection) {
+    zo_CAttributeReference y;
+    mCollection.AddAttribute(y, zan_CString("y"), 0);
+    mCollection.SetAttributeFormula(
+        y, std::make_unique<CTestFormula>("2", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(2); }));
+    zo_CCollection copy(8);
+    copy.InsertCases(0, 2);
+    CLog log(copy);
+    copy.ReplicateAttributesOf(mCollection, true);
+    EXPECT_EQ(copy.GetCaseCount(), 0);
+    EXPECT_EQ(log.Take(), "NSbg Cacr(0,1) Tain[x] Tain[y] Tain[Display] NSen");
+    EXPECT_TRUE(copy.HasAttributeFormula(Ref(copy, "y")));
+    EXPECT_TRUE(Ref(copy, "Origin").IsResolved());
+    copy.InsertCases(0, 1);
+    EXPECT_EQ(NumberAt(copy, "y", 0), 2.0);
 }

@@ -83,8 +83,8 @@ zan_CComponent* cdc_CComponentContainer::GetComponent(std::uint32_t iKey) const 
 }
 
 std::int32_t cdc_CComponentContainer::GetComponentCount() const {
-    return static_cast<std::int32_t>(std::count_if(mEntries.begin(), mEntries.end(),
-                                                   [](const auto& e) { return e.second.mComponent != nullptr; }));
+    return static_cast<std::int32_t>(std::count_if(
+        mEntries.begin(), mEntries.end(), [](const auto& e) { return e.second.mComponent != nullptr; }));
 }
 
 std::int32_t cdc_CComponentContainer::CountOfClass(std::uint32_t iCode) const {
@@ -119,7 +119,8 @@ std::uint32_t cdc_CComponentContainer::GetKeptPosition(std::uint32_t iKey) const
     return found == mEntries.end() ? 0 : found->second.mPosition;
 }
 
-std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec) {
+std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStream,
+                                                        const zan_CStorageSpec& iSpec) {
     ioStream.CheckReadable(8);
     const std::uint32_t storedLastKey = ioStream.ReadUInt32();
     const std::int32_t count = ioStream.ReadInt32();
@@ -139,7 +140,8 @@ std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStrea
     return GetComponentCount();
 }
 
-void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
+void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream,
+                                                      const zan_CStorageSpec& iSpec,
                                                       std::uint32_t iStoredLastKey) {
     ioStream.CheckReadable(4);
     const std::uint32_t key = ioStream.ReadUInt32();
@@ -159,7 +161,8 @@ void cdc_CComponentContainer::PostRestore(const zan_CStorageSpec& iSpec) {
     }
 }
 
-void cdc_CComponentContainer::WriteComponents(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) const {
+void cdc_CComponentContainer::WriteComponents(zan_CWriteStream& ioStream,
+                                              const zan_CStorageSpec& iSpec) const {
     ioStream.WriteUInt32(mLastKey);
     ioStream.WriteInt32(GetComponentCount());
     for (const auto& [key, entry] : mEntries) {

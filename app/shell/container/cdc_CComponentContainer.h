@@ -65,7 +65,8 @@ public:
     /// The bytes WriteComponents writes.
     [[nodiscard]] std::int64_t GetComponentsSize(const zan_CStorageSpec& iSpec) const;
     /// Reads the component again from its kept position in the stream's sink; nothing without an entry.
-    void RevertComponent(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec, zan_CComponent& ioComponent);
+    void RevertComponent(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
+                         zan_CComponent& ioComponent);
 
 private:
     struct SEntry {

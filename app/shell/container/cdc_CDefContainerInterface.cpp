@@ -9,7 +9,8 @@
 
 cdc_CDefContainerInterface::~cdc_CDefContainerInterface() = default;
 
-zan_CComponent* cdc_CDefContainerInterface::NewComponent(std::uint32_t iDocumentKey, std::uint32_t iClassCode) {
+zan_CComponent* cdc_CDefContainerInterface::NewComponent(std::uint32_t iDocumentKey,
+                                                         std::uint32_t iClassCode) {
     cdc_CComponentContainer* container = GetComponentContainer(iDocumentKey);
     if (container == nullptr)
         return nullptr;
@@ -44,12 +45,14 @@ zan_CComponent* cdc_CDefContainerInterface::FirstComponent(std::uint32_t iDocume
     return container != nullptr ? container->FirstComponent() : nullptr;
 }
 
-zan_CComponent* cdc_CDefContainerInterface::NextComponent(std::uint32_t iDocumentKey, zan_CComponent* iComponent) {
+zan_CComponent* cdc_CDefContainerInterface::NextComponent(std::uint32_t iDocumentKey,
+                                                          zan_CComponent* iComponent) {
     cdc_CComponentContainer* container = GetComponentContainer(iDocumentKey);
     return container != nullptr && iComponent != nullptr ? container->NextComponent(*iComponent) : nullptr;
 }
 
-zan_CComponent* cdc_CDefContainerInterface::FirstComponentOfClass(std::uint32_t iDocumentKey, std::uint32_t iCode) {
+zan_CComponent* cdc_CDefContainerInterface::FirstComponentOfClass(std::uint32_t iDocumentKey,
+                                                                  std::uint32_t iCode) {
     for (zan_CComponent* c = FirstComponent(iDocumentKey); c != nullptr; c = NextComponent(iDocumentKey, c)) {
         if (c->GetArchiveID() == iCode)
             return c;
@@ -58,7 +61,8 @@ zan_CComponent* cdc_CDefContainerInterface::FirstComponentOfClass(std::uint32_t 
 }
 
 zan_CComponent* cdc_CDefContainerInterface::NextComponentOfClass(std::uint32_t iDocumentKey,
-                                                                 zan_CComponent* iComponent, std::uint32_t iCode) {
+                                                                 zan_CComponent* iComponent,
+                                                                 std::uint32_t iCode) {
     for (zan_CComponent* c = NextComponent(iDocumentKey, iComponent); c != nullptr;
          c = NextComponent(iDocumentKey, c)) {
         if (c->GetArchiveID() == iCode)
@@ -67,7 +71,8 @@ zan_CComponent* cdc_CDefContainerInterface::NextComponentOfClass(std::uint32_t i
     return nullptr;
 }
 
-std::int32_t cdc_CDefContainerInterface::CountComponentsOfClass(std::uint32_t iDocumentKey, std::uint32_t iCode) {
+std::int32_t cdc_CDefContainerInterface::CountComponentsOfClass(std::uint32_t iDocumentKey,
+                                                                std::uint32_t iCode) {
     cdc_CComponentContainer* container = GetComponentContainer(iDocumentKey);
     return container != nullptr ? container->CountOfClass(iCode) : 0;
 }
@@ -76,7 +81,8 @@ bool cdc_CDefContainerInterface::HasComponent(std::uint32_t iDocumentKey, std::u
     return GetComponent(iDocumentKey, iComponentKey) != nullptr;
 }
 
-zan_CComponent* cdc_CDefContainerInterface::GetComponent(std::uint32_t iDocumentKey, std::uint32_t iComponentKey) {
+zan_CComponent* cdc_CDefContainerInterface::GetComponent(std::uint32_t iDocumentKey,
+                                                         std::uint32_t iComponentKey) {
     cdc_CComponentContainer* container = GetComponentContainer(iDocumentKey);
     return container != nullptr ? container->GetComponent(iComponentKey) : nullptr;
 }

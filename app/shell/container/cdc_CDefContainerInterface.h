@@ -15,13 +15,17 @@ public:
     void DeleteComponent(std::uint32_t iDocumentKey, zan_CComponent* iComponent) override;
     void DeleteComponentOfFrame(zan_CComponentFrame* iFrame) override;
     [[nodiscard]] zan_CComponent* FirstComponent(std::uint32_t iDocumentKey) override;
-    [[nodiscard]] zan_CComponent* NextComponent(std::uint32_t iDocumentKey, zan_CComponent* iComponent) override;
-    [[nodiscard]] zan_CComponent* FirstComponentOfClass(std::uint32_t iDocumentKey, std::uint32_t iCode) override;
+    [[nodiscard]] zan_CComponent* NextComponent(std::uint32_t iDocumentKey,
+                                                zan_CComponent* iComponent) override;
+    [[nodiscard]] zan_CComponent* FirstComponentOfClass(std::uint32_t iDocumentKey,
+                                                        std::uint32_t iCode) override;
     [[nodiscard]] zan_CComponent* NextComponentOfClass(std::uint32_t iDocumentKey, zan_CComponent* iComponent,
                                                        std::uint32_t iCode) override;
-    [[nodiscard]] std::int32_t CountComponentsOfClass(std::uint32_t iDocumentKey, std::uint32_t iCode) override;
+    [[nodiscard]] std::int32_t CountComponentsOfClass(std::uint32_t iDocumentKey,
+                                                      std::uint32_t iCode) override;
     [[nodiscard]] bool HasComponent(std::uint32_t iDocumentKey, std::uint32_t iComponentKey) override;
-    [[nodiscard]] zan_CComponent* GetComponent(std::uint32_t iDocumentKey, std::uint32_t iComponentKey) override;
+    [[nodiscard]] zan_CComponent* GetComponent(std::uint32_t iDocumentKey,
+                                               std::uint32_t iComponentKey) override;
     [[nodiscard]] zan_CComponent* ResolveReference(const zan_CComponentReference& iReference) override;
     zan_CComponentFrame* MakeFrame(zan_HWND iWindow, zan_CComponent& ioComponent, const zan_SRect& iBounds,
                                    bool iFlag) override;
@@ -30,7 +34,8 @@ public:
     [[nodiscard]] bool IsCurrentFrame(const zan_CComponentFrame* iFrame) override;
     [[nodiscard]] zan_CComponentFrame* GetCurrentFrame(zan_HWND iWindow) override;
     void MakeFrameCurrent(zan_CComponentFrame* iFrame) override;
-    [[nodiscard]] zan_CComponentFrame* FindFrameOfComponent(zan_HWND iWindow, const zan_CComponent* iComponent) override;
+    [[nodiscard]] zan_CComponentFrame* FindFrameOfComponent(zan_HWND iWindow,
+                                                            const zan_CComponent* iComponent) override;
     void MoveFrameTo(zan_CComponentFrame* iFrame, const zan_SPoint& iPoint) override;
     void SetFrameSize(zan_CComponentFrame* iFrame, zan_SPoint& ioSize) override;
     void ShowFrame(zan_CComponentFrame* iFrame, bool iShow) override;

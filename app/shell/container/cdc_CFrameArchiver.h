@@ -16,7 +16,8 @@ public:
 
     /// Reads a class code, makes the frame (a placeholder is told the code) and reads its record; the
     /// record is skipped when no frame is made.
-    void Read(zan_CReadStream& ioStream, zan_HWND iWindow, std::unique_ptr<zan_CComponentFrame>& oObject) const override;
+    void Read(zan_CReadStream& ioStream, zan_HWND iWindow,
+              std::unique_ptr<zan_CComponentFrame>& oObject) const override;
     /// The code and record when the frame's kind is registered; nothing otherwise.
     void WriteObject(zan_CWriteStream& ioStream, const zan_CComponentFrame& iFrame) const;
     /// 4 plus the record's size when the kind is registered, else 0.

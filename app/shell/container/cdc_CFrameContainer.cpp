@@ -94,7 +94,8 @@ zan_SPoint cdc_CFrameContainer::GetPageExtent() const {
     return {rect.Width(), rect.Height()};
 }
 
-bool cdc_CFrameContainer::DispatchToCurrentFrame(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) {
+bool cdc_CFrameContainer::DispatchToCurrentFrame(int iKind, const zan_win_SMessage& iMessage,
+                                                 zan_HWND iWindow) {
     return mCurrentFrame != nullptr && DispatchToFrame(iKind, iMessage, iWindow, mCurrentFrame);
 }
 
@@ -216,7 +217,8 @@ std::unique_ptr<zan_CComponentFrame> cdc_CFrameContainer::TakeFrame(const zan_CC
     if (!HoldsFrame(&iFrame))
         return nullptr;
     // Frames leave mostly from the top (undo of a new component): search from there.
-    const auto found = std::find_if(mFrames.rbegin(), mFrames.rend(), [&](const auto& f) { return f.get() == &iFrame; });
+    const auto found =
+        std::find_if(mFrames.rbegin(), mFrames.rend(), [&](const auto& f) { return f.get() == &iFrame; });
     std::unique_ptr<zan_CComponentFrame> frame = std::move(*found);
     mFrames.erase(std::next(found).base());
     mHeld.erase(&iFrame);
@@ -224,7 +226,8 @@ std::unique_ptr<zan_CComponentFrame> cdc_CFrameContainer::TakeFrame(const zan_CC
 }
 
 void cdc_CFrameContainer::MoveFrameToTop(const zan_CComponentFrame& iFrame) {
-    const auto found = std::find_if(mFrames.begin(), mFrames.end(), [&](const auto& f) { return f.get() == &iFrame; });
+    const auto found =
+        std::find_if(mFrames.begin(), mFrames.end(), [&](const auto& f) { return f.get() == &iFrame; });
     if (found != mFrames.end())
         std::rotate(found, std::next(found), mFrames.end());
 }
@@ -239,7 +242,8 @@ zan_SPoint cdc_CFrameContainer::GetHostClientSize() const {
     return {static_cast<double>(size.x), static_cast<double>(size.y)};
 }
 
-zan_SRect cdc_CFrameContainer::NewFrameRect(const zan_SPoint& iPosition, const zan_SPoint& iSize, bool iFit) const {
+zan_SRect cdc_CFrameContainer::NewFrameRect(const zan_SPoint& iPosition, const zan_SPoint& iSize,
+                                            bool iFit) const {
     zan_SRect rect(0.0, 0.0, iSize.h, iSize.v);
     if (iFit)
         cdc_FitFrameSizeToWindow(GetHostClientSize(), rect);

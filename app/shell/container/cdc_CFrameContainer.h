@@ -32,7 +32,9 @@ public:
     ~cdc_CFrameContainer() override;
 
     [[nodiscard]] virtual bool HoldsManyFrames() const = 0;
-    [[nodiscard]] virtual std::int32_t GetFrameCount() const { return static_cast<std::int32_t>(mFrames.size()); }
+    [[nodiscard]] virtual std::int32_t GetFrameCount() const {
+        return static_cast<std::int32_t>(mFrames.size());
+    }
     virtual void AddFrame(std::unique_ptr<zan_CComponentFrame> iFrame) = 0;
     /// Takes the frame out; the caller owns it then. Null for a frame not held.
     virtual std::unique_ptr<zan_CComponentFrame> RemoveFrame(zan_CComponentFrame& ioFrame) = 0;
@@ -95,7 +97,8 @@ public:
     /// The rectangle of a new frame in host-window coordinates: at the position when both its
     /// coordinates are finite, else placed automatically from (6, 15); shrunk to the window first when
     /// iFit is set.
-    [[nodiscard]] zan_SRect NewFrameRect(const zan_SPoint& iPosition, const zan_SPoint& iSize, bool iFit) const;
+    [[nodiscard]] zan_SRect NewFrameRect(const zan_SPoint& iPosition, const zan_SPoint& iSize,
+                                         bool iFit) const;
     /// Moves the rectangle to the first free place of the page, scanning rows from its top-left corner,
     /// 10 apart horizontally and 20 vertically from every visible frame; unchanged when there is none.
     void AutoPlaceRect(zan_SRect& ioRect) const;

@@ -203,7 +203,8 @@ void cdc_COverlapFrameContainer::GetFramesRegion(zan_CRegion& oRegion) const {
     }
 }
 
-void cdc_COverlapFrameContainer::GetFrameClipRegion(const zan_CComponentFrame& iFrame, zan_CRegion& ioRegion) const {
+void cdc_COverlapFrameContainer::GetFrameClipRegion(const zan_CComponentFrame& iFrame,
+                                                    zan_CRegion& ioRegion) const {
     GetFrameRegion(iFrame, ioRegion);
     const auto& frames = GetFrames();
     auto it = std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.get() == &iFrame; });

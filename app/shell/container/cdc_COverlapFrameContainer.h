@@ -38,7 +38,9 @@ public:
 
     [[nodiscard]] bool IsSelected(const zan_CComponentFrame* iFrame) const;
     [[nodiscard]] zan_CComponentFrame* GetFirstSelectedFrame() const;
-    [[nodiscard]] const std::vector<zan_CComponentFrame*>& GetSelection() const noexcept { return mSelection; }
+    [[nodiscard]] const std::vector<zan_CComponentFrame*>& GetSelection() const noexcept {
+        return mSelection;
+    }
     void SelectFrame(zan_CComponentFrame& ioFrame);
     void DeselectFrame(zan_CComponentFrame& ioFrame);
     /// Selects every visible frame not yet selected, then deactivates and clears the current frame.

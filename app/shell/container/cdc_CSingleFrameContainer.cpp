@@ -25,7 +25,8 @@ void cdc_CSingleFrameContainer::AddFrame(std::unique_ptr<zan_CComponentFrame> iF
         SetFrame(std::move(iFrame));
 }
 
-std::unique_ptr<zan_CComponentFrame> cdc_CSingleFrameContainer::RemoveFrame(zan_CComponentFrame& /*ioFrame*/) {
+std::unique_ptr<zan_CComponentFrame>
+cdc_CSingleFrameContainer::RemoveFrame(zan_CComponentFrame& /*ioFrame*/) {
     return nullptr;
 }
 

@@ -18,7 +18,8 @@ constexpr std::int64_t kSmallestStoredFrame = 8;
 cdc_CStreamableFrames::~cdc_CStreamableFrames() = default;
 
 bool cdc_CStreamableFrames::IsStored(const zan_CComponentFrame& iFrame) {
-    return iFrame.GetArchiveID() != kControlTextFrameCode && iFrame.GetStoredClassCode() != kControlTextFrameCode;
+    return iFrame.GetArchiveID() != kControlTextFrameCode &&
+           iFrame.GetStoredClassCode() != kControlTextFrameCode;
 }
 
 std::int32_t cdc_CStreamableFrames::GetFrameCount() const {

@@ -65,13 +65,13 @@ const std::vector<std::uint8_t> kCurrentVersion = {0x00, 0x01, 0x00, 0x01, 0x00,
 
 // What follows the header in an empty document.
 const std::vector<std::uint8_t> kEmptyBody = {
-    0x00, 0x00, 0x00, 0x01, 'D', 'c', 'C', 'n', 0x00, 0x04, // DcCn record, one 4-byte level
-    0x00, 0x00, 0x00, 0x00,                                 // picture count 0
-    0x00, 0x00, 0x00, 0x00,                                 // last key
-    0x00, 0x00, 0x00, 0x00,                                 // component count
-    0x00, 0x00, 0x00, 0x01, 'S', 'F', 'm', 's', 0x00, 0x04, // SFms record, one 4-byte level
-    0x00, 0x00, 0x00, 0x00,                                 // frame count 0
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,         // four trailing words
+    0x00, 0x00, 0x00, 0x01, 'D',  'c',  'C',  'n',  0x00, 0x04, // DcCn record, one 4-byte level
+    0x00, 0x00, 0x00, 0x00,                                     // picture count 0
+    0x00, 0x00, 0x00, 0x00,                                     // last key
+    0x00, 0x00, 0x00, 0x00,                                     // component count
+    0x00, 0x00, 0x00, 0x01, 'S',  'F',  'm',  's',  0x00, 0x04, // SFms record, one 4-byte level
+    0x00, 0x00, 0x00, 0x00,                                     // frame count 0
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,             // four trailing words
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
 };
 
@@ -80,7 +80,8 @@ std::vector<std::uint8_t> Concat(std::vector<std::uint8_t> a, const std::vector<
     return a;
 }
 
-CTestComponent& AddTestComponent(cdc_CComponentContainer& ioContainer, const char* iName, std::int32_t iValue) {
+CTestComponent& AddTestComponent(cdc_CComponentContainer& ioContainer, const char* iName,
+                                 std::int32_t iValue) {
     auto component = std::make_unique<CTestComponent>(&ioContainer);
     CTestComponent& ref = *component;
     ref.mName = iName;
@@ -116,18 +117,18 @@ TEST_F(DocumentFile, ComponentsRoundTripByteForByte) {
 
     // The component section of the first component, after the 34-byte header and the 14-byte content.
     const std::vector<std::uint8_t> firstComponent = {
-        0x00, 0x00, 0x00, 0x03,                           // last key
-        0x00, 0x00, 0x00, 0x03,                           // three components
-        0x00, 0x00, 0x00, 0x01,                           // key 1
-        't',  's',  't',  'C',                            // class code
-        0x00, 0x00, 0x00, 0x02,                           // record: two levels
-        'Z',  'C',  'm',  'p',  0x00, 0x01,               // ZCmp, 1 byte
-        't',  's',  't',  'C',  0x00, 0x06,               // tstC, 6 bytes
-        0x00,                                             // ZCmp's empty string
-        0x05, 'f',  'i',  'r',  's',  't',                // the name
-        0x01,                                             // content data follows
-        0x00, 0x00, 0x00, 0x02, 'Z', 'C', 'n', 't', 0x00, 0x00, 't', 's', 't', 'N', 0x00, 0x04, // record
-        0x00, 0x00, 0x00, 0x0B,                           // the content's value
+        0x00, 0x00, 0x00, 0x03,             // last key
+        0x00, 0x00, 0x00, 0x03,             // three components
+        0x00, 0x00, 0x00, 0x01,             // key 1
+        't',  's',  't',  'C',              // class code
+        0x00, 0x00, 0x00, 0x02,             // record: two levels
+        'Z',  'C',  'm',  'p',  0x00, 0x01, // ZCmp, 1 byte
+        't',  's',  't',  'C',  0x00, 0x06, // tstC, 6 bytes
+        0x00,                               // ZCmp's empty string
+        0x05, 'f',  'i',  'r',  's',  't',  // the name
+        0x01,                               // content data follows
+        0x00, 0x00, 0x00, 0x02, 'Z',  'C',  'n', 't', 0x00, 0x00, 't', 's', 't', 'N', 0x00, 0x04, // record
+        0x00, 0x00, 0x00, 0x0B, // the content's value
     };
     ASSERT_GT(bytes.size(), 48 + firstComponent.size());
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 48, bytes.begin() + 48 + firstComponent.size()),
@@ -234,8 +235,7 @@ TEST_F(DocumentFile, HeaderChecks) {
         // Nothing beyond the eight code bytes is read: the rest may be anything, even missing.
         {"wrong creator, nothing more", {'V', 'l', 't', 'x', 'V', 'D', 'o', 'c'}, notADocument},
         {"short file", {'V', 'l'}, notADocument},
-        {"oldest readable",
-         withVersion({0, 1, 0, 0, 0, 0, 0, 5, 0, 1, 0, 5, 0, 0, 0, 0}), "no error"},
+        {"oldest readable", withVersion({0, 1, 0, 0, 0, 0, 0, 5, 0, 1, 0, 5, 0, 0, 0, 0}), "no error"},
         {"one build too old", withVersion({0, 1, 0, 0, 0, 0, 0, 5, 0, 1, 0, 4, 0, 0, 0, 0}), tooOld},
         {"an older release", withVersion({0, 1, 0, 0, 0, 0, 0, 4, 0, 3, 0, 9, 0, 0, 0, 0}), tooOld},
         {"a header without its level",
@@ -247,8 +247,8 @@ TEST_F(DocumentFile, HeaderChecks) {
 
 TEST_F(DocumentFile, LegacyDocumentsReadLevelBodiesLittleEndian) {
     // Version 1.0.0.5.1.5 stored little-endian; the first word reads as 256.
-    std::vector<std::uint8_t> bytes = Header({0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00,
-                                              0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00});
+    std::vector<std::uint8_t> bytes = Header(
+        {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00});
     const std::vector<std::uint8_t> body = {
         0x00, 0x00, 0x00, 0x01, 'D', 'c', 'C', 'n', 0x00, 0x04, // content: framing big-endian
         0x00, 0x00, 0x00, 0x00,                                 // picture count (little-endian 0)
@@ -256,9 +256,9 @@ TEST_F(DocumentFile, LegacyDocumentsReadLevelBodiesLittleEndian) {
         0x00, 0x00, 0x00, 0x01,                                 // one component
         0x00, 0x00, 0x00, 0x01, 't', 's', 't', 'C',             // key 1, class code
         0x00, 0x00, 0x00, 0x02, 'Z', 'C', 'm', 'p', 0x00, 0x01, 't', 's', 't', 'C', 0x00, 0x03, // record
-        0x00,                                                   // ZCmp
-        0x02, 'o', 'k',                                         // the name
-        0x01,                                                   // content data follows
+        0x00,                                                                                   // ZCmp
+        0x02, 'o',  'k',                                                                        // the name
+        0x01, // content data follows
         0x00, 0x00, 0x00, 0x02, 'Z', 'C', 'n', 't', 0x00, 0x00, 't', 's', 't', 'N', 0x00, 0x04,
         0x2A, 0x01, 0x00, 0x00,                                 // the value 298, little-endian
         0x00, 0x00, 0x00, 0x01, 'S', 'F', 'm', 's', 0x00, 0x08, // frames

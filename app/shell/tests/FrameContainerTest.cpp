@@ -3,6 +3,7 @@
 
 #include "app/shell/container/cdc_CStreamableFrames.h"
 #include "app/shell/zo_AddMissingFrames.h"
+#include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CDocumentContent.h"
 #include "app/shell/zo_DocumentFile.h"
 #include "framework/core/zan_CMemorySink.h"
@@ -87,23 +88,23 @@ TEST_F(Page, FrameLevelGoldenBytes) {
     zan_CComponentFrame& frame = NewFramed(zan_SRect(30, 40, 230, 140));
     mInterface->mScroll = zan_SPoint(0, 100);
     const std::vector<std::uint8_t> expected = {
-        0x00, 0x00, 0x00, 0x02,                         // record: two levels
-        'C',  'm',  'p',  'F',  0x00, 0x4E,             // CmpF, 78 bytes
-        't',  's',  't',  'F',  0x00, 0x02,             // tstF, 2 bytes
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // bounds origin (0, 0)
-        0x40, 0x69, 0, 0, 0, 0, 0, 0,                   // width 200
-        0x40, 0x59, 0, 0, 0, 0, 0, 0,                   // height 100
-        'f',  'r',  'a',  'm',                          // view id
-        0x00,                                           // no transform
-        0x01,                                           // shown
-        0x00, 0x0F,                                     // binding: a frame view's four edges
-        0x01, 0x00,                                     // the two option bytes of a frame view
-        0x40, 0x3E, 0, 0, 0, 0, 0, 0,                   // position h 30
-        0x40, 0x61, 0x80, 0, 0, 0, 0, 0,                // position v 40 + scroll 100
-        0x00, 0x00,                                     // not collapsed, not in its own window
-        0x00, 0x00, 0x00, 0x01, 'C', 'm', 'R', 'f', 0x00, 0x08, // reference record
-        0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x01, //   document 7, component 1
-        0x7A, 0x7A,                                     // tstF's field
+        0x00, 0x00, 0x00, 0x02,                                                       // record: two levels
+        'C',  'm',  'p',  'F',  0x00, 0x4E,                                           // CmpF, 78 bytes
+        't',  's',  't',  'F',  0x00, 0x02,                                           // tstF, 2 bytes
+        0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0, 0, 0, 0, 0, 0, // bounds origin (0, 0)
+        0x40, 0x69, 0,    0,    0,    0,    0,    0,                                  // width 200
+        0x40, 0x59, 0,    0,    0,    0,    0,    0,                                  // height 100
+        'f',  'r',  'a',  'm',                                                        // view id
+        0x00,                                                                         // no transform
+        0x01,                                                                         // shown
+        0x00, 0x0F,                                                 // binding: a frame view's four edges
+        0x01, 0x00,                                                 // the two option bytes of a frame view
+        0x40, 0x3E, 0,    0,    0,    0,    0,    0,                // position h 30
+        0x40, 0x61, 0x80, 0,    0,    0,    0,    0,                // position v 40 + scroll 100
+        0x00, 0x00,                                                 // not collapsed, not in its own window
+        0x00, 0x00, 0x00, 0x01, 'C',  'm',  'R',  'f',  0x00, 0x08, // reference record
+        0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x01,             //   document 7, component 1
+        0x7A, 0x7A,                                                 // tstF's field
     };
     EXPECT_EQ(RecordBytes(frame), expected);
 
@@ -247,7 +248,8 @@ TEST_F(Page, NewFramePlacement) {
     EXPECT_EQ(mPage.NewFrameRect(none, zan_SPoint(300, 245), false), zan_SRect(6, 15, 306, 260));
     NewFramed(zan_SRect(6, 15, 306, 260));
     EXPECT_EQ(mPage.NewFrameRect(none, zan_SPoint(300, 245), false), zan_SRect(316, 15, 616, 260));
-    EXPECT_EQ(mPage.NewFrameRect(zan_SPoint(kNaN, 40), zan_SPoint(300, 245), false), zan_SRect(316, 15, 616, 260));
+    EXPECT_EQ(mPage.NewFrameRect(zan_SPoint(kNaN, 40), zan_SPoint(300, 245), false),
+              zan_SRect(316, 15, 616, 260));
     EXPECT_EQ(mPage.NewFrameRect(zan_SPoint(0, 0), zan_SPoint(300, 245), false), zan_SRect(0, 0, 300, 245));
 
     // Fitting to a 640 x 480 window keeps the proportions.
@@ -272,7 +274,8 @@ TEST_F(Page, HiddenFramesDoNotBlockPlacement) {
     zan_CComponentFrame& a = NewFramed(zan_SRect(6, 15, 306, 260));
     mPage.ShowFrame(a, false);
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(mPage.NewFrameRect(zan_SPoint(kNaN, kNaN), zan_SPoint(300, 245), false), zan_SRect(6, 15, 306, 260));
+    EXPECT_EQ(mPage.NewFrameRect(zan_SPoint(kNaN, kNaN), zan_SPoint(300, 245), false),
+              zan_SRect(6, 15, 306, 260));
 }
 
 TEST_F(Page, FramesLeftOfThePageMoveToFiveFive) {
@@ -420,7 +423,8 @@ TEST_F(Page, BadFrameCountsAreFormatErrors) {
 TEST_F(Page, SingleFrameContainerHoldsOneFrameAtTheOrigin) {
     CTestComponent& component = NewComponent();
     cdc_CSingleFrameContainer window(TestWindow(0x6000), zan_SRect(0, 0, 400, 300));
-    std::unique_ptr<zan_CComponentFrame> frame(component.CreateFrame(TestWindow(0x6000), zan_SRect(50, 60, 150, 160)));
+    std::unique_ptr<zan_CComponentFrame> frame(
+        component.CreateFrame(TestWindow(0x6000), zan_SRect(50, 60, 150, 160)));
     zan_CComponentFrame& held = *frame;
     window.SetFrame(std::move(frame));
     EXPECT_EQ(held.GetFrameRect(), zan_SRect(0, 0, 400, 300));
@@ -515,8 +519,85 @@ TEST_F(Page, DrawFramesPaintsEachFrameOnlyWhereItIsUncovered) {
         mPage.DrawFrames(canvas);
     }
     constexpr std::uint32_t kGrey = 0x00A4A0A0;
-    EXPECT_EQ(surface.GetPixel(0, 180), kGrey);            // the lower frame's left edge
-    EXPECT_EQ(surface.GetPixel(60, 180), kGrey);           // the upper frame's left edge, over the lower one
-    EXPECT_EQ(surface.GetPixel(119, 180), 0x00FFFFFFu);    // the lower frame's right edge lies under the upper
-    EXPECT_EQ(surface.GetPixel(119, 199), kGrey);          // where both bottom edges run
+    EXPECT_EQ(surface.GetPixel(0, 180), kGrey);         // the lower frame's left edge
+    EXPECT_EQ(surface.GetPixel(60, 180), kGrey);        // the upper frame's left edge, over the lower one
+    EXPECT_EQ(surface.GetPixel(119, 180), 0x00FFFFFFu); // the lower frame's right edge lies under the upper
+    EXPECT_EQ(surface.GetPixel(119, 199), kGrey);       // where both bottom edges run
+}
+
+#include <random>
+
+TEST_F(Page, DamagedDocumentsWithFramesFailCleanly) {
+    NewFramed(zan_SRect(10, 20, 110, 120)).GetTransform().SetScale(2, 2);
+    NewFramed(zan_SRect(-30, 40, 70, 140));
+    mDocument.AddComponent(zan_CUnrecognizedComponent::Create(zan_CStorageSpec(0, 0, &mDocument)));
+    zo_AddMissingFrames(mDocument, mPage);
+    const auto good = WriteDocument();
+
+    std::mt19937 random(1219);
+    for (int round = 0; round < 1500; ++round) {
+        auto bytes = good;
+        if (round % 3 == 0) {
+            bytes.resize(random() % bytes.size());
+        } else {
+            for (int f = 0; f < 3; ++f)
+                bytes[random() % bytes.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+        }
+        CTestContainer document;
+        CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+        mInterface->mDocument = &document;
+        mInterface->mPage = &page;
+        zo_CDocumentContent content;
+        cdc_CStreamableFrames frames(page);
+        zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        try {
+            zo_ReadDocumentFile(sink, content, document, frames);
+        } catch (const std::exception&) {
+            // Any failure is an exception; ASan and the memory sink's checks watch everything else.
+        }
+    }
+    mInterface->mDocument = &mDocument;
+    mInterface->mPage = &mPage;
+}
+
+TEST_F(Page, LargeFontsRefreshCollapsedViews) {
+    class CCountingView : public zan_CCollapsedView {
+    public:
+        using zan_CCollapsedView::zan_CCollapsedView;
+        void RefreshHook() override { ++mRefreshes; }
+        int mRefreshes = 0;
+    };
+    class CFrame : public CTestFrame {
+    public:
+        using CTestFrame::CTestFrame;
+        zan_CCollapsedView* CreateCollapsedView() override {
+            return new CCountingView(this, zan_SRect(0, 0, 42, 56), 0);
+        }
+    };
+    CTestComponent& component = NewComponent();
+    auto frame = std::make_unique<CFrame>(component, mWindow, zan_SRect(0, 0, 200, 200));
+    CFrame& held = *frame;
+    mPage.AddFrame(std::move(frame));
+    held.Collapse();
+    auto* view = static_cast<CCountingView*>(held.GetCollapsedView());
+    zo_CAppPreferences& prefs = zo_GetAppInfo().GetPreferences();
+    prefs.SetSoundOn(false);
+    EXPECT_EQ(view->mRefreshes, 0);
+    prefs.SetLargeFonts(true);
+    EXPECT_EQ(view->mRefreshes, 1);
+    prefs.SetLargeFonts(false);
+    prefs.SetSoundOn(true);
+    EXPECT_EQ(view->mRefreshes, 2);
+}
+
+TEST_F(Page, FrameGeometryThatIsNotANumberIsAFormatError) {
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(30, 40, 230, 140));
+    auto bytes = RecordBytes(frame);
+    // The width's eight bytes (after the 16-byte header and the bounds origin) become a NaN.
+    const std::vector<std::uint8_t> nan = {0x7F, 0xF8, 0, 0, 0, 0, 0, 0};
+    std::copy(nan.begin(), nan.end(), bytes.begin() + 32);
+    CTestFrame back(mWindow);
+    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zan_CReadStream in(sink, true);
+    EXPECT_THROW(back.Read(in), zan_XFormatError);
 }

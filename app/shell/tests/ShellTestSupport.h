@@ -115,7 +115,9 @@ public:
         CRecord record(const_cast<CTestFrames&>(*this));
         record.Write(ioStream);
     }
-    [[nodiscard]] std::int32_t GetFrameCount() const override { return static_cast<std::int32_t>(mKeys.size()); }
+    [[nodiscard]] std::int32_t GetFrameCount() const override {
+        return static_cast<std::int32_t>(mKeys.size());
+    }
     [[nodiscard]] std::int32_t GetFramesSize() const override {
         return CRecord(const_cast<CTestFrames&>(*this)).GetStreamedSize();
     }

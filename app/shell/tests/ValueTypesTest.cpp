@@ -78,8 +78,8 @@ TEST(zo_CQuantileRank, RankTable) {
         double mRank;
     };
     const SCase cases[] = {
-        {4, 0.5, 2.5}, {5, 0.5, 3},    {10, 0.25, 3}, {8, 0.25, 2.5}, {10, 0.23, 3},   {7, 0.0, 1},
-        {7, 1.0, 7},   {7, -0.3, 1},   {7, 1.5, 7},   {1, 1e-9, 1},   {1, 1 - 1e-9, 1}, {2, 0.5, 1.5},
+        {4, 0.5, 2.5}, {5, 0.5, 3},  {10, 0.25, 3}, {8, 0.25, 2.5}, {10, 0.23, 3},    {7, 0.0, 1},
+        {7, 1.0, 7},   {7, -0.3, 1}, {7, 1.5, 7},   {1, 1e-9, 1},   {1, 1 - 1e-9, 1}, {2, 0.5, 1.5},
     };
     for (const SCase& c : cases) {
         EXPECT_DOUBLE_EQ(zo_CQuantileRank(c.mCount).GetRank(c.mProportion), c.mRank)

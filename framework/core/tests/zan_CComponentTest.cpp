@@ -33,7 +33,8 @@ class CValueContent : public zan_CContent {
 
 class CKind : public zan_CComponent {
     ZAN_ARCHIVABLE_CLASS(CKind, zan_CComponent, zan_FourCC("kind"))
-    CKind(zan_MComponentOwner* iOwner, bool iWithContent) : zan_CComponent(iOwner), mWithContent(iWithContent) {
+    CKind(zan_MComponentOwner* iOwner, bool iWithContent)
+        : zan_CComponent(iOwner), mWithContent(iWithContent) {
         InstallHelper();
     }
     std::int32_t mIndex = 0;
@@ -124,13 +125,13 @@ TEST(zan_CComponent, StoredFormWithAndWithoutContent) {
          }},
         {true,
          {
-             0x00, 0x00, 0x00, 0x02, 'Z', 'C', 'm', 'p', 0x00, 0x01, 'k', 'i', 'n', 'd', 0x00, 0x02, 0x00,
-             0xBE, 0xEF,                         // the record as above
-             0x01,                               // content data follows
-             0x00, 0x00, 0x00, 0x02,             // content record: two levels
-             'Z',  'C',  'n',  't',  0x00, 0x00, // ZCnt, empty
-             'v',  'l',  'C',  'n',  0x00, 0x04, // vlCn, 4 bytes
-             0x00, 0x00, 0x00, 0x07,             // the value
+             0x00, 0x00, 0x00, 0x02, 'Z',  'C',  'm',  'p',  0x00, 0x01,
+             'k',  'i',  'n',  'd',  0x00, 0x02, 0x00, 0xBE, 0xEF, // the record as above
+             0x01,                                                 // content data follows
+             0x00, 0x00, 0x00, 0x02,                               // content record: two levels
+             'Z',  'C',  'n',  't',  0x00, 0x00,                   // ZCnt, empty
+             'v',  'l',  'C',  'n',  0x00, 0x04,                   // vlCn, 4 bytes
+             0x00, 0x00, 0x00, 0x07,                               // the value
          }},
     };
     for (const SCase& c : cases) {
@@ -195,9 +196,9 @@ TEST(zan_CComponent, KindNameFallsBackToObject) {
 
 TEST(zan_CRawRecord, MalformedRecordsAreFormatErrors) {
     const std::vector<std::vector<std::uint8_t>> cases = {
-        {0x00, 0x00, 0x00, 0x41},                                                 // 65 levels
-        {0x00, 0x00, 0xFF, 0xFF},                                                 // negative count
-        {0x00, 0x00, 0x00, 0x01, 'a', 'b', 'c', 'd', 0x00, 0x05, 0x01},           // body cut short
+        {0x00, 0x00, 0x00, 0x41},                                       // 65 levels
+        {0x00, 0x00, 0xFF, 0xFF},                                       // negative count
+        {0x00, 0x00, 0x00, 0x01, 'a', 'b', 'c', 'd', 0x00, 0x05, 0x01}, // body cut short
         {0x00, 0x00, 0x00, 0x02, 'a', 'b', 'c', 'd', 0x00, 0x00, 'a', 'b', 'c', 'd', 0x00, 0x00}, // twice
         {0x00, 0x00, 0x00, 0x01, 'a', 'b', 'c', 'd', 0xFF, 0xFF, 0x80, 0x00, 0x00, 0x00}, // negative size
         {0x00, 0x00, 0x00, 0x01, 'a', 'b', 'c', 'd', 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF}, // 2 GB body

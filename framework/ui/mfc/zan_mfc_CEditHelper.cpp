@@ -504,10 +504,8 @@ bool zan_mfc_CEditHelper::HandleMouseMessage(const zan_win_SMessage& iMessage)
     auto* frame = dynamic_cast<zan_CFrameView*>(mFrameView);
     zan_CEventDispatcher* dispatcher = frame != nullptr ? frame->GetEventDispatcher() : nullptr;
     const std::uint16_t clicks = dispatcher != nullptr ? dispatcher->CountClicks(iMessage) : 1;
+    // The event's point stays in the client coordinates of the view's window, as the dispatcher gives it.
     zan_CMouseEvent event(kind, iMessage, iMessage.hwnd, clicks);
-    zan_SPoint point = zan_GetMessagePoint(iMessage);
-    mView->WindowToLocal(point);
-    event.SetLocalPoint(point);
     if (kind == zan_kEventMouseDown) {
         return zan_MEventHandler::OfferMouseDown(mView, event);
     }

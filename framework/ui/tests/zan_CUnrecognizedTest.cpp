@@ -28,7 +28,8 @@ class CValueContent : public zan_CContent {
 
 class CKind : public zan_CComponent {
     ZAN_ARCHIVABLE_CLASS(CKind, zan_CComponent, zan_FourCC("kind"))
-    CKind(zan_MComponentOwner* iOwner, bool iWithContent) : zan_CComponent(iOwner), mWithContent(iWithContent) {
+    CKind(zan_MComponentOwner* iOwner, bool iWithContent)
+        : zan_CComponent(iOwner), mWithContent(iWithContent) {
         InstallHelper();
     }
     std::int32_t mIndex = 0;
@@ -105,16 +106,15 @@ TEST(zan_CUnrecognizedComponent, ReadInAnotherByteOrderKeepsOnlyTheSharedLevel) 
     zan_CWriteStream out2(again, true);
     placeholder->WriteTo(out2, kSpec);
     const std::vector<std::uint8_t> expected = {
-        0x00, 0x00, 0x00, 0x02,             // record: two levels
-        'Z',  'C',  'm',  'p',  0x00, 0x01, // ZCmp
-        0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, // the placeholder's own empty level
-        0x00,                               // ZCmp's empty string
-        0x01,                               // its plain content follows
-        0x00, 0x00, 0x00, 0x01, 'Z', 'C', 'n', 't', 0x00, 0x00, // content record: ZCnt only
+        0x00, 0x00, 0x00, 0x02,                                   // record: two levels
+        'Z',  'C',  'm',  'p',  0x00, 0x01,                       // ZCmp
+        0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00,                       // the placeholder's own empty level
+        0x00,                                                     // ZCmp's empty string
+        0x01,                                                     // its plain content follows
+        0x00, 0x00, 0x00, 0x01, 'Z',  'C',  'n', 't', 0x00, 0x00, // content record: ZCnt only
     };
     EXPECT_EQ(Bytes(again), expected);
 }
-
 
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
