@@ -1,10 +1,12 @@
 // A collection of cases: the root source of a document's case-data graph.
 #pragma once
 
-#include "zo_CAttribute.h" // the complex thing's attribute list destroys attributes inline
+// The complex thing destroys its attributes and namespace inline.
+#include "zo_CAttribute.h"
 #include "zo_CCaseDataSource.h"
 #include "zo_CComplexThing.h"
 #include "zo_MCaseCollector.h"
+#include "zo_MNamespace.h"
 
 #include "framework/core/zan_MReceiver.h"
 
