@@ -3,6 +3,7 @@
 
 #include "zo_CAttributeValue.h"
 #include "zo_CCaseAttribute.h"
+#include "zo_CCaseAttributeIterator.h"
 #include "zo_CCompositeAttribute.h"
 #include "zo_MFormula.h"
 #include "zo_MNamespace.h"
@@ -122,6 +123,10 @@ bool zo_CCaseDataHolder::FindAttribute(const zan_CString& iName, zo_CAttributeRe
 
 std::unique_ptr<zo_CAttributeIterator> zo_CCaseDataHolder::NewAttributeIterator() {
     return std::make_unique<zo_CAttributeIterator>(&mAttributes);
+}
+
+std::unique_ptr<zo_CCaseAttributeIterator> zo_CCaseDataHolder::NewCaseAttributeIterator(int32_t iCase) {
+    return std::make_unique<zo_CCaseAttributeIterator>(&mAttributes, zo_CCase(this, iCase, false));
 }
 
 bool zo_CCaseDataHolder::HasAttributeFormula(const zo_CAttributeReference& iReference) const {
