@@ -10,9 +10,19 @@
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 
+#include <algorithm>
+
 zo_CCaseDataHolder::zo_CCaseDataHolder(const zo_CCaseDataHolder& iOther)
     : zo_CCaseDataSource(iOther), mAttributes(iOther.mAttributes) {
     mAttributes.SetOwner(this);
+}
+
+void zo_CCaseDataHolder::PrivPrepare(zo_CCaseAttribute& ioColumn, int32_t iCase) {
+    // A stale case of a formula column computes the stretch ahead of it in one go.
+    if (ioColumn.NeedsPreparing(iCase))
+        ioColumn.PrepareCases(iCase, iCase, std::min(zo_MCaseAttributeAPI::kPrepareStretch, ioColumn.GetCaseCount() - iCase));
+    else
+        ioColumn.PrepareCase(iCase, iCase);
 }
 
 zo_CCaseAttribute* zo_CCaseDataHolder::ColumnOf(const zo_CAttributeReference& iReference) {
@@ -37,7 +47,7 @@ void zo_CCaseDataHolder::GetCaseValue(int32_t iCase, const zo_CAttributeReferenc
         oValue.Clear();
         return;
     }
-    column->PrepareCase(iCase, iCase);
+    PrivPrepare(*column, iCase);
     column->GetValue(iCase, oValue);
 }
 
@@ -51,7 +61,7 @@ double zo_CCaseDataHolder::GetCaseDouble(int32_t iCase, const zo_CAttributeRefer
     zo_CCaseAttribute* column = ColumnOf(iReference);
     if (!column)
         return zo_CAttributeValue::kMissingDouble;
-    column->PrepareCase(iCase, iCase);
+    PrivPrepare(*column, iCase);
     return column->GetDouble(iCase);
 }
 

@@ -83,6 +83,8 @@ protected:
     [[nodiscard]] static zo_CCaseAttribute* ColumnOf(const zo_CAttributeReference& iReference);
 
 private:
+    /** Makes the case current before a read. */
+    static void PrivPrepare(zo_CCaseAttribute& ioColumn, int32_t iCase);
     void PrivReplicate(const zo_CAttributeList& iSource, zo_CAttributeList& ioTarget, bool iCopyFormulas);
 
     zo_CAttributeList mAttributes;

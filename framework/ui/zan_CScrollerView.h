@@ -16,9 +16,25 @@ class zan_CScroller;
 /// is built; the scroller is owned, the bars and the scrolled view are subviews.
 class zan_CScrollerView : public zan_CSuperView {
 public:
+    /// Registers the native windows of the scroller view's bars (those that exist now) as windows of the
+    /// frame view with the component container, for as long as it lives.
+    class ScrollBarRegistration {
+    public:
+        ScrollBarRegistration(zan_CView* iFrameView, const zan_CScrollerView& iScrollerView);
+        ~ScrollBarRegistration();
+        ScrollBarRegistration(const ScrollBarRegistration&) = delete;
+        ScrollBarRegistration& operator=(const ScrollBarRegistration&) = delete;
+
+    private:
+        zan_HWND mHorizontal = nullptr;
+        zan_HWND mVertical = nullptr;
+    };
+
     zan_CScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
-                      std::unique_ptr<zan_CScrollInfo> iHorizontal, std::unique_ptr<zan_CScrollInfo> iVertical);
-    zan_CScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId, std::uint32_t iBars);
+                      std::unique_ptr<zan_CScrollInfo> iHorizontal,
+                      std::unique_ptr<zan_CScrollInfo> iVertical);
+    zan_CScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
+                      std::uint32_t iBars);
     ~zan_CScrollerView() override;
 
     /// Keeps the view (a subview already), fixes its binding and attaches it to the scroller.
@@ -26,8 +42,8 @@ public:
     [[nodiscard]] virtual zan_CView* GetScrolledView() const { return mScrolledView; }
     [[nodiscard]] virtual std::unique_ptr<zan_CScrollInfo> CreateHorizontalScrollInfo();
     [[nodiscard]] virtual std::unique_ptr<zan_CScrollInfo> CreateVerticalScrollInfo();
-    [[nodiscard]] virtual std::unique_ptr<zan_CScroller> CreateScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal,
-                                                                        std::unique_ptr<zan_CScrollInfo> iVertical);
+    [[nodiscard]] virtual std::unique_ptr<zan_CScroller>
+    CreateScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal, std::unique_ptr<zan_CScrollInfo> iVertical);
     /// (11, 11): the vertical bar's width and the horizontal bar's height.
     [[nodiscard]] virtual zan_SPoint GetScrollBarSizes() const { return zan_SPoint(11.0, 11.0); }
     virtual void CreateScrollBars();
@@ -43,8 +59,12 @@ public:
     bool SubViewExtentChanged(zan_CView* iView) override;
 
     [[nodiscard]] zan_CScroller* GetScroller() const noexcept { return mScroller.get(); }
-    [[nodiscard]] bool IsHorizontalBarShown() const noexcept { return mHorizontalBar != nullptr && mHorizontalBarNeeded; }
-    [[nodiscard]] bool IsVerticalBarShown() const noexcept { return mVerticalBar != nullptr && mVerticalBarNeeded; }
+    [[nodiscard]] bool IsHorizontalBarShown() const noexcept {
+        return mHorizontalBar != nullptr && mHorizontalBarNeeded;
+    }
+    [[nodiscard]] bool IsVerticalBarShown() const noexcept {
+        return mVerticalBar != nullptr && mVerticalBarNeeded;
+    }
     [[nodiscard]] zan_CScrollBar* GetHorizontalBar() const noexcept { return mHorizontalBar; }
     [[nodiscard]] zan_CScrollBar* GetVerticalBar() const noexcept { return mVerticalBar; }
 
