@@ -26,15 +26,6 @@ std::int32_t cdc_CStreamableFrames::GetFrameCount() const {
     return mContainer->GetFrameCount();
 }
 
-std::int32_t cdc_CStreamableFrames::GetLevelSize() const {
-    std::int32_t size = 4;
-    for (const auto& frame : mContainer->GetFrames()) {
-        if (IsStored(*frame))
-            size += cdc_CFrameArchiver::Get().GetStoredSize(*frame);
-    }
-    return size;
-}
-
 void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
     std::int32_t count = 0;
     for (const auto& frame : mContainer->GetFrames())
