@@ -122,7 +122,7 @@ std::int64_t zo_GetDocumentFileSize(const zo_CDocumentContent& iContent,
 void zo_WriteDocumentFile(zan_CBaseFile& ioFile, const zo_CDocumentContent& iContent,
                           const cdc_CComponentContainer& iComponents, const cdc_MFrameSection& iFrames) {
     // The document is put together in memory, in one pass, and reaches the file in one write.
-    CGrowingSink sink(1 << 20);
+    CGrowingSink sink(1 << 18);
     zo_WriteDocumentFile(sink, iContent, iComponents, iFrames);
     ioFile.Write(sink.GetBytes(), sink.GetPosition());
 }
