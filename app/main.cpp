@@ -1,14 +1,27 @@
 // Program entry: starts Veltra.
 #include "app/distributions/zo_RegisterDistributions.h"
+#include "app/shell/CCrashLog.h"
+#include "app/shell/zo_RegisterShell.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
 #include "platform/zan_InstallAssertionBox.h"
 
 #include <cstdio>
+#include <cstring>
 
-int main(int /*argc*/, char** /*argv*/) {
+namespace {
+// Installed before main runs, removed after it returns.
+CCrashLog gCrashLog;
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Veltra %s\n", VELTRA_VERSION);
+        return 0;
+    }
     zan_InstallAssertionBox();
     zan_RegisterFrameworkCore();
     zo_RegisterDistributions();
-    std::printf("Veltra %s\n", VELTRA_VERSION);
-    return 0;
+    zo_RegisterShell();
+    return zo_mfc_CLoomfieldApp::Run(argc, argv);
 }

@@ -1,7 +1,9 @@
 // zan_UPromptDialogs: the string-entry dialog and the alert boxes.
 #include "zan_UPromptDialogs.h"
 
+#include "zan_UWindowHelpers.h"
 #include "zan_win_CNestedLoopScope.h"
+#include "zan_win_CWnd.h"
 #include "zan_win_UMenus.h"
 
 #include "framework/core/zan_CStringList.h"
@@ -69,7 +71,12 @@ zan_CString PrivItem(std::int32_t iList, std::int32_t iItem) {
     return text;
 }
 
+/// The alerts' owner: the view window that owns the active window; the active widget itself when it is no
+/// framework window.
 QWidget* PrivActiveWindow() {
+    if (zan_win_CWnd* owner = zan_win_CWnd::FromHandle(zan_FindOwningViewWindow(zan_GetActiveWindow()))) {
+        return owner;
+    }
     return QApplication::activeWindow();
 }
 

@@ -5,6 +5,7 @@
 #include "zo_CAttributeList.h"
 #include "zo_CAttributeValue.h"
 #include "zo_CCaseAttribute.h"
+#include "zo_CCaseAttributeIterator.h"
 #include "zo_CCaseDataNotification.h"
 #include "zo_MFormula.h"
 #include "zo_MNamespace.h"
@@ -370,6 +371,10 @@ bool zo_CCaseDataClient::FindAttributeLike(const zo_CAttributeReference& iModel,
     return mSource && mSource->FindAttributeLike(iModel, oReference, iRecursive);
 }
 
+std::unique_ptr<zo_CCaseAttributeIterator> zo_CCaseDataClient::NewCaseAttributeIterator(int32_t iCase) {
+    return mSource ? mSource->NewCaseAttributeIterator(ToSourceIndex(iCase)) : nullptr;
+}
+
 std::unique_ptr<zo_CAttributeIterator> zo_CCaseDataClient::NewAttributeIterator() {
     return mSource ? mSource->NewAttributeIterator() : std::make_unique<zo_CAttributeIterator>(nullptr);
 }
@@ -388,8 +393,24 @@ void zo_CCaseDataClient::SetAttributeFormula(const zo_CAttributeReference& iRefe
         mSource->SetAttributeFormula(iReference, std::move(iFormula));
 }
 
+namespace {
+
+zo_CCaseDataClient::DetachedNamespaceFactory& DetachedFactory() {
+    static zo_CCaseDataClient::DetachedNamespaceFactory sFactory;
+    return sFactory;
+}
+
+} // namespace
+
+void zo_CCaseDataClient::SetDetachedNamespaceFactory(DetachedNamespaceFactory iFactory) {
+    DetachedFactory() = std::move(iFactory);
+}
+
 std::unique_ptr<zo_MNamespace> zo_CCaseDataClient::NewNamespace() {
-    return mSource ? mSource->NewNamespace() : nullptr;
+    if (mSource)
+        return mSource->NewNamespace();
+    const DetachedNamespaceFactory& factory = DetachedFactory();
+    return factory ? factory() : nullptr;
 }
 
 void zo_CCaseDataClient::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName,

@@ -6,6 +6,8 @@
 
 #include "framework/core/zan_MReceiver.h"
 
+#include <functional>
+
 class zo_CCaseAttribute;
 class zo_CCaseDataNotification;
 
@@ -103,11 +105,17 @@ public:
     bool FindAttributeLike(const zo_CAttributeReference& iModel, zo_CAttributeReference& oReference,
                            bool iRecursive) override;
     [[nodiscard]] std::unique_ptr<zo_CAttributeIterator> NewAttributeIterator() override;
+    /** The source's, for the case's index there; null without a source. */
+    [[nodiscard]] std::unique_ptr<zo_CCaseAttributeIterator> NewCaseAttributeIterator(int32_t iCase) override;
     [[nodiscard]] bool HasAttributeFormula(const zo_CAttributeReference& iReference) const override;
     [[nodiscard]] zo_MFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
     void SetAttributeFormula(const zo_CAttributeReference& iReference,
                              std::unique_ptr<zo_MFormula> iFormula) override;
+    /** The source's namespace; without a source, a new empty one from the detached namespace factory. */
     [[nodiscard]] std::unique_ptr<zo_MNamespace> NewNamespace() override;
+    /** Makes the empty case-data namespace of a client without source (the formula language installs it). */
+    using DetachedNamespaceFactory = std::function<std::unique_ptr<zo_MNamespace>()>;
+    static void SetDetachedNamespaceFactory(DetachedNamespaceFactory iFactory);
     void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
     void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
                          const zan_CString& iName, int32_t iFlags) override;

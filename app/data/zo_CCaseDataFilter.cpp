@@ -11,6 +11,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// Cases evaluated at a time while the passing list is rebuilt.
+constexpr int32_t kBlock = 1024;
+
+} // namespace
+
 zo_CCaseDataFilter::zo_CCaseDataFilter()
     : mFormula(zo_MFormula::New()), mStashedFormula(zo_MFormula::New()) {}
 
@@ -48,13 +55,25 @@ zo_CCaseDataFilter::NewValueIterator(const zo_CAttributeReference& iReference) {
     return std::make_unique<zo_CClientCaseIterator>(*this, iReference);
 }
 
-bool zo_CCaseDataFilter::Passes(int32_t iSourceIndex) const {
-    const int32_t root = GetSource()->ToRootIndex(iSourceIndex);
-    if (root == -1)
-        return false;
-    if (mFormulaEmpty)
-        return true;
-    return mFormula->CanEvaluate() && mFormula->IsTrueFor(root);
+void zo_CCaseDataFilter::PassesBlock(int32_t iFirst, int32_t iCount, uint8_t* oPassing) const {
+    const zo_CCaseDataNode* source = GetSource();
+    int32_t k = 0;
+    while (k < iCount) {
+        const int32_t root = source->ToRootIndex(iFirst + k);
+        if (root == -1 || mFormulaEmpty || !mFormula->CanEvaluate()) {
+            oPassing[k++] = root != -1 && mFormulaEmpty;
+            continue;
+        }
+        // The run of source cases whose root cases follow each other goes to the formula at once.
+        int32_t n = 1;
+        while (k + n < iCount && source->ToRootIndex(iFirst + k + n) == root + n)
+            ++n;
+        if (n == 1)
+            oPassing[k] = mFormula->IsTrueFor(root);
+        else
+            mFormula->IsTrueForBlock(root, n, oPassing + k);
+        k += n;
+    }
 }
 
 void zo_CCaseDataFilter::RebuildAll() const {
@@ -62,9 +81,14 @@ void zo_CCaseDataFilter::RebuildAll() const {
     if (!GetSource())
         return;
     const int32_t n = GetSource()->GetCaseCount();
-    for (int32_t s = 0; s < n; ++s)
-        if (Passes(s))
-            mPassing.push_back(s);
+    std::vector<uint8_t> passing(static_cast<size_t>(std::min(n, kBlock)));
+    for (int32_t first = 0; first < n; first += kBlock) {
+        const int32_t count = std::min(kBlock, n - first);
+        PassesBlock(first, count, passing.data());
+        for (int32_t k = 0; k < count; ++k)
+            if (passing[static_cast<size_t>(k)])
+                mPassing.push_back(first + k);
+    }
 }
 
 void zo_CCaseDataFilter::Update() const {
@@ -74,13 +98,12 @@ void zo_CCaseDataFilter::Update() const {
     }
 }
 
-uint32_t zo_CCaseDataFilter::UpdateOne(int32_t iSourceIndex) {
+uint32_t zo_CCaseDataFilter::UpdateOne(int32_t iSourceIndex, bool iPasses) {
     const auto p = std::lower_bound(mPassing.begin(), mPassing.end(), iSourceIndex);
     const bool was = p != mPassing.end() && *p == iSourceIndex;
-    const bool now = Passes(iSourceIndex);
-    if (was && now)
+    if (was && iPasses)
         return zo_kCaseValuesChanged;
-    if (now) {
+    if (iPasses) {
         mPassing.insert(p, iSourceIndex);
         return zo_kCasesInserted;
     }
@@ -93,13 +116,18 @@ uint32_t zo_CCaseDataFilter::UpdateOne(int32_t iSourceIndex) {
 
 void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged) {
     zan_CNotifierBracketGuard bracket(this);
-    for (int32_t s = iFirst; s < iFirst + iCount; ++s) {
-        int32_t m = FromSourceIndex(s);
-        const uint32_t code = UpdateOne(s);
-        if (code == zo_kCasesInserted)
-            m = FromSourceIndex(s);
-        if (code != 0 && (iReportUnchanged || code != zo_kCaseValuesChanged))
-            NotifyCaseData(code, m, 1);
+    std::vector<uint8_t> passing(static_cast<size_t>(std::clamp(iCount, 0, kBlock)));
+    for (int32_t first = iFirst; first < iFirst + iCount; first += kBlock) {
+        const int32_t count = std::min(kBlock, iFirst + iCount - first);
+        PassesBlock(first, count, passing.data());
+        for (int32_t s = first; s < first + count; ++s) {
+            int32_t m = FromSourceIndex(s);
+            const uint32_t code = UpdateOne(s, passing[static_cast<size_t>(s - first)] != 0);
+            if (code == zo_kCasesInserted)
+                m = FromSourceIndex(s);
+            if (code != 0 && (iReportUnchanged || code != zo_kCaseValuesChanged))
+                NotifyCaseData(code, m, 1);
+        }
     }
 }
 

@@ -56,8 +56,9 @@ private:
     void Update() const;
     void RebuildAll() const;
     void EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged);
-    uint32_t UpdateOne(int32_t iSourceIndex);
-    [[nodiscard]] bool Passes(int32_t iSourceIndex) const;
+    uint32_t UpdateOne(int32_t iSourceIndex, bool iPasses);
+    /** Whether the source cases iFirst .. iFirst + iCount - 1 pass, evaluated in blocks of root cases. */
+    void PassesBlock(int32_t iFirst, int32_t iCount, uint8_t* oPassing) const;
 
     std::unique_ptr<zo_MFormula> mFormula;
     std::unique_ptr<zo_MFormula> mStashedFormula;

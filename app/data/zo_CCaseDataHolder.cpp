@@ -3,15 +3,26 @@
 
 #include "zo_CAttributeValue.h"
 #include "zo_CCaseAttribute.h"
+#include "zo_CCaseAttributeIterator.h"
 #include "zo_CCompositeAttribute.h"
 #include "zo_MFormula.h"
 #include "zo_MNamespace.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 
+#include <algorithm>
+
 zo_CCaseDataHolder::zo_CCaseDataHolder(const zo_CCaseDataHolder& iOther)
     : zo_CCaseDataSource(iOther), mAttributes(iOther.mAttributes) {
     mAttributes.SetOwner(this);
+}
+
+void zo_CCaseDataHolder::PrivPrepare(zo_CCaseAttribute& ioColumn, int32_t iCase) {
+    // A stale case of a formula column computes the stretch ahead of it in one go.
+    if (ioColumn.NeedsPreparing(iCase))
+        ioColumn.PrepareCases(iCase, iCase, std::min(zo_MCaseAttributeAPI::kPrepareStretch, ioColumn.GetCaseCount() - iCase));
+    else
+        ioColumn.PrepareCase(iCase, iCase);
 }
 
 zo_CCaseAttribute* zo_CCaseDataHolder::ColumnOf(const zo_CAttributeReference& iReference) {
@@ -36,7 +47,7 @@ void zo_CCaseDataHolder::GetCaseValue(int32_t iCase, const zo_CAttributeReferenc
         oValue.Clear();
         return;
     }
-    column->PrepareCase(iCase, iCase);
+    PrivPrepare(*column, iCase);
     column->GetValue(iCase, oValue);
 }
 
@@ -50,7 +61,7 @@ double zo_CCaseDataHolder::GetCaseDouble(int32_t iCase, const zo_CAttributeRefer
     zo_CCaseAttribute* column = ColumnOf(iReference);
     if (!column)
         return zo_CAttributeValue::kMissingDouble;
-    column->PrepareCase(iCase, iCase);
+    PrivPrepare(*column, iCase);
     return column->GetDouble(iCase);
 }
 
@@ -112,6 +123,10 @@ bool zo_CCaseDataHolder::FindAttribute(const zan_CString& iName, zo_CAttributeRe
 
 std::unique_ptr<zo_CAttributeIterator> zo_CCaseDataHolder::NewAttributeIterator() {
     return std::make_unique<zo_CAttributeIterator>(&mAttributes);
+}
+
+std::unique_ptr<zo_CCaseAttributeIterator> zo_CCaseDataHolder::NewCaseAttributeIterator(int32_t iCase) {
+    return std::make_unique<zo_CCaseAttributeIterator>(&mAttributes, zo_CCase(this, iCase, false));
 }
 
 bool zo_CCaseDataHolder::HasAttributeFormula(const zo_CAttributeReference& iReference) const {

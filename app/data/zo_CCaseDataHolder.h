@@ -62,6 +62,7 @@ public:
     bool FindAttribute(const zan_CString& iName, zo_CAttributeReference& oReference,
                        bool iRecursive) override;
     [[nodiscard]] std::unique_ptr<zo_CAttributeIterator> NewAttributeIterator() override;
+    [[nodiscard]] std::unique_ptr<zo_CCaseAttributeIterator> NewCaseAttributeIterator(int32_t iCase) override;
     [[nodiscard]] bool HasAttributeFormula(const zo_CAttributeReference& iReference) const override;
     [[nodiscard]] zo_MFormula* GetAttributeFormula(const zo_CAttributeReference& iReference) override;
     void SetAttributeFormula(const zo_CAttributeReference& iReference,
@@ -82,6 +83,8 @@ protected:
     [[nodiscard]] static zo_CCaseAttribute* ColumnOf(const zo_CAttributeReference& iReference);
 
 private:
+    /** Makes the case current before a read. */
+    static void PrivPrepare(zo_CCaseAttribute& ioColumn, int32_t iCase);
     void PrivReplicate(const zo_CAttributeList& iSource, zo_CAttributeList& ioTarget, bool iCopyFormulas);
 
     zo_CAttributeList mAttributes;

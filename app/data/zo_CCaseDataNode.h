@@ -14,8 +14,10 @@
 
 class zo_CAttrFormulaRegistry;
 class zo_CAttributeValue;
+class zo_CCaseAttributeIterator;
 class zo_CCaseDataNode;
 class zo_CCaseIterator;
+class zo_CThing;
 
 /** Where a case is: a node and the case's index there; (null, -1) when unfilled. */
 struct zo_SCaseLocation {
@@ -71,6 +73,13 @@ public:
     /** An iterator over one attribute's values in this node's case order; the caller owns it. */
     [[nodiscard]] virtual std::unique_ptr<zo_CCaseIterator>
     NewValueIterator(const zo_CAttributeReference& iReference) = 0;
+    /** An iterator over the node's attributes bound to case i (those the case owns); the caller owns it. */
+    [[nodiscard]] virtual std::unique_ptr<zo_CCaseAttributeIterator>
+    NewCaseAttributeIterator(int32_t iCase) = 0;
+    /** The thing that holds the node's own, non-case attributes; null by default. */
+    [[nodiscard]] virtual zo_CThing* GetThing() { return nullptr; }
+    /** As GetThing, but a node may make the thing on first request; null by default. */
+    [[nodiscard]] virtual zo_CThing* ObtainThing() { return GetThing(); }
     [[nodiscard]] virtual bool IsValidCaseValue(int32_t iCase,
                                                 const zo_CAttributeReference& iReference) const = 0;
     virtual void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,

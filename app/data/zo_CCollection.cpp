@@ -4,6 +4,7 @@
 #include "zo_CAttrFormulaRegistry.h"
 #include "zo_CAttributeValue.h"
 #include "zo_CCaseAttribute.h"
+#include "zo_CCaseAttributeIterator.h"
 #include "zo_CCaseDataNotification.h"
 #include "zo_CCollectionAppearances.h"
 #include "zo_CCollectionCases.h"
@@ -375,6 +376,10 @@ bool zo_CCollection::FindAttribute(const zan_CString& iName, zo_CAttributeRefere
 
 std::unique_ptr<zo_CAttributeIterator> zo_CCollection::NewAttributeIterator() {
     return mCases->NewAttributeIterator();
+}
+
+std::unique_ptr<zo_CCaseAttributeIterator> zo_CCollection::NewCaseAttributeIterator(int32_t iCase) {
+    return mCases->NewCaseAttributeIterator(iCase);
 }
 
 bool zo_CCollection::HasAttributeFormula(const zo_CAttributeReference& iReference) const {

@@ -1,8 +1,12 @@
 // A collection of cases: the root source of a document's case-data graph.
 #pragma once
 
+// The complex thing destroys its attributes and namespace inline.
+#include "zo_CAttribute.h"
 #include "zo_CCaseDataSource.h"
+#include "zo_CComplexThing.h"
 #include "zo_MCaseCollector.h"
+#include "zo_MNamespace.h"
 
 #include "framework/core/zan_MReceiver.h"
 
@@ -13,7 +17,6 @@ class zo_CAttrFormulaRegistry;
 class zo_CCollectionAppearances;
 class zo_CCollectionCases;
 class zo_CCollectionSelection;
-class zo_CComplexThing;
 
 /**
  * Owns its own attributes (a complex thing whose first attribute is "Comment"), the formula registry, its
@@ -36,7 +39,9 @@ public:
     ~zo_CCollection() override;
 
     [[nodiscard]] int32_t GetDocumentKey() const { return mDocumentKey; }
-    [[nodiscard]] zo_CComplexThing& GetThing() { return *mThing; }
+    /** The collection's own attributes (its complex thing). */
+    [[nodiscard]] zo_CComplexThing* GetThing() override { return mThing.get(); }
+    [[nodiscard]] zo_CComplexThing* ObtainThing() override { return mThing.get(); }
     [[nodiscard]] zo_CCollectionCases& GetCases() { return *mCases; }
     [[nodiscard]] zo_CCollectionSelection& GetCollectionSelection() { return *mSelection; }
     [[nodiscard]] zo_CCollectionAppearances& GetAppearances() { return *mAppearances; }
@@ -77,6 +82,7 @@ public:
     [[nodiscard]] bool IsOwnAttribute(const zo_CAttributeReference& iReference) const override;
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
     NewValueIterator(const zo_CAttributeReference& iReference) override;
+    [[nodiscard]] std::unique_ptr<zo_CCaseAttributeIterator> NewCaseAttributeIterator(int32_t iCase) override;
     [[nodiscard]] bool IsValidCaseValue(int32_t iCase,
                                         const zo_CAttributeReference& iReference) const override;
     void GetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,

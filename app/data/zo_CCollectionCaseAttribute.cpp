@@ -11,6 +11,8 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 
+#include <algorithm>
+
 zo_CCollectionCaseAttribute::zo_CCollectionCaseAttribute(zo_MAttributeOwner* iOwner,
                                                          const zo_CCollectionOrder* iOrder)
     : zo_CCaseAttribute(iOwner, 0), zo_MCollectionAttribute(iOrder) {}
@@ -69,7 +71,21 @@ zo_CCaseAttribute* zo_CCollectionCaseAttribute::PrivLocate(int32_t iCase, int32_
     if (!values || location.index < 0 || location.index >= values->GetCaseCount())
         return nullptr;
     oRow = location.index;
-    values->PrepareCase(iCase, oRow);
+    if (!values->NeedsPreparing(oRow)) {
+        values->PrepareCase(iCase, oRow);
+        return values;
+    }
+    // A stale row computes the stretch ahead whose positions hold the following rows of the same holder.
+    const int32_t limit =
+        std::min({kPrepareStretch, values->GetCaseCount() - oRow, order->GetCount() - iCase});
+    int32_t n = 1;
+    while (n < limit) {
+        const zo_SCaseLocation& next = order->At(iCase + n);
+        if (next.node != location.node || next.index != oRow + n)
+            break;
+        ++n;
+    }
+    values->PrepareCases(iCase, oRow, n);
     return values;
 }
 

@@ -40,6 +40,54 @@ void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase) {
     mStale[static_cast<size_t>(iCase)] = false;
 }
 
+void zo_CFormulaCaseData::PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) {
+    if (mComputingBlock || mFormula->IsEmpty()) {
+        zo_CHomoCaseData::PrepareCases(iEvalFirst, iFirst, iCount);
+        return;
+    }
+    int32_t k = 0;
+    while (k < iCount) {
+        if (!mStale[static_cast<size_t>(iFirst + k)]) {
+            ++k;
+            continue;
+        }
+        int32_t end = k + 1;
+        while (end < iCount && end - k < kPrepareStretch && mStale[static_cast<size_t>(iFirst + end)])
+            ++end;
+        PrivComputeBlock(iEvalFirst + k, iFirst + k, end - k);
+        k = end;
+    }
+}
+
+void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) {
+    if (iCount == 1) {
+        PrepareCase(iEvalFirst, iFirst);
+        return;
+    }
+    std::vector<zo_CAttributeValue> values(static_cast<size_t>(iCount));
+    bool done = false;
+    mComputingBlock = true;
+    try {
+        mFormula->EvaluateBlock(iEvalFirst, iCount, values.data());
+        done = true;
+    } catch (const std::bad_alloc&) {
+        mComputingBlock = false;
+        throw;
+    } catch (...) {
+        // Some case failed: every case goes alone, so that only the failing ones show as missing.
+    }
+    mComputingBlock = false;
+    for (int32_t k = 0; k < iCount; ++k) {
+        const auto i = static_cast<size_t>(iFirst + k);
+        if (!done) {
+            PrepareCase(iEvalFirst + k, iFirst + k);
+            continue;
+        }
+        mValues[i] = std::move(values[static_cast<size_t>(k)]);
+        mStale[i] = false;
+    }
+}
+
 bool zo_CFormulaCaseData::IsExternalOfType(int32_t iCase, uint32_t iType) const {
     return mValues[static_cast<size_t>(iCase)].IsExternalOf(iType);
 }

@@ -25,6 +25,9 @@ public:
     [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }
     /** Evaluates a stale case iCase as case iEvalCase of the formula's namespace. */
     void PrepareCase(int32_t iEvalCase, int32_t iCase) override;
+    /** Computes the stale cases of the stretch, each run of consecutive ones in one block evaluation. */
+    void PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) override;
+    [[nodiscard]] bool NeedsPreparing(int32_t iCase) const override { return IsStale(iCase); }
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override { return mValues[iCase].IsEmpty(); }
     [[nodiscard]] bool IsNumber(int32_t iCase) const override { return mValues[iCase].IsNumber(); }
     [[nodiscard]] bool IsString(int32_t iCase) const override { return mValues[iCase].IsString(); }
@@ -74,9 +77,12 @@ public:
 
 private:
     [[nodiscard]] bool PrivWritesValues() const;
+    void PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount);
 
     std::unique_ptr<zo_MFormula> mFormula;
     uint16_t mExtraWord = 0;
     std::vector<zo_CAttributeValue> mValues;
     std::vector<bool> mStale;
+    // Set while a block runs; a read of this column from inside it computes its case alone.
+    bool mComputingBlock = false;
 };

@@ -62,8 +62,8 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource, int3
         const zo_CCaseAttribute* from = source->AsCaseAttribute();
         if (!to || !from || target->HasFormula())
             continue;
+        const_cast<zo_CCaseAttribute*>(from)->PrepareCases(iOtherFirst, iOtherFirst, iCount);
         for (int32_t k = 0; k < iCount; ++k) {
-            const_cast<zo_CCaseAttribute*>(from)->PrepareCase(iOtherFirst + k, iOtherFirst + k);
             from->GetValue(iOtherFirst + k, value);
             to->SetValue(iFirst + k, value);
         }

@@ -42,6 +42,10 @@ public:
     }
     [[nodiscard]] int32_t GetCaseCount() const override { return mCaseData->GetCaseCount(); }
     void PrepareCase(int32_t iEvalCase, int32_t iCase) override { mCaseData->PrepareCase(iEvalCase, iCase); }
+    void PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) override {
+        mCaseData->PrepareCases(iEvalFirst, iFirst, iCount);
+    }
+    [[nodiscard]] bool NeedsPreparing(int32_t iCase) const override { return mCaseData->NeedsPreparing(iCase); }
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override { return mCaseData->IsEmpty(iCase); }
     [[nodiscard]] bool IsNumber(int32_t iCase) const override { return mCaseData->IsNumber(iCase); }
     [[nodiscard]] bool IsString(int32_t iCase) const override { return mCaseData->IsString(iCase); }

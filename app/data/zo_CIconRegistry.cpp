@@ -5,6 +5,11 @@
 #include "framework/core/zan_CResourceModule.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
+#include "framework/graphics/zan_CHandleHolder.h"
+#include "framework/graphics/zan_UDIB.h"
+#include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_UHandles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -101,8 +106,109 @@ void zo_CIconRegistry::AddPicture(uint32_t iDocumentKey, const zan_CIcon& iIcon)
     mIcons.emplace(Key(iDocumentKey, static_cast<int32_t>(iIcon.GetRep()->mId)), iIcon);
 }
 
+void zo_CIconRegistry::PrivForget(const Key& iKey) {
+    if (auto found = mReadPictures.find(iKey); found != mReadPictures.end()) {
+        if (found->second.mHandle)
+            zan_win_UHandles::DestroyIconHandle(found->second.mHandle);
+        mReadPictures.erase(found);
+    }
+}
+
+zo_CIconRegistry::~zo_CIconRegistry() {
+    // Icons wrapping read handles must go before the handles.
+    mIcons.clear();
+    for (auto& [key, picture] : mReadPictures)
+        if (picture.mHandle)
+            zan_win_UHandles::DestroyIconHandle(picture.mHandle);
+}
+
 void zo_CIconRegistry::RemovePictures(uint32_t iDocumentKey) {
-    mIcons.erase(mIcons.lower_bound(Key(iDocumentKey, 0)), mIcons.lower_bound(Key(iDocumentKey + 1, 0)));
+    const auto first = mIcons.lower_bound(Key(iDocumentKey, 0));
+    const auto end = mIcons.lower_bound(Key(iDocumentKey + 1, 0));
+    std::vector<Key> keys;
+    for (auto it = first; it != end; ++it)
+        keys.push_back(it->first);
+    mIcons.erase(first, end);
+    for (const Key& key : keys)
+        PrivForget(key);
+}
+
+namespace {
+
+void WriteBlock(zan_CWriteStream& iStream, const std::vector<uint8_t>& iBytes) {
+    zan_SMemoryBlock block{iBytes};
+    zan_WriteDIBHandle(iStream, &block);
+}
+
+std::vector<uint8_t> BytesOf(zan_HGlobal iBlock) {
+    return iBlock ? iBlock->mBytes : std::vector<uint8_t>();
+}
+
+} // namespace
+
+void zo_CIconRegistry::WritePictures(zan_CWriteStream& iStream, uint32_t iDocumentKey) const {
+    const auto first = mIcons.lower_bound(Key(iDocumentKey, 0));
+    const auto end = mIcons.lower_bound(Key(iDocumentKey + 1, 0));
+    iStream.WriteInt32(static_cast<int32_t>(std::distance(first, end)));
+    for (auto it = first; it != end; ++it) {
+        const zan_CIcon& icon = it->second;
+        iStream.WriteInt32(it->first.second);
+        iStream.WriteInt32(icon.GetRep()->mSizeKind);
+        iStream.WriteInt32(icon.GetPixelSize());
+        iStream.WriteInt32(icon.GetPixelSize());
+        iStream.WriteInt32(2);
+        if (auto read = mReadPictures.find(it->first); read != mReadPictures.end()) {
+            WriteBlock(iStream, read->second.mColour);
+            WriteBlock(iStream, read->second.mMask);
+            continue;
+        }
+        std::unique_ptr<zan_win_CImageSurface> colour;
+        std::unique_ptr<zan_win_CImageSurface> mask;
+        if (icon.IsValid())
+            zan_win_UHandles::GetIconBitmaps(icon.GetHandle(), colour, mask);
+        zan_CHandleHolder colourBlock;
+        zan_CHandleHolder maskBlock;
+        if (colour)
+            colourBlock.Set(zan_BitmapToPackedDIB(*colour, 32));
+        if (mask)
+            maskBlock.Set(zan_BitmapToPackedDIB(*mask, 1));
+        zan_WriteDIBHandle(iStream, colourBlock.GetHandle());
+        zan_WriteDIBHandle(iStream, maskBlock.GetHandle());
+    }
+}
+
+void zo_CIconRegistry::ReadPictures(zan_CReadStream& iStream, uint32_t iDocumentKey) {
+    const int32_t count = iStream.ReadInt32();
+    // A record takes at least its five numbers and two empty DIB headers.
+    constexpr int32_t kMinimumRecord = 20 + 2 * 12;
+    if (count < 0 || count > iStream.GetSink().GetReadableCount() / kMinimumRecord)
+        throw zan_XFormatError("zo_CIconRegistry: bad picture count");
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t id = iStream.ReadInt32();
+        const int32_t sizeKind = iStream.ReadInt32();
+        for (int k = 0; k < 3; ++k)
+            (void)iStream.ReadInt32();
+        zan_CHandleHolder colourBlock;
+        colourBlock.Set(zan_ReadDIBHandle(iStream));
+        zan_CHandleHolder maskBlock;
+        maskBlock.Set(zan_ReadDIBHandle(iStream));
+        if (!colourBlock.GetHandle() || mIcons.count(Key(iDocumentKey, id)) != 0)
+            continue;
+        std::unique_ptr<zan_win_CImageSurface> colour =
+            zan_DIBToDeviceBitmap(colourBlock.GetHandle(), nullptr);
+        std::unique_ptr<zan_win_CImageSurface> mask =
+            maskBlock.GetHandle() ? zan_DIBToDeviceBitmap(maskBlock.GetHandle(), nullptr) : nullptr;
+        if (!colour)
+            continue;
+        SReadPicture picture;
+        picture.mColour = BytesOf(colourBlock.GetHandle());
+        picture.mMask = BytesOf(maskBlock.GetHandle());
+        picture.mHandle = zan_win_UHandles::CreateIconFromBitmaps(*colour, mask.get());
+        const zan_CIcon icon =
+            zan_CIcon::zan_CIconFromImageList(picture.mHandle, static_cast<uint32_t>(id), sizeKind);
+        mReadPictures[Key(iDocumentKey, id)] = std::move(picture);
+        mIcons.emplace(Key(iDocumentKey, id), icon);
+    }
 }
 
 int32_t zo_CIconRegistry::GetPictureCount(uint32_t iDocumentKey) const {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 class zan_CReadStream;
 class zan_CWriteStream;
@@ -49,6 +50,10 @@ public:
     /** Keeps the first picture stored under an id. */
     void AddPicture(uint32_t iDocumentKey, const zan_CIcon& iIcon);
     void RemovePictures(uint32_t iDocumentKey);
+    /** The picture table: count, then per picture id, size kind, width, height, 2, colour and mask DIBs. */
+    void WritePictures(zan_CWriteStream& iStream, uint32_t iDocumentKey) const;
+    /** Adds the table's pictures; a picture read keeps its DIB bytes so that writing it again is exact. */
+    void ReadPictures(zan_CReadStream& iStream, uint32_t iDocumentKey);
     [[nodiscard]] int32_t GetPictureCount(uint32_t iDocumentKey) const;
 
     [[nodiscard]] bool HasIconNamed(const zan_CString& iName) const;
@@ -61,6 +66,10 @@ public:
     using Loader = std::function<zan_CIcon(int32_t, int32_t)>;
     void SetLoader(Loader iLoader) { mLoader = std::move(iLoader); }
 
+    ~zo_CIconRegistry();
+    zo_CIconRegistry(const zo_CIconRegistry&) = delete;
+    zo_CIconRegistry& operator=(const zo_CIconRegistry&) = delete;
+
 private:
     zo_CIconRegistry();
     [[nodiscard]] static bool PrivLess(const zan_CString& iA, const zan_CString& iB);
@@ -69,7 +78,16 @@ private:
     struct SLessNoCase {
         bool operator()(const zan_CString& iA, const zan_CString& iB) const { return PrivLess(iA, iB); }
     };
+    /** A picture read from a document: its stored bitmaps and the icon handle made of them. */
+    struct SReadPicture {
+        std::vector<uint8_t> mColour;
+        std::vector<uint8_t> mMask;
+        zan_HIcon mHandle = nullptr;
+    };
+    void PrivForget(const Key& iKey);
+
     std::map<Key, zan_CIcon> mIcons;
+    std::map<Key, SReadPicture> mReadPictures;
     uint32_t mDocumentKey = 0;
     std::map<zan_CString, std::pair<int32_t, zan_CIcon>, SLessNoCase> mNames;
     Loader mLoader;

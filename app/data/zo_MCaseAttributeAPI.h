@@ -17,6 +17,9 @@ class zo_CAttributeValue;
  */
 class zo_MCaseAttributeAPI {
 public:
+    /** How many cases ahead a read of a stale case computes at most. */
+    static constexpr int32_t kPrepareStretch = 1024;
+
     virtual ~zo_MCaseAttributeAPI() = default;
 
     /** An iterator over the column's values; the caller owns it and it must not outlive the column. */
@@ -25,6 +28,16 @@ public:
     [[nodiscard]] bool IsValidCaseIndex(int32_t iCase) const { return iCase >= 0 && iCase < GetCaseCount(); }
     /** Makes case iCase current before it is read; a formula column evaluates it as case iEvalCase. */
     virtual void PrepareCase(int32_t /*iEvalCase*/, int32_t /*iCase*/) {}
+    /**
+     * PrepareCase for the stretch iFirst .. iFirst + iCount - 1, case iFirst + k evaluated as case
+     * iEvalFirst + k; formula columns compute the stale cases of the stretch in blocks.
+     */
+    virtual void PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) {
+        for (int32_t k = 0; k < iCount; ++k)
+            PrepareCase(iEvalFirst + k, iFirst + k);
+    }
+    /** True when PrepareCase would compute case iCase (a stale case of a formula column). */
+    [[nodiscard]] virtual bool NeedsPreparing(int32_t /*iCase*/) const { return false; }
     [[nodiscard]] virtual bool IsEmpty(int32_t iCase) const = 0;
     [[nodiscard]] virtual bool IsNumber(int32_t iCase) const = 0;
     [[nodiscard]] virtual bool IsString(int32_t iCase) const = 0;

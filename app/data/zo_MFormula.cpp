@@ -45,6 +45,16 @@ void zo_MFormula::Evaluate(zo_CAttributeValue& oValue, int32_t /*iCaseIndex*/) {
     oValue.Clear();
 }
 
+void zo_MFormula::EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues) {
+    for (int32_t i = 0; i < iCount; ++i)
+        Evaluate(oValues[i], iFirstCase + i);
+}
+
+void zo_MFormula::IsTrueForBlock(int32_t iFirstCase, int32_t iCount, uint8_t* oPassing) {
+    for (int32_t i = 0; i < iCount; ++i)
+        oPassing[i] = IsTrueFor(iFirstCase + i) ? 1 : 0;
+}
+
 bool zo_MFormula::IsTrueFor(int32_t iRootCaseIndex) {
     if (IsEmpty())
         return true;

@@ -49,9 +49,16 @@ public:
     virtual void InvalidateCachedResults() {}
     /** Evaluates for the case as the namespace numbers it; may throw. */
     virtual void Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex);
+    /**
+     * The values for the cases iFirstCase .. iFirstCase + iCount - 1, the same as one Evaluate per case
+     * (this base runs exactly that); may throw.
+     */
+    virtual void EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues);
     [[nodiscard]] virtual bool CanEvaluate() const { return true; }
     /** True for an empty formula; otherwise only a boolean true result. */
     [[nodiscard]] virtual bool IsTrueFor(int32_t iRootCaseIndex);
+    /** IsTrueFor for the cases iFirstCase .. iFirstCase + iCount - 1 into oPassing (1 or 0 each). */
+    virtual void IsTrueForBlock(int32_t iFirstCase, int32_t iCount, uint8_t* oPassing);
 
     /** The text form; empty for an empty formula. */
     [[nodiscard]] virtual zan_CString GetText() const { return mText; }

@@ -73,6 +73,9 @@
 namespace {
 
 static_assert(zan_UsesStringItems(1158, 67, 122));
+// Help texts: two items each from item 88 (the random draws before another family's first item keep
+// theirs in one), so items 88 to 195 of list 1166 and the lists after it are all read.
+static_assert(zan_UsesStringItems(1166, 88, 195));
 
 std::vector<std::unique_ptr<zo_CFunctionRegistration>>& PrivRegistrations() {
     // The registry is made first so that it outlives the registrations at exit.

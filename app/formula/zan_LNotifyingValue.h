@@ -17,6 +17,8 @@ public:
     explicit zan_LNotifyingValue(const T& iValue) : mValue(iValue) {}
 
     [[nodiscard]] const T& GetValue() const { return mValue; }
+    /** The code SetValue broadcasts. */
+    [[nodiscard]] uint32_t GetValueChangeCode() const { return mValueChangeCode; }
     /** Stores and broadcasts when the value differs; an equal value changes nothing. */
     virtual void SetValue(const T& iValue)
     {

@@ -125,7 +125,7 @@ void zo_CCaseDataNamespace::PrivListenToCaseData()
     if (!collection)
         collection = dynamic_cast<zo_CCollection*>(mCaseData->GetRootSource(nullptr));
     if (collection) {
-        mThing = &collection->GetThing();
+        mThing = collection->GetThing();
         for (uint32_t code : {zan_kNotifierDyingCode, zo_kAttributeInserted, zo_kAttributeRemoved,
                               zo_kAttributeNameChanged})
             ListenTo(*mThing, code);

@@ -22,6 +22,7 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MNotifier.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
@@ -260,6 +261,11 @@ void zo_CFormula::Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex)
 void zo_CFormula::EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues)
 {
     Check();
+    if (!mProgram) {
+        for (int32_t i = 0; i < iCount; ++i)
+            Evaluate(oValues[i], iFirstCase + i);
+        return;
+    }
     try {
         zo_RunFormulaBlock(mProgram.get(), mNamespace ? mNamespace->GetData() : nullptr, mNamespace, iFirstCase,
                            iCount, oValues);
@@ -297,6 +303,18 @@ bool zo_CFormula::IsTrueFor(int32_t iCaseIndex)
     zo_CAttributeValue value;
     Evaluate(value, iCaseIndex);
     return value.IsBoolean() && value.GetBoolean();
+}
+
+void zo_CFormula::IsTrueForBlock(int32_t iFirstCase, int32_t iCount, uint8_t* oPassing)
+{
+    if (IsEmpty()) {
+        std::fill(oPassing, oPassing + iCount, uint8_t{1});
+        return;
+    }
+    std::vector<zo_CAttributeValue> values(static_cast<size_t>(std::max(iCount, 0)));
+    EvaluateBlock(iFirstCase, iCount, values.data());
+    for (int32_t i = 0; i < iCount; ++i)
+        oPassing[i] = values[static_cast<size_t>(i)].IsBoolean() && values[static_cast<size_t>(i)].GetBoolean();
 }
 
 void zo_CFormula::InvalidateCachedResults()

@@ -69,12 +69,14 @@ public:
     /** The value for the case (-1 for none); never throws. */
     void Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex) override;
     /** The values for a run of cases, the same as one Evaluate per case. */
-    void EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues);
+    void EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues) override;
     /** EvaluateAsDouble for a run of cases. */
     void EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers);
     /** The number, or NaN when the value is not one. */
     [[nodiscard]] double EvaluateAsDouble(int32_t iCaseIndex);
     [[nodiscard]] bool IsTrueFor(int32_t iCaseIndex) override;
+    /** IsTrueFor for a run of cases, through EvaluateBlock. */
+    void IsTrueForBlock(int32_t iFirstCase, int32_t iCount, uint8_t* oPassing) override;
     [[nodiscard]] virtual bool AlwaysTrue() const { return true; }
     void InvalidateCachedResults() override;
     /** How many times this formula compiled. */

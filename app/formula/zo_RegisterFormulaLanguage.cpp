@@ -4,6 +4,7 @@
 #include "zo_CCaseDataNamespace.h"
 #include "zo_CFormula.h"
 
+#include "app/data/zo_CCaseDataClient.h"
 #include "app/data/zo_CCollection.h"
 
 void zo_RegisterFormulaLanguage()
@@ -12,4 +13,6 @@ void zo_RegisterFormulaLanguage()
     zo_CCollection::SetNamespaceFactory([](int32_t iDocumentKey, zo_CCaseDataNode* iNode) {
         return std::make_unique<zo_CCaseDataNamespace>(static_cast<uint32_t>(iDocumentKey), iNode);
     });
+    zo_CCaseDataClient::SetDetachedNamespaceFactory(
+        [] { return std::make_unique<zo_CCaseDataNamespace>(0u, nullptr); });
 }

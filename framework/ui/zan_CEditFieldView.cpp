@@ -1,6 +1,8 @@
 // zan_CEditFieldView: a labelled one-line entry field for small whole numbers.
 #include "zan_CEditFieldView.h"
 
+#include "cdc_CContainerInterface.h"
+#include "zan_CComponentFrame.h"
 #include "zan_CSimpleEditView.h"
 #include "zan_CViewContext.h"
 
@@ -18,7 +20,12 @@ zan_CEditFieldView::zan_CEditFieldView(zan_CSuperView* iSuperView, const zan_SRe
 {
 }
 
-zan_CEditFieldView::~zan_CEditFieldView() = default;
+zan_CEditFieldView::~zan_CEditFieldView()
+{
+    if (mEditView != nullptr && mEditView->GetControlWindow() != nullptr) {
+        cdc_UnregisterNativeWindow(mEditView->GetControlWindow());
+    }
+}
 
 void zan_CEditFieldView::CreateSubViews()
 {
@@ -26,6 +33,10 @@ void zan_CEditFieldView::CreateSubViews()
                                         zan_CTextAlignment(zan_kTextLeft, zan_kTextTop), 0, mMaxChars,
                                         zan_kEditAutoScroll);
     ListenTo(mEditView, zan_kEditAccepted);
+    // The container finds the frame of a click into the entry's own window through this entry.
+    if (mEditView->GetControlWindow() != nullptr) {
+        cdc_RegisterNativeWindow(dynamic_cast<zan_CComponentFrame*>(GetFrameView()), mEditView->GetControlWindow());
+    }
 }
 
 void zan_CEditFieldView::SizeChanged(const zan_SPoint&)

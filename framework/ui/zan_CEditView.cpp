@@ -16,7 +16,11 @@
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/graphics/zan_CCanvas.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/core/zan_CResourceModule.h"
 #include "platform/zan_CMenuBar.h"
+#include "platform/zan_CPopupMenu.h"
+#include "platform/zan_CTempMenuBar.h"
+#include "platform/zan_win_CWnd.h"
 #include "platform/zan_UWindowHelpers.h"
 
 namespace {
@@ -504,6 +508,40 @@ bool zan_CEditView::DoMouseDown(zan_CMouseEvent& iEvent)
     }
     mHelper->Activate();
     mHelper->HandleNatively(iEvent);
+    return true;
+}
+
+std::unique_ptr<zan_CPopupMenu> zan_CEditView::GetContextMenu(const zan_CMouseEvent&)
+{
+    return std::make_unique<zan_CPopupMenu>(zan_GetProgramModuleHandle(), 768);
+}
+
+bool zan_CEditView::DoContextMenu(zan_CMouseEvent& iEvent)
+{
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(GetWindowHandle());
+    if (window == nullptr) {
+        return false;
+    }
+    std::unique_ptr<zan_CPopupMenu> menu = GetContextMenu(iEvent);
+    {
+        // The items start greyed; the view enables what applies, as for the Edit menu.
+        menu->DisableAllItems();
+        zan_CTempMenuBar bar(menu.get());
+        DoMenuUpdate(&bar, true);
+    }
+    zan_win_SIntPoint screen = zan_GetMessagePoint(iEvent.GetMessage()).ToIntPoint();
+    zan_ClientToScreenPoint(iEvent.GetWindow(), screen);
+    const std::weak_ptr<void> alive = GetLifeToken();
+    const std::uint32_t chosen =
+        menu->Track(window, zan_SPoint(static_cast<double>(screen.x), static_cast<double>(screen.y)), false);
+    if (chosen != 0 && !alive.expired()) {
+        zan_win_SMessage message = iEvent.GetMessage();
+        message.message = zan_win_UMessages::kCommand;
+        message.wParam = chosen;
+        message.lParam = 0;
+        zan_CMenuEvent command(zan_kEventMenuCommand, message, iEvent.GetWindow());
+        DoMenuCommand(command);
+    }
     return true;
 }
 

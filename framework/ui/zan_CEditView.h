@@ -13,6 +13,7 @@
 
 class zan_CKeyEvent;
 class zan_CMenuEvent;
+class zan_CPopupMenu;
 
 // Edit flags.
 inline constexpr std::uint16_t zan_kEditFramed = 0x01;
@@ -71,6 +72,10 @@ public:
     bool DoMouseDown(zan_CMouseEvent& iEvent) override;
     bool DoKeyDown(zan_CKeyEvent& iEvent) override;
     bool DoChar(zan_CKeyEvent& iEvent) override;
+    /// Shows the edit context menu at the click and runs the chosen command.
+    bool DoContextMenu(zan_CMouseEvent& iEvent) override;
+    /// The edit context menu (menu resource 768): Cut, Copy, Paste, Clear, Select All.
+    [[nodiscard]] virtual std::unique_ptr<zan_CPopupMenu> GetContextMenu(const zan_CMouseEvent& iEvent);
     void TargetGained(bool iSelectAll) override;
     void TargetLost() override;
     void SetShown(bool iShown) override;

@@ -1,6 +1,8 @@
 // zan_CScrollerView: shows one scrolled view with scroll bars along the bottom and right edges.
 #include "zan_CScrollerView.h"
 
+#include "cdc_CContainerInterface.h"
+#include "zan_CComponentFrame.h"
 #include "zan_CFixedScrollInfo.h"
 #include "zan_CScrollBar.h"
 #include "zan_CScrollBarScroller.h"
@@ -199,4 +201,28 @@ bool zan_CScrollerView::SubViewExtentChanged(zan_CView*)
         scroller->UpdateBars();
     }
     return false;
+}
+
+zan_CScrollerView::ScrollBarRegistration::ScrollBarRegistration(zan_CView* iFrameView,
+                                                                const zan_CScrollerView& iScrollerView)
+{
+    auto* frame = dynamic_cast<zan_CComponentFrame*>(iFrameView);
+    if (zan_CScrollBar* bar = iScrollerView.GetHorizontalBar()) {
+        mHorizontal = bar->GetHelper()->GetWindow();
+        cdc_RegisterNativeWindow(frame, mHorizontal);
+    }
+    if (zan_CScrollBar* bar = iScrollerView.GetVerticalBar()) {
+        mVertical = bar->GetHelper()->GetWindow();
+        cdc_RegisterNativeWindow(frame, mVertical);
+    }
+}
+
+zan_CScrollerView::ScrollBarRegistration::~ScrollBarRegistration()
+{
+    if (mHorizontal != nullptr) {
+        cdc_UnregisterNativeWindow(mHorizontal);
+    }
+    if (mVertical != nullptr) {
+        cdc_UnregisterNativeWindow(mVertical);
+    }
 }

@@ -16,6 +16,20 @@ class zan_CScroller;
 /// is built; the scroller is owned, the bars and the scrolled view are subviews.
 class zan_CScrollerView : public zan_CSuperView {
 public:
+    /// Registers the native windows of the scroller view's bars (those that exist now) as windows of the
+    /// frame view with the component container, for as long as it lives.
+    class ScrollBarRegistration {
+    public:
+        ScrollBarRegistration(zan_CView* iFrameView, const zan_CScrollerView& iScrollerView);
+        ~ScrollBarRegistration();
+        ScrollBarRegistration(const ScrollBarRegistration&) = delete;
+        ScrollBarRegistration& operator=(const ScrollBarRegistration&) = delete;
+
+    private:
+        zan_HWND mHorizontal = nullptr;
+        zan_HWND mVertical = nullptr;
+    };
+
     zan_CScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
                       std::unique_ptr<zan_CScrollInfo> iHorizontal, std::unique_ptr<zan_CScrollInfo> iVertical);
     zan_CScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId, std::uint32_t iBars);

@@ -3,6 +3,7 @@
 #include "platform/zan_CWinProgressHelper.h"
 #include "platform/zan_UPromptDialogs.h"
 #include "platform/zan_win_CCommandEvent.h"
+#include "platform/zan_win_CWnd.h"
 
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_XPlatformError.h"
@@ -219,6 +220,46 @@ TEST(Alerts, AreApplicationModalWithoutATitleAndCautionAnswersTheButton) {
     zan_AlertInfoFromList(129, 1);
     EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_EQ(message, QStringLiteral("&Redo Cut Text"));
+}
+
+TEST(Alerts, AreOwnedByTheViewWindowThatOwnsTheActiveWindow) {
+    struct ViewWindow : zan_win_CWnd {
+        bool IsViewWindow() const override { return true; }
+    } view;
+    view.show();
+    // A palette window owned by the view window is the active one.
+    auto* palette = new zan_win_CWnd(&view);
+    palette->setWindowFlags(Qt::Tool);
+    palette->show();
+    palette->activateWindow();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != palette; ++i) {
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::activeWindow(), palette);
+
+    QWidget* owner = palette;
+    OnNextModal([&](QWidget* iBox) {
+        owner = iBox->parentWidget();
+        PressKey(iBox, Qt::Key_Escape);
+    });
+    zan_AlertInfo(S("Owned"));
+    EXPECT_EQ(owner, &view);
+
+    // A window that no view window owns owns the alert itself.
+    palette->setParent(nullptr, Qt::Window);
+    palette->show();
+    palette->activateWindow();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != palette; ++i) {
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::activeWindow(), palette);
+    OnNextModal([&](QWidget* iBox) {
+        owner = iBox->parentWidget();
+        PressKey(iBox, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(zan_AlertCautionFromList(129, 0));
+    EXPECT_EQ(owner, palette);
+    delete palette;
 }
 
 } // namespace

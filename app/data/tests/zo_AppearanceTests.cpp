@@ -9,6 +9,7 @@
 #include "app/data/zo_UAttributeCases.h"
 #include "app/data/zo_UDisplaySetup.h"
 
+#include "framework/core/zan_XFormatError.h"
 #include "framework/graphics/zan_CShapeListShape.h"
 
 #include <gtest/gtest.h>
@@ -332,4 +333,34 @@ TEST(IconRegistry, IconValuesStreamTheirIdAndShareTheIcon) {
             std::make_unique<CTestFormula>("pic", [](zo_CAttributeValue& v, int32_t) { v.SetInteger(1); }));
     picture.SetIcon(zo_CIconRegistry::Instance().GetIcon(128, 0), 0);
     EXPECT_TRUE(Column(picture, "image")->HasFormula());
+}
+
+TEST(IconRegistry, PictureTableRoundTripsBitExact) {
+    EnsureDataModelRegistered();
+    zo_CIconRegistry& registry = zo_CIconRegistry::Instance();
+    constexpr uint32_t kFrom = 91;
+    constexpr uint32_t kTo = 92;
+    const Bytes empty = CaptureBytes([&](zan_CWriteStream& s) { registry.WritePictures(s, kFrom); });
+    EXPECT_EQ(empty, (Bytes{0, 0, 0, 0}));
+
+    const zan_CIcon ball = registry.GetIcon(128, 0);
+    registry.AddPicture(kFrom, zan_CIcon::zan_CIconFromImageList(ball.GetHandle(), 65537, 1));
+    const Bytes written = CaptureBytes([&](zan_CWriteStream& s) { registry.WritePictures(s, kFrom); });
+    EXPECT_EQ(ReadBytes(written, [&](zan_CReadStream& s) { registry.ReadPictures(s, kTo); }), 0);
+    ASSERT_EQ(registry.GetPictureCount(kTo), 1);
+    {
+        zo_CIconRegistry::CDocumentKeySetter document(kTo);
+        EXPECT_EQ(registry.GetIcon(65537, 0).GetPixelSize(), 16);
+    }
+    const Bytes again = CaptureBytes([&](zan_CWriteStream& s) { registry.WritePictures(s, kTo); });
+    EXPECT_EQ(again, written);
+
+    // A count that the bytes cannot hold is a format error before anything is read.
+    Bytes bad = written;
+    bad[0] = 0x7F;
+    EXPECT_THROW((void)ReadBytes(bad, [&](zan_CReadStream& s) { registry.ReadPictures(s, kTo + 1); }),
+                 zan_XFormatError);
+    registry.RemovePictures(kFrom);
+    registry.RemovePictures(kTo);
+    EXPECT_EQ(registry.GetPictureCount(kTo), 0);
 }

@@ -262,8 +262,8 @@ TEST(CollectionSelection, AnnouncementSpansAndGapAdjustments) {
 
 TEST_F(CollectionTest, StreamRoundTripKeepsTheLock) {
     zo_CAttributeReference comment;
-    mCollection.GetThing().FindAttribute(zan_CString("Comment"), comment, false);
-    mCollection.GetThing().SetValue(comment, MakeText("about these cases"));
+    mCollection.GetThing()->FindAttribute(zan_CString("Comment"), comment, false);
+    mCollection.GetThing()->SetValue(comment, MakeText("about these cases"));
     mCollection.SetLocked(true);
     const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { mCollection.Write(s); });
     EXPECT_EQ(static_cast<int32_t>(bytes.size()), mCollection.GetStreamedSize());
@@ -274,12 +274,12 @@ TEST_F(CollectionTest, StreamRoundTripKeepsTheLock) {
     EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { copy.Read(s); }), 0);
     EXPECT_EQ(log.Take(), "NSbg Tlkc{0} Tlkc{1} NSen");
     EXPECT_TRUE(copy.IsLocked());
-    EXPECT_TRUE(copy.GetThing().IsLocked());
+    EXPECT_TRUE(copy.GetThing()->IsLocked());
     EXPECT_EQ(copy.GetCaseCount(), 5);
     EXPECT_EQ(NumberAt(copy, "x", 3), 30.0);
     zo_CAttributeValue value;
-    copy.GetThing().FindAttribute(zan_CString("Comment"), comment, false);
-    copy.GetThing().GetValue(comment, value);
+    copy.GetThing()->FindAttribute(zan_CString("Comment"), comment, false);
+    copy.GetThing()->GetValue(comment, value);
     zan_CString text;
     value.GetText(text);
     EXPECT_EQ(text, zan_CString("about these cases"));

@@ -97,13 +97,13 @@ TEST_F(CollectionFormulas, FilterPassesTheRightCases)
 TEST_F(CollectionFormulas, CollectionAttributesAndCaseIndex)
 {
     zo_CAttributeReference total;
-    mCollection->GetThing().AddAttribute(total, zan_CString("total"), 0);
-    mCollection->GetThing().SetValue(total, Num(100));
+    mCollection->GetThing()->AddAttribute(total, zan_CString("total"), 0);
+    mCollection->GetThing()->SetValue(total, Num(100));
     zo_CFormula formula(new zo_CCaseDataNamespace(0, mCollection.get()));
     formula.SetText(zan_CString(Node("plus", {Node("plus", {Id("x"), Id("Total")}), Id("caseIndex")})));
     EXPECT_FALSE(formula.GetNamespace()->IsCaseDependent(formula.GetNamespace()->Lookup("total")));
     EXPECT_EQ(formula.EvaluateAsDouble(1), 2 + 100 + 2);
-    mCollection->GetThing().SetValue(total, Num(50));
+    mCollection->GetThing()->SetValue(total, Num(50));
     EXPECT_EQ(formula.EvaluateAsDouble(1), 2 + 50 + 2);
 
     // A case attribute of the same name shadows the collection attribute.
@@ -114,4 +114,18 @@ TEST_F(CollectionFormulas, CollectionAttributesAndCaseIndex)
     zo_CFormula other(new zo_CCaseDataNamespace(0, mCollection.get()));
     other.SetText(zan_CString(Id("total")));
     EXPECT_EQ(other.EvaluateAsDouble(0), -1);
+}
+
+TEST_F(CollectionFormulas, ADetachedFilterGivesAnEmptyCaseDataNamespace)
+{
+    zo_CCaseDataFilter filter;
+    auto ns = filter.NewNamespace();
+    ASSERT_TRUE(ns);
+    ASSERT_TRUE(ns->IsCaseDataNamespace());
+    EXPECT_EQ(static_cast<zo_CCaseDataNamespace&>(*ns).GetCaseCount(), 0);
+    filter.SetSource(mCollection.get());
+    auto attached = filter.NewNamespace();
+    ASSERT_TRUE(attached);
+    EXPECT_EQ(static_cast<zo_CCaseDataNamespace&>(*attached).GetCaseCount(), 5);
+    filter.SetSource(nullptr);
 }

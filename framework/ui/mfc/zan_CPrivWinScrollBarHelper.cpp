@@ -32,6 +32,15 @@ zan_HWND zan_CPrivWinScrollBarHelper::CreateControlWindow(zan_HWND iParent, cons
     layout->addWidget(mBar);
     mHost->setGeometry(iTopLeft.x, iTopLeft.y, iSize.x, iSize.y);
     QObject::connect(mBar, &QAbstractSlider::actionTriggered, mBar, [this](int iAction) {
+        // As a native bar does, the window that holds it hears of the action first (a document window
+        // makes the bar's frame its target).
+        if (mHost && mHost->parentWidget() != nullptr) {
+            if (auto* parent = dynamic_cast<zan_win_CWnd*>(mHost->parentWidget())) {
+                parent->SendMessage(mView->GetOrientation() == 1 ? zan_win_UMessages::kHScroll
+                                                                 : zan_win_UMessages::kVScroll,
+                                    0x7FFF, reinterpret_cast<std::intptr_t>(mHost->GetHandle()));
+            }
+        }
         switch (iAction) {
         case QAbstractSlider::SliderSingleStepSub: mView->SendRequest(0); break;
         case QAbstractSlider::SliderSingleStepAdd: mView->SendRequest(1); break;

@@ -33,6 +33,7 @@ public:
                                  const zan_win_SIntPoint& iSize) override;
     /// The toolkit bar (tests drive it).
     [[nodiscard]] QScrollBar* GetScrollBar() const noexcept { return mBar; }
+    [[nodiscard]] zan_CScrollBar* GetView() const noexcept { return mView; }
 
 private:
     zan_CScrollBar* mView;

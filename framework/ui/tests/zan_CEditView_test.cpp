@@ -13,6 +13,8 @@
 #include "framework/ui/zan_CSimpleEditView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
+#include "platform/zan_CPopupMenu.h"
+#include "platform/zan_CTempMenuBar.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -531,4 +533,26 @@ TEST(EditMenuHandler, ThePlainHandlerEnablesNothingAndASubclassNamesItsItems)
     EXPECT_FALSE(menu.IsItemEnabled(2));
     EXPECT_FALSE(menu.IsItemEnabled(3));
     EXPECT_FALSE(cases.DoMenuCommand(cut));
+}
+
+TEST_F(EditViewTest, TheContextMenuHoldsTheEditCommandsEnabledAsTheEditMenuIs)
+{
+    zan_CSimpleEditView* view = Make("text");
+    view->SetSelection(0, 2);
+    zan_CMouseEvent event(zan_kEventMouseDown, MakeMessage(mWindow->GetHandle(), UM::kRButtonDown, UM::kMkRButton, 0),
+                          mWindow->GetHandle(), 1);
+    std::unique_ptr<zan_CPopupMenu> menu = view->GetContextMenu(event);
+    ASSERT_EQ(menu->GetItemCount(), 5);
+    const std::uint32_t ids[] = {zan_kCmdCut, zan_kCmdCopy, zan_kCmdPaste, zan_kCmdClear, zan_kCmdSelectAll};
+    menu->DisableAllItems();
+    {
+        zan_CTempMenuBar bar(menu.get());
+        view->DoMenuUpdate(&bar, true);
+    }
+    const bool enabled[] = {true, true, false, true, true}; // nothing on the clipboard to paste
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(menu->GetItemId(i), ids[i]);
+        EXPECT_EQ(menu->IsItemEnabled(i), enabled[i]);
+    }
 }

@@ -7,6 +7,7 @@
 #include "framework/ui/zan_CScrollBar.h"
 #include "framework/ui/zan_CScroller.h"
 #include "framework/ui/zan_CScrollerView.h"
+#include "framework/ui/zan_UDibSize.h"
 
 #include <QScrollBar>
 
@@ -182,4 +183,11 @@ TEST_F(ScrollerTest, TheCornerBoxIsEmptyWithoutBarsAndFullSizedWithOne)
     mContent->SetExtent(zan_SPoint(100, 500));
     corner = scroller->GetCornerRect();
     EXPECT_EQ(corner, zan_SRect(189, 89, 200, 100));
+}
+
+TEST(DibByteSize, RowsOfWordsATableUpToEightBitsAndTheHeaders)
+{
+    EXPECT_EQ(zan_DibByteSize(1, 1, 1), 64u);  // row 4, table 8, headers 52
+    EXPECT_EQ(zan_DibByteSize(3, 2, 24), 76u); // rows 12, no table
+    EXPECT_EQ(zan_DibByteSize(0x10000, 0x10000, 32), 0u) << "a size beyond 32 bits does not wrap";
 }

@@ -1,0 +1,178 @@
+// Formula columns and filters of the data model computed in blocks give what case-by-case runs give.
+#include "FormulaTestSupport.h"
+
+#include "app/formula/zo_CCaseDataNamespace.h"
+#include "app/formula/zo_RegisterFormulaLanguage.h"
+
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_RegisterDataModel.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+
+using namespace formula_test;
+
+namespace {
+
+// More than two blocks, not a multiple of the block size.
+constexpr int32_t kCases = 1300;
+
+// x: numbers with a missing case, a text, zeros and a boolean sprinkled in.
+zo_CAttributeValue XFor(int32_t iCase)
+{
+    if (iCase % 97 == 5)
+        return {};
+    if (iCase % 211 == 7)
+        return Text("abc");
+    if (iCase % 101 == 3)
+        return Num(0);
+    if (iCase == 1250)
+        return Bool(true);
+    return Num((iCase * 37) % 100 + 0.25);
+}
+
+struct SFixture {
+    SFixture()
+    {
+        static const bool sRegistered = [] {
+            zo_RegisterDataModel();
+            zo_RegisterFormulaLanguage();
+            return true;
+        }();
+        (void)sRegistered;
+        (void)TestFunctions();
+        collection.AddAttribute(x, zan_CString("x"), 0);
+        collection.AppendCases(kCases);
+        for (int32_t i = 0; i < kCases; ++i)
+            collection.SetCaseValue(i, x, XFor(i));
+    }
+    void AddFormula(zo_CAttributeReference& oReference, const char* iName, const std::string& iText)
+    {
+        collection.AddAttribute(oReference, zan_CString(iName), 0);
+        auto formula = zo_MFormula::New();
+        formula->SetText(zan_CString(iText));
+        collection.SetAttributeFormula(oReference, std::move(formula));
+    }
+    // Forward reads compute stretches ahead in blocks; backward reads compute one case at a time.
+    std::vector<zo_CAttributeValue> Read(const zo_CAttributeReference& iColumn, bool iBackward)
+    {
+        std::vector<zo_CAttributeValue> values(kCases);
+        for (int32_t k = 0; k < kCases; ++k) {
+            const int32_t i = iBackward ? kCases - 1 - k : k;
+            collection.GetCaseValue(i, iColumn, values[static_cast<size_t>(i)]);
+        }
+        return values;
+    }
+
+    zo_CCollection collection{0};
+    zo_CAttributeReference x;
+};
+
+// Equal values, error values (NaN patterns) bit for bit.
+bool Same(const zo_CAttributeValue& iA, const zo_CAttributeValue& iB)
+{
+    if (iA.IsNumber() && iB.IsNumber())
+        return std::bit_cast<uint64_t>(iA.GetDouble()) == std::bit_cast<uint64_t>(iB.GetDouble());
+    return iA == iB;
+}
+
+void ExpectSame(const std::vector<zo_CAttributeValue>& iBlocks, const std::vector<zo_CAttributeValue>& iOneByOne,
+                const std::string& iWhat)
+{
+    ASSERT_EQ(iBlocks.size(), iOneByOne.size());
+    int32_t errors = 0;
+    for (size_t i = 0; i < iBlocks.size(); ++i) {
+        EXPECT_TRUE(Same(iBlocks[i], iOneByOne[i])) << iWhat << ", case " << i;
+        errors += ErrorCode(iBlocks[i]) >= 0 || iBlocks[i].IsEmpty();
+    }
+    EXPECT_GT(errors, 0) << iWhat << ": the data should give some error or empty values";
+}
+
+} // namespace
+
+TEST(BlockEvaluation, FormulaColumnsMatchCaseByCaseRuns)
+{
+    const std::vector<std::pair<const char*, std::string>> formulas = {
+        {"twice", Node("plus", {Node("times", {Id("x"), N(2)}), N(1)})},
+        {"centred", Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})})},
+        {"inverse", Node("over", {N(1), Id("x")})},
+        {"big", Node("greaterthan", {Id("x"), N(50)})},
+        {"indexed", Node("times", {Id("x"), Id("caseIndex")})},
+        // Reads itself for the same case: the circular-reference error in every case.
+        {"itself", Node("plus", {Id("itself"), N(1)})},
+    };
+    for (const auto& [name, text] : formulas) {
+        SFixture blocks;
+        SFixture oneByOne;
+        zo_CAttributeReference inBlocks;
+        zo_CAttributeReference alone;
+        blocks.AddFormula(inBlocks, name, text);
+        oneByOne.AddFormula(alone, name, text);
+        const auto expected = oneByOne.Read(alone, true);
+        ExpectSame(blocks.Read(inBlocks, false), expected, name);
+
+        // One edit: the same case again (and every case for the aggregate).
+        blocks.collection.SetCaseValue(1100, blocks.x, Num(1e6));
+        oneByOne.collection.SetCaseValue(1100, oneByOne.x, Num(1e6));
+        ExpectSame(blocks.Read(inBlocks, false), oneByOne.Read(alone, true), std::string(name) + " after an edit");
+    }
+}
+
+TEST(BlockEvaluation, ReadingFromTheMiddleComputesTheRestLater)
+{
+    SFixture data;
+    zo_CAttributeReference y;
+    data.AddFormula(y, "y", Node("plus", {Node("times", {Id("x"), N(2)}), N(1)}));
+    EXPECT_EQ(data.collection.GetCaseDouble(1200, y), XFor(1200).GetDouble() * 2 + 1);
+    zo_CFormula reference(new zo_CCaseDataNamespace(0, &data.collection));
+    reference.SetText(zan_CString(Node("plus", {Node("times", {Id("x"), N(2)}), N(1)})));
+    const auto values = data.Read(y, false);
+    for (int32_t i = 0; i < kCases; ++i) {
+        zo_CAttributeValue expected;
+        reference.Evaluate(expected, i);
+        EXPECT_TRUE(Same(values[static_cast<size_t>(i)], expected)) << "case " << i;
+    }
+}
+
+TEST(BlockEvaluation, FilterPassesWhatCaseByCaseTestsPass)
+{
+    SFixture data;
+    const std::string centred = Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})});
+    for (const std::string& text : {Node("greaterthan", {Id("x"), N(50)}), Node("greaterthan", {centred, N(0)})}) {
+        zo_CCaseDataFilter filter;
+        filter.SetSource(&data.collection);
+        auto formula = std::make_unique<zo_CFormula>(new zo_CCaseDataNamespace(0, &data.collection));
+        formula->SetText(zan_CString(text));
+        filter.SetFilterFormula(std::move(formula));
+
+        zo_CFormula reference(new zo_CCaseDataNamespace(0, &data.collection));
+        reference.SetText(zan_CString(text));
+        const auto expected = [&] {
+            std::vector<int32_t> passing;
+            for (int32_t i = 0; i < kCases; ++i)
+                if (reference.IsTrueFor(i))
+                    passing.push_back(i);
+            return passing;
+        };
+        const auto passing = [&] {
+            std::vector<int32_t> indices;
+            for (int32_t i = 0; i < filter.GetCaseCount(); ++i)
+                indices.push_back(filter.ToSourceIndex(i));
+            return indices;
+        };
+        const auto before = expected();
+        ASSERT_GT(before.size(), 100u);
+        ASSERT_LT(before.size(), static_cast<size_t>(kCases) - 100);
+        EXPECT_EQ(passing(), before) << text;
+
+        // An edit that moves the mean re-tests every case.
+        data.collection.SetCaseValue(10, data.x, Num(1e5));
+        reference.InvalidateCachedResults();
+        EXPECT_EQ(passing(), expected()) << text << " after an edit";
+        data.collection.SetCaseValue(10, data.x, XFor(10));
+        filter.SetSource(nullptr);
+    }
+}

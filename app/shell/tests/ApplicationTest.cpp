@@ -1,0 +1,156 @@
+// Tests of the application object, the main window, the document template and the file dialogs' names.
+#include "app/shell/CMyDocManager.h"
+#include "app/shell/CMyMultiDocTemplate.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CIdleDriver.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
+#include "framework/core/zan_CIdleTaskList.h"
+#include "framework/core/zan_CTask.h"
+#include "framework/ui/zan_CStdMenuBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QEventLoop>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> Titles(const QMenuBar* iBar) {
+    std::vector<std::string> titles;
+    for (const QAction* action : iBar->actions()) {
+        titles.push_back(action->text().toStdString());
+    }
+    return titles;
+}
+
+TEST(ApplicationTest, StartShowsTheMenusTheStatusTextAndDocument1) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    zo_mfc_CMainFrame* frame = app.GetMainFrame();
+    const std::vector<std::string> expected = {"&File", "&Edit",    "Displa&y", "&Insert",
+                                               "&Data", "&Analyze", "&Window",  "&Help"};
+    EXPECT_EQ(Titles(frame->GetShownMenuBar()), expected);
+    EXPECT_EQ(Titles(frame->GetMainMenuBar()), (std::vector<std::string>{"&File", "&Help"}));
+    EXPECT_EQ(app.GetMenuBar(), zan_CStdMenuBar::Get());
+    EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), "Ready");
+    EXPECT_EQ(frame->GetToolbarBand()->height(), zo_mfc_CMainFrame::kToolbarHeight);
+
+    // The File menu's items carry their ids and their shortcuts.
+    QMenu* file = frame->GetDocumentMenuBar()->actions().at(0)->menu();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->actions().at(0)->text().toStdString(), "&New\tCtrl+N");
+    EXPECT_EQ(file->actions().at(0)->shortcut().toString().toStdString(), "Ctrl+N");
+
+    QMdiArea* area = frame->GetMdiArea();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->subWindowList().at(0)->windowTitle().toStdString(), "Document1");
+    // New from the menu: the next untitled document, above the others.
+    file->actions().at(0)->trigger();
+    ASSERT_EQ(area->subWindowList().size(), 2);
+    EXPECT_EQ(area->activeSubWindow()->windowTitle().toStdString(), "Document2");
+
+    // With every document window closed, the main frame's own menu shows.
+    for (QMdiSubWindow* window : area->subWindowList()) {
+        window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(frame->GetShownMenuBar(), frame->GetMainMenuBar());
+}
+
+class CCountingTask : public zan_CTask {
+public:
+    explicit CCountingTask(int iSteps) : mLeft(iSteps) {}
+    int mSteps = 0;
+
+    void Step() override {
+        ++mSteps;
+        if (--mLeft == 0) {
+            Finish(0);
+        }
+    }
+
+private:
+    int mLeft;
+};
+
+TEST(ApplicationTest, IdleTimeRunsTasksAndArmsNoTimerWhenTheListIsEmpty) {
+    zan_CIdleTaskList tasks;
+    zo_mfc_CIdleDriver driver(tasks);
+    driver.OnIdle();
+    EXPECT_FALSE(driver.IsTimerArmed());
+
+    CCountingTask task(3);
+    tasks.AddTask(&task);
+    driver.OnIdle();  // a new burst: two calls for the platform, then one pass
+    EXPECT_EQ(task.mSteps, 1);
+    EXPECT_TRUE(driver.IsTimerArmed());
+    // The event loop runs the rest whenever it would wait.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (tasks.IsEmpty()) {
+            loop.quit();
+        }
+    });
+    poll.start(5);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(task.mSteps, 3);
+    EXPECT_TRUE(tasks.IsEmpty());
+    driver.OnIdle();
+    EXPECT_FALSE(driver.IsTimerArmed());
+}
+
+TEST(ApplicationTest, UntitledNamesAndTheDocumentString) {
+    CMyMultiDocTemplate docTemplate(129);
+    std::string text;
+    ASSERT_TRUE(docTemplate.GetDocString(text, CMyMultiDocTemplate::kFilterName));
+    EXPECT_EQ(text, "Veltra Files (*.vlt)");
+    ASSERT_TRUE(docTemplate.GetDocString(text, CMyMultiDocTemplate::kFilterExt));
+    EXPECT_EQ(text, ".vlt");
+    EXPECT_FALSE(docTemplate.GetDocString(text, CMyMultiDocTemplate::kWindowTitle));
+    EXPECT_EQ(docTemplate.MakeUntitledTitle(), "Document1");
+    EXPECT_EQ(docTemplate.MakeUntitledTitle(), "Document2");
+}
+
+TEST(ApplicationTest, SaveNameAndFilters) {
+    struct SCase {
+        const char* mName;
+        const char* mProposed;
+    };
+    const SCase cases[] = {
+        {"/d/sample.zo", "/d/sample"}, {"/d/sample.ZO", "/d/sample.ZO"}, {"/d/sample.zo.bak", "/d/sample.zo.bak"},
+        {".zo", ".zo"},                {"/d/sample.vlt", "/d/sample.vlt"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        EXPECT_EQ(CMyDocManager::ProposeSaveName(c.mName), c.mProposed);
+    }
+    EXPECT_EQ(CMyDocManager::AddDefaultExtension("/d/sample", "vlt"), "/d/sample.vlt");
+    EXPECT_EQ(CMyDocManager::AddDefaultExtension("/d.x/sample", "vlt"), "/d.x/sample.vlt");
+    EXPECT_EQ(CMyDocManager::AddDefaultExtension("/d/sample.txt", "vlt"), "/d/sample.txt");
+
+    CMyMultiDocTemplate docTemplate(129);
+    std::string extension;
+    const auto open = CMyDocManager::MakeFilters(docTemplate, true, extension);
+    EXPECT_EQ(extension, "vlt");
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(open[0].mName, "Veltra Files (*.vlt)");
+    EXPECT_EQ(open[0].mPatterns, (std::vector<std::string>{"*.vlt", "*.zo"}));
+    EXPECT_EQ(open[1].mName, "All Files (*.*)");
+    const auto save = CMyDocManager::MakeFilters(docTemplate, false, extension);
+    EXPECT_EQ(save[0].mPatterns, (std::vector<std::string>{"*.vlt"}));
+}
+
+}  // namespace

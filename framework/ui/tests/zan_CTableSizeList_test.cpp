@@ -1,0 +1,89 @@
+// Tests of the table size list: offsets and hit tests agree with plain sums through every edit.
+#include "framework/ui/zan_CTableSizeList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+std::int32_t NaiveIndexAt(const std::vector<double>& iSizes, double iOffset) {
+    double edge = 0.0;
+    for (std::size_t i = 0; i < iSizes.size(); ++i) {
+        edge += iSizes[i];
+        if (edge > iOffset)
+            return static_cast<std::int32_t>(i);
+    }
+    return static_cast<std::int32_t>(iSizes.size());
+}
+} // namespace
+
+TEST(TableSizeList, AgreesWithPlainSumsThroughRandomEdits) {
+    std::mt19937 random(20261219);
+    std::uniform_int_distribution<int> size(0, 40); // whole sizes keep every sum exact; 0 included
+    zan_CTableSizeList list;
+    std::vector<double> model;
+    for (int step = 0; step < 400; ++step) {
+        const int n = static_cast<int>(model.size());
+        switch (random() % 4) {
+        case 0: {
+            const int at = n == 0 ? 0 : static_cast<int>(random() % (n + 1));
+            const int count = 1 + static_cast<int>(random() % 5);
+            const double value = size(random);
+            list.Insert(at, count, value);
+            model.insert(model.begin() + at, count, value);
+            break;
+        }
+        case 1:
+            if (n > 0) {
+                const int first = static_cast<int>(random() % n);
+                const int count = 1 + static_cast<int>(random() % 3);
+                list.Remove(first, count);
+                model.erase(model.begin() + first, model.begin() + std::min(n, first + count));
+            }
+            break;
+        case 2:
+            if (n > 0) {
+                const int index = static_cast<int>(random() % n);
+                const double value = size(random);
+                list.Set(index, value);
+                model[static_cast<std::size_t>(index)] = value;
+            }
+            break;
+        default:
+            if (n > 2) {
+                const int count = 1 + static_cast<int>(random() % 2);
+                const int from = static_cast<int>(random() % (n - count + 1));
+                const int to = static_cast<int>(random() % (n - count + 1));
+                list.Move(from, to, count);
+                if (from != to) {
+                    std::vector<double> moved(model.begin() + from, model.begin() + from + count);
+                    model.erase(model.begin() + from, model.begin() + from + count);
+                    model.insert(model.begin() + to, moved.begin(), moved.end());
+                }
+            }
+            break;
+        }
+        ASSERT_EQ(list.GetSizes(), model);
+        double offset = 0.0;
+        for (std::int32_t i = 0; i <= list.GetCount(); ++i) {
+            ASSERT_EQ(list.GetOffset(i), offset);
+            if (i < list.GetCount())
+                offset += model[static_cast<std::size_t>(i)];
+        }
+        for (double probe = 0.0; probe <= offset + 2.0; probe += 3.5)
+            ASSERT_EQ(list.GetIndexAt(probe), NaiveIndexAt(model, probe)) << probe;
+    }
+}
+
+TEST(TableSizeList, NegativeAndNaNSizesCountAsZero) {
+    zan_CTableSizeList list;
+    list.Insert(0, 3, 10.0);
+    list.Set(1, -5.0);
+    list.Set(2, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(list.GetTotal(), 10.0);
+    EXPECT_EQ(list.GetIndexAt(10.0), 3);
+}

@@ -1,0 +1,94 @@
+// zan_CTable: the framework table of columns and rows with geometry, selection and storage helpers.
+#pragma once
+
+#include "zan_CTableCell.h"
+#include "zan_CTableRange.h"
+
+#include "framework/core/zan_LStreamableClass.h"
+#include "framework/core/zan_MNotifier.h"
+#include "framework/core/zan_MReceiver.h"
+#include "framework/core/zan_MStreamable.h"
+#include "framework/core/zan_UFourCC.h"
+
+#include <cstdint>
+#include <memory>
+
+class zan_CTableGeometry;
+class zan_CTableHelper;
+class zan_CTableSelection;
+class zan_CTableStorage;
+
+/// A table of columns and rows. It owns its helpers, tells them of every change of its columns and rows,
+/// and passes on their 'TBcw', 'TBrh', 'TBsl' and 'TBcc' with the same data. Changes of its size are
+/// broadcast inside a bracket. Level 'Tabl': column count and row count (signed 32-bit), the geometry's
+/// record, a bool that is true exactly when the selection's record follows (keep-selection set and a
+/// selection present), then the storage's record when there is storage.
+class zan_CTable : public zan_MNotifier, public zan_MReceiver, public zan_MStreamable {
+    ZAN_STREAMABLE_CLASS(zan_CTable, zan_MStreamable, zan_FourCC("Tabl"))
+public:
+    /// Takes ownership of the helpers; the geometry must be given.
+    zan_CTable(std::unique_ptr<zan_CTableGeometry> iGeometry, std::unique_ptr<zan_CTableSelection> iSelection,
+               std::unique_ptr<zan_CTableStorage> iStorage);
+    zan_CTable(const zan_CTable&) = delete;
+    zan_CTable& operator=(const zan_CTable&) = delete;
+    ~zan_CTable() override;
+
+    [[nodiscard]] std::int32_t GetColumnCount() const { return mColumns; }
+    [[nodiscard]] std::int32_t GetRowCount() const { return mRows; }
+    [[nodiscard]] zan_CTableGeometry* GetGeometry() const { return mGeometry.get(); }
+    [[nodiscard]] zan_CTableSelection* GetSelection() const { return mSelection.get(); }
+    [[nodiscard]] zan_CTableStorage* GetStorage() const { return mStorage.get(); }
+
+    [[nodiscard]] bool GetKeepSelection() const { return mKeepSelection; }
+    /// Whether the record stores the selection.
+    void SetKeepSelection(bool iKeep) { mKeepSelection = iKeep; }
+
+    [[nodiscard]] bool IsValidColumn(std::int32_t iColumn) const {
+        return iColumn >= 0 && iColumn < mColumns;
+    }
+    [[nodiscard]] bool IsValidRow(std::int32_t iRow) const { return iRow >= 0 && iRow < mRows; }
+    [[nodiscard]] bool IsValidCell(const zan_CTableCell& iCell) const {
+        return IsValidColumn(iCell.column) && IsValidRow(iCell.row);
+    }
+    /// A non-empty range inside the table.
+    [[nodiscard]] bool IsValidRange(const zan_CTableRange& iRange) const;
+    /// (0, 0, columns − 1, rows − 1).
+    [[nodiscard]] zan_CTableRange GetBounds() const { return {0, 0, mColumns - 1, mRows - 1}; }
+
+    /// Nothing for a count of 0 or less; otherwise tells the helpers, grows and broadcasts 'TBci'.
+    void InsertColumns(std::int32_t iAt, std::int32_t iCount);
+    /// Nothing for a count of 0 or less; otherwise tells the helpers, grows and broadcasts 'TBri'.
+    void InsertRows(std::int32_t iAt, std::int32_t iCount);
+    void AppendColumns(std::int32_t iCount) { InsertColumns(mColumns, iCount); }
+    void AppendRows(std::int32_t iCount) { InsertRows(mRows, iCount); }
+    /// Removes up to the last column; 'TBcr' (first, count removed). Nothing when none is removed.
+    void RemoveColumns(std::int32_t iFirst, std::int32_t iCount);
+    /// Removes up to the last row; 'TBrr' (first, count removed). Nothing when none is removed.
+    void RemoveRows(std::int32_t iFirst, std::int32_t iCount);
+    void SetColumnCount(std::int32_t iCount);
+    void SetRowCount(std::int32_t iCount);
+    /// Moves iCount columns from iFrom to iTo (the first moved column's index afterwards); 'TBcm' (from,
+    /// count, to). Nothing when from equals to, the count is 0 or the columns lie outside the table.
+    void MoveColumns(std::int32_t iFrom, std::int32_t iTo, std::int32_t iCount);
+    void MoveRows(std::int32_t iFrom, std::int32_t iTo, std::int32_t iCount);
+
+    /// Broadcasts a table notification with the code and the range's corners ('TBcc', 'TBsl').
+    virtual void NotifyRange(std::uint32_t iCode, const zan_CTableRange& iRange);
+
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
+
+    void WriteLevel(zan_CWriteStream& ioStream) const;
+    void ReadLevel(zan_CReadStream& ioStream);
+
+private:
+    template <class F> void PrivForEachHelper(F iAction);
+    void PrivInstall(zan_CTableHelper* iHelper);
+    void PrivBroadcast(std::uint32_t iCode, std::int32_t iFirst, std::int32_t iCount, std::int32_t iThird);
+
+    std::unique_ptr<zan_CTableGeometry> mGeometry;
+    std::unique_ptr<zan_CTableSelection> mSelection;
+    std::unique_ptr<zan_CTableStorage> mStorage;
+    std::int32_t mColumns = 0;
+    std::int32_t mRows = 0;
+    bool mKeepSelection = false;
+};

@@ -1,0 +1,87 @@
+// zan_CTableSizeList: the widths of a table's columns or the heights of its rows, with fast offsets.
+#include "zan_CTableSizeList.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace {
+double Sanitized(double iSize) {
+    return (std::isnan(iSize) || iSize < 0.0) ? 0.0 : iSize;
+}
+} // namespace
+
+void zan_CTableSizeList::Set(std::int32_t iIndex, double iSize) {
+    const double size = Sanitized(iSize);
+    const double delta = size - mSizes[static_cast<std::size_t>(iIndex)];
+    mSizes[static_cast<std::size_t>(iIndex)] = size;
+    const std::size_t n = mSizes.size();
+    for (std::size_t i = static_cast<std::size_t>(iIndex) + 1; i <= n; i += i & (~i + 1))
+        mTree[i] += delta;
+}
+
+double zan_CTableSizeList::GetOffset(std::int32_t iIndex) const {
+    double sum = 0.0;
+    std::size_t i = static_cast<std::size_t>(std::clamp(iIndex, 0, GetCount()));
+    for (; i > 0; i -= i & (~i + 1))
+        sum += mTree[i];
+    return sum;
+}
+
+std::int32_t zan_CTableSizeList::GetIndexAt(double iOffset) const {
+    const std::size_t n = mSizes.size();
+    if (n == 0)
+        return 0;
+    // The largest k whose offset is at most iOffset: index k is then the first reaching beyond it.
+    std::size_t k = 0;
+    double accumulated = 0.0;
+    for (std::size_t step = std::bit_floor(n); step > 0; step >>= 1) {
+        const std::size_t next = k + step;
+        if (next <= n && accumulated + mTree[next] <= iOffset) {
+            k = next;
+            accumulated += mTree[next];
+        }
+    }
+    return static_cast<std::int32_t>(k);
+}
+
+void zan_CTableSizeList::Insert(std::int32_t iAt, std::int32_t iCount, double iSize) {
+    const std::int32_t at = std::clamp(iAt, 0, GetCount());
+    mSizes.insert(mSizes.begin() + at, static_cast<std::size_t>(iCount), Sanitized(iSize));
+    PrivRebuild();
+}
+
+void zan_CTableSizeList::Remove(std::int32_t iFirst, std::int32_t iCount) {
+    const std::int32_t first = std::clamp(iFirst, 0, GetCount());
+    const std::int32_t last = std::clamp(first + std::max(iCount, 0), first, GetCount());
+    mSizes.erase(mSizes.begin() + first, mSizes.begin() + last);
+    PrivRebuild();
+}
+
+void zan_CTableSizeList::Move(std::int32_t iFrom, std::int32_t iTo, std::int32_t iCount) {
+    const std::int32_t n = GetCount();
+    if (iCount <= 0 || iFrom < 0 || iFrom + iCount > n || iTo < 0 || iTo + iCount > n || iFrom == iTo)
+        return;
+    std::vector<double> moved(mSizes.begin() + iFrom, mSizes.begin() + iFrom + iCount);
+    mSizes.erase(mSizes.begin() + iFrom, mSizes.begin() + iFrom + iCount);
+    mSizes.insert(mSizes.begin() + iTo, moved.begin(), moved.end());
+    PrivRebuild();
+}
+
+void zan_CTableSizeList::Assign(std::vector<double> iSizes) {
+    mSizes = std::move(iSizes);
+    for (double& size : mSizes)
+        size = Sanitized(size);
+    PrivRebuild();
+}
+
+void zan_CTableSizeList::PrivRebuild() {
+    const std::size_t n = mSizes.size();
+    mTree.assign(n + 1, 0.0);
+    for (std::size_t i = 1; i <= n; ++i) {
+        mTree[i] += mSizes[i - 1];
+        const std::size_t parent = i + (i & (~i + 1));
+        if (parent <= n)
+            mTree[parent] += mTree[i];
+    }
+}

@@ -1,0 +1,38 @@
+// zan_CTableSizeList: the widths of a table's columns or the heights of its rows, with fast offsets.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+/// Sizes along one table axis, with a Fenwick tree over them so that the offset of an index and the index
+/// at an offset take O(log n). Setting one size is O(log n); inserting, removing and moving are O(n).
+/// Sizes are never negative: a negative or NaN size is stored as 0.
+class zan_CTableSizeList {
+public:
+    zan_CTableSizeList() = default;
+
+    [[nodiscard]] std::int32_t GetCount() const { return static_cast<std::int32_t>(mSizes.size()); }
+    /// The size at the index, which must lie inside the list.
+    [[nodiscard]] double Get(std::int32_t iIndex) const { return mSizes[static_cast<std::size_t>(iIndex)]; }
+    void Set(std::int32_t iIndex, double iSize);
+
+    /// The sum of the sizes before the index (0 … count).
+    [[nodiscard]] double GetOffset(std::int32_t iIndex) const;
+    [[nodiscard]] double GetTotal() const { return GetOffset(GetCount()); }
+    /// The first index whose far edge lies beyond the offset; the count when none does.
+    [[nodiscard]] std::int32_t GetIndexAt(double iOffset) const;
+
+    void Insert(std::int32_t iAt, std::int32_t iCount, double iSize);
+    void Remove(std::int32_t iFirst, std::int32_t iCount);
+    /// Moves iCount sizes from iFrom so that the first of them ends at iTo of the list without them.
+    void Move(std::int32_t iFrom, std::int32_t iTo, std::int32_t iCount);
+    /// Replaces every size.
+    void Assign(std::vector<double> iSizes);
+    [[nodiscard]] const std::vector<double>& GetSizes() const { return mSizes; }
+
+private:
+    void PrivRebuild();
+
+    std::vector<double> mSizes;
+    std::vector<double> mTree; // 1-based Fenwick tree, mTree[0] unused
+};
