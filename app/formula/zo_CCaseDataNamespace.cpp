@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr uint32_t kNodeCodes[] = {zan_kNotifierDyingCode, zo_kSourceAttached,    zo_kSourceChanged,
-                                   zo_kSourceRemoved,      zo_kCasesInserted,     zo_kCasesRemoved,
-                                   zo_kAttributeInserted,  zo_kAttributeRemoved,  zo_kAttributeNameChanged,
+constexpr uint32_t kNodeCodes[] = {zan_kNotifierDyingCode, zo_kSourceAttached,   zo_kSourceChanged,
+                                   zo_kSourceRemoved,      zo_kCasesInserted,    zo_kCasesRemoved,
+                                   zo_kAttributeInserted,  zo_kAttributeRemoved, zo_kAttributeNameChanged,
                                    zo_kAttributesReplaced};
 
 // Restores an identifier's evaluating mark on every way out.
@@ -37,13 +37,12 @@ private:
 
 } // namespace
 
-bool zo_CCaseDataNamespace::CCaseAttribute::IsSameAs(const CIdentifier& iOther) const
-{
-    return CIdentifier::IsSameAs(iOther) && static_cast<const CCaseAttribute&>(iOther).mReference == mReference;
+bool zo_CCaseDataNamespace::CCaseAttribute::IsSameAs(const CIdentifier& iOther) const {
+    return CIdentifier::IsSameAs(iOther) &&
+           static_cast<const CCaseAttribute&>(iOther).mReference == mReference;
 }
 
-void zo_CCaseDataNamespace::CCaseAttribute::Evaluate(int32_t iCase, zo_CAttributeValue& oResult)
-{
+void zo_CCaseDataNamespace::CCaseAttribute::Evaluate(int32_t iCase, zo_CAttributeValue& oResult) {
     if (IsEvaluatingCase(iCase)) {
         oResult.SetDouble(zo_CircularErrorValue());
         return;
@@ -55,25 +54,25 @@ void zo_CCaseDataNamespace::CCaseAttribute::Evaluate(int32_t iCase, zo_CAttribut
         oResult.Clear();
 }
 
-bool zo_CCaseDataNamespace::CCaseAttribute::EvaluateBlock(int32_t iFirstCase, int32_t iCount, double* oValues)
-{
+bool zo_CCaseDataNamespace::CCaseAttribute::EvaluateBlock(int32_t iFirstCase, int32_t iCount,
+                                                          double* oValues) {
     // Computed attributes go case by case, through the circular-reference guard.
     if (!mOwner || mEvaluatingCase != -2 || mOwner->HasAttributeFormula(mReference))
         return false;
     for (int32_t i = 0; i < iCount; ++i) {
         const int32_t c = iFirstCase + i;
-        oValues[i] = mOwner->IsValidCaseValue(c, mReference) ? mOwner->GetCaseDouble(c, mReference) : std::nan("");
+        oValues[i] =
+            mOwner->IsValidCaseValue(c, mReference) ? mOwner->GetCaseDouble(c, mReference) : std::nan("");
     }
     return true;
 }
 
-bool zo_CCaseDataNamespace::CThingAttribute::IsSameAs(const CIdentifier& iOther) const
-{
-    return CIdentifier::IsSameAs(iOther) && static_cast<const CThingAttribute&>(iOther).mReference == mReference;
+bool zo_CCaseDataNamespace::CThingAttribute::IsSameAs(const CIdentifier& iOther) const {
+    return CIdentifier::IsSameAs(iOther) &&
+           static_cast<const CThingAttribute&>(iOther).mReference == mReference;
 }
 
-void zo_CCaseDataNamespace::CThingAttribute::Evaluate(int32_t iCase, zo_CAttributeValue& oResult)
-{
+void zo_CCaseDataNamespace::CThingAttribute::Evaluate(int32_t iCase, zo_CAttributeValue& oResult) {
     if (IsEvaluatingCase(iCase)) {
         oResult.SetDouble(zo_CircularErrorValue());
         return;
@@ -85,38 +84,32 @@ void zo_CCaseDataNamespace::CThingAttribute::Evaluate(int32_t iCase, zo_CAttribu
         oResult.SetDouble(zo_NameErrorValue());
 }
 
-void zo_CCaseDataNamespace::CCaseIndex::Evaluate(int32_t iCase, zo_CAttributeValue& oResult)
-{
+void zo_CCaseDataNamespace::CCaseIndex::Evaluate(int32_t iCase, zo_CAttributeValue& oResult) {
     oResult.SetDouble(static_cast<double>(iCase) + 1);
 }
 
-bool zo_CCaseDataNamespace::CCaseIndex::EvaluateBlock(int32_t iFirstCase, int32_t iCount, double* oValues)
-{
+bool zo_CCaseDataNamespace::CCaseIndex::EvaluateBlock(int32_t iFirstCase, int32_t iCount, double* oValues) {
     for (int32_t i = 0; i < iCount; ++i)
         oValues[i] = static_cast<double>(iFirstCase + i) + 1;
     return true;
 }
 
 zo_CCaseDataNamespace::zo_CCaseDataNamespace(uint32_t iDocumentKey, zo_CCaseDataNode* iCaseData)
-    : zo_CGlobalNamespace(iDocumentKey), mCaseData(iCaseData)
-{
+    : zo_CGlobalNamespace(iDocumentKey), mCaseData(iCaseData) {
     PrivListenToCaseData();
 }
 
 zo_CCaseDataNamespace::zo_CCaseDataNamespace(const zo_CCaseDataNamespace& iOther)
-    : zo_CGlobalNamespace(iOther), mCaseData(iOther.mCaseData)
-{
+    : zo_CGlobalNamespace(iOther), mCaseData(iOther.mCaseData) {
     PrivListenToCaseData();
 }
 
-zo_CCaseDataNamespace::~zo_CCaseDataNamespace()
-{
+zo_CCaseDataNamespace::~zo_CCaseDataNamespace() {
     StopListeningToAllNotifiers();
     Clear();
 }
 
-void zo_CCaseDataNamespace::PrivListenToCaseData()
-{
+void zo_CCaseDataNamespace::PrivListenToCaseData() {
     if (!mCaseData)
         return;
     for (uint32_t code : kNodeCodes)
@@ -126,21 +119,21 @@ void zo_CCaseDataNamespace::PrivListenToCaseData()
         collection = dynamic_cast<zo_CCollection*>(mCaseData->GetRootSource(nullptr));
     if (collection) {
         mThing = collection->GetThing();
-        for (uint32_t code : {zan_kNotifierDyingCode, zo_kAttributeInserted, zo_kAttributeRemoved,
-                              zo_kAttributeNameChanged})
+        for (uint32_t code :
+             {zan_kNotifierDyingCode, zo_kAttributeInserted, zo_kAttributeRemoved, zo_kAttributeNameChanged})
             ListenTo(*mThing, code);
     }
 }
 
-zo_CAttrFormulaRegistry* zo_CCaseDataNamespace::GetFormulaRegistry() const
-{
+zo_CAttrFormulaRegistry* zo_CCaseDataNamespace::GetFormulaRegistry() const {
     return mCaseData ? mCaseData->GetFormulaRegistry() : nullptr;
 }
 
-int32_t zo_CCaseDataNamespace::GetCaseCount() const { return mCaseData ? mCaseData->GetCaseCount() : 0; }
+int32_t zo_CCaseDataNamespace::GetCaseCount() const {
+    return mCaseData ? mCaseData->GetCaseCount() : 0;
+}
 
-std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveLocal(const zan_CString& iName)
-{
+std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveLocal(const zan_CString& iName) {
     if (auto identifier = ResolveCaseIndex(iName))
         return identifier;
     if (auto identifier = ResolveCaseAttribute(iName))
@@ -148,30 +141,29 @@ std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveLocal(
     return ResolveThingAttribute(iName);
 }
 
-std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveThingAttribute(const zan_CString& iName)
-{
+std::unique_ptr<zo_CNamespace::CIdentifier>
+zo_CCaseDataNamespace::ResolveThingAttribute(const zan_CString& iName) {
     zo_CAttributeReference reference;
     if (!mThing || !mThing->FindAttribute(iName, reference, true))
         return nullptr;
     return std::make_unique<CThingAttribute>(iName, reference, mThing);
 }
 
-std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveCaseIndex(const zan_CString& iName)
-{
+std::unique_ptr<zo_CNamespace::CIdentifier>
+zo_CCaseDataNamespace::ResolveCaseIndex(const zan_CString& iName) {
     static const zan_CString kCaseIndex("caseIndex");
     return zan_EqualNoCase(iName, kCaseIndex) ? std::make_unique<CCaseIndex>(iName) : nullptr;
 }
 
-std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveCaseAttribute(const zan_CString& iName)
-{
+std::unique_ptr<zo_CNamespace::CIdentifier>
+zo_CCaseDataNamespace::ResolveCaseAttribute(const zan_CString& iName) {
     zo_CAttributeReference reference;
     if (!mCaseData || !mCaseData->FindAttribute(iName, reference, true))
         return nullptr;
     return std::make_unique<CCaseAttribute>(iName, reference, mCaseData);
 }
 
-void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
     const bool fromThing = mThing && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mThing);
     if (fromThing) {
@@ -221,8 +213,7 @@ void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotificatio
     }
 }
 
-void zo_CCaseDataNamespace::RenameAttributeIdentifiers(zan_CNotification& iNotification)
-{
+void zo_CCaseDataNamespace::RenameAttributeIdentifiers(zan_CNotification& iNotification) {
     const auto* notification = dynamic_cast<const zo_CThingNotification*>(&iNotification);
     if (notification && notification->GetAttribute().IsResolved()) {
         const zo_CAttributeReference& renamed = notification->GetAttribute();

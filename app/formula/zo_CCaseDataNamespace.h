@@ -10,20 +10,19 @@ class zo_CThing;
 
 /**
  * Names "caseIndex", the attributes of its case-data node and those of the root collection itself on
- * top of the global namespace, in the order caseIndex, case attribute, collection attribute, global. Follows the node: rebinding when attributes or
- * sources come and go ('NSdc' when that changed something), 'IdNC' before an attribute identifier
- * takes its attribute's new name, and forgetting the node when it dies. A formula attribute that reads
- * itself for the same case gives the circular-reference error.
+ * top of the global namespace, in the order caseIndex, case attribute, collection attribute, global. Follows
+ * the node: rebinding when attributes or sources come and go ('NSdc' when that changed something), 'IdNC'
+ * before an attribute identifier takes its attribute's new name, and forgetting the node when it dies. A
+ * formula attribute that reads itself for the same case gives the circular-reference error.
  */
 class zo_CCaseDataNamespace : public zo_CGlobalNamespace {
 public:
     /** An identifier bound to an attribute of the node. */
     class CCaseAttribute : public CIdentifier {
     public:
-        CCaseAttribute(const zan_CString& iName, const zo_CAttributeReference& iReference, zo_CCaseDataNode* iOwner)
-            : CIdentifier(iName), mReference(iReference), mOwner(iOwner)
-        {
-        }
+        CCaseAttribute(const zan_CString& iName, const zo_CAttributeReference& iReference,
+                       zo_CCaseDataNode* iOwner)
+            : CIdentifier(iName), mReference(iReference), mOwner(iOwner) {}
         [[nodiscard]] bool IsSameAs(const CIdentifier& iOther) const override;
         [[nodiscard]] bool IsCaseDependent() const override { return true; }
         [[nodiscard]] bool IsEvaluatingCase(int32_t iCase) const override { return mEvaluatingCase == iCase; }
@@ -42,9 +41,7 @@ public:
     class CThingAttribute : public CIdentifier {
     public:
         CThingAttribute(const zan_CString& iName, const zo_CAttributeReference& iReference, zo_CThing* iOwner)
-            : CIdentifier(iName), mReference(iReference), mOwner(iOwner)
-        {
-        }
+            : CIdentifier(iName), mReference(iReference), mOwner(iOwner) {}
         [[nodiscard]] bool IsSameAs(const CIdentifier& iOther) const override;
         [[nodiscard]] bool IsEvaluatingCase(int32_t iCase) const override { return mEvaluatingCase == iCase; }
         void Evaluate(int32_t iCase, zo_CAttributeValue& oResult) override;

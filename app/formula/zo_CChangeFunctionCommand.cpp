@@ -9,8 +9,7 @@
 zo_CChangeFunctionCommand::zo_CChangeFunctionCommand(zan_MCommandOwner* iTarget, zo_MFormulaListOwner* iOwner,
                                                      int32_t iListKey, int16_t iIndex,
                                                      const zo_CFormula& iNewFormula, int32_t iCommandId)
-    : zo_CChangeFormulaCommand(iTarget, 1, true, true), mOwner(iOwner), mListKey(iListKey), mIndex(iIndex)
-{
+    : zo_CChangeFormulaCommand(iTarget, 1, true, true), mOwner(iOwner), mListKey(iListKey), mIndex(iIndex) {
     static_assert(zan_UsesStringItems(1408, 14, 21));
     SetUndoRedoTextPair(1408, 14, iCommandId, kEditFormulaCommand);
     zo_MFormulaList* list = mOwner ? mOwner->GetFormulaList(mListKey) : nullptr;
@@ -22,8 +21,7 @@ zo_CChangeFunctionCommand::zo_CChangeFunctionCommand(zan_MCommandOwner* iTarget,
     mNewFormula = std::make_unique<zo_CFormula>(iNewFormula);
 }
 
-void zo_CChangeFunctionCommand::PrivEnsureEntry(zo_MFormulaList& iList)
-{
+void zo_CChangeFunctionCommand::PrivEnsureEntry(zo_MFormulaList& iList) {
     if (!iList.GetFormula(mIndex)) {
         int32_t index = mIndex;
         iList.AddFormula(index);
@@ -31,8 +29,7 @@ void zo_CChangeFunctionCommand::PrivEnsureEntry(zo_MFormulaList& iList)
     }
 }
 
-void zo_CChangeFunctionCommand::DoIt()
-{
+void zo_CChangeFunctionCommand::DoIt() {
     if (mApplied)
         return;
     zo_MFormulaList* list = mOwner->GetFormulaList(mListKey);
@@ -42,8 +39,7 @@ void zo_CChangeFunctionCommand::DoIt()
     list->SetFormula(mIndex, *mNewFormula, true);
 }
 
-void zo_CChangeFunctionCommand::UndoIt()
-{
+void zo_CChangeFunctionCommand::UndoIt() {
     zo_MFormulaList* list = mOwner->GetFormulaList(mListKey);
     if (!list)
         return;
@@ -54,8 +50,7 @@ void zo_CChangeFunctionCommand::UndoIt()
     list->SetFormula(mIndex, mOldFormula, true);
 }
 
-void zo_CChangeFunctionCommand::RedoIt()
-{
+void zo_CChangeFunctionCommand::RedoIt() {
     zo_MFormulaList* list = mOwner->GetFormulaList(mListKey);
     if (!list)
         return;

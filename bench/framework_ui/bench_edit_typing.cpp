@@ -18,8 +18,7 @@
 
 namespace {
 
-QApplication& PrivApplication()
-{
+QApplication& PrivApplication() {
     static int argc = 1;
     static char name[] = "bench_framework_ui";
     static char* argv[] = {name, nullptr};
@@ -32,7 +31,8 @@ QApplication& PrivApplication()
 
 class BenchFrame : public zan_CFrameView {
 public:
-    BenchFrame(zan_HWND iWindow, const zan_SRect& iRect) : zan_CFrameView(iWindow, iRect), mDispatcher(this) {}
+    BenchFrame(zan_HWND iWindow, const zan_SRect& iRect)
+        : zan_CFrameView(iWindow, iRect), mDispatcher(this) {}
     zan_CEventDispatcher* GetEventDispatcher() override { return &mDispatcher; }
     zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
     zan_CEventDispatcher mDispatcher;
@@ -46,8 +46,7 @@ public:
 };
 
 /// 496 lines of 62 letters, each ended by CR LF: 31,744 characters.
-zan_CString PrivLongText()
-{
+zan_CString PrivLongText() {
     std::string text;
     for (int line = 0; line < 496; ++line) {
         for (int i = 0; i < 62; ++i) {
@@ -58,8 +57,7 @@ zan_CString PrivLongText()
     return zan_CString(text);
 }
 
-void BM_RichEditTypeAtEndOfLongText(benchmark::State& ioState)
-{
+void BM_RichEditTypeAtEndOfLongText(benchmark::State& ioState) {
     PrivApplication();
     zan_win_CWnd window;
     window.resize(600, 400);
@@ -68,8 +66,9 @@ void BM_RichEditTypeAtEndOfLongText(benchmark::State& ioState)
     auto frame = std::make_unique<BenchFrame>(window.GetHandle(), zan_SRect(0, 0, 600, 400));
     frame->mOwner = &owner;
     const zan_CString text = PrivLongText();
-    auto* view = new zan_CRichEditView(frame.get(), zan_SRect(10, 10, 590, 390), text, zan_STextStyle("Arial", 14.0),
-                                       zan_CTextAlignment(), 1, 32767, zan_kEditAcceptsReturn | zan_kEditAutoScroll);
+    auto* view =
+        new zan_CRichEditView(frame.get(), zan_SRect(10, 10, 590, 390), text, zan_STextStyle("Arial", 14.0),
+                              zan_CTextAlignment(), 1, 32767, zan_kEditAcceptsReturn | zan_kEditAutoScroll);
     view->BecomeTarget(false);
     QWidget* editor = static_cast<zan_mfc_CEditHelper*>(view->GetHelper())->GetEditor();
     view->SetSelection(text.GetLength(), text.GetLength());

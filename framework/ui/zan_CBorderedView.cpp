@@ -8,15 +8,12 @@
 #include <cmath>
 
 zan_CBorderedView::zan_CBorderedView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
-                                     double iBorderWidth, const zan_SColor& iTopLeft, const zan_SColor& iBottomRight,
-                                     const zan_SColor& iBackground)
-    : zan_CSelectableView(iSuperView, iBounds, iId), mBorderWidth(iBorderWidth), mBottomRightColor(iBottomRight),
-      mTopLeftColor(iTopLeft), mBackgroundColor(iBackground)
-{
-}
+                                     double iBorderWidth, const zan_SColor& iTopLeft,
+                                     const zan_SColor& iBottomRight, const zan_SColor& iBackground)
+    : zan_CSelectableView(iSuperView, iBounds, iId), mBorderWidth(iBorderWidth),
+      mBottomRightColor(iBottomRight), mTopLeftColor(iTopLeft), mBackgroundColor(iBackground) {}
 
-void zan_CBorderedView::Draw(zan_CCanvas& ioCanvas)
-{
+void zan_CBorderedView::Draw(zan_CCanvas& ioCanvas) {
     zan_CViewContext context(ioCanvas, *this);
     zan_SPoint size;
     GetSize(size);

@@ -9,8 +9,9 @@
 /// at exactly 1.0, a two-ring bevel above. Subclasses draw their content inside.
 class zan_CBorderedView : public zan_CSelectableView {
 public:
-    zan_CBorderedView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId, double iBorderWidth,
-                      const zan_SColor& iTopLeft, const zan_SColor& iBottomRight, const zan_SColor& iBackground);
+    zan_CBorderedView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
+                      double iBorderWidth, const zan_SColor& iTopLeft, const zan_SColor& iBottomRight,
+                      const zan_SColor& iBackground);
     void Draw(zan_CCanvas& ioCanvas) override;
     [[nodiscard]] double GetBorderWidth() const noexcept { return mBorderWidth; }
     /// Stores the width; neither redraws nor lays out.

@@ -11,9 +11,7 @@
 class zan_CButtonNotification : public zan_CNotification {
 public:
     zan_CButtonNotification(std::uint32_t iViewId, std::uint32_t iModifiers)
-        : zan_CNotification(zan_kViewChangedCode), mViewId(iViewId), mModifiers(iModifiers)
-    {
-    }
+        : zan_CNotification(zan_kViewChangedCode), mViewId(iViewId), mModifiers(iModifiers) {}
     [[nodiscard]] std::uint32_t GetViewId() const noexcept { return mViewId; }
     [[nodiscard]] std::uint32_t GetModifiers() const noexcept { return mModifiers; }
 

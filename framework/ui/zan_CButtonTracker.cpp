@@ -4,27 +4,23 @@
 #include "zan_CButtonView.h"
 
 zan_CButtonTracker::zan_CButtonTracker(zan_CButtonView& iButton)
-    : zan_CInWindowTracker(iButton, false, false, false), mButton(&iButton)
-{
-}
+    : zan_CInWindowTracker(iButton, false, false, false), mButton(&iButton) {}
 
-bool zan_CButtonTracker::PrivInside(const zan_SPoint& iPoint) const
-{
+bool zan_CButtonTracker::PrivInside(const zan_SPoint& iPoint) const {
     zan_SRect bounds;
     mButton->GetLocalBounds(bounds);
     return bounds.Contains(iPoint);
 }
 
-void zan_CButtonTracker::OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint)
-{
+void zan_CButtonTracker::OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) {
     oPoint = iPoint;
     mInside = true;
     mButton->ToggleState();
     mButton->UpdateNow(false);
 }
 
-void zan_CButtonTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint&, const zan_SPoint&, const zan_SPoint& iPoint)
-{
+void zan_CButtonTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint&, const zan_SPoint&,
+                                    const zan_SPoint& iPoint) {
     oPoint = iPoint;
     if (GetView() == nullptr) {
         return;
@@ -37,7 +33,6 @@ void zan_CButtonTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint&, const
     }
 }
 
-bool zan_CButtonTracker::OnEnd(const zan_SPoint&, const zan_SPoint& iPoint)
-{
+bool zan_CButtonTracker::OnEnd(const zan_SPoint&, const zan_SPoint& iPoint) {
     return GetView() != nullptr && PrivInside(iPoint);
 }

@@ -12,45 +12,37 @@
 
 zan_CButtonView::zan_CButtonView(zan_CSuperView* iSuperView, const zan_SRect& iFrame, std::uint32_t iId,
                                  bool iLatching)
-    : zan_CNotifierView(iSuperView, iFrame, iId), mLatching(iLatching)
-{
-}
+    : zan_CNotifierView(iSuperView, iFrame, iId), mLatching(iLatching) {}
 
 zan_CButtonView::~zan_CButtonView() = default;
 
-void zan_CButtonView::SetState(bool iState)
-{
+void zan_CButtonView::SetState(bool iState) {
     mState = iState;
     Invalidate();
 }
 
-void zan_CButtonView::SetDefault(bool iDefault)
-{
+void zan_CButtonView::SetDefault(bool iDefault) {
     mDefault = iDefault;
     Invalidate();
 }
 
-void zan_CButtonView::SetClickable(bool iClickable)
-{
+void zan_CButtonView::SetClickable(bool iClickable) {
     mClickable = iClickable;
     Invalidate();
 }
 
-std::unique_ptr<zan_CButtonTracker> zan_CButtonView::MakeTracker()
-{
+std::unique_ptr<zan_CButtonTracker> zan_CButtonView::MakeTracker() {
     return std::make_unique<zan_CButtonTracker>(*this);
 }
 
-void zan_CButtonView::AfterClick()
-{
+void zan_CButtonView::AfterClick() {
     const zan_HWND window = GetWindowHandle();
     if (!mLatching && window != nullptr && zan_IsWindow(window)) {
         SetState(false);
     }
 }
 
-bool zan_CButtonView::DoMouseDown(zan_CMouseEvent& iEvent)
-{
+bool zan_CButtonView::DoMouseDown(zan_CMouseEvent& iEvent) {
     if (mSingleClick && iEvent.GetClickCount() > 1) {
         return false;
     }
@@ -74,8 +66,7 @@ bool zan_CButtonView::DoMouseDown(zan_CMouseEvent& iEvent)
     return true;
 }
 
-void zan_CButtonView::Draw(zan_CCanvas& ioCanvas)
-{
+void zan_CButtonView::Draw(zan_CCanvas& ioCanvas) {
     zan_CViewContext context(ioCanvas, *this);
     zan_SRect bounds;
     GetLocalBounds(bounds);
@@ -88,8 +79,10 @@ void zan_CButtonView::Draw(zan_CCanvas& ioCanvas)
     const zan_SFillStyle dark{bottomRight, white, 0};
     const double r = bounds.right - 1.0;
     const double b = bounds.bottom - 1.0;
-    zan_DrawLine(context, zan_SPoint(bounds.left, bounds.top), zan_SPoint(r, bounds.top), 2, light, zan_kDefaultPen);
-    zan_DrawLine(context, zan_SPoint(bounds.left, bounds.top), zan_SPoint(bounds.left, b), 2, light, zan_kDefaultPen);
+    zan_DrawLine(context, zan_SPoint(bounds.left, bounds.top), zan_SPoint(r, bounds.top), 2, light,
+                 zan_kDefaultPen);
+    zan_DrawLine(context, zan_SPoint(bounds.left, bounds.top), zan_SPoint(bounds.left, b), 2, light,
+                 zan_kDefaultPen);
     zan_DrawLine(context, zan_SPoint(r, bounds.top), zan_SPoint(r, b), 2, dark, zan_kDefaultPen);
     zan_DrawLine(context, zan_SPoint(bounds.left, b), zan_SPoint(r, b), 2, dark, zan_kDefaultPen);
     if (mDefault) {

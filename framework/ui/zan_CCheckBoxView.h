@@ -9,8 +9,8 @@ class zan_CCheckBoxView : public zan_CTextButtonView {
 public:
     zan_CCheckBoxView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
                       const zan_CString& iTitle);
-    zan_CCheckBoxView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId, std::int32_t iList,
-                      std::int32_t iItem);
+    zan_CCheckBoxView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
+                      std::int32_t iList, std::int32_t iItem);
     [[nodiscard]] bool IsChecked() const noexcept { return GetState(); }
     void Draw(zan_CCanvas& ioCanvas) override;
 };

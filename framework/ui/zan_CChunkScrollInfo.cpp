@@ -3,8 +3,7 @@
 
 #include <cmath>
 
-void zan_CChunkScrollInfo::GetChunkBounds(std::int32_t iIndex, double& oStart, double& oEnd) const
-{
+void zan_CChunkScrollInfo::GetChunkBounds(std::int32_t iIndex, double& oStart, double& oEnd) const {
     oStart = 0.0;
     oEnd = 0.0;
     for (std::int32_t i = 0; i <= iIndex; ++i) {
@@ -13,8 +12,8 @@ void zan_CChunkScrollInfo::GetChunkBounds(std::int32_t iIndex, double& oStart, d
     }
 }
 
-bool zan_CChunkScrollInfo::FindChunkAt(double iPosition, std::int32_t& oIndex, double& oStart, double& oEnd) const
-{
+bool zan_CChunkScrollInfo::FindChunkAt(double iPosition, std::int32_t& oIndex, double& oStart,
+                                       double& oEnd) const {
     const std::int32_t count = GetChunkCount();
     oIndex = count;
     oStart = 0.0;
@@ -30,8 +29,7 @@ bool zan_CChunkScrollInfo::FindChunkAt(double iPosition, std::int32_t& oIndex, d
     return false;
 }
 
-double zan_CChunkScrollInfo::GetLineStep(std::int32_t iDirection) const
-{
+double zan_CChunkScrollInfo::GetLineStep(std::int32_t iDirection) const {
     const double position = GetPosition();
     std::int32_t index = 0;
     double start = 0.0;
@@ -59,8 +57,7 @@ double zan_CChunkScrollInfo::GetLineStep(std::int32_t iDirection) const
     return target - bottom;
 }
 
-double zan_CChunkScrollInfo::GetPageStep(std::int32_t iDirection) const
-{
+double zan_CChunkScrollInfo::GetPageStep(std::int32_t iDirection) const {
     const double position = GetPosition();
     const double visible = GetVisibleSize();
     std::int32_t index = 0;

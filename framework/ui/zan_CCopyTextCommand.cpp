@@ -4,12 +4,9 @@
 #include "zan_CEditView.h"
 
 zan_CCopyTextCommand::zan_CCopyTextCommand(zan_MCommandOwner* iOwner, zan_CEditView* iView)
-    : zan_CEditTextCommand(iOwner, iView, false, false)
-{
-}
+    : zan_CEditTextCommand(iOwner, iView, false, false) {}
 
-void zan_CCopyTextCommand::DoIt()
-{
+void zan_CCopyTextCommand::DoIt() {
     if (zan_CEditView* view = GetView()) {
         view->GetHelper()->Copy();
         view->BroadcastCode(zan_kEditCommandDone);

@@ -9,8 +9,7 @@
 
 zan_CCorneredScrollerView::~zan_CCorneredScrollerView() = default;
 
-zan_SRect zan_CCorneredScrollerView::GetCornerRect() const
-{
+zan_SRect zan_CCorneredScrollerView::GetCornerRect() const {
     zan_SPoint size = GetScrollBarSizes();
     if (!IsHorizontalBarShown() && !IsVerticalBarShown()) {
         size = zan_SPoint(0.0, 0.0);
@@ -20,8 +19,7 @@ zan_SRect zan_CCorneredScrollerView::GetCornerRect() const
     return zan_SRect(bounds.right - size.h, bounds.bottom - size.v, bounds.right, bounds.bottom);
 }
 
-void zan_CCorneredScrollerView::Draw(zan_CCanvas& ioCanvas)
-{
+void zan_CCorneredScrollerView::Draw(zan_CCanvas& ioCanvas) {
     if (ioCanvas.IsPrinting()) {
         return;
     }
@@ -30,6 +28,7 @@ void zan_CCorneredScrollerView::Draw(zan_CCanvas& ioCanvas)
         return;
     }
     zan_CViewContext context(ioCanvas, *this);
-    const zan_SColor face = IsActive() ? zan_GetSystemColors().GetButtonFaceColor() : zan_SColor(255, 255, 255);
+    const zan_SColor face =
+        IsActive() ? zan_GetSystemColors().GetButtonFaceColor() : zan_SColor(255, 255, 255);
     zan_DrawRect(context, corner, 2, zan_SFillStyle{face, zan_SColor(255, 255, 255), 0}, zan_kDefaultPen);
 }

@@ -4,13 +4,11 @@
 #include "zan_CEditView.h"
 
 zan_CCutTextCommand::zan_CCutTextCommand(zan_MCommandOwner* iOwner, zan_CEditView* iView)
-    : zan_CEditTextCommand(iOwner, iView, true, true)
-{
+    : zan_CEditTextCommand(iOwner, iView, true, true) {
     SetUndoRedoTextFromList(129, 0, 1);
 }
 
-void zan_CCutTextCommand::DoIt()
-{
+void zan_CCutTextCommand::DoIt() {
     if (zan_CEditView* view = GetView()) {
         view->GetHelper()->Cut();
         // Typing after the command is a new action, so that undoing it leaves this change whole.

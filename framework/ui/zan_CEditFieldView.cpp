@@ -13,34 +13,30 @@
 #include <algorithm>
 #include <string>
 
-zan_CEditFieldView::zan_CEditFieldView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
-                                       const zan_CString& iLabel, std::int16_t iMaxChars)
+zan_CEditFieldView::zan_CEditFieldView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
+                                       std::uint32_t iId, const zan_CString& iLabel, std::int16_t iMaxChars)
     : zan_CSuperView(iSuperView, iBounds, iId), mLabel(iLabel), mLabelStyle(zan_GetStandardTextStyles()[0]),
-      mLabelFill(zan_kBlackOnWhiteFill), mMaxChars(iMaxChars)
-{
-}
+      mLabelFill(zan_kBlackOnWhiteFill), mMaxChars(iMaxChars) {}
 
-zan_CEditFieldView::~zan_CEditFieldView()
-{
+zan_CEditFieldView::~zan_CEditFieldView() {
     if (mEditView != nullptr && mEditView->GetControlWindow() != nullptr) {
         cdc_UnregisterNativeWindow(mEditView->GetControlWindow());
     }
 }
 
-void zan_CEditFieldView::CreateSubViews()
-{
+void zan_CEditFieldView::CreateSubViews() {
     mEditView = new zan_CSimpleEditView(this, zan_SRect(), zan_CString(), zan_GetStandardTextStyles()[0],
                                         zan_CTextAlignment(zan_kTextLeft, zan_kTextTop), 0, mMaxChars,
                                         zan_kEditAutoScroll);
     ListenTo(mEditView, zan_kEditAccepted);
     // The container finds the frame of a click into the entry's own window through this entry.
     if (mEditView->GetControlWindow() != nullptr) {
-        cdc_RegisterNativeWindow(dynamic_cast<zan_CComponentFrame*>(GetFrameView()), mEditView->GetControlWindow());
+        cdc_RegisterNativeWindow(dynamic_cast<zan_CComponentFrame*>(GetFrameView()),
+                                 mEditView->GetControlWindow());
     }
 }
 
-void zan_CEditFieldView::SizeChanged(const zan_SPoint&)
-{
+void zan_CEditFieldView::SizeChanged(const zan_SPoint&) {
     if (mEditView == nullptr) {
         return;
     }
@@ -59,8 +55,7 @@ void zan_CEditFieldView::SizeChanged(const zan_SPoint&)
     mEditView->SetSize(zan_SPoint(right - left, size.v));
 }
 
-void zan_CEditFieldView::Draw(zan_CCanvas& ioCanvas)
-{
+void zan_CEditFieldView::Draw(zan_CCanvas& ioCanvas) {
     zan_CViewContext context(ioCanvas, *this);
     zan_SPoint size;
     GetSize(size);
@@ -68,33 +63,28 @@ void zan_CEditFieldView::Draw(zan_CCanvas& ioCanvas)
                    zan_CTextAlignment(zan_kTextLeft, zan_kTextMiddle), 1, mLabelFill, zan_kDefaultPen);
 }
 
-void zan_CEditFieldView::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zan_CEditFieldView::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zan_kEditAccepted) {
         BroadcastCode(zan_kViewChanged);
     }
 }
 
-void zan_CEditFieldView::SetText(const zan_CString& iText)
-{
+void zan_CEditFieldView::SetText(const zan_CString& iText) {
     mEditView->SetText(iText);
 }
 
-void zan_CEditFieldView::GetText(zan_CString& oText) const
-{
+void zan_CEditFieldView::GetText(zan_CString& oText) const {
     mEditView->GetText(oText);
 }
 
-void zan_CEditFieldView::SetInteger(std::int32_t iValue)
-{
+void zan_CEditFieldView::SetInteger(std::int32_t iValue) {
     zan_CString text;
     zan_IntegerToText(iValue, text);
     SetText(text);
     mLastValue = iValue;
 }
 
-std::int32_t zan_CEditFieldView::GetInteger()
-{
+std::int32_t zan_CEditFieldView::GetInteger() {
     zan_CString text;
     GetText(text);
     std::int32_t value = 0;
@@ -107,8 +97,7 @@ std::int32_t zan_CEditFieldView::GetInteger()
     return mLastValue;
 }
 
-void zan_CEditFieldView::EndEditing()
-{
+void zan_CEditFieldView::EndEditing() {
     if (mEditView->IsTarget()) {
         mEditView->ResignTarget();
     }

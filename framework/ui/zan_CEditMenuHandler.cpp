@@ -10,8 +10,7 @@
 
 namespace {
 
-void PrivPost(zan_CCommand* iCommand)
-{
+void PrivPost(zan_CCommand* iCommand) {
     if (iCommand != nullptr) {
         iCommand->Post(true);
     }
@@ -21,14 +20,12 @@ void PrivPost(zan_CCommand* iCommand)
 
 zan_CEditMenuHandler::zan_CEditMenuHandler(zan_MCommandOwner* iOwner, zan_MEventHandler* iNextHandler,
                                            std::int32_t iPriority)
-    : zan_MEventHandler(iNextHandler, iPriority), mOwner(iOwner)
-{
-}
+    : zan_MEventHandler(iNextHandler, iPriority), mOwner(iOwner) {}
 
 zan_CEditMenuHandler::~zan_CEditMenuHandler() = default;
 
-bool zan_CEditMenuHandler::PrivItemText(std::int32_t iItem, std::uint16_t iCommandId, zan_CString& oText) const
-{
+bool zan_CEditMenuHandler::PrivItemText(std::int32_t iItem, std::uint16_t iCommandId,
+                                        zan_CString& oText) const {
     oText = zan_CString::LoadListItem(132, iItem);
     zan_CString name;
     GetItemName(iCommandId, name);
@@ -36,8 +33,7 @@ bool zan_CEditMenuHandler::PrivItemText(std::int32_t iItem, std::uint16_t iComma
     return !oText.IsEmpty();
 }
 
-bool zan_CEditMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iUpdate)
-{
+bool zan_CEditMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iUpdate) {
     if (!iUpdate || ioMenuBar == nullptr) {
         return false;
     }
@@ -65,8 +61,7 @@ bool zan_CEditMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iUpdate)
     return false;
 }
 
-bool zan_CEditMenuHandler::DoMenuCommand(zan_CMenuEvent& iEvent)
-{
+bool zan_CEditMenuHandler::DoMenuCommand(zan_CMenuEvent& iEvent) {
     switch (iEvent.GetCommandId()) {
     case 57632:
         if (CanClear()) {
@@ -103,26 +98,22 @@ bool zan_CEditMenuHandler::DoMenuCommand(zan_CMenuEvent& iEvent)
     }
 }
 
-void zan_CEditMenuHandler::DoCut()
-{
+void zan_CEditMenuHandler::DoCut() {
     DoCopy();
     PrivPost(MakeClearCommand(mOwner, 57635));
 }
 
-void zan_CEditMenuHandler::DoPaste()
-{
+void zan_CEditMenuHandler::DoPaste() {
     PrivPost(MakePasteCommand(mOwner, 57637));
 }
 
-void zan_CEditMenuHandler::DoPasteReplacing()
-{
+void zan_CEditMenuHandler::DoPasteReplacing() {
     zan_CUndoGroup group(mOwner != nullptr ? mOwner->GetUndoHistory() : nullptr, mOwner);
     PrivPost(MakeClearCommand(mOwner, 57637));
     PrivPost(MakePasteCommand(mOwner, 57637));
     group.Close();
 }
 
-void zan_CEditMenuHandler::DoClear()
-{
+void zan_CEditMenuHandler::DoClear() {
     PrivPost(MakeClearCommand(mOwner, 57632));
 }

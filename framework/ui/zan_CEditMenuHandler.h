@@ -45,8 +45,12 @@ public:
     virtual void DoPasteReplacing();
     virtual void DoClear();
     virtual void DoSelectAll() {}
-    [[nodiscard]] virtual zan_CCommand* MakeClearCommand(zan_MCommandOwner*, std::uint16_t) { return nullptr; }
-    [[nodiscard]] virtual zan_CCommand* MakePasteCommand(zan_MCommandOwner*, std::uint16_t) { return nullptr; }
+    [[nodiscard]] virtual zan_CCommand* MakeClearCommand(zan_MCommandOwner*, std::uint16_t) {
+        return nullptr;
+    }
+    [[nodiscard]] virtual zan_CCommand* MakePasteCommand(zan_MCommandOwner*, std::uint16_t) {
+        return nullptr;
+    }
 
     [[nodiscard]] zan_MCommandOwner* GetOwner() const noexcept { return mOwner; }
 

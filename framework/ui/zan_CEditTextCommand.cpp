@@ -5,8 +5,7 @@
 
 zan_CEditTextCommand::zan_CEditTextCommand(zan_MCommandOwner* iOwner, zan_CEditView* iView, bool iRecorded,
                                            bool iUndoable)
-    : zan_CCommand(iOwner, 1, iUndoable, iRecorded)
-{
+    : zan_CCommand(iOwner, 1, iUndoable, iRecorded) {
     if (iView->IsTransientEdit()) {
         mView = iView;
     } else {
@@ -19,13 +18,11 @@ zan_CEditTextCommand::zan_CEditTextCommand(zan_MCommandOwner* iOwner, zan_CEditV
 
 zan_CEditTextCommand::~zan_CEditTextCommand() = default;
 
-zan_CEditView* zan_CEditTextCommand::GetView() const
-{
+zan_CEditView* zan_CEditTextCommand::GetView() const {
     return mView != nullptr ? mView : dynamic_cast<zan_CEditView*>(mViewLink.FindView());
 }
 
-void zan_CEditTextCommand::UndoIt()
-{
+void zan_CEditTextCommand::UndoIt() {
     zan_CEditView* view = GetView();
     if (view == nullptr) {
         return;
@@ -35,8 +32,7 @@ void zan_CEditTextCommand::UndoIt()
     view->SetSelection(mOldStart, mOldEnd);
 }
 
-void zan_CEditTextCommand::RedoIt()
-{
+void zan_CEditTextCommand::RedoIt() {
     zan_CEditView* view = GetView();
     if (view == nullptr) {
         return;

@@ -7,14 +7,11 @@
 
 zan_CEditTextScrollerView::zan_CEditTextScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                                      std::uint32_t iId)
-    : zan_CScrollerView(iSuperView, iBounds, iId, nullptr, std::make_unique<zan_CTextScrollInfo>(nullptr))
-{
-}
+    : zan_CScrollerView(iSuperView, iBounds, iId, nullptr, std::make_unique<zan_CTextScrollInfo>(nullptr)) {}
 
 zan_CEditTextScrollerView::~zan_CEditTextScrollerView() = default;
 
-void zan_CEditTextScrollerView::SetScrolledView(zan_CView* iView)
-{
+void zan_CEditTextScrollerView::SetScrolledView(zan_CView* iView) {
     zan_CScrollerView::SetScrolledView(iView);
     zan_CScrollInfo* held = GetScroller() != nullptr ? GetScroller()->GetInfo(2) : PrivHeldInfo(2);
     if (auto* info = dynamic_cast<zan_CTextScrollInfo*>(held)) {

@@ -32,8 +32,7 @@ constexpr std::uint16_t kVkEscape = 27;
 constexpr std::uint16_t kVkExecute = 43;
 constexpr std::uint16_t kVkDelete = 46;
 
-zan_CUndoHistory* PrivHistoryOf(const zan_CView& iView)
-{
+zan_CUndoHistory* PrivHistoryOf(const zan_CView& iView) {
     zan_MCommandOwner* owner = iView.GetCommandOwner();
     return owner != nullptr ? owner->GetUndoHistory() : nullptr;
 }
@@ -42,15 +41,12 @@ zan_CUndoHistory* PrivHistoryOf(const zan_CView& iView)
 
 zan_CEditView::zan_CEditView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
                              std::int16_t iMaxLength, std::uint16_t iEditFlags)
-    : zan_CView(iSuperView, iBounds, iId), mEditFlags(iEditFlags), mMaxLength(iMaxLength)
-{
-}
+    : zan_CView(iSuperView, iBounds, iId), mEditFlags(iEditFlags), mMaxLength(iMaxLength) {}
 
 zan_CEditView::~zan_CEditView() = default;
 
 void zan_CEditView::CreateControl(const zan_CString& iText, const zan_STextStyle& iStyle,
-                                  const zan_CTextAlignment& iAlignment, std::uint16_t iEditFlags)
-{
+                                  const zan_CTextAlignment& iAlignment, std::uint16_t iEditFlags) {
     zan_SRect rect = GetControlFrame();
     LocalToWindow(rect);
     mHelper.reset();
@@ -66,20 +62,17 @@ void zan_CEditView::CreateControl(const zan_CString& iText, const zan_STextStyle
 
 // Text and selection.
 
-void zan_CEditView::GetText(zan_CString& oText) const
-{
+void zan_CEditView::GetText(zan_CString& oText) const {
     mHelper->GetText(oText);
 }
 
-std::int32_t zan_CEditView::GetTextLength() const
-{
+std::int32_t zan_CEditView::GetTextLength() const {
     zan_CString text;
     GetText(text);
     return static_cast<std::int32_t>(text.GetLength());
 }
 
-std::int32_t zan_CEditView::CountVisibleCharacters() const
-{
+std::int32_t zan_CEditView::CountVisibleCharacters() const {
     zan_CString text;
     GetText(text);
     std::int32_t count = 0;
@@ -92,38 +85,32 @@ std::int32_t zan_CEditView::CountVisibleCharacters() const
     return count;
 }
 
-void zan_CEditView::SetText(const zan_CString& iText)
-{
+void zan_CEditView::SetText(const zan_CString& iText) {
     mHelper->SetText(iText);
     Invalidate();
     TextChanged(false);
 }
 
-void zan_CEditView::ClearText()
-{
+void zan_CEditView::ClearText() {
     SetText(zan_CString());
 }
 
-void zan_CEditView::InsertTextAt(const zan_CString& iText, std::int16_t iPosition)
-{
+void zan_CEditView::InsertTextAt(const zan_CString& iText, std::int16_t iPosition) {
     mHelper->SetSel(iPosition, iPosition, false);
     mHelper->ReplaceSel(iText, false);
     TextChanged(false);
 }
 
-void zan_CEditView::ReplaceSelection(const zan_CString& iText)
-{
+void zan_CEditView::ReplaceSelection(const zan_CString& iText) {
     mHelper->ReplaceSel(iText, false);
     TextChanged(false);
 }
 
-void zan_CEditView::GetSelection(std::int32_t& oStart, std::int32_t& oEnd) const
-{
+void zan_CEditView::GetSelection(std::int32_t& oStart, std::int32_t& oEnd) const {
     mHelper->GetSel(oStart, oEnd);
 }
 
-void zan_CEditView::GetSelectedText(zan_CString& oText) const
-{
+void zan_CEditView::GetSelectedText(zan_CString& oText) const {
     std::int32_t start = 0;
     std::int32_t end = 0;
     GetSelection(start, end);
@@ -136,41 +123,35 @@ void zan_CEditView::GetSelectedText(zan_CString& oText) const
     text.CopySubstringTo(start, end - start, oText);
 }
 
-void zan_CEditView::SetSelection(std::int32_t iStart, std::int32_t iEnd)
-{
+void zan_CEditView::SetSelection(std::int32_t iStart, std::int32_t iEnd) {
     mHelper->SetSel(iStart, iEnd, false);
     TakeScrollFromControl();
     BroadcastCode(zan_kEditTextChanged);
 }
 
-void zan_CEditView::SelectAll()
-{
+void zan_CEditView::SelectAll() {
     mHelper->SelectAll();
     TakeScrollFromControl();
 }
 
-bool zan_CEditView::HasRoomFor(std::int32_t iCount) const
-{
+bool zan_CEditView::HasRoomFor(std::int32_t iCount) const {
     return iCount <= mHelper->GetRemainingLength();
 }
 
 // Style.
 
-void zan_CEditView::SetTextStyle(const zan_STextStyle& iStyle)
-{
+void zan_CEditView::SetTextStyle(const zan_STextStyle& iStyle) {
     mHelper->SetTextStyle(iStyle);
     mTextStyle = iStyle;
 }
 
-void zan_CEditView::GetTextStyle(zan_STextStyle& oStyle) const
-{
+void zan_CEditView::GetTextStyle(zan_STextStyle& oStyle) const {
     oStyle = mTextStyle.value_or(zan_STextStyle());
 }
 
 // Geometry.
 
-zan_SRect zan_CEditView::GetControlFrame() const
-{
+zan_SRect zan_CEditView::GetControlFrame() const {
     zan_SRect frame;
     GetLocalBounds(frame);
     if (IsFramed()) {
@@ -183,14 +164,12 @@ zan_SRect zan_CEditView::GetControlFrame() const
     return frame;
 }
 
-void zan_CEditView::SetMargins(const zan_SRect& iMargins)
-{
+void zan_CEditView::SetMargins(const zan_SRect& iMargins) {
     mMargins = iMargins;
     UpdateControlFrame();
 }
 
-void zan_CEditView::UpdateControlFrame()
-{
+void zan_CEditView::UpdateControlFrame() {
     if (!mHelper) {
         return;
     }
@@ -199,15 +178,13 @@ void zan_CEditView::UpdateControlFrame()
     mHelper->SetFrame(rect);
 }
 
-void zan_CEditView::UpdateContentSize()
-{
+void zan_CEditView::UpdateContentSize() {
     zan_SPoint size;
     GetSize(size);
     SetExtent(zan_SPoint(size.h, static_cast<double>(mHelper->GetTextHeight())));
 }
 
-void zan_CEditView::SizeChanged(const zan_SPoint&)
-{
+void zan_CEditView::SizeChanged(const zan_SPoint&) {
     if (!mHelper) {
         return;
     }
@@ -215,20 +192,17 @@ void zan_CEditView::SizeChanged(const zan_SPoint&)
     UpdateContentSize();
 }
 
-void zan_CEditView::GetScrollPosition(zan_SPoint& oPoint) const
-{
+void zan_CEditView::GetScrollPosition(zan_SPoint& oPoint) const {
     mHelper->GetScrollPosition(oPoint);
 }
 
-void zan_CEditView::TakeScrollFromControl()
-{
+void zan_CEditView::TakeScrollFromControl() {
     zan_SPoint point;
     mHelper->GetScrollPosition(point);
     GetTransform().SetOffset(point.h, point.v);
 }
 
-void zan_CEditView::TransformChanged()
-{
+void zan_CEditView::TransformChanged() {
     if (!mHelper) {
         return;
     }
@@ -238,8 +212,7 @@ void zan_CEditView::TransformChanged()
 
 // Showing.
 
-void zan_CEditView::SetShown(bool iShown)
-{
+void zan_CEditView::SetShown(bool iShown) {
     zan_CView::SetShown(iShown);
     if (!iShown) {
         ResignTarget();
@@ -249,8 +222,7 @@ void zan_CEditView::SetShown(bool iShown)
     }
 }
 
-void zan_CEditView::VisibilityChanged(bool iShown)
-{
+void zan_CEditView::VisibilityChanged(bool iShown) {
     if (!iShown) {
         ResignTarget();
     }
@@ -261,13 +233,11 @@ void zan_CEditView::VisibilityChanged(bool iShown)
 
 // Notifications.
 
-void zan_CEditView::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zan_CEditView::ReceiveNotification(zan_CNotification& ioNotification) {
     HandleNotification(ioNotification);
 }
 
-void zan_CEditView::HandleNotification(zan_CNotification& ioNotification)
-{
+void zan_CEditView::HandleNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() != zan_kEditSelectionChanged || mSelectionChangeIgnored) {
         return;
     }
@@ -277,16 +247,14 @@ void zan_CEditView::HandleNotification(zan_CNotification& ioNotification)
     SelectionChanged(start, end);
 }
 
-bool zan_CEditView::Idle(std::int32_t)
-{
+bool zan_CEditView::Idle(std::int32_t) {
     mHelper->Idle();
     return false;
 }
 
 // The edit in progress.
 
-void zan_CEditView::TargetGained(bool iSelectAll)
-{
+void zan_CEditView::TargetGained(bool iSelectAll) {
     mEditEnded = false;
     if (mTransientEdit) {
         if (zan_CUndoHistory* history = PrivHistoryOf(*this)) {
@@ -302,8 +270,7 @@ void zan_CEditView::TargetGained(bool iSelectAll)
     mHelper->Activate();
 }
 
-void zan_CEditView::TextChanged(bool iByUser)
-{
+void zan_CEditView::TextChanged(bool iByUser) {
     if (iByUser) {
         const bool wasTyping = mTyping;
         mTyping = true;
@@ -321,8 +288,7 @@ void zan_CEditView::TextChanged(bool iByUser)
     BroadcastCode(zan_kEditTextChanged);
 }
 
-void zan_CEditView::CommitEditing()
-{
+void zan_CEditView::CommitEditing() {
     if (mEditEnded) {
         return;
     }
@@ -345,8 +311,7 @@ void zan_CEditView::CommitEditing()
     }
 }
 
-void zan_CEditView::CancelEditing()
-{
+void zan_CEditView::CancelEditing() {
     if (mTransientEdit) {
         if (zan_CUndoHistory* history = PrivHistoryOf(*this)) {
             history->PrivUndoGroup();
@@ -365,8 +330,7 @@ void zan_CEditView::CancelEditing()
     mEditEnded = false;
 }
 
-void zan_CEditView::TargetLost()
-{
+void zan_CEditView::TargetLost() {
     const zan_HWND window = GetWindowHandle();
     const bool live = window != nullptr && zan_IsWindow(window);
     if (live) {
@@ -381,8 +345,7 @@ void zan_CEditView::TargetLost()
 
 // Drawing.
 
-void zan_CEditView::Draw(zan_CCanvas& ioCanvas)
-{
+void zan_CEditView::Draw(zan_CCanvas& ioCanvas) {
     zan_CViewContext context(ioCanvas, *this);
     zan_SRect bounds;
     GetLocalBounds(bounds);
@@ -396,8 +359,7 @@ void zan_CEditView::Draw(zan_CCanvas& ioCanvas)
     mHelper->Update();
 }
 
-void zan_CEditView::DrawContent(zan_CCanvas& ioCanvas)
-{
+void zan_CEditView::DrawContent(zan_CCanvas& ioCanvas) {
     zan_CViewContext context(ioCanvas, *this);
     zan_SRect bounds;
     GetLocalBounds(bounds);
@@ -406,15 +368,13 @@ void zan_CEditView::DrawContent(zan_CCanvas& ioCanvas)
 
 // Keys, mouse and the Edit menu.
 
-void zan_CEditView::PrivNoteRunStart()
-{
+void zan_CEditView::PrivNoteRunStart() {
     if (!mTyping) {
         GetText(mRunStartText);
     }
 }
 
-void zan_CEditView::PrivDeleteRange(bool iBackward)
-{
+void zan_CEditView::PrivDeleteRange(bool iBackward) {
     std::int32_t start = 0;
     std::int32_t end = 0;
     GetSelection(start, end);
@@ -447,8 +407,7 @@ void zan_CEditView::PrivDeleteRange(bool iBackward)
     }
 }
 
-bool zan_CEditView::DoKeyDown(zan_CKeyEvent& iEvent)
-{
+bool zan_CEditView::DoKeyDown(zan_CKeyEvent& iEvent) {
     const bool acceptsReturn = (mEditFlags & zan_kEditAcceptsReturn) != 0;
     switch (iEvent.GetVirtualKey()) {
     case kVkBack:
@@ -487,8 +446,7 @@ bool zan_CEditView::DoKeyDown(zan_CKeyEvent& iEvent)
     }
 }
 
-bool zan_CEditView::DoChar(zan_CKeyEvent& iEvent)
-{
+bool zan_CEditView::DoChar(zan_CKeyEvent& iEvent) {
     if (IsReadOnly()) {
         return true;
     }
@@ -500,8 +458,7 @@ bool zan_CEditView::DoChar(zan_CKeyEvent& iEvent)
     return true;
 }
 
-bool zan_CEditView::DoMouseDown(zan_CMouseEvent& iEvent)
-{
+bool zan_CEditView::DoMouseDown(zan_CMouseEvent& iEvent) {
     if ((iEvent.GetModifiers() & zan_kModRightButton) != 0 && iEvent.GetKind() != zan_kEventContextMenu &&
         DoContextMenu(iEvent)) {
         return true;
@@ -511,13 +468,11 @@ bool zan_CEditView::DoMouseDown(zan_CMouseEvent& iEvent)
     return true;
 }
 
-std::unique_ptr<zan_CPopupMenu> zan_CEditView::GetContextMenu(const zan_CMouseEvent&)
-{
+std::unique_ptr<zan_CPopupMenu> zan_CEditView::GetContextMenu(const zan_CMouseEvent&) {
     return std::make_unique<zan_CPopupMenu>(zan_GetProgramModuleHandle(), 768);
 }
 
-bool zan_CEditView::DoContextMenu(zan_CMouseEvent& iEvent)
-{
+bool zan_CEditView::DoContextMenu(zan_CMouseEvent& iEvent) {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(GetWindowHandle());
     if (window == nullptr) {
         return false;
@@ -545,8 +500,7 @@ bool zan_CEditView::DoContextMenu(zan_CMouseEvent& iEvent)
     return true;
 }
 
-bool zan_CEditView::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iActive)
-{
+bool zan_CEditView::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iActive) {
     if (!iActive) {
         return false;
     }
@@ -582,8 +536,7 @@ bool zan_CEditView::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iActive)
     return false;
 }
 
-bool zan_CEditView::DoMenuCommand(zan_CMenuEvent& iEvent)
-{
+bool zan_CEditView::DoMenuCommand(zan_CMenuEvent& iEvent) {
     const std::uint16_t id = iEvent.GetCommandId();
     switch (id) {
     case zan_kCmdClear:
@@ -607,8 +560,7 @@ bool zan_CEditView::DoMenuCommand(zan_CMenuEvent& iEvent)
     }
 }
 
-bool zan_CEditView::DoEditCommand(std::uint16_t iCommandId)
-{
+bool zan_CEditView::DoEditCommand(std::uint16_t iCommandId) {
     std::int32_t start = 0;
     std::int32_t end = 0;
     GetSelection(start, end);

@@ -24,10 +24,10 @@ inline constexpr std::uint16_t zan_kEditVerticalScrollBar = 0x10;
 inline constexpr std::uint16_t zan_kEditHorizontalScrollBar = 0x20;
 
 // Notifications of the edit view.
-inline constexpr std::uint32_t zan_kEditTextChanged = 0x45446368;  // 'EDch'
-inline constexpr std::uint32_t zan_kEditAccepted = 0x45446163;     // 'EDac'
-inline constexpr std::uint32_t zan_kEditCancelled = 0x4544636E;    // 'EDcn'
-inline constexpr std::uint32_t zan_kEditCommandDone = 0x4544636D;  // 'EDcm'
+inline constexpr std::uint32_t zan_kEditTextChanged = 0x45446368; // 'EDch'
+inline constexpr std::uint32_t zan_kEditAccepted = 0x45446163;    // 'EDac'
+inline constexpr std::uint32_t zan_kEditCancelled = 0x4544636E;   // 'EDcn'
+inline constexpr std::uint32_t zan_kEditCommandDone = 0x4544636D; // 'EDcm'
 
 // The Edit menu's command ids and the framework's editing commands.
 inline constexpr std::uint16_t zan_kCmdClear = 57632;
@@ -51,7 +51,9 @@ public:
     /// Sets the selection-change-ignored flag for its lifetime.
     class CDisableSelChange {
     public:
-        explicit CDisableSelChange(zan_CEditView* iView) : mView(iView) { mView->mSelectionChangeIgnored = true; }
+        explicit CDisableSelChange(zan_CEditView* iView) : mView(iView) {
+            mView->mSelectionChangeIgnored = true;
+        }
         ~CDisableSelChange() { mView->mSelectionChangeIgnored = false; }
         CDisableSelChange(const CDisableSelChange&) = delete;
         CDisableSelChange& operator=(const CDisableSelChange&) = delete;
@@ -60,8 +62,8 @@ public:
         zan_CEditView* mView;
     };
 
-    zan_CEditView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId, std::int16_t iMaxLength,
-                  std::uint16_t iEditFlags);
+    zan_CEditView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
+                  std::int16_t iMaxLength, std::uint16_t iEditFlags);
     ~zan_CEditView() override;
 
     // View behaviour.

@@ -7,9 +7,7 @@
 class zan_CFixedScrollInfo : public zan_CScrollInfo {
 public:
     zan_CFixedScrollInfo(std::int32_t iOrientation, double iLineStep)
-        : zan_CScrollInfo(iOrientation), mLineStep(iLineStep)
-    {
-    }
+        : zan_CScrollInfo(iOrientation), mLineStep(iLineStep) {}
     [[nodiscard]] double GetLineStep(std::int32_t) const override { return mLineStep; }
 
 private:

@@ -4,13 +4,11 @@
 #include "zan_CEditView.h"
 
 zan_CPasteTextCommand::zan_CPasteTextCommand(zan_MCommandOwner* iOwner, zan_CEditView* iView)
-    : zan_CEditTextCommand(iOwner, iView, true, true)
-{
+    : zan_CEditTextCommand(iOwner, iView, true, true) {
     SetUndoRedoTextFromList(129, 2, 3);
 }
 
-void zan_CPasteTextCommand::DoIt()
-{
+void zan_CPasteTextCommand::DoIt() {
     zan_CEditView* view = GetView();
     if (view == nullptr) {
         return;

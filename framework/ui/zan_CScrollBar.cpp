@@ -6,8 +6,7 @@
 
 zan_CScrollBar::zan_CScrollBar(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
                                std::int32_t iOrientation)
-    : zan_CView(iSuperView, iBounds, iId), mOrientation(iOrientation)
-{
+    : zan_CView(iSuperView, iBounds, iId), mOrientation(iOrientation) {
     SetBinding(iOrientation == 1 ? 0x2B : 0x1E);
     mHelper = zan_MakeScrollBarHelper(this);
     zan_SRect rect;
@@ -23,8 +22,7 @@ zan_CScrollBar::zan_CScrollBar(zan_CSuperView* iSuperView, const zan_SRect& iBou
 
 zan_CScrollBar::~zan_CScrollBar() = default;
 
-void zan_CScrollBar::PrivPlace()
-{
+void zan_CScrollBar::PrivPlace() {
     if (!mHelper) {
         return;
     }
@@ -34,33 +32,29 @@ void zan_CScrollBar::PrivPlace()
     mHelper->SetBounds(zan_CoveringIntRect(rect));
 }
 
-void zan_CScrollBar::SizeChanged(const zan_SPoint&)
-{
+void zan_CScrollBar::SizeChanged(const zan_SPoint&) {
     PrivPlace();
     zan_CScrollNotification notification(zan_kScrollResized, 0, 0.0);
     Notify(notification);
 }
 
-void zan_CScrollBar::SetShown(bool iShown)
-{
+void zan_CScrollBar::SetShown(bool iShown) {
     zan_CView::SetShown(iShown);
     mHelper->Show(IsVisible());
 }
 
-void zan_CScrollBar::VisibilityChanged(bool)
-{
+void zan_CScrollBar::VisibilityChanged(bool) {
     mHelper->Show(IsVisible());
 }
 
 void zan_CScrollBar::SetState(std::int32_t iMinimum, std::int32_t iMaximum, std::int32_t iPosition,
-                              std::int32_t iPage)
-{
+                              std::int32_t iPage) {
     mHelper->SetRange(iMinimum, iMaximum);
     mHelper->SetValueAndPage(iPosition, iPage);
 }
 
-void zan_CScrollBar::SendRequest(std::int32_t iRequest)
-{
-    zan_CScrollNotification notification(iRequest, mHelper->GetValue(), static_cast<double>(mHelper->GetValue()));
+void zan_CScrollBar::SendRequest(std::int32_t iRequest) {
+    zan_CScrollNotification notification(iRequest, mHelper->GetValue(),
+                                         static_cast<double>(mHelper->GetValue()));
     Notify(notification);
 }

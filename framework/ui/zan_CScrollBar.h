@@ -14,7 +14,8 @@
 /// user's scroll requests (`zan_CScrollNotification`), and request 18 when it was resized.
 class zan_CScrollBar : public zan_CView, public zan_MNotifier {
 public:
-    zan_CScrollBar(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId, std::int32_t iOrientation);
+    zan_CScrollBar(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
+                   std::int32_t iOrientation);
     ~zan_CScrollBar() override;
 
     void SizeChanged(const zan_SPoint& iOldSize) override;

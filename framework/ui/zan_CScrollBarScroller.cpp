@@ -11,8 +11,7 @@
 
 zan_CScrollBarScroller::zan_CScrollBarScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal,
                                                std::unique_ptr<zan_CScrollInfo> iVertical)
-    : zan_CScroller(std::move(iHorizontal), std::move(iVertical))
-{
+    : zan_CScroller(std::move(iHorizontal), std::move(iVertical)) {
     for (std::int32_t orientation : {1, 2}) {
         if (zan_CScrollInfo* info = GetInfo(orientation)) {
             ListenTo(info, zan_kScrollInfoChanged);
@@ -22,13 +21,11 @@ zan_CScrollBarScroller::zan_CScrollBarScroller(std::unique_ptr<zan_CScrollInfo> 
 
 zan_CScrollBarScroller::~zan_CScrollBarScroller() = default;
 
-zan_CScrollBar* zan_CScrollBarScroller::GetBar(std::int32_t iOrientation) const
-{
+zan_CScrollBar* zan_CScrollBarScroller::GetBar(std::int32_t iOrientation) const {
     return iOrientation == 1 ? mHorizontalBar : mVerticalBar;
 }
 
-void zan_CScrollBarScroller::PrivSetBar(std::int32_t iOrientation, zan_CScrollBar* iBar)
-{
+void zan_CScrollBarScroller::PrivSetBar(std::int32_t iOrientation, zan_CScrollBar* iBar) {
     zan_CScrollBar*& slot = iOrientation == 1 ? mHorizontalBar : mVerticalBar;
     if (slot != nullptr) {
         StopListeningTo(slot, zan_kScrollNotification);
@@ -40,8 +37,7 @@ void zan_CScrollBarScroller::PrivSetBar(std::int32_t iOrientation, zan_CScrollBa
     }
 }
 
-void zan_CScrollBarScroller::PrivUpdateBar(std::int32_t iOrientation)
-{
+void zan_CScrollBarScroller::PrivUpdateBar(std::int32_t iOrientation) {
     zan_CScrollBar* bar = GetBar(iOrientation);
     zan_CScrollInfo* info = GetInfo(iOrientation);
     if (bar == nullptr || info == nullptr) {
@@ -54,14 +50,12 @@ void zan_CScrollBarScroller::PrivUpdateBar(std::int32_t iOrientation)
     bar->SetState(minimum, maximum, whole(info->GetPosition()), whole(visible));
 }
 
-void zan_CScrollBarScroller::UpdateBars()
-{
+void zan_CScrollBarScroller::UpdateBars() {
     PrivUpdateBar(1);
     PrivUpdateBar(2);
 }
 
-void zan_CScrollBarScroller::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zan_CScrollBarScroller::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zan_kScrollInfoChanged) {
         UpdateBars();
         return;
@@ -76,19 +70,32 @@ void zan_CScrollBarScroller::ReceiveNotification(zan_CNotification& ioNotificati
         return;
     }
     switch (scroll.GetRequest()) {
-    case 0: ScrollLine(orientation, 2); break;
-    case 1: ScrollLine(orientation, 1); break;
-    case 2: ScrollPage(orientation, 2); break;
-    case 3: ScrollPage(orientation, 1); break;
+    case 0:
+        ScrollLine(orientation, 2);
+        break;
+    case 1:
+        ScrollLine(orientation, 1);
+        break;
+    case 2:
+        ScrollPage(orientation, 2);
+        break;
+    case 3:
+        ScrollPage(orientation, 1);
+        break;
     case 4:
     case 5:
         if (zan_CScrollInfo* info = GetInfo(orientation)) {
             info->ScrollTo(scroll.GetPosition());
         }
         break;
-    case 6: ScrollToStart(orientation); break;
-    case 7: ScrollToEnd(orientation); break;
-    default: break;
+    case 6:
+        ScrollToStart(orientation);
+        break;
+    case 7:
+        ScrollToEnd(orientation);
+        break;
+    default:
+        break;
     }
     // The bar shows where the info ended up, also after a request that the info kept in its range.
     UpdateBars();

@@ -11,7 +11,8 @@ class zan_CScrollBar;
 /// and the user's requests on a bar scroll the info of its orientation.
 class zan_CScrollBarScroller : public zan_CScroller, public zan_MReceiver {
 public:
-    zan_CScrollBarScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal, std::unique_ptr<zan_CScrollInfo> iVertical);
+    zan_CScrollBarScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal,
+                           std::unique_ptr<zan_CScrollInfo> iVertical);
     ~zan_CScrollBarScroller() override;
 
     /// Attaches the bar (replacing the previous one), updates it and follows its requests.

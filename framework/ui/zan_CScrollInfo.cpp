@@ -7,8 +7,7 @@
 
 zan_CScrollInfo::~zan_CScrollInfo() = default;
 
-bool zan_CScrollInfo::AddView(zan_CView* iView)
-{
+bool zan_CScrollInfo::AddView(zan_CView* iView) {
     if (iView == nullptr || HoldsView(iView) || mViews.size() >= 8) {
         return false;
     }
@@ -16,18 +15,15 @@ bool zan_CScrollInfo::AddView(zan_CView* iView)
     return true;
 }
 
-bool zan_CScrollInfo::HoldsView(const zan_CView* iView) const
-{
+bool zan_CScrollInfo::HoldsView(const zan_CView* iView) const {
     return std::find(mViews.begin(), mViews.end(), iView) != mViews.end();
 }
 
-void zan_CScrollInfo::RemoveView(const zan_CView* iView)
-{
+void zan_CScrollInfo::RemoveView(const zan_CView* iView) {
     mViews.erase(std::remove(mViews.begin(), mViews.end(), iView), mViews.end());
 }
 
-double zan_CScrollInfo::GetPosition() const
-{
+double zan_CScrollInfo::GetPosition() const {
     if (mViews.empty() || !mViews.front()->HasTransform()) {
         return 0.0;
     }
@@ -35,8 +31,7 @@ double zan_CScrollInfo::GetPosition() const
     return -(mOrientation == 1 ? transform.GetOffsetH() : transform.GetOffsetV());
 }
 
-double zan_CScrollInfo::GetVisibleSize() const
-{
+double zan_CScrollInfo::GetVisibleSize() const {
     if (mViews.empty()) {
         return 0.0;
     }
@@ -45,8 +40,7 @@ double zan_CScrollInfo::GetVisibleSize() const
     return std::max(0.0, mOrientation == 1 ? size.h : size.v);
 }
 
-double zan_CScrollInfo::GetExtent() const
-{
+double zan_CScrollInfo::GetExtent() const {
     if (mViews.empty()) {
         return 0.0;
     }
@@ -55,18 +49,15 @@ double zan_CScrollInfo::GetExtent() const
     return mOrientation == 1 ? extent.h : extent.v;
 }
 
-double zan_CScrollInfo::GetLineStep(std::int32_t) const
-{
+double zan_CScrollInfo::GetLineStep(std::int32_t) const {
     return 0.0;
 }
 
-double zan_CScrollInfo::GetPageStep(std::int32_t iDirection) const
-{
+double zan_CScrollInfo::GetPageStep(std::int32_t iDirection) const {
     return GetVisibleSize() - GetLineStep(iDirection);
 }
 
-bool zan_CScrollInfo::ScrollTo(double iPosition)
-{
+bool zan_CScrollInfo::ScrollTo(double iPosition) {
     const double limit = std::max(mMinimum, GetMaximum() - GetVisibleSize());
     const double position = std::clamp(iPosition, mMinimum, limit);
     if (position == GetPosition()) {

@@ -15,9 +15,8 @@ inline constexpr std::int32_t zan_kScrollResized = 18;
 class zan_CScrollNotification : public zan_CNotification {
 public:
     zan_CScrollNotification(std::int32_t iRequest, std::int32_t iPosition, double iValue)
-        : zan_CNotification(zan_kScrollNotification), mRequest(iRequest), mPosition(iPosition), mValue(iValue)
-    {
-    }
+        : zan_CNotification(zan_kScrollNotification), mRequest(iRequest), mPosition(iPosition),
+          mValue(iValue) {}
     [[nodiscard]] std::int32_t GetRequest() const noexcept { return mRequest; }
     [[nodiscard]] std::int32_t GetPosition() const noexcept { return mPosition; }
     [[nodiscard]] double GetValue() const noexcept { return mValue; }

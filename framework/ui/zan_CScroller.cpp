@@ -1,15 +1,13 @@
 // zan_CScroller: ties a horizontal and a vertical scroll info to the views they scroll.
 #include "zan_CScroller.h"
 
-zan_CScroller::zan_CScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal, std::unique_ptr<zan_CScrollInfo> iVertical)
-    : mHorizontal(std::move(iHorizontal)), mVertical(std::move(iVertical))
-{
-}
+zan_CScroller::zan_CScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal,
+                             std::unique_ptr<zan_CScrollInfo> iVertical)
+    : mHorizontal(std::move(iHorizontal)), mVertical(std::move(iVertical)) {}
 
 zan_CScroller::~zan_CScroller() = default;
 
-void zan_CScroller::AddScrollable(zan_CView* iView, std::uint32_t iBits)
-{
+void zan_CScroller::AddScrollable(zan_CView* iView, std::uint32_t iBits) {
     if ((iBits & 1) != 0 && mHorizontal) {
         mHorizontal->AddView(iView);
     }
@@ -18,13 +16,11 @@ void zan_CScroller::AddScrollable(zan_CView* iView, std::uint32_t iBits)
     }
 }
 
-zan_CScrollInfo* zan_CScroller::GetInfo(std::int32_t iOrientation) const
-{
+zan_CScrollInfo* zan_CScroller::GetInfo(std::int32_t iOrientation) const {
     return iOrientation == 1 ? mHorizontal.get() : mVertical.get();
 }
 
-bool zan_CScroller::ScrollLine(std::int32_t iOrientation, std::int32_t iDirection)
-{
+bool zan_CScroller::ScrollLine(std::int32_t iOrientation, std::int32_t iDirection) {
     zan_CScrollInfo* info = GetInfo(iOrientation);
     if (info == nullptr) {
         return false;
@@ -37,8 +33,7 @@ bool zan_CScroller::ScrollLine(std::int32_t iOrientation, std::int32_t iDirectio
     return changed;
 }
 
-bool zan_CScroller::ScrollPage(std::int32_t iOrientation, std::int32_t iDirection)
-{
+bool zan_CScroller::ScrollPage(std::int32_t iOrientation, std::int32_t iDirection) {
     zan_CScrollInfo* info = GetInfo(iOrientation);
     if (info == nullptr) {
         return false;
@@ -51,8 +46,7 @@ bool zan_CScroller::ScrollPage(std::int32_t iOrientation, std::int32_t iDirectio
     return changed;
 }
 
-bool zan_CScroller::ScrollToStart(std::int32_t iOrientation)
-{
+bool zan_CScroller::ScrollToStart(std::int32_t iOrientation) {
     zan_CScrollInfo* info = GetInfo(iOrientation);
     const bool changed = info != nullptr && info->ScrollTo(info->GetMinimum());
     if (changed) {
@@ -61,8 +55,7 @@ bool zan_CScroller::ScrollToStart(std::int32_t iOrientation)
     return changed;
 }
 
-bool zan_CScroller::ScrollToEnd(std::int32_t iOrientation)
-{
+bool zan_CScroller::ScrollToEnd(std::int32_t iOrientation) {
     zan_CScrollInfo* info = GetInfo(iOrientation);
     const bool changed = info != nullptr && info->ScrollTo(info->GetMaximum());
     if (changed) {
@@ -71,13 +64,17 @@ bool zan_CScroller::ScrollToEnd(std::int32_t iOrientation)
     return changed;
 }
 
-bool zan_CScroller::HandleKey(std::uint16_t iVirtualKey)
-{
+bool zan_CScroller::HandleKey(std::uint16_t iVirtualKey) {
     switch (iVirtualKey) {
-    case 33: return ScrollPage(2, 2);  // Page Up
-    case 34: return ScrollPage(2, 1);  // Page Down
-    case 35: return ScrollToEnd(2);    // End
-    case 36: return ScrollToStart(2);  // Home
-    default: return false;
+    case 33:
+        return ScrollPage(2, 2); // Page Up
+    case 34:
+        return ScrollPage(2, 1); // Page Down
+    case 35:
+        return ScrollToEnd(2); // End
+    case 36:
+        return ScrollToStart(2); // Home
+    default:
+        return false;
     }
 }

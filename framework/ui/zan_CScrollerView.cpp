@@ -11,29 +11,22 @@ zan_CScrollerView::zan_CScrollerView(zan_CSuperView* iSuperView, const zan_SRect
                                      std::unique_ptr<zan_CScrollInfo> iHorizontal,
                                      std::unique_ptr<zan_CScrollInfo> iVertical)
     : zan_CSuperView(iSuperView, iBounds, iId), mHorizontalInfo(std::move(iHorizontal)),
-      mVerticalInfo(std::move(iVertical)), mBars((mHorizontalInfo ? 1u : 0u) | (mVerticalInfo ? 2u : 0u))
-{
-}
+      mVerticalInfo(std::move(iVertical)), mBars((mHorizontalInfo ? 1u : 0u) | (mVerticalInfo ? 2u : 0u)) {}
 
 zan_CScrollerView::zan_CScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
                                      std::uint32_t iBars)
-    : zan_CSuperView(iSuperView, iBounds, iId), mBars(iBars)
-{
-}
+    : zan_CSuperView(iSuperView, iBounds, iId), mBars(iBars) {}
 
-zan_CScrollerView::~zan_CScrollerView()
-{
+zan_CScrollerView::~zan_CScrollerView() {
     // The bars go with the subviews; the scroller must not outlive its listening to them.
     mScroller.reset();
 }
 
-zan_CScrollInfo* zan_CScrollerView::PrivHeldInfo(std::int32_t iOrientation) const
-{
+zan_CScrollInfo* zan_CScrollerView::PrivHeldInfo(std::int32_t iOrientation) const {
     return iOrientation == 1 ? mHorizontalInfo.get() : mVerticalInfo.get();
 }
 
-void zan_CScrollerView::SetScrolledView(zan_CView* iView)
-{
+void zan_CScrollerView::SetScrolledView(zan_CView* iView) {
     mScrolledView = iView;
     if (iView != nullptr) {
         iView->SetBinding(0x35);
@@ -41,24 +34,20 @@ void zan_CScrollerView::SetScrolledView(zan_CView* iView)
     AttachScrolledView();
 }
 
-std::unique_ptr<zan_CScrollInfo> zan_CScrollerView::CreateHorizontalScrollInfo()
-{
+std::unique_ptr<zan_CScrollInfo> zan_CScrollerView::CreateHorizontalScrollInfo() {
     return (mBars & 1) != 0 ? std::make_unique<zan_CFixedScrollInfo>(1, 12.0) : nullptr;
 }
 
-std::unique_ptr<zan_CScrollInfo> zan_CScrollerView::CreateVerticalScrollInfo()
-{
+std::unique_ptr<zan_CScrollInfo> zan_CScrollerView::CreateVerticalScrollInfo() {
     return (mBars & 2) != 0 ? std::make_unique<zan_CFixedScrollInfo>(2, 12.0) : nullptr;
 }
 
 std::unique_ptr<zan_CScroller> zan_CScrollerView::CreateScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal,
-                                                                 std::unique_ptr<zan_CScrollInfo> iVertical)
-{
+                                                                 std::unique_ptr<zan_CScrollInfo> iVertical) {
     return std::make_unique<zan_CScrollBarScroller>(std::move(iHorizontal), std::move(iVertical));
 }
 
-void zan_CScrollerView::CreateSubViews()
-{
+void zan_CScrollerView::CreateSubViews() {
     if (!mHorizontalInfo) {
         mHorizontalInfo = CreateHorizontalScrollInfo();
     }
@@ -69,8 +58,7 @@ void zan_CScrollerView::CreateSubViews()
     CreateScrollBars();
 }
 
-void zan_CScrollerView::CreateScrollBars()
-{
+void zan_CScrollerView::CreateScrollBars() {
     const zan_SPoint sizes = GetScrollBarSizes();
     zan_SRect bounds;
     GetLocalBounds(bounds);
@@ -101,22 +89,19 @@ void zan_CScrollerView::CreateScrollBars()
     }
 }
 
-void zan_CScrollerView::Initialize()
-{
+void zan_CScrollerView::Initialize() {
     AttachScrolledView();
     LayoutScrollBars();
 }
 
-void zan_CScrollerView::AttachScrolledView()
-{
+void zan_CScrollerView::AttachScrolledView() {
     if (mScrolledView == nullptr || !mScroller) {
         return;
     }
     mScroller->AddScrollable(mScrolledView, mBars & 3);
 }
 
-void zan_CScrollerView::LayoutScrollBars()
-{
+void zan_CScrollerView::LayoutScrollBars() {
     if (mScrolledView == nullptr) {
         return;
     }
@@ -171,8 +156,7 @@ void zan_CScrollerView::LayoutScrollBars()
     UpdateExtent();
 }
 
-void zan_CScrollerView::UpdateExtent()
-{
+void zan_CScrollerView::UpdateExtent() {
     if (mScrolledView == nullptr) {
         return;
     }
@@ -188,14 +172,12 @@ void zan_CScrollerView::UpdateExtent()
     SetExtent(extent);
 }
 
-void zan_CScrollerView::SizeChanged(const zan_SPoint& iOldSize)
-{
+void zan_CScrollerView::SizeChanged(const zan_SPoint& iOldSize) {
     zan_CSuperView::SizeChanged(iOldSize);
     LayoutScrollBars();
 }
 
-bool zan_CScrollerView::SubViewExtentChanged(zan_CView*)
-{
+bool zan_CScrollerView::SubViewExtentChanged(zan_CView*) {
     LayoutScrollBars();
     if (auto* scroller = dynamic_cast<zan_CScrollBarScroller*>(mScroller.get())) {
         scroller->UpdateBars();
@@ -204,8 +186,7 @@ bool zan_CScrollerView::SubViewExtentChanged(zan_CView*)
 }
 
 zan_CScrollerView::ScrollBarRegistration::ScrollBarRegistration(zan_CView* iFrameView,
-                                                                const zan_CScrollerView& iScrollerView)
-{
+                                                                const zan_CScrollerView& iScrollerView) {
     auto* frame = dynamic_cast<zan_CComponentFrame*>(iFrameView);
     if (zan_CScrollBar* bar = iScrollerView.GetHorizontalBar()) {
         mHorizontal = bar->GetHelper()->GetWindow();
@@ -217,8 +198,7 @@ zan_CScrollerView::ScrollBarRegistration::ScrollBarRegistration(zan_CView* iFram
     }
 }
 
-zan_CScrollerView::ScrollBarRegistration::~ScrollBarRegistration()
-{
+zan_CScrollerView::ScrollBarRegistration::~ScrollBarRegistration() {
     if (mHorizontal != nullptr) {
         cdc_UnregisterNativeWindow(mHorizontal);
     }

@@ -31,8 +31,10 @@ public:
     };
 
     zan_CScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
-                      std::unique_ptr<zan_CScrollInfo> iHorizontal, std::unique_ptr<zan_CScrollInfo> iVertical);
-    zan_CScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId, std::uint32_t iBars);
+                      std::unique_ptr<zan_CScrollInfo> iHorizontal,
+                      std::unique_ptr<zan_CScrollInfo> iVertical);
+    zan_CScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
+                      std::uint32_t iBars);
     ~zan_CScrollerView() override;
 
     /// Keeps the view (a subview already), fixes its binding and attaches it to the scroller.
@@ -40,8 +42,8 @@ public:
     [[nodiscard]] virtual zan_CView* GetScrolledView() const { return mScrolledView; }
     [[nodiscard]] virtual std::unique_ptr<zan_CScrollInfo> CreateHorizontalScrollInfo();
     [[nodiscard]] virtual std::unique_ptr<zan_CScrollInfo> CreateVerticalScrollInfo();
-    [[nodiscard]] virtual std::unique_ptr<zan_CScroller> CreateScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal,
-                                                                        std::unique_ptr<zan_CScrollInfo> iVertical);
+    [[nodiscard]] virtual std::unique_ptr<zan_CScroller>
+    CreateScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal, std::unique_ptr<zan_CScrollInfo> iVertical);
     /// (11, 11): the vertical bar's width and the horizontal bar's height.
     [[nodiscard]] virtual zan_SPoint GetScrollBarSizes() const { return zan_SPoint(11.0, 11.0); }
     virtual void CreateScrollBars();
@@ -57,8 +59,12 @@ public:
     bool SubViewExtentChanged(zan_CView* iView) override;
 
     [[nodiscard]] zan_CScroller* GetScroller() const noexcept { return mScroller.get(); }
-    [[nodiscard]] bool IsHorizontalBarShown() const noexcept { return mHorizontalBar != nullptr && mHorizontalBarNeeded; }
-    [[nodiscard]] bool IsVerticalBarShown() const noexcept { return mVerticalBar != nullptr && mVerticalBarNeeded; }
+    [[nodiscard]] bool IsHorizontalBarShown() const noexcept {
+        return mHorizontalBar != nullptr && mHorizontalBarNeeded;
+    }
+    [[nodiscard]] bool IsVerticalBarShown() const noexcept {
+        return mVerticalBar != nullptr && mVerticalBarNeeded;
+    }
     [[nodiscard]] zan_CScrollBar* GetHorizontalBar() const noexcept { return mHorizontalBar; }
     [[nodiscard]] zan_CScrollBar* GetVerticalBar() const noexcept { return mVerticalBar; }
 

@@ -5,14 +5,12 @@
 
 #include "framework/graphics/zan_UDrawing.h"
 
-bool zan_CSelectableView::DoMouseDown(zan_CMouseEvent&)
-{
+bool zan_CSelectableView::DoMouseDown(zan_CMouseEvent&) {
     BroadcastCode(zan_kSelectableMouseDown);
     return false;
 }
 
-void zan_CSelectableView::DrawSelection(zan_CCanvas& ioCanvas)
-{
+void zan_CSelectableView::DrawSelection(zan_CCanvas& ioCanvas) {
     if (!mSelected || !IsVisible()) {
         return;
     }
@@ -24,8 +22,7 @@ void zan_CSelectableView::DrawSelection(zan_CCanvas& ioCanvas)
                  zan_kDefaultPen);
 }
 
-void zan_CSelectableView::SetSelected(bool iSelected)
-{
+void zan_CSelectableView::SetSelected(bool iSelected) {
     if (iSelected == mSelected) {
         return;
     }
@@ -33,8 +30,7 @@ void zan_CSelectableView::SetSelected(bool iSelected)
     Invalidate();
 }
 
-void zan_CSelectableView::SetSelectable(bool iSelectable)
-{
+void zan_CSelectableView::SetSelectable(bool iSelectable) {
     mSelectable = iSelectable;
     if (!iSelectable) {
         SetSelected(false);

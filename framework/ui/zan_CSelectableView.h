@@ -15,9 +15,7 @@ inline constexpr std::uint32_t zan_kSelectableMouseDown = 0x53566D64; // 'SVmd'
 class zan_CSelectableView : public zan_CView, public zan_MNotifier {
 public:
     zan_CSelectableView(zan_CSuperView* iSuperView, const zan_SRect& iFrame, std::uint32_t iId)
-        : zan_CView(iSuperView, iFrame, iId)
-    {
-    }
+        : zan_CView(iSuperView, iFrame, iId) {}
     void Draw(zan_CCanvas& ioCanvas) override { DrawSelection(ioCanvas); }
     bool DoMouseDown(zan_CMouseEvent&) override;
     virtual void DrawSelection(zan_CCanvas& ioCanvas);

@@ -11,8 +11,7 @@ zan_CSimpleEditView::zan_CSimpleEditView(zan_CSuperView* iSuperView, const zan_S
                                          const zan_CString& iText, const zan_STextStyle& iStyle,
                                          const zan_CTextAlignment& iAlignment, std::uint32_t iId,
                                          std::int16_t iMaxLength, std::uint16_t iEditFlags)
-    : zan_CEditView(iSuperView, iBounds, iId, iMaxLength, iEditFlags)
-{
+    : zan_CEditView(iSuperView, iBounds, iId, iMaxLength, iEditFlags) {
     CreateControl(iText, iStyle, iAlignment, iEditFlags);
 }
 
@@ -22,8 +21,7 @@ std::unique_ptr<zan_CEditViewHelper> zan_CSimpleEditView::CreateHelper(const zan
                                                                        const zan_CString& iText,
                                                                        const zan_STextStyle& iStyle,
                                                                        const zan_CTextAlignment& iAlignment,
-                                                                       std::uint16_t iEditFlags)
-{
+                                                                       std::uint16_t iEditFlags) {
     zan_SRect rect = iControlRect;
     if ((GetEditFlags() & zan_kEditFramed) != 0) {
         rect.top += 1.0;
@@ -31,8 +29,7 @@ std::unique_ptr<zan_CEditViewHelper> zan_CSimpleEditView::CreateHelper(const zan
     return zan_mfc_MakeSimpleEdit(rect, this, iText, iStyle, iAlignment, iEditFlags);
 }
 
-void zan_CSimpleEditView::DrawContent(zan_CCanvas& ioCanvas)
-{
+void zan_CSimpleEditView::DrawContent(zan_CCanvas& ioCanvas) {
     zan_CViewContext context(ioCanvas, *this);
     zan_CString text;
     GetText(text);
@@ -41,6 +38,6 @@ void zan_CSimpleEditView::DrawContent(zan_CCanvas& ioCanvas)
     zan_SRect bounds;
     GetLocalBounds(bounds);
     const zan_SFillStyle windowText{zan_SColor(0, 0, 0), zan_SColor(255, 255, 255), 1};
-    zan_DrawTextInBox(context, text, bounds, style, zan_CTextAlignment(zan_kTextLeft, zan_kTextTop), 1, windowText,
-                      zan_kDefaultPen);
+    zan_DrawTextInBox(context, text, bounds, style, zan_CTextAlignment(zan_kTextLeft, zan_kTextTop), 1,
+                      windowText, zan_kDefaultPen);
 }

@@ -9,34 +9,28 @@
 #include "framework/graphics/zan_UDrawing.h"
 
 zan_CTabView::zan_CTabView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId)
-    : zan_CNotifierView(iSuperView, iBounds, iId), mStyle(zan_GetStandardTextStyles()[0])
-{
-}
+    : zan_CNotifierView(iSuperView, iBounds, iId), mStyle(zan_GetStandardTextStyles()[0]) {}
 
-zan_CTabView::zan_CTabView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId, std::int32_t iCount,
-                           std::int32_t iList, std::int32_t iFirst)
-    : zan_CTabView(iSuperView, iBounds, iId)
-{
+zan_CTabView::zan_CTabView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
+                           std::int32_t iCount, std::int32_t iList, std::int32_t iFirst)
+    : zan_CTabView(iSuperView, iBounds, iId) {
     for (std::int32_t i = 0; i < iCount; ++i) {
         mTabs.push_back(zan_CString::LoadListItem(iList, iFirst + i));
     }
 }
 
-void zan_CTabView::AddTab(const zan_CString& iText)
-{
+void zan_CTabView::AddTab(const zan_CString& iText) {
     mTabs.push_back(iText);
     mLayoutValid = false;
     Invalidate();
 }
 
-void zan_CTabView::SetCurrentIndex(std::int32_t iIndex)
-{
+void zan_CTabView::SetCurrentIndex(std::int32_t iIndex) {
     mCurrent = iIndex;
     Invalidate();
 }
 
-void zan_CTabView::PrivLayout()
-{
+void zan_CTabView::PrivLayout() {
     if (mLayoutValid) {
         return;
     }
@@ -52,14 +46,12 @@ void zan_CTabView::PrivLayout()
     mLayoutValid = true;
 }
 
-zan_SRect zan_CTabView::GetTabRect(std::int32_t iIndex)
-{
+zan_SRect zan_CTabView::GetTabRect(std::int32_t iIndex) {
     PrivLayout();
     return iIndex >= 0 && iIndex < GetTabCount() ? mRects[static_cast<std::size_t>(iIndex)] : zan_SRect();
 }
 
-std::int32_t zan_CTabView::TabAt(const zan_SPoint& iPoint)
-{
+std::int32_t zan_CTabView::TabAt(const zan_SPoint& iPoint) {
     PrivLayout();
     for (std::size_t i = 0; i < mRects.size(); ++i) {
         const zan_SRect& r = mRects[i];
@@ -70,8 +62,7 @@ std::int32_t zan_CTabView::TabAt(const zan_SPoint& iPoint)
     return -1;
 }
 
-bool zan_CTabView::DoMouseDown(zan_CMouseEvent& iEvent)
-{
+bool zan_CTabView::DoMouseDown(zan_CMouseEvent& iEvent) {
     zan_SPoint point = iEvent.GetLocalPoint();
     WindowToLocal(point);
     const std::int32_t tab = TabAt(point);
@@ -85,8 +76,7 @@ bool zan_CTabView::DoMouseDown(zan_CMouseEvent& iEvent)
     return true;
 }
 
-void zan_CTabView::Draw(zan_CCanvas& ioCanvas)
-{
+void zan_CTabView::Draw(zan_CCanvas& ioCanvas) {
     PrivLayout();
     zan_CViewContext context(ioCanvas, *this);
     const zan_SSystemColors& colors = zan_GetSystemColors();
@@ -104,8 +94,8 @@ void zan_CTabView::Draw(zan_CCanvas& ioCanvas)
                      zan_SFillStyle{colors.GetButtonHighlightColor(), white, 0}, zan_kDefaultPen);
         zan_DrawLine(context, zan_SPoint(r.right - 1, r.top), zan_SPoint(r.right - 1, r.bottom), 2,
                      zan_SFillStyle{colors.GetButtonShadowColor(), white, 0}, zan_kDefaultPen);
-        zan_DrawTextAt(context, mTabs[i], zan_SPoint((r.left + r.right) * 0.5, (r.top + r.bottom) * 0.5), mStyle,
-                       zan_CTextAlignment(zan_kTextCenter, zan_kTextMiddle), 1,
+        zan_DrawTextAt(context, mTabs[i], zan_SPoint((r.left + r.right) * 0.5, (r.top + r.bottom) * 0.5),
+                       mStyle, zan_CTextAlignment(zan_kTextCenter, zan_kTextMiddle), 1,
                        zan_SFillStyle{zan_SColor(0, 0, 0), white, 1}, zan_kDefaultPen);
     }
 }

@@ -19,8 +19,12 @@ public:
                  std::int32_t iList, std::int32_t iFirst);
 
     void AddTab(const zan_CString& iText);
-    [[nodiscard]] std::int32_t GetTabCount() const noexcept { return static_cast<std::int32_t>(mTabs.size()); }
-    [[nodiscard]] const zan_CString& GetTabText(std::int32_t iIndex) const { return mTabs.at(static_cast<std::size_t>(iIndex)); }
+    [[nodiscard]] std::int32_t GetTabCount() const noexcept {
+        return static_cast<std::int32_t>(mTabs.size());
+    }
+    [[nodiscard]] const zan_CString& GetTabText(std::int32_t iIndex) const {
+        return mTabs.at(static_cast<std::size_t>(iIndex));
+    }
     [[nodiscard]] std::int32_t GetCurrentIndex() const noexcept { return mCurrent; }
     void SetCurrentIndex(std::int32_t iIndex);
     /// Forgets the cached tab positions (after a change of size or texts).

@@ -9,15 +9,13 @@
 
 #include <algorithm>
 
-zan_CTabbedSuperView::zan_CTabbedSuperView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId)
-    : zan_CSuperView(iSuperView, iBounds, iId), mFaceColor(zan_GetSystemColors().GetButtonFaceColor())
-{
-}
+zan_CTabbedSuperView::zan_CTabbedSuperView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
+                                           std::uint32_t iId)
+    : zan_CSuperView(iSuperView, iBounds, iId), mFaceColor(zan_GetSystemColors().GetButtonFaceColor()) {}
 
 zan_CTabbedSuperView::~zan_CTabbedSuperView() = default;
 
-void zan_CTabbedSuperView::CreateSubViews()
-{
+void zan_CTabbedSuperView::CreateSubViews() {
     SetShown(false);
     zan_SPoint size;
     GetSize(size);
@@ -28,8 +26,7 @@ void zan_CTabbedSuperView::CreateSubViews()
     CreatePages();
 }
 
-void zan_CTabbedSuperView::CreatePages()
-{
+void zan_CTabbedSuperView::CreatePages() {
     if (mTabView == nullptr) {
         return;
     }
@@ -40,14 +37,12 @@ void zan_CTabbedSuperView::CreatePages()
     }
 }
 
-void zan_CTabbedSuperView::Initialize()
-{
+void zan_CTabbedSuperView::Initialize() {
     SelectPage(mTabView != nullptr ? mTabView->GetCurrentIndex() : 0);
     SetShown(true);
 }
 
-void zan_CTabbedSuperView::GetPageBounds(zan_SRect& oRect) const
-{
+void zan_CTabbedSuperView::GetPageBounds(zan_SRect& oRect) const {
     GetLocalBounds(oRect);
     if (mTabView != nullptr) {
         zan_SRect tabs;
@@ -57,8 +52,7 @@ void zan_CTabbedSuperView::GetPageBounds(zan_SRect& oRect) const
     oRect.Inset(1.0, 1.0);
 }
 
-void zan_CTabbedSuperView::SelectPage(std::int32_t iIndex)
-{
+void zan_CTabbedSuperView::SelectPage(std::int32_t iIndex) {
     Invalidate();
     const auto count = static_cast<std::int32_t>(mPages.size());
     const std::int32_t index = std::min(iIndex, count - 1);
@@ -72,15 +66,13 @@ void zan_CTabbedSuperView::SelectPage(std::int32_t iIndex)
     }
 }
 
-void zan_CTabbedSuperView::AddPage(const zan_CString& iText, zan_CView* iPage)
-{
+void zan_CTabbedSuperView::AddPage(const zan_CString& iText, zan_CView* iPage) {
     mTabView->AddTab(iText);
     mPages.push_back(iPage);
     SelectPage(mTabView->GetCurrentIndex());
 }
 
-void zan_CTabbedSuperView::LayoutPages()
-{
+void zan_CTabbedSuperView::LayoutPages() {
     if (mTabView != nullptr) {
         mTabView->ResetLayout();
     }
@@ -95,15 +87,13 @@ void zan_CTabbedSuperView::LayoutPages()
     Invalidate();
 }
 
-void zan_CTabbedSuperView::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zan_CTabbedSuperView::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zan_kViewChangedCode && mTabView != nullptr) {
         SelectPage(mTabView->GetCurrentIndex());
     }
 }
 
-void zan_CTabbedSuperView::Draw(zan_CCanvas& ioCanvas)
-{
+void zan_CTabbedSuperView::Draw(zan_CCanvas& ioCanvas) {
     if (mTabView == nullptr) {
         return;
     }
@@ -117,9 +107,10 @@ void zan_CTabbedSuperView::Draw(zan_CCanvas& ioCanvas)
     zan_DrawRect(context, b, 2, zan_SFillStyle{mFaceColor, white, 0}, zan_kDefaultPen);
     const zan_SFillStyle highlight{colors.GetButtonHighlightColor(), white, 0};
     const zan_SFillStyle shadow{colors.GetButtonShadowColor(), white, 0};
-    zan_DrawLine(context, zan_SPoint(t.left, t.bottom), zan_SPoint(t.left, b.bottom), 2, highlight, zan_kDefaultPen);
+    zan_DrawLine(context, zan_SPoint(t.left, t.bottom), zan_SPoint(t.left, b.bottom), 2, highlight,
+                 zan_kDefaultPen);
     zan_DrawLine(context, zan_SPoint(t.left, b.bottom - 1), zan_SPoint(t.right, b.bottom - 1), 2, shadow,
                  zan_kDefaultPen);
-    zan_DrawLine(context, zan_SPoint(t.right - 1, t.bottom - 1), zan_SPoint(t.right - 1, b.bottom - 1), 2, shadow,
-                 zan_kDefaultPen);
+    zan_DrawLine(context, zan_SPoint(t.right - 1, t.bottom - 1), zan_SPoint(t.right - 1, b.bottom - 1), 2,
+                 shadow, zan_kDefaultPen);
 }

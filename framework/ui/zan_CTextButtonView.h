@@ -12,8 +12,8 @@ public:
     zan_CTextButtonView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
                         const zan_CString& iTitle, bool iToggles = false);
     /// The title from item iItem of string list iList.
-    zan_CTextButtonView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId, std::int32_t iList,
-                        std::int32_t iItem, bool iToggles = false);
+    zan_CTextButtonView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
+                        std::int32_t iList, std::int32_t iItem, bool iToggles = false);
 
     void SetTitle(const zan_CString& iTitle);
     void SetTitleFromList(std::int32_t iList, std::int32_t iItem);

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-double zan_CTextScrollInfo::GetVisibleSize() const
-{
+double zan_CTextScrollInfo::GetVisibleSize() const {
     const double visible = zan_CScrollInfo::GetVisibleSize();
     if (mTextView == nullptr) {
         return visible;
@@ -16,12 +15,10 @@ double zan_CTextScrollInfo::GetVisibleSize() const
     return std::max(0.0, visible - margins.top - margins.bottom);
 }
 
-std::int32_t zan_CTextScrollInfo::GetChunkCount() const
-{
+std::int32_t zan_CTextScrollInfo::GetChunkCount() const {
     return mTextView != nullptr ? mTextView->GetHelper()->GetLineCount() : 0;
 }
 
-double zan_CTextScrollInfo::GetChunkSize(std::int32_t iIndex) const
-{
+double zan_CTextScrollInfo::GetChunkSize(std::int32_t iIndex) const {
     return mTextView != nullptr ? static_cast<double>(mTextView->GetHelper()->GetLineHeight(iIndex)) : 0.0;
 }

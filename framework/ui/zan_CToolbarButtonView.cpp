@@ -7,22 +7,18 @@ namespace {
 bool (*sDocumentOpenQuery)() = nullptr;
 } // namespace
 
-void zan_CToolbarButtonView::SetDocumentOpenQuery(bool (*iQuery)())
-{
+void zan_CToolbarButtonView::SetDocumentOpenQuery(bool (*iQuery)()) {
     sDocumentOpenQuery = iQuery;
 }
 
 zan_CToolbarButtonView::zan_CToolbarButtonView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                                std::uint32_t iId, std::int32_t iNormalIcon,
-                                               std::int32_t iPressedIcon, std::int32_t iSizeKind, bool iLatching,
-                                               bool iTrackWhileHeld)
+                                               std::int32_t iPressedIcon, std::int32_t iSizeKind,
+                                               bool iLatching, bool iTrackWhileHeld)
     : zan_CIconButtonView(iSuperView, iBounds, iId, iNormalIcon, iPressedIcon, iSizeKind, iLatching, -1),
-      mTrackWhileHeld(iTrackWhileHeld)
-{
-}
+      mTrackWhileHeld(iTrackWhileHeld) {}
 
-bool zan_CToolbarButtonView::DoMouseDown(zan_CMouseEvent& iEvent)
-{
+bool zan_CToolbarButtonView::DoMouseDown(zan_CMouseEvent& iEvent) {
     if (sDocumentOpenQuery != nullptr && !sDocumentOpenQuery()) {
         return true;
     }

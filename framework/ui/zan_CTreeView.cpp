@@ -10,30 +10,27 @@
 
 zan_CTreeView::zan_CTreeView(zan_CSuperView* iSuperView, const zan_SRect& iFrame, const zan_STextStyle&,
                              std::uint32_t iId)
-    : zan_CView(iSuperView, iFrame, iId)
-{
+    : zan_CView(iSuperView, iFrame, iId) {
     zan_SRect frame;
     GetFrameInWindow(frame);
     mTreeControl = std::make_unique<zan_mfc_CTreeView>(frame, this, 0);
-    for (std::uint32_t code : {zan_kTreeClicked, zan_kTreeDoubleClicked, zan_kTreeGotFocus, zan_kTreeSelectionChanged}) {
+    for (std::uint32_t code :
+         {zan_kTreeClicked, zan_kTreeDoubleClicked, zan_kTreeGotFocus, zan_kTreeSelectionChanged}) {
         ListenTo(mTreeControl.get(), code);
     }
     UpdateControlFrame();
 }
 
-zan_CTreeView::~zan_CTreeView()
-{
+zan_CTreeView::~zan_CTreeView() {
     mTreeControl.reset();
     mUserObjects.clear();
 }
 
-zan_HTreeItem zan_CTreeView::InsertItem(const zan_CString& iText, zan_HTreeItem iParent)
-{
+zan_HTreeItem zan_CTreeView::InsertItem(const zan_CString& iText, zan_HTreeItem iParent) {
     return mTreeControl->InsertItem(iText, iParent);
 }
 
-void zan_CTreeView::SetItemUserObject(zan_HTreeItem iItem, zan_NTreeView::MUserObject* iObject)
-{
+void zan_CTreeView::SetItemUserObject(zan_HTreeItem iItem, zan_NTreeView::MUserObject* iObject) {
     if (iItem == nullptr) {
         delete iObject;
         return;
@@ -50,38 +47,31 @@ void zan_CTreeView::SetItemUserObject(zan_HTreeItem iItem, zan_NTreeView::MUserO
     }
 }
 
-zan_NTreeView::MUserObject* zan_CTreeView::GetItemUserObject(zan_HTreeItem iItem) const
-{
+zan_NTreeView::MUserObject* zan_CTreeView::GetItemUserObject(zan_HTreeItem iItem) const {
     return reinterpret_cast<zan_NTreeView::MUserObject*>(mTreeControl->GetItemData(iItem));
 }
 
-zan_HTreeItem zan_CTreeView::GetSelectedItem() const
-{
+zan_HTreeItem zan_CTreeView::GetSelectedItem() const {
     return mTreeControl->GetSelectedItem();
 }
 
-bool zan_CTreeView::GetSelectedText(zan_CString& oText) const
-{
+bool zan_CTreeView::GetSelectedText(zan_CString& oText) const {
     return mTreeControl->GetSelectedText(oText);
 }
 
-bool zan_CTreeView::SelectedItemHasChildren() const
-{
+bool zan_CTreeView::SelectedItemHasChildren() const {
     return mTreeControl->SelectedItemHasChildren();
 }
 
-zan_HTreeItem zan_CTreeView::GetParentItem(zan_HTreeItem iItem) const
-{
+zan_HTreeItem zan_CTreeView::GetParentItem(zan_HTreeItem iItem) const {
     return mTreeControl->GetParentItem(iItem);
 }
 
-void zan_CTreeView::SortAll()
-{
+void zan_CTreeView::SortAll() {
     mTreeControl->SortAll();
 }
 
-void zan_CTreeView::UpdateControlFrame()
-{
+void zan_CTreeView::UpdateControlFrame() {
     if (!mTreeControl) {
         return;
     }
@@ -91,16 +81,14 @@ void zan_CTreeView::UpdateControlFrame()
     mTreeControl->SetFrame(frame);
 }
 
-void zan_CTreeView::Draw(zan_CCanvas& ioCanvas)
-{
+void zan_CTreeView::Draw(zan_CCanvas& ioCanvas) {
     zan_CViewContext context(ioCanvas, *this);
     zan_SRect bounds;
     GetLocalBounds(bounds);
     zan_DrawRect(context, bounds, 1, zan_kBlackOnWhiteFill, zan_kDefaultPen);
 }
 
-void zan_CTreeView::ReceiveNotification(zan_CNotification& ioNotification)
-{
+void zan_CTreeView::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
     if (code == zan_kTreeClicked || code == zan_kTreeDoubleClicked || code == zan_kTreeGotFocus ||
         code == zan_kTreeSelectionChanged) {

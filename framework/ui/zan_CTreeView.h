@@ -19,7 +19,8 @@ class zan_mfc_CTreeView;
 /// notifications on from its own notifier.
 class zan_CTreeView : public zan_CView, public zan_MNotifier, public zan_MReceiver {
 public:
-    zan_CTreeView(zan_CSuperView* iSuperView, const zan_SRect& iFrame, const zan_STextStyle& iUnused, std::uint32_t iId);
+    zan_CTreeView(zan_CSuperView* iSuperView, const zan_SRect& iFrame, const zan_STextStyle& iUnused,
+                  std::uint32_t iId);
     ~zan_CTreeView() override;
 
     /// A new item at the end of the parent's children (top level for none); none when refused.

@@ -5,8 +5,7 @@
 
 zan_CTypingCommand::zan_CTypingCommand(zan_MCommandOwner* iOwner, zan_CEditView* iView,
                                        const zan_CString& iTextBefore)
-    : zan_CCommand(iOwner, 1, true, true), mOtherText(iTextBefore)
-{
+    : zan_CCommand(iOwner, 1, true, true), mOtherText(iTextBefore) {
     if (iView->IsTransientEdit()) {
         mView = iView;
     } else {
@@ -17,20 +16,17 @@ zan_CTypingCommand::zan_CTypingCommand(zan_MCommandOwner* iOwner, zan_CEditView*
 
 zan_CTypingCommand::~zan_CTypingCommand() = default;
 
-zan_CEditView* zan_CTypingCommand::GetView() const
-{
+zan_CEditView* zan_CTypingCommand::GetView() const {
     return mView != nullptr ? mView : dynamic_cast<zan_CEditView*>(mViewLink.FindView());
 }
 
-void zan_CTypingCommand::DoIt()
-{
+void zan_CTypingCommand::DoIt() {
     if (zan_CEditView* view = GetView()) {
         view->BroadcastCode(zan_kEditCommandDone);
     }
 }
 
-void zan_CTypingCommand::UndoIt()
-{
+void zan_CTypingCommand::UndoIt() {
     zan_CEditView* view = GetView();
     if (view == nullptr) {
         return;
@@ -42,7 +38,6 @@ void zan_CTypingCommand::UndoIt()
     view->BroadcastCode(zan_kEditCommandDone);
 }
 
-void zan_CTypingCommand::RedoIt()
-{
+void zan_CTypingCommand::RedoIt() {
     UndoIt();
 }

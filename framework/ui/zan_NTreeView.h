@@ -29,7 +29,7 @@ public:
 } // namespace zan_NTreeView
 
 // Notifications of the tree view.
-inline constexpr unsigned int zan_kTreeClicked = 0x434E636C;         // 'CNcl'
-inline constexpr unsigned int zan_kTreeDoubleClicked = 0x434E6463;   // 'CNdc'
-inline constexpr unsigned int zan_kTreeGotFocus = 0x434E6766;        // 'CNgf'
+inline constexpr unsigned int zan_kTreeClicked = 0x434E636C;          // 'CNcl'
+inline constexpr unsigned int zan_kTreeDoubleClicked = 0x434E6463;    // 'CNdc'
+inline constexpr unsigned int zan_kTreeGotFocus = 0x434E6766;         // 'CNgf'
 inline constexpr unsigned int zan_kTreeSelectionChanged = 0x54567364; // 'TVsd'

@@ -3,15 +3,13 @@
 
 #include "zan_CView.h"
 
-void zo_SViewLink::Set(zan_CView* iView)
-{
+void zo_SViewLink::Set(zan_CView* iView) {
     mViewId = iView != nullptr ? iView->GetId() : 0;
     mFrame = iView != nullptr ? iView->GetFrameView() : nullptr;
     mFrameToken = mFrame != nullptr ? mFrame->GetLifeToken() : std::weak_ptr<void>();
 }
 
-zan_CView* zo_SViewLink::FindView() const
-{
+zan_CView* zo_SViewLink::FindView() const {
     if (mFrame == nullptr || mFrameToken.expired()) {
         return nullptr;
     }

@@ -22,16 +22,14 @@ constexpr uint32_t kDocument = 0x5004;
 /** A case array whose formulas get case-data namespaces over it. */
 class CArray : public zo_CHomoCaseArray {
 public:
-    std::unique_ptr<zo_MNamespace> NewNamespace() override
-    {
+    std::unique_ptr<zo_MNamespace> NewNamespace() override {
         return std::make_unique<zo_CCaseDataNamespace>(kDocument, this);
     }
 };
 
 class CaseDataNamespace : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         static const bool sRegistered = [] {
             zo_RegisterDataModel();
             return true;
@@ -46,8 +44,7 @@ protected:
     }
     void TearDown() override { zo_CGlobalValueScope::DestroyForDocument(kDocument); }
 
-    std::unique_ptr<zo_CFormula> Make(const std::string& iText)
-    {
+    std::unique_ptr<zo_CFormula> Make(const std::string& iText) {
         auto formula = std::make_unique<zo_CFormula>(new zo_CCaseDataNamespace(kDocument, &mArray));
         formula->SetText(zan_CString(iText));
         return formula;
@@ -60,8 +57,7 @@ protected:
 
 } // namespace
 
-TEST_F(CaseDataNamespace, ResolutionOrder)
-{
+TEST_F(CaseDataNamespace, ResolutionOrder) {
     zo_CGlobalValue height(zan_CString("height"), Num(100));
     zo_CGlobalValue x(zan_CString("x"), Num(-1));
     mScope->AddGlobal(height);
@@ -75,8 +71,7 @@ TEST_F(CaseDataNamespace, ResolutionOrder)
     mScope->RemoveGlobal(x);
 }
 
-TEST_F(CaseDataNamespace, RemovingAnAttributeRebindsToTheGlobal)
-{
+TEST_F(CaseDataNamespace, RemovingAnAttributeRebindsToTheGlobal) {
     zo_CGlobalValue height(zan_CString("height"), Num(100));
     mScope->AddGlobal(height);
     zo_CAttributeReference attribute;
@@ -99,8 +94,7 @@ TEST_F(CaseDataNamespace, RemovingAnAttributeRebindsToTheGlobal)
     mScope->RemoveGlobal(height);
 }
 
-TEST_F(CaseDataNamespace, FormulaAttributesAndSelfReference)
-{
+TEST_F(CaseDataNamespace, FormulaAttributesAndSelfReference) {
     zo_CAttributeReference y;
     mArray.AddAttribute(y, zan_CString("y"), 0);
     auto formula = std::make_unique<zo_CFormula>();
@@ -122,22 +116,19 @@ TEST_F(CaseDataNamespace, FormulaAttributesAndSelfReference)
     EXPECT_EQ(ErrorCode(value), 9);
 }
 
-TEST_F(CaseDataNamespace, BlocksReadTheColumn)
-{
+TEST_F(CaseDataNamespace, BlocksReadTheColumn) {
     auto formula = Make(Node("plus", {Node("times", {Id("x"), N(2)}), Id("caseIndex")}));
     std::vector<double> numbers(4);
     formula->EvaluateNumbers(0, 4, numbers.data());
     EXPECT_EQ(numbers, (std::vector<double>{3, 6, 9, 12}));
 }
 
-TEST_F(CaseDataNamespace, AttributeRenameRenamesTheFormula)
-{
+TEST_F(CaseDataNamespace, AttributeRenameRenamesTheFormula) {
     auto formula = Make(Node("plus", {Id("x"), N(1)}));
     EXPECT_EQ(formula->EvaluateAsDouble(0), 2);
     zo_CCaseDataNamespace* space = static_cast<zo_CCaseDataNamespace*>(formula->GetNamespace());
     struct SRecorder : zan_MReceiver {
-        void ReceiveNotification(zan_CNotification& ioNotification) override
-        {
+        void ReceiveNotification(zan_CNotification& ioNotification) override {
             auto& rename = dynamic_cast<zo_CNamespaceNotification&>(ioNotification);
             mSeen += std::string(rename.mOldName) + ">" + rename.mNewName + " while " +
                      mSpace->GetIdentifier(0).GetName().ToStdString();

@@ -27,24 +27,21 @@ public:
 /** A list of formula texts that logs its calls. */
 class CList : public zo_MFormulaList, public zo_MFormulaListOwner {
 public:
-    zo_CFormula* GetFormula(int32_t iIndex) override
-    {
-        return iIndex >= 0 && iIndex < static_cast<int32_t>(mFormulas.size()) ? &mFormulas[static_cast<size_t>(iIndex)]
-                                                                               : nullptr;
+    zo_CFormula* GetFormula(int32_t iIndex) override {
+        return iIndex >= 0 && iIndex < static_cast<int32_t>(mFormulas.size())
+                   ? &mFormulas[static_cast<size_t>(iIndex)]
+                   : nullptr;
     }
-    void AddFormula(int32_t& oIndex) override
-    {
+    void AddFormula(int32_t& oIndex) override {
         mFormulas.emplace_back();
         oIndex = static_cast<int32_t>(mFormulas.size()) - 1;
         mLog += "add" + std::to_string(oIndex) + " ";
     }
-    void SetFormula(int32_t iIndex, const zo_CFormula& iFormula, bool iNotify) override
-    {
+    void SetFormula(int32_t iIndex, const zo_CFormula& iFormula, bool iNotify) override {
         mFormulas[static_cast<size_t>(iIndex)] = iFormula;
         mLog += "set" + std::to_string(iIndex) + (iNotify ? "!" : "") + " ";
     }
-    void RestoreFormula(int32_t iIndex, const zo_CFormula& /*iFormula*/) override
-    {
+    void RestoreFormula(int32_t iIndex, const zo_CFormula& /*iFormula*/) override {
         mLog += "restore" + std::to_string(iIndex) + " ";
     }
     zo_MFormulaList* GetFormulaList(int32_t iKey) override { return iKey == 7 ? this : nullptr; }
@@ -55,15 +52,13 @@ public:
     std::string mLog;
 };
 
-zo_CFormula Formula(const std::string& iText)
-{
+zo_CFormula Formula(const std::string& iText) {
     zo_CFormula formula;
     formula.SetText(zan_CString(iText));
     return formula;
 }
 
-std::string UndoText(CDocument& iDocument)
-{
+std::string UndoText(CDocument& iDocument) {
     zan_CString undo;
     zan_CString redo;
     iDocument.GetUndoHistory()->GetMenuTexts(undo, redo);
@@ -72,8 +67,7 @@ std::string UndoText(CDocument& iDocument)
 
 } // namespace
 
-TEST(ChangeFunctionCommand, NewEntryUndoRedo)
-{
+TEST(ChangeFunctionCommand, NewEntryUndoRedo) {
     CDocument document;
     CList list;
     auto* command = new zo_CChangeFunctionCommand(&document, &list, 7, -1, Formula(N(5)), 39032);
@@ -88,8 +82,7 @@ TEST(ChangeFunctionCommand, NewEntryUndoRedo)
     EXPECT_EQ(list.mLog, "add0 set0! set0! set0! ");
 }
 
-TEST(ChangeFunctionCommand, CutRestoresOnUndo)
-{
+TEST(ChangeFunctionCommand, CutRestoresOnUndo) {
     CDocument document;
     CList list;
     for (int i = 0; i < 3; ++i)
@@ -103,8 +96,7 @@ TEST(ChangeFunctionCommand, CutRestoresOnUndo)
     EXPECT_EQ(list.mLog, "set2! restore2 set2! ");
 }
 
-TEST(ChangeFunctionCommand, HandedOverFormulaIsNotSetAgain)
-{
+TEST(ChangeFunctionCommand, HandedOverFormulaIsNotSetAgain) {
     CDocument document;
     CList list;
     list.mFormulas.push_back(Formula(N(1)));

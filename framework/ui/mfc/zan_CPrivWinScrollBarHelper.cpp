@@ -7,23 +7,20 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-std::unique_ptr<zan_CControlHelper> zan_MakeScrollBarHelper(zan_CScrollBar* iView)
-{
+std::unique_ptr<zan_CControlHelper> zan_MakeScrollBarHelper(zan_CScrollBar* iView) {
     return std::make_unique<zan_CPrivWinScrollBarHelper>(iView);
 }
 
 zan_CPrivWinScrollBarHelper::zan_CPrivWinScrollBarHelper(zan_CScrollBar* iView) : mView(iView) {}
 
-zan_CPrivWinScrollBarHelper::~zan_CPrivWinScrollBarHelper()
-{
+zan_CPrivWinScrollBarHelper::~zan_CPrivWinScrollBarHelper() {
     if (mBar != nullptr) {
         QObject::disconnect(mBar, nullptr, nullptr, nullptr);
     }
 }
 
 zan_HWND zan_CPrivWinScrollBarHelper::CreateControlWindow(zan_HWND iParent, const zan_win_SIntPoint& iTopLeft,
-                                                          const zan_win_SIntPoint& iSize)
-{
+                                                          const zan_win_SIntPoint& iSize) {
     zan_win_CWnd* parent = zan_win_CWnd::FromHandle(iParent);
     mHost = std::make_unique<zan_win_CWnd>(parent);
     mBar = new QScrollBar(mView->GetOrientation() == 1 ? Qt::Horizontal : Qt::Vertical, mHost.get());
@@ -42,13 +39,26 @@ zan_HWND zan_CPrivWinScrollBarHelper::CreateControlWindow(zan_HWND iParent, cons
             }
         }
         switch (iAction) {
-        case QAbstractSlider::SliderSingleStepSub: mView->SendRequest(0); break;
-        case QAbstractSlider::SliderSingleStepAdd: mView->SendRequest(1); break;
-        case QAbstractSlider::SliderPageStepSub: mView->SendRequest(2); break;
-        case QAbstractSlider::SliderPageStepAdd: mView->SendRequest(3); break;
-        case QAbstractSlider::SliderToMinimum: mView->SendRequest(6); break;
-        case QAbstractSlider::SliderToMaximum: mView->SendRequest(7); break;
-        default: break;
+        case QAbstractSlider::SliderSingleStepSub:
+            mView->SendRequest(0);
+            break;
+        case QAbstractSlider::SliderSingleStepAdd:
+            mView->SendRequest(1);
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            mView->SendRequest(2);
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            mView->SendRequest(3);
+            break;
+        case QAbstractSlider::SliderToMinimum:
+            mView->SendRequest(6);
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            mView->SendRequest(7);
+            break;
+        default:
+            break;
         }
     });
     QObject::connect(mBar, &QAbstractSlider::sliderMoved, mBar, [this](int) { mView->SendRequest(5); });
@@ -60,39 +70,34 @@ zan_HWND zan_CPrivWinScrollBarHelper::CreateControlWindow(zan_HWND iParent, cons
     return mHost->GetHandle();
 }
 
-int zan_CPrivWinScrollBarHelper::GetValue()
-{
+int zan_CPrivWinScrollBarHelper::GetValue() {
     // During an action the slider position is where the bar is going.
     return mBar != nullptr ? mBar->sliderPosition() : 0;
 }
 
-int zan_CPrivWinScrollBarHelper::GetMinimum()
-{
+int zan_CPrivWinScrollBarHelper::GetMinimum() {
     return mBar != nullptr ? mBar->minimum() : 0;
 }
 
-int zan_CPrivWinScrollBarHelper::GetMaximum()
-{
+int zan_CPrivWinScrollBarHelper::GetMaximum() {
     return mBar != nullptr ? mBar->maximum() : 0xFFFF;
 }
 
-void zan_CPrivWinScrollBarHelper::SetBounds(const zan_win_SIntRect& iBounds)
-{
+void zan_CPrivWinScrollBarHelper::SetBounds(const zan_win_SIntRect& iBounds) {
     if (mHost) {
-        mHost->setGeometry(iBounds.left, iBounds.top, iBounds.right - iBounds.left, iBounds.bottom - iBounds.top);
+        mHost->setGeometry(iBounds.left, iBounds.top, iBounds.right - iBounds.left,
+                           iBounds.bottom - iBounds.top);
     }
 }
 
-void zan_CPrivWinScrollBarHelper::SetValue(int iValue)
-{
+void zan_CPrivWinScrollBarHelper::SetValue(int iValue) {
     if (mBar != nullptr && mBar->value() != iValue) {
         const QSignalBlocker blocker(mBar);
         mBar->setValue(iValue);
     }
 }
 
-void zan_CPrivWinScrollBarHelper::SetValueAndPage(int iValue, int iPage)
-{
+void zan_CPrivWinScrollBarHelper::SetValueAndPage(int iValue, int iPage) {
     if (mBar == nullptr) {
         return;
     }
@@ -101,31 +106,26 @@ void zan_CPrivWinScrollBarHelper::SetValueAndPage(int iValue, int iPage)
     mBar->setValue(iValue);
 }
 
-void zan_CPrivWinScrollBarHelper::SetMinimum(int iMinimum)
-{
+void zan_CPrivWinScrollBarHelper::SetMinimum(int iMinimum) {
     SetRange(iMinimum, GetMaximum());
 }
 
-void zan_CPrivWinScrollBarHelper::SetMaximum(int iMaximum)
-{
+void zan_CPrivWinScrollBarHelper::SetMaximum(int iMaximum) {
     SetRange(GetMinimum(), iMaximum);
 }
 
-void zan_CPrivWinScrollBarHelper::SetRange(int iMinimum, int iMaximum)
-{
+void zan_CPrivWinScrollBarHelper::SetRange(int iMinimum, int iMaximum) {
     if (mBar != nullptr) {
         const QSignalBlocker blocker(mBar);
         mBar->setRange(iMinimum, std::max(iMinimum, iMaximum));
     }
 }
 
-bool zan_CPrivWinScrollBarHelper::IsShown()
-{
+bool zan_CPrivWinScrollBarHelper::IsShown() {
     return mHost && mHost->isVisible();
 }
 
-void zan_CPrivWinScrollBarHelper::Show(bool iShow)
-{
+void zan_CPrivWinScrollBarHelper::Show(bool iShow) {
     if (mHost && mHost->parentWidget() != nullptr) {
         mHost->setVisible(iShow);
     }

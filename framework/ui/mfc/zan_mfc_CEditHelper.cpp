@@ -30,8 +30,7 @@ namespace {
 constexpr QChar kParagraph(0x2029);
 
 /// The UTF-8 bytes of one UTF-16 unit at the index (2 for a break: CR LF); *oUnits the units it spans.
-std::int32_t PrivBytesAt(const QString& iText, qsizetype iIndex, qsizetype* oUnits)
-{
+std::int32_t PrivBytesAt(const QString& iText, qsizetype iIndex, qsizetype* oUnits) {
     const char16_t c = iText.at(iIndex).unicode();
     *oUnits = 1;
     if (c == u'\n' || c == kParagraph.unicode()) {
@@ -43,15 +42,15 @@ std::int32_t PrivBytesAt(const QString& iText, qsizetype iIndex, qsizetype* oUni
     if (c < 0x800) {
         return 2;
     }
-    if (QChar::isHighSurrogate(c) && iIndex + 1 < iText.size() && QChar::isLowSurrogate(iText.at(iIndex + 1).unicode())) {
+    if (QChar::isHighSurrogate(c) && iIndex + 1 < iText.size() &&
+        QChar::isLowSurrogate(iText.at(iIndex + 1).unicode())) {
         *oUnits = 2;
         return 4;
     }
     return 3;
 }
 
-std::int32_t PrivUtf8SequenceLength(std::uint8_t iLead)
-{
+std::int32_t PrivUtf8SequenceLength(std::uint8_t iLead) {
     if (iLead >= 0xF0 && iLead <= 0xF4) {
         return 4;
     }
@@ -65,8 +64,7 @@ std::int32_t PrivUtf8SequenceLength(std::uint8_t iLead)
 }
 
 /// The escape hook: an Escape key press to the widget with the focus.
-bool PrivSendEscape()
-{
+bool PrivSendEscape() {
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr) {
         return false;
@@ -80,8 +78,7 @@ bool PrivSendEscape()
 
 zan_mfc_CEditHelper::zan_mfc_CEditHelper(zan_CEditView* iView, const zan_SRect& iFrame,
                                          const zan_CTextAlignment& iAlignment, std::uint16_t iEditFlags)
-    : mView(iView), mFrameView(iView->GetFrameView()), mEditFlags(iEditFlags)
-{
+    : mView(iView), mFrameView(iView->GetFrameView()), mEditFlags(iEditFlags) {
     zan_SetFocusEscapeHook(&PrivSendEscape);
     zan_win_CWnd* parent = zan_win_CWnd::FromHandle(iView->GetWindowHandle());
     mHost = std::make_unique<zan_win_CWnd>(parent);
@@ -92,8 +89,7 @@ zan_mfc_CEditHelper::zan_mfc_CEditHelper(zan_CEditView* iView, const zan_SRect& 
     }
 }
 
-zan_mfc_CEditHelper::~zan_mfc_CEditHelper()
-{
+zan_mfc_CEditHelper::~zan_mfc_CEditHelper() {
     if (mEditor != nullptr) {
         QObject::disconnect(mDocument, nullptr, this, nullptr);
         mEditor->removeEventFilter(this);
@@ -101,8 +97,7 @@ zan_mfc_CEditHelper::~zan_mfc_CEditHelper()
     }
 }
 
-void zan_mfc_CEditHelper::PrivInstallEditor(QAbstractScrollArea* iEditor)
-{
+void zan_mfc_CEditHelper::PrivInstallEditor(QAbstractScrollArea* iEditor) {
     mEditor = iEditor;
     auto* layout = new QVBoxLayout(mHost.get());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,22 +105,28 @@ void zan_mfc_CEditHelper::PrivInstallEditor(QAbstractScrollArea* iEditor)
     mEditor->setFrameStyle(QFrame::NoFrame);
     mEditor->setContextMenuPolicy(Qt::NoContextMenu);
     mEditor->setAcceptDrops(false);
-    mEditor->setVerticalScrollBarPolicy((mEditFlags & zan_kEditVerticalScrollBar) != 0 ? Qt::ScrollBarAsNeeded
-                                                                                       : Qt::ScrollBarAlwaysOff);
-    mEditor->setHorizontalScrollBarPolicy((mEditFlags & zan_kEditHorizontalScrollBar) != 0
-                                              ? Qt::ScrollBarAsNeeded
-                                              : Qt::ScrollBarAlwaysOff);
+    mEditor->setVerticalScrollBarPolicy(
+        (mEditFlags & zan_kEditVerticalScrollBar) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    mEditor->setHorizontalScrollBarPolicy(
+        (mEditFlags & zan_kEditHorizontalScrollBar) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     PrivDocument()->setUndoRedoEnabled(false);
     QTextOption option = PrivDocument()->defaultTextOption();
     switch (mAlignment.GetHorizontalKind()) {
-    case zan_kTextLeft: option.setAlignment(Qt::AlignLeft); break;
-    case zan_kTextCenter: option.setAlignment(Qt::AlignHCenter); break;
-    default: option.setAlignment(Qt::AlignRight); break;
+    case zan_kTextLeft:
+        option.setAlignment(Qt::AlignLeft);
+        break;
+    case zan_kTextCenter:
+        option.setAlignment(Qt::AlignHCenter);
+        break;
+    default:
+        option.setAlignment(Qt::AlignRight);
+        break;
     }
     // Sideways scrolling instead of wrapping, unless the text also takes Return and grows downwards.
     const bool autoScroll = (mEditFlags & zan_kEditAutoScroll) != 0;
     const bool acceptsReturn = (mEditFlags & zan_kEditAcceptsReturn) != 0;
-    option.setWrapMode(autoScroll && !acceptsReturn ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(autoScroll && !acceptsReturn ? QTextOption::NoWrap
+                                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
     PrivDocument()->setDefaultTextOption(option);
     mEditor->installEventFilter(this);
     mEditor->viewport()->installEventFilter(this);
@@ -140,8 +141,7 @@ void zan_mfc_CEditHelper::PrivInstallEditor(QAbstractScrollArea* iEditor)
 
 // Placing, showing, caret and focus.
 
-void zan_mfc_CEditHelper::SetFrame(const zan_SRect& iRect)
-{
+void zan_mfc_CEditHelper::SetFrame(const zan_SRect& iRect) {
     const int left = static_cast<int>(std::trunc(iRect.left));
     const int top = static_cast<int>(std::trunc(iRect.top));
     const int right = static_cast<int>(std::trunc(iRect.right));
@@ -149,66 +149,55 @@ void zan_mfc_CEditHelper::SetFrame(const zan_SRect& iRect)
     mHost->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
-zan_HWND zan_mfc_CEditHelper::GetWindowHandle() const
-{
+zan_HWND zan_mfc_CEditHelper::GetWindowHandle() const {
     return mHost ? mHost->GetHandle() : nullptr;
 }
 
-bool zan_mfc_CEditHelper::HandleNatively(zan_CSystemEvent& iEvent)
-{
+bool zan_mfc_CEditHelper::HandleNatively(zan_CSystemEvent& iEvent) {
     std::intptr_t result = 0;
     return CallDefaultProc(iEvent.GetMessage(), result);
 }
 
-bool zan_mfc_CEditHelper::CallDefaultProc(const zan_win_SMessage& iMessage, std::intptr_t&)
-{
+bool zan_mfc_CEditHelper::CallDefaultProc(const zan_win_SMessage& iMessage, std::intptr_t&) {
     // The editor sees every mouse message of its own after the framework; others are not replayed.
     return iMessage.hwnd == GetWindowHandle() || iMessage.hwnd == mView->GetWindowHandle();
 }
 
-void zan_mfc_CEditHelper::Show(bool iShown)
-{
+void zan_mfc_CEditHelper::Show(bool iShown) {
     if (mHost->parentWidget() != nullptr) {
         mHost->setVisible(iShown);
     }
 }
 
-void zan_mfc_CEditHelper::Invalidate(bool)
-{
+void zan_mfc_CEditHelper::Invalidate(bool) {
     mEditor->viewport()->update();
 }
 
-void zan_mfc_CEditHelper::ShowCaret()
-{
+void zan_mfc_CEditHelper::ShowCaret() {
     PrivSetCaretWidth(1);
 }
 
-void zan_mfc_CEditHelper::HideCaret()
-{
+void zan_mfc_CEditHelper::HideCaret() {
     if (mEditor != nullptr) {
         PrivSetCaretWidth(0);
     }
 }
 
-void zan_mfc_CEditHelper::SetFocus()
-{
+void zan_mfc_CEditHelper::SetFocus() {
     mEditor->setFocus(Qt::OtherFocusReason);
 }
 
-void zan_mfc_CEditHelper::Update()
-{
+void zan_mfc_CEditHelper::Update() {
     mEditor->viewport()->update();
 }
 
-void zan_mfc_CEditHelper::SetRedraw(bool iOn)
-{
+void zan_mfc_CEditHelper::SetRedraw(bool iOn) {
     mEditor->setUpdatesEnabled(iOn);
 }
 
 // Text and positions.
 
-std::int32_t zan_mfc_CEditHelper::ToQtPosition(const QString& iPlain, std::int32_t iPosition)
-{
+std::int32_t zan_mfc_CEditHelper::ToQtPosition(const QString& iPlain, std::int32_t iPosition) {
     if (iPosition < 0) {
         return static_cast<std::int32_t>(iPlain.size());
     }
@@ -227,8 +216,7 @@ std::int32_t zan_mfc_CEditHelper::ToQtPosition(const QString& iPlain, std::int32
     return static_cast<std::int32_t>(index);
 }
 
-std::int32_t zan_mfc_CEditHelper::FromQtPosition(const QString& iPlain, std::int32_t iPosition)
-{
+std::int32_t zan_mfc_CEditHelper::FromQtPosition(const QString& iPlain, std::int32_t iPosition) {
     // Branch-free count of UTF-8 bytes: each unit is 1 byte, +1 from 0x80, +1 more from 0x800 outside
     // the surrogates (a pair of surrogates makes 2 + 2), and a line break counts 2 (CR LF).
     const qsizetype end = std::clamp<qsizetype>(iPosition, 0, iPlain.size());
@@ -241,8 +229,7 @@ std::int32_t zan_mfc_CEditHelper::FromQtPosition(const QString& iPlain, std::int
     return bytes;
 }
 
-zan_CString zan_mfc_CEditHelper::FromQtText(const QString& iText)
-{
+zan_CString zan_mfc_CEditHelper::FromQtText(const QString& iText) {
     QString text = iText;
     text.replace(kParagraph, QChar(u'\n'));
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -250,40 +237,34 @@ zan_CString zan_mfc_CEditHelper::FromQtText(const QString& iText)
     return zan_CString(bytes.constData(), static_cast<std::int32_t>(bytes.size()));
 }
 
-QString zan_mfc_CEditHelper::ToQtText(const zan_CString& iText)
-{
+QString zan_mfc_CEditHelper::ToQtText(const zan_CString& iText) {
     QString text = QString::fromUtf8(iText.CStr(), iText.GetLength());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar(u'\r'), QChar(u'\n'));
     return text;
 }
 
-QString zan_mfc_CEditHelper::PrivPlainText() const
-{
+QString zan_mfc_CEditHelper::PrivPlainText() const {
     return PrivDocument()->toPlainText();
 }
 
-void zan_mfc_CEditHelper::GetText(zan_CString& oText) const
-{
+void zan_mfc_CEditHelper::GetText(zan_CString& oText) const {
     if (mEditor == nullptr) {
         return;
     }
     oText = FromQtText(PrivPlainText());
 }
 
-void zan_mfc_CEditHelper::SetText(const zan_CString& iText)
-{
+void zan_mfc_CEditHelper::SetText(const zan_CString& iText) {
     PrivDocument()->setPlainText(ToQtText(iText));
 }
 
-std::int32_t zan_mfc_CEditHelper::GetTextLength() const
-{
+std::int32_t zan_mfc_CEditHelper::GetTextLength() const {
     const QString plain = PrivPlainText();
     return FromQtPosition(plain, static_cast<std::int32_t>(plain.size()));
 }
 
-std::int32_t zan_mfc_CEditHelper::GetLineCount() const
-{
+std::int32_t zan_mfc_CEditHelper::GetLineCount() const {
     std::int32_t count = 0;
     for (QTextBlock block = PrivDocument()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
@@ -292,8 +273,7 @@ std::int32_t zan_mfc_CEditHelper::GetLineCount() const
     return count;
 }
 
-void zan_mfc_CEditHelper::PrivLineHeights(std::vector<std::int32_t>& oHeights) const
-{
+void zan_mfc_CEditHelper::PrivLineHeights(std::vector<std::int32_t>& oHeights) const {
     oHeights.clear();
     const int fallback = QFontMetrics(PrivDocument()->defaultFont()).lineSpacing();
     for (QTextBlock block = PrivDocument()->begin(); block.isValid(); block = block.next()) {
@@ -308,15 +288,15 @@ void zan_mfc_CEditHelper::PrivLineHeights(std::vector<std::int32_t>& oHeights) c
     }
 }
 
-std::int32_t zan_mfc_CEditHelper::GetLineHeight(std::int32_t iLine) const
-{
+std::int32_t zan_mfc_CEditHelper::GetLineHeight(std::int32_t iLine) const {
     std::vector<std::int32_t> heights;
     PrivLineHeights(heights);
-    return iLine >= 0 && static_cast<std::size_t>(iLine) < heights.size() ? heights[static_cast<std::size_t>(iLine)] : 0;
+    return iLine >= 0 && static_cast<std::size_t>(iLine) < heights.size()
+               ? heights[static_cast<std::size_t>(iLine)]
+               : 0;
 }
 
-std::int32_t zan_mfc_CEditHelper::GetTextHeight() const
-{
+std::int32_t zan_mfc_CEditHelper::GetTextHeight() const {
     std::vector<std::int32_t> heights;
     PrivLineHeights(heights);
     std::int32_t sum = 0;
@@ -326,16 +306,14 @@ std::int32_t zan_mfc_CEditHelper::GetTextHeight() const
     return sum;
 }
 
-void zan_mfc_CEditHelper::GetSel(std::int32_t& oStart, std::int32_t& oEnd) const
-{
+void zan_mfc_CEditHelper::GetSel(std::int32_t& oStart, std::int32_t& oEnd) const {
     const QTextCursor cursor = PrivCursor();
     const QString plain = PrivPlainText();
     oStart = FromQtPosition(plain, cursor.selectionStart());
     oEnd = FromQtPosition(plain, cursor.selectionEnd());
 }
 
-void zan_mfc_CEditHelper::SetSel(std::int32_t iStart, std::int32_t iEnd, bool iNoScroll)
-{
+void zan_mfc_CEditHelper::SetSel(std::int32_t iStart, std::int32_t iEnd, bool iNoScroll) {
     const QString plain = PrivPlainText();
     QTextCursor cursor = PrivCursor();
     if (iStart < 0) {
@@ -351,13 +329,11 @@ void zan_mfc_CEditHelper::SetSel(std::int32_t iStart, std::int32_t iEnd, bool iN
     }
 }
 
-void zan_mfc_CEditHelper::LimitText(std::int32_t iCount)
-{
+void zan_mfc_CEditHelper::LimitText(std::int32_t iCount) {
     mLimit = iCount > 0 ? iCount : 0x7FFFFFFE;
 }
 
-void zan_mfc_CEditHelper::PrivInsert(const zan_CString& iText)
-{
+void zan_mfc_CEditHelper::PrivInsert(const zan_CString& iText) {
     QTextCursor cursor = PrivCursor();
     if (mCachedLength < 0) {
         const QString plain = PrivPlainText();
@@ -389,13 +365,11 @@ void zan_mfc_CEditHelper::PrivInsert(const zan_CString& iText)
     mCachedLength = newLength;
 }
 
-void zan_mfc_CEditHelper::ReplaceSel(const zan_CString& iText, bool)
-{
+void zan_mfc_CEditHelper::ReplaceSel(const zan_CString& iText, bool) {
     PrivInsert(iText);
 }
 
-void zan_mfc_CEditHelper::TypeChar(std::uint8_t iChar)
-{
+void zan_mfc_CEditHelper::TypeChar(std::uint8_t iChar) {
     if (iChar < 0x80) {
         mPendingChar.Clear();
         mPendingLength = 0;
@@ -420,8 +394,7 @@ void zan_mfc_CEditHelper::TypeChar(std::uint8_t iChar)
     }
 }
 
-void zan_mfc_CEditHelper::Clear()
-{
+void zan_mfc_CEditHelper::Clear() {
     if ((mEditFlags & zan_kEditReadOnly) != 0) {
         return;
     }
@@ -430,8 +403,7 @@ void zan_mfc_CEditHelper::Clear()
     PrivSetCursor(cursor);
 }
 
-void zan_mfc_CEditHelper::Copy()
-{
+void zan_mfc_CEditHelper::Copy() {
     const QTextCursor cursor = PrivCursor();
     if (!cursor.hasSelection()) {
         return;
@@ -441,8 +413,7 @@ void zan_mfc_CEditHelper::Copy()
     QApplication::clipboard()->setText(text);
 }
 
-void zan_mfc_CEditHelper::Cut()
-{
+void zan_mfc_CEditHelper::Cut() {
     if ((mEditFlags & zan_kEditReadOnly) != 0) {
         return;
     }
@@ -450,8 +421,7 @@ void zan_mfc_CEditHelper::Cut()
     Clear();
 }
 
-void zan_mfc_CEditHelper::Paste()
-{
+void zan_mfc_CEditHelper::Paste() {
     if ((mEditFlags & zan_kEditReadOnly) != 0) {
         return;
     }
@@ -459,20 +429,17 @@ void zan_mfc_CEditHelper::Paste()
     PrivInsert(zan_CString(bytes.constData(), static_cast<std::int32_t>(bytes.size())));
 }
 
-bool zan_mfc_CEditHelper::HasClipboardText() const
-{
+bool zan_mfc_CEditHelper::HasClipboardText() const {
     return !QApplication::clipboard()->text().isEmpty();
 }
 
-void zan_mfc_CEditHelper::ScrollCaret()
-{
+void zan_mfc_CEditHelper::ScrollCaret() {
     PrivEnsureCursorVisible();
 }
 
 // Events.
 
-bool zan_mfc_CEditHelper::DispatchEvent(int iKind, const zan_win_SMessage& iMessage)
-{
+bool zan_mfc_CEditHelper::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) {
     auto* frame = dynamic_cast<zan_CFrameView*>(mFrameView);
     zan_CEventDispatcher* dispatcher = frame != nullptr ? frame->GetEventDispatcher() : nullptr;
     if (dispatcher == nullptr) {
@@ -481,8 +448,7 @@ bool zan_mfc_CEditHelper::DispatchEvent(int iKind, const zan_win_SMessage& iMess
     return dispatcher->Dispatch(iKind, iMessage, GetWindowHandle(), frame);
 }
 
-bool zan_mfc_CEditHelper::HandleMouseMessage(const zan_win_SMessage& iMessage)
-{
+bool zan_mfc_CEditHelper::HandleMouseMessage(const zan_win_SMessage& iMessage) {
     int kind = 0;
     switch (iMessage.message) {
     case UM::kLButtonDown:
@@ -515,8 +481,7 @@ bool zan_mfc_CEditHelper::HandleMouseMessage(const zan_win_SMessage& iMessage)
     return zan_MEventHandler::OfferMouseUp(mView, event);
 }
 
-bool zan_mfc_CEditHelper::eventFilter(QObject* iObject, QEvent* iEvent)
-{
+bool zan_mfc_CEditHelper::eventFilter(QObject* iObject, QEvent* iEvent) {
     if (mEditor == nullptr) {
         return false;
     }
@@ -536,8 +501,8 @@ bool zan_mfc_CEditHelper::eventFilter(QObject* iObject, QEvent* iEvent)
     case QEvent::ShortcutOverride: {
         // The editor's own shortcuts would change the text behind the view's back.
         auto* key = static_cast<QKeyEvent*>(iEvent);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) || key->matches(QKeySequence::Cut) ||
-            key->matches(QKeySequence::Paste)) {
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste)) {
             key->ignore();
             return true;
         }
@@ -555,11 +520,10 @@ bool zan_mfc_CEditHelper::eventFilter(QObject* iObject, QEvent* iEvent)
     }
 }
 
-bool zan_mfc_CEditHelper::PrivKeyPress(QEvent* iEvent)
-{
+bool zan_mfc_CEditHelper::PrivKeyPress(QEvent* iEvent) {
     auto* key = static_cast<QKeyEvent*>(iEvent);
-    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) || key->matches(QKeySequence::Cut) ||
-        key->matches(QKeySequence::Paste)) {
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+        key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste)) {
         return true;
     }
     zan_win_SMessage message;
@@ -588,8 +552,7 @@ bool zan_mfc_CEditHelper::PrivKeyPress(QEvent* iEvent)
     return taken;
 }
 
-bool zan_mfc_CEditHelper::PrivMouse(QEvent* iEvent)
-{
+bool zan_mfc_CEditHelper::PrivMouse(QEvent* iEvent) {
     auto* mouse = static_cast<QMouseEvent*>(iEvent);
     zan_win_SMessage message;
     const bool press = iEvent->type() != QEvent::MouseButtonRelease;

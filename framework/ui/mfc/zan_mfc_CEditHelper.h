@@ -65,7 +65,9 @@ public:
     void LimitText(std::int32_t iCount) override;
     void ScrollCaret() override;
     [[nodiscard]] std::int32_t CharFromPos(const zan_SPoint&) const override { return 0; }
-    std::int32_t Draw(zan_CGraphicsContext&, const zan_SRect&, std::int32_t, std::int32_t) override { return 0; }
+    std::int32_t Draw(zan_CGraphicsContext&, const zan_SRect&, std::int32_t, std::int32_t) override {
+        return 0;
+    }
     bool CallDefaultProc(const zan_win_SMessage& iMessage, std::intptr_t& oResult) override;
     bool HandleMouseMessage(const zan_win_SMessage& iMessage) override;
     [[nodiscard]] bool HasClipboardText() const override;

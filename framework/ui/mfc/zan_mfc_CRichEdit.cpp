@@ -22,11 +22,11 @@ zan_mfc_CRichEdit::zan_mfc_CRichEdit(const zan_SRect& iFrame, zan_CEditView* iVi
                                      const zan_STextStyle&, const zan_CTextAlignment& iAlignment,
                                      std::uint16_t iEditFlags)
     : zan_mfc_CEditHelper(iView, iFrame, iAlignment, iEditFlags), mEdit(new QTextEdit(GetHost())),
-      mStyle(zan_GetStandardTextStyles()[0])
-{
+      mStyle(zan_GetStandardTextStyles()[0]) {
     mEdit->setReadOnly((iEditFlags & zan_kEditReadOnly) != 0);
     mEdit->setAcceptRichText(false);
-    mEdit->setLineWrapMode((iEditFlags & zan_kEditAutoScroll) != 0 && (iEditFlags & zan_kEditAcceptsReturn) == 0
+    mEdit->setLineWrapMode((iEditFlags & zan_kEditAutoScroll) != 0 &&
+                                   (iEditFlags & zan_kEditAcceptsReturn) == 0
                                ? QTextEdit::NoWrap
                                : QTextEdit::WidgetWidth);
     PrivInstallEditor(mEdit);
@@ -38,13 +38,11 @@ zan_mfc_CRichEdit::zan_mfc_CRichEdit(const zan_SRect& iFrame, zan_CEditView* iVi
     QObject::connect(mEdit, &QTextEdit::selectionChanged, this, [this] { PrivSelectionMoved(); });
 }
 
-zan_mfc_CRichEdit::~zan_mfc_CRichEdit()
-{
+zan_mfc_CRichEdit::~zan_mfc_CRichEdit() {
     QObject::disconnect(mEdit, nullptr, this, nullptr);
 }
 
-void zan_mfc_CRichEdit::PrivSelectionMoved()
-{
+void zan_mfc_CRichEdit::PrivSelectionMoved() {
     // Compared in the editor's own units: converting to byte positions costs a walk over the text.
     const QTextCursor cursor = mEdit->textCursor();
     const std::int32_t start = cursor.selectionStart();
@@ -57,33 +55,27 @@ void zan_mfc_CRichEdit::PrivSelectionMoved()
     BroadcastCode(zan_kEditSelectionChanged);
 }
 
-QTextDocument* zan_mfc_CRichEdit::PrivDocument() const
-{
+QTextDocument* zan_mfc_CRichEdit::PrivDocument() const {
     return mEdit->document();
 }
 
-QTextCursor zan_mfc_CRichEdit::PrivCursor() const
-{
+QTextCursor zan_mfc_CRichEdit::PrivCursor() const {
     return mEdit->textCursor();
 }
 
-void zan_mfc_CRichEdit::PrivSetCursor(const QTextCursor& iCursor)
-{
+void zan_mfc_CRichEdit::PrivSetCursor(const QTextCursor& iCursor) {
     mEdit->setTextCursor(iCursor);
 }
 
-void zan_mfc_CRichEdit::PrivEnsureCursorVisible()
-{
+void zan_mfc_CRichEdit::PrivEnsureCursorVisible() {
     mEdit->ensureCursorVisible();
 }
 
-void zan_mfc_CRichEdit::PrivSetCaretWidth(int iWidth)
-{
+void zan_mfc_CRichEdit::PrivSetCaretWidth(int iWidth) {
     mEdit->setCursorWidth(iWidth);
 }
 
-void zan_mfc_CRichEdit::SetTextStyle(const zan_STextStyle& iStyle)
-{
+void zan_mfc_CRichEdit::SetTextStyle(const zan_STextStyle& iStyle) {
     // Only what the style sets changes: a face, a size above 0 and style bits that are not negative.
     if (!iStyle.mFontName.IsEmpty()) {
         mStyle.mFontName = iStyle.mFontName;
@@ -104,13 +96,11 @@ void zan_mfc_CRichEdit::SetTextStyle(const zan_STextStyle& iStyle)
     mEdit->setCurrentCharFormat(format);
 }
 
-void zan_mfc_CRichEdit::GetTextStyle(zan_STextStyle& oStyle) const
-{
+void zan_mfc_CRichEdit::GetTextStyle(zan_STextStyle& oStyle) const {
     oStyle = mStyle;
 }
 
-void zan_mfc_CRichEdit::SetSelectionStyle(const std::int32_t& iFaceBits, const zan_SColor& iColor)
-{
+void zan_mfc_CRichEdit::SetSelectionStyle(const std::int32_t& iFaceBits, const zan_SColor& iColor) {
     QTextCharFormat format;
     const bool bits = iFaceBits > 0;
     format.setFontWeight(bits && (iFaceBits & zan_kTextBold) != 0 ? QFont::Bold : QFont::Normal);
@@ -122,8 +112,7 @@ void zan_mfc_CRichEdit::SetSelectionStyle(const std::int32_t& iFaceBits, const z
     cursor.mergeCharFormat(format);
 }
 
-void zan_mfc_CRichEdit::PrivRichLineHeights(std::vector<std::int32_t>& oHeights) const
-{
+void zan_mfc_CRichEdit::PrivRichLineHeights(std::vector<std::int32_t>& oHeights) const {
     PrivLineHeights(oHeights);
     if (oHeights.size() == 1) {
         oHeights[0] = 14;
@@ -132,15 +121,15 @@ void zan_mfc_CRichEdit::PrivRichLineHeights(std::vector<std::int32_t>& oHeights)
     }
 }
 
-std::int32_t zan_mfc_CRichEdit::GetLineHeight(std::int32_t iLine) const
-{
+std::int32_t zan_mfc_CRichEdit::GetLineHeight(std::int32_t iLine) const {
     std::vector<std::int32_t> heights;
     PrivRichLineHeights(heights);
-    return iLine >= 0 && static_cast<std::size_t>(iLine) < heights.size() ? heights[static_cast<std::size_t>(iLine)] : 0;
+    return iLine >= 0 && static_cast<std::size_t>(iLine) < heights.size()
+               ? heights[static_cast<std::size_t>(iLine)]
+               : 0;
 }
 
-std::int32_t zan_mfc_CRichEdit::GetTextHeight() const
-{
+std::int32_t zan_mfc_CRichEdit::GetTextHeight() const {
     std::vector<std::int32_t> heights;
     PrivRichLineHeights(heights);
     std::int32_t sum = 0;
@@ -150,14 +139,12 @@ std::int32_t zan_mfc_CRichEdit::GetTextHeight() const
     return sum;
 }
 
-zan_SPoint& zan_mfc_CRichEdit::GetScrollPosition(zan_SPoint& oPoint) const
-{
+zan_SPoint& zan_mfc_CRichEdit::GetScrollPosition(zan_SPoint& oPoint) const {
     oPoint = zan_SPoint(0.0, -static_cast<double>(mEdit->verticalScrollBar()->value()));
     return oPoint;
 }
 
-void zan_mfc_CRichEdit::ScrollTo(const zan_SPoint& iPoint)
-{
+void zan_mfc_CRichEdit::ScrollTo(const zan_SPoint& iPoint) {
     std::vector<std::int32_t> heights;
     PrivRichLineHeights(heights);
     std::int32_t top = 0;
@@ -172,16 +159,14 @@ void zan_mfc_CRichEdit::ScrollTo(const zan_SPoint& iPoint)
     }
 }
 
-std::int32_t zan_mfc_CRichEdit::CharFromPos(const zan_SPoint& iPoint) const
-{
+std::int32_t zan_mfc_CRichEdit::CharFromPos(const zan_SPoint& iPoint) const {
     const QTextCursor cursor = mEdit->cursorForPosition(
         QPoint(static_cast<int>(std::trunc(iPoint.h)), static_cast<int>(std::trunc(iPoint.v))));
     return FromQtPosition(PrivPlainText(), cursor.position());
 }
 
-std::int32_t zan_mfc_CRichEdit::Draw(zan_CGraphicsContext& ioContext, const zan_SRect& iRect, std::int32_t iFirst,
-                                     std::int32_t iLast)
-{
+std::int32_t zan_mfc_CRichEdit::Draw(zan_CGraphicsContext& ioContext, const zan_SRect& iRect,
+                                     std::int32_t iFirst, std::int32_t iLast) {
     zan_CString text;
     GetText(text);
     const std::int32_t length = text.GetLength();

@@ -11,7 +11,8 @@ class QTextEdit;
 class zan_mfc_CRichEdit : public zan_mfc_CEditHelper {
 public:
     zan_mfc_CRichEdit(const zan_SRect& iFrame, zan_CEditView* iView, const zan_CString& iText,
-                      const zan_STextStyle& iUnused, const zan_CTextAlignment& iAlignment, std::uint16_t iEditFlags);
+                      const zan_STextStyle& iUnused, const zan_CTextAlignment& iAlignment,
+                      std::uint16_t iEditFlags);
     ~zan_mfc_CRichEdit() override;
 
     void SetSelectionStyle(const std::int32_t& iFaceBits, const zan_SColor& iColor) override;

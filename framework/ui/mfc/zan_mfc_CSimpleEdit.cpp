@@ -13,8 +13,7 @@
 
 #include <cmath>
 
-QFont zan_mfc_FontOfStyle(const zan_STextStyle& iStyle)
-{
+QFont zan_mfc_FontOfStyle(const zan_STextStyle& iStyle) {
     zan_win_SLogFont logFont;
     logFont.height = static_cast<std::int32_t>(std::lround(iStyle.mSize > 0.0 ? iStyle.mSize : 14.0));
     logFont.weight = iStyle.IsBold() ? 700 : 400;
@@ -25,11 +24,10 @@ QFont zan_mfc_FontOfStyle(const zan_STextStyle& iStyle)
     return zan_win_UFonts::MakeQFont(logFont);
 }
 
-zan_mfc_CSimpleEdit::zan_mfc_CSimpleEdit(const zan_SRect& iFrame, zan_CEditView* iView, const zan_CString& iText,
-                                         const zan_STextStyle&, const zan_CTextAlignment& iAlignment,
-                                         std::uint16_t iEditFlags)
-    : zan_mfc_CEditHelper(iView, iFrame, iAlignment, iEditFlags), mEdit(new QPlainTextEdit(GetHost()))
-{
+zan_mfc_CSimpleEdit::zan_mfc_CSimpleEdit(const zan_SRect& iFrame, zan_CEditView* iView,
+                                         const zan_CString& iText, const zan_STextStyle&,
+                                         const zan_CTextAlignment& iAlignment, std::uint16_t iEditFlags)
+    : zan_mfc_CEditHelper(iView, iFrame, iAlignment, iEditFlags), mEdit(new QPlainTextEdit(GetHost())) {
     mEdit->setReadOnly((iEditFlags & zan_kEditReadOnly) != 0);
     PrivInstallEditor(mEdit);
     SetText(iText);
@@ -37,44 +35,38 @@ zan_mfc_CSimpleEdit::zan_mfc_CSimpleEdit(const zan_SRect& iFrame, zan_CEditView*
 
 zan_mfc_CSimpleEdit::~zan_mfc_CSimpleEdit() = default;
 
-QTextDocument* zan_mfc_CSimpleEdit::PrivDocument() const
-{
+QTextDocument* zan_mfc_CSimpleEdit::PrivDocument() const {
     return mEdit->document();
 }
 
-QTextCursor zan_mfc_CSimpleEdit::PrivCursor() const
-{
+QTextCursor zan_mfc_CSimpleEdit::PrivCursor() const {
     return mEdit->textCursor();
 }
 
-void zan_mfc_CSimpleEdit::PrivSetCursor(const QTextCursor& iCursor)
-{
+void zan_mfc_CSimpleEdit::PrivSetCursor(const QTextCursor& iCursor) {
     mEdit->setTextCursor(iCursor);
 }
 
-void zan_mfc_CSimpleEdit::PrivEnsureCursorVisible()
-{
+void zan_mfc_CSimpleEdit::PrivEnsureCursorVisible() {
     mEdit->ensureCursorVisible();
 }
 
-void zan_mfc_CSimpleEdit::PrivSetCaretWidth(int iWidth)
-{
+void zan_mfc_CSimpleEdit::PrivSetCaretWidth(int iWidth) {
     mEdit->setCursorWidth(iWidth);
 }
 
-void zan_mfc_CSimpleEdit::SetTextStyle(const zan_STextStyle& iStyle)
-{
+void zan_mfc_CSimpleEdit::SetTextStyle(const zan_STextStyle& iStyle) {
     const QFont font = zan_mfc_FontOfStyle(iStyle);
     mEdit->setFont(font);
     mEdit->document()->setDefaultFont(font);
 }
 
-zan_SPoint& zan_mfc_CSimpleEdit::GetScrollPosition(zan_SPoint& oPoint) const
-{
+zan_SPoint& zan_mfc_CSimpleEdit::GetScrollPosition(zan_SPoint& oPoint) const {
     // The plain editor scrolls by whole lines: its scroll value counts the lines above the first shown.
     std::vector<std::int32_t> heights;
     PrivLineHeights(heights);
-    const std::size_t linesAbove = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, mEdit->verticalScrollBar()->value())), heights.size());
+    const std::size_t linesAbove = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(0, mEdit->verticalScrollBar()->value())), heights.size());
     std::int32_t height = 0;
     for (std::size_t line = 0; line < linesAbove; ++line) {
         height += heights[line];
@@ -83,8 +75,7 @@ zan_SPoint& zan_mfc_CSimpleEdit::GetScrollPosition(zan_SPoint& oPoint) const
     return oPoint;
 }
 
-void zan_mfc_CSimpleEdit::ScrollTo(const zan_SPoint& iPoint)
-{
+void zan_mfc_CSimpleEdit::ScrollTo(const zan_SPoint& iPoint) {
     std::vector<std::int32_t> heights;
     PrivLineHeights(heights);
     std::size_t target = heights.size();

@@ -12,13 +12,11 @@
 
 namespace {
 
-QTreeWidgetItem* PrivItem(zan_HTreeItem iItem)
-{
+QTreeWidgetItem* PrivItem(zan_HTreeItem iItem) {
     return reinterpret_cast<QTreeWidgetItem*>(iItem);
 }
 
-zan_HTreeItem PrivHandle(QTreeWidgetItem* iItem)
-{
+zan_HTreeItem PrivHandle(QTreeWidgetItem* iItem) {
     return reinterpret_cast<zan_HTreeItem>(iItem);
 }
 
@@ -27,8 +25,7 @@ constexpr int kDataRole = Qt::UserRole + 1;
 } // namespace
 
 zan_mfc_CTreeView::zan_mfc_CTreeView(const zan_SRect& iFrame, zan_CTreeView* iTreeView, std::int32_t)
-    : mTreeView(iTreeView)
-{
+    : mTreeView(iTreeView) {
     zan_win_CWnd* parent = zan_win_CWnd::FromHandle(iTreeView->GetWindowHandle());
     mHost = std::make_unique<zan_win_CWnd>(parent);
     mTree = new QTreeWidget(mHost.get());
@@ -45,7 +42,8 @@ zan_mfc_CTreeView::zan_mfc_CTreeView(const zan_SRect& iFrame, zan_CTreeView* iTr
     inside.bottom -= 1;
     SetFrame(inside);
     QObject::connect(mTree, &QTreeWidget::itemClicked, this, [this] { BroadcastCode(zan_kTreeClicked); });
-    QObject::connect(mTree, &QTreeWidget::itemDoubleClicked, this, [this] { BroadcastCode(zan_kTreeDoubleClicked); });
+    QObject::connect(mTree, &QTreeWidget::itemDoubleClicked, this,
+                     [this] { BroadcastCode(zan_kTreeDoubleClicked); });
     QObject::connect(mTree, &QTreeWidget::currentItemChanged, this,
                      [this] { BroadcastCode(zan_kTreeSelectionChanged); });
     mTree->installEventFilter(this);
@@ -54,30 +52,26 @@ zan_mfc_CTreeView::zan_mfc_CTreeView(const zan_SRect& iFrame, zan_CTreeView* iTr
     }
 }
 
-zan_mfc_CTreeView::~zan_mfc_CTreeView()
-{
+zan_mfc_CTreeView::~zan_mfc_CTreeView() {
     mTree->removeEventFilter(this);
     QObject::disconnect(mTree, nullptr, this, nullptr);
 }
 
-bool zan_mfc_CTreeView::eventFilter(QObject* iObject, QEvent* iEvent)
-{
+bool zan_mfc_CTreeView::eventFilter(QObject* iObject, QEvent* iEvent) {
     if (iObject == mTree && iEvent->type() == QEvent::FocusIn) {
         BroadcastCode(zan_kTreeGotFocus);
     }
     return false;
 }
 
-void zan_mfc_CTreeView::SetFrame(const zan_SRect& iRect)
-{
+void zan_mfc_CTreeView::SetFrame(const zan_SRect& iRect) {
     const int left = static_cast<int>(std::trunc(iRect.left));
     const int top = static_cast<int>(std::trunc(iRect.top));
     mHost->setGeometry(left, top, std::max(0, static_cast<int>(std::trunc(iRect.right)) - left),
                        std::max(0, static_cast<int>(std::trunc(iRect.bottom)) - top));
 }
 
-zan_HTreeItem zan_mfc_CTreeView::InsertItem(const zan_CString& iText, zan_HTreeItem iParent)
-{
+zan_HTreeItem zan_mfc_CTreeView::InsertItem(const zan_CString& iText, zan_HTreeItem iParent) {
     const QString text = QString::fromUtf8(iText.CStr(), iText.GetLength());
     QTreeWidgetItem* item = iParent != nullptr ? new QTreeWidgetItem(PrivItem(iParent), QStringList{text})
                                                : new QTreeWidgetItem(mTree, QStringList{text});
@@ -85,36 +79,31 @@ zan_HTreeItem zan_mfc_CTreeView::InsertItem(const zan_CString& iText, zan_HTreeI
     return PrivHandle(item);
 }
 
-std::uintptr_t zan_mfc_CTreeView::GetItemData(zan_HTreeItem iItem) const
-{
-    return iItem != nullptr ? static_cast<std::uintptr_t>(PrivItem(iItem)->data(0, kDataRole).toULongLong()) : 0;
+std::uintptr_t zan_mfc_CTreeView::GetItemData(zan_HTreeItem iItem) const {
+    return iItem != nullptr ? static_cast<std::uintptr_t>(PrivItem(iItem)->data(0, kDataRole).toULongLong())
+                            : 0;
 }
 
-void zan_mfc_CTreeView::SetItemData(zan_HTreeItem iItem, std::uintptr_t iValue)
-{
+void zan_mfc_CTreeView::SetItemData(zan_HTreeItem iItem, std::uintptr_t iValue) {
     if (iItem != nullptr) {
         PrivItem(iItem)->setData(0, kDataRole, QVariant::fromValue<qulonglong>(iValue));
     }
 }
 
-zan_HTreeItem zan_mfc_CTreeView::GetSelectedItem() const
-{
+zan_HTreeItem zan_mfc_CTreeView::GetSelectedItem() const {
     return PrivHandle(mTree->currentItem());
 }
 
-zan_HTreeItem zan_mfc_CTreeView::GetParentItem(zan_HTreeItem iItem) const
-{
+zan_HTreeItem zan_mfc_CTreeView::GetParentItem(zan_HTreeItem iItem) const {
     return iItem != nullptr ? PrivHandle(PrivItem(iItem)->parent()) : nullptr;
 }
 
-zan_HTreeItem zan_mfc_CTreeView::GetFirstChild(zan_HTreeItem iItem) const
-{
+zan_HTreeItem zan_mfc_CTreeView::GetFirstChild(zan_HTreeItem iItem) const {
     QTreeWidgetItem* item = PrivItem(iItem);
     return item != nullptr && item->childCount() > 0 ? PrivHandle(item->child(0)) : nullptr;
 }
 
-zan_HTreeItem zan_mfc_CTreeView::GetNextSibling(zan_HTreeItem iItem) const
-{
+zan_HTreeItem zan_mfc_CTreeView::GetNextSibling(zan_HTreeItem iItem) const {
     QTreeWidgetItem* item = PrivItem(iItem);
     if (item == nullptr) {
         return nullptr;
@@ -128,8 +117,7 @@ zan_HTreeItem zan_mfc_CTreeView::GetNextSibling(zan_HTreeItem iItem) const
     return PrivHandle(parent != nullptr ? parent->child(index + 1) : mTree->topLevelItem(index + 1));
 }
 
-zan_CString zan_mfc_CTreeView::GetItemText(zan_HTreeItem iItem) const
-{
+zan_CString zan_mfc_CTreeView::GetItemText(zan_HTreeItem iItem) const {
     if (iItem == nullptr) {
         return zan_CString();
     }
@@ -137,8 +125,7 @@ zan_CString zan_mfc_CTreeView::GetItemText(zan_HTreeItem iItem) const
     return zan_CString(bytes.constData(), static_cast<std::int32_t>(bytes.size()));
 }
 
-bool zan_mfc_CTreeView::GetSelectedText(zan_CString& oText) const
-{
+bool zan_mfc_CTreeView::GetSelectedText(zan_CString& oText) const {
     oText = zan_CString();
     zan_HTreeItem selected = GetSelectedItem();
     if (selected == nullptr) {
@@ -148,14 +135,12 @@ bool zan_mfc_CTreeView::GetSelectedText(zan_CString& oText) const
     return true;
 }
 
-bool zan_mfc_CTreeView::SelectedItemHasChildren() const
-{
+bool zan_mfc_CTreeView::SelectedItemHasChildren() const {
     QTreeWidgetItem* item = mTree->currentItem();
     return item != nullptr && item->childCount() != 0;
 }
 
-void zan_mfc_CTreeView::SortChildren(zan_HTreeItem iItem)
-{
+void zan_mfc_CTreeView::SortChildren(zan_HTreeItem iItem) {
     if (iItem == nullptr) {
         mTree->sortItems(0, Qt::AscendingOrder);
         // The widget sorts every level; the levels below are sorted again by the walk, which changes
@@ -165,20 +150,17 @@ void zan_mfc_CTreeView::SortChildren(zan_HTreeItem iItem)
     PrivItem(iItem)->sortChildren(0, Qt::AscendingOrder);
 }
 
-void zan_mfc_CTreeView::SortAll()
-{
+void zan_mfc_CTreeView::SortAll() {
     SortChildren(nullptr);
     CSortItemFunc sort(*this);
     ForEachItem(sort);
 }
 
-void zan_mfc_CTreeView::ForEachItem(zan_NTreeView::CDoForEachItemFunc& ioFunc)
-{
+void zan_mfc_CTreeView::ForEachItem(zan_NTreeView::CDoForEachItemFunc& ioFunc) {
     ForEachItemFrom(mTree->topLevelItemCount() > 0 ? PrivHandle(mTree->topLevelItem(0)) : nullptr, ioFunc);
 }
 
-void zan_mfc_CTreeView::ForEachItemFrom(zan_HTreeItem iItem, zan_NTreeView::CDoForEachItemFunc& ioFunc)
-{
+void zan_mfc_CTreeView::ForEachItemFrom(zan_HTreeItem iItem, zan_NTreeView::CDoForEachItemFunc& ioFunc) {
     for (zan_HTreeItem item = iItem; item != nullptr; item = GetNextSibling(item)) {
         ioFunc.Do(item);
         ForEachItemFrom(GetFirstChild(item), ioFunc);

@@ -19,29 +19,25 @@
 
 namespace UM = zan_win_UMessages;
 
-zan_mfc_CView::zan_mfc_CView(bool iAcceptsDrops, QWidget* iParent) : mAcceptsDrops(iAcceptsDrops)
-{
+zan_mfc_CView::zan_mfc_CView(bool iAcceptsDrops, QWidget* iParent) : mAcceptsDrops(iAcceptsDrops) {
     if (iParent != nullptr) {
         setParent(iParent);
     }
 }
 
-zan_mfc_CView::~zan_mfc_CView()
-{
+zan_mfc_CView::~zan_mfc_CView() {
     mTargetFrame = nullptr;
     mFrameContainer.reset();
 }
 
-void zan_mfc_CView::InitialUpdate()
-{
+void zan_mfc_CView::InitialUpdate() {
     if (!mFrameContainer) {
         mFrameContainer = CreateFrameContainer(zan_SRect(0, 0, width(), height()));
     }
     setAcceptDrops(mAcceptsDrops);
 }
 
-cdc_MFrameContainer* zan_mfc_CView::ContainerAtPoint(const zan_SPoint& iPoint)
-{
+cdc_MFrameContainer* zan_mfc_CView::ContainerAtPoint(const zan_SPoint& iPoint) {
     if (!mFrameContainer) {
         return nullptr;
     }
@@ -51,14 +47,13 @@ cdc_MFrameContainer* zan_mfc_CView::ContainerAtPoint(const zan_SPoint& iPoint)
     return inside ? mFrameContainer.get() : nullptr;
 }
 
-cdc_MFrameContainer* zan_mfc_CView::ContainerOfFrame(const zan_MEventFrame* iFrame)
-{
-    return mFrameContainer && iFrame != nullptr && mFrameContainer->ContainsFrame(iFrame) ? mFrameContainer.get()
-                                                                                         : nullptr;
+cdc_MFrameContainer* zan_mfc_CView::ContainerOfFrame(const zan_MEventFrame* iFrame) {
+    return mFrameContainer && iFrame != nullptr && mFrameContainer->ContainsFrame(iFrame)
+               ? mFrameContainer.get()
+               : nullptr;
 }
 
-void zan_mfc_CView::SetTargetFrame(zan_MEventFrame* iFrame)
-{
+void zan_mfc_CView::SetTargetFrame(zan_MEventFrame* iFrame) {
     if (iFrame == nullptr || ContainerOfFrame(iFrame) != nullptr) {
         mTargetFrame = iFrame;
     }
@@ -66,10 +61,9 @@ void zan_mfc_CView::SetTargetFrame(zan_MEventFrame* iFrame)
 
 // Events.
 
-bool zan_mfc_CView::DispatchEvent(int iKind, const zan_win_SMessage& iMessage)
-{
+bool zan_mfc_CView::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) {
     if (zan_MEventFrame* override = GetEventFrameOverride()) {
-        (void)override;
+        (void) override;
         return false;
     }
     if (!mFrameContainer || mTargetFrame == nullptr || ContainerOfFrame(mTargetFrame) == nullptr) {
@@ -79,8 +73,8 @@ bool zan_mfc_CView::DispatchEvent(int iKind, const zan_win_SMessage& iMessage)
     return dispatcher != nullptr && dispatcher->Dispatch(iKind, iMessage, iMessage.hwnd, mTargetFrame);
 }
 
-bool zan_mfc_CView::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage, const zan_SPoint& iPoint)
-{
+bool zan_mfc_CView::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage,
+                                       const zan_SPoint& iPoint) {
     cdc_MFrameContainer* container = ContainerAtPoint(iPoint);
     if (container == nullptr) {
         return false;
@@ -97,8 +91,7 @@ bool zan_mfc_CView::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessa
     return dispatcher != nullptr && dispatcher->DispatchMouse(iKind, iMessage, iMessage.hwnd, frame, iPoint);
 }
 
-bool zan_mfc_CView::HandleScrollMessage(const zan_win_SMessage& iMessage)
-{
+bool zan_mfc_CView::HandleScrollMessage(const zan_win_SMessage& iMessage) {
     const bool scroll = iMessage.message == UM::kHScroll || iMessage.message == UM::kVScroll;
     if (iMessage.lParam == 0) {
         return scroll && PrivScrollByCode(iMessage.message == UM::kVScroll, UM::LoWord(iMessage.wParam),
@@ -111,22 +104,22 @@ bool zan_mfc_CView::HandleScrollMessage(const zan_win_SMessage& iMessage)
             SetTargetFrame(frame);
         }
     }
-    return zan_IsWindow(control) && zan_SendMessage(control, iMessage.message, iMessage.wParam, iMessage.lParam) == 0;
+    return zan_IsWindow(control) &&
+           zan_SendMessage(control, iMessage.message, iMessage.wParam, iMessage.lParam) == 0;
 }
 
 // Scrolling.
 
-void zan_mfc_CView::SetTotalSize(const zan_SPoint& iSize)
-{
+void zan_mfc_CView::SetTotalSize(const zan_SPoint& iSize) {
     mTotalSize = iSize;
     ScrollByAmount(0, 0);
 }
 
-bool zan_mfc_CView::ScrollByAmount(int iDx, int iDy)
-{
+bool zan_mfc_CView::ScrollByAmount(int iDx, int iDy) {
     const double maxH = std::max(0.0, mTotalSize.h - width());
     const double maxV = std::max(0.0, mTotalSize.v - height());
-    const zan_SPoint next(std::clamp(mScrollPosition.h + iDx, 0.0, maxH), std::clamp(mScrollPosition.v + iDy, 0.0, maxV));
+    const zan_SPoint next(std::clamp(mScrollPosition.h + iDx, 0.0, maxH),
+                          std::clamp(mScrollPosition.v + iDy, 0.0, maxV));
     if (next == mScrollPosition) {
         return false;
     }
@@ -137,8 +130,7 @@ bool zan_mfc_CView::ScrollByAmount(int iDx, int iDy)
     return true;
 }
 
-bool zan_mfc_CView::PrivScrollByCode(bool iVertical, int iCode, int iThumb)
-{
+bool zan_mfc_CView::PrivScrollByCode(bool iVertical, int iCode, int iThumb) {
     // The page is a tenth of the total size and a line a tenth of the page, as the scroll view's defaults.
     const double total = iVertical ? mTotalSize.v : mTotalSize.h;
     const int page = std::max(1, static_cast<int>(total / 10.0));
@@ -146,26 +138,40 @@ bool zan_mfc_CView::PrivScrollByCode(bool iVertical, int iCode, int iThumb)
     const double position = iVertical ? mScrollPosition.v : mScrollPosition.h;
     int delta = 0;
     switch (iCode) {
-    case UM::kSbLineUp: delta = -line; break;
-    case UM::kSbLineDown: delta = line; break;
-    case UM::kSbPageUp: delta = -page; break;
-    case UM::kSbPageDown: delta = page; break;
+    case UM::kSbLineUp:
+        delta = -line;
+        break;
+    case UM::kSbLineDown:
+        delta = line;
+        break;
+    case UM::kSbPageUp:
+        delta = -page;
+        break;
+    case UM::kSbPageDown:
+        delta = page;
+        break;
     case UM::kSbThumbPosition:
-    case UM::kSbThumbTrack: delta = iThumb - static_cast<int>(position); break;
-    case UM::kSbTop: delta = -static_cast<int>(position); break;
-    case UM::kSbBottom: delta = static_cast<int>(total); break;
-    default: return false;
+    case UM::kSbThumbTrack:
+        delta = iThumb - static_cast<int>(position);
+        break;
+    case UM::kSbTop:
+        delta = -static_cast<int>(position);
+        break;
+    case UM::kSbBottom:
+        delta = static_cast<int>(total);
+        break;
+    default:
+        return false;
     }
     ScrollByAmount(iVertical ? 0 : delta, iVertical ? delta : 0);
     return true;
 }
 
-void zan_mfc_CView::ScrollRectIntoView(const zan_SRect& iRect)
-{
+void zan_mfc_CView::ScrollRectIntoView(const zan_SRect& iRect) {
     const zan_SRect page(-mScrollPosition.h, -mScrollPosition.v, mTotalSize.h - mScrollPosition.h,
                          mTotalSize.v - mScrollPosition.v);
-    zan_SRect r(std::max(iRect.left, page.left), std::max(iRect.top, page.top), std::min(iRect.right, page.right),
-                std::min(iRect.bottom, page.bottom));
+    zan_SRect r(std::max(iRect.left, page.left), std::max(iRect.top, page.top),
+                std::min(iRect.right, page.right), std::min(iRect.bottom, page.bottom));
     if (r.left >= r.right || r.top >= r.bottom || !std::isfinite(r.left) || !std::isfinite(r.top) ||
         !std::isfinite(r.right) || !std::isfinite(r.bottom)) {
         return;
@@ -190,8 +196,7 @@ void zan_mfc_CView::ScrollRectIntoView(const zan_SRect& iRect)
 
 // Menus.
 
-bool zan_mfc_CView::PrepareMenuBar(zan_CMenuBar* ioMenuBar)
-{
+bool zan_mfc_CView::PrepareMenuBar(zan_CMenuBar* ioMenuBar) {
     if (ioMenuBar == nullptr) {
         return false;
     }
@@ -210,8 +215,7 @@ bool zan_mfc_CView::PrepareMenuBar(zan_CMenuBar* ioMenuBar)
     return false;
 }
 
-bool zan_mfc_CView::DoMenuCommand(std::uint16_t iCommandId)
-{
+bool zan_mfc_CView::DoMenuCommand(std::uint16_t iCommandId) {
     if (iCommandId != 57643 && iCommandId != 57644) {
         return false;
     }
@@ -229,8 +233,7 @@ bool zan_mfc_CView::DoMenuCommand(std::uint16_t iCommandId)
 
 // Painting.
 
-void zan_mfc_CView::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea)
-{
+void zan_mfc_CView::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea) {
     const zan_SColor color = zan_GetSystemColors().GetWindowColor();
     QPainter painter(&ioSurface.GetImage());
     painter.fillRect(QRect(iArea.left, iArea.top, iArea.right - iArea.left, iArea.bottom - iArea.top),

@@ -23,7 +23,8 @@ public:
     ~zan_mfc_CView() override;
 
     /// Makes the frame container for the client rectangle; called once, by `InitialUpdate`.
-    [[nodiscard]] virtual std::unique_ptr<cdc_MFrameContainer> CreateFrameContainer(const zan_SRect& iClient) = 0;
+    [[nodiscard]] virtual std::unique_ptr<cdc_MFrameContainer>
+    CreateFrameContainer(const zan_SRect& iClient) = 0;
     /// Makes the container (once) and registers for drops when the window accepts them.
     void InitialUpdate();
 

@@ -12,16 +12,14 @@
 /// Answers the window's tooltip events with the text of the tool under the pointer.
 class zan_win_CToolTips::CFilter : public QObject {
 public:
-    CFilter(zan_win_CToolTips& iOwner, QWidget* iWindow) : mOwner(&iOwner), mWindow(iWindow)
-    {
+    CFilter(zan_win_CToolTips& iOwner, QWidget* iWindow) : mOwner(&iOwner), mWindow(iWindow) {
         if (mWindow != nullptr) {
             mWindow->installEventFilter(this);
             // Tips show also while the window is not active.
             mWindow->setAttribute(Qt::WA_AlwaysShowToolTips, true);
         }
     }
-    ~CFilter() override
-    {
+    ~CFilter() override {
         if (mWindow != nullptr) {
             mWindow->removeEventFilter(this);
         }
@@ -30,8 +28,7 @@ public:
     CFilter& operator=(const CFilter&) = delete;
 
 protected:
-    bool eventFilter(QObject* iObject, QEvent* iEvent) override
-    {
+    bool eventFilter(QObject* iObject, QEvent* iEvent) override {
         if (iObject != mWindow || iEvent->type() != QEvent::ToolTip) {
             return false;
         }
@@ -56,25 +53,21 @@ private:
 };
 
 zan_win_CToolTips::zan_win_CToolTips(zan_CView* iView)
-    : mView(iView), mFilter(std::make_unique<CFilter>(*this, zan_win_CWnd::FromHandle(iView->GetWindowHandle())))
-{
-}
+    : mView(iView),
+      mFilter(std::make_unique<CFilter>(*this, zan_win_CWnd::FromHandle(iView->GetWindowHandle()))) {}
 
-zan_win_CToolTips::~zan_win_CToolTips()
-{
+zan_win_CToolTips::~zan_win_CToolTips() {
     mFilter.reset();
     mTools.clear();
 }
 
-void zan_win_CToolTips::AddTool(const zan_SRect& iRect, const zan_CString& iText)
-{
+void zan_win_CToolTips::AddTool(const zan_SRect& iRect, const zan_CString& iText) {
     zan_SRect rect = iRect;
     mView->LocalToWindow(rect);
     mTools.push_back(STool{rect.ToIntRect(), iText});
 }
 
-int zan_win_CToolTips::ToolAt(const zan_win_SIntPoint& iPoint) const
-{
+int zan_win_CToolTips::ToolAt(const zan_win_SIntPoint& iPoint) const {
     for (std::size_t i = 0; i < mTools.size(); ++i) {
         const zan_win_SIntRect& r = mTools[i].rect;
         if (iPoint.x >= r.left && iPoint.x < r.right && iPoint.y >= r.top && iPoint.y < r.bottom) {

@@ -25,8 +25,7 @@ namespace {
 
 class Clicks : public zan_MReceiver {
 public:
-    void ReceiveNotification(zan_CNotification& ioNotification) override
-    {
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
         mCodes.push_back(ioNotification.GetCode());
         if (auto* button = dynamic_cast<zan_CButtonNotification*>(&ioNotification)) {
             mIds.push_back(button->GetViewId());
@@ -38,21 +37,18 @@ public:
 
 class ControlsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         mWindow = std::make_unique<TestWindow>();
         mWindow->show();
         QCoreApplication::processEvents();
         mFrame = &mWindow->AddFrame(zan_SRect(0, 0, 400, 300));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         mWindow.reset();
         zan_win_CInputState::Get().PrivSet(0, 0, {});
         zan_CToolbarButtonView::SetDocumentOpenQuery(nullptr);
     }
-    zan_CMouseEvent PressAt(int iX, int iY, std::uint16_t iClicks = 1)
-    {
+    zan_CMouseEvent PressAt(int iX, int iY, std::uint16_t iClicks = 1) {
         zan_win_SIntPoint screen{iX, iY};
         zan_ClientToScreenPoint(mWindow->GetHandle(), screen);
         zan_win_CInputState::Get().PrivSet(zan_win_CInputState::kLeft, 0, screen);
@@ -60,22 +56,19 @@ protected:
             MakeMessage(mWindow->GetHandle(), UM::kLButtonDown, UM::kMkLButton, UM::MakePointParam(iX, iY));
         return zan_CMouseEvent(zan_kEventMouseDown, message, mWindow->GetHandle(), iClicks);
     }
-    void QueueMove(int iX, int iY)
-    {
+    void QueueMove(int iX, int iY) {
         QWidget* window = mWindow.get();
         QTimer::singleShot(0, window, [=] {
             SendMouse(*window, QEvent::MouseMove, QPoint(iX, iY), Qt::NoButton, Qt::LeftButton);
         });
     }
-    void QueueRelease(int iX, int iY)
-    {
+    void QueueRelease(int iX, int iY) {
         QWidget* window = mWindow.get();
         QTimer::singleShot(0, window, [=] {
             SendMouse(*window, QEvent::MouseButtonRelease, QPoint(iX, iY), Qt::LeftButton, Qt::NoButton);
         });
     }
-    bool Click(zan_CView* iView, int iX, int iY, int iReleaseX, int iReleaseY)
-    {
+    bool Click(zan_CView* iView, int iX, int iY, int iReleaseX, int iReleaseY) {
         zan_CMouseEvent press = PressAt(iX, iY);
         QueueRelease(iReleaseX, iReleaseY);
         return iView->DoMouseDown(press);
@@ -90,8 +83,7 @@ protected:
 class LoggingButton : public zan_CTextButtonView {
 public:
     using zan_CTextButtonView::zan_CTextButtonView;
-    void SetState(bool iState) override
-    {
+    void SetState(bool iState) override {
         mStates.push_back(iState);
         zan_CTextButtonView::SetState(iState);
     }
@@ -101,24 +93,21 @@ public:
 class Pages : public zan_CTabbedSuperView {
 public:
     using zan_CTabbedSuperView::zan_CTabbedSuperView;
-    zan_CTabView* CreateTabView(const zan_SRect& iRect) override
-    {
+    zan_CTabView* CreateTabView(const zan_SRect& iRect) override {
         auto* tabs = new zan_CTabView(this, iRect, 0x74616273);
         for (const char* text : {"Cases", "Measures", "Comments"}) {
             tabs->AddTab(zan_CString(text));
         }
         return tabs;
     }
-    zan_CView* CreatePage(std::int32_t iIndex, const zan_SRect& iRect) override
-    {
+    zan_CView* CreatePage(std::int32_t iIndex, const zan_SRect& iRect) override {
         return new zan_CView(this, iRect, static_cast<std::uint32_t>(100 + iIndex));
     }
 };
 
 } // namespace
 
-TEST_F(ControlsTest, AMomentaryButtonNotifiesOnAReleaseOverItAndPopsBackUp)
-{
+TEST_F(ControlsTest, AMomentaryButtonNotifiesOnAReleaseOverItAndPopsBackUp) {
     auto* button = new LoggingButton(mFrame, zan_SRect(10, 10, 110, 40), 0x6F6B2020, zan_CString("OK"));
     mClicks.ListenTo(button, zan_kViewChangedCode);
     EXPECT_TRUE(Click(button, 20, 20, 30, 25));
@@ -140,11 +129,11 @@ TEST_F(ControlsTest, AMomentaryButtonNotifiesOnAReleaseOverItAndPopsBackUp)
     // A double click is ignored while single-click is set.
     zan_CMouseEvent twice = PressAt(20, 20, 2);
     EXPECT_FALSE(button->DoMouseDown(twice));
-    EXPECT_DOUBLE_EQ(button->GetTitleWidth(), zan_MeasureTextOnScreen(zan_CString("OK"), button->GetTextStyle()).h * 1.2);
+    EXPECT_DOUBLE_EQ(button->GetTitleWidth(),
+                     zan_MeasureTextOnScreen(zan_CString("OK"), button->GetTextStyle()).h * 1.2);
 }
 
-TEST_F(ControlsTest, ACheckBoxFlipsOnEachClickAndSaysSo)
-{
+TEST_F(ControlsTest, ACheckBoxFlipsOnEachClickAndSaysSo) {
     auto* box = new zan_CCheckBoxView(mFrame, zan_SRect(10, 10, 150, 30), 0x63686B20, zan_CString("Show"));
     mClicks.ListenTo(box, zan_kViewChangedCode);
     EXPECT_TRUE(Click(box, 15, 15, 15, 15));
@@ -154,8 +143,7 @@ TEST_F(ControlsTest, ACheckBoxFlipsOnEachClickAndSaysSo)
     EXPECT_EQ(mClicks.mCodes.size(), 2u);
 }
 
-TEST_F(ControlsTest, TheTabStripTakesItsTextsFromAListAndAClickPicksATab)
-{
+TEST_F(ControlsTest, TheTabStripTakesItsTextsFromAListAndAClickPicksATab) {
     auto* tabs = new zan_CTabView(mFrame, zan_SRect(0, 0, 300, 20), 0, 2, 132, 12);
     EXPECT_EQ(tabs->GetTabCount(), 2);
     EXPECT_EQ(tabs->GetTabText(1), zan_CString("&Copy Text"));
@@ -169,8 +157,7 @@ TEST_F(ControlsTest, TheTabStripTakesItsTextsFromAListAndAClickPicksATab)
     EXPECT_EQ(mClicks.mCodes.size(), 1u);
 }
 
-TEST_F(ControlsTest, TheTabbedViewShowsThePageOfTheCurrentTab)
-{
+TEST_F(ControlsTest, TheTabbedViewShowsThePageOfTheCurrentTab) {
     auto* view = new Pages(mFrame, zan_SRect(0, 0, 200, 150), 0);
     view->FinishCreate();
     zan_SRect pages;
@@ -193,8 +180,7 @@ TEST_F(ControlsTest, TheTabbedViewShowsThePageOfTheCurrentTab)
     EXPECT_EQ(shown(), "010");
 }
 
-TEST_F(ControlsTest, ASelectableViewInvalidatesOnChangesAndPassesClicksOn)
-{
+TEST_F(ControlsTest, ASelectableViewInvalidatesOnChangesAndPassesClicksOn) {
     struct Counting : zan_CSelectableView {
         using zan_CSelectableView::zan_CSelectableView;
         void Invalidate() override { ++mInvalidations; }
@@ -213,9 +199,9 @@ TEST_F(ControlsTest, ASelectableViewInvalidatesOnChangesAndPassesClicksOn)
     EXPECT_EQ(mClicks.mCodes, std::vector<std::uint32_t>{zan_kSelectableMouseDown});
 }
 
-TEST_F(ControlsTest, AToolbarButtonPressesOnceReleasesAfterHoldingAndSurvivesBeingDeletedWhileHeld)
-{
-    auto* button = new zan_CToolbarButtonView(mFrame, zan_SRect(10, 10, 34, 34), 0x74627574, -1, -1, 0, false, true);
+TEST_F(ControlsTest, AToolbarButtonPressesOnceReleasesAfterHoldingAndSurvivesBeingDeletedWhileHeld) {
+    auto* button =
+        new zan_CToolbarButtonView(mFrame, zan_SRect(10, 10, 34, 34), 0x74627574, -1, -1, 0, false, true);
     mClicks.ListenTo(button, zan_kViewChangedCode);
 
     zan_CToolbarButtonView::SetDocumentOpenQuery([] { return false; });
@@ -229,7 +215,8 @@ TEST_F(ControlsTest, AToolbarButtonPressesOnceReleasesAfterHoldingAndSurvivesBei
     EXPECT_FALSE(button->GetState());
 
     // A button that is already pressed does not announce itself again.
-    auto* mode = new zan_CToolbarButtonView(mFrame, zan_SRect(40, 10, 64, 34), 0x6D6F6465, -1, -1, 0, true, false);
+    auto* mode =
+        new zan_CToolbarButtonView(mFrame, zan_SRect(40, 10, 64, 34), 0x6D6F6465, -1, -1, 0, true, false);
     mClicks.ListenTo(mode, zan_kViewChangedCode);
     zan_CMouseEvent first = PressAt(45, 15);
     EXPECT_TRUE(mode->DoMouseDown(first));

@@ -20,20 +20,20 @@ namespace {
 
 class Codes : public zan_MReceiver {
 public:
-    void ReceiveNotification(zan_CNotification& ioNotification) override { mCodes.push_back(ioNotification.GetCode()); }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        mCodes.push_back(ioNotification.GetCode());
+    }
     std::vector<std::uint32_t> mCodes;
 };
 
 class EditFieldTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         mWindow = std::make_unique<TestWindow>();
         mWindow->show();
         mFrame = &mWindow->AddFrame(zan_SRect(0, 0, 400, 300));
     }
-    zan_CEditFieldView* Make(double iWidth, std::int16_t iMaxChars)
-    {
+    zan_CEditFieldView* Make(double iWidth, std::int16_t iMaxChars) {
         auto* field = new zan_CEditFieldView(mFrame, zan_SRect(0, 0, iWidth, 24), 0x6669656C,
                                              zan_CString("n ="), iMaxChars);
         field->FinishCreate();
@@ -43,8 +43,7 @@ protected:
         mCodes.ListenTo(field, zan_kViewValueRejected);
         return field;
     }
-    static void Key(zan_CEditFieldView* iField, int iKey, const QString& iText)
-    {
+    static void Key(zan_CEditFieldView* iField, int iKey, const QString& iText) {
         QWidget* editor = static_cast<zan_mfc_CEditHelper*>(iField->GetEditView()->GetHelper())->GetEditor();
         QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, iText);
         QApplication::sendEvent(editor, &press);
@@ -57,8 +56,7 @@ protected:
 
 } // namespace
 
-TEST_F(EditFieldTest, TheEntrySitsRightOfTheLabelAsWideAsItsCharactersClippedAtTheEdge)
-{
+TEST_F(EditFieldTest, TheEntrySitsRightOfTheLabelAsWideAsItsCharactersClippedAtTheEdge) {
     const zan_STextStyle& style = zan_GetStandardTextStyles()[0];
     const double label = zan_MeasureTextOnScreen(zan_CString("n ="), style).h;
     const double sample = zan_MeasureTextOnScreen(zan_CString("MMMMMM"), style).h;
@@ -74,8 +72,7 @@ TEST_F(EditFieldTest, TheEntrySitsRightOfTheLabelAsWideAsItsCharactersClippedAtT
     EXPECT_DOUBLE_EQ(frame.right, label + 20.0);
 }
 
-TEST_F(EditFieldTest, ReturnAfterAChangeBroadcastsOnceAndABadTextKeepsTheLastValue)
-{
+TEST_F(EditFieldTest, ReturnAfterAChangeBroadcastsOnceAndABadTextKeepsTheLastValue) {
     zan_CEditFieldView* field = Make(200, 6);
     field->SetInteger(25);
     zan_CString text;
@@ -114,8 +111,7 @@ TEST_F(EditFieldTest, ReturnAfterAChangeBroadcastsOnceAndABadTextKeepsTheLastVal
     }
 }
 
-TEST_F(EditFieldTest, EndEditingCommitsOnlyWhenTheEntryIsTheTarget)
-{
+TEST_F(EditFieldTest, EndEditingCommitsOnlyWhenTheEntryIsTheTarget) {
     zan_CEditFieldView* field = Make(200, 6);
     field->EndEditing();
     EXPECT_TRUE(mCodes.mCodes.empty());

@@ -28,8 +28,7 @@ namespace UM = zan_win_UMessages;
 
 namespace {
 
-zan_CString S(const char* iText)
-{
+zan_CString S(const char* iText) {
     return zan_CString(iText);
 }
 
@@ -43,18 +42,17 @@ public:
 class OwnerView : public zan_CSuperView {
 public:
     OwnerView(zan_CSuperView* iSuper, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
-        : zan_CSuperView(iSuper, iFrame, 0), mOwner(iOwner)
-    {
-    }
+        : zan_CSuperView(iSuper, iFrame, 0), mOwner(iOwner) {}
     zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
     zan_MCommandOwner* mOwner;
 };
 
 class Listener : public zan_MReceiver {
 public:
-    void ReceiveNotification(zan_CNotification& ioNotification) override { mCodes.push_back(ioNotification.GetCode()); }
-    [[nodiscard]] int Count(std::uint32_t iCode) const
-    {
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        mCodes.push_back(ioNotification.GetCode());
+    }
+    [[nodiscard]] int Count(std::uint32_t iCode) const {
         return static_cast<int>(std::count(mCodes.begin(), mCodes.end(), iCode));
     }
     std::vector<std::uint32_t> mCodes;
@@ -62,78 +60,68 @@ public:
 
 class EditViewTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         QApplication::clipboard()->clear();
         mWindow = std::make_unique<TestWindow>();
         mWindow->show();
         mFrame = &mWindow->AddFrame(zan_SRect(0, 0, 400, 300));
         mOwnerView = new OwnerView(mFrame, zan_SRect(0, 0, 400, 300), &mOwner);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         mListener.reset();
         mWindow.reset();
     }
 
     template <typename View = zan_CSimpleEditView>
-    View* Make(const char* iText, std::uint16_t iFlags = 0, std::int16_t iMaxLength = 200)
-    {
+    View* Make(const char* iText, std::uint16_t iFlags = 0, std::int16_t iMaxLength = 200) {
         auto* view = new View(mOwnerView, zan_SRect(10, 10, 210, 60), S(iText), zan_STextStyle("Arial", 14.0),
                               zan_CTextAlignment(), 0x65646974, iMaxLength, iFlags);
         mListener = std::make_unique<Listener>();
-        for (std::uint32_t code : {zan_kEditTextChanged, zan_kEditAccepted, zan_kEditCancelled, zan_kEditCommandDone}) {
+        for (std::uint32_t code :
+             {zan_kEditTextChanged, zan_kEditAccepted, zan_kEditCancelled, zan_kEditCommandDone}) {
             mListener->ListenTo(view, code);
         }
         return view;
     }
-    static QWidget* Editor(zan_CEditView* iView)
-    {
+    static QWidget* Editor(zan_CEditView* iView) {
         return static_cast<zan_mfc_CEditHelper*>(iView->GetHelper())->GetEditor();
     }
     static void Key(zan_CEditView* iView, int iKey, const QString& iText = QString(),
-                    Qt::KeyboardModifiers iModifiers = Qt::NoModifier)
-    {
+                    Qt::KeyboardModifiers iModifiers = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, iKey, iModifiers, iText);
         QApplication::sendEvent(Editor(iView), &press);
         QKeyEvent release(QEvent::KeyRelease, iKey, iModifiers, iText);
         QApplication::sendEvent(Editor(iView), &release);
     }
-    static void Type(zan_CEditView* iView, const QString& iText)
-    {
+    static void Type(zan_CEditView* iView, const QString& iText) {
         for (const QChar c : iText) {
             const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - u'A') : Qt::Key_unknown;
             Key(iView, c.unicode() < 0x80 && c.isLetter() ? key : Qt::Key_unknown, QString(c));
         }
     }
-    static zan_CString Text(const zan_CEditView* iView)
-    {
+    static zan_CString Text(const zan_CEditView* iView) {
         zan_CString text;
         iView->GetText(text);
         return text;
     }
-    static std::pair<int, int> Selection(const zan_CEditView* iView)
-    {
+    static std::pair<int, int> Selection(const zan_CEditView* iView) {
         std::int32_t start = 0;
         std::int32_t end = 0;
         iView->GetSelection(start, end);
         return {start, end};
     }
-    static bool Command(zan_CEditView* iView, std::uint16_t iId)
-    {
+    static bool Command(zan_CEditView* iView, std::uint16_t iId) {
         zan_CMenuEvent event(zan_kEventMenuCommand, MakeMessage(nullptr, UM::kCommand, iId, 0), nullptr);
         return zan_MEventHandler::OfferMenuCommand(iView, event);
     }
     void Begin(zan_CEditView* iView) { ASSERT_TRUE(iView->BecomeTarget(false)); }
-    [[nodiscard]] std::string UndoText() const
-    {
+    [[nodiscard]] std::string UndoText() const {
         zan_CString undo;
         zan_CString redo;
         mOwner.mHistory.GetMenuTexts(undo, redo);
         return undo.ToStdString();
     }
-    [[nodiscard]] std::string RedoText() const
-    {
+    [[nodiscard]] std::string RedoText() const {
         zan_CString undo;
         zan_CString redo;
         mOwner.mHistory.GetMenuTexts(undo, redo);
@@ -149,8 +137,7 @@ protected:
 
 } // namespace
 
-TEST_F(EditViewTest, ClickBeginsTheEditTypingIsOneActionReturnCommitsOnce)
-{
+TEST_F(EditViewTest, ClickBeginsTheEditTypingIsOneActionReturnCommitsOnce) {
     zan_CSimpleEditView* view = Make("ab");
     SendMouse(*Editor(view)->parentWidget()->findChild<QAbstractScrollArea*>()->viewport(),
               QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
@@ -178,8 +165,7 @@ TEST_F(EditViewTest, ClickBeginsTheEditTypingIsOneActionReturnCommitsOnce)
     EXPECT_EQ(mListener->Count(zan_kEditCancelled), 1);
 }
 
-TEST_F(EditViewTest, EscapeCancelsATransientEditAndCommitsALastingOne)
-{
+TEST_F(EditViewTest, EscapeCancelsATransientEditAndCommitsALastingOne) {
     zan_CSimpleEditView* view = Make("old");
     Begin(view);
     view->SelectAll();
@@ -204,8 +190,7 @@ TEST_F(EditViewTest, EscapeCancelsATransientEditAndCommitsALastingOne)
     EXPECT_EQ(Text(view), S("old"));
 }
 
-TEST_F(EditViewTest, CancelAfterACommitLeavesTheCommittedText)
-{
+TEST_F(EditViewTest, CancelAfterACommitLeavesTheCommittedText) {
     zan_CSimpleEditView* view = Make("one");
     Begin(view);
     view->SelectAll();
@@ -215,8 +200,7 @@ TEST_F(EditViewTest, CancelAfterACommitLeavesTheCommittedText)
     EXPECT_EQ(Text(view), S("two"));
 }
 
-TEST_F(EditViewTest, TheLimitHoldsInBytesForTypingAndPaste)
-{
+TEST_F(EditViewTest, TheLimitHoldsInBytesForTypingAndPaste) {
     zan_CSimpleEditView* view = Make("", 0, 5);
     Begin(view);
     Type(view, "abcdefg");
@@ -234,8 +218,7 @@ TEST_F(EditViewTest, TheLimitHoldsInBytesForTypingAndPaste)
     EXPECT_EQ(Text(view), S("abcdx"));
 }
 
-TEST_F(EditViewTest, UndoOfATypingRunReturnsToTheRunsStartAndTextCommandsUndoExactlyAfterTyping)
-{
+TEST_F(EditViewTest, UndoOfATypingRunReturnsToTheRunsStartAndTextCommandsUndoExactlyAfterTyping) {
     zan_CSimpleEditView* view = Make("abcdef");
     Begin(view);
     view->SetSelection(2, 4);
@@ -260,8 +243,7 @@ TEST_F(EditViewTest, UndoOfATypingRunReturnsToTheRunsStartAndTextCommandsUndoExa
     EXPECT_EQ(Text(view), S("abQef"));
 }
 
-TEST_F(EditViewTest, PasteAndCopyUndoAndRedoAsTheirTextsSay)
-{
+TEST_F(EditViewTest, PasteAndCopyUndoAndRedoAsTheirTextsSay) {
     zan_CSimpleEditView* view = Make("abcdef");
     Begin(view);
     QApplication::clipboard()->setText("XYZ");
@@ -294,8 +276,7 @@ TEST_F(EditViewTest, PasteAndCopyUndoAndRedoAsTheirTextsSay)
     EXPECT_EQ(Selection(view), std::make_pair(0, 5));
 }
 
-TEST_F(EditViewTest, BackspaceAndDeleteTakeALineBreakAsOneAndReturnInsertsOne)
-{
+TEST_F(EditViewTest, BackspaceAndDeleteTakeALineBreakAsOneAndReturnInsertsOne) {
     zan_CSimpleEditView* view = Make("ab\r\ncd", zan_kEditAcceptsReturn | zan_kEditAutoScroll);
     EXPECT_EQ(view->GetTextLength(), 6);
     Begin(view);
@@ -322,8 +303,7 @@ TEST_F(EditViewTest, BackspaceAndDeleteTakeALineBreakAsOneAndReturnInsertsOne)
     EXPECT_EQ(Text(view), S("ab\r\ncd"));
 }
 
-TEST_F(EditViewTest, AReadOnlyViewIsNeverChangedByTypingOrTheEditMenu)
-{
+TEST_F(EditViewTest, AReadOnlyViewIsNeverChangedByTypingOrTheEditMenu) {
     zan_CSimpleEditView* view = Make("fixed", zan_kEditReadOnly);
     Begin(view);
     view->SetSelection(0, 5);
@@ -338,8 +318,7 @@ TEST_F(EditViewTest, AReadOnlyViewIsNeverChangedByTypingOrTheEditMenu)
     EXPECT_EQ(QApplication::clipboard()->text(), QString("fixed"));
 }
 
-TEST_F(EditViewTest, TheEditMenuEnablesAndNamesItsItemsForTheSelectionAndTheClipboard)
-{
+TEST_F(EditViewTest, TheEditMenuEnablesAndNamesItsItemsForTheSelectionAndTheClipboard) {
     auto* owned = new zan_CMenu(2, S("&Edit"));
     zan_CMenu& menu = *owned;
     const std::uint16_t ids[] = {zan_kCmdCut, zan_kCmdCopy, zan_kCmdPaste, zan_kCmdClear, zan_kCmdSelectAll};
@@ -387,8 +366,7 @@ TEST_F(EditViewTest, TheEditMenuEnablesAndNamesItsItemsForTheSelectionAndTheClip
     EXPECT_EQ(mListener->Count(zan_kEditAccepted), 0) << "the listener follows the last view made";
 }
 
-TEST_F(EditViewTest, GeometryFollowsFrameAndMarginsAndTheSimpleControlSitsOneLower)
-{
+TEST_F(EditViewTest, GeometryFollowsFrameAndMarginsAndTheSimpleControlSitsOneLower) {
     auto* simple = new zan_CSimpleEditView(mOwnerView, zan_SRect(0, 0, 100, 40), S(""), zan_STextStyle(),
                                            zan_CTextAlignment(), 0, 20, zan_kEditFramed);
     simple->SetMargins(zan_SRect(2, 3, 4, 5));
@@ -407,8 +385,7 @@ TEST_F(EditViewTest, GeometryFollowsFrameAndMarginsAndTheSimpleControlSitsOneLow
     EXPECT_EQ(plainRect, QRect(1, 2, 98, 37));
 }
 
-TEST_F(EditViewTest, HidingTheTargetCommitsAndHidesTheControl)
-{
+TEST_F(EditViewTest, HidingTheTargetCommitsAndHidesTheControl) {
     zan_CSimpleEditView* view = Make("a");
     Begin(view);
     view->SelectAll();
@@ -419,8 +396,7 @@ TEST_F(EditViewTest, HidingTheTargetCommitsAndHidesTheControl)
     EXPECT_FALSE(static_cast<zan_mfc_CEditHelper*>(view->GetHelper())->GetHost()->isVisible());
 }
 
-TEST_F(EditViewTest, CountsAndSelectedTextReadTheFrameworkText)
-{
+TEST_F(EditViewTest, CountsAndSelectedTextReadTheFrameworkText) {
     zan_CSimpleEditView* view = Make(" a1.\t\r\n");
     EXPECT_EQ(view->CountVisibleCharacters(), 3);
     zan_CString selected;
@@ -432,10 +408,10 @@ TEST_F(EditViewTest, CountsAndSelectedTextReadTheFrameworkText)
     EXPECT_EQ(selected, S("\xC3\xA9"));
 }
 
-TEST(EditHelperPositions, BytePositionsWithCrLfMapToTheToolkitsUnits)
-{
+TEST(EditHelperPositions, BytePositionsWithCrLfMapToTheToolkitsUnits) {
     // a, line break, e acute (2 bytes), G clef (4 bytes, a surrogate pair), b
-    const QString plain = QString::fromUtf8("a\n\xC3\xA9\xF0\x9D\x84\x9E" "b");
+    const QString plain = QString::fromUtf8("a\n\xC3\xA9\xF0\x9D\x84\x9E"
+                                            "b");
     struct Case {
         std::int32_t framework;
         std::int32_t toolkit;
@@ -450,12 +426,12 @@ TEST(EditHelperPositions, BytePositionsWithCrLfMapToTheToolkitsUnits)
     EXPECT_EQ(zan_mfc_CEditHelper::ToQtPosition(plain, 2), 1);
     EXPECT_EQ(zan_mfc_CEditHelper::ToQtPosition(plain, 6), 3);
     EXPECT_EQ(zan_mfc_CEditHelper::ToQtPosition(plain, -1), 6);
-    EXPECT_EQ(zan_mfc_CEditHelper::FromQtText(plain), zan_CString("a\r\n\xC3\xA9\xF0\x9D\x84\x9E" "b"));
+    EXPECT_EQ(zan_mfc_CEditHelper::FromQtText(plain), zan_CString("a\r\n\xC3\xA9\xF0\x9D\x84\x9E"
+                                                                  "b"));
     EXPECT_EQ(zan_mfc_CEditHelper::ToQtText(zan_CString("x\r\ny\rz")), QString("x\ny\nz"));
 }
 
-TEST_F(EditViewTest, TheRichControlReportsUserSelectionMovesAndKeepsItsStyle)
-{
+TEST_F(EditViewTest, TheRichControlReportsUserSelectionMovesAndKeepsItsStyle) {
     zan_CRichEditView* view = Make<zan_CRichEditView>("abc\r\ndef");
     Listener selection;
     selection.ListenTo(view->GetHelper(), zan_kEditSelectionChanged);
@@ -484,8 +460,7 @@ TEST_F(EditViewTest, TheRichControlReportsUserSelectionMovesAndKeepsItsStyle)
     EXPECT_EQ(rich->GetLineHeight(0), 14);
 }
 
-TEST(EditMenuHandler, ThePlainHandlerEnablesNothingAndASubclassNamesItsItems)
-{
+TEST(EditMenuHandler, ThePlainHandlerEnablesNothingAndASubclassNamesItsItems) {
     auto* owned = new zan_CMenu(2, S("&Edit"));
     zan_CMenu& menu = *owned;
     for (std::uint16_t id : {zan_kCmdCut, zan_kCmdCopy, zan_kCmdPaste, zan_kCmdClear, zan_kCmdSelectAll}) {
@@ -535,11 +510,11 @@ TEST(EditMenuHandler, ThePlainHandlerEnablesNothingAndASubclassNamesItsItems)
     EXPECT_FALSE(cases.DoMenuCommand(cut));
 }
 
-TEST_F(EditViewTest, TheContextMenuHoldsTheEditCommandsEnabledAsTheEditMenuIs)
-{
+TEST_F(EditViewTest, TheContextMenuHoldsTheEditCommandsEnabledAsTheEditMenuIs) {
     zan_CSimpleEditView* view = Make("text");
     view->SetSelection(0, 2);
-    zan_CMouseEvent event(zan_kEventMouseDown, MakeMessage(mWindow->GetHandle(), UM::kRButtonDown, UM::kMkRButton, 0),
+    zan_CMouseEvent event(zan_kEventMouseDown,
+                          MakeMessage(mWindow->GetHandle(), UM::kRButtonDown, UM::kMkRButton, 0),
                           mWindow->GetHandle(), 1);
     std::unique_ptr<zan_CPopupMenu> menu = view->GetContextMenu(event);
     ASSERT_EQ(menu->GetItemCount(), 5);

@@ -29,15 +29,12 @@ public:
 
 class ScrollerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         mWindow = std::make_unique<TestWindow>();
         mWindow->show();
         mFrame = &mWindow->AddFrame(zan_SRect(0, 0, 400, 300));
     }
-    template <typename Scroller = zan_CScrollerView>
-    Scroller* Make(const zan_SPoint& iExtent)
-    {
+    template <typename Scroller = zan_CScrollerView> Scroller* Make(const zan_SPoint& iExtent) {
         auto* scroller = new Scroller(mFrame, zan_SRect(0, 0, 200, 100), 0x7363726C, 3u);
         mContent = new Content(scroller, zan_SRect(0, 0, 200, 100), 0x636F6E74);
         mContent->SetExtent(iExtent);
@@ -45,8 +42,7 @@ protected:
         scroller->FinishCreate();
         return scroller;
     }
-    static QScrollBar* Native(zan_CScrollBar* iBar)
-    {
+    static QScrollBar* Native(zan_CScrollBar* iBar) {
         return static_cast<zan_CPrivWinScrollBarHelper*>(iBar->GetHelper())->GetScrollBar();
     }
 
@@ -58,12 +54,14 @@ protected:
 /// Chunks of given sizes over a view of a given height.
 class Chunks : public zan_CChunkScrollInfo {
 public:
-    Chunks(std::vector<double> iSizes, double iVisible) : zan_CChunkScrollInfo(2), mSizes(std::move(iSizes)), mVisible(iVisible) {}
+    Chunks(std::vector<double> iSizes, double iVisible)
+        : zan_CChunkScrollInfo(2), mSizes(std::move(iSizes)), mVisible(iVisible) {}
     std::int32_t GetChunkCount() const override { return static_cast<std::int32_t>(mSizes.size()); }
-    double GetChunkSize(std::int32_t iIndex) const override { return mSizes[static_cast<std::size_t>(iIndex)]; }
+    double GetChunkSize(std::int32_t iIndex) const override {
+        return mSizes[static_cast<std::size_t>(iIndex)];
+    }
     double GetVisibleSize() const override { return mVisible; }
-    double GetMaximum() const override
-    {
+    double GetMaximum() const override {
         double sum = 0.0;
         for (double size : mSizes) {
             sum += size;
@@ -76,8 +74,7 @@ public:
 
 } // namespace
 
-TEST_F(ScrollerTest, BarsAppearOnlyWhileTheExtentDoesNotFitAndTheContentGetsTheRest)
-{
+TEST_F(ScrollerTest, BarsAppearOnlyWhileTheExtentDoesNotFitAndTheContentGetsTheRest) {
     struct Case {
         zan_SPoint extent;
         bool horizontal;
@@ -87,8 +84,8 @@ TEST_F(ScrollerTest, BarsAppearOnlyWhileTheExtentDoesNotFitAndTheContentGetsTheR
     const Case cases[] = {
         {{200, 100}, false, false, {200, 100}}, // exactly as large as the view
         {{201, 50}, true, false, {200, 89}},
-        {{195, 150}, true, true, {189, 89}},    // wider than the room the vertical bar leaves
-        {{195, 95}, false, false, {200, 100}},  // fits only without the other bar, which is not needed
+        {{195, 150}, true, true, {189, 89}},   // wider than the room the vertical bar leaves
+        {{195, 95}, false, false, {200, 100}}, // fits only without the other bar, which is not needed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extent.h * 1000 + c.extent.v);
@@ -109,8 +106,7 @@ TEST_F(ScrollerTest, BarsAppearOnlyWhileTheExtentDoesNotFitAndTheContentGetsTheR
     }
 }
 
-TEST_F(ScrollerTest, TheUsersBarActionsScrollTheContentAndTheBarFollows)
-{
+TEST_F(ScrollerTest, TheUsersBarActionsScrollTheContentAndTheBarFollows) {
     zan_CScrollerView* scroller = Make(zan_SPoint(150, 500));
     QScrollBar* bar = Native(scroller->GetVerticalBar());
     EXPECT_EQ(bar->maximum(), 400);
@@ -135,8 +131,7 @@ TEST_F(ScrollerTest, TheUsersBarActionsScrollTheContentAndTheBarFollows)
     EXPECT_EQ(bar->value(), 88);
 }
 
-TEST(ChunkScrollInfo, StepsSnapToChunkBoundaries)
-{
+TEST(ChunkScrollInfo, StepsSnapToChunkBoundaries) {
     // Chunks at 0-20-40-60-80-100 in a window 30 high; the position is set through a view.
     Content view(nullptr, zan_SRect(0, 0, 10, 30), 0);
     view.SetExtent(zan_SPoint(10, 100));
@@ -157,16 +152,16 @@ TEST(ChunkScrollInfo, StepsSnapToChunkBoundaries)
         double step;
     };
     const Case cases[] = {
-        {41, false, 2, 21},  // hidden by less than 3: to the previous chunk's start
-        {45, false, 2, 5},   // to the cut chunk's start
-        {0, false, 1, 10},   // bottom at 30: to the end of the chunk it cuts
-        {9, false, 1, 21},   // bottom at 39, 1 unit hidden: the next chunk too
-        {10, true, 1, 10},   // bottom at 40 in chunk 2, which starts there
-        {15, true, 1, 5},    // bottom cuts chunk 2; its previous chunk starts at 20 > 15 only after 5
-        {25, true, 2, 15},   // chunk 1's end (40) goes to the bottom: new top 10
-        {5, true, 2, 5},     // new top at or below 0: back to the very start
-        {55, true, 2, 5},    // chunk 2 (40-60) more than half hidden: the next chunk's end at the bottom
-        {50, true, 2, 10},   // that gives a step of 0, which becomes the line step
+        {41, false, 2, 21}, // hidden by less than 3: to the previous chunk's start
+        {45, false, 2, 5},  // to the cut chunk's start
+        {0, false, 1, 10},  // bottom at 30: to the end of the chunk it cuts
+        {9, false, 1, 21},  // bottom at 39, 1 unit hidden: the next chunk too
+        {10, true, 1, 10},  // bottom at 40 in chunk 2, which starts there
+        {15, true, 1, 5},   // bottom cuts chunk 2; its previous chunk starts at 20 > 15 only after 5
+        {25, true, 2, 15},  // chunk 1's end (40) goes to the bottom: new top 10
+        {5, true, 2, 5},    // new top at or below 0: back to the very start
+        {55, true, 2, 5},   // chunk 2 (40-60) more than half hidden: the next chunk's end at the bottom
+        {50, true, 2, 10},  // that gives a step of 0, which becomes the line step
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
@@ -175,8 +170,7 @@ TEST(ChunkScrollInfo, StepsSnapToChunkBoundaries)
     }
 }
 
-TEST_F(ScrollerTest, TheCornerBoxIsEmptyWithoutBarsAndFullSizedWithOne)
-{
+TEST_F(ScrollerTest, TheCornerBoxIsEmptyWithoutBarsAndFullSizedWithOne) {
     auto* scroller = Make<zan_CCorneredScrollerView>(zan_SPoint(100, 50));
     zan_SRect corner = scroller->GetCornerRect();
     EXPECT_TRUE(corner.left >= corner.right);
@@ -185,8 +179,7 @@ TEST_F(ScrollerTest, TheCornerBoxIsEmptyWithoutBarsAndFullSizedWithOne)
     EXPECT_EQ(corner, zan_SRect(189, 89, 200, 100));
 }
 
-TEST(DibByteSize, RowsOfWordsATableUpToEightBitsAndTheHeaders)
-{
+TEST(DibByteSize, RowsOfWordsATableUpToEightBitsAndTheHeaders) {
     EXPECT_EQ(zan_DibByteSize(1, 1, 1), 64u);  // row 4, table 8, headers 52
     EXPECT_EQ(zan_DibByteSize(3, 2, 24), 76u); // rows 12, no table
     EXPECT_EQ(zan_DibByteSize(0x10000, 0x10000, 32), 0u) << "a size beyond 32 bits does not wrap";

@@ -8,8 +8,7 @@
 
 namespace {
 
-std::string Titles(const zan_CMenuBar& iBar)
-{
+std::string Titles(const zan_CMenuBar& iBar) {
     std::string out;
     for (const zan_CMenu* menu : iBar.GetMenus()) {
         out += menu->GetTitle().ToStdString() + "|";
@@ -19,8 +18,7 @@ std::string Titles(const zan_CMenuBar& iBar)
 
 } // namespace
 
-TEST(StdMenuBar, AddedMenusGoBeforeTheWindowMenuOnlyWhenItsTitleMatchesExactly)
-{
+TEST(StdMenuBar, AddedMenusGoBeforeTheWindowMenuOnlyWhenItsTitleMatchesExactly) {
     struct Case {
         const char* windowTitle;
         const char* expected;
@@ -42,8 +40,7 @@ TEST(StdMenuBar, AddedMenusGoBeforeTheWindowMenuOnlyWhenItsTitleMatchesExactly)
     }
 }
 
-TEST(StdMenuBar, GetAnswersTheLiveBarOnly)
-{
+TEST(StdMenuBar, GetAnswersTheLiveBarOnly) {
     EXPECT_EQ(zan_CStdMenuBar::Get(), nullptr);
     {
         zan_CStdMenuBar bar;

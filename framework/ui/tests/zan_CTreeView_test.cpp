@@ -21,7 +21,9 @@ namespace {
 
 class Codes : public zan_MReceiver {
 public:
-    void ReceiveNotification(zan_CNotification& ioNotification) override { mCodes.push_back(ioNotification.GetCode()); }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        mCodes.push_back(ioNotification.GetCode());
+    }
     std::vector<std::uint32_t> mCodes;
 };
 
@@ -34,8 +36,7 @@ public:
 
 class TreeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         mWindow = std::make_unique<TestWindow>();
         mWindow->show();
         mFrame = &mWindow->AddFrame(zan_SRect(0, 0, 400, 300));
@@ -44,8 +45,7 @@ protected:
     TestFrame* mFrame = nullptr;
 };
 
-std::string Walk(zan_mfc_CTreeView& iControl)
-{
+std::string Walk(zan_mfc_CTreeView& iControl) {
     struct Collect : zan_NTreeView::CDoForEachItemFunc {
         zan_mfc_CTreeView* control;
         std::string out;
@@ -58,8 +58,7 @@ std::string Walk(zan_mfc_CTreeView& iControl)
 
 } // namespace
 
-TEST_F(TreeTest, SortAllSortsEveryLevelAndTheWalkVisitsParentsBeforeChildren)
-{
+TEST_F(TreeTest, SortAllSortsEveryLevelAndTheWalkVisitsParentsBeforeChildren) {
     auto* view = new zan_CTreeView(mFrame, zan_SRect(10, 10, 210, 160), zan_STextStyle(), 0x74726565);
     zan_HTreeItem stats = view->InsertItem(zan_CString("Statistics"), nullptr);
     zan_HTreeItem arith = view->InsertItem(zan_CString("Arithmetic"), nullptr);
@@ -79,13 +78,13 @@ TEST_F(TreeTest, SortAllSortsEveryLevelAndTheWalkVisitsParentsBeforeChildren)
     EXPECT_EQ(view->GetTreeControl()->GetTree()->parentWidget()->geometry().topLeft(), QPoint(21, 31));
 }
 
-TEST_F(TreeTest, UserObjectsAreOwnedAndReplacedSelectionAndClicksAreRelayed)
-{
+TEST_F(TreeTest, UserObjectsAreOwnedAndReplacedSelectionAndClicksAreRelayed) {
     int alive = 0;
     {
         auto view = std::make_unique<zan_CTreeView>(mFrame, zan_SRect(10, 10, 210, 160), zan_STextStyle(), 0);
         Codes codes;
-        for (std::uint32_t code : {zan_kTreeClicked, zan_kTreeDoubleClicked, zan_kTreeGotFocus, zan_kTreeSelectionChanged}) {
+        for (std::uint32_t code :
+             {zan_kTreeClicked, zan_kTreeDoubleClicked, zan_kTreeGotFocus, zan_kTreeSelectionChanged}) {
             codes.ListenTo(view.get(), code);
         }
         zan_HTreeItem item = view->InsertItem(zan_CString(std::string(300, 'x')), nullptr);
@@ -113,8 +112,7 @@ TEST_F(TreeTest, UserObjectsAreOwnedAndReplacedSelectionAndClicksAreRelayed)
     EXPECT_EQ(alive, 0) << "destroying the view deletes the remaining objects";
 }
 
-TEST_F(TreeTest, ToolTipsNumberTheirToolsAndShowTheTextUnderThePointer)
-{
+TEST_F(TreeTest, ToolTipsNumberTheirToolsAndShowTheTextUnderThePointer) {
     auto* view = new RecordingView(mFrame, zan_SRect(50, 40, 350, 80));
     zan_win_CToolTips tips(view);
     for (int i = 0; i < 10; ++i) {

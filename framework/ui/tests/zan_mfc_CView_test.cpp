@@ -24,16 +24,14 @@ class DocView : public zan_mfc_CView {
 public:
     DocView() : zan_mfc_CView(true) { resize(400, 300); }
     ~DocView() override { mContainer = nullptr; }
-    std::unique_ptr<cdc_MFrameContainer> CreateFrameContainer(const zan_SRect& iClient) override
-    {
+    std::unique_ptr<cdc_MFrameContainer> CreateFrameContainer(const zan_SRect& iClient) override {
         auto container = std::make_unique<TestContainer>();
         container->mBounds = iClient;
         mContainer = container.get();
         return container;
     }
     zan_CUndoHistory* GetUndoHistory() override { return mHasHistory ? &mHistory : nullptr; }
-    TestFrame& AddFrame(const zan_SRect& iRect)
-    {
+    TestFrame& AddFrame(const zan_SRect& iRect) {
         mContainer->mFrames.push_back(std::make_unique<TestFrame>(GetHandle(), iRect));
         return *mContainer->mFrames.back();
     }
@@ -47,27 +45,25 @@ public:
 
 class DocViewTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         mView = std::make_unique<DocView>();
         mView->show();
         mView->InitialUpdate();
         mView->SetTotalSize(zan_SPoint(1000, 1000));
     }
     void TearDown() override { mView.reset(); }
-    void Scroll(std::uint32_t iMessage, int iCode, int iThumb = 0)
-    {
+    void Scroll(std::uint32_t iMessage, int iCode, int iThumb = 0) {
         std::intptr_t result = 0;
         mView->DeliverMessage(
-            MakeMessage(mView->GetHandle(), iMessage, UM::MakePointParam(iCode, iThumb) & 0xFFFFFFFF, 0), result);
+            MakeMessage(mView->GetHandle(), iMessage, UM::MakePointParam(iCode, iThumb) & 0xFFFFFFFF, 0),
+            result);
     }
     std::unique_ptr<DocView> mView;
 };
 
 } // namespace
 
-TEST_F(DocViewTest, TheOwnScrollBarsScrollByLinePageAndThumb)
-{
+TEST_F(DocViewTest, TheOwnScrollBarsScrollByLinePageAndThumb) {
     Scroll(UM::kVScroll, UM::kSbLineDown);
     EXPECT_EQ(mView->GetScrollOrigin(), zan_SPoint(0, 10));
     Scroll(UM::kVScroll, UM::kSbThumbPosition, 300);
@@ -79,8 +75,7 @@ TEST_F(DocViewTest, TheOwnScrollBarsScrollByLinePageAndThumb)
     EXPECT_EQ(mView->mScrolled, zan_SPoint(600, 200)) << "the frames follow the page";
 }
 
-TEST_F(DocViewTest, ARectangleIsScrolledIntoViewWithAMarginOfFive)
-{
+TEST_F(DocViewTest, ARectangleIsScrolledIntoViewWithAMarginOfFive) {
     mView->ScrollRectIntoView(zan_SRect(10, 350, 50, 400));
     EXPECT_EQ(mView->GetScrollOrigin(), zan_SPoint(0, 105));
     mView->ScrollRectIntoView(zan_SRect(10, -20, 50, 10));
@@ -93,8 +88,7 @@ TEST_F(DocViewTest, ARectangleIsScrolledIntoViewWithAMarginOfFive)
     EXPECT_EQ(mView->GetScrollOrigin(), zan_SPoint(140, 80));
 }
 
-TEST_F(DocViewTest, AClickOnAScrollBarInsideAFrameMakesThatFrameTheTarget)
-{
+TEST_F(DocViewTest, AClickOnAScrollBarInsideAFrameMakesThatFrameTheTarget) {
     TestFrame& first = mView->AddFrame(zan_SRect(0, 0, 200, 300));
     TestFrame& second = mView->AddFrame(zan_SRect(200, 0, 400, 300));
     auto* scroller = new zan_CScrollerView(&second, zan_SRect(0, 0, 200, 300), 0, 2u);
@@ -111,13 +105,13 @@ TEST_F(DocViewTest, AClickOnAScrollBarInsideAFrameMakesThatFrameTheTarget)
     // A click on the empty page reaches no frame; on a frame, that frame becomes the target.
     std::intptr_t result = 0;
     mView->SetTargetFrame(&second);
-    mView->DeliverMessage(MakeMessage(mView->GetHandle(), UM::kLButtonDown, UM::kMkLButton, UM::MakePointParam(50, 50)),
-                          result);
+    mView->DeliverMessage(
+        MakeMessage(mView->GetHandle(), UM::kLButtonDown, UM::kMkLButton, UM::MakePointParam(50, 50)),
+        result);
     EXPECT_EQ(mView->GetTargetFrame(), &first);
 }
 
-TEST_F(DocViewTest, UndoAndRedoItemsFollowTheHistoryAndOtherItemsAreGreyed)
-{
+TEST_F(DocViewTest, UndoAndRedoItemsFollowTheHistoryAndOtherItemsAreGreyed) {
     auto* menu = new zan_CMenu(2, zan_CString("&Edit"));
     menu->AppendItem(zan_CString("&Undo"), 57643);
     menu->AppendItem(zan_CString("&Redo"), 57644);
