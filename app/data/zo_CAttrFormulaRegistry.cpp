@@ -25,7 +25,11 @@ zo_CAttrFormulaRegistry::zo_CAttrFormulaRegistry(int32_t iDocumentKey, zo_CCaseD
     }
 }
 
-zo_CAttrFormulaRegistry::~zo_CAttrFormulaRegistry() = default;
+zo_CAttrFormulaRegistry::~zo_CAttrFormulaRegistry() {
+    // Columns copied into bags of cases may outlive their collection: none keeps a pointer to this.
+    for (auto& entry : mEntries)
+        entry.second.mAttribute->ForgetFormulaRegistry(this);
+}
 
 void zo_CAttrFormulaRegistry::Register(zo_CCaseAttribute* iAttribute) {
     zo_MFormula* formula = iAttribute ? iAttribute->GetFormula() : nullptr;

@@ -283,7 +283,11 @@ void zo_CCollection::InsertCasesFromAndPlace(zo_CCaseDataNode& iOther, int32_t i
                                              int32_t iCount, bool iPlace) {
     const zan_SPoint start = iPlace ? mAppearances->GetLastPlacedPosition() : zan_SPoint();
     const int32_t at = std::clamp(iAt, 0, GetCaseCount());
+    const int32_t holders = mCases->GetHolderCount();
     mCases->InsertCasesFrom(iOther, iOtherFirst, iAt, iCount);
+    // New holders bring formula columns bound to the other's namespace: bind them to this collection.
+    if (mCases->GetHolderCount() != holders)
+        mCases->AdoptNamespaceForAll(NewNamespace());
     zo_SetUpCaseDisplay(*mCases);
     if (iPlace)
         mAppearances->PlaceNewCases(at, iCount, start);

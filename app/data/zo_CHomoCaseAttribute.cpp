@@ -25,8 +25,10 @@ zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(zo_MAttributeOwner* iOwner, SString
     : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_CStringCaseData>()) {}
 
 zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(const zo_CHomoCaseAttribute& iOther)
-    : zo_CCaseAttribute(iOther), mCaseData(iOther.mCaseData->Clone()),
-      mFormulaRegistry(iOther.mFormulaRegistry) {}
+    : zo_CCaseAttribute(iOther), mCaseData(iOther.mCaseData->Clone()) {
+    // A copy is not registered: it finds its registry when its formula or namespace is set, so that it
+    // never unregisters from a registry that may be gone.
+}
 
 zo_CHomoCaseAttribute::~zo_CHomoCaseAttribute() {
     PrivUnregisterIfFormula();

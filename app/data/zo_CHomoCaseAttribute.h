@@ -86,6 +86,10 @@ public:
 
     [[nodiscard]] const zo_CHomoCaseData& GetCaseData() const { return *mCaseData; }
     [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const { return mFormulaRegistry; }
+    void ForgetFormulaRegistry(const zo_CAttrFormulaRegistry* iRegistry) override {
+        if (mFormulaRegistry == iRegistry)
+            mFormulaRegistry = nullptr;
+    }
 
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& iStream) const;

@@ -592,3 +592,44 @@ TEST_F(CollectionTest, ReplicateAttributesOfAnotherCollection) {
     copy.InsertCases(0, 1);
     EXPECT_EQ(NumberAt(copy, "y", 0), 2.0);
 }
+
+TEST_F(CollectionTest, PastedFormulaColumnsBindToThePastingCollection) {
+    // Cases with a formula column come from another collection that is gone before the paste is undone
+    // and this collection is destroyed.
+    std::unique_ptr<zo_CCollectionCases> bag;
+    {
+        zo_CCollection source(9);
+        zo_CAttributeReference ref;
+        source.AddAttribute(ref, zan_CString("x"), 0);
+        source.AddAttribute(ref, zan_CString("y"), 0);
+        source.InsertCases(0, 2);
+        source.SetAttributeFormula(
+            Ref(source, "y"),
+            std::make_unique<CTestFormula>("7", [](zo_CAttributeValue& v, int32_t) { v.SetDouble(7); }));
+        bag = std::make_unique<zo_CCollectionCases>(source.GetCases());
+        mCollection.InsertCasesFrom(*bag, 0, 1, 2);
+    }
+    bag.reset();
+    const zo_CAttributeReference y = Ref(mCollection, "y");
+    ASSERT_TRUE(mCollection.HasAttributeFormula(y));
+    auto* column = dynamic_cast<zo_MCollectionAttribute*>(y.GetAttribute());
+    ASSERT_NE(column, nullptr);
+    for (int32_t i = 0; i < column->GetColumnCount(); ++i) {
+        const zo_MFormula* formula = column->GetColumn(i).GetAttribute()->GetFormula();
+        ASSERT_NE(formula, nullptr);
+        ASSERT_NE(formula->GetNamespace(), nullptr);
+        EXPECT_EQ(formula->GetNamespace()->GetFormulaRegistry(), mCollection.GetFormulaRegistry());
+    }
+    EXPECT_EQ(NumberAt(mCollection, "y", 2), 7.0);
+
+    // The undo bag of the pasted cases carries the formula column back in.
+    zan_CRunSet pasted;
+    pasted.AddRange(1, 2);
+    zo_CCollectionCases undo;
+    undo.CopyCasesFrom(mCollection.GetCases(), pasted);
+    mCollection.RemoveCases(1, 2);
+    mCollection.InsertCasesFrom(undo, 0, 1, 2);
+    EXPECT_TRUE(mCollection.HasAttributeFormula(Ref(mCollection, "y")));
+    EXPECT_EQ(NumberAt(mCollection, "y", 1), 7.0);
+    EXPECT_EQ(NumberAt(mCollection, "x", 3), 10.0);
+}

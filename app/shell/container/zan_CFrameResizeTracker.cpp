@@ -1,0 +1,91 @@
+// zan_CFrameResizeTracker: resizes a component frame in its frame container by one of its handles.
+#include "zan_CFrameResizeTracker.h"
+
+#include "cdc_CFrameContainer.h"
+
+#include "framework/ui/zan_CComponentFrame.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The edges a handle moves.
+struct SEdges {
+    bool left = false;
+    bool top = false;
+    bool right = false;
+    bool bottom = false;
+};
+
+SEdges PrivEdgesOf(std::int32_t iHandle) {
+    SEdges edges;
+    edges.left = iHandle == 2 || iHandle == 10 || iHandle == 11 || iHandle == 12;
+    edges.right = iHandle == 4 || iHandle == 5 || iHandle == 6 || iHandle == 8;
+    edges.top = iHandle == 2 || iHandle == 4;
+    edges.bottom = iHandle == 7 || iHandle == 8 || iHandle == 9 || iHandle == 10;
+    return edges;
+}
+
+} // namespace
+
+void zan_CFrameResizeTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& iStart, const zan_SPoint&,
+                                         const zan_SPoint& iPoint) {
+    oPoint = iPoint;
+    zan_CComponentFrame* frame = GetFrame();
+    const SEdges edges = PrivEdgesOf(mHandle);
+    if (frame == nullptr || !(edges.left || edges.top || edges.right || edges.bottom)) {
+        return;
+    }
+    const zan_SRect& start = GetStartRect();
+    const double dh = iPoint.h - iStart.h;
+    const double dv = iPoint.v - iStart.v;
+    zan_SRect limits;
+    frame->GetSizeLimits(limits);
+    zan_SPoint size(start.right - start.left, start.bottom - start.top);
+    if (edges.left) {
+        size.h -= dh;
+    } else if (edges.right) {
+        size.h += dh;
+    }
+    if (edges.top) {
+        size.v -= dv;
+    } else if (edges.bottom) {
+        size.v += dv;
+    }
+    size.h = std::min(std::max(size.h, limits.left), limits.right);
+    size.v = std::min(std::max(size.v, limits.top), limits.bottom);
+    cdc_CFrameContainer& container = GetContainer();
+    const zan_SRect before = frame->GetFrameRect();
+    container.SetFrameSize(*frame, size);
+    // A moving left or top edge keeps the opposite edge where it was.
+    container.MoveFrameTo(*frame, zan_SPoint(edges.left ? start.right - size.h : start.left,
+                                             edges.top ? start.bottom - size.v : start.top));
+    zan_SRect touched = frame->GetFrameRect();
+    if (!(touched == before)) {
+        touched.Union(before);
+        const zan_SRect bounds = container.GetBounds();
+        touched.Offset(-bounds.left, -bounds.top);
+        container.InvalidateRect(touched);
+    }
+}
+
+bool zan_CFrameResizeTracker::OnEnd(const zan_SPoint& iStart, const zan_SPoint& iPoint) {
+    zan_CComponentFrame* frame = GetFrame();
+    if (frame == nullptr) {
+        return false;
+    }
+    const bool wasCollapsed = frame->IsCollapsed();
+    zan_SPoint point;
+    OnContinue(point, iStart, iPoint, iPoint);
+    zan_SRect limits;
+    frame->GetSizeLimits(limits);
+    const zan_SRect rect = frame->GetFrameRect();
+    const zan_SPoint size(rect.right - rect.left, rect.bottom - rect.top);
+    const bool atMinimum = size.h == limits.left && size.v == limits.top;
+    if (!frame->IsCollapsed() && atMinimum && !(rect == GetStartRect())) {
+        frame->Collapse();
+    } else if (frame->IsCollapsed() && !atMinimum) {
+        frame->Expand(size);
+    }
+    return frame->IsCollapsed() != wasCollapsed || !(frame->GetFrameRect() == GetStartRect());
+}

@@ -1,0 +1,259 @@
+// Dragging component frames on a page: moving, resizing by handles, size limits and collapsing.
+#include "ShellTestSupport.h"
+
+#include "app/shell/container/zan_CFrameResizeTracker.h"
+#include "framework/ui/zan_CMouseEvent.h"
+#include "framework/ui/zan_CSystemEvent.h"
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CInputState.h"
+#include "platform/zan_win_CWnd.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace shelltest;
+namespace UM = zan_win_UMessages;
+
+namespace {
+
+/// A frame whose largest size is 250 x 250.
+class CBoundedFrame : public CTestFrame {
+public:
+    using CTestFrame::CTestFrame;
+    void GetSizeLimits(zan_SRect& oLimits) const override {
+        CTestFrame::GetSizeLimits(oLimits);
+        oLimits.right = 250;
+        oLimits.bottom = 250;
+    }
+};
+
+/// A move tracker that logs its hooks.
+class CLoggingTracker : public zan_CFrameLocationTracker {
+public:
+    using zan_CFrameLocationTracker::zan_CFrameLocationTracker;
+    void OnBegin(zan_SPoint& oPoint, const zan_SPoint& iPoint) override {
+        mLog += "begin ";
+        zan_CFrameLocationTracker::OnBegin(oPoint, iPoint);
+    }
+    void OnContinue(zan_SPoint& oPoint, const zan_SPoint& iStart, const zan_SPoint& iLast,
+                    const zan_SPoint& iPoint) override {
+        zan_CFrameLocationTracker::OnContinue(oPoint, iStart, iLast, iPoint);
+        if (!(iPoint == iLast)) {
+            mLog += "move ";
+            if (zan_CComponentFrame* frame = GetFrame())
+                mRects.push_back(frame->GetFrameRect());
+        }
+    }
+    bool OnEnd(const zan_SPoint& iStart, const zan_SPoint& iPoint) override {
+        mLog += "end";
+        return zan_CFrameLocationTracker::OnEnd(iStart, iPoint);
+    }
+    std::string mLog;
+    std::vector<zan_SRect> mRects; // the frame after each move
+};
+
+void SendMouse(QWidget& ioWidget, QEvent::Type iType, QPoint iLocal, Qt::MouseButton iButton,
+               Qt::MouseButtons iButtons) {
+    QMouseEvent event(iType, QPointF(iLocal), QPointF(ioWidget.mapToGlobal(iLocal)), iButton, iButtons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&ioWidget, &event);
+}
+
+/// A page on a real window, the container interface installed over it.
+class FrameTracking : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTestKinds();
+        mWindow = std::make_unique<zan_win_CWnd>();
+        mWindow->resize(1000, 800);
+        mWindow->show();
+        QCoreApplication::processEvents();
+        mPage = std::make_unique<CTestPage>(mWindow->GetHandle(), zan_SRect(0, 0, 1000, 800));
+        auto face = std::make_unique<CTestInterface>();
+        face->mDocument = &mDocument;
+        face->mPage = mPage.get();
+        face->mWindow = mWindow->GetHandle();
+        mInterface = face.get();
+        cdc_SetContainerInterface(std::move(face));
+    }
+    void TearDown() override {
+        mPage.reset();
+        cdc_SetContainerInterface(nullptr);
+        mWindow.reset();
+        zan_win_CInputState::Get().PrivSet(0, 0, {});
+    }
+
+    template <class TFrame = CTestFrame> zan_CComponentFrame& NewFramed(const zan_SRect& iRect) {
+        auto component = std::make_unique<CTestComponent>(&mDocument);
+        auto frame = std::make_unique<TFrame>(*component, mWindow->GetHandle(), iRect);
+        frame->RebuildContent();
+        mDocument.AddComponent(std::move(component));
+        zan_CComponentFrame& ref = *frame;
+        mPage->AddFrame(std::move(frame));
+        return ref;
+    }
+    zan_CMouseEvent PressAt(int iX, int iY) {
+        zan_win_SIntPoint screen{iX, iY};
+        zan_ClientToScreenPoint(mWindow->GetHandle(), screen);
+        zan_win_CInputState::Get().PrivSet(zan_win_CInputState::kLeft, 0, screen);
+        zan_win_SMessage message;
+        message.hwnd = mWindow->GetHandle();
+        message.message = UM::kLButtonDown;
+        message.wParam = UM::kMkLButton;
+        message.lParam = UM::MakePointParam(iX, iY);
+        return zan_CMouseEvent(zan_kEventMouseDown, message, mWindow->GetHandle(), 1);
+    }
+    // Input arrives from timers while the tracker waits.
+    void QueueMove(int iX, int iY) {
+        QWidget* window = mWindow.get();
+        QTimer::singleShot(0, window, [=] {
+            SendMouse(*window, QEvent::MouseMove, QPoint(iX, iY), Qt::NoButton, Qt::LeftButton);
+        });
+    }
+    void QueueRelease(int iX, int iY) {
+        QWidget* window = mWindow.get();
+        QTimer::singleShot(0, window, [=] {
+            SendMouse(*window, QEvent::MouseButtonRelease, QPoint(iX, iY), Qt::LeftButton, Qt::NoButton);
+        });
+    }
+    /// Resizes by the handle from the point by the delta, step by step; answers the tracker's answer.
+    bool Resize(zan_CComponentFrame& ioFrame, std::int32_t iHandle, zan_SPoint iFrom, zan_SPoint iDelta) {
+        zan_CFrameResizeTracker tracker(*mPage, ioFrame, iHandle, false, false);
+        tracker.Begin(iFrom);
+        const zan_SPoint to(iFrom.h + iDelta.h, iFrom.v + iDelta.v);
+        tracker.Continue(zan_SPoint(iFrom.h + iDelta.h / 2, iFrom.v + iDelta.v / 2));
+        tracker.Continue(to);
+        return tracker.End(to);
+    }
+
+    std::unique_ptr<zan_win_CWnd> mWindow;
+    CTestContainer mDocument;
+    std::unique_ptr<CTestPage> mPage;
+    CTestInterface* mInterface = nullptr;
+};
+
+} // namespace
+
+TEST_F(FrameTracking, AMoveFollowsTheMouseWhileHeldAndSeesBeginMoveAndEndOnce) {
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(100, 100, 300, 300));
+    zan_CComponentFrame& other = NewFramed(zan_SRect(400, 100, 500, 200));
+    CLoggingTracker tracker(*mPage, frame, true, true);
+    const zan_CMouseEvent press = PressAt(150, 150);
+    QueueMove(180, 170); // confirms the drag
+    QueueMove(180, 170);
+    QueueMove(200, 190);
+    QueueRelease(200, 190);
+    EXPECT_TRUE(tracker.Track(press));
+    EXPECT_EQ(tracker.mLog, "begin move move end");
+    // The frame follows during the drag.
+    EXPECT_EQ(tracker.mRects,
+              (std::vector<zan_SRect>{zan_SRect(130, 120, 330, 320), zan_SRect(150, 140, 350, 340)}));
+    EXPECT_EQ(frame.GetFrameRect(), zan_SRect(150, 140, 350, 340));
+    EXPECT_EQ(tracker.GetStartRect(), zan_SRect(100, 100, 300, 300));
+    EXPECT_EQ(other.GetFrameRect(), zan_SRect(400, 100, 500, 200));
+
+    // Back to where it started: no change.
+    CLoggingTracker back(*mPage, frame, false, false);
+    const zan_CMouseEvent again = PressAt(200, 200);
+    QueueMove(230, 210);
+    QueueMove(200, 200);
+    QueueRelease(200, 200);
+    EXPECT_FALSE(back.Track(again));
+    EXPECT_EQ(frame.GetFrameRect(), zan_SRect(150, 140, 350, 340));
+}
+
+TEST_F(FrameTracking, EachHandleMovesItsEdgesAndKeepsTheOppositeOnes) {
+    struct Case {
+        std::int32_t handle;
+        zan_SRect expected;
+    };
+    // From (100, 100, 300, 300), the mouse moving by (30, 40).
+    const Case cases[] = {
+        {2, {130, 140, 300, 300}},  {4, {100, 140, 330, 300}},  {5, {100, 100, 330, 300}},
+        {6, {100, 100, 330, 300}},  {7, {100, 100, 300, 340}},  {8, {100, 100, 330, 340}},
+        {9, {100, 100, 300, 340}},  {10, {130, 100, 300, 340}}, {11, {130, 100, 300, 300}},
+        {12, {130, 100, 300, 300}}, {1, {100, 100, 300, 300}},  {3, {100, 100, 300, 300}},
+        {0, {100, 100, 300, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handle);
+        zan_CComponentFrame& frame = NewFramed(zan_SRect(100, 100, 300, 300));
+        const bool changed = Resize(frame, c.handle, zan_SPoint(200, 200), zan_SPoint(30, 40));
+        EXPECT_EQ(frame.GetFrameRect(), c.expected);
+        EXPECT_EQ(changed, !(c.expected == zan_SRect(100, 100, 300, 300)));
+        EXPECT_FALSE(frame.IsCollapsed());
+    }
+}
+
+TEST_F(FrameTracking, AResizeStaysWithinTheLimitsAndTheSmallestSizeCollapses) {
+    zan_CComponentFrame& bounded = NewFramed<CBoundedFrame>(zan_SRect(100, 100, 200, 200));
+    EXPECT_TRUE(Resize(bounded, 8, zan_SPoint(200, 200), zan_SPoint(300, 300)));
+    EXPECT_EQ(bounded.GetFrameRect(), zan_SRect(100, 100, 350, 350));
+    EXPECT_FALSE(bounded.IsCollapsed());
+
+    // Dragging the top-left corner past the bottom-right stops at the smallest size, the bottom-right
+    // corner in place; the frame then collapses.
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(100, 100, 300, 300));
+    EXPECT_TRUE(Resize(frame, 2, zan_SPoint(100, 100), zan_SPoint(400, 400)));
+    EXPECT_TRUE(frame.IsCollapsed());
+    EXPECT_NE(frame.GetCollapsedView(), nullptr);
+    zan_SRect limits;
+    frame.GetSizeLimits(limits);
+    const zan_SRect collapsed = frame.GetFrameRect();
+    EXPECT_EQ(collapsed, zan_SRect(258, 244, 300, 300));
+    EXPECT_EQ(collapsed.right - collapsed.left, limits.left);
+    EXPECT_EQ(collapsed.bottom - collapsed.top, limits.top);
+
+    // A collapsed frame given another size expands to it.
+    EXPECT_TRUE(Resize(frame, 8, collapsed.BottomRight(), zan_SPoint(100, 80)));
+    EXPECT_FALSE(frame.IsCollapsed());
+    EXPECT_EQ(frame.GetFrameRect(),
+              zan_SRect(collapsed.left, collapsed.top, collapsed.right + 100, collapsed.bottom + 80));
+
+    // A click on a handle that moves nothing leaves a frame of the smallest size as it is.
+    zan_CComponentFrame& small = NewFramed(zan_SRect(500, 100, 542, 156));
+    EXPECT_FALSE(Resize(small, 8, zan_SPoint(542, 156), zan_SPoint(0, 0)));
+    EXPECT_FALSE(small.IsCollapsed());
+}
+
+TEST_F(FrameTracking, TheWindowClosingDuringADragEndsTheTrackerCleanly) {
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(100, 100, 300, 300));
+    CLoggingTracker tracker(*mPage, frame, false, true);
+    const zan_CMouseEvent press = PressAt(150, 150);
+    QueueMove(170, 160);
+    QTimer::singleShot(30, [&] { mWindow.reset(); });
+    EXPECT_FALSE(tracker.Track(press));
+    EXPECT_EQ(tracker.mLog, "begin move ");
+    EXPECT_FALSE(tracker.IsBegun());
+}
+
+TEST_F(FrameTracking, TheDocumentClosingDuringADragEndsTheTrackerCleanly) {
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(100, 100, 300, 300));
+    zan_CFrameResizeTracker tracker(*mPage, frame, 8, false, false);
+    const zan_CMouseEvent press = PressAt(300, 300);
+    QueueMove(320, 330);
+    QTimer::singleShot(30, [&] { mPage.reset(); });
+    EXPECT_FALSE(tracker.Track(press));
+    EXPECT_EQ(tracker.GetView(), nullptr);
+    EXPECT_TRUE(zan_IsWindow(mWindow->GetHandle()));
+
+    // A frame taken out of its container during the drag ends it as well.
+    mPage = std::make_unique<CTestPage>(mWindow->GetHandle(), zan_SRect(0, 0, 1000, 800));
+    mInterface->mPage = mPage.get();
+    zan_CComponentFrame& taken = NewFramed(zan_SRect(100, 100, 300, 300));
+    std::unique_ptr<zan_CComponentFrame> owned;
+    zan_CFrameLocationTracker mover(*mPage, taken, false, false);
+    const zan_CMouseEvent again = PressAt(150, 150);
+    QueueMove(170, 160);
+    QTimer::singleShot(30, [&] { owned = mPage->RemoveFrame(taken); });
+    EXPECT_FALSE(mover.Track(again));
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->GetFrameRect(), zan_SRect(120, 110, 320, 310));
+}
