@@ -29,8 +29,8 @@ public:
 
     virtual ~zo_CCaseIterator() = default;
     [[nodiscard]] bool IsDone() const {
-        if (mView) [[likely]]
-            return mViewIndex < 0 || mViewIndex >= mView->mCount;
+        if (mView) [[likely]] // one unsigned comparison answers both ends
+            return static_cast<uint64_t>(int64_t{mViewIndex}) >= static_cast<uint64_t>(mView->mCount);
         return PrivSlowIsDone();
     }
     [[nodiscard]] virtual int32_t GetCount() const = 0;

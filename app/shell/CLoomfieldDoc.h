@@ -1,0 +1,80 @@
+// CLoomfieldDoc: an open document: its components, content, undo history, path and modified flag.
+#pragma once
+
+#include "container/cdc_CComponentContainer.h"
+#include "zo_CDocumentContent.h"
+
+#include "framework/core/zan_CUndoHistory.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class cdc_CFrameContainer;
+
+/// One open document. It is the component container of the document (keyed by a document key distinct
+/// between open documents), owns the document content and the undo history, and reads and writes the
+/// document file into the frame container of its view. Saving is atomic: the document goes to a new file
+/// in the same folder, which is flushed and then renamed over the old one, so a failed save leaves the
+/// old file whole. A document read only in part is marked as such and is not saved over its source
+/// without the caller's consent (`IsPartial`).
+class CLoomfieldDoc : public cdc_CComponentContainer {
+public:
+    /// Shows an error text to the user.
+    using Reporter = std::function<void(const std::string&)>;
+
+    CLoomfieldDoc();
+    ~CLoomfieldDoc() override;
+
+    zan_CUndoHistory* GetUndoHistory() override { return mUndoHistory.get(); }
+    /// Any change of the document: sets the modified flag.
+    void SetModified() override;
+    void MarkModified() { SetModified(); }
+
+    /// The frame container of the document's view, which receives and gives the frames.
+    void SetFrameContainer(cdc_CFrameContainer* iFrames) noexcept { mFrames = iFrames; }
+    [[nodiscard]] cdc_CFrameContainer* GetFrameContainer() const noexcept { return mFrames; }
+    /// Replaces the error display (by default the error alert).
+    void SetReporter(Reporter iReporter) { mReporter = std::move(iReporter); }
+
+    [[nodiscard]] zo_CDocumentContent& GetContent() noexcept { return *mContent; }
+    [[nodiscard]] const std::string& GetPathName() const noexcept { return mPathName; }
+    [[nodiscard]] bool HasPathName() const noexcept { return !mPathName.empty(); }
+    [[nodiscard]] const std::string& GetTitle() const noexcept { return mTitle; }
+    void SetTitle(const std::string& iTitle) { mTitle = iTitle; }
+    /// The path and the title (its file name).
+    void SetPathName(const std::string& iPath);
+    /// Whether the last open read the file only in part.
+    [[nodiscard]] bool IsPartial() const noexcept { return mPartial; }
+
+    /// Empties the document: no components, no undo history, no path, not modified.
+    bool OnNewDocument();
+    /// Reads the document at the path. A failure is reported; when components were read before it, each
+    /// gets a frame and the open counts as done (partial, modified flag as it was). Answers whether the
+    /// document is open.
+    bool OnOpenDocument(const std::string& iPath);
+    /// Writes the document to the path atomically; on success the path becomes the document's and the
+    /// modified flag is cleared. A failure is reported, the old file is left as it was and the flag kept.
+    bool OnSaveDocument(const std::string& iPath);
+    /// Clears the undo history and deletes every component.
+    void DeleteContents();
+
+    /// Runs after the new file is written and flushed, before it is renamed over the target; a hook
+    /// that throws makes the save fail there (tests simulate a failing disk with it).
+    void SetBeforeRenameHook(std::function<void(const std::string& iTemporaryPath)> iHook) {
+        mBeforeRename = std::move(iHook);
+    }
+
+private:
+    void PrivReport(const std::string& iText) const;
+
+    std::unique_ptr<zo_CDocumentContent> mContent;
+    std::unique_ptr<zan_CUndoHistory> mUndoHistory;
+    cdc_CFrameContainer* mFrames = nullptr;
+    Reporter mReporter;
+    std::string mPathName;
+    std::string mTitle;
+    bool mPartial = false;
+    std::function<void(const std::string&)> mBeforeRename;
+};

@@ -1,0 +1,81 @@
+// Tests of the plot and axis kind lookups and factories.
+#include "framework/ui/zan_CView.h"
+#include "framework/ui/zo_UPlotKinds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+class PercentileView : public zan_CView {
+public:
+    PercentileView() : zan_CView(nullptr, zan_SRect(0, 0, 10, 10), zan_FourCC("test")) {}
+};
+class NormalQuantileView : public PercentileView {};
+
+struct Creator {
+    zan_CString name;
+    std::uint32_t kind;
+    bool accepts;
+    [[nodiscard]] const zan_CString& GetName() const { return name; }
+    [[nodiscard]] std::uint32_t GetKind() const { return kind; }
+    [[nodiscard]] bool Accepts(int /*placement*/) const { return accepts; }
+};
+
+std::string Name(std::uint32_t iKind) {
+    zan_CString text;
+    zo_GetPlotKindName(iKind, text);
+    return text.ToStdString();
+}
+} // namespace
+
+TEST(PlotKinds, NamesComeFromTheListAndUnknownCodesAreEmptyPlots) {
+    EXPECT_EQ(Name(zo_kNullPlotKind), "Empty Plot");
+    EXPECT_EQ(Name(zan_FourCC("zzzz")), "Empty Plot");
+    EXPECT_EQ(Name(zo_kOrderedDotPlotKind), "Line Plot");
+    EXPECT_EQ(Name(zo_kBarChartKind), "Bar Chart");
+    EXPECT_EQ(Name(zo_kFunctionPlotKind), "Function Plot");
+}
+
+TEST(PlotKinds, FactoriesMakeTheRegisteredClassAndTestTheExactClass) {
+    auto& factory = zo_GetPlotViewFactory();
+    factory.Clear();
+    EXPECT_EQ(zo_CreatePlotView(zo_kPercentilePlotKind), nullptr);
+    factory.Register<PercentileView>(zo_kPercentilePlotKind);
+    factory.Register<NormalQuantileView>(zo_kNormalQuantilePlotKind);
+    auto view = zo_CreatePlotView(zo_kNormalQuantilePlotKind);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(zo_IsPlotViewOfKind(view.get(), zo_kNormalQuantilePlotKind));
+    EXPECT_FALSE(zo_IsPlotViewOfKind(view.get(), zo_kPercentilePlotKind)); // a subclass does not count
+    EXPECT_FALSE(zo_IsPlotViewOfKind(view.get(), zo_kDotPlotKind));
+    EXPECT_FALSE(zo_IsPlotViewOfKind(nullptr, zo_kNormalQuantilePlotKind));
+    EXPECT_EQ(zo_CreateAxisView(zo_kNullAxisViewKind), nullptr);
+    factory.Clear();
+}
+
+TEST(PlotKinds, PointStatusTextsAndCreatorLookups) {
+    zan_CString text;
+    zo_FormatPlotPointStatus(zan_CString("Ann"), 2.5, std::nan(""), text);
+    EXPECT_EQ(text.ToStdString(), "Ann (2.5)");
+    zo_FormatPlotPointStatus(zan_CString("Ann"), 2.5, 3.0, text);
+    EXPECT_EQ(text.ToStdString(), "Ann (2.5, 3)");
+
+    std::vector<Creator*> empty;
+    std::vector<Creator*> accepting;
+    EXPECT_EQ(zo_FindDefaultCreator(empty, 0), nullptr);
+    EXPECT_EQ(zo_FindCreatorByKind(empty, zo_kDotPlotKind), nullptr);
+    zo_CollectAcceptingCreators(empty, 0, accepting);
+    EXPECT_TRUE(accepting.empty());
+
+    Creator dot{zan_CString("Dot Plot"), zo_kDotPlotKind, false};
+    Creator scatter{zan_CString("Scatter Plot"), zo_kScatterPlotKind, true};
+    Creator box{zan_CString("Box Plot"), zo_kBoxPlotKind, true};
+    std::vector<Creator*> registry{&dot, &scatter, &box};
+    EXPECT_EQ(zo_FindDefaultCreator(registry, 0), &scatter);
+    zo_CollectAcceptingCreators(registry, 0, accepting);
+    EXPECT_EQ(accepting, (std::vector<Creator*>{&scatter, &box}));
+    EXPECT_EQ(zo_FindCreatorByName(registry, zan_CString("Box Plot")), &box);
+    EXPECT_EQ(zo_FindCreatorByName(registry, zan_CString("box plot")), nullptr);
+    EXPECT_EQ(zo_FindCreatorByKind(registry, zo_kDotPlotKind), &dot);
+}
