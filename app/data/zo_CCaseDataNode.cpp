@@ -5,6 +5,7 @@
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 
+#include <limits>
 #include <vector>
 
 bool zo_CCaseDataNode::DependsOn(const zo_CCaseDataNode* iNode) const {
@@ -82,4 +83,13 @@ void zo_CCaseDataNode::NotifyCaseDataAttribute(uint32_t iCode, const zo_CAttribu
     zan_CNotifierBracketGuard bracket(this);
     zo_CCaseDataNotification notification(iCode, iReference);
     Notify(notification);
+}
+
+void zo_CCaseDataNode::GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
+                                      double* oValues) {
+    for (int32_t k = 0; k < iCount; ++k) {
+        const int32_t i = iFirst + k;
+        oValues[k] = IsValidCaseValue(i, iReference) ? GetCaseDouble(i, iReference)
+                                                     : std::numeric_limits<double>::quiet_NaN();
+    }
 }

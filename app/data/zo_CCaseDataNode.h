@@ -87,6 +87,9 @@ public:
     virtual void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
                               const zo_CAttributeValue& iValue) = 0;
     [[nodiscard]] virtual double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) = 0;
+    /** For each case of the run, GetCaseDouble where IsValidCaseValue holds and NaN elsewhere. */
+    virtual void GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
+                                double* oValues);
     virtual void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) = 0;
     virtual void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
                                    const zo_CAttributeReference& iSecond, double iSecondValue) = 0;

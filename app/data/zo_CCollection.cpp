@@ -7,6 +7,7 @@
 #include "zo_CCaseAttributeIterator.h"
 #include "zo_CCaseDataNotification.h"
 #include "zo_CCollectionAppearances.h"
+#include "zo_CCollectionCaseAttribute.h"
 #include "zo_CCollectionCases.h"
 #include "zo_CCollectionNamespace.h"
 #include "zo_CCollectionSelection.h"
@@ -189,6 +190,18 @@ void zo_CCollection::SetCaseValue(int32_t iCase, const zo_CAttributeReference& i
 double zo_CCollection::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) {
     zo_CCaseAttribute* values = ValuesOf(iReference);
     return values ? values->GetDouble(iCase) : zo_CAttributeValue::kMissingDouble;
+}
+
+void zo_CCollection::GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
+                                    double* oValues) {
+    // An attribute over this collection's own order reads the run in one pass.
+    auto* values = dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute());
+    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() && HasAttribute(iReference) &&
+        IsValidCaseIndex(iFirst) && IsValidCaseIndex(iFirst + iCount - 1)) {
+        values->GetDoubles(iFirst, iCount, oValues);
+        return;
+    }
+    zo_CCaseDataNode::GetCaseDoubles(iFirst, iCount, iReference, oValues);
 }
 
 void zo_CCollection::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) {

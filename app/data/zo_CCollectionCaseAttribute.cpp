@@ -12,6 +12,7 @@
 #include "framework/core/zan_CWriteStream.h"
 
 #include <algorithm>
+#include <limits>
 
 zo_CCollectionCaseAttribute::zo_CCollectionCaseAttribute(zo_MAttributeOwner* iOwner,
                                                          const zo_CCollectionOrder* iOrder)
@@ -171,6 +172,43 @@ double zo_CCollectionCaseAttribute::GetDouble(int32_t iCase) const {
     int32_t row;
     zo_CCaseAttribute* column = PrivLocate(iCase, row);
     return column ? column->GetDouble(row) : zo_CAttributeValue::kMissingDouble;
+}
+
+void zo_CCollectionCaseAttribute::GetDoubles(int32_t iFirst, int32_t iCount, double* oValues) const {
+    const zo_CCollectionOrder* order = GetCaseLocators();
+    auto* self = const_cast<zo_CCollectionCaseAttribute*>(this);
+    const zo_CCaseDataNode* node = nullptr;
+    const zo_CAttributeReference* column = nullptr;
+    zo_CCaseAttribute* values = nullptr;
+    for (int32_t k = 0; k < iCount; ++k) {
+        const int32_t i = iFirst + k;
+        if (!order || !order->IsValidIndex(i)) {
+            oValues[k] = std::numeric_limits<double>::quiet_NaN();
+            continue;
+        }
+        const zo_SCaseLocation& location = order->At(i);
+        if (k == 0 || location.node != node) {
+            node = location.node;
+            column = self->FindColumnReference(location.node);
+            zo_CAttribute* attribute = column ? column->GetAttribute() : nullptr;
+            values = attribute ? attribute->AsCaseAttribute() : nullptr;
+        }
+        if (!column) {
+            oValues[k] = std::numeric_limits<double>::quiet_NaN();
+            continue;
+        }
+        // As PrivLocate and GetDouble, with the holder's column looked up once per run of its cases.
+        int32_t row = location.index;
+        if (!values || row < 0 || row >= values->GetCaseCount()) {
+            oValues[k] = zo_CAttributeValue::kMissingDouble;
+            continue;
+        }
+        if (values->NeedsPreparing(row))
+            (void)PrivLocate(i, row);
+        else
+            values->PrepareCase(i, row);
+        oValues[k] = values->GetDouble(row);
+    }
 }
 
 void zo_CCollectionCaseAttribute::GetExtraWord(int32_t iCase, uint16_t& oExtra) const {

@@ -59,6 +59,11 @@ public:
     [[nodiscard]] bool IsExternalOfType(int32_t iCase, uint32_t iHandlerType) const override;
     [[nodiscard]] bool HasExtraWord(int32_t iCase) const override;
     [[nodiscard]] double GetDouble(int32_t iCase) const override;
+    /**
+     * GetDouble for the positions iFirst .. iFirst + iCount - 1 of the case locators, NaN where the holder
+     * of a position has no column of this attribute.
+     */
+    void GetDoubles(int32_t iFirst, int32_t iCount, double* oValues) const;
     void GetExtraWord(int32_t iCase, uint16_t& oExtra) const override;
     [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t iRequireExtra) const override;
     void GetText(int32_t iCase, zan_CString& oText) const override;

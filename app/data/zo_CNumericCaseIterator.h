@@ -7,6 +7,8 @@
 class zo_CNumericCaseIterator : public zo_CCaseIterator {
 public:
     explicit zo_CNumericCaseIterator(uint16_t iExtraWord) : mExtraWord(iExtraWord) {}
+    zo_CNumericCaseIterator(uint16_t iExtraWord, const SPackedView& iView)
+        : zo_CCaseIterator(iView), mExtraWord(iExtraWord) {}
     [[nodiscard]] bool IsString() const override { return false; }
     [[nodiscard]] bool IsKindSix() const override { return false; }
     [[nodiscard]] bool IsExternal() const override { return false; }

@@ -19,11 +19,18 @@ template <class T> void zo_LNumericCaseData<T>::GetValue(int32_t iCase, zo_CAttr
 }
 
 template <class T> void zo_LNumericCaseData<T>::InsertCases(int32_t iAt, int32_t iCount) {
+    const SSyncView sync{*this};
     zo_InsertEntries(mValues, iAt, iCount, Traits::Sentinel());
 }
 
 template <class T> void zo_LNumericCaseData<T>::RemoveCases(int32_t iFirst, int32_t iCount) {
+    const SSyncView sync{*this};
     zo_RemoveEntries(mValues, iFirst, iCount);
+}
+
+template <class T> void zo_LNumericCaseData<T>::RemoveCaseRuns(const zan_CRunSet& iRuns) {
+    const SSyncView sync{*this};
+    zo_RemoveEntrySet(mValues, iRuns);
 }
 
 template <class T> void zo_LNumericCaseData<T>::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
@@ -52,6 +59,7 @@ template <class T> void zo_LNumericCaseData<T>::WriteLevel(zan_CWriteStream& iSt
 }
 
 template <class T> void zo_LNumericCaseData<T>::ReadLevel(zan_CReadStream& iStream) {
+    const SSyncView sync{*this};
     mValues.clear();
     bool entriesFollow = false;
     const int32_t count = ReadKindHeader(iStream, static_cast<int32_t>(sizeof(T)), entriesFollow);

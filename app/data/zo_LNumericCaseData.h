@@ -1,6 +1,7 @@
 // The packed numeric storage kinds: int 'IntC', short 'ShtC', double 'RelC', float 'FltC'.
 #pragma once
 
+#include "zo_CCaseIterator.h"
 #include "zo_CNumericCaseData.h"
 #include "zo_UCaseDataVector.h"
 
@@ -106,6 +107,13 @@ public:
 
     ZAN_ARCHIVABLE_CLASS(zo_LNumericCaseData<T>, zo_CNumericCaseData, Traits::kTag)
 
+    zo_LNumericCaseData() = default;
+    zo_LNumericCaseData(const zo_LNumericCaseData& iOther)
+        : zo_CNumericCaseData(iOther), mValues(iOther.mValues) {
+        PrivSyncView();
+    }
+    zo_LNumericCaseData& operator=(const zo_LNumericCaseData&) = delete;
+
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
     [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override { return Traits::IsMissing(mValues[iCase]); }
@@ -116,7 +124,7 @@ public:
     void SetDouble(int32_t iCase, double iValue) override { mValues[iCase] = Traits::FromDouble(iValue); }
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
-    void RemoveCaseRuns(const zan_CRunSet& iRuns) override { zo_RemoveEntrySet(mValues, iRuns); }
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
     [[nodiscard]] const double* GetPackedDoubles() const override;
@@ -126,6 +134,8 @@ public:
     [[nodiscard]] bool CanHoldDouble(double iValue) const override { return Traits::CanHold(iValue); }
 
     [[nodiscard]] const std::vector<T>& GetElements() const { return mValues; }
+    /** The packed view iterators read: the case count, and the elements when they are doubles. */
+    [[nodiscard]] const zo_CCaseIterator::SPackedView& GetPackedView() const noexcept { return mView; }
 
     [[nodiscard]] int32_t GetLevelSize() const {
         return 8 + static_cast<int32_t>(sizeof(T)) * GetCaseCount();
@@ -134,7 +144,22 @@ public:
     void ReadLevel(zan_CReadStream& iStream);
 
 private:
+    /** Brings the packed view up to the array; every change of its size or place ends here. */
+    void PrivSyncView() noexcept {
+        if constexpr (std::is_same_v<T, double>)
+            mView.mDoubles = mValues.data();
+        mView.mCount = GetCaseCount();
+    }
+    /** Runs PrivSyncView when an operation that may reallocate ends, by return or by exception. */
+    struct SSyncView {
+        zo_LNumericCaseData& mData;
+        ~SSyncView() { mData.PrivSyncView(); }
+    };
+
     std::vector<T> mValues;
+    // Every missing double is kept as the one sentinel, so the view can tell empty cases by their bits.
+    zo_CCaseIterator::SPackedView mView{nullptr, 0,
+                                        std::bit_cast<uint64_t>(zo_CAttributeValue::kMissingDouble)};
 };
 
 extern template class zo_LNumericCaseData<int32_t>;

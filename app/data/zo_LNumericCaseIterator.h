@@ -5,20 +5,23 @@
 #include "zo_CNumericCaseIterator.h"
 #include "zo_LNumericCaseData.h"
 
-/** Steps through the column's element array; values it makes carry no extra word. */
+/**
+ * Steps through the column's element array over its packed view (doubles are read without virtual calls);
+ * values it makes carry no extra word.
+ */
 template <class T> class zo_LNumericCaseIterator : public zo_CNumericCaseIterator {
 public:
     explicit zo_LNumericCaseIterator(const zo_LNumericCaseData<T>& iData)
-        : zo_CNumericCaseIterator(iData.GetColumnExtraWord()), mData(iData) {}
-    [[nodiscard]] bool DoIsDone() const override { return mIndex < 0 || mIndex >= GetCount(); }
+        : zo_CNumericCaseIterator(iData.GetColumnExtraWord(), iData.GetPackedView()), mData(iData) {}
+    [[nodiscard]] bool DoIsDone() const override { return mViewIndex < 0 || mViewIndex >= GetCount(); }
     [[nodiscard]] int32_t GetCount() const override {
         return static_cast<int32_t>(mData.GetElements().size());
     }
-    [[nodiscard]] int32_t GetIndex() const override { return mIndex; }
-    void First() override { mIndex = 0; }
-    void Last() override { mIndex = GetCount() - 1; }
-    void DoNext() override { ++mIndex; }
-    void Previous() override { --mIndex; }
+    [[nodiscard]] int32_t GetIndex() const override { return mViewIndex; }
+    void First() override { mViewIndex = 0; }
+    void Last() override { mViewIndex = GetCount() - 1; }
+    void DoNext() override { ++mViewIndex; }
+    void Previous() override { --mViewIndex; }
     [[nodiscard]] bool DoIsEmpty() const override {
         return zo_LNumericCaseData<T>::Traits::IsMissing(Element());
     }
@@ -32,8 +35,7 @@ public:
     }
 
 private:
-    [[nodiscard]] T Element() const { return mData.GetElements()[static_cast<size_t>(mIndex)]; }
+    [[nodiscard]] T Element() const { return mData.GetElements()[static_cast<size_t>(mViewIndex)]; }
 
     const zo_LNumericCaseData<T>& mData;
-    int32_t mIndex = 0;
 };

@@ -59,11 +59,7 @@ bool zo_CCaseDataNamespace::CCaseAttribute::EvaluateBlock(int32_t iFirstCase, in
     // Computed attributes go case by case, through the circular-reference guard.
     if (!mOwner || mEvaluatingCase != -2 || mOwner->HasAttributeFormula(mReference))
         return false;
-    for (int32_t i = 0; i < iCount; ++i) {
-        const int32_t c = iFirstCase + i;
-        oValues[i] =
-            mOwner->IsValidCaseValue(c, mReference) ? mOwner->GetCaseDouble(c, mReference) : std::nan("");
-    }
+    mOwner->GetCaseDoubles(iFirstCase, iCount, mReference, oValues);
     return true;
 }
 

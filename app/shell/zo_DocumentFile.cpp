@@ -16,8 +16,52 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <vector>
+
+namespace {
+
+/// A memory sink that moves its bytes to a buffer twice as large when a write runs past its end, so
+/// that a document is written in one pass without sizing it first.
+class CGrowingSink : public zan_CMemorySink {
+public:
+    explicit CGrowingSink(std::int32_t iCapacity)
+        : mBytes(std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(iCapacity))) {
+        SetBuffer(mBytes.get(), iCapacity, 0);
+    }
+
+    [[nodiscard]] std::int32_t GetWritableCount() const override { return INT32_MAX - GetPosition(); }
+
+    void Write(const void* iBuffer, std::int32_t iByteCount) override {
+        const std::int64_t end = std::int64_t{GetPosition()} + std::max(iByteCount, 0);
+        if (end > GetCapacity())
+            PrivGrow(end);
+        zan_CMemorySink::Write(iBuffer, iByteCount);
+    }
+
+    [[nodiscard]] const std::uint8_t* GetBytes() const { return mBytes.get(); }
+
+private:
+    void PrivGrow(std::int64_t iNeeded) {
+        if (iNeeded > INT32_MAX)
+            throw std::length_error("zo_WriteDocumentFile: document longer than 2147483647 bytes");
+        const std::int64_t capacity = std::min<std::int64_t>(
+            std::max<std::int64_t>(std::int64_t{GetCapacity()} * 2, iNeeded), INT32_MAX);
+        auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(capacity));
+        const std::int32_t length = GetLength();
+        const std::int32_t position = GetPosition();
+        std::memcpy(bytes.get(), mBytes.get(), static_cast<std::size_t>(length));
+        mBytes = std::move(bytes);
+        SetBuffer(mBytes.get(), static_cast<std::int32_t>(capacity), length);
+        SetPosition(position);
+    }
+
+    std::unique_ptr<std::uint8_t[]> mBytes;
+};
+
+} // namespace
 
 void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
                          cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames) {
@@ -77,12 +121,8 @@ std::int64_t zo_GetDocumentFileSize(const zo_CDocumentContent& iContent,
 
 void zo_WriteDocumentFile(zan_CBaseFile& ioFile, const zo_CDocumentContent& iContent,
                           const cdc_CComponentContainer& iComponents, const cdc_MFrameSection& iFrames) {
-    // The document is put together in memory and reaches the file in one write.
-    const std::int64_t size = zo_GetDocumentFileSize(iContent, iComponents, iFrames);
-    if (size > INT32_MAX)
-        throw std::length_error("zo_WriteDocumentFile: document longer than 2147483647 bytes");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(size), 0);
+    // The document is put together in memory, in one pass, and reaches the file in one write.
+    CGrowingSink sink(1 << 18);
     zo_WriteDocumentFile(sink, iContent, iComponents, iFrames);
-    ioFile.Write(bytes.data(), sink.GetPosition());
+    ioFile.Write(sink.GetBytes(), sink.GetPosition());
 }

@@ -3,7 +3,9 @@
 
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
+#include "app/data/zo_CAttrFormulaRegistry.h"
 #include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 
@@ -62,14 +64,32 @@ void ReadAfterEdit(benchmark::State& ioState, const zo_CAttributeReference& iCol
     ioState.SetItemsProcessed(ioState.iterations() * kCases);
 }
 
-void BM_Collection_TimesTwoPlusOne_Column(benchmark::State& ioState)
+const zo_CAttributeReference& TimesTwoPlusOne()
 {
     static zo_CAttributeReference y;
     if (!y.IsResolved())
         Collection().AddFormula(y, "y", Node("plus", {Node("times", {Id("x"), N(2)}), N(1)}));
-    ReadAfterEdit(ioState, y);
+    return y;
 }
+
+void BM_Collection_TimesTwoPlusOne_Column(benchmark::State& ioState) { ReadAfterEdit(ioState, TimesTwoPlusOne()); }
 BENCHMARK(BM_Collection_TimesTwoPlusOne_Column)->Unit(benchmark::kMillisecond);
+
+// Every case stale (as after a formula change), then every case read.
+void BM_Collection_TimesTwoPlusOne_Column_AllStale(benchmark::State& ioState)
+{
+    SCollection& data = Collection();
+    const zo_CAttributeReference& y = TimesTwoPlusOne();
+    double sum = 0;
+    for (auto _ : ioState) {
+        data.collection.GetFormulaRegistry()->RecomputeAll();
+        for (int32_t i = 0; i < kCases; ++i)
+            sum += data.collection.GetCaseDouble(i, y);
+        benchmark::DoNotOptimize(sum);
+    }
+    ioState.SetItemsProcessed(ioState.iterations() * kCases);
+}
+BENCHMARK(BM_Collection_TimesTwoPlusOne_Column_AllStale)->Unit(benchmark::kMillisecond);
 
 void BM_Collection_XMinusMean_Column(benchmark::State& ioState)
 {
@@ -80,5 +100,24 @@ void BM_Collection_XMinusMean_Column(benchmark::State& ioState)
     ReadAfterEdit(ioState, centred);
 }
 BENCHMARK(BM_Collection_XMinusMean_Column)->Unit(benchmark::kMillisecond);
+
+// A filter x > 50 attached to the collection: its passing list rebuilt over every case.
+void BM_Collection_FilterGreaterThan50_Rebuild(benchmark::State& ioState)
+{
+    SCollection& data = Collection();
+    zo_CCaseDataFilter filter;
+    auto formula = zo_MFormula::New();
+    formula->SetText(zan_CString(Node("greaterthan", {Id("x"), N(50)})));
+    filter.SetFilterFormula(std::move(formula));
+    int32_t passing = 0;
+    for (auto _ : ioState) {
+        filter.SetSource(&data.collection);
+        passing = filter.GetCaseCount();
+        filter.SetSource(nullptr);
+    }
+    benchmark::DoNotOptimize(passing);
+    ioState.SetItemsProcessed(ioState.iterations() * kCases);
+}
+BENCHMARK(BM_Collection_FilterGreaterThan50_Rebuild)->Unit(benchmark::kMillisecond);
 
 } // namespace

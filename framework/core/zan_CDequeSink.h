@@ -19,6 +19,7 @@ public:
     void SetLength(std::int32_t iLength) override;
     [[nodiscard]] std::int32_t GetPosition() const override { return mPosition; }
     void SetPosition(std::int32_t iPosition) override { mPosition = iPosition; }
+    [[nodiscard]] bool CanRewrite() const override { return true; }
     void Reset() override;
     void Read(void* oBuffer, std::int32_t iByteCount) override;
     void Write(const void* iBuffer, std::int32_t iByteCount) override;

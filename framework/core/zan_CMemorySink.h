@@ -26,6 +26,7 @@ public:
     void SetLength(std::int32_t iLength) override;
     [[nodiscard]] std::int32_t GetPosition() const override;
     void SetPosition(std::int32_t iPosition) override;
+    [[nodiscard]] bool CanRewrite() const override { return !mReadOnly; }
     void Reset() override;
     void Read(void* oBuffer, std::int32_t iByteCount) override;
     void Write(const void* iBuffer, std::int32_t iByteCount) override;

@@ -27,6 +27,10 @@ public:
     virtual void SetLength(std::int32_t /*iLength*/) {}
     [[nodiscard]] virtual std::int32_t GetPosition() const { return 0; }
     virtual void SetPosition(std::int32_t /*iPosition*/) {}
+    /// True when bytes already written may be gone back to with SetPosition, read and written again
+    /// (memory and deque sinks). Records are then written in one pass and their level sizes filled in
+    /// after; other sinks get records measured first.
+    [[nodiscard]] virtual bool CanRewrite() const { return false; }
     /// Starts the sink afresh; the base only flushes.
     virtual void Reset() { Flush(); }
     virtual void Flush() {}

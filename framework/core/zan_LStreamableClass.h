@@ -34,6 +34,16 @@ public:
         return CClassNode::GetLevelSize(iObject);
     }
 
+    [[nodiscard]] std::int32_t GetDeclaredLevelSize(const zan_MStreamable& iObject) const override {
+        if constexpr (requires { &X::GetLevelSize; }) {
+            using Own = decltype(&X::GetLevelSize);
+            if constexpr (std::is_same_v<Own, std::int32_t (X::*)() const> ||
+                          std::is_same_v<Own, std::int32_t (X::*)() const noexcept>)
+                return static_cast<const X&>(iObject).X::GetLevelSize();
+        }
+        return -1;
+    }
+
     void WriteLevel(zan_CWriteStream& ioStream, const zan_MStreamable& iObject) const override {
         static_assert(std::is_same_v<decltype(&X::WriteLevel), void (X::*)(zan_CWriteStream&) const>,
                       "a streamable class declares its own WriteLevel");

@@ -133,21 +133,13 @@ std::int32_t zan_MStreamable::GetStreamedSize() const {
     return static_cast<std::int32_t>(PrivMeasureLevels(*this, session, levels, count));
 }
 
-void zan_MStreamable::Write(zan_CWriteStream& ioStream) const {
-    CSizeSession session;
-    // Measuring an enclosing level: the size is all that counts, and the sizes are kept for the write.
-    if (auto* counter = dynamic_cast<zan_CCountingSink*>(&ioStream.GetSink())) {
-        counter->Write(nullptr, GetStreamedSize());
-        return;
-    }
-    LevelList levels;
-    const int count = PrivBuildLevels(*this, levels);
-    PrivMeasureLevels(*this, session, levels, count);
+namespace {
 
+void PrivWriteHeaders(zan_CWriteStream& ioStream, const LevelList& iLevels, int iCount) {
     ioStream.WriteInt16(0);
-    ioStream.WriteInt16(static_cast<std::int16_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const SLevel& level = levels[static_cast<std::size_t>(i)];
+    ioStream.WriteInt16(static_cast<std::int16_t>(iCount));
+    for (int i = 0; i < iCount; ++i) {
+        const SLevel& level = iLevels[static_cast<std::size_t>(i)];
         ioStream.WriteUInt32(level.id);
         if (level.size < kLongSizeMark) {
             ioStream.WriteUInt16(static_cast<std::uint16_t>(level.size));
@@ -156,12 +148,104 @@ void zan_MStreamable::Write(zan_CWriteStream& ioStream) const {
             ioStream.WriteInt32(level.size);
         }
     }
-    for (int i = 0; i < count; ++i) {
-        const SLevel& level = levels[static_cast<std::size_t>(i)];
-        zan_CLimitingWriteSink levelSink(ioStream.GetSink(), level.size);
-        zan_CWriteStream levelStream(levelSink, ioStream.IsSwapping());
-        level.node->WriteLevel(levelStream, *this);
+}
+
+void PrivWriteSizedLevel(zan_CWriteStream& ioStream, const SLevel& iLevel, const zan_MStreamable& iObject) {
+    zan_CLimitingWriteSink levelSink(ioStream.GetSink(), iLevel.size);
+    zan_CWriteStream levelStream(levelSink, ioStream.IsSwapping());
+    iLevel.node->WriteLevel(levelStream, iObject);
+}
+
+// One pass over a sink that can rewrite: levels whose class declares a size are written within it as
+// always; the others are written straight through, their headers written short and filled in after. A
+// level that turns out 65535 bytes or longer needs the long header, so the bodies move up by 4 bytes
+// for each such level.
+void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject, LevelList& ioLevels,
+                      int iCount) {
+    zan_CSink& sink = ioStream.GetSink();
+    bool measured = true;
+    for (int i = 0; i < iCount; ++i) {
+        SLevel& level = ioLevels[static_cast<std::size_t>(i)];
+        level.size = level.node->GetDeclaredLevelSize(iObject);
+        measured = measured && level.size >= 0;
     }
+    if (measured) {
+        std::int64_t total = 4;
+        for (int i = 0; i < iCount; ++i) {
+            const std::int32_t size = ioLevels[static_cast<std::size_t>(i)].size;
+            total += (size < kLongSizeMark ? 6 : 10) + std::int64_t{size};
+        }
+        if (total > 2147483647)
+            throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
+        PrivWriteHeaders(ioStream, ioLevels, iCount);
+        for (int i = 0; i < iCount; ++i)
+            PrivWriteSizedLevel(ioStream, ioLevels[static_cast<std::size_t>(i)], iObject);
+        return;
+    }
+
+    const std::int32_t start = sink.GetPosition();
+    bool unknown[zan_MStreamable::kMaxLevels];
+    for (int i = 0; i < iCount; ++i) {
+        SLevel& level = ioLevels[static_cast<std::size_t>(i)];
+        unknown[i] = level.size < 0;
+        if (unknown[i])
+            level.size = 0;
+    }
+    PrivWriteHeaders(ioStream, ioLevels, iCount);
+    const std::int32_t bodyStart = sink.GetPosition();
+    int longCount = 0;
+    for (int i = 0; i < iCount; ++i) {
+        SLevel& level = ioLevels[static_cast<std::size_t>(i)];
+        if (!unknown[i]) {
+            PrivWriteSizedLevel(ioStream, level, iObject);
+            continue;
+        }
+        const std::int32_t levelStart = sink.GetPosition();
+        level.node->WriteLevel(ioStream, iObject);
+        level.size = sink.GetPosition() - levelStart;
+        if (level.size >= kLongSizeMark)
+            ++longCount;
+    }
+    const std::int32_t end = sink.GetPosition();
+    if (std::int64_t{end} - start + 4 * longCount > 2147483647)
+        throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
+    if (longCount == 0) {
+        sink.SetPosition(start);
+        PrivWriteHeaders(ioStream, ioLevels, iCount);
+        sink.SetPosition(end);
+        return;
+    }
+    std::vector<std::uint8_t> bodies(static_cast<std::size_t>(end - bodyStart));
+    sink.SetPosition(bodyStart);
+    if (!bodies.empty())
+        sink.Read(bodies.data(), static_cast<std::int32_t>(bodies.size()));
+    sink.SetPosition(start);
+    PrivWriteHeaders(ioStream, ioLevels, iCount);
+    ioStream.WriteBytes(bodies.data(), static_cast<std::int32_t>(bodies.size()));
+}
+
+} // namespace
+
+void zan_MStreamable::Write(zan_CWriteStream& ioStream) const {
+    zan_CSink& sink = ioStream.GetSink();
+    if (sink.CanRewrite()) {
+        LevelList levels;
+        const int count = PrivBuildLevels(*this, levels);
+        PrivWriteInPlace(ioStream, *this, levels, count);
+        return;
+    }
+    CSizeSession session;
+    // Measuring an enclosing level: the size is all that counts, and the sizes are kept for the write.
+    if (auto* counter = dynamic_cast<zan_CCountingSink*>(&sink)) {
+        counter->Write(nullptr, GetStreamedSize());
+        return;
+    }
+    LevelList levels;
+    const int count = PrivBuildLevels(*this, levels);
+    PrivMeasureLevels(*this, session, levels, count);
+    PrivWriteHeaders(ioStream, levels, count);
+    for (int i = 0; i < count; ++i)
+        PrivWriteSizedLevel(ioStream, levels[static_cast<std::size_t>(i)], *this);
 }
 
 void zan_MStreamable::Read(zan_CReadStream& ioStream) {

@@ -28,7 +28,8 @@ public:
     /// The bytes Write produces.
     [[nodiscard]] virtual std::int32_t GetStreamedSize() const;
     /// Writes the record. A level that writes more than its size fails with the limiting write sink's
-    /// overflow; one that writes less is filled with zero bytes.
+    /// overflow; one that writes less is filled with zero bytes. On a sink that can rewrite, levels whose
+    /// class gives no size of its own are written in one pass and their sizes filled in after.
     virtual void Write(zan_CWriteStream& ioStream) const;
     /// Reads a record into the object. Throws zan_XFormatError for more than 64 levels, a negative level
     /// count or size, a class id listed twice, or levels longer than the bytes left, all before any level
@@ -59,6 +60,11 @@ public:
     /// The size of this class's own level for the object; the base writes the level into a counting
     /// stream and returns the count.
     [[nodiscard]] virtual std::int32_t GetLevelSize(const zan_MStreamable& iObject) const;
+    /// The size of this class's own level when the class gives it without writing the level; -1 when
+    /// only writing the level tells.
+    [[nodiscard]] virtual std::int32_t GetDeclaredLevelSize(const zan_MStreamable& /*iObject*/) const {
+        return -1;
+    }
     /// Writes this class's own fields only.
     virtual void WriteLevel(zan_CWriteStream& /*ioStream*/, const zan_MStreamable& /*iObject*/) const {}
     /// Reads this class's own fields only.

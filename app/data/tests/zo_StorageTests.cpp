@@ -355,6 +355,50 @@ TEST(Storage, GenericIteratorFollowsTheColumnThroughChangesOfForm) {
     EXPECT_TRUE(copyIt->IsDone());
 }
 
+TEST(Storage, NumericIteratorsFollowTheArrayThroughInsertsRemovalsAndCopies) {
+    for (uint32_t tag : {zan_FourCC("RelC"), zan_FourCC("IntC"), zan_FourCC("FltC")}) {
+        SCOPED_TRACE(TagName(tag));
+        auto data = Make(tag);
+        data->InsertCases(0, 2);
+        data->SetValue(0, MakeInt(4));
+        auto it = data->NewCaseIterator();
+        it->First();
+        EXPECT_EQ(it->GetDouble(), 4.0);
+        it->Next();
+        EXPECT_TRUE(it->IsEmpty());
+        EXPECT_FALSE(it->IsNumber());
+        data->InsertCases(0, 1000); // reallocates the array
+        EXPECT_EQ(it->GetCount(), 1002);
+        data->SetValue(1, MakeInt(6));
+        EXPECT_TRUE(it->IsNumber());
+        EXPECT_EQ(it->GetDouble(), 6.0);
+        data->RemoveCases(0, 1000);
+        int32_t seen = 0;
+        for (it->First(); !it->IsDone(); it->Next())
+            ++seen;
+        EXPECT_EQ(seen, 2);
+
+        auto copy = data->Clone();
+        data->RemoveCases(0, 2);
+        auto copyIt = copy->NewCaseIterator();
+        copyIt->First();
+        EXPECT_EQ(copyIt->GetDouble(), 4.0);
+        copyIt->Next();
+        copyIt->Next();
+        EXPECT_TRUE(copyIt->IsDone());
+
+        const Bytes bytes = CaptureBytes([&](auto& s) { copy->Write(s); });
+        auto back = Make(tag);
+        ReadBytes(bytes, [&](auto& s) { back->Read(s); });
+        auto backIt = back->NewCaseIterator();
+        backIt->First();
+        EXPECT_EQ(backIt->GetCount(), 2);
+        EXPECT_EQ(backIt->GetDouble(), 4.0);
+        backIt->Next();
+        EXPECT_TRUE(backIt->IsEmpty());
+    }
+}
+
 TEST(Storage, GenericColumnKeepsKindsWhateverItsInsideForm) {
     // A column of plain integers, one of plain doubles and a mixed one stream exactly as values would.
     const std::vector<std::vector<zo_CAttributeValue>> columns = {

@@ -26,16 +26,25 @@ std::int32_t cdc_CStreamableFrames::GetFrameCount() const {
     return mContainer->GetFrameCount();
 }
 
-std::int32_t cdc_CStreamableFrames::GetLevelSize() const {
-    std::int32_t size = 4;
-    for (const auto& frame : mContainer->GetFrames()) {
-        if (IsStored(*frame))
-            size += cdc_CFrameArchiver::Get().GetStoredSize(*frame);
-    }
-    return size;
-}
-
 void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
+    zan_CSink& sink = ioStream.GetSink();
+    if (sink.CanRewrite()) {
+        // One pass over the frames, the count filled in after.
+        const std::int32_t countAt = sink.GetPosition();
+        ioStream.WriteInt32(0);
+        std::int32_t count = 0;
+        for (const auto& frame : mContainer->GetFrames()) {
+            if (IsStored(*frame)) {
+                cdc_CFrameArchiver::Get().WriteObject(ioStream, *frame);
+                ++count;
+            }
+        }
+        const std::int32_t end = sink.GetPosition();
+        sink.SetPosition(countAt);
+        ioStream.WriteInt32(count);
+        sink.SetPosition(end);
+        return;
+    }
     std::int32_t count = 0;
     for (const auto& frame : mContainer->GetFrames())
         count += IsStored(*frame) ? 1 : 0;

@@ -31,7 +31,6 @@ class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
     [[nodiscard]] std::int32_t GetFramesSize() const override { return GetStreamedSize(); }
     [[nodiscard]] std::int32_t GetFrameCount() const override;
 
-    [[nodiscard]] std::int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& ioStream) const;
     /// Frames read stay in the container when reading fails; fewer frames than counted raises kShortError.
     void ReadLevel(zan_CReadStream& ioStream);

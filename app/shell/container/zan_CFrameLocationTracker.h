@@ -13,8 +13,8 @@ class zan_CComponentFrame;
 /// the container during the drag.
 class zan_CFrameLocationTracker : public zan_CInWindowTracker {
 public:
-    zan_CFrameLocationTracker(cdc_CFrameContainer& ioContainer, zan_CComponentFrame& ioFrame, bool iRequireDrag,
-                              bool iAutoScroll);
+    zan_CFrameLocationTracker(cdc_CFrameContainer& ioContainer, zan_CComponentFrame& ioFrame,
+                              bool iRequireDrag, bool iAutoScroll);
 
     void ConstrainPoint(zan_SPoint& oPoint, const zan_SPoint& iPoint) override { oPoint = iPoint; }
     [[nodiscard]] bool IsAlive() const override;

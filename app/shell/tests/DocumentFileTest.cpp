@@ -7,9 +7,16 @@
 #include "framework/ui/zan_CUnrecognizedComponent.h"
 #include "framework/core/zan_XErrorReport.h"
 #include "framework/core/zan_XPlatformError.h"
+#include "framework/graphics/zan_CFile.h"
+#include "framework/graphics/zan_CFileSpec.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -147,6 +154,43 @@ TEST_F(DocumentFile, ComponentsRoundTripByteForByte) {
     EXPECT_EQ(back.GetKeptPosition(1), 60u); // at the first class code, after the key
     EXPECT_TRUE(back.HasKeptPosition(*second));
     EXPECT_EQ(Write(back, backFrames), bytes);
+}
+
+// Through a file, the document is put together in a buffer that grows as it fills: a document of a
+// few hundred kilobytes reaches the file with the same bytes as through a sink, and reads back.
+TEST_F(DocumentFile, LargeDocumentThroughAFile) {
+    CTestContainer components;
+    CTestFrames frames;
+    const std::string longName(200, 'n');
+    for (int i = 0; i < 3000; ++i) {
+        AddTestComponent(components, (longName + std::to_string(i)).c_str(), i);
+        frames.mKeys.push_back(static_cast<std::uint32_t>(i + 1));
+    }
+    const auto expected = Write(components, frames);
+    ASSERT_GT(expected.size(), 600'000u);
+
+    char path[] = "/tmp/veltra-docfile-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    {
+        zan_CFile file(zan_CFileSpec(path), 2, 0, true);
+        zo_WriteDocumentFile(file, mContent, components, frames);
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, expected);
+
+    CTestContainer back;
+    CTestFrames backFrames;
+    {
+        zan_CFile file(zan_CFileSpec(path), 1, 0, false);
+        zo_CDocumentContent content;
+        zo_ReadDocumentFile(file, content, back, backFrames);
+    }
+    std::remove(path);
+    ASSERT_EQ(back.GetComponentCount(), 3000);
+    EXPECT_EQ(Write(back, backFrames), expected);
 }
 
 TEST_F(DocumentFile, KeysContinueAfterTheStoredLastKey) {

@@ -90,8 +90,7 @@ protected:
         zan_win_CInputState::Get().PrivSet(0, 0, {});
     }
 
-    template <class TFrame = CTestFrame>
-    zan_CComponentFrame& NewFramed(const zan_SRect& iRect) {
+    template <class TFrame = CTestFrame> zan_CComponentFrame& NewFramed(const zan_SRect& iRect) {
         auto component = std::make_unique<CTestComponent>(&mDocument);
         auto frame = std::make_unique<TFrame>(*component, mWindow->GetHandle(), iRect);
         frame->RebuildContent();
@@ -215,8 +214,8 @@ TEST_F(FrameTracking, AResizeStaysWithinTheLimitsAndTheSmallestSizeCollapses) {
     // A collapsed frame given another size expands to it.
     EXPECT_TRUE(Resize(frame, 8, collapsed.BottomRight(), zan_SPoint(100, 80)));
     EXPECT_FALSE(frame.IsCollapsed());
-    EXPECT_EQ(frame.GetFrameRect(), zan_SRect(collapsed.left, collapsed.top, collapsed.right + 100,
-                                              collapsed.bottom + 80));
+    EXPECT_EQ(frame.GetFrameRect(),
+              zan_SRect(collapsed.left, collapsed.top, collapsed.right + 100, collapsed.bottom + 80));
 
     // A click on a handle that moves nothing leaves a frame of the smallest size as it is.
     zan_CComponentFrame& small = NewFramed(zan_SRect(500, 100, 542, 156));

@@ -306,11 +306,32 @@ class Nest : public zan_MStreamable {
     std::vector<std::size_t> mLeafSizes;
 };
 
+// A sink over a byte vector that cannot go back over what it wrote, as a stream to a socket.
+class CForwardSink : public zan_CSink {
+public:
+    void Read(void* /*oBuffer*/, std::int32_t /*iByteCount*/) override {}
+    void Write(const void* iBuffer, std::int32_t iByteCount) override {
+        const auto* bytes = static_cast<const std::uint8_t*>(iBuffer);
+        mBytes.insert(mBytes.end(), bytes, bytes + iByteCount);
+    }
+    Bytes mBytes;
+};
+
+Bytes WriteForward(const zan_MStreamable& iObject) {
+    CForwardSink sink;
+    zan_CWriteStream stream(sink, true);
+    iObject.Write(stream);
+    return sink.mBytes;
+}
+
 TEST(Streamable, NestedRecordsAreMeasuredOnce) {
     int writes = 0;
     const Nest top(6, &writes);
     const Bytes bytes = WriteRecord(top);
-    EXPECT_EQ(writes, 2 * 7); // each of the seven levels: counted once, written once
+    EXPECT_EQ(writes, 7); // a sink that can rewrite: each of the seven levels written once, sized after
+    writes = 0;
+    EXPECT_EQ(WriteForward(top), bytes);
+    EXPECT_EQ(writes, 2 * 7); // otherwise: counted once, written once
     writes = 0;
     EXPECT_EQ(top.GetStreamedSize(), static_cast<std::int32_t>(bytes.size()));
     EXPECT_EQ(writes, 7);
@@ -319,6 +340,37 @@ TEST(Streamable, NestedRecordsAreMeasuredOnce) {
     EXPECT_EQ(ReadRecord(bytes, back), 0);
     EXPECT_EQ(back.mDepth, 6);
     EXPECT_EQ(back.mLeafSizes, (std::vector<std::size_t>{3, 70000, 0}));
+}
+
+// Written in one pass and sized after, or measured first: the same bytes, on both sides of the long
+// size form, at the start of a sink or after bytes already there.
+TEST(Streamable, EverySinkGetsTheSameBytes) {
+    for (std::size_t size : {0u, 3u, 65534u, 65535u, 65536u, 70000u}) {
+        SCOPED_TRACE(size);
+        const C object(size);
+        const Bytes expected = WriteForward(object);
+        ASSERT_EQ(expected.size(), 25 + size + (size >= 65535 ? 4 : 0));
+        EXPECT_EQ(WriteRecord(object), expected);
+
+        zan_CDequeSink deque;
+        zan_CWriteStream dequeStream(deque, true);
+        dequeStream.WriteUInt8(0x77);
+        object.Write(dequeStream);
+        dequeStream.WriteUInt8(0x88);
+        Bytes framed = {0x77};
+        framed.insert(framed.end(), expected.begin(), expected.end());
+        framed.push_back(0x88);
+        EXPECT_EQ(deque.GetBytes(), framed);
+
+        Bytes buffer(expected.size() + 2, 0xEE);
+        zan_CMemorySink memory(buffer.data(), static_cast<std::int32_t>(buffer.size()), 0);
+        zan_CWriteStream memoryStream(memory, true);
+        memoryStream.WriteUInt8(0x77);
+        object.Write(memoryStream);
+        memoryStream.WriteUInt8(0x88);
+        EXPECT_EQ(memory.GetLength(), static_cast<std::int32_t>(buffer.size()));
+        EXPECT_EQ(buffer, framed);
+    }
 }
 
 // Cut and bit-flipped copies of the example records raise only format errors (or a level's limiting
