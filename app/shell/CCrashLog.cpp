@@ -1,6 +1,7 @@
 // CCrashLog: appends a report of a fatal signal or an unhandled exception to a log next to the program.
 #include "CCrashLog.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <ctime>
@@ -159,7 +160,9 @@ int CollectModule(dl_phdr_info* iInfo, std::size_t /*iSize*/, void* /*iData*/) {
     if (name == nullptr || *name == 0) {
         name = gState.mProgramPath;
     }
-    std::strncpy(module.mPath, name, sizeof(module.mPath) - 1);
+    const std::size_t length = std::min(std::strlen(name), sizeof(module.mPath) - 1);
+    std::memcpy(module.mPath, name, length);
+    module.mPath[length] = 0;
     ++gState.mModuleCount;
     return 0;
 }
