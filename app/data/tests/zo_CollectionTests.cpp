@@ -698,3 +698,38 @@ TEST_F(CollectionTest, OwnAttributeFormulasAreRegisteredWithTheCollection) {
     ASSERT_NE(total.GetAttribute()->AsThingAttribute(), nullptr);
     EXPECT_TRUE(mCollection.GetFormulaRegistry()->IsRegistered(total.GetAttribute()));
 }
+
+TEST_F(CollectionTest, CaptionFormulaComputesEveryCaptionAndAnnouncesOnce) {
+    zo_CCollectionAppearances& looks = mCollection.GetAppearances();
+    zo_CAttributeReference text;
+    ASSERT_TRUE(looks.FindCaptionText(text));
+    CLog log(mCollection.GetCases());
+    looks.SetCaptionFormula(std::make_unique<CTestFormula>(
+        "caseIndex", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(100.0 + i); }));
+    EXPECT_EQ(log.Take(), "Ccvl(0,5)");
+    EXPECT_TRUE(text.GetAttribute()->HasFormula());
+    zo_CAttributeValue value;
+    mCollection.GetCases().GetCaseValue(3, text, value);
+    EXPECT_EQ(value.GetDouble(), 103.0);
+}
+
+TEST_F(CollectionTest, FirstAttributeBecomesTheCaptionOnlyWhenItIsACaseAttribute) {
+    zo_CCollectionAppearances& looks = mCollection.GetAppearances();
+    zo_CAttributeReference text;
+    ASSERT_TRUE(looks.FindCaptionText(text));
+    looks.UseFirstAttributeAsCaption();
+    ASSERT_TRUE(text.GetAttribute()->HasFormula());
+    EXPECT_EQ(text.GetAttribute()->GetFormula()->GetText(), zan_CString("x"));
+
+    // A collection without attributes of its own: its first attribute is the Display composite.
+    zo_CCollection empty(3);
+    empty.InsertCases(0, 1);
+    zo_CAttributeReference first;
+    empty.GetCases().NewAttributeIterator()->First(first);
+    ASSERT_TRUE(first.IsResolved());
+    EXPECT_EQ(first.GetAttribute()->AsCaseAttribute(), nullptr);
+    zo_CAttributeReference caption;
+    ASSERT_TRUE(empty.GetAppearances().FindCaptionText(caption));
+    empty.GetAppearances().UseFirstAttributeAsCaption();
+    EXPECT_FALSE(caption.GetAttribute()->HasFormula());
+}
