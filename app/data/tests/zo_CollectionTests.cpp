@@ -733,3 +733,39 @@ TEST_F(CollectionTest, FirstAttributeBecomesTheCaptionOnlyWhenItIsACaseAttribute
     empty.GetAppearances().UseFirstAttributeAsCaption();
     EXPECT_FALSE(caption.GetAttribute()->HasFormula());
 }
+
+TEST(CollectionPlacement, LastPlacedCellFollowsEveryChange) {
+    EnsureDataModelRegistered();
+    zo_CCollection collection(4);
+    zo_CCollectionAppearances& looks = collection.GetAppearances();
+    collection.InsertCases(0, 3);
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(144, 24));
+
+    // A value change through the collection takes the last case out of its cell.
+    zo_CAttributeReference origin = Ref(collection, "Origin");
+    ASSERT_TRUE(origin.IsResolved());
+    zo_CAttributeList* members = origin.GetAttribute()->GetSubAttributes();
+    zo_CAttributeReference h;
+    zo_CAttributeReference v;
+    ASSERT_TRUE(members->Find(zan_CString("x"), h));
+    ASSERT_TRUE(members->Find(zan_CString("y"), v));
+    collection.SetCaseDoublePair(2, h, 0, v, 0);
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(88, 24));
+    // A lower row wins, wherever the case is.
+    collection.SetCaseDoublePair(0, h, 40, v, 150);
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(32, 156));
+    looks.SetCaseGeometry(0, {0, 0});
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(88, 24));
+
+    // Inserting in front moves the case of the last cell; removing it leaves the one before.
+    collection.InsertCases(0, 1);
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(144, 24));
+    looks.SetCaseGeometry(2, {200, 24});
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(200, 24));
+    collection.RemoveCases(2, 1);
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(144, 24));
+    collection.RemoveCases(0, 1);
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint());
+    collection.InsertCases(2, 1);
+    EXPECT_EQ(looks.GetCaseGeometry(2), zan_SPoint(32, 24));
+}
