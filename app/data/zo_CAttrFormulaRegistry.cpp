@@ -7,6 +7,7 @@
 #include "zo_MFormula.h"
 #include "zo_MNamespace.h"
 #include "zo_CThing.h"
+#include "zo_CThingAttribute.h"
 #include "zo_CThingNotification.h"
 
 #include "framework/core/zan_CNotification.h"
@@ -27,23 +28,29 @@ zo_CAttrFormulaRegistry::zo_CAttrFormulaRegistry(int32_t iDocumentKey, zo_CCaseD
 
 zo_CAttrFormulaRegistry::~zo_CAttrFormulaRegistry() {
     // Columns copied into bags of cases may outlive their collection: none keeps a pointer to this.
-    for (auto& entry : mEntries)
-        entry.second.mAttribute->ForgetFormulaRegistry(this);
+    for (auto& entry : mEntries) {
+        if (zo_CCaseAttribute* column = entry.second.mAttribute->AsCaseAttribute())
+            column->ForgetFormulaRegistry(this);
+        else if (zo_CThingAttribute* thing = entry.second.mAttribute->AsThingAttribute())
+            thing->ForgetFormulaRegistry(this);
+    }
 }
 
-void zo_CAttrFormulaRegistry::Register(zo_CCaseAttribute* iAttribute) {
+void zo_CAttrFormulaRegistry::Register(zo_CAttribute* iAttribute) {
     zo_MFormula* formula = iAttribute ? iAttribute->GetFormula() : nullptr;
     if (!formula || formula->IsEmpty() || IsRegistered(iAttribute))
         return;
     const bool aggregate = formula->HasAggregate();
     mEntries.emplace(iAttribute->GetOwner(), SEntry{iAttribute, aggregate});
-    if (zo_MNamespace* ns = formula->GetNamespace())
-        if (zan_MNotifier* notifier = ns->AsNotifier())
-            ListenTo(notifier, zo_kNamespaceDataChanged);
+    // A thing's namespace is heard by its thing, which announces the change as 'Tvch'.
+    if (!iAttribute->AsThingAttribute())
+        if (zo_MNamespace* ns = formula->GetNamespace())
+            if (zan_MNotifier* notifier = ns->AsNotifier())
+                ListenTo(notifier, zo_kNamespaceDataChanged);
     mAnyAggregate = mAnyAggregate || aggregate;
 }
 
-void zo_CAttrFormulaRegistry::Unregister(zo_CCaseAttribute* iAttribute) {
+void zo_CAttrFormulaRegistry::Unregister(zo_CAttribute* iAttribute) {
     if (!iAttribute)
         return;
     auto [first, last] = mEntries.equal_range(iAttribute->GetOwner());
@@ -67,7 +74,7 @@ void zo_CAttrFormulaRegistry::Unregister(zo_CCaseAttribute* iAttribute) {
     }
 }
 
-bool zo_CAttrFormulaRegistry::IsRegistered(const zo_CCaseAttribute* iAttribute) const {
+bool zo_CAttrFormulaRegistry::IsRegistered(const zo_CAttribute* iAttribute) const {
     if (!iAttribute)
         return false;
     auto [first, last] = mEntries.equal_range(iAttribute->GetOwner());
@@ -81,7 +88,9 @@ void zo_CAttrFormulaRegistry::RecomputeAll() {
     for (auto& [owner, entry] : mEntries) {
         if (zo_MFormula* formula = entry.mAttribute->GetFormula())
             formula->InvalidateCachedResults();
-        entry.mAttribute->InvalidateAllCases();
+        // Thing attributes compute their value each time it is read.
+        if (zo_CCaseAttribute* column = entry.mAttribute->AsCaseAttribute())
+            column->InvalidateAllCases();
     }
 }
 
@@ -98,7 +107,8 @@ void zo_CAttrFormulaRegistry::RecomputeRange(int32_t iFirst, int32_t iCount) {
             continue;
         auto [first, last] = mEntries.equal_range(static_cast<const zo_MAttributeOwner*>(location.node));
         for (auto it = first; it != last; ++it)
-            it->second.mAttribute->InvalidateCases(location.index, 1);
+            if (zo_CCaseAttribute* column = it->second.mAttribute->AsCaseAttribute())
+                column->InvalidateCases(location.index, 1);
     }
 }
 

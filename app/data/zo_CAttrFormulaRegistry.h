@@ -7,16 +7,16 @@
 #include <map>
 
 class zan_MNotifier;
-class zo_CCaseAttribute;
+class zo_CAttribute;
 class zo_CCaseDataNode;
 class zo_MAttributeOwner;
 
 /**
- * Knows the case attributes of a collection whose formulas are in force and keeps them current: a case
- * change marks that row stale in the formula columns of the case's holder, unless some formula uses an
- * aggregate, in which case every formula column goes stale; a formula change marks everything stale and
- * announces one 'Ccvl' over all cases (at the end of an open bracket). Columns compute stale rows when
- * read. Listens to the collection ahead of every later subscriber.
+ * Knows the case attributes and own thing attributes of a collection whose formulas are in force and keeps
+ * them current: a case change marks that row stale in the formula columns of the case's holder, unless some
+ * formula uses an aggregate, in which case every formula column goes stale; a formula change marks everything
+ * stale and announces one 'Ccvl' over all cases (at the end of an open bracket). Columns compute stale rows
+ * when read. Listens to the collection ahead of every later subscriber.
  */
 class zo_CAttrFormulaRegistry : public zan_MReceiver {
 public:
@@ -30,11 +30,11 @@ public:
     zo_CAttrFormulaRegistry& operator=(const zo_CAttrFormulaRegistry&) = delete;
     ~zo_CAttrFormulaRegistry() override;
 
-    /** Enters the attribute once, when its formula exists and is not empty. */
-    virtual void Register(zo_CCaseAttribute* iAttribute);
+    /** Enters a case or thing attribute once, when its formula exists and is not empty. */
+    virtual void Register(zo_CAttribute* iAttribute);
     /** Removes the attribute's entry; nothing when it has none. */
-    virtual void Unregister(zo_CCaseAttribute* iAttribute);
-    [[nodiscard]] bool IsRegistered(const zo_CCaseAttribute* iAttribute) const;
+    virtual void Unregister(zo_CAttribute* iAttribute);
+    [[nodiscard]] bool IsRegistered(const zo_CAttribute* iAttribute) const;
     [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(mEntries.size()); }
     [[nodiscard]] bool HasAnyAggregate() const { return mAnyAggregate; }
     [[nodiscard]] int32_t GetDocumentKey() const { return mDocumentKey; }
@@ -50,7 +50,7 @@ public:
 
 private:
     struct SEntry {
-        zo_CCaseAttribute* mAttribute;
+        zo_CAttribute* mAttribute;
         bool mHasAggregate;
     };
     void PrivAnnounce();

@@ -5,7 +5,10 @@
 #include "zo_CAttributeList.h"
 #include "zo_CCase.h"
 
-/** An attribute iterator over a list that skips the attributes a case does not own; keeps a bound case. */
+/**
+ * An attribute iterator over a list that skips the attributes a case does not own; keeps a bound case. Of a
+ * collection's attributes the case owns those of which its holder has a part.
+ */
 class zo_CCaseAttributeIterator : public zo_CAttributeIterator {
 public:
     zo_CCaseAttributeIterator(zo_CAttributeList* iList, const zo_CCase& iCase)
@@ -15,5 +18,7 @@ public:
     bool Next(zo_CAttributeReference& oReference) override;
 
 private:
+    [[nodiscard]] bool PrivOwns(const zo_CAttributeReference& iReference) const;
+
     zo_CCase mCase;
 };

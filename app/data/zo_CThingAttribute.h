@@ -4,9 +4,13 @@
 #include "zo_CAttribute.h"
 #include "zo_CAttributeValue.h"
 
+class zo_CAttrFormulaRegistry;
 class zo_MFormula;
 
-/** Holds one value or a formula; kind tag 'Thng'; level: u8 has-formula, then the formula or the value. */
+/**
+ * Holds one value or a formula; kind tag 'Thng'; level: u8 has-formula, then the formula or the value. A
+ * usable formula whose namespace leads to a collection's formula registry is registered there.
+ */
 class zo_CThingAttribute : public zo_CAttributeImp {
 public:
     zo_CThingAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags);
@@ -27,6 +31,7 @@ public:
     [[nodiscard]] bool HasFormula() const override { return mFormula != nullptr; }
     [[nodiscard]] zo_MFormula* GetFormula() override { return mFormula.get(); }
     [[nodiscard]] const zo_MFormula* GetFormula() const override { return mFormula.get(); }
+    /** Takes the formula; dropping a formula keeps its last result as the value. Copies are unregistered. */
     void SetFormula(std::unique_ptr<zo_MFormula> iFormula) override;
     void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) override;
 
@@ -35,11 +40,24 @@ public:
     /** Stores the value and drops a formula. */
     void SetValue(const zo_CAttributeValue& iValue);
 
+    /** The registry this attribute is entered in, or null. */
+    [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const { return mFormulaRegistry; }
+    /** The registry is going away: the attribute drops its pointer to it. */
+    void ForgetFormulaRegistry(const zo_CAttrFormulaRegistry* iRegistry) {
+        if (mFormulaRegistry == iRegistry)
+            mFormulaRegistry = nullptr;
+    }
+
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& iStream) const;
     void ReadLevel(zan_CReadStream& iStream);
 
 private:
+    void PrivUnregister();
+    /** Enters the attribute in the registry its formula's namespace leads to, if any. */
+    void PrivRegister();
+
     zo_CAttributeValue mValue;
     std::unique_ptr<zo_MFormula> mFormula;
+    zo_CAttrFormulaRegistry* mFormulaRegistry = nullptr;
 };

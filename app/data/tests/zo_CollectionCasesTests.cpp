@@ -1,6 +1,8 @@
 // Tests of collection cases, collection attributes, their iterators and the attribute walks.
 #include "DataTestSupport.h"
 
+#include "app/data/zo_CCase.h"
+#include "app/data/zo_CCaseAttributeIterator.h"
 #include "app/data/zo_CCollectionCaseAttribute.h"
 #include "app/data/zo_CCollectionCaseIterator.h"
 #include "app/data/zo_CCollectionCases.h"
@@ -456,4 +458,24 @@ TEST(CollectionWalkFunctors, FormulaStepCopiesOnlyIntoAnEmptyCollection) {
     zo_CCollectionCases::CCopyAttributesFromArray fromLater(*later, cases);
     zo_CRecursiveAttrIterator(later->GetAttributeList(), cases.GetAttributeList()).Walk(fromLater);
     EXPECT_EQ(cases.GetAttributeFormula(Ref(cases, "f"))->GetText(), zan_CString("first"));
+}
+
+TEST_F(CollectionCasesTest, CaseAttributeIteratorSkipsAttributesOfTheOtherHolder) {
+    PasteOther(1);
+    // Case 1 lives in the pasted holder (x, z); the others in the first holder (x only).
+    const struct {
+        int32_t mRow;
+        std::vector<std::string> mNames;
+    } cases[] = {{0, {"x"}}, {1, {"x", "z"}}, {2, {"x"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mRow);
+        zo_CCase proxy(&mCases, c.mRow, false);
+        zo_CCaseAttributeIterator it(mCases.GetAttributeList(), proxy);
+        std::vector<std::string> names;
+        zo_CAttributeReference ref;
+        for (bool more = it.First(ref); more; more = it.Next(ref))
+            names.emplace_back(ref.Name().CStr());
+        EXPECT_EQ(names, c.mNames);
+        EXPECT_FALSE(ref.IsResolved());
+    }
 }

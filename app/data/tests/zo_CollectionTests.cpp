@@ -633,3 +633,68 @@ TEST_F(CollectionTest, PastedFormulaColumnsBindToThePastingCollection) {
     EXPECT_EQ(NumberAt(mCollection, "y", 1), 7.0);
     EXPECT_EQ(NumberAt(mCollection, "x", 3), 10.0);
 }
+
+TEST(ThingAttribute, RegistersItsFormulaWithTheRegistryOfItsNamespace) {
+    EnsureDataModelRegistered();
+    auto formula = [](double iValue, zo_CAttrFormulaRegistry* iRegistry, bool iCaseData = true) {
+        auto made = std::make_unique<CTestFormula>(
+            "f", [iValue](zo_CAttributeValue& v, int32_t) { v.SetDouble(iValue); });
+        made->AdoptNamespace(std::make_unique<CTestNamespace>(iRegistry, iCaseData));
+        return made;
+    };
+    zo_CAttrFormulaRegistry first;
+    zo_CAttrFormulaRegistry second;
+    zo_CThingAttribute attribute(nullptr, 0);
+    attribute.SetFormula(formula(7, &first));
+    EXPECT_TRUE(first.IsRegistered(&attribute));
+    // Replacing one usable formula by another: one out, one in.
+    attribute.SetFormula(formula(8, &first));
+    EXPECT_EQ(first.GetCount(), 1);
+    // A new namespace moves the entry to the registry it leads to.
+    attribute.AdoptNamespace(std::make_unique<CTestNamespace>(&second));
+    EXPECT_EQ(first.GetCount(), 0);
+    EXPECT_TRUE(second.IsRegistered(&attribute));
+    // A copy is not registered.
+    {
+        zo_CThingAttribute copy(attribute);
+        EXPECT_EQ(second.GetCount(), 1);
+        EXPECT_EQ(copy.GetFormulaRegistry(), nullptr);
+    }
+    // Dropping the formula unregisters and keeps its last result.
+    attribute.SetFormula(nullptr);
+    EXPECT_EQ(second.GetCount(), 0);
+    zo_CAttributeValue value;
+    attribute.GetValue(value);
+    EXPECT_EQ(value.GetDouble(), 8.0);
+    // A stored value drops the formula and its entry; a namespace of another kind leads to no registry.
+    attribute.SetFormula(formula(9, &first));
+    attribute.SetValue(MakeInt(3));
+    EXPECT_EQ(first.GetCount(), 0);
+    attribute.SetFormula(formula(9, &first, false));
+    EXPECT_EQ(first.GetCount(), 0);
+    EXPECT_EQ(attribute.GetFormulaRegistry(), nullptr);
+}
+
+TEST(ThingAttribute, OutlivesItsRegistry) {
+    EnsureDataModelRegistered();
+    zo_CThingAttribute attribute(nullptr, 0);
+    {
+        zo_CAttrFormulaRegistry registry;
+        auto made =
+            std::make_unique<CTestFormula>("f", [](zo_CAttributeValue& v, int32_t) { v.SetDouble(1); });
+        made->AdoptNamespace(std::make_unique<CTestNamespace>(&registry));
+        attribute.SetFormula(std::move(made));
+        EXPECT_EQ(attribute.GetFormulaRegistry(), &registry);
+    }
+    EXPECT_EQ(attribute.GetFormulaRegistry(), nullptr);
+}
+
+TEST_F(CollectionTest, OwnAttributeFormulasAreRegisteredWithTheCollection) {
+    zo_CComplexThing& own = *mCollection.GetThing();
+    zo_CAttributeReference total;
+    own.AddAttribute(total, zan_CString("total"), 0);
+    own.SetAttributeFormula(
+        total, std::make_unique<CTestFormula>("5", [](zo_CAttributeValue& v, int32_t) { v.SetDouble(5); }));
+    ASSERT_NE(total.GetAttribute()->AsThingAttribute(), nullptr);
+    EXPECT_TRUE(mCollection.GetFormulaRegistry()->IsRegistered(total.GetAttribute()));
+}
