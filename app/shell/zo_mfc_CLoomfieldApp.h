@@ -4,6 +4,7 @@
 #include "CMyMultiDocTemplate.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     enum : std::uint32_t {
         kFileNew = 57600,
         kFileOpen = 57601,
+        kFileClose = 57602,
+        kFileSave = 57603,
+        kFileSaveAs = 57604,
         kFilePrintSetup = 57606,
         kAppExit = 57665,
         kWindowCascade = 57650,
@@ -44,6 +48,19 @@ public:
     bool OnCommand(std::uint32_t iCommandId);
     /// A new untitled document window ("Document1", "Document2", ...).
     zo_mfc_CChildFrame* OnFileNew();
+    /// A new document window with the document at the path; null (the window closed again) when the
+    /// document could not be read.
+    zo_mfc_CChildFrame* OpenDocumentFile(const std::string& iPath);
+    /// Saves the active document to its path; a new document, or one read only in part, asks for a
+    /// path first (Save As).
+    bool OnFileSave();
+    bool OnFileSaveAs();
+
+    /// Asks for a file name: opening or saving, with the proposed name; empty when cancelled. Replaced by
+    /// tests; by default the file dialogs.
+    std::function<std::string(bool iOpen, const std::string& iProposed)> mPromptFileName;
+    /// Shows the documents' error texts; by default (when empty) the error alert.
+    std::function<void(const std::string&)> mReportError;
 
     [[nodiscard]] zo_mfc_CMainFrame* GetMainFrame() const noexcept { return mMainFrame.get(); }
     [[nodiscard]] CMyMultiDocTemplate* GetTemplate() const noexcept { return mTemplate.get(); }

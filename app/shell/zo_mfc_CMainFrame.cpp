@@ -86,9 +86,11 @@ bool zo_mfc_CMainFrame::OnCreate() {
     return true;
 }
 
-zo_mfc_CChildFrame* zo_mfc_CMainFrame::AddChildFrame(const std::string& iTitle) {
-    auto* child = new zo_mfc_CChildFrame;
-    child->setWindowTitle(QString::fromStdString(iTitle));
+zo_mfc_CChildFrame* zo_mfc_CMainFrame::GetActiveChildFrame() const {
+    return dynamic_cast<zo_mfc_CChildFrame*>(mArea->activeSubWindow());
+}
+
+void zo_mfc_CMainFrame::AddChildFrame(zo_mfc_CChildFrame* child) {
     mArea->addSubWindow(child);
     // The work area lets go of a closed window after its destruction: look again once that is done.
     connect(child, &QObject::destroyed, this,
@@ -97,7 +99,6 @@ zo_mfc_CChildFrame* zo_mfc_CMainFrame::AddChildFrame(const std::string& iTitle) 
     child->raise();
     mArea->setActiveSubWindow(child);
     UpdateMenuBar();
-    return child;
 }
 
 QMenuBar* zo_mfc_CMainFrame::GetShownMenuBar() const {

@@ -29,8 +29,10 @@ public:
     [[nodiscard]] bool OnCreate();
     void SetCommandHandler(CommandHandler iHandler) { mHandler = std::move(iHandler); }
 
-    /// A new maximized document window titled iTitle, above the others.
-    zo_mfc_CChildFrame* AddChildFrame(const std::string& iTitle);
+    /// Shows a new document window, maximized and above the others.
+    void AddChildFrame(zo_mfc_CChildFrame* iChild);
+    /// The active document window, or null.
+    [[nodiscard]] zo_mfc_CChildFrame* GetActiveChildFrame() const;
     [[nodiscard]] QMdiArea* GetMdiArea() const noexcept { return mArea; }
     /// The menu bar of the shared document menu (129) and that of the main frame (128).
     [[nodiscard]] QMenuBar* GetDocumentMenuBar() const noexcept { return mDocumentBar; }

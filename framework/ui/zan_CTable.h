@@ -2,7 +2,10 @@
 #pragma once
 
 #include "zan_CTableCell.h"
+#include "zan_CTableGeometry.h"
 #include "zan_CTableRange.h"
+#include "zan_CTableSelection.h"
+#include "zan_CTableStorage.h"
 
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"
@@ -13,10 +16,7 @@
 #include <cstdint>
 #include <memory>
 
-class zan_CTableGeometry;
 class zan_CTableHelper;
-class zan_CTableSelection;
-class zan_CTableStorage;
 
 /// A table of columns and rows. It owns its helpers, tells them of every change of its columns and rows,
 /// and passes on their 'TBcw', 'TBrh', 'TBsl' and 'TBcc' with the same data. Changes of its size are

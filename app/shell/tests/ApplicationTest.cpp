@@ -1,5 +1,9 @@
 // Tests of the application object, the main window, the document template and the file dialogs' names.
+#include "ShellTestSupport.h"
+
+#include "app/shell/CLoomfieldDoc.h"
 #include "app/shell/CMyDocManager.h"
+#include "app/shell/zo_mfc_CPageWindow.h"
 #include "app/shell/CMyMultiDocTemplate.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CIdleDriver.h"
@@ -21,6 +25,10 @@
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +74,69 @@ TEST(ApplicationTest, StartShowsTheMenusTheStatusTextAndDocument1) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(area->subWindowList().isEmpty());
     EXPECT_EQ(frame->GetShownMenuBar(), frame->GetMainMenuBar());
+}
+
+TEST(ApplicationTest, OpenMoveSaveReopen) {
+    shelltest::RegisterTestKinds();
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_app_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "start.vlt").string();
+    {
+        zo_mfc_CLoomfieldApp app;
+        app.mPromptFileName = [&](bool iOpen, const std::string& iProposed) {
+            EXPECT_FALSE(iOpen);
+            EXPECT_EQ(iProposed, "Document1");
+            return path;
+        };
+        ASSERT_TRUE(app.InitInstance({}, false));
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        CLoomfieldDoc& document = child->GetDocument();
+        auto component = std::make_unique<shelltest::CTestComponent>(&document);
+        shelltest::CTestComponent& ref = *component;
+        document.AddComponent(std::move(component));
+        child->GetPage()->GetFrames().AddFrame(std::unique_ptr<zan_CComponentFrame>(
+            ref.CreateFrame(child->GetPage()->GetHandle(), zan_SRect(10, 20, 210, 120))));
+        EXPECT_TRUE(document.IsModified());
+        // Save on a new document asks for a name.
+        EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+        EXPECT_FALSE(document.IsModified());
+        EXPECT_EQ(child->windowTitle().toStdString(), "start.vlt");
+    }
+    {
+        // The document named on the command line opens; a frame moves; Save writes it back.
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({path}, false));
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->windowTitle().toStdString(), "start.vlt");
+        EXPECT_EQ(app.GetMainFrame()->GetMdiArea()->subWindowList().size(), 1);
+        cdc_COverlapFrameContainer& frames = child->GetPage()->GetFrames();
+        ASSERT_EQ(frames.GetFrameCount(), 1);
+        EXPECT_EQ(frames.GetFrames()[0]->GetFrameRect(), zan_SRect(10, 20, 210, 120));
+        frames.MoveFrameTo(*frames.GetFrames()[0], zan_SPoint(40, 50));
+        EXPECT_TRUE(app.OnFileSave());
+    }
+    {
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({path}, false));
+        cdc_COverlapFrameContainer& frames = app.GetMainFrame()->GetActiveChildFrame()->GetPage()->GetFrames();
+        ASSERT_EQ(frames.GetFrameCount(), 1);
+        EXPECT_EQ(frames.GetFrames()[0]->GetFrameRect(), zan_SRect(40, 50, 240, 150));
+    }
+    {
+        // A named file that is no document ends the start-up.
+        const std::string bad = (folder / "bad.vlt").string();
+        std::ofstream(bad) << "no document";
+        zo_mfc_CLoomfieldApp app;
+        std::vector<std::string> reports;
+        app.mReportError = [&](const std::string& iText) { reports.push_back(iText); };
+        EXPECT_FALSE(app.InitInstance({bad}, false));
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].rfind("This file is not a valid or recent Veltra document.", 0), 0u);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 class CCountingTask : public zan_CTask {

@@ -1,0 +1,52 @@
+// cdc_mfc_CContainerInterface: the program's container interface over its open document windows.
+#include "cdc_mfc_CContainerInterface.h"
+
+#include "CLoomfieldDoc.h"
+#include "zo_mfc_CChildFrame.h"
+#include "zo_mfc_CPageWindow.h"
+
+namespace {
+
+zo_mfc_CChildFrame* FrameOfWindow(zan_HWND iWindow) {
+    for (zo_mfc_CChildFrame* frame : zo_mfc_CChildFrame::GetAll()) {
+        if (frame->GetPage()->GetHandle() == iWindow) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
+zo_mfc_CChildFrame* FrameOfDocument(std::uint32_t iDocumentKey) {
+    for (zo_mfc_CChildFrame* frame : zo_mfc_CChildFrame::GetAll()) {
+        if (frame->GetDocument().GetDocumentKey() == iDocumentKey) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+cdc_CComponentContainer* cdc_mfc_CContainerInterface::GetComponentContainer(std::uint32_t iDocumentKey) {
+    zo_mfc_CChildFrame* frame = FrameOfDocument(iDocumentKey);
+    return frame != nullptr ? &frame->GetDocument() : nullptr;
+}
+
+cdc_CFrameContainer* cdc_mfc_CContainerInterface::GetFrameContainer(zan_HWND iWindow) {
+    zo_mfc_CChildFrame* frame = FrameOfWindow(iWindow);
+    return frame != nullptr ? &frame->GetPage()->GetFrames() : nullptr;
+}
+
+void cdc_mfc_CContainerInterface::GetScrollPosition(zan_HWND /*iWindow*/, zan_SPoint& oPoint) {
+    oPoint = zan_SPoint();
+}
+
+std::uint32_t cdc_mfc_CContainerInterface::GetDocumentKeyOfWindow(zan_HWND iWindow) {
+    zo_mfc_CChildFrame* frame = FrameOfWindow(iWindow);
+    return frame != nullptr ? frame->GetDocument().GetDocumentKey() : 0;
+}
+
+zan_HWND cdc_mfc_CContainerInterface::GetDocumentWindow(std::uint32_t iDocumentKey) {
+    zo_mfc_CChildFrame* frame = FrameOfDocument(iDocumentKey);
+    return frame != nullptr ? frame->GetPage()->GetHandle() : nullptr;
+}

@@ -1,0 +1,15 @@
+// cdc_mfc_CContainerInterface: the program's container interface over its open document windows.
+#pragma once
+
+#include "container/cdc_CDefContainerInterface.h"
+
+/// Finds documents, their windows and their page frame containers among the open document windows.
+/// The page is the whole page window, so page and window coordinates agree (scroll position 0, 0).
+class cdc_mfc_CContainerInterface : public cdc_CDefContainerInterface {
+public:
+    cdc_CComponentContainer* GetComponentContainer(std::uint32_t iDocumentKey) override;
+    cdc_CFrameContainer* GetFrameContainer(zan_HWND iWindow) override;
+    void GetScrollPosition(zan_HWND iWindow, zan_SPoint& oPoint) override;
+    std::uint32_t GetDocumentKeyOfWindow(zan_HWND iWindow) override;
+    zan_HWND GetDocumentWindow(std::uint32_t iDocumentKey) override;
+};

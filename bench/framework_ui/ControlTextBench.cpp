@@ -1,0 +1,33 @@
+// Benchmarks of control text layout: measuring tab columns and joining the text of N lines.
+#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/zan_CNewLineNugget.h"
+#include "framework/ui/zan_CTabNugget.h"
+#include "framework/ui/zan_UTextNuggets.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+static void BM_ControlTextLayout(benchmark::State& state) {
+    const auto lines = static_cast<int>(state.range(0));
+    zan_CControlText text;
+    for (int line = 0; line < lines; ++line) {
+        text.AppendStaticText(zan_CString("Mean"));
+        text.AppendNugget(std::make_unique<zan_CTabNugget>());
+        text.AppendStaticText(zan_CString("12.345"));
+        text.AppendNugget(std::make_unique<zan_CTabNugget>());
+        text.AppendStaticText(zan_CString("standard error"));
+        text.AppendNugget(std::make_unique<zan_CNewLineNugget>());
+    }
+    for (auto _ : state) {
+        std::vector<zan_CTextNugget*> starts;
+        std::vector<std::int32_t> widths;
+        MeasureTabColumns(text.GetNuggets(), 0, text.GetNuggetCount(), starts, widths);
+        zan_CString joined;
+        text.GetText(joined);
+        benchmark::DoNotOptimize(joined);
+    }
+    state.SetComplexityN(lines);
+}
+BENCHMARK(BM_ControlTextLayout)->Arg(100)->Arg(200)->Arg(500)->Complexity(benchmark::oN);
