@@ -45,6 +45,7 @@ zo_CCollection::zo_CCollection(int32_t iDocumentKey) : mDocumentKey(iDocumentKey
     zo_AddDisplayComposite(*mCases);
     mSelection = std::make_unique<zo_CCollectionSelection>(*this);
     ListenTo(*mSelection, zo_kSelectionChanged);
+    mAppearances->WatchCollection(*this);
 }
 
 zo_CCollection::~zo_CCollection() {
@@ -64,11 +65,15 @@ zo_CAttributeList& zo_CCollection::GetOwnAttributeList() {
 void zo_CCollection::PrivAnnounce(uint32_t iCode, int32_t iFirst, int32_t iCount) {
     if (AreNotificationsOn())
         NotifyCaseData(iCode, iFirst, iCount);
+    else if (mAppearances)
+        mAppearances->ForgetLastPlacedPosition();
 }
 
 void zo_CCollection::PrivAnnounceAttribute(uint32_t iCode, const zo_CAttributeReference& iReference) {
     if (AreNotificationsOn())
         NotifyCaseDataAttribute(iCode, iReference);
+    else if (mAppearances)
+        mAppearances->ForgetLastPlacedPosition();
 }
 
 void zo_CCollection::SetName(const zan_CString& iName) {
@@ -196,8 +201,8 @@ void zo_CCollection::GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAt
                                     double* oValues) {
     // An attribute over this collection's own order reads the run in one pass.
     auto* values = dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute());
-    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() && HasAttribute(iReference) &&
-        IsValidCaseIndex(iFirst) && IsValidCaseIndex(iFirst + iCount - 1)) {
+    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() &&
+        HasAttribute(iReference) && IsValidCaseIndex(iFirst) && IsValidCaseIndex(iFirst + iCount - 1)) {
         values->GetDoubles(iFirst, iCount, oValues);
         return;
     }
@@ -352,8 +357,10 @@ void zo_CCollection::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     std::vector<zan_CRunSet::SRun> runs;
     zo_ForEachRun(iRuns, [&](int32_t iFirst, int32_t iCount) { runs.push_back({iFirst, iCount}); });
     mCases->RemoveCaseRuns(iRuns);
-    if (!AreNotificationsOn())
+    if (!AreNotificationsOn()) {
+        mAppearances->ForgetLastPlacedPosition();
         return;
+    }
     zan_CNotifierBracketGuard bracket(this);
     for (auto it = runs.rbegin(); it != runs.rend(); ++it)
         NotifyCaseData(zo_kCasesRemoved, it->mFirst, it->mCount);
@@ -416,8 +423,10 @@ void zo_CCollection::SetAttributeFormula(const zo_CAttributeReference& iReferenc
         iFormula->AdoptNamespace(NewNamespace());
     if (zo_CAttribute* attribute = iReference.GetAttribute())
         attribute->SetFormula(std::move(iFormula));
-    if (!AreNotificationsOn())
+    if (!AreNotificationsOn()) {
+        mAppearances->ForgetLastPlacedPosition();
         return;
+    }
     zan_CNotifierBracketGuard bracket(this);
     NotifyCaseDataAttribute(zo_kAttributeFormulaChanged, iReference);
     NotifyCaseData(zo_kCaseValuesChanged, 0, GetCaseCount());

@@ -34,9 +34,59 @@ zo_CCollectionAppearances::zo_CCollectionAppearances(zo_CCollectionCases& iCases
 
 zo_CCollectionAppearances::~zo_CCollectionAppearances() = default;
 
+void zo_CCollectionAppearances::WatchCollection(zan_MNotifier& iCollection) {
+    mCollection = &iCollection;
+    for (uint32_t code :
+         {zo_kCasesInserted, zo_kCasesRemoved, zo_kCaseValuesChanged, zo_kCasesMoved, zo_kAttributeInserted,
+          zo_kAttributeRemoved, zo_kAttributeFormulaChanged, zo_kAttributesReplaced, zo_kSourceChanged})
+        ListenTo(iCollection, code);
+}
+
+void zo_CCollectionAppearances::PrivCaseDataChanged(uint32_t iCode, int32_t iFirst, int32_t iCount) {
+    if (!mLastCellValid)
+        return;
+    const int32_t end = iFirst + iCount;
+    switch (iCode) {
+    case zo_kCasesInserted:
+        if (mLastCellCase >= iFirst)
+            mLastCellCase += iCount;
+        PrivRaiseLastCell(iFirst, iCount);
+        return;
+    case zo_kCasesRemoved:
+        if (mLastCellCase >= iFirst && mLastCellCase < end) {
+            mLastCellValid = false;
+        } else if (mLastCellCase >= end) {
+            mLastCellCase -= iCount;
+        }
+        return;
+    case zo_kCaseValuesChanged: {
+        // The cached case must still lie in the cell; the changed cases can only raise it.
+        zan_SPoint cell;
+        if (mLastCellCase >= iFirst && mLastCellCase < end &&
+            (!PrivCellOf(mLastCellCase, cell) || !(cell == mLastCell))) {
+            mLastCellValid = false;
+            return;
+        }
+        PrivRaiseLastCell(iFirst, iCount);
+        return;
+    }
+    default:
+        mLastCellValid = false;
+        return;
+    }
+}
+
 void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetSender() == mCollection && ioNotification.GetCode() != zan_kNotifierDyingCode) {
+        if (auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification))
+            PrivCaseDataChanged(change->GetCode(), change->GetFirst(), change->GetCount());
+        else
+            mLastCellValid = false;
+        return;
+    }
     if (ioNotification.GetCode() != zan_kNotifierDyingCode)
         return;
+    mLastCellValid = false;
     for (auto it = mHolderRecords.begin(); it != mHolderRecords.end(); ++it) {
         if (static_cast<const zan_MNotifier*>(it->first) == ioNotification.GetSender()) {
             mHolderRecords.erase(it);
@@ -46,6 +96,7 @@ void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotific
 }
 
 void zo_CCollectionAppearances::ForgetHolders() {
+    mLastCellValid = false;
     for (auto& [holder, record] : mHolderRecords)
         StopListeningToAll(const_cast<zo_CCaseDataNode*>(holder));
     mHolderRecords.clear();
@@ -115,8 +166,15 @@ zan_SPoint zo_CCollectionAppearances::GetCaseGeometry(int32_t iCase) {
 void zo_CCollectionAppearances::SetCaseGeometry(int32_t iCase, const zan_SPoint& iPoint) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);
-    if (record.mOrigin)
-        record.mOrigin->SetOrigin(row, iPoint, false);
+    if (!record.mOrigin)
+        return;
+    record.mOrigin->SetOrigin(row, iPoint, false);
+    if (!mLastCellValid)
+        return;
+    zan_SPoint cell;
+    if (iCase == mLastCellCase && (!PrivCellOf(iCase, cell) || !(cell == mLastCell)))
+        mLastCellValid = false;
+    PrivRaiseLastCell(iCase, 1);
 }
 
 void zo_CCollectionAppearances::GetCaseFrame(int32_t iCase, zan_SRect& oFrame) {
@@ -194,19 +252,38 @@ void zo_CCollectionAppearances::SetCaseCaptionOffset(int32_t iCase, const zan_SP
         record.mCaption->SetCaptionOffset(iOffset, row, false);
 }
 
-zan_SPoint zo_CCollectionAppearances::GetLastPlacedPosition() {
-    zan_SPoint best;
-    const int32_t count = mCases.GetCaseCount();
-    for (int32_t i = 0; i < count; ++i) {
-        const zan_SPoint p = GetCaseGeometry(i);
-        if (!(p.h > 0 || p.v > 0))
-            continue;
-        const zan_SPoint cell(kFirstH + kStepH * std::nearbyint((p.h - kFirstH) * (1 / kStepH)),
-                              kFirstV + kStepV * std::nearbyint((p.v - kFirstV) * (1 / kStepV)));
-        if (cell.v > best.v || (cell.v == best.v && cell.h > best.h))
-            best = cell;
+bool zo_CCollectionAppearances::PrivCellOf(int32_t iCase, zan_SPoint& oCell) {
+    const zan_SPoint p = GetCaseGeometry(iCase);
+    if (!(p.h > 0 || p.v > 0))
+        return false;
+    oCell = zan_SPoint(kFirstH + kStepH * std::nearbyint((p.h - kFirstH) * (1 / kStepH)),
+                       kFirstV + kStepV * std::nearbyint((p.v - kFirstV) * (1 / kStepV)));
+    return true;
+}
+
+void zo_CCollectionAppearances::PrivRaiseLastCell(int32_t iFirst, int32_t iCount) {
+    if (!mLastCellValid)
+        return;
+    const int32_t end = std::min(iFirst + iCount, mCases.GetCaseCount());
+    for (int32_t i = std::max(iFirst, 0); i < end; ++i) {
+        zan_SPoint cell;
+        if (PrivCellOf(i, cell) &&
+            (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
+            mLastCell = cell;
+            mLastCellCase = i;
+        }
     }
-    return best;
+}
+
+zan_SPoint zo_CCollectionAppearances::GetLastPlacedPosition() {
+    // Without a watched collection nothing tells the cache of changes: scan each time.
+    if (mLastCellValid && mCollection)
+        return mLastCell;
+    mLastCell = zan_SPoint();
+    mLastCellCase = -1;
+    mLastCellValid = true;
+    PrivRaiseLastCell(0, mCases.GetCaseCount());
+    return mLastCell;
 }
 
 zan_SPoint zo_CCollectionAppearances::NextIconPosition(const zan_SPoint& iPoint) {
@@ -238,6 +315,7 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
             record.mCaption->SetCaptionOffset({0, 8}, row, false);
         }
     }
+    PrivRaiseLastCell(iFirst, iCount);
 }
 
 void zo_CCollectionAppearances::SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula) {

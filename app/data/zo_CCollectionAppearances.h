@@ -61,6 +61,10 @@ public:
 
     /** The last occupied grid cell in reading order; (0, 0) when no case is placed. */
     [[nodiscard]] zan_SPoint GetLastPlacedPosition();
+    /** Hears the collection's case changes, which keep the last placed cell current without a scan. */
+    void WatchCollection(zan_MNotifier& iCollection);
+    /** Changes went unannounced: the next request scans the cases again. */
+    void ForgetLastPlacedPosition() { mLastCellValid = false; }
     [[nodiscard]] static zan_SPoint NextIconPosition(const zan_SPoint& iPoint);
     /** Grid positions after the start (after the last placed case when it is not finite) and default looks.
      */
@@ -92,10 +96,20 @@ private:
     [[nodiscard]] SHolderRecord PrivMakeHolderRecord(zo_CCaseDataNode* iHolder);
     bool PrivFindDisplayMember(const char* iMember, zo_CAttributeReference& oReference);
     bool PrivFindMemberOf(const char* iMember, const char* iName, zo_CAttributeReference& oReference);
+    /** The grid cell of a placed case; false for a case at or above and left of the origin. */
+    bool PrivCellOf(int32_t iCase, zan_SPoint& oCell);
+    /** Raises the cached last cell to the cells of the cases first .. first + count - 1. */
+    void PrivRaiseLastCell(int32_t iFirst, int32_t iCount);
+    void PrivCaseDataChanged(uint32_t iCode, int32_t iFirst, int32_t iCount);
 
     zo_CCollectionCases& mCases;
     const zo_CCollectionOrder& mOrder;
     std::unique_ptr<zo_MNamespace> mNamespace;
     zan_CIcon mDefaultIcon;
     std::map<const zo_CCaseDataNode*, SHolderRecord> mHolderRecords;
+    // The last placed cell and a case that lies in it (-1: the cache is not valid, or no case is placed).
+    zan_SPoint mLastCell;
+    int32_t mLastCellCase = -1;
+    bool mLastCellValid = false;
+    zan_MNotifier* mCollection = nullptr;
 };

@@ -3,9 +3,13 @@
 
 #include "zo_CCaseDataNamespace.h"
 #include "zo_CFormula.h"
+#include "zo_CGlobalNameNugget.h"
+#include "zo_CGlobalValueNugget.h"
 
 #include "app/data/zo_CCaseDataClient.h"
 #include "app/data/zo_CCollection.h"
+
+#include "framework/ui/zan_CNuggetArchiver.h"
 
 void zo_RegisterFormulaLanguage()
 {
@@ -15,4 +19,10 @@ void zo_RegisterFormulaLanguage()
     });
     zo_CCaseDataClient::SetDetachedNamespaceFactory(
         [] { return std::make_unique<zo_CCaseDataNamespace>(0u, nullptr); });
+    zan_CNuggetArchiver& nuggets = zan_CNuggetArchiver::Get();
+    nuggets.Register(zo_CGlobalNameNugget::kClassID,
+                     [](void*) -> std::unique_ptr<zan_CTextNugget> { return std::make_unique<zo_CGlobalNameNugget>(); });
+    nuggets.Register(zo_CGlobalValueNugget::kClassID, [](void*) -> std::unique_ptr<zan_CTextNugget> {
+        return std::make_unique<zo_CGlobalValueNugget>();
+    });
 }

@@ -145,6 +145,20 @@ void BM_PlaceAllCaseIcons(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceAllCaseIcons)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Typing one new case at the end: the case is placed after the last placed cell, which is kept, not scanned.
+void BM_TypeOneNewCase(benchmark::State& state) {
+    auto collection = MakeCollection();
+    zo_CAttributeReference first;
+    collection->FindAttribute(zan_CString("a0"), first, false);
+    (void)collection->GetAppearances().GetLastPlacedPosition();
+    for (auto _ : state) {
+        const int32_t at = collection->GetCaseCount();
+        collection->InsertCases(at, 1);
+        collection->SetCaseDouble(at, first, 1.5);
+    }
+}
+BENCHMARK(BM_TypeOneNewCase)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
 /** a0 + 1, or a0 minus the mean of a0 (cached until the registry drops cached results). */
 class CBenchFormula : public zo_MFormula {
 public:

@@ -698,3 +698,74 @@ TEST_F(CollectionTest, OwnAttributeFormulasAreRegisteredWithTheCollection) {
     ASSERT_NE(total.GetAttribute()->AsThingAttribute(), nullptr);
     EXPECT_TRUE(mCollection.GetFormulaRegistry()->IsRegistered(total.GetAttribute()));
 }
+
+TEST_F(CollectionTest, CaptionFormulaComputesEveryCaptionAndAnnouncesOnce) {
+    zo_CCollectionAppearances& looks = mCollection.GetAppearances();
+    zo_CAttributeReference text;
+    ASSERT_TRUE(looks.FindCaptionText(text));
+    CLog log(mCollection.GetCases());
+    looks.SetCaptionFormula(std::make_unique<CTestFormula>(
+        "caseIndex", [](zo_CAttributeValue& v, int32_t i) { v.SetDouble(100.0 + i); }));
+    EXPECT_EQ(log.Take(), "Ccvl(0,5)");
+    EXPECT_TRUE(text.GetAttribute()->HasFormula());
+    zo_CAttributeValue value;
+    mCollection.GetCases().GetCaseValue(3, text, value);
+    EXPECT_EQ(value.GetDouble(), 103.0);
+}
+
+TEST_F(CollectionTest, FirstAttributeBecomesTheCaptionOnlyWhenItIsACaseAttribute) {
+    zo_CCollectionAppearances& looks = mCollection.GetAppearances();
+    zo_CAttributeReference text;
+    ASSERT_TRUE(looks.FindCaptionText(text));
+    looks.UseFirstAttributeAsCaption();
+    ASSERT_TRUE(text.GetAttribute()->HasFormula());
+    EXPECT_EQ(text.GetAttribute()->GetFormula()->GetText(), zan_CString("x"));
+
+    // A collection without attributes of its own: its first attribute is the Display composite.
+    zo_CCollection empty(3);
+    empty.InsertCases(0, 1);
+    zo_CAttributeReference first;
+    empty.GetCases().NewAttributeIterator()->First(first);
+    ASSERT_TRUE(first.IsResolved());
+    EXPECT_EQ(first.GetAttribute()->AsCaseAttribute(), nullptr);
+    zo_CAttributeReference caption;
+    ASSERT_TRUE(empty.GetAppearances().FindCaptionText(caption));
+    empty.GetAppearances().UseFirstAttributeAsCaption();
+    EXPECT_FALSE(caption.GetAttribute()->HasFormula());
+}
+
+TEST(CollectionPlacement, LastPlacedCellFollowsEveryChange) {
+    EnsureDataModelRegistered();
+    zo_CCollection collection(4);
+    zo_CCollectionAppearances& looks = collection.GetAppearances();
+    collection.InsertCases(0, 3);
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(144, 24));
+
+    // A value change through the collection takes the last case out of its cell.
+    zo_CAttributeReference origin = Ref(collection, "Origin");
+    ASSERT_TRUE(origin.IsResolved());
+    zo_CAttributeList* members = origin.GetAttribute()->GetSubAttributes();
+    zo_CAttributeReference h;
+    zo_CAttributeReference v;
+    ASSERT_TRUE(members->Find(zan_CString("x"), h));
+    ASSERT_TRUE(members->Find(zan_CString("y"), v));
+    collection.SetCaseDoublePair(2, h, 0, v, 0);
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(88, 24));
+    // A lower row wins, wherever the case is.
+    collection.SetCaseDoublePair(0, h, 40, v, 150);
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(32, 156));
+    looks.SetCaseGeometry(0, {0, 0});
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(88, 24));
+
+    // Inserting in front moves the case of the last cell; removing it leaves the one before.
+    collection.InsertCases(0, 1);
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(144, 24));
+    looks.SetCaseGeometry(2, {200, 24});
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(200, 24));
+    collection.RemoveCases(2, 1);
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(144, 24));
+    collection.RemoveCases(0, 1);
+    EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint());
+    collection.InsertCases(2, 1);
+    EXPECT_EQ(looks.GetCaseGeometry(2), zan_SPoint(32, 24));
+}

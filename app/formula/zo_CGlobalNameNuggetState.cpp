@@ -1,0 +1,22 @@
+// The undo state of a global value's name nugget.
+#include "zo_CGlobalNameNuggetState.h"
+
+#include "zo_CGlobalNameNugget.h"
+#include "zo_CGlobalValue.h"
+
+zo_CGlobalNameNuggetState::zo_CGlobalNameNuggetState(zo_CGlobalNameNugget* iNugget) : mNugget(iNugget)
+{
+    if (mNugget && mNugget->GetGlobalValue())
+        mName = mNugget->GetGlobalValue()->GetName();
+}
+
+void zo_CGlobalNameNuggetState::Restore()
+{
+    if (mNugget && mNugget->GetGlobalValue())
+        mNugget->GetGlobalValue()->SetName(mName);
+}
+
+void zo_CGlobalNameNuggetState::SetNugget(zan_CTextNugget* iNugget)
+{
+    mNugget = dynamic_cast<zo_CGlobalNameNugget*>(iNugget);
+}
