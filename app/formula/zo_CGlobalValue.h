@@ -1,7 +1,7 @@
 // A document's named value: the value behind a slider, usable by name in every formula.
 #pragma once
 
-#include "zan_LNamedValue.h"
+#include "framework/core/zan_LNamedValue.h"
 
 #include "app/data/zo_CAttributeValue.h"
 

@@ -1,7 +1,7 @@
 // A named value that a test, estimate or plot exposes to its formulas.
 #pragma once
 
-#include "zan_LNamedValue.h"
+#include "framework/core/zan_LNamedValue.h"
 
 #include "app/data/zo_CAttributeValue.h"
 

@@ -3,7 +3,7 @@
 
 #include "zan_CTextNugget.h"
 
-#include "app/formula/zan_LNotifyingValue.h"
+#include "framework/core/zan_LNotifyingValue.h"
 #include "framework/core/zan_MReceiver.h"
 
 #include <memory>
