@@ -31,7 +31,7 @@ extern zan_SModuleGlobal zan_gProgramModule;
 /// Start-up: sets `zan_gProgramModule` to the program's module and `zan_gSystemModule` to null.
 void zan_InitModuleGlobals();
 
-/// Holder of a module handle with its kind and file specification. A holder made from a handle borrows it
+/// Holder of a module handle with its kind and file path. A holder made from a handle borrows it
 /// (kind 0) and never frees it; a holder of a module it loaded (kind 1) frees the module, through the free
 /// function given, when it is destroyed.
 class zan_CResourceModule {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-/// A file opened by its specification with an access kind (1 read, 2 write, 3 both; bit 0 readable, bit 1
+/// A file opened by its path with an access kind (1 read, 2 write, 3 both; bit 0 readable, bit 1
 /// writable) and a share kind (kept for the callers; POSIX files are not locked). Closes its descriptor
 /// when destroyed.
 class zan_CFile : public zan_CBaseFile {

@@ -1,4 +1,4 @@
-// zan_CFileSpec: the specification of a file.
+// zan_CFileSpec: the path of a file.
 #include "zan_CFileSpec.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-// zan_CFileSpec: the specification of a file.
+// zan_CFileSpec: the path of a file.
 #pragma once
 
 #include "zan_CFileSysObjSpec.h"
@@ -23,8 +23,8 @@ public:
     /// Scanning from the end: at the first '.' the extension is that dot and everything after it; a '/'
     /// met first, or no dot, gives the empty extension.
     void GetExtension(zan_CString& oExtension) const;
-    /// Follows a symbolic link: the spec takes the link's final target and the answer is true; a link whose
-    /// target cannot be resolved leaves the spec unchanged and answers false. Any other path is left as it
+    /// Follows a symbolic link: the path takes the link's final target and the answer is true; a link whose
+    /// target cannot be resolved leaves the path unchanged and answers false. Any other path is left as it
     /// is (true). The owner window is not used.
     bool ResolveShortcut(void* iOwnerWindow = nullptr);
     /// The path names an existing object that is not a directory.

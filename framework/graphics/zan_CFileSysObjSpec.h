@@ -1,4 +1,4 @@
-// zan_CFileSysObjSpec: the common part of the specifications of file-system objects.
+// zan_CFileSysObjSpec: the common part of the paths of file-system objects.
 #pragma once
 
 #include "framework/core/zan_CString.h"

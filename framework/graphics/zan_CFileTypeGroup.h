@@ -16,7 +16,7 @@ public:
     zan_CFileTypeGroup& operator=(const zan_CFileTypeGroup&) = default;
     virtual ~zan_CFileTypeGroup();
 
-    /// HasType of the spec's file type, else MatchesExtension of its extension.
+    /// HasType of the path's file type, else MatchesExtension of its extension.
     [[nodiscard]] virtual bool Matches(const zan_CFileSpec& iSpec) const;
     /// True when some four-byte group of the type codes equals the code or is 0.
     [[nodiscard]] bool HasType(std::uint32_t iCode) const;

@@ -21,7 +21,7 @@ public:
     /// Appends a copy; the only group so far gives the default extension.
     void AddGroup(const zan_CFileTypeGroup& iGroup);
     void SetOwner(QWidget* iOwner) noexcept { mOwner = iOwner; }
-    /// Runs the dialog: true with the chosen path in the spec; false (spec untouched) when cancelled.
+    /// Runs the dialog: true with the chosen path in oSpec; false (oSpec untouched) when cancelled.
     bool Run(zan_CFileSpec& oSpec);
 
     [[nodiscard]] const zan_CString& GetDefaultExtension() const noexcept { return mDefaultExtension; }

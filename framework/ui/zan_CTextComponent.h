@@ -17,7 +17,7 @@ public:
     explicit zan_CTextComponent(zan_MComponentOwner* iOwner);
     ~zan_CTextComponent() override = default;
 
-    /// The creator the component archiver registers under 'text': the component for the specification's
+    /// The creator the component archiver registers under 'text': the component for the storage spec's
     /// owner with its empty content installed.
     [[nodiscard]] static std::unique_ptr<zan_CComponent> Create(const zan_CStorageSpec& iSpec);
 

@@ -19,7 +19,7 @@ class zan_CUnrecognizedComponent : public zan_CComponent {
     explicit zan_CUnrecognizedComponent(zan_MComponentOwner* iOwner);
     ~zan_CUnrecognizedComponent() override;
 
-    /// The archiver's creator: a placeholder owned by the spec's owner, with its content.
+    /// The archiver's creator: a placeholder owned by the storage spec's owner, with its content.
     [[nodiscard]] static std::unique_ptr<zan_CComponent> Create(const zan_CStorageSpec& iSpec);
 
     /// The class code the component was stored under, told by the archiver before it reads.

@@ -1,4 +1,4 @@
-// Tests of file specifications, file-type groups, files and the file sink.
+// Tests of file paths, file-type groups, files and the file sink.
 #include "framework/graphics/zan_CBaseFile.h"
 #include "framework/graphics/zan_CFile.h"
 #include "framework/graphics/zan_CFileSink.h"
