@@ -65,7 +65,7 @@ bool zo_mfc_CLoomfieldApp::InitInstance(const std::vector<std::string>& iArgumen
     mMenuBar = std::make_unique<zan_CStdMenuBar>(mMainFrame->GetDocumentMenuBar(), mMainFrame.get());
     zan_SetStatusBar(new zo_mfc_CStatusBar(mMainFrame->statusBar()));
     mMainFrame->SetCommandHandler([this](std::uint32_t iId) { return OnCommand(iId); });
-    cdc_SetContainerInterface(std::make_unique<cdc_mfc_CContainerInterface>());
+    cdc_SetContainerInterface(std::make_unique<cdc_mfc_CContainerInterface>(mMenuBar.get()));
     if (!mPromptFileName) {
         mPromptFileName = [this](bool iOpen, const std::string& iProposed) {
             std::string extension;
