@@ -1,4 +1,4 @@
-// zo_mfc_CChildFrame: a document window of the main window, holding the document and its page.
+// zo_mfc_CChildFrame: a document window of the main window, holding the document and its view.
 #pragma once
 
 #include <QMdiSubWindow>
@@ -7,27 +7,36 @@
 #include <vector>
 
 class CLoomfieldDoc;
-class QScrollArea;
-class zo_mfc_CPageWindow;
+class CLoomfieldView;
+class QScrollBar;
 
-/// A document window: a sub-window of the main window's work area whose scrolling view shows the page
-/// of its document. It owns the document; the page's frame container is the document's. Every open
-/// document window is listed (`GetAll`), which is how windows and documents find each other.
+/// A document window: a sub-window of the main window's work area that shows its document's view with
+/// the view's scroll bars (the mouse wheel scrolls it too). It owns the document; the view's frame
+/// container is the document's. Every open document window is listed (`GetAll`), which is how windows
+/// and documents find each other.
 class zo_mfc_CChildFrame : public QMdiSubWindow {
 public:
     explicit zo_mfc_CChildFrame(QWidget* iParent = nullptr);
     ~zo_mfc_CChildFrame() override;
 
-    [[nodiscard]] QScrollArea* GetView() const noexcept { return mView; }
-    [[nodiscard]] zo_mfc_CPageWindow* GetPage() const noexcept { return mPage; }
+    [[nodiscard]] CLoomfieldView* GetView() const noexcept { return mView; }
     [[nodiscard]] CLoomfieldDoc& GetDocument() const noexcept { return *mDocument; }
+    [[nodiscard]] QScrollBar* GetScrollBar(bool iVertical) const noexcept { return iVertical ? mVBar : mHBar; }
     /// The title shown: the document's title, with "*" while it is modified.
     void UpdateTitle();
 
     [[nodiscard]] static const std::vector<zo_mfc_CChildFrame*>& GetAll();
 
+protected:
+    bool eventFilter(QObject* iObject, QEvent* iEvent) override;
+
 private:
-    QScrollArea* mView;
-    zo_mfc_CPageWindow* mPage;
+    void PrivSyncScrollBars();
+
     std::unique_ptr<CLoomfieldDoc> mDocument;
+    QWidget* mHolder;
+    CLoomfieldView* mView;
+    QScrollBar* mHBar;
+    QScrollBar* mVBar;
+    bool mSyncing = false;
 };

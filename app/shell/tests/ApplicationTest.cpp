@@ -3,7 +3,7 @@
 
 #include "app/shell/CLoomfieldDoc.h"
 #include "app/shell/CMyDocManager.h"
-#include "app/shell/zo_mfc_CPageWindow.h"
+#include "app/shell/CLoomfieldView.h"
 #include "app/shell/CMyMultiDocTemplate.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CIdleDriver.h"
@@ -96,8 +96,8 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
         auto component = std::make_unique<shelltest::CTestComponent>(&document);
         shelltest::CTestComponent& ref = *component;
         document.AddComponent(std::move(component));
-        child->GetPage()->GetFrames().AddFrame(std::unique_ptr<zan_CComponentFrame>(
-            ref.CreateFrame(child->GetPage()->GetHandle(), zan_SRect(10, 20, 210, 120))));
+        child->GetView()->GetFrames().AddFrame(std::unique_ptr<zan_CComponentFrame>(
+            ref.CreateFrame(child->GetView()->GetHandle(), zan_SRect(10, 20, 210, 120))));
         EXPECT_TRUE(document.IsModified());
         // Save on a new document asks for a name.
         EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
@@ -112,7 +112,7 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
         ASSERT_NE(child, nullptr);
         EXPECT_EQ(child->windowTitle().toStdString(), "start.vlt");
         EXPECT_EQ(app.GetMainFrame()->GetMdiArea()->subWindowList().size(), 1);
-        cdc_COverlapFrameContainer& frames = child->GetPage()->GetFrames();
+        cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
         ASSERT_EQ(frames.GetFrameCount(), 1);
         EXPECT_EQ(frames.GetFrames()[0]->GetFrameRect(), zan_SRect(10, 20, 210, 120));
         frames.MoveFrameTo(*frames.GetFrames()[0], zan_SPoint(40, 50));
@@ -121,7 +121,7 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
     {
         zo_mfc_CLoomfieldApp app;
         ASSERT_TRUE(app.InitInstance({path}, false));
-        cdc_COverlapFrameContainer& frames = app.GetMainFrame()->GetActiveChildFrame()->GetPage()->GetFrames();
+        cdc_COverlapFrameContainer& frames = app.GetMainFrame()->GetActiveChildFrame()->GetView()->GetFrames();
         ASSERT_EQ(frames.GetFrameCount(), 1);
         EXPECT_EQ(frames.GetFrames()[0]->GetFrameRect(), zan_SRect(40, 50, 240, 150));
     }
