@@ -48,7 +48,9 @@ CLoomfieldDoc::CLoomfieldDoc()
       mUndoHistory(std::make_unique<zan_CUndoHistory>()) {}
 
 CLoomfieldDoc::~CLoomfieldDoc() {
-    // The components go before the undo history their commands may point into.
+    // The history disposes of its commands through their owners (components among them), so it goes
+    // while they stand; then the components.
+    mUndoHistory.reset();
     RemoveAllComponents();
 }
 
@@ -138,7 +140,7 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
                 CNoFrames frames;
                 zo_WriteDocumentFile(file, *mContent, *this, frames);
             }
-            file.Close();  // flushes to the device; a failure throws
+            file.Close(); // flushes to the device; a failure throws
         }
         if (mBeforeRename) {
             mBeforeRename(temporary);
@@ -153,7 +155,8 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
     }
     if (errorCode != 0) {
         std::remove(temporary.c_str());
-        zan_CString text(ListItem(513, 5, "An error occurred while saving the document.\nError Code: <1>").c_str());
+        zan_CString text(
+            ListItem(513, 5, "An error occurred while saving the document.\nError Code: <1>").c_str());
         text.ReplacePlaceholder(1, std::to_string(errorCode).c_str());
         PrivReport(text.CStr());
         return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/core/zan_CComponent.h"
+#include "framework/core/zan_MCommandOwner.h"
 #include "framework/core/zan_MComponentOwner.h"
 
 #include <cstdint>
@@ -15,14 +16,21 @@ class zan_CWriteStream;
 /// The components of one document, by 32-bit key in ascending order, each with the file position of its
 /// stored form (0 when it did not come from a file). Keys are never given twice: the last key only grows,
 /// and an entry outlives the removal of its component so that the component can come back under its key
-/// and keep its position. The container owns the components it holds.
-class cdc_CComponentContainer : public zan_MComponentOwner {
+/// and keep its position. The container owns the components it holds. It is also the command owner of
+/// the changes that concern the document as a whole (new components); such a change marks it modified.
+class cdc_CComponentContainer : public zan_MComponentOwner, public zan_MCommandOwner {
 public:
     static constexpr const char* kShortError = "cdc_CComponentContainer::RestoreComponents";
 
     explicit cdc_CComponentContainer(std::uint32_t iDocumentKey) : zan_MComponentOwner(iDocumentKey) {}
     /// Removes and deletes every component.
     ~cdc_CComponentContainer() override;
+
+    [[nodiscard]] zan_CUndoHistory* GetUndoHistory() override = 0;
+    void SetChanged() override {
+        zan_MCommandOwner::SetChanged();
+        SetModified();
+    }
 
     /// The last key plus 1, which becomes the last key.
     [[nodiscard]] std::uint32_t NewKey();
