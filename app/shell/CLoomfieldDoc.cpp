@@ -140,7 +140,7 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
                 CNoFrames frames;
                 zo_WriteDocumentFile(file, *mContent, *this, frames);
             }
-            file.Close(); // flushes to the device; a failure throws
+            file.Close();  // flushes to the device; a failure throws
         }
         if (mBeforeRename) {
             mBeforeRename(temporary);
@@ -155,8 +155,7 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
     }
     if (errorCode != 0) {
         std::remove(temporary.c_str());
-        zan_CString text(
-            ListItem(513, 5, "An error occurred while saving the document.\nError Code: <1>").c_str());
+        zan_CString text(ListItem(513, 5, "An error occurred while saving the document.\nError Code: <1>").c_str());
         text.ReplacePlaceholder(1, std::to_string(errorCode).c_str());
         PrivReport(text.CStr());
         return false;
