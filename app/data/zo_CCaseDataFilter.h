@@ -57,12 +57,18 @@ private:
     void RebuildAll() const;
     void EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged);
     uint32_t UpdateOne(int32_t iSourceIndex, bool iPasses);
+    /** Closes the gap a range evaluation leaves open and counts the change (receivers may change the list). */
+    void PrivBeginEdit() const;
     /** Whether the source cases iFirst .. iFirst + iCount - 1 pass, evaluated in blocks of root cases. */
     void PassesBlock(int32_t iFirst, int32_t iCount, uint8_t* oPassing) const;
 
     std::unique_ptr<zo_MFormula> mFormula;
     std::unique_ptr<zo_MFormula> mStashedFormula;
     mutable std::vector<int32_t> mPassing;
+    // While a range is evaluated: the entries [mGapStart, mGapStart + mGapLength) are not in the list.
+    mutable size_t mGapStart = 0;
+    mutable size_t mGapLength = 0;
+    mutable uint64_t mEdits = 0;
     mutable bool mDirty = false;
     bool mEnabled = false;
     bool mFormulaEmpty = true;
