@@ -208,6 +208,11 @@ void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iRep
         EvaluateRange(0, GetSource()->GetCaseCount(), iReportUnchanged);
 }
 
+bool zo_CCaseDataFilter::PrivReadsAggregate() const {
+    // Asked at each change: a formula attribute the filter reads may have gained or lost an aggregate.
+    return mFormula->GetNamespace() && mFormula->HasAggregate();
+}
+
 void zo_CCaseDataFilter::AttachNamespace(zo_CCaseDataNode* iSource) {
     if (mNamespaceNotifier) {
         StopListeningToAll(mNamespaceNotifier);
@@ -217,9 +222,7 @@ void zo_CCaseDataFilter::AttachNamespace(zo_CCaseDataNode* iSource) {
         iSource && iSource->HasRootSource() ? iSource->NewNamespace() : nullptr;
     if (space && (mNamespaceNotifier = space->AsNotifier()))
         ListenTo(mNamespaceNotifier, zo_kNamespaceDataChanged);
-    const bool hasNamespace = space != nullptr;
     mFormula->AdoptNamespace(std::move(space));
-    mHasAggregate = hasNamespace && mFormula->HasAggregate();
 }
 
 void zo_CCaseDataFilter::Recompute() {
@@ -295,7 +298,7 @@ void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification)
             s += count;
     mDirty = false;
     EvaluateRange(first, count, true);
-    if (mHasAggregate && GetSource())
+    if (PrivReadsAggregate() && GetSource())
         EvaluateRange(0, GetSource()->GetCaseCount(), false);
 }
 
@@ -318,7 +321,7 @@ void zo_CCaseDataFilter::CasesRemoved(zo_CCaseDataNotification& ioNotification) 
     mDirty = false;
     if (k > 0)
         NotifyCaseData(zo_kCasesRemoved, position, k);
-    if (mHasAggregate && GetSource())
+    if (PrivReadsAggregate() && GetSource())
         EvaluateRange(0, GetSource()->GetCaseCount(), false);
 }
 
@@ -330,7 +333,7 @@ void zo_CCaseDataFilter::CaseValuesChanged(zo_CCaseDataNotification& ioNotificat
     }
     mDirty = false;
     EvaluateRange(ioNotification.GetFirst(), ioNotification.GetCount(), true);
-    if (mHasAggregate && GetSource())
+    if (PrivReadsAggregate() && GetSource())
         EvaluateRange(0, GetSource()->GetCaseCount(), false);
 }
 

@@ -9,8 +9,8 @@ class zo_MFormula;
 
 /**
  * Keeps the sorted source indices that pass its formula (only a boolean true passes) and follows the
- * source's insertions, removals and value changes case by case; a formula with an aggregate is
- * evaluated again for every case. Switched off, the formula is set aside and every case passes.
+ * source's insertions, removals and value changes case by case; a formula with an aggregate (its own or
+ * one of a formula attribute it reads) is evaluated again for every case. Switched off, the formula is set aside and every case passes.
  * Level 'CDFl': enabled (u8), then the formula's stream form.
  */
 class zo_CCaseDataFilter : public zo_CCaseDataClient {
@@ -52,6 +52,9 @@ public:
 
 private:
     void AttachNamespace(zo_CCaseDataNode* iSource);
+    /** Whether one case's change can change every case's result (an aggregate, or one read through a
+     * formula attribute). */
+    [[nodiscard]] bool PrivReadsAggregate() const;
     void Recompute();
     void Update() const;
     void RebuildAll() const;
@@ -72,6 +75,5 @@ private:
     mutable bool mDirty = false;
     bool mEnabled = false;
     bool mFormulaEmpty = true;
-    bool mHasAggregate = false;
     zan_MNotifier* mNamespaceNotifier = nullptr;
 };
