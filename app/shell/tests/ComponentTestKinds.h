@@ -8,6 +8,7 @@
 #include "app/shell/zo_CComponent.h"
 #include "app/shell/zo_CComponentFrame.h"
 #include "app/shell/zo_CContent.h"
+#include "app/shell/zo_CTitleBarView.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CUndoHistory.h"
 
@@ -24,7 +25,7 @@ public:
     zan_CUndoHistory mHistory;
 };
 
-/// A frame of the test kinds (`tsAF`).
+/// A frame of the test kinds (`tsAF`) with a plain title bar; collapsed it shows icon 521.
 class CFrame : public zo_CComponentFrame {
     ZAN_ARCHIVABLE_CLASS(CFrame, zo_CComponentFrame, zan_FourCC("tsAF"))
     explicit CFrame(zan_HWND iWindow) : zo_CComponentFrame(iWindow) {}
@@ -33,6 +34,14 @@ class CFrame : public zo_CComponentFrame {
     static std::unique_ptr<zan_CComponentFrame> Create(zan_HWND iWindow) {
         return std::make_unique<CFrame>(iWindow);
     }
+    void CreateSubViews() override {
+        zan_SPoint size;
+        GetSize(size);
+        mTitleBar = new zo_CTitleBarView(this, zan_SRect(0, 0, size.h, zo_CTitleBarView::GetTitleBarHeight()),
+                                         zan_FourCC("tstt"), GetContainerEntry());
+    }
+    std::int32_t GetCollapsedIconId() const override { return 521; }
+    zo_CTitleBarView* mTitleBar = nullptr;
     void WriteLevel(zan_CWriteStream&) const {}
     void ReadLevel(zan_CReadStream&) {}
 };
