@@ -1,33 +1,55 @@
 // zo_mfc_CChildFrame: a document window of the main window, holding the document and its view.
 #pragma once
 
+#include "zan_MEventHandlerAdopter.h"
+
 #include <QMdiSubWindow>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CLoomfieldDoc;
 class CLoomfieldView;
 class QScrollBar;
+class zan_CMenuBar;
 
 /// A document window: a sub-window of the main window's work area that shows its document's view with
 /// the view's scroll bars (the mouse wheel scrolls it too). It owns the document; the view's frame
 /// container is the document's. Every open document window is listed (`GetAll`), which is how windows
-/// and documents find each other.
+/// and documents find each other. It owns the document's menu handlers, which see every menu update and
+/// command of the window.
 class zo_mfc_CChildFrame : public QMdiSubWindow {
 public:
+    /// Asked before the window closes (the save question); false keeps it open.
+    using CloseQuery = std::function<bool(zo_mfc_CChildFrame&)>;
+
     explicit zo_mfc_CChildFrame(QWidget* iParent = nullptr);
     ~zo_mfc_CChildFrame() override;
 
     [[nodiscard]] CLoomfieldView* GetView() const noexcept { return mView; }
     [[nodiscard]] CLoomfieldDoc& GetDocument() const noexcept { return *mDocument; }
-    [[nodiscard]] QScrollBar* GetScrollBar(bool iVertical) const noexcept { return iVertical ? mVBar : mHBar; }
+    [[nodiscard]] QScrollBar* GetScrollBar(bool iVertical) const noexcept {
+        return iVertical ? mVBar : mHBar;
+    }
     /// The title shown: the document's title, with "*" while it is modified.
     void UpdateTitle();
 
     [[nodiscard]] static const std::vector<zo_mfc_CChildFrame*>& GetAll();
+    /// The question every document window asks before it closes; none closes at once.
+    static void SetCloseQuery(CloseQuery iQuery);
+
+    /// The menu update of the window: Undo and Redo from the document's history, then the document's
+    /// menu handlers.
+    void UpdateMenus(zan_CMenuBar& ioMenuBar);
+    /// A menu command: the document's menu handlers first, then Undo and Redo, then the view's own
+    /// commands (printing); answers whether it ran.
+    bool DoCommand(std::uint32_t iCommandId);
+    [[nodiscard]] zan_MEventHandlerAdopter& GetHandlers() noexcept { return *mHandlers; }
 
 protected:
+    void closeEvent(QCloseEvent* iEvent) override;
     bool eventFilter(QObject* iObject, QEvent* iEvent) override;
 
 private:
@@ -39,4 +61,5 @@ private:
     QScrollBar* mHBar;
     QScrollBar* mVBar;
     bool mSyncing = false;
+    std::unique_ptr<zan_MEventHandlerAdopter> mHandlers;
 };

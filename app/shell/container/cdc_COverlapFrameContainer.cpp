@@ -200,7 +200,13 @@ void cdc_COverlapFrameContainer::BringToFront(zan_CComponentFrame& ioFrame) {
     if (frames.empty() || frames.back().get() == &ioFrame)
         return;
     MoveFrameToTop(ioFrame);
+    RaiseNativeWindows(ioFrame);
     InvalidateRect(PageRectOf(ioFrame));
+}
+
+void cdc_COverlapFrameContainer::RaiseNativeWindows(const zan_CComponentFrame& iFrame) {
+    for (zan_HWND window : GetNativeWindowsOf(iFrame))
+        zan_BringWindowToTop(window);
 }
 
 void cdc_COverlapFrameContainer::GetFramesRegion(zan_CRegion& oRegion) const {
@@ -245,7 +251,8 @@ namespace {
 
 /// Half-open, as the region of a rectangle.
 bool HalfOpenContains(const zan_SRect& iRect, const zan_SPoint& iPoint) {
-    return iPoint.h >= iRect.left && iPoint.h < iRect.right && iPoint.v >= iRect.top && iPoint.v < iRect.bottom;
+    return iPoint.h >= iRect.left && iPoint.h < iRect.right && iPoint.v >= iRect.top &&
+           iPoint.v < iRect.bottom;
 }
 
 zan_SRect Grown(const zan_SRect& iRect, double iBy) {
@@ -290,7 +297,8 @@ bool cdc_COverlapFrameContainer::IsMoveModifierDown() {
     return zan_IsAltKeyDown() || (zan_IsControlKeyDown() && zan_IsShiftKeyDown());
 }
 
-void cdc_COverlapFrameContainer::GetHandleRegion(const zan_CComponentFrame& iFrame, zan_CRegion& oRegion) const {
+void cdc_COverlapFrameContainer::GetHandleRegion(const zan_CComponentFrame& iFrame,
+                                                 zan_CRegion& oRegion) const {
     oRegion.SetRect(HandleBounds(iFrame));
     oRegion.Subtract(zan_CRegion(iFrame.GetFrameRect()));
 }
@@ -328,6 +336,15 @@ void cdc_COverlapFrameContainer::InvalidateHandleBounds(const zan_CComponentFram
 
 void cdc_COverlapFrameContainer::DrawFrames(zan_CCanvas& ioCanvas) {
     const bool printing = ioCanvas.IsPrinting();
+    // Frames lie at window places: on screen the canvas is shifted back by the viewport origin.
+    const zan_SPoint origin = printing ? zan_SPoint() : ioCanvas.GetViewportOrigin();
+    ioCanvas.TranslateTransform(-origin.h, -origin.v);
+    PrivDrawFrames(ioCanvas, printing);
+    ioCanvas.TranslateTransform(origin.h, origin.v);
+}
+
+void cdc_COverlapFrameContainer::PrivDrawFrames(zan_CCanvas& ioCanvas, bool iPrinting) {
+    const bool printing = iPrinting;
     const zan_CClipSaver saver(ioCanvas);
     const zan_SRect drawable = ioCanvas.GetBounds();
     std::vector<zan_CComponentFrame*> frames;
@@ -347,6 +364,8 @@ void cdc_COverlapFrameContainer::DrawFrames(zan_CCanvas& ioCanvas) {
                 zan_CRegion region;
                 GetFrameClipRegion(*frame, region);
                 ioCanvas.IntersectClipRegion(region);
+                region.Offset(zan_SPoint(1.0, 1.0));
+                ClipChildWindows(*frame, region);
             }
             if (rect.Intersects(ioCanvas.GetBounds()))
                 (void)frame->DrawIfVisible(ioCanvas);
@@ -422,8 +441,8 @@ bool cdc_COverlapFrameContainer::DispatchToFrameAt(int iKind, const zan_win_SMes
     return iKind == zan_kEventContextMenu && ShowPageContextMenu(event, iPoint);
 }
 
-bool cdc_COverlapFrameContainer::DispatchToFrame(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
-                                                 zan_CComponentFrame* iFrame) {
+bool cdc_COverlapFrameContainer::DispatchToFrame(int iKind, const zan_win_SMessage& iMessage,
+                                                 zan_HWND iWindow, zan_CComponentFrame* iFrame) {
     if (iFrame == nullptr || !HoldsFrame(iFrame))
         return false;
     if (iKind == zan_kEventMouseDown || iKind == zan_kEventContextMenu) {
@@ -450,7 +469,8 @@ bool cdc_COverlapFrameContainer::TrackHandle(const zan_CMouseEvent& iEvent, zan_
     return false;
 }
 
-bool cdc_COverlapFrameContainer::DragFrameLocation(zan_CComponentFrame& ioFrame, const zan_CMouseEvent& iEvent) {
+bool cdc_COverlapFrameContainer::DragFrameLocation(zan_CComponentFrame& ioFrame,
+                                                   const zan_CMouseEvent& iEvent) {
     return PrivDragFrame(ioFrame, iEvent, 0);
 }
 
@@ -473,14 +493,15 @@ bool cdc_COverlapFrameContainer::PrivDragFrame(zan_CComponentFrame& ioFrame, con
         changed = tracker.Track(iEvent);
     }
     if (changed && HoldsFrame(&ioFrame)) {
-        auto* command = new zan_CMoveFrameCommand(ioFrame.GetCommandOwner(), ioFrame, oldRect, oldOrigin,
-                                                  iCode != 0);
+        auto* command =
+            new zan_CMoveFrameCommand(ioFrame.GetCommandOwner(), ioFrame, oldRect, oldOrigin, iCode != 0);
         (void)command->Post(true);
     }
     return changed;
 }
 
-bool cdc_COverlapFrameContainer::ShowPageContextMenu(const zan_CMouseEvent& iEvent, const zan_SPoint& iPoint) {
+bool cdc_COverlapFrameContainer::ShowPageContextMenu(const zan_CMouseEvent& iEvent,
+                                                     const zan_SPoint& iPoint) {
     zan_MEventHandler* handler = GetPageEventHandler();
     if (handler == nullptr)
         return false;

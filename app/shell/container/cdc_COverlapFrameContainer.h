@@ -58,6 +58,8 @@ public:
     void DeselectAllFrames();
     /// Puts the frame at the top of the z-order (when it is held and not there already) and invalidates it.
     void BringToFront(zan_CComponentFrame& ioFrame);
+    /// Puts every live native child window registered for the frame above its siblings.
+    static void RaiseNativeWindows(const zan_CComponentFrame& iFrame);
     /// The frame's rectangle grown by the reach of its handle ring (window coordinates).
     [[nodiscard]] static zan_SRect HandleBounds(const zan_CComponentFrame& iFrame);
 
@@ -67,7 +69,8 @@ public:
     static constexpr double kHandleArmLength = 25.0;
 
     /// Draws the visible frames whose reach meets the canvas bounds, bottom first; on screen each is
-    /// clipped to its visible part and selected ones get their marks, on a printer neither.
+    /// clipped to its visible part (its native child windows too), selected ones get their marks and the
+    /// canvas is shifted back by the viewport origin; on a printer neither.
     void DrawFrames(zan_CCanvas& ioCanvas) override;
     /// The handle ring (filled with the button-face colour), the two rounded outlines and the grip lines.
     virtual void DrawSelection(zan_CCanvas& ioCanvas, const zan_CComponentFrame& iFrame);
@@ -106,6 +109,7 @@ public:
     [[nodiscard]] static bool IsMoveModifierDown();
 
 private:
+    void PrivDrawFrames(zan_CCanvas& ioCanvas, bool iPrinting);
     bool PrivDragFrame(zan_CComponentFrame& ioFrame, const zan_CMouseEvent& iEvent, std::int32_t iCode);
     void PrivInvalidateFrameArea(const zan_CComponentFrame& iFrame);
     void PrivInvalidateSelectionMarks(const zan_CComponentFrame& iFrame);
