@@ -109,8 +109,6 @@ std::int32_t zan_CControlTextView::GetNuggetFaceStyle(const zan_CTextNugget& iNu
 void zan_CControlTextView::InsertNugget(zan_CTextNugget& iNugget) {
     zan_CString display;
     iNugget.GetDisplayText(display);
-    if (display.IsEmpty())
-        return;
     zan_CEditViewHelper* helper = GetHelper();
     const std::int32_t start = helper->GetTextLength();
     helper->SetSel(start, start, true);
@@ -132,9 +130,9 @@ void zan_CControlTextView::RebuildText() {
     SetControlReady(false);
     SetRedraw(false);
     helper->SetText(zan_CString());
-    if (mText != nullptr) {
-        for (zan_CTextNugget* nugget = mText->GetFirstNugget(); nugget != nullptr;
-             nugget = mText->GetNextNugget(nugget))
+    // GetFirstNugget brings the sequence up to date (a table text lays itself out).
+    if (mText != nullptr && mText->GetFirstNugget() != nullptr) {
+        for (const auto& nugget : mText->GetNuggets())
             InsertNugget(*nugget);
     }
     const std::int32_t length = helper->GetTextLength();

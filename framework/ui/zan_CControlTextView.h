@@ -35,7 +35,7 @@ public:
     [[nodiscard]] virtual zan_SColor GetNuggetColor(const zan_CTextNugget& iNugget) const;
     /// 1 (bold) for a displayed value nugget (mode 0 or 1), else 0.
     [[nodiscard]] virtual std::int32_t GetNuggetFaceStyle(const zan_CTextNugget& iNugget);
-    /// Appends the nugget's display text in its colour and face style.
+    /// Appends the nugget's display text in its colour and face style, and leaves it selected.
     virtual void InsertNugget(zan_CTextNugget& iNugget);
     /// Shows every nugget again, keeping the selection.
     virtual void RebuildText();

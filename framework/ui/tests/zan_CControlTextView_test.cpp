@@ -195,6 +195,7 @@ TEST_F(ControlTextViewTest, TabWrapsThroughTabStopsAndEscapePutsBackTheText) {
     EXPECT_EQ(mOther.GetValue().ToStdString(), "q");
     EXPECT_EQ(mView->GetEditNugget(), mName);
     Key(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    Key(Qt::Key_Shift); // released: the input state forgets it
     EXPECT_EQ(mView->GetEditNugget(), mAge);
 }
 
