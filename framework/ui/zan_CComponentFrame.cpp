@@ -45,6 +45,7 @@ zan_CComponent* zan_CComponentFrame::GetContainerEntry() const {
 
 void zan_CComponentFrame::RebuildContent() {
     const bool collapsed = IsCollapsedPending();
+    BuildTree();
     Invalidate();
     mEventDispatcher = CreateEventDispatcher();
     if (collapsed)

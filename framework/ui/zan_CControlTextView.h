@@ -22,8 +22,8 @@ class zan_CTextNugget;
 class zan_CControlTextView : public zan_CRichEditView {
 public:
     zan_CControlTextView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, const zan_CString& iText,
-                         const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment, std::uint32_t iId,
-                         std::int16_t iMaxLength, std::uint16_t iEditFlags);
+                         const zan_STextStyle& iStyle, const zan_CTextAlignment& iAlignment,
+                         std::uint32_t iId, std::int16_t iMaxLength, std::uint16_t iEditFlags);
     ~zan_CControlTextView() override;
 
     /// Binds the text (none unbinds), gives it the view's command owner when the view has one, and with

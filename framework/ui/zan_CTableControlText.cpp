@@ -75,7 +75,8 @@ void zan_CTableControlText::SplitFixedText(char iCharacter, const CMakeNuggetFun
                 continue;
             split = true;
             if (i > from) {
-                PrivInsertRaw(position, std::make_unique<zan_CStaticTextNugget>(zan_CString(bytes + from, i - from)));
+                PrivInsertRaw(position,
+                              std::make_unique<zan_CStaticTextNugget>(zan_CString(bytes + from, i - from)));
                 ++position;
             }
             PrivInsertRaw(position, iMaker());
@@ -144,7 +145,8 @@ void zan_CTableControlText::PadBlock(std::int32_t iFirst, std::int32_t iEnd) {
             ++position;
         for (std::size_t column = 0; position < iEnd && !IsNewLineNugget(NuggetAt(position)); ++column) {
             std::int32_t sum = 0;
-            while (position < iEnd && !IsTabNugget(NuggetAt(position)) && !IsNewLineNugget(NuggetAt(position))) {
+            while (position < iEnd && !IsTabNugget(NuggetAt(position)) &&
+                   !IsNewLineNugget(NuggetAt(position))) {
                 sum += GetNuggetDisplayLength(NuggetAt(position));
                 ++position;
             }

@@ -60,9 +60,9 @@ protected:
         mWindow->show();
         mFrame = &mWindow->AddFrame(zan_SRect(0, 0, 400, 300));
         auto* owner = new OwnerView(mFrame, zan_SRect(0, 0, 400, 300), &mOwner);
-        mView = new ChoosingView(owner, zan_SRect(10, 10, 390, 200), zan_CString(),
-                                 zan_STextStyle("Arial", 14.0), zan_CTextAlignment(), 0, 0x7C00,
-                                 zan_kEditAcceptsReturn | zan_kEditAutoScroll);
+        mView =
+            new ChoosingView(owner, zan_SRect(10, 10, 390, 200), zan_CString(), zan_STextStyle("Arial", 14.0),
+                             zan_CTextAlignment(), 0, 0x7C00, zan_kEditAcceptsReturn | zan_kEditAutoScroll);
         zan_CControlText& text = mOwner.mText;
         text.AppendStaticText(zan_CString("name: "));
         mName = text.AppendNugget(std::make_unique<zan_CNotifyingStringNugget>(&mWord, true));
@@ -82,7 +82,8 @@ protected:
         return text.ToStdString();
     }
     [[nodiscard]] QTextCharFormat FormatAt(std::int32_t iPosition) const {
-        auto* editor = static_cast<QTextEdit*>(static_cast<zan_mfc_CEditHelper*>(mView->GetHelper())->GetEditor());
+        auto* editor =
+            static_cast<QTextEdit*>(static_cast<zan_mfc_CEditHelper*>(mView->GetHelper())->GetEditor());
         QTextCursor cursor(editor->document());
         cursor.setPosition(iPosition + 1); // the format of the character before the cursor
         return cursor.charFormat();
@@ -129,8 +130,8 @@ TEST_F(ControlTextViewTest, ShowsEveryNuggetInItsColourAndFace) {
     const std::int32_t name = mView->GetNuggetPosition(mName);
     const std::int32_t mean = mView->GetNuggetPosition(mMean);
     EXPECT_EQ(name, 6);
-    for (const Case& c : {Case{0, QColor(0, 0, 0), false},   // fixed text
-                          Case{name, QColor(0, 0, 255), true}, // editable value
+    for (const Case& c : {Case{0, QColor(0, 0, 0), false},      // fixed text
+                          Case{name, QColor(0, 0, 255), true},  // editable value
                           Case{mean, QColor(0, 0, 0), true}}) { // read-only value
         const QTextCharFormat format = FormatAt(c.position);
         EXPECT_EQ(format.foreground().color(), c.colour) << c.position;

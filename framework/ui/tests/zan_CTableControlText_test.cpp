@@ -69,12 +69,18 @@ TEST(TableControlText, ColumnsOfEachBlockLineUp) {
     };
     const std::string seventy(70, 'w');
     const std::vector<Case> cases = {
-        {"two lines, widths 2, 6 and 1", "a\tbcdefg\nab\tc\td",
-         {"a", "<T3>", "bcdefg", "<N>", "ab", "<T2>", "c", "<T7>", "d"}, 1},
-        {"a line without a tab parts two blocks", "a\tb\nplain\nlong\tc",
-         {"a", "<T2>", "b", "<N>", "plain", "<N>", "long", "<T2>", "c"}, 2},
-        {"a cell beyond the cap", seventy + "\tx\nab\ty",
-         {seventy, "<T0>", "x", "<N>", "ab", "<T58>", "y"}, 1},
+        {"two lines, widths 2, 6 and 1",
+         "a\tbcdefg\nab\tc\td",
+         {"a", "<T3>", "bcdefg", "<N>", "ab", "<T2>", "c", "<T7>", "d"},
+         1},
+        {"a line without a tab parts two blocks",
+         "a\tb\nplain\nlong\tc",
+         {"a", "<T2>", "b", "<N>", "plain", "<N>", "long", "<T2>", "c"},
+         2},
+        {"a cell beyond the cap",
+         seventy + "\tx\nab\ty",
+         {seventy, "<T0>", "x", "<N>", "ab", "<T58>", "y"},
+         1},
     };
     for (const Case& c : cases) {
         zan_CTableControlText text;
@@ -122,7 +128,8 @@ protected:
         mWindow.reset();
     }
     [[nodiscard]] QTextCharFormat FormatAt(std::int32_t iPosition) const {
-        auto* editor = static_cast<QTextEdit*>(static_cast<zan_mfc_CEditHelper*>(mView->GetHelper())->GetEditor());
+        auto* editor =
+            static_cast<QTextEdit*>(static_cast<zan_mfc_CEditHelper*>(mView->GetHelper())->GetEditor());
         QTextCursor cursor(editor->document());
         cursor.setPosition(iPosition + 1);
         return cursor.charFormat();
