@@ -56,7 +56,10 @@ TEST(ApplicationTest, StartShowsTheMenusTheStatusTextAndDocument1) {
     QMenu* file = frame->GetDocumentMenuBar()->actions().at(0)->menu();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->actions().at(0)->text().toStdString(), "&New\tCtrl+N");
-    EXPECT_EQ(file->actions().at(0)->shortcut().toString().toStdString(), "Ctrl+N");
+    const auto& accelerators = frame->GetAccelerators();
+    ASSERT_FALSE(accelerators.empty());
+    EXPECT_EQ(accelerators.front().first.toString().toStdString(), "Ctrl+N");
+    EXPECT_EQ(accelerators.front().second, 57600u);
 
     QMdiArea* area = frame->GetMdiArea();
     ASSERT_EQ(area->subWindowList().size(), 1);
