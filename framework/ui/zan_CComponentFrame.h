@@ -14,6 +14,7 @@
 
 class zan_CCollapsedView;
 class zan_CComponent;
+class zan_CDropHandler;
 
 /// A frame view that shows one component, known only by reference. It owns its event dispatcher, can be
 /// activated, collapsed to a small view and expanded again, and is streamed with the level `CmpF`: its
@@ -77,6 +78,8 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
     void SetFrameSize(const zan_SPoint& iSize) override;
 
     [[nodiscard]] zan_CEventDispatcher* GetEventDispatcher() override { return mEventDispatcher.get(); }
+    /// What takes drags over the frame: its drop handler (made by RebuildContent); null before.
+    [[nodiscard]] virtual zan_CDropHandler* GetContentHolder() const { return mDropHandler.get(); }
     /// The menu bar the container interface gives for the frame's window; none without one.
     [[nodiscard]] virtual zan_CMenuBar* GetMenuBar() const;
     using zan_MEventHandler::UpdateMenuAlongChain;
@@ -99,6 +102,7 @@ protected:
 private:
     zan_CComponentReference mReference;
     std::unique_ptr<zan_CEventDispatcher> mEventDispatcher;
+    std::unique_ptr<zan_CDropHandler> mDropHandler;
     bool mCollapsed = false;
     zan_CCollapsedView* mCollapsedView = nullptr; // one of the subviews
     bool mOwnWindow = false;
