@@ -2,11 +2,12 @@
 #pragma once
 
 #include "framework/core/zan_CComponent.h"
-#include "framework/core/zan_MCommandOwner.h"
 #include "framework/core/zan_MComponentOwner.h"
 
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 #include <memory>
 
 class zan_CReadStream;
@@ -16,21 +17,14 @@ class zan_CWriteStream;
 /// The components of one document, by 32-bit key in ascending order, each with the file position of its
 /// stored form (0 when it did not come from a file). Keys are never given twice: the last key only grows,
 /// and an entry outlives the removal of its component so that the component can come back under its key
-/// and keep its position. The container owns the components it holds. It is also the command owner of
-/// the changes that concern the document as a whole (new components); such a change marks it modified.
-class cdc_CComponentContainer : public zan_MComponentOwner, public zan_MCommandOwner {
+/// and keep its position. The container owns the components it holds.
+class cdc_CComponentContainer : public zan_MComponentOwner {
 public:
     static constexpr const char* kShortError = "cdc_CComponentContainer::RestoreComponents";
 
     explicit cdc_CComponentContainer(std::uint32_t iDocumentKey) : zan_MComponentOwner(iDocumentKey) {}
     /// Removes and deletes every component.
     ~cdc_CComponentContainer() override;
-
-    [[nodiscard]] zan_CUndoHistory* GetUndoHistory() override = 0;
-    void SetChanged() override {
-        zan_MCommandOwner::SetChanged();
-        SetModified();
-    }
 
     /// The last key plus 1, which becomes the last key.
     [[nodiscard]] std::uint32_t NewKey();
@@ -68,8 +62,11 @@ public:
     std::int32_t RestoreComponents(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec);
     /// PostRestore on every component in key order.
     void PostRestore(const zan_CStorageSpec& iSpec);
-    /// Writes the component section RestoreComponents reads.
+    /// Writes the component section RestoreComponents reads, noting where each class code went.
     void WriteComponents(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) const;
+    /// Once the written document is the saved file: the positions noted by the last WriteComponents become
+    /// the kept positions, so that reverting reads the file as it now is.
+    void KeepWrittenPositions();
     /// The bytes WriteComponents writes.
     [[nodiscard]] std::int64_t GetComponentsSize(const zan_CStorageSpec& iSpec) const;
     /// Reads the component again from its kept position in the stream's sink; nothing without an entry.
@@ -87,4 +84,5 @@ private:
 
     std::map<std::uint32_t, SEntry> mEntries;
     std::uint32_t mLastKey = 0;
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> mWrittenPositions; // key, position
 };

@@ -4,6 +4,7 @@
 #include "ShellTestSupport.h"
 
 #include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/zan_CEventDispatcher.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CSystemEvent.h"
@@ -22,8 +23,8 @@
 
 namespace shelltest {
 
-/// A document with an undo history.
-class CHistoryContainer : public CTestContainer {
+/// A document with an undo history, the command owner of document-wide changes.
+class CHistoryContainer : public CTestContainer, public zan_MCommandOwner {
 public:
     using CTestContainer::CTestContainer;
     ~CHistoryContainer() override { mHistory.reset(); }
