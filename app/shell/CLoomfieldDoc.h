@@ -5,6 +5,7 @@
 #include "zo_CDocumentContent.h"
 
 #include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,13 +14,13 @@
 
 class cdc_CFrameContainer;
 
-/// One open document. It is the component container of the document (keyed by a document key distinct
-/// between open documents), owns the document content and the undo history, and reads and writes the
-/// document file into the frame container of its view. Saving is atomic: the document goes to a new file
-/// in the same folder, which is flushed and then renamed over the old one, so a failed save leaves the
-/// old file whole. A document read only in part is marked as such and is not saved over its source
-/// without the caller's consent (`IsPartial`).
-class CLoomfieldDoc : public cdc_CComponentContainer {
+/// One open document. It is the component container and the command owner of the document (keyed by a
+/// document key distinct between open documents), owns the document content and the undo history, and
+/// reads and writes the document file into the frame container of its view. Saving is atomic: the document
+/// goes to a new file in the same folder, which is flushed and then renamed over the old one, so a failed
+/// save leaves the old file whole. A document read only in part is marked as such and is not saved over its
+/// source without the caller's consent (`IsPartial`).
+class CLoomfieldDoc : public cdc_CComponentContainer, public zan_MCommandOwner {
 public:
     /// Shows an error text to the user.
     using Reporter = std::function<void(const std::string&)>;
@@ -28,6 +29,11 @@ public:
     ~CLoomfieldDoc() override;
 
     zan_CUndoHistory* GetUndoHistory() override { return mUndoHistory.get(); }
+    /// A command of the document (its command owner part) changed it: marks it modified.
+    void SetChanged() override {
+        zan_MCommandOwner::SetChanged();
+        SetModified();
+    }
     /// Any change of the document: sets the modified flag.
     void SetModified() override;
     void MarkModified() { SetModified(); }

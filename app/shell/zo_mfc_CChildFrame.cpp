@@ -37,6 +37,7 @@ zo_mfc_CChildFrame::zo_mfc_CChildFrame(QWidget* iParent)
     mView->setWidgetResizable(true);
     setWidget(mView);
     mDocument->SetFrameContainer(&mPage->GetFrames());
+    mPage->EnableDrops(*mDocument);
     mHandlers = std::make_unique<zan_MEventHandlerAdopter>();
     mHandlers->AdoptHandler(std::make_unique<zo_CDocumentMenuHandler>(nullptr, *mDocument, mPage->GetFrames(),
                                                                      mPage->GetHandle(), nullptr));

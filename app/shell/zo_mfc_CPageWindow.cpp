@@ -1,7 +1,14 @@
 // zo_mfc_CPageWindow: the page of a document window, on which the document's frames lie.
 #include "zo_mfc_CPageWindow.h"
 
+#include "CLoomfieldDoc.h"
+#include "container/cdc_CContainerDropHandler.h"
+#include "zo_CPageDropImporter.h"
+
+#include "framework/core/zan_CInterchangeClient.h"
+#include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/ui/mfc/zan_mfc_COleDropTarget.h"
 #include "platform/zan_win_CDeviceContext.h"
 
 #include <QImage>
@@ -16,6 +23,8 @@ zo_mfc_CPageWindow::zo_mfc_CPageWindow(QWidget* iParent)
 }
 
 zo_mfc_CPageWindow::~zo_mfc_CPageWindow() {
+    mDropTarget.reset();
+    mDropImporter.reset();
     mFrames->DeselectAllFrames();
     mFrames.reset();
 }
@@ -35,4 +44,31 @@ void zo_mfc_CPageWindow::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win
     zan_win_CDeviceContext device(ioSurface);
     zan_CPaintCanvas canvas(device);
     mFrames->DrawFrames(canvas);
+}
+
+void zo_mfc_CPageWindow::EnableDrops(CLoomfieldDoc& ioDocument) {
+    mDropTarget.reset();
+    mDropImporter = std::make_unique<zo_CPageDropImporter>(ioDocument, GetHandle(), ioDocument, *mFrames);
+    // Over the empty page a drag of files or text is taken as a copy.
+    const auto pageEffect = [](zan_CDragClient& ioClient, std::uint32_t, double, double) -> std::uint32_t {
+        for (std::int32_t i = 0; i < ioClient.GetItemCount(); ++i) {
+            if (ioClient.HasFormat(zan_kFileFormat, i) || ioClient.HasFormat(zan_kTextFormat, i))
+                return zan_kDropEffectCopy;
+        }
+        return zan_kDropEffectNone;
+    };
+    zan_mfc_COleDropTarget::SDefaults defaults;
+    defaults.dragEnter = pageEffect;
+    defaults.dragOver = pageEffect;
+    defaults.drop = [this](zan_CDragClient& ioClient, std::uint32_t, double iH, double iV) {
+        bool taken = false;
+        for (std::int32_t i = 0; i < ioClient.GetItemCount(); ++i)
+            taken = mDropImporter->ImportDrop(ioClient, i, zan_SPoint(iH, iV)) || taken;
+        if (taken)
+            UpdatePageSize();
+        return taken;
+    };
+    mDropTarget = std::make_unique<zan_mfc_COleDropTarget>(std::make_unique<cdc_CContainerDropHandler>(*mFrames),
+                                                           std::move(defaults));
+    mDropTarget->Register(this);
 }

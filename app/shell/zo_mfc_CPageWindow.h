@@ -7,6 +7,10 @@
 
 #include <memory>
 
+class CLoomfieldDoc;
+class zan_mfc_COleDropTarget;
+class zo_CPageDropImporter;
+
 /// The page window of a document view: a framework window that owns the overlapping frame container of
 /// the page and draws the frames, bottom first, on a white page. It grows to hold every frame and is
 /// never smaller than 640 by 480.
@@ -22,10 +26,17 @@ public:
     /// Sizes the page to the frames' extent (at least the minimum) and redraws it.
     void UpdatePageSize();
     [[nodiscard]] bool IsViewWindow() const override { return true; }
+    /// Takes drags: over a frame they go to the frame (cdc_CContainerDropHandler), over the empty page
+    /// files and text are offered to the document's page drop importer. The document outlives the page.
+    void EnableDrops(CLoomfieldDoc& ioDocument);
+    /// The page drop importer; null before EnableDrops.
+    [[nodiscard]] zo_CPageDropImporter* GetDropImporter() const noexcept { return mDropImporter.get(); }
 
 protected:
     void OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea) override;
 
 private:
     std::unique_ptr<cdc_COverlapFrameContainer> mFrames;
+    std::unique_ptr<zo_CPageDropImporter> mDropImporter;
+    std::unique_ptr<zan_mfc_COleDropTarget> mDropTarget;
 };

@@ -125,4 +125,6 @@ TEST(zo_RegisterShell, EveryArchiverHoldsEveryKind) {
     zo_RegisterShell();
     EXPECT_TRUE(cdc_CComponentArchiver::Get().IsRegistered(0xFFFFFFFF));
     EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(0xFFFFFFFF));
+    EXPECT_TRUE(cdc_CComponentArchiver::Get().IsRegistered(zan_FourCC("DPhd")));
+    EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(zan_FourCC("DPhF")));
 }
