@@ -14,12 +14,12 @@
 
 class cdc_CFrameContainer;
 
-/// One open document. It is the component container and the command owner of the document (keyed by a
-/// document key distinct between open documents), owns the document content and the undo history, and
-/// reads and writes the document file into the frame container of its view. Saving is atomic: the document
-/// goes to a new file in the same folder, which is flushed and then renamed over the old one, so a failed
-/// save leaves the old file whole. A document read only in part is marked as such and is not saved over its
-/// source without the caller's consent (`IsPartial`).
+/// One open document. It is the component container of the document (keyed by a document key distinct
+/// between open documents), owns the document content and the undo history, and reads and writes the
+/// document file into the frame container of its view. Saving is atomic: the document goes to a new file
+/// in the same folder, which is flushed and then renamed over the old one, so a failed save leaves the
+/// old file whole. A document read only in part is marked as such and is not saved over its source
+/// without the caller's consent (`IsPartial`).
 class CLoomfieldDoc : public cdc_CComponentContainer, public zan_MCommandOwner {
 public:
     /// Shows an error text to the user.
@@ -29,13 +29,13 @@ public:
     ~CLoomfieldDoc() override;
 
     zan_CUndoHistory* GetUndoHistory() override { return mUndoHistory.get(); }
-    /// A command of the document (its command owner part) changed it: marks it modified.
+    /// Any change of the document: sets the modified flag.
+    void SetModified() override;
+    /// A document-level command changed the document.
     void SetChanged() override {
         zan_MCommandOwner::SetChanged();
         SetModified();
     }
-    /// Any change of the document: sets the modified flag.
-    void SetModified() override;
     void MarkModified() { SetModified(); }
 
     /// The frame container of the document's view, which receives and gives the frames.

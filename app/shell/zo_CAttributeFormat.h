@@ -26,9 +26,12 @@ public:
 
     /// Appends copies of both.
     void AddEntry(const zan_CComponentReference& iCollection, const zo_CAttributeReference& iAttribute);
-    [[nodiscard]] std::int32_t GetCount() const noexcept { return static_cast<std::int32_t>(mEntries.size()); }
+    [[nodiscard]] std::int32_t GetCount() const noexcept {
+        return static_cast<std::int32_t>(mEntries.size());
+    }
     /// Copies the entry at the index (from 0, below the count).
-    void GetEntry(std::int32_t iIndex, zan_CComponentReference& oCollection, zo_CAttributeReference& oAttribute) const;
+    void GetEntry(std::int32_t iIndex, zan_CComponentReference& oCollection,
+                  zo_CAttributeReference& oAttribute) const;
 
     /// Appends the entries read; a count of 0 or below reads none. The attribute references read are
     /// unresolved (names only).

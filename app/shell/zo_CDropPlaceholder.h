@@ -19,7 +19,8 @@ class zo_CDropPlaceholder : public zan_CComponent {
     /// The archiver's creator.
     [[nodiscard]] static std::unique_ptr<zan_CComponent> Create(const zan_CStorageSpec& iSpec);
     /// A zo_CDropPlaceholderFrame, rebuilt.
-    [[nodiscard]] zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) override;
+    [[nodiscard]] zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow,
+                                                   const zan_SRect& iBounds) override;
 
     [[nodiscard]] std::int32_t GetLevelSize() const noexcept { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}

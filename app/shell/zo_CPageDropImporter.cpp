@@ -3,7 +3,8 @@
 
 #include "container/cdc_CComponentContainer.h"
 #include "container/cdc_CFrameContainer.h"
-#include "zo_CNewDropCollectionCommand.h"
+#include "container/zan_CNewComponentCommand.h"
+#include "zo_CDropPlaceholder.h"
 #include "zo_UImportFiles.h"
 
 #include "framework/core/zan_CInterchangeClient.h"
@@ -17,23 +18,39 @@
 
 #include <string>
 
+namespace {
+
+/// The size of a new collection's frame on the page.
+constexpr double kCollectionWidth = 60;
+constexpr double kCollectionHeight = 56;
+
+} // namespace
+
 zo_CPageDropImporter::zo_CPageDropImporter(zan_MCommandOwner& ioOwner, zan_HWND iWindow,
-                                           cdc_CComponentContainer& ioComponents, cdc_CFrameContainer& ioFrames)
+                                           cdc_CComponentContainer& ioComponents,
+                                           cdc_CFrameContainer& ioFrames)
     : mOwner(&ioOwner), mWindow(iWindow), mComponents(&ioComponents), mFrames(&ioFrames),
       mMaker([this](const zan_SPoint& iPoint, std::uint32_t) { return PrivMakePlaceholder(iPoint); }),
       mInternetCheck([](zan_HWND) { return true; }),
       mReporter([](zan_HWND, const zan_CString& iText) { zan_AlertInfoForWindow(nullptr, iText); }) {}
 
 zan_CComponent* zo_CPageDropImporter::PrivMakePlaceholder(const zan_SPoint& iPagePoint) {
-    auto command = std::make_unique<zo_CNewDropCollectionCommand>(mOwner, *mComponents, *mFrames, iPagePoint);
-    zo_CNewDropCollectionCommand& posted = *command;
+    const zan_SRect bounds = mFrames->GetBounds();
+    const zan_SPoint windowPoint(iPagePoint.h + bounds.left, iPagePoint.v + bounds.top);
+    const zan_SRect rect =
+        mFrames->NewFrameRect(windowPoint, zan_SPoint(kCollectionWidth, kCollectionHeight), false);
+    auto command = std::make_unique<zan_CNewComponentCommand>(mOwner, *mComponents, *mFrames,
+                                                              zo_CDropPlaceholder::kClassID, rect,
+                                                              zan_CNewComponentCommand::kCollapseFlag);
+    zan_CNewComponentCommand& posted = *command;
     // The history keeps the command: the group that is open around it takes it.
     if (!command.release()->Post(true))
         return nullptr;
     return posted.GetComponent();
 }
 
-bool zo_CPageDropImporter::ImportDrop(zan_CDragClient& ioClient, std::int32_t iIndex, const zan_SPoint& iWindowPoint) {
+bool zo_CPageDropImporter::ImportDrop(zan_CDragClient& ioClient, std::int32_t iIndex,
+                                      const zan_SPoint& iWindowPoint) {
     const zan_SRect bounds = mFrames->GetBounds();
     const zan_SPoint pagePoint(iWindowPoint.h - bounds.left, iWindowPoint.v - bounds.top);
     if (ioClient.HasFormat(zan_kFileFormat, iIndex))
@@ -75,7 +92,8 @@ bool zo_CPageDropImporter::ImportDroppedText(zan_CDragClient& ioClient, std::int
     return true;
 }
 
-bool zo_CPageDropImporter::ImportFileIntoNewCollection(const zan_CFileSpec& iFile, const zan_SPoint& iPagePoint) {
+bool zo_CPageDropImporter::ImportFileIntoNewCollection(const zan_CFileSpec& iFile,
+                                                       const zan_SPoint& iPagePoint) {
     PrivImportIntoNewCollection(iPagePoint, [&](zan_CComponent& ioCollection) {
         zan_CUrl url;
         if (zo_ReadUrlFromShortcutFile(iFile, url, nullptr)) {

@@ -22,12 +22,13 @@ class zan_MCommandOwner;
 /// step, and a failed import takes the collection away again (the drop still counts as taken). Several
 /// files at once and other names are refused. A shortcut's location must be a well-formed URL of an
 /// allowed scheme (http, https, ftp, gopher). The collection is made and filled through replaceable
-/// steps: by default the collection is a placeholder made by zo_CNewDropCollectionCommand and nothing
-/// is imported into it.
+/// steps: by default the collection is a zo_CDropPlaceholder made by a new-component command and
+/// nothing is imported into it.
 class zo_CPageDropImporter {
 public:
     /// Makes a collection at the page point (flag 1: shown collapsed); null when that failed (reported).
-    using CollectionMaker = std::function<zan_CComponent*(const zan_SPoint& iPagePoint, std::uint32_t iFlags)>;
+    using CollectionMaker =
+        std::function<zan_CComponent*(const zan_SPoint& iPagePoint, std::uint32_t iFlags)>;
     using FileImport = std::function<bool(zan_HWND, const zan_CFileSpec&, zan_CComponent&)>;
     using UrlImport = std::function<bool(zan_HWND, const zan_CUrl&, zan_CComponent&)>;
     using TextImport = std::function<bool(zan_HWND, const zan_CString&, zan_CComponent&)>;
@@ -59,7 +60,8 @@ public:
 
 private:
     /// Makes the collection and runs the import in one undo group, kept only when the import succeeds.
-    void PrivImportIntoNewCollection(const zan_SPoint& iPagePoint, const std::function<bool(zan_CComponent&)>& iImport);
+    void PrivImportIntoNewCollection(const zan_SPoint& iPagePoint,
+                                     const std::function<bool(zan_CComponent&)>& iImport);
     zan_CComponent* PrivMakePlaceholder(const zan_SPoint& iPagePoint);
 
     zan_MCommandOwner* mOwner;

@@ -48,11 +48,13 @@ std::string PrivIniValue(std::string_view iText, std::string_view iSection, std:
         start = end + 1;
         if (line.starts_with('[')) {
             const std::size_t close = line.find(']');
-            inSection = close != std::string_view::npos && PrivEqualNoCase(PrivTrim(line.substr(1, close - 1)), iSection);
+            inSection = close != std::string_view::npos &&
+                        PrivEqualNoCase(PrivTrim(line.substr(1, close - 1)), iSection);
             continue;
         }
         const std::size_t equals = line.find('=');
-        if (inSection && equals != std::string_view::npos && PrivEqualNoCase(PrivTrim(line.substr(0, equals)), iKey))
+        if (inSection && equals != std::string_view::npos &&
+            PrivEqualNoCase(PrivTrim(line.substr(0, equals)), iKey))
             return std::string(PrivTrim(line.substr(equals + 1)));
     }
     return {};

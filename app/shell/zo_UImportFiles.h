@@ -14,4 +14,5 @@ class zan_CUrl;
 /// or longer. The message (when given) is emptied, then receives "No URL found in " or "The URL contained
 /// in ... is too long" with the file's name. Whether the URL is well formed is not tested here. Only the
 /// first 1 MiB of the file is read.
-[[nodiscard]] bool zo_ReadUrlFromShortcutFile(const zan_CFileSpec& iFile, zan_CUrl& oUrl, zan_CString* oMessage);
+[[nodiscard]] bool zo_ReadUrlFromShortcutFile(const zan_CFileSpec& iFile, zan_CUrl& oUrl,
+                                              zan_CString* oMessage);

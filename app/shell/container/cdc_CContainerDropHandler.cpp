@@ -29,8 +29,8 @@ std::uint32_t cdc_CContainerDropHandler::AdjustEffect(std::uint32_t iEffect, std
     return iEffect;
 }
 
-std::uint32_t cdc_CContainerDropHandler::DragEnter(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH,
-                                                   double iV) {
+std::uint32_t cdc_CContainerDropHandler::DragEnter(zan_CDragClient& ioClient, std::uint32_t iKeyState,
+                                                   double iH, double iV) {
     mTarget = FrameUnder(iH, iV);
     zan_CDropHandler* holder = mTarget != nullptr ? mTarget->GetContentHolder() : nullptr;
     if (holder == nullptr)
@@ -38,8 +38,8 @@ std::uint32_t cdc_CContainerDropHandler::DragEnter(zan_CDragClient& ioClient, st
     return AdjustEffect(holder->DragEnter(ioClient, zan_SPoint(iH, iV)), iKeyState);
 }
 
-std::uint32_t cdc_CContainerDropHandler::DragOver(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH,
-                                                  double iV) {
+std::uint32_t cdc_CContainerDropHandler::DragOver(zan_CDragClient& ioClient, std::uint32_t iKeyState,
+                                                  double iH, double iV) {
     zan_CComponentFrame* frame = FrameUnder(iH, iV);
     zan_CDropHandler* holder = frame != nullptr ? frame->GetContentHolder() : nullptr;
     const zan_SPoint point(iH, iV);

@@ -19,8 +19,11 @@ public:
     explicit cdc_CContainerDropHandler(cdc_CFrameContainer& ioFrames) : mFrames(&ioFrames) {}
     ~cdc_CContainerDropHandler() override;
 
-    [[nodiscard]] bool HasFrameAt(double iH, double iV) const override { return FrameUnder(iH, iV) != nullptr; }
-    std::uint32_t DragEnter(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH, double iV) override;
+    [[nodiscard]] bool HasFrameAt(double iH, double iV) const override {
+        return FrameUnder(iH, iV) != nullptr;
+    }
+    std::uint32_t DragEnter(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH,
+                            double iV) override;
     std::uint32_t DragOver(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH, double iV) override;
     bool Drop(zan_CDragClient& ioClient, double iH, double iV, std::uint32_t iEffect) override;
     void DragLeave(zan_CDragClient& ioClient) override;

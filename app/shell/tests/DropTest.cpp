@@ -86,7 +86,8 @@ TEST(AttributeFormat, WritesEntriesAsReferenceAndNameRecordsAndNamesAsText) {
 
 TEST(AttributeFormat, EmptyAndNonPositiveCounts) {
     zo_CAttributeFormat empty;
-    EXPECT_EQ(Written([&](zan_CWriteStream& s) { empty.WriteTo(s); }), (std::vector<std::uint8_t>{0, 0, 0, 0}));
+    EXPECT_EQ(Written([&](zan_CWriteStream& s) { empty.WriteTo(s); }),
+              (std::vector<std::uint8_t>{0, 0, 0, 0}));
     EXPECT_TRUE(Written([&](zan_CWriteStream& s) { empty.GetText(s); }).empty());
     for (const std::int32_t count : {0, -1, -2147483647 - 1}) {
         const std::vector<std::uint8_t> bytes = Written([&](zan_CWriteStream& s) { s.WriteInt32(count); });
@@ -177,10 +178,12 @@ public:
         std::advance(it, iPosition);
         return zan_FourCCToClipFormat(it->first);
     }
-    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode, std::int32_t iIndex) override {
+    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode,
+               std::int32_t iIndex) override {
         if (iIndex >= 0 && iIndex < GetItemCount() && mItems[iIndex].count(iCode) != 0) {
             const std::string& bytes = mItems[iIndex].at(iCode);
-            oItem = zan_MakeHandleFormatDataFromHandle(iCode, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+            oItem = zan_MakeHandleFormatDataFromHandle(iCode,
+                                                       std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
         }
     }
     void Add(std::uint32_t iCode, std::string iBytes) {
@@ -259,7 +262,8 @@ TEST_F(ContainerDrops, FramesAreLeftBeforeTheNextIsEnteredAndControlSwapsCopyAnd
     EXPECT_EQ(handler.DragOver(mClient, kControl, 500, 20), zan_kDropEffectNone); // the empty page
     EXPECT_FALSE(handler.HasFrameAt(500, 20));
     EXPECT_EQ(handler.AdjustEffect(zan_kDropEffectLink, kControl), zan_kDropEffectLink);
-    EXPECT_EQ(mLog, (std::vector<std::string>{"A enter", "A over", "A leave", "B enter", "B over", "B leave"}));
+    EXPECT_EQ(mLog,
+              (std::vector<std::string>{"A enter", "A over", "A leave", "B enter", "B over", "B leave"}));
 }
 
 TEST_F(ContainerDrops, ADropOfNoEffectNeverReachesTheFrameAndAFailingDropIsNotTaken) {
@@ -289,12 +293,13 @@ namespace {
 class PageDrops : public testing::Test {
 protected:
     PageDrops()
-        : mWindow(std::make_unique<zan_win_CWnd>()),
-          mFrames(mWindow->GetHandle(), zan_SRect(0, 0, 800, 600)),
+        : mWindow(std::make_unique<zan_win_CWnd>()), mFrames(mWindow->GetHandle(), zan_SRect(0, 0, 800, 600)),
           mImporter(mDocument, mWindow->GetHandle(), mDocument, mFrames),
           mFolder(std::filesystem::temp_directory_path() / ("veltra-drop-" + std::to_string(::getpid()))) {
+        zo_RegisterShell(); // the placeholder kind the new collections are made of
         std::filesystem::create_directories(mFolder);
-        mImporter.SetReporter([this](zan_HWND, const zan_CString& iText) { mReports.push_back(iText.ToStdString()); });
+        mImporter.SetReporter(
+            [this](zan_HWND, const zan_CString& iText) { mReports.push_back(iText.ToStdString()); });
         mDocument.SetFrameContainer(&mFrames);
     }
     ~PageDrops() override {
@@ -392,10 +397,12 @@ TEST_F(PageDrops, InternetShortcutsGoThroughTheUrlRules) {
         urls.push_back(iUrl.GetText().ToStdString());
         return true;
     });
-    mImporter.SetFileImport([&](zan_HWND, const zan_CFileSpec&, zan_CComponent&) { return ++textImports > 0; });
+    mImporter.SetFileImport(
+        [&](zan_HWND, const zan_CFileSpec&, zan_CComponent&) { return ++textImports > 0; });
 
     FakeClient good;
-    good.Add(zan_kFileFormat, Uri(File("data.url", "[InternetShortcut]\r\nURL=http://example.org/data.txt\r\n")));
+    good.Add(zan_kFileFormat,
+             Uri(File("data.url", "[InternetShortcut]\r\nURL=http://example.org/data.txt\r\n")));
     EXPECT_TRUE(mImporter.ImportDrop(good, 0, zan_SPoint(10, 10)));
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_EQ(mDocument.GetComponentCount(), 1);
