@@ -4,6 +4,7 @@
 #include "CLoomfieldDoc.h"
 #include "CMyDocManager.h"
 #include "cdc_mfc_CContainerInterface.h"
+#include "zo_mfc_CAboutBoxWindow.h"
 #include "zo_mfc_CChildFrame.h"
 #include "zo_mfc_CPageWindow.h"
 #include "zo_mfc_CIdleDriver.h"
@@ -252,6 +253,14 @@ void zo_mfc_CLoomfieldApp::OnHelpFinder() {
     }
 }
 
+void zo_mfc_CLoomfieldApp::OnAppAbout() {
+    if (mRunAbout) {
+        mRunAbout();
+        return;
+    }
+    (void)zo_mfc_CAboutBoxWindow::RunModal(mMainFrame.get());
+}
+
 QPrinter& zo_mfc_CLoomfieldApp::GetPrinter() {
     if (mPrinter == nullptr) {
         mPrinter = std::make_unique<QPrinter>();
@@ -297,6 +306,9 @@ bool zo_mfc_CLoomfieldApp::OnCommand(std::uint32_t iCommandId) {
             return true;
         case kHelpFinder:
             OnHelpFinder();
+            return true;
+        case kAppAbout:
+            OnAppAbout();
             return true;
         case kAppExit:
             mMainFrame->close();

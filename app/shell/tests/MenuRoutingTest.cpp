@@ -307,6 +307,23 @@ TEST_F(AppFixture, PrintSetupRunsThePageSetupDialogOverTheProgramsPrinter) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(AppFixture, AboutRunsTheAboutBoxOverTheMainWindow) {
+    frame->show();
+    bool sawIt = false;
+    QTimer::singleShot(20, [&] {
+        QWidget* about = QApplication::activeWindow();
+        sawIt = about != nullptr && about->objectName() == QStringLiteral("abox") && !frame->isEnabled();
+        if (about != nullptr) {
+            about->close();
+        }
+    });
+    ASSERT_TRUE(OpenAndFind(*frame, "&Help", zo_mfc_CLoomfieldApp::kAppAbout)->isEnabled());
+    frame->FindItem(zo_mfc_CLoomfieldApp::kAppAbout)->trigger();
+    EXPECT_TRUE(sawIt);
+    EXPECT_TRUE(frame->isEnabled());
+    frame->hide();
+}
+
 /// Counts the preference notifications.
 class CCounter : public zan_MReceiver {
 public:
