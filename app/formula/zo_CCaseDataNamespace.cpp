@@ -10,6 +10,7 @@
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CThingNotification.h"
 #include "app/data/zo_ErrorValues.h"
+#include "app/data/zo_MFormula.h"
 
 #include "framework/core/zan_UTextUtilities.h"
 
@@ -61,6 +62,31 @@ bool zo_CCaseDataNamespace::CCaseAttribute::EvaluateBlock(int32_t iFirstCase, in
         return false;
     mOwner->GetCaseDoubles(iFirstCase, iCount, mReference, oValues);
     return true;
+}
+
+zo_MFormula* zo_CCaseDataNamespace::CCaseAttribute::GetAttributeFormula() const {
+    if (!mOwner || !mOwner->HasAttribute(mReference) || !mReference.GetAttribute())
+        return nullptr;
+    return mReference.GetAttribute()->GetFormula();
+}
+
+zo_MFormula* zo_CCaseDataNamespace::CThingAttribute::GetAttributeFormula() const {
+    if (!mOwner || !mOwner->HasAttribute(mReference) || !mReference.GetAttribute())
+        return nullptr;
+    return mReference.GetAttribute()->GetFormula();
+}
+
+bool zo_CCaseDataNamespace::ReadsAggregateAttribute() const {
+    for (const auto& identifier : GetData()->mIdentifiers) {
+        zo_MFormula* formula = nullptr;
+        if (const auto* column = dynamic_cast<const CCaseAttribute*>(identifier.get()))
+            formula = column->GetAttributeFormula();
+        else if (const auto* thing = dynamic_cast<const CThingAttribute*>(identifier.get()))
+            formula = thing->GetAttributeFormula();
+        if (formula && !formula->IsEmpty() && formula->HasAggregate())
+            return true;
+    }
+    return false;
 }
 
 bool zo_CCaseDataNamespace::CThingAttribute::IsSameAs(const CIdentifier& iOther) const {

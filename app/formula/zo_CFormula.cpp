@@ -239,7 +239,15 @@ bool zo_CFormula::IsValid()
 bool zo_CFormula::HasAggregate()
 {
     Check();
-    return mHasSummaryAggregate || mHasCaseAggregate;
+    if (mHasSummaryAggregate || mHasCaseAggregate)
+        return true;
+    // Formula attributes read by this one count with their own aggregates; a cycle of formulas counts once.
+    if (!mNamespace || mCheckingAggregate)
+        return false;
+    mCheckingAggregate = true;
+    const bool reads = mNamespace->ReadsAggregateAttribute();
+    mCheckingAggregate = false;
+    return reads;
 }
 
 void zo_CFormula::Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex)

@@ -5,6 +5,8 @@
 #include "zo_mfc_CChildFrame.h"
 #include "zo_mfc_CPageWindow.h"
 
+#include "platform/zan_UWindowHelpers.h"
+
 namespace {
 
 zo_mfc_CChildFrame* FrameOfWindow(zan_HWND iWindow) {
@@ -42,7 +44,7 @@ void cdc_mfc_CContainerInterface::GetScrollPosition(zan_HWND /*iWindow*/, zan_SP
 }
 
 std::uint32_t cdc_mfc_CContainerInterface::GetDocumentKeyOfWindow(zan_HWND iWindow) {
-    zo_mfc_CChildFrame* frame = FrameOfWindow(iWindow);
+    zo_mfc_CChildFrame* frame = FrameOfWindow(zan_FindOwningViewWindow(iWindow));
     return frame != nullptr ? frame->GetDocument().GetDocumentKey() : 0;
 }
 

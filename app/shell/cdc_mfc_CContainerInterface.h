@@ -4,12 +4,20 @@
 #include "container/cdc_CDefContainerInterface.h"
 
 /// Finds documents, their windows and their page frame containers among the open document windows.
-/// The page is the whole page window, so page and window coordinates agree (scroll position 0, 0).
+/// The page is the whole page window, so page and window coordinates agree (scroll position 0, 0). A
+/// window inside a page window belongs to that page's document.
 class cdc_mfc_CContainerInterface : public cdc_CDefContainerInterface {
 public:
+    /// The program's one menu bar (not owned; none allowed) is what every window reports.
+    explicit cdc_mfc_CContainerInterface(zan_CMenuBar* iMenuBar = nullptr) : mMenuBar(iMenuBar) {}
+
     cdc_CComponentContainer* GetComponentContainer(std::uint32_t iDocumentKey) override;
     cdc_CFrameContainer* GetFrameContainer(zan_HWND iWindow) override;
     void GetScrollPosition(zan_HWND iWindow, zan_SPoint& oPoint) override;
     std::uint32_t GetDocumentKeyOfWindow(zan_HWND iWindow) override;
     zan_HWND GetDocumentWindow(std::uint32_t iDocumentKey) override;
+    zan_CMenuBar* GetMenuBar(zan_HWND /*iWindow*/) override { return mMenuBar; }
+
+private:
+    zan_CMenuBar* mMenuBar;
 };

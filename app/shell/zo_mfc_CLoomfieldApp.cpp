@@ -82,7 +82,7 @@ bool zo_mfc_CLoomfieldApp::InitInstance(const std::vector<std::string>& iArgumen
     mMainFrame->SetMenuUpdateHandler([this] { OnUpdateMenus(); });
     mMainFrame->SetCloseQuery([this] { return SaveAllModified(); });
     zo_mfc_CChildFrame::SetCloseQuery([this](zo_mfc_CChildFrame& ioChild) { return SaveModified(ioChild); });
-    cdc_SetContainerInterface(std::make_unique<cdc_mfc_CContainerInterface>());
+    cdc_SetContainerInterface(std::make_unique<cdc_mfc_CContainerInterface>(mMenuBar.get()));
     if (!mPromptFileName) {
         mPromptFileName = [this](bool iOpen, const std::string& iProposed) {
             std::string extension;

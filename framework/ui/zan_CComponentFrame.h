@@ -76,6 +76,13 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
     void SetFrameSize(const zan_SPoint& iSize) override;
 
     [[nodiscard]] zan_CEventDispatcher* GetEventDispatcher() override { return mEventDispatcher.get(); }
+    /// The menu bar the container interface gives for the frame's window; none without one.
+    [[nodiscard]] virtual zan_CMenuBar* GetMenuBar() const;
+    using zan_MEventHandler::UpdateMenuAlongChain;
+    /// The menu on a temporary bar, every item grey; the frame's event dispatcher offers the update from
+    /// the frame's target, then the document view of the frame's window adds its items. Nothing without a
+    /// menu.
+    void UpdateMenuAlongChain(const zan_CMouseEvent& iEvent, zan_CMenu* ioMenu) override;
     [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override;
 
     [[nodiscard]] std::int32_t GetLevelSize() const;
@@ -85,6 +92,7 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
 protected:
     /// Makes the collapsed view as a subview of the frame (which owns it).
     virtual zan_CCollapsedView* CreateCollapsedView();
+    /// A dispatcher over the frame's menu bar (GetMenuBar).
     [[nodiscard]] virtual std::unique_ptr<zan_CEventDispatcher> CreateEventDispatcher();
 
 private:

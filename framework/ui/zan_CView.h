@@ -62,6 +62,9 @@ public:
     /// Invalidates the rectangle (content coordinates) in the window, clipped to the root's frame.
     virtual void InvalidateRect(const zan_SRect& iRect);
     virtual void Invalidate();
+    /// Told of every invalidation of a view of the tree, before the window is (the tree's root is told;
+    /// hidden views included): views that keep drawings of their subviews drop them here.
+    virtual void ContentInvalidated() {}
     virtual void GetWindowFrame(zan_SRect& oFrame) const { GetFrameInWindow(oFrame); }
     [[nodiscard]] virtual zan_CView* GetRootView() const;
     [[nodiscard]] virtual zan_CView* GetFrameView() const;
@@ -118,6 +121,7 @@ public:
     [[nodiscard]] bool IsShown() const noexcept { return mShown; }
     [[nodiscard]] bool IsActive() const noexcept { return mActive; }
     [[nodiscard]] std::uint32_t GetId() const noexcept { return mId; }
+    void SetId(std::uint32_t iId) noexcept { mId = iId; }
     [[nodiscard]] zan_CSuperView* GetSuperView() const noexcept { return mSuperView; }
     [[nodiscard]] std::uint16_t GetBinding() const noexcept { return mBinding; }
     void SetBinding(std::uint16_t iBinding) noexcept { mBinding = iBinding; }
@@ -159,8 +163,14 @@ public:
     void PrivSetSuperView(zan_CSuperView* iSuperView) noexcept { mSuperView = iSuperView; }
     [[nodiscard]] const zan_SPoint& PrivStoredOrigin() const noexcept { return mOrigin; }
 
+protected:
+    /// Stores the origin as it is, without conversion or invalidation (for root views, whose origin is the
+    /// offset of their content).
+    void PrivSetStoredOrigin(const zan_SPoint& iOrigin) noexcept { mOrigin = iOrigin; }
+
 private:
     void PrivInvalidateWindowRect(zan_SRect iWindowRect) const;
+    void PrivTellRootOfInvalidation() const;
 
     zan_CSuperView* mSuperView;
     zan_SPoint mOrigin;

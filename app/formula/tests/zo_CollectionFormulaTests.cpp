@@ -129,3 +129,33 @@ TEST_F(CollectionFormulas, ADetachedFilterGivesAnEmptyCaseDataNamespace)
     EXPECT_EQ(static_cast<zo_CCaseDataNamespace&>(*attached).GetCaseCount(), 5);
     filter.SetSource(nullptr);
 }
+
+TEST_F(CollectionFormulas, FilterOnAColumnWithAnAggregateRetestsEveryCase)
+{
+    // centred = x - mean(x); the filter centred > 0 has no aggregate of its own.
+    zo_CAttributeReference centred;
+    SetFormula(centred, "centred", Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})}));
+    zo_CCaseDataFilter filter;
+    filter.SetSource(mCollection.get());
+    auto formula = std::make_unique<zo_CFormula>(new zo_CCaseDataNamespace(0, mCollection.get()));
+    formula->SetText(zan_CString(Node("greaterthan", {Id("centred"), N(0)})));
+    filter.SetFilterFormula(std::move(formula));
+    auto passing = [&] {
+        std::vector<int32_t> cases;
+        for (int32_t i = 0; i < filter.GetCaseCount(); ++i)
+            cases.push_back(filter.ToSourceIndex(i));
+        return cases;
+    };
+    // x = 1 .. 5, mean 3.
+    EXPECT_EQ(passing(), (std::vector<int32_t>{3, 4}));
+    // x = 1, 2, 3, 4, 40: mean 10, so case 4 alone is above it and case 3 drops out.
+    mCollection->SetCaseValue(4, mX, Num(40));
+    EXPECT_EQ(passing(), (std::vector<int32_t>{4}));
+    // x = -20, 2, 3, 4, 40: mean 5.8; the edited case stays out and case 4 stays in.
+    mCollection->SetCaseValue(0, mX, Num(-20));
+    EXPECT_EQ(passing(), (std::vector<int32_t>{4}));
+    // x = -20, 2, 3, 4, 5: mean -1.2, so the unedited cases 1 to 3 come in.
+    mCollection->SetCaseValue(4, mX, Num(5));
+    EXPECT_EQ(passing(), (std::vector<int32_t>{1, 2, 3, 4}));
+    filter.SetSource(nullptr);
+}

@@ -2,6 +2,7 @@
 #include "cdc_COverlapFrameContainer.h"
 
 #include "framework/graphics/zan_CRegion.h"
+#include "platform/zan_UWindowHelpers.h"
 
 #include <algorithm>
 
@@ -187,7 +188,13 @@ void cdc_COverlapFrameContainer::BringToFront(zan_CComponentFrame& ioFrame) {
     if (frames.empty() || frames.back().get() == &ioFrame)
         return;
     MoveFrameToTop(ioFrame);
+    RaiseNativeWindows(ioFrame);
     InvalidateRect(PageRectOf(ioFrame));
+}
+
+void cdc_COverlapFrameContainer::RaiseNativeWindows(const zan_CComponentFrame& iFrame) {
+    for (zan_HWND window : GetNativeWindowsOf(iFrame))
+        zan_BringWindowToTop(window);
 }
 
 void cdc_COverlapFrameContainer::GetFramesRegion(zan_CRegion& oRegion) const {

@@ -48,6 +48,8 @@ public:
     void DeselectAllFrames();
     /// Puts the frame at the top of the z-order (when it is held and not there already) and invalidates it.
     void BringToFront(zan_CComponentFrame& ioFrame);
+    /// Puts every live native child window registered for the frame above its siblings.
+    static void RaiseNativeWindows(const zan_CComponentFrame& iFrame);
     /// The frame's rectangle grown by the reach of its handle ring (window coordinates).
     [[nodiscard]] static zan_SRect HandleBounds(const zan_CComponentFrame& iFrame);
 

@@ -113,6 +113,23 @@ TEST_F(Page, FrameLevelGoldenBytes) {
     EXPECT_EQ(frame.GetStreamedSize(), static_cast<std::int32_t>(expected.size() + 32));
 }
 
+TEST_F(Page, FrameLevelAppliesTheStoredBoundsOriginAndViewId) {
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(30, 40, 230, 140));
+    frame.SetBoundsOrigin(zan_SPoint(3, 4));
+    frame.SetId(zan_FourCC("abcd"));
+    const auto bytes = RecordBytes(frame);
+
+    CTestFrame read(mWindow);
+    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zan_CReadStream in(sink, true);
+    read.Read(in);
+    zan_SPoint origin;
+    read.GetOrigin(origin);
+    EXPECT_EQ(origin, zan_SPoint(3, 4));
+    EXPECT_EQ(read.GetId(), zan_FourCC("abcd"));
+    EXPECT_EQ(RecordBytes(read), bytes);
+}
+
 TEST_F(Page, FramesKeepTheirPagePositionAcrossScrollOrigins) {
     zan_CComponentFrame& frame = NewFramed(zan_SRect(30, 40, 230, 140));
     frame.GetTransform().SetScale(2, 3);

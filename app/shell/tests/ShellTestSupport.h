@@ -16,6 +16,7 @@
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/graphics/zan_CRegion.h"
 
 #include <cstdint>
 #include <memory>
@@ -151,9 +152,14 @@ public:
     [[nodiscard]] zan_SPoint GetHostClientSize() const override { return mClientSize; }
     zan_SPoint mClientSize;
     int mInvalidations = 0;
+    zan_CRegion mInvalidRegion;
 
 protected:
     void InvalidateHostRect(const zan_SRect&) override { ++mInvalidations; }
+    void InvalidateHostRegion(const zan_CRegion& iRegion) override {
+        ++mInvalidations;
+        mInvalidRegion.Union(iRegion);
+    }
 };
 
 /// The container interface over one document and its page window, with a settable scroll position.

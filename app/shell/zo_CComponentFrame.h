@@ -1,0 +1,38 @@
+// zo_CComponentFrame: the application's base of the frames of components that deal with cases.
+#pragma once
+
+#include "framework/ui/zan_CComponentFrame.h"
+
+#include <memory>
+
+class zan_CMenuItemHandler;
+class zan_CString;
+class zan_MCommandOwner;
+class zo_CCaseDataNode;
+
+/// When its component offers case data, puts on its handler chain the Data-menu handlers that work on
+/// that case data (rename; new cases from the kind). Level `dspF`, empty. Abstract: kinds give the class
+/// code.
+class zo_CComponentFrame : public zan_CComponentFrame {
+    ZAN_STREAMABLE_CLASS(zo_CComponentFrame, zan_CComponentFrame, zan_FourCC("dspF"))
+
+    explicit zo_CComponentFrame(zan_HWND iWindow);
+    zo_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds);
+    ~zo_CComponentFrame() override;
+
+    /// Once the frame stands: attaches the case-data handlers, then shows and hides a hidden frame once.
+    void Initialize() override;
+
+    /// The frame's own action for the dynamic menu item; nothing here.
+    virtual void DoDynamicItem() {}
+    /// The frame's own text for the dynamic menu item; false (no text) here.
+    virtual bool GetDynamicItemText(zan_CString& /*oText*/) { return false; }
+    /// The New Cases handler for the case data; a kind may answer none. None here: the handler belongs to
+    /// the collections.
+    [[nodiscard]] virtual std::unique_ptr<zan_CMenuItemHandler>
+    MakeNewCasesHandler(zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCaseDataNode* iNode);
+
+    [[nodiscard]] std::int32_t GetLevelSize() const { return 0; }
+    void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
+    void ReadLevel(zan_CReadStream& /*ioStream*/) {}
+};
