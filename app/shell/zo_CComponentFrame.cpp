@@ -3,6 +3,7 @@
 
 #include "zo_CComponent.h"
 #include "zo_CRenameDataSourceHandler.h"
+#include "zo_CUpdateDynamItemHandler.h"
 
 zo_CComponentFrame::zo_CComponentFrame(zan_HWND iWindow) : zan_CComponentFrame(iWindow) {}
 
@@ -20,6 +21,7 @@ void zo_CComponentFrame::Initialize() {
         AttachHandler(new zo_CRenameDataSourceHandler(window, owner, node));
         if (std::unique_ptr<zan_CMenuItemHandler> newCases = MakeNewCasesHandler(window, owner, node))
             AttachHandler(newCases.release());
+        AttachHandler(new zo_CUpdateDynamItemHandler(node, this));
     }
     zan_CComponentFrame::Initialize();
     ShowThenHide();
