@@ -140,6 +140,7 @@ void zo_CCaseDataNamespace::PrivListenToCaseData() {
     if (!collection)
         collection = dynamic_cast<zo_CCollection*>(mCaseData->GetRootSource(nullptr));
     if (collection) {
+        mThingCollection = collection;
         mThing = collection->GetThing();
         for (uint32_t code :
              {zan_kNotifierDyingCode, zo_kAttributeInserted, zo_kAttributeRemoved, zo_kAttributeNameChanged})
@@ -161,6 +162,18 @@ std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveLocal(
     if (auto identifier = ResolveCaseAttribute(iName))
         return identifier;
     return ResolveThingAttribute(iName);
+}
+
+bool zo_CCaseDataNamespace::PrivUnbindAttributeIdentifiers() {
+    bool changed = false;
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        CIdentifier& entry = GetIdentifier(i);
+        if (dynamic_cast<CCaseAttribute*>(&entry) || dynamic_cast<CThingAttribute*>(&entry)) {
+            ReplaceIdentifier(i, std::make_unique<CUnbound>(entry.GetName()));
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 std::unique_ptr<zo_CNamespace::CIdentifier>
@@ -190,8 +203,17 @@ void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotificatio
     const bool fromThing = mThing && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mThing);
     if (fromThing) {
         if (code == zan_kNotifierDyingCode) {
+            // The thing dies part way through its collection's destruction: nothing may be resolved through
+            // the collection any more. A namespace over the collection forgets it; identifiers bound to
+            // attributes become unbound until a later rebinding.
             mThing = nullptr;
-            RebindAndNotify();
+            if (mCaseData && mCaseData == mThingCollection) {
+                StopListeningToAll(mCaseData);
+                mCaseData = nullptr;
+            }
+            mThingCollection = nullptr;
+            if (PrivUnbindAttributeIdentifiers())
+                BroadcastCode(zo_kNamespaceDataChangedCode);
         } else if (code == zo_kAttributeNameChanged) {
             RenameAttributeIdentifiers(ioNotification);
         } else {

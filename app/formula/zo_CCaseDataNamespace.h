@@ -92,7 +92,10 @@ public:
 
 private:
     void PrivListenToCaseData();
+    /** Replaces every identifier bound to an attribute by an unbound one; true when there was one. */
+    bool PrivUnbindAttributeIdentifiers();
 
     zo_CCaseDataNode* mCaseData;
     zo_CThing* mThing = nullptr; // the own attributes of the collection at the root of the node's chain
+    zo_CCaseDataNode* mThingCollection = nullptr; // that collection
 };

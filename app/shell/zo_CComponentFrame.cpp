@@ -1,14 +1,15 @@
 // zo_CComponentFrame: the application's base of the frames of components that deal with cases.
 #include "zo_CComponentFrame.h"
 
+#include "zo_CCollapsedView.h"
 #include "zo_CComponent.h"
 #include "zo_CRenameDataSourceHandler.h"
 #include "zo_CUpdateDynamItemHandler.h"
 
-zo_CComponentFrame::zo_CComponentFrame(zan_HWND iWindow) : zan_CComponentFrame(iWindow) {}
+zo_CComponentFrame::zo_CComponentFrame(zan_HWND iWindow) : zan_COffscreenFrame(iWindow) {}
 
 zo_CComponentFrame::zo_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds)
-    : zan_CComponentFrame(iComponent, iWindow, iBounds) {}
+    : zan_COffscreenFrame(iComponent, iWindow, iBounds) {}
 
 zo_CComponentFrame::~zo_CComponentFrame() = default;
 
@@ -23,7 +24,7 @@ void zo_CComponentFrame::Initialize() {
             AttachHandler(newCases.release());
         AttachHandler(new zo_CUpdateDynamItemHandler(node, this));
     }
-    zan_CComponentFrame::Initialize();
+    zan_COffscreenFrame::Initialize();
     ShowThenHide();
 }
 
@@ -31,4 +32,12 @@ std::unique_ptr<zan_CMenuItemHandler> zo_CComponentFrame::MakeNewCasesHandler(za
                                                                               zan_MCommandOwner* /*iOwner*/,
                                                                               zo_CCaseDataNode* /*iNode*/) {
     return nullptr;
+}
+
+zan_CCollapsedView* zo_CComponentFrame::CreateCollapsedView() {
+    zan_SRect bounds;
+    GetLocalBounds(bounds);
+    auto* view = new zo_CCollapsedView(this, bounds, 0, GetCollapsedIconId(), GetContainerEntry());
+    view->BuildTree();
+    return view;
 }

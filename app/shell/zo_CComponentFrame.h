@@ -1,7 +1,7 @@
 // zo_CComponentFrame: the application's base of the frames of components that deal with cases.
 #pragma once
 
-#include "framework/ui/zan_CComponentFrame.h"
+#include "framework/ui/zan_COffscreenFrame.h"
 
 #include <memory>
 
@@ -10,10 +10,12 @@ class zan_CString;
 class zan_MCommandOwner;
 class zo_CCaseDataNode;
 
-/// When its component offers case data, puts on its handler chain the Data-menu handlers that work on
-/// that case data (rename; new cases from the kind). Level `dspF`, empty. Abstract: kinds give the class
+/// A frame drawn through an offscreen canvas. When its component offers case data, it puts on its handler
+/// chain the Data-menu handlers that work on that case data (rename; new cases from the kind). Collapsed,
+/// it shows the application's collapsed view with its kind's icon. Level `dspF`, empty, right after the
+/// framework frame's level (the offscreen frame adds none to the record). Abstract: kinds give the class
 /// code.
-class zo_CComponentFrame : public zan_CComponentFrame {
+class zo_CComponentFrame : public zan_COffscreenFrame {
     ZAN_STREAMABLE_CLASS(zo_CComponentFrame, zan_CComponentFrame, zan_FourCC("dspF"))
 
     explicit zo_CComponentFrame(zan_HWND iWindow);
@@ -32,7 +34,13 @@ class zo_CComponentFrame : public zan_CComponentFrame {
     [[nodiscard]] virtual std::unique_ptr<zan_CMenuItemHandler>
     MakeNewCasesHandler(zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCaseDataNode* iNode);
 
+    /// The icon resource of the kind's collapsed view.
+    [[nodiscard]] virtual std::int32_t GetCollapsedIconId() const { return 128; }
+
     [[nodiscard]] std::int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
     void ReadLevel(zan_CReadStream& /*ioStream*/) {}
+
+protected:
+    zan_CCollapsedView* CreateCollapsedView() override;
 };

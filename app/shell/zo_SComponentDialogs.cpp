@@ -19,6 +19,7 @@ zo_SComponentDialogs PrivDefaults() {
     dialogs.mAlertCautionFromList = [](std::int32_t iList, std::int32_t iItem) {
         return zan_AlertCautionFromList(iList, iItem);
     };
+    dialogs.mAlertError = [](const zan_CString& iText) { zan_AlertError(iText); };
     dialogs.mPlaySound = [](std::uint16_t iId) { (void)zan_PlaySoundResource(iId); };
     return dialogs;
 }

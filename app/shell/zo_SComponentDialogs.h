@@ -18,6 +18,8 @@ struct zo_SComponentDialogs {
     std::function<void(std::int32_t, std::int32_t)> mAlertInfoFromList;
     /// The caution alert (OK and Cancel) with item i of list L; true on OK.
     std::function<bool(std::int32_t, std::int32_t)> mAlertCautionFromList;
+    /// The error alert with the text.
+    std::function<void(const zan_CString&)> mAlertError;
     /// Plays a sound resource (silent while sounds are off).
     std::function<void(std::uint16_t)> mPlaySound;
 };

@@ -7,7 +7,9 @@
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionCases.h"
 #include "app/data/zo_CComplexThing.h"
+#include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include <gtest/gtest.h>
@@ -158,4 +160,42 @@ TEST_F(CollectionFormulas, FilterOnAColumnWithAnAggregateRetestsEveryCase)
     mCollection->SetCaseValue(4, mX, Num(5));
     EXPECT_EQ(passing(), (std::vector<int32_t>{1, 2, 3, 4}));
     filter.SetSource(nullptr);
+}
+
+TEST_F(CollectionFormulas, BagsOfCasesEvaluateSafelyAfterTheirCollectionIsGone)
+{
+    zo_CAttributeReference y;
+    SetFormula(y, "y", Node("plus", {Node("times", {N(2), Id("x")}), N(1)}));
+    zo_CAttributeReference centred;
+    SetFormula(centred, "centred", Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})}));
+    zan_CRunSet some;
+    some.AddRange(1, 3);
+    // A copy of all the cases (as a paste keeps) and a bag of some (as the undo of a deletion keeps).
+    auto copy = std::make_unique<zo_CCollectionCases>(mCollection->GetCases());
+    zo_CCollectionCases bag;
+    bag.CopyCasesFrom(mCollection->GetCases(), some);
+    mCollection.reset();
+    // Their formulas no longer reach the gone collection: the names they read are unbound.
+    for (zo_CCollectionCases* cases : {copy.get(), &bag}) {
+        zo_CAttributeReference bagY, bagCentred;
+        ASSERT_TRUE(cases->FindAttribute(zan_CString("y"), bagY, false));
+        ASSERT_TRUE(cases->FindAttribute(zan_CString("centred"), bagCentred, false));
+        for (int32_t i = 0; i < cases->GetCaseCount(); ++i) {
+            zo_CAttributeValue value;
+            cases->GetCaseValue(i, bagY, value);
+            EXPECT_TRUE(zo_IsMissingOrErrorValue(value));
+            cases->GetCaseValue(i, bagCentred, value);
+            EXPECT_TRUE(zo_IsMissingOrErrorValue(value));
+        }
+    }
+    // Pasted into another collection, the bag's formulas compute from that collection's cases.
+    zo_CCollection other(0);
+    other.InsertCasesFrom(bag, 0, 0, bag.GetCaseCount());
+    zo_CAttributeReference otherY, otherX;
+    ASSERT_TRUE(other.FindAttribute(zan_CString("y"), otherY, false));
+    ASSERT_TRUE(other.FindAttribute(zan_CString("x"), otherX, false));
+    ASSERT_EQ(other.GetCaseCount(), 3);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(other.GetCaseDouble(i, otherY), 2 * other.GetCaseDouble(i, otherX) + 1);
+    copy.reset();
 }

@@ -8,23 +8,29 @@
 #include "app/shell/zo_CComponent.h"
 #include "app/shell/zo_CComponentFrame.h"
 #include "app/shell/zo_CContent.h"
+#include "app/shell/zo_CTitleBarView.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CUndoHistory.h"
+#include "framework/ui/zan_CMenuEvent.h"
 
 #include <vector>
 
 namespace comptest {
 
-/// A document with an undo history.
-class CDocument : public cdc_CComponentContainer {
+/// A document with an undo history; it is also the owner of document-level commands.
+class CDocument : public cdc_CComponentContainer, public zan_MCommandOwner {
 public:
     explicit CDocument(std::uint32_t iKey = 7) : cdc_CComponentContainer(iKey) {}
     ~CDocument() override { mHistory.DisposeAll(); }
     zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+    void SetChanged() override {
+        zan_MCommandOwner::SetChanged();
+        SetModified();
+    }
     zan_CUndoHistory mHistory;
 };
 
-/// A frame of the test kinds (`tsAF`).
+/// A frame of the test kinds (`tsAF`) with a plain title bar; collapsed it shows icon 521.
 class CFrame : public zo_CComponentFrame {
     ZAN_ARCHIVABLE_CLASS(CFrame, zo_CComponentFrame, zan_FourCC("tsAF"))
     explicit CFrame(zan_HWND iWindow) : zo_CComponentFrame(iWindow) {}
@@ -33,14 +39,32 @@ class CFrame : public zo_CComponentFrame {
     static std::unique_ptr<zan_CComponentFrame> Create(zan_HWND iWindow) {
         return std::make_unique<CFrame>(iWindow);
     }
+    void CreateSubViews() override {
+        zan_SPoint size;
+        GetSize(size);
+        mTitleBar = new zo_CTitleBarView(this, zan_SRect(0, 0, size.h, zo_CTitleBarView::GetTitleBarHeight()),
+                                         zan_FourCC("tstt"), GetContainerEntry());
+    }
+    std::int32_t GetCollapsedIconId() const override { return 521; }
+    zo_CTitleBarView* mTitleBar = nullptr;
     void WriteLevel(zan_CWriteStream&) const {}
     void ReadLevel(zan_CReadStream&) {}
 };
 
-/// The content of a collection: the collection is its node.
+/// The content of a collection: the collection is its node; its level (`tsCC`) keeps the collection's name.
 class CCollectionContent : public zo_CContent {
-public:
+    ZAN_STREAMABLE_CLASS(CCollectionContent, zo_CContent, zan_FourCC("tsCC"))
     explicit CCollectionContent(std::int32_t iDocumentKey) : mCollection(iDocumentKey) {}
+    void WriteLevel(zan_CWriteStream& ioStream) const {
+        zan_CString name;
+        mCollection.GetName(name);
+        name.WriteTo(ioStream);
+    }
+    void ReadLevel(zan_CReadStream& ioStream) {
+        zan_CString name;
+        name.ReadFrom(ioStream);
+        mCollection.SetName(name);
+    }
     zo_CCaseDataNode* GetNode() const override { return &mCollection; }
     zo_CCaseDataNode* GetCaseData() const override { return &mCollection; }
     mutable zo_CCollection mCollection;
@@ -52,8 +76,8 @@ public:
     using Base::Base;
     zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) override {
         auto frame = std::make_unique<CFrame>(*this, iWindow, iBounds);
-        frame->RebuildContent();
         frame->FinishCreate();
+        frame->RebuildContent();
         return frame.release();
     }
 };
@@ -122,6 +146,15 @@ protected:
 
 using CTable = LClientKind<zan_FourCC("TblC"), 4>;
 using CGraph = LClientKind<zan_FourCC("graf"), 2>;
+
+/// A menu command event for the command id.
+inline zan_CMenuEvent MenuEvent(std::uint16_t iCommandId, zan_HWND iWindow = shelltest::TestWindow()) {
+    zan_win_SMessage message;
+    message.hwnd = iWindow;
+    message.message = 0x0111; // WM_COMMAND
+    message.wParam = iCommandId;
+    return zan_CMenuEvent(11, message, iWindow);
+}
 
 inline void RegisterKinds() {
     shelltest::RegisterTestKinds();
