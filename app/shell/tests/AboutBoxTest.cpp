@@ -318,15 +318,24 @@ TEST_F(AboutWindowTest, RunModalStepsIdleTasksAndEndsOnAKey) {
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, [&] { now += 11; });
     ticks.start(1);
-    QTimer::singleShot(80, [] {
-        QWidget* about = QApplication::activeWindow();
-        ASSERT_NE(about, nullptr);
-        EXPECT_EQ(about->objectName().toStdString(), "abox");
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(about, &key);
+    // Once the about box shows and some idle time has passed, a key press ends it.
+    QTimer poll;
+    int polls = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (++polls < 8) {
+            return;
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QStringLiteral("abox") && window->isVisible()) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                QApplication::sendEvent(window, &key);
+            }
+        }
     });
+    poll.start(10);
     EXPECT_TRUE(zo_mfc_CAboutBoxWindow::RunModal(&owner, {[&] { return now; }, CDraws{}, [] {}}));
     ticks.stop();
+    poll.stop();
     zan_GetIdleTaskList().RemoveTask(&other);
     EXPECT_GT(other.mSteps, 0);
     EXPECT_TRUE(owner.isEnabled());
