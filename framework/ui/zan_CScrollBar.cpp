@@ -15,7 +15,7 @@ zan_CScrollBar::zan_CScrollBar(zan_CSuperView* iSuperView, const zan_SRect& iBou
     LocalToWindow(rect);
     const zan_win_SIntRect whole = zan_CoveringIntRect(rect);
     helper->CreateControlWindow(GetWindowHandle(), zan_win_SIntPoint{whole.left, whole.top},
-                                 zan_win_SIntPoint{whole.right - whole.left, whole.bottom - whole.top});
+                                zan_win_SIntPoint{whole.right - whole.left, whole.bottom - whole.top});
     if (!IsVisible()) {
         helper->Show(false);
     }
