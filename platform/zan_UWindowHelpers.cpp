@@ -67,8 +67,11 @@ void zan_EnumAllWindows() {
         if (auto* window = dynamic_cast<zan_win_CWnd*>(widget)) {
             window->UpdateNow();
         }
-        for (zan_win_CWnd* child : widget->findChildren<zan_win_CWnd*>()) {
-            child->UpdateNow();
+        // Framework windows carry no meta-object of their own: find them among all child widgets.
+        for (QWidget* child : widget->findChildren<QWidget*>()) {
+            if (auto* window = dynamic_cast<zan_win_CWnd*>(child)) {
+                window->UpdateNow();
+            }
         }
     }
 }
@@ -403,4 +406,32 @@ bool zan_IsEscapePending() {
     }
     QCoreApplication::instance()->removeEventFilter(&filter);
     return filter.mTaken && filter.mKey == Qt::Key_Escape;
+}
+
+void zan_SetWindowRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion, bool iRedraw) {
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow);
+    if (window == nullptr) {
+        return;
+    }
+    // Qt clears the mask for an empty region: a rectangle outside the window shows nothing instead.
+    const QRegion& region = iRegion.GetQRegion();
+    window->setMask(region.isEmpty() ? QRegion(-2, -2, 1, 1) : region);
+    if (iRedraw) {
+        window->update();
+    }
+}
+
+void zan_BringWindowToTop(zan_HWND iWindow) {
+    if (zan_win_CWnd* window = zan_win_CWnd::FromHandle(iWindow)) {
+        window->raise();
+    }
+}
+
+zan_win_SIntRect zan_GetDesktopRect() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {};
+    }
+    const QRect area = screen->geometry();
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }

@@ -28,6 +28,14 @@ void zan_InvalidateClientArea(zan_HWND iWindow);
 void zan_ClientToScreenRect(zan_HWND iWindow, zan_win_SIntRect& ioRect);
 /// Centres the window on its owner (its parent window, else the screen); nothing for none.
 void zan_CenterWindow(zan_HWND iWindow);
+/// Shows only the region (window coordinates) of the window, an empty region showing nothing; redraws it
+/// when asked. Nothing for a dead window.
+void zan_SetWindowRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion, bool iRedraw);
+/// Puts the window above its siblings; nothing for a dead window.
+void zan_BringWindowToTop(zan_HWND iWindow);
+/// The rectangle of the screen the program's windows show on, in screen coordinates; (0, 0, 0, 0) when
+/// there is none.
+[[nodiscard]] zan_win_SIntRect zan_GetDesktopRect();
 /// Takes the oldest waiting key message (down, up or character) out of the input; true when it was
 /// Escape, false when it was another key or none waits.
 [[nodiscard]] bool zan_IsEscapePending();

@@ -1,6 +1,8 @@
 // The formula object: editor expression, text form and compiled program of one formula.
 #include "zo_CFormula.h"
 
+#include "zo_CCurrentFormulaScope.h"
+
 #include "zo_CDataElement.h"
 #include "zo_CExpressionHolder.h"
 #include "zo_CFormulaFunction.h"
@@ -11,6 +13,7 @@
 
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_ErrorValues.h"
+#include "app/formula_editor/library/ME_Caret.h"
 #include "app/formula_editor/library/ME_Compile.h"
 #include "app/formula_editor/library/ME_Editor.h"
 #include "app/formula_editor/library/ME_ElementInfo.h"
@@ -151,8 +154,12 @@ void zo_CFormula::Clear()
 void zo_CFormula::SetText(const zan_CString& iText)
 {
     Clear();
-    if (!iText.IsEmpty())
+    if (!iText.IsEmpty()) {
         PrivParseText(iText);
+        // The caret goes after the whole expression.
+        zo_CCurrentFormulaScope current(*this);
+        ME_SetCaret(mExpression->GetEditor()->root, 3);
+    }
     MarkChanged();
 }
 
@@ -239,7 +246,15 @@ bool zo_CFormula::IsValid()
 bool zo_CFormula::HasAggregate()
 {
     Check();
-    return mHasSummaryAggregate || mHasCaseAggregate;
+    if (mHasSummaryAggregate || mHasCaseAggregate)
+        return true;
+    // Formula attributes read by this one count with their own aggregates; a cycle of formulas counts once.
+    if (!mNamespace || mCheckingAggregate)
+        return false;
+    mCheckingAggregate = true;
+    const bool reads = mNamespace->ReadsAggregateAttribute();
+    mCheckingAggregate = false;
+    return reads;
 }
 
 void zo_CFormula::Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex)

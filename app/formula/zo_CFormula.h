@@ -65,6 +65,7 @@ public:
     void Compile();
     /** True when the expression gives one value for the whole collection (the editor's check passed). */
     [[nodiscard]] bool IsValid();
+    /** Whether it uses an aggregate, itself or through a formula attribute it reads. */
     [[nodiscard]] bool HasAggregate() override;
     /** The value for the case (-1 for none); never throws. */
     void Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex) override;
@@ -102,6 +103,7 @@ private:
     bool mNeedsCompile = true;
     bool mHasSummaryAggregate = false;
     bool mHasCaseAggregate = false;
+    bool mCheckingAggregate = false;
     bool mNamesResolved = false;
     std::unique_ptr<zo_CExpressionHolder> mExpression;
     std::unique_ptr<ME_Program> mProgram;

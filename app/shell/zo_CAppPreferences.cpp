@@ -2,6 +2,7 @@
 #include "zo_CAppPreferences.h"
 
 #include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "platform/zan_USounds.h"
 
 zo_CAppPreferences::~zo_CAppPreferences() = default;
 
@@ -15,4 +16,11 @@ void zo_CAppPreferences::SetLargeFonts(bool iOn) {
     standard[0].SetSize(size);
     standard[2].SetSize(size);
     BroadcastCode(kChangedCode);
+}
+
+void zo_CAppPreferences::SetSoundOn(bool iOn) {
+    mSound = iOn;
+    if (zan_IsSoundOn() != iOn) {
+        zan_SetSoundOn(iOn);
+    }
 }

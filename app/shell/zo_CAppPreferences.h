@@ -19,8 +19,8 @@ public:
     /// On a change only: the default and standard text styles take size 18 (on) or 14 (off), then `apch`
     /// is broadcast (the point-symbol cache listens for it).
     void SetLargeFonts(bool iOn);
-    /// Stores the value; no notification.
-    void SetSoundOn(bool iOn) noexcept { mSound = iOn; }
+    /// Stores the value and sets the program-wide sound switch to it; no notification.
+    void SetSoundOn(bool iOn);
 
 private:
     bool mColor = true;

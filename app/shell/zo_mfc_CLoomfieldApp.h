@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+class QDialog;
+class QPrinter;
+class zan_CString;
 class zan_CStdMenuBar;
 class zo_mfc_CChildFrame;
 class zo_mfc_CIdleDriver;
@@ -28,7 +31,6 @@ public:
         kFileSaveAs = 57604,
         kFilePrintSetup = 57606,
         kAppExit = 57665,
-        kWindowCascade = 57650,
         kAppAbout = 57664,
         kHelpFinder = 57667
     };
@@ -55,12 +57,39 @@ public:
     /// path first (Save As).
     bool OnFileSave();
     bool OnFileSaveAs();
+    /// Before a modified document closes: asks "Save changes to <title>?". Save saves it as Save does,
+    /// Discard lets it go, Cancel keeps it open; answers whether the document may close.
+    bool SaveModified(zo_mfc_CChildFrame& ioChild);
+    /// Before the program quits: the save question for every modified document; false keeps it running.
+    bool SaveAllModified();
+    /// The menu update of the shown bar: every item outside the standard commands greyed, then the active
+    /// document window's update.
+    void OnUpdateMenus();
+    /// Opens the help page VeltraHelp/VeltraHelp.htm of the program's folder; a message naming the file
+    /// when it cannot be opened.
+    void OnHelpFinder();
+    /// The printer setup dialog; its choices stay for the printing that follows.
+    void OnFilePrintSetup();
+    [[nodiscard]] QPrinter& GetPrinter();
 
     /// Asks for a file name: opening or saving, with the proposed name; empty when cancelled. Replaced by
     /// tests; by default the file dialogs.
     std::function<std::string(bool iOpen, const std::string& iProposed)> mPromptFileName;
     /// Shows the documents' error texts; by default (when empty) the error alert.
     std::function<void(const std::string&)> mReportError;
+    /// The answers of the save question.
+    enum class ESaveAnswer { kSave, kDiscard, kCancel };
+    /// Asks the save question with its text; by default the question box (Yes, No, Cancel).
+    std::function<ESaveAnswer(const std::string& iQuestion)> mAskSaveChanges;
+    /// Opens a file with the desktop's default program; by default the desktop services (false when the
+    /// file does not exist or cannot be opened).
+    std::function<bool(const std::string& iPath)> mOpenWithShell;
+    /// Shows an information text; by default the information alert.
+    std::function<void(const std::string&)> mShowInfo;
+    /// Runs a modal dialog of the program (printer setup, about box); by default exec().
+    std::function<int(QDialog& ioDialog)> mRunDialog;
+    /// The program's own path (its folder holds the help); by default the running program's.
+    std::string mProgramPath;
 
     [[nodiscard]] zo_mfc_CMainFrame* GetMainFrame() const noexcept { return mMainFrame.get(); }
     [[nodiscard]] CMyMultiDocTemplate* GetTemplate() const noexcept { return mTemplate.get(); }
@@ -68,8 +97,11 @@ public:
     [[nodiscard]] zan_CStdMenuBar* GetMenuBar() const noexcept { return mMenuBar.get(); }
 
 private:
+    bool PrivSave(zo_mfc_CChildFrame& ioChild, bool iAskForPath);
+
     std::unique_ptr<CMyMultiDocTemplate> mTemplate;
     std::unique_ptr<zo_mfc_CMainFrame> mMainFrame;
     std::unique_ptr<zan_CStdMenuBar> mMenuBar;
     std::unique_ptr<zo_mfc_CIdleDriver> mIdleDriver;
+    std::unique_ptr<QPrinter> mPrinter;
 };

@@ -7,30 +7,26 @@
 #include "platform/zan_win_UResources.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QKeySequence>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-/// Gives every item with a shortcut text ("&New\tCtrl+N") that shortcut, for the whole window.
-void InstallShortcuts(QMenu* ioMenu) {
-    for (QAction* action : ioMenu->actions()) {
-        if (QMenu* submenu = action->menu()) {
-            InstallShortcuts(submenu);
-            continue;
-        }
-        const QString text = action->text();
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        if (tab >= 0) {
-            action->setShortcut(QKeySequence(text.mid(tab + 1), QKeySequence::PortableText));
-            action->setShortcutContext(Qt::WindowShortcut);
-        }
-    }
+/// The shortcut part of an item text ("&New\tCtrl+N" gives Ctrl+N); empty without one.
+QKeySequence ShortcutOf(const QAction* iAction) {
+    const QString text = iAction->text();
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QKeySequence() : QKeySequence(text.mid(tab + 1), QKeySequence::PortableText);
 }
 
 } // namespace
@@ -42,7 +38,10 @@ zo_mfc_CMainFrame::zo_mfc_CMainFrame() : mArea(new QMdiArea(this)) {
     connect(mArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { UpdateMenuBar(); });
 }
 
-zo_mfc_CMainFrame::~zo_mfc_CMainFrame() = default;
+zo_mfc_CMainFrame::~zo_mfc_CMainFrame() {
+    // The work area's windows go after this part of the window: their deactivation must not call back.
+    disconnect(mArea, nullptr, this, nullptr);
+}
 
 QMenuBar* zo_mfc_CMainFrame::PrivBuildBar(std::uint16_t iResourceId) {
     const std::vector<zan_win_SMenuEntry>* entries = zan_win_FindMenuResource(iResourceId);
@@ -52,7 +51,11 @@ QMenuBar* zo_mfc_CMainFrame::PrivBuildBar(std::uint16_t iResourceId) {
     QMenuBar* bar = zan_win_UMenus::BuildMenuBar(*entries);
     for (QAction* action : bar->actions()) {
         if (QMenu* menu = action->menu()) {
-            InstallShortcuts(menu);
+            PrivAddAccelerators(menu);
+            connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
+            if (iResourceId == 129 && menu->title() == QStringLiteral("&Window")) {
+                mWindowMenu = menu;
+            }
         }
     }
     connect(bar, &QMenuBar::triggered, this,
@@ -65,6 +68,12 @@ bool zo_mfc_CMainFrame::OnCreate() {
     mDocumentBar = PrivBuildBar(129);
     if (mMainBar == nullptr || mDocumentBar == nullptr) {
         return false;
+    }
+    for (const auto& [key, command] : mAccelerators) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const QKeySequence pressed = key;
+        connect(shortcut, &QShortcut::activated, this, [this, pressed] { TranslateAccelerator(pressed); });
     }
     // Both bars live in the menu area; the one that does not apply is hidden.
     auto* menuArea = new QWidget(this);
@@ -93,8 +102,10 @@ zo_mfc_CChildFrame* zo_mfc_CMainFrame::GetActiveChildFrame() const {
 void zo_mfc_CMainFrame::AddChildFrame(zo_mfc_CChildFrame* child) {
     mArea->addSubWindow(child);
     // The work area lets go of a closed window after its destruction: look again once that is done.
-    connect(child, &QObject::destroyed, this,
-            [this] { QMetaObject::invokeMethod(this, [this] { UpdateMenuBar(); }, Qt::QueuedConnection); });
+    connect(child, &QObject::destroyed, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateMenuBar(); }, Qt::QueuedConnection);
+    });
     child->showMaximized();
     child->raise();
     mArea->setActiveSubWindow(child);
@@ -118,5 +129,150 @@ void zo_mfc_CMainFrame::UpdateMenuBar() {
 }
 
 bool zo_mfc_CMainFrame::DoCommand(std::uint32_t iCommandId) {
+    if (PrivDoWindowCommand(iCommandId)) {
+        return true;
+    }
     return mHandler ? mHandler(iCommandId) : false;
+}
+
+void zo_mfc_CMainFrame::PrivAddAccelerators(QMenu* iMenu) {
+    for (QAction* action : iMenu->actions()) {
+        if (QMenu* submenu = action->menu()) {
+            PrivAddAccelerators(submenu);
+            continue;
+        }
+        const QKeySequence key = ShortcutOf(action);
+        const bool known = std::any_of(mAccelerators.begin(), mAccelerators.end(),
+                                       [&](const auto& iEntry) { return iEntry.first == key; });
+        if (!key.isEmpty() && !known) {
+            mAccelerators.emplace_back(key, zan_win_UMenus::GetId(action));
+        }
+    }
+}
+
+void zo_mfc_CMainFrame::UpdateMenus() {
+    if (GetShownMenuBar() != mDocumentBar) {
+        return;
+    }
+    if (mMenuUpdate) {
+        mMenuUpdate();
+    }
+    PrivUpdateWindowList();
+}
+
+namespace {
+
+QAction* PrivFindIn(const QMenu* iMenu, std::uint32_t iCommandId) {
+    for (QAction* action : iMenu->actions()) {
+        if (const QMenu* submenu = action->menu()) {
+            if (QAction* found = PrivFindIn(submenu, iCommandId)) {
+                return found;
+            }
+        } else if (!action->isSeparator() && zan_win_UMenus::GetId(action) == iCommandId) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QAction* zo_mfc_CMainFrame::FindItem(std::uint32_t iCommandId) const {
+    const QMenuBar* bar = GetShownMenuBar();
+    if (bar == nullptr) {
+        return nullptr;
+    }
+    for (const QAction* action : bar->actions()) {
+        if (const QMenu* menu = action->menu()) {
+            if (QAction* found = PrivFindIn(menu, iCommandId)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool zo_mfc_CMainFrame::TranslateAccelerator(const QKeySequence& iKey) {
+    const auto entry = std::find_if(mAccelerators.begin(), mAccelerators.end(),
+                                    [&](const auto& iEntry) { return iEntry.first == iKey; });
+    if (entry == mAccelerators.end()) {
+        return false;
+    }
+    UpdateMenus();
+    const QAction* item = FindItem(entry->second);
+    if (item == nullptr || !item->isEnabled()) {
+        return false;
+    }
+    DoCommand(entry->second);
+    return true;
+}
+
+void zo_mfc_CMainFrame::PrivUpdateWindowList() {
+    if (mWindowMenu == nullptr) {
+        return;
+    }
+    for (QAction* action : mWindowMenu->actions()) {
+        if (action->property("zo_windowList").toBool()) {
+            mWindowMenu->removeAction(action);
+            delete action;
+        }
+    }
+    const QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty()) {
+        return;
+    }
+    QAction* separator = zan_win_UMenus::MakeSeparator(mWindowMenu);
+    separator->setProperty("zo_windowList", true);
+    mWindowMenu->addAction(separator);
+    const QMdiSubWindow* active = mArea->activeSubWindow();
+    for (int i = 0; i < windows.size() && i < kMaxListedWindows; ++i) {
+        const std::string text = "&" + std::to_string(i + 1) + " " + windows.at(i)->windowTitle().toStdString();
+        QAction* item = zan_win_UMenus::MakeItem(mWindowMenu, text, kFirstChildWindow + static_cast<std::uint32_t>(i));
+        item->setProperty("zo_windowList", true);
+        zan_win_UMenus::SetChecked(item, windows.at(i) == active);
+        mWindowMenu->addAction(item);
+    }
+}
+
+bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
+    switch (iCommandId) {
+    case kWindowCascade:
+        mArea->cascadeSubWindows();
+        return true;
+    case kWindowTile:
+        mArea->tileSubWindows();
+        return true;
+    case kWindowArrange:
+    {
+        // Minimized document windows line up along the bottom of the work area, left to right.
+        int left = 0;
+        const int bottom = mArea->viewport()->height();
+        for (QMdiSubWindow* window : mArea->subWindowList(QMdiArea::CreationOrder)) {
+            if (window->isMinimized()) {
+                window->move(left, bottom - window->height());
+                left += window->width();
+            }
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    if (iCommandId >= kFirstChildWindow && iCommandId < kFirstChildWindow + kMaxListedWindows) {
+        const QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
+        const auto index = static_cast<qsizetype>(iCommandId - kFirstChildWindow);
+        if (index < windows.size()) {
+            mArea->setActiveSubWindow(windows.at(index));
+        }
+        return true;
+    }
+    return false;
+}
+
+void zo_mfc_CMainFrame::closeEvent(QCloseEvent* iEvent) {
+    if (mCloseQuery && !mCloseQuery()) {
+        iEvent->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(iEvent);
 }

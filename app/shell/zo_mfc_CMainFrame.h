@@ -3,24 +3,42 @@
 
 #include <QMainWindow>
 
+#include <QKeySequence>
+
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+class QAction;
 class QMdiArea;
+class QMenu;
 class QMenuBar;
 class QToolBar;
 class zo_mfc_CChildFrame;
 
 /// The main window: the menu bar (menu 128 while no document window is open, the shared document menu
 /// 129 otherwise), a fixed toolbar band, the status bar and the work area of the document windows.
-/// Chosen menu items go to the command handler by their command id.
+/// Before a menu of the bar opens, the menu update handler sets every item's text and enabled state; a
+/// chosen item goes to the command handler by its command id. Keyboard shortcuts are the accelerator
+/// table made from the items' shortcut texts: a shortcut runs the menu update first and sends its command
+/// only when its item is then enabled. The main frame serves the Window menu itself (Cascade, Tile, Arrange
+/// Icons and the list of document windows).
 class zo_mfc_CMainFrame : public QMainWindow {
 public:
     /// Receives the command id of a chosen menu item; answers whether it was handled.
     using CommandHandler = std::function<bool(std::uint32_t)>;
+    /// Asked whether the main window may close (the documents' save questions); true closes it.
+    using CloseQuery = std::function<bool()>;
     /// The height of the toolbar band.
     static constexpr int kToolbarHeight = 35;
+    /// The Window menu's commands and the ids of its window list ("&1 Document1", ...).
+    static constexpr std::uint32_t kWindowArrange = 57649;
+    static constexpr std::uint32_t kWindowCascade = 57650;
+    static constexpr std::uint32_t kWindowTile = 57651;
+    static constexpr std::uint32_t kFirstChildWindow = 0xFF00;
+    static constexpr int kMaxListedWindows = 9;
 
     zo_mfc_CMainFrame();
     ~zo_mfc_CMainFrame() override;
@@ -28,6 +46,9 @@ public:
     /// Builds the menus, the toolbar band and the status bar; false when a menu resource is missing.
     [[nodiscard]] bool OnCreate();
     void SetCommandHandler(CommandHandler iHandler) { mHandler = std::move(iHandler); }
+    /// The menu update of the document menu bar (129); none for the main frame's own bar.
+    void SetMenuUpdateHandler(std::function<void()> iHandler) { mMenuUpdate = std::move(iHandler); }
+    void SetCloseQuery(CloseQuery iQuery) { mCloseQuery = std::move(iQuery); }
 
     /// Shows a new document window, maximized and above the others.
     void AddChildFrame(zo_mfc_CChildFrame* iChild);
@@ -44,13 +65,34 @@ public:
     void UpdateMenuBar();
     /// Runs the command of an id as a chosen item would.
     bool DoCommand(std::uint32_t iCommandId);
+    /// The menu update that runs before a menu of the shown bar opens: the handler, then the window list.
+    void UpdateMenus();
+    /// The item of the command in the shown bar, or null.
+    [[nodiscard]] QAction* FindItem(std::uint32_t iCommandId) const;
+    /// The accelerator table: key sequences and their commands, in menu order, each key once.
+    [[nodiscard]] const std::vector<std::pair<QKeySequence, std::uint32_t>>& GetAccelerators() const noexcept {
+        return mAccelerators;
+    }
+    /// A shortcut pressed: the menu update, then the command when its item is enabled. False when the
+    /// key is no accelerator or its command's item is not enabled.
+    bool TranslateAccelerator(const QKeySequence& iKey);
+
+protected:
+    void closeEvent(QCloseEvent* iEvent) override;
 
 private:
     QMenuBar* PrivBuildBar(std::uint16_t iResourceId);
+    void PrivAddAccelerators(QMenu* iMenu);
+    void PrivUpdateWindowList();
+    bool PrivDoWindowCommand(std::uint32_t iCommandId);
 
     QMdiArea* mArea;
     QMenuBar* mMainBar = nullptr;
     QMenuBar* mDocumentBar = nullptr;
     QToolBar* mToolbar = nullptr;
+    QMenu* mWindowMenu = nullptr;
     CommandHandler mHandler;
+    std::function<void()> mMenuUpdate;
+    CloseQuery mCloseQuery;
+    std::vector<std::pair<QKeySequence, std::uint32_t>> mAccelerators;
 };

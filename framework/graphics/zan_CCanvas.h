@@ -36,6 +36,8 @@ public:
     [[nodiscard]] const zan_STransform& GetTransform() const noexcept { return mTransform; }
     /// Sets the transform to the identity, or to the scale of the device's resolution / 96 off screen.
     void UpdateTransform();
+    /// Composes the transform with a translation applied after it (device units).
+    void TranslateTransform(double iDh, double iDv) noexcept { mTransform.Translate(iDh, iDv); }
     [[nodiscard]] zan_SPoint GetViewportOrigin() const;
     /// The bounding box of the clip area in device units / in canvas coordinates.
     [[nodiscard]] zan_SRect GetDeviceBounds() const;

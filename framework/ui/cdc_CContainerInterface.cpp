@@ -1,6 +1,8 @@
 // cdc_CContainerInterface: the program-wide resolver from keys and windows to components and frames.
 #include "cdc_CContainerInterface.h"
 
+#include "platform/zan_UWindowHelpers.h"
+
 namespace {
 
 std::unique_ptr<cdc_CContainerInterface>& PrivInstalled() {
@@ -79,4 +81,25 @@ void cdc_RegisterNativeWindow(zan_CComponentFrame* iFrame, zan_HWND iWindow) {
 void cdc_UnregisterNativeWindow(zan_HWND iWindow) {
     if (auto* face = cdc_GetContainerInterface())
         face->UnregisterNativeWindow(iWindow);
+}
+
+void cdc_GetScreenRect(zan_SRect& oRect) {
+    const zan_win_SIntRect screen = zan_GetDesktopRect();
+    oRect = zan_SRect(screen.left, screen.top, screen.right, screen.bottom);
+}
+
+void cdc_KeepTitleOnScreen(zan_SRect& ioRect) {
+    zan_SRect screen;
+    cdc_GetScreenRect(screen);
+    cdc_KeepTitleOnScreen(screen, ioRect);
+}
+
+void cdc_KeepTitleOnScreen(const zan_SRect& iScreen, zan_SRect& ioRect) {
+    constexpr double kTitleHeight = 20.0;
+    constexpr double kInset = 20.0;
+    zan_SRect title(ioRect.left, ioRect.top - kTitleHeight, ioRect.right, ioRect.top);
+    title.Intersect(iScreen);
+    if (!title.IsEmpty())
+        return;
+    ioRect.MoveTo(iScreen.left + kInset, iScreen.top + kInset);
 }

@@ -111,3 +111,11 @@ void cdc_MakeFrameCurrent(zan_CComponentFrame* iFrame);
 void cdc_ShowFrame(zan_CComponentFrame* iFrame, bool iShow);
 void cdc_RegisterNativeWindow(zan_CComponentFrame* iFrame, zan_HWND iWindow);
 void cdc_UnregisterNativeWindow(zan_HWND iWindow);
+
+/// The screen's rectangle (the desktop), for placing floating windows.
+void cdc_GetScreenRect(zan_SRect& oRect);
+/// Moves the rectangle to 20 right of and 20 below the screen's top-left corner when the band 20 high
+/// directly above it (its title bar) does not meet the screen at all; otherwise leaves it.
+void cdc_KeepTitleOnScreen(zan_SRect& ioRect);
+/// The same against the given screen rectangle.
+void cdc_KeepTitleOnScreen(const zan_SRect& iScreen, zan_SRect& ioRect);

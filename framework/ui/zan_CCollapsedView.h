@@ -16,4 +16,6 @@ public:
     /// The size of a collapsed frame whose expanded size is the given one.
     virtual void GetFrameSize(zan_SPoint& oSize, const zan_SPoint& iFrameSize) const;
     virtual void RefreshHook() {}
+    /// The four-way move cursor (program cursor 30979): a collapsed frame is moved, not edited.
+    bool AdjustCursor(const zan_SPoint& iPoint) override;
 };

@@ -3,11 +3,14 @@
 
 #include "cdc_CContainerInterface.h"
 #include "zan_CCollapsedView.h"
+#include "zan_CDropHandler.h"
+#include "zan_CMouseEvent.h"
 
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
+#include "platform/zan_CTempMenuBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,7 @@ zan_CComponentFrame::zan_CComponentFrame(zan_CComponent& iComponent, zan_HWND iW
 }
 
 zan_CComponentFrame::~zan_CComponentFrame() {
+    mDropHandler.reset();
     mEventDispatcher.reset();
 }
 
@@ -45,14 +49,34 @@ zan_CComponent* zan_CComponentFrame::GetContainerEntry() const {
 
 void zan_CComponentFrame::RebuildContent() {
     const bool collapsed = IsCollapsedPending();
+    BuildTree();
     Invalidate();
     mEventDispatcher = CreateEventDispatcher();
+    mDropHandler = std::make_unique<zan_CDropHandler>(*this);
     if (collapsed)
         Collapse();
 }
 
 std::unique_ptr<zan_CEventDispatcher> zan_CComponentFrame::CreateEventDispatcher() {
-    return std::make_unique<zan_CEventDispatcher>(this);
+    return std::make_unique<zan_CEventDispatcher>(this, GetMenuBar());
+}
+
+zan_CMenuBar* zan_CComponentFrame::GetMenuBar() const {
+    auto* face = cdc_GetContainerInterface();
+    return face != nullptr ? face->GetMenuBar(GetWindowHandle()) : nullptr;
+}
+
+void zan_CComponentFrame::UpdateMenuAlongChain(const zan_CMouseEvent& iEvent, zan_CMenu* ioMenu) {
+    if (ioMenu == nullptr)
+        return;
+    zan_CTempMenuBar bar(ioMenu);
+    bar.UpdateAllMenus();
+    if (mEventDispatcher)
+        (void)mEventDispatcher->DispatchMenuUpdate(iEvent.GetKind(), iEvent.GetMessage(), iEvent.GetWindow(),
+                                                   this, &bar);
+    // The dispatcher greys the bar before its walk: the document view's items come after it.
+    if (auto* face = cdc_GetContainerInterface())
+        (void)face->UpdateMenus(GetWindowHandle(), &bar);
 }
 
 void zan_CComponentFrame::ShowThenHide() {
@@ -214,14 +238,13 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     if (!ioStream.GetSink().HasReadable(1))
         return;
     ioStream.CheckReadable(37);
-    // A frame's bounds start at its own origin and its id is the frame views': both are read and kept
-    // only by the stream.
-    (void)ioStream.ReadDouble();
-    (void)ioStream.ReadDouble();
+    zan_SPoint origin;
+    origin.h = ioStream.ReadDouble();
+    origin.v = ioStream.ReadDouble();
     zan_SPoint size;
     size.h = ioStream.ReadDouble();
     size.v = ioStream.ReadDouble();
-    (void)ioStream.ReadUInt32();
+    const std::uint32_t id = ioStream.ReadUInt32();
     if (ioStream.ReadUInt8() != 0) {
         ioStream.CheckReadable(kTransformBytes);
         zan_STransform& transform = GetTransform();
@@ -248,10 +271,12 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     zan_CComponentReference stored;
     stored.Read(ioStream);
     // Geometry from a file that is not a number would reach device conversions: the record is malformed.
-    if (!std::isfinite(size.h) || !std::isfinite(size.v) || !std::isfinite(position.h) ||
-        !std::isfinite(position.v))
+    if (!std::isfinite(origin.h) || !std::isfinite(origin.v) || !std::isfinite(size.h) ||
+        !std::isfinite(size.v) || !std::isfinite(position.h) || !std::isfinite(position.v))
         throw zan_XFormatError();
 
+    SetBoundsOrigin(origin);
+    SetId(id);
     SetShown(shown);
     SetSize(size);
     zan_SPoint scroll;

@@ -125,9 +125,14 @@ bool zan_CEventDispatcher::DispatchMenuUpdate(int, const zan_win_SMessage&, zan_
     if (bar != nullptr) {
         // A pop-up menu starts all grey: only the handlers' items come back.
         bar->UpdateAllMenus();
-    } else if (zan_CWindowDispatcher* window = zan_CWindowDispatcher::FromHandle(iWindow)) {
-        // The window's own bar keeps the platform's standard commands.
-        bar = window->GetMenuBar();
+    } else {
+        bar = mMenuBar;
+        if (bar == nullptr) {
+            if (zan_CWindowDispatcher* window = zan_CWindowDispatcher::FromHandle(iWindow)) {
+                bar = window->GetMenuBar();
+            }
+        }
+        // A window's bar keeps the platform's standard commands.
         if (bar != nullptr) {
             bar->DisableNonStandardItems();
         }

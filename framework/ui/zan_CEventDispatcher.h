@@ -16,7 +16,10 @@ class zan_MEventHandler;
 /// takes it. It counts clicks for double and further clicks.
 class zan_CEventDispatcher {
 public:
-    explicit zan_CEventDispatcher(zan_CFrameView* iRootView = nullptr) : mRootView(iRootView) {}
+    /// A dispatcher for the root view; a menu update without a menu of its own goes to the menu bar (not
+    /// owned) when one is given, else to the bar of the event's window.
+    explicit zan_CEventDispatcher(zan_CFrameView* iRootView = nullptr, zan_CMenuBar* iMenuBar = nullptr)
+        : mRootView(iRootView), mMenuBar(iMenuBar) {}
     zan_CEventDispatcher(const zan_CEventDispatcher&) = delete;
     zan_CEventDispatcher& operator=(const zan_CEventDispatcher&) = delete;
     virtual ~zan_CEventDispatcher() = default;
@@ -39,9 +42,11 @@ public:
     std::uint16_t CountClicks(const zan_win_SMessage& iMessage);
     void RememberButtonUp(const zan_win_SMessage& iMessage);
     [[nodiscard]] zan_CFrameView* GetRootView() const noexcept { return mRootView; }
+    [[nodiscard]] zan_CMenuBar* GetMenuBar() const noexcept { return mMenuBar; }
 
 private:
     zan_CFrameView* mRootView;
+    zan_CMenuBar* mMenuBar;
     std::uint16_t mClickCount = 0;
     bool mHasButtonUp = false;
     std::uint32_t mUpMessage = 0;

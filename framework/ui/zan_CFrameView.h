@@ -30,6 +30,9 @@ public:
     [[nodiscard]] zan_CWindow* GetWindowObject() const override { return mWindowObject.get(); }
     [[nodiscard]] zan_HWND GetWindowHandle() const override;
     [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return nullptr; }
+    /// Sets the origin of the tree's content (the view's stored origin, (0, 0) unless set); the frame view
+    /// stays where it is in its window.
+    void SetBoundsOrigin(const zan_SPoint& iOrigin) noexcept { PrivSetStoredOrigin(iOrigin); }
 
     [[nodiscard]] bool AcceptsTarget() const override { return true; }
     /// A handler of none makes the frame view itself the target.

@@ -173,11 +173,15 @@ bool zan_CSuperView::DrawIfVisible(zan_CCanvas& ioCanvas) {
     GetFrameInWindow(frame);
     const zan_CClipSaver clip(ioCanvas, frame);
     if (zan_CView::DrawIfVisible(ioCanvas)) {
-        for (zan_CView* view : mSubViews) {
-            view->DrawIfVisible(ioCanvas);
-        }
+        DrawSubViews(ioCanvas);
     }
     return true;
+}
+
+void zan_CSuperView::DrawSubViews(zan_CCanvas& ioCanvas) {
+    for (zan_CView* view : mSubViews) {
+        view->DrawIfVisible(ioCanvas);
+    }
 }
 
 void zan_CSuperView::BuildTree() {

@@ -40,6 +40,8 @@ public:
     void NotifySubViewsTransformChanged() override;
     void NotifyTransformChanged() override;
     bool DrawIfVisible(zan_CCanvas& ioCanvas) override;
+    /// Draws the subviews, bottom first (each when visible and meeting the canvas).
+    virtual void DrawSubViews(zan_CCanvas& ioCanvas);
     void BuildTree() override;
     void InitializeTree() override;
     void NotifyWindowPositionChanged() override;

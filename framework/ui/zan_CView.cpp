@@ -244,7 +244,14 @@ void zan_CView::PrivInvalidateWindowRect(zan_SRect iWindowRect) const {
     }
 }
 
+void zan_CView::PrivTellRootOfInvalidation() const {
+    if (zan_CView* root = mSuperView == nullptr ? const_cast<zan_CView*>(this) : GetRootView()) {
+        root->ContentInvalidated();
+    }
+}
+
 void zan_CView::InvalidateRect(const zan_SRect& iRect) {
+    PrivTellRootOfInvalidation();
     if (!IsVisible()) {
         return;
     }
@@ -555,6 +562,7 @@ void zan_CView::UpdateRectNow(const zan_SRect& iRect, bool iInvalidate) {
         return;
     }
     if (iInvalidate) {
+        PrivTellRootOfInvalidation();
         zan_InvalidateRect(window, zan_CoveringIntRect(rect));
     }
     zan_UpdateWindow(window);
@@ -589,6 +597,16 @@ void zan_CView::UpdatePopupMenu(const zan_CSystemEvent& iEvent, zan_CView* iView
         dispatcher->DispatchMenuUpdate(iEvent.GetKind(), iEvent.GetMessage(), iEvent.GetWindow(), frame,
                                        ioMenu);
     }
+}
+
+std::uint32_t zan_CView::GetDragToken() const {
+    static std::uint32_t sLastToken = 0;
+    if (mDragToken == 0) {
+        if (++sLastToken == 0)
+            ++sLastToken;
+        mDragToken = sLastToken;
+    }
+    return mDragToken;
 }
 
 std::weak_ptr<void> zan_CView::GetLifeToken() {

@@ -62,6 +62,9 @@ public:
     /// Invalidates the rectangle (content coordinates) in the window, clipped to the root's frame.
     virtual void InvalidateRect(const zan_SRect& iRect);
     virtual void Invalidate();
+    /// Told of every invalidation of a view of the tree, before the window is (the tree's root is told;
+    /// hidden views included): views that keep drawings of their subviews drop them here.
+    virtual void ContentInvalidated() {}
     virtual void GetWindowFrame(zan_SRect& oFrame) const { GetFrameInWindow(oFrame); }
     [[nodiscard]] virtual zan_CView* GetRootView() const;
     [[nodiscard]] virtual zan_CView* GetFrameView() const;
@@ -118,6 +121,7 @@ public:
     [[nodiscard]] bool IsShown() const noexcept { return mShown; }
     [[nodiscard]] bool IsActive() const noexcept { return mActive; }
     [[nodiscard]] std::uint32_t GetId() const noexcept { return mId; }
+    void SetId(std::uint32_t iId) noexcept { mId = iId; }
     [[nodiscard]] zan_CSuperView* GetSuperView() const noexcept { return mSuperView; }
     [[nodiscard]] std::uint16_t GetBinding() const noexcept { return mBinding; }
     void SetBinding(std::uint16_t iBinding) noexcept { mBinding = iBinding; }
@@ -140,6 +144,9 @@ public:
     void UpdatePopupMenu(const zan_CSystemEvent& iEvent, zan_CView* iView, zan_CMenuBar* ioMenu);
     /// A token that expires when the view is destroyed (for code that may outlive it, as trackers).
     [[nodiscard]] std::weak_ptr<void> GetLifeToken();
+    /// A number that names the view among the program's views, never 0 and never given to another view
+    /// (drag descriptors carry it instead of the view's address).
+    [[nodiscard]] std::uint32_t GetDragToken() const;
 
     /// While a super view searches its subviews by point, its root transform is computed once and kept
     /// here, so that the subviews' frames in root coordinates cost no walk up the tree.
@@ -159,8 +166,14 @@ public:
     void PrivSetSuperView(zan_CSuperView* iSuperView) noexcept { mSuperView = iSuperView; }
     [[nodiscard]] const zan_SPoint& PrivStoredOrigin() const noexcept { return mOrigin; }
 
+protected:
+    /// Stores the origin as it is, without conversion or invalidation (for root views, whose origin is the
+    /// offset of their content).
+    void PrivSetStoredOrigin(const zan_SPoint& iOrigin) noexcept { mOrigin = iOrigin; }
+
 private:
     void PrivInvalidateWindowRect(zan_SRect iWindowRect) const;
+    void PrivTellRootOfInvalidation() const;
 
     zan_CSuperView* mSuperView;
     zan_SPoint mOrigin;
@@ -174,6 +187,7 @@ private:
     bool mInvalidateWhole = true;
     bool mActive = false;
     std::shared_ptr<int> mLifeToken;
+    mutable std::uint32_t mDragToken = 0;
 };
 
 /// Converts a window rectangle to whole pixels that cover it.

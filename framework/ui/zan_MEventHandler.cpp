@@ -160,11 +160,7 @@ bool zan_MEventHandler::DoContextMenu(zan_CMouseEvent& iEvent) {
     if (menu == nullptr) {
         return false;
     }
-    {
-        zan_CTempMenuBar bar(menu);
-        bar.UpdateAllMenus();
-        UpdateMenuAlongChain(&bar);
-    }
+    UpdateMenuAlongChain(iEvent, menu);
     zan_StripMenuMnemonics(*menu);
     const zan_HWND window = GetEventWindow(iEvent);
     zan_win_SIntPoint screen = iEvent.GetLocalPoint().ToIntPoint();
@@ -190,4 +186,13 @@ zan_HWND zan_MEventHandler::GetEventWindow(const zan_CMouseEvent& iEvent) const 
 
 void zan_MEventHandler::UpdateMenuAlongChain(zan_CMenuBar* ioMenuBar) {
     zan_UpdateMenuAlongChain(this, ioMenuBar, true);
+}
+
+void zan_MEventHandler::UpdateMenuAlongChain(const zan_CMouseEvent& /*iEvent*/, zan_CMenu* ioMenu) {
+    if (ioMenu == nullptr) {
+        return;
+    }
+    zan_CTempMenuBar bar(ioMenu);
+    bar.UpdateAllMenus();
+    UpdateMenuAlongChain(&bar);
 }

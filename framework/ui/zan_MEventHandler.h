@@ -9,6 +9,7 @@
 #include <vector>
 
 class zan_CKeyEvent;
+class zan_CMenu;
 class zan_CPopupMenu;
 class zan_CMouseEvent;
 class zan_CSystemEvent;
@@ -63,6 +64,9 @@ public:
     [[nodiscard]] virtual zan_HWND GetEventWindow(const zan_CMouseEvent& iEvent) const;
     /// Offers a menu update along the chain that starts at this handler.
     void UpdateMenuAlongChain(zan_CMenuBar* ioMenuBar);
+    /// The menu update of a pop-up menu for the event: the menu on a temporary bar, every item grey, then
+    /// offered along the chain from this handler. Nothing without a menu.
+    virtual void UpdateMenuAlongChain(const zan_CMouseEvent& iEvent, zan_CMenu* ioMenu);
     virtual bool DoActivate(zan_CSystemEvent&) { return false; }
 
     // Offers to the attached handlers (recursively) and then to the handler itself.

@@ -292,3 +292,20 @@ TEST_F(Formula, PlaceholdersAndCurrentScope)
     }
     EXPECT_EQ(ME_GetCurrentEditor(), before);
 }
+
+TEST_F(Formula, SetTextPutsTheCaretAfterTheExpression)
+{
+    ME_Editor* before = ME_GetCurrentEditor();
+    zo_CFormula formula;
+    // x + 2·y: after the sum is after its last factor.
+    formula.SetText(zan_CString(Node("plus", {Id("x"), Node("times", {N(2), Id("y")})})));
+    const ME_Editor* editor = formula.GetExpression().GetEditor();
+    ASSERT_NE(editor->current, nullptr);
+    EXPECT_EQ(editor->current->name, "y");
+    EXPECT_EQ(editor->mode, 3);
+    EXPECT_EQ(ME_GetCurrentEditor(), before) << "the editor's current expression is given back";
+    // A text that does not parse leaves one prompt, selected.
+    formula.SetText(zan_CString("plus[("));
+    EXPECT_EQ(formula.GetExpression().GetEditor()->current->kind, ME_KIND_prompt);
+    EXPECT_EQ(formula.GetExpression().GetEditor()->mode, 0);
+}

@@ -165,13 +165,23 @@ void cdc_CComponentContainer::WriteComponents(zan_CWriteStream& ioStream,
                                               const zan_CStorageSpec& iSpec) const {
     ioStream.WriteUInt32(mLastKey);
     ioStream.WriteInt32(GetComponentCount());
+    mWrittenPositions.clear();
     for (const auto& [key, entry] : mEntries) {
         if (!entry.mComponent)
             continue;
         ioStream.WriteUInt32(key);
+        mWrittenPositions.emplace_back(key, static_cast<std::uint32_t>(ioStream.GetSink().GetPosition()));
         ioStream.WriteUInt32(entry.mComponent->GetStoredClassCode());
         entry.mComponent->WriteTo(ioStream, iSpec);
     }
+}
+
+void cdc_CComponentContainer::KeepWrittenPositions() {
+    for (const auto& [key, position] : mWrittenPositions) {
+        if (const auto found = mEntries.find(key); found != mEntries.end())
+            found->second.mPosition = position;
+    }
+    mWrittenPositions.clear();
 }
 
 std::int64_t cdc_CComponentContainer::GetComponentsSize(const zan_CStorageSpec& iSpec) const {

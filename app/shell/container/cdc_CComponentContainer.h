@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 #include <memory>
 
 class zan_CReadStream;
@@ -60,8 +62,11 @@ public:
     std::int32_t RestoreComponents(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec);
     /// PostRestore on every component in key order.
     void PostRestore(const zan_CStorageSpec& iSpec);
-    /// Writes the component section RestoreComponents reads.
+    /// Writes the component section RestoreComponents reads, noting where each class code went.
     void WriteComponents(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) const;
+    /// Once the written document is the saved file: the positions noted by the last WriteComponents become
+    /// the kept positions, so that reverting reads the file as it now is.
+    void KeepWrittenPositions();
     /// The bytes WriteComponents writes.
     [[nodiscard]] std::int64_t GetComponentsSize(const zan_CStorageSpec& iSpec) const;
     /// Reads the component again from its kept position in the stream's sink; nothing without an entry.
@@ -79,4 +84,5 @@ private:
 
     std::map<std::uint32_t, SEntry> mEntries;
     std::uint32_t mLastKey = 0;
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> mWrittenPositions; // key, position
 };

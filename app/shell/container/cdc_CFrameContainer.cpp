@@ -6,6 +6,7 @@
 #include "framework/graphics/zan_CCanvas.h"
 #include "framework/graphics/zan_CClipSaver.h"
 #include "framework/graphics/zan_CRegion.h"
+#include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CSystemEvent.h"
 #include "platform/zan_UWindowHelpers.h"
 
@@ -145,20 +146,95 @@ void cdc_CFrameContainer::InvalidateHostRect(const zan_SRect& iWindowRect) {
         zan_InvalidateRect(mHostWindow, zan_CoveringIntRect(iWindowRect));
 }
 
+void cdc_CFrameContainer::InvalidateRegion(const zan_CRegion& iPageRegion) {
+    zan_CRegion region = iPageRegion;
+    region.Offset(mBounds.TopLeft());
+    region.Intersect(zan_CRegion(mBounds));
+    if (!region.IsEmpty())
+        InvalidateHostRegion(region);
+}
+
+void cdc_CFrameContainer::InvalidateHostRegion(const zan_CRegion& iWindowRegion) {
+    if (mHostWindow != nullptr && iWindowRegion.GetHandle() != nullptr)
+        zan_InvalidateRegion(mHostWindow, *iWindowRegion.GetHandle());
+}
+
+namespace {
+
+/// Shifts the canvas transform by a delta for the scope.
+class CTransformShift {
+public:
+    CTransformShift(zan_CCanvas& ioCanvas, const zan_SPoint& iDelta) : mCanvas(ioCanvas), mDelta(iDelta) {
+        mCanvas.TranslateTransform(mDelta.h, mDelta.v);
+    }
+    ~CTransformShift() { mCanvas.TranslateTransform(-mDelta.h, -mDelta.v); }
+    CTransformShift(const CTransformShift&) = delete;
+    CTransformShift& operator=(const CTransformShift&) = delete;
+
+private:
+    zan_CCanvas& mCanvas;
+    zan_SPoint mDelta;
+};
+
+} // namespace
+
 void cdc_CFrameContainer::DrawFrames(zan_CCanvas& ioCanvas) {
+    const bool onScreen = !ioCanvas.IsPrinting();
+    zan_SPoint shift;
+    if (onScreen) {
+        const zan_SPoint origin = ioCanvas.GetViewportOrigin();
+        shift = zan_SPoint(-origin.h, -origin.v);
+    }
+    const CTransformShift shifted(ioCanvas, shift);
     zan_CRegion outer;
     ioCanvas.GetClipRegion(outer);
     for (const auto& frame : mFrames) {
         if (!frame->IsVisible())
             continue;
         const zan_CClipSaver saver(ioCanvas);
-        zan_CRegion region;
-        GetFrameRegion(*frame, region);
-        GetFrameClipRegion(*frame, region);
-        if (!outer.IsEmpty())
-            region.Intersect(outer);
-        ioCanvas.SetClipRegion(region);
+        if (onScreen) {
+            zan_CRegion region;
+            GetFrameRegion(*frame, region);
+            GetFrameClipRegion(*frame, region);
+            zan_CRegion clip = region;
+            if (!outer.IsEmpty())
+                clip.Intersect(outer);
+            ioCanvas.SetClipRegion(clip);
+            region.Offset(zan_SPoint(1.0, 1.0));
+            ClipChildWindows(*frame, region);
+        }
         (void)frame->DrawIfVisible(ioCanvas);
+    }
+}
+
+std::vector<zan_HWND> cdc_CFrameContainer::GetNativeWindowsOf(const zan_CComponentFrame& iFrame) {
+    std::vector<zan_HWND> windows;
+    if (const cdc_CContainerInterface* face = cdc_GetContainerInterface()) {
+        for (const auto& [window, frame] : face->GetNativeWindows()) {
+            if (frame == &iFrame && zan_IsWindow(window))
+                windows.push_back(window);
+        }
+    }
+    return windows;
+}
+
+void cdc_CFrameContainer::ClipChildWindows(const zan_CComponentFrame& iFrame,
+                                           const zan_CRegion& iRegion) const {
+    const std::vector<zan_HWND> windows = GetNativeWindowsOf(iFrame);
+    if (windows.empty())
+        return;
+    zan_win_SIntPoint hostOrigin{0, 0};
+    zan_ClientToScreenPoint(iFrame.GetWindowHandle(), hostOrigin);
+    for (zan_HWND window : windows) {
+        zan_win_SIntRect rect = zan_GetWindowRect(window);
+        const zan_SPoint topLeft(rect.left - hostOrigin.x, rect.top - hostOrigin.y);
+        zan_CRegion region(
+            zan_SRect(topLeft.h, topLeft.v, topLeft.h + rect.Width(), topLeft.v + rect.Height()));
+        region.Intersect(iRegion);
+        region.Offset(zan_SPoint(-topLeft.h, -topLeft.v));
+        if (const zan_win_CRegionHandle* handle = region.GetHandle())
+            zan_SetWindowRegion(window, *handle, true);
+        zan_UpdateWindow(window);
     }
 }
 

@@ -66,8 +66,11 @@ public:
     virtual void InvalidateAll();
     /// Invalidates the page rectangle, moved by the bounds' top-left and clipped to the bounds.
     virtual void InvalidateRect(const zan_SRect& iPageRect);
-    /// Draws every visible frame, bottom first, each clipped to the part of it that no frame above covers
-    /// (GetFrameClipRegion).
+    /// Invalidates the page region, moved by the bounds' top-left and clipped to the bounds.
+    virtual void InvalidateRegion(const zan_CRegion& iPageRegion);
+    /// Draws every visible frame, bottom first. On screen each is clipped to the part of it that no frame
+    /// above covers (GetFrameClipRegion), its native child windows are clipped to that part too, and the
+    /// canvas is shifted back by the device's viewport origin (frames lie at window coordinates).
     void DrawFrames(zan_CCanvas& ioCanvas) override;
     /// The union of the frame regions of the visible frames (window coordinates).
     void GetFramesRegion(zan_CRegion& oRegion) const override;
@@ -75,6 +78,9 @@ public:
     virtual void GetFrameClipRegion(const zan_CComponentFrame& /*iFrame*/, zan_CRegion& /*ioRegion*/) const {}
     /// The frame's rectangle as a region, clipped to the bounds (window coordinates).
     void GetFrameRegion(const zan_CComponentFrame& iFrame, zan_CRegion& oRegion) const;
+    /// Shows each live native child window registered for the frame only where it meets the region
+    /// (coordinates of the frame's window), and updates it.
+    void ClipChildWindows(const zan_CComponentFrame& iFrame, const zan_CRegion& iRegion) const;
     [[nodiscard]] zan_HWND GetHostWindow() const noexcept { return mHostWindow; }
     virtual void SetBounds(const zan_SRect& iBounds) { mBounds = iBounds; }
     void ReceiveNotification(zan_CNotification& ioNotification) override;
@@ -127,6 +133,10 @@ public:
 protected:
     /// Invalidates the host-window rectangle without erasing.
     virtual void InvalidateHostRect(const zan_SRect& iWindowRect);
+    /// Invalidates the host-window region without erasing.
+    virtual void InvalidateHostRegion(const zan_CRegion& iWindowRegion);
+    /// The live native child windows that the container interface's registry holds for the frame.
+    [[nodiscard]] static std::vector<zan_HWND> GetNativeWindowsOf(const zan_CComponentFrame& iFrame);
     /// The frame's rectangle in page coordinates.
     [[nodiscard]] zan_SRect PageRectOf(const zan_CComponentFrame& iFrame) const;
     /// Puts the frame at the top of the list.

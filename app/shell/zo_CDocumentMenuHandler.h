@@ -1,0 +1,27 @@
+// zo_CDocumentMenuHandler: the menu commands that act on a whole document.
+#pragma once
+
+#include "framework/ui/zan_MEventHandler.h"
+
+#include <cstdint>
+
+class cdc_CComponentContainer;
+class cdc_CFrameContainer;
+class zan_MCommandOwner;
+class zo_CComponentMaker;
+
+/// The document view's handler of the document-wide commands. It owns the item handlers of those commands,
+/// attached in a fixed order, and names the Inspect and Hide Object items before they see the update.
+class zo_CDocumentMenuHandler : public zan_MEventHandler {
+public:
+    static constexpr std::uint32_t kInspect = 38983;
+    static constexpr std::uint32_t kHideObject = 38941;
+
+    /// The document as command owner and component container, the view's frame container, window and
+    /// component maker (none while the maker is missing).
+    zo_CDocumentMenuHandler(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
+                            cdc_CFrameContainer& ioFrames, zan_HWND iWindow, zo_CComponentMaker* iMaker);
+
+    /// "&Inspect " and "&Hide " as the default texts; false, so the attached handlers see the update.
+    bool DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) override;
+};
