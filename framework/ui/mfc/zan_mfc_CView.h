@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/graphics/zan_SRect.h"
+#include "framework/ui/cdc_MContainerDropHandler.h"
 #include "framework/ui/cdc_MFrameContainer.h"
 #include "framework/ui/cdc_MFrameDispatcherWnd.h"
 #include "framework/ui/mfc/zan_mfc_LWndDispatcher.h"
@@ -9,7 +10,6 @@
 
 #include <memory>
 
-class cdc_MContainerDropHandler;
 class zan_CCanvas;
 class zan_CUndoHistory;
 class zan_MComponentOwner;

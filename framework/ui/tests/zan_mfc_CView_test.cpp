@@ -85,10 +85,10 @@ public:
 class NoDrops : public cdc_MContainerDropHandler {
 public:
     bool HasFrameAt(double, double) const override { return false; }
-    std::int32_t DragEnter(const zan_CDragData&, std::uint32_t, double, double) override { return 0; }
-    std::int32_t DragOver(const zan_CDragData&, std::uint32_t, double, double) override { return 0; }
-    std::int32_t Drop(const zan_CDragData&, double, double, std::int32_t) override { return 0; }
-    void DragLeave() override {}
+    std::uint32_t DragEnter(zan_CDragClient&, std::uint32_t, double, double) override { return 0; }
+    std::uint32_t DragOver(zan_CDragClient&, std::uint32_t, double, double) override { return 0; }
+    bool Drop(zan_CDragClient&, double, double, std::uint32_t) override { return false; }
+    void DragLeave(zan_CDragClient&) override {}
 };
 
 class DocView : public zan_mfc_CView {
