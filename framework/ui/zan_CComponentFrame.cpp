@@ -49,6 +49,7 @@ zan_CComponent* zan_CComponentFrame::GetContainerEntry() const {
 
 void zan_CComponentFrame::RebuildContent() {
     const bool collapsed = IsCollapsedPending();
+    BuildTree();
     Invalidate();
     mEventDispatcher = CreateEventDispatcher();
     mDropHandler = std::make_unique<zan_CDropHandler>(*this);

@@ -42,8 +42,9 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
     [[nodiscard]] const zan_CComponentReference& GetComponentReference() const noexcept { return mReference; }
     /// The component, resolved through the container interface; null once it is gone.
     [[nodiscard]] zan_CComponent* GetContainerEntry() const;
-    /// Refreshes the frame, makes a new event dispatcher and collapses the frame again when it was
-    /// collapsed on the page. Kinds call it after making a frame.
+    /// Builds the frame's views (BuildTree: kinds make their subviews in CreateSubViews, replacing those of
+    /// an earlier build), refreshes the frame, makes a new event dispatcher and collapses the frame again
+    /// when it was collapsed on the page. Kinds call it after making a frame.
     void RebuildContent();
 
     void SetOwnWindow(bool iOwnWindow) noexcept { mOwnWindow = iOwnWindow; }

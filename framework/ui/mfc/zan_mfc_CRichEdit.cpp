@@ -112,6 +112,18 @@ void zan_mfc_CRichEdit::SetSelectionStyle(const std::int32_t& iFaceBits, const z
     cursor.mergeCharFormat(format);
 }
 
+void zan_mfc_CRichEdit::SetSelectionFont(const zan_STextStyle& iStyle) {
+    const QFont font = zan_mfc_FontOfStyle(iStyle);
+    QTextCharFormat format;
+    format.setFontFamilies(font.families());
+    if (font.pixelSize() > 0)
+        format.setProperty(QTextFormat::FontPixelSize, font.pixelSize());
+    else
+        format.setFontPointSize(font.pointSizeF());
+    QTextCursor cursor = mEdit->textCursor();
+    cursor.mergeCharFormat(format);
+}
+
 void zan_mfc_CRichEdit::PrivRichLineHeights(std::vector<std::int32_t>& oHeights) const {
     PrivLineHeights(oHeights);
     if (oHeights.size() == 1) {

@@ -16,6 +16,7 @@ public:
     ~zan_mfc_CRichEdit() override;
 
     void SetSelectionStyle(const std::int32_t& iFaceBits, const zan_SColor& iColor) override;
+    void SetSelectionFont(const zan_STextStyle& iStyle) override;
     void SetTextStyle(const zan_STextStyle& iStyle) override;
     /// The default format read back into a copy of the first standard style.
     void GetTextStyle(zan_STextStyle& oStyle) const;
