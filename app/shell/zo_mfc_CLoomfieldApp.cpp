@@ -5,7 +5,7 @@
 #include "CMyDocManager.h"
 #include "cdc_mfc_CContainerInterface.h"
 #include "zo_mfc_CChildFrame.h"
-#include "zo_mfc_CPageWindow.h"
+#include "CLoomfieldView.h"
 #include "zo_mfc_CIdleDriver.h"
 #include "zo_mfc_CMainFrame.h"
 #include "zo_mfc_CStatusBar.h"
@@ -153,7 +153,7 @@ zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::OpenDocumentFile(const std::string& iP
         delete child;
         return nullptr;
     }
-    child->GetPage()->UpdatePageSize();
+    child->GetView()->UpdateScrollSizes();
     child->UpdateTitle();
     mMainFrame->AddChildFrame(child);
     return child;

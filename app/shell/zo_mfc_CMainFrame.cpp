@@ -38,7 +38,10 @@ zo_mfc_CMainFrame::zo_mfc_CMainFrame() : mArea(new QMdiArea(this)) {
     connect(mArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { UpdateMenuBar(); });
 }
 
-zo_mfc_CMainFrame::~zo_mfc_CMainFrame() = default;
+zo_mfc_CMainFrame::~zo_mfc_CMainFrame() {
+    // The work area's windows go after this part of the window: their deactivation must not call back.
+    disconnect(mArea, nullptr, this, nullptr);
+}
 
 QMenuBar* zo_mfc_CMainFrame::PrivBuildBar(std::uint16_t iResourceId) {
     const std::vector<zan_win_SMenuEntry>* entries = zan_win_FindMenuResource(iResourceId);
@@ -99,8 +102,10 @@ zo_mfc_CChildFrame* zo_mfc_CMainFrame::GetActiveChildFrame() const {
 void zo_mfc_CMainFrame::AddChildFrame(zo_mfc_CChildFrame* child) {
     mArea->addSubWindow(child);
     // The work area lets go of a closed window after its destruction: look again once that is done.
-    connect(child, &QObject::destroyed, this,
-            [this] { QMetaObject::invokeMethod(this, [this] { UpdateMenuBar(); }, Qt::QueuedConnection); });
+    connect(child, &QObject::destroyed, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateMenuBar(); }, Qt::QueuedConnection);
+    });
     child->showMaximized();
     child->raise();
     mArea->setActiveSubWindow(child);

@@ -3,7 +3,7 @@
 
 #include "app/shell/CLoomfieldDoc.h"
 #include "app/shell/CMyDocManager.h"
-#include "app/shell/zo_mfc_CPageWindow.h"
+#include "app/shell/CLoomfieldView.h"
 #include "app/shell/CMyMultiDocTemplate.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CIdleDriver.h"
@@ -11,6 +11,7 @@
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CTask.h"
+#include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/zan_CStdMenuBar.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QEventLoop>
 #include <QTimer>
@@ -99,8 +101,8 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
         auto component = std::make_unique<shelltest::CTestComponent>(&document);
         shelltest::CTestComponent& ref = *component;
         document.AddComponent(std::move(component));
-        child->GetPage()->GetFrames().AddFrame(std::unique_ptr<zan_CComponentFrame>(
-            ref.CreateFrame(child->GetPage()->GetHandle(), zan_SRect(10, 20, 210, 120))));
+        child->GetView()->GetFrames().AddFrame(std::unique_ptr<zan_CComponentFrame>(
+            ref.CreateFrame(child->GetView()->GetHandle(), zan_SRect(10, 20, 210, 120))));
         EXPECT_TRUE(document.IsModified());
         // Save on a new document asks for a name.
         EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
@@ -108,23 +110,49 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
         EXPECT_EQ(child->windowTitle().toStdString(), "start.vlt");
     }
     {
-        // The document named on the command line opens; a frame moves; Save writes it back.
+        // The document named on the command line opens; a frame is dragged by its grip strip through the
+        // view; the move is undone and redone through the view's commands; Save writes it back.
         zo_mfc_CLoomfieldApp app;
         ASSERT_TRUE(app.InitInstance({path}, false));
+        app.GetMainFrame()->show();
         zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
         ASSERT_NE(child, nullptr);
         EXPECT_EQ(child->windowTitle().toStdString(), "start.vlt");
         EXPECT_EQ(app.GetMainFrame()->GetMdiArea()->subWindowList().size(), 1);
-        cdc_COverlapFrameContainer& frames = child->GetPage()->GetFrames();
+        CLoomfieldView* view = child->GetView();
+        cdc_COverlapFrameContainer& frames = view->GetFrames();
         ASSERT_EQ(frames.GetFrameCount(), 1);
-        EXPECT_EQ(frames.GetFrames()[0]->GetFrameRect(), zan_SRect(10, 20, 210, 120));
-        frames.MoveFrameTo(*frames.GetFrames()[0], zan_SPoint(40, 50));
+        zan_CComponentFrame& frame = *frames.GetFrames()[0];
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(10, 20, 210, 120));
+        QCoreApplication::processEvents();
+        const auto mouse = [view](QEvent::Type iType, QPoint iAt, Qt::MouseButton iButton,
+                                  Qt::MouseButtons iHeld) {
+            QMouseEvent event(iType, QPointF(iAt), QPointF(view->mapToGlobal(iAt)), iButton, iHeld,
+                              Qt::NoModifier);
+            QApplication::sendEvent(view, &event);
+        };
+        // The moves and the release arrive while the drag runs its own loop.
+        for (const QPoint at : {QPoint(130, 35), QPoint(130, 35), QPoint(140, 45)})
+            QTimer::singleShot(0, view, [=] { mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); });
+        QTimer::singleShot(0, view,
+                           [=] { mouse(QEvent::MouseButtonRelease, QPoint(140, 45), Qt::LeftButton, {}); });
+        mouse(QEvent::MouseButtonPress, QPoint(110, 15), Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(40, 50, 240, 150));
+        EXPECT_TRUE(child->GetDocument().IsModified());
+        zan_CUndoHistory& history = *child->GetDocument().GetUndoHistory();
+        ASSERT_TRUE(history.CanUndo());
+        view->SendMessage(zan_win_UMessages::kCommand, 57643, 0);
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(10, 20, 210, 120));
+        EXPECT_FALSE(history.CanUndo()); // the drag made exactly one command
+        view->SendMessage(zan_win_UMessages::kCommand, 57644, 0);
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(40, 50, 240, 150));
         EXPECT_TRUE(app.OnFileSave());
     }
     {
         zo_mfc_CLoomfieldApp app;
         ASSERT_TRUE(app.InitInstance({path}, false));
-        cdc_COverlapFrameContainer& frames = app.GetMainFrame()->GetActiveChildFrame()->GetPage()->GetFrames();
+        cdc_COverlapFrameContainer& frames =
+            app.GetMainFrame()->GetActiveChildFrame()->GetView()->GetFrames();
         ASSERT_EQ(frames.GetFrameCount(), 1);
         EXPECT_EQ(frames.GetFrames()[0]->GetFrameRect(), zan_SRect(40, 50, 240, 150));
     }
@@ -166,7 +194,7 @@ TEST(ApplicationTest, IdleTimeRunsTasksAndArmsNoTimerWhenTheListIsEmpty) {
 
     CCountingTask task(3);
     tasks.AddTask(&task);
-    driver.OnIdle();  // a new burst: two calls for the platform, then one pass
+    driver.OnIdle(); // a new burst: two calls for the platform, then one pass
     EXPECT_EQ(task.mSteps, 1);
     EXPECT_TRUE(driver.IsTimerArmed());
     // The event loop runs the rest whenever it would wait.
@@ -204,8 +232,11 @@ TEST(ApplicationTest, SaveNameAndFilters) {
         const char* mProposed;
     };
     const SCase cases[] = {
-        {"/d/sample.zo", "/d/sample"}, {"/d/sample.ZO", "/d/sample.ZO"}, {"/d/sample.zo.bak", "/d/sample.zo.bak"},
-        {".zo", ".zo"},                {"/d/sample.vlt", "/d/sample.vlt"},
+        {"/d/sample.zo", "/d/sample"},
+        {"/d/sample.ZO", "/d/sample.ZO"},
+        {"/d/sample.zo.bak", "/d/sample.zo.bak"},
+        {".zo", ".zo"},
+        {"/d/sample.vlt", "/d/sample.vlt"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mName);
@@ -227,4 +258,4 @@ TEST(ApplicationTest, SaveNameAndFilters) {
     EXPECT_EQ(save[0].mPatterns, (std::vector<std::string>{"*.vlt"}));
 }
 
-}  // namespace
+} // namespace
