@@ -10,8 +10,11 @@
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CThingNotification.h"
 #include "app/data/zo_ErrorValues.h"
+#include "app/data/zo_CIconPtrHandler.h"
+#include "app/data/zo_CIconRegistry.h"
 #include "app/data/zo_MFormula.h"
 
+#include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_UTextUtilities.h"
 
 #include <cmath>
@@ -106,6 +109,17 @@ void zo_CCaseDataNamespace::CThingAttribute::Evaluate(int32_t iCase, zo_CAttribu
         oResult.SetDouble(zo_NameErrorValue());
 }
 
+void zo_CCaseDataNamespace::CNamedIcon::Evaluate(int32_t /*iCase*/, zo_CAttributeValue& oResult) {
+    zan_CIcon icon;
+    if (!zo_CIconRegistry::Instance().GetIconByName(GetName(), icon)) {
+        oResult.SetDouble(zo_NameErrorValue());
+        return;
+    }
+    std::unique_ptr<zan_CIcon> object(zo_MakeIconObject(icon));
+    oResult.SetExternal(zo_SExternalObject{zan_FourCC("IcnP"), object.get()});
+    (void)object.release();
+}
+
 void zo_CCaseDataNamespace::CCaseIndex::Evaluate(int32_t iCase, zo_CAttributeValue& oResult) {
     oResult.SetDouble(static_cast<double>(iCase) + 1);
 }
@@ -174,6 +188,16 @@ bool zo_CCaseDataNamespace::PrivUnbindAttributeIdentifiers() {
         }
     }
     return changed;
+}
+
+std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveGlobal(const zan_CString& iName) {
+    if (auto identifier = zo_CGlobalNamespace::ResolveGlobal(iName))
+        return identifier;
+    return ResolveNamedIcon(iName);
+}
+
+std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveNamedIcon(const zan_CString& iName) {
+    return zo_CIconRegistry::Instance().HasIconNamed(iName) ? std::make_unique<CNamedIcon>(iName) : nullptr;
 }
 
 std::unique_ptr<zo_CNamespace::CIdentifier>

@@ -69,6 +69,14 @@ public:
         [[nodiscard]] zan_SColor GetColor() const override { return {255, 0, 0}; }
     };
 
+    /** A picture name: its value is the picture the icon registry knows by that name. */
+    class CNamedIcon : public CIdentifier {
+    public:
+        using CIdentifier::CIdentifier;
+        void Evaluate(int32_t iCase, zo_CAttributeValue& oResult) override;
+        [[nodiscard]] zan_SColor GetColor() const override { return {255, 0, 0}; }
+    };
+
     zo_CCaseDataNamespace(uint32_t iDocumentKey, zo_CCaseDataNode* iCaseData);
     zo_CCaseDataNamespace(const zo_CCaseDataNamespace& iOther);
     ~zo_CCaseDataNamespace() override;
@@ -85,6 +93,10 @@ public:
     virtual std::unique_ptr<CIdentifier> ResolveCaseIndex(const zan_CString& iName);
     virtual std::unique_ptr<CIdentifier> ResolveCaseAttribute(const zan_CString& iName);
     virtual std::unique_ptr<CIdentifier> ResolveThingAttribute(const zan_CString& iName);
+    /** A global value of the name, else a picture of the name. */
+    [[nodiscard]] std::unique_ptr<CIdentifier> ResolveGlobal(const zan_CString& iName) override;
+    /** A picture name the icon registry knows (letter case ignored). */
+    virtual std::unique_ptr<CIdentifier> ResolveNamedIcon(const zan_CString& iName);
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
     /** Sends 'IdNC' for, then renames, the identifiers bound to the renamed attribute; then rebinds. */
