@@ -122,7 +122,8 @@ bool CLoomfieldView::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) 
     return mFrames != nullptr && mFrames->DispatchToCurrentFrame(iKind, iMessage, iMessage.hwnd);
 }
 
-bool CLoomfieldView::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage, const zan_SPoint& iPoint) {
+bool CLoomfieldView::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage,
+                                        const zan_SPoint& iPoint) {
     return mFrames != nullptr && mFrames->DispatchToFrameAt(iKind, iMessage, iMessage.hwnd, iPoint);
 }
 
@@ -171,9 +172,13 @@ void CLoomfieldView::ResizeMainWindowTo(int iWidth, int iHeight) {
 }
 
 bool CLoomfieldView::DoMenuCommand(std::uint16_t iCommandId) {
-    if (iCommandId == kPrintCommand || iCommandId == kPrintDirectCommand)
-        return PrivPrintToFile();
-    return zan_mfc_CView::DoMenuCommand(iCommandId);
+    if (mCommandRouter)
+        return mCommandRouter(iCommandId);
+    return DoViewCommand(iCommandId) || zan_mfc_CView::DoMenuCommand(iCommandId);
+}
+
+bool CLoomfieldView::DoViewCommand(std::uint16_t iCommandId) {
+    return (iCommandId == kPrintCommand || iCommandId == kPrintDirectCommand) && PrivPrintToFile();
 }
 
 // Printing.

@@ -74,10 +74,16 @@ public:
     /// Gives the path of the PDF file that the Print command writes; empty cancels. Without one the Print
     /// command is not handled.
     void SetPrintPathPrompt(std::function<std::string()> iPrompt) { mPrintPathPrompt = std::move(iPrompt); }
+    /// Routes the menu commands that reach the view (posted ones such as Delete included) to the document
+    /// window's handlers; without a router the view runs its own commands and Undo and Redo.
+    void SetCommandRouter(std::function<bool(std::uint16_t)> iRouter) { mCommandRouter = std::move(iRouter); }
+    /// The view's own commands: printing. Answers whether the command was one of them.
+    bool DoViewCommand(std::uint16_t iCommandId);
     /// Called whenever the total size or the scroll position changed (the frame's scroll bars follow).
     void SetScrollListener(std::function<void()> iListener) { mScrollListener = std::move(iListener); }
 
-    [[nodiscard]] std::unique_ptr<cdc_MFrameContainer> CreateFrameContainer(const zan_SRect& iClient) override;
+    [[nodiscard]] std::unique_ptr<cdc_MFrameContainer>
+    CreateFrameContainer(const zan_SRect& iClient) override;
     zan_CUndoHistory* GetUndoHistory() override;
     bool DispatchEvent(int iKind, const zan_win_SMessage& iMessage) override;
     bool DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage, const zan_SPoint& iPoint) override;
@@ -106,4 +112,5 @@ private:
     bool mScrolling = false;
     std::function<void()> mScrollListener;
     std::function<std::string()> mPrintPathPrompt;
+    std::function<bool(std::uint16_t)> mCommandRouter;
 };

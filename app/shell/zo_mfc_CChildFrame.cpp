@@ -4,6 +4,7 @@
 #include "CLoomfieldDoc.h"
 #include "CLoomfieldView.h"
 #include "zo_CDocumentMenuHandler.h"
+#include "container/zan_CHideObjectHandler.h"
 
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_UpdateUndoMenuItems.h"
@@ -11,6 +12,7 @@
 #include "platform/zan_CMenuBar.h"
 
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -47,6 +49,12 @@ zo_mfc_CChildFrame::zo_mfc_CChildFrame(QWidget* iParent)
     mView->OnInitialUpdate(*mDocument);
     mView->SetScrollListener([this] { PrivSyncScrollBars(); });
     mView->installEventFilter(this);
+    mView->SetCommandRouter([this](std::uint16_t iCommandId) { return DoCommand(iCommandId); });
+    mView->SetPrintPathPrompt([this] {
+        const QString proposed = QString::fromStdString(mDocument->GetTitle()) + QStringLiteral(".pdf");
+        return QFileDialog::getSaveFileName(this, QString(), proposed, QStringLiteral("PDF (*.pdf)"))
+            .toStdString();
+    });
     const auto scrollTo = [this](bool iVertical, int iValue) {
         if (mSyncing)
             return;
@@ -58,8 +66,11 @@ zo_mfc_CChildFrame::zo_mfc_CChildFrame(QWidget* iParent)
     connect(mVBar, &QScrollBar::valueChanged, this, [scrollTo](int iValue) { scrollTo(true, iValue); });
     PrivSyncScrollBars();
     mHandlers = std::make_unique<zan_MEventHandlerAdopter>();
-    mHandlers->AdoptHandler(std::make_unique<zo_CDocumentMenuHandler>(nullptr, *mDocument, mView->GetFrames(),
-                                                                      mView->GetHandle(), nullptr));
+    auto documentHandler = std::make_unique<zo_CDocumentMenuHandler>(
+        mDocument.get(), *mDocument, mView->GetFrames(), mView->GetHandle(), nullptr);
+    documentHandler->AttachHandler(
+        new zan_CHideObjectHandler(zan_CHideObjectHandler::kHideCommand, mView->GetFrames(), 0));
+    mHandlers->AdoptHandler(std::move(documentHandler));
     AllFrames().push_back(this);
 }
 
@@ -69,6 +80,7 @@ zo_mfc_CChildFrame::~zo_mfc_CChildFrame() {
     // The handlers and the frames go before the components they show.
     mHandlers.reset();
     mView->SetScrollListener(nullptr);
+    mView->SetCommandRouter(nullptr);
     delete mHolder;
     mDocument.reset();
 }
@@ -150,5 +162,5 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
         history->Redo();
         return true;
     }
-    return mView->DoMenuCommand(static_cast<std::uint16_t>(iCommandId));
+    return mView->DoViewCommand(static_cast<std::uint16_t>(iCommandId));
 }

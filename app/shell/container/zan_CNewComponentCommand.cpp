@@ -42,6 +42,20 @@ void zan_CNewComponentCommand::SetTexts(const zan_CComponent& iComponent) {
     SetUndoRedoText(undo, redo);
 }
 
+zan_HWND zan_CNewComponentCommand::GetDocumentViewOf(zan_HWND iWindow) {
+    cdc_CContainerInterface* face = cdc_GetContainerInterface();
+    return face != nullptr ? face->GetDocumentWindowOfWindow(iWindow) : nullptr;
+}
+
+cdc_CFrameContainer* zan_CNewComponentCommand::GetFrameContainerOf(zan_HWND iWindow) {
+    const zan_HWND view = GetDocumentViewOf(iWindow);
+    return view != nullptr ? cdc_GetFrameContainer(view) : nullptr;
+}
+
+zan_HWND zan_CNewComponentCommand::GetWindowArgument() const {
+    return mFrames->GetHostWindow();
+}
+
 zan_CComponentFrame* zan_CNewComponentCommand::FindFrame() const {
     if (mLink.IsEmpty())
         return nullptr;
@@ -64,7 +78,8 @@ void zan_CNewComponentCommand::DoIt() {
     ShowNewFrame();
 }
 
-zan_CComponentFrame* zan_CNewComponentCommand::CreateFrame(zan_CComponent& ioComponent, const zan_SRect& iRect) {
+zan_CComponentFrame* zan_CNewComponentCommand::CreateFrame(zan_CComponent& ioComponent,
+                                                           const zan_SRect& iRect) {
     if ((mFlags & kKeepActiveFlag) == 0)
         mFrames->ClearCurrentFrame();
     if (mHeld.get() == &ioComponent) {
@@ -75,7 +90,7 @@ zan_CComponentFrame* zan_CNewComponentCommand::CreateFrame(zan_CComponent& ioCom
         else if (!mComponents->AddComponentWithKey(mHeld, key, mComponents->GetKeptPosition(key)))
             return nullptr;
     }
-    std::unique_ptr<zan_CComponentFrame> made(ioComponent.CreateFrame(mFrames->GetHostWindow(), iRect));
+    std::unique_ptr<zan_CComponentFrame> made(ioComponent.CreateFrame(GetWindowArgument(), iRect));
     if (!made)
         return nullptr;
     zan_CComponentFrame* frame = made.get();

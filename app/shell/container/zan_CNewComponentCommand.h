@@ -4,6 +4,7 @@
 #include "framework/core/zan_CCommand.h"
 #include "framework/graphics/zan_SRect.h"
 #include "framework/ui/zo_CComponentLink.h"
+#include "platform/zan_win_UMessages.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,6 +51,13 @@ public:
     virtual void ShowNewFrame();
     /// At the start of an undo; nothing here.
     virtual void PrepareUndo() {}
+
+    /// The document window that holds the window (a document view or a window inside one), or none.
+    [[nodiscard]] static zan_HWND GetDocumentViewOf(zan_HWND iWindow);
+    /// The frame container of that document window, or none.
+    [[nodiscard]] static cdc_CFrameContainer* GetFrameContainerOf(zan_HWND iWindow);
+    /// The window new frames are made for: the frame container's host window.
+    [[nodiscard]] zan_HWND GetWindowArgument() const;
 
     /// The component made by the first do (none before).
     [[nodiscard]] zan_CComponent* GetComponent() const noexcept { return mComponent; }

@@ -13,6 +13,7 @@
 #include "framework/core/zan_CTask.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/zan_CStdMenuBar.h"
+#include "platform/zan_CMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -259,3 +260,44 @@ TEST(ApplicationTest, SaveNameAndFilters) {
 }
 
 } // namespace
+
+TEST(ApplicationTest, TheHideItemOfADocumentWindowHidesTheSelectedFrameUndoably) {
+    shelltest::RegisterTestKinds();
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldDoc& document = child->GetDocument();
+    auto component = std::make_unique<shelltest::CTestComponent>(&document);
+    shelltest::CTestComponent& ref = *component;
+    document.AddComponent(std::move(component));
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    frames.AddFrame(std::unique_ptr<zan_CComponentFrame>(
+        ref.CreateFrame(child->GetView()->GetHandle(), zan_SRect(10, 20, 210, 120))));
+    zan_CComponentFrame& frame = *frames.GetFrames()[0];
+    zan_CMenuBar& bar = *app.GetMenuBar();
+    const auto item = [&bar](std::uint32_t iId, bool& oEnabled) {
+        int position = -1;
+        const zan_CMenu* menu = bar.FindMenuContainingItem(iId, position);
+        zan_CString text;
+        oEnabled = menu != nullptr && menu->IsItemEnabled(position);
+        if (menu != nullptr)
+            menu->GetItemTextNoShortcut(position, text);
+        return std::string(text.CStr());
+    };
+    bool enabled = true;
+    child->UpdateMenus(bar);
+    EXPECT_EQ(item(38941, enabled), "&Hide ");
+    EXPECT_FALSE(enabled);
+
+    frames.SetCurrentFrame(&frame);
+    child->UpdateMenus(bar);
+    EXPECT_EQ(item(38941, enabled), "&Hide Object");
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(child->DoCommand(38941));
+    EXPECT_FALSE(frame.IsShown());
+    child->UpdateMenus(bar);
+    EXPECT_EQ(item(57643, enabled), "&Undo Hide Object");
+    EXPECT_TRUE(child->DoCommand(57643));
+    EXPECT_TRUE(frame.IsShown());
+}

@@ -76,6 +76,11 @@ TEST_F(NewAndHide, ANewComponentKeepsItsKeyAcrossUndoAndRedo) {
     ASSERT_EQ(mPage->GetFrameCount(), 1);
     EXPECT_EQ(command.FindFrame()->GetComponentReference(), reference);
     EXPECT_EQ(mDocument.GetLastKey(), key);
+
+    // Callers find the page of a document window through the command's helpers.
+    EXPECT_EQ(zan_CNewComponentCommand::GetDocumentViewOf(mWindow->GetHandle()), mWindow->GetHandle());
+    EXPECT_EQ(zan_CNewComponentCommand::GetFrameContainerOf(mWindow->GetHandle()), mPage.get());
+    EXPECT_EQ(command.GetWindowArgument(), mWindow->GetHandle());
 }
 
 TEST_F(NewAndHide, DiscardingAnUndoneCommandDeletesItsComponentAndOneInEffectDoesNot) {
