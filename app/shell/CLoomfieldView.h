@@ -14,6 +14,8 @@
 #include <string>
 
 class CLoomfieldDoc;
+class zan_mfc_COleDropTarget;
+class zo_CPageDropImporter;
 class zan_win_CDeviceContext;
 class zan_win_CPrintedDocument;
 
@@ -60,6 +62,9 @@ public:
     void OnInitialUpdate(CLoomfieldDoc& ioDocument);
     [[nodiscard]] CLoomfieldDoc* GetDocument() const noexcept { return mDocument; }
     [[nodiscard]] cdc_COverlapFrameContainer& GetFrames() const noexcept { return *mFrames; }
+    /// The importer of files and text dropped on the empty page (made by OnInitialUpdate); drags over a
+    /// frame go to the frame (cdc_CContainerDropHandler).
+    [[nodiscard]] zo_CPageDropImporter* GetDropImporter() const noexcept { return mDropImporter.get(); }
 
     /// Recomputes the page size (nine tenths of the client size) and the page extent (the frames' extent
     /// on the page, at least 1200 by 2000); applies the total size (page size plus extent) only when the
@@ -143,6 +148,7 @@ private:
     /// The extent of the frames on the page (their bounds at scroll origin (0, 0) with (0, 0, 1, 1)).
     [[nodiscard]] zan_SPoint PrivFramesExtent() const;
     bool PrivPrintToFile();
+    void PrivEnableDrops();
 
     CLoomfieldDoc* mDocument = nullptr;
     cdc_COverlapFrameContainer* mFrames = nullptr; // the base's container
@@ -158,4 +164,6 @@ private:
     SInsertTools mInsertTools;
     zan_SRect mInsertFeedbackRect = zan_kUndefinedRect;
     int mFeedbackTimer = 0;
+    std::unique_ptr<zo_CPageDropImporter> mDropImporter;
+    std::unique_ptr<zan_mfc_COleDropTarget> mDropTarget;
 };

@@ -2,12 +2,14 @@
 #include "zo_CDocumentMenuHandler.h"
 
 #include "zo_CEditMenuHandler.h"
+#include "zo_CRandomizeDocItemHandler.h"
 
 #include "platform/zan_CMenuBar.h"
 
-zo_CDocumentMenuHandler::zo_CDocumentMenuHandler(zan_MCommandOwner*, cdc_CComponentContainer&,
+zo_CDocumentMenuHandler::zo_CDocumentMenuHandler(zan_MCommandOwner*, cdc_CComponentContainer& ioComponents,
                                                  cdc_CFrameContainer&, zan_HWND iWindow, zo_CComponentMaker*) {
     AttachHandler(new zo_CEditMenuHandler(iWindow));
+    AttachHandler(new zo_CRandomizeDocItemHandler(ioComponents));
 }
 
 bool zo_CDocumentMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool) {

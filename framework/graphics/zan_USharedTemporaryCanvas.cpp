@@ -1,7 +1,7 @@
 // zan_USharedTemporaryCanvas: the one temporary canvas that measuring code shares.
 #include "zan_USharedTemporaryCanvas.h"
 
-#include "framework/graphics/zan_CTemporaryCanvas.h"
+#include "zan_CTemporaryCanvas.h"
 
 #include <memory>
 
