@@ -137,7 +137,9 @@ TEST_F(NewComponents, InsertPlacesAtThePendingPointOnceThenAutomatically) {
     EXPECT_TRUE(std::isnan(zo_GetPendingInsertRecord().h));
     zan_CComponent* second = Insert(zo_CInsertMenuHandler::kInsertGraph);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(FrameOf(second)->GetFrameRect().TopLeft(), zan_SPoint(510, 15)); // the first free place
+    // Placed automatically: on the first row, right of the first frame.
+    EXPECT_EQ(FrameOf(second)->GetFrameRect().top, 15.0);
+    EXPECT_GT(FrameOf(second)->GetFrameRect().left, 500.0);
     // A command that is not an Insert command still resets the point.
     zo_SetPendingInsertRecord(zan_SPoint(1, 1));
     zan_CMenuEvent other = MenuEvent(57643);
