@@ -17,6 +17,7 @@
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CStringList.h"
+#include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
 #include "framework/ui/zan_CStdMenuBar.h"
 #include "platform/zan_UPromptDialogs.h"
 
@@ -72,6 +73,7 @@ bool zo_mfc_CLoomfieldApp::InitInstance(const std::vector<std::string>& iArgumen
 
     QCoreApplication::setOrganizationName(QStringLiteral("Veltra"));
     QCoreApplication::setApplicationName(QStringLiteral("Veltra"));
+    zan_mfc_InstallInterchangePlatform();
 
     mTemplate = std::make_unique<CMyMultiDocTemplate>(129);
     mMainFrame = std::make_unique<zo_mfc_CMainFrame>();
