@@ -147,6 +147,15 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
         EXPECT_FALSE(history.CanUndo()); // the drag made exactly one command
         view->SendMessage(zan_win_UMessages::kCommand, 57644, 0);
         EXPECT_EQ(frame.GetFrameRect(), zan_SRect(40, 50, 240, 150));
+        // Scrolled down by 30, undo puts the frame back at its old place on the page, 30 higher in the
+        // window; redo and scrolling back bring it where the drag left it.
+        ASSERT_TRUE(view->ScrollByAmount(0, 30));
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(40, 20, 240, 120));
+        view->SendMessage(zan_win_UMessages::kCommand, 57643, 0);
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(10, -10, 210, 90));
+        view->SendMessage(zan_win_UMessages::kCommand, 57644, 0);
+        ASSERT_TRUE(view->ScrollByAmount(0, -30));
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(40, 50, 240, 150));
         EXPECT_TRUE(app.OnFileSave());
     }
     {
