@@ -35,6 +35,18 @@
 
 namespace {
 
+/// A test component with a frame at the rectangle in the document window; answers the frame.
+zan_CComponentFrame& AddFramedComponent(zo_mfc_CChildFrame& ioChild, const zan_SRect& iRect) {
+    CLoomfieldDoc& document = ioChild.GetDocument();
+    auto component = std::make_unique<shelltest::CTestComponent>(&document);
+    shelltest::CTestComponent& ref = *component;
+    document.AddComponent(std::move(component));
+    std::unique_ptr<zan_CComponentFrame> frame(ref.CreateFrame(ioChild.GetView()->GetHandle(), iRect));
+    zan_CComponentFrame& added = *frame;
+    ioChild.GetView()->GetFrames().AddFrame(std::move(frame));
+    return added;
+}
+
 std::vector<std::string> Titles(const QMenuBar* iBar) {
     std::vector<std::string> titles;
     for (const QAction* action : iBar->actions()) {
@@ -99,11 +111,7 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
         zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
         ASSERT_NE(child, nullptr);
         CLoomfieldDoc& document = child->GetDocument();
-        auto component = std::make_unique<shelltest::CTestComponent>(&document);
-        shelltest::CTestComponent& ref = *component;
-        document.AddComponent(std::move(component));
-        child->GetView()->GetFrames().AddFrame(std::unique_ptr<zan_CComponentFrame>(
-            ref.CreateFrame(child->GetView()->GetHandle(), zan_SRect(10, 20, 210, 120))));
+        AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
         EXPECT_TRUE(document.IsModified());
         // Save on a new document asks for a name.
         EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
@@ -276,14 +284,8 @@ TEST(ApplicationTest, TheHideItemOfADocumentWindowHidesTheSelectedFrameUndoably)
     ASSERT_TRUE(app.InitInstance({}, false));
     zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
     ASSERT_NE(child, nullptr);
-    CLoomfieldDoc& document = child->GetDocument();
-    auto component = std::make_unique<shelltest::CTestComponent>(&document);
-    shelltest::CTestComponent& ref = *component;
-    document.AddComponent(std::move(component));
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
-    frames.AddFrame(std::unique_ptr<zan_CComponentFrame>(
-        ref.CreateFrame(child->GetView()->GetHandle(), zan_SRect(10, 20, 210, 120))));
-    zan_CComponentFrame& frame = *frames.GetFrames()[0];
+    zan_CComponentFrame& frame = AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
     zan_CMenuBar& bar = *app.GetMenuBar();
     const auto item = [&bar](std::uint32_t iId, bool& oEnabled) {
         int position = -1;
