@@ -9,6 +9,8 @@
 #include "app/shell/zo_mfc_CIdleDriver.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
+#include "app/shell/zo_CComponentMaker.h"
+#include "app/shell/zo_CToolbarFrame.h"
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CTask.h"
 #include "framework/core/zan_CUndoHistory.h"
@@ -311,4 +313,38 @@ TEST(ApplicationTest, TheHideItemOfADocumentWindowHidesTheSelectedFrameUndoably)
     EXPECT_EQ(item(57643, enabled), "&Undo Hide Object");
     EXPECT_TRUE(child->DoCommand(57643));
     EXPECT_TRUE(frame.IsShown());
+}
+
+TEST(ApplicationTest, AToolOfTheToolbarPlacesItsComponentWhereThePageIsClicked) {
+    shelltest::RegisterTestKinds();
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    QCoreApplication::processEvents();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    zo_CToolbarFrame* toolbar = app.GetMainFrame()->GetToolbarFrame();
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_EQ(view->GetToolbarFrame(), toolbar);
+    std::uint32_t textTool = 0;
+    for (const zo_CToolbarFrame::STool& tool : zo_CToolbarFrame::GetTools()) {
+        if (tool.mClassCode == zo_CComponentMaker::kTextCode)
+            textTool = tool.mCode;
+    }
+    ASSERT_NE(textTool, 0u);
+    toolbar->SetTool(textTool);
+    EXPECT_TRUE(view->IsPlacing());
+
+    zan_win_SMessage release;
+    release.hwnd = view->GetHandle();
+    release.message = zan_win_UMessages::kLButtonUp;
+    release.lParam = zan_win_UMessages::MakePointParam(102, 98);
+    std::intptr_t result = 0;
+    (void)view->DeliverMessage(release, result);
+    EXPECT_FALSE(view->IsPlacing());
+    EXPECT_EQ(toolbar->GetCurrentTool(), zo_CToolbarFrame::kPointerTool);
+    ASSERT_EQ(child->GetDocument().GetComponentCount(), 1);
+    ASSERT_EQ(view->GetFrames().GetFrameCount(), 1);
+    EXPECT_EQ(view->GetFrames().GetFrames()[0]->GetLocation(), zan_SPoint(100, 100));
 }
