@@ -33,14 +33,6 @@ public:
     zan_CControlText mText;
 };
 
-class OwnerView : public zan_CSuperView {
-public:
-    OwnerView(zan_CSuperView* iSuper, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
-        : zan_CSuperView(iSuper, iFrame, 0), mOwner(iOwner) {}
-    zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
-    zan_MCommandOwner* mOwner;
-};
-
 /// A view whose pop-up answers a fixed choice instead of waiting for the user.
 class ChoosingView : public zan_CControlTextView {
 public:
