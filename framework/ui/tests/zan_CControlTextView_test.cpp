@@ -162,11 +162,19 @@ TEST_F(ControlTextViewTest, TypingEditsOnlyTheClickedNuggetAndReturnCommitsAnUnd
     mOwner.mHistory.Redo();
     EXPECT_EQ(Shown(), "name: bla\xC3\xA9 mean 2.5000x &Redo Clear Text");
 
+    // Moving the caret out of an edited nugget commits it.
+    mView->ClickAt(name + 2, 1);
+    Key(Qt::Key_X, "x");
+    for (int i = 0; i < 6; ++i)
+        Key(Qt::Key_Right);
+    EXPECT_EQ(mView->GetEditNugget(), nullptr);
+    EXPECT_EQ(mWord.GetValue().ToStdString(), "blxa\xC3\xA9");
+
     // Clicks on fixed or read-only text edit nothing; typing there is ignored.
     mView->ClickAt(mView->GetNuggetPosition(mMean), 1);
     EXPECT_EQ(mView->GetEditNugget(), nullptr);
     Key(Qt::Key_Z, "z");
-    EXPECT_EQ(Shown(), "name: bla\xC3\xA9 mean 2.5000x &Redo Clear Text");
+    EXPECT_EQ(Shown(), "name: blxa\xC3\xA9 mean 2.5000x &Redo Clear Text");
 }
 
 TEST_F(ControlTextViewTest, TabWrapsThroughTabStopsAndEscapePutsBackTheText) {
