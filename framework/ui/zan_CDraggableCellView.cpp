@@ -20,7 +20,7 @@ bool zan_CDraggableCellView::CanDragCell(zan_CMouseEvent&, const zan_SPoint&, co
 
 void zan_CDraggableCellView::DragCell(zan_CMouseEvent& iEvent, const zan_SPoint&, const zan_CTableCell&) {
     zan_GetResourceCursor28671().Set();
-    (void) TrackDrag(iEvent);
+    (void)TrackDrag(iEvent);
     zan_GetResourceCursor28670().Set();
 }
 

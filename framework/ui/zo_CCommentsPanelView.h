@@ -14,8 +14,8 @@ class zo_CAttributeTableModel;
 /// and, once the inspector builds it, one edit view. Made empty: it listens to nothing and has no sub view.
 class zo_CCommentsPanelView : public zan_CSuperView, public zan_MReceiver {
 public:
-    zo_CCommentsPanelView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, zo_CAttributeTableModel* iModel,
-                          std::uint32_t iId);
+    zo_CCommentsPanelView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
+                          zo_CAttributeTableModel* iModel, std::uint32_t iId);
     ~zo_CCommentsPanelView() override;
 
     [[nodiscard]] zo_CAttributeTableModel* GetModel() const noexcept { return mModel; }

@@ -200,7 +200,8 @@ TEST_F(ScrollerTest, TheCaseTableHeadersScrollWithTheBodyEachOnItsOwnAxis) {
     table.AppendRows(20);
     table.GetGeometry()->SetColumnWidth(0, 30.0);
     auto* scroller = new zo_CCaseTableScrollerView(mFrame, zan_SRect(0, 0, 200, 100), 0x7363726C);
-    auto* columns = new Content(scroller, zan_SRect(0, 0, 200, 16), zo_CCaseTableScrollerView::kColumnHeaderId);
+    auto* columns =
+        new Content(scroller, zan_SRect(0, 0, 200, 16), zo_CCaseTableScrollerView::kColumnHeaderId);
     auto* rows = new Content(scroller, zan_SRect(0, 0, 30, 100), zo_CCaseTableScrollerView::kRowHeaderId);
     columns->SetExtent(zan_SPoint(480, 16));
     rows->SetExtent(zan_SPoint(30, 320));
