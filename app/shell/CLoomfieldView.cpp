@@ -2,9 +2,14 @@
 #include "CLoomfieldView.h"
 
 #include "CLoomfieldDoc.h"
+#include "container/cdc_CContainerDropHandler.h"
 #include "container/zo_PendingInsertRecord.h"
+#include "zo_CPageDropImporter.h"
 
 #include "framework/core/zan_CIdleTaskList.h"
+#include "framework/core/zan_CInterchangeClient.h"
+#include "framework/core/zan_UInterchangeFormats.h"
+#include "framework/ui/mfc/zan_mfc_COleDropTarget.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "platform/zan_UWindowHelpers.h"
@@ -23,6 +28,8 @@ CLoomfieldView::CLoomfieldView(QWidget* iParent)
       mLastExtent(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()) {}
 
 CLoomfieldView::~CLoomfieldView() {
+    mDropTarget.reset();
+    mDropImporter.reset();
     if (mDocument != nullptr && mDocument->GetFrameContainer() == mFrames)
         mDocument->SetFrameContainer(nullptr);
     if (mFrames != nullptr)
@@ -44,6 +51,35 @@ void CLoomfieldView::OnInitialUpdate(CLoomfieldDoc& ioDocument) {
     mLastScrollPosition = GetScrollOrigin();
     if (mFrames != nullptr)
         ListenTo(mFrames, cdc_CFrameContainer::kFramesChangedCode);
+    PrivEnableDrops();
+}
+
+void CLoomfieldView::PrivEnableDrops() {
+    mDropTarget.reset();
+    mDropImporter.reset();
+    if (mFrames == nullptr || mDocument == nullptr)
+        return;
+    mDropImporter = std::make_unique<zo_CPageDropImporter>(*mDocument, GetHandle(), *mDocument, *mFrames);
+    // Over the empty page a drag of files or text is taken as a copy.
+    const auto pageEffect = [](zan_CDragClient& ioClient, std::uint32_t, double, double) -> std::uint32_t {
+        for (std::int32_t i = 0; i < ioClient.GetItemCount(); ++i) {
+            if (ioClient.HasFormat(zan_kFileFormat, i) || ioClient.HasFormat(zan_kTextFormat, i))
+                return zan_kDropEffectCopy;
+        }
+        return zan_kDropEffectNone;
+    };
+    zan_mfc_COleDropTarget::SDefaults defaults;
+    defaults.dragEnter = pageEffect;
+    defaults.dragOver = pageEffect;
+    defaults.drop = [this](zan_CDragClient& ioClient, std::uint32_t, double iH, double iV) {
+        bool taken = false;
+        for (std::int32_t i = 0; i < ioClient.GetItemCount(); ++i)
+            taken = mDropImporter->ImportDrop(ioClient, i, zan_SPoint(iH, iV)) || taken;
+        return taken;
+    };
+    mDropTarget = std::make_unique<zan_mfc_COleDropTarget>(std::make_unique<cdc_CContainerDropHandler>(*mFrames),
+                                                           std::move(defaults));
+    mDropTarget->Register(this);
 }
 
 zan_CUndoHistory* CLoomfieldView::GetUndoHistory() {

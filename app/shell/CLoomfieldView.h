@@ -13,6 +13,8 @@
 #include <string>
 
 class CLoomfieldDoc;
+class zan_mfc_COleDropTarget;
+class zo_CPageDropImporter;
 class zan_win_CDeviceContext;
 class zan_win_CPrintedDocument;
 
@@ -40,6 +42,9 @@ public:
     void OnInitialUpdate(CLoomfieldDoc& ioDocument);
     [[nodiscard]] CLoomfieldDoc* GetDocument() const noexcept { return mDocument; }
     [[nodiscard]] cdc_COverlapFrameContainer& GetFrames() const noexcept { return *mFrames; }
+    /// The importer of files and text dropped on the empty page (made by OnInitialUpdate); drags over a
+    /// frame go to the frame (cdc_CContainerDropHandler).
+    [[nodiscard]] zo_CPageDropImporter* GetDropImporter() const noexcept { return mDropImporter.get(); }
 
     /// Recomputes the page size (nine tenths of the client size) and the page extent (the frames' extent
     /// on the page, at least 1200 by 2000); applies the total size (page size plus extent) only when the
@@ -101,6 +106,7 @@ private:
     /// The extent of the frames on the page (their bounds at scroll origin (0, 0) with (0, 0, 1, 1)).
     [[nodiscard]] zan_SPoint PrivFramesExtent() const;
     bool PrivPrintToFile();
+    void PrivEnableDrops();
 
     CLoomfieldDoc* mDocument = nullptr;
     cdc_COverlapFrameContainer* mFrames = nullptr; // the base's container
@@ -113,4 +119,6 @@ private:
     std::function<void()> mScrollListener;
     std::function<std::string()> mPrintPathPrompt;
     std::function<bool(std::uint16_t)> mCommandRouter;
+    std::unique_ptr<zo_CPageDropImporter> mDropImporter;
+    std::unique_ptr<zan_mfc_COleDropTarget> mDropTarget;
 };
