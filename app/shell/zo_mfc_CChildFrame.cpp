@@ -131,6 +131,7 @@ void zo_mfc_CChildFrame::closeEvent(QCloseEvent* iEvent) {
 }
 
 void zo_mfc_CChildFrame::UpdateMenus(zan_CMenuBar& ioMenuBar) {
+    mView->SetInsertTool(CLoomfieldView::kPointerTool); // opening a menu ends a placement
     zan_UpdateUndoMenuItems(
         mDocument->GetUndoHistory(),
         [&](std::int32_t iId, const zan_CString& iText) {
