@@ -18,10 +18,12 @@
 #include "app/formula_editor/library/ME_Editor.h"
 #include "app/formula_editor/library/ME_ElementInfo.h"
 #include "app/formula_editor/library/ME_ExpressionChecks.h"
+#include "app/formula_editor/library/ME_Keys.h"
 #include "app/formula_editor/library/ME_Node.h"
 #include "app/formula_editor/library/ME_TextForm.h"
 
 #include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MNotifier.h"
 
@@ -177,6 +179,25 @@ void zo_CFormula::PrivParseText(const zan_CString& iText)
     }
     PrivReleaseProgram();
     mNeedsCompile = true;
+}
+
+void zo_CFormula::SetFromKeystrokes(const zan_CString& iText)
+{
+    Clear();
+    {
+        zo_CCurrentFormulaScope current(*this);
+        for (char character : iText.View())
+            (void)ME_HandleKey(character, 0);
+    }
+    PrivReleaseProgram();
+    MarkChanged();
+}
+
+void zo_CFormula::SetFromListItem(int32_t iList, int32_t iItem)
+{
+    zan_CString text;
+    (void)zan_CStringList(iList).TryGetItem(iItem, text);
+    SetFromKeystrokes(text);
 }
 
 zan_CString zo_CFormula::GetText() const

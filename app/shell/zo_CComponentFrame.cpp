@@ -4,6 +4,7 @@
 #include "zo_CCollapsedView.h"
 #include "zo_CComponent.h"
 #include "zo_CRenameDataSourceHandler.h"
+#include "zo_CUpdateDynamItemHandler.h"
 
 zo_CComponentFrame::zo_CComponentFrame(zan_HWND iWindow) : zan_COffscreenFrame(iWindow) {}
 
@@ -21,6 +22,7 @@ void zo_CComponentFrame::Initialize() {
         AttachHandler(new zo_CRenameDataSourceHandler(window, owner, node));
         if (std::unique_ptr<zan_CMenuItemHandler> newCases = MakeNewCasesHandler(window, owner, node))
             AttachHandler(newCases.release());
+        AttachHandler(new zo_CUpdateDynamItemHandler(node, this));
     }
     zan_COffscreenFrame::Initialize();
     ShowThenHide();

@@ -8,6 +8,8 @@
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
@@ -143,12 +145,26 @@ bool zo_CDataSourceView::DoMouseDown(zan_CMouseEvent& iEvent) {
         return true;
     }
     zan_GetResourceCursor28671().Set();
-    TrackDrag(iEvent);
+    (void)TrackDrag(iEvent);
     zan_GetResourceCursor28670().Set();
     return true;
 }
 
-void zo_CDataSourceView::TrackDrag(zan_CMouseEvent& /*iEvent*/) {}
+void zo_CDataSourceView::GetDragFormats(std::vector<std::uint32_t>& oFormats) {
+    zan_CComponentReference reference;
+    if (GetSourceReference(reference))
+        oFormats.push_back(kDataSourceFormat);
+}
+
+void zo_CDataSourceView::WriteDragData(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) {
+    zan_CComponentReference reference;
+    if (iSpec.GetFormatCode() != kDataSourceFormat || !GetSourceReference(reference))
+        return;
+    reference.Write(ioStream);
+    // The word once held the source object's address; receivers ignore it, and no address leaves the
+    // program.
+    ioStream.WriteUInt32(0);
+}
 
 bool zo_CDataSourceView::AdjustCursor(const zan_SPoint& /*iPoint*/) {
     zan_CComponentReference reference;

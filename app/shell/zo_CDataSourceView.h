@@ -7,6 +7,7 @@
 #include "framework/graphics/zan_CTextAlignment.h"
 #include "framework/graphics/zan_SColor.h"
 #include "framework/ui/zan_CView.h"
+#include "framework/ui/zan_MDraggableComponentView.h"
 
 #include <cstdint>
 
@@ -20,8 +21,12 @@ inline constexpr std::uint32_t zo_kDataSourceViewChangedCode = zan_FourCC("DVch"
 /// Sits at the left of a title bar and in a collapsed frame. Its label is the name of the component's
 /// data source (the empty text, "no data" by default, without one) and follows it as it changes; it fits
 /// its width to the label when asked to. A double click renames a collection that can be renamed; any
-/// other press on a label that names a component drags a reference to it ('DCrf').
-class zo_CDataSourceView : public zan_CView, public zan_MNotifier, public zan_MReceiver {
+/// other press on a label that names a component drags a reference to it ('DCrf': the reference record
+/// and a 32-bit word written as 0).
+class zo_CDataSourceView : public zan_CView,
+                           public zan_MDraggableComponentView,
+                           public zan_MNotifier,
+                           public zan_MReceiver {
 public:
     static constexpr double kMinimumWidth = 40.0;
     static constexpr std::uint32_t kDataSourceFormat = zan_FourCC("DCrf");
@@ -58,9 +63,10 @@ public:
     void SuperViewResized(const zan_SPoint& iOldSuperSize, const zan_SPoint& iNewSuperSize) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
-protected:
-    /// Drags the reference to the source; nothing until the drag service is installed.
-    virtual void TrackDrag(zan_CMouseEvent& iEvent);
+    [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return zan_CView::GetCommandOwner(); }
+    /// 'DCrf' while the label names a component.
+    void GetDragFormats(std::vector<std::uint32_t>& oFormats) override;
+    void WriteDragData(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) override;
 
 private:
     zan_CComponent* mComponent = nullptr;

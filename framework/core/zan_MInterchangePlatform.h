@@ -28,8 +28,10 @@ public:
     /// enough before it is released.
     [[nodiscard]] virtual bool DetectDrag(const zan_CMouseEvent& iEvent) = 0;
     /// Runs the drag loop with the source's items; answers the chosen drop effect, 0 when cancelled.
-    [[nodiscard]] virtual std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent& iEvent,
-                                                   const zan_CDragImage* iImage, std::uint32_t iAllowedEffects) = 0;
+    [[nodiscard]] virtual std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource,
+                                                   const zan_CMouseEvent& iEvent,
+                                                   const zan_CDragImage* iImage,
+                                                   std::uint32_t iAllowedEffects) = 0;
 };
 
 /// The error code when no platform is installed (the system's "clipboard not open").

@@ -11,9 +11,8 @@ zan_CPictureFormatData::zan_CPictureFormatData(std::uint32_t iFormatCode, const 
 
 zan_CPictureFormatData::~zan_CPictureFormatData() = default;
 
-std::unique_ptr<zan_CPictureFormatData> zan_CPictureFormatData::FromBytes(std::uint32_t iFormatCode,
-                                                                          const std::uint8_t* iBytes,
-                                                                          std::size_t iSize) {
+std::unique_ptr<zan_CPictureFormatData>
+zan_CPictureFormatData::FromBytes(std::uint32_t iFormatCode, const std::uint8_t* iBytes, std::size_t iSize) {
     return std::make_unique<zan_CPictureFormatData>(iFormatCode, zan_CPicture::FromBytes(iBytes, iSize));
 }
 

@@ -41,7 +41,7 @@ public:
     virtual void WriteDragData(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) = 0;
     [[nodiscard]] virtual zan_MCommandOwner* GetCommandOwner() const = 0;
     [[nodiscard]] virtual std::unique_ptr<zan_CCommand> CreateMoveCommand(zan_CInterchangeSource& ioSource,
-                                                                         std::uint32_t iEffect) = 0;
+                                                                          std::uint32_t iEffect) = 0;
 
     /// Runs a drag from the mouse-down event; answers the drop effect, 0 when no drag started or it was
     /// cancelled.

@@ -204,6 +204,21 @@ void cdc_COverlapFrameContainer::BringToFront(zan_CComponentFrame& ioFrame) {
     InvalidateRect(PageRectOf(ioFrame));
 }
 
+void cdc_COverlapFrameContainer::BringFrameToFront(zan_MEventFrame& ioFrame) {
+    auto* frame = dynamic_cast<zan_CComponentFrame*>(&ioFrame);
+    if (frame != nullptr && HoldsFrame(frame))
+        BringToFront(*frame);
+}
+
+void cdc_COverlapFrameContainer::SetActiveFrame(zan_MEventFrame& ioFrame) {
+    auto* frame = dynamic_cast<zan_CComponentFrame*>(&ioFrame);
+    if (frame == nullptr || !HoldsFrame(frame) || (IsCurrentFrame(frame) && frame->IsActive()))
+        return;
+    SetCurrentFrame(frame);
+    ActivateCurrentFrame();
+    BringToFront(*frame);
+}
+
 void cdc_COverlapFrameContainer::RaiseNativeWindows(const zan_CComponentFrame& iFrame) {
     for (zan_HWND window : GetNativeWindowsOf(iFrame))
         zan_BringWindowToTop(window);

@@ -58,6 +58,9 @@ public:
     void DeselectAllFrames();
     /// Puts the frame at the top of the z-order (when it is held and not there already) and invalidates it.
     void BringToFront(zan_CComponentFrame& ioFrame);
+    /// The host window's forms: a held component frame to the front; made current and active.
+    void BringFrameToFront(zan_MEventFrame& ioFrame) override;
+    void SetActiveFrame(zan_MEventFrame& ioFrame) override;
     /// Puts every live native child window registered for the frame above its siblings.
     static void RaiseNativeWindows(const zan_CComponentFrame& iFrame);
     /// The frame's rectangle grown by the reach of its handle ring (window coordinates).

@@ -305,3 +305,29 @@ TEST_F(TitleBars, ACollapsedViewIsAtLeastFortyTwoWide) {
     view.GetAppearanceView()->GetSize(icon);
     EXPECT_EQ(icon.h, 42.0);
 }
+
+TEST_F(TitleBars, TheIconDragsAReferenceToTheCollectionItNames) {
+    CCollection& collection = Add<CCollection>("People");
+    CTable& table = Add<CTable>();
+    CFrame& tableFrame = FrameOf(table);
+    std::vector<std::uint32_t> formats;
+    IconOf(tableFrame).GetDragFormats(formats);
+    EXPECT_TRUE(formats.empty()); // no source yet
+
+    table.SetSourceRef(collection.GetReference());
+    for (zo_CDataSourceView* icon : {&IconOf(FrameOf(collection, zan_SRect(400, 10, 500, 110))), &IconOf(tableFrame)}) {
+        formats.clear();
+        icon->GetDragFormats(formats);
+        EXPECT_EQ(formats, std::vector<std::uint32_t>{zan_FourCC("DCrf")});
+        zan_CDequeSink sink;
+        zan_CWriteStream stream(sink, true);
+        icon->WriteDragData(stream, zan_CStorageSpec(zan_CStorageSpec::kInterchange, zan_FourCC("DCrf")));
+        const std::vector<std::uint8_t> expected = {
+            0x00, 0x00, 0x00, 0x01, 'C', 'm', 'R', 'f', 0x00, 0x08, // the reference record
+            0x00, 0x00, 0x00, 0x07,                                 // document key
+            0x00, 0x00, 0x00, static_cast<std::uint8_t>(collection.GetKey()),
+            0x00, 0x00, 0x00, 0x00, // the word that is not an address
+        };
+        EXPECT_EQ(shelltest::TakeBytes(sink), expected);
+    }
+}

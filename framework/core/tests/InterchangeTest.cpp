@@ -36,7 +36,9 @@ std::vector<std::uint8_t> Bytes(const char* iText, std::size_t iSize) {
 class FakeClient : public zan_CDragClient {
 public:
     std::int32_t GetItemCount() const override { return mItemCount; }
-    std::int32_t GetFormatCount(std::int32_t) const override { return static_cast<std::int32_t>(mFormats.size()); }
+    std::int32_t GetFormatCount(std::int32_t) const override {
+        return static_cast<std::int32_t>(mFormats.size());
+    }
     std::string GetClipFormatAt(std::int32_t iPosition, std::int32_t) const override {
         if (iPosition < 0 || iPosition >= static_cast<std::int32_t>(mFormats.size()))
             return {};
@@ -44,7 +46,8 @@ public:
         std::advance(it, iPosition);
         return it->first;
     }
-    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode, std::int32_t) override {
+    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode,
+               std::int32_t) override {
         ++mFetches[iCode];
         const auto found = mFormats.find(zan_FourCCToClipFormat(iCode));
         if (found != mFormats.end())

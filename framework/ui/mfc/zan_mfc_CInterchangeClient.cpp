@@ -59,7 +59,8 @@ std::int32_t zan_mfc_CInterchangeClient::GetFormatCount(std::int32_t /*iIndex*/)
     return data != nullptr ? static_cast<std::int32_t>(data->formats().size()) : 0;
 }
 
-std::string zan_mfc_CInterchangeClient::GetClipFormatAt(std::int32_t iPosition, std::int32_t /*iIndex*/) const {
+std::string zan_mfc_CInterchangeClient::GetClipFormatAt(std::int32_t iPosition,
+                                                        std::int32_t /*iIndex*/) const {
     const QMimeData* data = PrivData();
     if (data == nullptr)
         return {};
@@ -85,7 +86,8 @@ void zan_mfc_CInterchangeClient::Fetch(std::unique_ptr<zan_CInterchangeFormatDat
     if (iFormatCode == zan_kPictureFormat)
         oItem = zan_CPictureFormatData::FromBytes(iFormatCode, begin, size);
     else
-        oItem = zan_MakeHandleFormatDataFromHandle(iFormatCode, std::vector<std::uint8_t>(begin, begin + size));
+        oItem =
+            zan_MakeHandleFormatDataFromHandle(iFormatCode, std::vector<std::uint8_t>(begin, begin + size));
 }
 
 bool zan_mfc_CInterchangeClient::IsFromThisProgram() const {

@@ -54,9 +54,11 @@ public:
         std::advance(it, iPosition);
         return zan_FourCCToClipFormat(it->first);
     }
-    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode, std::int32_t iIndex) override {
+    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode,
+               std::int32_t iIndex) override {
         if (PrivValid(iIndex) && mItems[iIndex].count(iCode) != 0)
-            oItem = zan_MakeHandleFormatDataFromHandle(iCode, std::vector<std::uint8_t>(mItems[iIndex].at(iCode)));
+            oItem = zan_MakeHandleFormatDataFromHandle(iCode,
+                                                       std::vector<std::uint8_t>(mItems[iIndex].at(iCode)));
     }
     bool IsFromThisProgram() const override { return mFromThisProgram; }
     void AddItem(std::uint32_t iCode, const std::string& iBytes) {
@@ -78,8 +80,8 @@ constexpr std::uint32_t kNameFormat = zan_FourCC("TNam");
 /// by the item's bytes, and the item "throw" throws.
 class DropView : public zan_CView, public zan_MDroppableView {
 public:
-    DropView(zan_CSuperView* iSuper, const zan_SRect& iFrame, std::string iName, std::vector<std::string>& ioLog,
-             Document* iDocument = nullptr, Log* iCommandLog = nullptr)
+    DropView(zan_CSuperView* iSuper, const zan_SRect& iFrame, std::string iName,
+             std::vector<std::string>& ioLog, Document* iDocument = nullptr, Log* iCommandLog = nullptr)
         : zan_CView(iSuper, iFrame, 0), mName(std::move(iName)), mLog(&ioLog), mDocument(iDocument),
           mCommandLog(iCommandLog) {}
     void GetAcceptedFormats(std::vector<std::uint32_t>& oFormats) override { oFormats = {kNameFormat}; }
@@ -102,7 +104,8 @@ public:
     void HideFeedback(zan_CDragClient&, const zan_SPoint& iPoint) override {
         mLog->push_back(mName + " hide " + std::to_string(static_cast<int>(iPoint.h)));
     }
-    std::unique_ptr<zan_CCommand> CreateDropCommand(zan_CReadStream& ioStream, const zan_CStorageSpec&) override {
+    std::unique_ptr<zan_CCommand> CreateDropCommand(zan_CReadStream& ioStream,
+                                                    const zan_CStorageSpec&) override {
         std::string name(static_cast<std::size_t>(ioStream.GetSink().GetReadableCount()), '\0');
         ioStream.ReadBytes(name.data(), static_cast<std::int32_t>(name.size()));
         if (name == "throw")
@@ -146,9 +149,9 @@ TEST(DropHandler, LeavesTheOldTargetBeforeEnteringTheNewAndPairsFeedback) {
     EXPECT_EQ(handler.DragWithin(client, {250, 10}), 0u); // the plain view accepts nothing
     EXPECT_EQ(handler.GetCurrentTarget(), nullptr);
     EXPECT_EQ(handler.DragWithin(client, {260, 10}), 0u);
-    EXPECT_EQ(page.log, (std::vector<std::string>{"A enter", "A show 10", "A within", "A hide 10", "A show 20",
-                                                  "A leave", "A hide 20", "B enter", "B show 150", "B leave",
-                                                  "B hide 150"}))
+    EXPECT_EQ(page.log, (std::vector<std::string>{"A enter", "A show 10", "A within", "A hide 10",
+                                                  "A show 20", "A leave", "A hide 20", "B enter",
+                                                  "B show 150", "B leave", "B hide 150"}))
         << "B is entered after A is left: the handler leaves first";
 }
 
@@ -177,7 +180,8 @@ TEST(DropHandler, ADropThatThrowsAnswersNothingAndHidesTheFeedback) {
     (void)handler.DragWithin(client, {30, 10});
     EXPECT_EQ(handler.Drop(client, {40, 10}), 0u);
     EXPECT_EQ(handler.GetCurrentTarget(), nullptr);
-    const std::vector<std::string> expected{"A enter", "A show 10", "A within", "A hide 10", "A show 30", "A hide 30"};
+    const std::vector<std::string> expected{"A enter",   "A show 10", "A within",
+                                            "A hide 10", "A show 30", "A hide 30"};
     EXPECT_EQ(page.log, expected);
 }
 
@@ -275,7 +279,9 @@ class DragView : public zan_CView, public zan_MDraggableView {
 public:
     DragView(zan_CSuperView* iSuper, Document& ioDocument, Log& ioLog)
         : zan_CView(iSuper, zan_SRect(200, 0, 300, 100), 0), mDocument(&ioDocument), mLog(&ioLog) {}
-    void GetDragFormats(std::vector<std::uint32_t>& oFormats) override { oFormats = {kNameFormat, zan_kBitmapFormat}; }
+    void GetDragFormats(std::vector<std::uint32_t>& oFormats) override {
+        oFormats = {kNameFormat, zan_kBitmapFormat};
+    }
     void WriteDragData(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) override {
         if (iSpec.GetFormatCode() == kNameFormat)
             ioStream.WriteBytes(mName.data(), static_cast<std::int32_t>(mName.size()));
@@ -350,7 +356,8 @@ TEST(DropFileList, ReadsLocalFileUrisOnly) {
     const std::string list = "# a comment\r\nfile:///home/u/a%20b.txt\r\nfile://localhost/tmp/c.dat\r\n"
                              "file://otherhost/x.txt\r\nhttp://example.org/y.txt\r\nfile:///bad%00.txt\r\n"
                              "file:///trunc%2\r\nfile:/tmp/d.htm";
-    auto item = zan_MakeHandleFormatDataFromBytes(zan_kFileFormat, list.data(), static_cast<std::uint32_t>(list.size()));
+    auto item = zan_MakeHandleFormatDataFromBytes(zan_kFileFormat, list.data(),
+                                                  static_cast<std::uint32_t>(list.size()));
     zan_CDropFileList files(*item);
     ASSERT_EQ(files.GetCount(), 3u);
     zan_CFileSpec file;
