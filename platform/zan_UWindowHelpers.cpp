@@ -67,8 +67,11 @@ void zan_EnumAllWindows() {
         if (auto* window = dynamic_cast<zan_win_CWnd*>(widget)) {
             window->UpdateNow();
         }
-        for (zan_win_CWnd* child : widget->findChildren<zan_win_CWnd*>()) {
-            child->UpdateNow();
+        // Framework windows carry no meta-object of their own: find them among all child widgets.
+        for (QWidget* child : widget->findChildren<QWidget*>()) {
+            if (auto* window = dynamic_cast<zan_win_CWnd*>(child)) {
+                window->UpdateNow();
+            }
         }
     }
 }

@@ -31,6 +31,13 @@ zan_win_CPrintedDocument::~zan_win_CPrintedDocument() {
     mImpl->writer.reset();
 }
 
+bool zan_win_CPrintedDocument::NewPage() {
+    if (!mImpl->writer)
+        return false;
+    (void)mDevice->GetPreparedPainter(); // the page ending now exists even when nothing was drawn on it
+    return mImpl->writer->newPage();
+}
+
 std::vector<std::uint8_t> zan_win_CPrintedDocument::Finish() {
     (void)mDevice->GetPreparedPainter(); // a document without drawing still has its page
     mDevice.reset();

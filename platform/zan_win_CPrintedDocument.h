@@ -18,6 +18,8 @@ public:
     ~zan_win_CPrintedDocument();
 
     [[nodiscard]] zan_win_CDeviceContext& GetDevice() noexcept { return *mDevice; }
+    /// Ends the page and starts the next one; false when the document cannot take another page.
+    bool NewPage();
     /// Ends the document and gives its bytes; drawing afterwards is not possible.
     [[nodiscard]] std::vector<std::uint8_t> Finish();
 

@@ -32,6 +32,26 @@ public:
     zo_CAttributeValue() { mData.mBits = 0; }
     zo_CAttributeValue(const zo_CAttributeValue& iOther);
     zo_CAttributeValue& operator=(const zo_CAttributeValue& iOther);
+    /** Takes over the other's data; the other is left empty. Columns grow by moves, not by deep copies. */
+    zo_CAttributeValue(zo_CAttributeValue&& ioOther) noexcept
+        : mData(ioOther.mData), mFlags(ioOther.mFlags), mExtra(ioOther.mExtra) {
+        ioOther.mData.mBits = 0;
+        ioOther.mFlags = 0;
+        ioOther.mExtra = 0;
+    }
+    zo_CAttributeValue& operator=(zo_CAttributeValue&& ioOther) noexcept {
+        if (this != &ioOther) {
+            if (mFlags & kOwnsDataFlag)
+                PrivReleaseData();
+            mData = ioOther.mData;
+            mFlags = ioOther.mFlags;
+            mExtra = ioOther.mExtra;
+            ioOther.mData.mBits = 0;
+            ioOther.mFlags = 0;
+            ioOther.mExtra = 0;
+        }
+        return *this;
+    }
     ~zo_CAttributeValue() {
         if (mFlags & kOwnsDataFlag)
             PrivReleaseData();

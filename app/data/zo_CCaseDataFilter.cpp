@@ -32,22 +32,41 @@ int32_t zo_CCaseDataFilter::GetCaseCount() const {
     if (mFormulaEmpty)
         return GetSource()->GetCaseCount();
     Update();
-    return static_cast<int32_t>(mPassing.size());
+    return static_cast<int32_t>(mPassing.size() - mGapLength);
 }
 
 int32_t zo_CCaseDataFilter::ToSourceIndex(int32_t iCase) const {
     if (mFormulaEmpty)
         return iCase;
     Update();
-    return iCase >= 0 && iCase < static_cast<int32_t>(mPassing.size()) ? mPassing[static_cast<size_t>(iCase)]
-                                                                       : -1;
+    if (iCase < 0 || iCase >= static_cast<int32_t>(mPassing.size() - mGapLength))
+        return -1;
+    const auto i = static_cast<size_t>(iCase);
+    return mPassing[i < mGapStart ? i : i + mGapLength];
 }
 
 int32_t zo_CCaseDataFilter::FromSourceIndex(int32_t iSourceIndex) const {
     if (mFormulaEmpty)
         return iSourceIndex;
-    const auto it = std::lower_bound(mPassing.begin(), mPassing.end(), iSourceIndex);
-    return it != mPassing.end() && *it == iSourceIndex ? static_cast<int32_t>(it - mPassing.begin()) : -1;
+    // While a range is being evaluated the list has a gap: entries before it, then entries after it.
+    const auto front = mPassing.begin() + static_cast<std::ptrdiff_t>(mGapStart);
+    auto it = std::lower_bound(mPassing.begin(), front, iSourceIndex);
+    if (it != front)
+        return *it == iSourceIndex ? static_cast<int32_t>(it - mPassing.begin()) : -1;
+    it = std::lower_bound(front + static_cast<std::ptrdiff_t>(mGapLength), mPassing.end(), iSourceIndex);
+    return it != mPassing.end() && *it == iSourceIndex
+               ? static_cast<int32_t>(it - mPassing.begin() - static_cast<std::ptrdiff_t>(mGapLength))
+               : -1;
+}
+
+void zo_CCaseDataFilter::PrivBeginEdit() const {
+    ++mEdits;
+    if (mGapLength == 0)
+        return;
+    const auto front = mPassing.begin() + static_cast<std::ptrdiff_t>(mGapStart);
+    mPassing.erase(front, front + static_cast<std::ptrdiff_t>(mGapLength));
+    mGapStart = 0;
+    mGapLength = 0;
 }
 
 std::unique_ptr<zo_CCaseIterator>
@@ -77,6 +96,7 @@ void zo_CCaseDataFilter::PassesBlock(int32_t iFirst, int32_t iCount, uint8_t* oP
 }
 
 void zo_CCaseDataFilter::RebuildAll() const {
+    PrivBeginEdit();
     mPassing.clear();
     if (!GetSource())
         return;
@@ -99,6 +119,7 @@ void zo_CCaseDataFilter::Update() const {
 }
 
 uint32_t zo_CCaseDataFilter::UpdateOne(int32_t iSourceIndex, bool iPasses) {
+    PrivBeginEdit();
     const auto p = std::lower_bound(mPassing.begin(), mPassing.end(), iSourceIndex);
     const bool was = p != mPassing.end() && *p == iSourceIndex;
     if (was && iPasses)
@@ -116,19 +137,80 @@ uint32_t zo_CCaseDataFilter::UpdateOne(int32_t iSourceIndex, bool iPasses) {
 
 void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged) {
     zan_CNotifierBracketGuard bracket(this);
-    std::vector<uint8_t> passing(static_cast<size_t>(std::clamp(iCount, 0, kBlock)));
-    for (int32_t first = iFirst; first < iFirst + iCount; first += kBlock) {
-        const int32_t count = std::min(kBlock, iFirst + iCount - first);
+    if (iCount <= 0)
+        return;
+    PrivBeginEdit();
+    const int32_t end = iFirst + iCount;
+    // The range's old entries move behind a gap as large as the number of the range's cases that did not
+    // pass; the new entries are written in front of the gap as the cases are evaluated, so the list seen
+    // by receivers is always the updated cases followed by the old ones, and the work is linear.
+    const auto lo = std::lower_bound(mPassing.begin(), mPassing.end(), iFirst);
+    const auto hi = std::lower_bound(lo, mPassing.end(), end);
+    const auto base = static_cast<size_t>(lo - mPassing.begin());
+    const auto old = static_cast<size_t>(hi - lo);
+    mPassing.insert(lo, static_cast<size_t>(iCount) - old, 0);
+    mGapStart = base;
+    mGapLength = static_cast<size_t>(iCount) - old;
+    const uint64_t edits = mEdits;
+    size_t read = base + mGapLength;
+    const size_t readEnd = read + old;
+    // Changes of one kind at consecutive places go out as one notification.
+    uint32_t runCode = 0;
+    int32_t runFirst = 0;
+    int32_t runCount = 0;
+    auto flush = [&] {
+        if (runCode != 0)
+            NotifyCaseData(runCode, runFirst, runCount);
+        runCode = 0;
+        return mEdits == edits;
+    };
+    std::vector<uint8_t> passing(static_cast<size_t>(std::min(iCount, kBlock)));
+    for (int32_t first = iFirst; first < end && mEdits == edits; first += kBlock) {
+        const int32_t count = std::min(kBlock, end - first);
         PassesBlock(first, count, passing.data());
         for (int32_t s = first; s < first + count; ++s) {
-            int32_t m = FromSourceIndex(s);
-            const uint32_t code = UpdateOne(s, passing[static_cast<size_t>(s - first)] != 0);
-            if (code == zo_kCasesInserted)
-                m = FromSourceIndex(s);
-            if (code != 0 && (iReportUnchanged || code != zo_kCaseValuesChanged))
-                NotifyCaseData(code, m, 1);
+            const bool was = read < readEnd && mPassing[read] == s;
+            const bool now = passing[static_cast<size_t>(s - first)] != 0;
+            const auto m = static_cast<int32_t>(mGapStart);
+            const uint32_t code = was ? (now ? zo_kCaseValuesChanged : zo_kCasesRemoved)
+                                      : (now ? zo_kCasesInserted : 0);
+            const bool report = code != 0 && (iReportUnchanged || code != zo_kCaseValuesChanged);
+            // A removal keeps its place; insertions and unchanged cases advance it.
+            const bool extends =
+                report && code == runCode && runFirst + (code == zo_kCasesRemoved ? 0 : runCount) == m;
+            if (report && !extends && !flush())
+                break;
+            if (was) {
+                ++read;
+                ++mGapLength;
+            }
+            if (now) {
+                mPassing[mGapStart++] = s;
+                --mGapLength;
+            }
+            if (report) {
+                if (!extends) {
+                    runCode = code;
+                    runFirst = m;
+                    runCount = 0;
+                }
+                ++runCount;
+            }
         }
     }
+    if (mEdits == edits && flush()) {
+        PrivBeginEdit();
+        return;
+    }
+    // A receiver changed the source or the list while the range was announced: what the rest of the range
+    // means is unknown, so every case is brought up to date.
+    if (GetSource())
+        EvaluateRange(0, GetSource()->GetCaseCount(), iReportUnchanged);
+}
+
+bool zo_CCaseDataFilter::PrivReadsAggregate() const {
+    // Asked at each change: a formula attribute the filter reads may have gained or lost an aggregate.
+    return mFormula->GetNamespace() && mFormula->HasAggregate();
 }
 
 void zo_CCaseDataFilter::AttachNamespace(zo_CCaseDataNode* iSource) {
@@ -140,9 +222,7 @@ void zo_CCaseDataFilter::AttachNamespace(zo_CCaseDataNode* iSource) {
         iSource && iSource->HasRootSource() ? iSource->NewNamespace() : nullptr;
     if (space && (mNamespaceNotifier = space->AsNotifier()))
         ListenTo(mNamespaceNotifier, zo_kNamespaceDataChanged);
-    const bool hasNamespace = space != nullptr;
     mFormula->AdoptNamespace(std::move(space));
-    mHasAggregate = hasNamespace && mFormula->HasAggregate();
 }
 
 void zo_CCaseDataFilter::Recompute() {
@@ -194,6 +274,7 @@ void zo_CCaseDataFilter::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
         }
         break;
     case zo_kAttributesReplaced:
+        PrivBeginEdit();
         mPassing.clear();
         mDirty = false;
         break;
@@ -211,12 +292,13 @@ void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification)
     }
     const int32_t first = ioNotification.GetFirst();
     const int32_t count = ioNotification.GetCount();
+    PrivBeginEdit();
     for (auto& s : mPassing)
         if (s >= first)
             s += count;
     mDirty = false;
     EvaluateRange(first, count, true);
-    if (mHasAggregate && GetSource())
+    if (PrivReadsAggregate() && GetSource())
         EvaluateRange(0, GetSource()->GetCaseCount(), false);
 }
 
@@ -228,6 +310,7 @@ void zo_CCaseDataFilter::CasesRemoved(zo_CCaseDataNotification& ioNotification) 
     }
     const int32_t first = ioNotification.GetFirst();
     const int32_t count = ioNotification.GetCount();
+    PrivBeginEdit();
     const auto p1 = std::lower_bound(mPassing.begin(), mPassing.end(), first);
     const auto p2 = std::lower_bound(p1, mPassing.end(), first + count);
     const int32_t position = static_cast<int32_t>(p1 - mPassing.begin());
@@ -238,7 +321,7 @@ void zo_CCaseDataFilter::CasesRemoved(zo_CCaseDataNotification& ioNotification) 
     mDirty = false;
     if (k > 0)
         NotifyCaseData(zo_kCasesRemoved, position, k);
-    if (mHasAggregate && GetSource())
+    if (PrivReadsAggregate() && GetSource())
         EvaluateRange(0, GetSource()->GetCaseCount(), false);
 }
 
@@ -250,7 +333,7 @@ void zo_CCaseDataFilter::CaseValuesChanged(zo_CCaseDataNotification& ioNotificat
     }
     mDirty = false;
     EvaluateRange(ioNotification.GetFirst(), ioNotification.GetCount(), true);
-    if (mHasAggregate && GetSource())
+    if (PrivReadsAggregate() && GetSource())
         EvaluateRange(0, GetSource()->GetCaseCount(), false);
 }
 
@@ -285,7 +368,7 @@ bool zo_CCaseDataFilter::IsSourceCasePassing(int32_t iSourceIndex) const {
     if (mFormulaEmpty)
         return GetSource() && iSourceIndex >= 0 && iSourceIndex < GetSource()->GetCaseCount();
     Update();
-    return std::binary_search(mPassing.begin(), mPassing.end(), iSourceIndex);
+    return FromSourceIndex(iSourceIndex) != -1;
 }
 
 int32_t zo_CCaseDataFilter::GetLevelSize() const {

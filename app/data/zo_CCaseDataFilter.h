@@ -9,8 +9,8 @@ class zo_MFormula;
 
 /**
  * Keeps the sorted source indices that pass its formula (only a boolean true passes) and follows the
- * source's insertions, removals and value changes case by case; a formula with an aggregate is
- * evaluated again for every case. Switched off, the formula is set aside and every case passes.
+ * source's insertions, removals and value changes case by case; a formula with an aggregate (its own or
+ * one of a formula attribute it reads) is evaluated again for every case. Switched off, the formula is set aside and every case passes.
  * Level 'CDFl': enabled (u8), then the formula's stream form.
  */
 class zo_CCaseDataFilter : public zo_CCaseDataClient {
@@ -52,20 +52,28 @@ public:
 
 private:
     void AttachNamespace(zo_CCaseDataNode* iSource);
+    /** Whether one case's change can change every case's result (an aggregate, or one read through a
+     * formula attribute). */
+    [[nodiscard]] bool PrivReadsAggregate() const;
     void Recompute();
     void Update() const;
     void RebuildAll() const;
     void EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged);
     uint32_t UpdateOne(int32_t iSourceIndex, bool iPasses);
+    /** Closes the gap a range evaluation leaves open and counts the change (receivers may change the list). */
+    void PrivBeginEdit() const;
     /** Whether the source cases iFirst .. iFirst + iCount - 1 pass, evaluated in blocks of root cases. */
     void PassesBlock(int32_t iFirst, int32_t iCount, uint8_t* oPassing) const;
 
     std::unique_ptr<zo_MFormula> mFormula;
     std::unique_ptr<zo_MFormula> mStashedFormula;
     mutable std::vector<int32_t> mPassing;
+    // While a range is evaluated: the entries [mGapStart, mGapStart + mGapLength) are not in the list.
+    mutable size_t mGapStart = 0;
+    mutable size_t mGapLength = 0;
+    mutable uint64_t mEdits = 0;
     mutable bool mDirty = false;
     bool mEnabled = false;
     bool mFormulaEmpty = true;
-    bool mHasAggregate = false;
     zan_MNotifier* mNamespaceNotifier = nullptr;
 };

@@ -54,8 +54,10 @@ zo_CCollection::~zo_CCollection() {
     mSelection.reset();
     mAppearances.reset();
     mCases.reset();
-    mThing.reset();
+    // The registry goes before the thing: the thing's dying is heard by namespaces that formula copies
+    // outside this collection still hold, and the registry must not announce over the emptied collection.
     mFormulaRegistry.reset();
+    mThing.reset();
 }
 
 zo_CAttributeList& zo_CCollection::GetOwnAttributeList() {

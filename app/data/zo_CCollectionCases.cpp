@@ -199,14 +199,22 @@ int32_t zo_CCollectionCases::PrivIndexOfHolder(const zo_CCaseDataNode* iHolder) 
 }
 
 int32_t zo_CCollectionCases::PrivRowBefore(const zo_CCaseDataNode* iHolder, int32_t iPosition) const {
+    const int32_t n = GetCaseCount();
     if (mHolders.size() == 1)
-        return std::clamp(iPosition, 0, GetCaseCount());
-    int32_t rows = 0;
-    const int32_t end = std::min(iPosition, GetCaseCount());
-    for (int32_t p = 0; p < end; ++p)
-        if (mOrder.At(p).node == iHolder)
-            ++rows;
-    return rows;
+        return std::clamp(iPosition, 0, n);
+    // The child's rows follow the order: the nearest entry of the child on either side gives the row, so
+    // the search ends after the distance to it (or to an end of the order), not after a scan from the start.
+    const int32_t at = std::clamp(iPosition, 0, n);
+    for (int32_t before = at - 1, after = at;; --before, ++after) {
+        if (after >= n)
+            return iHolder->GetCaseCount();
+        if (mOrder.At(after).node == iHolder)
+            return mOrder.At(after).index;
+        if (before < 0)
+            return 0;
+        if (mOrder.At(before).node == iHolder)
+            return mOrder.At(before).index + 1;
+    }
 }
 
 zo_CHomoCaseArray* zo_CCollectionCases::FindBestHolder(const zo_CCaseDataNode* iHolder,
@@ -460,7 +468,7 @@ void zo_CCollectionCases::InsertCases(int32_t iAt, int32_t iCount) {
         zo_CHomoCaseArray* child = mHolders.front().get();
         const int32_t at = std::clamp(iAt, 0, n);
         child->InsertCases(at, iCount);
-        mOrder.ShiftRows(child, at, iCount);
+        mOrder.ShiftRows(child, at, iCount, at);
         mOrder.InsertRows(child, at, iCount, at);
         return;
     }
@@ -472,7 +480,7 @@ void zo_CCollectionCases::InsertCases(int32_t iAt, int32_t iCount) {
     if (zo_CHomoCaseArray* best = FindBestHolder(array.get(), distance)) {
         const int32_t row = PrivRowBefore(best, at);
         best->InsertCases(row, iCount);
-        mOrder.ShiftRows(best, row, iCount);
+        mOrder.ShiftRows(best, row, iCount, at);
         mOrder.InsertRows(best, row, iCount, at);
         return;
     }
@@ -531,7 +539,7 @@ void zo_CCollectionCases::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOth
         for (int32_t j = 0; j < m; ++j)
             target->CopyAllCaseValues(*run[static_cast<size_t>(j)].node, run[static_cast<size_t>(j)].index,
                                       row + j, 1);
-        mOrder.ShiftRows(target, row, m);
+        mOrder.ShiftRows(target, row, m, position);
         mOrder.InsertRows(target, row, m, position);
         position += m;
         k += m;
@@ -550,12 +558,12 @@ void zo_CCollectionCases::CopyCase(zo_CCaseDataNode& iOther, int32_t iOtherIndex
     if (!best || best != current.node) {
         if (auto* old = dynamic_cast<zo_CHomoCaseArray*>(current.node)) {
             old->RemoveCases(current.index, 1);
-            mOrder.ShiftRows(old, current.index + 1, -1);
+            mOrder.ShiftRows(old, current.index + 1, -1, iIndex + 1);
         }
         if (best) {
             const int32_t row = PrivRowBefore(best, iIndex);
             best->InsertCases(row, 1);
-            mOrder.ShiftRows(best, row, 1);
+            mOrder.ShiftRows(best, row, 1, iIndex);
             target = {best, row};
         } else {
             auto array = PrivArrayFor(*source.node, -1, 1);

@@ -44,10 +44,12 @@ void zo_CCollectionOrder::AppendHolder(zo_CCaseDataNode* iNode) {
         AppendRows(iNode, 0, iNode->GetCaseCount());
 }
 
-void zo_CCollectionOrder::ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom, int32_t iDelta) {
-    for (auto& location : mLocations)
-        if (location.node == iNode && location.index >= iFrom)
-            location.index += iDelta;
+void zo_CCollectionOrder::ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom, int32_t iDelta,
+                                    int32_t iFromPosition) {
+    const auto end = mLocations.end();
+    for (auto it = mLocations.begin() + std::clamp(iFromPosition, 0, GetCount()); it != end; ++it)
+        if (it->node == iNode && it->index >= iFrom)
+            it->index += iDelta;
 }
 
 void zo_CCollectionOrder::EraseLocations(int32_t iAt, int32_t iCount) {

@@ -37,8 +37,11 @@ public:
         InsertRows(iNode, iFirst, iCount, GetCount());
     }
     void AppendHolder(zo_CCaseDataNode* iNode);
-    /** Every entry of the node with index >= iFrom gets index + iDelta. */
-    void ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom, int32_t iDelta);
+    /**
+     * Every entry of the node with index >= iFrom gets index + iDelta. Entries before iFromPosition are
+     * left alone: callers whose node's rows follow the order pass the position of its row iFrom.
+     */
+    void ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom, int32_t iDelta, int32_t iFromPosition = 0);
     void EraseLocations(int32_t iAt, int32_t iCount);
     /** Erases the entries; later entries of each erased entry's node with a greater index move down. */
     void RemoveLocations(int32_t iAt, int32_t iCount);

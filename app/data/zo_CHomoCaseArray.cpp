@@ -25,13 +25,22 @@ void ForEachColumn(zo_CAttributeList& iList, const std::function<void(zo_CCaseAt
     }
 }
 
+// A formula column of the holder that the other list lacks at this place: a computed column the collection
+// gives every holder, which takes no values from a copied row.
+bool IsComputedColumnMissingFrom(const zo_CAttribute& iAttribute, const zo_CAttribute* iOther) {
+    return (!iOther || !iAttribute.NameEquals(*iOther)) && iAttribute.AsCaseAttribute() &&
+           iAttribute.HasFormula();
+}
+
 bool ListsMatch(const zo_CAttributeList& iA, const zo_CAttributeList& iB, int32_t& ioCount) {
-    if (iA.GetCount() != iB.GetCount())
-        return false;
+    int32_t j = 0;
     for (int32_t i = 0; i < iA.GetCount(); ++i) {
         const zo_CAttribute* a = iA.GetAt(i);
-        const zo_CAttribute* b = iB.GetAt(i);
-        if (!a->NameEquals(*b))
+        const zo_CAttribute* b = j < iB.GetCount() ? iB.GetAt(j) : nullptr;
+        if (IsComputedColumnMissingFrom(*a, b))
+            continue;
+        ++j;
+        if (!b || !a->NameEquals(*b))
             return false;
         if (const zo_CAttributeList* subA = a->GetSubAttributes()) {
             const zo_CAttributeList* subB = b->GetSubAttributes();
@@ -43,15 +52,19 @@ bool ListsMatch(const zo_CAttributeList& iA, const zo_CAttributeList& iB, int32_
             return false;
         }
     }
-    return true;
+    return j == iB.GetCount();
 }
 
 void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource, int32_t iOtherFirst,
               int32_t iFirst, int32_t iCount) {
     zo_CAttributeValue value;
-    for (int32_t i = 0; i < iTarget.GetCount() && i < iSource.GetCount(); ++i) {
+    // Pairs as ListsMatch does: position by position, passing over the target's computed columns.
+    for (int32_t i = 0, j = 0; i < iTarget.GetCount() && j < iSource.GetCount(); ++i) {
         zo_CAttribute* target = iTarget.GetAt(i);
-        const zo_CAttribute* source = iSource.GetAt(i);
+        const zo_CAttribute* source = iSource.GetAt(j);
+        if (IsComputedColumnMissingFrom(*target, source))
+            continue;
+        ++j;
         if (target->GetSubAttributes()) {
             if (source->GetSubAttributes())
                 CopyRows(*target->GetSubAttributes(), *source->GetSubAttributes(), iOtherFirst, iFirst,

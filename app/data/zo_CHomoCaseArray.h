@@ -46,7 +46,10 @@ public:
     void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,
                          const zan_CString& iName, int32_t iFlags) override;
 
-    /** Same names (ignoring case) and shapes position by position; counts the matched column pairs. */
+    /**
+     * Same names (ignoring case) and shapes position by position, except for formula columns of this array
+     * that the other lacks (computed columns take no copied values); counts the matched column pairs.
+     */
     [[nodiscard]] bool StructureMatches(const zo_CCaseDataNode& iOther, int32_t& oColumnCount) const;
 
     [[nodiscard]] int32_t GetLevelSize() const { return 4; }

@@ -1,10 +1,12 @@
 // The application's answers to the formula editor library: names, values, functions, colours.
 #include "ME_VeltraInterface.h"
 
+#include "zo_CFormulaFontSet.h"
 #include "zo_CFunctionRegistry.h"
 #include "zo_CNamespace.h"
 
 #include "app/data/zo_ErrorValues.h"
+#include "app/formula_editor/library/ME_Fonts.h"
 
 #include "framework/core/zan_CString.h"
 
@@ -109,12 +111,36 @@ std::int32_t ME_VeltraInterface::GetSummaryCacheSlot(void* iContext, std::int32_
     return iContext ? AsNamespace(iContext)->AllocateResultSlot(iFunctionId) : 0;
 }
 
-ME_FontEntry* ME_VeltraInterface::GetCurrentFontTable() { return nullptr; }
+zo_CFormulaFontSet* ME_VeltraInterface::SetCurrentFontSet(zo_CFormulaFontSet* iFontSet)
+{
+    zo_CFormulaFontSet* previous = Instance().mCurrentFontSet;
+    Instance().mCurrentFontSet = iFontSet;
+    if (iFontSet) {
+        std::int32_t sizes[5];
+        iFontSet->GetSizes(sizes);
+        ME_SetSizes(sizes[1], sizes[2], sizes[3]);
+    } else {
+        ME_SetDefaultSizes();
+    }
+    return previous;
+}
 
-ME_FontEntry* ME_VeltraInterface::GetFontTable(void* /*iFontSizeSet*/) { return nullptr; }
+zo_CFormulaFontSet* ME_VeltraInterface::GetCurrentFontSet() { return Instance().mCurrentFontSet; }
 
-void ME_VeltraInterface::GetFontSizes(void* /*iFontSizeSet*/, std::int32_t oSizes[5])
+ME_FontEntry* ME_VeltraInterface::GetCurrentFontTable()
+{
+    return mCurrentFontSet ? mCurrentFontSet->GetFonts() : nullptr;
+}
+
+ME_FontEntry* ME_VeltraInterface::GetFontTable(void* iFontSizeSet)
+{
+    return iFontSizeSet ? static_cast<zo_CFormulaFontSet*>(iFontSizeSet)->GetFonts() : nullptr;
+}
+
+void ME_VeltraInterface::GetFontSizes(void* iFontSizeSet, std::int32_t oSizes[5])
 {
     for (int i = 0; i < 5; ++i)
         oSizes[i] = 0;
+    if (iFontSizeSet)
+        static_cast<const zo_CFormulaFontSet*>(iFontSizeSet)->GetSizes(oSizes);
 }

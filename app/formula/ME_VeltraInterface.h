@@ -5,12 +5,14 @@
 
 #include "framework/graphics/zan_SColor.h"
 
+class zo_CFormulaFontSet;
 class zo_CNamespace;
 
 /**
  * The one client object of the editor library. Contexts are namespaces (zo_CNamespace*); functions come
  * from the function registry; names for drawing are coloured by the client namespace that a formula
- * made current. Font tables belong to the formula views and are not answered here.
+ * made current. Font tables are those of the font sets (zo_CFormulaFontSet); the current set is the one a
+ * font scope installed.
  */
 class ME_VeltraInterface : public MEClientCallbacks {
 public:
@@ -22,6 +24,10 @@ public:
     /** The namespace in which names are resolved for drawing; null for none. */
     static zo_CNamespace* GetClientNamespace();
     static void SetClientNamespace(zo_CNamespace* iNamespace);
+    /** Makes the set current and gives the library its sizes (s1 normal, s2 and s3 the scripts; the
+     * default sizes for none); returns the previous set. */
+    static zo_CFormulaFontSet* SetCurrentFontSet(zo_CFormulaFontSet* iFontSet);
+    [[nodiscard]] static zo_CFormulaFontSet* GetCurrentFontSet();
 
     zo_CAttributeValue& GetIdentifierValue(zo_CAttributeValue& oResult, void* iContext, std::int32_t iIndex,
                                            std::int32_t iCase) override;
@@ -46,4 +52,5 @@ private:
 
     zan_SColor mDefaultColor{128, 0, 0};
     zo_CNamespace* mClientNamespace = nullptr;
+    zo_CFormulaFontSet* mCurrentFontSet = nullptr;
 };

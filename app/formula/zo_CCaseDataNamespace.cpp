@@ -10,7 +10,11 @@
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CThingNotification.h"
 #include "app/data/zo_ErrorValues.h"
+#include "app/data/zo_CIconPtrHandler.h"
+#include "app/data/zo_CIconRegistry.h"
+#include "app/data/zo_MFormula.h"
 
+#include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_UTextUtilities.h"
 
 #include <cmath>
@@ -63,6 +67,31 @@ bool zo_CCaseDataNamespace::CCaseAttribute::EvaluateBlock(int32_t iFirstCase, in
     return true;
 }
 
+zo_MFormula* zo_CCaseDataNamespace::CCaseAttribute::GetAttributeFormula() const {
+    if (!mOwner || !mOwner->HasAttribute(mReference) || !mReference.GetAttribute())
+        return nullptr;
+    return mReference.GetAttribute()->GetFormula();
+}
+
+zo_MFormula* zo_CCaseDataNamespace::CThingAttribute::GetAttributeFormula() const {
+    if (!mOwner || !mOwner->HasAttribute(mReference) || !mReference.GetAttribute())
+        return nullptr;
+    return mReference.GetAttribute()->GetFormula();
+}
+
+bool zo_CCaseDataNamespace::ReadsAggregateAttribute() const {
+    for (const auto& identifier : GetData()->mIdentifiers) {
+        zo_MFormula* formula = nullptr;
+        if (const auto* column = dynamic_cast<const CCaseAttribute*>(identifier.get()))
+            formula = column->GetAttributeFormula();
+        else if (const auto* thing = dynamic_cast<const CThingAttribute*>(identifier.get()))
+            formula = thing->GetAttributeFormula();
+        if (formula && !formula->IsEmpty() && formula->HasAggregate())
+            return true;
+    }
+    return false;
+}
+
 bool zo_CCaseDataNamespace::CThingAttribute::IsSameAs(const CIdentifier& iOther) const {
     return CIdentifier::IsSameAs(iOther) &&
            static_cast<const CThingAttribute&>(iOther).mReference == mReference;
@@ -78,6 +107,17 @@ void zo_CCaseDataNamespace::CThingAttribute::Evaluate(int32_t iCase, zo_CAttribu
         mOwner->GetValue(mReference, oResult);
     else
         oResult.SetDouble(zo_NameErrorValue());
+}
+
+void zo_CCaseDataNamespace::CNamedIcon::Evaluate(int32_t /*iCase*/, zo_CAttributeValue& oResult) {
+    zan_CIcon icon;
+    if (!zo_CIconRegistry::Instance().GetIconByName(GetName(), icon)) {
+        oResult.SetDouble(zo_NameErrorValue());
+        return;
+    }
+    std::unique_ptr<zan_CIcon> object(zo_MakeIconObject(icon));
+    oResult.SetExternal(zo_SExternalObject{zan_FourCC("IcnP"), object.get()});
+    (void)object.release();
 }
 
 void zo_CCaseDataNamespace::CCaseIndex::Evaluate(int32_t iCase, zo_CAttributeValue& oResult) {
@@ -114,6 +154,7 @@ void zo_CCaseDataNamespace::PrivListenToCaseData() {
     if (!collection)
         collection = dynamic_cast<zo_CCollection*>(mCaseData->GetRootSource(nullptr));
     if (collection) {
+        mThingCollection = collection;
         mThing = collection->GetThing();
         for (uint32_t code :
              {zan_kNotifierDyingCode, zo_kAttributeInserted, zo_kAttributeRemoved, zo_kAttributeNameChanged})
@@ -135,6 +176,28 @@ std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveLocal(
     if (auto identifier = ResolveCaseAttribute(iName))
         return identifier;
     return ResolveThingAttribute(iName);
+}
+
+bool zo_CCaseDataNamespace::PrivUnbindAttributeIdentifiers() {
+    bool changed = false;
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        CIdentifier& entry = GetIdentifier(i);
+        if (dynamic_cast<CCaseAttribute*>(&entry) || dynamic_cast<CThingAttribute*>(&entry)) {
+            ReplaceIdentifier(i, std::make_unique<CUnbound>(entry.GetName()));
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveGlobal(const zan_CString& iName) {
+    if (auto identifier = zo_CGlobalNamespace::ResolveGlobal(iName))
+        return identifier;
+    return ResolveNamedIcon(iName);
+}
+
+std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveNamedIcon(const zan_CString& iName) {
+    return zo_CIconRegistry::Instance().HasIconNamed(iName) ? std::make_unique<CNamedIcon>(iName) : nullptr;
 }
 
 std::unique_ptr<zo_CNamespace::CIdentifier>
@@ -164,8 +227,17 @@ void zo_CCaseDataNamespace::ReceiveNotification(zan_CNotification& ioNotificatio
     const bool fromThing = mThing && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mThing);
     if (fromThing) {
         if (code == zan_kNotifierDyingCode) {
+            // The thing dies part way through its collection's destruction: nothing may be resolved through
+            // the collection any more. A namespace over the collection forgets it; identifiers bound to
+            // attributes become unbound until a later rebinding.
             mThing = nullptr;
-            RebindAndNotify();
+            if (mCaseData && mCaseData == mThingCollection) {
+                StopListeningToAll(mCaseData);
+                mCaseData = nullptr;
+            }
+            mThingCollection = nullptr;
+            if (PrivUnbindAttributeIdentifiers())
+                BroadcastCode(zo_kNamespaceDataChangedCode);
         } else if (code == zo_kAttributeNameChanged) {
             RenameAttributeIdentifiers(ioNotification);
         } else {

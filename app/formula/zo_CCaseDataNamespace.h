@@ -7,6 +7,7 @@
 
 class zo_CCaseDataNode;
 class zo_CThing;
+class zo_MFormula;
 
 /**
  * Names "caseIndex", the attributes of its case-data node and those of the root collection itself on
@@ -30,6 +31,8 @@ public:
         bool EvaluateBlock(int32_t iFirstCase, int32_t iCount, double* oValues) override;
         [[nodiscard]] zan_SColor GetColor() const override { return {0, 0, 255}; }
         [[nodiscard]] const zo_CAttributeReference& GetReference() const { return mReference; }
+        /** The formula of the attribute while the node still has it; null otherwise. */
+        [[nodiscard]] zo_MFormula* GetAttributeFormula() const;
 
     private:
         zo_CAttributeReference mReference;
@@ -47,6 +50,8 @@ public:
         void Evaluate(int32_t iCase, zo_CAttributeValue& oResult) override;
         [[nodiscard]] zan_SColor GetColor() const override { return {0, 0, 255}; }
         [[nodiscard]] const zo_CAttributeReference& GetReference() const { return mReference; }
+        /** The formula of the attribute while the thing still has it; null otherwise. */
+        [[nodiscard]] zo_MFormula* GetAttributeFormula() const;
 
     private:
         zo_CAttributeReference mReference;
@@ -64,6 +69,14 @@ public:
         [[nodiscard]] zan_SColor GetColor() const override { return {255, 0, 0}; }
     };
 
+    /** A picture name: its value is the picture the icon registry knows by that name. */
+    class CNamedIcon : public CIdentifier {
+    public:
+        using CIdentifier::CIdentifier;
+        void Evaluate(int32_t iCase, zo_CAttributeValue& oResult) override;
+        [[nodiscard]] zan_SColor GetColor() const override { return {255, 0, 0}; }
+    };
+
     zo_CCaseDataNamespace(uint32_t iDocumentKey, zo_CCaseDataNode* iCaseData);
     zo_CCaseDataNamespace(const zo_CCaseDataNamespace& iOther);
     ~zo_CCaseDataNamespace() override;
@@ -73,12 +86,17 @@ public:
     [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const override;
     [[nodiscard]] bool HasCaseData() const override { return mCaseData != nullptr; }
     [[nodiscard]] int32_t GetCaseCount() const override;
+    [[nodiscard]] bool ReadsAggregateAttribute() const override;
     [[nodiscard]] zo_CCaseDataNode* GetCaseData() const { return mCaseData; }
 
     [[nodiscard]] std::unique_ptr<CIdentifier> ResolveLocal(const zan_CString& iName) override;
     virtual std::unique_ptr<CIdentifier> ResolveCaseIndex(const zan_CString& iName);
     virtual std::unique_ptr<CIdentifier> ResolveCaseAttribute(const zan_CString& iName);
     virtual std::unique_ptr<CIdentifier> ResolveThingAttribute(const zan_CString& iName);
+    /** A global value of the name, else a picture of the name. */
+    [[nodiscard]] std::unique_ptr<CIdentifier> ResolveGlobal(const zan_CString& iName) override;
+    /** A picture name the icon registry knows (letter case ignored). */
+    virtual std::unique_ptr<CIdentifier> ResolveNamedIcon(const zan_CString& iName);
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
     /** Sends 'IdNC' for, then renames, the identifiers bound to the renamed attribute; then rebinds. */
@@ -86,7 +104,10 @@ public:
 
 private:
     void PrivListenToCaseData();
+    /** Replaces every identifier bound to an attribute by an unbound one; true when there was one. */
+    bool PrivUnbindAttributeIdentifiers();
 
     zo_CCaseDataNode* mCaseData;
     zo_CThing* mThing = nullptr; // the own attributes of the collection at the root of the node's chain
+    zo_CCaseDataNode* mThingCollection = nullptr; // that collection
 };

@@ -1,6 +1,8 @@
 // The formula object: editor expression, text form and compiled program of one formula.
 #include "zo_CFormula.h"
 
+#include "zo_CCurrentFormulaScope.h"
+
 #include "zo_CDataElement.h"
 #include "zo_CExpressionHolder.h"
 #include "zo_CFormulaFunction.h"
@@ -11,14 +13,17 @@
 
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_ErrorValues.h"
+#include "app/formula_editor/library/ME_Caret.h"
 #include "app/formula_editor/library/ME_Compile.h"
 #include "app/formula_editor/library/ME_Editor.h"
 #include "app/formula_editor/library/ME_ElementInfo.h"
 #include "app/formula_editor/library/ME_ExpressionChecks.h"
+#include "app/formula_editor/library/ME_Keys.h"
 #include "app/formula_editor/library/ME_Node.h"
 #include "app/formula_editor/library/ME_TextForm.h"
 
 #include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MNotifier.h"
 
@@ -151,8 +156,12 @@ void zo_CFormula::Clear()
 void zo_CFormula::SetText(const zan_CString& iText)
 {
     Clear();
-    if (!iText.IsEmpty())
+    if (!iText.IsEmpty()) {
         PrivParseText(iText);
+        // The caret goes after the whole expression.
+        zo_CCurrentFormulaScope current(*this);
+        ME_SetCaret(mExpression->GetEditor()->root, 3);
+    }
     MarkChanged();
 }
 
@@ -170,6 +179,25 @@ void zo_CFormula::PrivParseText(const zan_CString& iText)
     }
     PrivReleaseProgram();
     mNeedsCompile = true;
+}
+
+void zo_CFormula::SetFromKeystrokes(const zan_CString& iText)
+{
+    Clear();
+    {
+        zo_CCurrentFormulaScope current(*this);
+        for (char character : iText.View())
+            (void)ME_HandleKey(character, 0);
+    }
+    PrivReleaseProgram();
+    MarkChanged();
+}
+
+void zo_CFormula::SetFromListItem(int32_t iList, int32_t iItem)
+{
+    zan_CString text;
+    (void)zan_CStringList(iList).TryGetItem(iItem, text);
+    SetFromKeystrokes(text);
 }
 
 zan_CString zo_CFormula::GetText() const
@@ -239,7 +267,15 @@ bool zo_CFormula::IsValid()
 bool zo_CFormula::HasAggregate()
 {
     Check();
-    return mHasSummaryAggregate || mHasCaseAggregate;
+    if (mHasSummaryAggregate || mHasCaseAggregate)
+        return true;
+    // Formula attributes read by this one count with their own aggregates; a cycle of formulas counts once.
+    if (!mNamespace || mCheckingAggregate)
+        return false;
+    mCheckingAggregate = true;
+    const bool reads = mNamespace->ReadsAggregateAttribute();
+    mCheckingAggregate = false;
+    return reads;
 }
 
 void zo_CFormula::Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex)

@@ -54,6 +54,10 @@ public:
     [[nodiscard]] bool NeedsCompile() const { return mNeedsCompile; }
     /** Parses the text form; a text that does not parse gives an empty formula. */
     void SetText(const zan_CString& iText) override;
+    /** Clears the formula and types the text's characters into it as keystrokes (ME_HandleKey). */
+    void SetFromKeystrokes(const zan_CString& iText);
+    /** SetFromKeystrokes with the item of the string list; a missing item gives an empty formula. */
+    void SetFromListItem(int32_t iList, int32_t iItem);
     /** The text form; empty for an empty formula. */
     [[nodiscard]] zan_CString GetText() const override;
     void GetTextString(zan_CString& oText) const { oText = GetText(); }
@@ -65,6 +69,7 @@ public:
     void Compile();
     /** True when the expression gives one value for the whole collection (the editor's check passed). */
     [[nodiscard]] bool IsValid();
+    /** Whether it uses an aggregate, itself or through a formula attribute it reads. */
     [[nodiscard]] bool HasAggregate() override;
     /** The value for the case (-1 for none); never throws. */
     void Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex) override;
@@ -102,6 +107,7 @@ private:
     bool mNeedsCompile = true;
     bool mHasSummaryAggregate = false;
     bool mHasCaseAggregate = false;
+    bool mCheckingAggregate = false;
     bool mNamesResolved = false;
     std::unique_ptr<zo_CExpressionHolder> mExpression;
     std::unique_ptr<ME_Program> mProgram;

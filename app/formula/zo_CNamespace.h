@@ -102,6 +102,9 @@ public:
     /** A new constant entry with the text (double quotes removed) as a string. */
     virtual int32_t LookupLiteral(const zan_CString& iText);
     [[nodiscard]] virtual bool HasCaseData() const { return false; }
+    /** Whether an identifier reads an attribute whose own formula uses an aggregate (so every case's value
+     * can change when one case changes). */
+    [[nodiscard]] virtual bool ReadsAggregateAttribute() const { return false; }
     [[nodiscard]] virtual int32_t GetCaseCount() const { return 0; }
     [[nodiscard]] virtual int32_t GetProportionBase() const { return GetCaseCount(); }
     virtual void OnIdentifierAdded(CIdentifier& /*iIdentifier*/) {}

@@ -48,7 +48,8 @@ CLoomfieldDoc::CLoomfieldDoc()
       mUndoHistory(std::make_unique<zan_CUndoHistory>()) {}
 
 CLoomfieldDoc::~CLoomfieldDoc() {
-    // The components go before the undo history their commands may point into.
+    // The history goes first: disposing of a command calls its owner, often one of the components.
+    mUndoHistory->DisposeAll();
     RemoveAllComponents();
 }
 
@@ -71,7 +72,8 @@ void CLoomfieldDoc::PrivReport(const std::string& iText) const {
 }
 
 void CLoomfieldDoc::DeleteContents() {
-    mUndoHistory->ForgetUndoableActions();
+    // The whole history, not only back to its last marker: what stayed would outlive its owners.
+    mUndoHistory->DisposeAll();
     RemoveAllComponents();
 }
 
@@ -158,6 +160,7 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
         PrivReport(text.CStr());
         return false;
     }
+    KeepWrittenPositions();
     SetPathName(iPath);
     mPartial = false;
     ClearModified();

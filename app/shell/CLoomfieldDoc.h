@@ -5,6 +5,7 @@
 #include "zo_CDocumentContent.h"
 
 #include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +20,7 @@ class cdc_CFrameContainer;
 /// in the same folder, which is flushed and then renamed over the old one, so a failed save leaves the
 /// old file whole. A document read only in part is marked as such and is not saved over its source
 /// without the caller's consent (`IsPartial`).
-class CLoomfieldDoc : public cdc_CComponentContainer {
+class CLoomfieldDoc : public cdc_CComponentContainer, public zan_MCommandOwner {
 public:
     /// Shows an error text to the user.
     using Reporter = std::function<void(const std::string&)>;
@@ -30,6 +31,11 @@ public:
     zan_CUndoHistory* GetUndoHistory() override { return mUndoHistory.get(); }
     /// Any change of the document: sets the modified flag.
     void SetModified() override;
+    /// A document-level command changed the document.
+    void SetChanged() override {
+        zan_MCommandOwner::SetChanged();
+        SetModified();
+    }
     void MarkModified() { SetModified(); }
 
     /// The frame container of the document's view, which receives and gives the frames.

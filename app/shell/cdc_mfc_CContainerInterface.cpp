@@ -3,7 +3,7 @@
 
 #include "CLoomfieldDoc.h"
 #include "zo_mfc_CChildFrame.h"
-#include "zo_mfc_CPageWindow.h"
+#include "CLoomfieldView.h"
 
 #include "platform/zan_UWindowHelpers.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 zo_mfc_CChildFrame* FrameOfWindow(zan_HWND iWindow) {
     for (zo_mfc_CChildFrame* frame : zo_mfc_CChildFrame::GetAll()) {
-        if (frame->GetPage()->GetHandle() == iWindow) {
+        if (frame->GetView()->GetHandle() == iWindow) {
             return frame;
         }
     }
@@ -36,11 +36,12 @@ cdc_CComponentContainer* cdc_mfc_CContainerInterface::GetComponentContainer(std:
 
 cdc_CFrameContainer* cdc_mfc_CContainerInterface::GetFrameContainer(zan_HWND iWindow) {
     zo_mfc_CChildFrame* frame = FrameOfWindow(iWindow);
-    return frame != nullptr ? &frame->GetPage()->GetFrames() : nullptr;
+    return frame != nullptr ? &frame->GetView()->GetFrames() : nullptr;
 }
 
-void cdc_mfc_CContainerInterface::GetScrollPosition(zan_HWND /*iWindow*/, zan_SPoint& oPoint) {
-    oPoint = zan_SPoint();
+void cdc_mfc_CContainerInterface::GetScrollPosition(zan_HWND iWindow, zan_SPoint& oPoint) {
+    zo_mfc_CChildFrame* frame = FrameOfWindow(iWindow);
+    oPoint = frame != nullptr ? frame->GetView()->GetScrollOrigin() : zan_SPoint();
 }
 
 std::uint32_t cdc_mfc_CContainerInterface::GetDocumentKeyOfWindow(zan_HWND iWindow) {
@@ -50,5 +51,13 @@ std::uint32_t cdc_mfc_CContainerInterface::GetDocumentKeyOfWindow(zan_HWND iWind
 
 zan_HWND cdc_mfc_CContainerInterface::GetDocumentWindow(std::uint32_t iDocumentKey) {
     zo_mfc_CChildFrame* frame = FrameOfDocument(iDocumentKey);
-    return frame != nullptr ? frame->GetPage()->GetHandle() : nullptr;
+    return frame != nullptr ? frame->GetView()->GetHandle() : nullptr;
+}
+
+bool cdc_mfc_CContainerInterface::ScrollFrameIntoView(zan_CComponentFrame* iFrame) {
+    zo_mfc_CChildFrame* frame = iFrame != nullptr ? FrameOfWindow(iFrame->GetWindowHandle()) : nullptr;
+    if (frame == nullptr || !frame->GetView()->GetFrames().HoldsFrame(iFrame))
+        return false;
+    frame->GetView()->ScrollRectIntoView(iFrame->GetFrameRect());
+    return true;
 }

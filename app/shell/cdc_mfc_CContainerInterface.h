@@ -4,8 +4,8 @@
 #include "container/cdc_CDefContainerInterface.h"
 
 /// Finds documents, their windows and their page frame containers among the open document windows.
-/// The page is the whole page window, so page and window coordinates agree (scroll position 0, 0). A
-/// window inside a page window belongs to that page's document.
+/// Frames stand in their view's window coordinates; the view's scroll origin turns them into page ones.
+/// A window inside a view belongs to that view's document.
 class cdc_mfc_CContainerInterface : public cdc_CDefContainerInterface {
 public:
     /// The program's one menu bar (not owned; none allowed) is what every window reports.
@@ -15,6 +15,8 @@ public:
     cdc_CFrameContainer* GetFrameContainer(zan_HWND iWindow) override;
     void GetScrollPosition(zan_HWND iWindow, zan_SPoint& oPoint) override;
     std::uint32_t GetDocumentKeyOfWindow(zan_HWND iWindow) override;
+    /// Scrolls the frame's document view so that the frame lies inside it.
+    bool ScrollFrameIntoView(zan_CComponentFrame* iFrame) override;
     zan_HWND GetDocumentWindow(std::uint32_t iDocumentKey) override;
     zan_CMenuBar* GetMenuBar(zan_HWND /*iWindow*/) override { return mMenuBar; }
 

@@ -3,8 +3,14 @@
 
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
+#include "app/shell/zo_CDropPlaceholder.h"
+#include "app/shell/zo_CDropPlaceholderFrame.h"
 #include "framework/ui/zan_CUnrecognizedComponent.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
+#include "framework/ui/zan_CControlTextComponent.h"
+#include "framework/ui/zan_CControlTextFrame.h"
+#include "framework/ui/zan_CTextComponent.h"
+#include "framework/ui/zan_CTextFrame.h"
 #include "framework/ui/zan_CUnrecognizedFrame.h"
 
 void zo_RegisterShell() {
@@ -12,4 +18,11 @@ void zo_RegisterShell() {
     cdc_CComponentArchiver::Get().Register(zan_CUnrecognizedComponent::kClassID,
                                            &zan_CUnrecognizedComponent::Create);
     cdc_CFrameArchiver::Get().Register(zan_CUnrecognizedFrame::kClassID, &zan_CUnrecognizedFrame::Create);
+    cdc_CComponentArchiver::Get().Register(zo_CDropPlaceholder::kClassID, &zo_CDropPlaceholder::Create);
+    cdc_CFrameArchiver::Get().Register(zo_CDropPlaceholderFrame::kClassID, &zo_CDropPlaceholderFrame::Create);
+    cdc_CComponentArchiver::Get().Register(zan_CTextComponent::kClassID, &zan_CTextComponent::Create);
+    cdc_CFrameArchiver::Get().Register(zan_CTextFrame::kClassID, &zan_CTextFrame::Create);
+    cdc_CComponentArchiver::Get().Register(zan_CControlTextComponent::kClassID,
+                                           &zan_CControlTextComponent::Create);
+    cdc_CFrameArchiver::Get().Register(zan_CControlTextFrame::kClassID, &zan_CControlTextFrame::Create);
 }

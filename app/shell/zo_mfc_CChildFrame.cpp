@@ -1,9 +1,10 @@
-// zo_mfc_CChildFrame: a document window of the main window, holding the document and its page.
+// zo_mfc_CChildFrame: a document window of the main window, holding the document and its view.
 #include "zo_mfc_CChildFrame.h"
 
 #include "CLoomfieldDoc.h"
+#include "CLoomfieldView.h"
 #include "zo_CDocumentMenuHandler.h"
-#include "zo_mfc_CPageWindow.h"
+#include "zo_mfc_CMainFrame.h"
 
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_UpdateUndoMenuItems.h"
@@ -11,7 +12,11 @@
 #include "platform/zan_CMenuBar.h"
 
 #include <QCloseEvent>
-#include <QScrollArea>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -30,16 +35,42 @@ zo_mfc_CChildFrame::CloseQuery& CloseQueryOfAll() {
 } // namespace
 
 zo_mfc_CChildFrame::zo_mfc_CChildFrame(QWidget* iParent)
-    : QMdiSubWindow(iParent), mView(new QScrollArea(this)), mPage(new zo_mfc_CPageWindow),
-      mDocument(std::make_unique<CLoomfieldDoc>()) {
+    : QMdiSubWindow(iParent), mDocument(std::make_unique<CLoomfieldDoc>()), mHolder(new QWidget(this)),
+      mView(new CLoomfieldView(mHolder)), mHBar(new QScrollBar(Qt::Horizontal, mHolder)),
+      mVBar(new QScrollBar(Qt::Vertical, mHolder)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    mView->setWidget(mPage);
-    mView->setWidgetResizable(true);
-    setWidget(mView);
-    mDocument->SetFrameContainer(&mPage->GetFrames());
+    auto* layout = new QGridLayout(mHolder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(mView, 0, 0);
+    layout->addWidget(mVBar, 0, 1);
+    layout->addWidget(mHBar, 1, 0);
+    setWidget(mHolder);
+    mView->setMinimumSize(100, 100);
+    mView->OnInitialUpdate(*mDocument);
+    mView->SetScrollListener([this] { PrivSyncScrollBars(); });
+    mView->installEventFilter(this);
+    mView->SetCommandRouter([this](std::uint16_t iCommandId) { return DoCommand(iCommandId); });
+    mView->SetPrintPathPrompt([this] {
+        const QString proposed = QString::fromStdString(mDocument->GetTitle()) + QStringLiteral(".pdf");
+        return QFileDialog::getSaveFileName(this, QString(), proposed, QStringLiteral("PDF (*.pdf)"))
+            .toStdString();
+    });
+    const auto scrollTo = [this](bool iVertical, int iValue) {
+        if (mSyncing)
+            return;
+        const zan_SPoint origin = mView->GetScrollOrigin();
+        mView->ScrollByAmount(iVertical ? 0 : iValue - static_cast<int>(origin.h),
+                              iVertical ? iValue - static_cast<int>(origin.v) : 0);
+    };
+    connect(mHBar, &QScrollBar::valueChanged, this, [scrollTo](int iValue) { scrollTo(false, iValue); });
+    connect(mVBar, &QScrollBar::valueChanged, this, [scrollTo](int iValue) { scrollTo(true, iValue); });
+    PrivSyncScrollBars();
     mHandlers = std::make_unique<zan_MEventHandlerAdopter>();
-    mHandlers->AdoptHandler(std::make_unique<zo_CDocumentMenuHandler>(nullptr, *mDocument, mPage->GetFrames(),
-                                                                     mPage->GetHandle(), nullptr));
+    CLoomfieldDoc* document = mDocument.get();
+    mHandlers->AdoptHandler(
+        std::make_unique<zo_CDocumentMenuHandler>(document, *document, mView->GetFrames(), mView->GetHandle(),
+                                                  nullptr, [document] { return document->GetPathName(); }));
     AllFrames().push_back(this);
 }
 
@@ -48,9 +79,35 @@ zo_mfc_CChildFrame::~zo_mfc_CChildFrame() {
     frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
     // The handlers and the frames go before the components they show.
     mHandlers.reset();
-    mDocument->SetFrameContainer(nullptr);
-    delete mView;
+    mView->SetScrollListener(nullptr);
+    mView->SetCommandRouter(nullptr);
+    delete mHolder;
     mDocument.reset();
+}
+
+void zo_mfc_CChildFrame::PrivSyncScrollBars() {
+    mSyncing = true;
+    const zan_SPoint total = mView->GetTotalSize();
+    const zan_SPoint origin = mView->GetScrollOrigin();
+    const auto sync = [](QScrollBar* ioBar, double iTotal, int iClient, double iPosition) {
+        ioBar->setRange(0, std::max(0, static_cast<int>(iTotal) - iClient));
+        ioBar->setPageStep(std::max(1, iClient));
+        ioBar->setSingleStep(static_cast<int>(CLoomfieldView::kScrollLine));
+        ioBar->setValue(static_cast<int>(iPosition));
+    };
+    sync(mHBar, total.h, mView->width(), origin.h);
+    sync(mVBar, total.v, mView->height(), origin.v);
+    mSyncing = false;
+}
+
+bool zo_mfc_CChildFrame::eventFilter(QObject* iObject, QEvent* iEvent) {
+    if (iObject == mView && iEvent->type() == QEvent::Wheel) {
+        const QPoint delta = static_cast<QWheelEvent*>(iEvent)->angleDelta();
+        const int lines = 3 * static_cast<int>(CLoomfieldView::kScrollLine);
+        mView->ScrollByAmount(-delta.x() * lines / 120, -delta.y() * lines / 120);
+        return true;
+    }
+    return QMdiSubWindow::eventFilter(iObject, iEvent);
 }
 
 void zo_mfc_CChildFrame::UpdateTitle() {
@@ -76,21 +133,24 @@ void zo_mfc_CChildFrame::closeEvent(QCloseEvent* iEvent) {
 }
 
 void zo_mfc_CChildFrame::UpdateMenus(zan_CMenuBar& ioMenuBar) {
+    mView->SetInsertTool(CLoomfieldView::kPointerTool); // opening a menu ends a placement
     zan_UpdateUndoMenuItems(
         mDocument->GetUndoHistory(),
         [&](std::int32_t iId, const zan_CString& iText) {
             ioMenuBar.SetItemText(static_cast<std::uint32_t>(iId), iText);
         },
-        [&](std::int32_t iId, bool iEnable) { ioMenuBar.EnableItem(static_cast<std::uint32_t>(iId), iEnable); });
+        [&](std::int32_t iId, bool iEnable) {
+            ioMenuBar.EnableItem(static_cast<std::uint32_t>(iId), iEnable);
+        });
     mHandlers->DispatchMenuUpdate(&ioMenuBar, true);
 }
 
 bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
     zan_win_SMessage message;
-    message.hwnd = mPage->GetHandle();
+    message.hwnd = mView->GetHandle();
     message.message = zan_win_UMessages::kCommand;
     message.wParam = zan_win_UMessages::MakeCommandParam(static_cast<std::uint16_t>(iCommandId), 0);
-    zan_CMenuEvent event(zan_kEventMenuCommand, message, mPage->GetHandle());
+    zan_CMenuEvent event(zan_kEventMenuCommand, message, mView->GetHandle());
     if (mHandlers->DispatchMenuCommand(event)) {
         return true;
     }
@@ -103,5 +163,11 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
         history->Redo();
         return true;
     }
-    return false;
+    return mView->DoViewCommand(static_cast<std::uint16_t>(iCommandId));
+}
+
+void zo_mfc_CChildFrame::showEvent(QShowEvent* iEvent) {
+    QMdiSubWindow::showEvent(iEvent);
+    if (auto* main = dynamic_cast<zo_mfc_CMainFrame*>(window()))
+        mView->AttachToolbar(main->GetToolbarFrame());
 }

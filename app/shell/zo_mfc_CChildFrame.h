@@ -1,4 +1,4 @@
-// zo_mfc_CChildFrame: a document window of the main window, holding the document and its page.
+// zo_mfc_CChildFrame: a document window of the main window, holding the document and its view.
 #pragma once
 
 #include "zan_MEventHandlerAdopter.h"
@@ -11,14 +11,15 @@
 #include <vector>
 
 class CLoomfieldDoc;
-class QScrollArea;
+class CLoomfieldView;
+class QScrollBar;
 class zan_CMenuBar;
-class zo_mfc_CPageWindow;
 
-/// A document window: a sub-window of the main window's work area whose scrolling view shows the page
-/// of its document. It owns the document; the page's frame container is the document's. Every open
-/// document window is listed (`GetAll`), which is how windows and documents find each other. It owns the
-/// document's menu handlers, which see every menu update and command of the window.
+/// A document window: a sub-window of the main window's work area that shows its document's view with
+/// the view's scroll bars (the mouse wheel scrolls it too). It owns the document; the view's frame
+/// container is the document's. Every open document window is listed (`GetAll`), which is how windows
+/// and documents find each other. It owns the document's menu handlers, which see every menu update and
+/// command of the window.
 class zo_mfc_CChildFrame : public QMdiSubWindow {
 public:
     /// Asked before the window closes (the save question); false keeps it open.
@@ -27,9 +28,11 @@ public:
     explicit zo_mfc_CChildFrame(QWidget* iParent = nullptr);
     ~zo_mfc_CChildFrame() override;
 
-    [[nodiscard]] QScrollArea* GetView() const noexcept { return mView; }
-    [[nodiscard]] zo_mfc_CPageWindow* GetPage() const noexcept { return mPage; }
+    [[nodiscard]] CLoomfieldView* GetView() const noexcept { return mView; }
     [[nodiscard]] CLoomfieldDoc& GetDocument() const noexcept { return *mDocument; }
+    [[nodiscard]] QScrollBar* GetScrollBar(bool iVertical) const noexcept {
+        return iVertical ? mVBar : mHBar;
+    }
     /// The title shown: the document's title, with "*" while it is modified.
     void UpdateTitle();
 
@@ -40,16 +43,25 @@ public:
     /// The menu update of the window: Undo and Redo from the document's history, then the document's
     /// menu handlers.
     void UpdateMenus(zan_CMenuBar& ioMenuBar);
-    /// A menu command: the document's menu handlers first, then Undo and Redo; answers whether it ran.
+    /// A menu command: the document's menu handlers first, then Undo and Redo, then the view's own
+    /// commands (printing); answers whether it ran.
     bool DoCommand(std::uint32_t iCommandId);
     [[nodiscard]] zan_MEventHandlerAdopter& GetHandlers() noexcept { return *mHandlers; }
 
 protected:
     void closeEvent(QCloseEvent* iEvent) override;
+    /// Shown in a main window: the view places components with that window's toolbar.
+    void showEvent(QShowEvent* iEvent) override;
+    bool eventFilter(QObject* iObject, QEvent* iEvent) override;
 
 private:
-    QScrollArea* mView;
-    zo_mfc_CPageWindow* mPage;
+    void PrivSyncScrollBars();
+
     std::unique_ptr<CLoomfieldDoc> mDocument;
+    QWidget* mHolder;
+    CLoomfieldView* mView;
+    QScrollBar* mHBar;
+    QScrollBar* mVBar;
+    bool mSyncing = false;
     std::unique_ptr<zan_MEventHandlerAdopter> mHandlers;
 };

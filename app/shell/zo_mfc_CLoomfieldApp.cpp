@@ -4,8 +4,10 @@
 #include "CLoomfieldDoc.h"
 #include "CMyDocManager.h"
 #include "cdc_mfc_CContainerInterface.h"
+#include "zo_CToolbarFrame.h"
+#include "zo_mfc_CAboutBoxWindow.h"
 #include "zo_mfc_CChildFrame.h"
-#include "zo_mfc_CPageWindow.h"
+#include "CLoomfieldView.h"
 #include "zo_mfc_CIdleDriver.h"
 #include "zo_mfc_CMainFrame.h"
 #include "zo_mfc_CStatusBar.h"
@@ -15,6 +17,9 @@
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CStringList.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
+#include "framework/ui/zan_CEditViewHelper.h"
 #include "framework/ui/zan_CStdMenuBar.h"
 #include "platform/zan_UPromptDialogs.h"
 
@@ -39,6 +44,8 @@ zo_mfc_CLoomfieldApp::zo_mfc_CLoomfieldApp() = default;
 
 zo_mfc_CLoomfieldApp::~zo_mfc_CLoomfieldApp() {
     zo_mfc_CChildFrame::SetCloseQuery(nullptr);
+    zo_CToolbarFrame::SetDocumentOpenQuery(nullptr);
+    zan_SetIBeamCursorFunction(nullptr);
     mMenuBar.reset();
     zan_SetStatusBar(nullptr);
     mIdleDriver.reset();
@@ -69,6 +76,7 @@ bool zo_mfc_CLoomfieldApp::InitInstance(const std::vector<std::string>& iArgumen
 
     QCoreApplication::setOrganizationName(QStringLiteral("Veltra"));
     QCoreApplication::setApplicationName(QStringLiteral("Veltra"));
+    zan_mfc_InstallInterchangePlatform();
 
     mTemplate = std::make_unique<CMyMultiDocTemplate>(129);
     mMainFrame = std::make_unique<zo_mfc_CMainFrame>();
@@ -81,6 +89,8 @@ bool zo_mfc_CLoomfieldApp::InitInstance(const std::vector<std::string>& iArgumen
     mMainFrame->SetMenuUpdateHandler([this] { OnUpdateMenus(); });
     mMainFrame->SetCloseQuery([this] { return SaveAllModified(); });
     zo_mfc_CChildFrame::SetCloseQuery([this](zo_mfc_CChildFrame& ioChild) { return SaveModified(ioChild); });
+    zo_CToolbarFrame::SetDocumentOpenQuery([] { return !zo_mfc_CChildFrame::GetAll().empty(); });
+    zan_SetIBeamCursorFunction([] { zan_GetIBeamCursor().Set(); });
     cdc_SetContainerInterface(std::make_unique<cdc_mfc_CContainerInterface>(mMenuBar.get()));
     if (!mPromptFileName) {
         mPromptFileName = [this](bool iOpen, const std::string& iProposed) {
@@ -153,7 +163,7 @@ zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::OpenDocumentFile(const std::string& iP
         delete child;
         return nullptr;
     }
-    child->GetPage()->UpdatePageSize();
+    child->GetView()->UpdateScrollSizes();
     child->UpdateTitle();
     mMainFrame->AddChildFrame(child);
     return child;
@@ -252,6 +262,14 @@ void zo_mfc_CLoomfieldApp::OnHelpFinder() {
     }
 }
 
+void zo_mfc_CLoomfieldApp::OnAppAbout() {
+    if (mRunAbout) {
+        mRunAbout();
+        return;
+    }
+    (void)zo_mfc_CAboutBoxWindow::RunModal(mMainFrame.get());
+}
+
 QPrinter& zo_mfc_CLoomfieldApp::GetPrinter() {
     if (mPrinter == nullptr) {
         mPrinter = std::make_unique<QPrinter>();
@@ -297,6 +315,9 @@ bool zo_mfc_CLoomfieldApp::OnCommand(std::uint32_t iCommandId) {
             return true;
         case kHelpFinder:
             OnHelpFinder();
+            return true;
+        case kAppAbout:
+            OnAppAbout();
             return true;
         case kAppExit:
             mMainFrame->close();

@@ -71,6 +71,8 @@ public:
     /// The printer setup dialog; its choices stay for the printing that follows.
     void OnFilePrintSetup();
     [[nodiscard]] QPrinter& GetPrinter();
+    /// The about box, modal over the main window.
+    void OnAppAbout();
 
     /// Asks for a file name: opening or saving, with the proposed name; empty when cancelled. Replaced by
     /// tests; by default the file dialogs.
@@ -88,6 +90,8 @@ public:
     std::function<void(const std::string&)> mShowInfo;
     /// Runs a modal dialog of the program (printer setup, about box); by default exec().
     std::function<int(QDialog& ioDialog)> mRunDialog;
+    /// Replaces the about box (tests); by default the modal about box.
+    std::function<void()> mRunAbout;
     /// The program's own path (its folder holds the help); by default the running program's.
     std::string mProgramPath;
 

@@ -1,12 +1,15 @@
 // zo_mfc_CMainFrame: the program's main window with its menus, toolbar band, status bar and work area.
 #include "zo_mfc_CMainFrame.h"
 
+#include "zo_CToolbarFrame.h"
+#include "zo_CToolbarWindow.h"
 #include "zo_mfc_CChildFrame.h"
 
 #include "platform/zan_win_UMenus.h"
 #include "platform/zan_win_UResources.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QMdiArea>
@@ -38,7 +41,10 @@ zo_mfc_CMainFrame::zo_mfc_CMainFrame() : mArea(new QMdiArea(this)) {
     connect(mArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { UpdateMenuBar(); });
 }
 
-zo_mfc_CMainFrame::~zo_mfc_CMainFrame() = default;
+zo_mfc_CMainFrame::~zo_mfc_CMainFrame() {
+    // The work area's windows go after this part of the window: their deactivation must not call back.
+    disconnect(mArea, nullptr, this, nullptr);
+}
 
 QMenuBar* zo_mfc_CMainFrame::PrivBuildBar(std::uint16_t iResourceId) {
     const std::vector<zan_win_SMenuEntry>* entries = zan_win_FindMenuResource(iResourceId);
@@ -85,11 +91,32 @@ bool zo_mfc_CMainFrame::OnCreate() {
     mToolbar->setMovable(false);
     mToolbar->setFloatable(false);
     mToolbar->setFixedHeight(kToolbarHeight);
+    mToolbar->setContentsMargins(0, 0, 0, 0);
     addToolBar(Qt::TopToolBarArea, mToolbar);
+    mToolbarWindow = new zo_CToolbarWindow;
+    if (!mToolbarWindow->Create(mToolbar)) {
+        return false;
+    }
+    mToolbarWindow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    mToolbar->addWidget(mToolbarWindow);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState iState) { OnActivateApp(iState == Qt::ApplicationActive); });
 
     setStatusBar(new QStatusBar(this));
     UpdateMenuBar();
     return true;
+}
+
+zo_CToolbarFrame* zo_mfc_CMainFrame::GetToolbarFrame() const {
+    return mToolbarWindow != nullptr ? mToolbarWindow->GetToolbarFrame() : nullptr;
+}
+
+void zo_mfc_CMainFrame::OnActivateApp(bool iActive) {
+    if (!iActive) {
+        if (zo_CToolbarFrame* toolbar = GetToolbarFrame()) {
+            toolbar->SetTool(zo_CToolbarFrame::kPointerTool);
+        }
+    }
 }
 
 zo_mfc_CChildFrame* zo_mfc_CMainFrame::GetActiveChildFrame() const {
@@ -99,8 +126,10 @@ zo_mfc_CChildFrame* zo_mfc_CMainFrame::GetActiveChildFrame() const {
 void zo_mfc_CMainFrame::AddChildFrame(zo_mfc_CChildFrame* child) {
     mArea->addSubWindow(child);
     // The work area lets go of a closed window after its destruction: look again once that is done.
-    connect(child, &QObject::destroyed, this,
-            [this] { QMetaObject::invokeMethod(this, [this] { UpdateMenuBar(); }, Qt::QueuedConnection); });
+    connect(child, &QObject::destroyed, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateMenuBar(); }, Qt::QueuedConnection);
+    });
     child->showMaximized();
     child->raise();
     mArea->setActiveSubWindow(child);

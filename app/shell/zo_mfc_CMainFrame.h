@@ -16,6 +16,8 @@ class QMdiArea;
 class QMenu;
 class QMenuBar;
 class QToolBar;
+class zo_CToolbarFrame;
+class zo_CToolbarWindow;
 class zo_mfc_CChildFrame;
 
 /// The main window: the menu bar (menu 128 while no document window is open, the shared document menu
@@ -61,6 +63,11 @@ public:
     /// The menu bar now shown.
     [[nodiscard]] QMenuBar* GetShownMenuBar() const;
     [[nodiscard]] QToolBar* GetToolbarBand() const noexcept { return mToolbar; }
+    [[nodiscard]] zo_CToolbarWindow* GetToolbarWindow() const noexcept { return mToolbarWindow; }
+    /// The toolbar's frame view, through which the document views read and set the tool.
+    [[nodiscard]] zo_CToolbarFrame* GetToolbarFrame() const;
+    /// The application was deactivated: the toolbar returns to the selection tool.
+    void OnActivateApp(bool iActive);
     /// Shows menu 129 while a document window is open, else menu 128.
     void UpdateMenuBar();
     /// Runs the command of an id as a chosen item would.
@@ -91,6 +98,7 @@ private:
     QMenuBar* mDocumentBar = nullptr;
     QToolBar* mToolbar = nullptr;
     QMenu* mWindowMenu = nullptr;
+    zo_CToolbarWindow* mToolbarWindow = nullptr;
     CommandHandler mHandler;
     std::function<void()> mMenuUpdate;
     CloseQuery mCloseQuery;

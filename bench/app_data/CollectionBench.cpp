@@ -1,6 +1,7 @@
 // Speed of a collection of a million cases: selection, deletion, insertion and formula upkeep.
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCaseAttribute.h"
+#include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionAppearances.h"
@@ -222,5 +223,43 @@ void BM_ValueChangeMeanFormula(benchmark::State& state) {
     ValueChangeWithFormula(state, true);
 }
 BENCHMARK(BM_ValueChangeMeanFormula)->Unit(benchmark::kMillisecond);
+
+/** Whether a0 rounds to an even number, or to an odd one: switching flips every case of the filter. */
+class CParityFormula : public zo_MFormula {
+public:
+    CParityFormula(zo_CCollection& iCollection, const bool& iEven) : mCollection(iCollection), mEven(iEven) {
+        SetText(zan_CString("even(a0)"));
+        mCollection.FindAttribute(zan_CString("a0"), mA0, false);
+    }
+    [[nodiscard]] std::unique_ptr<zo_MFormula> Clone() const override {
+        return std::make_unique<CParityFormula>(*this);
+    }
+    void Evaluate(zo_CAttributeValue& oValue, int32_t iCase) override {
+        const auto x = static_cast<int64_t>(mCollection.GetCaseDouble(iCase, mA0) * 2);
+        oValue.SetBoolean((x % 2 == 0) == mEven);
+    }
+
+private:
+    zo_CCollection& mCollection;
+    const bool& mEven;
+    zo_CAttributeReference mA0;
+};
+
+// A filter formula change that flips half the cases in and the other half out (a0 alternates parity).
+void BM_FilterFlipsEveryCase(benchmark::State& state) {
+    auto collection = MakeCollection();
+    bool even = true;
+    zo_CCaseDataFilter filter;
+    filter.SetSource(collection.get());
+    filter.SetFilterFormula(std::make_unique<CParityFormula>(*collection, even));
+    CCounter removals(filter, zo_kCasesRemoved);
+    for (auto _ : state) {
+        even = !even;
+        collection->NotifyCaseData(zo_kCaseValuesChanged, 0, kCases);
+        benchmark::DoNotOptimize(filter.GetCaseCount());
+    }
+    state.counters["removal notices/iteration"] = double(removals.mCount) / double(state.iterations());
+}
+BENCHMARK(BM_FilterFlipsEveryCase)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 } // namespace

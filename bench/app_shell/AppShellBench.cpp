@@ -6,7 +6,7 @@
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
-#include "app/shell/zo_mfc_CPageWindow.h"
+#include "app/shell/CLoomfieldView.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 
@@ -93,8 +93,8 @@ void BM_OpenDocumentOf1000Components(benchmark::State& ioState) {
             document.AddComponent(std::move(component));
             const double x = 10.0 + 30.0 * (i % 40);
             const double y = 10.0 + 30.0 * (i / 40);
-            child->GetPage()->GetFrames().AddFrame(std::unique_ptr<zan_CComponentFrame>(
-                ref.CreateFrame(child->GetPage()->GetHandle(), zan_SRect(x, y, x + 200, y + 100))));
+            child->GetView()->GetFrames().AddFrame(std::unique_ptr<zan_CComponentFrame>(
+                ref.CreateFrame(child->GetView()->GetHandle(), zan_SRect(x, y, x + 200, y + 100))));
         }
         if (!document.OnSaveDocument(path)) {
             ioState.SkipWithError("save failed");

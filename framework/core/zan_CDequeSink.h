@@ -27,6 +27,13 @@ public:
 
     /// The bytes held, from index 0.
     [[nodiscard]] const std::vector<std::uint8_t>& GetBytes() const { return mDeque; }
+    /// Moves the bytes out without a copy; the sink is empty afterwards, position 0.
+    [[nodiscard]] std::vector<std::uint8_t> TakeBytes() noexcept {
+        std::vector<std::uint8_t> bytes;
+        bytes.swap(mDeque);
+        mPosition = 0;
+        return bytes;
+    }
 
 private:
     void PrivCheckRead(std::int32_t iByteCount) const;

@@ -1,6 +1,8 @@
 // zan_CTextShape: a line of text anchored at a point.
 #include "zan_CTextShape.h"
 
+#include "zan_USharedTemporaryCanvas.h"
+
 #include "zan_CGdiStateSaver.h"
 #include "zan_CGraphicsContext.h"
 #include "zan_CTemporaryCanvas.h"
@@ -8,8 +10,7 @@
 #include "zan_UDrawing.h"
 
 void zan_WithSharedTemporaryContext(void (*iFunction)(zan_CGraphicsContext&, void*), void* iData) {
-    static zan_CTemporaryCanvas canvas;
-    zan_CGraphicsContext context(canvas);
+    zan_CGraphicsContext context(zan_GetSharedTemporaryCanvas());
     iFunction(context, iData);
 }
 

@@ -6,6 +6,7 @@
 #include "zan_CIconShape.h"
 #include "zan_CPolygon.h"
 #include "zan_CTemporaryCanvas.h"
+#include "zan_USharedTemporaryCanvas.h"
 
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_UGdi.h"
@@ -327,8 +328,7 @@ void zan_MeasureText(zan_CGraphicsContext& iContext, const zan_CString& iText, c
 }
 
 zan_SPoint zan_MeasureTextOnScreen(const zan_CString& iText, const zan_STextStyle& iStyle) {
-    static zan_CTemporaryCanvas canvas;
-    zan_CGraphicsContext context(canvas);
+    zan_CGraphicsContext context(zan_GetSharedTemporaryCanvas());
     return zan_MeasureText(context, iText, iStyle);
 }
 

@@ -16,6 +16,12 @@ public:
     [[nodiscard]] double GetBorderWidth() const noexcept { return mBorderWidth; }
     /// Stores the width; neither redraws nor lays out.
     virtual void SetBorderWidth(double iWidth) { mBorderWidth = iWidth; }
+    /// Replaces the edge and background colours.
+    void SetColors(const zan_SColor& iTopLeft, const zan_SColor& iBottomRight, const zan_SColor& iBackground) {
+        mTopLeftColor = iTopLeft;
+        mBottomRightColor = iBottomRight;
+        mBackgroundColor = iBackground;
+    }
 
 private:
     double mBorderWidth;

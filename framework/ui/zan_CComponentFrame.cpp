@@ -3,6 +3,7 @@
 
 #include "cdc_CContainerInterface.h"
 #include "zan_CCollapsedView.h"
+#include "zan_CDropHandler.h"
 #include "zan_CMouseEvent.h"
 
 #include "framework/core/zan_CComponent.h"
@@ -34,6 +35,7 @@ zan_CComponentFrame::zan_CComponentFrame(zan_CComponent& iComponent, zan_HWND iW
 }
 
 zan_CComponentFrame::~zan_CComponentFrame() {
+    mDropHandler.reset();
     mEventDispatcher.reset();
 }
 
@@ -47,8 +49,10 @@ zan_CComponent* zan_CComponentFrame::GetContainerEntry() const {
 
 void zan_CComponentFrame::RebuildContent() {
     const bool collapsed = IsCollapsedPending();
+    BuildTree();
     Invalidate();
     mEventDispatcher = CreateEventDispatcher();
+    mDropHandler = std::make_unique<zan_CDropHandler>(*this);
     if (collapsed)
         Collapse();
 }

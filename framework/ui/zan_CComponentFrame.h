@@ -14,6 +14,7 @@
 
 class zan_CCollapsedView;
 class zan_CComponent;
+class zan_CDropHandler;
 
 /// A frame view that shows one component, known only by reference. It owns its event dispatcher, can be
 /// activated, collapsed to a small view and expanded again, and is streamed with the level `CmpF`: its
@@ -41,8 +42,9 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
     [[nodiscard]] const zan_CComponentReference& GetComponentReference() const noexcept { return mReference; }
     /// The component, resolved through the container interface; null once it is gone.
     [[nodiscard]] zan_CComponent* GetContainerEntry() const;
-    /// Refreshes the frame, makes a new event dispatcher and collapses the frame again when it was
-    /// collapsed on the page. Kinds call it after making a frame.
+    /// Builds the frame's views (BuildTree: kinds make their subviews in CreateSubViews, replacing those of
+    /// an earlier build), refreshes the frame, makes a new event dispatcher and collapses the frame again
+    /// when it was collapsed on the page. Kinds call it after making a frame.
     void RebuildContent();
 
     void SetOwnWindow(bool iOwnWindow) noexcept { mOwnWindow = iOwnWindow; }
@@ -76,6 +78,8 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
     void SetFrameSize(const zan_SPoint& iSize) override;
 
     [[nodiscard]] zan_CEventDispatcher* GetEventDispatcher() override { return mEventDispatcher.get(); }
+    /// What takes drags over the frame: its drop handler (made by RebuildContent); null before.
+    [[nodiscard]] virtual zan_CDropHandler* GetContentHolder() const { return mDropHandler.get(); }
     /// The menu bar the container interface gives for the frame's window; none without one.
     [[nodiscard]] virtual zan_CMenuBar* GetMenuBar() const;
     using zan_MEventHandler::UpdateMenuAlongChain;
@@ -98,6 +102,7 @@ protected:
 private:
     zan_CComponentReference mReference;
     std::unique_ptr<zan_CEventDispatcher> mEventDispatcher;
+    std::unique_ptr<zan_CDropHandler> mDropHandler;
     bool mCollapsed = false;
     zan_CCollapsedView* mCollapsedView = nullptr; // one of the subviews
     bool mOwnWindow = false;

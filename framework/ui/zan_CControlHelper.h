@@ -6,6 +6,7 @@
 #include "platform/zan_win_UMessages.h"
 
 class zan_CString;
+class zan_CView;
 class zan_win_CDeviceContext;
 
 /// A notifier with the native window of the control it serves. A control window made by a helper is
@@ -20,6 +21,8 @@ public:
     void SetWindow(zan_HWND iWindow);
     /// The helper of a control window, or none.
     [[nodiscard]] static zan_CControlHelper* FromWindow(zan_HWND iWindow);
+    /// The framework view that the control shows; none by default.
+    [[nodiscard]] virtual zan_CView* GetControlView() const { return nullptr; }
 
     [[nodiscard]] virtual int GetValue() = 0;
     [[nodiscard]] virtual int GetMinimum() { return 0; }

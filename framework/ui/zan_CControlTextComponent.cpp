@@ -4,9 +4,13 @@
 #include "cdc_CContainerInterface.h"
 #include "zan_CComponentFrame.h"
 #include "zan_CControlTextContent.h"
+#include "zan_CControlTextFrame.h"
 #include "zan_MMakesControlText.h"
 
+#include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_MComponentOwner.h"
 #include "framework/core/zan_UFourCC.h"
 
 namespace {
@@ -93,4 +97,29 @@ std::unique_ptr<zan_CContent> zan_CControlTextComponent::CreateContent() {
     auto content = std::make_unique<zan_CControlTextContent>();
     content->GetControlText()->SetOwner(this);
     return content;
+}
+
+zan_CComponentFrame* zan_CControlTextComponent::CreateFrame(zan_win_SWindowTag* iWindow,
+                                                            const zan_SRect& iBounds) {
+    auto frame = std::make_unique<zan_CControlTextFrame>(*this, iWindow, iBounds);
+    frame->RebuildContent();
+    return frame.release();
+}
+
+void zan_CControlTextComponent::PostRestore(const zan_CStorageSpec& iSpec) {
+    zan_CComponent::PostRestore(iSpec);
+    if (mSource.GetComponentKey() == 0 || GetOwner() == nullptr)
+        return;
+    SetSourceReference(zan_CComponentReference(GetOwner()->GetDocumentKey(), mSource.GetComponentKey()));
+}
+
+void zan_CControlTextComponent::WriteLevel(zan_CWriteStream& ioStream) const {
+    ioStream.WriteUInt32(mSource.GetComponentKey());
+}
+
+void zan_CControlTextComponent::ReadLevel(zan_CReadStream& ioStream) {
+    if (mSourceNotifier != nullptr)
+        StopListeningToAll(mSourceNotifier);
+    mSourceNotifier = nullptr;
+    mSource.Set(0, ioStream.GetSink().HasReadable(4) ? ioStream.ReadUInt32() : 0);
 }

@@ -14,11 +14,11 @@ class zan_CControlTextContent;
 class zan_CStorageSpec;
 
 /// Shows the control text that its source component's frame makes, rebuilt on every 'CTCC' of the
-/// source ("Control Text", item 2 of the kind list). Class code 'ctxt'; it streams as a plain component,
-/// without its source, and its content stores nothing.
+/// source ("Control Text", item 2 of the kind list). Class code 'ctxt'; its level holds the source's
+/// component key (the document is its own), so that a document read back links the component to its
+/// source again; the content stores nothing, the text is made anew from the source.
 class zan_CControlTextComponent : public zan_CComponent, public zan_MControlTextOwner, public zan_MReceiver {
-public:
-    static constexpr std::uint32_t kClassID = zan_FourCC("ctxt");
+    ZAN_ARCHIVABLE_CLASS(zan_CControlTextComponent, zan_CComponent, zan_FourCC("ctxt"))
 
     explicit zan_CControlTextComponent(zan_MComponentOwner* iOwner);
     ~zan_CControlTextComponent() override;
@@ -29,7 +29,6 @@ public:
     [[nodiscard]] static zan_CControlTextComponent*
     FindControlTextComponent(const zan_CComponentReference& iSource);
 
-    [[nodiscard]] std::uint32_t GetArchiveID() const override { return kClassID; }
     [[nodiscard]] std::int32_t GetKindNameIndex() const override { return 2; }
     [[nodiscard]] zan_CControlText* GetControlText() override;
     [[nodiscard]] zan_CControlTextContent* GetControlTextContent() const;
@@ -42,6 +41,16 @@ public:
     virtual void RebuildControlText();
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
+    /// A new control text frame, its views built.
+    [[nodiscard]] zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow,
+                                                   const zan_SRect& iBounds) override;
+    /// Links the component to the source its level named, within its own document.
+    void PostRestore(const zan_CStorageSpec& iSpec) override;
+
+    [[nodiscard]] std::int32_t GetLevelSize() const noexcept { return 4; }
+    void WriteLevel(zan_CWriteStream& ioStream) const;
+    /// A record without the level (an older file) leaves the source empty.
+    void ReadLevel(zan_CReadStream& ioStream);
 
 protected:
     [[nodiscard]] std::unique_ptr<zan_CContent> CreateContent() override;

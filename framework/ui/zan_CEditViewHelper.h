@@ -28,6 +28,8 @@ public:
     ~zan_CEditViewHelper() override = default;
 
     virtual void SetSelectionStyle(const std::int32_t& iFaceBits, const zan_SColor& iColor) = 0;
+    /// Gives the selected text the style's font and size (a rich control; a plain one has one font).
+    virtual void SetSelectionFont(const zan_STextStyle& /*iStyle*/) {}
     virtual void SetTextStyle(const zan_STextStyle& iStyle) = 0;
     /// Moves and sizes the control (window coordinates, each truncated toward zero).
     virtual void SetFrame(const zan_SRect& iRect) = 0;

@@ -6,30 +6,31 @@
 
 zan_CScrollBar::zan_CScrollBar(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
                                std::int32_t iOrientation)
-    : zan_CView(iSuperView, iBounds, iId), mOrientation(iOrientation) {
+    : zan_CControl(iSuperView, iBounds, iId), mOrientation(iOrientation) {
     SetBinding(iOrientation == 1 ? 0x2B : 0x1E);
-    mHelper = zan_MakeScrollBarHelper(this);
+    SetHelper(zan_MakeScrollBarHelper(this));
+    zan_CControlHelper* helper = GetHelper();
     zan_SRect rect;
     GetLocalBounds(rect);
     LocalToWindow(rect);
     const zan_win_SIntRect whole = zan_CoveringIntRect(rect);
-    mHelper->CreateControlWindow(GetWindowHandle(), zan_win_SIntPoint{whole.left, whole.top},
-                                 zan_win_SIntPoint{whole.right - whole.left, whole.bottom - whole.top});
+    helper->CreateControlWindow(GetWindowHandle(), zan_win_SIntPoint{whole.left, whole.top},
+                                zan_win_SIntPoint{whole.right - whole.left, whole.bottom - whole.top});
     if (!IsVisible()) {
-        mHelper->Show(false);
+        helper->Show(false);
     }
 }
 
 zan_CScrollBar::~zan_CScrollBar() = default;
 
 void zan_CScrollBar::PrivPlace() {
-    if (!mHelper) {
+    if (GetHelper() == nullptr) {
         return;
     }
     zan_SRect rect;
     GetLocalBounds(rect);
     LocalToWindow(rect);
-    mHelper->SetBounds(zan_CoveringIntRect(rect));
+    GetHelper()->SetBounds(zan_CoveringIntRect(rect));
 }
 
 void zan_CScrollBar::SizeChanged(const zan_SPoint&) {
@@ -40,21 +41,21 @@ void zan_CScrollBar::SizeChanged(const zan_SPoint&) {
 
 void zan_CScrollBar::SetShown(bool iShown) {
     zan_CView::SetShown(iShown);
-    mHelper->Show(IsVisible());
+    GetHelper()->Show(IsVisible());
 }
 
 void zan_CScrollBar::VisibilityChanged(bool) {
-    mHelper->Show(IsVisible());
+    GetHelper()->Show(IsVisible());
 }
 
 void zan_CScrollBar::SetState(std::int32_t iMinimum, std::int32_t iMaximum, std::int32_t iPosition,
                               std::int32_t iPage) {
-    mHelper->SetRange(iMinimum, iMaximum);
-    mHelper->SetValueAndPage(iPosition, iPage);
+    GetHelper()->SetRange(iMinimum, iMaximum);
+    GetHelper()->SetValueAndPage(iPosition, iPage);
 }
 
 void zan_CScrollBar::SendRequest(std::int32_t iRequest) {
-    zan_CScrollNotification notification(iRequest, mHelper->GetValue(),
-                                         static_cast<double>(mHelper->GetValue()));
+    zan_CScrollNotification notification(iRequest, GetHelper()->GetValue(),
+                                         static_cast<double>(GetHelper()->GetValue()));
     Notify(notification);
 }

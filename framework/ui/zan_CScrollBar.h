@@ -1,10 +1,7 @@
 // zan_CScrollBar: a scroll bar view over a native scroll bar control.
 #pragma once
 
-#include "zan_CControlHelper.h"
-#include "zan_CView.h"
-
-#include "framework/core/zan_MNotifier.h"
+#include "zan_CControl.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +9,7 @@
 /// A scroll bar of an orientation (1 horizontal, 2 vertical). It binds itself to the bottom edge
 /// (horizontal) or the right edge (vertical), keeps its native control in place, and broadcasts the
 /// user's scroll requests (`zan_CScrollNotification`), and request 18 when it was resized.
-class zan_CScrollBar : public zan_CView, public zan_MNotifier {
+class zan_CScrollBar : public zan_CControl {
 public:
     zan_CScrollBar(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
                    std::int32_t iOrientation);
@@ -25,7 +22,6 @@ public:
     void VisibilityChanged(bool) override;
 
     [[nodiscard]] std::int32_t GetOrientation() const noexcept { return mOrientation; }
-    [[nodiscard]] zan_CControlHelper* GetHelper() const noexcept { return mHelper.get(); }
     /// Sets range, position and page of the native bar.
     void SetState(std::int32_t iMinimum, std::int32_t iMaximum, std::int32_t iPosition, std::int32_t iPage);
     /// Broadcasts the request with the bar's current position (the native control calls it).
@@ -35,5 +31,4 @@ private:
     void PrivPlace();
 
     std::int32_t mOrientation;
-    std::unique_ptr<zan_CControlHelper> mHelper;
 };

@@ -2,6 +2,7 @@
 #include "zan_CTextComponent.h"
 
 #include "zan_CTextContent.h"
+#include "zan_CTextFrame.h"
 
 #include "framework/core/zan_CStorageSpec.h"
 
@@ -19,4 +20,10 @@ zan_CTextContent* zan_CTextComponent::GetTextContent() const {
 
 std::unique_ptr<zan_CContent> zan_CTextComponent::CreateContent() {
     return std::make_unique<zan_CTextContent>();
+}
+
+zan_CComponentFrame* zan_CTextComponent::CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) {
+    auto frame = std::make_unique<zan_CTextFrame>(*this, iWindow, iBounds);
+    frame->RebuildContent();
+    return frame.release();
 }

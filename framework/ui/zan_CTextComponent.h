@@ -23,6 +23,9 @@ public:
 
     [[nodiscard]] std::int32_t GetKindNameIndex() const override { return 1; }
     [[nodiscard]] zan_CTextContent* GetTextContent() const;
+    /// A new text frame, its views built.
+    [[nodiscard]] zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow,
+                                                   const zan_SRect& iBounds) override;
 
     [[nodiscard]] std::int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}

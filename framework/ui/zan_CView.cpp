@@ -599,6 +599,16 @@ void zan_CView::UpdatePopupMenu(const zan_CSystemEvent& iEvent, zan_CView* iView
     }
 }
 
+std::uint32_t zan_CView::GetDragToken() const {
+    static std::uint32_t sLastToken = 0;
+    if (mDragToken == 0) {
+        if (++sLastToken == 0)
+            ++sLastToken;
+        mDragToken = sLastToken;
+    }
+    return mDragToken;
+}
+
 std::weak_ptr<void> zan_CView::GetLifeToken() {
     if (!mLifeToken) {
         mLifeToken = std::make_shared<int>(0);

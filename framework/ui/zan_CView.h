@@ -144,6 +144,9 @@ public:
     void UpdatePopupMenu(const zan_CSystemEvent& iEvent, zan_CView* iView, zan_CMenuBar* ioMenu);
     /// A token that expires when the view is destroyed (for code that may outlive it, as trackers).
     [[nodiscard]] std::weak_ptr<void> GetLifeToken();
+    /// A number that names the view among the program's views, never 0 and never given to another view
+    /// (drag descriptors carry it instead of the view's address).
+    [[nodiscard]] std::uint32_t GetDragToken() const;
 
     /// While a super view searches its subviews by point, its root transform is computed once and kept
     /// here, so that the subviews' frames in root coordinates cost no walk up the tree.
@@ -184,6 +187,7 @@ private:
     bool mInvalidateWhole = true;
     bool mActive = false;
     std::shared_ptr<int> mLifeToken;
+    mutable std::uint32_t mDragToken = 0;
 };
 
 /// Converts a window rectangle to whole pixels that cover it.

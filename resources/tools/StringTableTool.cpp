@@ -353,6 +353,7 @@ constexpr SListCall kListCalls[] = {
     {"zan_AlertCautionFromListForWindow", 1, 2, -1, false},
     {"zan_RunStringPromptDialogFromList", 1, 2, -1, false},
     {"zo_COperandFromList", 0, 1, -1, false},
+    {"SetFromListItem", 0, 1, -1, false},
 };
 
 // The arguments of the call whose '(' is at iOpen, split at top-level commas and trimmed.

@@ -182,8 +182,74 @@ def icons():
     yield 521, c
 
 
+def toolbar_icons():
+    """The toolbar's buttons: each tool up (resting on the shelf) and pressed (raised, framed)."""
+    def tool(draw, pressed):
+        c = Canvas()
+        if pressed:
+            c.rect(1, 1, 31, 31, (90, 90, 96, 255))
+            c.rect(2, 2, 30, 30, (236, 236, 240, 255))
+        draw(c, 0 if pressed else 3)
+        return c
+
+    def pointer(c, dy):
+        c.polygon([(10, 4 + dy), (10, 24 + dy), (15, 19 + dy), (19, 27 + dy), (22, 25 + dy), (18, 18 + dy),
+                   (24, 18 + dy)], BLACK)
+
+    def collection(c, dy):
+        c.polygon([(5, 14 + dy), (27, 14 + dy), (24, 28), (8, 28)], (150, 100, 40, 255))
+        for cx, cy in ((11, 11 + dy), (16, 9 + dy), (21, 11 + dy)):
+            c.disc(cx, cy, 3, (220, 170, 30, 255))
+
+    def table(c, dy):
+        c.rect(4, 6 + dy, 28, 27, (40, 40, 40, 255))
+        c.rect(5, 7 + dy, 27, 26, WHITE)
+        for x in (12, 20):
+            c.rect(x, 7 + dy, x + 1, 26, (40, 40, 40, 255))
+        for y in (13 + dy, 19):
+            c.rect(5, y, 27, y + 1, (150, 150, 150, 255))
+
+    def graph(c, dy):
+        c.rect(5, 4 + dy, 7, 27, BLACK)
+        c.rect(5, 25, 28, 27, BLACK)
+        for cx, cy in ((11, 20), (15, 15), (19, 17), (23, 9 + dy)):
+            c.disc(cx, cy, 2, (200, 40, 40, 255))
+
+    def summary(c, dy):
+        table(c, dy)
+        c.rect(5, 7 + dy, 12, 26, (200, 220, 250, 255))
+
+    def estimate(c, dy):
+        c.line(4, 26, 28, 26, 1, BLACK)
+        c.line(6, 18 + dy, 26, 18 + dy, 2, (40, 90, 200, 255))
+        c.rect(15, 12 + dy, 17, 24, (40, 90, 200, 255))
+
+    def test(c, dy):
+        c.line(4, 26, 28, 26, 1, BLACK)
+        for x in range(4, 29):
+            y = int(26 - 16 * 2.718 ** (-((x - 16) / 5.0) ** 2))
+            c.rect(x, y + (dy if y < 20 else 0), x + 1, 26, (120, 160, 220, 255))
+
+    def slider(c, dy):
+        c.rect(4, 17, 28, 19, (80, 80, 80, 255))
+        c.rect(13, 9 + dy, 19, 25, (40, 90, 200, 255))
+
+    def text(c, dy):
+        c.rect(6, 6 + dy, 26, 9 + dy, BLACK)
+        c.rect(14, 6 + dy, 18, 27, BLACK)
+
+    for up, down, draw in ((514, 515, pointer), (517, None, collection), (518, 519, table), (520, None, graph),
+                           (526, 527, summary), (530, 531, estimate), (528, 529, test), (524, 525, slider),
+                           (522, 523, text)):
+        yield up, tool(draw, False)
+        if down is not None:
+            yield down, tool(draw, True)
+
+
 for ident, canvas in cursors():
     canvas.outline()
     canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))
 for ident, canvas in icons():
+    canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
+for ident, canvas in toolbar_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))

@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -452,8 +455,98 @@ TEST(CaseDataFilter, AggregateFormulaReevaluatesEveryCase) {
     CRecorder recorder(filter);
     array.SetCaseValue(0, x, MakeInt(20)); // mean becomes 6.5: only case 0 passes
     array.NotifyCaseData(zo_kCaseValuesChanged, 0, 1);
-    EXPECT_EQ(recorder.Take(), "NSbg Ccin(0,1) NSen NSbg Ccrm(1,1) Ccrm(1,1) NSen");
+    EXPECT_EQ(recorder.Take(), "NSbg Ccin(0,1) NSen NSbg Ccrm(1,2) NSen");
     EXPECT_EQ(filter.GetCaseCount(), 1);
+}
+
+namespace {
+
+// Replays a filter's insertions and removals onto its own list of source indices, and checks at every
+// notification that the filter's list is exactly what the notifications so far describe.
+class CFilterMirror : public zan_MReceiver {
+public:
+    explicit CFilterMirror(zo_CCaseDataFilter& iFilter) : mFilter(iFilter) {
+        for (int32_t i = 0; i < iFilter.GetCaseCount(); ++i)
+            mList.push_back(iFilter.ToSourceIndex(i));
+        for (uint32_t code : {zo_kCasesInserted, zo_kCasesRemoved, zo_kCaseValuesChanged})
+            ListenTo(iFilter, code);
+    }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        auto* n = dynamic_cast<zo_CCaseDataNotification*>(&ioNotification);
+        ASSERT_NE(n, nullptr);
+        ++mNotifications;
+        const auto at = mList.begin() + n->GetFirst();
+        if (n->GetCode() == zo_kCasesInserted) {
+            std::vector<int32_t> added;
+            for (int32_t k = 0; k < n->GetCount(); ++k)
+                added.push_back(mFilter.ToSourceIndex(n->GetFirst() + k));
+            mList.insert(at, added.begin(), added.end());
+        } else if (n->GetCode() == zo_kCasesRemoved) {
+            mList.erase(at, at + n->GetCount());
+        }
+        EXPECT_EQ(Current(), mList);
+        if (mOnNotification)
+            std::exchange(mOnNotification, nullptr)();
+    }
+    std::vector<int32_t> Current() const {
+        std::vector<int32_t> list;
+        for (int32_t i = 0; i < mFilter.GetCaseCount(); ++i) {
+            list.push_back(mFilter.ToSourceIndex(i));
+            EXPECT_EQ(mFilter.FromSourceIndex(list.back()), i);
+        }
+        return list;
+    }
+    zo_CCaseDataFilter& mFilter;
+    std::vector<int32_t> mList;
+    int32_t mNotifications = 0;
+    std::function<void()> mOnNotification;
+};
+
+} // namespace
+
+TEST(CaseDataFilter, ManyFlipsKeepTheListConsistentAndGoOutAsRuns) {
+    // 0 0 1 1 1 0 1 0 1 1 ...: passing cases come and go in runs and alone.
+    SArray data{0, 0, 1, 1, 1, 0, 1, 0, 1, 1, 0, 0, 0, 1, 0, 1, 1, 0, 1, 0};
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&data.array);
+    int32_t wanted = 1;
+    filter.SetFilterFormula(Predicate(data, [&wanted](int32_t v) { return v == wanted; }));
+    CFilterMirror mirror(filter);
+    ASSERT_EQ(mirror.mList, (std::vector<int32_t>{2, 3, 4, 6, 8, 9, 13, 15, 16, 18}));
+    CRecorder recorder(filter);
+    // Every case flips: each run of passing cases goes out as one removal, each run of new ones as one
+    // insertion.
+    wanted = 0;
+    data.array.NotifyCaseData(zo_kCaseValuesChanged, 0, 20);
+    EXPECT_EQ(recorder.Take(), "NSbg Ccin(0,2) Ccrm(2,3) Ccin(2,1) Ccrm(3,1) Ccin(3,1) Ccrm(4,2) Ccin(4,3) "
+                               "Ccrm(7,1) Ccin(7,1) Ccrm(8,2) Ccin(8,1) Ccrm(9,1) Ccin(9,1) NSen");
+    EXPECT_EQ(mirror.mList, (std::vector<int32_t>{0, 1, 5, 7, 10, 11, 12, 14, 17, 19}));
+    // A change over part of the cases: unchanged passing cases do not break a run of removals.
+    for (int32_t i : {5, 7, 10})
+        data.array.SetCaseValue(i, data.x, MakeInt(1));
+    data.array.SetCaseValue(6, data.x, MakeInt(0));
+    data.array.NotifyCaseData(zo_kCaseValuesChanged, 4, 8);
+    EXPECT_EQ(recorder.Take(), "NSbg Ccrm(2,1) Ccin(2,1) Ccrm(3,2) Ccvl(3,1) NSen");
+    EXPECT_EQ(mirror.mList, (std::vector<int32_t>{0, 1, 6, 11, 12, 14, 17, 19}));
+    EXPECT_EQ(mirror.Current(), mirror.mList);
+}
+
+TEST(CaseDataFilter, ReceiverChangingAValueMidwayLeavesTheRightCases) {
+    SArray data{1, 1, 0, 1, 0, 0, 1, 1};
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&data.array);
+    bool odd = true;
+    filter.SetFilterFormula(Predicate(data, [&odd](int32_t v) { return (v % 2 == 1) == odd; }));
+    CFilterMirror mirror(filter);
+    // At the first notification a receiver changes the last case, not yet evaluated, and announces it.
+    mirror.mOnNotification = [&] {
+        data.array.SetCaseValue(7, data.x, MakeInt(0));
+        data.array.NotifyCaseData(zo_kCaseValuesChanged, 7, 1);
+    };
+    odd = false;
+    data.array.NotifyCaseData(zo_kCaseValuesChanged, 0, 8);
+    EXPECT_EQ(mirror.Current(), (std::vector<int32_t>{2, 4, 5, 7}));
+    EXPECT_EQ(mirror.mList, mirror.Current());
 }
 
 TEST(CaseDataFilter, SwitchingOffKeepsTheFormulaAndStreams) {

@@ -479,3 +479,38 @@ TEST_F(CollectionCasesTest, CaseAttributeIteratorSkipsAttributesOfTheOtherHolder
         EXPECT_FALSE(ref.IsResolved());
     }
 }
+
+TEST_F(CollectionCasesTest, PastingAlternatingStructuresBesideAFormulaColumnJoinsTwoHolders) {
+    // f = x + 1 over the collection: every holder gets f as a computed column.
+    zo_CAttributeReference f;
+    mCases.AddAttribute(f, zan_CString("f"), 0);
+    mCases.SetAttributeFormula(f, std::make_unique<CTestFormula>("x + 1", [this](zo_CAttributeValue& v,
+                                                                                 int32_t iCase) {
+        v.SetDouble(mCases.GetCaseDouble(iCase, Ref(mCases, "x")) + 1);
+    }));
+    // Eight cases whose structure switches between (x) and (x, z) at every case.
+    zo_CCollectionCases bag;
+    zo_CAttributeReference ref;
+    bag.AddAttribute(ref, zan_CString("x"), 0);
+    for (int32_t k = 0; k < 8; ++k) {
+        if (k % 2 == 0) {
+            bag.InsertCases(k, 1);
+            bag.SetCaseValue(k, Ref(bag, "x"), MakeInt(100 + k));
+        } else {
+            auto other = MakeArray({"x", "z"}, 1, 100 + k);
+            bag.InsertCasesFrom(*other, 0, k, 1);
+        }
+    }
+    ASSERT_EQ(bag.GetCaseCount(), 8);
+    mCases.InsertCasesFrom(bag, 0, 2, 8);
+    // The (x) cases join the first holder, the (x, z) cases one holder of their own.
+    EXPECT_EQ(mCases.GetHolderCount(), 2);
+    ASSERT_EQ(mCases.GetCaseCount(), 13);
+    for (int32_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(IntAt(mCases, "x", 2 + k), 100 + k);
+        EXPECT_EQ(IntAt(mCases, "f", 2 + k), 101 + k);
+        EXPECT_EQ(IntAt(mCases, "z", 2 + k), k % 2 ? 101 + k : -999);
+    }
+    EXPECT_EQ(IntAt(mCases, "x", 10), 20);
+    EXPECT_EQ(IntAt(mCases, "f", 12), 41);
+}

@@ -9,7 +9,11 @@
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_RegisterDataModel.h"
+
+#include "framework/core/zan_UFourCC.h"
+#include "framework/graphics/zan_CIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,38 @@ TEST_F(CaseDataNamespace, ResolutionOrder) {
     EXPECT_EQ(caseIndex->EvaluateAsDouble(-1), 0);
     mScope->RemoveGlobal(height);
     mScope->RemoveGlobal(x);
+}
+
+TEST_F(CaseDataNamespace, PictureNamesComeLastAndGivePictures) {
+    const auto iconIdOf = [](const zo_CAttributeValue& iValue) -> int64_t {
+        zo_SExternalObject object;
+        if (!iValue.IsExternalOf(zan_FourCC("IcnP")))
+            return -1;
+        iValue.GetExternal(object);
+        return static_cast<const zan_CIcon*>(object.object)->GetRep()->mId;
+    };
+    // A picture name, in any letter case; the value holds its own copy of the picture.
+    auto ball = Make(Id("GoldBallIcon"));
+    zo_CAttributeValue value;
+    ball->Evaluate(value, 2);
+    EXPECT_EQ(iconIdOf(value), 128);
+    EXPECT_EQ(ball->GetNamespace()->GetNameColor(zan_CString("goldballicon")), zan_SColor(255, 0, 0));
+    zo_CAttributeValue copy = value;
+    EXPECT_EQ(iconIdOf(copy), 128);
+    // A global value shadows the picture, and an attribute shadows both.
+    zo_CGlobalValue global(zan_CString("goldBallIcon"), Num(5));
+    mScope->AddGlobal(global);
+    EXPECT_EQ(Make(Id("goldBallIcon"))->EvaluateAsDouble(0), 5);
+    zo_CAttributeReference attribute;
+    mArray.AddAttribute(attribute, zan_CString("goldBallIcon"), 0);
+    mArray.SetCaseValue(1, attribute, Num(7));
+    EXPECT_EQ(Make(Id("goldBallIcon"))->EvaluateAsDouble(1), 7);
+    mScope->RemoveGlobal(global);
+    // A name no picture has stays unbound.
+    auto unknown = Make(Id("commaIcon"));
+    unknown->Evaluate(value, 0);
+    EXPECT_EQ(iconIdOf(value), -1);
+    EXPECT_TRUE(zo_IsMissingOrErrorValue(value));
 }
 
 TEST_F(CaseDataNamespace, RemovingAnAttributeRebindsToTheGlobal) {

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace formula_test;
 
 namespace {
@@ -291,4 +293,48 @@ TEST_F(Formula, PlaceholdersAndCurrentScope)
         EXPECT_EQ(ME_GetCurrentEditor(), formula->GetExpression().GetEditor());
     }
     EXPECT_EQ(ME_GetCurrentEditor(), before);
+}
+
+TEST_F(Formula, SetTextPutsTheCaretAfterTheExpression)
+{
+    ME_Editor* before = ME_GetCurrentEditor();
+    zo_CFormula formula;
+    // x + 2·y: after the sum is after its last factor.
+    formula.SetText(zan_CString(Node("plus", {Id("x"), Node("times", {N(2), Id("y")})})));
+    const ME_Editor* editor = formula.GetExpression().GetEditor();
+    ASSERT_NE(editor->current, nullptr);
+    EXPECT_EQ(editor->current->name, "y");
+    EXPECT_EQ(editor->mode, 3);
+    EXPECT_EQ(ME_GetCurrentEditor(), before) << "the editor's current expression is given back";
+    // A text that does not parse leaves one prompt, selected.
+    formula.SetText(zan_CString("plus[("));
+    EXPECT_EQ(formula.GetExpression().GetEditor()->current->kind, ME_KIND_prompt);
+    EXPECT_EQ(formula.GetExpression().GetEditor()->mode, 0);
+}
+
+TEST_F(Formula, KeystrokesTypeNamesAndNumbers)
+{
+    zo_CFormula formula;
+    formula.SetFromKeystrokes(zan_CString("height2"));
+    EXPECT_EQ(formula.GetText().ToStdString(), Id("height2"));
+    const ME_Editor* editor = formula.GetExpression().GetEditor();
+    EXPECT_EQ(editor->current, editor->root);
+    EXPECT_EQ(editor->mode, 3) << "the caret after the typed name";
+    EXPECT_TRUE(formula.NeedsCompile());
+
+    formula.SetFromKeystrokes(zan_CString("1024"));
+    ASSERT_EQ(formula.GetExpression().GetEditor()->root->kind, ME_KIND_num);
+    EXPECT_EQ(formula.EvaluateAsDouble(0), 1024);
+    // A number's typed text grows to 18 characters, a name to 61.
+    formula.SetFromKeystrokes(zan_CString(std::string(25, '9')));
+    EXPECT_EQ(std::string(formula.GetExpression().GetEditor()->root->number->typed), std::string(18, '9'));
+    formula.SetFromKeystrokes(zan_CString(std::string(70, 'a')));
+    EXPECT_EQ(formula.GetExpression().GetEditor()->root->name.size(), 61u);
+
+    // An item of a string list, typed; a missing item leaves the formula empty.
+    formula.SetFromListItem(1280, 0);
+    EXPECT_EQ(formula.GetText().ToStdString(), Id("goldBallIcon"));
+    const int32_t missing = 100000;
+    formula.SetFromListItem(1280, missing);
+    EXPECT_TRUE(formula.IsEmpty());
 }

@@ -7,7 +7,9 @@
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionCases.h"
 #include "app/data/zo_CComplexThing.h"
+#include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +130,72 @@ TEST_F(CollectionFormulas, ADetachedFilterGivesAnEmptyCaseDataNamespace)
     ASSERT_TRUE(attached);
     EXPECT_EQ(static_cast<zo_CCaseDataNamespace&>(*attached).GetCaseCount(), 5);
     filter.SetSource(nullptr);
+}
+
+TEST_F(CollectionFormulas, FilterOnAColumnWithAnAggregateRetestsEveryCase)
+{
+    // centred = x - mean(x); the filter centred > 0 has no aggregate of its own.
+    zo_CAttributeReference centred;
+    SetFormula(centred, "centred", Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})}));
+    zo_CCaseDataFilter filter;
+    filter.SetSource(mCollection.get());
+    auto formula = std::make_unique<zo_CFormula>(new zo_CCaseDataNamespace(0, mCollection.get()));
+    formula->SetText(zan_CString(Node("greaterthan", {Id("centred"), N(0)})));
+    filter.SetFilterFormula(std::move(formula));
+    auto passing = [&] {
+        std::vector<int32_t> cases;
+        for (int32_t i = 0; i < filter.GetCaseCount(); ++i)
+            cases.push_back(filter.ToSourceIndex(i));
+        return cases;
+    };
+    // x = 1 .. 5, mean 3.
+    EXPECT_EQ(passing(), (std::vector<int32_t>{3, 4}));
+    // x = 1, 2, 3, 4, 40: mean 10, so case 4 alone is above it and case 3 drops out.
+    mCollection->SetCaseValue(4, mX, Num(40));
+    EXPECT_EQ(passing(), (std::vector<int32_t>{4}));
+    // x = -20, 2, 3, 4, 40: mean 5.8; the edited case stays out and case 4 stays in.
+    mCollection->SetCaseValue(0, mX, Num(-20));
+    EXPECT_EQ(passing(), (std::vector<int32_t>{4}));
+    // x = -20, 2, 3, 4, 5: mean -1.2, so the unedited cases 1 to 3 come in.
+    mCollection->SetCaseValue(4, mX, Num(5));
+    EXPECT_EQ(passing(), (std::vector<int32_t>{1, 2, 3, 4}));
+    filter.SetSource(nullptr);
+}
+
+TEST_F(CollectionFormulas, BagsOfCasesEvaluateSafelyAfterTheirCollectionIsGone)
+{
+    zo_CAttributeReference y;
+    SetFormula(y, "y", Node("plus", {Node("times", {N(2), Id("x")}), N(1)}));
+    zo_CAttributeReference centred;
+    SetFormula(centred, "centred", Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})}));
+    zan_CRunSet some;
+    some.AddRange(1, 3);
+    // A copy of all the cases (as a paste keeps) and a bag of some (as the undo of a deletion keeps).
+    auto copy = std::make_unique<zo_CCollectionCases>(mCollection->GetCases());
+    zo_CCollectionCases bag;
+    bag.CopyCasesFrom(mCollection->GetCases(), some);
+    mCollection.reset();
+    // Their formulas no longer reach the gone collection: the names they read are unbound.
+    for (zo_CCollectionCases* cases : {copy.get(), &bag}) {
+        zo_CAttributeReference bagY, bagCentred;
+        ASSERT_TRUE(cases->FindAttribute(zan_CString("y"), bagY, false));
+        ASSERT_TRUE(cases->FindAttribute(zan_CString("centred"), bagCentred, false));
+        for (int32_t i = 0; i < cases->GetCaseCount(); ++i) {
+            zo_CAttributeValue value;
+            cases->GetCaseValue(i, bagY, value);
+            EXPECT_TRUE(zo_IsMissingOrErrorValue(value));
+            cases->GetCaseValue(i, bagCentred, value);
+            EXPECT_TRUE(zo_IsMissingOrErrorValue(value));
+        }
+    }
+    // Pasted into another collection, the bag's formulas compute from that collection's cases.
+    zo_CCollection other(0);
+    other.InsertCasesFrom(bag, 0, 0, bag.GetCaseCount());
+    zo_CAttributeReference otherY, otherX;
+    ASSERT_TRUE(other.FindAttribute(zan_CString("y"), otherY, false));
+    ASSERT_TRUE(other.FindAttribute(zan_CString("x"), otherX, false));
+    ASSERT_EQ(other.GetCaseCount(), 3);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(other.GetCaseDouble(i, otherY), 2 * other.GetCaseDouble(i, otherX) + 1);
+    copy.reset();
 }

@@ -190,12 +190,24 @@ void cdc_CComponentContainer::PostRestore(const zan_CStorageSpec& iSpec) {
 void cdc_CComponentContainer::WriteComponents(zan_CWriteStream& ioStream,
                                               const zan_CStorageSpec& iSpec) const {
     ioStream.WriteValues(mLastKey, GetComponentCount());
+    mWrittenPositions.clear();
     for (const SEntry& entry : mEntries) {
         if (!entry.mComponent)
             continue;
-        ioStream.WriteValues(entry.mKey, entry.mComponent->GetStoredClassCode());
+        ioStream.WriteUInt32(entry.mKey);
+        mWrittenPositions.emplace_back(entry.mKey,
+                                       static_cast<std::uint32_t>(ioStream.GetSink().GetPosition()));
+        ioStream.WriteUInt32(entry.mComponent->GetStoredClassCode());
         entry.mComponent->WriteTo(ioStream, iSpec);
     }
+}
+
+void cdc_CComponentContainer::KeepWrittenPositions() {
+    for (const auto& [key, position] : mWrittenPositions) {
+        if (const auto found = PrivFind(key); found != mEntries.end())
+            found->mPosition = position;
+    }
+    mWrittenPositions.clear();
 }
 
 std::int64_t cdc_CComponentContainer::GetComponentsSize(const zan_CStorageSpec& iSpec) const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class zan_CReadStream;
@@ -60,8 +61,11 @@ public:
     std::int32_t RestoreComponents(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec);
     /// PostRestore on every component in key order.
     void PostRestore(const zan_CStorageSpec& iSpec);
-    /// Writes the component section RestoreComponents reads.
+    /// Writes the component section RestoreComponents reads, noting where each class code went.
     void WriteComponents(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) const;
+    /// Once the written document is the saved file: the positions noted by the last WriteComponents become
+    /// the kept positions, so that reverting reads the file as it now is.
+    void KeepWrittenPositions();
     /// The bytes WriteComponents writes.
     [[nodiscard]] std::int64_t GetComponentsSize(const zan_CStorageSpec& iSpec) const;
     /// Reads the component again from its kept position in the stream's sink; nothing without an entry.
@@ -87,4 +91,5 @@ private:
     EntryList mEntries;
     std::int32_t mComponentCount = 0; // entries that hold a component
     std::uint32_t mLastKey = 0;
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> mWrittenPositions; // key, position
 };

@@ -278,6 +278,18 @@ bool cdc_CFrameContainer::HoldsFrame(const zan_CComponentFrame* iFrame) const {
     return mHeld.contains(iFrame);
 }
 
+void cdc_CFrameContainer::SetTargetFrame(zan_MEventFrame* iFrame) {
+    auto* frame = dynamic_cast<zan_CComponentFrame*>(iFrame);
+    if (iFrame == nullptr || HoldsFrame(frame))
+        SetCurrentFrame(frame);
+}
+
+bool cdc_CFrameContainer::DispatchMouseAt(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
+                                          const zan_SPoint& iPoint) {
+    return DispatchToFrameAt(iKind, iMessage, iWindow,
+                             zan_SPoint(iPoint.h - mBounds.left, iPoint.v - mBounds.top));
+}
+
 bool cdc_CFrameContainer::ContainsFrame(const zan_MEventFrame* iFrame) const {
     return HoldsFrame(dynamic_cast<const zan_CComponentFrame*>(iFrame));
 }

@@ -71,9 +71,9 @@ public:
     /// Draws every visible frame, bottom first. On screen each is clipped to the part of it that no frame
     /// above covers (GetFrameClipRegion), its native child windows are clipped to that part too, and the
     /// canvas is shifted back by the device's viewport origin (frames lie at window coordinates).
-    virtual void DrawFrames(zan_CCanvas& ioCanvas);
+    void DrawFrames(zan_CCanvas& ioCanvas) override;
     /// The union of the frame regions of the visible frames (window coordinates).
-    virtual void GetFramesRegion(zan_CRegion& oRegion) const;
+    void GetFramesRegion(zan_CRegion& oRegion) const override;
     /// The part of the frame to draw; the base leaves the region as it is.
     virtual void GetFrameClipRegion(const zan_CComponentFrame& /*iFrame*/, zan_CRegion& /*ioRegion*/) const {}
     /// The frame's rectangle as a region, clipped to the bounds (window coordinates).
@@ -116,6 +116,19 @@ public:
     [[nodiscard]] zan_SRect GetBounds() const override { return mBounds; }
     [[nodiscard]] zan_MEventFrame* FrameAt(const zan_SPoint& iPoint) override { return FindFrameAt(iPoint); }
     [[nodiscard]] bool ContainsFrame(const zan_MEventFrame* iFrame) const override;
+    // The host window's interface: the current frame is the target frame.
+    [[nodiscard]] zan_MEventFrame* GetTargetFrame() const override { return GetCurrentFrame(); }
+    void SetTargetFrame(zan_MEventFrame* iFrame) override;
+    bool DispatchToTarget(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) override {
+        return DispatchToCurrentFrame(iKind, iMessage, iWindow);
+    }
+    /// The client point moved to page coordinates, to the frame under it.
+    bool DispatchMouseAt(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
+                         const zan_SPoint& iPoint) override;
+    bool BroadcastEvent(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) override {
+        BroadcastToFrames(iKind, iMessage, iWindow);
+        return false;
+    }
 
 protected:
     /// Invalidates the host-window rectangle without erasing.

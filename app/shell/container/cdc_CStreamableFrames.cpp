@@ -18,8 +18,8 @@ constexpr std::int64_t kSmallestStoredFrame = 8;
 cdc_CStreamableFrames::~cdc_CStreamableFrames() = default;
 
 bool cdc_CStreamableFrames::IsStored(const zan_CComponentFrame& iFrame) {
-    return iFrame.GetArchiveID() != kControlTextFrameCode &&
-           iFrame.GetStoredClassCode() != kControlTextFrameCode;
+    // The archiver writes nothing for a kind it does not know: such a frame must not be counted either.
+    return cdc_CFrameArchiver::Get().IsRegistered(iFrame.GetArchiveID());
 }
 
 std::int32_t cdc_CStreamableFrames::GetFrameCount() const {

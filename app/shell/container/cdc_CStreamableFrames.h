@@ -12,18 +12,19 @@ class cdc_CFrameContainer;
 class zan_CComponentFrame;
 
 /// The record `SFms`: a count and, bottom of the z-order first, every stored frame of the container as
-/// its class code and record. Control-text frames (`CTxF`) are not stored. Reading adds the frames to the
+/// its class code and record; a frame of a kind the frame archiver does not know is left out. Reading
+/// adds the frames to the
 /// container and, when they reach left of or above the page, scrolls them so that they start at (5, 5)
 /// with the page origin at (0, 0). It does not own the container.
 class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
     ZAN_STREAMABLE_CLASS(cdc_CStreamableFrames, zan_MStreamable, zan_FourCC("SFms"))
 
-    static constexpr std::uint32_t kControlTextFrameCode = zan_FourCC("CTxF");
     static constexpr const char* kShortError = "cdc_CStreamableFrames::PrivReadFrom error!";
 
     explicit cdc_CStreamableFrames(cdc_CFrameContainer& ioContainer) : mContainer(&ioContainer) {}
     ~cdc_CStreamableFrames() override;
 
+    /// Whether the frame archiver can write the frame.
     [[nodiscard]] static bool IsStored(const zan_CComponentFrame& iFrame);
 
     void ReadFrames(zan_CReadStream& ioStream) override { Read(ioStream); }

@@ -3,15 +3,19 @@
 
 #include "app/shell/CLoomfieldDoc.h"
 #include "app/shell/CMyDocManager.h"
-#include "app/shell/zo_mfc_CPageWindow.h"
+#include "app/shell/CLoomfieldView.h"
 #include "app/shell/CMyMultiDocTemplate.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CIdleDriver.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
+#include "app/shell/zo_CComponentMaker.h"
+#include "app/shell/zo_CToolbarFrame.h"
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CTask.h"
+#include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/zan_CStdMenuBar.h"
+#include "platform/zan_CMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QEventLoop>
 #include <QTimer>
@@ -31,6 +36,18 @@
 #include <unistd.h>
 
 namespace {
+
+/// A test component with a frame at the rectangle in the document window; answers the frame.
+zan_CComponentFrame& AddFramedComponent(zo_mfc_CChildFrame& ioChild, const zan_SRect& iRect) {
+    CLoomfieldDoc& document = ioChild.GetDocument();
+    auto component = std::make_unique<shelltest::CTestComponent>(&document);
+    shelltest::CTestComponent& ref = *component;
+    document.AddComponent(std::move(component));
+    std::unique_ptr<zan_CComponentFrame> frame(ref.CreateFrame(ioChild.GetView()->GetHandle(), iRect));
+    zan_CComponentFrame& added = *frame;
+    ioChild.GetView()->GetFrames().AddFrame(std::move(frame));
+    return added;
+}
 
 std::vector<std::string> Titles(const QMenuBar* iBar) {
     std::vector<std::string> titles;
@@ -96,11 +113,7 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
         zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
         ASSERT_NE(child, nullptr);
         CLoomfieldDoc& document = child->GetDocument();
-        auto component = std::make_unique<shelltest::CTestComponent>(&document);
-        shelltest::CTestComponent& ref = *component;
-        document.AddComponent(std::move(component));
-        child->GetPage()->GetFrames().AddFrame(std::unique_ptr<zan_CComponentFrame>(
-            ref.CreateFrame(child->GetPage()->GetHandle(), zan_SRect(10, 20, 210, 120))));
+        AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
         EXPECT_TRUE(document.IsModified());
         // Save on a new document asks for a name.
         EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
@@ -108,23 +121,58 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
         EXPECT_EQ(child->windowTitle().toStdString(), "start.vlt");
     }
     {
-        // The document named on the command line opens; a frame moves; Save writes it back.
+        // The document named on the command line opens; a frame is dragged by its grip strip through the
+        // view; the move is undone and redone through the view's commands; Save writes it back.
         zo_mfc_CLoomfieldApp app;
         ASSERT_TRUE(app.InitInstance({path}, false));
+        app.GetMainFrame()->show();
         zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
         ASSERT_NE(child, nullptr);
         EXPECT_EQ(child->windowTitle().toStdString(), "start.vlt");
         EXPECT_EQ(app.GetMainFrame()->GetMdiArea()->subWindowList().size(), 1);
-        cdc_COverlapFrameContainer& frames = child->GetPage()->GetFrames();
+        CLoomfieldView* view = child->GetView();
+        cdc_COverlapFrameContainer& frames = view->GetFrames();
         ASSERT_EQ(frames.GetFrameCount(), 1);
-        EXPECT_EQ(frames.GetFrames()[0]->GetFrameRect(), zan_SRect(10, 20, 210, 120));
-        frames.MoveFrameTo(*frames.GetFrames()[0], zan_SPoint(40, 50));
+        zan_CComponentFrame& frame = *frames.GetFrames()[0];
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(10, 20, 210, 120));
+        QCoreApplication::processEvents();
+        const auto mouse = [view](QEvent::Type iType, QPoint iAt, Qt::MouseButton iButton,
+                                  Qt::MouseButtons iHeld) {
+            QMouseEvent event(iType, QPointF(iAt), QPointF(view->mapToGlobal(iAt)), iButton, iHeld,
+                              Qt::NoModifier);
+            QApplication::sendEvent(view, &event);
+        };
+        // The moves and the release arrive while the drag runs its own loop.
+        for (const QPoint at : {QPoint(130, 35), QPoint(130, 35), QPoint(140, 45)})
+            QTimer::singleShot(0, view, [=] { mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); });
+        QTimer::singleShot(0, view,
+                           [=] { mouse(QEvent::MouseButtonRelease, QPoint(140, 45), Qt::LeftButton, {}); });
+        mouse(QEvent::MouseButtonPress, QPoint(110, 15), Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(40, 50, 240, 150));
+        EXPECT_TRUE(child->GetDocument().IsModified());
+        zan_CUndoHistory& history = *child->GetDocument().GetUndoHistory();
+        ASSERT_TRUE(history.CanUndo());
+        view->SendMessage(zan_win_UMessages::kCommand, 57643, 0);
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(10, 20, 210, 120));
+        EXPECT_FALSE(history.CanUndo()); // the drag made exactly one command
+        view->SendMessage(zan_win_UMessages::kCommand, 57644, 0);
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(40, 50, 240, 150));
+        // Scrolled down by 30, undo puts the frame back at its old place on the page, 30 higher in the
+        // window; redo and scrolling back bring it where the drag left it.
+        ASSERT_TRUE(view->ScrollByAmount(0, 30));
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(40, 20, 240, 120));
+        view->SendMessage(zan_win_UMessages::kCommand, 57643, 0);
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(10, -10, 210, 90));
+        view->SendMessage(zan_win_UMessages::kCommand, 57644, 0);
+        ASSERT_TRUE(view->ScrollByAmount(0, -30));
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(40, 50, 240, 150));
         EXPECT_TRUE(app.OnFileSave());
     }
     {
         zo_mfc_CLoomfieldApp app;
         ASSERT_TRUE(app.InitInstance({path}, false));
-        cdc_COverlapFrameContainer& frames = app.GetMainFrame()->GetActiveChildFrame()->GetPage()->GetFrames();
+        cdc_COverlapFrameContainer& frames =
+            app.GetMainFrame()->GetActiveChildFrame()->GetView()->GetFrames();
         ASSERT_EQ(frames.GetFrameCount(), 1);
         EXPECT_EQ(frames.GetFrames()[0]->GetFrameRect(), zan_SRect(40, 50, 240, 150));
     }
@@ -166,7 +214,7 @@ TEST(ApplicationTest, IdleTimeRunsTasksAndArmsNoTimerWhenTheListIsEmpty) {
 
     CCountingTask task(3);
     tasks.AddTask(&task);
-    driver.OnIdle();  // a new burst: two calls for the platform, then one pass
+    driver.OnIdle(); // a new burst: two calls for the platform, then one pass
     EXPECT_EQ(task.mSteps, 1);
     EXPECT_TRUE(driver.IsTimerArmed());
     // The event loop runs the rest whenever it would wait.
@@ -204,8 +252,11 @@ TEST(ApplicationTest, SaveNameAndFilters) {
         const char* mProposed;
     };
     const SCase cases[] = {
-        {"/d/sample.zo", "/d/sample"}, {"/d/sample.ZO", "/d/sample.ZO"}, {"/d/sample.zo.bak", "/d/sample.zo.bak"},
-        {".zo", ".zo"},                {"/d/sample.vlt", "/d/sample.vlt"},
+        {"/d/sample.zo", "/d/sample"},
+        {"/d/sample.ZO", "/d/sample.ZO"},
+        {"/d/sample.zo.bak", "/d/sample.zo.bak"},
+        {".zo", ".zo"},
+        {"/d/sample.vlt", "/d/sample.vlt"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mName);
@@ -227,4 +278,73 @@ TEST(ApplicationTest, SaveNameAndFilters) {
     EXPECT_EQ(save[0].mPatterns, (std::vector<std::string>{"*.vlt"}));
 }
 
-}  // namespace
+} // namespace
+
+TEST(ApplicationTest, TheHideItemOfADocumentWindowHidesTheSelectedFrameUndoably) {
+    shelltest::RegisterTestKinds();
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    zan_CComponentFrame& frame = AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
+    zan_CMenuBar& bar = *app.GetMenuBar();
+    const auto item = [&bar](std::uint32_t iId, bool& oEnabled) {
+        int position = -1;
+        const zan_CMenu* menu = bar.FindMenuContainingItem(iId, position);
+        zan_CString text;
+        oEnabled = menu != nullptr && menu->IsItemEnabled(position);
+        if (menu != nullptr)
+            menu->GetItemTextNoShortcut(position, text);
+        return std::string(text.CStr());
+    };
+    bool enabled = true;
+    child->UpdateMenus(bar);
+    EXPECT_EQ(item(38941, enabled), "&Hide ");
+    EXPECT_FALSE(enabled);
+
+    frames.SetCurrentFrame(&frame);
+    child->UpdateMenus(bar);
+    EXPECT_EQ(item(38941, enabled), "&Hide Object");
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(child->DoCommand(38941));
+    EXPECT_FALSE(frame.IsShown());
+    child->UpdateMenus(bar);
+    EXPECT_EQ(item(57643, enabled), "&Undo Hide Object");
+    EXPECT_TRUE(child->DoCommand(57643));
+    EXPECT_TRUE(frame.IsShown());
+}
+
+TEST(ApplicationTest, AToolOfTheToolbarPlacesItsComponentWhereThePageIsClicked) {
+    shelltest::RegisterTestKinds();
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    QCoreApplication::processEvents();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    zo_CToolbarFrame* toolbar = app.GetMainFrame()->GetToolbarFrame();
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_EQ(view->GetToolbarFrame(), toolbar);
+    std::uint32_t textTool = 0;
+    for (const zo_CToolbarFrame::STool& tool : zo_CToolbarFrame::GetTools()) {
+        if (tool.mClassCode == zo_CComponentMaker::kTextCode)
+            textTool = tool.mCode;
+    }
+    ASSERT_NE(textTool, 0u);
+    toolbar->SetTool(textTool);
+    EXPECT_TRUE(view->IsPlacing());
+
+    zan_win_SMessage release;
+    release.hwnd = view->GetHandle();
+    release.message = zan_win_UMessages::kLButtonUp;
+    release.lParam = zan_win_UMessages::MakePointParam(102, 98);
+    std::intptr_t result = 0;
+    (void)view->DeliverMessage(release, result);
+    EXPECT_FALSE(view->IsPlacing());
+    EXPECT_EQ(toolbar->GetCurrentTool(), zo_CToolbarFrame::kPointerTool);
+    ASSERT_EQ(child->GetDocument().GetComponentCount(), 1);
+    ASSERT_EQ(view->GetFrames().GetFrameCount(), 1);
+    EXPECT_EQ(view->GetFrames().GetFrames()[0]->GetLocation(), zan_SPoint(100, 100));
+}

@@ -10,6 +10,8 @@
 #include "framework/graphics/zan_CFile.h"
 #include "framework/graphics/zan_CFileSpec.h"
 
+#include "framework/ui/zan_CControlTextComponent.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -178,7 +180,8 @@ TEST_F(DocumentFile, LargeDocumentThroughAFile) {
         zo_WriteDocumentFile(file, mContent, components, frames);
     }
     std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> written((std::istreambuf_iterator<char>(in)),
+                                            std::istreambuf_iterator<char>());
     EXPECT_EQ(written, expected);
 
     CTestContainer back;
@@ -379,10 +382,11 @@ TEST_F(DocumentFile, UnknownKindsKeepTheirKeyAndBytes) {
 }
 
 TEST_F(DocumentFile, ControlTextNeedsNoFrameButOtherComponentsDo) {
-    // Control-text components are stored, their frames never are.
+    // Files of earlier versions hold control-text components without their frames.
     CTestContainer components;
     AddTestComponent(components, "a", 1);
-    components.AddComponent(std::make_unique<CTestControlText>(&components));
+    components.AddComponent(
+        zan_CControlTextComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kDocument, 0, &components)));
     CTestFrames frames;
     frames.mKeys = {1};
     const auto bytes = Write(components, frames);

@@ -314,16 +314,33 @@ TEST_F(Page, FramesLeftOfThePageMoveToFiveFive) {
     mInterface->mPage = &mPage;
 }
 
-TEST_F(Page, ControlTextFramesAreNotStored) {
+namespace {
+/// A frame kind nobody registered: writing it would count a frame that has no bytes.
+class CUnregisteredFrame : public zan_CComponentFrame {
+    ZAN_ARCHIVABLE_CLASS(CUnregisteredFrame, zan_CComponentFrame, zan_FourCC("unR?"))
+    using zan_CComponentFrame::zan_CComponentFrame;
+    void WriteLevel(zan_CWriteStream&) const {}
+    void ReadLevel(zan_CReadStream&) {}
+};
+} // namespace
+
+TEST_F(Page, FramesOfKindsTheArchiverCannotWriteAreNotCounted) {
     NewFramed(zan_SRect(0, 0, 100, 100));
     CTestComponent& other = NewComponent();
-    mPage.AddFrame(std::make_unique<CTestControlTextFrame>(other, mWindow, zan_SRect(0, 0, 50, 50)));
+    mPage.AddFrame(std::make_unique<CUnregisteredFrame>(other, mWindow, zan_SRect(0, 0, 50, 50)));
     cdc_CStreamableFrames frames(mPage);
     const auto bytes = RecordBytes(frames);
     ASSERT_GE(bytes.size(), 14u);
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 10, bytes.begin() + 14),
               (std::vector<std::uint8_t>{0, 0, 0, 1})); // one frame counted
     EXPECT_EQ(frames.GetStreamedSize(), static_cast<std::int32_t>(bytes.size()));
+
+    CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+    cdc_CStreamableFrames back(page);
+    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zan_CReadStream stream(sink, true);
+    back.Read(stream);
+    EXPECT_EQ(page.GetFrameCount(), 1);
 }
 
 TEST_F(Page, UnknownFrameKindsKeepTheirLevelsAndFollowMoves) {

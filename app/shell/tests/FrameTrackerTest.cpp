@@ -1,5 +1,5 @@
 // Dragging component frames on a page: moving, resizing by handles, size limits and collapsing.
-#include "ShellTestSupport.h"
+#include "PageTestSupport.h"
 
 #include "app/shell/container/zan_CFrameResizeTracker.h"
 #include "framework/ui/zan_CMouseEvent.h"
@@ -59,70 +59,8 @@ public:
     std::vector<zan_SRect> mRects; // the frame after each move
 };
 
-void SendMouse(QWidget& ioWidget, QEvent::Type iType, QPoint iLocal, Qt::MouseButton iButton,
-               Qt::MouseButtons iButtons) {
-    QMouseEvent event(iType, QPointF(iLocal), QPointF(ioWidget.mapToGlobal(iLocal)), iButton, iButtons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&ioWidget, &event);
-}
-
-/// A page on a real window, the container interface installed over it.
-class FrameTracking : public testing::Test {
+class FrameTracking : public CPageFixture {
 protected:
-    void SetUp() override {
-        RegisterTestKinds();
-        mWindow = std::make_unique<zan_win_CWnd>();
-        mWindow->resize(1000, 800);
-        mWindow->show();
-        QCoreApplication::processEvents();
-        mPage = std::make_unique<CTestPage>(mWindow->GetHandle(), zan_SRect(0, 0, 1000, 800));
-        auto face = std::make_unique<CTestInterface>();
-        face->mDocument = &mDocument;
-        face->mPage = mPage.get();
-        face->mWindow = mWindow->GetHandle();
-        mInterface = face.get();
-        cdc_SetContainerInterface(std::move(face));
-    }
-    void TearDown() override {
-        mPage.reset();
-        cdc_SetContainerInterface(nullptr);
-        mWindow.reset();
-        zan_win_CInputState::Get().PrivSet(0, 0, {});
-    }
-
-    template <class TFrame = CTestFrame> zan_CComponentFrame& NewFramed(const zan_SRect& iRect) {
-        auto component = std::make_unique<CTestComponent>(&mDocument);
-        auto frame = std::make_unique<TFrame>(*component, mWindow->GetHandle(), iRect);
-        frame->RebuildContent();
-        mDocument.AddComponent(std::move(component));
-        zan_CComponentFrame& ref = *frame;
-        mPage->AddFrame(std::move(frame));
-        return ref;
-    }
-    zan_CMouseEvent PressAt(int iX, int iY) {
-        zan_win_SIntPoint screen{iX, iY};
-        zan_ClientToScreenPoint(mWindow->GetHandle(), screen);
-        zan_win_CInputState::Get().PrivSet(zan_win_CInputState::kLeft, 0, screen);
-        zan_win_SMessage message;
-        message.hwnd = mWindow->GetHandle();
-        message.message = UM::kLButtonDown;
-        message.wParam = UM::kMkLButton;
-        message.lParam = UM::MakePointParam(iX, iY);
-        return zan_CMouseEvent(zan_kEventMouseDown, message, mWindow->GetHandle(), 1);
-    }
-    // Input arrives from timers while the tracker waits.
-    void QueueMove(int iX, int iY) {
-        QWidget* window = mWindow.get();
-        QTimer::singleShot(0, window, [=] {
-            SendMouse(*window, QEvent::MouseMove, QPoint(iX, iY), Qt::NoButton, Qt::LeftButton);
-        });
-    }
-    void QueueRelease(int iX, int iY) {
-        QWidget* window = mWindow.get();
-        QTimer::singleShot(0, window, [=] {
-            SendMouse(*window, QEvent::MouseButtonRelease, QPoint(iX, iY), Qt::LeftButton, Qt::NoButton);
-        });
-    }
     /// Resizes by the handle from the point by the delta, step by step; answers the tracker's answer.
     bool Resize(zan_CComponentFrame& ioFrame, std::int32_t iHandle, zan_SPoint iFrom, zan_SPoint iDelta) {
         zan_CFrameResizeTracker tracker(*mPage, ioFrame, iHandle, false, false);
@@ -132,11 +70,6 @@ protected:
         tracker.Continue(to);
         return tracker.End(to);
     }
-
-    std::unique_ptr<zan_win_CWnd> mWindow;
-    CTestContainer mDocument;
-    std::unique_ptr<CTestPage> mPage;
-    CTestInterface* mInterface = nullptr;
 };
 
 } // namespace

@@ -307,6 +307,28 @@ TEST_F(AppFixture, PrintSetupRunsThePageSetupDialogOverTheProgramsPrinter) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(AppFixture, AboutRunsTheAboutBoxOverTheMainWindow) {
+    frame->show();
+    bool sawIt = false;
+    // Looks for the about box until it shows, then closes it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QStringLiteral("abox") && window->isVisible()) {
+                sawIt = !frame->isEnabled();
+                window->close();
+            }
+        }
+    });
+    poll.start(10);
+    ASSERT_TRUE(OpenAndFind(*frame, "&Help", zo_mfc_CLoomfieldApp::kAppAbout)->isEnabled());
+    frame->FindItem(zo_mfc_CLoomfieldApp::kAppAbout)->trigger();
+    poll.stop();
+    EXPECT_TRUE(sawIt);
+    EXPECT_TRUE(frame->isEnabled());
+    frame->hide();
+}
+
 /// Counts the preference notifications.
 class CCounter : public zan_MReceiver {
 public:

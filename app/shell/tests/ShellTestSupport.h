@@ -51,14 +51,6 @@ class CTestFrame : public zan_CComponentFrame {
     }
 };
 
-/// A control-text frame stand-in (`CTxF`): never stored.
-class CTestControlTextFrame : public zan_CComponentFrame {
-    ZAN_ARCHIVABLE_CLASS(CTestControlTextFrame, zan_CComponentFrame, zan_FourCC("CTxF"))
-    using zan_CComponentFrame::zan_CComponentFrame;
-    void WriteLevel(zan_CWriteStream&) const {}
-    void ReadLevel(zan_CReadStream&) {}
-};
-
 /// A component kind `tstC` with a name level and a content.
 class CTestComponent : public zan_CComponent {
     ZAN_ARCHIVABLE_CLASS(CTestComponent, zan_CComponent, zan_FourCC("tstC"))
@@ -83,17 +75,6 @@ class CTestComponent : public zan_CComponent {
 
 protected:
     std::unique_ptr<zan_CContent> CreateContent() override { return std::make_unique<CTestContent>(); }
-};
-
-/// A stand-in for control-text components, whose frames are never stored.
-class CTestControlText : public zan_CComponent {
-    ZAN_ARCHIVABLE_CLASS(CTestControlText, zan_CComponent, zan_FourCC("ctxt"))
-    explicit CTestControlText(zan_MComponentOwner* iOwner) : zan_CComponent(iOwner) {}
-    static std::unique_ptr<zan_CComponent> Create(const zan_CStorageSpec& iSpec) {
-        return std::make_unique<CTestControlText>(iSpec.GetOwner());
-    }
-    void WriteLevel(zan_CWriteStream&) const {}
-    void ReadLevel(zan_CReadStream&) {}
 };
 
 /// A document owner with no undo history.
@@ -194,11 +175,7 @@ inline zan_HWND TestWindow(std::uintptr_t iValue = 0x5000) {
 inline void RegisterTestKinds() {
     zo_RegisterShell();
     cdc_CComponentArchiver::Get().Register(CTestComponent::kClassID, &CTestComponent::Create);
-    cdc_CComponentArchiver::Get().Register(CTestControlText::kClassID, &CTestControlText::Create);
     cdc_CFrameArchiver::Get().Register(CTestFrame::kClassID, &CTestFrame::Create);
-    cdc_CFrameArchiver::Get().Register(CTestControlTextFrame::kClassID, [](zan_HWND iWindow) {
-        return std::unique_ptr<zan_CComponentFrame>(std::make_unique<CTestControlTextFrame>(iWindow));
-    });
 }
 
 inline std::vector<std::uint8_t> TakeBytes(zan_CDequeSink& ioSink) {

@@ -123,6 +123,12 @@ TEST(zo_CAppPreferences, LargeFontsBroadcastOnlyOnAChange) {
 
 TEST(zo_RegisterShell, EveryArchiverHoldsEveryKind) {
     zo_RegisterShell();
+    for (const std::uint32_t code : {zan_FourCC("text"), zan_FourCC("ctxt")})
+        EXPECT_TRUE(cdc_CComponentArchiver::Get().IsRegistered(code)) << code;
+    for (const std::uint32_t code : {zan_FourCC("TxtF"), zan_FourCC("CTxF")})
+        EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(code)) << code;
     EXPECT_TRUE(cdc_CComponentArchiver::Get().IsRegistered(0xFFFFFFFF));
     EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(0xFFFFFFFF));
+    EXPECT_TRUE(cdc_CComponentArchiver::Get().IsRegistered(zan_FourCC("DPhd")));
+    EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(zan_FourCC("DPhF")));
 }

@@ -8,6 +8,7 @@
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/graphics/zan_CPictureCanvas.h"
 #include "framework/graphics/zan_CTemporaryCanvas.h"
+#include "framework/graphics/zan_USharedTemporaryCanvas.h"
 #include "framework/graphics/zan_CWindowCanvas.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "platform/zan_win_CDeviceContext.h"
@@ -306,3 +307,16 @@ TEST(zan_win_CImageSurface, ResizeKeepsPixelsAndWhitensTheRest) {
 }
 
 } // namespace
+
+TEST(SharedTemporaryCanvas, OneCanvasServesEveryCallerUntilReleased) {
+    zan_CTemporaryCanvas& first = zan_GetSharedTemporaryCanvas();
+    EXPECT_EQ(&zan_GetSharedTemporaryCanvas(), &first);
+    EXPECT_FALSE(first.IsScreen());
+    // Measuring on the screen uses the same canvas and leaves it usable.
+    EXPECT_GT(zan_MeasureTextOnScreen(zan_CString("Mean"), zan_STextStyle("Arial", 14.0)).h, 0.0);
+    EXPECT_EQ(&zan_GetSharedTemporaryCanvas(), &first);
+    zan_ReleaseSharedTemporaryCanvas();
+    zan_CTemporaryCanvas& again = zan_GetSharedTemporaryCanvas();
+    zan_CGraphicsContext context(again);
+    EXPECT_GT(zan_MeasureText(context, zan_CString("Mean"), zan_STextStyle("Arial", 14.0)).h, 0.0);
+}

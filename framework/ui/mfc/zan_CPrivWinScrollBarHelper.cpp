@@ -13,6 +13,10 @@ std::unique_ptr<zan_CControlHelper> zan_MakeScrollBarHelper(zan_CScrollBar* iVie
 
 zan_CPrivWinScrollBarHelper::zan_CPrivWinScrollBarHelper(zan_CScrollBar* iView) : mView(iView) {}
 
+zan_CView* zan_CPrivWinScrollBarHelper::GetControlView() const {
+    return mView;
+}
+
 zan_CPrivWinScrollBarHelper::~zan_CPrivWinScrollBarHelper() {
     if (mBar != nullptr) {
         QObject::disconnect(mBar, nullptr, nullptr, nullptr);

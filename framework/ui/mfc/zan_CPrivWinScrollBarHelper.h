@@ -34,6 +34,7 @@ public:
     /// The toolkit bar (tests drive it).
     [[nodiscard]] QScrollBar* GetScrollBar() const noexcept { return mBar; }
     [[nodiscard]] zan_CScrollBar* GetView() const noexcept { return mView; }
+    [[nodiscard]] zan_CView* GetControlView() const override;
 
 private:
     zan_CScrollBar* mView;

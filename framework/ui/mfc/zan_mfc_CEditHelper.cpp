@@ -2,10 +2,13 @@
 #include "zan_mfc_CEditHelper.h"
 
 #include "framework/core/zan_SendEscapeToFocusWindow.h"
+#include "framework/ui/cdc_MFrameContainer.h"
+#include "framework/ui/cdc_MFrameDispatcherWnd.h"
 #include "framework/ui/zan_CEditView.h"
 #include "framework/ui/zan_CEventDispatcher.h"
 #include "framework/ui/zan_CFrameView.h"
 #include "framework/ui/zan_CMouseEvent.h"
+#include "framework/ui/zan_CWindowDispatcher.h"
 #include "platform/zan_win_CWnd.h"
 
 #include <QAbstractScrollArea>
@@ -448,6 +451,19 @@ bool zan_mfc_CEditHelper::DispatchEvent(int iKind, const zan_win_SMessage& iMess
     return dispatcher->Dispatch(iKind, iMessage, GetWindowHandle(), frame);
 }
 
+void zan_mfc_CEditHelper::PrivRaiseFrame(zan_CFrameView* iFrame) {
+    // In a window that hosts frames (the document page), a click into the control selects the component
+    // that holds it, as a click anywhere else in the component does.
+    auto* host =
+        dynamic_cast<cdc_MFrameDispatcherWnd*>(zan_CWindowDispatcher::FromHandle(mView->GetWindowHandle()));
+    cdc_MFrameContainer* container =
+        host != nullptr && iFrame != nullptr ? host->ContainerOfFrame(iFrame) : nullptr;
+    if (container != nullptr) {
+        container->BringFrameToFront(*iFrame);
+        container->SetActiveFrame(*iFrame);
+    }
+}
+
 bool zan_mfc_CEditHelper::HandleMouseMessage(const zan_win_SMessage& iMessage) {
     int kind = 0;
     switch (iMessage.message) {
@@ -473,6 +489,7 @@ bool zan_mfc_CEditHelper::HandleMouseMessage(const zan_win_SMessage& iMessage) {
     // The event's point stays in the client coordinates of the view's window, as the dispatcher gives it.
     zan_CMouseEvent event(kind, iMessage, iMessage.hwnd, clicks);
     if (kind == zan_kEventMouseDown) {
+        PrivRaiseFrame(frame);
         return zan_MEventHandler::OfferMouseDown(mView, event);
     }
     if (dispatcher != nullptr) {

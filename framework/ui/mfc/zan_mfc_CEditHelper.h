@@ -15,6 +15,7 @@ class QAbstractScrollArea;
 class QTextCursor;
 class QTextDocument;
 class zan_CEditView;
+class zan_CFrameView;
 class zan_CView;
 class zan_win_CWnd;
 
@@ -96,6 +97,8 @@ protected:
     [[nodiscard]] QString PrivPlainText() const;
     /// The height of every line as the editor lays the text out, in order.
     void PrivLineHeights(std::vector<std::int32_t>& oHeights) const;
+    /// A mouse down: the frame to the front of the frame container that holds it, made active.
+    void PrivRaiseFrame(zan_CFrameView* iFrame);
     [[nodiscard]] zan_CEditView* PrivView() const noexcept { return mView; }
     bool eventFilter(QObject* iObject, QEvent* iEvent) override;
 

@@ -1,6 +1,10 @@
 // zan_mfc_COleDropTarget: the drop target of a window that hosts component frames.
 #include "zan_mfc_COleDropTarget.h"
 
+#include "zan_mfc_CInterchangeClient.h"
+
+#include "framework/core/zan_CInterchangeClient.h"
+
 #include "platform/zan_win_UMessages.h"
 
 #include <QDragMoveEvent>
@@ -9,18 +13,6 @@
 #include <QWidget>
 
 namespace {
-
-zan_CDragData PrivData(const QMimeData* iData) {
-    zan_CDragData data;
-    if (iData != nullptr) {
-        for (const QString& format : iData->formats()) {
-            const QByteArray bytes = iData->data(format);
-            data.Add(format.toStdString(),
-                     std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        }
-    }
-    return data;
-}
 
 std::uint32_t PrivKeyState(Qt::MouseButtons iButtons, Qt::KeyboardModifiers iModifiers) {
     namespace UM = zan_win_UMessages;
@@ -32,7 +24,7 @@ std::uint32_t PrivKeyState(Qt::MouseButtons iButtons, Qt::KeyboardModifiers iMod
     return state;
 }
 
-Qt::DropAction PrivAction(std::int32_t iEffect) {
+Qt::DropAction PrivAction(std::uint32_t iEffect) {
     if ((iEffect & zan_kDropEffectMove) != 0) {
         return Qt::MoveAction;
     }
@@ -40,19 +32,6 @@ Qt::DropAction PrivAction(std::int32_t iEffect) {
         return Qt::CopyAction;
     }
     return (iEffect & zan_kDropEffectLink) != 0 ? Qt::LinkAction : Qt::IgnoreAction;
-}
-
-std::int32_t PrivEffect(Qt::DropAction iAction) {
-    switch (iAction) {
-    case Qt::CopyAction:
-        return zan_kDropEffectCopy;
-    case Qt::MoveAction:
-        return zan_kDropEffectMove;
-    case Qt::LinkAction:
-        return zan_kDropEffectLink;
-    default:
-        return zan_kDropEffectNone;
-    }
 }
 
 } // namespace
@@ -75,39 +54,42 @@ void zan_mfc_COleDropTarget::Register(QWidget* iWindow) {
     }
 }
 
-std::int32_t zan_mfc_COleDropTarget::OnDragEnter(const zan_CDragData& iData, std::uint32_t iKeyState,
-                                                 double iH, double iV) {
+std::uint32_t zan_mfc_COleDropTarget::OnDragEnter(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH,
+                                                  double iV) {
     // The default hears of the drag too; the handler's effect answers.
     if (mDefaults.dragEnter) {
-        (void)mDefaults.dragEnter(iData, iKeyState, iH, iV);
+        (void)mDefaults.dragEnter(ioClient, iKeyState, iH, iV);
     }
-    return mDropHandler->DragEnter(iData, iKeyState, iH, iV);
+    return mDropHandler->DragEnter(ioClient, iKeyState, iH, iV);
 }
 
-std::int32_t zan_mfc_COleDropTarget::OnDragOver(const zan_CDragData& iData, std::uint32_t iKeyState,
-                                                double iH, double iV) {
-    const std::int32_t effect = mDropHandler->DragOver(iData, iKeyState, iH, iV);
+std::uint32_t zan_mfc_COleDropTarget::OnDragOver(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH,
+                                                 double iV) {
+    const std::uint32_t effect = mDropHandler->DragOver(ioClient, iKeyState, iH, iV);
     if (!mDropHandler->HasFrameAt(iH, iV)) {
-        return mDefaults.dragOver ? mDefaults.dragOver(iData, iKeyState, iH, iV) : zan_kDropEffectNone;
+        return mDefaults.dragOver ? mDefaults.dragOver(ioClient, iKeyState, iH, iV) : zan_kDropEffectNone;
     }
     return effect;
 }
 
-bool zan_mfc_COleDropTarget::OnDrop(const zan_CDragData* iData, std::int32_t iEffect, double iH, double iV) {
+bool zan_mfc_COleDropTarget::OnDrop(zan_CDragClient* ioClient, std::uint32_t iEffect, double iH, double iV) {
     bool answer = false;
-    if (iData != nullptr) {
+    if (ioClient != nullptr) {
         if (!mDropHandler->HasFrameAt(iH, iV)) {
-            answer = mDefaults.drop && mDefaults.drop(*iData, iEffect, iH, iV);
+            ioClient->SetDropEffect(iEffect);
+            answer = mDefaults.drop && mDefaults.drop(*ioClient, iEffect, iH, iV);
         } else {
-            answer = mDropHandler->Drop(*iData, iH, iV, iEffect) != 0;
+            answer = mDropHandler->Drop(*ioClient, iH, iV, iEffect);
         }
     }
     DropFinished();
     return answer;
 }
 
-void zan_mfc_COleDropTarget::OnDragLeave() {
-    mDropHandler->DragLeave();
+void zan_mfc_COleDropTarget::OnDragLeave(zan_CDragClient* ioClient) {
+    if (ioClient != nullptr) {
+        mDropHandler->DragLeave(*ioClient);
+    }
     if (mDefaults.dragLeave) {
         mDefaults.dragLeave();
     }
@@ -121,14 +103,15 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(iEvent);
-        if (iEvent->type() == QEvent::DragEnter) {
-            mCurrent = PrivData(drag->mimeData());
+        const bool entering = iEvent->type() == QEvent::DragEnter;
+        if (entering || mClient == nullptr) {
+            mClient = std::make_unique<zan_mfc_CInterchangeClient>(drag->mimeData(), drag->source() != nullptr);
         }
+        mClient->SetDataObject(drag->mimeData());
         const QPointF point = drag->position();
         const std::uint32_t keys = PrivKeyState(drag->buttons(), drag->modifiers());
-        const std::int32_t effect = iEvent->type() == QEvent::DragEnter
-                                        ? OnDragEnter(mCurrent, keys, point.x(), point.y())
-                                        : OnDragOver(mCurrent, keys, point.x(), point.y());
+        const std::uint32_t effect = entering ? OnDragEnter(*mClient, keys, point.x(), point.y())
+                                              : OnDragOver(*mClient, keys, point.x(), point.y());
         if (effect != zan_kDropEffectNone) {
             drag->setDropAction(PrivAction(effect));
             drag->accept();
@@ -137,15 +120,22 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
         }
         return true;
     }
-    case QEvent::DragLeave:
-        OnDragLeave();
+    case QEvent::DragLeave: {
+        const std::unique_ptr<zan_mfc_CInterchangeClient> client = std::move(mClient);
+        OnDragLeave(client.get());
         return true;
+    }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(iEvent);
-        const zan_CDragData data = PrivData(drop->mimeData());
+        std::unique_ptr<zan_mfc_CInterchangeClient> client = std::move(mClient);
+        if (client == nullptr && drop->mimeData() != nullptr) {
+            client = std::make_unique<zan_mfc_CInterchangeClient>(drop->mimeData(), drop->source() != nullptr);
+        }
+        if (client != nullptr) {
+            client->SetDataObject(drop->mimeData());
+        }
         const QPointF point = drop->position();
-        if (OnDrop(drop->mimeData() != nullptr ? &data : nullptr, PrivEffect(drop->dropAction()), point.x(),
-                   point.y())) {
+        if (OnDrop(client.get(), zan_mfc_DropEffectOf(drop->dropAction()), point.x(), point.y())) {
             drop->acceptProposedAction();
         } else {
             drop->ignore();

@@ -1,7 +1,7 @@
 // zan_mfc_COleDropTarget: the drop target of a window that hosts component frames.
 #pragma once
 
-#include "framework/ui/zan_CDragData.h"
+#include "framework/ui/cdc_MContainerDropHandler.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,17 +10,22 @@
 #include <memory>
 
 class QWidget;
+class zan_CDragClient;
+class zan_mfc_CInterchangeClient;
 
-/// Toolkit drag and drop on a window, handed to the container's drop handler: enter always goes to the
-/// handler; over and drop go to the handler where a frame lies under the point and to the window's
-/// default handling elsewhere; leave tells the handler and then the default. It owns the handler.
+/// Toolkit drag and drop on a window, handed to the container's drop handler over one interchange
+/// client per drag (made on enter over the drag's data, told on each event where the data is, deleted
+/// on drop or leave; a drag is from this program when the toolkit knows its source). Enter always goes
+/// to the handler; over and drop go to the handler where a frame lies under the point and to the
+/// window's default handling elsewhere; leave tells the handler and then the default. It owns the
+/// handler.
 class zan_mfc_COleDropTarget : public QObject {
 public:
     /// The window's default answers (its view's own drop handling): an effect for over, success for drop.
     struct SDefaults {
-        std::function<std::int32_t(const zan_CDragData&, std::uint32_t, double, double)> dragEnter;
-        std::function<std::int32_t(const zan_CDragData&, std::uint32_t, double, double)> dragOver;
-        std::function<bool(const zan_CDragData&, std::int32_t, double, double)> drop;
+        std::function<std::uint32_t(zan_CDragClient&, std::uint32_t, double, double)> dragEnter;
+        std::function<std::uint32_t(zan_CDragClient&, std::uint32_t, double, double)> dragOver;
+        std::function<bool(zan_CDragClient&, std::uint32_t, double, double)> drop;
         std::function<void()> dragLeave;
     };
 
@@ -29,12 +34,14 @@ public:
 
     /// Takes the window's drag and drop events.
     void Register(QWidget* iWindow);
-    std::int32_t OnDragEnter(const zan_CDragData& iData, std::uint32_t iKeyState, double iH, double iV);
-    std::int32_t OnDragOver(const zan_CDragData& iData, std::uint32_t iKeyState, double iH, double iV);
-    bool OnDrop(const zan_CDragData* iData, std::int32_t iEffect, double iH, double iV);
-    void OnDragLeave();
+    std::uint32_t OnDragEnter(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH, double iV);
+    std::uint32_t OnDragOver(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH, double iV);
+    /// A drop without a client is refused.
+    bool OnDrop(zan_CDragClient* ioClient, std::uint32_t iEffect, double iH, double iV);
+    void OnDragLeave(zan_CDragClient* ioClient);
     /// Called at the end of every drop; nothing here.
     virtual void DropFinished() {}
+    [[nodiscard]] cdc_MContainerDropHandler& GetDropHandler() noexcept { return *mDropHandler; }
 
 protected:
     bool eventFilter(QObject* iObject, QEvent* iEvent) override;
@@ -43,5 +50,5 @@ private:
     std::unique_ptr<cdc_MContainerDropHandler> mDropHandler;
     SDefaults mDefaults;
     QPointer<QWidget> mWindow;
-    zan_CDragData mCurrent;
+    std::unique_ptr<zan_mfc_CInterchangeClient> mClient;
 };

@@ -3,6 +3,8 @@
 
 #include "zan_mfc_CSimpleEdit.h"
 
+#include "framework/graphics/zan_CCanvas.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
@@ -10,13 +12,17 @@
 #include "platform/zan_win_CWnd.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 zan_mfc_CRichEdit::zan_mfc_CRichEdit(const zan_SRect& iFrame, zan_CEditView* iView, const zan_CString& iText,
                                      const zan_STextStyle&, const zan_CTextAlignment& iAlignment,
@@ -24,6 +30,10 @@ zan_mfc_CRichEdit::zan_mfc_CRichEdit(const zan_SRect& iFrame, zan_CEditView* iVi
     : zan_mfc_CEditHelper(iView, iFrame, iAlignment, iEditFlags), mEdit(new QTextEdit(GetHost())),
       mStyle(zan_GetStandardTextStyles()[0]) {
     mEdit->setReadOnly((iEditFlags & zan_kEditReadOnly) != 0);
+    if ((iEditFlags & zan_kEditReadOnly) != 0) {
+        // As the system's read-only rich edit: a caret that the keys move and that selects.
+        mEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
     mEdit->setAcceptRichText(false);
     mEdit->setLineWrapMode((iEditFlags & zan_kEditAutoScroll) != 0 &&
                                    (iEditFlags & zan_kEditAcceptsReturn) == 0
@@ -112,6 +122,18 @@ void zan_mfc_CRichEdit::SetSelectionStyle(const std::int32_t& iFaceBits, const z
     cursor.mergeCharFormat(format);
 }
 
+void zan_mfc_CRichEdit::SetSelectionFont(const zan_STextStyle& iStyle) {
+    const QFont font = zan_mfc_FontOfStyle(iStyle);
+    QTextCharFormat format;
+    format.setFontFamilies(font.families());
+    if (font.pixelSize() > 0)
+        format.setProperty(QTextFormat::FontPixelSize, font.pixelSize());
+    else
+        format.setFontPointSize(font.pointSizeF());
+    QTextCursor cursor = mEdit->textCursor();
+    cursor.mergeCharFormat(format);
+}
+
 void zan_mfc_CRichEdit::PrivRichLineHeights(std::vector<std::int32_t>& oHeights) const {
     PrivLineHeights(oHeights);
     if (oHeights.size() == 1) {
@@ -167,14 +189,52 @@ std::int32_t zan_mfc_CRichEdit::CharFromPos(const zan_SPoint& iPoint) const {
 
 std::int32_t zan_mfc_CRichEdit::Draw(zan_CGraphicsContext& ioContext, const zan_SRect& iRect,
                                      std::int32_t iFirst, std::int32_t iLast) {
-    zan_CString text;
-    GetText(text);
-    const std::int32_t length = text.GetLength();
+    const QString plain = PrivPlainText();
+    const std::int32_t length = FromQtPosition(plain, static_cast<std::int32_t>(plain.size()));
     const std::int32_t first = std::clamp(iFirst, 0, length);
     const std::int32_t last = iLast < 0 ? length : std::clamp(iLast, first, length);
-    zan_CString part;
-    text.CopySubstringTo(first, last - first, part);
-    zan_DrawTextInBox(ioContext, part, iRect, mStyle, zan_CTextAlignment(zan_kTextLeft, zan_kTextTop), 1,
-                      zan_SFillStyle{zan_SColor(0, 0, 0), zan_SColor(255, 255, 255), 1}, zan_kDefaultPen);
-    return last;
+    zan_SRect box = iRect;
+    ioContext.MapRect(box);
+    zan_win_CDeviceContext* device = ioContext.GetCanvas().GetHDC();
+    QPainter* painter = device != nullptr ? device->GetPreparedPainter() : nullptr;
+    if (painter == nullptr || box.right <= box.left || box.bottom <= box.top) {
+        return first;
+    }
+    // A copy of the range with its character formats, laid out for the device at the box's width.
+    const std::unique_ptr<QTextDocument> copy(mEdit->document()->clone());
+    QTextCursor cut(copy.get());
+    cut.setPosition(ToQtPosition(plain, last));
+    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    cut.setPosition(0);
+    cut.setPosition(ToQtPosition(plain, first), QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    copy->setDocumentMargin(0);
+    copy->documentLayout()->setPaintDevice(painter->device());
+    copy->setTextWidth(box.right - box.left);
+
+    // Whole lines only: the first line that reaches below the box is where the next page starts.
+    const double height = box.bottom - box.top;
+    double shown = copy->documentLayout()->documentSize().height();
+    int stop = -1;
+    for (QTextBlock block = copy->begin(); block.isValid() && stop < 0; block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const double top = copy->documentLayout()->blockBoundingRect(block).top();
+        for (int index = 0; layout != nullptr && index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            if (top + line.y() + line.height() > height) {
+                stop = block.position() + line.textStart();
+                shown = top + line.y();
+                break;
+            }
+        }
+    }
+    painter->save();
+    painter->translate(box.left, box.top);
+    copy->drawContents(painter, QRectF(0.0, 0.0, box.right - box.left, std::min(shown, height)));
+    painter->restore();
+    if (stop < 0) {
+        return last;
+    }
+    return first + FromQtPosition(copy->toPlainText(), stop);
 }

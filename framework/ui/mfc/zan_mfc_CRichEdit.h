@@ -16,6 +16,7 @@ public:
     ~zan_mfc_CRichEdit() override;
 
     void SetSelectionStyle(const std::int32_t& iFaceBits, const zan_SColor& iColor) override;
+    void SetSelectionFont(const zan_STextStyle& iStyle) override;
     void SetTextStyle(const zan_STextStyle& iStyle) override;
     /// The default format read back into a copy of the first standard style.
     void GetTextStyle(zan_STextStyle& oStyle) const;
@@ -26,7 +27,8 @@ public:
     /// Scrolls to the first line whose bottom lies below -v.
     void ScrollTo(const zan_SPoint& iPoint) override;
     [[nodiscard]] std::int32_t CharFromPos(const zan_SPoint& iPoint) const override;
-    /// Draws the text word-wrapped into the rectangle; answers the length when all of it was drawn.
+    /// Draws the characters from first to last (-1: to the end) with their formats, word-wrapped into the
+    /// rectangle and in whole lines; answers the first character that did not fit (last when all did).
     std::int32_t Draw(zan_CGraphicsContext& ioContext, const zan_SRect& iRect, std::int32_t iFirst,
                       std::int32_t iLast) override;
     [[nodiscard]] QTextEdit* GetRichEditor() const noexcept { return mEdit; }

@@ -11,7 +11,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 QFont zan_mfc_FontOfStyle(const zan_STextStyle& iStyle) {
     zan_win_SLogFont logFont;
@@ -59,6 +61,34 @@ void zan_mfc_CSimpleEdit::SetTextStyle(const zan_STextStyle& iStyle) {
     const QFont font = zan_mfc_FontOfStyle(iStyle);
     mEdit->setFont(font);
     mEdit->document()->setDefaultFont(font);
+}
+
+std::int32_t zan_mfc_CSimpleEdit::GetLineHeight(std::int32_t iLine) const {
+    std::vector<std::int32_t> heights;
+    PrivLineHeights(heights);
+    if (iLine < 0 || static_cast<std::size_t>(iLine) >= heights.size()) {
+        return 0;
+    }
+    const auto line = static_cast<std::size_t>(iLine);
+    if (line + 1 < heights.size()) {
+        return heights[line];
+    }
+    zan_SPoint scrolled;
+    GetScrollPosition(scrolled);
+    std::int32_t top = static_cast<std::int32_t>(scrolled.v);
+    for (std::size_t above = 0; above < line; ++above) {
+        top += heights[above];
+    }
+    return std::max(heights[line], mEdit->viewport()->height() - top);
+}
+
+std::int32_t zan_mfc_CSimpleEdit::GetTextHeight() const {
+    std::int32_t sum = 0;
+    const std::int32_t count = GetLineCount();
+    for (std::int32_t line = 0; line < count; ++line) {
+        sum += GetLineHeight(line);
+    }
+    return sum;
 }
 
 zan_SPoint& zan_mfc_CSimpleEdit::GetScrollPosition(zan_SPoint& oPoint) const {

@@ -18,6 +18,11 @@ public:
 
     void SetSelectionStyle(const std::int32_t&, const zan_SColor&) override {}
     void SetTextStyle(const zan_STextStyle& iStyle) override;
+    /// The layout's height of a line; the last line reaches from its top to the bottom of the control's
+    /// text area, never less than its own height.
+    [[nodiscard]] std::int32_t GetLineHeight(std::int32_t iLine) const override;
+    /// The sum of the line heights.
+    [[nodiscard]] std::int32_t GetTextHeight() const override;
     zan_SPoint& GetScrollPosition(zan_SPoint& oPoint) const override;
     void ScrollTo(const zan_SPoint& iPoint) override;
     [[nodiscard]] QPlainTextEdit* GetPlainEditor() const noexcept { return mEdit; }

@@ -1,18 +1,21 @@
 // zan_mfc_CView: the document view window: a scrolling framework window that hosts component frames.
 #include "zan_mfc_CView.h"
 
-#include "zan_CPrivWinScrollBarHelper.h"
+#include "zan_mfc_COleDropTarget.h"
 
 #include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MComponentOwner.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/graphics/zan_SSystemColors.h"
+#include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CControlHelper.h"
-#include "framework/ui/zan_CEventDispatcher.h"
 #include "framework/ui/zan_CFrameView.h"
-#include "framework/ui/zan_CScrollBar.h"
+#include "framework/ui/zan_CSystemEvent.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_UWindowHelpers.h"
-
-#include <QPainter>
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_UGdi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,25 +29,25 @@ zan_mfc_CView::zan_mfc_CView(bool iAcceptsDrops, QWidget* iParent) : mAcceptsDro
 }
 
 zan_mfc_CView::~zan_mfc_CView() {
-    mTargetFrame = nullptr;
     mFrameContainer.reset();
+    mDropTarget.reset();
 }
 
 void zan_mfc_CView::InitialUpdate() {
     if (!mFrameContainer) {
         mFrameContainer = CreateFrameContainer(zan_SRect(0, 0, width(), height()));
     }
-    setAcceptDrops(mAcceptsDrops);
+    if (mAcceptsDrops && !mDropTarget) {
+        if (std::unique_ptr<cdc_MContainerDropHandler> handler = CreateDropHandler()) {
+            mDropTarget = std::make_unique<zan_mfc_COleDropTarget>(std::move(handler),
+                                                                   zan_mfc_COleDropTarget::SDefaults{});
+            mDropTarget->Register(this);
+        }
+    }
 }
 
 cdc_MFrameContainer* zan_mfc_CView::ContainerAtPoint(const zan_SPoint& iPoint) {
-    if (!mFrameContainer) {
-        return nullptr;
-    }
-    const zan_SRect bounds = mFrameContainer->GetBounds();
-    const bool inside = iPoint.h >= bounds.left && iPoint.h <= bounds.right && iPoint.v >= bounds.top &&
-                        iPoint.v <= bounds.bottom;
-    return inside ? mFrameContainer.get() : nullptr;
+    return mFrameContainer && mFrameContainer->GetBounds().Contains(iPoint) ? mFrameContainer.get() : nullptr;
 }
 
 cdc_MFrameContainer* zan_mfc_CView::ContainerOfFrame(const zan_MEventFrame* iFrame) {
@@ -53,42 +56,47 @@ cdc_MFrameContainer* zan_mfc_CView::ContainerOfFrame(const zan_MEventFrame* iFra
                : nullptr;
 }
 
+zan_MEventFrame* zan_mfc_CView::GetTargetFrame() const {
+    return mFrameContainer ? mFrameContainer->GetTargetFrame() : nullptr;
+}
+
 void zan_mfc_CView::SetTargetFrame(zan_MEventFrame* iFrame) {
-    if (iFrame == nullptr || ContainerOfFrame(iFrame) != nullptr) {
-        mTargetFrame = iFrame;
+    if (mFrameContainer && (iFrame == nullptr || ContainerOfFrame(iFrame) != nullptr)) {
+        mFrameContainer->SetTargetFrame(iFrame);
     }
 }
 
 // Events.
 
+bool zan_mfc_CView::HandleActivateMessage(const zan_win_SMessage& iMessage) {
+    if (zan_CSystemEvent::IsActivating(iMessage)) {
+        BroadcastEvent(zan_kEventActivate, iMessage);
+    }
+    return false;
+}
+
 bool zan_mfc_CView::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) {
     if (zan_MEventFrame* override = GetEventFrameOverride()) {
-        (void) override;
-        return false;
+        return DispatchToOverrideFrame(iKind, iMessage, override);
     }
-    if (!mFrameContainer || mTargetFrame == nullptr || ContainerOfFrame(mTargetFrame) == nullptr) {
-        return false;
-    }
-    zan_CEventDispatcher* dispatcher = mTargetFrame->GetEventDispatcher();
-    return dispatcher != nullptr && dispatcher->Dispatch(iKind, iMessage, iMessage.hwnd, mTargetFrame);
+    return mFrameContainer && mFrameContainer->DispatchToTarget(iKind, iMessage, iMessage.hwnd);
 }
 
 bool zan_mfc_CView::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage,
                                        const zan_SPoint& iPoint) {
     cdc_MFrameContainer* container = ContainerAtPoint(iPoint);
-    if (container == nullptr) {
-        return false;
-    }
-    const zan_SRect bounds = container->GetBounds();
-    zan_MEventFrame* frame = container->FrameAt(zan_SPoint(iPoint.h - bounds.left, iPoint.v - bounds.top));
-    if (frame == nullptr) {
-        return false;
-    }
-    if (iKind == zan_kEventMouseDown) {
-        mTargetFrame = frame;
-    }
-    zan_CEventDispatcher* dispatcher = frame->GetEventDispatcher();
-    return dispatcher != nullptr && dispatcher->DispatchMouse(iKind, iMessage, iMessage.hwnd, frame, iPoint);
+    return container != nullptr && container->DispatchMouseAt(iKind, iMessage, iMessage.hwnd, iPoint);
+}
+
+bool zan_mfc_CView::DispatchEventToFrame(int iKind, const zan_win_SMessage& iMessage,
+                                         zan_MEventFrame* iFrame) {
+    cdc_MFrameContainer* container = ContainerOfFrame(iFrame);
+    return container != nullptr && container->DispatchToEventFrame(iKind, iMessage, iMessage.hwnd, iFrame);
+}
+
+bool zan_mfc_CView::BroadcastEvent(int iKind, const zan_win_SMessage& iMessage) {
+    cdc_MFrameContainer* container = GetFrameContainer();
+    return container != nullptr && container->BroadcastEvent(iKind, iMessage, iMessage.hwnd);
 }
 
 bool zan_mfc_CView::HandleScrollMessage(const zan_win_SMessage& iMessage) {
@@ -99,13 +107,20 @@ bool zan_mfc_CView::HandleScrollMessage(const zan_win_SMessage& iMessage) {
     }
     // A control inside a frame: that frame becomes its container's target before the control acts.
     const auto control = reinterpret_cast<zan_HWND>(iMessage.lParam);
-    if (auto* helper = dynamic_cast<zan_CPrivWinScrollBarHelper*>(zan_CControlHelper::FromWindow(control))) {
-        if (auto* frame = dynamic_cast<zan_CFrameView*>(helper->GetView()->GetFrameView())) {
+    zan_MEventFrame* frame = nullptr;
+    if (zan_CControlHelper* helper = zan_CControlHelper::FromWindow(control)) {
+        if (zan_CView* view = helper->GetControlView()) {
+            frame = dynamic_cast<zan_CFrameView*>(view->GetFrameView());
+        }
+        if (frame != nullptr && ContainerOfFrame(frame) != nullptr) {
             SetTargetFrame(frame);
         }
     }
-    return zan_IsWindow(control) &&
-           zan_SendMessage(control, iMessage.message, iMessage.wParam, iMessage.lParam) == 0;
+    if (zan_IsWindow(control) &&
+        zan_SendMessage(control, iMessage.message, iMessage.wParam, iMessage.lParam) == 0) {
+        return true;
+    }
+    return frame != nullptr && DispatchEventToFrame(zan_kEventControlMessage, iMessage, frame);
 }
 
 // Scrolling.
@@ -194,7 +209,25 @@ void zan_mfc_CView::ScrollRectIntoView(const zan_SRect& iRect) {
     }
 }
 
-// Menus.
+// Documents and menus.
+
+zan_MComponentOwner* zan_mfc_CView::FindDocument() const {
+    for (const QWidget* window = this; window != nullptr; window = window->parentWidget()) {
+        const auto* view = dynamic_cast<const zan_mfc_CView*>(window);
+        if (view == nullptr) {
+            break;
+        }
+        if (view->mDocument != nullptr) {
+            return view->mDocument;
+        }
+    }
+    return nullptr;
+}
+
+zan_CUndoHistory* zan_mfc_CView::GetUndoHistory() {
+    zan_MComponentOwner* document = FindDocument();
+    return document != nullptr ? document->GetUndoHistory() : nullptr;
+}
 
 bool zan_mfc_CView::PrepareMenuBar(zan_CMenuBar* ioMenuBar) {
     if (ioMenuBar == nullptr) {
@@ -233,9 +266,49 @@ bool zan_mfc_CView::DoMenuCommand(std::uint16_t iCommandId) {
 
 // Painting.
 
+void zan_mfc_CView::OnDraw(zan_CCanvas& ioCanvas) {
+    zan_CRegion covered;
+    zan_win_CDeviceContext* device = ioCanvas.GetHDC();
+    if (mFrameContainer) {
+        // The frames lie in window coordinates, which the screen shows unshifted; a printed page starts
+        // at the page's origin, so there the frames move by the origin mapped to device units less the
+        // origin itself.
+        zan_win_SIntPoint saved{0, 0};
+        const bool shift = ioCanvas.IsPrinting() && device != nullptr;
+        if (shift) {
+            zan_SPoint t = GetScrollOrigin();
+            ioCanvas.GetTransform().MapPoint(t);
+            const zan_SPoint o = GetScrollOrigin();
+            saved = device->GetViewportOrg();
+            device->SetViewportOrg(saved.x + static_cast<std::int32_t>(t.h - o.h),
+                                   saved.y + static_cast<std::int32_t>(t.v - o.v));
+        }
+        mFrameContainer->DrawFrames(ioCanvas);
+        if (shift) {
+            device->SetViewportOrg(saved.x, saved.y);
+        } else {
+            mFrameContainer->GetFramesRegion(covered);
+        }
+    }
+    if (!covered.IsEmpty() && device != nullptr && covered.GetHandle() != nullptr) {
+        device->ExtSelectClipRgn(*covered.GetHandle(), zan_win_UGdi::kRgnDiff);
+    }
+    DrawBackground(ioCanvas);
+}
+
+void zan_mfc_CView::DrawBackground(zan_CCanvas& ioCanvas) {
+    if (ioCanvas.IsPrinting()) {
+        return;
+    }
+    zan_CGraphicsContext context(ioCanvas);
+    const zan_SFillStyle fill(zan_GetSystemColors().GetWindowColor(), zan_SColor(255, 255, 255),
+                              zan_kFillOpaque);
+    zan_DrawRect(context, ioCanvas.GetBounds(), 2, fill, zan_SPenStyle());
+}
+
 void zan_mfc_CView::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea) {
-    const zan_SColor color = zan_GetSystemColors().GetWindowColor();
-    QPainter painter(&ioSurface.GetImage());
-    painter.fillRect(QRect(iArea.left, iArea.top, iArea.right - iArea.left, iArea.bottom - iArea.top),
-                     QColor(color.GetRed(), color.GetGreen(), color.GetBlue()));
+    zan_win_CDeviceContext device(ioSurface);
+    device.IntersectClipRect(iArea.left, iArea.top, iArea.right, iArea.bottom);
+    zan_CPaintCanvas canvas(device);
+    OnDraw(canvas);
 }

@@ -91,6 +91,9 @@ public:
         if (iNumber == UM::kInitMenuPopup) {
             return HandleMenuUpdate(iMessage);
         }
+        if (iNumber == UM::kActivate || iNumber == UM::kMdiActivate) {
+            return HandleActivateMessage(iMessage);
+        }
         return false;
     }
 

@@ -5,6 +5,8 @@
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/core/zan_MReceiver.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
 #include "framework/ui/mfc/zan_mfc_CRichEdit.h"
 #include "framework/ui/zan_CEditMenuHandler.h"
@@ -19,6 +21,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -36,15 +39,6 @@ class TestOwner : public zan_MCommandOwner {
 public:
     zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
     zan_CUndoHistory mHistory;
-};
-
-/// A super view that answers a command owner for the views inside it.
-class OwnerView : public zan_CSuperView {
-public:
-    OwnerView(zan_CSuperView* iSuper, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
-        : zan_CSuperView(iSuper, iFrame, 0), mOwner(iOwner) {}
-    zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
-    zan_MCommandOwner* mOwner;
 };
 
 class Listener : public zan_MReceiver {
@@ -458,6 +452,67 @@ TEST_F(EditViewTest, TheRichControlReportsUserSelectionMovesAndKeepsItsStyle) {
     EXPECT_EQ(rich->GetTextHeight(), 2 * first);
     view->SetText(S("one"));
     EXPECT_EQ(rich->GetLineHeight(0), 14);
+}
+
+TEST_F(EditViewTest, AMouseDownInTheControlRaisesAndActivatesItsFrameAndAMouseUpDoesNot) {
+    zan_CSimpleEditView* view = Make("ab");
+    TestFrame& above = mWindow->AddFrame(zan_SRect(0, 0, 50, 50));
+    mWindow->mContainer.SetTargetFrame(&above);
+    QWidget* viewport = Editor(view)->parentWidget()->findChild<QAbstractScrollArea*>()->viewport();
+    SendMouse(*viewport, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(mWindow->mContainer.mFrames.back().get(), &above);
+    EXPECT_EQ(mWindow->mContainer.GetTargetFrame(), &above);
+    SendMouse(*viewport, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(mWindow->mContainer.mFrames.back().get(), mFrame) << "the view's frame is on top";
+    EXPECT_EQ(mWindow->mContainer.GetTargetFrame(), mFrame);
+}
+
+TEST_F(EditViewTest, TheRichControlPrintsItsCharacterFormatsInWholeLines) {
+    auto* view = Make<zan_CRichEditView>("red black\r\nsecond line");
+    auto* rich = static_cast<zan_mfc_CRichEdit*>(view->GetHelper());
+    rich->SetTextStyle(zan_STextStyle("Arial", 14.0, 0));
+    rich->SetSel(0, 3, false);
+    rich->SetSelectionStyle(zan_kTextBold, zan_SColor(255, 0, 0));
+
+    QImage page(400, 200, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    zan_win_CDeviceContext device(page, 1, false);
+    zan_CPaintCanvas canvas(device);
+    zan_CGraphicsContext context(canvas);
+    const auto countReddish = [&](int iLeft, int iRight) {
+        device.PrivEndPainter();
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = iLeft; x < iRight; ++x) {
+                const QColor c = page.pixelColor(x, y);
+                count += c.red() > 150 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(rich->Draw(context, zan_SRect(0, 0, 400, 200), 0, -1), rich->GetTextLength());
+    EXPECT_GT(countReddish(0, 400), 0) << "the red range is printed red";
+
+    // A box one line high takes the first line; the answer is where the second starts.
+    page.fill(Qt::white);
+    const std::int32_t lineHeight = rich->GetLineHeight(0);
+    EXPECT_EQ(rich->Draw(context, zan_SRect(0, 0, 400, lineHeight + 2), 0, -1), 11);
+    // From the second line on, no red is left to print.
+    page.fill(Qt::white);
+    EXPECT_EQ(rich->Draw(context, zan_SRect(0, 0, 400, 200), 11, -1), rich->GetTextLength());
+    EXPECT_EQ(countReddish(0, 400), 0);
+}
+
+TEST_F(EditViewTest, TheLastLineOfThePlainControlReachesToTheBottomOfItsTextArea) {
+    zan_CSimpleEditView* view = Make("one\r\ntwo");
+    auto* helper = static_cast<zan_mfc_CEditHelper*>(view->GetHelper());
+    ASSERT_EQ(helper->GetLineCount(), 2);
+    const std::int32_t first = helper->GetLineHeight(0);
+    const std::int32_t area =
+        Editor(view)->parentWidget()->findChild<QAbstractScrollArea*>()->viewport()->height();
+    EXPECT_EQ(helper->GetLineHeight(1), std::max(first, area - first));
+    EXPECT_EQ(helper->GetTextHeight(), first + helper->GetLineHeight(1));
+    EXPECT_EQ(helper->GetLineHeight(2), 0);
 }
 
 TEST(EditMenuHandler, ThePlainHandlerEnablesNothingAndASubclassNamesItsItems) {

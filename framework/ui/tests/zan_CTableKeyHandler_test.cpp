@@ -7,6 +7,7 @@
 #include "framework/ui/zan_CTableRangeSelection.h"
 #include "framework/ui/zan_CTableStorage.h"
 #include "framework/ui/zan_CTableView.h"
+#include "platform/zan_win_CInputState.h"
 
 #include <gtest/gtest.h>
 
@@ -107,4 +108,34 @@ TEST_F(TableKeyTest, NoEditableCellAndDisabledGroups) {
     EXPECT_EQ(Editing(), zan_CTableCell(1, 1));
     EXPECT_TRUE(Press(9)); // the only editable cell: back to it
     EXPECT_EQ(Editing(), zan_CTableCell(1, 1));
+}
+
+TEST_F(TableKeyTest, ShiftTabMovesBackwardsAndShiftReturnMovesUp) {
+    new zan_CTableKeyHandler(mView, nullptr, zan_CTableKeyHandler::kAllKeys);
+    zan_win_CInputState& input = zan_win_CInputState::Get();
+    struct Step {
+        zan_CTableCell from;
+        std::uint16_t key;
+        zan_CTableCell to;
+    };
+    input.PrivSetModifiers(zan_win_CInputState::kShift);
+    for (const Step& step : {Step{{1, 1}, 9, {0, 1}},   // Shift+Tab: the cell before
+                             Step{{0, 1}, 9, {2, 0}},   // at a row's start: the end of the row above
+                             Step{{0, 0}, 9, {2, 1}},   // at the first cell: wraps to the last
+                             Step{{2, 1}, 13, {2, 0}},  // Shift+Return: the row above
+                             Step{{1, 1}, 43, {1, 0}}}) // Shift+Execute the same
+    {
+        mView->BeginEdit(step.from);
+        EXPECT_TRUE(Press(step.key));
+        EXPECT_EQ(Editing(), step.to) << step.key << " from " << step.from.column << "," << step.from.row;
+    }
+    // Shift+Return in the top row: the same cell again, as Up does.
+    mView->BeginEdit({1, 0});
+    EXPECT_TRUE(Press(13));
+    EXPECT_EQ(Editing(), zan_CTableCell(1, 0));
+    // Shift leaves the arrows as they are.
+    mView->BeginEdit({1, 0});
+    EXPECT_TRUE(Press(40));
+    EXPECT_EQ(Editing(), zan_CTableCell(1, 1));
+    input.PrivSetModifiers(0);
 }

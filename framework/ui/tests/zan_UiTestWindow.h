@@ -53,8 +53,25 @@ public:
         return std::any_of(mFrames.begin(), mFrames.end(),
                            [&](const auto& iOwn) { return iOwn.get() == iFrame; });
     }
+    zan_MEventFrame* GetTargetFrame() const override { return mTarget; }
+    void SetTargetFrame(zan_MEventFrame* iFrame) override { mTarget = iFrame; }
+    void BringFrameToFront(zan_MEventFrame& ioFrame) override {
+        const auto it = std::find_if(mFrames.begin(), mFrames.end(),
+                                     [&](const auto& iOwn) { return iOwn.get() == &ioFrame; });
+        if (it != mFrames.end()) {
+            std::rotate(it, it + 1, mFrames.end());
+        }
+    }
+    bool BroadcastEvent(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) override {
+        bool handled = false;
+        for (const auto& frame : mFrames) {
+            handled = DeliverToFrame(iKind, iMessage, iWindow, *frame) || handled;
+        }
+        return handled;
+    }
     zan_SRect mBounds{0, 0, 400, 300};
     std::vector<std::unique_ptr<TestFrame>> mFrames;
+    zan_MEventFrame* mTarget = nullptr;
 };
 
 /// A framework window holding one container of frames; key and menu events go to the target frame.
@@ -107,6 +124,15 @@ protected:
 
 public:
     std::vector<std::uint32_t> mMessages;
+};
+
+/// A super view that answers a command owner for the views inside it.
+class OwnerView : public zan_CSuperView {
+public:
+    OwnerView(zan_CSuperView* iSuper, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
+        : zan_CSuperView(iSuper, iFrame, 0), mOwner(iOwner) {}
+    zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
+    zan_MCommandOwner* mOwner;
 };
 
 /// A view that records the events it gets and takes those it is told to.

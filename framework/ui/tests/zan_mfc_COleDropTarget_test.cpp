@@ -1,4 +1,7 @@
 // Tests of the drop target: toolkit drags reach the frames' drop handler or the window's default.
+#include "framework/core/zan_CHandleFormatData.h"
+#include "framework/core/zan_UInterchangeFormats.h"
+#include "framework/ui/mfc/zan_mfc_CInterchangeClient.h"
 #include "framework/ui/mfc/zan_mfc_COleDropTarget.h"
 #include "platform/zan_win_CWnd.h"
 
@@ -18,19 +21,20 @@ class Handler : public cdc_MContainerDropHandler {
 public:
     explicit Handler(std::vector<std::string>& ioLog) : mLog(&ioLog) {}
     bool HasFrameAt(double iH, double) const override { return iH < 200; }
-    std::int32_t DragEnter(const zan_CDragData& iData, std::uint32_t, double, double) override {
-        mLog->push_back("enter " + iData.GetBytes("text/plain"));
+    std::uint32_t DragEnter(zan_CDragClient& ioClient, std::uint32_t, double, double) override {
+        const zan_CInterchangeFormatData* text = ioClient.GetFormatData(zan_kTextFormat, 0);
+        mLog->push_back("enter " + std::string(reinterpret_cast<const char*>(text->GetData()), text->GetSize()));
         return zan_kDropEffectCopy;
     }
-    std::int32_t DragOver(const zan_CDragData&, std::uint32_t, double, double) override {
+    std::uint32_t DragOver(zan_CDragClient&, std::uint32_t, double, double) override {
         mLog->push_back("over");
         return zan_kDropEffectMove;
     }
-    std::int32_t Drop(const zan_CDragData&, double, double, std::int32_t) override {
+    bool Drop(zan_CDragClient&, double, double, std::uint32_t) override {
         mLog->push_back("drop");
-        return 1;
+        return true;
     }
-    void DragLeave() override { mLog->push_back("leave"); }
+    void DragLeave(zan_CDragClient&) override { mLog->push_back("leave"); }
     std::vector<std::string>* mLog;
 };
 
@@ -39,15 +43,15 @@ public:
 TEST(DropTarget, FramesTakeTheDragWhereTheyLieAndTheWindowElsewhere) {
     std::vector<std::string> log;
     zan_mfc_COleDropTarget::SDefaults defaults;
-    defaults.dragEnter = [&](const zan_CDragData&, std::uint32_t, double, double) {
+    defaults.dragEnter = [&](zan_CDragClient&, std::uint32_t, double, double) {
         log.push_back("default enter");
         return zan_kDropEffectNone;
     };
-    defaults.dragOver = [&](const zan_CDragData&, std::uint32_t, double, double) {
+    defaults.dragOver = [&](zan_CDragClient&, std::uint32_t, double, double) {
         log.push_back("default over");
         return zan_kDropEffectNone;
     };
-    defaults.drop = [&](const zan_CDragData&, std::int32_t, double, double) {
+    defaults.drop = [&](zan_CDragClient&, std::uint32_t, double, double) {
         log.push_back("default drop");
         return true;
     };
@@ -75,10 +79,9 @@ TEST(DropTarget, FramesTakeTheDragWhereTheyLieAndTheWindowElsewhere) {
     QDropEvent dropPage(QPointF(300, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &dropPage);
     // The toolkit ends a drag with its drop; the next calls go to the target directly.
-    zan_CDragData text;
-    text.Add("text/plain", "abc");
+    zan_mfc_CInterchangeClient text(&data, false);
     EXPECT_TRUE(target.OnDrop(&text, zan_kDropEffectCopy, 50, 50));
-    target.OnDragLeave();
+    target.OnDragLeave(&text);
     EXPECT_EQ(log, (std::vector<std::string>{"default enter", "enter abc", "over", "over", "default over",
                                              "default drop", "drop", "leave", "default leave"}));
 

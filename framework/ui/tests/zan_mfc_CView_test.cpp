@@ -2,6 +2,13 @@
 #include "zan_UiTestWindow.h"
 
 #include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MComponentOwner.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/graphics/zan_CRegion.h"
+#include "framework/ui/mfc/zan_mfc_COleDropTarget.h"
 #include "framework/ui/mfc/zan_CPrivWinScrollBarHelper.h"
 #include "framework/ui/mfc/zan_mfc_CView.h"
 #include "framework/ui/zan_CScrollBar.h"
@@ -9,6 +16,7 @@
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 
+#include <QImage>
 #include <QScrollBar>
 
 #include <limits>
@@ -20,26 +28,94 @@ namespace UM = zan_win_UMessages;
 
 namespace {
 
+/// A dispatcher that records the kinds it is given before the usual dispatch.
+class RecordingDispatcher : public zan_CEventDispatcher {
+public:
+    explicit RecordingDispatcher(zan_CFrameView* iFrame) : zan_CEventDispatcher(iFrame) {}
+    bool Dispatch(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
+                  zan_MEventFrame* iFrame) override {
+        mKinds.push_back(iKind);
+        return zan_CEventDispatcher::Dispatch(iKind, iMessage, iWindow, iFrame);
+    }
+    std::vector<int> mKinds;
+};
+
+class RecordingFrame : public TestFrame {
+public:
+    RecordingFrame(zan_HWND iWindow, const zan_SRect& iRect) : TestFrame(iWindow, iRect), mRecorder(this) {}
+    zan_CEventDispatcher* GetEventDispatcher() override { return &mRecorder; }
+    RecordingDispatcher mRecorder;
+};
+
+/// A container that paints its frames' rectangles red and reports them as the area it covers; it
+/// records the viewport origin it was drawn with.
+class PaintingContainer : public TestContainer {
+public:
+    void DrawFrames(zan_CCanvas& ioCanvas) override {
+        ++mDraws;
+        zan_win_CDeviceContext* device = ioCanvas.GetHDC();
+        mViewportOrigin = device != nullptr ? device->GetViewportOrg() : zan_win_SIntPoint{-1, -1};
+        zan_CGraphicsContext context(ioCanvas);
+        for (const auto& frame : mFrames) {
+            zan_SRect rect;
+            frame->GetFrameInWindow(rect);
+            zan_DrawRect(context, rect, 2, zan_SFillStyle(zan_SColor(255, 0, 0), zan_SColor(), 0),
+                         zan_SPenStyle());
+        }
+    }
+    void GetFramesRegion(zan_CRegion& oRegion) const override {
+        for (const auto& frame : mFrames) {
+            zan_SRect rect;
+            frame->GetFrameInWindow(rect);
+            oRegion.Union(zan_CRegion(rect));
+        }
+    }
+    int mDraws = 0;
+    zan_win_SIntPoint mViewportOrigin{0, 0};
+};
+
+class TestDocument : public zan_MComponentOwner {
+public:
+    TestDocument() : zan_MComponentOwner(1) {}
+    zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+    zan_CUndoHistory mHistory;
+};
+
+/// A drop handling that takes nothing.
+class NoDrops : public cdc_MContainerDropHandler {
+public:
+    bool HasFrameAt(double, double) const override { return false; }
+    std::uint32_t DragEnter(zan_CDragClient&, std::uint32_t, double, double) override { return 0; }
+    std::uint32_t DragOver(zan_CDragClient&, std::uint32_t, double, double) override { return 0; }
+    bool Drop(zan_CDragClient&, double, double, std::uint32_t) override { return false; }
+    void DragLeave(zan_CDragClient&) override {}
+};
+
 class DocView : public zan_mfc_CView {
 public:
-    DocView() : zan_mfc_CView(true) { resize(400, 300); }
+    explicit DocView(bool iAcceptsDrops = true, QWidget* iParent = nullptr)
+        : zan_mfc_CView(iAcceptsDrops, iParent) {
+        resize(400, 300);
+        SetDocument(&mDocument);
+    }
     ~DocView() override { mContainer = nullptr; }
     std::unique_ptr<cdc_MFrameContainer> CreateFrameContainer(const zan_SRect& iClient) override {
-        auto container = std::make_unique<TestContainer>();
+        auto container = std::make_unique<PaintingContainer>();
         container->mBounds = iClient;
         mContainer = container.get();
         return container;
     }
-    zan_CUndoHistory* GetUndoHistory() override { return mHasHistory ? &mHistory : nullptr; }
-    TestFrame& AddFrame(const zan_SRect& iRect) {
-        mContainer->mFrames.push_back(std::make_unique<TestFrame>(GetHandle(), iRect));
-        return *mContainer->mFrames.back();
+    std::unique_ptr<cdc_MContainerDropHandler> CreateDropHandler() override {
+        return std::make_unique<NoDrops>();
+    }
+    RecordingFrame& AddFrame(const zan_SRect& iRect) {
+        mContainer->mFrames.push_back(std::make_unique<RecordingFrame>(GetHandle(), iRect));
+        return static_cast<RecordingFrame&>(*mContainer->mFrames.back());
     }
     void PageScrolled(const zan_SPoint& iDelta) override { mScrolled.h += iDelta.h, mScrolled.v += iDelta.v; }
 
-    TestContainer* mContainer = nullptr;
-    zan_CUndoHistory mHistory;
-    bool mHasHistory = true;
+    PaintingContainer* mContainer = nullptr;
+    TestDocument mDocument;
     zan_SPoint mScrolled;
 };
 
@@ -89,8 +165,8 @@ TEST_F(DocViewTest, ARectangleIsScrolledIntoViewWithAMarginOfFive) {
 }
 
 TEST_F(DocViewTest, AClickOnAScrollBarInsideAFrameMakesThatFrameTheTarget) {
-    TestFrame& first = mView->AddFrame(zan_SRect(0, 0, 200, 300));
-    TestFrame& second = mView->AddFrame(zan_SRect(200, 0, 400, 300));
+    RecordingFrame& first = mView->AddFrame(zan_SRect(0, 0, 200, 300));
+    RecordingFrame& second = mView->AddFrame(zan_SRect(200, 0, 400, 300));
     auto* scroller = new zan_CScrollerView(&second, zan_SRect(0, 0, 200, 300), 0, 2u);
     auto* content = new zan_CView(scroller, zan_SRect(0, 0, 200, 300), 0);
     content->SetExtent(zan_SPoint(200, 900));
@@ -121,7 +197,7 @@ TEST_F(DocViewTest, UndoAndRedoItemsFollowTheHistoryAndOtherItemsAreGreyed) {
     mView->PrepareMenuBar(&bar);
     zan_CString undo;
     zan_CString redo;
-    mView->mHistory.GetMenuTexts(undo, redo);
+    mView->mDocument.mHistory.GetMenuTexts(undo, redo);
     zan_CString text;
     menu->GetItemText(0, text);
     EXPECT_EQ(text, undo);
@@ -130,6 +206,82 @@ TEST_F(DocViewTest, UndoAndRedoItemsFollowTheHistoryAndOtherItemsAreGreyed) {
     EXPECT_FALSE(menu->IsItemEnabled(2));
     EXPECT_TRUE(mView->DoMenuCommand(57643));
     EXPECT_FALSE(mView->DoMenuCommand(40000));
-    mView->mHasHistory = false;
-    EXPECT_FALSE(mView->DoMenuCommand(57643));
+    mView->SetDocument(nullptr);
+    EXPECT_FALSE(mView->DoMenuCommand(57643)) << "no document, no history";
+}
+
+TEST_F(DocViewTest, TheDocumentIsFoundUpTheChainOfViewWindowsOnly) {
+    auto* inner = new DocView(false, mView.get());
+    inner->SetDocument(nullptr);
+    EXPECT_EQ(inner->FindDocument(), &mView->mDocument);
+    EXPECT_EQ(inner->GetUndoHistory(), &mView->mDocument.mHistory);
+    QWidget plain;
+    DocView orphan(false, &plain);
+    orphan.SetDocument(nullptr);
+    EXPECT_EQ(orphan.FindDocument(), nullptr) << "a window that is no view ends the search";
+}
+
+TEST_F(DocViewTest, KeysGoToTheTargetFrameAndActivationToEveryFrame) {
+    RecordingFrame& first = mView->AddFrame(zan_SRect(0, 0, 200, 300));
+    RecordingFrame& second = mView->AddFrame(zan_SRect(200, 0, 400, 300));
+    std::intptr_t result = 0;
+    mView->DeliverMessage(MakeMessage(mView->GetHandle(), UM::kKeyDown, 'A', 0), result);
+    EXPECT_TRUE(first.mRecorder.mKinds.empty() && second.mRecorder.mKinds.empty()) << "no target yet";
+    mView->SetTargetFrame(&second);
+    mView->DeliverMessage(MakeMessage(mView->GetHandle(), UM::kKeyDown, 'A', 0), result);
+    EXPECT_EQ(second.mRecorder.mKinds, std::vector<int>{zan_kEventKeyDown});
+
+    first.mRecorder.mKinds.clear();
+    second.mRecorder.mKinds.clear();
+    const zan_win_SMessage activate = MakeMessage(mView->GetHandle(), UM::kActivate, UM::kWaActive, 0);
+    EXPECT_FALSE(mView->DeliverMessage(activate, result)) << "the platform's own handling continues";
+    EXPECT_EQ(first.mRecorder.mKinds, std::vector<int>{zan_kEventActivate});
+    EXPECT_EQ(second.mRecorder.mKinds, std::vector<int>{zan_kEventActivate});
+    // Activating a minimised window is no activation.
+    mView->DeliverMessage(
+        MakeMessage(mView->GetHandle(), UM::kActivate, UM::MakePointParam(UM::kWaActive, 1), 0), result);
+    EXPECT_EQ(first.mRecorder.mKinds.size(), 1u);
+}
+
+TEST_F(DocViewTest, FramesArePaintedFirstAndTheBackgroundOnlyAroundThem) {
+    mView->AddFrame(zan_SRect(10, 10, 50, 50));
+    QImage& image = mView->GetSurface().GetImage();
+    image.fill(Qt::black);
+    {
+        zan_win_CDeviceContext device(mView->GetSurface());
+        zan_CPaintCanvas canvas(device);
+        mView->OnDraw(canvas);
+    }
+    const zan_SColor window = zan_GetSystemColors().GetWindowColor();
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(100, 100), QColor(window.GetRed(), window.GetGreen(), window.GetBlue()));
+    EXPECT_EQ(mView->mContainer->mViewportOrigin.x, 0) << "the screen shows window coordinates";
+}
+
+TEST_F(DocViewTest, PrintingMovesTheFramesByTheScrollOriginAndPaintsNoBackground) {
+    mView->AddFrame(zan_SRect(10, 10, 50, 50));
+    mView->ScrollByAmount(40, 20);
+    QImage page(800, 600, QImage::Format_ARGB32);
+    page.setDotsPerMeterX(7559); // 192 dots per inch: twice the canvas unit
+    page.setDotsPerMeterY(7559);
+    page.fill(Qt::black);
+    zan_win_CDeviceContext device(page, 2, true);
+    zan_CPaintCanvas canvas(device);
+    mView->OnDraw(canvas);
+    EXPECT_EQ(mView->mContainer->mDraws, 1);
+    EXPECT_EQ(mView->mContainer->mViewportOrigin.x, 40) << "the origin mapped (80) less the origin";
+    EXPECT_EQ(mView->mContainer->mViewportOrigin.y, 20);
+    EXPECT_EQ(device.GetViewportOrg().x, 0) << "and back afterwards";
+    EXPECT_EQ(page.pixelColor(300, 300), QColor(Qt::black)) << "no background on paper";
+}
+
+TEST(DocViewDrops, OnlyAViewThatAcceptsDropsRegistersADropTarget) {
+    DocView accepting(true);
+    accepting.InitialUpdate();
+    EXPECT_NE(accepting.GetDropTarget(), nullptr);
+    EXPECT_TRUE(accepting.acceptDrops());
+    DocView refusing(false);
+    refusing.InitialUpdate();
+    EXPECT_EQ(refusing.GetDropTarget(), nullptr);
+    EXPECT_FALSE(refusing.acceptDrops());
 }

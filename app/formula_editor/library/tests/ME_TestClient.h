@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/formula_editor/library/MEClientCallbacks.h"
+#include "app/formula_editor/library/ME_Fonts.h"
 #include "app/formula_editor/library/ME_Editor.h"
 
 #include <cstring>
@@ -84,11 +85,14 @@ public:
         return mNextSlot++;
     }
     ME_FontEntry* GetCurrentFontTable() override { return nullptr; }
-    ME_FontEntry* GetFontTable(void*) override { return nullptr; }
-    void GetFontSizes(void*, std::int32_t oSizes[5]) override {
+    // The client itself is the one font set it knows.
+    ME_FontEntry* GetFontTable(void* iSet) override { return iSet == this ? mFontTable : nullptr; }
+    void GetFontSizes(void* iSet, std::int32_t oSizes[5]) override {
         for (int i = 0; i < 5; ++i)
-            oSizes[i] = 0;
+            oSizes[i] = iSet == this ? mFontSizes[i] : 0;
     }
+    ME_FontEntry mFontTable[ME_kFontTableLength];
+    std::int32_t mFontSizes[5] = {18, 14, 12, 10, 9};
 
     /// The identifier with that index ("\"" and the text for literals).
     [[nodiscard]] const std::string& Identifier(std::size_t iIndex) const { return mIdentifiers.at(iIndex); }

@@ -1,0 +1,21 @@
+// Lends a graphics context's device context to the formula editor library for one operation.
+#include "zo_CFormulaDCScope.h"
+
+#include "app/formula_editor/library/ME_Fonts.h"
+
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "platform/zan_win_CDeviceContext.h"
+
+zo_CFormulaDCScope::zo_CFormulaDCScope(zan_CGraphicsContext& iContext) : mDevice(iContext.GetHDC()) {
+    if (!mDevice)
+        return;
+    mPreviousAlignment = mDevice->SetTextAlign(kTextAlignment);
+    mPreviousDevice = ME_SetDC(mDevice);
+}
+
+zo_CFormulaDCScope::~zo_CFormulaDCScope() {
+    if (!mDevice)
+        return;
+    (void)ME_SetDC(mPreviousDevice);
+    (void)mDevice->SetTextAlign(mPreviousAlignment);
+}

@@ -1,0 +1,340 @@
+// The document view: scroll totals, keys, the main window's placement and printing the page in tiles.
+#include "PageTestSupport.h"
+
+#include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/CLoomfieldView.h"
+#include "app/shell/zan_mfc_CPrintInfo.h"
+#include "framework/core/zan_CIdleTaskList.h"
+#include "framework/core/zan_CTask.h"
+#include "platform/zan_win_CPrintedDocument.h"
+#include "platform/zan_win_UGdi.h"
+#include "platform/zan_win_UHandles.h"
+#include "framework/graphics/zan_CCursor.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <vector>
+
+using namespace shelltest;
+namespace UM = zan_win_UMessages;
+
+namespace {
+
+/// A view that records the menu commands that reach it.
+class CRecordingView : public CLoomfieldView {
+public:
+    using CLoomfieldView::CLoomfieldView;
+    bool DoMenuCommand(std::uint16_t iCommandId) override {
+        mCommands.push_back(iCommandId);
+        return CLoomfieldView::DoMenuCommand(iCommandId);
+    }
+    std::vector<std::uint16_t> mCommands;
+};
+
+/// A task that agrees to stop.
+class CAbortableTask : public zan_CTask {
+public:
+    void Step() override {}
+    [[nodiscard]] bool TryAbort() override { return true; }
+};
+
+/// A shown view of 500 by 400 on its document, the container interface over them.
+class DocumentView : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTestKinds();
+        mView = std::make_unique<CRecordingView>();
+        mView->resize(500, 400);
+        mView->show();
+        QCoreApplication::processEvents();
+        mView->OnInitialUpdate(mDocument);
+        auto face = std::make_unique<CTestInterface>();
+        face->mDocument = &mDocument;
+        face->mPage = &mView->GetFrames();
+        face->mWindow = mView->GetHandle();
+        cdc_SetContainerInterface(std::move(face));
+    }
+    void TearDown() override {
+        mView.reset();
+        cdc_SetContainerInterface(nullptr);
+        zan_win_CInputState::Get().PrivSet(0, 0, {});
+    }
+    zan_CComponentFrame& AddFrame(const zan_SRect& iRect) {
+        auto component = std::make_unique<CTestComponent>(&mDocument);
+        CTestComponent& added = *component;
+        mDocument.AddComponent(std::move(component));
+        std::unique_ptr<zan_CComponentFrame> frame(added.CreateFrame(mView->GetHandle(), iRect));
+        zan_CComponentFrame& ref = *frame;
+        mView->GetFrames().AddFrame(std::move(frame));
+        return ref;
+    }
+    zan_SPoint ExpectedTotal(double iExtentWidth, double iExtentHeight) const {
+        return {std::floor(0.9 * mView->width()) + iExtentWidth,
+                std::floor(0.9 * mView->height()) + iExtentHeight};
+    }
+
+    CLoomfieldDoc mDocument;
+    std::unique_ptr<CRecordingView> mView;
+};
+
+} // namespace
+
+TEST_F(DocumentView, TheScrollTotalIsTheFramesExtentPlusNineTenthsOfTheClientSize) {
+    ASSERT_EQ(mView->width(), 500);
+    // An empty page: the smallest extent.
+    EXPECT_EQ(mView->GetTotalSize(), ExpectedTotal(1200, 2000));
+    EXPECT_EQ(mView->GetPageSize(), zan_SPoint(450, 360));
+
+    // A frame reaching (800, 2500): the width stays at its smallest, the height follows.
+    zan_CComponentFrame& frame = AddFrame(zan_SRect(100, 2300, 800, 2500));
+    EXPECT_EQ(mView->GetLastExtent(), zan_SPoint(1200, 2500));
+    EXPECT_EQ(mView->GetTotalSize(), ExpectedTotal(1200, 2500));
+
+    // A change of frames that leaves the extent as it was changes nothing; nor does a resize, whose page
+    // size waits for the next change of the extent.
+    const zan_SPoint total = mView->GetTotalSize();
+    mView->GetFrames().MoveFrameTo(frame, zan_SPoint(50, 2300));
+    EXPECT_EQ(mView->GetTotalSize(), total);
+    mView->resize(600, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mView->GetPageSize(), zan_SPoint(540, 450));
+    EXPECT_EQ(mView->GetTotalSize(), total);
+    mView->GetFrames().MoveFrameTo(frame, zan_SPoint(50, 2400));
+    EXPECT_EQ(mView->GetTotalSize(), ExpectedTotal(1200, 2600));
+
+    // Scrolling moves the frames in the window but not their extent on the page.
+    EXPECT_TRUE(mView->ScrollByAmount(0, 300));
+    EXPECT_EQ(frame.GetFrameRect(), zan_SRect(50, 2100, 750, 2300));
+    EXPECT_EQ(mView->GetLastExtent(), zan_SPoint(1200, 2600));
+    EXPECT_EQ(mView->GetTotalSize(), ExpectedTotal(1200, 2600));
+}
+
+TEST_F(DocumentView, InsertPointsSnapToTheFivePixelGrid) {
+    struct Case {
+        zan_SPoint in;
+        zan_SPoint out;
+    };
+    const Case cases[] = {
+        {{12, 2}, {10, 5}},      // below 5 vertically: 5
+        {{7.5, 12.5}, {10, 10}}, // halves go to the even multiple
+        {{2.5, 17.5}, {0, 20}},
+        {{-3, 0}, {-5, 5}},
+    };
+    for (const Case& c : cases) {
+        zan_SPoint point = c.in;
+        CLoomfieldView::SnapInsertPoint(point);
+        EXPECT_EQ(point, c.out) << c.in.h << ", " << c.in.v;
+    }
+}
+
+TEST_F(DocumentView, EscapeAbortsTheIdleTasksWithoutTakingTheKey) {
+    CAbortableTask task;
+    zan_GetIdleTaskList().AddTask(&task);
+    EXPECT_EQ(mView->SendMessage(UM::kKeyDown, UM::kVkEscape, 0), 0);
+    EXPECT_EQ(task.GetState(), 2);
+    EXPECT_TRUE(zan_GetIdleTaskList().IsEmpty());
+}
+
+TEST_F(DocumentView, DeleteTheFramesLeaveAloneIsPostedAsTheDeleteCommand) {
+    std::intptr_t result = 0;
+    zan_win_SMessage message;
+    message.hwnd = mView->GetHandle();
+    message.message = UM::kKeyDown;
+    message.wParam = UM::kVkDelete;
+    EXPECT_FALSE(mView->DeliverMessage(message, result));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mView->mCommands, std::vector<std::uint16_t>{CLoomfieldView::kDeleteCommand});
+
+    // A current frame that takes the key: nothing is posted.
+    zan_CComponentFrame& frame = AddFrame(zan_SRect(10, 10, 100, 100));
+    auto recording = std::make_unique<CRecordingFrame>(*frame.GetContainerEntry(), mView->GetHandle(),
+                                                       zan_SRect(200, 10, 300, 100));
+    CRecordingFrame& taker = *recording;
+    mView->GetFrames().AddFrame(std::move(recording));
+    mView->GetFrames().SetCurrentFrame(&taker);
+    mView->mCommands.clear();
+    EXPECT_TRUE(mView->DeliverMessage(message, result));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mView->mCommands.empty());
+    EXPECT_EQ(taker.mRecorder.mKinds, std::vector<int>{zan_kEventKeyDown});
+}
+
+TEST(DocumentViewPlacement, CtrlHomeNarrowsTheNormalPositionAndShowsItNormal) {
+    struct Case {
+        zan_win_SWindowPlacement in;
+        zan_win_SWindowPlacement out;
+        bool changed;
+    };
+    const Case cases[] = {
+        {{zan_kShowMaximized, {30, 40, 830, 640}}, {zan_kShowNormal, {30, 40, 670, 520}}, true},
+        {{zan_kShowNormal, {30, 40, 630, 440}}, {zan_kShowNormal, {30, 40, 630, 440}}, false},
+        {{zan_kShowNormal, {0, 0, 700, 300}}, {zan_kShowNormal, {0, 0, 640, 300}}, true},
+        {{zan_kShowMinimized, {0, 0, 600, 400}}, {zan_kShowNormal, {0, 0, 600, 400}}, true},
+    };
+    for (const Case& c : cases) {
+        zan_win_SWindowPlacement placement = c.in;
+        EXPECT_EQ(CLoomfieldView::FitPlacement(placement, 640, 480), c.changed);
+        EXPECT_EQ(placement.showCmd, c.out.showCmd);
+        EXPECT_EQ(placement.normalPosition.left, c.out.normalPosition.left);
+        EXPECT_EQ(placement.normalPosition.top, c.out.normalPosition.top);
+        EXPECT_EQ(placement.normalPosition.right, c.out.normalPosition.right);
+        EXPECT_EQ(placement.normalPosition.bottom, c.out.normalPosition.bottom);
+    }
+}
+
+TEST_F(DocumentView, CtrlHomeRestoresTheMainWindowTo640By480AtItsCorner) {
+    QWidget main;
+    CLoomfieldView view(&main);
+    main.setGeometry(30, 40, 800, 600);
+    main.show();
+    main.showMaximized();
+    QCoreApplication::processEvents();
+    zan_win_CInputState::Get().PrivSetModifiers(zan_win_CInputState::kControl);
+    std::intptr_t result = 0;
+    zan_win_SMessage message;
+    message.hwnd = view.GetHandle();
+    message.message = UM::kKeyDown;
+    message.wParam = UM::kVkHome;
+    EXPECT_TRUE(view.DeliverMessage(message, result));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main.isMaximized());
+    EXPECT_EQ(main.geometry().topLeft(), QPoint(30, 40));
+    EXPECT_EQ(main.geometry().size(), QSize(640, 480));
+    zan_win_CInputState::Get().PrivSetModifiers(0);
+}
+
+TEST(PrintInfo, ThePageGridCoversTheScaledArea) {
+    struct Case {
+        double width, height, dpi, pageWidth, pageHeight;
+        std::int32_t across, down;
+    };
+    const Case cases[] = {
+        {2000, 1200, 600, 4800, 6600, 3, 2}, // 2000 x 6.25 / 4800 = 2.6, 1200 x 6.25 / 6600 = 1.14
+        {768, 10, 600, 4800, 6600, 1, 1},    // exactly one page wide
+        {769, 10, 600, 4800, 6600, 2, 1},
+        {0, -5, 600, 4800, 6600, 1, 1},   // nothing, or less, to print: one page
+        {1000, 1500, 600, 0, 6600, 1, 2}, // a printer without a printable width
+        {1000, 1500, 600, 4800, 6600, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " on " << c.pageWidth);
+        zan_mfc_CPrintInfo info(c.width, c.height);
+        info.SetDeviceMetrics(c.pageWidth, c.pageHeight, c.dpi, c.dpi);
+        EXPECT_EQ(info.GetPagesAcross(), c.across);
+        EXPECT_EQ(info.GetPagesDown(), c.down);
+        EXPECT_EQ(info.GetPageCount(), c.across * c.down);
+    }
+    zan_mfc_CPrintInfo info(1000, 1500);
+    info.SetDeviceMetrics(4800, 6600, 600, 600);
+    EXPECT_EQ(info.GetPageRect(2), zan_SRect(4800, 0, 9600, 6600));
+    EXPECT_EQ(info.GetPageRect(3), zan_SRect(0, 6600, 4800, 13200));
+    // Beyond the count the grid goes on below.
+    EXPECT_EQ(info.GetPageRect(5), zan_SRect(0, 13200, 4800, 19800));
+}
+
+TEST_F(DocumentView, ThePagePrintsAsAGridOfPrinterPages) {
+    // A page extent of 2000 x 1200 on a 600-dpi printer with 4800 x 6600 printable pixels: 3 x 2 pages.
+    AddFrame(zan_SRect(100, 100, 300, 300));
+    AddFrame(zan_SRect(1800, 1000, 2000, 1200));
+    zan_win_CPrintedDocument printed(600, 8.0, 11.0);
+    ASSERT_EQ(printed.GetDevice().GetDeviceCaps(zan_win_UGdi::kHorzRes), 4800);
+    ASSERT_EQ(printed.GetDevice().GetDeviceCaps(zan_win_UGdi::kVertRes), 6600);
+
+    mView->OnPreparePrinting();
+    mView->OnBeginPrinting(printed.GetDevice());
+    ASSERT_NE(mView->GetPrintInfo(), nullptr);
+    EXPECT_EQ(mView->GetPrintInfo()->GetPagesAcross(), 3);
+    EXPECT_EQ(mView->GetPrintInfo()->GetPagesDown(), 2);
+    EXPECT_EQ(mView->GetPreviewPages(), 2);
+    // Page 4 is the first column of the second row; the viewport brings its part of the page to the corner,
+    // also when the view is scrolled.
+    EXPECT_TRUE(mView->ScrollByAmount(0, 100));
+    EXPECT_EQ(mView->OnPrepareDC(printed.GetDevice(), 4), zan_SRect(0, 6600, 4800, 13200));
+    EXPECT_EQ(printed.GetDevice().GetViewportOrg().x, 0);
+    EXPECT_EQ(printed.GetDevice().GetViewportOrg().y, 625 - 6600);
+    mView->OnEndPrinting();
+    EXPECT_EQ(mView->GetPrintInfo(), nullptr);
+
+    mView->PrintDocument(printed);
+    const std::vector<std::uint8_t> bytes = printed.Finish();
+    const QByteArray pdf(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 6);
+}
+
+TEST_F(DocumentView, PlacingAComponentFollowsTheMouseWithAnOutlineAndMakesItOnTheRelease) {
+    std::uint32_t tool = CLoomfieldView::kPointerTool;
+    std::vector<std::pair<std::uint32_t, zan_SPoint>> made;
+    CLoomfieldView::SInsertTools tools;
+    tools.currentTool = [&] { return tool; };
+    tools.selectTool = [&](std::uint32_t iTool) { tool = iTool; };
+    tools.toolClassCode = [&] {
+        return tool == CLoomfieldView::kPointerTool ? 0u : CTestComponent::kClassID;
+    };
+    tools.toolSize = [] { return zan_SPoint(100, 50); };
+    tools.makeComponent = [&](std::uint32_t iCode, const zan_SPoint& iPoint) {
+        made.emplace_back(iCode, iPoint);
+    };
+    mView->SetInsertTools(tools);
+    auto recording = std::make_unique<CRecordingFrame>(mView->GetHandle());
+    CRecordingFrame& frame = *recording;
+    frame.SetLocation(zan_SPoint(200, 200));
+    mView->GetFrames().AddFrame(std::move(recording));
+
+    const auto deliver = [&](std::uint32_t iMessage, int iX, int iY) {
+        zan_win_SMessage message;
+        message.hwnd = mView->GetHandle();
+        message.message = iMessage;
+        message.lParam = UM::MakePointParam(iX, iY);
+        std::intptr_t result = 0;
+        return mView->DeliverMessage(message, result);
+    };
+    const QImage before = mView->GetSurface().GetImage().copy();
+    tool = zan_FourCC("tfgr");
+    mView->ToolChanged();
+    EXPECT_TRUE(mView->IsPlacing());
+    EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetResourceCursor28671().GetHandle());
+
+    // The outline's corner snaps to the grid; Escape erases it and ends the placement.
+    deliver(UM::kMouseMove, 12, 2);
+    EXPECT_EQ(mView->GetInsertFeedbackRect(), zan_SRect(10, 5, 110, 55));
+    EXPECT_TRUE(mView->IsFeedbackTimerRunning());
+    EXPECT_NE(mView->GetSurface().GetImage(), before);
+    mView->SendMessage(UM::kKeyDown, UM::kVkEscape, 0);
+    EXPECT_FALSE(mView->IsPlacing());
+    EXPECT_FALSE(mView->GetInsertFeedbackRect().IsFinite());
+    EXPECT_EQ(mView->GetSurface().GetImage(), before);
+    EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetArrowCursor().GetHandle());
+
+    // Leaving the view erases the outline within the feedback period; the timer stops.
+    tool = zan_FourCC("tfgr");
+    deliver(UM::kMouseMove, 40, 40);
+    zan_win_SIntPoint outside{-50, -50};
+    zan_ClientToScreenPoint(mView->GetHandle(), outside);
+    zan_win_CInputState::Get().PrivSet(0, 0, outside);
+    QElapsedTimer clock;
+    clock.start();
+    while (mView->IsFeedbackTimerRunning() && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(mView->IsFeedbackTimerRunning());
+    EXPECT_FALSE(mView->GetInsertFeedbackRect().IsFinite());
+    EXPECT_EQ(mView->GetSurface().GetImage(), before);
+
+    // While placing, the frames see no mouse input; the release makes the component at the snapped point
+    // and brings back the pointer tool.
+    EXPECT_FALSE(deliver(UM::kLButtonDown, 212, 202));
+    EXPECT_FALSE(deliver(UM::kLButtonUp, 212, 202));
+    EXPECT_TRUE(frame.mRecorder.mKinds.empty());
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].first, CTestComponent::kClassID);
+    EXPECT_EQ(made[0].second, zan_SPoint(210, 200));
+    EXPECT_FALSE(mView->IsPlacing());
+
+    // Opening a menu ends a placement too.
+    tool = zan_FourCC("tfgr");
+    deliver(UM::kInitMenuPopup, 0, 0);
+    EXPECT_FALSE(mView->IsPlacing());
+}

@@ -1,0 +1,43 @@
+// zo_CComponentFrame: the application's base of the frames of components that deal with cases.
+#include "zo_CComponentFrame.h"
+
+#include "zo_CCollapsedView.h"
+#include "zo_CComponent.h"
+#include "zo_CRenameDataSourceHandler.h"
+#include "zo_CUpdateDynamItemHandler.h"
+
+zo_CComponentFrame::zo_CComponentFrame(zan_HWND iWindow) : zan_COffscreenFrame(iWindow) {}
+
+zo_CComponentFrame::zo_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds)
+    : zan_COffscreenFrame(iComponent, iWindow, iBounds) {}
+
+zo_CComponentFrame::~zo_CComponentFrame() = default;
+
+void zo_CComponentFrame::Initialize() {
+    const auto* component = dynamic_cast<const zo_CComponent*>(GetContainerEntry());
+    if (component != nullptr && component->HasCaseData()) {
+        zo_CCaseDataNode* node = component->GetDataSource();
+        zan_MCommandOwner* owner = GetCommandOwner();
+        const zan_HWND window = GetWindowHandle();
+        AttachHandler(new zo_CRenameDataSourceHandler(window, owner, node));
+        if (std::unique_ptr<zan_CMenuItemHandler> newCases = MakeNewCasesHandler(window, owner, node))
+            AttachHandler(newCases.release());
+        AttachHandler(new zo_CUpdateDynamItemHandler(node, this));
+    }
+    zan_COffscreenFrame::Initialize();
+    ShowThenHide();
+}
+
+std::unique_ptr<zan_CMenuItemHandler> zo_CComponentFrame::MakeNewCasesHandler(zan_HWND /*iWindow*/,
+                                                                              zan_MCommandOwner* /*iOwner*/,
+                                                                              zo_CCaseDataNode* /*iNode*/) {
+    return nullptr;
+}
+
+zan_CCollapsedView* zo_CComponentFrame::CreateCollapsedView() {
+    zan_SRect bounds;
+    GetLocalBounds(bounds);
+    auto* view = new zo_CCollapsedView(this, bounds, 0, GetCollapsedIconId(), GetContainerEntry());
+    view->BuildTree();
+    return view;
+}

@@ -1,0 +1,46 @@
+// zo_CComponentFrame: the application's base of the frames of components that deal with cases.
+#pragma once
+
+#include "framework/ui/zan_COffscreenFrame.h"
+
+#include <memory>
+
+class zan_CMenuItemHandler;
+class zan_CString;
+class zan_MCommandOwner;
+class zo_CCaseDataNode;
+
+/// A frame drawn through an offscreen canvas. When its component offers case data, it puts on its handler
+/// chain the Data-menu handlers that work on that case data (rename; new cases from the kind). Collapsed,
+/// it shows the application's collapsed view with its kind's icon. Level `dspF`, empty, right after the
+/// framework frame's level (the offscreen frame adds none to the record). Abstract: kinds give the class
+/// code.
+class zo_CComponentFrame : public zan_COffscreenFrame {
+    ZAN_STREAMABLE_CLASS(zo_CComponentFrame, zan_CComponentFrame, zan_FourCC("dspF"))
+
+    explicit zo_CComponentFrame(zan_HWND iWindow);
+    zo_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds);
+    ~zo_CComponentFrame() override;
+
+    /// Once the frame stands: attaches the case-data handlers, then shows and hides a hidden frame once.
+    void Initialize() override;
+
+    /// The frame's own action for the dynamic menu item; nothing here.
+    virtual void DoDynamicItem() {}
+    /// The frame's own text for the dynamic menu item; false (no text) here.
+    virtual bool GetDynamicItemText(zan_CString& /*oText*/) { return false; }
+    /// The New Cases handler for the case data; a kind may answer none. None here: the handler belongs to
+    /// the collections.
+    [[nodiscard]] virtual std::unique_ptr<zan_CMenuItemHandler>
+    MakeNewCasesHandler(zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCaseDataNode* iNode);
+
+    /// The icon resource of the kind's collapsed view.
+    [[nodiscard]] virtual std::int32_t GetCollapsedIconId() const { return 128; }
+
+    [[nodiscard]] std::int32_t GetLevelSize() const { return 0; }
+    void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
+    void ReadLevel(zan_CReadStream& /*ioStream*/) {}
+
+protected:
+    zan_CCollapsedView* CreateCollapsedView() override;
+};

@@ -1,0 +1,35 @@
+// zo_CRenameDataSourceCommand: the undoable renaming of a case-data source.
+#pragma once
+
+#include "framework/core/zan_CCommand.h"
+#include "framework/core/zan_CString.h"
+
+class zo_CCaseDataNode;
+using zan_HWND = struct zan_win_SWindowTag*; // as platform/zan_win_UMessages.h has it
+
+/// Gives the source a new name; undo gives back the name it had when the command was made. A collection
+/// announces each change ('Cnnc'), so every icon that shows it follows. Texts "Undo Rename Collection" /
+/// "Redo Rename Collection".
+class zo_CRenameDataSourceCommand : public zan_CCommand {
+public:
+    zo_CRenameDataSourceCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioSource, const zan_CString& iNewName);
+    ~zo_CRenameDataSourceCommand() override;
+
+    void DoIt() override;
+    void UndoIt() override;
+    void RedoIt() override;
+
+private:
+    zo_CCaseDataNode& mSource;
+    zan_CString mOldName;
+    zan_CString mNewName;
+};
+
+/// Whether the source can be renamed: a collection that is not locked (every other case-data source counts
+/// as locked).
+[[nodiscard]] bool zo_CanRenameDataSource(const zo_CCaseDataNode* iSource);
+
+/// Asks for a new name ("Rename Collection", at most 255 characters) over the window and posts a rename
+/// command. A blank answer is refused and asked again; Cancel and the unchanged name make no command.
+/// Answers what posting answers, false without a command.
+bool zo_RenameDataSource(zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioSource);

@@ -1,0 +1,416 @@
+// Tests of dragging and dropping: the drop handler, droppable and draggable views, undo grouping, the
+// drop descriptor tests, the file list and the toolkit clipboard client.
+#include "framework/core/tests/UndoTestSupport.h"
+
+#include "framework/core/zan_CDragDescriptor.h"
+#include "framework/core/zan_CHandleFormatData.h"
+#include "framework/core/zan_CInterchangeClient.h"
+#include "framework/core/zan_CInterchangeSource.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_MInterchangePlatform.h"
+#include "framework/core/zan_UInterchangeFormats.h"
+#include "framework/core/zan_XFormatError.h"
+#include "framework/graphics/zan_CFileSpec.h"
+#include "framework/ui/mfc/zan_mfc_CInterchangeClient.h"
+#include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
+#include "framework/ui/zan_CDropFileList.h"
+#include "framework/ui/zan_CDropHandler.h"
+#include "framework/ui/zan_CFrameView.h"
+#include "framework/ui/zan_CMouseEvent.h"
+#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/zan_MDraggableView.h"
+#include "framework/ui/zan_MDroppableView.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using undotest::Document;
+using undotest::Log;
+using undotest::LoggingCommand;
+
+/// A drag's data: any number of items, each a table of format codes and bytes.
+class FakeClient : public zan_CDragClient {
+public:
+    std::int32_t GetItemCount() const override { return static_cast<std::int32_t>(mItems.size()); }
+    std::int32_t GetFormatCount(std::int32_t iIndex) const override {
+        return PrivValid(iIndex) ? static_cast<std::int32_t>(mItems[iIndex].size()) : 0;
+    }
+    std::string GetClipFormatAt(std::int32_t iPosition, std::int32_t iIndex) const override {
+        if (!PrivValid(iIndex) || iPosition < 0 || iPosition >= GetFormatCount(iIndex))
+            return {};
+        auto it = mItems[iIndex].begin();
+        std::advance(it, iPosition);
+        return zan_FourCCToClipFormat(it->first);
+    }
+    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode,
+               std::int32_t iIndex) override {
+        if (PrivValid(iIndex) && mItems[iIndex].count(iCode) != 0)
+            oItem = zan_MakeHandleFormatDataFromHandle(iCode,
+                                                       std::vector<std::uint8_t>(mItems[iIndex].at(iCode)));
+    }
+    bool IsFromThisProgram() const override { return mFromThisProgram; }
+    void AddItem(std::uint32_t iCode, const std::string& iBytes) {
+        mItems.emplace_back();
+        mItems.back()[iCode] = std::vector<std::uint8_t>(iBytes.begin(), iBytes.end());
+    }
+    std::vector<std::map<std::uint32_t, std::vector<std::uint8_t>>> mItems;
+    bool mFromThisProgram = true;
+
+private:
+    bool PrivValid(std::int32_t iIndex) const {
+        return iIndex >= 0 && iIndex < static_cast<std::int32_t>(mItems.size());
+    }
+};
+
+constexpr std::uint32_t kNameFormat = zan_FourCC("TNam");
+
+/// A droppable view that accepts `TNam` and logs every step; each dropped item posts a command named
+/// by the item's bytes, and the item "throw" throws.
+class DropView : public zan_CView, public zan_MDroppableView {
+public:
+    DropView(zan_CSuperView* iSuper, const zan_SRect& iFrame, std::string iName,
+             std::vector<std::string>& ioLog, Document* iDocument = nullptr, Log* iCommandLog = nullptr)
+        : zan_CView(iSuper, iFrame, 0), mName(std::move(iName)), mLog(&ioLog), mDocument(iDocument),
+          mCommandLog(iCommandLog) {}
+    void GetAcceptedFormats(std::vector<std::uint32_t>& oFormats) override { oFormats = {kNameFormat}; }
+    std::uint32_t DragEnter(zan_CDragClient& ioClient, const zan_SPoint& iPoint) override {
+        mLog->push_back(mName + " enter");
+        return zan_MDroppableView::DragEnter(ioClient, iPoint);
+    }
+    std::uint32_t DragWithin(zan_CDragClient& ioClient, const zan_SPoint& iPoint) override {
+        mLog->push_back(mName + " within");
+        return zan_MDroppableView::DragWithin(ioClient, iPoint);
+    }
+    void DragLeave(zan_CDragClient& ioClient) override {
+        mLog->push_back(mName + " leave");
+        zan_MDroppableView::DragLeave(ioClient);
+    }
+    bool FeedbackChanged(const zan_SPoint&) override { return true; }
+    void ShowFeedback(zan_CDragClient&, const zan_SPoint& iPoint) override {
+        mLog->push_back(mName + " show " + std::to_string(static_cast<int>(iPoint.h)));
+    }
+    void HideFeedback(zan_CDragClient&, const zan_SPoint& iPoint) override {
+        mLog->push_back(mName + " hide " + std::to_string(static_cast<int>(iPoint.h)));
+    }
+    std::unique_ptr<zan_CCommand> CreateDropCommand(zan_CReadStream& ioStream,
+                                                    const zan_CStorageSpec&) override {
+        std::string name(static_cast<std::size_t>(ioStream.GetSink().GetReadableCount()), '\0');
+        ioStream.ReadBytes(name.data(), static_cast<std::int32_t>(name.size()));
+        if (name == "throw")
+            throw std::runtime_error("bad drop");
+        if (name == "none" || mDocument == nullptr)
+            return nullptr;
+        return std::make_unique<LoggingCommand>(mDocument, *mCommandLog, name);
+    }
+    zan_MCommandOwner* GetCommandOwner() const override { return mDocument; }
+    std::string mName;
+    std::vector<std::string>* mLog;
+    Document* mDocument;
+    Log* mCommandLog;
+};
+
+/// A frame 0..300 x 0..100 with droppable views A (0..100) and B (100..200) and a plain view at 200..300.
+struct Page {
+    explicit Page(Document* iDocument = nullptr, Log* iCommandLog = nullptr)
+        : frame(nullptr, zan_SRect(0, 0, 300, 100)) {
+        a = new DropView(&frame, zan_SRect(0, 0, 100, 100), "A", log, iDocument, iCommandLog);
+        b = new DropView(&frame, zan_SRect(100, 0, 200, 100), "B", log, iDocument, iCommandLog);
+        (void)new zan_CView(&frame, zan_SRect(200, 0, 300, 100), 0);
+    }
+    std::vector<std::string> log;
+    zan_CFrameView frame;
+    DropView* a;
+    DropView* b;
+};
+
+} // namespace
+
+TEST(DropHandler, LeavesTheOldTargetBeforeEnteringTheNewAndPairsFeedback) {
+    Page page;
+    zan_CDropHandler handler(page.frame);
+    FakeClient client;
+    client.AddItem(kNameFormat, "x");
+    EXPECT_EQ(handler.DragEnter(client, {10, 10}), zan_kDropEffectCopy);
+    EXPECT_EQ(handler.DragWithin(client, {20, 10}), zan_kDropEffectCopy);
+    EXPECT_EQ(handler.DragWithin(client, {150, 10}), zan_kDropEffectCopy);
+    EXPECT_EQ(handler.GetCurrentTarget(), page.b);
+    EXPECT_EQ(handler.DragWithin(client, {250, 10}), 0u); // the plain view accepts nothing
+    EXPECT_EQ(handler.GetCurrentTarget(), nullptr);
+    EXPECT_EQ(handler.DragWithin(client, {260, 10}), 0u);
+    EXPECT_EQ(page.log, (std::vector<std::string>{"A enter", "A show 10", "A within", "A hide 10",
+                                                  "A show 20", "A leave", "A hide 20", "B enter",
+                                                  "B show 150", "B leave", "B hide 150"}))
+        << "B is entered after A is left: the handler leaves first";
+}
+
+TEST(DropHandler, FormatsNobodyAcceptsAndEmptyDragsFindNoTarget) {
+    Page page;
+    zan_CDropHandler handler(page.frame);
+    FakeClient empty;
+    EXPECT_EQ(handler.DragEnter(empty, {10, 10}), 0u);
+    FakeClient other;
+    other.AddItem(zan_kTextFormat, "x");
+    EXPECT_EQ(handler.DragEnter(other, {10, 10}), 0u);
+    FakeClient mixed; // every item must offer an accepted format
+    mixed.AddItem(kNameFormat, "x");
+    mixed.AddItem(zan_kTextFormat, "y");
+    EXPECT_EQ(handler.DragEnter(mixed, {10, 10}), 0u);
+    EXPECT_TRUE(page.log.empty());
+}
+
+TEST(DropHandler, ADropThatThrowsAnswersNothingAndHidesTheFeedback) {
+    Page page;
+    zan_CDropHandler handler(page.frame);
+    FakeClient client;
+    client.AddItem(kNameFormat, "throw");
+    client.SetDropEffect(zan_kDropEffectCopy);
+    (void)handler.DragEnter(client, {10, 10});
+    (void)handler.DragWithin(client, {30, 10});
+    EXPECT_EQ(handler.Drop(client, {40, 10}), 0u);
+    EXPECT_EQ(handler.GetCurrentTarget(), nullptr);
+    const std::vector<std::string> expected{"A enter",   "A show 10", "A within",
+                                            "A hide 10", "A show 30", "A hide 30"};
+    EXPECT_EQ(page.log, expected);
+}
+
+TEST(DropHandler, AMultiItemDropIsOneUndoStepAndADropOfNothingLeavesNoGroup) {
+    Log commands; // outlives the document, whose history logs into it
+    Document document;
+    Page page(&document, &commands);
+    zan_CDropHandler handler(page.frame);
+    FakeClient two;
+    two.AddItem(kNameFormat, "P");
+    two.AddItem(kNameFormat, "Q");
+    two.SetDropEffect(zan_kDropEffectCopy);
+    (void)handler.DragEnter(two, {10, 10});
+    EXPECT_EQ(handler.Drop(two, {10, 10}), zan_kDropEffectCopy);
+    EXPECT_EQ(commands.Text(), "+P +Q");
+    ASSERT_TRUE(document.mHistory->CanUndo());
+    document.mHistory->Undo();
+    EXPECT_EQ(commands.Text(), "+P +Q -Q -P");
+    EXPECT_FALSE(document.mHistory->CanUndo());
+
+    FakeClient nothing;
+    nothing.AddItem(kNameFormat, "none");
+    nothing.AddItem(kNameFormat, "none");
+    (void)handler.DragEnter(nothing, {10, 10});
+    (void)handler.Drop(nothing, {10, 10});
+    EXPECT_FALSE(document.mHistory->CanUndo());
+    EXPECT_EQ(document.mHistory->CountOpenGroupActions(), 0);
+
+    // A failing item ends the drop; what the items before it did stays as one step.
+    FakeClient failing;
+    failing.AddItem(kNameFormat, "R");
+    failing.AddItem(kNameFormat, "throw");
+    (void)handler.DragEnter(failing, {10, 10});
+    EXPECT_EQ(handler.Drop(failing, {10, 10}), 0u);
+    EXPECT_EQ(commands.Text(), "+P +Q -Q -P xQ xP +R");
+    EXPECT_EQ(document.mHistory->CountOpenGroupActions(), 0);
+    document.mHistory->Undo();
+    EXPECT_EQ(commands.Text(), "+P +Q -Q -P xQ xP +R -R");
+}
+
+TEST(DroppableView, DescriptorTestsBelieveOnlyDragsFromThisProgram) {
+    Page page;
+    zan_CDragDescriptor sent(0);
+    page.a->FillDropDescriptor(sent);
+    const zan_CDragDescriptor::Bytes bytes = sent.Pack();
+    FakeClient client;
+    client.AddItem(zan_kDragDescriptorFormat, std::string(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(page.a->IsDragFromSameView(client));
+    EXPECT_TRUE(page.b->IsDragFromSameFrame(client));
+    EXPECT_FALSE(page.b->IsDragFromSameView(client));
+    EXPECT_FALSE(page.a->IsDragOfSameObject(client)); // no object key outside component frames
+    client.mFromThisProgram = false;
+    EXPECT_FALSE(page.a->IsDragFromSameView(client)) << "equal identities from another program never match";
+    FakeClient shortDescriptor;
+    shortDescriptor.AddItem(zan_kDragDescriptorFormat, std::string(bytes.begin(), bytes.begin() + 39));
+    EXPECT_FALSE(page.a->IsDragFromSameView(shortDescriptor));
+}
+
+namespace {
+
+/// A platform whose drag loop hands the offered items to a receiving handler and answers an effect.
+class LoopPlatform : public zan_MInterchangePlatform {
+public:
+    LoopPlatform() { zan_SetInterchangePlatform(this); }
+    ~LoopPlatform() override { zan_SetInterchangePlatform(nullptr); }
+    std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override { return nullptr; }
+    void PutOnClipboard(std::vector<zan_SInterchangeItem>) override {}
+    bool DetectDrag(const zan_CMouseEvent&) override { return mDetect; }
+    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&, const zan_CDragImage*,
+                             std::uint32_t iAllowed) override {
+        mAllowed = iAllowed;
+        mOffered.clear();
+        FakeClient client;
+        client.mItems.emplace_back();
+        for (const zan_SInterchangeItem& item : ioSource.GetItems()) {
+            mOffered.push_back(item.formatCode);
+            client.mItems[0][item.formatCode] = item.medium.bytes;
+        }
+        client.SetDropEffect(mEffect);
+        if (mTarget != nullptr) {
+            (void)mTarget->DragEnter(client, {10, 10});
+            (void)mTarget->Drop(client, {10, 10});
+        }
+        return mEffect;
+    }
+    bool mDetect = true;
+    std::uint32_t mEffect = zan_kDropEffectCopy;
+    std::uint32_t mAllowed = 0;
+    std::vector<std::uint32_t> mOffered;
+    zan_CDropHandler* mTarget = nullptr;
+};
+
+/// A draggable view offering `TNam` (its name) and an empty `Zbit`; a move posts "move".
+class DragView : public zan_CView, public zan_MDraggableView {
+public:
+    DragView(zan_CSuperView* iSuper, Document& ioDocument, Log& ioLog)
+        : zan_CView(iSuper, zan_SRect(200, 0, 300, 100), 0), mDocument(&ioDocument), mLog(&ioLog) {}
+    void GetDragFormats(std::vector<std::uint32_t>& oFormats) override {
+        oFormats = {kNameFormat, zan_kBitmapFormat};
+    }
+    void WriteDragData(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) override {
+        if (iSpec.GetFormatCode() == kNameFormat)
+            ioStream.WriteBytes(mName.data(), static_cast<std::int32_t>(mName.size()));
+    }
+    zan_MCommandOwner* GetCommandOwner() const override { return mDocument; }
+    std::unique_ptr<zan_CCommand> CreateMoveCommand(zan_CInterchangeSource&, std::uint32_t) override {
+        return std::make_unique<LoggingCommand>(mDocument, *mLog, "move");
+    }
+    std::string mName = "N";
+    Document* mDocument;
+    Log* mLog;
+};
+
+zan_CMouseEvent PressAt(double iH, double iV) {
+    zan_win_SMessage message;
+    message.message = 0x0201; // left button down
+    message.wParam = 0x0001;
+    message.lParam = static_cast<std::intptr_t>((static_cast<int>(iV) << 16) | static_cast<int>(iH));
+    return zan_CMouseEvent(1, message, nullptr, 1);
+}
+
+} // namespace
+
+TEST(Draggable, ADragOffersItsDataOnceAndAMoveUndoesWithTheDropInOneStep) {
+    Log commands; // outlives the document, whose history logs into it
+    Document document;
+    Page page(&document, &commands);
+    auto* source = new DragView(&page.frame, document, commands);
+    source->mName = "D";
+    zan_CDropHandler handler(page.frame);
+    LoopPlatform platform;
+    platform.mTarget = &handler;
+    platform.mEffect = zan_kDropEffectMove;
+
+    EXPECT_EQ(source->TrackDrag(PressAt(250, 10)), zan_kDropEffectMove);
+    // The empty bitmap is not offered.
+    EXPECT_EQ(platform.mOffered, (std::vector<std::uint32_t>{kNameFormat, zan_kDragDescriptorFormat}));
+    EXPECT_EQ(platform.mAllowed, zan_kDropEffectCopy);
+    EXPECT_EQ(commands.Text(), "+D +move");
+    document.mHistory->Undo();
+    EXPECT_EQ(commands.Text(), "+D +move -move -D");
+    EXPECT_FALSE(document.mHistory->CanUndo());
+
+    // A cancelled drag posts nothing and leaves no group; no gesture, no drag.
+    platform.mTarget = nullptr;
+    platform.mEffect = zan_kDropEffectNone;
+    EXPECT_EQ(source->TrackDrag(PressAt(250, 10)), 0u);
+    EXPECT_EQ(document.mHistory->CountOpenGroupActions(), 0);
+    platform.mDetect = false;
+    platform.mOffered.clear();
+    EXPECT_EQ(source->TrackDrag(PressAt(250, 10)), 0u);
+    EXPECT_TRUE(platform.mOffered.empty());
+    EXPECT_FALSE(document.mHistory->CanUndo());
+}
+
+TEST(Draggable, TheDescriptorNamesTheWindowFrameAndViewByTokens) {
+    Log commands; // outlives the document, whose history logs into it
+    Document document;
+    Page page(&document, &commands);
+    auto* source = new DragView(&page.frame, document, commands);
+    zan_CDragDescriptor descriptor(0);
+    source->FillDragDescriptor(PressAt(250, 12), descriptor);
+    EXPECT_EQ(descriptor.mFrame, page.frame.GetDragToken());
+    EXPECT_EQ(descriptor.mView, source->GetDragToken());
+    EXPECT_NE(descriptor.mView, page.a->GetDragToken());
+    EXPECT_EQ(descriptor.mModifiers & zan_kModLeftButton, zan_kModLeftButton);
+    EXPECT_EQ(descriptor.mStartH, 250);
+    EXPECT_EQ(descriptor.mStartV, 12);
+}
+
+TEST(DropFileList, ReadsLocalFileUrisOnly) {
+    const std::string list = "# a comment\r\nfile:///home/u/a%20b.txt\r\nfile://localhost/tmp/c.dat\r\n"
+                             "file://otherhost/x.txt\r\nhttp://example.org/y.txt\r\nfile:///bad%00.txt\r\n"
+                             "file:///trunc%2\r\nfile:/tmp/d.htm";
+    auto item = zan_MakeHandleFormatDataFromBytes(zan_kFileFormat, list.data(),
+                                                  static_cast<std::uint32_t>(list.size()));
+    zan_CDropFileList files(*item);
+    ASSERT_EQ(files.GetCount(), 3u);
+    zan_CFileSpec file;
+    files.GetFileSpec(0, file);
+    EXPECT_EQ(file.GetPathText().ToStdString(), "/home/u/a b.txt");
+    files.GetFileSpec(1, file);
+    EXPECT_EQ(file.GetPathText().ToStdString(), "/tmp/c.dat");
+    files.GetFileSpec(2, file);
+    EXPECT_EQ(file.GetPathText().ToStdString(), "/tmp/d.htm");
+    files.GetFileSpec(3, file);
+    EXPECT_TRUE(file.GetPathText().IsEmpty());
+}
+
+TEST(ToolkitClipboard, CopiesAndPastesThroughTheClipboard) {
+    zan_mfc_CInterchangePlatform platform;
+    zan_SetInterchangePlatform(&platform);
+    zan_CInterchangeSource source;
+    auto text = zan_MakeHandleFormatDataFromBytes(zan_kTextFormat, "ab\0cd", 5);
+    auto own = zan_MakeHandleFormatDataFromBytes(kNameFormat, "\x01\x02", 2);
+    source.AddItem(*text);
+    source.AddItem(*own);
+    source.PutOnClipboard();
+
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat("application/x-veltra-TNam"));
+    EXPECT_TRUE(data->hasText()) << "other programs get plain text";
+
+    auto client = zan_NewClipboardClient();
+    EXPECT_EQ(client->GetItemCount(), 1);
+    EXPECT_TRUE(client->IsFromThisProgram());
+    zan_CInterchangeFormatData* pasted = client->GetFormatData(zan_kTextFormat, 0);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(pasted->GetData()), pasted->GetSize()), "ab");
+    EXPECT_EQ(client->GetFormatData(zan_kTextFormat, 0), pasted);
+    EXPECT_EQ(client->GetItemSize(kNameFormat, 0), 2u);
+    EXPECT_EQ(client->GetFormatData(zan_kFileFormat, 0), nullptr);
+
+    // Text another program put there is `Ztxt`.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("gr\xc3\xbc\xc3\x9f"));
+    zan_mfc_CInterchangeClient plain;
+    EXPECT_TRUE(plain.HasFormat(zan_kTextFormat, 0));
+    EXPECT_EQ(plain.GetItemSize(zan_kTextFormat, 0), 6u);
+    QGuiApplication::clipboard()->clear();
+    zan_mfc_CInterchangeClient cleared;
+    EXPECT_TRUE(cleared.IsEmpty());
+    zan_SetInterchangePlatform(nullptr);
+}
+
+TEST(ToolkitClipboard, AMalformedPictureFromOutsideIsAFormatError) {
+    QMimeData data;
+    data.setData("image/emf", QByteArray("\x01\x00\x00\x00garbage", 11));
+    zan_mfc_CInterchangeClient client(&data, false);
+    EXPECT_TRUE(client.HasFormat(zan_kPictureFormat, 0));
+    EXPECT_THROW((void)client.GetFormatData(zan_kPictureFormat, 0), zan_XFormatError);
+}

@@ -1,0 +1,21 @@
+// zan_MDroppableComponentView: a droppable view inside a component frame.
+#include "zan_MDroppableComponentView.h"
+
+#include "cdc_CContainerInterface.h"
+#include "zan_CComponentFrame.h"
+
+#include "framework/core/zan_CDragDescriptor.h"
+
+void zan_MDroppableComponentView::FillDropDescriptor(zan_CDragDescriptor& oDescriptor) const {
+    zan_MDroppableView::FillDropDescriptor(oDescriptor);
+    const zan_CComponentFrame* frame = zan_GetComponentFrameOf(AsView());
+    oDescriptor.mObjectKey = frame != nullptr ? frame->GetComponentReference().GetDocumentKey() : 0;
+}
+
+void zan_MDroppableComponentView::BeginDrop(zan_CDragClient& ioClient) {
+    zan_CComponentFrame* frame = zan_GetComponentFrameOf(AsView());
+    cdc_CContainerInterface* container = cdc_GetContainerInterface();
+    if (frame != nullptr && container != nullptr && !container->IsCurrentFrame(frame))
+        container->MakeFrameCurrent(frame);
+    zan_MDroppableView::BeginDrop(ioClient);
+}
