@@ -23,13 +23,7 @@ class CollectionFormulas : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static const bool sRegistered = [] {
-            zo_RegisterDataModel();
-            zo_RegisterFormulaLanguage();
-            return true;
-        }();
-        (void)sRegistered;
-        (void)TestFunctions();
+        EnsureCollectionFormulasRegistered();
         mCollection = std::make_unique<zo_CCollection>(0);
         mCollection->AddAttribute(mX, zan_CString("x"), 0);
         mCollection->AppendCases(5);
