@@ -26,6 +26,12 @@ public:
                             cdc_COverlapFrameContainer& ioFrames, zan_HWND iWindow, zo_CComponentMaker* iMaker,
                             std::function<std::string()> iDocumentPath = {});
 
+    /// The page's context menu, resource 2305.
+    static constexpr std::uint16_t kPageMenu = 2305;
+
     /// "&Inspect " and "&Hide " as the default texts; false, so the attached handlers see the update.
     bool DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) override;
+    /// The page's context menu: the six Insert commands (menu 2305), made for the caller.
+    [[nodiscard]] zan_CPopupMenu* GetContextMenu(zan_CMouseEvent& iEvent) override;
+    [[nodiscard]] zan_CPopupMenu* MakeContextMenu() const;
 };
