@@ -14,7 +14,8 @@
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_CPopupMenu.h"
 
-zo_CDocumentMenuHandler::zo_CDocumentMenuHandler(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
+zo_CDocumentMenuHandler::zo_CDocumentMenuHandler(zan_MCommandOwner* iOwner,
+                                                 cdc_CComponentContainer& ioComponents,
                                                  cdc_COverlapFrameContainer& ioFrames, zan_HWND iWindow,
                                                  zo_CComponentMaker* iMaker,
                                                  std::function<std::string()> iDocumentPath) {

@@ -23,8 +23,8 @@ public:
     /// The document as command owner and component container, the view's frame container, window and
     /// component maker (none while the maker is missing), and where the document's file is (for revert).
     zo_CDocumentMenuHandler(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
-                            cdc_COverlapFrameContainer& ioFrames, zan_HWND iWindow, zo_CComponentMaker* iMaker,
-                            std::function<std::string()> iDocumentPath = {});
+                            cdc_COverlapFrameContainer& ioFrames, zan_HWND iWindow,
+                            zo_CComponentMaker* iMaker, std::function<std::string()> iDocumentPath = {});
 
     /// The page's context menu, resource 2305.
     static constexpr std::uint16_t kPageMenu = 2305;

@@ -72,7 +72,8 @@ class DocumentMenu : public testing::Test, public CDataModel, public CDocumentFi
 
 TEST_F(DocumentMenu, ReRandomizeNeedsACollectionAndLeavesTheUndoHistoryAlone) {
     zan_MEventHandlerAdopter adopter;
-    adopter.AdoptHandler(std::make_unique<zo_CDocumentMenuHandler>(nullptr, mDocument, mPage, mWindow, nullptr));
+    adopter.AdoptHandler(
+        std::make_unique<zo_CDocumentMenuHandler>(nullptr, mDocument, mPage, mWindow, nullptr));
     CMenu menu;
     Add<CGraph>();
     menu.bar.UpdateAllMenus();
