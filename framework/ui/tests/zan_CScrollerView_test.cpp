@@ -216,7 +216,9 @@ TEST_F(ScrollerTest, TheCaseTableHeadersScrollWithTheBodyEachOnItsOwnAxis) {
     body->SetTable(&table);
     scroller->FinishCreate();
     EXPECT_EQ(scroller->GetScrolledView(), body);
+    EXPECT_EQ(body->GetScroller(), nullptr);
     scroller->SetScrolledView(body);
+    EXPECT_EQ(body->GetScroller(), scroller->GetScroller()) << "the body knows what scrolls it";
     scroller->LayoutScrollBars();
     EXPECT_EQ(scroller->GetColumnHeader(), columns);
     EXPECT_EQ(scroller->GetRowHeader(), rows);
