@@ -3,9 +3,8 @@
 
 #include "CLoomfieldDoc.h"
 #include "CLoomfieldView.h"
-#include "zo_CComponentMaker.h"
 #include "zo_CDocumentMenuHandler.h"
-#include "zo_CToolbarFrame.h"
+#include "zo_mfc_CMainFrame.h"
 
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_UpdateUndoMenuItems.h"
@@ -16,6 +15,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -68,9 +68,8 @@ zo_mfc_CChildFrame::zo_mfc_CChildFrame(QWidget* iParent)
     PrivSyncScrollBars();
     mHandlers = std::make_unique<zan_MEventHandlerAdopter>();
     CLoomfieldDoc* document = mDocument.get();
-    mMaker = std::make_unique<zo_CComponentMaker>(document, *document, mView->GetFrames());
     auto documentHandler = std::make_unique<zo_CDocumentMenuHandler>(
-        document, *document, mView->GetFrames(), mView->GetHandle(), mMaker.get(),
+        document, *document, mView->GetFrames(), mView->GetHandle(), mView->GetComponentMaker(),
         [document] { return document->GetPathName(); });
     // The same handler answers a right click on an empty part of the page; the page does not own it.
     mView->GetFrames().SetPageEventHandler(documentHandler.get());
@@ -83,8 +82,6 @@ zo_mfc_CChildFrame::~zo_mfc_CChildFrame() {
     frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
     // The handlers and the frames go before the components they show.
     mView->GetFrames().SetPageEventHandler(nullptr);
-    mToolbarListener.reset();
-    mView->SetInsertTools({});
     mHandlers.reset();
     mView->SetScrollListener(nullptr);
     mView->SetCommandRouter(nullptr);
@@ -124,40 +121,6 @@ void zo_mfc_CChildFrame::UpdateTitle() {
 
 const std::vector<zo_mfc_CChildFrame*>& zo_mfc_CChildFrame::GetAll() {
     return AllFrames();
-}
-
-namespace {
-
-/// Passes the toolbar's tool changes on to the view.
-class CToolChangeListener : public zan_MReceiver {
-public:
-    CToolChangeListener(zo_CToolbarFrame& ioToolbar, CLoomfieldView& ioView) : mView(ioView) {
-        ListenTo(&ioToolbar, zo_CToolbarFrame::kToolChangedCode);
-    }
-    void ReceiveNotification(zan_CNotification&) override { mView.ToolChanged(); }
-
-private:
-    CLoomfieldView& mView;
-};
-
-} // namespace
-
-void zo_mfc_CChildFrame::ConnectToolbar(zo_CToolbarFrame* ioToolbar) {
-    mToolbarListener.reset();
-    if (ioToolbar == nullptr) {
-        mView->SetInsertTools({});
-        return;
-    }
-    CLoomfieldView::SInsertTools tools;
-    tools.currentTool = [ioToolbar] { return ioToolbar->GetCurrentTool(); };
-    tools.selectTool = [ioToolbar](std::uint32_t iTool) { (void)ioToolbar->SelectTool(iTool); };
-    tools.toolClassCode = [ioToolbar] { return ioToolbar->GetToolClassCode(); };
-    tools.toolSize = [ioToolbar] { return ioToolbar->GetToolSize(); };
-    tools.makeComponent = [this](std::uint32_t iClassCode, const zan_SPoint& iPoint) {
-        (void)mMaker->MakeByClassCode(iClassCode, iPoint);
-    };
-    mView->SetInsertTools(std::move(tools));
-    mToolbarListener = std::make_unique<CToolChangeListener>(*ioToolbar, *mView);
 }
 
 void zo_mfc_CChildFrame::SetCloseQuery(CloseQuery iQuery) {
@@ -205,4 +168,10 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
         return true;
     }
     return mView->DoViewCommand(static_cast<std::uint16_t>(iCommandId));
+}
+
+void zo_mfc_CChildFrame::showEvent(QShowEvent* iEvent) {
+    QMdiSubWindow::showEvent(iEvent);
+    if (auto* main = dynamic_cast<zo_mfc_CMainFrame*>(window()))
+        mView->AttachToolbar(main->GetToolbarFrame());
 }

@@ -3,8 +3,6 @@
 
 #include "zan_MEventHandlerAdopter.h"
 
-#include "framework/core/zan_MReceiver.h"
-
 #include <QMdiSubWindow>
 
 #include <cstdint>
@@ -16,8 +14,6 @@ class CLoomfieldDoc;
 class CLoomfieldView;
 class QScrollBar;
 class zan_CMenuBar;
-class zo_CComponentMaker;
-class zo_CToolbarFrame;
 
 /// A document window: a sub-window of the main window's work area that shows its document's view with
 /// the view's scroll bars (the mouse wheel scrolls it too). It owns the document; the view's frame
@@ -51,14 +47,11 @@ public:
     /// commands (printing); answers whether it ran.
     bool DoCommand(std::uint32_t iCommandId);
     [[nodiscard]] zan_MEventHandlerAdopter& GetHandlers() noexcept { return *mHandlers; }
-    /// The maker of the page's new components (Insert menu, toolbar, context menu).
-    [[nodiscard]] zo_CComponentMaker& GetComponentMaker() const noexcept { return *mMaker; }
-    /// Lets the view place components with the toolbar's tools: it follows the tool changes and, on a
-    /// release over the page while a component tool is chosen, makes that component there.
-    void ConnectToolbar(zo_CToolbarFrame* ioToolbar);
 
 protected:
     void closeEvent(QCloseEvent* iEvent) override;
+    /// Shown in a main window: the view places components with that window's toolbar.
+    void showEvent(QShowEvent* iEvent) override;
     bool eventFilter(QObject* iObject, QEvent* iEvent) override;
 
 private:
@@ -70,7 +63,5 @@ private:
     QScrollBar* mHBar;
     QScrollBar* mVBar;
     bool mSyncing = false;
-    std::unique_ptr<zo_CComponentMaker> mMaker;
     std::unique_ptr<zan_MEventHandlerAdopter> mHandlers;
-    std::unique_ptr<zan_MReceiver> mToolbarListener;
 };

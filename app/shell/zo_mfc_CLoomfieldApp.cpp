@@ -150,7 +150,6 @@ zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::OnFileNew() {
     child->GetDocument().OnNewDocument();
     child->GetDocument().SetTitle(mTemplate->MakeUntitledTitle());
     child->UpdateTitle();
-    child->ConnectToolbar(mMainFrame->GetToolbarFrame());
     mMainFrame->AddChildFrame(child);
     return child;
 }
@@ -166,7 +165,6 @@ zo_mfc_CChildFrame* zo_mfc_CLoomfieldApp::OpenDocumentFile(const std::string& iP
     }
     child->GetView()->UpdateScrollSizes();
     child->UpdateTitle();
-    child->ConnectToolbar(mMainFrame->GetToolbarFrame());
     mMainFrame->AddChildFrame(child);
     return child;
 }

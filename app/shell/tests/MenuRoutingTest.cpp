@@ -99,7 +99,9 @@ struct AppFixture : ::testing::Test {
         ASSERT_TRUE(app.InitInstance({}, false));
         frame = app.GetMainFrame();
     }
-    void TearDown() override { answer = zo_mfc_CLoomfieldApp::ESaveAnswer::kDiscard; }
+    void TearDown() override {
+        answer = zo_mfc_CLoomfieldApp::ESaveAnswer::kDiscard;
+    }
     COwner owner; // outlives the documents, whose histories hold its commands
     zo_mfc_CLoomfieldApp app;
     zo_mfc_CMainFrame* frame = nullptr;
@@ -145,7 +147,7 @@ TEST_F(AppFixture, TheUpdateGreysItemsWithoutHandlersAndTheEditHandlerSetsItsOwn
         const char* text;
     };
     const Case cases[] = {
-        {"&Insert", 38956, false, "Sli&der\tCtrl+Shift+D"}, // no slider kind in this program yet: grey
+        {"&Insert", 38952, true, "&Collection\tCtrl+L"}, // the view's component maker makes it
         {"&Analyze", 38992, false, "&Sample Cases"},
         {"&Edit", 38922, true, "Pre&ferences..."},
         {"&Edit", 57635, false, "Cu&t\tCtrl+X"},
@@ -163,7 +165,7 @@ TEST_F(AppFixture, TheUpdateGreysItemsWithoutHandlersAndTheEditHandlerSetsItsOwn
         EXPECT_EQ(Text(action), item.text) << item.id;
     }
     // A shortcut of a grey item sends nothing; one of an enabled item runs it.
-    EXPECT_FALSE(frame->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+Shift+D"))));
+    EXPECT_FALSE(frame->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+I"))));
     EXPECT_TRUE(frame->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+N"))));
     EXPECT_EQ(frame->GetMdiArea()->subWindowList().size(), 2);
 }
@@ -262,8 +264,7 @@ TEST_F(AppFixture, QuittingAsksForEveryModifiedDocument) {
     answer = zo_mfc_CLoomfieldApp::ESaveAnswer::kDiscard;
     EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kAppExit));
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_EQ(questions,
-              (std::vector<std::string>{"Save changes to Document1?", "Save changes to Document3?"}));
+    EXPECT_EQ(questions, (std::vector<std::string>{"Save changes to Document1?", "Save changes to Document3?"}));
 }
 
 TEST_F(AppFixture, HelpOpensThePageBesideTheProgramOrNamesTheMissingFile) {
@@ -276,9 +277,8 @@ TEST_F(AppFixture, HelpOpensThePageBesideTheProgramOrNamesTheMissingFile) {
 
     // No page: the desktop cannot open it, the message names the file.
     app.OnCommand(zo_mfc_CLoomfieldApp::kHelpFinder);
-    EXPECT_EQ(infos,
-              (std::vector<std::string>{"The file VeltraHelp.htm was not found in the VeltraHelp folder "
-                                        "of the Veltra application folder."}));
+    EXPECT_EQ(infos, (std::vector<std::string>{"The file VeltraHelp.htm was not found in the VeltraHelp folder "
+                                               "of the Veltra application folder."}));
 
     std::vector<std::string> opened;
     app.mOpenWithShell = [&](const std::string& iPath) {
