@@ -146,12 +146,15 @@ TEST_F(TextFrames, ATextFrameEditsItsContentAndTheTextSurvivesSaveAndOpen) {
     EXPECT_EQ(frame.FindViewInTree(zan_CTextFrame::kEditViewId), edit);
     EXPECT_EQ(Shown(*edit), "Notes");
 
-    // The content takes the control's text when the edit ends: accented letters are kept as typed.
+    // The content holds the control's text while the edit is still going on, accented letters as typed.
+    const std::string typed = "Caf\xC3\xA9 cr\xC3\xA8me\r\nna\xC3\xAFve";
     edit->TargetGained(false);
-    edit->SetText(zan_CString("Caf\xC3\xA9 cr\xC3\xA8me\r\nna\xC3\xAFve"));
+    edit->SetText(zan_CString(typed));
+    EXPECT_EQ(component.GetTextContent()->GetText().ToStdString(), typed);
+    const auto savedWhileTyping = Save();
     edit->CommitEditing();
-    EXPECT_EQ(component.GetTextContent()->GetText().ToStdString(),
-              "Caf\xC3\xA9 cr\xC3\xA8me\r\nna\xC3\xAFve");
+    EXPECT_EQ(component.GetTextContent()->GetText().ToStdString(), typed);
+    EXPECT_EQ(Save(), savedWhileTyping);
 
     // Command 34306 is the frame's, no other; the frame never collapses and is at least 50 by 25.
     auto command = [&](std::uint16_t iId) {
