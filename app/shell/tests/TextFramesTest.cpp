@@ -357,3 +357,35 @@ TEST_F(TextFrames, ADoubleClickOpensTheSourcesTextBelowItOnceAndBringsItBack) {
     handler.ToggleTextComponent();
     EXPECT_EQ(handler.mMade, 3) << "toggling without a text makes one";
 }
+
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
+
+TEST_F(TextFrames, AnEmptyInactiveTextFrameShowsAGreyOutline) {
+    auto& component = New<zan_CTextComponent>(mDocument);
+    auto& frame = Show<zan_CTextFrame>(component, zan_SRect(0, 0, 100, 60));
+    const auto edgePixel = [&] {
+        zan_win_CImageSurface surface(120, 80);
+        {
+            zan_win_CDeviceContext device(surface);
+            zan_CPaintCanvas canvas(device);
+            frame.Draw(canvas);
+        }
+        return surface.GetPixel(0, 30);
+    };
+    constexpr std::uint32_t kGrey = 0x00A4A0A0;
+    const std::uint32_t window = zan_GetSystemColors().GetWindowColor().GetValue();
+    struct Case {
+        const char* text;
+        std::uint32_t edge;
+    };
+    for (const Case& c : {Case{"", kGrey}, Case{" \t\r\n\xC3\xA9", kGrey}, Case{"  x", window}}) {
+        frame.GetEditView()->SetText(zan_CString(c.text));
+        EXPECT_EQ(edgePixel(), c.edge) << '"' << c.text << '"';
+    }
+    frame.GetEditView()->SetText(zan_CString());
+    frame.Activate();
+    EXPECT_EQ(edgePixel(), window) << "an active frame shows none";
+}
