@@ -5,6 +5,7 @@
 #include "zo_CComponent.h"
 #include "zo_CRenameDataSourceHandler.h"
 #include "zo_CUpdateDynamItemHandler.h"
+#include "zo_CUpdateDynamItemHandler.h"
 
 zo_CComponentFrame::zo_CComponentFrame(zan_HWND iWindow) : zan_COffscreenFrame(iWindow) {}
 
@@ -20,7 +21,9 @@ void zo_CComponentFrame::Initialize() {
         zan_MCommandOwner* owner = GetCommandOwner();
         const zan_HWND window = GetWindowHandle();
         AttachHandler(new zo_CRenameDataSourceHandler(window, owner, node));
-        if (std::unique_ptr<zan_CMenuItemHandler> newCases = MakeNewCasesHandler(window, owner, node))
+        std::unique_ptr<zan_CMenuItemHandler> newCases = MakeNewCasesHandler(window, owner, node);
+        AttachHandler(new zo_CUpdateDynamItemHandler(node, this));
+        if (newCases)
             AttachHandler(newCases.release());
         AttachHandler(new zo_CUpdateDynamItemHandler(node, this));
     }
