@@ -5,7 +5,6 @@
 #include "zo_CComponent.h"
 #include "zo_CRenameDataSourceHandler.h"
 #include "zo_CUpdateDynamItemHandler.h"
-#include "zo_CUpdateDynamItemHandler.h"
 
 zo_CComponentFrame::zo_CComponentFrame(zan_HWND iWindow) : zan_COffscreenFrame(iWindow) {}
 
@@ -25,7 +24,6 @@ void zo_CComponentFrame::Initialize() {
         AttachHandler(new zo_CUpdateDynamItemHandler(node, this));
         if (newCases)
             AttachHandler(newCases.release());
-        AttachHandler(new zo_CUpdateDynamItemHandler(node, this));
     }
     zan_COffscreenFrame::Initialize();
     ShowThenHide();
