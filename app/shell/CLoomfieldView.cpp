@@ -2,6 +2,8 @@
 #include "CLoomfieldView.h"
 
 #include "CLoomfieldDoc.h"
+#include "zo_CComponentMaker.h"
+#include "zo_CToolbarFrame.h"
 #include "container/cdc_CContainerDropHandler.h"
 #include "container/zo_PendingInsertRecord.h"
 #include "zo_CPageDropImporter.h"
@@ -34,6 +36,8 @@ CLoomfieldView::CLoomfieldView(QWidget* iParent)
 
 CLoomfieldView::~CLoomfieldView() {
     PrivStopFeedbackTimer();
+    AttachToolbar(nullptr);
+    mComponentMaker.reset();
     mDropTarget.reset();
     mDropImporter.reset();
     if (mDocument != nullptr && mDocument->GetFrameContainer() == mFrames)
@@ -53,6 +57,8 @@ void CLoomfieldView::OnInitialUpdate(CLoomfieldDoc& ioDocument) {
     InitialUpdate();
     mDocument = &ioDocument;
     mDocument->SetFrameContainer(mFrames);
+    if (mFrames != nullptr)
+        mComponentMaker = std::make_unique<zo_CComponentMaker>(mDocument, *mDocument, *mFrames);
     UpdateScrollSizes();
     mLastScrollPosition = GetScrollOrigin();
     if (mFrames != nullptr)
@@ -83,8 +89,8 @@ void CLoomfieldView::PrivEnableDrops() {
             taken = mDropImporter->ImportDrop(ioClient, i, zan_SPoint(iH, iV)) || taken;
         return taken;
     };
-    mDropTarget = std::make_unique<zan_mfc_COleDropTarget>(std::make_unique<cdc_CContainerDropHandler>(*mFrames),
-                                                           std::move(defaults));
+    mDropTarget = std::make_unique<zan_mfc_COleDropTarget>(
+        std::make_unique<cdc_CContainerDropHandler>(*mFrames), std::move(defaults));
     mDropTarget->Register(this);
 }
 
@@ -148,8 +154,39 @@ void CLoomfieldView::resizeEvent(QResizeEvent* iEvent) {
 }
 
 void CLoomfieldView::ReceiveNotification(zan_CNotification& ioNotification) {
-    if (ioNotification.GetCode() == cdc_CFrameContainer::kFramesChangedCode)
+    const std::uint32_t code = ioNotification.GetCode();
+    if (code == cdc_CFrameContainer::kFramesChangedCode)
         UpdateScrollSizes();
+    else if (code == zo_CToolbarFrame::kToolChangedCode)
+        ToolChanged();
+    else if (code == zan_kNotifierDyingCode && mToolbar != nullptr &&
+             ioNotification.GetSender() == static_cast<zan_MNotifier*>(mToolbar))
+        mToolbar = nullptr;
+}
+
+void CLoomfieldView::AttachToolbar(zo_CToolbarFrame* iToolbar) {
+    if (iToolbar == mToolbar)
+        return;
+    if (mToolbar != nullptr)
+        StopListeningToAll(static_cast<zan_MNotifier*>(mToolbar));
+    mToolbar = iToolbar;
+    if (mToolbar == nullptr)
+        return;
+    ListenTo(static_cast<zan_MNotifier*>(mToolbar), zo_CToolbarFrame::kToolChangedCode);
+    ListenTo(static_cast<zan_MNotifier*>(mToolbar), static_cast<std::uint32_t>(zan_kNotifierDyingCode));
+    mInsertTools.currentTool = [this] {
+        return mToolbar != nullptr ? mToolbar->GetCurrentTool() : kPointerTool;
+    };
+    mInsertTools.selectTool = [this](std::uint32_t iTool) {
+        if (mToolbar != nullptr)
+            (void)mToolbar->SelectTool(iTool);
+    };
+    mInsertTools.toolClassCode = [this] { return mToolbar != nullptr ? mToolbar->GetToolClassCode() : 0u; };
+    mInsertTools.toolSize = [this] { return mToolbar != nullptr ? mToolbar->GetToolSize() : zan_SPoint(); };
+    mInsertTools.makeComponent = [this](std::uint32_t iClassCode, const zan_SPoint& iPoint) {
+        if (mComponentMaker)
+            (void)mComponentMaker->MakeByClassCode(iClassCode, iPoint);
+    };
 }
 
 void CLoomfieldView::SnapInsertPoint(zan_SPoint& ioPoint) {

@@ -14,6 +14,8 @@
 #include <string>
 
 class CLoomfieldDoc;
+class zo_CComponentMaker;
+class zo_CToolbarFrame;
 class zan_mfc_COleDropTarget;
 class zo_CPageDropImporter;
 class zan_win_CDeviceContext;
@@ -105,6 +107,12 @@ public:
     /// The view's own commands: printing. Answers whether the command was one of them.
     bool DoViewCommand(std::uint16_t iCommandId);
     void SetInsertTools(SInsertTools iTools) { mInsertTools = std::move(iTools); }
+    /// Places with the main window's toolbar and the view's component maker, and follows the toolbar's
+    /// tool changes; none detaches.
+    void AttachToolbar(zo_CToolbarFrame* iToolbar);
+    [[nodiscard]] zo_CToolbarFrame* GetToolbarFrame() const noexcept { return mToolbar; }
+    /// The maker of the document's new components; made when the view attaches to its document.
+    [[nodiscard]] zo_CComponentMaker* GetComponentMaker() const noexcept { return mComponentMaker.get(); }
     [[nodiscard]] std::uint32_t GetCurrentTool() const;
     [[nodiscard]] bool IsPlacing() const { return GetCurrentTool() != kPointerTool; }
     /// Selects the tool, sets the arrow (pointer tool) or the placing cursor, and erases the outline.
@@ -162,6 +170,8 @@ private:
     std::function<std::string()> mPrintPathPrompt;
     std::function<bool(std::uint16_t)> mCommandRouter;
     SInsertTools mInsertTools;
+    zo_CToolbarFrame* mToolbar = nullptr; // dropped when it dies
+    std::unique_ptr<zo_CComponentMaker> mComponentMaker;
     zan_SRect mInsertFeedbackRect = zan_kUndefinedRect;
     int mFeedbackTimer = 0;
     std::unique_ptr<zo_CPageDropImporter> mDropImporter;

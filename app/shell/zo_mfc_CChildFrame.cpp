@@ -4,6 +4,7 @@
 #include "CLoomfieldDoc.h"
 #include "CLoomfieldView.h"
 #include "zo_CDocumentMenuHandler.h"
+#include "zo_mfc_CMainFrame.h"
 
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_UpdateUndoMenuItems.h"
@@ -14,6 +15,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -66,9 +68,10 @@ zo_mfc_CChildFrame::zo_mfc_CChildFrame(QWidget* iParent)
     PrivSyncScrollBars();
     mHandlers = std::make_unique<zan_MEventHandlerAdopter>();
     CLoomfieldDoc* document = mDocument.get();
-    mHandlers->AdoptHandler(std::make_unique<zo_CDocumentMenuHandler>(
-        document, *document, mView->GetFrames(), mView->GetHandle(), nullptr,
-        [document] { return document->GetPathName(); }));
+    mHandlers->AdoptHandler(
+        std::make_unique<zo_CDocumentMenuHandler>(document, *document, mView->GetFrames(), mView->GetHandle(),
+                                                  mView->GetComponentMaker(),
+                                                  [document] { return document->GetPathName(); }));
     AllFrames().push_back(this);
 }
 
@@ -162,4 +165,10 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
         return true;
     }
     return mView->DoViewCommand(static_cast<std::uint16_t>(iCommandId));
+}
+
+void zo_mfc_CChildFrame::showEvent(QShowEvent* iEvent) {
+    QMdiSubWindow::showEvent(iEvent);
+    if (auto* main = dynamic_cast<zo_mfc_CMainFrame*>(window()))
+        mView->AttachToolbar(main->GetToolbarFrame());
 }
