@@ -8,6 +8,7 @@
 #include "app/shell/zo_CDataSourceFormat.h"
 #include "app/shell/zo_CPageDropImporter.h"
 #include "framework/core/tests/AssertionRecorder.h"
+#include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CHandleFormatData.h"
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_CInterchangeDataSink.h"
@@ -29,6 +30,7 @@
 #include <string>
 #include <vector>
 
+using interchangetest::FakeClient;
 using namespace shelltest;
 
 namespace {
@@ -163,35 +165,6 @@ TEST(InterchangeCodecs, RandomPayloadsRaiseOnlyFormatErrors) {
 }
 
 namespace {
-
-/// A drag's data: items of format codes and bytes.
-class FakeClient : public zan_CDragClient {
-public:
-    std::int32_t GetItemCount() const override { return static_cast<std::int32_t>(mItems.size()); }
-    std::int32_t GetFormatCount(std::int32_t iIndex) const override {
-        return iIndex >= 0 && iIndex < GetItemCount() ? static_cast<std::int32_t>(mItems[iIndex].size()) : 0;
-    }
-    std::string GetClipFormatAt(std::int32_t iPosition, std::int32_t iIndex) const override {
-        if (iPosition < 0 || iPosition >= GetFormatCount(iIndex))
-            return {};
-        auto it = mItems[iIndex].begin();
-        std::advance(it, iPosition);
-        return zan_FourCCToClipFormat(it->first);
-    }
-    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode,
-               std::int32_t iIndex) override {
-        if (iIndex >= 0 && iIndex < GetItemCount() && mItems[iIndex].count(iCode) != 0) {
-            const std::string& bytes = mItems[iIndex].at(iCode);
-            oItem = zan_MakeHandleFormatDataFromHandle(iCode,
-                                                       std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-        }
-    }
-    void Add(std::uint32_t iCode, std::string iBytes) {
-        mItems.emplace_back();
-        mItems.back()[iCode] = std::move(iBytes);
-    }
-    std::vector<std::map<std::uint32_t, std::string>> mItems;
-};
 
 /// A frame's drop handler that logs what reaches it and answers a fixed effect.
 class LoggingHolder : public zan_CDropHandler {

@@ -1,5 +1,6 @@
 // Tests of dragging and dropping: the drop handler, droppable and draggable views, undo grouping, the
 // drop descriptor tests, the file list and the toolkit clipboard client.
+#include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/tests/UndoTestSupport.h"
 
 #include "framework/core/zan_CDragDescriptor.h"
@@ -36,43 +37,10 @@
 
 namespace {
 
+using interchangetest::FakeClient;
 using undotest::Document;
 using undotest::Log;
 using undotest::LoggingCommand;
-
-/// A drag's data: any number of items, each a table of format codes and bytes.
-class FakeClient : public zan_CDragClient {
-public:
-    std::int32_t GetItemCount() const override { return static_cast<std::int32_t>(mItems.size()); }
-    std::int32_t GetFormatCount(std::int32_t iIndex) const override {
-        return PrivValid(iIndex) ? static_cast<std::int32_t>(mItems[iIndex].size()) : 0;
-    }
-    std::string GetClipFormatAt(std::int32_t iPosition, std::int32_t iIndex) const override {
-        if (!PrivValid(iIndex) || iPosition < 0 || iPosition >= GetFormatCount(iIndex))
-            return {};
-        auto it = mItems[iIndex].begin();
-        std::advance(it, iPosition);
-        return zan_FourCCToClipFormat(it->first);
-    }
-    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode,
-               std::int32_t iIndex) override {
-        if (PrivValid(iIndex) && mItems[iIndex].count(iCode) != 0)
-            oItem = zan_MakeHandleFormatDataFromHandle(iCode,
-                                                       std::vector<std::uint8_t>(mItems[iIndex].at(iCode)));
-    }
-    bool IsFromThisProgram() const override { return mFromThisProgram; }
-    void AddItem(std::uint32_t iCode, const std::string& iBytes) {
-        mItems.emplace_back();
-        mItems.back()[iCode] = std::vector<std::uint8_t>(iBytes.begin(), iBytes.end());
-    }
-    std::vector<std::map<std::uint32_t, std::vector<std::uint8_t>>> mItems;
-    bool mFromThisProgram = true;
-
-private:
-    bool PrivValid(std::int32_t iIndex) const {
-        return iIndex >= 0 && iIndex < static_cast<std::int32_t>(mItems.size());
-    }
-};
 
 constexpr std::uint32_t kNameFormat = zan_FourCC("TNam");
 
@@ -141,7 +109,7 @@ TEST(DropHandler, LeavesTheOldTargetBeforeEnteringTheNewAndPairsFeedback) {
     Page page;
     zan_CDropHandler handler(page.frame);
     FakeClient client;
-    client.AddItem(kNameFormat, "x");
+    client.Add(kNameFormat, "x");
     EXPECT_EQ(handler.DragEnter(client, {10, 10}), zan_kDropEffectCopy);
     EXPECT_EQ(handler.DragWithin(client, {20, 10}), zan_kDropEffectCopy);
     EXPECT_EQ(handler.DragWithin(client, {150, 10}), zan_kDropEffectCopy);
@@ -161,11 +129,11 @@ TEST(DropHandler, FormatsNobodyAcceptsAndEmptyDragsFindNoTarget) {
     FakeClient empty;
     EXPECT_EQ(handler.DragEnter(empty, {10, 10}), 0u);
     FakeClient other;
-    other.AddItem(zan_kTextFormat, "x");
+    other.Add(zan_kTextFormat, "x");
     EXPECT_EQ(handler.DragEnter(other, {10, 10}), 0u);
     FakeClient mixed; // every item must offer an accepted format
-    mixed.AddItem(kNameFormat, "x");
-    mixed.AddItem(zan_kTextFormat, "y");
+    mixed.Add(kNameFormat, "x");
+    mixed.Add(zan_kTextFormat, "y");
     EXPECT_EQ(handler.DragEnter(mixed, {10, 10}), 0u);
     EXPECT_TRUE(page.log.empty());
 }
@@ -174,7 +142,7 @@ TEST(DropHandler, ADropThatThrowsAnswersNothingAndHidesTheFeedback) {
     Page page;
     zan_CDropHandler handler(page.frame);
     FakeClient client;
-    client.AddItem(kNameFormat, "throw");
+    client.Add(kNameFormat, "throw");
     client.SetDropEffect(zan_kDropEffectCopy);
     (void)handler.DragEnter(client, {10, 10});
     (void)handler.DragWithin(client, {30, 10});
@@ -191,8 +159,8 @@ TEST(DropHandler, AMultiItemDropIsOneUndoStepAndADropOfNothingLeavesNoGroup) {
     Page page(&document, &commands);
     zan_CDropHandler handler(page.frame);
     FakeClient two;
-    two.AddItem(kNameFormat, "P");
-    two.AddItem(kNameFormat, "Q");
+    two.Add(kNameFormat, "P");
+    two.Add(kNameFormat, "Q");
     two.SetDropEffect(zan_kDropEffectCopy);
     (void)handler.DragEnter(two, {10, 10});
     EXPECT_EQ(handler.Drop(two, {10, 10}), zan_kDropEffectCopy);
@@ -203,8 +171,8 @@ TEST(DropHandler, AMultiItemDropIsOneUndoStepAndADropOfNothingLeavesNoGroup) {
     EXPECT_FALSE(document.mHistory->CanUndo());
 
     FakeClient nothing;
-    nothing.AddItem(kNameFormat, "none");
-    nothing.AddItem(kNameFormat, "none");
+    nothing.Add(kNameFormat, "none");
+    nothing.Add(kNameFormat, "none");
     (void)handler.DragEnter(nothing, {10, 10});
     (void)handler.Drop(nothing, {10, 10});
     EXPECT_FALSE(document.mHistory->CanUndo());
@@ -212,8 +180,8 @@ TEST(DropHandler, AMultiItemDropIsOneUndoStepAndADropOfNothingLeavesNoGroup) {
 
     // A failing item ends the drop; what the items before it did stays as one step.
     FakeClient failing;
-    failing.AddItem(kNameFormat, "R");
-    failing.AddItem(kNameFormat, "throw");
+    failing.Add(kNameFormat, "R");
+    failing.Add(kNameFormat, "throw");
     (void)handler.DragEnter(failing, {10, 10});
     EXPECT_EQ(handler.Drop(failing, {10, 10}), 0u);
     EXPECT_EQ(commands.Text(), "+P +Q -Q -P xQ xP +R");
@@ -228,7 +196,7 @@ TEST(DroppableView, DescriptorTestsBelieveOnlyDragsFromThisProgram) {
     page.a->FillDropDescriptor(sent);
     const zan_CDragDescriptor::Bytes bytes = sent.Pack();
     FakeClient client;
-    client.AddItem(zan_kDragDescriptorFormat, std::string(bytes.begin(), bytes.end()));
+    client.Add(zan_kDragDescriptorFormat, std::string(bytes.begin(), bytes.end()));
     EXPECT_TRUE(page.a->IsDragFromSameView(client));
     EXPECT_TRUE(page.b->IsDragFromSameFrame(client));
     EXPECT_FALSE(page.b->IsDragFromSameView(client));
@@ -236,7 +204,7 @@ TEST(DroppableView, DescriptorTestsBelieveOnlyDragsFromThisProgram) {
     client.mFromThisProgram = false;
     EXPECT_FALSE(page.a->IsDragFromSameView(client)) << "equal identities from another program never match";
     FakeClient shortDescriptor;
-    shortDescriptor.AddItem(zan_kDragDescriptorFormat, std::string(bytes.begin(), bytes.begin() + 39));
+    shortDescriptor.Add(zan_kDragDescriptorFormat, std::string(bytes.begin(), bytes.begin() + 39));
     EXPECT_FALSE(page.a->IsDragFromSameView(shortDescriptor));
 }
 
@@ -255,10 +223,9 @@ public:
         mAllowed = iAllowed;
         mOffered.clear();
         FakeClient client;
-        client.mItems.emplace_back();
         for (const zan_SInterchangeItem& item : ioSource.GetItems()) {
             mOffered.push_back(item.formatCode);
-            client.mItems[0][item.formatCode] = item.medium.bytes;
+            client.Set(0, item.formatCode, std::string(item.medium.bytes.begin(), item.medium.bytes.end()));
         }
         client.SetDropEffect(mEffect);
         if (mTarget != nullptr) {
