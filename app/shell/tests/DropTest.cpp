@@ -3,6 +3,7 @@
 
 #include "app/data/zo_CHomoCaseAttribute.h"
 #include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/CLoomfieldView.h"
 #include "app/shell/container/cdc_CContainerDropHandler.h"
 #include "app/shell/zo_CAttributeFormat.h"
 #include "app/shell/zo_CDataSourceFormat.h"
@@ -19,6 +20,11 @@
 #include "platform/zan_CUrl.h"
 #include "platform/zan_win_CWnd.h"
 #include "platform/zan_win_UMessages.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -412,4 +418,34 @@ TEST_F(PageDrops, DroppedTextMakesACollectionAndEmptyTextIsRefused) {
     EXPECT_TRUE(mImporter.ImportDrop(text, 0, zan_SPoint(40, 50)));
     EXPECT_EQ(importedText, "x\n1\n");
     EXPECT_EQ(mDocument.GetComponentCount(), 1);
+}
+
+TEST_F(PageDrops, AFileDroppedOnTheDocumentViewReachesThePageAndOneOverAFrameReachesTheFrame) {
+    CLoomfieldDoc document;
+    CLoomfieldView view;
+    view.resize(600, 400);
+    view.OnInitialUpdate(document);
+    ASSERT_NE(view.GetDropImporter(), nullptr);
+    const std::string path = File("view.txt", "x\n1\n");
+    QMimeData data;
+    data.setData("text/uri-list", QByteArray::fromStdString(Uri(path)));
+    const auto dropAt = [&](QPoint iPoint) {
+        QDragEnterEvent enter(iPoint, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &enter);
+        QDropEvent drop(QPointF(iPoint), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &drop);
+        return enter.isAccepted() && drop.isAccepted();
+    };
+    EXPECT_TRUE(dropAt(QPoint(100, 80)));
+    ASSERT_EQ(document.GetComponentCount(), 1);
+    ASSERT_EQ(view.GetFrames().GetFrameCount(), 1);
+    zan_CComponentFrame& frame = *view.GetFrames().GetFrames().front();
+    EXPECT_TRUE(frame.IsCollapsed());
+    EXPECT_EQ(frame.GetLocation(), zan_SPoint(100, 80));
+    // Over the frame the drag is the frame's: it has no view that takes files.
+    EXPECT_FALSE(dropAt(QPoint(110, 90)));
+    EXPECT_EQ(document.GetComponentCount(), 1);
+    document.GetUndoHistory()->Undo();
+    EXPECT_EQ(document.GetComponentCount(), 0);
+    EXPECT_EQ(view.GetFrames().GetFrameCount(), 0);
 }

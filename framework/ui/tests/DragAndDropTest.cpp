@@ -23,6 +23,9 @@
 #include "framework/ui/zan_CSuperView.h"
 #include "framework/ui/zan_MDraggableView.h"
 #include "framework/ui/zan_MDroppableView.h"
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_CWnd.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -380,4 +383,42 @@ TEST(ToolkitClipboard, AMalformedPictureFromOutsideIsAFormatError) {
     zan_mfc_CInterchangeClient client(&data, false);
     EXPECT_TRUE(client.HasFormat(zan_kPictureFormat, 0));
     EXPECT_THROW((void)client.GetFormatData(zan_kPictureFormat, 0), zan_XFormatError);
+}
+
+namespace {
+
+/// A droppable view that draws the framework's own feedback.
+class FeedbackView : public zan_CView, public zan_MDroppableView {
+public:
+    FeedbackView(zan_CSuperView* iSuper, const zan_SRect& iFrame) : zan_CView(iSuper, iFrame, 0) {}
+    void GetAcceptedFormats(std::vector<std::uint32_t>& oFormats) override { oFormats = {kNameFormat}; }
+};
+
+} // namespace
+
+TEST(DroppableView, TheFeedbackFrameInvertsTheViewsEdgeAndDrawingItTwiceRemovesIt) {
+    zan_win_CWnd window;
+    window.resize(200, 100);
+    window.show();
+    zan_CFrameView frame(window.GetHandle(), zan_SRect(0, 0, 200, 100));
+    auto* view = new FeedbackView(&frame, zan_SRect(20, 10, 120, 90));
+    zan_win_CImageSurface* surface = zan_GetWindowSurface(window.GetHandle());
+    ASSERT_NE(surface, nullptr);
+    surface->EndDrawing();
+    const auto pixels = [&] {
+        surface->EndDrawing();
+        return std::vector<std::uint32_t>{surface->GetPixel(22, 12), surface->GetPixel(24, 50),
+                                          surface->GetPixel(70, 50), surface->GetPixel(10, 5)};
+    };
+    const std::vector<std::uint32_t> before = pixels();
+    FakeClient client;
+    client.Add(kNameFormat, "x");
+    (void)view->DragEnter(client, {30, 20});
+    const std::vector<std::uint32_t> shown = pixels();
+    EXPECT_NE(shown[0], before[0]); // the frame's edge, inside the view
+    EXPECT_NE(shown[1], before[1]);
+    EXPECT_EQ(shown[2], before[2]); // the middle of the view
+    EXPECT_EQ(shown[3], before[3]); // outside the view
+    view->DragLeave(client);
+    EXPECT_EQ(pixels(), before);
 }
