@@ -14,11 +14,13 @@
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/graphics/zan_CFileSpec.h"
+#include "framework/graphics/zan_CPicture.h"
 #include "framework/ui/mfc/zan_mfc_CInterchangeClient.h"
 #include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
 #include "framework/ui/zan_CDropFileList.h"
 #include "framework/ui/zan_CDropHandler.h"
 #include "framework/ui/zan_CFrameView.h"
+#include "framework/ui/zan_CPictureFormatData.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CSuperView.h"
 #include "framework/ui/zan_MDraggableView.h"
@@ -29,6 +31,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -421,4 +424,31 @@ TEST(DroppableView, TheFeedbackFrameInvertsTheViewsEdgeAndDrawingItTwiceRemovesI
     EXPECT_EQ(shown[3], before[3]); // outside the view
     view->DragLeave(client);
     EXPECT_EQ(pixels(), before);
+}
+
+TEST(ToolkitClipboard, APictureTravelsAsItsMetafileAndAsAnImageForOtherPrograms) {
+    zan_win_CImageSurface bitmap(4, 3);
+    const zan_CPicture picture = zan_CPicture::FromBitmap(bitmap);
+    zan_CPictureFormatData item(zan_kPictureFormat, picture);
+    EXPECT_FALSE(item.HasBytes());
+    zan_CInterchangeSource source;
+    source.AddItem(item);
+    EXPECT_EQ(item.GetPicture(), nullptr); // the medium went to the source
+    const std::unique_ptr<QMimeData> data(zan_mfc_CInterchangePlatform::MakeMimeData(source.GetItems()));
+    EXPECT_TRUE(data->hasFormat("image/emf"));
+    const QImage image = QImage::fromData(data->data("image/png"), "PNG");
+    EXPECT_EQ(image.size(), QSize(4, 3));
+
+    zan_mfc_CInterchangeClient client(data.get(), true);
+    zan_CInterchangeFormatData* received = client.GetFormatData(zan_kPictureFormat, 0);
+    ASSERT_NE(received, nullptr);
+    ASSERT_TRUE(received->IsPictureData());
+    std::unique_ptr<zan_CPicture> taken;
+    static_cast<zan_CPictureFormatData*>(received)->ReleasePicture(taken);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->GetBytes(), picture.GetBytes());
+
+    zan_SInterchangeMedium other;
+    other.kind = 4;
+    EXPECT_EQ(zan_MakeFormatDataFromMedium(zan_kPictureFormat, std::move(other)), nullptr);
 }
