@@ -16,7 +16,12 @@
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/graphics/zan_CFileSpec.h"
+#include "framework/core/zan_CDragDescriptor.h"
 #include "framework/ui/zan_CDropHandler.h"
+#include "framework/ui/zan_CMouseEvent.h"
+#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/zan_MDraggableComponentView.h"
+#include "framework/ui/zan_MDroppableComponentView.h"
 #include "platform/zan_CUrl.h"
 #include "platform/zan_win_CWnd.h"
 #include "platform/zan_win_UMessages.h"
@@ -448,4 +453,71 @@ TEST_F(PageDrops, AFileDroppedOnTheDocumentViewReachesThePageAndOneOverAFrameRea
     document.GetUndoHistory()->Undo();
     EXPECT_EQ(document.GetComponentCount(), 0);
     EXPECT_EQ(view.GetFrames().GetFrameCount(), 0);
+}
+
+namespace {
+
+class ComponentDropView : public zan_CView, public zan_MDroppableComponentView {
+public:
+    ComponentDropView(zan_CSuperView* iSuper, const zan_SRect& iFrame) : zan_CView(iSuper, iFrame, 0) {}
+    void GetAcceptedFormats(std::vector<std::uint32_t>& oFormats) override { oFormats = {zan_kTextFormat}; }
+};
+
+class ComponentDragView : public zan_CView, public zan_MDraggableComponentView {
+public:
+    ComponentDragView(zan_CSuperView* iSuper, const zan_SRect& iFrame) : zan_CView(iSuper, iFrame, 0) {}
+    void GetDragFormats(std::vector<std::uint32_t>& oFormats) override { oFormats = {zan_FourCC("tstC")}; }
+    std::unique_ptr<zan_CCommand> CreateMoveCommand(zan_CInterchangeSource&, std::uint32_t) override {
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST(ComponentViews, DescriptorsNameTheDocumentAndDragDataIsTheComponentsContent) {
+    CTestContainer document(7);
+    CTestContainer other(8);
+    const auto framed = [](CTestContainer& ioDocument, std::int32_t iValue) {
+        auto component = std::make_unique<CTestComponent>(&ioDocument);
+        component->Content().mValue = iValue;
+        auto frame = std::make_unique<CTestFrame>(*component, nullptr, zan_SRect(0, 0, 100, 100));
+        (void)ioDocument.AddComponent(std::move(component));
+        frame->AttachComponent(*ioDocument.FirstComponent());
+        return frame;
+    };
+    auto source = framed(document, 41);
+    auto target = framed(document, 0);
+    auto elsewhere = framed(other, 0);
+    auto* dragView = new ComponentDragView(source.get(), zan_SRect(0, 0, 50, 50));
+    auto* dropView = new ComponentDropView(target.get(), zan_SRect(0, 0, 50, 50));
+    auto* otherView = new ComponentDropView(elsewhere.get(), zan_SRect(0, 0, 50, 50));
+    auto face = std::make_unique<CTestInterface>();
+    face->mDocument = &document;
+    cdc_SetContainerInterface(std::move(face));
+    struct Uninstall {
+        ~Uninstall() { cdc_SetContainerInterface(nullptr); }
+    } uninstall;
+
+    zan_win_SMessage press;
+    press.message = 0x0201;
+    const zan_CMouseEvent event(1, press, nullptr, 1);
+    zan_CDragDescriptor sent(0);
+    dragView->FillDragDescriptor(event, sent);
+    EXPECT_EQ(sent.mObjectKey, 7u);
+    const zan_CDragDescriptor::Bytes bytes = sent.Pack();
+    FakeClient client;
+    client.Add(zan_kDragDescriptorFormat, std::string(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(dropView->IsDragOfSameObject(client));
+    EXPECT_FALSE(dropView->IsDragFromSameFrame(client));
+    EXPECT_FALSE(otherView->IsDragOfSameObject(client));
+
+    const std::vector<std::uint8_t> data = Written([&](zan_CWriteStream& s) {
+        dragView->WriteDragData(s, zan_CStorageSpec(zan_CStorageSpec::kInterchange, 0));
+    });
+    const std::vector<std::uint8_t> content = Written([&](zan_CWriteStream& s) {
+        document.FirstComponent()->GetContent()->WriteData(
+            s, zan_CStorageSpec(zan_CStorageSpec::kInterchange, 0));
+    });
+    EXPECT_FALSE(data.empty());
+    EXPECT_EQ(data, content);
 }
