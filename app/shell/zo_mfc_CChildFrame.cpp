@@ -4,7 +4,7 @@
 #include "CLoomfieldDoc.h"
 #include "CLoomfieldView.h"
 #include "zo_CDocumentMenuHandler.h"
-#include "container/zan_CHideObjectHandler.h"
+#include "zo_mfc_CMainFrame.h"
 
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_UpdateUndoMenuItems.h"
@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -66,11 +67,11 @@ zo_mfc_CChildFrame::zo_mfc_CChildFrame(QWidget* iParent)
     connect(mVBar, &QScrollBar::valueChanged, this, [scrollTo](int iValue) { scrollTo(true, iValue); });
     PrivSyncScrollBars();
     mHandlers = std::make_unique<zan_MEventHandlerAdopter>();
-    auto documentHandler = std::make_unique<zo_CDocumentMenuHandler>(
-        mDocument.get(), *mDocument, mView->GetFrames(), mView->GetHandle(), nullptr);
-    documentHandler->AttachHandler(
-        new zan_CHideObjectHandler(zan_CHideObjectHandler::kHideCommand, mView->GetFrames(), 0));
-    mHandlers->AdoptHandler(std::move(documentHandler));
+    CLoomfieldDoc* document = mDocument.get();
+    mHandlers->AdoptHandler(
+        std::make_unique<zo_CDocumentMenuHandler>(document, *document, mView->GetFrames(), mView->GetHandle(),
+                                                  mView->GetComponentMaker(),
+                                                  [document] { return document->GetPathName(); }));
     AllFrames().push_back(this);
 }
 
@@ -133,6 +134,7 @@ void zo_mfc_CChildFrame::closeEvent(QCloseEvent* iEvent) {
 }
 
 void zo_mfc_CChildFrame::UpdateMenus(zan_CMenuBar& ioMenuBar) {
+    mView->SetInsertTool(CLoomfieldView::kPointerTool); // opening a menu ends a placement
     zan_UpdateUndoMenuItems(
         mDocument->GetUndoHistory(),
         [&](std::int32_t iId, const zan_CString& iText) {
@@ -163,4 +165,10 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
         return true;
     }
     return mView->DoViewCommand(static_cast<std::uint16_t>(iCommandId));
+}
+
+void zo_mfc_CChildFrame::showEvent(QShowEvent* iEvent) {
+    QMdiSubWindow::showEvent(iEvent);
+    if (auto* main = dynamic_cast<zo_mfc_CMainFrame*>(window()))
+        mView->AttachToolbar(main->GetToolbarFrame());
 }

@@ -10,8 +10,10 @@
 #include "framework/ui/zan_CControlTextComponent.h"
 #include "framework/ui/zan_CControlTextContent.h"
 #include "framework/ui/zan_CControlTextFrame.h"
+#include "framework/ui/zan_CControlTextHandler.h"
 #include "framework/ui/zan_CControlTextView.h"
 #include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CRichEditView.h"
 #include "framework/ui/zan_CTextComponent.h"
 #include "framework/ui/zan_CTextContent.h"
@@ -46,11 +48,14 @@ class CMakerFrame : public CTestFrame, public zan_MMakesControlText {
     void ReadLevel(zan_CReadStream&) {}
 };
 
+/// Counts the notifications it gets, and those of them that are deaths.
 class DyingCounter : public zan_MReceiver {
 public:
     void ReceiveNotification(zan_CNotification& ioNotification) override {
+        ++mHeard;
         mDied += ioNotification.GetCode() == zan_kNotifierDyingCode ? 1 : 0;
     }
+    int mHeard = 0;
     int mDied = 0;
 };
 
@@ -89,12 +94,12 @@ protected:
         mPage.AddFrame(std::move(frame));
         return shown;
     }
-    CTestComponent& NewSource(const char* iName) {
+    CTestComponent& NewSource(const char* iName, const zan_SRect& iRect = zan_SRect(0, 0, 100, 50)) {
         auto component = std::make_unique<CTestComponent>(&mDocument);
         component->mName = zan_CString(iName);
         CTestComponent& source = *component;
         mDocument.AddComponent(std::move(component));
-        mPage.AddFrame(std::make_unique<CMakerFrame>(source, mWindow, zan_SRect(0, 0, 100, 50)));
+        mPage.AddFrame(std::make_unique<CMakerFrame>(source, mWindow, iRect));
         return source;
     }
     std::vector<std::uint8_t> Save() {
@@ -271,4 +276,81 @@ TEST_F(TextFrames, AControlTextRecordWithoutItsSourceLevelReadsWithAnEmptySource
     zan_CComponentReference reference;
     static_cast<zan_CControlTextComponent&>(*read).GetSourceReference(reference);
     EXPECT_TRUE(reference.IsEmpty());
+}
+
+namespace {
+
+/// Shows the text of a maker frame, 70 high, and deletes it through the container interface.
+class CTestTextHandler : public zan_CControlTextHandler {
+public:
+    explicit CTestTextHandler(CMakerFrame& iSource) : mSource(iSource) {}
+    int mMade = 0;
+
+protected:
+    void CreateTextComponent() override {
+        ++mMade;
+        auto text = std::make_unique<zan_CControlText>();
+        mSource.FillControlText(*text);
+        MakeTextComponent(mSource, mSource.GetContainerEntry(), std::move(text));
+    }
+    [[nodiscard]] double GetTextComponentHeight() const override { return 70.0; }
+    void DeleteTextComponent() override {
+        cdc_GetContainerInterface()->DeleteComponentOfFrame(GetTextFrame());
+    }
+
+private:
+    CMakerFrame& mSource;
+};
+
+bool DoubleClick(zan_CControlTextHandler& ioHandler, std::uint16_t iClicks = 2, std::uintptr_t iKeys = 0) {
+    zan_win_SMessage message;
+    message.message = zan_win_UMessages::kLButtonDown;
+    message.wParam = iKeys;
+    zan_CMouseEvent event(zan_kEventMouseDown, message, nullptr, iClicks);
+    return ioHandler.DoMouseDown(event);
+}
+
+} // namespace
+
+TEST_F(TextFrames, ADoubleClickOpensTheSourcesTextBelowItOnceAndBringsItBack) {
+    CTestComponent& source = NewSource("slope", zan_SRect(100, 50, 300, 120));
+    auto& sourceFrame = static_cast<CMakerFrame&>(*mPage.GetFrames()[0]);
+    CTestTextHandler handler(sourceFrame);
+    EXPECT_FALSE(DoubleClick(handler, 1)) << "a single click goes on along the chain";
+    EXPECT_FALSE(DoubleClick(handler, 2, zan_kModControl)) << "so does a double click with Control";
+    EXPECT_FALSE(handler.HasTextComponent());
+
+    ASSERT_TRUE(DoubleClick(handler));
+    ASSERT_TRUE(handler.HasTextComponent());
+    zan_CComponentFrame* frame = handler.GetTextFrame();
+    EXPECT_EQ(frame->GetFrameRect(), zan_SRect(100, 144, 300, 214)) << "24 below the source, 70 high";
+    EXPECT_EQ(mPage.GetCurrentFrame(), frame);
+    auto* text = dynamic_cast<zan_CControlTextComponent*>(frame->GetContainerEntry());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(zan_CControlTextComponent::FindControlTextComponent(source.GetReference()), text);
+    EXPECT_EQ(Shown(*static_cast<zan_CControlTextFrame*>(frame)->GetControlTextView()), "slope #1");
+    // The text treats the source's value change as a change of its own.
+    DyingCounter changes;
+    changes.ListenTo(text->GetControlText(), zan_kControlTextChanged);
+    source.BroadcastCode(zan_kNuggetValueChanged);
+    EXPECT_EQ(changes.mHeard, 1);
+
+    // A second double click brings the same text back instead of making another.
+    cdc_GetContainerInterface()->ShowFrame(frame, false);
+    ASSERT_FALSE(frame->IsShown());
+    EXPECT_TRUE(DoubleClick(handler));
+    EXPECT_EQ(handler.mMade, 1);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(mDocument.CountOfClass(zan_CControlTextComponent::kClassID), 1);
+
+    // Toggling deletes it; the handler forgets the frame, and the next double click makes a new one.
+    handler.ToggleTextComponent();
+    EXPECT_FALSE(handler.HasTextComponent());
+    EXPECT_EQ(mDocument.CountOfClass(zan_CControlTextComponent::kClassID), 0);
+    EXPECT_TRUE(DoubleClick(handler));
+    EXPECT_EQ(handler.mMade, 2);
+    EXPECT_TRUE(handler.HasTextComponent());
+    handler.ToggleTextComponent();
+    handler.ToggleTextComponent();
+    EXPECT_EQ(handler.mMade, 3) << "toggling without a text makes one";
 }
