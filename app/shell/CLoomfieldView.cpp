@@ -2,11 +2,23 @@
 #include "CLoomfieldView.h"
 
 #include "CLoomfieldDoc.h"
+#include "zo_CComponentMaker.h"
+#include "zo_CToolbarFrame.h"
+#include "container/cdc_CContainerDropHandler.h"
 #include "container/zo_PendingInsertRecord.h"
+#include "zo_CPageDropImporter.h"
 
 #include "framework/core/zan_CIdleTaskList.h"
+#include "framework/core/zan_CInterchangeClient.h"
+#include "framework/core/zan_UInterchangeFormats.h"
+#include "framework/ui/mfc/zan_mfc_COleDropTarget.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/graphics/zan_CWindowCanvas.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "platform/zan_win_CInputState.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CPrintedDocument.h"
@@ -23,6 +35,11 @@ CLoomfieldView::CLoomfieldView(QWidget* iParent)
       mLastExtent(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()) {}
 
 CLoomfieldView::~CLoomfieldView() {
+    PrivStopFeedbackTimer();
+    AttachToolbar(nullptr);
+    mComponentMaker.reset();
+    mDropTarget.reset();
+    mDropImporter.reset();
     if (mDocument != nullptr && mDocument->GetFrameContainer() == mFrames)
         mDocument->SetFrameContainer(nullptr);
     if (mFrames != nullptr)
@@ -40,10 +57,41 @@ void CLoomfieldView::OnInitialUpdate(CLoomfieldDoc& ioDocument) {
     InitialUpdate();
     mDocument = &ioDocument;
     mDocument->SetFrameContainer(mFrames);
+    if (mFrames != nullptr)
+        mComponentMaker = std::make_unique<zo_CComponentMaker>(mDocument, *mDocument, *mFrames);
     UpdateScrollSizes();
     mLastScrollPosition = GetScrollOrigin();
     if (mFrames != nullptr)
         ListenTo(mFrames, cdc_CFrameContainer::kFramesChangedCode);
+    PrivEnableDrops();
+}
+
+void CLoomfieldView::PrivEnableDrops() {
+    mDropTarget.reset();
+    mDropImporter.reset();
+    if (mFrames == nullptr || mDocument == nullptr)
+        return;
+    mDropImporter = std::make_unique<zo_CPageDropImporter>(*mDocument, GetHandle(), *mDocument, *mFrames);
+    // Over the empty page a drag of files or text is taken as a copy.
+    const auto pageEffect = [](zan_CDragClient& ioClient, std::uint32_t, double, double) -> std::uint32_t {
+        for (std::int32_t i = 0; i < ioClient.GetItemCount(); ++i) {
+            if (ioClient.HasFormat(zan_kFileFormat, i) || ioClient.HasFormat(zan_kTextFormat, i))
+                return zan_kDropEffectCopy;
+        }
+        return zan_kDropEffectNone;
+    };
+    zan_mfc_COleDropTarget::SDefaults defaults;
+    defaults.dragEnter = pageEffect;
+    defaults.dragOver = pageEffect;
+    defaults.drop = [this](zan_CDragClient& ioClient, std::uint32_t, double iH, double iV) {
+        bool taken = false;
+        for (std::int32_t i = 0; i < ioClient.GetItemCount(); ++i)
+            taken = mDropImporter->ImportDrop(ioClient, i, zan_SPoint(iH, iV)) || taken;
+        return taken;
+    };
+    mDropTarget = std::make_unique<zan_mfc_COleDropTarget>(
+        std::make_unique<cdc_CContainerDropHandler>(*mFrames), std::move(defaults));
+    mDropTarget->Register(this);
 }
 
 zan_CUndoHistory* CLoomfieldView::GetUndoHistory() {
@@ -106,8 +154,39 @@ void CLoomfieldView::resizeEvent(QResizeEvent* iEvent) {
 }
 
 void CLoomfieldView::ReceiveNotification(zan_CNotification& ioNotification) {
-    if (ioNotification.GetCode() == cdc_CFrameContainer::kFramesChangedCode)
+    const std::uint32_t code = ioNotification.GetCode();
+    if (code == cdc_CFrameContainer::kFramesChangedCode)
         UpdateScrollSizes();
+    else if (code == zo_CToolbarFrame::kToolChangedCode)
+        ToolChanged();
+    else if (code == zan_kNotifierDyingCode && mToolbar != nullptr &&
+             ioNotification.GetSender() == static_cast<zan_MNotifier*>(mToolbar))
+        mToolbar = nullptr;
+}
+
+void CLoomfieldView::AttachToolbar(zo_CToolbarFrame* iToolbar) {
+    if (iToolbar == mToolbar)
+        return;
+    if (mToolbar != nullptr)
+        StopListeningToAll(static_cast<zan_MNotifier*>(mToolbar));
+    mToolbar = iToolbar;
+    if (mToolbar == nullptr)
+        return;
+    ListenTo(static_cast<zan_MNotifier*>(mToolbar), zo_CToolbarFrame::kToolChangedCode);
+    ListenTo(static_cast<zan_MNotifier*>(mToolbar), static_cast<std::uint32_t>(zan_kNotifierDyingCode));
+    mInsertTools.currentTool = [this] {
+        return mToolbar != nullptr ? mToolbar->GetCurrentTool() : kPointerTool;
+    };
+    mInsertTools.selectTool = [this](std::uint32_t iTool) {
+        if (mToolbar != nullptr)
+            (void)mToolbar->SelectTool(iTool);
+    };
+    mInsertTools.toolClassCode = [this] { return mToolbar != nullptr ? mToolbar->GetToolClassCode() : 0u; };
+    mInsertTools.toolSize = [this] { return mToolbar != nullptr ? mToolbar->GetToolSize() : zan_SPoint(); };
+    mInsertTools.makeComponent = [this](std::uint32_t iClassCode, const zan_SPoint& iPoint) {
+        if (mComponentMaker)
+            (void)mComponentMaker->MakeByClassCode(iClassCode, iPoint);
+    };
 }
 
 void CLoomfieldView::SnapInsertPoint(zan_SPoint& ioPoint) {
@@ -132,8 +211,11 @@ bool CLoomfieldView::HandleKeyMessage(const zan_win_SMessage& iMessage) {
         zan_SPoint(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()));
     const bool keyDown = iMessage.message == UM::kKeyDown;
     const std::uint16_t key = UM::LoWord(iMessage.wParam);
-    if (keyDown && key == UM::kVkEscape)
+    if (keyDown && key == UM::kVkEscape) {
         zan_GetIdleTaskList().AbortTasks();
+        if (IsPlacing())
+            SetInsertTool(kPointerTool);
+    }
     if (zan_mfc_CView::HandleKeyMessage(iMessage))
         return true;
     if (!keyDown)
@@ -253,4 +335,102 @@ void CLoomfieldView::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIn
     zan_win_CDeviceContext device(ioSurface);
     zan_CPaintCanvas canvas(device);
     mFrames->DrawFrames(canvas);
+}
+
+// Placing a component.
+
+std::uint32_t CLoomfieldView::GetCurrentTool() const {
+    return mInsertTools.currentTool ? mInsertTools.currentTool() : kPointerTool;
+}
+
+void CLoomfieldView::SetInsertTool(std::uint32_t iTool) {
+    if (mInsertTools.selectTool)
+        mInsertTools.selectTool(iTool);
+    if (GetCurrentTool() == kPointerTool)
+        zan_GetArrowCursor().Set();
+    else
+        zan_GetResourceCursor28671().Set();
+    PrivEraseFeedback();
+}
+
+void CLoomfieldView::ToolChanged() {
+    SetInsertTool(GetCurrentTool());
+    setFocus();
+}
+
+void CLoomfieldView::DrawInsertFeedback(const zan_SRect& iRect) {
+    if (GetSurface().GetImage().isNull())
+        return;
+    zan_CWindowCanvas canvas(GetSurface());
+    zan_CGraphicsContext context(canvas);
+    // An inverting outline in white would leave every pixel as it is: black inverts what it crosses.
+    const zan_SPenStyle dotted(0, 2, 0, zan_SColor(0, 0, 0));
+    zan_DrawRect(context, iRect, 1, zan_kInvertingFillStyle, dotted);
+}
+
+void CLoomfieldView::PrivEraseFeedback() {
+    if (mInsertFeedbackRect.IsFinite())
+        DrawInsertFeedback(mInsertFeedbackRect);
+    mInsertFeedbackRect = zan_kUndefinedRect;
+}
+
+void CLoomfieldView::PrivStopFeedbackTimer() {
+    if (mFeedbackTimer != 0)
+        killTimer(mFeedbackTimer);
+    mFeedbackTimer = 0;
+}
+
+bool CLoomfieldView::HandleMenuUpdate(const zan_win_SMessage& iMessage) {
+    SetInsertTool(kPointerTool);
+    return zan_mfc_CView::HandleMenuUpdate(iMessage);
+}
+
+bool CLoomfieldView::HandleMouseMessage(const zan_win_SMessage& iMessage) {
+    if (!IsPlacing()) {
+        if (zan_mfc_CView::HandleMouseMessage(iMessage))
+            return true;
+        if (iMessage.message == UM::kMouseMove)
+            zan_GetArrowCursor().Set();
+        return false;
+    }
+    if (iMessage.message == UM::kMouseMove)
+        PrivPlacingMove(zan_GetMessagePoint(iMessage));
+    else if (iMessage.message == UM::kLButtonUp)
+        PrivPlace(zan_GetMessagePoint(iMessage));
+    return false;
+}
+
+void CLoomfieldView::PrivPlacingMove(const zan_SPoint& iPoint) {
+    zan_GetResourceCursor28671().Set();
+    PrivEraseFeedback();
+    const zan_SPoint size = mInsertTools.toolSize ? mInsertTools.toolSize() : zan_SPoint(0, 0);
+    zan_SRect rect(0, 0, size.h, size.v);
+    cdc_FitFrameSizeToWindow(zan_SPoint(width(), height()), rect);
+    zan_SPoint point = iPoint;
+    SnapInsertPoint(point);
+    rect.AlignToAnchor(point, 0x11);
+    mInsertFeedbackRect = rect;
+    DrawInsertFeedback(rect);
+    if (mFeedbackTimer == 0)
+        mFeedbackTimer = startTimer(kFeedbackMilliseconds);
+}
+
+void CLoomfieldView::PrivPlace(const zan_SPoint& iPoint) {
+    const std::uint32_t classCode = mInsertTools.toolClassCode ? mInsertTools.toolClassCode() : 0;
+    SetInsertTool(kPointerTool);
+    zan_SPoint point = iPoint;
+    SnapInsertPoint(point);
+    if (classCode != 0 && mInsertTools.makeComponent)
+        mInsertTools.makeComponent(classCode, point);
+}
+
+void CLoomfieldView::timerEvent(QTimerEvent* iEvent) {
+    zan_win_SIntPoint cursor = zan_win_CInputState::Get().GetCursorPos();
+    zan_ScreenToClientPoint(GetHandle(), cursor);
+    const bool inside = cursor.x >= 0 && cursor.y >= 0 && cursor.x < width() && cursor.y < height();
+    if (!inside) {
+        PrivEraseFeedback();
+        PrivStopFeedbackTimer();
+    }
+    zan_mfc_CView::timerEvent(iEvent);
 }

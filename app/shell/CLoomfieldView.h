@@ -5,6 +5,7 @@
 #include "zan_mfc_CPrintInfo.h"
 
 #include "framework/core/zan_MReceiver.h"
+#include "framework/core/zan_UFourCC.h"
 #include "framework/ui/mfc/zan_mfc_CView.h"
 #include "platform/zan_UWindowPlacement.h"
 
@@ -13,6 +14,10 @@
 #include <string>
 
 class CLoomfieldDoc;
+class zo_CComponentMaker;
+class zo_CToolbarFrame;
+class zan_mfc_COleDropTarget;
+class zo_CPageDropImporter;
 class zan_win_CDeviceContext;
 class zan_win_CPrintedDocument;
 
@@ -32,6 +37,25 @@ public:
     static constexpr std::uint16_t kPrintCommand = 57607;
     static constexpr std::uint16_t kPrintDirectCommand = 57608;
 
+    /// The pointer tool: normal editing; any other tool places a component.
+    static constexpr std::uint32_t kPointerTool = zan_FourCC("tfpb");
+    /// The placement outline follows the mouse; this often the view checks whether the mouse left it.
+    static constexpr int kFeedbackMilliseconds = 40;
+
+    /// What placing a component needs of the toolbar and of the component maker. Without a current-tool
+    /// hook the pointer tool is current; without a maker nothing is made.
+    struct SInsertTools {
+        std::function<std::uint32_t()> currentTool;
+        /// Selects the tool without telling anyone.
+        std::function<void(std::uint32_t)> selectTool;
+        /// The component class code of the current tool (0 for the pointer tool).
+        std::function<std::uint32_t()> toolClassCode;
+        /// The default frame size of the current tool.
+        std::function<zan_SPoint()> toolSize;
+        /// Makes a component of the class code at the page point.
+        std::function<void(std::uint32_t, const zan_SPoint&)> makeComponent;
+    };
+
     explicit CLoomfieldView(QWidget* iParent = nullptr);
     ~CLoomfieldView() override;
 
@@ -40,6 +64,9 @@ public:
     void OnInitialUpdate(CLoomfieldDoc& ioDocument);
     [[nodiscard]] CLoomfieldDoc* GetDocument() const noexcept { return mDocument; }
     [[nodiscard]] cdc_COverlapFrameContainer& GetFrames() const noexcept { return *mFrames; }
+    /// The importer of files and text dropped on the empty page (made by OnInitialUpdate); drags over a
+    /// frame go to the frame (cdc_CContainerDropHandler).
+    [[nodiscard]] zo_CPageDropImporter* GetDropImporter() const noexcept { return mDropImporter.get(); }
 
     /// Recomputes the page size (nine tenths of the client size) and the page extent (the frames' extent
     /// on the page, at least 1200 by 2000); applies the total size (page size plus extent) only when the
@@ -79,6 +106,28 @@ public:
     void SetCommandRouter(std::function<bool(std::uint16_t)> iRouter) { mCommandRouter = std::move(iRouter); }
     /// The view's own commands: printing. Answers whether the command was one of them.
     bool DoViewCommand(std::uint16_t iCommandId);
+    void SetInsertTools(SInsertTools iTools) { mInsertTools = std::move(iTools); }
+    /// Places with the main window's toolbar and the view's component maker, and follows the toolbar's
+    /// tool changes; none detaches.
+    void AttachToolbar(zo_CToolbarFrame* iToolbar);
+    [[nodiscard]] zo_CToolbarFrame* GetToolbarFrame() const noexcept { return mToolbar; }
+    /// The maker of the document's new components; made when the view attaches to its document.
+    [[nodiscard]] zo_CComponentMaker* GetComponentMaker() const noexcept { return mComponentMaker.get(); }
+    [[nodiscard]] std::uint32_t GetCurrentTool() const;
+    [[nodiscard]] bool IsPlacing() const { return GetCurrentTool() != kPointerTool; }
+    /// Selects the tool, sets the arrow (pointer tool) or the placing cursor, and erases the outline.
+    void SetInsertTool(std::uint32_t iTool);
+    /// The toolbar's tool changed: the view follows it and takes the keyboard focus.
+    void ToolChanged();
+    /// Draws the placement outline, dotted and inverting: drawn twice, it is gone.
+    virtual void DrawInsertFeedback(const zan_SRect& iRect);
+    /// The outline now drawn (client coordinates); all NaN when none is.
+    [[nodiscard]] const zan_SRect& GetInsertFeedbackRect() const noexcept { return mInsertFeedbackRect; }
+    [[nodiscard]] bool IsFeedbackTimerRunning() const noexcept { return mFeedbackTimer != 0; }
+    /// Ends a placement; then the base's update of Undo and Redo.
+    bool HandleMenuUpdate(const zan_win_SMessage& iMessage) override;
+    /// While placing, the frames see no mouse input: a move draws the outline, a release places.
+    bool HandleMouseMessage(const zan_win_SMessage& iMessage) override;
     /// Called whenever the total size or the scroll position changed (the frame's scroll bars follow).
     void SetScrollListener(std::function<void()> iListener) { mScrollListener = std::move(iListener); }
 
@@ -95,12 +144,19 @@ public:
 protected:
     void OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea) override;
     void resizeEvent(QResizeEvent* iEvent) override;
+    /// The feedback timer: once the mouse has left the view, the outline goes and the timer stops.
+    void timerEvent(QTimerEvent* iEvent) override;
 
 private:
     void PrivNotifyScroll() const;
+    void PrivPlacingMove(const zan_SPoint& iPoint);
+    void PrivPlace(const zan_SPoint& iPoint);
+    void PrivEraseFeedback();
+    void PrivStopFeedbackTimer();
     /// The extent of the frames on the page (their bounds at scroll origin (0, 0) with (0, 0, 1, 1)).
     [[nodiscard]] zan_SPoint PrivFramesExtent() const;
     bool PrivPrintToFile();
+    void PrivEnableDrops();
 
     CLoomfieldDoc* mDocument = nullptr;
     cdc_COverlapFrameContainer* mFrames = nullptr; // the base's container
@@ -113,4 +169,11 @@ private:
     std::function<void()> mScrollListener;
     std::function<std::string()> mPrintPathPrompt;
     std::function<bool(std::uint16_t)> mCommandRouter;
+    SInsertTools mInsertTools;
+    zo_CToolbarFrame* mToolbar = nullptr; // dropped when it dies
+    std::unique_ptr<zo_CComponentMaker> mComponentMaker;
+    zan_SRect mInsertFeedbackRect = zan_kUndefinedRect;
+    int mFeedbackTimer = 0;
+    std::unique_ptr<zo_CPageDropImporter> mDropImporter;
+    std::unique_ptr<zan_mfc_COleDropTarget> mDropTarget;
 };

@@ -1,15 +1,33 @@
 // zo_CDocumentMenuHandler: the menu commands that act on a whole document.
 #include "zo_CDocumentMenuHandler.h"
 
+#include "zo_CDeleteComponentHandler.h"
 #include "zo_CEditMenuHandler.h"
+#include "zo_CInsertMenuHandler.h"
 #include "zo_CRandomizeDocItemHandler.h"
+#include "zo_CRevertCollectionHandler.h"
+#include "zo_CShowHiddenItemHandler.h"
+#include "container/cdc_COverlapFrameContainer.h"
+#include "container/zan_CHideObjectHandler.h"
 
+#include "framework/core/zan_CResourceModule.h"
 #include "platform/zan_CMenuBar.h"
+#include "platform/zan_CPopupMenu.h"
 
-zo_CDocumentMenuHandler::zo_CDocumentMenuHandler(zan_MCommandOwner*, cdc_CComponentContainer& ioComponents,
-                                                 cdc_CFrameContainer&, zan_HWND iWindow, zo_CComponentMaker*) {
+zo_CDocumentMenuHandler::zo_CDocumentMenuHandler(zan_MCommandOwner* iOwner,
+                                                 cdc_CComponentContainer& ioComponents,
+                                                 cdc_COverlapFrameContainer& ioFrames, zan_HWND iWindow,
+                                                 zo_CComponentMaker* iMaker,
+                                                 std::function<std::string()> iDocumentPath) {
+    AttachHandler(new zo_CRevertCollectionHandler(iOwner, ioComponents, iWindow, std::move(iDocumentPath)));
     AttachHandler(new zo_CEditMenuHandler(iWindow));
+    AttachHandler(new zan_CHideObjectHandler(zan_CHideObjectHandler::kHideCommand, ioFrames, 0));
+    AttachHandler(new zo_CDeleteComponentHandler(iOwner, ioComponents, ioFrames));
+    if (iMaker != nullptr) {
+        AttachHandler(new zo_CInsertMenuHandler(*iMaker));
+    }
     AttachHandler(new zo_CRandomizeDocItemHandler(ioComponents));
+    AttachHandler(new zo_CShowHiddenItemHandler(iOwner, ioFrames));
 }
 
 bool zo_CDocumentMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool) {
@@ -18,4 +36,12 @@ bool zo_CDocumentMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool) {
         ioMenuBar->SetItemTextFromList(kHideObject, 132, 0);
     }
     return false;
+}
+
+zan_CPopupMenu* zo_CDocumentMenuHandler::GetContextMenu(zan_CMouseEvent&) {
+    return MakeContextMenu();
+}
+
+zan_CPopupMenu* zo_CDocumentMenuHandler::MakeContextMenu() const {
+    return new zan_CPopupMenu(zan_GetProgramModuleHandle(), kPageMenu);
 }

@@ -4,21 +4,16 @@
 #include "zo_CIconList.h"
 
 #include "framework/ui/zan_CView.h"
-#include "platform/zan_UWindowHelpers.h"
 
-zo_CIconAnimator::zo_CIconAnimator(zan_CView& ioView, zo_CIconList& ioIcons, std::uint32_t iInterval, Clock iClock)
-    : mView(ioView), mIcons(ioIcons), mClock(iClock ? std::move(iClock) : Clock([] { return zan_GetTickCount(); })),
-      mLastStep(mClock()), mInterval(iInterval) {
+zo_CIconAnimator::zo_CIconAnimator(zan_CView& ioView, zo_CIconList& ioIcons, std::uint32_t iInterval,
+                                   Clock iClock)
+    : zo_CIntervalTask(iInterval, std::move(iClock)), mView(ioView), mIcons(ioIcons) {
     mView.GetLocalBounds(mBounds);
 }
 
 zo_CIconAnimator::~zo_CIconAnimator() = default;
 
-void zo_CIconAnimator::Step() {
-    if (static_cast<std::uint32_t>(mClock() - mLastStep) <= mInterval) {
-        return;
-    }
+void zo_CIconAnimator::StepNow() {
     mIcons.Step();
     mView.InvalidateRect(mBounds);
-    mLastStep = mClock();
 }

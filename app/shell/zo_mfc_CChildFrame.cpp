@@ -4,7 +4,7 @@
 #include "CLoomfieldDoc.h"
 #include "CLoomfieldView.h"
 #include "zo_CDocumentMenuHandler.h"
-#include "container/zan_CHideObjectHandler.h"
+#include "zo_mfc_CMainFrame.h"
 
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_UpdateUndoMenuItems.h"
@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -66,10 +67,12 @@ zo_mfc_CChildFrame::zo_mfc_CChildFrame(QWidget* iParent)
     connect(mVBar, &QScrollBar::valueChanged, this, [scrollTo](int iValue) { scrollTo(true, iValue); });
     PrivSyncScrollBars();
     mHandlers = std::make_unique<zan_MEventHandlerAdopter>();
+    CLoomfieldDoc* document = mDocument.get();
     auto documentHandler = std::make_unique<zo_CDocumentMenuHandler>(
-        mDocument.get(), *mDocument, mView->GetFrames(), mView->GetHandle(), nullptr);
-    documentHandler->AttachHandler(
-        new zan_CHideObjectHandler(zan_CHideObjectHandler::kHideCommand, mView->GetFrames(), 0));
+        document, *document, mView->GetFrames(), mView->GetHandle(), mView->GetComponentMaker(),
+        [document] { return document->GetPathName(); });
+    // The same handler answers a right click on an empty part of the page; the page does not own it.
+    mView->GetFrames().SetPageEventHandler(documentHandler.get());
     mHandlers->AdoptHandler(std::move(documentHandler));
     AllFrames().push_back(this);
 }
@@ -78,6 +81,7 @@ zo_mfc_CChildFrame::~zo_mfc_CChildFrame() {
     std::vector<zo_mfc_CChildFrame*>& frames = AllFrames();
     frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
     // The handlers and the frames go before the components they show.
+    mView->GetFrames().SetPageEventHandler(nullptr);
     mHandlers.reset();
     mView->SetScrollListener(nullptr);
     mView->SetCommandRouter(nullptr);
@@ -133,6 +137,7 @@ void zo_mfc_CChildFrame::closeEvent(QCloseEvent* iEvent) {
 }
 
 void zo_mfc_CChildFrame::UpdateMenus(zan_CMenuBar& ioMenuBar) {
+    mView->SetInsertTool(CLoomfieldView::kPointerTool); // opening a menu ends a placement
     zan_UpdateUndoMenuItems(
         mDocument->GetUndoHistory(),
         [&](std::int32_t iId, const zan_CString& iText) {
@@ -163,4 +168,10 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
         return true;
     }
     return mView->DoViewCommand(static_cast<std::uint16_t>(iCommandId));
+}
+
+void zo_mfc_CChildFrame::showEvent(QShowEvent* iEvent) {
+    QMdiSubWindow::showEvent(iEvent);
+    if (auto* main = dynamic_cast<zo_mfc_CMainFrame*>(window()))
+        mView->AttachToolbar(main->GetToolbarFrame());
 }

@@ -50,6 +50,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* iEvent) override;
+    /// Shown in a main window: the view places components with that window's toolbar.
+    void showEvent(QShowEvent* iEvent) override;
     bool eventFilter(QObject* iObject, QEvent* iEvent) override;
 
 private:

@@ -17,6 +17,9 @@
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CStringList.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
+#include "framework/ui/zan_CEditViewHelper.h"
 #include "framework/ui/zan_CStdMenuBar.h"
 #include "platform/zan_UPromptDialogs.h"
 
@@ -42,6 +45,7 @@ zo_mfc_CLoomfieldApp::zo_mfc_CLoomfieldApp() = default;
 zo_mfc_CLoomfieldApp::~zo_mfc_CLoomfieldApp() {
     zo_mfc_CChildFrame::SetCloseQuery(nullptr);
     zo_CToolbarFrame::SetDocumentOpenQuery(nullptr);
+    zan_SetIBeamCursorFunction(nullptr);
     mMenuBar.reset();
     zan_SetStatusBar(nullptr);
     mIdleDriver.reset();
@@ -72,6 +76,7 @@ bool zo_mfc_CLoomfieldApp::InitInstance(const std::vector<std::string>& iArgumen
 
     QCoreApplication::setOrganizationName(QStringLiteral("Veltra"));
     QCoreApplication::setApplicationName(QStringLiteral("Veltra"));
+    zan_mfc_InstallInterchangePlatform();
 
     mTemplate = std::make_unique<CMyMultiDocTemplate>(129);
     mMainFrame = std::make_unique<zo_mfc_CMainFrame>();
@@ -85,6 +90,7 @@ bool zo_mfc_CLoomfieldApp::InitInstance(const std::vector<std::string>& iArgumen
     mMainFrame->SetCloseQuery([this] { return SaveAllModified(); });
     zo_mfc_CChildFrame::SetCloseQuery([this](zo_mfc_CChildFrame& ioChild) { return SaveModified(ioChild); });
     zo_CToolbarFrame::SetDocumentOpenQuery([] { return !zo_mfc_CChildFrame::GetAll().empty(); });
+    zan_SetIBeamCursorFunction([] { zan_GetIBeamCursor().Set(); });
     cdc_SetContainerInterface(std::make_unique<cdc_mfc_CContainerInterface>(mMenuBar.get()));
     if (!mPromptFileName) {
         mPromptFileName = [this](bool iOpen, const std::string& iProposed) {

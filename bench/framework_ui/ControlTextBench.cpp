@@ -2,11 +2,13 @@
 #include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CNewLineNugget.h"
 #include "framework/ui/zan_CTabNugget.h"
+#include "framework/ui/zan_CTableControlText.h"
 #include "framework/ui/zan_UTextNuggets.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 static void BM_ControlTextLayout(benchmark::State& state) {
@@ -31,3 +33,22 @@ static void BM_ControlTextLayout(benchmark::State& state) {
     state.SetComplexityN(lines);
 }
 BENCHMARK(BM_ControlTextLayout)->Arg(100)->Arg(200)->Arg(500)->Complexity(benchmark::oN);
+
+// A table control text of N lines given as one fixed text: splitting it at tabs and line feeds, finding its
+// block and padding its columns.
+static void BM_TableControlTextLayout(benchmark::State& state) {
+    const auto lines = static_cast<int>(state.range(0));
+    std::string source;
+    for (int line = 0; line < lines; ++line)
+        source += "Mean\t12.345\tstandard error\t0.5\n";
+    const zan_CString report(source);
+    for (auto _ : state) {
+        zan_CTableControlText text;
+        text.AppendStaticText(report);
+        zan_CString joined;
+        text.GetText(joined);
+        benchmark::DoNotOptimize(joined);
+    }
+    state.SetComplexityN(lines);
+}
+BENCHMARK(BM_TableControlTextLayout)->Arg(100)->Arg(200)->Arg(500)->Complexity(benchmark::oN);

@@ -35,19 +35,20 @@ void zan_CHandleFormatData::PrivAttach(std::uint32_t iFormatCode) {
     SetData(mMedium.bytes.data(), size);
 }
 
-std::unique_ptr<zan_CHandleFormatData> zan_MakeHandleFormatData(std::uint32_t iFormatCode, std::uint32_t iSize) {
+std::unique_ptr<zan_CHandleFormatData> zan_MakeHandleFormatData(std::uint32_t iFormatCode,
+                                                                std::uint32_t iSize) {
     return std::make_unique<zan_CHandleFormatData>(iFormatCode, iSize);
 }
 
-std::unique_ptr<zan_CHandleFormatData> zan_MakeHandleFormatDataFromBytes(std::uint32_t iFormatCode,
-                                                                         const void* iBytes, std::uint32_t iSize) {
+std::unique_ptr<zan_CHandleFormatData>
+zan_MakeHandleFormatDataFromBytes(std::uint32_t iFormatCode, const void* iBytes, std::uint32_t iSize) {
     auto item = std::make_unique<zan_CHandleFormatData>(iFormatCode, iSize);
     if (iSize > 0)
         std::memcpy(item->GetData(), iBytes, iSize);
     return item;
 }
 
-std::unique_ptr<zan_CHandleFormatData> zan_MakeHandleFormatDataFromHandle(std::uint32_t iFormatCode,
-                                                                          std::vector<std::uint8_t>&& iBlock) {
+std::unique_ptr<zan_CHandleFormatData>
+zan_MakeHandleFormatDataFromHandle(std::uint32_t iFormatCode, std::vector<std::uint8_t>&& iBlock) {
     return std::make_unique<zan_CHandleFormatData>(iFormatCode, std::move(iBlock));
 }

@@ -23,7 +23,8 @@ std::uint32_t zan_CInterchangeClient::GetItemSize(std::uint32_t iFormatCode, std
     return item != nullptr ? item->GetSize() : 0;
 }
 
-zan_CInterchangeFormatData* zan_CInterchangeClient::GetFormatData(std::uint32_t iFormatCode, std::int32_t iIndex) {
+zan_CInterchangeFormatData* zan_CInterchangeClient::GetFormatData(std::uint32_t iFormatCode,
+                                                                  std::int32_t iIndex) {
     const auto key = std::make_pair(iFormatCode, iIndex);
     if (const auto found = mCache.find(key); found != mCache.end())
         return found->second.get();

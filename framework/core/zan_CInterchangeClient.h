@@ -33,10 +33,11 @@ public:
     /// The size of the item of the format; 0 when there is none.
     [[nodiscard]] virtual std::uint32_t GetItemSize(std::uint32_t iFormatCode, std::int32_t iIndex);
     /// The item of the format, still owned by the client; null when the data has none. Fetched once.
-    [[nodiscard]] virtual zan_CInterchangeFormatData* GetFormatData(std::uint32_t iFormatCode, std::int32_t iIndex);
+    [[nodiscard]] virtual zan_CInterchangeFormatData* GetFormatData(std::uint32_t iFormatCode,
+                                                                    std::int32_t iIndex);
     /// Hands the item over to the caller: the cached one (leaving the cache), else a new fetch.
-    virtual void GetFormatDataOut(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iFormatCode,
-                                  std::int32_t iIndex);
+    virtual void GetFormatDataOut(std::unique_ptr<zan_CInterchangeFormatData>& oItem,
+                                  std::uint32_t iFormatCode, std::int32_t iIndex);
     /// Builds a new item of the format, or none.
     virtual void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iFormatCode,
                        std::int32_t iIndex) = 0;

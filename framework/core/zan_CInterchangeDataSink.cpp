@@ -10,7 +10,8 @@
 namespace {
 
 std::int32_t PrivClampedSize(std::uint32_t iSize) {
-    return static_cast<std::int32_t>(std::min<std::uint32_t>(iSize, std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::min<std::uint32_t>(iSize, std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // zan_MInterchangePlatform: what the interchange classes ask of the platform's clipboard and drag loop.
 #pragma once
 
+#include "zan_CInterchangeClient.h"
 #include "zan_CInterchangeSource.h"
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 #include <vector>
 
 class zan_CDragImage;
-class zan_CInterchangeClient;
 class zan_CMouseEvent;
 
 /// The platform's clipboard and drag and drop, installed once at start-up (zan_SetInterchangePlatform);
@@ -28,8 +28,10 @@ public:
     /// enough before it is released.
     [[nodiscard]] virtual bool DetectDrag(const zan_CMouseEvent& iEvent) = 0;
     /// Runs the drag loop with the source's items; answers the chosen drop effect, 0 when cancelled.
-    [[nodiscard]] virtual std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent& iEvent,
-                                                   const zan_CDragImage* iImage, std::uint32_t iAllowedEffects) = 0;
+    [[nodiscard]] virtual std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource,
+                                                   const zan_CMouseEvent& iEvent,
+                                                   const zan_CDragImage* iImage,
+                                                   std::uint32_t iAllowedEffects) = 0;
 };
 
 /// The error code when no platform is installed (the system's "clipboard not open").

@@ -6,8 +6,8 @@
 namespace {
 
 bool PrivIsNameChar(unsigned char iChar) {
-    return (iChar >= 'a' && iChar <= 'z') || (iChar >= 'A' && iChar <= 'Z') || (iChar >= '0' && iChar <= '9') ||
-           iChar == '-' || iChar == '.' || iChar == '_' || iChar == '+';
+    return (iChar >= 'a' && iChar <= 'z') || (iChar >= 'A' && iChar <= 'Z') ||
+           (iChar >= '0' && iChar <= '9') || iChar == '-' || iChar == '.' || iChar == '_' || iChar == '+';
 }
 
 } // namespace

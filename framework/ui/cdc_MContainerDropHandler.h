@@ -15,8 +15,10 @@ public:
     virtual ~cdc_MContainerDropHandler() = default;
     /// Whether a frame lies under the point.
     [[nodiscard]] virtual bool HasFrameAt(double iH, double iV) const = 0;
-    virtual std::uint32_t DragEnter(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH, double iV) = 0;
-    virtual std::uint32_t DragOver(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH, double iV) = 0;
+    virtual std::uint32_t DragEnter(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH,
+                                    double iV) = 0;
+    virtual std::uint32_t DragOver(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH,
+                                   double iV) = 0;
     /// Answers whether the frame took the data.
     virtual bool Drop(zan_CDragClient& ioClient, double iH, double iV, std::uint32_t iEffect) = 0;
     virtual void DragLeave(zan_CDragClient& ioClient) = 0;

@@ -95,6 +95,8 @@ protected:
     virtual void ReportInvalidText(const zan_CString& iMessage);
     /// Puts a nugget into the sequence at the position without subscribing or reporting.
     void PrivInsertRaw(std::int32_t iPosition, std::unique_ptr<zan_CTextNugget> iNugget);
+    /// The sequence itself, for kinds that rearrange it in one pass; they subscribe and report nothing.
+    [[nodiscard]] NuggetList& PrivGetNuggetList() { return mNuggets; }
 
 private:
     void PrivSubscribe(zan_CTextNugget* iNugget);

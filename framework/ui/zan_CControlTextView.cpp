@@ -77,6 +77,7 @@ zan_CControlTextView::zan_CControlTextView(zan_CSuperView* iSuperView, const zan
     : zan_CRichEditView(iSuperView, iBounds, iText, iStyle, iAlignment, iId, iMaxLength,
                         static_cast<std::uint16_t>(iEditFlags | zan_kEditReadOnly)) {
     SetTransientEdit(false);
+    ListenTo(GetHelper(), zan_kEditSelectionChanged);
 }
 
 zan_CControlTextView::~zan_CControlTextView() = default;
@@ -337,6 +338,22 @@ void zan_CControlTextView::TargetLost() {
     zan_CRichEditView::TargetLost();
 }
 
+void zan_CControlTextView::SelectionChanged(std::int32_t iStart, std::int32_t /*iEnd*/) {
+    if (mRebuilding || mPlacingCaret || mText == nullptr)
+        return;
+    std::int32_t offset = 0;
+    zan_CTextNugget* nugget = NuggetAtPosition(iStart, &offset);
+    if (nugget == mEditNugget)
+        return;
+    const bool editable = nugget != nullptr && nugget->IsEditable() && nugget->IsEnabled();
+    EndNuggetEdit(true);
+    if (editable && mEditNugget == nullptr) {
+        mEditNugget = nugget;
+        mEnteredText = nugget->PeekText();
+        mText->SetCurrentNugget(nugget);
+    }
+}
+
 void zan_CControlTextView::ReceiveNotification(zan_CNotification& ioNotification) {
     if (mText != nullptr && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mText)) {
         if (ioNotification.GetCode() == zan_kNotifierDyingCode) {
@@ -386,7 +403,9 @@ void zan_CControlTextView::PrivPlaceCaret(std::int32_t iTextOffset) {
         return;
     const std::int32_t position =
         GetNuggetPosition(mEditNugget) + ControlLength(mEditNugget->GetPrefix()) + iTextOffset;
+    mPlacingCaret = true;
     SetSelection(position, position);
+    mPlacingCaret = false;
 }
 
 void zan_CControlTextView::PrivMoveToTabStop(bool iBackwards) {

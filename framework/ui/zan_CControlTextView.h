@@ -67,6 +67,9 @@ public:
     bool DoKeyDown(zan_CKeyEvent& iEvent) override;
     bool DoChar(zan_CKeyEvent& iEvent) override;
     void TargetLost() override;
+    /// A caret the user moves out of the current nugget commits it; moved into an editable nugget, it
+    /// makes that one current.
+    void SelectionChanged(std::int32_t iStart, std::int32_t iEnd) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
 private:
@@ -81,4 +84,5 @@ private:
     zan_CString mPendingChar;
     std::int32_t mPendingLength = 0;
     bool mRebuilding = false;
+    bool mPlacingCaret = false;
 };

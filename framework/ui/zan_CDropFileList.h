@@ -17,7 +17,9 @@ class zan_CDropFileList {
 public:
     explicit zan_CDropFileList(const zan_CInterchangeFormatData& iItem);
 
-    [[nodiscard]] std::uint32_t GetCount() const noexcept { return static_cast<std::uint32_t>(mPaths.size()); }
+    [[nodiscard]] std::uint32_t GetCount() const noexcept {
+        return static_cast<std::uint32_t>(mPaths.size());
+    }
     /// The path of the file at the index; the empty path beyond the last file. Paths are not cut.
     void GetFileSpec(std::uint32_t iIndex, zan_CFileSpec& oFile) const;
 

@@ -16,7 +16,8 @@ void zan_CDropHandler::PrivSetCurrent(zan_MDroppableView* iTarget) {
     mCurrentLife = iTarget != nullptr ? iTarget->AsView().GetLifeToken() : std::weak_ptr<void>();
 }
 
-zan_MDroppableView* zan_CDropHandler::PrivFindDropView(zan_CDragClient& ioClient, const zan_SPoint& iPoint) const {
+zan_MDroppableView* zan_CDropHandler::PrivFindDropView(zan_CDragClient& ioClient,
+                                                       const zan_SPoint& iPoint) const {
     zan_SPoint point = iPoint;
     mRootView->WindowToLocal(point);
     for (zan_CView* view = mRootView->ViewAt(point, true); view != nullptr; view = view->GetSuperView()) {

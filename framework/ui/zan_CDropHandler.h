@@ -28,7 +28,8 @@ public:
     virtual std::uint32_t Drop(zan_CDragClient& ioClient, const zan_SPoint& iPoint);
     virtual void DragLeave(zan_CDragClient& ioClient);
 
-    [[nodiscard]] zan_MDroppableView* PrivFindDropView(zan_CDragClient& ioClient, const zan_SPoint& iPoint) const;
+    [[nodiscard]] zan_MDroppableView* PrivFindDropView(zan_CDragClient& ioClient,
+                                                       const zan_SPoint& iPoint) const;
     /// The current target, or null.
     [[nodiscard]] zan_MDroppableView* GetCurrentTarget() const;
 

@@ -60,39 +60,43 @@ bool zan_CTableControlText::FindBlock(const zan_CTextNugget* iNugget) {
 }
 
 void zan_CTableControlText::SplitFixedText(char iCharacter, const CMakeNuggetFunc& iMaker) {
-    for (std::int32_t position = 0; position < GetNuggetCount(); ++position) {
-        auto* fixed = dynamic_cast<zan_CStaticTextNugget*>(NuggetAt(position));
-        if (fixed == nullptr)
+    // One pass into a new sequence, so that a long text splits in linear time.
+    NuggetList& nuggets = PrivGetNuggetList();
+    NuggetList split;
+    split.reserve(nuggets.size());
+    for (std::unique_ptr<zan_CTextNugget>& nugget : nuggets) {
+        auto* fixed = dynamic_cast<zan_CStaticTextNugget*>(nugget.get());
+        if (fixed == nullptr) {
+            split.push_back(std::move(nugget));
             continue;
+        }
         zan_CString text;
         fixed->GetDisplayText(text);
         const char* bytes = text.CStr();
         const std::int32_t length = text.GetLength();
         std::int32_t from = 0;
-        bool split = false;
         for (std::int32_t i = 0; i < length; ++i) {
             if (bytes[i] != iCharacter)
                 continue;
-            split = true;
-            if (i > from) {
-                PrivInsertRaw(position,
-                              std::make_unique<zan_CStaticTextNugget>(zan_CString(bytes + from, i - from)));
-                ++position;
-            }
-            PrivInsertRaw(position, iMaker());
-            ++position;
+            if (i > from)
+                split.push_back(std::make_unique<zan_CStaticTextNugget>(zan_CString(bytes + from, i - from)));
+            split.push_back(iMaker());
             from = i + 1;
         }
-        if (!split)
-            continue;
-        if (from < length) {
+        if (from == 0) {
+            split.push_back(std::move(nugget));
+        } else if (from < length) {
             fixed->SetStaticText(zan_CString(bytes + from, length - from));
+            split.push_back(std::move(nugget));
         } else {
             fixed->SetStaticText(zan_CString());
-            mRetired.push_back(RemoveNugget(fixed));
-            --position;
+            StopListeningToAll(fixed);
+            if (GetCurrentNugget() == fixed)
+                SetCurrentNugget(nullptr);
+            mRetired.push_back(std::move(nugget));
         }
     }
+    nuggets.swap(split);
 }
 
 std::int32_t zan_CTableControlText::LayoutBlock(std::int32_t iStart) {

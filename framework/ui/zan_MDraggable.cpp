@@ -50,7 +50,8 @@ std::uint32_t zan_MDraggable::TrackDrag(const zan_CMouseEvent& iEvent) {
     zan_CDragDescriptor descriptor(0);
     FillDragDescriptor(iEvent, descriptor);
     const zan_CDragDescriptor::Bytes bytes = descriptor.Pack();
-    auto item = zan_MakeHandleFormatDataFromBytes(zan_kDragDescriptorFormat, bytes.data(), zan_CDragDescriptor::kByteSize);
+    auto item = zan_MakeHandleFormatDataFromBytes(zan_kDragDescriptorFormat, bytes.data(),
+                                                  zan_CDragDescriptor::kByteSize);
     source.AddItem(*item);
     PrepareDrag(source);
     std::uint32_t result = 0;

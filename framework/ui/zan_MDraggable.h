@@ -1,11 +1,12 @@
 // zan_MDraggable: the mix-in of objects whose data can be dragged to other places.
 #pragma once
 
+#include "framework/core/zan_CCommand.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class zan_CCommand;
 class zan_CDragDescriptor;
 class zan_CDragImage;
 class zan_CInterchangeSource;
@@ -41,7 +42,7 @@ public:
     virtual void WriteDragData(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) = 0;
     [[nodiscard]] virtual zan_MCommandOwner* GetCommandOwner() const = 0;
     [[nodiscard]] virtual std::unique_ptr<zan_CCommand> CreateMoveCommand(zan_CInterchangeSource& ioSource,
-                                                                         std::uint32_t iEffect) = 0;
+                                                                          std::uint32_t iEffect) = 0;
 
     /// Runs a drag from the mouse-down event; answers the drop effect, 0 when no drag started or it was
     /// cancelled.

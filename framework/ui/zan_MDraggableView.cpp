@@ -44,6 +44,6 @@ zan_MCommandOwner* zan_MDraggableView::GetCommandOwner() const {
 }
 
 std::unique_ptr<zan_CCommand> zan_MDraggableView::CreateMoveCommand(zan_CInterchangeSource& /*ioSource*/,
-                                                                   std::uint32_t /*iEffect*/) {
+                                                                    std::uint32_t /*iEffect*/) {
     return nullptr;
 }

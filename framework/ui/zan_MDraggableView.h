@@ -18,7 +18,7 @@ public:
     void DragFinished(zan_CInterchangeSource& ioSource, std::uint32_t iEffect) override;
     [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override;
     [[nodiscard]] std::unique_ptr<zan_CCommand> CreateMoveCommand(zan_CInterchangeSource& ioSource,
-                                                                 std::uint32_t iEffect) override;
+                                                                  std::uint32_t iEffect) override;
 
     /// The view this mix-in belongs to.
     [[nodiscard]] const zan_CView& AsView() const;

@@ -32,7 +32,8 @@ public:
     /// The accepted codes in order of preference.
     virtual void GetAcceptedFormats(std::vector<std::uint32_t>& oFormats) = 0;
     /// The first accepted code the item offers.
-    [[nodiscard]] virtual bool CanAcceptAny(zan_CDragClient& ioClient, std::int32_t iIndex, std::uint32_t& oCode);
+    [[nodiscard]] virtual bool CanAcceptAny(zan_CDragClient& ioClient, std::int32_t iIndex,
+                                            std::uint32_t& oCode);
     [[nodiscard]] virtual std::uint32_t GetDropEffect(zan_CDragClient& ioClient, const zan_SPoint& iPoint);
     virtual void BeginDrop(zan_CDragClient& /*ioClient*/) {}
     virtual void DropItem(zan_CDragClient& ioClient, std::int32_t iIndex);

@@ -82,7 +82,7 @@ void zan_MDroppableView::FillDropDescriptor(zan_CDragDescriptor& oDescriptor) co
 }
 
 std::unique_ptr<zan_CCommand> zan_MDroppableView::CreateDropCommand(zan_CReadStream& /*ioStream*/,
-                                                                   const zan_CStorageSpec& /*iSpec*/) {
+                                                                    const zan_CStorageSpec& /*iSpec*/) {
     return nullptr;
 }
 

@@ -3,11 +3,12 @@
 
 #include "zan_MDroppable.h"
 
+#include "framework/core/zan_CCommand.h"
+
 #include "framework/graphics/zan_SRect.h"
 
 #include <memory>
 
-class zan_CCommand;
 class zan_CDragDescriptor;
 class zan_CView;
 
@@ -32,7 +33,7 @@ public:
     virtual void FillDropDescriptor(zan_CDragDescriptor& oDescriptor) const;
     /// The command that carries out the drop of the data; none in the base.
     [[nodiscard]] virtual std::unique_ptr<zan_CCommand> CreateDropCommand(zan_CReadStream& ioStream,
-                                                                         const zan_CStorageSpec& iSpec);
+                                                                          const zan_CStorageSpec& iSpec);
     /// The view's local bounds.
     virtual void GetFeedbackBounds(zan_SRect& oBounds) const;
     /// Draws the inverting frame on the view's window.

@@ -4,11 +4,10 @@
 #include "cdc_CComponentArchiver.h"
 #include "cdc_CComponentContainer.h"
 #include "cdc_CFrameContainer.h"
+#include "zan_SetKindUndoRedoText.h"
 
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CStorageSpec.h"
-#include "framework/core/zan_CString.h"
-#include "framework/core/zan_CStringList.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "platform/zan_UWindowHelpers.h"
@@ -30,16 +29,7 @@ std::unique_ptr<zan_CComponent> zan_CNewComponentCommand::CreateComponent(std::u
 }
 
 void zan_CNewComponentCommand::SetTexts(const zan_CComponent& iComponent) {
-    zan_CString kind;
-    iComponent.GetKindName(kind);
-    zan_CString undo;
-    zan_CString redo;
-    const zan_CStringList list(129);
-    (void)list.TryGetItem(18, undo);
-    (void)list.TryGetItem(19, redo);
-    undo.ReplacePlaceholder(1, kind);
-    redo.ReplacePlaceholder(1, kind);
-    SetUndoRedoText(undo, redo);
+    zan_SetKindUndoRedoText(*this, 18, &iComponent);
 }
 
 zan_HWND zan_CNewComponentCommand::GetDocumentViewOf(zan_HWND iWindow) {

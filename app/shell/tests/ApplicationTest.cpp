@@ -9,6 +9,8 @@
 #include "app/shell/zo_mfc_CIdleDriver.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
+#include "app/shell/zo_CComponentMaker.h"
+#include "app/shell/zo_CToolbarFrame.h"
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CTask.h"
 #include "framework/core/zan_CUndoHistory.h"
@@ -34,6 +36,18 @@
 #include <unistd.h>
 
 namespace {
+
+/// A test component with a frame at the rectangle in the document window; answers the frame.
+zan_CComponentFrame& AddFramedComponent(zo_mfc_CChildFrame& ioChild, const zan_SRect& iRect) {
+    CLoomfieldDoc& document = ioChild.GetDocument();
+    auto component = std::make_unique<shelltest::CTestComponent>(&document);
+    shelltest::CTestComponent& ref = *component;
+    document.AddComponent(std::move(component));
+    std::unique_ptr<zan_CComponentFrame> frame(ref.CreateFrame(ioChild.GetView()->GetHandle(), iRect));
+    zan_CComponentFrame& added = *frame;
+    ioChild.GetView()->GetFrames().AddFrame(std::move(frame));
+    return added;
+}
 
 std::vector<std::string> Titles(const QMenuBar* iBar) {
     std::vector<std::string> titles;
@@ -99,11 +113,7 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
         zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
         ASSERT_NE(child, nullptr);
         CLoomfieldDoc& document = child->GetDocument();
-        auto component = std::make_unique<shelltest::CTestComponent>(&document);
-        shelltest::CTestComponent& ref = *component;
-        document.AddComponent(std::move(component));
-        child->GetView()->GetFrames().AddFrame(std::unique_ptr<zan_CComponentFrame>(
-            ref.CreateFrame(child->GetView()->GetHandle(), zan_SRect(10, 20, 210, 120))));
+        AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
         EXPECT_TRUE(document.IsModified());
         // Save on a new document asks for a name.
         EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
@@ -146,6 +156,15 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
         EXPECT_EQ(frame.GetFrameRect(), zan_SRect(10, 20, 210, 120));
         EXPECT_FALSE(history.CanUndo()); // the drag made exactly one command
         view->SendMessage(zan_win_UMessages::kCommand, 57644, 0);
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(40, 50, 240, 150));
+        // Scrolled down by 30, undo puts the frame back at its old place on the page, 30 higher in the
+        // window; redo and scrolling back bring it where the drag left it.
+        ASSERT_TRUE(view->ScrollByAmount(0, 30));
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(40, 20, 240, 120));
+        view->SendMessage(zan_win_UMessages::kCommand, 57643, 0);
+        EXPECT_EQ(frame.GetFrameRect(), zan_SRect(10, -10, 210, 90));
+        view->SendMessage(zan_win_UMessages::kCommand, 57644, 0);
+        ASSERT_TRUE(view->ScrollByAmount(0, -30));
         EXPECT_EQ(frame.GetFrameRect(), zan_SRect(40, 50, 240, 150));
         EXPECT_TRUE(app.OnFileSave());
     }
@@ -267,14 +286,8 @@ TEST(ApplicationTest, TheHideItemOfADocumentWindowHidesTheSelectedFrameUndoably)
     ASSERT_TRUE(app.InitInstance({}, false));
     zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
     ASSERT_NE(child, nullptr);
-    CLoomfieldDoc& document = child->GetDocument();
-    auto component = std::make_unique<shelltest::CTestComponent>(&document);
-    shelltest::CTestComponent& ref = *component;
-    document.AddComponent(std::move(component));
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
-    frames.AddFrame(std::unique_ptr<zan_CComponentFrame>(
-        ref.CreateFrame(child->GetView()->GetHandle(), zan_SRect(10, 20, 210, 120))));
-    zan_CComponentFrame& frame = *frames.GetFrames()[0];
+    zan_CComponentFrame& frame = AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
     zan_CMenuBar& bar = *app.GetMenuBar();
     const auto item = [&bar](std::uint32_t iId, bool& oEnabled) {
         int position = -1;
@@ -300,4 +313,38 @@ TEST(ApplicationTest, TheHideItemOfADocumentWindowHidesTheSelectedFrameUndoably)
     EXPECT_EQ(item(57643, enabled), "&Undo Hide Object");
     EXPECT_TRUE(child->DoCommand(57643));
     EXPECT_TRUE(frame.IsShown());
+}
+
+TEST(ApplicationTest, AToolOfTheToolbarPlacesItsComponentWhereThePageIsClicked) {
+    shelltest::RegisterTestKinds();
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    QCoreApplication::processEvents();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    zo_CToolbarFrame* toolbar = app.GetMainFrame()->GetToolbarFrame();
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_EQ(view->GetToolbarFrame(), toolbar);
+    std::uint32_t textTool = 0;
+    for (const zo_CToolbarFrame::STool& tool : zo_CToolbarFrame::GetTools()) {
+        if (tool.mClassCode == zo_CComponentMaker::kTextCode)
+            textTool = tool.mCode;
+    }
+    ASSERT_NE(textTool, 0u);
+    toolbar->SetTool(textTool);
+    EXPECT_TRUE(view->IsPlacing());
+
+    zan_win_SMessage release;
+    release.hwnd = view->GetHandle();
+    release.message = zan_win_UMessages::kLButtonUp;
+    release.lParam = zan_win_UMessages::MakePointParam(102, 98);
+    std::intptr_t result = 0;
+    (void)view->DeliverMessage(release, result);
+    EXPECT_FALSE(view->IsPlacing());
+    EXPECT_EQ(toolbar->GetCurrentTool(), zo_CToolbarFrame::kPointerTool);
+    ASSERT_EQ(child->GetDocument().GetComponentCount(), 1);
+    ASSERT_EQ(view->GetFrames().GetFrameCount(), 1);
+    EXPECT_EQ(view->GetFrames().GetFrames()[0]->GetLocation(), zan_SPoint(100, 100));
 }

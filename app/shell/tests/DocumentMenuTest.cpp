@@ -7,10 +7,13 @@
 #include "app/shell/zan_MEventHandlerAdopter.h"
 #include "app/shell/zo_CDocumentMenuHandler.h"
 #include "app/shell/zo_CRandomizeDocItemHandler.h"
+#include "app/shell/zo_CShowHiddenItemHandler.h"
+#include "framework/core/zan_MCommandOwner.h"
 #include "app/shell/zo_CUpdateDynamItemHandler.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenu.h"
+#include "platform/zan_CPopupMenu.h"
 #include "platform/zan_CTempMenuBar.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +72,8 @@ class DocumentMenu : public testing::Test, public CDataModel, public CDocumentFi
 
 TEST_F(DocumentMenu, ReRandomizeNeedsACollectionAndLeavesTheUndoHistoryAlone) {
     zan_MEventHandlerAdopter adopter;
-    adopter.AdoptHandler(std::make_unique<zo_CDocumentMenuHandler>(nullptr, mDocument, mPage, mWindow, nullptr));
+    adopter.AdoptHandler(
+        std::make_unique<zo_CDocumentMenuHandler>(nullptr, mDocument, mPage, mWindow, nullptr));
     CMenu menu;
     Add<CGraph>();
     menu.bar.UpdateAllMenus();
@@ -146,6 +150,64 @@ TEST_F(DocumentMenu, AFramesItemFollowsItsCaseDataAndItsOwnText) {
     EXPECT_TRUE(ownItem.DoMenuCommand(command));
     EXPECT_EQ(own.mRuns, 1);
     EXPECT_TRUE(values.mSeen.empty());
+}
+
+/// The document as the owner of the undo step.
+class CDocumentOwner : public zan_MCommandOwner {
+public:
+    explicit CDocumentOwner(zan_CUndoHistory& ioHistory) : mHistory(ioHistory) {}
+    zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+
+private:
+    zan_CUndoHistory& mHistory;
+};
+
+TEST_F(DocumentMenu, ShowHiddenObjectsShowsEveryHiddenFrameAndOneUndoHidesThemAgain) {
+    CDocumentOwner owner(mDocument.mHistory);
+    zo_CShowHiddenItemHandler handler(&owner, mPage);
+    std::vector<zan_CComponentFrame*> frames;
+    for (int i = 0; i < 4; ++i) {
+        frames.push_back(&Frame(Add<CGraph>(), zan_SRect(10 + 50 * i, 10, 40 + 50 * i, 40)));
+    }
+    CMenu menu;
+    menu.menu.AppendItem(zan_CString("Show Hidden O&bjects"), 38942);
+    handler.DoMenuUpdate(&menu.bar, true);
+    EXPECT_FALSE(menu.menu.IsItemEnabled(2));
+    for (int i : {0, 2, 3}) {
+        mPage.ShowFrame(*frames[i], false);
+    }
+    ASSERT_EQ(mPage.CountHiddenFrames(), 3);
+    handler.DoMenuUpdate(&menu.bar, true);
+    EXPECT_TRUE(menu.menu.IsItemEnabled(2));
+
+    zan_CMenuEvent command = Command(38942);
+    EXPECT_TRUE(handler.DoMenuCommand(command));
+    EXPECT_EQ(mPage.CountHiddenFrames(), 0);
+    ASSERT_TRUE(mDocument.mHistory.CanUndo());
+    zan_CString undo;
+    zan_CString redo;
+    mDocument.mHistory.GetMenuTexts(undo, redo);
+    EXPECT_EQ(undo, zan_CString("&Undo Show Hidden Objects"));
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(mPage.CountHiddenFrames(), 3);
+    EXPECT_TRUE(frames[1]->IsVisible());
+    EXPECT_FALSE(mDocument.mHistory.CanUndo());
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(mPage.CountHiddenFrames(), 0);
+    mDocument.mHistory.DisposeAll(); // before the owner of the group goes
+}
+
+TEST_F(DocumentMenu, ThePagesContextMenuHoldsTheSixInsertCommands) {
+    zo_CDocumentMenuHandler handler(nullptr, mDocument, mPage, mWindow, nullptr);
+    const std::unique_ptr<zan_CPopupMenu> menu(handler.MakeContextMenu());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->GetItemCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(menu->GetItemId(i), 38952u + static_cast<std::uint32_t>(i)) << i;
+    }
+    zan_CString text;
+    menu->GetItemText(5, text);
+    EXPECT_EQ(text, zan_CString("Te&xt\tCtrl+Shift+T"));
 }
 
 TEST(EventHandlerAdopter, KeepsDescendingPriorityAndAdoptionOrderAmongEquals) {

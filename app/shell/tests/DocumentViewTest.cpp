@@ -8,8 +8,12 @@
 #include "framework/core/zan_CTask.h"
 #include "platform/zan_win_CPrintedDocument.h"
 #include "platform/zan_win_UGdi.h"
+#include "platform/zan_win_UHandles.h"
+#include "framework/graphics/zan_CCursor.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -259,4 +263,78 @@ TEST_F(DocumentView, ThePagePrintsAsAGridOfPrinterPages) {
     const std::vector<std::uint8_t> bytes = printed.Finish();
     const QByteArray pdf(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 6);
+}
+
+TEST_F(DocumentView, PlacingAComponentFollowsTheMouseWithAnOutlineAndMakesItOnTheRelease) {
+    std::uint32_t tool = CLoomfieldView::kPointerTool;
+    std::vector<std::pair<std::uint32_t, zan_SPoint>> made;
+    CLoomfieldView::SInsertTools tools;
+    tools.currentTool = [&] { return tool; };
+    tools.selectTool = [&](std::uint32_t iTool) { tool = iTool; };
+    tools.toolClassCode = [&] {
+        return tool == CLoomfieldView::kPointerTool ? 0u : CTestComponent::kClassID;
+    };
+    tools.toolSize = [] { return zan_SPoint(100, 50); };
+    tools.makeComponent = [&](std::uint32_t iCode, const zan_SPoint& iPoint) {
+        made.emplace_back(iCode, iPoint);
+    };
+    mView->SetInsertTools(tools);
+    auto recording = std::make_unique<CRecordingFrame>(mView->GetHandle());
+    CRecordingFrame& frame = *recording;
+    frame.SetLocation(zan_SPoint(200, 200));
+    mView->GetFrames().AddFrame(std::move(recording));
+
+    const auto deliver = [&](std::uint32_t iMessage, int iX, int iY) {
+        zan_win_SMessage message;
+        message.hwnd = mView->GetHandle();
+        message.message = iMessage;
+        message.lParam = UM::MakePointParam(iX, iY);
+        std::intptr_t result = 0;
+        return mView->DeliverMessage(message, result);
+    };
+    const QImage before = mView->GetSurface().GetImage().copy();
+    tool = zan_FourCC("tfgr");
+    mView->ToolChanged();
+    EXPECT_TRUE(mView->IsPlacing());
+    EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetResourceCursor28671().GetHandle());
+
+    // The outline's corner snaps to the grid; Escape erases it and ends the placement.
+    deliver(UM::kMouseMove, 12, 2);
+    EXPECT_EQ(mView->GetInsertFeedbackRect(), zan_SRect(10, 5, 110, 55));
+    EXPECT_TRUE(mView->IsFeedbackTimerRunning());
+    EXPECT_NE(mView->GetSurface().GetImage(), before);
+    mView->SendMessage(UM::kKeyDown, UM::kVkEscape, 0);
+    EXPECT_FALSE(mView->IsPlacing());
+    EXPECT_FALSE(mView->GetInsertFeedbackRect().IsFinite());
+    EXPECT_EQ(mView->GetSurface().GetImage(), before);
+    EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetArrowCursor().GetHandle());
+
+    // Leaving the view erases the outline within the feedback period; the timer stops.
+    tool = zan_FourCC("tfgr");
+    deliver(UM::kMouseMove, 40, 40);
+    zan_win_SIntPoint outside{-50, -50};
+    zan_ClientToScreenPoint(mView->GetHandle(), outside);
+    zan_win_CInputState::Get().PrivSet(0, 0, outside);
+    QElapsedTimer clock;
+    clock.start();
+    while (mView->IsFeedbackTimerRunning() && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(mView->IsFeedbackTimerRunning());
+    EXPECT_FALSE(mView->GetInsertFeedbackRect().IsFinite());
+    EXPECT_EQ(mView->GetSurface().GetImage(), before);
+
+    // While placing, the frames see no mouse input; the release makes the component at the snapped point
+    // and brings back the pointer tool.
+    EXPECT_FALSE(deliver(UM::kLButtonDown, 212, 202));
+    EXPECT_FALSE(deliver(UM::kLButtonUp, 212, 202));
+    EXPECT_TRUE(frame.mRecorder.mKinds.empty());
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].first, CTestComponent::kClassID);
+    EXPECT_EQ(made[0].second, zan_SPoint(210, 200));
+    EXPECT_FALSE(mView->IsPlacing());
+
+    // Opening a menu ends a placement too.
+    tool = zan_FourCC("tfgr");
+    deliver(UM::kInitMenuPopup, 0, 0);
+    EXPECT_FALSE(mView->IsPlacing());
 }

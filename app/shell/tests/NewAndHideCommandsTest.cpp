@@ -4,8 +4,12 @@
 #include "app/shell/container/zan_CHideObjectCommand.h"
 #include "app/shell/container/zan_CHideObjectHandler.h"
 #include "app/shell/container/zan_CNewComponentCommand.h"
+#include "app/shell/container/zan_CNewControlTextComponentCmd.h"
 #include "framework/core/zan_CComponentReference.h"
 #include "framework/core/zan_CString.h"
+#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/zan_CControlTextComponent.h"
+#include "framework/ui/zan_CControlTextContent.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "framework/ui/zan_CUnrecognizedComponent.h"
 
@@ -140,4 +144,29 @@ TEST_F(NewAndHide, TheHideItemNamesTheSelectedKindAndHidesUndoably) {
     EXPECT_FALSE(frame.IsShown());
     EXPECT_EQ(mPage->GetFrameCount(), 1);
     EXPECT_EQ(mDocument.GetComponentCount(), 1);
+}
+
+TEST_F(NewAndHide, ANewControlTextDescribesTheComponentOfTheViewAndTakesTheText) {
+    zan_CComponentFrame& source = NewFramed(zan_SRect(300, 300, 500, 400));
+    auto text = std::make_unique<zan_CControlText>();
+    const zan_CControlText* given = text.get();
+    std::unique_ptr<zan_CNewControlTextComponentCmd> command =
+        zan_MakeNewControlTextCommand(source, zan_SRect(300, 420, 500, 460), std::move(text));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->GetSourceReference(), source.GetComponentReference());
+    zan_CNewControlTextComponentCmd& posted = *command;
+    EXPECT_TRUE(command.release()->Post(true));
+    auto* made = dynamic_cast<zan_CControlTextComponent*>(posted.GetComponent());
+    ASSERT_NE(made, nullptr);
+    zan_CComponentReference linked;
+    made->GetSourceReference(linked);
+    EXPECT_EQ(linked, source.GetComponentReference());
+    ASSERT_NE(made->GetControlTextContent(), nullptr);
+    EXPECT_EQ(made->GetControlTextContent()->GetControlText(), given);
+    EXPECT_EQ(UndoText(), zan_CString("&Undo New Control Text"));
+    const std::uint32_t key = made->GetKey();
+    mDocument.mHistory->Undo();
+    mDocument.mHistory->Redo();
+    EXPECT_EQ(made->GetKey(), key);
+    EXPECT_EQ(made->GetControlTextContent()->GetControlText(), given);
 }

@@ -6,12 +6,15 @@
 #include "app/shell/zo_CDocumentContent.h"
 #include "app/shell/zo_DocumentFile.h"
 #include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CControlTextComponent.h"
 #include "framework/ui/zan_CControlTextContent.h"
 #include "framework/ui/zan_CControlTextFrame.h"
+#include "framework/ui/zan_CControlTextHandler.h"
 #include "framework/ui/zan_CControlTextView.h"
 #include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CRichEditView.h"
 #include "framework/ui/zan_CTextComponent.h"
 #include "framework/ui/zan_CTextContent.h"
@@ -46,11 +49,14 @@ class CMakerFrame : public CTestFrame, public zan_MMakesControlText {
     void ReadLevel(zan_CReadStream&) {}
 };
 
+/// Counts the notifications it gets, and those of them that are deaths.
 class DyingCounter : public zan_MReceiver {
 public:
     void ReceiveNotification(zan_CNotification& ioNotification) override {
+        ++mHeard;
         mDied += ioNotification.GetCode() == zan_kNotifierDyingCode ? 1 : 0;
     }
+    int mHeard = 0;
     int mDied = 0;
 };
 
@@ -59,6 +65,14 @@ std::string Shown(const zan_CEditView& iView) {
     iView.GetText(text);
     return text.ToStdString();
 }
+
+/// A document with an undo history.
+class CHistoryContainer : public CTestContainer {
+public:
+    using CTestContainer::CTestContainer;
+    zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+    zan_CUndoHistory mHistory;
+};
 
 class TextFrames : public testing::Test {
 protected:
@@ -89,12 +103,12 @@ protected:
         mPage.AddFrame(std::move(frame));
         return shown;
     }
-    CTestComponent& NewSource(const char* iName) {
+    CTestComponent& NewSource(const char* iName, const zan_SRect& iRect = zan_SRect(0, 0, 100, 50)) {
         auto component = std::make_unique<CTestComponent>(&mDocument);
         component->mName = zan_CString(iName);
         CTestComponent& source = *component;
         mDocument.AddComponent(std::move(component));
-        mPage.AddFrame(std::make_unique<CMakerFrame>(source, mWindow, zan_SRect(0, 0, 100, 50)));
+        mPage.AddFrame(std::make_unique<CMakerFrame>(source, mWindow, iRect));
         return source;
     }
     std::vector<std::uint8_t> Save() {
@@ -119,7 +133,7 @@ protected:
 
     zan_HWND mWindow = TestWindow();
     zo_CDocumentContent mContent;
-    CTestContainer mDocument;
+    CHistoryContainer mDocument;
     CTestPage mPage{mWindow, zan_SRect(0, 0, 1000, 800)};
     CTestContainer mBackDocument{8};
     CTestPage mBackPage{mWindow, zan_SRect(0, 0, 1000, 800)};
@@ -141,12 +155,15 @@ TEST_F(TextFrames, ATextFrameEditsItsContentAndTheTextSurvivesSaveAndOpen) {
     EXPECT_EQ(frame.FindViewInTree(zan_CTextFrame::kEditViewId), edit);
     EXPECT_EQ(Shown(*edit), "Notes");
 
-    // The content takes the control's text when the edit ends: accented letters are kept as typed.
+    // The content holds the control's text while the edit is still going on, accented letters as typed.
+    const std::string typed = "Caf\xC3\xA9 cr\xC3\xA8me\r\nna\xC3\xAFve";
     edit->TargetGained(false);
-    edit->SetText(zan_CString("Caf\xC3\xA9 cr\xC3\xA8me\r\nna\xC3\xAFve"));
+    edit->SetText(zan_CString(typed));
+    EXPECT_EQ(component.GetTextContent()->GetText().ToStdString(), typed);
+    const auto savedWhileTyping = Save();
     edit->CommitEditing();
-    EXPECT_EQ(component.GetTextContent()->GetText().ToStdString(),
-              "Caf\xC3\xA9 cr\xC3\xA8me\r\nna\xC3\xAFve");
+    EXPECT_EQ(component.GetTextContent()->GetText().ToStdString(), typed);
+    EXPECT_EQ(Save(), savedWhileTyping);
 
     // Command 34306 is the frame's, no other; the frame never collapses and is at least 50 by 25.
     auto command = [&](std::uint16_t iId) {
@@ -271,4 +288,125 @@ TEST_F(TextFrames, AControlTextRecordWithoutItsSourceLevelReadsWithAnEmptySource
     zan_CComponentReference reference;
     static_cast<zan_CControlTextComponent&>(*read).GetSourceReference(reference);
     EXPECT_TRUE(reference.IsEmpty());
+}
+
+namespace {
+
+/// Shows the text of a maker frame, 70 high, and deletes it through the container interface.
+class CTestTextHandler : public zan_CControlTextHandler {
+public:
+    explicit CTestTextHandler(CMakerFrame& iSource) : mSource(iSource) {}
+    int mMade = 0;
+
+protected:
+    void CreateTextComponent() override {
+        ++mMade;
+        auto text = std::make_unique<zan_CControlText>();
+        mSource.FillControlText(*text);
+        MakeTextComponent(mSource, mSource.GetContainerEntry(), std::move(text));
+    }
+    [[nodiscard]] double GetTextComponentHeight() const override { return 70.0; }
+    void DeleteTextComponent() override {
+        cdc_GetContainerInterface()->DeleteComponentOfFrame(GetTextFrame());
+    }
+
+private:
+    CMakerFrame& mSource;
+};
+
+bool DoubleClick(zan_CControlTextHandler& ioHandler, std::uint16_t iClicks = 2, std::uintptr_t iKeys = 0) {
+    zan_win_SMessage message;
+    message.message = zan_win_UMessages::kLButtonDown;
+    message.wParam = iKeys;
+    zan_CMouseEvent event(zan_kEventMouseDown, message, nullptr, iClicks);
+    return ioHandler.DoMouseDown(event);
+}
+
+} // namespace
+
+TEST_F(TextFrames, ADoubleClickOpensTheSourcesTextBelowItOnceAndBringsItBack) {
+    CTestComponent& source = NewSource("slope", zan_SRect(100, 50, 300, 120));
+    auto& sourceFrame = static_cast<CMakerFrame&>(*mPage.GetFrames()[0]);
+    CTestTextHandler handler(sourceFrame);
+    const auto texts = [&] { return mDocument.CountOfClass(zan_CControlTextComponent::kClassID); };
+    EXPECT_FALSE(DoubleClick(handler, 1)) << "a single click goes on along the chain";
+    EXPECT_FALSE(DoubleClick(handler, 2, zan_kModControl)) << "so does a double click with Control";
+    EXPECT_FALSE(handler.HasTextComponent());
+
+    ASSERT_TRUE(DoubleClick(handler));
+    ASSERT_TRUE(handler.HasTextComponent());
+    zan_CComponentFrame* frame = handler.GetTextFrame();
+    EXPECT_EQ(frame->GetFrameRect(), zan_SRect(100, 144, 300, 214)) << "24 below the source, 70 high";
+    EXPECT_EQ(mPage.GetCurrentFrame(), frame);
+    auto* text = dynamic_cast<zan_CControlTextComponent*>(frame->GetContainerEntry());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(zan_CControlTextComponent::FindControlTextComponent(source.GetReference()), text);
+    EXPECT_EQ(Shown(*static_cast<zan_CControlTextFrame*>(frame)->GetControlTextView()), "slope #1");
+    // The text treats the source's value change as a change of its own.
+    DyingCounter changes;
+    changes.ListenTo(text->GetControlText(), zan_kControlTextChanged);
+    source.BroadcastCode(zan_kNuggetValueChanged);
+    EXPECT_EQ(changes.mHeard, 1);
+
+    // A second double click brings the same text back instead of making another.
+    cdc_GetContainerInterface()->ShowFrame(frame, false);
+    ASSERT_FALSE(frame->IsShown());
+    EXPECT_TRUE(DoubleClick(handler));
+    EXPECT_EQ(handler.mMade, 1);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(texts(), 1);
+
+    // It was made by an undoable command: undone, the text and its frame go and the handler forgets it.
+    zan_CString undo;
+    zan_CString redo;
+    mDocument.mHistory.GetMenuTexts(undo, redo);
+    EXPECT_EQ(undo.ToStdString(), "&Undo New Control Text");
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(texts(), 0);
+    EXPECT_FALSE(handler.HasTextComponent());
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(texts(), 1);
+
+    // The next double click makes a text of its own; toggling deletes it and makes one again.
+    EXPECT_TRUE(DoubleClick(handler));
+    EXPECT_EQ(handler.mMade, 2);
+    EXPECT_EQ(texts(), 2);
+    handler.ToggleTextComponent();
+    EXPECT_FALSE(handler.HasTextComponent());
+    EXPECT_EQ(texts(), 1);
+    handler.ToggleTextComponent();
+    EXPECT_EQ(handler.mMade, 3);
+    EXPECT_TRUE(handler.HasTextComponent());
+}
+
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
+
+TEST_F(TextFrames, AnEmptyInactiveTextFrameShowsAGreyOutline) {
+    auto& component = New<zan_CTextComponent>(mDocument);
+    auto& frame = Show<zan_CTextFrame>(component, zan_SRect(0, 0, 100, 60));
+    const auto edgePixel = [&] {
+        zan_win_CImageSurface surface(120, 80);
+        {
+            zan_win_CDeviceContext device(surface);
+            zan_CPaintCanvas canvas(device);
+            frame.Draw(canvas);
+        }
+        return surface.GetPixel(0, 30);
+    };
+    constexpr std::uint32_t kGrey = 0x00A4A0A0;
+    const std::uint32_t window = zan_GetSystemColors().GetWindowColor().GetValue();
+    struct Case {
+        const char* text;
+        std::uint32_t edge;
+    };
+    for (const Case& c : {Case{"", kGrey}, Case{" \t\r\n\xC3\xA9", kGrey}, Case{"  x", window}}) {
+        frame.GetEditView()->SetText(zan_CString(c.text));
+        EXPECT_EQ(edgePixel(), c.edge) << '"' << c.text << '"';
+    }
+    frame.GetEditView()->SetText(zan_CString());
+    frame.Activate();
+    EXPECT_EQ(edgePixel(), window) << "an active frame shows none";
 }

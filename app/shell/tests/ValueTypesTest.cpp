@@ -129,4 +129,6 @@ TEST(zo_RegisterShell, EveryArchiverHoldsEveryKind) {
         EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(code)) << code;
     EXPECT_TRUE(cdc_CComponentArchiver::Get().IsRegistered(0xFFFFFFFF));
     EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(0xFFFFFFFF));
+    EXPECT_TRUE(cdc_CComponentArchiver::Get().IsRegistered(zan_FourCC("DPhd")));
+    EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(zan_FourCC("DPhF")));
 }

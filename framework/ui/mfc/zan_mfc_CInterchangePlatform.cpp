@@ -90,7 +90,8 @@ QMimeData* zan_mfc_CInterchangePlatform::MakeMimeData(const std::vector<zan_SInt
         const QByteArray bytes = PrivBytes(item.medium.bytes);
         data->setData(format, bytes);
         if (item.formatCode == zan_kTextFormat) {
-            data->setData(QString::fromUtf8(zan_kPlainTextMimeType.data(), zan_kPlainTextMimeType.size()), bytes);
+            data->setData(QString::fromUtf8(zan_kPlainTextMimeType.data(), zan_kPlainTextMimeType.size()),
+                          bytes);
         } else if (item.formatCode == zan_kPictureFormat) {
             const QByteArray png = PrivPictureAsPng(item.medium.bytes);
             if (!png.isEmpty())
@@ -110,11 +111,13 @@ void zan_mfc_CInterchangePlatform::PutOnClipboard(std::vector<zan_SInterchangeIt
 }
 
 bool zan_mfc_CInterchangePlatform::DetectDrag(const zan_CMouseEvent& iEvent) {
-    return zan_IsPrimaryButtonDown() && zan_DetectDrag(iEvent.GetWindow(), iEvent.GetLocalPoint().ToIntPoint());
+    return zan_IsPrimaryButtonDown() &&
+           zan_DetectDrag(iEvent.GetWindow(), iEvent.GetLocalPoint().ToIntPoint());
 }
 
 std::uint32_t zan_mfc_CInterchangePlatform::DoDragDrop(zan_CInterchangeSource& ioSource,
-                                                       const zan_CMouseEvent& iEvent, const zan_CDragImage* iImage,
+                                                       const zan_CMouseEvent& iEvent,
+                                                       const zan_CDragImage* iImage,
                                                        std::uint32_t iAllowedEffects) {
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(iEvent.GetWindow());
     if (window == nullptr)
@@ -130,7 +133,8 @@ std::uint32_t zan_mfc_CInterchangePlatform::DoDragDrop(zan_CInterchangeSource& i
     if (const QCursor* hand = zan_GetResourceCursor28671().GetHandle()) {
         const QPixmap pixmap = hand->pixmap();
         if (!pixmap.isNull()) {
-            for (const Qt::DropAction action : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction, Qt::IgnoreAction})
+            for (const Qt::DropAction action :
+                 {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction, Qt::IgnoreAction})
                 drag->setDragCursor(pixmap, action);
         }
     }

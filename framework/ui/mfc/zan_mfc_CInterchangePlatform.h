@@ -17,7 +17,8 @@ public:
     void PutOnClipboard(std::vector<zan_SInterchangeItem> iItems) override;
     [[nodiscard]] bool DetectDrag(const zan_CMouseEvent& iEvent) override;
     [[nodiscard]] std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent& iEvent,
-                                           const zan_CDragImage* iImage, std::uint32_t iAllowedEffects) override;
+                                           const zan_CDragImage* iImage,
+                                           std::uint32_t iAllowedEffects) override;
 
     /// The MIME data of the items (the caller owns it).
     [[nodiscard]] static QMimeData* MakeMimeData(const std::vector<zan_SInterchangeItem>& iItems);

@@ -30,6 +30,10 @@ zan_mfc_CRichEdit::zan_mfc_CRichEdit(const zan_SRect& iFrame, zan_CEditView* iVi
     : zan_mfc_CEditHelper(iView, iFrame, iAlignment, iEditFlags), mEdit(new QTextEdit(GetHost())),
       mStyle(zan_GetStandardTextStyles()[0]) {
     mEdit->setReadOnly((iEditFlags & zan_kEditReadOnly) != 0);
+    if ((iEditFlags & zan_kEditReadOnly) != 0) {
+        // As the system's read-only rich edit: a caret that the keys move and that selects.
+        mEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
     mEdit->setAcceptRichText(false);
     mEdit->setLineWrapMode((iEditFlags & zan_kEditAutoScroll) != 0 &&
                                    (iEditFlags & zan_kEditAcceptsReturn) == 0

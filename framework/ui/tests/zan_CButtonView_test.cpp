@@ -6,6 +6,7 @@
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CButtonNotification.h"
 #include "framework/ui/zan_CCheckBoxView.h"
+#include "framework/ui/zan_CKeyButtonPaneView.h"
 #include "framework/ui/zan_CSelectableView.h"
 #include "framework/ui/zan_CTabView.h"
 #include "framework/ui/zan_CTabbedSuperView.h"
@@ -231,4 +232,25 @@ TEST_F(ControlsTest, AToolbarButtonPressesOnceReleasesAfterHoldingAndSurvivesBei
     QueueRelease(15, 15);
     EXPECT_TRUE(button->DoMouseDown(press));
     EXPECT_EQ(mFrame->FindView(0x74627574), nullptr);
+}
+
+TEST_F(ControlsTest, AKeyPadPassesOnEachPressOfAKeyAndNothingForAPressReleasedOutside) {
+    auto* pane = new zan_CKeyButtonPaneView(mFrame, zan_SRect(0, 0, 130, 147),
+                                            zan_CKeyButtonPaneView::Layout{{268, 269}, {270, 271}});
+    pane->BuildTree();
+    mClicks.ListenTo(pane, zan_kViewChangedCode);
+    zan_CView* key = pane->FindView(268); // first row, first key: bottom left, at (4, 28)
+    ASSERT_NE(key, nullptr);
+    EXPECT_TRUE(Click(key, 10, 34, 12, 36));
+    EXPECT_EQ(mClicks.mIds, std::vector<std::uint32_t>{268});
+    zan_CMouseEvent away = PressAt(10, 34);
+    QueueMove(200, 200);
+    QueueRelease(200, 200);
+    EXPECT_FALSE(key->DoMouseDown(away)) << "released outside the key";
+    EXPECT_EQ(mClicks.mIds.size(), 1u);
+    // A double click is two presses.
+    zan_CMouseEvent second = PressAt(10, 34, 2);
+    QueueRelease(10, 34);
+    EXPECT_TRUE(key->DoMouseDown(second));
+    EXPECT_EQ(mClicks.mIds, (std::vector<std::uint32_t>{268, 268}));
 }

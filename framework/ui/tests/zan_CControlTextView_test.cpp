@@ -33,14 +33,6 @@ public:
     zan_CControlText mText;
 };
 
-class OwnerView : public zan_CSuperView {
-public:
-    OwnerView(zan_CSuperView* iSuper, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
-        : zan_CSuperView(iSuper, iFrame, 0), mOwner(iOwner) {}
-    zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
-    zan_MCommandOwner* mOwner;
-};
-
 /// A view whose pop-up answers a fixed choice instead of waiting for the user.
 class ChoosingView : public zan_CControlTextView {
 public:
@@ -170,11 +162,19 @@ TEST_F(ControlTextViewTest, TypingEditsOnlyTheClickedNuggetAndReturnCommitsAnUnd
     mOwner.mHistory.Redo();
     EXPECT_EQ(Shown(), "name: bla\xC3\xA9 mean 2.5000x &Redo Clear Text");
 
+    // Moving the caret out of an edited nugget commits it.
+    mView->ClickAt(name + 2, 1);
+    Key(Qt::Key_X, "x");
+    for (int i = 0; i < 6; ++i)
+        Key(Qt::Key_Right);
+    EXPECT_EQ(mView->GetEditNugget(), nullptr);
+    EXPECT_EQ(mWord.GetValue().ToStdString(), "blxa\xC3\xA9");
+
     // Clicks on fixed or read-only text edit nothing; typing there is ignored.
     mView->ClickAt(mView->GetNuggetPosition(mMean), 1);
     EXPECT_EQ(mView->GetEditNugget(), nullptr);
     Key(Qt::Key_Z, "z");
-    EXPECT_EQ(Shown(), "name: bla\xC3\xA9 mean 2.5000x &Redo Clear Text");
+    EXPECT_EQ(Shown(), "name: blxa\xC3\xA9 mean 2.5000x &Redo Clear Text");
 }
 
 TEST_F(ControlTextViewTest, TabWrapsThroughTabStopsAndEscapePutsBackTheText) {

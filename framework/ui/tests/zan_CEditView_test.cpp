@@ -41,15 +41,6 @@ public:
     zan_CUndoHistory mHistory;
 };
 
-/// A super view that answers a command owner for the views inside it.
-class OwnerView : public zan_CSuperView {
-public:
-    OwnerView(zan_CSuperView* iSuper, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
-        : zan_CSuperView(iSuper, iFrame, 0), mOwner(iOwner) {}
-    zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
-    zan_MCommandOwner* mOwner;
-};
-
 class Listener : public zan_MReceiver {
 public:
     void ReceiveNotification(zan_CNotification& ioNotification) override {

@@ -7,8 +7,16 @@
 #include "framework/ui/zan_CScrollBar.h"
 #include "framework/ui/zan_CScroller.h"
 #include "framework/ui/zan_CScrollerView.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableHeteroGeometry.h"
+#include "framework/ui/zan_CTableRangeSelection.h"
+#include "framework/ui/zan_CTableScrollInfo.h"
+#include "framework/ui/zan_CTableView.h"
 #include "framework/ui/zan_UDibSize.h"
+#include "framework/ui/zan_UIconBitmaps.h"
+#include "framework/ui/zo_CCaseTableScrollerView.h"
 
+#include <QImage>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -71,6 +79,15 @@ public:
     std::vector<double> mSizes;
     double mVisible;
 };
+
+/// A table of 50 by 16 cells.
+std::unique_ptr<zan_CTable> MakeTable(std::int32_t iColumns, std::int32_t iRows) {
+    auto table = std::make_unique<zan_CTable>(std::make_unique<zan_CTableHeteroGeometry>(50.0, 16.0),
+                                              std::make_unique<zan_CTableRangeSelection>(), nullptr);
+    table->AppendColumns(iColumns);
+    table->AppendRows(iRows);
+    return table;
+}
 
 } // namespace
 
@@ -183,4 +200,84 @@ TEST(DibByteSize, RowsOfWordsATableUpToEightBitsAndTheHeaders) {
     EXPECT_EQ(zan_DibByteSize(1, 1, 1), 64u);  // row 4, table 8, headers 52
     EXPECT_EQ(zan_DibByteSize(3, 2, 24), 76u); // rows 12, no table
     EXPECT_EQ(zan_DibByteSize(0x10000, 0x10000, 32), 0u) << "a size beyond 32 bits does not wrap";
+}
+
+TEST_F(ScrollerTest, TheCaseTableHeadersScrollWithTheBodyEachOnItsOwnAxis) {
+    const std::unique_ptr<zan_CTable> owned = MakeTable(10, 20);
+    zan_CTable& table = *owned;
+    table.GetGeometry()->SetColumnWidth(0, 30.0);
+    auto* scroller = new zo_CCaseTableScrollerView(mFrame, zan_SRect(0, 0, 200, 100), 0x7363726C);
+    auto* columns =
+        new Content(scroller, zan_SRect(0, 0, 200, 16), zo_CCaseTableScrollerView::kColumnHeaderId);
+    auto* rows = new Content(scroller, zan_SRect(0, 0, 30, 100), zo_CCaseTableScrollerView::kRowHeaderId);
+    columns->SetExtent(zan_SPoint(480, 16));
+    rows->SetExtent(zan_SPoint(30, 320));
+    auto* body = new zan_CTableView(scroller, zan_SRect(0, 0, 200, 100), zo_CCaseTableScrollerView::kBodyId);
+    body->SetTable(&table);
+    scroller->FinishCreate();
+    EXPECT_EQ(scroller->GetScrolledView(), body);
+    EXPECT_EQ(body->GetScroller(), nullptr);
+    scroller->SetScrolledView(body);
+    EXPECT_EQ(body->GetScroller(), scroller->GetScroller()) << "the body knows what scrolls it";
+    scroller->LayoutScrollBars();
+    EXPECT_EQ(scroller->GetColumnHeader(), columns);
+    EXPECT_EQ(scroller->GetRowHeader(), rows);
+
+    // A line step brings the column cut by the right edge (180 to 230) fully in: 30, the table's own
+    // column edges rather than a fixed step; the column header follows, the row header stays.
+    ASSERT_TRUE(scroller->GetScroller()->ScrollLine(1, 1));
+    EXPECT_DOUBLE_EQ(body->GetTransform().GetOffsetH(), -30.0);
+    EXPECT_DOUBLE_EQ(columns->GetTransform().GetOffsetH(), -30.0);
+    EXPECT_DOUBLE_EQ(rows->GetTransform().GetOffsetH(), 0.0);
+    ASSERT_TRUE(scroller->GetScroller()->ScrollLine(2, 1));
+    // Down, the row cut by the bottom edge (96 to 112) comes fully in.
+    EXPECT_DOUBLE_EQ(body->GetTransform().GetOffsetV(), -12.0);
+    EXPECT_DOUBLE_EQ(rows->GetTransform().GetOffsetV(), -12.0);
+    EXPECT_DOUBLE_EQ(columns->GetTransform().GetOffsetV(), 0.0);
+}
+
+TEST(TableScrollInfo, ChunksAreTheColumnsOrRowsOfTheFirstTableViewAndNoneWithout) {
+    const std::unique_ptr<zan_CTable> owned = MakeTable(3, 2);
+    zan_CTable& table = *owned;
+    table.GetGeometry()->SetRowHeight(1, 40.0);
+    zan_CSuperView root(nullptr, zan_SRect(0, 0, 100, 100), 0);
+    auto* plain = new zan_CView(&root, zan_SRect(0, 0, 100, 100), 1);
+    auto* view = new zan_CTableView(&root, zan_SRect(0, 0, 100, 100), 2);
+    zan_CTableScrollInfo vertical(2);
+    vertical.AddView(plain);
+    EXPECT_EQ(vertical.GetChunkCount(), 0);
+    vertical.AddView(view);
+    EXPECT_EQ(vertical.GetChunkCount(), 0) << "a table view without a table";
+    view->SetTable(&table);
+    EXPECT_EQ(vertical.GetChunkCount(), 2);
+    EXPECT_DOUBLE_EQ(vertical.GetChunkSize(1), 40.0);
+    EXPECT_DOUBLE_EQ(vertical.GetChunkSize(2), 0.0);
+    zan_CTableScrollInfo horizontal(1);
+    horizontal.AddView(view);
+    EXPECT_EQ(horizontal.GetChunkCount(), 3);
+    EXPECT_DOUBLE_EQ(horizontal.GetChunkSize(0), 50.0);
+    view->SetTable(nullptr);
+}
+
+TEST(IconBitmaps, AnIconMadeFromAColourBitmapAndAMaskComesApartIntoThem) {
+    zan_win_CImageSurface color(2, 1);
+    zan_win_CImageSurface mask(2, 1);
+    color.GetImage().setPixelColor(0, 0, QColor(255, 0, 0));
+    color.GetImage().setPixelColor(1, 0, QColor(0, 0, 255));
+    mask.GetImage().setPixelColor(0, 0, Qt::black); // drawn
+    mask.GetImage().setPixelColor(1, 0, Qt::white); // clear
+    zan_HIcon icon = zan_CreateIconFromBitmaps(color, mask);
+    ASSERT_NE(icon, nullptr);
+    auto colorOut = std::make_unique<zan_win_CImageSurface>(1, 1);
+    std::unique_ptr<zan_win_CImageSurface> maskOut;
+    zan_win_CImageSurface* answer = zan_GetIconBitmaps(icon, colorOut, maskOut);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer, maskOut.get());
+    ASSERT_EQ(colorOut->GetWidth(), 2);
+    EXPECT_EQ(colorOut->GetImage().pixelColor(0, 0).red(), 255);
+    EXPECT_EQ(maskOut->GetImage().pixelColor(0, 0).lightness(), 0);
+    EXPECT_EQ(maskOut->GetImage().pixelColor(1, 0).lightness(), 255);
+    zan_win_UHandles::DestroyIconHandle(icon);
+    EXPECT_EQ(zan_GetIconBitmaps(nullptr, colorOut, maskOut), nullptr);
+    EXPECT_EQ(colorOut, nullptr) << "the outputs are cleared first";
 }

@@ -126,6 +126,15 @@ public:
     std::vector<std::uint32_t> mMessages;
 };
 
+/// A super view that answers a command owner for the views inside it.
+class OwnerView : public zan_CSuperView {
+public:
+    OwnerView(zan_CSuperView* iSuper, const zan_SRect& iFrame, zan_MCommandOwner* iOwner)
+        : zan_CSuperView(iSuper, iFrame, 0), mOwner(iOwner) {}
+    zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
+    zan_MCommandOwner* mOwner;
+};
+
 /// A view that records the events it gets and takes those it is told to.
 class RecordingView : public zan_CView {
 public:
