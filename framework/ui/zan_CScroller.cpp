@@ -1,6 +1,9 @@
 // zan_CScroller: ties a horizontal and a vertical scroll info to the views they scroll.
 #include "zan_CScroller.h"
 
+#include "zan_CView.h"
+#include "zan_MScrollable.h"
+
 zan_CScroller::zan_CScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal,
                              std::unique_ptr<zan_CScrollInfo> iVertical)
     : mHorizontal(std::move(iHorizontal)), mVertical(std::move(iVertical)) {}
@@ -8,6 +11,12 @@ zan_CScroller::zan_CScroller(std::unique_ptr<zan_CScrollInfo> iHorizontal,
 zan_CScroller::~zan_CScroller() = default;
 
 void zan_CScroller::AddScrollable(zan_CView* iView, std::uint32_t iBits) {
+    if ((iBits & 3) == 0) {
+        return;
+    }
+    if (auto* scrollable = dynamic_cast<zan_MScrollable*>(iView)) {
+        scrollable->SetScroller(this);
+    }
     if ((iBits & 1) != 0 && mHorizontal) {
         mHorizontal->AddView(iView);
     }

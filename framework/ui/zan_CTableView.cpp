@@ -198,7 +198,8 @@ zan_CTableRange zan_CTableView::GetEditRange() const {
 }
 
 void zan_CTableView::ScrollCellIntoView(const zan_CTableCell& iCell) {
-    if (mScroller == nullptr || mTable == nullptr)
+    zan_CScroller* scroller = GetScroller();
+    if (scroller == nullptr || mTable == nullptr)
         return;
     const zan_SRect cell = mTable->GetGeometry()->GetCellRect(iCell);
     const auto bring = [](zan_CScrollInfo* ioInfo, double iStart, double iEnd) {
@@ -211,8 +212,8 @@ void zan_CTableView::ScrollCellIntoView(const zan_CTableCell& iCell) {
         else if (iEnd > position + visible)
             ioInfo->ScrollTo(std::min(iStart, iEnd - visible));
     };
-    bring(mScroller->GetInfo(1), cell.left, cell.right);
-    bring(mScroller->GetInfo(2), cell.top, cell.bottom);
+    bring(scroller->GetInfo(1), cell.left, cell.right);
+    bring(scroller->GetInfo(2), cell.top, cell.bottom);
 }
 
 void zan_CTableView::GetCellBounds(const zan_CTableCell& iCell, zan_SRect& oBounds) const {

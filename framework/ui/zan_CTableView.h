@@ -4,6 +4,7 @@
 #include "zan_CSuperView.h"
 #include "zan_CTableCell.h"
 #include "zan_CTableRange.h"
+#include "zan_MScrollable.h"
 
 #include "framework/core/zan_MReceiver.h"
 
@@ -17,7 +18,7 @@ class zan_CTableLayoutHelper;
 /// Shows a table (not owned) through a layout helper (not owned); its extent is the table's full size.
 /// It draws only the cells that meet the area drawn, passes presses to the helper, and edits a cell in
 /// the helper's edit view until the edit is accepted ('EDac', committed) or cancelled ('EDcn').
-class zan_CTableView : public zan_CSuperView, public zan_MReceiver {
+class zan_CTableView : public zan_CSuperView, public zan_MScrollable, public zan_MReceiver {
 public:
     zan_CTableView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId);
     ~zan_CTableView() override;
@@ -27,8 +28,6 @@ public:
     [[nodiscard]] zan_CTable* GetTable() const { return mTable; }
     void SetLayoutHelper(zan_CTableLayoutHelper* iHelper);
     [[nodiscard]] zan_CTableLayoutHelper* GetLayoutHelper() const { return mHelper; }
-    /// The scroller that ScrollCellIntoView asks; none by default.
-    void SetScroller(zan_CScroller* iScroller) { mScroller = iScroller; }
 
     /// Background, selection (not when printing), grid and every valid cell of the area drawn.
     void Draw(zan_CCanvas& ioCanvas) override;
@@ -77,7 +76,6 @@ private:
 
     zan_CTable* mTable = nullptr;
     zan_CTableLayoutHelper* mHelper = nullptr;
-    zan_CScroller* mScroller = nullptr;
     zan_CEditView* mEditView = nullptr;
     zan_CTableCell mEditCell;
     zan_CTableRange mLastDrawn;

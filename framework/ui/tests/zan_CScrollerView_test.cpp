@@ -80,6 +80,15 @@ public:
     double mVisible;
 };
 
+/// A table of 50 by 16 cells.
+std::unique_ptr<zan_CTable> MakeTable(std::int32_t iColumns, std::int32_t iRows) {
+    auto table = std::make_unique<zan_CTable>(std::make_unique<zan_CTableHeteroGeometry>(50.0, 16.0),
+                                              std::make_unique<zan_CTableRangeSelection>(), nullptr);
+    table->AppendColumns(iColumns);
+    table->AppendRows(iRows);
+    return table;
+}
+
 } // namespace
 
 TEST_F(ScrollerTest, BarsAppearOnlyWhileTheExtentDoesNotFitAndTheContentGetsTheRest) {
@@ -194,10 +203,8 @@ TEST(DibByteSize, RowsOfWordsATableUpToEightBitsAndTheHeaders) {
 }
 
 TEST_F(ScrollerTest, TheCaseTableHeadersScrollWithTheBodyEachOnItsOwnAxis) {
-    zan_CTable table(std::make_unique<zan_CTableHeteroGeometry>(50.0, 16.0),
-                     std::make_unique<zan_CTableRangeSelection>(), nullptr);
-    table.AppendColumns(10);
-    table.AppendRows(20);
+    const std::unique_ptr<zan_CTable> owned = MakeTable(10, 20);
+    zan_CTable& table = *owned;
     table.GetGeometry()->SetColumnWidth(0, 30.0);
     auto* scroller = new zo_CCaseTableScrollerView(mFrame, zan_SRect(0, 0, 200, 100), 0x7363726C);
     auto* columns =
@@ -209,7 +216,9 @@ TEST_F(ScrollerTest, TheCaseTableHeadersScrollWithTheBodyEachOnItsOwnAxis) {
     body->SetTable(&table);
     scroller->FinishCreate();
     EXPECT_EQ(scroller->GetScrolledView(), body);
+    EXPECT_EQ(body->GetScroller(), nullptr);
     scroller->SetScrolledView(body);
+    EXPECT_EQ(body->GetScroller(), scroller->GetScroller()) << "the body knows what scrolls it";
     scroller->LayoutScrollBars();
     EXPECT_EQ(scroller->GetColumnHeader(), columns);
     EXPECT_EQ(scroller->GetRowHeader(), rows);
@@ -228,10 +237,8 @@ TEST_F(ScrollerTest, TheCaseTableHeadersScrollWithTheBodyEachOnItsOwnAxis) {
 }
 
 TEST(TableScrollInfo, ChunksAreTheColumnsOrRowsOfTheFirstTableViewAndNoneWithout) {
-    zan_CTable table(std::make_unique<zan_CTableHeteroGeometry>(50.0, 16.0),
-                     std::make_unique<zan_CTableRangeSelection>(), nullptr);
-    table.AppendColumns(3);
-    table.AppendRows(2);
+    const std::unique_ptr<zan_CTable> owned = MakeTable(3, 2);
+    zan_CTable& table = *owned;
     table.GetGeometry()->SetRowHeight(1, 40.0);
     zan_CSuperView root(nullptr, zan_SRect(0, 0, 100, 100), 0);
     auto* plain = new zan_CView(&root, zan_SRect(0, 0, 100, 100), 1);

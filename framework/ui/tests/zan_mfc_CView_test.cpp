@@ -9,6 +9,8 @@
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/graphics/zan_CRegion.h"
 #include "framework/ui/mfc/zan_mfc_COleDropTarget.h"
+#include "framework/ui/zan_CControlHelper.h"
+#include "framework/ui/zan_CSystemEvent.h"
 #include "framework/ui/mfc/zan_CPrivWinScrollBarHelper.h"
 #include "framework/ui/mfc/zan_mfc_CView.h"
 #include "framework/ui/zan_CScrollBar.h"
@@ -185,6 +187,55 @@ TEST_F(DocViewTest, AClickOnAScrollBarInsideAFrameMakesThatFrameTheTarget) {
         MakeMessage(mView->GetHandle(), UM::kLButtonDown, UM::kMkLButton, UM::MakePointParam(50, 50)),
         result);
     EXPECT_EQ(mView->GetTargetFrame(), &first);
+}
+
+namespace {
+
+/// A native control window that leaves every message it is sent to its parent (answers 1).
+class DecliningControl : public zan_win_CWnd {
+public:
+    explicit DecliningControl(QWidget* iParent) : zan_win_CWnd(iParent) {}
+
+protected:
+    bool OnWndMsg(const zan_win_SMessage&, std::intptr_t& oResult) override {
+        oResult = 1;
+        return true;
+    }
+};
+
+/// The helper of a control view over such a window.
+class DecliningHelper : public zan_CControlHelper {
+public:
+    explicit DecliningHelper(zan_CView* iView) : mView(iView) {}
+    int GetValue() override { return 0; }
+    void SetBounds(const zan_win_SIntRect&) override {}
+    void SetValue(int) override {}
+    void Show(bool) override {}
+    const char* GetWindowClass() override { return "test"; }
+    zan_HWND CreateControlWindow(zan_HWND, const zan_win_SIntPoint&, const zan_win_SIntPoint&) override {
+        return nullptr;
+    }
+    zan_CView* GetControlView() const override { return mView; }
+    zan_CView* mView;
+};
+
+} // namespace
+
+TEST_F(DocViewTest, WhatAControlLeavesOfItsCommandGoesToItsFrameAsAControlMessage) {
+    RecordingFrame& first = mView->AddFrame(zan_SRect(0, 0, 200, 300));
+    RecordingFrame& second = mView->AddFrame(zan_SRect(200, 0, 400, 300));
+    auto* view = new zan_CView(&second, zan_SRect(0, 0, 50, 20), 0);
+    DecliningControl control(mView.get());
+    DecliningHelper helper(view);
+    helper.SetWindow(control.GetHandle());
+    mView->SetTargetFrame(&first);
+    std::intptr_t result = 0;
+    mView->DeliverMessage(MakeMessage(mView->GetHandle(), UM::kCommand, UM::MakeCommandParam(100, 0),
+                                      reinterpret_cast<std::intptr_t>(control.GetHandle())),
+                          result);
+    EXPECT_EQ(mView->GetTargetFrame(), &second);
+    EXPECT_EQ(second.mRecorder.mKinds, std::vector<int>{zan_kEventControlMessage});
+    EXPECT_TRUE(first.mRecorder.mKinds.empty());
 }
 
 TEST_F(DocViewTest, UndoAndRedoItemsFollowTheHistoryAndOtherItemsAreGreyed) {
