@@ -1,6 +1,8 @@
 // CLoomfieldDoc: an open document: its components, content, undo history, path and modified flag.
 #include "CLoomfieldDoc.h"
 
+#include "zan_CComponentWindow.h"
+
 #include "container/cdc_CFrameContainer.h"
 #include "container/cdc_CStreamableFrames.h"
 #include "zo_AddMissingFrames.h"
@@ -69,6 +71,11 @@ void CLoomfieldDoc::PrivReport(const std::string& iText) const {
     } else {
         zan_AlertError(zan_CString(iText.c_str()));
     }
+}
+
+std::unique_ptr<zan_CComponent> CLoomfieldDoc::RemoveComponent(zan_CComponent& ioComponent) {
+    zan_CloseComponentWindow(&ioComponent);
+    return cdc_CComponentContainer::RemoveComponent(ioComponent);
 }
 
 void CLoomfieldDoc::DeleteContents() {

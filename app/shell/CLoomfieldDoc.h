@@ -31,6 +31,8 @@ public:
     zan_CUndoHistory* GetUndoHistory() override { return mUndoHistory.get(); }
     /// Any change of the document: sets the modified flag.
     void SetModified() override;
+    /// Closes the component's own window first.
+    std::unique_ptr<zan_CComponent> RemoveComponent(zan_CComponent& ioComponent) override;
     /// A document-level command changed the document.
     void SetChanged() override {
         zan_MCommandOwner::SetChanged();

@@ -4,6 +4,8 @@
 #include "CLoomfieldDoc.h"
 #include "zo_mfc_CChildFrame.h"
 #include "CLoomfieldView.h"
+#include "zan_CComponentWindow.h"
+#include "container/cdc_CSingleFrameContainer.h"
 
 #include "platform/zan_UWindowHelpers.h"
 
@@ -35,6 +37,8 @@ cdc_CComponentContainer* cdc_mfc_CContainerInterface::GetComponentContainer(std:
 }
 
 cdc_CFrameContainer* cdc_mfc_CContainerInterface::GetFrameContainer(zan_HWND iWindow) {
+    if (zan_CComponentWindow* window = zan_CComponentWindow::FromHandle(iWindow))
+        return window->GetFrameContainer();
     zo_mfc_CChildFrame* frame = FrameOfWindow(iWindow);
     return frame != nullptr ? &frame->GetView()->GetFrames() : nullptr;
 }

@@ -20,9 +20,10 @@ void zo_CComponentFrame::Initialize() {
         zan_MCommandOwner* owner = GetCommandOwner();
         const zan_HWND window = GetWindowHandle();
         AttachHandler(new zo_CRenameDataSourceHandler(window, owner, node));
-        if (std::unique_ptr<zan_CMenuItemHandler> newCases = MakeNewCasesHandler(window, owner, node))
-            AttachHandler(newCases.release());
+        std::unique_ptr<zan_CMenuItemHandler> newCases = MakeNewCasesHandler(window, owner, node);
         AttachHandler(new zo_CUpdateDynamItemHandler(node, this));
+        if (newCases)
+            AttachHandler(newCases.release());
     }
     zan_COffscreenFrame::Initialize();
     ShowThenHide();

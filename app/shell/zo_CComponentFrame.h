@@ -11,7 +11,8 @@ class zan_MCommandOwner;
 class zo_CCaseDataNode;
 
 /// A frame drawn through an offscreen canvas. When its component offers case data, it puts on its handler
-/// chain the Data-menu handlers that work on that case data (rename; new cases from the kind). Collapsed,
+/// chain the Data-menu handlers that work on that case data (rename, the dynamic item, new cases from the
+/// kind). Collapsed,
 /// it shows the application's collapsed view with its kind's icon. Level `dspF`, empty, right after the
 /// framework frame's level (the offscreen frame adds none to the record). Abstract: kinds give the class
 /// code.

@@ -70,7 +70,8 @@ zo_mfc_CChildFrame::zo_mfc_CChildFrame(QWidget* iParent)
     CLoomfieldDoc* document = mDocument.get();
     mHandlers->AdoptHandler(
         std::make_unique<zo_CDocumentMenuHandler>(document, *document, mView->GetFrames(), mView->GetHandle(),
-                                                  nullptr, [document] { return document->GetPathName(); }));
+                                                  mView->GetComponentMaker(),
+                                                  [document] { return document->GetPathName(); }));
     AllFrames().push_back(this);
 }
 

@@ -3,8 +3,11 @@
 
 #include "app/shell/zo_CRenameDataSourceHandler.h"
 #include "app/shell/zo_CSetSourceComponentCmd.h"
+#include "app/shell/zo_CUpdateDynamItemHandler.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace comptest;
 
@@ -218,6 +221,10 @@ TEST_F(ComponentBase, DeletingASourceClearsItInOneUndoableCommand) {
 TEST_F(ComponentBase, FramesOfCaseDataPutTheRenameHandlerOnTheirChain) {
     CCollection& collection = Add<CCollection>();
     zan_CComponentFrame& frame = Frame(collection, zan_SRect(10, 10, 210, 110));
+    const auto& handlers = frame.GetAttachedHandlers();
+    EXPECT_EQ(std::count_if(handlers.begin(), handlers.end(),
+                            [](zan_MEventHandler* h) { return dynamic_cast<zo_CUpdateDynamItemHandler*>(h) != nullptr; }),
+              1);
     int renames = 0;
     for (zan_MEventHandler* handler : frame.GetAttachedHandlers())
         if (auto* rename = dynamic_cast<zo_CRenameDataSourceHandler*>(handler)) {
@@ -232,5 +239,6 @@ TEST_F(ComponentBase, FramesOfCaseDataPutTheRenameHandlerOnTheirChain) {
     mDocument.AddComponent(std::unique_ptr<zan_CComponent>(&plain));
     CFrame bare(plain, mWindow, zan_SRect(0, 0, 100, 100));
     bare.FinishCreate();
-    EXPECT_TRUE(bare.GetAttachedHandlers().empty());
+    for (zan_MEventHandler* handler : bare.GetAttachedHandlers())
+        EXPECT_EQ(dynamic_cast<zo_CRenameDataSourceHandler*>(handler), nullptr);
 }

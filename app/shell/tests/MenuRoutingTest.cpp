@@ -147,7 +147,7 @@ TEST_F(AppFixture, TheUpdateGreysItemsWithoutHandlersAndTheEditHandlerSetsItsOwn
         const char* text;
     };
     const Case cases[] = {
-        {"&Insert", 38952, false, "&Collection\tCtrl+L"}, // no maker yet: grey
+        {"&Insert", 38952, true, "&Collection\tCtrl+L"}, // the view's component maker makes it
         {"&Analyze", 38992, false, "&Sample Cases"},
         {"&Edit", 38922, true, "Pre&ferences..."},
         {"&Edit", 57635, false, "Cu&t\tCtrl+X"},
@@ -165,7 +165,7 @@ TEST_F(AppFixture, TheUpdateGreysItemsWithoutHandlersAndTheEditHandlerSetsItsOwn
         EXPECT_EQ(Text(action), item.text) << item.id;
     }
     // A shortcut of a grey item sends nothing; one of an enabled item runs it.
-    EXPECT_FALSE(frame->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+L"))));
+    EXPECT_FALSE(frame->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+I"))));
     EXPECT_TRUE(frame->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+N"))));
     EXPECT_EQ(frame->GetMdiArea()->subWindowList().size(), 2);
 }

@@ -8,6 +8,8 @@
 #include "app/shell/zo_CTextTitleBarView.h"
 #include "app/shell/zo_CThingAppearanceView.h"
 #include "app/shell/zo_CTitleBarButtonView.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "framework/ui/zan_CPopupMenuView.h"
 #include "app/shell/zo_SComponentDialogs.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
@@ -329,5 +331,24 @@ TEST_F(TitleBars, TheIconDragsAReferenceToTheCollectionItNames) {
             0x00, 0x00, 0x00, 0x00, // the word that is not an address
         };
         EXPECT_EQ(shelltest::TakeBytes(sink), expected);
+    }
+}
+
+TEST_F(TitleBars, APopupWhoseTitleChangesStaysOneUnitInsideTheRightEdge) {
+    CGraph& graph = Add<CGraph>();
+    zo_CTitleBarPopupView bar(nullptr, zan_SRect(0, 0, 300, 22), zan_FourCC("gtit"), &graph);
+    bar.BuildTree();
+    zan_CPopupMenuView& popup = *bar.GetPopupView();
+    for (const char* title : {"Dot Plot", "A rather long plot name"}) {
+        SCOPED_TRACE(title);
+        popup.SetText(zan_CString(title));
+        zan_SPoint preferred;
+        popup.GetPreferredSize(preferred);
+        zan_SRect place;
+        popup.GetFrame(place);
+        EXPECT_DOUBLE_EQ(place.right, 299.0);
+        EXPECT_DOUBLE_EQ(place.left, 299.0 - preferred.h);
+        EXPECT_EQ(place.top, 1.0);
+        EXPECT_EQ(place.bottom, 21.0);
     }
 }

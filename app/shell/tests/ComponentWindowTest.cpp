@@ -1,0 +1,124 @@
+// A component shown in a window of its own.
+#include "ComponentTestKinds.h"
+
+#include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/container/cdc_CSingleFrameContainer.h"
+#include "app/shell/zan_CComponentWindow.h"
+#include "app/shell/zan_mfc_CComponentWindowWnd.h"
+
+#include <gtest/gtest.h>
+
+using namespace comptest;
+
+namespace {
+
+class ComponentWindows : public testing::Test, public CDocumentFixture {
+protected:
+    void TearDown() override {
+        while (!mOpened.empty()) {
+            zan_CloseComponentWindow(mOpened.back());
+            mOpened.pop_back();
+        }
+    }
+    zan_CComponentWindow* Open(zan_CComponent& ioComponent, zan_CComponentFrame& ioFrame) {
+        mOpened.push_back(&ioComponent);
+        return zan_CComponentWindow::Open(mWindow, ioFrame);
+    }
+    static zan_SPoint SizeOf(const zan_CView& iView) {
+        zan_SPoint size;
+        iView.GetSize(size);
+        return size;
+    }
+    std::vector<zan_CComponent*> mOpened;
+};
+
+} // namespace
+
+TEST_F(ComponentWindows, TheWindowIsHalfAgainTheFrameWithinItsLimitsAndTheScreen) {
+    CGraph& graph = Add<CGraph>();
+    struct Case {
+        const char* what;
+        zan_SRect frame;
+        bool collapse;
+        zan_win_SIntPoint size;
+    };
+    const Case cases[] = {
+        {"a 200 by 100 frame", zan_SRect(0, 0, 200, 100), false, {300, 150}},
+        {"at least the smallest frame", zan_SRect(0, 0, 20, 30), false, {42, 56}},
+        {"a collapsed frame as 300 by 245", zan_SRect(0, 0, 200, 100), true, {450, 367}}, // 367.5 cut
+        {"never beyond the screen less 32", zan_SRect(0, 0, 1000, 900), false, {992, 736}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFrame frame(graph, mWindow, c.frame);
+        if (c.collapse)
+            frame.Collapse();
+        EXPECT_EQ(zan_CComponentWindow::ComputeClientSize(frame, zan_SPoint(1024, 768)), c.size);
+    }
+}
+
+TEST_F(ComponentWindows, ViewingTwiceGivesOneWindowWithItsOwnFrame) {
+    CGraph& graph = Add<CGraph>("Graph 1");
+    zan_CComponentFrame& page = Frame(graph, zan_SRect(10, 10, 210, 110));
+    zan_CComponentWindow* window = Open(graph, page);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Open(graph, page), window);
+    EXPECT_EQ(zan_CComponentWindow::Find(&graph), window);
+    EXPECT_EQ(zan_CComponentWindow::FromHandle(window->GetHandle()), window);
+    EXPECT_EQ(window->GetPlatformWindow().windowTitle().toStdString(), "Graph");
+
+    zan_CComponentFrame* own = window->GetFrame();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, &page);
+    EXPECT_TRUE(own->IsInOwnWindow());
+    EXPECT_EQ(own->GetContainerEntry(), &graph);
+    EXPECT_EQ(SizeOf(*own), zan_SPoint(300, 150));
+    EXPECT_EQ(window->GetFrameContainer()->GetCurrentFrame(), own);
+    EXPECT_EQ(mPage.GetFrameCount(), 1); // the page's frame stays
+}
+
+TEST_F(ComponentWindows, TheFrameFollowsTheWindowWithinItsLimits) {
+    CGraph& graph = Add<CGraph>();
+    zan_CComponentWindow* window = Open(graph, Frame(graph, zan_SRect(10, 10, 210, 110)));
+    ASSERT_NE(window, nullptr);
+    window->ClientResized(zan_SPoint(10, 10));
+    EXPECT_EQ(SizeOf(*window->GetFrame()), zan_SPoint(42, 56));
+    window->ClientResized(zan_SPoint(800, 600));
+    EXPECT_EQ(SizeOf(*window->GetFrame()), zan_SPoint(800, 600));
+    EXPECT_EQ(window->GetFrameContainer()->GetBounds(), zan_SRect(0, 0, 800, 600));
+    // The platform window's resize reaches the frame the same way.
+    window->GetPlatformWindow().Resize(zan_win_SIntPoint{500, 400});
+    EXPECT_EQ(SizeOf(*window->GetFrame()), zan_SPoint(500, 400));
+}
+
+TEST_F(ComponentWindows, ActivationFollowsTheWindow) {
+    CGraph& graph = Add<CGraph>();
+    zan_CComponentWindow* window = Open(graph, Frame(graph, zan_SRect(10, 10, 210, 110)));
+    ASSERT_NE(window, nullptr);
+    window->ActivateFrames(true);
+    EXPECT_TRUE(window->GetFrame()->IsActive());
+    window->ActivateFrames(false);
+    EXPECT_FALSE(window->GetFrame()->IsActive());
+}
+
+TEST_F(ComponentWindows, TheWindowClosesWithItsComponent) {
+    CGraph& graph = Add<CGraph>();
+    ASSERT_NE(Open(graph, Frame(graph, zan_SRect(10, 10, 210, 110))), nullptr);
+    std::unique_ptr<zan_CComponent> removed = mDocument.RemoveComponent(graph);
+    removed.reset(); // the component's death closes the window
+    EXPECT_EQ(zan_CComponentWindow::Find(&graph), nullptr);
+    mOpened.clear();
+}
+
+TEST_F(ComponentWindows, TheDocumentClosesTheWindowOfAComponentItRemoves) {
+    CLoomfieldDoc document;
+    mInterface->mDocument = &document;
+    auto owned = std::make_unique<CGraph>(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &document));
+    CGraph& graph = *owned;
+    document.AddComponent(std::move(owned));
+    CFrame page(graph, mWindow, zan_SRect(0, 0, 200, 100));
+    ASSERT_NE(zan_CComponentWindow::Open(mWindow, page), nullptr);
+    std::unique_ptr<zan_CComponent> removed = document.RemoveComponent(graph);
+    EXPECT_EQ(zan_CComponentWindow::Find(&graph), nullptr);
+    mInterface->mDocument = &mDocument;
+}

@@ -1,0 +1,149 @@
+// zan_mfc_CComponentWindowWnd: the platform window of a component window.
+#include "zan_mfc_CComponentWindowWnd.h"
+
+#include "zan_CComponentWindow.h"
+
+#include "app/shell/container/cdc_CContainerDropHandler.h"
+#include "app/shell/container/cdc_CSingleFrameContainer.h"
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/ui/mfc/zan_mfc_COleDropTarget.h"
+#include "framework/ui/zan_CActivateEvent.h"
+#include "framework/ui/zan_CComponentFrame.h"
+#include "platform/zan_win_CDeviceContext.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+
+zan_mfc_CComponentWindowWnd::zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, QWidget* iParent)
+    : zan_mfc_LWndDispatcher<zan_win_CWnd>(iParent), mOwner(ioOwner) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QApplication::windowIcon());
+}
+
+zan_mfc_CComponentWindowWnd::~zan_mfc_CComponentWindowWnd() {
+    mDropTarget.reset();
+}
+
+zan_SPoint zan_mfc_CComponentWindowWnd::GetScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {1024.0, 768.0};
+    const QRect area = screen->availableGeometry();
+    return {static_cast<double>(area.width()), static_cast<double>(area.height())};
+}
+
+void zan_mfc_CComponentWindowWnd::RegisterDropTarget() {
+    cdc_CSingleFrameContainer* container = mOwner.GetFrameContainer();
+    if (container == nullptr)
+        return;
+    mDropTarget = std::make_unique<zan_mfc_COleDropTarget>(std::make_unique<cdc_CContainerDropHandler>(*container),
+                                                           zan_mfc_COleDropTarget::SDefaults{});
+    mDropTarget->Register(this);
+}
+
+void zan_mfc_CComponentWindowWnd::SetTitle(const zan_CString& iTitle) {
+    setWindowTitle(QString::fromUtf8(iTitle.CStr()));
+}
+
+void zan_mfc_CComponentWindowWnd::Place(const zan_win_SIntPoint& iClientSize) {
+    move(0, 0);
+    resize(iClientSize.x, iClientSize.y);
+}
+
+void zan_mfc_CComponentWindowWnd::Resize(const zan_win_SIntPoint& iClientSize) {
+    resize(iClientSize.x, iClientSize.y);
+}
+
+zan_win_SIntPoint zan_mfc_CComponentWindowWnd::GetClientSize() const {
+    return {width(), height()};
+}
+
+void zan_mfc_CComponentWindowWnd::BringToFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+bool zan_mfc_CComponentWindowWnd::IsActiveWindow() const {
+    return QApplication::activeWindow() == this;
+}
+
+cdc_MFrameContainer* zan_mfc_CComponentWindowWnd::GetFrameContainer() {
+    return mOwner.GetFrameContainer();
+}
+
+cdc_MFrameContainer* zan_mfc_CComponentWindowWnd::ContainerAtPoint(const zan_SPoint& iPoint) {
+    cdc_CSingleFrameContainer* container = mOwner.GetFrameContainer();
+    return container != nullptr && container->GetBounds().Contains(iPoint) ? container : nullptr;
+}
+
+cdc_MFrameContainer* zan_mfc_CComponentWindowWnd::ContainerOfFrame(const zan_MEventFrame* iFrame) {
+    cdc_CSingleFrameContainer* container = mOwner.GetFrameContainer();
+    const zan_CComponentFrame* frame = mOwner.GetFrame();
+    return container != nullptr && frame != nullptr && static_cast<const zan_MEventFrame*>(frame) == iFrame
+               ? container
+               : nullptr;
+}
+
+bool zan_mfc_CComponentWindowWnd::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) {
+    cdc_CSingleFrameContainer* container = mOwner.GetFrameContainer();
+    return container != nullptr && container->DispatchToCurrentFrame(iKind, iMessage, GetHandle());
+}
+
+bool zan_mfc_CComponentWindowWnd::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage,
+                                                     const zan_SPoint& iPoint) {
+    cdc_CSingleFrameContainer* container = mOwner.GetFrameContainer();
+    return container != nullptr && container->DispatchToFrameAt(iKind, iMessage, GetHandle(), iPoint);
+}
+
+bool zan_mfc_CComponentWindowWnd::HandleActivateMessage(const zan_win_SMessage& iMessage) {
+    namespace UM = zan_win_UMessages;
+    if (iMessage.message == UM::kActivateApp) {
+        // Leaving the application gives the keyboard focus back to the document view that owns the window.
+        if (iMessage.wParam == 0 && parentWidget() != nullptr)
+            parentWidget()->setFocus();
+        return false;
+    }
+    if (zan_CSystemEvent::IsActivating(iMessage) || iMessage.message == UM::kActivate)
+        mOwner.ActivateFrames(zan_CSystemEvent::ComputeActive(iMessage));
+    return false;
+}
+
+void zan_mfc_CComponentWindowWnd::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& /*iArea*/) {
+    zan_win_CDeviceContext device(ioSurface);
+    zan_CPaintCanvas canvas(device);
+    {
+        zan_CGraphicsContext context(canvas);
+        const zan_SColor window = zan_GetSystemColors().GetWindowColor();
+        zan_DrawRect(context, zan_SRect(0.0, 0.0, width(), height()), 2, zan_SFillStyle(window, window, 0),
+                     zan_kDefaultPen);
+    }
+    if (zan_CComponentFrame* frame = mOwner.GetFrame())
+        (void)frame->DrawIfVisible(canvas);
+}
+
+void zan_mfc_CComponentWindowWnd::resizeEvent(QResizeEvent* iEvent) {
+    zan_mfc_LWndDispatcher<zan_win_CWnd>::resizeEvent(iEvent);
+    mOwner.ClientResized(zan_SPoint(iEvent->size().width(), iEvent->size().height()));
+}
+
+void zan_mfc_CComponentWindowWnd::closeEvent(QCloseEvent* iEvent) {
+    // The component window deletes this window, so it closes once the event is over; handles are never
+    // reused, so a window already closed by then is not found.
+    iEvent->ignore();
+    const zan_HWND handle = GetHandle();
+    QMetaObject::invokeMethod(
+        qApp,
+        [handle] {
+            if (zan_CComponentWindow* window = zan_CComponentWindow::FromHandle(handle))
+                window->Close();
+        },
+        Qt::QueuedConnection);
+}
