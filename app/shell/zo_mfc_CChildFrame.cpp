@@ -68,10 +68,12 @@ zo_mfc_CChildFrame::zo_mfc_CChildFrame(QWidget* iParent)
     PrivSyncScrollBars();
     mHandlers = std::make_unique<zan_MEventHandlerAdopter>();
     CLoomfieldDoc* document = mDocument.get();
-    mHandlers->AdoptHandler(
-        std::make_unique<zo_CDocumentMenuHandler>(document, *document, mView->GetFrames(), mView->GetHandle(),
-                                                  mView->GetComponentMaker(),
-                                                  [document] { return document->GetPathName(); }));
+    auto documentHandler = std::make_unique<zo_CDocumentMenuHandler>(
+        document, *document, mView->GetFrames(), mView->GetHandle(), mView->GetComponentMaker(),
+        [document] { return document->GetPathName(); });
+    // The same handler answers a right click on an empty part of the page; the page does not own it.
+    mView->GetFrames().SetPageEventHandler(documentHandler.get());
+    mHandlers->AdoptHandler(std::move(documentHandler));
     AllFrames().push_back(this);
 }
 
@@ -79,6 +81,7 @@ zo_mfc_CChildFrame::~zo_mfc_CChildFrame() {
     std::vector<zo_mfc_CChildFrame*>& frames = AllFrames();
     frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
     // The handlers and the frames go before the components they show.
+    mView->GetFrames().SetPageEventHandler(nullptr);
     mHandlers.reset();
     mView->SetScrollListener(nullptr);
     mView->SetCommandRouter(nullptr);
