@@ -13,6 +13,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenu.h"
+#include "platform/zan_CPopupMenu.h"
 #include "platform/zan_CTempMenuBar.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,8 @@ class DocumentMenu : public testing::Test, public CDataModel, public CDocumentFi
 
 TEST_F(DocumentMenu, ReRandomizeNeedsACollectionAndLeavesTheUndoHistoryAlone) {
     zan_MEventHandlerAdopter adopter;
-    adopter.AdoptHandler(std::make_unique<zo_CDocumentMenuHandler>(nullptr, mDocument, mPage, mWindow, nullptr));
+    adopter.AdoptHandler(
+        std::make_unique<zo_CDocumentMenuHandler>(nullptr, mDocument, mPage, mWindow, nullptr));
     CMenu menu;
     Add<CGraph>();
     menu.bar.UpdateAllMenus();
@@ -193,6 +195,19 @@ TEST_F(DocumentMenu, ShowHiddenObjectsShowsEveryHiddenFrameAndOneUndoHidesThemAg
     mDocument.mHistory.Redo();
     EXPECT_EQ(mPage.CountHiddenFrames(), 0);
     mDocument.mHistory.DisposeAll(); // before the owner of the group goes
+}
+
+TEST_F(DocumentMenu, ThePagesContextMenuHoldsTheSixInsertCommands) {
+    zo_CDocumentMenuHandler handler(nullptr, mDocument, mPage, mWindow, nullptr);
+    const std::unique_ptr<zan_CPopupMenu> menu(handler.MakeContextMenu());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->GetItemCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(menu->GetItemId(i), 38952u + static_cast<std::uint32_t>(i)) << i;
+    }
+    zan_CString text;
+    menu->GetItemText(5, text);
+    EXPECT_EQ(text, zan_CString("Te&xt\tCtrl+Shift+T"));
 }
 
 TEST(EventHandlerAdopter, KeepsDescendingPriorityAndAdoptionOrderAmongEquals) {
