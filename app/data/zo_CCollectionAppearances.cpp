@@ -333,7 +333,7 @@ void zo_CCollectionAppearances::UseFirstAttributeAsCaption() {
         return;
     auto formula =
         zo_MFormula::New(mNamespace ? std::unique_ptr<zo_MNamespace>(mNamespace->Clone()) : nullptr);
-    formula->SetText(first.Name());
+    formula->SetFromKeystrokes(first.Name());
     SetCaptionFormula(std::move(formula));
 }
 

@@ -76,13 +76,14 @@ zo_CCaseAttribute* zo_CCollectionCaseAttribute::PrivLocate(int32_t iCase, int32_
         values->PrepareCase(iCase, oRow);
         return values;
     }
-    // A stale row computes the stretch ahead whose positions hold the following rows of the same holder.
+    // A stale row computes the stretch ahead of stale rows whose positions hold the following rows of the
+    // same holder; it ends at the first current row, so one edited case costs one evaluation.
     const int32_t limit =
         std::min({kPrepareStretch, values->GetCaseCount() - oRow, order->GetCount() - iCase});
     int32_t n = 1;
     while (n < limit) {
         const zo_SCaseLocation& next = order->At(iCase + n);
-        if (next.node != location.node || next.index != oRow + n)
+        if (next.node != location.node || next.index != oRow + n || !values->NeedsPreparing(oRow + n))
             break;
         ++n;
     }

@@ -63,6 +63,9 @@ public:
     /** The text form; empty for an empty formula. */
     [[nodiscard]] virtual zan_CString GetText() const { return mText; }
     virtual void SetText(const zan_CString& iText);
+    /** Replaces the content by the text typed as keystrokes (a name becomes that name); the base sets the
+     * text. */
+    virtual void SetFromKeystrokes(const zan_CString& iText) { SetText(iText); }
 
     [[nodiscard]] virtual int32_t GetStreamSize() const { return 4 + mText.GetStreamedSize(); }
     virtual void WriteTo(zan_CWriteStream& iStream) const;

@@ -55,7 +55,7 @@ public:
     /** Parses the text form; a text that does not parse gives an empty formula. */
     void SetText(const zan_CString& iText) override;
     /** Clears the formula and types the text's characters into it as keystrokes (ME_HandleKey). */
-    void SetFromKeystrokes(const zan_CString& iText);
+    void SetFromKeystrokes(const zan_CString& iText) override;
     /** SetFromKeystrokes with the item of the string list; a missing item gives an empty formula. */
     void SetFromListItem(int32_t iList, int32_t iItem);
     /** The text form; empty for an empty formula. */

@@ -14,9 +14,8 @@ void zan_MEventHandlerAdopter::AdoptHandler(std::unique_ptr<zan_MEventHandler> i
         return;
     }
     const std::int32_t priority = iHandler->GetPriority();
-    const auto position = std::find_if(mHandlers.begin(), mHandlers.end(), [&](const auto& iOther) {
-        return iOther->GetPriority() < priority;
-    });
+    const auto position = std::find_if(mHandlers.begin(), mHandlers.end(),
+                                       [&](const auto& iOther) { return iOther->GetPriority() < priority; });
     mHandlers.insert(position, std::move(iHandler));
 }
 

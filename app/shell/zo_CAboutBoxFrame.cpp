@@ -31,7 +31,8 @@ const zan_SColor kWhite(255, 255, 255);
 /// Draws each ball centred on its position.
 class CDrawIconFunc : public zo_CIconList::CDoToEachIconFunc {
 public:
-    CDrawIconFunc(zan_CGraphicsContext& ioContext, const zan_CIcon& iIcon) : mContext(ioContext), mIcon(iIcon) {}
+    CDrawIconFunc(zan_CGraphicsContext& ioContext, const zan_CIcon& iIcon)
+        : mContext(ioContext), mIcon(iIcon) {}
     void operator()(zan_SPoint& ioPosition, zan_SPoint&) override {
         zan_DrawIcon(mContext, mIcon, ioPosition, 0x44, 1, zan_SPoint());
     }
@@ -64,7 +65,8 @@ void zo_CAboutBoxFrame::StartAnimations(SAnimationSources iSources) {
     zan_SRect bounds;
     GetLocalBounds(bounds);
     const zan_SRect strip(bounds.left, bounds.bottom - kStripHeight, bounds.right, bounds.bottom);
-    mMessageAnimator = std::make_unique<zo_CMessageAnimator>(*this, strip, *mMessage, kStepInterval, iSources.mClock);
+    mMessageAnimator =
+        std::make_unique<zo_CMessageAnimator>(*this, strip, *mMessage, kStepInterval, iSources.mClock);
     zan_GetIdleTaskList().AddTask(mMessageAnimator.get());
 
     zan_SRect area = bounds;
@@ -72,7 +74,8 @@ void zo_CAboutBoxFrame::StartAnimations(SAnimationSources iSources) {
     area.bottom -= kStripHeight;
     mIconList = std::make_unique<zo_CIconList>(area, kBoxCentre, kLogoBall, std::move(iSources.mRandom),
                                                std::move(iSources.mSound));
-    mIconAnimator = std::make_unique<zo_CIconAnimator>(*this, *mIconList, kStepInterval, std::move(iSources.mClock));
+    mIconAnimator =
+        std::make_unique<zo_CIconAnimator>(*this, *mIconList, kStepInterval, std::move(iSources.mClock));
     zan_GetIdleTaskList().AddTask(mIconAnimator.get());
 }
 
@@ -100,7 +103,8 @@ void zo_CAboutBoxFrame::DrawBoxAndVersion(zan_CGraphicsContext& ioContext) {
     zan_CString version;
     zo_GetAppInfo().GetVersionText(version);
     const zan_SSystemColors& colors = zan_GetSystemColors();
-    zan_DrawTextAt(ioContext, version, kVersionAt, zan_GetStandardTextStyles()[0], zan_CTextAlignment(0, 0), 1,
+    zan_DrawTextAt(ioContext, version, kVersionAt, zan_GetStandardTextStyles()[0], zan_CTextAlignment(0, 0),
+                   1,
                    zan_SFillStyle(colors.GetWindowTextColor(), colors.GetWindowColor(), zan_kFillTransparent),
                    kThinBlackPen);
 }
@@ -111,8 +115,9 @@ void zo_CAboutBoxFrame::DrawMessage(zan_CGraphicsContext& ioContext) {
     zan_CString text;
     mMessage->GetText(text);
     const zan_STextStyle& style = zan_GetStandardTextStyles()[0];
-    zan_DrawTextAt(ioContext, text, zan_SPoint(bounds.right - mMessage->GetOffset(), bounds.bottom - kStripHeight),
-                   style, zan_CTextAlignment(0, 0), 1, zan_SFillStyle(kYellow, kWhite, zan_kFillTransparent),
+    zan_DrawTextAt(ioContext, text,
+                   zan_SPoint(bounds.right - mMessage->GetOffset(), bounds.bottom - kStripHeight), style,
+                   zan_CTextAlignment(0, 0), 1, zan_SFillStyle(kYellow, kWhite, zan_kFillTransparent),
                    kThinBlackPen);
     const double width = zan_MeasureText(ioContext, text, style).h;
     if (mMessage->GetOffset() - width > bounds.right - bounds.left) {
@@ -136,7 +141,7 @@ void zo_CAboutBoxFrame::DrawIcons(zan_CGraphicsContext& ioContext) {
     for (int i = 0; i < 12; ++i) {
         const double angle = i * 6.28318 / 12.0;
         zan_DrawLine(ioContext, kLogoBall,
-                     zan_SPoint(kLogoBall.h + 12.0 * std::sin(angle), kLogoBall.v + 12.0 * std::cos(angle)), 2, fill,
-                     pen);
+                     zan_SPoint(kLogoBall.h + 12.0 * std::sin(angle), kLogoBall.v + 12.0 * std::cos(angle)),
+                     2, fill, pen);
     }
 }

@@ -7,12 +7,16 @@
 #include "zo_CRandomizeDocItemHandler.h"
 #include "zo_CRevertCollectionHandler.h"
 #include "zo_CShowHiddenItemHandler.h"
+#include "zo_CViewInWindowItemHandler.h"
 #include "container/cdc_COverlapFrameContainer.h"
 #include "container/zan_CHideObjectHandler.h"
 
+#include "framework/core/zan_CResourceModule.h"
 #include "platform/zan_CMenuBar.h"
+#include "platform/zan_CPopupMenu.h"
 
-zo_CDocumentMenuHandler::zo_CDocumentMenuHandler(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
+zo_CDocumentMenuHandler::zo_CDocumentMenuHandler(zan_MCommandOwner* iOwner,
+                                                 cdc_CComponentContainer& ioComponents,
                                                  cdc_COverlapFrameContainer& ioFrames, zan_HWND iWindow,
                                                  zo_CComponentMaker* iMaker,
                                                  std::function<std::string()> iDocumentPath) {
@@ -25,6 +29,7 @@ zo_CDocumentMenuHandler::zo_CDocumentMenuHandler(zan_MCommandOwner* iOwner, cdc_
     }
     AttachHandler(new zo_CRandomizeDocItemHandler(ioComponents));
     AttachHandler(new zo_CShowHiddenItemHandler(iOwner, ioFrames));
+    AttachHandler(new zo_CViewInWindowItemHandler(iWindow, ioFrames));
 }
 
 bool zo_CDocumentMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool) {
@@ -33,4 +38,12 @@ bool zo_CDocumentMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool) {
         ioMenuBar->SetItemTextFromList(kHideObject, 132, 0);
     }
     return false;
+}
+
+zan_CPopupMenu* zo_CDocumentMenuHandler::GetContextMenu(zan_CMouseEvent&) {
+    return MakeContextMenu();
+}
+
+zan_CPopupMenu* zo_CDocumentMenuHandler::MakeContextMenu() const {
+    return new zan_CPopupMenu(zan_GetProgramModuleHandle(), kPageMenu);
 }

@@ -5,7 +5,8 @@
 
 #include "framework/ui/zan_CView.h"
 
-zo_CIconAnimator::zo_CIconAnimator(zan_CView& ioView, zo_CIconList& ioIcons, std::uint32_t iInterval, Clock iClock)
+zo_CIconAnimator::zo_CIconAnimator(zan_CView& ioView, zo_CIconList& ioIcons, std::uint32_t iInterval,
+                                   Clock iClock)
     : zo_CIntervalTask(iInterval, std::move(iClock)), mView(ioView), mIcons(ioIcons) {
     mView.GetLocalBounds(mBounds);
 }

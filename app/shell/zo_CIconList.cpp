@@ -12,8 +12,9 @@ namespace {
 /// Moves each ball and notes the ones that reach the target; removes them at the end.
 class CMoveIconFunc : public zo_CIconList::CDoToEachIconFunc {
 public:
-    CMoveIconFunc(const zan_SRect& iArea, const zan_SPoint& iTarget, std::list<zo_CIconList::SIconState>& ioIcons,
-                  bool& ioCaptured, const zo_CIconList::SoundPlayer& iSound)
+    CMoveIconFunc(const zan_SRect& iArea, const zan_SPoint& iTarget,
+                  std::list<zo_CIconList::SIconState>& ioIcons, bool& ioCaptured,
+                  const zo_CIconList::SoundPlayer& iSound)
         : mArea(iArea), mTarget(iTarget), mIcons(ioIcons), mCaptured(ioCaptured), mSound(iSound) {
         mCaptured = false;
     }
@@ -92,7 +93,8 @@ double FoldAxis(double iValue, double iLow, double iSize) {
 
 zo_CIconList::zo_CIconList(const zan_SRect& iArea, const zan_SPoint& iSource, const zan_SPoint& iTarget,
                            RandomSource iRandom, SoundPlayer iSound)
-    : mArea(iArea), mSource(iSource), mTarget(iTarget), mRandom(std::move(iRandom)), mSound(std::move(iSound)) {
+    : mArea(iArea), mSource(iSource), mTarget(iTarget), mRandom(std::move(iRandom)),
+      mSound(std::move(iSound)) {
     if (!mRandom) {
         mRandom = [] { return zan_GetRandomGenerator().NextUniformDouble(); };
     }

@@ -5,8 +5,9 @@
 
 #include "framework/ui/zan_CView.h"
 
-zo_CMessageAnimator::zo_CMessageAnimator(zan_CView& ioView, const zan_SRect& iStrip, zo_CAboutBoxMessage& ioMessage,
-                                         std::uint32_t iInterval, Clock iClock)
+zo_CMessageAnimator::zo_CMessageAnimator(zan_CView& ioView, const zan_SRect& iStrip,
+                                         zo_CAboutBoxMessage& ioMessage, std::uint32_t iInterval,
+                                         Clock iClock)
     : zo_CIntervalTask(iInterval, std::move(iClock)), mView(ioView), mStrip(iStrip), mMessage(ioMessage) {}
 
 zo_CMessageAnimator::~zo_CMessageAnimator() = default;

@@ -26,7 +26,8 @@ void zo_CShowHiddenItemHandler::ShowAllHiddenFrames() {
     zan_CUndoGroup group(mOwner != nullptr ? mOwner->GetUndoHistory() : nullptr, mOwner);
     // Showing a frame may reorder nothing, but the list is walked from a copy all the same.
     std::vector<zan_CComponentFrame*> hidden;
-    for (zan_CComponentFrame* frame = mFrames.GetFirstFrame(); frame != nullptr; frame = mFrames.GetNextFrame(*frame)) {
+    for (zan_CComponentFrame* frame = mFrames.GetFirstFrame(); frame != nullptr;
+         frame = mFrames.GetNextFrame(*frame)) {
         if (!frame->IsVisible()) {
             hidden.push_back(frame);
         }

@@ -37,7 +37,8 @@ const zo_CToolbarFrame::STool (&zo_CToolbarFrame::GetTools())[9] {
     return kTools;
 }
 
-zo_CToolbarFrame::zo_CToolbarFrame(zan_HWND iWindow, const zan_SRect& iBounds) : zan_CFrameView(iWindow, iBounds) {}
+zo_CToolbarFrame::zo_CToolbarFrame(zan_HWND iWindow, const zan_SRect& iBounds)
+    : zan_CFrameView(iWindow, iBounds) {}
 
 zo_CToolbarFrame::~zo_CToolbarFrame() {
     DeleteSubViews();
@@ -64,12 +65,13 @@ void zo_CToolbarFrame::CreateSubViews() {
 }
 
 void zo_CToolbarFrame::PrivAddTool(zan_SRect& ioRect, const STool& iTool) {
-    ioRect = zan_SRect(ioRect.right + kButtonGap, ioRect.top, ioRect.right + kButtonGap + kButtonWidth, ioRect.bottom);
+    ioRect = zan_SRect(ioRect.right + kButtonGap, ioRect.top, ioRect.right + kButtonGap + kButtonWidth,
+                       ioRect.bottom);
     zan_CString tip;
     zan_CStringList(519).GetItem(iTool.mTooltip, tip);
     mToolTips->AddTool(ioRect, tip);
-    auto* button =
-        new zan_CToolbarButtonView(this, ioRect, iTool.mCode, iTool.mUpIcon, iTool.mPressedIcon, 0, true, true);
+    auto* button = new zan_CToolbarButtonView(this, ioRect, iTool.mCode, iTool.mUpIcon, iTool.mPressedIcon, 0,
+                                              true, true);
     ListenTo(button, zan_kViewChangedCode);
 }
 
@@ -186,16 +188,17 @@ void zo_CToolbarFrame::DrawContents(zan_CGraphicsContext& ioContext) {
     zan_SRect bounds;
     GetLocalBounds(bounds);
     const zan_SPenStyle black(1, 0, 0, zan_SColor(0, 0, 0));
-    zan_DrawRect(ioContext, bounds, 2, zan_SFillStyle(zan_SColor(160, 160, 164), zan_SColor(255, 255, 255), 0),
-                 black);
+    zan_DrawRect(ioContext, bounds, 2,
+                 zan_SFillStyle(zan_SColor(160, 160, 164), zan_SColor(255, 255, 255), 0), black);
     const zan_SFillStyle lines(zan_SColor(0, 0, 0), zan_SColor(255, 255, 255), 0);
-    zan_DrawLine(ioContext, zan_SPoint(bounds.left + 1.0, bounds.top), zan_SPoint(bounds.right - 2.0, bounds.top), 2,
-                 lines, black);
-    zan_DrawLine(ioContext, zan_SPoint(bounds.left + 1.0, bounds.top), zan_SPoint(bounds.left + 1.0, bounds.bottom),
-                 2, lines, black);
+    zan_DrawLine(ioContext, zan_SPoint(bounds.left + 1.0, bounds.top),
+                 zan_SPoint(bounds.right - 2.0, bounds.top), 2, lines, black);
+    zan_DrawLine(ioContext, zan_SPoint(bounds.left + 1.0, bounds.top),
+                 zan_SPoint(bounds.left + 1.0, bounds.bottom), 2, lines, black);
     zan_DrawLine(ioContext, zan_SPoint(bounds.right - 2.0, bounds.top),
                  zan_SPoint(bounds.right - 2.0, bounds.bottom), 2, lines, black);
     // The shelf the component tools rest on.
-    zan_DrawRect(ioContext, mShelf, 3, zan_SFillStyle(zan_SColor(196, 168, 120), zan_SColor(255, 255, 255), 0),
+    zan_DrawRect(ioContext, mShelf, 3,
+                 zan_SFillStyle(zan_SColor(196, 168, 120), zan_SColor(255, 255, 255), 0),
                  zan_SPenStyle(1, 0, 0, zan_SColor(96, 72, 40)));
 }

@@ -47,7 +47,8 @@ bool zo_CToolbarWindow::HandleMouseMove(const zan_win_SMessage& iMessage) {
     return true;
 }
 
-bool zo_CToolbarWindow::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage, const zan_SPoint& iPoint) {
+bool zo_CToolbarWindow::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage,
+                                           const zan_SPoint& iPoint) {
     if (mFrameView == nullptr || !mFrameView->ContainsPoint(iPoint)) {
         return false;
     }
@@ -57,7 +58,8 @@ bool zo_CToolbarWindow::DispatchMouseEvent(int iKind, const zan_win_SMessage& iM
 }
 
 bool zo_CToolbarWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) {
-    return mFrameView != nullptr && mEventDispatcher->Dispatch(iKind, iMessage, GetHandle(), mFrameView.get());
+    return mFrameView != nullptr &&
+           mEventDispatcher->Dispatch(iKind, iMessage, GetHandle(), mFrameView.get());
 }
 
 void zo_CToolbarWindow::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect&) {

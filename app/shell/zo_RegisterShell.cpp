@@ -3,16 +3,38 @@
 
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
+#include "app/shell/container/zan_CNewControlTextComponentCmd.h"
 #include "app/shell/zo_CDropPlaceholder.h"
 #include "app/shell/zo_CDropPlaceholderFrame.h"
 #include "framework/ui/zan_CUnrecognizedComponent.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
+#include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CControlTextComponent.h"
 #include "framework/ui/zan_CControlTextFrame.h"
+#include "framework/ui/zan_CControlTextHandler.h"
 #include "framework/ui/zan_CTextComponent.h"
 #include "framework/ui/zan_CTextFrame.h"
 #include "framework/ui/zan_CPictureComponent.h"
 #include "framework/ui/zan_CUnrecognizedFrame.h"
+
+namespace {
+
+/// Posts the new-control-text command for a control text handler and answers the frame it made.
+zan_CComponentFrame* PostNewControlText(zan_CView& iSourceView, const zan_SRect& iRect,
+                                        std::unique_ptr<zan_CControlText> iText) {
+    std::unique_ptr<zan_CNewControlTextComponentCmd> command =
+        zan_MakeNewControlTextCommand(iSourceView, iRect, std::move(iText));
+    if (!command)
+        return nullptr;
+    // A document without an undo history keeps what the command made but not the command.
+    const bool retained = command->Post(false);
+    zan_CComponentFrame* frame = command->FindFrame();
+    if (retained)
+        (void)command.release();
+    return frame;
+}
+
+} // namespace
 
 void zo_RegisterShell() {
     zan_RegisterFrameworkCore();
@@ -28,4 +50,5 @@ void zo_RegisterShell() {
     cdc_CComponentArchiver::Get().Register(zan_CControlTextComponent::kClassID,
                                            &zan_CControlTextComponent::Create);
     cdc_CFrameArchiver::Get().Register(zan_CControlTextFrame::kClassID, &zan_CControlTextFrame::Create);
+    zan_CControlTextHandler::SetTextComponentMaker(&PostNewControlText);
 }

@@ -43,9 +43,10 @@ zan_CPicture MakePicture() {
     painter.drawText(QPoint(132, 84), QStringLiteral("eltra"));
     QFont body(QStringLiteral("Arial"), 10);
     painter.setFont(body);
-    painter.drawText(QRect(24, 120, 330, 110), Qt::TextWordWrap,
-                     QStringLiteral("Explore data and statistics: collections, case tables, graphs, summaries, "
-                                    "tests and estimates, all live.\n\nVeltra Project"));
+    painter.drawText(
+        QRect(24, 120, 330, 110), Qt::TextWordWrap,
+        QStringLiteral("Explore data and statistics: collections, case tables, graphs, summaries, "
+                       "tests and estimates, all live.\n\nVeltra Project"));
     painter.setPen(QColor(200, 200, 200));
     painter.setBrush(QColor(70, 80, 100));
     painter.drawRoundedRect(QRect(12, kPictureHeight - 40, 60, 26), 4, 4);
@@ -99,9 +100,10 @@ bool zo_mfc_CAboutBoxWindow::Open() {
         const int cy = (owner.top() + owner.top() + owner.height()) / 2;
         rect.Offset(cx - size.h * 0.5, cy - size.v * 0.5);
     }
-    setGeometry(static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right - rect.left),
-                static_cast<int>(rect.bottom - rect.top));
-    mRootView = std::make_unique<zo_CAboutBoxFrame>(GetHandle(), zan_SRect(0, 0, size.h, size.v), MakePicture());
+    setGeometry(static_cast<int>(rect.left), static_cast<int>(rect.top),
+                static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top));
+    mRootView =
+        std::make_unique<zo_CAboutBoxFrame>(GetHandle(), zan_SRect(0, 0, size.h, size.v), MakePicture());
     show();
     raise();
     activateWindow();

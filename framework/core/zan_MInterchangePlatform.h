@@ -1,6 +1,7 @@
 // zan_MInterchangePlatform: what the interchange classes ask of the platform's clipboard and drag loop.
 #pragma once
 
+#include "zan_CInterchangeClient.h"
 #include "zan_CInterchangeSource.h"
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 #include <vector>
 
 class zan_CDragImage;
-class zan_CInterchangeClient;
 class zan_CMouseEvent;
 
 /// The platform's clipboard and drag and drop, installed once at start-up (zan_SetInterchangePlatform);

@@ -8,6 +8,19 @@
 #include "zan_CControlTextContent.h"
 #include "zan_CMouseEvent.h"
 
+namespace {
+
+zan_CControlTextHandler::TextComponentMaker& Maker() {
+    static zan_CControlTextHandler::TextComponentMaker maker = nullptr;
+    return maker;
+}
+
+} // namespace
+
+void zan_CControlTextHandler::SetTextComponentMaker(TextComponentMaker iMaker) {
+    Maker() = iMaker;
+}
+
 zan_CControlTextHandler::zan_CControlTextHandler() : zan_MEventHandler(nullptr, 0) {}
 
 zan_CControlTextHandler::~zan_CControlTextHandler() = default;
@@ -70,6 +83,8 @@ void zan_CControlTextHandler::MakeTextComponent(zan_CView& iSourceView, zan_MNot
 
 zan_CComponentFrame* zan_CControlTextHandler::NewTextComponent(zan_CView& iSourceView, const zan_SRect& iRect,
                                                                std::unique_ptr<zan_CControlText> iText) {
+    if (TextComponentMaker maker = Maker())
+        return maker(iSourceView, iRect, std::move(iText));
     cdc_CContainerInterface* face = cdc_GetContainerInterface();
     zan_CComponent* source = zan_GetComponentOfView(iSourceView);
     const zan_HWND window = iSourceView.GetWindowHandle();

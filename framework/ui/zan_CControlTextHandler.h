@@ -19,6 +19,11 @@ class zan_CControlTextHandler : public zan_MEventHandler {
 public:
     /// The gap between the source's frame and the text's.
     static constexpr double kGap = 24.0;
+    /// Makes the text component for the source view as an undoable command and answers its frame, none
+    /// when it was not made. The shell installs it at start-up.
+    using TextComponentMaker = zan_CComponentFrame* (*)(zan_CView& iSourceView, const zan_SRect& iRect,
+                                                        std::unique_ptr<zan_CControlText> iText);
+    static void SetTextComponentMaker(TextComponentMaker iMaker);
 
     zan_CControlTextHandler();
     ~zan_CControlTextHandler() override;
@@ -45,7 +50,8 @@ protected:
                            std::unique_ptr<zan_CControlText> iText);
     /// Makes the control text component of the source view's document for the text, its source the
     /// source view's component, and its frame at the rectangle (window coordinates); answers the frame,
-    /// none when it could not be made.
+    /// none when it could not be made. Through the installed maker; without one, directly through the
+    /// container interface (not undoable).
     virtual zan_CComponentFrame* NewTextComponent(zan_CView& iSourceView, const zan_SRect& iRect,
                                                   std::unique_ptr<zan_CControlText> iText);
 

@@ -1,6 +1,7 @@
 // zan_CPictureFormatData: a payload that is a picture.
 #include "zan_CPictureFormatData.h"
 
+#include "framework/core/zan_CHandleFormatData.h"
 #include "framework/graphics/zan_CPicture.h"
 
 zan_CPictureFormatData::zan_CPictureFormatData(std::uint32_t iFormatCode, const zan_CPicture& iPicture)
@@ -23,4 +24,16 @@ void zan_CPictureFormatData::Forget() {
 
 void zan_CPictureFormatData::ReleasePicture(std::unique_ptr<zan_CPicture>& oPicture) noexcept {
     oPicture = std::move(mPicture);
+}
+
+std::unique_ptr<zan_CInterchangeFormatData> zan_MakeFormatDataFromMedium(std::uint32_t iFormatCode,
+                                                                         zan_SInterchangeMedium&& iMedium) {
+    switch (iMedium.kind) {
+    case zan_SInterchangeMedium::kMemory:
+        return zan_MakeHandleFormatDataFromHandle(iFormatCode, std::move(iMedium.bytes));
+    case zan_SInterchangeMedium::kPicture:
+        return zan_CPictureFormatData::FromBytes(iFormatCode, iMedium.bytes.data(), iMedium.bytes.size());
+    default:
+        return nullptr;
+    }
 }

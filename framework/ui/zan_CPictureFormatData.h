@@ -32,3 +32,8 @@ public:
 private:
     std::unique_ptr<zan_CPicture> mPicture;
 };
+
+/// The item a received medium makes: plain bytes (kind 1) a handle item that takes them over, metafile
+/// bytes (kind 0x40) a picture item (malformed bytes throw zan_XFormatError); none for other kinds.
+[[nodiscard]] std::unique_ptr<zan_CInterchangeFormatData>
+zan_MakeFormatDataFromMedium(std::uint32_t iFormatCode, zan_SInterchangeMedium&& iMedium);

@@ -88,6 +88,8 @@ void zan_CTextFrame::CreateSubViews() {
     mEditView->SetMargins(zan_SRect(4.0, 4.0, 4.0, 4.0));
     ListenTo(mEditView, zan_kEditAccepted);
     ListenTo(mEditView, zan_kEditCommandDone);
+    // Each change too: a document saved while the text is being typed holds what the control shows.
+    ListenTo(mEditView, zan_kEditTextChanged);
     ListenTo(mEditView, zan_kEditCancelled);
 }
 
@@ -121,8 +123,8 @@ void zan_CTextFrame::RefreshCollapsed() {
 
 void zan_CTextFrame::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
-    if (mEditView == nullptr ||
-        (code != zan_kEditAccepted && code != zan_kEditCommandDone && code != zan_kEditCancelled))
+    if (mEditView == nullptr || (code != zan_kEditAccepted && code != zan_kEditCommandDone &&
+                                 code != zan_kEditCancelled && code != zan_kEditTextChanged))
         return;
     zan_CComponent* component = GetContainerEntry();
     auto* content = component != nullptr ? dynamic_cast<zan_CTextContent*>(component->GetContent()) : nullptr;

@@ -11,10 +11,11 @@
 class zan_CRichEditView;
 
 /// Shows the text component's text in a rich edit view (id 'edit', margins 4) inside an edit-text
-/// scroller (id 'TxSV') inset by 1 from the frame. The content takes the view's whole text when an edit
-/// is accepted, cancelled or a text command done ('EDac', 'EDcn', 'EDcm'), so the model holds what the
-/// control shows whenever it is saved. Command 34306 puts the caret into the text. An empty inactive
-/// frame draws a grey outline. Never collapses; at least 50 by 25. Class code 'TxtF', an empty level.
+/// scroller (id 'TxSV') inset by 1 from the frame. The content takes the view's whole text when it
+/// changes and when an edit is accepted, cancelled or a text command done ('EDch', 'EDac', 'EDcn',
+/// 'EDcm'), so the model holds what the control shows whenever it is saved, an edit in progress too. Command
+/// 34306 puts the caret into the text. An empty inactive frame draws a grey outline. Never collapses; at
+/// least 50 by 25. Class code 'TxtF', an empty level.
 class zan_CTextFrame : public zan_CComponentFrame, public zan_MReceiver {
     ZAN_ARCHIVABLE_CLASS(zan_CTextFrame, zan_CComponentFrame, zan_FourCC("TxtF"))
 

@@ -1,11 +1,12 @@
 // zan_MDraggable: the mix-in of objects whose data can be dragged to other places.
 #pragma once
 
+#include "framework/core/zan_CCommand.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class zan_CCommand;
 class zan_CDragDescriptor;
 class zan_CDragImage;
 class zan_CInterchangeSource;

@@ -3,11 +3,12 @@
 
 #include "zan_MDroppable.h"
 
+#include "framework/core/zan_CCommand.h"
+
 #include "framework/graphics/zan_SRect.h"
 
 #include <memory>
 
-class zan_CCommand;
 class zan_CDragDescriptor;
 class zan_CView;
 

@@ -6,9 +6,11 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CFunctionRegistration.h"
 #include "app/formula/zo_CGlobalNamespace.h"
+#include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/formula/zo_UValue.h"
 
 #include "app/data/zo_ErrorValues.h"
+#include "app/data/zo_RegisterDataModel.h"
 
 #include <algorithm>
 #include <bit>
@@ -205,6 +207,18 @@ inline const STestFunctions& TestFunctions()
     static const STestFunctions sIds{sMeanEntry.GetId(), sOffsetEntry.GetId(), sSumEntry.GetId(),
                                      sConstantEntry.GetId()};
     return sIds;
+}
+
+/** The data model and the formula language registered once, and the test functions. */
+inline void EnsureCollectionFormulasRegistered()
+{
+    static const bool sRegistered = [] {
+        zo_RegisterDataModel();
+        zo_RegisterFormulaLanguage();
+        return true;
+    }();
+    (void)sRegistered;
+    (void)TestFunctions();
 }
 
 /** Columns of values by name; a column may be computed by a function of the case. */

@@ -37,13 +37,7 @@ zo_CAttributeValue XFor(int32_t iCase)
 struct SFixture {
     SFixture()
     {
-        static const bool sRegistered = [] {
-            zo_RegisterDataModel();
-            zo_RegisterFormulaLanguage();
-            return true;
-        }();
-        (void)sRegistered;
-        (void)TestFunctions();
+        EnsureCollectionFormulasRegistered();
         collection.AddAttribute(x, zan_CString("x"), 0);
         collection.AppendCases(kCases);
         for (int32_t i = 0; i < kCases; ++i)

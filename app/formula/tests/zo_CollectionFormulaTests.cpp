@@ -7,6 +7,7 @@
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CCollectionCases.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_ErrorValues.h"
@@ -22,13 +23,7 @@ class CollectionFormulas : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static const bool sRegistered = [] {
-            zo_RegisterDataModel();
-            zo_RegisterFormulaLanguage();
-            return true;
-        }();
-        (void)sRegistered;
-        (void)TestFunctions();
+        EnsureCollectionFormulasRegistered();
         mCollection = std::make_unique<zo_CCollection>(0);
         mCollection->AddAttribute(mX, zan_CString("x"), 0);
         mCollection->AppendCases(5);
@@ -198,4 +193,20 @@ TEST_F(CollectionFormulas, BagsOfCasesEvaluateSafelyAfterTheirCollectionIsGone)
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(other.GetCaseDouble(i, otherY), 2 * other.GetCaseDouble(i, otherX) + 1);
     copy.reset();
+}
+
+TEST_F(CollectionFormulas, TheFirstAttributeTypedAsTheCaptionFormula)
+{
+    zo_CCollectionAppearances& looks = mCollection->GetAppearances();
+    looks.UseFirstAttributeAsCaption();
+    zo_CAttributeReference text;
+    ASSERT_TRUE(looks.FindCaptionText(text));
+    ASSERT_TRUE(text.GetAttribute()->HasFormula());
+    EXPECT_EQ(text.GetAttribute()->GetFormula()->GetText().ToStdString(), Id("x"));
+    zan_CString caption;
+    mCollection->GetCaseCaption(2, caption);
+    EXPECT_EQ(caption, zan_CString("3"));
+    mCollection->SetCaseValue(2, mX, Num(8));
+    mCollection->GetCaseCaption(2, caption);
+    EXPECT_EQ(caption, zan_CString("8"));
 }

@@ -70,13 +70,7 @@ class UndoHistoryFormulas : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static const bool sRegistered = [] {
-            zo_RegisterDataModel();
-            zo_RegisterFormulaLanguage();
-            return true;
-        }();
-        (void)sRegistered;
-        (void)TestFunctions();
+        EnsureCollectionFormulasRegistered();
         mCollection.AddAttribute(mX, zan_CString("x"), 0);
         for (const char* text : {"1", "2", "3", "4", "5"})
             Type(mCollection.GetCaseCount(), text);

@@ -76,11 +76,11 @@ TEST(AboutBoxIcons, FoldingMirrorsAtTheWallsAndNeverLeavesTheArea) {
         zan_SPoint out;
     };
     const Case cases[] = {
-        {{100, 100}, {100, 100}}, // inside: unchanged
-        {{5, 100}, {11, 100}},    // 3 beyond the left wall
-        {{396, 100}, {390, 100}}, // 3 beyond the right wall
-        {{100, 272}, {100, 266}}, // 3 below the bottom
-        {{8 + 385 * 2 + 10, 100}, {18, 100}}, // two widths further: folded twice
+        {{100, 100}, {100, 100}},                  // inside: unchanged
+        {{5, 100}, {11, 100}},                     // 3 beyond the left wall
+        {{396, 100}, {390, 100}},                  // 3 beyond the right wall
+        {{100, 272}, {100, 266}},                  // 3 below the bottom
+        {{8 + 385 * 2 + 10, 100}, {18, 100}},      // two widths further: folded twice
         {{8 + 385 + 10, 8 - 261 - 4}, {383, 265}}, // past the top by a height and 4: at the bottom, 4 up
     };
     for (const Case& item : cases) {
@@ -163,9 +163,7 @@ TEST(AboutBoxIcons, CapturedBallsGoWithOneSoundEachAndANewBallNeedsALowDraw) {
 class CCountingFrame : public zo_CAboutBoxFrame {
 public:
     CCountingFrame() : zo_CAboutBoxFrame(nullptr, zan_SRect(0, 0, 401, 327), zan_CPicture()) {}
-    void InvalidateRect(const zan_SRect& iRect) override {
-        mInvalidated.push_back(iRect);
-    }
+    void InvalidateRect(const zan_SRect& iRect) override { mInvalidated.push_back(iRect); }
     std::vector<zan_SRect> mInvalidated;
 };
 

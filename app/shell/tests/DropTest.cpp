@@ -3,21 +3,33 @@
 
 #include "app/data/zo_CHomoCaseAttribute.h"
 #include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/CLoomfieldView.h"
 #include "app/shell/container/cdc_CContainerDropHandler.h"
 #include "app/shell/zo_CAttributeFormat.h"
 #include "app/shell/zo_CDataSourceFormat.h"
 #include "app/shell/zo_CPageDropImporter.h"
 #include "framework/core/tests/AssertionRecorder.h"
+#include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CHandleFormatData.h"
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/graphics/zan_CFileSpec.h"
+#include "framework/core/zan_CDragDescriptor.h"
 #include "framework/ui/zan_CDropHandler.h"
+#include "framework/ui/zan_CMouseEvent.h"
+#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/zan_MDraggableComponentView.h"
+#include "framework/ui/zan_MDroppableComponentView.h"
 #include "platform/zan_CUrl.h"
 #include "platform/zan_win_CWnd.h"
 #include "platform/zan_win_UMessages.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +41,7 @@
 #include <string>
 #include <vector>
 
+using interchangetest::FakeClient;
 using namespace shelltest;
 
 namespace {
@@ -163,35 +176,6 @@ TEST(InterchangeCodecs, RandomPayloadsRaiseOnlyFormatErrors) {
 }
 
 namespace {
-
-/// A drag's data: items of format codes and bytes.
-class FakeClient : public zan_CDragClient {
-public:
-    std::int32_t GetItemCount() const override { return static_cast<std::int32_t>(mItems.size()); }
-    std::int32_t GetFormatCount(std::int32_t iIndex) const override {
-        return iIndex >= 0 && iIndex < GetItemCount() ? static_cast<std::int32_t>(mItems[iIndex].size()) : 0;
-    }
-    std::string GetClipFormatAt(std::int32_t iPosition, std::int32_t iIndex) const override {
-        if (iPosition < 0 || iPosition >= GetFormatCount(iIndex))
-            return {};
-        auto it = mItems[iIndex].begin();
-        std::advance(it, iPosition);
-        return zan_FourCCToClipFormat(it->first);
-    }
-    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode,
-               std::int32_t iIndex) override {
-        if (iIndex >= 0 && iIndex < GetItemCount() && mItems[iIndex].count(iCode) != 0) {
-            const std::string& bytes = mItems[iIndex].at(iCode);
-            oItem = zan_MakeHandleFormatDataFromHandle(iCode,
-                                                       std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-        }
-    }
-    void Add(std::uint32_t iCode, std::string iBytes) {
-        mItems.emplace_back();
-        mItems.back()[iCode] = std::move(iBytes);
-    }
-    std::vector<std::map<std::uint32_t, std::string>> mItems;
-};
 
 /// A frame's drop handler that logs what reaches it and answers a fixed effect.
 class LoggingHolder : public zan_CDropHandler {
@@ -439,4 +423,101 @@ TEST_F(PageDrops, DroppedTextMakesACollectionAndEmptyTextIsRefused) {
     EXPECT_TRUE(mImporter.ImportDrop(text, 0, zan_SPoint(40, 50)));
     EXPECT_EQ(importedText, "x\n1\n");
     EXPECT_EQ(mDocument.GetComponentCount(), 1);
+}
+
+TEST_F(PageDrops, AFileDroppedOnTheDocumentViewReachesThePageAndOneOverAFrameReachesTheFrame) {
+    CLoomfieldDoc document;
+    CLoomfieldView view;
+    view.resize(600, 400);
+    view.OnInitialUpdate(document);
+    ASSERT_NE(view.GetDropImporter(), nullptr);
+    const std::string path = File("view.txt", "x\n1\n");
+    QMimeData data;
+    data.setData("text/uri-list", QByteArray::fromStdString(Uri(path)));
+    const auto dropAt = [&](QPoint iPoint) {
+        QDragEnterEvent enter(iPoint, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &enter);
+        QDropEvent drop(QPointF(iPoint), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &drop);
+        return enter.isAccepted() && drop.isAccepted();
+    };
+    EXPECT_TRUE(dropAt(QPoint(100, 80)));
+    ASSERT_EQ(document.GetComponentCount(), 1);
+    ASSERT_EQ(view.GetFrames().GetFrameCount(), 1);
+    zan_CComponentFrame& frame = *view.GetFrames().GetFrames().front();
+    EXPECT_TRUE(frame.IsCollapsed());
+    EXPECT_EQ(frame.GetLocation(), zan_SPoint(100, 80));
+    // Over the frame the drag is the frame's: it has no view that takes files.
+    EXPECT_FALSE(dropAt(QPoint(110, 90)));
+    EXPECT_EQ(document.GetComponentCount(), 1);
+    document.GetUndoHistory()->Undo();
+    EXPECT_EQ(document.GetComponentCount(), 0);
+    EXPECT_EQ(view.GetFrames().GetFrameCount(), 0);
+}
+
+namespace {
+
+class ComponentDropView : public zan_CView, public zan_MDroppableComponentView {
+public:
+    ComponentDropView(zan_CSuperView* iSuper, const zan_SRect& iFrame) : zan_CView(iSuper, iFrame, 0) {}
+    void GetAcceptedFormats(std::vector<std::uint32_t>& oFormats) override { oFormats = {zan_kTextFormat}; }
+};
+
+class ComponentDragView : public zan_CView, public zan_MDraggableComponentView {
+public:
+    ComponentDragView(zan_CSuperView* iSuper, const zan_SRect& iFrame) : zan_CView(iSuper, iFrame, 0) {}
+    void GetDragFormats(std::vector<std::uint32_t>& oFormats) override { oFormats = {zan_FourCC("tstC")}; }
+    std::unique_ptr<zan_CCommand> CreateMoveCommand(zan_CInterchangeSource&, std::uint32_t) override {
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST(ComponentViews, DescriptorsNameTheDocumentAndDragDataIsTheComponentsContent) {
+    CTestContainer document(7);
+    CTestContainer other(8);
+    const auto framed = [](CTestContainer& ioDocument, std::int32_t iValue) {
+        auto component = std::make_unique<CTestComponent>(&ioDocument);
+        component->Content().mValue = iValue;
+        auto frame = std::make_unique<CTestFrame>(*component, nullptr, zan_SRect(0, 0, 100, 100));
+        (void)ioDocument.AddComponent(std::move(component));
+        frame->AttachComponent(*ioDocument.FirstComponent());
+        return frame;
+    };
+    auto source = framed(document, 41);
+    auto target = framed(document, 0);
+    auto elsewhere = framed(other, 0);
+    auto* dragView = new ComponentDragView(source.get(), zan_SRect(0, 0, 50, 50));
+    auto* dropView = new ComponentDropView(target.get(), zan_SRect(0, 0, 50, 50));
+    auto* otherView = new ComponentDropView(elsewhere.get(), zan_SRect(0, 0, 50, 50));
+    auto face = std::make_unique<CTestInterface>();
+    face->mDocument = &document;
+    cdc_SetContainerInterface(std::move(face));
+    struct Uninstall {
+        ~Uninstall() { cdc_SetContainerInterface(nullptr); }
+    } uninstall;
+
+    zan_win_SMessage press;
+    press.message = 0x0201;
+    const zan_CMouseEvent event(1, press, nullptr, 1);
+    zan_CDragDescriptor sent(0);
+    dragView->FillDragDescriptor(event, sent);
+    EXPECT_EQ(sent.mObjectKey, 7u);
+    const zan_CDragDescriptor::Bytes bytes = sent.Pack();
+    FakeClient client;
+    client.Add(zan_kDragDescriptorFormat, std::string(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(dropView->IsDragOfSameObject(client));
+    EXPECT_FALSE(dropView->IsDragFromSameFrame(client));
+    EXPECT_FALSE(otherView->IsDragOfSameObject(client));
+
+    const std::vector<std::uint8_t> data = Written([&](zan_CWriteStream& s) {
+        dragView->WriteDragData(s, zan_CStorageSpec(zan_CStorageSpec::kInterchange, 0));
+    });
+    const std::vector<std::uint8_t> content = Written([&](zan_CWriteStream& s) {
+        document.FirstComponent()->GetContent()->WriteData(
+            s, zan_CStorageSpec(zan_CStorageSpec::kInterchange, 0));
+    });
+    EXPECT_FALSE(data.empty());
+    EXPECT_EQ(data, content);
 }

@@ -6,6 +6,7 @@
 #include "app/shell/zo_CDocumentContent.h"
 #include "app/shell/zo_DocumentFile.h"
 #include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CUndoHistory.h"
 #include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CControlTextComponent.h"
 #include "framework/ui/zan_CControlTextContent.h"
@@ -64,6 +65,14 @@ std::string Shown(const zan_CEditView& iView) {
     iView.GetText(text);
     return text.ToStdString();
 }
+
+/// A document with an undo history.
+class CHistoryContainer : public CTestContainer {
+public:
+    using CTestContainer::CTestContainer;
+    zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+    zan_CUndoHistory mHistory;
+};
 
 class TextFrames : public testing::Test {
 protected:
@@ -124,7 +133,7 @@ protected:
 
     zan_HWND mWindow = TestWindow();
     zo_CDocumentContent mContent;
-    CTestContainer mDocument;
+    CHistoryContainer mDocument;
     CTestPage mPage{mWindow, zan_SRect(0, 0, 1000, 800)};
     CTestContainer mBackDocument{8};
     CTestPage mBackPage{mWindow, zan_SRect(0, 0, 1000, 800)};
@@ -146,12 +155,15 @@ TEST_F(TextFrames, ATextFrameEditsItsContentAndTheTextSurvivesSaveAndOpen) {
     EXPECT_EQ(frame.FindViewInTree(zan_CTextFrame::kEditViewId), edit);
     EXPECT_EQ(Shown(*edit), "Notes");
 
-    // The content takes the control's text when the edit ends: accented letters are kept as typed.
+    // The content holds the control's text while the edit is still going on, accented letters as typed.
+    const std::string typed = "Caf\xC3\xA9 cr\xC3\xA8me\r\nna\xC3\xAFve";
     edit->TargetGained(false);
-    edit->SetText(zan_CString("Caf\xC3\xA9 cr\xC3\xA8me\r\nna\xC3\xAFve"));
+    edit->SetText(zan_CString(typed));
+    EXPECT_EQ(component.GetTextContent()->GetText().ToStdString(), typed);
+    const auto savedWhileTyping = Save();
     edit->CommitEditing();
-    EXPECT_EQ(component.GetTextContent()->GetText().ToStdString(),
-              "Caf\xC3\xA9 cr\xC3\xA8me\r\nna\xC3\xAFve");
+    EXPECT_EQ(component.GetTextContent()->GetText().ToStdString(), typed);
+    EXPECT_EQ(Save(), savedWhileTyping);
 
     // Command 34306 is the frame's, no other; the frame never collapses and is at least 50 by 25.
     auto command = [&](std::uint16_t iId) {
@@ -316,6 +328,7 @@ TEST_F(TextFrames, ADoubleClickOpensTheSourcesTextBelowItOnceAndBringsItBack) {
     CTestComponent& source = NewSource("slope", zan_SRect(100, 50, 300, 120));
     auto& sourceFrame = static_cast<CMakerFrame&>(*mPage.GetFrames()[0]);
     CTestTextHandler handler(sourceFrame);
+    const auto texts = [&] { return mDocument.CountOfClass(zan_CControlTextComponent::kClassID); };
     EXPECT_FALSE(DoubleClick(handler, 1)) << "a single click goes on along the chain";
     EXPECT_FALSE(DoubleClick(handler, 2, zan_kModControl)) << "so does a double click with Control";
     EXPECT_FALSE(handler.HasTextComponent());
@@ -341,16 +354,59 @@ TEST_F(TextFrames, ADoubleClickOpensTheSourcesTextBelowItOnceAndBringsItBack) {
     EXPECT_TRUE(DoubleClick(handler));
     EXPECT_EQ(handler.mMade, 1);
     EXPECT_TRUE(frame->IsShown());
-    EXPECT_EQ(mDocument.CountOfClass(zan_CControlTextComponent::kClassID), 1);
+    EXPECT_EQ(texts(), 1);
 
-    // Toggling deletes it; the handler forgets the frame, and the next double click makes a new one.
-    handler.ToggleTextComponent();
+    // It was made by an undoable command: undone, the text and its frame go and the handler forgets it.
+    zan_CString undo;
+    zan_CString redo;
+    mDocument.mHistory.GetMenuTexts(undo, redo);
+    EXPECT_EQ(undo.ToStdString(), "&Undo New Control Text");
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(texts(), 0);
     EXPECT_FALSE(handler.HasTextComponent());
-    EXPECT_EQ(mDocument.CountOfClass(zan_CControlTextComponent::kClassID), 0);
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(texts(), 1);
+
+    // The next double click makes a text of its own; toggling deletes it and makes one again.
     EXPECT_TRUE(DoubleClick(handler));
     EXPECT_EQ(handler.mMade, 2);
+    EXPECT_EQ(texts(), 2);
+    handler.ToggleTextComponent();
+    EXPECT_FALSE(handler.HasTextComponent());
+    EXPECT_EQ(texts(), 1);
+    handler.ToggleTextComponent();
+    EXPECT_EQ(handler.mMade, 3);
     EXPECT_TRUE(handler.HasTextComponent());
-    handler.ToggleTextComponent();
-    handler.ToggleTextComponent();
-    EXPECT_EQ(handler.mMade, 3) << "toggling without a text makes one";
+}
+
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
+
+TEST_F(TextFrames, AnEmptyInactiveTextFrameShowsAGreyOutline) {
+    auto& component = New<zan_CTextComponent>(mDocument);
+    auto& frame = Show<zan_CTextFrame>(component, zan_SRect(0, 0, 100, 60));
+    const auto edgePixel = [&] {
+        zan_win_CImageSurface surface(120, 80);
+        {
+            zan_win_CDeviceContext device(surface);
+            zan_CPaintCanvas canvas(device);
+            frame.Draw(canvas);
+        }
+        return surface.GetPixel(0, 30);
+    };
+    constexpr std::uint32_t kGrey = 0x00A4A0A0;
+    const std::uint32_t window = zan_GetSystemColors().GetWindowColor().GetValue();
+    struct Case {
+        const char* text;
+        std::uint32_t edge;
+    };
+    for (const Case& c : {Case{"", kGrey}, Case{" \t\r\n\xC3\xA9", kGrey}, Case{"  x", window}}) {
+        frame.GetEditView()->SetText(zan_CString(c.text));
+        EXPECT_EQ(edgePixel(), c.edge) << '"' << c.text << '"';
+    }
+    frame.GetEditView()->SetText(zan_CString());
+    frame.Activate();
+    EXPECT_EQ(edgePixel(), window) << "an active frame shows none";
 }

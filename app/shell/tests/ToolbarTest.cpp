@@ -1,4 +1,8 @@
 // Tests of the toolbar: its buttons and tooltips, the tool it selects and announces, and its band.
+#include "ComponentTestKinds.h"
+
+#include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/CLoomfieldView.h"
 #include "app/shell/zo_CToolbarFrame.h"
 #include "app/shell/zo_CToolbarWindow.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
@@ -11,6 +15,7 @@
 #include "framework/ui/zan_CToolbarButtonView.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -22,7 +27,9 @@ namespace {
 /// Counts the toolbar's tool changes.
 class CToolChanges : public zan_MReceiver {
 public:
-    explicit CToolChanges(zo_CToolbarFrame& ioToolbar) { ListenTo(&ioToolbar, zo_CToolbarFrame::kToolChangedCode); }
+    explicit CToolChanges(zo_CToolbarFrame& ioToolbar) {
+        ListenTo(&ioToolbar, zo_CToolbarFrame::kToolChangedCode);
+    }
     void ReceiveNotification(zan_CNotification&) override { ++mCount; }
     int mCount = 0;
 };
@@ -59,9 +66,9 @@ constexpr std::uint32_t kText = zan_FourCC("tftx");
 TEST_F(ToolbarTest, NineButtonsFromTheLeftWithTheirTooltips) {
     const zan_win_CToolTips* tips = toolbar->GetToolTips();
     ASSERT_NE(tips, nullptr);
-    const char* const texts[] = {"Selection Tool", "New Collection", "New Case Table", "New Graph",
-                                 "New Summary Table", "New Estimate", "New Hypothesis Test", "New Slider",
-                                 "New Text"};
+    const char* const texts[] = {"Selection Tool",      "New Collection",    "New Case Table",
+                                 "New Graph",           "New Summary Table", "New Estimate",
+                                 "New Hypothesis Test", "New Slider",        "New Text"};
     ASSERT_EQ(tips->GetTools().size(), 9u);
     for (int i = 0; i < 9; ++i) {
         const std::uint32_t code = zo_CToolbarFrame::GetTools()[i].mCode;
@@ -129,8 +136,12 @@ TEST_F(ToolbarTest, EveryToolHasItsKindAndSize) {
         double width;
         double height;
     };
-    const Case cases[] = {{zan_FourCC("tfcl"), zan_FourCC("DCol"), 60, 56},   {zan_FourCC("tftb"), zan_FourCC("TblC"), 300, 245}, {zan_FourCC("tfmt"), zan_FourCC("StTb"), 250, 150},
-                          {zan_FourCC("tfes"), zan_FourCC("stes"), 265, 270}, {zan_FourCC("tfht"), zan_FourCC("stts"), 265, 270}, {zan_FourCC("tfsl"), zan_FourCC("slid"), 210, 80},
+    const Case cases[] = {{zan_FourCC("tfcl"), zan_FourCC("DCol"), 60, 56},
+                          {zan_FourCC("tftb"), zan_FourCC("TblC"), 300, 245},
+                          {zan_FourCC("tfmt"), zan_FourCC("StTb"), 250, 150},
+                          {zan_FourCC("tfes"), zan_FourCC("stes"), 265, 270},
+                          {zan_FourCC("tfht"), zan_FourCC("stts"), 265, 270},
+                          {zan_FourCC("tfsl"), zan_FourCC("slid"), 210, 80},
                           {zan_FourCC("tftx"), zan_FourCC("text"), 175, 50}};
     for (const Case& item : cases) {
         toolbar->SelectTool(item.tool);
@@ -180,6 +191,57 @@ TEST(ToolbarBand, SpansTheMainWindowAndReturnsToTheSelectionToolWhenTheProgramIs
     ASSERT_TRUE(zo_mfc_CChildFrame::GetAll().empty());
     toolbar->ToolButtonClicked(kGraph);
     EXPECT_EQ(toolbar->GetCurrentTool(), zo_CToolbarFrame::kPointerTool);
+    frame->hide();
+}
+
+} // namespace
+
+namespace {
+
+TEST(ToolbarPlacing, APressedToolPlacesItsComponentWhereTheMouseIsReleasedOnThePage) {
+    comptest::RegisterKinds();
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    zo_mfc_CMainFrame* frame = app.GetMainFrame();
+    frame->resize(1000, 800);
+    frame->show();
+    QApplication::processEvents();
+    zo_CToolbarFrame* toolbar = frame->GetToolbarFrame();
+    zo_mfc_CChildFrame* child = frame->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    CToolChanges changes(*toolbar);
+
+    // The press on the Graph tool: the button goes down and says so; the page starts placing.
+    auto* button = dynamic_cast<zan_CToolbarButtonView*>(toolbar->FindView(kGraph));
+    ASSERT_NE(button, nullptr);
+    button->SetState(true);
+    button->BroadcastViewChanged();
+    EXPECT_EQ(changes.mCount, 1);
+    EXPECT_TRUE(view->IsPlacing());
+
+    // The drag reaches the page and ends there.
+    const QPointF release(152, 98);
+    QMouseEvent move(QEvent::MouseMove, release, view->mapToGlobal(release), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QMouseEvent up(QEvent::MouseButtonRelease, release, view->mapToGlobal(release), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &up);
+
+    CLoomfieldDoc& document = child->GetDocument();
+    EXPECT_EQ(document.CountOfClass(zan_FourCC("graf")), 1);
+    const zan_CComponentFrame* made = view->GetFrames().GetFirstFrame();
+    ASSERT_NE(made, nullptr);
+    zan_SRect rect;
+    made->GetFrameInWindow(rect);
+    EXPECT_EQ(rect.left, 150); // the release point on the placing grid
+    EXPECT_EQ(rect.top, 100);
+    // Placing ends with the selection tool, without a second announcement; one undo step made it.
+    EXPECT_EQ(toolbar->GetCurrentTool(), zo_CToolbarFrame::kPointerTool);
+    EXPECT_TRUE(toolbar->IsToolButtonPressed(zo_CToolbarFrame::kPointerTool));
+    EXPECT_EQ(changes.mCount, 1);
+    EXPECT_TRUE(document.GetUndoHistory()->CanUndo());
     frame->hide();
 }
 

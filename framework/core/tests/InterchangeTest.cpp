@@ -1,5 +1,6 @@
 // Tests of the interchange formats, items, descriptor, client cache, source and the reference codec.
 #include "AssertionRecorder.h"
+#include "InterchangeTestSupport.h"
 
 #include "framework/core/zan_CComponentRefFormat.h"
 #include "framework/core/zan_CComponentReference.h"
@@ -26,37 +27,13 @@
 
 #include <unistd.h>
 
+using interchangetest::FakeClient;
+
 namespace {
 
 std::vector<std::uint8_t> Bytes(const char* iText, std::size_t iSize) {
     return std::vector<std::uint8_t>(iText, iText + iSize);
 }
-
-/// A client over a fixed table of (format, bytes) that counts its fetches.
-class FakeClient : public zan_CDragClient {
-public:
-    std::int32_t GetItemCount() const override { return mItemCount; }
-    std::int32_t GetFormatCount(std::int32_t) const override {
-        return static_cast<std::int32_t>(mFormats.size());
-    }
-    std::string GetClipFormatAt(std::int32_t iPosition, std::int32_t) const override {
-        if (iPosition < 0 || iPosition >= static_cast<std::int32_t>(mFormats.size()))
-            return {};
-        auto it = mFormats.begin();
-        std::advance(it, iPosition);
-        return it->first;
-    }
-    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode,
-               std::int32_t) override {
-        ++mFetches[iCode];
-        const auto found = mFormats.find(zan_FourCCToClipFormat(iCode));
-        if (found != mFormats.end())
-            oItem = zan_MakeHandleFormatDataFromHandle(iCode, std::vector<std::uint8_t>(found->second));
-    }
-    std::map<std::string, std::vector<std::uint8_t>> mFormats;
-    std::map<std::uint32_t, int> mFetches;
-    std::int32_t mItemCount = 1;
-};
 
 class FakePlatform : public zan_MInterchangePlatform {
 public:
@@ -65,7 +42,7 @@ public:
     std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override {
         auto client = std::make_unique<FakeClient>();
         for (auto& item : mClipboard)
-            client->mFormats[zan_FourCCToClipFormat(item.formatCode)] = item.medium.bytes;
+            client->Set(0, item.formatCode, std::string(item.medium.bytes.begin(), item.medium.bytes.end()));
         return client;
     }
     void PutOnClipboard(std::vector<zan_SInterchangeItem> iItems) override { mClipboard = std::move(iItems); }
@@ -189,13 +166,13 @@ TEST(DragDescriptor, SameTestsNeedTheReceiversKeysAndTheCoarserTest) {
 
 TEST(InterchangeClient, FetchesOncePerFormatAndIndexAndCachesMisses) {
     FakeClient client;
-    client.mFormats[zan_FourCCToClipFormat(zan_kTextFormat)] = Bytes("hi", 2);
+    client.Add(zan_kTextFormat, "hi");
     zan_CInterchangeFormatData* first = client.GetFormatData(zan_kTextFormat, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(client.GetFormatData(zan_kTextFormat, 0), first);
     EXPECT_EQ(client.GetItemSize(zan_kTextFormat, 0), 2u);
     EXPECT_EQ(client.mFetches[zan_kTextFormat], 1);
-    (void)client.GetFormatData(zan_kTextFormat, 1); // another index is another key
+    (void)client.GetFormatData(zan_kTextFormat, 1); // another index is another key (and another item)
     EXPECT_EQ(client.mFetches[zan_kTextFormat], 2);
 
     EXPECT_EQ(client.GetFormatData(zan_kFileFormat, 0), nullptr);
@@ -203,7 +180,7 @@ TEST(InterchangeClient, FetchesOncePerFormatAndIndexAndCachesMisses) {
     EXPECT_EQ(client.GetItemSize(zan_kFileFormat, 0), 0u);
     EXPECT_EQ(client.mFetches[zan_kFileFormat], 1);
     // The miss is cached, but the format test still asks the data.
-    client.mFormats[zan_FourCCToClipFormat(zan_kFileFormat)] = Bytes("file:///a", 9);
+    client.Set(0, zan_kFileFormat, "file:///a");
     EXPECT_TRUE(client.HasFormat(zan_kFileFormat, 0));
 
     std::unique_ptr<zan_CInterchangeFormatData> out;
@@ -220,12 +197,11 @@ TEST(InterchangeClient, FetchesOncePerFormatAndIndexAndCachesMisses) {
 
 TEST(InterchangeClient, EmptyDataAndPositionsBeyondTheLast) {
     FakeClient client;
-    client.mItemCount = 0;
     EXPECT_TRUE(client.IsEmpty());
     EXPECT_FALSE(client.HasFormat(zan_kTextFormat, 0));
-    client.mFormats["text/html"] = {};
+    client.Add(zan_FourCC("DCar"), "");
     EXPECT_EQ(client.GetClipFormatAt(1, 0), "");
-    EXPECT_TRUE(client.HasClipFormat("text/html", 0));
+    EXPECT_TRUE(client.HasClipFormat("application/x-veltra-DCar", 0));
 }
 
 TEST(InterchangeSource, TakesMediaReplacesRepeatedFormatsAndFillsTheClipboard) {

@@ -1,7 +1,6 @@
 // zan_mfc_CInterchangeClient: the interchange client over the toolkit's clipboard and drag data.
 #include "zan_mfc_CInterchangeClient.h"
 
-#include "framework/core/zan_CHandleFormatData.h"
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/ui/zan_CPictureFormatData.h"
 
@@ -82,12 +81,11 @@ void zan_mfc_CInterchangeClient::Fetch(std::unique_ptr<zan_CInterchangeFormatDat
     else
         return;
     const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    const auto size = static_cast<std::size_t>(bytes.size());
-    if (iFormatCode == zan_kPictureFormat)
-        oItem = zan_CPictureFormatData::FromBytes(iFormatCode, begin, size);
-    else
-        oItem =
-            zan_MakeHandleFormatDataFromHandle(iFormatCode, std::vector<std::uint8_t>(begin, begin + size));
+    zan_SInterchangeMedium medium;
+    medium.kind = iFormatCode == zan_kPictureFormat ? zan_SInterchangeMedium::kPicture
+                                                    : zan_SInterchangeMedium::kMemory;
+    medium.bytes.assign(begin, begin + bytes.size());
+    oItem = zan_MakeFormatDataFromMedium(iFormatCode, std::move(medium));
 }
 
 bool zan_mfc_CInterchangeClient::IsFromThisProgram() const {

@@ -56,11 +56,12 @@ void zan_mfc_COleDropTarget::Register(QWidget* iWindow) {
 
 std::uint32_t zan_mfc_COleDropTarget::OnDragEnter(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH,
                                                   double iV) {
-    // The default hears of the drag too; the handler's effect answers.
-    if (mDefaults.dragEnter) {
-        (void)mDefaults.dragEnter(ioClient, iKeyState, iH, iV);
-    }
-    return mDropHandler->DragEnter(ioClient, iKeyState, iH, iV);
+    // The default hears of the drag too; the handler's effect answers where a frame lies, the
+    // default's elsewhere (else a drag entering over the empty page would be refused for good).
+    const std::uint32_t pageEffect =
+        mDefaults.dragEnter ? mDefaults.dragEnter(ioClient, iKeyState, iH, iV) : zan_kDropEffectNone;
+    const std::uint32_t effect = mDropHandler->DragEnter(ioClient, iKeyState, iH, iV);
+    return mDropHandler->HasFrameAt(iH, iV) ? effect : pageEffect;
 }
 
 std::uint32_t zan_mfc_COleDropTarget::OnDragOver(zan_CDragClient& ioClient, std::uint32_t iKeyState, double iH,

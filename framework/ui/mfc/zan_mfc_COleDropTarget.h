@@ -15,10 +15,10 @@ class zan_mfc_CInterchangeClient;
 
 /// Toolkit drag and drop on a window, handed to the container's drop handler over one interchange
 /// client per drag (made on enter over the drag's data, told on each event where the data is, deleted
-/// on drop or leave; a drag is from this program when the toolkit knows its source). Enter always goes
-/// to the handler; over and drop go to the handler where a frame lies under the point and to the
-/// window's default handling elsewhere; leave tells the handler and then the default. It owns the
-/// handler.
+/// on drop or leave; a drag is from this program when the toolkit knows its source). Enter goes to the
+/// window's default handling and to the handler; over and drop go to the handler where a frame lies
+/// under the point and to the default elsewhere; each is answered by the one that owns the point. Leave
+/// tells the handler and then the default. It owns the handler.
 class zan_mfc_COleDropTarget : public QObject {
 public:
     /// The window's default answers (its view's own drop handling): an effect for over, success for drop.

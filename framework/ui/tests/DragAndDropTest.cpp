@@ -1,5 +1,6 @@
 // Tests of dragging and dropping: the drop handler, droppable and draggable views, undo grouping, the
 // drop descriptor tests, the file list and the toolkit clipboard client.
+#include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/tests/UndoTestSupport.h"
 
 #include "framework/core/zan_CDragDescriptor.h"
@@ -13,18 +14,24 @@
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/graphics/zan_CFileSpec.h"
+#include "framework/graphics/zan_CPicture.h"
 #include "framework/ui/mfc/zan_mfc_CInterchangeClient.h"
 #include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
 #include "framework/ui/zan_CDropFileList.h"
 #include "framework/ui/zan_CDropHandler.h"
 #include "framework/ui/zan_CFrameView.h"
+#include "framework/ui/zan_CPictureFormatData.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CSuperView.h"
 #include "framework/ui/zan_MDraggableView.h"
 #include "framework/ui/zan_MDroppableView.h"
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_CWnd.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -36,43 +43,10 @@
 
 namespace {
 
+using interchangetest::FakeClient;
 using undotest::Document;
 using undotest::Log;
 using undotest::LoggingCommand;
-
-/// A drag's data: any number of items, each a table of format codes and bytes.
-class FakeClient : public zan_CDragClient {
-public:
-    std::int32_t GetItemCount() const override { return static_cast<std::int32_t>(mItems.size()); }
-    std::int32_t GetFormatCount(std::int32_t iIndex) const override {
-        return PrivValid(iIndex) ? static_cast<std::int32_t>(mItems[iIndex].size()) : 0;
-    }
-    std::string GetClipFormatAt(std::int32_t iPosition, std::int32_t iIndex) const override {
-        if (!PrivValid(iIndex) || iPosition < 0 || iPosition >= GetFormatCount(iIndex))
-            return {};
-        auto it = mItems[iIndex].begin();
-        std::advance(it, iPosition);
-        return zan_FourCCToClipFormat(it->first);
-    }
-    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode,
-               std::int32_t iIndex) override {
-        if (PrivValid(iIndex) && mItems[iIndex].count(iCode) != 0)
-            oItem = zan_MakeHandleFormatDataFromHandle(iCode,
-                                                       std::vector<std::uint8_t>(mItems[iIndex].at(iCode)));
-    }
-    bool IsFromThisProgram() const override { return mFromThisProgram; }
-    void AddItem(std::uint32_t iCode, const std::string& iBytes) {
-        mItems.emplace_back();
-        mItems.back()[iCode] = std::vector<std::uint8_t>(iBytes.begin(), iBytes.end());
-    }
-    std::vector<std::map<std::uint32_t, std::vector<std::uint8_t>>> mItems;
-    bool mFromThisProgram = true;
-
-private:
-    bool PrivValid(std::int32_t iIndex) const {
-        return iIndex >= 0 && iIndex < static_cast<std::int32_t>(mItems.size());
-    }
-};
 
 constexpr std::uint32_t kNameFormat = zan_FourCC("TNam");
 
@@ -141,7 +115,7 @@ TEST(DropHandler, LeavesTheOldTargetBeforeEnteringTheNewAndPairsFeedback) {
     Page page;
     zan_CDropHandler handler(page.frame);
     FakeClient client;
-    client.AddItem(kNameFormat, "x");
+    client.Add(kNameFormat, "x");
     EXPECT_EQ(handler.DragEnter(client, {10, 10}), zan_kDropEffectCopy);
     EXPECT_EQ(handler.DragWithin(client, {20, 10}), zan_kDropEffectCopy);
     EXPECT_EQ(handler.DragWithin(client, {150, 10}), zan_kDropEffectCopy);
@@ -161,11 +135,11 @@ TEST(DropHandler, FormatsNobodyAcceptsAndEmptyDragsFindNoTarget) {
     FakeClient empty;
     EXPECT_EQ(handler.DragEnter(empty, {10, 10}), 0u);
     FakeClient other;
-    other.AddItem(zan_kTextFormat, "x");
+    other.Add(zan_kTextFormat, "x");
     EXPECT_EQ(handler.DragEnter(other, {10, 10}), 0u);
     FakeClient mixed; // every item must offer an accepted format
-    mixed.AddItem(kNameFormat, "x");
-    mixed.AddItem(zan_kTextFormat, "y");
+    mixed.Add(kNameFormat, "x");
+    mixed.Add(zan_kTextFormat, "y");
     EXPECT_EQ(handler.DragEnter(mixed, {10, 10}), 0u);
     EXPECT_TRUE(page.log.empty());
 }
@@ -174,7 +148,7 @@ TEST(DropHandler, ADropThatThrowsAnswersNothingAndHidesTheFeedback) {
     Page page;
     zan_CDropHandler handler(page.frame);
     FakeClient client;
-    client.AddItem(kNameFormat, "throw");
+    client.Add(kNameFormat, "throw");
     client.SetDropEffect(zan_kDropEffectCopy);
     (void)handler.DragEnter(client, {10, 10});
     (void)handler.DragWithin(client, {30, 10});
@@ -191,8 +165,8 @@ TEST(DropHandler, AMultiItemDropIsOneUndoStepAndADropOfNothingLeavesNoGroup) {
     Page page(&document, &commands);
     zan_CDropHandler handler(page.frame);
     FakeClient two;
-    two.AddItem(kNameFormat, "P");
-    two.AddItem(kNameFormat, "Q");
+    two.Add(kNameFormat, "P");
+    two.Add(kNameFormat, "Q");
     two.SetDropEffect(zan_kDropEffectCopy);
     (void)handler.DragEnter(two, {10, 10});
     EXPECT_EQ(handler.Drop(two, {10, 10}), zan_kDropEffectCopy);
@@ -203,8 +177,8 @@ TEST(DropHandler, AMultiItemDropIsOneUndoStepAndADropOfNothingLeavesNoGroup) {
     EXPECT_FALSE(document.mHistory->CanUndo());
 
     FakeClient nothing;
-    nothing.AddItem(kNameFormat, "none");
-    nothing.AddItem(kNameFormat, "none");
+    nothing.Add(kNameFormat, "none");
+    nothing.Add(kNameFormat, "none");
     (void)handler.DragEnter(nothing, {10, 10});
     (void)handler.Drop(nothing, {10, 10});
     EXPECT_FALSE(document.mHistory->CanUndo());
@@ -212,8 +186,8 @@ TEST(DropHandler, AMultiItemDropIsOneUndoStepAndADropOfNothingLeavesNoGroup) {
 
     // A failing item ends the drop; what the items before it did stays as one step.
     FakeClient failing;
-    failing.AddItem(kNameFormat, "R");
-    failing.AddItem(kNameFormat, "throw");
+    failing.Add(kNameFormat, "R");
+    failing.Add(kNameFormat, "throw");
     (void)handler.DragEnter(failing, {10, 10});
     EXPECT_EQ(handler.Drop(failing, {10, 10}), 0u);
     EXPECT_EQ(commands.Text(), "+P +Q -Q -P xQ xP +R");
@@ -228,7 +202,7 @@ TEST(DroppableView, DescriptorTestsBelieveOnlyDragsFromThisProgram) {
     page.a->FillDropDescriptor(sent);
     const zan_CDragDescriptor::Bytes bytes = sent.Pack();
     FakeClient client;
-    client.AddItem(zan_kDragDescriptorFormat, std::string(bytes.begin(), bytes.end()));
+    client.Add(zan_kDragDescriptorFormat, std::string(bytes.begin(), bytes.end()));
     EXPECT_TRUE(page.a->IsDragFromSameView(client));
     EXPECT_TRUE(page.b->IsDragFromSameFrame(client));
     EXPECT_FALSE(page.b->IsDragFromSameView(client));
@@ -236,7 +210,7 @@ TEST(DroppableView, DescriptorTestsBelieveOnlyDragsFromThisProgram) {
     client.mFromThisProgram = false;
     EXPECT_FALSE(page.a->IsDragFromSameView(client)) << "equal identities from another program never match";
     FakeClient shortDescriptor;
-    shortDescriptor.AddItem(zan_kDragDescriptorFormat, std::string(bytes.begin(), bytes.begin() + 39));
+    shortDescriptor.Add(zan_kDragDescriptorFormat, std::string(bytes.begin(), bytes.begin() + 39));
     EXPECT_FALSE(page.a->IsDragFromSameView(shortDescriptor));
 }
 
@@ -254,11 +228,12 @@ public:
                              std::uint32_t iAllowed) override {
         mAllowed = iAllowed;
         mOffered.clear();
+        if (mThrows)
+            throw std::runtime_error("drag loop failed");
         FakeClient client;
-        client.mItems.emplace_back();
         for (const zan_SInterchangeItem& item : ioSource.GetItems()) {
             mOffered.push_back(item.formatCode);
-            client.mItems[0][item.formatCode] = item.medium.bytes;
+            client.Set(0, item.formatCode, std::string(item.medium.bytes.begin(), item.medium.bytes.end()));
         }
         client.SetDropEffect(mEffect);
         if (mTarget != nullptr) {
@@ -268,6 +243,7 @@ public:
         return mEffect;
     }
     bool mDetect = true;
+    bool mThrows = false;
     std::uint32_t mEffect = zan_kDropEffectCopy;
     std::uint32_t mAllowed = 0;
     std::vector<std::uint32_t> mOffered;
@@ -335,6 +311,11 @@ TEST(Draggable, ADragOffersItsDataOnceAndAMoveUndoesWithTheDropInOneStep) {
     EXPECT_EQ(source->TrackDrag(PressAt(250, 10)), 0u);
     EXPECT_TRUE(platform.mOffered.empty());
     EXPECT_FALSE(document.mHistory->CanUndo());
+    // A failing drag loop leaves no undo group open.
+    platform.mDetect = true;
+    platform.mThrows = true;
+    EXPECT_THROW((void)source->TrackDrag(PressAt(250, 10)), std::runtime_error);
+    EXPECT_EQ(document.mHistory->CountOpenGroupActions(), 0);
 }
 
 TEST(Draggable, TheDescriptorNamesTheWindowFrameAndViewByTokens) {
@@ -413,4 +394,69 @@ TEST(ToolkitClipboard, AMalformedPictureFromOutsideIsAFormatError) {
     zan_mfc_CInterchangeClient client(&data, false);
     EXPECT_TRUE(client.HasFormat(zan_kPictureFormat, 0));
     EXPECT_THROW((void)client.GetFormatData(zan_kPictureFormat, 0), zan_XFormatError);
+}
+
+namespace {
+
+/// A droppable view that draws the framework's own feedback.
+class FeedbackView : public zan_CView, public zan_MDroppableView {
+public:
+    FeedbackView(zan_CSuperView* iSuper, const zan_SRect& iFrame) : zan_CView(iSuper, iFrame, 0) {}
+    void GetAcceptedFormats(std::vector<std::uint32_t>& oFormats) override { oFormats = {kNameFormat}; }
+};
+
+} // namespace
+
+TEST(DroppableView, TheFeedbackFrameInvertsTheViewsEdgeAndDrawingItTwiceRemovesIt) {
+    zan_win_CWnd window;
+    window.resize(200, 100);
+    window.show();
+    zan_CFrameView frame(window.GetHandle(), zan_SRect(0, 0, 200, 100));
+    auto* view = new FeedbackView(&frame, zan_SRect(20, 10, 120, 90));
+    zan_win_CImageSurface* surface = zan_GetWindowSurface(window.GetHandle());
+    ASSERT_NE(surface, nullptr);
+    surface->EndDrawing();
+    const auto pixels = [&] {
+        surface->EndDrawing();
+        return std::vector<std::uint32_t>{surface->GetPixel(22, 12), surface->GetPixel(24, 50),
+                                          surface->GetPixel(70, 50), surface->GetPixel(10, 5)};
+    };
+    const std::vector<std::uint32_t> before = pixels();
+    FakeClient client;
+    client.Add(kNameFormat, "x");
+    (void)view->DragEnter(client, {30, 20});
+    const std::vector<std::uint32_t> shown = pixels();
+    EXPECT_NE(shown[0], before[0]); // the frame's edge, inside the view
+    EXPECT_NE(shown[1], before[1]);
+    EXPECT_EQ(shown[2], before[2]); // the middle of the view
+    EXPECT_EQ(shown[3], before[3]); // outside the view
+    view->DragLeave(client);
+    EXPECT_EQ(pixels(), before);
+}
+
+TEST(ToolkitClipboard, APictureTravelsAsItsMetafileAndAsAnImageForOtherPrograms) {
+    zan_win_CImageSurface bitmap(4, 3);
+    const zan_CPicture picture = zan_CPicture::FromBitmap(bitmap);
+    zan_CPictureFormatData item(zan_kPictureFormat, picture);
+    EXPECT_FALSE(item.HasBytes());
+    zan_CInterchangeSource source;
+    source.AddItem(item);
+    EXPECT_EQ(item.GetPicture(), nullptr); // the medium went to the source
+    const std::unique_ptr<QMimeData> data(zan_mfc_CInterchangePlatform::MakeMimeData(source.GetItems()));
+    EXPECT_TRUE(data->hasFormat("image/emf"));
+    const QImage image = QImage::fromData(data->data("image/png"), "PNG");
+    EXPECT_EQ(image.size(), QSize(4, 3));
+
+    zan_mfc_CInterchangeClient client(data.get(), true);
+    zan_CInterchangeFormatData* received = client.GetFormatData(zan_kPictureFormat, 0);
+    ASSERT_NE(received, nullptr);
+    ASSERT_TRUE(received->IsPictureData());
+    std::unique_ptr<zan_CPicture> taken;
+    static_cast<zan_CPictureFormatData*>(received)->ReleasePicture(taken);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->GetBytes(), picture.GetBytes());
+
+    zan_SInterchangeMedium other;
+    other.kind = 4;
+    EXPECT_EQ(zan_MakeFormatDataFromMedium(zan_kPictureFormat, std::move(other)), nullptr);
 }
