@@ -297,19 +297,22 @@ void CLoomfieldView::OnPrint(zan_win_CDeviceContext& ioPrinter) {
     mFrames->DrawFrames(canvas);
 }
 
-void CLoomfieldView::PrintDocument(zan_win_CPrintedDocument& ioDocument) {
+void CLoomfieldView::PrintPages(zan_win_CDeviceContext& ioPrinter, const std::function<bool()>& iNewPage) {
     OnPreparePrinting();
-    zan_win_CDeviceContext& printer = ioDocument.GetDevice();
-    OnBeginPrinting(printer);
+    OnBeginPrinting(ioPrinter);
     const std::int32_t count = mPrintInfo->GetPageCount();
     for (std::int32_t page = 1; page <= count; ++page) {
-        if (page > 1 && !ioDocument.NewPage())
+        if (page > 1 && !iNewPage())
             break;
-        (void)OnPrepareDC(printer, page);
-        OnPrint(printer);
+        (void)OnPrepareDC(ioPrinter, page);
+        OnPrint(ioPrinter);
     }
-    printer.SetViewportOrg(0, 0);
+    ioPrinter.SetViewportOrg(0, 0);
     OnEndPrinting();
+}
+
+void CLoomfieldView::PrintDocument(zan_win_CPrintedDocument& ioDocument) {
+    PrintPages(ioDocument.GetDevice(), [&ioDocument] { return ioDocument.NewPage(); });
 }
 
 bool CLoomfieldView::PrivPrintToFile() {

@@ -16,21 +16,47 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-/// A memory sink that moves its bytes to a buffer twice as large when a write runs past its end, so
-/// that a document is written in one pass without sizing it first.
+/// A memory sink that doubles its buffer when a write runs past its end, so that a document is written
+/// in one pass without sizing it first. The buffer is resized in place where the allocator can. The
+/// buffer of the last document written is kept for the next one when it is at most kKeptCapacity bytes,
+/// so that saving again touches no new memory.
 class CGrowingSink : public zan_CMemorySink {
 public:
-    explicit CGrowingSink(std::int32_t iCapacity)
-        : mBytes(std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(iCapacity))) {
-        SetBuffer(mBytes.get(), iCapacity, 0);
+    static constexpr std::int32_t kInitialCapacity = 1 << 18;
+    static constexpr std::int32_t kKeptCapacity = 1 << 24;
+
+    CGrowingSink() {
+        if (sKept != nullptr) {
+            mBytes = sKept;
+            mCapacity = sKeptCapacity;
+            sKept = nullptr;
+        } else {
+            mBytes = static_cast<std::uint8_t*>(std::malloc(kInitialCapacity));
+            mCapacity = kInitialCapacity;
+            if (mBytes == nullptr)
+                throw std::bad_alloc();
+        }
+        SetBuffer(mBytes, mCapacity, 0);
     }
+    ~CGrowingSink() override {
+        if (mCapacity <= kKeptCapacity && sKept == nullptr) {
+            sKept = mBytes;
+            sKeptCapacity = mCapacity;
+        } else {
+            std::free(mBytes);
+        }
+    }
+    CGrowingSink(const CGrowingSink&) = delete;
+    CGrowingSink& operator=(const CGrowingSink&) = delete;
 
     [[nodiscard]] std::int32_t GetWritableCount() const override { return INT32_MAX - GetPosition(); }
 
@@ -41,7 +67,7 @@ public:
         zan_CMemorySink::Write(iBuffer, iByteCount);
     }
 
-    [[nodiscard]] const std::uint8_t* GetBytes() const { return mBytes.get(); }
+    [[nodiscard]] const std::uint8_t* GetBytes() const { return mBytes; }
 
 private:
     void PrivGrow(std::int64_t iNeeded) {
@@ -49,16 +75,21 @@ private:
             throw std::length_error("zo_WriteDocumentFile: document longer than 2147483647 bytes");
         const std::int64_t capacity = std::min<std::int64_t>(
             std::max<std::int64_t>(std::int64_t{GetCapacity()} * 2, iNeeded), INT32_MAX);
-        auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(capacity));
         const std::int32_t length = GetLength();
         const std::int32_t position = GetPosition();
-        std::memcpy(bytes.get(), mBytes.get(), static_cast<std::size_t>(length));
-        mBytes = std::move(bytes);
-        SetBuffer(mBytes.get(), static_cast<std::int32_t>(capacity), length);
+        auto* bytes = static_cast<std::uint8_t*>(std::realloc(mBytes, static_cast<std::size_t>(capacity)));
+        if (bytes == nullptr)
+            throw std::bad_alloc();
+        mBytes = bytes;
+        mCapacity = static_cast<std::int32_t>(capacity);
+        SetBuffer(mBytes, mCapacity, length);
         SetPosition(position);
     }
 
-    std::unique_ptr<std::uint8_t[]> mBytes;
+    static inline std::uint8_t* sKept = nullptr;
+    static inline std::int32_t sKeptCapacity = 0;
+    std::uint8_t* mBytes = nullptr;
+    std::int32_t mCapacity = 0;
 };
 
 } // namespace
@@ -122,7 +153,7 @@ std::int64_t zo_GetDocumentFileSize(const zo_CDocumentContent& iContent,
 void zo_WriteDocumentFile(zan_CBaseFile& ioFile, const zo_CDocumentContent& iContent,
                           const cdc_CComponentContainer& iComponents, const cdc_MFrameSection& iFrames) {
     // The document is put together in memory, in one pass, and reaches the file in one write.
-    CGrowingSink sink(1 << 18);
+    CGrowingSink sink;
     zo_WriteDocumentFile(sink, iContent, iComponents, iFrames);
     ioFile.Write(sink.GetBytes(), sink.GetPosition());
 }

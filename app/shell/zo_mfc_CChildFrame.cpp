@@ -10,9 +10,14 @@
 #include "framework/core/zan_UpdateUndoMenuItems.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_UGdi.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QGridLayout>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -30,6 +35,11 @@ std::vector<zo_mfc_CChildFrame*>& AllFrames() {
 zo_mfc_CChildFrame::CloseQuery& CloseQueryOfAll() {
     static zo_mfc_CChildFrame::CloseQuery query;
     return query;
+}
+
+std::function<QPrinter*()>& PrinterSource() {
+    static std::function<QPrinter*()> source;
+    return source;
 }
 
 } // namespace
@@ -167,6 +177,21 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
         history->Redo();
         return true;
     }
+    QPrinter* printer = PrinterSource() ? PrinterSource()() : nullptr;
+    if (printer != nullptr &&
+        (iCommandId == CLoomfieldView::kPrintCommand || iCommandId == CLoomfieldView::kPrintDirectCommand)) {
+        QPrintDialog dialog(printer, this);
+        if (iCommandId == CLoomfieldView::kPrintDirectCommand || dialog.exec() == QDialog::Accepted)
+            PrintTo(*printer);
+        return true;
+    }
+    if (printer != nullptr && iCommandId == CLoomfieldView::kPrintPreviewCommand) {
+        QPrintPreviewDialog preview(printer, this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+                [this](QPrinter* iPrinter) { PrintTo(*iPrinter); });
+        preview.exec();
+        return true;
+    }
     return mView->DoViewCommand(static_cast<std::uint16_t>(iCommandId));
 }
 
@@ -174,4 +199,16 @@ void zo_mfc_CChildFrame::showEvent(QShowEvent* iEvent) {
     QMdiSubWindow::showEvent(iEvent);
     if (auto* main = dynamic_cast<zo_mfc_CMainFrame*>(window()))
         mView->AttachToolbar(main->GetToolbarFrame());
+}
+
+void zo_mfc_CChildFrame::SetPrinterSource(std::function<QPrinter*()> iSource) {
+    PrinterSource() = std::move(iSource);
+}
+
+void zo_mfc_CChildFrame::PrintTo(QPrinter& ioPrinter) {
+    zan_win_CDeviceContext device(ioPrinter, zan_win_UGdi::kRasterPrinter, true);
+    // The job begins with the painter: a page with nothing on it is still a page of the job.
+    if (device.GetPreparedPainter() == nullptr)
+        return;
+    mView->PrintPages(device, [&] { return device.GetPreparedPainter() != nullptr && ioPrinter.newPage(); });
 }

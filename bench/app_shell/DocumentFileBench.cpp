@@ -185,7 +185,8 @@ void BM_ReadDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
 
-/// The same byte count written with fwrite, for comparison.
+/// The same byte count written with fwrite, for comparison; with argument 1 also made durable with
+/// fsync, as saving a document is (zan_CFile syncs the file before closing it).
 void BM_FwriteSameBytes(benchmark::State& state) {
     CBenchInterface& face = Setup();
     const std::string path = TempPath();
@@ -200,12 +201,16 @@ void BM_FwriteSameBytes(benchmark::State& state) {
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
         std::fwrite(data.data(), 1, data.size(), file);
+        if (state.range(0) != 0) {
+            std::fflush(file);
+            (void)fsync(fileno(file));
+        }
         std::fclose(file);
     }
     state.SetBytesProcessed(state.iterations() * bytes);
     std::remove(path.c_str());
 }
-BENCHMARK(BM_FwriteSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FwriteSameBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -243,5 +248,25 @@ void BM_WriteParts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteParts)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+/// The document written into memory only: the file's share of BM_WriteDocument is the rest.
+void BM_WriteDocumentToMemory(benchmark::State& state) {
+    CBenchInterface& face = Setup();
+    SDocument document;
+    document.Install(face);
+    Fill(document);
+    cdc_CStreamableFrames frames(document.mPage);
+    std::vector<std::uint8_t> bytes(4 << 20);
+    for (auto _ : state) {
+        zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()), 0);
+        zo_WriteDocumentFile(sink, document.mContent, document.mComponents, frames);
+        benchmark::DoNotOptimize(sink.GetPosition());
+    }
+}
+BENCHMARK(BM_WriteDocumentToMemory)->Unit(benchmark::kMillisecond);
 
 } // namespace

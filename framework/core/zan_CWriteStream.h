@@ -45,6 +45,27 @@ public:
     /// Writes iCount values in as few sink calls as the byte order allows: the same bytes as iCount
     /// single writes. T is an integer of 1 to 8 bytes, float or double.
     template <class T> void WriteArray(const T* iValues, std::int32_t iCount);
+    /// Writes the values in order, the same bytes as one single write each, with one reservation of the
+    /// sink's window when it holds them all. Each T is an integer of 1 to 8 bytes, float or double.
+    template <class... T> void WriteValues(T... iValues) {
+        static_assert(((std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 8) && ...));
+        constexpr std::int32_t kBytes = (0 + ... + static_cast<std::int32_t>(sizeof(T)));
+        if (std::uint8_t* bytes = mSink->ReserveDirect(kBytes)) {
+            (PutValue(bytes, iValues), ...);
+        } else {
+            (PrivWrite(iValues), ...);
+        }
+    }
+
+    /// Puts the value's bytes at the pointer, reversed when the swap flag is set, and moves the pointer
+    /// past them: the bytes a write of the value makes.
+    template <class T> void PutValue(std::uint8_t*& ioBytes, T iValue) const {
+        auto bits = std::bit_cast<PrivBits<T>>(iValue);
+        if (mSwap)
+            bits = PrivSwap(bits);
+        std::memcpy(ioBytes, &bits, sizeof bits);
+        ioBytes += sizeof bits;
+    }
 
 private:
     template <class T> void PrivWrite(T iValue) {

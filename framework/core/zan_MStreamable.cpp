@@ -10,6 +10,8 @@
 #include "zan_XFormatError.h"
 
 #include <array>
+#include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -70,17 +72,14 @@ private:
 
 // The object's levels, most basic first.
 int PrivBuildLevels(const zan_MStreamable& iObject, LevelList& oLevels) {
-    int count = 0;
-    for (const CClassNode* node = &iObject.GetClassNode(); node != nullptr; node = node->GetParent()) {
-        const std::uint32_t id = node->GetClassID();
-        if (id == 0)
-            continue;
-        if (count == zan_MStreamable::kMaxLevels)
-            throw zan_XFormatError(zan_XFormatError::kMaxDepthExceeded);
-        oLevels[static_cast<std::size_t>(count++)] = SLevel{node, id, 0};
+    const std::vector<CClassNode::SLevelNode>& chain = iObject.GetClassNode().GetLevelChain();
+    if (chain.size() > oLevels.size())
+        throw zan_XFormatError(zan_XFormatError::kMaxDepthExceeded);
+    const int count = static_cast<int>(chain.size());
+    for (int i = 0; i < count; ++i) {
+        const CClassNode::SLevelNode& level = chain[static_cast<std::size_t>(i)];
+        oLevels[static_cast<std::size_t>(i)] = SLevel{level.mNode, level.mClassID, 0};
     }
-    for (int i = 0, j = count - 1; i < j; ++i, --j)
-        std::swap(oLevels[static_cast<std::size_t>(i)], oLevels[static_cast<std::size_t>(j)]);
     return count;
 }
 
@@ -120,6 +119,18 @@ const zan_MStreamable::CClassNode& zan_MStreamable::GetRootNode() {
     return sRoot;
 }
 
+const std::vector<zan_MStreamable::CClassNode::SLevelNode>&
+zan_MStreamable::CClassNode::PrivBuildLevelChain() const {
+    std::vector<SLevelNode> chain;
+    for (const CClassNode* node = this; node != nullptr; node = node->GetParent()) {
+        if (const std::uint32_t id = node->GetClassID(); id != 0)
+            chain.push_back(SLevelNode{node, id});
+    }
+    mLevelChain.assign(chain.rbegin(), chain.rend());
+    mHasLevelChain = true;
+    return mLevelChain;
+}
+
 std::int32_t zan_MStreamable::CClassNode::GetLevelSize(const zan_MStreamable& iObject) const {
     zan_CCountingStream counter;
     WriteLevel(counter, iObject);
@@ -136,17 +147,31 @@ std::int32_t zan_MStreamable::GetStreamedSize() const {
 namespace {
 
 void PrivWriteHeaders(zan_CWriteStream& ioStream, const LevelList& iLevels, int iCount) {
-    ioStream.WriteInt16(0);
-    ioStream.WriteInt16(static_cast<std::int16_t>(iCount));
+    std::int32_t bytes = 4;
+    for (int i = 0; i < iCount; ++i)
+        bytes += iLevels[static_cast<std::size_t>(i)].size < kLongSizeMark ? 6 : 10;
+    if (std::uint8_t* out = ioStream.GetSink().ReserveDirect(bytes)) {
+        ioStream.PutValue(out, std::int16_t{0});
+        ioStream.PutValue(out, static_cast<std::int16_t>(iCount));
+        for (int i = 0; i < iCount; ++i) {
+            const SLevel& level = iLevels[static_cast<std::size_t>(i)];
+            ioStream.PutValue(out, level.id);
+            if (level.size < kLongSizeMark) {
+                ioStream.PutValue(out, static_cast<std::uint16_t>(level.size));
+            } else {
+                ioStream.PutValue(out, kLongSizeMark);
+                ioStream.PutValue(out, level.size);
+            }
+        }
+        return;
+    }
+    ioStream.WriteValues(std::int16_t{0}, static_cast<std::int16_t>(iCount));
     for (int i = 0; i < iCount; ++i) {
         const SLevel& level = iLevels[static_cast<std::size_t>(i)];
-        ioStream.WriteUInt32(level.id);
-        if (level.size < kLongSizeMark) {
-            ioStream.WriteUInt16(static_cast<std::uint16_t>(level.size));
-        } else {
-            ioStream.WriteUInt16(kLongSizeMark);
-            ioStream.WriteInt32(level.size);
-        }
+        if (level.size < kLongSizeMark)
+            ioStream.WriteValues(level.id, static_cast<std::uint16_t>(level.size));
+        else
+            ioStream.WriteValues(level.id, kLongSizeMark, level.size);
     }
 }
 
@@ -154,6 +179,24 @@ void PrivWriteSizedLevel(zan_CWriteStream& ioStream, const SLevel& iLevel, const
     zan_CLimitingWriteSink levelSink(ioStream.GetSink(), iLevel.size);
     zan_CWriteStream levelStream(levelSink, ioStream.IsSwapping());
     iLevel.node->WriteLevel(levelStream, iObject);
+}
+
+// On a sink that can rewrite, a level of declared size is written straight through and its length
+// checked after; a level that turns out longer or shorter than declared, or whose writing fails, is
+// written again within a limiting sink, so that the bytes and the failure are those of writing it there.
+void PrivWriteSizedLevelInPlace(zan_CWriteStream& ioStream, const SLevel& iLevel,
+                                const zan_MStreamable& iObject) {
+    zan_CSink& sink = ioStream.GetSink();
+    const std::int32_t start = sink.GetPosition();
+    try {
+        iLevel.node->WriteLevel(ioStream, iObject);
+        if (sink.GetPosition() - start == iLevel.size)
+            return;
+    } catch (...) {
+        // Written again below.
+    }
+    sink.SetPosition(start);
+    PrivWriteSizedLevel(ioStream, iLevel, iObject);
 }
 
 // One pass over a sink that can rewrite: levels whose class declares a size are written within it as
@@ -179,7 +222,7 @@ void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject
             throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
         PrivWriteHeaders(ioStream, ioLevels, iCount);
         for (int i = 0; i < iCount; ++i)
-            PrivWriteSizedLevel(ioStream, ioLevels[static_cast<std::size_t>(i)], iObject);
+            PrivWriteSizedLevelInPlace(ioStream, ioLevels[static_cast<std::size_t>(i)], iObject);
         return;
     }
 
@@ -197,7 +240,7 @@ void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject
     for (int i = 0; i < iCount; ++i) {
         SLevel& level = ioLevels[static_cast<std::size_t>(i)];
         if (!unknown[i]) {
-            PrivWriteSizedLevel(ioStream, level, iObject);
+            PrivWriteSizedLevelInPlace(ioStream, level, iObject);
             continue;
         }
         const std::int32_t levelStart = sink.GetPosition();
@@ -215,13 +258,26 @@ void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject
         sink.SetPosition(end);
         return;
     }
-    std::vector<std::uint8_t> bodies(static_cast<std::size_t>(end - bodyStart));
+    // Room for the longer headers at the end; then the bodies move up, in place when the sink's window
+    // holds them.
+    const std::int32_t shift = 4 * longCount;
+    const std::int32_t bodyBytes = end - bodyStart;
+    static constexpr std::uint8_t kZeros[4 * zan_MStreamable::kMaxLevels] = {};
+    sink.SetPosition(end);
+    ioStream.WriteBytes(kZeros, shift);
     sink.SetPosition(bodyStart);
-    if (!bodies.empty())
-        sink.Read(bodies.data(), static_cast<std::int32_t>(bodies.size()));
+    if (std::uint8_t* bytes = sink.ReserveDirect(bodyBytes + shift)) {
+        std::memmove(bytes + shift, bytes, static_cast<std::size_t>(bodyBytes));
+        sink.SetPosition(start);
+        PrivWriteHeaders(ioStream, ioLevels, iCount);
+        sink.SetPosition(end + shift);
+        return;
+    }
+    auto bodies = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(bodyBytes));
+    sink.Read(bodies.get(), bodyBytes);
     sink.SetPosition(start);
     PrivWriteHeaders(ioStream, ioLevels, iCount);
-    ioStream.WriteBytes(bodies.data(), static_cast<std::int32_t>(bodies.size()));
+    ioStream.WriteBytes(bodies.get(), bodyBytes);
 }
 
 } // namespace

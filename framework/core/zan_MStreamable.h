@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class zan_CReadStream;
 class zan_CWriteStream;
@@ -70,6 +71,21 @@ public:
     /// Reads this class's own fields only.
     virtual void ReadLevel(zan_CReadStream& /*ioStream*/, zan_MStreamable& /*ioObject*/) const {}
 
+    /// A level of the class's records: its node and class id.
+    struct SLevelNode {
+        const CClassNode* mNode;
+        std::uint32_t mClassID;
+    };
+    /// The levels of the class's records, most basic first (nodes of id 0 left out); worked out on first
+    /// use and kept, as the chain of nodes never changes.
+    [[nodiscard]] const std::vector<SLevelNode>& GetLevelChain() const {
+        return mHasLevelChain ? mLevelChain : PrivBuildLevelChain();
+    }
+
 private:
+    const std::vector<SLevelNode>& PrivBuildLevelChain() const;
+
     const CClassNode* mParent;
+    mutable std::vector<SLevelNode> mLevelChain;
+    mutable bool mHasLevelChain = false;
 };

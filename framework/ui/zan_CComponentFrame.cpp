@@ -198,39 +198,24 @@ void zan_CComponentFrame::WriteLevel(zan_CWriteStream& ioStream) const {
     GetOrigin(origin);
     zan_SPoint size;
     GetSize(size);
-    ioStream.WriteDouble(origin.h);
-    ioStream.WriteDouble(origin.v);
-    ioStream.WriteDouble(size.h);
-    ioStream.WriteDouble(size.v);
-    ioStream.WriteUInt32(GetId());
-    ioStream.WriteUInt8(HasTransform() ? 1 : 0);
-    if (HasTransform()) {
+    const bool transformed = HasTransform();
+    ioStream.WriteValues(origin.h, origin.v, size.h, size.v, GetId(), std::uint8_t{transformed});
+    if (transformed) {
         const zan_STransform& transform = const_cast<zan_CComponentFrame*>(this)->GetTransform();
-        ioStream.WriteDouble(transform.GetScaleH());
-        ioStream.WriteDouble(transform.GetScaleV());
-        ioStream.WriteDouble(transform.GetOffsetH());
-        ioStream.WriteDouble(transform.GetOffsetV());
+        ioStream.WriteValues(transform.GetScaleH(), transform.GetScaleV(), transform.GetOffsetH(),
+                             transform.GetOffsetV());
     }
-    ioStream.WriteUInt8(IsShown() ? 1 : 0);
-    ioStream.WriteInt16(static_cast<std::int16_t>(GetBinding()));
-    ioStream.WriteUInt8(GetInvalidateOnChange() ? 1 : 0);
-    ioStream.WriteUInt8(GetInvalidateWhole() ? 1 : 0);
     zan_SPoint position;
     if (auto* face = cdc_GetContainerInterface())
         face->AddFrameOffset(*this, position);
     else
         position = GetLocation();
-    ioStream.WriteDouble(position.h);
-    ioStream.WriteDouble(position.v);
-    ioStream.WriteUInt8(mCollapsed ? 1 : 0);
-    ioStream.WriteUInt8(mOwnWindow ? 1 : 0);
     // The reference record, spelt out: it is the same for every frame, and one per frame adds up.
-    ioStream.WriteInt16(0);
-    ioStream.WriteInt16(1);
-    ioStream.WriteUInt32(zan_CComponentReference::kClassID);
-    ioStream.WriteUInt16(8);
-    ioStream.WriteUInt32(mReference.GetDocumentKey());
-    ioStream.WriteUInt32(mReference.GetComponentKey());
+    ioStream.WriteValues(std::uint8_t{IsShown()}, static_cast<std::int16_t>(GetBinding()),
+                         std::uint8_t{GetInvalidateOnChange()}, std::uint8_t{GetInvalidateWhole()},
+                         position.h, position.v, std::uint8_t{mCollapsed}, std::uint8_t{mOwnWindow},
+                         std::int16_t{0}, std::int16_t{1}, zan_CComponentReference::kClassID,
+                         std::uint16_t{8}, mReference.GetDocumentKey(), mReference.GetComponentKey());
 }
 
 void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {

@@ -11,7 +11,7 @@
 zan_CFrameView::zan_CFrameView(zan_HWND iWindow, const zan_SRect& iWindowRect)
     : zan_CSuperView(nullptr, zan_SRect(0.0, 0.0, iWindowRect.Width(), iWindowRect.Height()),
                      zan_kFrameViewId),
-      mWindowObject(std::make_unique<zan_CWindow>(iWindow)),
+      mWindowObject(std::make_unique<zan_CWindow>(iWindow)), mWindowHandle(iWindow),
       mWindowPosition(iWindowRect.left, iWindowRect.top) {
     SetTargetOwner(this);
     SetTarget(this, false);
@@ -24,10 +24,7 @@ zan_CFrameView::~zan_CFrameView() {
     DeleteSubViews();
     SetTargetOwner(nullptr);
     mWindowObject.reset();
-}
-
-zan_HWND zan_CFrameView::GetWindowHandle() const {
-    return mWindowObject ? mWindowObject->GetHandle() : nullptr;
+    mWindowHandle = nullptr;
 }
 
 void zan_CFrameView::SetTarget(zan_MTargetableHandler* iHandler, bool iFlag) {

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] zan_CView* GetRootView() const override { return const_cast<zan_CFrameView*>(this); }
     [[nodiscard]] zan_CView* GetFrameView() const override { return const_cast<zan_CFrameView*>(this); }
     [[nodiscard]] zan_CWindow* GetWindowObject() const override { return mWindowObject.get(); }
-    [[nodiscard]] zan_HWND GetWindowHandle() const override;
+    [[nodiscard]] zan_HWND GetWindowHandle() const override { return mWindowHandle; }
     [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return nullptr; }
     /// Sets the origin of the tree's content (the view's stored origin, (0, 0) unless set); the frame view
     /// stays where it is in its window.
@@ -54,5 +54,6 @@ private:
     bool PrivShowStatusTextFrom(zan_CView* iView, const zan_SPoint& iPoint);
 
     std::unique_ptr<zan_CWindow> mWindowObject;
+    zan_HWND mWindowHandle; // the window object's, kept here for the many queries that need only it
     zan_SPoint mWindowPosition;
 };

@@ -9,6 +9,7 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,19 @@ constexpr std::int64_t kSmallestStoredComponent = 4 + 4 + 4 + 1;
 
 cdc_CComponentContainer::~cdc_CComponentContainer() {
     mEntries.clear();
+}
+
+cdc_CComponentContainer::EntryList::const_iterator
+cdc_CComponentContainer::PrivFind(std::uint32_t iKey) const {
+    const auto found =
+        std::lower_bound(mEntries.begin(), mEntries.end(), iKey,
+                         [](const SEntry& iEntry, std::uint32_t iValue) { return iEntry.mKey < iValue; });
+    return found != mEntries.end() && found->mKey == iKey ? found : mEntries.end();
+}
+
+cdc_CComponentContainer::EntryList::iterator cdc_CComponentContainer::PrivFind(std::uint32_t iKey) {
+    const auto found = std::as_const(*this).PrivFind(iKey);
+    return mEntries.begin() + (found - mEntries.cbegin());
 }
 
 std::uint32_t cdc_CComponentContainer::NewKey() {
@@ -36,65 +50,74 @@ bool cdc_CComponentContainer::AddComponentWithKey(std::unique_ptr<zan_CComponent
                                                   std::uint32_t iKey, std::uint32_t iPosition) {
     if (!ioComponent || iKey == 0)
         return false;
-    auto [entry, added] = mEntries.try_emplace(iKey);
-    if (!added && entry->second.mComponent)
-        return false;
-    if (added)
-        entry->second.mPosition = iPosition;
+    auto entry = mEntries.end();
+    if (mEntries.empty() || mEntries.back().mKey < iKey) {
+        entry = mEntries.insert(mEntries.end(), SEntry{iKey, iPosition, nullptr});
+    } else {
+        entry =
+            std::lower_bound(mEntries.begin(), mEntries.end(), iKey,
+                             [](const SEntry& iEntry, std::uint32_t iValue) { return iEntry.mKey < iValue; });
+        if (entry->mKey != iKey)
+            entry = mEntries.insert(entry, SEntry{iKey, iPosition, nullptr});
+        else if (entry->mComponent)
+            return false;
+    }
     zan_CComponent& component = *ioComponent;
-    entry->second.mComponent = std::move(ioComponent);
+    entry->mComponent = std::move(ioComponent);
+    ++mComponentCount;
     mLastKey = std::max(mLastKey, iKey);
     component.SetKey(this, iKey);
     return true;
 }
 
 std::unique_ptr<zan_CComponent> cdc_CComponentContainer::RemoveComponent(zan_CComponent& ioComponent) {
-    const auto found = mEntries.find(ioComponent.GetKey());
-    if (found == mEntries.end() || found->second.mComponent.get() != &ioComponent)
+    const auto found = PrivFind(ioComponent.GetKey());
+    if (found == mEntries.end() || found->mComponent.get() != &ioComponent)
         return nullptr;
-    auto component = std::move(found->second.mComponent);
+    auto component = std::move(found->mComponent);
+    --mComponentCount;
     SetModified();
     return component;
 }
 
 void cdc_CComponentContainer::RemoveAllComponents() {
-    for (auto& [key, entry] : mEntries) {
-        if (entry.mComponent) {
-            auto component = RemoveComponent(*entry.mComponent);
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        if (mEntries[i].mComponent) {
+            auto component = RemoveComponent(*mEntries[i].mComponent);
             component.reset();
         }
     }
     mEntries.clear();
+    mComponentCount = 0;
     SetModified();
 }
 
 void cdc_CComponentContainer::ComponentDeleting(const zan_CComponentReference& iReference) {
-    for (auto& [key, entry] : mEntries) {
-        if (entry.mComponent)
-            entry.mComponent->ComponentRemoved(iReference);
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        if (zan_CComponent* component = mEntries[i].mComponent.get())
+            component->ComponentRemoved(iReference);
     }
 }
 
 zan_CComponent* cdc_CComponentContainer::GetComponent(std::uint32_t iKey) const {
     if (iKey == 0)
         return nullptr;
-    const auto found = mEntries.find(iKey);
-    return found == mEntries.end() ? nullptr : found->second.mComponent.get();
+    const auto found = PrivFind(iKey);
+    return found == mEntries.end() ? nullptr : found->mComponent.get();
 }
 
 std::int32_t cdc_CComponentContainer::GetComponentCount() const {
-    return static_cast<std::int32_t>(std::count_if(
-        mEntries.begin(), mEntries.end(), [](const auto& e) { return e.second.mComponent != nullptr; }));
+    return mComponentCount;
 }
 
 std::int32_t cdc_CComponentContainer::CountOfClass(std::uint32_t iCode) const {
     return static_cast<std::int32_t>(std::count_if(mEntries.begin(), mEntries.end(), [iCode](const auto& e) {
-        return e.second.mComponent != nullptr && e.second.mComponent->GetArchiveID() == iCode;
+        return e.mComponent != nullptr && e.mComponent->GetArchiveID() == iCode;
     }));
 }
 
 zan_CComponent* cdc_CComponentContainer::FirstComponent() const {
-    for (const auto& [key, entry] : mEntries) {
+    for (const SEntry& entry : mEntries) {
         if (entry.mComponent)
             return entry.mComponent.get();
     }
@@ -102,21 +125,24 @@ zan_CComponent* cdc_CComponentContainer::FirstComponent() const {
 }
 
 zan_CComponent* cdc_CComponentContainer::NextComponent(const zan_CComponent& iComponent) const {
-    for (auto it = mEntries.upper_bound(iComponent.GetKey()); it != mEntries.end(); ++it) {
-        if (it->second.mComponent)
-            return it->second.mComponent.get();
+    auto it =
+        std::upper_bound(mEntries.begin(), mEntries.end(), iComponent.GetKey(),
+                         [](std::uint32_t iValue, const SEntry& iEntry) { return iValue < iEntry.mKey; });
+    for (; it != mEntries.end(); ++it) {
+        if (it->mComponent)
+            return it->mComponent.get();
     }
     return nullptr;
 }
 
 bool cdc_CComponentContainer::HasKeptPosition(const zan_CComponent& iComponent) const {
-    const auto found = mEntries.find(iComponent.GetKey());
-    return found != mEntries.end() && found->second.mComponent != nullptr && found->second.mPosition != 0;
+    const auto found = PrivFind(iComponent.GetKey());
+    return found != mEntries.end() && found->mComponent != nullptr && found->mPosition != 0;
 }
 
 std::uint32_t cdc_CComponentContainer::GetKeptPosition(std::uint32_t iKey) const {
-    const auto found = mEntries.find(iKey);
-    return found == mEntries.end() ? 0 : found->second.mPosition;
+    const auto found = PrivFind(iKey);
+    return found == mEntries.end() ? 0 : found->mPosition;
 }
 
 std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStream,
@@ -155,22 +181,22 @@ void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream,
 }
 
 void cdc_CComponentContainer::PostRestore(const zan_CStorageSpec& iSpec) {
-    for (auto& [key, entry] : mEntries) {
-        if (entry.mComponent)
-            entry.mComponent->PostRestore(iSpec);
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        if (zan_CComponent* component = mEntries[i].mComponent.get())
+            component->PostRestore(iSpec);
     }
 }
 
 void cdc_CComponentContainer::WriteComponents(zan_CWriteStream& ioStream,
                                               const zan_CStorageSpec& iSpec) const {
-    ioStream.WriteUInt32(mLastKey);
-    ioStream.WriteInt32(GetComponentCount());
+    ioStream.WriteValues(mLastKey, GetComponentCount());
     mWrittenPositions.clear();
-    for (const auto& [key, entry] : mEntries) {
+    for (const SEntry& entry : mEntries) {
         if (!entry.mComponent)
             continue;
-        ioStream.WriteUInt32(key);
-        mWrittenPositions.emplace_back(key, static_cast<std::uint32_t>(ioStream.GetSink().GetPosition()));
+        ioStream.WriteUInt32(entry.mKey);
+        mWrittenPositions.emplace_back(entry.mKey,
+                                       static_cast<std::uint32_t>(ioStream.GetSink().GetPosition()));
         ioStream.WriteUInt32(entry.mComponent->GetStoredClassCode());
         entry.mComponent->WriteTo(ioStream, iSpec);
     }
@@ -178,15 +204,15 @@ void cdc_CComponentContainer::WriteComponents(zan_CWriteStream& ioStream,
 
 void cdc_CComponentContainer::KeepWrittenPositions() {
     for (const auto& [key, position] : mWrittenPositions) {
-        if (const auto found = mEntries.find(key); found != mEntries.end())
-            found->second.mPosition = position;
+        if (const auto found = PrivFind(key); found != mEntries.end())
+            found->mPosition = position;
     }
     mWrittenPositions.clear();
 }
 
 std::int64_t cdc_CComponentContainer::GetComponentsSize(const zan_CStorageSpec& iSpec) const {
     std::int64_t size = 8;
-    for (const auto& [key, entry] : mEntries) {
+    for (const SEntry& entry : mEntries) {
         if (entry.mComponent)
             size += 8 + entry.mComponent->GetStorageSize(iSpec);
     }
@@ -195,10 +221,10 @@ std::int64_t cdc_CComponentContainer::GetComponentsSize(const zan_CStorageSpec& 
 
 void cdc_CComponentContainer::RevertComponent(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
                                               zan_CComponent& ioComponent) {
-    const auto found = mEntries.find(ioComponent.GetKey());
+    const auto found = PrivFind(ioComponent.GetKey());
     if (found == mEntries.end())
         return;
-    ioStream.GetSink().SetPosition(static_cast<std::int32_t>(found->second.mPosition));
+    ioStream.GetSink().SetPosition(static_cast<std::int32_t>(found->mPosition));
     ioStream.CheckReadable(4);
     (void)ioStream.ReadUInt32();
     ioComponent.Revert(ioStream, iSpec);

@@ -5,10 +5,9 @@
 #include "framework/core/zan_MComponentOwner.h"
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <utility>
 #include <vector>
-#include <memory>
 
 class zan_CReadStream;
 class zan_CStorageSpec;
@@ -75,14 +74,22 @@ public:
 
 private:
     struct SEntry {
-        std::unique_ptr<zan_CComponent> mComponent;
+        std::uint32_t mKey = 0;
         std::uint32_t mPosition = 0;
+        std::unique_ptr<zan_CComponent> mComponent;
     };
+    using EntryList = std::vector<SEntry>;
 
     void PrivRestoreOneComponent(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec,
                                  std::uint32_t iStoredLastKey);
+    /// The entry of the key, or the end.
+    [[nodiscard]] EntryList::const_iterator PrivFind(std::uint32_t iKey) const;
+    [[nodiscard]] EntryList::iterator PrivFind(std::uint32_t iKey);
 
-    std::map<std::uint32_t, SEntry> mEntries;
+    // In ascending key order: new keys are the largest, so entries are mostly appended, and a save walks
+    // them in memory order.
+    EntryList mEntries;
+    std::int32_t mComponentCount = 0; // entries that hold a component
     std::uint32_t mLastKey = 0;
     mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> mWrittenPositions; // key, position
 };

@@ -24,6 +24,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QEventLoop>
 #include <QTimer>
@@ -33,6 +37,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -347,4 +352,32 @@ TEST(ApplicationTest, AToolOfTheToolbarPlacesItsComponentWhereThePageIsClicked) 
     ASSERT_EQ(child->GetDocument().GetComponentCount(), 1);
     ASSERT_EQ(view->GetFrames().GetFrameCount(), 1);
     EXPECT_EQ(view->GetFrames().GetFrames()[0]->GetLocation(), zan_SPoint(100, 100));
+}
+
+TEST(ApplicationTest, ADocumentWindowPrintsItsPageOnAPrinterAsAGridOfPages) {
+    shelltest::RegisterTestKinds();
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    // A page extent of 2000 x 1200 on 600-dpi pages of 8 x 11 printable inches: 3 across, 2 down.
+    AddFramedComponent(*child, zan_SRect(100, 100, 300, 300));
+    AddFramedComponent(*child, zan_SRect(1800, 1000, 2000, 1200));
+    const std::filesystem::path path =
+        std::filesystem::path(testing::TempDir()) / ("veltra_print_" + std::to_string(::getpid()) + ".pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(path.string()));
+        printer.setResolution(600);
+        printer.setPageLayout(QPageLayout(QPageSize(QSizeF(8.0, 11.0), QPageSize::Inch),
+                                          QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        child->PrintTo(printer);
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size()))
+                  .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
+              6);
+    std::filesystem::remove(path);
 }

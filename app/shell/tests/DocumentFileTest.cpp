@@ -242,6 +242,36 @@ TEST_F(DocumentFile, RemovedComponentComesBackWithItsKeyAndPosition) {
     EXPECT_NE(intruder, nullptr);
 }
 
+TEST_F(DocumentFile, ComponentsAddedOutOfKeyOrderAreKeptAndWrittenInKeyOrder) {
+    CTestContainer components;
+    for (std::uint32_t key : {9u, 3u, 6u, 12u}) {
+        std::unique_ptr<zan_CComponent> component = std::make_unique<CTestComponent>(&components);
+        ASSERT_TRUE(components.AddComponentWithKey(component, key, key * 100));
+    }
+    auto removed = components.RemoveComponent(*components.GetComponent(12));
+    EXPECT_EQ(components.GetComponentCount(), 3);
+    EXPECT_EQ(components.GetLastKey(), 12u);
+    std::vector<std::uint32_t> keys;
+    for (zan_CComponent* c = components.FirstComponent(); c != nullptr; c = components.NextComponent(*c))
+        keys.push_back(c->GetKey());
+    EXPECT_EQ(keys, (std::vector<std::uint32_t>{3, 6, 9}));
+    EXPECT_EQ(components.GetKeptPosition(6), 600u);
+    EXPECT_EQ(components.GetKeptPosition(12), 1200u) << "the entry outlives its component";
+    EXPECT_EQ(components.GetComponent(7), nullptr);
+
+    CTestFrames frames;
+    frames.mKeys = {3, 6, 9};
+    const auto bytes = Write(components, frames);
+    CTestContainer back;
+    CTestFrames backFrames;
+    Read(bytes, back, backFrames);
+    keys.clear();
+    for (zan_CComponent* c = back.FirstComponent(); c != nullptr; c = back.NextComponent(*c))
+        keys.push_back(c->GetKey());
+    EXPECT_EQ(keys, (std::vector<std::uint32_t>{3, 6, 9}));
+    EXPECT_EQ(back.GetLastKey(), 12u);
+}
+
 TEST_F(DocumentFile, RevertReadsTheComponentAgainFromItsPosition) {
     CTestContainer components;
     AddTestComponent(components, "kept", 5);

@@ -210,6 +210,36 @@ private:
     std::uint8_t mBlock[kBlock] = {};
 };
 
+// A group of values written with one reservation gives the bytes of single writes, also where a group
+// straddles the end of a sink's window and is written value by value.
+TEST(Stream, ValueGroupsMatchSingleValues) {
+    constexpr int kGroups = 700; // 23 bytes each: groups cross the 5,000-byte blocks
+    for (bool swap : {true, false}) {
+        SCOPED_TRACE(swap ? "swapped" : "unswapped");
+        const auto value = [](int i) { return std::ldexp(static_cast<double>(i) + 0.5, i % 30); };
+        const Bytes single = Written(swap, [&](zan_CWriteStream& s) {
+            for (int i = 0; i < kGroups; ++i) {
+                s.WriteUInt8(static_cast<std::uint8_t>(i));
+                s.WriteInt16(static_cast<std::int16_t>(-i * 31));
+                s.WriteDouble(value(i));
+                s.WriteUInt32(0xA1B2C3D4u + static_cast<std::uint32_t>(i));
+                s.WriteFloat(static_cast<float>(i) / 3.0f);
+                s.WriteInt32(-i);
+            }
+        });
+        const auto grouped = [&](zan_CWriteStream& s) {
+            for (int i = 0; i < kGroups; ++i)
+                s.WriteValues(static_cast<std::uint8_t>(i), static_cast<std::int16_t>(-i * 31), value(i),
+                              0xA1B2C3D4u + static_cast<std::uint32_t>(i), static_cast<float>(i) / 3.0f, -i);
+        };
+        EXPECT_EQ(Written(swap, grouped), single);
+        BlockSink blocks;
+        zan_CWriteStream blockStream(blocks, swap);
+        grouped(blockStream);
+        EXPECT_EQ(blocks.Finish(), single);
+    }
+}
+
 // Bulk forms give the same bytes as single values, in place (memory sink) and through calls (deque
 // sink, adapter), across the block size used when swapping.
 TEST(Stream, ArraysMatchSingleValues) {
