@@ -7,6 +7,7 @@
 #include "zo_CRandomizeDocItemHandler.h"
 #include "zo_CRevertCollectionHandler.h"
 #include "zo_CShowHiddenItemHandler.h"
+#include "zo_CViewInWindowItemHandler.h"
 #include "container/cdc_COverlapFrameContainer.h"
 #include "container/zan_CHideObjectHandler.h"
 
@@ -28,6 +29,7 @@ zo_CDocumentMenuHandler::zo_CDocumentMenuHandler(zan_MCommandOwner* iOwner,
     }
     AttachHandler(new zo_CRandomizeDocItemHandler(ioComponents));
     AttachHandler(new zo_CShowHiddenItemHandler(iOwner, ioFrames));
+    AttachHandler(new zo_CViewInWindowItemHandler(iWindow, ioFrames));
 }
 
 bool zo_CDocumentMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool) {
