@@ -52,8 +52,8 @@ void zo_CFilteredFrame::CreateSubViews() {
     mFilterBar->SetCaption(caption);
 }
 
-void zo_CFilteredFrame::Initialize() {
-    zo_CComponentFrame::Initialize();
+void zo_CFilteredFrame::FinishFrame() {
+    zo_CComponentFrame::FinishFrame();
     zo_CCaseDataFilter* filter = GetFilter();
     if (mFilterBar == nullptr || filter == nullptr)
         return;

@@ -242,3 +242,26 @@ TEST_F(ComponentBase, FramesOfCaseDataPutTheRenameHandlerOnTheirChain) {
     for (zan_MEventHandler* handler : bare.GetAttachedHandlers())
         EXPECT_EQ(dynamic_cast<zo_CRenameDataSourceHandler*>(handler), nullptr);
 }
+
+TEST_F(ComponentBase, AFrameReadFromADocumentGetsItsViewsAndHandlersOnce) {
+    CCollection& collection = Add<CCollection>();
+    zan_CComponentFrame& frame = Frame(collection, zan_SRect(10, 10, 210, 110));
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    cdc_CFrameArchiver::Get().WriteObject(out, frame);
+    const std::vector<std::uint8_t> bytes = shelltest::TakeBytes(sink);
+
+    zan_CMemorySink in(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zan_CReadStream stream(in, true);
+    std::unique_ptr<zan_CComponentFrame> read;
+    cdc_CFrameArchiver::Get().Read(stream, mWindow, read);
+    ASSERT_NE(dynamic_cast<CFrame*>(read.get()), nullptr);
+    read->RebuildContent();
+    read->RebuildContent();
+    const auto& handlers = read->GetAttachedHandlers();
+    EXPECT_EQ(std::count_if(handlers.begin(), handlers.end(),
+                            [](zan_MEventHandler* h) { return dynamic_cast<zo_CRenameDataSourceHandler*>(h) != nullptr; }),
+              1);
+    EXPECT_NE(static_cast<CFrame&>(*read).mTitleBar, nullptr);
+    EXPECT_EQ(read->CountSubViews(), 1);
+}

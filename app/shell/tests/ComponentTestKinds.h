@@ -40,6 +40,8 @@ class CFrame : public zo_CComponentFrame {
         return std::make_unique<CFrame>(iWindow);
     }
     void CreateSubViews() override {
+        if (mTitleBar != nullptr)
+            return;
         zan_SPoint size;
         GetSize(size);
         mTitleBar = new zo_CTitleBarView(this, zan_SRect(0, 0, size.h, zo_CTitleBarView::GetTitleBarHeight()),
