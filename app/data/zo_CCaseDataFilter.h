@@ -63,7 +63,8 @@ private:
     void RebuildAll() const;
     void EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged);
     uint32_t UpdateOne(int32_t iSourceIndex, bool iPasses);
-    /** Closes the gap a range evaluation leaves open and counts the change (receivers may change the list). */
+    /** Closes the gap a range evaluation leaves open and counts the change (receivers may change the list).
+     */
     void PrivBeginEdit() const;
     /** Whether the source cases iFirst .. iFirst + iCount - 1 pass, evaluated in blocks of root cases. */
     void PassesBlock(int32_t iFirst, int32_t iCount, uint8_t* oPassing) const;

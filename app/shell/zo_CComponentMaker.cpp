@@ -9,6 +9,8 @@
 #include "app/shell/container/cdc_CFrameContainer.h"
 #include "framework/core/zan_StringTable.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -103,17 +105,8 @@ zan_CComponent* zo_CComponentMaker::MakeByClassCode(std::uint32_t iClassCode, co
 }
 
 bool zo_CComponentMaker::CanMake(std::uint32_t iClassCode) {
-    switch (iClassCode) {
-    case kCollectionCode:
-    case kCaseTableCode:
-    case kGraphCode:
-    case kTextCode:
-    case kSummaryTableCode:
-    case kSliderCode:
-    case kTestCode:
-    case kEstimateCode:
-        return cdc_CComponentArchiver::Get().IsRegistered(iClassCode);
-    default:
-        return false;
-    }
+    constexpr std::uint32_t kCodes[] = {kCollectionCode,    kCaseTableCode, kGraphCode, kTextCode,
+                                        kSummaryTableCode, kSliderCode,    kTestCode,  kEstimateCode};
+    return std::find(std::begin(kCodes), std::end(kCodes), iClassCode) != std::end(kCodes) &&
+           cdc_CComponentArchiver::Get().IsRegistered(iClassCode);
 }

@@ -11,6 +11,7 @@
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "app/shell/zo_CComponentMaker.h"
 #include "app/shell/zo_CToolbarFrame.h"
+#include "app/shell/container/zan_CMoveFrameCommand.h"
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CTask.h"
 #include "framework/core/zan_CUndoHistory.h"
@@ -378,4 +379,24 @@ TEST_F(AppWindow, ADocumentWindowPrintsItsPageOnAPrinterAsAGridOfPages) {
                   .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
               6);
     std::filesystem::remove(path);
+}
+
+TEST_F(AppWindow, AMovedFrameWhoseComponentIsDeletedLeavesAHistoryThatClosesCleanly) {
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    zan_CComponentFrame& frame = AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
+    const zan_SRect before = frame.GetFrameRect();
+    frames.MoveFrameTo(frame, zan_SPoint(40, 50));
+    EXPECT_TRUE(
+        (new zan_CMoveFrameCommand(frame.GetCommandOwner(), frame, before, zan_SPoint(), false))->Post(true));
+    frames.SetCurrentFrame(&frame);
+    EXPECT_TRUE(child->DoCommand(CLoomfieldView::kDeleteCommand));
+    EXPECT_EQ(child->GetDocument().GetComponentCount(), 0);
+    // Undo brings the component back; its move undoes too.
+    EXPECT_TRUE(child->DoCommand(57643));
+    ASSERT_EQ(frames.GetFrameCount(), 1);
+    EXPECT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(frames.GetFrames()[0]->GetFrameRect(), before);
+    EXPECT_TRUE(child->DoCommand(57644));
+    EXPECT_TRUE(child->DoCommand(57644));
+    EXPECT_EQ(child->GetDocument().GetComponentCount(), 0);
 }

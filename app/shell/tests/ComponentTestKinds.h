@@ -164,18 +164,23 @@ inline void RegisterKinds() {
     cdc_CFrameArchiver::Get().Register(CFrame::kClassID, &CFrame::Create);
 }
 
+/// Registers the kinds and installs the container interface over the document and its page window.
+inline shelltest::CTestInterface* InstallInterface(cdc_CComponentContainer& ioDocument, cdc_CFrameContainer& ioPage,
+                                                  zan_HWND iWindow) {
+    RegisterKinds();
+    auto face = std::make_unique<shelltest::CTestInterface>();
+    shelltest::CTestInterface* installed = face.get();
+    installed->mDocument = &ioDocument;
+    installed->mPage = &ioPage;
+    installed->mWindow = iWindow;
+    cdc_SetContainerInterface(std::move(face));
+    return installed;
+}
+
 /// A document and its page window with the container interface installed over them.
 class CDocumentFixture {
 public:
-    CDocumentFixture() {
-        RegisterKinds();
-        auto face = std::make_unique<shelltest::CTestInterface>();
-        mInterface = face.get();
-        mInterface->mDocument = &mDocument;
-        mInterface->mPage = &mPage;
-        mInterface->mWindow = mWindow;
-        cdc_SetContainerInterface(std::move(face));
-    }
+    CDocumentFixture() { mInterface = InstallInterface(mDocument, mPage, mWindow); }
     ~CDocumentFixture() {
         mPage.DeselectAllFrames();
         cdc_SetContainerInterface(nullptr);

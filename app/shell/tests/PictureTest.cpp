@@ -2,6 +2,7 @@
 #include "ComponentTestKinds.h"
 
 #include "app/shell/zo_CCopyPictureHandler.h"
+#include "app/shell/zo_CDocumentMenuHandler.h"
 #include "app/shell/zo_CPastePictureHandler.h"
 #include "app/shell/zo_SComponentDialogs.h"
 #include "framework/core/zan_CInterchangeClient.h"
@@ -268,4 +269,12 @@ TEST_F(Pictures, APictureComponentIsStoredWithItsFrame) {
     EXPECT_EQ(static_cast<zan_CPictureComponent&>(*read).GetPictureContent().GetPicture().GetBytes(),
               picture.GetPictureContent().GetPicture().GetBytes());
     EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(zan_FourCC("PctF")));
+}
+
+TEST_F(Pictures, TheDocumentMenuHandlesCopyAndPasteOfPicturesThirdAndFourth) {
+    zo_CDocumentMenuHandler handler(&mDocument, mDocument, mPage, mWindow, nullptr);
+    const std::vector<zan_MEventHandler*>& attached = handler.GetAttachedHandlers();
+    ASSERT_GE(attached.size(), 4u);
+    EXPECT_NE(dynamic_cast<zo_CCopyPictureHandler*>(attached[2]), nullptr);
+    EXPECT_NE(dynamic_cast<zo_CPastePictureHandler*>(attached[3]), nullptr);
 }

@@ -19,13 +19,7 @@ namespace {
 class RevertCollection : public testing::Test {
 protected:
     void SetUp() override {
-        RegisterKinds();
-        auto face = std::make_unique<shelltest::CTestInterface>();
-        mInterface = face.get();
-        mInterface->mDocument = &mDocument;
-        mInterface->mPage = &mPage;
-        mInterface->mWindow = mWindow;
-        cdc_SetContainerInterface(std::move(face));
+        mInterface = InstallInterface(mDocument, mPage, mWindow);
         mDocument.SetFrameContainer(&mPage);
         mDocument.SetReporter([](const std::string&) {});
         zo_SComponentDialogs& dialogs = zo_GetComponentDialogs();

@@ -56,6 +56,20 @@ protected:
         return static_cast<CFrame&>(Frame(ioComponent, iRect));
     }
     static zo_CDataSourceView& IconOf(CFrame& iFrame) { return *iFrame.mTitleBar->GetDataSourceView(); }
+    /// A collection "People" shown by a case table, both framed.
+    struct SShown {
+        CCollection& collection;
+        CTable& table;
+        CFrame& collectionFrame;
+        CFrame& tableFrame;
+    };
+    SShown AddShownCollection() {
+        CCollection& collection = Add<CCollection>("People");
+        CTable& table = Add<CTable>();
+        table.SetSourceRef(collection.GetReference());
+        CFrame& collectionFrame = FrameOf(collection);
+        return {collection, table, collectionFrame, FrameOf(table, zan_SRect(400, 10, 700, 210))};
+    }
     zan_CMouseEvent Press(std::uint16_t iClicks) const {
         zan_win_SMessage message;
         message.hwnd = mWindow;
@@ -151,13 +165,9 @@ TEST_F(TitleBars, WithoutASourceTheIconShowsItsEmptyText) {
 }
 
 TEST_F(TitleBars, DoubleClickRenamesAndUndoRestoresTheNameOnEveryIcon) {
-    CCollection& collection = Add<CCollection>("People");
-    CTable& table = Add<CTable>();
-    table.SetSourceRef(collection.GetReference());
-    CFrame& collectionFrame = FrameOf(collection);
-    CFrame& tableFrame = FrameOf(table, zan_SRect(400, 10, 700, 210));
-    zo_CDataSourceView& own = IconOf(collectionFrame);
-    zo_CDataSourceView& shown = IconOf(tableFrame);
+    const SShown pair = AddShownCollection();
+    zo_CDataSourceView& own = IconOf(pair.collectionFrame);
+    zo_CDataSourceView& shown = IconOf(pair.tableFrame);
 
     mAnswers = {"  ", "Friends"}; // a blank name is refused and asked again
     zan_CMouseEvent event = Press(2);
@@ -189,11 +199,11 @@ TEST_F(TitleBars, DoubleClickRenamesAndUndoRestoresTheNameOnEveryIcon) {
 }
 
 TEST_F(TitleBars, OnlyAnUnlockedCollectionIsRenamedTheRestStartsADrag) {
-    CCollection& collection = Add<CCollection>("People");
-    CTable& table = Add<CTable>();
-    table.SetSourceRef(collection.GetReference());
-    CFrame& collectionFrame = FrameOf(collection);
-    CFrame& tableFrame = FrameOf(table, zan_SRect(400, 10, 700, 210));
+    const SShown pair = AddShownCollection();
+    CCollection& collection = pair.collection;
+    CTable& table = pair.table;
+    CFrame& collectionFrame = pair.collectionFrame;
+    CFrame& tableFrame = pair.tableFrame;
     zan_CMouseEvent event = Press(2);
     mAnswers = {"Other", "Other"};
 
