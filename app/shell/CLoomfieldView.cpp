@@ -18,6 +18,7 @@
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/graphics/zan_CWindowCanvas.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CStatusBar.h"
 #include "platform/zan_win_CInputState.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
@@ -392,8 +393,12 @@ bool CLoomfieldView::HandleMouseMessage(const zan_win_SMessage& iMessage) {
     if (!IsPlacing()) {
         if (zan_mfc_CView::HandleMouseMessage(iMessage))
             return true;
-        if (iMessage.message == UM::kMouseMove)
+        if (iMessage.message == UM::kMouseMove) {
+            // Over the bare page: the status bar's idle text and the arrow.
+            if (zan_CStatusBar* bar = zan_GetStatusBar())
+                bar->ClearText(GetHandle());
             zan_GetArrowCursor().Set();
+        }
         return false;
     }
     if (iMessage.message == UM::kMouseMove)
