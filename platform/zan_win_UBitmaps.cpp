@@ -6,7 +6,9 @@
 #include "framework/core/zan_XFormatError.h"
 #include "framework/core/zan_XPlatformError.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 #include <cstring>
 #include <limits>
@@ -232,6 +234,26 @@ std::unique_ptr<zan_win_CImageSurface> PackedDIBToBitmap(const std::uint8_t* iDa
             image.setPixel(x, y, pixel);
         }
     }
+    return bitmap;
+}
+
+std::unique_ptr<zan_win_CImageSurface> ImageBytesToBitmap(const std::uint8_t* iData, std::size_t iSize) {
+    constexpr int kMaxImageSide = 8192;
+    if (iData == nullptr || iSize == 0 || iSize > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return nullptr;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(iData), static_cast<int>(iSize));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() <= 0 || size.height() <= 0 || size.width() > kMaxImageSide ||
+        size.height() > kMaxImageSide)
+        return nullptr;
+    const QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    auto bitmap = std::make_unique<zan_win_CImageSurface>(image.width(), image.height());
+    bitmap->GetImage() = image.convertToFormat(bitmap->GetImage().format());
     return bitmap;
 }
 

@@ -28,4 +28,9 @@ BitmapToPackedDIB(const zan_win_CImageSurface& iBitmap, int iBitsPerPixel,
 [[nodiscard]] std::unique_ptr<zan_win_CImageSurface> PackedDIBToBitmap(const std::uint8_t* iData,
                                                                        std::size_t iSize);
 
+/// The bitmap an image file's bytes hold (PNG, BMP, JPEG, as the toolkit reads them), or null when the
+/// bytes are no image it reads or the image is larger than 8192 pixels a side.
+[[nodiscard]] std::unique_ptr<zan_win_CImageSurface> ImageBytesToBitmap(const std::uint8_t* iData,
+                                                                        std::size_t iSize);
+
 } // namespace zan_win_UBitmaps

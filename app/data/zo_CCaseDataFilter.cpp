@@ -172,8 +172,8 @@ void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iRep
             const bool was = read < readEnd && mPassing[read] == s;
             const bool now = passing[static_cast<size_t>(s - first)] != 0;
             const auto m = static_cast<int32_t>(mGapStart);
-            const uint32_t code = was ? (now ? zo_kCaseValuesChanged : zo_kCasesRemoved)
-                                      : (now ? zo_kCasesInserted : 0);
+            const uint32_t code =
+                was ? (now ? zo_kCaseValuesChanged : zo_kCasesRemoved) : (now ? zo_kCasesInserted : 0);
             const bool report = code != 0 && (iReportUnchanged || code != zo_kCaseValuesChanged);
             // A removal keeps its place; insertions and unchanged cases advance it.
             const bool extends =

@@ -9,9 +9,12 @@ class zo_MFormula;
 
 /**
  * Keeps the sorted source indices that pass its formula (only a boolean true passes) and follows the
- * source's insertions, removals and value changes case by case; a formula with an aggregate (its own or
- * one of a formula attribute it reads) is evaluated again for every case. Switched off, the formula is set aside and every case passes.
- * Level 'CDFl': enabled (u8), then the formula's stream form.
+ * source's insertions, removals and value changes: the changed cases are evaluated again in one pass, and
+ * the cases that come in, go out or stay are announced as runs (one notification for consecutive places),
+ * with the list at each notification holding exactly the changes announced so far. A formula with an
+ * aggregate (its own or one of a formula attribute it reads) is evaluated again for every case. Switched
+ * off, the formula is set aside and every case passes. Level 'CDFl': enabled (u8), then the formula's
+ * stream form.
  */
 class zo_CCaseDataFilter : public zo_CCaseDataClient {
 public:
@@ -60,7 +63,8 @@ private:
     void RebuildAll() const;
     void EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged);
     uint32_t UpdateOne(int32_t iSourceIndex, bool iPasses);
-    /** Closes the gap a range evaluation leaves open and counts the change (receivers may change the list). */
+    /** Closes the gap a range evaluation leaves open and counts the change (receivers may change the list).
+     */
     void PrivBeginEdit() const;
     /** Whether the source cases iFirst .. iFirst + iCount - 1 pass, evaluated in blocks of root cases. */
     void PassesBlock(int32_t iFirst, int32_t iCount, uint8_t* oPassing) const;

@@ -196,7 +196,8 @@ std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveGlobal
     return ResolveNamedIcon(iName);
 }
 
-std::unique_ptr<zo_CNamespace::CIdentifier> zo_CCaseDataNamespace::ResolveNamedIcon(const zan_CString& iName) {
+std::unique_ptr<zo_CNamespace::CIdentifier>
+zo_CCaseDataNamespace::ResolveNamedIcon(const zan_CString& iName) {
     return zo_CIconRegistry::Instance().HasIconNamed(iName) ? std::make_unique<CNamedIcon>(iName) : nullptr;
 }
 

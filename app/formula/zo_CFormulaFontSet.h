@@ -14,7 +14,8 @@
  */
 class zo_CFormulaFontSet {
 public:
-    zo_CFormulaFontSet(std::int32_t iS0, std::int32_t iS1, std::int32_t iS2, std::int32_t iS3, std::int32_t iS4);
+    zo_CFormulaFontSet(std::int32_t iS0, std::int32_t iS1, std::int32_t iS2, std::int32_t iS3,
+                       std::int32_t iS4);
     zo_CFormulaFontSet(const zo_CFormulaFontSet&) = delete;
     zo_CFormulaFontSet& operator=(const zo_CFormulaFontSet&) = delete;
     ~zo_CFormulaFontSet();

@@ -18,6 +18,7 @@
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/graphics/zan_CWindowCanvas.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CStatusBar.h"
 #include "platform/zan_win_CInputState.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
@@ -297,19 +298,22 @@ void CLoomfieldView::OnPrint(zan_win_CDeviceContext& ioPrinter) {
     mFrames->DrawFrames(canvas);
 }
 
-void CLoomfieldView::PrintDocument(zan_win_CPrintedDocument& ioDocument) {
+void CLoomfieldView::PrintPages(zan_win_CDeviceContext& ioPrinter, const std::function<bool()>& iNewPage) {
     OnPreparePrinting();
-    zan_win_CDeviceContext& printer = ioDocument.GetDevice();
-    OnBeginPrinting(printer);
+    OnBeginPrinting(ioPrinter);
     const std::int32_t count = mPrintInfo->GetPageCount();
     for (std::int32_t page = 1; page <= count; ++page) {
-        if (page > 1 && !ioDocument.NewPage())
+        if (page > 1 && !iNewPage())
             break;
-        (void)OnPrepareDC(printer, page);
-        OnPrint(printer);
+        (void)OnPrepareDC(ioPrinter, page);
+        OnPrint(ioPrinter);
     }
-    printer.SetViewportOrg(0, 0);
+    ioPrinter.SetViewportOrg(0, 0);
     OnEndPrinting();
+}
+
+void CLoomfieldView::PrintDocument(zan_win_CPrintedDocument& ioDocument) {
+    PrintPages(ioDocument.GetDevice(), [&ioDocument] { return ioDocument.NewPage(); });
 }
 
 bool CLoomfieldView::PrivPrintToFile() {
@@ -389,8 +393,12 @@ bool CLoomfieldView::HandleMouseMessage(const zan_win_SMessage& iMessage) {
     if (!IsPlacing()) {
         if (zan_mfc_CView::HandleMouseMessage(iMessage))
             return true;
-        if (iMessage.message == UM::kMouseMove)
+        if (iMessage.message == UM::kMouseMove) {
+            // Over the bare page: the status bar's idle text and the arrow.
+            if (zan_CStatusBar* bar = zan_GetStatusBar())
+                bar->ClearText(GetHandle());
             zan_GetArrowCursor().Set();
+        }
         return false;
     }
     if (iMessage.message == UM::kMouseMove)

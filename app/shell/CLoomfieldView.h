@@ -36,6 +36,7 @@ public:
     static constexpr std::uint16_t kDeleteCommand = 34305;
     static constexpr std::uint16_t kPrintCommand = 57607;
     static constexpr std::uint16_t kPrintDirectCommand = 57608;
+    static constexpr std::uint16_t kPrintPreviewCommand = 57609;
 
     /// The pointer tool: normal editing; any other tool places a component.
     static constexpr std::uint32_t kPointerTool = zan_FourCC("tfpb");
@@ -93,7 +94,10 @@ public:
     void OnPrint(zan_win_CDeviceContext& ioPrinter);
     void OnEndPrinting() { mPrintInfo.reset(); }
     [[nodiscard]] const zan_mfc_CPrintInfo* GetPrintInfo() const noexcept { return mPrintInfo.get(); }
-    /// The whole job on a printed document: every page of the grid, one printer page each.
+    /// The whole job on a printer: every page of the grid, one printer page each; iNewPage ends a page and
+    /// starts the next (false stops the job).
+    void PrintPages(zan_win_CDeviceContext& ioPrinter, const std::function<bool()>& iNewPage);
+    /// PrintPages on a printed document.
     void PrintDocument(zan_win_CPrintedDocument& ioDocument);
     /// The number of pages print preview shows at a time: 2 when there is more than one page.
     [[nodiscard]] int GetPreviewPages() const noexcept { return mPreviewPages; }

@@ -1,9 +1,9 @@
 // zo_CToolbarWindow: the toolbar band's window: it paints the toolbar and routes the mouse to it.
 #include "zo_CToolbarWindow.h"
 
-#include "framework/graphics/zan_CPaintCanvas.h"
+#include "zo_PaintViewOnSurface.h"
+
 #include "framework/ui/zan_CEventDispatcher.h"
-#include "platform/zan_win_CDeviceContext.h"
 
 zo_CToolbarWindow::zo_CToolbarWindow() : mEventDispatcher(std::make_unique<zan_CEventDispatcher>()) {}
 
@@ -63,10 +63,5 @@ bool zo_CToolbarWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMessag
 }
 
 void zo_CToolbarWindow::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect&) {
-    if (mFrameView == nullptr) {
-        return;
-    }
-    zan_win_CDeviceContext device(ioSurface);
-    zan_CPaintCanvas canvas(device);
-    mFrameView->DrawIfVisible(canvas);
+    zo_PaintViewOnSurface(ioSurface, mFrameView.get());
 }

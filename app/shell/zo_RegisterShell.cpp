@@ -14,6 +14,7 @@
 #include "framework/ui/zan_CControlTextHandler.h"
 #include "framework/ui/zan_CTextComponent.h"
 #include "framework/ui/zan_CTextFrame.h"
+#include "framework/ui/zan_CPictureComponent.h"
 #include "framework/ui/zan_CUnrecognizedFrame.h"
 
 namespace {
@@ -40,6 +41,8 @@ void zo_RegisterShell() {
     cdc_CComponentArchiver::Get().Register(zan_CUnrecognizedComponent::kClassID,
                                            &zan_CUnrecognizedComponent::Create);
     cdc_CFrameArchiver::Get().Register(zan_CUnrecognizedFrame::kClassID, &zan_CUnrecognizedFrame::Create);
+    cdc_CComponentArchiver::Get().Register(zan_CPictureComponent::kClassID, &zan_CPictureComponent::Create);
+    cdc_CFrameArchiver::Get().Register(zan_CPictureFrame::kClassID, &zan_CPictureFrame::Create);
     cdc_CComponentArchiver::Get().Register(zo_CDropPlaceholder::kClassID, &zo_CDropPlaceholder::Create);
     cdc_CFrameArchiver::Get().Register(zo_CDropPlaceholderFrame::kClassID, &zo_CDropPlaceholderFrame::Create);
     cdc_CComponentArchiver::Get().Register(zan_CTextComponent::kClassID, &zan_CTextComponent::Create);

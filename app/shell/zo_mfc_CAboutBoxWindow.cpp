@@ -1,11 +1,11 @@
 // zo_mfc_CAboutBoxWindow: the about box: a borderless window centred over the main window, run modally.
 #include "zo_mfc_CAboutBoxWindow.h"
 
+#include "zo_PaintViewOnSurface.h"
+
 #include "framework/core/zan_CIdleTaskList.h"
-#include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/ui/zan_CEventDispatcher.h"
 #include "platform/zan_UWindowHelpers.h"
-#include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <QApplication>
@@ -203,10 +203,5 @@ bool zo_mfc_CAboutBoxWindow::DispatchMouseEvent(int iKind, const zan_win_SMessag
 }
 
 void zo_mfc_CAboutBoxWindow::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect&) {
-    if (mRootView == nullptr) {
-        return;
-    }
-    zan_win_CDeviceContext device(ioSurface);
-    zan_CPaintCanvas canvas(device);
-    mRootView->DrawIfVisible(canvas);
+    zo_PaintViewOnSurface(ioSurface, mRootView.get());
 }

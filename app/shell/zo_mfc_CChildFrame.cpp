@@ -8,11 +8,17 @@
 
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_UpdateUndoMenuItems.h"
+#include "framework/ui/zan_CEventDispatcher.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_UGdi.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QGridLayout>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -30,6 +36,11 @@ std::vector<zo_mfc_CChildFrame*>& AllFrames() {
 zo_mfc_CChildFrame::CloseQuery& CloseQueryOfAll() {
     static zo_mfc_CChildFrame::CloseQuery query;
     return query;
+}
+
+std::function<QPrinter*()>& PrinterSource() {
+    static std::function<QPrinter*()> source;
+    return source;
 }
 
 } // namespace
@@ -147,6 +158,10 @@ void zo_mfc_CChildFrame::UpdateMenus(zan_CMenuBar& ioMenuBar) {
             ioMenuBar.EnableItem(static_cast<std::uint32_t>(iId), iEnable);
         });
     mHandlers->DispatchMenuUpdate(&ioMenuBar, true);
+    // Then the current frame's chain, whose handlers enable and name their own items over the document's.
+    if (zan_CComponentFrame* frame = mView->GetFrames().GetCurrentFrame()) {
+        (void)zan_UpdateMenuAlongChain(frame->GetTarget(), &ioMenuBar, true);
+    }
 }
 
 bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
@@ -155,7 +170,8 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
     message.message = zan_win_UMessages::kCommand;
     message.wParam = zan_win_UMessages::MakeCommandParam(static_cast<std::uint16_t>(iCommandId), 0);
     zan_CMenuEvent event(zan_kEventMenuCommand, message, mView->GetHandle());
-    if (mHandlers->DispatchMenuCommand(event)) {
+    // The current frame's chain first: its own item (a frame's Re-randomize, say) wins over the document's.
+    if (mView->DispatchEvent(zan_kEventMenuCommand, message) || mHandlers->DispatchMenuCommand(event)) {
         return true;
     }
     zan_CUndoHistory* history = mDocument->GetUndoHistory();
@@ -167,6 +183,21 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
         history->Redo();
         return true;
     }
+    QPrinter* printer = PrinterSource() ? PrinterSource()() : nullptr;
+    if (printer != nullptr &&
+        (iCommandId == CLoomfieldView::kPrintCommand || iCommandId == CLoomfieldView::kPrintDirectCommand)) {
+        QPrintDialog dialog(printer, this);
+        if (iCommandId == CLoomfieldView::kPrintDirectCommand || dialog.exec() == QDialog::Accepted)
+            PrintTo(*printer);
+        return true;
+    }
+    if (printer != nullptr && iCommandId == CLoomfieldView::kPrintPreviewCommand) {
+        QPrintPreviewDialog preview(printer, this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+                [this](QPrinter* iPrinter) { PrintTo(*iPrinter); });
+        preview.exec();
+        return true;
+    }
     return mView->DoViewCommand(static_cast<std::uint16_t>(iCommandId));
 }
 
@@ -174,4 +205,16 @@ void zo_mfc_CChildFrame::showEvent(QShowEvent* iEvent) {
     QMdiSubWindow::showEvent(iEvent);
     if (auto* main = dynamic_cast<zo_mfc_CMainFrame*>(window()))
         mView->AttachToolbar(main->GetToolbarFrame());
+}
+
+void zo_mfc_CChildFrame::SetPrinterSource(std::function<QPrinter*()> iSource) {
+    PrinterSource() = std::move(iSource);
+}
+
+void zo_mfc_CChildFrame::PrintTo(QPrinter& ioPrinter) {
+    zan_win_CDeviceContext device(ioPrinter, zan_win_UGdi::kRasterPrinter, true);
+    // The job begins with the painter: a page with nothing on it is still a page of the job.
+    if (device.GetPreparedPainter() == nullptr)
+        return;
+    mView->PrintPages(device, [&] { return device.GetPreparedPainter() != nullptr && ioPrinter.newPage(); });
 }

@@ -12,6 +12,7 @@
 
 class CLoomfieldDoc;
 class CLoomfieldView;
+class QPrinter;
 class QScrollBar;
 class zan_CMenuBar;
 
@@ -39,6 +40,11 @@ public:
     [[nodiscard]] static const std::vector<zo_mfc_CChildFrame*>& GetAll();
     /// The question every document window asks before it closes; none closes at once.
     static void SetCloseQuery(CloseQuery iQuery);
+    /// The printer that Print and Print Preview use (the application's, set up by Print Setup); without
+    /// one, Print writes the page to a PDF file.
+    static void SetPrinterSource(std::function<QPrinter*()> iSource);
+    /// Prints the view's page on the printer, as a grid of printer pages.
+    void PrintTo(QPrinter& ioPrinter);
 
     /// The menu update of the window: Undo and Redo from the document's history, then the document's
     /// menu handlers.

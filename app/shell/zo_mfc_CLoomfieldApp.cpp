@@ -45,6 +45,7 @@ zo_mfc_CLoomfieldApp::zo_mfc_CLoomfieldApp() = default;
 zo_mfc_CLoomfieldApp::~zo_mfc_CLoomfieldApp() {
     zo_mfc_CChildFrame::SetCloseQuery(nullptr);
     zo_CToolbarFrame::SetDocumentOpenQuery(nullptr);
+    zo_mfc_CChildFrame::SetPrinterSource(nullptr);
     zan_SetIBeamCursorFunction(nullptr);
     mMenuBar.reset();
     zan_SetStatusBar(nullptr);
@@ -90,6 +91,7 @@ bool zo_mfc_CLoomfieldApp::InitInstance(const std::vector<std::string>& iArgumen
     mMainFrame->SetCloseQuery([this] { return SaveAllModified(); });
     zo_mfc_CChildFrame::SetCloseQuery([this](zo_mfc_CChildFrame& ioChild) { return SaveModified(ioChild); });
     zo_CToolbarFrame::SetDocumentOpenQuery([] { return !zo_mfc_CChildFrame::GetAll().empty(); });
+    zo_mfc_CChildFrame::SetPrinterSource([this] { return &GetPrinter(); });
     zan_SetIBeamCursorFunction([] { zan_GetIBeamCursor().Set(); });
     cdc_SetContainerInterface(std::make_unique<cdc_mfc_CContainerInterface>(mMenuBar.get()));
     if (!mPromptFileName) {

@@ -5,6 +5,7 @@
 #include "zan_CComponentFrame.h"
 
 #include "framework/core/zan_CDragDescriptor.h"
+#include "platform/zan_UWindowHelpers.h"
 
 void zan_MDroppableComponentView::FillDropDescriptor(zan_CDragDescriptor& oDescriptor) const {
     zan_MDroppableView::FillDropDescriptor(oDescriptor);
@@ -14,6 +15,8 @@ void zan_MDroppableComponentView::FillDropDescriptor(zan_CDragDescriptor& oDescr
 
 void zan_MDroppableComponentView::BeginDrop(zan_CDragClient& ioClient) {
     zan_CComponentFrame* frame = zan_GetComponentFrameOf(AsView());
+    if (frame != nullptr && frame->IsInOwnWindow() && zan_GetFocusWindow() != frame->GetWindowHandle())
+        zan_SetFocusWindow(frame->GetWindowHandle());
     cdc_CContainerInterface* container = cdc_GetContainerInterface();
     if (frame != nullptr && container != nullptr && !container->IsCurrentFrame(frame))
         container->MakeFrameCurrent(frame);

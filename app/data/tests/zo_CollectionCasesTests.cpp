@@ -484,10 +484,10 @@ TEST_F(CollectionCasesTest, PastingAlternatingStructuresBesideAFormulaColumnJoin
     // f = x + 1 over the collection: every holder gets f as a computed column.
     zo_CAttributeReference f;
     mCases.AddAttribute(f, zan_CString("f"), 0);
-    mCases.SetAttributeFormula(f, std::make_unique<CTestFormula>("x + 1", [this](zo_CAttributeValue& v,
-                                                                                 int32_t iCase) {
-        v.SetDouble(mCases.GetCaseDouble(iCase, Ref(mCases, "x")) + 1);
-    }));
+    mCases.SetAttributeFormula(
+        f, std::make_unique<CTestFormula>("x + 1", [this](zo_CAttributeValue& v, int32_t iCase) {
+            v.SetDouble(mCases.GetCaseDouble(iCase, Ref(mCases, "x")) + 1);
+        }));
     // Eight cases whose structure switches between (x) and (x, z) at every case.
     zo_CCollectionCases bag;
     zo_CAttributeReference ref;

@@ -25,7 +25,8 @@ void ME_SetCaret(ME_Node* iNode, int iCode) {
         if (node->children.empty())
             return;
         const std::uint8_t syntax = ME_SyntaxClassOf(node->kind);
-        if (mode == 3 && (syntax == ME_CLASS_INFIX || syntax == ME_CLASS_PREFIX) && node->kind != ME_KIND_sqrt) {
+        if (mode == 3 && (syntax == ME_CLASS_INFIX || syntax == ME_CLASS_PREFIX) &&
+            node->kind != ME_KIND_sqrt) {
             node = node->children.back();
             code = 3;
         } else if (mode == 4 && (syntax == ME_CLASS_INFIX || syntax == ME_CLASS_POSTFIX)) {

@@ -11,6 +11,7 @@
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "app/shell/zo_CComponentMaker.h"
 #include "app/shell/zo_CToolbarFrame.h"
+#include "app/shell/container/zan_CMoveFrameCommand.h"
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CTask.h"
 #include "framework/core/zan_CUndoHistory.h"
@@ -24,6 +25,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QEventLoop>
 #include <QTimer>
@@ -33,6 +38,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -280,12 +286,20 @@ TEST(ApplicationTest, SaveNameAndFilters) {
 
 } // namespace
 
-TEST(ApplicationTest, TheHideItemOfADocumentWindowHidesTheSelectedFrameUndoably) {
-    shelltest::RegisterTestKinds();
+/// A started application with its first document window.
+class AppWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        shelltest::RegisterTestKinds();
+        ASSERT_TRUE(app.InitInstance({}, false));
+        child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+    }
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
-    ASSERT_NE(child, nullptr);
+    zo_mfc_CChildFrame* child = nullptr;
+};
+
+TEST_F(AppWindow, TheHideItemOfADocumentWindowHidesTheSelectedFrameUndoably) {
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
     zan_CComponentFrame& frame = AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
     zan_CMenuBar& bar = *app.GetMenuBar();
@@ -315,14 +329,9 @@ TEST(ApplicationTest, TheHideItemOfADocumentWindowHidesTheSelectedFrameUndoably)
     EXPECT_TRUE(frame.IsShown());
 }
 
-TEST(ApplicationTest, AToolOfTheToolbarPlacesItsComponentWhereThePageIsClicked) {
-    shelltest::RegisterTestKinds();
-    zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
+TEST_F(AppWindow, AToolOfTheToolbarPlacesItsComponentWhereThePageIsClicked) {
     app.GetMainFrame()->show();
     QCoreApplication::processEvents();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
-    ASSERT_NE(child, nullptr);
     CLoomfieldView* view = child->GetView();
     zo_CToolbarFrame* toolbar = app.GetMainFrame()->GetToolbarFrame();
     ASSERT_NE(toolbar, nullptr);
@@ -347,4 +356,47 @@ TEST(ApplicationTest, AToolOfTheToolbarPlacesItsComponentWhereThePageIsClicked) 
     ASSERT_EQ(child->GetDocument().GetComponentCount(), 1);
     ASSERT_EQ(view->GetFrames().GetFrameCount(), 1);
     EXPECT_EQ(view->GetFrames().GetFrames()[0]->GetLocation(), zan_SPoint(100, 100));
+}
+
+TEST_F(AppWindow, ADocumentWindowPrintsItsPageOnAPrinterAsAGridOfPages) {
+    // A page extent of 2000 x 1200 on 600-dpi pages of 8 x 11 printable inches: 3 across, 2 down.
+    AddFramedComponent(*child, zan_SRect(100, 100, 300, 300));
+    AddFramedComponent(*child, zan_SRect(1800, 1000, 2000, 1200));
+    const std::filesystem::path path =
+        std::filesystem::path(testing::TempDir()) / ("veltra_print_" + std::to_string(::getpid()) + ".pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(path.string()));
+        printer.setResolution(600);
+        printer.setPageLayout(QPageLayout(QPageSize(QSizeF(8.0, 11.0), QPageSize::Inch),
+                                          QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        child->PrintTo(printer);
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size()))
+                  .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
+              6);
+    std::filesystem::remove(path);
+}
+
+TEST_F(AppWindow, AMovedFrameWhoseComponentIsDeletedLeavesAHistoryThatClosesCleanly) {
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    zan_CComponentFrame& frame = AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
+    const zan_SRect before = frame.GetFrameRect();
+    frames.MoveFrameTo(frame, zan_SPoint(40, 50));
+    EXPECT_TRUE(
+        (new zan_CMoveFrameCommand(frame.GetCommandOwner(), frame, before, zan_SPoint(), false))->Post(true));
+    frames.SetCurrentFrame(&frame);
+    EXPECT_TRUE(child->DoCommand(CLoomfieldView::kDeleteCommand));
+    EXPECT_EQ(child->GetDocument().GetComponentCount(), 0);
+    // Undo brings the component back; its move undoes too.
+    EXPECT_TRUE(child->DoCommand(57643));
+    ASSERT_EQ(frames.GetFrameCount(), 1);
+    EXPECT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(frames.GetFrames()[0]->GetFrameRect(), before);
+    EXPECT_TRUE(child->DoCommand(57644));
+    EXPECT_TRUE(child->DoCommand(57644));
+    EXPECT_EQ(child->GetDocument().GetComponentCount(), 0);
 }

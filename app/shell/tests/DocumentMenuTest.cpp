@@ -10,6 +10,8 @@
 #include "app/shell/zo_CShowHiddenItemHandler.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "app/shell/zo_CUpdateDynamItemHandler.h"
+#include "app/shell/zo_CViewInWindowItemHandler.h"
+#include "app/shell/zan_CComponentWindow.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenu.h"
@@ -208,6 +210,43 @@ TEST_F(DocumentMenu, ThePagesContextMenuHoldsTheSixInsertCommands) {
     zan_CString text;
     menu->GetItemText(5, text);
     EXPECT_EQ(text, zan_CString("Te&xt\tCtrl+Shift+T"));
+}
+
+/// A frame of the text kind's class code.
+class CTextKindFrame : public zan_CComponentFrame {
+    ZAN_ARCHIVABLE_CLASS(CTextKindFrame, zan_CComponentFrame, zan_FourCC("TxtF"))
+    CTextKindFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds)
+        : zan_CComponentFrame(iComponent, iWindow, iBounds) {}
+    void WriteLevel(zan_CWriteStream&) const {}
+    void ReadLevel(zan_CReadStream&) {}
+};
+
+TEST_F(DocumentMenu, ViewInWindowOpensOneWindowForTheCurrentFrameButNotForText) {
+    zo_CViewInWindowItemHandler handler(mWindow, mPage);
+    CMenu menu;
+    menu.menu.AppendItem(zan_CString("&View in Window\tAlt+V"), 38944);
+    handler.DoMenuUpdate(&menu.bar, true);
+    EXPECT_FALSE(menu.menu.IsItemEnabled(2)); // no current frame
+
+    CGraph& text = Add<CGraph>();
+    mPage.AddFrame(std::make_unique<CTextKindFrame>(text, mWindow, zan_SRect(0, 0, 50, 20)));
+    mPage.SetCurrentFrame(mPage.GetFirstFrame());
+    handler.DoMenuUpdate(&menu.bar, true);
+    EXPECT_FALSE(menu.menu.IsItemEnabled(2));
+
+    CGraph& graph = Add<CGraph>("Graph 1");
+    zan_CComponentFrame& frame = Frame(graph, zan_SRect(60, 10, 260, 110));
+    mPage.SetCurrentFrame(&frame);
+    handler.DoMenuUpdate(&menu.bar, true);
+    EXPECT_TRUE(menu.menu.IsItemEnabled(2));
+    zan_CMenuEvent command = Command(38944);
+    EXPECT_TRUE(handler.DoMenuCommand(command));
+    zan_CComponentWindow* window = zan_CComponentWindow::Find(&graph);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(handler.DoMenuCommand(command)); // the same window, brought to the front
+    EXPECT_EQ(zan_CComponentWindow::Find(&graph), window);
+    zan_CloseComponentWindow(&graph);
+    EXPECT_EQ(zan_CComponentWindow::Find(&graph), nullptr);
 }
 
 TEST(EventHandlerAdopter, KeepsDescendingPriorityAndAdoptionOrderAmongEquals) {

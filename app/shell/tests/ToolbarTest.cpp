@@ -153,13 +153,22 @@ TEST_F(ToolbarTest, EveryToolHasItsKindAndSize) {
     EXPECT_EQ(toolbar->GetToolClassCode(), 0u);
 }
 
-TEST(ToolbarBand, SpansTheMainWindowAndReturnsToTheSelectionToolWhenTheProgramIsLeft) {
-    zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    zo_mfc_CMainFrame* frame = app.GetMainFrame();
-    frame->resize(900, 600);
+/// Starts the program and shows its main window at the size; null when it did not start.
+zo_mfc_CMainFrame* StartShown(zo_mfc_CLoomfieldApp& ioApp, int iWidth, int iHeight) {
+    if (!ioApp.InitInstance({}, false)) {
+        return nullptr;
+    }
+    zo_mfc_CMainFrame* frame = ioApp.GetMainFrame();
+    frame->resize(iWidth, iHeight);
     frame->show();
     QApplication::processEvents();
+    return frame;
+}
+
+TEST(ToolbarBand, SpansTheMainWindowAndReturnsToTheSelectionToolWhenTheProgramIsLeft) {
+    zo_mfc_CLoomfieldApp app;
+    zo_mfc_CMainFrame* frame = StartShown(app, 900, 600);
+    ASSERT_NE(frame, nullptr);
     zo_CToolbarWindow* band = frame->GetToolbarWindow();
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->height(), zo_CToolbarWindow::kHeight);
@@ -194,18 +203,11 @@ TEST(ToolbarBand, SpansTheMainWindowAndReturnsToTheSelectionToolWhenTheProgramIs
     frame->hide();
 }
 
-} // namespace
-
-namespace {
-
 TEST(ToolbarPlacing, APressedToolPlacesItsComponentWhereTheMouseIsReleasedOnThePage) {
     comptest::RegisterKinds();
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    zo_mfc_CMainFrame* frame = app.GetMainFrame();
-    frame->resize(1000, 800);
-    frame->show();
-    QApplication::processEvents();
+    zo_mfc_CMainFrame* frame = StartShown(app, 1000, 800);
+    ASSERT_NE(frame, nullptr);
     zo_CToolbarFrame* toolbar = frame->GetToolbarFrame();
     zo_mfc_CChildFrame* child = frame->GetActiveChildFrame();
     ASSERT_NE(child, nullptr);

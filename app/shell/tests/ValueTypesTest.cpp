@@ -123,9 +123,9 @@ TEST(zo_CAppPreferences, LargeFontsBroadcastOnlyOnAChange) {
 
 TEST(zo_RegisterShell, EveryArchiverHoldsEveryKind) {
     zo_RegisterShell();
-    for (const std::uint32_t code : {zan_FourCC("text"), zan_FourCC("ctxt")})
+    for (const std::uint32_t code : {zan_FourCC("text"), zan_FourCC("ctxt"), zan_FourCC("pict")})
         EXPECT_TRUE(cdc_CComponentArchiver::Get().IsRegistered(code)) << code;
-    for (const std::uint32_t code : {zan_FourCC("TxtF"), zan_FourCC("CTxF")})
+    for (const std::uint32_t code : {zan_FourCC("TxtF"), zan_FourCC("CTxF"), zan_FourCC("PctF")})
         EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(code)) << code;
     EXPECT_TRUE(cdc_CComponentArchiver::Get().IsRegistered(0xFFFFFFFF));
     EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(0xFFFFFFFF));

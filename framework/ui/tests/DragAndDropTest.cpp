@@ -228,6 +228,8 @@ public:
                              std::uint32_t iAllowed) override {
         mAllowed = iAllowed;
         mOffered.clear();
+        if (mThrows)
+            throw std::runtime_error("drag loop failed");
         FakeClient client;
         for (const zan_SInterchangeItem& item : ioSource.GetItems()) {
             mOffered.push_back(item.formatCode);
@@ -241,6 +243,7 @@ public:
         return mEffect;
     }
     bool mDetect = true;
+    bool mThrows = false;
     std::uint32_t mEffect = zan_kDropEffectCopy;
     std::uint32_t mAllowed = 0;
     std::vector<std::uint32_t> mOffered;
@@ -308,6 +311,11 @@ TEST(Draggable, ADragOffersItsDataOnceAndAMoveUndoesWithTheDropInOneStep) {
     EXPECT_EQ(source->TrackDrag(PressAt(250, 10)), 0u);
     EXPECT_TRUE(platform.mOffered.empty());
     EXPECT_FALSE(document.mHistory->CanUndo());
+    // A failing drag loop leaves no undo group open.
+    platform.mDetect = true;
+    platform.mThrows = true;
+    EXPECT_THROW((void)source->TrackDrag(PressAt(250, 10)), std::runtime_error);
+    EXPECT_EQ(document.mHistory->CountOpenGroupActions(), 0);
 }
 
 TEST(Draggable, TheDescriptorNamesTheWindowFrameAndViewByTokens) {

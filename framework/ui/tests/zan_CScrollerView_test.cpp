@@ -1,4 +1,5 @@
 // Tests of scrolling: scroller views and their bars, scroll infos, chunk steps, the corner box.
+#include "zan_TableTestSupport.h"
 #include "zan_UiTestWindow.h"
 
 #include "framework/ui/mfc/zan_CPrivWinScrollBarHelper.h"
@@ -79,15 +80,6 @@ public:
     std::vector<double> mSizes;
     double mVisible;
 };
-
-/// A table of 50 by 16 cells.
-std::unique_ptr<zan_CTable> MakeTable(std::int32_t iColumns, std::int32_t iRows) {
-    auto table = std::make_unique<zan_CTable>(std::make_unique<zan_CTableHeteroGeometry>(50.0, 16.0),
-                                              std::make_unique<zan_CTableRangeSelection>(), nullptr);
-    table->AppendColumns(iColumns);
-    table->AppendRows(iRows);
-    return table;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // Tests of the table view and its layout helpers: visible-cell drawing, dividers and in-place editing.
+#include "framework/ui/tests/zan_TableTestSupport.h"
 #include "framework/ui/tests/zan_UiTestWindow.h"
 #include "framework/ui/zan_CEditLayoutHelper.h"
 #include "framework/ui/zan_CEditView.h"
@@ -49,12 +50,7 @@ std::unique_ptr<zan_CTable> MakeTable(std::int32_t iColumns, std::int32_t iRows,
     auto storage = std::make_unique<MapStorage>();
     if (oStorage != nullptr)
         *oStorage = storage.get();
-    auto table =
-        std::make_unique<zan_CTable>(std::make_unique<zan_CTableHeteroGeometry>(50.0, 16.0),
-                                     std::make_unique<zan_CTableRangeSelection>(), std::move(storage));
-    table->AppendColumns(iColumns);
-    table->AppendRows(iRows);
-    return table;
+    return zan_test::MakeTable(iColumns, iRows, std::move(storage));
 }
 
 } // namespace

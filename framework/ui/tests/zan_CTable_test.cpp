@@ -1,4 +1,6 @@
 // Tests of the framework table: cells, ranges, notifications, geometry, selection and its record.
+#include "zan_TableTestSupport.h"
+
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableHeteroGeometry.h"
 #include "framework/ui/zan_CTableNotification.h"
@@ -16,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+using zan_test::MakeTable;
 
 namespace {
 
@@ -64,14 +68,6 @@ public:
     zan_CTableCell mCell;
     zan_CString mText;
 };
-
-std::unique_ptr<zan_CTable> MakeTable(std::int32_t iColumns, std::int32_t iRows) {
-    auto table = std::make_unique<zan_CTable>(std::make_unique<zan_CTableHeteroGeometry>(50.0, 16.0),
-                                              std::make_unique<zan_CTableRangeSelection>(), nullptr);
-    table->AppendColumns(iColumns);
-    table->AppendRows(iRows);
-    return table;
-}
 
 zan_CTableRangeSelection& Sel(zan_CTable& iTable) {
     return static_cast<zan_CTableRangeSelection&>(*iTable.GetSelection());

@@ -336,3 +336,48 @@ TEST(DocViewDrops, OnlyAViewThatAcceptsDropsRegistersADropTarget) {
     EXPECT_EQ(refusing.GetDropTarget(), nullptr);
     EXPECT_FALSE(refusing.acceptDrops());
 }
+
+namespace {
+
+/// A plain window showing frames through the template, as a window that shows one frame does.
+class PlainHost : public zan_mfc_LFrameDispatcherWnd<zan_win_CWnd> {
+public:
+    PlainHost() : zan_mfc_LFrameDispatcherWnd(false) {
+        resize(200, 100);
+        mContainer.mBounds = zan_SRect(0, 0, 200, 100);
+    }
+    ~PlainHost() override { mContainer.mFrames.clear(); }
+    std::unique_ptr<cdc_MFrameContainer> CreateFrameContainer(const zan_SRect&) override { return nullptr; }
+    cdc_MFrameContainer* GetFrameContainer() override { return &mContainer; }
+    cdc_MFrameContainer* ContainerAtPoint(const zan_SPoint& iPoint) override {
+        return mContainer.mBounds.Contains(iPoint) ? &mContainer : nullptr;
+    }
+    cdc_MFrameContainer* ContainerOfFrame(const zan_MEventFrame* iFrame) override {
+        return mContainer.ContainsFrame(iFrame) ? &mContainer : nullptr;
+    }
+    PaintingContainer mContainer;
+};
+
+} // namespace
+
+TEST(FrameHostingWindow, APlainWindowRoutesToItsFramesAndDoesNotScroll) {
+    PlainHost host;
+    host.mContainer.mFrames.push_back(
+        std::make_unique<RecordingFrame>(host.GetHandle(), zan_SRect(0, 0, 100, 100)));
+    auto& frame = static_cast<RecordingFrame&>(*host.mContainer.mFrames.back());
+    EXPECT_EQ(host.GetScrollOrigin(), zan_SPoint());
+    std::intptr_t result = 0;
+    host.DeliverMessage(
+        MakeMessage(host.GetHandle(), UM::kLButtonDown, UM::kMkLButton, UM::MakePointParam(150, 50)), result);
+    EXPECT_EQ(host.GetTargetFrame(), nullptr) << "no frame there";
+    host.DeliverMessage(
+        MakeMessage(host.GetHandle(), UM::kLButtonDown, UM::kMkLButton, UM::MakePointParam(50, 50)), result);
+    EXPECT_EQ(host.GetTargetFrame(), &frame);
+    host.DeliverMessage(MakeMessage(host.GetHandle(), UM::kKeyDown, 'A', 0), result);
+    ASSERT_FALSE(frame.mRecorder.mKinds.empty());
+    EXPECT_EQ(frame.mRecorder.mKinds.front(), zan_kEventKeyDown) << "then the hover refresh may follow";
+    zan_win_CDeviceContext device(host.GetSurface());
+    zan_CPaintCanvas canvas(device);
+    host.OnDraw(canvas);
+    EXPECT_EQ(host.mContainer.mDraws, 1);
+}

@@ -1,0 +1,73 @@
+// zan_CPictureStreamer: the stream form of a picture's metafile.
+#include "zan_CPictureStreamer.h"
+
+#include "zan_CGraphicsContext.h"
+#include "zan_CHandleHolder.h"
+#include "zan_CPaintCanvas.h"
+#include "zan_CPicture.h"
+#include "zan_UDIB.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
+
+#include <vector>
+
+std::int32_t zan_CPictureStreamer::GetSize() const {
+    return 12 + static_cast<std::int32_t>(mPicture->GetBytes().size());
+}
+
+void zan_CPictureStreamer::Write(zan_CWriteStream& ioStream) const {
+    const std::vector<std::uint8_t>& bytes = mPicture->GetBytes();
+    if (!mPicture->HasMetafile() || bytes.empty()) {
+        ioStream.WriteUInt32(0);
+        ioStream.WriteUInt32(0);
+        ioStream.WriteInt32(0);
+        return;
+    }
+    ioStream.WriteUInt32(kTag);
+    ioStream.WriteUInt32(kVersion);
+    ioStream.WriteInt32(static_cast<std::int32_t>(bytes.size()));
+    ioStream.WriteBytes(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+}
+
+void zan_CPictureStreamer::Read(zan_CReadStream& ioStream) {
+    *mPicture = zan_CPicture();
+    ioStream.CheckReadable(12);
+    mTag = ioStream.ReadUInt32();
+    mVersion = ioStream.ReadUInt32();
+    const std::int32_t size = ioStream.ReadInt32();
+    if (size <= 0)
+        return;
+    ioStream.CheckReadable(size);
+    if (mTag != kTag || mVersion > kVersion) {
+        ioStream.Skip(size);
+        return;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    ioStream.ReadBytes(bytes.data(), size);
+    try {
+        *mPicture = zan_CPicture::FromBytes(bytes.data(), bytes.size());
+    } catch (const zan_XFormatError&) {
+        // Bytes that are no metafile leave the picture without one; the rest of the stream reads on.
+    }
+}
+
+zan_HGlobal zan_MakePictureDIB(const zan_CPicture& iPicture, int iBitsPerPixel) {
+    zan_SRect frame;
+    iPicture.GetFrame(frame);
+    const zan_win_SIntRect whole =
+        zan_SRect(0.0, 0.0, frame.right - frame.left, frame.bottom - frame.top).ToIntRect();
+    if (whole.right <= 0 || whole.bottom <= 0)
+        return nullptr;
+    zan_win_CImageSurface bitmap(whole.right, whole.bottom);
+    {
+        zan_win_CDeviceContext device(bitmap);
+        zan_CPaintCanvas canvas(device);
+        zan_CGraphicsContext context(canvas);
+        (void)iPicture.Draw(context, zan_SRect(0.0, 0.0, whole.right, whole.bottom));
+    }
+    return zan_BitmapToPackedDIB(bitmap, iBitsPerPixel);
+}
