@@ -150,7 +150,8 @@ bool zan_CComponentWindow::IsActive() const {
     return mWindow != nullptr && mWindow->IsActiveWindow();
 }
 
-bool zan_CComponentWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMessage, zan_CMenuBar* ioMenuBar) {
+bool zan_CComponentWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMessage,
+                                         zan_CMenuBar* ioMenuBar) {
     if (mFrame == nullptr || mContainer == nullptr)
         return false;
     if (iKind == kMenuUpdateKind) {

@@ -22,8 +22,8 @@
 
 zan_mfc_CComponentWindowWnd::zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, QWidget* iParent)
     : zan_mfc_LWndDispatcher<zan_win_CWnd>(iParent), mOwner(ioOwner) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QApplication::windowIcon());
 }
 
@@ -43,8 +43,8 @@ void zan_mfc_CComponentWindowWnd::RegisterDropTarget() {
     cdc_CSingleFrameContainer* container = mOwner.GetFrameContainer();
     if (container == nullptr)
         return;
-    mDropTarget = std::make_unique<zan_mfc_COleDropTarget>(std::make_unique<cdc_CContainerDropHandler>(*container),
-                                                           zan_mfc_COleDropTarget::SDefaults{});
+    mDropTarget = std::make_unique<zan_mfc_COleDropTarget>(
+        std::make_unique<cdc_CContainerDropHandler>(*container), zan_mfc_COleDropTarget::SDefaults{});
     mDropTarget->Register(this);
 }
 
@@ -116,7 +116,8 @@ bool zan_mfc_CComponentWindowWnd::HandleActivateMessage(const zan_win_SMessage& 
     return false;
 }
 
-void zan_mfc_CComponentWindowWnd::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& /*iArea*/) {
+void zan_mfc_CComponentWindowWnd::OnPaint(zan_win_CImageSurface& ioSurface,
+                                          const zan_win_SIntRect& /*iArea*/) {
     zan_win_CDeviceContext device(ioSurface);
     zan_CPaintCanvas canvas(device);
     {

@@ -12,7 +12,8 @@ class zan_mfc_COleDropTarget;
 /// A top-level window over its owner (the document view): paints its component window's frame over the
 /// window colour, passes its mouse and key events to the frame, its size and activation to the component
 /// window, and asks the component window to close when the user closes it. It accepts drops on its frame.
-class zan_mfc_CComponentWindowWnd : public zan_mfc_LWndDispatcher<zan_win_CWnd>, public cdc_MFrameDispatcherWnd {
+class zan_mfc_CComponentWindowWnd : public zan_mfc_LWndDispatcher<zan_win_CWnd>,
+                                    public cdc_MFrameDispatcherWnd {
 public:
     zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, QWidget* iParent);
     ~zan_mfc_CComponentWindowWnd() override;

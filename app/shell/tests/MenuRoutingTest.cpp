@@ -1,6 +1,9 @@
 // Tests of the menu update and command routing, the Window and Help menus, the save question and the
 // preferences dialog.
+#include "ComponentTestKinds.h"
+
 #include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/CLoomfieldView.h"
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
@@ -99,9 +102,7 @@ struct AppFixture : ::testing::Test {
         ASSERT_TRUE(app.InitInstance({}, false));
         frame = app.GetMainFrame();
     }
-    void TearDown() override {
-        answer = zo_mfc_CLoomfieldApp::ESaveAnswer::kDiscard;
-    }
+    void TearDown() override { answer = zo_mfc_CLoomfieldApp::ESaveAnswer::kDiscard; }
     COwner owner; // outlives the documents, whose histories hold its commands
     zo_mfc_CLoomfieldApp app;
     zo_mfc_CMainFrame* frame = nullptr;
@@ -140,6 +141,7 @@ TEST_F(AppFixture, UndoAndRedoItemsFollowTheHistoryThroughMenuAndShortcut) {
 }
 
 TEST_F(AppFixture, TheUpdateGreysItemsWithoutHandlersAndTheEditHandlerSetsItsOwn) {
+    comptest::RegisterKinds(); // collections can be made: the Insert item is enabled
     struct Case {
         const char* menu;
         std::uint32_t id;
@@ -264,7 +266,8 @@ TEST_F(AppFixture, QuittingAsksForEveryModifiedDocument) {
     answer = zo_mfc_CLoomfieldApp::ESaveAnswer::kDiscard;
     EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kAppExit));
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_EQ(questions, (std::vector<std::string>{"Save changes to Document1?", "Save changes to Document3?"}));
+    EXPECT_EQ(questions,
+              (std::vector<std::string>{"Save changes to Document1?", "Save changes to Document3?"}));
 }
 
 TEST_F(AppFixture, HelpOpensThePageBesideTheProgramOrNamesTheMissingFile) {
@@ -277,8 +280,9 @@ TEST_F(AppFixture, HelpOpensThePageBesideTheProgramOrNamesTheMissingFile) {
 
     // No page: the desktop cannot open it, the message names the file.
     app.OnCommand(zo_mfc_CLoomfieldApp::kHelpFinder);
-    EXPECT_EQ(infos, (std::vector<std::string>{"The file VeltraHelp.htm was not found in the VeltraHelp folder "
-                                               "of the Veltra application folder."}));
+    EXPECT_EQ(infos,
+              (std::vector<std::string>{"The file VeltraHelp.htm was not found in the VeltraHelp folder "
+                                        "of the Veltra application folder."}));
 
     std::vector<std::string> opened;
     app.mOpenWithShell = [&](const std::string& iPath) {
@@ -327,6 +331,47 @@ TEST_F(AppFixture, AboutRunsTheAboutBoxOverTheMainWindow) {
     EXPECT_TRUE(sawIt);
     EXPECT_TRUE(frame->isEnabled());
     frame->hide();
+}
+
+/// A collection frame whose component names and carries out its own Re-randomize.
+class COwnItemFrame : public comptest::CFrame {
+public:
+    using comptest::CFrame::CFrame;
+    bool GetDynamicItemText(zan_CString& oText) override {
+        oText = zan_CString("Run &Again");
+        return true;
+    }
+    void DoDynamicItem() override { ++mRuns; }
+    int mRuns = 0;
+};
+
+TEST_F(AppFixture, TheCurrentFramesHandlersHaveTheLastWordOnTheirItems) {
+    comptest::RegisterKinds();
+    zo_mfc_CChildFrame* child = frame->GetActiveChildFrame();
+    CLoomfieldDoc& document = child->GetDocument();
+    auto collection =
+        std::make_unique<comptest::CCollection>(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &document));
+    comptest::CCollection& people = *collection;
+    document.AddComponent(std::move(collection));
+    cdc_COverlapFrameContainer& page = child->GetView()->GetFrames();
+    auto made =
+        std::make_unique<COwnItemFrame>(people, child->GetView()->GetHandle(), zan_SRect(10, 10, 200, 120));
+    COwnItemFrame& own = *made;
+    own.RebuildContent();
+    own.FinishCreate();
+    page.AddFrame(std::move(made));
+
+    // Without a current frame the document's item: "&Rerandomize".
+    page.SetCurrentFrame(nullptr);
+    EXPECT_EQ(Text(OpenAndFind(*frame, "&Analyze", 38976)), "&Rerandomize\tCtrl+Y");
+    // With the frame current, its own text; choosing the item runs the frame's action.
+    page.SetCurrentFrame(&own);
+    QAction* item = OpenAndFind(*frame, "&Analyze", 38976);
+    EXPECT_EQ(Text(item), "Run &Again\tCtrl+Y");
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(own.mRuns, 1);
+    page.SetCurrentFrame(nullptr);
 }
 
 /// Counts the preference notifications.
