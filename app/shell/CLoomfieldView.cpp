@@ -330,17 +330,6 @@ bool CLoomfieldView::PrivPrintToFile() {
     return true;
 }
 
-// Painting.
-
-void CLoomfieldView::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea) {
-    zan_mfc_CView::OnPaint(ioSurface, iArea);
-    if (mFrames == nullptr)
-        return;
-    zan_win_CDeviceContext device(ioSurface);
-    zan_CPaintCanvas canvas(device);
-    mFrames->DrawFrames(canvas);
-}
-
 // Placing a component.
 
 std::uint32_t CLoomfieldView::GetCurrentTool() const {

@@ -40,7 +40,8 @@ zan_CComponent* zo_CComponentMaker::PrivPost(std::uint32_t iClassCode, Args&&...
     }
 }
 
-zan_SRect zo_CComponentMaker::PrivRect(const zan_SPoint& iPoint, double iWidth, double iHeight, bool iFit) const {
+zan_SRect zo_CComponentMaker::PrivRect(const zan_SPoint& iPoint, double iWidth, double iHeight,
+                                       bool iFit) const {
     return mFrames.NewFrameRect(iPoint, zan_SPoint(iWidth, iHeight), iFit);
 }
 
@@ -54,7 +55,8 @@ zan_CComponent* zo_CComponentMaker::MakeCollection(const zan_SPoint& iPoint, std
 }
 
 zan_CComponent* zo_CComponentMaker::MakeCaseTable(const zan_SPoint& iPoint, std::uint32_t /*iFlags*/) {
-    return PrivPost<zo_CNewCaseTableCommand>(kCaseTableCode, std::int16_t{1}, PrivRect(iPoint, 300, 245, true));
+    return PrivPost<zo_CNewCaseTableCommand>(kCaseTableCode, std::int16_t{1},
+                                             PrivRect(iPoint, 300, 245, true));
 }
 
 zan_CComponent* zo_CComponentMaker::MakeGraph(const zan_SPoint& iPoint, std::uint32_t iFlags) {
@@ -105,7 +107,7 @@ zan_CComponent* zo_CComponentMaker::MakeByClassCode(std::uint32_t iClassCode, co
 }
 
 bool zo_CComponentMaker::CanMake(std::uint32_t iClassCode) {
-    constexpr std::uint32_t kCodes[] = {kCollectionCode,    kCaseTableCode, kGraphCode, kTextCode,
+    constexpr std::uint32_t kCodes[] = {kCollectionCode,   kCaseTableCode, kGraphCode, kTextCode,
                                         kSummaryTableCode, kSliderCode,    kTestCode,  kEstimateCode};
     return std::find(std::begin(kCodes), std::end(kCodes), iClassCode) != std::end(kCodes) &&
            cdc_CComponentArchiver::Get().IsRegistered(iClassCode);

@@ -246,7 +246,7 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     ioStream.CheckReadable(1 + 2 + 1 + 1 + 16 + 1 + 1);
     const bool shown = ioStream.ReadUInt8() != 0;
     SetBinding(static_cast<std::uint16_t>(ioStream.ReadInt16()));
-    SetInvalidateOnChange(ioStream.ReadUInt8() != 0);
+    const bool invalidateOnChange = ioStream.ReadUInt8() != 0;
     SetInvalidateWhole(ioStream.ReadUInt8() != 0);
     zan_SPoint position;
     position.h = ioStream.ReadDouble();
@@ -263,7 +263,10 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     SetBoundsOrigin(origin);
     SetId(id);
     SetShown(shown);
+    // The frame is drawn where its container puts it: taking its stored size invalidates nothing.
+    SetInvalidateOnChange(false);
     SetSize(size);
+    SetInvalidateOnChange(invalidateOnChange);
     zan_SPoint scroll;
     cdc_GetScrollOrigin(GetWindowHandle(), scroll);
     SetLocation(zan_SPoint(position.h - scroll.h, position.v - scroll.v));

@@ -40,6 +40,8 @@ class CFrame : public zo_CComponentFrame {
         return std::make_unique<CFrame>(iWindow);
     }
     void CreateSubViews() override {
+        if (mTitleBar != nullptr)
+            return;
         zan_SPoint size;
         GetSize(size);
         mTitleBar = new zo_CTitleBarView(this, zan_SRect(0, 0, size.h, zo_CTitleBarView::GetTitleBarHeight()),
@@ -132,7 +134,9 @@ template <std::uint32_t iCode, std::int32_t iType> class LClientKind : public LF
     std::int32_t GetKindNameIndex() const override { return iType; }
     bool UsesDataSource() const override { return GetSourceNode() != nullptr; }
     zo_CCaseDataNode* GetSourceNode() const override { return Content().GetSourceNode(); }
-    void SetSourceRef(const zan_CComponentReference& iReference) override { Content().SetSourceRef(iReference); }
+    void SetSourceRef(const zan_CComponentReference& iReference) override {
+        Content().SetSourceRef(iReference);
+    }
     bool HasCaseData() const override { return true; }
     zo_CCaseDataNode* GetCaseData() const override { return &Content().mNode; }
     zo_CCaseDataNode* GetDataSource() const override { return &Content().mNode; }
@@ -165,8 +169,8 @@ inline void RegisterKinds() {
 }
 
 /// Registers the kinds and installs the container interface over the document and its page window.
-inline shelltest::CTestInterface* InstallInterface(cdc_CComponentContainer& ioDocument, cdc_CFrameContainer& ioPage,
-                                                  zan_HWND iWindow) {
+inline shelltest::CTestInterface* InstallInterface(cdc_CComponentContainer& ioDocument,
+                                                   cdc_CFrameContainer& ioPage, zan_HWND iWindow) {
     RegisterKinds();
     auto face = std::make_unique<shelltest::CTestInterface>();
     shelltest::CTestInterface* installed = face.get();

@@ -77,7 +77,8 @@ protected:
     shelltest::CTestInterface* mInterface = nullptr;
     std::map<zan_CComponent*, zan_CComponentFrame*> mFrames;
     std::string mPath = testing::TempDir() + "veltra_revert_" + std::to_string(::getpid()) + ".vlt";
-    zo_CRevertCollectionHandler mHandler{&mDocument, mDocument, mWindow, [this] { return mDocument.GetPathName(); }};
+    zo_CRevertCollectionHandler mHandler{&mDocument, mDocument, mWindow,
+                                         [this] { return mDocument.GetPathName(); }};
     bool mConfirm = true;
     int mCautions = 0;
     std::vector<std::string> mErrors;

@@ -294,7 +294,8 @@ TEST_F(TitleBars, ACollapsedFrameFollowsRenamesOfItsSource) {
     collection.SetName(zan_CString("Cats and dogs of the neighbourhood"));
     const double before = size.h;
     frame.GetSize(size);
-    EXPECT_DOUBLE_EQ(size.h, before + LabelWidth("Cats and dogs of the neighbourhood") - std::max(42.0, LabelWidth("Cats")));
+    EXPECT_DOUBLE_EQ(size.h, before + LabelWidth("Cats and dogs of the neighbourhood") -
+                                 std::max(42.0, LabelWidth("Cats")));
     EXPECT_DOUBLE_EQ(size.v, 42.0 + labelHeight);
 
     // Hidden, the collapsed frame keeps its size.
@@ -327,7 +328,8 @@ TEST_F(TitleBars, TheIconDragsAReferenceToTheCollectionItNames) {
     EXPECT_TRUE(formats.empty()); // no source yet
 
     table.SetSourceRef(collection.GetReference());
-    for (zo_CDataSourceView* icon : {&IconOf(FrameOf(collection, zan_SRect(400, 10, 500, 110))), &IconOf(tableFrame)}) {
+    for (zo_CDataSourceView* icon :
+         {&IconOf(FrameOf(collection, zan_SRect(400, 10, 500, 110))), &IconOf(tableFrame)}) {
         formats.clear();
         icon->GetDragFormats(formats);
         EXPECT_EQ(formats, std::vector<std::uint32_t>{zan_FourCC("DCrf")});
@@ -335,8 +337,10 @@ TEST_F(TitleBars, TheIconDragsAReferenceToTheCollectionItNames) {
         zan_CWriteStream stream(sink, true);
         icon->WriteDragData(stream, zan_CStorageSpec(zan_CStorageSpec::kInterchange, zan_FourCC("DCrf")));
         const std::vector<std::uint8_t> expected = {
-            0x00, 0x00, 0x00, 0x01, 'C', 'm', 'R', 'f', 0x00, 0x08, // the reference record
-            0x00, 0x00, 0x00, 0x07,                                 // document key
+            0x00, 0x00, 0x00, 0x01,
+            'C',  'm',  'R',  'f',
+            0x00, 0x08,             // the reference record
+            0x00, 0x00, 0x00, 0x07, // document key
             0x00, 0x00, 0x00, static_cast<std::uint8_t>(collection.GetKey()),
             0x00, 0x00, 0x00, 0x00, // the word that is not an address
         };
