@@ -7,6 +7,7 @@
 #include "zan_CComponentWindow.h"
 #include "container/cdc_CSingleFrameContainer.h"
 
+#include "framework/core/zan_CComponent.h"
 #include "platform/zan_UWindowHelpers.h"
 
 namespace {
@@ -49,6 +50,9 @@ void cdc_mfc_CContainerInterface::GetScrollPosition(zan_HWND iWindow, zan_SPoint
 }
 
 std::uint32_t cdc_mfc_CContainerInterface::GetDocumentKeyOfWindow(zan_HWND iWindow) {
+    // A component window is a window of its own: its document is its component's.
+    if (const zan_CComponentWindow* window = zan_CComponentWindow::FromHandle(iWindow))
+        return window->GetComponent()->GetReference().GetDocumentKey();
     zo_mfc_CChildFrame* frame = FrameOfWindow(zan_FindOwningViewWindow(iWindow));
     return frame != nullptr ? frame->GetDocument().GetDocumentKey() : 0;
 }

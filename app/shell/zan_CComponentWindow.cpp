@@ -98,7 +98,7 @@ zan_CComponentWindow* zan_CComponentWindow::GetActive() {
 zan_CComponentWindow::zan_CComponentWindow(zan_CComponent& ioComponent, zan_HWND iParent,
                                            const zan_win_SIntPoint& iClientSize)
     : mComponent(&ioComponent),
-      mWindow(std::make_unique<zan_mfc_CComponentWindowWnd>(*this, zan_GetWindowWidget(iParent))) {
+      mWindow(std::make_unique<zan_mfc_CComponentWindowWnd>(*this, iParent)) {
     PrivRegistry()[mComponent] = this;
     ListenTo(mComponent, zan_kNotifierDyingCode);
     zan_CString title;

@@ -12,6 +12,7 @@
 #include "framework/ui/mfc/zan_mfc_COleDropTarget.h"
 #include "framework/ui/zan_CActivateEvent.h"
 #include "framework/ui/zan_CComponentFrame.h"
+#include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
 
 #include <QApplication>
@@ -20,8 +21,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 
-zan_mfc_CComponentWindowWnd::zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, QWidget* iParent)
-    : zan_mfc_LWndDispatcher<zan_win_CWnd>(iParent), mOwner(ioOwner) {
+zan_mfc_CComponentWindowWnd::zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, zan_HWND iOwnerWindow)
+    : zan_mfc_LWndDispatcher<zan_win_CWnd>(nullptr), mOwner(ioOwner), mOwnerWindow(iOwnerWindow) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QApplication::windowIcon());
@@ -107,8 +108,9 @@ bool zan_mfc_CComponentWindowWnd::HandleActivateMessage(const zan_win_SMessage& 
     namespace UM = zan_win_UMessages;
     if (iMessage.message == UM::kActivateApp) {
         // Leaving the application gives the keyboard focus back to the document view that owns the window.
-        if (iMessage.wParam == 0 && parentWidget() != nullptr)
-            parentWidget()->setFocus();
+        if (iMessage.wParam == 0 && mOwnerWindow != nullptr && zan_IsWindow(mOwnerWindow))
+            if (QWidget* owner = zan_GetWindowWidget(mOwnerWindow))
+                owner->setFocus();
         return false;
     }
     if (zan_CSystemEvent::IsActivating(iMessage) || iMessage.message == UM::kActivate)

@@ -15,7 +15,9 @@ class zan_mfc_COleDropTarget;
 class zan_mfc_CComponentWindowWnd : public zan_mfc_LWndDispatcher<zan_win_CWnd>,
                                     public cdc_MFrameDispatcherWnd {
 public:
-    zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, QWidget* iParent);
+    /// A window of its own (no Qt parent: the component window deletes it), owned by the window of the
+    /// handle, which gets the keyboard focus back when the application is left.
+    zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, zan_HWND iOwnerWindow);
     ~zan_mfc_CComponentWindowWnd() override;
 
     /// The screen's available size.
@@ -47,5 +49,6 @@ protected:
 
 private:
     zan_CComponentWindow& mOwner;
+    zan_HWND mOwnerWindow;
     std::unique_ptr<zan_mfc_COleDropTarget> mDropTarget;
 };

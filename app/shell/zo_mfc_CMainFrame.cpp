@@ -1,6 +1,7 @@
 // zo_mfc_CMainFrame: the program's main window with its menus, toolbar band, status bar and work area.
 #include "zo_mfc_CMainFrame.h"
 
+#include "container/zo_PendingInsertRecord.h"
 #include "zo_CToolbarFrame.h"
 #include "zo_CToolbarWindow.h"
 #include "zo_mfc_CChildFrame.h"
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -55,7 +57,12 @@ QMenuBar* zo_mfc_CMainFrame::PrivBuildBar(std::uint16_t iResourceId) {
     for (QAction* action : bar->actions()) {
         if (QMenu* menu = action->menu()) {
             PrivAddAccelerators(menu);
-            connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
+            connect(menu, &QMenu::aboutToShow, this, [this] {
+                // Opening any menu of the main window forgets the place a page context menu chose.
+                const double unset = std::numeric_limits<double>::quiet_NaN();
+                zo_SetPendingInsertRecord(zan_SPoint(unset, unset));
+                UpdateMenus();
+            });
             if (iResourceId == 129 && menu->title() == QStringLiteral("&Window")) {
                 mWindowMenu = menu;
             }

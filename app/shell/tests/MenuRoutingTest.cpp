@@ -4,6 +4,7 @@
 
 #include "app/shell/CLoomfieldDoc.h"
 #include "app/shell/CLoomfieldView.h"
+#include "app/shell/container/zo_PendingInsertRecord.h"
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -170,6 +172,13 @@ TEST_F(AppFixture, TheUpdateGreysItemsWithoutHandlersAndTheEditHandlerSetsItsOwn
     EXPECT_FALSE(frame->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+I"))));
     EXPECT_TRUE(frame->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+N"))));
     EXPECT_EQ(frame->GetMdiArea()->subWindowList().size(), 2);
+}
+
+TEST_F(AppFixture, OpeningAMenuForgetsThePendingInsertPoint) {
+    zo_SetPendingInsertRecord(zan_SPoint(120, 80));
+    emit MenuTitled(frame->GetShownMenuBar(), "&Help")->aboutToShow();
+    EXPECT_TRUE(std::isnan(zo_GetPendingInsertRecord().h));
+    EXPECT_TRUE(std::isnan(zo_GetPendingInsertRecord().v));
 }
 
 TEST_F(AppFixture, WindowMenuListsTheDocumentWindowsAndArrangesThem) {
