@@ -69,3 +69,11 @@ bool cdc_mfc_CContainerInterface::ScrollFrameIntoView(zan_CComponentFrame* iFram
     frame->GetView()->ScrollRectIntoView(iFrame->GetFrameRect());
     return true;
 }
+
+bool cdc_mfc_CContainerInterface::UpdateMenus(zan_HWND iWindow, zan_CMenuBar* ioMenu) {
+    zo_mfc_CChildFrame* frame = FrameOfWindow(zan_FindOwningViewWindow(iWindow));
+    if (frame == nullptr)
+        return false;
+    (void)frame->GetView()->PrepareMenuBar(ioMenu);
+    return true;
+}

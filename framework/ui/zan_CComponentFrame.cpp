@@ -4,7 +4,6 @@
 #include "cdc_CContainerInterface.h"
 #include "zan_CCollapsedView.h"
 #include "zan_CDropHandler.h"
-#include "zan_CMouseEvent.h"
 
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CReadStream.h"
@@ -66,17 +65,16 @@ zan_CMenuBar* zan_CComponentFrame::GetMenuBar() const {
     return face != nullptr ? face->GetMenuBar(GetWindowHandle()) : nullptr;
 }
 
-void zan_CComponentFrame::UpdateMenuAlongChain(const zan_CMouseEvent& iEvent, zan_CMenu* ioMenu) {
+void zan_CComponentFrame::UpdateMenuAlongChain(const zan_CMouseEvent& /*iEvent*/, zan_CMenu* ioMenu) {
     if (ioMenu == nullptr)
         return;
     zan_CTempMenuBar bar(ioMenu);
     bar.UpdateAllMenus();
-    if (mEventDispatcher)
-        (void)mEventDispatcher->DispatchMenuUpdate(iEvent.GetKind(), iEvent.GetMessage(), iEvent.GetWindow(),
-                                                   this, &bar);
-    // The dispatcher greys the bar before its walk: the document view's items come after it.
     if (auto* face = cdc_GetContainerInterface())
         (void)face->UpdateMenus(GetWindowHandle(), &bar);
+    // The walk of the dispatcher's menu update without its greying, which would take back the view's items.
+    if (mEventDispatcher)
+        (void)zan_UpdateMenuAlongChain(GetTarget(), &bar, true);
 }
 
 void zan_CComponentFrame::ShowThenHide() {
