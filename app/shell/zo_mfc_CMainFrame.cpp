@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QMdiArea>
@@ -257,11 +258,18 @@ void zo_mfc_CMainFrame::PrivUpdateWindowList() {
     mWindowMenu->addAction(separator);
     const QMdiSubWindow* active = mArea->activeSubWindow();
     for (int i = 0; i < windows.size() && i < kMaxListedWindows; ++i) {
-        const std::string text = "&" + std::to_string(i + 1) + " " + windows.at(i)->windowTitle().toStdString();
-        QAction* item = zan_win_UMenus::MakeItem(mWindowMenu, text, kFirstChildWindow + static_cast<std::uint32_t>(i));
+        const std::string text =
+            "&" + std::to_string(i + 1) + " " + windows.at(i)->windowTitle().toStdString();
+        QAction* item =
+            zan_win_UMenus::MakeItem(mWindowMenu, text, kFirstChildWindow + static_cast<std::uint32_t>(i));
         item->setProperty("zo_windowList", true);
         zan_win_UMenus::SetChecked(item, windows.at(i) == active);
         mWindowMenu->addAction(item);
+    }
+    if (windows.size() > kMaxListedWindows) {
+        QAction* more = zan_win_UMenus::MakeItem(mWindowMenu, "&More Windows...", kMoreWindows);
+        more->setProperty("zo_windowList", true);
+        mWindowMenu->addAction(more);
     }
 }
 
@@ -273,8 +281,7 @@ bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
     case kWindowTile:
         mArea->tileSubWindows();
         return true;
-    case kWindowArrange:
-    {
+    case kWindowArrange: {
         // Minimized document windows line up along the bottom of the work area, left to right.
         int left = 0;
         const int bottom = mArea->viewport()->height();
@@ -289,6 +296,19 @@ bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
     default:
         break;
     }
+    if (iCommandId == kMoreWindows) {
+        // Every document window by its title; the chosen one becomes active.
+        const QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
+        QStringList titles;
+        for (const QMdiSubWindow* window : windows) {
+            titles << window->windowTitle();
+        }
+        const int chosen = mChooseWindow ? mChooseWindow(titles) : PrivAskForWindow(titles);
+        if (chosen >= 0 && chosen < windows.size()) {
+            mArea->setActiveSubWindow(windows.at(chosen));
+        }
+        return true;
+    }
     if (iCommandId >= kFirstChildWindow && iCommandId < kFirstChildWindow + kMaxListedWindows) {
         const QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
         const auto index = static_cast<qsizetype>(iCommandId - kFirstChildWindow);
@@ -298,6 +318,14 @@ bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
         return true;
     }
     return false;
+}
+
+int zo_mfc_CMainFrame::PrivAskForWindow(const QStringList& iTitles) {
+    bool accepted = false;
+    const QString choice =
+        QInputDialog::getItem(this, QStringLiteral("Select Window"), QStringLiteral("&Select Window:"),
+                              iTitles, 0, false, &accepted);
+    return accepted ? static_cast<int>(iTitles.indexOf(choice)) : -1;
 }
 
 void zo_mfc_CMainFrame::closeEvent(QCloseEvent* iEvent) {

@@ -220,6 +220,24 @@ TEST_F(AppFixture, WindowMenuListsTheDocumentWindowsAndArrangesThem) {
     frame->hide();
 }
 
+TEST_F(AppFixture, BeyondNineWindowsMoreWindowsChoosesAnyOfThem) {
+    for (int i = 2; i <= 11; ++i) {
+        app.OnFileNew();
+    }
+    QMenu* windowMenu = MenuTitled(frame->GetShownMenuBar(), "&Window");
+    emit windowMenu->aboutToShow();
+    EXPECT_EQ(Text(frame->FindItem(zo_mfc_CMainFrame::kFirstChildWindow + 8)), "&9 Document9");
+    EXPECT_EQ(Text(frame->FindItem(zo_mfc_CMainFrame::kMoreWindows)), "&More Windows...");
+    QStringList offered;
+    frame->SetWindowChooser([&](const QStringList& iTitles) {
+        offered = iTitles;
+        return 10;
+    });
+    frame->FindItem(zo_mfc_CMainFrame::kMoreWindows)->trigger();
+    EXPECT_EQ(offered.size(), 11);
+    EXPECT_EQ(frame->GetActiveChildFrame()->windowTitle().toStdString(), "Document11");
+}
+
 TEST_F(AppFixture, ClosingAModifiedDocumentAsksAndCancelKeepsItOpen) {
     zo_mfc_CChildFrame* child = frame->GetActiveChildFrame();
     // An unchanged document closes without a question.
