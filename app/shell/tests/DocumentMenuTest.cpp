@@ -141,6 +141,14 @@ TEST_F(DocumentMenu, AFramesItemFollowsItsCaseDataAndItsOwnText) {
     EXPECT_FALSE(attached->DoMenuCommand(command));
     people.Collection().SetLocked(false);
 
+    // A case table's item re-randomizes the collection it shows.
+    CTable& table = Add<CTable>();
+    table.SetSourceRef(people.GetReference());
+    zo_CUpdateDynamItemHandler tableItem(table.GetDataSource(), nullptr);
+    values.mSeen.clear();
+    EXPECT_TRUE(tableItem.DoMenuCommand(command));
+    EXPECT_EQ(values.mSeen, (std::vector<std::string>{"0,3"}));
+
     zo_CUpdateDynamItemHandler noSource(nullptr, nullptr);
     EXPECT_FALSE(noSource.IsEnabled());
 
