@@ -158,8 +158,14 @@ void zo_mfc_CChildFrame::UpdateMenus(zan_CMenuBar& ioMenuBar) {
             ioMenuBar.EnableItem(static_cast<std::uint32_t>(iId), iEnable);
         });
     mHandlers->DispatchMenuUpdate(&ioMenuBar, true);
-    // Then the current frame's chain, whose handlers enable and name their own items over the document's.
-    if (zan_CComponentFrame* frame = mView->GetFrames().GetCurrentFrame()) {
+    // Then the current frame's chain, whose handlers enable and name their own items over the document's;
+    // while a component window is active, its frame's chain instead.
+    if (zan_HWND floating = mView->GetActiveFloatingWindow()) {
+        zan_win_SMessage message;
+        message.hwnd = mView->GetHandle();
+        message.message = zan_win_UMessages::kInitMenuPopup;
+        (void)CLoomfieldView::DispatchToComponentWindow(zan_kEventMenuUpdate, message, floating, &ioMenuBar);
+    } else if (zan_CComponentFrame* frame = mView->GetFrames().GetCurrentFrame()) {
         (void)zan_UpdateMenuAlongChain(frame->GetTarget(), &ioMenuBar, true);
     }
 }
