@@ -33,12 +33,10 @@ void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
         const std::int32_t countAt = sink.GetPosition();
         ioStream.WriteInt32(0);
         std::int32_t count = 0;
-        for (const auto& frame : mContainer->GetFrames()) {
-            if (IsStored(*frame)) {
-                cdc_CFrameArchiver::Get().WriteObject(ioStream, *frame);
-                ++count;
-            }
-        }
+        // The archiver writes exactly the frames that are stored.
+        const cdc_CFrameArchiver& archiver = cdc_CFrameArchiver::Get();
+        for (const auto& frame : mContainer->GetFrames())
+            count += archiver.WriteObject(ioStream, *frame) ? 1 : 0;
         const std::int32_t end = sink.GetPosition();
         sink.SetPosition(countAt);
         ioStream.WriteInt32(count);

@@ -72,6 +72,18 @@ class CCollectionContent : public zo_CContent {
     mutable zo_CCollection mCollection;
 };
 
+/// A frame whose component names and carries out its own Re-randomize ("Run &Again"), counting its runs.
+class COwnItemFrame : public CFrame {
+public:
+    using CFrame::CFrame;
+    bool GetDynamicItemText(zan_CString& oText) override {
+        oText = zan_CString("Run &Again");
+        return true;
+    }
+    void DoDynamicItem() override { ++mRuns; }
+    int mRuns = 0;
+};
+
 /// Shared by the kinds: makes frames of class `tsAF`.
 template <class Base> class LFramed : public Base {
 public:

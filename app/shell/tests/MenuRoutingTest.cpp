@@ -360,18 +360,6 @@ TEST_F(AppFixture, AboutRunsTheAboutBoxOverTheMainWindow) {
     frame->hide();
 }
 
-/// A collection frame whose component names and carries out its own Re-randomize.
-class COwnItemFrame : public comptest::CFrame {
-public:
-    using comptest::CFrame::CFrame;
-    bool GetDynamicItemText(zan_CString& oText) override {
-        oText = zan_CString("Run &Again");
-        return true;
-    }
-    void DoDynamicItem() override { ++mRuns; }
-    int mRuns = 0;
-};
-
 TEST_F(AppFixture, TheCurrentFramesHandlersHaveTheLastWordOnTheirItems) {
     comptest::RegisterKinds();
     zo_mfc_CChildFrame* child = frame->GetActiveChildFrame();
@@ -381,9 +369,9 @@ TEST_F(AppFixture, TheCurrentFramesHandlersHaveTheLastWordOnTheirItems) {
     comptest::CCollection& people = *collection;
     document.AddComponent(std::move(collection));
     cdc_COverlapFrameContainer& page = child->GetView()->GetFrames();
-    auto made =
-        std::make_unique<COwnItemFrame>(people, child->GetView()->GetHandle(), zan_SRect(10, 10, 200, 120));
-    COwnItemFrame& own = *made;
+    auto made = std::make_unique<comptest::COwnItemFrame>(people, child->GetView()->GetHandle(),
+                                                          zan_SRect(10, 10, 200, 120));
+    comptest::COwnItemFrame& own = *made;
     own.RebuildContent();
     own.FinishCreate();
     page.AddFrame(std::move(made));
