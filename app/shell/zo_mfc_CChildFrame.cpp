@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QGridLayout>
 #include <QScrollBar>
@@ -199,8 +200,7 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
     }
     if (printer != nullptr && iCommandId == CLoomfieldView::kPrintPreviewCommand) {
         QPrintPreviewDialog preview(printer, this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-                [this](QPrinter* iPrinter) { PrintTo(*iPrinter); });
+        PreparePreview(preview);
         preview.exec();
         return true;
     }
@@ -215,6 +215,17 @@ void zo_mfc_CChildFrame::showEvent(QShowEvent* iEvent) {
 
 void zo_mfc_CChildFrame::SetPrinterSource(std::function<QPrinter*()> iSource) {
     PrinterSource() = std::move(iSource);
+}
+
+void zo_mfc_CChildFrame::PreparePreview(QPrintPreviewDialog& ioPreview) {
+    QPrintPreviewWidget* pages = ioPreview.findChild<QPrintPreviewWidget*>();
+    connect(&ioPreview, &QPrintPreviewDialog::paintRequested, this, [this, pages](QPrinter* iPrinter) {
+        PrintTo(*iPrinter);
+        // The pages are laid out after this: the mode applies to the pages just painted.
+        if (pages != nullptr)
+            pages->setViewMode(mView->GetPreviewPages() > 1 ? QPrintPreviewWidget::FacingPagesView
+                                                            : QPrintPreviewWidget::SinglePageView);
+    });
 }
 
 void zo_mfc_CChildFrame::PrintTo(QPrinter& ioPrinter) {
