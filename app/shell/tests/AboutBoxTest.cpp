@@ -372,6 +372,18 @@ TEST_F(AboutWindowTest, OpensCentredOnTheOwnerAndDisablesItUntilItCloses) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(AboutWindowTest, ADoubleClickClosesItToo) {
+    zo_mfc_CAboutBoxWindow window(&owner);
+    ASSERT_TRUE(window.Open());
+    zan_win_SMessage click;
+    click.message = 0x0203; // WM_LBUTTONDBLCLK
+    click.hwnd = window.GetHandle();
+    EXPECT_TRUE(window.HandleMouseMessage(click));
+    EXPECT_TRUE(window.IsClosed());
+    EXPECT_EQ(window.GetResult(), 1);
+    EXPECT_TRUE(owner.isEnabled());
+}
+
 TEST_F(AboutWindowTest, RunModalStepsIdleTasksAndEndsOnAKey) {
     /// An idle task of the program that counts its steps while the about box is open.
     struct CCounting : zan_CTask {
