@@ -113,7 +113,8 @@ void zan_CComponent::PostRevert() {
 }
 
 void zan_CComponent::WriteLevel(zan_CWriteStream& ioStream) const {
-    zan_CString().WriteTo(ioStream);
+    // An empty string: its length byte alone.
+    ioStream.WriteUInt8(0);
 }
 
 void zan_CComponent::ReadLevel(zan_CReadStream& ioStream) {

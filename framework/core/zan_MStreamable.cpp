@@ -184,19 +184,67 @@ void PrivWriteSizedLevel(zan_CWriteStream& ioStream, const SLevel& iLevel, const
 // On a sink that can rewrite, a level of declared size is written straight through and its length
 // checked after; a level that turns out longer or shorter than declared, or whose writing fails, is
 // written again within a limiting sink, so that the bytes and the failure are those of writing it there.
-void PrivWriteSizedLevelInPlace(zan_CWriteStream& ioStream, const SLevel& iLevel,
-                                const zan_MStreamable& iObject) {
+// The level starts at iStart, the sink's position; returns the position after it. Inlined: it runs once
+// per level of every record.
+[[gnu::always_inline]] inline std::int32_t PrivWriteSizedLevelInPlace(zan_CWriteStream& ioStream, const SLevel& iLevel,
+                                        const zan_MStreamable& iObject, std::int32_t iStart) {
     zan_CSink& sink = ioStream.GetSink();
-    const std::int32_t start = sink.GetPosition();
     try {
         iLevel.node->WriteLevel(ioStream, iObject);
-        if (sink.GetPosition() - start == iLevel.size)
-            return;
+        if (const std::int32_t end = sink.GetPosition(); end - iStart == iLevel.size)
+            return end;
     } catch (...) {
         // Written again below.
     }
-    sink.SetPosition(start);
+    sink.SetPosition(iStart);
     PrivWriteSizedLevel(ioStream, iLevel, iObject);
+    return sink.GetPosition();
+}
+
+// The usual record on a sink that can rewrite: every level declares its size and the sink's window has
+// room for the headers, which go out in one reservation, the bodies straight after. False, with nothing
+// written, when the record is not of that kind.
+bool PrivWriteDeclaredInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject) {
+    const std::vector<CClassNode::SLevelNode>& chain = iObject.GetClassNode().GetLevelChain();
+    const int count = static_cast<int>(chain.size());
+    if (count > zan_MStreamable::kMaxLevels)
+        return false;
+    std::int32_t sizes[zan_MStreamable::kMaxLevels];
+    std::int32_t headerBytes = 4;
+    std::int64_t total = 4;
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t size = chain[static_cast<std::size_t>(i)].mNode->GetDeclaredLevelSize(iObject);
+        if (size < 0)
+            return false;
+        sizes[i] = size;
+        const std::int32_t header = size < kLongSizeMark ? 6 : 10;
+        headerBytes += header;
+        total += header + std::int64_t{size};
+    }
+    if (total > 2147483647)
+        throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
+    zan_CSink& sink = ioStream.GetSink();
+    std::uint8_t* out = sink.ReserveDirect(headerBytes);
+    if (out == nullptr)
+        return false;
+    ioStream.PutValue(out, std::int16_t{0});
+    ioStream.PutValue(out, static_cast<std::int16_t>(count));
+    for (int i = 0; i < count; ++i) {
+        ioStream.PutValue(out, chain[static_cast<std::size_t>(i)].mClassID);
+        if (sizes[i] < kLongSizeMark) {
+            ioStream.PutValue(out, static_cast<std::uint16_t>(sizes[i]));
+        } else {
+            ioStream.PutValue(out, kLongSizeMark);
+            ioStream.PutValue(out, sizes[i]);
+        }
+    }
+    std::int32_t position = sink.GetPosition();
+    for (int i = 0; i < count; ++i) {
+        const CClassNode::SLevelNode& node = chain[static_cast<std::size_t>(i)];
+        position = PrivWriteSizedLevelInPlace(ioStream, SLevel{node.mNode, node.mClassID, sizes[i]}, iObject,
+                                              position);
+    }
+    return true;
 }
 
 // One pass over a sink that can rewrite: levels whose class declares a size are written within it as
@@ -221,8 +269,10 @@ void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject
         if (total > 2147483647)
             throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
         PrivWriteHeaders(ioStream, ioLevels, iCount);
+        std::int32_t position = sink.GetPosition();
         for (int i = 0; i < iCount; ++i)
-            PrivWriteSizedLevelInPlace(ioStream, ioLevels[static_cast<std::size_t>(i)], iObject);
+            position = PrivWriteSizedLevelInPlace(ioStream, ioLevels[static_cast<std::size_t>(i)], iObject,
+                                                  position);
         return;
     }
 
@@ -240,7 +290,7 @@ void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject
     for (int i = 0; i < iCount; ++i) {
         SLevel& level = ioLevels[static_cast<std::size_t>(i)];
         if (!unknown[i]) {
-            PrivWriteSizedLevelInPlace(ioStream, level, iObject);
+            PrivWriteSizedLevelInPlace(ioStream, level, iObject, sink.GetPosition());
             continue;
         }
         const std::int32_t levelStart = sink.GetPosition();
@@ -285,6 +335,8 @@ void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject
 void zan_MStreamable::Write(zan_CWriteStream& ioStream) const {
     zan_CSink& sink = ioStream.GetSink();
     if (sink.CanRewrite()) {
+        if (PrivWriteDeclaredInPlace(ioStream, *this))
+            return;
         LevelList levels;
         const int count = PrivBuildLevels(*this, levels);
         PrivWriteInPlace(ioStream, *this, levels, count);

@@ -309,6 +309,7 @@ class Nest : public zan_MStreamable {
 // A sink over a byte vector that cannot go back over what it wrote, as a stream to a socket.
 class CForwardSink : public zan_CSink {
 public:
+    [[nodiscard]] std::int32_t GetWritableCount() const override { return 2147483647; }
     void Read(void* /*oBuffer*/, std::int32_t /*iByteCount*/) override {}
     void Write(const void* iBuffer, std::int32_t iByteCount) override {
         const auto* bytes = static_cast<const std::uint8_t*>(iBuffer);
@@ -371,6 +372,57 @@ TEST(Streamable, EverySinkGetsTheSameBytes) {
         EXPECT_EQ(memory.GetLength(), static_cast<std::int32_t>(buffer.size()));
         EXPECT_EQ(buffer, framed);
     }
+}
+
+// Two declared levels, either of which may disagree with what it writes: a sink that can rewrite gets
+// the bytes, or the failure, of a sink that measures first; a memory sink too full for the headers fails
+// as writing past its end does and keeps what it held.
+class DD : public D {
+    ZAN_STREAMABLE_CLASS(DD, D, zan_FourCC("DDdd"))
+    std::int32_t GetLevelSize() const { return mDeclaredOwn; }
+    void WriteLevel(zan_CWriteStream& ioStream) const { ioStream.WriteUInt8(0x5A); }
+    void ReadLevel(zan_CReadStream&) {}
+    std::int32_t mDeclaredOwn = 1;
+};
+
+TEST(Streamable, DeclaredLevelsAreWrittenAsWhenMeasured) {
+    struct SCase {
+        std::int32_t base, own;
+    };
+    for (const SCase c : {SCase{2, 1}, SCase{2, 3}, SCase{4, 1}, SCase{1, 1}, SCase{2, 0}, SCase{2, 70000}}) {
+        SCOPED_TRACE(testing::Message() << c.base << ", " << c.own);
+        DD object;
+        object.mDeclared = c.base;
+        object.mDeclaredOwn = c.own;
+        std::string forwardFailure;
+        Bytes forward;
+        try {
+            forward = WriteForward(object);
+        } catch (const std::exception& e) {
+            forwardFailure = e.what();
+        }
+        zan_CDequeSink deque;
+        zan_CWriteStream stream(deque, true);
+        stream.WriteUInt8(0x77);
+        try {
+            object.Write(stream);
+            EXPECT_EQ(forwardFailure, "");
+            forward.insert(forward.begin(), 0x77);
+            EXPECT_EQ(deque.GetBytes(), forward);
+        } catch (const std::exception& e) {
+            EXPECT_EQ(e.what(), forwardFailure);
+        }
+    }
+
+    DD object;
+    Bytes buffer(10, 0xEE);
+    zan_CMemorySink memory(buffer.data(), static_cast<std::int32_t>(buffer.size()), 0);
+    zan_CWriteStream stream(memory, true);
+    stream.WriteUInt8(0x77);
+    AssertionRecorder recorder;
+    EXPECT_THROW(object.Write(stream), std::out_of_range);
+    EXPECT_FALSE(recorder.Texts().empty());
+    EXPECT_EQ(buffer[0], 0x77);
 }
 
 // Cut and bit-flipped copies of the example records raise only format errors (or a level's limiting
