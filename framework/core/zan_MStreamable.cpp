@@ -146,23 +146,33 @@ std::int32_t zan_MStreamable::GetStreamedSize() const {
 
 namespace {
 
+// Puts the headers of iCount levels, the id and size of level i being iIdOf(i) and iSizeOf(i), into the
+// window reserved for them.
+template <class IdOf, class SizeOf>
+void PrivPutHeaders(const zan_CWriteStream& iStream, std::uint8_t* ioOut, int iCount, IdOf iIdOf,
+                    SizeOf iSizeOf) {
+    iStream.PutValue(ioOut, std::int16_t{0});
+    iStream.PutValue(ioOut, static_cast<std::int16_t>(iCount));
+    for (int i = 0; i < iCount; ++i) {
+        iStream.PutValue(ioOut, std::uint32_t{iIdOf(i)});
+        const std::int32_t size = iSizeOf(i);
+        if (size < kLongSizeMark) {
+            iStream.PutValue(ioOut, static_cast<std::uint16_t>(size));
+        } else {
+            iStream.PutValue(ioOut, kLongSizeMark);
+            iStream.PutValue(ioOut, size);
+        }
+    }
+}
+
 void PrivWriteHeaders(zan_CWriteStream& ioStream, const LevelList& iLevels, int iCount) {
     std::int32_t bytes = 4;
     for (int i = 0; i < iCount; ++i)
         bytes += iLevels[static_cast<std::size_t>(i)].size < kLongSizeMark ? 6 : 10;
     if (std::uint8_t* out = ioStream.GetSink().ReserveDirect(bytes)) {
-        ioStream.PutValue(out, std::int16_t{0});
-        ioStream.PutValue(out, static_cast<std::int16_t>(iCount));
-        for (int i = 0; i < iCount; ++i) {
-            const SLevel& level = iLevels[static_cast<std::size_t>(i)];
-            ioStream.PutValue(out, level.id);
-            if (level.size < kLongSizeMark) {
-                ioStream.PutValue(out, static_cast<std::uint16_t>(level.size));
-            } else {
-                ioStream.PutValue(out, kLongSizeMark);
-                ioStream.PutValue(out, level.size);
-            }
-        }
+        PrivPutHeaders(
+            ioStream, out, iCount, [&](int i) { return iLevels[static_cast<std::size_t>(i)].id; },
+            [&](int i) { return iLevels[static_cast<std::size_t>(i)].size; });
         return;
     }
     ioStream.WriteValues(std::int16_t{0}, static_cast<std::int16_t>(iCount));
@@ -186,8 +196,10 @@ void PrivWriteSizedLevel(zan_CWriteStream& ioStream, const SLevel& iLevel, const
 // written again within a limiting sink, so that the bytes and the failure are those of writing it there.
 // The level starts at iStart, the sink's position; returns the position after it. Inlined: it runs once
 // per level of every record.
-[[gnu::always_inline]] inline std::int32_t PrivWriteSizedLevelInPlace(zan_CWriteStream& ioStream, const SLevel& iLevel,
-                                        const zan_MStreamable& iObject, std::int32_t iStart) {
+[[gnu::always_inline]] inline std::int32_t PrivWriteSizedLevelInPlace(zan_CWriteStream& ioStream,
+                                                                      const SLevel& iLevel,
+                                                                      const zan_MStreamable& iObject,
+                                                                      std::int32_t iStart) {
     zan_CSink& sink = ioStream.GetSink();
     try {
         iLevel.node->WriteLevel(ioStream, iObject);
@@ -227,17 +239,9 @@ bool PrivWriteDeclaredInPlace(zan_CWriteStream& ioStream, const zan_MStreamable&
     std::uint8_t* out = sink.ReserveDirect(headerBytes);
     if (out == nullptr)
         return false;
-    ioStream.PutValue(out, std::int16_t{0});
-    ioStream.PutValue(out, static_cast<std::int16_t>(count));
-    for (int i = 0; i < count; ++i) {
-        ioStream.PutValue(out, chain[static_cast<std::size_t>(i)].mClassID);
-        if (sizes[i] < kLongSizeMark) {
-            ioStream.PutValue(out, static_cast<std::uint16_t>(sizes[i]));
-        } else {
-            ioStream.PutValue(out, kLongSizeMark);
-            ioStream.PutValue(out, sizes[i]);
-        }
-    }
+    PrivPutHeaders(
+        ioStream, out, count, [&](int i) { return chain[static_cast<std::size_t>(i)].mClassID; },
+        [&](int i) { return sizes[i]; });
     std::int32_t position = sink.GetPosition();
     for (int i = 0; i < count; ++i) {
         const CClassNode::SLevelNode& node = chain[static_cast<std::size_t>(i)];
