@@ -415,7 +415,12 @@ void zan_SetWindowRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion,
     }
     // Qt clears the mask for an empty region: a rectangle outside the window shows nothing instead.
     const QRegion& region = iRegion.GetQRegion();
-    window->setMask(region.isEmpty() ? QRegion(-2, -2, 1, 1) : region);
+    const QRegion mask = region.isEmpty() ? QRegion(-2, -2, 1, 1) : region;
+    // Frames clip their child windows on every paint: an unchanged region must not ask for another one.
+    if (window->mask() == mask) {
+        return;
+    }
+    window->setMask(mask);
     if (iRedraw) {
         window->update();
     }

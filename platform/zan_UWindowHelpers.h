@@ -29,7 +29,7 @@ void zan_ClientToScreenRect(zan_HWND iWindow, zan_win_SIntRect& ioRect);
 /// Centres the window on its owner (its parent window, else the screen); nothing for none.
 void zan_CenterWindow(zan_HWND iWindow);
 /// Shows only the region (window coordinates) of the window, an empty region showing nothing; redraws it
-/// when asked. Nothing for a dead window.
+/// when asked and the region changed. Nothing for a dead window.
 void zan_SetWindowRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion, bool iRedraw);
 /// Puts the window above its siblings; nothing for a dead window.
 void zan_BringWindowToTop(zan_HWND iWindow);

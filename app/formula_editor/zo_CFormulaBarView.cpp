@@ -7,8 +7,9 @@
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CViewContext.h"
 
-zo_CFormulaBarView::zo_CFormulaBarView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
-                                       const zo_MFormula* iFormula, bool iFirstFlag, bool iSecondFlag)
+zo_CFormulaBarView::zo_CFormulaBarView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
+                                       std::uint32_t iId, const zo_MFormula* iFormula, bool iFirstFlag,
+                                       bool iSecondFlag)
     : zan_CView(iSuperView, iBounds, iId), mFirstFlag(iFirstFlag), mSecondFlag(iSecondFlag) {
     SetFormula(iFormula);
 }
@@ -44,11 +45,14 @@ void zo_CFormulaBarView::Draw(zan_CCanvas& ioCanvas) {
     zan_SRect bounds;
     GetLocalBounds(bounds);
     const zan_SColor white(255, 255, 255);
-    zan_DrawRect(context, bounds, 3, zan_SFillStyle(mEditing ? white : zan_GetSystemColors().GetWindowColor(), white, 0),
+    zan_DrawRect(context, bounds, 3,
+                 zan_SFillStyle(mEditing ? white : zan_GetSystemColors().GetWindowColor(), white, 0),
                  zan_kDefaultPen);
     zan_CString text = GetShownText();
-    zan_TruncateTextToWidth(context, bounds.right - bounds.left - 8.0, zan_GetDefaultTextStyles().GetPlainStyle(), text);
+    zan_TruncateTextToWidth(context, bounds.right - bounds.left - 8.0,
+                            zan_GetDefaultTextStyles().GetPlainStyle(), text);
     zan_DrawTextAt(context, text, zan_SPoint(4.0, (bounds.top + bounds.bottom) * 0.5),
-                   zan_GetDefaultTextStyles().GetPlainStyle(), zan_CTextAlignment(zan_kTextLeft, zan_kTextMiddle), 1,
+                   zan_GetDefaultTextStyles().GetPlainStyle(),
+                   zan_CTextAlignment(zan_kTextLeft, zan_kTextMiddle), 1,
                    zan_SFillStyle(zan_GetSystemColors().GetWindowTextColor(), white, 1), zan_kDefaultPen);
 }

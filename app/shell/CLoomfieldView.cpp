@@ -18,6 +18,7 @@
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/graphics/zan_CWindowCanvas.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CStatusBar.h"
 #include "platform/zan_win_CInputState.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
@@ -329,17 +330,6 @@ bool CLoomfieldView::PrivPrintToFile() {
     return true;
 }
 
-// Painting.
-
-void CLoomfieldView::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea) {
-    zan_mfc_CView::OnPaint(ioSurface, iArea);
-    if (mFrames == nullptr)
-        return;
-    zan_win_CDeviceContext device(ioSurface);
-    zan_CPaintCanvas canvas(device);
-    mFrames->DrawFrames(canvas);
-}
-
 // Placing a component.
 
 std::uint32_t CLoomfieldView::GetCurrentTool() const {
@@ -392,8 +382,12 @@ bool CLoomfieldView::HandleMouseMessage(const zan_win_SMessage& iMessage) {
     if (!IsPlacing()) {
         if (zan_mfc_CView::HandleMouseMessage(iMessage))
             return true;
-        if (iMessage.message == UM::kMouseMove)
+        if (iMessage.message == UM::kMouseMove) {
+            // Over the bare page: the status bar's idle text and the arrow.
+            if (zan_CStatusBar* bar = zan_GetStatusBar())
+                bar->ClearText(GetHandle());
             zan_GetArrowCursor().Set();
+        }
         return false;
     }
     if (iMessage.message == UM::kMouseMove)

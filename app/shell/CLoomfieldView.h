@@ -146,7 +146,6 @@ public:
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
 protected:
-    void OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea) override;
     void resizeEvent(QResizeEvent* iEvent) override;
     /// The feedback timer: once the mouse has left the view, the outline goes and the timer stops.
     void timerEvent(QTimerEvent* iEvent) override;

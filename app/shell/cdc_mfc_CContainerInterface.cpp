@@ -7,6 +7,7 @@
 #include "zan_CComponentWindow.h"
 #include "container/cdc_CSingleFrameContainer.h"
 
+#include "framework/core/zan_CComponent.h"
 #include "platform/zan_UWindowHelpers.h"
 
 namespace {
@@ -49,6 +50,9 @@ void cdc_mfc_CContainerInterface::GetScrollPosition(zan_HWND iWindow, zan_SPoint
 }
 
 std::uint32_t cdc_mfc_CContainerInterface::GetDocumentKeyOfWindow(zan_HWND iWindow) {
+    // A component window is a window of its own: its document is its component's.
+    if (const zan_CComponentWindow* window = zan_CComponentWindow::FromHandle(iWindow))
+        return window->GetComponent()->GetReference().GetDocumentKey();
     zo_mfc_CChildFrame* frame = FrameOfWindow(zan_FindOwningViewWindow(iWindow));
     return frame != nullptr ? frame->GetDocument().GetDocumentKey() : 0;
 }
@@ -63,5 +67,13 @@ bool cdc_mfc_CContainerInterface::ScrollFrameIntoView(zan_CComponentFrame* iFram
     if (frame == nullptr || !frame->GetView()->GetFrames().HoldsFrame(iFrame))
         return false;
     frame->GetView()->ScrollRectIntoView(iFrame->GetFrameRect());
+    return true;
+}
+
+bool cdc_mfc_CContainerInterface::UpdateMenus(zan_HWND iWindow, zan_CMenuBar* ioMenu) {
+    zo_mfc_CChildFrame* frame = FrameOfWindow(zan_FindOwningViewWindow(iWindow));
+    if (frame == nullptr)
+        return false;
+    (void)frame->GetView()->PrepareMenuBar(ioMenu);
     return true;
 }

@@ -19,6 +19,8 @@ public:
     bool ScrollFrameIntoView(zan_CComponentFrame* iFrame) override;
     zan_HWND GetDocumentWindow(std::uint32_t iDocumentKey) override;
     zan_CMenuBar* GetMenuBar(zan_HWND /*iWindow*/) override { return mMenuBar; }
+    /// A window in a document view: the view sets the menu's items (Undo and Redo) and the answer is true.
+    bool UpdateMenus(zan_HWND iWindow, zan_CMenuBar* ioMenu) override;
 
 private:
     zan_CMenuBar* mMenuBar;

@@ -98,7 +98,7 @@ zan_CComponentWindow* zan_CComponentWindow::GetActive() {
 zan_CComponentWindow::zan_CComponentWindow(zan_CComponent& ioComponent, zan_HWND iParent,
                                            const zan_win_SIntPoint& iClientSize)
     : mComponent(&ioComponent),
-      mWindow(std::make_unique<zan_mfc_CComponentWindowWnd>(*this, zan_GetWindowWidget(iParent))) {
+      mWindow(std::make_unique<zan_mfc_CComponentWindowWnd>(*this, iParent)) {
     PrivRegistry()[mComponent] = this;
     ListenTo(mComponent, zan_kNotifierDyingCode);
     zan_CString title;
@@ -150,7 +150,8 @@ bool zan_CComponentWindow::IsActive() const {
     return mWindow != nullptr && mWindow->IsActiveWindow();
 }
 
-bool zan_CComponentWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMessage, zan_CMenuBar* ioMenuBar) {
+bool zan_CComponentWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMessage,
+                                         zan_CMenuBar* ioMenuBar) {
     if (mFrame == nullptr || mContainer == nullptr)
         return false;
     if (iKind == kMenuUpdateKind) {

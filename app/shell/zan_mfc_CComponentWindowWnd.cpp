@@ -12,6 +12,7 @@
 #include "framework/ui/mfc/zan_mfc_COleDropTarget.h"
 #include "framework/ui/zan_CActivateEvent.h"
 #include "framework/ui/zan_CComponentFrame.h"
+#include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
 
 #include <QApplication>
@@ -20,10 +21,10 @@
 #include <QResizeEvent>
 #include <QScreen>
 
-zan_mfc_CComponentWindowWnd::zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, QWidget* iParent)
-    : zan_mfc_LWndDispatcher<zan_win_CWnd>(iParent), mOwner(ioOwner) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+zan_mfc_CComponentWindowWnd::zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, zan_HWND iOwnerWindow)
+    : zan_mfc_LWndDispatcher<zan_win_CWnd>(nullptr), mOwner(ioOwner), mOwnerWindow(iOwnerWindow) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QApplication::windowIcon());
 }
 
@@ -43,8 +44,8 @@ void zan_mfc_CComponentWindowWnd::RegisterDropTarget() {
     cdc_CSingleFrameContainer* container = mOwner.GetFrameContainer();
     if (container == nullptr)
         return;
-    mDropTarget = std::make_unique<zan_mfc_COleDropTarget>(std::make_unique<cdc_CContainerDropHandler>(*container),
-                                                           zan_mfc_COleDropTarget::SDefaults{});
+    mDropTarget = std::make_unique<zan_mfc_COleDropTarget>(
+        std::make_unique<cdc_CContainerDropHandler>(*container), zan_mfc_COleDropTarget::SDefaults{});
     mDropTarget->Register(this);
 }
 
@@ -107,8 +108,9 @@ bool zan_mfc_CComponentWindowWnd::HandleActivateMessage(const zan_win_SMessage& 
     namespace UM = zan_win_UMessages;
     if (iMessage.message == UM::kActivateApp) {
         // Leaving the application gives the keyboard focus back to the document view that owns the window.
-        if (iMessage.wParam == 0 && parentWidget() != nullptr)
-            parentWidget()->setFocus();
+        if (iMessage.wParam == 0 && mOwnerWindow != nullptr && zan_IsWindow(mOwnerWindow))
+            if (QWidget* owner = zan_GetWindowWidget(mOwnerWindow))
+                owner->setFocus();
         return false;
     }
     if (zan_CSystemEvent::IsActivating(iMessage) || iMessage.message == UM::kActivate)
@@ -116,7 +118,8 @@ bool zan_mfc_CComponentWindowWnd::HandleActivateMessage(const zan_win_SMessage& 
     return false;
 }
 
-void zan_mfc_CComponentWindowWnd::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& /*iArea*/) {
+void zan_mfc_CComponentWindowWnd::OnPaint(zan_win_CImageSurface& ioSurface,
+                                          const zan_win_SIntRect& /*iArea*/) {
     zan_win_CDeviceContext device(ioSurface);
     zan_CPaintCanvas canvas(device);
     {

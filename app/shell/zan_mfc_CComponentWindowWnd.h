@@ -12,9 +12,12 @@ class zan_mfc_COleDropTarget;
 /// A top-level window over its owner (the document view): paints its component window's frame over the
 /// window colour, passes its mouse and key events to the frame, its size and activation to the component
 /// window, and asks the component window to close when the user closes it. It accepts drops on its frame.
-class zan_mfc_CComponentWindowWnd : public zan_mfc_LWndDispatcher<zan_win_CWnd>, public cdc_MFrameDispatcherWnd {
+class zan_mfc_CComponentWindowWnd : public zan_mfc_LWndDispatcher<zan_win_CWnd>,
+                                    public cdc_MFrameDispatcherWnd {
 public:
-    zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, QWidget* iParent);
+    /// A window of its own (no Qt parent: the component window deletes it), owned by the window of the
+    /// handle, which gets the keyboard focus back when the application is left.
+    zan_mfc_CComponentWindowWnd(zan_CComponentWindow& ioOwner, zan_HWND iOwnerWindow);
     ~zan_mfc_CComponentWindowWnd() override;
 
     /// The screen's available size.
@@ -46,5 +49,6 @@ protected:
 
 private:
     zan_CComponentWindow& mOwner;
+    zan_HWND mOwnerWindow;
     std::unique_ptr<zan_mfc_COleDropTarget> mDropTarget;
 };

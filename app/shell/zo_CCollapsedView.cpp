@@ -29,12 +29,13 @@ void zo_CCollapsedView::CreateSubViews() {
         return;
     zan_SRect b;
     GetLocalBounds(b);
-    mAppearanceView = new zo_CThingAppearanceView(this, zan_SRect(b.left, b.top, b.right, b.top + kIconHeight),
-                                                  mIconId, zan_FourCC("thga"));
+    mAppearanceView = new zo_CThingAppearanceView(
+        this, zan_SRect(b.left, b.top, b.right, b.top + kIconHeight), mIconId, zan_FourCC("thga"));
     mAppearanceView->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed |
                                 zan_kBindBottomFollows);
-    mDataSourceView = new zo_CDataSourceView(this, zan_SRect(b.left, b.top + kIconHeight, b.right, b.bottom),
-                                             zan_FourCC("dsrc"), mComponent, false, 1, zan_SColor(255, 255, 255));
+    mDataSourceView =
+        new zo_CDataSourceView(this, zan_SRect(b.left, b.top + kIconHeight, b.right, b.bottom),
+                               zan_FourCC("dsrc"), mComponent, false, 1, zan_SColor(255, 255, 255));
     mDataSourceView->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindBottomFollows |
                                 zan_kBindHeightFixed);
     mDataSourceView->SetAlignment(zan_CTextAlignment(zan_kTextCenter, zan_kTextMiddle));
@@ -73,7 +74,8 @@ void zo_CCollapsedView::Draw(zan_CCanvas& ioCanvas) {
 }
 
 void zo_CCollapsedView::ReceiveNotification(zan_CNotification& ioNotification) {
-    if (ioNotification.GetCode() != zo_kDataSourceViewChangedCode || !IsVisible() || mDataSourceView == nullptr)
+    if (ioNotification.GetCode() != zo_kDataSourceViewChangedCode || !IsVisible() ||
+        mDataSourceView == nullptr)
         return;
     zan_SPoint current;
     mDataSourceView->GetSize(current);

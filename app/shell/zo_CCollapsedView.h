@@ -13,8 +13,8 @@ class zo_CThingAppearanceView;
 /// label's preferred width.
 class zo_CCollapsedView : public zan_CCollapsedView, public zan_MReceiver {
 public:
-    zo_CCollapsedView(zan_CSuperView* iFrame, const zan_SRect& iBounds, std::uint32_t iId, std::int32_t iIconId,
-                      zan_CComponent* iComponent);
+    zo_CCollapsedView(zan_CSuperView* iFrame, const zan_SRect& iBounds, std::uint32_t iId,
+                      std::int32_t iIconId, zan_CComponent* iComponent);
     ~zo_CCollapsedView() override;
 
     /// Width the larger of 42 and the label's; height 42 plus the label's.

@@ -44,7 +44,8 @@ bool zo_CComponent::RefersTo(const zan_CComponentReference& iReference) const {
     // Sources never close a cycle (zo_CContent::CanSetSource), but a chain read from a damaged document is
     // walked only once per component all the same.
     std::set<const zo_CContent*> visited;
-    for (const zo_CContent* content = GetAppContent(); content != nullptr && visited.insert(content).second;) {
+    for (const zo_CContent* content = GetAppContent();
+         content != nullptr && visited.insert(content).second;) {
         const zan_CComponentReference& source = content->GetSourceRef();
         if (source == iReference)
             return true;
@@ -67,7 +68,8 @@ zo_CComponent* zo_FindComponentByName(zan_HWND iWindow, const zan_CString& iName
         return nullptr;
     const std::uint32_t document = cdc_FindDocumentWindow(iWindow);
     zan_CString name;
-    for (zan_CComponent* c = face->FirstComponent(document); c != nullptr; c = face->NextComponent(document, c)) {
+    for (zan_CComponent* c = face->FirstComponent(document); c != nullptr;
+         c = face->NextComponent(document, c)) {
         auto* component = dynamic_cast<zo_CComponent*>(c);
         if (component == nullptr)
             continue;

@@ -13,7 +13,15 @@ zo_CComponentFrame::zo_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWin
 
 zo_CComponentFrame::~zo_CComponentFrame() = default;
 
-void zo_CComponentFrame::Initialize() {
+void zo_CComponentFrame::BuildTree() {
+    zan_COffscreenFrame::BuildTree();
+    if (mFinished)
+        return;
+    mFinished = true;
+    FinishFrame();
+}
+
+void zo_CComponentFrame::FinishFrame() {
     const auto* component = dynamic_cast<const zo_CComponent*>(GetContainerEntry());
     if (component != nullptr && component->HasCaseData()) {
         zo_CCaseDataNode* node = component->GetDataSource();
@@ -25,7 +33,6 @@ void zo_CComponentFrame::Initialize() {
         if (newCases)
             AttachHandler(newCases.release());
     }
-    zan_COffscreenFrame::Initialize();
     ShowThenHide();
 }
 

@@ -23,8 +23,9 @@ class zo_CComponentFrame : public zan_COffscreenFrame {
     zo_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds);
     ~zo_CComponentFrame() override;
 
-    /// Once the frame stands: attaches the case-data handlers, then shows and hides a hidden frame once.
-    void Initialize() override;
+    /// Builds the views (frames read from a document build them when their content is rebuilt, new ones
+    /// when they are finished); the first time, FinishFrame.
+    void BuildTree() override;
 
     /// The frame's own action for the dynamic menu item; nothing here.
     virtual void DoDynamicItem() {}
@@ -44,4 +45,10 @@ class zo_CComponentFrame : public zan_COffscreenFrame {
 
 protected:
     zan_CCollapsedView* CreateCollapsedView() override;
+    /// Once, when the frame's views first stand: attaches the case-data handlers, then shows and hides a
+    /// hidden frame once. Kinds that add handlers extend it.
+    virtual void FinishFrame();
+
+private:
+    bool mFinished = false;
 };

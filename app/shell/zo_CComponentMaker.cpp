@@ -9,6 +9,8 @@
 #include "app/shell/container/cdc_CFrameContainer.h"
 #include "framework/core/zan_StringTable.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -38,7 +40,8 @@ zan_CComponent* zo_CComponentMaker::PrivPost(std::uint32_t iClassCode, Args&&...
     }
 }
 
-zan_SRect zo_CComponentMaker::PrivRect(const zan_SPoint& iPoint, double iWidth, double iHeight, bool iFit) const {
+zan_SRect zo_CComponentMaker::PrivRect(const zan_SPoint& iPoint, double iWidth, double iHeight,
+                                       bool iFit) const {
     return mFrames.NewFrameRect(iPoint, zan_SPoint(iWidth, iHeight), iFit);
 }
 
@@ -52,7 +55,8 @@ zan_CComponent* zo_CComponentMaker::MakeCollection(const zan_SPoint& iPoint, std
 }
 
 zan_CComponent* zo_CComponentMaker::MakeCaseTable(const zan_SPoint& iPoint, std::uint32_t /*iFlags*/) {
-    return PrivPost<zo_CNewCaseTableCommand>(kCaseTableCode, std::int16_t{1}, PrivRect(iPoint, 300, 245, true));
+    return PrivPost<zo_CNewCaseTableCommand>(kCaseTableCode, std::int16_t{1},
+                                             PrivRect(iPoint, 300, 245, true));
 }
 
 zan_CComponent* zo_CComponentMaker::MakeGraph(const zan_SPoint& iPoint, std::uint32_t iFlags) {
@@ -103,17 +107,8 @@ zan_CComponent* zo_CComponentMaker::MakeByClassCode(std::uint32_t iClassCode, co
 }
 
 bool zo_CComponentMaker::CanMake(std::uint32_t iClassCode) {
-    switch (iClassCode) {
-    case kCollectionCode:
-    case kCaseTableCode:
-    case kGraphCode:
-    case kTextCode:
-    case kSummaryTableCode:
-    case kSliderCode:
-    case kTestCode:
-    case kEstimateCode:
-        return cdc_CComponentArchiver::Get().IsRegistered(iClassCode);
-    default:
-        return false;
-    }
+    constexpr std::uint32_t kCodes[] = {kCollectionCode,   kCaseTableCode, kGraphCode, kTextCode,
+                                        kSummaryTableCode, kSliderCode,    kTestCode,  kEstimateCode};
+    return std::find(std::begin(kCodes), std::end(kCodes), iClassCode) != std::end(kCodes) &&
+           cdc_CComponentArchiver::Get().IsRegistered(iClassCode);
 }

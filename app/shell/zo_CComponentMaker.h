@@ -17,14 +17,14 @@ struct zan_SRect;
 /// that fails shows one alert, leaves nothing in the undo history and answers null.
 class zo_CComponentMaker {
 public:
-    static constexpr std::uint32_t kCollectionCode = 0x44436F6C; // 'DCol'
-    static constexpr std::uint32_t kCaseTableCode = 0x54626C43;  // 'TblC'
-    static constexpr std::uint32_t kGraphCode = 0x67726166;      // 'graf'
-    static constexpr std::uint32_t kTextCode = 0x74657874;       // 'text'
+    static constexpr std::uint32_t kCollectionCode = 0x44436F6C;   // 'DCol'
+    static constexpr std::uint32_t kCaseTableCode = 0x54626C43;    // 'TblC'
+    static constexpr std::uint32_t kGraphCode = 0x67726166;        // 'graf'
+    static constexpr std::uint32_t kTextCode = 0x74657874;         // 'text'
     static constexpr std::uint32_t kSummaryTableCode = 0x53745462; // 'StTb'
-    static constexpr std::uint32_t kSliderCode = 0x736C6964;     // 'slid'
-    static constexpr std::uint32_t kTestCode = 0x73747473;       // 'stts'
-    static constexpr std::uint32_t kEstimateCode = 0x73746573;   // 'stes'
+    static constexpr std::uint32_t kSliderCode = 0x736C6964;       // 'slid'
+    static constexpr std::uint32_t kTestCode = 0x73747473;         // 'stts'
+    static constexpr std::uint32_t kEstimateCode = 0x73746573;     // 'stes'
 
     zo_CComponentMaker(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
                        cdc_CFrameContainer& ioFrames);
@@ -54,7 +54,8 @@ public:
 private:
     template <class Command, class... Args>
     zan_CComponent* PrivPost(std::uint32_t iClassCode, Args&&... iArgs);
-    [[nodiscard]] zan_SRect PrivRect(const zan_SPoint& iPoint, double iWidth, double iHeight, bool iFit) const;
+    [[nodiscard]] zan_SRect PrivRect(const zan_SPoint& iPoint, double iWidth, double iHeight,
+                                     bool iFit) const;
 
     zan_MCommandOwner* mOwner;
     cdc_CComponentContainer& mComponents;

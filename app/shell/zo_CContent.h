@@ -40,7 +40,8 @@ class zo_CContent : public zan_CContent {
     [[nodiscard]] virtual bool CanSetSource(const zan_CComponentReference& iReference,
                                             zan_CString* oError = nullptr) const;
     /// Told after the source changed; kinds attach their node to the new source's case data.
-    virtual void SourceChanged(const zan_CComponentReference& /*iOld*/, const zan_CComponentReference& /*iNew*/) {}
+    virtual void SourceChanged(const zan_CComponentReference& /*iOld*/,
+                               const zan_CComponentReference& /*iNew*/) {}
     /// Passed up the chain of sources until a content (a collection's) acts on it; false when none does.
     virtual bool RunSourceOrigin(zan_HWND iWindow, std::int32_t iFlags);
     virtual bool RerunSourceOrigin(zan_HWND iWindow, std::int32_t iFlags);

@@ -29,8 +29,8 @@ const zan_STextStyle& PrivLabelStyle() {
 
 } // namespace
 
-zo_CDataSourceView::zo_CDataSourceView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
-                                       zan_CComponent* iComponent, bool iFitsWidthToText,
+zo_CDataSourceView::zo_CDataSourceView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
+                                       std::uint32_t iId, zan_CComponent* iComponent, bool iFitsWidthToText,
                                        std::uint32_t iOptionFlags, zan_SColor iFillColor)
     : zan_CView(iSuperView, iBounds, iId), mFitsWidthToText(iFitsWidthToText), mOptionFlags(iOptionFlags),
       mFillColor(iFillColor) {

@@ -1,9 +1,11 @@
 // zo_CDocumentMenuHandler: the menu commands that act on a whole document.
 #include "zo_CDocumentMenuHandler.h"
 
+#include "zo_CCopyPictureHandler.h"
 #include "zo_CDeleteComponentHandler.h"
 #include "zo_CEditMenuHandler.h"
 #include "zo_CInsertMenuHandler.h"
+#include "zo_CPastePictureHandler.h"
 #include "zo_CRandomizeDocItemHandler.h"
 #include "zo_CRevertCollectionHandler.h"
 #include "zo_CShowHiddenItemHandler.h"
@@ -22,6 +24,8 @@ zo_CDocumentMenuHandler::zo_CDocumentMenuHandler(zan_MCommandOwner* iOwner,
                                                  std::function<std::string()> iDocumentPath) {
     AttachHandler(new zo_CRevertCollectionHandler(iOwner, ioComponents, iWindow, std::move(iDocumentPath)));
     AttachHandler(new zo_CEditMenuHandler(iWindow));
+    AttachHandler(new zo_CCopyPictureHandler(iOwner, iWindow));
+    AttachHandler(new zo_CPastePictureHandler(iOwner, ioComponents, iWindow));
     AttachHandler(new zan_CHideObjectHandler(zan_CHideObjectHandler::kHideCommand, ioFrames, 0));
     AttachHandler(new zo_CDeleteComponentHandler(iOwner, ioComponents, ioFrames));
     if (iMaker != nullptr) {

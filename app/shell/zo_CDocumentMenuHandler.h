@@ -13,8 +13,8 @@ class zan_MCommandOwner;
 class zo_CComponentMaker;
 
 /// The document view's handler of the document-wide commands. It owns the item handlers of those commands,
-/// attached in a fixed order (revert, edit, hide, delete, insert, re-randomize, show hidden, view in
-/// window), and names the Inspect and Hide Object items before they see the update.
+/// attached in a fixed order (revert, edit, copy and paste picture, hide, delete, insert, re-randomize,
+/// show hidden, view in window), and names the Inspect and Hide Object items before they see the update.
 class zo_CDocumentMenuHandler : public zan_MEventHandler {
 public:
     static constexpr std::uint32_t kInspect = 38983;

@@ -42,8 +42,9 @@ void zo_CFilteredFrame::CreateSubViews() {
         bar.bottom += height;
     }
     const zo_CCaseDataFilter* filter = GetFilter();
-    mFilterBar = new zo_CFormulaBarView(this, bar, zo_CFormulaBarView::kViewId,
-                                        filter != nullptr ? filter->GetFilterFormula() : nullptr, false, true);
+    mFilterBar =
+        new zo_CFormulaBarView(this, bar, zo_CFormulaBarView::kViewId,
+                               filter != nullptr ? filter->GetFilterFormula() : nullptr, false, true);
     mFilterBar->SetShown(shown);
     mFilterBar->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindBottomFollows |
                            zan_kBindHeightFixed);
@@ -52,8 +53,8 @@ void zo_CFilteredFrame::CreateSubViews() {
     mFilterBar->SetCaption(caption);
 }
 
-void zo_CFilteredFrame::Initialize() {
-    zo_CComponentFrame::Initialize();
+void zo_CFilteredFrame::FinishFrame() {
+    zo_CComponentFrame::FinishFrame();
     zo_CCaseDataFilter* filter = GetFilter();
     if (mFilterBar == nullptr || filter == nullptr)
         return;

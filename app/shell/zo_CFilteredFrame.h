@@ -29,7 +29,6 @@ class zo_CFilteredFrame : public zo_CComponentFrame, public zan_MReceiver {
     [[nodiscard]] zo_CFormulaBarView* GetFilterBar() const noexcept { return mFilterBar; }
 
     void CreateSubViews() override;
-    void Initialize() override;
     /// While the bar is being shown or hidden, no subview follows the new size.
     void SetSize(const zan_SPoint& iSize) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
@@ -37,6 +36,10 @@ class zo_CFilteredFrame : public zo_CComponentFrame, public zan_MReceiver {
     [[nodiscard]] std::int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
     void ReadLevel(zan_CReadStream& /*ioStream*/) {}
+
+protected:
+    /// Also puts the formula editing handler on the bar, follows the filter and attaches the toggle.
+    void FinishFrame() override;
 
 private:
     zo_CFormulaBarView* mFilterBar = nullptr; // a subview

@@ -14,7 +14,8 @@ constexpr std::uint32_t kCollectionCode = zan_FourCC("DCol");
 
 } // namespace
 
-zo_CNewCaseTableCommand::zo_CNewCaseTableCommand(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
+zo_CNewCaseTableCommand::zo_CNewCaseTableCommand(zan_MCommandOwner* iOwner,
+                                                 cdc_CComponentContainer& ioComponents,
                                                  cdc_CFrameContainer& ioFrames, std::uint32_t iClassCode,
                                                  std::int16_t iKind, const zan_SRect& iRect)
     : zo_CNewComponentCommand(iOwner, ioComponents, ioFrames, iClassCode, iKind, iRect, 0) {

@@ -15,9 +15,11 @@ static_assert(zan_UsesStringItems(kKindNameList, 0, 7));
 
 } // namespace
 
-zo_CNewComponentCommand::zo_CNewComponentCommand(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
+zo_CNewComponentCommand::zo_CNewComponentCommand(zan_MCommandOwner* iOwner,
+                                                 cdc_CComponentContainer& ioComponents,
                                                  cdc_CFrameContainer& ioFrames, std::uint32_t iClassCode,
-                                                 std::int16_t iKind, const zan_SRect& iRect, std::uint32_t iFlags)
+                                                 std::int16_t iKind, const zan_SRect& iRect,
+                                                 std::uint32_t iFlags)
     : zan_CNewComponentCommand(iOwner, ioComponents, ioFrames, iClassCode, iRect, iFlags), mKind(iKind) {}
 
 zo_CNewComponentCommand::~zo_CNewComponentCommand() = default;

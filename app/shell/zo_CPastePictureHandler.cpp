@@ -60,7 +60,8 @@ bool PrivClipboardHasPicture() {
         if (zan_GetInterchangePlatform() == nullptr)
             return false;
         std::unique_ptr<zan_CInterchangeClient> client = zan_NewClipboardClient();
-        return client && (client->HasFormat(zan_kPictureFormat, 0) || client->HasFormat(zan_kBitmapFormat, 0));
+        return client &&
+               (client->HasFormat(zan_kPictureFormat, 0) || client->HasFormat(zan_kBitmapFormat, 0));
     } catch (...) {
         return false;
     }
@@ -68,8 +69,8 @@ bool PrivClipboardHasPicture() {
 
 } // namespace
 
-zo_CPastePictureHandler::zo_CPastePictureHandler(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
-                                                 zan_HWND iWindow)
+zo_CPastePictureHandler::zo_CPastePictureHandler(zan_MCommandOwner* iOwner,
+                                                 cdc_CComponentContainer& ioComponents, zan_HWND iWindow)
     : zan_CMenuItemHandler(kCommandId), mOwner(iOwner), mComponents(ioComponents), mWindow(iWindow) {}
 
 zo_CPastePictureHandler::~zo_CPastePictureHandler() = default;
@@ -97,20 +98,22 @@ bool zo_CPastePictureHandler::DoIt(zan_CMenuEvent& /*iEvent*/) {
     return true;
 }
 
-zan_CComponent* zo_CPastePictureHandler::PastePicture(const zan_CPicture& iPicture, const zan_SPoint& iPoint) {
+zan_CComponent* zo_CPastePictureHandler::PastePicture(const zan_CPicture& iPicture,
+                                                      const zan_SPoint& iPoint) {
     cdc_CFrameContainer* frames = cdc_GetFrameContainer(mWindow);
     if (frames == nullptr)
         return nullptr;
     try {
         zan_SRect frame;
         iPicture.GetFrame(frame);
-        const zan_SRect rect =
-            frames->NewFrameRect(iPoint, zan_SPoint(frame.right - frame.left, frame.bottom - frame.top), true);
+        const zan_SRect rect = frames->NewFrameRect(
+            iPoint, zan_SPoint(frame.right - frame.left, frame.bottom - frame.top), true);
         // The picture goes into the component before its frame is made, so that the frame shows it at once.
         class CNewPictureCommand : public zo_CNewComponentCommand {
         public:
             CNewPictureCommand(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
-                               cdc_CFrameContainer& ioFrames, const zan_SRect& iRect, const zan_CPicture& iPicture)
+                               cdc_CFrameContainer& ioFrames, const zan_SRect& iRect,
+                               const zan_CPicture& iPicture)
                 : zo_CNewComponentCommand(iOwner, ioComponents, ioFrames, zan_CPictureComponent::kClassID, -1,
                                           iRect, 0),
                   mPicture(iPicture) {}

@@ -16,7 +16,8 @@ class zo_CPastePictureHandler : public zan_CMenuItemHandler {
 public:
     static constexpr std::uint32_t kCommandId = 57637;
 
-    zo_CPastePictureHandler(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents, zan_HWND iWindow);
+    zo_CPastePictureHandler(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
+                            zan_HWND iWindow);
     ~zo_CPastePictureHandler() override;
 
     [[nodiscard]] bool IsEnabled() override;

@@ -2,7 +2,7 @@
 #include "zo_CRandomizeDocItemHandler.h"
 
 #include "zo_CComponent.h"
-#include "zo_ReRandomizeCollection.h"
+#include "app/distributions/zo_ReRandomizeCollection.h"
 #include "container/cdc_CComponentContainer.h"
 
 #include "framework/core/zan_CString.h"

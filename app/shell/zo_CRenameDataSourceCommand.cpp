@@ -22,7 +22,8 @@ bool PrivIsBlank(const zan_CString& iText) {
 
 } // namespace
 
-zo_CRenameDataSourceCommand::zo_CRenameDataSourceCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioSource,
+zo_CRenameDataSourceCommand::zo_CRenameDataSourceCommand(zan_MCommandOwner* iOwner,
+                                                         zo_CCaseDataNode& ioSource,
                                                          const zan_CString& iNewName)
     : zan_CCommand(iOwner, 1, true, true), mSource(ioSource), mNewName(iNewName) {
     mSource.GetName(mOldName);

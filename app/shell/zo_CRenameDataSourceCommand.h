@@ -12,7 +12,8 @@ using zan_HWND = struct zan_win_SWindowTag*; // as platform/zan_win_UMessages.h 
 /// "Redo Rename Collection".
 class zo_CRenameDataSourceCommand : public zan_CCommand {
 public:
-    zo_CRenameDataSourceCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioSource, const zan_CString& iNewName);
+    zo_CRenameDataSourceCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioSource,
+                                const zan_CString& iNewName);
     ~zo_CRenameDataSourceCommand() override;
 
     void DoIt() override;

@@ -22,8 +22,8 @@ constexpr std::uint32_t kCollectionCode = zan_FourCC("DCol");
 } // namespace
 
 zo_CRevertCollectionHandler::zo_CRevertCollectionHandler(zan_MCommandOwner* iOwner,
-                                                         cdc_CComponentContainer& ioComponents, zan_HWND iWindow,
-                                                         PathQuery iPath)
+                                                         cdc_CComponentContainer& ioComponents,
+                                                         zan_HWND iWindow, PathQuery iPath)
     : zan_CMenuItemHandler(kCommandId), mOwner(iOwner), mComponents(ioComponents), mWindow(iWindow),
       mPath(std::move(iPath)) {}
 

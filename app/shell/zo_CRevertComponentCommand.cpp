@@ -63,15 +63,18 @@ void zo_RevertComponentFromFile(cdc_CComponentContainer& ioComponents, zan_CComp
         if (!reader.GetHeader().IsOwnDocument() || !reader.GetHeader().IsVersionSupported())
             PrivFail();
         zo_CDocFileReader::CReadStream stream = reader.MakeDocumentStream();
-        const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat, &ioComponents);
+        const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
+                                    &ioComponents);
         // The kept position is that of the class code, just after the key: both must still be there.
         if (static_cast<std::int64_t>(position) + 4 > sink.GetLength())
             PrivFail();
         sink.SetPosition(static_cast<std::int32_t>(position) - 4);
-        if (stream.ReadUInt32() != ioComponent.GetKey() || stream.ReadUInt32() != ioComponent.GetStoredClassCode())
+        if (stream.ReadUInt32() != ioComponent.GetKey() ||
+            stream.ReadUInt32() != ioComponent.GetStoredClassCode())
             PrivFail();
         // A dry run into a fresh component first, so that a damaged record leaves the component whole.
-        std::unique_ptr<zan_CComponent> trial = cdc_CComponentArchiver::Get().Create(ioComponent.GetStoredClassCode(), spec);
+        std::unique_ptr<zan_CComponent> trial =
+            cdc_CComponentArchiver::Get().Create(ioComponent.GetStoredClassCode(), spec);
         if (!trial)
             PrivFail();
         trial->ReadFrom(stream, spec);

@@ -10,8 +10,9 @@
 
 #include <algorithm>
 
-zo_CTextTitleBarView::zo_CTextTitleBarView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
-                                           zan_CComponent* iComponent, const zan_CString& iText)
+zo_CTextTitleBarView::zo_CTextTitleBarView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
+                                           std::uint32_t iId, zan_CComponent* iComponent,
+                                           const zan_CString& iText)
     : zo_CTitleBarView(iSuperView, iBounds, iId, iComponent), mText(iText) {}
 
 zo_CTextTitleBarView::~zo_CTextTitleBarView() = default;
@@ -20,7 +21,8 @@ zan_SPoint zo_CTextTitleBarView::GetPreferredSize() const {
     zan_SPoint text = zan_MeasureTextOnScreen(mText, zan_GetDefaultTextStyles().GetPlainStyle());
     text.h += 12.0;
     text.v += 4.0;
-    const zan_SPoint label = GetDataSourceView() != nullptr ? GetDataSourceView()->MeasureLabel() : zan_SPoint();
+    const zan_SPoint label =
+        GetDataSourceView() != nullptr ? GetDataSourceView()->MeasureLabel() : zan_SPoint();
     return {text.h + label.h, std::max({GetTitleBarHeight(), text.v, label.v})};
 }
 

@@ -17,7 +17,8 @@ zan_SPoint PrivCentreOf(const zan_CView& iView) {
 
 std::unique_ptr<zan_CIconShape> PrivShape(const zan_CIcon& iIcon, const zan_SPoint& iCentre) {
     constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
-    return std::make_unique<zan_CIconShape>(iIcon, iCentre, zan_SPoint(kUndefined, kUndefined), zan_kIconCentered, 1);
+    return std::make_unique<zan_CIconShape>(iIcon, iCentre, zan_SPoint(kUndefined, kUndefined),
+                                            zan_kIconCentered, 1);
 }
 
 } // namespace

@@ -16,9 +16,10 @@ void zo_CTitleBarPopupView::CreateSubViews() {
         return;
     zan_SPoint size;
     GetSize(size);
-    mPopup = new zan_CPopupMenuView(this, zan_SRect(size.h - 100.0, 0.0, size.h, GetTitleBarHeight() - 1.0), 0,
-                                    zan_CString(), 100);
-    mPopup->SetBinding(zan_kBindRightFollows | zan_kBindTopFixed | zan_kBindBottomFollows | zan_kBindWidthFixed);
+    mPopup = new zan_CPopupMenuView(this, zan_SRect(size.h - 100.0, 0.0, size.h, GetTitleBarHeight() - 1.0),
+                                    0, zan_CString(), 100);
+    mPopup->SetBinding(zan_kBindRightFollows | zan_kBindTopFixed | zan_kBindBottomFollows |
+                       zan_kBindWidthFixed);
     ListenTo(mPopup, zan_kPopupMenuTextChanged);
 }
 

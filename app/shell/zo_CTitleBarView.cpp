@@ -31,9 +31,11 @@ void zo_CTitleBarView::CreateSubViews() {
         return;
     zan_SRect bounds;
     GetLocalBounds(bounds);
-    mDataSourceView = new zo_CDataSourceView(this, zan_SRect(bounds.left, bounds.top, bounds.right / 3.0, bounds.bottom),
-                                             zan_FourCC("dsrc"), mComponent, true, 1, zan_SColor(255, 255, 255));
-    mDataSourceView->SetBinding(zan_kBindLeftFixed | zan_kBindTopFixed | zan_kBindWidthFixed | zan_kBindHeightFixed);
+    mDataSourceView =
+        new zo_CDataSourceView(this, zan_SRect(bounds.left, bounds.top, bounds.right / 3.0, bounds.bottom),
+                               zan_FourCC("dsrc"), mComponent, true, 1, zan_SColor(255, 255, 255));
+    mDataSourceView->SetBinding(zan_kBindLeftFixed | zan_kBindTopFixed | zan_kBindWidthFixed |
+                                zan_kBindHeightFixed);
     mDataSourceView->AdjustToText();
 }
 

@@ -15,7 +15,8 @@ static_assert(zan_UsesStringItems(kTextList, 2, 5));
 
 zo_CToggleFilterCommand::zo_CToggleFilterCommand(zan_MCommandOwner* iOwner, zo_CCaseDataFilter& ioFilter,
                                                  zo_CFormulaBarView& iBar, bool iNewState)
-    : zan_CCommand(iOwner, 1, iNewState != ioFilter.IsFilterEnabled(), iNewState != ioFilter.IsFilterEnabled()),
+    : zan_CCommand(iOwner, 1, iNewState != ioFilter.IsFilterEnabled(),
+                   iNewState != ioFilter.IsFilterEnabled()),
       mFilter(ioFilter), mOldState(ioFilter.IsFilterEnabled()), mNewState(iNewState) {
     mLink.Set(dynamic_cast<const zan_CComponentFrame*>(iBar.GetSuperView()));
     if (mNewState != mOldState)

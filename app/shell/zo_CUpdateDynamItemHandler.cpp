@@ -2,7 +2,7 @@
 #include "zo_CUpdateDynamItemHandler.h"
 
 #include "zo_CComponentFrame.h"
-#include "zo_ReRandomizeCollection.h"
+#include "app/distributions/zo_ReRandomizeCollection.h"
 
 #include "app/data/zo_CCaseDataNode.h"
 #include "framework/core/zan_CString.h"

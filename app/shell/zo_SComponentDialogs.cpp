@@ -9,8 +9,8 @@ namespace {
 
 zo_SComponentDialogs PrivDefaults() {
     zo_SComponentDialogs dialogs;
-    dialogs.mPromptFromList = [](zan_HWND iWindow, std::int32_t iList, std::int32_t iItem, zan_CString& ioText,
-                                 std::int32_t iLimit) {
+    dialogs.mPromptFromList = [](zan_HWND iWindow, std::int32_t iList, std::int32_t iItem,
+                                 zan_CString& ioText, std::int32_t iLimit) {
         return zan_RunStringPromptDialogFromList(zan_GetWindowWidget(iWindow), iList, iItem, ioText, iLimit);
     };
     dialogs.mAlertInfoFromList = [](std::int32_t iList, std::int32_t iItem) {

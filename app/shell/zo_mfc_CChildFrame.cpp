@@ -8,6 +8,7 @@
 
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_UpdateUndoMenuItems.h"
+#include "framework/ui/zan_CEventDispatcher.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_win_CDeviceContext.h"
@@ -157,6 +158,10 @@ void zo_mfc_CChildFrame::UpdateMenus(zan_CMenuBar& ioMenuBar) {
             ioMenuBar.EnableItem(static_cast<std::uint32_t>(iId), iEnable);
         });
     mHandlers->DispatchMenuUpdate(&ioMenuBar, true);
+    // Then the current frame's chain, whose handlers enable and name their own items over the document's.
+    if (zan_CComponentFrame* frame = mView->GetFrames().GetCurrentFrame()) {
+        (void)zan_UpdateMenuAlongChain(frame->GetTarget(), &ioMenuBar, true);
+    }
 }
 
 bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
@@ -165,7 +170,8 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
     message.message = zan_win_UMessages::kCommand;
     message.wParam = zan_win_UMessages::MakeCommandParam(static_cast<std::uint16_t>(iCommandId), 0);
     zan_CMenuEvent event(zan_kEventMenuCommand, message, mView->GetHandle());
-    if (mHandlers->DispatchMenuCommand(event)) {
+    // The current frame's chain first: its own item (a frame's Re-randomize, say) wins over the document's.
+    if (mView->DispatchEvent(zan_kEventMenuCommand, message) || mHandlers->DispatchMenuCommand(event)) {
         return true;
     }
     zan_CUndoHistory* history = mDocument->GetUndoHistory();

@@ -1,6 +1,7 @@
 // zo_mfc_CMainFrame: the program's main window with its menus, toolbar band, status bar and work area.
 #include "zo_mfc_CMainFrame.h"
 
+#include "container/zo_PendingInsertRecord.h"
 #include "zo_CToolbarFrame.h"
 #include "zo_CToolbarWindow.h"
 #include "zo_mfc_CChildFrame.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QMdiArea>
@@ -22,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -55,7 +58,12 @@ QMenuBar* zo_mfc_CMainFrame::PrivBuildBar(std::uint16_t iResourceId) {
     for (QAction* action : bar->actions()) {
         if (QMenu* menu = action->menu()) {
             PrivAddAccelerators(menu);
-            connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
+            connect(menu, &QMenu::aboutToShow, this, [this] {
+                // Opening any menu of the main window forgets the place a page context menu chose.
+                const double unset = std::numeric_limits<double>::quiet_NaN();
+                zo_SetPendingInsertRecord(zan_SPoint(unset, unset));
+                UpdateMenus();
+            });
             if (iResourceId == 129 && menu->title() == QStringLiteral("&Window")) {
                 mWindowMenu = menu;
             }
@@ -250,11 +258,18 @@ void zo_mfc_CMainFrame::PrivUpdateWindowList() {
     mWindowMenu->addAction(separator);
     const QMdiSubWindow* active = mArea->activeSubWindow();
     for (int i = 0; i < windows.size() && i < kMaxListedWindows; ++i) {
-        const std::string text = "&" + std::to_string(i + 1) + " " + windows.at(i)->windowTitle().toStdString();
-        QAction* item = zan_win_UMenus::MakeItem(mWindowMenu, text, kFirstChildWindow + static_cast<std::uint32_t>(i));
+        const std::string text =
+            "&" + std::to_string(i + 1) + " " + windows.at(i)->windowTitle().toStdString();
+        QAction* item =
+            zan_win_UMenus::MakeItem(mWindowMenu, text, kFirstChildWindow + static_cast<std::uint32_t>(i));
         item->setProperty("zo_windowList", true);
         zan_win_UMenus::SetChecked(item, windows.at(i) == active);
         mWindowMenu->addAction(item);
+    }
+    if (windows.size() > kMaxListedWindows) {
+        QAction* more = zan_win_UMenus::MakeItem(mWindowMenu, "&More Windows...", kMoreWindows);
+        more->setProperty("zo_windowList", true);
+        mWindowMenu->addAction(more);
     }
 }
 
@@ -266,8 +281,7 @@ bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
     case kWindowTile:
         mArea->tileSubWindows();
         return true;
-    case kWindowArrange:
-    {
+    case kWindowArrange: {
         // Minimized document windows line up along the bottom of the work area, left to right.
         int left = 0;
         const int bottom = mArea->viewport()->height();
@@ -282,6 +296,19 @@ bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
     default:
         break;
     }
+    if (iCommandId == kMoreWindows) {
+        // Every document window by its title; the chosen one becomes active.
+        const QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
+        QStringList titles;
+        for (const QMdiSubWindow* window : windows) {
+            titles << window->windowTitle();
+        }
+        const int chosen = mChooseWindow ? mChooseWindow(titles) : PrivAskForWindow(titles);
+        if (chosen >= 0 && chosen < windows.size()) {
+            mArea->setActiveSubWindow(windows.at(chosen));
+        }
+        return true;
+    }
     if (iCommandId >= kFirstChildWindow && iCommandId < kFirstChildWindow + kMaxListedWindows) {
         const QList<QMdiSubWindow*> windows = mArea->subWindowList(QMdiArea::CreationOrder);
         const auto index = static_cast<qsizetype>(iCommandId - kFirstChildWindow);
@@ -291,6 +318,14 @@ bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
         return true;
     }
     return false;
+}
+
+int zo_mfc_CMainFrame::PrivAskForWindow(const QStringList& iTitles) {
+    bool accepted = false;
+    const QString choice =
+        QInputDialog::getItem(this, QStringLiteral("Select Window"), QStringLiteral("&Select Window:"),
+                              iTitles, 0, false, &accepted);
+    return accepted ? static_cast<int>(iTitles.indexOf(choice)) : -1;
 }
 
 void zo_mfc_CMainFrame::closeEvent(QCloseEvent* iEvent) {

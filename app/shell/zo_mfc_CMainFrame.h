@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include <QKeySequence>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,8 @@ public:
     static constexpr std::uint32_t kWindowTile = 57651;
     static constexpr std::uint32_t kFirstChildWindow = 0xFF00;
     static constexpr int kMaxListedWindows = 9;
+    /// After nine listed windows: the item that asks for any document window by its title.
+    static constexpr std::uint32_t kMoreWindows = kFirstChildWindow + kMaxListedWindows;
 
     zo_mfc_CMainFrame();
     ~zo_mfc_CMainFrame() override;
@@ -51,6 +54,11 @@ public:
     /// The menu update of the document menu bar (129); none for the main frame's own bar.
     void SetMenuUpdateHandler(std::function<void()> iHandler) { mMenuUpdate = std::move(iHandler); }
     void SetCloseQuery(CloseQuery iQuery) { mCloseQuery = std::move(iQuery); }
+    /// Chooses one of the document windows' titles for "More Windows..." (its index, -1 for none); by
+    /// default a selection dialog.
+    void SetWindowChooser(std::function<int(const QStringList&)> iChooser) {
+        mChooseWindow = std::move(iChooser);
+    }
 
     /// Shows a new document window, maximized and above the others.
     void AddChildFrame(zo_mfc_CChildFrame* iChild);
@@ -77,7 +85,8 @@ public:
     /// The item of the command in the shown bar, or null.
     [[nodiscard]] QAction* FindItem(std::uint32_t iCommandId) const;
     /// The accelerator table: key sequences and their commands, in menu order, each key once.
-    [[nodiscard]] const std::vector<std::pair<QKeySequence, std::uint32_t>>& GetAccelerators() const noexcept {
+    [[nodiscard]] const std::vector<std::pair<QKeySequence, std::uint32_t>>&
+    GetAccelerators() const noexcept {
         return mAccelerators;
     }
     /// A shortcut pressed: the menu update, then the command when its item is enabled. False when the
@@ -92,6 +101,7 @@ private:
     void PrivAddAccelerators(QMenu* iMenu);
     void PrivUpdateWindowList();
     bool PrivDoWindowCommand(std::uint32_t iCommandId);
+    int PrivAskForWindow(const QStringList& iTitles);
 
     QMdiArea* mArea;
     QMenuBar* mMainBar = nullptr;
@@ -102,5 +112,6 @@ private:
     CommandHandler mHandler;
     std::function<void()> mMenuUpdate;
     CloseQuery mCloseQuery;
+    std::function<int(const QStringList&)> mChooseWindow;
     std::vector<std::pair<QKeySequence, std::uint32_t>> mAccelerators;
 };

@@ -216,7 +216,8 @@ BENCHMARK(BM_FwriteSameBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-/// The parts of a write: measuring, the component section alone and the frames record alone.
+/// The parts of a write: measuring, the component section alone, the frames record alone and the whole
+/// document into memory (the file's share of BM_WriteDocument is the rest).
 void BM_WriteParts(benchmark::State& state) {
     CBenchInterface& face = Setup();
     SDocument document;
@@ -238,35 +239,20 @@ void BM_WriteParts(benchmark::State& state) {
             document.mComponents.WriteComponents(out, spec);
             break;
         }
-        default: {
+        case 2: {
             zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(size), 0);
             zan_CWriteStream out(sink, true);
             frames.WriteFrames(out);
             break;
         }
+        default: {
+            zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(size), 0);
+            zo_WriteDocumentFile(sink, document.mContent, document.mComponents, frames);
+            break;
+        }
         }
     }
 }
-BENCHMARK(BM_WriteParts)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-
-} // namespace
-
-namespace {
-
-/// The document written into memory only: the file's share of BM_WriteDocument is the rest.
-void BM_WriteDocumentToMemory(benchmark::State& state) {
-    CBenchInterface& face = Setup();
-    SDocument document;
-    document.Install(face);
-    Fill(document);
-    cdc_CStreamableFrames frames(document.mPage);
-    std::vector<std::uint8_t> bytes(4 << 20);
-    for (auto _ : state) {
-        zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()), 0);
-        zo_WriteDocumentFile(sink, document.mContent, document.mComponents, frames);
-        benchmark::DoNotOptimize(sink.GetPosition());
-    }
-}
-BENCHMARK(BM_WriteDocumentToMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteParts)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

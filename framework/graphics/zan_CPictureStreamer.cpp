@@ -58,7 +58,8 @@ void zan_CPictureStreamer::Read(zan_CReadStream& ioStream) {
 zan_HGlobal zan_MakePictureDIB(const zan_CPicture& iPicture, int iBitsPerPixel) {
     zan_SRect frame;
     iPicture.GetFrame(frame);
-    const zan_win_SIntRect whole = zan_SRect(0.0, 0.0, frame.right - frame.left, frame.bottom - frame.top).ToIntRect();
+    const zan_win_SIntRect whole =
+        zan_SRect(0.0, 0.0, frame.right - frame.left, frame.bottom - frame.top).ToIntRect();
     if (whole.right <= 0 || whole.bottom <= 0)
         return nullptr;
     zan_win_CImageSurface bitmap(whole.right, whole.bottom);

@@ -4,7 +4,6 @@
 #include "cdc_CContainerInterface.h"
 #include "zan_CCollapsedView.h"
 #include "zan_CDropHandler.h"
-#include "zan_CMouseEvent.h"
 
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CReadStream.h"
@@ -66,17 +65,16 @@ zan_CMenuBar* zan_CComponentFrame::GetMenuBar() const {
     return face != nullptr ? face->GetMenuBar(GetWindowHandle()) : nullptr;
 }
 
-void zan_CComponentFrame::UpdateMenuAlongChain(const zan_CMouseEvent& iEvent, zan_CMenu* ioMenu) {
+void zan_CComponentFrame::UpdateMenuAlongChain(const zan_CMouseEvent& /*iEvent*/, zan_CMenu* ioMenu) {
     if (ioMenu == nullptr)
         return;
     zan_CTempMenuBar bar(ioMenu);
     bar.UpdateAllMenus();
-    if (mEventDispatcher)
-        (void)mEventDispatcher->DispatchMenuUpdate(iEvent.GetKind(), iEvent.GetMessage(), iEvent.GetWindow(),
-                                                   this, &bar);
-    // The dispatcher greys the bar before its walk: the document view's items come after it.
     if (auto* face = cdc_GetContainerInterface())
         (void)face->UpdateMenus(GetWindowHandle(), &bar);
+    // The walk of the dispatcher's menu update without its greying, which would take back the view's items.
+    if (mEventDispatcher)
+        (void)zan_UpdateMenuAlongChain(GetTarget(), &bar, true);
 }
 
 void zan_CComponentFrame::ShowThenHide() {
@@ -246,7 +244,7 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     ioStream.CheckReadable(1 + 2 + 1 + 1 + 16 + 1 + 1);
     const bool shown = ioStream.ReadUInt8() != 0;
     SetBinding(static_cast<std::uint16_t>(ioStream.ReadInt16()));
-    SetInvalidateOnChange(ioStream.ReadUInt8() != 0);
+    const bool invalidateOnChange = ioStream.ReadUInt8() != 0;
     SetInvalidateWhole(ioStream.ReadUInt8() != 0);
     zan_SPoint position;
     position.h = ioStream.ReadDouble();
@@ -263,7 +261,10 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     SetBoundsOrigin(origin);
     SetId(id);
     SetShown(shown);
+    // The frame is drawn where its container puts it: taking its stored size invalidates nothing.
+    SetInvalidateOnChange(false);
     SetSize(size);
+    SetInvalidateOnChange(invalidateOnChange);
     zan_SPoint scroll;
     cdc_GetScrollOrigin(GetWindowHandle(), scroll);
     SetLocation(zan_SPoint(position.h - scroll.h, position.v - scroll.v));

@@ -83,9 +83,9 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
     /// The menu bar the container interface gives for the frame's window; none without one.
     [[nodiscard]] virtual zan_CMenuBar* GetMenuBar() const;
     using zan_MEventHandler::UpdateMenuAlongChain;
-    /// The menu on a temporary bar, every item grey; the frame's event dispatcher offers the update from
-    /// the frame's target, then the document view of the frame's window adds its items. Nothing without a
-    /// menu.
+    /// The menu on a temporary bar, every item grey; the document view of the frame's window sets its
+    /// items (container interface), then the update goes along the chain from the frame's target, as the
+    /// frame's event dispatcher offers it. Nothing without a menu.
     void UpdateMenuAlongChain(const zan_CMouseEvent& iEvent, zan_CMenu* ioMenu) override;
     [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override;
 

@@ -29,7 +29,8 @@ void zan_CPictureComponent::SetPicture(const zan_CPicture& iPicture) {
     BroadcastCode(zan_FourCC("CTCC"));
 }
 
-zan_CComponentFrame* zan_CPictureComponent::CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) {
+zan_CComponentFrame* zan_CPictureComponent::CreateFrame(zan_win_SWindowTag* iWindow,
+                                                        const zan_SRect& iBounds) {
     auto frame = std::make_unique<zan_CPictureFrame>(*this, iWindow, iBounds);
     frame->FinishCreate();
     frame->RebuildContent();

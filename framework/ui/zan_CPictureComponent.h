@@ -25,7 +25,8 @@ class zan_CPictureComponent : public zan_CComponent {
     /// Gives the component the picture and redraws every frame that shows it.
     void SetPicture(const zan_CPicture& iPicture);
 
-    [[nodiscard]] zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) override;
+    [[nodiscard]] zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow,
+                                                   const zan_SRect& iBounds) override;
 
     [[nodiscard]] std::int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}

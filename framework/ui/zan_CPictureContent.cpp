@@ -72,7 +72,8 @@ void zan_CPictureContent::ReadLevel(zan_CReadStream& ioStream) {
         zan_CHandleHolder dib(bytes.size());
         dib.GetHandle()->mBytes = std::move(bytes);
         try {
-            if (std::unique_ptr<zan_win_CImageSurface> bitmap = zan_DIBToDeviceBitmap(dib.GetHandle(), nullptr))
+            if (std::unique_ptr<zan_win_CImageSurface> bitmap =
+                    zan_DIBToDeviceBitmap(dib.GetHandle(), nullptr))
                 mPicture = zan_CPicture::FromBitmap(*bitmap);
         } catch (const zan_XFormatError&) {
             // A damaged bitmap form leaves the picture empty.

@@ -22,8 +22,8 @@ void zan_CPictureView::SetStretched(bool iStretched) {
 
 const zan_CPicture* zan_CPictureView::PrivPicture() const {
     const zan_CComponent* component = zan_GetComponentOfView(*this);
-    const auto* content = component != nullptr ? dynamic_cast<const zan_CPictureContent*>(component->GetContent())
-                                               : nullptr;
+    const auto* content =
+        component != nullptr ? dynamic_cast<const zan_CPictureContent*>(component->GetContent()) : nullptr;
     return content != nullptr && content->GetPicture().HasMetafile() ? &content->GetPicture() : nullptr;
 }
 

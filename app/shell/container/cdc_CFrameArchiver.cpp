@@ -25,11 +25,12 @@ void cdc_CFrameArchiver::Read(zan_CReadStream& ioStream, zan_HWND iWindow,
     static_cast<zan_MStreamable&>(*oObject).Read(ioStream);
 }
 
-void cdc_CFrameArchiver::WriteObject(zan_CWriteStream& ioStream, const zan_CComponentFrame& iFrame) const {
+bool cdc_CFrameArchiver::WriteObject(zan_CWriteStream& ioStream, const zan_CComponentFrame& iFrame) const {
     if (!IsRegistered(iFrame.GetArchiveID()))
-        return;
+        return false;
     ioStream.WriteUInt32(iFrame.GetStoredClassCode());
     static_cast<const zan_MStreamable&>(iFrame).Write(ioStream);
+    return true;
 }
 
 std::int32_t cdc_CFrameArchiver::GetStoredSize(const zan_CComponentFrame& iFrame) const {

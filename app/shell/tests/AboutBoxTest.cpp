@@ -9,6 +9,7 @@
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CTask.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/ui/zan_CViewContext.h"
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CImageSurface.h"
 
@@ -220,6 +221,72 @@ TEST(AboutBoxFrame, AnimationsJoinTheIdleListUntilTheViewGoesAndSurviveAnAbort) 
     EXPECT_EQ(tasks.GetCount(), before);
 }
 
+TEST(AboutBoxFrame, TheVersionStandsAtTheTopLeftAndTheBoxIconOnItsCentre) {
+    CCountingFrame frame;
+    zan_win_CImageSurface plain(401, 327);
+    zan_win_CImageSurface marked(401, 327);
+    {
+        zan_win_CDeviceContext device(plain);
+        zan_CPaintCanvas canvas(device);
+        zan_CViewContext context(canvas, frame);
+        frame.DrawPicture(context, zan_SPoint());
+    }
+    {
+        zan_win_CDeviceContext device(marked);
+        zan_CPaintCanvas canvas(device);
+        zan_CViewContext context(canvas, frame);
+        frame.DrawPicture(context, zan_SPoint());
+        frame.DrawBoxAndVersion(context);
+    }
+    plain.EndDrawing();
+    marked.EndDrawing();
+    int nearVersion = 0;
+    int nearBox = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < 327; ++y) {
+        for (int x = 0; x < 401; ++x) {
+            if (plain.GetPixel(x, y) == marked.GetPixel(x, y)) {
+                continue;
+            }
+            if (x >= 8 && x < 60 && y >= 8 && y < 30) {
+                ++nearVersion;
+            } else if (x >= 375 - 16 && x < 375 + 16 && y >= 258 - 16 && y < 258 + 16) {
+                ++nearBox;
+            } else {
+                ++elsewhere;
+            }
+        }
+    }
+    EXPECT_GT(nearVersion, 0);
+    EXPECT_GT(nearBox, 0);
+    EXPECT_EQ(elsewhere, 0);
+
+    // The first credit starts just beyond the right edge: nothing of it shows until it moves.
+    const auto creditPixels = [&frame, &plain] {
+        zan_win_CImageSurface credit(401, 327);
+        {
+            zan_win_CDeviceContext device(credit);
+            zan_CPaintCanvas canvas(device);
+            zan_CViewContext context(canvas, frame);
+            frame.DrawMessage(context);
+        }
+        credit.EndDrawing();
+        int changed = 0;
+        for (int y = 0; y < 327; ++y) {
+            for (int x = 0; x < 401; ++x) {
+                changed += credit.GetPixel(x, y) != plain.GetPixel(x, y) ? 1 : 0;
+                EXPECT_TRUE(y >= 277 || credit.GetPixel(x, y) == plain.GetPixel(x, y)) << x << "," << y;
+            }
+        }
+        return changed;
+    };
+    EXPECT_EQ(creditPixels(), 0);
+    for (int i = 0; i < 60; ++i) {
+        frame.GetMessage().Advance();
+    }
+    EXPECT_GT(creditPixels(), 0);
+}
+
 TEST(AboutBoxFrame, DrawingShowsTheNextCreditOnceTheTextHasLeftAndTheSparkleForThreeSteps) {
     CCountingFrame frame;
     // Two balls on the logo's ball: captured in the first step.
@@ -303,6 +370,18 @@ TEST_F(AboutWindowTest, OpensCentredOnTheOwnerAndDisablesItUntilItCloses) {
     EXPECT_EQ(window.GetResult(), 1);
     EXPECT_TRUE(owner.isEnabled());
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(AboutWindowTest, ADoubleClickClosesItToo) {
+    zo_mfc_CAboutBoxWindow window(&owner);
+    ASSERT_TRUE(window.Open());
+    zan_win_SMessage click;
+    click.message = 0x0203; // WM_LBUTTONDBLCLK
+    click.hwnd = window.GetHandle();
+    EXPECT_TRUE(window.HandleMouseMessage(click));
+    EXPECT_TRUE(window.IsClosed());
+    EXPECT_EQ(window.GetResult(), 1);
+    EXPECT_TRUE(owner.isEnabled());
 }
 
 TEST_F(AboutWindowTest, RunModalStepsIdleTasksAndEndsOnAKey) {

@@ -15,6 +15,8 @@
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CTask.h"
 #include "framework/core/zan_CUndoHistory.h"
+#include "framework/ui/zan_CMenuItemHandler.h"
+#include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CStdMenuBar.h"
 #include "platform/zan_CMenu.h"
 
@@ -327,6 +329,34 @@ TEST_F(AppWindow, TheHideItemOfADocumentWindowHidesTheSelectedFrameUndoably) {
     EXPECT_EQ(item(57643, enabled), "&Undo Hide Object");
     EXPECT_TRUE(child->DoCommand(57643));
     EXPECT_TRUE(frame.IsShown());
+}
+
+TEST_F(AppWindow, AFramesPopUpMenuGetsTheViewsUndoAndItsOwnItems) {
+    class CEnabler : public zan_CMenuItemHandler {
+    public:
+        using zan_CMenuItemHandler::zan_CMenuItemHandler;
+        bool IsEnabled() override { return true; }
+        bool DoIt(zan_CMenuEvent&) override { return true; }
+    };
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    zan_CComponentFrame& hidden = AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
+    zan_CComponentFrame& frame = AddFramedComponent(*child, zan_SRect(250, 20, 450, 120));
+    frames.SetCurrentFrame(&hidden);
+    ASSERT_TRUE(child->DoCommand(38941)); // an undoable step: Hide Object
+    frame.AttachHandler(new CEnabler(100));
+
+    zan_CMenu popup(2, zan_CString("Popup"));
+    popup.AppendItem(zan_CString("Undo"), 57643);
+    popup.AppendItem(zan_CString("One"), 100);
+    popup.AppendItem(zan_CString("Two"), 101);
+    const zan_CMouseEvent event(zan_kEventContextMenu, zan_win_SMessage{}, child->GetView()->GetHandle(), 1);
+    frame.UpdateMenuAlongChain(event, &popup);
+    zan_CString undo;
+    popup.GetItemTextNoShortcut(0, undo);
+    EXPECT_EQ(std::string(undo.CStr()), "&Undo Hide Object");
+    EXPECT_TRUE(popup.IsItemEnabled(0));
+    EXPECT_TRUE(popup.IsItemEnabled(1));
+    EXPECT_FALSE(popup.IsItemEnabled(2));
 }
 
 TEST_F(AppWindow, AToolOfTheToolbarPlacesItsComponentWhereThePageIsClicked) {

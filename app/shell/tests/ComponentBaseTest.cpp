@@ -52,12 +52,12 @@ TEST_F(ComponentBase, NameLookupIgnoresCaseAndTheSmallerKeyWins) {
 TEST_F(ComponentBase, TheNameIsTheLevelAfterTheFrameworksAndReadsBack) {
     CGraph& graph = Add<CGraph>("Graph 1");
     const std::vector<std::uint8_t> expected = {
-        0x00, 0x00, 0x00, 0x03,                    // record: word 0, three levels
-        'Z', 'C', 'm', 'p', 0x00, 0x01,            // framework level: one byte
-        'D', 'C', 'm', 'p', 0x00, 0x08,            // name level: eight bytes
-        'g', 'r', 'a', 'f', 0x00, 0x00,            // the kind's empty level
-        0x00,                                      // the framework's empty string
-        0x07, 'G', 'r', 'a', 'p', 'h', ' ', '1',   // the name
+        0x00, 0x00, 0x00, 0x03,                       // record: word 0, three levels
+        'Z',  'C',  'm',  'p',  0x00, 0x01,           // framework level: one byte
+        'D',  'C',  'm',  'p',  0x00, 0x08,           // name level: eight bytes
+        'g',  'r',  'a',  'f',  0x00, 0x00,           // the kind's empty level
+        0x00,                                         // the framework's empty string
+        0x07, 'G',  'r',  'a',  'p',  'h',  ' ', '1', // the name
     };
     const std::vector<std::uint8_t> bytes = Record(graph);
     EXPECT_EQ(bytes, expected);
@@ -155,12 +155,15 @@ TEST_F(ComponentBase, AReadSourceIsCompletedOnceEveryComponentExists) {
     Attach(table, collection);
     const std::vector<std::uint8_t> bytes = Record(table.Content());
     const std::vector<std::uint8_t> level = {
-        0x00, 0x00, 0x00, 0x01, 'C', 'm', 'R', 'f', 0x00, 0x08, // the reference record
-        0x00, 0x00, 0x00, 0x07,                                 // document key
+        0x00, 0x00, 0x00, 0x01,
+        'C',  'm',  'R',  'f',
+        0x00, 0x08,             // the reference record
+        0x00, 0x00, 0x00, 0x07, // document key
         0x00, 0x00, 0x00, static_cast<std::uint8_t>(collection.GetKey()),
     };
     ASSERT_GE(bytes.size(), level.size());
-    EXPECT_TRUE(std::equal(level.begin(), level.end(), bytes.end() - static_cast<std::ptrdiff_t>(level.size())));
+    EXPECT_TRUE(
+        std::equal(level.begin(), level.end(), bytes.end() - static_cast<std::ptrdiff_t>(level.size())));
 
     CTable& read = Add<CTable>();
     zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
@@ -168,7 +171,8 @@ TEST_F(ComponentBase, AReadSourceIsCompletedOnceEveryComponentExists) {
     read.Content().Read(stream);
     EXPECT_EQ(read.Content().GetSourceRef(), zan_CComponentReference(0, collection.GetKey()));
     EXPECT_EQ(read.Content().mSourceChanges, 0);
-    read.PostRestore(zan_CStorageSpec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat, &mDocument));
+    read.PostRestore(
+        zan_CStorageSpec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat, &mDocument));
     EXPECT_EQ(read.Content().GetSourceRef(), collection.GetReference());
     EXPECT_EQ(read.GetSourceNode(), &collection.Collection());
 
@@ -178,7 +182,8 @@ TEST_F(ComponentBase, AReadSourceIsCompletedOnceEveryComponentExists) {
     zan_CReadStream stream2(again, true);
     orphan.Content().Read(stream2);
     std::unique_ptr<zan_CComponent> gone = mDocument.RemoveComponent(collection);
-    orphan.PostRestore(zan_CStorageSpec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat, &mDocument));
+    orphan.PostRestore(
+        zan_CStorageSpec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat, &mDocument));
     EXPECT_EQ(orphan.Content().GetSourceRef().GetDocumentKey(), 0u);
     EXPECT_EQ(orphan.GetSourceNode(), nullptr);
 }
@@ -223,7 +228,9 @@ TEST_F(ComponentBase, FramesOfCaseDataPutTheRenameHandlerOnTheirChain) {
     zan_CComponentFrame& frame = Frame(collection, zan_SRect(10, 10, 210, 110));
     const auto& handlers = frame.GetAttachedHandlers();
     EXPECT_EQ(std::count_if(handlers.begin(), handlers.end(),
-                            [](zan_MEventHandler* h) { return dynamic_cast<zo_CUpdateDynamItemHandler*>(h) != nullptr; }),
+                            [](zan_MEventHandler* h) {
+                                return dynamic_cast<zo_CUpdateDynamItemHandler*>(h) != nullptr;
+                            }),
               1);
     int renames = 0;
     for (zan_MEventHandler* handler : frame.GetAttachedHandlers())
@@ -241,4 +248,29 @@ TEST_F(ComponentBase, FramesOfCaseDataPutTheRenameHandlerOnTheirChain) {
     bare.FinishCreate();
     for (zan_MEventHandler* handler : bare.GetAttachedHandlers())
         EXPECT_EQ(dynamic_cast<zo_CRenameDataSourceHandler*>(handler), nullptr);
+}
+
+TEST_F(ComponentBase, AFrameReadFromADocumentGetsItsViewsAndHandlersOnce) {
+    CCollection& collection = Add<CCollection>();
+    zan_CComponentFrame& frame = Frame(collection, zan_SRect(10, 10, 210, 110));
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    cdc_CFrameArchiver::Get().WriteObject(out, frame);
+    const std::vector<std::uint8_t> bytes = shelltest::TakeBytes(sink);
+
+    zan_CMemorySink in(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zan_CReadStream stream(in, true);
+    std::unique_ptr<zan_CComponentFrame> read;
+    cdc_CFrameArchiver::Get().Read(stream, mWindow, read);
+    ASSERT_NE(dynamic_cast<CFrame*>(read.get()), nullptr);
+    read->RebuildContent();
+    read->RebuildContent();
+    const auto& handlers = read->GetAttachedHandlers();
+    EXPECT_EQ(std::count_if(handlers.begin(), handlers.end(),
+                            [](zan_MEventHandler* h) {
+                                return dynamic_cast<zo_CRenameDataSourceHandler*>(h) != nullptr;
+                            }),
+              1);
+    EXPECT_NE(static_cast<CFrame&>(*read).mTitleBar, nullptr);
+    EXPECT_EQ(read->CountSubViews(), 1);
 }

@@ -40,6 +40,8 @@ class CFrame : public zo_CComponentFrame {
         return std::make_unique<CFrame>(iWindow);
     }
     void CreateSubViews() override {
+        if (mTitleBar != nullptr)
+            return;
         zan_SPoint size;
         GetSize(size);
         mTitleBar = new zo_CTitleBarView(this, zan_SRect(0, 0, size.h, zo_CTitleBarView::GetTitleBarHeight()),
@@ -68,6 +70,18 @@ class CCollectionContent : public zo_CContent {
     zo_CCaseDataNode* GetNode() const override { return &mCollection; }
     zo_CCaseDataNode* GetCaseData() const override { return &mCollection; }
     mutable zo_CCollection mCollection;
+};
+
+/// A frame whose component names and carries out its own Re-randomize ("Run &Again"), counting its runs.
+class COwnItemFrame : public CFrame {
+public:
+    using CFrame::CFrame;
+    bool GetDynamicItemText(zan_CString& oText) override {
+        oText = zan_CString("Run &Again");
+        return true;
+    }
+    void DoDynamicItem() override { ++mRuns; }
+    int mRuns = 0;
 };
 
 /// Shared by the kinds: makes frames of class `tsAF`.
@@ -132,7 +146,9 @@ template <std::uint32_t iCode, std::int32_t iType> class LClientKind : public LF
     std::int32_t GetKindNameIndex() const override { return iType; }
     bool UsesDataSource() const override { return GetSourceNode() != nullptr; }
     zo_CCaseDataNode* GetSourceNode() const override { return Content().GetSourceNode(); }
-    void SetSourceRef(const zan_CComponentReference& iReference) override { Content().SetSourceRef(iReference); }
+    void SetSourceRef(const zan_CComponentReference& iReference) override {
+        Content().SetSourceRef(iReference);
+    }
     bool HasCaseData() const override { return true; }
     zo_CCaseDataNode* GetCaseData() const override { return &Content().mNode; }
     zo_CCaseDataNode* GetDataSource() const override { return &Content().mNode; }
@@ -164,18 +180,23 @@ inline void RegisterKinds() {
     cdc_CFrameArchiver::Get().Register(CFrame::kClassID, &CFrame::Create);
 }
 
+/// Registers the kinds and installs the container interface over the document and its page window.
+inline shelltest::CTestInterface* InstallInterface(cdc_CComponentContainer& ioDocument,
+                                                   cdc_CFrameContainer& ioPage, zan_HWND iWindow) {
+    RegisterKinds();
+    auto face = std::make_unique<shelltest::CTestInterface>();
+    shelltest::CTestInterface* installed = face.get();
+    installed->mDocument = &ioDocument;
+    installed->mPage = &ioPage;
+    installed->mWindow = iWindow;
+    cdc_SetContainerInterface(std::move(face));
+    return installed;
+}
+
 /// A document and its page window with the container interface installed over them.
 class CDocumentFixture {
 public:
-    CDocumentFixture() {
-        RegisterKinds();
-        auto face = std::make_unique<shelltest::CTestInterface>();
-        mInterface = face.get();
-        mInterface->mDocument = &mDocument;
-        mInterface->mPage = &mPage;
-        mInterface->mWindow = mWindow;
-        cdc_SetContainerInterface(std::move(face));
-    }
+    CDocumentFixture() { mInterface = InstallInterface(mDocument, mPage, mWindow); }
     ~CDocumentFixture() {
         mPage.DeselectAllFrames();
         cdc_SetContainerInterface(nullptr);

@@ -51,13 +51,6 @@ struct CMenu {
     zan_CTempMenuBar bar;
 };
 
-zan_CMenuEvent Command(std::uint16_t iId) {
-    zan_win_SMessage message;
-    message.message = zan_win_UMessages::kCommand;
-    message.wParam = iId;
-    return zan_CMenuEvent(zan_kEventMenuCommand, message, nullptr);
-}
-
 /// The data model's kinds, which case values need, registered once.
 struct CDataModel {
     CDataModel() {
@@ -83,7 +76,7 @@ TEST_F(DocumentMenu, ReRandomizeNeedsACollectionAndLeavesTheUndoHistoryAlone) {
     EXPECT_FALSE(menu.Enabled());
     EXPECT_EQ(menu.Text(), "&Rerandomize\tCtrl+Y");
     EXPECT_EQ(menu.Text(1), "&Inspect \tCtrl+I");
-    zan_CMenuEvent command = Command(38976);
+    zan_CMenuEvent command = MenuEvent(38976);
     EXPECT_FALSE(adopter.DispatchMenuCommand(command));
 
     CCollection& people = Add<CCollection>("People");
@@ -102,18 +95,6 @@ TEST_F(DocumentMenu, ReRandomizeNeedsACollectionAndLeavesTheUndoHistoryAlone) {
     EXPECT_FALSE(mDocument.mHistory.CanUndo());
 }
 
-/// A frame whose component offers its own action for the item.
-class COwnItemFrame : public CFrame {
-public:
-    using CFrame::CFrame;
-    bool GetDynamicItemText(zan_CString& oText) override {
-        oText = zan_CString("Collect More Measures");
-        return true;
-    }
-    void DoDynamicItem() override { ++mRuns; }
-    int mRuns = 0;
-};
-
 TEST_F(DocumentMenu, AFramesItemFollowsItsCaseDataAndItsOwnText) {
     CCollection& people = Add<CCollection>("People");
     people.Collection().AppendCases(3);
@@ -131,7 +112,7 @@ TEST_F(DocumentMenu, AFramesItemFollowsItsCaseDataAndItsOwnText) {
     attached->DoMenuUpdate(&menu.bar, true);
     EXPECT_TRUE(menu.Enabled());
     EXPECT_EQ(menu.Text(), "&Re-randomize\tCtrl+Y");
-    zan_CMenuEvent command = Command(38976);
+    zan_CMenuEvent command = MenuEvent(38976);
     EXPECT_TRUE(attached->DoMenuCommand(command));
     EXPECT_EQ(values.mSeen, (std::vector<std::string>{"0,3"}));
 
@@ -141,13 +122,21 @@ TEST_F(DocumentMenu, AFramesItemFollowsItsCaseDataAndItsOwnText) {
     EXPECT_FALSE(attached->DoMenuCommand(command));
     people.Collection().SetLocked(false);
 
+    // A case table's item re-randomizes the collection it shows.
+    CTable& table = Add<CTable>();
+    table.SetSourceRef(people.GetReference());
+    zo_CUpdateDynamItemHandler tableItem(table.GetDataSource(), nullptr);
+    values.mSeen.clear();
+    EXPECT_TRUE(tableItem.DoMenuCommand(command));
+    EXPECT_EQ(values.mSeen, (std::vector<std::string>{"0,3"}));
+
     zo_CUpdateDynamItemHandler noSource(nullptr, nullptr);
     EXPECT_FALSE(noSource.IsEnabled());
 
     COwnItemFrame own(people, mWindow, zan_SRect(0, 0, 50, 50));
     zo_CUpdateDynamItemHandler ownItem(&people.Collection(), &own);
     ownItem.DoMenuUpdate(&menu.bar, true);
-    EXPECT_EQ(menu.Text(), "Collect More Measures\tCtrl+Y");
+    EXPECT_EQ(menu.Text(), "Run &Again\tCtrl+Y");
     values.mSeen.clear();
     EXPECT_TRUE(ownItem.DoMenuCommand(command));
     EXPECT_EQ(own.mRuns, 1);
@@ -182,7 +171,7 @@ TEST_F(DocumentMenu, ShowHiddenObjectsShowsEveryHiddenFrameAndOneUndoHidesThemAg
     handler.DoMenuUpdate(&menu.bar, true);
     EXPECT_TRUE(menu.menu.IsItemEnabled(2));
 
-    zan_CMenuEvent command = Command(38942);
+    zan_CMenuEvent command = MenuEvent(38942);
     EXPECT_TRUE(handler.DoMenuCommand(command));
     EXPECT_EQ(mPage.CountHiddenFrames(), 0);
     ASSERT_TRUE(mDocument.mHistory.CanUndo());
@@ -239,7 +228,7 @@ TEST_F(DocumentMenu, ViewInWindowOpensOneWindowForTheCurrentFrameButNotForText) 
     mPage.SetCurrentFrame(&frame);
     handler.DoMenuUpdate(&menu.bar, true);
     EXPECT_TRUE(menu.menu.IsItemEnabled(2));
-    zan_CMenuEvent command = Command(38944);
+    zan_CMenuEvent command = MenuEvent(38944);
     EXPECT_TRUE(handler.DoMenuCommand(command));
     zan_CComponentWindow* window = zan_CComponentWindow::Find(&graph);
     ASSERT_NE(window, nullptr);

@@ -10,6 +10,7 @@
 #include "platform/zan_win_UGdi.h"
 #include "platform/zan_win_UHandles.h"
 #include "framework/graphics/zan_CCursor.h"
+#include "framework/ui/zan_CStatusBar.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -129,6 +130,27 @@ TEST_F(DocumentView, InsertPointsSnapToTheFivePixelGrid) {
         CLoomfieldView::SnapInsertPoint(point);
         EXPECT_EQ(point, c.out) << c.in.h << ", " << c.in.v;
     }
+}
+
+TEST_F(DocumentView, AMoveOverTheBarePageShowsTheIdleTextAndTheArrow) {
+    /// Records what the views show.
+    class CRecordingBar : public zan_CStatusBar {
+    public:
+        void SetText(zan_HWND, const char* iText) override { mText = iText; }
+        std::string mText = "busy";
+    };
+    auto* bar = new CRecordingBar;
+    zan_SetStatusBar(bar);
+    zan_GetIBeamCursor().Set();
+    zan_win_SMessage move;
+    move.hwnd = mView->GetHandle();
+    move.message = UM::kMouseMove;
+    move.lParam = UM::MakePointParam(300, 300);
+    std::intptr_t result = 0;
+    (void)mView->DeliverMessage(move, result);
+    EXPECT_EQ(bar->mText, "");
+    EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetArrowCursor().GetHandle());
+    zan_SetStatusBar(nullptr);
 }
 
 TEST_F(DocumentView, EscapeAbortsTheIdleTasksWithoutTakingTheKey) {

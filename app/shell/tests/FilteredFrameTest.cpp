@@ -31,7 +31,8 @@ class CFilteredFrame : public zo_CFilteredFrame {
     using zo_CFilteredFrame::zo_CFilteredFrame;
     zo_CCaseDataFilter* GetFilter() const override {
         zan_CComponent* component = GetContainerEntry();
-        return component != nullptr ? &static_cast<CFilterContent*>(component->GetContent())->mFilter : nullptr;
+        return component != nullptr ? &static_cast<CFilterContent*>(component->GetContent())->mFilter
+                                    : nullptr;
     }
     void WriteLevel(zan_CWriteStream&) const {}
     void ReadLevel(zan_CReadStream&) {}

@@ -29,7 +29,8 @@ public:
     bool DoIt(zan_CMenuEvent&) override { return true; }
 };
 
-/// The interface of the page, with a program menu bar and a document view that enables item 101.
+/// The interface of the page, with a program menu bar and a document view that, as a view does, greys the
+/// program's items and then enables its own, item 101.
 class CWindowInterface : public CTestInterface {
 public:
     zan_CMenuBar* mMenuBar = nullptr;
@@ -39,6 +40,7 @@ public:
         ++mViewUpdates;
         if (iWindow != mWindow)
             return false;
+        ioMenu->DisableNonStandardItems();
         ioMenu->EnableItem(101, true);
         return true;
     }
@@ -198,7 +200,7 @@ TEST_F(HostedPage, FramesUpdateMenusThroughTheirDispatcherAndTheDocumentView) {
     EXPECT_FALSE(enabled(101));
     EXPECT_TRUE(enabled(57634)) << "the bar keeps the standard commands";
 
-    // A pop-up menu of the frame: grey, then the frame's handlers and the document view.
+    // A pop-up menu of the frame: grey, then the document view, then the frame's handlers.
     zan_CMenu popup(2, zan_CString("Popup"));
     popup.AppendItem(zan_CString("One"), 100);
     popup.AppendItem(zan_CString("Two"), 101);

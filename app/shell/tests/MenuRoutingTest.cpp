@@ -1,6 +1,10 @@
 // Tests of the menu update and command routing, the Window and Help menus, the save question and the
 // preferences dialog.
+#include "ComponentTestKinds.h"
+
 #include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/CLoomfieldView.h"
+#include "app/shell/container/zo_PendingInsertRecord.h"
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
@@ -28,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -99,9 +104,7 @@ struct AppFixture : ::testing::Test {
         ASSERT_TRUE(app.InitInstance({}, false));
         frame = app.GetMainFrame();
     }
-    void TearDown() override {
-        answer = zo_mfc_CLoomfieldApp::ESaveAnswer::kDiscard;
-    }
+    void TearDown() override { answer = zo_mfc_CLoomfieldApp::ESaveAnswer::kDiscard; }
     COwner owner; // outlives the documents, whose histories hold its commands
     zo_mfc_CLoomfieldApp app;
     zo_mfc_CMainFrame* frame = nullptr;
@@ -140,6 +143,7 @@ TEST_F(AppFixture, UndoAndRedoItemsFollowTheHistoryThroughMenuAndShortcut) {
 }
 
 TEST_F(AppFixture, TheUpdateGreysItemsWithoutHandlersAndTheEditHandlerSetsItsOwn) {
+    comptest::RegisterKinds(); // collections can be made: the Insert item is enabled
     struct Case {
         const char* menu;
         std::uint32_t id;
@@ -168,6 +172,13 @@ TEST_F(AppFixture, TheUpdateGreysItemsWithoutHandlersAndTheEditHandlerSetsItsOwn
     EXPECT_FALSE(frame->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+I"))));
     EXPECT_TRUE(frame->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+N"))));
     EXPECT_EQ(frame->GetMdiArea()->subWindowList().size(), 2);
+}
+
+TEST_F(AppFixture, OpeningAMenuForgetsThePendingInsertPoint) {
+    zo_SetPendingInsertRecord(zan_SPoint(120, 80));
+    emit MenuTitled(frame->GetShownMenuBar(), "&Help")->aboutToShow();
+    EXPECT_TRUE(std::isnan(zo_GetPendingInsertRecord().h));
+    EXPECT_TRUE(std::isnan(zo_GetPendingInsertRecord().v));
 }
 
 TEST_F(AppFixture, WindowMenuListsTheDocumentWindowsAndArrangesThem) {
@@ -207,6 +218,24 @@ TEST_F(AppFixture, WindowMenuListsTheDocumentWindowsAndArrangesThem) {
     }
     EXPECT_TRUE(frame->DoCommand(zo_mfc_CMainFrame::kWindowCascade));
     frame->hide();
+}
+
+TEST_F(AppFixture, BeyondNineWindowsMoreWindowsChoosesAnyOfThem) {
+    for (int i = 2; i <= 11; ++i) {
+        app.OnFileNew();
+    }
+    QMenu* windowMenu = MenuTitled(frame->GetShownMenuBar(), "&Window");
+    emit windowMenu->aboutToShow();
+    EXPECT_EQ(Text(frame->FindItem(zo_mfc_CMainFrame::kFirstChildWindow + 8)), "&9 Document9");
+    EXPECT_EQ(Text(frame->FindItem(zo_mfc_CMainFrame::kMoreWindows)), "&More Windows...");
+    QStringList offered;
+    frame->SetWindowChooser([&](const QStringList& iTitles) {
+        offered = iTitles;
+        return 10;
+    });
+    frame->FindItem(zo_mfc_CMainFrame::kMoreWindows)->trigger();
+    EXPECT_EQ(offered.size(), 11);
+    EXPECT_EQ(frame->GetActiveChildFrame()->windowTitle().toStdString(), "Document11");
 }
 
 TEST_F(AppFixture, ClosingAModifiedDocumentAsksAndCancelKeepsItOpen) {
@@ -264,7 +293,8 @@ TEST_F(AppFixture, QuittingAsksForEveryModifiedDocument) {
     answer = zo_mfc_CLoomfieldApp::ESaveAnswer::kDiscard;
     EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kAppExit));
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_EQ(questions, (std::vector<std::string>{"Save changes to Document1?", "Save changes to Document3?"}));
+    EXPECT_EQ(questions,
+              (std::vector<std::string>{"Save changes to Document1?", "Save changes to Document3?"}));
 }
 
 TEST_F(AppFixture, HelpOpensThePageBesideTheProgramOrNamesTheMissingFile) {
@@ -277,8 +307,9 @@ TEST_F(AppFixture, HelpOpensThePageBesideTheProgramOrNamesTheMissingFile) {
 
     // No page: the desktop cannot open it, the message names the file.
     app.OnCommand(zo_mfc_CLoomfieldApp::kHelpFinder);
-    EXPECT_EQ(infos, (std::vector<std::string>{"The file VeltraHelp.htm was not found in the VeltraHelp folder "
-                                               "of the Veltra application folder."}));
+    EXPECT_EQ(infos,
+              (std::vector<std::string>{"The file VeltraHelp.htm was not found in the VeltraHelp folder "
+                                        "of the Veltra application folder."}));
 
     std::vector<std::string> opened;
     app.mOpenWithShell = [&](const std::string& iPath) {
@@ -327,6 +358,35 @@ TEST_F(AppFixture, AboutRunsTheAboutBoxOverTheMainWindow) {
     EXPECT_TRUE(sawIt);
     EXPECT_TRUE(frame->isEnabled());
     frame->hide();
+}
+
+TEST_F(AppFixture, TheCurrentFramesHandlersHaveTheLastWordOnTheirItems) {
+    comptest::RegisterKinds();
+    zo_mfc_CChildFrame* child = frame->GetActiveChildFrame();
+    CLoomfieldDoc& document = child->GetDocument();
+    auto collection =
+        std::make_unique<comptest::CCollection>(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &document));
+    comptest::CCollection& people = *collection;
+    document.AddComponent(std::move(collection));
+    cdc_COverlapFrameContainer& page = child->GetView()->GetFrames();
+    auto made = std::make_unique<comptest::COwnItemFrame>(people, child->GetView()->GetHandle(),
+                                                          zan_SRect(10, 10, 200, 120));
+    comptest::COwnItemFrame& own = *made;
+    own.RebuildContent();
+    own.FinishCreate();
+    page.AddFrame(std::move(made));
+
+    // Without a current frame the document's item: "&Rerandomize".
+    page.SetCurrentFrame(nullptr);
+    EXPECT_EQ(Text(OpenAndFind(*frame, "&Analyze", 38976)), "&Rerandomize\tCtrl+Y");
+    // With the frame current, its own text; choosing the item runs the frame's action.
+    page.SetCurrentFrame(&own);
+    QAction* item = OpenAndFind(*frame, "&Analyze", 38976);
+    EXPECT_EQ(Text(item), "Run &Again\tCtrl+Y");
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(own.mRuns, 1);
+    page.SetCurrentFrame(nullptr);
 }
 
 /// Counts the preference notifications.

@@ -2,6 +2,7 @@
 #include "ComponentTestKinds.h"
 
 #include "app/shell/zo_CCopyPictureHandler.h"
+#include "app/shell/zo_CDocumentMenuHandler.h"
 #include "app/shell/zo_CPastePictureHandler.h"
 #include "app/shell/zo_SComponentDialogs.h"
 #include "framework/core/zan_CInterchangeClient.h"
@@ -40,13 +41,16 @@ zan_CPicture RedPicture(int iWidth, int iHeight) {
 class CClient : public zan_CDragClient {
 public:
     std::int32_t GetItemCount() const override { return mFormats.empty() ? 0 : 1; }
-    std::int32_t GetFormatCount(std::int32_t) const override { return static_cast<std::int32_t>(mFormats.size()); }
+    std::int32_t GetFormatCount(std::int32_t) const override {
+        return static_cast<std::int32_t>(mFormats.size());
+    }
     std::string GetClipFormatAt(std::int32_t iPosition, std::int32_t) const override {
         auto it = mFormats.begin();
         std::advance(it, iPosition);
         return it->first;
     }
-    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode, std::int32_t) override {
+    void Fetch(std::unique_ptr<zan_CInterchangeFormatData>& oItem, std::uint32_t iCode,
+               std::int32_t) override {
         const auto found = mFormats.find(zan_FourCCToClipFormat(iCode));
         if (found == mFormats.end())
             return;
@@ -127,7 +131,8 @@ TEST(PictureStreamer, AnEmptyPictureIsTwelveZeroBytesAndLaterFormsAreSkipped) {
     EXPECT_EQ(stream.ReadUInt8(), 0x5A);
 
     // A count beyond the bytes there are is a format error, not an allocation.
-    const std::vector<std::uint8_t> huge = {0x20, 0x45, 0x4D, 0x46, 0x00, 0x01, 0x00, 0x00, 0x7F, 0xFF, 0xFF, 0xFF};
+    const std::vector<std::uint8_t> huge = {0x20, 0x45, 0x4D, 0x46, 0x00, 0x01,
+                                            0x00, 0x00, 0x7F, 0xFF, 0xFF, 0xFF};
     zan_CMemorySink short_(huge.data(), static_cast<std::int32_t>(huge.size()));
     zan_CReadStream shortStream(short_, true);
     EXPECT_THROW(zan_CPictureStreamer(picture).Read(shortStream), zan_XFormatError);
@@ -139,7 +144,7 @@ TEST(PictureContent, KeepsTheMetafileBytesAndItsFormsAcrossAWriteAndRead) {
     const std::vector<std::uint8_t> metafile = content.GetPicture().GetBytes();
     const std::vector<std::uint8_t> bytes = WriteLevelBytes(content);
     ASSERT_GT(bytes.size(), 13 + metafile.size());
-    EXPECT_EQ(bytes[0], 1);                                                   // has a picture
+    EXPECT_EQ(bytes[0], 1);                                                    // has a picture
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 1, bytes.begin() + 5), // " EMF"
               (std::vector<std::uint8_t>{0x20, 0x45, 0x4D, 0x46}));
     const std::size_t forms = 13 + metafile.size();
@@ -215,7 +220,8 @@ TEST_F(Pictures, APastedBitmapBecomesAPicture) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     mClipboard.mItems.push_back(
-        {zan_kBitmapFormat, {zan_SInterchangeMedium::kMemory, std::vector<std::uint8_t>(png.begin(), png.end())}});
+        {zan_kBitmapFormat,
+         {zan_SInterchangeMedium::kMemory, std::vector<std::uint8_t>(png.begin(), png.end())}});
     zo_CPastePictureHandler paste(&mDocument, mDocument, mWindow);
     zan_CMenuEvent event = MenuEvent(zo_CPastePictureHandler::kCommandId);
     EXPECT_TRUE(paste.DoIt(event));
@@ -268,4 +274,12 @@ TEST_F(Pictures, APictureComponentIsStoredWithItsFrame) {
     EXPECT_EQ(static_cast<zan_CPictureComponent&>(*read).GetPictureContent().GetPicture().GetBytes(),
               picture.GetPictureContent().GetPicture().GetBytes());
     EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(zan_FourCC("PctF")));
+}
+
+TEST_F(Pictures, TheDocumentMenuHandlesCopyAndPasteOfPicturesThirdAndFourth) {
+    zo_CDocumentMenuHandler handler(&mDocument, mDocument, mPage, mWindow, nullptr);
+    const std::vector<zan_MEventHandler*>& attached = handler.GetAttachedHandlers();
+    ASSERT_GE(attached.size(), 4u);
+    EXPECT_NE(dynamic_cast<zo_CCopyPictureHandler*>(attached[2]), nullptr);
+    EXPECT_NE(dynamic_cast<zo_CPastePictureHandler*>(attached[3]), nullptr);
 }

@@ -19,13 +19,7 @@ namespace {
 class RevertCollection : public testing::Test {
 protected:
     void SetUp() override {
-        RegisterKinds();
-        auto face = std::make_unique<shelltest::CTestInterface>();
-        mInterface = face.get();
-        mInterface->mDocument = &mDocument;
-        mInterface->mPage = &mPage;
-        mInterface->mWindow = mWindow;
-        cdc_SetContainerInterface(std::move(face));
+        mInterface = InstallInterface(mDocument, mPage, mWindow);
         mDocument.SetFrameContainer(&mPage);
         mDocument.SetReporter([](const std::string&) {});
         zo_SComponentDialogs& dialogs = zo_GetComponentDialogs();
@@ -83,7 +77,8 @@ protected:
     shelltest::CTestInterface* mInterface = nullptr;
     std::map<zan_CComponent*, zan_CComponentFrame*> mFrames;
     std::string mPath = testing::TempDir() + "veltra_revert_" + std::to_string(::getpid()) + ".vlt";
-    zo_CRevertCollectionHandler mHandler{&mDocument, mDocument, mWindow, [this] { return mDocument.GetPathName(); }};
+    zo_CRevertCollectionHandler mHandler{&mDocument, mDocument, mWindow,
+                                         [this] { return mDocument.GetPathName(); }};
     bool mConfirm = true;
     int mCautions = 0;
     std::vector<std::string> mErrors;

@@ -56,6 +56,20 @@ protected:
         return static_cast<CFrame&>(Frame(ioComponent, iRect));
     }
     static zo_CDataSourceView& IconOf(CFrame& iFrame) { return *iFrame.mTitleBar->GetDataSourceView(); }
+    /// A collection "People" shown by a case table, both framed.
+    struct SShown {
+        CCollection& collection;
+        CTable& table;
+        CFrame& collectionFrame;
+        CFrame& tableFrame;
+    };
+    SShown AddShownCollection() {
+        CCollection& collection = Add<CCollection>("People");
+        CTable& table = Add<CTable>();
+        table.SetSourceRef(collection.GetReference());
+        CFrame& collectionFrame = FrameOf(collection);
+        return {collection, table, collectionFrame, FrameOf(table, zan_SRect(400, 10, 700, 210))};
+    }
     zan_CMouseEvent Press(std::uint16_t iClicks) const {
         zan_win_SMessage message;
         message.hwnd = mWindow;
@@ -151,13 +165,9 @@ TEST_F(TitleBars, WithoutASourceTheIconShowsItsEmptyText) {
 }
 
 TEST_F(TitleBars, DoubleClickRenamesAndUndoRestoresTheNameOnEveryIcon) {
-    CCollection& collection = Add<CCollection>("People");
-    CTable& table = Add<CTable>();
-    table.SetSourceRef(collection.GetReference());
-    CFrame& collectionFrame = FrameOf(collection);
-    CFrame& tableFrame = FrameOf(table, zan_SRect(400, 10, 700, 210));
-    zo_CDataSourceView& own = IconOf(collectionFrame);
-    zo_CDataSourceView& shown = IconOf(tableFrame);
+    const SShown pair = AddShownCollection();
+    zo_CDataSourceView& own = IconOf(pair.collectionFrame);
+    zo_CDataSourceView& shown = IconOf(pair.tableFrame);
 
     mAnswers = {"  ", "Friends"}; // a blank name is refused and asked again
     zan_CMouseEvent event = Press(2);
@@ -189,11 +199,11 @@ TEST_F(TitleBars, DoubleClickRenamesAndUndoRestoresTheNameOnEveryIcon) {
 }
 
 TEST_F(TitleBars, OnlyAnUnlockedCollectionIsRenamedTheRestStartsADrag) {
-    CCollection& collection = Add<CCollection>("People");
-    CTable& table = Add<CTable>();
-    table.SetSourceRef(collection.GetReference());
-    CFrame& collectionFrame = FrameOf(collection);
-    CFrame& tableFrame = FrameOf(table, zan_SRect(400, 10, 700, 210));
+    const SShown pair = AddShownCollection();
+    CCollection& collection = pair.collection;
+    CTable& table = pair.table;
+    CFrame& collectionFrame = pair.collectionFrame;
+    CFrame& tableFrame = pair.tableFrame;
     zan_CMouseEvent event = Press(2);
     mAnswers = {"Other", "Other"};
 
@@ -284,7 +294,8 @@ TEST_F(TitleBars, ACollapsedFrameFollowsRenamesOfItsSource) {
     collection.SetName(zan_CString("Cats and dogs of the neighbourhood"));
     const double before = size.h;
     frame.GetSize(size);
-    EXPECT_DOUBLE_EQ(size.h, before + LabelWidth("Cats and dogs of the neighbourhood") - std::max(42.0, LabelWidth("Cats")));
+    EXPECT_DOUBLE_EQ(size.h, before + LabelWidth("Cats and dogs of the neighbourhood") -
+                                 std::max(42.0, LabelWidth("Cats")));
     EXPECT_DOUBLE_EQ(size.v, 42.0 + labelHeight);
 
     // Hidden, the collapsed frame keeps its size.
@@ -317,7 +328,8 @@ TEST_F(TitleBars, TheIconDragsAReferenceToTheCollectionItNames) {
     EXPECT_TRUE(formats.empty()); // no source yet
 
     table.SetSourceRef(collection.GetReference());
-    for (zo_CDataSourceView* icon : {&IconOf(FrameOf(collection, zan_SRect(400, 10, 500, 110))), &IconOf(tableFrame)}) {
+    for (zo_CDataSourceView* icon :
+         {&IconOf(FrameOf(collection, zan_SRect(400, 10, 500, 110))), &IconOf(tableFrame)}) {
         formats.clear();
         icon->GetDragFormats(formats);
         EXPECT_EQ(formats, std::vector<std::uint32_t>{zan_FourCC("DCrf")});
@@ -325,8 +337,10 @@ TEST_F(TitleBars, TheIconDragsAReferenceToTheCollectionItNames) {
         zan_CWriteStream stream(sink, true);
         icon->WriteDragData(stream, zan_CStorageSpec(zan_CStorageSpec::kInterchange, zan_FourCC("DCrf")));
         const std::vector<std::uint8_t> expected = {
-            0x00, 0x00, 0x00, 0x01, 'C', 'm', 'R', 'f', 0x00, 0x08, // the reference record
-            0x00, 0x00, 0x00, 0x07,                                 // document key
+            0x00, 0x00, 0x00, 0x01,
+            'C',  'm',  'R',  'f',
+            0x00, 0x08,             // the reference record
+            0x00, 0x00, 0x00, 0x07, // document key
             0x00, 0x00, 0x00, static_cast<std::uint8_t>(collection.GetKey()),
             0x00, 0x00, 0x00, 0x00, // the word that is not an address
         };
