@@ -90,19 +90,25 @@ void EnterFromLeft(ME_Editor& ioEditor, ME_Node* iNode) {
         ME_SetCaret(iNode, 3);
 }
 
+/// An arrow from a selected node: a node's caret goes beside it; a prompt's to the nearest leaf beside it,
+/// or out of the call whose argument list holds it.
+void FromSelected(ME_Node* iCurrent, bool iRight) {
+    const int beside = iRight ? 3 : 4;
+    if (iCurrent->kind != ME_KIND_prompt) {
+        ME_SetCaret(iCurrent, beside);
+    } else if (ME_Node* node = iRight ? ME_NextAfter(iCurrent) : ME_PreviousBefore(iCurrent)) {
+        ME_SetCaret(iRight ? ME_FirstLeaf(node) : ME_LastLeaf(node), 7 - beside);
+    } else if (ME_Node* call = EnclosingCall(iCurrent)) {
+        ME_SetCaret(call, beside);
+    }
+}
+
 void PrivCaretLeft(ME_Editor& ioEditor) {
     ME_Node* current = ioEditor.current;
     ME_Node* parent = current->parent;
     switch (ioEditor.mode) {
     case 0:
-        if (current->kind == ME_KIND_prompt) {
-            if (ME_Node* previous = ME_PreviousBefore(current))
-                ME_SetCaret(ME_LastLeaf(previous), 3);
-            else if (ME_Node* call = EnclosingCall(current))
-                ME_SetCaret(call, 4);
-        } else {
-            ME_SetCaret(current, 4);
-        }
+        FromSelected(current, false);
         break;
     case 1:
         ME_CaretDown();
@@ -173,14 +179,7 @@ void ME_CaretRight() {
     ME_Node* parent = current->parent;
     switch (editor->mode) {
     case 0:
-        if (current->kind == ME_KIND_prompt) {
-            if (ME_Node* next = ME_NextAfter(current))
-                ME_SetCaret(ME_FirstLeaf(next), 4);
-            else if (ME_Node* call = EnclosingCall(current))
-                ME_SetCaret(call, 3);
-        } else {
-            ME_SetCaret(current, 3);
-        }
+        FromSelected(current, true);
         break;
     case 1:
         ME_CaretToLastChild();

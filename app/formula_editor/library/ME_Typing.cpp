@@ -105,11 +105,22 @@ void NameSlot() {
     PromptToEmptyName();
 }
 
-void WrapMatrix() {
-    if (ME_Node* matrix = ME_Wrap(ME_KIND_matrix, 1, 0)) {
-        matrix->rows = 1;
-        matrix->columns = 1;
+/// ME_Wrap with one child; a matrix gets one row and one column.
+void WrapOne(int iKind) {
+    ME_Node* node = ME_Wrap(iKind, 1, 0);
+    if (node && iKind == ME_KIND_matrix) {
+        node->rows = 1;
+        node->columns = 1;
     }
+}
+
+/// A new factor after (or before) the caret node, wrapped at once into a node of the kind.
+void WrapNewFactor(int iKind, bool iAfter) {
+    if (iAfter)
+        ME_AppendOperand(ME_KIND_times);
+    else
+        ME_PrependOperand(ME_KIND_times);
+    WrapOne(iKind);
 }
 
 /// "bullet" and "cross" after a gradient give divergence and curl.
@@ -129,7 +140,7 @@ void InsertInMode0(int iKind, std::uint8_t iClass) {
     if (iKind == ME_KIND_string) {
         NameSlot();
     } else if (iKind == ME_KIND_matrix) {
-        WrapMatrix();
+        WrapOne(iKind);
     } else if (iKind == ME_KIND_times || iKind == ME_KIND_plus) {
         ME_AppendOperand(iKind);
     } else if (IsSignKind(iKind)) {
@@ -152,8 +163,7 @@ void InsertInMode3(int iKind, std::uint8_t iClass) {
     if (iKind == ME_KIND_string) {
         NameSlot();
     } else if (iKind == ME_KIND_matrix) {
-        ME_AppendOperand(ME_KIND_times);
-        WrapMatrix();
+        WrapNewFactor(iKind, true);
     } else if (iKind == ME_KIND_times) {
         Climb(true, false);
         ME_AppendOperand(ME_KIND_times);
@@ -169,8 +179,7 @@ void InsertInMode3(int iKind, std::uint8_t iClass) {
     } else if (iClass == ME_CLASS_POSTFIX) {
         ME_Wrap(iKind, 1, 0);
     } else if (iClass == ME_CLASS_PREFIX || iClass == ME_CLASS_ENCLOSING) {
-        ME_AppendOperand(ME_KIND_times);
-        ME_Wrap(iKind, 1, 0);
+        WrapNewFactor(iKind, true);
     } else if (iClass == ME_CLASS_TEMPLATE) {
         ME_Wrap(iKind, 2, 0);
     }
@@ -181,8 +190,7 @@ void InsertInMode4(int iKind, std::uint8_t iClass) {
         ME_PrependOperand(ME_KIND_times);
         PromptToEmptyName();
     } else if (iKind == ME_KIND_matrix) {
-        ME_PrependOperand(ME_KIND_times);
-        WrapMatrix();
+        WrapNewFactor(iKind, false);
     } else if (iKind == ME_KIND_times || iKind == ME_KIND_plus) {
         ME_PrependOperand(iKind);
     } else if (IsSignKind(iKind)) {
@@ -194,8 +202,7 @@ void InsertInMode4(int iKind, std::uint8_t iClass) {
     } else if (iClass == ME_CLASS_TEMPLATE) {
         ME_Wrap(iKind, 2, 1);
     } else if (iClass == ME_CLASS_POSTFIX || iClass == ME_CLASS_ENCLOSING) {
-        ME_PrependOperand(ME_KIND_times);
-        ME_Wrap(iKind, 1, 0);
+        WrapNewFactor(iKind, false);
     } else if (iClass == ME_CLASS_PREFIX) {
         ME_Wrap(iKind, 1, 0);
     } else if (iClass == ME_CLASS_INFIX) {
@@ -223,8 +230,7 @@ void InsertInMode5(int iKind, std::uint8_t iClass) {
     } else if (iKind == ME_KIND_string) {
         NameSlot();
     } else if (iKind == ME_KIND_matrix) {
-        ME_AppendOperand(ME_KIND_times);
-        WrapMatrix();
+        WrapNewFactor(iKind, true);
     } else if (iClass == ME_CLASS_TEMPLATE) {
         ME_Wrap(iKind, 2, 0);
     } else if (iClass == ME_CLASS_POSTFIX) {
@@ -235,8 +241,7 @@ void InsertInMode5(int iKind, std::uint8_t iClass) {
         InsertInMode4(iKind, iClass);
         ME_SetCaret(Editor().current, 4);
     } else if (iClass == ME_CLASS_ENCLOSING) {
-        ME_AppendOperand(ME_KIND_times);
-        ME_Wrap(iKind, 1, 0);
+        WrapNewFactor(iKind, true);
     } else if (iClass == ME_CLASS_INFIX) {
         ME_SplitProduct(iKind);
     }
@@ -258,9 +263,19 @@ void ClimbOutOfCall() {
     }
 }
 
-void SetNumberTyped(ME_Number& ioNumber, const std::string& iTyped) {
-    ME_SetTyped(ioNumber, iTyped);
-    ioNumber.value = ME_ValueOfTyped(iTyped);
+/// A digit typed at either end of an editable number joins its typed text while that is shorter than 18
+/// characters; gives false when the node is no editable number.
+bool GrowNumber(ME_Node* ioNode, char iDigit, bool iAtFront) {
+    if (!ME_IsEditableNumber(ioNode))
+        return false;
+    ME_Number& number = *ioNode->number;
+    const std::string typed(number.typed, strnlen(number.typed, ME_kTypedLength));
+    if (typed.size() <= kLongestGrowingNumber) {
+        const std::string grown = iAtFront ? iDigit + typed : typed + iDigit;
+        ME_SetTyped(number, grown);
+        number.value = ME_ValueOfTyped(grown);
+    }
+    return true;
 }
 
 /// Element functions by name, in the order in which typed names are tried.
@@ -395,6 +410,47 @@ void TemplateWithLeaf(int iKind, int iIndex, ME_Node* iLeaf) {
     if (iLeaf)
         ME_ReplaceNode(iLeaf, Child(node, slot));
     SelectTemplateSlot(node, slot);
+}
+
+/// With the caret before the argument of a trigonometric function (past postfix nodes and operators whose
+/// first operand holds it), the function becomes its hyperbolic form; gives whether it did.
+bool MakeHyperbolic() {
+    ME_Node* function = Editor().current->parent;
+    while (function) {
+        const int functionClass = ClassOf(function->kind);
+        const bool first = function->parent && function->index == 0 &&
+                           (functionClass == ME_CLASS_INFIX || function->kind == ME_KIND_power);
+        if (functionClass != ME_CLASS_POSTFIX && !first)
+            break;
+        function = function->parent;
+    }
+    if (!function || function->kind < ME_KIND_sin || function->kind > ME_KIND_asec || function->count == 0)
+        return false;
+    function->kind = static_cast<std::int16_t>(function->kind + 12);
+    ME_SetCaret(Child(function, 0), 4);
+    return true;
+}
+
+/// A new leaf typed at the caret: over the selected node, as a new factor after the caret node (modes 3
+/// and 5; after a whole call when the caret follows its argument list) or before it (mode 4).
+template <typename Replace> void PlaceNewLeaf(Replace iReplace) {
+    switch (Editor().mode) {
+    case 0:
+        iReplace();
+        break;
+    case 3:
+    case 5:
+        ClimbOutOfCall();
+        ME_AppendOperand(ME_KIND_times);
+        iReplace();
+        break;
+    case 4:
+        ME_PrependOperand(ME_KIND_times);
+        iReplace();
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -615,81 +671,20 @@ void ME_InsertCharacter(std::uint16_t iCode) {
             return;
         }
     }
-    if (!PrepareForReplacement())
+    if (!PrepareForReplacement() || (editor->mode == 4 && iCode == 'h' && MakeHyperbolic()))
         return;
-    switch (editor->mode) {
-    case 0:
-        ME_ReplaceWithCharacter(iCode);
-        break;
-    case 3:
-    case 5:
-        ClimbOutOfCall();
-        ME_AppendOperand(ME_KIND_times);
-        ME_ReplaceWithCharacter(iCode);
-        break;
-    case 4: {
-        if (iCode == 'h') {
-            // Past postfix ancestors and operators whose first operand holds the caret.
-            ME_Node* function = current->parent;
-            while (function) {
-                const int functionClass = ClassOf(function->kind);
-                const bool first = function->parent && function->index == 0 &&
-                                   (functionClass == ME_CLASS_INFIX || function->kind == ME_KIND_power);
-                if (functionClass != ME_CLASS_POSTFIX && !first)
-                    break;
-                function = function->parent;
-            }
-            if (function && function->kind >= ME_KIND_sin && function->kind <= ME_KIND_asec &&
-                function->count > 0) {
-                function->kind = static_cast<std::int16_t>(function->kind + 12);
-                ME_SetCaret(Child(function, 0), 4);
-                break;
-            }
-        }
-        ME_PrependOperand(ME_KIND_times);
-        ME_ReplaceWithCharacter(iCode);
-        break;
-    }
-    default:
-        break;
-    }
+    PlaceNewLeaf([iCode] { ME_ReplaceWithCharacter(iCode); });
 }
 
 void ME_InsertDigit(int iDigit) {
     ME_Editor* editor = ME_GetCurrentEditor();
     if (!editor || !editor->current || iDigit < 0 || iDigit > 9 || !PrepareForReplacement())
         return;
-    ME_Node* current = editor->current;
+    const int mode = editor->mode;
     const char character = static_cast<char>('0' + iDigit);
-    switch (editor->mode) {
-    case 0:
-        ME_ReplaceWithDigit(iDigit);
-        break;
-    case 3:
-    case 5:
-        if (ME_IsEditableNumber(current)) {
-            std::string typed(current->number->typed, strnlen(current->number->typed, ME_kTypedLength));
-            if (typed.size() <= kLongestGrowingNumber)
-                SetNumberTyped(*current->number, typed + character);
-            break;
-        }
-        ClimbOutOfCall();
-        ME_AppendOperand(ME_KIND_times);
-        ME_ReplaceWithDigit(iDigit);
-        break;
-    case 4:
-        if (ME_IsEditableNumber(current)) {
-            std::string typed(current->number->typed, strnlen(current->number->typed, ME_kTypedLength));
-            if (typed.size() <= kLongestGrowingNumber)
-                SetNumberTyped(*current->number, character + typed);
-            break;
-        }
-        ME_PrependOperand(ME_KIND_times);
-        ME_ReplaceWithDigit(iDigit);
-        break;
-    default:
-        break;
-    }
+    if ((mode == 3 || mode == 5 || mode == 4) && GrowNumber(editor->current, character, mode == 4))
+        return;
+    PlaceNewLeaf([iDigit] { ME_ReplaceWithDigit(iDigit); });
 }
 
 void ME_AppendToName(char iCharacter) {
