@@ -29,6 +29,8 @@
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -409,6 +411,26 @@ TEST_F(AppWindow, ADocumentWindowPrintsItsPageOnAPrinterAsAGridOfPages) {
                   .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
               6);
     std::filesystem::remove(path);
+}
+
+TEST_F(AppWindow, PrintPreviewShowsTwoPagesAtATimeWhenThePageTakesMore) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(600);
+    printer.setPageLayout(QPageLayout(QPageSize(QSizeF(8.0, 11.0), QPageSize::Inch), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0)));
+    const auto preview = [&](int iPageCount, QPrintPreviewWidget::ViewMode iMode) {
+        QPrintPreviewDialog dialog(&printer, child);
+        child->PreparePreview(dialog);
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pages, nullptr);
+        pages->updatePreview();
+        EXPECT_EQ(pages->pageCount(), iPageCount);
+        EXPECT_EQ(pages->viewMode(), iMode);
+    };
+    AddFramedComponent(*child, zan_SRect(100, 100, 300, 300));
+    preview(1, QPrintPreviewWidget::SinglePageView);
+    AddFramedComponent(*child, zan_SRect(1800, 1000, 2000, 1200));
+    preview(6, QPrintPreviewWidget::FacingPagesView);
 }
 
 TEST_F(AppWindow, AMovedFrameWhoseComponentIsDeletedLeavesAHistoryThatClosesCleanly) {
