@@ -7,6 +7,7 @@
 #include "app/formula_editor/library/ME_SymbolInfo.h"
 #include "app/formula_editor/library/ME_TextForm.h"
 #include "app/formula_editor/library/ME_Typing.h"
+#include "app/formula_editor/library/ME_Undo.h"
 
 #include <gtest/gtest.h>
 
@@ -395,6 +396,57 @@ TEST_F(Typing, RandomKeysAndCommandsLeaveAValidTree) {
                 return;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Typing, UndoStepsFollowTheCaretMoves) {
+    ME_ClearUndo();
+    ME_Undo();
+    EXPECT_EQ(TextOf(mEditor->root), "prompt[]") << "undo without a snapshot changes nothing";
+    EXPECT_FALSE(ME_CanUndo());
+
+    // Three letters typed into a new name are one step.
+    Type("abc");
+    ASSERT_TRUE(ME_CanUndo());
+    ME_Undo();
+    EXPECT_EQ(TextOf(mEditor->root), "prompt[]");
+    EXPECT_EQ(mEditor->current, mEditor->root);
+    EXPECT_EQ(mEditor->mode, 0);
+    // A second undo redoes, with the caret after the name.
+    ME_Undo();
+    ExpectTree(Id("abc"), "redo");
+    EXPECT_EQ(mEditor->current, mEditor->root);
+    EXPECT_EQ(mEditor->mode, 3);
+
+    // A letter, a caret move and another letter are two steps; the caret comes back along its path.
+    Restart();
+    ME_MarkUndoDue();
+    Type("x+y");
+    (void)ME_HandleKey(0x25, ME_kVirtualKey);
+    ASSERT_EQ(mEditor->mode, 4);
+    Type("2");
+    ExpectTree(Node("plus", {Id("x"), Node("times", {Num("2"), Id("y")})}), "x+y, left, left, 2");
+    ME_Undo();
+    ExpectTree(Node("plus", {Id("x"), Id("y")}), "the digit undone");
+    EXPECT_EQ(mEditor->current, mEditor->root->children[1]);
+    EXPECT_EQ(mEditor->mode, 4);
+    ME_Undo();
+    ME_Undo();
+    ExpectTree(Node("plus", {Id("x"), Id("y")}), "undo twice is the same state");
+
+    // Two deletes in a row take one snapshot; a delete after another command takes a new one.
+    Restart();
+    Type("ab");
+    ME_DoCommand(0x1609);
+    Type("c");
+    ME_DoCommand(0x1609);
+    mEditor->root->name = "changed"; // what a second snapshot would hold
+    ME_DoCommand(0x1609);
+    ME_Undo();
+    ExpectTree(Id("abc"), "the snapshot of the first of two deletes");
 }
 
 } // namespace
