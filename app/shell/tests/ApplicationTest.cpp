@@ -395,24 +395,22 @@ TEST_F(AppWindow, WhileAComponentWindowIsActiveTheMenusServeItsFrame) {
         }
     } remove{bar, menu, window};
 
-    window->GetPlatformWindow().activateWindow();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(window->IsActive());
-    bar.EnableItem(100, false);
-    child->UpdateMenus(bar);
-    EXPECT_TRUE(menu.IsItemEnabled(0));
-    EXPECT_TRUE(child->DoCommand(100));
-    EXPECT_EQ(handler->mDone, 1);
-
-    // The page's current frame has no such item.
-    app.GetMainFrame()->activateWindow();
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(window->IsActive());
-    bar.EnableItem(100, false);
-    child->UpdateMenus(bar);
-    EXPECT_FALSE(menu.IsItemEnabled(0));
-    EXPECT_FALSE(child->DoCommand(100));
-    EXPECT_EQ(handler->mDone, 1);
+    // With the window active its frame enables and does the item; else the page's current frame, which
+    // has no such item.
+    for (const bool windowActive : {true, false}) {
+        SCOPED_TRACE(windowActive ? "component window active" : "document window active");
+        if (windowActive)
+            window->GetPlatformWindow().activateWindow();
+        else
+            app.GetMainFrame()->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->IsActive(), windowActive);
+        bar.EnableItem(100, false);
+        child->UpdateMenus(bar);
+        EXPECT_EQ(menu.IsItemEnabled(0), windowActive);
+        EXPECT_EQ(child->DoCommand(100), windowActive);
+        EXPECT_EQ(handler->mDone, 1);
+    }
 }
 
 TEST_F(AppWindow, AToolOfTheToolbarPlacesItsComponentWhereThePageIsClicked) {
