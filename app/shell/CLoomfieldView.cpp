@@ -2,6 +2,7 @@
 #include "CLoomfieldView.h"
 
 #include "CLoomfieldDoc.h"
+#include "zan_CComponentWindow.h"
 #include "zo_CComponentMaker.h"
 #include "zo_CToolbarFrame.h"
 #include "container/cdc_CContainerDropHandler.h"
@@ -19,6 +20,7 @@
 #include "framework/graphics/zan_CWindowCanvas.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CStatusBar.h"
+#include "framework/ui/zan_CStdMenuBar.h"
 #include "platform/zan_win_CInputState.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
@@ -198,7 +200,24 @@ void CLoomfieldView::SnapInsertPoint(zan_SPoint& ioPoint) {
 
 // Events.
 
+zan_HWND CLoomfieldView::GetActiveFloatingWindow() {
+    zan_CComponentWindow* window = zan_CComponentWindow::GetActive();
+    return window != nullptr ? window->GetHandle() : nullptr;
+}
+
+bool CLoomfieldView::DispatchToFloatingWindow(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) {
+    return DispatchToComponentWindow(iKind, iMessage, iWindow, zan_CStdMenuBar::Get());
+}
+
+bool CLoomfieldView::DispatchToComponentWindow(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
+                                               zan_CMenuBar* ioMenuBar) {
+    zan_CComponentWindow* window = zan_CComponentWindow::FromHandle(iWindow);
+    return window != nullptr && window->DispatchEvent(iKind, iMessage, ioMenuBar);
+}
+
 bool CLoomfieldView::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) {
+    if (zan_HWND floating = GetActiveFloatingWindow())
+        return DispatchToFloatingWindow(iKind, iMessage, floating);
     return mFrames != nullptr && mFrames->DispatchToCurrentFrame(iKind, iMessage, iMessage.hwnd);
 }
 

@@ -138,6 +138,14 @@ public:
     [[nodiscard]] std::unique_ptr<cdc_MFrameContainer>
     CreateFrameContainer(const zan_SRect& iClient) override;
     zan_CUndoHistory* GetUndoHistory() override;
+    /// The active component window while one is the active window, else none.
+    [[nodiscard]] zan_HWND GetActiveFloatingWindow() override;
+    /// Gives the event to the component window with the standard menu bar.
+    bool DispatchToFloatingWindow(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) override;
+    /// Gives the event and the menu bar to the component window of the handle; false when there is none.
+    static bool DispatchToComponentWindow(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
+                                          zan_CMenuBar* ioMenuBar);
+    /// To the active floating window while there is one, else to the page's current frame.
     bool DispatchEvent(int iKind, const zan_win_SMessage& iMessage) override;
     bool DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage, const zan_SPoint& iPoint) override;
     bool HandleKeyMessage(const zan_win_SMessage& iMessage) override;

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QGridLayout>
 #include <QScrollBar>
@@ -158,8 +159,14 @@ void zo_mfc_CChildFrame::UpdateMenus(zan_CMenuBar& ioMenuBar) {
             ioMenuBar.EnableItem(static_cast<std::uint32_t>(iId), iEnable);
         });
     mHandlers->DispatchMenuUpdate(&ioMenuBar, true);
-    // Then the current frame's chain, whose handlers enable and name their own items over the document's.
-    if (zan_CComponentFrame* frame = mView->GetFrames().GetCurrentFrame()) {
+    // Then the current frame's chain, whose handlers enable and name their own items over the document's;
+    // while a component window is active, its frame's chain instead.
+    if (zan_HWND floating = mView->GetActiveFloatingWindow()) {
+        zan_win_SMessage message;
+        message.hwnd = mView->GetHandle();
+        message.message = zan_win_UMessages::kInitMenuPopup;
+        (void)CLoomfieldView::DispatchToComponentWindow(zan_kEventMenuUpdate, message, floating, &ioMenuBar);
+    } else if (zan_CComponentFrame* frame = mView->GetFrames().GetCurrentFrame()) {
         (void)zan_UpdateMenuAlongChain(frame->GetTarget(), &ioMenuBar, true);
     }
 }
@@ -193,8 +200,7 @@ bool zo_mfc_CChildFrame::DoCommand(std::uint32_t iCommandId) {
     }
     if (printer != nullptr && iCommandId == CLoomfieldView::kPrintPreviewCommand) {
         QPrintPreviewDialog preview(printer, this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-                [this](QPrinter* iPrinter) { PrintTo(*iPrinter); });
+        PreparePreview(preview);
         preview.exec();
         return true;
     }
@@ -209,6 +215,17 @@ void zo_mfc_CChildFrame::showEvent(QShowEvent* iEvent) {
 
 void zo_mfc_CChildFrame::SetPrinterSource(std::function<QPrinter*()> iSource) {
     PrinterSource() = std::move(iSource);
+}
+
+void zo_mfc_CChildFrame::PreparePreview(QPrintPreviewDialog& ioPreview) {
+    QPrintPreviewWidget* pages = ioPreview.findChild<QPrintPreviewWidget*>();
+    connect(&ioPreview, &QPrintPreviewDialog::paintRequested, this, [this, pages](QPrinter* iPrinter) {
+        PrintTo(*iPrinter);
+        // The pages are laid out after this: the mode applies to the pages just painted.
+        if (pages != nullptr)
+            pages->setViewMode(mView->GetPreviewPages() > 1 ? QPrintPreviewWidget::FacingPagesView
+                                                            : QPrintPreviewWidget::SinglePageView);
+    });
 }
 
 void zo_mfc_CChildFrame::PrintTo(QPrinter& ioPrinter) {

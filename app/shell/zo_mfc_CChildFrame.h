@@ -13,6 +13,7 @@
 class CLoomfieldDoc;
 class CLoomfieldView;
 class QPrinter;
+class QPrintPreviewDialog;
 class QScrollBar;
 class zan_CMenuBar;
 
@@ -45,6 +46,9 @@ public:
     static void SetPrinterSource(std::function<QPrinter*()> iSource);
     /// Prints the view's page on the printer, as a grid of printer pages.
     void PrintTo(QPrinter& ioPrinter);
+    /// The preview paints the page with PrintTo and then shows two pages at a time when the page takes
+    /// more than one, else one.
+    void PreparePreview(QPrintPreviewDialog& ioPreview);
 
     /// The menu update of the window: Undo and Redo from the document's history, then the document's
     /// menu handlers.

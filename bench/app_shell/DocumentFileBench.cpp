@@ -186,7 +186,7 @@ void BM_ReadDocument(benchmark::State& state) {
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
 
 /// The same byte count written with fwrite, for comparison; with argument 1 also made durable with
-/// fsync, as saving a document is (zan_CFile syncs the file before closing it).
+/// fsync, as the program's save does when it closes the file (BM_WriteDocument does not).
 void BM_FwriteSameBytes(benchmark::State& state) {
     CBenchInterface& face = Setup();
     const std::string path = TempPath();

@@ -5,6 +5,7 @@
 
 class cdc_MFrameContainer;
 class zan_MEventFrame;
+struct zan_win_SWindowTag;
 
 /// A window that hosts frame containers (the document view window, the component window).
 class cdc_MFrameDispatcherWnd {
@@ -21,4 +22,7 @@ public:
     [[nodiscard]] virtual cdc_MFrameContainer* ContainerOfFrame(const zan_MEventFrame* iFrame) = 0;
     /// A frame that takes keyboard and menu events ahead of the frame container; none by default.
     [[nodiscard]] virtual zan_MEventFrame* GetEventFrameOverride() { return nullptr; }
+    /// A floating window (an inspector or component window) that takes the events meant for the current
+    /// frame while it is the active window; none by default.
+    [[nodiscard]] virtual zan_win_SWindowTag* GetActiveFloatingWindow() { return nullptr; }
 };

@@ -15,6 +15,8 @@ namespace {
 
 /// The fewest bytes one stored component takes: key, class code, an empty record and the content byte.
 constexpr std::int64_t kSmallestStoredComponent = 4 + 4 + 4 + 1;
+/// How many components ahead writing asks the processor to fetch.
+constexpr std::size_t kPrefetchDistance = 8;
 
 } // namespace
 
@@ -191,7 +193,11 @@ void cdc_CComponentContainer::WriteComponents(zan_CWriteStream& ioStream,
                                               const zan_CStorageSpec& iSpec) const {
     ioStream.WriteValues(mLastKey, GetComponentCount());
     mWrittenPositions.clear();
-    for (const SEntry& entry : mEntries) {
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        // Components lie anywhere in memory: asking for the ones a few places on hides the wait for them.
+        if (i + kPrefetchDistance < mEntries.size())
+            __builtin_prefetch(mEntries[i + kPrefetchDistance].mComponent.get());
+        const SEntry& entry = mEntries[i];
         if (!entry.mComponent)
             continue;
         ioStream.WriteUInt32(entry.mKey);

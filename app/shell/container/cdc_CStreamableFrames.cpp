@@ -7,11 +7,20 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/ui/zan_CComponentFrame.h"
 
 namespace {
 
 /// The fewest bytes one stored frame takes: its class code and an empty record.
 constexpr std::int64_t kSmallestStoredFrame = 8;
+/// How many frames ahead writing asks the processor to fetch, and the whole of each.
+constexpr std::size_t kPrefetchDistance = 6;
+
+void PrivPrefetch(const zan_CComponentFrame& iFrame) {
+    const auto* bytes = reinterpret_cast<const char*>(&iFrame);
+    for (std::size_t offset = 0; offset < sizeof(zan_CComponentFrame); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
 
 } // namespace
 
@@ -35,8 +44,13 @@ void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
         std::int32_t count = 0;
         // The archiver writes exactly the frames that are stored.
         const cdc_CFrameArchiver& archiver = cdc_CFrameArchiver::Get();
-        for (const auto& frame : mContainer->GetFrames())
-            count += archiver.WriteObject(ioStream, *frame) ? 1 : 0;
+        const auto& frames = mContainer->GetFrames();
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            // Frames lie anywhere in memory: asking for the ones a few places on hides the wait for them.
+            if (i + kPrefetchDistance < frames.size())
+                PrivPrefetch(*frames[i + kPrefetchDistance]);
+            count += archiver.WriteObject(ioStream, *frames[i]) ? 1 : 0;
+        }
         const std::int32_t end = sink.GetPosition();
         sink.SetPosition(countAt);
         ioStream.WriteInt32(count);

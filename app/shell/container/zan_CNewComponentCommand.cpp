@@ -42,6 +42,13 @@ cdc_CFrameContainer* zan_CNewComponentCommand::GetFrameContainerOf(zan_HWND iWin
     return view != nullptr ? cdc_GetFrameContainer(view) : nullptr;
 }
 
+void zan_CNewComponentCommand::NewFrameRectFor(zan_SRect& oRect, zan_HWND iWindow, const zan_SRect& iRect) {
+    const cdc_CFrameContainer* frames = GetFrameContainerOf(iWindow);
+    oRect = frames != nullptr
+                ? frames->NewFrameRect(zan_SPoint(0, 0), zan_SPoint(iRect.Width(), iRect.Height()), false)
+                : iRect;
+}
+
 zan_HWND zan_CNewComponentCommand::GetWindowArgument() const {
     return mFrames->GetHostWindow();
 }
@@ -64,8 +71,25 @@ void zan_CNewComponentCommand::DoIt() {
     mComponent = mHeld.get();
     SetTexts(*mComponent);
     InitComponent(*mComponent);
-    mLink.Set(CreateFrame(*mComponent, mRect));
+    zan_CComponentFrame* frame = nullptr;
+    try {
+        frame = CreateFrame(*mComponent, mRect);
+    } catch (...) {
+        PrivWithdraw();
+        throw;
+    }
+    if (frame == nullptr) {
+        PrivWithdraw();
+        throw std::runtime_error("no frame for the new component");
+    }
+    mLink.Set(frame);
     ShowNewFrame();
+}
+
+void zan_CNewComponentCommand::PrivWithdraw() {
+    // A component without a frame is not made: the document goes back to how it was.
+    if (!mHeld && mComponent != nullptr)
+        mHeld = mComponents->RemoveComponent(*mComponent);
 }
 
 zan_CComponentFrame* zan_CNewComponentCommand::CreateFrame(zan_CComponent& ioComponent,

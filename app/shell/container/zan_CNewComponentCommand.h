@@ -33,6 +33,8 @@ public:
     /// An undone command deletes the component it holds; one in effect leaves it to the document.
     ~zan_CNewComponentCommand() override;
 
+    /// Makes the component and its frame; when no frame can be made, the component leaves the document
+    /// again and DoIt throws, so that nothing is recorded.
     void DoIt() override;
     void UndoIt() override;
     void RedoIt() override;
@@ -56,6 +58,10 @@ public:
     [[nodiscard]] static zan_HWND GetDocumentViewOf(zan_HWND iWindow);
     /// The frame container of that document window, or none.
     [[nodiscard]] static cdc_CFrameContainer* GetFrameContainerOf(zan_HWND iWindow);
+    /// The rectangle that the frame container of the window's document gives a new frame of the
+    /// rectangle's size asked at the origin point (0, 0), not fitted to the window: the size at the
+    /// container's top-left corner. The rectangle unchanged when the window has no frame container.
+    static void NewFrameRectFor(zan_SRect& oRect, zan_HWND iWindow, const zan_SRect& iRect);
     /// The window new frames are made for: the frame container's host window.
     [[nodiscard]] zan_HWND GetWindowArgument() const;
 
@@ -65,6 +71,8 @@ public:
     [[nodiscard]] zan_CComponentFrame* FindFrame() const;
 
 private:
+    void PrivWithdraw();
+
     cdc_CComponentContainer* mComponents;
     cdc_CFrameContainer* mFrames;
     zan_CComponent* mComponent = nullptr;

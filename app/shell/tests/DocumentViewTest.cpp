@@ -3,6 +3,8 @@
 
 #include "app/shell/CLoomfieldDoc.h"
 #include "app/shell/CLoomfieldView.h"
+#include "app/shell/zan_CComponentWindow.h"
+#include "app/shell/zan_mfc_CComponentWindowWnd.h"
 #include "app/shell/zan_mfc_CPrintInfo.h"
 #include "framework/core/zan_CIdleTaskList.h"
 #include "framework/core/zan_CTask.h"
@@ -34,6 +36,19 @@ public:
         return CLoomfieldView::DoMenuCommand(iCommandId);
     }
     std::vector<std::uint16_t> mCommands;
+};
+
+/// A component whose frames record the events they get.
+class CRecordedComponent : public CTestComponent {
+public:
+    using CTestComponent::CTestComponent;
+    zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) override {
+        auto frame = std::make_unique<CRecordingFrame>(*this, iWindow, iBounds);
+        frame->RebuildContent();
+        mFrames.push_back(frame.get());
+        return frame.release();
+    }
+    std::vector<CRecordingFrame*> mFrames;
 };
 
 /// A task that agrees to stop.
@@ -359,4 +374,55 @@ TEST_F(DocumentView, PlacingAComponentFollowsTheMouseWithAnOutlineAndMakesItOnTh
     tool = zan_FourCC("tfgr");
     deliver(UM::kInitMenuPopup, 0, 0);
     EXPECT_FALSE(mView->IsPlacing());
+}
+
+TEST_F(DocumentView, EventsForTheCurrentFrameGoToTheActiveComponentWindow) {
+    auto owned = std::make_unique<CRecordedComponent>(&mDocument);
+    CRecordedComponent& component = *owned;
+    mDocument.AddComponent(std::move(owned));
+    std::unique_ptr<zan_CComponentFrame> made(component.CreateFrame(mView->GetHandle(), zan_SRect(10, 10, 210, 110)));
+    zan_CComponentFrame& onPage = *made;
+    mView->GetFrames().AddFrame(std::move(made));
+    mView->GetFrames().SetCurrentFrame(&onPage);
+    zan_CComponentWindow* window = zan_CComponentWindow::Open(mView->GetHandle(), onPage);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(component.mFrames.size(), 2u);
+    CRecordingDispatcher& pageEvents = component.mFrames[0]->mRecorder;
+    CRecordingDispatcher& windowEvents = component.mFrames[1]->mRecorder;
+
+    zan_win_SMessage key;
+    key.hwnd = mView->GetHandle();
+    key.message = UM::kKeyDown;
+    key.wParam = 'A';
+    zan_win_SMessage command;
+    command.hwnd = mView->GetHandle();
+    command.message = UM::kCommand;
+    command.wParam = UM::MakeCommandParam(34305, 0);
+
+    window->GetPlatformWindow().activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->IsActive());
+    EXPECT_EQ(mView->GetActiveFloatingWindow(), window->GetHandle());
+    pageEvents.mKinds.clear();
+    windowEvents.mKinds.clear();
+    EXPECT_TRUE(mView->DispatchEvent(zan_kEventKeyDown, key));
+    EXPECT_TRUE(mView->DispatchEvent(zan_kEventMenuCommand, command));
+    EXPECT_EQ(windowEvents.mKinds, (std::vector<int>{zan_kEventKeyDown, zan_kEventMenuCommand}));
+    EXPECT_TRUE(pageEvents.mKinds.empty());
+    // The window's answer is the view's answer.
+    windowEvents.mAnswer = false;
+    EXPECT_FALSE(mView->DispatchEvent(zan_kEventKeyDown, key));
+    EXPECT_TRUE(pageEvents.mKinds.empty());
+
+    // Once the document window is active again, the page's current frame has them.
+    mView->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window->IsActive());
+    EXPECT_EQ(mView->GetActiveFloatingWindow(), nullptr);
+    windowEvents.mKinds.clear();
+    pageEvents.mKinds.clear();
+    EXPECT_TRUE(mView->DispatchEvent(zan_kEventKeyDown, key));
+    EXPECT_EQ(pageEvents.mKinds, std::vector<int>{zan_kEventKeyDown});
+    EXPECT_TRUE(windowEvents.mKinds.empty());
+    window->Close();
 }

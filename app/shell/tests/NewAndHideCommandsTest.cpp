@@ -87,6 +87,21 @@ TEST_F(NewAndHide, ANewComponentKeepsItsKeyAcrossUndoAndRedo) {
     EXPECT_EQ(command.GetWindowArgument(), mWindow->GetHandle());
 }
 
+TEST_F(NewAndHide, ANewFrameRectangleForAWindowIsItsSizeAtTheCornerOfThePage) {
+    zan_SRect rect;
+    // At the origin even over a frame there, and never fitted to the window.
+    PostNew(CTestComponent::kClassID);
+    zan_CNewComponentCommand::NewFrameRectFor(rect, mWindow->GetHandle(), zan_SRect(50, 60, 250, 160));
+    EXPECT_EQ(rect, zan_SRect(0, 0, 200, 100));
+    mPage->SetBounds(zan_SRect(20, 30, 1000, 800));
+    zan_CNewComponentCommand::NewFrameRectFor(rect, mWindow->GetHandle(), zan_SRect(0, 0, 900, 700));
+    EXPECT_EQ(rect, zan_SRect(20, 30, 920, 730));
+    // A window of no document keeps the rectangle.
+    zan_win_CWnd other;
+    zan_CNewComponentCommand::NewFrameRectFor(rect, other.GetHandle(), zan_SRect(50, 60, 250, 160));
+    EXPECT_EQ(rect, zan_SRect(50, 60, 250, 160));
+}
+
 TEST_F(NewAndHide, DiscardingAnUndoneCommandDeletesItsComponentAndOneInEffectDoesNot) {
     PostNew(CTextKind::kClassID);
     mDocument.mHistory->Undo();

@@ -31,6 +31,17 @@ class CFailing : public zan_CComponent {
     void ReadLevel(zan_CReadStream&) {}
 };
 
+/// A kind whose components make no frame.
+class CFrameless : public zan_CComponent {
+    ZAN_ARCHIVABLE_CLASS(CFrameless, zan_CComponent, zan_FourCC("tsNF"))
+    explicit CFrameless(zan_MComponentOwner* iOwner) : zan_CComponent(iOwner) {}
+    static std::unique_ptr<zan_CComponent> Create(const zan_CStorageSpec& iSpec) {
+        return std::make_unique<CFrameless>(iSpec.GetOwner());
+    }
+    void WriteLevel(zan_CWriteStream&) const {}
+    void ReadLevel(zan_CReadStream&) {}
+};
+
 const zan_SPoint kNoPoint(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN());
 
 class NewComponents : public testing::Test, public CDocumentFixture {
@@ -39,6 +50,7 @@ protected:
         cdc_CComponentArchiver::Get().Register(CSummary::kClassID, &CSummary::Create);
         cdc_CComponentArchiver::Get().Register(CEstimate::kClassID, &CEstimate::Create);
         cdc_CComponentArchiver::Get().Register(CFailing::kClassID, &CFailing::Create);
+        cdc_CComponentArchiver::Get().Register(CFrameless::kClassID, &CFrameless::Create);
         zo_SComponentDialogs& dialogs = zo_GetComponentDialogs();
         dialogs.mPlaySound = [this](std::uint16_t iId) { mSounds.push_back(iId); };
         dialogs.mAlertInfoFromList = [this](std::int32_t iList, std::int32_t iItem) {
@@ -170,6 +182,13 @@ TEST_F(NewComponents, AFailedCreationAlertsOnceAndLeavesNoUndoEntry) {
     EXPECT_EQ(mMaker.MakeSlider(kNoPoint, 0), nullptr);
     EXPECT_EQ(mAlerts.size(), 1u);
     EXPECT_EQ(mDocument.GetComponentCount(), 0);
+    // A component that makes no frame leaves the document again.
+    mAlerts.clear();
+    EXPECT_EQ(mMaker.MakeComponent(CFrameless::kClassID, -1, zan_SRect(10, 10, 110, 60), 0), nullptr);
+    EXPECT_EQ(mAlerts.size(), 1u);
+    EXPECT_EQ(mDocument.GetComponentCount(), 0);
+    EXPECT_EQ(mPage.GetFrameCount(), 0);
+    EXPECT_FALSE(mDocument.mHistory.CanUndo());
 }
 
 TEST_F(NewComponents, InsertItemsAreEnabledForTheKindsThatExist) {

@@ -73,6 +73,8 @@ public:
         cdc_MFrameContainer* container = GetFrameContainer();
         return container != nullptr && container->BroadcastEvent(iKind, iMessage, iMessage.hwnd);
     }
+    /// An event meant for the current frame, given to the active floating window instead; not handled here.
+    virtual bool DispatchToFloatingWindow(int, const zan_win_SMessage&, zan_HWND) { return false; }
     /// Events of the override frame; not handled here.
     virtual bool DispatchToOverrideFrame(int, const zan_win_SMessage&, zan_MEventFrame*) { return false; }
     /// Registers the drop target when the window accepts drops (once).
@@ -98,8 +100,12 @@ public:
         }
         return false;
     }
-    /// Through the override frame when there is one, else to the container's target frame.
+    /// To the active floating window when there is one, else through the override frame when there is
+    /// one, else to the container's target frame.
     bool DispatchEvent(int iKind, const zan_win_SMessage& iMessage) override {
+        if (zan_HWND floating = GetActiveFloatingWindow()) {
+            return DispatchToFloatingWindow(iKind, iMessage, floating);
+        }
         if (zan_MEventFrame* override = GetEventFrameOverride()) {
             return DispatchToOverrideFrame(iKind, iMessage, override);
         }
