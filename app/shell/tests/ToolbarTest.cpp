@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -244,6 +245,40 @@ TEST(ToolbarPlacing, APressedToolPlacesItsComponentWhereTheMouseIsReleasedOnTheP
     EXPECT_TRUE(toolbar->IsToolButtonPressed(zo_CToolbarFrame::kPointerTool));
     EXPECT_EQ(changes.mCount, 1);
     EXPECT_TRUE(document.GetUndoHistory()->CanUndo());
+    frame->hide();
+}
+
+TEST(ToolbarPlacing, APressOnAToolDraggedOntoThePageWhileTheButtonIsHeld) {
+    comptest::RegisterKinds();
+    zo_mfc_CLoomfieldApp app;
+    zo_mfc_CMainFrame* frame = StartShown(app, 1000, 800);
+    ASSERT_NE(frame, nullptr);
+    zo_CToolbarWindow* band = frame->GetToolbarWindow();
+    CLoomfieldView* view = frame->GetActiveChildFrame()->GetView();
+    // While the Graph button is held, the mouse moves onto the page and is let go there.
+    const QPointF release(252, 148);
+    QTimer::singleShot(30, [view, release] {
+        QMouseEvent move(QEvent::MouseMove, release, view->mapToGlobal(release), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QMouseEvent up(QEvent::MouseButtonRelease, release, view->mapToGlobal(release), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &up);
+    });
+    const QPointF onGraph(142, 17); // the Graph tool: 124 to 160
+    QMouseEvent press(QEvent::MouseButtonPress, onGraph, band->mapToGlobal(onGraph), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(band, &press);
+
+    CLoomfieldDoc& document = frame->GetActiveChildFrame()->GetDocument();
+    EXPECT_EQ(document.CountOfClass(zan_FourCC("graf")), 1);
+    const zan_CComponentFrame* made = view->GetFrames().GetFirstFrame();
+    ASSERT_NE(made, nullptr);
+    zan_SRect rect;
+    made->GetFrameInWindow(rect);
+    EXPECT_EQ(rect.left, 250);
+    EXPECT_EQ(rect.top, 150);
+    EXPECT_EQ(frame->GetToolbarFrame()->GetCurrentTool(), zo_CToolbarFrame::kPointerTool);
     frame->hide();
 }
 
