@@ -180,9 +180,14 @@ void RunInsertion(ME_Editor& ioEditor, std::int32_t iCode) {
         ME_InvalidateAroundCaret();
     } else if (IsElementCommand(iCode)) {
         ME_FinishName();
+        const int kind = ME_KIND_BASE + iCode - ME_CMD_ELEMENT;
+        // Selected matrix cells take only the cellwise arithmetic, which invalidates what it changes.
+        if (ioEditor.mode == 6) {
+            ME_InsertElement(kind);
+            return;
+        }
         if (RefusesInsertion(ioEditor))
             return;
-        const int kind = ME_KIND_BASE + iCode - ME_CMD_ELEMENT;
         if (kind == ME_KIND_id && IsIdentifier(ioEditor.current))
             ME_NameToFunction(ioEditor.current);
         ME_InsertElement(kind);

@@ -453,6 +453,54 @@ template <typename Replace> void PlaceNewLeaf(Replace iReplace) {
     }
 }
 
+/// Cellwise arithmetic with the copy buffer on the selected block of matrix cells: "plus" and "minus" add
+/// or subtract a copied matrix of the block's shape cell by cell, "times" multiplies every cell by a copied
+/// expression that is not a matrix. Other kinds and buffers change nothing.
+void CellArithmetic(int iKind) {
+    ME_Editor& editor = Editor();
+    ME_Node* matrix = editor.current;
+    const ME_Node* buffer = ME_State().copyBuffer;
+    if (!buffer || matrix->kind != ME_KIND_matrix || matrix->columns <= 0 ||
+        matrix->rows * matrix->columns != matrix->count)
+        return;
+    const int columns = matrix->columns;
+    const int first = std::clamp<int>(editor.selStart, 0, matrix->count - 1);
+    const int last = std::clamp<int>(editor.selEnd, 0, matrix->count - 1);
+    const int top = first / columns, left = first % columns, bottom = last / columns, right = last % columns;
+    if (top > bottom || left > right)
+        return;
+    const bool sum = iKind == ME_KIND_plus || iKind == ME_KIND_minus;
+    if (sum && (buffer->kind != ME_KIND_matrix || buffer->rows != bottom - top + 1 ||
+                buffer->columns != right - left + 1 || buffer->count != buffer->rows * buffer->columns))
+        return;
+    if (!sum && (iKind != ME_KIND_times || buffer->kind == ME_KIND_matrix))
+        return;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            ME_Node* cell = Child(matrix, row * columns + column);
+            ME_Node* operand =
+                ME_CopyTree(sum ? Child(buffer, (row - top) * buffer->columns + column - left) : buffer);
+            if (iKind == ME_KIND_minus)
+                operand = ME_NewUnary(ME_KIND_minus, operand);
+            const int kind = sum ? ME_KIND_plus : ME_KIND_times;
+            if (!sum && cell->kind == ME_KIND_times) {
+                if (cell->count >= ME_kMaxChildren) {
+                    ME_FreeNode(operand);
+                    continue;
+                }
+                cell->children.push_back(operand);
+                Renumber(cell, cell->count);
+                continue;
+            }
+            ME_Node* old = TakeContent(cell);
+            cell->kind = static_cast<std::int16_t>(kind);
+            cell->children = {old, operand};
+            Renumber(cell, 0);
+        }
+    }
+    ME_InvalidateAroundCaret();
+}
+
 } // namespace
 
 bool ME_IsNamedFunction(int iKind) {
@@ -622,6 +670,8 @@ void ME_InsertElement(int iKind) {
     if (!editor || !editor->current || !ME_IsValidKind(iKind))
         return;
     const int mode = editor->mode;
+    if (mode == 6)
+        CellArithmetic(iKind);
     // Removing a selected operator belongs to deleting; until then typing over it does nothing.
     if (mode == 2 || mode == 6 || mode == 7)
         return;

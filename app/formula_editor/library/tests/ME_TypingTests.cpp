@@ -521,3 +521,59 @@ TEST_F(Typing, TemplatesOperatorsAndFunctionCommands) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Typing, SelectedMatrixCellsTakeTheCopyBufferCellByCell) {
+    const auto matrix = [](std::initializer_list<std::string> iCells, int iRows, int iColumns) {
+        std::string text = "matrix[" + std::to_string(iRows) + "," + std::to_string(iColumns) + ",";
+        bool first = true;
+        for (const std::string& cell : iCells) {
+            text += (first ? "" : ",") + cell;
+            first = false;
+        }
+        return text + "]";
+    };
+    const std::string a = Id("a"), b = Id("b"), c = Id("c"), d = Id("d");
+    const std::string start = matrix({a, b, Node("times", {c, Id("k")}), d}, 2, 2);
+    struct SCase {
+        std::string buffer;
+        int selStart, selEnd;
+        std::int32_t command;
+        std::string text;
+    };
+    const SCase cases[] = {
+        // The right column plus a 2 x 1 matrix.
+        {matrix({Num("1"), Num("2")}, 2, 1), 1, 3, 0x100D,
+         matrix({a, Node("plus", {b, Num("1")}), Node("times", {c, Id("k")}), Node("plus", {d, Num("2")})}, 2,
+                2)},
+        // The bottom row minus a 1 x 2 matrix.
+        {matrix({Num("1"), Num("2")}, 1, 2), 2, 3, 0x103A,
+         matrix({a, b, Node("plus", {Node("times", {c, Id("k")}), Node("minus", {Num("1")})}),
+                 Node("plus", {d, Node("minus", {Num("2")})})},
+                2, 2)},
+        // Every cell times y: a product gets a further factor.
+        {Id("y"), 0, 3, 0x100B,
+         matrix({Node("times", {a, Id("y")}), Node("times", {b, Id("y")}),
+                 Node("times", {c, Id("k"), Id("y")}), Node("times", {d, Id("y")})},
+                2, 2)},
+        {matrix({Num("1"), Num("2")}, 1, 2), 1, 3, 0x100D, start}, // another shape: nothing
+        {matrix({Num("1")}, 1, 1), 0, 0, 0x100B, start},           // times a matrix: nothing
+        {Id("y"), 0, 0, 0x107D, start},                            // other elements: nothing
+    };
+    for (const SCase& c : cases) {
+        ME_ReplaceNode(ME_ParseText(start), mEditor->root);
+        ME_FreeNode(ME_State().copyBuffer);
+        ME_State().copyBuffer = ME_ParseText(c.buffer);
+        mEditor->current = mEditor->root;
+        mEditor->mode = 6;
+        mEditor->selStart = static_cast<std::int16_t>(c.selStart);
+        mEditor->selEnd = static_cast<std::int16_t>(c.selEnd);
+        ME_DoCommand(c.command);
+        ExpectTree(c.text, c.buffer);
+        EXPECT_EQ(mEditor->mode, 6);
+        EXPECT_EQ(mEditor->current, mEditor->root);
+    }
+}
+
+} // namespace
