@@ -221,29 +221,24 @@ ME_Node* SelectNextFactor() {
     return next;
 }
 
+// After a factor that is not the last one: operators other than the product's own split the product;
+// names, matrices and the other elements go as after any node (the factor's parent being a product, the
+// climb of mode 3 stays where it is).
 void InsertInMode5(int iKind, std::uint8_t iClass) {
     if (iKind == ME_KIND_times) {
         ME_AppendOperand(ME_KIND_times);
     } else if (IsSignKind(iKind)) {
         ME_SplitProduct(ME_KIND_plus);
         ME_Wrap(iKind, 1, 0);
-    } else if (iKind == ME_KIND_string) {
-        NameSlot();
-    } else if (iKind == ME_KIND_matrix) {
-        WrapNewFactor(iKind, true);
-    } else if (iClass == ME_CLASS_TEMPLATE) {
-        ME_Wrap(iKind, 2, 0);
-    } else if (iClass == ME_CLASS_POSTFIX) {
-        ME_Wrap(iKind, 1, 0);
     } else if (iClass == ME_CLASS_PREFIX) {
         SelectNextFactor();
         Editor().mode = 4;
         InsertInMode4(iKind, iClass);
         ME_SetCaret(Editor().current, 4);
-    } else if (iClass == ME_CLASS_ENCLOSING) {
-        WrapNewFactor(iKind, true);
     } else if (iClass == ME_CLASS_INFIX) {
         ME_SplitProduct(iKind);
+    } else {
+        InsertInMode3(iKind, iClass);
     }
 }
 

@@ -500,6 +500,27 @@ TEST_F(Typing, TemplatesOperatorsAndFunctionCommands) {
         ExpectValidTree(c.keys);
     }
 
+    // After a factor that is not the last one: a sum splits the product, a product takes a factor there.
+    struct SFactorCase {
+        const char* keys;
+        std::string text;
+    };
+    const SFactorCase factorCases[] = {
+        {"+", Node("plus", {Id("a"), Id("b")})},
+        {"-", Node("plus", {Id("a"), Node("minus", {Id("b")})})},
+        {"*c", Node("times", {Id("a"), Id("c"), Id("b")})},
+        {"^2", Node("times", {Node("power", {Id("a"), Num("2")}), Id("b")})},
+        {"(", Node("times", {Id("a"), Node("id", {slot}), Id("b")})},
+    };
+    for (const SFactorCase& c : factorCases) {
+        ME_ReplaceNode(ME_ParseText(Node("times", {Id("a"), Id("b")})), mEditor->root);
+        ME_SetCaret(mEditor->root->children[0], 5);
+        ASSERT_EQ(mEditor->mode, 5);
+        Type(c.keys);
+        ExpectTree(c.text, std::string("after a factor: ") + c.keys);
+        ExpectValidTree(c.keys);
+    }
+
     // A function applied to a node puts its content into parentheses.
     Restart();
     Type("x");
