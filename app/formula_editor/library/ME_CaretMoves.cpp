@@ -6,6 +6,7 @@
 #include "ME_ElementInfo.h"
 #include "ME_Node.h"
 #include "ME_Typing.h"
+#include "ME_Undo.h"
 
 namespace {
 
@@ -342,15 +343,15 @@ void ME_NextPrompt() {
 }
 
 void ME_CaretHome() {
-    if (ME_Editor* editor = Editor()) {
-        ME_SetCaret(editor->root, 0);
+    if (Editor()) {
+        ME_SelectAll();
         ME_CaretLeft();
     }
 }
 
 void ME_CaretEnd() {
-    if (ME_Editor* editor = Editor()) {
-        ME_SetCaret(editor->root, 0);
+    if (Editor()) {
+        ME_SelectAll();
         ME_CaretRight();
     }
 }

@@ -8,6 +8,7 @@
 #include "ME_Number.h"
 #include "ME_SymbolInfo.h"
 #include "ME_Typing.h"
+#include "ME_Undo.h"
 
 namespace {
 
@@ -109,8 +110,33 @@ bool RefusesInsertion(const ME_Editor& iEditor) {
     return iEditor.mode == 6 || iEditor.mode == 7;
 }
 
-/// The commands that build the tree (steps after the name and text typing of the dispatcher).
+bool IsElementCommand(std::int32_t iCode) {
+    return iCode == Element(ME_KIND_string) ||
+           (iCode >= Element(ME_KIND_matrix) && iCode < ME_CMD_ELEMENT + ME_elementCount);
+}
+
+/// Whether the code is one of the commands that build the tree.
+bool IsInsertion(std::int32_t iCode) {
+    return iCode == ME_decimalChar || iCode == ME_CMD_NEGATE || RelationKind(iCode) != 0 ||
+           iCode == ME_CMD_AND || iCode == ME_CMD_OR || iCode == ME_CMD_TOTAL_DERIVATIVE ||
+           iCode == ME_CMD_PARTIAL_DERIVATIVE ||
+           (iCode >= ME_CMD_RECIPROCAL && iCode <= ME_CMD_PARTIAL_BY_X) || iCode == ME_CMD_IF ||
+           ME_IsSymbolCode(iCode) || IsLetter(iCode) || iCode == '"' || iCode == '_' ||
+           IsElementCommand(iCode) || IsDigit(iCode);
+}
+
+/// The commands that build the tree (steps after the name and text typing of the dispatcher), each after
+/// a snapshot when one is due.
 void RunInsertion(ME_Editor& ioEditor, std::int32_t iCode) {
+    if (!IsInsertion(iCode))
+        return;
+    ME_Node* commaTarget = nullptr;
+    if (iCode == Element(ME_KIND_comma)) {
+        commaTarget = ME_CommaTarget();
+        if (!commaTarget)
+            return;
+    }
+    ME_SaveUndoStateIfDue();
     if (iCode == ME_decimalChar) {
         ME_FinishName();
         ME_TypeDecimalPoint();
@@ -147,16 +173,12 @@ void RunInsertion(ME_Editor& ioEditor, std::int32_t iCode) {
             return;
         ME_InsertCharacter(static_cast<std::uint16_t>(iCode));
         ME_InvalidateAroundCaret();
-    } else if (iCode == Element(ME_KIND_comma)) {
-        ME_Node* target = ME_CommaTarget();
-        if (!target)
-            return;
+    } else if (commaTarget) {
         ME_FinishName();
-        ME_SetCaret(target, 0);
+        ME_SetCaret(commaTarget, 0);
         ME_InsertElement(ME_KIND_comma);
         ME_InvalidateAroundCaret();
-    } else if (iCode == Element(ME_KIND_string) ||
-               (iCode >= Element(ME_KIND_matrix) && iCode < ME_CMD_ELEMENT + ME_elementCount)) {
+    } else if (IsElementCommand(iCode)) {
         ME_FinishName();
         if (RefusesInsertion(ioEditor))
             return;
@@ -284,24 +306,37 @@ void ME_DoCommand(std::int32_t iCode) {
     const bool identifier = IsIdentifier(current);
     const bool quoted = identifier && current->quoted;
     if (IsCaretCommand(iCode)) {
+        ME_MarkUndoDue();
         ME_FinishName();
         RunCaretCommand(iCode);
         return;
     }
-    if (iCode == ME_CMD_ADD_SWITCH_CASE) {
-        ME_AddSwitchCase();
+    // Layout adjustments, deleting, the copy buffer and the algebra commands have their own handlers; here
+    // they take their snapshots.
+    if (iCode >= 0x1700 && iCode <= 0x17FF) {
+        ME_SaveUndoStateNow();
+        ME_FinishName();
         return;
     }
-    // Layout adjustments, deleting, the copy buffer and the algebra commands have their own handlers.
-    if ((iCode >= 0x1700 && iCode <= 0x17FF) || iCode == ME_CMD_DELETE ||
-        (iCode >= 0x2000 && iCode <= 0x2205))
+    if (iCode == ME_CMD_DELETE ||
+        (iCode >= 0x2000 && iCode <= 0x2205 && (iCode < 0x2200 || iCode > 0x2203))) {
+        ME_SaveUndoStateUnlessRepeated();
         return;
+    }
+    if (iCode == ME_CMD_ADD_SWITCH_CASE || (iCode >= 0x2200 && iCode <= 0x2203)) {
+        ME_SaveUndoStateNow();
+        if (iCode == ME_CMD_ADD_SWITCH_CASE)
+            ME_AddSwitchCase();
+        return;
+    }
     if (editor->mode == 3 && identifier && !quoted && IsNameCharacter(iCode)) {
+        ME_SaveUndoStateIfDue();
         ME_AppendToName(static_cast<char>(iCode));
         ME_InvalidateAroundCaret();
         return;
     }
     if (iCode == '"' && editor->mode == 7 && quoted) {
+        ME_MarkUndoDue();
         ME_FinishName();
         ME_SetCaret(current, 3);
         return;
@@ -309,6 +344,7 @@ void ME_DoCommand(std::int32_t iCode) {
     // A text caret takes name characters, and in a text literal every printing character.
     if (editor->mode == 7 && identifier &&
         (IsNameCharacter(iCode) || (quoted && iCode != '"' && iCode >= 0x20 && iCode <= 0x7E))) {
+        ME_SaveUndoStateIfDue();
         ME_InsertIntoName(static_cast<char>(iCode));
         ME_InvalidateAroundCaret();
         return;

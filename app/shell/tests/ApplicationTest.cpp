@@ -478,6 +478,9 @@ TEST_F(AppWindow, PrintPreviewShowsTwoPagesAtATimeWhenThePageTakesMore) {
         pages->updatePreview();
         EXPECT_EQ(pages->pageCount(), iPageCount);
         EXPECT_EQ(pages->viewMode(), iMode);
+        auto* facing = dialog.findChild<QAction*>(QStringLiteral("facingModeAction"));
+        ASSERT_NE(facing, nullptr);
+        EXPECT_EQ(facing->isChecked(), iMode == QPrintPreviewWidget::FacingPagesView);
     };
     AddFramedComponent(*child, zan_SRect(100, 100, 300, 300));
     preview(1, QPrintPreviewWidget::SinglePageView);

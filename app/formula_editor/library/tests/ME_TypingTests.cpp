@@ -7,6 +7,7 @@
 #include "app/formula_editor/library/ME_SymbolInfo.h"
 #include "app/formula_editor/library/ME_TextForm.h"
 #include "app/formula_editor/library/ME_Typing.h"
+#include "app/formula_editor/library/ME_Undo.h"
 
 #include <gtest/gtest.h>
 
@@ -395,6 +396,128 @@ TEST_F(Typing, RandomKeysAndCommandsLeaveAValidTree) {
                 return;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Typing, UndoStepsFollowTheCaretMoves) {
+    ME_ClearUndo();
+    ME_Undo();
+    EXPECT_EQ(TextOf(mEditor->root), "prompt[]") << "undo without a snapshot changes nothing";
+    EXPECT_FALSE(ME_CanUndo());
+
+    // Three letters typed into a new name are one step.
+    Type("abc");
+    ASSERT_TRUE(ME_CanUndo());
+    ME_Undo();
+    EXPECT_EQ(TextOf(mEditor->root), "prompt[]");
+    EXPECT_EQ(mEditor->current, mEditor->root);
+    EXPECT_EQ(mEditor->mode, 0);
+    // A second undo redoes, with the caret after the name.
+    ME_Undo();
+    ExpectTree(Id("abc"), "redo");
+    EXPECT_EQ(mEditor->current, mEditor->root);
+    EXPECT_EQ(mEditor->mode, 3);
+
+    // A letter, a caret move and another letter are two steps; the caret comes back along its path.
+    Restart();
+    ME_MarkUndoDue();
+    Type("x+y");
+    (void)ME_HandleKey(0x25, ME_kVirtualKey);
+    ASSERT_EQ(mEditor->mode, 4);
+    Type("2");
+    ExpectTree(Node("plus", {Id("x"), Node("times", {Num("2"), Id("y")})}), "x+y, left, left, 2");
+    ME_Undo();
+    ExpectTree(Node("plus", {Id("x"), Id("y")}), "the digit undone");
+    EXPECT_EQ(mEditor->current, mEditor->root->children[1]);
+    EXPECT_EQ(mEditor->mode, 4);
+    ME_Undo();
+    ME_Undo();
+    ExpectTree(Node("plus", {Id("x"), Id("y")}), "undo twice is the same state");
+
+    // Two deletes in a row take one snapshot; a delete after another command takes a new one.
+    Restart();
+    Type("ab");
+    ME_DoCommand(0x1609);
+    Type("c");
+    ME_DoCommand(0x1609);
+    mEditor->root->name = "changed"; // what a second snapshot would hold
+    ME_DoCommand(0x1609);
+    ME_Undo();
+    ExpectTree(Id("abc"), "the snapshot of the first of two deletes");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Typing, TemplatesOperatorsAndFunctionCommands) {
+    const std::string x = Id("x");
+    constexpr std::int32_t kUp = -1; // the up arrow: select the caret node
+    struct SCase {
+        const char* keys;
+        std::vector<std::int32_t> commands;
+        std::string text;
+    };
+    const std::string slot = "prompt[]";
+    const SCase cases[] = {
+        {"x", {kUp, 0x18AA}, Node("power", {x, Num("2")})},
+        {"x", {kUp, 0x18AB}, Node("power", {x, Num("3")})},
+        {"x", {kUp, 0x18A9}, Node("over", {Num("1"), x})},
+        {"x", {kUp, 0x18A9, 0x18A9}, x}, // the reciprocal of a reciprocal
+        {"x", {0x18A9}, Node("times", {x, Node("over", {Num("1"), slot})})},
+        {"x", {kUp, 0x18AC}, Node("power", {Id("e"), x})},
+        {"x", {kUp, 0x18AD}, Node("power", {Num("2"), x})},
+        {"x", {kUp, 0x18AE}, Node("power", {Num("10"), x})},
+        {"x", {kUp, 0x18AF}, Node("sqrt", {x, Num("3")})},
+        {"x", {kUp, 0x18B0}, Node("sqrt", {x, slot})},
+        {"x", {kUp, 0x18B1}, Node("log", {x, Num("2")})},
+        {"y", {kUp, 0x18B2}, Node("function", {Node("oppartial", {x}), Id("y")})},
+        {"y", {kUp, 0x1809}, Node("function", {Node("optotal", {slot}), Id("y")})},
+        {"x", {kUp, 0x1900}, Node("minus", {x})},
+        {"x", {0x1092}, Node("if", {x, slot, slot})},
+        {"x", {0x190A}, Node("leq", {x, slot})},
+        {"x", {0x190C}, Node("notequal", {x, slot})},
+        {"a", {0x1908, 'b', 0x1907, 'c'}, Node("vee", {Id("a"), Node("wedge", {Id("b"), Id("c")})})},
+        {"2E5", {}, Node("sn", {Num("2"), Num("5")})},
+        {"if(x>0", {}, Node("if", {Node("id", {Node("greaterthan", {x, Num("0")})}), slot, slot})},
+        {"switch(", {}, Node("switch", {Node("id", {slot}), Node("id", {slot}), slot, slot})},
+        {"x,", {}, x}, // a comma outside calls and lists does nothing
+        {"", {0x1000 + 10}, Node("list", {slot, slot})},
+    };
+    for (const SCase& c : cases) {
+        Restart();
+        Type(c.keys);
+        for (std::int32_t command : c.commands) {
+            if (command == kUp)
+                (void)ME_HandleKey(0x26, ME_kVirtualKey);
+            else
+                ME_DoCommand(command);
+        }
+        ExpectTree(c.text, c.keys + std::string(" and ") + std::to_string(c.commands.size()) + " commands");
+        ExpectValidTree(c.keys);
+    }
+
+    // A function applied to a node puts its content into parentheses.
+    Restart();
+    Type("x");
+    EXPECT_FALSE(ME_ApplyFunction(mEditor->root, "nosuch"));
+    ExpectTree(x, "an unknown function changes nothing");
+    EXPECT_TRUE(ME_ApplyFunction(mEditor->root, "sin"));
+    ExpectTree(Node("sin", {Node("id", {x})}), "sin applied");
+    EXPECT_EQ(mEditor->current->kind, ME_KIND_string);
+    EXPECT_EQ(mEditor->mode, 0);
+    EXPECT_TRUE(ME_ApplyFunction(mEditor->root->children[0], "mean"));
+    ExpectTree(Node("sin", {"customfxn\"mean\"[" + Node("id", {x}) + "]"}), "mean applied to parentheses");
+
+    // Insert adds a case before the default of a switch.
+    ME_ReplaceNode(ME_ParseText(Node("switch", {x, Num("1"), Num("2"), Num("3")})), mEditor->root);
+    ME_SetCaret(mEditor->root->children[2], 0);
+    (void)ME_HandleKey(0x2D, ME_kVirtualKey);
+    ExpectTree(Node("switch", {x, Num("1"), Num("2"), Node("id", {slot}), slot, Num("3")}), "a switch case");
+    EXPECT_EQ(mEditor->current, mEditor->root->children[3]->children[0]);
 }
 
 } // namespace
