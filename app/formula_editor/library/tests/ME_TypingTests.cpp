@@ -170,6 +170,19 @@ TEST_F(Typing, CaretMovesChangeWhereTypingGoes) {
     Type("+1");
     ExpectTree(Node("plus", {Node("power", {Id("x"), Num("2")}), Num("1")}), "x^2, right, +1");
 
+    // The fresh slot after '+' shows a caret line; moving onto the same slot with arrows highlights it.
+    Restart();
+    Type("x+");
+    ASSERT_EQ(mEditor->current->kind, ME_KIND_prompt);
+    ME_Node* slot = mEditor->current;
+    EXPECT_FALSE(ME_HasHighlight());
+    (void)ME_HandleKey(0x25, ME_kVirtualKey);
+    EXPECT_EQ(mEditor->mode, 3);
+    EXPECT_FALSE(ME_HasHighlight()) << "a caret after x";
+    (void)ME_HandleKey(0x27, ME_kVirtualKey);
+    EXPECT_EQ(mEditor->current, slot);
+    EXPECT_TRUE(ME_HasHighlight());
+
     // Home, then a digit: the digit becomes a factor of the first term; before a number it joins it.
     Restart();
     Type("a+b");
