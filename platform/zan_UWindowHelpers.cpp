@@ -209,6 +209,10 @@ zan_HWND zan_GetMainWindow() {
     return zan_IsWindow(sMainWindow) ? sMainWindow : nullptr;
 }
 
+zan_HWND zan_WindowFromScreenPoint(const zan_win_SIntPoint& iPoint) {
+    return PrivHandleOf(QApplication::widgetAt(QPoint(iPoint.x, iPoint.y)));
+}
+
 zan_HWND zan_GetActiveWindow() {
     return PrivHandleOf(QApplication::activeWindow());
 }

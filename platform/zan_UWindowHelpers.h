@@ -92,6 +92,8 @@ void zan_SetMainWindow(zan_HWND iWindow);
 [[nodiscard]] zan_HWND zan_GetActiveWindow();
 /// The first window, walking up from the given one, that shows a document's views; else the given one.
 [[nodiscard]] zan_HWND zan_FindOwningViewWindow(zan_HWND iWindow);
+/// The framework window under the screen point (the innermost one holding it), or null.
+[[nodiscard]] zan_HWND zan_WindowFromScreenPoint(const zan_win_SIntPoint& iPoint);
 /// The window with the keyboard focus, or null.
 [[nodiscard]] zan_HWND zan_GetFocusWindow();
 void zan_SetFocusWindow(zan_HWND iWindow);

@@ -4,6 +4,8 @@
 #include "zo_PaintViewOnSurface.h"
 
 #include "framework/ui/zan_CEventDispatcher.h"
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CInputState.h"
 
 zo_CToolbarWindow::zo_CToolbarWindow() : mEventDispatcher(std::make_unique<zan_CEventDispatcher>()) {}
 
@@ -54,7 +56,31 @@ bool zo_CToolbarWindow::DispatchMouseEvent(int iKind, const zan_win_SMessage& iM
     }
     mFrameView->AdjustCursor(iPoint);
     mFrameView->ShowStatusText(iPoint);
-    return mEventDispatcher->DispatchMouse(iKind, iMessage, GetHandle(), mFrameView.get(), iPoint);
+    const bool handled =
+        mEventDispatcher->DispatchMouse(iKind, iMessage, GetHandle(), mFrameView.get(), iPoint);
+    if (handled && iKind == zan_kEventMouseDown) {
+        PrivHandOverRelease();
+    }
+    return handled;
+}
+
+void zo_CToolbarWindow::PrivHandOverRelease() {
+    // The held button's tracker has taken the release; the chosen component's tool is still current.
+    if (mFrameView == nullptr || mFrameView->GetCurrentTool() == zo_CToolbarFrame::kPointerTool ||
+        zan_IsPrimaryButtonDown()) {
+        return;
+    }
+    const zan_win_SIntPoint screen = zan_win_CInputState::Get().GetCursorPos();
+    const zan_HWND target = zan_WindowFromScreenPoint(screen);
+    if (target == nullptr || target == GetHandle()) {
+        return;
+    }
+    zan_win_SIntPoint client = screen;
+    zan_ScreenToClientPoint(target, client);
+    namespace UM = zan_win_UMessages;
+    const std::intptr_t point = UM::MakePointParam(client.x, client.y);
+    (void)zan_SendMessage(target, UM::kMouseMove, 0, point);
+    (void)zan_SendMessage(target, UM::kLButtonUp, 0, point);
 }
 
 bool zo_CToolbarWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) {

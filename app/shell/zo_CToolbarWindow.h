@@ -11,7 +11,8 @@ class zan_CEventDispatcher;
 
 /// The 35-pixel window along the top of the main window's client area that holds the toolbar frame. It
 /// spans the band's width; mouse presses inside the frame go through its event dispatcher, moves set the
-/// cursor and the status text.
+/// cursor and the status text. A component tool pressed and dragged onto the page is placed where the
+/// button is let go.
 class zo_CToolbarWindow : public zan_mfc_LWndDispatcher<zan_win_CWnd> {
 public:
     static constexpr int kHeight = 35;
@@ -34,6 +35,10 @@ protected:
     void resizeEvent(QResizeEvent* iEvent) override;
 
 private:
+    /// After a component tool's button was held and let go over another framework window (the page),
+    /// that window gets the move and the release there: the button's tracker held the mouse meanwhile.
+    void PrivHandOverRelease();
+
     std::unique_ptr<zan_CEventDispatcher> mEventDispatcher;
     std::unique_ptr<zo_CToolbarFrame> mFrameView;
 };

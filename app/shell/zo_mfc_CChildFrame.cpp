@@ -14,6 +14,7 @@
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_UGdi.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -218,13 +219,18 @@ void zo_mfc_CChildFrame::SetPrinterSource(std::function<QPrinter*()> iSource) {
 }
 
 void zo_mfc_CChildFrame::PreparePreview(QPrintPreviewDialog& ioPreview) {
-    QPrintPreviewWidget* pages = ioPreview.findChild<QPrintPreviewWidget*>();
-    connect(&ioPreview, &QPrintPreviewDialog::paintRequested, this, [this, pages](QPrinter* iPrinter) {
+    QPrintPreviewDialog* dialog = &ioPreview;
+    connect(dialog, &QPrintPreviewDialog::paintRequested, this, [this, dialog](QPrinter* iPrinter) {
         PrintTo(*iPrinter);
-        // The pages are laid out after this: the mode applies to the pages just painted.
-        if (pages != nullptr)
-            pages->setViewMode(mView->GetPreviewPages() > 1 ? QPrintPreviewWidget::FacingPagesView
-                                                            : QPrintPreviewWidget::SinglePageView);
+        // The pages are laid out after this: the mode applies to the pages just painted. The dialog's
+        // mode buttons show it too.
+        const bool two = mView->GetPreviewPages() > 1;
+        if (auto* pages = dialog->findChild<QPrintPreviewWidget*>())
+            pages->setViewMode(two ? QPrintPreviewWidget::FacingPagesView
+                                   : QPrintPreviewWidget::SinglePageView);
+        if (auto* mode = dialog->findChild<QAction*>(two ? QStringLiteral("facingModeAction")
+                                                         : QStringLiteral("singleModeAction")))
+            mode->setChecked(true);
     });
 }
 

@@ -36,9 +36,9 @@ public:
     [[nodiscard]] virtual std::uint32_t GetAllowedEffects(zan_CInterchangeSource& ioSource);
     virtual void PrepareDrag(zan_CInterchangeSource& /*ioSource*/) {}
     virtual void DragFinished(zan_CInterchangeSource& /*ioSource*/, std::uint32_t /*iEffect*/) {}
-    /// The number of bytes WriteDragData writes for the spec (measured by writing them).
+    /// The number of bytes WriteDragData writes for the storage description (measured by writing them).
     [[nodiscard]] virtual std::int32_t GetDragDataSize(const zan_CStorageSpec& iSpec);
-    /// Writes the object's data of the spec's format.
+    /// Writes the object's data in the format the storage description names.
     virtual void WriteDragData(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) = 0;
     [[nodiscard]] virtual zan_MCommandOwner* GetCommandOwner() const = 0;
     [[nodiscard]] virtual std::unique_ptr<zan_CCommand> CreateMoveCommand(zan_CInterchangeSource& ioSource,

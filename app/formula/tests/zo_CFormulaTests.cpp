@@ -10,6 +10,7 @@
 #include "app/formula/zo_CNamespaceNotification.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
+#include "app/formula_editor/library/MEClientCallbacks.h"
 #include "app/formula_editor/library/ME_Editor.h"
 
 #include "framework/core/zan_CDequeSink.h"
@@ -310,6 +311,31 @@ TEST_F(Formula, SetTextPutsTheCaretAfterTheExpression)
     formula.SetText(zan_CString("plus[("));
     EXPECT_EQ(formula.GetExpression().GetEditor()->current->kind, ME_KIND_prompt);
     EXPECT_EQ(formula.GetExpression().GetEditor()->mode, 0);
+}
+
+TEST_F(Formula, KeystrokesGiveTheTreesOfTheirTextForms)
+{
+    auto typed = Make("");
+    const std::string mean = ME_ClientGetFunctionName(mIds.mMean);
+    const std::pair<std::string, std::string> cases[] = {
+        {"x+1", Node("plus", {Id("x"), N(1)})},
+        {"2*x-3", Node("plus", {Node("times", {N(2), Id("x")}), Node("minus", {N(3)})})},
+        {mean + "(x)", Call(mean, {Id("x")})},
+        {"a/b", Node("over", {Id("a"), Id("b")})},
+        {"x^2", Node("power", {Id("x"), N(2)})},
+        {"(x+1)*2", Node("times", {Node("id", {Node("plus", {Id("x"), N(1)})}), N(2)})},
+        {"\"two words\"", "string[(**)q\"two words\"]"},
+        {"0.25", N(0.25)},
+    };
+    for (const auto& [keys, text] : cases) {
+        typed->SetFromKeystrokes(zan_CString(keys));
+        auto read = Make(text);
+        ASSERT_FALSE(read->IsEmpty()) << text;
+        EXPECT_TRUE(ME_TreesEqual(typed->GetExpression().GetEditor()->root, read->GetExpression().GetEditor()->root))
+            << keys << " typed " << typed->GetText().ToStdString();
+    }
+    typed->SetFromKeystrokes(zan_CString("(x+1)*2"));
+    EXPECT_EQ(typed->EvaluateAsDouble(3), 14);
 }
 
 TEST_F(Formula, KeystrokesTypeNamesAndNumbers)

@@ -47,3 +47,21 @@ void ME_SelectCurrent() {
     if (ME_Editor* editor = ME_GetCurrentEditor())
         ME_SetCaret(editor->current, 0);
 }
+
+bool ME_HasHighlight() {
+    const ME_Editor* editor = ME_GetCurrentEditor();
+    if (!editor || !editor->current)
+        return false;
+    switch (editor->mode) {
+    case 0:
+        return !(editor->current->kind == ME_KIND_prompt && ME_State().caretOnFreshSlot);
+    case 1:
+    case 2:
+    case 6:
+        return true;
+    case 7:
+        return editor->selStart != editor->selEnd;
+    default:
+        return false;
+    }
+}

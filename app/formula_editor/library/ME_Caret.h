@@ -13,3 +13,6 @@ void ME_SetCaret(ME_Node* iNode, int iCode);
 void ME_SetCaretKeepMode(ME_Node* iNode);
 /// Selects the caret node (mode 0).
 void ME_SelectCurrent();
+/// Whether the selection shows as a highlight rather than a caret line: a selected node (except a freshly
+/// made slot), a range of children, an operator, matrix cells, or characters selected in a name.
+[[nodiscard]] bool ME_HasHighlight();

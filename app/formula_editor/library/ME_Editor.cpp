@@ -61,6 +61,7 @@ void ME_ClearUndo() {
     ME_LibraryState& state = ME_State();
     ME_FreeNode(state.undoSnapshot);
     state.undoSnapshot = nullptr;
+    state.undoPath.clear();
     state.lastCommand = 0;
     state.previousCommand = 0;
 }

@@ -4,6 +4,7 @@
 #include "ME_Node.h"
 
 #include <cstdint>
+#include <vector>
 
 /// A rectangle of four 16-bit whole-pixel coordinates, in the order top, left, bottom, right.
 struct ME_Rect16 {
@@ -44,6 +45,9 @@ struct ME_LibraryState {
     std::int32_t sizeTable[ME_kSizeTableLength] = {};
     ME_Node* copyBuffer = nullptr;   // owned tree of the copy buffer
     ME_Node* undoSnapshot = nullptr; // owned tree of the one-level undo
+    std::int16_t undoMode = 0, undoSelStart = 0, undoSelEnd = 0; // the snapshot's caret
+    std::vector<std::int16_t> undoPath; // child positions from the snapshot's caret node up to the root
+    bool undoDue = true;                // the next edit that saves only when due takes a snapshot
     bool started = false;            // the first start has run
 };
 

@@ -424,8 +424,12 @@ bool ME_TreesEqual(const ME_Node* iA, const ME_Node* iB) {
     while (!pending.empty()) {
         auto [a, b] = pending.back();
         pending.pop_back();
-        if (!a || !b)
-            return a == b;
+        if (!a || !b) {
+            // Two empty slots are equal; the rest of the trees still decides.
+            if (a != b)
+                return false;
+            continue;
+        }
         if (a->kind != b->kind || a->count != b->count)
             return false;
         switch (a->kind) {

@@ -5,6 +5,8 @@
 #include "app/shell/CMyDocManager.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/CMyMultiDocTemplate.h"
+#include "app/shell/zan_CComponentWindow.h"
+#include "app/shell/zan_mfc_CComponentWindowWnd.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CIdleDriver.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -361,6 +363,56 @@ TEST_F(AppWindow, AFramesPopUpMenuGetsTheViewsUndoAndItsOwnItems) {
     EXPECT_FALSE(popup.IsItemEnabled(2));
 }
 
+TEST_F(AppWindow, WhileAComponentWindowIsActiveTheMenusServeItsFrame) {
+    class CCountingHandler : public zan_CMenuItemHandler {
+    public:
+        using zan_CMenuItemHandler::zan_CMenuItemHandler;
+        bool IsEnabled() override { return true; }
+        bool DoIt(zan_CMenuEvent&) override {
+            ++mDone;
+            return true;
+        }
+        int mDone = 0;
+    };
+    app.GetMainFrame()->show();
+    zan_CComponentFrame& onPage = AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
+    child->GetView()->GetFrames().SetCurrentFrame(&onPage);
+    zan_CComponentWindow* window = zan_CComponentWindow::Open(child->GetView()->GetHandle(), onPage);
+    ASSERT_NE(window, nullptr);
+    auto* handler = new CCountingHandler(100);
+    window->GetFrame()->AttachHandler(handler);
+    zan_CMenu menu(3, zan_CString("Own"));
+    menu.AppendItem(zan_CString("Own item"), 100);
+    zan_CMenuBar& bar = *app.GetMenuBar();
+    bar.AddMenu(&menu);
+    struct SRemove {
+        zan_CMenuBar& bar;
+        zan_CMenu& menu;
+        zan_CComponentWindow* window;
+        ~SRemove() {
+            bar.RemoveMenu(&menu);
+            window->Close();
+        }
+    } remove{bar, menu, window};
+
+    // With the window active its frame enables and does the item; else the page's current frame, which
+    // has no such item.
+    for (const bool windowActive : {true, false}) {
+        SCOPED_TRACE(windowActive ? "component window active" : "document window active");
+        if (windowActive)
+            window->GetPlatformWindow().activateWindow();
+        else
+            app.GetMainFrame()->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->IsActive(), windowActive);
+        bar.EnableItem(100, false);
+        child->UpdateMenus(bar);
+        EXPECT_EQ(menu.IsItemEnabled(0), windowActive);
+        EXPECT_EQ(child->DoCommand(100), windowActive);
+        EXPECT_EQ(handler->mDone, 1);
+    }
+}
+
 TEST_F(AppWindow, AToolOfTheToolbarPlacesItsComponentWhereThePageIsClicked) {
     app.GetMainFrame()->show();
     QCoreApplication::processEvents();
@@ -426,6 +478,9 @@ TEST_F(AppWindow, PrintPreviewShowsTwoPagesAtATimeWhenThePageTakesMore) {
         pages->updatePreview();
         EXPECT_EQ(pages->pageCount(), iPageCount);
         EXPECT_EQ(pages->viewMode(), iMode);
+        auto* facing = dialog.findChild<QAction*>(QStringLiteral("facingModeAction"));
+        ASSERT_NE(facing, nullptr);
+        EXPECT_EQ(facing->isChecked(), iMode == QPrintPreviewWidget::FacingPagesView);
     };
     AddFramedComponent(*child, zan_SRect(100, 100, 300, 300));
     preview(1, QPrintPreviewWidget::SinglePageView);

@@ -380,7 +380,8 @@ TEST_F(DocumentView, EventsForTheCurrentFrameGoToTheActiveComponentWindow) {
     auto owned = std::make_unique<CRecordedComponent>(&mDocument);
     CRecordedComponent& component = *owned;
     mDocument.AddComponent(std::move(owned));
-    std::unique_ptr<zan_CComponentFrame> made(component.CreateFrame(mView->GetHandle(), zan_SRect(10, 10, 210, 110)));
+    std::unique_ptr<zan_CComponentFrame> made(
+        component.CreateFrame(mView->GetHandle(), zan_SRect(10, 10, 210, 110)));
     zan_CComponentFrame& onPage = *made;
     mView->GetFrames().AddFrame(std::move(made));
     mView->GetFrames().SetCurrentFrame(&onPage);

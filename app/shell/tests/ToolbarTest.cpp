@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -203,6 +204,25 @@ TEST(ToolbarBand, SpansTheMainWindowAndReturnsToTheSelectionToolWhenTheProgramIs
     frame->hide();
 }
 
+/// The mouse, held down, moves to the point of the view and is let go there.
+void DragEndsAt(QWidget* ioView, const QPointF& iPoint) {
+    QMouseEvent move(QEvent::MouseMove, iPoint, ioView->mapToGlobal(iPoint), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(ioView, &move);
+    QMouseEvent up(QEvent::MouseButtonRelease, iPoint, ioView->mapToGlobal(iPoint), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ioView, &up);
+}
+
+/// Where the page's first frame stands (window coordinates); empty without a frame.
+zan_SRect FirstFrameOnPage(const CLoomfieldView& iView) {
+    zan_SRect rect;
+    if (const zan_CComponentFrame* frame = iView.GetFrames().GetFirstFrame()) {
+        frame->GetFrameInWindow(rect);
+    }
+    return rect;
+}
+
 TEST(ToolbarPlacing, APressedToolPlacesItsComponentWhereTheMouseIsReleasedOnThePage) {
     comptest::RegisterKinds();
     zo_mfc_CLoomfieldApp app;
@@ -223,27 +243,37 @@ TEST(ToolbarPlacing, APressedToolPlacesItsComponentWhereTheMouseIsReleasedOnTheP
     EXPECT_TRUE(view->IsPlacing());
 
     // The drag reaches the page and ends there.
-    const QPointF release(152, 98);
-    QMouseEvent move(QEvent::MouseMove, release, view->mapToGlobal(release), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(view, &move);
-    QMouseEvent up(QEvent::MouseButtonRelease, release, view->mapToGlobal(release), Qt::LeftButton,
-                   Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &up);
+    DragEndsAt(view, QPointF(152, 98));
 
     CLoomfieldDoc& document = child->GetDocument();
     EXPECT_EQ(document.CountOfClass(zan_FourCC("graf")), 1);
-    const zan_CComponentFrame* made = view->GetFrames().GetFirstFrame();
-    ASSERT_NE(made, nullptr);
-    zan_SRect rect;
-    made->GetFrameInWindow(rect);
-    EXPECT_EQ(rect.left, 150); // the release point on the placing grid
-    EXPECT_EQ(rect.top, 100);
+    EXPECT_EQ(FirstFrameOnPage(*view), zan_SRect(150, 100, 450, 345)); // at the release point on the grid
     // Placing ends with the selection tool, without a second announcement; one undo step made it.
     EXPECT_EQ(toolbar->GetCurrentTool(), zo_CToolbarFrame::kPointerTool);
     EXPECT_TRUE(toolbar->IsToolButtonPressed(zo_CToolbarFrame::kPointerTool));
     EXPECT_EQ(changes.mCount, 1);
     EXPECT_TRUE(document.GetUndoHistory()->CanUndo());
+    frame->hide();
+}
+
+TEST(ToolbarPlacing, APressOnAToolDraggedOntoThePageWhileTheButtonIsHeld) {
+    comptest::RegisterKinds();
+    zo_mfc_CLoomfieldApp app;
+    zo_mfc_CMainFrame* frame = StartShown(app, 1000, 800);
+    ASSERT_NE(frame, nullptr);
+    zo_CToolbarWindow* band = frame->GetToolbarWindow();
+    CLoomfieldView* view = frame->GetActiveChildFrame()->GetView();
+    // While the Graph button is held, the mouse moves onto the page and is let go there.
+    QTimer::singleShot(30, [view] { DragEndsAt(view, QPointF(252, 148)); });
+    const QPointF onGraph(142, 17); // the Graph tool: 124 to 160
+    QMouseEvent press(QEvent::MouseButtonPress, onGraph, band->mapToGlobal(onGraph), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(band, &press);
+
+    CLoomfieldDoc& document = frame->GetActiveChildFrame()->GetDocument();
+    EXPECT_EQ(document.CountOfClass(zan_FourCC("graf")), 1);
+    EXPECT_EQ(FirstFrameOnPage(*view), zan_SRect(250, 150, 550, 395));
+    EXPECT_EQ(frame->GetToolbarFrame()->GetCurrentTool(), zo_CToolbarFrame::kPointerTool);
     frame->hide();
 }
 

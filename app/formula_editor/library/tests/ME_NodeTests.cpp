@@ -211,6 +211,8 @@ TEST(ME_Tree, EqualityComparesValuesNamesAndFunctions) {
         {"same function", call(3, ""), call(3, ""), true},
         {"other function", call(0, ""), call(3, ""), false},
         {"other unknown name", call(-1, "f"), call(-1, "g"), false},
+        {"empty slots, then other names", Sum(nullptr, Name("x")), Sum(nullptr, Name("y")), false},
+        {"empty slots, then same names", Sum(nullptr, Name("x")), Sum(nullptr, Name("x")), true},
     };
     cases[7].b->charStyle = 4;
     for (const Case& c : cases) {
