@@ -91,6 +91,26 @@ TEST_F(ComponentWindows, TheFrameFollowsTheWindowWithinItsLimits) {
     EXPECT_EQ(SizeOf(*window->GetFrame()), zan_SPoint(500, 400));
 }
 
+TEST_F(ComponentWindows, ASizeAskedOfTheFrameResizesItsWindow) {
+    CGraph& graph = Add<CGraph>();
+    zan_CComponentWindow* window = Open(graph, Frame(graph, zan_SRect(10, 10, 210, 110)));
+    ASSERT_NE(window, nullptr);
+    struct SCase {
+        zan_SPoint asked, given;
+        int width, height;
+    };
+    // Within the limits the window takes the size truncated; below them, the minimum.
+    for (const SCase& c : {SCase{zan_SPoint(250.7, 180.2), zan_SPoint(250.7, 180.2), 250, 180},
+                           SCase{zan_SPoint(10, 10), zan_SPoint(42, 56), 42, 56}}) {
+        zan_SPoint size = c.asked;
+        window->GetFrameContainer()->SetFrameSize(*window->GetFrame(), size);
+        EXPECT_EQ(size, c.given);
+        const zan_win_SIntPoint client = window->GetPlatformWindow().GetClientSize();
+        EXPECT_EQ(client.x, c.width);
+        EXPECT_EQ(client.y, c.height);
+    }
+}
+
 TEST_F(ComponentWindows, ActivationFollowsTheWindow) {
     CGraph& graph = Add<CGraph>();
     zan_CComponentWindow* window = Open(graph, Frame(graph, zan_SRect(10, 10, 210, 110)));
