@@ -22,6 +22,17 @@ using CClassNode = zan_MStreamable::CClassNode;
 
 constexpr std::uint16_t kLongSizeMark = 65535;
 
+// The bytes of a level's header: id and short size, plus the long size from 65535 bytes on.
+constexpr std::int32_t PrivHeaderBytes(std::int32_t iSize) {
+    return iSize < kLongSizeMark ? 6 : 10;
+}
+
+// A record's bytes, headers included, must fit its 32-bit positions.
+void PrivCheckRecordLength(std::int64_t iTotal) {
+    if (iTotal > 2147483647)
+        throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
+}
+
 struct SLevel {
     const CClassNode* node;
     std::uint32_t id;
@@ -89,10 +100,9 @@ std::int64_t PrivMeasureLevels(const zan_MStreamable& iObject, CSizeSession& ioS
     for (int i = 0; i < iCount; ++i) {
         SLevel& level = ioLevels[static_cast<std::size_t>(i)];
         level.size = ioSession.LevelSize(iObject, *level.node, i);
-        total += (level.size < kLongSizeMark ? 6 : 10) + std::int64_t{level.size};
+        total += PrivHeaderBytes(level.size) + std::int64_t{level.size};
     }
-    if (total > 2147483647)
-        throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
+    PrivCheckRecordLength(total);
     return total;
 }
 
@@ -168,7 +178,7 @@ void PrivPutHeaders(const zan_CWriteStream& iStream, std::uint8_t* ioOut, int iC
 void PrivWriteHeaders(zan_CWriteStream& ioStream, const LevelList& iLevels, int iCount) {
     std::int32_t bytes = 4;
     for (int i = 0; i < iCount; ++i)
-        bytes += iLevels[static_cast<std::size_t>(i)].size < kLongSizeMark ? 6 : 10;
+        bytes += PrivHeaderBytes(iLevels[static_cast<std::size_t>(i)].size);
     if (std::uint8_t* out = ioStream.GetSink().ReserveDirect(bytes)) {
         PrivPutHeaders(
             ioStream, out, iCount, [&](int i) { return iLevels[static_cast<std::size_t>(i)].id; },
@@ -229,12 +239,11 @@ bool PrivWriteDeclaredInPlace(zan_CWriteStream& ioStream, const zan_MStreamable&
         if (size < 0)
             return false;
         sizes[i] = size;
-        const std::int32_t header = size < kLongSizeMark ? 6 : 10;
+        const std::int32_t header = PrivHeaderBytes(size);
         headerBytes += header;
         total += header + std::int64_t{size};
     }
-    if (total > 2147483647)
-        throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
+    PrivCheckRecordLength(total);
     zan_CSink& sink = ioStream.GetSink();
     std::uint8_t* out = sink.ReserveDirect(headerBytes);
     if (out == nullptr)
@@ -268,10 +277,9 @@ void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject
         std::int64_t total = 4;
         for (int i = 0; i < iCount; ++i) {
             const std::int32_t size = ioLevels[static_cast<std::size_t>(i)].size;
-            total += (size < kLongSizeMark ? 6 : 10) + std::int64_t{size};
+            total += PrivHeaderBytes(size) + std::int64_t{size};
         }
-        if (total > 2147483647)
-            throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
+        PrivCheckRecordLength(total);
         PrivWriteHeaders(ioStream, ioLevels, iCount);
         std::int32_t position = sink.GetPosition();
         for (int i = 0; i < iCount; ++i)
@@ -304,8 +312,7 @@ void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject
             ++longCount;
     }
     const std::int32_t end = sink.GetPosition();
-    if (std::int64_t{end} - start + 4 * longCount > 2147483647)
-        throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
+    PrivCheckRecordLength(std::int64_t{end} - start + 4 * longCount);
     if (longCount == 0) {
         sink.SetPosition(start);
         PrivWriteHeaders(ioStream, ioLevels, iCount);
