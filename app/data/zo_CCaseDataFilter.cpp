@@ -118,23 +118,6 @@ void zo_CCaseDataFilter::Update() const {
     }
 }
 
-uint32_t zo_CCaseDataFilter::UpdateOne(int32_t iSourceIndex, bool iPasses) {
-    PrivBeginEdit();
-    const auto p = std::lower_bound(mPassing.begin(), mPassing.end(), iSourceIndex);
-    const bool was = p != mPassing.end() && *p == iSourceIndex;
-    if (was && iPasses)
-        return zo_kCaseValuesChanged;
-    if (iPasses) {
-        mPassing.insert(p, iSourceIndex);
-        return zo_kCasesInserted;
-    }
-    if (was) {
-        mPassing.erase(p);
-        return zo_kCasesRemoved;
-    }
-    return 0;
-}
-
 void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged) {
     zan_CNotifierBracketGuard bracket(this);
     if (iCount <= 0)

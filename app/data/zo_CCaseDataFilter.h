@@ -62,7 +62,6 @@ private:
     void Update() const;
     void RebuildAll() const;
     void EvaluateRange(int32_t iFirst, int32_t iCount, bool iReportUnchanged);
-    uint32_t UpdateOne(int32_t iSourceIndex, bool iPasses);
     /** Closes the gap a range evaluation leaves open and counts the change (receivers may change the list).
      */
     void PrivBeginEdit() const;

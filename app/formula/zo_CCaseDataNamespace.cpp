@@ -39,6 +39,14 @@ private:
     int32_t mSaved;
 };
 
+// The formula of the referenced attribute while the owner still has it; null otherwise.
+template <class TOwner>
+zo_MFormula* AttributeFormulaOf(const TOwner* iOwner, const zo_CAttributeReference& iReference) {
+    if (!iOwner || !iOwner->HasAttribute(iReference) || !iReference.GetAttribute())
+        return nullptr;
+    return iReference.GetAttribute()->GetFormula();
+}
+
 } // namespace
 
 bool zo_CCaseDataNamespace::CCaseAttribute::IsSameAs(const CIdentifier& iOther) const {
@@ -68,15 +76,11 @@ bool zo_CCaseDataNamespace::CCaseAttribute::EvaluateBlock(int32_t iFirstCase, in
 }
 
 zo_MFormula* zo_CCaseDataNamespace::CCaseAttribute::GetAttributeFormula() const {
-    if (!mOwner || !mOwner->HasAttribute(mReference) || !mReference.GetAttribute())
-        return nullptr;
-    return mReference.GetAttribute()->GetFormula();
+    return AttributeFormulaOf(mOwner, mReference);
 }
 
 zo_MFormula* zo_CCaseDataNamespace::CThingAttribute::GetAttributeFormula() const {
-    if (!mOwner || !mOwner->HasAttribute(mReference) || !mReference.GetAttribute())
-        return nullptr;
-    return mReference.GetAttribute()->GetFormula();
+    return AttributeFormulaOf(mOwner, mReference);
 }
 
 bool zo_CCaseDataNamespace::ReadsAggregateAttribute() const {

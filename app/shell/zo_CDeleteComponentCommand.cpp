@@ -4,9 +4,8 @@
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
 #include "app/shell/container/cdc_CFrameContainer.h"
+#include "app/shell/container/zan_SetKindUndoRedoText.h"
 #include "framework/core/zan_CComponent.h"
-#include "framework/core/zan_CString.h"
-#include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_StringTable.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
@@ -25,17 +24,7 @@ zo_CDeleteComponentCommand::zo_CDeleteComponentCommand(zan_MCommandOwner* iOwner
       mComponent(ioFrame.GetContainerEntry()), mFrameClassCode(ioFrame.GetStoredClassCode()),
       mWindow(ioFrame.GetWindowHandle()), mFrames(cdc_GetFrameContainer(mWindow)) {
     mLink.Set(&ioFrame);
-    zan_CString type;
-    if (mComponent != nullptr)
-        mComponent->GetKindName(type);
-    const zan_CStringList list(kTextList);
-    zan_CString undo;
-    zan_CString redo;
-    (void)list.TryGetItem(20, undo);
-    (void)list.TryGetItem(21, redo);
-    undo.ReplacePlaceholder(1, type);
-    redo.ReplacePlaceholder(1, type);
-    SetUndoRedoText(undo, redo);
+    zan_SetKindUndoRedoText(*this, 20, mComponent);
 }
 
 zo_CDeleteComponentCommand::~zo_CDeleteComponentCommand() = default;

@@ -246,6 +246,11 @@ void ME_ReplaceNode(ME_Node* iNew, ME_Node* iOld) {
     ME_MoveInto(iNew, iOld);
 }
 
+void ME_Renumber(ME_Node* iNode, int iFirst) {
+    PrivSyncCount(iNode);
+    PrivRenumberFrom(iNode, std::max(iFirst, 0));
+}
+
 void ME_InsertPrompt(ME_Node* iNode, int iIndex) {
     iIndex = std::clamp(iIndex, 0, static_cast<int>(iNode->count));
     iNode->children.insert(iNode->children.begin() + iIndex, ME_NewPrompt(iNode, iIndex));

@@ -91,6 +91,9 @@ void ME_SetChildCount(ME_Node* iNode, int iCount);
 void ME_MoveInto(ME_Node* iSource, ME_Node* iDestination);
 /// Frees the old node's descendants, then moves the new node's content into the old node's record.
 void ME_ReplaceNode(ME_Node* iNew, ME_Node* iOld);
+/// After the children array was edited directly: sets the count from it and gives children i.. their
+/// parent and index.
+void ME_Renumber(ME_Node* iNode, int iFirst);
 /// Inserts a new prompt as child i, shifting later children up.
 void ME_InsertPrompt(ME_Node* iNode, int iIndex);
 /// Removes child i (later children move down); the child is not freed and loses its parent.

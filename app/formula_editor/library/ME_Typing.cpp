@@ -31,15 +31,6 @@ std::uint8_t ClassOf(int iKind) {
     return ME_IsValidKind(iKind) ? ME_SyntaxClassOf(iKind) : std::uint8_t{ME_CLASS_ATOM};
 }
 
-void Renumber(ME_Node* iNode, int iFirst) {
-    iNode->count = static_cast<std::int16_t>(iNode->children.size());
-    for (int i = std::max(iFirst, 0); i < iNode->count; ++i) {
-        ME_Node* child = iNode->children[static_cast<std::size_t>(i)];
-        child->parent = iNode;
-        child->index = static_cast<std::int16_t>(i);
-    }
-}
-
 ME_Node* Child(const ME_Node* iNode, int iIndex) {
     return iNode->children[static_cast<std::size_t>(iIndex)];
 }
@@ -484,13 +475,13 @@ void CellArithmetic(int iKind) {
                     continue;
                 }
                 cell->children.push_back(operand);
-                Renumber(cell, cell->count);
+                ME_Renumber(cell, cell->count);
                 continue;
             }
             ME_Node* old = TakeContent(cell);
             cell->kind = static_cast<std::int16_t>(kind);
             cell->children = {old, operand};
-            Renumber(cell, 0);
+            ME_Renumber(cell, 0);
         }
     }
     ME_InvalidateAroundCaret();
@@ -532,7 +523,7 @@ ME_Node* ME_Wrap(int iKind, int iCount, int iIndex) {
     wrapper->font = content->font;
     for (int i = 0; i < iCount; ++i)
         wrapper->children.push_back(i == iIndex ? content : ME_NewPrompt(wrapper, i));
-    Renumber(wrapper, 0);
+    ME_Renumber(wrapper, 0);
     if (iCount == 2) {
         ME_SetCaret(Child(wrapper, 1 - iIndex), 0);
     } else if (iCount == 1 && content->kind == ME_KIND_prompt) {
@@ -602,14 +593,14 @@ void ME_SplitProduct(int iKind) {
             return ioFactors.front();
         ME_Node* node = ME_NewNode(ME_KIND_times, 0);
         node->children = std::move(ioFactors);
-        Renumber(node, 0);
+        ME_Renumber(node, 0);
         return node;
     };
     ME_Node* left = part(leftFactors);
     ME_Node* right = part(rightFactors);
     product->kind = static_cast<std::int16_t>(iKind);
     product->children = {left, right};
-    Renumber(product, 0);
+    ME_Renumber(product, 0);
     ME_Node* caret = right->kind == iKind && right->count > 0 ? Child(right, 0) : right;
     if (right->kind == iKind)
         (void)ME_SpliceChild(product, 1);
@@ -635,8 +626,8 @@ void ME_GroupRange() {
     group->children.assign(begin, end);
     current->children.erase(begin, end);
     current->children.insert(current->children.begin() + first, group);
-    Renumber(group, 0);
-    Renumber(current, first);
+    ME_Renumber(group, 0);
+    ME_Renumber(current, first);
     PlaceCaret(group, 0);
 }
 
@@ -840,7 +831,7 @@ void ME_FinishName() {
         ME_ReleaseContent(product);
         product->kind = kind;
         product->children = {arguments};
-        Renumber(product, 0);
+        ME_Renumber(product, 0);
         function = product;
     } else {
         ME_Node* arguments = Child(product, name->index + 1);
@@ -850,7 +841,7 @@ void ME_FinishName() {
         name->quoted = 0;
         name->font = 0;
         name->children = {arguments};
-        Renumber(name, 0);
+        ME_Renumber(name, 0);
         function = name;
     }
     function->functionId = kind == ME_KIND_customfxn ? id : -1;
@@ -1065,14 +1056,14 @@ bool ME_ApplyFunction(ME_Node* iNode, std::string_view iName) {
         ME_Node* content = TakeContent(iNode);
         iNode->kind = ME_KIND_id;
         iNode->children = {content};
-        Renumber(iNode, 0);
+        ME_Renumber(iNode, 0);
     }
     ME_Node* arguments = TakeContent(iNode);
     iNode->kind = static_cast<std::int16_t>(kind);
     iNode->children.push_back(arguments);
     for (int i = 1; i < count; ++i)
         iNode->children.push_back(ME_NewPrompt(iNode, i));
-    Renumber(iNode, 0);
+    ME_Renumber(iNode, 0);
     iNode->functionId = kind == ME_KIND_customfxn ? id : -1;
     if (kind == ME_KIND_switch)
         ParenthesisedPromptAt(iNode, 1);

@@ -359,7 +359,6 @@ void cdc_COverlapFrameContainer::DrawFrames(zan_CCanvas& ioCanvas) {
 }
 
 void cdc_COverlapFrameContainer::PrivDrawFrames(zan_CCanvas& ioCanvas, bool iPrinting) {
-    const bool printing = iPrinting;
     const zan_CClipSaver saver(ioCanvas);
     const zan_SRect drawable = ioCanvas.GetBounds();
     std::vector<zan_CComponentFrame*> frames;
@@ -375,7 +374,7 @@ void cdc_COverlapFrameContainer::PrivDrawFrames(zan_CCanvas& ioCanvas, bool iPri
             continue;
         {
             zan_CClipSaver frameClip(ioCanvas);
-            if (!printing) {
+            if (!iPrinting) {
                 zan_CRegion region;
                 GetFrameClipRegion(*frame, region);
                 ioCanvas.IntersectClipRegion(region);
@@ -385,7 +384,7 @@ void cdc_COverlapFrameContainer::PrivDrawFrames(zan_CCanvas& ioCanvas, bool iPri
             if (rect.Intersects(ioCanvas.GetBounds()))
                 (void)frame->DrawIfVisible(ioCanvas);
         }
-        if (!printing && IsSelected(frame))
+        if (!iPrinting && IsSelected(frame))
             DrawSelection(ioCanvas, *frame);
     }
 }
