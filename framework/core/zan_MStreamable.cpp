@@ -175,24 +175,33 @@ void PrivPutHeaders(const zan_CWriteStream& iStream, std::uint8_t* ioOut, int iC
     }
 }
 
-void PrivWriteHeaders(zan_CWriteStream& ioStream, const LevelList& iLevels, int iCount) {
-    std::int32_t bytes = 4;
-    for (int i = 0; i < iCount; ++i)
-        bytes += PrivHeaderBytes(iLevels[static_cast<std::size_t>(i)].size);
-    if (std::uint8_t* out = ioStream.GetSink().ReserveDirect(bytes)) {
-        PrivPutHeaders(
-            ioStream, out, iCount, [&](int i) { return iLevels[static_cast<std::size_t>(i)].id; },
-            [&](int i) { return iLevels[static_cast<std::size_t>(i)].size; });
+// Writes the headers of iCount levels, iBytes in all: in one reservation of the sink's window when it holds
+// them, else value by value.
+template <class IdOf, class SizeOf>
+void PrivWriteHeaderRun(zan_CWriteStream& ioStream, int iCount, std::int32_t iBytes, IdOf iIdOf,
+                        SizeOf iSizeOf) {
+    if (std::uint8_t* out = ioStream.GetSink().ReserveDirect(iBytes)) {
+        PrivPutHeaders(ioStream, out, iCount, iIdOf, iSizeOf);
         return;
     }
     ioStream.WriteValues(std::int16_t{0}, static_cast<std::int16_t>(iCount));
     for (int i = 0; i < iCount; ++i) {
-        const SLevel& level = iLevels[static_cast<std::size_t>(i)];
-        if (level.size < kLongSizeMark)
-            ioStream.WriteValues(level.id, static_cast<std::uint16_t>(level.size));
+        const std::uint32_t id = iIdOf(i);
+        const std::int32_t size = iSizeOf(i);
+        if (size < kLongSizeMark)
+            ioStream.WriteValues(id, static_cast<std::uint16_t>(size));
         else
-            ioStream.WriteValues(level.id, kLongSizeMark, level.size);
+            ioStream.WriteValues(id, kLongSizeMark, size);
     }
+}
+
+void PrivWriteHeaders(zan_CWriteStream& ioStream, const LevelList& iLevels, int iCount) {
+    std::int32_t bytes = 4;
+    for (int i = 0; i < iCount; ++i)
+        bytes += PrivHeaderBytes(iLevels[static_cast<std::size_t>(i)].size);
+    PrivWriteHeaderRun(
+        ioStream, iCount, bytes, [&](int i) { return iLevels[static_cast<std::size_t>(i)].id; },
+        [&](int i) { return iLevels[static_cast<std::size_t>(i)].size; });
 }
 
 void PrivWriteSizedLevel(zan_CWriteStream& ioStream, const SLevel& iLevel, const zan_MStreamable& iObject) {
@@ -223,9 +232,8 @@ void PrivWriteSizedLevel(zan_CWriteStream& ioStream, const SLevel& iLevel, const
     return sink.GetPosition();
 }
 
-// The usual record on a sink that can rewrite: every level declares its size and the sink's window has
-// room for the headers, which go out in one reservation, the bodies straight after. False, with nothing
-// written, when the record is not of that kind.
+// The usual record on a sink that can rewrite: every level declares its size; the headers go out first,
+// the bodies straight after. False, with nothing written, when a level does not declare its size.
 bool PrivWriteDeclaredInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject) {
     const std::vector<CClassNode::SLevelNode>& chain = iObject.GetClassNode().GetLevelChain();
     const int count = static_cast<int>(chain.size());
@@ -245,11 +253,8 @@ bool PrivWriteDeclaredInPlace(zan_CWriteStream& ioStream, const zan_MStreamable&
     }
     PrivCheckRecordLength(total);
     zan_CSink& sink = ioStream.GetSink();
-    std::uint8_t* out = sink.ReserveDirect(headerBytes);
-    if (out == nullptr)
-        return false;
-    PrivPutHeaders(
-        ioStream, out, count, [&](int i) { return chain[static_cast<std::size_t>(i)].mClassID; },
+    PrivWriteHeaderRun(
+        ioStream, count, headerBytes, [&](int i) { return chain[static_cast<std::size_t>(i)].mClassID; },
         [&](int i) { return sizes[i]; });
     std::int32_t position = sink.GetPosition();
     for (int i = 0; i < count; ++i) {
@@ -260,38 +265,18 @@ bool PrivWriteDeclaredInPlace(zan_CWriteStream& ioStream, const zan_MStreamable&
     return true;
 }
 
-// One pass over a sink that can rewrite: levels whose class declares a size are written within it as
-// always; the others are written straight through, their headers written short and filled in after. A
-// level that turns out 65535 bytes or longer needs the long header, so the bodies move up by 4 bytes
-// for each such level.
+// One pass over a sink that can rewrite, for a record with a level that does not declare its size: levels
+// whose class declares a size are written within it as always; the others are written straight through,
+// their headers written short and filled in after. A level that turns out 65535 bytes or longer needs the
+// long header, so the bodies move up by 4 bytes for each such level.
 void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject, LevelList& ioLevels,
                       int iCount) {
     zan_CSink& sink = ioStream.GetSink();
-    bool measured = true;
-    for (int i = 0; i < iCount; ++i) {
-        SLevel& level = ioLevels[static_cast<std::size_t>(i)];
-        level.size = level.node->GetDeclaredLevelSize(iObject);
-        measured = measured && level.size >= 0;
-    }
-    if (measured) {
-        std::int64_t total = 4;
-        for (int i = 0; i < iCount; ++i) {
-            const std::int32_t size = ioLevels[static_cast<std::size_t>(i)].size;
-            total += PrivHeaderBytes(size) + std::int64_t{size};
-        }
-        PrivCheckRecordLength(total);
-        PrivWriteHeaders(ioStream, ioLevels, iCount);
-        std::int32_t position = sink.GetPosition();
-        for (int i = 0; i < iCount; ++i)
-            position = PrivWriteSizedLevelInPlace(ioStream, ioLevels[static_cast<std::size_t>(i)], iObject,
-                                                  position);
-        return;
-    }
-
     const std::int32_t start = sink.GetPosition();
     bool unknown[zan_MStreamable::kMaxLevels];
     for (int i = 0; i < iCount; ++i) {
         SLevel& level = ioLevels[static_cast<std::size_t>(i)];
+        level.size = level.node->GetDeclaredLevelSize(iObject);
         unknown[i] = level.size < 0;
         if (unknown[i])
             level.size = 0;
