@@ -74,10 +74,8 @@ void zan_CTextFrame::CreateSubViews() {
     GetLocalBounds(bounds);
     bounds.Inset(1.0, 1.0);
     zan_CString text;
-    if (zan_CComponent* component = GetContainerEntry()) {
-        if (auto* content = dynamic_cast<zan_CTextContent*>(component->GetContent()))
-            text = content->GetText();
-    }
+    if (zan_CTextContent* content = PrivTextContent())
+        text = content->GetText();
     mScroller = new zan_CEditTextScrollerView(this, bounds, kScrollerId);
     zan_SRect inner;
     mScroller->GetLocalBounds(inner);
@@ -126,13 +124,17 @@ void zan_CTextFrame::ReceiveNotification(zan_CNotification& ioNotification) {
     if (mEditView == nullptr || (code != zan_kEditAccepted && code != zan_kEditCommandDone &&
                                  code != zan_kEditCancelled && code != zan_kEditTextChanged))
         return;
-    zan_CComponent* component = GetContainerEntry();
-    auto* content = component != nullptr ? dynamic_cast<zan_CTextContent*>(component->GetContent()) : nullptr;
+    zan_CTextContent* content = PrivTextContent();
     if (content == nullptr)
         return;
     zan_CString text;
     mEditView->GetText(text);
     content->SetText(text);
+}
+
+zan_CTextContent* zan_CTextFrame::PrivTextContent() const {
+    zan_CComponent* component = GetContainerEntry();
+    return component != nullptr ? dynamic_cast<zan_CTextContent*>(component->GetContent()) : nullptr;
 }
 
 void zan_CTextFrame::PrivUnregisterEditWindow() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 class zan_CRichEditView;
+class zan_CTextContent;
 
 /// Shows the text component's text in a rich edit view (id 'edit', margins 4) inside an edit-text
 /// scroller (id 'TxSV') inset by 1 from the frame. The content takes the view's whole text when it
@@ -53,6 +54,8 @@ class zan_CTextFrame : public zan_CComponentFrame, public zan_MReceiver {
     void ReadLevel(zan_CReadStream& /*ioStream*/) {}
 
 private:
+    /// The text content of the frame's component, if it has one.
+    [[nodiscard]] zan_CTextContent* PrivTextContent() const;
     void PrivUnregisterEditWindow();
 
     zan_CRichEditView* mEditView = nullptr; // a subview of the scroller
