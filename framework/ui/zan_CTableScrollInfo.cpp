@@ -14,17 +14,20 @@ const zan_CTable* zan_CTableScrollInfo::PrivTable() const {
     return nullptr;
 }
 
-std::int32_t zan_CTableScrollInfo::GetChunkCount() const {
-    const zan_CTable* table = PrivTable();
-    if (table == nullptr || table->GetGeometry() == nullptr) {
+std::int32_t zan_CTableScrollInfo::PrivChunkCount(const zan_CTable* iTable) const {
+    if (iTable == nullptr || iTable->GetGeometry() == nullptr) {
         return 0;
     }
-    return GetOrientation() == 1 ? table->GetColumnCount() : table->GetRowCount();
+    return GetOrientation() == 1 ? iTable->GetColumnCount() : iTable->GetRowCount();
+}
+
+std::int32_t zan_CTableScrollInfo::GetChunkCount() const {
+    return PrivChunkCount(PrivTable());
 }
 
 double zan_CTableScrollInfo::GetChunkSize(std::int32_t iIndex) const {
     const zan_CTable* table = PrivTable();
-    if (table == nullptr || table->GetGeometry() == nullptr || iIndex < 0 || iIndex >= GetChunkCount()) {
+    if (iIndex < 0 || iIndex >= PrivChunkCount(table)) {
         return 0.0;
     }
     return GetOrientation() == 1 ? table->GetGeometry()->GetColumnWidth(iIndex)

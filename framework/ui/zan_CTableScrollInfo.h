@@ -17,4 +17,6 @@ public:
 
 private:
     [[nodiscard]] const zan_CTable* PrivTable() const;
+    /// The table's columns or rows by the orientation; 0 without a table or its geometry.
+    [[nodiscard]] std::int32_t PrivChunkCount(const zan_CTable* iTable) const;
 };
