@@ -9,6 +9,8 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -26,10 +28,16 @@ cdc_CComponentContainer::~cdc_CComponentContainer() {
 
 cdc_CComponentContainer::EntryList::const_iterator
 cdc_CComponentContainer::PrivFind(std::uint32_t iKey) const {
+    // Keys are distinct, at least 1 and ascending, so the key's entry lies within its first iKey places,
+    // at place iKey - 1 when the keys run 1, 2, 3 as new components get them: look there first.
+    const auto limit =
+        mEntries.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(iKey, mEntries.size()));
+    if (limit != mEntries.begin() && std::prev(limit)->mKey == iKey)
+        return std::prev(limit);
     const auto found =
-        std::lower_bound(mEntries.begin(), mEntries.end(), iKey,
+        std::lower_bound(mEntries.begin(), limit, iKey,
                          [](const SEntry& iEntry, std::uint32_t iValue) { return iEntry.mKey < iValue; });
-    return found != mEntries.end() && found->mKey == iKey ? found : mEntries.end();
+    return found != limit && found->mKey == iKey ? found : mEntries.end();
 }
 
 cdc_CComponentContainer::EntryList::iterator cdc_CComponentContainer::PrivFind(std::uint32_t iKey) {
