@@ -118,10 +118,12 @@ void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,
     // small values, which a memory sink answers without a call into the system.
     const std::int32_t start = ioFile.GetPosition();
     const std::int32_t length = ioFile.GetLength() - start;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max(length, 0)));
-    if (!bytes.empty())
-        ioFile.Read(bytes.data(), length);
-    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    // Not cleared first: a short read throws, so only bytes read from the file are ever used.
+    const std::int32_t size = std::max(length, 0);
+    const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
+    if (size > 0)
+        ioFile.Read(bytes.get(), size);
+    zan_CMemorySink sink(bytes.get(), size);
     zo_ReadDocumentFile(sink, ioContent, ioComponents, ioFrames);
 }
 

@@ -10,8 +10,19 @@ zan_CLimitingReadSink::zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLim
 }
 
 zan_CLimitingReadSink::~zan_CLimitingReadSink() {
+    PrivSkipRest();
+}
+
+void zan_CLimitingReadSink::Restart(std::int32_t iLimit) {
+    PrivSkipRest();
+    mRemaining = iLimit;
+    PrivOpenWindow();
+}
+
+void zan_CLimitingReadSink::PrivSkipRest() noexcept {
     PrivSync();
     ClearWindow();
+    mWindowStart = nullptr;
     try {
         while (mRemaining > 0) {
             const std::int32_t available = std::min(mRemaining, mSink->GetReadableCount());

@@ -16,6 +16,11 @@ public:
     zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit);
     ~zan_CLimitingReadSink() override;
 
+    /// What destruction and a new sink at iLimit would do, without a new sink: skips the rest of the
+    /// present limit, then confines reading to the next iLimit bytes. One sink so serves the levels of a
+    /// record in turn.
+    void Restart(std::int32_t iLimit);
+
     [[nodiscard]] std::int32_t GetReadableCount() const override;
     [[nodiscard]] std::int32_t GetWritableCount() const override { return 0; }
     [[nodiscard]] std::int32_t GetLength() const override { return PrivRemaining(); }
@@ -30,6 +35,8 @@ private:
     [[nodiscard]] std::int32_t PrivRemaining() const;
     void PrivSync();
     void PrivOpenWindow();
+    /// Closes the window and skips what is left of the limit, quietly stopping where the inner sink ends.
+    void PrivSkipRest() noexcept;
 
     std::int32_t mRemaining;
     // Where the cursor stood when the window opened; null while there is none.
