@@ -105,8 +105,10 @@ void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
     ioContent.Read(stream);
     const std::int32_t componentCount = ioComponents.RestoreComponents(stream, spec);
     ioFrames.ReadFrames(stream);
-    const std::int32_t framed = componentCount - ioComponents.CountOfClass(zo_kControlTextComponentCode);
-    if (ioFrames.GetFrameCount() < framed)
+    // Control texts have no frame: they are counted only when the frames are fewer than the components.
+    const std::int32_t frameCount = ioFrames.GetFrameCount();
+    if (frameCount < componentCount &&
+        frameCount < componentCount - ioComponents.CountOfClass(zo_kControlTextComponentCode))
         throw zan_XPlatformError(zo_kFramesShortError);
     if (stream.GetSink().HasReadable(16))
         stream.Skip(16);

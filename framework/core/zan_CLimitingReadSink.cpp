@@ -10,17 +10,12 @@ zan_CLimitingReadSink::zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLim
 }
 
 zan_CLimitingReadSink::~zan_CLimitingReadSink() {
-    PrivSkipRest();
-}
-
-void zan_CLimitingReadSink::Restart(std::int32_t iLimit) {
-    PrivSkipRest();
-    mRemaining = iLimit;
-    PrivOpenWindow();
+    PrivSync();
+    if (mRemaining > 0)
+        PrivSkipRest();
 }
 
 void zan_CLimitingReadSink::PrivSkipRest() noexcept {
-    PrivSync();
     ClearWindow();
     mWindowStart = nullptr;
     try {
@@ -32,7 +27,7 @@ void zan_CLimitingReadSink::PrivSkipRest() noexcept {
             mRemaining -= available;
         }
     } catch (...) {
-        // Destruction stops quietly where the inner sink gives no more.
+        // Skipping stops quietly where the inner sink gives no more.
     }
 }
 
@@ -40,27 +35,6 @@ std::int32_t zan_CLimitingReadSink::PrivRemaining() const {
     if (mWindowStart == nullptr)
         return mRemaining;
     return mRemaining - static_cast<std::int32_t>(*CursorOf(*mSink) - mWindowStart);
-}
-
-void zan_CLimitingReadSink::PrivSync() {
-    if (mWindowStart == nullptr)
-        return;
-    std::uint8_t* cursor = *CursorOf(*mSink);
-    mRemaining -= static_cast<std::int32_t>(cursor - mWindowStart);
-    mWindowStart = cursor;
-}
-
-void zan_CLimitingReadSink::PrivOpenWindow() {
-    std::uint8_t** cursor = CursorOf(*mSink);
-    std::uint8_t* readLimit = ReadLimitOf(*mSink);
-    if (*cursor == nullptr || readLimit == nullptr || mRemaining <= 0 || readLimit - *cursor <= 0) {
-        mWindowStart = nullptr;
-        ClearWindow();
-        return;
-    }
-    mWindowStart = *cursor;
-    SetWindow(cursor, mWindowStart + std::min<std::ptrdiff_t>(readLimit - mWindowStart, mRemaining),
-              mWindowStart);
 }
 
 std::int32_t zan_CLimitingReadSink::GetReadableCount() const {
