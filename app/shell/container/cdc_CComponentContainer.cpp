@@ -162,8 +162,11 @@ std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStrea
     const std::int32_t count = ioStream.ReadInt32();
     mLastKey = std::max(mLastKey, storedLastKey);
     try {
-        if (count > 0)
+        if (count > 0) {
             ioStream.CheckReadable(count * kSmallestStoredComponent);
+            // Bounded by the bytes just checked: the entries grow once, not by doubling.
+            mEntries.reserve(mEntries.size() + static_cast<std::size_t>(count));
+        }
         for (std::int32_t i = 0; i < count; ++i)
             PrivRestoreOneComponent(ioStream, iSpec, storedLastKey);
     } catch (...) {
@@ -181,7 +184,9 @@ void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream,
                                                       std::uint32_t iStoredLastKey) {
     ioStream.CheckReadable(4);
     const std::uint32_t key = ioStream.ReadUInt32();
-    if (key == 0 || key > iStoredLastKey || HasComponent(key))
+    // Stored keys ascend, so a key above the last entry's is new without a search.
+    const bool beyondEntries = mEntries.empty() || mEntries.back().mKey < key;
+    if (key == 0 || key > iStoredLastKey || (!beyondEntries && HasComponent(key)))
         throw zan_XFormatError();
     const auto position = static_cast<std::uint32_t>(ioStream.GetSink().GetPosition());
     std::unique_ptr<zan_CComponent> component;
