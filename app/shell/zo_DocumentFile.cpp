@@ -105,8 +105,10 @@ void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
     ioContent.Read(stream);
     const std::int32_t componentCount = ioComponents.RestoreComponents(stream, spec);
     ioFrames.ReadFrames(stream);
-    const std::int32_t framed = componentCount - ioComponents.CountOfClass(zo_kControlTextComponentCode);
-    if (ioFrames.GetFrameCount() < framed)
+    // Control texts have no frame: they are counted only when the frames are fewer than the components.
+    const std::int32_t frameCount = ioFrames.GetFrameCount();
+    if (frameCount < componentCount &&
+        frameCount < componentCount - ioComponents.CountOfClass(zo_kControlTextComponentCode))
         throw zan_XPlatformError(zo_kFramesShortError);
     if (stream.GetSink().HasReadable(16))
         stream.Skip(16);
@@ -118,10 +120,12 @@ void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,
     // small values, which a memory sink answers without a call into the system.
     const std::int32_t start = ioFile.GetPosition();
     const std::int32_t length = ioFile.GetLength() - start;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max(length, 0)));
-    if (!bytes.empty())
-        ioFile.Read(bytes.data(), length);
-    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    // Not cleared first: a short read throws, so only bytes read from the file are ever used.
+    const std::int32_t size = std::max(length, 0);
+    const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
+    if (size > 0)
+        ioFile.Read(bytes.get(), size);
+    zan_CMemorySink sink(bytes.get(), size);
     zo_ReadDocumentFile(sink, ioContent, ioComponents, ioFrames);
 }
 

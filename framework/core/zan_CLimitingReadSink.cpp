@@ -11,7 +11,13 @@ zan_CLimitingReadSink::zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLim
 
 zan_CLimitingReadSink::~zan_CLimitingReadSink() {
     PrivSync();
+    if (mRemaining > 0)
+        PrivSkipRest();
+}
+
+void zan_CLimitingReadSink::PrivSkipRest() noexcept {
     ClearWindow();
+    mWindowStart = nullptr;
     try {
         while (mRemaining > 0) {
             const std::int32_t available = std::min(mRemaining, mSink->GetReadableCount());
@@ -21,7 +27,7 @@ zan_CLimitingReadSink::~zan_CLimitingReadSink() {
             mRemaining -= available;
         }
     } catch (...) {
-        // Destruction stops quietly where the inner sink gives no more.
+        // Skipping stops quietly where the inner sink gives no more.
     }
 }
 
@@ -29,27 +35,6 @@ std::int32_t zan_CLimitingReadSink::PrivRemaining() const {
     if (mWindowStart == nullptr)
         return mRemaining;
     return mRemaining - static_cast<std::int32_t>(*CursorOf(*mSink) - mWindowStart);
-}
-
-void zan_CLimitingReadSink::PrivSync() {
-    if (mWindowStart == nullptr)
-        return;
-    std::uint8_t* cursor = *CursorOf(*mSink);
-    mRemaining -= static_cast<std::int32_t>(cursor - mWindowStart);
-    mWindowStart = cursor;
-}
-
-void zan_CLimitingReadSink::PrivOpenWindow() {
-    std::uint8_t** cursor = CursorOf(*mSink);
-    std::uint8_t* readLimit = ReadLimitOf(*mSink);
-    if (*cursor == nullptr || readLimit == nullptr || mRemaining <= 0 || readLimit - *cursor <= 0) {
-        mWindowStart = nullptr;
-        ClearWindow();
-        return;
-    }
-    mWindowStart = *cursor;
-    SetWindow(cursor, mWindowStart + std::min<std::ptrdiff_t>(readLimit - mWindowStart, mRemaining),
-              mWindowStart);
 }
 
 std::int32_t zan_CLimitingReadSink::GetReadableCount() const {

@@ -3,6 +3,8 @@
 
 #include "zan_CSinkAdapter.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 /// Confines reading from an inner sink to a limit (one level of a streamed record). Reading past the
@@ -16,6 +18,17 @@ public:
     zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit);
     ~zan_CLimitingReadSink() override;
 
+    /// What destruction and a new sink at iLimit would do, without a new sink: skips the rest of the
+    /// present limit, then confines reading to the next iLimit bytes. One sink so serves the levels of a
+    /// record in turn. Inline: it runs once per level of every record read.
+    void Restart(std::int32_t iLimit) {
+        PrivSync();
+        if (mRemaining > 0)
+            PrivSkipRest();
+        mRemaining = iLimit;
+        PrivOpenWindow();
+    }
+
     [[nodiscard]] std::int32_t GetReadableCount() const override;
     [[nodiscard]] std::int32_t GetWritableCount() const override { return 0; }
     [[nodiscard]] std::int32_t GetLength() const override { return PrivRemaining(); }
@@ -28,8 +41,30 @@ public:
 
 private:
     [[nodiscard]] std::int32_t PrivRemaining() const;
-    void PrivSync();
-    void PrivOpenWindow();
+    /// Brings the remaining count up to the cursor.
+    void PrivSync() {
+        if (mWindowStart == nullptr)
+            return;
+        std::uint8_t* cursor = *CursorOf(*mSink);
+        mRemaining -= static_cast<std::int32_t>(cursor - mWindowStart);
+        mWindowStart = cursor;
+    }
+    /// Narrows the inner sink's window to the remaining count, or closes it when nothing is in it.
+    void PrivOpenWindow() {
+        std::uint8_t** cursor = CursorOf(*mSink);
+        std::uint8_t* readLimit = ReadLimitOf(*mSink);
+        if (*cursor == nullptr || readLimit == nullptr || mRemaining <= 0 || readLimit - *cursor <= 0) {
+            mWindowStart = nullptr;
+            ClearWindow();
+            return;
+        }
+        mWindowStart = *cursor;
+        SetWindow(cursor, mWindowStart + std::min<std::ptrdiff_t>(readLimit - mWindowStart, mRemaining),
+                  mWindowStart);
+    }
+    /// After PrivSync: closes the window and skips what is left of the limit, quietly stopping where the
+    /// inner sink ends.
+    void PrivSkipRest() noexcept;
 
     std::int32_t mRemaining;
     // Where the cursor stood when the window opened; null while there is none.

@@ -407,35 +407,24 @@ void zan_CString::WriteTo(zan_CWriteStream& ioStream) const {
 
 void zan_CString::ReadFrom(zan_CReadStream& ioStream) {
     Clear();
-    // One look at what the stream holds serves every check below.
-    const std::int64_t available = ioStream.GetSink().GetReadableCount();
-    std::int64_t used = 1;
-    if (available < used) {
-        throw zan_XFormatError();
-    }
+    // Each check asks for what is still to come; the sink's window mostly answers it without a call.
+    ioStream.CheckReadable(1);
     std::uint8_t lead = ioStream.ReadUInt8();
     if (lead >= 128) {
         // Never written: such a lead byte counts by its low seven bits and brings one unused byte.
         lead &= 0x7F;
-        if (available < ++used) {
-            throw zan_XFormatError();
-        }
+        ioStream.CheckReadable(1);
         (void)ioStream.ReadUInt8();
     }
     std::int32_t length = lead;
     if (lead == 127) {
-        used += 4;
-        if (available < used) {
-            throw zan_XFormatError();
-        }
+        ioStream.CheckReadable(4);
         length = ioStream.ReadInt32();
     }
     if (length <= 0) {
         return;
     }
-    if (length > available - used) {
-        throw zan_XFormatError();
-    }
+    ioStream.CheckReadable(length);
     // Cleared above: the storage holds no text, and an own representation is refilled in place.
     char* bytes = PrivPrepareWrite(length);
     try {

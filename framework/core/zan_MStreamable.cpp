@@ -106,12 +106,11 @@ std::int64_t PrivMeasureLevels(const zan_MStreamable& iObject, CSizeSession& ioS
     return total;
 }
 
-void PrivReadLevel(zan_CReadStream& ioStream, const CClassNode& iNode, zan_MStreamable& ioObject,
-                   std::int32_t iSize) {
-    zan_CLimitingReadSink levelSink(ioStream.GetSink(), iSize);
-    zan_CReadStream levelStream(levelSink, ioStream.IsSwapping());
-    iNode.ReadLevel(levelStream, ioObject);
-}
+// A level header as read: the class id and the body's size.
+struct SLevelHeader {
+    std::uint32_t id;
+    std::int32_t size;
+};
 
 } // namespace
 
@@ -311,8 +310,10 @@ void zan_MStreamable::Write(zan_CWriteStream& ioStream) const {
 }
 
 void zan_MStreamable::Read(zan_CReadStream& ioStream) {
-    LevelList levels;
-    const int levelCount = PrivBuildLevels(*this, levels);
+    const std::vector<CClassNode::SLevelNode>& levels = GetClassNode().GetLevelChain();
+    if (levels.size() > static_cast<std::size_t>(kMaxLevels))
+        throw zan_XFormatError(zan_XFormatError::kMaxDepthExceeded);
+    const int levelCount = static_cast<int>(levels.size());
 
     ioStream.CheckReadable(4);
     (void)ioStream.ReadInt16();
@@ -322,7 +323,7 @@ void zan_MStreamable::Read(zan_CReadStream& ioStream) {
     if (headerCount < 0)
         throw zan_XFormatError();
 
-    LevelList headers;
+    SLevelHeader headers[kMaxLevels];
     std::int64_t bodyBytes = 0;
     for (int i = 0; i < headerCount; ++i) {
         ioStream.CheckReadable(6);
@@ -335,30 +336,38 @@ void zan_MStreamable::Read(zan_CReadStream& ioStream) {
                 throw zan_XFormatError();
         }
         for (int j = 0; j < i; ++j) {
-            if (headers[static_cast<std::size_t>(j)].id == id)
+            if (headers[j].id == id)
                 throw zan_XFormatError();
         }
-        headers[static_cast<std::size_t>(i)] = SLevel{nullptr, id, size};
+        headers[i] = SLevelHeader{id, size};
         bodyBytes += size;
     }
     // Every body must be there before any is read, so that a cut record fails as malformed data.
     ioStream.CheckReadable(bodyBytes);
 
+    // One limiting sink confines each level in turn: levels the object lacks are skipped in it, levels the
+    // record lacks are read from it as empty.
+    zan_CLimitingReadSink levelSink(ioStream.GetSink(), 0);
+    zan_CReadStream levelStream(levelSink, ioStream.IsSwapping());
+    const auto readLevel = [&](int iLevel, std::int32_t iSize) {
+        levelSink.Restart(iSize);
+        levels[static_cast<std::size_t>(iLevel)].mNode->ReadLevel(levelStream, *this);
+    };
     int next = 0; // the most basic level not yet handled
     for (int h = 0; h < headerCount; ++h) {
-        const SLevel& header = headers[static_cast<std::size_t>(h)];
+        const SLevelHeader& header = headers[h];
         int found = next;
-        while (found < levelCount && levels[static_cast<std::size_t>(found)].id != header.id)
+        while (found < levelCount && levels[static_cast<std::size_t>(found)].mClassID != header.id)
             ++found;
         if (found == levelCount) {
-            zan_CLimitingReadSink skipped(ioStream.GetSink(), header.size);
+            levelSink.Restart(header.size);
             continue;
         }
         for (; next < found; ++next)
-            PrivReadLevel(ioStream, *levels[static_cast<std::size_t>(next)].node, *this, 0);
-        PrivReadLevel(ioStream, *levels[static_cast<std::size_t>(found)].node, *this, header.size);
+            readLevel(next, 0);
+        readLevel(found, header.size);
         next = found + 1;
     }
     for (; next < levelCount; ++next)
-        PrivReadLevel(ioStream, *levels[static_cast<std::size_t>(next)].node, *this, 0);
+        readLevel(next, 0);
 }

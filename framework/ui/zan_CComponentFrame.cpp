@@ -34,6 +34,7 @@ zan_CComponentFrame::zan_CComponentFrame(zan_CComponent& iComponent, zan_HWND iW
 }
 
 zan_CComponentFrame::~zan_CComponentFrame() {
+    mContentBuilt = false;
     mDropHandler.reset();
     mEventDispatcher.reset();
 }
@@ -50,10 +51,24 @@ void zan_CComponentFrame::RebuildContent() {
     const bool collapsed = IsCollapsedPending();
     BuildTree();
     Invalidate();
-    mEventDispatcher = CreateEventDispatcher();
-    mDropHandler = std::make_unique<zan_CDropHandler>(*this);
+    // The old dispatcher and drop handler go now; their successors are made on first request.
+    mEventDispatcher.reset();
+    mDropHandler.reset();
+    mContentBuilt = true;
     if (collapsed)
         Collapse();
+}
+
+zan_CEventDispatcher* zan_CComponentFrame::GetEventDispatcher() {
+    if (!mEventDispatcher && mContentBuilt)
+        mEventDispatcher = CreateEventDispatcher();
+    return mEventDispatcher.get();
+}
+
+zan_CDropHandler* zan_CComponentFrame::GetContentHolder() const {
+    if (!mDropHandler && mContentBuilt)
+        mDropHandler = std::make_unique<zan_CDropHandler>(const_cast<zan_CComponentFrame&>(*this));
+    return mDropHandler.get();
 }
 
 std::unique_ptr<zan_CEventDispatcher> zan_CComponentFrame::CreateEventDispatcher() {
@@ -73,7 +88,7 @@ void zan_CComponentFrame::UpdateMenuAlongChain(const zan_CMouseEvent& /*iEvent*/
     if (auto* face = cdc_GetContainerInterface())
         (void)face->UpdateMenus(GetWindowHandle(), &bar);
     // The walk of the dispatcher's menu update without its greying, which would take back the view's items.
-    if (mEventDispatcher)
+    if (mContentBuilt)
         (void)zan_UpdateMenuAlongChain(GetTarget(), &bar, true);
 }
 

@@ -37,14 +37,18 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
     /// The class code the frames record stores the frame under: the archive id, unless a placeholder
     /// keeps the code of a kind this version does not know.
     [[nodiscard]] virtual std::uint32_t GetStoredClassCode() const { return GetArchiveID(); }
+    /// Told by the frame archiver the class code the frame was made for: a placeholder keeps it, every
+    /// known kind has it as its archive id already.
+    virtual void SetReadClassCode(std::uint32_t /*iCode*/) {}
 
     void AttachComponent(const zan_CComponent& iComponent);
     [[nodiscard]] const zan_CComponentReference& GetComponentReference() const noexcept { return mReference; }
     /// The component, resolved through the container interface; null once it is gone.
     [[nodiscard]] zan_CComponent* GetContainerEntry() const;
     /// Builds the frame's views (BuildTree: kinds make their subviews in CreateSubViews, replacing those of
-    /// an earlier build), refreshes the frame, makes a new event dispatcher and collapses the frame again
-    /// when it was collapsed on the page. Kinds call it after making a frame.
+    /// an earlier build), refreshes the frame, drops the event dispatcher and the drop handler so that new
+    /// ones are made when next asked for, and collapses the frame again when it was collapsed on the page.
+    /// Kinds call it after making a frame.
     void RebuildContent();
 
     void SetOwnWindow(bool iOwnWindow) noexcept { mOwnWindow = iOwnWindow; }
@@ -77,9 +81,11 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
     virtual void RequestResize(zan_SPoint& ioSize);
     void SetFrameSize(const zan_SPoint& iSize) override;
 
-    [[nodiscard]] zan_CEventDispatcher* GetEventDispatcher() override { return mEventDispatcher.get(); }
-    /// What takes drags over the frame: its drop handler (made by RebuildContent); null before.
-    [[nodiscard]] virtual zan_CDropHandler* GetContentHolder() const { return mDropHandler.get(); }
+    /// The frame's event dispatcher, made on first request after RebuildContent; null before.
+    [[nodiscard]] zan_CEventDispatcher* GetEventDispatcher() override;
+    /// What takes drags over the frame: its drop handler, made on first request after RebuildContent;
+    /// null before.
+    [[nodiscard]] virtual zan_CDropHandler* GetContentHolder() const;
     /// The menu bar the container interface gives for the frame's window; none without one.
     [[nodiscard]] virtual zan_CMenuBar* GetMenuBar() const;
     using zan_MEventHandler::UpdateMenuAlongChain;
@@ -101,8 +107,10 @@ protected:
 
 private:
     zan_CComponentReference mReference;
+    // Made on first request: most frames of a document that is read are never clicked or dragged over.
     std::unique_ptr<zan_CEventDispatcher> mEventDispatcher;
-    std::unique_ptr<zan_CDropHandler> mDropHandler;
+    mutable std::unique_ptr<zan_CDropHandler> mDropHandler;
+    bool mContentBuilt = false; // RebuildContent has run: the two above are made when asked for
     bool mCollapsed = false;
     zan_CCollapsedView* mCollapsedView = nullptr; // one of the subviews
     bool mOwnWindow = false;

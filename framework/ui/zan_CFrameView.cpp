@@ -3,7 +3,6 @@
 
 #include "zan_CMouseEvent.h"
 #include "zan_CStatusBar.h"
-#include "zan_CWindow.h"
 
 #include "framework/graphics/zan_CCursor.h"
 #include "platform/zan_win_UHandles.h"
@@ -11,8 +10,7 @@
 zan_CFrameView::zan_CFrameView(zan_HWND iWindow, const zan_SRect& iWindowRect)
     : zan_CSuperView(nullptr, zan_SRect(0.0, 0.0, iWindowRect.Width(), iWindowRect.Height()),
                      zan_kFrameViewId),
-      mWindowObject(std::make_unique<zan_CWindow>(iWindow)), mWindowHandle(iWindow),
-      mWindowPosition(iWindowRect.left, iWindowRect.top) {
+      mWindowObject(iWindow), mWindowHandle(iWindow), mWindowPosition(iWindowRect.left, iWindowRect.top) {
     SetTargetOwner(this);
     SetTarget(this, false);
 }
@@ -23,7 +21,6 @@ zan_CFrameView::~zan_CFrameView() {
     // The subviews name this frame as their target owner: they go while it still stands.
     DeleteSubViews();
     SetTargetOwner(nullptr);
-    mWindowObject.reset();
     mWindowHandle = nullptr;
 }
 

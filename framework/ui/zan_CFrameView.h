@@ -2,11 +2,8 @@
 #pragma once
 
 #include "zan_CSuperView.h"
+#include "zan_CWindow.h"
 #include "zan_MEventFrame.h"
-
-#include <memory>
-
-class zan_CWindow;
 
 /// Frame views carry the id 'fram'.
 inline constexpr std::uint32_t zan_kFrameViewId = 0x6672616D;
@@ -27,7 +24,7 @@ public:
     bool SetOrigin(const zan_SPoint&) override { return false; }
     [[nodiscard]] zan_CView* GetRootView() const override { return const_cast<zan_CFrameView*>(this); }
     [[nodiscard]] zan_CView* GetFrameView() const override { return const_cast<zan_CFrameView*>(this); }
-    [[nodiscard]] zan_CWindow* GetWindowObject() const override { return mWindowObject.get(); }
+    [[nodiscard]] zan_CWindow* GetWindowObject() const override { return &mWindowObject; }
     [[nodiscard]] zan_HWND GetWindowHandle() const override { return mWindowHandle; }
     [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return nullptr; }
     /// Sets the origin of the tree's content (the view's stored origin, (0, 0) unless set); the frame view
@@ -53,7 +50,8 @@ private:
     bool PrivAdjustCursorFrom(zan_CView* iView, const zan_SPoint& iPoint);
     bool PrivShowStatusTextFrom(zan_CView* iView, const zan_SPoint& iPoint);
 
-    std::unique_ptr<zan_CWindow> mWindowObject;
+    // Held in place rather than allocated: every frame has one, and a document holds thousands of frames.
+    mutable zan_CWindow mWindowObject;
     zan_HWND mWindowHandle; // the window object's, kept here for the many queries that need only it
     zan_SPoint mWindowPosition;
 };

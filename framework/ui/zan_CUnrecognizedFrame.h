@@ -27,6 +27,8 @@ class zan_CUnrecognizedFrame : public zan_CComponentFrame {
     void SetOriginalClassCode(std::uint32_t iCode) noexcept { mOriginalCode = iCode; }
     [[nodiscard]] std::uint32_t GetOriginalClassCode() const noexcept { return mOriginalCode; }
     [[nodiscard]] std::uint32_t GetStoredClassCode() const override;
+    /// Keeps the code as the original class code.
+    void SetReadClassCode(std::uint32_t iCode) override { SetOriginalClassCode(iCode); }
 
     [[nodiscard]] std::int32_t GetStreamedSize() const override;
     void Write(zan_CWriteStream& ioStream) const override;

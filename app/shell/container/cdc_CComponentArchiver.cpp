@@ -19,7 +19,10 @@ void cdc_CComponentArchiver::Read(zan_CReadStream& ioStream, const zan_CStorageS
         skipped.Read(ioStream);
         return;
     }
-    if (auto* placeholder = dynamic_cast<zan_CUnrecognizedComponent*>(oObject.get()))
-        placeholder->SetOriginalClassCode(code);
+    // Only the placeholder answers the fallback's id; the cast is asked of it alone.
+    if (oObject->GetArchiveID() == kFallbackID) {
+        if (auto* placeholder = dynamic_cast<zan_CUnrecognizedComponent*>(oObject.get()))
+            placeholder->SetOriginalClassCode(code);
+    }
     oObject->ReadFrom(ioStream, iSpec);
 }

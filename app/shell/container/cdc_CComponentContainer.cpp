@@ -9,6 +9,8 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -26,10 +28,16 @@ cdc_CComponentContainer::~cdc_CComponentContainer() {
 
 cdc_CComponentContainer::EntryList::const_iterator
 cdc_CComponentContainer::PrivFind(std::uint32_t iKey) const {
+    // Keys are distinct, at least 1 and ascending, so the key's entry lies within its first iKey places,
+    // at place iKey - 1 when the keys run 1, 2, 3 as new components get them: look there first.
+    const auto limit =
+        mEntries.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(iKey, mEntries.size()));
+    if (limit != mEntries.begin() && std::prev(limit)->mKey == iKey)
+        return std::prev(limit);
     const auto found =
-        std::lower_bound(mEntries.begin(), mEntries.end(), iKey,
+        std::lower_bound(mEntries.begin(), limit, iKey,
                          [](const SEntry& iEntry, std::uint32_t iValue) { return iEntry.mKey < iValue; });
-    return found != mEntries.end() && found->mKey == iKey ? found : mEntries.end();
+    return found != limit && found->mKey == iKey ? found : mEntries.end();
 }
 
 cdc_CComponentContainer::EntryList::iterator cdc_CComponentContainer::PrivFind(std::uint32_t iKey) {
@@ -154,8 +162,11 @@ std::int32_t cdc_CComponentContainer::RestoreComponents(zan_CReadStream& ioStrea
     const std::int32_t count = ioStream.ReadInt32();
     mLastKey = std::max(mLastKey, storedLastKey);
     try {
-        if (count > 0)
+        if (count > 0) {
             ioStream.CheckReadable(count * kSmallestStoredComponent);
+            // Bounded by the bytes just checked: the entries grow once, not by doubling.
+            mEntries.reserve(mEntries.size() + static_cast<std::size_t>(count));
+        }
         for (std::int32_t i = 0; i < count; ++i)
             PrivRestoreOneComponent(ioStream, iSpec, storedLastKey);
     } catch (...) {
@@ -173,7 +184,9 @@ void cdc_CComponentContainer::PrivRestoreOneComponent(zan_CReadStream& ioStream,
                                                       std::uint32_t iStoredLastKey) {
     ioStream.CheckReadable(4);
     const std::uint32_t key = ioStream.ReadUInt32();
-    if (key == 0 || key > iStoredLastKey || HasComponent(key))
+    // Stored keys ascend, so a key above the last entry's is new without a search.
+    const bool beyondEntries = mEntries.empty() || mEntries.back().mKey < key;
+    if (key == 0 || key > iStoredLastKey || (!beyondEntries && HasComponent(key)))
         throw zan_XFormatError();
     const auto position = static_cast<std::uint32_t>(ioStream.GetSink().GetPosition());
     std::unique_ptr<zan_CComponent> component;

@@ -3,7 +3,6 @@
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
-#include "framework/ui/zan_CUnrecognizedFrame.h"
 
 cdc_CFrameArchiver& cdc_CFrameArchiver::Get() {
     static cdc_CFrameArchiver sArchiver;
@@ -20,8 +19,7 @@ void cdc_CFrameArchiver::Read(zan_CReadStream& ioStream, zan_HWND iWindow,
         skipped.Read(ioStream);
         return;
     }
-    if (auto* placeholder = dynamic_cast<zan_CUnrecognizedFrame*>(oObject.get()))
-        placeholder->SetOriginalClassCode(code);
+    oObject->SetReadClassCode(code);
     static_cast<zan_MStreamable&>(*oObject).Read(ioStream);
 }
 

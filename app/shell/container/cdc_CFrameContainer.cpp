@@ -62,9 +62,12 @@ void cdc_CFrameContainer::DeactivateCurrentFrame() {
 }
 
 zan_SRect cdc_CFrameContainer::PageRectOf(const zan_CComponentFrame& iFrame) const {
-    zan_SRect rect = iFrame.GetFrameRect();
-    rect.Offset(-mBounds.left, -mBounds.top);
-    return rect;
+    return WindowToPageRect(iFrame.GetFrameRect());
+}
+
+zan_SRect cdc_CFrameContainer::WindowToPageRect(zan_SRect iWindowRect) const {
+    iWindowRect.Offset(-mBounds.left, -mBounds.top);
+    return iWindowRect;
 }
 
 zan_CComponentFrame* cdc_CFrameContainer::FindFrameAt(const zan_SPoint& iPoint) const {
@@ -294,11 +297,17 @@ bool cdc_CFrameContainer::ContainsFrame(const zan_MEventFrame* iFrame) const {
     return HoldsFrame(dynamic_cast<const zan_CComponentFrame*>(iFrame));
 }
 
-void cdc_CFrameContainer::AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame) {
-    if (!iFrame || HoldsFrame(iFrame.get()))
-        return;
-    mHeld.insert(iFrame.get());
+bool cdc_CFrameContainer::AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame) {
+    // One lookup answers both whether the frame is held already and where it goes.
+    if (!iFrame || !mHeld.insert(iFrame.get()).second)
+        return false;
     mFrames.push_back(std::move(iFrame));
+    return true;
+}
+
+void cdc_CFrameContainer::ReserveFrames(std::size_t iMore) {
+    mFrames.reserve(mFrames.size() + iMore);
+    mHeld.reserve(mHeld.size() + iMore);
 }
 
 std::unique_ptr<zan_CComponentFrame> cdc_CFrameContainer::TakeFrame(const zan_CComponentFrame& iFrame) {

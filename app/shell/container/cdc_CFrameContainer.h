@@ -36,6 +36,8 @@ public:
         return static_cast<std::int32_t>(mFrames.size());
     }
     virtual void AddFrame(std::unique_ptr<zan_CComponentFrame> iFrame) = 0;
+    /// Makes room for that many more frames, so that adding them one by one does not grow the lists.
+    void ReserveFrames(std::size_t iMore);
     /// Takes the frame out; the caller owns it then. Null for a frame not held.
     virtual std::unique_ptr<zan_CComponentFrame> RemoveFrame(zan_CComponentFrame& ioFrame) = 0;
     virtual void ShowFrame(zan_CComponentFrame& ioFrame, bool iShow);
@@ -139,8 +141,10 @@ protected:
     [[nodiscard]] static std::vector<zan_HWND> GetNativeWindowsOf(const zan_CComponentFrame& iFrame);
     /// The frame's rectangle in page coordinates.
     [[nodiscard]] zan_SRect PageRectOf(const zan_CComponentFrame& iFrame) const;
-    /// Puts the frame at the top of the list.
-    void AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame);
+    /// The rectangle in window coordinates moved to page coordinates.
+    [[nodiscard]] zan_SRect WindowToPageRect(zan_SRect iWindowRect) const;
+    /// Puts the frame at the top of the list; false (the frame dropped) when it is null or held already.
+    bool AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame);
     /// Takes the frame out of the list; null when it is not there.
     [[nodiscard]] std::unique_ptr<zan_CComponentFrame> TakeFrame(const zan_CComponentFrame& iFrame);
     /// Moves a listed frame to the top of the list.

@@ -50,12 +50,12 @@ void cdc_COverlapFrameContainer::PrivRaiseExtent(const zan_SRect& iPageRect) {
 }
 
 void cdc_COverlapFrameContainer::AddFrame(std::unique_ptr<zan_CComponentFrame> iFrame) {
-    if (!iFrame || HoldsFrame(iFrame.get()))
+    const zan_CComponentFrame* frame = iFrame.get();
+    if (!AppendFrame(std::move(iFrame)))
         return;
-    zan_CComponentFrame& frame = *iFrame;
-    AppendFrame(std::move(iFrame));
-    PrivRaiseExtent(frame.GetFrameRect());
-    InvalidateRect(PageRectOf(frame));
+    const zan_SRect rect = frame->GetFrameRect();
+    PrivRaiseExtent(rect);
+    InvalidateRect(WindowToPageRect(rect));
     BroadcastCode(kFramesChangedCode);
 }
 

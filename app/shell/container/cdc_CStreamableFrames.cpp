@@ -95,8 +95,11 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
     if (!ioStream.GetSink().HasReadable(4))
         return;
     const std::int32_t count = ioStream.ReadInt32();
-    if (count > 0)
+    if (count > 0) {
         ioStream.CheckReadable(count * kSmallestStoredFrame);
+        // The count is checked against the bytes left: room for that many frames is bounded by the file.
+        mContainer->ReserveFrames(static_cast<std::size_t>(count));
+    }
     const std::int32_t before = mContainer->GetFrameCount();
     const zan_SPoint corner = mContainer->GetBounds().TopLeft();
     for (std::int32_t i = 0; i < count; ++i) {

@@ -4,6 +4,7 @@
 #include "app/shell/zo_CRenameDataSourceHandler.h"
 #include "app/shell/zo_CSetSourceComponentCmd.h"
 #include "app/shell/zo_CUpdateDynamItemHandler.h"
+#include "framework/ui/zan_CDropHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -273,4 +274,47 @@ TEST_F(ComponentBase, AFrameReadFromADocumentGetsItsViewsAndHandlersOnce) {
               1);
     EXPECT_NE(static_cast<CFrame&>(*read).mTitleBar, nullptr);
     EXPECT_EQ(read->CountSubViews(), 1);
+}
+
+TEST_F(ComponentBase, AFrameHasItsDispatcherAndDropHandlerOnceBuiltAndFreshOnesAfterEachRebuild) {
+    CCollection& collection = Add<CCollection>();
+    zan_CComponentFrame& frame = Frame(collection, zan_SRect(10, 10, 210, 110));
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    cdc_CFrameArchiver::Get().WriteObject(out, frame);
+    const std::vector<std::uint8_t> bytes = shelltest::TakeBytes(sink);
+    zan_CMemorySink in(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zan_CReadStream stream(in, true);
+    std::unique_ptr<zan_CComponentFrame> read;
+    cdc_CFrameArchiver::Get().Read(stream, mWindow, read);
+    ASSERT_NE(read, nullptr);
+
+    // Read but not yet built: neither exists.
+    EXPECT_EQ(read->GetEventDispatcher(), nullptr);
+    EXPECT_EQ(read->GetContentHolder(), nullptr);
+
+    read->RebuildContent();
+    zan_CEventDispatcher* dispatcher = read->GetEventDispatcher();
+    ASSERT_NE(dispatcher, nullptr);
+    EXPECT_EQ(dispatcher->GetRootView(), read.get());
+    EXPECT_EQ(read->GetEventDispatcher(), dispatcher) << "one dispatcher until the next rebuild";
+    zan_CDropHandler* holder = read->GetContentHolder();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(read->GetContentHolder(), holder);
+
+    // A press where the last release was counts a second click; a rebuild's new dispatcher starts afresh.
+    namespace UM = zan_win_UMessages;
+    zan_win_SMessage up{};
+    up.message = UM::kLButtonUp;
+    up.lParam = UM::MakePointParam(20, 20);
+    zan_win_SMessage down = up;
+    down.message = UM::kLButtonDown;
+    EXPECT_EQ(dispatcher->CountClicks(down), 1);
+    dispatcher->RememberButtonUp(up);
+    EXPECT_EQ(dispatcher->CountClicks(down), 2);
+    dispatcher->RememberButtonUp(up);
+    read->RebuildContent();
+    ASSERT_NE(read->GetEventDispatcher(), nullptr);
+    EXPECT_EQ(read->GetEventDispatcher()->CountClicks(down), 1);
+    EXPECT_NE(read->GetContentHolder(), nullptr);
 }

@@ -232,6 +232,32 @@ TEST(LimitingReadSink, DestructionSkipsToTheLimit) {
     EXPECT_EQ(inner.GetPosition(), 8);
 }
 
+// A restarted sink behaves as a new one made where the old one's limit ended: the rest of the old limit is
+// skipped and reading stops at the new one, in the window and past it.
+TEST(LimitingReadSink, RestartSkipsTheRestAndTakesTheNewLimit) {
+    auto bytes = Iota(10);
+    zan_CMemorySink inner(bytes.data(), 10, 10);
+    zan_CLimitingReadSink sink(inner, 4);
+    std::uint8_t got[4] = {};
+    sink.ReadDirect(got, 1);
+    sink.Restart(2);
+    EXPECT_EQ(inner.GetPosition(), 4);
+    EXPECT_EQ(sink.GetReadableCount(), 2);
+    EXPECT_EQ(MessageOf<std::underflow_error>([&] { sink.ReadDirect(got, 3); }),
+              "zan_CLimitingReadSink - underflow");
+    EXPECT_EQ(got[1], 6);
+    EXPECT_EQ(inner.GetPosition(), 6);
+
+    // A limit of nothing reads nothing; one past the inner end stops at the end when skipped.
+    sink.Restart(0);
+    EXPECT_FALSE(sink.HasReadable(1));
+    sink.Restart(9);
+    EXPECT_EQ(sink.GetReadableCount(), 4);
+    sink.Restart(1);
+    EXPECT_EQ(inner.GetPosition(), 10);
+    EXPECT_EQ(sink.GetReadableCount(), 0);
+}
+
 TEST(LimitingWriteSink, StopsAtTheLimitAndFillsWithZeros) {
     zan_CDequeSink inner;
     const auto bytes = Iota(8, 0x11);
