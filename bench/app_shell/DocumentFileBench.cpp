@@ -6,11 +6,13 @@
 #include "app/shell/container/cdc_CFrameArchiver.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/container/cdc_CStreamableFrames.h"
+#include "app/shell/zo_CDocFileReader.h"
 #include "app/shell/zo_CDocumentContent.h"
 #include "app/shell/zo_DocumentFile.h"
 #include "app/shell/zo_RegisterShell.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/graphics/zan_CFile.h"
@@ -25,6 +27,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -254,5 +257,44 @@ void BM_WriteParts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteParts)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+/// The component section of a document read alone from memory, the components made from scratch each
+/// time (their removal is not timed): the reading side's half beside the frames record.
+void BM_ReadComponents(benchmark::State& state) {
+    CBenchInterface& face = Setup();
+    std::vector<std::uint8_t> bytes;
+    {
+        SDocument document;
+        document.Install(face);
+        Fill(document);
+        cdc_CStreamableFrames frames(document.mPage);
+        bytes.resize(static_cast<std::size_t>(
+            zo_GetDocumentFileSize(document.mContent, document.mComponents, frames)));
+        zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()), 0);
+        zo_WriteDocumentFile(sink, document.mContent, document.mComponents, frames);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<SDocument>();
+        document->Install(face);
+        state.ResumeTiming();
+        zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        zo_CDocFileReader reader(sink);
+        reader.CheckHeader();
+        zo_CDocFileReader::CReadStream stream = reader.MakeDocumentStream();
+        const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
+                                    &document->mComponents);
+        document->mContent.Read(stream);
+        benchmark::DoNotOptimize(document->mComponents.RestoreComponents(stream, spec));
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReadComponents)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,17 +4,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-zan_CLimitingReadSink::zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit)
-    : zan_CSinkAdapter(iSink), mRemaining(iLimit) {
-    PrivOpenWindow();
-}
-
-zan_CLimitingReadSink::~zan_CLimitingReadSink() {
-    PrivSync();
-    if (mRemaining > 0)
-        PrivSkipRest();
-}
-
 void zan_CLimitingReadSink::PrivSkipRest() noexcept {
     ClearWindow();
     mWindowStart = nullptr;

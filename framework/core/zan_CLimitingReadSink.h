@@ -15,8 +15,15 @@
 /// place through the inner sink's window, narrowed to the limit.
 class zan_CLimitingReadSink : public zan_CSinkAdapter {
 public:
-    zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit);
-    ~zan_CLimitingReadSink() override;
+    // Inline, as Restart: one is made for every record read.
+    zan_CLimitingReadSink(zan_CSink& iSink, std::int32_t iLimit) : zan_CSinkAdapter(iSink), mRemaining(iLimit) {
+        PrivOpenWindow();
+    }
+    ~zan_CLimitingReadSink() override {
+        PrivSync();
+        if (mRemaining > 0)
+            PrivSkipRest();
+    }
 
     /// What destruction and a new sink at iLimit would do, without a new sink: skips the rest of the
     /// present limit, then confines reading to the next iLimit bytes. One sink so serves the levels of a

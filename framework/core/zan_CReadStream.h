@@ -54,6 +54,17 @@ public:
     /// single reads. T is an integer of 1 to 8 bytes, float or double.
     template <class T> void ReadArray(T* oValues, std::int32_t iCount);
 
+    /// The value whose bytes lie at the pointer (taken with TakeDirect), reversed when the swap flag is set,
+    /// and moves the pointer past them: what a read of the value gives.
+    template <class T> [[nodiscard]] T TakeValue(const std::uint8_t*& ioBytes) const {
+        PrivBits<T> bits;
+        std::memcpy(&bits, ioBytes, sizeof bits);
+        ioBytes += sizeof bits;
+        if (mSwap)
+            bits = PrivSwap(bits);
+        return std::bit_cast<T>(bits);
+    }
+
     /// Throws zan_XFormatError unless the sink holds at least iByteCount more bytes (iByteCount >= 0).
     /// Readers of outside data call it before allocating for a stored count or length.
     void CheckReadable(std::int64_t iByteCount) const {
@@ -64,10 +75,13 @@ public:
 private:
     [[noreturn]] static void PrivThrowFormatError();
 
+    // The unsigned integer of a value's size, in which its bytes travel.
+    template <class T>
+    using PrivBits = std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                        std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
+
     template <class T> T PrivRead() {
-        using U = std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                                     std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
-        U bits;
+        PrivBits<T> bits;
         mSink->ReadDirect(&bits, sizeof bits);
         if (mSwap)
             bits = PrivSwap(bits);

@@ -1,13 +1,15 @@
 // The class node of one streamable class, and the declaration that makes a class streamable.
 #pragma once
 
+#include "zan_CWriteStream.h"
 #include "zan_MStreamable.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
 class zan_CReadStream;
-class zan_CWriteStream;
 
 /// The node of streamable class X, whose streamable base is Base (zan_MStreamable, an archivable family
 /// base, or another streamable class). X gives `static constexpr std::uint32_t kClassID` and its own
@@ -25,23 +27,17 @@ public:
     [[nodiscard]] std::uint32_t GetClassID() const override { return X::kClassID; }
 
     [[nodiscard]] std::int32_t GetLevelSize(const zan_MStreamable& iObject) const override {
-        if constexpr (requires { &X::GetLevelSize; }) {
-            using Own = decltype(&X::GetLevelSize);
-            if constexpr (std::is_same_v<Own, std::int32_t (X::*)() const> ||
-                          std::is_same_v<Own, std::int32_t (X::*)() const noexcept>)
-                return static_cast<const X&>(iObject).X::GetLevelSize();
-        }
-        return CClassNode::GetLevelSize(iObject);
+        if constexpr (DeclaresOwnSize())
+            return static_cast<const X&>(iObject).X::GetLevelSize();
+        else
+            return CClassNode::GetLevelSize(iObject);
     }
 
     [[nodiscard]] std::int32_t GetDeclaredLevelSize(const zan_MStreamable& iObject) const override {
-        if constexpr (requires { &X::GetLevelSize; }) {
-            using Own = decltype(&X::GetLevelSize);
-            if constexpr (std::is_same_v<Own, std::int32_t (X::*)() const> ||
-                          std::is_same_v<Own, std::int32_t (X::*)() const noexcept>)
-                return static_cast<const X&>(iObject).X::GetLevelSize();
-        }
-        return -1;
+        if constexpr (DeclaresOwnSize())
+            return static_cast<const X&>(iObject).X::GetLevelSize();
+        else
+            return -1;
     }
 
     void WriteLevel(zan_CWriteStream& ioStream, const zan_MStreamable& iObject) const override {
@@ -56,7 +52,87 @@ public:
         static_cast<X&>(ioObject).X::ReadLevel(ioStream);
     }
 
+    /// The chain is known here at compile time, so a record whose levels all declare their sizes is
+    /// sized and written with direct calls to each class's own routines, not two virtual calls a level.
+    bool WriteDeclaredRecord(zan_CWriteStream& ioStream, const zan_MStreamable& iObject) const override {
+        if constexpr (DeclaresAllSizes() && LevelCount() <= zan_MStreamable::kMaxLevels) {
+            const X& object = static_cast<const X&>(iObject);
+            std::int32_t sizes[LevelCount()];
+            PutLevelSizes(object, sizes);
+            static constexpr auto kIDs = LevelIDs();
+            WriteLevelHeaders(ioStream, LevelCount(), kIDs.data(), sizes);
+            std::int32_t position = ioStream.GetSink().GetPosition();
+            WriteLevelBodies(ioStream, object, sizes, position);
+            return true;
+        } else {
+            return false;
+        }
+    }
+
 private:
+    template <class, class> friend class zan_LStreamableClass;
+
+    // The node of the streamable base: another zan_LStreamableClass, or the root (a plain CClassNode).
+    using ParentNode = std::remove_cvref_t<decltype(Base::GetStaticClassNode())>;
+    static constexpr bool HasParentLevels() { return !std::is_same_v<ParentNode, CClassNode>; }
+
+    // Whether X gives the size of its own level, as GetLevelSize() const.
+    static constexpr bool DeclaresOwnSize() {
+        if constexpr (requires { &X::GetLevelSize; }) {
+            using Own = decltype(&X::GetLevelSize);
+            return std::is_same_v<Own, std::int32_t (X::*)() const> ||
+                   std::is_same_v<Own, std::int32_t (X::*)() const noexcept>;
+        } else {
+            return false;
+        }
+    }
+    static constexpr bool DeclaresAllSizes() {
+        if constexpr (HasParentLevels())
+            return DeclaresOwnSize() && ParentNode::DeclaresAllSizes();
+        else
+            return DeclaresOwnSize();
+    }
+    // The levels of X's records, most basic first, as GetLevelChain lists them.
+    static constexpr int LevelCount() {
+        if constexpr (HasParentLevels())
+            return ParentNode::LevelCount() + 1;
+        else
+            return 1;
+    }
+    static constexpr std::array<std::uint32_t, LevelCount()> LevelIDs() {
+        std::array<std::uint32_t, LevelCount()> ids{};
+        if constexpr (HasParentLevels()) {
+            const auto parent = ParentNode::LevelIDs();
+            for (std::size_t i = 0; i < parent.size(); ++i)
+                ids[i] = parent[i];
+        }
+        ids[LevelCount() - 1] = X::kClassID;
+        return ids;
+    }
+    static void PutLevelSizes(const X& iObject, std::int32_t* oSizes) {
+        if constexpr (HasParentLevels())
+            ParentNode::PutLevelSizes(iObject, oSizes);
+        oSizes[LevelCount() - 1] = iObject.X::GetLevelSize();
+    }
+    // Each level straight through from ioPosition, most basic first; one that comes out another length
+    // than declared, or fails, is written again as a limiting sink writes it.
+    static void WriteLevelBodies(zan_CWriteStream& ioStream, const X& iObject, const std::int32_t* iSizes,
+                                 std::int32_t& ioPosition) {
+        if constexpr (HasParentLevels())
+            ParentNode::WriteLevelBodies(ioStream, iObject, iSizes, ioPosition);
+        constexpr int kLevel = LevelCount() - 1;
+        try {
+            iObject.X::WriteLevel(ioStream);
+            if (const std::int32_t end = ioStream.GetSink().GetPosition(); end - ioPosition == iSizes[kLevel]) {
+                ioPosition = end;
+                return;
+            }
+        } catch (...) {
+            // Written again below.
+        }
+        ioPosition = RewriteSizedLevel(ioStream, iObject, kLevel, iSizes[kLevel], ioPosition);
+    }
+
     zan_LStreamableClass() : CClassNode(&Base::GetStaticClassNode()) {
         static_assert(X::kClassID != 0, "class id 0 is the root's");
         static_assert(std::is_base_of_v<Base, X>);
@@ -68,7 +144,7 @@ private:
 #define ZAN_STREAMABLE_CLASS(X, Base, iClassID)                                                              \
 public:                                                                                                      \
     static constexpr std::uint32_t kClassID = (iClassID);                                                    \
-    [[nodiscard]] static const zan_MStreamable::CClassNode& GetStaticClassNode() {                           \
+    [[nodiscard]] static const zan_LStreamableClass<X, Base>& GetStaticClassNode() {                         \
         return zan_LStreamableClass<X, Base>::Get();                                                         \
     }                                                                                                        \
     [[nodiscard]] const zan_MStreamable::CClassNode& GetClassNode() const override {                         \

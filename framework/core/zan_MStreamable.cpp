@@ -30,7 +30,7 @@ constexpr std::int32_t PrivHeaderBytes(std::int32_t iSize) {
 // A record's bytes, headers included, must fit its 32-bit positions.
 void PrivCheckRecordLength(std::int64_t iTotal) {
     if (iTotal > 2147483647)
-        throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
+        zan_MStreamable::CClassNode::ThrowRecordTooLong();
 }
 
 struct SLevel {
@@ -153,54 +153,20 @@ std::int32_t zan_MStreamable::GetStreamedSize() const {
     return static_cast<std::int32_t>(PrivMeasureLevels(*this, session, levels, count));
 }
 
+void zan_MStreamable::CClassNode::ThrowRecordTooLong() {
+    throw std::length_error("zan_MStreamable: record longer than 2147483647 bytes");
+}
+
 namespace {
 
-// Puts the headers of iCount levels, the id and size of level i being iIdOf(i) and iSizeOf(i), into the
-// window reserved for them.
-template <class IdOf, class SizeOf>
-void PrivPutHeaders(const zan_CWriteStream& iStream, std::uint8_t* ioOut, int iCount, IdOf iIdOf,
-                    SizeOf iSizeOf) {
-    iStream.PutValue(ioOut, std::int16_t{0});
-    iStream.PutValue(ioOut, static_cast<std::int16_t>(iCount));
-    for (int i = 0; i < iCount; ++i) {
-        iStream.PutValue(ioOut, std::uint32_t{iIdOf(i)});
-        const std::int32_t size = iSizeOf(i);
-        if (size < kLongSizeMark) {
-            iStream.PutValue(ioOut, static_cast<std::uint16_t>(size));
-        } else {
-            iStream.PutValue(ioOut, kLongSizeMark);
-            iStream.PutValue(ioOut, size);
-        }
-    }
-}
-
-// Writes the headers of iCount levels, iBytes in all: in one reservation of the sink's window when it holds
-// them, else value by value.
-template <class IdOf, class SizeOf>
-void PrivWriteHeaderRun(zan_CWriteStream& ioStream, int iCount, std::int32_t iBytes, IdOf iIdOf,
-                        SizeOf iSizeOf) {
-    if (std::uint8_t* out = ioStream.GetSink().ReserveDirect(iBytes)) {
-        PrivPutHeaders(ioStream, out, iCount, iIdOf, iSizeOf);
-        return;
-    }
-    ioStream.WriteValues(std::int16_t{0}, static_cast<std::int16_t>(iCount));
-    for (int i = 0; i < iCount; ++i) {
-        const std::uint32_t id = iIdOf(i);
-        const std::int32_t size = iSizeOf(i);
-        if (size < kLongSizeMark)
-            ioStream.WriteValues(id, static_cast<std::uint16_t>(size));
-        else
-            ioStream.WriteValues(id, kLongSizeMark, size);
-    }
-}
-
 void PrivWriteHeaders(zan_CWriteStream& ioStream, const LevelList& iLevels, int iCount) {
-    std::int32_t bytes = 4;
-    for (int i = 0; i < iCount; ++i)
-        bytes += PrivHeaderBytes(iLevels[static_cast<std::size_t>(i)].size);
-    PrivWriteHeaderRun(
-        ioStream, iCount, bytes, [&](int i) { return iLevels[static_cast<std::size_t>(i)].id; },
-        [&](int i) { return iLevels[static_cast<std::size_t>(i)].size; });
+    std::uint32_t ids[zan_MStreamable::kMaxLevels] = {};
+    std::int32_t sizes[zan_MStreamable::kMaxLevels] = {};
+    for (int i = 0; i < iCount; ++i) {
+        ids[i] = iLevels[static_cast<std::size_t>(i)].id;
+        sizes[i] = iLevels[static_cast<std::size_t>(i)].size;
+    }
+    zan_MStreamable::CClassNode::WriteLevelHeaders(ioStream, iCount, ids, sizes);
 }
 
 void PrivWriteSizedLevel(zan_CWriteStream& ioStream, const SLevel& iLevel, const zan_MStreamable& iObject) {
@@ -209,60 +175,42 @@ void PrivWriteSizedLevel(zan_CWriteStream& ioStream, const SLevel& iLevel, const
     iLevel.node->WriteLevel(levelStream, iObject);
 }
 
-// On a sink that can rewrite, a level of declared size is written straight through and its length
-// checked after; a level that turns out longer or shorter than declared, or whose writing fails, is
-// written again within a limiting sink, so that the bytes and the failure are those of writing it there.
-// The level starts at iStart, the sink's position; returns the position after it. Inlined: it runs once
-// per level of every record.
-[[gnu::always_inline]] inline std::int32_t PrivWriteSizedLevelInPlace(zan_CWriteStream& ioStream,
-                                                                      const SLevel& iLevel,
-                                                                      const zan_MStreamable& iObject,
-                                                                      std::int32_t iStart) {
+// A level written again from iStart within a limiting sink; returns the position after it.
+std::int32_t PrivRewriteSizedLevel(zan_CWriteStream& ioStream, const SLevel& iLevel,
+                                   const zan_MStreamable& iObject, std::int32_t iStart) {
     zan_CSink& sink = ioStream.GetSink();
-    try {
-        iLevel.node->WriteLevel(ioStream, iObject);
-        if (const std::int32_t end = sink.GetPosition(); end - iStart == iLevel.size)
-            return end;
-    } catch (...) {
-        // Written again below.
-    }
     sink.SetPosition(iStart);
     PrivWriteSizedLevel(ioStream, iLevel, iObject);
     return sink.GetPosition();
 }
 
-// The usual record on a sink that can rewrite: every level declares its size; the headers go out first,
-// the bodies straight after. False, with nothing written, when a level does not declare its size.
-bool PrivWriteDeclaredInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject) {
-    const std::vector<CClassNode::SLevelNode>& chain = iObject.GetClassNode().GetLevelChain();
-    const int count = static_cast<int>(chain.size());
-    if (count > zan_MStreamable::kMaxLevels)
-        return false;
-    std::int32_t sizes[zan_MStreamable::kMaxLevels];
-    std::int32_t headerBytes = 4;
-    std::int64_t total = 4;
-    for (int i = 0; i < count; ++i) {
-        const std::int32_t size = chain[static_cast<std::size_t>(i)].mNode->GetDeclaredLevelSize(iObject);
-        if (size < 0)
-            return false;
-        sizes[i] = size;
-        const std::int32_t header = PrivHeaderBytes(size);
-        headerBytes += header;
-        total += header + std::int64_t{size};
-    }
-    PrivCheckRecordLength(total);
+// On a sink that can rewrite, a level of declared size is written straight through and its length
+// checked after; a level that turns out longer or shorter than declared, or whose writing fails, is
+// written again within a limiting sink, so that the bytes and the failure are those of writing it there.
+void PrivWriteSizedLevelInPlace(zan_CWriteStream& ioStream, const SLevel& iLevel,
+                                const zan_MStreamable& iObject) {
     zan_CSink& sink = ioStream.GetSink();
-    PrivWriteHeaderRun(
-        ioStream, count, headerBytes, [&](int i) { return chain[static_cast<std::size_t>(i)].mClassID; },
-        [&](int i) { return sizes[i]; });
-    std::int32_t position = sink.GetPosition();
-    for (int i = 0; i < count; ++i) {
-        const CClassNode::SLevelNode& node = chain[static_cast<std::size_t>(i)];
-        position = PrivWriteSizedLevelInPlace(ioStream, SLevel{node.mNode, node.mClassID, sizes[i]}, iObject,
-                                              position);
+    const std::int32_t start = sink.GetPosition();
+    try {
+        iLevel.node->WriteLevel(ioStream, iObject);
+        if (sink.GetPosition() - start == iLevel.size)
+            return;
+    } catch (...) {
+        // Written again below.
     }
-    return true;
+    PrivRewriteSizedLevel(ioStream, iLevel, iObject, start);
 }
+
+} // namespace
+
+std::int32_t zan_MStreamable::CClassNode::RewriteSizedLevel(zan_CWriteStream& ioStream,
+                                                           const zan_MStreamable& iObject, int iLevel,
+                                                           std::int32_t iSize, std::int32_t iStart) {
+    const SLevelNode& level = iObject.GetClassNode().GetLevelChain()[static_cast<std::size_t>(iLevel)];
+    return PrivRewriteSizedLevel(ioStream, SLevel{level.mNode, level.mClassID, iSize}, iObject, iStart);
+}
+
+namespace {
 
 // One pass over a sink that can rewrite, for a record with a level that does not declare its size: levels
 // whose class declares a size are written within it as always; the others are written straight through,
@@ -286,7 +234,7 @@ void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject
     for (int i = 0; i < iCount; ++i) {
         SLevel& level = ioLevels[static_cast<std::size_t>(i)];
         if (!unknown[i]) {
-            PrivWriteSizedLevelInPlace(ioStream, level, iObject, sink.GetPosition());
+            PrivWriteSizedLevelInPlace(ioStream, level, iObject);
             continue;
         }
         const std::int32_t levelStart = sink.GetPosition();
@@ -327,28 +275,38 @@ void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject
 
 } // namespace
 
-void zan_MStreamable::Write(zan_CWriteStream& ioStream) const {
+namespace {
+
+// Every record but one of declared sizes on a sink that can rewrite; kept out of Write, which runs for
+// every record.
+[[gnu::noinline]] void PrivWriteRecord(zan_CWriteStream& ioStream, const zan_MStreamable& iObject) {
     zan_CSink& sink = ioStream.GetSink();
     if (sink.CanRewrite()) {
-        if (PrivWriteDeclaredInPlace(ioStream, *this))
-            return;
         LevelList levels;
-        const int count = PrivBuildLevels(*this, levels);
-        PrivWriteInPlace(ioStream, *this, levels, count);
+        const int count = PrivBuildLevels(iObject, levels);
+        PrivWriteInPlace(ioStream, iObject, levels, count);
         return;
     }
     CSizeSession session;
     // Measuring an enclosing level: the size is all that counts, and the sizes are kept for the write.
     if (auto* counter = dynamic_cast<zan_CCountingSink*>(&sink)) {
-        counter->Write(nullptr, GetStreamedSize());
+        counter->Write(nullptr, iObject.GetStreamedSize());
         return;
     }
     LevelList levels;
-    const int count = PrivBuildLevels(*this, levels);
-    PrivMeasureLevels(*this, session, levels, count);
+    const int count = PrivBuildLevels(iObject, levels);
+    PrivMeasureLevels(iObject, session, levels, count);
     PrivWriteHeaders(ioStream, levels, count);
     for (int i = 0; i < count; ++i)
-        PrivWriteSizedLevel(ioStream, levels[static_cast<std::size_t>(i)], *this);
+        PrivWriteSizedLevel(ioStream, levels[static_cast<std::size_t>(i)], iObject);
+}
+
+} // namespace
+
+void zan_MStreamable::Write(zan_CWriteStream& ioStream) const {
+    if (ioStream.GetSink().CanRewrite() && GetClassNode().WriteDeclaredRecord(ioStream, *this))
+        return;
+    PrivWriteRecord(ioStream, *this);
 }
 
 void zan_MStreamable::Read(zan_CReadStream& ioStream) {
@@ -367,10 +325,19 @@ void zan_MStreamable::Read(zan_CReadStream& ioStream) {
 
     SLevelHeader headers[kMaxLevels];
     std::int64_t bodyBytes = 0;
+    zan_CSink& sink = ioStream.GetSink();
     for (int i = 0; i < headerCount; ++i) {
-        ioStream.CheckReadable(6);
-        const std::uint32_t id = ioStream.ReadUInt32();
-        std::int32_t size = ioStream.ReadUInt16();
+        std::uint32_t id;
+        std::int32_t size;
+        // Mostly the window holds the header: it is taken in place, with one check.
+        if (const std::uint8_t* bytes = sink.TakeDirect(6)) {
+            id = ioStream.TakeValue<std::uint32_t>(bytes);
+            size = ioStream.TakeValue<std::uint16_t>(bytes);
+        } else {
+            ioStream.CheckReadable(6);
+            id = ioStream.ReadUInt32();
+            size = ioStream.ReadUInt16();
+        }
         if (size == kLongSizeMark) {
             ioStream.CheckReadable(4);
             size = ioStream.ReadInt32();
@@ -389,7 +356,7 @@ void zan_MStreamable::Read(zan_CReadStream& ioStream) {
 
     // One limiting sink confines each level in turn: levels the object lacks are skipped in it, levels the
     // record lacks are read from it as empty.
-    zan_CLimitingReadSink levelSink(ioStream.GetSink(), 0);
+    zan_CLimitingReadSink levelSink(sink, 0);
     zan_CReadStream levelStream(levelSink, ioStream.IsSwapping());
     const auto readLevel = [&](int iLevel, std::int32_t iSize) {
         levelSink.Restart(iSize);

@@ -1,11 +1,12 @@
 // Streamable records: an object written as one level per streamable class.
 #pragma once
 
+#include "zan_CWriteStream.h"
+
 #include <cstdint>
 #include <vector>
 
 class zan_CReadStream;
-class zan_CWriteStream;
 
 /// The interface of every object the program stores. A record is a 16-bit word 0, a signed 16-bit level
 /// count N (at most 64 on reading), N level headers (class id as uint32, size as uint16, or 65535 and the
@@ -68,6 +69,12 @@ public:
     }
     /// Writes this class's own fields only.
     virtual void WriteLevel(zan_CWriteStream& /*ioStream*/, const zan_MStreamable& /*iObject*/) const {}
+    /// On a sink that can rewrite, writes the whole record of iObject, whose class this node is, when
+    /// every level declares its size: the same bytes and failures as writing it level by level. False,
+    /// with nothing written, when the node cannot (the base never can).
+    virtual bool WriteDeclaredRecord(zan_CWriteStream& /*ioStream*/, const zan_MStreamable& /*iObject*/) const {
+        return false;
+    }
     /// Reads this class's own fields only.
     virtual void ReadLevel(zan_CReadStream& /*ioStream*/, zan_MStreamable& /*ioObject*/) const {}
 
@@ -81,6 +88,49 @@ public:
     [[nodiscard]] const std::vector<SLevelNode>& GetLevelChain() const {
         return mHasLevelChain ? mLevelChain : PrivBuildLevelChain();
     }
+
+    /// Writes a record's leading zero word, its level count iCount and the headers of its levels with the
+    /// given ids and sizes, after checking that the record fits 32-bit positions. Inlined, so that the
+    /// record writers that know their levels at compile time put the headers together without a loop.
+    [[gnu::always_inline]] static void WriteLevelHeaders(zan_CWriteStream& ioStream, int iCount,
+                                                         const std::uint32_t* iIDs, const std::int32_t* iSizes) {
+        constexpr std::int32_t kLongSizeMark = 65535;
+        std::int64_t total = 4;
+        int longCount = 0;
+        for (int i = 0; i < iCount; ++i) {
+            longCount += iSizes[i] < kLongSizeMark ? 0 : 1;
+            total += (iSizes[i] < kLongSizeMark ? 6 : 10) + std::int64_t{iSizes[i]};
+        }
+        if (total > 2147483647)
+            ThrowRecordTooLong();
+        // Put together here and written in one go: the stream's fields need not be read again after
+        // every value put, as they must be when the values go straight into the sink's window.
+        std::uint8_t bytes[4 + 10 * kMaxLevels];
+        std::uint8_t* out = bytes;
+        ioStream.PutValue(out, std::int16_t{0});
+        ioStream.PutValue(out, static_cast<std::int16_t>(iCount));
+        for (int i = 0; i < iCount; ++i) {
+            ioStream.PutValue(out, iIDs[i]);
+            if (iSizes[i] < kLongSizeMark) {
+                ioStream.PutValue(out, static_cast<std::uint16_t>(iSizes[i]));
+            } else {
+                ioStream.PutValue(out, static_cast<std::uint16_t>(kLongSizeMark));
+                ioStream.PutValue(out, iSizes[i]);
+            }
+        }
+        // Short headers only, the usual case, make a length known where the level count is.
+        if (longCount == 0)
+            ioStream.WriteBytes(bytes, 4 + 6 * iCount);
+        else
+            ioStream.WriteBytes(bytes, static_cast<std::int32_t>(out - bytes));
+    }
+    /// Throws std::length_error for a record longer than 32-bit positions reach.
+    [[noreturn]] static void ThrowRecordTooLong();
+    /// Writes level iLevel of the object's chain again from iStart within a limiting sink of its declared
+    /// size, after it was written straight through at iStart and came out another length or failed: the
+    /// bytes and the failure are those of writing it there. Returns the position after it.
+    static std::int32_t RewriteSizedLevel(zan_CWriteStream& ioStream, const zan_MStreamable& iObject,
+                                          int iLevel, std::int32_t iSize, std::int32_t iStart);
 
 private:
     const std::vector<SLevelNode>& PrivBuildLevelChain() const;

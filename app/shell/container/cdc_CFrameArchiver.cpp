@@ -26,9 +26,13 @@ void cdc_CFrameArchiver::Read(zan_CReadStream& ioStream, zan_HWND iWindow,
 bool cdc_CFrameArchiver::WriteObject(zan_CWriteStream& ioStream, const zan_CComponentFrame& iFrame) const {
     if (!IsRegistered(iFrame.GetArchiveID()))
         return false;
+    WriteRegistered(ioStream, iFrame);
+    return true;
+}
+
+void cdc_CFrameArchiver::WriteRegistered(zan_CWriteStream& ioStream, const zan_CComponentFrame& iFrame) const {
     ioStream.WriteUInt32(iFrame.GetStoredClassCode());
     static_cast<const zan_MStreamable&>(iFrame).Write(ioStream);
-    return true;
 }
 
 std::int32_t cdc_CFrameArchiver::GetStoredSize(const zan_CComponentFrame& iFrame) const {

@@ -20,6 +20,8 @@ public:
               std::unique_ptr<zan_CComponentFrame>& oObject) const override;
     /// The code and record when the frame's kind is registered; nothing otherwise. Answers whether it wrote.
     bool WriteObject(zan_CWriteStream& ioStream, const zan_CComponentFrame& iFrame) const;
+    /// The code and record of a frame whose kind the caller knows to be registered.
+    void WriteRegistered(zan_CWriteStream& ioStream, const zan_CComponentFrame& iFrame) const;
     /// 4 plus the record's size when the kind is registered, else 0.
     [[nodiscard]] std::int32_t GetStoredSize(const zan_CComponentFrame& iFrame) const;
 

@@ -22,6 +22,26 @@ void PrivPrefetch(const zan_CComponentFrame& iFrame) {
         __builtin_prefetch(bytes + offset);
 }
 
+/// Whether frames are stored, asking the archiver once for each run of frames of one kind: a page's
+/// frames are mostly of a few kinds, and the archiver's answer does not change while frames are written.
+class CStoredKinds {
+public:
+    [[nodiscard]] bool IsStored(const zan_CComponentFrame& iFrame) {
+        const std::uint32_t kind = iFrame.GetArchiveID();
+        if (!mAsked || kind != mKind) {
+            mKind = kind;
+            mStored = cdc_CFrameArchiver::Get().IsRegistered(kind);
+            mAsked = true;
+        }
+        return mStored;
+    }
+
+private:
+    std::uint32_t mKind = 0;
+    bool mStored = false;
+    bool mAsked = false;
+};
+
 } // namespace
 
 cdc_CStreamableFrames::~cdc_CStreamableFrames() = default;
@@ -42,14 +62,17 @@ void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
         const std::int32_t countAt = sink.GetPosition();
         ioStream.WriteInt32(0);
         std::int32_t count = 0;
-        // The archiver writes exactly the frames that are stored.
         const cdc_CFrameArchiver& archiver = cdc_CFrameArchiver::Get();
+        CStoredKinds kinds;
         const auto& frames = mContainer->GetFrames();
         for (std::size_t i = 0; i < frames.size(); ++i) {
             // Frames lie anywhere in memory: asking for the ones a few places on hides the wait for them.
             if (i + kPrefetchDistance < frames.size())
                 PrivPrefetch(*frames[i + kPrefetchDistance]);
-            count += archiver.WriteObject(ioStream, *frames[i]) ? 1 : 0;
+            if (kinds.IsStored(*frames[i])) {
+                archiver.WriteRegistered(ioStream, *frames[i]);
+                ++count;
+            }
         }
         const std::int32_t end = sink.GetPosition();
         sink.SetPosition(countAt);
@@ -58,12 +81,13 @@ void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
         return;
     }
     std::int32_t count = 0;
+    CStoredKinds kinds;
     for (const auto& frame : mContainer->GetFrames())
-        count += IsStored(*frame) ? 1 : 0;
+        count += kinds.IsStored(*frame) ? 1 : 0;
     ioStream.WriteInt32(count);
     for (const auto& frame : mContainer->GetFrames()) {
-        if (IsStored(*frame))
-            cdc_CFrameArchiver::Get().WriteObject(ioStream, *frame);
+        if (kinds.IsStored(*frame))
+            cdc_CFrameArchiver::Get().WriteRegistered(ioStream, *frame);
     }
 }
 

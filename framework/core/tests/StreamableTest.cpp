@@ -385,6 +385,14 @@ class DD : public D {
     std::int32_t mDeclaredOwn = 1;
 };
 
+class Between : public D {};
+class Below : public Between {
+    ZAN_STREAMABLE_CLASS(Below, Between, zan_FourCC("Belw"))
+    std::int32_t GetLevelSize() const { return 1; }
+    void WriteLevel(zan_CWriteStream& ioStream) const { ioStream.WriteUInt8(0x42); }
+    void ReadLevel(zan_CReadStream&) {}
+};
+
 TEST(Streamable, DeclaredLevelsAreWrittenAsWhenMeasured) {
     struct SCase {
         std::int32_t base, own;
@@ -413,6 +421,12 @@ TEST(Streamable, DeclaredLevelsAreWrittenAsWhenMeasured) {
             EXPECT_EQ(e.what(), forwardFailure);
         }
     }
+
+    // Between two streamable classes, one of no level of its own: the record has the levels of the
+    // other two, in order, on either kind of sink.
+    const Bytes below = {0, 0, 0, 2, 'D', 'd', 'd', 'd', 0, 2, 'B', 'e', 'l', 'w', 0, 1, 0xAB, 0xCD, 0x42};
+    EXPECT_EQ(WriteRecord(Below()), below);
+    EXPECT_EQ(WriteForward(Below()), below);
 
     DD object;
     Bytes buffer(10, 0xEE);
