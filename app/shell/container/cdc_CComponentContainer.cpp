@@ -17,8 +17,15 @@ namespace {
 
 /// The fewest bytes one stored component takes: key, class code, an empty record and the content byte.
 constexpr std::int64_t kSmallestStoredComponent = 4 + 4 + 4 + 1;
-/// How many components ahead writing asks the processor to fetch.
-constexpr std::size_t kPrefetchDistance = 8;
+/// How many components ahead writing asks the processor to fetch a component, and then its content.
+constexpr std::size_t kPrefetchDistance = 16;
+constexpr std::size_t kContentPrefetchDistance = 8;
+
+void PrivPrefetch(const void* iObject, std::size_t iSize) {
+    const auto* bytes = static_cast<const char*>(iObject);
+    for (std::size_t offset = 0; offset < iSize; offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
 
 } // namespace
 
@@ -207,9 +214,17 @@ void cdc_CComponentContainer::WriteComponents(zan_CWriteStream& ioStream,
     ioStream.WriteValues(mLastKey, GetComponentCount());
     mWrittenPositions.clear();
     for (std::size_t i = 0; i < mEntries.size(); ++i) {
-        // Components lie anywhere in memory: asking for the ones a few places on hides the wait for them.
-        if (i + kPrefetchDistance < mEntries.size())
-            __builtin_prefetch(mEntries[i + kPrefetchDistance].mComponent.get());
+        // Components and their contents lie anywhere in memory: asking for the ones a few places on hides
+        // the wait for them. A content is asked for once its component, asked for before, is there.
+        if (i + kPrefetchDistance < mEntries.size()) {
+            if (const zan_CComponent* ahead = mEntries[i + kPrefetchDistance].mComponent.get())
+                PrivPrefetch(ahead, sizeof(zan_CComponent));
+        }
+        if (i + kContentPrefetchDistance < mEntries.size()) {
+            const zan_CComponent* ahead = mEntries[i + kContentPrefetchDistance].mComponent.get();
+            if (const zan_CContent* content = ahead != nullptr ? ahead->GetContent() : nullptr)
+                PrivPrefetch(content, sizeof(zan_CContent));
+        }
         const SEntry& entry = mEntries[i];
         if (!entry.mComponent)
             continue;

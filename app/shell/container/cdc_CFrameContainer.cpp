@@ -38,7 +38,7 @@ cdc_CFrameContainer::~cdc_CFrameContainer() {
     while (!mFrames.empty()) {
         std::unique_ptr<zan_CComponentFrame> frame = std::move(mFrames.back());
         mFrames.pop_back();
-        mHeld.erase(frame.get());
+        mHeld.Erase(frame.get());
         if (frame.get() == mCurrentFrame)
             mCurrentFrame = nullptr;
         if (frame->IsActive())
@@ -278,7 +278,7 @@ zan_CComponentFrame* cdc_CFrameContainer::GetNextFrame(const zan_CComponentFrame
 }
 
 bool cdc_CFrameContainer::HoldsFrame(const zan_CComponentFrame* iFrame) const {
-    return mHeld.contains(iFrame);
+    return mHeld.Contains(iFrame);
 }
 
 void cdc_CFrameContainer::SetTargetFrame(zan_MEventFrame* iFrame) {
@@ -299,7 +299,7 @@ bool cdc_CFrameContainer::ContainsFrame(const zan_MEventFrame* iFrame) const {
 
 bool cdc_CFrameContainer::AppendFrame(std::unique_ptr<zan_CComponentFrame> iFrame) {
     // One lookup answers both whether the frame is held already and where it goes.
-    if (!iFrame || !mHeld.insert(iFrame.get()).second)
+    if (!mHeld.Insert(iFrame.get()))
         return false;
     mFrames.push_back(std::move(iFrame));
     return true;
@@ -307,7 +307,7 @@ bool cdc_CFrameContainer::AppendFrame(std::unique_ptr<zan_CComponentFrame> iFram
 
 void cdc_CFrameContainer::ReserveFrames(std::size_t iMore) {
     mFrames.reserve(mFrames.size() + iMore);
-    mHeld.reserve(mHeld.size() + iMore);
+    mHeld.Reserve(mHeld.GetCount() + iMore);
 }
 
 std::unique_ptr<zan_CComponentFrame> cdc_CFrameContainer::TakeFrame(const zan_CComponentFrame& iFrame) {
@@ -318,7 +318,7 @@ std::unique_ptr<zan_CComponentFrame> cdc_CFrameContainer::TakeFrame(const zan_CC
         std::find_if(mFrames.rbegin(), mFrames.rend(), [&](const auto& f) { return f.get() == &iFrame; });
     std::unique_ptr<zan_CComponentFrame> frame = std::move(*found);
     mFrames.erase(std::next(found).base());
-    mHeld.erase(&iFrame);
+    mHeld.Erase(&iFrame);
     return frame;
 }
 

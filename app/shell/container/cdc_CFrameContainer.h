@@ -1,6 +1,8 @@
 // cdc_CFrameContainer: the frames of components laid out on one host window.
 #pragma once
 
+#include "cdc_CFrameAddressSet.h"
+
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
@@ -10,7 +12,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 class zan_CCanvas;
@@ -157,7 +158,7 @@ private:
     zan_SRect mBounds;
     zan_SPoint mPageOrigin;
     std::vector<std::unique_ptr<zan_CComponentFrame>> mFrames;
-    std::unordered_set<const zan_CComponentFrame*> mHeld; // the frames of the list, for membership tests
+    cdc_CFrameAddressSet mHeld; // the frames of the list, for membership tests
     zan_CComponentFrame* mCurrentFrame = nullptr;
     zan_MEventHandler* mPageEventHandler = nullptr;
 };

@@ -258,6 +258,16 @@ TEST_F(DocumentFile, ComponentsAddedOutOfKeyOrderAreKeptAndWrittenInKeyOrder) {
     EXPECT_EQ(components.GetKeptPosition(6), 600u);
     EXPECT_EQ(components.GetKeptPosition(12), 1200u) << "the entry outlives its component";
     EXPECT_EQ(components.GetComponent(7), nullptr);
+    // Every key finds its own component, wherever its entry lies, and no other.
+    for (std::uint32_t key = 0; key <= 13; ++key) {
+        zan_CComponent* found = components.GetComponent(key);
+        if (key == 3 || key == 6 || key == 9) {
+            ASSERT_NE(found, nullptr) << key;
+            EXPECT_EQ(found->GetKey(), key);
+        } else {
+            EXPECT_EQ(found, nullptr) << key;
+        }
+    }
 
     CTestFrames frames;
     frames.mKeys = {3, 6, 9};
