@@ -20,14 +20,25 @@ zan_MNotifier& zan_MNotifier::operator=(const zan_MNotifier&) {
 }
 
 zan_MNotifier::~zan_MNotifier() {
+    // Without its state no receiver ever came: nobody to tell.
+    if (!mState) {
+        return;
+    }
     try {
         BroadcastCode(zan_kNotifierDyingCode);
     } catch (...) {
         // A receiver's failure must not stop the notifier from detaching itself.
     }
-    for (zan_MReceiver* receiver : mLinked) {
+    for (zan_MReceiver* receiver : mState->mLinked) {
         receiver->PrivForget(this);
     }
+}
+
+zan_MNotifier::SState& zan_MNotifier::PrivState() {
+    if (!mState) {
+        mState = std::make_unique<SState>();
+    }
+    return *mState;
 }
 
 void zan_MNotifier::BeginBracket() {
@@ -42,23 +53,27 @@ void zan_MNotifier::EndBracket() {
 
 void zan_MNotifier::Notify(zan_CNotification& ioNotification) {
     ioNotification.SetSender(this);
+    if (!mState) {
+        return;
+    }
 
     struct DepthGuard {
         zan_MNotifier& mNotifier;
-        explicit DepthGuard(zan_MNotifier& iNotifier) : mNotifier(iNotifier) { ++mNotifier.mDepth; }
+        explicit DepthGuard(zan_MNotifier& iNotifier) : mNotifier(iNotifier) { ++mNotifier.mState->mDepth; }
         DepthGuard(const DepthGuard&) = delete;
         DepthGuard& operator=(const DepthGuard&) = delete;
         ~DepthGuard() {
-            if (--mNotifier.mDepth == 0) {
+            if (--mNotifier.mState->mDepth == 0) {
                 mNotifier.PrivPurge();
             }
         }
     } guard(*this);
+    Registrations& registrations = mState->mRegistrations;
 
     // Nothing is erased while the depth is above 0, so the iterator stays valid; registrations added for
     // this code during the broadcast land before the end of its range and are reached.
     const int32_t key = KeyOf(ioNotification.GetCode());
-    for (auto it = mRegistrations.lower_bound(key); it != mRegistrations.end() && it->first == key; ++it) {
+    for (auto it = registrations.lower_bound(key); it != registrations.end() && it->first == key; ++it) {
         zan_MReceiver* receiver = it->second;
         if (receiver != nullptr && !PrivIsWaiting(receiver) && receiver->IsReceivingEnabled()) {
             receiver->ReceiveNotification(ioNotification);
@@ -72,51 +87,65 @@ void zan_MNotifier::BroadcastCode(uint32_t iCode) {
 }
 
 bool zan_MNotifier::IsRegistered(const zan_MReceiver* iReceiver, uint32_t iCode) const {
-    return iReceiver != nullptr && !PrivIsWaiting(iReceiver) &&
-           mIndex.find(Key(iReceiver, KeyOf(iCode))) != mIndex.end();
+    return mState && iReceiver != nullptr && !PrivIsWaiting(iReceiver) &&
+           mState->mIndex.find(Key(iReceiver, KeyOf(iCode))) != mState->mIndex.end();
 }
 
 bool zan_MNotifier::PrivIsWaiting(const zan_MReceiver* iReceiver) const {
-    return !mWaiting.empty() && std::find(mWaiting.begin(), mWaiting.end(), iReceiver) != mWaiting.end();
+    if (!mState || mState->mWaiting.empty()) {
+        return false;
+    }
+    const std::vector<const zan_MReceiver*>& waiting = mState->mWaiting;
+    return std::find(waiting.begin(), waiting.end(), iReceiver) != waiting.end();
 }
 
 bool zan_MNotifier::PrivHasRegistrationsOf(const zan_MReceiver* iReceiver) const {
-    auto it = mIndex.lower_bound(Key(iReceiver, INT32_MIN));
-    return it != mIndex.end() && it->first.first == iReceiver;
+    if (!mState) {
+        return false;
+    }
+    auto it = mState->mIndex.lower_bound(Key(iReceiver, INT32_MIN));
+    return it != mState->mIndex.end() && it->first.first == iReceiver;
 }
 
 void zan_MNotifier::PrivRegister(zan_MReceiver* iReceiver, uint32_t iCode) {
     if (IsRegistered(iReceiver, iCode)) {
         return;
     }
+    SState& state = PrivState();
     if (PrivIsWaiting(iReceiver)) {
         // The receiver stopped listening to everything earlier in this broadcast: its old registrations
         // stay dropped, so it gets only the codes it listens to from now on.
         PrivDropRegistrationsOf(iReceiver);
-        mWaiting.erase(std::find(mWaiting.begin(), mWaiting.end(), iReceiver));
+        state.mWaiting.erase(std::find(state.mWaiting.begin(), state.mWaiting.end(), iReceiver));
     }
-    const auto registration = mRegistrations.emplace(KeyOf(iCode), iReceiver);
+    const auto registration = state.mRegistrations.emplace(KeyOf(iCode), iReceiver);
     try {
-        mIndex.emplace(Key(iReceiver, KeyOf(iCode)), registration);
+        state.mIndex.emplace(Key(iReceiver, KeyOf(iCode)), registration);
     } catch (...) {
-        mRegistrations.erase(registration);
+        state.mRegistrations.erase(registration);
         throw;
     }
 }
 
 void zan_MNotifier::PrivUnregisterOne(const zan_MReceiver* iReceiver, uint32_t iCode) {
-    auto it = mIndex.find(Key(iReceiver, KeyOf(iCode)));
-    if (it != mIndex.end()) {
+    if (!mState) {
+        return;
+    }
+    auto it = mState->mIndex.find(Key(iReceiver, KeyOf(iCode)));
+    if (it != mState->mIndex.end()) {
         const Registrations::iterator registration = it->second;
-        mIndex.erase(it);
+        mState->mIndex.erase(it);
         PrivDrop(registration);
     }
 }
 
 void zan_MNotifier::PrivUnregisterAll(zan_MReceiver* iReceiver) {
-    if (mDepth > 0) {
+    if (!mState) {
+        return;
+    }
+    if (mState->mDepth > 0) {
         if (!PrivIsWaiting(iReceiver)) {
-            mWaiting.push_back(iReceiver);
+            mState->mWaiting.push_back(iReceiver);
         }
     } else {
         PrivDropRegistrationsOf(iReceiver);
@@ -124,41 +153,44 @@ void zan_MNotifier::PrivUnregisterAll(zan_MReceiver* iReceiver) {
 }
 
 void zan_MNotifier::PrivDropRegistrationsOf(const zan_MReceiver* iReceiver) {
-    auto first = mIndex.lower_bound(Key(iReceiver, INT32_MIN));
+    std::map<Key, Registrations::iterator, KeyLess>& index = mState->mIndex;
+    auto first = index.lower_bound(Key(iReceiver, INT32_MIN));
     auto last = first;
-    for (; last != mIndex.end() && last->first.first == iReceiver; ++last) {
+    for (; last != index.end() && last->first.first == iReceiver; ++last) {
         PrivDrop(last->second);
     }
-    mIndex.erase(first, last);
+    index.erase(first, last);
 }
 
 void zan_MNotifier::PrivDrop(Registrations::iterator iRegistration) {
-    if (mDepth > 0) {
+    if (mState->mDepth > 0) {
         // A running broadcast may stand on this node or stop at it: mark it and erase it later.
         iRegistration->second = nullptr;
-        mMarked.push_back(iRegistration);
+        mState->mMarked.push_back(iRegistration);
     } else {
-        mRegistrations.erase(iRegistration);
+        mState->mRegistrations.erase(iRegistration);
     }
 }
 
 void zan_MNotifier::PrivPurge() {
     std::vector<const zan_MReceiver*> waiting;
-    waiting.swap(mWaiting);
+    waiting.swap(mState->mWaiting);
     for (const zan_MReceiver* receiver : waiting) {
         PrivDropRegistrationsOf(receiver);
     }
     std::vector<Registrations::iterator> marked;
-    marked.swap(mMarked);
+    marked.swap(mState->mMarked);
     for (Registrations::iterator registration : marked) {
-        mRegistrations.erase(registration);
+        mState->mRegistrations.erase(registration);
     }
 }
 
 void zan_MNotifier::PrivLink(zan_MReceiver* iReceiver) {
-    mLinked.insert(iReceiver);
+    PrivState().mLinked.insert(iReceiver);
 }
 
 void zan_MNotifier::PrivUnlink(zan_MReceiver* iReceiver) {
-    mLinked.erase(iReceiver);
+    if (mState) {
+        mState->mLinked.erase(iReceiver);
+    }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -70,18 +71,28 @@ private:
     void PrivLink(zan_MReceiver* iReceiver);
     void PrivUnlink(zan_MReceiver* iReceiver);
 
-    // Registrations by signed code, in registration order within a code; a null receiver marks one removed
-    // during a broadcast.
-    Registrations mRegistrations;
-    // Every registration that is not marked removed, by receiver and code.
-    std::map<Key, Registrations::iterator, KeyLess> mIndex;
-    // Registrations marked removed during a broadcast, erased when the outermost one ends.
-    std::vector<Registrations::iterator> mMarked;
-    // Receivers whose registrations go when the outermost broadcast ends; compared by address only, since
-    // a receiver may be destroyed while it waits.
-    std::vector<const zan_MReceiver*> mWaiting;
-    // Receivers that hold a subscription to this notifier, so that a dying notifier reaches each of them.
-    std::unordered_set<zan_MReceiver*> mLinked;
-    int32_t mDepth = 0;
+    /// What a notifier holds once a receiver has come: most notifiers (components read from a file
+    /// among them) never get one, so it is made on first need and a notifier without it is small.
+    struct SState {
+        // Registrations by signed code, in registration order within a code; a null receiver marks one
+        // removed during a broadcast.
+        Registrations mRegistrations;
+        // Every registration that is not marked removed, by receiver and code.
+        std::map<Key, Registrations::iterator, KeyLess> mIndex;
+        // Registrations marked removed during a broadcast, erased when the outermost one ends.
+        std::vector<Registrations::iterator> mMarked;
+        // Receivers whose registrations go when the outermost broadcast ends; compared by address only,
+        // since a receiver may be destroyed while it waits.
+        std::vector<const zan_MReceiver*> mWaiting;
+        // Receivers that hold a subscription to this notifier, so that a dying notifier reaches each of
+        // them.
+        std::unordered_set<zan_MReceiver*> mLinked;
+        int32_t mDepth = 0;
+    };
+    /// The state, made when missing.
+    SState& PrivState();
+
+    // Null until a receiver links or registers; kept from then on for the notifier's life.
+    std::unique_ptr<SState> mState;
     bool mInBracket = false;
 };
