@@ -15,7 +15,8 @@ class zan_CReadStream;
 /// The node of streamable class X, whose streamable base is Base (zan_MStreamable, an archivable family
 /// base, or another streamable class). X gives `static constexpr std::uint32_t kClassID` and its own
 /// level routines, `void WriteLevel(zan_CWriteStream&) const` and `void ReadLevel(zan_CReadStream&)`,
-/// and may give `std::int32_t GetLevelSize() const` to size its level without writing it. A reader that
+/// and may give `std::int32_t GetLevelSize() const` to size its level without writing it, or else
+/// `std::int32_t GetExpectedLevelSize() const`, a guess at it (CClassNode::GetExpectedLevelSize). A reader that
 /// must accept records from before the class existed reads only when bytes are available.
 template <class X, class Base> class zan_LStreamableClass final : public zan_MStreamable::CClassNode {
 public:
@@ -39,6 +40,16 @@ public:
             return static_cast<const X&>(iObject).X::GetLevelSize();
         else
             return -1;
+    }
+
+    [[nodiscard]] std::int32_t GetExpectedLevelSize(const zan_MStreamable& iObject) const override {
+        if constexpr (requires { &X::GetExpectedLevelSize; }) {
+            using Own = decltype(&X::GetExpectedLevelSize);
+            if constexpr (std::is_same_v<Own, std::int32_t (X::*)() const> ||
+                          std::is_same_v<Own, std::int32_t (X::*)() const noexcept>)
+                return static_cast<const X&>(iObject).X::GetExpectedLevelSize();
+        }
+        return 0;
     }
 
     void WriteLevel(zan_CWriteStream& ioStream, const zan_MStreamable& iObject) const override {

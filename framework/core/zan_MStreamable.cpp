@@ -9,7 +9,9 @@
 #include "zan_CWriteStream.h"
 #include "zan_XFormatError.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -208,23 +210,27 @@ namespace {
 
 // One pass over a sink that can rewrite, for a record with a level that does not declare its size: levels
 // whose class declares a size are written within it as always; the others are written straight through,
-// their headers written short and filled in after. A level that turns out 65535 bytes or longer needs the
-// long header, so the bodies move up by 4 bytes for each such level.
+// their headers filled in after. A level's header is written short, or long where the level is expected
+// at 65535 bytes or more and the record goes at the sink's end; a level that turns out to need the other
+// form moves the bodies by 4 bytes, up or down, and a record that comes out shorter gives the room back.
 void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject, LevelList& ioLevels,
                       int iCount) {
     zan_CSink& sink = ioStream.GetSink();
     const std::int32_t start = sink.GetPosition();
+    const bool atEnd = sink.GetLength() == start;
     bool unknown[zan_MStreamable::kMaxLevels];
+    bool reservedLong[zan_MStreamable::kMaxLevels];
     for (int i = 0; i < iCount; ++i) {
         SLevel& level = ioLevels[static_cast<std::size_t>(i)];
         level.size = level.node->GetDeclaredLevelSize(iObject);
         unknown[i] = level.size < 0;
+        reservedLong[i] = unknown[i] && atEnd && level.node->GetExpectedLevelSize(iObject) >= kLongSizeMark;
         if (unknown[i])
-            level.size = 0;
+            level.size = reservedLong[i] ? kLongSizeMark : 0;
     }
     PrivWriteHeaders(ioStream, ioLevels, iCount);
     const std::int32_t bodyStart = sink.GetPosition();
-    int longCount = 0;
+    std::int32_t shift = 0; // how far the bodies must move up; down when negative
     for (int i = 0; i < iCount; ++i) {
         SLevel& level = ioLevels[static_cast<std::size_t>(i)];
         if (!unknown[i]) {
@@ -234,37 +240,41 @@ void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject
         const std::int32_t levelStart = sink.GetPosition();
         level.node->WriteLevel(ioStream, iObject);
         level.size = sink.GetPosition() - levelStart;
-        if (level.size >= kLongSizeMark)
-            ++longCount;
+        shift += 4 * ((level.size >= kLongSizeMark ? 1 : 0) - (reservedLong[i] ? 1 : 0));
     }
     const std::int32_t end = sink.GetPosition();
-    PrivCheckRecordLength(std::int64_t{end} - start + 4 * longCount);
-    if (longCount == 0) {
+    PrivCheckRecordLength(std::int64_t{end} - start + shift);
+    if (shift == 0) {
         sink.SetPosition(start);
         PrivWriteHeaders(ioStream, ioLevels, iCount);
         sink.SetPosition(end);
         return;
     }
-    // Room for the longer headers at the end; then the bodies move up, in place when the sink's window
-    // holds them.
-    const std::int32_t shift = 4 * longCount;
     const std::int32_t bodyBytes = end - bodyStart;
-    static constexpr std::uint8_t kZeros[4 * zan_MStreamable::kMaxLevels] = {};
-    sink.SetPosition(end);
-    ioStream.WriteBytes(kZeros, shift);
-    sink.SetPosition(bodyStart);
-    if (std::uint8_t* bytes = sink.ReserveDirect(bodyBytes + shift)) {
-        std::memmove(bytes + shift, bytes, static_cast<std::size_t>(bodyBytes));
-        sink.SetPosition(start);
-        PrivWriteHeaders(ioStream, ioLevels, iCount);
-        sink.SetPosition(end + shift);
-        return;
+    if (shift > 0) {
+        // Room for the longer headers at the end first.
+        static constexpr std::uint8_t kZeros[4 * zan_MStreamable::kMaxLevels] = {};
+        sink.SetPosition(end);
+        ioStream.WriteBytes(kZeros, shift);
     }
-    auto bodies = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(bodyBytes));
-    sink.Read(bodies.get(), bodyBytes);
+    // The bodies move, in place when the sink's window holds them and the room they move into.
+    const std::int32_t low = std::min(bodyStart, bodyStart + shift);
+    sink.SetPosition(low);
+    if (std::uint8_t* bytes = sink.ReserveDirect(bodyBytes + std::abs(shift))) {
+        std::memmove(bytes + (bodyStart + shift - low), bytes + (bodyStart - low),
+                     static_cast<std::size_t>(bodyBytes));
+    } else {
+        auto bodies = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(bodyBytes));
+        sink.SetPosition(bodyStart);
+        sink.Read(bodies.get(), bodyBytes);
+        sink.SetPosition(bodyStart + shift);
+        ioStream.WriteBytes(bodies.get(), bodyBytes);
+    }
     sink.SetPosition(start);
     PrivWriteHeaders(ioStream, ioLevels, iCount);
-    ioStream.WriteBytes(bodies.get(), bodyBytes);
+    if (shift < 0)
+        sink.SetLength(end + shift);
+    sink.SetPosition(end + shift);
 }
 
 } // namespace

@@ -68,6 +68,12 @@ public:
     [[nodiscard]] virtual std::int32_t GetDeclaredLevelSize(const zan_MStreamable& /*iObject*/) const {
         return -1;
     }
+    /// A guess at the size of this class's own level for the object, when the class does not declare
+    /// it: a level expected at 65535 bytes or more is given room for the long size form before it is
+    /// written, so that it need not be moved after. Only the speed of writing depends on it; 0 here.
+    [[nodiscard]] virtual std::int32_t GetExpectedLevelSize(const zan_MStreamable& /*iObject*/) const {
+        return 0;
+    }
     /// Writes this class's own fields only.
     virtual void WriteLevel(zan_CWriteStream& /*ioStream*/, const zan_MStreamable& /*iObject*/) const {}
     /// On a sink that can rewrite, writes the whole record of iObject, whose class this node is, when

@@ -9,10 +9,16 @@
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/zan_CComponentFrame.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 /// The fewest bytes one stored frame takes: its class code and an empty record.
 constexpr std::int64_t kSmallestStoredFrame = 8;
+/// Fewer bytes than almost any stored frame takes (a component frame's own level alone is longer), for
+/// guessing the record's size.
+constexpr std::int64_t kUsualStoredFrame = 64;
 /// How many frames ahead writing asks the processor to fetch, and the whole of each.
 constexpr std::size_t kPrefetchDistance = 6;
 
@@ -53,6 +59,10 @@ bool cdc_CStreamableFrames::IsStored(const zan_CComponentFrame& iFrame) {
 
 std::int32_t cdc_CStreamableFrames::GetFrameCount() const {
     return mContainer->GetFrameCount();
+}
+
+std::int32_t cdc_CStreamableFrames::GetExpectedLevelSize() const {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(4 + kUsualStoredFrame * GetFrameCount(), INT32_MAX));
 }
 
 void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {

@@ -32,6 +32,9 @@ class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
     [[nodiscard]] std::int32_t GetFramesSize() const override { return GetStreamedSize(); }
     [[nodiscard]] std::int32_t GetFrameCount() const override;
 
+    /// A guess at the level's size from the number of frames, so that a long record is given the long
+    /// size form before it is written.
+    [[nodiscard]] std::int32_t GetExpectedLevelSize() const;
     void WriteLevel(zan_CWriteStream& ioStream) const;
     /// Frames read stay in the container when reading fails; fewer frames than counted raises kShortError.
     void ReadLevel(zan_CReadStream& ioStream);

@@ -374,6 +374,64 @@ TEST(Streamable, EverySinkGetsTheSameBytes) {
     }
 }
 
+// A level that guesses its own size: right or wrong, on either side of the long size form, the guess
+// changes no byte and leaves the sink as long as what it holds, written at the sink's end or inside what
+// it holds already.
+class Guess : public A {
+    ZAN_STREAMABLE_CLASS(Guess, A, zan_FourCC("Gues"))
+    Guess(std::size_t iBodySize, std::int32_t iGuess) : mBody(iBodySize, 0x3C), mGuess(iGuess) {}
+    std::int32_t GetExpectedLevelSize() const { return mGuess; }
+    void WriteLevel(zan_CWriteStream& ioStream) const {
+        ioStream.WriteBytes(mBody.data(), static_cast<std::int32_t>(mBody.size()));
+    }
+    void ReadLevel(zan_CReadStream&) {}
+    Bytes mBody;
+    std::int32_t mGuess;
+};
+
+TEST(Streamable, AGuessedLevelSizeChangesNoByte) {
+    for (std::size_t size : {0u, 65534u, 65535u, 70000u}) {
+        for (std::int32_t guess : {0, 65535, 1 << 20}) {
+            SCOPED_TRACE(testing::Message() << size << ", " << guess);
+            const Guess object(size, guess);
+            Bytes expected = {0x77};
+            const Bytes record = WriteForward(object);
+            expected.insert(expected.end(), record.begin(), record.end());
+            expected.push_back(0x88);
+
+            zan_CDequeSink deque;
+            zan_CWriteStream dequeStream(deque, true);
+            dequeStream.WriteUInt8(0x77);
+            object.Write(dequeStream);
+            dequeStream.WriteUInt8(0x88);
+            EXPECT_EQ(deque.GetBytes(), expected);
+
+            Bytes buffer(expected.size() + 8, 0xEE);
+            zan_CMemorySink memory(buffer.data(), static_cast<std::int32_t>(buffer.size()), 0);
+            zan_CWriteStream memoryStream(memory, true);
+            memoryStream.WriteUInt8(0x77);
+            object.Write(memoryStream);
+            EXPECT_EQ(memory.GetLength(), memory.GetPosition());
+            memoryStream.WriteUInt8(0x88);
+            EXPECT_EQ(memory.GetLength(), static_cast<std::int32_t>(expected.size()));
+            EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+                      expected);
+
+            // Over bytes already there, which stay where the record does not reach.
+            Bytes full(expected.size() + 8, 0xEE);
+            zan_CMemorySink inside(full.data(), static_cast<std::int32_t>(full.size()),
+                                   static_cast<std::int32_t>(full.size()));
+            zan_CWriteStream insideStream(inside, true);
+            insideStream.WriteUInt8(0x77);
+            object.Write(insideStream);
+            insideStream.WriteUInt8(0x88);
+            EXPECT_EQ(inside.GetLength(), static_cast<std::int32_t>(full.size()));
+            EXPECT_EQ(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+            EXPECT_EQ(full.back(), 0xEE);
+        }
+    }
+}
+
 // Two declared levels, either of which may disagree with what it writes: a sink that can rewrite gets
 // the bytes, or the failure, of a sink that measures first; a memory sink too full for the headers fails
 // as writing past its end does and keeps what it held.
