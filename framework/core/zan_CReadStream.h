@@ -65,6 +65,18 @@ public:
         return std::bit_cast<T>(bits);
     }
 
+    /// Reads the values in order, the same as one read each, taken from the sink's window in one step
+    /// when it holds them all. Each T is an integer of 1 to 8 bytes, float or double.
+    template <class... T> void ReadValues(T&... oValues) {
+        static_assert(((std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 8) && ...));
+        constexpr std::int32_t kBytes = (0 + ... + static_cast<std::int32_t>(sizeof(T)));
+        if (const std::uint8_t* bytes = mSink->TakeDirect(kBytes)) {
+            ((oValues = PrivTakeAny<T>(bytes)), ...);
+        } else {
+            ((oValues = PrivReadAny<T>()), ...);
+        }
+    }
+
     /// Throws zan_XFormatError unless the sink holds at least iByteCount more bytes (iByteCount >= 0).
     /// Readers of outside data call it before allocating for a stored count or length.
     void CheckReadable(std::int64_t iByteCount) const {
@@ -86,6 +98,20 @@ private:
         if (mSwap)
             bits = PrivSwap(bits);
         return std::bit_cast<T>(bits);
+    }
+
+    // TakeValue and reading, single bytes included.
+    template <class T> T PrivTakeAny(const std::uint8_t*& ioBytes) const {
+        if constexpr (sizeof(T) == 1)
+            return static_cast<T>(*ioBytes++);
+        else
+            return TakeValue<T>(ioBytes);
+    }
+    template <class T> T PrivReadAny() {
+        if constexpr (sizeof(T) == 1)
+            return static_cast<T>(ReadUInt8());
+        else
+            return PrivRead<T>();
     }
 
     static std::uint16_t PrivSwap(std::uint16_t v) { return __builtin_bswap16(v); }

@@ -77,6 +77,15 @@ public:
         return bytes;
     }
 
+    /// When the window holds iByteCount (> 0) more bytes to read, where they lie; otherwise null. Nothing
+    /// moves: a reader looks at what follows before choosing how to read it.
+    [[nodiscard]] const std::uint8_t* PeekDirect(std::int32_t iByteCount) const {
+        const std::uint8_t* cursor = *mCursor;
+        if (iByteCount <= 0 || mReadLimit - cursor < iByteCount)
+            return nullptr;
+        return cursor;
+    }
+
     /// When the window has room for iByteCount (> 0) more bytes, passes over them and returns where the
     /// caller must write them; otherwise null and nothing moves.
     [[nodiscard]] std::uint8_t* ReserveDirect(std::int32_t iByteCount) {

@@ -23,6 +23,26 @@ constexpr std::int32_t kTransformBytes = 32;
 /// A reference record: word 0, one level `CmRf` of 8 bytes, the two keys.
 constexpr std::int32_t kReferenceRecordBytes = 4 + 6 + 8;
 
+/// Reads the reference record: in place when it has the form every writer gives it (a word, one level
+/// `CmRf` of 8 bytes, the two keys), through the record reader otherwise; the same keys either way.
+void PrivReadReference(zan_CReadStream& ioStream, zan_CComponentReference& oReference) {
+    zan_CSink& sink = ioStream.GetSink();
+    if (const std::uint8_t* bytes = sink.PeekDirect(kReferenceRecordBytes)) {
+        (void)ioStream.TakeValue<std::int16_t>(bytes);
+        const auto levels = ioStream.TakeValue<std::int16_t>(bytes);
+        const auto code = ioStream.TakeValue<std::uint32_t>(bytes);
+        const auto size = ioStream.TakeValue<std::uint16_t>(bytes);
+        if (levels == 1 && code == zan_CComponentReference::kClassID && size == 8) {
+            const auto documentKey = ioStream.TakeValue<std::uint32_t>(bytes);
+            const auto componentKey = ioStream.TakeValue<std::uint32_t>(bytes);
+            (void)sink.TakeDirect(kReferenceRecordBytes);
+            oReference.Set(documentKey, componentKey);
+            return;
+        }
+    }
+    oReference.Read(ioStream);
+}
+
 } // namespace
 
 zan_CComponentFrame::zan_CComponentFrame(zan_HWND iWindow) : zan_CFrameView(iWindow) {}
@@ -237,19 +257,18 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
         return;
     ioStream.CheckReadable(37);
     zan_SPoint origin;
-    origin.h = ioStream.ReadDouble();
-    origin.v = ioStream.ReadDouble();
     zan_SPoint size;
-    size.h = ioStream.ReadDouble();
-    size.v = ioStream.ReadDouble();
-    const std::uint32_t id = ioStream.ReadUInt32();
-    if (ioStream.ReadUInt8() != 0) {
+    std::uint32_t id = 0;
+    std::uint8_t transformed = 0;
+    ioStream.ReadValues(origin.h, origin.v, size.h, size.v, id, transformed);
+    if (transformed != 0) {
         ioStream.CheckReadable(kTransformBytes);
         zan_STransform& transform = GetTransform();
-        const double scaleH = ioStream.ReadDouble();
-        const double scaleV = ioStream.ReadDouble();
-        const double offsetH = ioStream.ReadDouble();
-        const double offsetV = ioStream.ReadDouble();
+        double scaleH = 0.0;
+        double scaleV = 0.0;
+        double offsetH = 0.0;
+        double offsetV = 0.0;
+        ioStream.ReadValues(scaleH, scaleV, offsetH, offsetV);
         if (!std::isfinite(scaleH) || !std::isfinite(scaleV) || !std::isfinite(offsetH) ||
             !std::isfinite(offsetV))
             throw zan_XFormatError();
@@ -257,17 +276,21 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
         transform.SetOffset(offsetH, offsetV);
     }
     ioStream.CheckReadable(1 + 2 + 1 + 1 + 16 + 1 + 1);
-    const bool shown = ioStream.ReadUInt8() != 0;
-    SetBinding(static_cast<std::uint16_t>(ioStream.ReadInt16()));
-    const bool invalidateOnChange = ioStream.ReadUInt8() != 0;
-    SetInvalidateWhole(ioStream.ReadUInt8() != 0);
+    std::uint8_t shown = 0;
+    std::int16_t binding = 0;
+    std::uint8_t invalidateOnChange = 0;
+    std::uint8_t invalidateWhole = 0;
     zan_SPoint position;
-    position.h = ioStream.ReadDouble();
-    position.v = ioStream.ReadDouble();
-    mCollapsed = ioStream.ReadUInt8() != 0;
-    mOwnWindow = ioStream.ReadUInt8() != 0;
+    std::uint8_t collapsed = 0;
+    std::uint8_t ownWindow = 0;
+    ioStream.ReadValues(shown, binding, invalidateOnChange, invalidateWhole, position.h, position.v,
+                        collapsed, ownWindow);
+    SetBinding(static_cast<std::uint16_t>(binding));
+    SetInvalidateWhole(invalidateWhole != 0);
+    mCollapsed = collapsed != 0;
+    mOwnWindow = ownWindow != 0;
     zan_CComponentReference stored;
-    stored.Read(ioStream);
+    PrivReadReference(ioStream, stored);
     // Geometry from a file that is not a number would reach device conversions: the record is malformed.
     if (!std::isfinite(origin.h) || !std::isfinite(origin.v) || !std::isfinite(size.h) ||
         !std::isfinite(size.v) || !std::isfinite(position.h) || !std::isfinite(position.v))
@@ -282,11 +305,11 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
 
     SetBoundsOrigin(origin);
     SetId(id);
-    SetShown(shown);
+    SetShown(shown != 0);
     // The frame is drawn where its container puts it: taking its stored size invalidates nothing.
     SetInvalidateOnChange(false);
     SetSize(size);
-    SetInvalidateOnChange(invalidateOnChange);
+    SetInvalidateOnChange(invalidateOnChange != 0);
     zan_SPoint scroll;
     cdc_GetScrollOrigin(GetWindowHandle(), scroll);
     SetLocation(zan_SPoint(position.h - scroll.h, position.v - scroll.v));

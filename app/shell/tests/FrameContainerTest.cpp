@@ -130,6 +130,59 @@ TEST_F(Page, FrameLevelAppliesTheStoredBoundsOriginAndViewId) {
     EXPECT_EQ(RecordBytes(read), bytes);
 }
 
+TEST_F(Page, FrameLevelReadsItsReferenceInEveryRecordForm) {
+    NewFramed(zan_SRect(0, 0, 50, 50));
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(30, 40, 230, 140));
+    const std::vector<std::uint8_t> bytes = RecordBytes(frame);
+    const std::vector<std::uint8_t> code = {'C', 'm', 'R', 'f'};
+    const auto at = static_cast<std::size_t>(
+        std::search(bytes.begin(), bytes.end(), code.begin(), code.end()) - bytes.begin());
+    ASSERT_LT(at, bytes.size());
+    // The reference record starts 4 bytes before its level code; CmpF's size is bytes 8 and 9.
+    const auto variant = [&](std::size_t iFrom, std::size_t iTo, std::vector<std::uint8_t> iBytes) {
+        std::vector<std::uint8_t> changed(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(iFrom));
+        changed.insert(changed.end(), iBytes.begin(), iBytes.end());
+        changed.insert(changed.end(), bytes.begin() + static_cast<std::ptrdiff_t>(iTo), bytes.end());
+        const int size =
+            (bytes[8] << 8 | bytes[9]) + static_cast<int>(iBytes.size()) - static_cast<int>(iTo - iFrom);
+        changed[8] = static_cast<std::uint8_t>(size >> 8);
+        changed[9] = static_cast<std::uint8_t>(size);
+        return changed;
+    };
+    struct SCase {
+        const char* mName;
+        std::vector<std::uint8_t> mBytes;
+        bool mReads;
+    };
+    const std::vector<SCase> cases = {
+        {"as written", bytes, true},
+        {"with a level this version does not know",
+         variant(at - 4, at + 14, {0,   0, 0, 2, 'C', 'm', 'R', 'f', 0, 8, 'N', 'e', 'w',
+                                   'L', 0, 1, 0, 0,   0,   7,   0,   0, 0, 2,   0x55}),
+         true},
+        {"with the level's size in its long form",
+         variant(at - 4, at + 14,
+                 {0, 0, 0, 1, 'C', 'm', 'R', 'f', 0xFF, 0xFF, 0, 0, 0, 8, 0, 0, 0, 7, 0, 0, 0, 2}),
+         true},
+        {"cut inside the keys", variant(at + 10, at + 14, {}), false},
+    };
+    for (const SCase& c : cases) {
+        CTestFrame read(mWindow);
+        zan_CMemorySink sink(c.mBytes.data(), static_cast<std::int32_t>(c.mBytes.size()));
+        zan_CReadStream in(sink, true);
+        if (!c.mReads) {
+            EXPECT_THROW(read.Read(in), std::exception) << c.mName;
+            continue;
+        }
+        read.Read(in);
+        EXPECT_EQ(read.GetComponentReference().GetComponentKey(), 2u) << c.mName;
+        EXPECT_EQ(read.GetContainerEntry(), mDocument.GetComponent(2)) << c.mName;
+        EXPECT_EQ(read.GetFrameRect(), frame.GetFrameRect()) << c.mName;
+        EXPECT_EQ(read.mTag, 0x7A7A) << c.mName << ": the level after the frame's is read";
+        EXPECT_EQ(sink.GetReadableCount(), 0) << c.mName;
+    }
+}
+
 TEST_F(Page, FramesKeepTheirPagePositionAcrossScrollOrigins) {
     zan_CComponentFrame& frame = NewFramed(zan_SRect(30, 40, 230, 140));
     frame.GetTransform().SetScale(2, 3);
