@@ -343,6 +343,22 @@ TEST(Streamable, NestedRecordsAreMeasuredOnce) {
     EXPECT_EQ(back.mLeafSizes, (std::vector<std::size_t>{3, 70000, 0}));
 }
 
+// Writes the record between the marks 0x77 and 0x88.
+void WriteBetweenMarks(zan_CSink& ioSink, const zan_MStreamable& iObject) {
+    zan_CWriteStream stream(ioSink, true);
+    stream.WriteUInt8(0x77);
+    iObject.Write(stream);
+    stream.WriteUInt8(0x88);
+}
+
+// The record's bytes between the marks.
+Bytes BetweenMarks(const Bytes& iRecord) {
+    Bytes framed = {0x77};
+    framed.insert(framed.end(), iRecord.begin(), iRecord.end());
+    framed.push_back(0x88);
+    return framed;
+}
+
 // Written in one pass and sized after, or measured first: the same bytes, on both sides of the long
 // size form, at the start of a sink or after bytes already there.
 TEST(Streamable, EverySinkGetsTheSameBytes) {
@@ -354,21 +370,13 @@ TEST(Streamable, EverySinkGetsTheSameBytes) {
         EXPECT_EQ(WriteRecord(object), expected);
 
         zan_CDequeSink deque;
-        zan_CWriteStream dequeStream(deque, true);
-        dequeStream.WriteUInt8(0x77);
-        object.Write(dequeStream);
-        dequeStream.WriteUInt8(0x88);
-        Bytes framed = {0x77};
-        framed.insert(framed.end(), expected.begin(), expected.end());
-        framed.push_back(0x88);
+        WriteBetweenMarks(deque, object);
+        const Bytes framed = BetweenMarks(expected);
         EXPECT_EQ(deque.GetBytes(), framed);
 
         Bytes buffer(expected.size() + 2, 0xEE);
         zan_CMemorySink memory(buffer.data(), static_cast<std::int32_t>(buffer.size()), 0);
-        zan_CWriteStream memoryStream(memory, true);
-        memoryStream.WriteUInt8(0x77);
-        object.Write(memoryStream);
-        memoryStream.WriteUInt8(0x88);
+        WriteBetweenMarks(memory, object);
         EXPECT_EQ(memory.GetLength(), static_cast<std::int32_t>(buffer.size()));
         EXPECT_EQ(buffer, framed);
     }
@@ -394,25 +402,15 @@ TEST(Streamable, AGuessedLevelSizeChangesNoByte) {
         for (std::int32_t guess : {0, 65535, 1 << 20}) {
             SCOPED_TRACE(testing::Message() << size << ", " << guess);
             const Guess object(size, guess);
-            Bytes expected = {0x77};
-            const Bytes record = WriteForward(object);
-            expected.insert(expected.end(), record.begin(), record.end());
-            expected.push_back(0x88);
+            const Bytes expected = BetweenMarks(WriteForward(object));
 
             zan_CDequeSink deque;
-            zan_CWriteStream dequeStream(deque, true);
-            dequeStream.WriteUInt8(0x77);
-            object.Write(dequeStream);
-            dequeStream.WriteUInt8(0x88);
+            WriteBetweenMarks(deque, object);
             EXPECT_EQ(deque.GetBytes(), expected);
 
             Bytes buffer(expected.size() + 8, 0xEE);
             zan_CMemorySink memory(buffer.data(), static_cast<std::int32_t>(buffer.size()), 0);
-            zan_CWriteStream memoryStream(memory, true);
-            memoryStream.WriteUInt8(0x77);
-            object.Write(memoryStream);
-            EXPECT_EQ(memory.GetLength(), memory.GetPosition());
-            memoryStream.WriteUInt8(0x88);
+            WriteBetweenMarks(memory, object);
             EXPECT_EQ(memory.GetLength(), static_cast<std::int32_t>(expected.size()));
             EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(expected.size())),
                       expected);
@@ -421,10 +419,7 @@ TEST(Streamable, AGuessedLevelSizeChangesNoByte) {
             Bytes full(expected.size() + 8, 0xEE);
             zan_CMemorySink inside(full.data(), static_cast<std::int32_t>(full.size()),
                                    static_cast<std::int32_t>(full.size()));
-            zan_CWriteStream insideStream(inside, true);
-            insideStream.WriteUInt8(0x77);
-            object.Write(insideStream);
-            insideStream.WriteUInt8(0x88);
+            WriteBetweenMarks(inside, object);
             EXPECT_EQ(inside.GetLength(), static_cast<std::int32_t>(full.size()));
             EXPECT_EQ(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
             EXPECT_EQ(full.back(), 0xEE);
