@@ -51,7 +51,12 @@ public:
         static_assert(((std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 8) && ...));
         constexpr std::int32_t kBytes = (0 + ... + static_cast<std::int32_t>(sizeof(T)));
         if (std::uint8_t* bytes = mSink->ReserveDirect(kBytes)) {
-            (PutValue(bytes, iValues), ...);
+            // The byte order is decided once: a value put into the window could, for all the compiler
+            // knows, change the swap flag, which would otherwise be read again before every value.
+            if (mSwap)
+                (PrivPut<true>(bytes, iValues), ...);
+            else
+                (PrivPut<false>(bytes, iValues), ...);
         } else {
             (PrivWrite(iValues), ...);
         }
@@ -68,6 +73,14 @@ public:
     }
 
 private:
+    template <bool kSwap, class T> static void PrivPut(std::uint8_t*& ioBytes, T iValue) {
+        auto bits = std::bit_cast<PrivBits<T>>(iValue);
+        if constexpr (kSwap)
+            bits = PrivSwap(bits);
+        std::memcpy(ioBytes, &bits, sizeof bits);
+        ioBytes += sizeof bits;
+    }
+
     template <class T> void PrivWrite(T iValue) {
         auto bits = std::bit_cast<PrivBits<T>>(iValue);
         if (mSwap)

@@ -1,6 +1,7 @@
 // The class node of one streamable class, and the declaration that makes a class streamable.
 #pragma once
 
+#include "zan_CLimitingReadSink.h"
 #include "zan_CWriteStream.h"
 #include "zan_MStreamable.h"
 
@@ -61,6 +62,22 @@ public:
         static_assert(std::is_same_v<decltype(&X::ReadLevel), void (X::*)(zan_CReadStream&)>,
                       "a streamable class declares its own ReadLevel");
         static_cast<X&>(ioObject).X::ReadLevel(ioStream);
+    }
+
+    /// The chain is known here at compile time: a record whose levels are exactly the class's is read
+    /// with direct calls to each class's own reader, not a virtual call a level.
+    bool ReadMatchingLevels(zan_CReadStream& ioLevelStream, zan_CLimitingReadSink& ioLevelSink,
+                            zan_MStreamable& ioObject, const std::uint32_t* iIDs, const std::int32_t* iSizes,
+                            int iCount) const override {
+        static constexpr auto kIDs = LevelIDs();
+        if (iCount != LevelCount())
+            return false;
+        for (int i = 0; i < iCount; ++i) {
+            if (iIDs[i] != kIDs[static_cast<std::size_t>(i)])
+                return false;
+        }
+        ReadLevelBodies(ioLevelStream, ioLevelSink, static_cast<X&>(ioObject), iSizes);
+        return true;
     }
 
     /// The chain is known here at compile time, so a record whose levels all declare their sizes is
@@ -142,6 +159,15 @@ private:
             // Written again below.
         }
         ioPosition = RewriteSizedLevel(ioStream, iObject, kLevel, iSizes[kLevel], ioPosition);
+    }
+
+    // Each level in turn, most basic first, confined to its size.
+    static void ReadLevelBodies(zan_CReadStream& ioStream, zan_CLimitingReadSink& ioSink, X& ioObject,
+                                const std::int32_t* iSizes) {
+        if constexpr (HasParentLevels())
+            ParentNode::ReadLevelBodies(ioStream, ioSink, ioObject, iSizes);
+        ioSink.Restart(iSizes[LevelCount() - 1]);
+        ioObject.X::ReadLevel(ioStream);
     }
 
     zan_LStreamableClass() : CClassNode(&Base::GetStaticClassNode()) {

@@ -108,12 +108,6 @@ std::int64_t PrivMeasureLevels(const zan_MStreamable& iObject, CSizeSession& ioS
     return total;
 }
 
-// A level header as read: the class id and the body's size.
-struct SLevelHeader {
-    std::uint32_t id;
-    std::int32_t size;
-};
-
 } // namespace
 
 zan_MStreamable::~zan_MStreamable() {
@@ -320,7 +314,8 @@ void zan_MStreamable::Write(zan_CWriteStream& ioStream) const {
 }
 
 void zan_MStreamable::Read(zan_CReadStream& ioStream) {
-    const std::vector<CClassNode::SLevelNode>& levels = GetClassNode().GetLevelChain();
+    const CClassNode& node = GetClassNode();
+    const std::vector<CClassNode::SLevelNode>& levels = node.GetLevelChain();
     if (levels.size() > static_cast<std::size_t>(kMaxLevels))
         throw zan_XFormatError(zan_XFormatError::kMaxDepthExceeded);
     const int levelCount = static_cast<int>(levels.size());
@@ -333,7 +328,8 @@ void zan_MStreamable::Read(zan_CReadStream& ioStream) {
     if (headerCount < 0)
         throw zan_XFormatError();
 
-    SLevelHeader headers[kMaxLevels];
+    std::uint32_t ids[kMaxLevels];
+    std::int32_t sizes[kMaxLevels];
     std::int64_t bodyBytes = 0;
     zan_CSink& sink = ioStream.GetSink();
     for (int i = 0; i < headerCount; ++i) {
@@ -355,10 +351,11 @@ void zan_MStreamable::Read(zan_CReadStream& ioStream) {
                 throw zan_XFormatError();
         }
         for (int j = 0; j < i; ++j) {
-            if (headers[j].id == id)
+            if (ids[j] == id)
                 throw zan_XFormatError();
         }
-        headers[i] = SLevelHeader{id, size};
+        ids[i] = id;
+        sizes[i] = size;
         bodyBytes += size;
     }
     // Every body must be there before any is read, so that a cut record fails as malformed data.
@@ -368,23 +365,25 @@ void zan_MStreamable::Read(zan_CReadStream& ioStream) {
     // record lacks are read from it as empty.
     zan_CLimitingReadSink levelSink(sink, 0);
     zan_CReadStream levelStream(levelSink, ioStream.IsSwapping());
+    // The usual record: the object's own levels, in order.
+    if (node.ReadMatchingLevels(levelStream, levelSink, *this, ids, sizes, headerCount))
+        return;
     const auto readLevel = [&](int iLevel, std::int32_t iSize) {
         levelSink.Restart(iSize);
         levels[static_cast<std::size_t>(iLevel)].mNode->ReadLevel(levelStream, *this);
     };
     int next = 0; // the most basic level not yet handled
     for (int h = 0; h < headerCount; ++h) {
-        const SLevelHeader& header = headers[h];
         int found = next;
-        while (found < levelCount && levels[static_cast<std::size_t>(found)].mClassID != header.id)
+        while (found < levelCount && levels[static_cast<std::size_t>(found)].mClassID != ids[h])
             ++found;
         if (found == levelCount) {
-            levelSink.Restart(header.size);
+            levelSink.Restart(sizes[h]);
             continue;
         }
         for (; next < found; ++next)
             readLevel(next, 0);
-        readLevel(found, header.size);
+        readLevel(found, sizes[h]);
         next = found + 1;
     }
     for (; next < levelCount; ++next)

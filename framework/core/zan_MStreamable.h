@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+class zan_CLimitingReadSink;
 class zan_CReadStream;
 
 /// The interface of every object the program stores. A record is a 16-bit word 0, a signed 16-bit level
@@ -83,6 +84,16 @@ public:
     }
     /// Reads this class's own fields only.
     virtual void ReadLevel(zan_CReadStream& /*ioStream*/, zan_MStreamable& /*ioObject*/) const {}
+    /// Reads the bodies of a record whose iCount headers name exactly the class's levels, most basic
+    /// first, with ids iIDs and sizes iSizes: each level in turn is confined to its size in ioLevelSink
+    /// (ioLevelStream reads through it) and read, as Read does, but with direct calls to each class's own
+    /// reader. False, with nothing read, when the ids are not the class's levels in order; the base never
+    /// reads.
+    virtual bool ReadMatchingLevels(zan_CReadStream& /*ioLevelStream*/, zan_CLimitingReadSink& /*ioLevelSink*/,
+                                    zan_MStreamable& /*ioObject*/, const std::uint32_t* /*iIDs*/,
+                                    const std::int32_t* /*iSizes*/, int /*iCount*/) const {
+        return false;
+    }
 
     /// A level of the class's records: its node and class id.
     struct SLevelNode {

@@ -228,10 +228,10 @@ void cdc_CComponentContainer::WriteComponents(zan_CWriteStream& ioStream,
         const SEntry& entry = mEntries[i];
         if (!entry.mComponent)
             continue;
-        ioStream.WriteUInt32(entry.mKey);
-        mWrittenPositions.emplace_back(entry.mKey,
-                                       static_cast<std::uint32_t>(ioStream.GetSink().GetPosition()));
-        ioStream.WriteUInt32(entry.mComponent->GetStoredClassCode());
+        // The kept position is the class code's, just after the key.
+        const auto position = static_cast<std::uint32_t>(ioStream.GetSink().GetPosition() + 4);
+        ioStream.WriteValues(entry.mKey, entry.mComponent->GetStoredClassCode());
+        mWrittenPositions.emplace_back(entry.mKey, position);
         entry.mComponent->WriteTo(ioStream, iSpec);
     }
 }

@@ -179,16 +179,41 @@ zan_HWND cdc_CDefContainerInterface::GetDocumentWindowOfWindow(zan_HWND iWindow)
     return GetDocumentWindow(GetDocumentKeyOfWindow(iWindow));
 }
 
+namespace {
+
+cdc_CDefContainerInterface::CWindowOffsetMemo* sOffsetMemo = nullptr;
+
+} // namespace
+
+cdc_CDefContainerInterface::CWindowOffsetMemo::CWindowOffsetMemo() : mOuter(sOffsetMemo == nullptr) {
+    if (mOuter)
+        sOffsetMemo = this;
+}
+
+cdc_CDefContainerInterface::CWindowOffsetMemo::~CWindowOffsetMemo() {
+    if (mOuter)
+        sOffsetMemo = nullptr;
+}
+
 zan_SPoint cdc_CDefContainerInterface::PrivFrameOffset(const zan_CView& iView) {
     zan_SPoint location;
     iView.GetOriginInWindow(location);
     const zan_HWND window = iView.GetWindowHandle();
-    zan_SPoint scroll;
-    GetScrollPosition(window, scroll);
-    zan_SPoint corner;
-    if (cdc_CFrameContainer* container = GetFrameContainer(window))
-        corner = container->GetBounds().TopLeft();
-    return {location.h + scroll.h - corner.h, location.v + scroll.v - corner.v};
+    CWindowOffsetMemo* memo = sOffsetMemo;
+    if (memo == nullptr || memo->mFace != this || memo->mWindow != window) {
+        zan_SPoint scroll;
+        GetScrollPosition(window, scroll);
+        zan_SPoint corner;
+        if (cdc_CFrameContainer* container = GetFrameContainer(window))
+            corner = container->GetBounds().TopLeft();
+        if (memo == nullptr)
+            return {location.h + scroll.h - corner.h, location.v + scroll.v - corner.v};
+        memo->mFace = this;
+        memo->mWindow = window;
+        memo->mScroll = scroll;
+        memo->mCorner = corner;
+    }
+    return {location.h + memo->mScroll.h - memo->mCorner.h, location.v + memo->mScroll.v - memo->mCorner.v};
 }
 
 void cdc_CDefContainerInterface::AddFrameOffset(const zan_CView& iView, zan_SPoint& ioPoint) {

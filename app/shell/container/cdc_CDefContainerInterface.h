@@ -48,6 +48,26 @@ public:
     [[nodiscard]] zan_CMenuBar* GetMenuBar(zan_HWND /*iWindow*/) override { return nullptr; }
     bool UpdateMenus(zan_HWND /*iWindow*/, zan_CMenuBar* /*ioMenu*/) override { return false; }
 
+    /// While one lives, the frame offset query asks a window's scroll position and frame container once
+    /// and answers the frames of that window that follow from them, until a frame of another window is
+    /// asked: for writing a page's frames, during which no window scrolls and no container moves. One
+    /// made while another lives does nothing.
+    class CWindowOffsetMemo {
+    public:
+        CWindowOffsetMemo();
+        ~CWindowOffsetMemo();
+        CWindowOffsetMemo(const CWindowOffsetMemo&) = delete;
+        CWindowOffsetMemo& operator=(const CWindowOffsetMemo&) = delete;
+
+    private:
+        friend class cdc_CDefContainerInterface;
+        bool mOuter;
+        const cdc_CDefContainerInterface* mFace = nullptr;
+        zan_HWND mWindow = nullptr;
+        zan_SPoint mScroll;
+        zan_SPoint mCorner;
+    };
+
 private:
     [[nodiscard]] zan_SPoint PrivFrameOffset(const zan_CView& iView);
 };

@@ -1,6 +1,7 @@
 // cdc_CStreamableFrames: the frames record of a document, over a frame container.
 #include "cdc_CStreamableFrames.h"
 
+#include "cdc_CDefContainerInterface.h"
 #include "cdc_CFrameArchiver.h"
 #include "cdc_CFrameContainer.h"
 
@@ -66,6 +67,9 @@ std::int32_t cdc_CStreamableFrames::GetExpectedLevelSize() const {
 }
 
 void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
+    // Every frame's record holds its page position, worked out from its window's scroll position and
+    // container, which do not change while the frames are written.
+    const cdc_CDefContainerInterface::CWindowOffsetMemo offsets;
     zan_CSink& sink = ioStream.GetSink();
     if (sink.CanRewrite()) {
         // One pass over the frames, the count filled in after.

@@ -217,6 +217,31 @@ TEST_F(Page, FramesKeepTheirPagePositionAcrossScrollOrigins) {
     mInterface->mPage = &mPage;
 }
 
+// While a memo of window offsets lives, a window's scroll position is asked once for each run of its
+// frames; a frame of another window is answered for its own, and once the memo is gone a new scroll
+// position counts.
+TEST_F(Page, AMemoOfWindowOffsetsAnswersAsTheQuery) {
+    zan_CComponentFrame& frame = NewFramed(zan_SRect(30, 40, 230, 140));
+    CTestComponent& loose = NewComponent();
+    std::unique_ptr<zan_CComponentFrame> elsewhere(loose.CreateFrame(TestWindow(0x6000), zan_SRect(1, 2, 51, 62)));
+    mInterface->mScroll = zan_SPoint(20, 100);
+    const auto offsetOf = [this](const zan_CComponentFrame& iFrame) {
+        zan_SPoint point;
+        mInterface->AddFrameOffset(iFrame, point);
+        return point;
+    };
+    {
+        const cdc_CDefContainerInterface::CWindowOffsetMemo memo;
+        EXPECT_EQ(offsetOf(frame), zan_SPoint(50, 140));
+        mInterface->mScroll = zan_SPoint(0, 0); // not asked again while the memo lives
+        EXPECT_EQ(offsetOf(frame), zan_SPoint(50, 140));
+        EXPECT_EQ(offsetOf(*elsewhere), zan_SPoint(1, 2));
+        EXPECT_EQ(offsetOf(frame), zan_SPoint(30, 40));
+    }
+    mInterface->mScroll = zan_SPoint(5, 7);
+    EXPECT_EQ(offsetOf(frame), zan_SPoint(35, 47));
+}
+
 TEST_F(Page, ZOrderCurrentFrameAndSelection) {
     zan_CComponentFrame& a = NewFramed(zan_SRect(0, 0, 100, 100));
     zan_CComponentFrame& b = NewFramed(zan_SRect(50, 50, 150, 150));
