@@ -46,11 +46,6 @@ class zan_CComponent : public zan_LArchivable<zan_CComponent>,
     /// (owner's document key, key); (0, 0) without an owner.
     void GetReference(zan_CComponentReference& oReference) const;
     [[nodiscard]] zan_CComponentReference GetReference() const;
-    /// Asks the processor to fetch what GetReference reads, for a caller that needs it a little later.
-    void PrefetchReference() const noexcept {
-        __builtin_prefetch(&mOwner);
-        __builtin_prefetch(&mKey);
-    }
     [[nodiscard]] zan_MComponentOwner* GetOwner() const noexcept { return mOwner; }
     [[nodiscard]] zan_CContent* GetContent() const noexcept { return mContent.get(); }
 

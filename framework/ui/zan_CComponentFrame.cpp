@@ -296,13 +296,6 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
         !std::isfinite(size.v) || !std::isfinite(position.h) || !std::isfinite(position.v))
         throw zan_XFormatError();
 
-    // The component was read well before its frame and has mostly left the caches: it is looked up
-    // first and fetched while the frame takes its geometry.
-    const std::uint32_t documentKey = cdc_FindDocumentWindow(GetWindowHandle());
-    const zan_CComponent* component = cdc_ResolveReference(documentKey, stored.GetComponentKey());
-    if (component != nullptr)
-        component->PrefetchReference();
-
     SetBoundsOrigin(origin);
     SetId(id);
     SetShown(shown != 0);
@@ -313,7 +306,8 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     zan_SPoint scroll;
     cdc_GetScrollOrigin(GetWindowHandle(), scroll);
     SetLocation(zan_SPoint(position.h - scroll.h, position.v - scroll.v));
-    if (component != nullptr)
+    const std::uint32_t documentKey = cdc_FindDocumentWindow(GetWindowHandle());
+    if (const zan_CComponent* component = cdc_ResolveReference(documentKey, stored.GetComponentKey()))
         AttachComponent(*component);
     else
         mReference.Set(documentKey, stored.GetComponentKey());

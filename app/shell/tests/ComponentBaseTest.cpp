@@ -19,6 +19,18 @@ protected:
     static void Attach(zo_CComponent& ioUser, const zo_CComponent& iSource) {
         ioUser.SetSourceRef(iSource.GetReference());
     }
+    /// The frame written by the frame archiver and read back by it, as a document's frames are.
+    std::unique_ptr<zan_CComponentFrame> ReadBack(const zan_CComponentFrame& iFrame) {
+        zan_CDequeSink sink;
+        zan_CWriteStream out(sink, true);
+        cdc_CFrameArchiver::Get().WriteObject(out, iFrame);
+        const std::vector<std::uint8_t> bytes = shelltest::TakeBytes(sink);
+        zan_CMemorySink in(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        zan_CReadStream stream(in, true);
+        std::unique_ptr<zan_CComponentFrame> read;
+        cdc_CFrameArchiver::Get().Read(stream, mWindow, read);
+        return read;
+    }
 };
 
 std::vector<std::uint8_t> Record(const zan_MStreamable& iObject) {
@@ -253,16 +265,7 @@ TEST_F(ComponentBase, FramesOfCaseDataPutTheRenameHandlerOnTheirChain) {
 
 TEST_F(ComponentBase, AFrameReadFromADocumentGetsItsViewsAndHandlersOnce) {
     CCollection& collection = Add<CCollection>();
-    zan_CComponentFrame& frame = Frame(collection, zan_SRect(10, 10, 210, 110));
-    zan_CDequeSink sink;
-    zan_CWriteStream out(sink, true);
-    cdc_CFrameArchiver::Get().WriteObject(out, frame);
-    const std::vector<std::uint8_t> bytes = shelltest::TakeBytes(sink);
-
-    zan_CMemorySink in(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-    zan_CReadStream stream(in, true);
-    std::unique_ptr<zan_CComponentFrame> read;
-    cdc_CFrameArchiver::Get().Read(stream, mWindow, read);
+    std::unique_ptr<zan_CComponentFrame> read = ReadBack(Frame(collection, zan_SRect(10, 10, 210, 110)));
     ASSERT_NE(dynamic_cast<CFrame*>(read.get()), nullptr);
     read->RebuildContent();
     read->RebuildContent();
@@ -278,15 +281,7 @@ TEST_F(ComponentBase, AFrameReadFromADocumentGetsItsViewsAndHandlersOnce) {
 
 TEST_F(ComponentBase, AFrameHasItsDispatcherAndDropHandlerOnceBuiltAndFreshOnesAfterEachRebuild) {
     CCollection& collection = Add<CCollection>();
-    zan_CComponentFrame& frame = Frame(collection, zan_SRect(10, 10, 210, 110));
-    zan_CDequeSink sink;
-    zan_CWriteStream out(sink, true);
-    cdc_CFrameArchiver::Get().WriteObject(out, frame);
-    const std::vector<std::uint8_t> bytes = shelltest::TakeBytes(sink);
-    zan_CMemorySink in(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-    zan_CReadStream stream(in, true);
-    std::unique_ptr<zan_CComponentFrame> read;
-    cdc_CFrameArchiver::Get().Read(stream, mWindow, read);
+    std::unique_ptr<zan_CComponentFrame> read = ReadBack(Frame(collection, zan_SRect(10, 10, 210, 110)));
     ASSERT_NE(read, nullptr);
 
     // Read but not yet built: neither exists.
