@@ -9,6 +9,7 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <limits>
 #include <cstddef>
 #include <iterator>
 #include <utility>
@@ -53,12 +54,17 @@ cdc_CComponentContainer::EntryList::iterator cdc_CComponentContainer::PrivFind(s
 }
 
 std::uint32_t cdc_CComponentContainer::NewKey() {
+    if (mLastKey == std::numeric_limits<std::uint32_t>::max())
+        return 0;
     return ++mLastKey;
 }
 
-std::uint32_t cdc_CComponentContainer::AddComponent(std::unique_ptr<zan_CComponent> iComponent) {
+std::uint32_t cdc_CComponentContainer::AddComponent(std::unique_ptr<zan_CComponent>&& ioComponent) {
+    if (!ioComponent)
+        return 0;
     const std::uint32_t key = NewKey();
-    AddComponentWithKey(iComponent, key, 0);
+    if (key == 0 || !AddComponentWithKey(ioComponent, key, 0))
+        return 0;
     SetModified();
     return key;
 }

@@ -25,12 +25,14 @@ public:
     /// Removes and deletes every component.
     ~cdc_CComponentContainer() override;
 
-    /// The last key plus 1, which becomes the last key.
+    /// The last key plus 1, which becomes the last key; 0, changing nothing, when the last key is the
+    /// largest there is (a document read with that last key has no key left to give).
     [[nodiscard]] std::uint32_t NewKey();
     [[nodiscard]] std::uint32_t GetLastKey() const noexcept { return mLastKey; }
 
-    /// Adds the component under a new key and marks the document modified; returns the key.
-    std::uint32_t AddComponent(std::unique_ptr<zan_CComponent> iComponent);
+    /// Adds the component under a new key and marks the document modified; returns the key. With no key
+    /// left, answers 0 and the component stays with the caller.
+    std::uint32_t AddComponent(std::unique_ptr<zan_CComponent>&& ioComponent);
     /// Adds the component under the key (a new entry gets the position, an existing one keeps its own)
     /// and gives the component the key. Refuses, answering false and keeping the component with the
     /// caller, key 0 and a key whose entry holds a live component. The last key rises to the key.

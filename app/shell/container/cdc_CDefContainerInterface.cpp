@@ -19,8 +19,7 @@ zan_CComponent* cdc_CDefContainerInterface::NewComponent(std::uint32_t iDocument
     if (!component)
         return nullptr;
     zan_CComponent* made = component.get();
-    container->AddComponent(std::move(component));
-    return made;
+    return container->AddComponent(std::move(component)) != 0 ? made : nullptr;
 }
 
 void cdc_CDefContainerInterface::DeleteComponent(std::uint32_t iDocumentKey, zan_CComponent* iComponent) {

@@ -99,9 +99,10 @@ zan_CComponentFrame* zan_CNewComponentCommand::CreateFrame(zan_CComponent& ioCom
     if (mHeld.get() == &ioComponent) {
         // After an undo the component goes back under the key it had; a refused one stays held.
         const std::uint32_t key = ioComponent.GetKey();
-        if (key == 0)
-            (void)mComponents->AddComponent(std::move(mHeld));
-        else if (!mComponents->AddComponentWithKey(mHeld, key, mComponents->GetKeptPosition(key)))
+        if (key == 0) {
+            if (mComponents->AddComponent(std::move(mHeld)) == 0)
+                return nullptr;
+        } else if (!mComponents->AddComponentWithKey(mHeld, key, mComponents->GetKeptPosition(key)))
             return nullptr;
     }
     std::unique_ptr<zan_CComponentFrame> made(ioComponent.CreateFrame(GetWindowArgument(), iRect));

@@ -6,6 +6,9 @@
 #include "app/shell/container/zan_CNewComponentCommand.h"
 #include "app/shell/container/zan_CNewControlTextComponentCmd.h"
 #include "framework/core/zan_CComponentReference.h"
+#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CString.h"
 #include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CControlTextComponent.h"
@@ -133,6 +136,28 @@ TEST_F(NewAndHide, AnUnregisteredClassCodeMakesThePlaceholder) {
     zan_CNewComponentCommand& command = PostNew(zan_FourCC("zzzz"));
     EXPECT_NE(dynamic_cast<zan_CUnrecognizedComponent*>(command.GetComponent()), nullptr);
     EXPECT_EQ(mDocument.GetComponentCount(), 1);
+}
+
+TEST_F(NewAndHide, WithNoKeyLeftANewComponentIsRefusedAndTheDocumentStaysAsItWas) {
+    // A document whose stored last key is the largest there is: no key is left to give.
+    const std::uint8_t stored[] = {0xFF, 0xFF, 0xFF, 0xFF, // last key
+                                   0x00, 0x00, 0x00, 0x00}; // no components
+    zan_CMemorySink sink(stored, static_cast<std::int32_t>(sizeof stored));
+    zan_CReadStream in(sink, true);
+    ASSERT_EQ(mDocument.RestoreComponents(in, zan_CStorageSpec(0, 0, &mDocument)), 0);
+
+    std::unique_ptr<zan_CComponent> component = std::make_unique<CTextKind>(&mDocument);
+    EXPECT_EQ(mDocument.AddComponent(std::move(component)), 0u);
+    ASSERT_NE(component, nullptr); // still the caller's
+    component.reset();
+
+    auto* command = new zan_CNewComponentCommand(&mDocument, mDocument, *mPage, CTextKind::kClassID,
+                                                 zan_SRect(50, 60, 250, 160), 0);
+    EXPECT_THROW((void)command->Post(true), std::runtime_error);
+    EXPECT_EQ(mDocument.GetComponentCount(), 0);
+    EXPECT_EQ(mPage->GetFrameCount(), 0);
+    EXPECT_EQ(mDocument.GetLastKey(), 0xFFFFFFFFu);
+    EXPECT_EQ(CTextKind::sAlive, 0);
 }
 
 TEST_F(NewAndHide, TheHideItemNamesTheSelectedKindAndHidesUndoably) {
