@@ -211,8 +211,9 @@ namespace {
 // One pass over a sink that can rewrite, for a record with a level that does not declare its size: levels
 // whose class declares a size are written within it as always; the others are written straight through,
 // their headers filled in after. A level's header is written short, or long where the level is expected
-// at 65535 bytes or more and the record goes at the sink's end; a level that turns out to need the other
-// form moves the bodies by 4 bytes, up or down, and a record that comes out shorter gives the room back.
+// at 65535 bytes or more and the record goes at the end of a sink that grows; a level that turns out to
+// need the other form moves the bodies by 4 bytes, up or down, and a record that comes out shorter gives
+// the room back.
 void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject, LevelList& ioLevels,
                       int iCount) {
     zan_CSink& sink = ioStream.GetSink();
@@ -224,7 +225,10 @@ void PrivWriteInPlace(zan_CWriteStream& ioStream, const zan_MStreamable& iObject
         SLevel& level = ioLevels[static_cast<std::size_t>(i)];
         level.size = level.node->GetDeclaredLevelSize(iObject);
         unknown[i] = level.size < 0;
-        reservedLong[i] = unknown[i] && atEnd && level.node->GetExpectedLevelSize(iObject) >= kLongSizeMark;
+        // Only on a sink that takes bytes as far as positions reach: a wrong guess needs 4 bytes beyond the
+        // record until they are given back, which a buffer with room for the record alone does not have.
+        reservedLong[i] = unknown[i] && atEnd && level.node->GetExpectedLevelSize(iObject) >= kLongSizeMark &&
+                          sink.GetWritableCount() >= INT32_MAX - start;
         if (unknown[i])
             level.size = reservedLong[i] ? kLongSizeMark : 0;
     }

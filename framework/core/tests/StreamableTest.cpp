@@ -423,6 +423,12 @@ TEST(Streamable, AGuessedLevelSizeChangesNoByte) {
             EXPECT_EQ(inside.GetLength(), static_cast<std::int32_t>(full.size()));
             EXPECT_EQ(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
             EXPECT_EQ(full.back(), 0xEE);
+
+            // A buffer with room for the record and no more: a long form guessed wrong must not need more.
+            Bytes exact(expected.size(), 0xEE);
+            zan_CMemorySink tight(exact.data(), static_cast<std::int32_t>(exact.size()), 0);
+            WriteBetweenMarks(tight, object);
+            EXPECT_EQ(exact, expected);
         }
     }
 }
