@@ -396,16 +396,14 @@ void zan_CString::CopySubstringToCText(std::int32_t iPosition, std::int32_t iCou
 
 void zan_CString::WriteTo(zan_CWriteStream& ioStream) const {
     const std::int32_t length = GetLength();
-    // A short text and its length byte in one go where the sink's window has room for them.
     if (length < 127) {
+        // A short text and its length byte in one go where the sink's window has room for them.
         if (std::uint8_t* bytes = ioStream.GetSink().ReserveDirect(1 + length)) {
             bytes[0] = static_cast<std::uint8_t>(length);
             if (length > 0)
                 std::memcpy(bytes + 1, CStr(), static_cast<std::size_t>(length));
             return;
         }
-    }
-    if (length < 127) {
         ioStream.WriteUInt8(static_cast<std::uint8_t>(length));
     } else {
         ioStream.WriteUInt8(127);
