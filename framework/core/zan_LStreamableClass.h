@@ -16,8 +16,8 @@ class zan_CReadStream;
 /// base, or another streamable class). X gives `static constexpr std::uint32_t kClassID` and its own
 /// level routines, `void WriteLevel(zan_CWriteStream&) const` and `void ReadLevel(zan_CReadStream&)`,
 /// and may give `std::int32_t GetLevelSize() const` to size its level without writing it, or else
-/// `std::int32_t GetExpectedLevelSize() const`, a guess at it (CClassNode::GetExpectedLevelSize). A reader that
-/// must accept records from before the class existed reads only when bytes are available.
+/// `std::int32_t GetExpectedLevelSize() const`, a guess at it (CClassNode::GetExpectedLevelSize). A
+/// reader that must accept records from before the class existed reads only when bytes are available.
 template <class X, class Base> class zan_LStreamableClass final : public zan_MStreamable::CClassNode {
 public:
     /// The one node of X, made on first use.
@@ -151,7 +151,8 @@ private:
         constexpr int kLevel = LevelCount() - 1;
         try {
             iObject.X::WriteLevel(ioStream);
-            if (const std::int32_t end = ioStream.GetSink().GetPosition(); end - ioPosition == iSizes[kLevel]) {
+            const std::int32_t end = ioStream.GetSink().GetPosition();
+            if (end - ioPosition == iSizes[kLevel]) {
                 ioPosition = end;
                 return;
             }

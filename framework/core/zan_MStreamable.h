@@ -79,7 +79,8 @@ public:
     /// On a sink that can rewrite, writes the whole record of iObject, whose class this node is, when
     /// every level declares its size: the same bytes and failures as writing it level by level. False,
     /// with nothing written, when the node cannot (the base never can).
-    virtual bool WriteDeclaredRecord(zan_CWriteStream& /*ioStream*/, const zan_MStreamable& /*iObject*/) const {
+    virtual bool WriteDeclaredRecord(zan_CWriteStream& /*ioStream*/,
+                                     const zan_MStreamable& /*iObject*/) const {
         return false;
     }
     /// Reads this class's own fields only.
@@ -110,7 +111,8 @@ public:
     /// given ids and sizes, after checking that the record fits 32-bit positions. Inlined, so that the
     /// record writers that know their levels at compile time put the headers together without a loop.
     [[gnu::always_inline]] static void WriteLevelHeaders(zan_CWriteStream& ioStream, int iCount,
-                                                         const std::uint32_t* iIDs, const std::int32_t* iSizes) {
+                                                         const std::uint32_t* iIDs,
+                                                         const std::int32_t* iSizes) {
         constexpr std::int32_t kLongSizeMark = 65535;
         std::int64_t total = 4;
         int longCount = 0;

@@ -63,7 +63,8 @@ std::int32_t cdc_CStreamableFrames::GetFrameCount() const {
 }
 
 std::int32_t cdc_CStreamableFrames::GetExpectedLevelSize() const {
-    return static_cast<std::int32_t>(std::min<std::int64_t>(4 + kUsualStoredFrame * GetFrameCount(), INT32_MAX));
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(4 + kUsualStoredFrame * GetFrameCount(), INT32_MAX));
 }
 
 void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
