@@ -335,19 +335,12 @@ void zan_MStreamable::Read(zan_CReadStream& ioStream) {
     std::uint32_t ids[kMaxLevels];
     std::int32_t sizes[kMaxLevels];
     std::int64_t bodyBytes = 0;
-    zan_CSink& sink = ioStream.GetSink();
     for (int i = 0; i < headerCount; ++i) {
+        ioStream.CheckReadable(6);
         std::uint32_t id;
-        std::int32_t size;
-        // Mostly the window holds the header: it is taken in place, with one check.
-        if (const std::uint8_t* bytes = sink.TakeDirect(6)) {
-            id = ioStream.TakeValue<std::uint32_t>(bytes);
-            size = ioStream.TakeValue<std::uint16_t>(bytes);
-        } else {
-            ioStream.CheckReadable(6);
-            id = ioStream.ReadUInt32();
-            size = ioStream.ReadUInt16();
-        }
+        std::uint16_t shortSize;
+        ioStream.ReadValues(id, shortSize);
+        std::int32_t size = shortSize;
         if (size == kLongSizeMark) {
             ioStream.CheckReadable(4);
             size = ioStream.ReadInt32();
@@ -367,7 +360,7 @@ void zan_MStreamable::Read(zan_CReadStream& ioStream) {
 
     // One limiting sink confines each level in turn: levels the object lacks are skipped in it, levels the
     // record lacks are read from it as empty.
-    zan_CLimitingReadSink levelSink(sink, 0);
+    zan_CLimitingReadSink levelSink(ioStream.GetSink(), 0);
     zan_CReadStream levelStream(levelSink, ioStream.IsSwapping());
     // The usual record: the object's own levels, in order.
     if (node.ReadMatchingLevels(levelStream, levelSink, *this, ids, sizes, headerCount))
