@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::int32_t kLongSizeMark = 65535;
+constexpr std::int32_t kLongSizeMark = zan_MStreamable::kLongSizeMark;
 
 /// A read stream over kept bytes that answers the nested byte order of the stream they came from.
 class CReplayStream : public zan_CReadStream {

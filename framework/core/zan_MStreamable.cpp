@@ -22,12 +22,7 @@ namespace {
 
 using CClassNode = zan_MStreamable::CClassNode;
 
-constexpr std::uint16_t kLongSizeMark = 65535;
-
-// The bytes of a level's header: id and short size, plus the long size from 65535 bytes on.
-constexpr std::int32_t PrivHeaderBytes(std::int32_t iSize) {
-    return iSize < kLongSizeMark ? 6 : 10;
-}
+constexpr std::int32_t kLongSizeMark = zan_MStreamable::kLongSizeMark;
 
 // A record's bytes, headers included, must fit its 32-bit positions.
 void PrivCheckRecordLength(std::int64_t iTotal) {
@@ -102,7 +97,7 @@ std::int64_t PrivMeasureLevels(const zan_MStreamable& iObject, CSizeSession& ioS
     for (int i = 0; i < iCount; ++i) {
         SLevel& level = ioLevels[static_cast<std::size_t>(i)];
         level.size = ioSession.LevelSize(iObject, *level.node, i);
-        total += PrivHeaderBytes(level.size) + std::int64_t{level.size};
+        total += zan_MStreamable::LevelHeaderBytes(level.size) + std::int64_t{level.size};
     }
     PrivCheckRecordLength(total);
     return total;

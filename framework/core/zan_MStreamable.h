@@ -20,6 +20,12 @@ public:
 
     /// The most levels a record may have.
     static constexpr int kMaxLevels = 64;
+    /// A level size from this on is stored as this mark followed by the size as int32.
+    static constexpr std::int32_t kLongSizeMark = 65535;
+    /// The bytes of a level's header: id and short size, or id, mark and long size.
+    static constexpr std::int32_t LevelHeaderBytes(std::int32_t iSize) {
+        return iSize < kLongSizeMark ? 6 : 10;
+    }
 
     zan_MStreamable() = default;
     zan_MStreamable(const zan_MStreamable&) = default;
@@ -113,12 +119,11 @@ public:
     [[gnu::always_inline]] static void WriteLevelHeaders(zan_CWriteStream& ioStream, int iCount,
                                                          const std::uint32_t* iIDs,
                                                          const std::int32_t* iSizes) {
-        constexpr std::int32_t kLongSizeMark = 65535;
         std::int64_t total = 4;
         int longCount = 0;
         for (int i = 0; i < iCount; ++i) {
             longCount += iSizes[i] < kLongSizeMark ? 0 : 1;
-            total += (iSizes[i] < kLongSizeMark ? 6 : 10) + std::int64_t{iSizes[i]};
+            total += LevelHeaderBytes(iSizes[i]) + std::int64_t{iSizes[i]};
         }
         if (total > 2147483647)
             ThrowRecordTooLong();

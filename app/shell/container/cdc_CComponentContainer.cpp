@@ -4,6 +4,7 @@
 #include "cdc_CComponentArchiver.h"
 
 #include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_Prefetch.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
@@ -21,12 +22,6 @@ constexpr std::int64_t kSmallestStoredComponent = 4 + 4 + 4 + 1;
 /// How many components ahead writing asks the processor to fetch a component, and then its content.
 constexpr std::size_t kPrefetchDistance = 16;
 constexpr std::size_t kContentPrefetchDistance = 8;
-
-void PrivPrefetch(const void* iObject, std::size_t iSize) {
-    const auto* bytes = static_cast<const char*>(iObject);
-    for (std::size_t offset = 0; offset < iSize; offset += 64)
-        __builtin_prefetch(bytes + offset);
-}
 
 } // namespace
 
@@ -224,12 +219,12 @@ void cdc_CComponentContainer::WriteComponents(zan_CWriteStream& ioStream,
         // the wait for them. A content is asked for once its component, asked for before, is there.
         if (i + kPrefetchDistance < mEntries.size()) {
             if (const zan_CComponent* ahead = mEntries[i + kPrefetchDistance].mComponent.get())
-                PrivPrefetch(ahead, sizeof(zan_CComponent));
+                zan_PrefetchBytes(ahead, sizeof(zan_CComponent));
         }
         if (i + kContentPrefetchDistance < mEntries.size()) {
             const zan_CComponent* ahead = mEntries[i + kContentPrefetchDistance].mComponent.get();
             if (const zan_CContent* content = ahead != nullptr ? ahead->GetContent() : nullptr)
-                PrivPrefetch(content, sizeof(zan_CContent));
+                zan_PrefetchBytes(content, sizeof(zan_CContent));
         }
         const SEntry& entry = mEntries[i];
         if (!entry.mComponent)

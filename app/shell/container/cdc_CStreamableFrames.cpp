@@ -6,6 +6,7 @@
 #include "cdc_CFrameContainer.h"
 
 #include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_Prefetch.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/zan_CComponentFrame.h"
@@ -22,12 +23,6 @@ constexpr std::int64_t kSmallestStoredFrame = 8;
 constexpr std::int64_t kUsualStoredFrame = 64;
 /// How many frames ahead writing asks the processor to fetch, and the whole of each.
 constexpr std::size_t kPrefetchDistance = 6;
-
-void PrivPrefetch(const zan_CComponentFrame& iFrame) {
-    const auto* bytes = reinterpret_cast<const char*>(&iFrame);
-    for (std::size_t offset = 0; offset < sizeof(zan_CComponentFrame); offset += 64)
-        __builtin_prefetch(bytes + offset);
-}
 
 /// Whether frames are stored, asking the archiver once for each run of frames of one kind: a page's
 /// frames are mostly of a few kinds, and the archiver's answer does not change while frames are written.
@@ -83,7 +78,7 @@ void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
         for (std::size_t i = 0; i < frames.size(); ++i) {
             // Frames lie anywhere in memory: asking for the ones a few places on hides the wait for them.
             if (i + kPrefetchDistance < frames.size())
-                PrivPrefetch(*frames[i + kPrefetchDistance]);
+                zan_PrefetchBytes(frames[i + kPrefetchDistance].get(), sizeof(zan_CComponentFrame));
             if (kinds.IsStored(*frames[i])) {
                 archiver.WriteRegistered(ioStream, *frames[i]);
                 ++count;
