@@ -1,4 +1,5 @@
 // Program entry: starts Veltra.
+#include "app/analysis/zo_RegisterAnalysisEngines.h"
 #include "app/distributions/zo_RegisterDistributions.h"
 #include "app/shell/CCrashLog.h"
 #include "app/shell/zo_RegisterShell.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     zan_InstallAssertionBox();
     zan_RegisterFrameworkCore();
     zo_RegisterDistributions();
+    zo_RegisterAnalysisEngines();
     zo_RegisterShell();
     return zo_mfc_CLoomfieldApp::Run(argc, argv);
 }

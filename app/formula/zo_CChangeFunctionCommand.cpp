@@ -23,9 +23,9 @@ zo_CChangeFunctionCommand::zo_CChangeFunctionCommand(zan_MCommandOwner* iTarget,
 
 void zo_CChangeFunctionCommand::PrivEnsureEntry(zo_MFormulaList& iList) {
     if (!iList.GetFormula(mIndex)) {
-        int32_t index = mIndex;
-        iList.AddFormula(index);
-        mIndex = static_cast<int16_t>(index);
+        int16_t index = mIndex;
+        (void)iList.AddFormula(index);
+        mIndex = index;
     }
 }
 

@@ -27,26 +27,27 @@ public:
 /** A list of formula texts that logs its calls. */
 class CList : public zo_MFormulaList, public zo_MFormulaListOwner {
 public:
-    zo_CFormula* GetFormula(int32_t iIndex) override {
+    zo_CFormula* GetFormula(int16_t iIndex) override {
         return iIndex >= 0 && iIndex < static_cast<int32_t>(mFormulas.size())
                    ? &mFormulas[static_cast<size_t>(iIndex)]
                    : nullptr;
     }
-    void AddFormula(int32_t& oIndex) override {
+    zo_CFormula* AddFormula(int16_t& oIndex) override {
         mFormulas.emplace_back();
-        oIndex = static_cast<int32_t>(mFormulas.size()) - 1;
+        oIndex = static_cast<int16_t>(mFormulas.size() - 1);
         mLog += "add" + std::to_string(oIndex) + " ";
+        return &mFormulas.back();
     }
-    void SetFormula(int32_t iIndex, const zo_CFormula& iFormula, bool iNotify) override {
+    void SetFormula(int16_t iIndex, const zo_CFormula& iFormula, bool iNotify) override {
         mFormulas[static_cast<size_t>(iIndex)] = iFormula;
         mLog += "set" + std::to_string(iIndex) + (iNotify ? "!" : "") + " ";
     }
-    void RestoreFormula(int32_t iIndex, const zo_CFormula& /*iFormula*/) override {
+    void RestoreFormula(int16_t iIndex, const zo_CFormula& /*iFormula*/) override {
         mLog += "restore" + std::to_string(iIndex) + " ";
     }
     zo_MFormulaList* GetFormulaList(int32_t iKey) override { return iKey == 7 ? this : nullptr; }
 
-    std::string Text(int32_t iIndex) { return GetFormula(iIndex)->GetText().ToStdString(); }
+    std::string Text(int16_t iIndex) { return GetFormula(iIndex)->GetText().ToStdString(); }
 
     std::vector<zo_CFormula> mFormulas;
     std::string mLog;

@@ -1,0 +1,253 @@
+// The nominal engine: category discovery and order, counts, selection, chi-square and its cell nodes.
+#include "AnalysisTestSupport.h"
+
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
+#include "app/analysis/zo_CNominalCellNode.h"
+
+#include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/zo_MFormulaList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace analysis_test;
+using formula_test::Call;
+using formula_test::Id;
+
+namespace {
+
+/** Name and count of every category, in order. */
+std::string Categories(zo_CNominalAnalysisEngine& iEngine) {
+    std::string text;
+    for (int32_t i = 0; i < iEngine.GetCategoryCount(); ++i) {
+        zan_CString name;
+        iEngine.GetCategoryName(i, name);
+        text += (text.empty() ? "" : " ") + name.ToStdString() + ":" + std::to_string(iEngine.GetCellCount(i));
+    }
+    return text;
+}
+
+class NominalEngine : public ::testing::Test {
+protected:
+    void Attach(CTestCollection& iCollection, const zo_CAttributeReference& iAttribute) {
+        mEngine.SetSource(iCollection.Get());
+        mEngine.SetCategoryAttribute(iAttribute);
+    }
+
+    zo_CNominalAnalysisEngine mEngine{0};
+};
+
+} // namespace
+
+TEST_F(NominalEngine, CategoriesComeInTheirOrderWithTheirCases) {
+    CTestCollection data(5);
+    Attach(data, data.AddTexts("g", {"b", "A", "10", "9", "a"}));
+    EXPECT_EQ(Categories(mEngine), "9:1 10:1 A:2 b:1");
+    EXPECT_EQ(mEngine.GetCategoryCase(2, 0), 1);
+    EXPECT_EQ(mEngine.GetCategoryCase(2, 1), 4);
+    EXPECT_EQ(mEngine.GetCategoryCase(2, 2), -1);
+    EXPECT_EQ(mEngine.GetCaseCategory(0), 3);
+    EXPECT_EQ(mEngine.FindCategoryIndex(zan_CString("A")), 2);
+    EXPECT_EQ(mEngine.FindCategoryIndex(zan_CString("a")), -1) << "found by exact name only";
+    EXPECT_EQ(mEngine.FindCategoryIndex(zan_CString()), -1);
+    EXPECT_EQ(mEngine.GetDegreesOfFreedom(), 3);
+}
+
+TEST_F(NominalEngine, NamesAndKindsThatFormOneCategory) {
+    struct SCase {
+        std::vector<zo_CAttributeValue> mValues;
+        const char* mCategories;
+    };
+    const SCase cases[] = {
+        {{Num(2), Num(2.0), Text("2")}, "2:3"},
+        {{Text("1"), Text("1.0"), Text("01")}, "1:3"},
+        {{Text("abc"), Text("ABC"), Text("ab")}, "ab:1 abc:2"},
+        {{formula_test::Bool(true), formula_test::Bool(false), {}}, "false:1 true:1"},
+        {{Text("#Missing value#"), Text("\xC3\xA9t\xC3\xA9"), Text("zeta")}, "\xC3\xA9t\xC3\xA9:1 #Missing value#:1 zeta:1"},
+        {{Text("nan"), Text("1e999"), Text("5")}, "5:1 1e999:1 nan:1"},
+        {{{}, Text(""), {}}, ""},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.mCategories);
+        CTestCollection data(static_cast<int32_t>(test.mValues.size()));
+        zo_CNominalAnalysisEngine engine(0);
+        engine.SetSource(data.Get());
+        engine.SetCategoryAttribute(data.AddValues("g", test.mValues));
+        EXPECT_EQ(Categories(engine), test.mCategories);
+    }
+}
+
+TEST_F(NominalEngine, EmptyValuesBelongToNoCategory) {
+    CTestCollection data(4);
+    Attach(data, data.AddValues("g", {{}, {}, {}, {}}));
+    EXPECT_EQ(mEngine.GetCategoryCount(), 0);
+    EXPECT_EQ(mEngine.GetCaseCategory(2), -1);
+    EXPECT_EQ(mEngine.GetCellCount(0), 4);
+    EXPECT_EQ(mEngine.GetTotalCount(), 4);
+    EXPECT_EQ(mEngine.GetCellCaseCount(0), 4);
+    EXPECT_EQ(mEngine.GetDegreesOfFreedom(), -1);
+
+    zo_CNominalAnalysisEngine detached(0);
+    EXPECT_EQ(detached.GetCaseCategory(3), 0);
+    EXPECT_EQ(detached.GetTotalCount(), 0);
+    int calls = 0;
+    struct CCount : zo_UNominal::CDoToEachCategoryFunc {
+        int& mCalls;
+        explicit CCount(int& ioCalls) : mCalls(ioCalls) {}
+        void operator()(int32_t iCategory, const zan_CString& iName, int32_t iCount, int32_t iSelected) override {
+            EXPECT_EQ(iCategory, 0);
+            EXPECT_TRUE(iName.IsEmpty());
+            EXPECT_EQ(iCount + iSelected, 0);
+            ++mCalls;
+        }
+    } count(calls);
+    detached.DoToEachCategory(count);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(NominalEngine, NameChangesAreAnnouncedCountChangesAreNot) {
+    CTestCollection data(4);
+    const zo_CAttributeReference g = data.AddTexts("g", {"Male", "Female", "Male", "Female"});
+    CTrace trace(mEngine, {"NMcc"});
+    Attach(data, g);
+    EXPECT_EQ(trace.Joined(), "NMcc") << "a new attribute";
+    EXPECT_EQ(Categories(mEngine), "Female:2 Male:2");
+    EXPECT_EQ(trace.Joined(), "NMcc NMcc") << "the first rebuild makes names";
+
+    data->SetCaseValue(3, g, Text("male"));
+    EXPECT_EQ(Categories(mEngine), "Female:1 Male:3");
+    EXPECT_EQ(trace.mCodes.size(), 2u) << "a count change only";
+
+    data->SetCaseValue(0, g, Text("male"));
+    EXPECT_EQ(Categories(mEngine), "Female:1 male:3");
+    EXPECT_EQ(trace.mCodes.size(), 3u) << "the first case names its category";
+
+    data->SetCaseValue(1, g, Text("Other"));
+    EXPECT_EQ(Categories(mEngine), "male:3 Other:1");
+    EXPECT_EQ(trace.mCodes.size(), 4u) << "a name came and one went";
+
+    mEngine.SetCategoryAttribute(g);
+    EXPECT_EQ(trace.mCodes.size(), 4u) << "the same attribute again";
+}
+
+TEST_F(NominalEngine, SelectionChangesRecountSelectedCountsOnly) {
+    CTestCollection data(5);
+    Attach(data, data.AddTexts("g", {"a", "b", "a", "b", "a"}));
+    EXPECT_EQ(mEngine.GetSelectedCount(0), 0);
+    const uint64_t revision = mEngine.GetRevision();
+    data->SetCasesSelected(1, true, 3);
+    EXPECT_EQ(mEngine.GetSelectedCount(0), 1);
+    EXPECT_EQ(mEngine.GetSelectedCount(1), 2);
+    EXPECT_EQ(mEngine.GetRevision(), revision) << "no rebuild for a selection change";
+    EXPECT_EQ(Categories(mEngine), "a:3 b:2");
+}
+
+TEST_F(NominalEngine, ChiSquare) {
+    CTestCollection data(60);
+    std::vector<std::string> names;
+    for (int i = 0; i < 60; ++i)
+        names.push_back(i < 10 ? "a" : i < 30 ? "b" : "c");
+    names[59] = "";
+    Attach(data, data.AddTexts("g", names));
+    // Counts 10, 20, 29 and one empty case: the expected counts use the 59 counted cases.
+    EXPECT_NEAR(mEngine.GetChiSquare(), (std::pow(10 - 59 / 3.0, 2) + std::pow(20 - 59 / 3.0, 2) +
+                                         std::pow(29 - 59 / 3.0, 2)) / (59 / 3.0), 1e-12);
+}
+
+TEST_F(NominalEngine, ChiSquareOfEvenCounts) {
+    CTestCollection data(60);
+    std::vector<std::string> names;
+    for (int i = 0; i < 60; ++i)
+        names.push_back(i < 10 ? "a" : i < 30 ? "b" : "c");
+    Attach(data, data.AddTexts("g", names));
+    EXPECT_EQ(mEngine.GetChiSquare(), 10.0);
+    const std::vector<double> proportions = {1 / 6.0, 2 / 6.0, 3 / 6.0};
+    EXPECT_NEAR(mEngine.GetChiSquare(&proportions), 0.0, 1e-12);
+
+    CTestCollection one(3);
+    zo_CNominalAnalysisEngine single(0);
+    single.SetSource(one.Get());
+    single.SetCategoryAttribute(one.AddTexts("g", {"x", "x", "x"}));
+    EXPECT_TRUE(std::isnan(single.GetChiSquare()));
+}
+
+TEST_F(NominalEngine, SelectingACategory) {
+    CTestCollection data(5);
+    Attach(data, data.AddTexts("g", {"a", "b", "a", "b", "a"}));
+    data->SetCasesSelected(1, true, 1);
+    CTrace trace(*data, {"NSbg", "NSen"});
+    mEngine.SelectCategory(0, true, false);
+    EXPECT_EQ(trace.Joined(), "NSbg NSen");
+    for (int32_t c = 0; c < 5; ++c)
+        EXPECT_EQ(data->IsCaseSelected(c), c % 2 == 0) << c;
+
+    data->ClearSelection();
+    data->SetCasesSelected(0, true, 2);
+    mEngine.SelectCategory(0, false, true);
+    EXPECT_TRUE(!data->IsCaseSelected(0) && data->IsCaseSelected(1) && data->IsCaseSelected(2));
+    mEngine.SelectCategory(0, false, true);
+    EXPECT_TRUE(data->IsCaseSelected(0) && data->IsCaseSelected(1) && !data->IsCaseSelected(2));
+    EXPECT_EQ(data->GetSelectedCount(), 2);
+}
+
+TEST_F(NominalEngine, ACellNodeShowsItsCategoryToFormulas) {
+    CTestCollection data(6);
+    const zo_CAttributeReference g = data.AddTexts("g", {"a", "b", "a", "b", "a", "b"});
+    data.AddNumbers("x", {1, 10, 2, 20, 3, 30});
+    Attach(data, g);
+    std::unique_ptr<zo_CNominalCellNode> node = mEngine.NewCellNode();
+    CTrace trace(*node, {"Csin", "Csrm", "Ccvl", "NSbg", "NSen"});
+    std::unique_ptr<zo_CFunctionNamespace> space = node->CreateFunctionNamespace();
+    zo_CFormula mean(space.release());
+    mean.SetText(zan_CString(Call("mean", {Id("x")})));
+
+    EXPECT_TRUE(node->PassesAllCases());
+    EXPECT_EQ(node->GetCaseCount(), 6);
+    EXPECT_EQ(mean.EvaluateAsDouble(0), 11.0);
+    node->SetCategory(1);
+    EXPECT_EQ(node->GetCaseCount(), 3);
+    EXPECT_EQ(node->ToSourceIndex(2), 5);
+    EXPECT_EQ(node->ToSourceIndex(3), -1);
+    EXPECT_EQ(node->FromSourceIndex(3), 1);
+    EXPECT_EQ(node->FromSourceIndex(2), -1);
+    EXPECT_EQ(node->GetParentCaseCount(), 6);
+    // Aggregate results stay with the formula until its owner lets them go, as over any node.
+    mean.InvalidateCachedResults();
+    EXPECT_EQ(mean.EvaluateAsDouble(0), 20.0);
+    node->SetCategory(0);
+    mean.InvalidateCachedResults();
+    EXPECT_EQ(mean.EvaluateAsDouble(0), 2.0);
+    data->SetCasesSelected(0, true, 2);
+    EXPECT_EQ(node->GetSelectedCount(), 1);
+
+    data->SetCaseValue(0, g, Text("b"));
+    EXPECT_TRUE(trace.mCodes.empty()) << "a cell node passes nothing of its source on";
+
+    CTestCollection other(2);
+    mEngine.SetSource(other.Get());
+    EXPECT_EQ(trace.Joined(), "Csrm Csin");
+    EXPECT_EQ(node->GetSource(), other.Get());
+}
+
+TEST(FormulaList, DefaultsOfTheMixIn) {
+    EnsureRegistered();
+    class CList : public zo_MFormulaList {
+    public:
+        zo_CFormula* GetFormula(int16_t iIndex) override {
+            return IsInRange(iIndex, CountFormulas()) ? &mFormula : nullptr;
+        }
+        void SetFormula(int16_t, const zo_CFormula&, bool) override {}
+        zo_CFormula mFormula;
+    } list;
+    EXPECT_EQ(list.GetLastSetIndex(), -2);
+    EXPECT_EQ(list.CountFormulas(), 0);
+    EXPECT_EQ(list.GetFormula(zo_MFormulaList::kNoFormula), nullptr);
+    int16_t index = 5;
+    EXPECT_EQ(list.AddFormula(index), nullptr);
+    EXPECT_EQ(index, 5);
+    zan_CString prompt;
+    list.GetFormulaPrompt(0, prompt);
+    EXPECT_EQ(prompt.ToStdString(), "Expression for value");
+}

@@ -1,0 +1,326 @@
+// The base of every analysis engine: references by position, the source, statistics per position.
+#include "zo_CAnalysisEngine.h"
+
+#include "app/data/zo_CAttrFormulaRegistry.h"
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCaseIterator.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+
+#include <cmath>
+
+namespace {
+
+// The source codes an engine follows, in the order it subscribes to them.
+constexpr uint32_t kSourceCodes[] = {
+    zo_kSourceAttached,     zo_kSourceRemoved,     zo_kSourceChanged,       zo_kCaseValuesChanged,
+    zo_kCasesInserted,      zo_kCasesRemoved,      zo_kAttributesReplaced,  zo_kSelectionChanged,
+    zo_kAttributeInserted,  zo_kAttributeRemoved,  zo_kAttributeNameChanged, zo_kFilterChanged,
+    zan_kBracketBeginCode,  zan_kBracketEndCode,   zan_kNotifierDyingCode,
+};
+
+bool IsStructural(uint32_t iCode) {
+    return iCode == zo_kAttributesReplaced || iCode == zo_kSourceChanged || iCode == zo_kSourceRemoved ||
+           iCode == zo_kAttributeRemoved;
+}
+
+bool ChangesData(uint32_t iCode) {
+    return IsStructural(iCode) || iCode == zo_kCasesInserted || iCode == zo_kCasesRemoved ||
+           iCode == zo_kCaseValuesChanged || iCode == zo_kSourceAttached;
+}
+
+} // namespace
+
+zo_CAnalysisEngine::zo_CAnalysisEngine(uint32_t iDocumentKey) : mDocumentKey(iDocumentKey) {}
+
+zo_CAnalysisEngine::~zo_CAnalysisEngine() = default;
+
+std::unique_ptr<zo_CAnalysisEngine> zo_CAnalysisEngine::Create(uint32_t iDocumentKey) {
+    return std::make_unique<zo_CAnalysisEngine>(iDocumentKey);
+}
+
+void zo_CAnalysisEngine::GetRoleAttributeRef(int32_t iRole, zo_CAttributeReference& oReference) {
+    GetAttributeRefAt(RoleToPosition(iRole), oReference);
+}
+
+void zo_CAnalysisEngine::GetAttributeRefAt(int32_t iPosition, zo_CAttributeReference& oReference) {
+    ResolveReferences();
+    if (HasAttributeAt(iPosition))
+        oReference = mAttributeRefs[static_cast<size_t>(iPosition)];
+    else
+        oReference = zo_CAttributeReference();
+}
+
+void zo_CAnalysisEngine::GetRoleAttributeName(int32_t iRole, zan_CString& oName) {
+    zo_CAttributeReference reference;
+    GetRoleAttributeRef(iRole, reference);
+    if (reference.IsResolved())
+        reference.GetAttribute()->GetName(oName);
+    else
+        oName.Clear();
+}
+
+int32_t zo_CAnalysisEngine::GetCaseCount() const {
+    return mSource ? mSource->GetCaseCount() : 0;
+}
+
+void zo_CAnalysisEngine::SetSource(zo_CCaseDataNode* iSource) {
+    if (iSource == mSource)
+        return;
+    if (mSource)
+        StopListeningToAll(mSource);
+    mSource = iSource;
+    if (mSource) {
+        for (uint32_t code : kSourceCodes)
+            ListenTo(mSource, code);
+    }
+    BroadcastCode(zo_kSourceAttached);
+}
+
+void zo_CAnalysisEngine::SetAttributeAt(int32_t iPosition, const zan_CString& iName) {
+    if (!mSource || iPosition < 0)
+        return;
+    zo_CAttributeReference found;
+    if (!mSource->FindAttribute(iName, found, true))
+        return;
+    SetAttributeRef(found, iPosition);
+}
+
+void zo_CAnalysisEngine::SetAttributes(const std::vector<zo_CAttributeReference>& iReferences,
+                                       const std::vector<bool>& /*iCategorical*/) {
+    mAttributeRefs = iReferences;
+    mAttributeStats.assign(mAttributeRefs.size(), CAttributeStats());
+    PrivCountValid();
+    UpdateRoleSwap();
+}
+
+void zo_CAnalysisEngine::SetRoleAttributeRef(int32_t iRole, const zo_CAttributeReference& iReference) {
+    SetAttributeRef(iReference, RoleToPosition(iRole));
+}
+
+void zo_CAnalysisEngine::SetAttributeRef(const zo_CAttributeReference& iReference, int32_t iPosition) {
+    if (iPosition < 0)
+        return;
+    PrivEnsurePosition(iPosition);
+    mAttributeRefs[static_cast<size_t>(iPosition)] = iReference;
+    mAttributeStats[static_cast<size_t>(iPosition)].mIsValid = false;
+    PrivCountValid();
+}
+
+void zo_CAnalysisEngine::DropUnresolvableRefs() {
+    for (size_t i = 0; i < mAttributeRefs.size(); ++i) {
+        zo_CAttributeReference& reference = mAttributeRefs[i];
+        if (!reference.IsResolved())
+            continue;
+        const bool held = mSource && mSource->HasAttribute(reference);
+        if (!held || !reference.GetAttribute()->AsCaseAttribute()) {
+            reference = zo_CAttributeReference();
+            if (i < mAttributeStats.size())
+                mAttributeStats[i].mIsValid = false;
+        }
+    }
+    PrivCountValid();
+}
+
+void zo_CAnalysisEngine::SetCategoryEngine(int32_t /*iPosition*/, zo_CNominalAnalysisEngine* /*iEngine*/) {}
+
+void zo_CAnalysisEngine::GetRange(int32_t iRole, double& oLow, double& oHigh, bool& oAllWhole) {
+    zo_UAnalysis::CUnivariateSums sums;
+    PrivComputeAttributeStats(iRole, sums, oAllWhole);
+    if (sums.HasLowHigh()) {
+        oLow = sums.mLow;
+        oHigh = sums.mHigh;
+    } else {
+        oLow = kNoLow;
+        oHigh = kNoHigh;
+    }
+}
+
+bool zo_CAnalysisEngine::IsReady() {
+    return mSource && mSource->HasRootSource();
+}
+
+void zo_CAnalysisEngine::Receive(zan_CNotification& ioNotification) {
+    const uint32_t code = ioNotification.GetCode();
+    if (code == zan_kNotifierDyingCode) {
+        if (mSource && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mSource)) {
+            StopListeningToAll(mSource);
+            mSource = nullptr;
+            InvalidateStats();
+        }
+        BroadcastCode(code);
+        return;
+    }
+    if (IsStructural(code))
+        PrivUnresolveAll();
+    if (IsInBracket() && code != zan_kBracketEndCode) {
+        // Inside a batch the statistics still follow every data change; references wait for its end.
+        if (ChangesData(code) || code == zan_kBracketBeginCode)
+            InvalidateStats();
+        BroadcastCode(code);
+        return;
+    }
+    if (IsStructural(code)) {
+        ResolveReferences();
+        InvalidateStats();
+    } else if (ChangesData(code)) {
+        InvalidateStats();
+    } else if (code == zo_kAttributeNameChanged) {
+        ResolveReferences();
+    } else if (code == zan_kBracketBeginCode) {
+        InvalidateStats();
+        BeginBracket();
+        return;
+    } else if (code == zan_kBracketEndCode) {
+        InvalidateStats();
+        ResolveReferences();
+        if (!IsInBracket())
+            BeginBracket();
+        EndBracket();
+    }
+    BroadcastCode(code);
+}
+
+void zo_CAnalysisEngine::ResolveReferences() {
+    if (!mSource)
+        return;
+    for (zo_CAttributeReference& reference : mAttributeRefs) {
+        const bool was = reference.IsResolved();
+        const bool found = mSource->ResolveAttribute(reference);
+        if (!found || !reference.GetAttribute() || !reference.GetAttribute()->AsCaseAttribute())
+            reference.Unresolve();
+        const bool now = reference.IsResolved();
+        if (now && !was)
+            ++mValidRefCount;
+        else if (was && !now)
+            --mValidRefCount;
+    }
+}
+
+void zo_CAnalysisEngine::ComputeAttributeStats(int32_t iRole, zo_UAnalysis::CUnivariateSums& oSums) {
+    bool allWhole = true;
+    PrivComputeAttributeStats(iRole, oSums, allWhole);
+}
+
+int32_t zo_CAnalysisEngine::GetFiniteValueCount(int32_t iRole) {
+    zo_UAnalysis::CUnivariateSums sums;
+    ComputeAttributeStats(iRole, sums);
+    return sums.mCount;
+}
+
+void zo_CAnalysisEngine::WriteLevel(zan_CWriteStream& ioStream) const {
+    zan_CString().WriteTo(ioStream);
+}
+
+void zo_CAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
+    // An engine written before this level existed has none to read.
+    if (ioStream.GetSink().GetReadableCount() == 0)
+        return;
+    zan_CString discarded;
+    discarded.ReadFrom(ioStream);
+}
+
+void zo_CAnalysisEngine::InvalidateStats() {
+    for (CAttributeStats& stats : mAttributeStats)
+        stats.mIsValid = false;
+}
+
+bool zo_CAnalysisEngine::IsWholeColumnChange() const {
+    const zo_CAttrFormulaRegistry* registry = mSource ? mSource->GetFormulaRegistry() : nullptr;
+    return registry && registry->HasAnyAggregate();
+}
+
+bool zo_CAnalysisEngine::ResolveCopy(const zo_CAttributeReference& iReference,
+                                     zo_CAttributeReference& oCopy) const {
+    oCopy = iReference;
+    if (!mSource)
+        return false;
+    oCopy.Unresolve();
+    if (!mSource->ResolveAttribute(oCopy) || !oCopy.GetAttribute()) {
+        oCopy.Unresolve();
+        return false;
+    }
+    return true;
+}
+
+void zo_CAnalysisEngine::PrivEnsurePosition(int32_t iPosition) {
+    const auto size = static_cast<size_t>(iPosition) + 1;
+    if (mAttributeRefs.size() < size)
+        mAttributeRefs.resize(size);
+    if (mAttributeStats.size() < size)
+        mAttributeStats.resize(size);
+}
+
+void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::CUnivariateSums& oSums,
+                                                   bool& oAllWhole) {
+    const int32_t position = RoleToPosition(iRole);
+    if (position < 0) {
+        oSums.Clear();
+        oAllWhole = true;
+        return;
+    }
+    PrivEnsurePosition(position);
+    CAttributeStats& cached = mAttributeStats[static_cast<size_t>(position)];
+    if (cached.mIsValid) {
+        oSums = cached.mSums;
+        oAllWhole = cached.mAllWhole;
+        return;
+    }
+    zo_UAnalysis::CUnivariateSums sums;
+    bool allWhole = true;
+    zo_CAttributeReference reference = mAttributeRefs[static_cast<size_t>(position)];
+    bool valid = false;
+    if (IsReady() && mSource->ResolveAttribute(reference) && reference.GetAttribute()) {
+        std::unique_ptr<zo_CCaseIterator> iterator = mSource->NewValueIterator(reference);
+        if (iterator) {
+            std::vector<double> values(static_cast<size_t>(std::max(0, mSource->GetCaseCount())));
+            size_t n = 0;
+            double low = kNoLow;
+            double high = kNoHigh;
+            double sum = 0.0;
+            for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
+                if (!iterator->IsNumber())
+                    continue;
+                const double x = iterator->GetDouble();
+                if (!std::isfinite(x))
+                    continue;
+                low = x < low ? x : low;
+                high = x > high ? x : high;
+                sum += x;
+                allWhole = allWhole && x == std::trunc(x);
+                if (n == values.size())
+                    values.push_back(x);
+                else
+                    values[n] = x;
+                ++n;
+            }
+            if (n > 0) {
+                sums.SetCountAndSum(static_cast<int32_t>(n), sum);
+                sums.SetLowHigh(low, high);
+                sums.SetSumOfSquares(zo_UAnalysis::SumSquaredDeviations(values.data(), static_cast<int64_t>(n),
+                                                                        sum / static_cast<double>(n)));
+            }
+        }
+        valid = true;
+    }
+    cached.mSums = sums;
+    cached.mAllWhole = allWhole;
+    cached.mIsValid = valid;
+    oSums = sums;
+    oAllWhole = allWhole;
+}
+
+void zo_CAnalysisEngine::PrivUnresolveAll() {
+    for (zo_CAttributeReference& reference : mAttributeRefs)
+        reference.Unresolve();
+    mValidRefCount = 0;
+}
+
+void zo_CAnalysisEngine::PrivCountValid() {
+    mValidRefCount = 0;
+    for (const zo_CAttributeReference& reference : mAttributeRefs)
+        mValidRefCount += reference.IsResolved() ? 1 : 0;
+}

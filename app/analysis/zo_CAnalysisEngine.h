@@ -1,0 +1,129 @@
+// The base of every analysis engine: references by position, the source, statistics per position.
+#pragma once
+
+#include "zo_UAnalysis.h"
+
+#include "app/data/zo_CAttributeReference.h"
+
+#include "framework/core/zan_LArchivable.h"
+#include "framework/core/zan_LStreamableClass.h"
+#include "framework/core/zan_MNotifier.h"
+#include "framework/core/zan_MReceiver.h"
+#include "framework/core/zan_UFourCC.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class zo_CCaseDataNode;
+class zo_CNominalAnalysisEngine;
+
+/**
+ * Sits between one case-data node (its source, not owned) and the owner that shows results. Keeps the
+ * owner's attribute references by position resolved against the source, drops its cached statistics when
+ * the source's data change, passes every notification of the source on with the same code, brackets the
+ * source's batches and sends 'NSen' a second time after re-resolving. Roles map to positions through the
+ * role swap, which exchanges roles 0 and 1. Streamed as the 'anen' level (one empty text); nothing else.
+ * A source that dies (-102) is forgotten, with the results drawn from it.
+ */
+class zo_CAnalysisEngine : public zan_LArchivable<zo_CAnalysisEngine>, public zan_MReceiver, public zan_MNotifier {
+public:
+    ZAN_ARCHIVABLE_CLASS(zo_CAnalysisEngine, zan_LArchivable<zo_CAnalysisEngine>, zan_FourCC("anen"))
+
+    /** The cached statistics of one position. */
+    struct CAttributeStats {
+        zo_UAnalysis::CUnivariateSums mSums;
+        bool mIsValid = false;
+        bool mAllWhole = true;
+    };
+
+    /** The range of a role without finite values is (kNoLow, kNoHigh). */
+    static constexpr double kNoLow = 1.7976931348623157e308;
+    static constexpr double kNoHigh = -1.7976931348623157e308;
+
+    explicit zo_CAnalysisEngine(uint32_t iDocumentKey);
+    zo_CAnalysisEngine(const zo_CAnalysisEngine&) = delete;
+    zo_CAnalysisEngine& operator=(const zo_CAnalysisEngine&) = delete;
+    ~zo_CAnalysisEngine() override;
+
+    /** The creator of the 'anen' tag and of the fallback key. */
+    [[nodiscard]] static std::unique_ptr<zo_CAnalysisEngine> Create(uint32_t iDocumentKey);
+
+    [[nodiscard]] virtual zo_CCaseDataNode* GetSource() const { return mSource; }
+    virtual void GetRoleAttributeRef(int32_t iRole, zo_CAttributeReference& oReference);
+    /** Resolves the references, then copies the one at the position (an empty one past the end). */
+    virtual void GetAttributeRefAt(int32_t iPosition, zo_CAttributeReference& oReference);
+    /** The attribute's name when the role's reference resolves, else empty. */
+    virtual void GetRoleAttributeName(int32_t iRole, zan_CString& oName);
+    /** The source's case count; 0 without a source. */
+    [[nodiscard]] virtual int32_t GetCaseCount() const;
+    /** Follows the node (not owned); broadcasts 'Csin', also for null. Nothing when it is the source. */
+    virtual void SetSource(zo_CCaseDataNode* iSource);
+    /** Stores the source's attribute of that name (sub-attributes included) when there is one. */
+    virtual void SetAttributeAt(int32_t iPosition, const zan_CString& iName);
+    /** Replaces every reference; the flags mark the categorical positions. Ends with UpdateRoleSwap. */
+    virtual void SetAttributes(const std::vector<zo_CAttributeReference>& iReferences,
+                               const std::vector<bool>& iCategorical);
+    virtual void SetRoleAttributeRef(int32_t iRole, const zo_CAttributeReference& iReference);
+    /** Empties every resolved reference whose attribute the source does not hold as a case attribute. */
+    virtual void DropUnresolvableRefs();
+    /** The category engine of position 0, 1 or 2 (not owned); the base ignores it. */
+    virtual void SetCategoryEngine(int32_t iPosition, zo_CNominalAnalysisEngine* iEngine);
+    [[nodiscard]] virtual int32_t GetValidAttributeCount() const { return mValidRefCount; }
+    /** Low and high of the role's finite values and whether all are whole; (kNoLow, kNoHigh) for none. */
+    virtual void GetRange(int32_t iRole, double& oLow, double& oHigh, bool& oAllWhole);
+    /** Whether the engine may compute: it has a source that reaches a source of cases. */
+    [[nodiscard]] virtual bool IsReady();
+    [[nodiscard]] virtual bool HasLegendCategories() { return false; }
+    [[nodiscard]] virtual zo_CNominalAnalysisEngine* GetLegendEngine() const { return nullptr; }
+    virtual void Receive(zan_CNotification& ioNotification);
+    /** Called as the last step of SetAttributes; the base clears the role swap. */
+    virtual void UpdateRoleSwap() { mRolesSwapped = false; }
+    /** Stores a copy at the position (growing the lists) and drops that position's statistics. */
+    virtual void SetAttributeRef(const zo_CAttributeReference& iReference, int32_t iPosition);
+
+    void ReceiveNotification(zan_CNotification& ioNotification) final { Receive(ioNotification); }
+
+    [[nodiscard]] uint32_t GetDocumentKey() const { return mDocumentKey; }
+    [[nodiscard]] bool HasAttributeAt(int32_t iPosition) const {
+        return iPosition >= 0 && iPosition < static_cast<int32_t>(mAttributeRefs.size());
+    }
+    [[nodiscard]] int32_t GetAttributeRefCount() const { return static_cast<int32_t>(mAttributeRefs.size()); }
+    [[nodiscard]] bool IsRoleSwapped() const { return mRolesSwapped; }
+    [[nodiscard]] int32_t RoleToPosition(int32_t iRole) const {
+        if (mRolesSwapped && (iRole == 0 || iRole == 1))
+            return 1 - iRole;
+        return iRole;
+    }
+    /** Re-resolves every reference against the source; without a source nothing changes. */
+    void ResolveReferences();
+    /** The running statistics of the role's finite values, through the cache. */
+    void ComputeAttributeStats(int32_t iRole, zo_UAnalysis::CUnivariateSums& oSums);
+    [[nodiscard]] int32_t GetFiniteValueCount(int32_t iRole);
+
+    [[nodiscard]] int32_t GetLevelSize() const { return 1; }
+    void WriteLevel(zan_CWriteStream& ioStream) const;
+    void ReadLevel(zan_CReadStream& ioStream);
+
+protected:
+    void SetRolesSwapped(bool iSwapped) { mRolesSwapped = iSwapped; }
+    /** Marks every cached statistics record invalid. */
+    void InvalidateStats();
+    /** Whether a 'Ccvl' changes values beyond the cases it names: the source has an aggregate formula. */
+    [[nodiscard]] bool IsWholeColumnChange() const;
+    /** A copy of the reference resolved against the source by name; false when it does not resolve. */
+    [[nodiscard]] bool ResolveCopy(const zo_CAttributeReference& iReference, zo_CAttributeReference& oCopy) const;
+
+private:
+    void PrivEnsurePosition(int32_t iPosition);
+    void PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::CUnivariateSums& oSums, bool& oAllWhole);
+    void PrivUnresolveAll();
+    void PrivCountValid();
+
+    std::vector<zo_CAttributeReference> mAttributeRefs;
+    std::vector<CAttributeStats> mAttributeStats;
+    int32_t mValidRefCount = 0;
+    uint32_t mDocumentKey;
+    zo_CCaseDataNode* mSource = nullptr;
+    bool mRolesSwapped = false;
+};

@@ -1,0 +1,575 @@
+// The analysis engine of one categorical attribute: categories in their fixed order, counts and cases.
+#include "zo_CNominalAnalysisEngine.h"
+
+#include "zo_CNominalCellNode.h"
+
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCaseIterator.h"
+#include "app/data/zo_ValueText.h"
+
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_UNumberText.h"
+#include "framework/core/zan_UTextUtilities.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+// Past this many changed cases a rebuild is cheaper than moving them one by one.
+int32_t PendingLimit(int32_t iCaseCount) {
+    return std::max(64, iCaseCount / 64);
+}
+
+struct SStringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view iText) const { return std::hash<std::string_view>()(iText); }
+};
+
+} // namespace
+
+bool zo_CNominalAnalysisEngine::CCategoryNameEqualsFunc::operator()(int32_t iCategory, const zan_CString& iName,
+                                                                   int32_t /*iCount*/, int32_t /*iSelected*/) {
+    if (!(iName == mName))
+        return false;
+    mResult = iCategory;
+    return true;
+}
+
+zo_CNominalAnalysisEngine::zo_CNominalAnalysisEngine(uint32_t iDocumentKey) : zo_CAnalysisEngine(iDocumentKey) {}
+
+zo_CNominalAnalysisEngine::~zo_CNominalAnalysisEngine() = default;
+
+std::unique_ptr<zo_CAnalysisEngine> zo_CNominalAnalysisEngine::Create(uint32_t iDocumentKey) {
+    return std::make_unique<zo_CNominalAnalysisEngine>(iDocumentKey);
+}
+
+zo_CNominalAnalysisEngine::SNameKey zo_CNominalAnalysisEngine::PrivMakeKey(const zan_CString& iName) {
+    SNameKey key;
+    key.mName = iName;
+    double value = 0.0;
+    // Only a finite number orders among the numbers; anything else would break the order's transitivity.
+    if (zan_TextToReal(iName, &value) && std::isfinite(value)) {
+        key.mNumeric = true;
+        key.mValue = value;
+    }
+    return key;
+}
+
+bool zo_CNominalAnalysisEngine::SNameKeyLess::operator()(const SNameKey& iA, const SNameKey& iB) const {
+    if (iA.mNumeric && iB.mNumeric)
+        return iA.mValue < iB.mValue;
+    if (iA.mNumeric != iB.mNumeric)
+        return iA.mNumeric;
+    return zan_LessNoCase(iA.mName, iB.mName);
+}
+
+bool zo_CNominalAnalysisEngine::CategoryNameLess(const zan_CString& iA, const zan_CString& iB) {
+    return SNameKeyLess()(PrivMakeKey(iA), PrivMakeKey(iB));
+}
+
+void zo_CNominalAnalysisEngine::SetCategoryAttribute(const zo_CAttributeReference& iReference) {
+    zo_CAttributeReference current;
+    GetRoleAttributeRef(0, current);
+    if (current == iReference && current.Name() == iReference.Name())
+        return;
+    SetAttributeRef(iReference, 0);
+    PrivClearCategories();
+    mCategoriesValid = false;
+    mSelectionValid = false;
+    BroadcastCode(kCategoriesChanged);
+}
+
+void zo_CNominalAnalysisEngine::SetAttributes(const std::vector<zo_CAttributeReference>& /*iReferences*/,
+                                              const std::vector<bool>& /*iCategorical*/) {}
+
+void zo_CNominalAnalysisEngine::GetRange(int32_t /*iRole*/, double& /*oLow*/, double& /*oHigh*/,
+                                         bool& /*oAllWhole*/) {}
+
+bool zo_CNominalAnalysisEngine::IsReady() {
+    if (!zo_CAnalysisEngine::IsReady())
+        return false;
+    zo_CAttributeReference reference;
+    GetRoleAttributeRef(0, reference);
+    return GetSource()->HasAttribute(reference);
+}
+
+void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
+    const uint32_t code = ioNotification.GetCode();
+    const bool sourceDies = code == zan_kNotifierDyingCode && GetSource() &&
+                            ioNotification.GetSender() == static_cast<zan_MNotifier*>(GetSource());
+    zo_CAnalysisEngine::Receive(ioNotification);
+    if (sourceDies) {
+        PrivClearCategories();
+        PrivMarkStale();
+        return;
+    }
+    switch (code) {
+    case zo_kCaseValuesChanged: {
+        const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+        const int32_t caseCount = GetCaseCount();
+        if (mCategoriesValid && change && !IsWholeColumnChange() && change->GetFirst() >= 0 &&
+            change->GetCount() >= 0 &&
+            static_cast<int64_t>(mPending.size()) + change->GetCount() <= PendingLimit(caseCount)) {
+            for (int32_t i = 0; i < change->GetCount(); ++i)
+                mPending.push_back(change->GetFirst() + i);
+        } else {
+            PrivMarkStale();
+        }
+        break;
+    }
+    case zo_kAttributesReplaced:
+    case zo_kCasesInserted:
+    case zo_kCasesRemoved:
+    case zo_kSourceChanged:
+    case zo_kSourceRemoved:
+    case zo_kAttributeInserted:
+    case zo_kAttributeRemoved:
+        PrivMarkStale();
+        break;
+    case zo_kSelectionChanged:
+        mSelectionValid = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void zo_CNominalAnalysisEngine::DoToEachCategory(zo_UNominal::CDoToEachCategoryFunc& iFunc) {
+    PrivUpdate();
+    if (mCategories.empty()) {
+        iFunc(0, zan_CString(), 0, 0);
+        return;
+    }
+    for (size_t i = 0; i < mCategories.size(); ++i) {
+        const CCategory& category = mCategories[i];
+        iFunc(static_cast<int32_t>(i), category.mName, category.mCount, category.mSelectedCount);
+    }
+}
+
+void zo_CNominalAnalysisEngine::DoToEachCase(zo_UNominal::CDoToEachCaseFunc& iFunc) {
+    PrivUpdate();
+    for (size_t c = 0; c < mCaseCategories.size(); ++c)
+        iFunc(static_cast<int32_t>(c), mCaseCategories[c]);
+}
+
+int32_t zo_CNominalAnalysisEngine::GetCategoryCount() {
+    PrivUpdate();
+    return static_cast<int32_t>(mCategories.size());
+}
+
+void zo_CNominalAnalysisEngine::GetCategoryName(int32_t iCategory, zan_CString& oName) {
+    PrivUpdate();
+    if (iCategory >= 0 && iCategory < static_cast<int32_t>(mCategories.size()))
+        oName = mCategories[static_cast<size_t>(iCategory)].mName;
+}
+
+void zo_CNominalAnalysisEngine::GetCellName(int32_t iCategory, zan_CString& oName) {
+    PrivUpdate();
+    if (!mCategories.empty())
+        GetCategoryName(iCategory, oName);
+    else if (iCategory == 0)
+        oName.Clear();
+}
+
+int32_t zo_CNominalAnalysisEngine::GetCellCount(int32_t iCategory) {
+    PrivUpdate();
+    if (!mCategories.empty())
+        return iCategory >= 0 && iCategory < static_cast<int32_t>(mCategories.size())
+                   ? mCategories[static_cast<size_t>(iCategory)].mCount
+                   : 0;
+    return iCategory == 0 ? static_cast<int32_t>(mCaseCategories.size()) : 0;
+}
+
+int32_t zo_CNominalAnalysisEngine::GetCellCaseCount(int32_t iCategory) {
+    PrivUpdate();
+    if (iCategory >= 0 && iCategory < static_cast<int32_t>(mCategories.size()))
+        return mCategories[static_cast<size_t>(iCategory)].mCount;
+    return GetCaseCount();
+}
+
+int32_t zo_CNominalAnalysisEngine::GetTotalCount() {
+    PrivUpdate();
+    if (mCategories.empty())
+        return static_cast<int32_t>(mCaseCategories.size());
+    int32_t total = 0;
+    for (const CCategory& category : mCategories)
+        total += category.mCount;
+    return total;
+}
+
+int32_t zo_CNominalAnalysisEngine::GetMaxCategoryCount() {
+    PrivUpdate();
+    int32_t most = 0;
+    for (const CCategory& category : mCategories)
+        most = std::max(most, category.mCount);
+    return most;
+}
+
+int32_t zo_CNominalAnalysisEngine::GetSelectedCount(int32_t iCategory) {
+    PrivUpdate();
+    if (iCategory >= 0 && iCategory < static_cast<int32_t>(mCategories.size()))
+        return mCategories[static_cast<size_t>(iCategory)].mSelectedCount;
+    return 0;
+}
+
+int32_t zo_CNominalAnalysisEngine::FindCategoryIndex(const zan_CString& iName) {
+    if (iName.IsEmpty())
+        return -1;
+    int32_t found = -1;
+    CCategoryNameEqualsFunc test(iName, found);
+    return TestEachCategory(test) >= 0 ? found : -1;
+}
+
+int32_t zo_CNominalAnalysisEngine::GetCaseCategory(int32_t iCase) {
+    PrivUpdate();
+    if (mCaseCategories.empty())
+        return 0;
+    if (iCase < 0 || iCase >= static_cast<int32_t>(mCaseCategories.size()))
+        return -1;
+    return mCaseCategories[static_cast<size_t>(iCase)];
+}
+
+int32_t zo_CNominalAnalysisEngine::GetCategoryCase(int32_t iCategory, int32_t iPosition) const {
+    if (iCategory < 0 || iCategory >= static_cast<int32_t>(mCategories.size()))
+        return -1;
+    const std::vector<int32_t>& cases = mCategories[static_cast<size_t>(iCategory)].mCases;
+    if (iPosition < 0 || iPosition >= static_cast<int32_t>(cases.size()))
+        return -1;
+    return cases[static_cast<size_t>(iPosition)];
+}
+
+double zo_CNominalAnalysisEngine::GetChiSquare(const std::vector<double>* iProportions) {
+    PrivUpdate();
+    const size_t k = mCategories.size();
+    if (k < 2 || (iProportions && iProportions->size() < k))
+        return zo_UAnalysis::kMissing;
+    const double n = GetTotalCount();
+    double sum = 0.0;
+    for (size_t i = 0; i < k; ++i) {
+        const double expected = iProportions ? n * (*iProportions)[i] : n / static_cast<double>(k);
+        const double d = mCategories[i].mCount - expected;
+        sum += d * d / expected;
+    }
+    return sum;
+}
+
+int32_t zo_CNominalAnalysisEngine::TestEachCategory(zo_UNominal::CTestCategoryFunc& iFunc) {
+    PrivUpdate();
+    if (mCategories.empty())
+        return iFunc(0, zan_CString(), 0, 0) ? 0 : -1;
+    for (size_t i = 0; i < mCategories.size(); ++i) {
+        const CCategory& category = mCategories[i];
+        if (iFunc(static_cast<int32_t>(i), category.mName, category.mCount, category.mSelectedCount))
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+void zo_CNominalAnalysisEngine::SelectCategory(int32_t iCategory, bool iExclusive, bool iToggle) {
+    PrivUpdate();
+    zo_CCaseDataNode* source = GetSource();
+    if (!source)
+        return;
+    zan_CNotifierBracketGuard bracket(source);
+    if (iExclusive)
+        source->ClearSelection();
+    const zan_CRunSet* current = source->GetSelection();
+    zan_CRunSet selection = current ? *current : zan_CRunSet();
+    if (iCategory >= 0 && iCategory < static_cast<int32_t>(mCategories.size())) {
+        for (int32_t c : mCategories[static_cast<size_t>(iCategory)].mCases) {
+            if (iToggle)
+                selection.Toggle(c);
+            else
+                selection.Add(c);
+        }
+    }
+    source->SetSelection(selection);
+}
+
+std::unique_ptr<zo_CNominalCellNode> zo_CNominalAnalysisEngine::NewCellNode() {
+    return std::make_unique<zo_CNominalCellNode>(*this);
+}
+
+std::unique_ptr<zo_CCaseIterator>
+zo_CNominalAnalysisEngine::NewCategoryCaseIterator(int32_t /*iCategory*/, const zo_CAttributeReference& /*iReference*/) {
+    return nullptr;
+}
+
+int32_t zo_CNominalAnalysisEngine::CountCategoryValues(int32_t /*iCategory*/,
+                                                       const zo_CAttributeReference& /*iReference*/) {
+    return 0;
+}
+
+void zo_CNominalAnalysisEngine::PrivMarkStale() {
+    mCategoriesValid = false;
+    mSelectionValid = false;
+    mPending.clear();
+}
+
+void zo_CNominalAnalysisEngine::PrivUpdate() {
+    if (mCategoriesValid && mSelectionValid && mPending.empty())
+        return;
+    zo_CCaseDataNode* source = GetSource();
+    if (!source)
+        return;
+    zo_CAttributeReference current;
+    GetRoleAttributeRef(0, current);
+    zo_CAttributeReference reference;
+    if (!ResolveCopy(current, reference)) {
+        const bool hadCases = !mCaseCategories.empty() || !mCategories.empty();
+        PrivClearCategories();
+        mCategoriesValid = true;
+        mSelectionValid = true;
+        SetAttributeRef(reference, 0);
+        if (hadCases) {
+            ++mRevision;
+            mLastMoveBase = UINT64_MAX;
+        }
+        return;
+    }
+    SetAttributeRef(reference, 0);
+    bool changed = false;
+    if (!mCategoriesValid) {
+        PrivComputeCategories(reference, changed);
+    } else if (!mPending.empty()) {
+        if (!PrivApplyPending(reference, changed))
+            PrivComputeCategories(reference, changed);
+    }
+    mPending.clear();
+    if (!mSelectionValid)
+        PrivCountSelected();
+    mCategoriesValid = true;
+    mSelectionValid = true;
+    if (changed)
+        BroadcastCode(kCategoriesChanged);
+}
+
+void zo_CNominalAnalysisEngine::PrivClearCategories() {
+    mCategories.clear();
+    mCaseCategories.clear();
+    mKeyIndex.clear();
+    mPending.clear();
+}
+
+void zo_CNominalAnalysisEngine::PrivCaseName(const zo_CAttributeReference& iReference, int32_t iCase,
+                                             zan_CString& oName) {
+    zo_CAttributeValue value;
+    GetSource()->GetCaseValue(iCase, iReference, value);
+    if (value.IsString())
+        value.GetText(oName);
+    else
+        zo_ValueToTextDefault(value, oName);
+}
+
+void zo_CNominalAnalysisEngine::PrivCollectCategories(const zo_CAttributeReference& iReference,
+                                                      std::map<SNameKey, CCategoryTally, SNameKeyLess>& ioTally) {
+    zo_CCaseDataNode* source = GetSource();
+    const int32_t caseCount = std::max(0, source->GetCaseCount());
+    mCaseCategories.assign(static_cast<size_t>(caseCount), -1);
+    std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(iReference);
+    if (!iterator)
+        return;
+    const zan_CRunSet* selection = source->GetSelection();
+    const bool anySelected = selection && !selection->IsEmpty();
+    int32_t next = 0;
+    // Each distinct number and each distinct text is named and looked up in the tally once.
+    std::unordered_map<uint64_t, int32_t> numbers;
+    std::unordered_map<std::string, int32_t, SStringHash, std::equal_to<>> texts;
+    std::vector<CCategoryTally*> byFirst;
+    zan_CString name;
+    zo_CAttributeValue value;
+    auto tally = [&](const zan_CString& iName) -> int32_t {
+        if (iName.IsEmpty())
+            return -1;
+        auto [at, inserted] = ioTally.try_emplace(PrivMakeKey(iName));
+        if (inserted) {
+            at->second.mFirstIndex = next++;
+            byFirst.push_back(&at->second);
+        }
+        return at->second.mFirstIndex;
+    };
+    for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
+        const int32_t c = iterator->GetIndex();
+        if (c < 0 || c >= caseCount)
+            continue;
+        int32_t first = -1;
+        if (iterator->IsEmpty()) {
+            first = -1;
+        } else if (iterator->IsString()) {
+            iterator->GetText(name);
+            const std::string_view text = name.View();
+            auto found = texts.find(text);
+            if (found == texts.end())
+                found = texts.emplace(std::string(text), tally(name)).first;
+            first = found->second;
+        } else if (iterator->IsNumber()) {
+            const uint64_t bits = std::bit_cast<uint64_t>(iterator->GetDouble());
+            auto found = numbers.find(bits);
+            if (found == numbers.end()) {
+                iterator->GetValue(value);
+                zo_ValueToTextDefault(value, name);
+                found = numbers.emplace(bits, tally(name)).first;
+            }
+            first = found->second;
+        } else {
+            iterator->GetValue(value);
+            zo_ValueToTextDefault(value, name);
+            first = tally(name);
+        }
+        mCaseCategories[static_cast<size_t>(c)] = first;
+        if (first >= 0) {
+            CCategoryTally& entry = *byFirst[static_cast<size_t>(first)];
+            ++entry.mCount;
+            if (anySelected && selection->Contains(c))
+                ++entry.mSelectedCount;
+        }
+    }
+}
+
+void zo_CNominalAnalysisEngine::PrivComputeCategories(const zo_CAttributeReference& iReference, bool& oChanged) {
+    std::vector<zan_CString> previous;
+    previous.reserve(mCategories.size());
+    for (const CCategory& category : mCategories)
+        previous.push_back(category.mName);
+    PrivClearCategories();
+    std::map<SNameKey, CCategoryTally, SNameKeyLess> tally;
+    PrivCollectCategories(iReference, tally);
+    std::vector<int32_t> renumber(tally.size(), -1);
+    mCategories.reserve(tally.size());
+    int32_t position = 0;
+    for (const auto& [key, entry] : tally) {
+        CCategory category;
+        category.mName = key.mName;
+        category.mCount = entry.mCount;
+        category.mSelectedCount = entry.mSelectedCount;
+        category.mCases.reserve(static_cast<size_t>(entry.mCount));
+        mCategories.push_back(std::move(category));
+        renumber[static_cast<size_t>(entry.mFirstIndex)] = position;
+        mKeyIndex.emplace_hint(mKeyIndex.end(), key, position);
+        ++position;
+    }
+    for (size_t c = 0; c < mCaseCategories.size(); ++c) {
+        int32_t& entry = mCaseCategories[c];
+        if (entry < 0)
+            continue;
+        entry = renumber[static_cast<size_t>(entry)];
+        mCategories[static_cast<size_t>(entry)].mCases.push_back(static_cast<int32_t>(c));
+    }
+    bool changed = previous.size() != mCategories.size();
+    for (size_t i = 0; !changed && i < previous.size(); ++i)
+        changed = !(previous[i] == mCategories[i].mName);
+    oChanged = oChanged || changed;
+    mSelectionValid = true;
+    ++mRevision;
+    mLastMoveBase = UINT64_MAX;
+    mLastMoved.clear();
+}
+
+bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& iReference, bool& oChanged) {
+    zo_CCaseDataNode* source = GetSource();
+    if (static_cast<int32_t>(mCaseCategories.size()) != source->GetCaseCount())
+        return false;
+    std::sort(mPending.begin(), mPending.end());
+    mPending.erase(std::unique(mPending.begin(), mPending.end()), mPending.end());
+    const zan_CRunSet* selection = source->GetSelection();
+    // First decide every case's category, so that nothing changes when a rebuild is needed after all.
+    std::vector<std::pair<int32_t, zan_CString>> moves;
+    std::vector<int32_t> targets;
+    std::vector<int32_t> remaining(mCategories.size());
+    for (size_t i = 0; i < mCategories.size(); ++i)
+        remaining[i] = mCategories[i].mCount;
+    zan_CString name;
+    for (int32_t c : mPending) {
+        if (c < 0 || c >= static_cast<int32_t>(mCaseCategories.size()))
+            continue;
+        PrivCaseName(iReference, c, name);
+        int32_t target = -1;
+        if (!name.IsEmpty()) {
+            const auto found = mKeyIndex.find(PrivMakeKey(name));
+            if (found == mKeyIndex.end())
+                return false;
+            target = found->second;
+        }
+        const int32_t from = mCaseCategories[static_cast<size_t>(c)];
+        if (from != target) {
+            if (from >= 0 && --remaining[static_cast<size_t>(from)] == 0)
+                return false;
+            if (target >= 0)
+                ++remaining[static_cast<size_t>(target)];
+        }
+        moves.emplace_back(c, name);
+        targets.push_back(target);
+    }
+    std::vector<int32_t> moved;
+    std::vector<size_t> renamed;
+    for (size_t m = 0; m < moves.size(); ++m) {
+        const int32_t c = moves[m].first;
+        const int32_t target = targets[m];
+        const int32_t from = mCaseCategories[static_cast<size_t>(c)];
+        const bool selected = selection && selection->Contains(c);
+        if (from != target) {
+            if (from >= 0) {
+                CCategory& old = mCategories[static_cast<size_t>(from)];
+                const auto at = std::lower_bound(old.mCases.begin(), old.mCases.end(), c);
+                if (at != old.mCases.end() && *at == c) {
+                    const bool wasFirst = at == old.mCases.begin();
+                    old.mCases.erase(at);
+                    --old.mCount;
+                    old.mSelectedCount -= selected ? 1 : 0;
+                    if (wasFirst)
+                        renamed.push_back(static_cast<size_t>(from));
+                }
+            }
+            if (target >= 0) {
+                CCategory& now = mCategories[static_cast<size_t>(target)];
+                const auto at = std::lower_bound(now.mCases.begin(), now.mCases.end(), c);
+                now.mCases.insert(at, c);
+                ++now.mCount;
+                now.mSelectedCount += selected ? 1 : 0;
+            }
+            mCaseCategories[static_cast<size_t>(c)] = target;
+            moved.push_back(c);
+        }
+        if (target >= 0)
+            renamed.push_back(static_cast<size_t>(target));
+    }
+    // A category is named as its first case writes it.
+    std::sort(renamed.begin(), renamed.end());
+    renamed.erase(std::unique(renamed.begin(), renamed.end()), renamed.end());
+    for (size_t g : renamed) {
+        CCategory& category = mCategories[g];
+        if (category.mCases.empty())
+            continue;
+        PrivCaseName(iReference, category.mCases.front(), name);
+        if (!(name == category.mName)) {
+            category.mName = name;
+            oChanged = true;
+        }
+    }
+    if (!moved.empty()) {
+        mLastMoveBase = mRevision;
+        ++mRevision;
+        mLastMoved = std::move(moved);
+    }
+    return true;
+}
+
+void zo_CNominalAnalysisEngine::PrivCountSelected() {
+    zo_CCaseDataNode* source = GetSource();
+    const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
+    for (CCategory& category : mCategories) {
+        int32_t count = 0;
+        if (selection && !selection->IsEmpty()) {
+            for (int32_t c : category.mCases)
+                count += selection->Contains(c) ? 1 : 0;
+        }
+        category.mSelectedCount = count;
+    }
+}

@@ -1,0 +1,118 @@
+// zo_UAnalysis: the running-statistics records and the value visitors of the analysis engines.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+/**
+ * The sums every summary statistic is read from, the missing marker, and the visitor interfaces that
+ * engines call once per value. The records are plain values, copied whole into and out of caches.
+ */
+class zo_UAnalysis {
+public:
+    /** The missing marker: the quiet NaN with the bits 0x7FFFFFFFE0000000. */
+    static constexpr double kMissing = std::bit_cast<double>(uint64_t{0x7FFFFFFFE0000000});
+
+    /** The square root of the running statistics: missing for a negative or NaN radicand. */
+    [[nodiscard]] static double Sqrt(double iValue);
+
+    /** The corrected two-pass sum of squared deviations from the mean, in the order of the values. */
+    [[nodiscard]] static double SumSquaredDeviations(const double* iValues, int64_t iCount, double iMean);
+    [[nodiscard]] static double SumSquaredDeviations(const std::vector<double>& iValues, double iMean) {
+        return SumSquaredDeviations(iValues.data(), static_cast<int64_t>(iValues.size()), iMean);
+    }
+
+    /** sqrt((n T - S^2) / (n (n - 1))) of the count, sum and sum of squares; missing for n below 2. */
+    [[nodiscard]] static double StdDevFromSums(int32_t iCount, double iSum, double iSumOfSquares);
+
+    /** Count, sum, sum of squared deviations, low and high of one numeric variable. */
+    struct CUnivariateSums {
+        int32_t mCount = 0;
+        double mSum = 0.0;
+        double mSumOfSquares = kMissing;
+        double mLow = kMissing;
+        double mHigh = kMissing;
+
+        void Clear() { *this = CUnivariateSums(); }
+        /** Stores both; the sum of squares becomes missing. */
+        void SetCountAndSum(int32_t iCount, double iSum);
+        /** Adds to the count and sum; the rest stays. */
+        void AddCountAndSum(int32_t iCount, double iSum) {
+            mCount += iCount;
+            mSum += iSum;
+        }
+        /** Stored only when the count is above 0. */
+        void SetSumOfSquares(double iSumOfSquares) {
+            if (mCount > 0)
+                mSumOfSquares = iSumOfSquares;
+        }
+        void SetLowHigh(double iLow, double iHigh) {
+            mLow = iLow;
+            mHigh = iHigh;
+        }
+        /** Neither bound is NaN (infinite bounds count). */
+        [[nodiscard]] bool HasLowHigh() const;
+        [[nodiscard]] double GetMean() const;
+        [[nodiscard]] double GetPopulationVariance() const { return mSumOfSquares / mCount; }
+        [[nodiscard]] double GetPopulationStdDev() const { return Sqrt(GetPopulationVariance()); }
+        [[nodiscard]] double GetVariance() const { return mSumOfSquares / (mCount - 1); }
+        [[nodiscard]] double GetStdDev() const { return Sqrt(GetVariance()); }
+        [[nodiscard]] double GetStdError() const;
+        /** Fills the record from the values by the two-pass rule (count, sum, low, high, squares). */
+        void Fill(const double* iValues, int64_t iCount);
+    };
+
+    /** The sums of paired values: x, y and the cross products of deviations. */
+    struct CBivariateSums {
+        CUnivariateSums mX;
+        CUnivariateSums mY;
+        double mCrossProducts = kMissing;
+
+        void Clear() { *this = CBivariateSums(); }
+        /** Stored when there are pairs, else the missing marker. */
+        void SetCrossProducts(double iCrossProducts);
+        [[nodiscard]] int32_t GetCount() const { return mX.mCount; }
+        [[nodiscard]] double GetCovariance() const { return mCrossProducts / mX.mCount; }
+        [[nodiscard]] double GetCorrelation() const;
+        /** Writes slope and intercept in every case; true when there are pairs. */
+        bool GetLeastSquaresLine(double& oSlope, double& oIntercept) const;
+        void GetSlopeThroughOrigin(double& oSlope) const;
+        /** Writes the residual sum of squares in every case; true when the y count is not 0. */
+        bool GetSumOfSquaredResiduals(double& oSum) const;
+        /** Fills the record from paired values by the two-pass rule. */
+        void Fill(const double* iX, const double* iY, int64_t iCount);
+    };
+
+    /** Called once per value: (value, cell, legend category, case index, selected). */
+    class CDoToEachValueFunc {
+    public:
+        virtual ~CDoToEachValueFunc() = default;
+        virtual void operator()(double iValue, int32_t iCell, int32_t iLegend, int32_t iCase, bool iSelected) = 0;
+    };
+    /** A test of one value: (value, cell, case index, selected); true stops the walk. */
+    class CTestEachValueFunc {
+    public:
+        virtual ~CTestEachValueFunc() = default;
+        virtual bool operator()(double iValue, int32_t iCell, int32_t iCase, bool iSelected) = 0;
+    };
+    /** Called once per pair: (x or value, y or position, cell, legend category, case index, selected). */
+    class CDoToEachPairedValueFunc {
+    public:
+        virtual ~CDoToEachPairedValueFunc() = default;
+        virtual void operator()(double iX, double iY, int32_t iCell, int32_t iLegend, int32_t iCase,
+                                bool iSelected) = 0;
+    };
+    /** A test of one pair: (x or value, y or position, case index or cell, selected). */
+    class CTestEachPairedValueFunc {
+    public:
+        virtual ~CTestEachPairedValueFunc() = default;
+        virtual bool operator()(double iX, double iY, int32_t iIndex, bool iSelected) = 0;
+    };
+    /** Called once per triplet: (x, y, z, case index, selected). */
+    class CDoToEachTripletValueFunc {
+    public:
+        virtual ~CDoToEachTripletValueFunc() = default;
+        virtual void operator()(double iX, double iY, double iZ, int32_t iCase, bool iSelected) = 0;
+    };
+};
