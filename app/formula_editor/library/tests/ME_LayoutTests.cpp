@@ -250,10 +250,11 @@ TEST(ME_Layout, ListAlignmentCentresOnTheAxis) {
         EXPECT_EQ(root->descent, tallest / 2) << align;
         const ME_Node* x = Child(root, 0);
         // Tops level (1) or bottoms level (2).
-        if (align == 1)
+        if (align == 1) {
             EXPECT_EQ(x->bottom - (x->ascent + x->descent), fraction->bottom - tallest);
-        else
+        } else {
             EXPECT_EQ(x->bottom, fraction->bottom);
+        }
     }
 }
 
