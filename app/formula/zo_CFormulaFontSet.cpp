@@ -18,7 +18,7 @@ ME_FontEntry* zo_CFormulaFontSet::GetFonts() {
     if (!mFonts) {
         // The table exists before the library fills it: the library asks for it again through the client.
         mFonts = std::make_unique<ME_FontEntry[]>(ME_kFontTableLength);
-        ME_MakeFonts(this);
+        ME_InstallFonts(this);
     }
     return mFonts.get();
 }

@@ -8,7 +8,7 @@
 
 /**
  * Five point sizes s0..s4, largest first, and the library's font table made from them on first use
- * (ME_MakeFonts). Making a set installs the editor library's client, which answers the set's table and
+ * (ME_InstallFonts). Making a set installs the editor library's client, which answers the set's table and
  * sizes. Two sets serve the whole run: the normal one (10, 8, 7, 6, 5) and the large one (18, 14, 12, 10,
  * 9), used when the plain text style is not at its normal size.
  */

@@ -11,6 +11,13 @@ struct ME_Rect16 {
     std::int16_t top = 0, left = 0, bottom = 0, right = 0;
 };
 
+/// One display line of a broken layout: where it starts in one-line coordinates and how far it is shifted
+/// down (both 16.16).
+struct ME_LineRecord {
+    std::int32_t startX = 0;
+    std::int32_t offsetY = 0;
+};
+
 /// The editor record of one expression: its tree, caret and selection, layout state and the rectangles in
 /// which it is drawn. Made by ME_BeginEditing or ME_CopyExpression and ended by ME_EndEditing, which frees
 /// its tree.
@@ -29,6 +36,7 @@ struct ME_Editor {
     std::int32_t wrapWidth = 10000 * 65536;
     ME_Rect16 frame; // its top-left corner is the drawing origin
     ME_Rect16 clip;  // the visible area
+    std::vector<ME_LineRecord> lines; // the display lines of the last layout (empty before one)
 };
 
 /// Number of entries of the size table, indexed by a node's sizeLevel.

@@ -5,7 +5,9 @@
 #include "ME_CaretMoves.h"
 #include "ME_Editor.h"
 #include "ME_ElementInfo.h"
+#include "ME_Layout.h"
 #include "ME_Number.h"
+#include "ME_Selection.h"
 #include "ME_SymbolInfo.h"
 #include "ME_Typing.h"
 #include "ME_Undo.h"
@@ -80,8 +82,13 @@ void RunCaretCommand(std::int32_t iCode) {
     case ME_CMD_END:
         ME_CaretEnd();
         break;
+    case ME_CMD_EXTEND_RIGHT:
+        ME_ExtendRight();
+        break;
+    case ME_CMD_EXTEND_LEFT:
+        ME_ExtendLeft();
+        break;
     default:
-        // Extending the selection sideways needs the layout's caret positions.
         break;
     }
 }
@@ -321,6 +328,7 @@ void ME_DoCommand(std::int32_t iCode) {
     if (iCode >= 0x1700 && iCode <= 0x17FF) {
         ME_SaveUndoStateNow();
         ME_FinishName();
+        ME_AdjustLayout(iCode);
         return;
     }
     if (iCode == ME_CMD_DELETE ||

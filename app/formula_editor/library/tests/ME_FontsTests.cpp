@@ -43,7 +43,7 @@ TEST(ME_Fonts, SizeTableFromTheNormalAndScriptSizes) {
 
 TEST(ME_Fonts, MakeFontsFillsTheSetsTableInItsOrder) {
     ME_LibraryFixture library;
-    ME_MakeFonts(&library.mClient);
+    ME_InstallFonts(&library.mClient);
     // Sizes 18, 14, 12, 10, 9: text at 14, 12, 10; Symbol at 14, 12, 10, 18; the second text face at 9.
     const std::int32_t faces[] = {1, 1, 1, 0, 0, 0, 0, 2};
     const std::int32_t points[] = {14, 12, 10, 14, 12, 10, 18, 9};
@@ -56,7 +56,7 @@ TEST(ME_Fonts, MakeFontsFillsTheSetsTableInItsOrder) {
         // -(points × 10 × 96 ÷ 720), rounded: 14 points are 19 pixels (18.67), 9 points 12.
         EXPECT_EQ(entry.font.GetLogFont().height, -((points[i] * 960 + 360) / 720)) << i;
     }
-    ME_MakeFonts(nullptr); // a set without a table: nothing
+    ME_InstallFonts(nullptr); // a set without a table: nothing
 }
 
 TEST(ME_Fonts, TheLentDeviceContextComesBack) {
