@@ -53,6 +53,7 @@ void ME_Shutdown() {
     ME_LibraryState& state = ME_State();
     ME_FreeNode(state.copyBuffer);
     state.copyBuffer = nullptr;
+    state.copyOperatorKind = 0;
     ME_ClearUndo();
     ME_FreeHandles();
 }

@@ -3,14 +3,19 @@
 
 #include "ME_Caret.h"
 #include "ME_CaretMoves.h"
+#include "ME_CopyBuffer.h"
+#include "ME_Delete.h"
 #include "ME_Editor.h"
 #include "ME_ElementInfo.h"
 #include "ME_Layout.h"
 #include "ME_Number.h"
+#include "ME_ScriptCommands.h"
 #include "ME_Selection.h"
 #include "ME_SymbolInfo.h"
+#include "ME_TreeLimits.h"
 #include "ME_Typing.h"
 #include "ME_Undo.h"
+#include "algebra/ME_AlgebraCommand.h"
 
 namespace {
 
@@ -331,15 +336,33 @@ void ME_DoCommand(std::int32_t iCode) {
         ME_AdjustLayout(iCode);
         return;
     }
-    if (iCode == ME_CMD_DELETE ||
-        (iCode >= 0x2000 && iCode <= 0x2205 && (iCode < 0x2200 || iCode > 0x2203))) {
+    // No command leaves a tree that the text form refuses; those that may build large trees are undone
+    // when they pass its limits.
+    const bool pastes = iCode == ME_CMD_PASTE || (iCode >= 0x2000 && iCode <= 0x2205 && iCode != ME_CMD_CUT &&
+                                                  iCode != ME_CMD_COPY && iCode != ME_CMD_CLEAR);
+    const ME_CTreeGuard guard(*editor, pastes);
+    if (iCode == ME_CMD_DELETE) {
         ME_SaveUndoStateUnlessRepeated();
+        ME_Delete();
         return;
     }
-    if (iCode == ME_CMD_ADD_SWITCH_CASE || (iCode >= 0x2200 && iCode <= 0x2203)) {
+    if (iCode >= 0x2000 && iCode <= 0x2205 && (iCode < ME_CMD_CUT || iCode > ME_CMD_CLEAR)) {
+        ME_SaveUndoStateUnlessRepeated();
+        ME_AlgebraCommand(iCode);
+        return;
+    }
+    if (iCode == ME_CMD_ADD_SWITCH_CASE || (iCode >= ME_CMD_CUT && iCode <= ME_CMD_CLEAR)) {
         ME_SaveUndoStateNow();
         if (iCode == ME_CMD_ADD_SWITCH_CASE)
             ME_AddSwitchCase();
+        else if (iCode == ME_CMD_CUT)
+            ME_Cut();
+        else if (iCode == ME_CMD_COPY)
+            ME_Copy();
+        else if (iCode == ME_CMD_PASTE)
+            ME_Paste();
+        else
+            ME_Clear();
         return;
     }
     if (editor->mode == 3 && identifier && !quoted && IsNameCharacter(iCode)) {
@@ -367,6 +390,12 @@ void ME_DoCommand(std::int32_t iCode) {
             ME_InvalidateAll();
             return;
         }
+    }
+    if (ME_IsScriptCommand(iCode)) {
+        ME_SaveUndoStateIfDue();
+        ME_FinishName();
+        ME_RunScriptCommand(iCode);
+        return;
     }
     RunInsertion(*editor, iCode);
 }

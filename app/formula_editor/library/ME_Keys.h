@@ -38,6 +38,9 @@ constexpr std::int16_t ME_CMD_OR = 0x1908;
 constexpr std::int16_t ME_CMD_LESS_EQUAL = 0x190A;
 constexpr std::int16_t ME_CMD_GREATER_EQUAL = 0x190B;
 constexpr std::int16_t ME_CMD_NOT_EQUAL = 0x190C;
+constexpr std::int16_t ME_CMD_CUT = 0x2200;
+constexpr std::int16_t ME_CMD_COPY = 0x2201;
+constexpr std::int16_t ME_CMD_PASTE = 0x2202;
 constexpr std::int16_t ME_CMD_CLEAR = 0x2203;
 
 // Bits of the modifier mask.

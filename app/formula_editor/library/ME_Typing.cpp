@@ -3,6 +3,7 @@
 
 #include "MEClientCallbacks.h"
 #include "ME_Caret.h"
+#include "ME_Delete.h"
 #include "ME_Editor.h"
 #include "ME_ElementInfo.h"
 #include "ME_SymbolInfo.h"
@@ -235,6 +236,8 @@ void InsertInMode5(int iKind, std::uint8_t iClass) {
 
 /// Mode 1 groups the selected children first; gives false in modes where typing does nothing (2, 6, 7).
 bool PrepareForReplacement() {
+    if (Editor().mode == 2)
+        ME_DeleteSelectedOperatorForTyping();
     const int mode = Editor().mode;
     if (mode == 1)
         ME_GroupRange();
@@ -658,13 +661,17 @@ void ME_InsertElement(int iKind) {
     const int mode = editor->mode;
     if (mode == 6)
         CellArithmetic(iKind);
-    // Removing a selected operator belongs to deleting; until then typing over it does nothing.
-    if (mode == 2 || mode == 6 || mode == 7)
+    if (mode == 6 || mode == 7)
         return;
     if (iKind == ME_KIND_list) {
         PlaceCaret(editor->root, 0);
         ME_AppendOperand(ME_KIND_list);
         return;
+    }
+    if (mode == 2) {
+        ME_DeleteSelectedOperatorForTyping();
+        if (editor->mode == 2)
+            return;
     }
     if (mode == 1)
         ME_GroupRange();

@@ -458,8 +458,9 @@ TEST_F(Typing, UndoStepsFollowTheCaretMoves) {
     ME_DoCommand(0x1609);
     mEditor->root->name = "changed"; // what a second snapshot would hold
     ME_DoCommand(0x1609);
+    ExpectTree(Id("change"), "the second delete acts");
     ME_Undo();
-    ExpectTree(Id("abc"), "the snapshot of the first of two deletes");
+    ExpectTree(Id("ac"), "the snapshot of the first of two deletes");
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+// ME_Simplifier.h: the expression simplifier that the algebra commands and the term moves end with.
+#pragma once
+
+#include "app/formula_editor/library/ME_Node.h"
+
+/// Largest number of terms a product of sums or a power of a sum may be multiplied out to; larger
+/// expansions are not made.
+constexpr int ME_kMaxExpandedTerms = 10000;
+
+/// Applies the rules of the node's kind to it, its children being simplified already; the node keeps its
+/// record. Optional rules follow the switches of ME_Options().
+void ME_SimplifyNode(ME_Node* ioNode);
+/// ME_SimplifyNode on every node of the subtree that has children, after its children.
+void ME_SimplifyTree(ME_Node* ioNode);
+/// ME_SimplifyNode on each child, then on the node.
+void ME_SimplifyChildrenAndNode(ME_Node* ioNode);
+/// ME_SimplifyChildrenAndNode on each child, then ME_SimplifyNode on the node.
+void ME_SimplifyTwoLevels(ME_Node* ioNode);
+/// Moves signs outward after the subtree's children: no plain number below 0 is left, x^(1/2) shows as a
+/// root, and a fraction with a negated numerator becomes a negated fraction.
+void ME_NormaliseSigns(ME_Node* ioNode);
+/// Strips the parentheses of the current record's selection, simplifies it, normalises its signs and
+/// invalidates its layout.
+void ME_SimplifySelection();
+
+/// Visits every node of the subtree after its children, ending with the subtree's root; a visit may
+/// rewrite the visited node in place, whose new children are not visited.
+template <typename Visit> void ME_WalkPostOrder(ME_Node* ioTree, Visit iVisit) {
+    ME_Node* node = ME_FirstLeaf(ioTree);
+    for (;;) {
+        iVisit(node);
+        if (node == ioTree || !node->parent)
+            return;
+        ME_Node* parent = node->parent;
+        node = node->index + 1 < parent->count
+                   ? ME_FirstLeaf(parent->children[static_cast<std::size_t>(node->index + 1)])
+                   : parent;
+    }
+}
+
+/// Whether factor a must come before factor b in a product's canonical order.
+[[nodiscard]] bool ME_FactorPrecedes(const ME_Node* iA, const ME_Node* iB);
+/// Puts the factors of a product in canonical order: the order of repeated exchange passes that swap a
+/// factor with the one before it whenever it must precede it.
+void ME_SortFactors(ME_Node* ioProduct);
