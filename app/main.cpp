@@ -1,4 +1,5 @@
 // Program entry: starts Veltra.
+#include "app/collections/zo_RegisterCollections.h"
 #include "app/distributions/zo_RegisterDistributions.h"
 #include "app/shell/CCrashLog.h"
 #include "app/shell/zo_RegisterShell.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     zan_RegisterFrameworkCore();
     zo_RegisterDistributions();
     zo_RegisterShell();
+    zo_RegisterCollections();
     return zo_mfc_CLoomfieldApp::Run(argc, argv);
 }
