@@ -1,5 +1,6 @@
 // Program entry: starts Veltra.
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
+#include "app/collections/zo_RegisterCollections.h"
 #include "app/distributions/zo_RegisterDistributions.h"
 #include "app/shell/CCrashLog.h"
 #include "app/shell/zo_RegisterShell.h"
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
     zo_RegisterDistributions();
     zo_RegisterAnalysisEngines();
     zo_RegisterShell();
+    zo_RegisterCollections();
     return zo_mfc_CLoomfieldApp::Run(argc, argv);
 }

@@ -6,6 +6,10 @@
 #include "zo_CRenameDataSourceHandler.h"
 #include "zo_CUpdateDynamItemHandler.h"
 
+#include "framework/ui/zan_CMenuItemHandler.h"
+
+#include <utility>
+
 zo_CComponentFrame::zo_CComponentFrame(zan_HWND iWindow) : zan_COffscreenFrame(iWindow) {}
 
 zo_CComponentFrame::zo_CComponentFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds)
@@ -32,8 +36,20 @@ void zo_CComponentFrame::FinishFrame() {
         AttachHandler(new zo_CUpdateDynamItemHandler(node, this));
         if (newCases)
             AttachHandler(newCases.release());
+        if (const LockHandlerMaker& maker = PrivLockHandlerMaker())
+            if (std::unique_ptr<zan_CMenuItemHandler> lock = maker(owner, node))
+                AttachHandler(lock.release());
     }
     ShowThenHide();
+}
+
+zo_CComponentFrame::LockHandlerMaker& zo_CComponentFrame::PrivLockHandlerMaker() {
+    static LockHandlerMaker sMaker;
+    return sMaker;
+}
+
+void zo_CComponentFrame::SetLockHandlerMaker(LockHandlerMaker iMaker) {
+    PrivLockHandlerMaker() = std::move(iMaker);
 }
 
 std::unique_ptr<zan_CMenuItemHandler> zo_CComponentFrame::MakeNewCasesHandler(zan_HWND /*iWindow*/,

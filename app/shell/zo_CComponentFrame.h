@@ -3,6 +3,7 @@
 
 #include "framework/ui/zan_COffscreenFrame.h"
 
+#include <functional>
 #include <memory>
 
 class zan_CMenuItemHandler;
@@ -36,6 +37,12 @@ class zo_CComponentFrame : public zan_COffscreenFrame {
     [[nodiscard]] virtual std::unique_ptr<zan_CMenuItemHandler>
     MakeNewCasesHandler(zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCaseDataNode* iNode);
 
+    /// Makes the Data menu's lock handler for a frame whose component offers case data; the collections
+    /// install it at start-up (none: no lock item).
+    using LockHandlerMaker =
+        std::function<std::unique_ptr<zan_CMenuItemHandler>(zan_MCommandOwner*, zo_CCaseDataNode*)>;
+    static void SetLockHandlerMaker(LockHandlerMaker iMaker);
+
     /// The icon resource of the kind's collapsed view.
     [[nodiscard]] virtual std::int32_t GetCollapsedIconId() const { return 128; }
 
@@ -50,5 +57,7 @@ protected:
     virtual void FinishFrame();
 
 private:
+    static LockHandlerMaker& PrivLockHandlerMaker();
+
     bool mFinished = false;
 };

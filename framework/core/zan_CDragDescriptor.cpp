@@ -32,6 +32,8 @@ zan_CDragDescriptor::Bytes zan_CDragDescriptor::Pack() const noexcept {
     PrivPut(bytes, 5, mModifiers);
     PrivPut(bytes, 6, static_cast<std::uint32_t>(mStartH));
     PrivPut(bytes, 7, static_cast<std::uint32_t>(mStartV));
+    PrivPut(bytes, 8, static_cast<std::uint32_t>(mGrabH));
+    PrivPut(bytes, 9, static_cast<std::uint32_t>(mGrabV));
     return bytes;
 }
 
@@ -48,6 +50,8 @@ std::optional<zan_CDragDescriptor> zan_CDragDescriptor::Unpack(const std::uint8_
     descriptor.mModifiers = PrivGet(iBytes, 5);
     descriptor.mStartH = static_cast<std::int32_t>(PrivGet(iBytes, 6));
     descriptor.mStartV = static_cast<std::int32_t>(PrivGet(iBytes, 7));
+    descriptor.mGrabH = static_cast<std::int32_t>(PrivGet(iBytes, 8));
+    descriptor.mGrabV = static_cast<std::int32_t>(PrivGet(iBytes, 9));
     return descriptor;
 }
 

@@ -6,7 +6,8 @@
 #include <optional>
 
 /// The drag descriptor (format `Zdrg`): ten 32-bit little-endian words, 40 bytes: process id, object
-/// key, window, frame, view, modifiers, start h, start v and two reserved zeros. Window, frame and view
+/// key, window, frame, view, modifiers, start h, start v, and a grab point h and v that a source may fill
+/// (zero otherwise). Window, frame and view
 /// are tokens the program registers for them (window handles and view tokens), never addresses, so a
 /// descriptor from outside can name nothing. The tests are asked of the receiver's own descriptor with
 /// the received one as the argument; a key of 0 on the receiver's side never matches.
@@ -39,4 +40,6 @@ public:
     std::uint32_t mModifiers = 0;
     std::int32_t mStartH = 0;
     std::int32_t mStartV = 0;
+    std::int32_t mGrabH = 0;
+    std::int32_t mGrabV = 0;
 };

@@ -1,0 +1,59 @@
+// zo_CCaseFrameIndex: the frames of a collection's case icons, found by rectangle.
+#pragma once
+
+#include "framework/graphics/zan_SRect.h"
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+class zo_CCollectionAppearances;
+class zo_CCaseDataNode;
+
+/// Keeps each case's frame (its appearance's bounds) and a grid of cells that lists the cases meeting
+/// each cell, so that the cases in a rectangle and the union of all frames are found without asking the
+/// appearances for every case. Frames are read on first need; the owner reports every change of cases.
+/// Frames that are not finite are empty and belong to no cell.
+class zo_CCaseFrameIndex {
+public:
+    zo_CCaseFrameIndex(zo_CCaseDataNode& iCollection, zo_CCollectionAppearances& iAppearances);
+
+    /// Every frame is read again on next need.
+    void Invalidate();
+    void CasesInserted(std::int32_t iFirst, std::int32_t iCount);
+    void CasesRemoved(std::int32_t iFirst, std::int32_t iCount);
+    /// Reads the frames of the cases again.
+    void CasesChanged(std::int32_t iFirst, std::int32_t iCount);
+
+    /// The case's frame as last read; empty for an index outside the collection.
+    [[nodiscard]] zan_SRect GetFrame(std::int32_t iCase);
+    /// The union of every case's frame (the empty rectangle for none).
+    [[nodiscard]] zan_SRect GetBounds();
+    /// Calls the function, in no particular order and once each, for every case whose frame meets the
+    /// rectangle (their intersection is not empty).
+    void ForEachCaseIn(const zan_SRect& iRect, const std::function<void(std::int32_t)>& iFunction);
+
+    static constexpr double kCellSize = 128.0;
+
+private:
+    using CellKey = std::int64_t;
+    void PrivEnsureFrames();
+    void PrivEnsureGrid();
+    void PrivAddToGrid(std::int32_t iCase, const zan_SRect& iFrame);
+    void PrivRemoveFromGrid(std::int32_t iCase, const zan_SRect& iFrame);
+    /// The cells a frame covers; false when it covers too many (it is then kept in the wide list).
+    bool PrivCellRange(const zan_SRect& iFrame, std::int64_t& oLeft, std::int64_t& oTop, std::int64_t& oRight,
+                       std::int64_t& oBottom) const;
+    [[nodiscard]] zan_SRect PrivReadFrame(std::int32_t iCase) const;
+
+    zo_CCaseDataNode& mCollection;
+    zo_CCollectionAppearances& mAppearances;
+    std::vector<zan_SRect> mFrames;
+    std::unordered_map<CellKey, std::vector<std::int32_t>> mCells;
+    std::vector<std::int32_t> mWide;
+    zan_SRect mBounds;
+    bool mFramesValid = false;
+    bool mGridValid = false;
+    bool mBoundsValid = false;
+};

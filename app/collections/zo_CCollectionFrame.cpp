@@ -1,0 +1,251 @@
+// zo_CCollectionFrame: the frame on the page that shows a collection component.
+#include "zo_CCollectionFrame.h"
+
+#include "zo_CCollectionComponent.h"
+#include "zo_CCollectionContent.h"
+#include "zo_CCollectionOrigin.h"
+#include "zo_CCorralView.h"
+
+#include "app/data/zo_AttributeNames.h"
+#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCollection.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "app/shell/zo_CTitleBarButtonView.h"
+#include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CResourceModule.h"
+#include "framework/core/zan_CString.h"
+#include "framework/core/zan_CStringList.h"
+#include "framework/core/zan_StringTable.h"
+#include "framework/core/zan_UNumberText.h"
+#include "framework/graphics/zan_CCanvas.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "framework/graphics/zan_SFillStyle.h"
+#include "framework/graphics/zan_SPenStyle.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CCorneredScrollerView.h"
+#include "framework/ui/zan_CNotifierView.h"
+#include "framework/ui/zan_CStatusBar.h"
+#include "framework/ui/zan_CViewContext.h"
+#include "platform/zan_CPopupMenu.h"
+#include "platform/zan_UWindowHelpers.h"
+
+namespace {
+
+constexpr std::int32_t kStatusList = 578;
+static_assert(zan_UsesStringItems(kStatusList, 0, 0));
+
+constexpr std::uint32_t kCollectionCodes[] = {
+    zan_kBracketEndCode,    zo_kCasesInserted,     zo_kCasesRemoved,
+    zo_kCaseValuesChanged,  zo_kAttributeInserted, zo_kAttributeRemoved,
+    zo_kAttributesReplaced, zo_kSelectionChanged,  zo_kLockChanged};
+
+} // namespace
+
+zo_CCollectionFrame::zo_CCollectionFrame(zan_HWND iWindow) : zo_CFilteredFrame(iWindow) {
+    SetInvalidateWhole(true);
+}
+
+zo_CCollectionFrame::zo_CCollectionFrame(zan_CComponent& iComponent, zan_HWND iWindow,
+                                         const zan_SRect& iBounds)
+    : zo_CFilteredFrame(iComponent, iWindow, iBounds) {
+    SetInvalidateWhole(true);
+    PrivBind();
+}
+
+zo_CCollectionFrame::~zo_CCollectionFrame() {
+    mScrollLock.reset();
+    StopListeningToAllNotifiers();
+}
+
+std::unique_ptr<zan_CComponentFrame> zo_CCollectionFrame::Create(zan_HWND iWindow) {
+    return std::make_unique<zo_CCollectionFrame>(iWindow);
+}
+
+void zo_CCollectionFrame::PrivBind() {
+    if (mComponent != nullptr)
+        return;
+    mComponent = dynamic_cast<zo_CCollectionComponent*>(GetContainerEntry());
+    if (mComponent == nullptr || mComponent->GetCollectionContent() == nullptr) {
+        mComponent = nullptr;
+        return;
+    }
+    mContent = mComponent->GetCollectionContent();
+    ListenTo(mContent, zan_kNotifierDyingCode);
+    ListenTo(mContent, zo_kOriginChanged);
+    mCollection = &mContent->GetCollection();
+    mCases = &mContent->GetFilter();
+    ListenTo(mCases, zan_kNotifierDyingCode);
+    ListenTo(mCollection, zan_kNotifierDyingCode);
+    for (std::uint32_t code : kCollectionCodes)
+        ListenTo(mCollection, code);
+}
+
+void zo_CCollectionFrame::PrivForget() {
+    mContent = nullptr;
+    mCollection = nullptr;
+    mCases = nullptr;
+}
+
+zo_CCaseDataFilter* zo_CCollectionFrame::GetFilter() const {
+    const_cast<zo_CCollectionFrame*>(this)->PrivBind();
+    return mCases;
+}
+
+void zo_CCollectionFrame::CreateSubViews() {
+    PrivBind();
+    zo_CFilteredFrame::CreateSubViews();
+    const double titleHeight = zo_CTitleBarView::GetTitleBarHeight();
+    zan_SPoint size;
+    GetSize(size);
+    mTitleButton = new zo_CTitleBarButtonView(this, zan_SRect(0, 0, size.h, titleHeight), this,
+                                              kTitleButtonId, mComponent);
+    mTitleButton->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed |
+                             zan_kBindHeightFixed);
+    zan_SRect body(1, titleHeight, size.h - 1, size.v - 1);
+    if (IsFilterShown())
+        body.bottom -= zo_CFormulaBarView::GetBarHeight();
+    mScroller = new zan_CCorneredScrollerView(this, body, kScrollerId, 3);
+    mScroller->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed |
+                          zan_kBindBottomFollows);
+    zan_SPoint scrollerSize;
+    mScroller->GetSize(scrollerSize);
+    mCorral = new zo_CCorralView(mScroller, zan_SRect(0, 0, scrollerSize.h, scrollerSize.v),
+                                 zo_CCorralView::kViewId, mCollection, mCases);
+    mScroller->SetScrolledView(mCorral);
+}
+
+void zo_CCollectionFrame::FinishFrame() {
+    zo_CFilteredFrame::FinishFrame();
+    mScrollLock.reset();
+    if (mScroller != nullptr)
+        mScrollLock = std::make_unique<zan_CScrollerView::ScrollBarRegistration>(this, *mScroller);
+    UpdateRerunButton();
+}
+
+bool zo_CCollectionFrame::GetRerunText(zan_CString& oText) const {
+    oText.Clear();
+    if (mContent != nullptr)
+        mContent->GetOrigin().GetRerunText(oText);
+    return !oText.IsEmpty();
+}
+
+void zo_CCollectionFrame::UpdateRerunButton() {
+    if (mTitleButton == nullptr)
+        return;
+    zan_CString text;
+    (void)GetRerunText(text);
+    mTitleButton->SetButtonTitle(text);
+}
+
+void zo_CCollectionFrame::Rerun() {
+    if (mContent == nullptr || mCollection == nullptr || mCollection->IsLocked())
+        return;
+    mContent->RerunOrigin(GetWindowHandle(), GetCommandOwner());
+}
+
+bool zo_CCollectionFrame::GetStatusText(zan_CString& oText) const {
+    if (mCollection == nullptr || mCases == nullptr)
+        return false;
+    oText.Clear();
+    (void)zan_CStringList(kStatusList).TryGetItem(0, oText);
+    const std::int32_t values[] = {
+        mCollection->GetCaseCount(), mCollection->GetSelectedCount(), mCases->GetCaseCount(),
+        mCollection->GetAttributeCount() - zo_CountFlaggedAttributes(mCollection->GetAttributeList())};
+    for (std::int32_t i = 0; i < 4; ++i) {
+        zan_CString number;
+        zan_IntegerToText(values[i], number);
+        (void)oText.ReplacePlaceholder(i + 1, number);
+    }
+    return true;
+}
+
+bool zo_CCollectionFrame::ShowStatusText(const zan_SPoint& /*iPoint*/) {
+    zan_CString text;
+    if (!GetStatusText(text))
+        return false;
+    if (zan_CStatusBar* bar = zan_GetStatusBar())
+        bar->SetText(GetWindowHandle(), text);
+    return true;
+}
+
+zan_SRect zo_CCollectionFrame::GetGrowBox() const {
+    if (mScroller == nullptr || mCorral == nullptr)
+        return {};
+    zan_SRect corral;
+    mScroller->GetFrame(corral);
+    const zan_SPoint bars = mScroller->GetScrollBarSizes();
+    // The corral fills the scroller less its bars: the box is where the two bars meet.
+    return zan_SRect(corral.right - bars.h, corral.bottom - bars.v, corral.right, corral.bottom);
+}
+
+std::int32_t zo_CCollectionFrame::HitPart(const zan_SPoint& iPoint) const {
+    const zan_SPoint location = GetLocation();
+    const zan_SPoint local(iPoint.h - location.h, iPoint.v - location.v);
+    const zan_SRect box = GetGrowBox();
+    return !box.IsEmpty() && box.Contains(local) ? kGrowPart : 0;
+}
+
+bool zo_CCollectionFrame::AdjustCursor(const zan_SPoint& iPoint) {
+    if (!IsInOwnWindow() && GetGrowBox().Contains(iPoint) && !GetGrowBox().IsEmpty()) {
+        zan_GetSizeNWSECursor().Set();
+        return true;
+    }
+    return zo_CFilteredFrame::AdjustCursor(iPoint);
+}
+
+void zo_CCollectionFrame::Draw(zan_CCanvas& ioCanvas) {
+    zo_CFilteredFrame::Draw(ioCanvas);
+    if (IsCollapsedPending())
+        return;
+    zan_CViewContext context(ioCanvas, *this);
+    const zan_SFillStyle face(zan_GetSystemColors().GetButtonFaceColor(), zan_SColor(255, 255, 255),
+                              zan_kFillOpaque);
+    zan_DrawRect(context, GetGrowBox(), 2, ioCanvas.IsPrinting() ? zan_kWhiteFill : face, zan_kDefaultPen);
+    zan_SPoint size;
+    GetSize(size);
+    zan_SRect border(0, zo_CTitleBarView::GetTitleBarHeight() - 1, size.h, size.v);
+    if (zo_CFormulaBarView* bar = GetFilterBar(); bar != nullptr && bar->IsShown()) {
+        zan_SRect barFrame;
+        bar->GetFrame(barFrame);
+        border.bottom = barFrame.top;
+    }
+    zan_DrawRect(context, border, 1, zan_kBlackOnWhiteFill, zan_kDefaultPen);
+}
+
+zan_CPopupMenu* zo_CCollectionFrame::GetContextMenu(zan_CMouseEvent& /*iEvent*/) {
+    return new zan_CPopupMenu(zan_GetProgramModuleHandle(), kContextMenu);
+}
+
+void zo_CCollectionFrame::RefreshCollapsed() {
+    zo_CFilteredFrame::RefreshCollapsed();
+    if (mTitleButton != nullptr)
+        mTitleButton->RefreshDataSource();
+}
+
+void zo_CCollectionFrame::ReceiveNotification(zan_CNotification& ioNotification) {
+    zo_CFilteredFrame::ReceiveNotification(ioNotification);
+    switch (ioNotification.GetCode()) {
+    case zan_kNotifierDyingCode:
+        PrivForget();
+        return;
+    case zo_kOriginChanged:
+        UpdateRerunButton();
+        return;
+    case zan_kViewChangedCode:
+        Rerun();
+        return;
+    case zo_kFilterAdded:
+    case zo_kFilterRemoved:
+    case zo_kFilterChanged:
+        return;
+    default:
+        break;
+    }
+    const zan_MNotifier* sender = ioNotification.GetSender();
+    if (sender != nullptr && sender->IsInBracket())
+        return;
+    if (ContainsMouse())
+        (void)ShowStatusText(zan_SPoint());
+}

@@ -1,0 +1,31 @@
+// zo_RegisterCollections: registration of the collections' archived classes and handlers.
+#include "zo_RegisterCollections.h"
+
+#include "zo_CCollectionComponent.h"
+#include "zo_CCollectionFrame.h"
+#include "zo_CCollectionOriginArchiver.h"
+#include "zo_CDefaultCollectionOrigin.h"
+#include "zo_CLockDataItemHandler.h"
+
+#include "app/data/zo_RegisterDataModel.h"
+#include "app/formula/zo_RegisterFormulaLanguage.h"
+#include "app/shell/container/cdc_CComponentArchiver.h"
+#include "app/shell/container/cdc_CFrameArchiver.h"
+#include "app/shell/zo_CComponentFrame.h"
+#include "app/shell/zo_RegisterShell.h"
+
+void zo_RegisterCollections() {
+    zo_RegisterShell();
+    zo_RegisterDataModel();
+    zo_RegisterFormulaLanguage();
+    cdc_CComponentArchiver::Get().Register(zo_CCollectionComponent::kClassID,
+                                           &zo_CCollectionComponent::Create);
+    cdc_CFrameArchiver::Get().Register(zo_CCollectionFrame::kClassID, &zo_CCollectionFrame::Create);
+    zo_CCollectionOriginArchiver& origins = zo_CCollectionOriginArchiver::Get();
+    origins.Register(zo_CCollectionOriginArchiver::kFallbackID, &zo_CDefaultCollectionOrigin::Create);
+    origins.Register(zo_CDefaultCollectionOrigin::kClassID, &zo_CDefaultCollectionOrigin::Create);
+    zo_CComponentFrame::SetLockHandlerMaker([](zan_MCommandOwner* iOwner, zo_CCaseDataNode* iNode) {
+        return std::unique_ptr<zan_CMenuItemHandler>(
+            std::make_unique<zo_CLockDataItemHandler>(iOwner, iNode));
+    });
+}
