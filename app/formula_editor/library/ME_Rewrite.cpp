@@ -115,10 +115,6 @@ ME_Node* ME_NewValueNumber(double iValue) {
     return node;
 }
 
-bool ME_IsPlainNumber(const ME_Node* iNode) {
-    return iNode && iNode->kind == ME_KIND_num && iNode->number && iNode->number->special == 0;
-}
-
 void ME_SetNumberValue(ME_Node* ioNumber, double iValue) {
     if (ioNumber->number)
         ioNumber->number->value = iValue;

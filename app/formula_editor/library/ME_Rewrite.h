@@ -1,6 +1,7 @@
 // ME_Rewrite.h: tree rewriting primitives that turn a node into an operator over its former content.
 #pragma once
 
+#include "ME_Draw.h"
 #include "ME_Node.h"
 
 // In each primitive the node N keeps its record, so its parent, index and layout fields stay; its former
@@ -35,11 +36,9 @@ void ME_PrependFactor(ME_Node* ioNode, ME_Node* iX);
 
 /// A new number whose typed text shows the value.
 [[nodiscard]] ME_Node* ME_NewValueNumber(double iValue);
-/// A "num" node whose number is not special.
-[[nodiscard]] bool ME_IsPlainNumber(const ME_Node* iNode);
-/// The value of a plain number (the caller checks ME_IsPlainNumber).
+/// The value of a plain number (the caller checks ME_IsPlainNumber); a number without a record is 0.
 [[nodiscard]] inline double ME_ValueOf(const ME_Node* iNode) {
-    return iNode->number->value;
+    return iNode->number ? iNode->number->value : 0.0;
 }
 /// Sets a number's value, keeping its typed text; the number normalisation rewrites a text that no
 /// longer gives the value.
