@@ -16,14 +16,15 @@ namespace {
 
 // The source codes an engine follows, in the order it subscribes to them.
 constexpr uint32_t kSourceCodes[] = {
-    zo_kSourceAttached,     zo_kSourceRemoved,     zo_kSourceChanged,       zo_kCaseValuesChanged,
-    zo_kCasesInserted,      zo_kCasesRemoved,      zo_kAttributesReplaced,  zo_kSelectionChanged,
-    zo_kAttributeInserted,  zo_kAttributeRemoved,  zo_kAttributeNameChanged, zo_kFilterChanged,
-    zan_kBracketBeginCode,  zan_kBracketEndCode,   zan_kNotifierDyingCode,
+    zo_kSourceAttached,    zo_kSourceRemoved,    zo_kSourceChanged,        zo_kCaseValuesChanged,
+    zo_kCasesInserted,     zo_kCasesRemoved,     zo_kAttributesReplaced,   zo_kSelectionChanged,
+    zo_kAttributeInserted, zo_kAttributeRemoved, zo_kAttributeNameChanged, zo_kFilterChanged,
+    zan_kBracketBeginCode, zan_kBracketEndCode,  zan_kNotifierDyingCode,
 };
 
 // The root's codes an engine on a client source follows.
-constexpr uint32_t kRootCodes[] = {zo_kCaseValuesChanged, zo_kCasesInserted, zo_kCasesRemoved, zan_kNotifierDyingCode};
+constexpr uint32_t kRootCodes[] = {zo_kCaseValuesChanged, zo_kCasesInserted, zo_kCasesRemoved,
+                                   zan_kNotifierDyingCode};
 
 bool IsStructural(uint32_t iCode) {
     return iCode == zo_kAttributesReplaced || iCode == zo_kSourceChanged || iCode == zo_kSourceRemoved ||
@@ -336,8 +337,8 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
             if (n > 0) {
                 sums.SetCountAndSum(static_cast<int32_t>(n), sum);
                 sums.SetLowHigh(low, high);
-                sums.SetSumOfSquares(zo_UAnalysis::SumSquaredDeviations(values.data(), static_cast<int64_t>(n),
-                                                                        sum / static_cast<double>(n)));
+                sums.SetSumOfSquares(zo_UAnalysis::SumSquaredDeviations(
+                    values.data(), static_cast<int64_t>(n), sum / static_cast<double>(n)));
             }
         }
         valid = true;

@@ -26,7 +26,9 @@ class zo_CNominalAnalysisEngine;
  * role swap, which exchanges roles 0 and 1. Streamed as the 'anen' level (one empty text); nothing else.
  * A source that dies (-102) is forgotten, with the results drawn from it.
  */
-class zo_CAnalysisEngine : public zan_LArchivable<zo_CAnalysisEngine>, public zan_MReceiver, public zan_MNotifier {
+class zo_CAnalysisEngine : public zan_LArchivable<zo_CAnalysisEngine>,
+                           public zan_MReceiver,
+                           public zan_MNotifier {
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CAnalysisEngine, zan_LArchivable<zo_CAnalysisEngine>, zan_FourCC("anen"))
 
@@ -118,7 +120,8 @@ protected:
      */
     [[nodiscard]] bool IsFromRootOnly(const zan_CNotification& iNotification) const;
     /** A copy of the reference resolved against the source by name; false when it does not resolve. */
-    [[nodiscard]] bool ResolveCopy(const zo_CAttributeReference& iReference, zo_CAttributeReference& oCopy) const;
+    [[nodiscard]] bool ResolveCopy(const zo_CAttributeReference& iReference,
+                                   zo_CAttributeReference& oCopy) const;
 
 private:
     void PrivEnsurePosition(int32_t iPosition);

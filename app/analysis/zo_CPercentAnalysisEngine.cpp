@@ -31,10 +31,11 @@ bool ValueLess(const zo_CPercentAnalysisEngine::CValue& iA, const zo_CPercentAna
 /** Appends each value to its cell and notes where it went. */
 class PlaceAValueInCellFunc : public zo_UAnalysis::CDoToEachValueFunc {
 public:
-    PlaceAValueInCellFunc(std::vector<zo_CPercentAnalysisEngine::CCell>& ioCells, std::vector<int32_t>& ioCaseCell,
-                          std::vector<double>& ioCaseValue)
+    PlaceAValueInCellFunc(std::vector<zo_CPercentAnalysisEngine::CCell>& ioCells,
+                          std::vector<int32_t>& ioCaseCell, std::vector<double>& ioCaseValue)
         : mCells(ioCells), mCaseCell(ioCaseCell), mCaseValue(ioCaseValue) {}
-    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t iCase, bool iSelected) override {
+    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t iCase,
+                    bool iSelected) override {
         if (iCell < 0 || iCell >= static_cast<int32_t>(mCells.size()))
             return;
         mCells[static_cast<size_t>(iCell)].mValues.push_back({iCase, iValue, iSelected});
@@ -52,7 +53,8 @@ private:
 
 } // namespace
 
-zo_CPercentAnalysisEngine::zo_CPercentAnalysisEngine(uint32_t iDocumentKey) : zo_CUnivariateAE(iDocumentKey) {}
+zo_CPercentAnalysisEngine::zo_CPercentAnalysisEngine(uint32_t iDocumentKey)
+    : zo_CUnivariateAE(iDocumentKey) {}
 
 zo_CPercentAnalysisEngine::~zo_CPercentAnalysisEngine() = default;
 
@@ -86,7 +88,8 @@ void zo_CPercentAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         break;
     case zo_kCaseValuesChanged: {
         const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
-        if (mCellsValid && change && !IsWholeColumnChange() && change->GetFirst() >= 0 && change->GetCount() >= 0 &&
+        if (mCellsValid && change && !IsWholeColumnChange() && change->GetFirst() >= 0 &&
+            change->GetCount() >= 0 &&
             static_cast<int64_t>(mPending.size()) + change->GetCount() <= PendingLimit(GetCaseCount())) {
             for (int32_t i = 0; i < change->GetCount(); ++i)
                 mPending.push_back(change->GetFirst() + i);
@@ -284,8 +287,9 @@ double zo_CPercentAnalysisEngine::GetUpperAdjacentValue(int32_t iCell, double iB
     const CCell* cell = PrivCell(iCell);
     if (!cell)
         return zo_UAnalysis::kMissing;
-    const auto at = std::upper_bound(cell->mValues.begin(), cell->mValues.end(), iBound,
-                                     [](double iValue, const CValue& iEntry) { return iValue < iEntry.mValue; });
+    const auto at =
+        std::upper_bound(cell->mValues.begin(), cell->mValues.end(), iBound,
+                         [](double iValue, const CValue& iEntry) { return iValue < iEntry.mValue; });
     return at == cell->mValues.begin() ? zo_UAnalysis::kMissing : (at - 1)->mValue;
 }
 
@@ -293,8 +297,9 @@ double zo_CPercentAnalysisEngine::GetLowerAdjacentValue(int32_t iCell, double iB
     const CCell* cell = PrivCell(iCell);
     if (!cell)
         return zo_UAnalysis::kMissing;
-    const auto at = std::lower_bound(cell->mValues.begin(), cell->mValues.end(), iBound,
-                                     [](const CValue& iEntry, double iValue) { return iEntry.mValue < iValue; });
+    const auto at =
+        std::lower_bound(cell->mValues.begin(), cell->mValues.end(), iBound,
+                         [](const CValue& iEntry, double iValue) { return iEntry.mValue < iValue; });
     return at == cell->mValues.end() ? zo_UAnalysis::kMissing : at->mValue;
 }
 
@@ -332,8 +337,8 @@ void zo_CPercentAnalysisEngine::PrivVisitPoints(int32_t iCell, zo_UAnalysis::CDo
     const auto n = static_cast<int32_t>(cell->mValues.size());
     for (int32_t i = 1; i <= n; ++i) {
         const CValue& value = cell->mValues[static_cast<size_t>(i - 1)];
-        iFunc(value.mValue, iPosition(i, n), iCell, GetLegendCategoryOfCase(value.mCaseIndex), value.mCaseIndex,
-              value.mSelected);
+        iFunc(value.mValue, iPosition(i, n), iCell, GetLegendCategoryOfCase(value.mCaseIndex),
+              value.mCaseIndex, value.mSelected);
     }
 }
 
@@ -365,8 +370,8 @@ void zo_CPercentAnalysisEngine::DoToEachPercentilePointInCell(int32_t iCell,
     PrivVisitPoints(iCell, iFunc, PercentilePosition);
 }
 
-void zo_CPercentAnalysisEngine::DoToEachNormalScorePointInCell(int32_t iCell,
-                                                               zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
+void zo_CPercentAnalysisEngine::DoToEachNormalScorePointInCell(
+    int32_t iCell, zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
     PrivVisitPoints(iCell, iFunc, NormalScore);
 }
 
@@ -380,7 +385,8 @@ void zo_CPercentAnalysisEngine::DoToEachNormalScorePoint(zo_UAnalysis::CDoToEach
         DoToEachNormalScorePointInCell(cell, iFunc);
 }
 
-int32_t zo_CPercentAnalysisEngine::TestEachValueInCell(int32_t iCell, zo_UAnalysis::CTestEachValueFunc& iFunc) {
+int32_t zo_CPercentAnalysisEngine::TestEachValueInCell(int32_t iCell,
+                                                       zo_UAnalysis::CTestEachValueFunc& iFunc) {
     const CCell* cell = PrivCell(iCell);
     if (!cell)
         return -1;

@@ -61,7 +61,8 @@ struct SData {
                 const std::string base = "g" + std::to_string(k) + (text ? "t" : "n");
                 std::uniform_int_distribution<int> pick(0, k - 1);
                 for (int copy = 0; copy < 2; ++copy) {
-                    collection.AddAttribute(column.mColumns[copy], zan_CString(base + std::to_string(copy)), 0);
+                    collection.AddAttribute(column.mColumns[copy], zan_CString(base + std::to_string(copy)),
+                                            0);
                 }
                 column.mNames.resize(kCases);
                 for (int32_t i = 0; i < kCases; ++i) {
@@ -134,9 +135,13 @@ void Stats(benchmark::State& ioState, bool iFormula) {
     ioState.counters["ratio_to_two_pass"] = engineSeconds / baselineSeconds;
 }
 
-void BM_ComputeAttributeStats_DoubleColumn(benchmark::State& ioState) { Stats(ioState, false); }
+void BM_ComputeAttributeStats_DoubleColumn(benchmark::State& ioState) {
+    Stats(ioState, false);
+}
 BENCHMARK(BM_ComputeAttributeStats_DoubleColumn)->Unit(benchmark::kMillisecond);
-void BM_ComputeAttributeStats_FormulaColumn(benchmark::State& ioState) { Stats(ioState, true); }
+void BM_ComputeAttributeStats_FormulaColumn(benchmark::State& ioState) {
+    Stats(ioState, true);
+}
 BENCHMARK(BM_ComputeAttributeStats_FormulaColumn)->Unit(benchmark::kMillisecond);
 
 /** Tallying the same names into a std::map<std::string, int>. */
@@ -151,7 +156,8 @@ double TallySeconds(const std::vector<std::string>& iNames) {
 
 void Categories(benchmark::State& ioState) {
     SData& data = Data();
-    const SData::SCategories& column = data.categories.at({static_cast<int>(ioState.range(0)), ioState.range(1) != 0});
+    const SData::SCategories& column =
+        data.categories.at({static_cast<int>(ioState.range(0)), ioState.range(1) != 0});
     zo_CNominalAnalysisEngine engine(0);
     engine.SetSource(&data.collection);
     double rebuildSeconds = 0;
@@ -186,8 +192,15 @@ void Categories(benchmark::State& ioState) {
     ioState.counters["ratio_to_map_tally"] = rebuildSeconds / baselineSeconds;
     ioState.counters["change_share_of_rebuild"] = changeSeconds / kChanges / rebuild;
 }
-BENCHMARK(Categories)->Name("BM_CategoryRebuild")->ArgNames({"categories", "text"})->Args({10, 0})->Args({10, 1})
-    ->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(Categories)
+    ->Name("BM_CategoryRebuild")
+    ->ArgNames({"categories", "text"})
+    ->Args({10, 0})
+    ->Args({10, 1})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
 void PercentCells(benchmark::State& ioState) {
     SData& data = Data();
@@ -202,8 +215,9 @@ void PercentCells(benchmark::State& ioState) {
     double buildSeconds = 0;
     double sortSeconds = 0;
     for (auto _ : ioState) {
-        engine.SetAttributes({data.x, split ? data.categories.at({20, false}).mColumns[0] : zo_CAttributeReference()},
-                             {false, true});
+        engine.SetAttributes(
+            {data.x, split ? data.categories.at({20, false}).mColumns[0] : zo_CAttributeReference()},
+            {false, true});
         engine.SetCategoryEngine(1, &cells);
         auto start = Clock::now();
         benchmark::DoNotOptimize(engine.GetPercentile(0, 0.5));
@@ -234,7 +248,12 @@ void PercentCells(benchmark::State& ioState) {
     ioState.counters["change_share_of_build"] = changeSeconds / kChanges / build;
     ioState.counters["selection_share_of_build"] = selectSeconds / kChanges / build;
 }
-BENCHMARK(PercentCells)->Name("BM_PercentCells")->ArgName("cells")->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)
+BENCHMARK(PercentCells)
+    ->Name("BM_PercentCells")
+    ->ArgName("cells")
+    ->Arg(1)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
 } // namespace

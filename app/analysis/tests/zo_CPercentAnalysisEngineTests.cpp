@@ -48,8 +48,8 @@ public:
 /** Collects (value, position) pairs. */
 class CPoints : public zo_UAnalysis::CDoToEachPairedValueFunc {
 public:
-    void operator()(double iValue, double iPosition, int32_t /*iCell*/, int32_t /*iLegend*/, int32_t /*iCase*/,
-                    bool /*iSelected*/) override {
+    void operator()(double iValue, double iPosition, int32_t /*iCell*/, int32_t /*iLegend*/,
+                    int32_t /*iCase*/, bool /*iSelected*/) override {
         mValues.push_back(iValue);
         mPositions.push_back(iPosition);
     }
@@ -66,9 +66,15 @@ TEST(PercentEngine, Percentiles) {
         double mPercentile;
     };
     const SCase cases[] = {
-        {{4, 1, 3, 2}, 0.5, 2.5}, {{4, 1, 3, 2}, 0.25, 1.5}, {{4, 1, 3, 2}, 0.75, 3.5},
-        {{4, 1, 3, 2}, 0.0, 1.0}, {{4, 1, 3, 2}, 1.0, 4.0},  {{1, 2, 3, 4, 5, 6, 7}, 0.25, 2.0},
-        {{7, 6, 5, 4, 3, 2, 1}, 0.5, 4.0}, {{1, 2, 3, 4, 5, 6, 7}, 0.75, 6.0}, {{5}, 0.1, 5.0},
+        {{4, 1, 3, 2}, 0.5, 2.5},
+        {{4, 1, 3, 2}, 0.25, 1.5},
+        {{4, 1, 3, 2}, 0.75, 3.5},
+        {{4, 1, 3, 2}, 0.0, 1.0},
+        {{4, 1, 3, 2}, 1.0, 4.0},
+        {{1, 2, 3, 4, 5, 6, 7}, 0.25, 2.0},
+        {{7, 6, 5, 4, 3, 2, 1}, 0.5, 4.0},
+        {{1, 2, 3, 4, 5, 6, 7}, 0.75, 6.0},
+        {{5}, 0.1, 5.0},
         {{1, 2, 3, 4, 5, 6, 7, 8}, 0.25, 2.5},
     };
     for (const SCase& test : cases) {
@@ -160,7 +166,9 @@ TEST(PercentEngine, CellsFollowTheCategories) {
     EXPECT_EQ(setup.mEngine.GetPercentile(0, 0.5), 1.5);
     EXPECT_EQ(setup.mEngine.GetPercentile(1, 0.5), 4.0);
     struct CIsNamed : zo_UNominal::CTestCategoryFunc {
-        bool operator()(int32_t, const zan_CString& iName, int32_t, int32_t) override { return iName == zan_CString("b"); }
+        bool operator()(int32_t, const zan_CString& iName, int32_t, int32_t) override {
+            return iName == zan_CString("b");
+        }
     } named;
     EXPECT_EQ(setup.mEngine.FindCell(named), 1);
     struct CAbove : zo_UAnalysis::CTestEachValueFunc {

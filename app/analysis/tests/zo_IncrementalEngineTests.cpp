@@ -51,9 +51,11 @@ std::string DumpPercent(zo_CPercentAnalysisEngine& iEngine) {
         const zo_CPercentAnalysisEngine::CCell* cell = iEngine.GetCell(i);
         text += "{";
         for (const zo_CPercentAnalysisEngine::CValue& value : cell->mValues)
-            text += std::to_string(value.mCaseIndex) + "=" + Hex(value.mValue) + (value.mSelected ? "*" : "") + " ";
-        text += "sum " + Hex(cell->mSum) + " sq " + Hex(cell->mSumOfSquaredValues) + " mean " + Hex(cell->mMean) +
-                " sd " + Hex(cell->mStdDev) + " median " + Hex(iEngine.GetPercentile(i, 0.5)) + "} ";
+            text += std::to_string(value.mCaseIndex) + "=" + Hex(value.mValue) +
+                    (value.mSelected ? "*" : "") + " ";
+        text += "sum " + Hex(cell->mSum) + " sq " + Hex(cell->mSumOfSquaredValues) + " mean " +
+                Hex(cell->mMean) + " sd " + Hex(cell->mStdDev) + " median " +
+                Hex(iEngine.GetPercentile(i, 0.5)) + "} ";
     }
     return text;
 }
@@ -95,8 +97,8 @@ struct SEngines {
         double high = 0;
         bool whole = false;
         mCounts.GetRange(0, low, high, whole);
-        return DumpNominal(mCells) + "\nx " + DumpPercent(mPercentX) + "\nz " + DumpPercent(mPercentZ) + "\nstats " +
-               DumpStats(mBase, 0) + " / " + DumpStats(mBase, 1) + "\ncounts " + Hex(high);
+        return DumpNominal(mCells) + "\nx " + DumpPercent(mPercentX) + "\nz " + DumpPercent(mPercentZ) +
+               "\nstats " + DumpStats(mBase, 0) + " / " + DumpStats(mBase, 1) + "\ncounts " + Hex(high);
     }
 };
 

@@ -21,7 +21,8 @@ TEST(ReadEngineFuzz, MutatedRecordsOfEveryTagReadOrRaiseAFormatError) {
     for (const char* tag : {"anen", "annm", "ancc", "anuv", "anpc", "zzzz"}) {
         std::unique_ptr<zo_CAnalysisEngine> engine = archiver.CreateEngine(Code(tag), 0);
         for (bool swap : {true, false}) {
-            Bytes original = CaptureBytes([&](zan_CWriteStream& s) { archiver.WriteEngine(s, *engine); }, swap);
+            Bytes original =
+                CaptureBytes([&](zan_CWriteStream& s) { archiver.WriteEngine(s, *engine); }, swap);
             if (std::string(tag) == "zzzz")
                 original[0] = 'z', original[1] = 'z', original[2] = 'z', original[3] = 'z';
             for (int round = 0; round < 400; ++round) {
@@ -41,7 +42,8 @@ TEST(ReadEngineFuzz, MutatedRecordsOfEveryTagReadOrRaiseAFormatError) {
                 }
                 std::unique_ptr<zo_CAnalysisEngine> result;
                 try {
-                    (void)ReadBytes(bytes, [&](zan_CReadStream& s) { archiver.ReadEngine(s, 0, result); }, swap);
+                    (void)ReadBytes(
+                        bytes, [&](zan_CReadStream& s) { archiver.ReadEngine(s, 0, result); }, swap);
                     ASSERT_TRUE(result) << tag;
                     ++read;
                 } catch (const zan_XFormatError&) {
