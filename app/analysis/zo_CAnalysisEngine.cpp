@@ -313,12 +313,31 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
     if (IsReady() && mSource->ResolveAttribute(reference) && reference.GetAttribute()) {
         std::unique_ptr<zo_CCaseIterator> iterator = mSource->NewValueIterator(reference);
         if (iterator) {
-            std::vector<double> values(static_cast<size_t>(std::max(0, mSource->GetCaseCount())));
+            // One buffer serves every engine, so that a million values do not map fresh pages each time;
+            // a computation that starts inside another (through a formula) takes its own.
+            static std::vector<double> sShared;
+            static bool sSharedInUse = false;
+            std::vector<double> own;
+            const bool shared = !sSharedInUse;
+            std::vector<double>& values = shared ? sShared : own;
+            sSharedInUse = sSharedInUse || shared;
+            struct SRelease {
+                bool mShared;
+                ~SRelease() {
+                    if (mShared)
+                        sSharedInUse = false;
+                }
+            } release{shared};
+            const auto capacity =
+                static_cast<size_t>(std::max({0, mSource->GetCaseCount(), iterator->GetCount()}));
+            if (values.size() < capacity)
+                values.resize(capacity);
+            double* stored = values.data();
             size_t n = 0;
             double low = kNoLow;
             double high = kNoHigh;
             double sum = 0.0;
-            for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
+            for (iterator->First(); !iterator->IsDone() && n < capacity; iterator->Next()) {
                 if (!iterator->IsNumber())
                     continue;
                 const double x = iterator->GetDouble();
@@ -327,12 +346,9 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
                 low = x < low ? x : low;
                 high = x > high ? x : high;
                 sum += x;
-                allWhole = allWhole && x == std::trunc(x);
-                if (n == values.size())
-                    values.push_back(x);
-                else
-                    values[n] = x;
-                ++n;
+                if (allWhole && x != std::trunc(x))
+                    allWhole = false;
+                stored[n++] = x;
             }
             if (n > 0) {
                 sums.SetCountAndSum(static_cast<int32_t>(n), sum);

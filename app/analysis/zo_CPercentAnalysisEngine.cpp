@@ -10,6 +10,7 @@
 #include "app/formula/zo_UFunctionLibrary.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -26,6 +27,60 @@ bool ValueLess(const zo_CPercentAnalysisEngine::CValue& iA, const zo_CPercentAna
     if (iA.mValue != iB.mValue)
         return iA.mValue < iB.mValue;
     return iA.mCaseIndex < iB.mCaseIndex;
+}
+
+// The order of ValueLess as one unsigned key: -0 and +0 alike, negatives reversed below the positives.
+uint64_t SortKey(double iValue) {
+    const uint64_t bits = std::bit_cast<uint64_t>(iValue == 0.0 ? 0.0 : iValue);
+    return (bits >> 63) != 0 ? ~bits : bits | (uint64_t{1} << 63);
+}
+
+/**
+ * Sorts values that stand in case order into ValueLess order: a stable radix sort on the value's key,
+ * which keeps equal values in case order, for large cells; a comparison sort for small ones.
+ */
+void SortValues(std::vector<zo_CPercentAnalysisEngine::CValue>& ioValues) {
+    constexpr size_t kSmall = 2048;
+    if (ioValues.size() < kSmall) {
+        std::sort(ioValues.begin(), ioValues.end(), ValueLess);
+        return;
+    }
+    constexpr int kBits = 11;
+    constexpr int kPasses = 6;
+    constexpr size_t kBuckets = size_t{1} << kBits;
+    std::vector<std::array<uint32_t, kBuckets>> counts(kPasses);
+    for (auto& pass : counts)
+        pass.fill(0);
+    for (const zo_CPercentAnalysisEngine::CValue& value : ioValues) {
+        const uint64_t key = SortKey(value.mValue);
+        for (int pass = 0; pass < kPasses; ++pass)
+            ++counts[static_cast<size_t>(pass)][(key >> (pass * kBits)) & (kBuckets - 1)];
+    }
+    // A buffer kept for the next sort: a million values do not map fresh pages each time.
+    static std::vector<zo_CPercentAnalysisEngine::CValue> sScratch;
+    std::vector<zo_CPercentAnalysisEngine::CValue> scratch;
+    scratch.swap(sScratch);
+    scratch.resize(ioValues.size());
+    std::vector<zo_CPercentAnalysisEngine::CValue>* from = &ioValues;
+    std::vector<zo_CPercentAnalysisEngine::CValue>* to = &scratch;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        std::array<uint32_t, kBuckets>& count = counts[static_cast<size_t>(pass)];
+        const uint64_t first = (SortKey((*from)[0].mValue) >> (pass * kBits)) & (kBuckets - 1);
+        if (count[first] == ioValues.size())
+            continue;
+        uint32_t position = 0;
+        for (uint32_t& slot : count) {
+            const uint32_t n = slot;
+            slot = position;
+            position += n;
+        }
+        for (const zo_CPercentAnalysisEngine::CValue& value : *from)
+            (*to)[count[(SortKey(value.mValue) >> (pass * kBits)) & (kBuckets - 1)]++] = value;
+        std::swap(from, to);
+    }
+    if (from != &ioValues)
+        ioValues.swap(scratch);
+    sScratch.swap(scratch);
 }
 
 /** Appends each value to its cell and notes where it went. */
@@ -157,10 +212,15 @@ void zo_CPercentAnalysisEngine::PrivBuildAll() {
     const auto caseCount = static_cast<size_t>(std::max(0, GetCaseCount()));
     mCaseCell.assign(caseCount, -1);
     mCaseValue.assign(caseCount, zo_UAnalysis::kMissing);
+    for (int32_t i = 0; i < cellCount; ++i) {
+        const int32_t expected =
+            engine && !engine->HasNoCategories() ? engine->GetCellCaseCount(i) : GetCaseCount();
+        mCells[static_cast<size_t>(i)].mValues.reserve(static_cast<size_t>(std::max(0, expected)));
+    }
     PlaceAValueInCellFunc place(mCells, mCaseCell, mCaseValue);
     VisitSourceValues(place);
     for (CCell& cell : mCells) {
-        std::sort(cell.mValues.begin(), cell.mValues.end(), ValueLess);
+        SortValues(cell.mValues);
         PrivFinishCell(cell);
     }
     mPending.clear();

@@ -8,6 +8,7 @@
 #include "app/formula/tests/FormulaTestSupport.h"
 #include "app/formula/zo_RegisterFunctionLibrary.h"
 
+#include "app/data/zo_CCaseIterator.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 using namespace analysis_test;
 
@@ -177,4 +179,28 @@ TEST(PercentEngine, CellsFollowTheCategories) {
     EXPECT_EQ(setup.mEngine.TestEachValueInCell(1, above), 2);
     EXPECT_EQ(setup.mEngine.FindValueOutside(1, 3.5, 4.5, above), 0);
     EXPECT_EQ(setup.mEngine.TestEachValueInCell(0, above), -1);
+}
+
+TEST(PercentEngine, LargeCellsSortByValueThenCase) {
+    std::mt19937 random(31);
+    std::vector<double> values;
+    for (int i = 0; i < 6000; ++i) {
+        const int pick = std::uniform_int_distribution<int>(0, 5)(random);
+        values.push_back(pick == 0   ? 0.0
+                         : pick == 1 ? -0.0
+                         : pick == 2 ? std::uniform_int_distribution<int>(-5, 5)(random)
+                                     : std::uniform_real_distribution<double>(-1e6, 1e6)(random));
+    }
+    CPercentSetup setup(values);
+    const zo_CPercentAnalysisEngine::CCell* cell = setup.mEngine.GetCell(0);
+    ASSERT_TRUE(cell);
+    ASSERT_EQ(cell->mValues.size(), values.size());
+    for (size_t i = 1; i < cell->mValues.size(); ++i) {
+        const zo_CPercentAnalysisEngine::CValue& a = cell->mValues[i - 1];
+        const zo_CPercentAnalysisEngine::CValue& b = cell->mValues[i];
+        ASSERT_TRUE(a.mValue < b.mValue || (a.mValue == b.mValue && a.mCaseIndex < b.mCaseIndex)) << i;
+    }
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(setup.mEngine.GetPercentile(0, 0.5), (sorted[2999] + sorted[3000]) * 0.5);
 }
