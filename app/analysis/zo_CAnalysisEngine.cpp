@@ -337,18 +337,32 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
             double low = kNoLow;
             double high = kNoHigh;
             double sum = 0.0;
-            for (iterator->First(); !iterator->IsDone() && n < capacity; iterator->Next()) {
-                if (!iterator->IsNumber())
-                    continue;
-                const double x = iterator->GetDouble();
+            auto take = [&](double x) {
                 if (!std::isfinite(x))
-                    continue;
+                    return;
                 low = x < low ? x : low;
                 high = x > high ? x : high;
                 sum += x;
                 if (allWhole && x != std::trunc(x))
                     allWhole = false;
                 stored[n++] = x;
+            };
+            if (mSource->HasAttributeFormula(reference)) {
+                // A formula column reads faster by runs of cases than through its iterator.
+                constexpr int32_t kRun = 4096;
+                double run[kRun];
+                const auto count = static_cast<int32_t>(std::min<size_t>(capacity, INT32_MAX));
+                for (int32_t first = 0; first < mSource->GetCaseCount() && first < count; first += kRun) {
+                    const int32_t length = std::min({kRun, mSource->GetCaseCount() - first, count - first});
+                    mSource->GetCaseDoubles(first, length, reference, run);
+                    for (int32_t i = 0; i < length; ++i)
+                        take(run[i]);
+                }
+            } else {
+                for (iterator->First(); !iterator->IsDone() && n < capacity; iterator->Next()) {
+                    if (iterator->IsNumber())
+                        take(iterator->GetDouble());
+                }
             }
             if (n > 0) {
                 sums.SetCountAndSum(static_cast<int32_t>(n), sum);
