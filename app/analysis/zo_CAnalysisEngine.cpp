@@ -16,11 +16,15 @@ namespace {
 
 // The source codes an engine follows, in the order it subscribes to them.
 constexpr uint32_t kSourceCodes[] = {
-    zo_kSourceAttached,     zo_kSourceRemoved,     zo_kSourceChanged,       zo_kCaseValuesChanged,
-    zo_kCasesInserted,      zo_kCasesRemoved,      zo_kAttributesReplaced,  zo_kSelectionChanged,
-    zo_kAttributeInserted,  zo_kAttributeRemoved,  zo_kAttributeNameChanged, zo_kFilterChanged,
-    zan_kBracketBeginCode,  zan_kBracketEndCode,   zan_kNotifierDyingCode,
+    zo_kSourceAttached,    zo_kSourceRemoved,    zo_kSourceChanged,        zo_kCaseValuesChanged,
+    zo_kCasesInserted,     zo_kCasesRemoved,     zo_kAttributesReplaced,   zo_kSelectionChanged,
+    zo_kAttributeInserted, zo_kAttributeRemoved, zo_kAttributeNameChanged, zo_kFilterChanged,
+    zan_kBracketBeginCode, zan_kBracketEndCode,  zan_kNotifierDyingCode,
 };
+
+// The root's codes an engine on a client source follows.
+constexpr uint32_t kRootCodes[] = {zo_kCaseValuesChanged, zo_kCasesInserted, zo_kCasesRemoved,
+                                   zan_kNotifierDyingCode};
 
 bool IsStructural(uint32_t iCode) {
     return iCode == zo_kAttributesReplaced || iCode == zo_kSourceChanged || iCode == zo_kSourceRemoved ||
@@ -77,6 +81,7 @@ void zo_CAnalysisEngine::SetSource(zo_CCaseDataNode* iSource) {
         for (uint32_t code : kSourceCodes)
             ListenTo(mSource, code);
     }
+    PrivFollowRoot();
     BroadcastCode(zo_kSourceAttached);
 }
 
@@ -145,15 +150,28 @@ bool zo_CAnalysisEngine::IsReady() {
 
 void zo_CAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    if (IsFromRootOnly(ioNotification)) {
+        if (code == zan_kNotifierDyingCode) {
+            StopListeningToAll(mRoot);
+            mRoot = nullptr;
+        } else if (IsWholeColumnChange()) {
+            InvalidateStats();
+            BroadcastCode(zo_kCaseValuesChanged);
+        }
+        return;
+    }
     if (code == zan_kNotifierDyingCode) {
         if (mSource && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mSource)) {
             StopListeningToAll(mSource);
             mSource = nullptr;
+            PrivFollowRoot();
             InvalidateStats();
         }
         BroadcastCode(code);
         return;
     }
+    if (code == zo_kSourceAttached || code == zo_kSourceChanged || code == zo_kSourceRemoved)
+        PrivFollowRoot();
     if (IsStructural(code))
         PrivUnresolveAll();
     if (IsInBracket() && code != zan_kBracketEndCode) {
@@ -233,6 +251,25 @@ bool zo_CAnalysisEngine::IsWholeColumnChange() const {
     return registry && registry->HasAnyAggregate();
 }
 
+bool zo_CAnalysisEngine::IsFromRootOnly(const zan_CNotification& iNotification) const {
+    return mRoot && mRoot != mSource && iNotification.GetSender() == static_cast<zan_MNotifier*>(mRoot);
+}
+
+void zo_CAnalysisEngine::PrivFollowRoot() {
+    zo_CCaseDataNode* root = mSource ? mSource->GetRootSource(nullptr) : nullptr;
+    if (root == mSource)
+        root = nullptr;
+    if (root == mRoot)
+        return;
+    if (mRoot)
+        StopListeningToAll(mRoot);
+    mRoot = root;
+    if (mRoot) {
+        for (uint32_t code : kRootCodes)
+            ListenTo(mRoot, code);
+    }
+}
+
 bool zo_CAnalysisEngine::ResolveCopy(const zo_CAttributeReference& iReference,
                                      zo_CAttributeReference& oCopy) const {
     oCopy = iReference;
@@ -276,32 +313,62 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
     if (IsReady() && mSource->ResolveAttribute(reference) && reference.GetAttribute()) {
         std::unique_ptr<zo_CCaseIterator> iterator = mSource->NewValueIterator(reference);
         if (iterator) {
-            std::vector<double> values(static_cast<size_t>(std::max(0, mSource->GetCaseCount())));
+            // One buffer serves every engine, so that a million values do not map fresh pages each time;
+            // a computation that starts inside another (through a formula) takes its own.
+            static std::vector<double> sShared;
+            static bool sSharedInUse = false;
+            std::vector<double> own;
+            const bool shared = !sSharedInUse;
+            std::vector<double>& values = shared ? sShared : own;
+            sSharedInUse = sSharedInUse || shared;
+            struct SRelease {
+                bool mShared;
+                ~SRelease() {
+                    if (mShared)
+                        sSharedInUse = false;
+                }
+            } release{shared};
+            const auto capacity =
+                static_cast<size_t>(std::max({0, mSource->GetCaseCount(), iterator->GetCount()}));
+            if (values.size() < capacity)
+                values.resize(capacity);
+            double* stored = values.data();
             size_t n = 0;
             double low = kNoLow;
             double high = kNoHigh;
             double sum = 0.0;
-            for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
-                if (!iterator->IsNumber())
-                    continue;
-                const double x = iterator->GetDouble();
+            auto take = [&](double x) {
                 if (!std::isfinite(x))
-                    continue;
+                    return;
                 low = x < low ? x : low;
                 high = x > high ? x : high;
                 sum += x;
-                allWhole = allWhole && x == std::trunc(x);
-                if (n == values.size())
-                    values.push_back(x);
-                else
-                    values[n] = x;
-                ++n;
+                if (allWhole && x != std::trunc(x))
+                    allWhole = false;
+                stored[n++] = x;
+            };
+            if (mSource->HasAttributeFormula(reference)) {
+                // A formula column reads faster by runs of cases than through its iterator.
+                constexpr int32_t kRun = 4096;
+                double run[kRun];
+                const auto count = static_cast<int32_t>(std::min<size_t>(capacity, INT32_MAX));
+                for (int32_t first = 0; first < mSource->GetCaseCount() && first < count; first += kRun) {
+                    const int32_t length = std::min({kRun, mSource->GetCaseCount() - first, count - first});
+                    mSource->GetCaseDoubles(first, length, reference, run);
+                    for (int32_t i = 0; i < length; ++i)
+                        take(run[i]);
+                }
+            } else {
+                for (iterator->First(); !iterator->IsDone() && n < capacity; iterator->Next()) {
+                    if (iterator->IsNumber())
+                        take(iterator->GetDouble());
+                }
             }
             if (n > 0) {
                 sums.SetCountAndSum(static_cast<int32_t>(n), sum);
                 sums.SetLowHigh(low, high);
-                sums.SetSumOfSquares(zo_UAnalysis::SumSquaredDeviations(values.data(), static_cast<int64_t>(n),
-                                                                        sum / static_cast<double>(n)));
+                sums.SetSumOfSquares(zo_UAnalysis::SumSquaredDeviations(
+                    values.data(), static_cast<int64_t>(n), sum / static_cast<double>(n)));
             }
         }
         valid = true;

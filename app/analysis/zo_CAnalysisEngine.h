@@ -26,7 +26,9 @@ class zo_CNominalAnalysisEngine;
  * role swap, which exchanges roles 0 and 1. Streamed as the 'anen' level (one empty text); nothing else.
  * A source that dies (-102) is forgotten, with the results drawn from it.
  */
-class zo_CAnalysisEngine : public zan_LArchivable<zo_CAnalysisEngine>, public zan_MReceiver, public zan_MNotifier {
+class zo_CAnalysisEngine : public zan_LArchivable<zo_CAnalysisEngine>,
+                           public zan_MReceiver,
+                           public zan_MNotifier {
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CAnalysisEngine, zan_LArchivable<zo_CAnalysisEngine>, zan_FourCC("anen"))
 
@@ -111,19 +113,29 @@ protected:
     void InvalidateStats();
     /** Whether a 'Ccvl' changes values beyond the cases it names: the source has an aggregate formula. */
     [[nodiscard]] bool IsWholeColumnChange() const;
+    /**
+     * Whether the notification comes from the source's root through a client source. The engine hears
+     * the root's case changes because a client does not pass on those of cases it does not show, yet with
+     * an aggregate formula they change the values of every case.
+     */
+    [[nodiscard]] bool IsFromRootOnly(const zan_CNotification& iNotification) const;
     /** A copy of the reference resolved against the source by name; false when it does not resolve. */
-    [[nodiscard]] bool ResolveCopy(const zo_CAttributeReference& iReference, zo_CAttributeReference& oCopy) const;
+    [[nodiscard]] bool ResolveCopy(const zo_CAttributeReference& iReference,
+                                   zo_CAttributeReference& oCopy) const;
 
 private:
     void PrivEnsurePosition(int32_t iPosition);
     void PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::CUnivariateSums& oSums, bool& oAllWhole);
     void PrivUnresolveAll();
     void PrivCountValid();
+    void PrivFollowRoot();
 
     std::vector<zo_CAttributeReference> mAttributeRefs;
     std::vector<CAttributeStats> mAttributeStats;
     int32_t mValidRefCount = 0;
     uint32_t mDocumentKey;
     zo_CCaseDataNode* mSource = nullptr;
+    // The source's root when the source is a client, listened to for its case changes.
+    zo_CCaseDataNode* mRoot = nullptr;
     bool mRolesSwapped = false;
 };

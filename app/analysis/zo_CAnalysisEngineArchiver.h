@@ -18,7 +18,8 @@ public:
     [[nodiscard]] static zo_CAnalysisEngineArchiver& Instance();
 
     /** A new engine of the tag's creator, else of the fallback's; null when neither is registered. */
-    [[nodiscard]] std::unique_ptr<zo_CAnalysisEngine> CreateEngine(uint32_t iTag, uint32_t iDocumentKey) const {
+    [[nodiscard]] std::unique_ptr<zo_CAnalysisEngine> CreateEngine(uint32_t iTag,
+                                                                   uint32_t iDocumentKey) const {
         return Create(iTag, iDocumentKey);
     }
     /** The tag and the record; nothing for an engine whose tag is not registered. */

@@ -34,15 +34,18 @@ struct SStringHash {
 
 } // namespace
 
-bool zo_CNominalAnalysisEngine::CCategoryNameEqualsFunc::operator()(int32_t iCategory, const zan_CString& iName,
-                                                                   int32_t /*iCount*/, int32_t /*iSelected*/) {
+bool zo_CNominalAnalysisEngine::CCategoryNameEqualsFunc::operator()(int32_t iCategory,
+                                                                    const zan_CString& iName,
+                                                                    int32_t /*iCount*/,
+                                                                    int32_t /*iSelected*/) {
     if (!(iName == mName))
         return false;
     mResult = iCategory;
     return true;
 }
 
-zo_CNominalAnalysisEngine::zo_CNominalAnalysisEngine(uint32_t iDocumentKey) : zo_CAnalysisEngine(iDocumentKey) {}
+zo_CNominalAnalysisEngine::zo_CNominalAnalysisEngine(uint32_t iDocumentKey)
+    : zo_CAnalysisEngine(iDocumentKey) {}
 
 zo_CNominalAnalysisEngine::~zo_CNominalAnalysisEngine() = default;
 
@@ -102,6 +105,12 @@ bool zo_CNominalAnalysisEngine::IsReady() {
 
 void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    if (IsFromRootOnly(ioNotification)) {
+        if (code != zan_kNotifierDyingCode && IsWholeColumnChange())
+            PrivMarkStale();
+        zo_CAnalysisEngine::Receive(ioNotification);
+        return;
+    }
     const bool sourceDies = code == zan_kNotifierDyingCode && GetSource() &&
                             ioNotification.GetSender() == static_cast<zan_MNotifier*>(GetSource());
     zo_CAnalysisEngine::Receive(ioNotification);
@@ -298,7 +307,8 @@ std::unique_ptr<zo_CNominalCellNode> zo_CNominalAnalysisEngine::NewCellNode() {
 }
 
 std::unique_ptr<zo_CCaseIterator>
-zo_CNominalAnalysisEngine::NewCategoryCaseIterator(int32_t /*iCategory*/, const zo_CAttributeReference& /*iReference*/) {
+zo_CNominalAnalysisEngine::NewCategoryCaseIterator(int32_t /*iCategory*/,
+                                                   const zo_CAttributeReference& /*iReference*/) {
     return nullptr;
 }
 
@@ -368,8 +378,8 @@ void zo_CNominalAnalysisEngine::PrivCaseName(const zo_CAttributeReference& iRefe
         zo_ValueToTextDefault(value, oName);
 }
 
-void zo_CNominalAnalysisEngine::PrivCollectCategories(const zo_CAttributeReference& iReference,
-                                                      std::map<SNameKey, CCategoryTally, SNameKeyLess>& ioTally) {
+void zo_CNominalAnalysisEngine::PrivCollectCategories(
+    const zo_CAttributeReference& iReference, std::map<SNameKey, CCategoryTally, SNameKeyLess>& ioTally) {
     zo_CCaseDataNode* source = GetSource();
     const int32_t caseCount = std::max(0, source->GetCaseCount());
     mCaseCategories.assign(static_cast<size_t>(caseCount), -1);
@@ -433,7 +443,8 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(const zo_CAttributeReferen
     }
 }
 
-void zo_CNominalAnalysisEngine::PrivComputeCategories(const zo_CAttributeReference& iReference, bool& oChanged) {
+void zo_CNominalAnalysisEngine::PrivComputeCategories(const zo_CAttributeReference& iReference,
+                                                      bool& oChanged) {
     std::vector<zan_CString> previous;
     previous.reserve(mCategories.size());
     for (const CCategory& category : mCategories)

@@ -41,7 +41,8 @@ public:
     /** Answers true, storing the index, for the category whose name equals mName exactly. */
     class CCategoryNameEqualsFunc : public zo_UNominal::CTestCategoryFunc {
     public:
-        CCategoryNameEqualsFunc(const zan_CString& iName, int32_t& oResult) : mName(iName), mResult(oResult) {}
+        CCategoryNameEqualsFunc(const zan_CString& iName, int32_t& oResult)
+            : mName(iName), mResult(oResult) {}
         bool operator()(int32_t iCategory, const zan_CString& iName, int32_t iCount,
                         int32_t iSelectedCount) override;
 
@@ -101,8 +102,8 @@ public:
     /** A new cell node for this engine's categories, category not chosen; the caller owns it. */
     [[nodiscard]] std::unique_ptr<zo_CNominalCellNode> NewCellNode();
     /** No per-category iterator: null. */
-    [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCategoryCaseIterator(int32_t iCategory,
-                                                                            const zo_CAttributeReference& iReference);
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
+    NewCategoryCaseIterator(int32_t iCategory, const zo_CAttributeReference& iReference);
     [[nodiscard]] int32_t CountCategoryValues(int32_t iCategory, const zo_CAttributeReference& iReference);
 
     /**

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-zo_CNominalCellNode::zo_CNominalCellNode(zo_CNominalAnalysisEngine& iEngine) : zo_CAnalysisCellNode(iEngine) {}
+zo_CNominalCellNode::zo_CNominalCellNode(zo_CNominalAnalysisEngine& iEngine)
+    : zo_CAnalysisCellNode(iEngine) {}
 
 zo_CNominalCellNode::~zo_CNominalCellNode() = default;
 
@@ -66,7 +67,8 @@ int32_t zo_CNominalCellNode::GetValueCount(const zo_CAttributeReference& iRefere
     return zo_CAnalysisCellNode::GetValueCount(iReference);
 }
 
-std::unique_ptr<zo_CCaseIterator> zo_CNominalCellNode::NewValueIterator(const zo_CAttributeReference& iReference) {
+std::unique_ptr<zo_CCaseIterator>
+zo_CNominalCellNode::NewValueIterator(const zo_CAttributeReference& iReference) {
     if (!GetSource())
         return nullptr;
     if (PassesAllCases())

@@ -10,6 +10,7 @@
 #include "app/formula/zo_UFunctionLibrary.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -28,13 +29,68 @@ bool ValueLess(const zo_CPercentAnalysisEngine::CValue& iA, const zo_CPercentAna
     return iA.mCaseIndex < iB.mCaseIndex;
 }
 
+// The order of ValueLess as one unsigned key: -0 and +0 alike, negatives reversed below the positives.
+uint64_t SortKey(double iValue) {
+    const uint64_t bits = std::bit_cast<uint64_t>(iValue == 0.0 ? 0.0 : iValue);
+    return (bits >> 63) != 0 ? ~bits : bits | (uint64_t{1} << 63);
+}
+
+/**
+ * Sorts values that stand in case order into ValueLess order: a stable radix sort on the value's key,
+ * which keeps equal values in case order, for large cells; a comparison sort for small ones.
+ */
+void SortValues(std::vector<zo_CPercentAnalysisEngine::CValue>& ioValues) {
+    constexpr size_t kSmall = 2048;
+    if (ioValues.size() < kSmall) {
+        std::sort(ioValues.begin(), ioValues.end(), ValueLess);
+        return;
+    }
+    constexpr int kBits = 11;
+    constexpr int kPasses = 6;
+    constexpr size_t kBuckets = size_t{1} << kBits;
+    std::vector<std::array<uint32_t, kBuckets>> counts(kPasses);
+    for (auto& pass : counts)
+        pass.fill(0);
+    for (const zo_CPercentAnalysisEngine::CValue& value : ioValues) {
+        const uint64_t key = SortKey(value.mValue);
+        for (int pass = 0; pass < kPasses; ++pass)
+            ++counts[static_cast<size_t>(pass)][(key >> (pass * kBits)) & (kBuckets - 1)];
+    }
+    // A buffer kept for the next sort: a million values do not map fresh pages each time.
+    static std::vector<zo_CPercentAnalysisEngine::CValue> sScratch;
+    std::vector<zo_CPercentAnalysisEngine::CValue> scratch;
+    scratch.swap(sScratch);
+    scratch.resize(ioValues.size());
+    std::vector<zo_CPercentAnalysisEngine::CValue>* from = &ioValues;
+    std::vector<zo_CPercentAnalysisEngine::CValue>* to = &scratch;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        std::array<uint32_t, kBuckets>& count = counts[static_cast<size_t>(pass)];
+        const uint64_t first = (SortKey((*from)[0].mValue) >> (pass * kBits)) & (kBuckets - 1);
+        if (count[first] == ioValues.size())
+            continue;
+        uint32_t position = 0;
+        for (uint32_t& slot : count) {
+            const uint32_t n = slot;
+            slot = position;
+            position += n;
+        }
+        for (const zo_CPercentAnalysisEngine::CValue& value : *from)
+            (*to)[count[(SortKey(value.mValue) >> (pass * kBits)) & (kBuckets - 1)]++] = value;
+        std::swap(from, to);
+    }
+    if (from != &ioValues)
+        ioValues.swap(scratch);
+    sScratch.swap(scratch);
+}
+
 /** Appends each value to its cell and notes where it went. */
 class PlaceAValueInCellFunc : public zo_UAnalysis::CDoToEachValueFunc {
 public:
-    PlaceAValueInCellFunc(std::vector<zo_CPercentAnalysisEngine::CCell>& ioCells, std::vector<int32_t>& ioCaseCell,
-                          std::vector<double>& ioCaseValue)
+    PlaceAValueInCellFunc(std::vector<zo_CPercentAnalysisEngine::CCell>& ioCells,
+                          std::vector<int32_t>& ioCaseCell, std::vector<double>& ioCaseValue)
         : mCells(ioCells), mCaseCell(ioCaseCell), mCaseValue(ioCaseValue) {}
-    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t iCase, bool iSelected) override {
+    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t iCase,
+                    bool iSelected) override {
         if (iCell < 0 || iCell >= static_cast<int32_t>(mCells.size()))
             return;
         mCells[static_cast<size_t>(iCell)].mValues.push_back({iCase, iValue, iSelected});
@@ -52,7 +108,8 @@ private:
 
 } // namespace
 
-zo_CPercentAnalysisEngine::zo_CPercentAnalysisEngine(uint32_t iDocumentKey) : zo_CUnivariateAE(iDocumentKey) {}
+zo_CPercentAnalysisEngine::zo_CPercentAnalysisEngine(uint32_t iDocumentKey)
+    : zo_CUnivariateAE(iDocumentKey) {}
 
 zo_CPercentAnalysisEngine::~zo_CPercentAnalysisEngine() = default;
 
@@ -68,6 +125,12 @@ void zo_CPercentAnalysisEngine::SetAttributes(const std::vector<zo_CAttributeRef
 
 void zo_CPercentAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    if (IsFromRootOnly(ioNotification)) {
+        if (code != zan_kNotifierDyingCode && IsWholeColumnChange())
+            mCellsValid = false;
+        zo_CUnivariateAE::Receive(ioNotification);
+        return;
+    }
     switch (code) {
     case zan_kBracketBeginCode:
     case zan_kBracketEndCode:
@@ -80,7 +143,8 @@ void zo_CPercentAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         break;
     case zo_kCaseValuesChanged: {
         const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
-        if (mCellsValid && change && !IsWholeColumnChange() && change->GetFirst() >= 0 && change->GetCount() >= 0 &&
+        if (mCellsValid && change && !IsWholeColumnChange() && change->GetFirst() >= 0 &&
+            change->GetCount() >= 0 &&
             static_cast<int64_t>(mPending.size()) + change->GetCount() <= PendingLimit(GetCaseCount())) {
             for (int32_t i = 0; i < change->GetCount(); ++i)
                 mPending.push_back(change->GetFirst() + i);
@@ -148,10 +212,15 @@ void zo_CPercentAnalysisEngine::PrivBuildAll() {
     const auto caseCount = static_cast<size_t>(std::max(0, GetCaseCount()));
     mCaseCell.assign(caseCount, -1);
     mCaseValue.assign(caseCount, zo_UAnalysis::kMissing);
+    for (int32_t i = 0; i < cellCount; ++i) {
+        const int32_t expected =
+            engine && !engine->HasNoCategories() ? engine->GetCellCaseCount(i) : GetCaseCount();
+        mCells[static_cast<size_t>(i)].mValues.reserve(static_cast<size_t>(std::max(0, expected)));
+    }
     PlaceAValueInCellFunc place(mCells, mCaseCell, mCaseValue);
     VisitSourceValues(place);
     for (CCell& cell : mCells) {
-        std::sort(cell.mValues.begin(), cell.mValues.end(), ValueLess);
+        SortValues(cell.mValues);
         PrivFinishCell(cell);
     }
     mPending.clear();
@@ -278,8 +347,9 @@ double zo_CPercentAnalysisEngine::GetUpperAdjacentValue(int32_t iCell, double iB
     const CCell* cell = PrivCell(iCell);
     if (!cell)
         return zo_UAnalysis::kMissing;
-    const auto at = std::upper_bound(cell->mValues.begin(), cell->mValues.end(), iBound,
-                                     [](double iValue, const CValue& iEntry) { return iValue < iEntry.mValue; });
+    const auto at =
+        std::upper_bound(cell->mValues.begin(), cell->mValues.end(), iBound,
+                         [](double iValue, const CValue& iEntry) { return iValue < iEntry.mValue; });
     return at == cell->mValues.begin() ? zo_UAnalysis::kMissing : (at - 1)->mValue;
 }
 
@@ -287,8 +357,9 @@ double zo_CPercentAnalysisEngine::GetLowerAdjacentValue(int32_t iCell, double iB
     const CCell* cell = PrivCell(iCell);
     if (!cell)
         return zo_UAnalysis::kMissing;
-    const auto at = std::lower_bound(cell->mValues.begin(), cell->mValues.end(), iBound,
-                                     [](const CValue& iEntry, double iValue) { return iEntry.mValue < iValue; });
+    const auto at =
+        std::lower_bound(cell->mValues.begin(), cell->mValues.end(), iBound,
+                         [](const CValue& iEntry, double iValue) { return iEntry.mValue < iValue; });
     return at == cell->mValues.end() ? zo_UAnalysis::kMissing : at->mValue;
 }
 
@@ -326,8 +397,8 @@ void zo_CPercentAnalysisEngine::PrivVisitPoints(int32_t iCell, zo_UAnalysis::CDo
     const auto n = static_cast<int32_t>(cell->mValues.size());
     for (int32_t i = 1; i <= n; ++i) {
         const CValue& value = cell->mValues[static_cast<size_t>(i - 1)];
-        iFunc(value.mValue, iPosition(i, n), iCell, GetLegendCategoryOfCase(value.mCaseIndex), value.mCaseIndex,
-              value.mSelected);
+        iFunc(value.mValue, iPosition(i, n), iCell, GetLegendCategoryOfCase(value.mCaseIndex),
+              value.mCaseIndex, value.mSelected);
     }
 }
 
@@ -359,8 +430,8 @@ void zo_CPercentAnalysisEngine::DoToEachPercentilePointInCell(int32_t iCell,
     PrivVisitPoints(iCell, iFunc, PercentilePosition);
 }
 
-void zo_CPercentAnalysisEngine::DoToEachNormalScorePointInCell(int32_t iCell,
-                                                               zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
+void zo_CPercentAnalysisEngine::DoToEachNormalScorePointInCell(
+    int32_t iCell, zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
     PrivVisitPoints(iCell, iFunc, NormalScore);
 }
 
@@ -374,7 +445,8 @@ void zo_CPercentAnalysisEngine::DoToEachNormalScorePoint(zo_UAnalysis::CDoToEach
         DoToEachNormalScorePointInCell(cell, iFunc);
 }
 
-int32_t zo_CPercentAnalysisEngine::TestEachValueInCell(int32_t iCell, zo_UAnalysis::CTestEachValueFunc& iFunc) {
+int32_t zo_CPercentAnalysisEngine::TestEachValueInCell(int32_t iCell,
+                                                       zo_UAnalysis::CTestEachValueFunc& iFunc) {
     const CCell* cell = PrivCell(iCell);
     if (!cell)
         return -1;

@@ -70,8 +70,10 @@ public:
     /** The case of the first value below low or above high that passes; -1 when none. */
     [[nodiscard]] int32_t FindValueOutside(int32_t iCell, double iLow, double iHigh,
                                            zo_UAnalysis::CTestEachValueFunc& iFunc);
-    [[nodiscard]] int32_t FindPercentilePointInCell(int32_t iCell, zo_UAnalysis::CTestEachPairedValueFunc& iFunc);
-    [[nodiscard]] int32_t FindNormalScorePointInCell(int32_t iCell, zo_UAnalysis::CTestEachPairedValueFunc& iFunc);
+    [[nodiscard]] int32_t FindPercentilePointInCell(int32_t iCell,
+                                                    zo_UAnalysis::CTestEachPairedValueFunc& iFunc);
+    [[nodiscard]] int32_t FindNormalScorePointInCell(int32_t iCell,
+                                                     zo_UAnalysis::CTestEachPairedValueFunc& iFunc);
     [[nodiscard]] int32_t FindPercentilePoint(zo_UAnalysis::CTestEachPairedValueFunc& iFunc);
     [[nodiscard]] int32_t FindNormalScorePoint(zo_UAnalysis::CTestEachPairedValueFunc& iFunc);
 

@@ -17,8 +17,8 @@ std::unique_ptr<zo_CAnalysisEngine> zo_CUnivariateAE::Create(uint32_t iDocumentK
 void zo_CUnivariateAE::SetAttributes(const std::vector<zo_CAttributeReference>& iReferences,
                                      const std::vector<bool>& iCategorical) {
     zo_CCellAnalysisEngine::SetAttributes(iReferences, iCategorical);
-    const bool numericAtOne =
-        iReferences.size() > 1 && iReferences[1].IsResolved() && !(iCategorical.size() > 1 && iCategorical[1]);
+    const bool numericAtOne = iReferences.size() > 1 && iReferences[1].IsResolved() &&
+                              !(iCategorical.size() > 1 && iCategorical[1]);
     SetRolesSwapped(numericAtOne);
 }
 

@@ -88,7 +88,8 @@ public:
     class CDoToEachValueFunc {
     public:
         virtual ~CDoToEachValueFunc() = default;
-        virtual void operator()(double iValue, int32_t iCell, int32_t iLegend, int32_t iCase, bool iSelected) = 0;
+        virtual void operator()(double iValue, int32_t iCell, int32_t iLegend, int32_t iCase,
+                                bool iSelected) = 0;
     };
     /** A test of one value: (value, cell, case index, selected); true stops the walk. */
     class CTestEachValueFunc {

@@ -43,7 +43,9 @@ public:
     void SetLastSetIndex(int16_t iIndex) { mLastSetIndex = iIndex; }
 
     /** Whether the index names one of count formulas. */
-    [[nodiscard]] static bool IsInRange(int16_t iIndex, int16_t iCount) { return iIndex >= 0 && iIndex < iCount; }
+    [[nodiscard]] static bool IsInRange(int16_t iIndex, int16_t iCount) {
+        return iIndex >= 0 && iIndex < iCount;
+    }
 
 protected:
     int16_t mLastSetIndex = kNoFormula;

@@ -85,8 +85,12 @@ public:
     std::function<void(uint32_t)> mHook;
 };
 
-inline zo_CAttributeValue Num(double iValue) { return formula_test::Num(iValue); }
-inline zo_CAttributeValue Text(const char* iText) { return formula_test::Text(iText); }
+inline zo_CAttributeValue Num(double iValue) {
+    return formula_test::Num(iValue);
+}
+inline zo_CAttributeValue Text(const char* iText) {
+    return formula_test::Text(iText);
+}
 
 /** A collection with named attributes; values are set per case. */
 class CTestCollection {

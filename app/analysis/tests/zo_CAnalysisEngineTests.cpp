@@ -65,10 +65,13 @@ TEST(AnalysisEngineArchiver, EveryTagRoundTripsWithItsLevels) {
             expected.push_back(Code(level));
         EXPECT_EQ(LevelIDs(*engine), expected);
         for (bool swap : {true, false}) {
-            const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { archiver.WriteEngine(s, *engine); }, swap);
+            const Bytes bytes =
+                CaptureBytes([&](zan_CWriteStream& s) { archiver.WriteEngine(s, *engine); }, swap);
             EXPECT_EQ(static_cast<int32_t>(bytes.size()), archiver.GetWrittenSize(*engine));
             std::unique_ptr<zo_CAnalysisEngine> read;
-            EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { archiver.ReadEngine(s, 1, read); }, swap), 0);
+            EXPECT_EQ(ReadBytes(
+                          bytes, [&](zan_CReadStream& s) { archiver.ReadEngine(s, 1, read); }, swap),
+                      0);
             ASSERT_TRUE(read);
             EXPECT_EQ(read->GetArchiveID(), Code(test.mTag));
         }
@@ -78,7 +81,8 @@ TEST(AnalysisEngineArchiver, EveryTagRoundTripsWithItsLevels) {
 TEST(AnalysisEngineArchiver, BaseRecordIsOneEmptyText) {
     EnsureRegistered();
     zo_CAnalysisEngine engine(0);
-    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { zo_CAnalysisEngineArchiver::Instance().WriteEngine(s, engine); });
+    const Bytes bytes = CaptureBytes(
+        [&](zan_CWriteStream& s) { zo_CAnalysisEngineArchiver::Instance().WriteEngine(s, engine); });
     // Tag 'anen'; record: u16 0, one level; header 'anen' with size 1; body: the empty text's length byte.
     const Bytes expected = {'a', 'n', 'e', 'n', 0, 0, 0, 1, 'a', 'n', 'e', 'n', 0, 1, 0};
     EXPECT_EQ(bytes, expected);
@@ -125,7 +129,8 @@ protected:
 TEST_F(AnalysisEngineOnCollection, StatisticsCountFiniteValuesOnly) {
     const double inf = std::numeric_limits<double>::infinity();
     const zo_CAttributeReference x = mCollection.AddNumbers("x", {1, 2, std::nan(""), inf, 4});
-    const zo_CAttributeReference t = mCollection.AddValues("t", {Text("a"), Num(inf), Num(-inf), {}, Text("2")});
+    const zo_CAttributeReference t =
+        mCollection.AddValues("t", {Text("a"), Num(inf), Num(-inf), {}, Text("2")});
     const zo_CAttributeReference h = mCollection.AddNumbers("h", {2.0, 3.5, -2.0, 0.0, 1.0});
     zo_CAnalysisEngine engine(0);
     Attach(engine, {x, t, h});

@@ -23,7 +23,8 @@ class CVisits : public zo_UAnalysis::CDoToEachValueFunc {
 public:
     void operator()(double iValue, int32_t iCell, int32_t iLegend, int32_t iCase, bool iSelected) override {
         char text[64];
-        std::snprintf(text, sizeof text, "%d:%g@%d/%d%s", iCase, iValue, iCell, iLegend, iSelected ? "*" : "");
+        std::snprintf(text, sizeof text, "%d:%g@%d/%d%s", iCase, iValue, iCell, iLegend,
+                      iSelected ? "*" : "");
         mText += (mText.empty() ? "" : " ") + std::string(text);
     }
     std::string mText;
@@ -35,8 +36,9 @@ std::vector<std::pair<std::string, int>> Levels(const Bytes& iRecord) {
     const int count = iRecord[2] << 8 | iRecord[3];
     for (int i = 0; i < count; ++i) {
         const size_t at = 4 + 6 * static_cast<size_t>(i);
-        levels.emplace_back(std::string(iRecord.begin() + static_cast<long>(at), iRecord.begin() + static_cast<long>(at) + 4),
-                            iRecord[at + 4] << 8 | iRecord[at + 5]);
+        levels.emplace_back(
+            std::string(iRecord.begin() + static_cast<long>(at), iRecord.begin() + static_cast<long>(at) + 4),
+            iRecord[at + 4] << 8 | iRecord[at + 5]);
     }
     return levels;
 }
@@ -99,6 +101,12 @@ TEST(CellAnalysisEngine, CategoryEnginesAreHeardOnceAndDroppedWhenTheyGo) {
     EXPECT_EQ(engine.GetListenCount(nominal.get()), 3);
     EXPECT_EQ(engine.GetCellCount(), 2);
     EXPECT_EQ(engine.GetMaxCellCaseCount(), 2);
+
+    zo_CNominalAnalysisEngine replacement(0);
+    replacement.SetSource(data.Get());
+    engine.SetCategoryEngine(1, &replacement);
+    EXPECT_EQ(engine.GetListenCount(nominal.get()), 0) << "a replaced category engine is no longer heard";
+    engine.SetCategoryEngine(1, nominal.get());
 
     CTrace trace(engine, {"Aech", "NMcc"});
     trace.ListenToDying(engine);
@@ -169,7 +177,8 @@ TEST(DistributionEngine, KeepsTheUnivariateRolesAndAnEmptyLevel) {
     EXPECT_TRUE(role0 == x);
 
     const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { engine.Write(s); });
-    EXPECT_EQ(Levels(bytes), (std::vector<std::pair<std::string, int>>{{"anen", 1}, {"Acel", 4}, {"anuv", 0}, {"Adis", 0}}));
+    EXPECT_EQ(Levels(bytes),
+              (std::vector<std::pair<std::string, int>>{{"anen", 1}, {"Acel", 4}, {"anuv", 0}, {"Adis", 0}}));
     EXPECT_EQ(static_cast<int32_t>(bytes.size()), engine.GetStreamedSize());
 
     // A record without the 'Adis' level reads.
@@ -183,7 +192,8 @@ TEST(CellAnalysisEngine, CellLevelStreamsThePositionAndRefusesAShortOne) {
     EnsureRegistered();
     zo_CCellCountAnalysisEngine engine(0);
     const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { engine.Write(s); });
-    EXPECT_EQ(Levels(bytes), (std::vector<std::pair<std::string, int>>{{"anen", 1}, {"Acel", 4}, {"ancc", 0}}));
+    EXPECT_EQ(Levels(bytes),
+              (std::vector<std::pair<std::string, int>>{{"anen", 1}, {"Acel", 4}, {"ancc", 0}}));
     // Bodies: the empty text, then the cell position -1.
     EXPECT_EQ(Bytes(bytes.end() - 5, bytes.end()), (Bytes{0x00, 0xFF, 0xFF, 0xFF, 0xFF}));
 
@@ -194,14 +204,15 @@ TEST(CellAnalysisEngine, CellLevelStreamsThePositionAndRefusesAShortOne) {
     EXPECT_EQ(read.GetCellPosition(), -255);
 
     // The 'Acel' level claims 2 bytes.
-    const Bytes shortLevel = {0, 0, 0, 3, 'a', 'n', 'e', 'n', 0, 1, 'A', 'c', 'e', 'l', 0, 2,
-                              'a', 'n', 'c', 'c', 0, 0, 0x00, 0xFF, 0xFF};
+    const Bytes shortLevel = {0,   0, 0, 3,   'a', 'n', 'e', 'n', 0, 1,    'A',  'c', 'e',
+                              'l', 0, 2, 'a', 'n', 'c', 'c', 0,   0, 0x00, 0xFF, 0xFF};
     std::unique_ptr<zo_CAnalysisEngine> damaged;
     Bytes tagged = {'a', 'n', 'c', 'c'};
     tagged.insert(tagged.end(), shortLevel.begin(), shortLevel.end());
-    EXPECT_THROW(ReadBytes(tagged, [&](zan_CReadStream& s) {
-                     zo_CAnalysisEngineArchiver::Instance().ReadEngine(s, 0, damaged);
-                 }),
+    EXPECT_THROW(ReadBytes(tagged,
+                           [&](zan_CReadStream& s) {
+                               zo_CAnalysisEngineArchiver::Instance().ReadEngine(s, 0, damaged);
+                           }),
                  zan_XFormatError);
     EXPECT_TRUE(damaged) << "the caller holds the engine made before its record failed";
 }

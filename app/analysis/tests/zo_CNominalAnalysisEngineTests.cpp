@@ -24,7 +24,8 @@ std::string Categories(zo_CNominalAnalysisEngine& iEngine) {
     for (int32_t i = 0; i < iEngine.GetCategoryCount(); ++i) {
         zan_CString name;
         iEngine.GetCategoryName(i, name);
-        text += (text.empty() ? "" : " ") + name.ToStdString() + ":" + std::to_string(iEngine.GetCellCount(i));
+        text +=
+            (text.empty() ? "" : " ") + name.ToStdString() + ":" + std::to_string(iEngine.GetCellCount(i));
     }
     return text;
 }
@@ -65,7 +66,8 @@ TEST_F(NominalEngine, NamesAndKindsThatFormOneCategory) {
         {{Text("1"), Text("1.0"), Text("01")}, "1:3"},
         {{Text("abc"), Text("ABC"), Text("ab")}, "ab:1 abc:2"},
         {{formula_test::Bool(true), formula_test::Bool(false), {}}, "false:1 true:1"},
-        {{Text("#Missing value#"), Text("\xC3\xA9t\xC3\xA9"), Text("zeta")}, "\xC3\xA9t\xC3\xA9:1 #Missing value#:1 zeta:1"},
+        {{Text("#Missing value#"), Text("\xC3\xA9t\xC3\xA9"), Text("zeta")},
+         "\xC3\xA9t\xC3\xA9:1 #Missing value#:1 zeta:1"},
         {{Text("nan"), Text("1e999"), Text("5")}, "5:1 1e999:1 nan:1"},
         {{{}, Text(""), {}}, ""},
     };
@@ -96,7 +98,8 @@ TEST_F(NominalEngine, EmptyValuesBelongToNoCategory) {
     struct CCount : zo_UNominal::CDoToEachCategoryFunc {
         int& mCalls;
         explicit CCount(int& ioCalls) : mCalls(ioCalls) {}
-        void operator()(int32_t iCategory, const zan_CString& iName, int32_t iCount, int32_t iSelected) override {
+        void operator()(int32_t iCategory, const zan_CString& iName, int32_t iCount,
+                        int32_t iSelected) override {
             EXPECT_EQ(iCategory, 0);
             EXPECT_TRUE(iName.IsEmpty());
             EXPECT_EQ(iCount + iSelected, 0);
@@ -152,8 +155,10 @@ TEST_F(NominalEngine, ChiSquare) {
     names[59] = "";
     Attach(data, data.AddTexts("g", names));
     // Counts 10, 20, 29 and one empty case: the expected counts use the 59 counted cases.
-    EXPECT_NEAR(mEngine.GetChiSquare(), (std::pow(10 - 59 / 3.0, 2) + std::pow(20 - 59 / 3.0, 2) +
-                                         std::pow(29 - 59 / 3.0, 2)) / (59 / 3.0), 1e-12);
+    EXPECT_NEAR(mEngine.GetChiSquare(),
+                (std::pow(10 - 59 / 3.0, 2) + std::pow(20 - 59 / 3.0, 2) + std::pow(29 - 59 / 3.0, 2)) /
+                    (59 / 3.0),
+                1e-12);
 }
 
 TEST_F(NominalEngine, ChiSquareOfEvenCounts) {
@@ -229,6 +234,26 @@ TEST_F(NominalEngine, ACellNodeShowsItsCategoryToFormulas) {
     mEngine.SetSource(other.Get());
     EXPECT_EQ(trace.Joined(), "Csrm Csin");
     EXPECT_EQ(node->GetSource(), other.Get());
+}
+
+TEST(NominalCellNode, ForgetsAnEngineOrSourceThatGoes) {
+    auto data = std::make_unique<CTestCollection>(3);
+    const zo_CAttributeReference g = data->AddTexts("g", {"a", "b", "a"});
+    auto engine = std::make_unique<zo_CNominalAnalysisEngine>(0);
+    engine->SetSource(data->Get());
+    engine->SetCategoryAttribute(g);
+    std::unique_ptr<zo_CNominalCellNode> node = engine->NewCellNode();
+    node->SetCategory(0);
+    EXPECT_EQ(node->GetCaseCount(), 2);
+    data.reset();
+    EXPECT_EQ(node->GetSource(), nullptr);
+    EXPECT_EQ(node->GetCaseCount(), 0);
+    EXPECT_EQ(engine->GetSource(), nullptr);
+    EXPECT_EQ(engine->GetCategoryCount(), 0);
+    engine.reset();
+    EXPECT_EQ(node->GetEngine(), nullptr);
+    EXPECT_TRUE(node->PassesAllCases());
+    EXPECT_EQ(node->GetParentCaseCount(), 0);
 }
 
 TEST(FormulaList, DefaultsOfTheMixIn) {

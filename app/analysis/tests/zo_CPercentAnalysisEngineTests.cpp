@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 using namespace analysis_test;
 
@@ -48,8 +50,8 @@ public:
 /** Collects (value, position) pairs. */
 class CPoints : public zo_UAnalysis::CDoToEachPairedValueFunc {
 public:
-    void operator()(double iValue, double iPosition, int32_t /*iCell*/, int32_t /*iLegend*/, int32_t /*iCase*/,
-                    bool /*iSelected*/) override {
+    void operator()(double iValue, double iPosition, int32_t /*iCell*/, int32_t /*iLegend*/,
+                    int32_t /*iCase*/, bool /*iSelected*/) override {
         mValues.push_back(iValue);
         mPositions.push_back(iPosition);
     }
@@ -66,9 +68,15 @@ TEST(PercentEngine, Percentiles) {
         double mPercentile;
     };
     const SCase cases[] = {
-        {{4, 1, 3, 2}, 0.5, 2.5}, {{4, 1, 3, 2}, 0.25, 1.5}, {{4, 1, 3, 2}, 0.75, 3.5},
-        {{4, 1, 3, 2}, 0.0, 1.0}, {{4, 1, 3, 2}, 1.0, 4.0},  {{1, 2, 3, 4, 5, 6, 7}, 0.25, 2.0},
-        {{7, 6, 5, 4, 3, 2, 1}, 0.5, 4.0}, {{1, 2, 3, 4, 5, 6, 7}, 0.75, 6.0}, {{5}, 0.1, 5.0},
+        {{4, 1, 3, 2}, 0.5, 2.5},
+        {{4, 1, 3, 2}, 0.25, 1.5},
+        {{4, 1, 3, 2}, 0.75, 3.5},
+        {{4, 1, 3, 2}, 0.0, 1.0},
+        {{4, 1, 3, 2}, 1.0, 4.0},
+        {{1, 2, 3, 4, 5, 6, 7}, 0.25, 2.0},
+        {{7, 6, 5, 4, 3, 2, 1}, 0.5, 4.0},
+        {{1, 2, 3, 4, 5, 6, 7}, 0.75, 6.0},
+        {{5}, 0.1, 5.0},
         {{1, 2, 3, 4, 5, 6, 7, 8}, 0.25, 2.5},
     };
     for (const SCase& test : cases) {
@@ -160,7 +168,9 @@ TEST(PercentEngine, CellsFollowTheCategories) {
     EXPECT_EQ(setup.mEngine.GetPercentile(0, 0.5), 1.5);
     EXPECT_EQ(setup.mEngine.GetPercentile(1, 0.5), 4.0);
     struct CIsNamed : zo_UNominal::CTestCategoryFunc {
-        bool operator()(int32_t, const zan_CString& iName, int32_t, int32_t) override { return iName == zan_CString("b"); }
+        bool operator()(int32_t, const zan_CString& iName, int32_t, int32_t) override {
+            return iName == zan_CString("b");
+        }
     } named;
     EXPECT_EQ(setup.mEngine.FindCell(named), 1);
     struct CAbove : zo_UAnalysis::CTestEachValueFunc {
@@ -169,4 +179,28 @@ TEST(PercentEngine, CellsFollowTheCategories) {
     EXPECT_EQ(setup.mEngine.TestEachValueInCell(1, above), 2);
     EXPECT_EQ(setup.mEngine.FindValueOutside(1, 3.5, 4.5, above), 0);
     EXPECT_EQ(setup.mEngine.TestEachValueInCell(0, above), -1);
+}
+
+TEST(PercentEngine, LargeCellsSortByValueThenCase) {
+    std::mt19937 random(31);
+    std::vector<double> values;
+    for (int i = 0; i < 6000; ++i) {
+        const int pick = std::uniform_int_distribution<int>(0, 5)(random);
+        values.push_back(pick == 0   ? 0.0
+                         : pick == 1 ? -0.0
+                         : pick == 2 ? std::uniform_int_distribution<int>(-5, 5)(random)
+                                     : std::uniform_real_distribution<double>(-1e6, 1e6)(random));
+    }
+    CPercentSetup setup(values);
+    const zo_CPercentAnalysisEngine::CCell* cell = setup.mEngine.GetCell(0);
+    ASSERT_TRUE(cell);
+    ASSERT_EQ(cell->mValues.size(), values.size());
+    for (size_t i = 1; i < cell->mValues.size(); ++i) {
+        const zo_CPercentAnalysisEngine::CValue& a = cell->mValues[i - 1];
+        const zo_CPercentAnalysisEngine::CValue& b = cell->mValues[i];
+        ASSERT_TRUE(a.mValue < b.mValue || (a.mValue == b.mValue && a.mCaseIndex < b.mCaseIndex)) << i;
+    }
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(setup.mEngine.GetPercentile(0, 0.5), (sorted[2999] + sorted[3000]) * 0.5);
 }

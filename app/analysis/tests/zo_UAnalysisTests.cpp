@@ -139,7 +139,8 @@ TEST(UnivariateSums, AgreeWithTheFunctionLibrary) {
         {2, 4, 4, 4, 5, 5, 7, 9}, {1e9 + 1, 1e9 + 2, 1e9 + 3}, {-3.25, 0.5, 12.75, 1e-3}, {7}};
     for (const std::vector<double>& sample : samples) {
         const zo_UAnalysis::CUnivariateSums ours = Filled(sample);
-        const zo_UFunctionLibrary::SUnivariateSums theirs = zo_UFunctionLibrary::ComputeUnivariateSums(sample);
+        const zo_UFunctionLibrary::SUnivariateSums theirs =
+            zo_UFunctionLibrary::ComputeUnivariateSums(sample);
         EXPECT_EQ(ours.mCount, theirs.mCount);
         EXPECT_EQ(ours.mSum, theirs.mSum);
         EXPECT_EQ(ours.GetMean(), theirs.mMean);
