@@ -22,6 +22,9 @@ constexpr uint32_t kSourceCodes[] = {
     zan_kBracketBeginCode,  zan_kBracketEndCode,   zan_kNotifierDyingCode,
 };
 
+// The root's codes an engine on a client source follows.
+constexpr uint32_t kRootCodes[] = {zo_kCaseValuesChanged, zo_kCasesInserted, zo_kCasesRemoved, zan_kNotifierDyingCode};
+
 bool IsStructural(uint32_t iCode) {
     return iCode == zo_kAttributesReplaced || iCode == zo_kSourceChanged || iCode == zo_kSourceRemoved ||
            iCode == zo_kAttributeRemoved;
@@ -77,6 +80,7 @@ void zo_CAnalysisEngine::SetSource(zo_CCaseDataNode* iSource) {
         for (uint32_t code : kSourceCodes)
             ListenTo(mSource, code);
     }
+    PrivFollowRoot();
     BroadcastCode(zo_kSourceAttached);
 }
 
@@ -145,15 +149,28 @@ bool zo_CAnalysisEngine::IsReady() {
 
 void zo_CAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    if (IsFromRootOnly(ioNotification)) {
+        if (code == zan_kNotifierDyingCode) {
+            StopListeningToAll(mRoot);
+            mRoot = nullptr;
+        } else if (IsWholeColumnChange()) {
+            InvalidateStats();
+            BroadcastCode(zo_kCaseValuesChanged);
+        }
+        return;
+    }
     if (code == zan_kNotifierDyingCode) {
         if (mSource && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mSource)) {
             StopListeningToAll(mSource);
             mSource = nullptr;
+            PrivFollowRoot();
             InvalidateStats();
         }
         BroadcastCode(code);
         return;
     }
+    if (code == zo_kSourceAttached || code == zo_kSourceChanged || code == zo_kSourceRemoved)
+        PrivFollowRoot();
     if (IsStructural(code))
         PrivUnresolveAll();
     if (IsInBracket() && code != zan_kBracketEndCode) {
@@ -231,6 +248,25 @@ void zo_CAnalysisEngine::InvalidateStats() {
 bool zo_CAnalysisEngine::IsWholeColumnChange() const {
     const zo_CAttrFormulaRegistry* registry = mSource ? mSource->GetFormulaRegistry() : nullptr;
     return registry && registry->HasAnyAggregate();
+}
+
+bool zo_CAnalysisEngine::IsFromRootOnly(const zan_CNotification& iNotification) const {
+    return mRoot && mRoot != mSource && iNotification.GetSender() == static_cast<zan_MNotifier*>(mRoot);
+}
+
+void zo_CAnalysisEngine::PrivFollowRoot() {
+    zo_CCaseDataNode* root = mSource ? mSource->GetRootSource(nullptr) : nullptr;
+    if (root == mSource)
+        root = nullptr;
+    if (root == mRoot)
+        return;
+    if (mRoot)
+        StopListeningToAll(mRoot);
+    mRoot = root;
+    if (mRoot) {
+        for (uint32_t code : kRootCodes)
+            ListenTo(mRoot, code);
+    }
 }
 
 bool zo_CAnalysisEngine::ResolveCopy(const zo_CAttributeReference& iReference,

@@ -111,6 +111,12 @@ protected:
     void InvalidateStats();
     /** Whether a 'Ccvl' changes values beyond the cases it names: the source has an aggregate formula. */
     [[nodiscard]] bool IsWholeColumnChange() const;
+    /**
+     * Whether the notification comes from the source's root through a client source. The engine hears
+     * the root's case changes because a client does not pass on those of cases it does not show, yet with
+     * an aggregate formula they change the values of every case.
+     */
+    [[nodiscard]] bool IsFromRootOnly(const zan_CNotification& iNotification) const;
     /** A copy of the reference resolved against the source by name; false when it does not resolve. */
     [[nodiscard]] bool ResolveCopy(const zo_CAttributeReference& iReference, zo_CAttributeReference& oCopy) const;
 
@@ -119,11 +125,14 @@ private:
     void PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::CUnivariateSums& oSums, bool& oAllWhole);
     void PrivUnresolveAll();
     void PrivCountValid();
+    void PrivFollowRoot();
 
     std::vector<zo_CAttributeReference> mAttributeRefs;
     std::vector<CAttributeStats> mAttributeStats;
     int32_t mValidRefCount = 0;
     uint32_t mDocumentKey;
     zo_CCaseDataNode* mSource = nullptr;
+    // The source's root when the source is a client, listened to for its case changes.
+    zo_CCaseDataNode* mRoot = nullptr;
     bool mRolesSwapped = false;
 };

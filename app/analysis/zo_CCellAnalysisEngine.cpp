@@ -73,11 +73,16 @@ bool zo_CCellAnalysisEngine::HasLegendCategories() {
 void zo_CCellAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zan_kNotifierDyingCode) {
         zan_MNotifier* sender = ioNotification.GetSender();
-        if (mCellAxisEngine && sender == static_cast<zan_MNotifier*>(mCellAxisEngine))
+        bool fromCategoryEngine = false;
+        if (mCellAxisEngine && sender == static_cast<zan_MNotifier*>(mCellAxisEngine)) {
             PrivForgetCategoryEngine(mCellAxisEngine);
-        if (mLegendEngine && sender == static_cast<zan_MNotifier*>(mLegendEngine))
+            fromCategoryEngine = true;
+        }
+        if (mLegendEngine && sender == static_cast<zan_MNotifier*>(mLegendEngine)) {
             PrivForgetCategoryEngine(mLegendEngine);
-        if (sender != static_cast<zan_MNotifier*>(GetSource())) {
+            fromCategoryEngine = true;
+        }
+        if (fromCategoryEngine) {
             // The cells change with the engine gone; the owner hears it as a change of results.
             BroadcastCode(kEngineChanged);
             return;

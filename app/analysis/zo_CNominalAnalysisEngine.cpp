@@ -102,6 +102,12 @@ bool zo_CNominalAnalysisEngine::IsReady() {
 
 void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    if (IsFromRootOnly(ioNotification)) {
+        if (code != zan_kNotifierDyingCode && IsWholeColumnChange())
+            PrivMarkStale();
+        zo_CAnalysisEngine::Receive(ioNotification);
+        return;
+    }
     const bool sourceDies = code == zan_kNotifierDyingCode && GetSource() &&
                             ioNotification.GetSender() == static_cast<zan_MNotifier*>(GetSource());
     zo_CAnalysisEngine::Receive(ioNotification);

@@ -68,6 +68,12 @@ void zo_CPercentAnalysisEngine::SetAttributes(const std::vector<zo_CAttributeRef
 
 void zo_CPercentAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
+    if (IsFromRootOnly(ioNotification)) {
+        if (code != zan_kNotifierDyingCode && IsWholeColumnChange())
+            mCellsValid = false;
+        zo_CUnivariateAE::Receive(ioNotification);
+        return;
+    }
     switch (code) {
     case zan_kBracketBeginCode:
     case zan_kBracketEndCode:
