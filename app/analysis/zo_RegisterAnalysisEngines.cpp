@@ -3,7 +3,9 @@
 
 #include "zo_CAnalysisEngineArchiver.h"
 #include "zo_CCellCountAnalysisEngine.h"
+#include "zo_CFreqDistAnalysisEngine.h"
 #include "zo_CNominalAnalysisEngine.h"
+#include "zo_CNtigramAnalysisEngine.h"
 #include "zo_CPercentAnalysisEngine.h"
 #include "zo_CUnivariateAE.h"
 
@@ -15,4 +17,6 @@ void zo_RegisterAnalysisEngines() {
     archiver.Register(zo_CCellCountAnalysisEngine::kClassID, &zo_CCellCountAnalysisEngine::Create);
     archiver.Register(zo_CUnivariateAE::kClassID, &zo_CUnivariateAE::Create);
     archiver.Register(zo_CPercentAnalysisEngine::kClassID, &zo_CPercentAnalysisEngine::Create);
+    archiver.Register(zo_CFreqDistAnalysisEngine::kClassID, &zo_CFreqDistAnalysisEngine::Create);
+    archiver.Register(zo_CNtigramAnalysisEngine::kClassID, &zo_CNtigramAnalysisEngine::Create);
 }
