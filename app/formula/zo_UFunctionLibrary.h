@@ -158,6 +158,11 @@ public:
 
     /** The 1-based rank of the quantile at proportion iP among n sorted values (may end in .5). */
     [[nodiscard]] static double GetQuantileRank(int32_t iCount, double iP);
+    /**
+     * As GetQuantileRank for the percentage iPercent, from iPercent × n / 100: a product within a few ulps
+     * of a whole number is taken as that number, as it is in exact arithmetic.
+     */
+    [[nodiscard]] static double GetPercentileRank(int32_t iCount, double iPercent);
 
 private:
     template <typename... TState>
@@ -184,3 +189,6 @@ private:
  * GetQuantileRank. The values need not be sorted: they are partly reordered by selection.
  */
 [[nodiscard]] double zo_QuantileOfSorted(std::vector<double>& ioValues, double iP);
+
+/** As zo_QuantileOfSorted for a rank of GetQuantileRank or GetPercentileRank. */
+[[nodiscard]] double zo_QuantileAtRank(std::vector<double>& ioValues, double iRank);
