@@ -181,10 +181,11 @@ void zo_CCollectionCaseAttribute::GetDoubles(int32_t iFirst, int32_t iCount, dou
     const zo_CCaseDataNode* node = nullptr;
     const zo_CAttributeReference* column = nullptr;
     zo_CCaseAttribute* values = nullptr;
-    for (int32_t k = 0; k < iCount; ++k) {
+    int32_t k = 0;
+    while (k < iCount) {
         const int32_t i = iFirst + k;
         if (!order || !order->IsValidIndex(i)) {
-            oValues[k] = std::numeric_limits<double>::quiet_NaN();
+            oValues[k++] = std::numeric_limits<double>::quiet_NaN();
             continue;
         }
         const zo_SCaseLocation& location = order->At(i);
@@ -195,20 +196,27 @@ void zo_CCollectionCaseAttribute::GetDoubles(int32_t iFirst, int32_t iCount, dou
             values = attribute ? attribute->AsCaseAttribute() : nullptr;
         }
         if (!column) {
-            oValues[k] = std::numeric_limits<double>::quiet_NaN();
+            oValues[k++] = std::numeric_limits<double>::quiet_NaN();
             continue;
         }
-        // As PrivLocate and GetDouble, with the holder's column looked up once per run of its cases.
-        int32_t row = location.index;
-        if (!values || row < 0 || row >= values->GetCaseCount()) {
-            oValues[k] = zo_CAttributeValue::kMissingDouble;
+        const int32_t row = location.index;
+        const int32_t rows = values ? values->GetCaseCount() : 0;
+        if (row < 0 || row >= rows) {
+            oValues[k++] = zo_CAttributeValue::kMissingDouble;
             continue;
         }
-        if (values->NeedsPreparing(row))
-            (void)PrivLocate(i, row);
-        else
-            values->PrepareCase(i, row);
-        oValues[k] = values->GetDouble(row);
+        // The run of positions that hold the following rows of the same holder, read in one pass: the stale
+        // ones are computed in stretches, as reading them one by one would.
+        const int32_t limit = std::min(iCount - k, rows - row);
+        int32_t n = 1;
+        while (n < limit && order->IsValidIndex(i + n)) {
+            const zo_SCaseLocation& next = order->At(i + n);
+            if (next.node != node || next.index != row + n)
+                break;
+            ++n;
+        }
+        values->GetPreparedDoubles(i, row, n, oValues + k);
+        k += n;
     }
 }
 

@@ -88,6 +88,12 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
     }
 }
 
+void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) {
+    PrepareCases(iEvalFirst, iFirst, iCount);
+    for (int32_t k = 0; k < iCount; ++k)
+        oValues[k] = mValues[static_cast<size_t>(iFirst + k)].GetDouble();
+}
+
 bool zo_CFormulaCaseData::IsExternalOfType(int32_t iCase, uint32_t iType) const {
     return mValues[static_cast<size_t>(iCase)].IsExternalOf(iType);
 }

@@ -27,6 +27,7 @@ public:
     void PrepareCase(int32_t iEvalCase, int32_t iCase) override;
     /** Computes the stale cases of the stretch, each run of consecutive ones in one block evaluation. */
     void PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) override;
+    void GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) override;
     [[nodiscard]] bool NeedsPreparing(int32_t iCase) const override { return IsStale(iCase); }
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override { return mValues[iCase].IsEmpty(); }
     [[nodiscard]] bool IsNumber(int32_t iCase) const override { return mValues[iCase].IsNumber(); }

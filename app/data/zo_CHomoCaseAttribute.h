@@ -45,6 +45,9 @@ public:
     void PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) override {
         mCaseData->PrepareCases(iEvalFirst, iFirst, iCount);
     }
+    void GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) override {
+        mCaseData->GetPreparedDoubles(iEvalFirst, iFirst, iCount, oValues);
+    }
     [[nodiscard]] bool NeedsPreparing(int32_t iCase) const override { return mCaseData->NeedsPreparing(iCase); }
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override { return mCaseData->IsEmpty(iCase); }
     [[nodiscard]] bool IsNumber(int32_t iCase) const override { return mCaseData->IsNumber(iCase); }

@@ -6,6 +6,7 @@
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_CString.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -35,6 +36,19 @@ public:
     virtual void PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) {
         for (int32_t k = 0; k < iCount; ++k)
             PrepareCase(iEvalFirst + k, iFirst + k);
+    }
+    /**
+     * PrepareCases for the stretch, then GetDouble of each of its cases into oValues: the numbers one
+     * PrepareCase and GetDouble per case give, read in one pass.
+     */
+    virtual void GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) {
+        PrepareCases(iEvalFirst, iFirst, iCount);
+        if (const double* packed = GetPackedDoubles()) {
+            std::copy(packed + iFirst, packed + iFirst + iCount, oValues);
+            return;
+        }
+        for (int32_t k = 0; k < iCount; ++k)
+            oValues[k] = GetDouble(iFirst + k);
     }
     /** True when PrepareCase would compute case iCase (a stale case of a formula column). */
     [[nodiscard]] virtual bool NeedsPreparing(int32_t /*iCase*/) const { return false; }

@@ -9,8 +9,12 @@ void zo_CBufferedFunction::Accumulate(const zo_CCaseRange& iRange) {
     std::vector<double> numbers;
     numbers.reserve(static_cast<size_t>(iRange.GetCount()));
     zo_CAttributeValue failure;
-    zo_UFunctionLibrary::ForEachArgumentValue(
+    zo_UFunctionLibrary::ForEachArgumentNumber(
         iRange, 0,
+        [&numbers](int32_t, double iNumber) {
+            numbers.push_back(iNumber);
+            return true;
+        },
         [&numbers, &failure](int32_t, const zo_CAttributeValue& iValue) {
             double x = 0.0;
             if (zo_UFunctionLibrary::GetNumber(iValue, x)) {

@@ -6,6 +6,15 @@
 
 #include "app/data/zo_CAttributeValue.h"
 
+#include <algorithm>
+
+namespace {
+
+// Cases of the filter argument evaluated together.
+constexpr int32_t kFilterBlock = 4096;
+
+} // namespace
+
 void zo_CCaseRange::Build(const zo_SAggregateContext& iContext, int32_t iMaxArgCount)
 {
     mContext = iContext;
@@ -16,11 +25,22 @@ void zo_CCaseRange::Build(const zo_SAggregateContext& iContext, int32_t iMaxArgC
         return;
     mHasList = true;
     const ME_Program* filter = mContext.mArguments[mContext.mArgCount - 1];
-    for (int32_t i = 0; i < mCaseCount; ++i) {
-        const zo_CAttributeValue value =
-            zo_RunFormula(filter, mContext.mNamespace->GetData(), mContext.mNamespace, i);
-        if (value.IsBoolean() && value.GetBoolean())
-            mCases.push_back(i);
+    zo_CNamespace* space = mContext.mNamespace;
+    std::vector<zo_CAttributeValue> values(static_cast<size_t>(std::min(mCaseCount, kFilterBlock)));
+    for (int32_t first = 0; first < mCaseCount; first += kFilterBlock) {
+        const int32_t n = std::min(kFilterBlock, mCaseCount - first);
+        try {
+            zo_RunFormulaBlock(filter, space->GetData(), space, first, n, values.data());
+        } catch (...) {
+            // Case by case, each failure becomes that case's error value.
+            for (int32_t k = 0; k < n; ++k)
+                values[static_cast<size_t>(k)] = zo_RunFormula(filter, space->GetData(), space, first + k);
+        }
+        for (int32_t k = 0; k < n; ++k) {
+            const zo_CAttributeValue& value = values[static_cast<size_t>(k)];
+            if (value.IsBoolean() && value.GetBoolean())
+                mCases.push_back(first + k);
+        }
     }
     --mContext.mArgCount;
 }

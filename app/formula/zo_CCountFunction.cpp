@@ -14,8 +14,12 @@ zo_CAttributeValue zo_CCountFunction::EvaluateAggregate(const zo_SAggregateConte
 void zo_CCountFunction::Accumulate(const zo_CCaseRange& iRange) {
     Begin(iRange);
     double count = 0.0;
-    zo_UFunctionLibrary::ForEachArgumentValue(
+    zo_UFunctionLibrary::ForEachArgumentNumber(
         iRange, 0,
+        [&count](int32_t, double) {
+            count += 1;
+            return true;
+        },
         [&count](int32_t, const zo_CAttributeValue& iValue) {
             count += CountOf(iValue);
             return true;

@@ -13,8 +13,14 @@ void zo_CMeanFunction::Accumulate(const zo_CCaseRange& iRange) {
     double sum = 0.0;
     int32_t count = 0;
     zo_CAttributeValue failure;
-    zo_UFunctionLibrary::ForEachArgumentValue(
+    zo_UFunctionLibrary::ForEachArgumentNumber(
         iRange, 0,
+        [&](int32_t, double iNumber) {
+            ++count;
+            if (failure.IsEmpty())
+                sum += iNumber;
+            return true;
+        },
         [&](int32_t, const zo_CAttributeValue& iValue) {
             if (iValue.IsEmpty())
                 return true;

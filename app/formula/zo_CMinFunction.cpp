@@ -7,13 +7,25 @@
 
 void zo_CMinFunction::Accumulate(const zo_CCaseRange& iRange) {
     Begin(iRange);
-    zo_UFunctionLibrary::ForEachArgumentValue(
-        iRange, 0,
-        [this](int32_t, const zo_CAttributeValue& iValue) {
-            PrivTake(iValue);
-            return true;
+    // The fold of PrivTake with the running extreme kept as a double until the end.
+    bool any = false;
+    double extreme = 0.0;
+    const auto take = [&](double iNumber) {
+        if (!any || iNumber < extreme) {
+            extreme = iNumber;
+            any = true;
+        }
+        return true;
+    };
+    zo_UFunctionLibrary::ForEachArgumentNumber(
+        iRange, 0, [&](int32_t, double iNumber) { return take(iNumber); },
+        [&](int32_t, const zo_CAttributeValue& iValue) {
+            double x = 0.0;
+            return !zo_UFunctionLibrary::GetNumber(iValue, x) || take(x);
         },
         mResult);
+    if (any)
+        mResult.SetDouble(extreme);
     End();
 }
 

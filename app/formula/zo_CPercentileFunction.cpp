@@ -34,11 +34,12 @@ zo_CAttributeValue zo_CPercentileFunction::EvaluateAggregate(const zo_SAggregate
         mResult.SetDouble(zo_DomainErrorValue());
         return mResult;
     }
-    mParameter.SetDouble(p * 0.01);
+    mParameter.SetDouble(p);
     Accumulate(range);
     return mResult;
 }
 
 double zo_CPercentileFunction::ComputeFromValues(std::vector<double>& ioValues) {
-    return zo_QuantileOfSorted(ioValues, mParameter.GetDouble());
+    return zo_QuantileAtRank(
+        ioValues, zo_UFunctionLibrary::GetPercentileRank(static_cast<int32_t>(ioValues.size()), mParameter.GetDouble()));
 }

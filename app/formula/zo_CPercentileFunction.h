@@ -4,7 +4,7 @@
 #include "zo_CSortDataFunction.h"
 
 /**
- * percentile(p, x [, filter]): the quantile at p × 0.01 of the numbers of x in range; p is read once, at the
+ * percentile(p, x [, filter]): the quantile at p percent of the numbers of x in range; p is read once, at the
  * first case in range (not a number: the evaluation error; outside 0 … 100: the domain error).
  */
 class zo_CPercentileFunction : public zo_CSortDataFunction {

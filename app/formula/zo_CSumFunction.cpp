@@ -3,16 +3,36 @@
 
 #include "zo_UFunctionLibrary.h"
 
+#include "app/data/zo_ErrorValues.h"
+
 void zo_CSumFunction::Accumulate(const zo_CCaseRange& iRange) {
     Begin(iRange);
-    zo_UFunctionLibrary::ForEachArgumentValue(
+    // The fold of AddNumber with the running sum kept as a double until the end.
+    double sum = mResult.GetDouble();
+    zo_CAttributeValue failure;
+    zo_UFunctionLibrary::ForEachArgumentNumber(
         iRange, 0,
-        [this](int32_t, const zo_CAttributeValue& iValue) {
-            if (!iValue.IsEmpty())
-                zo_UFunctionLibrary::AddNumber(mResult, iValue);
+        [&](int32_t, double iNumber) {
+            if (failure.IsEmpty())
+                sum += iNumber;
+            return true;
+        },
+        [&](int32_t, const zo_CAttributeValue& iValue) {
+            if (iValue.IsEmpty() || !failure.IsEmpty())
+                return true;
+            if (zo_UFunctionLibrary::IsError(iValue))
+                failure = iValue;
+            else if (!iValue.IsNumber())
+                failure.SetDouble(zo_TypeErrorValue());
+            else
+                sum += iValue.GetDouble();
             return true;
         },
         mResult);
+    if (failure.IsEmpty())
+        mResult.SetDouble(sum);
+    else
+        mResult = failure;
     End();
 }
 

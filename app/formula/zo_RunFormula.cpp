@@ -4,6 +4,7 @@
 #include "zo_CDataElement.h"
 #include "zo_CFormulaFunction.h"
 #include "zo_CFunctionRegistry.h"
+#include "zo_CReferenceEvaluationScope.h"
 #include "zo_SAggregateContext.h"
 #include "zo_UValue.h"
 
@@ -317,7 +318,7 @@ namespace {
 
 constexpr int32_t kBlock = 1024;
 
-// Buffers of kBlock numbers for the block runs; a push hands the accumulator's buffer to the stack.
+// Buffers of kBlock numbers for the block runs, and the operand stack of a run, kept from block to block.
 class CBlockBuffers {
 public:
     double* Take()
@@ -330,23 +331,86 @@ public:
         mFree.pop_back();
         return buffer;
     }
-    void Give(double* iBuffer) { mFree.push_back(iBuffer); }
+    void Give(double* iBuffer)
+    {
+        if (iBuffer)
+            mFree.push_back(iBuffer);
+    }
+
+    // An operand: a block of numbers, or (mBlock null) one number for every case.
+    struct SOperand {
+        double* mBlock = nullptr;
+        double mConstant = 0;
+    };
+    std::vector<SOperand> mStack;
 
 private:
     std::vector<std::unique_ptr<double[]>> mOwned;
     std::vector<double*> mFree;
 };
 
+using SOperand = CBlockBuffers::SOperand;
+
+// The flag word of a double without an extra word.
+const uint16_t kPlainDoubleFlags = [] {
+    zo_CAttributeValue value;
+    value.SetDouble(0);
+    return value.GetFlagWord();
+}();
+
+// acc = left op acc case by case, into a block of one of them; constants stay constants.
+template <typename TOp>
+void ApplyBlock(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuffers& ioBuffers, TOp iOp)
+{
+    if (!iLeft.mBlock && !ioAcc.mBlock) {
+        ioAcc.mConstant = iOp(iLeft.mConstant, ioAcc.mConstant);
+        return;
+    }
+    double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock;
+    if (iLeft.mBlock && ioAcc.mBlock) {
+        const double* left = iLeft.mBlock;
+        double* right = ioAcc.mBlock;
+        for (int32_t k = 0; k < iCount; ++k)
+            right[k] = iOp(left[k], right[k]);
+        ioBuffers.Give(iLeft.mBlock);
+    } else if (iLeft.mBlock) {
+        const double right = ioAcc.mConstant;
+        for (int32_t k = 0; k < iCount; ++k)
+            out[k] = iOp(out[k], right);
+    } else {
+        const double left = iLeft.mConstant;
+        for (int32_t k = 0; k < iCount; ++k)
+            out[k] = iOp(left, out[k]);
+    }
+    ioAcc.mBlock = out;
+}
+
+// 1 or 0 for two numbers; NaN (a case to run alone) when either side is not a plain number.
+template <typename TCompare>
+double Compare(double iLeft, double iRight, TCompare iCompare)
+{
+    return iLeft != iLeft || iRight != iRight ? std::numeric_limits<double>::quiet_NaN()
+           : iCompare(iLeft, iRight)          ? 1.0
+                                              : 0.0;
+}
+
 // Runs a block program over at most kBlock cases into oValues; false when an identifier gives no block.
 bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFirst, int32_t iCount,
               CBlockBuffers& ioBuffers, double* oValues)
 {
-    std::vector<double*> stack;
-    double* acc = ioBuffers.Take();
+    std::vector<SOperand>& stack = ioBuffers.mStack;
+    stack.clear();
+    SOperand acc;
     const auto release = [&] {
-        for (double* buffer : stack)
-            ioBuffers.Give(buffer);
-        ioBuffers.Give(acc);
+        for (const SOperand& operand : stack)
+            ioBuffers.Give(operand.mBlock);
+        stack.clear();
+        ioBuffers.Give(acc.mBlock);
+    };
+    const auto pop = [&] {
+        const SOperand top = stack.back();
+        stack.pop_back();
+        return top;
     };
     const auto& instructions = iProgram.mInstructions;
     for (size_t i = 0; instructions[i].mOpcode != OP_END; ++i) {
@@ -354,81 +418,69 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
         switch (instruction.mOpcode) {
         case OP_PUSH:
             stack.push_back(acc);
-            acc = ioBuffers.Take();
+            acc = SOperand{nullptr, instruction.mOperand};
             if (instructions[i + 1].mOpcode == OP_IDENTIFIER) {
+                acc.mBlock = ioBuffers.Take();
                 if (!iNamespace || !iNamespace->EvaluateBlock(static_cast<int32_t>(instruction.mOperand), iFirst,
-                                                              iCount, acc)) {
+                                                              iCount, acc.mBlock)) {
                     release();
                     return false;
                 }
                 ++i;
-            } else {
-                std::fill(acc, acc + iCount, instruction.mOperand);
             }
             break;
         case OP_ADD:
-        case OP_MUL:
-        case OP_DIV: {
-            double* left = stack.back();
-            stack.pop_back();
-            if (instruction.mOpcode == OP_ADD) {
-                for (int32_t k = 0; k < iCount; ++k)
-                    acc[k] = left[k] + acc[k];
-            } else if (instruction.mOpcode == OP_MUL) {
-                for (int32_t k = 0; k < iCount; ++k)
-                    acc[k] = left[k] * acc[k];
-            } else {
-                for (int32_t k = 0; k < iCount; ++k)
-                    acc[k] = left[k] / acc[k];
-            }
-            ioBuffers.Give(left);
+            ApplyBlock(acc, pop(), iCount, ioBuffers, [](double l, double r) { return l + r; });
             break;
-        }
+        case OP_MUL:
+            ApplyBlock(acc, pop(), iCount, ioBuffers, [](double l, double r) { return l * r; });
+            break;
+        case OP_DIV:
+            ApplyBlock(acc, pop(), iCount, ioBuffers, [](double l, double r) { return l / r; });
+            break;
         case OP_NEG:
-            for (int32_t k = 0; k < iCount; ++k)
-                acc[k] = -acc[k];
+            if (acc.mBlock) {
+                for (int32_t k = 0; k < iCount; ++k)
+                    acc.mBlock[k] = -acc.mBlock[k];
+            } else {
+                acc.mConstant = -acc.mConstant;
+            }
             break;
         case OP_EQ:
-        case OP_LT:
-        case OP_GT:
-        case OP_NE:
-        case OP_LE:
-        case OP_GE: {
-            // 1 or 0 for two numbers; NaN (a case to run alone) when either side is not a plain number.
-            double* left = stack.back();
-            stack.pop_back();
-            const uint32_t opcode = instruction.mOpcode;
-            for (int32_t k = 0; k < iCount; ++k) {
-                const double l = left[k];
-                const double r = acc[k];
-                const bool truth = opcode == OP_EQ   ? l == r
-                                   : opcode == OP_LT ? l < r
-                                   : opcode == OP_GT ? l > r
-                                   : opcode == OP_NE ? l != r
-                                   : opcode == OP_LE ? l <= r
-                                                     : l >= r;
-                acc[k] = l != l || r != r ? std::nan("") : truth ? 1.0 : 0.0;
-            }
-            ioBuffers.Give(left);
+            ApplyBlock(acc, pop(), iCount, ioBuffers,
+                       [](double l, double r) { return Compare(l, r, [](double a, double b) { return a == b; }); });
             break;
-        }
+        case OP_LT:
+            ApplyBlock(acc, pop(), iCount, ioBuffers,
+                       [](double l, double r) { return Compare(l, r, [](double a, double b) { return a < b; }); });
+            break;
+        case OP_GT:
+            ApplyBlock(acc, pop(), iCount, ioBuffers,
+                       [](double l, double r) { return Compare(l, r, [](double a, double b) { return a > b; }); });
+            break;
+        case OP_NE:
+            ApplyBlock(acc, pop(), iCount, ioBuffers,
+                       [](double l, double r) { return Compare(l, r, [](double a, double b) { return a != b; }); });
+            break;
+        case OP_LE:
+            ApplyBlock(acc, pop(), iCount, ioBuffers,
+                       [](double l, double r) { return Compare(l, r, [](double a, double b) { return a <= b; }); });
+            break;
+        case OP_GE:
+            ApplyBlock(acc, pop(), iCount, ioBuffers,
+                       [](double l, double r) { return Compare(l, r, [](double a, double b) { return a >= b; }); });
+            break;
         case OP_SWAP:
             std::swap(stack.back(), acc);
             break;
         case OP_DROP:
-            ioBuffers.Give(stack.back());
-            stack.pop_back();
+            ioBuffers.Give(pop().mBlock);
             break;
         case OP_CALL_AGGREGATE: {
-            // A summary aggregate has one value for every case: called once, for the block's first case.
-            const auto popConstant = [&] {
-                double* top = stack.back();
-                stack.pop_back();
-                const double value = top[0];
-                ioBuffers.Give(top);
-                return value;
-            };
-            const auto id = static_cast<int32_t>(acc[0]);
+            // A summary aggregate has one value for every case: called once, for the block's first case. Its
+            // ids, count, slot and argument references are constants (BlockKindOf checked them).
+            const auto popConstant = [&] { return pop().mConstant; };
+            const auto id = static_cast<int32_t>(acc.mConstant);
             const auto slot = static_cast<int32_t>(popConstant());
             const auto count = static_cast<int32_t>(popConstant());
             std::vector<const ME_Program*> arguments(static_cast<size_t>(count));
@@ -437,8 +489,9 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             const zo_SAggregateContext context{id, slot, arguments.data(), count, iNamespace, iFirst};
             zo_CAttributeValue result;
             zo_CFunctionRegistry::Instance().CallAggregate(result, context);
-            std::fill(acc, acc + iCount,
-                      result.IsNumber() && !result.IsExternal() ? result.GetDouble() : std::nan(""));
+            // Only a plain double passes on as a number: an integer or a value with an extra word is run alone.
+            acc.mConstant = result.GetFlagWord() == kPlainDoubleFlags ? result.GetDouble()
+                                                                       : std::numeric_limits<double>::quiet_NaN();
             break;
         }
         default:
@@ -446,9 +499,20 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             return false;
         }
     }
-    std::copy(acc, acc + iCount, oValues);
+    if (acc.mBlock)
+        std::copy(acc.mBlock, acc.mBlock + iCount, oValues);
+    else
+        std::fill(oValues, oValues + iCount, acc.mConstant);
     release();
     return true;
+}
+
+// A program whose value is an identifier's own value: its integers would come out of a block as doubles.
+bool IsBareIdentifier(const ME_Program& iProgram)
+{
+    const auto& instructions = iProgram.mInstructions;
+    return instructions.size() >= 2 && instructions[instructions.size() - 1].mOpcode == OP_END &&
+           instructions[instructions.size() - 2].mOpcode == OP_IDENTIFIER;
 }
 
 } // namespace
@@ -457,20 +521,22 @@ void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData,
                         int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues)
 {
     zo_AssertEvaluationThread();
-    const EBlockKind kind = BlockKindOf(*iProgram);
+    const EBlockKind kind = zo_CReferenceEvaluationScope::IsActive() || IsBareIdentifier(*iProgram)
+                                ? EBlockKind::kNone
+                                : BlockKindOf(*iProgram);
     const bool blockable = kind != EBlockKind::kNone;
     CBlockBuffers buffers;
-    std::vector<double> numbers(kBlock);
+    std::vector<double> numbers(blockable ? kBlock : 0);
     for (int32_t start = 0; start < iCount; start += kBlock) {
         const int32_t n = std::min(kBlock, iCount - start);
         const int32_t first = iFirstCase + start;
         const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, numbers.data());
         for (int32_t k = 0; k < n; ++k) {
-            if (done && !std::isnan(numbers[k])) {
+            if (done && !std::isnan(numbers[static_cast<size_t>(k)])) {
                 if (kind == EBlockKind::kBoolean)
-                    oValues[start + k].SetBoolean(numbers[k] != 0);
+                    oValues[start + k].SetBoolean(numbers[static_cast<size_t>(k)] != 0);
                 else
-                    oValues[start + k].SetDouble(numbers[k]);
+                    oValues[start + k].SetDouble(numbers[static_cast<size_t>(k)]);
             } else
                 oValues[start + k] = zo_RunFormula(iProgram, iData, iNamespace, first + k);
         }
@@ -482,7 +548,8 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
 {
     zo_AssertEvaluationThread();
     // Booleans are not numbers: such programs give NaN everywhere, case by case.
-    const bool blockable = BlockKindOf(*iProgram) == EBlockKind::kNumber;
+    const bool blockable =
+        !zo_CReferenceEvaluationScope::IsActive() && BlockKindOf(*iProgram) == EBlockKind::kNumber;
     CBlockBuffers buffers;
     for (int32_t start = 0; start < iCount; start += kBlock) {
         const int32_t n = std::min(kBlock, iCount - start);
@@ -501,4 +568,19 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
                 (void)zo_UValue::GetDoubleChecked(zo_RunFormula(iProgram, iData, iNamespace, first + k), out[k]);
         }
     }
+}
+
+bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace, int32_t iFirstCase,
+                               int32_t iCount, double* oNumbers)
+{
+    zo_AssertEvaluationThread();
+    if (zo_CReferenceEvaluationScope::IsActive() || !iProgram || BlockKindOf(*iProgram) != EBlockKind::kNumber)
+        return false;
+    CBlockBuffers buffers;
+    for (int32_t start = 0; start < iCount; start += kBlock) {
+        const int32_t n = std::min(kBlock, iCount - start);
+        if (!RunBlock(*iProgram, iNamespace, iFirstCase + start, n, buffers, oNumbers + start))
+            std::fill(oNumbers + start, oNumbers + start + n, std::numeric_limits<double>::quiet_NaN());
+    }
+    return true;
 }

@@ -3,6 +3,8 @@
 
 #include "app/data/zo_ErrorValues.h"
 
+#include <limits>
+
 void zo_UFunctionLibrary::AddNumber(zo_CAttributeValue& ioResult, const zo_CAttributeValue& iValue) {
     if (IsError(ioResult))
         return;
@@ -65,23 +67,48 @@ zo_UFunctionLibrary::SBivariateSums zo_UFunctionLibrary::ComputeBivariateSums(co
     return sums;
 }
 
+namespace {
+
+// The rank for the product p × n of a proportion and the count: k + 0.5 (the mean of x(k) and x(k + 1))
+// when the product is the whole number k, else the next whole number.
+double RankOfProduct(int32_t iCount, double iProduct) {
+    const double t = iProduct + 0.5;
+    const double rank = t - std::trunc(t) == 0.5 ? t : std::round(t);
+    return std::min(std::max(rank, 1.0), static_cast<double>(iCount));
+}
+
+} // namespace
+
 double zo_UFunctionLibrary::GetQuantileRank(int32_t iCount, double iP) {
     if (iP <= 0)
         return 1.0;
     if (iP >= 1)
         return iCount;
-    const double t = iP * iCount + 0.5;
-    const double rank = t - std::trunc(t) == 0.5 ? t : std::round(t);
-    return std::max(rank, 1.0);
+    return RankOfProduct(iCount, iP * iCount);
+}
+
+double zo_UFunctionLibrary::GetPercentileRank(int32_t iCount, double iPercent) {
+    if (iPercent <= 0)
+        return 1.0;
+    if (iPercent >= 100)
+        return iCount;
+    double product = iPercent * iCount / 100;
+    const double whole = std::round(product);
+    if (std::abs(product - whole) <= 4 * std::numeric_limits<double>::epsilon() * std::max(whole, 1.0))
+        product = whole;
+    return RankOfProduct(iCount, product);
 }
 
 double zo_QuantileOfSorted(std::vector<double>& ioValues, double iP) {
+    return zo_QuantileAtRank(ioValues, zo_UFunctionLibrary::GetQuantileRank(static_cast<int32_t>(ioValues.size()), iP));
+}
+
+double zo_QuantileAtRank(std::vector<double>& ioValues, double iRank) {
     const int32_t n = static_cast<int32_t>(ioValues.size());
-    const double rank = zo_UFunctionLibrary::GetQuantileRank(n, iP);
-    const auto k = static_cast<int32_t>(rank);
+    const auto k = static_cast<int32_t>(iRank);
     const auto at = ioValues.begin() + (k - 1);
     std::nth_element(ioValues.begin(), at, ioValues.end());
-    if (rank - k < 0.5 || k >= n)
+    if (iRank - k < 0.5 || k >= n)
         return *at;
     const double next = *std::min_element(at + 1, ioValues.end());
     return (*at + next) * 0.5;

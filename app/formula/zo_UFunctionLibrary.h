@@ -88,6 +88,41 @@ public:
     }
 
     /**
+     * As ForEachArgumentValue, reading plain numbers without boxing them: iNumber(case, x) for a case whose
+     * value is a number that is not an error, iValue(case, value) for any other case, in ascending case order
+     * until one answers false. A value handed to iNumber may have been an integer: only its double is given.
+     */
+    template <typename TNumber, typename TValue, typename... TState>
+    static void ForEachArgumentNumber(const zo_CCaseRange& iRange, int32_t iArgument, TNumber&& iNumber,
+                                      TValue&& iValue, TState&... ioState) {
+        const int32_t count = iRange.GetCount();
+        std::vector<double> numbers(static_cast<size_t>(std::min(count, kBlockSize)));
+        zo_CAttributeValue value;
+        int32_t i = 0;
+        while (i < count) {
+            const int32_t first = iRange.GetCase(i);
+            int32_t n = 1;
+            while (n < kBlockSize && i + n < count && iRange.GetCase(i + n) == first + n)
+                ++n;
+            const bool done = n >= kMinNumberRun && PrivRunNumbers(iRange, iArgument, first, n, numbers.data(), ioState...);
+            for (int32_t k = 0; k < n; ++k) {
+                if (done) {
+                    const double x = numbers[static_cast<size_t>(k)];
+                    if (x == x) {
+                        if (!iNumber(first + k, x))
+                            return;
+                        continue;
+                    }
+                }
+                EvaluateGuarded(iRange, iArgument, first + k, value, ioState...);
+                if (!iValue(first + k, static_cast<const zo_CAttributeValue&>(value)))
+                    return;
+            }
+            i += n;
+        }
+    }
+
+    /**
      * Calls iVisit(case, value) for every case 0 .. case count - 1 of the range's namespace, in range or
      * not, with the value of argument iArgument, until iVisit answers false.
      */
@@ -158,8 +193,33 @@ public:
 
     /** The 1-based rank of the quantile at proportion iP among n sorted values (may end in .5). */
     [[nodiscard]] static double GetQuantileRank(int32_t iCount, double iP);
+    /**
+     * As GetQuantileRank for the percentage iPercent, from iPercent × n / 100: a product within a few ulps
+     * of a whole number is taken as that number, as it is in exact arithmetic.
+     */
+    [[nodiscard]] static double GetPercentileRank(int32_t iCount, double iPercent);
 
 private:
+    // Shorter runs of consecutive cases are run case by case.
+    static constexpr int32_t kMinNumberRun = 16;
+
+    template <typename... TState>
+    static bool PrivRunNumbers(const zo_CCaseRange& iRange, int32_t iArgument, int32_t iFirst, int32_t iCount,
+                               double* oNumbers, TState&... ioState) {
+        const std::tuple<TState...> saved(ioState...);
+        const zo_SAggregateContext& context = iRange.GetContext();
+        bool done = false;
+        try {
+            done = zo_RunFormulaPlainNumbers(context.mArguments[iArgument], context.mNamespace, iFirst, iCount,
+                                             oNumbers);
+        } catch (...) {
+            // Case by case, each failure becomes that case's error value.
+            done = false;
+        }
+        std::tie(ioState...) = saved;
+        return done;
+    }
+
     template <typename... TState>
     static void PrivRunBlock(const zo_CCaseRange& iRange, int32_t iArgument, int32_t iFirst, int32_t iCount,
                              zo_CAttributeValue* oValues, TState&... ioState) {
@@ -184,3 +244,6 @@ private:
  * GetQuantileRank. The values need not be sorted: they are partly reordered by selection.
  */
 [[nodiscard]] double zo_QuantileOfSorted(std::vector<double>& ioValues, double iP);
+
+/** As zo_QuantileOfSorted for a rank of GetQuantileRank or GetPercentileRank. */
+[[nodiscard]] double zo_QuantileAtRank(std::vector<double>& ioValues, double iRank);

@@ -11,7 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <random>
+#include <vector>
 
 using namespace formula_test;
 
@@ -91,15 +95,111 @@ void BM_Collection_TimesTwoPlusOne_Column_AllStale(benchmark::State& ioState)
 }
 BENCHMARK(BM_Collection_TimesTwoPlusOne_Column_AllStale)->Unit(benchmark::kMillisecond);
 
+const zo_CAttributeReference& Centred();
+
 void BM_Collection_XMinusMean_Column(benchmark::State& ioState)
+{
+    ReadAfterEdit(ioState, Centred());
+}
+BENCHMARK(BM_Collection_XMinusMean_Column)->Unit(benchmark::kMillisecond);
+
+// The fastest of a few runs of the work, in seconds.
+double Seconds(const std::function<void()>& iWork)
+{
+    double best = 1e30;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        iWork();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+// The baselines over a vector of the same values: y = x*2+1 in one plain pass, and x - mean(x) in two.
+struct SBaselines {
+    SBaselines()
+    {
+        SCollection& data = Collection();
+        x.resize(kCases);
+        for (int32_t i = 0; i < kCases; ++i)
+            x[static_cast<size_t>(i)] = data.collection.GetCaseDouble(i, data.x);
+        out.resize(kCases);
+        onePass = Seconds([&] {
+            for (size_t i = 0; i < x.size(); ++i)
+                out[i] = x[i] * 2 + 1;
+            benchmark::DoNotOptimize(out.data());
+        });
+        twoPasses = Seconds([&] {
+            double sum = 0;
+            for (double value : x)
+                sum += value;
+            const double mean = sum / static_cast<double>(x.size());
+            for (size_t i = 0; i < x.size(); ++i)
+                out[i] = x[i] - mean;
+            benchmark::DoNotOptimize(out.data());
+        });
+    }
+    std::vector<double> x;
+    std::vector<double> out;
+    double onePass = 0;
+    double twoPasses = 0;
+};
+
+const SBaselines& Baselines()
+{
+    static const SBaselines sBaselines;
+    return sBaselines;
+}
+
+// Before each read the step (one typed x, or every row stale), then the whole column read in one call; the
+// time over the baseline's in the counter "ratio".
+void ReadWhole(benchmark::State& ioState, const zo_CAttributeReference& iColumn, bool iAllStale, double iBaseline)
+{
+    SCollection& data = Collection();
+    std::vector<double> values(kCases);
+    int32_t edit = 0;
+    double total = 0;
+    for (auto _ : ioState) {
+        const auto start = std::chrono::steady_clock::now();
+        if (iAllStale)
+            data.collection.GetFormulaRegistry()->RecomputeAll();
+        else
+            data.collection.SetCaseDouble(edit++ % kCases, data.x, 50);
+        data.collection.GetCaseDoubles(0, kCases, iColumn, values.data());
+        benchmark::DoNotOptimize(values.data());
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    ioState.SetItemsProcessed(ioState.iterations() * kCases);
+    ioState.counters["ratio"] = total / static_cast<double>(ioState.iterations()) / iBaseline;
+}
+
+const zo_CAttributeReference& Centred()
 {
     static zo_CAttributeReference centred;
     if (!centred.IsResolved())
         Collection().AddFormula(centred, "centred",
                                 Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})}));
-    ReadAfterEdit(ioState, centred);
+    return centred;
 }
-BENCHMARK(BM_Collection_XMinusMean_Column)->Unit(benchmark::kMillisecond);
+
+void BM_Collection_TimesTwoPlusOne_ReadWhole(benchmark::State& ioState)
+{
+    ReadWhole(ioState, TimesTwoPlusOne(), false, Baselines().onePass);
+}
+BENCHMARK(BM_Collection_TimesTwoPlusOne_ReadWhole)->Unit(benchmark::kMillisecond);
+
+void BM_Collection_TimesTwoPlusOne_ReadWhole_AllStale(benchmark::State& ioState)
+{
+    ReadWhole(ioState, TimesTwoPlusOne(), true, Baselines().onePass);
+}
+BENCHMARK(BM_Collection_TimesTwoPlusOne_ReadWhole_AllStale)->Unit(benchmark::kMillisecond);
+
+// One typed x: the mean once, then every row of the column.
+void BM_Collection_XMinusMean_ReadWhole(benchmark::State& ioState)
+{
+    ReadWhole(ioState, Centred(), false, Baselines().twoPasses);
+}
+BENCHMARK(BM_Collection_XMinusMean_ReadWhole)->Unit(benchmark::kMillisecond);
 
 // A filter x > 50 attached to the collection: its passing list rebuilt over every case.
 void BM_Collection_FilterGreaterThan50_Rebuild(benchmark::State& ioState)

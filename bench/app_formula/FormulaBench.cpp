@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -71,15 +73,30 @@ void BM_Formula_TimesTwoPlusOne_Blocks(benchmark::State& ioState)
 }
 BENCHMARK(BM_Formula_TimesTwoPlusOne_Blocks)->Unit(benchmark::kMillisecond);
 
+// With the counter "ratio": its time over the plain loop's, measured in the same run.
 void BM_Formula_TimesTwoPlusOne_Numbers(benchmark::State& ioState)
 {
-    auto formula = Data().Make(kTimesTwoPlusOne);
+    const std::vector<double>& x = Data().plain;
     std::vector<double> out(kCases);
+    double plain = 1e30;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        for (size_t i = 0; i < x.size(); ++i)
+            out[i] = x[i] * 2 + 1;
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+        plain = std::min(plain, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    auto formula = Data().Make(kTimesTwoPlusOne);
+    double total = 0;
     for (auto _ : ioState) {
+        const auto start = std::chrono::steady_clock::now();
         formula->EvaluateNumbers(0, kCases, out.data());
         benchmark::DoNotOptimize(out.data());
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     ioState.SetItemsProcessed(ioState.iterations() * kCases);
+    ioState.counters["ratio"] = total / static_cast<double>(ioState.iterations()) / plain;
 }
 BENCHMARK(BM_Formula_TimesTwoPlusOne_Numbers)->Unit(benchmark::kMillisecond);
 

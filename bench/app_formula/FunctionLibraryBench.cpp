@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -49,14 +51,54 @@ SFixture& Fixture() {
     return sFixture;
 }
 
-// One evaluation after each change: the summary value of the whole collection.
-void RunSummary(benchmark::State& ioState, const std::string& iText) {
+// The fastest of a few runs of the work, in seconds.
+double Seconds(const std::function<void()>& iWork) {
+    double best = 1e30;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        iWork();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+// The baselines: a plain two-pass loop (mean, then squared deviations) and std::nth_element on a copy.
+double TwoPassSeconds() {
+    const std::vector<double>& numbers = Fixture().numbers;
+    return Seconds([&] {
+        double sum = 0;
+        for (double x : numbers)
+            sum += x;
+        const double mean = sum / static_cast<double>(numbers.size());
+        double squares = 0;
+        for (double x : numbers)
+            squares += (x - mean) * (x - mean);
+        benchmark::DoNotOptimize(squares);
+    });
+}
+double NthElementSeconds() {
+    const std::vector<double>& numbers = Fixture().numbers;
+    return Seconds([&] {
+        std::vector<double> copy = numbers;
+        std::nth_element(copy.begin(), copy.begin() + kCases / 2, copy.end());
+        benchmark::DoNotOptimize(copy[kCases / 2]);
+    });
+}
+
+// One evaluation after each change: the summary value of the whole collection, with its time over the
+// baseline's measured in the same run.
+void RunSummary(benchmark::State& ioState, const std::string& iText, double iBaselineSeconds = 0) {
     auto formula = Fixture().Make(iText);
+    double total = 0;
     for (auto _ : ioState) {
+        const auto start = std::chrono::steady_clock::now();
         formula->InvalidateCachedResults();
         benchmark::DoNotOptimize(formula->EvaluateAsDouble(0));
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     ioState.SetItemsProcessed(ioState.iterations() * kCases);
+    if (iBaselineSeconds > 0)
+        ioState.counters["ratio"] = total / static_cast<double>(ioState.iterations()) / iBaselineSeconds;
 }
 
 // The formula as a column: every case evaluated in ascending order after each change.
@@ -73,13 +115,20 @@ void RunColumn(benchmark::State& ioState, const std::string& iText) {
 }
 
 void BM_Mean(benchmark::State& ioState) {
-    RunSummary(ioState, Call("mean", {Id("x")}));
+    RunSummary(ioState, Call("mean", {Id("x")}), TwoPassSeconds());
 }
 void BM_StdDev(benchmark::State& ioState) {
-    RunSummary(ioState, Call("stdDev", {Id("x")}));
+    RunSummary(ioState, Call("stdDev", {Id("x")}), TwoPassSeconds());
 }
 void BM_Median(benchmark::State& ioState) {
-    RunSummary(ioState, Call("median", {Id("x")}));
+    RunSummary(ioState, Call("median", {Id("x")}), NthElementSeconds());
+}
+// The other summaries of one attribute, each against its baseline.
+void BM_Summary(benchmark::State& ioState, const char* iFunction, bool iOrder) {
+    RunSummary(ioState, Call(iFunction, {Id("x")}), iOrder ? NthElementSeconds() : TwoPassSeconds());
+}
+void BM_Percentile(benchmark::State& ioState) {
+    RunSummary(ioState, Call("percentile", {N(70), Id("x")}), NthElementSeconds());
 }
 void BM_UniqueValues(benchmark::State& ioState) {
     RunSummary(ioState, Call("uniqueValues", {Id("w")}));
@@ -121,6 +170,14 @@ void BM_NthElementReference(benchmark::State& ioState) {
 BENCHMARK(BM_Mean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StdDev)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Median)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Summary, sum, "sum", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Summary, count, "count", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Summary, min, "min", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Summary, max, "max", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Summary, variance, "variance", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Summary, Q1, "Q1", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Summary, Q3, "Q3", true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Percentile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NthElementReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UniqueValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Correlation)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/zo_CCollectionCaseAttribute.h"
 #include "app/data/zo_CCollectionCases.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_ErrorValues.h"
@@ -209,4 +210,49 @@ TEST_F(CollectionFormulas, TheFirstAttributeTypedAsTheCaptionFormula)
     mCollection->SetCaseValue(2, mX, Num(8));
     mCollection->GetCaseCaption(2, caption);
     EXPECT_EQ(caption, zan_CString("8"));
+}
+
+// One typed x: y = 2x + 1 recomputes that row alone; once a column of x − mean(x) is there, reading it after
+// an edit computes the mean once for all its rows.
+TEST_F(CollectionFormulas, AnEditRecomputesTheChangedRowAndTheAggregateOnce)
+{
+    constexpr int32_t kCases = 3000;
+    mCollection->AppendCases(kCases - mCollection->GetCaseCount());
+    for (int32_t i = 0; i < kCases; ++i)
+        mCollection->SetCaseValue(i, mX, Num(i % 97));
+    const auto staleRows = [](const zo_CAttributeReference& iColumn) {
+        auto* values = dynamic_cast<zo_CCollectionCaseAttribute*>(iColumn.GetAttribute());
+        const zo_CCaseAttribute* rows = values->GetColumn(0).GetAttribute()->AsCaseAttribute();
+        std::vector<int32_t> stale;
+        for (int32_t i = 0; i < rows->GetCaseCount(); ++i)
+            if (rows->NeedsPreparing(i))
+                stale.push_back(i);
+        return stale;
+    };
+    std::vector<double> values(kCases);
+    zo_CAttributeReference y;
+    SetFormula(y, "y", Node("plus", {Node("times", {N(2), Id("x")}), N(1)}));
+    mCollection->GetCaseDoubles(0, kCases, y, values.data());
+    EXPECT_TRUE(staleRows(y).empty());
+    mCollection->SetCaseValue(1234, mX, Num(1000));
+    EXPECT_EQ(staleRows(y), std::vector<int32_t>{1234});
+    mCollection->GetCaseDoubles(0, kCases, y, values.data());
+    EXPECT_EQ(values[1234], 2001);
+    EXPECT_EQ(values[1235], 2 * (1235 % 97) + 1);
+    EXPECT_TRUE(staleRows(y).empty());
+
+    zo_CAttributeReference centred;
+    SetFormula(centred, "centred", Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})}));
+    mCollection->GetCaseDoubles(0, kCases, centred, values.data());
+    mCollection->SetCaseValue(17, mX, Num(-500));
+    const int runs = CTestMean::sRuns;
+    mCollection->GetCaseDoubles(0, kCases, centred, values.data());
+    EXPECT_EQ(CTestMean::sRuns - runs, 1);
+    double sum = 0;
+    for (int32_t i = 0; i < kCases; ++i)
+        sum += i == 1234 ? 1000 : i == 17 ? -500 : i % 97;
+    EXPECT_DOUBLE_EQ(values[0], 0 - sum / kCases);
+    EXPECT_DOUBLE_EQ(values[17], -500 - sum / kCases);
+    EXPECT_DOUBLE_EQ(values[1234], 1000 - sum / kCases);
+    EXPECT_TRUE(staleRows(centred).empty());
 }

@@ -96,6 +96,41 @@ TEST_F(Aggregates, Percentile) {
     EXPECT_EQ(Eval(Call("percentile", {Id("t"), Id("x")})), "E0");
 }
 
+// Over the values 1 … n the quantile equals its rank, which integer arithmetic gives exactly: p·n/100 when
+// whole is the mean of x(k) and x(k + 1), otherwise the next whole number. 70 % of 10 and 58 % of 50 are
+// products that floating point does not give as whole numbers.
+TEST_F(Aggregates, PercentileRanksAgreeWithExactArithmetic) {
+    SetColumn("x", {});
+    std::vector<std::unique_ptr<zo_CFormula>> formulas;
+    for (int32_t p = 0; p <= 100; ++p)
+        formulas.push_back(Make(Call("percentile", {N(p), Id("x")})));
+    std::string mismatches;
+    for (int32_t n = 1; n <= 200; ++n) {
+        std::vector<zo_CAttributeValue> values;
+        for (int32_t i = 0; i < n; ++i)
+            values.push_back(Num((i * 211) % n + 1));
+        SetColumn("x", values);
+        for (int32_t p = 0; p <= 100; ++p) {
+            const int32_t product = p * n;
+            double expected = 0;
+            if (p == 0)
+                expected = 1;
+            else if (p == 100)
+                expected = n;
+            else if (product % 100 == 0)
+                expected = product / 100 + 0.5;
+            else
+                expected = (product + 99) / 100;
+            zo_CAttributeValue value;
+            formulas[static_cast<size_t>(p)]->InvalidateCachedResults();
+            formulas[static_cast<size_t>(p)]->Evaluate(value, 0);
+            if (!value.IsNumber() || value.GetDouble() != expected)
+                mismatches += " " + std::to_string(p) + "% of " + std::to_string(n) + ": " + Show(value);
+        }
+    }
+    EXPECT_EQ(mismatches, "");
+}
+
 TEST_F(Aggregates, FiltersAndTheCaseRange) {
     // A condition true for cases 2, 5 and 7 of ten.
     std::vector<zo_CAttributeValue> index;
