@@ -116,7 +116,38 @@ void Flatten(ME_Node* ioSelection) {
     });
 }
 
+/// The undo state of the library, held aside while commands run inside another one.
+struct SUndoState {
+    ME_Node* snapshot;
+    std::int16_t mode, selStart, selEnd;
+    std::vector<std::int16_t> path;
+    bool due;
+};
+
+SUndoState TakeUndoState() {
+    ME_LibraryState& state = ME_State();
+    SUndoState held{state.undoSnapshot, state.undoMode, state.undoSelStart, state.undoSelEnd,
+                    std::move(state.undoPath), state.undoDue};
+    state.undoSnapshot = nullptr;
+    state.undoPath.clear();
+    return held;
+}
+
+void RestoreUndoState(SUndoState ioHeld) {
+    ME_LibraryState& state = ME_State();
+    ME_FreeNode(state.undoSnapshot);
+    state.undoSnapshot = ioHeld.snapshot;
+    state.undoMode = ioHeld.mode;
+    state.undoSelStart = ioHeld.selStart;
+    state.undoSelEnd = ioHeld.selEnd;
+    state.undoPath = std::move(ioHeld.path);
+    state.undoDue = ioHeld.due;
+}
+
 void MakeEquation(ME_Editor& ioEditor) {
+    // The commands run through the dispatcher take snapshots of their own; the command stays one undo
+    // step, undone to the state before it.
+    SUndoState held = TakeUndoState();
     ME_Node* root = ioEditor.root;
     if (Is(root, ME_KIND_equal) && root->count >= 2) {
         ME_SetCaret(Kid(root, 1), 0);
@@ -127,6 +158,7 @@ void MakeEquation(ME_Editor& ioEditor) {
     ME_DoCommand(ME_CMD_ELEMENT + ME_KIND_equal - ME_KIND_BASE);
     ME_DoCommand(ME_CMD_PASTE);
     ME_DoCommand(kNothing1);
+    RestoreUndoState(std::move(held));
 }
 
 void ExpandFirstProduct(ME_Node* ioSelection) {

@@ -949,7 +949,10 @@ void SimplifyPower(ME_Node* ioNode) {
         ME_SimplifyChildrenAndNode(ioNode);
         return;
     }
-    if (IsNegation(x)) {
+    // (-u)^y = (-1)^y u^y and x^y = (-1)^y |x|^y hold for whole exponents only; for others the real
+    // powers of -1 are undefined.
+    const bool wholeExponent = Plain(y) && IsWhole(Val(y));
+    if (IsNegation(x) && wholeExponent) {
         Unwrap(x);
         ME_PrependFactor(ioNode, ME_NewBinary(ME_KIND_power, ME_NewValueNumber(-1.0), ME_CopyTree(y)));
         ME_SimplifyChildrenAndNode(ioNode);
@@ -959,7 +962,7 @@ void SimplifyPower(ME_Node* ioNode) {
         BecomeChild(ioNode, 0);
         return;
     }
-    if (Plain(x) && Val(x) < -1.0) {
+    if (Plain(x) && Val(x) < -1.0 && wholeExponent) {
         SetValue(x, -Val(x));
         ME_PrependFactor(ioNode, ME_NewBinary(ME_KIND_power, ME_NewValueNumber(-1.0), ME_CopyTree(y)));
     }

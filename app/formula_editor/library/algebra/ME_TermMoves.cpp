@@ -128,15 +128,28 @@ void Distribute(ME_Node* ioTarget, ME_Node* iP, int iCleanings) {
     }
 }
 
+/// Whether the factor shows a sign: a negation or a negative number anywhere in it. Such a factor cannot
+/// go under a root or into a power's base, where its square root or other root would lose the sign.
+bool ShowsSign(const ME_Node* iFactor) {
+    for (const ME_Node* node = iFactor; node; node = ME_NextInPreorder(node, iFactor)) {
+        if (Is(node, ME_KIND_minus) || Is(node, ME_KIND_pm) || Is(node, ME_KIND_mp) ||
+            (ME_IsPlainNumber(node) && ME_ValueOf(node) < 0.0))
+            return true;
+    }
+    return false;
+}
+
 void MoveIntoNeighbour(ME_Node* ioP, ME_Node* ioNeighbour) {
     ME_Node* q = ioP->parent;
     ME_Node* n = ioNeighbour;
+    if ((Is(n, ME_KIND_sqrt) || (Is(n, ME_KIND_power) && !ME_TreesEqual(ioP, Kid(n, 0)))) && ShowsSign(ioP))
+        return;
     if (IsLargeOperator(n)) {
         if (!FreeOfLowerLimit(ioP, n))
             return;
         ME_RemoveChild(q, ioP->index);
         ME_MultiplyInto(Kid(n, 0), ioP);
-        Select(ioP);
+        Select(Editor().current);
     } else if (Is(n, ME_KIND_plus) || Is(n, ME_KIND_equal)) {
         ME_RemoveChild(q, ioP->index);
         Distribute(n, ioP, 1);
@@ -144,8 +157,9 @@ void MoveIntoNeighbour(ME_Node* ioP, ME_Node* ioNeighbour) {
         ME_RemoveChild(q, ioP->index);
         ME_Node* square = ME_NewBinary(ME_KIND_power, ioP, ME_NewValueNumber(2.0));
         ME_SimplifyNode(square);
+        Editor().current = square;
         ME_MultiplyInto(Kid(n, 0), square);
-        Select(square->parent ? square : Kid(n, 0));
+        Select(Editor().current);
     } else if (Is(n, ME_KIND_id) && n->count == 1) {
         const bool onlyTwo = q->count == 2;
         ME_RemoveChild(q, ioP->index);
@@ -166,7 +180,9 @@ void MoveIntoNeighbour(ME_Node* ioP, ME_Node* ioNeighbour) {
             ME_Node* denominator = Kid(ioP, 1);
             ME_RemoveChild(ioP, 1);
             ME_FreeNode(ioP);
+            Editor().current = denominator;
             ME_MultiplyInto(Kid(n, 1), denominator);
+            Select(Editor().current);
         } else {
             ME_MultiplyInto(Kid(n, 0), ioP);
         }
@@ -179,21 +195,22 @@ void MoveIntoNeighbour(ME_Node* ioP, ME_Node* ioNeighbour) {
             ME_FreeNode(ioP);
             Select(Kid(n, 0));
         } else {
+            // (P^(1/0) b)^0 would drop P: a zero exponent takes no factor.
+            const ME_Node* exponent = Kid(n, 1);
+            if (ME_IsPlainNumber(exponent) && ME_ValueOf(exponent) == 0.0)
+                return;
             ME_RemoveChild(q, ioP->index);
             ME_Node* root = ME_NewBinary(
                 ME_KIND_power, ioP, ME_NewBinary(ME_KIND_over, ME_NewValueNumber(1.0), ME_CopyTree(Kid(n, 1))));
             ME_SimplifyTree(root);
+            Editor().current = root;
             ME_MultiplyInto(Kid(n, 0), root);
-            Select(root->parent ? root : Kid(n, 0));
+            Select(Editor().current);
         }
     } else {
         return;
     }
-    // The caret node may have been the neighbour that took the product's place.
-    ME_Node* caret = Editor().current;
     CollapseSingle(q);
-    if (Editor().current == caret && !ME_IsAncestor(Editor().root, caret))
-        Select(q);
 }
 
 /// Every term of the sum is divided by a copy of P (and cleaned), and P is multiplied next to the sum.

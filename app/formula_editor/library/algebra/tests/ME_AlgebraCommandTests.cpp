@@ -1,0 +1,130 @@
+// ME_AlgebraCommandTests.cpp: the algebra entry (ranges, matrix cells, switches) and its small commands.
+#include "app/formula_editor/library/tests/ME_EditorFixture.h"
+
+#include "app/formula_editor/library/ME_Undo.h"
+#include "app/formula_editor/library/algebra/ME_AlgebraCommand.h"
+#include "app/formula_editor/library/algebra/ME_AlgebraOptions.h"
+
+namespace {
+
+using namespace me_test;
+
+class AlgebraCommands : public CEditorTest {};
+
+std::string Plus(std::initializer_list<std::string> iTerms) {
+    return Node("plus", iTerms);
+}
+std::string Times(std::initializer_list<std::string> iFactors) {
+    return Node("times", iFactors);
+}
+std::string Equal(std::initializer_list<std::string> iSides) {
+    return Node("equal", iSides);
+}
+
+bool SwitchesAtStart() {
+    const ME_AlgebraOptions fresh;
+    const ME_AlgebraOptions& now = ME_Options();
+    return now.optSimplifyAfter == fresh.optSimplifyAfter && now.optSortFactors == fresh.optSortFactors &&
+           now.optCollectTerms == fresh.optCollectTerms && now.optCollectFactors == fresh.optCollectFactors &&
+           now.optDescending == fresh.optDescending && now.optExpand == fresh.optExpand &&
+           now.optExpandOnce == fresh.optExpandOnce && now.optKeepProductFractions == fresh.optKeepProductFractions &&
+           now.optCommonDenominator == fresh.optCommonDenominator &&
+           now.optDivisionTopOnly == fresh.optDivisionTopOnly && now.optPowerTopOnly == fresh.optPowerTopOnly &&
+           now.optOneStep == fresh.optOneStep;
+}
+
+TEST_F(AlgebraCommands, SmallCommandsRewriteTheSelection) {
+    const std::string a = Id("a"), b = Id("b"), c = Id("c"), x = Id("x"), y = Id("y"), one = Num("1");
+    struct SCase {
+        const char* what;
+        std::string start;
+        std::int32_t code;
+        std::string result;
+    };
+    const SCase cases[] = {
+        {"lift 2 (x = y)", Times({Num("2"), Node("id", {Equal({x, y})})}), ME_CMD_LIFT_EQUATIONS,
+         Equal({Times({Num("2"), x}), Times({Num("2"), y})})},
+        {"lift 1 + (a = b = c)", Plus({one, Equal({a, b, c})}), ME_CMD_LIFT_EQUATIONS,
+         Equal({Plus({one, a}), Plus({one, b}), Plus({one, c})})},
+        {"make x + 1 an equation", Plus({x, one}), ME_CMD_MAKE_EQUATION, Equal({Plus({x, one}), Plus({x, one})})},
+        {"make a = b an equation", Equal({a, b}), ME_CMD_MAKE_EQUATION, Equal({a, a})},
+        {"flatten a sum in a sum", Plus({Plus({a, b}), c}), ME_CMD_FLATTEN, Plus({a, b, c})},
+        {"flatten keeps brackets", Plus({Node("id", {Plus({a, b})}), c}), ME_CMD_FLATTEN,
+         Plus({Node("id", {Plus({a, b})}), c})},
+        {"a/b to powers", Node("over", {a, b}), ME_CMD_DIVISION_TO_POWERS,
+         Times({a, Node("power", {b, Node("minus", {one})})})},
+        {"e^-x stays", Node("power", {Char("e"), Node("minus", {x})}), ME_CMD_NEGATIVE_POWERS_TO_FRACTIONS,
+         Node("power", {Char("e"), Node("minus", {x})})},
+        {"x^-2 to a fraction", Node("power", {x, Node("minus", {Num("2")})}), ME_CMD_NEGATIVE_POWERS_TO_FRACTIONS,
+         Node("over", {one, Node("power", {x, Num("2")})})},
+        {"transpose 2 x 3", "matrix[2,3," + a + "," + b + "," + c + "," + x + "," + y + "," + one + "]",
+         ME_CMD_TRANSPOSE, "matrix[3,2," + a + "," + x + "," + b + "," + y + "," + c + "," + one + "]"},
+        {"expand", Times({a, Plus({b, c})}), ME_CMD_EXPAND, Plus({Times({a, b}), Times({a, c})})},
+        {"expand the first product once", Times({Plus({a, b}), Plus({b, c})}), ME_CMD_EXPAND_FIRST_PRODUCT,
+         Plus({Times({a, Plus({b, c})}), Times({b, Plus({b, c})})})},
+        {"common denominator", Plus({Node("over", {a, b}), c}), ME_CMD_COMMON_DENOMINATOR,
+         Node("over", {Plus({a, Times({c, b})}), b})},
+        {"nothing", Plus({a, b}), 0x2007, Plus({a, b})},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(c.start, {}, 0);
+        ME_DoCommand(c.code);
+        if (c.code == ME_CMD_TRANSPOSE)
+            EXPECT_EQ(Text(), Canonical(c.result));
+        else
+            EXPECT_TRUE(TreeIs(mEditor->root, c.result));
+        EXPECT_TRUE(SwitchesAtStart());
+        ExpectConsistent(c.what);
+    }
+    // Flattening marks every node.
+    Load(Plus({Node("id", {Plus({a, b})}), c}), {}, 0);
+    ME_DoCommand(ME_CMD_FLATTEN);
+    EXPECT_EQ(At({0})->flattened, 1);
+    EXPECT_EQ(At({0, 0, 1})->flattened, 1);
+}
+
+TEST_F(AlgebraCommands, CodesWithoutRewritesOnlySnapshotAndRedoTheLayout) {
+    for (std::int32_t code : {0x2007, 0x2008}) {
+        Load(Plus({Id("a"), Id("b")}), {}, 0);
+        ME_ClearUndo();
+        mEditor->layoutValid = 1;
+        ME_DoCommand(code);
+        EXPECT_TRUE(ME_CanUndo()) << code;
+        EXPECT_EQ(mEditor->layoutValid, 0) << code;
+        EXPECT_EQ(Text(), Canonical(Plus({Id("a"), Id("b")}))) << code;
+    }
+}
+
+TEST_F(AlgebraCommands, SelectedCellsRunTheCommandOnceEach) {
+    const std::string sum = Plus({Num("1"), Num("1")});
+    std::string matrix = "matrix[3,3";
+    for (int i = 0; i < 9; ++i)
+        matrix += "," + sum;
+    Load(matrix + "]", {}, 6);
+    mEditor->selStart = 0;
+    mEditor->selEnd = 4;
+    ME_DoCommand(ME_CMD_SIMPLIFY_KEEP_FRACTIONS);
+    for (int cell = 0; cell < 9; ++cell) {
+        const bool inBlock = cell == 0 || cell == 1 || cell == 3 || cell == 4;
+        EXPECT_TRUE(TreeIs(At({cell}), inBlock ? Num("2") : sum)) << "cell " << cell;
+    }
+    EXPECT_EQ(mEditor->current, mEditor->root);
+    EXPECT_EQ(mEditor->mode, 6);
+    EXPECT_EQ(mEditor->selStart, 0);
+    EXPECT_EQ(mEditor->selEnd, 4);
+
+    // A range is gathered into one node first.
+    Load(Plus({Num("1"), Num("2"), Id("x")}), {}, 1);
+    mEditor->selStart = 0;
+    mEditor->selEnd = 1;
+    ME_DoCommand(ME_CMD_SIMPLIFY_KEEP_FRACTIONS);
+    EXPECT_TRUE(TreeIs(mEditor->root, Plus({Num("3"), Id("x")})));
+    EXPECT_EQ(mEditor->mode, 0);
+    // Other modes do nothing.
+    Load(Plus({Num("1"), Num("2")}), {}, 3);
+    ME_DoCommand(ME_CMD_SIMPLIFY_KEEP_FRACTIONS);
+    EXPECT_TRUE(TreeIs(mEditor->root, Plus({Num("1"), Num("2")})));
+}
+
+} // namespace
