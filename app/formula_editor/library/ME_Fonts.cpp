@@ -34,7 +34,8 @@ struct SFontState {
     std::int32_t currentFace = ME_FACE_TEXT;
     std::int32_t currentSize = 0;
     int selectedEntry = -1;
-    const ME_FontEntry* metricsTable = nullptr; // the table the cached metrics belong to
+    const ME_FontEntry* metricsTable = nullptr; // the table and the device the cached metrics belong to
+    const void* metricsDevice = nullptr;
     std::array<SEntryMetrics, ME_kFontTableLength> metrics;
     std::int32_t fontHeight = 0, fontAscent = 0, fontDescent = 0;
     bool metricsKnown = false;
@@ -115,7 +116,7 @@ bool PrivHasDescender(std::int32_t iFace, std::uint8_t iCode) {
 ME_Device* ME_SetDevice(ME_Device* iDevice) {
     ME_Device* previous = FontState().device;
     FontState().device = iDevice;
-    ME_ForgetMetrics();
+    FontState().selectedEntry = -1;
     return previous;
 }
 
@@ -128,7 +129,9 @@ zan_win_CDeviceContext* ME_SetDC(zan_win_CDeviceContext* iDC) {
     zan_win_CDeviceContext* previous = FontState().dcDevice.GetDC();
     if (iDC != previous) {
         FontState().dcDevice.SetDC(iDC);
-        ME_ForgetMetrics();
+        // The new context has none of the fonts selected; what was read of them stays valid for it only
+        // while it is the one the metrics belong to.
+        FontState().selectedEntry = -1;
     }
     return previous;
 }
@@ -140,6 +143,7 @@ zan_win_CDeviceContext* ME_GetDC() {
 void ME_ForgetMetrics() {
     SFontState& state = FontState();
     state.metricsTable = nullptr;
+    state.metricsDevice = nullptr;
     for (SEntryMetrics& entry : state.metrics)
         entry = SEntryMetrics{};
     state.selectedEntry = -1;
@@ -238,9 +242,12 @@ void ME_SelectFontEntry(int iEntry) {
     if (!table)
         return;
     SFontState& state = FontState();
-    if (state.metricsTable != table) {
+    const void* deviceKey = state.device ? static_cast<const void*>(state.device)
+                                         : static_cast<const void*>(state.dcDevice.GetDC());
+    if (state.metricsTable != table || state.metricsDevice != deviceKey) {
         ME_ForgetMetrics();
         state.metricsTable = table;
+        state.metricsDevice = deviceKey;
     }
     const ME_FontEntry& entry = table[iEntry];
     state.currentFace = entry.face;

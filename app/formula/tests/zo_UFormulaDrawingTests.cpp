@@ -1,0 +1,160 @@
+// Drawing and measuring formulas outside an editor: the font set chosen, the erased rectangle and the
+// editor library's state afterwards.
+#include "app/formula/ME_VeltraInterface.h"
+#include "app/formula/zo_CExpressionHolder.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_CFormulaFontSet.h"
+#include "app/formula/zo_UFormulaDrawing.h"
+
+#include "app/formula_editor/library/ME_Device.h"
+#include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor/library/ME_Fonts.h"
+
+#include "framework/graphics/zan_CBitmapCanvas.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+/// Measures every character 5 pixels wide and fonts of P points P pixels high, and keeps the point sizes
+/// of the text-face fonts selected and the texts drawn.
+class RecordingDevice final : public ME_Device {
+public:
+    void SelectFont(const ME_FontEntry& iEntry) override {
+        mPoints = iEntry.size >> 16;
+        if (iEntry.face == ME_FACE_TEXT)
+            mTextSizes.insert(mPoints);
+    }
+    bool GetMetrics(std::int32_t& oHeight, std::int32_t& oAscent, std::int32_t& oDescent) override {
+        oHeight = mPoints * 65536;
+        oAscent = oHeight * 3 / 4;
+        oDescent = oHeight - oAscent;
+        return true;
+    }
+    bool GetTextWidth(std::string_view iText, std::int32_t& oWidth) override {
+        oWidth = static_cast<std::int32_t>(iText.size()) * 5 * 65536;
+        return true;
+    }
+    bool DrawText(std::int32_t, std::int32_t, std::string_view iText) override {
+        mDrawn += iText;
+        return true;
+    }
+    void DrawLine(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void InvertRoundRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    std::uint32_t SetTextColor(std::uint32_t) override { return 0; }
+    bool SetOpaque(bool) override { return false; }
+
+    std::int32_t mPoints = 0;
+    std::set<std::int32_t> mTextSizes;
+    std::string mDrawn;
+};
+
+class PrinterCanvas final : public zan_CBitmapCanvas {
+public:
+    explicit PrinterCanvas(zan_win_CImageSurface& iSurface) : zan_CBitmapCanvas(nullptr, iSurface) {}
+    bool IsPrinting() const override { return true; }
+};
+
+/// Keeps the plain style's size and the installed device as they were.
+class FormulaDrawing : public ::testing::Test {
+protected:
+    FormulaDrawing() : mPlainSize(zan_GetDefaultTextStyles().GetPlainStyle().mSize) {
+        ME_VeltraInterface::Install();
+        mPrevious = ME_SetDevice(&mDevice);
+    }
+    ~FormulaDrawing() override {
+        (void)ME_SetDevice(mPrevious);
+        zan_GetDefaultTextStyles().GetPlainStyle().SetSize(mPlainSize);
+    }
+
+    double mPlainSize;
+    RecordingDevice mDevice;
+    ME_Device* mPrevious = nullptr;
+};
+
+TEST_F(FormulaDrawing, TheFontSetFollowsThePlainStyleAndThePrinter) {
+    zo_CFormula formula;
+    formula.SetText(zan_CString("plus[string[(**)\"x\"],num[1,\"1\"]]"));
+    zan_win_CImageSurface surface(80, 40);
+    zan_CBitmapCanvas canvas(nullptr, surface);
+    zan_CGraphicsContext context(canvas);
+    struct SCase {
+        double plainSize;
+        std::int32_t normal;
+    };
+    // The normal set 10, 8, 7, 6, 5 draws its text face at 8 (then 7, 6); the large 18, 14, ... at 14.
+    for (const SCase& c : {SCase{14.0, 8}, SCase{12.0, 14}}) {
+        zan_GetDefaultTextStyles().GetPlainStyle().SetSize(c.plainSize);
+        mDevice.mTextSizes.clear();
+        mDevice.mDrawn.clear();
+        zo_DrawFormula(context, formula, zan_SRect(0, 0, 80, 40));
+        ASSERT_FALSE(mDevice.mTextSizes.empty());
+        EXPECT_EQ(*mDevice.mTextSizes.rbegin(), c.normal) << c.plainSize;
+        EXPECT_EQ(mDevice.mDrawn, "x1+") << "the stored text's tree is drawn";
+    }
+    zan_GetDefaultTextStyles().GetPlainStyle().SetSize(14.0);
+    // A printer at twice the screen's scale: 22, 18, 14, 10, 10, text at 18; measuring there keeps the
+    // default set.
+    zan_win_CImageSurface paper(200, 100);
+    PrinterCanvas printer(paper);
+    zan_CGraphicsContext printing(printer);
+    printing.GetTransform().SetScale(2.0, 2.0);
+    mDevice.mTextSizes.clear();
+    zo_DrawFormula(printing, formula, zan_SRect(0, 0, 80, 40));
+    EXPECT_EQ(mDevice.mTextSizes, (std::set<std::int32_t>{18}));
+    mDevice.mTextSizes.clear();
+    zan_SPoint size;
+    zo_MeasureFormula(size, printing, formula);
+    EXPECT_EQ(*mDevice.mTextSizes.rbegin(), 8);
+    // x is 5 pixels and an apostrophe wide, the plus with its spaces, then 1.
+    EXPECT_GT(size.h, 15.0);
+    EXPECT_EQ(size.v, 8.0) << "one line of an 8-point font";
+    zan_SPoint measured;
+    zo_MeasureFormula(measured, formula);
+    EXPECT_EQ(measured.h, size.h) << "on the shared temporary canvas";
+}
+
+TEST_F(FormulaDrawing, TheRectangleIsErasedAndTheLibraryRestored) {
+    (void)ME_SetDevice(mPrevious); // draw for real
+    zan_win_CImageSurface surface(40, 30);
+    zan_CBitmapCanvas canvas(nullptr, surface);
+    zan_CGraphicsContext context(canvas);
+    zan_win_CDeviceContext* device = context.GetHDC();
+    ASSERT_NE(device, nullptr);
+    (void)device->PatBlt(0, 0, 40, 30, 0x00000042); // blackness
+    ASSERT_EQ(surface.GetPixel(10, 10), 0u);
+    zo_CFormula empty;
+    ME_Editor* before = ME_GetCurrentEditor();
+    zan_win_CDeviceContext* dcBefore = ME_GetDC();
+    zo_CFormulaFontSet* setBefore = ME_VeltraInterface::GetCurrentFontSet();
+    zo_DrawFormula(context, empty, zan_SRect(5, 5, 25, 20));
+    EXPECT_EQ(surface.GetPixel(10, 10), 0x00FFFFFFu) << "an empty formula's rectangle is still whitened";
+    EXPECT_EQ(surface.GetPixel(30, 25), 0u) << "nothing outside it";
+    EXPECT_EQ(ME_GetCurrentEditor(), before);
+    EXPECT_EQ(ME_GetDC(), dcBefore);
+    EXPECT_EQ(ME_VeltraInterface::GetCurrentFontSet(), setBefore);
+    const ME_Editor* editor = empty.GetExpression().GetEditor();
+    EXPECT_EQ(editor->frame.left, 5);
+    EXPECT_EQ(editor->frame.bottom, 20);
+    EXPECT_EQ(editor->layoutValid, 1);
+    // Drawing a real formula leaves dark pixels inside the rectangle and marks nothing changed.
+    zo_CFormula formula;
+    formula.SetText(zan_CString("over[string[(**)\"ab\"],num[2,\"2\"]]"));
+    const zan_CString text = formula.GetText();
+    zo_DrawFormula(context, formula, zan_SRect(0, 0, 40, 30));
+    int dark = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            dark += (surface.GetPixel(x, y) & 0xFF) < 128;
+    EXPECT_GT(dark, 5);
+    EXPECT_EQ(formula.GetText(), text) << "the layout's rewrites keep the text form";
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// Drawing a formula in its mathematical notation, and measuring the room it needs, outside an editor.
+#include "zo_UFormulaDrawing.h"
+
+#include "zo_CCurrentFormulaScope.h"
+#include "zo_CExpressionHolder.h"
+#include "zo_CFormula.h"
+#include "zo_CFormulaDCScope.h"
+#include "zo_CFormulaFontScope.h"
+#include "zo_CFormulaFontSet.h"
+
+#include "app/formula_editor/library/ME_Draw.h"
+#include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor/library/ME_Layout.h"
+
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_CTemporaryCanvas.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "framework/graphics/zan_SFillStyle.h"
+#include "framework/graphics/zan_SPenStyle.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/graphics/zan_USharedTemporaryCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+zo_CFormulaFontSet& PrivDefaultSet() {
+    return zan_GetDefaultTextStyles().GetPlainStyle().mSize == zan_GetDefaultTextSize()
+               ? zo_CFormulaFontSet::GetNormal()
+               : zo_CFormulaFontSet::GetLarge();
+}
+
+/// A device coordinate as the editor record holds it: toward zero, then clamped to 16 bits.
+std::int16_t PrivTo16(double iValue) {
+    if (!(iValue == iValue))
+        return 0;
+    return static_cast<std::int16_t>(std::clamp(std::trunc(iValue), -32768.0, 32767.0));
+}
+
+std::int32_t PrivScaled(std::int32_t iPoints, double iScale) {
+    const double scaled = std::trunc(iPoints * iScale);
+    return scaled == scaled ? static_cast<std::int32_t>(std::clamp(scaled, 0.0, 32767.0)) : 0;
+}
+
+} // namespace
+
+void zo_DrawFormula(zan_CGraphicsContext& iContext, zo_CFormula& iFormula, const zan_SRect& iRect) {
+    zan_DrawRect(iContext, iRect, 2, zan_kWhiteFill, zan_kDefaultPen);
+    zan_SRect device = iRect;
+    iContext.MapRect(device);
+    ME_Editor* editor = iFormula.GetExpression().GetEditor();
+    if (!editor)
+        return;
+    const ME_Rect16 rect{PrivTo16(device.top), PrivTo16(device.left), PrivTo16(device.bottom),
+                         PrivTo16(device.right)};
+    editor->clip = rect;
+    editor->frame = rect;
+    const double scale = iContext.ScaleV(1.0);
+    zo_CFormulaFontSet printing(PrivScaled(11, scale), PrivScaled(9, scale), PrivScaled(7, scale),
+                                PrivScaled(5, scale), PrivScaled(5, scale));
+    zo_CFormulaFontSet& set = iContext.GetCanvas().IsPrinting() ? printing : PrivDefaultSet();
+    zo_CCurrentFormulaScope formula(iFormula);
+    zo_CFormulaFontScope fonts(set);
+    zo_CFormulaDCScope dc(iContext);
+    ME_Layout();
+    ME_Draw(nullptr);
+}
+
+void zo_MeasureFormula(zan_SPoint& oSize, zan_CGraphicsContext& iContext, zo_CFormula& iFormula) {
+    oSize = zan_SPoint{};
+    if (!iFormula.GetExpression().GetEditor())
+        return;
+    zo_CCurrentFormulaScope formula(iFormula);
+    zo_CFormulaFontScope fonts(PrivDefaultSet());
+    zo_CFormulaDCScope dc(iContext);
+    std::int32_t top = 0, left = 0, bottom = 0, right = 0;
+    ME_MeasureHeight(true, top, left, bottom, right);
+    oSize.h = right - left;
+    oSize.v = bottom - top;
+}
+
+void zo_MeasureFormula(zan_SPoint& oSize, zo_CFormula& iFormula) {
+    zan_CGraphicsContext context(zan_GetSharedTemporaryCanvas());
+    zo_MeasureFormula(oSize, context, iFormula);
+}
