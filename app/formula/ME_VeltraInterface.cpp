@@ -6,9 +6,13 @@
 #include "zo_CNamespace.h"
 
 #include "app/data/zo_ErrorValues.h"
+#include "app/formula_editor/library/ME_ElementInfo.h"
 #include "app/formula_editor/library/ME_Fonts.h"
+#include "app/formula_editor/library/ME_Node.h"
 
 #include "framework/core/zan_CString.h"
+
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,8 @@ ME_RGBColor& ToRGB(ME_RGBColor& oColor, const zan_SColor& iColor)
     oColor.red = static_cast<std::uint16_t>(iColor.GetRed() * 256);
     oColor.green = static_cast<std::uint16_t>(iColor.GetGreen() * 256);
     oColor.blue = static_cast<std::uint16_t>(iColor.GetBlue() * 256);
+    if (!ME_VeltraInterface::UsesColor())
+        oColor = ME_VeltraInterface::MakeGrey(oColor);
     return oColor;
 }
 
@@ -88,6 +94,10 @@ bool ME_VeltraInterface::FindFunction(const char* iName, std::int32_t& oFunction
 
 ME_RGBColor& ME_VeltraInterface::GetFunctionColor(ME_RGBColor& oColor, std::int32_t iFunctionId)
 {
+    if (iFunctionId == -1) {
+        oColor = ME_RGBColor{0, 0xFFFF, 0};
+        return oColor;
+    }
     return ToRGB(oColor, zo_NameKindColor(IsAggregateFunction(iFunctionId) ? 2 : 1));
 }
 
@@ -126,6 +136,39 @@ zo_CFormulaFontSet* ME_VeltraInterface::SetCurrentFontSet(zo_CFormulaFontSet* iF
 }
 
 zo_CFormulaFontSet* ME_VeltraInterface::GetCurrentFontSet() { return Instance().mCurrentFontSet; }
+
+void ME_VeltraInterface::SetUseColor(bool iOn) { Instance().mUseColor = iOn; }
+
+bool ME_VeltraInterface::UsesColor() { return Instance().mUseColor; }
+
+ME_RGBColor ME_VeltraInterface::MakeGrey(const ME_RGBColor& iColor)
+{
+    if (iColor.blue == iColor.green && iColor.green == iColor.red)
+        return iColor;
+    const auto grey = static_cast<std::uint16_t>(0.3 * iColor.blue + 0.6 * iColor.green + 0.1 * iColor.red);
+    return ME_RGBColor{grey, grey, grey};
+}
+
+int ME_FillPlaceholders(ME_Node* iRoot, const char* iName)
+{
+    if (!iRoot || !iName)
+        return 0;
+    int filled = 0;
+    std::vector<ME_Node*> pending{iRoot};
+    while (!pending.empty()) {
+        ME_Node* node = pending.back();
+        pending.pop_back();
+        if (node->kind == ME_KIND_prompt && node->count == 0) {
+            ME_ReplaceNode(ME_NewIdentifier(iName), node);
+            ++filled;
+            continue;
+        }
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            if (*child)
+                pending.push_back(*child);
+    }
+    return filled;
+}
 
 ME_FontEntry* ME_VeltraInterface::GetCurrentFontTable()
 {

@@ -28,6 +28,12 @@ public:
      * default sizes for none); returns the previous set. */
     static zo_CFormulaFontSet* SetCurrentFontSet(zo_CFormulaFontSet* iFontSet);
     [[nodiscard]] static zo_CFormulaFontSet* GetCurrentFontSet();
+    /** The colour preference: while off, every colour but a function's of id -1 is delivered as its grey. */
+    static void SetUseColor(bool iOn);
+    [[nodiscard]] static bool UsesColor();
+    /** The grey of an editor colour: unchanged when its channels agree, else all three become
+     * 0.3 blue + 0.6 green + 0.1 red, truncated. */
+    [[nodiscard]] static ME_RGBColor MakeGrey(const ME_RGBColor& iColor);
 
     zo_CAttributeValue& GetIdentifierValue(zo_CAttributeValue& oResult, void* iContext, std::int32_t iIndex,
                                            std::int32_t iCase) override;
@@ -53,4 +59,11 @@ private:
     zan_SColor mDefaultColor{128, 0, 0};
     zo_CNamespace* mClientNamespace = nullptr;
     zo_CFormulaFontSet* mCurrentFontSet = nullptr;
+    bool mUseColor = true;
 };
+
+struct ME_Node;
+
+/** Puts an identifier of the name (a quoted one when the name begins with a double quote) in every empty
+ * slot of the tree, the root included; returns how many were filled. */
+int ME_FillPlaceholders(ME_Node* iRoot, const char* iName);

@@ -1,8 +1,8 @@
 // The formula object: editor expression, text form and compiled program of one formula.
 #include "zo_CFormula.h"
 
+#include "ME_VeltraInterface.h"
 #include "zo_CCurrentFormulaScope.h"
-
 #include "zo_CDataElement.h"
 #include "zo_CExpressionHolder.h"
 #include "zo_CFormulaFunction.h"
@@ -211,24 +211,9 @@ zan_CString zo_CFormula::GetText() const
 
 void zo_CFormula::FillPlaceholders(const zan_CString& iName)
 {
-    if (IsEmpty() || iName.IsEmpty())
+    if (iName.IsEmpty())
         return;
-    bool replaced = false;
-    std::vector<ME_Node*> pending{mExpression->GetEditor()->root};
-    while (!pending.empty()) {
-        ME_Node* node = pending.back();
-        pending.pop_back();
-        if (node->kind == ME_KIND_prompt && node->count == 0) {
-            node->kind = ME_KIND_string;
-            node->name = iName.ToStdString();
-            node->font = 1;
-            replaced = true;
-        }
-        for (ME_Node* child : node->children)
-            if (child)
-                pending.push_back(child);
-    }
-    if (replaced)
+    if (ME_FillPlaceholders(mExpression->GetEditor()->root, iName.ToStdString().c_str()) > 0)
         MarkChanged();
 }
 
