@@ -224,6 +224,10 @@ void zo_CCollectionFrame::RefreshCollapsed() {
         mTitleButton->RefreshDataSource();
 }
 
+std::int32_t zo_CCollectionFrame::GetCollapsedIconId() const {
+    return mCollection != nullptr && mCollection->GetCaseCount() > 0 ? 258 : 257;
+}
+
 void zo_CCollectionFrame::ReceiveNotification(zan_CNotification& ioNotification) {
     zo_CFilteredFrame::ReceiveNotification(ioNotification);
     switch (ioNotification.GetCode()) {

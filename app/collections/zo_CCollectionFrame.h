@@ -60,6 +60,8 @@ class zo_CCollectionFrame : public zo_CFilteredFrame {
     void Draw(zan_CCanvas& ioCanvas) override;
     [[nodiscard]] zan_CPopupMenu* GetContextMenu(zan_CMouseEvent& iEvent) override;
     void RefreshCollapsed() override;
+    /// The collapsed frame's icon: 257, an empty box, without cases, else 258.
+    [[nodiscard]] std::int32_t GetCollapsedIconId() const override;
 
     void CreateSubViews() override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
