@@ -3,6 +3,7 @@
 
 #include "zo_CCollectionComponent.h"
 #include "zo_CCollectionContent.h"
+#include "zo_CCollectionDropFactory.h"
 #include "zo_CCollectionOrigin.h"
 #include "zo_CCorralView.h"
 
@@ -11,8 +12,17 @@
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
+#include "app/shell/zo_CAttributeFormat.h"
+#include "app/shell/zo_CDataSourceFormat.h"
 #include "app/shell/zo_CTitleBarButtonView.h"
+#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/zo_UImportFiles.h"
+#include "framework/core/zan_CComponentRefFormat.h"
+#include "framework/core/zan_CInterchangeClient.h"
+#include "framework/core/zan_CInterchangeFormatData.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/core/zan_CResourceModule.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CStringList.h"
@@ -20,21 +30,34 @@
 #include "framework/core/zan_UNumberText.h"
 #include "framework/graphics/zan_CCanvas.h"
 #include "framework/graphics/zan_CCursor.h"
+#include "framework/graphics/zan_CFileSpec.h"
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CCorneredScrollerView.h"
 #include "framework/ui/zan_CNotifierView.h"
+#include "framework/ui/cdc_CContainerInterface.h"
+#include "framework/ui/zan_CDropFileList.h"
 #include "framework/ui/zan_CStatusBar.h"
 #include "framework/ui/zan_CViewContext.h"
 #include "platform/zan_CPopupMenu.h"
+#include "platform/zan_CUrl.h"
 #include "platform/zan_UWindowHelpers.h"
+
+#include <cstring>
+#include <string_view>
 
 namespace {
 
 constexpr std::int32_t kStatusList = 578;
 static_assert(zan_UsesStringItems(kStatusList, 0, 0));
+constexpr std::int32_t kMessageList = 1345;
+constexpr std::int32_t kNotImportableItem = 11;
+constexpr std::int32_t kNoDataItem = 12;
+constexpr std::int32_t kSampleOfDerivedItem = 22;
+constexpr std::int32_t kMeasuresOfDerivedItem = 23;
+static_assert(zan_UsesStringItems(kMessageList, kNotImportableItem, kMeasuresOfDerivedItem));
 
 constexpr std::uint32_t kCollectionCodes[] = {
     zan_kBracketEndCode,    zo_kCasesInserted,     zo_kCasesRemoved,
@@ -224,6 +247,10 @@ void zo_CCollectionFrame::RefreshCollapsed() {
         mTitleButton->RefreshDataSource();
 }
 
+std::int32_t zo_CCollectionFrame::GetCollapsedIconId() const {
+    return mCollection != nullptr && mCollection->GetCaseCount() > 0 ? 258 : 257;
+}
+
 void zo_CCollectionFrame::ReceiveNotification(zan_CNotification& ioNotification) {
     zo_CFilteredFrame::ReceiveNotification(ioNotification);
     switch (ioNotification.GetCode()) {
@@ -248,4 +275,152 @@ void zo_CCollectionFrame::ReceiveNotification(zan_CNotification& ioNotification)
         return;
     if (ContainsMouse())
         (void)ShowStatusText(zan_SPoint());
+}
+
+void zo_CCollectionFrame::GetAcceptedFormats(std::vector<std::uint32_t>& oFormats) {
+    oFormats.insert(oFormats.end(), {kDataSourceFormat, kAttributeListFormat, kCellsFormat, zan_kFileFormat,
+                                     zan_kTextFormat});
+}
+
+bool zo_CCollectionFrame::CanAcceptDrag(zan_CDragClient& ioClient) {
+    if (ioClient.GetItemCount() > 0 &&
+        (ioClient.HasFormat(kDataSourceFormat, 0) || ioClient.HasFormat(kAttributeListFormat, 0)) &&
+        IsDragFromSameFrame(ioClient))
+        return false;
+    return zan_MDroppableComponentView::CanAcceptDrag(ioClient);
+}
+
+bool zo_CCollectionFrame::CanAcceptAny(zan_CDragClient& ioClient, std::int32_t iIndex, std::uint32_t& oCode) {
+    if (!zan_MDroppableComponentView::CanAcceptAny(ioClient, iIndex, oCode))
+        return false;
+    const bool source = ioClient.HasFormat(kDataSourceFormat, iIndex);
+    const bool refused = ioClient.HasFormat(kAttributeFormat, iIndex) ||
+                         (source && (IsDragFromSameFrame(ioClient) || !IsDragOfSameObject(ioClient)));
+    const bool derives = source || ioClient.HasFormat(kAttributeListFormat, iIndex) ||
+                         ioClient.HasFormat(kCellsFormat, iIndex);
+    // A collection with cases takes only files and text; an empty one may also become derived.
+    if (refused || (derives && mCollection != nullptr && !mCollection->IsEmpty()) || mCollection == nullptr) {
+        oCode = 0;
+        return false;
+    }
+    return true;
+}
+
+void zo_CCollectionFrame::DropItem(zan_CDragClient& ioClient, std::int32_t iIndex) {
+    std::uint32_t code = 0;
+    if (!CanAcceptAny(ioClient, iIndex, code))
+        return;
+    if (code != zan_kFileFormat && code != zan_kTextFormat) {
+        zan_MDroppableComponentView::DropItem(ioClient, iIndex);
+        return;
+    }
+    const zan_CInterchangeFormatData* item = ioClient.GetFormatData(code, iIndex);
+    if (item == nullptr || !item->HasBytes())
+        return;
+    if (code == zan_kFileFormat) {
+        (void)PrivImportDroppedFile(*item);
+        return;
+    }
+    // The text ends at its first zero byte.
+    const auto* bytes = reinterpret_cast<const char*>(item->GetData());
+    const std::uint32_t size = item->GetData() != nullptr ? item->GetSize() : 0;
+    const void* zero = size != 0 ? std::memchr(bytes, 0, size) : nullptr;
+    const std::size_t length =
+        zero != nullptr ? static_cast<std::size_t>(static_cast<const char*>(zero) - bytes) : size;
+    (void)ImportText(zan_CString(std::string_view(bytes, length)));
+}
+
+bool zo_CCollectionFrame::PrivImportDroppedFile(const zan_CInterchangeFormatData& iItem) {
+    const zan_CDropFileList files(iItem);
+    if (files.GetCount() != 1 || mContent == nullptr)
+        return false;
+    zan_CFileSpec file;
+    files.GetFileSpec(0, file);
+    if (!file.IsValid() || !file.ResolveShortcut())
+        return false;
+    const zo_CCollectionDropFactory& factory = zo_GetCollectionDropFactory();
+    if (zo_IsUrlFileName(file))
+        return factory.mImportUrlFile &&
+               factory.mImportUrlFile(GetWindowHandle(), file, GetCommandOwner(), *mContent);
+    if (zo_IsImportFileName(file))
+        return factory.mImportTextFile &&
+               factory.mImportTextFile(GetWindowHandle(), file, GetCommandOwner(), *mContent);
+    zo_GetComponentDialogs().mAlertInfoFromList(kMessageList, kNotImportableItem);
+    return false;
+}
+
+bool zo_CCollectionFrame::ImportText(const zan_CString& iText) {
+    if (mContent == nullptr || mCollection == nullptr)
+        return false;
+    const zo_CCollectionDropFactory& factory = zo_GetCollectionDropFactory();
+    if (zan_CUrl::LooksLikeUrl(iText) &&
+        (!factory.mInternetAvailable || factory.mInternetAvailable(GetWindowHandle()))) {
+        const zan_CUrl url(iText);
+        zan_CString scheme = url.GetScheme();
+        zan_LowerCaseInPlace(&scheme);
+        if (scheme == zan_CString("file")) {
+            const zan_CFileSpec file(url.GetRemainder());
+            return zo_IsImportFileName(file) && factory.mImportTextFile &&
+                   factory.mImportTextFile(GetWindowHandle(), file, GetCommandOwner(), *mContent);
+        }
+        // Only the schemes the program fetches are taken; no other location is followed.
+        if (!url.IsValid())
+            return false;
+        return factory.mImportUrl && factory.mImportUrl(GetWindowHandle(), url, GetCommandOwner(), *mContent);
+    }
+    if (factory.mImportTextData && factory.mImportTextData(GetCommandOwner(), *mCollection, iText))
+        return true;
+    zo_GetComponentDialogs().mAlertInfoFromList(kMessageList, kNoDataItem);
+    return false;
+}
+
+std::unique_ptr<zan_CCommand> zo_CCollectionFrame::PrivDerive(
+    const zan_CComponentReference& iReference, std::int32_t iMessage,
+    const std::function<std::unique_ptr<zan_CCommand>(zan_MCommandOwner*, zan_HWND,
+                                                      const zan_CComponentReference&)>& iMaker) {
+    const auto* source = dynamic_cast<const zo_CComponent*>(
+        cdc_ResolveReference(iReference.GetDocumentKey(), iReference.GetComponentKey()));
+    if (source == nullptr)
+        return nullptr;
+    if (source->RefersTo(GetComponentReference())) {
+        zo_GetComponentDialogs().mAlertInfoFromList(kMessageList, iMessage);
+        return nullptr;
+    }
+    return iMaker ? iMaker(GetCommandOwner(), GetWindowHandle(), iReference) : nullptr;
+}
+
+std::unique_ptr<zan_CCommand> zo_CCollectionFrame::CreateDropCommand(zan_CReadStream& ioStream,
+                                                                     const zan_CStorageSpec& iSpec) {
+    const zo_CCollectionDropFactory& factory = zo_GetCollectionDropFactory();
+    zan_CComponentReference reference;
+    switch (iSpec.GetFormatCode()) {
+    case kDataSourceFormat: {
+        std::uint32_t ignored = 0;
+        zo_CDataSourceFormat(&reference, &ignored).ReadFrom(ioStream);
+        return PrivDerive(reference, kSampleOfDerivedItem, factory.mMakeSample);
+    }
+    case kAttributeListFormat: {
+        zo_CAttributeFormat attributes;
+        attributes.ReadFrom(ioStream);
+        if (attributes.GetCount() == 0)
+            return nullptr;
+        zo_CAttributeReference attribute;
+        attributes.GetEntry(0, reference, attribute);
+        return PrivDerive(reference, kMeasuresOfDerivedItem, factory.mMakeMeasures);
+    }
+    case kCellsFormat:
+        zan_CComponentRefFormat(&reference).ReadFrom(ioStream);
+        return PrivDerive(reference, kMeasuresOfDerivedItem, factory.mMakeCells);
+    default:
+        return nullptr;
+    }
+}
+
+void zo_CCollectionFrame::GetFeedbackBounds(zan_SRect& oBounds) const {
+    if (IsCollapsedPending() || mCorral == nullptr) {
+        GetLocalBounds(oBounds);
+        return;
+    }
+    mCorral->GetLocalBounds(oBounds);
+    mCorral->LocalToRoot(oBounds);
 }

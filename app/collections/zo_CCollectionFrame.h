@@ -4,11 +4,15 @@
 #include "app/shell/zo_CFilteredFrame.h"
 #include "framework/core/zan_LArchivable.h"
 #include "framework/ui/zan_CScrollerView.h"
+#include "framework/ui/zan_MDroppableComponentView.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class zan_CCorneredScrollerView;
+class zan_CInterchangeFormatData;
 class zo_CCaseDataFilter;
 class zo_CCollection;
 class zo_CCollectionComponent;
@@ -19,8 +23,11 @@ class zo_CTitleBarButtonView;
 /// A title bar with the origin's re-run button, a scrolling body holding the box of case icons, the
 /// filter bar of the filtered frame and a grow box at the bottom right. While the mouse is over it, the
 /// status bar shows the collection's counts. Finds its component through its reference, so a frame read
-/// from a document binds when its views are built. Level `ColF`, empty.
-class zo_CCollectionFrame : public zo_CFilteredFrame {
+/// from a document binds when its views are built. A drop target: an empty collection becomes a sample
+/// of a dropped collection, a measures collection of a dropped attribute's owner or a cell collection of
+/// a dropped cell set (through the commands of the drop factory); a dropped file, location or text is
+/// imported. Level `ColF`, empty.
+class zo_CCollectionFrame : public zo_CFilteredFrame, public zan_MDroppableComponentView {
     ZAN_ARCHIVABLE_CLASS(zo_CCollectionFrame, zo_CFilteredFrame, zan_FourCC("ColF"))
 
     static constexpr std::uint32_t kTitleButtonId = zan_FourCC("ctit");
@@ -60,6 +67,29 @@ class zo_CCollectionFrame : public zo_CFilteredFrame {
     void Draw(zan_CCanvas& ioCanvas) override;
     [[nodiscard]] zan_CPopupMenu* GetContextMenu(zan_CMouseEvent& iEvent) override;
     void RefreshCollapsed() override;
+    /// The collapsed frame's icon: 257, an empty box, without cases, else 258.
+    [[nodiscard]] std::int32_t GetCollapsedIconId() const override;
+
+    /// Imports the text: a location of an allowed scheme is fetched, a "file" location naming an
+    /// importable file is read, anything else is parsed as data (21532 when it holds none).
+    bool ImportText(const zan_CString& iText);
+
+    // Drop target.
+    static constexpr std::uint32_t kDataSourceFormat = zan_FourCC("DCrf");
+    static constexpr std::uint32_t kAttributeListFormat = zan_FourCC("DCla");
+    static constexpr std::uint32_t kAttributeFormat = zan_FourCC("DCar");
+    static constexpr std::uint32_t kCellsFormat = zan_FourCC("DCel");
+    void GetAcceptedFormats(std::vector<std::uint32_t>& oFormats) override;
+    [[nodiscard]] bool CanAcceptDrag(zan_CDragClient& ioClient) override;
+    /// The frame's acceptance of one item (the first accepted format it offers, in the frame's order).
+    [[nodiscard]] bool CanAcceptAny(zan_CDragClient& ioClient, std::int32_t iIndex,
+                                    std::uint32_t& oCode) override;
+    void DropItem(zan_CDragClient& ioClient, std::int32_t iIndex) override;
+    /// The derived-collection command of a dropped `DCrf`, `DCla` or `DCel` item; none for an object that
+    /// does not resolve, and none after message 21542 or 21543 for one derived from this collection.
+    [[nodiscard]] std::unique_ptr<zan_CCommand> CreateDropCommand(zan_CReadStream& ioStream,
+                                                                  const zan_CStorageSpec& iSpec) override;
+    void GetFeedbackBounds(zan_SRect& oBounds) const override;
 
     void CreateSubViews() override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
@@ -75,6 +105,13 @@ private:
     /// Takes the component, content, collection and filter and listens to them; nothing for another kind.
     void PrivBind();
     void PrivForget();
+    bool PrivImportDroppedFile(const zan_CInterchangeFormatData& iItem);
+    /// The derived-collection command for the dropped object, after the test that it is not derived from
+    /// this collection (message item on refusal).
+    std::unique_ptr<zan_CCommand>
+    PrivDerive(const zan_CComponentReference& iReference, std::int32_t iMessage,
+               const std::function<std::unique_ptr<zan_CCommand>(zan_MCommandOwner*, zan_HWND,
+                                                                 const zan_CComponentReference&)>& iMaker);
 
     zo_CCollectionComponent* mComponent = nullptr;
     zo_CCollectionContent* mContent = nullptr;

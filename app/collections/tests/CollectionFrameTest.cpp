@@ -1,0 +1,129 @@
+// Tests of the collection frame: its views, status line, re-run button and grow box.
+#include "CollectionsTestSupport.h"
+
+#include "app/collections/zo_CCorralView.h"
+#include "app/data/zo_CAttributeList.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "app/shell/zo_CTitleBarButtonView.h"
+#include "framework/ui/zan_CCorneredScrollerView.h"
+#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "app/data/zo_AttributeNames.h"
+
+namespace {
+
+class CollectionFrames : public coltest::CCollectionFixture {
+protected:
+    void SetUp() override {
+        coltest::CCollectionFixture::SetUp();
+        mComponent = &AddCollection("People");
+        mContent = mComponent->GetCollectionContent();
+        mCollection = &mContent->GetCollection();
+    }
+    static zan_SRect FrameOf(const zan_CView& iView) {
+        zan_SRect rect;
+        iView.GetFrame(rect);
+        return rect;
+    }
+
+    zo_CCollectionComponent* mComponent = nullptr;
+    zo_CCollectionContent* mContent = nullptr;
+    zo_CCollection* mCollection = nullptr;
+};
+
+} // namespace
+
+TEST_F(CollectionFrames, TheStatusLineCountsCasesSelectionFilterAndUnflaggedAttributes) {
+    coltest::AddNumbers(*mCollection, "a", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    for (const char* name : {"b", "c", "d"}) {
+        zo_CAttributeReference reference;
+        mCollection->AddAttribute(reference, zan_CString(name), 0);
+    }
+    zo_CAttributeReference flagged;
+    mCollection->AddAttribute(flagged, zan_CString("hidden"), 2);
+    mCollection->SetCasesSelected(0, true, 3);
+    mContent->GetFilter().SetFilterEnabled(true);
+    mContent->GetFilter().SetFilterFormula(coltest::Formula("a > 6"));
+    zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    zan_CString text;
+    ASSERT_TRUE(frame.GetStatusText(text));
+    const std::int32_t attributes =
+        mCollection->GetAttributeCount() - zo_CountFlaggedAttributes(mCollection->GetAttributeList());
+    EXPECT_EQ(attributes, 4);
+    EXPECT_EQ(text, zan_CString("Cases: 10    Selected: 3    Filtered: 4    Attributes: 4"));
+}
+
+TEST_F(CollectionFrames, TheBodyEndsAboveTheFilterBarAndTheCorralFillsTheScroller) {
+    struct SCase {
+        bool mFilter;
+        double mGap;
+    };
+    for (const SCase c : {SCase{false, 1}, SCase{true, 21}}) {
+        SCOPED_TRACE(c.mFilter);
+        mContent->GetFilter().SetFilterEnabled(c.mFilter);
+        zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+        zan_SPoint size;
+        frame.GetSize(size);
+        ASSERT_NE(frame.GetScroller(), nullptr);
+        const zan_SRect body = FrameOf(*frame.GetScroller());
+        EXPECT_EQ(size.v - body.bottom, c.mGap);
+        EXPECT_EQ(body.left, 1);
+        EXPECT_EQ(body.top, zo_CTitleBarView::GetTitleBarHeight());
+        EXPECT_EQ(frame.GetScroller()->GetScrolledView(), frame.GetCorral());
+        EXPECT_EQ(frame.GetCorral()->GetId(), zo_CCorralView::kViewId);
+        EXPECT_EQ(frame.GetTitleButton()->GetId(), zo_CCollectionFrame::kTitleButtonId);
+    }
+}
+
+TEST_F(CollectionFrames, TheGrowBoxIsPartEightAndShowsTheSizingCursor) {
+    zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    const zan_SRect box = frame.GetGrowBox();
+    ASSERT_FALSE(box.IsEmpty());
+    const zan_SPoint inside((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    const zan_SPoint location = frame.GetLocation();
+    EXPECT_EQ(frame.HitPart(zan_SPoint(inside.h + location.h, inside.v + location.v)), 8);
+    EXPECT_EQ(frame.HitPart(zan_SPoint(location.h + 20, location.v + 40)), 0);
+    EXPECT_TRUE(frame.AdjustCursor(inside));
+}
+
+TEST_F(CollectionFrames, TheRerunButtonReadsRerandomizeAndDoesNothingWhileLocked) {
+    coltest::AddNumbers(*mCollection, "a", {1, 2});
+    zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    zan_CString text;
+    ASSERT_TRUE(frame.GetRerunText(text));
+    EXPECT_EQ(text, zan_CString("Rerandomize"));
+    coltest::CRecorder recorder;
+    recorder.Watch(*mCollection, {zo_kCaseValuesChanged});
+    mCollection->SetLocked(true);
+    frame.Rerun();
+    EXPECT_EQ(recorder.Count(zo_kCaseValuesChanged), 0);
+    mCollection->SetLocked(false);
+    frame.Rerun();
+    EXPECT_EQ(recorder.Count(zo_kCaseValuesChanged), 1);
+}
+
+TEST_F(CollectionFrames, AnEmptyBoxHasTheImageSixteenBroadAndThirtyTwoHigh) {
+    zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    zo_CCorralView& corral = *frame.GetCorral();
+    EXPECT_EQ(corral.GetImageBounds(), zan_SRect(-16, -16, 0, 16));
+    zan_SPoint extent;
+    corral.GetExtent(extent);
+    EXPECT_EQ(extent, zan_SPoint(16, 32));
+}
+
+TEST_F(CollectionFrames, TheImageSizeIsComputedOncePerBracketAndNotForSelections) {
+    coltest::AddNumbers(*mCollection, "a", {1, 2, 3});
+    zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    zo_CCorralView& corral = *frame.GetCorral();
+    ASSERT_TRUE(corral.IsImageValid());
+    mCollection->SetCasesSelected(1, true, 1);
+    EXPECT_TRUE(corral.IsImageValid());
+    {
+        const zan_CNotifierBracketGuard bracket(*mCollection);
+        mCollection->GetAppearances().SetCaseGeometry(2, zan_SPoint(900, 700));
+        mCollection->NotifyCaseData(zo_kCaseValuesChanged, 2, 1);
+        EXPECT_FALSE(corral.IsImageValid());
+    }
+    EXPECT_TRUE(corral.IsImageValid());
+    EXPECT_GE(corral.GetImageBounds().right, 900);
+}

@@ -1,0 +1,246 @@
+// The collection in the running program: inserted, selected, dragged, locked, saved and opened again,
+// through the application's windows and real mouse events on the offscreen platform.
+#include "CollectionsTestSupport.h"
+
+#include "app/collections/zo_CCorralView.h"
+#include "app/collections/zo_CLockDataItemHandler.h"
+#include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/CLoomfieldView.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
+#include "framework/core/tests/InterchangeTestSupport.h"
+#include "framework/core/zan_CInterchangeSource.h"
+#include "framework/core/zan_MInterchangePlatform.h"
+#include "framework/ui/zan_CMouseEvent.h"
+#include "platform/zan_CMenu.h"
+#include "platform/zan_CMenuBar.h"
+#include "framework/ui/zan_CStdMenuBar.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+/// A drag loop that drops the offered items on one view at a window point and answers the drop's effect.
+class CDropLoop : public zan_MInterchangePlatform {
+public:
+    explicit CDropLoop(zan_MInterchangePlatform* iPrevious) : mPrevious(iPrevious) {
+        zan_SetInterchangePlatform(this);
+    }
+    ~CDropLoop() override { zan_SetInterchangePlatform(mPrevious); }
+    std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override { return nullptr; }
+    void PutOnClipboard(std::vector<zan_SInterchangeItem>) override {}
+    bool DetectDrag(const zan_CMouseEvent&) override { return true; }
+    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&, const zan_CDragImage*,
+                             std::uint32_t iAllowed) override {
+        mAllowed = iAllowed;
+        interchangetest::FakeClient client;
+        for (const zan_SInterchangeItem& item : ioSource.GetItems())
+            client.Set(0, item.formatCode, std::string(item.medium.bytes.begin(), item.medium.bytes.end()));
+        client.SetDropEffect(zan_kDropEffectCopy);
+        if (mTarget == nullptr)
+            return 0;
+        if (mTarget->DragEnter(client, mDropAt) == 0)
+            return 0;
+        return mTarget->Drop(client, mDropAt);
+    }
+    zan_MInterchangePlatform* mPrevious;
+    zan_MDroppable* mTarget = nullptr;
+    zan_SPoint mDropAt;
+    std::uint32_t mAllowed = 0;
+};
+
+class CollectionWindow : public testing::Test {
+protected:
+    void SetUp() override { coltest::Register(); }
+
+    void Mouse(QEvent::Type iType, QPoint iAt, Qt::MouseButton iButton, Qt::MouseButtons iHeld,
+               Qt::KeyboardModifiers iModifiers = Qt::NoModifier) {
+        QMouseEvent event(iType, QPointF(iAt), QPointF(mView->mapToGlobal(iAt)), iButton, iHeld, iModifiers);
+        QApplication::sendEvent(mView, &event);
+    }
+    /// A press and release at the point; the release arrives while the press is being handled.
+    void Click(QPoint iAt, Qt::KeyboardModifiers iModifiers = Qt::NoModifier) {
+        QTimer::singleShot(
+            0, mView, [=, this] { Mouse(QEvent::MouseButtonRelease, iAt, Qt::LeftButton, {}, iModifiers); });
+        Mouse(QEvent::MouseButtonPress, iAt, Qt::LeftButton, Qt::LeftButton, iModifiers);
+        QCoreApplication::processEvents();
+    }
+    /// A press, moves to the end and a release there.
+    void Drag(QPoint iFrom, QPoint iTo) {
+        const QPoint middle = (iFrom + iTo) / 2;
+        for (const QPoint at : {middle, iTo, iTo})
+            QTimer::singleShot(0, mView,
+                               [=, this] { Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); });
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseButtonRelease, iTo, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, iFrom, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    /// The window point of a case's icon centre.
+    QPoint IconPoint(std::int32_t iCase) {
+        zan_SRect frame;
+        mCollection->GetAppearances().GetCaseFrame(iCase, frame);
+        zan_SPoint at = mCollection->GetAppearances().GetCaseGeometry(iCase);
+        at.h += 8;
+        at.v += 8;
+        mCorral->LocalToWindow(at);
+        return QPoint(static_cast<int>(at.h), static_cast<int>(at.v));
+    }
+    std::vector<std::int32_t> Selected() const {
+        std::vector<std::int32_t> selected;
+        for (std::int32_t i = 0; i < mCollection->GetCaseCount(); ++i)
+            if (mCollection->IsCaseSelected(i))
+                selected.push_back(i);
+        return selected;
+    }
+    std::string MenuText(zo_mfc_CLoomfieldApp& ioApp, zo_mfc_CChildFrame& ioChild, std::uint32_t iId,
+                         bool& oEnabled) {
+        zan_CMenuBar& bar = *ioApp.GetMenuBar();
+        ioChild.UpdateMenus(bar);
+        int position = -1;
+        const zan_CMenu* menu = bar.FindMenuContainingItem(iId, position);
+        zan_CString text;
+        oEnabled = menu != nullptr && menu->IsItemEnabled(position);
+        if (menu != nullptr)
+            menu->GetItemTextNoShortcut(position, text);
+        return std::string(text.CStr());
+    }
+
+    QWidget* mView = nullptr;
+    zo_CCollection* mCollection = nullptr;
+    zo_CCorralView* mCorral = nullptr;
+};
+
+} // namespace
+
+TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_collection_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "cases.vlt").string();
+    std::vector<zan_SPoint> moved;
+    zan_SRect frameRect;
+    {
+        zo_mfc_CLoomfieldApp app;
+        app.mPromptFileName = [&](bool, const std::string&) { return path; };
+        ASSERT_TRUE(app.InitInstance({}, false));
+        app.GetMainFrame()->show();
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        CLoomfieldView* view = child->GetView();
+        mView = view;
+
+        // Insert > Collection places "Collection 1".
+        bool enabled = false;
+        EXPECT_EQ(MenuText(app, *child, 38952, enabled), "&Collection");
+        EXPECT_TRUE(enabled);
+        ASSERT_TRUE(child->DoCommand(38952));
+        cdc_COverlapFrameContainer& frames = view->GetFrames();
+        ASSERT_EQ(frames.GetFrameCount(), 1);
+        auto* frame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+        ASSERT_NE(frame, nullptr);
+        zan_CComponent* component = frame->GetContainerEntry();
+        ASSERT_NE(component, nullptr);
+        zan_CString name;
+        static_cast<zo_CComponent*>(component)->GetName(name);
+        EXPECT_EQ(name, zan_CString("Collection 1"));
+
+        // Cases arrive (as New Cases would make them); the frame is made large enough to show them.
+        mCollection = frame->GetCollection();
+        coltest::AddNumbers(*mCollection, "x", {1, 2, 3, 4, 5});
+        // The new collection stands collapsed on the page; expanded, it shows its box of icons.
+        EXPECT_TRUE(frame->IsCollapsed());
+        frame->SetLocation(zan_SPoint(20, 20));
+        frame->Expand(zan_SPoint(420, 260));
+        mCorral = frame->GetCorral();
+        QCoreApplication::processEvents();
+        view->repaint();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(mCorral->GetAppearances().GetLive().size(), 5u);
+
+        // A click selects a case, Shift adds one; the status line follows while the mouse is over it.
+        Click(IconPoint(1));
+        EXPECT_EQ(Selected(), (std::vector<std::int32_t>{1}));
+        Click(IconPoint(3), Qt::ShiftModifier);
+        EXPECT_EQ(Selected(), (std::vector<std::int32_t>{1, 3}));
+        Mouse(QEvent::MouseMove, IconPoint(3) + QPoint(2, 2), Qt::NoButton, {});
+        EXPECT_EQ(app.GetMainFrame()->statusBar()->currentMessage().toStdString(),
+                  "Cases: 5    Selected: 2    Filtered: 5    Attributes: 1");
+
+        // A marquee from empty space over the first two icons selects exactly them.
+        zan_SRect first;
+        mCollection->GetAppearances().GetCaseFrame(0, first);
+        zan_SPoint corner(first.left - 6, first.bottom + 30);
+        mCorral->LocalToWindow(corner);
+        Drag(QPoint(static_cast<int>(corner.h), static_cast<int>(corner.v)), IconPoint(1));
+        EXPECT_EQ(Selected(), (std::vector<std::int32_t>{0, 1}));
+
+        // Dragging the selected icons moves them by the way the mouse went; Undo moves them back.
+        std::vector<zan_SPoint> before;
+        for (std::int32_t i = 0; i < 5; ++i)
+            before.push_back(mCollection->GetAppearances().GetCaseGeometry(i));
+        {
+            CDropLoop loop(zan_GetInterchangePlatform());
+            loop.mTarget = mCorral;
+            const QPoint grab = IconPoint(0);
+            loop.mDropAt = zan_SPoint(grab.x() + 40, grab.y() + 30);
+            Click(grab);
+            EXPECT_EQ(loop.mAllowed, zan_kDropEffectCopy);
+        }
+        for (std::int32_t i = 0; i < 5; ++i) {
+            const zan_SPoint expected = i < 2 ? zan_SPoint(before[i].h + 40, before[i].v + 30) : before[i];
+            EXPECT_EQ(mCollection->GetAppearances().GetCaseGeometry(i), expected) << "case " << i;
+        }
+        EXPECT_EQ(MenuText(app, *child, 57643, enabled), "&Undo Drag Cases");
+        ASSERT_TRUE(child->DoCommand(57643));
+        EXPECT_EQ(mCollection->GetAppearances().GetCaseGeometry(0), before[0]);
+        ASSERT_TRUE(child->DoCommand(57644));
+        for (std::int32_t i = 0; i < 5; ++i)
+            moved.push_back(mCollection->GetAppearances().GetCaseGeometry(i));
+
+        // Data > Lock Collection turns to Unlock and the box refuses dropped cases.
+        frames.SetCurrentFrame(frame);
+        EXPECT_EQ(MenuText(app, *child, zo_CLockDataItemHandler::kCommandId, enabled), "&Lock Collection");
+        EXPECT_TRUE(enabled);
+        ASSERT_TRUE(child->DoCommand(zo_CLockDataItemHandler::kCommandId));
+        EXPECT_TRUE(mCollection->IsLocked());
+        EXPECT_EQ(MenuText(app, *child, zo_CLockDataItemHandler::kCommandId, enabled), "Un&lock Collection");
+        std::vector<std::uint32_t> accepted;
+        mCorral->GetAcceptedFormats(accepted);
+        EXPECT_TRUE(accepted.empty());
+
+        frame->GetContent()->GetFilter().SetFilterEnabled(true);
+        frame->GetContent()->GetFilter().SetFilterFormula(coltest::Formula("x > 2"));
+        frameRect = frame->GetFrameRect();
+        EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+    }
+    {
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({path}, false));
+        cdc_COverlapFrameContainer& frames =
+            app.GetMainFrame()->GetActiveChildFrame()->GetView()->GetFrames();
+        ASSERT_EQ(frames.GetFrameCount(), 1);
+        auto* frame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetFrameRect(), frameRect);
+        zo_CCollection* collection = frame->GetCollection();
+        ASSERT_NE(collection, nullptr);
+        ASSERT_EQ(collection->GetCaseCount(), 5);
+        for (std::int32_t i = 0; i < 5; ++i)
+            EXPECT_EQ(collection->GetAppearances().GetCaseGeometry(i), moved[static_cast<std::size_t>(i)]);
+        EXPECT_TRUE(collection->IsLocked());
+        EXPECT_TRUE(frame->GetContent()->GetFilter().IsFilterEnabled());
+        EXPECT_EQ(frame->GetContent()->GetFilter().GetCaseCount(), 3);
+        EXPECT_TRUE(frame->IsFilterShown());
+        ASSERT_NE(frame->GetCorral(), nullptr);
+    }
+    std::filesystem::remove_all(folder);
+}
