@@ -2,6 +2,7 @@
 #include "zan_win_CImageSurface.h"
 
 #include "zan_win_CDeviceContext.h"
+#include "zan_win_ULimits.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,7 +12,7 @@
 namespace {
 
 QImage PrivMakeWhiteImage(std::int32_t iWidth, std::int32_t iHeight) {
-    if (iWidth <= 0 || iHeight <= 0) {
+    if (!zan_win_ULimits::IsBitmapSizeAllowed(iWidth, iHeight)) {
         return {};
     }
     QImage image(iWidth, iHeight, QImage::Format_RGB32);

@@ -16,7 +16,8 @@ class zan_win_CDeviceContext;
 /// collects the area drawn outside a paint and hands it to its flush handler, which shows it.
 class zan_win_CImageSurface {
 public:
-    /// A white image of the size; a size below 1 gives an image of 0 × 0 pixels.
+    /// A white image of the size; a size below 1, or beyond the bitmap limits of zan_win_ULimits, gives an
+    /// image of 0 × 0 pixels.
     zan_win_CImageSurface(std::int32_t iWidth, std::int32_t iHeight);
     zan_win_CImageSurface(const zan_win_CImageSurface&) = delete;
     zan_win_CImageSurface& operator=(const zan_win_CImageSurface&) = delete;

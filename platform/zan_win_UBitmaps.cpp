@@ -2,6 +2,7 @@
 #include "zan_win_UBitmaps.h"
 
 #include "zan_win_CImageSurface.h"
+#include "zan_win_ULimits.h"
 
 #include "framework/core/zan_XFormatError.h"
 #include "framework/core/zan_XPlatformError.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr std::size_t kHeaderSize = 40;
-constexpr std::int32_t kMaxSide = 32767;
 
 std::uint32_t PrivU32(const std::uint8_t* iData) {
     return static_cast<std::uint32_t>(iData[0]) | (static_cast<std::uint32_t>(iData[1]) << 8) |
@@ -110,7 +110,11 @@ std::vector<std::uint8_t> BitmapToPackedDIB(const zan_win_CImageSurface& iBitmap
     }
     auto& source = const_cast<zan_win_CImageSurface&>(iBitmap);
     source.EndDrawing();
-    const QImage& image = source.GetImage();
+    const QImage& held = source.GetImage();
+    // Rows are read as 0xAARRGGBB words; another format is converted once.
+    const bool direct = held.format() == QImage::Format_RGB32 || held.format() == QImage::Format_ARGB32;
+    const QImage converted = direct ? QImage() : held.convertToFormat(QImage::Format_RGB32);
+    const QImage& image = direct ? held : converted;
     const int width = image.width();
     const int height = image.height();
     std::vector<std::uint32_t> palette;
@@ -119,15 +123,17 @@ std::vector<std::uint8_t> BitmapToPackedDIB(const zan_win_CImageSurface& iBitmap
         palette.resize(std::size_t(1) << iBitsPerPixel, 0);
     }
     const std::size_t rowBytes = PrivRowBytes(width, iBitsPerPixel);
+    const std::size_t tableEnd = kHeaderSize + palette.size() * 4;
+    const std::size_t imageBytes = rowBytes * static_cast<std::size_t>(height);
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(kHeaderSize + palette.size() * 4 + rowBytes * static_cast<std::size_t>(height));
+    bytes.reserve(tableEnd + imageBytes);
     PrivPut32(bytes, kHeaderSize);
     PrivPut32(bytes, static_cast<std::uint32_t>(width));
     PrivPut32(bytes, static_cast<std::uint32_t>(height));
     PrivPut16(bytes, 1);
     PrivPut16(bytes, static_cast<std::uint16_t>(iBitsPerPixel));
     PrivPut32(bytes, 0); // uncompressed
-    PrivPut32(bytes, static_cast<std::uint32_t>(rowBytes * static_cast<std::size_t>(height)));
+    PrivPut32(bytes, static_cast<std::uint32_t>(imageBytes));
     PrivPut32(bytes, 3780); // 96 pixels per inch
     PrivPut32(bytes, 3780);
     PrivPut32(bytes, 0);
@@ -138,31 +144,36 @@ std::vector<std::uint8_t> BitmapToPackedDIB(const zan_win_CImageSurface& iBitmap
         bytes.push_back(static_cast<std::uint8_t>(entry));
         bytes.push_back(0);
     }
-    for (int y = height - 1; y >= 0; --y) {
-        const std::size_t rowStart = bytes.size();
-        bytes.resize(rowStart + rowBytes, 0);
-        std::uint8_t* row = bytes.data() + rowStart;
+    bytes.resize(tableEnd + imageBytes, 0);
+    // Neighbouring pixels are mostly alike: the last match is kept.
+    QRgb lastPixel = 0;
+    std::uint8_t lastIndex = iBitsPerPixel <= 8 ? PrivNearest(palette, lastPixel) : 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        std::uint8_t* row = bytes.data() + tableEnd + rowBytes * static_cast<std::size_t>(height - 1 - y);
+        if (iBitsPerPixel >= 24) {
+            const std::size_t step = static_cast<std::size_t>(iBitsPerPixel / 8);
+            for (int x = 0; x < width; ++x) {
+                const QRgb pixel = pixels[x];
+                row[0] = static_cast<std::uint8_t>(pixel);
+                row[1] = static_cast<std::uint8_t>(pixel >> 8);
+                row[2] = static_cast<std::uint8_t>(pixel >> 16);
+                row += step;
+            }
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            switch (iBitsPerPixel) {
-            case 1:
-                row[x / 8] |= static_cast<std::uint8_t>(PrivNearest(palette, pixel) << (7 - x % 8));
-                break;
-            case 4:
-                row[x / 2] |= static_cast<std::uint8_t>(PrivNearest(palette, pixel) << (x % 2 == 0 ? 4 : 0));
-                break;
-            case 8:
-                row[x] = PrivNearest(palette, pixel);
-                break;
-            default: {
-                std::uint8_t* at =
-                    row + static_cast<std::size_t>(x) * static_cast<std::size_t>(iBitsPerPixel / 8);
-                at[0] = static_cast<std::uint8_t>(qBlue(pixel));
-                at[1] = static_cast<std::uint8_t>(qGreen(pixel));
-                at[2] = static_cast<std::uint8_t>(qRed(pixel));
-                break;
+            const QRgb pixel = pixels[x] | 0xFF000000u;
+            if (pixel != lastPixel) {
+                lastPixel = pixel;
+                lastIndex = PrivNearest(palette, pixel);
             }
-            }
+            if (iBitsPerPixel == 1)
+                row[x / 8] |= static_cast<std::uint8_t>(lastIndex << (7 - x % 8));
+            else if (iBitsPerPixel == 4)
+                row[x / 2] |= static_cast<std::uint8_t>(lastIndex << (x % 2 == 0 ? 4 : 0));
+            else
+                row[x] = lastIndex;
         }
     }
     return bytes;
@@ -179,13 +190,14 @@ std::unique_ptr<zan_win_CImageSurface> PackedDIBToBitmap(const std::uint8_t* iDa
     const std::uint16_t bits = PrivU16(iData + 14);
     const std::uint32_t compression = PrivU32(iData + 16);
     const std::uint32_t used = PrivU32(iData + 32);
-    if (headerSize < kHeaderSize || headerSize > iSize || planes != 1 || compression != 0 || width <= 0 ||
-        width > kMaxSide || rawHeight == 0 || rawHeight < -kMaxSide || rawHeight > kMaxSide ||
+    // The height is negated in 64 bits: INT32_MIN has no 32-bit negation.
+    const std::int64_t height = rawHeight < 0 ? -std::int64_t{rawHeight} : std::int64_t{rawHeight};
+    if (headerSize < kHeaderSize || headerSize > iSize || planes != 1 || compression != 0 ||
+        !zan_win_ULimits::IsBitmapSizeAllowed(width, height) ||
         (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)) {
         throw zan_XFormatError();
     }
     const bool topDown = rawHeight < 0;
-    const std::int32_t height = topDown ? -rawHeight : rawHeight;
     std::size_t entries = 0;
     if (bits <= 8) {
         const std::size_t most = std::size_t(1) << bits;
@@ -199,39 +211,39 @@ std::unique_ptr<zan_win_CImageSurface> PackedDIBToBitmap(const std::uint8_t* iDa
     if (tableEnd > iSize || rowBytes * static_cast<std::size_t>(height) > iSize - tableEnd) {
         throw zan_XFormatError();
     }
-    std::vector<QRgb> table(entries);
+    // Indices beyond a short table give black.
+    std::vector<QRgb> table(std::size_t(1) << (bits <= 8 ? bits : 0), qRgb(0, 0, 0));
     for (std::size_t i = 0; i < entries; ++i) {
         const std::uint8_t* entry = iData + headerSize + i * 4;
         table[i] = qRgb(entry[2], entry[1], entry[0]);
     }
-    auto bitmap = std::make_unique<zan_win_CImageSurface>(width, height);
+    auto bitmap = std::make_unique<zan_win_CImageSurface>(width, static_cast<std::int32_t>(height));
     QImage& image = bitmap->GetImage();
-    for (std::int32_t row = 0; row < height; ++row) {
+    if (image.format() != QImage::Format_RGB32 || image.width() != width || image.height() != height) {
+        throw zan_XFormatError();
+    }
+    const std::size_t step = bits / 8;
+    for (std::int64_t row = 0; row < height; ++row) {
         const std::uint8_t* source = iData + tableEnd + rowBytes * static_cast<std::size_t>(row);
-        const int y = topDown ? row : height - 1 - row;
-        for (std::int32_t x = 0; x < width; ++x) {
-            QRgb pixel = 0;
-            std::size_t index = 0;
-            switch (bits) {
-            case 1:
-                index = (source[x / 8] >> (7 - x % 8)) & 1u;
-                break;
-            case 4:
-                index = (source[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xFu;
-                break;
-            case 8:
-                index = source[x];
-                break;
-            default: {
-                const std::uint8_t* at = source + static_cast<std::size_t>(x) * (bits / 8);
-                pixel = qRgb(at[2], at[1], at[0]);
-                break;
-            }
-            }
-            if (bits <= 8) {
-                pixel = index < table.size() ? table[index] : qRgb(0, 0, 0);
-            }
-            image.setPixel(x, y, pixel);
+        const int y = static_cast<int>(topDown ? row : height - 1 - row);
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        switch (bits) {
+        case 1:
+            for (std::int32_t x = 0; x < width; ++x)
+                pixels[x] = table[(source[x / 8] >> (7 - x % 8)) & 1u];
+            break;
+        case 4:
+            for (std::int32_t x = 0; x < width; ++x)
+                pixels[x] = table[(source[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xFu];
+            break;
+        case 8:
+            for (std::int32_t x = 0; x < width; ++x)
+                pixels[x] = table[source[x]];
+            break;
+        default:
+            for (std::int32_t x = 0; x < width; ++x, source += step)
+                pixels[x] = qRgb(source[2], source[1], source[0]);
+            break;
         }
     }
     return bitmap;

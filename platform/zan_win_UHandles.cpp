@@ -197,6 +197,9 @@ void GetIconBitmaps(zan_HIcon iIcon, std::unique_ptr<zan_win_CImageSurface>& oCo
 
 zan_HEnhMetaFile CreateMetafileHandle(const std::uint8_t* iBytes, std::size_t iSize) {
     const std::vector<zan_win_UMetafiles::SRecord> records = zan_win_UMetafiles::Check(iBytes, iSize);
+    if (!zan_win_UMetafiles::AreBoundsOnPage(zan_win_UMetafiles::GetBounds(iBytes))) {
+        throw zan_XFormatError();
+    }
     const std::size_t total = records.back().mOffset + records.back().mSize;
     return new zan_win_SMetafile{std::vector<std::uint8_t>(iBytes, iBytes + total)};
 }
@@ -230,8 +233,8 @@ bool PlayMetafileHandle(zan_win_CDeviceContext& ioContext, zan_HEnhMetaFile iMet
     if (spanH <= 0 || spanV <= 0) {
         return false;
     }
-    const double scaleH = (iRect.right - iRect.left) / spanH;
-    const double scaleV = (iRect.bottom - iRect.top) / spanV;
+    const double scaleH = (static_cast<double>(iRect.right) - iRect.left) / spanH;
+    const double scaleV = (static_cast<double>(iRect.bottom) - iRect.top) / spanV;
     auto read32 = [](const std::uint8_t* iAt) {
         return static_cast<std::int32_t>(
             static_cast<std::uint32_t>(iAt[0]) | (static_cast<std::uint32_t>(iAt[1]) << 8) |
@@ -265,8 +268,10 @@ bool PlayMetafileHandle(zan_win_CDeviceContext& ioContext, zan_HEnhMetaFile iMet
             played = false;
             continue;
         }
-        const QRectF target(iRect.left + (destX - bounds.left) * scaleH,
-                            iRect.top + (destY - bounds.top) * scaleV, destW * scaleH, destH * scaleV);
+        // In doubles: a header's corner and a record's place may lie anywhere in 32 bits.
+        const QRectF target(iRect.left + (static_cast<double>(destX) - bounds.left) * scaleH,
+                            iRect.top + (static_cast<double>(destY) - bounds.top) * scaleV, destW * scaleH,
+                            destH * scaleV);
         painter->save();
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter->drawImage(target, bitmap->GetImage());

@@ -55,7 +55,8 @@ void DrawIconHandle(zan_win_CDeviceContext& ioContext, zan_HIcon iIcon, const za
 void GetIconBitmaps(zan_HIcon iIcon, std::unique_ptr<zan_win_CImageSurface>& oColor,
                     std::unique_ptr<zan_win_CImageSurface>& oMask);
 
-/// A metafile handle over a copy of the bytes, checked first (zan_XFormatError when malformed).
+/// A metafile handle over a copy of the bytes, checked first (zan_XFormatError when malformed or when
+/// the header's bounds lie beyond any page).
 [[nodiscard]] zan_HEnhMetaFile CreateMetafileHandle(const std::uint8_t* iBytes, std::size_t iSize);
 /// A copy of the metafile; throws zan_XPlatformError (6) for a null handle.
 [[nodiscard]] zan_HEnhMetaFile CopyMetafileHandle(zan_HEnhMetaFile iMetafile);

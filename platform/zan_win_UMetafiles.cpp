@@ -4,6 +4,7 @@
 
 #include "zan_win_CImageSurface.h"
 #include "zan_win_UBitmaps.h"
+#include "zan_win_ULimits.h"
 
 #include "framework/core/zan_XFormatError.h"
 
@@ -73,6 +74,13 @@ zan_win_SIntRect GetBounds(const std::uint8_t* iBytes) {
     return zan_win_SIntRect{
         static_cast<std::int32_t>(PrivU32(iBytes + 8)), static_cast<std::int32_t>(PrivU32(iBytes + 12)),
         static_cast<std::int32_t>(PrivU32(iBytes + 16)), static_cast<std::int32_t>(PrivU32(iBytes + 20))};
+}
+
+bool AreBoundsOnPage(const zan_win_SIntRect& iBounds) noexcept {
+    return zan_win_ULimits::IsPageCoordinate(iBounds.left) &&
+           zan_win_ULimits::IsPageCoordinate(iBounds.top) &&
+           zan_win_ULimits::IsPageCoordinate(iBounds.right) &&
+           zan_win_ULimits::IsPageCoordinate(iBounds.bottom);
 }
 
 std::vector<std::uint8_t> MakeFromBitmap(const zan_win_CImageSurface& iBitmap) {

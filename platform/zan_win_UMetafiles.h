@@ -38,6 +38,8 @@ struct SRecord {
 [[nodiscard]] std::vector<SRecord> Check(const std::uint8_t* iBytes, std::size_t iSize);
 /// The header's bounds (inclusive, device units) of checked bytes.
 [[nodiscard]] zan_win_SIntRect GetBounds(const std::uint8_t* iBytes);
+/// Whether the bounds lie on a page: every side within the page coordinate limit of zan_win_ULimits.
+[[nodiscard]] bool AreBoundsOnPage(const zan_win_SIntRect& iBounds) noexcept;
 /// A metafile of three records (header, a stretch-DIB record drawing the bitmap at (0, 0) in its own
 /// size, end) holding the bitmap as a 24-bit DIB.
 [[nodiscard]] std::vector<std::uint8_t> MakeFromBitmap(const zan_win_CImageSurface& iBitmap);

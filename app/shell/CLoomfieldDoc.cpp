@@ -10,15 +10,22 @@
 
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CStringList.h"
+#include "framework/core/zan_XErrorReport.h"
 #include "framework/core/zan_XPlatformError.h"
 #include "framework/graphics/zan_CFile.h"
 #include "framework/graphics/zan_CFileSpec.h"
 #include "platform/zan_UPromptDialogs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <exception>
+#include <fcntl.h>
+#include <filesystem>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +34,9 @@ std::uint32_t NewDocumentKey() {
     static std::atomic<std::uint32_t> sLastKey{0x10000};
     return ++sLastKey;
 }
+
+constexpr const char* kDamagedDocumentText =
+    "This file is not a valid or recent Veltra document.\nTry opening a different file.";
 
 std::string ListItem(std::int32_t iList, std::int32_t iItem, const char* iDefault) {
     zan_CString text(iDefault);
@@ -42,6 +52,57 @@ public:
     [[nodiscard]] std::int32_t GetFrameCount() const override { return 0; }
     [[nodiscard]] std::int32_t GetFramesSize() const override { return 0; }
 };
+
+/// The file a path names once its symbolic links are followed (at most 40 of them); the path itself when
+/// it is no link. A relative target is taken from the link's folder.
+std::string PrivFollowLinks(const std::string& iPath) {
+    std::string path = iPath;
+    for (int links = 0; links < 40; ++links) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            break;
+        std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
+            break;
+        target.resize(static_cast<std::size_t>(length));
+        const std::size_t slash = path.rfind('/');
+        path =
+            target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    }
+    return path;
+}
+
+/// Removes the temporary files that saves of the document by processes no longer running left in its
+/// folder (".<name>.<process id>.tmp").
+void PrivRemoveLeftovers(const std::string& iFolder, const std::string& iName) {
+    const std::string prefix = "." + iName + ".";
+    std::error_code error;
+    const std::filesystem::path folder =
+        iFolder.empty() ? std::filesystem::path(".") : std::filesystem::path(iFolder);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() <= prefix.size() + 4 || !file.starts_with(prefix) || !file.ends_with(".tmp"))
+            continue;
+        const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+        if (digits.empty() || digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const auto process = static_cast<pid_t>(std::stol(digits));
+        if (process == ::getpid() || (::kill(process, 0) != 0 && errno == ESRCH))
+            ::unlink(entry.path().c_str());
+    }
+}
+
+/// Syncs the folder, so that a rename in it reaches the device. The document is saved by then: a folder
+/// that cannot be synced does not make the save a failure.
+void PrivSyncFolder(const std::string& iFolder) {
+    const int handle = ::open(iFolder.empty() ? "." : iFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        (void)::fsync(handle);
+        ::close(handle);
+    }
+}
 
 } // namespace
 
@@ -111,8 +172,11 @@ bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
         } else {
             PrivReport(ListItem(3856, 1, "Failed to open document."));
         }
-    } catch (const std::exception& error) {
-        PrivReport(error.what());
+    } catch (const zan_XErrorReport& report) {
+        PrivReport(report.what());
+    } catch (const std::exception&) {
+        // Malformed bytes and the limits they run into are the reader's own words, not the user's.
+        PrivReport(ListItem(513, 0, kDamagedDocumentText));
     } catch (...) {
         PrivReport(ListItem(3856, 1, "Failed to open document."));
     }
@@ -132,13 +196,17 @@ bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
 }
 
 bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
-    const std::size_t slash = iPath.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : iPath.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? iPath : iPath.substr(slash + 1);
+    // Through a symbolic link the link's target is saved, in its own folder; the link stays.
+    const std::string target = PrivFollowLinks(iPath);
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    PrivRemoveLeftovers(folder, name);
     const std::string temporary = folder + "." + name + "." + std::to_string(::getpid()) + ".tmp";
     std::int64_t errorCode = 0;
     try {
         {
+            ::unlink(temporary.c_str());
             zan_CFile file(zan_CFileSpec(temporary.c_str()), zan_CFile::kAccessWrite, 0, true);
             if (mFrames != nullptr) {
                 cdc_CStreamableFrames frames(*mFrames);
@@ -149,12 +217,18 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
             }
             file.Close();  // flushes to the device; a failure throws
         }
+        // The document keeps the permissions it had.
+        struct stat old {};
+        if (::stat(target.c_str(), &old) == 0 && ::chmod(temporary.c_str(), old.st_mode & 07777) != 0) {
+            throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+        }
         if (mBeforeRename) {
             mBeforeRename(temporary);
         }
-        if (std::rename(temporary.c_str(), iPath.c_str()) != 0) {
+        if (std::rename(temporary.c_str(), target.c_str()) != 0) {
             throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
         }
+        PrivSyncFolder(folder);
     } catch (const zan_XPlatformError& error) {
         errorCode = error.GetErrorCode();
     } catch (...) {

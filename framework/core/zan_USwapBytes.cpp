@@ -7,9 +7,14 @@
 namespace {
 
 // A plain loop that the compiler turns into vector byte shuffles where the processor has them (the
-// clone is picked at load time).
+// clone is picked at load time). Clang makes no clones of templates: there the loop is built once.
+#if defined(__clang__)
+#define ZAN_SWAP_CLONES
+#else
+#define ZAN_SWAP_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
 template <class U>
-__attribute__((target_clones("avx2", "default"))) void
+ZAN_SWAP_CLONES void
 PrivSwapCopy(unsigned char* oTarget, const unsigned char* iSource, std::size_t iCount) {
     for (std::size_t i = 0; i < iCount; ++i) {
         U value;

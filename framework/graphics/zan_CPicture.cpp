@@ -4,7 +4,10 @@
 #include "zan_CGraphicsContext.h"
 
 #include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_ULimits.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -49,6 +52,21 @@ zan_CPicture zan_CPicture::FromBytes(const std::uint8_t* iBytes, std::size_t iSi
 zan_CPicture zan_CPicture::FromBitmap(const zan_win_CImageSurface& iBitmap) {
     const std::vector<std::uint8_t> bytes = zan_win_UMetafiles::MakeFromBitmap(iBitmap);
     return FromBytes(bytes.data(), bytes.size());
+}
+
+bool zan_CPicture::GetRenderSize(std::int32_t& oWidth, std::int32_t& oHeight) const {
+    oWidth = oHeight = 0;
+    zan_SRect frame;
+    GetFrame(frame);
+    const double width = std::ceil(frame.right - frame.left);
+    const double height = std::ceil(frame.bottom - frame.top);
+    if (!(width >= 1.0 && height >= 1.0 && std::isfinite(width) && std::isfinite(height)))
+        return false;
+    const auto side = static_cast<double>(zan_win_ULimits::kMaxPictureSide);
+    const double scale = std::min({1.0, side / width, side / height});
+    oWidth = static_cast<std::int32_t>(std::clamp(std::round(width * scale), 1.0, side));
+    oHeight = static_cast<std::int32_t>(std::clamp(std::round(height * scale), 1.0, side));
+    return true;
 }
 
 zan_HEnhMetaFile zan_CPicture::DetachHandle() {

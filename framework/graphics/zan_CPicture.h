@@ -37,6 +37,9 @@ public:
     /// without a metafile.
     void GetFrame(zan_SRect& oFrame) const;
     void SetFrame(const zan_SRect& iFrame) noexcept { mFrame = iFrame; }
+    /// The size a bitmap of the picture is rendered at: its frame, scaled down (aspect kept) so that no
+    /// side passes 4,096 pixels, each side at least 1; false for a picture without a size.
+    [[nodiscard]] bool GetRenderSize(std::int32_t& oWidth, std::int32_t& oHeight) const;
     /// The metafile's bytes; empty without one.
     [[nodiscard]] const std::vector<std::uint8_t>& GetBytes() const;
     /// Plays the picture into the rectangle (context coordinates); false when nothing could be played.

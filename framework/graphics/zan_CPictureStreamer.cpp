@@ -12,6 +12,7 @@
 #include "framework/core/zan_XFormatError.h"
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_UMetafiles.h"
 
 #include <vector>
 
@@ -49,25 +50,28 @@ void zan_CPictureStreamer::Read(zan_CReadStream& ioStream) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     ioStream.ReadBytes(bytes.data(), size);
     try {
-        *mPicture = zan_CPicture::FromBytes(bytes.data(), bytes.size());
+        (void)zan_win_UMetafiles::Check(bytes.data(), bytes.size());
     } catch (const zan_XFormatError&) {
         // Bytes that are no metafile leave the picture without one; the rest of the stream reads on.
+        return;
     }
+    // A metafile whose bounds lie beyond any page is a damaged one, not a foreign one.
+    if (!zan_win_UMetafiles::AreBoundsOnPage(zan_win_UMetafiles::GetBounds(bytes.data())))
+        throw zan_XFormatError();
+    *mPicture = zan_CPicture::FromBytes(bytes.data(), bytes.size());
 }
 
 zan_HGlobal zan_MakePictureDIB(const zan_CPicture& iPicture, int iBitsPerPixel) {
-    zan_SRect frame;
-    iPicture.GetFrame(frame);
-    const zan_win_SIntRect whole =
-        zan_SRect(0.0, 0.0, frame.right - frame.left, frame.bottom - frame.top).ToIntRect();
-    if (whole.right <= 0 || whole.bottom <= 0)
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    if (!iPicture.GetRenderSize(width, height))
         return nullptr;
-    zan_win_CImageSurface bitmap(whole.right, whole.bottom);
+    zan_win_CImageSurface bitmap(width, height);
     {
         zan_win_CDeviceContext device(bitmap);
         zan_CPaintCanvas canvas(device);
         zan_CGraphicsContext context(canvas);
-        (void)iPicture.Draw(context, zan_SRect(0.0, 0.0, whole.right, whole.bottom));
+        (void)iPicture.Draw(context, zan_SRect(0.0, 0.0, width, height));
     }
     return zan_BitmapToPackedDIB(bitmap, iBitsPerPixel);
 }

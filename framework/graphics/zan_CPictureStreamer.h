@@ -12,7 +12,8 @@ class zan_CWriteStream;
 /// Writes and reads a picture's metafile as the tag " EMF", the version 65536, the byte count and the
 /// metafile's bytes unchanged (three zero words for a picture without one). A reader of a later version's
 /// form, another tag or bytes that are not a metafile skips the announced bytes and leaves the picture
-/// empty; a count beyond the bytes the stream holds is a format error.
+/// empty; a count beyond the bytes the stream holds, or a metafile whose bounds lie beyond any page, is a
+/// format error.
 class zan_CPictureStreamer {
 public:
     static constexpr std::uint32_t kTag = 0x20454D46; // " EMF"
@@ -35,6 +36,6 @@ private:
     std::uint32_t mVersion = 0;
 };
 
-/// The picture drawn at its natural size from its top-left corner into a bitmap, as a packed DIB of the
-/// depth; null for a picture without a size.
+/// The picture drawn into a bitmap of its render size (its natural size, scaled down to fit 4,096 pixels
+/// a side), as a packed DIB of the depth; null for a picture without a size.
 [[nodiscard]] zan_HGlobal zan_MakePictureDIB(const zan_CPicture& iPicture, int iBitsPerPixel);

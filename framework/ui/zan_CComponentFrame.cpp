@@ -10,6 +10,7 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 #include "platform/zan_CTempMenuBar.h"
+#include "platform/zan_win_ULimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -291,9 +292,11 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     mOwnWindow = ownWindow != 0;
     zan_CComponentReference stored;
     PrivReadReference(ioStream, stored);
-    // Geometry from a file that is not a number would reach device conversions: the record is malformed.
-    if (!std::isfinite(origin.h) || !std::isfinite(origin.v) || !std::isfinite(size.h) ||
-        !std::isfinite(size.v) || !std::isfinite(position.h) || !std::isfinite(position.v))
+    // Geometry from a file reaches device conversions: a place off any page, or a side that no frame can
+    // have, makes the record malformed.
+    using namespace zan_win_ULimits;
+    if (!IsPageCoordinate(origin.h) || !IsPageCoordinate(origin.v) || !IsFrameSide(size.h) ||
+        !IsFrameSide(size.v) || !IsPageCoordinate(position.h) || !IsPageCoordinate(position.v))
         throw zan_XFormatError();
 
     SetBoundsOrigin(origin);

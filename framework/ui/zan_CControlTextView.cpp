@@ -7,6 +7,7 @@
 #include "zan_CTextNugget.h"
 
 #include "framework/core/zan_MCommandOwner.h"
+#include "framework/graphics/zan_UGeometry.h"
 #include "platform/zan_CPopupMenu.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CWnd.h"
@@ -235,7 +236,7 @@ std::int32_t zan_CControlTextView::TrackPopup(const std::vector<zan_CString>& iC
     GetSelection(start, end);
     zan_SRect frame;
     GetFrameInWindow(frame);
-    zan_win_SIntPoint screen{static_cast<int>(frame.left), static_cast<int>(frame.bottom)};
+    zan_win_SIntPoint screen{zan_ToDeviceInt(frame.left), zan_ToDeviceInt(frame.bottom)};
     zan_ClientToScreenPoint(GetWindowHandle(), screen);
     return static_cast<std::int32_t>(
         menu.Track(window, zan_SPoint(static_cast<double>(screen.x), static_cast<double>(screen.y)), true));

@@ -28,6 +28,9 @@ void zan_CPictureContent::WriteLevel(zan_CWriteStream& ioStream) const {
     zan_CHandleHolder bitmap;
     if (has)
         bitmap.Set(zan_MakePictureDIB(mPicture, kBitmapDepth));
+    // A rendered bitmap is bounded well below this; a size beyond 32 bits must never reach a count.
+    if (bitmap.GetSize() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw zan_XFormatError();
     const std::size_t forms = mOtherForms.size() + (bitmap.GetSize() > 0 ? 1 : 0);
     ioStream.WriteInt16(static_cast<std::int16_t>(forms));
     if (bitmap.GetSize() > 0) {

@@ -6,6 +6,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
+#include "platform/zan_win_ULimits.h"
 
 namespace {
 void Extent(const zan_CTableSizeList& iList, double iDefault, std::int32_t iIndex, double& oStart,
@@ -41,8 +42,12 @@ void ReadSizes(zan_CReadStream& ioStream, zan_CTableSizeList& oList) {
         throw zan_XFormatError("table geometry: negative count");
     ioStream.CheckReadable(std::int64_t{count} * 8);
     std::vector<double> sizes(static_cast<std::size_t>(count));
-    for (double& size : sizes)
+    for (double& size : sizes) {
         size = ioStream.ReadDouble();
+        // Negative and NaN sizes count as zero; one that no frame could show is malformed.
+        if (size > zan_win_ULimits::kFrameSizeLimit)
+            throw zan_XFormatError("table geometry: size out of range");
+    }
     oList.Assign(std::move(sizes));
 }
 

@@ -93,7 +93,14 @@ void PrivWriteNumber(std::string& oText, const ME_Node& iNode) {
     } else if (number.special == 3 || (plain && std::isnan(number.value))) {
         oText += "0,\"NaN\"";
     } else {
-        oText += ME_FormatGeneral(number.value, 16);
+        // Sixteen digits where they give the value back, else seventeen: a value read back differently
+        // would be shown differently, and each save would drift.
+        std::string written = ME_FormatGeneral(number.value, 16);
+        double back = 0.0;
+        std::from_chars(written.data(), written.data() + written.size(), back);
+        if (back != number.value)
+            written = ME_FormatGeneral(number.value, 17);
+        oText += written;
         oText += ',';
         std::string typed(number.typed, strnlen(number.typed, sizeof number.typed));
         std::replace(typed.begin(), typed.end(), ME_decimalChar, '.');
@@ -520,10 +527,11 @@ void PrivNormalizeNumber(ME_Node* ioNode) {
     }
     int exponent = 0;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    text.resize(e);
 
+    // The mantissa shows its own value: the digits cut from the whole value's text may round the other
+    // way, and would be retyped from the value at the next reading.
     ME_Node* mantissa = ME_NewNumber(number.value / std::pow(10.0, exponent));
-    ME_SetTyped(*mantissa->number, text);
+    ME_SetTyped(*mantissa->number, ME_FormatDisplayValue(mantissa->number->value));
     ME_Node* power = ME_NewNumber(exponent);
     ME_SetTyped(*power->number, ME_FormatDisplayValue(exponent));
     ME_Node* sn = ME_NewBinary(ME_KIND_sn, mantissa, power);

@@ -117,6 +117,10 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
         cdc_CFrameArchiver::Get().Read(ioStream, mContainer->GetHostWindow(), frame);
         if (!frame)
             continue;
+        // Components are read before their frames: a frame that names none of them is malformed, and
+        // would be written under another document's key at every save.
+        if (frame->GetContainerEntry() == nullptr)
+            throw zan_XFormatError();
         frame->RebuildContent();
         const zan_SPoint stored = frame->GetLocation();
         zan_CComponentFrame& added = *frame;

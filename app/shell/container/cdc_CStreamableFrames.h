@@ -36,7 +36,8 @@ class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
     /// size form before it is written.
     [[nodiscard]] std::int32_t GetExpectedLevelSize() const;
     void WriteLevel(zan_CWriteStream& ioStream) const;
-    /// Frames read stay in the container when reading fails; fewer frames than counted raises kShortError.
+    /// Frames read stay in the container when reading fails; fewer frames than counted raises kShortError,
+    /// a frame whose component is not in the document a zan_XFormatError.
     void ReadLevel(zan_CReadStream& ioStream);
 
 private:

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -148,6 +150,167 @@ TEST_F(DocumentTest, AFileCutShortOpensInPartAndIsModified) {
     EXPECT_EQ(partial.GetComponentCount(), 2);
     EXPECT_EQ(page.GetFrameCount(), 2);  // every component got a frame
     EXPECT_EQ(mReports.size(), 1u);
+    Attach(mDocument, mPage);
+}
+
+TEST_F(DocumentTest, SavingKeepsThePermissionsAndWritesThroughALink) {
+    AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
+    const std::string path = PathOf("private.vlt");
+    ASSERT_TRUE(mDocument.OnSaveDocument(path));
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    AddFramed(mDocument, mPage, zan_SRect(50, 60, 350, 260));
+    ASSERT_TRUE(mDocument.OnSaveDocument(path));
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // A link in another folder, relative to its own: the target is written, the link stays a link.
+    std::filesystem::create_directories(mFolder / "links");
+    const std::filesystem::path link = mFolder / "links" / "shown.vlt";
+    std::filesystem::create_symlink("../private.vlt", link);
+    const std::string beforeLink = ReadBytes(path);
+    AddFramed(mDocument, mPage, zan_SRect(0, 0, 100, 100));
+    ASSERT_TRUE(mDocument.OnSaveDocument(link.string()));
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
+    EXPECT_NE(ReadBytes(path), beforeLink);
+    EXPECT_EQ(mDocument.GetPathName(), link.string());
+    CLoomfieldDoc reopened;
+    CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+    Attach(reopened, page);
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    EXPECT_EQ(reopened.GetComponentCount(), 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder / "links"),
+                            std::filesystem::directory_iterator()),
+              1);
+    Attach(mDocument, mPage);
+}
+
+TEST_F(DocumentTest, ASaveKilledBeforeItsRenameLeavesTheOldFileAndTheNextSaveClearsUp) {
+    // The child that is killed runs this test again from its start: it is given the parent's folder.
+    static const char* const kFolderVariable = "VELTRA_KILLED_SAVE_FOLDER";
+    const char* inherited = std::getenv(kFolderVariable);
+    const std::filesystem::path folder = inherited != nullptr ? std::filesystem::path(inherited) : mFolder;
+    ::setenv(kFolderVariable, folder.c_str(), 1);
+    const std::string path = (folder / "kept.vlt").string();
+    AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
+    if (inherited == nullptr) {
+        ASSERT_TRUE(mDocument.OnSaveDocument(path));
+    }
+    const std::string before = ReadBytes(path);
+    AddFramed(mDocument, mPage, zan_SRect(50, 60, 350, 260));
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            mDocument.SetBeforeRenameHook([](const std::string&) { ::kill(::getpid(), SIGKILL); });
+            (void)mDocument.OnSaveDocument(path);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    ::unsetenv(kFolderVariable);
+    EXPECT_EQ(ReadBytes(path), before);
+    // The killed save's whole temporary file is left beside the document, until the next save.
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    ASSERT_EQ(left.size(), 2u);
+    ASSERT_TRUE(mDocument.OnSaveDocument(path));
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    EXPECT_NE(ReadBytes(path), before);
+}
+
+TEST_F(DocumentTest, DamagedDocumentsShowTheProgramsOwnText) {
+    AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
+    const std::string path = PathOf("whole.vlt");
+    ASSERT_TRUE(mDocument.OnSaveDocument(path));
+    std::string bytes = ReadBytes(path);
+    // The frames record claims more frames than its bytes can hold.
+    const std::size_t frames = bytes.find("SFms");
+    ASSERT_NE(frames, std::string::npos);
+    std::string damaged = bytes;
+    for (std::size_t at = frames + 4; at < std::min(frames + 40, damaged.size()); ++at)
+        damaged[at] = '\x7F';
+    const std::string damagedPath = PathOf("damaged.vlt");
+    std::ofstream(damagedPath, std::ios::binary) << damaged;
+    CLoomfieldDoc other;
+    CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+    Attach(other, page);
+    (void)other.OnOpenDocument(damagedPath);
+    ASSERT_EQ(mReports.size(), 1u);
+    EXPECT_EQ(mReports[0],
+              "This file is not a valid or recent Veltra document.\nTry opening a different file.");
+    Attach(mDocument, mPage);
+}
+
+TEST_F(DocumentTest, CraftedDocumentsOpenWithTheDamagedTextOrSaveWithinBounds) {
+    const std::filesystem::path crafted =
+        std::filesystem::path(VELTRA_FUZZ_FOLDER) / "crashes/DocumentFileFuzz";
+    const std::string damagedText =
+        "This file is not a valid or recent Veltra document.\nTry opening a different file.";
+    struct Case {
+        const char* file;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"../../corpus/DocumentFileFuzz/every-kind.vlt", false}, // as written
+        {"picture-huge-bounds.vlt", false}, // 32,767 pixels a side: its bitmap form is rendered at 4,096
+        {"picture-beyond-any-page.vlt", true},
+        {"metafile-least-corner.vlt", true},
+        {"frame-huge-rectangle.vlt", true},
+        {"frame-naming-no-component.vlt", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        mReports.clear();
+        CLoomfieldDoc document;
+        CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+        Attach(document, page);
+        const bool opened = document.OnOpenDocument((crafted / c.file).string());
+        if (c.damaged) {
+            EXPECT_EQ(mReports, std::vector<std::string>{damagedText});
+            EXPECT_TRUE(!opened || document.IsPartial());
+            continue;
+        }
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(mReports.empty()) << mReports.front();
+        const std::string saved = PathOf("saved.vlt");
+        ASSERT_TRUE(document.OnSaveDocument(saved));
+        EXPECT_LT(std::filesystem::file_size(saved), std::uintmax_t{64} << 20);
+        CLoomfieldDoc reopened;
+        CTestPage again(mWindow, zan_SRect(0, 0, 1000, 800));
+        Attach(reopened, again);
+        EXPECT_TRUE(reopened.OnOpenDocument(saved));
+        EXPECT_EQ(reopened.GetComponentCount(), document.GetComponentCount());
+    }
+    Attach(mDocument, mPage);
+}
+
+TEST_F(DocumentTest, CutAndFlippedDocumentsOfEveryKindOpenOrAreRefused) {
+    const std::string whole = ReadBytes(
+        (std::filesystem::path(VELTRA_FUZZ_FOLDER) / "corpus/DocumentFileFuzz/every-kind.vlt").string());
+    ASSERT_GT(whole.size(), 200u);
+    std::vector<std::string> variants;
+    for (std::size_t length = 0; length < whole.size(); length += whole.size() / 48 + 1)
+        variants.push_back(whole.substr(0, length));
+    for (std::size_t i = 0; i < 96; ++i) {
+        std::string flipped = whole;
+        flipped[i * whole.size() / 96] ^= static_cast<char>(1 << (i % 8));
+        variants.push_back(flipped);
+    }
+    const std::string path = PathOf("variant.vlt");
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << variants[i];
+        mReports.clear();
+        CLoomfieldDoc document;
+        CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+        Attach(document, page);
+        const bool opened = document.OnOpenDocument(path);
+        // Refused or read in part, it says so; read whole, it says nothing.
+        EXPECT_EQ(mReports.empty(), opened && !document.IsPartial());
+        for (const std::string& report : mReports)
+            EXPECT_EQ(report.find("zan_"), std::string::npos) << report;
+    }
     Attach(mDocument, mPage);
 }
 

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 #include <map>
 
@@ -282,4 +283,17 @@ TEST_F(Pictures, TheDocumentMenuHandlesCopyAndPasteOfPicturesThirdAndFourth) {
     ASSERT_GE(attached.size(), 4u);
     EXPECT_NE(dynamic_cast<zo_CCopyPictureHandler*>(attached[2]), nullptr);
     EXPECT_NE(dynamic_cast<zo_CPastePictureHandler*>(attached[3]), nullptr);
+}
+
+TEST_F(Pictures, APastedPictureWithBoundsBeyondAnyPageIsRefusedWithTheAlert) {
+    std::vector<std::uint8_t> bomb = RedPicture(4, 4).GetBytes();
+    const std::int32_t bounds[4] = {std::numeric_limits<std::int32_t>::min(), 0, 1 << 30, 1 << 30};
+    std::memcpy(bomb.data() + 8, bounds, sizeof bounds);
+    mClipboard.mItems.push_back({zan_kPictureFormat, {zan_SInterchangeMedium::kPicture, bomb}});
+    zo_CPastePictureHandler paste(&mDocument, mDocument, mWindow);
+    zan_CMenuEvent event = MenuEvent(zo_CPastePictureHandler::kCommandId);
+    EXPECT_TRUE(paste.DoIt(event));
+    EXPECT_EQ(LastComponent(), nullptr);
+    EXPECT_EQ(mPage.GetFrameCount(), 0);
+    EXPECT_EQ(mAlerts.size(), 1u);
 }

@@ -1,8 +1,14 @@
 // Tests of pictures: the metafile made from a bitmap, playing it, sharing and malformed bytes.
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_CHandleHolder.h"
 #include "framework/graphics/zan_CPicture.h"
+#include "framework/graphics/zan_CPictureStreamer.h"
 
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/core/zan_XPlatformError.h"
 
@@ -13,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -118,6 +125,78 @@ TEST(Picture, MalformedMetafilesAreRefused) {
         bytes[c.at] = c.value;
         EXPECT_THROW((void)zan_CPicture::FromBytes(bytes.data(), c.size), zan_XFormatError);
     }
+}
+
+/// The bytes with the header's bounds replaced.
+std::vector<std::uint8_t> WithBounds(std::vector<std::uint8_t> iBytes, std::int32_t iLeft, std::int32_t iTop,
+                                     std::int32_t iRight, std::int32_t iBottom) {
+    const std::int32_t bounds[4] = {iLeft, iTop, iRight, iBottom};
+    std::memcpy(iBytes.data() + 8, bounds, sizeof bounds);
+    return iBytes;
+}
+
+TEST(Picture, BoundsBeyondAnyPageAreRefusedAndHugeOnesRenderWithinTheCap) {
+    zan_win_CImageSurface bitmap(2, 2);
+    const std::vector<std::uint8_t> good = zan_win_UMetafiles::MakeFromBitmap(bitmap);
+    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    for (const auto& bytes : {WithBounds(good, kLeast, 0, 1, 1), WithBounds(good, 0, kLeast, 1, 1),
+                              WithBounds(good, 0, 0, kMost, 1), WithBounds(good, 0, 0, 1, 2000000)}) {
+        EXPECT_THROW((void)zan_CPicture::FromBytes(bytes.data(), bytes.size()), zan_XFormatError);
+    }
+
+    // 32,767 by 16,000 is on a page; its bitmap is scaled down to 4,096 a side, the aspect kept.
+    const std::vector<std::uint8_t> huge = WithBounds(good, 0, 0, 32766, 15999);
+    const zan_CPicture picture = zan_CPicture::FromBytes(huge.data(), huge.size());
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    ASSERT_TRUE(picture.GetRenderSize(width, height));
+    EXPECT_EQ(width, 4096);
+    EXPECT_EQ(height, 2000);
+    zan_CHandleHolder dib;
+    dib.Set(zan_MakePictureDIB(picture, 24));
+    ASSERT_NE(dib.GetHandle(), nullptr);
+    EXPECT_EQ(dib.GetSize(), 40 + std::size_t{4096} * 3 * 2000);
+    EXPECT_FALSE(zan_CPicture().GetRenderSize(width, height));
+}
+
+TEST(Picture, PlayingAHeaderAtTheLeastCornerStaysWithinRange) {
+    // A handle made around the checks, as one from an older reader would be.
+    zan_win_CImageSurface bitmap(2, 2);
+    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+    zan_win_SMetafile metafile{WithBounds(zan_win_UMetafiles::MakeFromBitmap(bitmap), kLeast, kLeast, 1, 1)};
+    zan_win_CImageSurface target(20, 10);
+    zan_CBitmapCanvas canvas(nullptr, target);
+    zan_CGraphicsContext context(canvas);
+    EXPECT_TRUE(zan_CPicture(zan_win_UHandles::CopyMetafileHandle(&metafile)).Draw(context, {0, 0, 20, 10}));
+}
+
+TEST(PictureStreamer, BoundsBeyondAnyPageAreAFormatErrorAndForeignBytesAreSkipped) {
+    zan_win_CImageSurface bitmap(2, 2);
+    const std::vector<std::uint8_t> good = zan_win_UMetafiles::MakeFromBitmap(bitmap);
+    const auto stream = [](const std::vector<std::uint8_t>& iMetafile) {
+        zan_CDequeSink sink;
+        zan_CWriteStream out(sink, true);
+        out.WriteUInt32(zan_CPictureStreamer::kTag);
+        out.WriteUInt32(zan_CPictureStreamer::kVersion);
+        out.WriteInt32(static_cast<std::int32_t>(iMetafile.size()));
+        out.WriteBytes(iMetafile.data(), static_cast<std::int32_t>(iMetafile.size()));
+        return sink.GetBytes();
+    };
+    const auto read = [](std::vector<std::uint8_t> iBytes, zan_CPicture& oPicture) {
+        zan_CMemorySink sink(iBytes.data(), static_cast<std::int32_t>(iBytes.size()));
+        zan_CReadStream in(sink, true);
+        zan_CPictureStreamer(oPicture).Read(in);
+        return sink.GetReadableCount();
+    };
+    zan_CPicture picture;
+    EXPECT_EQ(read(stream(good), picture), 0);
+    EXPECT_TRUE(picture.HasMetafile());
+    std::vector<std::uint8_t> foreign = good;
+    foreign[40] = 0;
+    EXPECT_EQ(read(stream(foreign), picture), 0);
+    EXPECT_FALSE(picture.HasMetafile());
+    EXPECT_THROW(read(stream(WithBounds(good, 0, 0, 1 << 30, 1 << 30)), picture), zan_XFormatError);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -164,6 +165,19 @@ TEST(PackedDIB, MalformedBytesAreFormatErrors) {
     std::memcpy(topDown.data() + 8, &minusFour, 4);
     const auto flipped = zan_win_UBitmaps::PackedDIBToBitmap(topDown.data(), topDown.size());
     EXPECT_EQ(flipped->GetPixel(1, 0), bitmap->GetPixel(1, 3));
+
+    // A height of the least 32-bit value has no negation in 32 bits.
+    std::vector<std::uint8_t> least = good;
+    const auto leastHeight = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::min());
+    std::memcpy(least.data() + 8, &leastHeight, 4);
+    EXPECT_THROW((void)zan_win_UBitmaps::PackedDIBToBitmap(least.data(), least.size()), zan_XFormatError);
+    // Every byte of a 16,384 × 8,192 one-bit DIB is there, but its 128 Mi pixels pass the limit of 64 Mi.
+    std::vector<std::uint8_t> wide = zan_win_UBitmaps::BitmapToPackedDIB(*Pattern(1, 1), 1);
+    const std::uint32_t side[2] = {16384, 8192};
+    std::memcpy(wide.data() + 4, side, 8);
+    wide.resize(wide.size() + std::size_t{2048} * 8192);
+    EXPECT_THROW((void)zan_win_UBitmaps::PackedDIBToBitmap(wide.data(), wide.size()), zan_XFormatError);
+    EXPECT_EQ(zan_win_CImageSurface(16384, 8192).GetWidth(), 0);
 
     const zan_CBitmapHolder copy(bitmap.get());
     EXPECT_EQ(copy.GetSize().h, 4.0);

@@ -2,6 +2,7 @@
 #include "zan_mfc_CEditHelper.h"
 
 #include "framework/core/zan_SendEscapeToFocusWindow.h"
+#include "framework/graphics/zan_SRect.h"
 #include "framework/ui/cdc_MFrameContainer.h"
 #include "framework/ui/cdc_MFrameDispatcherWnd.h"
 #include "framework/ui/zan_CEditView.h"
@@ -145,11 +146,10 @@ void zan_mfc_CEditHelper::PrivInstallEditor(QAbstractScrollArea* iEditor) {
 // Placing, showing, caret and focus.
 
 void zan_mfc_CEditHelper::SetFrame(const zan_SRect& iRect) {
-    const int left = static_cast<int>(std::trunc(iRect.left));
-    const int top = static_cast<int>(std::trunc(iRect.top));
-    const int right = static_cast<int>(std::trunc(iRect.right));
-    const int bottom = static_cast<int>(std::trunc(iRect.bottom));
-    mHost->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    // By the device rule: a frame's edges may lie anywhere a double can.
+    const zan_win_SIntRect rect = iRect.ToIntRect();
+    mHost->setGeometry(rect.left, rect.top, std::max(0, rect.right - rect.left),
+                       std::max(0, rect.bottom - rect.top));
 }
 
 zan_HWND zan_mfc_CEditHelper::GetWindowHandle() const {

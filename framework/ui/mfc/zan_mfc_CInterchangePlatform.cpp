@@ -29,9 +29,6 @@
 
 namespace {
 
-/// The largest side of the image rendered for a picture.
-constexpr int kMaxPictureSide = 4096;
-
 QByteArray PrivBytes(const std::vector<std::uint8_t>& iBytes) {
     return QByteArray(reinterpret_cast<const char*>(iBytes.data()), static_cast<qsizetype>(iBytes.size()));
 }
@@ -40,14 +37,10 @@ QByteArray PrivBytes(const std::vector<std::uint8_t>& iBytes) {
 QByteArray PrivPictureAsPng(const std::vector<std::uint8_t>& iMetafile) {
     try {
         const zan_CPicture picture = zan_CPicture::FromBytes(iMetafile.data(), iMetafile.size());
-        zan_SRect frame;
-        picture.GetFrame(frame);
-        const double width = frame.right - frame.left;
-        const double height = frame.bottom - frame.top;
-        if (!(width >= 1 && height >= 1))
+        std::int32_t w = 0;
+        std::int32_t h = 0;
+        if (!picture.GetRenderSize(w, h))
             return {};
-        const int w = static_cast<int>(std::min<double>(std::ceil(width), kMaxPictureSide));
-        const int h = static_cast<int>(std::min<double>(std::ceil(height), kMaxPictureSide));
         zan_win_CImageSurface surface(w, h);
         {
             zan_CBitmapCanvas canvas(nullptr, surface);

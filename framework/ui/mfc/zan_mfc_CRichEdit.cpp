@@ -8,6 +8,7 @@
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/graphics/zan_UGeometry.h"
 #include "framework/ui/zan_CEditView.h"
 #include "platform/zan_win_CWnd.h"
 
@@ -182,8 +183,8 @@ void zan_mfc_CRichEdit::ScrollTo(const zan_SPoint& iPoint) {
 }
 
 std::int32_t zan_mfc_CRichEdit::CharFromPos(const zan_SPoint& iPoint) const {
-    const QTextCursor cursor = mEdit->cursorForPosition(
-        QPoint(static_cast<int>(std::trunc(iPoint.h)), static_cast<int>(std::trunc(iPoint.v))));
+    const QTextCursor cursor =
+        mEdit->cursorForPosition(QPoint(zan_ToDeviceInt(iPoint.h), zan_ToDeviceInt(iPoint.v)));
     return FromQtPosition(PrivPlainText(), cursor.position());
 }
 

@@ -1,6 +1,7 @@
 // zan_mfc_CTreeView: the native tree control of a tree view.
 #include "zan_mfc_CTreeView.h"
 
+#include "framework/graphics/zan_SRect.h"
 #include "framework/ui/zan_CTreeView.h"
 #include "platform/zan_win_CWnd.h"
 
@@ -65,10 +66,9 @@ bool zan_mfc_CTreeView::eventFilter(QObject* iObject, QEvent* iEvent) {
 }
 
 void zan_mfc_CTreeView::SetFrame(const zan_SRect& iRect) {
-    const int left = static_cast<int>(std::trunc(iRect.left));
-    const int top = static_cast<int>(std::trunc(iRect.top));
-    mHost->setGeometry(left, top, std::max(0, static_cast<int>(std::trunc(iRect.right)) - left),
-                       std::max(0, static_cast<int>(std::trunc(iRect.bottom)) - top));
+    const zan_win_SIntRect rect = iRect.ToIntRect();
+    mHost->setGeometry(rect.left, rect.top, std::max(0, rect.right - rect.left),
+                       std::max(0, rect.bottom - rect.top));
 }
 
 zan_HTreeItem zan_mfc_CTreeView::InsertItem(const zan_CString& iText, zan_HTreeItem iParent) {

@@ -4,6 +4,7 @@
 #include "zan_mfc_COleDropTarget.h"
 
 #include "framework/graphics/zan_CCanvas.h"
+#include "framework/graphics/zan_UGeometry.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CRegion.h"
 #include "framework/graphics/zan_SSystemColors.h"
@@ -33,8 +34,8 @@ void zan_mfc_DrawContainerFrames(cdc_MFrameContainer* ioContainer, zan_CCanvas& 
             zan_SPoint t = iScrollOrigin;
             ioCanvas.GetTransform().MapPoint(t);
             saved = device->GetViewportOrg();
-            device->SetViewportOrg(saved.x + static_cast<std::int32_t>(t.h - iScrollOrigin.h),
-                                   saved.y + static_cast<std::int32_t>(t.v - iScrollOrigin.v));
+            device->SetViewportOrg(saved.x + zan_ToDeviceInt(t.h - iScrollOrigin.h),
+                                   saved.y + zan_ToDeviceInt(t.v - iScrollOrigin.v));
         }
         ioContainer->DrawFrames(ioCanvas);
         if (device != nullptr) {

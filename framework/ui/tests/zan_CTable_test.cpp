@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -226,6 +228,27 @@ TEST(TableGeometry, CellAtPointAndPointOfCellWithVariedSizes) {
     table->MoveColumns(0, 3, 1);
     EXPECT_EQ(g.GetColumnWidth(3), 10.0);
     EXPECT_EQ(g.GetColumnWidth(0), 50.0);
+}
+
+TEST(TableGeometry, StoredSizesBeyondAnyFrameAreRefused) {
+    zan_CTableHeteroGeometry geometry(50.0, 16.0);
+    zan_CTable table(std::make_unique<zan_CTableHeteroGeometry>(50.0, 16.0), nullptr, nullptr);
+    table.AppendColumns(1);
+    table.GetGeometry()->SetColumnWidth(0, 123.0);
+    const auto* written = static_cast<const zan_CTableHeteroGeometry*>(table.GetGeometry());
+    const Bytes good = Capture([&](zan_CWriteStream& s) { written->WriteLevel(s); });
+    const Bytes width = Capture([](zan_CWriteStream& s) { s.WriteDouble(123.0); });
+    const auto at = std::search(good.begin(), good.end(), width.begin(), width.end()) - good.begin();
+    ASSERT_LT(static_cast<std::size_t>(at), good.size());
+    for (const double stored : {1e300, std::numeric_limits<double>::infinity(), 32768.0}) {
+        SCOPED_TRACE(stored);
+        Bytes bytes = good;
+        const Bytes value = Capture([&](zan_CWriteStream& s) { s.WriteDouble(stored); });
+        std::copy(value.begin(), value.end(), bytes.begin() + at);
+        EXPECT_THROW(Replay(bytes, [&](zan_CReadStream& s) { geometry.ReadLevel(s); }), zan_XFormatError);
+    }
+    Replay(good, [&](zan_CReadStream& s) { geometry.ReadLevel(s); });
+    EXPECT_EQ(geometry.GetColumnWidth(0), 123.0);
 }
 
 TEST(TableRangeSelection, SelectExtendDeselectAndWalk) {

@@ -247,6 +247,37 @@ TEST(ME_TextForm, NumbersAreNormalised) {
     ME_FreeNode(sn);
 }
 
+TEST(ME_TextForm, WritingAndReadingAgainChangesNothing) {
+    ME_LibraryFixture library;
+    struct Case {
+        const char* text;
+        const char* shown; // the typed text of the first number once read
+    };
+    const Case cases[] = {
+        // Sixteen digits give 1.75901965, whose eight digits round down to 1.7590196.
+        {"num[1.7590196500000002,\"1.7590197\"]", "1.7590197"},
+        // The mantissa 7.36263885 of 7.3626389e+20 shows as 7.3626388 on its own.
+        {"num[7.36263885e+20,\"\"]", "7.3626388"},
+        {"num[0.1,\"0.10\"]", "0.10"},
+        {"plus[num[2.2292302499999996,\"\"],num[6.33025005e-12,\"\"]]", "2.2292302"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ME_Node* first = ME_ParseText(c.text);
+        ASSERT_NE(first, nullptr);
+        const ME_Node* number = first;
+        while (number->kind != ME_KIND_num)
+            number = number->children[0];
+        EXPECT_STREQ(number->number->typed, c.shown);
+        const std::string once = Write(first);
+        ME_Node* second = ME_ParseText(once);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(Write(second), once);
+        ME_FreeNode(first);
+        ME_FreeNode(second);
+    }
+}
+
 TEST(ME_TextForm, MalformedTextsAreRejected) {
     ME_LibraryFixture library;
     const std::string longName(100, 'a');

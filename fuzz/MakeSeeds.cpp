@@ -1,0 +1,292 @@
+// MakeSeeds: writes the fuzz targets' seed corpora and the crafted inputs kept beside them, from the
+// program's own writers: `veltra_fuzz_seeds <fuzz folder>`.
+#include "FuzzSupport.h"
+
+#include "app/shell/container/cdc_CComponentArchiver.h"
+#include "app/shell/container/cdc_CFrameArchiver.h"
+#include "app/shell/zo_CAttributeFormat.h"
+#include "app/shell/zo_CDataSourceFormat.h"
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CAttributeList.h"
+#include "app/data/zo_CAttributeValue.h"
+#include "framework/core/zan_CComponent.h"
+#include "framework/core/zan_CComponentRefFormat.h"
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CDragDescriptor.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/graphics/zan_CHandleHolder.h"
+#include "framework/graphics/zan_CPicture.h"
+#include "framework/graphics/zan_UDIB.h"
+#include "framework/ui/zan_CComponentFrame.h"
+#include "framework/ui/zan_CPictureComponent.h"
+#include "framework/ui/zan_CPictureContent.h"
+#include "framework/ui/zan_CTextComponent.h"
+#include "framework/ui/zan_CTextContent.h"
+#include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_UBitmaps.h"
+#include "platform/zan_win_UMetafiles.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::filesystem::path gRoot;
+
+void PrivSave(const std::string& iFolder, const std::string& iName, const Bytes& iBytes) {
+    const std::filesystem::path folder = gRoot / iFolder;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / iName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(iBytes.data()), static_cast<std::streamsize>(iBytes.size()));
+}
+
+Bytes PrivWritten(const std::function<void(zan_CWriteStream&)>& iWrite) {
+    zan_CDequeSink sink;
+    zan_CWriteStream stream(sink, true);
+    iWrite(stream);
+    return sink.GetBytes();
+}
+
+Bytes PrivTagged(std::uint8_t iSelector, Bytes iBytes) {
+    iBytes.insert(iBytes.begin(), iSelector);
+    return iBytes;
+}
+
+/// A picture of a w by h bitmap with a red and a blue half.
+zan_CPicture PrivPicture(int iWidth, int iHeight) {
+    zan_win_CImageSurface bitmap(iWidth, iHeight);
+    for (int y = 0; y < iHeight; ++y)
+        for (int x = 0; x < iWidth; ++x)
+            bitmap.GetImage().setPixel(x, y, x < iWidth / 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    return zan_CPicture::FromBitmap(bitmap);
+}
+
+/// Where the pattern first lies in the bytes; the bytes' size when it does not.
+std::size_t PrivFind(const Bytes& iBytes, const Bytes& iPattern) {
+    return static_cast<std::size_t>(
+        std::search(iBytes.begin(), iBytes.end(), iPattern.begin(), iPattern.end()) - iBytes.begin());
+}
+
+void PrivPut32(Bytes& ioBytes, std::size_t iAt, std::int32_t iValue) {
+    std::memcpy(ioBytes.data() + iAt, &iValue, 4); // metafile headers are little-endian
+}
+
+/// Calls the function on every component of the document, in order.
+void PrivEach(fuzzsupport::CDocument& ioDocument, const std::function<void(zan_CComponent&)>& iCall) {
+    for (zan_CComponent* component = ioDocument.mComponents.FirstComponent(); component != nullptr;
+         component = ioDocument.mComponents.NextComponent(*component))
+        iCall(*component);
+}
+
+/// A document holding a component of every kind, each with a frame; the picture frame is 123 by 77.
+void PrivFill(fuzzsupport::CDocument& ioDocument) {
+    fuzzsupport::AddEveryKind(ioDocument);
+    double top = 10;
+    PrivEach(ioDocument, [&](zan_CComponent& ioComponent) {
+        if (auto* text = dynamic_cast<zan_CTextComponent*>(&ioComponent))
+            text->GetTextContent()->SetText(zan_CString("Heights of the class, in cm"));
+        if (auto* picture = dynamic_cast<zan_CPictureComponent*>(&ioComponent))
+            picture->SetPicture(PrivPicture(6, 4));
+        const bool isPicture = dynamic_cast<zan_CPictureComponent*>(&ioComponent) != nullptr;
+        const zan_SRect rect(20, top, 20 + (isPicture ? 123 : 200), top + (isPicture ? 77 : 60));
+        if (zan_CComponentFrame* frame = ioComponent.CreateFrame(fuzzsupport::PageWindow(), rect))
+            ioDocument.mPage.AddFrame(std::unique_ptr<zan_CComponentFrame>(frame));
+        top += 100;
+    });
+}
+
+void PrivDocuments() {
+    Bytes whole;
+    Bytes components;
+    std::vector<Bytes> componentRecords;
+    std::vector<Bytes> frameRecords;
+    Bytes keys;
+    {
+        fuzzsupport::CDocument document;
+        PrivFill(document);
+        whole = document.Write();
+        const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
+                                    &document.mComponents);
+        PrivEach(document, [&](zan_CComponent& ioComponent) {
+            componentRecords.push_back(PrivWritten([&](zan_CWriteStream& ioStream) {
+                ioStream.WriteUInt32(ioComponent.GetStoredClassCode());
+                ioComponent.WriteTo(ioStream, spec);
+            }));
+        });
+        const zan_CComponentReference& reference =
+            document.mPage.GetFrames().front()->GetComponentReference();
+        keys = PrivWritten([&](zan_CWriteStream& ioStream) {
+            ioStream.WriteUInt32(reference.GetDocumentKey());
+            ioStream.WriteUInt32(reference.GetComponentKey());
+        });
+        for (const auto& frame : document.mPage.GetFrames())
+            frameRecords.push_back(PrivWritten([&](zan_CWriteStream& ioStream) {
+                (void)cdc_CFrameArchiver::Get().WriteObject(ioStream, *frame);
+            }));
+    }
+    PrivSave("corpus/DocumentFileFuzz", "every-kind.vlt", whole);
+    {
+        fuzzsupport::CDocument empty;
+        PrivSave("corpus/DocumentFileFuzz", "empty.vlt", empty.Write());
+    }
+    for (std::size_t i = 0; i < componentRecords.size(); ++i)
+        PrivSave("corpus/ComponentRecordFuzz", "component-" + std::to_string(i) + ".rec",
+                 componentRecords[i]);
+    // A collection record of a kind this program does not know reads through the placeholder.
+    Bytes collection = componentRecords.front();
+    std::memcpy(collection.data(), "DCol", 4);
+    PrivSave("corpus/ComponentRecordFuzz", "collection.rec", collection);
+    for (std::size_t i = 0; i < frameRecords.size(); ++i)
+        PrivSave("corpus/FrameRecordFuzz", "frame-" + std::to_string(i) + ".rec", frameRecords[i]);
+
+    // Crafted documents: each opens with the damaged-document error, or opens and saves within bounds.
+    // The metafile's header record (type 1) has its signature 40 bytes on; the streamed form's tag, which
+    // comes first, has the same four bytes.
+    std::size_t header = 0;
+    for (std::size_t at = 40; at + 4 <= whole.size(); ++at) {
+        if (std::memcmp(whole.data() + at, " EMF", 4) == 0 && whole[at - 40] == 1 && whole[at - 39] == 0) {
+            header = at - 40;
+            break;
+        }
+    }
+    const auto withBounds = [&](std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                                std::int32_t iBottom) {
+        Bytes bytes = whole;
+        PrivPut32(bytes, header + 8, iLeft);
+        PrivPut32(bytes, header + 12, iTop);
+        PrivPut32(bytes, header + 16, iRight);
+        PrivPut32(bytes, header + 20, iBottom);
+        return bytes;
+    };
+    PrivSave("crashes/DocumentFileFuzz", "picture-huge-bounds.vlt", withBounds(0, 0, 32766, 32766));
+    PrivSave("crashes/DocumentFileFuzz", "picture-beyond-any-page.vlt", withBounds(0, 0, 1 << 30, 1 << 30));
+    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+    PrivSave("crashes/DocumentFileFuzz", "metafile-least-corner.vlt", withBounds(kLeast, kLeast, 5, 3));
+
+    const Bytes width = PrivWritten([](zan_CWriteStream& ioStream) { ioStream.WriteDouble(123.0); });
+    Bytes huge = whole;
+    const std::size_t at = PrivFind(huge, width);
+    const Bytes hugeValue =
+        PrivWritten([](zan_CWriteStream& ioStream) { ioStream.WriteDouble(-2.23489e258); });
+    std::copy(hugeValue.begin(), hugeValue.end(), huge.begin() + static_cast<std::ptrdiff_t>(at));
+    PrivSave("crashes/DocumentFileFuzz", "frame-huge-rectangle.vlt", huge);
+
+    // The frame reference's component key, after its document key: made to name no component.
+    Bytes orphan = whole;
+    const std::size_t keyAt = PrivFind(orphan, keys);
+    const Bytes none = PrivWritten([](zan_CWriteStream& ioStream) { ioStream.WriteUInt32(0x7777); });
+    std::copy(none.begin(), none.end(), orphan.begin() + static_cast<std::ptrdiff_t>(keyAt + 4));
+    PrivSave("crashes/DocumentFileFuzz", "frame-naming-no-component.vlt", orphan);
+}
+
+void PrivPayloads() {
+    zan_CComponentReference reference;
+    reference.Set(3, 7);
+    PrivSave("corpus/InterchangeFuzz", "attributes.bin",
+             PrivTagged(0, PrivWritten(
+                               [](zan_CWriteStream& ioStream) { zo_CAttributeFormat().WriteTo(ioStream); })));
+    PrivSave("corpus/InterchangeFuzz", "data-source.bin",
+             PrivTagged(1, PrivWritten([&](zan_CWriteStream& ioStream) {
+                            zo_CDataSourceFormat(static_cast<const zan_CComponentReference*>(&reference), 42)
+                                .WriteTo(ioStream);
+                        })));
+    PrivSave("corpus/InterchangeFuzz", "component-reference.bin",
+             PrivTagged(2, PrivWritten([&](zan_CWriteStream& ioStream) {
+                            zan_CComponentRefFormat(static_cast<const zan_CComponentReference*>(&reference))
+                                .WriteTo(ioStream);
+                        })));
+    const zan_CDragDescriptor::Bytes descriptor = zan_CDragDescriptor(0x1234).Pack();
+    PrivSave("corpus/InterchangeFuzz", "drag-descriptor.bin",
+             PrivTagged(3, Bytes(descriptor.begin(), descriptor.end())));
+    const std::string files = "file:///tmp/heights.txt\r\n";
+    PrivSave("corpus/InterchangeFuzz", "files.bin", PrivTagged(4, Bytes(files.begin(), files.end())));
+    const std::string text = "height\tweight\n172\t64.5\n";
+    PrivSave("corpus/InterchangeFuzz", "text.bin", PrivTagged(5, Bytes(text.begin(), text.end())));
+    const Bytes metafile = PrivPicture(6, 4).GetBytes();
+    PrivSave("corpus/InterchangeFuzz", "picture.bin", PrivTagged(6, metafile));
+
+    PrivSave("corpus/MetafileFuzz", "bitmap.emf", metafile);
+    Bytes least = metafile;
+    PrivPut32(least, 8, std::numeric_limits<std::int32_t>::min());
+    PrivPut32(least, 12, std::numeric_limits<std::int32_t>::min());
+    PrivSave("crashes/MetafileFuzz", "least-corner.emf", least);
+
+    zan_CPictureContent content;
+    content.SetPicture(PrivPicture(6, 4));
+    PrivSave("corpus/PictureFuzz", "picture.content",
+             PrivWritten([&](zan_CWriteStream& ioStream) { content.Write(ioStream); }));
+
+    zan_win_CImageSurface bitmap(7, 5);
+    bitmap.GetImage().fill(qRgb(20, 120, 220));
+    bitmap.GetImage().setPixel(1, 1, qRgb(0, 0, 0));
+    zan_CHandleHolder dib;
+    dib.Set(zan_BitmapToPackedDIB(bitmap, 24));
+    PrivSave("corpus/BitmapFuzz", "streamed-24.dib",
+             PrivWritten([&](zan_CWriteStream& ioStream) { zan_WriteDIBHandle(ioStream, dib.GetHandle()); }));
+    PrivSave("corpus/BitmapFuzz", "packed-8.dib", zan_win_UBitmaps::BitmapToPackedDIB(bitmap, 8));
+    PrivSave("corpus/BitmapFuzz", "packed-1.dib", zan_win_UBitmaps::BitmapToPackedDIB(bitmap, 1));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    bitmap.GetImage().save(&buffer, "PNG");
+    PrivSave("corpus/BitmapFuzz", "image.png", Bytes(png.begin(), png.end()));
+
+    zo_CAttributeValue value;
+    value.SetDouble(172.5);
+    PrivSave("corpus/ValueRecordFuzz", "value.bin",
+             PrivTagged(0, PrivWritten([&](zan_CWriteStream& ioStream) { value.WriteTo(ioStream); })));
+    PrivSave(
+        "corpus/ValueRecordFuzz", "attributes.bin",
+        PrivTagged(1, PrivWritten([](zan_CWriteStream& ioStream) { zo_CAttributeList().Write(ioStream); })));
+}
+
+void PrivFormulaTexts() {
+    const char* const texts[] = {
+        "plus[num[1,\"1\"],num[2,\"2\"]]",
+        "customfxn\"median\"[id[comma[string[(**)\"x\"],num[2,\"2\"]]]]",
+        "char[pi,3,0,1,0,0]",
+        "matrix[2,2,num[1,\"1\"],num[2,\"2\"],num[3,\"3\"],num[4,\"4\"]]",
+        "plus[(*x1xy-2yi3ia4aw5ws9.5snl6lr7rt8tb9bc1cj2juvA3A*)num[1,\"1\"],num[2,\"2\"]]",
+        "times[(*s12sv*)string[(**)\"a\"],power[string[(**)\"b\"],num[2,\"2\"]]]",
+        "num[0,\"Infinity\"]",
+        "sn[num[1.5,\"1.5\"],num[20,\"20\"]]",
+        "if[greaterthan[string[(**)\"x\"],num[0,\"0\"]],string[(**)q\"pos\"],string[(**)q\"neg\"]]",
+        "switch[string[(**)\"x\"],prompt[],num[1,\"1\"],num[2,\"2\"]]",
+    };
+    int i = 0;
+    for (const char* text : texts)
+        PrivSave("corpus/FormulaTextFuzz", "formula-" + std::to_string(i++) + ".txt",
+                 Bytes(text, text + std::strlen(text)));
+    const std::string rerounded = "num[1.7590196500000002,\"1.7590197\"]";
+    PrivSave("crashes/FormulaTextFuzz", "re-rounded-number.txt", Bytes(rerounded.begin(), rerounded.end()));
+    const std::string mantissa = "num[7.36263885e+20,\"\"]";
+    PrivSave("crashes/FormulaTextFuzz", "re-rounded-mantissa.txt", Bytes(mantissa.begin(), mantissa.end()));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <fuzz folder>\n", argv[0]);
+        return 2;
+    }
+    gRoot = argv[1];
+    fuzzsupport::Initialize();
+    PrivDocuments();
+    PrivPayloads();
+    PrivFormulaTexts();
+    return 0;
+}
