@@ -3,7 +3,7 @@
 
 #include "app/formula_editor/library/ME_CopyBuffer.h"
 #include "app/formula_editor/library/ME_Handle.h"
-#include "app/formula_editor/library/ME_TreeLimits.h"
+#include "app/formula_editor/library/ME_CTreeGuard.h"
 #include "app/formula_editor/library/ME_Undo.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 #include "ME_EditorFixture.h"
 
 #include "app/formula_editor/library/ME_Delete.h"
-#include "app/formula_editor/library/ME_TreeLimits.h"
+#include "app/formula_editor/library/ME_CTreeGuard.h"
 #include "app/formula_editor/library/ME_Undo.h"
 
 #include <cmath>

@@ -79,6 +79,8 @@ TEST_F(Simplifier, RulesGiveTheirCanonicalForms) {
         {"log 1", Node("log", {one}), Num("0")},
         {"(a + b)^24 without expansion", Power(Plus({a, b}), Num("24")), Power(Plus({a, b}), Num("24"))},
         {"a (b + c) without expansion", Times({a, Plus({b, c})}), Times({a, Plus({b, c})})},
+        {"(-x)^(1/2) keeps its sign", Power(Minus(x), Over(one, two)), Node("sqrt", {Minus(x)})},
+        {"no infinite number", Power(Num("10"), Num("400")), Power(Num("10"), Num("400"))},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,6 +88,12 @@ TEST_F(Simplifier, RulesGiveTheirCanonicalForms) {
         EXPECT_TRUE(TreeIs(mEditor->root, c.result));
         ExpectConsistent(c.what);
     }
+    // Numbers beyond the 32-bit range are not whole: no common divisor is sought.
+    ME_Node* fraction = ME_NewBinary(ME_KIND_over, ME_NewNumber(3e300), ME_NewNumber(6e300));
+    ME_SimplifyNode(fraction);
+    ASSERT_EQ(fraction->kind, ME_KIND_over);
+    EXPECT_EQ(fraction->children[0]->number->value, 3e300);
+    ME_FreeNode(fraction);
 }
 
 TEST_F(Simplifier, ExpansionIsBoundedByTheExponentAndTheTermCount) {

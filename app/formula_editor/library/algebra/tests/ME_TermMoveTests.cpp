@@ -60,6 +60,10 @@ TEST_F(TermMoves, TermsAndFactorsMoveAndCarryAcross) {
          Times({a, Node("power", {b, Node("minus", {Num("1")})})}), {1}},
         {"the numerator lowered", Node("over", {a, b}), {0}, {kLower},
          Node("over", {Num("1"), Times({Node("power", {a, Node("minus", {Num("1")})}), b})}), {1, 0}},
+        {"a negated factor stays out of a root", Times({Node("minus", {a}), Node("sqrt", {b})}), {0}, {kRightInto},
+         Times({Node("minus", {a}), Node("sqrt", {b})}), {0}},
+        {"a factor stays out of a power 0", Times({a, Node("power", {b, Num("0")})}), {0}, {kRightInto},
+         Times({a, Node("power", {b, Num("0")})}), {0}},
         {"a subscript raised and lowered", "indexes[0,2," + x + "," + a + "," + b + "]", {1}, {kRaise, kLower},
          "indexes[0,2," + x + "," + a + "," + b + "]", {1}},
     };
@@ -75,6 +79,16 @@ TEST_F(TermMoves, TermsAndFactorsMoveAndCarryAcross) {
         EXPECT_EQ(mEditor->mode, 0);
         ExpectConsistent(c.what);
     }
+    // Control and the arrow keys reach the moves (Control as mask bit 0x01).
+    Load(Equal(Plus({a, b}), c), {0, 1}, 0);
+    EXPECT_EQ(ME_HandleKey(0x27, 0x11), kRight);
+    EXPECT_TRUE(TreeIs(mEditor->root, Equal(a, Plus({Node("minus", {b}), c}))));
+    Load(Plus({a, b, c}), {0}, 0);
+    EXPECT_EQ(ME_HandleKey(0x27, 0x13), kRightToEnd);
+    EXPECT_TRUE(TreeIs(mEditor->root, Plus({b, c, a})));
+    Load(Times({x, Node("power", {x, Num("2")})}), {0}, 0);
+    EXPECT_EQ(ME_HandleKey(0x27, 0x15), kRightInto);
+    EXPECT_TRUE(TreeIs(mEditor->root, Node("power", {x, Num("3")})));
     // A raised subscript makes a tensor with that index upper.
     Load("indexes[0,2," + x + "," + a + "," + b + "]", {1}, 0);
     ME_DoCommand(kRaise);
