@@ -27,36 +27,55 @@ ME_Editor* Editor() {
     return sEditor;
 }
 
-std::string Name(const std::string& iName) {
-    return "string[(**)\"" + iName + "\"]";
+// Texts are built by appending only (GCC 12 warns falsely on a literal prepended to a string).
+
+void AppendName(std::string& ioText, const char* iPrefix, int iNumber) {
+    ioText += "string[(**)\"";
+    ioText += iPrefix;
+    ioText += std::to_string(iNumber);
+    ioText += "\"]";
 }
 
-std::string Number(int iValue) {
-    return "num[" + std::to_string(iValue) + ",\"" + std::to_string(iValue) + "\"]";
+void AppendNumber(std::string& ioText, int iValue) {
+    const std::string digits = std::to_string(iValue);
+    ioText += "num[";
+    ioText += digits;
+    ioText += ",\"";
+    ioText += digits;
+    ioText += "\"]";
 }
 
 /// Sums of n terms: 0 all distinct names, 1 ten groups of like terms, 2 numbers between distinct names;
-/// with iWithB a last term b.
+/// with iWithB the last of them b.
 std::string SumText(int iShape, int iTerms, bool iWithB = false) {
     std::string text = "plus[";
-    for (int i = 0; i < iTerms; ++i) {
+    const int terms = iWithB ? iTerms - 1 : iTerms;
+    for (int i = 0; i < terms; ++i) {
         if (i > 0)
             text += ',';
         switch (iShape) {
         case 0:
-            text += Name("v" + std::to_string(i));
+            AppendName(text, "v", i);
             break;
         case 1:
-            text += "times[" + Number(i % 7 + 1) + "," + Name("g" + std::to_string(i % 10)) + "]";
+            text += "times[";
+            AppendNumber(text, i % 7 + 1);
+            text += ',';
+            AppendName(text, "g", i % 10);
+            text += ']';
             break;
         default:
-            text += i % 2 == 0 ? Number(i % 9 + 1) : Name("v" + std::to_string(i));
+            if (i % 2 == 0)
+                AppendNumber(text, i % 9 + 1);
+            else
+                AppendName(text, "v", i);
             break;
         }
     }
     if (iWithB)
-        text += "," + Name("b");
-    return text + "]";
+        text += ",string[(**)\"b\"]";
+    text += ']';
+    return text;
 }
 
 /// Times the operation on fresh copies of the tree and, in the same loop, the copying itself. Before the
