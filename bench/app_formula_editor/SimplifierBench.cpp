@@ -152,6 +152,11 @@ void BM_PasteSumIntoSum(benchmark::State& state) {
     RunBesideCopy(
         state, SumText(0, half), MakeCurrent, [](ME_Node*) { ME_Paste(); }, ClearCurrent);
 }
-BENCHMARK(BM_PasteSumIntoSum)->Arg(1000)->Arg(10000)->ArgName("terms")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteSumIntoSum)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->ArgName("terms")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

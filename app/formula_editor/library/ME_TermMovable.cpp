@@ -32,6 +32,7 @@ bool ME_TermMovable() {
     const int outerKind = outer->kind;
     return outerKind == ME_KIND_plus || outerKind == ME_KIND_equal ||
            (outerKind == ME_KIND_minus && outer->parent && outer->parent->kind == ME_KIND_plus) ||
-           (IsLargeOperator(outerKind) && parent->index == 0) || (outerKind == ME_KIND_sqrt && outer->count == 1) ||
-           outerKind == ME_KIND_over || outerKind == ME_KIND_id;
+           (IsLargeOperator(outerKind) && parent->index == 0) ||
+           (outerKind == ME_KIND_sqrt && outer->count == 1) || outerKind == ME_KIND_over ||
+           outerKind == ME_KIND_id;
 }

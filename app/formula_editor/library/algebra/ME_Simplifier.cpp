@@ -52,8 +52,8 @@ bool IsWhole(double iValue) {
 double WholeGcd(double iA, double iB) {
     if (!IsWhole(iA) || !IsWhole(iB))
         return 1.0;
-    return static_cast<double>(std::gcd(static_cast<std::int64_t>(std::fabs(iA)),
-                                        static_cast<std::int64_t>(std::fabs(iB))));
+    return static_cast<double>(
+        std::gcd(static_cast<std::int64_t>(std::fabs(iA)), static_cast<std::int64_t>(std::fabs(iB))));
 }
 
 bool HasPlainCoefficient(const ME_Node* iNode) {
@@ -183,7 +183,7 @@ bool PrecedesCommuting(const ME_Node* iA, const ME_Node* iB) {
 
 /// What a factor's order depends on beyond its content.
 struct SFactorFlags {
-    bool barrier = false;     // holds a derivative operator: nothing passes it
+    bool barrier = false; // holds a derivative operator: nothing passes it
     bool nonCommuting = false;
 };
 
@@ -273,7 +273,8 @@ bool KeysEqual(const STermKey& iA, const STermKey& iB) {
 /// children sorted once by (hash, position), and the few whose hash changed afterwards kept aside.
 class CAlikeIndex {
 public:
-    template <typename Hash> CAlikeIndex(const std::vector<ME_Node*>& iItems, Hash iHash) : mHashes(iItems.size()) {
+    template <typename Hash>
+    CAlikeIndex(const std::vector<ME_Node*>& iItems, Hash iHash) : mHashes(iItems.size()) {
         mSorted.reserve(iItems.size());
         for (std::size_t i = 0; i < iItems.size(); ++i) {
             mHashes[i] = iHash(iItems[i]);
@@ -379,7 +380,8 @@ void CollectLikeTerms(ME_Node* ioSum) {
             continue;
         const STermKey key = KeyOf(terms[static_cast<std::size_t>(i)]);
         const int j = index.FindAfter(i, [&](int iOther) {
-            return alive[static_cast<std::size_t>(iOther)] && KeysEqual(key, KeyOf(terms[static_cast<std::size_t>(iOther)]));
+            return alive[static_cast<std::size_t>(iOther)] &&
+                   KeysEqual(key, KeyOf(terms[static_cast<std::size_t>(iOther)]));
         });
         if (j < 0)
             continue;
@@ -1191,8 +1193,7 @@ void SimplifySqrt(ME_Node* ioNode) {
             }
         }
         ioNode->kind = ME_KIND_power;
-        ME_InsertChild(ioNode, 1,
-                       ME_NewBinary(ME_KIND_over, ME_NewValueNumber(1.0), ME_NewValueNumber(2.0)));
+        ME_InsertChild(ioNode, 1, ME_NewBinary(ME_KIND_over, ME_NewValueNumber(1.0), ME_NewValueNumber(2.0)));
         ME_SimplifyNode(ioNode);
         return;
     }
@@ -1268,8 +1269,8 @@ bool MultipleOfPi(const ME_Node* iNode, double& oN) {
         oN = 1.0;
         return true;
     }
-    if (Is(iNode, ME_KIND_times) && iNode->count == 2 && Plain(Kid(iNode, 0)) && IsWhole(Val(Kid(iNode, 0))) &&
-        IsPi(Kid(iNode, 1))) {
+    if (Is(iNode, ME_KIND_times) && iNode->count == 2 && Plain(Kid(iNode, 0)) &&
+        IsWhole(Val(Kid(iNode, 0))) && IsPi(Kid(iNode, 1))) {
         oN = Val(Kid(iNode, 0));
         return true;
     }
@@ -1459,8 +1460,8 @@ void ME_NormaliseSigns(ME_Node* ioNode) {
                 ME_WrapInMinus(iNode->parent);
             else
                 ME_WrapInMinus(iNode);
-        } else if (IsPower(iNode) && IsNumberFraction(Kid(iNode, 1)) && PlainEquals(Kid(Kid(iNode, 1), 0), 1.0) &&
-                   PlainEquals(Kid(Kid(iNode, 1), 1), 2.0)) {
+        } else if (IsPower(iNode) && IsNumberFraction(Kid(iNode, 1)) &&
+                   PlainEquals(Kid(Kid(iNode, 1), 0), 1.0) && PlainEquals(Kid(Kid(iNode, 1), 1), 2.0)) {
             ME_DropChild(iNode, 1);
             iNode->kind = ME_KIND_sqrt;
         } else if (IsFraction(iNode) && IsNegation(Kid(iNode, 0))) {

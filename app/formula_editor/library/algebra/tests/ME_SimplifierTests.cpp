@@ -51,7 +51,8 @@ TEST_F(Simplifier, RulesGiveTheirCanonicalForms) {
         {"1/2 + 3", Plus({Over(one, two), three}), Over(Num("7"), two)},
         {"4/6", Over(Num("4"), Num("6")), Over(two, three)},
         {"x 2 y", Times({x, two, y}), Times({two, x, y})},
-        {"y x alpha", Times({Char("y"), Char("x"), Char("alpha")}), Times({Char("alpha"), Char("x"), Char("y")})},
+        {"y x alpha", Times({Char("y"), Char("x"), Char("alpha")}),
+         Times({Char("alpha"), Char("x"), Char("y")})},
         {"e a", Times({Char("e"), Char("a")}), Times({Char("a"), Char("e")})},
         {"x x", Times({x, x}), Power(x, two)},
         {"x x^3", Times({x, Power(x, three)}), Power(x, Num("4"))},
@@ -105,8 +106,7 @@ TEST_F(Simplifier, ExpansionIsBoundedByTheExponentAndTheTermCount) {
         std::string result;
     };
     const SCase cases[] = {
-        {"(a + b)^2", Power(Plus({a, b}), two),
-         Plus({Power(a, two), Times({two, a, b}), Power(b, two)})},
+        {"(a + b)^2", Power(Plus({a, b}), two), Plus({Power(a, two), Times({two, a, b}), Power(b, two)})},
         {"a (b + c)", Times({a, Plus({b, c})}), Plus({Times({a, b}), Times({a, c})})},
         {"(a + b)^24", Power(Plus({a, b}), Num("24")), Power(Plus({a, b}), Num("24"))},
     };
@@ -161,8 +161,9 @@ void PlainReceive(ME_Node* ioTerm, const ME_Node* iFrom) {
     const ME_Node* from = iFrom;
     if (from->kind == ME_KIND_minus) {
         from = from->children[0];
-        c = from->kind == ME_KIND_times && from->count > 1 && IsPlain(from->children[0]) ? -from->children[0]->number->value
-                                                                                          : -1.0;
+        c = from->kind == ME_KIND_times && from->count > 1 && IsPlain(from->children[0])
+                ? -from->children[0]->number->value
+                : -1.0;
     } else if (from->kind == ME_KIND_times && from->count > 1 && IsPlain(from->children[0])) {
         c = from->children[0]->number->value;
     }
@@ -220,7 +221,8 @@ void PlainSimplifySum(ME_Node* ioSum, bool iCollect) {
             ++i;
             continue;
         }
-        PlainReceive(ioSum->children[static_cast<std::size_t>(j)], ioSum->children[static_cast<std::size_t>(i)]);
+        PlainReceive(ioSum->children[static_cast<std::size_t>(j)],
+                     ioSum->children[static_cast<std::size_t>(i)]);
         ME_SimplifyChildrenAndNode(ioSum->children[static_cast<std::size_t>(j)]);
         ME_DeleteChild(ioSum, i);
     }
@@ -277,8 +279,8 @@ TEST_F(Simplifier, SumsAndProductsAgreeWithThePlainSteps) {
     }
 
     // Factor order: the stable order of large products of leaves equals the exchange passes.
-    const std::string leaves[] = {Num("2"), Char("x"), Char("b"), Char("e"), Char("alpha"), Char("beta"),
-                                  Id("u"), Id("v"), "dummy[q]"};
+    const std::string leaves[] = {Num("2"),     Char("x"), Char("b"), Char("e"), Char("alpha"),
+                                  Char("beta"), Id("u"),   Id("v"),   "dummy[q]"};
     for (int round = 0; round < 50; ++round) {
         std::string product = "times[";
         const int factors = 33 + pick(40);
