@@ -229,6 +229,63 @@ void PlainSimplifySum(ME_Node* ioSum, bool iCollect) {
     PlainSimplifySum(ioSum, false);
 }
 
+/// A factor holding a letter with an under accent does not commute.
+bool PlainNonCommuting(const ME_Node* iFactor) {
+    for (const ME_Node* node = iFactor; node; node = ME_NextInPreorder(node, iFactor)) {
+        if ((node->kind == ME_KIND_char || node->kind == ME_KIND_dummy) && ((node->charStyle >> 7) & 3) != 0)
+            return true;
+    }
+    return false;
+}
+
+const ME_Node* PlainBase(const ME_Node* iFactor) {
+    return iFactor->kind == ME_KIND_power && iFactor->count == 2 ? iFactor->children[0] : iFactor;
+}
+
+/// Equal factors joined step by step: the later equal factor sought by comparing with every one after.
+void PlainCollectFactors(ME_Node* ioProduct) {
+    for (int i = 0; ioProduct->kind == ME_KIND_times && i < ioProduct->count - 1;) {
+        ME_Node* fi = ioProduct->children[static_cast<std::size_t>(i)];
+        int j = -1;
+        for (int k = i + 1; k < ioProduct->count && (j < 0); ++k) {
+            if (ME_TreesEqual(PlainBase(fi), PlainBase(ioProduct->children[static_cast<std::size_t>(k)])))
+                j = k;
+            if (PlainNonCommuting(fi))
+                break;
+        }
+        if (j < 0) {
+            ++i;
+            continue;
+        }
+        ME_Node* fj = ioProduct->children[static_cast<std::size_t>(j)];
+        const bool pi = fi->kind == ME_KIND_power, pj = fj->kind == ME_KIND_power;
+        ME_Node* survivor = fj;
+        if (pi && pj) {
+            ME_Node* ei = fi->children[1];
+            ME_Node* ej = fj->children[1];
+            if (IsPlain(ei) && IsPlain(ej)) {
+                ej->number->value += ei->number->value;
+            } else {
+                ME_RemoveChild(fi, 1);
+                ME_AddBefore(ej, ei);
+            }
+        } else if (pi || pj) {
+            survivor = pi ? fi : fj;
+            ME_Node* e = survivor->children[1];
+            if (IsPlain(e))
+                e->number->value += 1.0;
+            else
+                ME_AddAfter(e, ME_NewValueNumber(1.0));
+        } else {
+            survivor = fi;
+            ME_RaiseTo(fi, ME_NewValueNumber(2.0));
+        }
+        const int gone = survivor == fi ? j : i;
+        ME_SimplifyChildrenAndNode(survivor);
+        ME_DeleteChild(ioProduct, gone);
+    }
+}
+
 TEST_F(Simplifier, SumsAndProductsAgreeWithThePlainSteps) {
     std::mt19937 random(20261219);
     const auto pick = [&](int iCount) { return static_cast<int>(random() % static_cast<unsigned>(iCount)); };
@@ -273,6 +330,33 @@ TEST_F(Simplifier, SumsAndProductsAgreeWithThePlainSteps) {
             ME_SimplifyTree(t);
         ME_SimplifyNode(fast);
         PlainSimplifySum(plain, true);
+        EXPECT_TRUE(ME_TreesEqual(fast, plain)) << TextOf(fast) << "\n" << TextOf(plain);
+        ME_FreeNode(fast);
+        ME_FreeNode(plain);
+    }
+
+    // Equal factors: powers with number and name exponents, and letters that do not commute.
+    const std::string factors[] = {Id("x"),
+                                   Id("y"),
+                                   Power(Id("x"), Num("2")),
+                                   Power(Id("y"), Num("3")),
+                                   Power(Id("x"), Id("a")),
+                                   Power(Id("y"), Id("b")),
+                                   "char[q,0,0,0,0,1]",
+                                   "char[r,0,0,0,0,1]"};
+    for (int round = 0; round < 300; ++round) {
+        std::string product = "times[";
+        const int count = 2 + pick(round < 250 ? 10 : 60);
+        for (int i = 0; i < count; ++i)
+            product += (i ? "," : "") + factors[pick(8)];
+        product += "]";
+        SCOPED_TRACE(product);
+        ME_Node* fast = ME_ParseText(product);
+        ME_Node* plain = ME_ParseText(product);
+        ASSERT_NE(fast, nullptr);
+        ME_SimplifyNode(fast);
+        ME_SortFactors(plain);
+        PlainCollectFactors(plain);
         EXPECT_TRUE(ME_TreesEqual(fast, plain)) << TextOf(fast) << "\n" << TextOf(plain);
         ME_FreeNode(fast);
         ME_FreeNode(plain);
