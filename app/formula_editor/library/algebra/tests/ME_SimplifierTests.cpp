@@ -124,6 +124,18 @@ TEST_F(Simplifier, ExpansionIsBoundedByTheExponentAndTheTermCount) {
         wide += (i ? "," : "") + Id("v" + std::to_string(i));
     SimplifyAll(Power(wide + "]", two));
     EXPECT_EQ(mEditor->root->kind, ME_KIND_power);
+    // A product of two sums of 200 terms would have 40,000 and stays; of 100 and 100, 10,000 are made.
+    const auto sumOf = [](const char* iPrefix, int iTerms) {
+        std::string sum = "plus[";
+        for (int i = 0; i < iTerms; ++i)
+            sum += (i ? "," : "") + Id(iPrefix + std::to_string(i));
+        return sum + "]";
+    };
+    SimplifyAll(Times({sumOf("u", 200), sumOf("w", 200)}));
+    EXPECT_EQ(mEditor->root->kind, ME_KIND_times);
+    SimplifyAll(Times({sumOf("u", 100), sumOf("w", 100)}));
+    EXPECT_EQ(mEditor->root->kind, ME_KIND_plus);
+    EXPECT_EQ(mEditor->root->count, 10000);
 }
 
 // --- The plain steps, for checking the faster structures ---
