@@ -256,8 +256,8 @@ void ME_Clear() {
 void ME_SetCopyBufferFromText(ME_Handle iHandle) {
     const char* data = ME_HandleData(iHandle);
     const std::int32_t size = ME_GetHandleSize(iHandle);
-    ME_Node* tree = data && size > 0 ? ME_ParseText(std::string_view(data, static_cast<std::size_t>(size)))
-                                     : nullptr;
+    ME_Node* tree =
+        data && size > 0 ? ME_ParseText(std::string_view(data, static_cast<std::size_t>(size))) : nullptr;
     SetCopyBuffer(tree, 0);
     ME_DisposeHandle(iHandle);
 }

@@ -82,8 +82,8 @@ void DeleteSelectedOperator(bool iForTyping) {
     const int kind = node->kind;
     if (ClassOf(kind) == ME_CLASS_PREFIX && node->count == 1) {
         DeletePrefixOperator(node, iForTyping);
-    } else if (kind == ME_KIND_bullet || kind == ME_KIND_cross || kind == ME_KIND_div || kind == ME_KIND_fract ||
-               ClassOf(kind) == ME_CLASS_INFIX) {
+    } else if (kind == ME_KIND_bullet || kind == ME_KIND_cross || kind == ME_KIND_div ||
+               kind == ME_KIND_fract || ClassOf(kind) == ME_CLASS_INFIX) {
         ME_RemoveOperator(node, editor.selStart);
     }
 }
@@ -250,7 +250,8 @@ ME_Node* ME_RemoveSlot(ME_Node* ioNode, int iIndex) {
         Unwrap(ioNode);
         return ioNode;
     }
-    if (ioNode->count == 2 && kind != ME_KIND_matrix && !(kind >= ME_KIND_optotal && kind <= ME_KIND_bigcap)) {
+    if (ioNode->count == 2 && kind != ME_KIND_matrix &&
+        !(kind >= ME_KIND_optotal && kind <= ME_KIND_bigcap)) {
         ME_DeleteChild(ioNode, iIndex);
         return ioNode;
     }

@@ -51,13 +51,13 @@ struct ME_LibraryState {
     double notANumber = 0.0;
     double infinity = 0.0;
     std::int32_t sizeTable[ME_kSizeTableLength] = {};
-    ME_Node* copyBuffer = nullptr;   // owned tree of the copy buffer
+    ME_Node* copyBuffer = nullptr;     // owned tree of the copy buffer
     std::int16_t copyOperatorKind = 0; // when not 0, Paste inserts an operator of this kind
-    ME_Node* undoSnapshot = nullptr; // owned tree of the one-level undo
+    ME_Node* undoSnapshot = nullptr;   // owned tree of the one-level undo
     std::int16_t undoMode = 0, undoSelStart = 0, undoSelEnd = 0; // the snapshot's caret
     std::vector<std::int16_t> undoPath; // child positions from the snapshot's caret node up to the root
     bool undoDue = true;                // the next edit that saves only when due takes a snapshot
-    bool started = false;            // the first start has run
+    bool started = false;               // the first start has run
 };
 
 /// The library's state.

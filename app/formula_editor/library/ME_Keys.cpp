@@ -12,7 +12,7 @@
 #include "ME_ScriptCommands.h"
 #include "ME_Selection.h"
 #include "ME_SymbolInfo.h"
-#include "ME_TreeLimits.h"
+#include "ME_CTreeGuard.h"
 #include "ME_Typing.h"
 #include "ME_Undo.h"
 #include "algebra/ME_AlgebraCommand.h"

@@ -92,9 +92,8 @@ void AddScript(bool iSubscript) {
         else
             IndexesGetsSuperscript(ioIndexes);
     };
-    const bool amongOthers =
-        Is(q, ME_KIND_indexes) && mode == 0 && p->parent == q &&
-        (iSubscript ? p->index > q->columns : p->index <= q->columns);
+    const bool amongOthers = Is(q, ME_KIND_indexes) && mode == 0 && p->parent == q &&
+                             (iSubscript ? p->index > q->columns : p->index <= q->columns);
     if (amongOthers) {
         gets(q);
     } else if (Is(p, ME_KIND_indexes)) {
@@ -286,9 +285,10 @@ void ME_AddOperatorSlot() {
     while (node->parent && !TakesOperatorSlot(node->kind))
         node = node->parent;
     const int kind = node->kind;
-    const bool takes = kind == ME_KIND_optotal || kind == ME_KIND_oppartial ||
-                       ((kind == ME_KIND_substitution || IsLargeOperatorElement(kind)) && node->count <= 2) ||
-                       ((kind == ME_KIND_log || kind == ME_KIND_sqrt || kind == ME_KIND_grad) && node->count == 1);
+    const bool takes =
+        kind == ME_KIND_optotal || kind == ME_KIND_oppartial ||
+        ((kind == ME_KIND_substitution || IsLargeOperatorElement(kind)) && node->count <= 2) ||
+        ((kind == ME_KIND_log || kind == ME_KIND_sqrt || kind == ME_KIND_grad) && node->count == 1);
     if (takes && node->count < ME_kMaxChildren)
         NewSlotAt(node, node->count);
 }

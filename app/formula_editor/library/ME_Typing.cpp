@@ -663,6 +663,10 @@ void ME_InsertElement(int iKind) {
         CellArithmetic(iKind);
     if (mode == 6 || mode == 7)
         return;
+    // "aggfxn" takes no children and "switch" pairs of them: wrapping one node would make a tree that the
+    // text form refuses. They are made from typed names only.
+    if (iKind == ME_KIND_aggfxn || iKind == ME_KIND_switch)
+        return;
     if (iKind == ME_KIND_list) {
         PlaceCaret(editor->root, 0);
         ME_AppendOperand(ME_KIND_list);

@@ -126,7 +126,7 @@ struct SUndoState {
 
 SUndoState TakeUndoState() {
     ME_LibraryState& state = ME_State();
-    SUndoState held{state.undoSnapshot, state.undoMode, state.undoSelStart, state.undoSelEnd,
+    SUndoState held{state.undoSnapshot,        state.undoMode, state.undoSelStart, state.undoSelEnd,
                     std::move(state.undoPath), state.undoDue};
     state.undoSnapshot = nullptr;
     state.undoPath.clear();
@@ -243,8 +243,8 @@ void RunEntry(std::int32_t iCode) {
     } else if (editor.mode == 6 && iCode != ME_CMD_REMEMBER_RULE) {
         ME_Node* matrix = editor.current;
         const std::int16_t selStart = editor.selStart, selEnd = editor.selEnd;
-        if (Is(matrix, ME_KIND_matrix) && matrix->columns > 0 && matrix->rows * matrix->columns == matrix->count &&
-            selStart >= 0 && selEnd < matrix->count) {
+        if (Is(matrix, ME_KIND_matrix) && matrix->columns > 0 &&
+            matrix->rows * matrix->columns == matrix->count && selStart >= 0 && selEnd < matrix->count) {
             const int columns = matrix->columns;
             for (int row = selStart / columns; row <= selEnd / columns; ++row) {
                 for (int column = selStart % columns; column <= selEnd % columns; ++column) {

@@ -52,8 +52,8 @@ bool IsWhole(double iValue) {
 double WholeGcd(double iA, double iB) {
     if (!IsWhole(iA) || !IsWhole(iB))
         return 1.0;
-    return static_cast<double>(std::gcd(static_cast<std::int64_t>(std::fabs(iA)),
-                                        static_cast<std::int64_t>(std::fabs(iB))));
+    return static_cast<double>(
+        std::gcd(static_cast<std::int64_t>(std::fabs(iA)), static_cast<std::int64_t>(std::fabs(iB))));
 }
 
 bool HasPlainCoefficient(const ME_Node* iNode) {
@@ -183,7 +183,7 @@ bool PrecedesCommuting(const ME_Node* iA, const ME_Node* iB) {
 
 /// What a factor's order depends on beyond its content.
 struct SFactorFlags {
-    bool barrier = false;     // holds a derivative operator: nothing passes it
+    bool barrier = false; // holds a derivative operator: nothing passes it
     bool nonCommuting = false;
 };
 
@@ -269,44 +269,66 @@ bool KeysEqual(const STermKey& iA, const STermKey& iB) {
     return true;
 }
 
-/// A node's children indexed by a hash, for finding the first later child alike with a given one.
+/// A node's children indexed by a hash, for finding the first later child alike with a given one: the
+/// children sorted once by (hash, position), and the few whose hash changed afterwards kept aside.
 class CAlikeIndex {
 public:
-    template <typename Hash> CAlikeIndex(const std::vector<ME_Node*>& iItems, Hash iHash) : mHashes(iItems.size()) {
+    template <typename Hash>
+    CAlikeIndex(const std::vector<ME_Node*>& iItems, Hash iHash) : mHashes(iItems.size()) {
+        mSorted.reserve(iItems.size());
         for (std::size_t i = 0; i < iItems.size(); ++i) {
             mHashes[i] = iHash(iItems[i]);
-            mBuckets[mHashes[i]].push_back(static_cast<int>(i));
+            mSorted.emplace_back(mHashes[i], static_cast<int>(i));
         }
+        mOriginal = mHashes;
+        std::sort(mSorted.begin(), mSorted.end());
     }
 
-    /// The first index after i among those with i's hash for which the test holds, or -1.
+    /// The first position after i among those with i's hash for which the test holds, or -1.
     template <typename Test> int FindAfter(int iIndex, Test iTest) const {
-        const auto bucket = mBuckets.find(mHashes[static_cast<std::size_t>(iIndex)]);
-        if (bucket == mBuckets.end())
-            return -1;
-        const std::vector<int>& entries = bucket->second;
-        for (auto at = std::upper_bound(entries.begin(), entries.end(), iIndex); at != entries.end(); ++at) {
-            if (iTest(*at))
-                return *at;
+        const std::uint64_t hash = mHashes[static_cast<std::size_t>(iIndex)];
+        int found = -1;
+        for (auto at = std::lower_bound(mSorted.begin(), mSorted.end(), std::make_pair(hash, iIndex + 1));
+             at != mSorted.end() && at->first == hash; ++at) {
+            if (mHashes[static_cast<std::size_t>(at->second)] == hash && iTest(at->second)) {
+                found = at->second;
+                break;
+            }
         }
-        return -1;
+        if (const auto moved = mMoved.find(hash); moved != mMoved.end()) {
+            const std::vector<int>& entries = moved->second;
+            for (auto at = std::upper_bound(entries.begin(), entries.end(), iIndex);
+                 at != entries.end() && (found < 0 || *at < found); ++at) {
+                if (iTest(*at)) {
+                    found = *at;
+                    break;
+                }
+            }
+        }
+        return found;
     }
 
-    /// Item i's hash changed: it moves to the bucket of its new hash.
+    /// Item i's hash changed.
     void Rehash(int iIndex, std::uint64_t iHash) {
-        std::uint64_t& hash = mHashes[static_cast<std::size_t>(iIndex)];
-        if (hash == iHash)
+        const auto i = static_cast<std::size_t>(iIndex);
+        if (mHashes[i] == iHash)
             return;
-        std::vector<int>& old = mBuckets[hash];
-        old.erase(std::lower_bound(old.begin(), old.end(), iIndex));
-        std::vector<int>& bucket = mBuckets[iHash];
-        bucket.insert(std::lower_bound(bucket.begin(), bucket.end(), iIndex), iIndex);
-        hash = iHash;
+        if (mHashes[i] != mOriginal[i]) {
+            std::vector<int>& old = mMoved[mHashes[i]];
+            old.erase(std::lower_bound(old.begin(), old.end(), iIndex));
+        }
+        mHashes[i] = iHash;
+        if (iHash != mOriginal[i]) {
+            std::vector<int>& bucket = mMoved[iHash];
+            bucket.insert(std::lower_bound(bucket.begin(), bucket.end(), iIndex), iIndex);
+        }
     }
 
 private:
-    std::vector<std::uint64_t> mHashes;
-    std::unordered_map<std::uint64_t, std::vector<int>> mBuckets;
+    std::vector<std::uint64_t> mHashes;   // current hashes
+    std::vector<std::uint64_t> mOriginal; // hashes when sorted
+    std::vector<std::pair<std::uint64_t, int>> mSorted;
+    std::unordered_map<std::uint64_t, std::vector<int>> mMoved;
 };
 
 /// The coefficient a term gives to a like term; false when it has none to give in finite arithmetic.
@@ -358,7 +380,8 @@ void CollectLikeTerms(ME_Node* ioSum) {
             continue;
         const STermKey key = KeyOf(terms[static_cast<std::size_t>(i)]);
         const int j = index.FindAfter(i, [&](int iOther) {
-            return alive[static_cast<std::size_t>(iOther)] && KeysEqual(key, KeyOf(terms[static_cast<std::size_t>(iOther)]));
+            return alive[static_cast<std::size_t>(iOther)] &&
+                   KeysEqual(key, KeyOf(terms[static_cast<std::size_t>(iOther)]));
         });
         if (j < 0)
             continue;
@@ -1170,8 +1193,7 @@ void SimplifySqrt(ME_Node* ioNode) {
             }
         }
         ioNode->kind = ME_KIND_power;
-        ME_InsertChild(ioNode, 1,
-                       ME_NewBinary(ME_KIND_over, ME_NewValueNumber(1.0), ME_NewValueNumber(2.0)));
+        ME_InsertChild(ioNode, 1, ME_NewBinary(ME_KIND_over, ME_NewValueNumber(1.0), ME_NewValueNumber(2.0)));
         ME_SimplifyNode(ioNode);
         return;
     }
@@ -1247,8 +1269,8 @@ bool MultipleOfPi(const ME_Node* iNode, double& oN) {
         oN = 1.0;
         return true;
     }
-    if (Is(iNode, ME_KIND_times) && iNode->count == 2 && Plain(Kid(iNode, 0)) && IsWhole(Val(Kid(iNode, 0))) &&
-        IsPi(Kid(iNode, 1))) {
+    if (Is(iNode, ME_KIND_times) && iNode->count == 2 && Plain(Kid(iNode, 0)) &&
+        IsWhole(Val(Kid(iNode, 0))) && IsPi(Kid(iNode, 1))) {
         oN = Val(Kid(iNode, 0));
         return true;
     }
@@ -1438,8 +1460,8 @@ void ME_NormaliseSigns(ME_Node* ioNode) {
                 ME_WrapInMinus(iNode->parent);
             else
                 ME_WrapInMinus(iNode);
-        } else if (IsPower(iNode) && IsNumberFraction(Kid(iNode, 1)) && PlainEquals(Kid(Kid(iNode, 1), 0), 1.0) &&
-                   PlainEquals(Kid(Kid(iNode, 1), 1), 2.0)) {
+        } else if (IsPower(iNode) && IsNumberFraction(Kid(iNode, 1)) &&
+                   PlainEquals(Kid(Kid(iNode, 1), 0), 1.0) && PlainEquals(Kid(Kid(iNode, 1), 1), 2.0)) {
             ME_DropChild(iNode, 1);
             iNode->kind = ME_KIND_sqrt;
         } else if (IsFraction(iNode) && IsNegation(Kid(iNode, 0))) {

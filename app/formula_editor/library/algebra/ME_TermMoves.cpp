@@ -35,8 +35,8 @@ bool Is(const ME_Node* iNode, int iKind) {
 }
 
 bool IsLargeOperator(const ME_Node* iNode) {
-    return iNode && (iNode->kind == ME_KIND_sum || iNode->kind == ME_KIND_prod || iNode->kind == ME_KIND_int ||
-                     iNode->kind == ME_KIND_oint);
+    return iNode && (iNode->kind == ME_KIND_sum || iNode->kind == ME_KIND_prod ||
+                     iNode->kind == ME_KIND_int || iNode->kind == ME_KIND_oint);
 }
 
 /// Whether the node is the end of its parent in the current direction.
@@ -200,8 +200,9 @@ void MoveIntoNeighbour(ME_Node* ioP, ME_Node* ioNeighbour) {
             if (ME_IsPlainNumber(exponent) && ME_ValueOf(exponent) == 0.0)
                 return;
             ME_RemoveChild(q, ioP->index);
-            ME_Node* root = ME_NewBinary(
-                ME_KIND_power, ioP, ME_NewBinary(ME_KIND_over, ME_NewValueNumber(1.0), ME_CopyTree(Kid(n, 1))));
+            ME_Node* root =
+                ME_NewBinary(ME_KIND_power, ioP,
+                             ME_NewBinary(ME_KIND_over, ME_NewValueNumber(1.0), ME_CopyTree(Kid(n, 1))));
             ME_SimplifyTree(root);
             Editor().current = root;
             ME_MultiplyInto(Kid(n, 0), root);
@@ -264,8 +265,7 @@ void MoveFactorOut(ME_Node* ioP, ME_Node* ioProduct) {
     ME_Node* r = ioProduct->parent;
     if (Is(r, ME_KIND_equal) && !IsEnd(ioProduct)) {
         CarryAcrossAsDivisor(ioP, r, ioProduct->index);
-    } else if (Is(r, ME_KIND_plus) ||
-               (Is(r, ME_KIND_minus) && Is(r->parent, ME_KIND_plus))) {
+    } else if (Is(r, ME_KIND_plus) || (Is(r, ME_KIND_minus) && Is(r->parent, ME_KIND_plus))) {
         ME_Node* sum = Is(r, ME_KIND_plus) ? r : r->parent;
         FactorOut(sum, ME_CopyTree(ioP));
     } else if (IsLargeOperator(r) && ioProduct->index == 0) {

@@ -67,4 +67,14 @@ TEST_F(CommandRandom, EveryCommandLeavesAConsistentUndoableTree) {
     }
 }
 
+TEST_F(CommandRandom, ElementCommandsMakeOnlyReadableTrees) {
+    // "aggfxn" takes no children and "switch" needs pairs: their element commands change nothing.
+    for (std::int32_t code :
+         {ME_CMD_ELEMENT + ME_KIND_aggfxn - ME_KIND_BASE, ME_CMD_ELEMENT + ME_KIND_switch - ME_KIND_BASE}) {
+        Load(Id("x"), {}, 0);
+        ME_DoCommand(code);
+        EXPECT_EQ(Text(), Canonical(Id("x"))) << code;
+    }
+}
+
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "app/formula_editor/library/ME_CopyBuffer.h"
 #include "app/formula_editor/library/ME_Handle.h"
-#include "app/formula_editor/library/ME_TreeLimits.h"
+#include "app/formula_editor/library/ME_CTreeGuard.h"
 #include "app/formula_editor/library/ME_Undo.h"
 
 #include <cstring>
@@ -149,10 +149,12 @@ TEST_F(CopyBuffer, CutAndClear) {
         std::string result;
     };
     const SBlock blocks[] = {
-        {1, 7, "matrix[3,2," + Num("0") + "," + Num("2") + "," + Num("3") + "," + Num("5") + "," + Num("6") + "," +
-                   Num("8") + "]"},
-        {3, 5, "matrix[2,3," + Num("0") + "," + Num("1") + "," + Num("2") + "," + Num("6") + "," + Num("7") + "," +
-                   Num("8") + "]"},
+        {1, 7,
+         "matrix[3,2," + Num("0") + "," + Num("2") + "," + Num("3") + "," + Num("5") + "," + Num("6") + "," +
+             Num("8") + "]"},
+        {3, 5,
+         "matrix[2,3," + Num("0") + "," + Num("1") + "," + Num("2") + "," + Num("6") + "," + Num("7") + "," +
+             Num("8") + "]"},
         {0, 4, matrix(3, 3, 0)},
         {0, 8, matrix(3, 3, 0)},
     };
@@ -176,7 +178,8 @@ TEST_F(CopyBuffer, CutAndClear) {
 TEST_F(CopyBuffer, ClipboardTextIsReadSafely) {
     SetBufferText(Node("plus", {Id("a"), Id("b")}));
     EXPECT_EQ(BufferText(), Canonical(Node("plus", {Id("a"), Id("b")})));
-    for (const char* text : {"", "plus[", "over[num[1,\"1\"]]", "matrix[500,500]", "nonsense", "plus[prompt[]]x"}) {
+    for (const char* text :
+         {"", "plus[", "over[num[1,\"1\"]]", "matrix[500,500]", "nonsense", "plus[prompt[]]x"}) {
         SCOPED_TRACE(text);
         ME_State().copyOperatorKind = ME_KIND_plus;
         SetBufferText(text);

@@ -19,7 +19,8 @@ TEST_F(ScriptCommands, SubscriptsSiblingsAndNestedScripts) {
     EXPECT_EQ(Text(), Canonical("indexes[0,2," + x + "," + slot + "," + slot + "]"));
     EXPECT_EQ(mEditor->current, At({2}));
     ME_DoCommand(ME_CMD_ADD_SUBSCRIPT);
-    EXPECT_EQ(Text(), Canonical("indexes[0,2," + x + "," + slot + ",indexes[0,1," + slot + "," + slot + "]]"));
+    EXPECT_EQ(Text(),
+              Canonical("indexes[0,2," + x + "," + slot + ",indexes[0,1," + slot + "," + slot + "]]"));
     ExpectConsistent("nested subscript");
 
     // From the base a superscript joins the same node after the subscripts.
@@ -137,7 +138,9 @@ TEST_F(ScriptCommands, DecorationsOnCharactersDummiesAndSymbols) {
         const int kind = mEditor->root->kind;
         ME_DoCommand(0x1508);
         const bool symbol = std::string(leaf) == "char[alpha]";
-        EXPECT_EQ(mEditor->root->kind, symbol ? ME_KIND_char : kind == ME_KIND_char ? ME_KIND_dummy : ME_KIND_char);
+        EXPECT_EQ(mEditor->root->kind, symbol                 ? ME_KIND_char
+                                       : kind == ME_KIND_char ? ME_KIND_dummy
+                                                              : ME_KIND_char);
     }
     // The arrow on every character leaf of a selected sum; the bar over another node wraps it.
     Load(Node("plus", {"char[x]", "char[y]"}), {}, 0);

@@ -27,10 +27,11 @@ bool SwitchesAtStart() {
     return now.optSimplifyAfter == fresh.optSimplifyAfter && now.optSortFactors == fresh.optSortFactors &&
            now.optCollectTerms == fresh.optCollectTerms && now.optCollectFactors == fresh.optCollectFactors &&
            now.optDescending == fresh.optDescending && now.optExpand == fresh.optExpand &&
-           now.optExpandOnce == fresh.optExpandOnce && now.optKeepProductFractions == fresh.optKeepProductFractions &&
+           now.optExpandOnce == fresh.optExpandOnce &&
+           now.optKeepProductFractions == fresh.optKeepProductFractions &&
            now.optCommonDenominator == fresh.optCommonDenominator &&
-           now.optDivisionTopOnly == fresh.optDivisionTopOnly && now.optPowerTopOnly == fresh.optPowerTopOnly &&
-           now.optOneStep == fresh.optOneStep;
+           now.optDivisionTopOnly == fresh.optDivisionTopOnly &&
+           now.optPowerTopOnly == fresh.optPowerTopOnly && now.optOneStep == fresh.optOneStep;
 }
 
 TEST_F(AlgebraCommands, SmallCommandsRewriteTheSelection) {
@@ -46,7 +47,8 @@ TEST_F(AlgebraCommands, SmallCommandsRewriteTheSelection) {
          Equal({Times({Num("2"), x}), Times({Num("2"), y})})},
         {"lift 1 + (a = b = c)", Plus({one, Equal({a, b, c})}), ME_CMD_LIFT_EQUATIONS,
          Equal({Plus({one, a}), Plus({one, b}), Plus({one, c})})},
-        {"make x + 1 an equation", Plus({x, one}), ME_CMD_MAKE_EQUATION, Equal({Plus({x, one}), Plus({x, one})})},
+        {"make x + 1 an equation", Plus({x, one}), ME_CMD_MAKE_EQUATION,
+         Equal({Plus({x, one}), Plus({x, one})})},
         {"make a = b an equation", Equal({a, b}), ME_CMD_MAKE_EQUATION, Equal({a, a})},
         {"flatten a sum in a sum", Plus({Plus({a, b}), c}), ME_CMD_FLATTEN, Plus({a, b, c})},
         {"flatten keeps brackets", Plus({Node("id", {Plus({a, b})}), c}), ME_CMD_FLATTEN,
@@ -55,8 +57,8 @@ TEST_F(AlgebraCommands, SmallCommandsRewriteTheSelection) {
          Times({a, Node("power", {b, Node("minus", {one})})})},
         {"e^-x stays", Node("power", {Char("e"), Node("minus", {x})}), ME_CMD_NEGATIVE_POWERS_TO_FRACTIONS,
          Node("power", {Char("e"), Node("minus", {x})})},
-        {"x^-2 to a fraction", Node("power", {x, Node("minus", {Num("2")})}), ME_CMD_NEGATIVE_POWERS_TO_FRACTIONS,
-         Node("over", {one, Node("power", {x, Num("2")})})},
+        {"x^-2 to a fraction", Node("power", {x, Node("minus", {Num("2")})}),
+         ME_CMD_NEGATIVE_POWERS_TO_FRACTIONS, Node("over", {one, Node("power", {x, Num("2")})})},
         {"transpose 2 x 3", "matrix[2,3," + a + "," + b + "," + c + "," + x + "," + y + "," + one + "]",
          ME_CMD_TRANSPOSE, "matrix[3,2," + a + "," + x + "," + b + "," + y + "," + c + "," + one + "]"},
         {"expand", Times({a, Plus({b, c})}), ME_CMD_EXPAND, Plus({Times({a, b}), Times({a, c})})},

@@ -15,7 +15,8 @@ namespace me_test {
 
 /// The value of the tree compiled against the client, with the names' values from the map; NaN for an
 /// instruction outside the arithmetic ones.
-inline double FormulaValue(const ME_Node* iTree, ME_TestClient& ioClient, const std::map<std::string, double>& iValues) {
+inline double FormulaValue(const ME_Node* iTree, ME_TestClient& ioClient,
+                           const std::map<std::string, double>& iValues) {
     const std::unique_ptr<ME_Program> program = ME_Compile(iTree, &ioClient);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     double a = 0.0;
@@ -70,7 +71,8 @@ inline double FormulaValue(const ME_Node* iTree, ME_TestClient& ioClient, const 
             break;
         case OP_IDENTIFIER: {
             const auto index = static_cast<std::size_t>(a);
-            const auto value = iValues.find(index < ioClient.mIdentifiers.size() ? ioClient.Identifier(index) : "");
+            const auto value =
+                iValues.find(index < ioClient.mIdentifiers.size() ? ioClient.Identifier(index) : "");
             a = value == iValues.end() ? nan : value->second;
             break;
         }

@@ -51,7 +51,8 @@ TEST_F(Simplifier, RulesGiveTheirCanonicalForms) {
         {"1/2 + 3", Plus({Over(one, two), three}), Over(Num("7"), two)},
         {"4/6", Over(Num("4"), Num("6")), Over(two, three)},
         {"x 2 y", Times({x, two, y}), Times({two, x, y})},
-        {"y x alpha", Times({Char("y"), Char("x"), Char("alpha")}), Times({Char("alpha"), Char("x"), Char("y")})},
+        {"y x alpha", Times({Char("y"), Char("x"), Char("alpha")}),
+         Times({Char("alpha"), Char("x"), Char("y")})},
         {"e a", Times({Char("e"), Char("a")}), Times({Char("a"), Char("e")})},
         {"x x", Times({x, x}), Power(x, two)},
         {"x x^3", Times({x, Power(x, three)}), Power(x, Num("4"))},
@@ -79,6 +80,8 @@ TEST_F(Simplifier, RulesGiveTheirCanonicalForms) {
         {"log 1", Node("log", {one}), Num("0")},
         {"(a + b)^24 without expansion", Power(Plus({a, b}), Num("24")), Power(Plus({a, b}), Num("24"))},
         {"a (b + c) without expansion", Times({a, Plus({b, c})}), Times({a, Plus({b, c})})},
+        {"(-x)^(1/2) keeps its sign", Power(Minus(x), Over(one, two)), Node("sqrt", {Minus(x)})},
+        {"no infinite number", Power(Num("10"), Num("400")), Power(Num("10"), Num("400"))},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,6 +89,12 @@ TEST_F(Simplifier, RulesGiveTheirCanonicalForms) {
         EXPECT_TRUE(TreeIs(mEditor->root, c.result));
         ExpectConsistent(c.what);
     }
+    // Numbers beyond the 32-bit range are not whole: no common divisor is sought.
+    ME_Node* fraction = ME_NewBinary(ME_KIND_over, ME_NewNumber(3e300), ME_NewNumber(6e300));
+    ME_SimplifyNode(fraction);
+    ASSERT_EQ(fraction->kind, ME_KIND_over);
+    EXPECT_EQ(fraction->children[0]->number->value, 3e300);
+    ME_FreeNode(fraction);
 }
 
 TEST_F(Simplifier, ExpansionIsBoundedByTheExponentAndTheTermCount) {
@@ -97,8 +106,7 @@ TEST_F(Simplifier, ExpansionIsBoundedByTheExponentAndTheTermCount) {
         std::string result;
     };
     const SCase cases[] = {
-        {"(a + b)^2", Power(Plus({a, b}), two),
-         Plus({Power(a, two), Times({two, a, b}), Power(b, two)})},
+        {"(a + b)^2", Power(Plus({a, b}), two), Plus({Power(a, two), Times({two, a, b}), Power(b, two)})},
         {"a (b + c)", Times({a, Plus({b, c})}), Plus({Times({a, b}), Times({a, c})})},
         {"(a + b)^24", Power(Plus({a, b}), Num("24")), Power(Plus({a, b}), Num("24"))},
     };
@@ -116,6 +124,18 @@ TEST_F(Simplifier, ExpansionIsBoundedByTheExponentAndTheTermCount) {
         wide += (i ? "," : "") + Id("v" + std::to_string(i));
     SimplifyAll(Power(wide + "]", two));
     EXPECT_EQ(mEditor->root->kind, ME_KIND_power);
+    // A product of two sums of 200 terms would have 40,000 and stays; of 100 and 100, 10,000 are made.
+    const auto sumOf = [](const char* iPrefix, int iTerms) {
+        std::string sum = "plus[";
+        for (int i = 0; i < iTerms; ++i)
+            sum += (i ? "," : "") + Id(iPrefix + std::to_string(i));
+        return sum + "]";
+    };
+    SimplifyAll(Times({sumOf("u", 200), sumOf("w", 200)}));
+    EXPECT_EQ(mEditor->root->kind, ME_KIND_times);
+    SimplifyAll(Times({sumOf("u", 100), sumOf("w", 100)}));
+    EXPECT_EQ(mEditor->root->kind, ME_KIND_plus);
+    EXPECT_EQ(mEditor->root->count, 10000);
 }
 
 // --- The plain steps, for checking the faster structures ---
@@ -153,8 +173,9 @@ void PlainReceive(ME_Node* ioTerm, const ME_Node* iFrom) {
     const ME_Node* from = iFrom;
     if (from->kind == ME_KIND_minus) {
         from = from->children[0];
-        c = from->kind == ME_KIND_times && from->count > 1 && IsPlain(from->children[0]) ? -from->children[0]->number->value
-                                                                                          : -1.0;
+        c = from->kind == ME_KIND_times && from->count > 1 && IsPlain(from->children[0])
+                ? -from->children[0]->number->value
+                : -1.0;
     } else if (from->kind == ME_KIND_times && from->count > 1 && IsPlain(from->children[0])) {
         c = from->children[0]->number->value;
     }
@@ -212,11 +233,69 @@ void PlainSimplifySum(ME_Node* ioSum, bool iCollect) {
             ++i;
             continue;
         }
-        PlainReceive(ioSum->children[static_cast<std::size_t>(j)], ioSum->children[static_cast<std::size_t>(i)]);
+        PlainReceive(ioSum->children[static_cast<std::size_t>(j)],
+                     ioSum->children[static_cast<std::size_t>(i)]);
         ME_SimplifyChildrenAndNode(ioSum->children[static_cast<std::size_t>(j)]);
         ME_DeleteChild(ioSum, i);
     }
     PlainSimplifySum(ioSum, false);
+}
+
+/// A factor holding a letter with an under accent does not commute.
+bool PlainNonCommuting(const ME_Node* iFactor) {
+    for (const ME_Node* node = iFactor; node; node = ME_NextInPreorder(node, iFactor)) {
+        if ((node->kind == ME_KIND_char || node->kind == ME_KIND_dummy) && ((node->charStyle >> 7) & 3) != 0)
+            return true;
+    }
+    return false;
+}
+
+const ME_Node* PlainBase(const ME_Node* iFactor) {
+    return iFactor->kind == ME_KIND_power && iFactor->count == 2 ? iFactor->children[0] : iFactor;
+}
+
+/// Equal factors joined step by step: the later equal factor sought by comparing with every one after.
+void PlainCollectFactors(ME_Node* ioProduct) {
+    for (int i = 0; ioProduct->kind == ME_KIND_times && i < ioProduct->count - 1;) {
+        ME_Node* fi = ioProduct->children[static_cast<std::size_t>(i)];
+        int j = -1;
+        for (int k = i + 1; k < ioProduct->count && (j < 0); ++k) {
+            if (ME_TreesEqual(PlainBase(fi), PlainBase(ioProduct->children[static_cast<std::size_t>(k)])))
+                j = k;
+            if (PlainNonCommuting(fi))
+                break;
+        }
+        if (j < 0) {
+            ++i;
+            continue;
+        }
+        ME_Node* fj = ioProduct->children[static_cast<std::size_t>(j)];
+        const bool pi = fi->kind == ME_KIND_power, pj = fj->kind == ME_KIND_power;
+        ME_Node* survivor = fj;
+        if (pi && pj) {
+            ME_Node* ei = fi->children[1];
+            ME_Node* ej = fj->children[1];
+            if (IsPlain(ei) && IsPlain(ej)) {
+                ej->number->value += ei->number->value;
+            } else {
+                ME_RemoveChild(fi, 1);
+                ME_AddBefore(ej, ei);
+            }
+        } else if (pi || pj) {
+            survivor = pi ? fi : fj;
+            ME_Node* e = survivor->children[1];
+            if (IsPlain(e))
+                e->number->value += 1.0;
+            else
+                ME_AddAfter(e, ME_NewValueNumber(1.0));
+        } else {
+            survivor = fi;
+            ME_RaiseTo(fi, ME_NewValueNumber(2.0));
+        }
+        const int gone = survivor == fi ? j : i;
+        ME_SimplifyChildrenAndNode(survivor);
+        ME_DeleteChild(ioProduct, gone);
+    }
 }
 
 TEST_F(Simplifier, SumsAndProductsAgreeWithThePlainSteps) {
@@ -268,9 +347,36 @@ TEST_F(Simplifier, SumsAndProductsAgreeWithThePlainSteps) {
         ME_FreeNode(plain);
     }
 
+    // Equal factors: powers with number and name exponents, and letters that do not commute.
+    const std::string factors[] = {Id("x"),
+                                   Id("y"),
+                                   Power(Id("x"), Num("2")),
+                                   Power(Id("y"), Num("3")),
+                                   Power(Id("x"), Id("a")),
+                                   Power(Id("y"), Id("b")),
+                                   "char[q,0,0,0,0,1]",
+                                   "char[r,0,0,0,0,1]"};
+    for (int round = 0; round < 300; ++round) {
+        std::string product = "times[";
+        const int count = 2 + pick(round < 250 ? 10 : 60);
+        for (int i = 0; i < count; ++i)
+            product += (i ? "," : "") + factors[pick(8)];
+        product += "]";
+        SCOPED_TRACE(product);
+        ME_Node* fast = ME_ParseText(product);
+        ME_Node* plain = ME_ParseText(product);
+        ASSERT_NE(fast, nullptr);
+        ME_SimplifyNode(fast);
+        ME_SortFactors(plain);
+        PlainCollectFactors(plain);
+        EXPECT_TRUE(ME_TreesEqual(fast, plain)) << TextOf(fast) << "\n" << TextOf(plain);
+        ME_FreeNode(fast);
+        ME_FreeNode(plain);
+    }
+
     // Factor order: the stable order of large products of leaves equals the exchange passes.
-    const std::string leaves[] = {Num("2"), Char("x"), Char("b"), Char("e"), Char("alpha"), Char("beta"),
-                                  Id("u"), Id("v"), "dummy[q]"};
+    const std::string leaves[] = {Num("2"),     Char("x"), Char("b"), Char("e"), Char("alpha"),
+                                  Char("beta"), Id("u"),   Id("v"),   "dummy[q]"};
     for (int round = 0; round < 50; ++round) {
         std::string product = "times[";
         const int factors = 33 + pick(40);

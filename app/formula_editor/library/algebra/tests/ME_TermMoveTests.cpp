@@ -29,7 +29,8 @@ std::string Equal(const std::string& iA, const std::string& iB) {
 }
 
 TEST_F(TermMoves, TermsAndFactorsMoveAndCarryAcross) {
-    const std::string a = Id("a"), b = Id("b"), c = Id("c"), f = Id("f"), k = Id("k"), n = Id("n"), x = Id("x");
+    const std::string a = Id("a"), b = Id("b"), c = Id("c"), f = Id("f"), k = Id("k"), n = Id("n"),
+                      x = Id("x");
     struct SCase {
         const char* what;
         std::string start;
@@ -39,29 +40,81 @@ TEST_F(TermMoves, TermsAndFactorsMoveAndCarryAcross) {
         std::vector<int> caretAfter;
     };
     const SCase cases[] = {
-        {"a + b = c, b right", Equal(Plus({a, b}), c), {0, 1}, {kRight},
-         Equal(a, Plus({Node("minus", {b}), c})), {1, 0}},
-        {"2x = 6, 2 right twice", Equal(Times({Num("2"), x}), Num("6")), {0, 0}, {kRight, kRight},
-         Equal(x, Times({Node("over", {Num("1"), Num("2")}), Num("6")})), {1, 0}},
-        {"sum of 3 f, 3 left", Node("sum", {Times({Num("3"), f}), k, n}), {0, 0}, {kLeft},
-         Times({Num("3"), Node("sum", {f, k, n})}), {0}},
-        {"sum of k f, k left stays", Node("sum", {Times({k, f}), k, n}), {0, 0}, {kLeft},
-         Node("sum", {Times({k, f}), k, n}), {0, 0}},
-        {"x x^2, x into the neighbour", Times({x, Node("power", {x, Num("2")})}), {0}, {kRightInto},
-         Node("power", {x, Num("3")}), {0}},
-        {"a + b past its end", Plus({a, b}), {1}, {kRight},
-         Times({Plus({Node("over", {a, b}), Num("1")}), b}), {1}},
+        {"a + b = c, b right",
+         Equal(Plus({a, b}), c),
+         {0, 1},
+         {kRight},
+         Equal(a, Plus({Node("minus", {b}), c})),
+         {1, 0}},
+        {"2x = 6, 2 right twice",
+         Equal(Times({Num("2"), x}), Num("6")),
+         {0, 0},
+         {kRight, kRight},
+         Equal(x, Times({Node("over", {Num("1"), Num("2")}), Num("6")})),
+         {1, 0}},
+        {"sum of 3 f, 3 left",
+         Node("sum", {Times({Num("3"), f}), k, n}),
+         {0, 0},
+         {kLeft},
+         Times({Num("3"), Node("sum", {f, k, n})}),
+         {0}},
+        {"sum of k f, k left stays",
+         Node("sum", {Times({k, f}), k, n}),
+         {0, 0},
+         {kLeft},
+         Node("sum", {Times({k, f}), k, n}),
+         {0, 0}},
+        {"x x^2, x into the neighbour",
+         Times({x, Node("power", {x, Num("2")})}),
+         {0},
+         {kRightInto},
+         Node("power", {x, Num("3")}),
+         {0}},
+        {"a + b past its end",
+         Plus({a, b}),
+         {1},
+         {kRight},
+         Times({Plus({Node("over", {a, b}), Num("1")}), b}),
+         {1}},
         {"swap right", Plus({a, b, c}), {0}, {kSwapRight}, Plus({b, a, c}), {1}},
         {"swap left at the start", Plus({a, b, c}), {0}, {kSwapLeft}, Plus({a, b, c}), {0}},
         {"to the end", Plus({a, b, c}), {0}, {kRightToEnd}, Plus({b, c, a}), {2}},
-        {"a factor into a sum", Times({a, Plus({b, c})}), {0}, {kRightInto},
-         Plus({Times({a, b}), Times({a, c})}), {0, 0}},
-        {"the denominator raised", Node("over", {a, b}), {1}, {kRaise},
-         Times({a, Node("power", {b, Node("minus", {Num("1")})})}), {1}},
-        {"the numerator lowered", Node("over", {a, b}), {0}, {kLower},
-         Node("over", {Num("1"), Times({Node("power", {a, Node("minus", {Num("1")})}), b})}), {1, 0}},
-        {"a subscript raised and lowered", "indexes[0,2," + x + "," + a + "," + b + "]", {1}, {kRaise, kLower},
-         "indexes[0,2," + x + "," + a + "," + b + "]", {1}},
+        {"a factor into a sum",
+         Times({a, Plus({b, c})}),
+         {0},
+         {kRightInto},
+         Plus({Times({a, b}), Times({a, c})}),
+         {0, 0}},
+        {"the denominator raised",
+         Node("over", {a, b}),
+         {1},
+         {kRaise},
+         Times({a, Node("power", {b, Node("minus", {Num("1")})})}),
+         {1}},
+        {"the numerator lowered",
+         Node("over", {a, b}),
+         {0},
+         {kLower},
+         Node("over", {Num("1"), Times({Node("power", {a, Node("minus", {Num("1")})}), b})}),
+         {1, 0}},
+        {"a negated factor stays out of a root",
+         Times({Node("minus", {a}), Node("sqrt", {b})}),
+         {0},
+         {kRightInto},
+         Times({Node("minus", {a}), Node("sqrt", {b})}),
+         {0}},
+        {"a factor stays out of a power 0",
+         Times({a, Node("power", {b, Num("0")})}),
+         {0},
+         {kRightInto},
+         Times({a, Node("power", {b, Num("0")})}),
+         {0}},
+        {"a subscript raised and lowered",
+         "indexes[0,2," + x + "," + a + "," + b + "]",
+         {1},
+         {kRaise, kLower},
+         "indexes[0,2," + x + "," + a + "," + b + "]",
+         {1}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,6 +128,16 @@ TEST_F(TermMoves, TermsAndFactorsMoveAndCarryAcross) {
         EXPECT_EQ(mEditor->mode, 0);
         ExpectConsistent(c.what);
     }
+    // Control and the arrow keys reach the moves (Control as mask bit 0x01).
+    Load(Equal(Plus({a, b}), c), {0, 1}, 0);
+    EXPECT_EQ(ME_HandleKey(0x27, 0x11), kRight);
+    EXPECT_TRUE(TreeIs(mEditor->root, Equal(a, Plus({Node("minus", {b}), c}))));
+    Load(Plus({a, b, c}), {0}, 0);
+    EXPECT_EQ(ME_HandleKey(0x27, 0x13), kRightToEnd);
+    EXPECT_TRUE(TreeIs(mEditor->root, Plus({b, c, a})));
+    Load(Times({x, Node("power", {x, Num("2")})}), {0}, 0);
+    EXPECT_EQ(ME_HandleKey(0x27, 0x15), kRightInto);
+    EXPECT_TRUE(TreeIs(mEditor->root, Node("power", {x, Num("3")})));
     // A raised subscript makes a tensor with that index upper.
     Load("indexes[0,2," + x + "," + a + "," + b + "]", {1}, 0);
     ME_DoCommand(kRaise);
@@ -101,7 +164,9 @@ TEST_F(TermMoves, RepeatedMovesAreOneUndoStep) {
 
 /// A random expression of names, small numbers, sums, products, fractions, powers, negations and roots.
 std::string RandomExpression(std::mt19937& ioRandom, int iDepth) {
-    const auto pick = [&](int iCount) { return static_cast<int>(ioRandom() % static_cast<unsigned>(iCount)); };
+    const auto pick = [&](int iCount) {
+        return static_cast<int>(ioRandom() % static_cast<unsigned>(iCount));
+    };
     const std::string names[] = {"x", "y", "z"};
     if (iDepth <= 0 || pick(4) == 0)
         return pick(3) == 0 ? Num(std::to_string(pick(5) + 1)) : Id(names[pick(3)]);
@@ -134,7 +199,7 @@ TEST_F(TermMoves, MovesAndSimplificationsKeepTheValue) {
     std::mt19937 random(424242);
     std::uniform_real_distribution<double> point(0.5, 2.5);
     // The plain swaps exchange any two neighbours (a base and its exponent too), so they are left out.
-    const std::int32_t commands[] = {kRight,  kLeft,  kRightInto, 0x2104, kRightToEnd, 0x2105, kRaise, kLower,
+    const std::int32_t commands[] = {kRight, kLeft,  kRightInto, 0x2104, kRightToEnd, 0x2105, kRaise, kLower,
                                      0x2001, 0x2002, 0x2003,     0x2012, 0x2014,      0x201a, 0x201c};
     int compared = 0;
     for (int round = 0; round < 600; ++round) {
@@ -150,7 +215,8 @@ TEST_F(TermMoves, MovesAndSimplificationsKeepTheValue) {
         SCOPED_TRACE(text + " command " + std::to_string(command) + " gives " + TextOf(mEditor->root));
         ExpectConsistent("after the command");
         for (int trial = 0; trial < 3; ++trial) {
-            const std::map<std::string, double> values{{"x", point(random)}, {"y", point(random)}, {"z", point(random)}};
+            const std::map<std::string, double> values{
+                {"x", point(random)}, {"y", point(random)}, {"z", point(random)}};
             const double expected = FormulaValue(before, mLibrary.mClient, values);
             const double actual = FormulaValue(mEditor->root, mLibrary.mClient, values);
             if (!std::isfinite(expected) || std::fabs(expected) > 1e12)

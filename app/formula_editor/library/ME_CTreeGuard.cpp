@@ -1,5 +1,5 @@
-// ME_TreeLimits.cpp: tree limits of the text form and the command guard.
-#include "ME_TreeLimits.h"
+// ME_CTreeGuard.cpp: tree limits of the text form and the command guard.
+#include "ME_CTreeGuard.h"
 
 #include "ME_TextForm.h"
 

@@ -1,4 +1,4 @@
-// ME_TreeLimits.h: the limits of trees that the text form carries, and a guard that keeps commands inside
+// ME_CTreeGuard.h: the limits of trees that the text form carries, and a guard that keeps commands inside
 // them.
 #pragma once
 
