@@ -184,6 +184,24 @@ TEST_F(AnalysisEngineOnCollection, RolesAndPositions) {
     EXPECT_TRUE(out == x) << "names are found regardless of case";
 }
 
+TEST_F(AnalysisEngineOnCollection, DropsReferencesTheSourceDoesNotHold) {
+    const zo_CAttributeReference x = mCollection.AddNumbers("x", {1, 2, 3, 4, 5});
+    CTestCollection other(1);
+    const zo_CAttributeReference foreign = other.AddNumbers("elsewhere", {1});
+    zo_CAnalysisEngine engine(0);
+    engine.SetSource(mCollection.Get());
+    engine.SetAttributes({x, foreign}, {false, false});
+    EXPECT_EQ(engine.GetValidAttributeCount(), 2);
+    engine.DropUnresolvableRefs();
+    EXPECT_EQ(engine.GetValidAttributeCount(), 1);
+    zo_CAttributeReference out;
+    engine.GetAttributeRefAt(1, out);
+    EXPECT_FALSE(out.IsResolved());
+    EXPECT_TRUE(out.Name().IsEmpty()) << "the name goes too";
+    engine.GetAttributeRefAt(0, out);
+    EXPECT_TRUE(out == x);
+}
+
 TEST_F(AnalysisEngineOnCollection, ABatchReachesListenersWithTwoEndsBothAfterTheNewData) {
     const zo_CAttributeReference x = mCollection.AddNumbers("x", {1, 2, 3, 4, 5});
     zo_CAnalysisEngine engine(0);
