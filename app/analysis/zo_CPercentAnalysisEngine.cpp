@@ -93,7 +93,7 @@ public:
                     bool iSelected) override {
         if (iCell < 0 || iCell >= static_cast<int32_t>(mCells.size()))
             return;
-        mCells[static_cast<size_t>(iCell)].mValues.push_back({iCase, iValue, iSelected});
+        mCells[static_cast<size_t>(iCell)].mValues.push_back({iValue, iCase, iSelected});
         if (iCase >= 0 && iCase < static_cast<int32_t>(mCaseCell.size())) {
             mCaseCell[static_cast<size_t>(iCase)] = iCell;
             mCaseValue[static_cast<size_t>(iCase)] = iValue;
@@ -258,7 +258,7 @@ bool zo_CPercentAnalysisEngine::PrivApplyPending() {
         bool selected = selection && selection->Contains(c);
         if (oldCell >= 0) {
             std::vector<CValue>& values = mCells[static_cast<size_t>(oldCell)].mValues;
-            const CValue key{c, oldValue, false};
+            const CValue key{oldValue, c, false};
             const auto at = std::lower_bound(values.begin(), values.end(), key, ValueLess);
             if (at == values.end() || at->mCaseIndex != c)
                 return false;
@@ -267,7 +267,7 @@ bool zo_CPercentAnalysisEngine::PrivApplyPending() {
         }
         if (cell >= 0) {
             std::vector<CValue>& values = mCells[static_cast<size_t>(cell)].mValues;
-            const CValue entry{c, value, selected};
+            const CValue entry{value, c, selected};
             values.insert(std::lower_bound(values.begin(), values.end(), entry, ValueLess), entry);
             touched[static_cast<size_t>(cell)] = true;
         }

@@ -16,9 +16,10 @@ class zo_CPercentAnalysisEngine : public zo_CUnivariateAE {
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CPercentAnalysisEngine, zo_CUnivariateAE, zan_FourCC("anpc"))
 
+    /** One value of a cell (laid out value first, to keep it 16 bytes). */
     struct CValue {
-        int32_t mCaseIndex = -1;
         double mValue = 0.0;
+        int32_t mCaseIndex = -1;
         bool mSelected = false;
     };
     struct CCell {
