@@ -138,9 +138,19 @@ void zo_CPercentAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     case kEngineChanged:
         // A renumbering of the cell engine's categories shows in its revision, checked at the next build.
         break;
-    case zo_kSelectionChanged:
-        mSelectionValid = false;
+    case zo_kSelectionChanged: {
+        const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+        if (mSelectionValid && change && change->GetFirst() >= 0 && change->GetCount() >= 0 &&
+            static_cast<int64_t>(mPendingSelection.size()) + change->GetCount() <=
+                PendingLimit(GetCaseCount())) {
+            for (int32_t i = 0; i < change->GetCount(); ++i)
+                mPendingSelection.push_back(change->GetFirst() + i);
+        } else {
+            mSelectionValid = false;
+            mPendingSelection.clear();
+        }
         break;
+    }
     case zo_kCaseValuesChanged: {
         const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
         if (mCellsValid && change && !IsWholeColumnChange() && change->GetFirst() >= 0 &&
@@ -198,8 +208,9 @@ void zo_CPercentAnalysisEngine::BuildCells() {
         PrivBuildAll();
         return;
     }
-    if (!mSelectionValid)
+    if (!mSelectionValid || (!mPendingSelection.empty() && !PrivRefreshSelectionOf(mPendingSelection)))
         PrivRefreshSelection();
+    mPendingSelection.clear();
 }
 
 void zo_CPercentAnalysisEngine::PrivBuildAll() {
@@ -224,6 +235,7 @@ void zo_CPercentAnalysisEngine::PrivBuildAll() {
         PrivFinishCell(cell);
     }
     mPending.clear();
+    mPendingSelection.clear();
     mSyncedEngine = engine;
     mSyncedRevision = engine ? engine->GetRevision() : 0;
     mCellsValid = true;
@@ -291,6 +303,26 @@ void zo_CPercentAnalysisEngine::PrivRefreshSelection() {
             value.mSelected = any && selection->Contains(value.mCaseIndex);
     }
     mSelectionValid = true;
+    mPendingSelection.clear();
+}
+
+bool zo_CPercentAnalysisEngine::PrivRefreshSelectionOf(const std::vector<int32_t>& iCases) {
+    zo_CCaseDataNode* source = GetSource();
+    const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
+    for (int32_t c : iCases) {
+        if (c < 0 || c >= static_cast<int32_t>(mCaseCell.size()))
+            return false;
+        const int32_t cell = mCaseCell[static_cast<size_t>(c)];
+        if (cell < 0)
+            continue;
+        std::vector<CValue>& values = mCells[static_cast<size_t>(cell)].mValues;
+        const CValue key{mCaseValue[static_cast<size_t>(c)], c, false};
+        const auto at = std::lower_bound(values.begin(), values.end(), key, ValueLess);
+        if (at == values.end() || at->mCaseIndex != c)
+            return false;
+        at->mSelected = selection && selection->Contains(c);
+    }
+    return true;
 }
 
 void zo_CPercentAnalysisEngine::PrivFinishCell(CCell& ioCell) {
