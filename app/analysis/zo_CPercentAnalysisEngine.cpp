@@ -214,11 +214,17 @@ void zo_CPercentAnalysisEngine::BuildCells() {
 }
 
 void zo_CPercentAnalysisEngine::PrivBuildAll() {
-    mCells.clear();
     mCellCount = 0;
     zo_CNominalAnalysisEngine* engine = GetCellAxisEngine();
     const int32_t cellCount = engine ? std::max(1, engine->GetCategoryCount()) : 1;
+    // The cells keep their storage from the last build.
     mCells.resize(static_cast<size_t>(cellCount));
+    for (CCell& cell : mCells) {
+        std::vector<CValue> values = std::move(cell.mValues);
+        values.clear();
+        cell = CCell();
+        cell.mValues = std::move(values);
+    }
     mCellCount = cellCount;
     const auto caseCount = static_cast<size_t>(std::max(0, GetCaseCount()));
     mCaseCell.assign(caseCount, -1);
