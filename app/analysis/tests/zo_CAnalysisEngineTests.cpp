@@ -162,6 +162,16 @@ TEST_F(AnalysisEngineOnCollection, StatisticsCountFiniteValuesOnly) {
 
     engine.GetRange(2, low, high, whole);
     EXPECT_FALSE(whole) << "3.5 is not whole";
+
+    // A column of plain doubles with empty cases (read straight from its storage).
+    const zo_CAttributeReference e = mCollection.Add("e");
+    for (int32_t c : {0, 2, 4})
+        mCollection->SetCaseDouble(c, e, c + 1.0);
+    engine.SetAttributes({e}, {false});
+    engine.ComputeAttributeStats(0, sums);
+    EXPECT_EQ(sums.mCount, 3);
+    EXPECT_EQ(sums.mSum, 9.0);
+    EXPECT_EQ(sums.mSumOfSquares, 8.0);
 }
 
 TEST_F(AnalysisEngineOnCollection, RolesAndPositions) {
