@@ -84,7 +84,7 @@ void SortValues(std::vector<zo_CPercentAnalysisEngine::CValue>& ioValues) {
 }
 
 /** Appends each value to its cell and notes where it went. */
-class PlaceAValueInCellFunc : public zo_UAnalysis::CDoToEachValueFunc {
+class PlaceAValueInCellFunc final : public zo_UAnalysis::CDoToEachValueFunc {
 public:
     PlaceAValueInCellFunc(std::vector<zo_CPercentAnalysisEngine::CCell>& ioCells,
                           std::vector<int32_t>& ioCaseCell, std::vector<double>& ioCaseValue)
@@ -235,7 +235,7 @@ void zo_CPercentAnalysisEngine::PrivBuildAll() {
         mCells[static_cast<size_t>(i)].mValues.reserve(static_cast<size_t>(std::max(0, expected)));
     }
     PlaceAValueInCellFunc place(mCells, mCaseCell, mCaseValue);
-    VisitSourceValues(place);
+    ForEachSourceValue(place);
     for (CCell& cell : mCells) {
         SortValues(cell.mValues);
         PrivFinishCell(cell);
