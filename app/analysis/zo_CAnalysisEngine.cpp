@@ -10,6 +10,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -347,7 +348,17 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
                     allWhole = false;
                 stored[n++] = x;
             };
-            if (mSource->HasAttributeFormula(reference)) {
+            iterator->First();
+            int64_t packedCount = 0;
+            uint64_t emptyBits = 0;
+            if (const double* packed = iterator->GetPackedDoubles(packedCount, emptyBits)) {
+                // A column of plain doubles is read straight from its storage.
+                const auto count = std::min<int64_t>(packedCount, static_cast<int64_t>(capacity));
+                for (int64_t i = 0; i < count; ++i) {
+                    if (std::bit_cast<uint64_t>(packed[i]) != emptyBits)
+                        take(packed[i]);
+                }
+            } else if (mSource->HasAttributeFormula(reference)) {
                 // A formula column reads faster by runs of cases than through its iterator.
                 constexpr int32_t kRun = 4096;
                 double run[kRun];
@@ -359,7 +370,7 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
                         take(run[i]);
                 }
             } else {
-                for (iterator->First(); !iterator->IsDone() && n < capacity; iterator->Next()) {
+                for (; !iterator->IsDone() && n < capacity; iterator->Next()) {
                     if (iterator->IsNumber())
                         take(iterator->GetDouble());
                 }

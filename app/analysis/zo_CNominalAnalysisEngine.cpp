@@ -142,9 +142,19 @@ void zo_CNominalAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     case zo_kAttributeRemoved:
         PrivMarkStale();
         break;
-    case zo_kSelectionChanged:
-        mSelectionValid = false;
+    case zo_kSelectionChanged: {
+        const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+        if (mSelectionValid && change && change->GetFirst() >= 0 && change->GetCount() >= 0 &&
+            static_cast<int64_t>(mPendingSelection.size()) + change->GetCount() <=
+                PendingLimit(GetCaseCount())) {
+            for (int32_t i = 0; i < change->GetCount(); ++i)
+                mPendingSelection.push_back(change->GetFirst() + i);
+        } else {
+            mSelectionValid = false;
+            mPendingSelection.clear();
+        }
         break;
+    }
     default:
         break;
     }
@@ -321,10 +331,11 @@ void zo_CNominalAnalysisEngine::PrivMarkStale() {
     mCategoriesValid = false;
     mSelectionValid = false;
     mPending.clear();
+    mPendingSelection.clear();
 }
 
 void zo_CNominalAnalysisEngine::PrivUpdate() {
-    if (mCategoriesValid && mSelectionValid && mPending.empty())
+    if (mCategoriesValid && mSelectionValid && mPending.empty() && mPendingSelection.empty())
         return;
     zo_CCaseDataNode* source = GetSource();
     if (!source)
@@ -353,8 +364,9 @@ void zo_CNominalAnalysisEngine::PrivUpdate() {
             PrivComputeCategories(reference, changed);
     }
     mPending.clear();
-    if (!mSelectionValid)
+    if (!mSelectionValid || !PrivCountSelectedOf(mPendingSelection))
         PrivCountSelected();
+    mPendingSelection.clear();
     mCategoriesValid = true;
     mSelectionValid = true;
     if (changed)
@@ -364,6 +376,8 @@ void zo_CNominalAnalysisEngine::PrivUpdate() {
 void zo_CNominalAnalysisEngine::PrivClearCategories() {
     mCategories.clear();
     mCaseCategories.clear();
+    mCaseSelected.clear();
+    mPendingSelection.clear();
     mKeyIndex.clear();
     mPending.clear();
 }
@@ -383,6 +397,7 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
     zo_CCaseDataNode* source = GetSource();
     const int32_t caseCount = std::max(0, source->GetCaseCount());
     mCaseCategories.assign(static_cast<size_t>(caseCount), -1);
+    mCaseSelected.assign(static_cast<size_t>(caseCount), 0);
     std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(iReference);
     if (!iterator)
         return;
@@ -434,11 +449,12 @@ void zo_CNominalAnalysisEngine::PrivCollectCategories(
             first = tally(name);
         }
         mCaseCategories[static_cast<size_t>(c)] = first;
+        const bool selected = anySelected && selection->Contains(c);
+        mCaseSelected[static_cast<size_t>(c)] = selected ? 1 : 0;
         if (first >= 0) {
             CCategoryTally& entry = *byFirst[static_cast<size_t>(first)];
             ++entry.mCount;
-            if (anySelected && selection->Contains(c))
-                ++entry.mSelectedCount;
+            entry.mSelectedCount += selected ? 1 : 0;
         }
     }
 }
@@ -489,7 +505,6 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
         return false;
     std::sort(mPending.begin(), mPending.end());
     mPending.erase(std::unique(mPending.begin(), mPending.end()), mPending.end());
-    const zan_CRunSet* selection = source->GetSelection();
     // First decide every case's category, so that nothing changes when a rebuild is needed after all.
     std::vector<std::pair<int32_t, zan_CString>> moves;
     std::vector<int32_t> targets;
@@ -524,7 +539,9 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
         const int32_t c = moves[m].first;
         const int32_t target = targets[m];
         const int32_t from = mCaseCategories[static_cast<size_t>(c)];
-        const bool selected = selection && selection->Contains(c);
+        // The counts hold the state last counted; a change of it is counted with the selection.
+        const bool selected =
+            c < static_cast<int32_t>(mCaseSelected.size()) && mCaseSelected[static_cast<size_t>(c)];
         if (from != target) {
             if (from >= 0) {
                 CCategory& old = mCategories[static_cast<size_t>(from)];
@@ -575,12 +592,37 @@ bool zo_CNominalAnalysisEngine::PrivApplyPending(const zo_CAttributeReference& i
 void zo_CNominalAnalysisEngine::PrivCountSelected() {
     zo_CCaseDataNode* source = GetSource();
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
+    const bool any = selection && !selection->IsEmpty();
+    mCaseSelected.assign(mCaseCategories.size(), 0);
     for (CCategory& category : mCategories) {
         int32_t count = 0;
-        if (selection && !selection->IsEmpty()) {
-            for (int32_t c : category.mCases)
-                count += selection->Contains(c) ? 1 : 0;
+        if (any) {
+            for (int32_t c : category.mCases) {
+                const bool selected = selection->Contains(c);
+                count += selected ? 1 : 0;
+                mCaseSelected[static_cast<size_t>(c)] = selected ? 1 : 0;
+            }
         }
         category.mSelectedCount = count;
     }
+}
+
+bool zo_CNominalAnalysisEngine::PrivCountSelectedOf(const std::vector<int32_t>& iCases) {
+    if (mCaseSelected.size() != mCaseCategories.size())
+        return false;
+    zo_CCaseDataNode* source = GetSource();
+    const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
+    for (int32_t c : iCases) {
+        if (c < 0 || c >= static_cast<int32_t>(mCaseSelected.size()))
+            return false;
+        const uint8_t now = selection && selection->Contains(c) ? 1 : 0;
+        uint8_t& was = mCaseSelected[static_cast<size_t>(c)];
+        if (now == was)
+            continue;
+        was = now;
+        const int32_t category = mCaseCategories[static_cast<size_t>(c)];
+        if (category >= 0)
+            mCategories[static_cast<size_t>(category)].mSelectedCount += now ? 1 : -1;
+    }
+    return true;
 }

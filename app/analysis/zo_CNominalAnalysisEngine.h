@@ -16,7 +16,8 @@ class zo_CNominalCellNode;
  * Finds the categories that the values of its category attribute (role 0) form in its source, in the
  * category order (numbers by value, then texts with A-Z folded), with their counts, selected counts and
  * cases, and the category of each case. Computes lazily: notifications only mark the tables stale. A value
- * change that keeps the category names moves the changed cases between categories without a rebuild.
+ * change that keeps the category names moves the changed cases between categories without a rebuild, and
+ * a selection change of a few cases recounts only theirs.
  * Broadcasts 'NMcc' when the category attribute is replaced or the list of names changed.
  */
 class zo_CNominalAnalysisEngine : public zo_CAnalysisEngine {
@@ -140,6 +141,8 @@ private:
     /** Moves the pending cases; false when a name comes or goes and a rebuild must run instead. */
     bool PrivApplyPending(const zo_CAttributeReference& iReference, bool& oChanged);
     void PrivCountSelected();
+    /** Counts the selection changes of the named cases; false when the tables do not cover them. */
+    bool PrivCountSelectedOf(const std::vector<int32_t>& iCases);
     void PrivCaseName(const zo_CAttributeReference& iReference, int32_t iCase, zan_CString& oName);
     void PrivMarkStale();
 
@@ -149,8 +152,12 @@ private:
     bool mSelectionValid = false;
     // The current categories by name, for moving single cases.
     std::map<SNameKey, int32_t, SNameKeyLess> mKeyIndex;
+    // Whether each case was selected when the selected counts were last made.
+    std::vector<uint8_t> mCaseSelected;
     // Cases whose values changed since the tables were last current.
     std::vector<int32_t> mPending;
+    // Cases whose selection changed since the selected counts were last current.
+    std::vector<int32_t> mPendingSelection;
     uint64_t mRevision = 0;
     uint64_t mLastMoveBase = UINT64_MAX;
     std::vector<int32_t> mLastMoved;

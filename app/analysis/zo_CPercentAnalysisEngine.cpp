@@ -84,7 +84,7 @@ void SortValues(std::vector<zo_CPercentAnalysisEngine::CValue>& ioValues) {
 }
 
 /** Appends each value to its cell and notes where it went. */
-class PlaceAValueInCellFunc : public zo_UAnalysis::CDoToEachValueFunc {
+class PlaceAValueInCellFunc final : public zo_UAnalysis::CDoToEachValueFunc {
 public:
     PlaceAValueInCellFunc(std::vector<zo_CPercentAnalysisEngine::CCell>& ioCells,
                           std::vector<int32_t>& ioCaseCell, std::vector<double>& ioCaseValue)
@@ -93,7 +93,7 @@ public:
                     bool iSelected) override {
         if (iCell < 0 || iCell >= static_cast<int32_t>(mCells.size()))
             return;
-        mCells[static_cast<size_t>(iCell)].mValues.push_back({iCase, iValue, iSelected});
+        mCells[static_cast<size_t>(iCell)].mValues.push_back({iValue, iCase, iSelected});
         if (iCase >= 0 && iCase < static_cast<int32_t>(mCaseCell.size())) {
             mCaseCell[static_cast<size_t>(iCase)] = iCell;
             mCaseValue[static_cast<size_t>(iCase)] = iValue;
@@ -138,9 +138,19 @@ void zo_CPercentAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     case kEngineChanged:
         // A renumbering of the cell engine's categories shows in its revision, checked at the next build.
         break;
-    case zo_kSelectionChanged:
-        mSelectionValid = false;
+    case zo_kSelectionChanged: {
+        const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+        if (mSelectionValid && change && change->GetFirst() >= 0 && change->GetCount() >= 0 &&
+            static_cast<int64_t>(mPendingSelection.size()) + change->GetCount() <=
+                PendingLimit(GetCaseCount())) {
+            for (int32_t i = 0; i < change->GetCount(); ++i)
+                mPendingSelection.push_back(change->GetFirst() + i);
+        } else {
+            mSelectionValid = false;
+            mPendingSelection.clear();
+        }
         break;
+    }
     case zo_kCaseValuesChanged: {
         const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
         if (mCellsValid && change && !IsWholeColumnChange() && change->GetFirst() >= 0 &&
@@ -198,16 +208,23 @@ void zo_CPercentAnalysisEngine::BuildCells() {
         PrivBuildAll();
         return;
     }
-    if (!mSelectionValid)
+    if (!mSelectionValid || (!mPendingSelection.empty() && !PrivRefreshSelectionOf(mPendingSelection)))
         PrivRefreshSelection();
+    mPendingSelection.clear();
 }
 
 void zo_CPercentAnalysisEngine::PrivBuildAll() {
-    mCells.clear();
     mCellCount = 0;
     zo_CNominalAnalysisEngine* engine = GetCellAxisEngine();
     const int32_t cellCount = engine ? std::max(1, engine->GetCategoryCount()) : 1;
+    // The cells keep their storage from the last build.
     mCells.resize(static_cast<size_t>(cellCount));
+    for (CCell& cell : mCells) {
+        std::vector<CValue> values = std::move(cell.mValues);
+        values.clear();
+        cell = CCell();
+        cell.mValues = std::move(values);
+    }
     mCellCount = cellCount;
     const auto caseCount = static_cast<size_t>(std::max(0, GetCaseCount()));
     mCaseCell.assign(caseCount, -1);
@@ -218,12 +235,13 @@ void zo_CPercentAnalysisEngine::PrivBuildAll() {
         mCells[static_cast<size_t>(i)].mValues.reserve(static_cast<size_t>(std::max(0, expected)));
     }
     PlaceAValueInCellFunc place(mCells, mCaseCell, mCaseValue);
-    VisitSourceValues(place);
+    ForEachSourceValue(place);
     for (CCell& cell : mCells) {
         SortValues(cell.mValues);
         PrivFinishCell(cell);
     }
     mPending.clear();
+    mPendingSelection.clear();
     mSyncedEngine = engine;
     mSyncedRevision = engine ? engine->GetRevision() : 0;
     mCellsValid = true;
@@ -258,7 +276,7 @@ bool zo_CPercentAnalysisEngine::PrivApplyPending() {
         bool selected = selection && selection->Contains(c);
         if (oldCell >= 0) {
             std::vector<CValue>& values = mCells[static_cast<size_t>(oldCell)].mValues;
-            const CValue key{c, oldValue, false};
+            const CValue key{oldValue, c, false};
             const auto at = std::lower_bound(values.begin(), values.end(), key, ValueLess);
             if (at == values.end() || at->mCaseIndex != c)
                 return false;
@@ -267,7 +285,7 @@ bool zo_CPercentAnalysisEngine::PrivApplyPending() {
         }
         if (cell >= 0) {
             std::vector<CValue>& values = mCells[static_cast<size_t>(cell)].mValues;
-            const CValue entry{c, value, selected};
+            const CValue entry{value, c, selected};
             values.insert(std::lower_bound(values.begin(), values.end(), entry, ValueLess), entry);
             touched[static_cast<size_t>(cell)] = true;
         }
@@ -291,6 +309,26 @@ void zo_CPercentAnalysisEngine::PrivRefreshSelection() {
             value.mSelected = any && selection->Contains(value.mCaseIndex);
     }
     mSelectionValid = true;
+    mPendingSelection.clear();
+}
+
+bool zo_CPercentAnalysisEngine::PrivRefreshSelectionOf(const std::vector<int32_t>& iCases) {
+    zo_CCaseDataNode* source = GetSource();
+    const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
+    for (int32_t c : iCases) {
+        if (c < 0 || c >= static_cast<int32_t>(mCaseCell.size()))
+            return false;
+        const int32_t cell = mCaseCell[static_cast<size_t>(c)];
+        if (cell < 0)
+            continue;
+        std::vector<CValue>& values = mCells[static_cast<size_t>(cell)].mValues;
+        const CValue key{mCaseValue[static_cast<size_t>(c)], c, false};
+        const auto at = std::lower_bound(values.begin(), values.end(), key, ValueLess);
+        if (at == values.end() || at->mCaseIndex != c)
+            return false;
+        at->mSelected = selection && selection->Contains(c);
+    }
+    return true;
 }
 
 void zo_CPercentAnalysisEngine::PrivFinishCell(CCell& ioCell) {

@@ -9,16 +9,18 @@
  * Keeps, per cell, the cell's finite values sorted (by value, then case index) with their cases and
  * selection states, and answers percentiles, adjacent values, percentile and normal-score positions, range
  * tests and range selections from them. A change of a few values moves them within their sorted cells; a
- * selection change refreshes the selection states only; anything else rebuilds at the next query. Its
+ * selection change refreshes the selection states only (of the cases it names, when they are few);
+ * anything else rebuilds at the next query. Its
  * 'anpc' level is empty: the cells are never streamed.
  */
 class zo_CPercentAnalysisEngine : public zo_CUnivariateAE {
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CPercentAnalysisEngine, zo_CUnivariateAE, zan_FourCC("anpc"))
 
+    /** One value of a cell (laid out value first, to keep it 16 bytes). */
     struct CValue {
-        int32_t mCaseIndex = -1;
         double mValue = 0.0;
+        int32_t mCaseIndex = -1;
         bool mSelected = false;
     };
     struct CCell {
@@ -91,6 +93,8 @@ private:
     void PrivBuildAll();
     bool PrivApplyPending();
     void PrivRefreshSelection();
+    /** Refreshes the selection states of the named cases only; false when one is not where expected. */
+    bool PrivRefreshSelectionOf(const std::vector<int32_t>& iCases);
     static void PrivFinishCell(CCell& ioCell);
     template <class Position>
     void PrivVisitPoints(int32_t iCell, zo_UAnalysis::CDoToEachPairedValueFunc& iFunc, Position iPosition);
@@ -105,6 +109,8 @@ private:
     std::vector<int32_t> mCaseCell;
     std::vector<double> mCaseValue;
     std::vector<int32_t> mPending;
+    // Cases whose selection changed while the selection states are otherwise current.
+    std::vector<int32_t> mPendingSelection;
     const zo_CNominalAnalysisEngine* mSyncedEngine = nullptr;
     uint64_t mSyncedRevision = 0;
 };

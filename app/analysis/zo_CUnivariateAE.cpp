@@ -1,11 +1,6 @@
 // The engine of one numeric attribute split into cells.
 #include "zo_CUnivariateAE.h"
 
-#include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCaseIterator.h"
-
-#include <cmath>
-
 zo_CUnivariateAE::zo_CUnivariateAE(uint32_t iDocumentKey) : zo_CCellAnalysisEngine(iDocumentKey) {}
 
 zo_CUnivariateAE::~zo_CUnivariateAE() = default;
@@ -27,29 +22,7 @@ void zo_CUnivariateAE::DoToEachValue(zo_UAnalysis::CDoToEachValueFunc& iFunc) {
 }
 
 void zo_CUnivariateAE::VisitSourceValues(zo_UAnalysis::CDoToEachValueFunc& iFunc) {
-    ResolveReferences();
-    if (!IsReady())
-        return;
-    zo_CAttributeReference reference;
-    GetRoleAttributeRef(0, reference);
-    if (GetCaseCount() <= 0 || !reference.IsResolved())
-        return;
-    zo_CCaseDataNode* source = GetSource();
-    const zan_CRunSet* selection = source->GetSelection();
-    const bool anySelected = selection && !selection->IsEmpty();
-    std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(reference);
-    if (!iterator)
-        return;
-    for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
-        if (!iterator->IsNumber())
-            continue;
-        const double value = iterator->GetDouble();
-        if (!std::isfinite(value))
-            continue;
-        const int32_t c = iterator->GetIndex();
-        const int32_t cell = GetCellOfCase(c);
-        if (cell == -1)
-            continue;
-        iFunc(value, cell, GetLegendCategoryOfCase(c), c, anySelected && selection->Contains(c));
-    }
+    ForEachSourceValue([&](double iValue, int32_t iCell, int32_t iLegend, int32_t iCase, bool iSelected) {
+        iFunc(iValue, iCell, iLegend, iCase, iSelected);
+    });
 }

@@ -63,6 +63,17 @@ public:
             return PrivPackedValue();
         return PrivSlowGetDouble();
     }
+    /**
+     * The doubles of every case in iterator order when the iterator stands on a packed view, with their
+     * count and the bits of an empty case; null otherwise. Valid while the storage is unchanged.
+     */
+    [[nodiscard]] const double* GetPackedDoubles(int64_t& oCount, uint64_t& oEmptyBits) const {
+        if (!PrivPacked())
+            return nullptr;
+        oCount = mView->mCount;
+        oEmptyBits = mView->mEmptyBits;
+        return mView->mDoubles;
+    }
     virtual void GetExtraWord(uint16_t& oExtra) const = 0;
     [[nodiscard]] virtual double GetDoubleWithExtra(uint16_t iRequire) const = 0;
     virtual void GetText(zan_CString& oText) const = 0;

@@ -4,15 +4,13 @@
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
 
 #include "app/formula/tests/FormulaTestSupport.h"
+#include "app/data/tests/DataTestSupport.h"
 #include "app/formula/zo_RegisterFunctionLibrary.h"
 
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 
-#include "framework/core/zan_CDequeSink.h"
-#include "framework/core/zan_CReadStream.h"
-#include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
@@ -25,8 +23,6 @@
 #include <vector>
 
 namespace analysis_test {
-
-using Bytes = std::vector<uint8_t>;
 
 /** The framework, data model, formula language, function library and engines, registered once. */
 inline void EnsureRegistered() {
@@ -138,28 +134,7 @@ private:
     std::unique_ptr<zo_CCollection> mCollection;
 };
 
-/** Bytes that iWrite puts on a stream (big-endian unless told otherwise). */
-inline Bytes CaptureBytes(const std::function<void(zan_CWriteStream&)>& iWrite, bool iSwap = true) {
-    zan_CDequeSink sink;
-    zan_CWriteStream stream(sink, iSwap);
-    iWrite(stream);
-    Bytes bytes(static_cast<size_t>(sink.GetLength()));
-    sink.SetPosition(0);
-    if (!bytes.empty())
-        sink.Read(bytes.data(), static_cast<int32_t>(bytes.size()));
-    return bytes;
-}
-
-/** Runs iRead over the bytes and answers how many were left unread. */
-inline int32_t ReadBytes(const Bytes& iBytes, const std::function<void(zan_CReadStream&)>& iRead,
-                         bool iSwap = true) {
-    zan_CDequeSink sink;
-    if (!iBytes.empty())
-        sink.Write(iBytes.data(), static_cast<int32_t>(iBytes.size()));
-    sink.SetPosition(0);
-    zan_CReadStream stream(sink, iSwap);
-    iRead(stream);
-    return sink.GetLength() - sink.GetPosition();
-}
+using ::CaptureBytes;
+using ::ReadBytes;
 
 } // namespace analysis_test

@@ -162,6 +162,16 @@ TEST_F(AnalysisEngineOnCollection, StatisticsCountFiniteValuesOnly) {
 
     engine.GetRange(2, low, high, whole);
     EXPECT_FALSE(whole) << "3.5 is not whole";
+
+    // A column of plain doubles with empty cases (read straight from its storage).
+    const zo_CAttributeReference e = mCollection.Add("e");
+    for (int32_t c : {0, 2, 4})
+        mCollection->SetCaseDouble(c, e, c + 1.0);
+    engine.SetAttributes({e}, {false});
+    engine.ComputeAttributeStats(0, sums);
+    EXPECT_EQ(sums.mCount, 3);
+    EXPECT_EQ(sums.mSum, 9.0);
+    EXPECT_EQ(sums.mSumOfSquares, 8.0);
 }
 
 TEST_F(AnalysisEngineOnCollection, RolesAndPositions) {
@@ -182,6 +192,24 @@ TEST_F(AnalysisEngineOnCollection, RolesAndPositions) {
     engine.SetAttributeAt(1, zan_CString("X"));
     engine.GetAttributeRefAt(1, out);
     EXPECT_TRUE(out == x) << "names are found regardless of case";
+}
+
+TEST_F(AnalysisEngineOnCollection, DropsReferencesTheSourceDoesNotHold) {
+    const zo_CAttributeReference x = mCollection.AddNumbers("x", {1, 2, 3, 4, 5});
+    CTestCollection other(1);
+    const zo_CAttributeReference foreign = other.AddNumbers("elsewhere", {1});
+    zo_CAnalysisEngine engine(0);
+    engine.SetSource(mCollection.Get());
+    engine.SetAttributes({x, foreign}, {false, false});
+    EXPECT_EQ(engine.GetValidAttributeCount(), 2);
+    engine.DropUnresolvableRefs();
+    EXPECT_EQ(engine.GetValidAttributeCount(), 1);
+    zo_CAttributeReference out;
+    engine.GetAttributeRefAt(1, out);
+    EXPECT_FALSE(out.IsResolved());
+    EXPECT_TRUE(out.Name().IsEmpty()) << "the name goes too";
+    engine.GetAttributeRefAt(0, out);
+    EXPECT_TRUE(out == x);
 }
 
 TEST_F(AnalysisEngineOnCollection, ABatchReachesListenersWithTwoEndsBothAfterTheNewData) {

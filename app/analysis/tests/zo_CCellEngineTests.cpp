@@ -108,6 +108,19 @@ TEST(CellAnalysisEngine, CategoryEnginesAreHeardOnceAndDroppedWhenTheyGo) {
     EXPECT_EQ(engine.GetListenCount(nominal.get()), 0) << "a replaced category engine is no longer heard";
     engine.SetCategoryEngine(1, nominal.get());
 
+    struct CNames : zo_UNominal::CDoToEachCategoryFunc {
+        void operator()(int32_t iCategory, const zan_CString& iName, int32_t iCount, int32_t) override {
+            mText += std::to_string(iCategory) + iName.ToStdString() + std::to_string(iCount) + " ";
+        }
+        std::string mText;
+    } names;
+    engine.DoToEachCell(names);
+    EXPECT_EQ(names.mText, "0a2 1b1 ");
+    struct CAny : zo_UNominal::CTestCategoryFunc {
+        bool operator()(int32_t, const zan_CString&, int32_t, int32_t) override { return true; }
+    } any;
+    EXPECT_EQ(engine.FindCell(any), -1) << "the cell engine finds no cell";
+
     CTrace trace(engine, {"Aech", "NMcc"});
     trace.ListenToDying(engine);
     nominal.reset();
