@@ -4,6 +4,7 @@
 #include "zo_CCollectionComponent.h"
 #include "zo_CCollectionContent.h"
 #include "zo_CCollectionDropFactory.h"
+#include "zo_CCollectionMenuHandler.h"
 #include "zo_CCollectionOrigin.h"
 #include "zo_CCorralView.h"
 
@@ -144,6 +145,7 @@ void zo_CCollectionFrame::FinishFrame() {
     mScrollLock.reset();
     if (mScroller != nullptr)
         mScrollLock = std::make_unique<zan_CScrollerView::ScrollBarRegistration>(this, *mScroller);
+    AttachHandler(new zo_CCollectionMenuHandler(*this));
     UpdateRerunButton();
 }
 
