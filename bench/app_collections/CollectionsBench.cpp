@@ -103,10 +103,13 @@ void BM_PaintOneScreen(benchmark::State& ioState) {
     for (auto _ : ioState)
         PaintScreen(list, canvas, ++step);
     const double big = measure(1'000'000);
-    // Baseline: the same number of icons drawn as a framed square and a caption with raw QPainter.
+    // Baseline: the same number of icons drawn as a framed square and a caption with raw QPainter, on an
+    // image of its own (the canvas holds its painter on the surface).
+    QImage image(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight),
+                 QImage::Format_ARGB32_Premultiplied);
     const double raw = SecondsPer(
         [&] {
-            QPainter painter(&surface.GetImage());
+            QPainter painter(&image);
             for (std::size_t i = 0; i < shown; ++i) {
                 const int x = static_cast<int>(i % 14) * 56;
                 const int y = static_cast<int>(i / 14) * 44;
