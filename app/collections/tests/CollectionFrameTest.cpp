@@ -135,7 +135,8 @@ namespace {
 /// An item handler that reports its place.
 class CPlaceHandler : public zo_CCollectionItemHandler {
 public:
-    CPlaceHandler(std::uint32_t iId, zo_CCollectionFrame& ioFrame) : zo_CCollectionItemHandler(iId, ioFrame) {}
+    CPlaceHandler(std::uint32_t iId, zo_CCollectionFrame& ioFrame)
+        : zo_CCollectionItemHandler(iId, ioFrame) {}
     bool IsEnabled() override { return GetCollection() != nullptr && GetCollection()->GetCaseCount() > 0; }
     bool DoIt(zan_CMenuEvent&) override { return true; }
 };

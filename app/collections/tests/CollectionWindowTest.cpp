@@ -2,6 +2,7 @@
 // through the application's windows and real mouse events on the offscreen platform.
 #include "CollectionsTestSupport.h"
 
+#include "app/collections/zo_CCollapsedCollectionView.h"
 #include "app/collections/zo_CCorralView.h"
 #include "app/collections/zo_CLockDataItemHandler.h"
 #include "app/shell/CLoomfieldDoc.h"
@@ -153,11 +154,15 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
         static_cast<zo_CComponent*>(component)->GetName(name);
         EXPECT_EQ(name, zan_CString("Collection 1"));
 
-        // Cases arrive (as New Cases would make them); the frame is made large enough to show them.
+        // The new collection stands collapsed on the page, an empty box; cases (as New Cases would make
+        // them) fill it; expanded, it shows its box of icons.
+        EXPECT_TRUE(frame->IsCollapsed());
+        auto* collapsed = dynamic_cast<zo_CCollapsedCollectionView*>(frame->GetCollapsedView());
+        ASSERT_NE(collapsed, nullptr);
+        EXPECT_EQ(collapsed->GetIconId(), zo_CCollapsedCollectionView::kEmptyIcon);
         mCollection = frame->GetCollection();
         coltest::AddNumbers(*mCollection, "x", {1, 2, 3, 4, 5});
-        // The new collection stands collapsed on the page; expanded, it shows its box of icons.
-        EXPECT_TRUE(frame->IsCollapsed());
+        EXPECT_EQ(collapsed->GetIconId(), zo_CCollapsedCollectionView::kFullIcon);
         frame->SetLocation(zan_SPoint(20, 20));
         frame->Expand(zan_SPoint(420, 260));
         mCorral = frame->GetCorral();
