@@ -12,6 +12,7 @@
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeSource.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_MInterchangePlatform.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_CMenu.h"
@@ -177,8 +178,17 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
         Click(IconPoint(3), Qt::ShiftModifier);
         EXPECT_EQ(Selected(), (std::vector<std::int32_t>{1, 3}));
         Mouse(QEvent::MouseMove, IconPoint(3) + QPoint(2, 2), Qt::NoButton, {});
-        EXPECT_EQ(app.GetMainFrame()->statusBar()->currentMessage().toStdString(),
-                  "Cases: 5    Selected: 2    Filtered: 5    Attributes: 1");
+        const auto status = [&] { return app.GetMainFrame()->statusBar()->currentMessage().toStdString(); };
+        EXPECT_EQ(status(), "Cases: 5    Selected: 2    Filtered: 5    Attributes: 1");
+        // Inside a bracket of changes the line waits for the bracket's end.
+        {
+            const zan_CNotifierBracketGuard bracket(*mCollection);
+            mCollection->SetCasesSelected(4, true, 1);
+            EXPECT_EQ(status(), "Cases: 5    Selected: 2    Filtered: 5    Attributes: 1");
+        }
+        EXPECT_EQ(status(), "Cases: 5    Selected: 3    Filtered: 5    Attributes: 1");
+        mCollection->SetCasesSelected(4, false, 1);
+        EXPECT_EQ(status(), "Cases: 5    Selected: 2    Filtered: 5    Attributes: 1");
 
         // A marquee from empty space over the first two icons selects exactly them.
         zan_SRect first;
