@@ -14,6 +14,7 @@
 #include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_MInterchangePlatform.h"
+#include "framework/ui/zan_CDragImage.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
@@ -40,9 +41,11 @@ public:
     std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override { return nullptr; }
     void PutOnClipboard(std::vector<zan_SInterchangeItem>) override {}
     bool DetectDrag(const zan_CMouseEvent&) override { return true; }
-    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&, const zan_CDragImage*,
+    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&, const zan_CDragImage* iImage,
                              std::uint32_t iAllowed) override {
         mAllowed = iAllowed;
+        if (iImage != nullptr)
+            mImageOrigin = iImage->GetOrigin();
         interchangetest::FakeClient client;
         for (const zan_SInterchangeItem& item : ioSource.GetItems())
             client.Set(0, item.formatCode, std::string(item.medium.bytes.begin(), item.medium.bytes.end()));
@@ -57,6 +60,7 @@ public:
     zan_MDroppable* mTarget = nullptr;
     zan_SPoint mDropAt;
     std::uint32_t mAllowed = 0;
+    zan_SPoint mImageOrigin;
 };
 
 class CollectionWindow : public testing::Test {
@@ -209,6 +213,13 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
             loop.mDropAt = zan_SPoint(grab.x() + 40, grab.y() + 30);
             Click(grab);
             EXPECT_EQ(loop.mAllowed, zan_kDropEffectCopy);
+            // The drag image is the grabbed case's icon where it stood: centre less half its 16 pixels.
+            zan_SPoint icon = before[0];
+            const zan_SPoint offset = mCollection->GetAppearances().GetCasePictureOffset(0);
+            icon.h += offset.h - 8;
+            icon.v += offset.v - 8;
+            mCorral->LocalToWindow(icon);
+            EXPECT_EQ(loop.mImageOrigin, icon);
         }
         for (std::int32_t i = 0; i < 5; ++i) {
             const zan_SPoint expected = i < 2 ? zan_SPoint(before[i].h + 40, before[i].v + 30) : before[i];
