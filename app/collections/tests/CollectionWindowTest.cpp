@@ -41,8 +41,8 @@ public:
     std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override { return nullptr; }
     void PutOnClipboard(std::vector<zan_SInterchangeItem>) override {}
     bool DetectDrag(const zan_CMouseEvent&) override { return true; }
-    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&, const zan_CDragImage* iImage,
-                             std::uint32_t iAllowed) override {
+    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&,
+                             const zan_CDragImage* iImage, std::uint32_t iAllowed) override {
         mAllowed = iAllowed;
         if (iImage != nullptr)
             mImageOrigin = iImage->GetOrigin();
@@ -181,18 +181,21 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
         EXPECT_EQ(Selected(), (std::vector<std::int32_t>{1}));
         Click(IconPoint(3), Qt::ShiftModifier);
         EXPECT_EQ(Selected(), (std::vector<std::int32_t>{1, 3}));
+        Click(IconPoint(4), Qt::ControlModifier);
+        EXPECT_EQ(Selected(), (std::vector<std::int32_t>{1, 3, 4}));
+        // A plain click on a selected case keeps the whole selection (it would start a drag of it).
+        Click(IconPoint(3));
+        EXPECT_EQ(Selected(), (std::vector<std::int32_t>{1, 3, 4}));
         Mouse(QEvent::MouseMove, IconPoint(3) + QPoint(2, 2), Qt::NoButton, {});
         const auto status = [&] { return app.GetMainFrame()->statusBar()->currentMessage().toStdString(); };
-        EXPECT_EQ(status(), "Cases: 5    Selected: 2    Filtered: 5    Attributes: 1");
+        EXPECT_EQ(status(), "Cases: 5    Selected: 3    Filtered: 5    Attributes: 1");
         // Inside a bracket of changes the line waits for the bracket's end.
         {
             const zan_CNotifierBracketGuard bracket(*mCollection);
-            mCollection->SetCasesSelected(4, true, 1);
-            EXPECT_EQ(status(), "Cases: 5    Selected: 2    Filtered: 5    Attributes: 1");
+            mCollection->SetCasesSelected(0, true, 1);
+            EXPECT_EQ(status(), "Cases: 5    Selected: 3    Filtered: 5    Attributes: 1");
         }
-        EXPECT_EQ(status(), "Cases: 5    Selected: 3    Filtered: 5    Attributes: 1");
-        mCollection->SetCasesSelected(4, false, 1);
-        EXPECT_EQ(status(), "Cases: 5    Selected: 2    Filtered: 5    Attributes: 1");
+        EXPECT_EQ(status(), "Cases: 5    Selected: 4    Filtered: 5    Attributes: 1");
 
         // A marquee from empty space over the first two icons selects exactly them.
         zan_SRect first;
