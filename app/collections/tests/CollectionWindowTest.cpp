@@ -15,6 +15,7 @@
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_MInterchangePlatform.h"
 #include "framework/ui/zan_CDragImage.h"
+#include "framework/ui/zan_CMenuItemHandler.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
@@ -196,6 +197,27 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
             EXPECT_EQ(status(), "Cases: 5    Selected: 3    Filtered: 5    Attributes: 1");
         }
         EXPECT_EQ(status(), "Cases: 5    Selected: 4    Filtered: 5    Attributes: 1");
+
+        // A double click asks for the inspector, wherever it falls, and leaves the selection.
+        struct CInspectRecorder : public zan_CMenuItemHandler {
+            CInspectRecorder() : zan_CMenuItemHandler(zo_CCorralView::kInspectCommand) {}
+            bool IsEnabled() override { return true; }
+            bool DoIt(zan_CMenuEvent&) override {
+                ++mRuns;
+                return true;
+            }
+            int mRuns = 0;
+        };
+        auto* inspect = new CInspectRecorder;
+        frame->AttachHandler(inspect);
+        frames.SetCurrentFrame(frame);
+        Click(IconPoint(2));
+        QTimer::singleShot(
+            0, mView, [=, this] { Mouse(QEvent::MouseButtonRelease, IconPoint(2), Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonDblClick, IconPoint(2), Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(inspect->mRuns, 1);
+        EXPECT_EQ(Selected(), (std::vector<std::int32_t>{2}));
 
         // A marquee from empty space over the first two icons selects exactly them.
         zan_SRect first;
