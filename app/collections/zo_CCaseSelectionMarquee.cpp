@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,31 +82,47 @@ const zan_CRunSet& zo_CCaseSelectionMarquee::UpdateSelection(const zan_SRect& iR
 
     // The segments between the boundaries of both sets have one membership each: only those where the
     // two sets differ change, and each becomes its new state in one range operation.
-    std::vector<std::int64_t> bounds;
+    std::vector<std::int64_t>& bounds = mBounds;
+    bounds.clear();
     PrivAddBoundaries(mPreviousCases, bounds);
     PrivAddBoundaries(mNewCases, bounds);
     std::sort(bounds.begin(), bounds.end());
     bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
 
-    const zan_CRunSet* current = mNode.GetSelection();
-    zan_CRunSet selection = current != nullptr ? *current : zan_CRunSet();
+    struct SSegment {
+        std::int64_t mFirst;
+        std::int64_t mEnd;
+        bool mIfSelected;
+        bool mIfNot;
+    };
+    std::vector<SSegment> changed;
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-        const std::int64_t first = bounds[i];
-        const std::int64_t end = bounds[i + 1];
-        const bool inPrevious = mPreviousCases.Contains(static_cast<std::int32_t>(first));
-        const bool inNew = mNewCases.Contains(static_cast<std::int32_t>(first));
-        if (inPrevious == inNew)
-            continue;
-        const bool ifSelected = ComputeSelected(true, inPrevious, inNew);
-        const bool ifNot = ComputeSelected(false, inPrevious, inNew);
-        selection.RemoveRange(static_cast<std::int32_t>(first), static_cast<std::int32_t>(end - 1));
-        if (ifSelected && ifNot)
-            selection.AddRange(static_cast<std::int32_t>(first), static_cast<std::int32_t>(end - 1));
-        else if (ifSelected || ifNot)
-            PrivCopyWithin(mStartSelection, first, end, ifNot, selection);
+        const bool inPrevious = mPreviousCases.Contains(static_cast<std::int32_t>(bounds[i]));
+        const bool inNew = mNewCases.Contains(static_cast<std::int32_t>(bounds[i]));
+        if (inPrevious != inNew)
+            changed.push_back({bounds[i], bounds[i + 1], ComputeSelected(true, inPrevious, inNew),
+                               ComputeSelected(false, inPrevious, inNew)});
     }
-    if (current == nullptr || !(selection == *current))
-        mNode.SetSelection(selection);
-    mPreviousCases = mNewCases;
+    if (changed.size() == 1 && changed[0].mIfSelected == changed[0].mIfNot) {
+        // One range that takes one state: the node sets it as one change, without a copy of the selection.
+        const SSegment& only = changed[0];
+        mNode.SetCasesSelected(static_cast<std::int32_t>(only.mFirst), only.mIfSelected,
+                               static_cast<std::int32_t>(only.mEnd - only.mFirst));
+    } else if (!changed.empty()) {
+        const zan_CRunSet* current = mNode.GetSelection();
+        zan_CRunSet selection = current != nullptr ? *current : zan_CRunSet();
+        for (const SSegment& segment : changed) {
+            const auto first = static_cast<std::int32_t>(segment.mFirst);
+            const auto last = static_cast<std::int32_t>(segment.mEnd - 1);
+            selection.RemoveRange(first, last);
+            if (segment.mIfSelected && segment.mIfNot)
+                selection.AddRange(first, last);
+            else if (segment.mIfSelected || segment.mIfNot)
+                PrivCopyWithin(mStartSelection, segment.mFirst, segment.mEnd, segment.mIfNot, selection);
+        }
+        if (current == nullptr || !(selection == *current))
+            mNode.SetSelection(selection);
+    }
+    std::swap(mPreviousCases, mNewCases);
     return mPreviousCases;
 }

@@ -4,6 +4,9 @@
 #include "framework/core/zan_CRunSet.h"
 #include "framework/ui/zan_CMarqueeTracker.h"
 
+#include <cstdint>
+#include <vector>
+
 class zo_CCaseDataNode;
 
 /// Keeps a node's selection in step with the rectangle at every mouse position. Only the cases whose
@@ -38,5 +41,6 @@ private:
     zan_CRunSet mStartSelection;
     zan_CRunSet mPreviousCases;
     zan_CRunSet mNewCases;
+    std::vector<std::int64_t> mBounds; // the segment boundaries of a step, kept to save allocations
     bool mToggle;
 };

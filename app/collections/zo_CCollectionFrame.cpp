@@ -1,9 +1,11 @@
 // zo_CCollectionFrame: the frame on the page that shows a collection component.
 #include "zo_CCollectionFrame.h"
 
+#include "zo_CCollapsedCollectionView.h"
 #include "zo_CCollectionComponent.h"
 #include "zo_CCollectionContent.h"
 #include "zo_CCollectionDropFactory.h"
+#include "zo_CCollectionMenuHandler.h"
 #include "zo_CCollectionOrigin.h"
 #include "zo_CCorralView.h"
 
@@ -144,6 +146,7 @@ void zo_CCollectionFrame::FinishFrame() {
     mScrollLock.reset();
     if (mScroller != nullptr)
         mScrollLock = std::make_unique<zan_CScrollerView::ScrollBarRegistration>(this, *mScroller);
+    AttachHandler(new zo_CCollectionMenuHandler(*this));
     UpdateRerunButton();
 }
 
@@ -247,8 +250,14 @@ void zo_CCollectionFrame::RefreshCollapsed() {
         mTitleButton->RefreshDataSource();
 }
 
-std::int32_t zo_CCollectionFrame::GetCollapsedIconId() const {
-    return mCollection != nullptr && mCollection->GetCaseCount() > 0 ? 258 : 257;
+zan_CCollapsedView* zo_CCollectionFrame::CreateCollapsedView() {
+    zan_SRect bounds;
+    GetLocalBounds(bounds);
+    auto* view =
+        new zo_CCollapsedCollectionView(this, bounds, GetContainerEntry(), mCorral, mCases, mContent);
+    view->BuildTree();
+    view->UpdateIcon();
+    return view;
 }
 
 void zo_CCollectionFrame::ReceiveNotification(zan_CNotification& ioNotification) {

@@ -67,8 +67,6 @@ class zo_CCollectionFrame : public zo_CFilteredFrame, public zan_MDroppableCompo
     void Draw(zan_CCanvas& ioCanvas) override;
     [[nodiscard]] zan_CPopupMenu* GetContextMenu(zan_CMouseEvent& iEvent) override;
     void RefreshCollapsed() override;
-    /// The collapsed frame's icon: 257, an empty box, without cases, else 258.
-    [[nodiscard]] std::int32_t GetCollapsedIconId() const override;
 
     /// Imports the text: a location of an allowed scheme is fetched, a "file" location naming an
     /// importable file is read, anything else is parsed as data (21532 when it holds none).
@@ -100,6 +98,8 @@ class zo_CCollectionFrame : public zo_CFilteredFrame, public zan_MDroppableCompo
 
 protected:
     void FinishFrame() override;
+    /// A zo_CCollapsedCollectionView over the frame's box, filter and content.
+    zan_CCollapsedView* CreateCollapsedView() override;
 
 private:
     /// Takes the component, content, collection and filter and listens to them; nothing for another kind.

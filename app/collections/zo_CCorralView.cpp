@@ -258,7 +258,16 @@ std::unique_ptr<zan_CDragImage> zo_CCorralView::CreateDragImage(zan_CInterchange
     const std::int32_t hit = PrivCaseAt(point);
     if (hit < 0)
         return nullptr;
-    return std::make_unique<zan_CDragImage>(mCollection->GetAppearances().GetCaseIcon(hit));
+    zo_CCollectionAppearances& appearances = mCollection->GetAppearances();
+    auto image = std::make_unique<zan_CDragImage>(appearances.GetCaseIcon(hit));
+    // The icon's top-left corner where the icon stands: its centre less half its pixel size.
+    const zan_SPoint at = appearances.GetCaseGeometry(hit);
+    const zan_SPoint offset = appearances.GetCasePictureOffset(hit);
+    const int half = image->GetIcon().GetPixelSize() / 2;
+    zan_SPoint origin(at.h + offset.h - half, at.v + offset.v - half);
+    LocalToWindow(origin);
+    image->SetOrigin(origin);
+    return image;
 }
 
 void zo_CCorralView::GetDragFormats(std::vector<std::uint32_t>& oFormats) {

@@ -8,7 +8,7 @@
 #include "framework/core/zan_CDragDescriptor.h"
 #include "framework/core/zan_CInterchangeClient.h"
 #include "framework/core/zan_CInterchangeFormatData.h"
-#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_UInterchangeFormats.h"
@@ -62,7 +62,8 @@ void zo_CInsertCasesCommand::PrivTakeItem(zan_CInterchangeClient& ioClient) {
 void zo_CInsertCasesCommand::DoIt() {
     if (!mInterchangeItem || mInterchangeItem->GetSize() > static_cast<std::uint32_t>(INT32_MAX))
         throw zan_XFormatError();
-    zan_CMemorySink sink(mInterchangeItem->GetData(), static_cast<std::int32_t>(mInterchangeItem->GetSize()));
+    zan_CInterchangeDataSink sink(mInterchangeItem->GetData(),
+                                  static_cast<std::int32_t>(mInterchangeItem->GetSize()));
     zan_CReadStream stream(sink, false);
     zo_CCollectionCases cases;
     cases.Read(stream);

@@ -4,6 +4,8 @@
 #include "app/data/zo_CCaseDataNode.h"
 #include "framework/core/zan_CNotification.h"
 
+#include <random>
+
 zo_CLiveNodeRegistry& zo_CLiveNodeRegistry::Get() {
     static zo_CLiveNodeRegistry sRegistry;
     return sRegistry;
@@ -13,7 +15,11 @@ std::uint32_t zo_CLiveNodeRegistry::HandleOf(zo_CCaseDataNode& ioNode) {
     const auto found = mHandles.find(static_cast<const zan_MNotifier*>(&ioNode));
     if (found != mHandles.end())
         return found->second;
-    const std::uint32_t handle = mNextHandle++;
+    // Handles follow a counter scrambled by a key drawn once per program, so that they are not guessed.
+    static const std::uint32_t sKey = std::random_device()();
+    std::uint32_t handle = (mNextHandle++ * 2654435761u) ^ sKey;
+    while (handle == 0 || mNodes.contains(handle))
+        handle = (mNextHandle++ * 2654435761u) ^ sKey;
     mHandles.emplace(static_cast<const zan_MNotifier*>(&ioNode), handle);
     mNodes.emplace(handle, &ioNode);
     ListenTo(ioNode, zan_kNotifierDyingCode);

@@ -10,9 +10,10 @@ class zan_MNotifier;
 class zo_CCaseDataNode;
 
 /// Gives a live node a 32-bit handle that interchange data may carry (the word of a `DCrf` item) and
-/// maps it back while the node lives. Handles are never 0, never reused and never an address: a handle
-/// from another program, a stale or a forged one finds nothing. A node leaves when it broadcasts its
-/// death (-102).
+/// maps it back while the node lives. Handles are never 0, never an address and not in sequence: a handle
+/// from another program, a stale or a forged one finds nothing (a guess hits a live node only by chance,
+/// and receivers act on the item's component reference, never on the word alone). A node leaves when it
+/// broadcasts its death (-102).
 class zo_CLiveNodeRegistry : public zan_MReceiver {
 public:
     [[nodiscard]] static zo_CLiveNodeRegistry& Get();

@@ -1,6 +1,8 @@
 // Tests of the collection frame: its views, status line, re-run button and grow box.
 #include "CollectionsTestSupport.h"
 
+#include "app/collections/zo_CCollectionItemHandler.h"
+#include "app/collections/zo_CCollectionMenuHandler.h"
 #include "app/collections/zo_CCorralView.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
@@ -126,4 +128,45 @@ TEST_F(CollectionFrames, TheImageSizeIsComputedOncePerBracketAndNotForSelections
     }
     EXPECT_TRUE(corral.IsImageValid());
     EXPECT_GE(corral.GetImageBounds().right, 900);
+}
+
+namespace {
+
+/// An item handler that reports its place.
+class CPlaceHandler : public zo_CCollectionItemHandler {
+public:
+    CPlaceHandler(std::uint32_t iId, zo_CCollectionFrame& ioFrame)
+        : zo_CCollectionItemHandler(iId, ioFrame) {}
+    bool IsEnabled() override { return GetCollection() != nullptr && GetCollection()->GetCaseCount() > 0; }
+    bool DoIt(zan_CMenuEvent&) override { return true; }
+};
+
+} // namespace
+
+TEST_F(CollectionFrames, TheMenuHandlerCarriesTheItemHandlersOfTheInstalledPlacesInOrder) {
+    using EPlace = zo_CCollectionMenuHandler::EPlace;
+    zo_CCollectionMenuHandler::SetMaker(EPlace::kSampleCases, [](zo_CCollectionFrame& ioFrame) {
+        return std::unique_ptr<zan_CMenuHandler>(new CPlaceHandler(38992, ioFrame));
+    });
+    zo_CCollectionMenuHandler::SetMaker(EPlace::kImportTextFile, [](zo_CCollectionFrame& ioFrame) {
+        return std::unique_ptr<zan_CMenuHandler>(new CPlaceHandler(38913, ioFrame));
+    });
+    zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    zo_CCollectionMenuHandler::SetMaker(EPlace::kSampleCases, nullptr);
+    zo_CCollectionMenuHandler::SetMaker(EPlace::kImportTextFile, nullptr);
+
+    zo_CCollectionMenuHandler* carrier = nullptr;
+    for (zan_MEventHandler* handler : frame.GetAttachedHandlers())
+        if (auto* found = dynamic_cast<zo_CCollectionMenuHandler*>(handler))
+            carrier = found;
+    ASSERT_NE(carrier, nullptr);
+    std::vector<std::uint32_t> ids;
+    for (zan_MEventHandler* handler : carrier->GetAttachedHandlers())
+        ids.push_back(static_cast<CPlaceHandler*>(handler)->GetCommandId());
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{38913, 38992}));
+    auto& sample = *static_cast<CPlaceHandler*>(carrier->GetAttachedHandlers()[1]);
+    EXPECT_EQ(sample.GetContent(), mContent);
+    EXPECT_FALSE(sample.IsEnabled());
+    coltest::AddNumbers(*mCollection, "a", {1});
+    EXPECT_TRUE(sample.IsEnabled());
 }

@@ -2,6 +2,7 @@
 // through the application's windows and real mouse events on the offscreen platform.
 #include "CollectionsTestSupport.h"
 
+#include "app/collections/zo_CCollapsedCollectionView.h"
 #include "app/collections/zo_CCorralView.h"
 #include "app/collections/zo_CLockDataItemHandler.h"
 #include "app/shell/CLoomfieldDoc.h"
@@ -11,7 +12,10 @@
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeSource.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_MInterchangePlatform.h"
+#include "framework/ui/zan_CDragImage.h"
+#include "framework/ui/zan_CMenuItemHandler.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
@@ -38,9 +42,11 @@ public:
     std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override { return nullptr; }
     void PutOnClipboard(std::vector<zan_SInterchangeItem>) override {}
     bool DetectDrag(const zan_CMouseEvent&) override { return true; }
-    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&, const zan_CDragImage*,
-                             std::uint32_t iAllowed) override {
+    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&,
+                             const zan_CDragImage* iImage, std::uint32_t iAllowed) override {
         mAllowed = iAllowed;
+        if (iImage != nullptr)
+            mImageOrigin = iImage->GetOrigin();
         interchangetest::FakeClient client;
         for (const zan_SInterchangeItem& item : ioSource.GetItems())
             client.Set(0, item.formatCode, std::string(item.medium.bytes.begin(), item.medium.bytes.end()));
@@ -55,6 +61,7 @@ public:
     zan_MDroppable* mTarget = nullptr;
     zan_SPoint mDropAt;
     std::uint32_t mAllowed = 0;
+    zan_SPoint mImageOrigin;
 };
 
 class CollectionWindow : public testing::Test {
@@ -153,11 +160,15 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
         static_cast<zo_CComponent*>(component)->GetName(name);
         EXPECT_EQ(name, zan_CString("Collection 1"));
 
-        // Cases arrive (as New Cases would make them); the frame is made large enough to show them.
+        // The new collection stands collapsed on the page, an empty box; cases (as New Cases would make
+        // them) fill it; expanded, it shows its box of icons.
+        EXPECT_TRUE(frame->IsCollapsed());
+        auto* collapsed = dynamic_cast<zo_CCollapsedCollectionView*>(frame->GetCollapsedView());
+        ASSERT_NE(collapsed, nullptr);
+        EXPECT_EQ(collapsed->GetIconId(), zo_CCollapsedCollectionView::kEmptyIcon);
         mCollection = frame->GetCollection();
         coltest::AddNumbers(*mCollection, "x", {1, 2, 3, 4, 5});
-        // The new collection stands collapsed on the page; expanded, it shows its box of icons.
-        EXPECT_TRUE(frame->IsCollapsed());
+        EXPECT_EQ(collapsed->GetIconId(), zo_CCollapsedCollectionView::kFullIcon);
         frame->SetLocation(zan_SPoint(20, 20));
         frame->Expand(zan_SPoint(420, 260));
         mCorral = frame->GetCorral();
@@ -171,9 +182,42 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
         EXPECT_EQ(Selected(), (std::vector<std::int32_t>{1}));
         Click(IconPoint(3), Qt::ShiftModifier);
         EXPECT_EQ(Selected(), (std::vector<std::int32_t>{1, 3}));
+        Click(IconPoint(4), Qt::ControlModifier);
+        EXPECT_EQ(Selected(), (std::vector<std::int32_t>{1, 3, 4}));
+        // A plain click on a selected case keeps the whole selection (it would start a drag of it).
+        Click(IconPoint(3));
+        EXPECT_EQ(Selected(), (std::vector<std::int32_t>{1, 3, 4}));
         Mouse(QEvent::MouseMove, IconPoint(3) + QPoint(2, 2), Qt::NoButton, {});
-        EXPECT_EQ(app.GetMainFrame()->statusBar()->currentMessage().toStdString(),
-                  "Cases: 5    Selected: 2    Filtered: 5    Attributes: 1");
+        const auto status = [&] { return app.GetMainFrame()->statusBar()->currentMessage().toStdString(); };
+        EXPECT_EQ(status(), "Cases: 5    Selected: 3    Filtered: 5    Attributes: 1");
+        // Inside a bracket of changes the line waits for the bracket's end.
+        {
+            const zan_CNotifierBracketGuard bracket(*mCollection);
+            mCollection->SetCasesSelected(0, true, 1);
+            EXPECT_EQ(status(), "Cases: 5    Selected: 3    Filtered: 5    Attributes: 1");
+        }
+        EXPECT_EQ(status(), "Cases: 5    Selected: 4    Filtered: 5    Attributes: 1");
+
+        // A double click asks for the inspector, wherever it falls, and leaves the selection.
+        struct CInspectRecorder : public zan_CMenuItemHandler {
+            CInspectRecorder() : zan_CMenuItemHandler(zo_CCorralView::kInspectCommand) {}
+            bool IsEnabled() override { return true; }
+            bool DoIt(zan_CMenuEvent&) override {
+                ++mRuns;
+                return true;
+            }
+            int mRuns = 0;
+        };
+        auto* inspect = new CInspectRecorder;
+        frame->AttachHandler(inspect);
+        frames.SetCurrentFrame(frame);
+        Click(IconPoint(2));
+        QTimer::singleShot(
+            0, mView, [=, this] { Mouse(QEvent::MouseButtonRelease, IconPoint(2), Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonDblClick, IconPoint(2), Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(inspect->mRuns, 1);
+        EXPECT_EQ(Selected(), (std::vector<std::int32_t>{2}));
 
         // A marquee from empty space over the first two icons selects exactly them.
         zan_SRect first;
@@ -194,6 +238,13 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
             loop.mDropAt = zan_SPoint(grab.x() + 40, grab.y() + 30);
             Click(grab);
             EXPECT_EQ(loop.mAllowed, zan_kDropEffectCopy);
+            // The drag image is the grabbed case's icon where it stood: centre less half its 16 pixels.
+            zan_SPoint icon = before[0];
+            const zan_SPoint offset = mCollection->GetAppearances().GetCasePictureOffset(0);
+            icon.h += offset.h - 8;
+            icon.v += offset.v - 8;
+            mCorral->LocalToWindow(icon);
+            EXPECT_EQ(loop.mImageOrigin, icon);
         }
         for (std::int32_t i = 0; i < 5; ++i) {
             const zan_SPoint expected = i < 2 ? zan_SPoint(before[i].h + 40, before[i].v + 30) : before[i];

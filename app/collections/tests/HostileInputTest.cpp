@@ -1,0 +1,142 @@
+// Random and mutated bytes given to the readers of collection contents, dragged cases and data sources.
+#include "CollectionsTestSupport.h"
+
+#include "app/collections/zo_CCollectionOrigin.h"
+#include "app/collections/zo_CInsertCasesCommand.h"
+#include "app/collections/zo_CLiveNodeRegistry.h"
+#include "app/data/zo_CCollectionCases.h"
+#include "app/shell/zo_CDataSourceFormat.h"
+#include "framework/core/tests/InterchangeTestSupport.h"
+#include "framework/core/zan_CInterchangeDataSink.h"
+#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CRunSet.h"
+
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+/// Variants of the bytes: single bytes flipped, runs cut short, lengths and counts set huge, and pure
+/// noise of the same length; a fixed seed makes the set the same on every run.
+std::vector<std::vector<std::uint8_t>> Mutations(const std::vector<std::uint8_t>& iBytes, std::uint32_t iSeed,
+                                                 int iCount) {
+    std::mt19937 random(iSeed);
+    std::vector<std::vector<std::uint8_t>> out;
+    for (int n = 0; n < iCount; ++n) {
+        std::vector<std::uint8_t> bytes = iBytes;
+        const std::size_t size = bytes.size();
+        switch (n % 4) {
+        case 0:
+            for (int k = 0; k < 1 + static_cast<int>(random() % 4); ++k)
+                bytes[random() % size] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+            break;
+        case 1:
+            bytes.resize(random() % size);
+            break;
+        case 2: {
+            const std::size_t at = random() % (size - 4);
+            for (std::size_t k = 0; k < 4; ++k)
+                bytes[at + k] = k == 0 ? 0x7F : 0xFF;
+            break;
+        }
+        default:
+            for (std::uint8_t& byte : bytes)
+                byte = static_cast<std::uint8_t>(random());
+            break;
+        }
+        out.push_back(std::move(bytes));
+    }
+    return out;
+}
+
+class HostileInput : public coltest::CCollectionFixture {
+protected:
+    void SetUp() override {
+        coltest::CCollectionFixture::SetUp();
+        mComponent = &AddCollection("Source");
+        zo_CCollectionContent& content = *mComponent->GetCollectionContent();
+        coltest::AddNumbers(content.GetCollection(), "height", {1, 2, 3, 4});
+        coltest::AddNumbers(content.GetCollection(), "weight", {5, 6, 7, 8});
+        content.GetFilter().SetFilterEnabled(true);
+        content.GetFilter().SetFilterFormula(coltest::Formula("height > 1"));
+    }
+    zo_CCollectionComponent* mComponent = nullptr;
+};
+
+} // namespace
+
+TEST_F(HostileInput, ContentRecordsFailWithFormatErrorsAndKeepAnOrigin) {
+    zan_CDequeSink sink;
+    zan_CWriteStream stream(sink, true);
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat);
+    mComponent->GetCollectionContent()->WriteData(stream, spec);
+    const std::vector<std::uint8_t> good = shelltest::TakeBytes(sink);
+    int failures = 0;
+    for (const std::vector<std::uint8_t>& bytes : Mutations(good, 20261219, 240)) {
+        zo_CCollectionContent content(7);
+        zan_CMemorySink in(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        zan_CReadStream read(in, true);
+        try {
+            content.ReadData(read, spec);
+        } catch (const zan_XFormatError&) {
+            ++failures;
+        } catch (const std::underflow_error&) {
+            ++failures;
+        }
+        EXPECT_EQ(content.GetOrigin().GetCollection(), &content.GetCollection());
+        EXPECT_EQ(content.GetFilter().GetSource(), &content.GetCollection());
+    }
+    EXPECT_GT(failures, 60);
+}
+
+TEST_F(HostileInput, DraggedCasesEitherArriveWholeOrChangeNothing) {
+    zo_CCollection& source = mComponent->GetCollectionContent()->GetCollection();
+    zan_CRunSet all;
+    all.AddRange(0, 3);
+    zo_CCollectionCases copies;
+    copies.CopyCasesFrom(source.GetCases(), all);
+    const std::vector<std::uint8_t> good = coltest::Bytes(copies, false);
+    zo_CCollection& target = AddCollection("Target").GetCollectionContent()->GetCollection();
+    for (const std::vector<std::uint8_t>& bytes : Mutations(good, 7, 160)) {
+        interchangetest::FakeClient client;
+        client.Add(zan_FourCC("DCol"), std::string(bytes.begin(), bytes.end()));
+        const std::int32_t before = target.GetCaseCount();
+        const bool undoable = mDocument.mHistory.CanUndo();
+        auto* command = new zo_CInsertCasesCommand(&mDocument, target, client);
+        try {
+            (void)command->Post(true);
+        } catch (const std::exception&) {
+            EXPECT_EQ(target.GetCaseCount(), before);
+            EXPECT_EQ(mDocument.mHistory.CanUndo(), undoable);
+            continue;
+        }
+        EXPECT_GE(target.GetCaseCount(), before);
+    }
+}
+
+TEST_F(HostileInput, DataSourceItemsNeverNameANodeTheyDoNotHold) {
+    zan_CDequeSink sink;
+    zan_CWriteStream stream(sink, true);
+    mComponent->GetCollectionContent()->WriteData(
+        stream, zan_CStorageSpec(zan_CStorageSpec::kInterchange, zo_CCollectionContent::kDataSourceFormat));
+    const std::vector<std::uint8_t> good = shelltest::TakeBytes(sink);
+    const std::uint32_t real =
+        zo_CLiveNodeRegistry::Get().HandleOf(mComponent->GetCollectionContent()->GetFilter());
+    for (const std::vector<std::uint8_t>& bytes : Mutations(good, 99, 200)) {
+        zan_CComponentReference reference;
+        std::uint32_t handle = 0;
+        // Dropped items are read through the checked sink of interchange data.
+        zan_CInterchangeDataSink in(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        zan_CReadStream read(in, true);
+        try {
+            zo_CDataSourceFormat(&reference, &handle).ReadFrom(read);
+        } catch (const std::exception&) {
+            continue;
+        }
+        // Only the handle that was given out finds a node; every other word finds nothing.
+        if (handle != real) {
+            EXPECT_EQ(zo_CLiveNodeRegistry::Get().Find(handle), nullptr) << handle;
+        }
+    }
+}
