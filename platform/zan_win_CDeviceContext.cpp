@@ -13,6 +13,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -137,6 +138,11 @@ struct zan_win_CDeviceContext::SImpl {
     zan_win_SLogFont fontLogFont;
     QFont qfont;
     bool fontOnPainter = false;
+    // Fonts made before, so that switching back and forth between a few keeps Qt's engines for them.
+    static constexpr std::size_t kRecentFonts = 8;
+    std::array<std::pair<zan_win_SLogFont, QFont>, kRecentFonts> recentFonts;
+    std::size_t recentCount = 0;
+    std::size_t recentNext = 0;
 
     [[nodiscard]] QPaintDevice* MeasuringDevice() const {
         if (kind == EKind::kSurface && surface != nullptr && !surface->GetImage().isNull()) {
@@ -829,15 +835,24 @@ bool zan_win_CDeviceContext::StretchBlt(std::int32_t iX, std::int32_t iY, std::i
 
 namespace {
 
-const QFont& PrivFontFor(const zan_win_CDeviceContext& iContext, bool& ioValid, zan_win_SLogFont& ioLogFont,
-                         QFont& ioFont) {
+template <typename TImpl>
+const QFont& PrivFontFor(const zan_win_CDeviceContext& iContext, TImpl& ioImpl) {
     const zan_win_SLogFont& wanted = iContext.GetCurrentFont()->GetLogFont();
-    if (!ioValid || !(ioLogFont == wanted)) {
-        ioLogFont = wanted;
-        ioFont = zan_win_UFonts::MakeQFont(wanted);
-        ioValid = true;
+    if (!ioImpl.fontValid || !(ioImpl.fontLogFont == wanted)) {
+        ioImpl.fontLogFont = wanted;
+        ioImpl.fontValid = true;
+        for (std::size_t i = 0; i < ioImpl.recentCount; ++i) {
+            if (ioImpl.recentFonts[i].first == wanted) {
+                ioImpl.qfont = ioImpl.recentFonts[i].second;
+                return ioImpl.qfont;
+            }
+        }
+        ioImpl.qfont = zan_win_UFonts::MakeQFont(wanted);
+        ioImpl.recentFonts[ioImpl.recentNext] = {wanted, ioImpl.qfont};
+        ioImpl.recentNext = (ioImpl.recentNext + 1) % ioImpl.recentFonts.size();
+        ioImpl.recentCount = std::min(ioImpl.recentCount + 1, ioImpl.recentFonts.size());
     }
-    return ioFont;
+    return ioImpl.qfont;
 }
 
 } // namespace
@@ -848,17 +863,27 @@ bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::stri
     }
     SImpl& impl = *mImpl;
     QPainter& painter = impl.painter;
-    const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
+    const QFont& font = PrivFontFor(*this, impl);
     if (!impl.fontOnPainter || (mDirty & kDirtyFont) != 0) {
         painter.setFont(font);
         impl.fontOnPainter = true;
         mDirty &= ~kDirtyFont;
     }
     const QString text = QString::fromUtf8(iText.data(), static_cast<qsizetype>(iText.size()));
-    const QFontMetricsF metrics(font, painter.device());
-    const double width = metrics.horizontalAdvance(text);
-    const double ascent = metrics.ascent();
-    const double descent = metrics.descent();
+    // The text's cell is needed only to fill an opaque background or to track the area, its advance also
+    // to align other than left, its ascent and descent to align other than on the baseline.
+    const bool needsCell = mBkMode == zan_win_UGdi::kOpaque || mTrackTouched;
+    const bool needsWidth = needsCell || (mTextAlign & zan_win_UGdi::kTextAlignRight) != 0;
+    const bool onBaseline = (mTextAlign & zan_win_UGdi::kTextAlignBaseline) == zan_win_UGdi::kTextAlignBaseline;
+    double width = 0.0;
+    double ascent = 0.0;
+    double descent = 0.0;
+    if (needsWidth || !onBaseline) {
+        const QFontMetricsF metrics(font, painter.device());
+        width = needsWidth ? metrics.horizontalAdvance(text) : 0.0;
+        ascent = metrics.ascent();
+        descent = metrics.descent();
+    }
     double dx = 0.0;
     if ((mTextAlign & zan_win_UGdi::kTextAlignCenter) == zan_win_UGdi::kTextAlignCenter) {
         dx = -width * 0.5;
@@ -938,7 +963,7 @@ int PrivQtTextFlags(int iFlags) {
 
 double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect& ioRect, int iFlags) {
     SImpl& impl = *mImpl;
-    const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
+    const QFont& font = PrivFontFor(*this, impl);
     const QString text = QString::fromUtf8(iText.data(), static_cast<qsizetype>(iText.size()));
     const int flags = PrivQtTextFlags(iFlags);
     const QRectF rect(ioRect.left, ioRect.top, ioRect.right - ioRect.left, ioRect.bottom - ioRect.top);
@@ -990,7 +1015,7 @@ void zan_win_CDeviceContext::GetTextExtent(std::string_view iText, double& oWidt
         oWidth = oHeight = 0.0;
         return;
     }
-    const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
+    const QFont& font = PrivFontFor(*this, impl);
     const QFontMetricsF metrics(font, device);
     oWidth = metrics.horizontalAdvance(QString::fromUtf8(iText.data(), static_cast<qsizetype>(iText.size())));
     oHeight = metrics.ascent() + metrics.descent();
@@ -1003,7 +1028,7 @@ void zan_win_CDeviceContext::GetTextMetrics(zan_win_STextMetric& oMetric) const 
     if (device == nullptr) {
         return;
     }
-    const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
+    const QFont& font = PrivFontFor(*this, impl);
     const QFontMetricsF metrics(font, device);
     oMetric.ascent = static_cast<std::int32_t>(std::lround(metrics.ascent()));
     oMetric.descent = static_cast<std::int32_t>(std::lround(metrics.descent()));
