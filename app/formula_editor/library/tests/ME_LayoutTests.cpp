@@ -51,6 +51,11 @@ ME_Node* Child(const ME_Node* iNode, int i) {
     return iNode->children.at(static_cast<std::size_t>(i));
 }
 
+void Relayout(ME_Editor* iEditor) {
+    ME_Invalidate(iEditor->root);
+    ME_Layout();
+}
+
 /// Restores the layout factors that commands change.
 struct SFactorsGuard {
     std::int16_t lf11 = ME_LayoutFactors()[11];
@@ -476,6 +481,20 @@ TEST(ME_Elements, EnclosuresRadicalsAndArrays) {
     const ME_Node* outer = f.mEditor->root;
     EXPECT_EQ(outer->ascent, Child(outer, 0)->ascent);
     EXPECT_EQ(outer->descent, Child(outer, 0)->descent);
+    // A curly bracket of medium height is stretched to exactly the three curly pieces.
+    f.Set(Node("id", {Node("over", {Id("a"), Id("b")})}));
+    f.mEditor->root->variant = 2;
+    Relayout(f.mEditor);
+    const std::int32_t three = static_cast<std::int32_t>(static_cast<std::int64_t>(kH) * 1001 / 1000) +
+                               static_cast<std::int32_t>(static_cast<std::int64_t>(kH) * 1020 / 1000) +
+                               static_cast<std::int32_t>(static_cast<std::int64_t>(kH) * 996 / 1000);
+    EXPECT_EQ(f.mEditor->root->ascent + f.mEditor->root->descent, three);
+    // In [a, b] the comma is drawn right after a.
+    f.Set(Node("cmut", {Id("a"), Id("b")}));
+    f.mDevice.Clear();
+    ME_DrawTree(f.mEditor->root);
+    ASSERT_EQ(f.mDevice.DrawnTexts(), "ab[,]");
+    EXPECT_EQ(f.mDevice.mTexts[3].x, (kChar14 + 2 * kChar14) >> 16) << "after [ and a";
     // A root's row grows by the rule; a small index adds nothing above it, a large one the excess.
     f.Set(Node("sqrt", {Id("x")}));
     EXPECT_EQ(f.mEditor->root->ascent, kA + kR + 200 * kV);
