@@ -9,6 +9,8 @@
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "platform/zan_win_CImageSurface.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 
@@ -19,9 +21,22 @@
 
 namespace {
 
+/// The folder of the stored images. The compiler may name this file relative to the build tree, and the
+/// tests run from anywhere in it: the path is looked for from the working directory upward.
 std::string ReferenceDirectory() {
     std::string file = __FILE__;
-    return file.substr(0, file.find_last_of('/')) + "/reference/";
+    const std::string folder = file.substr(0, file.find_last_of('/')) + "/reference/";
+    if (!folder.empty() && folder.front() == '/')
+        return folder;
+    std::string inTree = folder;
+    while (inTree.rfind("../", 0) == 0)
+        inTree.erase(0, 3);
+    for (QDir dir = QDir::current();; ) {
+        if (QFileInfo::exists(dir.filePath(QString::fromStdString(inTree))))
+            return dir.filePath(QString::fromStdString(inTree)).toStdString();
+        if (!dir.cdUp())
+            return folder;
+    }
 }
 
 struct SReference {
