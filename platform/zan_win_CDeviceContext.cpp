@@ -904,20 +904,26 @@ bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::stri
     mDirty |= kDirtyPen;
     const int escapement = mFont->GetLogFont().escapement;
     const QRectF cell(dx, dy - ascent, width, ascent + descent);
-    QTransform place = QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y);
-    place.translate(iX, iY);
-    if (escapement != 0) {
-        place.rotate(-escapement / 10.0);
-    }
-    painter.setTransform(place);
     const Qt::BGMode mode = painter.backgroundMode();
     painter.setBackgroundMode(Qt::TransparentMode);
-    if (mBkMode == zan_win_UGdi::kOpaque) {
-        painter.fillRect(cell, PrivToQColor(mBkColor));
+    if (escapement == 0) {
+        // Unturned text needs no transform of its own: the painter keeps the viewport's translation.
+        if (mBkMode == zan_win_UGdi::kOpaque) {
+            painter.fillRect(cell.translated(iX, iY), PrivToQColor(mBkColor));
+        }
+        painter.drawText(QPointF(iX + dx, iY + dy), text);
+    } else {
+        QTransform place = QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y);
+        place.translate(iX, iY);
+        place.rotate(-escapement / 10.0);
+        painter.setTransform(place);
+        if (mBkMode == zan_win_UGdi::kOpaque) {
+            painter.fillRect(cell, PrivToQColor(mBkColor));
+        }
+        painter.drawText(QPointF(dx, dy), text);
+        painter.setTransform(QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y));
     }
-    painter.drawText(QPointF(dx, dy), text);
     painter.setBackgroundMode(mode);
-    painter.setTransform(QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y));
     if (mTrackTouched) {
         const QRect box = QTransform::fromTranslate(iX, iY)
                               .rotate(-escapement / 10.0)
