@@ -531,6 +531,50 @@ TEST(ME_Elements, EnclosuresRadicalsAndArrays) {
     EXPECT_NE(f.mDevice.DrawnTexts().find("\u23A8"), std::string::npos) << "the tall brace's middle";
 }
 
+TEST(ME_Elements, LimitsCasesAndLargeOperators) {
+    ME_LayoutFixture f;
+    // lim: the approach centred under the word with its top at the baseline.
+    f.Set(Node("lim", {Id("f"), Node("rightarrow", {Id("x"), Num("0")})}));
+    const ME_Node* lim = f.mEditor->root;
+    const ME_Node* approach = Child(lim, 1);
+    const std::int32_t word = 3 * kChar14 + 100 * kU;
+    const std::int32_t c = std::max(word, approach->width);
+    EXPECT_EQ(approach->offsetX, (c - approach->width) / 2);
+    EXPECT_EQ(approach->bottom - (approach->ascent + approach->descent), lim->bottom - lim->descent);
+    EXPECT_EQ(Child(lim, 0)->offsetX, c);
+    EXPECT_EQ(approach->sizeLevel, 3);
+    // A sum with limits over and under: the lower limit below the baseline, the upper above, the body after.
+    f.Set(Node("sum", {Id("a"), Node("equal", {Id("i"), Num("1")}), Id("n")}));
+    const ME_Node* sum = f.mEditor->root;
+    const std::int32_t baseline = sum->bottom - sum->descent;
+    const ME_Node* lower = Child(sum, 1);
+    const ME_Node* upper = Child(sum, 2);
+    EXPECT_GT(lower->bottom - (lower->ascent + lower->descent), baseline);
+    EXPECT_LT(upper->bottom, baseline);
+    EXPECT_GT(Child(sum, 0)->left, std::max(lower->left + lower->width, upper->left + upper->width));
+    EXPECT_EQ(lower->sizeLevel, 3);
+    f.mDevice.Clear();
+    ME_DrawTree(f.mEditor->root);
+    bool largeGlyph = false;
+    for (const ME_FakeDevice::SText& t : f.mDevice.mTexts)
+        largeGlyph = largeGlyph || (t.text == "\u2211" && t.points == 18);
+    EXPECT_TRUE(largeGlyph) << "the sign in the largest Symbol font";
+    // switch: the cases stacked above the default, all values in one column after the widest case.
+    f.Set(Node("switch", {Id("x"), Num("1"), Id("aa"), Num("22"), Id("b"), Id("zz")}));
+    const ME_Node* sw = f.mEditor->root;
+    const ME_Node* firstValue = Child(sw, 2);
+    const ME_Node* secondValue = Child(sw, 4);
+    const ME_Node* fallback = Child(sw, 5);
+    EXPECT_EQ(firstValue->offsetX, secondValue->offsetX);
+    EXPECT_EQ(fallback->offsetX, firstValue->offsetX);
+    EXPECT_LT(firstValue->bottom, secondValue->bottom);
+    EXPECT_LT(secondValue->bottom, fallback->bottom);
+    EXPECT_EQ(sw->width, firstValue->offsetX + 2 * kChar14);
+    f.mDevice.Clear();
+    ME_DrawTree(f.mEditor->root);
+    EXPECT_NE(f.mDevice.DrawnTexts().find("else"), std::string::npos);
+}
+
 TEST(ME_Elements, CharacterDecorationsEnlargeTheBox) {
     ME_LayoutFixture f;
     f.Set("char[alpha]");

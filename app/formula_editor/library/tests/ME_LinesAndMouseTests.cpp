@@ -293,3 +293,50 @@ TEST(ME_Mouse, HighlightCaretScrollingAndClamping) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ME_Mouse, HighlightsOfBlocksScriptedFunctionsAndBrokenLines) {
+    ME_LayoutFixture f;
+    ME_Editor* e = f.mEditor;
+    // Mode 6: the bounding box of the selected cells.
+    f.Set("matrix[2,2," + Id("p") + "," + Id("qqq") + "," + Id("r") + "," + Id("s") + "]");
+    e->current = e->root;
+    e->mode = 6;
+    e->selStart = 1;
+    e->selEnd = 3;
+    ME_Rect32 main;
+    ME_Rect32 second;
+    ME_GetSelectionRects(main, second);
+    const ME_Rect32 q = ME_NodeRect(Child(e->root, 1));
+    const ME_Rect32 s = ME_NodeRect(Child(e->root, 3));
+    EXPECT_EQ(main.top, q.top);
+    EXPECT_EQ(main.bottom, s.bottom);
+    EXPECT_EQ(main.left, std::min(q.left, s.left));
+    EXPECT_EQ(main.right, std::max(q.right, s.right));
+    // sin²x selected: the exponent is highlighted too, as a second rectangle up to the function's top.
+    f.Set(Node("power", {Node("sin", {Id("x")}), "num[2,\"2\"]"}));
+    ME_SetCaret(Child(e->root, 0), 0);
+    ME_GetSelectionRects(main, second);
+    const ME_Rect32 exponent = ME_NodeRect(Child(e->root, 1));
+    EXPECT_EQ(second.left, exponent.left);
+    EXPECT_EQ(second.bottom, exponent.bottom);
+    EXPECT_EQ(second.top, main.top);
+    // A range across a line break is inverted in pieces, one per display line.
+    f.Set(Node("plus", {Id("a"), Id("b"), Id("c"), Id("d")}));
+    Child(e->root, 1)->breakMark = 1;
+    Relayout(e);
+    ASSERT_EQ(e->lineCount, 2);
+    e->current = e->root;
+    e->mode = 1;
+    e->selStart = 0;
+    e->selEnd = 3;
+    FakeWindow window;
+    f.mDevice.Clear();
+    ME_ShowSelection(window);
+    ASSERT_EQ(f.mDevice.mInverted.size(), 2u);
+    EXPECT_GT(f.mDevice.mInverted[1].y0, f.mDevice.mInverted[0].y0) << "the second piece on the second line";
+    EXPECT_EQ(f.mDevice.mInverted[1].x0, 0);
+}
+
+} // namespace
