@@ -143,6 +143,9 @@ struct zan_win_CDeviceContext::SImpl {
     std::array<std::pair<zan_win_SLogFont, QFont>, kRecentFonts> recentFonts;
     std::size_t recentCount = 0;
     std::size_t recentNext = 0;
+    // The painter holds the plain pen of this text colour, set by the last text drawn.
+    bool textPenOn = false;
+    QColor textPenColor;
 
     [[nodiscard]] QPaintDevice* MeasuringDevice() const {
         if (kind == EKind::kSurface && surface != nullptr && !surface->GetImage().isNull()) {
@@ -431,6 +434,7 @@ bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds) {
         mAppliedRop = -1;
         impl.appliedBkMode = -1;
         impl.fontOnPainter = false;
+        impl.textPenOn = false;
     }
     if ((mDirty & kDirtyViewport) != 0) {
         if (mViewportOrg.x == 0 && mViewportOrg.y == 0) {
@@ -473,6 +477,7 @@ bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds) {
         if (!mPenApplied || !mAppliedPen.SameLook(*mPen)) {
             mAppliedPen = *mPen;
             mPenApplied = true;
+            impl.textPenOn = false;
             painter.setPen(PrivMakeQPen(*mPen));
         }
         mDirty &= ~kDirtyPen;
@@ -498,6 +503,7 @@ QPainter* zan_win_CDeviceContext::GetPreparedPainter() {
     if (!PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
         return nullptr;
     }
+    mImpl->textPenOn = false; // the caller may change the pen
     return &mImpl->painter;
 }
 
@@ -857,6 +863,12 @@ const QFont& PrivFontFor(const zan_win_CDeviceContext& iContext, TImpl& ioImpl) 
 
 } // namespace
 
+namespace {
+
+constexpr int kTextComposition = -2;
+
+} // namespace
+
 bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::string_view iText) {
     if (!PrivPrepare(0)) {
         return false;
@@ -896,10 +908,18 @@ bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::stri
     } else if ((mTextAlign & zan_win_UGdi::kTextAlignBottom) != 0) {
         dy = -descent;
     }
-    // Text is drawn in the text colour over the surface whatever the raster operation.
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    mAppliedRop = -1;
-    painter.setPen(PrivToQColor(mTextColor));
+    // Text is drawn in the text colour over the surface whatever the raster operation; -2 marks the
+    // composition text leaves, which no raster operation matches.
+    if (mAppliedRop != kTextComposition) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        mAppliedRop = kTextComposition;
+    }
+    const QColor textColor = PrivToQColor(mTextColor);
+    if (!impl.textPenOn || impl.textPenColor != textColor) {
+        painter.setPen(textColor);
+        impl.textPenOn = true;
+        impl.textPenColor = textColor;
+    }
     mPenApplied = false;
     mDirty |= kDirtyPen;
     const int escapement = mFont->GetLogFont().escapement;
@@ -999,6 +1019,7 @@ double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     mAppliedRop = -1;
     painter.setPen(PrivToQColor(mTextColor));
+    impl.textPenOn = false;
     mPenApplied = false;
     mDirty |= kDirtyPen;
     const Qt::BGMode mode = painter.backgroundMode();
