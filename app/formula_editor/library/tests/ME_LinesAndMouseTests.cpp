@@ -103,10 +103,13 @@ TEST(ME_Lines, ALineWithoutACandidateBeforeTheLimitBreaksLater) {
     const ME_Node* longName = Child(e->root, 1);
     EXPECT_EQ(Starts(e), (std::vector<std::int32_t>{0, a->left + a->width, longName->left + longName->width}));
     EXPECT_GT(e->widestLine, 50 * kPx) << "the long line stays wider than the wrap width";
-    // A wrap width of 0 ends too.
+    // A wrap width of 0 with a break mark: the lines after the mark break at their candidates beyond
+    // their starts, never at a start itself (which would add empty lines without end).
     ME_SetWrapWidth(e, 0);
+    Child(e->root, 0)->breakMark = 1;
     Relayout(e);
-    EXPECT_GE(e->lineCount, 1);
+    EXPECT_GE(e->lineCount, 2);
+    EXPECT_LE(e->lineCount, 4) << "one line per candidate at most";
 }
 
 /// A window of a fixed height that records its caret.
