@@ -9,6 +9,9 @@
 #include "ME_LayoutFactors.h"
 #include "ME_ViewState.h"
 
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_UGdi.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -42,6 +45,7 @@ struct SFontState {
     int deviceEntry = -1; // the entry whose font the device holds; selected only when it is used
     const ME_FontEntry* metricsTable = nullptr; // the table and the device the cached metrics belong to
     const void* metricsDevice = nullptr;
+    std::int64_t metricsSignature = 0; // the kind and resolution of the device context they were read on
     std::array<SEntryMetrics, ME_kFontTableLength> metrics;
     std::int32_t fontHeight = 0, fontAscent = 0, fontDescent = 0;
     bool metricsKnown = false;
@@ -132,9 +136,9 @@ bool PrivHasDescender(std::int32_t iFace, std::uint8_t iCode) {
 
 ME_Device* ME_SetDevice(ME_Device* iDevice) {
     ME_Device* previous = FontState().device;
+    if (iDevice != previous)
+        ME_ForgetMetrics(); // another device may come to live at a forgotten one's address
     FontState().device = iDevice;
-    FontState().selectedEntry = -1;
-    FontState().deviceEntry = -1;
     return previous;
 }
 
@@ -146,6 +150,18 @@ ME_Device& ME_GetDevice() {
 zan_win_CDeviceContext* ME_SetDC(zan_win_CDeviceContext* iDC) {
     zan_win_CDeviceContext* previous = FontState().dcDevice.GetDC();
     if (iDC != previous) {
+        // A context of another kind or resolution, possibly at the address of one that is gone, measures
+        // differently: what was read is forgotten.
+        if (iDC) {
+            const std::int64_t signature =
+                static_cast<std::int64_t>(iDC->GetDeviceCaps(zan_win_UGdi::kLogPixelsY)) << 32 |
+                static_cast<std::int64_t>(iDC->GetDeviceCaps(zan_win_UGdi::kTechnology)) << 1 |
+                (iDC->IsPrinting() ? 1 : 0);
+            if (signature != FontState().metricsSignature) {
+                ME_ForgetMetrics();
+                FontState().metricsSignature = signature;
+            }
+        }
         FontState().dcDevice.SetDC(iDC);
         // The new context has none of the fonts selected; what was read of them stays valid for it only
         // while it is the one the metrics belong to.
