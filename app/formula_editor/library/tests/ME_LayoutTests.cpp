@@ -575,6 +575,33 @@ TEST(ME_Elements, LimitsCasesAndLargeOperators) {
     EXPECT_NE(f.mDevice.DrawnTexts().find("else"), std::string::npos);
 }
 
+TEST(ME_Elements, EvaluationBarsAndChemicalScripts) {
+    ME_LayoutFixture f;
+    // An evaluation bar with a lower value: the value after the expression, the bar and its spaces.
+    f.Set(Node("substitution", {Id("ab"), Num("0")}));
+    const ME_Node* bar = f.mEditor->root;
+    EXPECT_EQ(Child(bar, 1)->offsetX, 2 * kChar14 + 300 * kU + kR);
+    EXPECT_EQ(Child(bar, 1)->sizeLevel, 3);
+    EXPECT_EQ(bar->width, 2 * kChar14 + kChar12 + 300 * kU + kR);
+    f.mDevice.Clear();
+    ME_DrawTree(f.mEditor->root);
+    ASSERT_EQ(f.mDevice.mLines.size(), 1u);
+    EXPECT_EQ(f.mDevice.mLines[0].x0, f.mDevice.mLines[0].x1) << "a vertical bar";
+    // A pre-superscript and a post-subscript: the base between them, the pre-script ending at its left.
+    ME_Node* made = ME_NewTernary(ME_KIND_chem, ME_NewIdentifier("H"), ME_NewNumber(2), ME_NewNumber(3));
+    made->bits = 0x9; // pre-superscript and post-subscript
+    ME_ReplaceNode(made, f.mEditor->root);
+    Relayout(f.mEditor);
+    const ME_Node* chem = f.mEditor->root;
+    const ME_Node* base = Child(chem, 0);
+    const ME_Node* pre = Child(chem, 1);
+    const ME_Node* post = Child(chem, 2);
+    EXPECT_EQ(pre->offsetX + pre->width, base->offsetX);
+    EXPECT_EQ(post->offsetX, base->offsetX + base->width);
+    EXPECT_EQ(chem->width, kChar12 + base->width + kChar12);
+    EXPECT_LT(pre->bottom, post->bottom) << "the superscript above the subscript";
+}
+
 TEST(ME_Elements, CharacterDecorationsEnlargeTheBox) {
     ME_LayoutFixture f;
     f.Set("char[alpha]");
