@@ -13,6 +13,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -137,6 +138,14 @@ struct zan_win_CDeviceContext::SImpl {
     zan_win_SLogFont fontLogFont;
     QFont qfont;
     bool fontOnPainter = false;
+    // Fonts made before, so that switching back and forth between a few keeps Qt's engines for them.
+    static constexpr std::size_t kRecentFonts = 8;
+    std::array<std::pair<zan_win_SLogFont, QFont>, kRecentFonts> recentFonts;
+    std::size_t recentCount = 0;
+    std::size_t recentNext = 0;
+    // The painter holds the plain pen of this text colour, set by the last text drawn.
+    bool textPenOn = false;
+    QColor textPenColor;
 
     [[nodiscard]] QPaintDevice* MeasuringDevice() const {
         if (kind == EKind::kSurface && surface != nullptr && !surface->GetImage().isNull()) {
@@ -425,6 +434,7 @@ bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds) {
         mAppliedRop = -1;
         impl.appliedBkMode = -1;
         impl.fontOnPainter = false;
+        impl.textPenOn = false;
     }
     if ((mDirty & kDirtyViewport) != 0) {
         if (mViewportOrg.x == 0 && mViewportOrg.y == 0) {
@@ -467,6 +477,7 @@ bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds) {
         if (!mPenApplied || !mAppliedPen.SameLook(*mPen)) {
             mAppliedPen = *mPen;
             mPenApplied = true;
+            impl.textPenOn = false;
             painter.setPen(PrivMakeQPen(*mPen));
         }
         mDirty &= ~kDirtyPen;
@@ -492,6 +503,7 @@ QPainter* zan_win_CDeviceContext::GetPreparedPainter() {
     if (!PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
         return nullptr;
     }
+    mImpl->textPenOn = false; // the caller may change the pen
     return &mImpl->painter;
 }
 
@@ -829,16 +841,31 @@ bool zan_win_CDeviceContext::StretchBlt(std::int32_t iX, std::int32_t iY, std::i
 
 namespace {
 
-const QFont& PrivFontFor(const zan_win_CDeviceContext& iContext, bool& ioValid, zan_win_SLogFont& ioLogFont,
-                         QFont& ioFont) {
+template <typename TImpl>
+const QFont& PrivFontFor(const zan_win_CDeviceContext& iContext, TImpl& ioImpl) {
     const zan_win_SLogFont& wanted = iContext.GetCurrentFont()->GetLogFont();
-    if (!ioValid || !(ioLogFont == wanted)) {
-        ioLogFont = wanted;
-        ioFont = zan_win_UFonts::MakeQFont(wanted);
-        ioValid = true;
+    if (!ioImpl.fontValid || !(ioImpl.fontLogFont == wanted)) {
+        ioImpl.fontLogFont = wanted;
+        ioImpl.fontValid = true;
+        for (std::size_t i = 0; i < ioImpl.recentCount; ++i) {
+            if (ioImpl.recentFonts[i].first == wanted) {
+                ioImpl.qfont = ioImpl.recentFonts[i].second;
+                return ioImpl.qfont;
+            }
+        }
+        ioImpl.qfont = zan_win_UFonts::MakeQFont(wanted);
+        ioImpl.recentFonts[ioImpl.recentNext] = {wanted, ioImpl.qfont};
+        ioImpl.recentNext = (ioImpl.recentNext + 1) % ioImpl.recentFonts.size();
+        ioImpl.recentCount = std::min(ioImpl.recentCount + 1, ioImpl.recentFonts.size());
     }
-    return ioFont;
+    return ioImpl.qfont;
 }
+
+} // namespace
+
+namespace {
+
+constexpr int kTextComposition = -2;
 
 } // namespace
 
@@ -848,17 +875,27 @@ bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::stri
     }
     SImpl& impl = *mImpl;
     QPainter& painter = impl.painter;
-    const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
+    const QFont& font = PrivFontFor(*this, impl);
     if (!impl.fontOnPainter || (mDirty & kDirtyFont) != 0) {
         painter.setFont(font);
         impl.fontOnPainter = true;
         mDirty &= ~kDirtyFont;
     }
     const QString text = QString::fromUtf8(iText.data(), static_cast<qsizetype>(iText.size()));
-    const QFontMetricsF metrics(font, painter.device());
-    const double width = metrics.horizontalAdvance(text);
-    const double ascent = metrics.ascent();
-    const double descent = metrics.descent();
+    // The text's cell is needed only to fill an opaque background or to track the area, its advance also
+    // to align other than left, its ascent and descent to align other than on the baseline.
+    const bool needsCell = mBkMode == zan_win_UGdi::kOpaque || mTrackTouched;
+    const bool needsWidth = needsCell || (mTextAlign & zan_win_UGdi::kTextAlignRight) != 0;
+    const bool onBaseline = (mTextAlign & zan_win_UGdi::kTextAlignBaseline) == zan_win_UGdi::kTextAlignBaseline;
+    double width = 0.0;
+    double ascent = 0.0;
+    double descent = 0.0;
+    if (needsWidth || !onBaseline) {
+        const QFontMetricsF metrics(font, painter.device());
+        width = needsWidth ? metrics.horizontalAdvance(text) : 0.0;
+        ascent = metrics.ascent();
+        descent = metrics.descent();
+    }
     double dx = 0.0;
     if ((mTextAlign & zan_win_UGdi::kTextAlignCenter) == zan_win_UGdi::kTextAlignCenter) {
         dx = -width * 0.5;
@@ -871,28 +908,42 @@ bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::stri
     } else if ((mTextAlign & zan_win_UGdi::kTextAlignBottom) != 0) {
         dy = -descent;
     }
-    // Text is drawn in the text colour over the surface whatever the raster operation.
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    mAppliedRop = -1;
-    painter.setPen(PrivToQColor(mTextColor));
+    // Text is drawn in the text colour over the surface whatever the raster operation; -2 marks the
+    // composition text leaves, which no raster operation matches.
+    if (mAppliedRop != kTextComposition) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        mAppliedRop = kTextComposition;
+    }
+    const QColor textColor = PrivToQColor(mTextColor);
+    if (!impl.textPenOn || impl.textPenColor != textColor) {
+        painter.setPen(textColor);
+        impl.textPenOn = true;
+        impl.textPenColor = textColor;
+    }
     mPenApplied = false;
     mDirty |= kDirtyPen;
     const int escapement = mFont->GetLogFont().escapement;
     const QRectF cell(dx, dy - ascent, width, ascent + descent);
-    QTransform place = QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y);
-    place.translate(iX, iY);
-    if (escapement != 0) {
-        place.rotate(-escapement / 10.0);
-    }
-    painter.setTransform(place);
     const Qt::BGMode mode = painter.backgroundMode();
     painter.setBackgroundMode(Qt::TransparentMode);
-    if (mBkMode == zan_win_UGdi::kOpaque) {
-        painter.fillRect(cell, PrivToQColor(mBkColor));
+    if (escapement == 0) {
+        // Unturned text needs no transform of its own: the painter keeps the viewport's translation.
+        if (mBkMode == zan_win_UGdi::kOpaque) {
+            painter.fillRect(cell.translated(iX, iY), PrivToQColor(mBkColor));
+        }
+        painter.drawText(QPointF(iX + dx, iY + dy), text);
+    } else {
+        QTransform place = QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y);
+        place.translate(iX, iY);
+        place.rotate(-escapement / 10.0);
+        painter.setTransform(place);
+        if (mBkMode == zan_win_UGdi::kOpaque) {
+            painter.fillRect(cell, PrivToQColor(mBkColor));
+        }
+        painter.drawText(QPointF(dx, dy), text);
+        painter.setTransform(QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y));
     }
-    painter.drawText(QPointF(dx, dy), text);
     painter.setBackgroundMode(mode);
-    painter.setTransform(QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y));
     if (mTrackTouched) {
         const QRect box = QTransform::fromTranslate(iX, iY)
                               .rotate(-escapement / 10.0)
@@ -938,7 +989,7 @@ int PrivQtTextFlags(int iFlags) {
 
 double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect& ioRect, int iFlags) {
     SImpl& impl = *mImpl;
-    const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
+    const QFont& font = PrivFontFor(*this, impl);
     const QString text = QString::fromUtf8(iText.data(), static_cast<qsizetype>(iText.size()));
     const int flags = PrivQtTextFlags(iFlags);
     const QRectF rect(ioRect.left, ioRect.top, ioRect.right - ioRect.left, ioRect.bottom - ioRect.top);
@@ -968,6 +1019,7 @@ double zan_win_CDeviceContext::DrawText(std::string_view iText, zan_win_SIntRect
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     mAppliedRop = -1;
     painter.setPen(PrivToQColor(mTextColor));
+    impl.textPenOn = false;
     mPenApplied = false;
     mDirty |= kDirtyPen;
     const Qt::BGMode mode = painter.backgroundMode();
@@ -990,7 +1042,7 @@ void zan_win_CDeviceContext::GetTextExtent(std::string_view iText, double& oWidt
         oWidth = oHeight = 0.0;
         return;
     }
-    const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
+    const QFont& font = PrivFontFor(*this, impl);
     const QFontMetricsF metrics(font, device);
     oWidth = metrics.horizontalAdvance(QString::fromUtf8(iText.data(), static_cast<qsizetype>(iText.size())));
     oHeight = metrics.ascent() + metrics.descent();
@@ -1003,7 +1055,7 @@ void zan_win_CDeviceContext::GetTextMetrics(zan_win_STextMetric& oMetric) const 
     if (device == nullptr) {
         return;
     }
-    const QFont& font = PrivFontFor(*this, impl.fontValid, impl.fontLogFont, impl.qfont);
+    const QFont& font = PrivFontFor(*this, impl);
     const QFontMetricsF metrics(font, device);
     oMetric.ascent = static_cast<std::int32_t>(std::lround(metrics.ascent()));
     oMetric.descent = static_cast<std::int32_t>(std::lround(metrics.descent()));

@@ -20,6 +20,9 @@ void InstallSubstitutions() {
         QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
         QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
         QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
+        // The formula editor's Symbol face is drawn as Unicode text: it needs a Unicode font with every
+        // operator and bracket piece, not the symbol-encoded font the name would otherwise match.
+        QFont::insertSubstitution(QStringLiteral("Symbol"), QStringLiteral("DejaVu Sans"));
         return true;
     }();
     (void)installed;

@@ -10,6 +10,7 @@
 
 #include "app/formula_editor/library/ME_Draw.h"
 #include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor/library/ME_Fonts.h"
 #include "app/formula_editor/library/ME_Layout.h"
 
 #include "framework/graphics/zan_CGraphicsContext.h"
@@ -66,7 +67,10 @@ void zo_DrawFormula(zan_CGraphicsContext& iContext, zo_CFormula& iFormula, const
     zo_CFormulaFontScope fonts(set);
     zo_CFormulaDCScope dc(iContext);
     ME_Layout();
+    // Text cells must not paint over their neighbours: exponents and limits overlap their bases.
+    const bool opaque = ME_SetOpaque(false);
     ME_Draw(nullptr);
+    (void)ME_SetOpaque(opaque);
 }
 
 void zo_MeasureFormula(zan_SPoint& oSize, zan_CGraphicsContext& iContext, zo_CFormula& iFormula) {

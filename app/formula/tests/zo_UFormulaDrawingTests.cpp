@@ -148,7 +148,10 @@ TEST_F(FormulaDrawing, TheRectangleIsErasedAndTheLibraryRestored) {
     zo_CFormula formula;
     formula.SetText(zan_CString("over[string[(**)\"ab\"],num[2,\"2\"]]"));
     const zan_CString text = formula.GetText();
+    formula.Compile();
+    ASSERT_FALSE(formula.NeedsCompile());
     zo_DrawFormula(context, formula, zan_SRect(0, 0, 40, 30));
+    EXPECT_FALSE(formula.NeedsCompile()) << "drawing marks nothing changed";
     int dark = 0;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)

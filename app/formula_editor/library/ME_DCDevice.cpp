@@ -21,7 +21,8 @@ std::int32_t PrivToFixed(double iPixels) {
 } // namespace
 
 void ME_DCDevice::SelectFont(const ME_FontEntry& iEntry) {
-    if (mDC)
+    // Selecting the font the context holds already would only make it hand the font to its painter again.
+    if (mDC && mDC->GetCurrentFont() != &iEntry.font)
         (void)mDC->SelectFont(&iEntry.font);
 }
 

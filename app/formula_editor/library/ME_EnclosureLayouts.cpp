@@ -183,8 +183,10 @@ void ME_LayoutBrackets(ME_Node* iNode, int iMode) {
             const I64 total = row.above + row.below + extraAbove + extraBelow;
             const I64 three = static_cast<I64>(ME_GlyphHeight(0xEC)) + ME_GlyphHeight(0xED) + ME_GlyphHeight(0xEE);
             if (total * 2 > 3 * static_cast<I64>(ME_GlyphHeight(0xE7)) && total < three) {
-                extraAbove += three - total;
-                extraBelow += three - total;
+                // Stretched to exactly the height of the three curly pieces, evenly above and below.
+                const I64 missing = three - total;
+                extraAbove += missing / 2;
+                extraBelow += missing - missing / 2;
             }
         }
         I64 above = 0;

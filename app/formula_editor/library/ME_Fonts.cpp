@@ -9,11 +9,15 @@
 #include "ME_LayoutFactors.h"
 #include "ME_ViewState.h"
 
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_UGdi.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -26,7 +30,11 @@ struct SEntryMetrics {
     std::int32_t height = 0, ascent = 0, descent = 0;
     std::array<std::int32_t, 256> charWidth{};
     std::array<bool, 256> charKnown{};
+    std::unordered_map<std::string, std::int32_t> textWidth; // longer texts, bounded
 };
+
+/// Most longer texts whose widths one font entry keeps.
+constexpr std::size_t kTextWidthCacheSize = 4096;
 
 struct SFontState {
     ME_DCDevice dcDevice;
@@ -34,8 +42,10 @@ struct SFontState {
     std::int32_t currentFace = ME_FACE_TEXT;
     std::int32_t currentSize = 0;
     int selectedEntry = -1;
+    int deviceEntry = -1; // the entry whose font the device holds; selected only when it is used
     const ME_FontEntry* metricsTable = nullptr; // the table and the device the cached metrics belong to
     const void* metricsDevice = nullptr;
+    std::int64_t metricsSignature = 0; // the kind and resolution of the device context they were read on
     std::array<SEntryMetrics, ME_kFontTableLength> metrics;
     std::int32_t fontHeight = 0, fontAscent = 0, fontDescent = 0;
     bool metricsKnown = false;
@@ -68,6 +78,16 @@ SEntryMetrics* PrivSelectedMetrics() {
     return &state.metrics[static_cast<std::size_t>(state.selectedEntry)];
 }
 
+/// Hands the selected entry's font to the device before it measures or draws: selections that nothing
+/// uses (each node selects the Symbol face before its handler picks its own) never reach the device.
+void PrivEnsureDeviceFont() {
+    SFontState& state = FontState();
+    if (state.selectedEntry < 0 || state.deviceEntry == state.selectedEntry || !state.metricsTable)
+        return;
+    state.deviceEntry = state.selectedEntry;
+    ME_GetDevice().SelectFont(state.metricsTable[state.selectedEntry]);
+}
+
 /// The UTF-8 form of a text of the current face's codes.
 std::string_view PrivDeviceText(std::string_view iText, std::string& oBuffer) {
     const std::int32_t face = FontState().currentFace;
@@ -83,6 +103,7 @@ std::string_view PrivDeviceText(std::string_view iText, std::string& oBuffer) {
 
 void PrivDeviceTextAt(std::string_view iUtf8, std::int32_t iAdvance) {
     SFontState& state = FontState();
+    PrivEnsureDeviceFont();
     (void)ME_GetDevice().DrawText(ME_ClampPixel(state.penX), ME_ClampPixel(state.penY), iUtf8);
     state.penX += (static_cast<std::int64_t>(iAdvance) + kPixel / 2) >> 16;
 }
@@ -115,8 +136,9 @@ bool PrivHasDescender(std::int32_t iFace, std::uint8_t iCode) {
 
 ME_Device* ME_SetDevice(ME_Device* iDevice) {
     ME_Device* previous = FontState().device;
+    if (iDevice != previous)
+        ME_ForgetMetrics(); // another device may come to live at a forgotten one's address
     FontState().device = iDevice;
-    FontState().selectedEntry = -1;
     return previous;
 }
 
@@ -128,10 +150,23 @@ ME_Device& ME_GetDevice() {
 zan_win_CDeviceContext* ME_SetDC(zan_win_CDeviceContext* iDC) {
     zan_win_CDeviceContext* previous = FontState().dcDevice.GetDC();
     if (iDC != previous) {
+        // A context of another kind or resolution, possibly at the address of one that is gone, measures
+        // differently: what was read is forgotten.
+        if (iDC) {
+            const std::int64_t signature =
+                static_cast<std::int64_t>(iDC->GetDeviceCaps(zan_win_UGdi::kLogPixelsY)) << 32 |
+                static_cast<std::int64_t>(iDC->GetDeviceCaps(zan_win_UGdi::kTechnology)) << 1 |
+                (iDC->IsPrinting() ? 1 : 0);
+            if (signature != FontState().metricsSignature) {
+                ME_ForgetMetrics();
+                FontState().metricsSignature = signature;
+            }
+        }
         FontState().dcDevice.SetDC(iDC);
         // The new context has none of the fonts selected; what was read of them stays valid for it only
         // while it is the one the metrics belong to.
         FontState().selectedEntry = -1;
+        FontState().deviceEntry = -1;
     }
     return previous;
 }
@@ -147,6 +182,7 @@ void ME_ForgetMetrics() {
     for (SEntryMetrics& entry : state.metrics)
         entry = SEntryMetrics{};
     state.selectedEntry = -1;
+    state.deviceEntry = -1;
 }
 
 void ME_InstallFonts(void* iFontSet) {
@@ -255,12 +291,11 @@ void ME_SelectFontEntry(int iEntry) {
     if (state.selectedEntry == iEntry)
         return;
     state.selectedEntry = iEntry;
-    ME_Device& device = ME_GetDevice();
-    device.SelectFont(entry);
     SEntryMetrics& metrics = state.metrics[static_cast<std::size_t>(iEntry)];
     if (!metrics.read) {
         metrics.read = true;
-        metrics.known = device.GetMetrics(metrics.height, metrics.ascent, metrics.descent);
+        PrivEnsureDeviceFont();
+        metrics.known = ME_GetDevice().GetMetrics(metrics.height, metrics.ascent, metrics.descent);
         if (!metrics.known)
             metrics.height = metrics.ascent = metrics.descent = 0;
     }
@@ -285,6 +320,7 @@ std::int32_t ME_CharWidth(std::uint8_t iCode) {
         return metrics->charWidth[iCode];
     std::int32_t width = 0;
     const std::string_view text = ME_GlyphText(FontState().currentFace, iCode);
+    PrivEnsureDeviceFont();
     if (text.empty() || !ME_GetDevice().GetTextWidth(text, width))
         width = 9 * kPixel;
     if (metrics) {
@@ -299,10 +335,23 @@ std::int32_t ME_TextWidth(std::string_view iText) {
         return 0;
     if (iText.size() == 1)
         return ME_CharWidth(static_cast<std::uint8_t>(iText[0]));
+    SEntryMetrics* metrics = PrivSelectedMetrics();
+    std::string key(iText);
+    if (metrics) {
+        const auto found = metrics->textWidth.find(key);
+        if (found != metrics->textWidth.end())
+            return found->second;
+    }
     std::string buffer;
     std::int32_t width = 0;
+    PrivEnsureDeviceFont();
     if (!ME_GetDevice().GetTextWidth(PrivDeviceText(iText, buffer), width))
-        return 0;
+        width = 0;
+    if (metrics) {
+        if (metrics->textWidth.size() >= kTextWidthCacheSize)
+            metrics->textWidth.clear();
+        metrics->textWidth.emplace(std::move(key), width);
+    }
     return width;
 }
 

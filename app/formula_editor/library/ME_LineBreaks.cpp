@@ -138,26 +138,30 @@ void ME_BreakLines() {
     // each line's search where the previous one ended when the candidates rise with x.
     const I64 wrap = std::max<I64>(editor->wrapWidth, 0);
     std::size_t searchFrom = 0;
-    for (std::size_t i = 0; i < editor->lines.size(); ++i) {
+    for (std::size_t i = 0; i < editor->lines.size();) {
         const I64 start = editor->lines[i].startX;
         const I64 end = i + 1 < editor->lines.size() ? editor->lines[i + 1].startX : root->width;
-        if (end - start <= wrap)
-            continue;
         const I64 limit = start + wrap;
         std::size_t k = std::min(searchFrom, candidates.size());
-        while (k > 0 && candidates[k - 1] >= limit)
-            --k;
-        while (k < candidates.size() && candidates[k] < limit)
-            ++k;
-        if (k >= candidates.size() || k == 0)
+        if (end - start > wrap) {
+            while (k > 0 && candidates[k - 1] >= limit)
+                --k;
+            while (k < candidates.size() && candidates[k] < limit)
+                ++k;
+        }
+        if (end - start <= wrap || k >= candidates.size() || k == 0) {
+            ++i;
             continue;
+        }
         searchFrom = k;
         if (candidates[k - 1] > start) {
             ME_InsertBreak(candidates[k - 1]);
-            --i; // the line now ends at the break; examine it again
-        } else {
-            ME_InsertBreak(candidates[k]);
+            continue; // the line now ends at the break; examine it again
         }
+        // A break at the line's own start would only add empty lines (a wrap width of 0).
+        if (candidates[k] > start)
+            ME_InsertBreak(candidates[k]);
+        ++i;
     }
 }
 

@@ -87,6 +87,21 @@ TEST(ME_LayoutBadInput, TreesAtTheirLimits) {
         EXPECT_EQ(f.mEditor->lineCount, 1);
         ME_SetWrapWidth(f.mEditor, 10000);
     }
+    // Every term marked before and after, with a wrap width of 0: the break search never breaks a line at
+    // its own start again and again.
+    {
+        ME_Node* sum = ME_NewNode(ME_KIND_plus, 200);
+        for (int i = 0; i < 200; ++i) {
+            sum->children[static_cast<std::size_t>(i)] = Name("t");
+            sum->children[static_cast<std::size_t>(i)]->breakMark = 3;
+        }
+        ME_Renumber(sum, 0);
+        SetTree(f, sum);
+        ME_SetWrapWidth(f.mEditor, 0);
+        Exercise(f);
+        EXPECT_LE(f.mEditor->lineCount, 3 * 200 + 1);
+        ME_SetWrapWidth(f.mEditor, 10000);
+    }
     // 500 levels of brackets, powers, fractions and roots.
     for (int kind : {ME_KIND_id, ME_KIND_power, ME_KIND_over, ME_KIND_sqrt, ME_KIND_minus}) {
         ME_Node* tree = Name("x");

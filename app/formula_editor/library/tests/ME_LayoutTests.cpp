@@ -51,6 +51,11 @@ ME_Node* Child(const ME_Node* iNode, int i) {
     return iNode->children.at(static_cast<std::size_t>(i));
 }
 
+void Relayout(ME_Editor* iEditor) {
+    ME_Invalidate(iEditor->root);
+    ME_Layout();
+}
+
 /// Restores the layout factors that commands change.
 struct SFactorsGuard {
     std::int16_t lf11 = ME_LayoutFactors()[11];
@@ -476,6 +481,20 @@ TEST(ME_Elements, EnclosuresRadicalsAndArrays) {
     const ME_Node* outer = f.mEditor->root;
     EXPECT_EQ(outer->ascent, Child(outer, 0)->ascent);
     EXPECT_EQ(outer->descent, Child(outer, 0)->descent);
+    // A curly bracket of medium height is stretched to exactly the three curly pieces.
+    f.Set(Node("id", {Node("over", {Id("a"), Id("b")})}));
+    f.mEditor->root->variant = 2;
+    Relayout(f.mEditor);
+    const std::int32_t three = static_cast<std::int32_t>(static_cast<std::int64_t>(kH) * 1001 / 1000) +
+                               static_cast<std::int32_t>(static_cast<std::int64_t>(kH) * 1020 / 1000) +
+                               static_cast<std::int32_t>(static_cast<std::int64_t>(kH) * 996 / 1000);
+    EXPECT_EQ(f.mEditor->root->ascent + f.mEditor->root->descent, three);
+    // In [a, b] the comma is drawn right after a.
+    f.Set(Node("cmut", {Id("a"), Id("b")}));
+    f.mDevice.Clear();
+    ME_DrawTree(f.mEditor->root);
+    ASSERT_EQ(f.mDevice.DrawnTexts(), "ab[,]");
+    EXPECT_EQ(f.mDevice.mTexts[3].x, (kChar14 + 2 * kChar14) >> 16) << "after [ and a";
     // A root's row grows by the rule; a small index adds nothing above it, a large one the excess.
     f.Set(Node("sqrt", {Id("x")}));
     EXPECT_EQ(f.mEditor->root->ascent, kA + kR + 200 * kV);
@@ -510,6 +529,77 @@ TEST(ME_Elements, EnclosuresRadicalsAndArrays) {
     ME_DrawTree(f.mEditor->root);
     EXPECT_NE(f.mDevice.DrawnTexts().find("if"), std::string::npos);
     EXPECT_NE(f.mDevice.DrawnTexts().find("\u23A8"), std::string::npos) << "the tall brace's middle";
+}
+
+TEST(ME_Elements, LimitsCasesAndLargeOperators) {
+    ME_LayoutFixture f;
+    // lim: the approach centred under the word with its top at the baseline.
+    f.Set(Node("lim", {Id("f"), Node("rightarrow", {Id("x"), Num("0")})}));
+    const ME_Node* lim = f.mEditor->root;
+    const ME_Node* approach = Child(lim, 1);
+    const std::int32_t word = 3 * kChar14 + 100 * kU;
+    const std::int32_t c = std::max(word, approach->width);
+    EXPECT_EQ(approach->offsetX, (c - approach->width) / 2);
+    EXPECT_EQ(approach->bottom - (approach->ascent + approach->descent), lim->bottom - lim->descent);
+    EXPECT_EQ(Child(lim, 0)->offsetX, c);
+    EXPECT_EQ(approach->sizeLevel, 3);
+    // A sum with limits over and under: the lower limit below the baseline, the upper above, the body after.
+    f.Set(Node("sum", {Id("a"), Node("equal", {Id("i"), Num("1")}), Id("n")}));
+    const ME_Node* sum = f.mEditor->root;
+    const std::int32_t baseline = sum->bottom - sum->descent;
+    const ME_Node* lower = Child(sum, 1);
+    const ME_Node* upper = Child(sum, 2);
+    EXPECT_GT(lower->bottom - (lower->ascent + lower->descent), baseline);
+    EXPECT_LT(upper->bottom, baseline);
+    EXPECT_GT(Child(sum, 0)->left, std::max(lower->left + lower->width, upper->left + upper->width));
+    EXPECT_EQ(lower->sizeLevel, 3);
+    f.mDevice.Clear();
+    ME_DrawTree(f.mEditor->root);
+    bool largeGlyph = false;
+    for (const ME_FakeDevice::SText& t : f.mDevice.mTexts)
+        largeGlyph = largeGlyph || (t.text == "\u2211" && t.points == 18);
+    EXPECT_TRUE(largeGlyph) << "the sign in the largest Symbol font";
+    // switch: the cases stacked above the default, all values in one column after the widest case.
+    f.Set(Node("switch", {Id("x"), Num("1"), Id("aa"), Num("22"), Id("b"), Id("zz")}));
+    const ME_Node* sw = f.mEditor->root;
+    const ME_Node* firstValue = Child(sw, 2);
+    const ME_Node* secondValue = Child(sw, 4);
+    const ME_Node* fallback = Child(sw, 5);
+    EXPECT_EQ(firstValue->offsetX, secondValue->offsetX);
+    EXPECT_EQ(fallback->offsetX, firstValue->offsetX);
+    EXPECT_LT(firstValue->bottom, secondValue->bottom);
+    EXPECT_LT(secondValue->bottom, fallback->bottom);
+    EXPECT_EQ(sw->width, firstValue->offsetX + 2 * kChar14);
+    f.mDevice.Clear();
+    ME_DrawTree(f.mEditor->root);
+    EXPECT_NE(f.mDevice.DrawnTexts().find("else"), std::string::npos);
+}
+
+TEST(ME_Elements, EvaluationBarsAndChemicalScripts) {
+    ME_LayoutFixture f;
+    // An evaluation bar with a lower value: the value after the expression, the bar and its spaces.
+    f.Set(Node("substitution", {Id("ab"), Num("0")}));
+    const ME_Node* bar = f.mEditor->root;
+    EXPECT_EQ(Child(bar, 1)->offsetX, 2 * kChar14 + 300 * kU + kR);
+    EXPECT_EQ(Child(bar, 1)->sizeLevel, 3);
+    EXPECT_EQ(bar->width, 2 * kChar14 + kChar12 + 300 * kU + kR);
+    f.mDevice.Clear();
+    ME_DrawTree(f.mEditor->root);
+    ASSERT_EQ(f.mDevice.mLines.size(), 1u);
+    EXPECT_EQ(f.mDevice.mLines[0].x0, f.mDevice.mLines[0].x1) << "a vertical bar";
+    // A pre-superscript and a post-subscript: the base between them, the pre-script ending at its left.
+    ME_Node* made = ME_NewTernary(ME_KIND_chem, ME_NewIdentifier("H"), ME_NewNumber(2), ME_NewNumber(3));
+    made->bits = 0x9; // pre-superscript and post-subscript
+    ME_ReplaceNode(made, f.mEditor->root);
+    Relayout(f.mEditor);
+    const ME_Node* chem = f.mEditor->root;
+    const ME_Node* base = Child(chem, 0);
+    const ME_Node* pre = Child(chem, 1);
+    const ME_Node* post = Child(chem, 2);
+    EXPECT_EQ(pre->offsetX + pre->width, base->offsetX);
+    EXPECT_EQ(post->offsetX, base->offsetX + base->width);
+    EXPECT_EQ(chem->width, kChar12 + base->width + kChar12);
+    EXPECT_LT(pre->bottom, post->bottom) << "the superscript above the subscript";
 }
 
 TEST(ME_Elements, CharacterDecorationsEnlargeTheBox) {

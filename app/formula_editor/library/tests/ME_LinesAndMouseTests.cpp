@@ -103,10 +103,13 @@ TEST(ME_Lines, ALineWithoutACandidateBeforeTheLimitBreaksLater) {
     const ME_Node* longName = Child(e->root, 1);
     EXPECT_EQ(Starts(e), (std::vector<std::int32_t>{0, a->left + a->width, longName->left + longName->width}));
     EXPECT_GT(e->widestLine, 50 * kPx) << "the long line stays wider than the wrap width";
-    // A wrap width of 0 ends too.
+    // A wrap width of 0 with a break mark: the lines after the mark break at their candidates beyond
+    // their starts, never at a start itself (which would add empty lines without end).
     ME_SetWrapWidth(e, 0);
+    Child(e->root, 0)->breakMark = 1;
     Relayout(e);
-    EXPECT_GE(e->lineCount, 1);
+    EXPECT_GE(e->lineCount, 2);
+    EXPECT_LE(e->lineCount, 4) << "one line per candidate at most";
 }
 
 /// A window of a fixed height that records its caret.
@@ -290,6 +293,53 @@ TEST(ME_Mouse, HighlightCaretScrollingAndClamping) {
     ME_ClampPoint(ME_Point{-50, 5000}, clamped);
     EXPECT_EQ(clamped.v, 0);
     EXPECT_EQ(clamped.h, (ME_TotalWidth(e) >> 16) - 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ME_Mouse, HighlightsOfBlocksScriptedFunctionsAndBrokenLines) {
+    ME_LayoutFixture f;
+    ME_Editor* e = f.mEditor;
+    // Mode 6: the bounding box of the selected cells.
+    f.Set("matrix[2,2," + Id("p") + "," + Id("qqq") + "," + Id("r") + "," + Id("s") + "]");
+    e->current = e->root;
+    e->mode = 6;
+    e->selStart = 1;
+    e->selEnd = 3;
+    ME_Rect32 main;
+    ME_Rect32 second;
+    ME_GetSelectionRects(main, second);
+    const ME_Rect32 q = ME_NodeRect(Child(e->root, 1));
+    const ME_Rect32 s = ME_NodeRect(Child(e->root, 3));
+    EXPECT_EQ(main.top, q.top);
+    EXPECT_EQ(main.bottom, s.bottom);
+    EXPECT_EQ(main.left, std::min(q.left, s.left));
+    EXPECT_EQ(main.right, std::max(q.right, s.right));
+    // sin²x selected: the exponent is highlighted too, as a second rectangle up to the function's top.
+    f.Set(Node("power", {Node("sin", {Id("x")}), "num[2,\"2\"]"}));
+    ME_SetCaret(Child(e->root, 0), 0);
+    ME_GetSelectionRects(main, second);
+    const ME_Rect32 exponent = ME_NodeRect(Child(e->root, 1));
+    EXPECT_EQ(second.left, exponent.left);
+    EXPECT_EQ(second.bottom, exponent.bottom);
+    EXPECT_EQ(second.top, main.top);
+    // A range across a line break is inverted in pieces, one per display line.
+    f.Set(Node("plus", {Id("a"), Id("b"), Id("c"), Id("d")}));
+    Child(e->root, 1)->breakMark = 1;
+    Relayout(e);
+    ASSERT_EQ(e->lineCount, 2);
+    e->current = e->root;
+    e->mode = 1;
+    e->selStart = 0;
+    e->selEnd = 3;
+    FakeWindow window;
+    f.mDevice.Clear();
+    ME_ShowSelection(window);
+    ASSERT_EQ(f.mDevice.mInverted.size(), 2u);
+    EXPECT_GT(f.mDevice.mInverted[1].y0, f.mDevice.mInverted[0].y0) << "the second piece on the second line";
+    EXPECT_EQ(f.mDevice.mInverted[1].x0, 0);
 }
 
 } // namespace
