@@ -54,6 +54,7 @@ constexpr SReference kReferences[] = {
                    "string[(**)\"n\"]]"},
     {"matrix", "matrix[2,2,num[1,\"1\"],num[0,\"0\"],string[(**)\"k\"],num[10,\"10\"]]"},
     {"conditional", "if[greaterthan[string[(**)\"x\"],num[0,\"0\"]],string[(**)q\"pos\"],string[(**)q\"neg\"]]"},
+    // No function library is registered in this program, so "mean" draws as an unknown name.
     {"function", "customfxn\"mean\"[id[comma[string[(**)\"x\"],greaterthan[string[(**)\"y\"],num[0,\"0\"]]]]]"},
 };
 
