@@ -314,7 +314,7 @@ void zo_CFormulaEditView::Draw(zan_CCanvas& ioCanvas) {
             ME_ShowSelection(*this);
     }
     if (mIsTarget && mCaretShown) {
-        zan_SRect caret(mCaretY, mCaretX, mCaretY + mCaretHeight, mCaretX + std::max(mCaretWidth, 1));
+        zan_SRect caret(mCaretX, mCaretY, mCaretX + std::max(mCaretWidth, 1), mCaretY + mCaretHeight);
         context.InverseMapRect(caret);
         zan_DrawRect(context, caret, 2, zan_SFillStyle(zan_SColor(0, 0, 0), zan_SColor(0, 0, 0), 3),
                      zan_kDefaultPen);
