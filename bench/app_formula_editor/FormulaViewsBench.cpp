@@ -1,6 +1,6 @@
 // FormulaViewsBench.cpp: the formula views against their baselines: 1,000 expression views drawn and
 // measured against zo_DrawFormula alone, and a keystroke at the end of a 1,000-term formula through the
-// edit view (edit and repaint) against QPainter drawing the same glyphs.
+// edit view (edit and repaint) against QPainter drawing the same glyphs, a run per identifier and operator.
 #include "app/formula_editor/zo_CExpressionView.h"
 #include "app/formula_editor/zo_CFormulaEditView.h"
 
@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -90,7 +91,7 @@ void BM_ExpressionViewsAgainstDrawFormula(benchmark::State& ioState) {
 BENCHMARK(BM_ExpressionViewsAgainstDrawFormula)->Unit(benchmark::kMillisecond);
 
 // A digit typed and deleted at the end of a 1,000-term sum through the edit view, each followed by a
-// repaint of the view, against QPainter drawing the sum's characters twice.
+// repaint of the view, against QPainter measuring and drawing the sum's runs twice.
 void BM_KeystrokeAgainstQPainter(benchmark::State& ioState) {
     EnsureApplication();
     std::string keys;
@@ -103,7 +104,13 @@ void BM_KeystrokeAgainstQPainter(benchmark::State& ioState) {
     zo_CFormulaEditView view(nullptr, zan_SRect(0, 0, 800, 600), zo_CFormulaEditView::kViewId, formula, false);
     view.DoEditorCommand(ME_CMD_END);
     QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
-    const QString text = QString::fromStdString(keys);
+    // The glyphs the editor draws, one run per identifier and per operator, placed along lines.
+    std::vector<QString> runs;
+    for (int i = 0; i < 1000; ++i) {
+        if (i)
+            runs.push_back(QStringLiteral("+"));
+        runs.push_back(QStringLiteral("x") + QString::number(i % 10));
+    }
     double viewSeconds = 0;
     double baseSeconds = 0;
     for (auto _ : ioState) {
@@ -118,7 +125,18 @@ void BM_KeystrokeAgainstQPainter(benchmark::State& ioState) {
             QPainter painter(&image);
             painter.fillRect(image.rect(), Qt::white);
             painter.setFont(QFont("Arial", 8));
-            painter.drawText(QRect(0, 0, 800, 600), Qt::TextWordWrap, text);
+            const QFontMetrics metrics(painter.font());
+            int x = 0;
+            int y = metrics.ascent();
+            for (const QString& run : runs) {
+                const int width = metrics.horizontalAdvance(run);
+                if (x + width > 800) {
+                    x = 0;
+                    y += metrics.height();
+                }
+                painter.drawText(x, y, run);
+                x += width;
+            }
         }
         baseSeconds += Seconds(start);
     }
