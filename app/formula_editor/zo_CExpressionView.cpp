@@ -103,6 +103,7 @@ void zo_CExpressionView::RecomputeSize() {
     const zan_SPoint suffix = GetSuffixSize();
     mImageSize = zan_SPoint(prefix.h + expression.h + suffix.h + kMargins,
                             std::max({prefix.v, expression.v, suffix.v}));
+    (void)SetExtent(mImageSize);
 }
 
 void zo_CExpressionView::Draw(zan_CCanvas& ioCanvas) {

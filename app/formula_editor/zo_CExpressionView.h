@@ -49,7 +49,7 @@ public:
     /// The placeholder of a missing or empty formula.
     [[nodiscard]] static const zan_CString& GetPlaceholder();
 
-    /// The size the content wants, kept for the super view.
+    /// The size the content wants, reported to the super view as the view's extent.
     [[nodiscard]] const zan_SPoint& GetImageSize() const noexcept { return mImageSize; }
     void RecomputeSize();
 
