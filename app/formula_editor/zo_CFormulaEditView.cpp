@@ -111,6 +111,7 @@ template <class TWork> void zo_CFormulaEditView::PrivInLibrary(TWork iWork) {
 
 template <class TWork> void zo_CFormulaEditView::PrivEdit(TWork iWork) {
     PrivInLibrary(iWork);
+    ++mEditCount;
     mFormula.MarkChanged();
     mChangedSinceAccept = true;
     PrivRepaintNow();

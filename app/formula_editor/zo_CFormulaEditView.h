@@ -51,8 +51,12 @@ public:
     /// Completes a pending function name, then copies the edited expression into the formula.
     void GetFormula(zo_CFormula& oFormula);
     [[nodiscard]] const zo_CFormula& GetEditedFormula() const noexcept { return mFormula; }
+    /// The view's own formula, for the edit commands that work on it in the library.
+    [[nodiscard]] zo_CFormula& GetEditedFormula() noexcept { return mFormula; }
     [[nodiscard]] bool HasChangedSinceAccept() const noexcept { return mChangedSinceAccept; }
     [[nodiscard]] bool IsTarget() const noexcept { return mIsTarget; }
+    /// Counts the editing operations (typing, commands, inserts), not caret moves or clicks.
+    [[nodiscard]] std::uint32_t GetEditCount() const noexcept { return mEditCount; }
 
     // Editing operations: each marks the formula changed, repaints at once and sends `EDch`.
     void TypeKey(std::int32_t iKey, std::uint32_t iModifiers);
@@ -110,6 +114,7 @@ private:
     bool mChangedSinceAccept = false;
     bool mShowFocusFrame;
     bool mCaretShown = false;
+    std::uint32_t mEditCount = 0;
     std::int32_t mCaretX = 0, mCaretY = 0, mCaretWidth = 0, mCaretHeight = 0;
     std::string mPendingText;
     std::unique_ptr<CTracker> mTracker;
