@@ -4,10 +4,17 @@
 #include "zo_CFilterChangeCommand.h"
 #include "zo_CFormulaBarView.h"
 #include "zo_CFormulaEditView.h"
+#include "zo_UFormulaClipboard.h"
+
+#include "app/formula/zo_CCurrentFormulaScope.h"
+
+#include "app/formula_editor/library/ME_Undo.h"
 
 #include "app/data/zo_CCaseDataFilter.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/ui/zan_CMenuEvent.h"
+#include "platform/zan_CMenuBar.h"
 
 zo_CEditFilterHandler::zo_CEditFilterHandler(zo_CFormulaBarView& ioBar, zo_CCaseDataFilter* iFilter)
     : zan_CMenuItemHandler(kCommandId), mBar(ioBar), mFilter(iFilter) {
@@ -43,4 +50,75 @@ void zo_CEditFilterHandler::PrivEndEdit() {
         return;
     }
     (void)command.release()->Post(true);
+}
+
+bool zo_CEditFilterHandler::PrivHasFormula() const {
+    return mFilter != nullptr && !mBar.GetFormula().IsEmpty();
+}
+
+bool zo_CEditFilterHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
+    if (!iApply || ioMenuBar == nullptr || mFilter == nullptr)
+        return false;
+    const bool has = PrivHasFormula();
+    ioMenuBar->EnableItem(kEditFormula, true);
+    ioMenuBar->EnableItem(kCutFormula, has);
+    ioMenuBar->EnableItem(kCopyFormula, has);
+    ioMenuBar->EnableItem(kClearFormula, has);
+    ioMenuBar->EnableItem(kPasteFormula, zo_IsFormulaOnClipboard());
+    return false;
+}
+
+bool zo_CEditFilterHandler::DoMenuCommand(zan_CMenuEvent& iEvent) {
+    const std::uint32_t id = iEvent.GetCommandId();
+    if (mFilter == nullptr || id < kEditFormula || id > kCommandId)
+        return false;
+    // Each command checks its rule again: accelerators reach it without the menu's enabling.
+    switch (id) {
+    case kCommandId:
+    case kEditFormula:
+        return DoIt(iEvent);
+    case kCutFormula:
+        if (PrivHasFormula()) {
+            PrivCopy();
+            PrivPost(zo_CFormula());
+        }
+        return true;
+    case kCopyFormula:
+        if (PrivHasFormula())
+            PrivCopy();
+        return true;
+    case kClearFormula:
+        if (PrivHasFormula())
+            PrivPost(zo_CFormula());
+        return true;
+    case kPasteFormula:
+        (void)PrivPaste();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void zo_CEditFilterHandler::PrivCopy() {
+    zo_CFormula copy(mBar.GetFormula());
+    zo_CCurrentFormulaScope scope(copy);
+    ME_SelectAll();
+    zo_CopyFormulaSelectionToClipboard();
+}
+
+void zo_CEditFilterHandler::PrivPost(const zo_CFormula& iFormula) {
+    (void)(new zo_CFilterChangeCommand(mBar.GetCommandOwner(), mBar, *mFilter, iFormula))->Post(true);
+}
+
+bool zo_CEditFilterHandler::PrivPaste() {
+    zo_CFormula pasted;
+    {
+        zo_CCurrentFormulaScope scope(pasted);
+        ME_SelectAll();
+        if (!zo_PasteFormulaFromClipboard())
+            return false;
+    }
+    pasted.MarkChanged();
+    PrivPost(pasted);
+    return true;
 }

@@ -6,6 +6,7 @@
 
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/zo_CFormula.h"
@@ -13,11 +14,14 @@
 
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
+#include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "framework/ui/tests/zan_UiTestWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,17 @@ public:
     ~CDocument() override { mHistory.DisposeAll(); }
     zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
     zan_CUndoHistory mHistory;
+};
+
+/// What a filtered frame does for its bar: it shows the filter in force after every change.
+class CBarHost : public zan_MReceiver {
+public:
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        if (ioNotification.GetCode() == zo_kFilterChanged && mBar)
+            mBar->SetFormula(mFilter->GetFilterFormula());
+    }
+    zo_CFormulaBarView* mBar = nullptr;
+    zo_CCaseDataFilter* mFilter = nullptr;
 };
 
 class FilterBarEditing : public ::testing::Test {
@@ -62,14 +77,30 @@ protected:
                                       mFilter.GetFilterFormula(), false, true);
         mBar->SetCaption(zan_CString("<new filter>"));
         mBar->AttachHandler(new zo_CEditFilterHandler(*mBar, &mFilter));
+        mHost.mBar = mBar;
+        mHost.mFilter = &mFilter;
+        mHost.ListenTo(&mFilter, zo_kFilterChanged);
         mElsewhere = new RecordingView(host, zan_SRect(10, 10, 100, 100));
         mElsewhere->mWantsTarget = true;
     }
     void TearDown() override {
+        mHost.mBar = nullptr;
         mWindow.reset();
         mFilter.SetSource(nullptr);
     }
 
+    bool Command(std::uint32_t iId) {
+        zan_CMenuEvent event(zan_kEventMenuCommand,
+                             MakeMessage(mWindow->GetHandle(), zan_win_UMessages::kCommand, iId, 0),
+                             mWindow->GetHandle());
+        return zan_MEventHandler::OfferMenuCommand(mBar, event);
+    }
+    void SetFilter(const char* iKeys) {
+        zo_CFormula formula;
+        formula.SetFromKeystrokes(zan_CString(iKeys));
+        mFilter.SetFilterFormula(std::make_unique<zo_CFormula>(formula));
+        mBar->SetFormula(mFilter.GetFilterFormula());
+    }
     void EditFilter() {
         ASSERT_TRUE(mBar->BecomeTarget(false));
         zan_CMenuEvent event(zan_kEventMenuCommand,
@@ -103,6 +134,7 @@ protected:
     std::unique_ptr<TestWindow> mWindow;
     zo_CFormulaBarView* mBar = nullptr;
     RecordingView* mElsewhere = nullptr;
+    CBarHost mHost;
 };
 
 TEST_F(FilterBarEditing, TypedFilterPassesTheRightCasesAndUndoRestoresIt) {
@@ -150,6 +182,42 @@ TEST_F(FilterBarEditing, AnEditThatChangesNothingPostsNothing) {
     EXPECT_EQ(Passing(), "000011");
     mDocument.mHistory.Undo();
     EXPECT_EQ(Passing(), "111111");
+}
+
+TEST_F(FilterBarEditing, CutCopyPasteAndClearFormulaAreFilterChanges) {
+    zan_mfc_InstallInterchangePlatform();
+    QApplication::clipboard()->clear();
+    SetFilter("x>4");
+    ASSERT_EQ(Passing(), "000011");
+
+    ASSERT_TRUE(Command(zo_CEditFilterHandler::kCopyFormula));
+    EXPECT_FALSE(mDocument.mHistory.CanUndo()) << "Copy changes nothing";
+    ASSERT_TRUE(Command(zo_CEditFilterHandler::kClearFormula));
+    EXPECT_EQ(Passing(), "111111");
+    EXPECT_EQ(UndoText(), "&Undo Filter Change");
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(Passing(), "000011");
+
+    SetFilter("x>1");
+    ASSERT_TRUE(Command(zo_CEditFilterHandler::kPasteFormula));
+    EXPECT_EQ(Passing(), "000011") << "the copied filter pasted";
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(Passing(), "011111") << "undo restores the filter in force before the paste";
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(Passing(), "000011");
+
+    const int done = mDocument.mHistory.CountDone();
+    auto* data = new QMimeData;
+    data->setData("TrevikFormat1", QByteArray("plus[unclosed"));
+    QApplication::clipboard()->setMimeData(data);
+    ASSERT_TRUE(Command(zo_CEditFilterHandler::kPasteFormula));
+    EXPECT_EQ(mDocument.mHistory.CountDone(), done) << "a paste that does not parse posts nothing";
+
+    ASSERT_TRUE(Command(zo_CEditFilterHandler::kCutFormula));
+    EXPECT_EQ(Passing(), "111111");
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat("TrevikFormat1"));
+    ASSERT_TRUE(Command(zo_CEditFilterHandler::kClearFormula)) << "handled, but nothing to clear";
+    EXPECT_EQ(mDocument.mHistory.CountDone(), done + 1);
 }
 
 } // namespace
