@@ -7,6 +7,7 @@
 #include "app/formula/zo_UFormulaDrawing.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CResourceModule.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
@@ -16,6 +17,7 @@
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CViewContext.h"
+#include "platform/zan_CPopupMenu.h"
 #include "platform/zan_UWindowHelpers.h"
 
 #include <algorithm>
@@ -130,6 +132,12 @@ bool zo_CExpressionView::DoMouseDown(zan_CMouseEvent& iEvent) {
     if (doubleClick)
         zan_SendCommand(GetWindowHandle(), kEditFormulaCommand);
     return true;
+}
+
+zan_CPopupMenu* zo_CExpressionView::GetContextMenu(zan_CMouseEvent& /*iEvent*/) {
+    PrivMakeCurrent(true);
+    BroadcastCode(zan_kSelectableMouseDown);
+    return new zan_CPopupMenu(zan_GetProgramModuleHandle(), kFormulaMenu);
 }
 
 void zo_CExpressionView::ReceiveNotification(zan_CNotification& ioNotification) {

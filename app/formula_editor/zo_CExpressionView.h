@@ -31,6 +31,7 @@ public:
     static constexpr double kMargins = 6.0;
     static constexpr std::uint16_t kEditFormulaCommand = 39032;
     static constexpr std::uint32_t kFormulaListChanged = zan_FourCC("FLfc");
+    static constexpr std::uint16_t kFormulaMenu = 2304;
 
     zo_CExpressionView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, zo_MFormulaListOwner* iOwner,
                        std::int32_t iListKey, std::int16_t iIndex, std::uint32_t iId);
@@ -62,6 +63,8 @@ public:
 
     void Draw(zan_CCanvas& ioCanvas) override;
     bool DoMouseDown(zan_CMouseEvent& iEvent) override;
+    /// Makes the formula the list's current one (-2 as -1) and broadcasts 'SVmd' before the menu shows.
+    [[nodiscard]] zan_CPopupMenu* GetContextMenu(zan_CMouseEvent& iEvent) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
 protected:

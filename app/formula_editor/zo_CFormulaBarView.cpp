@@ -7,11 +7,13 @@
 #include "app/formula/zo_UFormulaDrawing.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CResourceModule.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CViewContext.h"
+#include "platform/zan_CPopupMenu.h"
 #include "platform/zan_UWindowHelpers.h"
 
 zo_CFormulaBarView::zo_CFormulaBarView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
@@ -80,6 +82,11 @@ bool zo_CFormulaBarView::DoMouseDown(zan_CMouseEvent& iEvent) {
     if (iEvent.GetClickCount() >= 2 && !mEditing)
         zan_SendCommand(GetWindowHandle(), kEditFormulaCommand);
     return true;
+}
+
+zan_CPopupMenu* zo_CFormulaBarView::GetContextMenu(zan_CMouseEvent& /*iEvent*/) {
+    (void)BecomeTarget(false);
+    return new zan_CPopupMenu(zan_GetProgramModuleHandle(), kFormulaMenu);
 }
 
 void zo_CFormulaBarView::ReceiveNotification(zan_CNotification& ioNotification) {

@@ -23,6 +23,8 @@ public:
     /// The bar view's id.
     static constexpr std::uint32_t kViewId = zan_FourCC("FBVw");
     static constexpr std::uint16_t kEditFormulaCommand = 39032;
+    /// The formula pop-up: Edit, Cut, Copy, Paste and Clear Formula.
+    static constexpr std::uint16_t kFormulaMenu = 2304;
 
     /// The two display flags are kept for the editor view the bar shows while editing: the first draws
     /// its focus frame.
@@ -51,6 +53,8 @@ public:
 
     [[nodiscard]] bool WantsTarget() const override { return IsVisible(); }
     bool DoMouseDown(zan_CMouseEvent& iEvent) override;
+    /// Becomes the target first, so that the commands reach the bar's handlers.
+    [[nodiscard]] zan_CPopupMenu* GetContextMenu(zan_CMouseEvent& iEvent) override;
     void Draw(zan_CCanvas& ioCanvas) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 

@@ -7,13 +7,17 @@
 #include "app/formula/zo_MFormulaListOwner.h"
 #include "app/formula/zo_UFormulaDrawing.h"
 
+#include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_MNotifier.h"
+#include "framework/core/zan_MReceiver.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/tests/zan_UiTestWindow.h"
+#include "platform/zan_CPopupMenu.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace zan_test;
@@ -79,6 +83,27 @@ TEST(ExpressionView, ClicksMakeItsFormulaTheListsCurrentOne) {
     SendMouse(window, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
     SendMouse(window, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(owner.GetLastSetIndex(), 1);
+}
+
+TEST(ExpressionView, ContextMenuMakesTheFormulaCurrentAndOffersTheFiveCommands) {
+    COwner owner;
+    zo_CExpressionView view(nullptr, zan_SRect(0, 0, 200, 30), &owner, 1, 1, 0);
+    struct CHeard : zan_MReceiver {
+        void ReceiveNotification(zan_CNotification&) override { ++mCount; }
+        int mCount = 0;
+    } heard;
+    heard.ListenTo(&view, zan_kSelectableMouseDown);
+    zan_win_SMessage message;
+    zan_CMouseEvent event(zan_kEventContextMenu, message, nullptr, 1);
+    std::unique_ptr<zan_CPopupMenu> menu(view.GetContextMenu(event));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(owner.GetLastSetIndex(), 1);
+    EXPECT_EQ(heard.mCount, 1);
+    std::vector<std::uint32_t> ids;
+    for (int i = 0; i < menu->GetItemCount(); ++i)
+        if (menu->GetItemId(i) != 0)
+            ids.push_back(menu->GetItemId(i));
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{39032, 39033, 39036, 39034, 39035}));
 }
 
 } // namespace
