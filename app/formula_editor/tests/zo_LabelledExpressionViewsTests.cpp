@@ -1,5 +1,7 @@
-// The function view's numbered label and the calculated value view's value after the formula.
+// The function view's numbered label, the equation view's name and message, and the calculated value
+// view's value after the formula.
 #include "app/formula_editor/zo_CCalculatedValueView.h"
+#include "app/formula_editor/zo_CEquationView.h"
 #include "app/formula_editor/zo_CFunctionView.h"
 
 #include "app/data/zo_ErrorValues.h"
@@ -59,6 +61,32 @@ TEST(CalculatedValueView, ValueTextOnlyOnceGivenAndOnlyWithAFormula) {
 
     zo_CCalculatedValueView empty(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 1, 0);
     empty.SetValue(1.0);
+    EXPECT_TRUE(empty.GetSuffixText().IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(EquationView, NameBeforeAndTheEvaluatorsMessageAfterTheFormula) {
+    COwner owner;
+    owner.mFormulas[0].SetFromKeystrokes(zan_CString("2+1"));
+    owner.mFormulas[1].SetFromKeystrokes(zan_CString("nosuch+1"));
+    const zan_STextStyle& style = zo_CExpressionView::GetTextStyle();
+
+    zo_CEquationView view(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 0, zan_CString("y"), 0, true, true);
+    EXPECT_EQ(view.GetPrefixText().ToStdString(), "y = ");
+    EXPECT_EQ(view.GetPrefixSize().h, 17.0 + zan_MeasureTextOnScreen(zan_CString("y = "), style).h);
+    EXPECT_TRUE(view.GetSuffixText().IsEmpty()) << "a number adds no message";
+
+    zo_CEquationView unnamed(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 0, zan_CString(), 0, true, true);
+    EXPECT_TRUE(unnamed.GetPrefixText().IsEmpty()) << "no \" = \" without a name";
+
+    zo_CEquationView unknown(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 1, zan_CString("y"), 0, true, false);
+    EXPECT_EQ(unknown.GetSuffixText().ToStdString(), " (#Name not recognized#)");
+
+    zo_CEquationView empty(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 2, zan_CString("y"), 0, true, true);
+    EXPECT_TRUE(empty.GetPrefixText().IsEmpty());
     EXPECT_TRUE(empty.GetSuffixText().IsEmpty());
 }
 
