@@ -41,7 +41,6 @@ constexpr std::uint16_t kVkBack = 8;
 constexpr std::uint16_t kVkReturn = 13;
 constexpr std::uint16_t kVkEnd = 35;
 constexpr std::uint16_t kVkHome = 36;
-constexpr std::uint16_t kVkLeft = 37;
 constexpr std::uint16_t kVkDown = 40;
 constexpr std::uint16_t kVkExecute = 43;
 constexpr std::uint16_t kVkInsert = 45;
