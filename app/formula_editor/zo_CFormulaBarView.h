@@ -2,47 +2,69 @@
 #pragma once
 
 #include "framework/core/zan_CString.h"
+#include "framework/core/zan_MNotifier.h"
+#include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CView.h"
+#include "framework/ui/zan_CSuperView.h"
 
 #include <memory>
 
+class zo_CFormula;
+class zo_CFormulaEditView;
 class zo_MFormula;
 
-/// A strip 20 high that shows a copy of a formula (a filter's) as text, or its caption while the formula
-/// is empty. Editing the formula in the bar begins with BeginEditing (the edit-filter handler's command).
-class zo_CFormulaBarView : public zan_CView {
+/// A strip 20 high that shows a copy of a formula (a filter's) in math notation, or its caption word-wrapped
+/// while the formula is empty. A double click sends Edit Formula (39032) to the bar's window. Editing in
+/// place (BeginEditing, the edit-filter handler's command) shows an embedded formula edit view; the bar
+/// passes on its `EDch`, takes its formula and passes on `EDac` once per acceptance, and ends the edit
+/// with `EDde` when the edit view stops being the target.
+class zo_CFormulaBarView : public zan_CSuperView, public zan_MNotifier, public zan_MReceiver {
 public:
     /// The bar view's id.
     static constexpr std::uint32_t kViewId = zan_FourCC("FBVw");
+    static constexpr std::uint16_t kEditFormulaCommand = 39032;
+    /// The formula pop-up: Edit, Cut, Copy, Paste and Clear Formula.
+    static constexpr std::uint16_t kFormulaMenu = 2304;
 
-    /// The two display flags are kept for the editor view the bar shows while editing.
+    /// The two display flags are kept for the editor view the bar shows while editing: the first draws
+    /// its focus frame.
     zo_CFormulaBarView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
                        const zo_MFormula* iFormula, bool iFirstFlag, bool iSecondFlag);
     ~zo_CFormulaBarView() override;
 
     /// 20.
     [[nodiscard]] static double GetBarHeight() { return 20.0; }
-    /// Takes a copy of the formula (none empties the bar) and redraws.
+    /// Takes a copy of the formula (none empties the bar), gives it to the edit view when there is one, and
+    /// redraws; no notification.
     void SetFormula(const zo_MFormula* iFormula);
-    [[nodiscard]] const zo_MFormula* GetFormula() const noexcept { return mFormula.get(); }
+    [[nodiscard]] const zo_CFormula& GetFormula() const noexcept { return *mFormula; }
     /// The text shown while the formula is empty.
     void SetCaption(const zan_CString& iCaption);
     [[nodiscard]] const zan_CString& GetCaption() const noexcept { return mCaption; }
-    /// The formula's text, or the caption while the formula is empty.
+    /// The formula's text form, or the caption while the formula is empty.
     [[nodiscard]] zan_CString GetShownText() const;
 
+    /// Shows the edit view on the bar's formula and makes it the target.
     void BeginEditing();
+    /// Hides the edit view; an edit in progress ends as losing the target ends it.
     void EndEditing();
     [[nodiscard]] bool IsEditing() const noexcept { return mEditing; }
+    [[nodiscard]] zo_CFormulaEditView* GetEditView() const noexcept { return mEditView; }
 
-    [[nodiscard]] bool WantsTarget() const override { return true; }
+    [[nodiscard]] bool WantsTarget() const override { return IsVisible(); }
+    bool DoMouseDown(zan_CMouseEvent& iEvent) override;
+    /// Becomes the target first, so that the commands reach the bar's handlers.
+    [[nodiscard]] zan_CPopupMenu* GetContextMenu(zan_CMouseEvent& iEvent) override;
     void Draw(zan_CCanvas& ioCanvas) override;
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
 
 private:
-    std::unique_ptr<zo_MFormula> mFormula;
+    void PrivMakeEditView();
+
+    std::unique_ptr<zo_CFormula> mFormula;
+    zo_CFormulaEditView* mEditView = nullptr; // a subview, made on the first edit
     zan_CString mCaption;
-    bool mFirstFlag;
+    bool mShowFocusFrame;
     bool mSecondFlag;
     bool mEditing = false;
 };

@@ -1,7 +1,10 @@
 // zan_UInterchangeFormats: the framework's interchange format codes and their platform format names.
 #include "zan_UInterchangeFormats.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -10,9 +13,28 @@ bool PrivIsNameChar(unsigned char iChar) {
            (iChar >= '0' && iChar <= '9') || iChar == '-' || iChar == '.' || iChar == '_' || iChar == '+';
 }
 
+/// The names registered with zan_RegisterNamedClipFormat; a code's low bits index the list.
+std::vector<std::string>& PrivNamedFormats() {
+    static std::vector<std::string> sNames;
+    return sNames;
+}
+
+constexpr std::uint32_t kNamedFormatMark = 0xFF000000u;
+
 } // namespace
 
+std::uint32_t zan_RegisterNamedClipFormat(std::string_view iName) {
+    std::vector<std::string>& names = PrivNamedFormats();
+    const auto found = std::find(names.begin(), names.end(), iName);
+    if (found != names.end())
+        return kNamedFormatMark | static_cast<std::uint32_t>(found - names.begin());
+    names.emplace_back(iName);
+    return kNamedFormatMark | static_cast<std::uint32_t>(names.size() - 1);
+}
+
 std::string zan_FourCCToClipFormat(std::uint32_t iCode) {
+    if ((iCode & kNamedFormatMark) == kNamedFormatMark && (iCode & ~kNamedFormatMark) < PrivNamedFormats().size())
+        return PrivNamedFormats()[iCode & ~kNamedFormatMark];
     switch (iCode) {
     case zan_kTextFormat:
         return std::string(zan_kTextMimeType);
@@ -44,6 +66,9 @@ std::string zan_FourCCToClipFormat(std::uint32_t iCode) {
 }
 
 std::uint32_t zan_ClipFormatToFourCC(std::string_view iFormat) {
+    const std::vector<std::string>& names = PrivNamedFormats();
+    if (const auto found = std::find(names.begin(), names.end(), iFormat); found != names.end())
+        return kNamedFormatMark | static_cast<std::uint32_t>(found - names.begin());
     if (iFormat == zan_kTextMimeType || iFormat == zan_kPlainTextMimeType)
         return zan_kTextFormat;
     if (iFormat == zan_kPngMimeType)

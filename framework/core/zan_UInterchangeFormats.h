@@ -32,6 +32,10 @@ inline constexpr std::string_view zan_kOwnMimePrefix = "application/x-veltra-";
 /// "application/x-veltra-" followed by its four characters (most significant first). A code whose
 /// characters are not all letters, digits or "-._+" is written as "#" and eight hexadecimal digits.
 [[nodiscard]] std::string zan_FourCCToClipFormat(std::uint32_t iCode);
+/// The format code for a platform format of the given name, the same for every call with that name: a
+/// code of its own (its first byte 0xFF, which no four-character code has), which both conversions map
+/// to the name and back.
+[[nodiscard]] std::uint32_t zan_RegisterNamedClipFormat(std::string_view iName);
 /// The format code of a platform format: the inverse of zan_FourCCToClipFormat, also taking plain
 /// "text/plain" as `Ztxt`; 0 for a format that names no code.
 [[nodiscard]] std::uint32_t zan_ClipFormatToFourCC(std::string_view iFormat);
