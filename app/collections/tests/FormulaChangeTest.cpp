@@ -2,8 +2,8 @@
 #include "CollectionsTestSupport.h"
 
 #include "app/collections/zo_CAttrFormulaChangeCmd.h"
-#include "app/collections/zo_CFilterChangeCommand.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula_editor/zo_CFilterChangeCommand.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 
 namespace {
@@ -92,18 +92,14 @@ TEST_F(FormulaChanges, AFilterChangeAlternatesTheFormulasAndShowsThemInTheBarOfA
     zo_CCaseDataFilter& filter = mComponent->GetCollectionContent()->GetFilter();
     filter.SetFilterEnabled(true);
     zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
-    auto* command =
-        new zo_CFilterChangeCommand(&mDocument, *frame.GetFilterBar(), filter, filter.GetFilterFormula());
-    command->SetNewFormula(Typed("height > 2"));
+    auto* command = new zo_CFilterChangeCommand(&mDocument, *frame.GetFilterBar(), filter, Typed("height > 2"));
     ASSERT_TRUE(command->Post(true));
     EXPECT_EQ(filter.GetCaseCount(), 2);
     EXPECT_EQ(UndoText(), zan_CString("&Undo Filter Change"));
-    ASSERT_NE(frame.GetFilterBar()->GetFormula(), nullptr);
-    EXPECT_EQ(frame.GetFilterBar()->GetFormula()->GetText(), filter.GetFilterFormula()->GetText());
+    EXPECT_EQ(frame.GetFilterBar()->GetFormula().GetText(), filter.GetFilterFormula()->GetText());
     mDocument.mHistory.Undo();
     EXPECT_EQ(filter.GetCaseCount(), 4);
-    EXPECT_TRUE(frame.GetFilterBar()->GetFormula() == nullptr ||
-                frame.GetFilterBar()->GetFormula()->IsEmpty());
+    EXPECT_TRUE(frame.GetFilterBar()->GetFormula().IsEmpty());
 
     // With the frame gone, only the filter changes.
     mPage.DeselectAllFrames();
