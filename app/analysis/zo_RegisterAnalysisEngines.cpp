@@ -2,6 +2,7 @@
 #include "zo_RegisterAnalysisEngines.h"
 
 #include "zo_CAnalysisEngineArchiver.h"
+#include "zo_CBivariateAE.h"
 #include "zo_CCellCountAnalysisEngine.h"
 #include "zo_CFreqDistAnalysisEngine.h"
 #include "zo_CNominalAnalysisEngine.h"
@@ -19,4 +20,5 @@ void zo_RegisterAnalysisEngines() {
     archiver.Register(zo_CPercentAnalysisEngine::kClassID, &zo_CPercentAnalysisEngine::Create);
     archiver.Register(zo_CFreqDistAnalysisEngine::kClassID, &zo_CFreqDistAnalysisEngine::Create);
     archiver.Register(zo_CNtigramAnalysisEngine::kClassID, &zo_CNtigramAnalysisEngine::Create);
+    archiver.Register(zo_CBivariateAE::kClassID, &zo_CBivariateAE::Create);
 }
