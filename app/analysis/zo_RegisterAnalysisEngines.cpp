@@ -4,6 +4,7 @@
 #include "zo_CAnalysisEngineArchiver.h"
 #include "zo_CBivariateAE.h"
 #include "zo_CCellCountAnalysisEngine.h"
+#include "zo_CDescAnalysisEngine.h"
 #include "zo_CFreqDistAnalysisEngine.h"
 #include "zo_CNominalAnalysisEngine.h"
 #include "zo_CNtigramAnalysisEngine.h"
@@ -21,4 +22,5 @@ void zo_RegisterAnalysisEngines() {
     archiver.Register(zo_CFreqDistAnalysisEngine::kClassID, &zo_CFreqDistAnalysisEngine::Create);
     archiver.Register(zo_CNtigramAnalysisEngine::kClassID, &zo_CNtigramAnalysisEngine::Create);
     archiver.Register(zo_CBivariateAE::kClassID, &zo_CBivariateAE::Create);
+    archiver.Register(zo_CDescAnalysisEngine::kClassID, &zo_CDescAnalysisEngine::Create);
 }
