@@ -3,6 +3,7 @@
 
 #include "zo_CAnalysisEngineArchiver.h"
 #include "zo_CBivariateAE.h"
+#include "zo_CBreakdownAnalysisEngine.h"
 #include "zo_CCellCountAnalysisEngine.h"
 #include "zo_CDescAnalysisEngine.h"
 #include "zo_CFreqDistAnalysisEngine.h"
@@ -23,4 +24,5 @@ void zo_RegisterAnalysisEngines() {
     archiver.Register(zo_CNtigramAnalysisEngine::kClassID, &zo_CNtigramAnalysisEngine::Create);
     archiver.Register(zo_CBivariateAE::kClassID, &zo_CBivariateAE::Create);
     archiver.Register(zo_CDescAnalysisEngine::kClassID, &zo_CDescAnalysisEngine::Create);
+    archiver.Register(zo_CBreakdownAnalysisEngine::kClassID, &zo_CBreakdownAnalysisEngine::Create);
 }
