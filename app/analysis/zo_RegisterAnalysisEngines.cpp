@@ -7,6 +7,7 @@
 #include "zo_CCellCountAnalysisEngine.h"
 #include "zo_CDescAnalysisEngine.h"
 #include "zo_CFreqDistAnalysisEngine.h"
+#include "zo_CMultiDimAnalysisEngine.h"
 #include "zo_CNominalAnalysisEngine.h"
 #include "zo_CNtigramAnalysisEngine.h"
 #include "zo_CPercentAnalysisEngine.h"
@@ -25,4 +26,5 @@ void zo_RegisterAnalysisEngines() {
     archiver.Register(zo_CBivariateAE::kClassID, &zo_CBivariateAE::Create);
     archiver.Register(zo_CDescAnalysisEngine::kClassID, &zo_CDescAnalysisEngine::Create);
     archiver.Register(zo_CBreakdownAnalysisEngine::kClassID, &zo_CBreakdownAnalysisEngine::Create);
+    archiver.Register(zo_CMultiDimAnalysisEngine::kClassID, &zo_CMultiDimAnalysisEngine::Create);
 }

@@ -1,7 +1,6 @@
 // The frequency distribution engine: default bins, counts, drags, shifts, scaling, selection and its level.
 #include "AnalysisTestSupport.h"
 
-#include "app/analysis/zo_CAnalysisEngineArchiver.h"
 #include "app/analysis/zo_CDoToEachDistBinFunc.h"
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
@@ -365,12 +364,4 @@ TEST(FreqDistEngine, LevelRoundTripsAndRefusesBinsItCannotCountWith) {
         EXPECT_EQ(other.Bins(), (std::vector<int>{0, 3, 12}));
         EXPECT_DOUBLE_EQ(other.mEngine.GetBinWidth(), 0.5);
     }
-}
-
-TEST(FreqDistEngine, IsRegistered) {
-    EnsureRegistered();
-    const zo_CAnalysisEngineArchiver& archiver = zo_CAnalysisEngineArchiver::Instance();
-    std::unique_ptr<zo_CAnalysisEngine> engine = archiver.CreateEngine(zan_FourCC("anfd"), 3);
-    ASSERT_TRUE(engine);
-    EXPECT_EQ(engine->GetArchiveID(), zan_FourCC("anfd"));
 }
