@@ -11,6 +11,7 @@
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CWriteStream.h"
 
 #include <algorithm>
@@ -426,6 +427,8 @@ void zo_CBivariateAE::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zo_CBivariateAE::ReadLevel(zan_CReadStream& ioStream) {
+    if (ioStream.GetSink().GetReadableCount() < 1)
+        return;
     mInterceptLocked = ioStream.ReadUInt8() != 0;
     mLineValid = false;
 }

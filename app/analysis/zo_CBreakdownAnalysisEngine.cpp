@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -524,6 +525,16 @@ void zo_CBreakdownAnalysisEngine::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zo_CBreakdownAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
+    try {
+        PrivReadLevel(ioStream);
+    } catch (const std::underflow_error&) {
+        throw zan_XFormatError("zo_CBreakdownAnalysisEngine: short formula level");
+    }
+}
+
+void zo_CBreakdownAnalysisEngine::PrivReadLevel(zan_CReadStream& ioStream) {
+    if (ioStream.GetSink().GetReadableCount() < 4)
+        throw zan_XFormatError("zo_CBreakdownAnalysisEngine: short formula level");
     // A formula takes at least its kind word and a reference at least its record header.
     const uint32_t formulaCount = ioStream.ReadUInt32();
     if (formulaCount > static_cast<uint32_t>(std::max(ioStream.GetSink().GetReadableCount(), 0)) / 4 ||

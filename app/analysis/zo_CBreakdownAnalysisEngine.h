@@ -129,6 +129,7 @@ private:
     [[nodiscard]] double PrivLineChiSquare(bool iRow, int32_t iLine, const std::vector<double>* iProportions);
     [[nodiscard]] std::vector<double> PrivColumnProportions();
     void PrivFormulasChanged();
+    void PrivReadLevel(zan_CReadStream& ioStream);
 
     std::vector<zo_CCellCaseList> mCells;
     int32_t mRowCount = 0;

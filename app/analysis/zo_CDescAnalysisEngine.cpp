@@ -6,7 +6,9 @@
 #include "app/distributions/zan_USpecialFunctions.h"
 
 #include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
 
 #include <cmath>
 
@@ -168,6 +170,11 @@ void zo_CDescAnalysisEngine::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zo_CDescAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
+    const int32_t readable = ioStream.GetSink().GetReadableCount();
+    if (readable == 0)
+        return;
+    if (readable < GetLevelSize())
+        throw zan_XFormatError("zo_CDescAnalysisEngine: short movable value");
     mMovableValue = ioStream.ReadDouble();
 }
 

@@ -10,7 +10,9 @@
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -436,6 +438,12 @@ void zo_CFreqDistAnalysisEngine::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zo_CFreqDistAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
+    const int32_t readable = ioStream.GetSink().GetReadableCount();
+    // A record from before the level existed has none; a part of one is damage.
+    if (readable == 0)
+        return;
+    if (readable < GetLevelSize())
+        throw zan_XFormatError("zo_CFreqDistAnalysisEngine: short bin level");
     const double start = ioStream.ReadDouble();
     const double width = ioStream.ReadDouble();
     const int32_t count = ioStream.ReadInt32();

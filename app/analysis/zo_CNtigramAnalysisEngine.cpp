@@ -226,6 +226,8 @@ void zo_CNtigramAnalysisEngine::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zo_CNtigramAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
+    if (ioStream.GetSink().GetReadableCount() < 4)
+        throw zan_XFormatError("zo_CNtigramAnalysisEngine: short cell level");
     const int32_t count = ioStream.ReadInt32();
     if (count < 0 || count > ioStream.GetSink().GetReadableCount() / 4)
         throw zan_XFormatError("zo_CNtigramAnalysisEngine: bad cell count");
