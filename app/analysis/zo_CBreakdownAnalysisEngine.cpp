@@ -7,7 +7,9 @@
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCaseIterator.h"
 #include "app/data/zo_CParallelCaseIterator.h"
+#include "app/data/zo_ErrorValues.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_CFunctionNamespace.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CRunSet.h"
@@ -27,6 +29,9 @@ constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
 constexpr uint32_t kGlobalValueAdded = zan_FourCC("GVva");
 constexpr uint32_t kGlobalValueRemoved = zan_FourCC("GVvr");
 constexpr uint32_t kGlobalValueNameChanged = zan_FourCC("GVnc");
+constexpr uint32_t kFormulaInserted = zan_FourCC("FLfi");
+constexpr uint32_t kFormulasRemoved = zan_FourCC("FLfr");
+constexpr uint32_t kFormulaChanged = zan_FourCC("FLfc");
 
 int32_t CategoryOf(zo_CNominalAnalysisEngine* iEngine, int32_t iCase) {
     return iEngine ? iEngine->GetCaseCategory(iCase) : 0;
@@ -34,9 +39,12 @@ int32_t CategoryOf(zo_CNominalAnalysisEngine* iEngine, int32_t iCase) {
 
 } // namespace
 
-zo_CBreakdownAnalysisEngine::zo_CBreakdownAnalysisEngine(uint32_t iDocumentKey) : zo_CAnalysisEngine(iDocumentKey) {}
+zo_CBreakdownAnalysisEngine::zo_CBreakdownAnalysisEngine(uint32_t iDocumentKey)
+    : zo_CAnalysisEngine(iDocumentKey), mRootCellNode(std::make_unique<zo_CBreakdownCellNode>(*this)) {}
 
 zo_CBreakdownAnalysisEngine::~zo_CBreakdownAnalysisEngine() {
+    mFormulaGrid.reset();
+    mFormulas.clear();
     for (zo_CNominalAnalysisEngine* engine : {mCategoryEngine0, mCategoryEngine1, mCategoryEngine2})
         if (engine)
             StopListeningToAll(engine);
@@ -121,13 +129,14 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
                 else
                     reference = zo_CAttributeReference(reference.Name());
             }
+        PrivRebindFormulaTable();
         break;
     case zo_kNamespaceDataChanged:
         mValuesValid = false;
         break;
     case zan_kNotifierDyingCode:
         PrivClearFlags();
-        mFormulaTableValid = false;
+        PrivRebindFormulaTable();
         for (zo_CNominalAnalysisEngine** slot : {&mCategoryEngine1, &mCategoryEngine0, &mCategoryEngine2})
             if (*slot && sender == static_cast<zan_MNotifier*>(*slot)) {
                 StopListeningToAll(*slot);
@@ -135,6 +144,9 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
                 BroadcastCode(kEngineChanged);
                 return;
             }
+        // Only the source's end is the base's to hear; passing another on would announce this engine's.
+        if (!GetSource() || sender != static_cast<zan_MNotifier*>(GetSource()))
+            return;
         break;
     case zo_CNominalAnalysisEngine::kCategoriesChanged:
         // The categories of a row or column changed: the cases move between cells.
@@ -361,6 +373,7 @@ void zo_CBreakdownAnalysisEngine::DoToEachCase(zo_UBreakdown::zo_CDoToEachCaseFu
 
 void zo_CBreakdownAnalysisEngine::DoToEachCell(zo_UBreakdown::zo_CDoToCellFunc& iFunc) {
     PrivEnsureCells();
+    PrivEnsureCellValues();
     for (int32_t r = 0; r < mRowCount; ++r)
         for (int32_t c = 0; c < mColumnCount; ++c)
             iFunc(r, c, *PrivCell(r, c));
@@ -474,19 +487,31 @@ zo_CFormula* zo_CBreakdownAnalysisEngine::GetFormula(int16_t iIndex) {
 zo_CFormula* zo_CBreakdownAnalysisEngine::AddFormula(int16_t& oIndex) {
     if (mFormulas.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max()))
         return nullptr;
-    mFormulas.push_back(std::make_unique<zo_CFormula>());
+    mFormulas.push_back(PrivNewFormula());
     oIndex = static_cast<int16_t>(mFormulas.size() - 1);
     PrivFormulasChanged();
+    BroadcastCode(kFormulaInserted);
     return mFormulas.back().get();
 }
 
-void zo_CBreakdownAnalysisEngine::SetFormula(int16_t iIndex, const zo_CFormula& iFormula, bool /*iAnnounce*/) {
-    zo_CFormula* formula = GetFormula(iIndex);
+void zo_CBreakdownAnalysisEngine::SetFormula(int16_t iIndex, const zo_CFormula& iFormula, bool iRemoveEmpty) {
+    const int16_t index = iIndex == -1 ? static_cast<int16_t>(CountFormulas() - 1) : iIndex;
+    zo_CFormula* formula = GetFormula(index);
     if (!formula)
         return;
     formula->CopyExpressionFrom(iFormula);
-    SetLastSetIndex(iIndex);
+    formula->AdoptNamespace(GetNamespace());
     PrivFormulasChanged();
+    if (iRemoveEmpty && RemoveEmptyFormulas()) {
+        // The formula set may have moved, or gone when it was empty.
+        const auto at = std::find_if(mFormulas.begin(), mFormulas.end(),
+                                     [&](const std::unique_ptr<zo_CFormula>& iEntry) { return iEntry.get() == formula; });
+        SetLastSetIndex(at == mFormulas.end() ? kNoFormula : static_cast<int16_t>(at - mFormulas.begin()));
+        BroadcastCode(kFormulasRemoved);
+    } else {
+        SetLastSetIndex(index);
+    }
+    BroadcastCode(kFormulaChanged);
 }
 
 void zo_CBreakdownAnalysisEngine::InsertFormula(int16_t iIndex, const zo_CFormula& iFormula) {
@@ -498,12 +523,127 @@ void zo_CBreakdownAnalysisEngine::InsertFormula(int16_t iIndex, const zo_CFormul
 }
 
 void zo_CBreakdownAnalysisEngine::AppendFormulaCopy(const zo_CFormula& iFormula) {
-    InsertFormula(CountFormulas(), iFormula);
+    if (mFormulas.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max()))
+        return;
+    auto copy = std::make_unique<zo_CFormula>(iFormula);
+    copy->AdoptNamespace(GetNamespace());
+    mFormulas.push_back(std::move(copy));
+    PrivFormulasChanged();
+    BroadcastCode(kFormulaChanged);
+}
+
+void zo_CBreakdownAnalysisEngine::SetFormulas(const std::vector<const zo_CFormula*>& iFormulas) {
+    mFormulaGrid.reset();
+    mFormulas.clear();
+    for (const zo_CFormula* formula : iFormulas) {
+        if (!formula || mFormulas.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max()))
+            continue;
+        auto copy = std::make_unique<zo_CFormula>(*formula);
+        copy->AdoptNamespace(GetNamespace());
+        mFormulas.push_back(std::move(copy));
+    }
+    PrivFormulasChanged();
+    BroadcastCode(kFormulaChanged);
+}
+
+bool zo_CBreakdownAnalysisEngine::RemoveEmptyFormulas() {
+    bool removed = false;
+    for (size_t i = mFormulas.size(); i-- > 0;)
+        if (mFormulas[i]->IsEmpty()) {
+            mFormulas.erase(mFormulas.begin() + static_cast<std::ptrdiff_t>(i));
+            removed = true;
+        }
+    if (removed)
+        PrivFormulasChanged();
+    return removed;
 }
 
 void zo_CBreakdownAnalysisEngine::SetPlaceholderAttributes(const std::vector<zo_CAttributeReference>& iReferences) {
     mPlaceholderAttributes = iReferences;
     PrivFormulasChanged();
+}
+
+void zo_CBreakdownAnalysisEngine::AddPlaceholderAttribute(const zo_CAttributeReference& iReference) {
+    mPlaceholderAttributes.push_back(iReference);
+    PrivFormulasChanged();
+}
+
+std::unique_ptr<zo_CFunctionNamespace> zo_CBreakdownAnalysisEngine::GetNamespace() {
+    std::unique_ptr<zo_CFunctionNamespace> space = mRootCellNode->CreateFunctionNamespace();
+    space->SetUseDummyBinding(false);
+    ListenTo(*space, zo_kNamespaceDataChanged);
+    return space;
+}
+
+void zo_CBreakdownAnalysisEngine::GetCellValue(zo_CAttributeValue& oValue, int32_t iFormula, int32_t iRow,
+                                               int32_t iColumn, int32_t iAttribute) {
+    if ((iRow == -1) != (iColumn == -1))
+        return;
+    PrivEnsureCellValues();
+    if (const zo_CCellCaseList* cell = PrivCell(iRow, iColumn)) {
+        cell->GetCellValue(iFormula, iAttribute, oValue);
+        return;
+    }
+    if (iFormula < 0 || iFormula >= CountFormulas())
+        return;
+    PrivEvaluate(*mFormulas[static_cast<size_t>(iFormula)], -1, -1, oValue);
+}
+
+void zo_CBreakdownAnalysisEngine::GetRowSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula, int32_t iRow,
+                                                     int32_t /*iUnused*/) {
+    if (iRow == -1)
+        return;
+    PrivEnsureCells();
+    if (iRow >= 0 && iRow < mRowCount)
+        PrivEvaluate(iFormula, iRow, -1, oValue);
+    else
+        oValue.SetDouble(zo_MakeErrorValue(0));
+}
+
+void zo_CBreakdownAnalysisEngine::GetColumnSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula,
+                                                        int32_t iColumn, int32_t /*iUnused*/) {
+    if (iColumn == -1)
+        return;
+    PrivEnsureCells();
+    if (iColumn >= 0 && iColumn < mColumnCount)
+        PrivEvaluate(iFormula, -1, iColumn, oValue);
+    else
+        oValue.SetDouble(zo_MakeErrorValue(0));
+}
+
+void zo_CBreakdownAnalysisEngine::GetFormulaValueRange(int32_t iFormula, int32_t iAttribute, double& oMin,
+                                                       double& oMax) {
+    PrivEnsureCellValues();
+    oMin = std::numeric_limits<double>::max();
+    oMax = -std::numeric_limits<double>::max();
+    for (const zo_CCellCaseList& cell : mCells) {
+        zo_CAttributeValue value;
+        cell.GetCellValue(iFormula, iAttribute, value);
+        const double number = value.IsNumber() ? value.GetDouble() : zo_UAnalysis::kMissing;
+        if (!std::isfinite(number))
+            continue;
+        oMin = std::min(oMin, number);
+        oMax = std::max(oMax, number);
+    }
+}
+
+void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, std::vector<int32_t>& oCases) {
+    oCases.clear();
+    PrivEnsureCells();
+    for (int32_t r = 0; r < mRowCount; ++r) {
+        if (iRow != -1 && r != iRow)
+            continue;
+        for (int32_t c = 0; c < mColumnCount; ++c) {
+            if (iColumn != -1 && c != iColumn)
+                continue;
+            const zo_CCellCaseList* cell = PrivCell(r, c);
+            for (int32_t k = 0; k < cell->GetCaseCount(); ++k)
+                oCases.push_back(cell->GetCase(k));
+        }
+    }
+    // A cell's cases are in source order already; a row, column or the whole grid is merged.
+    if (iRow == -1 || iColumn == -1)
+        std::sort(oCases.begin(), oCases.end());
 }
 
 int32_t zo_CBreakdownAnalysisEngine::GetLevelSize() const {
@@ -544,6 +684,7 @@ void zo_CBreakdownAnalysisEngine::PrivReadLevel(zan_CReadStream& ioStream) {
     for (uint32_t i = 0; i < formulaCount; ++i) {
         auto formula = std::make_unique<zo_CFormula>();
         formula->ReadFrom(ioStream);
+        formula->AdoptNamespace(GetNamespace());
         formulas.push_back(std::move(formula));
     }
     const uint32_t referenceCount = ioStream.ReadUInt32();
@@ -552,6 +693,7 @@ void zo_CBreakdownAnalysisEngine::PrivReadLevel(zan_CReadStream& ioStream) {
     std::vector<zo_CAttributeReference> references(referenceCount);
     for (zo_CAttributeReference& reference : references)
         reference.Read(ioStream);
+    mFormulaGrid.reset();
     mFormulas = std::move(formulas);
     mPlaceholderAttributes = std::move(references);
     mFormulaTableValid = false;
@@ -731,4 +873,59 @@ std::vector<double> zo_CBreakdownAnalysisEngine::PrivColumnProportions() {
 void zo_CBreakdownAnalysisEngine::PrivFormulasChanged() {
     mValuesValid = false;
     mFormulaTableValid = false;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivEnsureFormulaTable() {
+    if (mFormulaTableValid && mFormulaGrid)
+        return;
+    mFormulaGrid.reset();
+    mFormulaGrid = std::make_unique<zo_CCellFormulaGrid>(mFormulas, mPlaceholderAttributes,
+                                                          [this] { return std::unique_ptr<zo_MNamespace>(GetNamespace()); });
+    mFormulaTableValid = true;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
+    if (mValuesValid || IsInBracket())
+        return;
+    PrivEnsureCells();
+    if (!mCellsValid)
+        return;
+    PrivEnsureFormulaTable();
+    const int32_t rows = mFormulaGrid->GetRowCount();
+    const int32_t columns = mFormulaGrid->GetColumnCount();
+    for (int32_t r = 0; r < mRowCount; ++r)
+        for (int32_t c = 0; c < mColumnCount; ++c) {
+            zo_CCellValueTable& values = PrivCell(r, c)->GetValues();
+            values.Resize(rows, columns);
+            if (rows == 0)
+                continue;
+            mRootCellNode->SetCell(r, c);
+            for (int32_t i = 0; i < rows; ++i)
+                for (int32_t j = 0; j < columns; ++j) {
+                    zo_CFormula& formula = mFormulaGrid->GetAt(i, j);
+                    formula.InvalidateCachedResults();
+                    formula.Evaluate(values.GetAt(i, j), 0);
+                }
+        }
+    ++mValueComputes;
+    mValuesValid = true;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivRebindFormulaTable() {
+    if (mFormulaGrid)
+        mFormulaGrid->RebindNames();
+    mValuesValid = false;
+}
+
+std::unique_ptr<zo_CFormula> zo_CBreakdownAnalysisEngine::PrivNewFormula() {
+    auto formula = std::make_unique<zo_CFormula>();
+    formula->AdoptNamespace(GetNamespace());
+    return formula;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivEvaluate(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn,
+                                               zo_CAttributeValue& oValue) {
+    mRootCellNode->SetCell(iRow, iColumn);
+    iFormula.InvalidateCachedResults();
+    iFormula.Evaluate(oValue, 0);
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "zo_CAnalysisEngine.h"
+#include "zo_CBreakdownCellNode.h"
 #include "zo_CCellCaseList.h"
+#include "zo_CCellFormulaGrid.h"
 #include "zo_UBreakdown.h"
 
 #include "app/formula/zo_MFormulaList.h"
@@ -12,6 +14,7 @@
 
 class zan_CTableRange;
 class zo_CFormula;
+class zo_CFunctionNamespace;
 
 /**
  * Rows come from the categories of role 1 and columns from role 0 (position 2 when role 0 has none); a
@@ -19,8 +22,10 @@ class zo_CFormula;
  * 1 is unresolved. Without any category engine every case of the source is in one cell. Each cell keeps
  * its cases in case order with their selected flags. Notifications only clear flags: the next query
  * rebuilds the cells, or after a selection change only the flags. Answers counts, totals, k-th cases,
- * selection by cells and the chi-square statistics of the counts. Holds a formula list and its
- * placeholder attributes, streamed as 'anbd' (counts checked against the bytes left).
+ * selection by cells and the chi-square statistics of the counts. Evaluates its formulas, once per
+ * placeholder attribute, in every cell through a root cell node that stands for the cell, and caches the
+ * values per cell (never inside a notification bracket). The formula list and its placeholder attributes
+ * are streamed as 'anbd' (counts checked against the bytes left).
  */
 class zo_CBreakdownAnalysisEngine : public zo_CAnalysisEngine, public zo_MFormulaList {
 public:
@@ -92,17 +97,42 @@ public:
     [[nodiscard]] double GetExpectedCount(int32_t iRow, int32_t iColumn);
     void CountSmallExpectedCells(int32_t iThreshold, int32_t& oSmall, int32_t& oCells);
 
-    // The formula list: the formulas belong to the engine.
+    // The formula list: the formulas belong to the engine, each with a namespace of the root cell node.
     [[nodiscard]] int16_t CountFormulas() const override { return static_cast<int16_t>(mFormulas.size()); }
     [[nodiscard]] zo_CFormula* GetFormula(int16_t iIndex) override;
-    /** Appends a new empty formula and writes its index. */
+    /** Appends a new empty formula and writes its index; sends 'FLfi'. */
     zo_CFormula* AddFormula(int16_t& oIndex) override;
-    void SetFormula(int16_t iIndex, const zo_CFormula& iFormula, bool iAnnounce) override;
-    /** Inserts at the index (appends when out of range) and makes it the formula last set. */
+    /** Index -1 is the last; with iRemoveEmpty the empty formulas go ('FLfr'); sends 'FLfc'. */
+    void SetFormula(int16_t iIndex, const zo_CFormula& iFormula, bool iRemoveEmpty) override;
+    /** Inserts at the index (appends when out of range), then sets it, removing empty formulas; the
+        inserted formula becomes the one last set. */
     void InsertFormula(int16_t iIndex, const zo_CFormula& iFormula) override;
-    /** Appends a copy of the formula. */
+    /** Appends a copy of the formula; sends 'FLfc'. */
     void AppendFormulaCopy(const zo_CFormula& iFormula);
+    void SetFormulas(const std::vector<const zo_CFormula*>& iFormulas);
+    /** Deletes the empty formulas, last first; true when any went. */
+    bool RemoveEmptyFormulas();
     void SetPlaceholderAttributes(const std::vector<zo_CAttributeReference>& iReferences);
+    void ClearPlaceholderAttributes() { SetPlaceholderAttributes({}); }
+    void AddPlaceholderAttribute(const zo_CAttributeReference& iReference);
+    /** A new namespace over the root cell node, its free variable unbound; the caller owns it. */
+    [[nodiscard]] std::unique_ptr<zo_CFunctionNamespace> GetNamespace();
+
+    // Values of the formulas.
+    /** Cell (row, column), or with both -1 the engine's own formula over all cells; exactly one -1, or
+        a formula outside the list over all cells, leaves the value as it was. */
+    void GetCellValue(zo_CAttributeValue& oValue, int32_t iFormula, int32_t iRow, int32_t iColumn,
+                      int32_t iAttribute);
+    /** The caller's formula (with a namespace of this engine) over one row or column; outside the grid
+        the error value. */
+    void GetRowSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula, int32_t iRow, int32_t iUnused);
+    void GetColumnSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula, int32_t iColumn, int32_t iUnused);
+    /** The finite cell values' range; (largest double, its negative) without one. */
+    void GetFormulaValueRange(int32_t iFormula, int32_t iAttribute, double& oMin, double& oMax);
+    /** The source indices of the cell, row (column -1), column (row -1) or all cells, ascending. */
+    void CollectCases(int32_t iRow, int32_t iColumn, std::vector<int32_t>& oCases);
+    /** How many times cell values were computed. */
+    [[nodiscard]] int32_t GetValueComputeCount() const { return mValueComputes; }
     [[nodiscard]] const std::vector<zo_CAttributeReference>& GetPlaceholderAttributes() const {
         return mPlaceholderAttributes;
     }
@@ -130,7 +160,14 @@ private:
     [[nodiscard]] std::vector<double> PrivColumnProportions();
     void PrivFormulasChanged();
     void PrivReadLevel(zan_CReadStream& ioStream);
+    void PrivEnsureFormulaTable();
+    void PrivEnsureCellValues();
+    void PrivRebindFormulaTable();
+    void PrivEvaluate(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn, zo_CAttributeValue& oValue);
+    [[nodiscard]] std::unique_ptr<zo_CFormula> PrivNewFormula();
 
+    // Declared first, destroyed last: the formulas' namespaces read it.
+    std::unique_ptr<zo_CBreakdownCellNode> mRootCellNode;
     std::vector<zo_CCellCaseList> mCells;
     int32_t mRowCount = 0;
     int32_t mColumnCount = 0;
@@ -144,4 +181,6 @@ private:
     zo_CNominalAnalysisEngine* mCategoryEngine2 = nullptr;
     std::vector<std::unique_ptr<zo_CFormula>> mFormulas;
     std::vector<zo_CAttributeReference> mPlaceholderAttributes;
+    std::unique_ptr<zo_CCellFormulaGrid> mFormulaGrid;
+    int32_t mValueComputes = 0;
 };

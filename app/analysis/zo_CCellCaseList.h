@@ -1,10 +1,16 @@
 // The cases of one breakdown cell with their selected flags.
 #pragma once
 
+#include "zo_CCellValueTable.h"
+
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
-/** Case indices in the order added, each with a selected flag, and the count of selected ones kept in step. */
+/**
+ * Case indices in the order added, each with a selected flag, the count of selected ones kept in step, and
+ * the cached value of every formula copy of the engine for this cell.
+ */
 class zo_CCellCaseList {
 public:
     void AddCase(int32_t iCase, bool iSelected) {
@@ -25,9 +31,19 @@ public:
         mSelectedCount += iSelected ? 1 : -1;
     }
     [[nodiscard]] int32_t GetSelectedCount() const { return mSelectedCount; }
+    /** Removes the cases; the values stay. */
     void Clear() {
         mCases.clear();
         mSelectedCount = 0;
+    }
+    [[nodiscard]] zo_CCellValueTable& GetValues() { return mValues; }
+    /** The cached value; attribute -1 is 0; outside the table a number NaN. Never evaluates. */
+    void GetCellValue(int32_t iFormula, int32_t iAttribute, zo_CAttributeValue& oValue) const {
+        const int32_t attribute = iAttribute == -1 ? 0 : iAttribute;
+        if (mValues.HasValueAt(iFormula, attribute))
+            oValue = const_cast<zo_CCellValueTable&>(mValues).GetAt(iFormula, attribute);
+        else
+            oValue.SetDouble(static_cast<double>(std::nanf("")));
     }
 
 private:
@@ -37,4 +53,5 @@ private:
     };
     std::vector<SEntry> mCases;
     int32_t mSelectedCount = 0;
+    zo_CCellValueTable mValues;
 };

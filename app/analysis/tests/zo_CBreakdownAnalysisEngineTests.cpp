@@ -5,6 +5,7 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_CFunctionNamespace.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_XFormatError.h"
@@ -238,20 +239,24 @@ TEST(BreakdownEngine, FormulaListAndLevel) {
     EnsureRegistered();
     zo_CBreakdownAnalysisEngine engine(0);
     zo_CFormula count;
-    count.SetText(zan_CString(formula_test::Node("count", {})));
+    count.SetText(zan_CString(formula_test::Call("count", {})));
+    zo_CFormula mean;
+    mean.SetText(zan_CString(formula_test::Call("mean", {})));
     engine.AppendFormulaCopy(count);
     int16_t index = -1;
     zo_CFormula* added = engine.AddFormula(index);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(index, 1);
     EXPECT_TRUE(added->IsEmpty());
-    zo_CFormula empty;
-    engine.InsertFormula(engine.CountFormulas(), empty);
-    EXPECT_EQ(engine.CountFormulas(), 3);
-    EXPECT_EQ(engine.GetLastSetIndex(), 2);
-    engine.InsertFormula(0, count);
+    // Inserting at the count appends, sets the new last formula and lets the empty one go.
+    engine.InsertFormula(engine.CountFormulas(), mean);
+    EXPECT_EQ(engine.CountFormulas(), 2);
+    EXPECT_EQ(engine.GetLastSetIndex(), 1);
+    EXPECT_EQ(engine.GetFormula(1)->GetText(), mean.GetText());
+    engine.InsertFormula(0, mean);
     EXPECT_EQ(engine.GetLastSetIndex(), 0);
-    EXPECT_EQ(engine.GetFormula(0)->GetText(), count.GetText());
+    engine.AppendFormulaCopy(count);
+    EXPECT_EQ(engine.GetFormula(0)->GetText(), mean.GetText());
     EXPECT_EQ(engine.GetFormula(9), nullptr);
     engine.SetPlaceholderAttributes({zo_CAttributeReference(zan_CString("height"))});
 
@@ -274,4 +279,89 @@ TEST(BreakdownEngine, FormulaListAndLevel) {
         zo_CBreakdownAnalysisEngine target(0);
         EXPECT_THROW(ReadBytes(damaged, [&](zan_CReadStream& s) { target.Read(s); }), zan_XFormatError);
     }
+}
+
+TEST(BreakdownEngine, FormulasInEveryCellRowColumnAndTheTable) {
+    // Cases 0-1 in (a, x), 2 in (a, y), 3-5 in (a, z), 6 in (b, x), 7-8 in (b, z); v is the case index.
+    CGrid grid({{2, 1, 3}, {1, 0, 2}});
+    const zo_CAttributeReference v = grid.mData.AddNumbers("v", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    zo_CBreakdownAnalysisEngine& engine = grid.mEngine;
+    zo_CFormula count;
+    count.SetText(zan_CString(formula_test::Call("count", {})));
+    zo_CFormula mean;
+    mean.SetText(zan_CString(formula_test::Call("mean", {})));
+    engine.AppendFormulaCopy(count);
+    engine.AppendFormulaCopy(mean);
+    engine.AddPlaceholderAttribute(v);
+
+    const double means[2][3] = {{0.5, 2, 4}, {6, std::nan(""), 7.5}};
+    for (int32_t r = 0; r < 2; ++r)
+        for (int32_t c = 0; c < 3; ++c) {
+            SCOPED_TRACE(r * 10 + c);
+            zo_CAttributeValue value;
+            engine.GetCellValue(value, 0, r, c, 0);
+            EXPECT_EQ(value.GetDouble(), engine.GetCellCaseCount(r, c));
+            engine.GetCellValue(value, 1, r, c, -1);
+            if (std::isnan(means[r][c]))
+                EXPECT_TRUE(std::isnan(value.GetDouble()));
+            else
+                EXPECT_DOUBLE_EQ(value.GetDouble(), means[r][c]);
+        }
+    zo_CAttributeValue value;
+    engine.GetCellValue(value, 0, -1, -1, 0);
+    EXPECT_EQ(value.GetDouble(), 9.0);
+    zo_CAttributeValue untouched = Num(42);
+    engine.GetCellValue(untouched, 0, -1, 2, 0);
+    EXPECT_EQ(untouched.GetDouble(), 42.0);
+    engine.GetCellValue(untouched, 7, 0, 0, 0);
+    EXPECT_TRUE(std::isnan(untouched.GetDouble()));
+
+    // Row and column summaries of a formula over this engine's namespace.
+    zo_CFormula summary;
+    summary.AdoptNamespace(engine.GetNamespace());
+    summary.SetText(zan_CString(formula_test::Call("mean", {formula_test::Id("v")})));
+    engine.GetRowSummaryValue(value, summary, 1, 0);
+    EXPECT_DOUBLE_EQ(value.GetDouble(), 7.0);
+    engine.GetColumnSummaryValue(value, summary, 2, 0);
+    EXPECT_DOUBLE_EQ(value.GetDouble(), (3 + 4 + 5 + 7 + 8) / 5.0);
+    engine.GetRowSummaryValue(value, summary, 2, 0);
+    EXPECT_EQ(formula_test::ErrorCode(value), 0);
+
+    double low = 0;
+    double high = 0;
+    engine.GetFormulaValueRange(1, 0, low, high);
+    EXPECT_EQ(low, 0.5);
+    EXPECT_EQ(high, 7.5);
+
+    // Inside a batch of changes the cached values stand; after it they are computed once.
+    const int32_t computed = engine.GetValueComputeCount();
+    grid.mData->BeginBracket();
+    grid.mData->SetCaseValue(0, v, Num(10));
+    engine.GetCellValue(value, 1, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(value.GetDouble(), 0.5);
+    EXPECT_EQ(engine.GetValueComputeCount(), computed);
+    grid.mData->EndBracket();
+    engine.GetCellValue(value, 1, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(value.GetDouble(), 5.5);
+    engine.GetCellValue(value, 0, 0, 0, 0);
+    EXPECT_EQ(engine.GetValueComputeCount(), computed + 1);
+}
+
+TEST(BreakdownEngine, InsertingAnEmptyFormulaRemovesIt) {
+    EnsureRegistered();
+    zo_CBreakdownAnalysisEngine engine(0);
+    zo_CFormula count;
+    count.SetText(zan_CString(formula_test::Call("count", {})));
+    engine.AppendFormulaCopy(count);
+    CTrace trace(engine, {"FLfi", "FLfr", "FLfc"});
+    engine.InsertFormula(0, zo_CFormula());
+    EXPECT_EQ(trace.Joined(), "FLfr FLfc");
+    EXPECT_EQ(engine.CountFormulas(), 1);
+    EXPECT_EQ(engine.GetLastSetIndex(), zo_MFormulaList::kNoFormula);
+    EXPECT_EQ(engine.GetFormula(zo_MFormulaList::kNoFormula), nullptr);
+    int16_t index = -1;
+    (void)engine.AddFormula(index);
+    EXPECT_EQ(trace.mCodes.back(), "FLfi");
+    EXPECT_TRUE(engine.RemoveEmptyFormulas());
+    EXPECT_FALSE(engine.RemoveEmptyFormulas());
 }
