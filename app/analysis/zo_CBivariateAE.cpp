@@ -436,9 +436,28 @@ void zo_CBivariateAE::ReadLevel(zan_CReadStream& ioStream) {
 const zo_CBivariateAE::CComputeSums& zo_CBivariateAE::PrivPairs() {
     if (!mPairsValid) {
         mPairs = CComputeSums();
-        DoToEachPairedValue(mPairs);
         ++mPairWalks;
         mPairsValid = true;
+        ResolveReferences();
+        if (!IsReady() || GetCaseCount() <= 0)
+            return mPairs;
+        zo_CAttributeReference x;
+        zo_CAttributeReference y;
+        GetRoleAttributeRef(0, x);
+        GetRoleAttributeRef(1, y);
+        // Read in blocks: a case without a value reads NaN, and pairs with a NaN are not kept anyway.
+        zo_CCaseDataNode* source = GetSource();
+        const int32_t count = source->GetCaseCount();
+        constexpr int32_t kBlock = 4096;
+        std::vector<double> xs(kBlock);
+        std::vector<double> ys(kBlock);
+        for (int32_t first = 0; first < count; first += kBlock) {
+            const int32_t n = std::min(kBlock, count - first);
+            source->GetCaseDoubles(first, n, x, xs.data());
+            source->GetCaseDoubles(first, n, y, ys.data());
+            for (int32_t i = 0; i < n; ++i)
+                mPairs(xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)], 0, 0, first + i, false);
+        }
     }
     return mPairs;
 }

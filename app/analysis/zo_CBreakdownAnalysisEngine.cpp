@@ -342,7 +342,16 @@ void zo_CBreakdownAnalysisEngine::DoToEachCase(zo_UBreakdown::zo_CDoToEachCaseFu
     const bool anySelected = selection && !selection->IsEmpty();
     const bool rows = breakdown.mRow.IsResolved();
     const bool columns = breakdown.mColumn.IsResolved();
-    if (rows && columns) {
+    if (rows && columns && breakdown.mRowEngine && breakdown.mColumnEngine) {
+        // A case without a value of either attribute has no category there (-1).
+        const int32_t count = source->GetCaseCount();
+        for (int32_t c = 0; c < count; ++c) {
+            const int32_t row = breakdown.mRowEngine->GetCaseCategory(c);
+            const int32_t column = row == -1 ? -1 : breakdown.mColumnEngine->GetCaseCategory(c);
+            if (row != -1 && column != -1)
+                iFunc(row, column, c, anySelected && selection->Contains(c));
+        }
+    } else if (rows && columns) {
         zo_CParallelCaseIterator cursor(*source);
         if (!cursor.AddAttribute(breakdown.mRow) || !cursor.AddAttribute(breakdown.mColumn))
             return;

@@ -7,6 +7,7 @@
 #include "zo_UAxisSteps.h"
 
 #include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseIterator.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CRunSet.h"
@@ -35,6 +36,9 @@ public:
                      std::vector<std::vector<zo_CFreqDistAnalysisEngine::CBin>>& ioBins)
         : mStart(iStart), mWidth(iWidth), mBinCount(iBinCount), mBins(ioBins) {}
     void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t /*iCase*/, bool iSelected) override {
+        Count(iValue, iCell, iSelected);
+    }
+    void Count(double iValue, int32_t iCell, bool iSelected) {
         const int32_t k = BinOf(iValue, mStart, mWidth, mBinCount);
         if (k < 0 || iCell < 0 || iCell >= static_cast<int32_t>(mBins.size()))
             return;
@@ -342,7 +346,29 @@ void zo_CFreqDistAnalysisEngine::FillBins() {
     for (std::vector<CBin>& cell : mBins)
         std::fill(cell.begin(), cell.end(), CBin());
     CStashValueInBin stash(GetBinStart(), GetBinWidth(), mBinCount, mBins);
-    DoToEachValue(stash);
+    // The visit of DoToEachValue, without a call through the visitor per value.
+    ResolveReferences();
+    zo_CAttributeReference reference;
+    GetRoleAttributeRef(0, reference);
+    zo_CCaseDataNode* source = GetSource();
+    if (!IsReady() || GetCaseCount() <= 0 || !reference.IsResolved())
+        return;
+    const zan_CRunSet* selection = source->GetSelection();
+    const bool anySelected = selection && !selection->IsEmpty();
+    std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(reference);
+    if (!iterator)
+        return;
+    for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
+        if (!iterator->IsNumber())
+            continue;
+        const double value = iterator->GetDouble();
+        if (!std::isfinite(value))
+            continue;
+        const int32_t c = iterator->GetIndex();
+        const int32_t cell = GetCellOfCase(c);
+        if (cell != -1)
+            stash.Count(value, cell, anySelected && selection->Contains(c));
+    }
 }
 
 void zo_CFreqDistAnalysisEngine::SetBinCount(int32_t iCount) {
