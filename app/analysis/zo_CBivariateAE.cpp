@@ -449,6 +449,9 @@ const zo_CBivariateAE::CComputeSums& zo_CBivariateAE::PrivPairs() {
         zo_CCaseDataNode* source = GetSource();
         const int32_t count = source->GetCaseCount();
         constexpr int32_t kBlock = 4096;
+        mPairs.mX.reserve(static_cast<size_t>(count));
+        mPairs.mY.reserve(static_cast<size_t>(count));
+        mPairs.mCases.reserve(static_cast<size_t>(count));
         std::vector<double> xs(kBlock);
         std::vector<double> ys(kBlock);
         for (int32_t first = 0; first < count; first += kBlock) {
