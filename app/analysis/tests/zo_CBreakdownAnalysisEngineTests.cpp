@@ -365,3 +365,44 @@ TEST(BreakdownEngine, InsertingAnEmptyFormulaRemovesIt) {
     EXPECT_TRUE(engine.RemoveEmptyFormulas());
     EXPECT_FALSE(engine.RemoveEmptyFormulas());
 }
+
+TEST(BreakdownEngine, CellFiguresOfferedToFormulas) {
+    CGrid grid({{1, 2}, {3, 4}});
+    zo_CBreakdownAnalysisEngine& engine = grid.mEngine;
+    const char* names[] = {"rowProportion", "columnProportion", "rowTotal", "columnTotal", "grandTotal", "expected"};
+    for (const char* name : names) {
+        zo_CFormula formula;
+        formula.SetText(zan_CString(formula_test::Id(name)));
+        engine.AppendFormulaCopy(formula);
+    }
+    struct SCase {
+        int32_t mRow;
+        int32_t mColumn;
+        double mFigures[6];
+    };
+    // Counts 1, 2 / 3, 4: N = 10, row totals 3 and 7, column totals 4 and 6.
+    const SCase cases[] = {
+        {0, 1, {2.0 / 3, 2.0 / 6, 3, 6, 10, 1.8}},
+        {1, 0, {3.0 / 7, 3.0 / 4, 7, 4, 10, 2.8}},
+        {-1, -1, {1, 1, 10, 10, 10, 10}},
+    };
+    for (const SCase& test : cases) {
+        for (int16_t i = 0; i < 6; ++i) {
+            SCOPED_TRACE(std::to_string(test.mRow) + "," + std::to_string(test.mColumn) + " " + names[i]);
+            zo_CAttributeValue value;
+            engine.GetCellValue(value, i, test.mRow, test.mColumn, 0);
+            EXPECT_DOUBLE_EQ(value.GetDouble(), test.mFigures[i]);
+        }
+    }
+    // The total of row 0.
+    const double rowTotal[] = {1.0, 0.3, 3, 10, 10, 3};
+    for (int16_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(names[i]);
+        zo_CFormula formula;
+        formula.AdoptNamespace(engine.GetNamespace());
+        formula.SetText(zan_CString(formula_test::Id(names[i])));
+        zo_CAttributeValue value;
+        engine.GetRowSummaryValue(value, formula, 0, 0);
+        EXPECT_DOUBLE_EQ(value.GetDouble(), rowTotal[i]);
+    }
+}
