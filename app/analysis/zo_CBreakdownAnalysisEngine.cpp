@@ -102,9 +102,23 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     const uint32_t code = ioNotification.GetCode();
     zan_MNotifier* sender = ioNotification.GetSender();
     switch (code) {
+    case zo_kCaseValuesChanged: {
+        // A few changed cases move between cells in place; anything else rebuilds the grid.
+        const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+        const int64_t limit = std::max<int64_t>(64, static_cast<int64_t>(mCaseCell.size()) / 100);
+        if (mCellsValid && change && !IsWholeColumnChange() && !IsFromRootOnly(ioNotification) &&
+            change->GetFirst() >= 0 && change->GetCount() >= 0 &&
+            static_cast<int64_t>(mPending.size()) + change->GetCount() <= limit) {
+            for (int32_t i = 0; i < change->GetCount(); ++i)
+                mPending.push_back(change->GetFirst() + i);
+        } else {
+            PrivClearFlags();
+            mFormulaTableValid = false;
+        }
+        break;
+    }
     case zo_kCasesInserted:
     case zo_kCasesRemoved:
-    case zo_kCaseValuesChanged:
     case zo_kFilterChanged:
         PrivClearFlags();
         mFormulaTableValid = false;
@@ -727,6 +741,8 @@ void zo_CBreakdownAnalysisEngine::PrivGetBreakdownAttributes(SBreakdown& oBreakd
 }
 
 void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
+    if (mCellsValid && !mPending.empty() && !PrivApplyPending())
+        PrivClearFlags();
     if (mCellsValid && mSelectionValid)
         return;
     if (!mCategoryEngine0 && !mCategoryEngine1 && !mCategoryEngine2) {
@@ -759,6 +775,12 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
             zo_CBreakdownAnalysisEngine& mEngine;
         } increment(*this);
         DoToEachCase(increment);
+        mPending.clear();
+        mCaseCell.assign(static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0)), -1);
+        for (size_t i = 0; i < mCells.size(); ++i)
+            for (int32_t k = 0; k < mCells[i].GetCaseCount(); ++k)
+                if (const int32_t c = mCells[i].GetCase(k); c >= 0 && c < static_cast<int32_t>(mCaseCell.size()))
+                    mCaseCell[static_cast<size_t>(c)] = static_cast<int32_t>(i);
         mMaxCellCount = 0;
         for (const zo_CCellCaseList& cell : mCells)
             mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
@@ -785,6 +807,8 @@ void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {
         const int32_t n = source->GetCaseCount();
         for (int32_t c = 0; c < n; ++c)
             mCells.front().AddCase(c, anySelected && selection->Contains(c));
+        mPending.clear();
+        mCaseCell.assign(static_cast<size_t>(std::max(n, 0)), 0);
         mMaxCellCount = n;
         mCellsValid = true;
         mSelectionValid = true;
@@ -894,17 +918,21 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureFormulaTable() {
 }
 
 void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
-    if (mValuesValid || IsInBracket())
+    if (IsInBracket())
         return;
     PrivEnsureCells();
-    if (!mCellsValid)
+    if (!mCellsValid || (mValuesValid && !mSomeValuesStale))
         return;
     PrivEnsureFormulaTable();
     const int32_t rows = mFormulaGrid->GetRowCount();
     const int32_t columns = mFormulaGrid->GetColumnCount();
     for (int32_t r = 0; r < mRowCount; ++r)
         for (int32_t c = 0; c < mColumnCount; ++c) {
-            zo_CCellValueTable& values = PrivCell(r, c)->GetValues();
+            zo_CCellCaseList& cell = *PrivCell(r, c);
+            if (mValuesValid && !cell.AreValuesStale())
+                continue;
+            cell.SetValuesStale(false);
+            zo_CCellValueTable& values = cell.GetValues();
             values.Resize(rows, columns);
             if (rows == 0)
                 continue;
@@ -918,6 +946,82 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
         }
     ++mValueComputes;
     mValuesValid = true;
+    mSomeValuesStale = false;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::PrivCellOfCase(const SBreakdown& iBreakdown, int32_t iCase) {
+    const bool rows = iBreakdown.mRow.IsResolved();
+    const bool columns = iBreakdown.mColumn.IsResolved();
+    int32_t row = 0;
+    int32_t column = 0;
+    if (rows && columns && !(iBreakdown.mRowEngine && iBreakdown.mColumnEngine))
+        return -2;
+    if (rows) {
+        row = CategoryOf(iBreakdown.mRowEngine, iCase);
+        if (row == -1)
+            return -1;
+    }
+    if (columns) {
+        column = CategoryOf(iBreakdown.mColumnEngine, iCase);
+        if (column == -1)
+            return -1;
+    }
+    if (!rows && !columns)
+        return -1;
+    if (row < 0 || row >= mRowCount || column < 0 || column >= mColumnCount)
+        return -2;
+    return row * mColumnCount + column;
+}
+
+bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
+    std::sort(mPending.begin(), mPending.end());
+    mPending.erase(std::unique(mPending.begin(), mPending.end()), mPending.end());
+    const std::vector<int32_t> pending = std::move(mPending);
+    mPending.clear();
+    zo_CCaseDataNode* source = GetSource();
+    if (!source || static_cast<int32_t>(mCaseCell.size()) != source->GetCaseCount())
+        return false;
+    const bool single = !mCategoryEngine0 && !mCategoryEngine1 && !mCategoryEngine2;
+    SBreakdown breakdown;
+    if (!single) {
+        ResolveReferences();
+        if (!IsReady())
+            return false;
+        PrivGetBreakdownAttributes(breakdown);
+        // A category that came or went changes the grid.
+        const int32_t rows = breakdown.mRowEngine ? std::max(breakdown.mRowEngine->GetCategoryCount(), 1) : 1;
+        const int32_t columns = breakdown.mColumnEngine ? std::max(breakdown.mColumnEngine->GetCategoryCount(), 1) : 1;
+        if (rows != mRowCount || columns != mColumnCount)
+            return false;
+    }
+    const zan_CRunSet* selection = source->GetSelection();
+    const bool anySelected = selection && !selection->IsEmpty();
+    for (int32_t c : pending) {
+        if (c < 0 || c >= static_cast<int32_t>(mCaseCell.size()))
+            continue;
+        const int32_t before = mCaseCell[static_cast<size_t>(c)];
+        const int32_t after = single ? 0 : PrivCellOfCase(breakdown, c);
+        if (after == -2)
+            return false;
+        if (before >= 0) {
+            mCells[static_cast<size_t>(before)].SetValuesStale(true);
+            mSomeValuesStale = true;
+        }
+        if (before == after)
+            continue;
+        if (before >= 0 && !mCells[static_cast<size_t>(before)].RemoveCase(c))
+            return false;
+        if (after >= 0) {
+            mCells[static_cast<size_t>(after)].InsertCaseInOrder(c, anySelected && selection->Contains(c));
+            mCells[static_cast<size_t>(after)].SetValuesStale(true);
+            mSomeValuesStale = true;
+        }
+        mCaseCell[static_cast<size_t>(c)] = after;
+    }
+    mMaxCellCount = 0;
+    for (const zo_CCellCaseList& cell : mCells)
+        mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
+    return true;
 }
 
 void zo_CBreakdownAnalysisEngine::PrivRebindFormulaTable() {

@@ -160,6 +160,10 @@ private:
     [[nodiscard]] std::vector<double> PrivColumnProportions();
     void PrivFormulasChanged();
     void PrivReadLevel(zan_CReadStream& ioStream);
+    /** Moves the cases of changed values between cells in place; false when the grid must be rebuilt. */
+    bool PrivApplyPending();
+    /** The cell index of the case by the walk's rules; -1 for none, -2 when only a full walk can tell. */
+    [[nodiscard]] int32_t PrivCellOfCase(const SBreakdown& iBreakdown, int32_t iCase);
     void PrivEnsureFormulaTable();
     void PrivEnsureCellValues();
     void PrivRebindFormulaTable();
@@ -183,4 +187,8 @@ private:
     std::vector<zo_CAttributeReference> mPlaceholderAttributes;
     std::unique_ptr<zo_CCellFormulaGrid> mFormulaGrid;
     int32_t mValueComputes = 0;
+    // The cell index of every source case (-1 in none), and the cases whose values changed since.
+    std::vector<int32_t> mCaseCell;
+    std::vector<int32_t> mPending;
+    bool mSomeValuesStale = false;
 };

@@ -4,6 +4,7 @@
 #include "zo_CCellValueTable.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,29 @@ public:
         mSelectedCount += iSelected ? 1 : -1;
     }
     [[nodiscard]] int32_t GetSelectedCount() const { return mSelectedCount; }
+    /** Removes the entry of the case; false when the cell does not hold it. */
+    bool RemoveCase(int32_t iCase) {
+        for (size_t i = 0; i < mCases.size(); ++i)
+            if (mCases[i].mCase == iCase) {
+                if (mCases[i].mSelected)
+                    --mSelectedCount;
+                mCases.erase(mCases.begin() + static_cast<std::ptrdiff_t>(i));
+                return true;
+            }
+        return false;
+    }
+    /** Adds the case before the first entry of a larger case index, keeping ascending lists ascending. */
+    void InsertCaseInOrder(int32_t iCase, bool iSelected) {
+        size_t at = mCases.size();
+        while (at > 0 && mCases[at - 1].mCase > iCase)
+            --at;
+        mCases.insert(mCases.begin() + static_cast<std::ptrdiff_t>(at), {iCase, iSelected});
+        if (iSelected)
+            ++mSelectedCount;
+    }
+    /** Whether the cached values wait for the cell's cases or values that changed. */
+    [[nodiscard]] bool AreValuesStale() const { return mValuesStale; }
+    void SetValuesStale(bool iStale) { mValuesStale = iStale; }
     /** Removes the cases; the values stay. */
     void Clear() {
         mCases.clear();
@@ -54,4 +78,5 @@ private:
     std::vector<SEntry> mCases;
     int32_t mSelectedCount = 0;
     zo_CCellValueTable mValues;
+    bool mValuesStale = true;
 };

@@ -129,6 +129,11 @@ struct SEngines {
                 for (int32_t k = 0; table.GetCellCase(r, c, k) != -1; ++k)
                     text += std::to_string(table.GetCellCase(r, c, k)) + ",";
                 text += "]";
+                for (int16_t f = 0; f < table.CountFormulas(); ++f) {
+                    zo_CAttributeValue value;
+                    table.GetCellValue(value, f, r, c, 0);
+                    text += " " + Hex(value.GetDouble());
+                }
             }
         text += " chi " + Hex(table.GetChiSquare());
         return text;
@@ -160,6 +165,14 @@ protected:
         formula->SetText(zan_CString(Node("greaterthan", {Id("x"), N(0)})));
         mFilter.SetFilterFormula(std::move(formula));
         mKept.Attach(&mFilter, mX, mZ, mG, mH);
+        // The summary table's formulas: count() and mean(z) in every cell.
+        auto& table = static_cast<zo_CBreakdownAnalysisEngine&>(*mKept.mTable);
+        zo_CFormula count;
+        count.SetText(zan_CString(Call("count", {})));
+        zo_CFormula mean;
+        mean.SetText(zan_CString(Call("mean", {Id("z")})));
+        table.AppendFormulaCopy(count);
+        table.AppendFormulaCopy(mean);
     }
 
     void TearDown() override { mFilter.SetSource(nullptr); }
