@@ -5,7 +5,9 @@
 #include "zo_CNominalAnalysisEngine.h"
 #include "zo_CTestDistBinFunc.h"
 
+#include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseDataNotification.h"
 #include "app/formula/zo_UFunctionLibrary.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -15,6 +17,7 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -39,6 +42,13 @@ public:
 private:
     std::vector<zo_CNtigramAnalysisEngine::CCell>& mCells;
 };
+
+/** Values in order, equal values by case, so that every build sorts the same way. */
+bool ValueLess(const zo_CNtigramAnalysisEngine::CValue& iA, const zo_CNtigramAnalysisEngine::CValue& iB) {
+    if (iA.mValue != iB.mValue)
+        return iA.mValue < iB.mValue;
+    return iA.mCaseIndex < iB.mCaseIndex;
+}
 
 /** The percentile of sorted values by the quantile rank of the function library. */
 double Percentile(const std::vector<zo_CNtigramAnalysisEngine::CValue>& iValues, double iProportion) {
@@ -90,7 +100,18 @@ void zo_CNtigramAnalysisEngine::GetRange(int32_t iRole, double& oLow, double& oH
 }
 
 void zo_CNtigramAnalysisEngine::Receive(zan_CNotification& ioNotification) {
-    mCellsValid = false;
+    const auto* change = ioNotification.GetCode() == zo_kCaseValuesChanged
+                             ? dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification)
+                             : nullptr;
+    const int64_t limit = std::max<int64_t>(64, static_cast<int64_t>(mCaseCell.size()) / 64);
+    if (mCellsValid && change && !IsWholeColumnChange() && !IsFromRootOnly(ioNotification) &&
+        change->GetFirst() >= 0 && change->GetCount() >= 0 &&
+        static_cast<int64_t>(mPending.size()) + change->GetCount() <= limit) {
+        for (int32_t i = 0; i < change->GetCount(); ++i)
+            mPending.push_back(change->GetFirst() + i);
+    } else {
+        mCellsValid = false;
+    }
     zo_CDistributionAE::Receive(ioNotification);
 }
 
@@ -213,6 +234,16 @@ void zo_CNtigramAnalysisEngine::RebuildBins() {
     DoToEachValue(stash);
     for (CCell& cell : mCells)
         PrivBuildCell(cell);
+    mPending.clear();
+    const int32_t cases = GetSource() ? std::max(GetSource()->GetCaseCount(), 0) : 0;
+    mCaseCell.assign(static_cast<size_t>(cases), -1);
+    mCaseValue.assign(static_cast<size_t>(cases), zo_UAnalysis::kMissing);
+    for (size_t c = 0; c < mCells.size(); ++c)
+        for (const CValue& value : mCells[c].mValues)
+            if (value.mCaseIndex >= 0 && value.mCaseIndex < cases) {
+                mCaseCell[static_cast<size_t>(value.mCaseIndex)] = static_cast<int32_t>(c);
+                mCaseValue[static_cast<size_t>(value.mCaseIndex)] = value.mValue;
+            }
 }
 
 const zo_CNtigramAnalysisEngine::CCell* zo_CNtigramAnalysisEngine::GetCell(int32_t iCell) const {
@@ -240,6 +271,8 @@ void zo_CNtigramAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
 
 void zo_CNtigramAnalysisEngine::PrivUpdate() {
     ResolveReferences();
+    if (mCellsValid && !mPending.empty() && !PrivApplyPending())
+        mCellsValid = false;
     if (mCellsValid || !IsReady())
         return;
     const auto categories = static_cast<size_t>(std::max(GetCellAxisEngine()->GetCategoryCount(), 1));
@@ -252,7 +285,65 @@ void zo_CNtigramAnalysisEngine::PrivUpdate() {
     mCellsValid = true;
 }
 
-void zo_CNtigramAnalysisEngine::PrivBuildCell(CCell& ioCell) {
+bool zo_CNtigramAnalysisEngine::PrivApplyPending() {
+    std::sort(mPending.begin(), mPending.end());
+    mPending.erase(std::unique(mPending.begin(), mPending.end()), mPending.end());
+    const std::vector<int32_t> pending = std::move(mPending);
+    mPending.clear();
+    zo_CAttributeReference reference;
+    GetRoleAttributeRef(0, reference);
+    zo_CCaseDataNode* source = GetSource();
+    if (!reference.IsResolved() || !source || !IsReady() ||
+        static_cast<int32_t>(mCaseCell.size()) != source->GetCaseCount())
+        return false;
+    const zan_CRunSet* selection = source->GetSelection();
+    const bool anySelected = selection && !selection->IsEmpty();
+    std::vector<bool> touched(mCells.size(), false);
+    zo_CAttributeValue read;
+    for (int32_t c : pending) {
+        if (c < 0 || c >= static_cast<int32_t>(mCaseCell.size()))
+            continue;
+        read.Clear();
+        source->GetCaseValue(c, reference, read);
+        const double value = read.IsNumber() ? read.GetDouble() : zo_UAnalysis::kMissing;
+        int32_t cell = std::isfinite(value) ? GetCellOfCase(c) : -1;
+        if (cell >= static_cast<int32_t>(mCells.size()))
+            return false;
+        const auto index = static_cast<size_t>(c);
+        const int32_t oldCell = mCaseCell[index];
+        const double oldValue = mCaseValue[index];
+        if (cell == oldCell && std::bit_cast<uint64_t>(value) == std::bit_cast<uint64_t>(oldValue))
+            continue;
+        if (oldCell >= 0) {
+            std::vector<CValue>& values = mCells[static_cast<size_t>(oldCell)].mValues;
+            CValue key;
+            key.mCaseIndex = c;
+            key.mValue = oldValue;
+            const auto at = std::lower_bound(values.begin(), values.end(), key, ValueLess);
+            if (at == values.end() || at->mCaseIndex != c)
+                return false;
+            values.erase(at);
+            touched[static_cast<size_t>(oldCell)] = true;
+        }
+        if (cell >= 0) {
+            std::vector<CValue>& values = mCells[static_cast<size_t>(cell)].mValues;
+            CValue entry;
+            entry.mCaseIndex = c;
+            entry.mValue = value;
+            entry.mSelected = anySelected && selection->Contains(c);
+            values.insert(std::lower_bound(values.begin(), values.end(), entry, ValueLess), entry);
+            touched[static_cast<size_t>(cell)] = true;
+        }
+        mCaseCell[index] = cell;
+        mCaseValue[index] = cell >= 0 ? value : zo_UAnalysis::kMissing;
+    }
+    for (size_t i = 0; i < mCells.size(); ++i)
+        if (touched[i])
+            PrivBuildCell(mCells[i], true);
+    return true;
+}
+
+void zo_CNtigramAnalysisEngine::PrivBuildCell(CCell& ioCell, bool iSorted) {
     const auto n = static_cast<int32_t>(ioCell.mValues.size());
     if (n == 0)
         return;
@@ -270,8 +361,8 @@ void zo_CNtigramAnalysisEngine::PrivBuildCell(CCell& ioCell) {
             ioCell.mEdges[0].mSelectedWeight = 1.0;
         return;
     }
-    std::sort(ioCell.mValues.begin(), ioCell.mValues.end(),
-              [](const CValue& iA, const CValue& iB) { return iA.mValue < iB.mValue; });
+    if (!iSorted)
+        std::sort(ioCell.mValues.begin(), ioCell.mValues.end(), ValueLess);
     for (int32_t j = 0; j <= k; ++j)
         ioCell.mEdges[static_cast<size_t>(j)].mEdge = Percentile(ioCell.mValues, static_cast<double>(j) / k);
     const double per = static_cast<double>(n) / k;
