@@ -27,8 +27,7 @@ double ValueOf(const zo_CCaseIterator& iIterator) {
 }
 
 /** The median of g sorted values from position s, read through the accessor. */
-template <class Get>
-double MedianOf(size_t iStart, size_t iCount, Get iGet) {
+template <class Get> double MedianOf(size_t iStart, size_t iCount, Get iGet) {
     const size_t half = iStart + iCount / 2;
     if (iCount % 2 == 1)
         return iGet(half);
@@ -39,8 +38,8 @@ double MedianOf(size_t iStart, size_t iCount, Get iGet) {
 
 // Function objects.
 
-void zo_CBivariateAE::CComputeSums::operator()(double iX, double iY, int32_t /*iCategory*/, int32_t /*iReserved*/,
-                                               int32_t iCase, bool /*iSelected*/) {
+void zo_CBivariateAE::CComputeSums::operator()(double iX, double iY, int32_t /*iCategory*/,
+                                               int32_t /*iReserved*/, int32_t iCase, bool /*iSelected*/) {
     if (std::isnan(iX) || std::isnan(iY))
         return;
     mX.push_back(iX);
@@ -60,7 +59,8 @@ zo_CBivariateAE::CSumSquaredResiduals::CSumSquaredResiduals(double iSlope, doubl
     mSum = 0.0;
 }
 
-void zo_CBivariateAE::CSumSquaredResiduals::operator()(double iX, double iY, int32_t, int32_t, int32_t, bool) {
+void zo_CBivariateAE::CSumSquaredResiduals::operator()(double iX, double iY, int32_t, int32_t, int32_t,
+                                                       bool) {
     if (std::isnan(iX) || std::isnan(iY))
         return;
     const double residual = mSlope * iX + mIntercept - iY;
@@ -77,18 +77,18 @@ void zo_CBivariateAE::CGetMaxAndMinResidualsFunc::operator()(double iValue, int3
         mMax = iValue;
 }
 
-zo_CBivariateAE::CPassResidualsFunc::CPassResidualsFunc(double iSlope, double iIntercept, zo_CFormula* iFormula,
+zo_CBivariateAE::CPassResidualsFunc::CPassResidualsFunc(double iSlope, double iIntercept,
+                                                        zo_CFormula* iFormula,
                                                         zo_UAnalysis::CDoToEachValueFunc* iTarget)
     : mEvaluator(NewEvaluator(iSlope, iIntercept, iFormula)), mTarget(iTarget) {}
 
-void zo_CBivariateAE::CPassResidualsFunc::operator()(double iX, double iY, int32_t iCategory, int32_t iReserved,
-                                                     int32_t iCase, bool iSelected) {
+void zo_CBivariateAE::CPassResidualsFunc::operator()(double iX, double iY, int32_t iCategory,
+                                                     int32_t iReserved, int32_t iCase, bool iSelected) {
     (*mTarget)(iY - mEvaluator->Evaluate(iX), iCategory, iReserved, iCase, iSelected);
 }
 
-zo_CBivariateAE::CPassPairedResidualsFunc::CPassPairedResidualsFunc(double iSlope, double iIntercept,
-                                                                    zo_CFormula* iFormula,
-                                                                    zo_UAnalysis::CDoToEachPairedValueFunc* iTarget)
+zo_CBivariateAE::CPassPairedResidualsFunc::CPassPairedResidualsFunc(
+    double iSlope, double iIntercept, zo_CFormula* iFormula, zo_UAnalysis::CDoToEachPairedValueFunc* iTarget)
     : mEvaluator(NewEvaluator(iSlope, iIntercept, iFormula)), mTarget(iTarget) {}
 
 void zo_CBivariateAE::CPassPairedResidualsFunc::operator()(double iX, double iY, int32_t iCategory,
@@ -100,7 +100,8 @@ zo_CBivariateAE::CPassTestPairedResidualsFunc::CPassTestPairedResidualsFunc(
     double iSlope, double iIntercept, zo_CFormula* iFormula, zo_UAnalysis::CTestEachPairedValueFunc* iTarget)
     : mEvaluator(NewEvaluator(iSlope, iIntercept, iFormula)), mTarget(iTarget) {}
 
-bool zo_CBivariateAE::CPassTestPairedResidualsFunc::operator()(double iX, double iY, int32_t iCase, bool iSelected) {
+bool zo_CBivariateAE::CPassTestPairedResidualsFunc::operator()(double iX, double iY, int32_t iCase,
+                                                               bool iSelected) {
     return (*mTarget)(iX, iY - mEvaluator->Evaluate(iX), iCase, iSelected);
 }
 
@@ -243,7 +244,8 @@ void zo_CBivariateAE::GetMedianMedianLine(int32_t /*iXRole*/, int32_t /*iYRole*/
             std::vector<CPair> pairs(m);
             for (size_t i = 0; i < m; ++i)
                 pairs[i] = {stash.mX[i], stash.mY[i]};
-            std::sort(pairs.begin(), pairs.end(), [](const CPair& iA, const CPair& iB) { return iA.first < iB.first; });
+            std::sort(pairs.begin(), pairs.end(),
+                      [](const CPair& iA, const CPair& iB) { return iA.first < iB.first; });
             const size_t k = m / 3;
             const size_t starts[3] = {0, k, m - k};
             const size_t sizes[3] = {k, m - 2 * k, k};
@@ -330,8 +332,7 @@ void zo_CBivariateAE::DoToEachValue(int32_t iRole, zo_UAnalysis::CDoToEachValueF
     }
 }
 
-template <class Visit>
-void zo_CBivariateAE::PrivWalkPairs(bool iWithLegend, Visit iVisit) {
+template <class Visit> void zo_CBivariateAE::PrivWalkPairs(bool iWithLegend, Visit iVisit) {
     ResolveReferences();
     if (!IsReady() || GetCaseCount() <= 0)
         return;

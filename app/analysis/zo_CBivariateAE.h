@@ -54,7 +54,8 @@ public:
     class CGetMaxAndMinResidualsFunc : public zo_UAnalysis::CDoToEachValueFunc {
     public:
         CGetMaxAndMinResidualsFunc(double& ioMin, double& ioMax) : mMin(ioMin), mMax(ioMax) {}
-        void operator()(double iValue, int32_t iCategory, int32_t iReserved, int32_t iCase, bool iSelected) override;
+        void operator()(double iValue, int32_t iCategory, int32_t iReserved, int32_t iCase,
+                        bool iSelected) override;
 
     private:
         double& mMin;
@@ -135,7 +136,8 @@ public:
     void ComputeSums(zo_UAnalysis::CBivariateSums& ioSums);
     [[nodiscard]] double GetSumOfSquaredDeviations(int32_t iRole);
     /** From (largest double, -largest double): NaN residuals leave both. */
-    void GetMinAndMaxResiduals(double iSlope, double iIntercept, zo_CFormula* iFormula, double& oMin, double& oMax);
+    void GetMinAndMaxResiduals(double iSlope, double iIntercept, zo_CFormula* iFormula, double& oMin,
+                               double& oMax);
     /** The finite values of one role with (value, 0, 0, case, selected). */
     void DoToEachValue(int32_t iRole, zo_UAnalysis::CDoToEachValueFunc& iFunc);
     /** Every case where x and y have a value, NaN and infinite coordinates included. */
@@ -165,8 +167,7 @@ private:
     const zo_UAnalysis::CBivariateSums& PrivSums();
     void PrivDropCaches();
     void PrivForgetLegendEngine();
-    template <class Visit>
-    void PrivWalkPairs(bool iWithLegend, Visit iVisit);
+    template <class Visit> void PrivWalkPairs(bool iWithLegend, Visit iVisit);
 
     bool mInterceptLocked = false;
     zo_CNominalAnalysisEngine* mLegendEngine = nullptr;

@@ -65,12 +65,14 @@ void zo_CBreakdownAnalysisEngine::SetAttributes(const std::vector<zo_CAttributeR
     zo_CAnalysisEngine::SetAttributes(iReferences, iCategorical);
 }
 
-void zo_CBreakdownAnalysisEngine::SetRoleAttributeRef(int32_t iRole, const zo_CAttributeReference& iReference) {
+void zo_CBreakdownAnalysisEngine::SetRoleAttributeRef(int32_t iRole,
+                                                      const zo_CAttributeReference& iReference) {
     zo_CAnalysisEngine::SetRoleAttributeRef(iRole, iReference);
     PrivClearFlags();
 }
 
-void zo_CBreakdownAnalysisEngine::SetAttributeRef(const zo_CAttributeReference& iReference, int32_t iPosition) {
+void zo_CBreakdownAnalysisEngine::SetAttributeRef(const zo_CAttributeReference& iReference,
+                                                  int32_t iPosition) {
     PrivClearFlags();
     zo_CAnalysisEngine::SetAttributeRef(iReference, iPosition);
 }
@@ -85,7 +87,8 @@ void zo_CBreakdownAnalysisEngine::SetCategoryEngine(int32_t iPosition, zo_CNomin
     zo_CNominalAnalysisEngine* previous = *slot;
     *slot = iEngine;
     // A replaced engine is no longer heard unless another position still holds it.
-    if (previous && previous != mCategoryEngine0 && previous != mCategoryEngine1 && previous != mCategoryEngine2)
+    if (previous && previous != mCategoryEngine0 && previous != mCategoryEngine1 &&
+        previous != mCategoryEngine2)
         StopListeningToAll(previous);
     PrivListenTo(iEngine);
 }
@@ -203,7 +206,10 @@ void zo_CBreakdownAnalysisEngine::ToggleCells(const zan_CTableRange& iRange) {
 }
 
 zo_CNominalAnalysisEngine* zo_CBreakdownAnalysisEngine::GetCategoryEngine(int32_t iPosition) const {
-    return iPosition == 0 ? mCategoryEngine0 : iPosition == 1 ? mCategoryEngine1 : iPosition == 2 ? mCategoryEngine2 : nullptr;
+    return iPosition == 0   ? mCategoryEngine0
+           : iPosition == 1 ? mCategoryEngine1
+           : iPosition == 2 ? mCategoryEngine2
+                            : nullptr;
 }
 
 int32_t zo_CBreakdownAnalysisEngine::GetRowCount() {
@@ -466,7 +472,8 @@ double zo_CBreakdownAnalysisEngine::GetRowChiSquare(int32_t iRow, const std::vec
     return PrivLineChiSquare(true, iRow, iProportions);
 }
 
-double zo_CBreakdownAnalysisEngine::GetColumnChiSquare(int32_t iColumn, const std::vector<double>* iProportions) {
+double zo_CBreakdownAnalysisEngine::GetColumnChiSquare(int32_t iColumn,
+                                                       const std::vector<double>* iProportions) {
     return PrivLineChiSquare(false, iColumn, iProportions);
 }
 
@@ -489,7 +496,8 @@ double zo_CBreakdownAnalysisEngine::GetExpectedCount(int32_t iRow, int32_t iColu
     return static_cast<double>(GetRowTotal(iRow)) * GetColumnTotal(iColumn) / total;
 }
 
-void zo_CBreakdownAnalysisEngine::CountSmallExpectedCells(int32_t iThreshold, int32_t& oSmall, int32_t& oCells) {
+void zo_CBreakdownAnalysisEngine::CountSmallExpectedCells(int32_t iThreshold, int32_t& oSmall,
+                                                          int32_t& oCells) {
     oSmall = 0;
     oCells = 0;
     const std::vector<double> proportions = PrivColumnProportions();
@@ -527,8 +535,9 @@ void zo_CBreakdownAnalysisEngine::SetFormula(int16_t iIndex, const zo_CFormula& 
     PrivFormulasChanged();
     if (iRemoveEmpty && RemoveEmptyFormulas()) {
         // The formula set may have moved, or gone when it was empty.
-        const auto at = std::find_if(mFormulas.begin(), mFormulas.end(),
-                                     [&](const std::unique_ptr<zo_CFormula>& iEntry) { return iEntry.get() == formula; });
+        const auto at =
+            std::find_if(mFormulas.begin(), mFormulas.end(),
+                         [&](const std::unique_ptr<zo_CFormula>& iEntry) { return iEntry.get() == formula; });
         SetLastSetIndex(at == mFormulas.end() ? kNoFormula : static_cast<int16_t>(at - mFormulas.begin()));
         BroadcastCode(kFormulasRemoved);
     } else {
@@ -581,7 +590,8 @@ bool zo_CBreakdownAnalysisEngine::RemoveEmptyFormulas() {
     return removed;
 }
 
-void zo_CBreakdownAnalysisEngine::SetPlaceholderAttributes(const std::vector<zo_CAttributeReference>& iReferences) {
+void zo_CBreakdownAnalysisEngine::SetPlaceholderAttributes(
+    const std::vector<zo_CAttributeReference>& iReferences) {
     mPlaceholderAttributes = iReferences;
     PrivFormulasChanged();
 }
@@ -612,8 +622,8 @@ void zo_CBreakdownAnalysisEngine::GetCellValue(zo_CAttributeValue& oValue, int32
     PrivEvaluate(*mFormulas[static_cast<size_t>(iFormula)], -1, -1, oValue);
 }
 
-void zo_CBreakdownAnalysisEngine::GetRowSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula, int32_t iRow,
-                                                     int32_t /*iUnused*/) {
+void zo_CBreakdownAnalysisEngine::GetRowSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula,
+                                                     int32_t iRow, int32_t /*iUnused*/) {
     if (iRow == -1)
         return;
     PrivEnsureCells();
@@ -761,7 +771,8 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         SBreakdown breakdown;
         PrivGetBreakdownAttributes(breakdown);
         const int32_t rows = breakdown.mRowEngine ? std::max(breakdown.mRowEngine->GetCategoryCount(), 1) : 1;
-        const int32_t columns = breakdown.mColumnEngine ? std::max(breakdown.mColumnEngine->GetCategoryCount(), 1) : 1;
+        const int32_t columns =
+            breakdown.mColumnEngine ? std::max(breakdown.mColumnEngine->GetCategoryCount(), 1) : 1;
         mCells.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
         mRowCount = rows;
         mColumnCount = columns;
@@ -779,7 +790,8 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         mCaseCell.assign(static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0)), -1);
         for (size_t i = 0; i < mCells.size(); ++i)
             for (int32_t k = 0; k < mCells[i].GetCaseCount(); ++k)
-                if (const int32_t c = mCells[i].GetCase(k); c >= 0 && c < static_cast<int32_t>(mCaseCell.size()))
+                if (const int32_t c = mCells[i].GetCase(k);
+                    c >= 0 && c < static_cast<int32_t>(mCaseCell.size()))
                     mCaseCell[static_cast<size_t>(c)] = static_cast<int32_t>(i);
         mMaxCellCount = 0;
         for (const zo_CCellCaseList& cell : mCells)
@@ -829,8 +841,8 @@ void zo_CBreakdownAnalysisEngine::PrivUpdateCellSelection() {
             cell.SetCaseSelected(k, anySelected && selection->Contains(cell.GetCase(k)));
 }
 
-void zo_CBreakdownAnalysisEngine::PrivApplyToCellCases(int32_t iLeft, int32_t iTop, int32_t iRight, int32_t iBottom,
-                                                       int32_t iMode) {
+void zo_CBreakdownAnalysisEngine::PrivApplyToCellCases(int32_t iLeft, int32_t iTop, int32_t iRight,
+                                                       int32_t iBottom, int32_t iMode) {
     zo_CCaseDataNode* source = GetSource();
     if (!source || !source->HasRootSource())
         return;
@@ -872,7 +884,8 @@ void zo_CBreakdownAnalysisEngine::PrivListenTo(zo_CNominalAnalysisEngine* iEngin
 zo_CCellCaseList* zo_CBreakdownAnalysisEngine::PrivCell(int32_t iRow, int32_t iColumn) {
     if (iRow < 0 || iRow >= mRowCount || iColumn < 0 || iColumn >= mColumnCount)
         return nullptr;
-    return &mCells[static_cast<size_t>(iRow) * static_cast<size_t>(mColumnCount) + static_cast<size_t>(iColumn)];
+    return &mCells[static_cast<size_t>(iRow) * static_cast<size_t>(mColumnCount) +
+                   static_cast<size_t>(iColumn)];
 }
 
 double zo_CBreakdownAnalysisEngine::PrivLineChiSquare(bool iRow, int32_t iLine,
@@ -912,8 +925,8 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureFormulaTable() {
     if (mFormulaTableValid && mFormulaGrid)
         return;
     mFormulaGrid.reset();
-    mFormulaGrid = std::make_unique<zo_CCellFormulaGrid>(mFormulas, mPlaceholderAttributes,
-                                                          [this] { return std::unique_ptr<zo_MNamespace>(GetNamespace()); });
+    mFormulaGrid = std::make_unique<zo_CCellFormulaGrid>(
+        mFormulas, mPlaceholderAttributes, [this] { return std::unique_ptr<zo_MNamespace>(GetNamespace()); });
     mFormulaTableValid = true;
 }
 
@@ -990,7 +1003,8 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
         PrivGetBreakdownAttributes(breakdown);
         // A category that came or went changes the grid.
         const int32_t rows = breakdown.mRowEngine ? std::max(breakdown.mRowEngine->GetCategoryCount(), 1) : 1;
-        const int32_t columns = breakdown.mColumnEngine ? std::max(breakdown.mColumnEngine->GetCategoryCount(), 1) : 1;
+        const int32_t columns =
+            breakdown.mColumnEngine ? std::max(breakdown.mColumnEngine->GetCategoryCount(), 1) : 1;
         if (rows != mRowCount || columns != mColumnCount)
             return false;
     }

@@ -92,7 +92,8 @@ public:
     [[nodiscard]] double GetChiSquare(const std::vector<double>* iProportions = nullptr);
     /** Expected counts are the line's total times the proportion, or shared equally without proportions. */
     [[nodiscard]] double GetRowChiSquare(int32_t iRow, const std::vector<double>* iProportions = nullptr);
-    [[nodiscard]] double GetColumnChiSquare(int32_t iColumn, const std::vector<double>* iProportions = nullptr);
+    [[nodiscard]] double GetColumnChiSquare(int32_t iColumn,
+                                            const std::vector<double>* iProportions = nullptr);
     [[nodiscard]] double GetIndependenceChiSquare();
     [[nodiscard]] double GetExpectedCount(int32_t iRow, int32_t iColumn);
     void CountSmallExpectedCells(int32_t iThreshold, int32_t& oSmall, int32_t& oCells);
@@ -126,7 +127,8 @@ public:
     /** The caller's formula (with a namespace of this engine) over one row or column; outside the grid
         the error value. */
     void GetRowSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula, int32_t iRow, int32_t iUnused);
-    void GetColumnSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula, int32_t iColumn, int32_t iUnused);
+    void GetColumnSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula, int32_t iColumn,
+                               int32_t iUnused);
     /** The finite cell values' range; (largest double, its negative) without one. */
     void GetFormulaValueRange(int32_t iFormula, int32_t iAttribute, double& oMin, double& oMax);
     /** The source indices of the cell, row (column -1), column (row -1) or all cells, ascending. */

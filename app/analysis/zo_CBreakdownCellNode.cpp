@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-zo_CBreakdownCellNode::zo_CBreakdownCellNode(zo_CBreakdownAnalysisEngine& iEngine) : zo_CAnalysisCellNode(iEngine) {
+zo_CBreakdownCellNode::zo_CBreakdownCellNode(zo_CBreakdownAnalysisEngine& iEngine)
+    : zo_CAnalysisCellNode(iEngine) {
     static_assert(zan_UsesStringItems(768, 18, 23));
     for (size_t i = 0; i < mOperandValues.size(); ++i) {
         const zan_CString name = zan_CString::LoadListItem(768, 18 + static_cast<int32_t>(i));
@@ -49,7 +50,10 @@ void zo_CBreakdownCellNode::SetCell(int32_t iRow, int32_t iColumn) {
     store(kColumnProportion, kind == 1 ? n / columnTotal : kind == 2 ? n / total : 1.0);
     store(kRowTotal, rowTotal);
     store(kColumnTotal, columnTotal);
-    store(kExpected, kind == 1 ? rowTotal * columnTotal / total : kind == 2 ? rowTotal : kind == 3 ? columnTotal : total);
+    store(kExpected, kind == 1   ? rowTotal * columnTotal / total
+                     : kind == 2 ? rowTotal
+                     : kind == 3 ? columnTotal
+                                 : total);
 }
 
 int32_t zo_CBreakdownCellNode::GetCellKind() const {
@@ -87,10 +91,13 @@ int32_t zo_CBreakdownCellNode::ToSourceIndex(int32_t iCase) const {
 
 int32_t zo_CBreakdownCellNode::FromSourceIndex(int32_t iSourceIndex) const {
     const auto at = std::lower_bound(mCases.begin(), mCases.end(), iSourceIndex);
-    return GetSource() && at != mCases.end() && *at == iSourceIndex ? static_cast<int32_t>(at - mCases.begin()) : -1;
+    return GetSource() && at != mCases.end() && *at == iSourceIndex
+               ? static_cast<int32_t>(at - mCases.begin())
+               : -1;
 }
 
-std::unique_ptr<zo_CCaseIterator> zo_CBreakdownCellNode::NewValueIterator(const zo_CAttributeReference& iReference) {
+std::unique_ptr<zo_CCaseIterator>
+zo_CBreakdownCellNode::NewValueIterator(const zo_CAttributeReference& iReference) {
     if (!GetSource())
         return nullptr;
     return std::make_unique<zo_CClientCaseIterator>(*this, iReference);

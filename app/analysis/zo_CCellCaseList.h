@@ -22,7 +22,9 @@ public:
     [[nodiscard]] int32_t GetCaseCount() const { return static_cast<int32_t>(mCases.size()); }
     /** The case index of entry i; 0 <= i < the case count. */
     [[nodiscard]] int32_t GetCase(int32_t iEntry) const { return mCases[static_cast<size_t>(iEntry)].mCase; }
-    [[nodiscard]] bool IsCaseSelected(int32_t iEntry) const { return mCases[static_cast<size_t>(iEntry)].mSelected; }
+    [[nodiscard]] bool IsCaseSelected(int32_t iEntry) const {
+        return mCases[static_cast<size_t>(iEntry)].mSelected;
+    }
     /** Stores the flag of entry i, keeping the selected count. */
     void SetCaseSelected(int32_t iEntry, bool iSelected) {
         SEntry& entry = mCases[static_cast<size_t>(iEntry)];

@@ -20,14 +20,16 @@ public:
     using CNamespaceSource = std::function<std::unique_ptr<zo_MNamespace>()>;
 
     zo_CCellFormulaGrid(const std::vector<std::unique_ptr<zo_CFormula>>& iFormulas,
-                        const std::vector<zo_CAttributeReference>& iPlaceholders, const CNamespaceSource& iSource);
+                        const std::vector<zo_CAttributeReference>& iPlaceholders,
+                        const CNamespaceSource& iSource);
     ~zo_CCellFormulaGrid();
 
     [[nodiscard]] int32_t GetRowCount() const { return mRowCount; }
     [[nodiscard]] int32_t GetColumnCount() const { return mColumnCount; }
     /** 0 <= row < rows, 0 <= column < columns. */
     [[nodiscard]] zo_CFormula& GetAt(int32_t iRow, int32_t iColumn) const {
-        return *mSlots[static_cast<size_t>(iRow) * static_cast<size_t>(mColumnCount) + static_cast<size_t>(iColumn)];
+        return *mSlots[static_cast<size_t>(iRow) * static_cast<size_t>(mColumnCount) +
+                       static_cast<size_t>(iColumn)];
     }
     /** Every copy resolves the names it did not find again. */
     void RebindNames();

@@ -19,10 +19,13 @@ public:
     }
     [[nodiscard]] bool IsRowValid(int32_t iRow) const { return iRow >= 0 && iRow < mRowCount; }
     [[nodiscard]] bool IsColumnValid(int32_t iColumn) const { return iColumn >= 0 && iColumn < mColumnCount; }
-    [[nodiscard]] bool HasValueAt(int32_t iRow, int32_t iColumn) const { return IsRowValid(iRow) && IsColumnValid(iColumn); }
+    [[nodiscard]] bool HasValueAt(int32_t iRow, int32_t iColumn) const {
+        return IsRowValid(iRow) && IsColumnValid(iColumn);
+    }
     /** No range check. */
     [[nodiscard]] zo_CAttributeValue& GetAt(int32_t iRow, int32_t iColumn) {
-        return mValues[static_cast<size_t>(iRow) * static_cast<size_t>(mColumnCount) + static_cast<size_t>(iColumn)];
+        return mValues[static_cast<size_t>(iRow) * static_cast<size_t>(mColumnCount) +
+                       static_cast<size_t>(iColumn)];
     }
 
 private:

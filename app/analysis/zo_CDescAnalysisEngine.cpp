@@ -18,7 +18,8 @@ constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
 
 } // namespace
 
-zo_CDescAnalysisEngine::zo_CDescAnalysisEngine(uint32_t iDocumentKey) : zo_CPercentAnalysisEngine(iDocumentKey) {}
+zo_CDescAnalysisEngine::zo_CDescAnalysisEngine(uint32_t iDocumentKey)
+    : zo_CPercentAnalysisEngine(iDocumentKey) {}
 
 zo_CDescAnalysisEngine::~zo_CDescAnalysisEngine() = default;
 

@@ -44,8 +44,8 @@ public:
     void SumDeviationsFrom(double iX, double& oSum, double& oSumOfSquares);
     /** t of the second cell's mean against the first's, its degrees of freedom and P(T <= t). */
     void CompareFirstTwoCells(double& oMean0, double& oMean1, int32_t& oDF, double& oT, double& oP);
-    void ComputeAnova(int32_t& oDFBetween, int32_t& oDFWithin, double& oSSBetween, double& oSSWithin, double& oF,
-                      double& oP);
+    void ComputeAnova(int32_t& oDFBetween, int32_t& oDFWithin, double& oSSBetween, double& oSSWithin,
+                      double& oF, double& oP);
     [[nodiscard]] CAnova ComputeAnova();
 
     [[nodiscard]] int32_t GetLevelSize() const { return 8; }

@@ -35,7 +35,8 @@ public:
     CStashValueInBin(double iStart, double iWidth, int32_t iBinCount,
                      std::vector<std::vector<zo_CFreqDistAnalysisEngine::CBin>>& ioBins)
         : mStart(iStart), mWidth(iWidth), mBinCount(iBinCount), mBins(ioBins) {}
-    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t /*iCase*/, bool iSelected) override {
+    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t /*iCase*/,
+                    bool iSelected) override {
         Count(iValue, iCell, iSelected);
     }
     void Count(double iValue, int32_t iCell, bool iSelected) {
@@ -64,7 +65,8 @@ public:
     SetSelectionIfInBin(int32_t iCell, int32_t iBin, double iStart, double iWidth, zan_CRunSet& ioSelection,
                         int32_t iMode)
         : mCell(iCell), mBin(iBin), mStart(iStart), mWidth(iWidth), mSelection(ioSelection), mMode(iMode) {}
-    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t iCase, bool /*iSelected*/) override {
+    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t iCase,
+                    bool /*iSelected*/) override {
         if (iCell != mCell || BinOf(iValue, mStart, mWidth, std::numeric_limits<int32_t>::max()) != mBin)
             return;
         if (mMode == 0)
@@ -259,8 +261,8 @@ void zo_CFreqDistAnalysisEngine::DoToEachBin(zo_CDoToEachDistBinFunc& iFunc) {
         const auto cell = static_cast<int32_t>(c);
         for (size_t b = 0; b < mBins[c].size(); ++b) {
             const double lower = start + static_cast<double>(b) * width;
-            iFunc(cell, static_cast<int32_t>(b), lower, lower + width, GetScaledCount(cell, mBins[c][b].mCount),
-                  GetScaledCount(cell, mBins[c][b].mSelectedCount));
+            iFunc(cell, static_cast<int32_t>(b), lower, lower + width,
+                  GetScaledCount(cell, mBins[c][b].mCount), GetScaledCount(cell, mBins[c][b].mSelectedCount));
         }
     }
 }
@@ -275,7 +277,8 @@ bool zo_CFreqDistAnalysisEngine::FindBin(int32_t& oCell, int32_t& oBin, zo_CTest
         const auto cell = static_cast<int32_t>(c);
         for (size_t b = 0; b < mBins[c].size(); ++b) {
             const double lower = start + static_cast<double>(b) * width;
-            if (iFunc(cell, static_cast<int32_t>(b), lower, lower + width, GetScaledCount(cell, mBins[c][b].mCount),
+            if (iFunc(cell, static_cast<int32_t>(b), lower, lower + width,
+                      GetScaledCount(cell, mBins[c][b].mCount),
                       GetScaledCount(cell, mBins[c][b].mSelectedCount))) {
                 oCell = cell;
                 oBin = static_cast<int32_t>(b);
@@ -474,7 +477,8 @@ void zo_CFreqDistAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
     const double width = ioStream.ReadDouble();
     const int32_t count = ioStream.ReadInt32();
     mScaleKind = ioStream.ReadInt8();
-    if (count <= 0 || count > kMaxBinCount || !std::isfinite(start) || !std::isfinite(width) || !(width > 0.0)) {
+    if (count <= 0 || count > kMaxBinCount || !std::isfinite(start) || !std::isfinite(width) ||
+        !(width > 0.0)) {
         // Bins that cannot be counted with: the default bins follow at the first computation.
         mBinCount = kDefaultBinCount;
         mBinStart->SetValue(0.0);

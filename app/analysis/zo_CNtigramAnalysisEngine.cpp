@@ -28,8 +28,10 @@ constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
 /** Appends every finite value to its cell with its case and selection. */
 class StashValueInCaseDataVector : public zo_UAnalysis::CDoToEachValueFunc {
 public:
-    explicit StashValueInCaseDataVector(std::vector<zo_CNtigramAnalysisEngine::CCell>& ioCells) : mCells(ioCells) {}
-    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t iCase, bool iSelected) override {
+    explicit StashValueInCaseDataVector(std::vector<zo_CNtigramAnalysisEngine::CCell>& ioCells)
+        : mCells(ioCells) {}
+    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t iCase,
+                    bool iSelected) override {
         if (!std::isfinite(iValue) || iCell < 0 || iCell >= static_cast<int32_t>(mCells.size()))
             return;
         zo_CNtigramAnalysisEngine::CValue value;
@@ -63,7 +65,8 @@ double Percentile(const std::vector<zo_CNtigramAnalysisEngine::CValue>& iValues,
 
 } // namespace
 
-zo_CNtigramAnalysisEngine::zo_CNtigramAnalysisEngine(uint32_t iDocumentKey) : zo_CDistributionAE(iDocumentKey) {}
+zo_CNtigramAnalysisEngine::zo_CNtigramAnalysisEngine(uint32_t iDocumentKey)
+    : zo_CDistributionAE(iDocumentKey) {}
 
 zo_CNtigramAnalysisEngine::~zo_CNtigramAnalysisEngine() = default;
 
@@ -169,8 +172,7 @@ void zo_CNtigramAnalysisEngine::ShiftBins(double iOffset) {
     BroadcastCode(kEngineChanged);
 }
 
-template <class Visit>
-bool zo_CNtigramAnalysisEngine::PrivVisitBins(Visit iVisit) {
+template <class Visit> bool zo_CNtigramAnalysisEngine::PrivVisitBins(Visit iVisit) {
     PrivUpdate();
     for (size_t c = 0; c < mCells.size(); ++c) {
         const CCell& cell = mCells[c];
@@ -191,22 +193,24 @@ bool zo_CNtigramAnalysisEngine::PrivVisitBins(Visit iVisit) {
 }
 
 void zo_CNtigramAnalysisEngine::DoToEachBin(zo_CDoToEachDistBinFunc& iFunc) {
-    PrivVisitBins([&](int32_t iCell, int32_t iBin, double iLow, double iHigh, double iHeight, double iSelected) {
-        iFunc(iCell, iBin, iLow, iHigh, iHeight, iSelected);
-        return false;
-    });
+    PrivVisitBins(
+        [&](int32_t iCell, int32_t iBin, double iLow, double iHigh, double iHeight, double iSelected) {
+            iFunc(iCell, iBin, iLow, iHigh, iHeight, iSelected);
+            return false;
+        });
 }
 
 bool zo_CNtigramAnalysisEngine::FindBin(int32_t& oCell, int32_t& oBin, zo_CTestDistBinFunc& iFunc) {
     oCell = -1;
     oBin = -1;
-    return PrivVisitBins([&](int32_t iCell, int32_t iBin, double iLow, double iHigh, double iHeight, double iSelected) {
-        if (!iFunc(iCell, iBin, iLow, iHigh, iHeight, iSelected))
-            return false;
-        oCell = iCell;
-        oBin = iBin;
-        return true;
-    });
+    return PrivVisitBins(
+        [&](int32_t iCell, int32_t iBin, double iLow, double iHigh, double iHeight, double iSelected) {
+            if (!iFunc(iCell, iBin, iLow, iHigh, iHeight, iSelected))
+                return false;
+            oCell = iCell;
+            oBin = iBin;
+            return true;
+        });
 }
 
 double zo_CNtigramAnalysisEngine::GetMaxBinHeight() {
@@ -247,7 +251,8 @@ void zo_CNtigramAnalysisEngine::RebuildBins() {
 }
 
 const zo_CNtigramAnalysisEngine::CCell* zo_CNtigramAnalysisEngine::GetCell(int32_t iCell) const {
-    return iCell >= 0 && iCell < static_cast<int32_t>(mCells.size()) ? &mCells[static_cast<size_t>(iCell)] : nullptr;
+    return iCell >= 0 && iCell < static_cast<int32_t>(mCells.size()) ? &mCells[static_cast<size_t>(iCell)]
+                                                                     : nullptr;
 }
 
 void zo_CNtigramAnalysisEngine::WriteLevel(zan_CWriteStream& ioStream) const {
@@ -408,5 +413,6 @@ void zo_CNtigramAnalysisEngine::PrivChangeSelection(int32_t iCell, int32_t iBin,
 }
 
 zo_CNtigramAnalysisEngine::CCell* zo_CNtigramAnalysisEngine::PrivCell(int32_t iCell) {
-    return iCell >= 0 && iCell < static_cast<int32_t>(mCells.size()) ? &mCells[static_cast<size_t>(iCell)] : nullptr;
+    return iCell >= 0 && iCell < static_cast<int32_t>(mCells.size()) ? &mCells[static_cast<size_t>(iCell)]
+                                                                     : nullptr;
 }

@@ -88,8 +88,7 @@ private:
     bool PrivApplyPending();
     /** The bins of one cell; its values are sorted first unless they are sorted already. */
     static void PrivBuildCell(CCell& ioCell, bool iSorted = false);
-    template <class Visit>
-    bool PrivVisitBins(Visit iVisit);
+    template <class Visit> bool PrivVisitBins(Visit iVisit);
     void PrivChangeSelection(int32_t iCell, int32_t iBin, bool iAdd);
     [[nodiscard]] CCell* PrivCell(int32_t iCell);
 

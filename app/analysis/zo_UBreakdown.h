@@ -25,7 +25,8 @@ public:
     class CTestCellFunc {
     public:
         virtual ~CTestCellFunc() = default;
-        virtual bool operator()(int32_t iRow, int32_t iColumn, const zo_CCellCaseList& iCell, int32_t* ioResult) = 0;
+        virtual bool operator()(int32_t iRow, int32_t iColumn, const zo_CCellCaseList& iCell,
+                                int32_t* ioResult) = 0;
     };
     /** (row, the row's cells in column order). */
     class zo_CDoToRowFunc {

@@ -11,6 +11,7 @@
 #include "app/formula/zo_RegisterFunctionLibrary.h"
 
 #include "app/data/zo_CCollection.h"
+#include "app/formula/zo_CFormula.h"
 #include "app/data/zo_RegisterDataModel.h"
 
 #include "framework/core/zan_CRunSet.h"
@@ -243,18 +244,28 @@ void BM_SummaryTable(benchmark::State& ioState) {
     engine.SetSource(&data.collection);
     engine.SetCategoryEngine(0, &columnCells);
     engine.SetCategoryEngine(1, &rowCells);
+    // count() and mean(x) in every cell.
+    zo_CFormula count;
+    count.SetText(zan_CString(formula_test::Call("count", {})));
+    zo_CFormula mean;
+    mean.SetText(zan_CString(formula_test::Call("mean", {formula_test::Id("x")})));
+    engine.AppendFormulaCopy(count);
+    engine.AppendFormulaCopy(mean);
+    zo_CAttributeValue value;
     double buildSeconds = 0;
     double baselineSeconds = 0;
     for (auto _ : ioState) {
         engine.SetAttributes({data.columns, data.rows}, {true, true});
         auto start = Clock::now();
-        benchmark::DoNotOptimize(engine.GetCellCaseCount(3, 4));
+        engine.GetCellValue(value, 1, 3, 4, 0);
+        benchmark::DoNotOptimize(value);
         buildSeconds += Since(start);
         start = Clock::now();
         std::vector<int32_t> counts(100);
         std::vector<double> sums(100);
         for (size_t i = 0; i < data.xs.size(); ++i) {
-            const size_t cell = static_cast<size_t>(data.rowIndex[i]) * 10 + static_cast<size_t>(data.columnIndex[i]);
+            const size_t cell =
+                static_cast<size_t>(data.rowIndex[i]) * 10 + static_cast<size_t>(data.columnIndex[i]);
             ++counts[cell];
             sums[cell] += data.xs[i];
         }
@@ -272,7 +283,8 @@ void BM_SummaryTable(benchmark::State& ioState) {
     data.collection.SetSelection(zan_CRunSet());
     start = Clock::now();
     data.collection.SetCaseDouble(5, data.x, 50.0);
-    benchmark::DoNotOptimize(engine.GetCellCaseCount(3, 4));
+    engine.GetCellValue(value, 1, 3, 4, 0);
+    benchmark::DoNotOptimize(value);
     const double changeSeconds = Since(start);
     ioState.counters["ratio_to_binning"] = buildSeconds / baselineSeconds;
     ioState.counters["selection_share_of_build"] = selectSeconds / build;

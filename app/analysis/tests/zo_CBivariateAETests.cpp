@@ -36,7 +36,8 @@ public:
         mEngine.SetSource(mData.Get());
         mEngine.SetAttributes({mX, mY}, {false, false});
     }
-    CScatter(const std::vector<double>& iX, const std::vector<double>& iY) : CScatter(Values(iX), Values(iY)) {}
+    CScatter(const std::vector<double>& iX, const std::vector<double>& iY)
+        : CScatter(Values(iX), Values(iY)) {}
 
     static std::vector<zo_CAttributeValue> Values(const std::vector<double>& iNumbers) {
         std::vector<zo_CAttributeValue> values;
@@ -79,9 +80,10 @@ public:
 
 class CPairs : public zo_UAnalysis::CDoToEachPairedValueFunc {
 public:
-    void operator()(double iX, double iY, int32_t iCategory, int32_t, int32_t iCase, bool iSelected) override {
-        mText += std::to_string(iCase) + ":" + Format(iX) + "," + Format(iY) + "@" + std::to_string(iCategory) +
-                 (iSelected ? "* " : " ");
+    void operator()(double iX, double iY, int32_t iCategory, int32_t, int32_t iCase,
+                    bool iSelected) override {
+        mText += std::to_string(iCase) + ":" + Format(iX) + "," + Format(iY) + "@" +
+                 std::to_string(iCategory) + (iSelected ? "* " : " ");
     }
     static std::string Format(double iValue) {
         char text[32];
@@ -212,8 +214,9 @@ TEST(BivariateEngine, SumsDeviateFromTheMean) {
 
 TEST(BivariateEngine, CasesWithoutTwoNumbersAreLeftOut) {
     const double inf = std::numeric_limits<double>::infinity();
-    CScatter scatter(std::vector<zo_CAttributeValue>{Num(1), Num(2), Text("a"), zo_CAttributeValue(), Num(5), Num(inf)},
-                     std::vector<zo_CAttributeValue>{Num(2), Num(4), Num(6), Num(8), Text("b"), Num(1)});
+    CScatter scatter(
+        std::vector<zo_CAttributeValue>{Num(1), Num(2), Text("a"), zo_CAttributeValue(), Num(5), Num(inf)},
+        std::vector<zo_CAttributeValue>{Num(2), Num(4), Num(6), Num(8), Text("b"), Num(1)});
     zo_UAnalysis::CBivariateSums sums;
     scatter.mEngine.ComputeSums(sums);
     EXPECT_EQ(sums.GetCount(), 3);

@@ -19,7 +19,8 @@ using namespace analysis_test;
 
 namespace {
 
-/** A breakdown engine over a collection whose cases make the given counts, rows r from "a", columns from "x". */
+/** A breakdown engine over a collection whose cases make the given counts, rows r from "a", columns from "x".
+ */
 class CGrid {
 public:
     explicit CGrid(const std::vector<std::vector<int>>& iCounts) : mData(Total(iCounts)) {
@@ -369,7 +370,8 @@ TEST(BreakdownEngine, InsertingAnEmptyFormulaRemovesIt) {
 TEST(BreakdownEngine, CellFiguresOfferedToFormulas) {
     CGrid grid({{1, 2}, {3, 4}});
     zo_CBreakdownAnalysisEngine& engine = grid.mEngine;
-    const char* names[] = {"rowProportion", "columnProportion", "rowTotal", "columnTotal", "grandTotal", "expected"};
+    const char* names[] = {"rowProportion", "columnProportion", "rowTotal",
+                           "columnTotal",   "grandTotal",       "expected"};
     for (const char* name : names) {
         zo_CFormula formula;
         formula.SetText(zan_CString(formula_test::Id(name)));

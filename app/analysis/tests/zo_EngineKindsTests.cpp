@@ -90,7 +90,8 @@ TEST(EngineKinds, DamagedRecordsWithCellsFormulasAndBinsReadOrRaiseAFormatError)
         formula.SetText(zan_CString(formula_test::Node("count", {})));
         engine.AppendFormulaCopy(formula);
         engine.AppendFormulaCopy(formula);
-        engine.SetPlaceholderAttributes({zo_CAttributeReference(zan_CString("h")), zo_CAttributeReference(zan_CString("w"))});
+        engine.SetPlaceholderAttributes(
+            {zo_CAttributeReference(zan_CString("h")), zo_CAttributeReference(zan_CString("w"))});
         records.push_back(CaptureBytes([&](zan_CWriteStream& s) { archiver.WriteEngine(s, engine); }));
     }
     std::mt19937 random(4711);

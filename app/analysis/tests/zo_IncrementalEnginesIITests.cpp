@@ -37,8 +37,8 @@ class CBinDump : public zo_CDoToEachDistBinFunc {
 public:
     void operator()(int32_t iCell, int32_t iBin, double iLower, double iUpper, double iCount,
                     double iSelected) override {
-        mText += std::to_string(iCell) + "/" + std::to_string(iBin) + " " + Hex(iLower) + ".." + Hex(iUpper) + " " +
-                 Hex(iCount) + "(" + Hex(iSelected) + ") ";
+        mText += std::to_string(iCell) + "/" + std::to_string(iBin) + " " + Hex(iLower) + ".." + Hex(iUpper) +
+                 " " + Hex(iCount) + "(" + Hex(iSelected) + ") ";
     }
     std::string mText;
 };
@@ -56,9 +56,10 @@ struct SEngines {
 
     /** Engines read from the records of others, with their bins, bin counts and formulas. */
     void ReadFrom(SEngines& iOther) {
-        for (auto [mine, theirs] : {std::pair{&mHistogram, &iOther.mHistogram}, std::pair{&mNtigram, &iOther.mNtigram},
-                                    std::pair{&mScatter, &iOther.mScatter}, std::pair{&mDesc, &iOther.mDesc},
-                                    std::pair{&mTable, &iOther.mTable}}) {
+        for (auto [mine, theirs] :
+             {std::pair{&mHistogram, &iOther.mHistogram}, std::pair{&mNtigram, &iOther.mNtigram},
+              std::pair{&mScatter, &iOther.mScatter}, std::pair{&mDesc, &iOther.mDesc},
+              std::pair{&mTable, &iOther.mTable}}) {
             const Bytes record = CaptureBytes([&](zan_CWriteStream& s) { (*theirs)->Write(s); });
             (void)ReadBytes(record, [&](zan_CReadStream& s) { (*mine)->Read(s); });
         }
@@ -91,7 +92,8 @@ struct SEngines {
         auto& histogram = static_cast<zo_CFreqDistAnalysisEngine&>(*mHistogram);
         CBinDump bins;
         histogram.DoToEachBin(bins);
-        text += "histogram " + Hex(histogram.GetBinStart()) + " " + Hex(histogram.GetBinWidth()) + " " + bins.mText;
+        text += "histogram " + Hex(histogram.GetBinStart()) + " " + Hex(histogram.GetBinWidth()) + " " +
+                bins.mText;
         CBinDump bars;
         static_cast<zo_CNtigramAnalysisEngine&>(*mNtigram).DoToEachBin(bars);
         text += "\nntigram " + bars.mText;
@@ -212,7 +214,8 @@ TEST_P(IncrementalEnginesII, EveryEditKeepsTheEnginesEqualToFreshOnes) {
         const int kind = std::uniform_int_distribution<int>(0, 9)(random);
         std::string what;
         if (kind <= 2) {
-            mData->SetCaseValue(c, mX, Num(std::uniform_int_distribution<int>(kind == 0 ? -8 : 1, 90)(random) / 4.0));
+            mData->SetCaseValue(
+                c, mX, Num(std::uniform_int_distribution<int>(kind == 0 ? -8 : 1, 90)(random) / 4.0));
             what = "x of " + std::to_string(c);
         } else if (kind == 3) {
             mData->SetCaseValue(c, mG, Text(kNames[std::uniform_int_distribution<int>(0, 2)(random)]));
