@@ -10,6 +10,7 @@
 #include "app/data/zo_ErrorValues.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/zo_CGlobalValueScope.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CRunSet.h"
@@ -40,7 +41,13 @@ int32_t CategoryOf(zo_CNominalAnalysisEngine* iEngine, int32_t iCase) {
 } // namespace
 
 zo_CBreakdownAnalysisEngine::zo_CBreakdownAnalysisEngine(uint32_t iDocumentKey)
-    : zo_CAnalysisEngine(iDocumentKey), mRootCellNode(std::make_unique<zo_CBreakdownCellNode>(*this)) {}
+    : zo_CAnalysisEngine(iDocumentKey), mRootCellNode(std::make_unique<zo_CBreakdownCellNode>(*this)) {
+    // Global values coming, going or renamed change what the formulas' names mean.
+    zo_CGlobalValueScope& scope = zo_CGlobalValueScope::FindForDocument(iDocumentKey);
+    ListenTo(scope, kGlobalValueAdded);
+    ListenTo(scope, kGlobalValueRemoved);
+    ListenTo(scope, kGlobalValueNameChanged);
+}
 
 zo_CBreakdownAnalysisEngine::~zo_CBreakdownAnalysisEngine() {
     mFormulaGrid.reset();

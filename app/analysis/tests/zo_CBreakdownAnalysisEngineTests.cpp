@@ -6,6 +6,7 @@
 
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/zo_CGlobalValueScope.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_XFormatError.h"
@@ -346,6 +347,12 @@ TEST(BreakdownEngine, FormulasInEveryCellRowColumnAndTheTable) {
     EXPECT_DOUBLE_EQ(value.GetDouble(), 5.5);
     engine.GetCellValue(value, 0, 0, 0, 0);
     EXPECT_EQ(engine.GetValueComputeCount(), computed + 1);
+
+    // A global value of the document came: the names are bound again and the values computed again.
+    zo_CGlobalValueScope::FindForDocument(0).BroadcastCode(zan_FourCC("GVva"));
+    engine.GetCellValue(value, 1, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(value.GetDouble(), 5.5);
+    EXPECT_EQ(engine.GetValueComputeCount(), computed + 2);
 }
 
 TEST(BreakdownEngine, InsertingAnEmptyFormulaRemovesIt) {
