@@ -232,8 +232,10 @@ void zo_CNtigramAnalysisEngine::DeselectBin(int32_t iCell, int32_t iBin) {
 }
 
 void zo_CNtigramAnalysisEngine::RebuildBins() {
-    for (CCell& cell : mCells)
-        cell.mValues.clear();
+    for (size_t c = 0; c < mCells.size(); ++c) {
+        mCells[c].mValues.clear();
+        mCells[c].mValues.reserve(static_cast<size_t>(std::max(GetCellCaseCount(static_cast<int32_t>(c)), 0)));
+    }
     StashValueInCaseDataVector stash(mCells);
     DoToEachValue(stash);
     for (CCell& cell : mCells)

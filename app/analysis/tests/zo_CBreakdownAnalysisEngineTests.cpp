@@ -348,6 +348,13 @@ TEST(BreakdownEngine, FormulasInEveryCellRowColumnAndTheTable) {
     engine.GetCellValue(value, 0, 0, 0, 0);
     EXPECT_EQ(engine.GetValueComputeCount(), computed + 1);
 
+    // A selection changes the selected flags only: the values stand.
+    grid.Select({0, 7});
+    EXPECT_EQ(engine.GetSelectedCount(0, 0), 1);
+    EXPECT_EQ(engine.GetSelectedCount(1, 2), 1);
+    engine.GetCellValue(value, 1, 0, 0, 0);
+    EXPECT_EQ(engine.GetValueComputeCount(), computed + 1);
+
     // A global value of the document came: the names are bound again and the values computed again.
     zo_CGlobalValueScope::FindForDocument(0).BroadcastCode(zan_FourCC("GVva"));
     engine.GetCellValue(value, 1, 0, 0, 0);
