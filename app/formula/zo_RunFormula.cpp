@@ -507,7 +507,8 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
     return true;
 }
 
-// A program whose value is an identifier's own value: its integers would come out of a block as doubles.
+// A program whose value is an identifier's own value: a block gives its integers as doubles, so only a number
+// with a fractional part is known to be the double the case holds.
 bool IsBareIdentifier(const ME_Program& iProgram)
 {
     const auto& instructions = iProgram.mInstructions;
@@ -521,9 +522,8 @@ void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData,
                         int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues)
 {
     zo_AssertEvaluationThread();
-    const EBlockKind kind = zo_CReferenceEvaluationScope::IsActive() || IsBareIdentifier(*iProgram)
-                                ? EBlockKind::kNone
-                                : BlockKindOf(*iProgram);
+    const EBlockKind kind = zo_CReferenceEvaluationScope::IsActive() ? EBlockKind::kNone : BlockKindOf(*iProgram);
+    const bool bare = IsBareIdentifier(*iProgram);
     const bool blockable = kind != EBlockKind::kNone;
     CBlockBuffers buffers;
     std::vector<double> numbers(blockable ? kBlock : 0);
@@ -532,11 +532,12 @@ void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData,
         const int32_t first = iFirstCase + start;
         const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, numbers.data());
         for (int32_t k = 0; k < n; ++k) {
-            if (done && !std::isnan(numbers[static_cast<size_t>(k)])) {
+            const double x = done ? numbers[static_cast<size_t>(k)] : std::numeric_limits<double>::quiet_NaN();
+            if (!std::isnan(x) && (!bare || x != std::trunc(x))) {
                 if (kind == EBlockKind::kBoolean)
-                    oValues[start + k].SetBoolean(numbers[static_cast<size_t>(k)] != 0);
+                    oValues[start + k].SetBoolean(x != 0);
                 else
-                    oValues[start + k].SetDouble(numbers[static_cast<size_t>(k)]);
+                    oValues[start + k].SetDouble(x);
             } else
                 oValues[start + k] = zo_RunFormula(iProgram, iData, iNamespace, first + k);
         }
@@ -571,7 +572,7 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
 }
 
 bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace, int32_t iFirstCase,
-                               int32_t iCount, double* oNumbers)
+                               int32_t iCount, double* oNumbers, bool iExact)
 {
     zo_AssertEvaluationThread();
     if (zo_CReferenceEvaluationScope::IsActive() || !iProgram || BlockKindOf(*iProgram) != EBlockKind::kNumber)
@@ -581,6 +582,11 @@ bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNames
         const int32_t n = std::min(kBlock, iCount - start);
         if (!RunBlock(*iProgram, iNamespace, iFirstCase + start, n, buffers, oNumbers + start))
             std::fill(oNumbers + start, oNumbers + start + n, std::numeric_limits<double>::quiet_NaN());
+    }
+    if (iExact && IsBareIdentifier(*iProgram)) {
+        for (int32_t k = 0; k < iCount; ++k)
+            if (oNumbers[k] == std::trunc(oNumbers[k]))
+                oNumbers[k] = std::numeric_limits<double>::quiet_NaN();
     }
     return true;
 }
