@@ -12,6 +12,7 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 zo_CFormulaCaseData::zo_CFormulaCaseData() : mFormula(zo_MFormula::New()) {}
@@ -95,11 +96,11 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
         return;
     }
     // Plain numbers go straight into their cases; any other case is computed alone.
-    std::vector<double> numbers(static_cast<size_t>(iCount));
+    const auto numbers = std::make_unique_for_overwrite<double[]>(static_cast<size_t>(iCount));
     bool numbered = false;
     mComputingBlock = true;
     try {
-        numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, numbers.data());
+        numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, numbers.get());
     } catch (const std::bad_alloc&) {
         mComputingBlock = false;
         throw;
@@ -108,18 +109,26 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
     }
     mComputingBlock = false;
     if (numbered) {
+        static const uint16_t kPlainDouble = [] {
+            zo_CAttributeValue number;
+            number.SetDouble(0);
+            return number.GetFlagWord();
+        }();
         for (int32_t k = 0; k < iCount; ++k) {
             const double x = numbers[static_cast<size_t>(k)];
+            const auto i = static_cast<size_t>(iFirst + k);
             if (x != x) {
                 PrepareCase(iEvalFirst + k, iFirst + k);
                 continue;
             }
-            zo_CAttributeValue& value = mValues[static_cast<size_t>(iFirst + k)];
-            value.Clear();
+            zo_CAttributeValue& value = mValues[i];
+            if (value.GetFlagWord() != kPlainDouble)
+                value.Clear();
             value.SetDouble(x);
-            mNumbers[static_cast<size_t>(iFirst + k)] = x;
-            mStale[static_cast<size_t>(iFirst + k)] = false;
+            mNumbers[i] = x;
         }
+        // Every case of the stretch is current now, the ones computed alone included.
+        std::fill(mStale.begin() + iFirst, mStale.begin() + iFirst + iCount, false);
         return;
     }
     std::vector<zo_CAttributeValue> values(static_cast<size_t>(iCount));
