@@ -116,7 +116,7 @@ private:
     static constexpr const char* kSummaries[] = {"mean", "sum", "count", "min", "max", "stdDev", "variance",
                                                  "median", "Q1", "Q3", "popStdDev"};
     std::string Leaf() {
-        static const char* const kNames[] = {"x", "i", "z", "t", "b", "f", "g", "caseIndex"};
+        static const char* const kNames[] = {"x", "y", "y", "i", "z", "t", "b", "f", "g", "caseIndex"};
         static const double kNumbers[] = {0, 1, 2, 2.5, -3, 50, 1e300};
         if (Below(3) == 0)
             return N(kNumbers[Below(std::size(kNumbers))]);
@@ -133,8 +133,14 @@ std::vector<std::string> FixedCorpus() {
     const std::string i = Id("i");
     const std::string t = Id("t");
     const std::string z = Id("z");
-    const std::string big = Node("greaterthan", {x, N(50)});
+    const std::string y = Id("y");
+    const std::string big = Node("greaterthan", {y, N(50)});
     std::vector<std::string> corpus = {
+        y,
+        Node("plus", {y, Node("minus", {Call("mean", {y})})}),
+        Node("over", {Node("plus", {y, Node("minus", {Call("mean", {y})})}), Call("stdDev", {y})}),
+        Node("times", {Call("median", {y, Node("lessthan", {i, N(9)})}), Node("plus", {z, N(1)})}),
+        Node("lessthan", {Call("mean", {y}), y}),
         x,
         i,
         t,
@@ -191,7 +197,7 @@ std::vector<std::string> FixedCorpus() {
         "prev",   "next",        "median",      "Q1",           "Q3",         "iqr",        "runLength",
         "proportion"};
     for (const char* name : kOneArgument) {
-        for (const std::string& argument : {x, i, t, Id("f"), Node("plus", {x, z})}) {
+        for (const std::string& argument : {x, y, i, t, Id("f"), Node("plus", {y, z})}) {
             corpus.push_back(Call(name, {argument}));
             corpus.push_back(Call(name, {argument, big}));
         }
@@ -200,10 +206,11 @@ std::vector<std::string> FixedCorpus() {
                                                 "linRegrIntercept"};
     for (const char* name : kTwoArguments) {
         corpus.push_back(Call(name, {x, z}));
-        corpus.push_back(Call(name, {i, Id("f"), big}));
+        corpus.push_back(Call(name, {y, z}));
+        corpus.push_back(Call(name, {i, y, big}));
         corpus.push_back(Call(name, {t, x}));
     }
-    for (const std::string& argument : {x, i, Id("g")}) {
+    for (const std::string& argument : {y, i, Id("g")}) {
         corpus.push_back(Call("percentile", {N(70), argument}));
         corpus.push_back(Call("percentile", {N(58), argument, big}));
         corpus.push_back(Node("lessthan", {Call("percentile", {N(30), argument}), argument}));
@@ -217,7 +224,7 @@ protected:
         RegisterAll();
         mCases = CaseCount();
         mCollection = std::make_unique<zo_CCollection>(0);
-        for (const char* name : {"x", "i", "z", "t", "b"}) {
+        for (const char* name : {"x", "i", "z", "t", "b", "y"}) {
             zo_CAttributeReference reference;
             mCollection->AddAttribute(reference, zan_CString(name), 0);
             mColumns.push_back(reference);
@@ -255,10 +262,15 @@ protected:
                 mCollection->SetCaseValue(
                     c, mColumns[3], formula_test::Text(kTexts[static_cast<size_t>(uniform(random)) % std::size(kTexts)]));
             mCollection->SetCaseValue(c, mColumns[4], Bool(chance(0.5)));
+            // y: reals and missing values only, so that its aggregates are numbers.
+            if (chance(0.08))
+                mCollection->SetCaseValue(c, mColumns[5], {});
+            else
+                mCollection->SetCaseValue(c, mColumns[5], Num(uniform(random)));
         }
         // Columns of other formulas, one with an aggregate.
         AddFormulaColumn("f", Node("plus", {Node("times", {Id("x"), N(2)}), Id("i")}));
-        AddFormulaColumn("g", Node("plus", {Id("x"), Node("minus", {Call("median", {Id("x")})})}));
+        AddFormulaColumn("g", Node("plus", {Id("y"), Node("minus", {Call("median", {Id("y")})})}));
     }
     void TearDown() override { mCollection.reset(); }
     [[nodiscard]] virtual int32_t CaseCount() const { return kCases; }
@@ -402,8 +414,10 @@ TEST_F(BlockEquivalence, SeededRandomFunctionsRepeat) {
 // A filter over formulas keeps the passing cases of the per-case interpreter after every edit.
 TEST_F(BlockEquivalence, FiltersFollowARecordedSequenceOfEdits) {
     const std::string x = Id("x");
+    const std::string y = Id("y");
     const std::vector<std::string> filters = {Node("greaterthan", {x, N(50)}),
                                               Node("lessthan", {Call("mean", {x}), x}),
+                                              Node("lessthan", {Call("mean", {y}), y}),
                                               Node("greaterthan", {Id("g"), N(0)}),
                                               Node("lessthan", {Id("f"), Call("median", {Id("f"), Id("b")})})};
     std::vector<std::unique_ptr<zo_CCaseDataFilter>> views;
@@ -442,7 +456,8 @@ TEST_F(BlockEquivalence, FiltersFollowARecordedSequenceOfEdits) {
         switch (step % 6) {
         case 0:
             mCollection->SetCaseValue(c, mColumns[0], Num(99.5));
-            edit = "x of " + std::to_string(c) + " to 99.5";
+            mCollection->SetCaseValue(c, mColumns[5], Num(99.5));
+            edit = "x and y of " + std::to_string(c) + " to 99.5";
             break;
         case 1:
             mCollection->SetCaseValue(c, mColumns[0], {});
@@ -450,7 +465,8 @@ TEST_F(BlockEquivalence, FiltersFollowARecordedSequenceOfEdits) {
             break;
         case 2:
             mCollection->SetCaseValue(c, mColumns[0], Num(-1000));
-            edit = "x of " + std::to_string(c) + " to -1000";
+            mCollection->SetCaseValue(c, mColumns[5], {});
+            edit = "x of " + std::to_string(c) + " to -1000, y cleared";
             break;
         case 3:
             mCollection->InsertCases(c, 3);
@@ -474,12 +490,13 @@ TEST_F(BlockEquivalence, FiltersFollowARecordedSequenceOfEdits) {
 
 TEST_F(LongBlockEquivalence, AggregatesOverManyBlocksAgree) {
     const std::string x = Id("x");
-    const std::string big = Node("greaterthan", {x, N(50)});
+    const std::string y = Id("y");
+    const std::string big = Node("greaterthan", {y, N(50)});
     for (const std::string& text :
-         {Call("mean", {x}), Call("sum", {Id("i"), big}), Call("count", {Id("t")}), Call("max", {Id("f"), big}),
-          Call("stdDev", {Node("plus", {x, Id("z")})}), Call("median", {x, Node("lessthan", {Id("i"), N(7)})}),
-          Call("percentile", {N(58), Id("g")}), Node("plus", {x, Node("minus", {Call("mean", {x})})}),
-          Call("rank", {x}), Call("prev", {x, big})}) {
+         {Call("mean", {y}), Call("mean", {x}), Call("sum", {Id("i"), big}), Call("count", {Id("t")}),
+          Call("max", {Id("f"), big}), Call("min", {y, big}), Call("stdDev", {Node("plus", {y, Id("z")})}),
+          Call("median", {y, Node("lessthan", {Id("i"), N(7)})}), Call("percentile", {N(58), Id("g")}),
+          Node("plus", {y, Node("minus", {Call("mean", {y})})}), Call("rank", {y}), Call("prev", {y, big})}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Compare(text), "");
     }
