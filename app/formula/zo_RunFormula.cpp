@@ -516,6 +516,41 @@ bool IsBareIdentifier(const ME_Program& iProgram)
            instructions[instructions.size() - 2].mOpcode == OP_IDENTIFIER;
 }
 
+// Whether a number may be an integer value's double (integers have 32 bits).
+bool MayBeInteger(double iNumber)
+{
+    return std::abs(iNumber) < 2147483648.0 && iNumber == static_cast<double>(static_cast<int32_t>(iNumber));
+}
+
+// The identifier index of a program that is just "push the index, read the identifier"; -1 for any other.
+int32_t IdentifierOnly(const ME_Program& iProgram)
+{
+    const auto& instructions = iProgram.mInstructions;
+    if (instructions.size() != 3 || instructions[0].mOpcode != OP_PUSH || instructions[1].mOpcode != OP_IDENTIFIER)
+        return -1;
+    const double index = instructions[0].mOperand;
+    return index >= 0 && index < 2147483647.0 && index == std::trunc(index) ? static_cast<int32_t>(index) : -1;
+}
+
+// The value zo_RunFormula gives for such a program, without running the interpreter.
+zo_CAttributeValue RunIdentifier(zo_CNamespace* iNamespace, int32_t iIndex, int32_t iCase)
+{
+    Value result;
+    try {
+        ME_ClientGetIdentifierValue(result, iNamespace, iIndex, iCase);
+    } catch (const zo_CDataElement::XIncompatibleTypes&) {
+        result.Clear();
+        result.SetDouble(zo_TypeErrorValue());
+    } catch (const zo_CFormulaFunction::XBadArgumentCount&) {
+        result.Clear();
+        result.SetDouble(zo_ArgCountErrorValue());
+    } catch (...) {
+        result.Clear();
+        result.SetDouble(zo_EvaluationErrorValue());
+    }
+    return result;
+}
+
 } // namespace
 
 void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
@@ -524,6 +559,7 @@ void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData,
     zo_AssertEvaluationThread();
     const EBlockKind kind = zo_CReferenceEvaluationScope::IsActive() ? EBlockKind::kNone : BlockKindOf(*iProgram);
     const bool bare = IsBareIdentifier(*iProgram);
+    const int32_t identifier = IdentifierOnly(*iProgram);
     const bool blockable = kind != EBlockKind::kNone;
     CBlockBuffers buffers;
     std::vector<double> numbers(blockable ? kBlock : 0);
@@ -533,13 +569,16 @@ void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData,
         const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, numbers.data());
         for (int32_t k = 0; k < n; ++k) {
             const double x = done ? numbers[static_cast<size_t>(k)] : std::numeric_limits<double>::quiet_NaN();
-            if (!std::isnan(x) && (!bare || x != std::trunc(x))) {
+            if (!std::isnan(x) && (!bare || !MayBeInteger(x))) {
                 if (kind == EBlockKind::kBoolean)
                     oValues[start + k].SetBoolean(x != 0);
                 else
                     oValues[start + k].SetDouble(x);
-            } else
+            } else if (identifier >= 0) {
+                oValues[start + k] = RunIdentifier(iNamespace, identifier, first + k);
+            } else {
                 oValues[start + k] = zo_RunFormula(iProgram, iData, iNamespace, first + k);
+            }
         }
     }
 }
@@ -585,7 +624,7 @@ bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNames
     }
     if (iExact && IsBareIdentifier(*iProgram)) {
         for (int32_t k = 0; k < iCount; ++k)
-            if (oNumbers[k] == std::trunc(oNumbers[k]))
+            if (MayBeInteger(oNumbers[k]))
                 oNumbers[k] = std::numeric_limits<double>::quiet_NaN();
     }
     return true;
