@@ -336,6 +336,10 @@ public:
         if (iBuffer)
             mFree.push_back(iBuffer);
     }
+    // The output of a run is handed out first, so that a program whose result is its first block needs no
+    // copy; Reclaim takes it back out of the free list when the run ends.
+    void Lend(double* iOutput) { mFree.push_back(iOutput); }
+    void Reclaim(const double* iOutput) { std::erase(mFree, iOutput); }
 
     // An operand: a block of numbers, or (mBlock null) one number for every case.
     struct SOperand {
@@ -401,11 +405,13 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
     std::vector<SOperand>& stack = ioBuffers.mStack;
     stack.clear();
     SOperand acc;
+    ioBuffers.Lend(oValues);
     const auto release = [&] {
         for (const SOperand& operand : stack)
             ioBuffers.Give(operand.mBlock);
         stack.clear();
         ioBuffers.Give(acc.mBlock);
+        ioBuffers.Reclaim(oValues);
     };
     const auto pop = [&] {
         const SOperand top = stack.back();
@@ -499,10 +505,10 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             return false;
         }
     }
-    if (acc.mBlock)
-        std::copy(acc.mBlock, acc.mBlock + iCount, oValues);
-    else
+    if (!acc.mBlock)
         std::fill(oValues, oValues + iCount, acc.mConstant);
+    else if (acc.mBlock != oValues)
+        std::copy(acc.mBlock, acc.mBlock + iCount, oValues);
     release();
     return true;
 }
