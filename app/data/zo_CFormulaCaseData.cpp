@@ -56,7 +56,8 @@ void zo_CFormulaCaseData::PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32
     PrivPrepareCases(iEvalFirst, iFirst, iCount, kPrepareStretch);
 }
 
-void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, int32_t iStretch) {
+void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
+                                           int32_t iStretch) {
     if (mComputingBlock || mFormula->IsEmpty()) {
         zo_CHomoCaseData::PrepareCases(iEvalFirst, iFirst, iCount);
         return;
@@ -156,7 +157,8 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
     }
 }
 
-void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) {
+void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
+                                             double* oValues) {
     // Every case is read: runs of stale ones are computed in longer stretches than a read of one case starts.
     PrivPrepareCases(iEvalFirst, iFirst, iCount, kReadStretch);
     std::copy_n(mNumbers.data() + iFirst, iCount, oValues);

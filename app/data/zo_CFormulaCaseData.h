@@ -36,7 +36,9 @@ public:
     [[nodiscard]] bool IsExternal(int32_t iCase) const override { return mValues[iCase].IsExternal(); }
     [[nodiscard]] bool IsExternalOfType(int32_t iCase, uint32_t iType) const override;
     [[nodiscard]] bool HasExtraWord(int32_t iCase) const override { return mValues[iCase].HasExtra(); }
-    [[nodiscard]] double GetDouble(int32_t iCase) const override { return mNumbers[static_cast<size_t>(iCase)]; }
+    [[nodiscard]] double GetDouble(int32_t iCase) const override {
+        return mNumbers[static_cast<size_t>(iCase)];
+    }
     void GetExtraWord(int32_t, uint16_t& oExtra) const override { oExtra = mExtraWord; }
     [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t) const override {
         return GetDouble(iCase);

@@ -232,8 +232,8 @@ private:
         const zo_SAggregateContext& context = iRange.GetContext();
         bool done = false;
         try {
-            done = zo_RunFormulaPlainNumbers(context.mArguments[iArgument], context.mNamespace, iFirst, iCount,
-                                             oNumbers);
+            done = zo_RunFormulaPlainNumbers(context.mArguments[iArgument], context.mNamespace, iFirst,
+                                             iCount, oNumbers);
         } catch (...) {
             // Case by case, each failure becomes that case's error value.
             done = false;

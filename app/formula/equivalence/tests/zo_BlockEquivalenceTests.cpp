@@ -51,7 +51,8 @@ std::string Text(const std::string& iText) {
 
 /** The value exactly: flag word, extra word and the bits of a number, or the text. */
 std::string Describe(const zo_CAttributeValue& iValue) {
-    std::string text = std::to_string(iValue.GetFlagWord()) + "/" + std::to_string(iValue.GetExtraWord()) + ":";
+    std::string text =
+        std::to_string(iValue.GetFlagWord()) + "/" + std::to_string(iValue.GetExtraWord()) + ":";
     if (iValue.IsNumber()) {
         const double number = iValue.GetDouble();
         text += std::to_string(std::bit_cast<uint64_t>(number));
@@ -105,7 +106,8 @@ public:
         }
     }
     std::string Condition(int iDepth) {
-        static const char* const kComparisons[] = {"greaterthan", "lessthan", "equal", "notequal", "leq", "geq"};
+        static const char* const kComparisons[] = {"greaterthan", "lessthan", "equal",
+                                                   "notequal",    "leq",      "geq"};
         if (iDepth > 1 && Below(4) == 0)
             return Node(Below(2) ? "wedge" : "vee", {Condition(iDepth - 1), Condition(iDepth - 1)});
         return Node(kComparisons[Below(std::size(kComparisons))],
@@ -113,8 +115,8 @@ public:
     }
 
 private:
-    static constexpr const char* kSummaries[] = {"mean", "sum", "count", "min", "max", "stdDev", "variance",
-                                                 "median", "Q1", "Q3", "popStdDev"};
+    static constexpr const char* kSummaries[] = {"mean",     "sum",    "count", "min", "max",      "stdDev",
+                                                 "variance", "median", "Q1",    "Q3",  "popStdDev"};
     std::string Leaf() {
         static const char* const kNames[] = {"x", "y", "y", "i", "z", "t", "b", "f", "g", "caseIndex"};
         static const double kNumbers[] = {0, 1, 2, 2.5, -3, 50, 1e300};
@@ -190,12 +192,21 @@ std::vector<std::string> FixedCorpus() {
         Call("chiSquareQuantile", {Node("over", {x, N(101)}), N(3)}),
         Call("uniformDensity", {x, N(0), N(100)}),
     };
-    static const char* const kOneArgument[] = {
-        "mean",   "sum",         "count",       "min",          "max",        "first",      "last",
-        "popVariance", "variance", "sampleVariance", "popStdDev", "stdDev", "sampleStdDev", "s",
-        "stdError", "popZScore",  "zScore",      "sampleZScore", "uniqueValues", "rank",     "uniqueRank",
-        "prev",   "next",        "median",      "Q1",           "Q3",         "iqr",        "runLength",
-        "proportion"};
+    static const char* const kOneArgument[] = {"mean",         "sum",
+                                               "count",        "min",
+                                               "max",          "first",
+                                               "last",         "popVariance",
+                                               "variance",     "sampleVariance",
+                                               "popStdDev",    "stdDev",
+                                               "sampleStdDev", "s",
+                                               "stdError",     "popZScore",
+                                               "zScore",       "sampleZScore",
+                                               "uniqueValues", "rank",
+                                               "uniqueRank",   "prev",
+                                               "next",         "median",
+                                               "Q1",           "Q3",
+                                               "iqr",          "runLength",
+                                               "proportion"};
     for (const char* name : kOneArgument) {
         for (const std::string& argument : {x, y, i, t, Id("f"), Node("plus", {y, z})}) {
             corpus.push_back(Call(name, {argument}));
@@ -260,7 +271,8 @@ protected:
                 mCollection->SetCaseValue(c, mColumns[3], Num(uniform(random)));
             else
                 mCollection->SetCaseValue(
-                    c, mColumns[3], formula_test::Text(kTexts[static_cast<size_t>(uniform(random)) % std::size(kTexts)]));
+                    c, mColumns[3],
+                    formula_test::Text(kTexts[static_cast<size_t>(uniform(random)) % std::size(kTexts)]));
             mCollection->SetCaseValue(c, mColumns[4], Bool(chance(0.5)));
             // y: reals and missing values only, so that its aggregates are numbers.
             if (chance(0.08))
@@ -308,8 +320,10 @@ protected:
     std::string Compare(const std::string& iText) {
         const std::vector<zo_CAttributeValue> expected = Reference(iText);
         std::string differences;
-        const auto note = [&](const char* iPath, int32_t iCase, const std::string& iWant, const std::string& iGot) {
-            differences += std::string(iPath) + " case " + std::to_string(iCase) + ": " + iGot + " for " + iWant + "\n";
+        const auto note = [&](const char* iPath, int32_t iCase, const std::string& iWant,
+                              const std::string& iGot) {
+            differences +=
+                std::string(iPath) + " case " + std::to_string(iCase) + ": " + iGot + " for " + iWant + "\n";
         };
         {
             Reseed();
@@ -317,7 +331,8 @@ protected:
             Make(iText)->EvaluateBlock(0, mCases, values.data());
             for (int32_t c = 0; c < mCases; ++c)
                 if (Describe(values[static_cast<size_t>(c)]) != Describe(expected[static_cast<size_t>(c)])) {
-                    note("block", c, Describe(expected[static_cast<size_t>(c)]), Describe(values[static_cast<size_t>(c)]));
+                    note("block", c, Describe(expected[static_cast<size_t>(c)]),
+                         Describe(values[static_cast<size_t>(c)]));
                     break;
                 }
         }
@@ -360,7 +375,8 @@ protected:
                 }
                 const double number = mCollection->GetCaseDouble(c, column);
                 if (DescribeNumber(numbers[static_cast<size_t>(c)]) != DescribeNumber(number)) {
-                    note("column numbers", c, DescribeNumber(number), DescribeNumber(numbers[static_cast<size_t>(c)]));
+                    note("column numbers", c, DescribeNumber(number),
+                         DescribeNumber(numbers[static_cast<size_t>(c)]));
                     break;
                 }
             }
@@ -415,11 +431,10 @@ TEST_F(BlockEquivalence, SeededRandomFunctionsRepeat) {
 TEST_F(BlockEquivalence, FiltersFollowARecordedSequenceOfEdits) {
     const std::string x = Id("x");
     const std::string y = Id("y");
-    const std::vector<std::string> filters = {Node("greaterthan", {x, N(50)}),
-                                              Node("lessthan", {Call("mean", {x}), x}),
-                                              Node("lessthan", {Call("mean", {y}), y}),
-                                              Node("greaterthan", {Id("g"), N(0)}),
-                                              Node("lessthan", {Id("f"), Call("median", {Id("f"), Id("b")})})};
+    const std::vector<std::string> filters = {
+        Node("greaterthan", {x, N(50)}), Node("lessthan", {Call("mean", {x}), x}),
+        Node("lessthan", {Call("mean", {y}), y}), Node("greaterthan", {Id("g"), N(0)}),
+        Node("lessthan", {Id("f"), Call("median", {Id("f"), Id("b")})})};
     std::vector<std::unique_ptr<zo_CCaseDataFilter>> views;
     for (const std::string& text : filters) {
         auto filter = std::make_unique<zo_CCaseDataFilter>();
