@@ -207,14 +207,7 @@ void zo_CCollectionCaseAttribute::GetDoubles(int32_t iFirst, int32_t iCount, dou
         }
         // The run of positions that hold the following rows of the same holder, read in one pass: the stale
         // ones are computed in stretches, as reading them one by one would.
-        const int32_t limit = std::min(iCount - k, rows - row);
-        int32_t n = 1;
-        while (n < limit && order->IsValidIndex(i + n)) {
-            const zo_SCaseLocation& next = order->At(i + n);
-            if (next.node != node || next.index != row + n)
-                break;
-            ++n;
-        }
+        const int32_t n = std::min({iCount - k, rows - row, order->GetRunLength(i)});
         values->GetPreparedDoubles(i, row, n, oValues + k);
         k += n;
     }

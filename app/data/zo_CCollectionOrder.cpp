@@ -21,7 +21,23 @@ void zo_CCollectionOrder::GetLocation(int32_t iPosition, zo_SCaseLocation& oLoca
 }
 
 void zo_CCollectionOrder::SetLocation(int32_t iPosition, const zo_SCaseLocation& iLocation) {
+    PrivForgetRuns();
     mLocations[static_cast<size_t>(iPosition)] = iLocation;
+}
+
+int32_t zo_CCollectionOrder::GetRunLength(int32_t iPosition) const {
+    if (!IsValidIndex(iPosition))
+        return 0;
+    if (!mRunsKnown) {
+        mRunStarts.clear();
+        for (size_t p = 0; p < mLocations.size(); ++p)
+            if (p == 0 || mLocations[p].node != mLocations[p - 1].node ||
+                mLocations[p].index != mLocations[p - 1].index + 1)
+                mRunStarts.push_back(static_cast<int32_t>(p));
+        mRunsKnown = true;
+    }
+    const auto next = std::upper_bound(mRunStarts.begin(), mRunStarts.end(), iPosition);
+    return (next == mRunStarts.end() ? GetCount() : *next) - iPosition;
 }
 
 int32_t zo_CCollectionOrder::IndexOf(const zo_SCaseLocation& iLocation) const {
@@ -30,6 +46,7 @@ int32_t zo_CCollectionOrder::IndexOf(const zo_SCaseLocation& iLocation) const {
 }
 
 void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, int32_t iCount, int32_t iAt) {
+    PrivForgetRuns();
     if (iCount <= 0)
         return;
     const auto at = mLocations.begin() + std::clamp(iAt, 0, GetCount());
@@ -46,6 +63,7 @@ void zo_CCollectionOrder::AppendHolder(zo_CCaseDataNode* iNode) {
 
 void zo_CCollectionOrder::ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom, int32_t iDelta,
                                     int32_t iFromPosition) {
+    PrivForgetRuns();
     const auto end = mLocations.end();
     for (auto it = mLocations.begin() + std::clamp(iFromPosition, 0, GetCount()); it != end; ++it)
         if (it->node == iNode && it->index >= iFrom)
@@ -53,11 +71,13 @@ void zo_CCollectionOrder::ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom
 }
 
 void zo_CCollectionOrder::EraseLocations(int32_t iAt, int32_t iCount) {
+    PrivForgetRuns();
     if (iCount > 0)
         mLocations.erase(mLocations.begin() + iAt, mLocations.begin() + iAt + iCount);
 }
 
 void zo_CCollectionOrder::RemoveLocations(int32_t iAt, int32_t iCount) {
+    PrivForgetRuns();
     if (iCount <= 0)
         return;
     // One pass instead of one per removed entry: each remaining entry moves down by the number of removed
@@ -78,12 +98,14 @@ void zo_CCollectionOrder::RemoveLocations(int32_t iAt, int32_t iCount) {
 }
 
 void zo_CCollectionOrder::MoveLocations(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
+    PrivForgetRuns();
     if (iFirst == iMiddle || iMiddle == iLast)
         return;
     std::rotate(mLocations.begin() + iFirst, mLocations.begin() + iMiddle, mLocations.begin() + iLast);
 }
 
 void zo_CCollectionOrder::SetFromRunSet(const zo_CCaseDataNode& iNode, const zan_CRunSet& iIndices) {
+    PrivForgetRuns();
     Clear();
     zo_ForEachMember(iIndices, [&](int32_t i) {
         zo_SCaseLocation location;
@@ -94,10 +116,12 @@ void zo_CCollectionOrder::SetFromRunSet(const zo_CCaseDataNode& iNode, const zan
 
 void zo_CCollectionOrder::SortBy(
     const std::function<bool(const zo_SCaseLocation&, const zo_SCaseLocation&)>& iLess) {
+    PrivForgetRuns();
     std::stable_sort(mLocations.begin(), mLocations.end(), iLess);
 }
 
 void zo_CCollectionOrder::SetNodeOfAll(zo_CCaseDataNode* iNode) {
+    PrivForgetRuns();
     for (auto& location : mLocations)
         location.node = iNode;
 }
@@ -110,6 +134,7 @@ void zo_CCollectionOrder::WriteRowList(zan_CWriteStream& iStream) const {
 }
 
 void zo_CCollectionOrder::ReadRowList(zan_CReadStream& iStream) {
+    PrivForgetRuns();
     Clear();
     const int32_t format = iStream.ReadInt32();
     const int32_t count = iStream.ReadInt32();

@@ -28,6 +28,11 @@ public:
         return mLocations[static_cast<size_t>(iPosition)];
     }
     void SetLocation(int32_t iPosition, const zo_SCaseLocation& iLocation);
+    /**
+     * How many positions from iPosition on hold consecutive rows of one node, (node, i), (node, i + 1), ...;
+     * 0 outside the order. The runs are found in one pass after each change of the order.
+     */
+    [[nodiscard]] int32_t GetRunLength(int32_t iPosition) const;
     /** The first position holding the location, or -1. */
     [[nodiscard]] int32_t IndexOf(const zo_SCaseLocation& iLocation) const;
     /** count entries before iAt: (node, first), (node, first + 1), ... or (node, -1) for a null node or -1.
@@ -47,7 +52,10 @@ public:
     void RemoveLocations(int32_t iAt, int32_t iCount);
     /** The entries [iFirst, iLast) rotate so that the one at iMiddle comes first. */
     void MoveLocations(int32_t iFirst, int32_t iMiddle, int32_t iLast);
-    void Clear() { mLocations = {}; }
+    void Clear() {
+        PrivForgetRuns();
+        mLocations = {};
+    }
     /** The root locations of the set's members in the node, in increasing order. */
     void SetFromRunSet(const zo_CCaseDataNode& iNode, const zan_CRunSet& iIndices);
     /** Stable sort by a strict "comes before" comparison. */
@@ -59,14 +67,22 @@ public:
      */
     void ReadRowList(zan_CReadStream& iStream);
     /** Replaces the entries (used by sorts that reorder whole). */
-    void Assign(std::vector<zo_SCaseLocation> iLocations) { mLocations = std::move(iLocations); }
+    void Assign(std::vector<zo_SCaseLocation> iLocations) {
+        PrivForgetRuns();
+        mLocations = std::move(iLocations);
+    }
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream&) const {}
     void ReadLevel(zan_CReadStream&) {}
 
 private:
+    void PrivForgetRuns() const { mRunsKnown = false; }
+
     std::vector<zo_SCaseLocation> mLocations;
+    // The positions where runs of consecutive rows start, ascending, while mRunsKnown.
+    mutable std::vector<int32_t> mRunStarts;
+    mutable bool mRunsKnown = false;
 };
 
 /** Sorts an order by one attribute's values, stably, ascending or descending. */

@@ -11,13 +11,24 @@
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_XFormatError.h"
 
+#include <algorithm>
+#include <memory>
 #include <new>
 
 zo_CFormulaCaseData::zo_CFormulaCaseData() : mFormula(zo_MFormula::New()) {}
 
 zo_CFormulaCaseData::zo_CFormulaCaseData(const zo_CFormulaCaseData& iOther)
     : zo_CHomoCaseData(iOther), mFormula(iOther.mFormula->Clone()), mExtraWord(iOther.mExtraWord),
-      mValues(iOther.mValues.size()), mStale(iOther.mStale.size(), true) {}
+      mValues(iOther.mValues.size()), mNumbers(iOther.mValues.size(), zo_CAttributeValue::kMissingDouble),
+      mStale(iOther.mStale.size(), true) {
+    PrivStaleEverywhere();
+}
+
+void zo_CFormulaCaseData::PrivStaleEverywhere() {
+    mStaleFirst = 0;
+    mStaleEnd = static_cast<int32_t>(mStale.size());
+    ++mInvalidations;
+}
 
 zo_CFormulaCaseData::~zo_CFormulaCaseData() = default;
 
@@ -37,31 +48,88 @@ void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase) {
         }
     }
     mValues[static_cast<size_t>(iCase)] = value;
+    mNumbers[static_cast<size_t>(iCase)] = value.GetDouble();
     mStale[static_cast<size_t>(iCase)] = false;
 }
 
 void zo_CFormulaCaseData::PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) {
+    PrivPrepareCases(iEvalFirst, iFirst, iCount, kPrepareStretch);
+}
+
+void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
+                                           int32_t iStretch) {
     if (mComputingBlock || mFormula->IsEmpty()) {
         zo_CHomoCaseData::PrepareCases(iEvalFirst, iFirst, iCount);
         return;
     }
-    int32_t k = 0;
-    while (k < iCount) {
+    // Only the part of the stretch where stale cases may lie is looked through.
+    const int32_t from = std::max(iFirst, mStaleFirst);
+    const int32_t to = std::min(iFirst + iCount, mStaleEnd);
+    if (from >= to)
+        return;
+    const uint32_t invalidations = mInvalidations;
+    int32_t k = from - iFirst;
+    while (k < to - iFirst) {
         if (!mStale[static_cast<size_t>(iFirst + k)]) {
             ++k;
             continue;
         }
         int32_t end = k + 1;
-        while (end < iCount && end - k < kPrepareStretch && mStale[static_cast<size_t>(iFirst + end)])
+        while (end < iCount && end - k < iStretch && mStale[static_cast<size_t>(iFirst + end)])
             ++end;
         PrivComputeBlock(iEvalFirst + k, iFirst + k, end - k);
         k = end;
     }
+    // Nothing is stale in from .. to - 1 any more, unless the computation made cases stale again.
+    if (invalidations != mInvalidations)
+        return;
+    if (from <= mStaleFirst)
+        mStaleFirst = std::min(std::max(mStaleFirst, to), mStaleEnd);
+    else if (to >= mStaleEnd)
+        mStaleEnd = from;
+    if (mStaleFirst >= mStaleEnd)
+        mStaleFirst = mStaleEnd = 0;
 }
 
 void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) {
     if (iCount == 1) {
         PrepareCase(iEvalFirst, iFirst);
+        return;
+    }
+    // Plain numbers go straight into their cases; any other case is computed alone.
+    const auto numbers = std::make_unique_for_overwrite<double[]>(static_cast<size_t>(iCount));
+    bool numbered = false;
+    mComputingBlock = true;
+    try {
+        numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, numbers.get());
+    } catch (const std::bad_alloc&) {
+        mComputingBlock = false;
+        throw;
+    } catch (...) {
+        numbered = false;
+    }
+    mComputingBlock = false;
+    if (numbered) {
+        static const uint16_t kPlainDouble = [] {
+            zo_CAttributeValue number;
+            number.SetDouble(0);
+            return number.GetFlagWord();
+        }();
+        for (int32_t k = 0; k < iCount; ++k) {
+            const double x = numbers[static_cast<size_t>(k)];
+            const auto i = static_cast<size_t>(iFirst + k);
+            if (x != x) {
+                PrepareCase(iEvalFirst + k, iFirst + k);
+                continue;
+            }
+            zo_CAttributeValue& value = mValues[i];
+            if (value.GetFlagWord() != kPlainDouble)
+                value.Clear();
+            value.SetDouble(x);
+            mNumbers[i] = x;
+        }
+        // Every case of the stretch is current now, the ones computed alone included.
+        std::fill(mStale.begin() + iFirst, mStale.begin() + iFirst + iCount, false);
         return;
     }
     std::vector<zo_CAttributeValue> values(static_cast<size_t>(iCount));
@@ -84,14 +152,16 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
             continue;
         }
         mValues[i] = std::move(values[static_cast<size_t>(k)]);
+        mNumbers[i] = mValues[i].GetDouble();
         mStale[i] = false;
     }
 }
 
-void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) {
-    PrepareCases(iEvalFirst, iFirst, iCount);
-    for (int32_t k = 0; k < iCount; ++k)
-        oValues[k] = mValues[static_cast<size_t>(iFirst + k)].GetDouble();
+void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
+                                             double* oValues) {
+    // Every case is read: runs of stale ones are computed in longer stretches than a read of one case starts.
+    PrivPrepareCases(iEvalFirst, iFirst, iCount, kReadStretch);
+    std::copy_n(mNumbers.data() + iFirst, iCount, oValues);
 }
 
 bool zo_CFormulaCaseData::IsExternalOfType(int32_t iCase, uint32_t iType) const {
@@ -100,48 +170,70 @@ bool zo_CFormulaCaseData::IsExternalOfType(int32_t iCase, uint32_t iType) const 
 
 void zo_CFormulaCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
     mValues[static_cast<size_t>(iCase)] = iValue;
+    mNumbers[static_cast<size_t>(iCase)] = iValue.GetDouble();
     mStale[static_cast<size_t>(iCase)] = false;
 }
 
 void zo_CFormulaCaseData::InvalidateCases(int32_t iFirst, int32_t iCount) {
+    if (iCount <= 0)
+        return;
     for (int32_t i = iFirst; i < iFirst + iCount; ++i)
         mStale[static_cast<size_t>(i)] = true;
+    if (mStaleFirst >= mStaleEnd) {
+        mStaleFirst = iFirst;
+        mStaleEnd = iFirst + iCount;
+    } else {
+        mStaleFirst = std::min(mStaleFirst, iFirst);
+        mStaleEnd = std::max(mStaleEnd, iFirst + iCount);
+    }
+    ++mInvalidations;
 }
 
 void zo_CFormulaCaseData::InvalidateAllCases() {
     mStale.assign(mStale.size(), true);
+    PrivStaleEverywhere();
 }
 
 void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     zo_InsertEntries(mValues, iAt, iCount, zo_CAttributeValue());
+    zo_InsertEntries(mNumbers, iAt, iCount, zo_CAttributeValue::kMissingDouble);
     if (iCount > 0) {
         const auto at = std::min<size_t>(static_cast<size_t>(std::max(iAt, 0)), mStale.size());
         mStale.insert(mStale.begin() + static_cast<std::ptrdiff_t>(at), static_cast<size_t>(iCount), true);
     }
+    PrivStaleEverywhere();
 }
 
 void zo_CFormulaCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
     zo_RemoveEntries(mValues, iFirst, iCount);
+    zo_RemoveEntries(mNumbers, iFirst, iCount);
     if (iCount > 0)
         mStale.erase(mStale.begin() + iFirst, mStale.begin() + iFirst + iCount);
+    PrivStaleEverywhere();
 }
 
 void zo_CFormulaCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     zo_RemoveEntrySet(mValues, iRuns);
+    zo_RemoveEntrySet(mNumbers, iRuns);
     zo_RemoveEntrySet(mStale, iRuns);
+    PrivStaleEverywhere();
 }
 
 void zo_CFormulaCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
     zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
+    zo_RotateEntries(mNumbers, iFirst, iMiddle, iLast);
     if (iFirst != iMiddle && iMiddle != iLast)
         std::rotate(mStale.begin() + iFirst, mStale.begin() + iMiddle, mStale.begin() + iLast);
+    PrivStaleEverywhere();
 }
 
 void zo_CFormulaCaseData::SwapCases(int32_t iFirst, int32_t iSecond) {
     std::swap(mValues[static_cast<size_t>(iFirst)], mValues[static_cast<size_t>(iSecond)]);
+    std::swap(mNumbers[static_cast<size_t>(iFirst)], mNumbers[static_cast<size_t>(iSecond)]);
     const bool stale = mStale[static_cast<size_t>(iFirst)];
     mStale[static_cast<size_t>(iFirst)] = mStale[static_cast<size_t>(iSecond)];
     mStale[static_cast<size_t>(iSecond)] = stale;
+    PrivStaleEverywhere();
 }
 
 std::unique_ptr<zo_CHomoCaseData> zo_CFormulaCaseData::Clone() const {
@@ -198,13 +290,16 @@ void zo_CFormulaCaseData::WriteLevel(zan_CWriteStream& iStream) const {
 void zo_CFormulaCaseData::ReadLevel(zan_CReadStream& iStream) {
     mFormula->Clear();
     mValues.clear();
+    mNumbers.clear();
     mStale.clear();
     (void)iStream.ReadUInt32();
     const int32_t count = iStream.ReadInt32();
     if (count < 0 || count > kMaxDefaultCases)
         throw zan_XFormatError("zo_CFormulaCaseData: bad case count");
     mValues.resize(static_cast<size_t>(count));
+    mNumbers.assign(static_cast<size_t>(count), zo_CAttributeValue::kMissingDouble);
     mStale.assign(static_cast<size_t>(count), true);
+    PrivStaleEverywhere();
     mFormula->ReadFrom(iStream);
     const int32_t stored = iStream.ReadInt32();
     if (stored < 0 || stored > count)
@@ -212,6 +307,7 @@ void zo_CFormulaCaseData::ReadLevel(zan_CReadStream& iStream) {
     iStream.CheckReadable(int64_t{stored} * 2);
     for (int32_t i = 0; i < stored; ++i) {
         mValues[static_cast<size_t>(i)].ReadFrom(iStream);
+        mNumbers[static_cast<size_t>(i)] = mValues[static_cast<size_t>(i)].GetDouble();
         mStale[static_cast<size_t>(i)] = false;
     }
 }

@@ -36,7 +36,9 @@ public:
     [[nodiscard]] bool IsExternal(int32_t iCase) const override { return mValues[iCase].IsExternal(); }
     [[nodiscard]] bool IsExternalOfType(int32_t iCase, uint32_t iType) const override;
     [[nodiscard]] bool HasExtraWord(int32_t iCase) const override { return mValues[iCase].HasExtra(); }
-    [[nodiscard]] double GetDouble(int32_t iCase) const override { return mValues[iCase].GetDouble(); }
+    [[nodiscard]] double GetDouble(int32_t iCase) const override {
+        return mNumbers[static_cast<size_t>(iCase)];
+    }
     void GetExtraWord(int32_t, uint16_t& oExtra) const override { oExtra = mExtraWord; }
     [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t) const override {
         return GetDouble(iCase);
@@ -78,12 +80,23 @@ public:
 
 private:
     [[nodiscard]] bool PrivWritesValues() const;
+    static constexpr int32_t kReadStretch = 1 << 16;
+
+    void PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, int32_t iStretch);
     void PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount);
+    void PrivStaleEverywhere();
 
     std::unique_ptr<zo_MFormula> mFormula;
     uint16_t mExtraWord = 0;
     std::vector<zo_CAttributeValue> mValues;
+    // GetDouble of every entry of mValues, kept beside them for reads of many numbers.
+    std::vector<double> mNumbers;
     std::vector<bool> mStale;
+    // Every stale case lies in mStaleFirst .. mStaleEnd - 1 (the range may hold current cases too), so that a
+    // read of many cases looks for stale ones only there; mInvalidations counts the widenings.
+    int32_t mStaleFirst = 0;
+    int32_t mStaleEnd = 0;
+    uint32_t mInvalidations = 0;
     // Set while a block runs; a read of this column from inside it computes its case alone.
     bool mComputingBlock = false;
 };

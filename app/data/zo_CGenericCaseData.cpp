@@ -8,6 +8,8 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
+#include <algorithm>
+
 zo_CGenericCaseData::zo_CGenericCaseData(const zo_CGenericCaseData& iOther)
     : zo_CHomoCaseData(iOther), mRep(iOther.mRep), mFilled(iOther.mFilled), mIntegers(iOther.mIntegers),
       mDoubles(iOther.mDoubles), mValues(iOther.mValues) {
@@ -61,6 +63,25 @@ double zo_CGenericCaseData::GetDouble(int32_t iCase) const {
         return mDoubles[iCase];
     default:
         return mValues[iCase].GetDouble();
+    }
+}
+
+void zo_CGenericCaseData::GetPreparedDoubles(int32_t /*iEvalFirst*/, int32_t iFirst, int32_t iCount,
+                                             double* oValues) {
+    switch (mRep) {
+    case ERep::kIntegers:
+        for (int32_t k = 0; k < iCount; ++k) {
+            const int32_t value = mIntegers[static_cast<size_t>(iFirst + k)];
+            oValues[k] = value == kEmptyInteger ? zo_CAttributeValue::kMissingDouble : value;
+        }
+        break;
+    case ERep::kDoubles:
+        std::copy_n(mDoubles.data() + iFirst, iCount, oValues);
+        break;
+    default:
+        for (int32_t k = 0; k < iCount; ++k)
+            oValues[k] = mValues[static_cast<size_t>(iFirst + k)].GetDouble();
+        break;
     }
 }
 

@@ -55,6 +55,8 @@ public:
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
+    /** Nothing to prepare: the numbers copied from the packed array, or GetDouble of each case. */
+    void GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) override;
     [[nodiscard]] const double* GetPackedDoubles() const override {
         return mRep == ERep::kDoubles ? mDoubles.data() : nullptr;
     }

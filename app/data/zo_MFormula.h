@@ -54,6 +54,16 @@ public:
      * (this base runs exactly that); may throw.
      */
     virtual void EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues);
+    /**
+     * The values of the cases iFirstCase .. iFirstCase + iCount - 1 as doubles, where the formula runs over
+     * blocks: true, with oNumbers[k] the number Evaluate gives case iFirstCase + k when that is a plain
+     * double (no integer, error or extra word), and NaN for every other case; false, with nothing written,
+     * otherwise (this base always). May throw.
+     */
+    [[nodiscard]] virtual bool EvaluatePlainNumbers(int32_t /*iFirstCase*/, int32_t /*iCount*/,
+                                                    double* /*oNumbers*/) {
+        return false;
+    }
     [[nodiscard]] virtual bool CanEvaluate() const { return true; }
     /** True for an empty formula; otherwise only a boolean true result. */
     [[nodiscard]] virtual bool IsTrueFor(int32_t iRootCaseIndex);

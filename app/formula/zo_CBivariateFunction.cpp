@@ -23,8 +23,13 @@ SColumn GatherColumn(const zo_CCaseRange& iRange, int32_t iArgument, TState&... 
     SColumn column;
     column.mNumbers.reserve(static_cast<size_t>(iRange.GetCount()));
     column.mKinds.reserve(static_cast<size_t>(iRange.GetCount()));
-    zo_UFunctionLibrary::ForEachArgumentValue(
+    zo_UFunctionLibrary::ForEachArgumentNumber(
         iRange, iArgument,
+        [&column](int32_t, double iNumber) {
+            column.mNumbers.push_back(iNumber);
+            column.mKinds.push_back(EKind::kNumber);
+            return true;
+        },
         [&column](int32_t, const zo_CAttributeValue& iValue) {
             EKind kind = EKind::kOther;
             double x = 0.0;

@@ -9,10 +9,10 @@ void zo_CBufferedFunction::Accumulate(const zo_CCaseRange& iRange) {
     std::vector<double> numbers;
     numbers.reserve(static_cast<size_t>(iRange.GetCount()));
     zo_CAttributeValue failure;
-    zo_UFunctionLibrary::ForEachArgumentNumber(
+    zo_UFunctionLibrary::ForEachArgumentNumberRun(
         iRange, 0,
-        [&numbers](int32_t, double iNumber) {
-            numbers.push_back(iNumber);
+        [&numbers](int32_t, const double* iNumbers, int32_t iCount) {
+            numbers.insert(numbers.end(), iNumbers, iNumbers + iCount);
             return true;
         },
         [&numbers, &failure](int32_t, const zo_CAttributeValue& iValue) {

@@ -296,6 +296,12 @@ void zo_CFormula::EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttribut
     }
 }
 
+bool zo_CFormula::EvaluatePlainNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers)
+{
+    Check();
+    return mProgram && zo_RunFormulaPlainNumbers(mProgram.get(), mNamespace, iFirstCase, iCount, oNumbers, true);
+}
+
 void zo_CFormula::EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers)
 {
     Check();

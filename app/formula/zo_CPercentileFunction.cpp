@@ -40,6 +40,6 @@ zo_CAttributeValue zo_CPercentileFunction::EvaluateAggregate(const zo_SAggregate
 }
 
 double zo_CPercentileFunction::ComputeFromValues(std::vector<double>& ioValues) {
-    return zo_QuantileAtRank(
-        ioValues, zo_UFunctionLibrary::GetPercentileRank(static_cast<int32_t>(ioValues.size()), mParameter.GetDouble()));
+    return zo_QuantileAtRank(ioValues, zo_UFunctionLibrary::GetPercentileRank(
+                                           static_cast<int32_t>(ioValues.size()), mParameter.GetDouble()));
 }

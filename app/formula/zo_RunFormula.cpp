@@ -336,6 +336,10 @@ public:
         if (iBuffer)
             mFree.push_back(iBuffer);
     }
+    // The output of a run is handed out first, so that a program whose result is its first block needs no
+    // copy; Reclaim takes it back out of the free list when the run ends.
+    void Lend(double* iOutput) { mFree.push_back(iOutput); }
+    void Reclaim(const double* iOutput) { std::erase(mFree, iOutput); }
 
     // An operand: a block of numbers, or (mBlock null) one number for every case.
     struct SOperand {
@@ -401,11 +405,13 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
     std::vector<SOperand>& stack = ioBuffers.mStack;
     stack.clear();
     SOperand acc;
+    ioBuffers.Lend(oValues);
     const auto release = [&] {
         for (const SOperand& operand : stack)
             ioBuffers.Give(operand.mBlock);
         stack.clear();
         ioBuffers.Give(acc.mBlock);
+        ioBuffers.Reclaim(oValues);
     };
     const auto pop = [&] {
         const SOperand top = stack.back();
@@ -499,20 +505,56 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             return false;
         }
     }
-    if (acc.mBlock)
-        std::copy(acc.mBlock, acc.mBlock + iCount, oValues);
-    else
+    if (!acc.mBlock)
         std::fill(oValues, oValues + iCount, acc.mConstant);
+    else if (acc.mBlock != oValues)
+        std::copy(acc.mBlock, acc.mBlock + iCount, oValues);
     release();
     return true;
 }
 
-// A program whose value is an identifier's own value: its integers would come out of a block as doubles.
+// A program whose value is an identifier's own value: a block gives its integers as doubles, so only a number
+// with a fractional part is known to be the double the case holds.
 bool IsBareIdentifier(const ME_Program& iProgram)
 {
     const auto& instructions = iProgram.mInstructions;
     return instructions.size() >= 2 && instructions[instructions.size() - 1].mOpcode == OP_END &&
            instructions[instructions.size() - 2].mOpcode == OP_IDENTIFIER;
+}
+
+// Whether a number may be an integer value's double (integers have 32 bits).
+bool MayBeInteger(double iNumber)
+{
+    return std::abs(iNumber) < 2147483648.0 && iNumber == static_cast<double>(static_cast<int32_t>(iNumber));
+}
+
+// The identifier index of a program that is just "push the index, read the identifier"; -1 for any other.
+int32_t IdentifierOnly(const ME_Program& iProgram)
+{
+    const auto& instructions = iProgram.mInstructions;
+    if (instructions.size() != 3 || instructions[0].mOpcode != OP_PUSH || instructions[1].mOpcode != OP_IDENTIFIER)
+        return -1;
+    const double index = instructions[0].mOperand;
+    return index >= 0 && index < 2147483647.0 && index == std::trunc(index) ? static_cast<int32_t>(index) : -1;
+}
+
+// The value zo_RunFormula gives for such a program, without running the interpreter.
+zo_CAttributeValue RunIdentifier(zo_CNamespace* iNamespace, int32_t iIndex, int32_t iCase)
+{
+    Value result;
+    try {
+        ME_ClientGetIdentifierValue(result, iNamespace, iIndex, iCase);
+    } catch (const zo_CDataElement::XIncompatibleTypes&) {
+        result.Clear();
+        result.SetDouble(zo_TypeErrorValue());
+    } catch (const zo_CFormulaFunction::XBadArgumentCount&) {
+        result.Clear();
+        result.SetDouble(zo_ArgCountErrorValue());
+    } catch (...) {
+        result.Clear();
+        result.SetDouble(zo_EvaluationErrorValue());
+    }
+    return result;
 }
 
 } // namespace
@@ -521,9 +563,9 @@ void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData,
                         int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues)
 {
     zo_AssertEvaluationThread();
-    const EBlockKind kind = zo_CReferenceEvaluationScope::IsActive() || IsBareIdentifier(*iProgram)
-                                ? EBlockKind::kNone
-                                : BlockKindOf(*iProgram);
+    const EBlockKind kind = zo_CReferenceEvaluationScope::IsActive() ? EBlockKind::kNone : BlockKindOf(*iProgram);
+    const bool bare = IsBareIdentifier(*iProgram);
+    const int32_t identifier = IdentifierOnly(*iProgram);
     const bool blockable = kind != EBlockKind::kNone;
     CBlockBuffers buffers;
     std::vector<double> numbers(blockable ? kBlock : 0);
@@ -532,13 +574,17 @@ void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData,
         const int32_t first = iFirstCase + start;
         const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, numbers.data());
         for (int32_t k = 0; k < n; ++k) {
-            if (done && !std::isnan(numbers[static_cast<size_t>(k)])) {
+            const double x = done ? numbers[static_cast<size_t>(k)] : std::numeric_limits<double>::quiet_NaN();
+            if (!std::isnan(x) && (!bare || !MayBeInteger(x))) {
                 if (kind == EBlockKind::kBoolean)
-                    oValues[start + k].SetBoolean(numbers[static_cast<size_t>(k)] != 0);
+                    oValues[start + k].SetBoolean(x != 0);
                 else
-                    oValues[start + k].SetDouble(numbers[static_cast<size_t>(k)]);
-            } else
+                    oValues[start + k].SetDouble(x);
+            } else if (identifier >= 0) {
+                oValues[start + k] = RunIdentifier(iNamespace, identifier, first + k);
+            } else {
                 oValues[start + k] = zo_RunFormula(iProgram, iData, iNamespace, first + k);
+            }
         }
     }
 }
@@ -571,7 +617,7 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
 }
 
 bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace, int32_t iFirstCase,
-                               int32_t iCount, double* oNumbers)
+                               int32_t iCount, double* oNumbers, bool iExact)
 {
     zo_AssertEvaluationThread();
     if (zo_CReferenceEvaluationScope::IsActive() || !iProgram || BlockKindOf(*iProgram) != EBlockKind::kNumber)
@@ -581,6 +627,11 @@ bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNames
         const int32_t n = std::min(kBlock, iCount - start);
         if (!RunBlock(*iProgram, iNamespace, iFirstCase + start, n, buffers, oNumbers + start))
             std::fill(oNumbers + start, oNumbers + start + n, std::numeric_limits<double>::quiet_NaN());
+    }
+    if (iExact && IsBareIdentifier(*iProgram)) {
+        for (int32_t k = 0; k < iCount; ++k)
+            if (MayBeInteger(oNumbers[k]))
+                oNumbers[k] = std::numeric_limits<double>::quiet_NaN();
     }
     return true;
 }

@@ -37,13 +37,15 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
                           int32_t iFirstCase, int32_t iCount, double* oNumbers);
 
 /**
- * The program's values for the cases iFirstCase .. iFirstCase + iCount - 1 as plain numbers, when it runs over
- * blocks: true, with oNumbers[k] the double of case iFirstCase + k when that case's value is a number that is
- * not an error, and NaN for every other case (whose value a zo_RunFormula of its own gives). False, with
- * nothing written, for a program that runs case by case (and under zo_CReferenceEvaluationScope). May throw.
+ * The program's values for the cases iFirstCase .. iFirstCase + iCount - 1 as plain numbers, when it runs
+ * over blocks: true, with oNumbers[k] the double of case iFirstCase + k when that case's value is a number
+ * that is not an error, and NaN for every other case (whose value a zo_RunFormula of its own gives); with
+ * iExact, NaN also wherever the value may be an integer rather than a double. False, with nothing written,
+ * for a program that runs case by case (and under zo_CReferenceEvaluationScope). May throw.
  */
 [[nodiscard]] bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace,
-                                             int32_t iFirstCase, int32_t iCount, double* oNumbers);
+                                             int32_t iFirstCase, int32_t iCount, double* oNumbers,
+                                             bool iExact = false);
 
 /** The number of values on the operand stack (for tests). */
 [[nodiscard]] size_t zo_GetOperandStackHeight();

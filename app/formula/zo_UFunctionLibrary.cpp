@@ -100,7 +100,8 @@ double zo_UFunctionLibrary::GetPercentileRank(int32_t iCount, double iPercent) {
 }
 
 double zo_QuantileOfSorted(std::vector<double>& ioValues, double iP) {
-    return zo_QuantileAtRank(ioValues, zo_UFunctionLibrary::GetQuantileRank(static_cast<int32_t>(ioValues.size()), iP));
+    return zo_QuantileAtRank(ioValues,
+                             zo_UFunctionLibrary::GetQuantileRank(static_cast<int32_t>(ioValues.size()), iP));
 }
 
 double zo_QuantileAtRank(std::vector<double>& ioValues, double iRank) {

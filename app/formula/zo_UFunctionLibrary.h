@@ -88,13 +88,14 @@ public:
     }
 
     /**
-     * As ForEachArgumentValue, reading plain numbers without boxing them: iNumber(case, x) for a case whose
-     * value is a number that is not an error, iValue(case, value) for any other case, in ascending case order
-     * until one answers false. A value handed to iNumber may have been an integer: only its double is given.
+     * As ForEachArgumentValue, reading plain numbers without boxing them: iNumbers(case, numbers, n) for each
+     * stretch of n consecutive cases from case whose values are numbers that are not errors, iValue(case,
+     * value) for any other case, in ascending case order until one answers false. A number handed over may
+     * have been an integer: only its double is given.
      */
-    template <typename TNumber, typename TValue, typename... TState>
-    static void ForEachArgumentNumber(const zo_CCaseRange& iRange, int32_t iArgument, TNumber&& iNumber,
-                                      TValue&& iValue, TState&... ioState) {
+    template <typename TNumbers, typename TValue, typename... TState>
+    static void ForEachArgumentNumberRun(const zo_CCaseRange& iRange, int32_t iArgument, TNumbers&& iNumbers,
+                                         TValue&& iValue, TState&... ioState) {
         const int32_t count = iRange.GetCount();
         std::vector<double> numbers(static_cast<size_t>(std::min(count, kBlockSize)));
         zo_CAttributeValue value;
@@ -104,22 +105,43 @@ public:
             int32_t n = 1;
             while (n < kBlockSize && i + n < count && iRange.GetCase(i + n) == first + n)
                 ++n;
-            const bool done = n >= kMinNumberRun && PrivRunNumbers(iRange, iArgument, first, n, numbers.data(), ioState...);
-            for (int32_t k = 0; k < n; ++k) {
+            const bool done =
+                n >= kMinNumberRun && PrivRunNumbers(iRange, iArgument, first, n, numbers.data(), ioState...);
+            int32_t k = 0;
+            while (k < n) {
                 if (done) {
-                    const double x = numbers[static_cast<size_t>(k)];
-                    if (x == x) {
-                        if (!iNumber(first + k, x))
+                    int32_t end = k;
+                    while (end < n && numbers[static_cast<size_t>(end)] == numbers[static_cast<size_t>(end)])
+                        ++end;
+                    if (end > k) {
+                        if (!iNumbers(first + k, numbers.data() + k, end - k))
                             return;
+                        k = end;
                         continue;
                     }
                 }
                 EvaluateGuarded(iRange, iArgument, first + k, value, ioState...);
                 if (!iValue(first + k, static_cast<const zo_CAttributeValue&>(value)))
                     return;
+                ++k;
             }
             i += n;
         }
+    }
+
+    /** ForEachArgumentNumberRun with iNumber(case, x) called for each plain number. */
+    template <typename TNumber, typename TValue, typename... TState>
+    static void ForEachArgumentNumber(const zo_CCaseRange& iRange, int32_t iArgument, TNumber&& iNumber,
+                                      TValue&& iValue, TState&... ioState) {
+        ForEachArgumentNumberRun(
+            iRange, iArgument,
+            [&iNumber](int32_t iFirst, const double* iNumbers, int32_t iCount) {
+                for (int32_t k = 0; k < iCount; ++k)
+                    if (!iNumber(iFirst + k, iNumbers[k]))
+                        return false;
+                return true;
+            },
+            iValue, ioState...);
     }
 
     /**
@@ -210,8 +232,8 @@ private:
         const zo_SAggregateContext& context = iRange.GetContext();
         bool done = false;
         try {
-            done = zo_RunFormulaPlainNumbers(context.mArguments[iArgument], context.mNamespace, iFirst, iCount,
-                                             oNumbers);
+            done = zo_RunFormulaPlainNumbers(context.mArguments[iArgument], context.mNamespace, iFirst,
+                                             iCount, oNumbers);
         } catch (...) {
             // Case by case, each failure becomes that case's error value.
             done = false;

@@ -2,6 +2,7 @@
 #include "app/formula/tests/FormulaTestSupport.h"
 
 #include "app/formula/zo_RegisterFormulaLanguage.h"
+#include "app/formula/zo_RegisterFunctionLibrary.h"
 
 #include "app/data/zo_CAttrFormulaRegistry.h"
 #include "app/data/zo_CAttribute.h"
@@ -28,6 +29,7 @@ struct SCollection {
     {
         zo_RegisterDataModel();
         zo_RegisterFormulaLanguage();
+        zo_RegisterFunctionLibrary();
         (void)TestFunctions();
         collection.AddAttribute(x, zan_CString("x"), 0);
         collection.AppendCases(kCases);
@@ -53,10 +55,19 @@ SCollection& Collection()
     return sCollection;
 }
 
-// One typed x, then every case of the formula column read again.
-void ReadAfterEdit(benchmark::State& ioState, const zo_CAttributeReference& iColumn)
+// The same values in a collection of its own for the columns with an aggregate: any edit there makes every
+// formula column of the collection stale.
+SCollection& AggregateCollection()
 {
-    SCollection& data = Collection();
+    static SCollection sCollection;
+    return sCollection;
+}
+
+// One typed x, then every case of the formula column read again.
+void ReadAfterEdit(benchmark::State& ioState, const zo_CAttributeReference& iColumn,
+                   SCollection& ioData = Collection())
+{
+    SCollection& data = ioData;
     double sum = 0;
     int32_t edit = 0;
     for (auto _ : ioState) {
@@ -99,7 +110,7 @@ const zo_CAttributeReference& Centred();
 
 void BM_Collection_XMinusMean_Column(benchmark::State& ioState)
 {
-    ReadAfterEdit(ioState, Centred());
+    ReadAfterEdit(ioState, Centred(), AggregateCollection());
 }
 BENCHMARK(BM_Collection_XMinusMean_Column)->Unit(benchmark::kMillisecond);
 
@@ -153,9 +164,10 @@ const SBaselines& Baselines()
 
 // Before each read the step (one typed x, or every row stale), then the whole column read in one call; the
 // time over the baseline's in the counter "ratio".
-void ReadWhole(benchmark::State& ioState, const zo_CAttributeReference& iColumn, bool iAllStale, double iBaseline)
+void ReadWhole(benchmark::State& ioState, const zo_CAttributeReference& iColumn, bool iAllStale, double iBaseline,
+               SCollection& ioData = Collection())
 {
-    SCollection& data = Collection();
+    SCollection& data = ioData;
     std::vector<double> values(kCases);
     int32_t edit = 0;
     double total = 0;
@@ -177,8 +189,8 @@ const zo_CAttributeReference& Centred()
 {
     static zo_CAttributeReference centred;
     if (!centred.IsResolved())
-        Collection().AddFormula(centred, "centred",
-                                Node("plus", {Id("x"), Node("minus", {Call(kTestMean, {Id("x")})})}));
+        AggregateCollection().AddFormula(centred, "centred",
+                                Node("plus", {Id("x"), Node("minus", {Call("mean", {Id("x")})})}));
     return centred;
 }
 
@@ -197,7 +209,7 @@ BENCHMARK(BM_Collection_TimesTwoPlusOne_ReadWhole_AllStale)->Unit(benchmark::kMi
 // One typed x: the mean once, then every row of the column.
 void BM_Collection_XMinusMean_ReadWhole(benchmark::State& ioState)
 {
-    ReadWhole(ioState, Centred(), false, Baselines().twoPasses);
+    ReadWhole(ioState, Centred(), false, Baselines().twoPasses, AggregateCollection());
 }
 BENCHMARK(BM_Collection_XMinusMean_ReadWhole)->Unit(benchmark::kMillisecond);
 

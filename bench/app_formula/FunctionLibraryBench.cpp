@@ -23,18 +23,17 @@ struct SFixture {
         std::mt19937 engine(42);
         std::uniform_real_distribution<double> uniform(0.0, 100.0);
         columns.mCaseCount = kCases;
-        auto& x = columns.mValues["x"];
+        // x is held as packed doubles, as the data model keeps a column of plain doubles.
         auto& y = columns.mValues["y"];
         auto& w = columns.mValues["w"];
-        x.reserve(kCases);
         y.reserve(kCases);
         for (int32_t i = 0; i < kCases; ++i) {
             const double value = uniform(engine);
-            x.push_back(Num(value));
             y.push_back(Num(value * 0.5 + uniform(engine)));
             w.push_back(Num(static_cast<double>(static_cast<int32_t>(value))));
             numbers.push_back(value);
         }
+        columns.mNumbers["x"] = numbers;
     }
     std::unique_ptr<zo_CFormula> Make(const std::string& iText) {
         auto formula = std::make_unique<zo_CFormula>(new CColumnNamespace(0, &columns));
@@ -57,7 +56,8 @@ double Seconds(const std::function<void()>& iWork) {
     for (int run = 0; run < 5; ++run) {
         const auto start = std::chrono::steady_clock::now();
         iWork();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }

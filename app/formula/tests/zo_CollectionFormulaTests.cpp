@@ -256,3 +256,42 @@ TEST_F(CollectionFormulas, AnEditRecomputesTheChangedRowAndTheAggregateOnce)
     EXPECT_DOUBLE_EQ(values[1234], 1000 - sum / kCases);
     EXPECT_TRUE(staleRows(centred).empty());
 }
+
+// Edits, insertions and removals between whole reads: each read gives what the formula gives case by case.
+TEST_F(CollectionFormulas, WholeReadsFollowEditsInsertionsAndRemovals)
+{
+    constexpr int32_t kCases = 2500;
+    mCollection->AppendCases(kCases - mCollection->GetCaseCount());
+    for (int32_t i = 0; i < kCases; ++i)
+        mCollection->SetCaseValue(i, mX, Num(i * 0.5));
+    zo_CAttributeReference y;
+    SetFormula(y, "y", Node("plus", {Node("times", {N(2), Id("x")}), N(1)}));
+    zo_CFormula reference(new zo_CCaseDataNamespace(0, mCollection.get()));
+    reference.SetText(zan_CString(Node("plus", {Node("times", {N(2), Id("x")}), N(1)})));
+    const auto check = [&](const char* iStep) {
+        SCOPED_TRACE(iStep);
+        const int32_t count = mCollection->GetCaseCount();
+        std::vector<double> values(static_cast<size_t>(count));
+        mCollection->GetCaseDoubles(0, count, y, values.data());
+        int32_t wrong = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            const double want = reference.EvaluateAsDouble(i);
+            const double got = values[static_cast<size_t>(i)];
+            if (!(got == want || (std::isnan(got) && std::isnan(want))))
+                ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+    };
+    check("first read");
+    mCollection->SetCaseValue(2000, mX, Num(7));
+    mCollection->SetCaseValue(3, mX, Num(-7));
+    check("two edits far apart");
+    mCollection->InsertCases(1000, 40);
+    mCollection->SetCaseValue(1010, mX, Num(12));
+    check("cases inserted, one of them given x");
+    mCollection->RemoveCases(10, 1500);
+    check("cases removed");
+    mCollection->SetCaseValue(mCollection->GetCaseCount() - 1, mX, Num(1e6));
+    mCollection->SetCaseValue(0, mX, {});
+    check("the first and last cases edited");
+}

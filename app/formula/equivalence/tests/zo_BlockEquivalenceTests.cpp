@@ -51,7 +51,8 @@ std::string Text(const std::string& iText) {
 
 /** The value exactly: flag word, extra word and the bits of a number, or the text. */
 std::string Describe(const zo_CAttributeValue& iValue) {
-    std::string text = std::to_string(iValue.GetFlagWord()) + "/" + std::to_string(iValue.GetExtraWord()) + ":";
+    std::string text =
+        std::to_string(iValue.GetFlagWord()) + "/" + std::to_string(iValue.GetExtraWord()) + ":";
     if (iValue.IsNumber()) {
         const double number = iValue.GetDouble();
         text += std::to_string(std::bit_cast<uint64_t>(number));
@@ -105,7 +106,8 @@ public:
         }
     }
     std::string Condition(int iDepth) {
-        static const char* const kComparisons[] = {"greaterthan", "lessthan", "equal", "notequal", "leq", "geq"};
+        static const char* const kComparisons[] = {"greaterthan", "lessthan", "equal",
+                                                   "notequal",    "leq",      "geq"};
         if (iDepth > 1 && Below(4) == 0)
             return Node(Below(2) ? "wedge" : "vee", {Condition(iDepth - 1), Condition(iDepth - 1)});
         return Node(kComparisons[Below(std::size(kComparisons))],
@@ -113,10 +115,10 @@ public:
     }
 
 private:
-    static constexpr const char* kSummaries[] = {"mean", "sum", "count", "min", "max", "stdDev", "variance",
-                                                 "median", "Q1", "Q3", "popStdDev"};
+    static constexpr const char* kSummaries[] = {"mean",     "sum",    "count", "min", "max",      "stdDev",
+                                                 "variance", "median", "Q1",    "Q3",  "popStdDev"};
     std::string Leaf() {
-        static const char* const kNames[] = {"x", "i", "z", "t", "b", "f", "g", "caseIndex"};
+        static const char* const kNames[] = {"x", "y", "y", "i", "z", "t", "b", "f", "g", "caseIndex"};
         static const double kNumbers[] = {0, 1, 2, 2.5, -3, 50, 1e300};
         if (Below(3) == 0)
             return N(kNumbers[Below(std::size(kNumbers))]);
@@ -133,8 +135,14 @@ std::vector<std::string> FixedCorpus() {
     const std::string i = Id("i");
     const std::string t = Id("t");
     const std::string z = Id("z");
-    const std::string big = Node("greaterthan", {x, N(50)});
+    const std::string y = Id("y");
+    const std::string big = Node("greaterthan", {y, N(50)});
     std::vector<std::string> corpus = {
+        y,
+        Node("plus", {y, Node("minus", {Call("mean", {y})})}),
+        Node("over", {Node("plus", {y, Node("minus", {Call("mean", {y})})}), Call("stdDev", {y})}),
+        Node("times", {Call("median", {y, Node("lessthan", {i, N(9)})}), Node("plus", {z, N(1)})}),
+        Node("lessthan", {Call("mean", {y}), y}),
         x,
         i,
         t,
@@ -184,14 +192,23 @@ std::vector<std::string> FixedCorpus() {
         Call("chiSquareQuantile", {Node("over", {x, N(101)}), N(3)}),
         Call("uniformDensity", {x, N(0), N(100)}),
     };
-    static const char* const kOneArgument[] = {
-        "mean",   "sum",         "count",       "min",          "max",        "first",      "last",
-        "popVariance", "variance", "sampleVariance", "popStdDev", "stdDev", "sampleStdDev", "s",
-        "stdError", "popZScore",  "zScore",      "sampleZScore", "uniqueValues", "rank",     "uniqueRank",
-        "prev",   "next",        "median",      "Q1",           "Q3",         "iqr",        "runLength",
-        "proportion"};
+    static const char* const kOneArgument[] = {"mean",         "sum",
+                                               "count",        "min",
+                                               "max",          "first",
+                                               "last",         "popVariance",
+                                               "variance",     "sampleVariance",
+                                               "popStdDev",    "stdDev",
+                                               "sampleStdDev", "s",
+                                               "stdError",     "popZScore",
+                                               "zScore",       "sampleZScore",
+                                               "uniqueValues", "rank",
+                                               "uniqueRank",   "prev",
+                                               "next",         "median",
+                                               "Q1",           "Q3",
+                                               "iqr",          "runLength",
+                                               "proportion"};
     for (const char* name : kOneArgument) {
-        for (const std::string& argument : {x, i, t, Id("f"), Node("plus", {x, z})}) {
+        for (const std::string& argument : {x, y, i, t, Id("f"), Node("plus", {y, z})}) {
             corpus.push_back(Call(name, {argument}));
             corpus.push_back(Call(name, {argument, big}));
         }
@@ -200,10 +217,11 @@ std::vector<std::string> FixedCorpus() {
                                                 "linRegrIntercept"};
     for (const char* name : kTwoArguments) {
         corpus.push_back(Call(name, {x, z}));
-        corpus.push_back(Call(name, {i, Id("f"), big}));
+        corpus.push_back(Call(name, {y, z}));
+        corpus.push_back(Call(name, {i, y, big}));
         corpus.push_back(Call(name, {t, x}));
     }
-    for (const std::string& argument : {x, i, Id("g")}) {
+    for (const std::string& argument : {y, i, Id("g")}) {
         corpus.push_back(Call("percentile", {N(70), argument}));
         corpus.push_back(Call("percentile", {N(58), argument, big}));
         corpus.push_back(Node("lessthan", {Call("percentile", {N(30), argument}), argument}));
@@ -217,7 +235,7 @@ protected:
         RegisterAll();
         mCases = CaseCount();
         mCollection = std::make_unique<zo_CCollection>(0);
-        for (const char* name : {"x", "i", "z", "t", "b"}) {
+        for (const char* name : {"x", "i", "z", "t", "b", "y"}) {
             zo_CAttributeReference reference;
             mCollection->AddAttribute(reference, zan_CString(name), 0);
             mColumns.push_back(reference);
@@ -253,12 +271,18 @@ protected:
                 mCollection->SetCaseValue(c, mColumns[3], Num(uniform(random)));
             else
                 mCollection->SetCaseValue(
-                    c, mColumns[3], formula_test::Text(kTexts[static_cast<size_t>(uniform(random)) % std::size(kTexts)]));
+                    c, mColumns[3],
+                    formula_test::Text(kTexts[static_cast<size_t>(uniform(random)) % std::size(kTexts)]));
             mCollection->SetCaseValue(c, mColumns[4], Bool(chance(0.5)));
+            // y: reals and missing values only, so that its aggregates are numbers.
+            if (chance(0.08))
+                mCollection->SetCaseValue(c, mColumns[5], {});
+            else
+                mCollection->SetCaseValue(c, mColumns[5], Num(uniform(random)));
         }
         // Columns of other formulas, one with an aggregate.
         AddFormulaColumn("f", Node("plus", {Node("times", {Id("x"), N(2)}), Id("i")}));
-        AddFormulaColumn("g", Node("plus", {Id("x"), Node("minus", {Call("median", {Id("x")})})}));
+        AddFormulaColumn("g", Node("plus", {Id("y"), Node("minus", {Call("median", {Id("y")})})}));
     }
     void TearDown() override { mCollection.reset(); }
     [[nodiscard]] virtual int32_t CaseCount() const { return kCases; }
@@ -296,8 +320,10 @@ protected:
     std::string Compare(const std::string& iText) {
         const std::vector<zo_CAttributeValue> expected = Reference(iText);
         std::string differences;
-        const auto note = [&](const char* iPath, int32_t iCase, const std::string& iWant, const std::string& iGot) {
-            differences += std::string(iPath) + " case " + std::to_string(iCase) + ": " + iGot + " for " + iWant + "\n";
+        const auto note = [&](const char* iPath, int32_t iCase, const std::string& iWant,
+                              const std::string& iGot) {
+            differences +=
+                std::string(iPath) + " case " + std::to_string(iCase) + ": " + iGot + " for " + iWant + "\n";
         };
         {
             Reseed();
@@ -305,7 +331,8 @@ protected:
             Make(iText)->EvaluateBlock(0, mCases, values.data());
             for (int32_t c = 0; c < mCases; ++c)
                 if (Describe(values[static_cast<size_t>(c)]) != Describe(expected[static_cast<size_t>(c)])) {
-                    note("block", c, Describe(expected[static_cast<size_t>(c)]), Describe(values[static_cast<size_t>(c)]));
+                    note("block", c, Describe(expected[static_cast<size_t>(c)]),
+                         Describe(values[static_cast<size_t>(c)]));
                     break;
                 }
         }
@@ -348,7 +375,8 @@ protected:
                 }
                 const double number = mCollection->GetCaseDouble(c, column);
                 if (DescribeNumber(numbers[static_cast<size_t>(c)]) != DescribeNumber(number)) {
-                    note("column numbers", c, DescribeNumber(number), DescribeNumber(numbers[static_cast<size_t>(c)]));
+                    note("column numbers", c, DescribeNumber(number),
+                         DescribeNumber(numbers[static_cast<size_t>(c)]));
                     break;
                 }
             }
@@ -402,10 +430,11 @@ TEST_F(BlockEquivalence, SeededRandomFunctionsRepeat) {
 // A filter over formulas keeps the passing cases of the per-case interpreter after every edit.
 TEST_F(BlockEquivalence, FiltersFollowARecordedSequenceOfEdits) {
     const std::string x = Id("x");
-    const std::vector<std::string> filters = {Node("greaterthan", {x, N(50)}),
-                                              Node("lessthan", {Call("mean", {x}), x}),
-                                              Node("greaterthan", {Id("g"), N(0)}),
-                                              Node("lessthan", {Id("f"), Call("median", {Id("f"), Id("b")})})};
+    const std::string y = Id("y");
+    const std::vector<std::string> filters = {
+        Node("greaterthan", {x, N(50)}), Node("lessthan", {Call("mean", {x}), x}),
+        Node("lessthan", {Call("mean", {y}), y}), Node("greaterthan", {Id("g"), N(0)}),
+        Node("lessthan", {Id("f"), Call("median", {Id("f"), Id("b")})})};
     std::vector<std::unique_ptr<zo_CCaseDataFilter>> views;
     for (const std::string& text : filters) {
         auto filter = std::make_unique<zo_CCaseDataFilter>();
@@ -442,7 +471,8 @@ TEST_F(BlockEquivalence, FiltersFollowARecordedSequenceOfEdits) {
         switch (step % 6) {
         case 0:
             mCollection->SetCaseValue(c, mColumns[0], Num(99.5));
-            edit = "x of " + std::to_string(c) + " to 99.5";
+            mCollection->SetCaseValue(c, mColumns[5], Num(99.5));
+            edit = "x and y of " + std::to_string(c) + " to 99.5";
             break;
         case 1:
             mCollection->SetCaseValue(c, mColumns[0], {});
@@ -450,7 +480,8 @@ TEST_F(BlockEquivalence, FiltersFollowARecordedSequenceOfEdits) {
             break;
         case 2:
             mCollection->SetCaseValue(c, mColumns[0], Num(-1000));
-            edit = "x of " + std::to_string(c) + " to -1000";
+            mCollection->SetCaseValue(c, mColumns[5], {});
+            edit = "x of " + std::to_string(c) + " to -1000, y cleared";
             break;
         case 3:
             mCollection->InsertCases(c, 3);
@@ -474,12 +505,13 @@ TEST_F(BlockEquivalence, FiltersFollowARecordedSequenceOfEdits) {
 
 TEST_F(LongBlockEquivalence, AggregatesOverManyBlocksAgree) {
     const std::string x = Id("x");
-    const std::string big = Node("greaterthan", {x, N(50)});
+    const std::string y = Id("y");
+    const std::string big = Node("greaterthan", {y, N(50)});
     for (const std::string& text :
-         {Call("mean", {x}), Call("sum", {Id("i"), big}), Call("count", {Id("t")}), Call("max", {Id("f"), big}),
-          Call("stdDev", {Node("plus", {x, Id("z")})}), Call("median", {x, Node("lessthan", {Id("i"), N(7)})}),
-          Call("percentile", {N(58), Id("g")}), Node("plus", {x, Node("minus", {Call("mean", {x})})}),
-          Call("rank", {x}), Call("prev", {x, big})}) {
+         {Call("mean", {y}), Call("mean", {x}), Call("sum", {Id("i"), big}), Call("count", {Id("t")}),
+          Call("max", {Id("f"), big}), Call("min", {y, big}), Call("stdDev", {Node("plus", {y, Id("z")})}),
+          Call("median", {y, Node("lessthan", {Id("i"), N(7)})}), Call("percentile", {N(58), Id("g")}),
+          Node("plus", {y, Node("minus", {Call("mean", {y})})}), Call("rank", {y}), Call("prev", {y, big})}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Compare(text), "");
     }
