@@ -145,6 +145,15 @@ std::vector<std::uint8_t> BitmapToPackedDIB(const zan_win_CImageSurface& iBitmap
         bytes.push_back(0);
     }
     bytes.resize(tableEnd + imageBytes, 0);
+    if (iBitsPerPixel == 24) {
+        // The toolkit's conversion gives the rows in the DIB's byte order (blue, green, red).
+        const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
+        const std::size_t pixelBytes = static_cast<std::size_t>(width) * 3;
+        for (int y = 0; y < height; ++y)
+            std::memcpy(bytes.data() + tableEnd + rowBytes * static_cast<std::size_t>(height - 1 - y),
+                        bgr.constScanLine(y), pixelBytes);
+        return bytes;
+    }
     // Neighbouring pixels are mostly alike: the last match is kept.
     QRgb lastPixel = 0;
     std::uint8_t lastIndex = iBitsPerPixel <= 8 ? PrivNearest(palette, lastPixel) : 0;

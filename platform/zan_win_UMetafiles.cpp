@@ -8,6 +8,8 @@
 
 #include "framework/core/zan_XFormatError.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr std::size_t kMinHeader = 88;
@@ -81,6 +83,80 @@ bool AreBoundsOnPage(const zan_win_SIntRect& iBounds) noexcept {
            zan_win_ULimits::IsPageCoordinate(iBounds.top) &&
            zan_win_ULimits::IsPageCoordinate(iBounds.right) &&
            zan_win_ULimits::IsPageCoordinate(iBounds.bottom);
+}
+
+bool FindSoleBitmap(const std::uint8_t* iBytes, std::size_t iSize, SSoleBitmap& oBitmap) {
+    std::vector<SRecord> records;
+    try {
+        records = Check(iBytes, iSize);
+    } catch (const zan_XFormatError&) {
+        return false;
+    }
+    if (records.size() != 3 || records[1].mType != kStretchDIBitsRecord || records[1].mSize < kStretchFixed)
+        return false;
+    const std::uint8_t* at = iBytes + records[1].mOffset;
+    const std::size_t size = records[1].mSize;
+    const auto signed32 = [](const std::uint8_t* iAt) { return static_cast<std::int32_t>(PrivU32(iAt)); };
+    const std::size_t infoOffset = PrivU32(at + 48);
+    const std::size_t infoSize = PrivU32(at + 52);
+    const std::size_t bitsOffset = PrivU32(at + 56);
+    const std::size_t bitsSize = PrivU32(at + 60);
+    if (infoOffset > size || infoSize > size - infoOffset || infoSize < 40 || bitsOffset > size ||
+        bitsSize > size - bitsOffset)
+        return false;
+    const std::uint8_t* info = at + infoOffset;
+    const std::int32_t width = signed32(info + 4);
+    const std::int32_t height = signed32(info + 8);
+    const auto u16 = [](const std::uint8_t* iAt) {
+        return static_cast<std::uint32_t>(iAt[0] | (iAt[1] << 8));
+    };
+    const zan_win_SIntRect bounds = GetBounds(iBytes);
+    if (PrivU32(info) != 40 || u16(info + 12) != 1 || u16(info + 14) != 24 || PrivU32(info + 16) != 0 ||
+        !zan_win_ULimits::IsBitmapSizeAllowed(width, height) || signed32(at + 24) != 0 ||
+        signed32(at + 28) != 0 || signed32(at + 72) != width || signed32(at + 76) != height ||
+        bounds.left != 0 || bounds.top != 0 || bounds.right != width - 1 || bounds.bottom != height - 1)
+        return false;
+    const std::size_t rowBytes = ((static_cast<std::size_t>(width) * 24 + 31) / 32) * 4;
+    if (bitsSize / rowBytes < static_cast<std::size_t>(height))
+        return false;
+    oBitmap.mWidth = width;
+    oBitmap.mHeight = height;
+    oBitmap.mBitsOffset = records[1].mOffset + bitsOffset;
+    oBitmap.mRowBytes = rowBytes;
+    const std::size_t pixelBytes = static_cast<std::size_t>(width) * 3;
+    oBitmap.mPaddingZero = true;
+    for (std::int32_t row = 0; row < height && pixelBytes < rowBytes && oBitmap.mPaddingZero; ++row) {
+        const std::uint8_t* pad = iBytes + oBitmap.mBitsOffset + rowBytes * static_cast<std::size_t>(row);
+        for (std::size_t i = pixelBytes; i < rowBytes; ++i)
+            oBitmap.mPaddingZero = oBitmap.mPaddingZero && pad[i] == 0;
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> MakePackedDIBHeader24(std::int32_t iWidth, std::int32_t iHeight) {
+    const std::size_t rowBytes = ((static_cast<std::size_t>(iWidth) * 24 + 31) / 32) * 4;
+    std::vector<std::uint8_t> header;
+    header.reserve(40);
+    for (const std::uint32_t field :
+         {40u, static_cast<std::uint32_t>(iWidth), static_cast<std::uint32_t>(iHeight), 1u | (24u << 16), 0u,
+          static_cast<std::uint32_t>(rowBytes * static_cast<std::size_t>(iHeight)), 3780u, 3780u, 0u, 0u})
+        PrivPut32(header, field);
+    return header;
+}
+
+std::vector<std::uint8_t> SoleBitmapAsPackedDIB(const std::uint8_t* iBytes, std::size_t iSize) {
+    SSoleBitmap sole;
+    if (!FindSoleBitmap(iBytes, iSize, sole))
+        return {};
+    std::vector<std::uint8_t> dib = MakePackedDIBHeader24(sole.mWidth, sole.mHeight);
+    // The rows as they are; the padding is zero, as packing a drawn bitmap leaves it.
+    const std::size_t pixelBytes = static_cast<std::size_t>(sole.mWidth) * 3;
+    dib.resize(40 + sole.mRowBytes * static_cast<std::size_t>(sole.mHeight), 0);
+    for (std::int32_t row = 0; row < sole.mHeight; ++row) {
+        const std::size_t offset = sole.mRowBytes * static_cast<std::size_t>(row);
+        std::memcpy(dib.data() + 40 + offset, iBytes + sole.mBitsOffset + offset, pixelBytes);
+    }
+    return dib;
 }
 
 std::vector<std::uint8_t> MakeFromBitmap(const zan_win_CImageSurface& iBitmap) {

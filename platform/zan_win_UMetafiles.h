@@ -40,6 +40,25 @@ struct SRecord {
 [[nodiscard]] zan_win_SIntRect GetBounds(const std::uint8_t* iBytes);
 /// Whether the bounds lie on a page: every side within the page coordinate limit of zan_win_ULimits.
 [[nodiscard]] bool AreBoundsOnPage(const zan_win_SIntRect& iBounds) noexcept;
+/// Where the rows of a metafile's sole bitmap lie (see SoleBitmapAsPackedDIB).
+struct SSoleBitmap {
+    std::int32_t mWidth = 0;
+    std::int32_t mHeight = 0;
+    std::size_t mBitsOffset = 0; // from the metafile's first byte
+    std::size_t mRowBytes = 0;
+    bool mPaddingZero = false; // every row's padding bytes are zero
+};
+
+/// Finds the sole bitmap of bytes that SoleBitmapAsPackedDIB takes; false for any other bytes.
+[[nodiscard]] bool FindSoleBitmap(const std::uint8_t* iBytes, std::size_t iSize, SSoleBitmap& oBitmap);
+/// The 40-byte header of a packed, uncompressed, bottom-up 24-bit DIB of the size, as packing a bitmap
+/// writes it.
+[[nodiscard]] std::vector<std::uint8_t> MakePackedDIBHeader24(std::int32_t iWidth, std::int32_t iHeight);
+/// When the bytes are a checked metafile of one stretch-DIB record that draws an uncompressed 24-bit
+/// bottom-up bitmap at (0, 0) in its own size, which is the size of the bounds: that bitmap as a packed
+/// DIB, exactly as drawing the metafile at its size into a bitmap and packing that at 24 bits gives it.
+/// Empty for any other bytes.
+[[nodiscard]] std::vector<std::uint8_t> SoleBitmapAsPackedDIB(const std::uint8_t* iBytes, std::size_t iSize);
 /// A metafile of three records (header, a stretch-DIB record drawing the bitmap at (0, 0) in its own
 /// size, end) holding the bitmap as a 24-bit DIB.
 [[nodiscard]] std::vector<std::uint8_t> MakeFromBitmap(const zan_win_CImageSurface& iBitmap);

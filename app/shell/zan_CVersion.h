@@ -23,7 +23,7 @@ public:
         : mMajor(iMajor), mMinor(iMinor), mBugFix(iBugFix), mDevelopment(iDevelopment), mStage(iStage),
           mBuild(iBuild), mExtra(iExtra) {}
     constexpr zan_CVersion(const zan_CVersion&) = default;
-    constexpr zan_CVersion& operator=(const zan_CVersion&) = default;
+    zan_CVersion& operator=(const zan_CVersion&) = default;
     virtual ~zan_CVersion();
 
     /// The program's own version, 1.1.

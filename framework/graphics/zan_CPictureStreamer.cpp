@@ -14,6 +14,7 @@
 #include "platform/zan_win_CImageSurface.h"
 #include "platform/zan_win_UMetafiles.h"
 
+#include <memory>
 #include <vector>
 
 std::int32_t zan_CPictureStreamer::GetSize() const {
@@ -66,6 +67,18 @@ zan_HGlobal zan_MakePictureDIB(const zan_CPicture& iPicture, int iBitsPerPixel) 
     std::int32_t height = 0;
     if (!iPicture.GetRenderSize(width, height))
         return nullptr;
+    // A picture that is one bitmap at its own size draws as that bitmap: its rows are taken as they are.
+    if (iBitsPerPixel == 24 && iPicture.HasMetafile()) {
+        const std::vector<std::uint8_t>& bytes = iPicture.GetBytes();
+        std::vector<std::uint8_t> same =
+            zan_win_UMetafiles::SoleBitmapAsPackedDIB(bytes.data(), bytes.size());
+        if (!same.empty() && static_cast<std::int32_t>(same[4] | same[5] << 8 | same[6] << 16) == width &&
+            static_cast<std::int32_t>(same[8] | same[9] << 8 | same[10] << 16) == height) {
+            auto block = std::make_unique<zan_SMemoryBlock>();
+            block->mBytes = std::move(same);
+            return block.release();
+        }
+    }
     zan_win_CImageSurface bitmap(width, height);
     {
         zan_win_CDeviceContext device(bitmap);

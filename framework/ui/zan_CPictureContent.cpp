@@ -7,6 +7,7 @@
 #include "framework/graphics/zan_CPictureStreamer.h"
 #include "framework/graphics/zan_UDIB.h"
 #include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_UMetafiles.h"
 
 #include <limits>
 
@@ -25,19 +26,41 @@ void zan_CPictureContent::WriteLevel(zan_CWriteStream& ioStream) const {
     ioStream.WriteUInt8(has ? 1 : 0);
     if (has)
         zan_CPictureStreamer(const_cast<zan_CPicture&>(mPicture)).Write(ioStream);
-    zan_CHandleHolder bitmap;
-    if (has)
-        bitmap.Set(zan_MakePictureDIB(mPicture, kBitmapDepth));
-    // A rendered bitmap is bounded well below this; a size beyond 32 bits must never reach a count.
-    if (bitmap.GetSize() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw zan_XFormatError();
-    const std::size_t forms = mOtherForms.size() + (bitmap.GetSize() > 0 ? 1 : 0);
-    ioStream.WriteInt16(static_cast<std::int16_t>(forms));
-    if (bitmap.GetSize() > 0) {
+    // A picture of one bitmap at its own size has that bitmap's rows for its bitmap form: they go from
+    // the metafile to the stream without a copy between.
+    zan_win_UMetafiles::SSoleBitmap sole;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    const std::vector<std::uint8_t>& metafile = mPicture.GetBytes();
+    if (has && !mBitmapForm && mPicture.GetRenderSize(width, height) &&
+        zan_win_UMetafiles::FindSoleBitmap(metafile.data(), metafile.size(), sole) && sole.mWidth == width &&
+        sole.mHeight == height && sole.mPaddingZero) {
+        const std::vector<std::uint8_t> header = zan_win_UMetafiles::MakePackedDIBHeader24(width, height);
+        const std::size_t rows = sole.mRowBytes * static_cast<std::size_t>(height);
+        ioStream.WriteInt16(static_cast<std::int16_t>(mOtherForms.size() + 1));
         ioStream.WriteUInt32(kBitmapFormTag);
-        ioStream.WriteUInt32(static_cast<std::uint32_t>(bitmap.GetSize()));
-        ioStream.WriteBytes(bitmap.GetHandle()->mBytes.data(), static_cast<std::int32_t>(bitmap.GetSize()));
+        ioStream.WriteUInt32(static_cast<std::uint32_t>(header.size() + rows));
+        ioStream.WriteBytes(header.data(), static_cast<std::int32_t>(header.size()));
+        ioStream.WriteBytes(metafile.data() + sole.mBitsOffset, static_cast<std::int32_t>(rows));
+        PrivWriteOtherForms(ioStream);
+        return;
     }
+    static const std::vector<std::uint8_t> sNone;
+    const std::vector<std::uint8_t>& bitmap = has ? PrivGetBitmapForm() : sNone;
+    // A rendered bitmap is bounded well below this; a size beyond 32 bits must never reach a count.
+    if (bitmap.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw zan_XFormatError();
+    const std::size_t forms = mOtherForms.size() + (bitmap.empty() ? 0 : 1);
+    ioStream.WriteInt16(static_cast<std::int16_t>(forms));
+    if (!bitmap.empty()) {
+        ioStream.WriteUInt32(kBitmapFormTag);
+        ioStream.WriteUInt32(static_cast<std::uint32_t>(bitmap.size()));
+        ioStream.WriteBytes(bitmap.data(), static_cast<std::int32_t>(bitmap.size()));
+    }
+    PrivWriteOtherForms(ioStream);
+}
+
+void zan_CPictureContent::PrivWriteOtherForms(zan_CWriteStream& ioStream) const {
     for (const SForm& form : mOtherForms) {
         ioStream.WriteUInt32(form.mTag);
         ioStream.WriteUInt32(static_cast<std::uint32_t>(form.mBytes.size()));
@@ -45,8 +68,21 @@ void zan_CPictureContent::WriteLevel(zan_CWriteStream& ioStream) const {
     }
 }
 
+const std::vector<std::uint8_t>& zan_CPictureContent::PrivGetBitmapForm() const {
+    if (!mBitmapForm) {
+        zan_CHandleHolder bitmap;
+        bitmap.Set(zan_MakePictureDIB(mPicture, kBitmapDepth));
+        auto form = std::make_shared<std::vector<std::uint8_t>>();
+        if (bitmap.GetHandle() != nullptr)
+            *form = std::move(bitmap.GetHandle()->mBytes);
+        mBitmapForm = std::move(form);
+    }
+    return *mBitmapForm;
+}
+
 void zan_CPictureContent::ReadLevel(zan_CReadStream& ioStream) {
     mPicture = zan_CPicture();
+    mBitmapForm.reset();
     mOtherForms.clear();
     if (!ioStream.GetSink().HasReadable(1))
         return;

@@ -5,6 +5,7 @@
 #include "framework/graphics/zan_CPicture.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 /// Holds the picture. Level `PctC`: a has-picture byte, the picture's metafile form when it has one, then
@@ -21,7 +22,10 @@ class zan_CPictureContent : public zan_CContent {
     ~zan_CPictureContent() override;
 
     [[nodiscard]] const zan_CPicture& GetPicture() const noexcept { return mPicture; }
-    void SetPicture(const zan_CPicture& iPicture) { mPicture = iPicture; }
+    void SetPicture(const zan_CPicture& iPicture) {
+        mPicture = iPicture;
+        mBitmapForm.reset();
+    }
 
     void WriteLevel(zan_CWriteStream& ioStream) const;
     void ReadLevel(zan_CReadStream& ioStream);
@@ -32,6 +36,11 @@ private:
         std::vector<std::uint8_t> mBytes;
     };
 
+    /// The bitmap form, rendered from the picture when first written and kept until the picture changes.
+    [[nodiscard]] const std::vector<std::uint8_t>& PrivGetBitmapForm() const;
+    void PrivWriteOtherForms(zan_CWriteStream& ioStream) const;
+
     zan_CPicture mPicture;
     std::vector<SForm> mOtherForms;
+    mutable std::shared_ptr<const std::vector<std::uint8_t>> mBitmapForm;
 };

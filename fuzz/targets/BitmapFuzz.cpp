@@ -2,7 +2,7 @@
 // is converted back to a packed DIB.
 #include "fuzz/FuzzSupport.h"
 
-#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/graphics/zan_CHandleHolder.h"
 #include "framework/graphics/zan_UDIB.h"
@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSize) {
     fuzzsupport::Initialize();
     try {
-        zan_CMemorySink sink(iData, static_cast<std::int32_t>(iSize));
+        zan_CInterchangeDataSink sink(iData, static_cast<std::int32_t>(iSize));
         zan_CReadStream stream(sink, true);
         zan_CHandleHolder dib;
         dib.Set(zan_ReadDIBHandle(stream));

@@ -5,7 +5,7 @@
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CDequeSink.h"
-#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -14,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSize) {
     fuzzsupport::CDocument document;
-    zan_CMemorySink sink(iData, static_cast<std::int32_t>(iSize));
+    zan_CInterchangeDataSink sink(iData, static_cast<std::int32_t>(iSize));
     zan_CReadStream stream(sink, true);
     const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
                                 &document.mComponents);

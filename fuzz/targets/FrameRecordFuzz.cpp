@@ -6,7 +6,7 @@
 #include "app/shell/container/cdc_CFrameArchiver.h"
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CDequeSink.h"
-#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/ui/zan_CComponentFrame.h"
@@ -16,7 +16,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSize) {
     fuzzsupport::CDocument document;
     fuzzsupport::AddEveryKind(document);
-    zan_CMemorySink sink(iData, static_cast<std::int32_t>(iSize));
+    zan_CInterchangeDataSink sink(iData, static_cast<std::int32_t>(iSize));
     zan_CReadStream stream(sink, true);
     std::unique_ptr<zan_CComponentFrame> frame;
     try {

@@ -10,7 +10,7 @@
 #include "framework/core/zan_CDragDescriptor.h"
 #include "framework/core/zan_CHandleFormatData.h"
 #include "framework/core/zan_CDequeSink.h"
-#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSi
     fuzzsupport::CDocument document;
     const std::uint8_t* bytes = iData + 1;
     const std::size_t size = iSize - 1;
-    zan_CMemorySink sink(bytes, static_cast<std::int32_t>(size));
+    zan_CInterchangeDataSink sink(bytes, static_cast<std::int32_t>(size));
     zan_CReadStream stream(sink, true);
     try {
         switch (iData[0] % 7) {

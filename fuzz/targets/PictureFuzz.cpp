@@ -3,7 +3,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "framework/core/zan_CDequeSink.h"
-#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
@@ -15,7 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSize) {
     fuzzsupport::Initialize();
-    zan_CMemorySink sink(iData, static_cast<std::int32_t>(iSize));
+    zan_CInterchangeDataSink sink(iData, static_cast<std::int32_t>(iSize));
     zan_CReadStream stream(sink, true);
     zan_CPictureContent content;
     try {

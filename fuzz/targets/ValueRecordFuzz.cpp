@@ -6,7 +6,7 @@
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "framework/core/zan_CDequeSink.h"
-#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSi
     if (iSize == 0)
         return 0;
     fuzzsupport::Initialize();
-    zan_CMemorySink sink(iData + 1, static_cast<std::int32_t>(iSize - 1));
+    zan_CInterchangeDataSink sink(iData + 1, static_cast<std::int32_t>(iSize - 1));
     zan_CReadStream stream(sink, true);
     zan_CDequeSink out;
     zan_CWriteStream written(out, true);

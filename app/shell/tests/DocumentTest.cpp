@@ -202,6 +202,8 @@ TEST_F(DocumentTest, ASaveKilledBeforeItsRenameLeavesTheOldFileAndTheNextSaveCle
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            // The child's own folder is not the one it saves into, and it gets no teardown.
+            std::filesystem::remove_all(mFolder);
             mDocument.SetBeforeRenameHook([](const std::string&) { ::kill(::getpid(), SIGKILL); });
             (void)mDocument.OnSaveDocument(path);
         },

@@ -17,7 +17,10 @@
 #include "framework/ui/zan_CPictureContent.h"
 #include "framework/ui/zan_CPictureFormatData.h"
 #include "framework/ui/zan_CPictureView.h"
+#include "framework/graphics/zan_CBitmapCanvas.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
 #include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_UBitmaps.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -172,6 +175,38 @@ TEST(PictureContent, KeepsTheMetafileBytesAndItsFormsAcrossAWriteAndRead) {
     zan_SRect frame;
     fromBitmap.GetPicture().GetFrame(frame);
     EXPECT_EQ(frame, zan_SRect(0, 0, 20, 10));
+}
+
+TEST(PictureContent, TheBitmapFormOfAPictureOfOneBitmapIsThatPictureDrawn) {
+    // 21 pixels a row leave 1 byte of padding; a stretched picture takes the drawing path.
+    for (const bool stretched : {false, true}) {
+        SCOPED_TRACE(stretched);
+        zan_win_CImageSurface source(21, 10);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 21; ++x)
+                source.GetImage().setPixel(x, y, qRgb(10 * x, 20 * y, 90));
+        std::vector<std::uint8_t> metafile = zan_CPicture::FromBitmap(source).GetBytes();
+        if (stretched) {
+            const std::int32_t bounds[4] = {0, 0, 41, 19};
+            std::memcpy(metafile.data() + 8, bounds, sizeof bounds);
+        }
+        zan_CPictureContent content;
+        content.SetPicture(zan_CPicture::FromBytes(metafile.data(), metafile.size()));
+        zan_win_CImageSurface drawn(stretched ? 42 : 21, stretched ? 20 : 10);
+        {
+            zan_CBitmapCanvas canvas(nullptr, drawn);
+            zan_CGraphicsContext context(canvas);
+            ASSERT_TRUE(
+                content.GetPicture().Draw(context, zan_SRect(0, 0, drawn.GetWidth(), drawn.GetHeight())));
+        }
+        const std::vector<std::uint8_t> expected = zan_win_UBitmaps::BitmapToPackedDIB(drawn, 24);
+        const std::vector<std::uint8_t> bytes = WriteLevelBytes(content);
+        const std::size_t form = 13 + metafile.size() + 2 + 8; // past the picture, the count, tag and size
+        ASSERT_EQ(bytes.size(), form + expected.size());
+        EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(form), bytes.end()),
+                  expected);
+        EXPECT_EQ(WriteLevelBytes(content), bytes); // written again, the same
+    }
 }
 
 TEST(PictureContent, TheBitmapFormIsThePictureAtItsNaturalSize) {

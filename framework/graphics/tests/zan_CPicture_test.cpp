@@ -13,6 +13,7 @@
 #include "framework/core/zan_XPlatformError.h"
 
 #include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_UBitmaps.h"
 
 #include <QImage>
 
@@ -158,6 +159,32 @@ TEST(Picture, BoundsBeyondAnyPageAreRefusedAndHugeOnesRenderWithinTheCap) {
     ASSERT_NE(dib.GetHandle(), nullptr);
     EXPECT_EQ(dib.GetSize(), 40 + std::size_t{4096} * 3 * 2000);
     EXPECT_FALSE(zan_CPicture().GetRenderSize(width, height));
+}
+
+TEST(Picture, ThePackedBitmapOfAPictureOfOneBitmapIsTheBitmapDrawn) {
+    // Five pixels a row leave a byte of padding; the rows are read bottom up.
+    zan_win_CImageSurface bitmap(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            bitmap.GetImage().setPixel(x, y, qRgb(40 * x, 80 * y, 200 - 30 * x));
+    const zan_CPicture picture = zan_CPicture::FromBitmap(bitmap);
+    zan_CHandleHolder dib;
+    dib.Set(zan_MakePictureDIB(picture, 24));
+    ASSERT_NE(dib.GetHandle(), nullptr);
+    EXPECT_EQ(dib.GetHandle()->mBytes, zan_win_UBitmaps::BitmapToPackedDIB(bitmap, 24));
+    EXPECT_EQ(zan_win_UMetafiles::SoleBitmapAsPackedDIB(picture.GetBytes().data(), picture.GetBytes().size()),
+              dib.GetHandle()->mBytes);
+
+    // Bounds other than the bitmap's: the picture is drawn, stretched, as before.
+    const std::vector<std::uint8_t> wider = WithBounds(picture.GetBytes(), 0, 0, 9, 2);
+    EXPECT_TRUE(zan_win_UMetafiles::SoleBitmapAsPackedDIB(wider.data(), wider.size()).empty());
+    zan_CHandleHolder stretched;
+    stretched.Set(zan_MakePictureDIB(zan_CPicture::FromBytes(wider.data(), wider.size()), 24));
+    ASSERT_NE(stretched.GetHandle(), nullptr);
+    const auto drawn = zan_win_UBitmaps::PackedDIBToBitmap(stretched.GetHandle()->mBytes.data(),
+                                                           stretched.GetHandle()->mBytes.size());
+    EXPECT_EQ(drawn->GetWidth(), 10);
+    EXPECT_EQ(drawn->GetHeight(), 3);
 }
 
 TEST(Picture, PlayingAHeaderAtTheLeastCornerStaysWithinRange) {
