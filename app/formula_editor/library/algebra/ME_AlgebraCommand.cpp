@@ -3,6 +3,7 @@
 
 #include "ME_AlgebraOptions.h"
 #include "ME_Simplifier.h"
+#include "ME_SymbolicCommands.h"
 #include "ME_TermMoves.h"
 
 #include "app/formula_editor/library/ME_Caret.h"
@@ -226,6 +227,8 @@ void RunOnSelection(ME_Editor& ioEditor, std::int32_t iCode) {
         ME_InvalidateCaretNode();
         break;
     default:
+        if (ME_RunSymbolicCommand(iCode))
+            break;
         if (ME_IsTermMoveCommand(iCode))
             ME_RunTermMove(iCode);
         break;

@@ -1,0 +1,22 @@
+// ME_SymbolicCommands.h: the calculus and equation commands of the algebra entry, run within the size
+// budget of their results.
+#pragma once
+
+#include <cstdint>
+
+constexpr std::int32_t ME_CMD_DIFFERENTIATE_EQUATIONS = 0x2000;
+constexpr std::int32_t ME_CMD_DIFFERENTIATE = 0x2004;
+constexpr std::int32_t ME_CMD_DIFFERENTIATE_STEP = 0x2005;
+constexpr std::int32_t ME_CMD_VECTOR_COMPONENTS = 0x2020;
+constexpr std::int32_t ME_CMD_VECTOR_OPERATORS_SPHERICAL = 0x2022;
+constexpr std::int32_t ME_CMD_VECTOR_OPERATORS_CYLINDRICAL = 0x2023;
+constexpr std::int32_t ME_CMD_VECTOR_OPERATORS_CARTESIAN = 0x2024;
+constexpr std::int32_t ME_CMD_SPHERICAL_TO_CARTESIAN = 0x2025;
+constexpr std::int32_t ME_CMD_CARTESIAN_TO_SPHERICAL = 0x2026;
+constexpr std::int32_t ME_CMD_CYLINDRICAL_TO_CARTESIAN = 0x2027;
+constexpr std::int32_t ME_CMD_CARTESIAN_TO_CYLINDRICAL = 0x2028;
+
+/// Runs one of these commands on the current selection (mode 0) and tells whether the code is one of
+/// them. A result past ME_kMaxResultNodes nodes or ME_kMaxChildren children of a node is discarded and
+/// the selection stays; no derivative node outlives the command, and the switches are restored.
+bool ME_RunSymbolicCommand(std::int32_t iCode);
