@@ -4,7 +4,10 @@
 #include "ME_AlgebraCommand.h"
 #include "ME_AlgebraOptions.h"
 #include "ME_CommandBudget.h"
+#include "ME_Definitions.h"
 #include "ME_Derivatives.h"
+#include "ME_Integration.h"
+#include "ME_Simplifier.h"
 #include "ME_VectorCalculus.h"
 
 #include "app/formula_editor/library/ME_Editor.h"
@@ -17,14 +20,79 @@ bool IsSymbolicCode(std::int32_t iCode) {
     case ME_CMD_DIFFERENTIATE:
     case ME_CMD_DIFFERENTIATE_STEP:
     case ME_CMD_VECTOR_COMPONENTS:
+    case ME_CMD_INTEGRATE:
+    case ME_CMD_PEEL_FIRST_TERM:
+    case ME_CMD_WRITE_OUT:
+    case ME_CMD_SUBSTITUTE:
+    case ME_CMD_EXPAND_DEFINITION:
+    case ME_CMD_TRIG_TO_SIN_COS:
+    case ME_CMD_TRIG_TO_EXPONENTIALS:
         return true;
     default:
-        return iCode >= ME_CMD_VECTOR_OPERATORS_SPHERICAL && iCode <= ME_CMD_CARTESIAN_TO_CYLINDRICAL;
+        return iCode >= ME_CMD_SERIES && iCode <= ME_CMD_CARTESIAN_TO_CYLINDRICAL;
     }
 }
 
+/// Runs the step on every node of the kind in the selection, children first.
+template <typename Step> void OnEvery(ME_Node* ioSelection, int iKind, Step iStep) {
+    ME_WalkPostOrder(ioSelection, [&](ME_Node* iNode) {
+        if (iNode->kind == iKind && !ME_CommandBudget::Spent())
+            iStep(iNode);
+    });
+}
+
 void Run(std::int32_t iCode, ME_Node* ioSelection) {
+    ME_StripParentheses(ioSelection);
     switch (iCode) {
+    case ME_CMD_INTEGRATE:
+        ME_StripParentheses(ioSelection);
+        OnEvery(ioSelection, ME_KIND_int, ME_IntegrateNode);
+        ME_SimplifyTree(ioSelection);
+        ME_NormaliseSigns(ioSelection);
+        ME_InvalidateCaretNode();
+        break;
+    case ME_CMD_PEEL_FIRST_TERM:
+        ME_WalkPostOrder(ioSelection, [](ME_Node* iNode) {
+            if (iNode->kind == ME_KIND_sum || iNode->kind == ME_KIND_prod)
+                ME_PeelFirstTerm(iNode, iNode->kind == ME_KIND_sum);
+        });
+        if (ME_Options().optSimplifyAfter) {
+            ME_StripParentheses(ioSelection);
+            ME_SimplifyTree(ioSelection);
+            ME_NormaliseSigns(ioSelection);
+        }
+        ME_InvalidateCaretNode();
+        break;
+    case ME_CMD_WRITE_OUT:
+        ME_WalkPostOrder(ioSelection, [](ME_Node* iNode) {
+            if ((iNode->kind == ME_KIND_sum || iNode->kind == ME_KIND_prod) && !ME_CommandBudget::Spent())
+                ME_WriteOut(iNode, iNode->kind == ME_KIND_sum ? ME_KIND_plus : ME_KIND_times);
+        });
+        ME_InvalidateCaretNode();
+        break;
+    case ME_CMD_SUBSTITUTE:
+        OnEvery(ioSelection, ME_KIND_substitution, ME_EvaluateSubstitution);
+        ME_InvalidateCaretNode();
+        break;
+    case ME_CMD_EXPAND_DEFINITION: {
+        ME_LiftEquations(ioSelection);
+        {
+            const ME_COptionScope full(&ME_AlgebraOptions::optOneStep, false);
+            ME_Differentiate();
+        }
+        ME_ExpandDefinition(ioSelection);
+        ME_InvalidateCaretNode();
+        break;
+    }
+    case ME_CMD_TRIG_TO_SIN_COS:
+        ME_TrigToSinCos(ioSelection);
+        break;
+    case ME_CMD_TRIG_TO_EXPONENTIALS:
+        ME_TrigToExponentials(ioSelection);
+        break;
+    case ME_CMD_SERIES:
+        ME_PowerSeries(ioSelection);
+        break;
     case ME_CMD_DIFFERENTIATE_EQUATIONS:
         ME_LiftEquations(ioSelection);
         [[fallthrough]];

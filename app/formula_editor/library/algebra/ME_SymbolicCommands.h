@@ -7,7 +7,15 @@
 constexpr std::int32_t ME_CMD_DIFFERENTIATE_EQUATIONS = 0x2000;
 constexpr std::int32_t ME_CMD_DIFFERENTIATE = 0x2004;
 constexpr std::int32_t ME_CMD_DIFFERENTIATE_STEP = 0x2005;
+constexpr std::int32_t ME_CMD_INTEGRATE = 0x2006;
+constexpr std::int32_t ME_CMD_PEEL_FIRST_TERM = 0x2009;
+constexpr std::int32_t ME_CMD_WRITE_OUT = 0x200a;
+constexpr std::int32_t ME_CMD_SUBSTITUTE = 0x200b;
+constexpr std::int32_t ME_CMD_EXPAND_DEFINITION = 0x201b;
+constexpr std::int32_t ME_CMD_TRIG_TO_SIN_COS = 0x201e;
+constexpr std::int32_t ME_CMD_TRIG_TO_EXPONENTIALS = 0x201f;
 constexpr std::int32_t ME_CMD_VECTOR_COMPONENTS = 0x2020;
+constexpr std::int32_t ME_CMD_SERIES = 0x2021;
 constexpr std::int32_t ME_CMD_VECTOR_OPERATORS_SPHERICAL = 0x2022;
 constexpr std::int32_t ME_CMD_VECTOR_OPERATORS_CYLINDRICAL = 0x2023;
 constexpr std::int32_t ME_CMD_VECTOR_OPERATORS_CARTESIAN = 0x2024;
