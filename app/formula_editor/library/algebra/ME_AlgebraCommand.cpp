@@ -2,6 +2,7 @@
 #include "ME_AlgebraCommand.h"
 
 #include "ME_AlgebraOptions.h"
+#include "ME_RewriteRules.h"
 #include "ME_Simplifier.h"
 #include "ME_SymbolicCommands.h"
 #include "ME_TermMoves.h"
@@ -241,6 +242,8 @@ void RunEntry(std::int32_t iCode) {
         ME_GroupRange();
     if (iCode == ME_CMD_MAKE_EQUATION) {
         MakeEquation(editor);
+    } else if (iCode == ME_CMD_REMEMBER_RULE) {
+        ME_RememberRule();
     } else if (editor.mode == 0) {
         RunOnSelection(editor, iCode);
     } else if (editor.mode == 6 && iCode != ME_CMD_REMEMBER_RULE) {

@@ -6,11 +6,17 @@
 #include "ME_CommandBudget.h"
 #include "ME_Definitions.h"
 #include "ME_Derivatives.h"
+#include "ME_Equations.h"
+#include "ME_MatrixArithmetic.h"
+#include "ME_RewriteRules.h"
 #include "ME_Integration.h"
 #include "ME_Simplifier.h"
 #include "ME_VectorCalculus.h"
 
+#include "app/formula_editor/library/ME_Caret.h"
 #include "app/formula_editor/library/ME_Editor.h"
+
+#include <vector>
 
 namespace {
 
@@ -27,6 +33,8 @@ bool IsSymbolicCode(std::int32_t iCode) {
     case ME_CMD_EXPAND_DEFINITION:
     case ME_CMD_TRIG_TO_SIN_COS:
     case ME_CMD_TRIG_TO_EXPONENTIALS:
+    case ME_CMD_MATRIX_ARITHMETIC:
+    case ME_CMD_APPLY_RULE:
         return true;
     default:
         return iCode >= ME_CMD_SERIES && iCode <= ME_CMD_CARTESIAN_TO_CYLINDRICAL;
@@ -41,9 +49,53 @@ template <typename Step> void OnEvery(ME_Node* ioSelection, int iKind, Step iSte
     });
 }
 
-void Run(std::int32_t iCode, ME_Node* ioSelection) {
-    ME_StripParentheses(ioSelection);
+/// The commands that rewrite around the selection rather than inside it.
+bool WorksAround(std::int32_t iCode) {
     switch (iCode) {
+    case ME_CMD_FACTOR_OUT:
+    case ME_CMD_DIVIDE_STEP:
+    case ME_CMD_SOLVE_FOR_SELECTION:
+    case ME_CMD_ORDER_BY_DEGREE:
+    case ME_CMD_ORDER_BY_DEGREE_RISING:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RunAround(std::int32_t iCode) {
+    switch (iCode) {
+    case ME_CMD_FACTOR_OUT:
+        ME_FactorOut();
+        break;
+    case ME_CMD_DIVIDE_STEP:
+        ME_DivideStep();
+        ME_InvalidateAll();
+        break;
+    case ME_CMD_SOLVE_FOR_SELECTION:
+        ME_SolveFor();
+        break;
+    case ME_CMD_ORDER_BY_DEGREE:
+        ME_OrderEnclosingSum();
+        break;
+    default: {
+        const ME_COptionScope rising(&ME_AlgebraOptions::optDescending, false);
+        ME_OrderEnclosingSum();
+        break;
+    }
+    }
+}
+
+void Run(std::int32_t iCode, ME_Node* ioSelection) {
+    if (iCode != ME_CMD_APPLY_RULE)
+        ME_StripParentheses(ioSelection);
+    switch (iCode) {
+    case ME_CMD_MATRIX_ARITHMETIC:
+        ME_MatrixArithmetic(ioSelection);
+        break;
+    case ME_CMD_APPLY_RULE:
+        ME_ApplyRule();
+        break;
     case ME_CMD_INTEGRATE:
         ME_StripParentheses(ioSelection);
         OnEvery(ioSelection, ME_KIND_int, ME_IntegrateNode);
@@ -123,11 +175,33 @@ void Run(std::int32_t iCode, ME_Node* ioSelection) {
 } // namespace
 
 bool ME_RunSymbolicCommand(std::int32_t iCode) {
-    if (!IsSymbolicCode(iCode))
+    const bool around = WorksAround(iCode);
+    if (!IsSymbolicCode(iCode) && !around)
         return false;
     ME_Editor* editor = ME_GetCurrentEditor();
     if (!editor || !editor->current)
         return true;
+    if (around) {
+        // The whole expression is kept aside, with the way down to the caret.
+        ME_Node* root = editor->root;
+        std::vector<int> path;
+        for (const ME_Node* node = editor->current; node && node != root; node = node->parent)
+            path.insert(path.begin(), node->index);
+        const std::int16_t mode = editor->mode;
+        ME_Node* before = ME_CopyTree(root);
+        RunAround(iCode);
+        if (ME_CommandBudget::Fits(root)) {
+            ME_FreeNode(before);
+            return true;
+        }
+        ME_ReplaceNode(before, root);
+        ME_Node* caret = root;
+        for (int step : path)
+            caret = caret->children[static_cast<std::size_t>(step)];
+        ME_SetCaret(caret, mode);
+        ME_InvalidateAll();
+        return true;
+    }
     ME_Node* selection = editor->current;
     ME_Node* before = ME_CopyTree(selection);
     bool fits = false;
