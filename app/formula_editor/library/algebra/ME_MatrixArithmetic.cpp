@@ -4,6 +4,7 @@
 #include "ME_AlgebraOptions.h"
 #include "ME_Simplifier.h"
 
+#include "app/formula_editor/library/ME_Draw.h"
 #include "app/formula_editor/library/ME_Rewrite.h"
 
 #include <initializer_list>
@@ -30,6 +31,14 @@ ME_Node* Cell(const ME_Node* iMatrix, int iRow, int iColumn) {
     return Kid(iMatrix, iRow * iMatrix->columns + iColumn);
 }
 
+bool AllPlainNumbers(const ME_Node* iMatrix) {
+    for (const ME_Node* cell : iMatrix->children) {
+        if (!ME_IsPlainNumber(cell))
+            return false;
+    }
+    return true;
+}
+
 /// The product matrix of a (r × n) and b (n × c), each cell simplified when optSimplifyAfter is on.
 ME_Node* Product(const ME_Node* iA, const ME_Node* iB) {
     const int rows = iA->rows, columns = iB->columns, inner = iA->columns;
@@ -38,6 +47,21 @@ ME_Node* Product(const ME_Node* iA, const ME_Node* iB) {
     product->columns = static_cast<std::int16_t>(columns);
     product->children.reserve(static_cast<std::size_t>(rows * columns));
     const bool simplify = ME_Options().optSimplifyAfter;
+    if (simplify && AllPlainNumbers(iA) && AllPlainNumbers(iB)) {
+        // Numbers only: the simplified sums of products, computed directly.
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                double sum = 0.0;
+                for (int k = 0; k < inner; ++k)
+                    sum += ME_ValueOf(Cell(iA, r, k)) * ME_ValueOf(Cell(iB, k, c));
+                ME_Node* cell = ME_NewValueNumber(sum);
+                product->children.push_back(cell);
+                ME_NormaliseSigns(cell);
+            }
+        }
+        ME_Renumber(product, 0);
+        return product;
+    }
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             ME_Node* sum = ME_NewNode(ME_KIND_plus, 0);

@@ -148,6 +148,18 @@ TEST_F(Equations, MatrixArithmetic) {
     // [1 2 3; 4 5 6] · [1 2; 3 4; 5 6] = [22 28; 49 64].
     EXPECT_TRUE(TreeIs(mEditor->root, "matrix[2,2," + Num("22") + "," + Num("28") + "," + Num("49") + "," +
                                           Num("64") + "]"));
+    // Letters and numbers alike: [a 2] · [b; -3] = [a·b + -6], with the negative product kept as a sign.
+    Load(Times({"matrix[1,2," + Id("a") + "," + Num("2") + "]",
+                "matrix[2,1," + Id("b") + "," + Node("minus", {Num("3")}) + "]"}),
+         {}, 0);
+    ME_DoCommand(ME_CMD_MATRIX_ARITHMETIC);
+    EXPECT_TRUE(TreeIs(mEditor->root,
+                       "matrix[1,1," + Plus({Times({Id("a"), Id("b")}), Node("minus", {Num("6")})}) + "]"));
+    Load(Times({"matrix[1,2," + Num("1") + "," + Num("2") + "]",
+                "matrix[2,1," + Num("-3") + "," + Num("1") + "]"}),
+         {}, 0);
+    ME_DoCommand(ME_CMD_MATRIX_ARITHMETIC);
+    EXPECT_TRUE(TreeIs(mEditor->root, "matrix[1,1," + Node("minus", {Num("1")}) + "]"));
     Load(Times({Matrix(2, 3, 1), Matrix(2, 3, 1)}), {}, 0);
     ME_DoCommand(ME_CMD_MATRIX_ARITHMETIC);
     EXPECT_TRUE(TreeIs(mEditor->root, Times({Matrix(2, 3, 1), Matrix(2, 3, 1)})));
