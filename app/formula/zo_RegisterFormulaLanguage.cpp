@@ -5,15 +5,18 @@
 #include "zo_CFormula.h"
 #include "zo_CGlobalNameNugget.h"
 #include "zo_CGlobalValueNugget.h"
+#include "zo_UValue.h"
 
 #include "app/data/zo_CCaseDataClient.h"
 #include "app/data/zo_CCollection.h"
 
+#include "app/formula_editor/library/algebra/ME_Definitions.h"
 #include "framework/ui/zan_CNuggetArchiver.h"
 
 void zo_RegisterFormulaLanguage()
 {
     zo_CFormula::InstallAsDataModelFormula();
+    ME_SetFactorial(&zo_Factorial);
     zo_CCollection::SetNamespaceFactory([](int32_t iDocumentKey, zo_CCaseDataNode* iNode) {
         return std::make_unique<zo_CCaseDataNamespace>(static_cast<uint32_t>(iDocumentKey), iNode);
     });

@@ -54,6 +54,8 @@ void ME_Shutdown() {
     ME_FreeNode(state.copyBuffer);
     state.copyBuffer = nullptr;
     state.copyOperatorKind = 0;
+    ME_FreeNode(state.rewriteRule);
+    state.rewriteRule = nullptr;
     ME_ClearUndo();
     ME_FreeHandles();
 }

@@ -53,6 +53,7 @@ struct ME_LibraryState {
     std::int32_t sizeTable[ME_kSizeTableLength] = {};
     ME_Node* copyBuffer = nullptr;     // owned tree of the copy buffer
     std::int16_t copyOperatorKind = 0; // when not 0, Paste inserts an operator of this kind
+    ME_Node* rewriteRule = nullptr;    // owned tree of the remembered rewrite rule
     ME_Node* undoSnapshot = nullptr;   // owned tree of the one-level undo
     std::int16_t undoMode = 0, undoSelStart = 0, undoSelEnd = 0; // the snapshot's caret
     std::vector<std::int16_t> undoPath; // child positions from the snapshot's caret node up to the root

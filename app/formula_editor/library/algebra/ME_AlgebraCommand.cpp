@@ -2,7 +2,9 @@
 #include "ME_AlgebraCommand.h"
 
 #include "ME_AlgebraOptions.h"
+#include "ME_RewriteRules.h"
 #include "ME_Simplifier.h"
+#include "ME_SymbolicCommands.h"
 #include "ME_TermMoves.h"
 
 #include "app/formula_editor/library/ME_Caret.h"
@@ -226,6 +228,8 @@ void RunOnSelection(ME_Editor& ioEditor, std::int32_t iCode) {
         ME_InvalidateCaretNode();
         break;
     default:
+        if (ME_RunSymbolicCommand(iCode))
+            break;
         if (ME_IsTermMoveCommand(iCode))
             ME_RunTermMove(iCode);
         break;
@@ -238,6 +242,8 @@ void RunEntry(std::int32_t iCode) {
         ME_GroupRange();
     if (iCode == ME_CMD_MAKE_EQUATION) {
         MakeEquation(editor);
+    } else if (iCode == ME_CMD_REMEMBER_RULE) {
+        ME_RememberRule();
     } else if (editor.mode == 0) {
         RunOnSelection(editor, iCode);
     } else if (editor.mode == 6 && iCode != ME_CMD_REMEMBER_RULE) {

@@ -69,6 +69,84 @@ inline double FormulaValue(const ME_Node* iTree, ME_TestClient& ioClient,
         case OP_COS:
             a = std::cos(a);
             break;
+        case OP_ABS:
+            a = std::fabs(a);
+            break;
+        case OP_SGN:
+            a = a > 0.0 ? 1.0 : a < 0.0 ? -1.0 : 0.0;
+            break;
+        case OP_EXP:
+            a = std::exp(a);
+            break;
+        case OP_LOG10:
+            a = std::log10(a);
+            break;
+        case OP_TAN:
+            a = std::tan(a);
+            break;
+        case OP_COT:
+            a = 1.0 / std::tan(a);
+            break;
+        case OP_SEC:
+            a = 1.0 / std::cos(a);
+            break;
+        case OP_CSC:
+            a = 1.0 / std::sin(a);
+            break;
+        case OP_ASIN:
+            a = std::asin(a);
+            break;
+        case OP_ACOS:
+            a = std::acos(a);
+            break;
+        case OP_ATAN:
+            a = std::atan(a);
+            break;
+        case OP_ACOT:
+            a = std::atan(1.0 / a);
+            break;
+        case OP_ASEC:
+            a = std::acos(1.0 / a);
+            break;
+        case OP_ACSC:
+            a = std::asin(1.0 / a);
+            break;
+        case OP_SINH:
+            a = std::sinh(a);
+            break;
+        case OP_COSH:
+            a = std::cosh(a);
+            break;
+        case OP_TANH:
+            a = std::tanh(a);
+            break;
+        case OP_COTH:
+            a = 1.0 / std::tanh(a);
+            break;
+        case OP_SECH:
+            a = 1.0 / std::cosh(a);
+            break;
+        case OP_CSCH:
+            a = 1.0 / std::sinh(a);
+            break;
+        case OP_ASINH:
+            a = std::asinh(a);
+            break;
+        case OP_ACOSH:
+            a = std::acosh(a);
+            break;
+        case OP_ATANH:
+            a = std::atanh(a);
+            break;
+        case OP_ACOTH:
+            a = std::atanh(1.0 / a);
+            break;
+        case OP_ASECH:
+            a = std::acosh(1.0 / a);
+            break;
+        case OP_ACSCH:
+            a = std::asinh(1.0 / a);
+            break;
         case OP_IDENTIFIER: {
             const auto index = static_cast<std::size_t>(a);
             const auto value =

@@ -1,0 +1,26 @@
+// ME_Derivatives.h: symbolic differentiation through derivative nodes, which exist only while a command
+// runs.
+#pragma once
+
+#include "app/formula_editor/library/ME_Node.h"
+
+/// The derivative nodes: two children, the expression and the variable. Not in the element table.
+constexpr std::int16_t ME_KIND_partialDerivative = 8081;
+constexpr std::int16_t ME_KIND_totalDerivative = 8082;
+
+[[nodiscard]] inline bool ME_IsDerivativeNode(const ME_Node* iNode) {
+    return iNode && (iNode->kind == ME_KIND_partialDerivative || iNode->kind == ME_KIND_totalDerivative);
+}
+
+/// Post-order over the subtree: d/dx and ∂/∂x notation becomes derivative nodes; notation with an order
+/// keeps its place with the order lowered by one around a derivative node of its expression.
+void ME_NotationToDerivatives(ME_Node* ioTree);
+/// Post-order over the subtree: every derivative node becomes notation again.
+void ME_DerivativesToNotation(ME_Node* ioTree);
+/// Post-order over the subtree: ME_DifferentiateNode on every derivative node.
+void ME_DifferentiateTree(ME_Node* ioTree);
+/// Rewrites one derivative node by the differentiation rules; the node's record receives the result.
+/// New inner derivatives are differentiated at once unless optOneStep is on.
+void ME_DifferentiateNode(ME_Node* ioDerivative);
+/// The body of the differentiation commands on the current selection.
+void ME_Differentiate();

@@ -1,0 +1,221 @@
+// ME_SymbolicCommands.cpp: dispatch of the calculus and equation commands inside their budget.
+#include "ME_SymbolicCommands.h"
+
+#include "ME_AlgebraCommand.h"
+#include "ME_AlgebraOptions.h"
+#include "ME_CommandBudget.h"
+#include "ME_Definitions.h"
+#include "ME_Derivatives.h"
+#include "ME_Equations.h"
+#include "ME_MatrixArithmetic.h"
+#include "ME_RewriteRules.h"
+#include "ME_Integration.h"
+#include "ME_Simplifier.h"
+#include "ME_VectorCalculus.h"
+
+#include "app/formula_editor/library/ME_Caret.h"
+#include "app/formula_editor/library/ME_Editor.h"
+
+#include <vector>
+
+namespace {
+
+bool IsSymbolicCode(std::int32_t iCode) {
+    switch (iCode) {
+    case ME_CMD_DIFFERENTIATE_EQUATIONS:
+    case ME_CMD_DIFFERENTIATE:
+    case ME_CMD_DIFFERENTIATE_STEP:
+    case ME_CMD_VECTOR_COMPONENTS:
+    case ME_CMD_INTEGRATE:
+    case ME_CMD_PEEL_FIRST_TERM:
+    case ME_CMD_WRITE_OUT:
+    case ME_CMD_SUBSTITUTE:
+    case ME_CMD_EXPAND_DEFINITION:
+    case ME_CMD_TRIG_TO_SIN_COS:
+    case ME_CMD_TRIG_TO_EXPONENTIALS:
+    case ME_CMD_MATRIX_ARITHMETIC:
+    case ME_CMD_APPLY_RULE:
+        return true;
+    default:
+        return iCode >= ME_CMD_SERIES && iCode <= ME_CMD_CARTESIAN_TO_CYLINDRICAL;
+    }
+}
+
+/// Runs the step on every node of the kind in the selection, children first.
+template <typename Step> void OnEvery(ME_Node* ioSelection, int iKind, Step iStep) {
+    ME_WalkPostOrder(ioSelection, [&](ME_Node* iNode) {
+        if (iNode->kind == iKind && !ME_CommandBudget::Spent())
+            iStep(iNode);
+    });
+}
+
+/// The commands that rewrite around the selection rather than inside it.
+bool WorksAround(std::int32_t iCode) {
+    switch (iCode) {
+    case ME_CMD_FACTOR_OUT:
+    case ME_CMD_DIVIDE_STEP:
+    case ME_CMD_SOLVE_FOR_SELECTION:
+    case ME_CMD_ORDER_BY_DEGREE:
+    case ME_CMD_ORDER_BY_DEGREE_RISING:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RunAround(std::int32_t iCode) {
+    switch (iCode) {
+    case ME_CMD_FACTOR_OUT:
+        ME_FactorOut();
+        break;
+    case ME_CMD_DIVIDE_STEP:
+        ME_DivideStep();
+        ME_InvalidateAll();
+        break;
+    case ME_CMD_SOLVE_FOR_SELECTION:
+        ME_SolveFor();
+        break;
+    case ME_CMD_ORDER_BY_DEGREE:
+        ME_OrderEnclosingSum();
+        break;
+    default: {
+        const ME_COptionScope rising(&ME_AlgebraOptions::optDescending, false);
+        ME_OrderEnclosingSum();
+        break;
+    }
+    }
+}
+
+void Run(std::int32_t iCode, ME_Node* ioSelection) {
+    if (iCode != ME_CMD_APPLY_RULE)
+        ME_StripParentheses(ioSelection);
+    switch (iCode) {
+    case ME_CMD_MATRIX_ARITHMETIC:
+        ME_MatrixArithmetic(ioSelection);
+        break;
+    case ME_CMD_APPLY_RULE:
+        ME_ApplyRule();
+        break;
+    case ME_CMD_INTEGRATE:
+        ME_StripParentheses(ioSelection);
+        OnEvery(ioSelection, ME_KIND_int, ME_IntegrateNode);
+        ME_SimplifyTree(ioSelection);
+        ME_NormaliseSigns(ioSelection);
+        ME_InvalidateCaretNode();
+        break;
+    case ME_CMD_PEEL_FIRST_TERM:
+        ME_WalkPostOrder(ioSelection, [](ME_Node* iNode) {
+            if (iNode->kind == ME_KIND_sum || iNode->kind == ME_KIND_prod)
+                ME_PeelFirstTerm(iNode, iNode->kind == ME_KIND_sum);
+        });
+        if (ME_Options().optSimplifyAfter) {
+            ME_StripParentheses(ioSelection);
+            ME_SimplifyTree(ioSelection);
+            ME_NormaliseSigns(ioSelection);
+        }
+        ME_InvalidateCaretNode();
+        break;
+    case ME_CMD_WRITE_OUT:
+        ME_WalkPostOrder(ioSelection, [](ME_Node* iNode) {
+            if ((iNode->kind == ME_KIND_sum || iNode->kind == ME_KIND_prod) && !ME_CommandBudget::Spent())
+                ME_WriteOut(iNode, iNode->kind == ME_KIND_sum ? ME_KIND_plus : ME_KIND_times);
+        });
+        ME_InvalidateCaretNode();
+        break;
+    case ME_CMD_SUBSTITUTE:
+        OnEvery(ioSelection, ME_KIND_substitution, ME_EvaluateSubstitution);
+        ME_InvalidateCaretNode();
+        break;
+    case ME_CMD_EXPAND_DEFINITION: {
+        ME_LiftEquations(ioSelection);
+        {
+            const ME_COptionScope full(&ME_AlgebraOptions::optOneStep, false);
+            ME_Differentiate();
+        }
+        ME_ExpandDefinition(ioSelection);
+        ME_InvalidateCaretNode();
+        break;
+    }
+    case ME_CMD_TRIG_TO_SIN_COS:
+        ME_TrigToSinCos(ioSelection);
+        break;
+    case ME_CMD_TRIG_TO_EXPONENTIALS:
+        ME_TrigToExponentials(ioSelection);
+        break;
+    case ME_CMD_SERIES:
+        ME_PowerSeries(ioSelection);
+        break;
+    case ME_CMD_DIFFERENTIATE_EQUATIONS:
+        ME_LiftEquations(ioSelection);
+        [[fallthrough]];
+    case ME_CMD_DIFFERENTIATE:
+    case ME_CMD_DIFFERENTIATE_STEP: {
+        const ME_COptionScope step(&ME_AlgebraOptions::optOneStep, iCode == ME_CMD_DIFFERENTIATE_STEP);
+        ME_Differentiate();
+        break;
+    }
+    case ME_CMD_VECTOR_COMPONENTS:
+        ME_SplitVectorComponents(ioSelection);
+        break;
+    case ME_CMD_VECTOR_OPERATORS_SPHERICAL:
+        ME_WriteOutVectorOperator(ioSelection, ME_Coordinates::spherical);
+        break;
+    case ME_CMD_VECTOR_OPERATORS_CYLINDRICAL:
+        ME_WriteOutVectorOperator(ioSelection, ME_Coordinates::cylindrical);
+        break;
+    case ME_CMD_VECTOR_OPERATORS_CARTESIAN:
+        ME_WriteOutVectorOperator(ioSelection, ME_Coordinates::cartesian);
+        break;
+    default:
+        ME_ConvertCoordinates(ioSelection, iCode);
+        break;
+    }
+}
+
+} // namespace
+
+bool ME_RunSymbolicCommand(std::int32_t iCode) {
+    const bool around = WorksAround(iCode);
+    if (!IsSymbolicCode(iCode) && !around)
+        return false;
+    ME_Editor* editor = ME_GetCurrentEditor();
+    if (!editor || !editor->current)
+        return true;
+    if (around) {
+        // The whole expression is kept aside, with the way down to the caret.
+        ME_Node* root = editor->root;
+        std::vector<int> path;
+        for (const ME_Node* node = editor->current; node && node != root; node = node->parent)
+            path.insert(path.begin(), node->index);
+        const std::int16_t mode = editor->mode;
+        ME_Node* before = ME_CopyTree(root);
+        RunAround(iCode);
+        if (ME_CommandBudget::Fits(root)) {
+            ME_FreeNode(before);
+            return true;
+        }
+        ME_ReplaceNode(before, root);
+        ME_Node* caret = root;
+        for (int step : path)
+            caret = caret->children[static_cast<std::size_t>(step)];
+        ME_SetCaret(caret, mode);
+        ME_InvalidateAll();
+        return true;
+    }
+    ME_Node* selection = editor->current;
+    ME_Node* before = ME_CopyTree(selection);
+    bool fits = false;
+    {
+        const ME_CommandBudget budget(selection);
+        Run(iCode, selection);
+        ME_DerivativesToNotation(selection);
+        fits = !ME_CommandBudget::Spent() && ME_CommandBudget::Fits(selection);
+    }
+    if (fits) {
+        ME_FreeNode(before);
+    } else {
+        ME_ReplaceNode(before, selection);
+        ME_InvalidateCaretNode();
+    }
+    return true;
+}
