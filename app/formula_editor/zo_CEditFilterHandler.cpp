@@ -4,9 +4,11 @@
 #include "zo_CFilterChangeCommand.h"
 #include "zo_CFormulaBarView.h"
 #include "zo_CFormulaEditView.h"
+#include "zo_UEditFormulaInWindow.h"
 #include "zo_UFormulaClipboard.h"
 
 #include "app/formula/zo_CCurrentFormulaScope.h"
+#include "platform/zan_win_CWnd.h"
 
 #include "app/formula_editor/library/ME_Undo.h"
 
@@ -75,8 +77,10 @@ bool zo_CEditFilterHandler::DoMenuCommand(zan_CMenuEvent& iEvent) {
     // Each command checks its rule again: accelerators reach it without the menu's enabling.
     switch (id) {
     case kCommandId:
-    case kEditFormula:
         return DoIt(iEvent);
+    case kEditFormula:
+        PrivEditInWindow();
+        return true;
     case kCutFormula:
         if (PrivHasFormula()) {
             PrivCopy();
@@ -97,6 +101,19 @@ bool zo_CEditFilterHandler::DoMenuCommand(zan_CMenuEvent& iEvent) {
     default:
         return false;
     }
+}
+
+void zo_CEditFilterHandler::PrivEditInWindow() {
+    const auto* filter = dynamic_cast<const zo_CFormula*>(mFilter->GetFilterFormula());
+    zo_CFormula edited;
+    if (filter != nullptr)
+        edited = *filter;
+    else if (mFilter->GetFilterFormula() == nullptr)
+        edited.SetNamespaceFrom(mBar.GetFormula());
+    const zan_CString before = edited.GetText();
+    zan_win_CWnd* window = zan_win_CWnd::FromHandle(mBar.GetWindowHandle());
+    if (zo_EditFormulaInWindow(window, zan_CString("Filter"), edited, nullptr, true) && edited.GetText() != before)
+        PrivPost(edited);
 }
 
 void zo_CEditFilterHandler::PrivCopy() {

@@ -11,8 +11,9 @@ class zo_CFilterChangeCommand;
 class zo_CFormula;
 class zo_CFormulaBarView;
 
-/// Command 39037 (and Edit Formula, 39032), on the bar's handler chain: the bar begins editing the
-/// filter's formula. Each accepted formula goes into the change command made when the edit began; when
+/// Command 39037, on the bar's handler chain: the bar begins editing the filter's formula; Edit Formula
+/// (39032) edits it in the formula editor window instead and posts one command when it was changed.
+/// Each accepted formula goes into the change command made when the edit began; when
 /// the edit ends the command is posted (and filters the cases) only when the formula differs from the
 /// filter in force, so one edit records one command however often it was accepted. Cut (39033), Copy
 /// (39036), Paste (39034) and Clear Formula (39035) work on the whole filter through the formula
@@ -37,6 +38,8 @@ public:
 
 private:
     void PrivEndEdit();
+    /// Edit Formula: the filter in the formula editor window, one command when accepted with a change.
+    void PrivEditInWindow();
     [[nodiscard]] bool PrivHasFormula() const;
     void PrivCopy();
     void PrivPost(const zo_CFormula& iFormula);

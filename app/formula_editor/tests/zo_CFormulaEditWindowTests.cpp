@@ -1,0 +1,379 @@
+// The formula editor window through real Qt events: its frame's splits, the key pad, the insert list,
+// OK, Cancel, Apply and the close box, and editing a collection's filter in it.
+#include "app/formula_editor/zo_CEditFilterHandler.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "app/formula_editor/zo_CFormulaControlView.h"
+#include "app/formula_editor/zo_CFormulaEditFrame.h"
+#include "app/formula_editor/zo_CFormulaEditView.h"
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
+#include "app/formula_editor/zo_UEditFormulaInWindow.h"
+
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_RegisterDataModel.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_RegisterFormulaLanguage.h"
+
+#include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
+#include "framework/ui/mfc/zan_mfc_CTreeView.h"
+#include "framework/ui/tests/zan_UiTestWindow.h"
+#include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/ui/zan_CTreeView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace zan_test;
+
+namespace {
+
+using ESplit = zo_CFormulaEditFrame::ESplit;
+
+void RegisterOnce() {
+    static const bool sRegistered = [] {
+        zo_RegisterDataModel();
+        zo_RegisterFormulaLanguage();
+        return true;
+    }();
+    (void)sRegistered;
+}
+
+void ResetSplits() {
+    zo_CFormulaEditFrame::sFormulaSplit = 63;
+    zo_CFormulaEditFrame::sPanelSplit = 215;
+}
+
+void Key(QWidget* iWidget, int iKey, const QString& iText = QString(),
+         Qt::KeyboardModifiers iModifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, iKey, iModifiers, iText);
+    QApplication::sendEvent(iWidget, &press);
+    QKeyEvent release(QEvent::KeyRelease, iKey, iModifiers, iText);
+    QApplication::sendEvent(iWidget, &release);
+}
+
+/// Counts the window's 'EDac' and keeps the formula it had each time.
+class CAcceptRecorder : public zan_MReceiver {
+public:
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        if (ioNotification.GetCode() != zo_CFormulaEditWindow::kAccepted)
+            return;
+        auto* window = dynamic_cast<zo_CFormulaEditWindow*>(ioNotification.GetSender());
+        ASSERT_NE(window, nullptr);
+        zo_CFormula formula;
+        window->GetFormula(formula);
+        mTexts.push_back(formula.GetText().ToStdString());
+    }
+    std::vector<std::string> mTexts;
+};
+
+zan_HTreeItem FindChild(zan_CTreeView& iList, zan_HTreeItem iParent, const std::string& iText) {
+    zan_mfc_CTreeView* tree = iList.GetTreeControl();
+    for (zan_HTreeItem item = tree->GetFirstChild(iParent); item != nullptr; item = tree->GetNextSibling(item))
+        if (tree->GetItemText(item).ToStdString() == iText)
+            return item;
+    return nullptr;
+}
+
+/// Double-clicks the item as the user does, on the tree control's own widget.
+void DoubleClickItem(zan_CTreeView& iList, zan_HTreeItem iItem) {
+    QTreeWidget* tree = iList.GetTreeControl()->GetTree();
+    auto* item = reinterpret_cast<QTreeWidgetItem*>(iItem);
+    tree->setCurrentItem(item);
+    emit tree->itemDoubleClicked(item, 0);
+}
+
+/// Runs the edit with `iSteps` done from inside the window's own loop.
+bool EditInWindow(zo_CFormula& ioFormula, std::function<void(zo_CFormulaEditWindow&)> iSteps,
+                  zan_MReceiver* iReceiver = nullptr, bool iModal = true, QWidget* iFrom = nullptr) {
+    QTimer::singleShot(0, [steps = std::move(iSteps)] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<zo_CFormulaEditWindow*>(widget); window && !window->IsClosed())
+                steps(*window);
+    });
+    return zo_EditFormulaInWindow(iFrom, zan_CString("Formula"), ioFormula, iReceiver, iModal);
+}
+
+std::string Text(const zo_CFormula& iFormula) {
+    return iFormula.GetText().ToStdString();
+}
+
+/// The text form of the formula typed with the keys.
+std::string Typed(const char* iKeys) {
+    zo_CFormula formula;
+    formula.SetFromKeystrokes(zan_CString(iKeys));
+    return Text(formula);
+}
+
+} // namespace
+
+TEST(FormulaEditFrame, SplitsFollowTheFrameHeight) {
+    zan_test::TestWindow window;
+    struct SCase {
+        double height;
+        double formula;
+        double panel;
+    };
+    // A frame too low for both keeps the panel split 152 below the formula split's maximum.
+    const SCase cases[] = {{277, 63, 215}, {240, 63, 215}, {230, 53, 215}};
+    for (const SCase& c : cases) {
+        ResetSplits();
+        zo_CFormulaEditFrame frame(window.GetHandle(), zan_SRect(0, 0, 280, c.height), nullptr);
+        frame.FinishCreate();
+        EXPECT_EQ(zo_CFormulaEditFrame::sFormulaSplit, c.formula) << c.height;
+        EXPECT_EQ(zo_CFormulaEditFrame::sPanelSplit, c.panel) << c.height;
+    }
+
+    ResetSplits();
+    zo_CFormulaEditFrame frame(window.GetHandle(), zan_SRect(0, 0, 280, 277), nullptr);
+    frame.FinishCreate();
+    frame.SetSize(zan_SPoint(280, 307));
+    EXPECT_EQ(zo_CFormulaEditFrame::sFormulaSplit, 73);
+    EXPECT_EQ(zo_CFormulaEditFrame::sPanelSplit, 235);
+    zan_SRect panel;
+    frame.GetControlView()->GetFrame(panel);
+    EXPECT_EQ(panel.top, 76);
+    EXPECT_EQ(panel.bottom, 232);
+    frame.SetSize(zan_SPoint(280, 240));
+    frame.SetSize(zan_SPoint(280, 277));
+    EXPECT_EQ(zo_CFormulaEditFrame::sFormulaSplit, 63) << "back at the saved height, the saved splits";
+    EXPECT_EQ(zo_CFormulaEditFrame::sPanelSplit, 215);
+
+    // A dragged split pushes the other one to stay 152 away and is kept within its limits.
+    frame.MoveSplit(ESplit::kFormula, 90);
+    EXPECT_EQ(zo_CFormulaEditFrame::sFormulaSplit, 90);
+    EXPECT_EQ(zo_CFormulaEditFrame::sPanelSplit, 242);
+    frame.MoveSplit(ESplit::kPanel, 190);
+    EXPECT_EQ(zo_CFormulaEditFrame::sPanelSplit, 190);
+    EXPECT_EQ(zo_CFormulaEditFrame::sFormulaSplit, 38);
+    EXPECT_EQ(zo_CFormulaEditFrame::HitSplitBar(zan_SPoint(10, 40)), ESplit::kFormula);
+    EXPECT_EQ(zo_CFormulaEditFrame::HitSplitBar(zan_SPoint(10, 188)), ESplit::kPanel);
+    EXPECT_EQ(zo_CFormulaEditFrame::HitSplitBar(zan_SPoint(10, 35)), ESplit::kNone);
+    ResetSplits();
+}
+
+class FormulaEditWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterOnce();
+        ResetSplits();
+    }
+};
+
+TEST_F(FormulaEditWindow, KeyPadKeysAndTheirControlAlternatives) {
+    struct SCase {
+        std::vector<std::int32_t> keys;
+        std::uint32_t modifiers; // for the middle key
+        bool value;
+    };
+    // 269..277 type the digits 1..9; 292 is =, 294 >, 293 <; Ctrl gives ≠, ≥, ≤.
+    const SCase cases[] = {
+        {{270, 292, 271}, 0, false}, {{270, 292, 271}, 8, true}, {{270, 294, 270}, 0, false},
+        {{270, 294, 270}, 8, true},  {{271, 293, 271}, 0, false}, {{271, 293, 271}, 8, true},
+    };
+    for (const SCase& c : cases) {
+        zo_CFormula formula;
+        ASSERT_TRUE(EditInWindow(formula, [&](zo_CFormulaEditWindow& ioWindow) {
+            zo_CFormulaControlView* panel = ioWindow.GetFrameView()->GetControlView();
+            panel->PressKey(c.keys[0], 0);
+            panel->PressKey(c.keys[1], c.modifiers);
+            panel->PressKey(c.keys[2], 0);
+            panel->ButtonClicked(zo_CFormulaControlView::kOKButton);
+        }));
+        zo_CAttributeValue value;
+        formula.Evaluate(value, -1);
+        EXPECT_TRUE(value.IsBoolean()) << Text(formula);
+        EXPECT_EQ(value.GetBoolean(), c.value) << Text(formula);
+    }
+}
+
+TEST_F(FormulaEditWindow, OkCloseBoxCancelAndApply) {
+    // OK and the close box accept: 'EDac' once and the formula receives the edit; Cancel keeps it.
+    for (const bool closeBox : {false, true}) {
+        zo_CFormula formula;
+        CAcceptRecorder recorder;
+        EXPECT_TRUE(EditInWindow(
+            formula,
+            [closeBox](zo_CFormulaEditWindow& ioWindow) {
+                Key(&ioWindow, Qt::Key_7, "7");
+                if (closeBox)
+                    ioWindow.close();
+                else
+                    ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+            },
+            &recorder));
+        EXPECT_EQ(Text(formula), Typed("7"));
+        EXPECT_EQ(recorder.mTexts, std::vector<std::string>{Typed("7")});
+    }
+
+    zo_CFormula kept;
+    kept.SetFromKeystrokes(zan_CString("5"));
+    CAcceptRecorder cancelled;
+    EXPECT_FALSE(EditInWindow(
+        kept,
+        [](zo_CFormulaEditWindow& ioWindow) {
+            Key(&ioWindow, Qt::Key_8, "8");
+            Key(&ioWindow, Qt::Key_Escape, QString(QChar(0x1B)));
+        },
+        &cancelled));
+    EXPECT_EQ(Text(kept), Typed("5"));
+    EXPECT_TRUE(cancelled.mTexts.empty());
+
+    // Without the modal flag Apply broadcasts and stays open; a later Cancel broadcasts nothing.
+    zo_CFormula applied;
+    CAcceptRecorder recorder;
+    EXPECT_FALSE(EditInWindow(
+        applied,
+        [](zo_CFormulaEditWindow& ioWindow) {
+            Key(&ioWindow, Qt::Key_1, "1");
+            Key(&ioWindow, Qt::Key_Return, "\r");
+            EXPECT_FALSE(ioWindow.IsClosed());
+            Key(&ioWindow, Qt::Key_2, "2");
+            ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kApplyButton);
+            ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kCancelButton);
+        },
+        &recorder, false));
+    EXPECT_EQ(recorder.mTexts, (std::vector<std::string>{Typed("1"), Typed("12")}));
+
+    // With it Apply (Return) is OK.
+    zo_CFormula modal;
+    EXPECT_TRUE(EditInWindow(modal, [](zo_CFormulaEditWindow& ioWindow) {
+        Key(&ioWindow, Qt::Key_4, "4");
+        Key(&ioWindow, Qt::Key_Return, "\r");
+    }));
+    EXPECT_EQ(Text(modal), Typed("4"));
+}
+
+TEST_F(FormulaEditWindow, OwnerDisabledWhileOpenAndTheLastRectangleReused) {
+    QWidget owner;
+    owner.resize(500, 400);
+    owner.show();
+    zo_CFormula formula;
+    QRect moved;
+    EXPECT_TRUE(EditInWindow(
+        formula,
+        [&](zo_CFormulaEditWindow& ioWindow) {
+            EXPECT_FALSE(owner.isEnabled());
+            EXPECT_EQ(zo_CFormulaEditWindow::CountOpenWindows(), 1);
+            EXPECT_GE(ioWindow.width(), zo_CFormulaEditWindow::kMinimumWidth);
+            ioWindow.resize(200, 200);
+            EXPECT_EQ(ioWindow.width(), zo_CFormulaEditWindow::kMinimumWidth) << "no smaller than 280 by 277";
+            EXPECT_EQ(ioWindow.height(), zo_CFormulaEditWindow::kMinimumHeight);
+            ioWindow.setGeometry(40, 50, 320, 300);
+            moved = ioWindow.geometry();
+            ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+        },
+        nullptr, true, &owner));
+    EXPECT_TRUE(owner.isEnabled());
+    EXPECT_EQ(zo_CFormulaEditWindow::CountOpenWindows(), 0);
+    EXPECT_TRUE(EditInWindow(formula, [&](zo_CFormulaEditWindow& ioWindow) {
+        EXPECT_EQ(ioWindow.size(), moved.size());
+        ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+    }));
+}
+
+TEST_F(FormulaEditWindow, QuitEndsTheEditAsCancelled) {
+    zo_CFormula formula;
+    formula.SetFromKeystrokes(zan_CString("5"));
+    QWidget owner;
+    owner.show();
+    EXPECT_FALSE(EditInWindow(
+        formula,
+        [](zo_CFormulaEditWindow& ioWindow) {
+            Key(&ioWindow, Qt::Key_9, "9");
+            QCoreApplication::exit(0);
+        },
+        nullptr, true, &owner));
+    EXPECT_EQ(Text(formula), Typed("5"));
+    EXPECT_TRUE(owner.isEnabled());
+    // The application's own loop clears the quit request, which would end every later loop at once.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    (void)QApplication::exec();
+}
+
+namespace {
+
+class CDocument : public zan_MCommandOwner {
+public:
+    ~CDocument() override { mHistory.DisposeAll(); }
+    zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+    zan_CUndoHistory mHistory;
+};
+
+} // namespace
+
+TEST_F(FormulaEditWindow, FilterTypedWithKeysAndTheListFromTheFilterBar) {
+    zo_CCollection collection(0);
+    zo_CAttributeReference x;
+    collection.AddAttribute(x, zan_CString("x"), 0);
+    collection.AppendCases(6);
+    for (int32_t i = 0; i < 6; ++i) {
+        zo_CAttributeValue value;
+        value.SetDouble(i + 1);
+        collection.SetCaseValue(i, x, value);
+    }
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&collection);
+    CDocument document;
+    {
+        TestWindow window;
+        window.show();
+        TestFrame& frame = window.AddFrame(zan_SRect(0, 0, 400, 300));
+        auto* host = new OwnerView(&frame, zan_SRect(0, 0, 400, 300), &document);
+        auto* bar = new zo_CFormulaBarView(host, zan_SRect(0, 280, 400, 300), zo_CFormulaBarView::kViewId,
+                                           filter.GetFilterFormula(), false, true);
+        bar->AttachHandler(new zo_CEditFilterHandler(*bar, &filter));
+
+        std::string help;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* editor = dynamic_cast<zo_CFormulaEditWindow*>(widget);
+                if (editor == nullptr || editor->IsClosed())
+                    continue;
+                EXPECT_FALSE(window.isEnabled());
+                zo_CFormulaControlView* panel = editor->GetFrameView()->GetControlView();
+                zan_CTreeView& list = *panel->GetList();
+                zan_HTreeItem item = FindChild(list, panel->GetAttributesItem(), "x");
+                ASSERT_NE(item, nullptr) << "the filter's attributes are in the list";
+                DoubleClickItem(list, panel->GetAttributesItem()); // a group inserts nothing
+                DoubleClickItem(list, item);
+                Key(editor, Qt::Key_Greater, ">", Qt::ShiftModifier);
+                Key(editor, Qt::Key_3, "3");
+                zo_CFormula shown;
+                editor->GetFormula(shown);
+                EXPECT_EQ(Text(shown), Typed("x>3"));
+                panel->ButtonClicked(zo_CFormulaControlView::kOKButton);
+            }
+        });
+        zan_CMenuEvent event(zan_kEventMenuCommand,
+                             MakeMessage(window.GetHandle(), zan_win_UMessages::kCommand,
+                                         zo_CEditFilterHandler::kEditFormula, 0),
+                             window.GetHandle());
+        ASSERT_TRUE(zan_MEventHandler::OfferMenuCommand(bar, event));
+        EXPECT_TRUE(window.isEnabled());
+        std::string passing;
+        for (int32_t i = 0; i < 6; ++i)
+            passing += filter.IsSourceCasePassing(i) ? '1' : '0';
+        EXPECT_EQ(passing, "000111");
+        zan_CString undo;
+        zan_CString redo;
+        document.mHistory.GetMenuTexts(undo, redo);
+        EXPECT_EQ(undo.ToStdString(), "&Undo Filter Change");
+        document.mHistory.Undo();
+        passing.clear();
+        for (int32_t i = 0; i < 6; ++i)
+            passing += filter.IsSourceCasePassing(i) ? '1' : '0';
+        EXPECT_EQ(passing, "111111");
+    }
+    filter.SetSource(nullptr);
+}

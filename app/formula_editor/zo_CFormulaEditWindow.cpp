@@ -1,0 +1,221 @@
+// zo_CFormulaEditWindow: the top-level window in which one formula is edited in math notation.
+#include "zo_CFormulaEditWindow.h"
+
+#include "zo_CFormulaControlView.h"
+#include "zo_CFormulaEditFrame.h"
+#include "zo_CFormulaEditMenuHandler.h"
+
+#include "app/formula/zo_CFormula.h"
+#include "app/formula_editor/library/ME_Editor.h"
+
+#include "framework/core/zan_CNotification.h"
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/ui/zan_CEventDispatcher.h"
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CNestedLoopScope.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint32_t kSysChar = 0x0106;
+constexpr std::uint32_t kControl = 0x08;
+
+} // namespace
+
+zo_CFormulaEditWindow::zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& iTitle) {
+    setWindowFlags(Qt::Window);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setObjectName(QStringLiteral("fedw"));
+    setWindowTitle(QString::fromStdString(iTitle.ToStdString()));
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    SetAccelerators({{'Z', kControl, zo_CFormulaEditMenuHandler::kUndoCommand},
+                     {'R', kControl, zo_CFormulaEditMenuHandler::kRedoCommand},
+                     {'X', kControl, 57635},
+                     {'C', kControl, 57634},
+                     {'V', kControl, 57637}});
+    mDisabledOwner = iFrom != nullptr ? iFrom->window() : QApplication::activeWindow();
+    if (mDisabledOwner == this)
+        mDisabledOwner = nullptr;
+    if (mDisabledOwner != nullptr && mDisabledOwner->isEnabled()) {
+        mDisabledOwner->setEnabled(false);
+        mOwnerWasDisabled = true;
+    }
+    const zan_SRect& rect = sWindowRect;
+    setGeometry(static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right - rect.left),
+                static_cast<int>(rect.bottom - rect.top));
+    sOpenWindows.push_back(this);
+}
+
+zo_CFormulaEditWindow::~zo_CFormulaEditWindow() {
+    sOpenWindows.erase(std::remove(sOpenWindows.begin(), sOpenWindows.end(), this), sOpenWindows.end());
+    if (!mClosed)
+        Close();
+    StopListeningToAllNotifiers();
+    mFrame.reset();
+}
+
+void zo_CFormulaEditWindow::Open() {
+    // The editor library keeps one undo state for the program: it belongs to this edit from now on.
+    ME_ClearUndo();
+    mFrame = std::make_unique<zo_CFormulaEditFrame>(GetHandle(), zan_SRect(0, 0, width(), height()), mFormula);
+    mFrame->FinishCreate();
+    if (sFirstOpen) {
+        sFirstOpen = false;
+        if (mDisabledOwner != nullptr) {
+            const QRect owner = mDisabledOwner->frameGeometry();
+            move(owner.center().x() - width() / 2, owner.center().y() - height() / 2);
+        }
+    }
+    ListenTo(mFrame.get(), zo_CFormulaControlView::kOK);
+    ListenTo(mFrame.get(), zo_CFormulaControlView::kCancel);
+    ListenTo(mFrame.get(), zo_CFormulaControlView::kApply);
+    show();
+    raise();
+    activateWindow();
+    mFrame->Invalidate();
+}
+
+int zo_CFormulaEditWindow::RunModalLoop() {
+    if (mEnded || mClosed)
+        return mResult;
+    QEventLoop loop;
+    mLoop = &loop;
+    {
+        zan_win_CNestedLoopScope scope;
+        loop.exec();
+    }
+    mLoop = nullptr;
+    if (!mEnded) {
+        // The application quits: the edit ends as cancelled.
+        mResult = -1;
+        mEnded = true;
+        Close();
+        return -1;
+    }
+    return mResult;
+}
+
+void zo_CFormulaEditWindow::PrivEndLoop(int iResult) {
+    mEnded = true;
+    mResult = iResult;
+    if (mLoop != nullptr)
+        mLoop->quit();
+}
+
+void zo_CFormulaEditWindow::GetFormula(zo_CFormula& oFormula) const {
+    if (mFrame != nullptr)
+        mFrame->GetFormula(oFormula);
+}
+
+zo_CFormulaEditMenuHandler* zo_CFormulaEditWindow::GetEditMenuHandler() const {
+    return mFrame != nullptr ? mFrame->GetEditMenuHandler() : nullptr;
+}
+
+void zo_CFormulaEditWindow::Accept() {
+    if (mEnded || mClosed)
+        return;
+    PrivEndLoop(1);
+    BroadcastCode(kAccepted);
+    Close();
+}
+
+void zo_CFormulaEditWindow::Cancel() {
+    if (mEnded || mClosed)
+        return;
+    PrivEndLoop(0);
+    Close();
+}
+
+void zo_CFormulaEditWindow::Apply() {
+    if (mEnded || mClosed)
+        return;
+    if (mIsModal)
+        Accept();
+    else
+        BroadcastCode(kAccepted);
+}
+
+void zo_CFormulaEditWindow::Close() {
+    if (mClosed)
+        return;
+    mClosed = true;
+    const QRect outer = frameGeometry();
+    sWindowRect = zan_SRect(outer.left(), outer.top(), outer.left() + width(), outer.top() + height());
+    if (mFrame != nullptr)
+        mFrame->BecomeTarget(false);
+    if (mOwnerWasDisabled && mDisabledOwner != nullptr)
+        mDisabledOwner->setEnabled(true);
+    if (mDisabledOwner != nullptr && QApplication::activeWindow() == this)
+        mDisabledOwner->activateWindow();
+    hide();
+}
+
+void zo_CFormulaEditWindow::ReceiveNotification(zan_CNotification& ioNotification) {
+    switch (ioNotification.GetCode()) {
+    case zo_CFormulaControlView::kOK:
+        Accept();
+        break;
+    case zo_CFormulaControlView::kCancel:
+        Cancel();
+        break;
+    case zo_CFormulaControlView::kApply:
+        Apply();
+        break;
+    default:
+        break;
+    }
+}
+
+bool zo_CFormulaEditWindow::HandleKeyMessage(const zan_win_SMessage& iMessage) {
+    namespace UM = zan_win_UMessages;
+    // Neither Alt alone nor Alt with a character opens the system menu.
+    if ((iMessage.message == UM::kSysKeyUp && UM::LoWord(iMessage.wParam) == UM::kVkMenu) ||
+        iMessage.message == kSysChar)
+        return true;
+    return zan_mfc_LWndDispatcher<zan_win_CWnd>::HandleKeyMessage(iMessage);
+}
+
+bool zo_CFormulaEditWindow::HandleMouseMove(const zan_win_SMessage& iMessage) {
+    return mFrame != nullptr &&
+           mFrame->GetEventDispatcher()->Dispatch(zan_kEventMouseWithin, iMessage, GetHandle(), mFrame.get());
+}
+
+bool zo_CFormulaEditWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) {
+    return mFrame != nullptr && mFrame->GetEventDispatcher()->Dispatch(iKind, iMessage, GetHandle(), mFrame.get());
+}
+
+bool zo_CFormulaEditWindow::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage,
+                                               const zan_SPoint& iPoint) {
+    if (mFrame == nullptr || !mFrame->ContainsPoint(iPoint))
+        return false;
+    return mFrame->GetEventDispatcher()->DispatchMouse(iKind, iMessage, GetHandle(), mFrame.get(), iPoint);
+}
+
+void zo_CFormulaEditWindow::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect&) {
+    if (mFrame == nullptr)
+        return;
+    zan_win_CDeviceContext device(ioSurface);
+    zan_CPaintCanvas canvas(device);
+    (void)mFrame->DrawIfVisible(canvas);
+}
+
+void zo_CFormulaEditWindow::closeEvent(QCloseEvent* iEvent) {
+    // The close box and Alt+F4 accept the edit.
+    Accept();
+    iEvent->accept();
+}
+
+void zo_CFormulaEditWindow::resizeEvent(QResizeEvent* iEvent) {
+    zan_win_CWnd::resizeEvent(iEvent);
+    if (mFrame != nullptr) {
+        mFrame->SetSize(zan_SPoint(width(), height()));
+        update();
+    }
+}

@@ -1,0 +1,83 @@
+// zo_CFormulaEditWindow: the top-level window in which one formula is edited in math notation.
+#pragma once
+
+#include "framework/core/zan_MNotifier.h"
+#include "framework/core/zan_MReceiver.h"
+#include "framework/graphics/zan_SRect.h"
+#include "framework/ui/mfc/zan_mfc_LWndDispatcher.h"
+
+#include <memory>
+#include <vector>
+
+class QEventLoop;
+class zo_CFormula;
+class zo_CFormulaEditFrame;
+class zo_CFormulaEditMenuHandler;
+
+/// A captioned, sizable window over the frame of the formula editor. While it exists its owner's
+/// top-level window is disabled. OK, the close box and Alt+F4 accept (loop result 1, 'EDac' broadcast),
+/// Cancel and Escape give 0; Apply broadcasts 'EDac' and stays open, or accepts in a modal edit. Accept,
+/// Cancel and Close act once. The next window opens at the rectangle the last one closed at.
+class zo_CFormulaEditWindow : public zan_mfc_LWndDispatcher<zan_win_CWnd>, public zan_MNotifier,
+                              public zan_MReceiver {
+public:
+    static constexpr std::uint32_t kAccepted = zan_FourCC("EDac");
+    static constexpr int kMinimumWidth = 280;
+    static constexpr int kMinimumHeight = 265 + 12;
+
+    /// The rectangle (screen coordinates) of the next window, and whether none was opened yet.
+    static inline zan_SRect sWindowRect{0, 0, kMinimumWidth, kMinimumHeight};
+    static inline bool sFirstOpen = true;
+
+    /// A hidden window with the title whose owner is the top-level window of `iFrom` (none allowed).
+    zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& iTitle);
+    ~zo_CFormulaEditWindow() override;
+
+    [[nodiscard]] static int CountOpenWindows() noexcept { return static_cast<int>(sOpenWindows.size()); }
+
+    void SetEditedFormula(zo_CFormula* iFormula) noexcept { mFormula = iFormula; }
+    void SetModal(bool iModal) noexcept { mIsModal = iModal; }
+    /// Builds the frame over the client area, centres the first window of the run on its owner, shows.
+    void Open();
+    /// Runs a nested event loop until Accept or Cancel ends it: 1 accepted, 0 cancelled, -1 when the
+    /// application quits meanwhile (the edit is then cancelled).
+    int RunModalLoop();
+    /// A copy of the edited expression; also after Close.
+    void GetFormula(zo_CFormula& oFormula) const;
+
+    void Accept();
+    void Cancel();
+    void Apply();
+    void Close();
+
+    [[nodiscard]] zo_CFormulaEditFrame* GetFrameView() const noexcept { return mFrame.get(); }
+    [[nodiscard]] zo_CFormulaEditMenuHandler* GetEditMenuHandler() const;
+    [[nodiscard]] bool IsClosed() const noexcept { return mClosed; }
+    [[nodiscard]] QWidget* GetDisabledOwner() const noexcept { return mDisabledOwner; }
+
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
+    bool HandleKeyMessage(const zan_win_SMessage& iMessage) override;
+    bool HandleMouseMove(const zan_win_SMessage& iMessage) override;
+    bool DispatchEvent(int iKind, const zan_win_SMessage& iMessage) override;
+    bool DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage, const zan_SPoint& iPoint) override;
+
+protected:
+    void OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& iArea) override;
+    void closeEvent(QCloseEvent* iEvent) override;
+    void resizeEvent(QResizeEvent* iEvent) override;
+
+private:
+    void PrivEndLoop(int iResult);
+
+    static inline std::vector<zo_CFormulaEditWindow*> sOpenWindows;
+
+    std::unique_ptr<zo_CFormulaEditFrame> mFrame;
+    zo_CFormula* mFormula = nullptr;
+    QWidget* mDisabledOwner = nullptr;
+    bool mOwnerWasDisabled = false;
+    bool mIsModal = false;
+    bool mClosed = false;
+    bool mEnded = false;
+    int mResult = 0;
+    QEventLoop* mLoop = nullptr;
+};
