@@ -1,6 +1,7 @@
 // zo_CCaseTableModel: the four tables of a case table, kept in the shape of the node it shows.
 #include "zo_CCaseTableModel.h"
 
+#include "zo_CCaseTableLayout.h"
 #include "zo_CCaseTableSelection.h"
 #include "zo_CCaseTableSharedLayout.h"
 #include "app/data/zo_CAttrFormulaRegistry.h"
@@ -9,6 +10,8 @@
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/graphics/zan_SFillStyle.h"
+#include "framework/graphics/zan_SPenStyle.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableHeteroGeometry.h"
 #include "framework/ui/zan_CTableNotification.h"
@@ -44,6 +47,10 @@ zo_CCaseTableModel::zo_CCaseTableModel() {
     mRowHeaderTable = NewTable(40.0, 20.0);
     mBodyTable = NewTable(60.0, 20.0, std::make_unique<zo_CCaseTableSelection>(mSharedLayout.get()));
     PrivSetEmptyShape();
+    mBodyLayout = std::make_unique<zo_CCaseTableLayout>(mBodyTable.get(), mSharedLayout.get());
+    mBodyLayout->SetFlags(true, true);
+    mBodyLayout->SetAppearance(zan_SFillStyle(zan_SColor(160, 160, 164), zan_SColor(255, 255, 255), 0),
+                               zan_SPenStyle());
 }
 
 zo_CCaseTableModel::~zo_CCaseTableModel() {

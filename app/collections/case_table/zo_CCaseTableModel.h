@@ -15,6 +15,7 @@ class zan_CTable;
 class zan_CTableNotification;
 class zo_CCaseDataNode;
 class zo_CCaseDataNotification;
+class zo_CCaseTableLayout;
 class zo_CCaseTableSharedLayout;
 
 inline constexpr std::uint32_t zo_kCaseTableFormulasShown = zan_FourCC("CTsf");
@@ -58,6 +59,7 @@ public:
     [[nodiscard]] zan_CTable* GetRowHeaderTable() const { return mRowHeaderTable.get(); }
     [[nodiscard]] zan_CTable* GetBodyTable() const { return mBodyTable.get(); }
     [[nodiscard]] zo_CCaseTableSharedLayout* GetSharedLayout() const { return mSharedLayout.get(); }
+    [[nodiscard]] zo_CCaseTableLayout* GetBodyLayout() const { return mBodyLayout.get(); }
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<zan_CTable> mRowHeaderTable;
     std::unique_ptr<zan_CTable> mBodyTable;
     std::unique_ptr<zo_CCaseTableSharedLayout> mSharedLayout;
+    std::unique_ptr<zo_CCaseTableLayout> mBodyLayout;
     bool mShowFormulas = false;
     bool mCaseCountPending = false;
 };
