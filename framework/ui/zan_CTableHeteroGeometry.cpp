@@ -104,6 +104,10 @@ std::int32_t zan_CTableHeteroGeometry::GetRowAt(double iY) const {
 }
 
 void zan_CTableHeteroGeometry::MatchCounts(std::int32_t iColumns, std::int32_t iRows) {
+    // The record holds a size for every column and row; a table claiming more would have its sizes made
+    // up without bound from a count alone.
+    if (iColumns > mWidths.GetCount() || iRows > mHeights.GetCount())
+        throw zan_XFormatError("table geometry: more columns or rows than stored sizes");
     Resize(mWidths, iColumns, mDefaultWidth);
     Resize(mHeights, iRows, mDefaultHeight);
 }

@@ -28,6 +28,7 @@ public:
     void GetRowExtent(std::int32_t iRow, double& oTop, double& oBottom) const override;
     [[nodiscard]] std::int32_t GetColumnAt(double iX) const override;
     [[nodiscard]] std::int32_t GetRowAt(double iY) const override;
+    /// Throws zan_XFormatError for counts above the stored ones: only shrinking is taken.
     void MatchCounts(std::int32_t iColumns, std::int32_t iRows) override;
 
     void ColumnsInserted(std::int32_t iAt, std::int32_t iCount) override;

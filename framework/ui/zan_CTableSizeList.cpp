@@ -46,15 +46,46 @@ std::int32_t zan_CTableSizeList::GetIndexAt(double iOffset) const {
 }
 
 void zan_CTableSizeList::Insert(std::int32_t iAt, std::int32_t iCount, double iSize) {
+    if (iCount <= 0)
+        return;
     const std::int32_t at = std::clamp(iAt, 0, GetCount());
-    mSizes.insert(mSizes.begin() + at, static_cast<std::size_t>(iCount), Sanitized(iSize));
+    const double size = Sanitized(iSize);
+    if (at == GetCount() && iCount <= kIncrementalLimit) {
+        // Each appended node covers (i - lowbit(i), i]: its sum is the new size plus that of the sizes
+        // already before it in that span, so an append costs O(log n) and the rest of the tree stands.
+        for (std::int32_t k = 0; k < iCount; ++k) {
+            mSizes.push_back(size);
+            const std::size_t i = mSizes.size();
+            const auto low = static_cast<std::int32_t>(i & (~i + 1));
+            const auto index = static_cast<std::int32_t>(i);
+            mTree.resize(i + 1, 0.0);
+            mTree[i] = size + GetPrefix(index - 1) - GetPrefix(index - low);
+        }
+        return;
+    }
+    mSizes.insert(mSizes.begin() + at, static_cast<std::size_t>(iCount), size);
     PrivRebuild();
+}
+
+double zan_CTableSizeList::GetPrefix(std::int32_t iCount) const {
+    double sum = 0.0;
+    for (auto i = static_cast<std::size_t>(iCount); i > 0; i -= i & (~i + 1))
+        sum += mTree[i];
+    return sum;
 }
 
 void zan_CTableSizeList::Remove(std::int32_t iFirst, std::int32_t iCount) {
     const std::int32_t first = std::clamp(iFirst, 0, GetCount());
     const std::int32_t last = std::clamp(first + std::max(iCount, 0), first, GetCount());
+    if (first == last)
+        return;
+    const bool atEnd = last == GetCount();
     mSizes.erase(mSizes.begin() + first, mSizes.begin() + last);
+    if (atEnd && mTree.size() > mSizes.size()) {
+        // Nodes up to the new count cover only sizes that stay.
+        mTree.resize(mSizes.size() + 1);
+        return;
+    }
     PrivRebuild();
 }
 

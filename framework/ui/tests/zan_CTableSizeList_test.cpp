@@ -87,3 +87,35 @@ TEST(TableSizeList, NegativeAndNaNSizesCountAsZero) {
     EXPECT_EQ(list.GetTotal(), 10.0);
     EXPECT_EQ(list.GetIndexAt(10.0), 3);
 }
+
+TEST(TableSizeList, AppendsAndRemovalsAtTheEndKeepTheTreeOfAFreshList) {
+    // Appends one by one and in batches, interleaved with removals of the last sizes and with sets, must
+    // leave offsets and hit tests equal to those of a list built at once from the same sizes.
+    zan_CTableSizeList list;
+    std::vector<double> model;
+    for (int step = 0; step < 400; ++step) {
+        const int kind = step % 7;
+        if (kind == 6 && !model.empty()) {
+            const int count = 1 + step % 3;
+            list.Remove(list.GetCount() - count, count);
+            model.resize(model.size() - std::min<std::size_t>(model.size(), static_cast<std::size_t>(count)));
+        } else {
+            const int count = kind == 5 ? 70 : 1 + kind;
+            const double size = 1.0 + step % 11;
+            list.Insert(list.GetCount(), count, size);
+            model.insert(model.end(), static_cast<std::size_t>(count), size);
+            if (step % 4 == 0) {
+                list.Set(list.GetCount() / 2, 3.25);
+                model[model.size() / 2] = 3.25;
+            }
+        }
+        zan_CTableSizeList fresh;
+        fresh.Assign(model);
+        ASSERT_EQ(list.GetSizes(), model);
+        for (std::int32_t i = 0; i <= list.GetCount(); i += 1 + list.GetCount() / 50)
+            ASSERT_DOUBLE_EQ(list.GetOffset(i), fresh.GetOffset(i)) << step << " " << i;
+        ASSERT_DOUBLE_EQ(list.GetTotal(), fresh.GetTotal());
+        for (double probe = 0.0; probe <= fresh.GetTotal() + 2.0; probe += 97.5)
+            ASSERT_EQ(list.GetIndexAt(probe), fresh.GetIndexAt(probe)) << step << " " << probe;
+    }
+}

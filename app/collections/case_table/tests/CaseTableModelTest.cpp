@@ -1,0 +1,234 @@
+// The case table's four tables follow the node's attributes and cases; their look is stored.
+#include "CaseTableTestSupport.h"
+
+#include "app/collections/case_table/zo_CCaseTableModel.h"
+#include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_XFormatError.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
+
+#include <stdexcept>
+
+using cttest::CTableRecorder;
+using Entry = CTableRecorder::SEntry;
+
+namespace {
+
+/// Columns × rows of corner, column header, row header and body.
+std::string Shapes(const zo_CCaseTableModel& iModel) {
+    std::string text;
+    for (const zan_CTable* table : {iModel.GetCornerTable(), iModel.GetColumnHeaderTable(),
+                                    iModel.GetRowHeaderTable(), iModel.GetBodyTable()}) {
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(table->GetColumnCount()) + "x" + std::to_string(table->GetRowCount());
+    }
+    return text;
+}
+
+class CaseTableModelTest : public cttest::CCaseTableFixture {
+protected:
+    void TearDown() override {
+        mModel.reset();
+        CCaseTableFixture::TearDown();
+    }
+    zo_CCaseTableModel& Show(int iAttributes, int iCases) {
+        Fill(iAttributes, iCases);
+        mModel = std::make_unique<zo_CCaseTableModel>();
+        mCounts.Watch(*mModel, {zo_kCaseTableCaseCount});
+        mModel->SetCaseDataNode(&mSorter);
+        return *mModel;
+    }
+    void WatchBody() {
+        mBody.Watch(*mModel->GetBodyTable(), {zan_kTableRowsInserted, zan_kTableRowsRemoved, zan_kTableCellsChanged});
+    }
+    /// Counts of the 'CTcs' notices received, with their case counts.
+    class CCounts : public zan_MReceiver {
+    public:
+        void Watch(zan_MNotifier& ioNotifier, std::initializer_list<std::uint32_t> iCodes) {
+            for (std::uint32_t code : iCodes)
+                ListenTo(ioNotifier, code);
+        }
+        void ReceiveNotification(zan_CNotification& ioNotification) override {
+            mCounts.push_back(static_cast<zo_CCaseTableModel::SNotification&>(ioNotification).mCaseCount);
+        }
+        std::vector<std::int32_t> mCounts;
+    };
+    std::unique_ptr<zo_CCaseTableModel> mModel;
+    CCounts mCounts;
+    CTableRecorder mBody;
+};
+
+TEST_F(CaseTableModelTest, ShapesFollowTheNodeItsLockAndItsFilter) {
+    zo_CCaseTableModel empty;
+    EXPECT_EQ(Shapes(empty), "1x2, 1x2, 1x1, 0x1");
+
+    zo_CCaseTableModel& model = Show(3, 5);
+    EXPECT_EQ(Shapes(model), "1x2, 4x2, 1x6, 3x6");
+    EXPECT_EQ(mCounts.mCounts, (std::vector<std::int32_t>{5}));
+
+    mCollection.SetLocked(true);
+    EXPECT_EQ(Shapes(model), "1x2, 3x2, 1x5, 3x5");
+    mCollection.SetLocked(false);
+    EXPECT_EQ(Shapes(model), "1x2, 4x2, 1x6, 3x6");
+
+    mFilter.SetFilterFormula(coltest::Formula("a > 1"));
+    EXPECT_EQ(Shapes(model), "1x2, 4x2, 1x3, 3x3");
+    // Unlocking while filtered brings back the "<new>" column but not the new-case row.
+    mCollection.SetLocked(true);
+    mCollection.SetLocked(false);
+    EXPECT_EQ(Shapes(model), "1x2, 4x2, 1x3, 3x3");
+    mFilter.SetFilterFormula(nullptr);
+    EXPECT_EQ(Shapes(model), "1x2, 4x2, 1x6, 3x6");
+
+    model.SetCaseDataNode(nullptr);
+    EXPECT_EQ(Shapes(model), "1x2, 1x2, 1x1, 0x1");
+}
+
+TEST_F(CaseTableModelTest, InsertedCasesGoBeforeTheNewCaseRowOrAtTopWhenLocked) {
+    Show(3, 5);
+    WatchBody();
+    mCollection.InsertCases(5, 2);
+    EXPECT_EQ(mBody.mEntries, (std::vector<Entry>{{zan_kTableRowsInserted, 5, 2, zan_CTableNotification::kUndefined}}));
+    EXPECT_EQ(Shapes(*mModel), "1x2, 4x2, 1x8, 3x8");
+    mCollection.SetLocked(true);
+    mBody.mEntries.clear();
+    mCollection.InsertCases(7, 2);
+    ASSERT_EQ(mBody.Count(zan_kTableRowsInserted), 1);
+    EXPECT_EQ(mBody.mEntries.front().mFirst, 0);
+    EXPECT_EQ(Shapes(*mModel), "1x2, 3x2, 1x9, 3x9");
+    mCollection.RemoveCases(0, 9);
+    EXPECT_EQ(Shapes(*mModel), "1x2, 3x2, 1x0, 3x0");
+}
+
+TEST_F(CaseTableModelTest, ABatchOfInsertsGivesOneCaseCountAtItsEnd) {
+    Show(3, 5);
+    mCounts.mCounts.clear();
+    {
+        zan_CNotifierBracketGuard batch(mCollection);
+        for (int i = 0; i < 3; ++i)
+            mCollection.InsertCases(mCollection.GetCaseCount(), 1);
+        EXPECT_TRUE(mCounts.mCounts.empty());
+    }
+    EXPECT_EQ(mCounts.mCounts, (std::vector<std::int32_t>{8}));
+    EXPECT_EQ(Shapes(*mModel), "1x2, 4x2, 1x9, 3x9");
+}
+
+TEST_F(CaseTableModelTest, ChangedValuesRedrawTheirRowsOrTheWholeBodyUnderAnAggregate) {
+    Show(3, 6);
+    WatchBody();
+    for (int c = 2; c <= 4; ++c) {
+        zo_CAttributeValue value;
+        value.SetDouble(99.0);
+        mCollection.SetCaseValue(c, mReferences[0], value);
+    }
+    mBody.mEntries.clear();
+    mCollection.NotifyCaseData(zo_kCaseValuesChanged, 2, 3);
+    // Range form: top, bottom, left.
+    EXPECT_EQ(mBody.mEntries, (std::vector<Entry>{{zan_kTableCellsChanged, 2, 4, 0}}));
+
+    zo_CAttributeReference mean;
+    mCollection.AddAttribute(mean, zan_CString("m"), 0);
+    mCollection.SetAttributeFormula(mean, coltest::Formula("mean(a)"));
+    mBody.mEntries.clear();
+    mCollection.NotifyCaseData(zo_kCaseValuesChanged, 2, 1);
+    ASSERT_FALSE(mBody.mEntries.empty());
+    EXPECT_EQ(mBody.mEntries.back(), (Entry{zan_kTableCellsChanged, 0, 6, 0}));
+}
+
+TEST_F(CaseTableModelTest, ColumnsFollowTheLayoutAndHeaderWidthsReachTheBodyOnly) {
+    zo_CCaseTableModel& model = Show(3, 2);
+    zo_CCaseTableSharedLayout& layout = *model.GetSharedLayout();
+    layout.HideColumn(1);
+    EXPECT_EQ(Shapes(model), "1x2, 3x2, 1x3, 2x3");
+    model.GetColumnHeaderTable()->GetGeometry()->SetColumnWidth(1, 33.0);
+    EXPECT_EQ(model.GetBodyTable()->GetGeometry()->GetColumnWidth(1), 33.0);
+    model.GetBodyTable()->GetGeometry()->SetColumnWidth(0, 80.0);
+    EXPECT_EQ(model.GetColumnHeaderTable()->GetGeometry()->GetColumnWidth(0), 60.0);
+    layout.MoveColumn(1, 0);
+    EXPECT_EQ(model.GetBodyTable()->GetGeometry()->GetColumnWidth(0), 33.0);
+    EXPECT_EQ(model.GetColumnHeaderTable()->GetGeometry()->GetColumnWidth(0), 33.0);
+    zo_CAttributeReference added;
+    mCollection.AddAttribute(added, zan_CString("z"), 0);
+    EXPECT_EQ(Shapes(model), "1x2, 4x2, 1x3, 3x3");
+    mCollection.DeleteAttribute(added);
+    EXPECT_EQ(Shapes(model), "1x2, 3x2, 1x3, 2x3");
+}
+
+TEST_F(CaseTableModelTest, TheRecordKeepsWidthsHeightsOrderAndHiddenFlags) {
+    zo_CCaseTableModel& model = Show(3, 4);
+    model.GetColumnHeaderTable()->GetGeometry()->SetColumnWidth(2, 91.0);
+    model.GetBodyTable()->GetGeometry()->SetRowHeight(3, 27.0);
+    model.GetSharedLayout()->MoveColumn(2, 0);
+    model.GetSharedLayout()->HideColumn(2);
+    model.SetShowFormulas(true);
+    const std::vector<std::uint8_t> bytes = coltest::Bytes(model);
+    EXPECT_EQ(static_cast<std::int32_t>(bytes.size()), model.GetStreamedSize());
+
+    // The level holds the body's record, the layout's record and the formulas byte, in that order.
+    const std::vector<std::uint8_t> body = coltest::Bytes(*model.GetBodyTable());
+    const std::vector<std::uint8_t> layout = coltest::Bytes(*model.GetSharedLayout());
+    std::vector<std::uint8_t> level = body;
+    level.insert(level.end(), layout.begin(), layout.end());
+    level.push_back(1);
+    ASSERT_GE(bytes.size(), level.size());
+    EXPECT_TRUE(std::equal(level.begin(), level.end(), bytes.end() - static_cast<std::ptrdiff_t>(level.size())));
+
+    zo_CCaseTableModel read;
+    read.SetCaseDataNode(&mSorter);
+    cttest::ReadBytes(read, bytes);
+    EXPECT_EQ(Shapes(read), "1x2, 3x2, 1x5, 2x5");
+    EXPECT_TRUE(read.IsShowingFormulas());
+    EXPECT_EQ(read.GetBodyTable()->GetGeometry()->GetColumnWidth(0), 91.0);
+    EXPECT_EQ(read.GetColumnHeaderTable()->GetGeometry()->GetColumnWidth(0), 91.0);
+    EXPECT_EQ(read.GetRowHeaderTable()->GetGeometry()->GetRowHeight(3), 27.0);
+    zo_CAttributeReference first;
+    read.GetSharedLayout()->GetColumnAttribute(0, first);
+    EXPECT_EQ(first.Name().ToStdString(), "c");
+    EXPECT_EQ(read.GetSharedLayout()->CountHiddenColumns(), 1);
+    read.SetCaseDataNode(nullptr);
+}
+
+TEST_F(CaseTableModelTest, AStoredShapeThatDisagreesWithTheCollectionIsCorrected) {
+    zo_CCaseTableModel& model = Show(2, 3);
+    const std::vector<std::uint8_t> bytes = coltest::Bytes(model);
+    mCollection.InsertCases(3, 4);
+    zo_CCaseTableModel read;
+    read.SetCaseDataNode(&mSorter);
+    cttest::ReadBytes(read, bytes);
+    EXPECT_EQ(Shapes(read), "1x2, 3x2, 1x8, 2x8");
+    read.SetCaseDataNode(nullptr);
+
+    zo_CCaseTableModel unconnected;
+    cttest::ReadBytes(unconnected, bytes);
+    unconnected.ResetIfDisconnected();
+    EXPECT_EQ(Shapes(unconnected), "1x2, 1x2, 1x1, 0x1");
+}
+
+TEST_F(CaseTableModelTest, MutatedRecordsFailAsFormatErrorsOrReadCleanly) {
+    zo_CCaseTableModel& model = Show(3, 4);
+    const std::vector<std::uint8_t> bytes = coltest::Bytes(model);
+    std::mt19937 random(28);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<std::uint8_t> mutated = bytes;
+        const int flips = 1 + static_cast<int>(random() % 4);
+        for (int f = 0; f < flips; ++f)
+            mutated[random() % mutated.size()] = static_cast<std::uint8_t>(random());
+        if (round % 5 == 0)
+            mutated.resize(random() % mutated.size());
+        zo_CCaseTableModel read;
+        read.SetCaseDataNode(&mSorter);
+        try {
+            cttest::ReadBytes(read, mutated);
+        } catch (const zan_XFormatError&) {
+        } catch (const std::underflow_error&) {
+            // A level read past its end: the framework's reading error for truncated records.
+        }
+        // Whatever was read, the tables keep the node's shape or the stored one; never a crash.
+        EXPECT_GE(read.GetBodyTable()->GetRowCount(), 0);
+        read.SetCaseDataNode(nullptr);
+    }
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+// zo_CChangeValueCommand: changes one attribute value of one case.
+#include "zo_CChangeValueCommand.h"
+
+zo_CChangeValueCommand::zo_CChangeValueCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
+                                               const zo_CAttributeReference& iAttribute, std::int32_t iCase,
+                                               const zo_CAttributeValue& iValue)
+    : zan_CCommand(iOwner, 1, true, true), mAttribute(iAttribute), mNewValue(iValue) {
+    SetUndoRedoTextFromList(642, 0, 1);
+    if (ioNode.IsValidCaseIndex(iCase)) {
+        if (ioNode.IsValidCaseValue(iCase, iAttribute))
+            ioNode.GetCaseValue(iCase, mAttribute, mOldValue);
+        ioNode.GetHolderLocation(iCase, mCase);
+    }
+}
+
+zo_CChangeValueCommand::~zo_CChangeValueCommand() = default;
+
+void zo_CChangeValueCommand::DoIt() {
+    PrivStore(mNewValue);
+}
+
+void zo_CChangeValueCommand::UndoIt() {
+    PrivStore(mOldValue);
+}
+
+void zo_CChangeValueCommand::PrivStore(const zo_CAttributeValue& iValue) {
+    if (mCase.node == nullptr || !mCase.node->IsValidCaseIndex(mCase.index))
+        return;
+    // The attribute object may have been replaced since: bind the reference again by name.
+    static_cast<void>(mCase.node->ResolveAttribute(mAttribute));
+    mCase.node->SetCaseValue(mCase.index, mAttribute, iValue);
+}

@@ -1,0 +1,29 @@
+// zo_CChangeValueCommand: changes one attribute value of one case.
+#pragma once
+
+#include "app/data/zo_CAttributeReference.h"
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCaseDataNode.h"
+#include "framework/core/zan_CCommand.h"
+
+/// Stores a value for one case, found at construction in its holder, so that undo reaches the same case
+/// however the node sorts or filters later. The old value (empty when the case had none) is read at
+/// construction. Texts "&Undo Value Change" / "&Redo Value Change" (list 642 items 0, 1).
+class zo_CChangeValueCommand : public zan_CCommand {
+public:
+    zo_CChangeValueCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
+                           const zo_CAttributeReference& iAttribute, std::int32_t iCase,
+                           const zo_CAttributeValue& iValue);
+    ~zo_CChangeValueCommand() override;
+    void DoIt() override;
+    void UndoIt() override;
+    void RedoIt() override { DoIt(); }
+
+private:
+    void PrivStore(const zo_CAttributeValue& iValue);
+
+    zo_SCaseLocation mCase;
+    zo_CAttributeReference mAttribute;
+    zo_CAttributeValue mOldValue;
+    zo_CAttributeValue mNewValue;
+};
