@@ -1,0 +1,12 @@
+// The creator of the line scatter plot.
+#include "zo_CLineScatterPlotCreator.h"
+
+#include "framework/ui/zo_UPlotKinds.h"
+
+std::unique_ptr<zo_CInquiry> zo_CLineScatterPlotCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
+    return nullptr;
+}
+
+std::uint32_t zo_CLineScatterPlotCreator::GetKind() const {
+    return zo_kLineScatterKind;
+}

@@ -1,0 +1,35 @@
+// Start-up registration of the graph model.
+#include "zo_RegisterGraphModel.h"
+
+#include "zo_CBarChartCreator.h"
+#include "zo_CBoxPlotCreator.h"
+#include "zo_CBreakdownPlotCreator.h"
+#include "zo_CDescPlotCreator.h"
+#include "zo_CHistogramCreator.h"
+#include "zo_CLineScatterPlotCreator.h"
+#include "zo_CNtigramCreator.h"
+#include "zo_CNullPlotCreator.h"
+#include "zo_COrderedDotPlotCreator.h"
+#include "zo_CPercentilePlotCreator.h"
+#include "zo_CScatterPlotCreator.h"
+
+#include <memory>
+
+void zo_RegisterGraphModel() {
+    static const bool sRegistered = [] {
+        zo_SCreatorRegistry& creators = zo_CInquiryCreator::GetCreators();
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CBarChartCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CBoxPlotCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CBreakdownPlotCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CDescPlotCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CHistogramCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CNtigramCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CNullPlotCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_COrderedDotPlotCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CPercentilePlotCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CScatterPlotCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CLineScatterPlotCreator>());
+        return true;
+    }();
+    (void)sRegistered;
+}
