@@ -7,10 +7,13 @@
 #include "zo_UAxisSteps.h"
 
 #include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseIterator.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +35,11 @@ public:
     CStashValueInBin(double iStart, double iWidth, int32_t iBinCount,
                      std::vector<std::vector<zo_CFreqDistAnalysisEngine::CBin>>& ioBins)
         : mStart(iStart), mWidth(iWidth), mBinCount(iBinCount), mBins(ioBins) {}
-    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t /*iCase*/, bool iSelected) override {
+    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t /*iCase*/,
+                    bool iSelected) override {
+        Count(iValue, iCell, iSelected);
+    }
+    void Count(double iValue, int32_t iCell, bool iSelected) {
         const int32_t k = BinOf(iValue, mStart, mWidth, mBinCount);
         if (k < 0 || iCell < 0 || iCell >= static_cast<int32_t>(mBins.size()))
             return;
@@ -58,7 +65,8 @@ public:
     SetSelectionIfInBin(int32_t iCell, int32_t iBin, double iStart, double iWidth, zan_CRunSet& ioSelection,
                         int32_t iMode)
         : mCell(iCell), mBin(iBin), mStart(iStart), mWidth(iWidth), mSelection(ioSelection), mMode(iMode) {}
-    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t iCase, bool /*iSelected*/) override {
+    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t iCase,
+                    bool /*iSelected*/) override {
         if (iCell != mCell || BinOf(iValue, mStart, mWidth, std::numeric_limits<int32_t>::max()) != mBin)
             return;
         if (mMode == 0)
@@ -253,8 +261,8 @@ void zo_CFreqDistAnalysisEngine::DoToEachBin(zo_CDoToEachDistBinFunc& iFunc) {
         const auto cell = static_cast<int32_t>(c);
         for (size_t b = 0; b < mBins[c].size(); ++b) {
             const double lower = start + static_cast<double>(b) * width;
-            iFunc(cell, static_cast<int32_t>(b), lower, lower + width, GetScaledCount(cell, mBins[c][b].mCount),
-                  GetScaledCount(cell, mBins[c][b].mSelectedCount));
+            iFunc(cell, static_cast<int32_t>(b), lower, lower + width,
+                  GetScaledCount(cell, mBins[c][b].mCount), GetScaledCount(cell, mBins[c][b].mSelectedCount));
         }
     }
 }
@@ -269,7 +277,8 @@ bool zo_CFreqDistAnalysisEngine::FindBin(int32_t& oCell, int32_t& oBin, zo_CTest
         const auto cell = static_cast<int32_t>(c);
         for (size_t b = 0; b < mBins[c].size(); ++b) {
             const double lower = start + static_cast<double>(b) * width;
-            if (iFunc(cell, static_cast<int32_t>(b), lower, lower + width, GetScaledCount(cell, mBins[c][b].mCount),
+            if (iFunc(cell, static_cast<int32_t>(b), lower, lower + width,
+                      GetScaledCount(cell, mBins[c][b].mCount),
                       GetScaledCount(cell, mBins[c][b].mSelectedCount))) {
                 oCell = cell;
                 oBin = static_cast<int32_t>(b);
@@ -340,7 +349,29 @@ void zo_CFreqDistAnalysisEngine::FillBins() {
     for (std::vector<CBin>& cell : mBins)
         std::fill(cell.begin(), cell.end(), CBin());
     CStashValueInBin stash(GetBinStart(), GetBinWidth(), mBinCount, mBins);
-    DoToEachValue(stash);
+    // The visit of DoToEachValue, without a call through the visitor per value.
+    ResolveReferences();
+    zo_CAttributeReference reference;
+    GetRoleAttributeRef(0, reference);
+    zo_CCaseDataNode* source = GetSource();
+    if (!IsReady() || GetCaseCount() <= 0 || !reference.IsResolved())
+        return;
+    const zan_CRunSet* selection = source->GetSelection();
+    const bool anySelected = selection && !selection->IsEmpty();
+    std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(reference);
+    if (!iterator)
+        return;
+    for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
+        if (!iterator->IsNumber())
+            continue;
+        const double value = iterator->GetDouble();
+        if (!std::isfinite(value))
+            continue;
+        const int32_t c = iterator->GetIndex();
+        const int32_t cell = GetCellOfCase(c);
+        if (cell != -1)
+            stash.Count(value, cell, anySelected && selection->Contains(c));
+    }
 }
 
 void zo_CFreqDistAnalysisEngine::SetBinCount(int32_t iCount) {
@@ -436,11 +467,18 @@ void zo_CFreqDistAnalysisEngine::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zo_CFreqDistAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
+    const int32_t readable = ioStream.GetSink().GetReadableCount();
+    // A record from before the level existed has none; a part of one is damage.
+    if (readable == 0)
+        return;
+    if (readable < GetLevelSize())
+        throw zan_XFormatError("zo_CFreqDistAnalysisEngine: short bin level");
     const double start = ioStream.ReadDouble();
     const double width = ioStream.ReadDouble();
     const int32_t count = ioStream.ReadInt32();
     mScaleKind = ioStream.ReadInt8();
-    if (count <= 0 || count > kMaxBinCount || !std::isfinite(start) || !std::isfinite(width) || !(width > 0.0)) {
+    if (count <= 0 || count > kMaxBinCount || !std::isfinite(start) || !std::isfinite(width) ||
+        !(width > 0.0)) {
         // Bins that cannot be counted with: the default bins follow at the first computation.
         mBinCount = kDefaultBinCount;
         mBinStart->SetValue(0.0);

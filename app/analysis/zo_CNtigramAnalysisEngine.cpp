@@ -5,7 +5,9 @@
 #include "zo_CNominalAnalysisEngine.h"
 #include "zo_CTestDistBinFunc.h"
 
+#include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseDataNotification.h"
 #include "app/formula/zo_UFunctionLibrary.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -15,6 +17,7 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -25,8 +28,10 @@ constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
 /** Appends every finite value to its cell with its case and selection. */
 class StashValueInCaseDataVector : public zo_UAnalysis::CDoToEachValueFunc {
 public:
-    explicit StashValueInCaseDataVector(std::vector<zo_CNtigramAnalysisEngine::CCell>& ioCells) : mCells(ioCells) {}
-    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t iCase, bool iSelected) override {
+    explicit StashValueInCaseDataVector(std::vector<zo_CNtigramAnalysisEngine::CCell>& ioCells)
+        : mCells(ioCells) {}
+    void operator()(double iValue, int32_t iCell, int32_t /*iLegend*/, int32_t iCase,
+                    bool iSelected) override {
         if (!std::isfinite(iValue) || iCell < 0 || iCell >= static_cast<int32_t>(mCells.size()))
             return;
         zo_CNtigramAnalysisEngine::CValue value;
@@ -39,6 +44,13 @@ public:
 private:
     std::vector<zo_CNtigramAnalysisEngine::CCell>& mCells;
 };
+
+/** Values in order, equal values by case, so that every build sorts the same way. */
+bool ValueLess(const zo_CNtigramAnalysisEngine::CValue& iA, const zo_CNtigramAnalysisEngine::CValue& iB) {
+    if (iA.mValue != iB.mValue)
+        return iA.mValue < iB.mValue;
+    return iA.mCaseIndex < iB.mCaseIndex;
+}
 
 /** The percentile of sorted values by the quantile rank of the function library. */
 double Percentile(const std::vector<zo_CNtigramAnalysisEngine::CValue>& iValues, double iProportion) {
@@ -53,7 +65,8 @@ double Percentile(const std::vector<zo_CNtigramAnalysisEngine::CValue>& iValues,
 
 } // namespace
 
-zo_CNtigramAnalysisEngine::zo_CNtigramAnalysisEngine(uint32_t iDocumentKey) : zo_CDistributionAE(iDocumentKey) {}
+zo_CNtigramAnalysisEngine::zo_CNtigramAnalysisEngine(uint32_t iDocumentKey)
+    : zo_CDistributionAE(iDocumentKey) {}
 
 zo_CNtigramAnalysisEngine::~zo_CNtigramAnalysisEngine() = default;
 
@@ -90,7 +103,18 @@ void zo_CNtigramAnalysisEngine::GetRange(int32_t iRole, double& oLow, double& oH
 }
 
 void zo_CNtigramAnalysisEngine::Receive(zan_CNotification& ioNotification) {
-    mCellsValid = false;
+    const auto* change = ioNotification.GetCode() == zo_kCaseValuesChanged
+                             ? dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification)
+                             : nullptr;
+    const int64_t limit = std::max<int64_t>(64, static_cast<int64_t>(mCaseCell.size()) / 64);
+    if (mCellsValid && change && !IsWholeColumnChange() && !IsFromRootOnly(ioNotification) &&
+        change->GetFirst() >= 0 && change->GetCount() >= 0 &&
+        static_cast<int64_t>(mPending.size()) + change->GetCount() <= limit) {
+        for (int32_t i = 0; i < change->GetCount(); ++i)
+            mPending.push_back(change->GetFirst() + i);
+    } else {
+        mCellsValid = false;
+    }
     zo_CDistributionAE::Receive(ioNotification);
 }
 
@@ -148,8 +172,7 @@ void zo_CNtigramAnalysisEngine::ShiftBins(double iOffset) {
     BroadcastCode(kEngineChanged);
 }
 
-template <class Visit>
-bool zo_CNtigramAnalysisEngine::PrivVisitBins(Visit iVisit) {
+template <class Visit> bool zo_CNtigramAnalysisEngine::PrivVisitBins(Visit iVisit) {
     PrivUpdate();
     for (size_t c = 0; c < mCells.size(); ++c) {
         const CCell& cell = mCells[c];
@@ -170,22 +193,24 @@ bool zo_CNtigramAnalysisEngine::PrivVisitBins(Visit iVisit) {
 }
 
 void zo_CNtigramAnalysisEngine::DoToEachBin(zo_CDoToEachDistBinFunc& iFunc) {
-    PrivVisitBins([&](int32_t iCell, int32_t iBin, double iLow, double iHigh, double iHeight, double iSelected) {
-        iFunc(iCell, iBin, iLow, iHigh, iHeight, iSelected);
-        return false;
-    });
+    PrivVisitBins(
+        [&](int32_t iCell, int32_t iBin, double iLow, double iHigh, double iHeight, double iSelected) {
+            iFunc(iCell, iBin, iLow, iHigh, iHeight, iSelected);
+            return false;
+        });
 }
 
 bool zo_CNtigramAnalysisEngine::FindBin(int32_t& oCell, int32_t& oBin, zo_CTestDistBinFunc& iFunc) {
     oCell = -1;
     oBin = -1;
-    return PrivVisitBins([&](int32_t iCell, int32_t iBin, double iLow, double iHigh, double iHeight, double iSelected) {
-        if (!iFunc(iCell, iBin, iLow, iHigh, iHeight, iSelected))
-            return false;
-        oCell = iCell;
-        oBin = iBin;
-        return true;
-    });
+    return PrivVisitBins(
+        [&](int32_t iCell, int32_t iBin, double iLow, double iHigh, double iHeight, double iSelected) {
+            if (!iFunc(iCell, iBin, iLow, iHigh, iHeight, iSelected))
+                return false;
+            oCell = iCell;
+            oBin = iBin;
+            return true;
+        });
 }
 
 double zo_CNtigramAnalysisEngine::GetMaxBinHeight() {
@@ -213,10 +238,21 @@ void zo_CNtigramAnalysisEngine::RebuildBins() {
     DoToEachValue(stash);
     for (CCell& cell : mCells)
         PrivBuildCell(cell);
+    mPending.clear();
+    const int32_t cases = GetSource() ? std::max(GetSource()->GetCaseCount(), 0) : 0;
+    mCaseCell.assign(static_cast<size_t>(cases), -1);
+    mCaseValue.assign(static_cast<size_t>(cases), zo_UAnalysis::kMissing);
+    for (size_t c = 0; c < mCells.size(); ++c)
+        for (const CValue& value : mCells[c].mValues)
+            if (value.mCaseIndex >= 0 && value.mCaseIndex < cases) {
+                mCaseCell[static_cast<size_t>(value.mCaseIndex)] = static_cast<int32_t>(c);
+                mCaseValue[static_cast<size_t>(value.mCaseIndex)] = value.mValue;
+            }
 }
 
 const zo_CNtigramAnalysisEngine::CCell* zo_CNtigramAnalysisEngine::GetCell(int32_t iCell) const {
-    return iCell >= 0 && iCell < static_cast<int32_t>(mCells.size()) ? &mCells[static_cast<size_t>(iCell)] : nullptr;
+    return iCell >= 0 && iCell < static_cast<int32_t>(mCells.size()) ? &mCells[static_cast<size_t>(iCell)]
+                                                                     : nullptr;
 }
 
 void zo_CNtigramAnalysisEngine::WriteLevel(zan_CWriteStream& ioStream) const {
@@ -226,6 +262,8 @@ void zo_CNtigramAnalysisEngine::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zo_CNtigramAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
+    if (ioStream.GetSink().GetReadableCount() < 4)
+        throw zan_XFormatError("zo_CNtigramAnalysisEngine: short cell level");
     const int32_t count = ioStream.ReadInt32();
     if (count < 0 || count > ioStream.GetSink().GetReadableCount() / 4)
         throw zan_XFormatError("zo_CNtigramAnalysisEngine: bad cell count");
@@ -238,6 +276,8 @@ void zo_CNtigramAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
 
 void zo_CNtigramAnalysisEngine::PrivUpdate() {
     ResolveReferences();
+    if (mCellsValid && !mPending.empty() && !PrivApplyPending())
+        mCellsValid = false;
     if (mCellsValid || !IsReady())
         return;
     const auto categories = static_cast<size_t>(std::max(GetCellAxisEngine()->GetCategoryCount(), 1));
@@ -250,7 +290,65 @@ void zo_CNtigramAnalysisEngine::PrivUpdate() {
     mCellsValid = true;
 }
 
-void zo_CNtigramAnalysisEngine::PrivBuildCell(CCell& ioCell) {
+bool zo_CNtigramAnalysisEngine::PrivApplyPending() {
+    std::sort(mPending.begin(), mPending.end());
+    mPending.erase(std::unique(mPending.begin(), mPending.end()), mPending.end());
+    const std::vector<int32_t> pending = std::move(mPending);
+    mPending.clear();
+    zo_CAttributeReference reference;
+    GetRoleAttributeRef(0, reference);
+    zo_CCaseDataNode* source = GetSource();
+    if (!reference.IsResolved() || !source || !IsReady() ||
+        static_cast<int32_t>(mCaseCell.size()) != source->GetCaseCount())
+        return false;
+    const zan_CRunSet* selection = source->GetSelection();
+    const bool anySelected = selection && !selection->IsEmpty();
+    std::vector<bool> touched(mCells.size(), false);
+    zo_CAttributeValue read;
+    for (int32_t c : pending) {
+        if (c < 0 || c >= static_cast<int32_t>(mCaseCell.size()))
+            continue;
+        read.Clear();
+        source->GetCaseValue(c, reference, read);
+        const double value = read.IsNumber() ? read.GetDouble() : zo_UAnalysis::kMissing;
+        int32_t cell = std::isfinite(value) ? GetCellOfCase(c) : -1;
+        if (cell >= static_cast<int32_t>(mCells.size()))
+            return false;
+        const auto index = static_cast<size_t>(c);
+        const int32_t oldCell = mCaseCell[index];
+        const double oldValue = mCaseValue[index];
+        if (cell == oldCell && std::bit_cast<uint64_t>(value) == std::bit_cast<uint64_t>(oldValue))
+            continue;
+        if (oldCell >= 0) {
+            std::vector<CValue>& values = mCells[static_cast<size_t>(oldCell)].mValues;
+            CValue key;
+            key.mCaseIndex = c;
+            key.mValue = oldValue;
+            const auto at = std::lower_bound(values.begin(), values.end(), key, ValueLess);
+            if (at == values.end() || at->mCaseIndex != c)
+                return false;
+            values.erase(at);
+            touched[static_cast<size_t>(oldCell)] = true;
+        }
+        if (cell >= 0) {
+            std::vector<CValue>& values = mCells[static_cast<size_t>(cell)].mValues;
+            CValue entry;
+            entry.mCaseIndex = c;
+            entry.mValue = value;
+            entry.mSelected = anySelected && selection->Contains(c);
+            values.insert(std::lower_bound(values.begin(), values.end(), entry, ValueLess), entry);
+            touched[static_cast<size_t>(cell)] = true;
+        }
+        mCaseCell[index] = cell;
+        mCaseValue[index] = cell >= 0 ? value : zo_UAnalysis::kMissing;
+    }
+    for (size_t i = 0; i < mCells.size(); ++i)
+        if (touched[i])
+            PrivBuildCell(mCells[i], true);
+    return true;
+}
+
+void zo_CNtigramAnalysisEngine::PrivBuildCell(CCell& ioCell, bool iSorted) {
     const auto n = static_cast<int32_t>(ioCell.mValues.size());
     if (n == 0)
         return;
@@ -268,8 +366,8 @@ void zo_CNtigramAnalysisEngine::PrivBuildCell(CCell& ioCell) {
             ioCell.mEdges[0].mSelectedWeight = 1.0;
         return;
     }
-    std::sort(ioCell.mValues.begin(), ioCell.mValues.end(),
-              [](const CValue& iA, const CValue& iB) { return iA.mValue < iB.mValue; });
+    if (!iSorted)
+        std::sort(ioCell.mValues.begin(), ioCell.mValues.end(), ValueLess);
     for (int32_t j = 0; j <= k; ++j)
         ioCell.mEdges[static_cast<size_t>(j)].mEdge = Percentile(ioCell.mValues, static_cast<double>(j) / k);
     const double per = static_cast<double>(n) / k;
@@ -315,5 +413,6 @@ void zo_CNtigramAnalysisEngine::PrivChangeSelection(int32_t iCell, int32_t iBin,
 }
 
 zo_CNtigramAnalysisEngine::CCell* zo_CNtigramAnalysisEngine::PrivCell(int32_t iCell) {
-    return iCell >= 0 && iCell < static_cast<int32_t>(mCells.size()) ? &mCells[static_cast<size_t>(iCell)] : nullptr;
+    return iCell >= 0 && iCell < static_cast<int32_t>(mCells.size()) ? &mCells[static_cast<size_t>(iCell)]
+                                                                     : nullptr;
 }

@@ -12,7 +12,8 @@ class zo_CTestDistBinFunc;
  * For every cell the edges of its k bins are the cell's percentiles 0, 1/k, ... 1, so that every bin holds
  * n / k values and a bar's height is that share over the bin's width. Each cell keeps its own k (5 at
  * first, never more than its values), the only state streamed ('annt'). Rebuilt lazily after any
- * notification; a change of the number of categories gives every cell k = 5 again.
+ * notification, except that a few changed values move within their sorted cells and only those cells'
+ * bins are made again; a change of the number of categories gives every cell k = 5 again.
  */
 class zo_CNtigramAnalysisEngine : public zo_CDistributionAE {
 public:
@@ -83,12 +84,18 @@ public:
 
 private:
     void PrivUpdate();
-    static void PrivBuildCell(CCell& ioCell);
-    template <class Visit>
-    bool PrivVisitBins(Visit iVisit);
+    /** Moves the values of changed cases within and between their sorted cells; false to rebuild. */
+    bool PrivApplyPending();
+    /** The bins of one cell; its values are sorted first unless they are sorted already. */
+    static void PrivBuildCell(CCell& ioCell, bool iSorted = false);
+    template <class Visit> bool PrivVisitBins(Visit iVisit);
     void PrivChangeSelection(int32_t iCell, int32_t iBin, bool iAdd);
     [[nodiscard]] CCell* PrivCell(int32_t iCell);
 
     std::vector<CCell> mCells;
     bool mCellsValid = false;
+    // Where each source case's value sits (cell -1: in none), for moving single values.
+    std::vector<int32_t> mCaseCell;
+    std::vector<double> mCaseValue;
+    std::vector<int32_t> mPending;
 };

@@ -86,6 +86,10 @@ public:
     void WriteLevel(zan_CWriteStream&) const {}
     void ReadLevel(zan_CReadStream&) {}
 
+protected:
+    /** The cells are built again at the next query. */
+    void InvalidateCells() { mCellsValid = false; }
+
 private:
     /** Resolves, answers false when the engine cannot analyse, else builds the cells. */
     bool PrivPrepare();

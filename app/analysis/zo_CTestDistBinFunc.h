@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-/** Asked of each bin: (cell, bin, lower edge, upper edge, scaled count, scaled selected count); true stops. */
+/** Asked of each bin: (cell, bin, lower edge, upper edge, scaled count, scaled selected count); true stops.
+ */
 class zo_CTestDistBinFunc {
 public:
     virtual ~zo_CTestDistBinFunc() = default;

@@ -1,7 +1,6 @@
 // The frequency distribution engine: default bins, counts, drags, shifts, scaling, selection and its level.
 #include "AnalysisTestSupport.h"
 
-#include "app/analysis/zo_CAnalysisEngineArchiver.h"
 #include "app/analysis/zo_CDoToEachDistBinFunc.h"
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
@@ -74,7 +73,8 @@ public:
     void operator()(int32_t iCell, int32_t iBin, double iLower, double iUpper, double iCount,
                     double iSelected) override {
         char text[96];
-        std::snprintf(text, sizeof text, "%d/%d:%g..%g=%g(%g)", iCell, iBin, iLower, iUpper, iCount, iSelected);
+        std::snprintf(text, sizeof text, "%d/%d:%g..%g=%g(%g)", iCell, iBin, iLower, iUpper, iCount,
+                      iSelected);
         mText += (mText.empty() ? "" : " ") + std::string(text);
         ++mCount;
     }
@@ -86,15 +86,18 @@ public:
 class CFromEdge : public zo_CTestDistBinFunc {
 public:
     explicit CFromEdge(double iBound) : mBound(iBound) {}
-    bool operator()(int32_t, int32_t, double iLower, double, double, double) override { return iLower >= mBound; }
+    bool operator()(int32_t, int32_t, double iLower, double, double, double) override {
+        return iLower >= mBound;
+    }
     double mBound;
 };
 
 } // namespace
 
 TEST(AxisSteps, NiceStepsAndHalfSteps) {
-    const std::pair<double, double> nice[] = {{0.37, 0.2}, {4.0, 2.0}, {7.0, 5.0}, {23.0, 20.0}, {0.0, 1.0},
-                                              {1.0, 1.0},  {0.6, 0.5}, {1e-20, 2.220446049250313e-16}};
+    const std::pair<double, double> nice[] = {
+        {0.37, 0.2}, {4.0, 2.0}, {7.0, 5.0}, {23.0, 20.0},
+        {0.0, 1.0},  {1.0, 1.0}, {0.6, 0.5}, {1e-20, 2.220446049250313e-16}};
     for (const auto& [x, step] : nice) {
         SCOPED_TRACE(x);
         EXPECT_DOUBLE_EQ(zo_NiceStep(x), step);
@@ -164,7 +167,8 @@ TEST(FreqDistEngine, DraggingABinEdge) {
         EXPECT_EQ(histogram.mEngine.GetBinCount(), 8);
     }
     // Refused: wider than the range plus one, not positive, unchanged, or another side.
-    for (const auto& [side, x] : std::vector<std::pair<int32_t, double>>{{2, 13.0}, {2, 1.5}, {1, 2.5}, {2, 2.5}, {3, 0.0}}) {
+    for (const auto& [side, x] :
+         std::vector<std::pair<int32_t, double>>{{2, 13.0}, {2, 1.5}, {1, 2.5}, {2, 2.5}, {3, 0.0}}) {
         SCOPED_TRACE(x);
         CHistogram histogram({0, 3, 10});
         (void)histogram.mEngine.GetBinWidth();
@@ -282,7 +286,8 @@ TEST(FreqDistEngine, EveryValueLandsInTheBinBelowIt) {
 }
 
 TEST(FreqDistEngine, CellsShareTheBins) {
-    CHistogram histogram({1, 2, 3, 4, 5, 6, 7, 8, 9, std::nan("")}, {"a", "b", "a", "b", "a", "b", "b", "a", "b", "b"});
+    CHistogram histogram({1, 2, 3, 4, 5, 6, 7, 8, 9, std::nan("")},
+                         {"a", "b", "a", "b", "a", "b", "b", "a", "b", "b"});
     const std::vector<int> a = histogram.Counts(0);
     const std::vector<int> b = histogram.Counts(1);
     ASSERT_EQ(a.size(), b.size());
@@ -347,12 +352,12 @@ TEST(FreqDistEngine, LevelRoundTripsAndRefusesBinsItCannotCountWith) {
         Bytes mBytes;
     };
     const SDamage damages[] = {
-        {13, {0, 0, 0, 0}},                          // 0 bins
-        {13, {0, 0, 0x03, 0xE9}},                    // 1001 bins
-        {0, {0x7F, 0xF8, 0, 0, 0, 0, 0, 0}},         // a NaN start
-        {8, {0, 0, 0, 0, 0, 0, 0, 0}},               // width 0
-        {8, {0xBF, 0xF0, 0, 0, 0, 0, 0, 0}},         // width -1
-        {8, {0x7F, 0xF0, 0, 0, 0, 0, 0, 0}},         // an infinite width
+        {13, {0, 0, 0, 0}},                  // 0 bins
+        {13, {0, 0, 0x03, 0xE9}},            // 1001 bins
+        {0, {0x7F, 0xF8, 0, 0, 0, 0, 0, 0}}, // a NaN start
+        {8, {0, 0, 0, 0, 0, 0, 0, 0}},       // width 0
+        {8, {0xBF, 0xF0, 0, 0, 0, 0, 0, 0}}, // width -1
+        {8, {0x7F, 0xF0, 0, 0, 0, 0, 0, 0}}, // an infinite width
     };
     for (const SDamage& damage : damages) {
         SCOPED_TRACE(damage.mAt);
@@ -365,12 +370,4 @@ TEST(FreqDistEngine, LevelRoundTripsAndRefusesBinsItCannotCountWith) {
         EXPECT_EQ(other.Bins(), (std::vector<int>{0, 3, 12}));
         EXPECT_DOUBLE_EQ(other.mEngine.GetBinWidth(), 0.5);
     }
-}
-
-TEST(FreqDistEngine, IsRegistered) {
-    EnsureRegistered();
-    const zo_CAnalysisEngineArchiver& archiver = zo_CAnalysisEngineArchiver::Instance();
-    std::unique_ptr<zo_CAnalysisEngine> engine = archiver.CreateEngine(zan_FourCC("anfd"), 3);
-    ASSERT_TRUE(engine);
-    EXPECT_EQ(engine->GetArchiveID(), zan_FourCC("anfd"));
 }

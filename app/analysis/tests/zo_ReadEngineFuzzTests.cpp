@@ -18,7 +18,7 @@ TEST(ReadEngineFuzz, MutatedRecordsOfEveryTagReadOrRaiseAFormatError) {
     std::mt19937 random(1219);
     int read = 0;
     int refused = 0;
-    for (const char* tag : {"anen", "annm", "ancc", "anuv", "anpc", "zzzz"}) {
+    for (const char* tag : {"anen", "annm", "ancc", "anuv", "anpc", "anfd", "annt", "anbv", "ands", "anbd", "anmd", "zzzz"}) {
         std::unique_ptr<zo_CAnalysisEngine> engine = archiver.CreateEngine(Code(tag), 0);
         for (bool swap : {true, false}) {
             Bytes original =

@@ -1,0 +1,357 @@
+// The bivariate engine: least-squares and median-median lines, residuals, sums, passes and its level.
+#include "AnalysisTestSupport.h"
+
+#include "app/analysis/zo_CBivariateAE.h"
+#include "app/analysis/zo_CFunctionEvaluator.h"
+#include "app/analysis/zo_CLinearEvaluator.h"
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
+
+#include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_CFunctionNamespace.h"
+
+#include "framework/core/zan_CRunSet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace analysis_test;
+
+namespace {
+
+constexpr double kRelative = 1e-12;
+
+void ExpectNear(double iActual, double iExpected) {
+    EXPECT_NEAR(iActual, iExpected, std::abs(iExpected) * kRelative + 1e-15) << iExpected;
+}
+
+/** A bivariate engine over x and y. */
+class CScatter {
+public:
+    CScatter(const std::vector<zo_CAttributeValue>& iX, const std::vector<zo_CAttributeValue>& iY)
+        : mData(static_cast<int32_t>(iX.size())) {
+        mX = mData.AddValues("x", iX);
+        mY = mData.AddValues("y", iY);
+        mEngine.SetSource(mData.Get());
+        mEngine.SetAttributes({mX, mY}, {false, false});
+    }
+    CScatter(const std::vector<double>& iX, const std::vector<double>& iY)
+        : CScatter(Values(iX), Values(iY)) {}
+
+    static std::vector<zo_CAttributeValue> Values(const std::vector<double>& iNumbers) {
+        std::vector<zo_CAttributeValue> values;
+        for (double v : iNumbers)
+            values.push_back(Num(v));
+        return values;
+    }
+    std::pair<double, double> LeastSquares() {
+        double slope = 0;
+        double intercept = 0;
+        mEngine.GetLeastSquaresLine(0, 1, slope, intercept);
+        return {slope, intercept};
+    }
+    std::pair<double, double> MedianMedian(std::vector<zo_CBivariateAE::CPair>* oPoints = nullptr) {
+        double slope = 0;
+        double intercept = 0;
+        mEngine.GetMedianMedianLine(0, 1, slope, intercept, oPoints);
+        return {slope, intercept};
+    }
+
+    CTestCollection mData;
+    zo_CAttributeReference mX;
+    zo_CAttributeReference mY;
+    zo_CBivariateAE mEngine{0};
+};
+
+const std::vector<double> kAnscombeX = {10, 8, 13, 9, 11, 14, 6, 4, 12, 7, 5};
+const std::vector<double> kAnscombeY = {8.04, 6.95, 7.58, 8.81, 8.33, 9.96, 7.24, 4.26, 10.84, 4.82, 5.68};
+
+/** Collects the values a pass hands over. */
+class CValues : public zo_UAnalysis::CDoToEachValueFunc {
+public:
+    void operator()(double iValue, int32_t, int32_t, int32_t iCase, bool) override {
+        mValues.push_back(iValue);
+        mCases.push_back(iCase);
+    }
+    std::vector<double> mValues;
+    std::vector<int32_t> mCases;
+};
+
+class CPairs : public zo_UAnalysis::CDoToEachPairedValueFunc {
+public:
+    void operator()(double iX, double iY, int32_t iCategory, int32_t, int32_t iCase,
+                    bool iSelected) override {
+        mText += std::to_string(iCase) + ":" + Format(iX) + "," + Format(iY) + "@" +
+                 std::to_string(iCategory) + (iSelected ? "* " : " ");
+    }
+    static std::string Format(double iValue) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", iValue);
+        return text;
+    }
+    std::string mText;
+};
+
+} // namespace
+
+TEST(BivariateEngine, AnscombesFirstDataSet) {
+    CScatter scatter(kAnscombeX, kAnscombeY);
+    // Reference values computed with mpmath at 40 digits.
+    const auto [slope, intercept] = scatter.LeastSquares();
+    ExpectNear(slope, 0.50009090909090909091);
+    ExpectNear(intercept, 3.0000909090909090909);
+    zo_UAnalysis::CBivariateSums sums;
+    scatter.mEngine.ComputeSums(sums);
+    EXPECT_EQ(sums.GetCount(), 11);
+    ExpectNear(sums.GetCorrelation(), 0.81642051634483984077);
+    ExpectNear(sums.mX.mSumOfSquares, 110.0);
+    ExpectNear(scatter.mEngine.GetSumOfSquaredResiduals(0, 1, slope, intercept), 13.76269);
+    ExpectNear(scatter.mEngine.GetSumOfSquaredDeviations(1), 41.272690909090909091);
+
+    std::vector<zo_CBivariateAE::CPair> points;
+    const auto [mmSlope, mmIntercept] = scatter.MedianMedian(&points);
+    ASSERT_EQ(points.size(), 3u);
+    const zo_CBivariateAE::CPair expected[] = {{5, 5.68}, {9, 8.04}, {13, 9.96}};
+    for (size_t i = 0; i < 3; ++i) {
+        ExpectNear(points[i].first, expected[i].first);
+        ExpectNear(points[i].second, expected[i].second);
+    }
+    ExpectNear(mmSlope, 0.535);
+    ExpectNear(mmIntercept, 3.0783333333333333333);
+
+    // Locking the intercept changes only the least-squares line.
+    scatter.mEngine.SetInterceptLocked(true);
+    const auto [lockedSlope, lockedIntercept] = scatter.LeastSquares();
+    ExpectNear(lockedSlope, 0.7968031968031968032);
+    EXPECT_EQ(lockedIntercept, 0.0);
+    ExpectNear(scatter.MedianMedian().first, 0.535);
+}
+
+TEST(BivariateEngine, MedianMedianGroups) {
+    struct SCase {
+        std::vector<double> mX;
+        std::vector<double> mY;
+        std::vector<zo_CBivariateAE::CPair> mPoints;
+    };
+    // Groups (1, 2, 1), (1, 3, 1) and (2, 2, 2); even groups average their middle values.
+    const SCase cases[] = {
+        {{4, 1, 3, 2}, {40, 10, 30, 20}, {{1, 10}, {2.5, 25}, {4, 40}}},
+        {{5, 1, 3, 2, 4}, {9, 1, 7, 2, 3}, {{1, 1}, {3, 3}, {5, 9}}},
+        {{6, 1, 3, 2, 4, 5}, {6, 1, 3, 2, 4, 9}, {{1.5, 1.5}, {3.5, 3.5}, {5.5, 7.5}}},
+        {{1, 2, 3}, {0, 3, 3}, {{1, 0}, {2, 3}, {3, 3}}},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(::testing::PrintToString(test.mX));
+        CScatter scatter(test.mX, test.mY);
+        std::vector<zo_CBivariateAE::CPair> points;
+        const auto [slope, intercept] = scatter.MedianMedian(&points);
+        EXPECT_EQ(points, test.mPoints);
+        const auto& [xL, yL] = test.mPoints[0];
+        const auto& [xM, yM] = test.mPoints[1];
+        const auto& [xR, yR] = test.mPoints[2];
+        const double b = (yR - yL) / (xR - xL);
+        ExpectNear(slope, b);
+        ExpectNear(intercept, (2 * (yL - b * xL) + (yM - b * xM)) / 3);
+    }
+}
+
+TEST(BivariateEngine, LinesThatCannotBeFormedAreMissing) {
+    struct SCase {
+        const char* mName;
+        std::vector<double> mX;
+        std::vector<double> mY;
+        bool mLocked;
+        bool mLeastSquares; // formed
+        bool mMedianMedian; // formed
+    };
+    const double nan = std::nan("");
+    const SCase cases[] = {
+        {"one pair", {1}, {2}, false, false, false},
+        {"two pairs", {1, 2}, {2, 4}, false, true, false},
+        {"equal x", {3, 3, 3, 3}, {1, 2, 3, 4}, false, false, false},
+        {"equal x through the origin", {3, 3, 3}, {1, 2, 3}, true, true, false},
+        {"every x 0 through the origin", {0, 0, 0}, {1, 2, 3}, true, false, false},
+        {"equal outer medians", {1, 1, 1, 1, 1, 1, 1, 1, 5}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, false, true, false},
+        {"three cases, two pairs", {1, 2, nan}, {1, 2, 3}, false, true, false},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.mName);
+        CScatter scatter(test.mX, test.mY);
+        scatter.mEngine.SetInterceptLocked(test.mLocked);
+        const auto [slope, intercept] = scatter.LeastSquares();
+        EXPECT_EQ(std::isfinite(slope), test.mLeastSquares);
+        if (test.mLocked)
+            EXPECT_EQ(intercept, 0.0);
+        else
+            EXPECT_EQ(std::isfinite(intercept), test.mLeastSquares);
+        EXPECT_FALSE(std::isinf(slope));
+        const auto [mmSlope, mmIntercept] = scatter.MedianMedian();
+        EXPECT_EQ(std::isfinite(mmSlope), test.mMedianMedian);
+        EXPECT_EQ(std::isfinite(mmIntercept), test.mMedianMedian);
+        EXPECT_FALSE(std::isinf(mmSlope));
+    }
+    CScatter two({1, 3}, {2, 8});
+    const auto [slope, intercept] = two.LeastSquares();
+    EXPECT_DOUBLE_EQ(slope, 3.0);
+    EXPECT_DOUBLE_EQ(intercept, -1.0);
+}
+
+TEST(BivariateEngine, SumsDeviateFromTheMean) {
+    CScatter offset({1e9 + 1, 1e9 + 2, 1e9 + 3}, {1, 2, 3});
+    zo_UAnalysis::CBivariateSums sums;
+    offset.mEngine.ComputeSums(sums);
+    EXPECT_EQ(sums.mX.mSumOfSquares, 2.0);
+    EXPECT_EQ(sums.mCrossProducts, 2.0);
+
+    CScatter one(std::vector<double>{4}, std::vector<double>{5});
+    one.mEngine.ComputeSums(sums);
+    EXPECT_EQ(sums.GetCount(), 1);
+    EXPECT_EQ(sums.mX.mSum, 4.0);
+    EXPECT_EQ(sums.mX.mSumOfSquares, 0.0);
+    EXPECT_EQ(sums.mCrossProducts, 0.0);
+}
+
+TEST(BivariateEngine, CasesWithoutTwoNumbersAreLeftOut) {
+    const double inf = std::numeric_limits<double>::infinity();
+    CScatter scatter(
+        std::vector<zo_CAttributeValue>{Num(1), Num(2), Text("a"), zo_CAttributeValue(), Num(5), Num(inf)},
+        std::vector<zo_CAttributeValue>{Num(2), Num(4), Num(6), Num(8), Text("b"), Num(1)});
+    zo_UAnalysis::CBivariateSums sums;
+    scatter.mEngine.ComputeSums(sums);
+    EXPECT_EQ(sums.GetCount(), 3);
+
+    CPairs pairs;
+    scatter.mEngine.DoToEachPairedValue(pairs);
+    EXPECT_NE(pairs.mText.find("5:inf,1@0"), std::string::npos);
+
+    class CAll : public zo_UAnalysis::CTestEachPairedValueFunc {
+    public:
+        bool operator()(double iX, double, int32_t iCase, bool) override {
+            mCases += std::to_string(iCase);
+            return iX > 1.5;
+        }
+        std::string mCases;
+    } all;
+    EXPECT_EQ(scatter.mEngine.TestEachPairedValue(all), 1);
+    EXPECT_EQ(all.mCases, "01");
+
+    CValues values;
+    scatter.mEngine.DoToEachValue(0, values);
+    EXPECT_EQ(values.mValues, (std::vector<double>{1, 2, 5}));
+
+    CScatter none({Text("a")}, {Num(1)});
+    EXPECT_TRUE(std::isnan(none.mEngine.GetSumOfSquaredResiduals(0, 1, 2.0, 0.0)));
+    double low = 0;
+    double high = 0;
+    none.mEngine.GetMinAndMaxResiduals(1, 0, nullptr, low, high);
+    EXPECT_EQ(low, std::numeric_limits<double>::max());
+    EXPECT_EQ(high, -std::numeric_limits<double>::max());
+}
+
+TEST(BivariateEngine, ResidualsAgainstALineOrAFormula) {
+    zo_CLinearEvaluator line(2, 1);
+    EXPECT_EQ(10 - line.Evaluate(3), 3.0);
+
+    // Residuals -2, 5, NaN and 3 against y = 0.
+    double low = std::numeric_limits<double>::max();
+    double high = -std::numeric_limits<double>::max();
+    zo_CBivariateAE::CGetMaxAndMinResidualsFunc range(low, high);
+    for (double r : {-2.0, 5.0, std::nan(""), 3.0})
+        range(r, 0, 0, 0, false);
+    EXPECT_EQ(low, -2.0);
+    EXPECT_EQ(high, 5.0);
+
+    CScatter scatter({0, 1, 2, 3}, {-2, 5, std::nan(""), 3});
+    scatter.mEngine.GetMinAndMaxResiduals(0, 0, nullptr, low, high);
+    EXPECT_EQ(low, -2.0);
+    EXPECT_EQ(high, 5.0);
+    CValues residuals;
+    scatter.mEngine.DoToEachResidual(1.0, 0.0, nullptr, &residuals);
+    ASSERT_EQ(residuals.mValues.size(), 4u);
+    EXPECT_EQ(residuals.mValues[0], -2.0);
+    EXPECT_EQ(residuals.mValues[1], 4.0);
+    EXPECT_TRUE(std::isnan(residuals.mValues[2]));
+    EXPECT_EQ(residuals.mValues[3], 0.0);
+
+    // A plotted formula in its free variable: y - x * x.
+    zo_CFormula square(new zo_CFunctionNamespace(0, scatter.mData.Get(), nullptr));
+    square.SetText(zan_CString(formula_test::Node("times", {formula_test::Id("t"), formula_test::Id("t")})));
+    zo_CFunctionEvaluator function(&square);
+    EXPECT_TRUE(std::isnan(function.Evaluate(2.0)));
+    function.Prepare();
+    EXPECT_EQ(function.Evaluate(3.0), 9.0);
+    CPairs paired;
+    scatter.mEngine.DoToEachPairedResidual(7.0, 7.0, &square, &paired);
+    EXPECT_EQ(paired.mText, "0:0,-2@0 1:1,4@0 2:2,nan@0 3:3,-6@0 ");
+    class CBelow : public zo_UAnalysis::CTestEachPairedValueFunc {
+    public:
+        bool operator()(double, double iResidual, int32_t, bool) override { return iResidual < -5; }
+    } below;
+    EXPECT_EQ(scatter.mEngine.TestEachPairedResidual(0, 0, &square, &below), 3);
+    zo_CFunctionEvaluator nothing(nullptr);
+    nothing.Prepare();
+    EXPECT_TRUE(std::isnan(nothing.Evaluate(1.0)));
+}
+
+TEST(BivariateEngine, OneWalkServesARepaint) {
+    CScatter scatter(kAnscombeX, kAnscombeY);
+    const auto [slope, intercept] = scatter.LeastSquares();
+    (void)scatter.MedianMedian();
+    (void)scatter.mEngine.GetSumOfSquaredResiduals(0, 1, slope, intercept);
+    double low = 0;
+    double high = 0;
+    scatter.mEngine.GetMinAndMaxResiduals(slope, intercept, nullptr, low, high);
+    class CNone : public zo_UAnalysis::CTestEachPairedValueFunc {
+    public:
+        bool operator()(double, double, int32_t, bool) override { return false; }
+    } none;
+    EXPECT_EQ(scatter.mEngine.TestEachPairedValue(none), -1);
+    EXPECT_EQ(scatter.mEngine.GetPairWalkCount(), 1);
+
+    // A changed value is heard and the kept results are made again.
+    scatter.mData->SetCaseValue(0, scatter.mX, Num(20));
+    CScatter fresh({20, 8, 13, 9, 11, 14, 6, 4, 12, 7, 5}, kAnscombeY);
+    EXPECT_EQ(scatter.LeastSquares(), fresh.LeastSquares());
+    EXPECT_EQ(scatter.MedianMedian(), fresh.MedianMedian());
+    EXPECT_EQ(scatter.mEngine.GetPairWalkCount(), 2);
+}
+
+TEST(BivariateEngine, LegendAndSelection) {
+    CScatter scatter({1, 2, 3}, {4, 5, 6});
+    const zo_CAttributeReference group = scatter.mData.AddTexts("g", {"a", "b", "a"});
+    EXPECT_EQ(scatter.mEngine.GetLegendCategoryCount(), 1);
+    auto legend = std::make_unique<zo_CNominalAnalysisEngine>(0);
+    legend->SetSource(scatter.mData.Get());
+    legend->SetCategoryAttribute(group);
+    scatter.mEngine.SetCategoryEngine(2, legend.get());
+    EXPECT_TRUE(scatter.mEngine.HasLegendCategories());
+    EXPECT_EQ(scatter.mEngine.GetLegendCategoryCount(), 2);
+    zan_CRunSet selection;
+    selection.Add(2);
+    scatter.mData->SetSelection(selection);
+    CPairs pairs;
+    scatter.mEngine.DoToEachPairedValue(pairs);
+    EXPECT_EQ(pairs.mText, "0:1,4@0 1:2,5@1 2:3,6@0* ");
+
+    // A legend engine that dies is dropped.
+    CTrace trace(scatter.mEngine, {"Aech"});
+    legend.reset();
+    EXPECT_EQ(trace.Joined(), "Aech");
+    EXPECT_EQ(scatter.mEngine.GetLegendEngine(), nullptr);
+    EXPECT_EQ(scatter.mEngine.GetLegendCategoryOfCase(1), 0);
+}
+
+TEST(BivariateEngine, LevelHoldsTheLockAndReadingNotifies) {
+    CScatter scatter({1, 2, 3}, {4, 5, 6});
+    scatter.mEngine.SetInterceptLocked(true);
+    const Bytes record = CaptureBytes([&](zan_CWriteStream& s) { scatter.mEngine.Write(s); });
+    EXPECT_EQ(record.back(), 1);
+    Bytes other = record;
+    other.back() = 7;
+    zo_CBivariateAE read(0);
+    CTrace trace(read, {"Aech"});
+    EXPECT_EQ(ReadBytes(other, [&](zan_CReadStream& s) { read.Read(s); }), 0);
+    EXPECT_TRUE(read.IsInterceptLocked());
+    EXPECT_EQ(trace.Joined(), "Aech");
+}

@@ -1,0 +1,410 @@
+// The breakdown engine: the grid of cells, counts, totals, k-th cases, selection, chi-square and its level.
+#include "AnalysisTestSupport.h"
+
+#include "app/analysis/zo_CBreakdownAnalysisEngine.h"
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
+
+#include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_CFunctionNamespace.h"
+
+#include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_XFormatError.h"
+#include "framework/ui/zan_CTableRange.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace analysis_test;
+
+namespace {
+
+/** A breakdown engine over a collection whose cases make the given counts, rows r from "a", columns from "x".
+ */
+class CGrid {
+public:
+    explicit CGrid(const std::vector<std::vector<int>>& iCounts) : mData(Total(iCounts)) {
+        std::vector<std::string> rows;
+        std::vector<std::string> columns;
+        for (size_t r = 0; r < iCounts.size(); ++r)
+            for (size_t c = 0; c < iCounts[r].size(); ++c)
+                for (int k = 0; k < iCounts[r][c]; ++k) {
+                    rows.push_back(std::string(1, static_cast<char>('a' + r)));
+                    columns.push_back(std::string(1, static_cast<char>('x' + c)));
+                }
+        mRow = mData.AddTexts("row", rows);
+        mColumn = mData.AddTexts("column", columns);
+        mRows.SetSource(mData.Get());
+        mRows.SetCategoryAttribute(mRow);
+        mColumns.SetSource(mData.Get());
+        mColumns.SetCategoryAttribute(mColumn);
+        mEngine.SetSource(mData.Get());
+        mEngine.SetAttributes({mColumn, mRow}, {true, true});
+        mEngine.SetCategoryEngine(0, &mColumns);
+        mEngine.SetCategoryEngine(1, &mRows);
+    }
+    static int32_t Total(const std::vector<std::vector<int>>& iCounts) {
+        int32_t total = 0;
+        for (const auto& row : iCounts)
+            for (int n : row)
+                total += n;
+        return total;
+    }
+    void Select(const std::vector<int32_t>& iCases) {
+        zan_CRunSet selection;
+        for (int32_t c : iCases)
+            selection.Add(c);
+        mData->SetSelection(selection);
+    }
+    std::string Selected() {
+        std::string text;
+        for (int32_t c = 0; c < mData->GetCaseCount(); ++c)
+            text += mData->IsCaseSelected(c) ? '1' : '0';
+        return text;
+    }
+
+    CTestCollection mData;
+    zo_CAttributeReference mRow;
+    zo_CAttributeReference mColumn;
+    zo_CNominalAnalysisEngine mRows{0};
+    zo_CNominalAnalysisEngine mColumns{0};
+    zo_CBreakdownAnalysisEngine mEngine{0};
+};
+
+} // namespace
+
+TEST(BreakdownEngine, GridCountsTotalsAndCases) {
+    // Cases 0-1 in (a, x), 2 in (a, y), 3-5 in (a, z), 6 in (b, x), 7-8 in (b, z).
+    CGrid grid({{2, 1, 3}, {1, 0, 2}});
+    EXPECT_EQ(grid.mEngine.GetRowCount(), 2);
+    EXPECT_EQ(grid.mEngine.GetColumnCount(), 3);
+    const int expected[2][3] = {{2, 1, 3}, {1, 0, 2}};
+    for (int32_t r = 0; r < 2; ++r)
+        for (int32_t c = 0; c < 3; ++c)
+            EXPECT_EQ(grid.mEngine.GetCellCaseCount(r, c), expected[r][c]);
+    EXPECT_EQ(grid.mEngine.GetCellCaseCount(-1, -1), 2);
+    EXPECT_EQ(grid.mEngine.GetCellCaseCount(2, 0), 0);
+    EXPECT_EQ(grid.mEngine.GetRowTotal(0), 6);
+    EXPECT_EQ(grid.mEngine.GetColumnTotal(2), 5);
+    EXPECT_EQ(grid.mEngine.GetMaxRowTotal(), 6);
+    EXPECT_EQ(grid.mEngine.GetMaxCellCount(), 3);
+    EXPECT_EQ(grid.mEngine.GetCaseCount(), 9);
+
+    EXPECT_EQ(grid.mEngine.GetCellCase(0, 2, 1), 4);
+    EXPECT_EQ(grid.mEngine.GetCellCase(0, 2, 3), -1);
+    EXPECT_EQ(grid.mEngine.GetCellCase(5, 5, 0), -1);
+    const int32_t rowCases[] = {0, 1, 2, 3, 4, 5, -1};
+    for (int32_t k = 0; k < 7; ++k)
+        EXPECT_EQ(grid.mEngine.GetRowCase(0, k), rowCases[k]);
+    const int32_t columnCases[] = {3, 4, 5, 7, 8, -1};
+    for (int32_t k = 0; k < 6; ++k)
+        EXPECT_EQ(grid.mEngine.GetColumnCase(2, k), columnCases[k]);
+
+    zan_CString name;
+    grid.mEngine.GetAttr1CategoryName(1, name);
+    EXPECT_EQ(name.ToStdString(), "b");
+    grid.mEngine.GetAttr0CategoryName(7, name);
+    EXPECT_EQ(name.ToStdString(), "b");
+
+    // A case without a row category falls into no cell.
+    grid.mData->SetCaseValue(8, grid.mRow, zo_CAttributeValue());
+    EXPECT_EQ(grid.mEngine.GetCaseCount(), 8);
+    EXPECT_EQ(grid.mEngine.GetCellCaseCount(1, 2), 1);
+}
+
+TEST(BreakdownEngine, SelectionByCellsAndItsFlags) {
+    CGrid grid({{2, 1, 3}, {1, 0, 2}});
+    grid.mEngine.SelectCell(0, 2);
+    EXPECT_EQ(grid.Selected(), "000111000");
+    EXPECT_EQ(grid.mEngine.GetSelectedCount(0, 2), 3);
+    EXPECT_EQ(grid.mEngine.GetSelectedCount(-1, 2), 3);
+    EXPECT_EQ(grid.mEngine.GetSelectedCount(0, -1), 3);
+    grid.mEngine.ToggleCells(zan_CTableRange(1, 0, 2, 1));
+    EXPECT_EQ(grid.Selected(), "001000011");
+    grid.mEngine.DeselectCell(1, 2);
+    EXPECT_EQ(grid.Selected(), "001000000");
+    grid.mEngine.SelectCells(zan_CTableRange(0, 1, 2, 1));
+    EXPECT_EQ(grid.Selected(), "001000111");
+    EXPECT_EQ(grid.mEngine.GetRowSelectedCount(1), 3);
+    EXPECT_EQ(grid.mEngine.GetColumnSelectedCount(0), 1);
+    EXPECT_EQ(grid.mEngine.GetColumnSelectedCount(-1), 0);
+    grid.Select({0});
+    EXPECT_EQ(grid.mEngine.GetSelectedCount(0, 0), 1);
+    EXPECT_EQ(grid.mEngine.GetSelectedCount(1, 0), 0);
+    EXPECT_EQ(grid.mEngine.GetCellCaseCount(0, 2), 3);
+}
+
+TEST(BreakdownEngine, RowsAndColumnsFromThePositions) {
+    CTestCollection data(4);
+    const zo_CAttributeReference g = data.AddTexts("g", {"a", "b", "a", "c"});
+    zo_CNominalAnalysisEngine groups(0);
+    groups.SetSource(data.Get());
+    groups.SetCategoryAttribute(g);
+    {
+        // One attribute at position 0: the roles swap and it gives the rows.
+        zo_CBreakdownAnalysisEngine engine(0);
+        engine.SetSource(data.Get());
+        engine.SetAttributes({g}, {true});
+        engine.SetCategoryEngine(0, &groups);
+        EXPECT_TRUE(engine.IsRoleSwapped());
+        EXPECT_EQ(engine.GetRowCount(), 3);
+        EXPECT_EQ(engine.GetColumnCount(), 1);
+        EXPECT_EQ(engine.GetRowTotal(0), 2);
+    }
+    {
+        // Role 0 unresolved, the attribute at position 2: it gives the columns.
+        zo_CBreakdownAnalysisEngine engine(0);
+        engine.SetSource(data.Get());
+        const zo_CAttributeReference none;
+        engine.SetAttributes({none, g, g}, {false, true, true});
+        engine.SetAttributeRef(none, 1);
+        engine.UpdateRoleSwap();
+        engine.SetCategoryEngine(2, &groups);
+        EXPECT_TRUE(engine.HasLegendCategories());
+        EXPECT_EQ(engine.GetRowCount(), 1);
+        EXPECT_EQ(engine.GetColumnCount(), 3);
+        EXPECT_EQ(engine.GetColumnTotal(2), 1);
+    }
+    {
+        // No category engine: one cell of every case.
+        zo_CBreakdownAnalysisEngine engine(0);
+        engine.SetSource(data.Get());
+        engine.SetAttributes({g}, {true});
+        EXPECT_FALSE(engine.IsReady());
+        EXPECT_EQ(engine.GetRowCount(), 1);
+        EXPECT_EQ(engine.GetCellCaseCount(0, 0), 4);
+        EXPECT_EQ(engine.GetMaxCellCount(), 4);
+        EXPECT_EQ(engine.GetCellCase(0, 0, 3), 3);
+    }
+}
+
+TEST(BreakdownEngine, ADeadCategoryEngineIsDropped) {
+    CTestCollection data(3);
+    const zo_CAttributeReference g = data.AddTexts("g", {"a", "b", "a"});
+    auto groups = std::make_unique<zo_CNominalAnalysisEngine>(0);
+    groups->SetSource(data.Get());
+    groups->SetCategoryAttribute(g);
+    zo_CBreakdownAnalysisEngine engine(0);
+    engine.SetSource(data.Get());
+    engine.SetAttributes({g}, {true});
+    engine.SetCategoryEngine(0, groups.get());
+    EXPECT_EQ(engine.GetRowCount(), 2);
+    groups.reset();
+    EXPECT_EQ(engine.GetCategoryEngine(0), nullptr);
+    EXPECT_EQ(engine.GetRowCount(), 1);
+    EXPECT_EQ(engine.GetCellCaseCount(0, 0), 3);
+}
+
+TEST(BreakdownEngine, ContingencyStatistics) {
+    // Reference values computed with mpmath (Pearson's statistic without continuity correction).
+    CGrid square({{10, 20}, {30, 40}});
+    EXPECT_NEAR(square.mEngine.GetChiSquare(), 0.79365079365079365079, 1e-12);
+    EXPECT_EQ(square.mEngine.GetDegreesOfFreedom(), 1);
+
+    CGrid small({{1, 2}, {3, 4}});
+    EXPECT_DOUBLE_EQ(small.mEngine.GetExpectedCount(0, 1), 1.8);
+    int32_t smallCells = 0;
+    int32_t cells = 0;
+    small.mEngine.CountSmallExpectedCells(5, smallCells, cells);
+    EXPECT_EQ(smallCells, 4);
+    EXPECT_EQ(cells, 4);
+
+    CGrid column({{5}, {7}, {8}});
+    const std::vector<double> proportions = {0.5, 0.25, 0.25};
+    EXPECT_NEAR(column.mEngine.GetChiSquare(&proportions), 5.1, 1e-12);
+    EXPECT_EQ(column.mEngine.GetDegreesOfFreedom(), 2);
+    CGrid row({{4, 8, 6}});
+    EXPECT_NEAR(row.mEngine.GetChiSquare(), 8.0 / 6.0, 1e-12);
+    int32_t smallRow = 0;
+    row.mEngine.CountSmallExpectedCells(5, smallRow, cells);
+    EXPECT_EQ(cells, 3);
+
+    CGrid one(std::vector<std::vector<int>>{{3}});
+    EXPECT_EQ(one.mEngine.GetDegreesOfFreedom(), 0);
+    EXPECT_TRUE(std::isnan(one.mEngine.GetChiSquare()));
+
+    // A row whose total is 0: its expected counts are 0 and the statistic is NaN.
+    CGrid zero({{1, 2}, {1, 0}, {3, 1}});
+    zero.mData->SetCaseValue(3, zero.mColumn, zo_CAttributeValue());
+    EXPECT_EQ(zero.mEngine.GetRowTotal(1), 0);
+    EXPECT_EQ(zero.mEngine.GetExpectedCount(1, 0), 0.0);
+    EXPECT_TRUE(std::isnan(zero.mEngine.GetChiSquare()));
+    CGrid empty({{2, 2}, {2, 2}});
+    for (int32_t c = 0; c < 8; ++c)
+        empty.mData->SetCaseValue(c, empty.mRow, zo_CAttributeValue());
+    EXPECT_TRUE(std::isnan(empty.mEngine.GetExpectedCount(0, 0)));
+    EXPECT_TRUE(std::isnan(empty.mEngine.GetChiSquare()));
+}
+
+TEST(BreakdownEngine, FormulaListAndLevel) {
+    EnsureRegistered();
+    zo_CBreakdownAnalysisEngine engine(0);
+    zo_CFormula count;
+    count.SetText(zan_CString(formula_test::Call("count", {})));
+    zo_CFormula mean;
+    mean.SetText(zan_CString(formula_test::Call("mean", {})));
+    engine.AppendFormulaCopy(count);
+    int16_t index = -1;
+    zo_CFormula* added = engine.AddFormula(index);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(index, 1);
+    EXPECT_TRUE(added->IsEmpty());
+    // Inserting at the count appends, sets the new last formula and lets the empty one go.
+    engine.InsertFormula(engine.CountFormulas(), mean);
+    EXPECT_EQ(engine.CountFormulas(), 2);
+    EXPECT_EQ(engine.GetLastSetIndex(), 1);
+    EXPECT_EQ(engine.GetFormula(1)->GetText(), mean.GetText());
+    engine.InsertFormula(0, mean);
+    EXPECT_EQ(engine.GetLastSetIndex(), 0);
+    engine.AppendFormulaCopy(count);
+    EXPECT_EQ(engine.GetFormula(0)->GetText(), mean.GetText());
+    EXPECT_EQ(engine.GetFormula(9), nullptr);
+    engine.SetPlaceholderAttributes({zo_CAttributeReference(zan_CString("height"))});
+
+    const Bytes record = CaptureBytes([&](zan_CWriteStream& s) { engine.Write(s); });
+    EXPECT_EQ(static_cast<int32_t>(record.size()), engine.GetStreamedSize());
+    zo_CBreakdownAnalysisEngine read(0);
+    EXPECT_EQ(ReadBytes(record, [&](zan_CReadStream& s) { read.Read(s); }), 0);
+    ASSERT_EQ(read.CountFormulas(), 4);
+    for (int16_t i = 0; i < 4; ++i)
+        EXPECT_EQ(read.GetFormula(i)->GetText(), engine.GetFormula(i)->GetText());
+    ASSERT_EQ(read.GetPlaceholderAttributes().size(), 1u);
+    EXPECT_EQ(read.GetPlaceholderAttributes()[0].Name().ToStdString(), "height");
+
+    // Counts beyond the bytes left are refused before anything is made.
+    zo_CBreakdownAnalysisEngine bare(0);
+    const Bytes plain = CaptureBytes([&](zan_CWriteStream& s) { bare.Write(s); });
+    for (size_t at : {plain.size() - 8, plain.size() - 4}) {
+        Bytes damaged = plain;
+        damaged[at] = 0x7F;
+        zo_CBreakdownAnalysisEngine target(0);
+        EXPECT_THROW(ReadBytes(damaged, [&](zan_CReadStream& s) { target.Read(s); }), zan_XFormatError);
+    }
+}
+
+TEST(BreakdownEngine, FormulasInEveryCellRowColumnAndTheTable) {
+    // Cases 0-1 in (a, x), 2 in (a, y), 3-5 in (a, z), 6 in (b, x), 7-8 in (b, z); v is the case index.
+    CGrid grid({{2, 1, 3}, {1, 0, 2}});
+    const zo_CAttributeReference v = grid.mData.AddNumbers("v", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    zo_CBreakdownAnalysisEngine& engine = grid.mEngine;
+    zo_CFormula count;
+    count.SetText(zan_CString(formula_test::Call("count", {})));
+    zo_CFormula mean;
+    mean.SetText(zan_CString(formula_test::Call("mean", {})));
+    engine.AppendFormulaCopy(count);
+    engine.AppendFormulaCopy(mean);
+    engine.AddPlaceholderAttribute(v);
+
+    const double means[2][3] = {{0.5, 2, 4}, {6, std::nan(""), 7.5}};
+    for (int32_t r = 0; r < 2; ++r)
+        for (int32_t c = 0; c < 3; ++c) {
+            SCOPED_TRACE(r * 10 + c);
+            zo_CAttributeValue value;
+            engine.GetCellValue(value, 0, r, c, 0);
+            EXPECT_EQ(value.GetDouble(), engine.GetCellCaseCount(r, c));
+            engine.GetCellValue(value, 1, r, c, -1);
+            if (std::isnan(means[r][c]))
+                EXPECT_TRUE(std::isnan(value.GetDouble()));
+            else
+                EXPECT_DOUBLE_EQ(value.GetDouble(), means[r][c]);
+        }
+    zo_CAttributeValue value;
+    engine.GetCellValue(value, 0, -1, -1, 0);
+    EXPECT_EQ(value.GetDouble(), 9.0);
+    zo_CAttributeValue untouched = Num(42);
+    engine.GetCellValue(untouched, 0, -1, 2, 0);
+    EXPECT_EQ(untouched.GetDouble(), 42.0);
+    engine.GetCellValue(untouched, 7, 0, 0, 0);
+    EXPECT_TRUE(std::isnan(untouched.GetDouble()));
+
+    // Row and column summaries of a formula over this engine's namespace.
+    zo_CFormula summary;
+    summary.AdoptNamespace(engine.GetNamespace());
+    summary.SetText(zan_CString(formula_test::Call("mean", {formula_test::Id("v")})));
+    engine.GetRowSummaryValue(value, summary, 1, 0);
+    EXPECT_DOUBLE_EQ(value.GetDouble(), 7.0);
+    engine.GetColumnSummaryValue(value, summary, 2, 0);
+    EXPECT_DOUBLE_EQ(value.GetDouble(), (3 + 4 + 5 + 7 + 8) / 5.0);
+    engine.GetRowSummaryValue(value, summary, 2, 0);
+    EXPECT_EQ(formula_test::ErrorCode(value), 0);
+
+    double low = 0;
+    double high = 0;
+    engine.GetFormulaValueRange(1, 0, low, high);
+    EXPECT_EQ(low, 0.5);
+    EXPECT_EQ(high, 7.5);
+
+    // Inside a batch of changes the cached values stand; after it they are computed once.
+    const int32_t computed = engine.GetValueComputeCount();
+    grid.mData->BeginBracket();
+    grid.mData->SetCaseValue(0, v, Num(10));
+    engine.GetCellValue(value, 1, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(value.GetDouble(), 0.5);
+    EXPECT_EQ(engine.GetValueComputeCount(), computed);
+    grid.mData->EndBracket();
+    engine.GetCellValue(value, 1, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(value.GetDouble(), 5.5);
+    engine.GetCellValue(value, 0, 0, 0, 0);
+    EXPECT_EQ(engine.GetValueComputeCount(), computed + 1);
+}
+
+TEST(BreakdownEngine, InsertingAnEmptyFormulaRemovesIt) {
+    EnsureRegistered();
+    zo_CBreakdownAnalysisEngine engine(0);
+    zo_CFormula count;
+    count.SetText(zan_CString(formula_test::Call("count", {})));
+    engine.AppendFormulaCopy(count);
+    CTrace trace(engine, {"FLfi", "FLfr", "FLfc"});
+    engine.InsertFormula(0, zo_CFormula());
+    EXPECT_EQ(trace.Joined(), "FLfr FLfc");
+    EXPECT_EQ(engine.CountFormulas(), 1);
+    EXPECT_EQ(engine.GetLastSetIndex(), zo_MFormulaList::kNoFormula);
+    EXPECT_EQ(engine.GetFormula(zo_MFormulaList::kNoFormula), nullptr);
+    int16_t index = -1;
+    (void)engine.AddFormula(index);
+    EXPECT_EQ(trace.mCodes.back(), "FLfi");
+    EXPECT_TRUE(engine.RemoveEmptyFormulas());
+    EXPECT_FALSE(engine.RemoveEmptyFormulas());
+}
+
+TEST(BreakdownEngine, CellFiguresOfferedToFormulas) {
+    CGrid grid({{1, 2}, {3, 4}});
+    zo_CBreakdownAnalysisEngine& engine = grid.mEngine;
+    const char* names[] = {"rowProportion", "columnProportion", "rowTotal",
+                           "columnTotal",   "grandTotal",       "expected"};
+    for (const char* name : names) {
+        zo_CFormula formula;
+        formula.SetText(zan_CString(formula_test::Id(name)));
+        engine.AppendFormulaCopy(formula);
+    }
+    struct SCase {
+        int32_t mRow;
+        int32_t mColumn;
+        double mFigures[6];
+    };
+    // Counts 1, 2 / 3, 4: N = 10, row totals 3 and 7, column totals 4 and 6.
+    const SCase cases[] = {
+        {0, 1, {2.0 / 3, 2.0 / 6, 3, 6, 10, 1.8}},
+        {1, 0, {3.0 / 7, 3.0 / 4, 7, 4, 10, 2.8}},
+        {-1, -1, {1, 1, 10, 10, 10, 10}},
+    };
+    for (const SCase& test : cases) {
+        for (int16_t i = 0; i < 6; ++i) {
+            SCOPED_TRACE(std::to_string(test.mRow) + "," + std::to_string(test.mColumn) + " " + names[i]);
+            zo_CAttributeValue value;
+            engine.GetCellValue(value, i, test.mRow, test.mColumn, 0);
+            EXPECT_DOUBLE_EQ(value.GetDouble(), test.mFigures[i]);
+        }
+    }
+    // The total of row 0.
+    const double rowTotal[] = {1.0, 0.3, 3, 10, 10, 3};
+    for (int16_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(names[i]);
+        zo_CFormula formula;
+        formula.AdoptNamespace(engine.GetNamespace());
+        formula.SetText(zan_CString(formula_test::Id(names[i])));
+        zo_CAttributeValue value;
+        engine.GetRowSummaryValue(value, formula, 0, 0);
+        EXPECT_DOUBLE_EQ(value.GetDouble(), rowTotal[i]);
+    }
+}

@@ -1,0 +1,490 @@
+// The engine of two paired numeric attributes: lines, residuals, sums and passes over the pairs.
+#include "zo_CBivariateAE.h"
+
+#include "zo_CFunctionEvaluator.h"
+#include "zo_CLinearEvaluator.h"
+#include "zo_CNominalAnalysisEngine.h"
+
+#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseIterator.h"
+#include "app/data/zo_CParallelCaseIterator.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_CSink.h"
+#include "framework/core/zan_CWriteStream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
+
+double ValueOf(const zo_CCaseIterator& iIterator) {
+    return iIterator.IsNumber() ? iIterator.GetDouble() : zo_UAnalysis::kMissing;
+}
+
+/** The median of g sorted values from position s, read through the accessor. */
+template <class Get> double MedianOf(size_t iStart, size_t iCount, Get iGet) {
+    const size_t half = iStart + iCount / 2;
+    if (iCount % 2 == 1)
+        return iGet(half);
+    return 0.5 * (iGet(half - 1) + iGet(half));
+}
+
+} // namespace
+
+// Function objects.
+
+void zo_CBivariateAE::CComputeSums::operator()(double iX, double iY, int32_t /*iCategory*/,
+                                               int32_t /*iReserved*/, int32_t iCase, bool /*iSelected*/) {
+    if (std::isnan(iX) || std::isnan(iY))
+        return;
+    mX.push_back(iX);
+    mY.push_back(iY);
+    mCases.push_back(iCase);
+}
+
+void zo_CBivariateAE::CComputeSums::AddToSums(zo_UAnalysis::CBivariateSums& ioSums) const {
+    ioSums.Fill(mX.data(), mY.data(), static_cast<int64_t>(mX.size()));
+    ioSums.mX.mLow = ioSums.mX.mHigh = ioSums.mY.mLow = ioSums.mY.mHigh = zo_UAnalysis::kMissing;
+}
+
+zo_CBivariateAE::CSumSquaredResiduals::CSumSquaredResiduals(double iSlope, double iIntercept, int32_t& oCount,
+                                                            double& oSum)
+    : mSlope(iSlope), mIntercept(iIntercept), mCount(oCount), mSum(oSum) {
+    mCount = 0;
+    mSum = 0.0;
+}
+
+void zo_CBivariateAE::CSumSquaredResiduals::operator()(double iX, double iY, int32_t, int32_t, int32_t,
+                                                       bool) {
+    if (std::isnan(iX) || std::isnan(iY))
+        return;
+    const double residual = mSlope * iX + mIntercept - iY;
+    ++mCount;
+    mSum += residual * residual;
+}
+
+void zo_CBivariateAE::CGetMaxAndMinResidualsFunc::operator()(double iValue, int32_t, int32_t, int32_t, bool) {
+    if (std::isnan(iValue))
+        return;
+    if (iValue <= mMin)
+        mMin = iValue;
+    if (iValue >= mMax)
+        mMax = iValue;
+}
+
+zo_CBivariateAE::CPassResidualsFunc::CPassResidualsFunc(double iSlope, double iIntercept,
+                                                        zo_CFormula* iFormula,
+                                                        zo_UAnalysis::CDoToEachValueFunc* iTarget)
+    : mEvaluator(NewEvaluator(iSlope, iIntercept, iFormula)), mTarget(iTarget) {}
+
+void zo_CBivariateAE::CPassResidualsFunc::operator()(double iX, double iY, int32_t iCategory,
+                                                     int32_t iReserved, int32_t iCase, bool iSelected) {
+    (*mTarget)(iY - mEvaluator->Evaluate(iX), iCategory, iReserved, iCase, iSelected);
+}
+
+zo_CBivariateAE::CPassPairedResidualsFunc::CPassPairedResidualsFunc(
+    double iSlope, double iIntercept, zo_CFormula* iFormula, zo_UAnalysis::CDoToEachPairedValueFunc* iTarget)
+    : mEvaluator(NewEvaluator(iSlope, iIntercept, iFormula)), mTarget(iTarget) {}
+
+void zo_CBivariateAE::CPassPairedResidualsFunc::operator()(double iX, double iY, int32_t iCategory,
+                                                           int32_t iReserved, int32_t iCase, bool iSelected) {
+    (*mTarget)(iX, iY - mEvaluator->Evaluate(iX), iCategory, iReserved, iCase, iSelected);
+}
+
+zo_CBivariateAE::CPassTestPairedResidualsFunc::CPassTestPairedResidualsFunc(
+    double iSlope, double iIntercept, zo_CFormula* iFormula, zo_UAnalysis::CTestEachPairedValueFunc* iTarget)
+    : mEvaluator(NewEvaluator(iSlope, iIntercept, iFormula)), mTarget(iTarget) {}
+
+bool zo_CBivariateAE::CPassTestPairedResidualsFunc::operator()(double iX, double iY, int32_t iCase,
+                                                               bool iSelected) {
+    return (*mTarget)(iX, iY - mEvaluator->Evaluate(iX), iCase, iSelected);
+}
+
+// The engine.
+
+zo_CBivariateAE::zo_CBivariateAE(uint32_t iDocumentKey) : zo_CAnalysisEngine(iDocumentKey) {}
+
+zo_CBivariateAE::~zo_CBivariateAE() {
+    PrivForgetLegendEngine();
+}
+
+std::unique_ptr<zo_CAnalysisEngine> zo_CBivariateAE::Create(uint32_t iDocumentKey) {
+    return std::make_unique<zo_CBivariateAE>(iDocumentKey);
+}
+
+std::unique_ptr<zo_CEvaluator> zo_CBivariateAE::NewEvaluator(double iSlope, double iIntercept,
+                                                             zo_CFormula* iFormula) {
+    std::unique_ptr<zo_CEvaluator> evaluator;
+    if (iFormula)
+        evaluator = std::make_unique<zo_CFunctionEvaluator>(iFormula);
+    else
+        evaluator = std::make_unique<zo_CLinearEvaluator>(iSlope, iIntercept);
+    evaluator->Prepare();
+    return evaluator;
+}
+
+void zo_CBivariateAE::SetSource(zo_CCaseDataNode* iSource) {
+    zo_CAnalysisEngine::SetSource(iSource);
+    PrivDropCaches();
+}
+
+void zo_CBivariateAE::SetAttributeAt(int32_t iPosition, const zan_CString& iName) {
+    zo_CAnalysisEngine::SetAttributeAt(iPosition, iName);
+    PrivDropCaches();
+}
+
+void zo_CBivariateAE::SetAttributes(const std::vector<zo_CAttributeReference>& iReferences,
+                                    const std::vector<bool>& iCategorical) {
+    zo_CAnalysisEngine::SetAttributes(iReferences, iCategorical);
+    PrivDropCaches();
+}
+
+void zo_CBivariateAE::SetRoleAttributeRef(int32_t iRole, const zo_CAttributeReference& iReference) {
+    zo_CAnalysisEngine::SetRoleAttributeRef(iRole, iReference);
+    PrivDropCaches();
+}
+
+void zo_CBivariateAE::SetAttributeRef(const zo_CAttributeReference& iReference, int32_t iPosition) {
+    zo_CAnalysisEngine::SetAttributeRef(iReference, iPosition);
+    PrivDropCaches();
+}
+
+void zo_CBivariateAE::SetCategoryEngine(int32_t iPosition, zo_CNominalAnalysisEngine* iEngine) {
+    if (iPosition != 2 || iEngine == mLegendEngine)
+        return;
+    PrivForgetLegendEngine();
+    mLegendEngine = iEngine;
+    if (mLegendEngine) {
+        ListenTo(*mLegendEngine, kEngineChanged);
+        ListenTo(*mLegendEngine, zo_CNominalAnalysisEngine::kCategoriesChanged);
+        ListenTo(*mLegendEngine, zan_kNotifierDyingCode);
+    }
+    PrivDropCaches();
+}
+
+bool zo_CBivariateAE::IsReady() {
+    if (!zo_CAnalysisEngine::IsReady())
+        return false;
+    zo_CAttributeReference x;
+    zo_CAttributeReference y;
+    GetRoleAttributeRef(0, x);
+    GetRoleAttributeRef(1, y);
+    return x.IsResolved() && y.IsResolved();
+}
+
+bool zo_CBivariateAE::HasLegendCategories() {
+    return mLegendEngine && !mLegendEngine->HasNoCategories();
+}
+
+void zo_CBivariateAE::Receive(zan_CNotification& ioNotification) {
+    PrivDropCaches();
+    if (ioNotification.GetCode() == zan_kNotifierDyingCode && mLegendEngine &&
+        ioNotification.GetSender() == static_cast<zan_MNotifier*>(mLegendEngine)) {
+        PrivForgetLegendEngine();
+        BroadcastCode(kEngineChanged);
+        return;
+    }
+    zo_CAnalysisEngine::Receive(ioNotification);
+}
+
+void zo_CBivariateAE::Read(zan_CReadStream& ioStream) {
+    zo_CAnalysisEngine::Read(ioStream);
+    PrivDropCaches();
+    BroadcastCode(kEngineChanged);
+}
+
+void zo_CBivariateAE::GetLeastSquaresLine(int32_t /*iXRole*/, int32_t /*iYRole*/, double& oSlope,
+                                          double& oIntercept) {
+    if (!mLineValid) {
+        const zo_UAnalysis::CBivariateSums& sums = PrivSums();
+        mLineSlope = zo_UAnalysis::kMissing;
+        mLineIntercept = zo_UAnalysis::kMissing;
+        if (sums.GetCount() > 1) {
+            if (mInterceptLocked) {
+                // Through the origin the slope divides by the sum of squares of x itself.
+                const double squares = sums.mX.mSumOfSquares + sums.mX.GetMean() * sums.mX.mSum;
+                if (squares != 0.0)
+                    sums.GetSlopeThroughOrigin(mLineSlope);
+                mLineIntercept = 0.0;
+            } else if (sums.mX.mSumOfSquares != 0.0) {
+                (void)sums.GetLeastSquaresLine(mLineSlope, mLineIntercept);
+            }
+        }
+        mLineValid = true;
+    }
+    oSlope = mLineSlope;
+    oIntercept = mLineIntercept;
+}
+
+double zo_CBivariateAE::GetSumOfSquaredResiduals(int32_t /*iXRole*/, int32_t /*iYRole*/, double iSlope,
+                                                 double iIntercept) {
+    const CComputeSums& pairs = PrivPairs();
+    int32_t count = 0;
+    double sum = 0.0;
+    CSumSquaredResiduals squares(iSlope, iIntercept, count, sum);
+    for (size_t i = 0; i < pairs.mX.size(); ++i)
+        squares(pairs.mX[i], pairs.mY[i], 0, 0, pairs.mCases[i], false);
+    return count == 0 ? zo_UAnalysis::kMissing : sum;
+}
+
+void zo_CBivariateAE::GetMedianMedianLine(int32_t /*iXRole*/, int32_t /*iYRole*/, double& oSlope,
+                                          double& oIntercept, std::vector<CPair>* oPoints) {
+    if (!mMedianValid) {
+        mMedianSlope = zo_UAnalysis::kMissing;
+        mMedianIntercept = zo_UAnalysis::kMissing;
+        mMedianPoints.clear();
+        const CComputeSums& stash = PrivPairs();
+        const size_t m = stash.mX.size();
+        if (GetCaseCount() >= 3 && m > 2) {
+            std::vector<CPair> pairs(m);
+            for (size_t i = 0; i < m; ++i)
+                pairs[i] = {stash.mX[i], stash.mY[i]};
+            std::sort(pairs.begin(), pairs.end(),
+                      [](const CPair& iA, const CPair& iB) { return iA.first < iB.first; });
+            const size_t k = m / 3;
+            const size_t starts[3] = {0, k, m - k};
+            const size_t sizes[3] = {k, m - 2 * k, k};
+            for (int g = 0; g < 3; ++g) {
+                const auto begin = pairs.begin() + static_cast<std::ptrdiff_t>(starts[g]);
+                const auto end = begin + static_cast<std::ptrdiff_t>(sizes[g]);
+                const double x = MedianOf(starts[g], sizes[g], [&](size_t i) { return pairs[i].first; });
+                std::sort(begin, end, [](const CPair& iA, const CPair& iB) { return iA.second < iB.second; });
+                const double y = MedianOf(starts[g], sizes[g], [&](size_t i) { return pairs[i].second; });
+                mMedianPoints.emplace_back(x, y);
+            }
+            const auto& [xL, yL] = mMedianPoints[0];
+            const auto& [xM, yM] = mMedianPoints[1];
+            const auto& [xR, yR] = mMedianPoints[2];
+            if (xR != xL) {
+                mMedianSlope = (yR - yL) / (xR - xL);
+                const double p = yL + mMedianSlope * (xM - xL);
+                mMedianIntercept = p + (yM - p) * 0.3333333333333333 - mMedianSlope * xM;
+            }
+        }
+        mMedianValid = true;
+    }
+    oSlope = mMedianSlope;
+    oIntercept = mMedianIntercept;
+    if (oPoints)
+        oPoints->insert(oPoints->end(), mMedianPoints.begin(), mMedianPoints.end());
+}
+
+int32_t zo_CBivariateAE::GetLegendCategoryCount() {
+    return mLegendEngine ? std::max(1, mLegendEngine->GetCategoryCount()) : 1;
+}
+
+int32_t zo_CBivariateAE::GetLegendCategoryOfCase(int32_t iCase) const {
+    return mLegendEngine ? mLegendEngine->GetCaseCategory(iCase) : 0;
+}
+
+bool zo_CBivariateAE::HasLegendAttribute() {
+    zo_CAttributeReference legend;
+    GetRoleAttributeRef(4, legend);
+    return legend.IsResolved();
+}
+
+void zo_CBivariateAE::ComputeSums(zo_UAnalysis::CBivariateSums& ioSums) {
+    ioSums = PrivSums();
+}
+
+double zo_CBivariateAE::GetSumOfSquaredDeviations(int32_t iRole) {
+    zo_UAnalysis::CUnivariateSums sums;
+    ComputeAttributeStats(iRole, sums);
+    return sums.mSumOfSquares;
+}
+
+void zo_CBivariateAE::GetMinAndMaxResiduals(double iSlope, double iIntercept, zo_CFormula* iFormula,
+                                            double& oMin, double& oMax) {
+    oMin = std::numeric_limits<double>::max();
+    oMax = -std::numeric_limits<double>::max();
+    // A pair with a NaN coordinate has a NaN residual, which the range skips: the kept pairs serve.
+    const CComputeSums& pairs = PrivPairs();
+    const std::unique_ptr<zo_CEvaluator> evaluator = NewEvaluator(iSlope, iIntercept, iFormula);
+    CGetMaxAndMinResidualsFunc range(oMin, oMax);
+    for (size_t i = 0; i < pairs.mX.size(); ++i)
+        range(pairs.mY[i] - evaluator->Evaluate(pairs.mX[i]), 0, 0, pairs.mCases[i], false);
+}
+
+void zo_CBivariateAE::DoToEachValue(int32_t iRole, zo_UAnalysis::CDoToEachValueFunc& iFunc) {
+    ResolveReferences();
+    if (!IsReady() || GetCaseCount() <= 0)
+        return;
+    zo_CAttributeReference reference;
+    GetRoleAttributeRef(iRole, reference);
+    if (!reference.IsResolved())
+        return;
+    zo_CCaseDataNode* source = GetSource();
+    const zan_CRunSet* selection = source->GetSelection();
+    std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(reference);
+    if (!iterator)
+        return;
+    for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
+        const double value = ValueOf(*iterator);
+        if (!std::isfinite(value))
+            continue;
+        const int32_t c = iterator->GetIndex();
+        iFunc(value, 0, 0, c, selection && selection->Contains(c));
+    }
+}
+
+template <class Visit> void zo_CBivariateAE::PrivWalkPairs(bool iWithLegend, Visit iVisit) {
+    ResolveReferences();
+    if (!IsReady() || GetCaseCount() <= 0)
+        return;
+    zo_CAttributeReference x;
+    zo_CAttributeReference y;
+    zo_CAttributeReference legend;
+    GetRoleAttributeRef(0, x);
+    GetRoleAttributeRef(1, y);
+    if (iWithLegend)
+        GetRoleAttributeRef(4, legend);
+    zo_CCaseDataNode* source = GetSource();
+    const zan_CRunSet* selection = source->GetSelection();
+    const bool anySelected = selection && !selection->IsEmpty();
+    zo_CParallelCaseIterator cursor(*source);
+    zo_CCaseIterator* xs = cursor.AddAttribute(x);
+    zo_CCaseIterator* ys = cursor.AddAttribute(y);
+    if (!xs || !ys)
+        return;
+    zo_CCaseIterator* zs = iWithLegend && legend.IsResolved() ? cursor.AddAttribute(legend) : nullptr;
+    for (cursor.First(); !cursor.IsDone(); cursor.Next()) {
+        if (!cursor.IsActive(0) || !cursor.IsActive(1))
+            continue;
+        const int32_t c = cursor.GetCaseIndex();
+        const double z = zs && cursor.IsActive(2) ? ValueOf(*zs) : zo_UAnalysis::kMissing;
+        iVisit(ValueOf(*xs), ValueOf(*ys), z, c, anySelected && selection->Contains(c));
+    }
+}
+
+void zo_CBivariateAE::DoToEachPairedValue(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
+    PrivWalkPairs(false, [&](double iX, double iY, double, int32_t iCase, bool iSelected) {
+        iFunc(iX, iY, GetLegendCategoryOfCase(iCase), 0, iCase, iSelected);
+    });
+}
+
+void zo_CBivariateAE::DoToEachTripletValue(zo_UAnalysis::CDoToEachTripletValueFunc& iFunc) {
+    if (!HasLegendAttribute())
+        return;
+    PrivWalkPairs(true, [&](double iX, double iY, double iZ, int32_t iCase, bool iSelected) {
+        iFunc(iX, iY, iZ, iCase, iSelected);
+    });
+}
+
+int32_t zo_CBivariateAE::TestEachPairedValue(zo_UAnalysis::CTestEachPairedValueFunc& iFunc) {
+    ResolveReferences();
+    if (!IsReady() || GetCaseCount() <= 0)
+        return -1;
+    const CComputeSums& pairs = PrivPairs();
+    const zan_CRunSet* selection = GetSource()->GetSelection();
+    const bool anySelected = selection && !selection->IsEmpty();
+    for (size_t i = 0; i < pairs.mX.size(); ++i) {
+        const double x = pairs.mX[i];
+        const double y = pairs.mY[i];
+        if (!std::isfinite(x) || !std::isfinite(y))
+            continue;
+        const int32_t c = pairs.mCases[i];
+        if (iFunc(x, y, c, anySelected && selection->Contains(c)))
+            return c;
+    }
+    return -1;
+}
+
+void zo_CBivariateAE::DoToEachResidual(double iSlope, double iIntercept, zo_CFormula* iFormula,
+                                       zo_UAnalysis::CDoToEachValueFunc* iFunc) {
+    if (!iFunc)
+        return;
+    CPassResidualsFunc pass(iSlope, iIntercept, iFormula, iFunc);
+    DoToEachPairedValue(pass);
+}
+
+void zo_CBivariateAE::DoToEachPairedResidual(double iSlope, double iIntercept, zo_CFormula* iFormula,
+                                             zo_UAnalysis::CDoToEachPairedValueFunc* iFunc) {
+    if (!iFunc)
+        return;
+    CPassPairedResidualsFunc pass(iSlope, iIntercept, iFormula, iFunc);
+    DoToEachPairedValue(pass);
+}
+
+int32_t zo_CBivariateAE::TestEachPairedResidual(double iSlope, double iIntercept, zo_CFormula* iFormula,
+                                                zo_UAnalysis::CTestEachPairedValueFunc* iFunc) {
+    if (!iFunc)
+        return -1;
+    CPassTestPairedResidualsFunc pass(iSlope, iIntercept, iFormula, iFunc);
+    return TestEachPairedValue(pass);
+}
+
+void zo_CBivariateAE::SetInterceptLocked(bool iLocked) {
+    mInterceptLocked = iLocked;
+    mLineValid = false;
+}
+
+void zo_CBivariateAE::WriteLevel(zan_CWriteStream& ioStream) const {
+    ioStream.WriteUInt8(mInterceptLocked ? 1 : 0);
+}
+
+void zo_CBivariateAE::ReadLevel(zan_CReadStream& ioStream) {
+    if (ioStream.GetSink().GetReadableCount() < 1)
+        return;
+    mInterceptLocked = ioStream.ReadUInt8() != 0;
+    mLineValid = false;
+}
+
+const zo_CBivariateAE::CComputeSums& zo_CBivariateAE::PrivPairs() {
+    if (!mPairsValid) {
+        mPairs = CComputeSums();
+        ++mPairWalks;
+        mPairsValid = true;
+        ResolveReferences();
+        if (!IsReady() || GetCaseCount() <= 0)
+            return mPairs;
+        zo_CAttributeReference x;
+        zo_CAttributeReference y;
+        GetRoleAttributeRef(0, x);
+        GetRoleAttributeRef(1, y);
+        // Read in blocks: a case without a value reads NaN, and pairs with a NaN are not kept anyway.
+        zo_CCaseDataNode* source = GetSource();
+        const int32_t count = source->GetCaseCount();
+        constexpr int32_t kBlock = 4096;
+        mPairs.mX.reserve(static_cast<size_t>(count));
+        mPairs.mY.reserve(static_cast<size_t>(count));
+        mPairs.mCases.reserve(static_cast<size_t>(count));
+        std::vector<double> xs(kBlock);
+        std::vector<double> ys(kBlock);
+        for (int32_t first = 0; first < count; first += kBlock) {
+            const int32_t n = std::min(kBlock, count - first);
+            source->GetCaseDoubles(first, n, x, xs.data());
+            source->GetCaseDoubles(first, n, y, ys.data());
+            for (int32_t i = 0; i < n; ++i)
+                mPairs(xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)], 0, 0, first + i, false);
+        }
+    }
+    return mPairs;
+}
+
+const zo_UAnalysis::CBivariateSums& zo_CBivariateAE::PrivSums() {
+    if (!mSumsValid) {
+        mSums.Clear();
+        PrivPairs().AddToSums(mSums);
+        mSumsValid = true;
+    }
+    return mSums;
+}
+
+void zo_CBivariateAE::PrivDropCaches() {
+    mPairsValid = false;
+    mSumsValid = false;
+    mLineValid = false;
+    mMedianValid = false;
+}
+
+void zo_CBivariateAE::PrivForgetLegendEngine() {
+    if (!mLegendEngine)
+        return;
+    StopListeningToAll(mLegendEngine);
+    mLegendEngine = nullptr;
+}

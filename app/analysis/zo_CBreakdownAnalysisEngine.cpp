@@ -1,0 +1,1058 @@
+// The engine that splits cases into a grid of cells by up to two categorical attributes.
+#include "zo_CBreakdownAnalysisEngine.h"
+
+#include "zo_CNominalAnalysisEngine.h"
+
+#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCaseIterator.h"
+#include "app/data/zo_CParallelCaseIterator.h"
+#include "app/data/zo_ErrorValues.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_CFunctionNamespace.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_CSink.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
+#include "framework/ui/zan_CTableRange.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr uint32_t kEngineChanged = zan_FourCC("Aech");
+constexpr uint32_t kGlobalValueAdded = zan_FourCC("GVva");
+constexpr uint32_t kGlobalValueRemoved = zan_FourCC("GVvr");
+constexpr uint32_t kGlobalValueNameChanged = zan_FourCC("GVnc");
+constexpr uint32_t kFormulaInserted = zan_FourCC("FLfi");
+constexpr uint32_t kFormulasRemoved = zan_FourCC("FLfr");
+constexpr uint32_t kFormulaChanged = zan_FourCC("FLfc");
+
+int32_t CategoryOf(zo_CNominalAnalysisEngine* iEngine, int32_t iCase) {
+    return iEngine ? iEngine->GetCaseCategory(iCase) : 0;
+}
+
+} // namespace
+
+zo_CBreakdownAnalysisEngine::zo_CBreakdownAnalysisEngine(uint32_t iDocumentKey)
+    : zo_CAnalysisEngine(iDocumentKey), mRootCellNode(std::make_unique<zo_CBreakdownCellNode>(*this)) {}
+
+zo_CBreakdownAnalysisEngine::~zo_CBreakdownAnalysisEngine() {
+    mFormulaGrid.reset();
+    mFormulas.clear();
+    for (zo_CNominalAnalysisEngine* engine : {mCategoryEngine0, mCategoryEngine1, mCategoryEngine2})
+        if (engine)
+            StopListeningToAll(engine);
+}
+
+std::unique_ptr<zo_CAnalysisEngine> zo_CBreakdownAnalysisEngine::Create(uint32_t iDocumentKey) {
+    return std::make_unique<zo_CBreakdownAnalysisEngine>(iDocumentKey);
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetCaseCount() const {
+    // The cells are built lazily by every query, this one included.
+    return const_cast<zo_CBreakdownAnalysisEngine*>(this)->GetTotalCount();
+}
+
+void zo_CBreakdownAnalysisEngine::SetAttributes(const std::vector<zo_CAttributeReference>& iReferences,
+                                                const std::vector<bool>& iCategorical) {
+    PrivClearFlags();
+    zo_CAnalysisEngine::SetAttributes(iReferences, iCategorical);
+}
+
+void zo_CBreakdownAnalysisEngine::SetRoleAttributeRef(int32_t iRole,
+                                                      const zo_CAttributeReference& iReference) {
+    zo_CAnalysisEngine::SetRoleAttributeRef(iRole, iReference);
+    PrivClearFlags();
+}
+
+void zo_CBreakdownAnalysisEngine::SetAttributeRef(const zo_CAttributeReference& iReference,
+                                                  int32_t iPosition) {
+    PrivClearFlags();
+    zo_CAnalysisEngine::SetAttributeRef(iReference, iPosition);
+}
+
+void zo_CBreakdownAnalysisEngine::SetCategoryEngine(int32_t iPosition, zo_CNominalAnalysisEngine* iEngine) {
+    zo_CNominalAnalysisEngine** slot = iPosition == 0   ? &mCategoryEngine0
+                                       : iPosition == 1 ? &mCategoryEngine1
+                                       : iPosition == 2 ? &mCategoryEngine2
+                                                        : nullptr;
+    if (!slot || *slot == iEngine)
+        return;
+    zo_CNominalAnalysisEngine* previous = *slot;
+    *slot = iEngine;
+    // A replaced engine is no longer heard unless another position still holds it.
+    if (previous && previous != mCategoryEngine0 && previous != mCategoryEngine1 &&
+        previous != mCategoryEngine2)
+        StopListeningToAll(previous);
+    PrivListenTo(iEngine);
+}
+
+bool zo_CBreakdownAnalysisEngine::IsReady() {
+    return zo_CAnalysisEngine::IsReady() && (mCategoryEngine0 || mCategoryEngine1 || mCategoryEngine2);
+}
+
+bool zo_CBreakdownAnalysisEngine::HasLegendCategories() {
+    return mCategoryEngine2 && !mCategoryEngine2->HasNoCategories();
+}
+
+void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
+    const uint32_t code = ioNotification.GetCode();
+    zan_MNotifier* sender = ioNotification.GetSender();
+    switch (code) {
+    case zo_kCaseValuesChanged: {
+        // A few changed cases move between cells in place; anything else rebuilds the grid.
+        const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
+        const int64_t limit = std::max<int64_t>(64, static_cast<int64_t>(mCaseCell.size()) / 100);
+        if (mCellsValid && change && !IsWholeColumnChange() && !IsFromRootOnly(ioNotification) &&
+            change->GetFirst() >= 0 && change->GetCount() >= 0 &&
+            static_cast<int64_t>(mPending.size()) + change->GetCount() <= limit) {
+            for (int32_t i = 0; i < change->GetCount(); ++i)
+                mPending.push_back(change->GetFirst() + i);
+        } else {
+            PrivClearFlags();
+            mFormulaTableValid = false;
+        }
+        break;
+    }
+    case zo_kCasesInserted:
+    case zo_kCasesRemoved:
+    case zo_kFilterChanged:
+        PrivClearFlags();
+        mFormulaTableValid = false;
+        break;
+    case zo_kSelectionChanged:
+        mSelectionValid = false;
+        break;
+    case zo_kAttributesReplaced:
+    case zo_kAttributeRemoved:
+    case zo_kAttributeInserted:
+    case zo_kAttributeNameChanged:
+    case kGlobalValueAdded:
+    case kGlobalValueRemoved:
+    case kGlobalValueNameChanged:
+        PrivClearFlags();
+        mFormulaTableValid = false;
+        if (GetSource())
+            for (zo_CAttributeReference& reference : mPlaceholderAttributes) {
+                zo_CAttributeReference resolved;
+                if (ResolveCopy(zo_CAttributeReference(reference.Name()), resolved))
+                    reference = resolved;
+                else
+                    reference = zo_CAttributeReference(reference.Name());
+            }
+        PrivRebindFormulaTable();
+        break;
+    case zo_kNamespaceDataChanged:
+        mValuesValid = false;
+        break;
+    case zan_kNotifierDyingCode:
+        PrivClearFlags();
+        PrivRebindFormulaTable();
+        for (zo_CNominalAnalysisEngine** slot : {&mCategoryEngine1, &mCategoryEngine0, &mCategoryEngine2})
+            if (*slot && sender == static_cast<zan_MNotifier*>(*slot)) {
+                StopListeningToAll(*slot);
+                *slot = nullptr;
+                BroadcastCode(kEngineChanged);
+                return;
+            }
+        // Only the source's end is the base's to hear; passing another on would announce this engine's.
+        if (!GetSource() || sender != static_cast<zan_MNotifier*>(GetSource()))
+            return;
+        break;
+    case zo_CNominalAnalysisEngine::kCategoriesChanged:
+        // The categories of a row or column changed: the cases move between cells.
+        PrivClearFlags();
+        break;
+    default:
+        break;
+    }
+    zo_CAnalysisEngine::Receive(ioNotification);
+}
+
+void zo_CBreakdownAnalysisEngine::UpdateRoleSwap() {
+    zo_CAttributeReference second;
+    GetAttributeRefAt(1, second);
+    SetRolesSwapped(!second.IsResolved());
+}
+
+void zo_CBreakdownAnalysisEngine::SelectCell(int32_t iRow, int32_t iColumn) {
+    PrivApplyToCellCases(iColumn, iRow, iColumn, iRow, 0);
+}
+
+void zo_CBreakdownAnalysisEngine::DeselectCell(int32_t iRow, int32_t iColumn) {
+    PrivApplyToCellCases(iColumn, iRow, iColumn, iRow, 1);
+}
+
+void zo_CBreakdownAnalysisEngine::ToggleCell(int32_t iRow, int32_t iColumn) {
+    PrivApplyToCellCases(iColumn, iRow, iColumn, iRow, 2);
+}
+
+void zo_CBreakdownAnalysisEngine::SelectCells(const zan_CTableRange& iRange) {
+    PrivApplyToCellCases(iRange.left, iRange.top, iRange.right, iRange.bottom, 0);
+}
+
+void zo_CBreakdownAnalysisEngine::DeselectCells(const zan_CTableRange& iRange) {
+    PrivApplyToCellCases(iRange.left, iRange.top, iRange.right, iRange.bottom, 1);
+}
+
+void zo_CBreakdownAnalysisEngine::ToggleCells(const zan_CTableRange& iRange) {
+    PrivApplyToCellCases(iRange.left, iRange.top, iRange.right, iRange.bottom, 2);
+}
+
+zo_CNominalAnalysisEngine* zo_CBreakdownAnalysisEngine::GetCategoryEngine(int32_t iPosition) const {
+    return iPosition == 0   ? mCategoryEngine0
+           : iPosition == 1 ? mCategoryEngine1
+           : iPosition == 2 ? mCategoryEngine2
+                            : nullptr;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetRowCount() {
+    PrivEnsureCells();
+    return mRowCount;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetColumnCount() {
+    PrivEnsureCells();
+    return mColumnCount;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetCellCaseCount(int32_t iRow, int32_t iColumn) {
+    PrivEnsureCells();
+    const zo_CCellCaseList* cell = PrivCell(std::max(iRow, 0), std::max(iColumn, 0));
+    return cell ? cell->GetCaseCount() : 0;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetMaxCellCount() {
+    PrivEnsureCells();
+    return mMaxCellCount;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetRowTotal(int32_t iRow) {
+    PrivEnsureCells();
+    int32_t total = 0;
+    for (int32_t c = 0; c < mColumnCount; ++c)
+        if (const zo_CCellCaseList* cell = PrivCell(iRow, c))
+            total += cell->GetCaseCount();
+    return total;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetColumnTotal(int32_t iColumn) {
+    PrivEnsureCells();
+    int32_t total = 0;
+    for (int32_t r = 0; r < mRowCount; ++r)
+        if (const zo_CCellCaseList* cell = PrivCell(r, iColumn))
+            total += cell->GetCaseCount();
+    return total;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetMaxRowTotal() {
+    PrivEnsureCells();
+    int32_t most = 0;
+    for (int32_t r = 0; r < mRowCount; ++r)
+        most = std::max(most, GetRowTotal(r));
+    return most;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetTotalCount() {
+    PrivEnsureCells();
+    int32_t total = 0;
+    for (const zo_CCellCaseList& cell : mCells)
+        total += cell.GetCaseCount();
+    return total;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetSelectedCount(int32_t iRow, int32_t iColumn) {
+    PrivEnsureCells();
+    if (iRow == -1)
+        return GetColumnSelectedCount(iColumn);
+    if (iColumn == -1)
+        return GetRowSelectedCount(iRow);
+    const zo_CCellCaseList* cell = PrivCell(iRow, iColumn);
+    return cell ? cell->GetSelectedCount() : 0;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetRowSelectedCount(int32_t iRow) {
+    if (iRow == -1)
+        return 0;
+    PrivEnsureCells();
+    int32_t total = 0;
+    for (int32_t c = 0; c < mColumnCount; ++c)
+        if (const zo_CCellCaseList* cell = PrivCell(iRow, c))
+            total += cell->GetSelectedCount();
+    return total;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetColumnSelectedCount(int32_t iColumn) {
+    if (iColumn == -1)
+        return 0;
+    PrivEnsureCells();
+    int32_t total = 0;
+    for (int32_t r = 0; r < mRowCount; ++r)
+        if (const zo_CCellCaseList* cell = PrivCell(r, iColumn))
+            total += cell->GetSelectedCount();
+    return total;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetCellCase(int32_t iRow, int32_t iColumn, int32_t iK) {
+    // The cells are ensured here too: an index into a grid that is not built would read stale lists.
+    PrivEnsureCells();
+    const zo_CCellCaseList* cell = PrivCell(iRow, iColumn);
+    return cell && iK >= 0 && iK < cell->GetCaseCount() ? cell->GetCase(iK) : -1;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetRowCase(int32_t iRow, int32_t iK) {
+    PrivEnsureCells();
+    if (iK < 0)
+        return -1;
+    for (int32_t c = 0; c < mColumnCount; ++c) {
+        const zo_CCellCaseList* cell = PrivCell(iRow, c);
+        if (!cell)
+            return -1;
+        if (iK < cell->GetCaseCount())
+            return cell->GetCase(iK);
+        iK -= cell->GetCaseCount();
+    }
+    return -1;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetColumnCase(int32_t iColumn, int32_t iK) {
+    PrivEnsureCells();
+    if (iK < 0)
+        return -1;
+    for (int32_t r = 0; r < mRowCount; ++r) {
+        const zo_CCellCaseList* cell = PrivCell(r, iColumn);
+        if (!cell)
+            return -1;
+        if (iK < cell->GetCaseCount())
+            return cell->GetCase(iK);
+        iK -= cell->GetCaseCount();
+    }
+    return -1;
+}
+
+void zo_CBreakdownAnalysisEngine::GetAttr0CategoryName(int32_t iIndex, zan_CString& oName) {
+    if (mCategoryEngine0 && iIndex >= 0 && iIndex < mCategoryEngine0->GetCategoryCount())
+        mCategoryEngine0->GetCategoryName(iIndex, oName);
+}
+
+void zo_CBreakdownAnalysisEngine::GetAttr1CategoryName(int32_t iIndex, zan_CString& oName) {
+    if (mCategoryEngine1 && iIndex >= 0 && iIndex < mCategoryEngine1->GetCategoryCount())
+        mCategoryEngine1->GetCategoryName(iIndex, oName);
+}
+
+void zo_CBreakdownAnalysisEngine::GetAttr2CategoryName(int32_t iIndex, zan_CString& oName) {
+    if (mCategoryEngine2 && iIndex >= 0 && iIndex < mCategoryEngine2->GetCategoryCount())
+        mCategoryEngine2->GetCategoryName(iIndex, oName);
+}
+
+void zo_CBreakdownAnalysisEngine::DoToEachCase(zo_UBreakdown::zo_CDoToEachCaseFunc& iFunc) {
+    ResolveReferences();
+    zo_CCaseDataNode* source = GetSource();
+    if (!IsReady() || !source || source->GetCaseCount() <= 0)
+        return;
+    SBreakdown breakdown;
+    PrivGetBreakdownAttributes(breakdown);
+    const zan_CRunSet* selection = source->GetSelection();
+    const bool anySelected = selection && !selection->IsEmpty();
+    const bool rows = breakdown.mRow.IsResolved();
+    const bool columns = breakdown.mColumn.IsResolved();
+    if (rows && columns && breakdown.mRowEngine && breakdown.mColumnEngine) {
+        // A case without a value of either attribute has no category there (-1).
+        const int32_t count = source->GetCaseCount();
+        for (int32_t c = 0; c < count; ++c) {
+            const int32_t row = breakdown.mRowEngine->GetCaseCategory(c);
+            const int32_t column = row == -1 ? -1 : breakdown.mColumnEngine->GetCaseCategory(c);
+            if (row != -1 && column != -1)
+                iFunc(row, column, c, anySelected && selection->Contains(c));
+        }
+    } else if (rows && columns) {
+        zo_CParallelCaseIterator cursor(*source);
+        if (!cursor.AddAttribute(breakdown.mRow) || !cursor.AddAttribute(breakdown.mColumn))
+            return;
+        for (cursor.First(); !cursor.IsDone(); cursor.Next()) {
+            if (!cursor.IsActive(0) || !cursor.IsActive(1))
+                continue;
+            const int32_t c = cursor.GetCaseIndex();
+            const int32_t row = CategoryOf(breakdown.mRowEngine, c);
+            const int32_t column = CategoryOf(breakdown.mColumnEngine, c);
+            if (row != -1 && column != -1)
+                iFunc(row, column, c, anySelected && selection->Contains(c));
+        }
+    } else if (rows || columns) {
+        std::unique_ptr<zo_CCaseIterator> iterator =
+            source->NewValueIterator(rows ? breakdown.mRow : breakdown.mColumn);
+        if (!iterator)
+            return;
+        zo_CNominalAnalysisEngine* engine = rows ? breakdown.mRowEngine : breakdown.mColumnEngine;
+        for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
+            const int32_t c = iterator->GetIndex();
+            const int32_t category = CategoryOf(engine, c);
+            if (category == -1)
+                continue;
+            iFunc(rows ? category : 0, rows ? 0 : category, c, anySelected && selection->Contains(c));
+        }
+    }
+}
+
+void zo_CBreakdownAnalysisEngine::DoToEachCell(zo_UBreakdown::zo_CDoToCellFunc& iFunc) {
+    PrivEnsureCells();
+    PrivEnsureCellValues();
+    for (int32_t r = 0; r < mRowCount; ++r)
+        for (int32_t c = 0; c < mColumnCount; ++c)
+            iFunc(r, c, *PrivCell(r, c));
+}
+
+int32_t zo_CBreakdownAnalysisEngine::TestEachCell(zo_UBreakdown::CTestCellFunc& iFunc, int32_t& oRow,
+                                                  int32_t& oColumn) {
+    PrivEnsureCells();
+    oRow = -1;
+    oColumn = -1;
+    int32_t result = -1;
+    for (int32_t r = 0; r < mRowCount; ++r)
+        for (int32_t c = 0; c < mColumnCount; ++c)
+            if (iFunc(r, c, *PrivCell(r, c), &result)) {
+                oRow = r;
+                oColumn = c;
+                return result;
+            }
+    return result;
+}
+
+void zo_CBreakdownAnalysisEngine::DoToEachRow(zo_UBreakdown::zo_CDoToRowFunc& iFunc) {
+    PrivEnsureCells();
+    std::vector<const zo_CCellCaseList*> cells(static_cast<size_t>(mColumnCount));
+    for (int32_t r = 0; r < mRowCount; ++r) {
+        for (int32_t c = 0; c < mColumnCount; ++c)
+            cells[static_cast<size_t>(c)] = PrivCell(r, c);
+        iFunc(r, cells);
+    }
+}
+
+bool zo_CBreakdownAnalysisEngine::TestEachRow(zo_UBreakdown::zo_CTestRowFunc& iFunc) {
+    PrivEnsureCells();
+    std::vector<const zo_CCellCaseList*> cells(static_cast<size_t>(mColumnCount));
+    for (int32_t r = 0; r < mRowCount; ++r) {
+        for (int32_t c = 0; c < mColumnCount; ++c)
+            cells[static_cast<size_t>(c)] = PrivCell(r, c);
+        if (iFunc(r, cells))
+            return true;
+    }
+    return false;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetDegreesOfFreedom() {
+    PrivEnsureCells();
+    if (mRowCount < 2 && mColumnCount < 2)
+        return 0;
+    if (mRowCount < 2)
+        return mColumnCount - 1;
+    if (mColumnCount < 2)
+        return mRowCount - 1;
+    return (mRowCount - 1) * (mColumnCount - 1);
+}
+
+double zo_CBreakdownAnalysisEngine::GetChiSquare(const std::vector<double>* iProportions) {
+    PrivEnsureCells();
+    if (mRowCount < 2 && mColumnCount < 2)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (mRowCount < 2)
+        return GetRowChiSquare(0, iProportions);
+    if (mColumnCount < 2)
+        return GetColumnChiSquare(0, iProportions);
+    return GetIndependenceChiSquare();
+}
+
+double zo_CBreakdownAnalysisEngine::GetRowChiSquare(int32_t iRow, const std::vector<double>* iProportions) {
+    return PrivLineChiSquare(true, iRow, iProportions);
+}
+
+double zo_CBreakdownAnalysisEngine::GetColumnChiSquare(int32_t iColumn,
+                                                       const std::vector<double>* iProportions) {
+    return PrivLineChiSquare(false, iColumn, iProportions);
+}
+
+double zo_CBreakdownAnalysisEngine::GetIndependenceChiSquare() {
+    const std::vector<double> proportions = PrivColumnProportions();
+    double statistic = 0.0;
+    for (int32_t r = 0; r < mRowCount; ++r) {
+        const double rowTotal = GetRowTotal(r);
+        for (int32_t c = 0; c < mColumnCount; ++c) {
+            const double expected = rowTotal * proportions[static_cast<size_t>(c)];
+            const double d = PrivCell(r, c)->GetCaseCount() - expected;
+            statistic += d * d / expected;
+        }
+    }
+    return statistic;
+}
+
+double zo_CBreakdownAnalysisEngine::GetExpectedCount(int32_t iRow, int32_t iColumn) {
+    const double total = GetCaseCount();
+    return static_cast<double>(GetRowTotal(iRow)) * GetColumnTotal(iColumn) / total;
+}
+
+void zo_CBreakdownAnalysisEngine::CountSmallExpectedCells(int32_t iThreshold, int32_t& oSmall,
+                                                          int32_t& oCells) {
+    oSmall = 0;
+    oCells = 0;
+    const std::vector<double> proportions = PrivColumnProportions();
+    for (int32_t r = 0; r < mRowCount; ++r) {
+        const double rowTotal = GetRowTotal(r);
+        for (int32_t c = 0; c < mColumnCount; ++c) {
+            if (rowTotal * proportions[static_cast<size_t>(c)] < iThreshold)
+                ++oSmall;
+            ++oCells;
+        }
+    }
+}
+
+zo_CFormula* zo_CBreakdownAnalysisEngine::GetFormula(int16_t iIndex) {
+    return IsInRange(iIndex, CountFormulas()) ? mFormulas[static_cast<size_t>(iIndex)].get() : nullptr;
+}
+
+zo_CFormula* zo_CBreakdownAnalysisEngine::AddFormula(int16_t& oIndex) {
+    if (mFormulas.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max()))
+        return nullptr;
+    mFormulas.push_back(PrivNewFormula());
+    oIndex = static_cast<int16_t>(mFormulas.size() - 1);
+    PrivFormulasChanged();
+    BroadcastCode(kFormulaInserted);
+    return mFormulas.back().get();
+}
+
+void zo_CBreakdownAnalysisEngine::SetFormula(int16_t iIndex, const zo_CFormula& iFormula, bool iRemoveEmpty) {
+    const int16_t index = iIndex == -1 ? static_cast<int16_t>(CountFormulas() - 1) : iIndex;
+    zo_CFormula* formula = GetFormula(index);
+    if (!formula)
+        return;
+    formula->CopyExpressionFrom(iFormula);
+    formula->AdoptNamespace(GetNamespace());
+    PrivFormulasChanged();
+    if (iRemoveEmpty && RemoveEmptyFormulas()) {
+        // The formula set may have moved, or gone when it was empty.
+        const auto at =
+            std::find_if(mFormulas.begin(), mFormulas.end(),
+                         [&](const std::unique_ptr<zo_CFormula>& iEntry) { return iEntry.get() == formula; });
+        SetLastSetIndex(at == mFormulas.end() ? kNoFormula : static_cast<int16_t>(at - mFormulas.begin()));
+        BroadcastCode(kFormulasRemoved);
+    } else {
+        SetLastSetIndex(index);
+    }
+    BroadcastCode(kFormulaChanged);
+}
+
+void zo_CBreakdownAnalysisEngine::InsertFormula(int16_t iIndex, const zo_CFormula& iFormula) {
+    if (mFormulas.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max()))
+        return;
+    const int16_t at = IsInRange(iIndex, CountFormulas()) ? iIndex : CountFormulas();
+    mFormulas.insert(mFormulas.begin() + at, std::make_unique<zo_CFormula>());
+    SetFormula(at, iFormula, true);
+}
+
+void zo_CBreakdownAnalysisEngine::AppendFormulaCopy(const zo_CFormula& iFormula) {
+    if (mFormulas.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max()))
+        return;
+    auto copy = std::make_unique<zo_CFormula>(iFormula);
+    copy->AdoptNamespace(GetNamespace());
+    mFormulas.push_back(std::move(copy));
+    PrivFormulasChanged();
+    BroadcastCode(kFormulaChanged);
+}
+
+void zo_CBreakdownAnalysisEngine::SetFormulas(const std::vector<const zo_CFormula*>& iFormulas) {
+    mFormulaGrid.reset();
+    mFormulas.clear();
+    for (const zo_CFormula* formula : iFormulas) {
+        if (!formula || mFormulas.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max()))
+            continue;
+        auto copy = std::make_unique<zo_CFormula>(*formula);
+        copy->AdoptNamespace(GetNamespace());
+        mFormulas.push_back(std::move(copy));
+    }
+    PrivFormulasChanged();
+    BroadcastCode(kFormulaChanged);
+}
+
+bool zo_CBreakdownAnalysisEngine::RemoveEmptyFormulas() {
+    bool removed = false;
+    for (size_t i = mFormulas.size(); i-- > 0;)
+        if (mFormulas[i]->IsEmpty()) {
+            mFormulas.erase(mFormulas.begin() + static_cast<std::ptrdiff_t>(i));
+            removed = true;
+        }
+    if (removed)
+        PrivFormulasChanged();
+    return removed;
+}
+
+void zo_CBreakdownAnalysisEngine::SetPlaceholderAttributes(
+    const std::vector<zo_CAttributeReference>& iReferences) {
+    mPlaceholderAttributes = iReferences;
+    PrivFormulasChanged();
+}
+
+void zo_CBreakdownAnalysisEngine::AddPlaceholderAttribute(const zo_CAttributeReference& iReference) {
+    mPlaceholderAttributes.push_back(iReference);
+    PrivFormulasChanged();
+}
+
+std::unique_ptr<zo_CFunctionNamespace> zo_CBreakdownAnalysisEngine::GetNamespace() {
+    std::unique_ptr<zo_CFunctionNamespace> space = mRootCellNode->CreateFunctionNamespace();
+    space->SetUseDummyBinding(false);
+    ListenTo(*space, zo_kNamespaceDataChanged);
+    return space;
+}
+
+void zo_CBreakdownAnalysisEngine::GetCellValue(zo_CAttributeValue& oValue, int32_t iFormula, int32_t iRow,
+                                               int32_t iColumn, int32_t iAttribute) {
+    if ((iRow == -1) != (iColumn == -1))
+        return;
+    PrivEnsureCellValues();
+    if (const zo_CCellCaseList* cell = PrivCell(iRow, iColumn)) {
+        cell->GetCellValue(iFormula, iAttribute, oValue);
+        return;
+    }
+    if (iFormula < 0 || iFormula >= CountFormulas())
+        return;
+    PrivEvaluate(*mFormulas[static_cast<size_t>(iFormula)], -1, -1, oValue);
+}
+
+void zo_CBreakdownAnalysisEngine::GetRowSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula,
+                                                     int32_t iRow, int32_t /*iUnused*/) {
+    if (iRow == -1)
+        return;
+    PrivEnsureCells();
+    if (iRow >= 0 && iRow < mRowCount)
+        PrivEvaluate(iFormula, iRow, -1, oValue);
+    else
+        oValue.SetDouble(zo_MakeErrorValue(0));
+}
+
+void zo_CBreakdownAnalysisEngine::GetColumnSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula,
+                                                        int32_t iColumn, int32_t /*iUnused*/) {
+    if (iColumn == -1)
+        return;
+    PrivEnsureCells();
+    if (iColumn >= 0 && iColumn < mColumnCount)
+        PrivEvaluate(iFormula, -1, iColumn, oValue);
+    else
+        oValue.SetDouble(zo_MakeErrorValue(0));
+}
+
+void zo_CBreakdownAnalysisEngine::GetFormulaValueRange(int32_t iFormula, int32_t iAttribute, double& oMin,
+                                                       double& oMax) {
+    PrivEnsureCellValues();
+    oMin = std::numeric_limits<double>::max();
+    oMax = -std::numeric_limits<double>::max();
+    for (const zo_CCellCaseList& cell : mCells) {
+        zo_CAttributeValue value;
+        cell.GetCellValue(iFormula, iAttribute, value);
+        const double number = value.IsNumber() ? value.GetDouble() : zo_UAnalysis::kMissing;
+        if (!std::isfinite(number))
+            continue;
+        oMin = std::min(oMin, number);
+        oMax = std::max(oMax, number);
+    }
+}
+
+void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, std::vector<int32_t>& oCases) {
+    oCases.clear();
+    PrivEnsureCells();
+    for (int32_t r = 0; r < mRowCount; ++r) {
+        if (iRow != -1 && r != iRow)
+            continue;
+        for (int32_t c = 0; c < mColumnCount; ++c) {
+            if (iColumn != -1 && c != iColumn)
+                continue;
+            const zo_CCellCaseList* cell = PrivCell(r, c);
+            for (int32_t k = 0; k < cell->GetCaseCount(); ++k)
+                oCases.push_back(cell->GetCase(k));
+        }
+    }
+    // A cell's cases are in source order already; a row, column or the whole grid is merged.
+    if (iRow == -1 || iColumn == -1)
+        std::sort(oCases.begin(), oCases.end());
+}
+
+int32_t zo_CBreakdownAnalysisEngine::GetLevelSize() const {
+    int32_t size = 8;
+    for (const std::unique_ptr<zo_CFormula>& formula : mFormulas)
+        size += formula->GetStreamSize();
+    for (const zo_CAttributeReference& reference : mPlaceholderAttributes)
+        size += reference.GetStreamedSize();
+    return size;
+}
+
+void zo_CBreakdownAnalysisEngine::WriteLevel(zan_CWriteStream& ioStream) const {
+    ioStream.WriteUInt32(static_cast<uint32_t>(mFormulas.size()));
+    for (const std::unique_ptr<zo_CFormula>& formula : mFormulas)
+        formula->WriteTo(ioStream);
+    ioStream.WriteUInt32(static_cast<uint32_t>(mPlaceholderAttributes.size()));
+    for (const zo_CAttributeReference& reference : mPlaceholderAttributes)
+        reference.Write(ioStream);
+}
+
+void zo_CBreakdownAnalysisEngine::ReadLevel(zan_CReadStream& ioStream) {
+    try {
+        PrivReadLevel(ioStream);
+    } catch (const std::underflow_error&) {
+        throw zan_XFormatError("zo_CBreakdownAnalysisEngine: short formula level");
+    }
+}
+
+void zo_CBreakdownAnalysisEngine::PrivReadLevel(zan_CReadStream& ioStream) {
+    if (ioStream.GetSink().GetReadableCount() < 4)
+        throw zan_XFormatError("zo_CBreakdownAnalysisEngine: short formula level");
+    // A formula takes at least its kind word and a reference at least its record header.
+    const uint32_t formulaCount = ioStream.ReadUInt32();
+    if (formulaCount > static_cast<uint32_t>(std::max(ioStream.GetSink().GetReadableCount(), 0)) / 4 ||
+        formulaCount > static_cast<uint32_t>(std::numeric_limits<int16_t>::max()))
+        throw zan_XFormatError("zo_CBreakdownAnalysisEngine: bad formula count");
+    std::vector<std::unique_ptr<zo_CFormula>> formulas;
+    for (uint32_t i = 0; i < formulaCount; ++i) {
+        auto formula = std::make_unique<zo_CFormula>();
+        formula->ReadFrom(ioStream);
+        formula->AdoptNamespace(GetNamespace());
+        formulas.push_back(std::move(formula));
+    }
+    const uint32_t referenceCount = ioStream.ReadUInt32();
+    if (referenceCount > static_cast<uint32_t>(std::max(ioStream.GetSink().GetReadableCount(), 0)) / 4)
+        throw zan_XFormatError("zo_CBreakdownAnalysisEngine: bad placeholder count");
+    std::vector<zo_CAttributeReference> references(referenceCount);
+    for (zo_CAttributeReference& reference : references)
+        reference.Read(ioStream);
+    mFormulaGrid.reset();
+    mFormulas = std::move(formulas);
+    mPlaceholderAttributes = std::move(references);
+    mFormulaTableValid = false;
+    mValuesValid = false;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivGetBreakdownAttributes(SBreakdown& oBreakdown) {
+    zo_CAttributeReference row;
+    zo_CAttributeReference column;
+    GetRoleAttributeRef(1, row);
+    GetRoleAttributeRef(0, column);
+    oBreakdown.mRowEngine = IsRoleSwapped() ? mCategoryEngine0 : mCategoryEngine1;
+    oBreakdown.mColumnEngine = IsRoleSwapped() ? mCategoryEngine1 : mCategoryEngine0;
+    if (!column.IsResolved()) {
+        GetAttributeRefAt(2, column);
+        oBreakdown.mColumnEngine = mCategoryEngine2;
+    }
+    if (!ResolveCopy(row, oBreakdown.mRow))
+        oBreakdown.mRow = zo_CAttributeReference(row.Name());
+    if (!ResolveCopy(column, oBreakdown.mColumn))
+        oBreakdown.mColumn = zo_CAttributeReference(column.Name());
+}
+
+void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
+    if (mCellsValid && !mPending.empty() && !PrivApplyPending())
+        PrivClearFlags();
+    if (mCellsValid && mSelectionValid)
+        return;
+    if (!mCategoryEngine0 && !mCategoryEngine1 && !mCategoryEngine2) {
+        PrivComputeSingleCell();
+        return;
+    }
+    if (!mCellsValid) {
+        for (zo_CCellCaseList& cell : mCells)
+            cell.Clear();
+        ResolveReferences();
+        if (!IsReady())
+            return;
+        mCells.clear();
+        mRowCount = 0;
+        mColumnCount = 0;
+        SBreakdown breakdown;
+        PrivGetBreakdownAttributes(breakdown);
+        const int32_t rows = breakdown.mRowEngine ? std::max(breakdown.mRowEngine->GetCategoryCount(), 1) : 1;
+        const int32_t columns =
+            breakdown.mColumnEngine ? std::max(breakdown.mColumnEngine->GetCategoryCount(), 1) : 1;
+        mCells.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+        mRowCount = rows;
+        mColumnCount = columns;
+        class CIncrementCellFunc : public zo_UBreakdown::zo_CDoToEachCaseFunc {
+        public:
+            explicit CIncrementCellFunc(zo_CBreakdownAnalysisEngine& iEngine) : mEngine(iEngine) {}
+            void operator()(int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) override {
+                if (zo_CCellCaseList* cell = mEngine.PrivCell(iRow, iColumn))
+                    cell->AddCase(iCase, iSelected);
+            }
+            zo_CBreakdownAnalysisEngine& mEngine;
+        } increment(*this);
+        DoToEachCase(increment);
+        mPending.clear();
+        mCaseCell.assign(static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0)), -1);
+        for (size_t i = 0; i < mCells.size(); ++i)
+            for (int32_t k = 0; k < mCells[i].GetCaseCount(); ++k)
+                if (const int32_t c = mCells[i].GetCase(k);
+                    c >= 0 && c < static_cast<int32_t>(mCaseCell.size()))
+                    mCaseCell[static_cast<size_t>(c)] = static_cast<int32_t>(i);
+        mMaxCellCount = 0;
+        for (const zo_CCellCaseList& cell : mCells)
+            mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
+        mCellsValid = true;
+        mSelectionValid = true;
+        return;
+    }
+    PrivUpdateCellSelection();
+    mSelectionValid = true;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivComputeSingleCell() {
+    if (!mCellsValid) {
+        for (zo_CCellCaseList& cell : mCells)
+            cell.Clear();
+        zo_CCaseDataNode* source = GetSource();
+        if (!source || !source->HasRootSource())
+            return;
+        mCells.assign(1, zo_CCellCaseList());
+        mRowCount = 1;
+        mColumnCount = 1;
+        const zan_CRunSet* selection = source->GetSelection();
+        const bool anySelected = selection && !selection->IsEmpty();
+        const int32_t n = source->GetCaseCount();
+        for (int32_t c = 0; c < n; ++c)
+            mCells.front().AddCase(c, anySelected && selection->Contains(c));
+        mPending.clear();
+        mCaseCell.assign(static_cast<size_t>(std::max(n, 0)), 0);
+        mMaxCellCount = n;
+        mCellsValid = true;
+        mSelectionValid = true;
+        return;
+    }
+    if (!mSelectionValid) {
+        PrivUpdateCellSelection();
+        mSelectionValid = true;
+    }
+}
+
+void zo_CBreakdownAnalysisEngine::PrivUpdateCellSelection() {
+    zo_CCaseDataNode* source = GetSource();
+    const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
+    const bool anySelected = selection && !selection->IsEmpty();
+    for (zo_CCellCaseList& cell : mCells)
+        for (int32_t k = 0; k < cell.GetCaseCount(); ++k)
+            cell.SetCaseSelected(k, anySelected && selection->Contains(cell.GetCase(k)));
+}
+
+void zo_CBreakdownAnalysisEngine::PrivApplyToCellCases(int32_t iLeft, int32_t iTop, int32_t iRight,
+                                                       int32_t iBottom, int32_t iMode) {
+    zo_CCaseDataNode* source = GetSource();
+    if (!source || !source->HasRootSource())
+        return;
+    // A stale grid would select the cases the cells held before the last change.
+    PrivEnsureCells();
+    const zan_CRunSet* current = source->GetSelection();
+    zan_CRunSet selection = current ? *current : zan_CRunSet();
+    for (int32_t r = std::max(iTop, 0); r <= iBottom; ++r)
+        for (int32_t c = std::max(iLeft, 0); c <= iRight; ++c) {
+            const zo_CCellCaseList* cell = PrivCell(r, c);
+            if (!cell)
+                continue;
+            for (int32_t k = 0; k < cell->GetCaseCount(); ++k) {
+                if (iMode == 0)
+                    selection.Add(cell->GetCase(k));
+                else if (iMode == 1)
+                    selection.Remove(cell->GetCase(k));
+                else
+                    selection.Toggle(cell->GetCase(k));
+            }
+        }
+    source->SetSelection(selection);
+}
+
+void zo_CBreakdownAnalysisEngine::PrivClearFlags() {
+    mCellsValid = false;
+    mSelectionValid = false;
+    mValuesValid = false;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivListenTo(zo_CNominalAnalysisEngine* iEngine) {
+    if (!iEngine || IsListeningTo(iEngine, kEngineChanged))
+        return;
+    ListenTo(*iEngine, kEngineChanged);
+    ListenTo(*iEngine, zo_CNominalAnalysisEngine::kCategoriesChanged);
+    ListenTo(*iEngine, zan_kNotifierDyingCode);
+}
+
+zo_CCellCaseList* zo_CBreakdownAnalysisEngine::PrivCell(int32_t iRow, int32_t iColumn) {
+    if (iRow < 0 || iRow >= mRowCount || iColumn < 0 || iColumn >= mColumnCount)
+        return nullptr;
+    return &mCells[static_cast<size_t>(iRow) * static_cast<size_t>(mColumnCount) +
+                   static_cast<size_t>(iColumn)];
+}
+
+double zo_CBreakdownAnalysisEngine::PrivLineChiSquare(bool iRow, int32_t iLine,
+                                                      const std::vector<double>* iProportions) {
+    PrivEnsureCells();
+    const double total = iRow ? GetRowTotal(iLine) : GetColumnTotal(iLine);
+    const int32_t k = iRow ? mColumnCount : mRowCount;
+    if (iProportions && static_cast<int32_t>(iProportions->size()) < k)
+        return std::numeric_limits<double>::quiet_NaN();
+    double statistic = 0.0;
+    for (int32_t m = 0; m < k; ++m) {
+        const zo_CCellCaseList* cell = iRow ? PrivCell(iLine, m) : PrivCell(m, iLine);
+        if (!cell)
+            return std::numeric_limits<double>::quiet_NaN();
+        const double expected = iProportions ? total * (*iProportions)[static_cast<size_t>(m)] : total / k;
+        const double d = cell->GetCaseCount() - expected;
+        statistic += d * d / expected;
+    }
+    return statistic;
+}
+
+std::vector<double> zo_CBreakdownAnalysisEngine::PrivColumnProportions() {
+    PrivEnsureCells();
+    const double total = GetTotalCount();
+    std::vector<double> proportions(static_cast<size_t>(mColumnCount));
+    for (int32_t c = 0; c < mColumnCount; ++c)
+        proportions[static_cast<size_t>(c)] = GetColumnTotal(c) / total;
+    return proportions;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivFormulasChanged() {
+    mValuesValid = false;
+    mFormulaTableValid = false;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivEnsureFormulaTable() {
+    if (mFormulaTableValid && mFormulaGrid)
+        return;
+    mFormulaGrid.reset();
+    mFormulaGrid = std::make_unique<zo_CCellFormulaGrid>(
+        mFormulas, mPlaceholderAttributes, [this] { return std::unique_ptr<zo_MNamespace>(GetNamespace()); });
+    mFormulaTableValid = true;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
+    if (IsInBracket())
+        return;
+    PrivEnsureCells();
+    if (!mCellsValid || (mValuesValid && !mSomeValuesStale))
+        return;
+    PrivEnsureFormulaTable();
+    const int32_t rows = mFormulaGrid->GetRowCount();
+    const int32_t columns = mFormulaGrid->GetColumnCount();
+    for (int32_t r = 0; r < mRowCount; ++r)
+        for (int32_t c = 0; c < mColumnCount; ++c) {
+            zo_CCellCaseList& cell = *PrivCell(r, c);
+            if (mValuesValid && !cell.AreValuesStale())
+                continue;
+            cell.SetValuesStale(false);
+            zo_CCellValueTable& values = cell.GetValues();
+            values.Resize(rows, columns);
+            if (rows == 0)
+                continue;
+            mRootCellNode->SetCell(r, c);
+            for (int32_t i = 0; i < rows; ++i)
+                for (int32_t j = 0; j < columns; ++j) {
+                    zo_CFormula& formula = mFormulaGrid->GetAt(i, j);
+                    formula.InvalidateCachedResults();
+                    formula.Evaluate(values.GetAt(i, j), 0);
+                }
+        }
+    ++mValueComputes;
+    mValuesValid = true;
+    mSomeValuesStale = false;
+}
+
+int32_t zo_CBreakdownAnalysisEngine::PrivCellOfCase(const SBreakdown& iBreakdown, int32_t iCase) {
+    const bool rows = iBreakdown.mRow.IsResolved();
+    const bool columns = iBreakdown.mColumn.IsResolved();
+    int32_t row = 0;
+    int32_t column = 0;
+    if (rows && columns && !(iBreakdown.mRowEngine && iBreakdown.mColumnEngine))
+        return -2;
+    if (rows) {
+        row = CategoryOf(iBreakdown.mRowEngine, iCase);
+        if (row == -1)
+            return -1;
+    }
+    if (columns) {
+        column = CategoryOf(iBreakdown.mColumnEngine, iCase);
+        if (column == -1)
+            return -1;
+    }
+    if (!rows && !columns)
+        return -1;
+    if (row < 0 || row >= mRowCount || column < 0 || column >= mColumnCount)
+        return -2;
+    return row * mColumnCount + column;
+}
+
+bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
+    std::sort(mPending.begin(), mPending.end());
+    mPending.erase(std::unique(mPending.begin(), mPending.end()), mPending.end());
+    const std::vector<int32_t> pending = std::move(mPending);
+    mPending.clear();
+    zo_CCaseDataNode* source = GetSource();
+    if (!source || static_cast<int32_t>(mCaseCell.size()) != source->GetCaseCount())
+        return false;
+    const bool single = !mCategoryEngine0 && !mCategoryEngine1 && !mCategoryEngine2;
+    SBreakdown breakdown;
+    if (!single) {
+        ResolveReferences();
+        if (!IsReady())
+            return false;
+        PrivGetBreakdownAttributes(breakdown);
+        // A category that came or went changes the grid.
+        const int32_t rows = breakdown.mRowEngine ? std::max(breakdown.mRowEngine->GetCategoryCount(), 1) : 1;
+        const int32_t columns =
+            breakdown.mColumnEngine ? std::max(breakdown.mColumnEngine->GetCategoryCount(), 1) : 1;
+        if (rows != mRowCount || columns != mColumnCount)
+            return false;
+    }
+    const zan_CRunSet* selection = source->GetSelection();
+    const bool anySelected = selection && !selection->IsEmpty();
+    for (int32_t c : pending) {
+        if (c < 0 || c >= static_cast<int32_t>(mCaseCell.size()))
+            continue;
+        const int32_t before = mCaseCell[static_cast<size_t>(c)];
+        const int32_t after = single ? 0 : PrivCellOfCase(breakdown, c);
+        if (after == -2)
+            return false;
+        if (before >= 0) {
+            mCells[static_cast<size_t>(before)].SetValuesStale(true);
+            mSomeValuesStale = true;
+        }
+        if (before == after)
+            continue;
+        if (before >= 0 && !mCells[static_cast<size_t>(before)].RemoveCase(c))
+            return false;
+        if (after >= 0) {
+            mCells[static_cast<size_t>(after)].InsertCaseInOrder(c, anySelected && selection->Contains(c));
+            mCells[static_cast<size_t>(after)].SetValuesStale(true);
+            mSomeValuesStale = true;
+        }
+        mCaseCell[static_cast<size_t>(c)] = after;
+    }
+    mMaxCellCount = 0;
+    for (const zo_CCellCaseList& cell : mCells)
+        mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
+    return true;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivRebindFormulaTable() {
+    if (mFormulaGrid)
+        mFormulaGrid->RebindNames();
+    mValuesValid = false;
+}
+
+std::unique_ptr<zo_CFormula> zo_CBreakdownAnalysisEngine::PrivNewFormula() {
+    auto formula = std::make_unique<zo_CFormula>();
+    formula->AdoptNamespace(GetNamespace());
+    return formula;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivEvaluate(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn,
+                                               zo_CAttributeValue& oValue) {
+    mRootCellNode->SetCell(iRow, iColumn);
+    iFormula.InvalidateCachedResults();
+    iFormula.Evaluate(oValue, 0);
+}

@@ -1,0 +1,196 @@
+// The engine that splits cases into a grid of cells by up to two categorical attributes.
+#pragma once
+
+#include "zo_CAnalysisEngine.h"
+#include "zo_CBreakdownCellNode.h"
+#include "zo_CCellCaseList.h"
+#include "zo_CCellFormulaGrid.h"
+#include "zo_UBreakdown.h"
+
+#include "app/formula/zo_MFormulaList.h"
+
+#include <memory>
+#include <vector>
+
+class zan_CTableRange;
+class zo_CFormula;
+class zo_CFunctionNamespace;
+
+/**
+ * Rows come from the categories of role 1 and columns from role 0 (position 2 when role 0 has none); a
+ * single categorical attribute at position 0 gives rows, because the role swap is on exactly when position
+ * 1 is unresolved. Without any category engine every case of the source is in one cell. Each cell keeps
+ * its cases in case order with their selected flags. Notifications only clear flags: the next query
+ * rebuilds the cells, or after a selection change only the flags. Answers counts, totals, k-th cases,
+ * selection by cells and the chi-square statistics of the counts. Evaluates its formulas, once per
+ * placeholder attribute, in every cell through a root cell node that stands for the cell, and caches the
+ * values per cell (never inside a notification bracket). The formula list and its placeholder attributes
+ * are streamed as 'anbd' (counts checked against the bytes left).
+ */
+class zo_CBreakdownAnalysisEngine : public zo_CAnalysisEngine, public zo_MFormulaList {
+public:
+    ZAN_ARCHIVABLE_CLASS(zo_CBreakdownAnalysisEngine, zo_CAnalysisEngine, zan_FourCC("anbd"))
+
+    explicit zo_CBreakdownAnalysisEngine(uint32_t iDocumentKey);
+    ~zo_CBreakdownAnalysisEngine() override;
+
+    [[nodiscard]] static std::unique_ptr<zo_CAnalysisEngine> Create(uint32_t iDocumentKey);
+
+    /** The number of cases in cells. */
+    [[nodiscard]] int32_t GetCaseCount() const override;
+    void SetAttributes(const std::vector<zo_CAttributeReference>& iReferences,
+                       const std::vector<bool>& iCategorical) override;
+    void SetRoleAttributeRef(int32_t iRole, const zo_CAttributeReference& iReference) override;
+    void SetAttributeRef(const zo_CAttributeReference& iReference, int32_t iPosition) override;
+    /** Positions 0, 1 and 2 (not owned); setting one does not rebuild the cells. */
+    void SetCategoryEngine(int32_t iPosition, zo_CNominalAnalysisEngine* iEngine) override;
+    /** The base's, and at least one category engine. */
+    [[nodiscard]] bool IsReady() override;
+    [[nodiscard]] bool HasLegendCategories() override;
+    void Receive(zan_CNotification& ioNotification) override;
+    void UpdateRoleSwap() override;
+
+    virtual void SelectCell(int32_t iRow, int32_t iColumn);
+    virtual void DeselectCell(int32_t iRow, int32_t iColumn);
+    virtual void ToggleCell(int32_t iRow, int32_t iColumn);
+    virtual void SelectCells(const zan_CTableRange& iRange);
+    virtual void DeselectCells(const zan_CTableRange& iRange);
+    virtual void ToggleCells(const zan_CTableRange& iRange);
+
+    [[nodiscard]] zo_CNominalAnalysisEngine* GetCategoryEngine(int32_t iPosition) const;
+    [[nodiscard]] int32_t GetRowCount();
+    [[nodiscard]] int32_t GetColumnCount();
+    /** 0 outside the grid; -1 for a row or column is taken as 0. */
+    [[nodiscard]] int32_t GetCellCaseCount(int32_t iRow, int32_t iColumn);
+    [[nodiscard]] int32_t GetMaxCellCount();
+    [[nodiscard]] int32_t GetRowTotal(int32_t iRow);
+    [[nodiscard]] int32_t GetColumnTotal(int32_t iColumn);
+    [[nodiscard]] int32_t GetMaxRowTotal();
+    [[nodiscard]] int32_t GetTotalCount();
+    /** Row -1: the column's; column -1: the row's; 0 outside the grid. */
+    [[nodiscard]] int32_t GetSelectedCount(int32_t iRow, int32_t iColumn);
+    [[nodiscard]] int32_t GetRowSelectedCount(int32_t iRow);
+    [[nodiscard]] int32_t GetColumnSelectedCount(int32_t iColumn);
+    /** The k-th case of the cell, row or column; -1 past its cases or outside the grid. */
+    [[nodiscard]] int32_t GetCellCase(int32_t iRow, int32_t iColumn, int32_t iK);
+    [[nodiscard]] int32_t GetRowCase(int32_t iRow, int32_t iK);
+    [[nodiscard]] int32_t GetColumnCase(int32_t iColumn, int32_t iK);
+    /** The name of category i of the position's engine; unchanged past its categories or without one. */
+    void GetAttr0CategoryName(int32_t iIndex, zan_CString& oName);
+    void GetAttr1CategoryName(int32_t iIndex, zan_CString& oName);
+    void GetAttr2CategoryName(int32_t iIndex, zan_CString& oName);
+
+    void DoToEachCase(zo_UBreakdown::zo_CDoToEachCaseFunc& iFunc);
+    void DoToEachCell(zo_UBreakdown::zo_CDoToCellFunc& iFunc);
+    int32_t TestEachCell(zo_UBreakdown::CTestCellFunc& iFunc, int32_t& oRow, int32_t& oColumn);
+    void DoToEachRow(zo_UBreakdown::zo_CDoToRowFunc& iFunc);
+    bool TestEachRow(zo_UBreakdown::zo_CTestRowFunc& iFunc);
+
+    // Contingency statistics of the cell counts.
+    [[nodiscard]] int32_t GetDegreesOfFreedom();
+    /** Goodness of fit along the one row or column, else independence; NaN for a grid of one cell. */
+    [[nodiscard]] double GetChiSquare(const std::vector<double>* iProportions = nullptr);
+    /** Expected counts are the line's total times the proportion, or shared equally without proportions. */
+    [[nodiscard]] double GetRowChiSquare(int32_t iRow, const std::vector<double>* iProportions = nullptr);
+    [[nodiscard]] double GetColumnChiSquare(int32_t iColumn,
+                                            const std::vector<double>* iProportions = nullptr);
+    [[nodiscard]] double GetIndependenceChiSquare();
+    [[nodiscard]] double GetExpectedCount(int32_t iRow, int32_t iColumn);
+    void CountSmallExpectedCells(int32_t iThreshold, int32_t& oSmall, int32_t& oCells);
+
+    // The formula list: the formulas belong to the engine, each with a namespace of the root cell node.
+    [[nodiscard]] int16_t CountFormulas() const override { return static_cast<int16_t>(mFormulas.size()); }
+    [[nodiscard]] zo_CFormula* GetFormula(int16_t iIndex) override;
+    /** Appends a new empty formula and writes its index; sends 'FLfi'. */
+    zo_CFormula* AddFormula(int16_t& oIndex) override;
+    /** Index -1 is the last; with iRemoveEmpty the empty formulas go ('FLfr'); sends 'FLfc'. */
+    void SetFormula(int16_t iIndex, const zo_CFormula& iFormula, bool iRemoveEmpty) override;
+    /** Inserts at the index (appends when out of range), then sets it, removing empty formulas; the
+        inserted formula becomes the one last set. */
+    void InsertFormula(int16_t iIndex, const zo_CFormula& iFormula) override;
+    /** Appends a copy of the formula; sends 'FLfc'. */
+    void AppendFormulaCopy(const zo_CFormula& iFormula);
+    void SetFormulas(const std::vector<const zo_CFormula*>& iFormulas);
+    /** Deletes the empty formulas, last first; true when any went. */
+    bool RemoveEmptyFormulas();
+    void SetPlaceholderAttributes(const std::vector<zo_CAttributeReference>& iReferences);
+    void ClearPlaceholderAttributes() { SetPlaceholderAttributes({}); }
+    void AddPlaceholderAttribute(const zo_CAttributeReference& iReference);
+    /** A new namespace over the root cell node, its free variable unbound; the caller owns it. */
+    [[nodiscard]] std::unique_ptr<zo_CFunctionNamespace> GetNamespace();
+
+    // Values of the formulas.
+    /** Cell (row, column), or with both -1 the engine's own formula over all cells; exactly one -1, or
+        a formula outside the list over all cells, leaves the value as it was. */
+    void GetCellValue(zo_CAttributeValue& oValue, int32_t iFormula, int32_t iRow, int32_t iColumn,
+                      int32_t iAttribute);
+    /** The caller's formula (with a namespace of this engine) over one row or column; outside the grid
+        the error value. */
+    void GetRowSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula, int32_t iRow, int32_t iUnused);
+    void GetColumnSummaryValue(zo_CAttributeValue& oValue, zo_CFormula& iFormula, int32_t iColumn,
+                               int32_t iUnused);
+    /** The finite cell values' range; (largest double, its negative) without one. */
+    void GetFormulaValueRange(int32_t iFormula, int32_t iAttribute, double& oMin, double& oMax);
+    /** The source indices of the cell, row (column -1), column (row -1) or all cells, ascending. */
+    void CollectCases(int32_t iRow, int32_t iColumn, std::vector<int32_t>& oCases);
+    /** How many times cell values were computed. */
+    [[nodiscard]] int32_t GetValueComputeCount() const { return mValueComputes; }
+    [[nodiscard]] const std::vector<zo_CAttributeReference>& GetPlaceholderAttributes() const {
+        return mPlaceholderAttributes;
+    }
+
+    [[nodiscard]] int32_t GetLevelSize() const;
+    void WriteLevel(zan_CWriteStream& ioStream) const;
+    void ReadLevel(zan_CReadStream& ioStream);
+
+private:
+    struct SBreakdown {
+        zo_CAttributeReference mRow;
+        zo_CAttributeReference mColumn;
+        zo_CNominalAnalysisEngine* mRowEngine = nullptr;
+        zo_CNominalAnalysisEngine* mColumnEngine = nullptr;
+    };
+    void PrivGetBreakdownAttributes(SBreakdown& oBreakdown);
+    void PrivEnsureCells();
+    void PrivComputeSingleCell();
+    void PrivUpdateCellSelection();
+    void PrivApplyToCellCases(int32_t iLeft, int32_t iTop, int32_t iRight, int32_t iBottom, int32_t iMode);
+    void PrivClearFlags();
+    void PrivListenTo(zo_CNominalAnalysisEngine* iEngine);
+    [[nodiscard]] zo_CCellCaseList* PrivCell(int32_t iRow, int32_t iColumn);
+    [[nodiscard]] double PrivLineChiSquare(bool iRow, int32_t iLine, const std::vector<double>* iProportions);
+    [[nodiscard]] std::vector<double> PrivColumnProportions();
+    void PrivFormulasChanged();
+    void PrivReadLevel(zan_CReadStream& ioStream);
+    /** Moves the cases of changed values between cells in place; false when the grid must be rebuilt. */
+    bool PrivApplyPending();
+    /** The cell index of the case by the walk's rules; -1 for none, -2 when only a full walk can tell. */
+    [[nodiscard]] int32_t PrivCellOfCase(const SBreakdown& iBreakdown, int32_t iCase);
+    void PrivEnsureFormulaTable();
+    void PrivEnsureCellValues();
+    void PrivRebindFormulaTable();
+    void PrivEvaluate(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn, zo_CAttributeValue& oValue);
+    [[nodiscard]] std::unique_ptr<zo_CFormula> PrivNewFormula();
+
+    // Declared first, destroyed last: the formulas' namespaces read it.
+    std::unique_ptr<zo_CBreakdownCellNode> mRootCellNode;
+    std::vector<zo_CCellCaseList> mCells;
+    int32_t mRowCount = 0;
+    int32_t mColumnCount = 0;
+    int32_t mMaxCellCount = 0;
+    bool mCellsValid = false;
+    bool mSelectionValid = false;
+    bool mValuesValid = false;
+    bool mFormulaTableValid = false;
+    zo_CNominalAnalysisEngine* mCategoryEngine1 = nullptr;
+    zo_CNominalAnalysisEngine* mCategoryEngine0 = nullptr;
+    zo_CNominalAnalysisEngine* mCategoryEngine2 = nullptr;
+    std::vector<std::unique_ptr<zo_CFormula>> mFormulas;
+    std::vector<zo_CAttributeReference> mPlaceholderAttributes;
+    std::unique_ptr<zo_CCellFormulaGrid> mFormulaGrid;
+    int32_t mValueComputes = 0;
+    // The cell index of every source case (-1 in none), and the cases whose values changed since.
+    std::vector<int32_t> mCaseCell;
+    std::vector<int32_t> mPending;
+    bool mSomeValuesStale = false;
+};

@@ -1,0 +1,114 @@
+// The case-data node that stands for one cell, row or column of a breakdown engine, or all its cells.
+#include "zo_CBreakdownCellNode.h"
+
+#include "zo_CBreakdownAnalysisEngine.h"
+
+#include "app/formula/zo_CFunctionNamespace.h"
+
+#include "framework/core/zan_StringTable.h"
+
+#include <algorithm>
+
+zo_CBreakdownCellNode::zo_CBreakdownCellNode(zo_CBreakdownAnalysisEngine& iEngine)
+    : zo_CAnalysisCellNode(iEngine) {
+    static_assert(zan_UsesStringItems(768, 18, 23));
+    for (size_t i = 0; i < mOperandValues.size(); ++i) {
+        const zan_CString name = zan_CString::LoadListItem(768, 18 + static_cast<int32_t>(i));
+        zo_CAttributeValue zero;
+        zero.SetDouble(0.0);
+        mOperandValues[i] = std::make_unique<zo_COperand>(name, zero);
+        mOperands.AddOperand(*mOperandValues[i]);
+    }
+}
+
+zo_CBreakdownCellNode::~zo_CBreakdownCellNode() = default;
+
+void zo_CBreakdownCellNode::SetCell(int32_t iRow, int32_t iColumn) {
+    mRow = iRow;
+    mColumn = iColumn;
+    mCases.clear();
+    auto* engine = static_cast<zo_CBreakdownAnalysisEngine*>(GetEngine());
+    if (!engine)
+        return;
+    engine->CollectCases(iRow, iColumn, mCases);
+    MarkSelectionStale();
+
+    const double n = static_cast<double>(mCases.size());
+    const double total = engine->GetTotalCount();
+    const auto store = [this](EOperand iOperand, double iValue) {
+        zo_CAttributeValue value;
+        value.SetDouble(iValue);
+        mOperandValues[static_cast<size_t>(iOperand)]->StoreValue(value);
+    };
+    store(kGrandTotal, total);
+    const int32_t kind = GetCellKind();
+    if (kind == 0)
+        return;
+    const double rowTotal = kind == 1 || kind == 2 ? engine->GetRowTotal(iRow) : total;
+    const double columnTotal = kind == 1 || kind == 3 ? engine->GetColumnTotal(iColumn) : total;
+    store(kRowProportion, kind == 1 ? n / rowTotal : kind == 3 ? n / total : 1.0);
+    store(kColumnProportion, kind == 1 ? n / columnTotal : kind == 2 ? n / total : 1.0);
+    store(kRowTotal, rowTotal);
+    store(kColumnTotal, columnTotal);
+    store(kExpected, kind == 1   ? rowTotal * columnTotal / total
+                     : kind == 2 ? rowTotal
+                     : kind == 3 ? columnTotal
+                                 : total);
+}
+
+int32_t zo_CBreakdownCellNode::GetCellKind() const {
+    if (mRow == -2 && mColumn == -2)
+        return 0;
+    if (mRow == -1 && mColumn == -1)
+        return 4;
+    if (mRow == -1)
+        return 3;
+    if (mColumn == -1)
+        return 2;
+    return 1;
+}
+
+double zo_CBreakdownCellNode::GetOperandValue(EOperand iOperand) const {
+    return mOperandValues[static_cast<size_t>(iOperand)]->GetValue().GetDouble();
+}
+
+std::unique_ptr<zo_CFunctionNamespace> zo_CBreakdownCellNode::CreateFunctionNamespace() {
+    const uint32_t key = GetEngine() ? GetEngine()->GetDocumentKey() : 0;
+    auto space = std::make_unique<zo_CFunctionNamespace>(key, this, &mOperands);
+    space->SetUseDummyBinding(false);
+    return space;
+}
+
+int32_t zo_CBreakdownCellNode::GetCaseCount() const {
+    return GetSource() ? static_cast<int32_t>(mCases.size()) : 0;
+}
+
+int32_t zo_CBreakdownCellNode::ToSourceIndex(int32_t iCase) const {
+    if (!GetSource() || iCase < 0 || iCase >= static_cast<int32_t>(mCases.size()))
+        return -1;
+    return mCases[static_cast<size_t>(iCase)];
+}
+
+int32_t zo_CBreakdownCellNode::FromSourceIndex(int32_t iSourceIndex) const {
+    const auto at = std::lower_bound(mCases.begin(), mCases.end(), iSourceIndex);
+    return GetSource() && at != mCases.end() && *at == iSourceIndex
+               ? static_cast<int32_t>(at - mCases.begin())
+               : -1;
+}
+
+std::unique_ptr<zo_CCaseIterator>
+zo_CBreakdownCellNode::NewValueIterator(const zo_CAttributeReference& iReference) {
+    if (!GetSource())
+        return nullptr;
+    return std::make_unique<zo_CClientCaseIterator>(*this, iReference);
+}
+
+int32_t zo_CBreakdownCellNode::GetSelectedCount() const {
+    zo_CCaseDataNode* source = GetSource();
+    if (!source)
+        return 0;
+    int32_t selected = 0;
+    for (int32_t c : mCases)
+        selected += source->IsCaseSelected(c) ? 1 : 0;
+    return selected;
+}

@@ -1,0 +1,23 @@
+// The evaluator of a plotted formula in its free variable.
+#pragma once
+
+#include "zo_CEvaluator.h"
+
+class zo_CFormula;
+class zo_MDummyBinding;
+
+/**
+ * The formula's value with x bound to its free variable (not owned). NaN without a formula, before
+ * Prepare, for a formula whose namespace binds no free variable, or where the value is not a number.
+ */
+class zo_CFunctionEvaluator : public zo_CEvaluator {
+public:
+    explicit zo_CFunctionEvaluator(zo_CFormula* iFormula) : mFormula(iFormula) {}
+    [[nodiscard]] double Evaluate(double iX) override;
+    /** Finds the binding of the formula's free variable; the formula compiles at its first evaluation. */
+    void Prepare() override;
+
+private:
+    zo_CFormula* mFormula;
+    zo_MDummyBinding* mBinding = nullptr;
+};
