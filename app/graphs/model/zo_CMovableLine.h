@@ -47,6 +47,7 @@ public:
     /** True while unplaced; else whether the line misses the plot of the two axes, remembered. */
     bool NeedsPlacement(const zo_CCellLinearAxis& iXAxis, const zo_CCellLinearAxis& iYAxis);
     void SetNeedsPlacement(bool iNeeds) { mNeedsPlacement = iNeeds; }
+    [[nodiscard]] bool NeedsPlacementFlag() const { return mNeedsPlacement; }
     /** The diagonal from the lower-left to the upper-right corner of the plot. */
     void PlaceOnDiagonal(const zo_CCellLinearAxis& iXAxis, const zo_CCellLinearAxis& iYAxis);
 

@@ -15,6 +15,8 @@
 #include "zo_CNullPlotCreator.h"
 #include "zo_COrderedDotPlotCreator.h"
 #include "zo_CPercentilePlotCreator.h"
+#include "zo_CPlotArchiver.h"
+#include "zo_CScatterPlot.h"
 #include "zo_CScatterPlotCreator.h"
 
 #include <memory>
@@ -38,6 +40,8 @@ void zo_RegisterGraphModel() {
         axes.Register(zo_CCellLinearAxis::kClassID, &zo_CCellLinearAxis::Create);
         axes.Register(zo_CNullAxis::kClassID, &zo_CNullAxis::Create);
         axes.Register(zo_CAxisArchiver::kFallbackID, &zo_CNullAxis::Create);
+        zo_CPlotArchiver& plots = zo_CPlotArchiver::Instance();
+        plots.Register(zo_CScatterPlot::kClassID, &zo_CScatterPlot::Create);
         return true;
     }();
     (void)sRegistered;
