@@ -9,6 +9,7 @@
 #include "zo_CBreakdownPlotCreator.h"
 #include "zo_CDescPlotCreator.h"
 #include "zo_CHistogramCreator.h"
+#include "zo_CLineScatterPlot.h"
 #include "zo_CLineScatterPlotCreator.h"
 #include "zo_CNtigramCreator.h"
 #include "zo_CNullAxis.h"
@@ -42,6 +43,7 @@ void zo_RegisterGraphModel() {
         axes.Register(zo_CAxisArchiver::kFallbackID, &zo_CNullAxis::Create);
         zo_CPlotArchiver& plots = zo_CPlotArchiver::Instance();
         plots.Register(zo_CScatterPlot::kClassID, &zo_CScatterPlot::Create);
+        plots.Register(zo_CLineScatterPlot::kClassID, &zo_CLineScatterPlot::Create);
         return true;
     }();
     (void)sRegistered;
