@@ -2,6 +2,7 @@
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
 #include "app/collections/zo_RegisterCollections.h"
 #include "app/distributions/zo_RegisterDistributions.h"
+#include "app/graphs/model/zo_RegisterGraphModel.h"
 #include "app/shell/CCrashLog.h"
 #include "app/shell/zo_RegisterShell.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     zan_RegisterFrameworkCore();
     zo_RegisterDistributions();
     zo_RegisterAnalysisEngines();
+    zo_RegisterGraphModel();
     zo_RegisterShell();
     zo_RegisterCollections();
     return zo_mfc_CLoomfieldApp::Run(argc, argv);

@@ -1,0 +1,324 @@
+// Tests of the plot base, its formula entries, the scatter plot and the plot archiver.
+#include "GraphModelTestSupport.h"
+
+#include "app/graphs/model/zo_CAttributePlacement.h"
+#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/zo_CCoordinateSpaceDescrip.h"
+#include "app/graphs/model/zo_CPlotArchiver.h"
+#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/zo_CWidgetNotification.h"
+#include "app/graphs/model/zo_UPlotCreators.h"
+
+#include "app/analysis/zo_CBivariateAE.h"
+#include "app/formula/zo_CFormula.h"
+
+#include "framework/core/zan_XFormatError.h"
+#include "framework/ui/zo_UPlotKinds.h"
+#include "platform/zan_CMenuItemInstaller.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace graph_test;
+
+namespace {
+
+constexpr std::uint32_t kDocument = 0x3400;
+
+/** Records the codes and widget indexes a plot sends. */
+class CPlotTrace : public zan_MReceiver {
+public:
+    CPlotTrace(zan_MNotifier& iPlot, const std::vector<std::string>& iCodes) {
+        for (const std::string& code : iCodes)
+            ListenTo(iPlot, Code(code));
+    }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        std::string text = CodeText(ioNotification.GetCode());
+        if (auto* widget = dynamic_cast<zo_CWidgetNotification*>(&ioNotification))
+            text += ":" + std::to_string(widget->GetIndex());
+        mText += (mText.empty() ? "" : " ") + text;
+    }
+    std::string mText;
+};
+
+struct CScatterFixture {
+    explicit CScatterFixture(const std::vector<double>& iX, const std::vector<double>& iY)
+        : data(static_cast<int32_t>(iX.size())) {
+        EnsureGraphRegistered();
+        x = data.AddNumbers("x", iX);
+        y = data.AddNumbers("y", iY);
+        plot.ResetAnalysisEngine();
+        Attach(plot);
+    }
+    void Attach(zo_CScatterPlot& ioPlot) {
+        ioPlot.GetAnalysisEngine()->SetSource(data.Get());
+        ioPlot.GetAnalysisEngine()->SetAttributes({x, y}, {false, false});
+        ioPlot.ListenToCollection(data.Get());
+    }
+    CTestCollection data;
+    zo_CAttributeReference x, y;
+    zo_CScatterPlot plot{kDocument};
+};
+
+// A formula of the number, in the editor's text form.
+std::unique_ptr<zo_CFormula> Formula(double iValue) {
+    auto formula = std::make_unique<zo_CFormula>();
+    formula->SetText(zan_CString(formula_test::N(iValue)));
+    return formula;
+}
+
+Bytes WritePlot(const zo_CPlot& iPlot) {
+    return CaptureBytes(
+        [&](zan_CWriteStream& ioStream) { zo_CPlotArchiver::Instance().WritePlot(ioStream, iPlot); });
+}
+
+std::unique_ptr<zo_CPlot> ReadPlot(const Bytes& iBytes, int32_t* oLeft = nullptr) {
+    std::unique_ptr<zo_CPlot> plot;
+    const int32_t left = ReadBytes(iBytes, [&](zan_CReadStream& ioStream) {
+        zo_CPlotArchiver::Instance().ReadPlot(ioStream, kDocument, plot);
+    });
+    if (oLeft)
+        *oLeft = left;
+    return plot;
+}
+
+} // namespace
+
+TEST(PlotBase, CreatorBuildsAScatterPlotWithItsEngine) {
+    EnsureGraphRegistered();
+    std::unique_ptr<zo_CInquiry> made = zo_FindCreatorOfKind(zo_kScatterPlotKind)->CreatePlot(kDocument);
+    auto* plot = dynamic_cast<zo_CScatterPlot*>(made.get());
+    ASSERT_NE(plot, nullptr);
+    EXPECT_NE(dynamic_cast<zo_CBivariateAE*>(plot->GetAnalysisEngine()), nullptr);
+    zo_CCoordinateSpaceDescrip descrip;
+    plot->DescribeCoordinateSpace(zo_CAttributePlacement(), descrip);
+    EXPECT_EQ(descrip.GetAxisCount(), 2);
+    EXPECT_EQ(descrip.GetAxisKind(0), 4);
+    EXPECT_EQ(descrip.GetAxisKind(1), 4);
+}
+
+TEST(PlotBase, RelaysCollectionAndGlobalChangesOnce) {
+    CScatterFixture fixture({1, 2, 3}, {2, 4, 7});
+    zo_CScatterPlot& plot = fixture.plot;
+    plot.ListenToCollection(fixture.data.Get());
+    CPlotTrace trace(plot, {"Tain", "PWch", "GVva"});
+    fixture.data.AddNumbers("z", {0, 0, 0});
+    EXPECT_EQ(trace.mText, "Tain") << "a second subscription would relay twice";
+    EXPECT_FALSE(plot.AreFormulasCurrent());
+    (void)plot.GetFormula(0);
+    EXPECT_TRUE(plot.AreFormulasCurrent());
+
+    zo_CScatterPlot other(kDocument);
+    other.ResetAnalysisEngine();
+    plot.ListenTo(static_cast<zan_MNotifier&>(other), zo_kPlotChangedCode);
+    other.ToggleSquares();
+    EXPECT_EQ(trace.mText, "Tain PWch");
+    EXPECT_TRUE(plot.AreFormulasCurrent());
+
+    // Sharing an engine and replacing it leaves the shared one alive.
+    zo_CScatterPlot sharer(kDocument);
+    sharer.SetAnalysisEngine(plot.GetAnalysisEngine(), false);
+    sharer.SetAnalysisEngine(plot.GetAnalysisEngine(), true);
+    EXPECT_FALSE(sharer.OwnsAnalysisEngine());
+    sharer.ResetAnalysisEngine();
+    EXPECT_EQ(plot.GetAnalysisEngine()->GetCaseCount(), 3);
+}
+
+TEST(PlotBase, SwappedRolesExchangeTheFirstTwoTitles) {
+    CScatterFixture fixture({1, 2}, {3, 4});
+    zan_CString title;
+    fixture.plot.GetAxisTitle(0, title);
+    EXPECT_EQ(title, zan_CString("x"));
+    fixture.plot.GetAxisTitle(2, title);
+    EXPECT_TRUE(title.IsEmpty());
+}
+
+TEST(FormulaEntries, EditingMakesEntriesAndEmptyOnesGo) {
+    CScatterFixture fixture({1, 2}, {3, 4});
+    zo_CScatterPlot& plot = fixture.plot;
+    CPlotTrace trace(plot, {"WNwa", "WNwr", "FLfc", "PWch", "PWvc"});
+    EXPECT_EQ(plot.GetFormula(-1), nullptr);
+    EXPECT_EQ(plot.GetFormula(0), nullptr);
+    plot.SetNewFormulaKind(zo_kPlottedValueKey);
+    std::int16_t index = 0;
+    ASSERT_NE(plot.GetFormulaForEditing(index), nullptr);
+    EXPECT_EQ(index, 0);
+    ASSERT_NE(plot.GetFormulaForEditing(index), nullptr);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(trace.mText, "WNwa:0 WNwa:1");
+    zan_CString prompt;
+    plot.GetFormulaPrompt(1, prompt);
+    EXPECT_EQ(prompt, zan_CString("Expression for value"));
+
+    trace.mText.clear();
+    plot.SetFormula(0, *Formula(2), true);
+    EXPECT_EQ(trace.mText, "FLfc WNwr:1 PWch") << "the last empty entry goes, so no PWvc";
+    EXPECT_EQ(plot.CountFormulas(), 1);
+
+    trace.mText.clear();
+    plot.SetNewFormulaKind(zo_kPlottedFunctionKey);
+    plot.InsertFormula(40, *Formula(5));
+    EXPECT_EQ(plot.CountFormulas(), 2);
+    EXPECT_EQ(trace.mText, "WNwa:1 FLfc PWch PWvc");
+    plot.GetFormulaPrompt(1, prompt);
+    EXPECT_EQ(prompt, zan_CString("Expression for function"));
+    EXPECT_EQ(plot.GetFormula(1)->GetText(), zan_CString(formula_test::N(5)));
+
+    // Both keys: the value wins.
+    (void)plot.GetKeyedFormula(zo_kPlottedFunctionKey, 0, true);
+    EXPECT_EQ(plot.GetFormulaKind(0), zo_kPlottedValueKey);
+    EXPECT_EQ(plot.GetFormula(0)->GetText(), zan_CString(formula_test::N(2)));
+}
+
+TEST(ScatterPlot, ChosenLineAndPicks) {
+    CScatterFixture fixture({1, 2, 3}, {1, 2, 4});
+    zo_CScatterPlot& plot = fixture.plot;
+    plot.SetSelectedElement(zo_CScatterPlot::kLeastSquaresLine, -1);
+    plot.ToggleMovableLine();
+    std::int32_t kind = 0, index = 7;
+    plot.GetChosenLine(kind, index);
+    EXPECT_EQ(kind, zo_CScatterPlot::kMovableLine);
+    EXPECT_EQ(index, 7);
+    plot.ToggleLeastSquaresLine();
+    plot.SetSelectedElement(zo_CScatterPlot::kMovableLine, -1);
+    plot.GetChosenLine(kind, index);
+    EXPECT_EQ(kind, zo_CScatterPlot::kMovableLine);
+    EXPECT_EQ(plot.CountLines(), 2);
+
+    zan_CMenuItemInstaller installer;
+    plot.AddMenuItems(installer);
+    std::vector<std::uint32_t> ids;
+    for (const auto& entry : installer.GetEntries())
+        if (entry.mKind == zan_CMenuItemInstaller::kItem)
+            ids.push_back(entry.mCommandId);
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{41216, 41221, 41220, 41217, 41231, 41229, 41219, 41230}));
+}
+
+TEST(ScatterPlot, LockingTheInterceptPassesThroughTheOrigin) {
+    CScatterFixture fixture({1, 2, 3}, {3, 5, 7});
+    zo_CScatterPlot& plot = fixture.plot;
+    plot.SetMovableLineParameters(1.0, 4.0);
+    CPlotTrace trace(plot, {"PWch", "PWvc"});
+    plot.ToggleInterceptLock();
+    EXPECT_EQ(trace.mText, "PWch PWvc");
+    double slope = 0, intercept = 1;
+    plot.GetMovableLineParameters(slope, intercept);
+    EXPECT_EQ(intercept, 0.0);
+    plot.GetLeastSquaresLine(0, 1, slope, intercept);
+    EXPECT_EQ(intercept, 0.0);
+    EXPECT_DOUBLE_EQ(slope, 34.0 / 14.0); // Σxy / Σx²
+}
+
+TEST(ScatterPlot, ResidualPlotShowsResidualsAndDetachesWhenItsSourceDies) {
+    auto fixture =
+        std::make_unique<CScatterFixture>(std::vector<double>{1, 2, 3, 4}, std::vector<double>{2, 3, 5, 4});
+    zo_CScatterPlot residual(kDocument);
+    residual.ResetAnalysisEngine();
+    fixture->plot.ToggleLeastSquaresLine();
+    fixture->plot.MakeResidualPlot(&residual, zo_CScatterPlot::kLeastSquaresLine, -1);
+    EXPECT_TRUE(residual.IsResidualPlot());
+    EXPECT_EQ(residual.GetAnalysisEngine(), fixture->plot.GetAnalysisEngine());
+    struct CPoints : zo_UAnalysis::CDoToEachPairedValueFunc {
+        void operator()(double iX, double iY, int32_t, int32_t, int32_t, bool) override {
+            points.emplace_back(iX, iY);
+        }
+        std::vector<std::pair<double, double>> points;
+    } points;
+    residual.DoToEachPoint(points);
+    // Least squares: slope 0.8, intercept 1.5; residuals -0.3, -0.1, 1.1, -0.7.
+    const double expected[] = {-0.3, -0.1, 1.1, -0.7};
+    ASSERT_EQ(points.points.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(points.points[i].first, static_cast<double>(i + 1));
+        EXPECT_NEAR(points.points[i].second, expected[i], 1e-12);
+    }
+    double low = 0, high = 0;
+    residual.GetValueRange(1, low, high);
+    EXPECT_NEAR(low, -0.7, 1e-12);
+    EXPECT_NEAR(high, 1.1, 1e-12);
+
+    fixture.reset();
+    EXPECT_FALSE(residual.IsResidualPlot());
+    CPoints none;
+    residual.DoToEachPoint(none);
+    EXPECT_TRUE(none.points.empty());
+}
+
+TEST(PlotArchive, ScatterLevelGoldenRoundTripAndUnknownKinds) {
+    CScatterFixture fixture({1, 2}, {3, 5});
+    zo_CScatterPlot& plot = fixture.plot;
+    plot.ToggleSquares();
+    plot.SetMovableLineParameters(2.0, 1.0);
+    plot.SetSelectedElement(zo_CScatterPlot::kMovableLine, 3);
+    zo_CScatterPlot residual(kDocument);
+    plot.MakeResidualPlot(&residual, zo_CScatterPlot::kMedianMedianLine, -1);
+    const Bytes source = WritePlot(plot);
+    const Bytes bytes = WritePlot(residual);
+    // The 'plsc' level is the last 38 bytes of the record.
+    const Bytes level = {1,    0,    0,    0, 0x3F, 0xF0, 0, 0,    0,    0,    0,    0, 0,
+                         0,    0,    0,    0, 0,    0,    0, 0,    0,    0,    0,    0, 0xFF,
+                         0xFF, 0xFF, 0xFF, 0, 0,    0,    3, 0xFF, 0xFF, 0xFF, 0xFF, 1};
+    residual.ToggleSquares();
+    const Bytes withSquares = WritePlot(residual);
+    EXPECT_EQ(Bytes(withSquares.end() - 38, withSquares.end()), level);
+
+    int32_t left = -1;
+    auto back = ReadPlot(source, &left);
+    EXPECT_EQ(left, 0);
+    auto* scatter = dynamic_cast<zo_CScatterPlot*>(back.get());
+    ASSERT_NE(scatter, nullptr);
+    EXPECT_TRUE(scatter->ShowsSquares());
+    EXPECT_FALSE(scatter->HasSelectedLine()) << "the pick is forgotten";
+    double slope = 0, intercept = 0;
+    scatter->GetMovableLineParameters(slope, intercept);
+    EXPECT_EQ(slope, 2.0);
+    EXPECT_EQ(intercept, 1.0);
+    EXPECT_NE(dynamic_cast<zo_CBivariateAE*>(scatter->GetAnalysisEngine()), nullptr);
+    auto residualBack = ReadPlot(bytes);
+    EXPECT_EQ(dynamic_cast<zo_CScatterPlot&>(*residualBack).GetResidualLineKind(),
+              zo_CScatterPlot::kMedianMedianLine);
+
+    // An unknown code is skipped past its record.
+    Bytes unknown = source;
+    unknown[0] = 'q';
+    unknown.insert(unknown.end(), source.begin(), source.end());
+    std::unique_ptr<zo_CPlot> first, second;
+    ReadBytes(unknown, [&](zan_CReadStream& ioStream) {
+        zo_CPlotArchiver::Instance().ReadPlot(ioStream, kDocument, first);
+        zo_CPlotArchiver::Instance().ReadPlot(ioStream, kDocument, second);
+    });
+    EXPECT_EQ(first, nullptr);
+    EXPECT_NE(second, nullptr);
+}
+
+TEST(PlotArchive, DamagedRecordsRaiseFormatErrorsOrReadUsably) {
+    CScatterFixture fixture({1, 2}, {3, 5});
+    fixture.plot.SetNewFormulaKind(zo_kPlottedValueKey);
+    std::int16_t index = 0;
+    (void)fixture.plot.GetFormulaForEditing(index);
+    fixture.plot.SetFormula(0, *Formula(2), false);
+    const Bytes bytes = WritePlot(fixture.plot);
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        const Bytes shorter(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        try {
+            auto plot = ReadPlot(shorter);
+            ADD_FAILURE() << "a cut at " << cut << " read whole";
+        } catch (const zan_XFormatError&) {
+        } catch (const std::underflow_error&) {
+        }
+    }
+    for (size_t bit = 0; bit < bytes.size() * 8; bit += 3) {
+        Bytes flipped = bytes;
+        flipped[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+        try {
+            auto plot = ReadPlot(flipped);
+            if (plot) {
+                ASSERT_NE(plot->GetAnalysisEngine(), nullptr);
+                (void)plot->CountFormulas();
+            }
+        } catch (const zan_XFormatError&) {
+        } catch (const std::underflow_error&) {
+        }
+    }
+}

@@ -1,0 +1,17 @@
+// The creator of the breakdown plot.
+#include "zo_CBreakdownPlotCreator.h"
+
+#include "framework/ui/zo_UPlotKinds.h"
+
+// The breakdown plot model comes with the other plot kinds.
+std::unique_ptr<zo_CInquiry> zo_CBreakdownPlotCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
+    return nullptr;
+}
+
+std::uint32_t zo_CBreakdownPlotCreator::GetKind() const {
+    return zo_kBreakdownPlotKind;
+}
+
+bool zo_CBreakdownPlotCreator::Accepts(const zo_CAttributePlacement& iPlacement) const {
+    return AcceptsTwoCategorical(iPlacement);
+}

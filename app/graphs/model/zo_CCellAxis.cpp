@@ -1,0 +1,147 @@
+// The axis model of a categorical attribute.
+#include "zo_CCellAxis.h"
+
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::uint32_t kFormulaChangedCode = zan_FourCC("Cfch");
+}
+
+void zo_CCellAxis::ResetOptions() {
+    zo_CAxis::ResetOptions();
+    mDrawTicks = true;
+    mCenterLabels = true;
+}
+
+void zo_CCellAxis::SetBounds(double /*iLower*/, double /*iUpper*/) {
+    mCellOrder.clear();
+    SyncCellOrder();
+}
+
+void zo_CCellAxis::SetNominalEngine(zo_CNominalAnalysisEngine* iEngine, bool iRebuild) {
+    mNominalEngine = iEngine;
+    if (iEngine && !iEngine->IsRegistered(this, zo_CNominalAnalysisEngine::kCategoriesChanged)) {
+        ListenTo(*iEngine, zo_CNominalAnalysisEngine::kCategoriesChanged);
+        ListenTo(*iEngine, zan_kNotifierDyingCode);
+        ListenTo(*iEngine, kFormulaChangedCode);
+    }
+    if (iRebuild) {
+        mCellOrder.clear();
+        SyncCellOrder();
+    }
+}
+
+void zo_CCellAxis::AnimateOpen() {
+    while (GetAnimationFactor() < 1.0) {
+        SetAnimationFactor(std::min(1.0, GetAnimationFactor() + 0.1), false);
+        BroadcastCode(zo_kGraphNotifyEndCode);
+    }
+}
+
+void zo_CCellAxis::Receive(zan_CNotification& ioNotification) {
+    const std::uint32_t code = ioNotification.GetCode();
+    if (code == zan_kNotifierDyingCode && mNominalEngine &&
+        ioNotification.GetSender() == static_cast<zan_MNotifier*>(mNominalEngine))
+        mNominalEngine = nullptr;
+    else if (code == kFormulaChangedCode || code == zo_CNominalAnalysisEngine::kCategoriesChanged) {
+        mCellOrder.clear();
+        SyncCellOrder();
+    }
+    BroadcastCode(zo_kAxisChangedCode);
+}
+
+void zo_CCellAxis::SyncCellOrder() {
+    if (!mNominalEngine)
+        return;
+    const std::int32_t count = std::max(0, mNominalEngine->GetCategoryCount());
+    while (static_cast<std::int32_t>(mCellOrder.size()) < count)
+        mCellOrder.push_back(static_cast<std::int32_t>(mCellOrder.size()));
+    mCellOrder.resize(static_cast<std::size_t>(count));
+}
+
+std::int32_t zo_CCellAxis::GetCellCount() const {
+    return mNominalEngine ? std::max(mNominalEngine->GetCategoryCount(), 1) : 1;
+}
+
+std::int32_t zo_CCellAxis::GetLastCellIndex() const {
+    return mNominalEngine ? mNominalEngine->GetCategoryCount() - 1 : 0;
+}
+
+bool zo_CCellAxis::HasCategories() const {
+    return mNominalEngine && mNominalEngine->GetCategoryCount() > 0;
+}
+
+void zo_CCellAxis::GetAttributeName(zan_CString& oName) const {
+    if (HasCategories())
+        mNominalEngine->GetRoleAttributeName(0, oName);
+    else
+        oName.Clear();
+}
+
+void zo_CCellAxis::ForEachCell(zo_UNominal::CDoToEachCategoryFunc& ioFunc) const {
+    if (mNominalEngine)
+        mNominalEngine->DoToEachCategory(ioFunc);
+    else
+        ioFunc(0, zan_CString(), 0, 0);
+}
+
+std::int32_t zo_CCellAxis::GetCategoryAtCell(std::int32_t iCell) const {
+    return static_cast<std::uint32_t>(iCell) < mCellOrder.size() ? mCellOrder[static_cast<std::size_t>(iCell)]
+                                                                 : 0;
+}
+
+std::int32_t zo_CCellAxis::GetCellOfCategory(std::int32_t iCategory) const {
+    if (static_cast<std::uint32_t>(iCategory) >= mCellOrder.size())
+        return 0;
+    const auto found = std::find(mCellOrder.begin(), mCellOrder.end(), iCategory);
+    return found == mCellOrder.end() ? 0 : static_cast<std::int32_t>(found - mCellOrder.begin());
+}
+
+void zo_CCellAxis::SwapCells(std::int32_t iFirst, std::int32_t iSecond) {
+    std::swap(mCellOrder.at(static_cast<std::size_t>(iFirst)),
+              mCellOrder.at(static_cast<std::size_t>(iSecond)));
+}
+
+void zo_CCellAxis::SetDrawTicks(bool iFlag) {
+    mDrawTicks = iFlag;
+    BroadcastCode(zo_kAxisChangedCode);
+}
+
+void zo_CCellAxis::SetCenterLabels(bool iFlag) {
+    mCenterLabels = iFlag;
+    BroadcastCode(zo_kAxisChangedCode);
+}
+
+std::int32_t zo_CCellAxis::GetLevelSize() const {
+    return 4 + 4 * static_cast<std::int32_t>(mCellOrder.size());
+}
+
+void zo_CCellAxis::WriteLevel(zan_CWriteStream& ioStream) const {
+    ioStream.WriteUInt32(static_cast<std::uint32_t>(mCellOrder.size()));
+    for (std::int32_t category : mCellOrder)
+        ioStream.WriteInt32(category);
+}
+
+void zo_CCellAxis::ReadLevel(zan_CReadStream& ioStream) {
+    const std::uint32_t count = ioStream.ReadUInt32();
+    ioStream.CheckReadable(std::int64_t{count} * 4);
+    std::vector<std::int32_t> order(count);
+    std::vector<bool> seen(count, false);
+    bool permutation = true;
+    for (std::int32_t& category : order) {
+        category = ioStream.ReadInt32();
+        if (static_cast<std::uint32_t>(category) >= count || seen[static_cast<std::size_t>(category)])
+            permutation = false;
+        else
+            seen[static_cast<std::size_t>(category)] = true;
+    }
+    if (!permutation)
+        for (std::uint32_t i = 0; i < count; ++i)
+            order[i] = static_cast<std::int32_t>(i);
+    mCellOrder = std::move(order);
+}

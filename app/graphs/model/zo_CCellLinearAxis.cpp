@@ -1,0 +1,232 @@
+// The axis model of a numeric attribute.
+#include "zo_CCellLinearAxis.h"
+
+#include "app/analysis/zo_UAxisSteps.h"
+
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "platform/zan_USounds.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double kSnapMargin = 0.05;
+constexpr double kSpacingFraction = 0.2;
+constexpr double kDefaultLower = 0.0;
+constexpr double kDefaultUpper = 10.0;
+constexpr double kEqualBoundsWidth = 10.0;
+constexpr double kMaxTicks = 1000.0;
+
+std::int32_t gBoundEditDepth = 0;
+std::int32_t gZeroClicks = 0;
+} // namespace
+
+zo_CCellLinearAxis::CZeroClickGuard::CZeroClickGuard(const zo_CCellLinearAxis& iAxis)
+    : mAxis(iAxis), mLower(iAxis.GetLowerBound()), mUpper(iAxis.GetUpperBound()) {}
+
+zo_CCellLinearAxis::CZeroClickGuard::~CZeroClickGuard() {
+    const bool lowerSnapped = mAxis.GetLowerBound() == 0.0 && mLower != 0.0;
+    const bool upperSnapped = mAxis.GetUpperBound() == 0.0 && mUpper != 0.0;
+    if (lowerSnapped || upperSnapped) {
+        ++gZeroClicks;
+        (void)zan_PlaySoundResource(kZeroClickSound, false, false, false);
+    }
+}
+
+std::int32_t zo_CCellLinearAxis::GetZeroClickCount() {
+    return gZeroClicks;
+}
+
+void zo_CCellLinearAxis::PrivMakeBoundValues() {
+    mLowerBound = std::make_unique<zan_LNotifyingValue<double>>();
+    mUpperBound = std::make_unique<zan_LNotifyingValue<double>>();
+    ListenTo(*mLowerBound, zan_kValueChangedCode);
+    ListenTo(*mUpperBound, zan_kValueChangedCode);
+}
+
+zo_CCellLinearAxis::~zo_CCellLinearAxis() {
+    StopListeningToAll(mLowerBound.get());
+    StopListeningToAll(mUpperBound.get());
+}
+
+void zo_CCellLinearAxis::ResetOptions() {
+    zo_CCellAxis::ResetOptions();
+    mPinnedAtZero = false;
+    mIntegerOnly = false;
+}
+
+void zo_CCellLinearAxis::ComputeTickSpacing(double iLower, double iUpper) {
+    const double width = iLower < iUpper ? iUpper - iLower : std::fabs(iLower);
+    mTickSpacing = zo_NiceStep(width * kSpacingFraction);
+    if (mIntegerOnly && mTickSpacing < 1.0)
+        mTickSpacing = 1.0;
+}
+
+void zo_CCellLinearAxis::SetBoundsRounded(double iLower, double iUpper) {
+    if (std::isnan(iLower) || std::isnan(iUpper) || iUpper < iLower) {
+        iLower = kDefaultLower;
+        iUpper = kDefaultUpper;
+    } else if (iLower == iUpper) {
+        iUpper = iLower + kEqualBoundsWidth;
+    }
+    ComputeTickSpacing(iLower, iUpper);
+    mRequestedLower = zo_HalfStepBelow(iLower, mTickSpacing);
+    mRequestedUpper = zo_HalfStepAbove(iUpper, mTickSpacing);
+}
+
+bool zo_CCellLinearAxis::ApplyRequestedBounds() {
+    zan_CNotifierBracketGuard bracket(*this);
+    const double oldLower = GetLowerBound();
+    const double oldUpper = GetUpperBound();
+    const double margin = (mRequestedUpper - mRequestedLower) * kSnapMargin;
+    double lower = mRequestedLower;
+    if (mPinnedAtZero || (mRequestedLower > 0.0 && mRequestedLower - margin < 0.0))
+        lower = 0.0;
+    const double upper = mRequestedUpper < 0.0 && mRequestedUpper + margin > 0.0 ? 0.0 : mRequestedUpper;
+    mLowerBound->SetValue(lower);
+    mUpperBound->SetValue(upper);
+    return GetLowerBound() != oldLower || GetUpperBound() != oldUpper;
+}
+
+void zo_CCellLinearAxis::SetBounds(double iLower, double iUpper) {
+    SetBoundsRounded(iLower, iUpper);
+    if (ApplyRequestedBounds()) {
+        ComputeTickSpacing(GetLowerBound(), GetUpperBound());
+        BroadcastCode(zo_kAxisChangedCode);
+        BroadcastCode(zo_kAxisScaledCode);
+    }
+}
+
+void zo_CCellLinearAxis::Shift(double iDistance) {
+    if (mPinnedAtZero)
+        return;
+    mRequestedLower += iDistance;
+    mRequestedUpper += iDistance;
+    CZeroClickGuard click(*this);
+    if (ApplyRequestedBounds())
+        BroadcastCode(zo_kAxisChangedCode);
+}
+
+void zo_CCellLinearAxis::Dilate(double iCentre, double iFactor) {
+    if (!(mPinnedAtZero && mRequestedLower == 0.0))
+        mRequestedLower = iCentre + (mRequestedLower - iCentre) * iFactor;
+    if (!(mPinnedAtZero && mRequestedUpper == 0.0))
+        mRequestedUpper = iCentre + (mRequestedUpper - iCentre) * iFactor;
+    CZeroClickGuard click(*this);
+    if (ApplyRequestedBounds()) {
+        ComputeTickSpacing(GetLowerBound(), GetUpperBound());
+        BroadcastCode(zo_kAxisChangedCode);
+    }
+}
+
+void zo_CCellLinearAxis::SetIntegerOnly(bool iFlag) {
+    if (iFlag == mIntegerOnly)
+        return;
+    mIntegerOnly = iFlag;
+    ComputeTickSpacing(GetLowerBound(), GetUpperBound());
+    BroadcastCode(zo_kAxisChangedCode);
+}
+
+void zo_CCellLinearAxis::SetPinnedAtZero(bool iFlag) {
+    if (iFlag == mPinnedAtZero)
+        return;
+    mPinnedAtZero = iFlag;
+    if (!iFlag)
+        SetBounds(mRequestedLower, mRequestedUpper);
+    else
+        SetLowerBound(0.0);
+}
+
+void zo_CCellLinearAxis::Receive(zan_CNotification& ioNotification) {
+    if (IsInBracket())
+        return;
+    zan_MNotifier* sender = ioNotification.GetSender();
+    if (ioNotification.GetCode() == zan_kValueChangedCode &&
+        (sender == mLowerBound.get() || sender == mUpperBound.get()))
+        PrivBoundChanged(ioNotification);
+    else
+        zo_CCellAxis::Receive(ioNotification);
+}
+
+void zo_CCellLinearAxis::PrivBoundChanged(const zan_CNotification& iNotification) {
+    if (gBoundEditDepth > 0)
+        return;
+    ++gBoundEditDepth;
+    double width = mRequestedUpper - mRequestedLower;
+    // After a dilation by 0 the requested bounds coincide; any positive width keeps the rule.
+    if (!(width > 0.0))
+        width = kEqualBoundsWidth;
+    const double lo = GetLowerBound();
+    const double hi = GetUpperBound();
+    constexpr double kMax = std::numeric_limits<double>::max();
+    if (!(lo < hi)) {
+        if (iNotification.GetSender() == mLowerBound.get()) {
+            double upper = lo + width;
+            while (upper == lo && std::isfinite(width)) {
+                width *= 2.0;
+                upper = lo + width;
+            }
+            SetUpperBound(std::isfinite(upper) ? upper : kMax);
+        } else {
+            double lower = hi - width;
+            while (lower == hi && std::isfinite(width)) {
+                width *= 2.0;
+                lower = hi - width;
+            }
+            SetLowerBound(std::isfinite(lower) ? lower : -kMax);
+        }
+    }
+    SetBoundsRounded(GetLowerBound(), GetUpperBound());
+    BroadcastCode(zo_kAxisChangedCode);
+    --gBoundEditDepth;
+}
+
+void zo_CCellLinearAxis::Read(zan_CReadStream& ioStream) {
+    zan_MStreamable::Read(ioStream);
+    BroadcastCode(zo_kAxisChangedCode);
+    BroadcastCode(zo_kAxisScaledCode);
+}
+
+std::int32_t zo_CCellLinearAxis::GetLevelSize() const {
+    return 46 + zan_CString().GetStreamedSize();
+}
+
+void zo_CCellLinearAxis::WriteLevel(zan_CWriteStream& ioStream) const {
+    ioStream.WriteDouble(GetLowerBound());
+    ioStream.WriteDouble(GetUpperBound());
+    ioStream.WriteDouble(mTickSpacing);
+    ioStream.WriteBool(mPinnedAtZero);
+    ioStream.WriteBool(mIntegerOnly);
+    ioStream.WriteDouble(mRequestedLower);
+    ioStream.WriteDouble(mRequestedUpper);
+    ioStream.WriteInt32(0);
+    zan_CString().WriteTo(ioStream);
+}
+
+void zo_CCellLinearAxis::ReadLevel(zan_CReadStream& ioStream) {
+    double lower = ioStream.ReadDouble();
+    double upper = ioStream.ReadDouble();
+    mTickSpacing = ioStream.ReadDouble();
+    mPinnedAtZero = ioStream.ReadBool();
+    mIntegerOnly = ioStream.ReadBool();
+    mRequestedLower = ioStream.ReadDouble();
+    mRequestedUpper = ioStream.ReadDouble();
+    (void)ioStream.ReadInt32();
+    zan_CString reserved;
+    reserved.ReadFrom(ioStream);
+    if (!std::isfinite(lower) || !std::isfinite(upper) || !(lower < upper)) {
+        lower = kDefaultLower;
+        upper = kDefaultUpper;
+    }
+    if (!std::isfinite(mRequestedLower) || !std::isfinite(mRequestedUpper) ||
+        !(mRequestedLower < mRequestedUpper)) {
+        mRequestedLower = lower;
+        mRequestedUpper = upper;
+    }
+    if (!std::isfinite(mTickSpacing) || !(mTickSpacing > 0.0) || (upper - lower) / mTickSpacing > kMaxTicks)
+        ComputeTickSpacing(lower, upper);
+    mLowerBound->StoreValue(lower);
+    mUpperBound->StoreValue(upper);
+}

@@ -1,0 +1,17 @@
+// The creator of the descriptive statistics plot.
+#include "zo_CDescPlotCreator.h"
+
+#include "framework/ui/zo_UPlotKinds.h"
+
+// The descriptive statistics plot model comes with the other plot kinds.
+std::unique_ptr<zo_CInquiry> zo_CDescPlotCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
+    return nullptr;
+}
+
+std::uint32_t zo_CDescPlotCreator::GetKind() const {
+    return zo_kDescPlotKind;
+}
+
+bool zo_CDescPlotCreator::Accepts(const zo_CAttributePlacement& /*iPlacement*/) const {
+    return false;
+}

@@ -1,0 +1,17 @@
+// The creator of the histogram.
+#include "zo_CHistogramCreator.h"
+
+#include "framework/ui/zo_UPlotKinds.h"
+
+// The histogram model comes with the other plot kinds.
+std::unique_ptr<zo_CInquiry> zo_CHistogramCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
+    return nullptr;
+}
+
+std::uint32_t zo_CHistogramCreator::GetKind() const {
+    return zo_kHistogramKind;
+}
+
+bool zo_CHistogramCreator::Accepts(const zo_CAttributePlacement& iPlacement) const {
+    return AcceptsOneNumericAttribute(iPlacement);
+}

@@ -1,0 +1,17 @@
+// The creator of the Ntigram.
+#include "zo_CNtigramCreator.h"
+
+#include "framework/ui/zo_UPlotKinds.h"
+
+// The Ntigram model comes with the other plot kinds.
+std::unique_ptr<zo_CInquiry> zo_CNtigramCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
+    return nullptr;
+}
+
+std::uint32_t zo_CNtigramCreator::GetKind() const {
+    return zo_kNtigramKind;
+}
+
+bool zo_CNtigramCreator::Accepts(const zo_CAttributePlacement& iPlacement) const {
+    return AcceptsOneNumericAttribute(iPlacement);
+}

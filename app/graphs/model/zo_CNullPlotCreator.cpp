@@ -1,0 +1,17 @@
+// The creator of the empty plot.
+#include "zo_CNullPlotCreator.h"
+
+#include "framework/ui/zo_UPlotKinds.h"
+
+// The empty plot model comes with the other plot kinds.
+std::unique_ptr<zo_CInquiry> zo_CNullPlotCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
+    return nullptr;
+}
+
+std::uint32_t zo_CNullPlotCreator::GetKind() const {
+    return zo_kNullPlotKind;
+}
+
+bool zo_CNullPlotCreator::Accepts(const zo_CAttributePlacement& iPlacement) const {
+    return AcceptsNoAttributes(iPlacement);
+}

@@ -1,0 +1,17 @@
+// The creator of the line plot.
+#include "zo_COrderedDotPlotCreator.h"
+
+#include "framework/ui/zo_UPlotKinds.h"
+
+// The line plot model comes with the other plot kinds.
+std::unique_ptr<zo_CInquiry> zo_COrderedDotPlotCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
+    return nullptr;
+}
+
+std::uint32_t zo_COrderedDotPlotCreator::GetKind() const {
+    return zo_kOrderedDotPlotKind;
+}
+
+bool zo_COrderedDotPlotCreator::Accepts(const zo_CAttributePlacement& iPlacement) const {
+    return AcceptsOneNumericAttribute(iPlacement);
+}

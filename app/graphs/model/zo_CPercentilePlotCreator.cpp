@@ -1,0 +1,17 @@
+// The creator of the percentile plot.
+#include "zo_CPercentilePlotCreator.h"
+
+#include "framework/ui/zo_UPlotKinds.h"
+
+// The percentile plot model comes with the other plot kinds.
+std::unique_ptr<zo_CInquiry> zo_CPercentilePlotCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
+    return nullptr;
+}
+
+std::uint32_t zo_CPercentilePlotCreator::GetKind() const {
+    return zo_kPercentilePlotKind;
+}
+
+bool zo_CPercentilePlotCreator::Accepts(const zo_CAttributePlacement& iPlacement) const {
+    return AcceptsOneNumericAttribute(iPlacement);
+}

@@ -1,0 +1,33 @@
+// Queries of the plot-kind registry.
+#include "zo_UPlotCreators.h"
+
+#include "framework/ui/zo_UPlotKinds.h"
+
+namespace {
+const std::vector<zo_CInquiryCreator*>& Sorted() {
+    return zo_CInquiryCreator::GetSortedCreators(zo_CInquiryCreator::GetCreators()).mCreators;
+}
+} // namespace
+
+zo_CInquiryCreator* zo_FindDefaultCreator(const zo_CAttributePlacement& iPlacement) {
+    return zo_FindDefaultCreator(Sorted(), iPlacement);
+}
+
+void zo_ListAcceptingCreators(const zo_CAttributePlacement& iPlacement,
+                              std::vector<zo_CInquiryCreator*>& ioAccepting) {
+    zo_CollectAcceptingCreators(Sorted(), iPlacement, ioAccepting);
+}
+
+zo_CInquiryCreator* zo_FindCreatorOfKind(std::uint32_t iKind) {
+    return zo_FindCreatorByKind(Sorted(), iKind);
+}
+
+zo_CInquiryCreator* zo_FindCreatorByName(const zan_CString& iName) {
+    zan_CString name;
+    for (zo_CInquiryCreator* creator : Sorted()) {
+        creator->GetName(name);
+        if (name == iName)
+            return creator;
+    }
+    return nullptr;
+}
