@@ -2,6 +2,7 @@
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
 #include "app/collections/zo_RegisterCollections.h"
 #include "app/distributions/zo_RegisterDistributions.h"
+#include "app/inference/zo_RegisterInference.h"
 #include "app/shell/CCrashLog.h"
 #include "app/shell/zo_RegisterShell.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
     zo_RegisterAnalysisEngines();
     zo_RegisterShell();
     zo_RegisterCollections();
+    zo_RegisterInference();
     return zo_mfc_CLoomfieldApp::Run(argc, argv);
 }

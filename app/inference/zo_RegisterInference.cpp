@@ -1,0 +1,13 @@
+// Start-up registration of the tests and estimates.
+#include "zo_RegisterInference.h"
+
+#include "zo_COperandNugget.h"
+
+#include "framework/ui/zan_CNuggetArchiver.h"
+
+void zo_RegisterInference()
+{
+    zan_CNuggetArchiver& nuggets = zan_CNuggetArchiver::Get();
+    nuggets.Register(zo_COperandNugget::kClassID,
+                     [](void*) -> std::unique_ptr<zan_CTextNugget> { return std::make_unique<zo_COperandNugget>(); });
+}
