@@ -2,6 +2,7 @@
 #include "zo_RegisterInference.h"
 
 #include "zo_COperandNugget.h"
+#include "zo_CPValueNugget.h"
 #include "zo_CResourceChoiceNugget.h"
 
 #include "framework/ui/zan_CNuggetArchiver.h"
@@ -11,6 +12,8 @@ void zo_RegisterInference()
     zan_CNuggetArchiver& nuggets = zan_CNuggetArchiver::Get();
     nuggets.Register(zo_COperandNugget::kClassID,
                      [](void*) -> std::unique_ptr<zan_CTextNugget> { return std::make_unique<zo_COperandNugget>(); });
+    nuggets.Register(zo_CPValueNugget::kClassID,
+                     [](void*) -> std::unique_ptr<zan_CTextNugget> { return std::make_unique<zo_CPValueNugget>(); });
     nuggets.Register(zo_CResourceChoiceNugget::kClassID, [](void*) -> std::unique_ptr<zan_CTextNugget> {
         return std::make_unique<zo_CResourceChoiceNugget>();
     });

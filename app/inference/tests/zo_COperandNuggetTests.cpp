@@ -2,6 +2,7 @@
 #include "InferenceTestSupport.h"
 
 #include "app/inference/zo_COperandNugget.h"
+#include "app/inference/zo_CPValueNugget.h"
 #include "app/inference/zo_RegisterInference.h"
 
 #include "app/data/zo_CAttributeValue.h"
@@ -151,4 +152,34 @@ TEST_F(OperandNugget, StreamFormIsEmptyAndReadsInert)
     EXPECT_EQ(made->CreateState(), nullptr);
     made->UpdateValueFromText();
     EXPECT_EQ(TextOf(*made), "");
+}
+
+TEST_F(OperandNugget, PValuesBelowOneInTenThousand)
+{
+    zo_RegisterInference();
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "< 0.0001"}, {0.000099, "< 0.0001"}, {0.0001, "0.0001"}, {-0.5, "-0.5"}, {0.25, "0.25"}};
+    zo_COperand* pValue = Add(2, 1.0);
+    zo_CPValueNugget nugget(pValue, true);
+    for (const auto& [value, text] : cases) {
+        pValue->SetDoubleValue(value);
+        EXPECT_EQ(TextOf(nugget), text) << value;
+    }
+    pValue->SetIntegerValue(0);
+    EXPECT_EQ(TextOf(nugget), "< 0.0001");
+    pValue->SetTextValue(zan_CString("n/a"));
+    EXPECT_EQ(TextOf(nugget), "n/a");
+    EXPECT_EQ(nugget.GetMode(), zan_CTextNugget::kEditableValue);
+    EXPECT_TRUE(nugget.IsEnabled());
+    EXPECT_EQ(zo_CPValueNugget(pValue, false).GetMode(), zan_CTextNugget::kReadOnlyValue);
+
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    zan_CNuggetArchiver::Get().Write(out, nugget);
+    EXPECT_EQ(sink.GetBytes().size(), 4U + 4U + 3U * 6U) << "three empty levels";
+    sink.SetPosition(0);
+    zan_CReadStream in(sink, true);
+    std::unique_ptr<zan_CTextNugget> read = zan_CNuggetArchiver::Get().ReadObject(in, nullptr);
+    ASSERT_NE(dynamic_cast<zo_CPValueNugget*>(read.get()), nullptr);
+    EXPECT_EQ(TextOf(*read), "");
 }
