@@ -1,6 +1,7 @@
 // Start-up registration of the tests and estimates.
 #include "zo_RegisterInference.h"
 
+#include "zo_CCategoryChoiceNugget.h"
 #include "zo_COperandNugget.h"
 #include "zo_CPValueNugget.h"
 #include "zo_CResourceChoiceNugget.h"
@@ -14,6 +15,9 @@ void zo_RegisterInference()
                      [](void*) -> std::unique_ptr<zan_CTextNugget> { return std::make_unique<zo_COperandNugget>(); });
     nuggets.Register(zo_CPValueNugget::kClassID,
                      [](void*) -> std::unique_ptr<zan_CTextNugget> { return std::make_unique<zo_CPValueNugget>(); });
+    nuggets.Register(zo_CCategoryChoiceNugget::kClassID, [](void*) -> std::unique_ptr<zan_CTextNugget> {
+        return std::make_unique<zo_CCategoryChoiceNugget>();
+    });
     nuggets.Register(zo_CResourceChoiceNugget::kClassID, [](void*) -> std::unique_ptr<zan_CTextNugget> {
         return std::make_unique<zo_CResourceChoiceNugget>();
     });
