@@ -2,6 +2,7 @@
 #include "zo_RegisterInference.h"
 
 #include "zo_CCategoryChoiceNugget.h"
+#include "zo_CFormulaValueNugget.h"
 #include "zo_COperandNugget.h"
 #include "zo_CPValueNugget.h"
 #include "zo_CResourceChoiceNugget.h"
@@ -17,6 +18,9 @@ void zo_RegisterInference()
                      [](void*) -> std::unique_ptr<zan_CTextNugget> { return std::make_unique<zo_CPValueNugget>(); });
     nuggets.Register(zo_CCategoryChoiceNugget::kClassID, [](void*) -> std::unique_ptr<zan_CTextNugget> {
         return std::make_unique<zo_CCategoryChoiceNugget>();
+    });
+    nuggets.Register(zo_CFormulaValueNugget::kClassID, [](void*) -> std::unique_ptr<zan_CTextNugget> {
+        return std::make_unique<zo_CFormulaValueNugget>();
     });
     nuggets.Register(zo_CResourceChoiceNugget::kClassID, [](void*) -> std::unique_ptr<zan_CTextNugget> {
         return std::make_unique<zo_CResourceChoiceNugget>();
