@@ -3,6 +3,7 @@
 #include "app/collections/zo_RegisterCollections.h"
 #include "app/distributions/zo_RegisterDistributions.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
+#include "app/inference/zo_RegisterInference.h"
 #include "app/shell/CCrashLog.h"
 #include "app/shell/zo_RegisterShell.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
     zo_RegisterGraphModel();
     zo_RegisterShell();
     zo_RegisterCollections();
+    zo_RegisterInference();
     return zo_mfc_CLoomfieldApp::Run(argc, argv);
 }

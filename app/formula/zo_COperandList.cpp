@@ -1,4 +1,4 @@
-// The operands a test, estimate or plot exposes, in order.
+// The operands a test, estimate, plot or table cell exposes, in order.
 #include "zo_COperandList.h"
 
 #include "zo_COperand.h"
@@ -7,9 +7,28 @@
 
 #include <algorithm>
 
-void zo_COperandList::RemoveOperand(const zo_COperand& iOperand)
+zo_COperandList::~zo_COperandList() { DeleteAllOperands(); }
+
+bool zo_COperandList::PrivPrecedes(const zo_COperand& iA, const zo_COperand& iB)
 {
-    mOperands.erase(std::remove(mOperands.begin(), mOperands.end(), &iOperand), mOperands.end());
+    if (iA.mOrderKey != iB.mOrderKey)
+        return iA.mOrderKey > iB.mOrderKey;
+    return iB.GetName() < iA.GetName();
+}
+
+void zo_COperandList::AddOperand(zo_COperand* iOperand)
+{
+    const auto at = std::partition_point(mOperands.begin(), mOperands.end(), [&](const zo_COperand* iProbe) {
+        return PrivPrecedes(*iProbe, *iOperand);
+    });
+    mOperands.insert(at, iOperand);
+}
+
+void zo_COperandList::RemoveOperand(zo_COperand* iOperand)
+{
+    const auto at = std::find(mOperands.begin(), mOperands.end(), iOperand);
+    if (at != mOperands.end())
+        mOperands.erase(at);
 }
 
 zo_COperand* zo_COperandList::FindOperand(const zan_CString& iName) const
@@ -20,8 +39,23 @@ zo_COperand* zo_COperandList::FindOperand(const zan_CString& iName) const
     return nullptr;
 }
 
+void zo_COperandList::ForEachOperandName(CStringFunc& iFunc) const
+{
+    for (const zo_COperand* operand : mOperands)
+        iFunc(operand->GetName());
+}
+
 void zo_COperandList::ForEachOperand(const std::function<void(const zan_CString& iName)>& iFunc) const
 {
     for (const zo_COperand* operand : mOperands)
         iFunc(operand->GetName());
+}
+
+void zo_COperandList::DeleteAllOperands()
+{
+    while (!mOperands.empty()) {
+        zo_COperand* last = mOperands.back();
+        mOperands.pop_back();
+        delete last;
+    }
 }

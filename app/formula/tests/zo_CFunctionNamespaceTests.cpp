@@ -25,13 +25,18 @@ protected:
             return true;
         }();
         (void)sRegistered;
-        mArray.AddAttribute(mWidth, zan_CString("width"), 0);
+        mArray.AddAttribute(mWidth, zan_CString("df"), 0);
         mArray.AppendCases(2);
         mArray.SetCaseValue(0, mWidth, Num(4));
         mArray.SetCaseValue(1, mWidth, Num(5));
+        mSlope = new zo_COperand(kNameList, kSlopeItem, 3.0, 0, true);
         mOperands.AddOperand(mSlope);
-        mOperands.AddOperand(mShadowed);
+        mOperands.AddOperand(new zo_COperand(kNameList, kDfItem, -100.0, 0, true));
     }
+
+    static constexpr int32_t kNameList = 832;
+    static constexpr int32_t kDfItem = 0;
+    static constexpr int32_t kSlopeItem = 50;
 
     zo_CFunctionNamespace* Space(zo_CFormula& iFormula)
     {
@@ -40,9 +45,8 @@ protected:
 
     zo_CHomoCaseArray mArray;
     zo_CAttributeReference mWidth;
-    zo_COperand mSlope{zan_CString("slope"), Num(3)};
-    zo_COperand mShadowed{zan_CString("width"), Num(-100)};
     zo_COperandList mOperands;
+    zo_COperand* mSlope = nullptr;
 };
 
 } // namespace
@@ -72,7 +76,7 @@ TEST_F(FunctionNamespace, FreeNameIsTheDummy)
 TEST_F(FunctionNamespace, OperandsAndAttributes)
 {
     zo_CFormula formula(new zo_CFunctionNamespace(0, &mArray, &mOperands));
-    formula.SetText(zan_CString(Node("times", {Id("Slope"), Id("width")})));
+    formula.SetText(zan_CString(Node("times", {Id("Slope"), Id("df")})));
     EXPECT_EQ(formula.EvaluateAsDouble(1), 15) << "the attribute shadows the operand of its name";
     Space(formula)->SetDummyValue(10);
     EXPECT_EQ(formula.EvaluateAsDouble(-1), 30) << "with no case the attribute is the free variable";
@@ -82,19 +86,19 @@ TEST_F(FunctionNamespace, OperandsAndAttributes)
         int mCount = 0;
     } counter;
     counter.ListenTo(*Space(formula), zo_kNamespaceDataChangedCode);
-    mSlope.SetValue(Num(2));
+    mSlope->SetValue(Num(2));
     EXPECT_EQ(counter.mCount, 1);
     EXPECT_EQ(formula.EvaluateAsDouble(1), 10);
 
     std::string names;
     Space(formula)->ForEachOperand([&](const zan_CString& iName) { names += iName.ToStdString() + " "; });
-    EXPECT_EQ(names, "slope width ");
+    EXPECT_EQ(names, "slope df ");
 }
 
 TEST_F(FunctionNamespace, OperandListGoingAway)
 {
     auto list = std::make_unique<zo_COperandList>();
-    list->AddOperand(mSlope);
+    list->AddOperand(new zo_COperand(kNameList, kSlopeItem, 3.0, 0, true));
     zo_CFormula formula(new zo_CFunctionNamespace(0, &mArray, list.get()));
     Space(formula)->SetUseDummyBinding(false);
     formula.SetText(zan_CString(Id("slope")));

@@ -1,0 +1,219 @@
+// The report view over a real rich edit control: choice picks, shared operands, formula value changes.
+#include "InferenceTestSupport.h"
+
+#include "framework/ui/tests/zan_UiTestWindow.h"
+
+#include "app/inference/zo_CChangeNuggetFormulaCmd.h"
+#include "app/inference/zo_CControlTextView.h"
+#include "app/inference/zo_CFormulaValueNugget.h"
+#include "app/inference/zo_COperandNugget.h"
+#include "app/inference/zo_CReportTemplate.h"
+#include "app/inference/zo_CResourceChoiceNugget.h"
+#include "app/inference/zo_MFormulaValueEditor.h"
+#include "app/inference/zo_RegisterInference.h"
+
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
+#include "framework/ui/zan_CTableControlText.h"
+#include "framework/ui/zan_MControlTextOwner.h"
+
+#include <gtest/gtest.h>
+
+using namespace inference_test;
+
+namespace {
+
+constexpr uint32_t kViewId = zan_FourCC("STmp");
+
+class CTextOwner : public zan_MCommandOwner, public zan_MControlTextOwner {
+public:
+    zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+    zan_CControlText* GetControlText() override { return &mText; }
+    zan_CUndoHistory mHistory;
+    zan_CTableControlText mText;
+};
+
+/** Answers a fixed popup choice and a colour preference of its own. */
+class CChoosingView : public zo_CControlTextView {
+public:
+    using zo_CControlTextView::zo_CControlTextView;
+    int32_t TrackPopup(const std::vector<zan_CString>& iChoices) override
+    {
+        mOffered = iChoices;
+        return mChoice;
+    }
+    bool UsesColor() const override { return mColor; }
+    int32_t mChoice = 0;
+    bool mColor = true;
+    std::vector<zan_CString> mOffered;
+};
+
+/** Applies each of its formulas in turn, then accepts or cancels. */
+class CScriptedEditor : public zo_MFormulaValueEditor {
+public:
+    bool EditFormula(zo_CFormula& ioFormula, const zan_CString& iTitle,
+                     const std::function<void(const zo_CFormula&)>& iApply) override
+    {
+        mTitle = iTitle.ToStdString();
+        for (const zo_CFormula* formula : mApplies)
+            iApply(*formula);
+        if (mAccept && !mApplies.empty())
+            ioFormula.CopyExpressionFrom(*mApplies.back());
+        return mAccept;
+    }
+    std::vector<const zo_CFormula*> mApplies;
+    bool mAccept = true;
+    std::string mTitle;
+};
+
+class ReportView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureRegistered();
+        zo_RegisterInference();
+        zo_CAttributeValue one;
+        one.SetInteger(1);
+        mChoice = new zo_COperand(kNames, 32, one, 4, true);
+        mAttribute = new zo_COperand(kNames, 3, 843, 1, 0, true);
+        mList.AddOperand(mChoice);
+        mList.AddOperand(mAttribute);
+        mMean = AddFormulaValue(mList, 34, "0");
+
+        mWindow = std::make_unique<zan_test::TestWindow>();
+        mWindow->show();
+        zan_test::TestFrame& frame = mWindow->AddFrame(zan_SRect(0, 0, 500, 400));
+        auto* owner = new zan_test::OwnerView(&frame, zan_SRect(0, 0, 500, 400), &mOwner);
+        mView = new CChoosingView(owner, zan_SRect(10, 10, 490, 390), zan_CString(), zan_STextStyle("Arial", 14.0),
+                                  zan_CTextAlignment(), kViewId, 0, 0);
+
+        // Three nuggets of the attribute, the two runs of the alternative and the hypothesized mean.
+        zo_CReportTemplate report(844, 5, mOwner.mText);
+        report.InsertNugget(1, std::make_unique<zo_COperandNugget>(mAttribute, true));
+        report.InsertNugget(2, std::make_unique<zo_CFormulaValueNugget>(mMean, true));
+        report.InsertNugget(3, std::make_unique<zo_COperandNugget>(mAttribute, true));
+        report.InsertNugget(4, std::make_unique<zo_CResourceChoiceNugget>(mChoice, 843, 2, 3, true));
+        report.InsertNugget(5, std::make_unique<zo_CResourceChoiceNugget>(mChoice, 843, 5, 3, true));
+        report.InsertNugget(6, std::make_unique<zo_COperandNugget>(mAttribute, true));
+        mView->SetControlText(&mOwner.mText, true);
+    }
+    void TearDown() override
+    {
+        zo_MFormulaValueEditor::Set(nullptr);
+        mView->SetControlText(nullptr, false);
+        mWindow.reset();
+    }
+    template <class T>
+    T* Nugget(int32_t iOccurrence)
+    {
+        for (int32_t i = 0; i < mOwner.mText.GetNuggetCount(); ++i)
+            if (auto* found = dynamic_cast<T*>(mOwner.mText.NuggetAt(i)); found && iOccurrence-- == 0)
+                return found;
+        return nullptr;
+    }
+    void ClickOn(const zan_CTextNugget* iNugget) { mView->ClickAt(mView->GetNuggetPosition(iNugget) + 1, 1); }
+    [[nodiscard]] std::string Shown() const
+    {
+        zan_CString text;
+        mView->GetText(text);
+        return text.ToStdString();
+    }
+
+    zo_COperandList mList;
+    zo_COperand* mChoice = nullptr;
+    zo_COperand* mAttribute = nullptr;
+    zo_CFormulaValue* mMean = nullptr;
+    CTextOwner mOwner;
+    std::unique_ptr<zan_test::TestWindow> mWindow;
+    CChoosingView* mView = nullptr;
+};
+
+} // namespace
+
+TEST_F(ReportView, ChoosingUpdatesBothRunsAndUndoRestoresThem)
+{
+    auto* relation = Nugget<zo_CResourceChoiceNugget>(0);
+    auto* tail = Nugget<zo_CResourceChoiceNugget>(1);
+    EXPECT_NE(Shown().find("is not equal to  with an absolute value"), std::string::npos) << Shown();
+    mView->mChoice = 3;
+    ClickOn(relation);
+    ASSERT_EQ(mView->mOffered.size(), 3U);
+    EXPECT_EQ(relation->PeekText().ToStdString(), "greater than");
+    EXPECT_EQ(tail->PeekText().ToStdString(), "this great or greater");
+    EXPECT_NE(Shown().find("is greater than  this great or greater"), std::string::npos) << Shown();
+
+    mOwner.mHistory.Undo();
+    EXPECT_EQ(mChoice->GetIntegerValue(), 1);
+    EXPECT_NE(Shown().find("is not equal to  with an absolute value"), std::string::npos) << Shown();
+}
+
+TEST_F(ReportView, ANameTypedIntoOneAttributeNuggetShowsInAll)
+{
+    auto* first = Nugget<zo_COperandNugget>(0);
+    ClickOn(first);
+    ASSERT_EQ(mView->GetEditNugget(), first);
+    first->ReplaceText(0, first->PeekText().GetLength(), zan_CString("Sleep"));
+    mView->EndNuggetEdit(true);
+    for (int32_t i : {1, 2})
+        EXPECT_EQ(Nugget<zo_COperandNugget>(i == 1 ? 2 : 3)->PeekText().ToStdString(), "Sleep");
+    size_t count = 0;
+    for (size_t at = Shown().find("Sleep"); at != std::string::npos; at = Shown().find("Sleep", at + 1))
+        ++count;
+    EXPECT_EQ(count, 3U);
+}
+
+TEST_F(ReportView, FormulaValueNuggetChangesItsFormulaAsOneStep)
+{
+    auto* nugget = Nugget<zo_CFormulaValueNugget>(0);
+    EXPECT_FALSE(nugget->IsTabStop());
+    EXPECT_FALSE(nugget->IsEditable());
+    CScriptedEditor editor;
+    const zo_CFormula five = TypedFormula(mList, "5");
+    const zo_CFormula seven = TypedFormula(mList, "7");
+    editor.mApplies = {&five, &seven};
+    zo_MFormulaValueEditor::Set(&editor);
+    mView->mChoice = 1;
+    ClickOn(nugget);
+    ASSERT_EQ(mView->mOffered.size(), 1U);
+    EXPECT_EQ(mView->mOffered[0].ToStdString(), "Change formula for value...");
+    EXPECT_EQ(editor.mTitle, "Change formula for value");
+    EXPECT_EQ(mMean->GetValue().GetDouble(), 7);
+    EXPECT_EQ(nugget->PeekText().ToStdString(), "7");
+
+    zan_CString undoText;
+    zan_CString redoText;
+    mOwner.mHistory.GetMenuTexts(undoText, redoText);
+    EXPECT_EQ(undoText.ToStdString(), "&Undo Formula Change");
+    mOwner.mHistory.Undo();
+    EXPECT_EQ(mMean->GetValue().GetDouble(), 0) << "one step back to the formula before the editor";
+    EXPECT_FALSE(mOwner.mHistory.CanUndo());
+    mOwner.mHistory.Redo();
+    EXPECT_EQ(mMean->GetValue().GetDouble(), 7);
+
+    // Cancelled after an apply: the applied formula stays, and undo still returns.
+    editor.mApplies = {&five};
+    editor.mAccept = false;
+    ClickOn(nugget);
+    EXPECT_EQ(mMean->GetValue().GetDouble(), 5);
+    mOwner.mHistory.Undo();
+    EXPECT_EQ(mMean->GetValue().GetDouble(), 7);
+
+    // With the nuggets gone, undo changes nothing.
+    mOwner.mText.RemoveAllNuggets();
+    mOwner.mHistory.Undo();
+    EXPECT_EQ(mMean->GetValue().GetDouble(), 7);
+}
+
+TEST_F(ReportView, EditableNuggetsAreBlueOnlyWithColour)
+{
+    auto* relation = Nugget<zo_CResourceChoiceNugget>(0);
+    EXPECT_EQ(mView->GetNuggetColor(*relation), zan_SColor(0, 0, 255));
+    mView->mColor = false;
+    EXPECT_EQ(mView->GetNuggetColor(*relation), zan_SColor(0, 0, 0));
+    relation->SetMode(zan_CTextNugget::kReadOnlyValue);
+    mView->mColor = true;
+    EXPECT_EQ(mView->GetNuggetColor(*relation), zan_SColor(0, 0, 0));
+    mView->mChoice = 1;
+    ClickOn(relation);
+    EXPECT_TRUE(mView->mOffered.empty()) << "a read-only choice opens no popup";
+}

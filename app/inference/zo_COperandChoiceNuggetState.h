@@ -1,0 +1,22 @@
+// The undo state of an operand choice nugget: the operand's value at one moment.
+#pragma once
+
+#include "app/data/zo_CAttributeValue.h"
+
+#include "framework/ui/zan_CNuggetState.h"
+
+class zo_COperandChoiceNugget;
+
+/** Restore sets the saved value into the operand of the nugget it is bound to, when it still has one. */
+class zo_COperandChoiceNuggetState : public zan_CNuggetState {
+public:
+    zo_COperandChoiceNuggetState(const zo_CAttributeValue& iValue, zo_COperandChoiceNugget* iNugget);
+
+    void Restore() override;
+    /** A nugget of another kind leaves the state without one. */
+    void SetNugget(zan_CTextNugget* iNugget) override;
+
+private:
+    zo_CAttributeValue mSavedValue;
+    zo_COperandChoiceNugget* mNugget;
+};
