@@ -12,12 +12,10 @@
 zo_CBreakdownCellNode::zo_CBreakdownCellNode(zo_CBreakdownAnalysisEngine& iEngine)
     : zo_CAnalysisCellNode(iEngine) {
     static_assert(zan_UsesStringItems(768, 18, 23));
+    // The list owns the operands; the array only finds them by figure.
     for (size_t i = 0; i < mOperandValues.size(); ++i) {
-        const zan_CString name = zan_CString::LoadListItem(768, 18 + static_cast<int32_t>(i));
-        zo_CAttributeValue zero;
-        zero.SetDouble(0.0);
-        mOperandValues[i] = std::make_unique<zo_COperand>(name, zero);
-        mOperands.AddOperand(*mOperandValues[i]);
+        mOperandValues[i] = new zo_COperand(768, 18 + static_cast<int32_t>(i), 0.0, 0, false);
+        mOperands.AddOperand(mOperandValues[i]);
     }
 }
 

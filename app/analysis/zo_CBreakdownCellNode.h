@@ -49,6 +49,6 @@ private:
     int32_t mRow = -1;
     int32_t mColumn = -1;
     std::vector<int32_t> mCases;
-    std::array<std::unique_ptr<zo_COperand>, 6> mOperandValues;
+    std::array<zo_COperand*, 6> mOperandValues{}; // owned by mOperands
     zo_COperandList mOperands;
 };
