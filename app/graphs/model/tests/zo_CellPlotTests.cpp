@@ -4,6 +4,7 @@
 #include "app/graphs/model/zo_CAttributePlacement.h"
 #include "app/graphs/model/zo_CCoordinateSpaceDescrip.h"
 #include "app/graphs/model/zo_CDistributionPlot.h"
+#include "app/graphs/model/zo_UPlotCreators.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_CUnivariateAE.h"
@@ -106,4 +107,44 @@ TEST(DistributionPlot, KeepsItsPickThroughItsRecord) {
     EXPECT_EQ(back.GetSelectedKind(), 2);
     EXPECT_EQ(back.GetSelectedIndex(), 5);
     EXPECT_NE(dynamic_cast<zo_CUnivariateAE*>(back.GetAnalysisEngine()), nullptr);
+}
+
+TEST(CellPlot, SwappedRolesExchangeTitlesZeroAndOneOnly) {
+    EnsureGraphRegistered();
+    CTestCollection data(2);
+    const zo_CAttributeReference g = data.AddTexts("g", {"p", "q"});
+    const zo_CAttributeReference a = data.AddNumbers("a", {1, 2});
+    CDotPlot plot;
+    plot.GetAnalysisEngine()->SetSource(data.Get());
+    plot.GetAnalysisEngine()->SetAttributes({g, a}, {true, false});
+    ASSERT_TRUE(plot.IsRoleSwapped()) << "the categorical attribute is on the horizontal axis";
+    zan_CString label0, label1, title0, title1, title2, label2;
+    plot.GetAxisLabel(0, label0);
+    plot.GetAxisLabel(1, label1);
+    plot.GetAxisLabel(2, label2);
+    plot.GetAxisTitle(0, title0);
+    plot.GetAxisTitle(1, title1);
+    plot.GetAxisTitle(2, title2);
+    EXPECT_NE(label0, label1);
+    EXPECT_EQ(title0, label1);
+    EXPECT_EQ(title1, label0);
+    EXPECT_EQ(title2, label2);
+}
+
+TEST(PlotCreators, StillAcceptsAndKindOfAPlot) {
+    EnsureGraphRegistered();
+    CTestCollection data(1);
+    const zo_CAttributeReference a = data.AddNumbers("a", {1});
+    const zo_CAttributeReference b = data.AddNumbers("b", {2});
+    std::unique_ptr<zo_CInquiry> made = zo_FindCreatorOfKind(zo_kScatterPlotKind)->CreatePlot(kDocument);
+    const auto* plot = dynamic_cast<const zo_CPlot*>(made.get());
+    zo_CAttributePlacement two;
+    two.PlaceAttribute(0, a, true);
+    two.PlaceAttribute(1, b, true);
+    EXPECT_TRUE(zo_CreatorStillAccepts(plot, two));
+    EXPECT_TRUE(zo_IsPlotOfKind(plot, zo_kScatterPlotKind));
+    two.PlaceAttribute(1, b, false);
+    EXPECT_FALSE(zo_CreatorStillAccepts(plot, two));
+    EXPECT_FALSE(zo_CreatorStillAccepts(nullptr, two));
+    EXPECT_FALSE(zo_IsPlotOfKind(nullptr, zo_kScatterPlotKind));
 }
