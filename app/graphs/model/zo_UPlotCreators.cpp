@@ -1,6 +1,8 @@
 // Queries of the plot-kind registry.
 #include "zo_UPlotCreators.h"
 
+#include "zo_CPlot.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
 namespace {
@@ -30,4 +32,16 @@ zo_CInquiryCreator* zo_FindCreatorByName(const zan_CString& iName) {
             return creator;
     }
     return nullptr;
+}
+
+bool zo_CreatorStillAccepts(const zo_CPlot* iPlot, const zo_CAttributePlacement& iPlacement) {
+    if (!iPlot)
+        return false;
+    const zo_CInquiryCreator* creator =
+        zo_CInquiryCreator::FindByKind(zo_CInquiryCreator::GetCreators(), iPlot->GetKind());
+    return creator && creator->Accepts(iPlacement);
+}
+
+bool zo_IsPlotOfKind(const zo_CPlot* iPlot, std::uint32_t iKind) {
+    return iPlot && iPlot->GetKind() == iKind;
 }
