@@ -7,16 +7,13 @@
 #include "app/formula_editor/library/ME_TextForm.h"
 #include "app/formula_editor/library/algebra/ME_Definitions.h"
 
-#include "app/data/zo_MFormula.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-TEST(RegisteredFactorial, DefinitionsEvaluateFactorialsWithTheLanguagesFunction)
-{
+TEST(RegisteredFactorial, DefinitionsEvaluateFactorialsWithTheLanguagesFunction) {
     zo_RegisterFormulaLanguage();
     for (const char* argument : {"4", "3.5", "0"}) {
         ME_Node* tree = ME_ParseText(std::string("fact[num[") + argument + ",\"" + argument + "\"]]");
@@ -27,8 +24,6 @@ TEST(RegisteredFactorial, DefinitionsEvaluateFactorialsWithTheLanguagesFunction)
         ME_FreeNode(tree);
     }
     EXPECT_DOUBLE_EQ(zo_Factorial(4), 24.0);
-    ME_SetFactorial(nullptr);
-    zo_MFormula::SetFactory({});
 }
 
 } // namespace
