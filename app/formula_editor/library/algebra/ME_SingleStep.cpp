@@ -5,8 +5,11 @@
 #include "ME_Derivatives.h"
 #include "ME_Integration.h"
 #include "ME_Simplifier.h"
+#include "ME_TermMoves.h"
 
+#include "app/formula_editor/library/ME_Caret.h"
 #include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor/library/ME_Typing.h"
 #include "app/formula_editor/library/ME_Rewrite.h"
 
 #include <initializer_list>
@@ -79,6 +82,60 @@ void SplitFraction(ME_Node* ioS) {
     }
 }
 
+bool Absorbs(const ME_Node* iNode) {
+    switch (iNode->kind) {
+    case ME_KIND_sum:
+    case ME_KIND_prod:
+    case ME_KIND_int:
+    case ME_KIND_oint:
+    case ME_KIND_plus:
+    case ME_KIND_equal:
+    case ME_KIND_sqrt:
+    case ME_KIND_power:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Selects factors first … last of the product, gathered into one node when more than one, and moves
+/// them into their neighbour in the direction.
+void MoveFactorsIn(ME_Node* ioProduct, int iFirst, int iLast, int iDirection) {
+    ME_Editor* editor = ME_GetCurrentEditor();
+    if (iFirst < iLast) {
+        editor->current = ioProduct;
+        editor->mode = 1;
+        editor->selStart = static_cast<std::int16_t>(iFirst);
+        editor->selEnd = static_cast<std::int16_t>(iLast);
+        ME_GroupRange();
+    } else {
+        ME_SetCaret(Kid(ioProduct, iFirst), 0);
+    }
+    ME_MoveTerm(iDirection, false, true);
+}
+
+/// The last factor that can take the others in absorbs them.
+void AbsorbFactors(ME_Node* ioProduct) {
+    int target = -1;
+    for (int i = ioProduct->count - 1; i >= 0 && target < 0; --i) {
+        if (Absorbs(Kid(ioProduct, i)))
+            target = i;
+    }
+    const int last = ioProduct->count - 1;
+    if (target < 0 || last < 1)
+        return;
+    if (target == 0) {
+        MoveFactorsIn(ioProduct, 1, last, -1);
+    } else if (target == last) {
+        MoveFactorsIn(ioProduct, 0, last - 1, +1);
+    } else {
+        MoveFactorsIn(ioProduct, target + 1, last, -1);
+        if (Is(ioProduct, ME_KIND_times) && target < ioProduct->count && target > 0)
+            MoveFactorsIn(ioProduct, 0, target - 1, +1);
+    }
+    ME_SetCaret(ioProduct, 0);
+}
+
 } // namespace
 
 void ME_SingleStep(ME_Node* ioSelection) {
@@ -92,6 +149,8 @@ void ME_SingleStep(ME_Node* ioSelection) {
             ME_SimplifyTree(term);
         }
         (void)ME_WrapInMinus(s);
+    } else if (Is(s, ME_KIND_times)) {
+        AbsorbFactors(s);
     } else if (IsNotation(s)) {
         const ME_COptionScope step(&ME_AlgebraOptions::optOneStep, true);
         ME_NotationToDerivatives(s);

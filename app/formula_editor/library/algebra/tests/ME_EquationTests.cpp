@@ -124,7 +124,17 @@ TEST_F(Equations, CommandsAroundTheSelection) {
          {},
          ME_CMD_APPLY_STEP,
          Times({Node("cos", {Power(x, two)}), Node("function", {Node("optotal", {x}), Power(x, two)})})},
-        {"step: a product stays", Times({x, y}), {}, ME_CMD_APPLY_STEP, Times({x, y})},
+        {"step: a product without a sum stays", Times({x, y}), {}, ME_CMD_APPLY_STEP, Times({x, y})},
+        {"step: a factor moves into the sum after it",
+         Times({three, Node("id", {Plus({x, y})})}),
+         {},
+         ME_CMD_APPLY_STEP,
+         Plus({Times({three, x}), Times({three, y})})},
+        {"step: factors move into the sum before them",
+         Times({Node("id", {Plus({x, y})}), three, Id("a")}),
+         {},
+         ME_CMD_APPLY_STEP,
+         Plus({Times({three, x, Id("a")}), Times({three, y, Id("a")})})},
         {"no sum, no order", Times({x, y}), {0}, ME_CMD_ORDER_BY_DEGREE, Times({x, y})},
     };
     for (const SCase& c : cases) {
