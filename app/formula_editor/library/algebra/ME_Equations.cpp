@@ -3,6 +3,7 @@
 
 #include "ME_AlgebraOptions.h"
 #include "ME_Simplifier.h"
+#include "ME_TermMoves.h"
 
 #include "app/formula_editor/library/ME_Caret.h"
 #include "app/formula_editor/library/ME_Draw.h"
@@ -389,4 +390,32 @@ void ME_DivideStep() {
     ME_ReplaceNode(Make(ME_KIND_plus, {q, Make(ME_KIND_over, {remainder, ME_CopyTree(b)})}), f);
     Tidy(f);
     ME_SetCaret(f, 0);
+}
+
+void ME_BringForward() {
+    ME_Node* s = Selection();
+    ME_Node* p = s ? s->parent : nullptr;
+    if (!p)
+        return;
+    if (Is(p, ME_KIND_plus)) {
+        ME_Node* factor = ME_CopyTree(s);
+        for (ME_Node* term : std::vector<ME_Node*>(p->children)) {
+            (void)ME_DivideBy(term, ME_CopyTree(factor));
+            ME_SimplifyTree(term);
+            ME_NormaliseSigns(term);
+        }
+        ME_Node* product = p->parent;
+        if (Is(product, ME_KIND_times)) {
+            ME_InsertChild(product, p->index, factor);
+        } else {
+            ME_PrependFactor(p, factor);
+        }
+        ME_SetCaret(factor, 0);
+    } else if (Is(p, ME_KIND_times) && s->index > 0) {
+        ME_MoveTerm(-1, true, false);
+        ME_MoveTerm(-1, true, false);
+    } else {
+        ME_MoveTerm(-1, false, false);
+    }
+    ME_InvalidateAll();
 }

@@ -13,5 +13,7 @@ void ME_SolveFor();
 void ME_FactorOut();
 /// Orders the enclosing sum by the degree of the selection.
 void ME_OrderEnclosingSum();
+/// Factors the selection out of its sum, or moves the selected factor to the front of its product.
+void ME_BringForward();
 /// One step of polynomial division of the enclosing fraction in the selected variable.
 void ME_DivideStep();

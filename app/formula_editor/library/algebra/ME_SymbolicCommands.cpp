@@ -9,6 +9,7 @@
 #include "ME_Equations.h"
 #include "ME_MatrixArithmetic.h"
 #include "ME_RewriteRules.h"
+#include "ME_SingleStep.h"
 #include "ME_Integration.h"
 #include "ME_Simplifier.h"
 #include "ME_VectorCalculus.h"
@@ -35,6 +36,7 @@ bool IsSymbolicCode(std::int32_t iCode) {
     case ME_CMD_TRIG_TO_EXPONENTIALS:
     case ME_CMD_MATRIX_ARITHMETIC:
     case ME_CMD_APPLY_RULE:
+    case ME_CMD_APPLY_STEP:
         return true;
     default:
         return iCode >= ME_CMD_SERIES && iCode <= ME_CMD_CARTESIAN_TO_CYLINDRICAL;
@@ -52,6 +54,7 @@ template <typename Step> void OnEvery(ME_Node* ioSelection, int iKind, Step iSte
 /// The commands that rewrite around the selection rather than inside it.
 bool WorksAround(std::int32_t iCode) {
     switch (iCode) {
+    case ME_CMD_BRING_FORWARD:
     case ME_CMD_FACTOR_OUT:
     case ME_CMD_DIVIDE_STEP:
     case ME_CMD_SOLVE_FOR_SELECTION:
@@ -65,6 +68,9 @@ bool WorksAround(std::int32_t iCode) {
 
 void RunAround(std::int32_t iCode) {
     switch (iCode) {
+    case ME_CMD_BRING_FORWARD:
+        ME_BringForward();
+        break;
     case ME_CMD_FACTOR_OUT:
         ME_FactorOut();
         break;
@@ -92,6 +98,9 @@ void Run(std::int32_t iCode, ME_Node* ioSelection) {
     switch (iCode) {
     case ME_CMD_MATRIX_ARITHMETIC:
         ME_MatrixArithmetic(ioSelection);
+        break;
+    case ME_CMD_APPLY_STEP:
+        ME_SingleStep(ioSelection);
         break;
     case ME_CMD_APPLY_RULE:
         ME_ApplyRule();

@@ -19,10 +19,10 @@ class SymbolicFuzz : public CEditorTest {
 protected:
     /// Runs every code on the tree with the caret on a random node in each mode.
     void RunAll(const std::string& iText, std::mt19937& ioRandom) {
-        static const std::int32_t codes[] = {0x2000, 0x2004, 0x2005, 0x2006, 0x2009, 0x200a, 0x200b,
-                                             0x200d, 0x200e, 0x2016, 0x2017, 0x2018, 0x2019, 0x201b,
-                                             0x201e, 0x201f, 0x2020, 0x2021, 0x2022, 0x2023, 0x2024,
-                                             0x2025, 0x2026, 0x2027, 0x2028, 0x2204, 0x2205};
+        static const std::int32_t codes[] = {0x2000, 0x2004, 0x2005, 0x2006, 0x2009, 0x200a, 0x200b, 0x200c,
+                                             0x200d, 0x200e, 0x2011, 0x2016, 0x2017, 0x2018, 0x2019, 0x201b,
+                                             0x201e, 0x201f, 0x2020, 0x2021, 0x2022, 0x2023, 0x2024, 0x2025,
+                                             0x2026, 0x2027, 0x2028, 0x2204, 0x2205};
         for (std::int32_t code : codes) {
             for (int mode : {0, 1, 6}) {
                 Load(iText, {}, 0);
