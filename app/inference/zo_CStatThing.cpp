@@ -83,9 +83,10 @@ void zo_CStatThing::DeleteAttribute(const zo_CAttributeReference& iReference)
 
 void zo_CStatThing::GetValue(const zo_CAttributeReference& iReference, zo_CAttributeValue& oValue)
 {
+    // Every attribute of the list is a results attribute: no type test per read.
     zo_CAttribute* attribute = iReference.GetAttribute();
-    if (const auto* result = dynamic_cast<const zo_CStatThingAttribute*>(attribute))
-        result->GetOperandValue(oValue);
+    if (attribute && iReference.IsInList(&mAttributes))
+        static_cast<const zo_CStatThingAttribute*>(attribute)->GetOperandValue(oValue);
     else
         oValue.Clear();
 }

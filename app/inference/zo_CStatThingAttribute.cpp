@@ -1,8 +1,6 @@
 // A results attribute: shows one operand of a test or estimate as an attribute of the results thing.
 #include "zo_CStatThingAttribute.h"
 
-#include "app/formula/zo_COperand.h"
-
 zo_CStatThingAttribute::zo_CStatThingAttribute(zo_MAttributeOwner* iOwner, zo_COperand* iOperand)
     : zo_CThingAttribute(iOwner, 0), mOperand(iOperand)
 {
@@ -16,12 +14,4 @@ std::unique_ptr<zo_CAttribute> zo_CStatThingAttribute::Clone() const
     if (!mOperand)
         copy->SetName(Name());
     return copy;
-}
-
-void zo_CStatThingAttribute::GetOperandValue(zo_CAttributeValue& oValue) const
-{
-    if (mOperand)
-        oValue = mOperand->GetValue();
-    else
-        oValue.Clear();
 }

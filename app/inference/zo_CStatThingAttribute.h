@@ -1,9 +1,9 @@
 // A results attribute: shows one operand of a test or estimate as an attribute of the results thing.
 #pragma once
 
-#include "app/data/zo_CThingAttribute.h"
+#include "app/formula/zo_COperand.h"
 
-class zo_COperand;
+#include "app/data/zo_CThingAttribute.h"
 
 /** Named as its operand; its value is the operand's current value. Level 'STAt', empty. */
 class zo_CStatThingAttribute : public zo_CThingAttribute {
@@ -16,7 +16,13 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override;
     [[nodiscard]] zo_COperand* GetOperand() const { return mOperand; }
     /** The operand's current value; empty without one. */
-    void GetOperandValue(zo_CAttributeValue& oValue) const;
+    void GetOperandValue(zo_CAttributeValue& oValue) const
+    {
+        if (mOperand)
+            oValue = mOperand->GetValue();
+        else
+            oValue.Clear();
+    }
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*iStream*/) const {}

@@ -4,6 +4,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
 
 #include <limits>
 
@@ -54,7 +55,12 @@ void zan_CNotifyingChoiceNugget::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zan_CNotifyingChoiceNugget::ReadLevel(zan_CReadStream& ioStream) {
-    mList = ioStream.ReadUInt16();
-    mFirst = ioStream.ReadInt32();
-    mCount = ioStream.ReadInt32();
+    const std::uint16_t list = ioStream.ReadUInt16();
+    const std::int32_t first = ioStream.ReadInt32();
+    const std::int32_t count = ioStream.ReadInt32();
+    if (first < 0 || count < 0 || count > kMaxStoredCount || first > std::numeric_limits<std::int32_t>::max() - count)
+        throw zan_XFormatError("zan_CNotifyingChoiceNugget: bad item run");
+    mList = list;
+    mFirst = first;
+    mCount = count;
 }

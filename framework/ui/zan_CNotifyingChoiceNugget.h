@@ -13,6 +13,8 @@ class zan_CNotifyingChoiceNugget : public zan_LNotifyingValueNugget<std::int32_t
 public:
     /// The cursor of program resource 28667.
     static constexpr std::uint32_t kCursorId = 0x40000000u | 28667u;
+    /// The most choices a stream may give; more, or a negative first item, is a format error.
+    static constexpr std::int32_t kMaxStoredCount = 64;
 
     zan_CNotifyingChoiceNugget() = default;
     /// Bound to an index, showing its item at once; never editable by typing.

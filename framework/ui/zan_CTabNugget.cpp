@@ -3,6 +3,7 @@
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
 
 #include <string>
 
@@ -28,5 +29,8 @@ void zan_CTabNugget::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zan_CTabNugget::ReadLevel(zan_CReadStream& ioStream) {
-    mWidth = ioStream.ReadInt32();
+    const std::int32_t width = ioStream.ReadInt32();
+    if (width < 0 || width > kMaxStoredWidth)
+        throw zan_XFormatError("zan_CTabNugget: bad width");
+    mWidth = width;
 }

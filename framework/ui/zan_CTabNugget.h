@@ -17,6 +17,9 @@ public:
     void UpdateTextFromValue() override;
     void UpdateValueFromText() override {}
 
+    /// The widest tab a stream may give; a wider or negative one is a format error.
+    static constexpr std::int32_t kMaxStoredWidth = 255;
+
     [[nodiscard]] std::int32_t GetWidth() const { return mWidth; }
     /// A negative count counts as 0; an unchanged width leaves the text as it is.
     void SetWidth(std::int32_t iCount);

@@ -20,6 +20,8 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/core/zan_MReceiver.h"
+#include "framework/core/zan_XFormatError.h"
+#include "framework/core/zan_LNotifyingValue.h"
 
 #include <gtest/gtest.h>
 
@@ -361,4 +363,29 @@ TEST(ChangeTextNuggetCommand, RefusedValidationAndUnboundNuggetsPostNothing) {
     unbound->ReplaceText(0, 0, zan_CString("1"));
     EXPECT_TRUE(owner.text.CommitNugget(unbound));
     EXPECT_FALSE(owner.history.CanUndo());
+}
+
+TEST(TextNuggets, StoredTabWidthsAndChoiceRunsAreBounded) {
+    zan_RegisterTextNuggets();
+    zan_CTabNugget tab;
+    const Bytes tabBytes = Capture([&](zan_CWriteStream& s) { zan_CNuggetArchiver::Get().Write(s, tab); });
+    for (const std::int32_t width : {-1, 256, 0x7FFFFFFF}) {
+        Bytes bad = tabBytes;
+        for (int i = 0; i < 4; ++i)
+            bad[bad.size() - 4 + static_cast<size_t>(i)] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * i));
+        EXPECT_THROW((void)ReadNugget(bad), zan_XFormatError) << width;
+    }
+    Bytes widest = tabBytes;
+    widest.back() = 255;
+    ASSERT_TRUE(IsTabNugget(ReadNugget(widest).get()));
+
+    zan_LNotifyingValue<std::int32_t> index(0);
+    zan_CNotifyingChoiceNugget choice(&index, 129, 4, 3);
+    const Bytes choiceBytes = Capture([&](zan_CWriteStream& s) { zan_CNuggetArchiver::Get().Write(s, choice); });
+    ASSERT_NE(ReadNugget(choiceBytes), nullptr);
+    for (const auto& [offset, value] : {std::pair<size_t, unsigned char>{8, 0xFF}, {1, 65}, {4, 0x80}}) {
+        Bytes bad = choiceBytes;
+        bad[bad.size() - offset] = value;
+        EXPECT_THROW((void)ReadNugget(bad), zan_XFormatError) << offset;
+    }
 }
