@@ -1,7 +1,7 @@
 // zo_CEditFilterHandler: edits a filter's formula in its frame's formula bar.
 #include "zo_CEditFilterHandler.h"
 
-#include "zo_CFilterChangeCommand.h"
+#include "zo_CFilterBarChangeCommand.h"
 #include "zo_CFormulaBarView.h"
 #include "zo_CFormulaEditView.h"
 #include "zo_UEditFormulaInWindow.h"
@@ -30,7 +30,7 @@ bool zo_CEditFilterHandler::DoIt(zan_CMenuEvent& /*iEvent*/) {
     if (mFilter == nullptr)
         return false;
     mBar.SetFormula(mFilter->GetFilterFormula());
-    mCommand = std::make_unique<zo_CFilterChangeCommand>(mBar.GetCommandOwner(), mBar, *mFilter, zo_CFormula());
+    mCommand = std::make_unique<zo_CFilterBarChangeCommand>(mBar.GetCommandOwner(), mBar, *mFilter, zo_CFormula());
     mBar.BeginEditing();
     return true;
 }
@@ -39,13 +39,13 @@ void zo_CEditFilterHandler::ReceiveNotification(zan_CNotification& ioNotificatio
     if (!mCommand)
         return;
     if (ioNotification.GetCode() == zo_CFormulaEditView::kAccepted)
-        mCommand->SetNewFormula(mBar.GetFormula());
+        mCommand->SetNewFormula(*mBar.GetFormula());
     else if (ioNotification.GetCode() == zo_CFormulaEditView::kDeselected)
         PrivEndEdit();
 }
 
 void zo_CEditFilterHandler::PrivEndEdit() {
-    std::unique_ptr<zo_CFilterChangeCommand> command = std::move(mCommand);
+    std::unique_ptr<zo_CFilterBarChangeCommand> command = std::move(mCommand);
     if (!command->IsApplied() || command->GetNewFormula().GetText() == command->GetUndoFormula().GetText()) {
         // Nothing changed: the bar shows the filter in force again.
         mBar.SetFormula(&command->GetUndoFormula());
@@ -55,7 +55,7 @@ void zo_CEditFilterHandler::PrivEndEdit() {
 }
 
 bool zo_CEditFilterHandler::PrivHasFormula() const {
-    return mFilter != nullptr && !mBar.GetFormula().IsEmpty();
+    return mFilter != nullptr && !mBar.GetFormula()->IsEmpty();
 }
 
 bool zo_CEditFilterHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
@@ -109,7 +109,7 @@ void zo_CEditFilterHandler::PrivEditInWindow() {
     if (filter != nullptr)
         edited = *filter;
     else if (mFilter->GetFilterFormula() == nullptr)
-        edited.SetNamespaceFrom(mBar.GetFormula());
+        edited.SetNamespaceFrom(*mBar.GetFormula());
     const zan_CString before = edited.GetText();
     zan_win_CWnd* window = zan_win_CWnd::FromHandle(mBar.GetWindowHandle());
     if (zo_EditFormulaInWindow(window, zan_CString("Filter"), edited, nullptr, true) && edited.GetText() != before)
@@ -117,14 +117,14 @@ void zo_CEditFilterHandler::PrivEditInWindow() {
 }
 
 void zo_CEditFilterHandler::PrivCopy() {
-    zo_CFormula copy(mBar.GetFormula());
+    zo_CFormula copy(*mBar.GetFormula());
     zo_CCurrentFormulaScope scope(copy);
     ME_SelectAll();
     zo_CopyFormulaSelectionToClipboard();
 }
 
 void zo_CEditFilterHandler::PrivPost(const zo_CFormula& iFormula) {
-    (void)(new zo_CFilterChangeCommand(mBar.GetCommandOwner(), mBar, *mFilter, iFormula))->Post(true);
+    (void)(new zo_CFilterBarChangeCommand(mBar.GetCommandOwner(), mBar, *mFilter, iFormula))->Post(true);
 }
 
 bool zo_CEditFilterHandler::PrivPaste() {

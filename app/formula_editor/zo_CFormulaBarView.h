@@ -37,7 +37,8 @@ public:
     /// Takes a copy of the formula (none empties the bar), gives it to the edit view when there is one, and
     /// redraws; no notification.
     void SetFormula(const zo_MFormula* iFormula);
-    [[nodiscard]] const zo_CFormula& GetFormula() const noexcept { return *mFormula; }
+    /// The formula shown (never null; empty without a filter).
+    [[nodiscard]] const zo_CFormula* GetFormula() const noexcept { return mFormula.get(); }
     /// The text shown while the formula is empty.
     void SetCaption(const zan_CString& iCaption);
     [[nodiscard]] const zan_CString& GetCaption() const noexcept { return mCaption; }

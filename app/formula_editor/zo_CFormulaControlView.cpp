@@ -58,6 +58,13 @@ const std::vector<std::vector<std::int32_t>> kRows = {
     {269, 270, 271, 280, 294}, {272, 273, 274, 279, 293}, {275, 276, 277, 278, 292},
 };
 
+constexpr std::int32_t kGroupTitles = 1152;
+constexpr std::int32_t kGroupHelp = 1155;
+constexpr std::int32_t kFunctionHelp = 1166;
+constexpr std::int32_t kFunctionsGroup = 8;
+constexpr std::int32_t kAttributesGroup = 9;
+constexpr std::int32_t kSpecialGroup = 11;
+
 /// The special values, in the list's order.
 const char* const kSpecialValues[] = {"caseIndex", "false", "pi", "true"};
 
@@ -113,26 +120,37 @@ void zo_CFormulaControlView::PrivMakeButtons() {
     mButtonStrip->SetSize(zan_SPoint(141, 18));
 }
 
+zan_HTreeItem zo_CFormulaControlView::PrivAddGroup(std::int32_t iGroup) {
+    const zan_CString title = zan_CString::LoadListItem(kGroupTitles, iGroup);
+    zan_HTreeItem item = mList->InsertItem(title, nullptr);
+    mList->SetItemUserObject(
+        item, new zo_CFormulaEditListItem(zo_CFormulaEditListItem::EKind::kGroup, title, kGroupHelp, iGroup));
+    return item;
+}
+
 void zo_CFormulaControlView::PrivFillList() {
-    mFunctionsItem = mList->InsertItem(zan_CString("Functions"), nullptr);
+    mFunctionsItem = PrivAddGroup(kFunctionsGroup);
     const auto& entries = zo_CFunctionRegistry::Instance().GetEntries();
     for (const auto& entry : entries) {
         if (!entry.mInUse || entry.mName.empty())
             continue;
         const zan_CString name(entry.mName.c_str());
         zan_HTreeItem item = mList->InsertItem(name, mFunctionsItem);
-        mList->SetItemUserObject(item, new zo_CFormulaEditListItem(
-                                           zo_CFormulaEditListItem::EKind::kFunction, name,
-                                           zan_CString::LoadListItem(entry.mNameList, entry.mHelpItem)));
+        mList->SetItemUserObject(item, new zo_CFormulaEditListItem(zo_CFormulaEditListItem::EKind::kFunction, name,
+                                                                   kFunctionHelp, entry.mHelpItem));
     }
 
-    mAttributesItem = mList->InsertItem(zan_CString("Attributes"), nullptr);
+    mAttributesItem = PrivAddGroup(kAttributesGroup);
     auto* space = mFormula != nullptr ? dynamic_cast<zo_CCaseDataNamespace*>(mFormula->GetNamespace()) : nullptr;
     if (zo_CCaseDataNode* data = space != nullptr ? space->GetCaseData() : nullptr) {
         std::unique_ptr<zo_CAttributeIterator> attributes = data->NewAttributeIterator();
         zo_CAttributeReference reference;
         for (bool more = attributes != nullptr && attributes->First(reference); more;
              more = attributes->Next(reference)) {
+            // Keep-last attributes are the program's own bookkeeping, not for formulas.
+            const zo_CAttribute* attribute = reference.GetAttribute();
+            if (attribute != nullptr && (attribute->GetFlags() & zo_CAttribute::kAttrKeepLast) != 0)
+                continue;
             zan_CString name;
             data->GetAttributeName(reference, name);
             zan_HTreeItem item = mList->InsertItem(name, mAttributesItem);
@@ -141,7 +159,7 @@ void zo_CFormulaControlView::PrivFillList() {
         }
     }
 
-    mSpecialItem = mList->InsertItem(zan_CString("Special"), nullptr);
+    mSpecialItem = PrivAddGroup(kSpecialGroup);
     for (const char* value : kSpecialValues) {
         zan_HTreeItem item = mList->InsertItem(zan_CString(value), mSpecialItem);
         mList->SetItemUserObject(item, new zo_CFormulaEditListItem(zo_CFormulaEditListItem::EKind::kValue,
@@ -208,7 +226,7 @@ void zo_CFormulaControlView::ButtonClicked(std::uint32_t iButtonId) {
 
 void zo_CFormulaControlView::InsertSelectedItem() {
     const auto* item = dynamic_cast<const zo_CFormulaEditListItem*>(mList->GetItemUserObject(mList->GetSelectedItem()));
-    if (item == nullptr || mFormulaView == nullptr)
+    if (item == nullptr || item->GetKind() == zo_CFormulaEditListItem::EKind::kGroup || mFormulaView == nullptr)
         return;
     if (item->GetKind() == zo_CFormulaEditListItem::EKind::kFunction)
         mFormulaView->InsertFunction(item->GetName());

@@ -59,6 +59,7 @@ private:
     void PrivMakeKeyPad();
     void PrivMakeButtons();
     void PrivFillList();
+    zan_HTreeItem PrivAddGroup(std::int32_t iGroup);
     void PrivFlash(zan_CTextButtonView* ioButton, std::uint32_t iCode);
 
     zo_CFormula* mFormula;

@@ -8,12 +8,15 @@
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/formula_editor/zo_UEditFormulaInWindow.h"
 
+#include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
+#include "app/formula/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
+#include "app/formula/zo_RegisterFunctionLibrary.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CUndoHistory.h"
@@ -21,6 +24,7 @@
 #include "framework/ui/mfc/zan_mfc_CTreeView.h"
 #include "framework/ui/tests/zan_UiTestWindow.h"
 #include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_CStaticTextView.h"
 #include "framework/ui/zan_CTextButtonView.h"
 #include "framework/ui/zan_CTreeView.h"
 
@@ -44,6 +48,7 @@ void RegisterOnce() {
     static const bool sRegistered = [] {
         zo_RegisterDataModel();
         zo_RegisterFormulaLanguage();
+        zo_RegisterFunctionLibrary();
         return true;
     }();
     (void)sRegistered;
@@ -299,6 +304,45 @@ TEST_F(FormulaEditWindow, QuitEndsTheEditAsCancelled) {
     // The application's own loop clears the quit request, which would end every later loop at once.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     (void)QApplication::exec();
+}
+
+TEST_F(FormulaEditWindow, InsertListGroupsHelpAndDoubleClicks) {
+    zo_CCollection collection(0);
+    zo_CAttributeReference reference;
+    collection.AddAttribute(reference, zan_CString("height"), 0);
+    collection.AddAttribute(reference, zan_CString("kept"), zo_CAttribute::kAttrKeepLast);
+    collection.AddAttribute(reference, zan_CString("age"), 0);
+    zo_CCaseDataNamespace space(0, &collection);
+    zo_CFormula formula;
+    formula.SetNamespace(&space, false);
+    std::string shown;
+    ASSERT_TRUE(EditInWindow(formula, [&](zo_CFormulaEditWindow& ioWindow) {
+        zo_CFormulaControlView* panel = ioWindow.GetFrameView()->GetControlView();
+        zan_CTreeView& list = *panel->GetList();
+        zan_mfc_CTreeView* tree = list.GetTreeControl();
+        std::vector<std::string> groups;
+        for (int i = 0; i < tree->GetTree()->topLevelItemCount(); ++i)
+            groups.push_back(tree->GetTree()->topLevelItem(i)->text(0).toStdString());
+        EXPECT_EQ(groups, (std::vector<std::string>{"Attributes", "Functions", "Special"}));
+        std::vector<std::string> special;
+        for (zan_HTreeItem item = tree->GetFirstChild(panel->GetSpecialItem()); item;
+             item = tree->GetNextSibling(item))
+            special.push_back(tree->GetItemText(item).ToStdString());
+        EXPECT_EQ(special, (std::vector<std::string>{"caseIndex", "false", "pi", "true"}));
+        EXPECT_EQ(FindChild(list, panel->GetAttributesItem(), "kept"), nullptr) << "keep-last attributes hidden";
+        ASSERT_NE(FindChild(list, panel->GetAttributesItem(), "age"), nullptr);
+
+        zan_HTreeItem mean = FindChild(list, panel->GetFunctionsItem(), "mean");
+        ASSERT_NE(mean, nullptr);
+        tree->GetTree()->setCurrentItem(reinterpret_cast<QTreeWidgetItem*>(panel->GetSpecialItem()));
+        shown = ioWindow.GetFrameView()->GetMessageLine()->GetTextShape().GetText().ToStdString();
+        DoubleClickItem(list, panel->GetSpecialItem()); // a group inserts nothing
+        DoubleClickItem(list, mean);
+        DoubleClickItem(list, FindChild(list, panel->GetAttributesItem(), "age"));
+        panel->ButtonClicked(zo_CFormulaControlView::kOKButton);
+    }));
+    EXPECT_EQ(shown.rfind("Here are constants such as", 0), 0u) << shown;
+    EXPECT_EQ(Text(formula), Typed("mean(age)"));
 }
 
 namespace {

@@ -159,7 +159,7 @@ TEST_F(FilterBarEditing, TypedFilterPassesTheRightCasesAndUndoRestoresIt) {
     EXPECT_TRUE(mFilter.GetFilterFormula()->IsEmpty());
     mDocument.mHistory.Redo();
     EXPECT_EQ(Passing(), "000111");
-    EXPECT_FALSE(mBar->GetFormula().IsEmpty()) << "the bar follows";
+    EXPECT_FALSE(mBar->GetFormula()->IsEmpty()) << "the bar follows";
 }
 
 TEST_F(FilterBarEditing, AnEditThatChangesNothingPostsNothing) {
