@@ -1,7 +1,7 @@
 // zo_CEditFilterHandler: edits a filter's formula in its frame's formula bar.
 #include "zo_CEditFilterHandler.h"
 
-#include "zo_CFilterBarChangeCommand.h"
+#include "zo_CFilterChangeCommand.h"
 #include "zo_CFormulaBarView.h"
 #include "zo_CFormulaEditView.h"
 #include "zo_UEditFormulaInWindow.h"
@@ -30,7 +30,7 @@ bool zo_CEditFilterHandler::DoIt(zan_CMenuEvent& /*iEvent*/) {
     if (mFilter == nullptr)
         return false;
     mBar.SetFormula(mFilter->GetFilterFormula());
-    mCommand = std::make_unique<zo_CFilterBarChangeCommand>(mBar.GetCommandOwner(), mBar, *mFilter, zo_CFormula());
+    mCommand = std::make_unique<zo_CFilterChangeCommand>(mBar.GetCommandOwner(), mBar, *mFilter, zo_CFormula());
     mBar.BeginEditing();
     return true;
 }
@@ -45,7 +45,7 @@ void zo_CEditFilterHandler::ReceiveNotification(zan_CNotification& ioNotificatio
 }
 
 void zo_CEditFilterHandler::PrivEndEdit() {
-    std::unique_ptr<zo_CFilterBarChangeCommand> command = std::move(mCommand);
+    std::unique_ptr<zo_CFilterChangeCommand> command = std::move(mCommand);
     if (!command->IsApplied() || command->GetNewFormula().GetText() == command->GetUndoFormula().GetText()) {
         // Nothing changed: the bar shows the filter in force again.
         mBar.SetFormula(&command->GetUndoFormula());
@@ -124,7 +124,7 @@ void zo_CEditFilterHandler::PrivCopy() {
 }
 
 void zo_CEditFilterHandler::PrivPost(const zo_CFormula& iFormula) {
-    (void)(new zo_CFilterBarChangeCommand(mBar.GetCommandOwner(), mBar, *mFilter, iFormula))->Post(true);
+    (void)(new zo_CFilterChangeCommand(mBar.GetCommandOwner(), mBar, *mFilter, iFormula))->Post(true);
 }
 
 bool zo_CEditFilterHandler::PrivPaste() {

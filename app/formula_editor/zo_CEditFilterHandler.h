@@ -7,7 +7,7 @@
 #include <memory>
 
 class zo_CCaseDataFilter;
-class zo_CFilterBarChangeCommand;
+class zo_CFilterChangeCommand;
 class zo_CFormula;
 class zo_CFormulaBarView;
 
@@ -47,5 +47,5 @@ private:
 
     zo_CFormulaBarView& mBar;
     zo_CCaseDataFilter* mFilter;
-    std::unique_ptr<zo_CFilterBarChangeCommand> mCommand; // while an edit runs
+    std::unique_ptr<zo_CFilterChangeCommand> mCommand; // while an edit runs
 };

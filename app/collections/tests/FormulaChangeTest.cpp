@@ -96,10 +96,12 @@ TEST_F(FormulaChanges, AFilterChangeAlternatesTheFormulasAndShowsThemInTheBarOfA
     ASSERT_TRUE(command->Post(true));
     EXPECT_EQ(filter.GetCaseCount(), 2);
     EXPECT_EQ(UndoText(), zan_CString("&Undo Filter Change"));
-    EXPECT_EQ(frame.GetFilterBar()->GetFormula().GetText(), filter.GetFilterFormula()->GetText());
+    ASSERT_NE(frame.GetFilterBar()->GetFormula(), nullptr);
+    EXPECT_EQ(frame.GetFilterBar()->GetFormula()->GetText(), filter.GetFilterFormula()->GetText());
     mDocument.mHistory.Undo();
     EXPECT_EQ(filter.GetCaseCount(), 4);
-    EXPECT_TRUE(frame.GetFilterBar()->GetFormula().IsEmpty());
+    EXPECT_TRUE(frame.GetFilterBar()->GetFormula() == nullptr ||
+                frame.GetFilterBar()->GetFormula()->IsEmpty());
 
     // With the frame gone, only the filter changes.
     mPage.DeselectAllFrames();

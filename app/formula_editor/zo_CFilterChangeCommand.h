@@ -1,4 +1,4 @@
-// zo_CFilterBarChangeCommand: the undoable change of a frame's filter formula.
+// zo_CFilterChangeCommand: the undoable change of a frame's filter formula.
 #pragma once
 
 #include "app/formula/zo_CChangeFormulaCommand.h"
@@ -12,9 +12,9 @@ class zo_CFormulaBarView;
 /// filters the cases again) even when the formula was applied live, which only changed the bar; the bar
 /// is found again through the component of its frame whenever the command runs, and shows the formula
 /// put in place. The undo texts are "&Undo Filter Change" and "&Redo Filter Change" for any operation.
-class zo_CFilterBarChangeCommand : public zo_CChangeFormulaCommand {
+class zo_CFilterChangeCommand : public zo_CChangeFormulaCommand {
 public:
-    zo_CFilterBarChangeCommand(zan_MCommandOwner* iOwner, zo_CFormulaBarView& iBar, zo_CCaseDataFilter& ioFilter,
+    zo_CFilterChangeCommand(zan_MCommandOwner* iOwner, zo_CFormulaBarView& iBar, zo_CCaseDataFilter& ioFilter,
                             const zo_CFormula& iNewFormula);
 
     void DoIt() override;
