@@ -50,21 +50,36 @@ void zan_CTableSizeList::Insert(std::int32_t iAt, std::int32_t iCount, double iS
         return;
     const std::int32_t at = std::clamp(iAt, 0, GetCount());
     const double size = Sanitized(iSize);
-    if (at == GetCount() && iCount <= kIncrementalLimit) {
-        // Each appended node covers (i - lowbit(i), i]: its sum is the new size plus that of the sizes
-        // already before it in that span, so an append costs O(log n) and the rest of the tree stands.
-        for (std::int32_t k = 0; k < iCount; ++k) {
-            mSizes.push_back(size);
-            const std::size_t i = mSizes.size();
-            const auto low = static_cast<std::int32_t>(i & (~i + 1));
-            const auto index = static_cast<std::int32_t>(i);
-            mTree.resize(i + 1, 0.0);
-            mTree[i] = size + GetPrefix(index - 1) - GetPrefix(index - low);
-        }
+    const std::int32_t tail = GetCount() - at;
+    if (iCount + tail <= kIncrementalLimit) {
+        // Near the end (a table's last rows sit after the new ones): take the tail off, append the new
+        // sizes and put the tail back, each in O(log n).
+        std::vector<double> after(mSizes.begin() + at, mSizes.end());
+        PrivTruncate(at);
+        for (std::int32_t k = 0; k < iCount; ++k)
+            PrivAppend(size);
+        for (double kept : after)
+            PrivAppend(kept);
         return;
     }
     mSizes.insert(mSizes.begin() + at, static_cast<std::size_t>(iCount), size);
     PrivRebuild();
+}
+
+void zan_CTableSizeList::PrivTruncate(std::int32_t iCount) {
+    // Nodes up to the new count cover only sizes that stay.
+    mSizes.resize(static_cast<std::size_t>(iCount));
+    mTree.resize(static_cast<std::size_t>(iCount) + 1);
+}
+
+void zan_CTableSizeList::PrivAppend(double iSize) {
+    // The new node covers (i - lowbit(i), i]: its sum is the new size plus the sizes already in that span.
+    mSizes.push_back(iSize);
+    const std::size_t i = mSizes.size();
+    const auto low = static_cast<std::int32_t>(i & (~i + 1));
+    const auto index = static_cast<std::int32_t>(i);
+    mTree.resize(i + 1, 0.0);
+    mTree[i] = iSize + GetPrefix(index - 1) - GetPrefix(index - low);
 }
 
 double zan_CTableSizeList::GetPrefix(std::int32_t iCount) const {
@@ -79,13 +94,14 @@ void zan_CTableSizeList::Remove(std::int32_t iFirst, std::int32_t iCount) {
     const std::int32_t last = std::clamp(first + std::max(iCount, 0), first, GetCount());
     if (first == last)
         return;
-    const bool atEnd = last == GetCount();
-    mSizes.erase(mSizes.begin() + first, mSizes.begin() + last);
-    if (atEnd && mTree.size() > mSizes.size()) {
-        // Nodes up to the new count cover only sizes that stay.
-        mTree.resize(mSizes.size() + 1);
+    if (GetCount() - last <= kIncrementalLimit) {
+        std::vector<double> after(mSizes.begin() + last, mSizes.end());
+        PrivTruncate(first);
+        for (double kept : after)
+            PrivAppend(kept);
         return;
     }
+    mSizes.erase(mSizes.begin() + first, mSizes.begin() + last);
     PrivRebuild();
 }
 

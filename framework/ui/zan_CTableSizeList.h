@@ -5,8 +5,8 @@
 #include <vector>
 
 /// Sizes along one table axis, with a Fenwick tree over them so that the offset of an index and the index
-/// at an offset take O(log n). Setting one size is O(log n); appending a few sizes is O(log n) each and
-/// removing the last ones O(1); other inserts, removals and moves are O(n).
+/// at an offset take O(log n). Setting one size is O(log n); inserting or removing a few sizes near
+/// the end is O(log n) per size moved; other inserts, removals and moves are O(n).
 /// Sizes are never negative: a negative or NaN size is stored as 0.
 class zan_CTableSizeList {
 public:
@@ -32,9 +32,11 @@ public:
     [[nodiscard]] const std::vector<double>& GetSizes() const { return mSizes; }
 
 private:
-    /// Appends of up to this many sizes go one by one; larger batches rebuild once.
+    /// Inserts and removals that move at most this many sizes at the end go one by one; others rebuild.
     static constexpr std::int32_t kIncrementalLimit = 64;
     [[nodiscard]] double GetPrefix(std::int32_t iCount) const;
+    void PrivTruncate(std::int32_t iCount);
+    void PrivAppend(double iSize);
     void PrivRebuild();
 
     std::vector<double> mSizes;

@@ -88,8 +88,8 @@ TEST(TableSizeList, NegativeAndNaNSizesCountAsZero) {
     EXPECT_EQ(list.GetIndexAt(10.0), 3);
 }
 
-TEST(TableSizeList, AppendsAndRemovalsAtTheEndKeepTheTreeOfAFreshList) {
-    // Appends one by one and in batches, interleaved with removals of the last sizes and with sets, must
+TEST(TableSizeList, EditsNearTheEndKeepTheTreeOfAFreshList) {
+    // Inserts and removals near the end, one by one and in batches, interleaved with sets, must
     // leave offsets and hit tests equal to those of a list built at once from the same sizes.
     zan_CTableSizeList list;
     std::vector<double> model;
@@ -97,13 +97,18 @@ TEST(TableSizeList, AppendsAndRemovalsAtTheEndKeepTheTreeOfAFreshList) {
         const int kind = step % 7;
         if (kind == 6 && !model.empty()) {
             const int count = 1 + step % 3;
-            list.Remove(list.GetCount() - count, count);
-            model.resize(model.size() - std::min<std::size_t>(model.size(), static_cast<std::size_t>(count)));
+            // Remove sizes just before the last one, or the last ones.
+            const std::int32_t n = list.GetCount();
+            const std::int32_t first = std::max(0, n - count - (step % 2));
+            list.Remove(first, count);
+            model.erase(model.begin() + first, model.begin() + std::min<std::int32_t>(n, first + count));
         } else {
             const int count = kind == 5 ? 70 : 1 + kind;
             const double size = 1.0 + step % 11;
-            list.Insert(list.GetCount(), count, size);
-            model.insert(model.end(), static_cast<std::size_t>(count), size);
+            // Some inserts go before the last size, as a table's rows go before its new-case row.
+            const std::int32_t at = (kind == 3 && !model.empty()) ? list.GetCount() - 1 : list.GetCount();
+            list.Insert(at, count, size);
+            model.insert(model.begin() + at, static_cast<std::size_t>(count), size);
             if (step % 4 == 0) {
                 list.Set(list.GetCount() / 2, 3.25);
                 model[model.size() / 2] = 3.25;
