@@ -19,7 +19,7 @@ class zo_CCollectionComponent : public zo_CComponent {
     explicit zo_CCollectionComponent(zan_MComponentOwner* iOwner);
     ~zo_CCollectionComponent() override;
 
-    /// The archiver's creator: a component for the spec's owner with its empty content installed.
+    /// The archiver's creator: a component for the given owner with its empty content installed.
     [[nodiscard]] static std::unique_ptr<zan_CComponent> Create(const zan_CStorageSpec& iSpec);
 
     /// Installs the content that CreateContent makes and keeps its exact type.
