@@ -52,17 +52,6 @@ bool ValueLess(const zo_CNtigramAnalysisEngine::CValue& iA, const zo_CNtigramAna
     return iA.mCaseIndex < iB.mCaseIndex;
 }
 
-/** The percentile of sorted values by the quantile rank of the function library. */
-double Percentile(const std::vector<zo_CNtigramAnalysisEngine::CValue>& iValues, double iProportion) {
-    const auto n = static_cast<int32_t>(iValues.size());
-    const double rank = zo_UFunctionLibrary::GetQuantileRank(n, iProportion);
-    const auto k = std::clamp(static_cast<int32_t>(rank), 1, n);
-    const double value = iValues[static_cast<size_t>(k - 1)].mValue;
-    if (rank - k >= 0.5 && k < n)
-        return (value + iValues[static_cast<size_t>(k)].mValue) * 0.5;
-    return value;
-}
-
 } // namespace
 
 zo_CNtigramAnalysisEngine::zo_CNtigramAnalysisEngine(uint32_t iDocumentKey)
@@ -371,7 +360,8 @@ void zo_CNtigramAnalysisEngine::PrivBuildCell(CCell& ioCell, bool iSorted) {
     if (!iSorted)
         std::sort(ioCell.mValues.begin(), ioCell.mValues.end(), ValueLess);
     for (int32_t j = 0; j <= k; ++j)
-        ioCell.mEdges[static_cast<size_t>(j)].mEdge = Percentile(ioCell.mValues, static_cast<double>(j) / k);
+        ioCell.mEdges[static_cast<size_t>(j)].mEdge =
+            zo_UAnalysis::QuantileOfSorted(ioCell.mValues, static_cast<double>(j) / k);
     const double per = static_cast<double>(n) / k;
     double total = 0.0;
     int32_t bin = 0;

@@ -372,13 +372,7 @@ double zo_CPercentAnalysisEngine::GetPercentile(int32_t iCell, double iProportio
     const CCell* cell = PrivCell(iCell);
     if (!cell || cell->mValues.empty() || std::isnan(iProportion))
         return zo_UAnalysis::kMissing;
-    const auto n = static_cast<int32_t>(cell->mValues.size());
-    const double rank = zo_UFunctionLibrary::GetQuantileRank(n, iProportion);
-    const auto k = std::clamp(static_cast<int32_t>(rank), 1, n);
-    const double value = cell->mValues[static_cast<size_t>(k - 1)].mValue;
-    if (rank - k >= 0.5 && k < n)
-        return (value + cell->mValues[static_cast<size_t>(k)].mValue) * 0.5;
-    return value;
+    return zo_UAnalysis::QuantileOfSorted(cell->mValues, iProportion);
 }
 
 double zo_CPercentAnalysisEngine::GetUpperAdjacentValue(int32_t iCell, double iBound) {

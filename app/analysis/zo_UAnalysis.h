@@ -1,6 +1,9 @@
 // zo_UAnalysis: the running-statistics records and the value visitors of the analysis engines.
 #pragma once
 
+#include "app/formula/zo_UFunctionLibrary.h"
+
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -16,6 +19,21 @@ public:
 
     /** The square root of the running statistics: missing for a negative or NaN radicand. */
     [[nodiscard]] static double Sqrt(double iValue);
+
+    /**
+     * The quantile at proportion iP of n >= 1 values sorted ascending (each with an `mValue`), by the
+     * function library's quantile rank: x(k), or the mean of x(k) and x(k + 1) for a rank ending in .5.
+     */
+    template <typename TValue>
+    [[nodiscard]] static double QuantileOfSorted(const std::vector<TValue>& iSorted, double iP) {
+        const auto n = static_cast<int32_t>(iSorted.size());
+        const double rank = zo_UFunctionLibrary::GetQuantileRank(n, iP);
+        const auto k = std::clamp(static_cast<int32_t>(rank), 1, n);
+        const double value = iSorted[static_cast<size_t>(k - 1)].mValue;
+        if (rank - k >= 0.5 && k < n)
+            return (value + iSorted[static_cast<size_t>(k)].mValue) * 0.5;
+        return value;
+    }
 
     /** The corrected two-pass sum of squared deviations from the mean, in the order of the values. */
     [[nodiscard]] static double SumSquaredDeviations(const double* iValues, int64_t iCount, double iMean);
