@@ -1,11 +1,12 @@
 // The creator of the bar chart.
 #include "zo_CBarChartCreator.h"
 
+#include "zo_CBarChart.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
-// The bar chart model comes with the other plot kinds.
-std::unique_ptr<zo_CInquiry> zo_CBarChartCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
-    return nullptr;
+std::unique_ptr<zo_CInquiry> zo_CBarChartCreator::CreatePlot(std::uint32_t iDocumentKey) const {
+    return MakePlot<zo_CBarChart>(iDocumentKey);
 }
 
 std::uint32_t zo_CBarChartCreator::GetKind() const {

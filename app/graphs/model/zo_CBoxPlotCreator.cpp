@@ -1,11 +1,12 @@
 // The creator of the box plot.
 #include "zo_CBoxPlotCreator.h"
 
+#include "zo_CBoxPlot.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
-// The box plot model comes with the other plot kinds.
-std::unique_ptr<zo_CInquiry> zo_CBoxPlotCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
-    return nullptr;
+std::unique_ptr<zo_CInquiry> zo_CBoxPlotCreator::CreatePlot(std::uint32_t iDocumentKey) const {
+    return MakePlot<zo_CBoxPlot>(iDocumentKey);
 }
 
 std::uint32_t zo_CBoxPlotCreator::GetKind() const {

@@ -1,11 +1,12 @@
 // The creator of the breakdown plot.
 #include "zo_CBreakdownPlotCreator.h"
 
+#include "zo_CBreakdownPlot.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
-// The breakdown plot model comes with the other plot kinds.
-std::unique_ptr<zo_CInquiry> zo_CBreakdownPlotCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
-    return nullptr;
+std::unique_ptr<zo_CInquiry> zo_CBreakdownPlotCreator::CreatePlot(std::uint32_t iDocumentKey) const {
+    return MakePlot<zo_CBreakdownPlot>(iDocumentKey);
 }
 
 std::uint32_t zo_CBreakdownPlotCreator::GetKind() const {

@@ -1,11 +1,12 @@
 // The creator of the descriptive statistics plot.
 #include "zo_CDescPlotCreator.h"
 
+#include "zo_CDescPlot.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
-// The descriptive statistics plot model comes with the other plot kinds.
-std::unique_ptr<zo_CInquiry> zo_CDescPlotCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
-    return nullptr;
+std::unique_ptr<zo_CInquiry> zo_CDescPlotCreator::CreatePlot(std::uint32_t iDocumentKey) const {
+    return MakePlot<zo_CDescPlot>(iDocumentKey);
 }
 
 std::uint32_t zo_CDescPlotCreator::GetKind() const {

@@ -1,11 +1,12 @@
 // The creator of the histogram.
 #include "zo_CHistogramCreator.h"
 
+#include "zo_CHistogram.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
-// The histogram model comes with the other plot kinds.
-std::unique_ptr<zo_CInquiry> zo_CHistogramCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
-    return nullptr;
+std::unique_ptr<zo_CInquiry> zo_CHistogramCreator::CreatePlot(std::uint32_t iDocumentKey) const {
+    return MakePlot<zo_CHistogram>(iDocumentKey);
 }
 
 std::uint32_t zo_CHistogramCreator::GetKind() const {

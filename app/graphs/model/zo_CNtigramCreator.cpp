@@ -1,11 +1,12 @@
 // The creator of the Ntigram.
 #include "zo_CNtigramCreator.h"
 
+#include "zo_CNtigram.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
-// The Ntigram model comes with the other plot kinds.
-std::unique_ptr<zo_CInquiry> zo_CNtigramCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
-    return nullptr;
+std::unique_ptr<zo_CInquiry> zo_CNtigramCreator::CreatePlot(std::uint32_t iDocumentKey) const {
+    return MakePlot<zo_CNtigram>(iDocumentKey);
 }
 
 std::uint32_t zo_CNtigramCreator::GetKind() const {

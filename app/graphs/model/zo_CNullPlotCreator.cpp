@@ -1,11 +1,12 @@
 // The creator of the empty plot.
 #include "zo_CNullPlotCreator.h"
 
+#include "zo_CNullPlot.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
-// The empty plot model comes with the other plot kinds.
-std::unique_ptr<zo_CInquiry> zo_CNullPlotCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
-    return nullptr;
+std::unique_ptr<zo_CInquiry> zo_CNullPlotCreator::CreatePlot(std::uint32_t iDocumentKey) const {
+    return MakePlot<zo_CNullPlot>(iDocumentKey);
 }
 
 std::uint32_t zo_CNullPlotCreator::GetKind() const {

@@ -1,11 +1,12 @@
 // The creator of the line plot.
 #include "zo_COrderedDotPlotCreator.h"
 
+#include "zo_COrderedDotPlot.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
-// The line plot model comes with the other plot kinds.
-std::unique_ptr<zo_CInquiry> zo_COrderedDotPlotCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
-    return nullptr;
+std::unique_ptr<zo_CInquiry> zo_COrderedDotPlotCreator::CreatePlot(std::uint32_t iDocumentKey) const {
+    return MakePlot<zo_COrderedDotPlot>(iDocumentKey);
 }
 
 std::uint32_t zo_COrderedDotPlotCreator::GetKind() const {

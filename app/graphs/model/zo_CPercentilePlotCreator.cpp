@@ -1,11 +1,12 @@
 // The creator of the percentile plot.
 #include "zo_CPercentilePlotCreator.h"
 
+#include "zo_CPercentilePlot.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
-// The percentile plot model comes with the other plot kinds.
-std::unique_ptr<zo_CInquiry> zo_CPercentilePlotCreator::CreatePlot(std::uint32_t /*iDocumentKey*/) const {
-    return nullptr;
+std::unique_ptr<zo_CInquiry> zo_CPercentilePlotCreator::CreatePlot(std::uint32_t iDocumentKey) const {
+    return MakePlot<zo_CPercentilePlot>(iDocumentKey);
 }
 
 std::uint32_t zo_CPercentilePlotCreator::GetKind() const {

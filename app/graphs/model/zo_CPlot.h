@@ -139,9 +139,10 @@ public:
      *  its 'NSdc'; the caller owns it. */
     [[nodiscard]] virtual std::unique_ptr<zo_MNamespace> CreateFormulaNamespace();
     [[nodiscard]] std::unique_ptr<zo_MNamespace> NewNamespace() final { return CreateFormulaNamespace(); }
-    void SetOperandList(zo_COperandList* iOperands) { mOperandList = iOperands; }
+    virtual void SetOperandList(zo_COperandList* iOperands) { mOperandList = iOperands; }
     [[nodiscard]] zo_COperandList* GetOperandList() const { return mOperandList; }
     void SetDeferred(bool iDeferred) { mDeferred = iDeferred; }
+    [[nodiscard]] bool IsDeferred() const { return mDeferred; }
     [[nodiscard]] std::uint32_t GetDocumentKey() const { return mDocumentKey; }
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;

@@ -17,4 +17,12 @@ public:
     [[nodiscard]] static bool AcceptsOneCategorical(const zo_CAttributePlacement& iPlacement);
     [[nodiscard]] static bool AcceptsTwoCategorical(const zo_CAttributePlacement& iPlacement);
     [[nodiscard]] static bool AcceptsTwoNumeric(const zo_CAttributePlacement& iPlacement);
+
+protected:
+    /** A new plot of the class with its engine, handed over as its inquiry. */
+    template <class Plot> [[nodiscard]] static std::unique_ptr<zo_CInquiry> MakePlot(std::uint32_t iDocumentKey) {
+        auto plot = std::make_unique<Plot>(iDocumentKey);
+        plot->ResetAnalysisEngine();
+        return plot;
+    }
 };

@@ -2,6 +2,24 @@
 #include "zo_RegisterGraphModel.h"
 
 #include "zo_CAxisArchiver.h"
+#include "zo_CBarChart.h"
+#include "zo_CBoxPlot.h"
+#include "zo_CBreakdownPlot.h"
+#include "zo_CDescPlot.h"
+#include "zo_CFunctionPlot.h"
+#include "zo_CFunctionPlotCreator.h"
+#include "zo_CHistogram.h"
+#include "zo_CNormalQuantPlotCreator.h"
+#include "zo_CNormalQuantilePlot.h"
+#include "zo_CNtigram.h"
+#include "zo_CNullPlot.h"
+#include "zo_COrderedDotPlot.h"
+#include "zo_CPercentilePlot.h"
+#include "zo_CProportionalAxis.h"
+#include "zo_CRibbonChart.h"
+#include "zo_CRibbonChartCreator.h"
+#include "zo_CSimpleDotPlot.h"
+#include "zo_CSimpleDotPlotCreator.h"
 #include "zo_CBarChartCreator.h"
 #include "zo_CCellAxis.h"
 #include "zo_CCellLinearAxis.h"
@@ -36,14 +54,32 @@ void zo_RegisterGraphModel() {
         zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CPercentilePlotCreator>());
         zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CScatterPlotCreator>());
         zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CLineScatterPlotCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CSimpleDotPlotCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CNormalQuantPlotCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CRibbonChartCreator>());
+        zo_CInquiryCreator::RegisterCreator(creators, std::make_unique<zo_CFunctionPlotCreator>());
         zo_CAxisArchiver& axes = zo_CAxisArchiver::Get();
         axes.Register(zo_CCellAxis::kClassID, &zo_CCellAxis::Create);
         axes.Register(zo_CCellLinearAxis::kClassID, &zo_CCellLinearAxis::Create);
         axes.Register(zo_CNullAxis::kClassID, &zo_CNullAxis::Create);
+        axes.Register(zo_CProportionalAxis::kClassID, &zo_CProportionalAxis::Create);
         axes.Register(zo_CAxisArchiver::kFallbackID, &zo_CNullAxis::Create);
         zo_CPlotArchiver& plots = zo_CPlotArchiver::Instance();
         plots.Register(zo_CScatterPlot::kClassID, &zo_CScatterPlot::Create);
         plots.Register(zo_CLineScatterPlot::kClassID, &zo_CLineScatterPlot::Create);
+        plots.Register(zo_CNullPlot::kClassID, &zo_CNullPlot::Create);
+        plots.Register(zo_CSimpleDotPlot::kClassID, &zo_CSimpleDotPlot::Create);
+        plots.Register(zo_COrderedDotPlot::kClassID, &zo_COrderedDotPlot::Create);
+        plots.Register(zo_CHistogram::kClassID, &zo_CHistogram::Create);
+        plots.Register(zo_CNtigram::kClassID, &zo_CNtigram::Create);
+        plots.Register(zo_CBoxPlot::kClassID, &zo_CBoxPlot::Create);
+        plots.Register(zo_CPercentilePlot::kClassID, &zo_CPercentilePlot::Create);
+        plots.Register(zo_CNormalQuantilePlot::kClassID, &zo_CNormalQuantilePlot::Create);
+        plots.Register(zo_CDescPlot::kClassID, &zo_CDescPlot::Create);
+        plots.Register(zo_CBarChart::kClassID, &zo_CBarChart::Create);
+        plots.Register(zo_CRibbonChart::kClassID, &zo_CRibbonChart::Create);
+        plots.Register(zo_CBreakdownPlot::kClassID, &zo_CBreakdownPlot::Create);
+        plots.Register(zo_CFunctionPlot::kClassID, &zo_CFunctionPlot::Create);
         return true;
     }();
     (void)sRegistered;

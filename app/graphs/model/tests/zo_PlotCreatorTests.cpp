@@ -2,6 +2,8 @@
 #include "GraphModelTestSupport.h"
 
 #include "app/graphs/model/zo_CAttributePlacement.h"
+#include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/model/zo_CPlotArchiver.h"
 #include "app/graphs/model/zo_CPlotCreator.h"
 #include "app/graphs/model/zo_UPlotCreators.h"
 
@@ -58,12 +60,12 @@ TEST(PlotCreators, KindsOfferedFollowTheAxesNeverTheLegend) {
         int h, v; // -1 none, 0 categorical, 1 numeric
         std::string offered;
     } const cases[] = {
-        {-1, -1, "Empty Plot"},
-        {0, -1, "Bar Chart"},
-        {-1, 1, "Line Plot, Histogram, Ntigram, Box Plot, Percentile Plot"},
+        {-1, -1, "Empty Plot, Function Plot"},
+        {0, -1, "Bar Chart, Ribbon Chart"},
+        {-1, 1, "Dot Plot, Line Plot, Histogram, Ntigram, Box Plot, Percentile Plot, Normal Quantile Plot"},
         {0, 0, "Breakdown Plot"},
         {1, 1, "Scatter Plot, Line Scatter Plot"},
-        {1, 0, "Line Plot, Histogram, Ntigram, Box Plot, Percentile Plot"},
+        {1, 0, "Dot Plot, Line Plot, Histogram, Ntigram, Box Plot, Percentile Plot, Normal Quantile Plot"},
     };
     for (const Case& entry : cases) {
         for (int legend = -1; legend <= 1; ++legend) {
@@ -100,7 +102,7 @@ TEST(PlotCreators, LookupsByNameAndKind) {
 TEST(PlotCreators, ProgramRegistryIsSortedByPriorityKeepingRegistrationOrder) {
     EnsureGraphRegistered();
     zo_SCreatorRegistry& registry = zo_CInquiryCreator::GetSortedCreators(zo_CInquiryCreator::GetCreators());
-    EXPECT_EQ(Kinds(registry), "plbc plbd plnl plsc plod plls plhs plnt plbx plpr plds ");
+    EXPECT_EQ(Kinds(registry), "plbc plbd plnl plsc pldt plod plls plrb plfn plhs plnt plbx plpr plnq plds ");
 }
 
 TEST(PlotCreators, LocalRegistryOrderAndLateRegistration) {
@@ -117,4 +119,25 @@ TEST(PlotCreators, LocalRegistryOrderAndLateRegistration) {
     EXPECT_EQ(Kinds(zo_CInquiryCreator::GetSortedCreators(registry)), "kdD0 kdB1 kdC1 kdA2 ");
     EXPECT_EQ(zo_FindDefaultCreator(registry.mCreators, zo_CAttributePlacement())->GetKind(),
               zan_FourCC("kdD0"));
+}
+
+TEST(PlotCreators, EveryCreatorMakesItsKindWithAnEngineAndTheArchiverKnowsIt) {
+    EnsureGraphRegistered();
+    const zo_SCreatorRegistry& registry = zo_CInquiryCreator::GetSortedCreators(zo_CInquiryCreator::GetCreators());
+    ASSERT_EQ(registry.mCreators.size(), 15u);
+    for (const zo_CInquiryCreator* creator : registry.mCreators) {
+        SCOPED_TRACE(CodeText(creator->GetKind()));
+        std::unique_ptr<zo_CInquiry> made = creator->CreatePlot(0x3501);
+        auto* plot = dynamic_cast<zo_CPlot*>(made.get());
+        ASSERT_NE(plot, nullptr);
+        EXPECT_EQ(plot->GetKind(), creator->GetKind());
+        EXPECT_EQ(plot->GetArchiveID(), creator->GetKind());
+        EXPECT_NE(plot->GetAnalysisEngine(), nullptr);
+        EXPECT_TRUE(zo_CPlotArchiver::Instance().IsRegistered(creator->GetKind()));
+        zan_CString kindName;
+        zan_CString creatorName;
+        zo_GetPlotKindName(plot->GetKind(), kindName);
+        creator->GetName(creatorName);
+        EXPECT_EQ(kindName, creatorName);
+    }
 }
