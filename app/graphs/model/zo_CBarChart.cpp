@@ -39,11 +39,11 @@ void zo_CBarChart::InstallDefaultFormula() {
         SetNewFormulaKind(0);
     }
     if (zo_CFormula* formula = GetFormula(0))
-        formula->SetText(text);
+        formula->SetFromKeystrokes(text);
     mShowsDefaultCount = true;
     if (zo_CBreakdownAnalysisEngine* engine = GetBreakdownEngine()) {
         zo_CFormula count;
-        count.SetText(text);
+        count.SetFromKeystrokes(text);
         if (engine->CountFormulas() == 0)
             engine->AppendFormulaCopy(count);
         else
@@ -68,7 +68,7 @@ void zo_CBarChart::SetFormula(std::int16_t iIndex, const zo_CFormula& iFormula, 
     if (useDefault) {
         zan_CString text;
         GetDefaultFormulaText(text);
-        copy.SetText(text);
+        copy.SetFromKeystrokes(text);
     }
     zo_CCellPlot::SetFormula(iIndex, copy, iRemoveEmpty);
     if (iIndex == 0) {

@@ -42,7 +42,7 @@ void zo_CDescPlot::ShadeSelection() {
         return;
     const auto picked = static_cast<std::int16_t>(mSelectedIndex);
     if (zo_CFormula* shade = GetKeyedFormula(kShadeBelowKey, picked, true))
-        shade->SetText(zan_CString("true"));
+        shade->SetFromKeystrokes(zan_CString("true"));
     const std::int32_t function = FindFunctionEntry();
     if (function >= 0) {
         const auto entry = static_cast<std::int16_t>(function);
@@ -50,7 +50,7 @@ void zo_CDescPlot::ShadeSelection() {
         if (zo_CFormula* bound = GetKeyedFormula(kLowerBoundKey, entry, true); bound && value)
             bound->CopyExpressionFrom(*value);
         if (zo_CFormula* shade = GetKeyedFormula(kShadeBelowKey, entry, true))
-            shade->SetText(zan_CString("true"));
+            shade->SetFromKeystrokes(zan_CString("true"));
     }
     DiscardEditFormulas();
     BroadcastCode(kSettingChangedCode);
@@ -59,7 +59,7 @@ void zo_CDescPlot::ShadeSelection() {
 void zo_CDescPlot::ClearShading() {
     for (std::int16_t i = 0; i < CountFormulas(); ++i)
         if (zo_CFormula* shade = GetKeyedFormula(kShadeBelowKey, i, false))
-            shade->SetText(zan_CString("false"));
+            shade->SetFromKeystrokes(zan_CString("false"));
     BroadcastCode(kSettingChangedCode);
 }
 

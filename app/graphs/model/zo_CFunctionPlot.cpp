@@ -1,7 +1,7 @@
 // The plot of functions of x, values and a movable line on two numeric axes.
 #include "zo_CFunctionPlot.h"
 
-#include "zo_CAxis.h"
+#include "zo_CCellLinearAxis.h"
 #include "zo_CCoordinateSpaceDescrip.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
@@ -39,8 +39,12 @@ void zo_CFunctionPlot::DescribeCoordinateSpace(const zo_CAttributePlacement& /*i
 
 void zo_CFunctionPlot::ScaleAxisToData(std::int32_t iAxis) {
     zo_CCoordinateSpace* space = GetCoordinateSpace();
-    if (space && iAxis >= 0 && iAxis < space->GetCount() && space->GetAxis(iAxis))
-        space->GetAxis(iAxis)->SetBounds(-10.0, 10.0);
+    if (!space || iAxis < 0 || iAxis >= space->GetCount())
+        return;
+    if (auto* axis = dynamic_cast<zo_CCellLinearAxis*>(space->GetAxis(iAxis))) {
+        axis->SetLowerBound(-10.0);
+        axis->SetUpperBound(10.0);
+    }
 }
 
 void zo_CFunctionPlot::ReceiveNotification(zan_CNotification& ioNotification) {
