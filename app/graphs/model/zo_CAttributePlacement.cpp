@@ -75,8 +75,6 @@ bool zo_CAttributePlacement::ReferencesAreValid(zo_CCaseDataNode& ioSource) {
     for (zo_SPlacedAttribute& entry : mEntries) {
         if (entry.mReference.Name().IsEmpty())
             continue;
-        // A stale binding must not answer for an attribute that has gone.
-        entry.mReference.Unresolve();
         if (!PrivBindsCaseAttribute(ioSource, entry.mReference)) {
             entry.mReference.Unresolve();
             valid = false;

@@ -1,0 +1,125 @@
+// Tests of the residual graph link and of the movable line command.
+#include "GraphFixture.h"
+
+#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/zo_CMovableLineCommand.h"
+#include "app/graphs/model/zo_CScatterPlot.h"
+
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
+
+#include <gtest/gtest.h>
+
+using namespace graph_test;
+
+namespace {
+
+class CDocument : public zan_MCommandOwner {
+public:
+    zan_CUndoHistory* GetUndoHistory() override { return mHistory.get(); }
+    std::unique_ptr<zan_CUndoHistory> mHistory = std::make_unique<zan_CUndoHistory>();
+};
+
+zan_CString Label(const zo_CGraph& iGraph, std::int32_t iPosition) {
+    zan_CString label;
+    iGraph.GetAxes().GetAxis(iPosition)->GetLabel(label);
+    return label;
+}
+
+} // namespace
+
+TEST(ResidualGraph, ADotPlotHasNoResidualPlot) {
+    CGraphFixture f(2);
+    const zo_CAttributeReference x = f.mData.AddNumbers("u", {1, 2});
+    f.mGraph->PlaceAttribute(x, 0, -1);
+    std::unique_ptr<zo_CGraph> residual = f.MakeGraph();
+    CTrace trace(*f.mGraph, {"gcrs"});
+    f.mGraph->MakeResidualPlot(residual.get(), 0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    EXPECT_EQ(trace.Joined(), "gcrs");
+    EXPECT_FALSE(f.mGraph->HasResidualGraph());
+}
+
+TEST(ResidualGraph, SharesTheHorizontalAxisKeepsItsLabelAndGoesWithTheScatterPlot) {
+    CGraphFixture f(4);
+    const zo_CAttributeReference u = f.mData.AddNumbers("u", {1, 2, 3, 4});
+    const zo_CAttributeReference w = f.mData.AddNumbers("w", {2, 3, 7, 8});
+    const zo_CAttributeReference g = f.mData.AddTexts("g", {"a", "b", "a", "b"});
+    zo_CGraph& main = *f.mGraph;
+    main.PlaceAttribute(u, 0, -1);
+    main.PlaceAttribute(w, 1, -1);
+    std::unique_ptr<zo_CGraph> residual = f.MakeGraph();
+    residual->ConnectToCaseSource();
+    main.MakeResidualPlot(residual.get(), 0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    ASSERT_TRUE(main.HasResidualGraph());
+    EXPECT_EQ(CGraphFixture::Kinds(*residual), "plsc");
+    EXPECT_EQ(residual->GetAxis(0), main.GetAxis(0));
+    EXPECT_EQ(residual->GetPlot()->GetCoordinateSpace()->GetAxis(0), main.GetAxis(0));
+    EXPECT_NE(residual->GetAxis(1), main.GetAxis(1));
+    EXPECT_EQ(Label(*residual, 1), zan_CString("Residual"));
+    EXPECT_EQ(Label(main, 1), zan_CString("w"));
+    EXPECT_TRUE(dynamic_cast<zo_CScatterPlot*>(residual->GetPlot())->IsResidualPlot());
+
+    f.mData->RenameAttribute(w, zan_CString("weight"));
+    EXPECT_EQ(Label(main, 1), zan_CString("weight"));
+    EXPECT_EQ(Label(*residual, 1), zan_CString("Residual"));
+
+    auto& shared = dynamic_cast<zo_CCellLinearAxis&>(*main.GetAxis(0));
+    shared.SetBounds(-50, 50);
+    main.RescaleAxes();
+    EXPECT_LT(shared.GetUpperBound(), 50.0);
+
+    // The scatter plot no longer fits: the residual plot goes before the main plot is replaced.
+    CTrace trace(main, {"gcrs", "GMch"});
+    trace.mHook = [&](std::uint32_t iCode) {
+        if (iCode == Code("gcrs") && !main.HasResidualGraph())
+            residual.reset();
+    };
+    main.PlaceAttribute(g, 0, -1);
+    EXPECT_EQ(trace.Joined(), "gcrs GMch");
+    EXPECT_EQ(residual, nullptr);
+    EXPECT_FALSE(main.HasResidualGraph());
+    EXPECT_EQ(f.Kinds(), "pldt plds");
+}
+
+TEST(MovableLineCommand, ShowsTheLineOnTheDiagonalAndUndoes) {
+    CGraphFixture f(2);
+    const zo_CAttributeReference u = f.mData.AddNumbers("u", {1, 9});
+    const zo_CAttributeReference w = f.mData.AddNumbers("w", {3, 17});
+    f.mGraph->PlaceAttribute(u, 0, -1);
+    f.mGraph->PlaceAttribute(w, 1, -1);
+    auto& horizontal = dynamic_cast<zo_CCellLinearAxis&>(*f.mGraph->GetAxis(0));
+    auto& vertical = dynamic_cast<zo_CCellLinearAxis&>(*f.mGraph->GetAxis(1));
+    horizontal.SetLowerBound(0.0);
+    horizontal.SetUpperBound(10.0);
+    vertical.SetLowerBound(0.0);
+    vertical.SetUpperBound(20.0);
+    auto& plot = dynamic_cast<zo_CScatterPlot&>(*f.mGraph->GetPlot());
+    CDocument document;
+    auto* command = new zo_CMovableLineCommand(&document, *f.mGraph);
+    ASSERT_TRUE(command->Post(true));
+    double slope = 0.0;
+    double intercept = 1.0;
+    plot.GetMovableLineParameters(slope, intercept);
+    EXPECT_EQ(slope, 2.0);
+    EXPECT_EQ(intercept, 0.0);
+    EXPECT_TRUE(plot.IsMovableLineShown());
+    zan_CString undo;
+    zan_CString redo;
+    document.GetUndoHistory()->GetMenuTexts(undo, redo);
+    EXPECT_NE(undo.ToStdString().find("Undo Show Movable"), std::string::npos) << undo.ToStdString();
+    document.GetUndoHistory()->Undo();
+    EXPECT_FALSE(plot.IsMovableLineShown());
+    // Moved out of sight while hidden, it comes back on the diagonal.
+    plot.SetMovableLineParameters(0.0, 100.0);
+    document.GetUndoHistory()->Redo();
+    EXPECT_TRUE(plot.IsMovableLineShown());
+    plot.GetMovableLineParameters(slope, intercept);
+    EXPECT_EQ(slope, 2.0);
+    EXPECT_EQ(intercept, 0.0);
+
+    // A main plot without a line: no texts, nothing done.
+    f.mGraph->RemoveAttribute(1);
+    zo_CMovableLineCommand none(&document, *f.mGraph);
+    none.DoIt();
+    EXPECT_EQ(none.FindMovableLine(), nullptr);
+}
