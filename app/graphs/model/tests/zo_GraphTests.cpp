@@ -10,7 +10,6 @@
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CHomoCaseArray.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -331,30 +330,21 @@ TEST(GraphNotifications, ABatchOfCasesIsHandledOnceAtItsEnd) {
 }
 
 TEST(GraphNotifications, AVanishedAttributeIsReportedAtOnceAndChosenForAtTheBatchEnd) {
-    // A plain case array: its attributes go for good when deleted; it announces nothing, so the test
-    // sends the collection's 'Tarm' itself.
-    CGraphFixture f(0);
-    zo_CHomoCaseArray cases;
-    zo_CAttributeReference x;
-    cases.AddAttribute(x, zan_CString("height"), 0);
-    cases.AppendCases(2);
-    cases.SetCaseDouble(0, x, 1.0);
-    cases.SetCaseDouble(1, x, 2.0);
-    zo_CGraph graph(kGraphDocument, &cases, &f.mEngines);
-    graph.ConnectToCaseSource();
-    graph.PlaceAttribute(x, 0, -1);
-    ASSERT_EQ(CGraphFixture::Kinds(graph), "pldt plds");
+    CGraphFixture f(2);
+    // Not "x", "y", "width" or "height": the collection's display attributes hold members of those names.
+    const zo_CAttributeReference length = f.mData.AddNumbers("length", {1, 2});
+    zo_CGraph& graph = *f.mGraph;
+    graph.PlaceAttribute(length, 0, -1);
     CTrace trace(graph, {"Gsat", "GRnb"});
-    cases.BeginBracket();
-    cases.BroadcastCode(Code("Ccin"));
+    f.mData->BeginBracket();
+    f.mData->AppendCases(1);
     ASSERT_TRUE(graph.IsDeferring());
-    cases.DeleteAttribute(x);
-    cases.BroadcastCode(Code("Tarm"));
+    f.mData->DeleteAttribute(length);
     EXPECT_EQ(trace.Joined(), "Gsat");
-    EXPECT_EQ(CGraphFixture::Kinds(graph), "pldt plds");
-    cases.EndBracket();
+    EXPECT_EQ(f.Kinds(), "pldt plds");
+    f.mData->EndBracket();
     EXPECT_EQ(Count(trace, "GRnb"), 1);
-    EXPECT_EQ(CGraphFixture::Kinds(graph), "plnl");
+    EXPECT_EQ(f.Kinds(), "plnl");
 }
 
 TEST(GraphNotifications, CodeTraces) {
