@@ -254,6 +254,16 @@ TEST(GraphStream, BadCountsAreFormatErrorsAndUnknownPlotsAreSkipped) {
         EXPECT_EQ(CGraphFixture::Kinds(*read).substr(0, 4), "plnl");
     }
 
+    // Unknown engine tags are passed over.
+    const std::uint8_t engineTag[] = {'a', 'n', 'n', 'm'};
+    auto engine = std::search(bytes.begin(), bytes.end(), std::begin(engineTag), std::end(engineTag));
+    ASSERT_NE(engine, bytes.end());
+    Bytes strange = bytes;
+    strange[static_cast<std::size_t>(engine - bytes.begin()) + 3] = 'Q';
+    std::unique_ptr<zo_CGraph> passed = f.MakeGraph();
+    EXPECT_EQ(ReadBytes(strange, [&](zan_CReadStream& ioStream) { passed->Read(ioStream); }), 0);
+    EXPECT_EQ(CGraphFixture::Kinds(*passed), "pldt plds");
+
     // An unknown main plot kind is skipped: the overlay cannot stand alone, the empty plot comes.
     Bytes unknown = bytes;
     unknown[static_cast<std::size_t>(at - bytes.begin()) + 3] = 'X';

@@ -2,6 +2,7 @@
 #include "GraphModelTestSupport.h"
 
 #include "app/graphs/model/zo_CAttributePlacement.h"
+#include "app/graphs/model/zo_CAxisArchiver.h"
 #include "app/graphs/model/zo_CPlot.h"
 #include "app/graphs/model/zo_CPlotArchiver.h"
 #include "app/graphs/model/zo_CPlotCreator.h"
@@ -140,4 +141,6 @@ TEST(PlotCreators, EveryCreatorMakesItsKindWithAnEngineAndTheArchiverKnowsIt) {
         creator->GetName(creatorName);
         EXPECT_EQ(kindName, creatorName);
     }
+    for (const char* axis : {"axnl", "axcd", "axcl", "axpr"})
+        EXPECT_TRUE(zo_CAxisArchiver::Get().IsRegistered(Code(axis))) << axis;
 }
