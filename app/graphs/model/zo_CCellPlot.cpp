@@ -7,7 +7,13 @@
 
 #include "app/analysis/zo_CCellAnalysisEngine.h"
 #include "app/analysis/zo_CUnivariateAE.h"
+#include "app/data/zo_CAttributeReference.h"
+#include "app/data/zo_CCaseDataNode.h"
 #include "app/formula/zo_CFormula.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 zo_CCellAnalysisEngine* CellEngine(zo_CAnalysisEngine* iEngine) {
@@ -65,6 +71,32 @@ void zo_CCellPlot::DoToEachCell(zo_UNominal::CDoToEachCategoryFunc& ioFunc) {
 std::int32_t zo_CCellPlot::FindCell(zo_UNominal::CTestCategoryFunc& ioTest) {
     zo_CCellAnalysisEngine* engine = CellEngine(GetAnalysisEngine());
     return engine ? engine->FindCell(ioTest) : -1;
+}
+
+std::int32_t zo_CCellPlot::FindValue(zo_UAnalysis::CTestEachValueFunc& ioTest) {
+    zo_CCellAnalysisEngine* engine = CellEngine(GetAnalysisEngine());
+    zo_CCaseDataNode* source = GetSource();
+    if (!engine || !source || !engine->IsReady())
+        return -1;
+    zo_CAttributeReference reference;
+    engine->GetRoleAttributeRef(0, reference);
+    constexpr std::int32_t kBlock = 4096;
+    std::vector<double> values(kBlock);
+    const std::int32_t count = source->GetCaseCount();
+    for (std::int32_t first = 0; first < count; first += kBlock) {
+        const std::int32_t n = std::min(kBlock, count - first);
+        source->GetCaseDoubles(first, n, reference, values.data());
+        for (std::int32_t i = 0; i < n; ++i) {
+            const double value = values[static_cast<std::size_t>(i)];
+            const std::int32_t at = first + i;
+            if (!std::isfinite(value))
+                continue;
+            const std::int32_t cell = engine->GetCellOfCase(at);
+            if (cell >= 0 && ioTest(value, cell, at, source->IsCaseSelected(at)))
+                return at;
+        }
+    }
+    return -1;
 }
 
 void zo_CCellPlot::GetValueRange(std::int32_t iRole, double& oLow, double& oHigh) {

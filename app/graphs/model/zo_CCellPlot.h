@@ -28,6 +28,8 @@ public:
     virtual void DoToEachValue(zo_UAnalysis::CDoToEachValueFunc& ioFunc);
     virtual void DoToEachCell(zo_UNominal::CDoToEachCategoryFunc& ioFunc);
     virtual std::int32_t FindCell(zo_UNominal::CTestCategoryFunc& ioTest);
+    /** The first case, in case order, with a finite value in a cell that the test accepts; -1 for none. */
+    virtual std::int32_t FindValue(zo_UAnalysis::CTestEachValueFunc& ioTest);
     /** Role 0's range; other roles leave the outputs alone. */
     virtual void GetValueRange(std::int32_t iRole, double& oLow, double& oHigh);
 

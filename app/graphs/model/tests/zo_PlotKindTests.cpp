@@ -467,3 +467,29 @@ TEST(PlotKinds, SimpleDotPlotStacking) {
     EXPECT_EQ(items.GetEntries()[0].mCommandId, 41234u);
     EXPECT_EQ(items.GetEntries()[0].mItem, 29);
 }
+
+TEST(PlotKinds, FindValueWalksTheCasesWithFiniteValuesInCells) {
+    CGraphFixture f(5);
+    const zo_CAttributeReference v =
+        f.mData.AddValues("v", {Num(1), Text("none"), Num(7), Num(2), Num(9)});
+    const zo_CAttributeReference g = f.mData.AddValues("g", {Text("a"), Text("a"), Text("b"), Text("b"), zo_CAttributeValue()});
+    f.mGraph->PlaceAttribute(v, 0, 0);
+    f.mGraph->PlaceAttribute(g, 1, 1);
+    struct CAbove : zo_UAnalysis::CTestEachValueFunc {
+        bool operator()(double iValue, std::int32_t iCell, std::int32_t iCase, bool iSelected) override {
+            mSeen.push_back(iCase);
+            return iValue > mBound && (!mNeedSelected || iSelected) && iCell >= 0;
+        }
+        double mBound = 5.0;
+        bool mNeedSelected = false;
+        std::vector<std::int32_t> mSeen;
+    } above;
+    zo_CCellPlot& plot = PlotAs<zo_CCellPlot>(f);
+    EXPECT_EQ(plot.FindValue(above), 2);
+    EXPECT_EQ(above.mSeen, (std::vector<std::int32_t>{0, 2}));
+    above.mSeen.clear();
+    above.mNeedSelected = true;
+    f.mData->SetCasesSelected(4, true, 1);
+    EXPECT_EQ(plot.FindValue(above), -1); // case 4 has no category: no cell
+    EXPECT_EQ(above.mSeen, (std::vector<std::int32_t>{0, 2, 3}));
+}
