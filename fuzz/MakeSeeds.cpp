@@ -1,6 +1,7 @@
 // MakeSeeds: writes the fuzz targets' seed corpora and the crafted inputs kept beside them, from the
 // program's own writers: `veltra_fuzz_seeds <fuzz folder>`.
 #include "FuzzSupport.h"
+#include "GraphFuzzSupport.h"
 
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
@@ -276,6 +277,31 @@ void PrivFormulaTexts() {
     PrivSave("crashes/FormulaTextFuzz", "re-rounded-mantissa.txt", Bytes(mantissa.begin(), mantissa.end()));
 }
 
+// A graph of every plot kind, over numeric, categorical and legend attributes as the kind needs.
+void PrivGraphs() {
+    struct SKind {
+        const char* name;
+        int horizontal; // attribute index or -1
+        int vertical;
+        int legend;
+    } const kinds[] = {{"Empty Plot", -1, -1, -1},    {"Dot Plot", 0, 2, -1},       {"Line Plot", 0, -1, -1},
+                       {"Histogram", 0, -1, 2},       {"Ntigram", 0, -1, -1},       {"Box Plot", 0, 2, -1},
+                       {"Percentile Plot", 0, -1, -1}, {"Normal Quantile Plot", 0, -1, -1},
+                       {"Bar Chart", 2, -1, -1},      {"Ribbon Chart", 2, -1, 2},   {"Breakdown Plot", 2, 2, -1},
+                       {"Scatter Plot", 0, 1, 2},     {"Line Scatter Plot", 0, 1, -1}, {"Function Plot", -1, -1, -1}};
+    int i = 0;
+    for (const SKind& kind : kinds) {
+        fuzzsupport::CGraphHost host;
+        const int placed[] = {kind.horizontal, kind.vertical, kind.legend};
+        for (int slot = 0; slot < 3; ++slot)
+            if (placed[slot] >= 0)
+                host.mGraph->PlaceAttribute(host.mAttributes[placed[slot]], slot, placed[slot] == 2 ? 1 : 0);
+        host.mGraph->SetPlotKindByName(zan_CString(kind.name));
+        PrivSave("corpus/GraphRecordFuzz", "graph-" + std::to_string(i++) + ".bin",
+                 PrivWritten([&](zan_CWriteStream& ioStream) { host.mGraph->Write(ioStream); }));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -288,5 +314,6 @@ int main(int argc, char** argv) {
     PrivDocuments();
     PrivPayloads();
     PrivFormulaTexts();
+    PrivGraphs();
     return 0;
 }
