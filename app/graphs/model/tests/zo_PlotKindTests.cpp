@@ -12,6 +12,7 @@
 #include "app/graphs/model/zo_CRibbonChart.h"
 #include "app/graphs/model/zo_CRibbonGeometry.h"
 #include "app/graphs/model/zo_CSimpleDotPlot.h"
+#include "app/graphs/model/zo_UValueUsability.h"
 
 #include "app/analysis/zo_CCellCaseList.h"
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
@@ -492,4 +493,25 @@ TEST(PlotKinds, FindValueWalksTheCasesWithFiniteValuesInCells) {
     f.mData->SetCasesSelected(4, true, 1);
     EXPECT_EQ(plot.FindValue(above), -1); // case 4 has no category: no cell
     EXPECT_EQ(above.mSeen, (std::vector<std::int32_t>{0, 2, 3}));
+}
+
+TEST(ValueUsability, UsableValuesComeFirst) {
+    EnsureGraphRegistered();
+    const zo_CAttributeValue empty;
+    const zo_CAttributeValue number = Num(2.5);
+    const zo_CAttributeValue text = Text("abc");
+    const zo_CAttributeValue infinite = Num(INFINITY);
+    EXPECT_TRUE(zo_IsUsableValue(empty));
+    EXPECT_TRUE(zo_IsUsableValue(number));
+    EXPECT_FALSE(zo_IsUsableValue(text));
+    EXPECT_FALSE(zo_IsUsableValue(infinite));
+    EXPECT_EQ(zo_CompareValueUsability(number, text), -1);
+    EXPECT_EQ(zo_CompareValueUsability(text, number), 1);
+    EXPECT_EQ(zo_CompareValueUsability(text, Text("b")), 0);
+    EXPECT_EQ(zo_CompareValueUsability(number, empty), 0);
+    zo_CAttributeValue label;
+    zo_SetValueFromListText(label, 1476, 5);
+    EXPECT_EQ(label, Text("Count"));
+    zo_AssignValue(label, number);
+    EXPECT_EQ(label, number);
 }
