@@ -125,6 +125,7 @@ void zo_CGraph::AddPlot(std::unique_ptr<zo_CPlot> iPlot, const zo_CCoordinateSpa
     zo_CPlot& plot = *iPlot;
     plot.ListenToCollection(mCaseSource);
     mPlots.push_back(std::move(iPlot));
+    mEngineRoleFlags.clear();
     if (iSpace) {
         plot.SetCoordinateSpace(std::make_unique<zo_CCoordinateSpace>(*iSpace));
     } else {
@@ -139,6 +140,7 @@ void zo_CGraph::DeleteAllPlots() {
     for (auto& plot : mPlots)
         plot.reset();
     mPlots.clear();
+    mEngineRoleFlags.clear();
 }
 
 // Placement and plot kind.
@@ -310,7 +312,20 @@ void zo_CGraph::SetEngineRoles(zo_CAnalysisEngine& ioEngine, const zo_CAttribute
     else
         iPlacement.GetAttributeRef(2, references[4]);
     categorical[2] = true;
+    // The same roles again would only drop the engine's results.
+    auto known = mEngineRoleFlags.find(&ioEngine);
+    bool same = known != mEngineRoleFlags.end() && known->second == categorical &&
+                ioEngine.GetAttributeRefCount() == kEnginePositions;
+    for (std::int32_t i = 0; same && i < kEnginePositions; ++i) {
+        zo_CAttributeReference current;
+        ioEngine.GetAttributeRefAt(i, current);
+        const zo_CAttributeReference& wanted = references[static_cast<std::size_t>(i)];
+        same = current == wanted && current.Name() == wanted.Name();
+    }
+    if (same)
+        return;
     ioEngine.SetAttributes(references, categorical);
+    mEngineRoleFlags[&ioEngine] = categorical;
 }
 
 void zo_CGraph::SetNominalEngineAttributes() {

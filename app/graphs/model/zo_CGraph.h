@@ -12,6 +12,7 @@
 #include "framework/core/zan_MReceiver.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -164,4 +165,6 @@ private:
     bool mReplaying = false;
     std::set<std::int32_t> mDeferredCodes;
     zo_CGraph* mResidualGraph = nullptr;
+    // The categorical flags last handed to each plot engine, forgotten whenever the plots change.
+    mutable std::map<const zo_CAnalysisEngine*, std::vector<bool>> mEngineRoleFlags;
 };
