@@ -5,7 +5,9 @@
 #include "app/graphs/model/zo_CMovableLineCommand.h"
 #include "app/graphs/model/zo_CScatterPlot.h"
 
+#include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MCommandOwner.h"
 
 #include <gtest/gtest.h>
@@ -122,4 +124,41 @@ TEST(MovableLineCommand, ShowsTheLineOnTheDiagonalAndUndoes) {
     zo_CMovableLineCommand none(&document, *f.mGraph);
     none.DoIt();
     EXPECT_EQ(none.FindMovableLine(), nullptr);
+}
+
+TEST(ResidualGraph, ReadGraphsAreLinkedAgainAfterReading) {
+    CGraphFixture f(4);
+    const zo_CAttributeReference u = f.mData.AddNumbers("u", {1, 2, 3, 4});
+    const zo_CAttributeReference w = f.mData.AddNumbers("w", {2, 3, 7, 8});
+    f.mGraph->PlaceAttribute(u, 0, -1);
+    f.mGraph->PlaceAttribute(w, 1, -1);
+    std::unique_ptr<zo_CGraph> residual = f.MakeGraph();
+    residual->ConnectToCaseSource();
+    f.mGraph->MakeResidualPlot(residual.get(), 0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    const Bytes mainBytes = CaptureBytes([&](zan_CWriteStream& ioStream) { f.mGraph->Write(ioStream); });
+    const Bytes residualBytes = CaptureBytes([&](zan_CWriteStream& ioStream) { residual->Write(ioStream); });
+
+    std::unique_ptr<zo_CGraph> mainRead = f.MakeGraph();
+    std::unique_ptr<zo_CGraph> residualRead = f.MakeGraph();
+    ReadBytes(mainBytes, [&](zan_CReadStream& ioStream) { mainRead->Read(ioStream); });
+    ReadBytes(residualBytes, [&](zan_CReadStream& ioStream) { residualRead->Read(ioStream); });
+    EXPECT_FALSE(mainRead->HasResidualGraph());
+    for (zo_CGraph* graph : {mainRead.get(), residualRead.get()}) {
+        graph->ReconnectFormulas();
+        graph->ConnectToCaseSource();
+    }
+    mainRead->ReattachResidualGraph(residualRead.get());
+    EXPECT_TRUE(mainRead->HasResidualGraph());
+    auto* plot = dynamic_cast<zo_CScatterPlot*>(residualRead->GetPlot());
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->IsResidualPlot());
+    EXPECT_EQ(plot->GetAnalysisEngine(), mainRead->GetPlot()->GetAnalysisEngine());
+    EXPECT_EQ(residualRead->GetAxis(0), mainRead->GetAxis(0));
+    EXPECT_EQ(Label(*residualRead, 1), zan_CString("Residual"));
+    // Removing the residual plot ends the link; the layout then deletes the residual graph.
+    mainRead->RemoveResidualPlot(0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    EXPECT_FALSE(mainRead->HasResidualGraph());
+    EXPECT_TRUE(dynamic_cast<zo_CScatterPlot*>(mainRead->GetPlot())->HasNoResidualPlot());
+    residualRead.reset();
+    mainRead->RescaleAxes();
 }
