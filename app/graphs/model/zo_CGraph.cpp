@@ -449,6 +449,12 @@ void zo_CGraph::PrivInstallGraphItems(zan_CMenuItemInstaller& ioInstaller) const
 
 void zo_CGraph::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
+    if (code == zan_kNotifierDyingCode) {
+        // A residual graph deleted while still linked is forgotten.
+        if (mResidualGraph && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mResidualGraph))
+            mResidualGraph = nullptr;
+        return;
+    }
     switch (code) {
     case zan_FourCC("Csch"):
     case zan_FourCC("Csrm"):
@@ -629,6 +635,7 @@ void zo_CGraph::MakeResidualPlot(zo_CGraph* iResidual, std::int32_t iKindArgumen
         mResidualGraph = nullptr;
         return;
     }
+    PrivListenToResidual();
     iResidual->CopyPlacementFrom(*mPlacement);
     zan_CString name;
     if (zo_CPlot* plot = GetPlot())
@@ -658,10 +665,16 @@ void zo_CGraph::ReattachResidualGraph(zo_CGraph* iResidual) {
     mResidualGraph = iResidual;
     if (!iResidual)
         return;
+    PrivListenToResidual();
     iResidual->ConnectPlotsToCaseSource();
     if (zo_CPlot* plot = GetPlot())
         plot->AttachResidualPlot(iResidual->GetPlot());
     SyncResidualGraphAxes();
+}
+
+void zo_CGraph::PrivListenToResidual() {
+    if (mResidualGraph && !mResidualGraph->IsRegistered(this, zan_kNotifierDyingCode))
+        ListenTo(*mResidualGraph, zan_kNotifierDyingCode);
 }
 
 void zo_CGraph::SyncResidualGraphAxes() {

@@ -152,6 +152,7 @@ private:
     void PrivRemember(std::int32_t iCode) { mDeferredCodes.insert(iCode); }
     void PrivSubscribeToPlot(zo_CPlot& ioPlot);
     void PrivEnsureMainPlot();
+    void PrivListenToResidual();
     [[nodiscard]] zo_CNominalAnalysisEngine* PrivNominalEngine(std::size_t iPosition) const;
 
     std::uint32_t mDocumentKey;

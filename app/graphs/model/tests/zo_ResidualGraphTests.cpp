@@ -161,4 +161,13 @@ TEST(ResidualGraph, ReadGraphsAreLinkedAgainAfterReading) {
     EXPECT_TRUE(dynamic_cast<zo_CScatterPlot*>(mainRead->GetPlot())->HasNoResidualPlot());
     residualRead.reset();
     mainRead->RescaleAxes();
+
+    // A residual graph deleted while linked is forgotten, not left dangling.
+    std::unique_ptr<zo_CGraph> again = f.MakeGraph();
+    again->ConnectToCaseSource();
+    mainRead->MakeResidualPlot(again.get(), 0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    ASSERT_TRUE(mainRead->HasResidualGraph());
+    again.reset();
+    EXPECT_FALSE(mainRead->HasResidualGraph());
+    mainRead->RescaleAxes();
 }
