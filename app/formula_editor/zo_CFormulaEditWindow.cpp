@@ -7,6 +7,7 @@
 
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor/library/ME_Undo.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
@@ -62,8 +63,10 @@ zo_CFormulaEditWindow::~zo_CFormulaEditWindow() {
 }
 
 void zo_CFormulaEditWindow::Open() {
-    // The editor library keeps one undo state for the program: it belongs to this edit from now on.
+    // The editor library keeps one undo state for the program: it belongs to this edit from now on, and
+    // the first change made here takes its snapshot (an earlier window may have left none due).
     ME_ClearUndo();
+    ME_MarkUndoDue();
     mFrame = std::make_unique<zo_CFormulaEditFrame>(GetHandle(), zan_SRect(0, 0, width(), height()), mFormula);
     mFrame->FinishCreate();
     if (sFirstOpen) {

@@ -421,3 +421,24 @@ TEST_F(FormulaEditWindow, FilterTypedWithKeysAndTheListFromTheFilterBar) {
     }
     filter.SetSource(nullptr);
 }
+
+TEST_F(FormulaEditWindow, ControlZAndControlRUndoAndRedoInEveryWindow) {
+    // Two windows in a row: an earlier window must not leave the next one without an undo state. A run of
+    // typing is one undo step.
+    for (int round = 0; round < 2; ++round) {
+        zo_CFormula formula;
+        std::string undone;
+        EXPECT_TRUE(EditInWindow(formula, [&](zo_CFormulaEditWindow& ioWindow) {
+            Key(&ioWindow, Qt::Key_1, "1");
+            Key(&ioWindow, Qt::Key_2, "2");
+            Key(&ioWindow, Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier);
+            zo_CFormula shown;
+            ioWindow.GetFormula(shown);
+            undone = Text(shown);
+            Key(&ioWindow, Qt::Key_R, QString(QChar(0x12)), Qt::ControlModifier);
+            ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+        }));
+        EXPECT_EQ(undone, "") << "round " << round;
+        EXPECT_EQ(Text(formula), Typed("12")) << "round " << round;
+    }
+}
