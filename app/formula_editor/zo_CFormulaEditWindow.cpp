@@ -124,8 +124,11 @@ zo_CFormulaEditMenuHandler* zo_CFormulaEditWindow::GetEditMenuHandler() const {
 void zo_CFormulaEditWindow::Accept() {
     if (mEnded || mClosed)
         return;
-    PrivEndLoop(1);
+    mRefused = false;
     BroadcastCode(kAccepted);
+    if (mRefused)
+        return;
+    PrivEndLoop(1);
     Close();
 }
 
@@ -210,9 +213,12 @@ void zo_CFormulaEditWindow::OnPaint(zan_win_CImageSurface& ioSurface, const zan_
 }
 
 void zo_CFormulaEditWindow::closeEvent(QCloseEvent* iEvent) {
-    // The close box and Alt+F4 accept the edit.
+    // The close box and Alt+F4 accept the edit; a refused formula keeps the window open.
     Accept();
-    iEvent->accept();
+    if (mClosed)
+        iEvent->accept();
+    else
+        iEvent->ignore();
 }
 
 void zo_CFormulaEditWindow::resizeEvent(QResizeEvent* iEvent) {
