@@ -7,6 +7,7 @@
 
 #include "app/formula/zo_CFormula.h"
 
+#include "framework/graphics/zan_CCursor.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
@@ -172,6 +173,13 @@ zo_CFormulaEditFrame::ESplit zo_CFormulaEditFrame::HitSplitBar(const zan_SPoint&
     if (std::abs(iPoint.v - sPanelSplit) <= kHitDistance)
         return ESplit::kPanel;
     return ESplit::kNone;
+}
+
+bool zo_CFormulaEditFrame::AdjustCursor(const zan_SPoint& iPoint) {
+    if (HitSplitBar(iPoint) == ESplit::kNone)
+        return false;
+    zan_GetResourceCursor30981().Set();
+    return true;
 }
 
 void zo_CFormulaEditFrame::MoveSplit(ESplit iSplit, double iPosition) {

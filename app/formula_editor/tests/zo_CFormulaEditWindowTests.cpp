@@ -19,6 +19,8 @@
 #include "app/formula/zo_RegisterFunctionLibrary.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "platform/zan_win_UHandles.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/mfc/zan_mfc_CTreeView.h"
@@ -166,6 +168,11 @@ TEST(FormulaEditFrame, SplitsFollowTheFrameHeight) {
     EXPECT_EQ(zo_CFormulaEditFrame::HitSplitBar(zan_SPoint(10, 40)), ESplit::kFormula);
     EXPECT_EQ(zo_CFormulaEditFrame::HitSplitBar(zan_SPoint(10, 188)), ESplit::kPanel);
     EXPECT_EQ(zo_CFormulaEditFrame::HitSplitBar(zan_SPoint(10, 35)), ESplit::kNone);
+    // Over a split bar the split cursor, elsewhere the arrow.
+    EXPECT_TRUE(frame.AdjustCursorAt(zan_SPoint(100, 39)));
+    EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetResourceCursor30981().GetHandle());
+    EXPECT_FALSE(frame.AdjustCursorAt(zan_SPoint(100, 20)));
+    EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetArrowCursor().GetHandle());
     ResetSplits();
 }
 
