@@ -15,6 +15,7 @@
 #include "app/data/zo_CIconRegistry.h"
 #include "app/data/zo_CThing.h"
 
+#include "platform/zan_UWindowHelpers.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_StringTable.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
@@ -115,6 +116,7 @@ void zo_CFormulaControlView::CreateSubViews() {
     PrivFillList();
     ListenTo(mList, zan_kTreeDoubleClicked);
     ListenTo(mList, zan_kTreeSelectionChanged);
+    ListenTo(mList, zan_kTreeGotFocus);
     SetSize(size);
 }
 
@@ -348,6 +350,9 @@ void zo_CFormulaControlView::ReceiveNotification(zan_CNotification& ioNotificati
             ButtonClicked(click->GetViewId());
     } else if (code == zan_kTreeDoubleClicked) {
         InsertSelectedItem();
+    } else if (code == zan_kTreeGotFocus) {
+        // Typing goes on reaching the formula after a click in the list.
+        zan_SetFocusWindow(GetWindowHandle());
     } else if (code == zan_kTreeSelectionChanged) {
         ShowSelectedHelp();
     }

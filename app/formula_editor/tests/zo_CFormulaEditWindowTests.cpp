@@ -31,6 +31,7 @@
 #include "framework/ui/zan_CTreeView.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QTreeWidget>
@@ -385,6 +386,11 @@ TEST_F(FormulaEditWindow, InsertListGroupsHelpAndDoubleClicks) {
         ASSERT_NE(FindPath(list, {"Functions", "Distributions", "Normal"}), nullptr);
 
         QTreeWidget* tree = list.GetTreeControl()->GetTree();
+        tree->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(ioWindow.focusWidget(), tree);
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(tree, &focusIn);
+        EXPECT_EQ(ioWindow.focusWidget(), &ioWindow) << "a click in the list gives the focus back to the window";
         const auto help = [&](zan_HTreeItem iItem) {
             tree->setCurrentItem(reinterpret_cast<QTreeWidgetItem*>(iItem));
             shown.push_back(ioWindow.GetFrameView()->GetMessageLine()->GetTextShape().GetText().ToStdString());
