@@ -19,7 +19,10 @@
 #include "app/formula/zo_RegisterFunctionLibrary.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CResourceModule.h"
+#include "framework/core/zan_XPlatformError.h"
 #include "framework/graphics/zan_CCursor.h"
+#include "framework/graphics/zan_CIcon.h"
 #include "platform/zan_win_UHandles.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
@@ -184,6 +187,21 @@ protected:
         ResetSplits();
     }
 };
+
+TEST(FormulaControlView, EveryKeyOfThePadHasItsPicture) {
+    std::vector<std::uint32_t> missing;
+    for (std::uint32_t id = 268; id <= 298; ++id)
+        missing.push_back(id);
+    missing.insert(missing.end(), {370, 371, 372});
+    std::erase_if(missing, [](std::uint32_t iId) {
+        try {
+            return zan_CIcon::zan_CIconFromResource(zan_GetProgramModuleHandle(), iId, 1).IsValid();
+        } catch (const zan_XPlatformError&) {
+            return false;
+        }
+    });
+    EXPECT_TRUE(missing.empty()) << missing.size() << " key pictures missing, the first " << missing.front();
+}
 
 TEST_F(FormulaEditWindow, KeyPadKeysAndTheirControlAlternatives) {
     struct SCase {
