@@ -1,6 +1,7 @@
 // The shared formula commands through the case table, inspector and graph handlers, on small stand-ins
 // of their hosts: the enabling matrix, targets, one command per edit, refusals and new plotted formulas.
 #include "app/formula_editor/zo_CCTEditFormulaHandler.h"
+#include "app/formula_editor/zo_CCalculatedValueView.h"
 #include "app/formula_editor/zo_CFormulaControlView.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
 #include "app/formula_editor/zo_CFormulaEditView.h"
@@ -15,12 +16,14 @@
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CComplexThing.h"
+#include "app/data/zo_MNamespace.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/zo_CChangeFormulaCommand.h"
 #include "app/formula/zo_CCurrentFormulaScope.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_MFormulaList.h"
 #include "app/formula/zo_MFormulaListOwner.h"
+#include "app/formula/zo_MNamespaceSource.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/formula/zo_RegisterFunctionLibrary.h"
 #include "app/formula_editor/library/ME_Undo.h"
@@ -491,6 +494,10 @@ public:
         else
             mFormulas[static_cast<std::size_t>(iIndex)].CopyExpressionFrom(iFormula);
     }
+    void RestoreFormula(std::int16_t iIndex, const zo_CFormula& iFormula) override {
+        const auto at = std::min(static_cast<std::size_t>(std::max<std::int16_t>(iIndex, 0)), mFormulas.size());
+        mFormulas.insert(mFormulas.begin() + static_cast<std::ptrdiff_t>(at), iFormula);
+    }
     zo_MFormulaList* GetFormulaList(std::int32_t iKey) override { return iKey == 7 ? this : nullptr; }
     std::vector<zo_CFormula> mFormulas;
 };
@@ -499,13 +506,22 @@ class CGraph : public zo_MGraphFormulaHost {
 public:
     QWidget* GetFormulaWindow() override { return nullptr; }
     zan_MCommandOwner* GetFormulaCommandOwner() override { return mOwner; }
-    zo_CExpressionView* GetSelectedExpressionView() override { return nullptr; }
+    zo_CExpressionView* GetSelectedExpressionView() override { return mSelected; }
     zo_MFormulaListOwner* GetCurrentPlotListOwner(std::int32_t& oKey) override {
         oKey = 7;
         return mPlot;
     }
     zan_MCommandOwner* mOwner = nullptr;
     zo_MFormulaListOwner* mPlot = nullptr;
+    zo_CExpressionView* mSelected = nullptr;
+};
+
+/// A plot whose formulas resolve in a collection, as plotted values do.
+class CValuePlot : public CPlotList, public zo_MNamespaceSource {
+public:
+    explicit CValuePlot(zo_CCollection& ioCollection) : mCollection(ioCollection) {}
+    std::unique_ptr<zo_MNamespace> NewNamespace() override { return mCollection.NewNamespace(); }
+    zo_CCollection& mCollection;
 };
 
 TEST_F(EditFormulaHandler, GraphNewPlottedFormula) {
@@ -537,6 +553,50 @@ TEST_F(EditFormulaHandler, GraphNewPlottedFormula) {
     EXPECT_EQ(mDocument.mHistory.CountDone(), 1);
     mDocument.mHistory.Undo();
     EXPECT_TRUE(plot.mFormulas.empty()) << "undo removes the new plotted formula";
+}
+
+TEST_F(EditFormulaHandler, GraphPlottedValueIsCheckedAndCopied) {
+    CValuePlot plot(mCollection);
+    std::int16_t index = 0;
+    plot.AddFormula(index)->SetFromKeystrokes(zan_CString("3"));
+    zo_CCalculatedValueView value(nullptr, zan_SRect(0, 0, 200, 20), &plot, 7, 0, 0);
+    CGraph graph;
+    graph.mOwner = &mDocument;
+    graph.mPlot = &plot;
+    graph.mSelected = &value;
+    zo_CGrEditFormulaHandler handler(graph);
+    EXPECT_EQ(Enabling(handler), "+++-+");
+    ASSERT_TRUE(Command(handler, 39036));
+    EXPECT_TRUE(zo_IsFormulaOnClipboard());
+
+    // A plotted value naming a case attribute outside an aggregate is refused; Cancel then keeps it.
+    std::string alert;
+    bool stayedOpen = false;
+    EditWith(handler, [&](zo_CFormulaEditWindow& ioWindow) {
+        ioWindow.GetFrameView()->GetFormulaView()->SetFormula(zo_CFormula());
+        TypeKeys(&ioWindow, "x");
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                alert = box->text().toStdString();
+                box->accept();
+            }
+        });
+        Press(ioWindow, zo_CFormulaControlView::kOKButton);
+        stayedOpen = !ioWindow.IsClosed();
+        Press(ioWindow, zo_CFormulaControlView::kCancelButton);
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(alert.rfind("Case attributes here must occur inside", 0), 0u) << alert;
+    ASSERT_EQ(plot.mFormulas.size(), 1u);
+    EXPECT_EQ(Text(&plot.mFormulas[0]), Typed("3"));
+    EXPECT_EQ(mDocument.mHistory.CountDone(), 0);
+
+    ASSERT_TRUE(Command(handler, 39035));
+    EXPECT_TRUE(plot.mFormulas.empty()) << "Clear puts an empty formula in place";
+    EXPECT_EQ(mDocument.UndoText(), "&Undo Clear Formula");
+    mDocument.mHistory.Undo();
+    ASSERT_EQ(plot.mFormulas.size(), 1u);
+    EXPECT_EQ(Text(&plot.mFormulas[0]), Typed("3"));
 }
 
 } // namespace
