@@ -56,7 +56,8 @@ zan_MCommandOwner* zo_CCTEditFormulaHandler::GetCommandOwner() {
 
 const zo_CFormula* zo_CCTEditFormulaHandler::GetTargetFormula() {
     if (HasFormula())
-        if (const auto* formula = dynamic_cast<const zo_CFormula*>(mHost.GetCollection()->GetAttributeFormula(mTarget)))
+        if (const auto* formula =
+                dynamic_cast<const zo_CFormula*>(mHost.GetCollection()->GetAttributeFormula(mTarget)))
             return formula;
     return &mSpareFormula;
 }
@@ -80,7 +81,8 @@ void zo_CCTEditFormulaHandler::GetEditorTitle(zan_CString& oTitle) {
 
 std::unique_ptr<zo_CChangeFormulaCommand>
 zo_CCTEditFormulaHandler::MakeChangeCommand(std::uint32_t iCommandId, zan_MCommandOwner* iOwner,
-                                            const zo_CFormula& /*iOldFormula*/, const zo_CFormula& iNewFormula) {
+                                            const zo_CFormula& /*iOldFormula*/,
+                                            const zo_CFormula& iNewFormula) {
     zo_CCollection* collection = mHost.GetCollection();
     if (collection == nullptr || !mTarget.IsResolved())
         return nullptr; // no attribute: nothing to record

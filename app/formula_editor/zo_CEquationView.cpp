@@ -90,4 +90,6 @@ zan_SPoint zo_CEquationView::GetPrefixSize() {
     return size;
 }
 
-zan_SPoint zo_CEquationView::GetSuffixSize() { return zan_MeasureTextOnScreen(GetSuffixText(), GetTextStyle()); }
+zan_SPoint zo_CEquationView::GetSuffixSize() {
+    return zan_MeasureTextOnScreen(GetSuffixText(), GetTextStyle());
+}

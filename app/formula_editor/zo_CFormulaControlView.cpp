@@ -52,11 +52,11 @@ struct SKey {
 };
 
 constexpr SKey kKeys[] = {
-    {282, '|', 0, 0},        {288, 0, 0x1604, 0},      {291, 0, 0x1602, 0},      {289, 0, 0x1603, 0},
-    {297, 0, 0x1908, 0},     {284, 0, 0x18A9, 0},      {285, 0, 0x1055, 0},      {290, 0, 0x1601, 0},
-    {298, 0, 0x105F, 0},     {296, 0, 0x1907, 0},      {286, '.', 0, 0},         {372, ',', 0, 0},
-    {283, '(', 0, 0},        {287, '^', 0, 0},         {281, '/', 0, 0},         {280, '*', 0, 0},
-    {294, 0, 0x1906, 0x190B}, {279, '-', 0, 0},        {293, 0, 0x1905, 0x190A}, {278, '+', 0, 0},
+    {282, '|', 0, 0},         {288, 0, 0x1604, 0}, {291, 0, 0x1602, 0},      {289, 0, 0x1603, 0},
+    {297, 0, 0x1908, 0},      {284, 0, 0x18A9, 0}, {285, 0, 0x1055, 0},      {290, 0, 0x1601, 0},
+    {298, 0, 0x105F, 0},      {296, 0, 0x1907, 0}, {286, '.', 0, 0},         {372, ',', 0, 0},
+    {283, '(', 0, 0},         {287, '^', 0, 0},    {281, '/', 0, 0},         {280, '*', 0, 0},
+    {294, 0, 0x1906, 0x190B}, {279, '-', 0, 0},    {293, 0, 0x1905, 0x190A}, {278, '+', 0, 0},
     {292, 0, 0x1901, 0x190C},
 };
 
@@ -112,7 +112,8 @@ void zo_CFormulaControlView::CreateSubViews() {
     PrivMakeButtons();
     mList = new zan_CTreeView(this, zan_SRect(130, 4, 271, 256), zan_GetDefaultTextStyles().GetPlainStyle(),
                               kListId);
-    mList->SetBinding(zan_kBindLeftFixed | zan_kBindTopFixed | zan_kBindRightFollows | zan_kBindBottomFollows);
+    mList->SetBinding(zan_kBindLeftFixed | zan_kBindTopFixed | zan_kBindRightFollows |
+                      zan_kBindBottomFollows);
     PrivFillList();
     ListenTo(mList, zan_kTreeDoubleClicked);
     ListenTo(mList, zan_kTreeSelectionChanged);
@@ -128,13 +129,13 @@ void zo_CFormulaControlView::PrivMakeKeyPad() {
 
 void zo_CFormulaControlView::PrivMakeButtons() {
     mButtonStrip = new zan_CSuperView(this, zan_SRect(0, 0, 34, 18), 0);
-    mCancelButton = new zan_CTextButtonView(mButtonStrip, zan_SRect(0, 0, 10, 18), kCancelButton, kButtonTexts,
-                                            kCancelButton);
+    mCancelButton = new zan_CTextButtonView(mButtonStrip, zan_SRect(0, 0, 10, 18), kCancelButton,
+                                            kButtonTexts, kCancelButton);
     mApplyButton = new zan_CTextButtonView(mButtonStrip, zan_SRect(11, 0, 22, 18), kApplyButton, kButtonTexts,
                                            kApplyButton);
     mApplyButton->SetDefault(true);
-    mOKButton = new zan_CTextButtonView(mButtonStrip, zan_SRect(23, 0, 33, 18), kOKButton, kButtonTexts,
-                                        kOKButton);
+    mOKButton =
+        new zan_CTextButtonView(mButtonStrip, zan_SRect(23, 0, 33, 18), kOKButton, kButtonTexts, kOKButton);
     for (zan_CTextButtonView* button : {mCancelButton, mApplyButton, mOKButton}) {
         button->SetBinding(0);
         ListenTo(button, zan_kViewChangedCode);
@@ -158,7 +159,8 @@ void zo_CFormulaControlView::PrivAddFunctions() {
         categories[static_cast<std::size_t>(i)] = PrivAddGroup(i, mFunctionsItem);
     std::vector<zan_HTreeItem> subcategories;
     for (std::int32_t i = kFirstSubcategory; i <= kLastSubcategory; ++i)
-        subcategories.push_back(PrivAddGroup(i, categories[i < kFirstStatistical ? kDistributions : kStatistical]));
+        subcategories.push_back(
+            PrivAddGroup(i, categories[i < kFirstStatistical ? kDistributions : kStatistical]));
     // A copy: the registry may grow while the list is made.
     const std::vector<zo_CFunctionRegistry::SEntry> entries = zo_CFunctionRegistry::Instance().GetEntries();
     for (const zo_CFunctionRegistry::SEntry& entry : entries) {
@@ -180,7 +182,8 @@ void zo_CFormulaControlView::PrivAddFunctions() {
 }
 
 void zo_CFormulaControlView::PrivAddAttributes() {
-    auto* space = mFormula != nullptr ? dynamic_cast<zo_CCaseDataNamespace*>(mFormula->GetNamespace()) : nullptr;
+    auto* space =
+        mFormula != nullptr ? dynamic_cast<zo_CCaseDataNamespace*>(mFormula->GetNamespace()) : nullptr;
     zo_CCaseDataNode* data = space != nullptr ? space->GetCaseData() : nullptr;
     if (data == nullptr)
         return;
@@ -220,8 +223,10 @@ void zo_CFormulaControlView::PrivAddSpecialValues() {
         zan_HTreeItem item = mList->InsertItem(zan_CString::LoadListItem(kSpecialTitles, i), mSpecialItem);
         mList->SetItemUserObject(item, new zo_CFormulaEditListItem(kSpecialHelp, i));
     }
-    if (auto* space = mFormula != nullptr ? dynamic_cast<zo_CFunctionNamespace*>(mFormula->GetNamespace()) : nullptr)
-        space->ForEachOperand([this](const zan_CString& iName) { (void)mList->InsertItem(iName, mSpecialItem); });
+    if (auto* space =
+            mFormula != nullptr ? dynamic_cast<zo_CFunctionNamespace*>(mFormula->GetNamespace()) : nullptr)
+        space->ForEachOperand(
+            [this](const zan_CString& iName) { (void)mList->InsertItem(iName, mSpecialItem); });
 }
 
 void zo_CFormulaControlView::PrivAddIconNames() {
@@ -307,7 +312,8 @@ bool zo_CFormulaControlView::InsertLogicalOperator(const zan_CString& iText) {
 void zo_CFormulaControlView::InsertSelectedItem() {
     zan_HTreeItem item = mList->GetSelectedItem();
     zan_CString text;
-    if (item == nullptr || mFormulaView == nullptr || mList->SelectedItemHasChildren() || !mList->GetSelectedText(text))
+    if (item == nullptr || mFormulaView == nullptr || mList->SelectedItemHasChildren() ||
+        !mList->GetSelectedText(text))
         return;
     // A group, also an empty one, inserts nothing.
     if (const auto* help = dynamic_cast<const zo_CFormulaEditListItem*>(mList->GetItemUserObject(item));
@@ -333,7 +339,8 @@ void zo_CFormulaControlView::ShowSelectedHelp() {
     if (mMessageLine == nullptr)
         return;
     zan_CString text;
-    if (const auto* item = dynamic_cast<const zo_CFormulaEditListItem*>(mList->GetItemUserObject(mList->GetSelectedItem())))
+    if (const auto* item =
+            dynamic_cast<const zo_CFormulaEditListItem*>(mList->GetItemUserObject(mList->GetSelectedItem())))
         item->GetHelpText(text);
     mMessageLine->SetText(text);
 }

@@ -41,8 +41,8 @@ void DrawSplitBar(zan_CGraphicsContext& ioContext, const zan_SRect& iRect) {
     const zan_SFillStyle shadow = Solid(colors.GetButtonShadowColor());
     zan_DrawLine(ioContext, zan_SPoint(iRect.left, iRect.top), zan_SPoint(iRect.right, iRect.top), 1, shadow,
                  zan_kDefaultPen);
-    zan_DrawLine(ioContext, zan_SPoint(iRect.left, iRect.bottom - 1), zan_SPoint(iRect.right, iRect.bottom - 1),
-                 1, shadow, zan_kDefaultPen);
+    zan_DrawLine(ioContext, zan_SPoint(iRect.left, iRect.bottom - 1),
+                 zan_SPoint(iRect.right, iRect.bottom - 1), 1, shadow, zan_kDefaultPen);
     zan_DrawLine(ioContext, zan_SPoint(iRect.left, iRect.top + 1), zan_SPoint(iRect.right, iRect.top + 1), 1,
                  Solid(colors.GetButtonHighlightColor()), zan_kDefaultPen);
 }
@@ -224,7 +224,8 @@ bool zo_CFormulaEditFrame::DoKeyUp(zan_CKeyEvent& iEvent) {
 void zo_CFormulaEditFrame::Draw(zan_CCanvas& ioCanvas) {
     zan_CViewContext context(ioCanvas, *this);
     const zan_SSystemColors& colors = zan_GetSystemColors();
-    zan_DrawRect(context, context.GetDrawableBounds(), 2, Solid(colors.GetButtonFaceColor()), zan_kDefaultPen);
+    zan_DrawRect(context, context.GetDrawableBounds(), 2, Solid(colors.GetButtonFaceColor()),
+                 zan_kDefaultPen);
     if (mMessageLine != nullptr) {
         zan_SRect message;
         mMessageLine->GetFrame(message);

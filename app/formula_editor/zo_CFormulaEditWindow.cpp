@@ -49,8 +49,8 @@ zo_CFormulaEditWindow::zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& 
         mOwnerWasDisabled = true;
     }
     const zan_SRect& rect = sWindowRect;
-    setGeometry(static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right - rect.left),
-                static_cast<int>(rect.bottom - rect.top));
+    setGeometry(static_cast<int>(rect.left), static_cast<int>(rect.top),
+                static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top));
     sOpenWindows.push_back(this);
 }
 
@@ -67,7 +67,8 @@ void zo_CFormulaEditWindow::Open() {
     // the first change made here takes its snapshot (an earlier window may have left none due).
     ME_ClearUndo();
     ME_MarkUndoDue();
-    mFrame = std::make_unique<zo_CFormulaEditFrame>(GetHandle(), zan_SRect(0, 0, width(), height()), mFormula);
+    mFrame =
+        std::make_unique<zo_CFormulaEditFrame>(GetHandle(), zan_SRect(0, 0, width(), height()), mFormula);
     mFrame->FinishCreate();
     if (sFirstOpen) {
         sFirstOpen = false;
@@ -194,7 +195,8 @@ bool zo_CFormulaEditWindow::HandleMouseMove(const zan_win_SMessage& iMessage) {
 }
 
 bool zo_CFormulaEditWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) {
-    return mFrame != nullptr && mFrame->GetEventDispatcher()->Dispatch(iKind, iMessage, GetHandle(), mFrame.get());
+    return mFrame != nullptr &&
+           mFrame->GetEventDispatcher()->Dispatch(iKind, iMessage, GetHandle(), mFrame.get());
 }
 
 bool zo_CFormulaEditWindow::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage,

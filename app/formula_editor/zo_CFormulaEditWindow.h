@@ -20,7 +20,8 @@ class zo_CFormulaEditMenuHandler;
 /// Cancel and Close act once. A receiver of the 'EDac' of OK may refuse the formula (RefuseFormula): the
 /// window then stays open for the user to correct it. The next window opens at the rectangle the last one
 /// closed at.
-class zo_CFormulaEditWindow : public zan_mfc_LWndDispatcher<zan_win_CWnd>, public zan_MNotifier,
+class zo_CFormulaEditWindow : public zan_mfc_LWndDispatcher<zan_win_CWnd>,
+                              public zan_MNotifier,
                               public zan_MReceiver {
 public:
     static constexpr std::uint32_t kAccepted = zan_FourCC("EDac");

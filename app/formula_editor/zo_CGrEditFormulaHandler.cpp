@@ -88,7 +88,8 @@ void zo_CGrEditFormulaHandler::GetEditorTitle(zan_CString& oTitle) {
 
 std::unique_ptr<zo_CChangeFormulaCommand>
 zo_CGrEditFormulaHandler::MakeChangeCommand(std::uint32_t iCommandId, zan_MCommandOwner* iOwner,
-                                            const zo_CFormula& /*iOldFormula*/, const zo_CFormula& iNewFormula) {
+                                            const zo_CFormula& /*iOldFormula*/,
+                                            const zo_CFormula& iNewFormula) {
     // The list and index are those the target formula came from (a new entry has its index by now).
     if (mList == nullptr || mListOwner == nullptr)
         return nullptr;

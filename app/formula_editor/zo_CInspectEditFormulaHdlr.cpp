@@ -1,6 +1,7 @@
 // zo_CInspectEditFormulaHdlr: the formula commands on the attribute row selected in the inspector.
 #include "zo_CInspectEditFormulaHdlr.h"
 
+#include "zo_MAttributeFormulaPanel.h"
 #include "zo_MInspectorFormulaHost.h"
 
 #include "app/data/zo_CCollection.h"
@@ -56,7 +57,8 @@ bool zo_CInspectEditFormulaHdlr::ValidateFormula(zo_CFormula& ioFormula, zan_CSt
 
 const zo_CFormula* zo_CInspectEditFormulaHdlr::GetTargetFormula() {
     zo_MAttributeOwnerImp* owner = mPanel != nullptr ? mPanel->GetAttributeOwner() : nullptr;
-    if (mTargetRow && owner != nullptr && owner->ResolveAttribute(mTarget) && owner->HasAttributeFormula(mTarget))
+    if (mTargetRow && owner != nullptr && owner->ResolveAttribute(mTarget) &&
+        owner->HasAttributeFormula(mTarget))
         if (const auto* formula = dynamic_cast<const zo_CFormula*>(owner->GetAttributeFormula(mTarget)))
             return formula;
     return &mSpareFormula;
@@ -85,7 +87,8 @@ void zo_CInspectEditFormulaHdlr::GetEditorTitle(zan_CString& oTitle) {
 
 std::unique_ptr<zo_CChangeFormulaCommand>
 zo_CInspectEditFormulaHdlr::MakeChangeCommand(std::uint32_t iCommandId, zan_MCommandOwner* iOwner,
-                                              const zo_CFormula& /*iOldFormula*/, const zo_CFormula& iNewFormula) {
+                                              const zo_CFormula& /*iOldFormula*/,
+                                              const zo_CFormula& iNewFormula) {
     if (mPanel == nullptr || !mTargetRow)
         return nullptr;
     if (mPanel->IsMeasuresPanel()) {

@@ -40,7 +40,9 @@ void EnsureApplication() {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point iStart) { return std::chrono::duration<double>(Clock::now() - iStart).count(); }
+double Seconds(Clock::time_point iStart) {
+    return std::chrono::duration<double>(Clock::now() - iStart).count();
+}
 
 void BM_EditorOpenedOn1000Attributes(benchmark::State& ioState) {
     EnsureApplication();

@@ -92,7 +92,8 @@ public:
 
 zan_HTreeItem FindChild(zan_CTreeView& iList, zan_HTreeItem iParent, const std::string& iText) {
     zan_mfc_CTreeView* tree = iList.GetTreeControl();
-    for (zan_HTreeItem item = tree->GetFirstChild(iParent); item != nullptr; item = tree->GetNextSibling(item))
+    for (zan_HTreeItem item = tree->GetFirstChild(iParent); item != nullptr;
+         item = tree->GetNextSibling(item))
         if (tree->GetItemText(item).ToStdString() == iText)
             return item;
     return nullptr;
@@ -211,7 +212,7 @@ TEST_F(FormulaEditWindow, KeyPadKeysAndTheirControlAlternatives) {
     };
     // 269..277 type the digits 1..9; 292 is =, 294 >, 293 <; Ctrl gives ≠, ≥, ≤.
     const SCase cases[] = {
-        {{270, 292, 271}, 0, false}, {{270, 292, 271}, 8, true}, {{270, 294, 270}, 0, false},
+        {{270, 292, 271}, 0, false}, {{270, 292, 271}, 8, true},  {{270, 294, 270}, 0, false},
         {{270, 294, 270}, 8, true},  {{271, 293, 271}, 0, false}, {{271, 293, 271}, 8, true},
     };
     for (const SCase& c : cases) {
@@ -242,7 +243,8 @@ TEST_F(FormulaEditWindow, OkCloseBoxCancelAndApply) {
                 if (closeBox)
                     ioWindow.close();
                 else
-                    ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+                    ioWindow.GetFrameView()->GetControlView()->ButtonClicked(
+                        zo_CFormulaControlView::kOKButton);
             },
             &recorder));
         EXPECT_EQ(Text(formula), Typed("7"));
@@ -362,7 +364,8 @@ std::vector<std::string> Children(zan_CTreeView& iList, zan_HTreeItem iParent) {
             texts.push_back(tree->GetTree()->topLevelItem(i)->text(0).toStdString());
         return texts;
     }
-    for (zan_HTreeItem item = tree->GetFirstChild(iParent); item != nullptr; item = tree->GetNextSibling(item))
+    for (zan_HTreeItem item = tree->GetFirstChild(iParent); item != nullptr;
+         item = tree->GetNextSibling(item))
         texts.push_back(tree->GetItemText(item).ToStdString());
     return texts;
 }
@@ -388,18 +391,21 @@ TEST_F(FormulaEditWindow, InsertListGroupsHelpAndDoubleClicks) {
             ~SPressOk() { panel->ButtonClicked(zo_CFormulaControlView::kOKButton); }
         } pressOk{panel};
         zan_CTreeView& list = *panel->GetList();
-        EXPECT_EQ(Children(list, nullptr),
-                  (std::vector<std::string>{"Attributes", "Functions", "Global Values", "Icon Names", "Special"}));
+        EXPECT_EQ(
+            Children(list, nullptr),
+            (std::vector<std::string>{"Attributes", "Functions", "Global Values", "Icon Names", "Special"}));
         EXPECT_EQ(Children(list, panel->GetFunctionsItem()),
-                  (std::vector<std::string>{"Arithmetic", "Conditional", "Distributions", "Logical", "Random numbers",
-                                            "Statistical", "Text", "Trigonometric"}));
+                  (std::vector<std::string>{"Arithmetic", "Conditional", "Distributions", "Logical",
+                                            "Random numbers", "Statistical", "Text", "Trigonometric"}));
         EXPECT_EQ(Children(list, panel->GetSpecialItem()),
                   (std::vector<std::string>{"caseIndex", "false", "pi", "true"}));
         EXPECT_EQ(Children(list, panel->GetAttributesItem()),
                   (std::vector<std::string>{"age", "and", "height", "measure"}))
             << "sorted, the collection's own attributes too, keep-last ones hidden";
-        EXPECT_TRUE(Children(list, panel->GetGlobalValuesItem()).empty()) << "a document without global values";
-        const std::vector<std::string> trigonometric = Children(list, FindPath(list, {"Functions", "Trigonometric"}));
+        EXPECT_TRUE(Children(list, panel->GetGlobalValuesItem()).empty())
+            << "a document without global values";
+        const std::vector<std::string> trigonometric =
+            Children(list, FindPath(list, {"Functions", "Trigonometric"}));
         EXPECT_NE(std::find(trigonometric.begin(), trigonometric.end(), "sin"), trigonometric.end());
         ASSERT_NE(FindPath(list, {"Functions", "Distributions", "Normal"}), nullptr);
 
@@ -408,10 +414,12 @@ TEST_F(FormulaEditWindow, InsertListGroupsHelpAndDoubleClicks) {
         ASSERT_EQ(ioWindow.focusWidget(), tree);
         QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
         QApplication::sendEvent(tree, &focusIn);
-        EXPECT_EQ(ioWindow.focusWidget(), &ioWindow) << "a click in the list gives the focus back to the window";
+        EXPECT_EQ(ioWindow.focusWidget(), &ioWindow)
+            << "a click in the list gives the focus back to the window";
         const auto help = [&](zan_HTreeItem iItem) {
             tree->setCurrentItem(reinterpret_cast<QTreeWidgetItem*>(iItem));
-            shown.push_back(ioWindow.GetFrameView()->GetMessageLine()->GetTextShape().GetText().ToStdString());
+            shown.push_back(
+                ioWindow.GetFrameView()->GetMessageLine()->GetTextShape().GetText().ToStdString());
         };
         help(FindPath(list, {"Functions", "Distributions"}));
         help(FindPath(list, {"Special", "pi"}));
@@ -420,9 +428,9 @@ TEST_F(FormulaEditWindow, InsertListGroupsHelpAndDoubleClicks) {
 
         zan_HTreeItem mean = FindPath(list, {"Functions", "Statistical", "One Attribute", "mean"});
         ASSERT_NE(mean, nullptr);
-        for (zan_HTreeItem group : {panel->GetSpecialItem(), FindPath(list, {"Functions", "Statistical"}),
-                                    FindPath(list, {"Functions", "Statistical", "One Attribute"}),
-                                    panel->GetGlobalValuesItem()})
+        for (zan_HTreeItem group :
+             {panel->GetSpecialItem(), FindPath(list, {"Functions", "Statistical"}),
+              FindPath(list, {"Functions", "Statistical", "One Attribute"}), panel->GetGlobalValuesItem()})
             DoubleClickItem(list, group); // groups, also an empty one, insert nothing
         DoubleClickItem(list, mean);
         DoubleClickItem(list, FindPath(list, {"Attributes", "age"}));

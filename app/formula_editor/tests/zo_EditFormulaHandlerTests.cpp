@@ -10,6 +10,7 @@
 #include "app/formula_editor/zo_CInspectEditFormulaHdlr.h"
 #include "app/formula_editor/zo_MCaseTableFormulaHost.h"
 #include "app/formula_editor/zo_MGraphFormulaHost.h"
+#include "app/formula_editor/zo_MAttributeFormulaPanel.h"
 #include "app/formula_editor/zo_MInspectorFormulaHost.h"
 #include "app/formula_editor/zo_UFormulaClipboard.h"
 
@@ -67,8 +68,8 @@ public:
 /// Stands in for the collections' attribute formula change: the old formula back on undo.
 class CAttrFormulaCmd : public zo_CChangeFormulaCommand {
 public:
-    CAttrFormulaCmd(zan_MCommandOwner* iOwner, zo_CCollection& ioCollection, const zo_CAttributeReference& iRef,
-                    const zo_CFormula& iFormula, std::uint32_t iId)
+    CAttrFormulaCmd(zan_MCommandOwner* iOwner, zo_CCollection& ioCollection,
+                    const zo_CAttributeReference& iRef, const zo_CFormula& iFormula, std::uint32_t iId)
         : zo_CChangeFormulaCommand(iOwner, 1, true, true), mCollection(ioCollection), mRef(iRef) {
         if (const auto* old = dynamic_cast<const zo_CFormula*>(ioCollection.GetAttributeFormula(iRef)))
             mOld = *old;
@@ -94,7 +95,9 @@ public:
     QWidget* GetFormulaWindow() override { return nullptr; }
     zan_MCommandOwner* GetFormulaCommandOwner() override { return mOwner; }
     zo_CCollection* GetCollection() override { return mCollection; }
-    std::int32_t CountSelectedAttributes() const override { return static_cast<std::int32_t>(mSelected.size()); }
+    std::int32_t CountSelectedAttributes() const override {
+        return static_cast<std::int32_t>(mSelected.size());
+    }
     bool IsColumnSelected(std::int32_t iColumn) const override {
         return std::find(mSelected.begin(), mSelected.end(), iColumn) != mSelected.end();
     }
@@ -126,7 +129,8 @@ public:
     std::pair<std::int32_t, std::int32_t> mCell{-1, -1};
 };
 
-void Key(QWidget* iWidget, int iKey, const QString& iText, Qt::KeyboardModifiers iModifiers = Qt::NoModifier) {
+void Key(QWidget* iWidget, int iKey, const QString& iText,
+         Qt::KeyboardModifiers iModifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, iKey, iModifiers, iText);
     QApplication::sendEvent(iWidget, &press);
     QKeyEvent release(QEvent::KeyRelease, iKey, iModifiers, iText);
@@ -245,13 +249,12 @@ TEST_F(EditFormulaHandler, CaseTableEnablingMatrix) {
         const char* expected; // Edit, Cut, Copy, Paste, Clear
     };
     const SCase cases[] = {
-        {{1}, {-1, -1}, false, false, "+++-+"}, // y, with a formula
-        {{1}, {-1, -1}, false, true, "+++++"},
-        {{1}, {-1, -1}, true, true, "--+--"},   // locked: Copy only
-        {{0}, {-1, -1}, false, true, "+--+-"},  // x has no formula
-        {{}, {-1, -1}, false, true, "-----"},   // no column selected
+        {{1}, {-1, -1}, false, false, "+++-+"},                                        // y, with a formula
+        {{1}, {-1, -1}, false, true, "+++++"},   {{1}, {-1, -1}, true, true, "--+--"}, // locked: Copy only
+        {{0}, {-1, -1}, false, true, "+--+-"},                                         // x has no formula
+        {{}, {-1, -1}, false, true, "-----"},                                          // no column selected
         {{0, 1}, {1, 2}, false, false, "+++-+"}, // the current cell's column is y
-        {{0}, {1, 2}, false, true, "-----"},    // the current cell lies in an unselected column
+        {{0}, {1, 2}, false, true, "-----"},     // the current cell lies in an unselected column
     };
     for (const SCase& c : cases) {
         mTable.mSelected = c.selected;
@@ -316,7 +319,8 @@ TEST_F(EditFormulaHandler, CaseTableEditsThatChangeNothingPostNothing) {
     EXPECT_EQ(mDocument.mHistory.CountDone(), 0);
     // Opened on a formula and accepted unchanged.
     SetYFormula("x+1");
-    EditWith(handler, [](zo_CFormulaEditWindow& ioWindow) { Press(ioWindow, zo_CFormulaControlView::kOKButton); });
+    EditWith(handler,
+             [](zo_CFormulaEditWindow& ioWindow) { Press(ioWindow, zo_CFormulaControlView::kOKButton); });
     EXPECT_EQ(mDocument.mHistory.CountDone(), 0);
     // Emptied and accepted: the formula goes, and that is one change.
     EditWith(handler, [](zo_CFormulaEditWindow& ioWindow) {
@@ -495,7 +499,8 @@ public:
             mFormulas[static_cast<std::size_t>(iIndex)].CopyExpressionFrom(iFormula);
     }
     void RestoreFormula(std::int16_t iIndex, const zo_CFormula& iFormula) override {
-        const auto at = std::min(static_cast<std::size_t>(std::max<std::int16_t>(iIndex, 0)), mFormulas.size());
+        const auto at =
+            std::min(static_cast<std::size_t>(std::max<std::int16_t>(iIndex, 0)), mFormulas.size());
         mFormulas.insert(mFormulas.begin() + static_cast<std::ptrdiff_t>(at), iFormula);
     }
     zo_MFormulaList* GetFormulaList(std::int32_t iKey) override { return iKey == 7 ? this : nullptr; }

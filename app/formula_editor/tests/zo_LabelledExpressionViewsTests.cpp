@@ -42,8 +42,10 @@ TEST(FunctionView, LabelNumbersTheFormulaAndResizesAtOnce) {
     // List 1181 item 0 is "<new filter>": any text of the table serves as a label.
     view.SetLabel(1181, 0);
     EXPECT_EQ(view.GetLabelText().ToStdString(), "<new filter>5 = ");
-    EXPECT_EQ(view.GetImageSize().h,
-              width + zan_MeasureTextOnScreen(zan_CString("<new filter>5 = "), zo_CExpressionView::GetTextStyle()).h);
+    EXPECT_EQ(
+        view.GetImageSize().h,
+        width +
+            zan_MeasureTextOnScreen(zan_CString("<new filter>5 = "), zo_CExpressionView::GetTextStyle()).h);
     view.SetIndex(0);
     EXPECT_EQ(view.GetLabelText().ToStdString(), "<new filter>1 = ");
     view.SetLabel(1181, 999);
@@ -86,7 +88,8 @@ TEST(EquationView, NameBeforeAndTheEvaluatorsMessageAfterTheFormula) {
     zo_CEquationView unnamed(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 0, zan_CString(), 0, true, true);
     EXPECT_TRUE(unnamed.GetPrefixText().IsEmpty()) << "no \" = \" without a name";
 
-    zo_CEquationView unknown(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 1, zan_CString("y"), 0, true, false);
+    zo_CEquationView unknown(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 1, zan_CString("y"), 0, true,
+                             false);
     EXPECT_EQ(unknown.GetSuffixText().ToStdString(), " (#Name not recognized#)");
 
     zo_CEquationView empty(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 2, zan_CString("y"), 0, true, true);
