@@ -126,7 +126,14 @@ void GetCursorHotSpot(zan_HCursor iCursor, std::int32_t& oX, std::int32_t& oY) {
 }
 
 zan_HIcon LoadIconHandle(zan_HModule /*iModule*/, std::uint32_t iResourceId, std::int32_t iSize) {
-    QImage image = PrivLoadImage("icons", static_cast<std::uint16_t>(iResourceId & 0xFFFFu));
+    // Decoded once per id and size: every handle shares the pixels until its owner changes them.
+    static std::map<std::pair<std::uint16_t, std::int32_t>, QImage> sDecoded;
+    const auto id = static_cast<std::uint16_t>(iResourceId & 0xFFFFu);
+    const auto found = sDecoded.find({id, iSize});
+    if (found != sDecoded.end()) {
+        return new QImage(found->second);
+    }
+    QImage image = PrivLoadImage("icons", id);
     if (image.isNull()) {
         throw zan_XPlatformError(zan_kResourceNotFoundError);
     }
@@ -134,7 +141,7 @@ zan_HIcon LoadIconHandle(zan_HModule /*iModule*/, std::uint32_t iResourceId, std
     if (iSize > 0 && (image.width() != iSize || image.height() != iSize)) {
         image = image.scaled(iSize, iSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    return new QImage(std::move(image));
+    return new QImage(sDecoded.emplace(std::make_pair(id, iSize), std::move(image)).first->second);
 }
 
 void GetIconHandleSize(zan_HIcon iIcon, std::int32_t& oWidth, std::int32_t& oHeight) {

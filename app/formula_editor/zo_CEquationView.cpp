@@ -5,6 +5,7 @@
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_MDummyBinding.h"
 
 #include "framework/graphics/zan_SFillStyle.h"
 #include "framework/graphics/zan_SPenStyle.h"
@@ -31,6 +32,9 @@ zan_CString zo_CEquationView::GetSuffixText() const {
     zo_CFormula* formula = GetFormula();
     if (!formula || formula->IsEmpty())
         return {};
+    // The message is the formula's at x = 0, as a plot's function evaluator gives it.
+    if (auto* binding = dynamic_cast<zo_MDummyBinding*>(formula->GetNamespace()))
+        binding->SetDummyValue(0);
     zo_CAttributeValue value;
     formula->Evaluate(value, -1);
     const bool error = value.IsNumber() && zo_ErrorCodeOf(value.GetDouble()) > 0;
@@ -86,4 +90,6 @@ zan_SPoint zo_CEquationView::GetPrefixSize() {
     return size;
 }
 
-zan_SPoint zo_CEquationView::GetSuffixSize() { return zan_MeasureTextOnScreen(GetSuffixText(), GetTextStyle()); }
+zan_SPoint zo_CEquationView::GetSuffixSize() {
+    return zan_MeasureTextOnScreen(GetSuffixText(), GetTextStyle());
+}

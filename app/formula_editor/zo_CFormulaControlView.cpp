@@ -9,9 +9,15 @@
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/formula/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_CFunctionNamespace.h"
 #include "app/formula/zo_CFunctionRegistry.h"
+#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/data/zo_CIconRegistry.h"
+#include "app/data/zo_CThing.h"
 
+#include "platform/zan_UWindowHelpers.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_StringTable.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
@@ -24,6 +30,7 @@
 #include "framework/ui/zan_CViewContext.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -45,11 +52,11 @@ struct SKey {
 };
 
 constexpr SKey kKeys[] = {
-    {282, '|', 0, 0},        {288, 0, 0x1604, 0},      {291, 0, 0x1602, 0},      {289, 0, 0x1603, 0},
-    {297, 0, 0x1908, 0},     {284, 0, 0x18A9, 0},      {285, 0, 0x1055, 0},      {290, 0, 0x1601, 0},
-    {298, 0, 0x105F, 0},     {296, 0, 0x1907, 0},      {286, '.', 0, 0},         {372, ',', 0, 0},
-    {283, '(', 0, 0},        {287, '^', 0, 0},         {281, '/', 0, 0},         {280, '*', 0, 0},
-    {294, 0, 0x1906, 0x190B}, {279, '-', 0, 0},        {293, 0, 0x1905, 0x190A}, {278, '+', 0, 0},
+    {282, '|', 0, 0},         {288, 0, 0x1604, 0}, {291, 0, 0x1602, 0},      {289, 0, 0x1603, 0},
+    {297, 0, 0x1908, 0},      {284, 0, 0x18A9, 0}, {285, 0, 0x1055, 0},      {290, 0, 0x1601, 0},
+    {298, 0, 0x105F, 0},      {296, 0, 0x1907, 0}, {286, '.', 0, 0},         {372, ',', 0, 0},
+    {283, '(', 0, 0},         {287, '^', 0, 0},    {281, '/', 0, 0},         {280, '*', 0, 0},
+    {294, 0, 0x1906, 0x190B}, {279, '-', 0, 0},    {293, 0, 0x1905, 0x190A}, {278, '+', 0, 0},
     {292, 0, 0x1901, 0x190C},
 };
 
@@ -59,14 +66,31 @@ const std::vector<std::vector<std::int32_t>> kRows = {
 };
 
 constexpr std::int32_t kGroupTitles = 1152;
-constexpr std::int32_t kGroupHelp = 1155;
-constexpr std::int32_t kFunctionHelp = 1166;
+constexpr std::uint16_t kGroupHelp = 1155;
+constexpr std::uint16_t kFunctionHelp = 1166;
+constexpr std::uint16_t kSpecialHelp = 1157;
+constexpr std::uint16_t kEditorFunctionHelp = 1179;
+constexpr std::int32_t kSpecialTitles = 1154;
+constexpr std::int32_t kSpecialCount = 4;
 constexpr std::int32_t kFunctionsGroup = 8;
 constexpr std::int32_t kAttributesGroup = 9;
+constexpr std::int32_t kGlobalValuesGroup = 10;
 constexpr std::int32_t kSpecialGroup = 11;
-
-/// The special values, in the list's order.
-const char* const kSpecialValues[] = {"caseIndex", "false", "pi", "true"};
+constexpr std::int32_t kIconNamesGroup = 12;
+// Function categories 0 to 7, their subcategories 13 to 26 (distributions) and 27 to 29 (statistical).
+constexpr std::int32_t kCategoryCount = 8;
+constexpr std::size_t kArithmetic = 1;
+constexpr std::size_t kStatistical = 4;
+constexpr std::size_t kTrigonometric = 5;
+constexpr std::size_t kDistributions = 6;
+constexpr std::size_t kConditional = 7;
+constexpr std::int32_t kFirstSubcategory = 13;
+constexpr std::int32_t kFirstStatistical = 27;
+constexpr std::int32_t kLastSubcategory = 29;
+constexpr std::int32_t kEditorFunctionCount = 18;
+static_assert(zan_UsesStringItems(1152, 0, 29) && zan_UsesStringItems(1155, 0, 29));
+static_assert(zan_UsesStringItems(1154, 0, 3) && zan_UsesStringItems(1157, 0, 3));
+static_assert(zan_UsesStringItems(1179, 0, 17));
 
 } // namespace
 
@@ -88,10 +112,12 @@ void zo_CFormulaControlView::CreateSubViews() {
     PrivMakeButtons();
     mList = new zan_CTreeView(this, zan_SRect(130, 4, 271, 256), zan_GetDefaultTextStyles().GetPlainStyle(),
                               kListId);
-    mList->SetBinding(zan_kBindLeftFixed | zan_kBindTopFixed | zan_kBindRightFollows | zan_kBindBottomFollows);
+    mList->SetBinding(zan_kBindLeftFixed | zan_kBindTopFixed | zan_kBindRightFollows |
+                      zan_kBindBottomFollows);
     PrivFillList();
     ListenTo(mList, zan_kTreeDoubleClicked);
     ListenTo(mList, zan_kTreeSelectionChanged);
+    ListenTo(mList, zan_kTreeGotFocus);
     SetSize(size);
 }
 
@@ -103,13 +129,13 @@ void zo_CFormulaControlView::PrivMakeKeyPad() {
 
 void zo_CFormulaControlView::PrivMakeButtons() {
     mButtonStrip = new zan_CSuperView(this, zan_SRect(0, 0, 34, 18), 0);
-    mCancelButton = new zan_CTextButtonView(mButtonStrip, zan_SRect(0, 0, 10, 18), kCancelButton, kButtonTexts,
-                                            kCancelButton);
+    mCancelButton = new zan_CTextButtonView(mButtonStrip, zan_SRect(0, 0, 10, 18), kCancelButton,
+                                            kButtonTexts, kCancelButton);
     mApplyButton = new zan_CTextButtonView(mButtonStrip, zan_SRect(11, 0, 22, 18), kApplyButton, kButtonTexts,
                                            kApplyButton);
     mApplyButton->SetDefault(true);
-    mOKButton = new zan_CTextButtonView(mButtonStrip, zan_SRect(23, 0, 33, 18), kOKButton, kButtonTexts,
-                                        kOKButton);
+    mOKButton =
+        new zan_CTextButtonView(mButtonStrip, zan_SRect(23, 0, 33, 18), kOKButton, kButtonTexts, kOKButton);
     for (zan_CTextButtonView* button : {mCancelButton, mApplyButton, mOKButton}) {
         button->SetBinding(0);
         ListenTo(button, zan_kViewChangedCode);
@@ -120,30 +146,50 @@ void zo_CFormulaControlView::PrivMakeButtons() {
     mButtonStrip->SetSize(zan_SPoint(141, 18));
 }
 
-zan_HTreeItem zo_CFormulaControlView::PrivAddGroup(std::int32_t iGroup) {
-    const zan_CString title = zan_CString::LoadListItem(kGroupTitles, iGroup);
-    zan_HTreeItem item = mList->InsertItem(title, nullptr);
-    mList->SetItemUserObject(
-        item, new zo_CFormulaEditListItem(zo_CFormulaEditListItem::EKind::kGroup, title, kGroupHelp, iGroup));
+zan_HTreeItem zo_CFormulaControlView::PrivAddGroup(std::int32_t iGroup, zan_HTreeItem iParent) {
+    zan_HTreeItem item = mList->InsertItem(zan_CString::LoadListItem(kGroupTitles, iGroup), iParent);
+    mList->SetItemUserObject(item, new zo_CFormulaEditListItem(kGroupHelp, iGroup));
     return item;
 }
 
-void zo_CFormulaControlView::PrivFillList() {
-    mFunctionsItem = PrivAddGroup(kFunctionsGroup);
-    const auto& entries = zo_CFunctionRegistry::Instance().GetEntries();
-    for (const auto& entry : entries) {
-        if (!entry.mInUse || entry.mName.empty())
+void zo_CFormulaControlView::PrivAddFunctions() {
+    mFunctionsItem = PrivAddGroup(kFunctionsGroup, nullptr);
+    std::array<zan_HTreeItem, kCategoryCount> categories{};
+    for (std::int32_t i = 0; i < kCategoryCount; ++i)
+        categories[static_cast<std::size_t>(i)] = PrivAddGroup(i, mFunctionsItem);
+    std::vector<zan_HTreeItem> subcategories;
+    for (std::int32_t i = kFirstSubcategory; i <= kLastSubcategory; ++i)
+        subcategories.push_back(
+            PrivAddGroup(i, categories[i < kFirstStatistical ? kDistributions : kStatistical]));
+    // A copy: the registry may grow while the list is made.
+    const std::vector<zo_CFunctionRegistry::SEntry> entries = zo_CFunctionRegistry::Instance().GetEntries();
+    for (const zo_CFunctionRegistry::SEntry& entry : entries) {
+        if (!entry.mInUse || entry.mName.empty() || entry.mCategory < 0 || entry.mCategory >= kCategoryCount)
             continue;
-        const zan_CString name(entry.mName.c_str());
-        zan_HTreeItem item = mList->InsertItem(name, mFunctionsItem);
-        mList->SetItemUserObject(item, new zo_CFormulaEditListItem(zo_CFormulaEditListItem::EKind::kFunction, name,
-                                                                   kFunctionHelp, entry.mHelpItem));
+        zan_HTreeItem parent = categories[static_cast<std::size_t>(entry.mCategory)];
+        if (entry.mSubcategory >= kFirstSubcategory && entry.mSubcategory <= kLastSubcategory)
+            parent = subcategories[static_cast<std::size_t>(entry.mSubcategory - kFirstSubcategory)];
+        zan_HTreeItem item = mList->InsertItem(zan_CString(entry.mName.c_str()), parent);
+        mList->SetItemUserObject(item, new zo_CFormulaEditListItem(kFunctionHelp, entry.mHelpItem));
     }
+    for (std::int32_t i = 0; i < kEditorFunctionCount; ++i) {
+        const std::size_t category = i < 12 ? kTrigonometric : i < 16 ? kArithmetic : kConditional;
+        zan_CString name;
+        zo_GetEditorFunctionName(i, name);
+        zan_HTreeItem item = mList->InsertItem(name, categories[category]);
+        mList->SetItemUserObject(item, new zo_CFormulaEditListItem(kEditorFunctionHelp, i));
+    }
+}
 
-    mAttributesItem = PrivAddGroup(kAttributesGroup);
-    auto* space = mFormula != nullptr ? dynamic_cast<zo_CCaseDataNamespace*>(mFormula->GetNamespace()) : nullptr;
-    if (zo_CCaseDataNode* data = space != nullptr ? space->GetCaseData() : nullptr) {
-        std::unique_ptr<zo_CAttributeIterator> attributes = data->NewAttributeIterator();
+void zo_CFormulaControlView::PrivAddAttributes() {
+    auto* space =
+        mFormula != nullptr ? dynamic_cast<zo_CCaseDataNamespace*>(mFormula->GetNamespace()) : nullptr;
+    zo_CCaseDataNode* data = space != nullptr ? space->GetCaseData() : nullptr;
+    if (data == nullptr)
+        return;
+    mAttributesItem = PrivAddGroup(kAttributesGroup, nullptr);
+    const auto addAll = [this](zo_MAttributeOwnerImp& ioOwner) {
+        std::unique_ptr<zo_CAttributeIterator> attributes = ioOwner.NewAttributeIterator();
         zo_CAttributeReference reference;
         for (bool more = attributes != nullptr && attributes->First(reference); more;
              more = attributes->Next(reference)) {
@@ -152,19 +198,49 @@ void zo_CFormulaControlView::PrivFillList() {
             if (attribute != nullptr && (attribute->GetFlags() & zo_CAttribute::kAttrKeepLast) != 0)
                 continue;
             zan_CString name;
-            data->GetAttributeName(reference, name);
-            zan_HTreeItem item = mList->InsertItem(name, mAttributesItem);
-            mList->SetItemUserObject(
-                item, new zo_CFormulaEditListItem(zo_CFormulaEditListItem::EKind::kAttribute, name, name));
+            ioOwner.GetAttributeName(reference, name);
+            (void)mList->InsertItem(name, mAttributesItem);
         }
-    }
+    };
+    addAll(*data);
+    if (zo_CThing* own = data->GetThing())
+        addAll(*own);
+}
 
-    mSpecialItem = PrivAddGroup(kSpecialGroup);
-    for (const char* value : kSpecialValues) {
-        zan_HTreeItem item = mList->InsertItem(zan_CString(value), mSpecialItem);
-        mList->SetItemUserObject(item, new zo_CFormulaEditListItem(zo_CFormulaEditListItem::EKind::kValue,
-                                                                   zan_CString(value), zan_CString(value)));
+void zo_CFormulaControlView::PrivAddGlobalValues() {
+    mGlobalValuesItem = PrivAddGroup(kGlobalValuesGroup, nullptr);
+    if (mFormula == nullptr || mFormula->GetNamespace() == nullptr)
+        return;
+    zo_CGlobalValueScope::FindForDocument(mFormula->GetNamespaceData())
+        .ForEachGlobal([this](const zan_CString& iName, zo_CGlobalValue&) {
+            (void)mList->InsertItem(iName, mGlobalValuesItem);
+        });
+}
+
+void zo_CFormulaControlView::PrivAddSpecialValues() {
+    mSpecialItem = PrivAddGroup(kSpecialGroup, nullptr);
+    for (std::int32_t i = 0; i < kSpecialCount; ++i) {
+        zan_HTreeItem item = mList->InsertItem(zan_CString::LoadListItem(kSpecialTitles, i), mSpecialItem);
+        mList->SetItemUserObject(item, new zo_CFormulaEditListItem(kSpecialHelp, i));
     }
+    if (auto* space =
+            mFormula != nullptr ? dynamic_cast<zo_CFunctionNamespace*>(mFormula->GetNamespace()) : nullptr)
+        space->ForEachOperand(
+            [this](const zan_CString& iName) { (void)mList->InsertItem(iName, mSpecialItem); });
+}
+
+void zo_CFormulaControlView::PrivAddIconNames() {
+    mIconNamesItem = PrivAddGroup(kIconNamesGroup, nullptr);
+    zo_CIconRegistry::Instance().ForEachIconName(
+        [this](const zan_CString& iName) { (void)mList->InsertItem(iName, mIconNamesItem); });
+}
+
+void zo_CFormulaControlView::PrivFillList() {
+    PrivAddFunctions();
+    PrivAddAttributes();
+    PrivAddGlobalValues();
+    PrivAddSpecialValues();
+    PrivAddIconNames();
     mList->SortAll();
 }
 
@@ -224,22 +300,49 @@ void zo_CFormulaControlView::ButtonClicked(std::uint32_t iButtonId) {
     }
 }
 
+bool zo_CFormulaControlView::InsertLogicalOperator(const zan_CString& iText) {
+    const std::string text = iText.ToStdString();
+    const std::int32_t code = text == "and" ? 0x1907 : text == "or" ? 0x1908 : text == "not" ? 0x105F : 0;
+    if (code == 0)
+        return false;
+    mFormulaView->DoEditorCommand(code);
+    return true;
+}
+
 void zo_CFormulaControlView::InsertSelectedItem() {
-    const auto* item = dynamic_cast<const zo_CFormulaEditListItem*>(mList->GetItemUserObject(mList->GetSelectedItem()));
-    if (item == nullptr || item->GetKind() == zo_CFormulaEditListItem::EKind::kGroup || mFormulaView == nullptr)
+    zan_HTreeItem item = mList->GetSelectedItem();
+    zan_CString text;
+    if (item == nullptr || mFormulaView == nullptr || mList->SelectedItemHasChildren() ||
+        !mList->GetSelectedText(text))
         return;
-    if (item->GetKind() == zo_CFormulaEditListItem::EKind::kFunction)
-        mFormulaView->InsertFunction(item->GetName());
-    else
-        mFormulaView->TypeText(item->GetName());
+    // A group, also an empty one, inserts nothing.
+    if (const auto* help = dynamic_cast<const zo_CFormulaEditListItem*>(mList->GetItemUserObject(item));
+        help != nullptr && help->GetHelpList() == kGroupHelp)
+        return;
+    if (!InsertLogicalOperator(text)) {
+        zan_HTreeItem parent = mList->GetParentItem(item);
+        zan_HTreeItem grandparent = parent != nullptr ? mList->GetParentItem(parent) : nullptr;
+        zan_HTreeItem greatGrandparent = grandparent != nullptr ? mList->GetParentItem(grandparent) : nullptr;
+        if (grandparent == mFunctionsItem || greatGrandparent == mFunctionsItem) {
+            mFormulaView->InsertFunction(text);
+        } else if (parent != nullptr) {
+            mFormulaView->CompleteFunctionName();
+            mFormulaView->TypeText(text);
+        } else {
+            return;
+        }
+    }
     mFormulaView->BecomeTarget(false);
 }
 
 void zo_CFormulaControlView::ShowSelectedHelp() {
     if (mMessageLine == nullptr)
         return;
-    const auto* item = dynamic_cast<const zo_CFormulaEditListItem*>(mList->GetItemUserObject(mList->GetSelectedItem()));
-    mMessageLine->SetText(item != nullptr ? item->GetHelp() : zan_CString(""));
+    zan_CString text;
+    if (const auto* item =
+            dynamic_cast<const zo_CFormulaEditListItem*>(mList->GetItemUserObject(mList->GetSelectedItem())))
+        item->GetHelpText(text);
+    mMessageLine->SetText(text);
 }
 
 void zo_CFormulaControlView::ReceiveNotification(zan_CNotification& ioNotification) {
@@ -254,6 +357,9 @@ void zo_CFormulaControlView::ReceiveNotification(zan_CNotification& ioNotificati
             ButtonClicked(click->GetViewId());
     } else if (code == zan_kTreeDoubleClicked) {
         InsertSelectedItem();
+    } else if (code == zan_kTreeGotFocus) {
+        // Typing goes on reaching the formula after a click in the list.
+        zan_SetFocusWindow(GetWindowHandle());
     } else if (code == zan_kTreeSelectionChanged) {
         ShowSelectedHelp();
     }

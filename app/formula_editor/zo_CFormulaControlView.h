@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class zan_CString;
 class zan_CKeyButtonPaneView;
 class zan_CKeyEvent;
 class zan_CStaticTextView;
@@ -38,6 +39,8 @@ public:
     void ButtonClicked(std::uint32_t iButtonId);
     /// Inserts the selected item of the list; groups insert nothing.
     void InsertSelectedItem();
+    /// "and", "or" and "not" insert their operators; true when the text was one of them.
+    bool InsertLogicalOperator(const zan_CString& iText);
     /// The selected item's help text in the message line (empty for a group).
     void ShowSelectedHelp();
 
@@ -47,6 +50,8 @@ public:
     [[nodiscard]] zan_HTreeItem GetFunctionsItem() const noexcept { return mFunctionsItem; }
     [[nodiscard]] zan_HTreeItem GetAttributesItem() const noexcept { return mAttributesItem; }
     [[nodiscard]] zan_HTreeItem GetSpecialItem() const noexcept { return mSpecialItem; }
+    [[nodiscard]] zan_HTreeItem GetGlobalValuesItem() const noexcept { return mGlobalValuesItem; }
+    [[nodiscard]] zan_HTreeItem GetIconNamesItem() const noexcept { return mIconNamesItem; }
 
     bool DoKeyDown(zan_CKeyEvent& iEvent) override;
     bool DoKeyUp(zan_CKeyEvent& iEvent) override;
@@ -59,7 +64,12 @@ private:
     void PrivMakeKeyPad();
     void PrivMakeButtons();
     void PrivFillList();
-    zan_HTreeItem PrivAddGroup(std::int32_t iGroup);
+    zan_HTreeItem PrivAddGroup(std::int32_t iGroup, zan_HTreeItem iParent);
+    void PrivAddFunctions();
+    void PrivAddAttributes();
+    void PrivAddGlobalValues();
+    void PrivAddSpecialValues();
+    void PrivAddIconNames();
     void PrivFlash(zan_CTextButtonView* ioButton, std::uint32_t iCode);
 
     zo_CFormula* mFormula;
@@ -73,5 +83,7 @@ private:
     zan_CTextButtonView* mOKButton = nullptr;
     zan_HTreeItem mFunctionsItem = nullptr;
     zan_HTreeItem mAttributesItem = nullptr;
+    zan_HTreeItem mGlobalValuesItem = nullptr;
     zan_HTreeItem mSpecialItem = nullptr;
+    zan_HTreeItem mIconNamesItem = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "app/formula/zo_CFormula.h"
 
+#include "framework/graphics/zan_CCursor.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
@@ -40,8 +41,8 @@ void DrawSplitBar(zan_CGraphicsContext& ioContext, const zan_SRect& iRect) {
     const zan_SFillStyle shadow = Solid(colors.GetButtonShadowColor());
     zan_DrawLine(ioContext, zan_SPoint(iRect.left, iRect.top), zan_SPoint(iRect.right, iRect.top), 1, shadow,
                  zan_kDefaultPen);
-    zan_DrawLine(ioContext, zan_SPoint(iRect.left, iRect.bottom - 1), zan_SPoint(iRect.right, iRect.bottom - 1),
-                 1, shadow, zan_kDefaultPen);
+    zan_DrawLine(ioContext, zan_SPoint(iRect.left, iRect.bottom - 1),
+                 zan_SPoint(iRect.right, iRect.bottom - 1), 1, shadow, zan_kDefaultPen);
     zan_DrawLine(ioContext, zan_SPoint(iRect.left, iRect.top + 1), zan_SPoint(iRect.right, iRect.top + 1), 1,
                  Solid(colors.GetButtonHighlightColor()), zan_kDefaultPen);
 }
@@ -174,6 +175,13 @@ zo_CFormulaEditFrame::ESplit zo_CFormulaEditFrame::HitSplitBar(const zan_SPoint&
     return ESplit::kNone;
 }
 
+bool zo_CFormulaEditFrame::AdjustCursor(const zan_SPoint& iPoint) {
+    if (HitSplitBar(iPoint) == ESplit::kNone)
+        return false;
+    zan_GetResourceCursor30981().Set();
+    return true;
+}
+
 void zo_CFormulaEditFrame::MoveSplit(ESplit iSplit, double iPosition) {
     if (iSplit == ESplit::kFormula)
         sFormulaSplit = iPosition;
@@ -216,7 +224,8 @@ bool zo_CFormulaEditFrame::DoKeyUp(zan_CKeyEvent& iEvent) {
 void zo_CFormulaEditFrame::Draw(zan_CCanvas& ioCanvas) {
     zan_CViewContext context(ioCanvas, *this);
     const zan_SSystemColors& colors = zan_GetSystemColors();
-    zan_DrawRect(context, context.GetDrawableBounds(), 2, Solid(colors.GetButtonFaceColor()), zan_kDefaultPen);
+    zan_DrawRect(context, context.GetDrawableBounds(), 2, Solid(colors.GetButtonFaceColor()),
+                 zan_kDefaultPen);
     if (mMessageLine != nullptr) {
         zan_SRect message;
         mMessageLine->GetFrame(message);

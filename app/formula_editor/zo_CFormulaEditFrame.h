@@ -47,6 +47,8 @@ public:
 
     /// Which split bar a point (frame coordinates) is on; the formula split is tried first.
     [[nodiscard]] static ESplit HitSplitBar(const zan_SPoint& iPoint);
+    /// The split cursor over a split bar.
+    bool AdjustCursor(const zan_SPoint& iPoint) override;
     /// Keeps both splits inside the frame and 152 apart; the split that moved is constrained last.
     void ConstrainSplits(ESplit iMoved);
     void SaveSplits();

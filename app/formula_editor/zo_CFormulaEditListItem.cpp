@@ -1,14 +1,9 @@
-// zo_CFormulaEditListItem: what an item of the formula editor's insert list stands for.
+// zo_CFormulaEditListItem: the help of an item of the formula editor's insert list.
 #include "zo_CFormulaEditListItem.h"
 
-#include "framework/core/zan_XPlatformError.h"
+#include "framework/core/zan_CStringList.h"
 
-zan_CString zo_CFormulaEditListItem::GetHelp() const {
-    if (mHelpList < 0)
-        return mHelp;
-    try {
-        return zan_CString::LoadListItem(mHelpList, mHelpIndex);
-    } catch (const zan_XPlatformError&) {
-        return zan_CString("");
-    }
+void zo_CFormulaEditListItem::GetHelpText(zan_CString& oText) const {
+    if (!zan_CStringList(mHelpList).TryGetItem(mHelpIndex, oText))
+        oText.Clear();
 }

@@ -1,4 +1,4 @@
-// zo_CFormulaEditListItem: what an item of the formula editor's insert list stands for.
+// zo_CFormulaEditListItem: the help of an item of the formula editor's insert list.
 #pragma once
 
 #include "framework/core/zan_CString.h"
@@ -6,26 +6,21 @@
 
 #include <cstdint>
 
-/// The user object of an insertable item of the insert list: its kind, the name it inserts and its help:
-/// a text, or for a function the string list item read when it is shown.
+/// The user object of every insert list item that has a help text: the string list and item of the
+/// text. The list tells the item's kind: 1155 a group, 1157 a special constant, 1166 a registry
+/// function, 1179 an editor function. Names without help (attributes, global values, operands, icons)
+/// carry none.
 class zo_CFormulaEditListItem : public zan_NTreeView::MUserObject {
 public:
-    enum class EKind { kGroup, kFunction, kAttribute, kValue };
+    zo_CFormulaEditListItem(std::uint16_t iHelpList, std::int32_t iHelpIndex)
+        : mHelpList(iHelpList), mHelpIndex(iHelpIndex) {}
 
-    zo_CFormulaEditListItem(EKind iKind, zan_CString iName, zan_CString iHelp)
-        : mKind(iKind), mName(std::move(iName)), mHelp(std::move(iHelp)) {}
-    zo_CFormulaEditListItem(EKind iKind, zan_CString iName, std::int32_t iHelpList, std::int32_t iHelpIndex)
-        : mKind(iKind), mName(std::move(iName)), mHelpList(iHelpList), mHelpIndex(iHelpIndex) {}
-
-    [[nodiscard]] EKind GetKind() const noexcept { return mKind; }
-    [[nodiscard]] const zan_CString& GetName() const noexcept { return mName; }
     /// The help text; empty when its string list item cannot be read.
-    [[nodiscard]] zan_CString GetHelp() const;
+    void GetHelpText(zan_CString& oText) const;
+    [[nodiscard]] std::uint16_t GetHelpList() const noexcept { return mHelpList; }
+    [[nodiscard]] std::int32_t GetHelpIndex() const noexcept { return mHelpIndex; }
 
 private:
-    EKind mKind;
-    zan_CString mName;
-    zan_CString mHelp;
-    std::int32_t mHelpList = -1;
-    std::int32_t mHelpIndex = -1;
+    std::uint16_t mHelpList;
+    std::int32_t mHelpIndex;
 };

@@ -7,6 +7,7 @@
 
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor/library/ME_Undo.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/graphics/zan_CPaintCanvas.h"
@@ -48,8 +49,8 @@ zo_CFormulaEditWindow::zo_CFormulaEditWindow(QWidget* iFrom, const zan_CString& 
         mOwnerWasDisabled = true;
     }
     const zan_SRect& rect = sWindowRect;
-    setGeometry(static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right - rect.left),
-                static_cast<int>(rect.bottom - rect.top));
+    setGeometry(static_cast<int>(rect.left), static_cast<int>(rect.top),
+                static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top));
     sOpenWindows.push_back(this);
 }
 
@@ -62,9 +63,12 @@ zo_CFormulaEditWindow::~zo_CFormulaEditWindow() {
 }
 
 void zo_CFormulaEditWindow::Open() {
-    // The editor library keeps one undo state for the program: it belongs to this edit from now on.
+    // The editor library keeps one undo state for the program: it belongs to this edit from now on, and
+    // the first change made here takes its snapshot (an earlier window may have left none due).
     ME_ClearUndo();
-    mFrame = std::make_unique<zo_CFormulaEditFrame>(GetHandle(), zan_SRect(0, 0, width(), height()), mFormula);
+    ME_MarkUndoDue();
+    mFrame =
+        std::make_unique<zo_CFormulaEditFrame>(GetHandle(), zan_SRect(0, 0, width(), height()), mFormula);
     mFrame->FinishCreate();
     if (sFirstOpen) {
         sFirstOpen = false;
@@ -121,8 +125,11 @@ zo_CFormulaEditMenuHandler* zo_CFormulaEditWindow::GetEditMenuHandler() const {
 void zo_CFormulaEditWindow::Accept() {
     if (mEnded || mClosed)
         return;
-    PrivEndLoop(1);
+    mRefused = false;
     BroadcastCode(kAccepted);
+    if (mRefused)
+        return;
+    PrivEndLoop(1);
     Close();
 }
 
@@ -188,7 +195,8 @@ bool zo_CFormulaEditWindow::HandleMouseMove(const zan_win_SMessage& iMessage) {
 }
 
 bool zo_CFormulaEditWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) {
-    return mFrame != nullptr && mFrame->GetEventDispatcher()->Dispatch(iKind, iMessage, GetHandle(), mFrame.get());
+    return mFrame != nullptr &&
+           mFrame->GetEventDispatcher()->Dispatch(iKind, iMessage, GetHandle(), mFrame.get());
 }
 
 bool zo_CFormulaEditWindow::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage,
@@ -207,9 +215,12 @@ void zo_CFormulaEditWindow::OnPaint(zan_win_CImageSurface& ioSurface, const zan_
 }
 
 void zo_CFormulaEditWindow::closeEvent(QCloseEvent* iEvent) {
-    // The close box and Alt+F4 accept the edit.
+    // The close box and Alt+F4 accept the edit; a refused formula keeps the window open.
     Accept();
-    iEvent->accept();
+    if (mClosed)
+        iEvent->accept();
+    else
+        iEvent->ignore();
 }
 
 void zo_CFormulaEditWindow::resizeEvent(QResizeEvent* iEvent) {

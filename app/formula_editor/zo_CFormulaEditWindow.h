@@ -17,8 +17,11 @@ class zo_CFormulaEditMenuHandler;
 /// A captioned, sizable window over the frame of the formula editor. While it exists its owner's
 /// top-level window is disabled. OK, the close box and Alt+F4 accept (loop result 1, 'EDac' broadcast),
 /// Cancel and Escape give 0; Apply broadcasts 'EDac' and stays open, or accepts in a modal edit. Accept,
-/// Cancel and Close act once. The next window opens at the rectangle the last one closed at.
-class zo_CFormulaEditWindow : public zan_mfc_LWndDispatcher<zan_win_CWnd>, public zan_MNotifier,
+/// Cancel and Close act once. A receiver of the 'EDac' of OK may refuse the formula (RefuseFormula): the
+/// window then stays open for the user to correct it. The next window opens at the rectangle the last one
+/// closed at.
+class zo_CFormulaEditWindow : public zan_mfc_LWndDispatcher<zan_win_CWnd>,
+                              public zan_MNotifier,
                               public zan_MReceiver {
 public:
     static constexpr std::uint32_t kAccepted = zan_FourCC("EDac");
@@ -46,6 +49,8 @@ public:
     void GetFormula(zo_CFormula& oFormula) const;
 
     void Accept();
+    /// Called by a receiver of 'EDac' during OK: the edit goes on.
+    void RefuseFormula() noexcept { mRefused = true; }
     void Cancel();
     void Apply();
     void Close();
@@ -78,6 +83,7 @@ private:
     bool mIsModal = false;
     bool mClosed = false;
     bool mEnded = false;
+    bool mRefused = false;
     int mResult = 0;
     QEventLoop* mLoop = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "zo_CDocumentMenuHandler.h"
 #include "zo_mfc_CMainFrame.h"
 
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
+
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_UpdateUndoMenuItems.h"
 #include "framework/ui/zan_CEventDispatcher.h"
@@ -141,6 +143,11 @@ void zo_mfc_CChildFrame::SetCloseQuery(CloseQuery iQuery) {
 }
 
 void zo_mfc_CChildFrame::closeEvent(QCloseEvent* iEvent) {
+    // A formula edit runs its own loop over the documents: none closes until it ends.
+    if (zo_CFormulaEditWindow::CountOpenWindows() > 0) {
+        iEvent->ignore();
+        return;
+    }
     const CloseQuery& query = CloseQueryOfAll();
     if (query && !query(*this)) {
         iEvent->ignore();

@@ -26,9 +26,11 @@ void EnsureApplication() {
     static int sArgc = 1;
     static char sName[] = "bench";
     static char* sArgv[] = {sName, nullptr};
-    static std::unique_ptr<QApplication> sApplication = [] {
+    // Never destroyed: the editor's singletons (input state, icon cache) outlive any exit-time teardown
+    // of the application, which would crash in the toolkit's device list.
+    static QApplication* sApplication = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        auto application = std::make_unique<QApplication>(sArgc, sArgv);
+        auto* application = new QApplication(sArgc, sArgv);
         zo_RegisterDataModel();
         zo_RegisterFormulaLanguage();
         return application;
@@ -38,7 +40,9 @@ void EnsureApplication() {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point iStart) { return std::chrono::duration<double>(Clock::now() - iStart).count(); }
+double Seconds(Clock::time_point iStart) {
+    return std::chrono::duration<double>(Clock::now() - iStart).count();
+}
 
 void BM_EditorOpenedOn1000Attributes(benchmark::State& ioState) {
     EnsureApplication();

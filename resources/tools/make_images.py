@@ -246,10 +246,113 @@ def toolbar_icons():
             yield down, tool(draw, True)
 
 
+# Strokes of the key pad's letters and digits on a grid 4 wide and 6 high (y down).
+GLYPHS = {
+    "0": [[(0, 0), (4, 0), (4, 6), (0, 6), (0, 0)]],
+    "1": [[(1, 1), (2, 0), (2, 6)], [(1, 6), (3, 6)]],
+    "2": [[(0, 0), (4, 0), (4, 3), (0, 3), (0, 6), (4, 6)]],
+    "3": [[(0, 0), (4, 0), (4, 6), (0, 6)], [(1, 3), (4, 3)]],
+    "4": [[(0, 0), (0, 3), (4, 3)], [(4, 0), (4, 6)]],
+    "5": [[(4, 0), (0, 0), (0, 3), (4, 3), (4, 6), (0, 6)]],
+    "6": [[(4, 0), (0, 0), (0, 6), (4, 6), (4, 3), (0, 3)]],
+    "7": [[(0, 0), (4, 0), (1.5, 6)]],
+    "8": [[(0, 0), (4, 0), (4, 6), (0, 6), (0, 0)], [(0, 3), (4, 3)]],
+    "9": [[(4, 3), (0, 3), (0, 0), (4, 0), (4, 6), (0, 6)]],
+    "a": [[(0, 2), (4, 2), (4, 6), (0, 6), (0, 4), (4, 4)]],
+    "d": [[(4, 0), (4, 6), (0, 6), (0, 2), (4, 2)]],
+    "n": [[(0, 6), (0, 2), (4, 2), (4, 6)]],
+    "o": [[(0, 2), (4, 2), (4, 6), (0, 6), (0, 2)]],
+    "r": [[(0, 6), (0, 2)], [(0, 4), (2, 2), (4, 2)]],
+    "t": [[(2, 0), (2, 6), (4, 6)], [(0, 2), (4, 2)]],
+    "x": [[(0, 2), (4, 6)], [(4, 2), (0, 6)]],
+    "?": [[(0, 1), (1, 0), (3, 0), (4, 1), (4, 2), (2, 3.5), (2, 4.5)], [(2, 5.8), (2, 6)]],
+}
+INK = BLACK
+STROKE = 2.6
+
+
+def strokes(c, lines, w=STROKE):
+    for line in lines:
+        for (ax, ay), (bx, by) in zip(line, line[1:]):
+            c.line(ax, ay, bx, by, w, INK)
+
+
+def text(c, chars, x, y, unit, w=STROKE):
+    """Draws the characters left to right from (x, y), one grid unit being `unit` pixels."""
+    for ch in chars:
+        strokes(c, [[(x + gx * unit, y + gy * unit) for gx, gy in line] for line in GLYPHS[ch]], w)
+        x += 6 * unit
+
+
+def centred_text(chars, unit=3.2, w=STROKE):
+    c = Canvas()
+    width = (len(chars) * 6 - 2) * unit
+    text(c, chars, (SIZE - width) / 2, (SIZE - 6 * unit) / 2, unit, w)
+    return c
+
+
+def symbol(lines, w=STROKE):
+    c = Canvas()
+    strokes(c, lines, w)
+    return c
+
+
+def key_icons():
+    """The formula editor's key pad: 30 keys and the four pictures shown while Ctrl is held."""
+    for digit in range(10):
+        yield 268 + digit, centred_text(str(digit))
+    yield 278, symbol([[(7, 16), (25, 16)], [(16, 7), (16, 25)]])
+    yield 279, symbol([[(7, 16), (25, 16)]])
+    yield 280, symbol([[(9, 9), (23, 23)], [(23, 9), (9, 23)]])
+    c = symbol([[(7, 16), (25, 16)]])
+    c.disc(16, 9, 2.2, INK)
+    c.disc(16, 23, 2.2, INK)
+    yield 281, c
+    c = Canvas()
+    strokes(c, [[(6, 5), (6, 27)], [(26, 5), (26, 27)]])
+    text(c, "x", 11, 7, 2.5)
+    yield 282, c
+    yield 283, symbol([[(12, 4), (8, 10), (8, 22), (12, 28)], [(20, 4), (24, 10), (24, 22), (20, 28)]])
+    c = Canvas()
+    text(c, "1", 11, 1, 1.7, 2.2)
+    strokes(c, [[(5, 15), (27, 15)]], 2.2)
+    text(c, "x", 12, 15, 1.7, 2.2)
+    yield 284, c
+    c = symbol([[(3, 18), (7, 15), (11, 27), (16, 5), (29, 5)]], 2.2)
+    text(c, "x", 16, 5, 2.2, 2.2)
+    yield 285, c
+    c = Canvas()
+    c.disc(16, 24, 2.6, INK)
+    yield 286, c
+    c = Canvas()
+    text(c, "x", 3, 9, 3.0)
+    text(c, "?", 19, 1, 1.6, 2.0)
+    yield 287, c
+    yield 288, symbol([[(26, 16), (7, 16)], [(14, 9), (7, 16), (14, 23)]])
+    yield 289, symbol([[(6, 16), (25, 16)], [(18, 9), (25, 16), (18, 23)]])
+    yield 290, symbol([[(16, 26), (16, 7)], [(9, 14), (16, 7), (23, 14)]])
+    yield 291, symbol([[(16, 6), (16, 25)], [(9, 18), (16, 25), (23, 18)]])
+    yield 292, symbol([[(7, 12), (25, 12)], [(7, 20), (25, 20)]])
+    yield 293, symbol([[(24, 7), (8, 16), (24, 25)]])
+    yield 294, symbol([[(8, 7), (24, 16), (8, 25)]])
+    yield 295, symbol([[(7, 12), (25, 12)], [(7, 20), (25, 20)], [(21, 5), (11, 27)]])
+    yield 296, centred_text("and", 1.5, 2.0)
+    yield 297, centred_text("or", 2.0, 2.2)
+    yield 298, centred_text("not", 1.5, 2.0)
+    yield 370, symbol([[(8, 5), (24, 12), (8, 19)], [(8, 25), (24, 25)]])
+    yield 371, symbol([[(24, 5), (8, 12), (24, 19)], [(8, 25), (24, 25)]])
+    c = Canvas()
+    c.disc(15, 22, 2.6, INK)
+    strokes(c, [[(17, 23), (13, 29)]], 2.2)
+    yield 372, c
+
+
 for ident, canvas in cursors():
     canvas.outline()
     canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))
 for ident, canvas in icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
 for ident, canvas in toolbar_icons():
+    canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
+for ident, canvas in key_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))

@@ -278,8 +278,10 @@ void ME_SelectFontEntry(int iEntry) {
     if (!table)
         return;
     SFontState& state = FontState();
+    // Device contexts of one kind and resolution measure alike: ME_SetDC forgets the metrics whenever
+    // the kind changes, so they stay valid from one such context to the next.
     const void* deviceKey = state.device ? static_cast<const void*>(state.device)
-                                         : static_cast<const void*>(state.dcDevice.GetDC());
+                                         : static_cast<const void*>(&state.dcDevice);
     if (state.metricsTable != table || state.metricsDevice != deviceKey) {
         ME_ForgetMetrics();
         state.metricsTable = table;

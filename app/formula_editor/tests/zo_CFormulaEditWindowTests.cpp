@@ -19,6 +19,11 @@
 #include "app/formula/zo_RegisterFunctionLibrary.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CResourceModule.h"
+#include "framework/core/zan_XPlatformError.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "framework/graphics/zan_CIcon.h"
+#include "platform/zan_win_UHandles.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/mfc/zan_mfc_CTreeView.h"
@@ -29,13 +34,16 @@
 #include "framework/ui/zan_CTreeView.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 using namespace zan_test;
@@ -84,7 +92,8 @@ public:
 
 zan_HTreeItem FindChild(zan_CTreeView& iList, zan_HTreeItem iParent, const std::string& iText) {
     zan_mfc_CTreeView* tree = iList.GetTreeControl();
-    for (zan_HTreeItem item = tree->GetFirstChild(iParent); item != nullptr; item = tree->GetNextSibling(item))
+    for (zan_HTreeItem item = tree->GetFirstChild(iParent); item != nullptr;
+         item = tree->GetNextSibling(item))
         if (tree->GetItemText(item).ToStdString() == iText)
             return item;
     return nullptr;
@@ -164,6 +173,11 @@ TEST(FormulaEditFrame, SplitsFollowTheFrameHeight) {
     EXPECT_EQ(zo_CFormulaEditFrame::HitSplitBar(zan_SPoint(10, 40)), ESplit::kFormula);
     EXPECT_EQ(zo_CFormulaEditFrame::HitSplitBar(zan_SPoint(10, 188)), ESplit::kPanel);
     EXPECT_EQ(zo_CFormulaEditFrame::HitSplitBar(zan_SPoint(10, 35)), ESplit::kNone);
+    // Over a split bar the split cursor, elsewhere the arrow.
+    EXPECT_TRUE(frame.AdjustCursorAt(zan_SPoint(100, 39)));
+    EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetResourceCursor30981().GetHandle());
+    EXPECT_FALSE(frame.AdjustCursorAt(zan_SPoint(100, 20)));
+    EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetArrowCursor().GetHandle());
     ResetSplits();
 }
 
@@ -175,6 +189,21 @@ protected:
     }
 };
 
+TEST(FormulaControlView, EveryKeyOfThePadHasItsPicture) {
+    std::vector<std::uint32_t> missing;
+    for (std::uint32_t id = 268; id <= 298; ++id)
+        missing.push_back(id);
+    missing.insert(missing.end(), {370, 371, 372});
+    std::erase_if(missing, [](std::uint32_t iId) {
+        try {
+            return zan_CIcon::zan_CIconFromResource(zan_GetProgramModuleHandle(), iId, 1).IsValid();
+        } catch (const zan_XPlatformError&) {
+            return false;
+        }
+    });
+    EXPECT_TRUE(missing.empty()) << missing.size() << " key pictures missing, the first " << missing.front();
+}
+
 TEST_F(FormulaEditWindow, KeyPadKeysAndTheirControlAlternatives) {
     struct SCase {
         std::vector<std::int32_t> keys;
@@ -183,7 +212,7 @@ TEST_F(FormulaEditWindow, KeyPadKeysAndTheirControlAlternatives) {
     };
     // 269..277 type the digits 1..9; 292 is =, 294 >, 293 <; Ctrl gives ≠, ≥, ≤.
     const SCase cases[] = {
-        {{270, 292, 271}, 0, false}, {{270, 292, 271}, 8, true}, {{270, 294, 270}, 0, false},
+        {{270, 292, 271}, 0, false}, {{270, 292, 271}, 8, true},  {{270, 294, 270}, 0, false},
         {{270, 294, 270}, 8, true},  {{271, 293, 271}, 0, false}, {{271, 293, 271}, 8, true},
     };
     for (const SCase& c : cases) {
@@ -214,7 +243,8 @@ TEST_F(FormulaEditWindow, OkCloseBoxCancelAndApply) {
                 if (closeBox)
                     ioWindow.close();
                 else
-                    ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+                    ioWindow.GetFrameView()->GetControlView()->ButtonClicked(
+                        zo_CFormulaControlView::kOKButton);
             },
             &recorder));
         EXPECT_EQ(Text(formula), Typed("7"));
@@ -306,43 +336,114 @@ TEST_F(FormulaEditWindow, QuitEndsTheEditAsCancelled) {
     (void)QApplication::exec();
 }
 
+namespace {
+
+/// The item at the path of texts from the top level, or null.
+zan_HTreeItem FindPath(zan_CTreeView& iList, std::initializer_list<const char*> iPath) {
+    zan_HTreeItem item = nullptr;
+    QTreeWidget* tree = iList.GetTreeControl()->GetTree();
+    for (const char* text : iPath) {
+        if (item == nullptr) {
+            for (int i = 0; i < tree->topLevelItemCount() && item == nullptr; ++i)
+                if (tree->topLevelItem(i)->text(0).toStdString() == text)
+                    item = reinterpret_cast<zan_HTreeItem>(tree->topLevelItem(i));
+        } else {
+            item = FindChild(iList, item, text);
+        }
+        if (item == nullptr)
+            return nullptr;
+    }
+    return item;
+}
+
+std::vector<std::string> Children(zan_CTreeView& iList, zan_HTreeItem iParent) {
+    std::vector<std::string> texts;
+    zan_mfc_CTreeView* tree = iList.GetTreeControl();
+    if (iParent == nullptr) {
+        for (int i = 0; i < tree->GetTree()->topLevelItemCount(); ++i)
+            texts.push_back(tree->GetTree()->topLevelItem(i)->text(0).toStdString());
+        return texts;
+    }
+    for (zan_HTreeItem item = tree->GetFirstChild(iParent); item != nullptr;
+         item = tree->GetNextSibling(item))
+        texts.push_back(tree->GetItemText(item).ToStdString());
+    return texts;
+}
+
+} // namespace
+
 TEST_F(FormulaEditWindow, InsertListGroupsHelpAndDoubleClicks) {
     zo_CCollection collection(0);
     zo_CAttributeReference reference;
     collection.AddAttribute(reference, zan_CString("height"), 0);
     collection.AddAttribute(reference, zan_CString("kept"), zo_CAttribute::kAttrKeepLast);
+    collection.AddAttribute(reference, zan_CString("and"), 0);
     collection.AddAttribute(reference, zan_CString("age"), 0);
+    collection.ObtainThing()->AddAttribute(reference, zan_CString("measure"), 0);
     zo_CCaseDataNamespace space(0, &collection);
     zo_CFormula formula;
     formula.SetNamespace(&space, false);
-    std::string shown;
+    std::vector<std::string> shown;
     ASSERT_TRUE(EditInWindow(formula, [&](zo_CFormulaEditWindow& ioWindow) {
         zo_CFormulaControlView* panel = ioWindow.GetFrameView()->GetControlView();
+        struct SPressOk {
+            zo_CFormulaControlView* panel;
+            ~SPressOk() { panel->ButtonClicked(zo_CFormulaControlView::kOKButton); }
+        } pressOk{panel};
         zan_CTreeView& list = *panel->GetList();
-        zan_mfc_CTreeView* tree = list.GetTreeControl();
-        std::vector<std::string> groups;
-        for (int i = 0; i < tree->GetTree()->topLevelItemCount(); ++i)
-            groups.push_back(tree->GetTree()->topLevelItem(i)->text(0).toStdString());
-        EXPECT_EQ(groups, (std::vector<std::string>{"Attributes", "Functions", "Special"}));
-        std::vector<std::string> special;
-        for (zan_HTreeItem item = tree->GetFirstChild(panel->GetSpecialItem()); item;
-             item = tree->GetNextSibling(item))
-            special.push_back(tree->GetItemText(item).ToStdString());
-        EXPECT_EQ(special, (std::vector<std::string>{"caseIndex", "false", "pi", "true"}));
-        EXPECT_EQ(FindChild(list, panel->GetAttributesItem(), "kept"), nullptr) << "keep-last attributes hidden";
-        ASSERT_NE(FindChild(list, panel->GetAttributesItem(), "age"), nullptr);
+        EXPECT_EQ(
+            Children(list, nullptr),
+            (std::vector<std::string>{"Attributes", "Functions", "Global Values", "Icon Names", "Special"}));
+        EXPECT_EQ(Children(list, panel->GetFunctionsItem()),
+                  (std::vector<std::string>{"Arithmetic", "Conditional", "Distributions", "Logical",
+                                            "Random numbers", "Statistical", "Text", "Trigonometric"}));
+        EXPECT_EQ(Children(list, panel->GetSpecialItem()),
+                  (std::vector<std::string>{"caseIndex", "false", "pi", "true"}));
+        EXPECT_EQ(Children(list, panel->GetAttributesItem()),
+                  (std::vector<std::string>{"age", "and", "height", "measure"}))
+            << "sorted, the collection's own attributes too, keep-last ones hidden";
+        EXPECT_TRUE(Children(list, panel->GetGlobalValuesItem()).empty())
+            << "a document without global values";
+        const std::vector<std::string> trigonometric =
+            Children(list, FindPath(list, {"Functions", "Trigonometric"}));
+        EXPECT_NE(std::find(trigonometric.begin(), trigonometric.end(), "sin"), trigonometric.end());
+        ASSERT_NE(FindPath(list, {"Functions", "Distributions", "Normal"}), nullptr);
 
-        zan_HTreeItem mean = FindChild(list, panel->GetFunctionsItem(), "mean");
+        QTreeWidget* tree = list.GetTreeControl()->GetTree();
+        tree->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(ioWindow.focusWidget(), tree);
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(tree, &focusIn);
+        EXPECT_EQ(ioWindow.focusWidget(), &ioWindow)
+            << "a click in the list gives the focus back to the window";
+        const auto help = [&](zan_HTreeItem iItem) {
+            tree->setCurrentItem(reinterpret_cast<QTreeWidgetItem*>(iItem));
+            shown.push_back(
+                ioWindow.GetFrameView()->GetMessageLine()->GetTextShape().GetText().ToStdString());
+        };
+        help(FindPath(list, {"Functions", "Distributions"}));
+        help(FindPath(list, {"Special", "pi"}));
+        help(FindPath(list, {"Attributes", "age"}));
+        help(FindPath(list, {"Functions", "Trigonometric", "sin"}));
+
+        zan_HTreeItem mean = FindPath(list, {"Functions", "Statistical", "One Attribute", "mean"});
         ASSERT_NE(mean, nullptr);
-        tree->GetTree()->setCurrentItem(reinterpret_cast<QTreeWidgetItem*>(panel->GetSpecialItem()));
-        shown = ioWindow.GetFrameView()->GetMessageLine()->GetTextShape().GetText().ToStdString();
-        DoubleClickItem(list, panel->GetSpecialItem()); // a group inserts nothing
+        for (zan_HTreeItem group :
+             {panel->GetSpecialItem(), FindPath(list, {"Functions", "Statistical"}),
+              FindPath(list, {"Functions", "Statistical", "One Attribute"}), panel->GetGlobalValuesItem()})
+            DoubleClickItem(list, group); // groups, also an empty one, insert nothing
         DoubleClickItem(list, mean);
-        DoubleClickItem(list, FindChild(list, panel->GetAttributesItem(), "age"));
-        panel->ButtonClicked(zo_CFormulaControlView::kOKButton);
+        DoubleClickItem(list, FindPath(list, {"Attributes", "age"}));
+        Key(&ioWindow, Qt::Key_Right, QString());
+        DoubleClickItem(list, FindPath(list, {"Attributes", "and"})); // the operator, not the name
+        DoubleClickItem(list, FindPath(list, {"Attributes", "height"}));
     }));
-    EXPECT_EQ(shown.rfind("Here are constants such as", 0), 0u) << shown;
-    EXPECT_EQ(Text(formula), Typed("mean(age)"));
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0].rfind("Distribution functions compute", 0), 0u) << shown[0];
+    EXPECT_EQ(shown[1].rfind("\"pi\" is the ratio", 0), 0u) << shown[1];
+    EXPECT_EQ(shown[2], "") << "an attribute has no help";
+    EXPECT_EQ(shown[3].rfind("sin returns the sin", 0), 0u) << shown[3];
+    EXPECT_EQ(Text(formula), Typed("mean(age)&height")) << Text(formula);
 }
 
 namespace {
@@ -420,4 +521,25 @@ TEST_F(FormulaEditWindow, FilterTypedWithKeysAndTheListFromTheFilterBar) {
         EXPECT_EQ(passing, "111111");
     }
     filter.SetSource(nullptr);
+}
+
+TEST_F(FormulaEditWindow, ControlZAndControlRUndoAndRedoInEveryWindow) {
+    // Two windows in a row: an earlier window must not leave the next one without an undo state. A run of
+    // typing is one undo step.
+    for (int round = 0; round < 2; ++round) {
+        zo_CFormula formula;
+        std::string undone;
+        EXPECT_TRUE(EditInWindow(formula, [&](zo_CFormulaEditWindow& ioWindow) {
+            Key(&ioWindow, Qt::Key_1, "1");
+            Key(&ioWindow, Qt::Key_2, "2");
+            Key(&ioWindow, Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier);
+            zo_CFormula shown;
+            ioWindow.GetFormula(shown);
+            undone = Text(shown);
+            Key(&ioWindow, Qt::Key_R, QString(QChar(0x12)), Qt::ControlModifier);
+            ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+        }));
+        EXPECT_EQ(undone, "") << "round " << round;
+        EXPECT_EQ(Text(formula), Typed("12")) << "round " << round;
+    }
 }

@@ -5,7 +5,11 @@
 #include "app/formula_editor/zo_CFunctionView.h"
 
 #include "app/data/zo_ErrorValues.h"
+#include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/zo_RegisterFormulaLanguage.h"
+#include "app/formula/zo_RegisterFunctionLibrary.h"
 #include "app/formula/zo_MFormulaList.h"
 #include "app/formula/zo_MFormulaListOwner.h"
 
@@ -38,8 +42,10 @@ TEST(FunctionView, LabelNumbersTheFormulaAndResizesAtOnce) {
     // List 1181 item 0 is "<new filter>": any text of the table serves as a label.
     view.SetLabel(1181, 0);
     EXPECT_EQ(view.GetLabelText().ToStdString(), "<new filter>5 = ");
-    EXPECT_EQ(view.GetImageSize().h,
-              width + zan_MeasureTextOnScreen(zan_CString("<new filter>5 = "), zo_CExpressionView::GetTextStyle()).h);
+    EXPECT_EQ(
+        view.GetImageSize().h,
+        width +
+            zan_MeasureTextOnScreen(zan_CString("<new filter>5 = "), zo_CExpressionView::GetTextStyle()).h);
     view.SetIndex(0);
     EXPECT_EQ(view.GetLabelText().ToStdString(), "<new filter>1 = ");
     view.SetLabel(1181, 999);
@@ -82,12 +88,35 @@ TEST(EquationView, NameBeforeAndTheEvaluatorsMessageAfterTheFormula) {
     zo_CEquationView unnamed(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 0, zan_CString(), 0, true, true);
     EXPECT_TRUE(unnamed.GetPrefixText().IsEmpty()) << "no \" = \" without a name";
 
-    zo_CEquationView unknown(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 1, zan_CString("y"), 0, true, false);
+    zo_CEquationView unknown(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 1, zan_CString("y"), 0, true,
+                             false);
     EXPECT_EQ(unknown.GetSuffixText().ToStdString(), " (#Name not recognized#)");
 
     zo_CEquationView empty(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 2, zan_CString("y"), 0, true, true);
     EXPECT_TRUE(empty.GetPrefixText().IsEmpty());
     EXPECT_TRUE(empty.GetSuffixText().IsEmpty());
+}
+
+TEST(EquationView, TheMessageIsTheFunctionsAtXZero) {
+    // A plot leaves its free variable where it last drew; the message is the value at x = 0 all the same.
+    static const bool sRegistered = [] {
+        zo_RegisterFormulaLanguage();
+        zo_RegisterFunctionLibrary();
+        return true;
+    }();
+    (void)sRegistered;
+    zo_CFunctionNamespace space(0, nullptr, nullptr);
+    COwner owner;
+    owner.mFormulas[0].SetNamespace(&space, false);
+    owner.mFormulas[0].SetFromKeystrokes(zan_CString("concat(\"v\",x)"));
+    zo_CAttributeValue value;
+    space.SetDummyValue(3);
+    owner.mFormulas[0].Evaluate(value, -1);
+    zan_CString text;
+    zo_ValueToTextDefault(value, text);
+    ASSERT_EQ(text.ToStdString(), "v3") << "the binding holds x = 3";
+    zo_CEquationView view(nullptr, zan_SRect(0, 0, 300, 30), &owner, 0, 0, zan_CString("y"), 0, true, true);
+    EXPECT_EQ(view.GetSuffixText().ToStdString(), " (v0)");
 }
 
 } // namespace

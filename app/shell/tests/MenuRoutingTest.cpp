@@ -8,6 +8,7 @@
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "app/shell/zo_mfc_CPreferencesDialog.h"
@@ -439,3 +440,18 @@ TEST_F(AppFixture, PreferencesCommandRunsTheDialogAndOnlyOkApplies) {
 }
 
 } // namespace
+
+TEST_F(AppFixture, DocumentWindowsStayOpenWhileAFormulaIsEdited) {
+    zo_mfc_CChildFrame* child = frame->GetActiveChildFrame();
+    {
+        zo_CFormulaEditWindow editor(nullptr, zan_CString("Formula"));
+        EXPECT_FALSE(child->close());
+        FlushDeletes();
+        EXPECT_EQ(frame->GetMdiArea()->subWindowList().size(), 1);
+    }
+    // Once the last editor window is gone the document closes again.
+    app.OnFileNew();
+    frame->GetActiveChildFrame()->close();
+    FlushDeletes();
+    EXPECT_EQ(frame->GetMdiArea()->subWindowList().size(), 1);
+}

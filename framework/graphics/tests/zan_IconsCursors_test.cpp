@@ -58,6 +58,17 @@ TEST(Icon, SizeKindsCopiesAndOwnership) {
     zan_win_UHandles::DestroyIconHandle(foreign);
 
     EXPECT_THROW((void)zan_CIcon::zan_CIconFromResource(kProgram, 4321, 0), zan_XPlatformError);
+
+    // Handles of one resource are decoded once, yet painting on one leaves the others as they were.
+    zan_HIcon first = zan_win_UHandles::LoadIconHandle(kProgram, 129, 16);
+    zan_HIcon second = zan_win_UHandles::LoadIconHandle(kProgram, 129, 16);
+    const QRgb before = second->pixel(8, 8);
+    first->fill(qRgba(1, 2, 3, 255));
+    EXPECT_EQ(second->pixel(8, 8), before);
+    zan_HIcon third = zan_win_UHandles::LoadIconHandle(kProgram, 129, 16);
+    EXPECT_EQ(third->pixel(8, 8), before);
+    for (zan_HIcon icon : {first, second, third})
+        zan_win_UHandles::DestroyIconHandle(icon);
 }
 
 TEST(Icon, BitmapsAndDrawing) {

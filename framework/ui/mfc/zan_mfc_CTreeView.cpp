@@ -73,9 +73,13 @@ void zan_mfc_CTreeView::SetFrame(const zan_SRect& iRect) {
 
 zan_HTreeItem zan_mfc_CTreeView::InsertItem(const zan_CString& iText, zan_HTreeItem iParent) {
     const QString text = QString::fromUtf8(iText.CStr(), iText.GetLength());
-    QTreeWidgetItem* item = iParent != nullptr ? new QTreeWidgetItem(PrivItem(iParent), QStringList{text})
-                                               : new QTreeWidgetItem(mTree, QStringList{text});
+    // The item is complete before the tree sees it: one insertion for the model, no data change after.
+    auto* item = new QTreeWidgetItem(QStringList{text});
     item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(0));
+    if (iParent != nullptr)
+        PrivItem(iParent)->addChild(item);
+    else
+        mTree->addTopLevelItem(item);
     return PrivHandle(item);
 }
 
@@ -151,9 +155,9 @@ void zan_mfc_CTreeView::SortChildren(zan_HTreeItem iItem) {
 }
 
 void zan_mfc_CTreeView::SortAll() {
+    // The widget's sort orders every level at once; walking the items to sort each again would only
+    // cost a sibling search per item.
     SortChildren(nullptr);
-    CSortItemFunc sort(*this);
-    ForEachItem(sort);
 }
 
 void zan_mfc_CTreeView::ForEachItem(zan_NTreeView::CDoForEachItemFunc& ioFunc) {

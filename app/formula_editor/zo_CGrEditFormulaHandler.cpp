@@ -1,0 +1,104 @@
+// zo_CGrEditFormulaHandler: the formula commands on the plotted value or function selected in a graph.
+#include "zo_CGrEditFormulaHandler.h"
+
+#include "zo_CCalculatedValueView.h"
+#include "zo_CExpressionView.h"
+#include "zo_MGraphFormulaHost.h"
+
+#include "app/data/zo_MNamespace.h"
+#include "app/formula/zo_CChangeFunctionCommand.h"
+#include "app/formula/zo_MFormulaList.h"
+#include "app/formula/zo_MFormulaListOwner.h"
+#include "app/formula/zo_MNamespaceSource.h"
+
+zo_CGrEditFormulaHandler::zo_CGrEditFormulaHandler(zo_MGraphFormulaHost& ioHost) : mHost(ioHost) {}
+
+zo_CGrEditFormulaHandler::~zo_CGrEditFormulaHandler() = default;
+
+void zo_CGrEditFormulaHandler::UpdateTarget() {
+    mSelected = mHost.GetSelectedExpressionView();
+}
+
+bool zo_CGrEditFormulaHandler::FindFormulaList() {
+    if (mSelected != nullptr) {
+        mListOwner = mSelected->GetOwner();
+        mListKey = mSelected->GetListKey();
+        mList = mSelected->GetFormulaList();
+        mIndex = mSelected->GetIndex();
+    } else {
+        mListKey = 0;
+        mListOwner = mHost.GetCurrentPlotListOwner(mListKey);
+        mList = mListOwner != nullptr ? mListOwner->GetFormulaList(mListKey) : nullptr;
+        mIndex = -1;
+    }
+    return mList != nullptr;
+}
+
+bool zo_CGrEditFormulaHandler::CanEditFormula() {
+    return mSelected != nullptr && mSelected->HasFormula();
+}
+
+bool zo_CGrEditFormulaHandler::CanOpenEditor() {
+    // A selected view without a formula (a new one) and a plot without a selected view start a formula.
+    return FindFormulaList() && (mIndex == -1 || mList->GetFormula(mIndex) != nullptr);
+}
+
+QWidget* zo_CGrEditFormulaHandler::GetEditorParentWindow() {
+    return mHost.GetFormulaWindow();
+}
+
+zan_MCommandOwner* zo_CGrEditFormulaHandler::GetCommandOwner() {
+    return mHost.GetFormulaCommandOwner();
+}
+
+bool zo_CGrEditFormulaHandler::ValidateFormula(zo_CFormula& ioFormula, zan_CString& oMessage) {
+    if (dynamic_cast<zo_CCalculatedValueView*>(mSelected) != nullptr)
+        return CheckFormulaIsValid(ioFormula, oMessage);
+    return true;
+}
+
+const zo_CFormula* zo_CGrEditFormulaHandler::GetTargetFormula() {
+    if (!FindFormulaList())
+        return nullptr;
+    if (mIndex != -1)
+        return mList->GetFormula(mIndex);
+    std::int16_t index = mIndex;
+    zo_CFormula* formula = mList->AddFormula(index);
+    if (formula != nullptr)
+        mIndex = index;
+    return formula;
+}
+
+void zo_CGrEditFormulaHandler::ApplyFormula(const zo_CFormula& iFormula, bool iFinal) {
+    if (mList != nullptr && mIndex >= 0)
+        mList->SetFormula(mIndex, iFormula, iFinal);
+}
+
+std::unique_ptr<zo_MNamespace> zo_CGrEditFormulaHandler::GetFormulaNamespace() {
+    if (auto* source = dynamic_cast<zo_MNamespaceSource*>(mList))
+        return source->NewNamespace();
+    return nullptr;
+}
+
+void zo_CGrEditFormulaHandler::GetEditorTitle(zan_CString& oTitle) {
+    oTitle.Clear();
+    if (mList != nullptr)
+        mList->GetFormulaPrompt(mIndex, oTitle);
+}
+
+std::unique_ptr<zo_CChangeFormulaCommand>
+zo_CGrEditFormulaHandler::MakeChangeCommand(std::uint32_t iCommandId, zan_MCommandOwner* iOwner,
+                                            const zo_CFormula& /*iOldFormula*/,
+                                            const zo_CFormula& iNewFormula) {
+    // The list and index are those the target formula came from (a new entry has its index by now).
+    if (mList == nullptr || mListOwner == nullptr)
+        return nullptr;
+    return std::make_unique<zo_CChangeFunctionCommand>(iOwner, mListOwner, mListKey, mIndex, iNewFormula,
+                                                       static_cast<std::int32_t>(iCommandId));
+}
+
+void zo_CGrEditFormulaHandler::EditCancelled(bool iWasEmpty) {
+    // A new plotted formula that stayed empty is removed again.
+    if (iWasEmpty)
+        ApplyFormula(zo_CFormula(), true);
+}
