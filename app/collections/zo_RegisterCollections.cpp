@@ -6,6 +6,7 @@
 #include "zo_CCollectionOriginArchiver.h"
 #include "zo_CDefaultCollectionOrigin.h"
 #include "zo_CLockDataItemHandler.h"
+#include "zo_CNewCasesHandler.h"
 
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
@@ -28,4 +29,9 @@ void zo_RegisterCollections() {
         return std::unique_ptr<zan_CMenuItemHandler>(
             std::make_unique<zo_CLockDataItemHandler>(iOwner, iNode));
     });
+    zo_CComponentFrame::SetNewCasesHandlerMaker(
+        [](zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCaseDataNode* iNode) {
+            return std::unique_ptr<zan_CMenuItemHandler>(
+                std::make_unique<zo_CNewCasesHandler>(iWindow, iOwner, iNode));
+        });
 }
