@@ -3,11 +3,14 @@
 
 #include "zo_CCollectionComponent.h"
 #include "zo_CCollectionFrame.h"
+#include "zo_CCollectionMenuHandler.h"
 #include "zo_CCollectionOriginArchiver.h"
 #include "zo_CDefaultCollectionOrigin.h"
+#include "zo_CEditCasesHandler.h"
 #include "zo_CLockDataItemHandler.h"
 #include "zo_CNewCasesHandler.h"
 
+#include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/shell/container/cdc_CComponentArchiver.h"
@@ -34,4 +37,10 @@ void zo_RegisterCollections() {
             return std::unique_ptr<zan_CMenuItemHandler>(
                 std::make_unique<zo_CNewCasesHandler>(iWindow, iOwner, iNode));
         });
+    zo_CCollectionMenuHandler::SetMaker(zo_CCollectionMenuHandler::EPlace::kEditCases,
+                                        [](zo_CCollectionFrame& ioFrame) {
+                                            return std::unique_ptr<zan_MEventHandler>(
+                                                std::make_unique<zo_CEditCasesHandler>(
+                                                    ioFrame.GetCommandOwner(), ioFrame.GetCollection()));
+                                        });
 }

@@ -161,10 +161,14 @@ TEST_F(CollectionFrames, TheMenuHandlerCarriesTheItemHandlersOfTheInstalledPlace
             carrier = found;
     ASSERT_NE(carrier, nullptr);
     std::vector<std::uint32_t> ids;
+    std::vector<CPlaceHandler*> placed;
     for (zan_MEventHandler* handler : carrier->GetAttachedHandlers())
-        ids.push_back(static_cast<CPlaceHandler*>(handler)->GetCommandId());
-    EXPECT_EQ(ids, (std::vector<std::uint32_t>{38913, 38992}));
-    auto& sample = *static_cast<CPlaceHandler*>(carrier->GetAttachedHandlers()[1]);
+        if (auto* place = dynamic_cast<CPlaceHandler*>(handler)) {
+            ids.push_back(place->GetCommandId());
+            placed.push_back(place);
+        }
+    ASSERT_EQ(ids, (std::vector<std::uint32_t>{38913, 38992}));
+    CPlaceHandler& sample = *placed[1];
     EXPECT_EQ(sample.GetContent(), mContent);
     EXPECT_FALSE(sample.IsEnabled());
     coltest::AddNumbers(*mCollection, "a", {1});
