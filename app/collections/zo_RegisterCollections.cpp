@@ -9,6 +9,7 @@
 #include "zo_CEditCasesHandler.h"
 #include "zo_CLockDataItemHandler.h"
 #include "zo_CNewCasesHandler.h"
+#include "zo_CPasteCaseIconHandler.h"
 
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
@@ -41,6 +42,12 @@ void zo_RegisterCollections() {
                                         [](zo_CCollectionFrame& ioFrame) {
                                             return std::unique_ptr<zan_MEventHandler>(
                                                 std::make_unique<zo_CEditCasesHandler>(
+                                                    ioFrame.GetCommandOwner(), ioFrame.GetCollection()));
+                                        });
+    zo_CCollectionMenuHandler::SetMaker(zo_CCollectionMenuHandler::EPlace::kPasteCaseIcon,
+                                        [](zo_CCollectionFrame& ioFrame) {
+                                            return std::unique_ptr<zan_MEventHandler>(
+                                                std::make_unique<zo_CPasteCaseIconHandler>(
                                                     ioFrame.GetCommandOwner(), ioFrame.GetCollection()));
                                         });
 }
