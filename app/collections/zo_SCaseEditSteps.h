@@ -6,14 +6,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class zan_CCommand;
 class zan_CRunSet;
 class zan_MCommandOwner;
+class zo_CAttributeReference;
 class zo_CCaseDataNode;
 class zo_CCollection;
 
-/// What the Edit commands on cases ask of the case table commands and of the import: the deletion of
+/// What the Edit commands on cases and attributes ask of the case table commands and of the import: the deletion of
 /// cases, the text of cases for other programs, and the import of pasted text. A step that is not
 /// installed leaves its commands grey (deletion) or skipped (the text item, text paste).
 struct zo_SCaseEditSteps {
@@ -32,6 +34,10 @@ struct zo_SCaseEditSteps {
     std::function<std::unique_ptr<zan_CCommand>(zan_MCommandOwner*, zo_CCollection&, const std::uint8_t*,
                                                 std::size_t)>
         mMakeTextImport;
+    /// The text of the attributes for other programs: their names, then every case of the node.
+    std::function<std::string(zo_CCaseDataNode&, const std::vector<zo_CAttributeReference>&)> mWriteAttributesText;
+    /// The case holder the text parses into, when it yields at least one case; none otherwise.
+    std::function<std::unique_ptr<zo_CCaseDataNode>(const std::uint8_t*, std::size_t)> mParseTextCases;
 };
 
 /// The shared record; empty steps until their parts install them at start-up.
