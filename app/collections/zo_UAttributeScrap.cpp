@@ -16,6 +16,9 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UInterchangeFormats.h"
+#include "framework/core/zan_XFormatError.h"
+
+#include <stdexcept>
 
 #include <vector>
 
@@ -64,7 +67,12 @@ std::unique_ptr<zo_CCollectionCases> zo_ReadCasesScrapItem(const zan_CInterchang
     zan_CInterchangeDataSink sink(iItem.GetData(), static_cast<std::int32_t>(iItem.GetSize()));
     zan_CReadStream stream(sink, false);
     auto cases = std::make_unique<zo_CCollectionCases>();
-    cases->Read(stream);
+    try {
+        cases->Read(stream);
+    } catch (const std::underflow_error&) {
+        // A level that claims more bytes than it holds.
+        throw zan_XFormatError("zo_ReadCasesScrapItem: truncated record");
+    }
     return cases;
 }
 
