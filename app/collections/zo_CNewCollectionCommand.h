@@ -1,4 +1,4 @@
-// zo_CNewCollectionCommand: a new, empty collection on the document's page.
+// zo_CNewCollectionCommand: the undoable creation of an empty collection on the page of a window.
 #pragma once
 
 #include "app/shell/zo_CNewComponentCommand.h"
@@ -8,18 +8,15 @@
 
 using zan_HWND = struct zan_win_SWindowTag*; // as platform/zan_win_UMessages.h has it
 
-/// Makes a 'DCol' component (kind 0, so "Collection n") with its frame 60 wide and 56 high where the page
-/// finds room; undo removes both. Derived-collection commands build on it.
+/// A new collection component ('DCol', named "Collection n") with its frame in the document that holds
+/// the window, at the top left of its page. The options are the new-component command's flags.
 class zo_CNewCollectionCommand : public zo_CNewComponentCommand {
 public:
-    static constexpr double kFrameWidth = 60;
-    static constexpr double kFrameHeight = 56;
-
     zo_CNewCollectionCommand(zan_MCommandOwner* iOwner, cdc_CComponentContainer& ioComponents,
-                             cdc_CFrameContainer& ioFrames, std::uint32_t iFrameFlags);
+                             cdc_CFrameContainer& ioFrames, const zan_SRect& iRect, std::uint32_t iOptions);
     ~zo_CNewCollectionCommand() override;
 
-    /// The command for the document and page of the window; null when the window shows none.
-    [[nodiscard]] static std::unique_ptr<zo_CNewCollectionCommand>
-    Create(zan_MCommandOwner* iOwner, zan_HWND iWindow, std::uint32_t iFrameFlags);
+    /// The command for the document of the window; none when the window shows no document page.
+    [[nodiscard]] static std::unique_ptr<zo_CNewCollectionCommand> Make(zan_MCommandOwner* iOwner, zan_HWND iWindow,
+                                                                      std::uint32_t iOptions);
 };

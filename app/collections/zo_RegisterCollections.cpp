@@ -6,10 +6,14 @@
 #include "zo_CCollectionMenuHandler.h"
 #include "zo_CCollectionOriginArchiver.h"
 #include "zo_CDefaultCollectionOrigin.h"
+#include "zo_CDeleteCasesCommand.h"
 #include "zo_CEditCasesHandler.h"
 #include "zo_CLockDataItemHandler.h"
 #include "zo_CNewCasesHandler.h"
 #include "zo_CPasteCaseIconHandler.h"
+#include "zo_SCaseEditSteps.h"
+#include "case_table/zo_CTableComponent.h"
+#include "case_table/zo_CTableFrame.h"
 
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
@@ -26,6 +30,8 @@ void zo_RegisterCollections() {
     cdc_CComponentArchiver::Get().Register(zo_CCollectionComponent::kClassID,
                                            &zo_CCollectionComponent::Create);
     cdc_CFrameArchiver::Get().Register(zo_CCollectionFrame::kClassID, &zo_CCollectionFrame::Create);
+    cdc_CComponentArchiver::Get().Register(zo_CTableComponent::kClassID, &zo_CTableComponent::Create);
+    cdc_CFrameArchiver::Get().Register(zo_CTableFrame::kClassID, &zo_CTableFrame::Create);
     zo_CCollectionOriginArchiver& origins = zo_CCollectionOriginArchiver::Get();
     origins.Register(zo_CCollectionOriginArchiver::kFallbackID, &zo_CDefaultCollectionOrigin::Create);
     origins.Register(zo_CDefaultCollectionOrigin::kClassID, &zo_CDefaultCollectionOrigin::Create);
@@ -50,4 +56,8 @@ void zo_RegisterCollections() {
                                                 std::make_unique<zo_CPasteCaseIconHandler>(
                                                     ioFrame.GetCommandOwner(), ioFrame.GetCollection()));
                                         });
+    zo_GetCaseEditSteps().mMakeDeleteCommand = [](zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
+                                                  const zan_CRunSet& iCases, std::int32_t iKind) {
+        return std::unique_ptr<zan_CCommand>(std::make_unique<zo_CDeleteCasesCommand>(iOwner, ioNode, iCases, iKind));
+    };
 }

@@ -289,3 +289,22 @@ TEST_F(EditCases, TheCollectionFrameCarriesTheHandlerOverItsCollection) {
     EXPECT_TRUE(edittest::Command(frame, kCopy));
     EXPECT_EQ(ClipboardCases(), (std::vector<double>{14}));
 }
+
+TEST_F(EditCases, TheProgramsDeletionUndoesCutAndDeleteWithTheirTexts) {
+    zo_GetCaseEditSteps() = zo_SCaseEditSteps();
+    zo_RegisterCollections();
+    zo_CEditCasesHandler handler(&mDocument, mCollection);
+    Select({2});
+    EXPECT_TRUE(edittest::Command(handler, kDelete));
+    EXPECT_EQ(mCollection->GetCaseCount(), 5);
+    EXPECT_EQ(UndoText(), "&Undo Delete Case");
+    Select({0, 1});
+    EXPECT_TRUE(edittest::Command(handler, kCut));
+    EXPECT_EQ(mCollection->GetCaseCount(), 3);
+    EXPECT_EQ(UndoText(), "&Undo Cut Cases");
+    EXPECT_EQ(ClipboardCases(), (std::vector<double>{10, 11}));
+    mDocument.mHistory.Undo();
+    mDocument.mHistory.Undo();
+    ASSERT_EQ(mCollection->GetCaseCount(), 6);
+    EXPECT_EQ(mCollection->GetCaseDouble(2, mX), 12);
+}

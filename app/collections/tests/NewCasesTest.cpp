@@ -98,7 +98,7 @@ TEST_F(NewCases, EveryCollectionFrameCarriesTheItemThroughTheRegisteredMaker) {
 TEST_F(NewCases, ANewCollectionGetsASixtyBy56FrameAndUndoesWhole) {
     const std::int32_t before = mDocument.GetComponentCount();
     const std::size_t frames = mPage.GetFrames().size();
-    std::unique_ptr<zo_CNewCollectionCommand> made = zo_CNewCollectionCommand::Create(&mDocument, mWindow, 0);
+    std::unique_ptr<zo_CNewCollectionCommand> made = zo_CNewCollectionCommand::Make(&mDocument, mWindow, 0);
     ASSERT_NE(made, nullptr);
     zo_CNewCollectionCommand* command = made.release();
     ASSERT_TRUE(command->Post(true));
