@@ -4,6 +4,11 @@
 #include "app/collections/zo_CCollectionItemHandler.h"
 #include "app/collections/zo_CCollectionMenuHandler.h"
 #include "app/collections/zo_CCorralView.h"
+#include "app/collections/zo_CInsertCasesCommand.h"
+#include "app/data/zo_CCollectionCases.h"
+#include "framework/core/tests/InterchangeTestSupport.h"
+#include "framework/core/zan_CInterchangeSource.h"
+#include "framework/core/zan_CRunSet.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/shell/zo_CTitleBarButtonView.h"
@@ -173,4 +178,46 @@ TEST_F(CollectionFrames, TheMenuHandlerCarriesTheItemHandlersOfTheInstalledPlace
     EXPECT_FALSE(sample.IsEnabled());
     coltest::AddNumbers(*mCollection, "a", {1});
     EXPECT_TRUE(sample.IsEnabled());
+}
+
+TEST_F(CollectionFrames, CasesMovedOutToAnotherBoxOfTheCollectionLeaveTheirFirstBox) {
+    coltest::AddNumbers(*mCollection, "a", {10, 11, 12, 13});
+    zo_CCollectionFrame& first = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    zo_CCorralView& corral = *first.GetCorral();
+    mCollection->SetCasesSelected(1, true, 2);
+    zan_CInterchangeSource source;
+    EXPECT_EQ(corral.GetAllowedEffects(source), zan_kDropEffectCopy | zan_kDropEffectMove);
+    // The other box inserts the copies (and selects them), as its drop does; the move then deletes the
+    // dragged originals, in the drag's undo group.
+    zan_CRunSet dragged;
+    dragged.AddRange(1, 2);
+    zo_CCollectionCases copies;
+    copies.CopyCasesFrom(mCollection->GetCases(), dragged);
+    const std::vector<std::uint8_t> bytes = coltest::Bytes(copies, false);
+    interchangetest::FakeClient client;
+    client.Add(zan_FourCC("DCol"), std::string(bytes.begin(), bytes.end()));
+    mDocument.mHistory.BeginGroup(&mDocument);
+    ASSERT_TRUE((new zo_CInsertCasesCommand(&mDocument, *mCollection, client))->Post(true));
+    EXPECT_EQ(corral.CreateMoveCommand(source, zan_kDropEffectCopy), nullptr);
+    std::unique_ptr<zan_CCommand> move = corral.CreateMoveCommand(source, zan_kDropEffectMove);
+    ASSERT_NE(move, nullptr);
+    ASSERT_TRUE(move.release()->Post(true));
+    mDocument.mHistory.EndGroup(&mDocument, zan_CString(), zan_CString());
+    zo_CAttributeReference a;
+    ASSERT_TRUE(mCollection->FindAttribute(zan_CString("a"), a, false));
+    std::vector<double> values;
+    for (std::int32_t i = 0; i < mCollection->GetCaseCount(); ++i)
+        values.push_back(mCollection->GetCaseDouble(i, a));
+    EXPECT_EQ(values, (std::vector<double>{10, 13, 11, 12}));
+    zan_CString undo;
+    zan_CString redo;
+    mDocument.mHistory.GetMenuTexts(undo, redo);
+    EXPECT_EQ(undo.ToStdString(), "&Undo Drag Cases");
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(mCollection->GetCaseCount(), 4);
+
+    // A locked collection lets its cases be copied only.
+    mCollection->SetLocked(true);
+    EXPECT_EQ(corral.GetAllowedEffects(source), zan_kDropEffectCopy);
+    EXPECT_EQ(corral.CreateMoveCommand(source, zan_kDropEffectMove), nullptr);
 }
