@@ -3,7 +3,10 @@
 
 #include "app/collections/zo_CCollectionItemHandler.h"
 #include "app/collections/zo_CCollectionMenuHandler.h"
+#include "app/collections/zo_CCollapsedCollectionView.h"
 #include "app/collections/zo_CCorralView.h"
+#include "framework/core/zan_CDragDescriptor.h"
+#include "framework/core/zan_UInterchangeFormats.h"
 #include "app/collections/zo_CInsertCasesCommand.h"
 #include "app/data/zo_CCollectionCases.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
@@ -220,4 +223,53 @@ TEST_F(CollectionFrames, CasesMovedOutToAnotherBoxOfTheCollectionLeaveTheirFirst
     mCollection->SetLocked(true);
     EXPECT_EQ(corral.GetAllowedEffects(source), zan_kDropEffectCopy);
     EXPECT_EQ(corral.CreateMoveCommand(source, zan_kDropEffectMove), nullptr);
+}
+
+TEST_F(CollectionFrames, ACollapsedCollectionHandsDroppedCasesToItsBox) {
+    coltest::AddNumbers(*mCollection, "a", {10, 11, 12});
+    zo_CCollectionFrame& open = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    zo_CCollectionFrame& shut = AddFrame(*mComponent, zan_SRect(400, 10, 700, 210));
+    shut.Collapse();
+    auto* collapsed = dynamic_cast<zo_CCollapsedCollectionView*>(shut.GetCollapsedView());
+    ASSERT_NE(collapsed, nullptr);
+
+    // Cases dragged from the open box of the same collection.
+    zan_CRunSet dragged;
+    dragged.AddRange(0, 1);
+    zo_CCollectionCases copies;
+    copies.CopyCasesFrom(mCollection->GetCases(), dragged);
+    const std::vector<std::uint8_t> bytes = coltest::Bytes(copies, false);
+    zan_CDragDescriptor descriptor(1);
+    open.GetCorral()->FillDropDescriptor(descriptor);
+    const zan_CDragDescriptor::Bytes packed = descriptor.Pack();
+    const auto drag = [&] {
+        auto client = std::make_unique<interchangetest::FakeClient>();
+        client->Set(0, zan_FourCC("DCol"), std::string(bytes.begin(), bytes.end()));
+        client->Set(0, zan_kDragDescriptorFormat, std::string(packed.begin(), packed.end()));
+        return client;
+    };
+    std::unique_ptr<interchangetest::FakeClient> client = drag();
+    const zan_SPoint at(450, 100);
+    EXPECT_EQ(collapsed->GetDropEffect(*client, at), zan_kDropEffectMove);
+    // The platform gives the client the effect the target chose on entering.
+    client->SetDropEffect(collapsed->DragEnter(*client, at));
+    EXPECT_EQ(collapsed->Drop(*client, at), zan_kDropEffectMove);
+    EXPECT_EQ(mCollection->GetCaseCount(), 5);
+
+    // Cases of another collection, and any cases while locked, are refused.
+    zo_CCollection& other = AddCollection("Other").GetCollectionContent()->GetCollection();
+    coltest::AddNumbers(other, "a", {1});
+    zo_CCollectionCases foreign;
+    zan_CRunSet one;
+    one.Add(0);
+    foreign.CopyCasesFrom(other.GetCases(), one);
+    const std::vector<std::uint8_t> foreignBytes = coltest::Bytes(foreign, false);
+    interchangetest::FakeClient stranger;
+    stranger.Set(0, zan_FourCC("DCol"), std::string(foreignBytes.begin(), foreignBytes.end()));
+    EXPECT_EQ(collapsed->GetDropEffect(stranger, at), zan_kDropEffectNone);
+    mCollection->SetLocked(true);
+    client = drag();
+    EXPECT_EQ(collapsed->GetDropEffect(*client, at), zan_kDropEffectNone);
+    EXPECT_EQ(collapsed->DragEnter(*client, at), 0u);
+    EXPECT_EQ(mCollection->GetCaseCount(), 5);
 }
