@@ -6,6 +6,9 @@
 #include "app/collections/zo_CCollapsedCollectionView.h"
 #include "app/collections/zo_CCorralView.h"
 #include "framework/core/zan_CDragDescriptor.h"
+#include "framework/graphics/zan_CBitmapCanvas.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "platform/zan_win_CImageSurface.h"
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "app/collections/zo_CInsertCasesCommand.h"
 #include "app/data/zo_CCollectionCases.h"
@@ -272,4 +275,43 @@ TEST_F(CollectionFrames, ACollapsedCollectionHandsDroppedCasesToItsBox) {
     EXPECT_EQ(collapsed->GetDropEffect(*client, at), zan_kDropEffectNone);
     EXPECT_EQ(collapsed->DragEnter(*client, at), 0u);
     EXPECT_EQ(mCollection->GetCaseCount(), 5);
+}
+
+namespace {
+
+/// A bitmap canvas that answers as a printer or a picture recorder would.
+class CPaperCanvas : public zan_CBitmapCanvas {
+public:
+    CPaperCanvas(zan_win_CImageSurface& ioBitmap, bool iPrinting, bool iPicture)
+        : zan_CBitmapCanvas(nullptr, ioBitmap), mPrinting(iPrinting), mPicture(iPicture) {}
+    bool IsPrinting() const override { return mPrinting; }
+    bool IsPicture() const override { return mPicture; }
+    bool mPrinting;
+    bool mPicture;
+};
+
+} // namespace
+
+TEST_F(CollectionFrames, TheGrowBoxIsButtonFaceOnScreenAndWhiteOnPaper) {
+    zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    const zan_SRect box = frame.GetGrowBox();
+    ASSERT_FALSE(box.IsEmpty());
+    const zan_SPoint at = frame.GetLocation();
+    const auto x = static_cast<std::int32_t>(at.h + (box.left + box.right) / 2);
+    const auto y = static_cast<std::int32_t>(at.v + (box.top + box.bottom) / 2);
+    const zan_SColor face = zan_GetSystemColors().GetButtonFaceColor();
+    ASSERT_NE(face.mValue, 0xFFFFFFu); // else the screen case would show nothing
+    struct SCase {
+        bool mPrinting;
+        bool mPicture;
+        bool mWhite;
+    };
+    for (const SCase& c : {SCase{false, false, false}, SCase{true, false, true}, SCase{false, true, true}}) {
+        zan_win_CImageSurface bitmap(400, 300);
+        {
+            CPaperCanvas canvas(bitmap, c.mPrinting, c.mPicture);
+            frame.Draw(canvas);
+        }
+        EXPECT_EQ(bitmap.GetPixel(x, y), c.mWhite ? 0xFFFFFFu : face.mValue) << c.mPrinting << c.mPicture;
+    }
 }
