@@ -8,6 +8,9 @@
 #include "app/shell/zo_CAttributeFormat.h"
 #include "app/shell/zo_CDataSourceFormat.h"
 #include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionCases.h"
+#include "framework/core/zan_CRunSet.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "framework/core/zan_CComponent.h"
@@ -218,6 +221,30 @@ void PrivPayloads() {
     PrivSave("corpus/InterchangeFuzz", "text.bin", PrivTagged(5, Bytes(text.begin(), text.end())));
     const Bytes metafile = PrivPicture(6, 4).GetBytes();
     PrivSave("corpus/InterchangeFuzz", "picture.bin", PrivTagged(6, metafile));
+
+    // Pasted cases and attributes: a collection's cases as the clipboard carries them (unswapped).
+    {
+        zo_CCollection collection(1);
+        zo_CAttributeReference height;
+        collection.AddAttribute(height, zan_CString("height"), 0);
+        zo_CAttributeReference name;
+        collection.AddAttribute(name, zan_CString("name"), 0);
+        collection.InsertCases(0, 3);
+        for (std::int32_t i = 0; i < 3; ++i)
+            collection.SetCaseDouble(i, height, 150.0 + 10 * i);
+        zan_CRunSet all;
+        all.AddRange(0, 2);
+        zo_CCollectionCases copies;
+        copies.CopyCasesFrom(collection.GetCases(), all);
+        zan_CDequeSink sink;
+        zan_CWriteStream stream(sink, false);
+        copies.Write(stream);
+        const Bytes cases = sink.GetBytes();
+        PrivSave("corpus/CaseEditingFuzz", "cases.bin", PrivTagged(0, cases));
+        PrivSave("corpus/CaseEditingFuzz", "attributes.bin", PrivTagged(1, cases));
+        const std::string table = "height\tname\r\n150\t\"S\u00e3o Paulo\"\r\n160\t\"a\tb\"\r\n";
+        PrivSave("corpus/CaseEditingFuzz", "text.bin", PrivTagged(2, Bytes(table.begin(), table.end())));
+    }
 
     PrivSave("corpus/MetafileFuzz", "bitmap.emf", metafile);
     Bytes least = metafile;

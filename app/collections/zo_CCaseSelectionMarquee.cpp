@@ -89,13 +89,8 @@ const zan_CRunSet& zo_CCaseSelectionMarquee::UpdateSelection(const zan_SRect& iR
     std::sort(bounds.begin(), bounds.end());
     bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
 
-    struct SSegment {
-        std::int64_t mFirst;
-        std::int64_t mEnd;
-        bool mIfSelected;
-        bool mIfNot;
-    };
-    std::vector<SSegment> changed;
+    std::vector<SSegment>& changed = mChanged;
+    changed.clear();
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
         const bool inPrevious = mPreviousCases.Contains(static_cast<std::int32_t>(bounds[i]));
         const bool inNew = mNewCases.Contains(static_cast<std::int32_t>(bounds[i]));

@@ -41,6 +41,14 @@ private:
     zan_CRunSet mStartSelection;
     zan_CRunSet mPreviousCases;
     zan_CRunSet mNewCases;
+    /// A segment between two boundaries where the sets differ, with the state it takes in either case.
+    struct SSegment {
+        std::int64_t mFirst;
+        std::int64_t mEnd;
+        bool mIfSelected;
+        bool mIfNot;
+    };
     std::vector<std::int64_t> mBounds; // the segment boundaries of a step, kept to save allocations
+    std::vector<SSegment> mChanged;    // the segments a step changes, kept likewise
     bool mToggle;
 };

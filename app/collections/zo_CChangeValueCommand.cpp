@@ -9,7 +9,7 @@ zo_CChangeValueCommand::zo_CChangeValueCommand(zan_MCommandOwner* iOwner, zo_CCa
     if (ioNode.IsValidCaseIndex(iCase)) {
         if (ioNode.IsValidCaseValue(iCase, iAttribute))
             ioNode.GetCaseValue(iCase, mAttribute, mOldValue);
-        ioNode.GetHolderLocation(iCase, mCase);
+        static_cast<void>(ioNode.GetRootLocation(iCase, mCase));
     }
 }
 

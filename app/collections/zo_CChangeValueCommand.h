@@ -6,8 +6,9 @@
 #include "app/data/zo_CCaseDataNode.h"
 #include "framework/core/zan_CCommand.h"
 
-/// Stores a value for one case, found at construction in its holder, so that undo reaches the same case
-/// however the node sorts or filters later. The old value (empty when the case had none) is read at
+/// Stores a value for one case, found at construction by its row in the collection at the top of the
+/// node's chain, so that undo reaches the same case however the node sorts or filters later, and also
+/// after the collection's case storage was exchanged (an undone attribute deletion). The old value (empty when the case had none) is read at
 /// construction. Texts "&Undo Value Change" / "&Redo Value Change" (list 642 items 0, 1).
 class zo_CChangeValueCommand : public zan_CCommand {
 public:

@@ -16,6 +16,28 @@ void zo_CNewInputCaseCommand::DoIt() {
     const std::int32_t index = mNode.GetCaseCount();
     zo_CNewCaseCommand::DoIt();
     static_cast<void>(mNode.ResolveAttribute(mAttribute));
-    if (mNode.IsValidCaseIndex(index))
+    mStoredAtRoot = false;
+    if (mNode.IsValidCaseIndex(index)) {
         mNode.SetCaseValue(index, mAttribute, mValue);
+        return;
+    }
+    // A filter that rejects the new, empty case shows it nowhere: store through its row at the top of
+    // the chain, where the case was appended last.
+    zo_CCaseDataNode* root = mNode.GetRootSource(nullptr);
+    if (root == nullptr || root->GetCaseCount() == 0)
+        return;
+    mStoredAtRoot = true;
+    zo_CAttributeReference attribute = mAttribute;
+    if (root->ResolveAttribute(attribute))
+        root->SetCaseValue(root->GetCaseCount() - 1, attribute, mValue);
+}
+
+void zo_CNewInputCaseCommand::UndoIt() {
+    zo_CCaseDataNode* root = mStoredAtRoot ? mNode.GetRootSource(nullptr) : nullptr;
+    if (root == nullptr) {
+        zo_CNewCaseCommand::UndoIt();
+        return;
+    }
+    if (root->GetCaseCount() > 0)
+        root->RemoveCases(root->GetCaseCount() - 1, 1);
 }

@@ -13,8 +13,11 @@ public:
                             const zo_CAttributeReference& iAttribute, const zo_CAttributeValue& iValue);
     ~zo_CNewInputCaseCommand() override;
     void DoIt() override;
+    void UndoIt() override;
 
 private:
     zo_CAttributeReference mAttribute;
     zo_CAttributeValue mValue;
+    /// The node did not show the new case, so it was stored, and goes again, at the end of the chain's top.
+    bool mStoredAtRoot = false;
 };

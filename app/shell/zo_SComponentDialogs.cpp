@@ -16,6 +16,7 @@ zo_SComponentDialogs PrivDefaults() {
     dialogs.mAlertInfoFromList = [](std::int32_t iList, std::int32_t iItem) {
         zan_AlertInfoFromList(iList, iItem);
     };
+    dialogs.mAlertInfo = [](const zan_CString& iText) { zan_AlertInfo(iText); };
     dialogs.mAlertCautionFromList = [](std::int32_t iList, std::int32_t iItem) {
         return zan_AlertCautionFromList(iList, iItem);
     };

@@ -16,6 +16,8 @@ struct zo_SComponentDialogs {
     std::function<bool(zan_HWND, std::int32_t, std::int32_t, zan_CString&, std::int32_t)> mPromptFromList;
     /// The information alert with item i of list L.
     std::function<void(std::int32_t, std::int32_t)> mAlertInfoFromList;
+    /// The information alert with the text.
+    std::function<void(const zan_CString&)> mAlertInfo;
     /// The caution alert (OK and Cancel) with item i of list L; true on OK.
     std::function<bool(std::int32_t, std::int32_t)> mAlertCautionFromList;
     /// The error alert with the text.

@@ -70,6 +70,13 @@ public:
     [[nodiscard]] bool WasRedone() const { return mOwnRecord.WasRedone(); }
 
 protected:
+    /// Clears both recording flags before Post records: a command that found nothing to do leaves the
+    /// history untouched and is disposed of like any command that is not retained.
+    void SetNotRecorded() {
+        mUndoable = false;
+        mChangesOwner = false;
+    }
+
     zan_MCommandOwner* mOwner;
 
 private:

@@ -40,6 +40,11 @@ void zan_CEditLayoutHelper::DeleteEditView() {
     mEditViewOwner = nullptr;
 }
 
+void zan_CEditLayoutHelper::TableViewDying(zan_CTableView& ioView) {
+    if (mEditViewOwner == &ioView)
+        DeleteEditView();
+}
+
 void zan_CEditLayoutHelper::LoadEditText(const zan_CTableCell& iCell, zan_CEditView& ioEditView) {
     zan_CString text;
     GetCellText(iCell, text);

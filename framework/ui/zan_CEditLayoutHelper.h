@@ -21,6 +21,8 @@ public:
     /// The kept edit view when it was made for this table view; otherwise a new one (CreateEditView).
     [[nodiscard]] zan_CEditView* GetEditView(zan_CTableView& ioView, const zan_CTableCell& iCell) override;
     void DeleteEditView() override;
+    /// Deletes the kept edit view when it was made for the view (a subview it would otherwise take along).
+    void TableViewDying(zan_CTableView& ioView) override;
     /// SetText with the cell's text, then SelectAll.
     void LoadEditText(const zan_CTableCell& iCell, zan_CEditView& ioEditView) override;
     /// The edit view's text goes to SetCellText.

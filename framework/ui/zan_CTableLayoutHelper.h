@@ -70,6 +70,8 @@ public:
     }
     virtual void GetEditRect(const zan_CTableCell& /*iCell*/, zan_SRect& oRect) const { oRect = zan_SRect(); }
     virtual void DeleteEditView() {}
+    /// The table view is going away: an editor kept for it goes with it.
+    virtual void TableViewDying(zan_CTableView& /*ioView*/) {}
     virtual void LoadEditText(const zan_CTableCell& /*iCell*/, zan_CEditView& /*ioEditView*/) {}
     virtual void CommitEdit(const zan_CTableCell& /*iCell*/, zan_CEditView& /*ioEditView*/) {}
     [[nodiscard]] virtual zan_STextStyle GetTextStyle(const zan_CTableCell& /*iCell*/) const { return {}; }

@@ -28,6 +28,9 @@ zan_CTableView::zan_CTableView(zan_CSuperView* iSuperView, const zan_SRect& iBou
     : zan_CSuperView(iSuperView, iBounds, iId) {}
 
 zan_CTableView::~zan_CTableView() {
+    EndEdit();
+    if (mHelper != nullptr)
+        mHelper->TableViewDying(*this);
     StopListeningToAllNotifiers();
 }
 

@@ -139,3 +139,22 @@ TEST(TableView, EditsACellInPlaceAndCommitsOnAccept) {
     helper.DeleteEditView();
     window.reset();
 }
+
+TEST(TableView, AViewThatGoesFirstTakesItsEditorAlongAndTheHelperOutlivesIt) {
+    auto window = std::make_unique<zan_test::TestWindow>();
+    window->show();
+    zan_test::TestFrame& frame = window->AddFrame(zan_SRect(0, 0, 400, 300));
+    auto table = MakeTable(2, 2);
+    // The helper outlives the view, as a model's layouts outlive the frames that show them.
+    auto helper = std::make_unique<zan_CEditLayoutHelper>();
+    helper->SetTable(table.get());
+    auto* view = new zan_CTableView(&frame, zan_SRect(0, 0, 300, 200), zan_FourCC("tabl"));
+    view->SetTable(table.get());
+    view->SetLayoutHelper(helper.get());
+    view->BeginEdit({1, 1});
+    ASSERT_NE(view->GetCurrentEditView(), nullptr);
+    window.reset();
+    // Once the view is gone, the helper neither keeps nor deletes its former editor.
+    helper.reset();
+    SUCCEED();
+}

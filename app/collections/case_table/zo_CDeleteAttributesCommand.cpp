@@ -1,0 +1,90 @@
+// zo_CDeleteAttributesCommand: removes attributes, keeping the case storage for undo.
+#include "zo_CDeleteAttributesCommand.h"
+
+#include "app/data/zo_CAttributeReference.h"
+#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/zo_CCollectionCases.h"
+#include "app/data/zo_CIconRegistry.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
+
+namespace {
+
+zo_CCollection* RootCollection(const zo_CCaseDataNode& iNode) {
+    return dynamic_cast<zo_CCollection*>(iNode.GetRootSource(nullptr));
+}
+
+zan_MStreamable* CaseStorage(const zo_CCaseDataNode& iNode) {
+    zo_CCollection* collection = RootCollection(iNode);
+    return collection != nullptr ? &collection->GetCases() : nullptr;
+}
+
+} // namespace
+
+zo_CDeleteAttributesCommand::zo_CDeleteAttributesCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
+                                                         std::int32_t iCommandId)
+    : zan_CStreamedObjectCommand(CaseStorage(ioNode), iOwner, 1, true, true), mNode(ioNode),
+      mCommandId(iCommandId) {
+    PrivChooseTexts();
+}
+
+zo_CDeleteAttributesCommand::~zo_CDeleteAttributesCommand() = default;
+
+void zo_CDeleteAttributesCommand::AddAttribute(const zo_CAttributeReference& iAttribute) {
+    zo_CAttributeReference current = iAttribute;
+    current.SyncName();
+    mNames.push_back(current.Name());
+    if (mNames.size() <= 2)
+        PrivChooseTexts();
+}
+
+void zo_CDeleteAttributesCommand::PrivChooseTexts() {
+    const bool plural = mNames.size() > 1;
+    if (mCommandId == kCutCommand)
+        SetUndoRedoTextFromList(642, plural ? 12 : 10, plural ? 13 : 11);
+    else
+        SetUndoRedoTextFromList(642, plural ? 20 : 18, plural ? 21 : 19);
+}
+
+void zo_CDeleteAttributesCommand::DoIt() {
+    zan_CNotifierBracketGuard bracket(mNode);
+    for (auto name = mNames.rbegin(); name != mNames.rend(); ++name) {
+        zo_CAttributeReference attribute;
+        // A name that no longer resolves is skipped.
+        if (mNode.FindAttribute(*name, attribute, true))
+            mNode.DeleteAttribute(attribute);
+    }
+}
+
+void zo_CDeleteAttributesCommand::PrivExchange(zo_CCollection& ioCollection) {
+    // The storage's children are replaced: the case looks must not keep them.
+    ioCollection.GetAppearances().ForgetHolders();
+    zo_CIconRegistry::CDocumentKeySetter documentKey(static_cast<std::uint32_t>(ioCollection.GetDocumentKey()));
+    mObject = &ioCollection.GetCases();
+    zan_CStreamedObjectCommand::RestoreBefore();
+    ioCollection.GetCases().AdoptNamespaceForAll(ioCollection.NewNamespace());
+}
+
+void zo_CDeleteAttributesCommand::RestoreBefore() {
+    zo_CCollection* collection = RootCollection(mNode);
+    if (collection == nullptr)
+        return;
+    zan_CNotifierBracketGuard bracket(mNode);
+    PrivExchange(*collection);
+    collection->NotifyCasesChanged();
+}
+
+void zo_CDeleteAttributesCommand::RestoreAfter() {
+    zo_CCollection* collection = RootCollection(mNode);
+    if (collection == nullptr)
+        return;
+    zan_CNotifierBracketGuard bracket(mNode);
+    PrivExchange(*collection);
+    if (collection->AreNotificationsOn()) {
+        for (auto name = mNames.rbegin(); name != mNames.rend(); ++name)
+            collection->NotifyCaseDataAttribute(zo_kAttributeRemoved, zo_CAttributeReference(*name));
+    }
+    collection->NotifyCasesChanged();
+}

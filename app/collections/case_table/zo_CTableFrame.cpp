@@ -1,0 +1,304 @@
+// zo_CTableFrame: the frame on the page that shows a case table component.
+#include "zo_CTableFrame.h"
+
+#include "zo_CCaseTableLayout.h"
+#include "zo_CCaseTableModel.h"
+#include "zo_CCaseTableSharedLayout.h"
+#include "zo_CTableComponent.h"
+#include "zo_CTableContent.h"
+
+#include "app/data/zo_CAttributeReference.h"
+#include "app/data/zo_CCaseDataFilter.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "app/shell/zo_CTitleBarView.h"
+#include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CResourceModule.h"
+#include "framework/core/zan_CString.h"
+#include "framework/core/zan_CStringList.h"
+#include "framework/core/zan_StringTable.h"
+#include "framework/core/zan_UNumberText.h"
+#include "framework/graphics/zan_CCanvas.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "framework/graphics/zan_SFillStyle.h"
+#include "framework/graphics/zan_SPenStyle.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CCorneredScrollerView.h"
+#include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_CStatusBar.h"
+#include "framework/ui/zan_CTableKeyHandler.h"
+#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/zan_CViewContext.h"
+#include "platform/zan_CPopupMenu.h"
+
+namespace {
+
+constexpr std::int32_t kStatusList = 641;
+static_assert(zan_UsesStringItems(kStatusList, 0, 0));
+
+constexpr std::uint16_t kPlainMenu = 2816;
+constexpr std::uint16_t kAttributesMenu = 2817;
+constexpr std::uint16_t kCasesMenu = 2818;
+constexpr std::uint32_t kAllTableKeys = 63;
+
+constexpr std::uint32_t kFilterCodes[] = {zan_kBracketEndCode,   zo_kCasesInserted,     zo_kCasesRemoved,
+                                          zo_kCaseValuesChanged, zo_kAttributeInserted, zo_kAttributeRemoved,
+                                          zo_kAttributesReplaced, zo_kSelectionChanged};
+constexpr std::uint32_t kLayoutCodes[] = {zan_kBracketEndCode, zo_kCaseTableColumnsInserted,
+                                          zo_kCaseTableColumnsRemoved, zo_kCaseTableSelectionKind,
+                                          zo_kCaseTableAttributeSelection};
+
+} // namespace
+
+zo_CTableFrame::SMakers& zo_CTableFrame::PrivMakers() {
+    static SMakers sMakers;
+    return sMakers;
+}
+
+void zo_CTableFrame::SetMakers(SMakers iMakers) {
+    PrivMakers() = std::move(iMakers);
+}
+
+zo_CTableFrame::zo_CTableFrame(zan_HWND iWindow) : zo_CFilteredFrame(iWindow) {}
+
+zo_CTableFrame::zo_CTableFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds)
+    : zo_CFilteredFrame(iComponent, iWindow, iBounds) {
+    PrivBind();
+}
+
+zo_CTableFrame::~zo_CTableFrame() {
+    mScrollInfoLock.reset();
+    StopListeningToAllNotifiers();
+}
+
+std::unique_ptr<zan_CComponentFrame> zo_CTableFrame::Create(zan_HWND iWindow) {
+    return std::make_unique<zo_CTableFrame>(iWindow);
+}
+
+void zo_CTableFrame::PrivBind() {
+    if (mComponent != nullptr)
+        return;
+    mComponent = dynamic_cast<zo_CTableComponent*>(GetContainerEntry());
+    if (mComponent == nullptr || mComponent->GetTableContent() == nullptr) {
+        mComponent = nullptr;
+        return;
+    }
+    mContent = mComponent->GetTableContent();
+    mFilter = &mContent->GetFilter();
+    mLayout = mContent->GetModel().GetSharedLayout();
+    ListenTo(mFilter, zan_kNotifierDyingCode);
+    for (std::uint32_t code : kFilterCodes)
+        ListenTo(mFilter, code);
+    for (std::uint32_t code : kLayoutCodes)
+        ListenTo(mLayout, code);
+}
+
+zo_CCaseDataFilter* zo_CTableFrame::GetFilter() const {
+    const_cast<zo_CTableFrame*>(this)->PrivBind();
+    return mFilter;
+}
+
+zan_CTableView* zo_CTableFrame::GetBodyView() const {
+    zan_CView* view = const_cast<zo_CTableFrame*>(this)->FindViewById(kBodyViewId);
+    return dynamic_cast<zan_CTableView*>(view);
+}
+
+void zo_CTableFrame::CreateSubViews() {
+    PrivBind();
+    zo_CFilteredFrame::CreateSubViews();
+    const double titleHeight = zo_CTitleBarView::GetTitleBarHeight();
+    zan_SPoint size;
+    GetSize(size);
+    mTitleBar = new zo_CTitleBarView(this, zan_SRect(0, 0, size.h, titleHeight), kTitleBarId, mComponent);
+    mTitleBar->SetOptionFlag(true);
+    mTitleBar->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed |
+                          zan_kBindHeightFixed);
+    zan_SRect body(0, titleHeight, size.h, size.v);
+    if (IsFilterShown())
+        body.bottom -= zo_CFormulaBarView::GetBarHeight();
+    body.left += 1;
+    body.right -= 1;
+    body.bottom -= 1;
+    const SMakers& makers = PrivMakers();
+    mScroller = makers.mScroller ? makers.mScroller(this, body, kScrollerId)
+                                 : new zan_CCorneredScrollerView(this, body, kScrollerId, 3);
+    mScroller->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed |
+                          zan_kBindBottomFollows);
+    const zan_SRect inside(0, 0, body.Width(), body.Height());
+    mTableView = nullptr;
+    if (mContent == nullptr)
+        return;
+    if (makers.mTableView) {
+        mTableView = makers.mTableView(mScroller, inside, kTableViewId, *mContent);
+    } else {
+        zo_CCaseTableModel& model = mContent->GetModel();
+        auto* view = new zan_CTableView(mScroller, inside, kBodyViewId);
+        view->SetTable(model.GetBodyTable());
+        view->SetLayoutHelper(model.GetBodyLayout());
+        mTableView = view;
+    }
+}
+
+void zo_CTableFrame::FinishFrame() {
+    zo_CFilteredFrame::FinishFrame();
+    mScrollInfoLock.reset();
+    if (mScroller == nullptr)
+        return;
+    mScrollInfoLock = std::make_unique<zan_CScrollerView::ScrollBarRegistration>(this, *mScroller);
+    if (mTableView != nullptr)
+        mScroller->SetScrolledView(mTableView);
+    if (PrivMakers().mHandlers)
+        PrivMakers().mHandlers(*this);
+    if (zan_CTableView* body = GetBodyView()) {
+        (void)new zan_CTableKeyHandler(body, mScroller->GetScroller(), kAllTableKeys);
+        // The second handler serves the keys while the frame itself is the target.
+        auto* frameKeys = new zan_CTableKeyHandler(body, mScroller->GetScroller(), kAllTableKeys);
+        if (body->DetachHandler(frameKeys))
+            AttachHandler(frameKeys);
+    }
+}
+
+void zo_CTableFrame::GetStatusText(zan_CString& oText) const {
+    oText.Clear();
+    (void)zan_CStringList(kStatusList).TryGetItem(0, oText);
+    const bool connected = mFilter != nullptr && mFilter->HasRootSource();
+    const std::int32_t values[] = {
+        connected ? mFilter->GetCaseCount() : 0,
+        connected ? mFilter->GetSelectedCount() : 0,
+        mLayout != nullptr ? mLayout->GetColumnCount() : 0,
+        mLayout != nullptr ? mLayout->CountSelectedAttributes() : 0,
+        mLayout != nullptr ? mLayout->CountHiddenColumns() : 0,
+    };
+    for (std::int32_t i = 0; i < 5; ++i) {
+        zan_CString number;
+        zan_IntegerToText(values[i], number);
+        (void)oText.ReplacePlaceholder(i + 1, number);
+    }
+}
+
+bool zo_CTableFrame::ShowStatusText(const zan_SPoint& /*iPoint*/) {
+    zan_CString text;
+    GetStatusText(text);
+    if (zan_CStatusBar* bar = zan_GetStatusBar())
+        bar->SetText(GetWindowHandle(), text);
+    return true;
+}
+
+zan_SRect zo_CTableFrame::GetCornerBox() const {
+    if (mScroller == nullptr)
+        return {};
+    zan_SRect frame;
+    mScroller->GetFrame(frame);
+    const zan_SPoint bars = mScroller->GetScrollBarSizes();
+    return zan_SRect(frame.right - bars.h, frame.bottom - bars.v, frame.right, frame.bottom);
+}
+
+std::int32_t zo_CTableFrame::HitPart(const zan_SPoint& iPoint) const {
+    const zan_SPoint location = GetLocation();
+    const zan_SPoint local(iPoint.h - location.h, iPoint.v - location.v);
+    const zan_SRect box = GetCornerBox();
+    return !box.IsEmpty() && box.Contains(local) ? kResizePart : 0;
+}
+
+bool zo_CTableFrame::AdjustCursor(const zan_SPoint& iPoint) {
+    const zan_SRect box = GetCornerBox();
+    if (!IsInOwnWindow() && !box.IsEmpty() && box.Contains(iPoint)) {
+        zan_GetSizeNWSECursor().Set();
+        return true;
+    }
+    return zo_CFilteredFrame::AdjustCursor(iPoint);
+}
+
+void zo_CTableFrame::Draw(zan_CCanvas& ioCanvas) {
+    zo_CFilteredFrame::Draw(ioCanvas);
+    if (IsCollapsedPending())
+        return;
+    zan_CViewContext context(ioCanvas, *this);
+    zan_SPoint size;
+    GetSize(size);
+    zan_SRect border(0, zo_CTitleBarView::GetTitleBarHeight() - 1, size.h, size.v);
+    if (zo_CFormulaBarView* bar = GetFilterBar()) {
+        zan_SRect barFrame;
+        bar->GetFrame(barFrame);
+        border.bottom = barFrame.top;
+    }
+    zan_DrawRect(context, border, 1, zan_kBlackOnWhiteFill, zan_kDefaultPen);
+}
+
+std::uint16_t zo_CTableFrame::GetContextMenuId() const {
+    const std::int32_t kind = mLayout != nullptr ? mLayout->GetSelectionKind() : 0;
+    return kind == 2 ? kCasesMenu : kind == 3 ? kAttributesMenu : kPlainMenu;
+}
+
+zan_CPopupMenu* zo_CTableFrame::GetContextMenu(zan_CMouseEvent& /*iEvent*/) {
+    return new zan_CPopupMenu(zan_GetProgramModuleHandle(), GetContextMenuId());
+}
+
+bool zo_CTableFrame::DoMenuCommand(zan_CMenuEvent& iEvent) {
+    if (iEvent.GetCommandId() != kEditTargetCommand)
+        return zo_CFilteredFrame::DoMenuCommand(iEvent);
+    EditTargetCell();
+    return true;
+}
+
+void zo_CTableFrame::EditTargetCell() {
+    if (mLayout == nullptr)
+        return;
+    const zan_CTableCell target = mLayout->GetTargetCell();
+    zo_CAttributeReference attribute;
+    mLayout->GetColumnAttribute(target.column, attribute);
+    if (attribute.IsResolved()) {
+        const zan_CTableCell cell(target.column, 0);
+        if (zan_CTableView* body = GetBodyView(); body != nullptr && body->CanEditCell(cell))
+            body->BeginEdit(cell);
+    }
+    mLayout->SetTargetCell(zan_CTableCell());
+}
+
+bool zo_CTableFrame::DoMouseDown(zan_CMouseEvent& iEvent) {
+    const bool handled = zo_CFilteredFrame::DoMouseDown(iEvent);
+    if (mLayout != nullptr && mTableView != nullptr && !IsCollapsedPending())
+        mLayout->SetSelectionKind(0);
+    return handled;
+}
+
+void zo_CTableFrame::PrivEndEditing() {
+    for (std::uint32_t id : {kColumnHeaderViewId, kBodyViewId})
+        if (auto* view = dynamic_cast<zan_CTableView*>(FindViewById(id)))
+            view->EndEdit();
+}
+
+void zo_CTableFrame::Deactivate() {
+    PrivEndEditing();
+    zo_CFilteredFrame::Deactivate();
+}
+
+void zo_CTableFrame::RefreshCollapsed() {
+    zo_CFilteredFrame::RefreshCollapsed();
+    if (mTitleBar != nullptr)
+        mTitleBar->RefreshDataSource();
+}
+
+void zo_CTableFrame::ReceiveNotification(zan_CNotification& ioNotification) {
+    zo_CFilteredFrame::ReceiveNotification(ioNotification);
+    switch (ioNotification.GetCode()) {
+    case zan_kNotifierDyingCode:
+        if (ioNotification.GetSender() == mFilter) {
+            mFilter = nullptr;
+            mLayout = nullptr;
+            mContent = nullptr;
+        }
+        return;
+    case zo_kFilterAdded:
+    case zo_kFilterRemoved:
+    case zo_kFilterChanged:
+        return;
+    default:
+        break;
+    }
+    const zan_MNotifier* sender = ioNotification.GetSender();
+    if (sender != nullptr && sender->IsInBracket())
+        return;
+    if (ContainsMouse())
+        (void)ShowStatusText(zan_SPoint());
+}
