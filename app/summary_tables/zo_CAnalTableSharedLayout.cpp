@@ -3,29 +3,29 @@
 
 #include <algorithm>
 
-void zo_CAnalTableSharedLayout::SetSelectionType(int32_t iType) {
-    if (iType == mSelectionType)
+void zo_CAnalTableSharedLayout::SetSelectionMode(int32_t iType) {
+    if (iType == mSelectionMode)
         return;
     if (iType != 1)
-        ClearColumnHeaderSelection();
+        ClearColumnFlags();
     if (iType != 2)
-        ClearRowHeaderSelection();
-    mSelectionType = iType;
-    BroadcastCode(kSelectionTypeChanged);
+        ClearRowFlags();
+    mSelectionMode = iType;
+    BroadcastCode(kSelectionModeChanged);
 }
 
 void zo_CAnalTableSharedLayout::SetHeaderSelected(int32_t iPosition, int32_t iAxis, bool iSelected) {
-    std::vector<bool>& flags = iAxis == 0 ? mColumnFlags : mRowFlags;
+    std::vector<bool>& flags = iAxis == 0 ? mColumnSelected : mRowSelected;
     if (iPosition < 0 || static_cast<size_t>(iPosition) >= flags.size())
         return;
     flags[static_cast<size_t>(iPosition)] = iSelected;
     BroadcastCode(iAxis == 0 ? kColumnSelected : kRowSelected);
 }
 
-bool zo_CAnalTableSharedLayout::IsNoColumnSelected() const {
-    return std::none_of(mColumnFlags.begin(), mColumnFlags.end(), [](bool iFlag) { return iFlag; });
+bool zo_CAnalTableSharedLayout::NoColumnSelected() const {
+    return std::none_of(mColumnSelected.begin(), mColumnSelected.end(), [](bool iFlag) { return iFlag; });
 }
 
-bool zo_CAnalTableSharedLayout::IsNoRowSelected() const {
-    return std::none_of(mRowFlags.begin(), mRowFlags.end(), [](bool iFlag) { return iFlag; });
+bool zo_CAnalTableSharedLayout::NoRowSelected() const {
+    return std::none_of(mRowSelected.begin(), mRowSelected.end(), [](bool iFlag) { return iFlag; });
 }

@@ -142,12 +142,12 @@ void zo_CMTSharedLayout::SetCellValue(const zan_CTableCell& iCell, double iValue
 
 bool zo_CMTSharedLayout::IsColumnSelected(int32_t iColumn) const {
     const int32_t i = GetHeaderIndex(0, zan_CTableCell(iColumn, 0));
-    return static_cast<uint32_t>(i) < mColumnFlags.size() && mColumnFlags[static_cast<size_t>(i)];
+    return static_cast<uint32_t>(i) < mColumnSelected.size() && mColumnSelected[static_cast<size_t>(i)];
 }
 
 bool zo_CMTSharedLayout::IsRowSelected(int32_t iRow) const {
     const int32_t i = GetHeaderIndex(1, zan_CTableCell(0, iRow));
-    return static_cast<uint32_t>(i) < mRowFlags.size() && mRowFlags[static_cast<size_t>(i)];
+    return static_cast<uint32_t>(i) < mRowSelected.size() && mRowSelected[static_cast<size_t>(i)];
 }
 
 bool zo_CMTSharedLayout::IsHeaderCellSelected(int32_t iAxis, const zan_CTableCell& iCell) const {
@@ -159,25 +159,25 @@ bool zo_CMTSharedLayout::IsCellHeaderSelected(const zan_CTableCell& iCell) const
 }
 
 void zo_CMTSharedLayout::ClearHeaderSelection() {
-    ClearRowHeaderSelection();
-    ClearColumnHeaderSelection();
-    SetSelectionType(0);
+    ClearRowFlags();
+    ClearColumnFlags();
+    SetSelectionMode(0);
 }
 
 void zo_CMTSharedLayout::ResetHeaderSelection() {
-    mRowFlags.assign(static_cast<size_t>(mAnalysis->GetAxisList(1).GetCount()), false);
-    mColumnFlags.assign(static_cast<size_t>(mAnalysis->GetAxisList(0).GetCount()), false);
+    mRowSelected.assign(static_cast<size_t>(mAnalysis->GetAxisList(1).GetCount()), false);
+    mColumnSelected.assign(static_cast<size_t>(mAnalysis->GetAxisList(0).GetCount()), false);
 }
 
 void zo_CMTSharedLayout::GetSelectedItem(int32_t& oAxis, int32_t& oPosition) const {
-    for (size_t i = 0; i < mColumnFlags.size(); ++i)
-        if (mColumnFlags[i]) {
+    for (size_t i = 0; i < mColumnSelected.size(); ++i)
+        if (mColumnSelected[i]) {
             oAxis = 0;
             oPosition = static_cast<int32_t>(i);
             return;
         }
-    for (size_t i = 0; i < mRowFlags.size(); ++i)
-        if (mRowFlags[i]) {
+    for (size_t i = 0; i < mRowSelected.size(); ++i)
+        if (mRowSelected[i]) {
             oAxis = 1;
             oPosition = static_cast<int32_t>(i);
             return;

@@ -62,9 +62,9 @@ public:
     [[nodiscard]] bool IsRowSelected(int32_t iRow) const;
     [[nodiscard]] bool IsHeaderCellSelected(int32_t iAxis, const zan_CTableCell& iCell) const;
     [[nodiscard]] bool IsCellHeaderSelected(const zan_CTableCell& iCell) const;
-    /** Every flag false, then type 0. */
+    /** Every flag false, then mode 0. */
     void ClearHeaderSelection();
-    /** One false flag per attribute of each axis; nothing broadcast, the type kept. */
+    /** One false flag per attribute of each axis; nothing broadcast, the mode kept. */
     void ResetHeaderSelection();
     /** The first selected column attribute, else row attribute; axis -1 and the position untouched. */
     void GetSelectedItem(int32_t& oAxis, int32_t& oPosition) const;

@@ -96,8 +96,8 @@ TEST(MTSharedLayout, OneClickLeavesOneAttributeSelected) {
     layout.ResetHeaderSelection();
     CTrace trace(layout, {"ATsc", "ATcs", "ATrs"});
     auto select = [&](int32_t iAxis, int32_t iPosition) {
-        layout.SetSelectionType(0);
-        layout.SetSelectionType(iAxis == 0 ? 1 : 2);
+        layout.SetSelectionMode(0);
+        layout.SetSelectionMode(iAxis == 0 ? 1 : 2);
         layout.SetHeaderSelected(iPosition, iAxis, true);
     };
     select(0, 1);
@@ -106,7 +106,7 @@ TEST(MTSharedLayout, OneClickLeavesOneAttributeSelected) {
     EXPECT_TRUE(layout.IsCellHeaderSelected(zan_CTableCell(4, 0)));
     select(1, 0);
     EXPECT_EQ(trace.Joined(), "ATsc ATcs ATsc ATsc ATrs");
-    EXPECT_TRUE(layout.IsNoColumnSelected());
+    EXPECT_TRUE(layout.NoColumnSelected());
     EXPECT_TRUE(layout.IsRowSelected(1));
     int32_t axis = -9;
     int32_t position = -9;
@@ -121,8 +121,8 @@ TEST(MTSharedLayout, OneClickLeavesOneAttributeSelected) {
     layout.SetHeaderSelected(5, 1, true);
     EXPECT_TRUE(trace.mCodes.empty());
     layout.ClearHeaderSelection();
-    EXPECT_TRUE(layout.IsSelectionEmpty());
-    EXPECT_EQ(layout.GetSelectionType(), 0);
+    EXPECT_TRUE(layout.IsNothingSelected());
+    EXPECT_EQ(layout.GetSelectionMode(), 0);
     layout.GetSelectedItem(axis, position);
     EXPECT_EQ(axis, -1);
     EXPECT_EQ(position, 0);
@@ -164,4 +164,26 @@ TEST(MTSharedLayout, EnteredTablesAreEditedAndRenamesUndo) {
     layout.GetHeaderCellText(0, zan_CTableCell(2, 1), text);
     EXPECT_EQ(text.ToStdString(), "wide");
     EXPECT_EQ(trace.Joined(), "TBcc TBcc TBcc");
+}
+
+TEST(MTSharedLayout, SelectionModesKeepOrClearTheFlags) {
+    CLayout fixture;
+    zo_CMTSharedLayout& layout = fixture.mLayout;
+    EXPECT_TRUE(layout.NoColumnSelected());
+    EXPECT_TRUE(layout.IsNothingSelected());
+    fixture.mAnalysis.AddCategoricalAttribute(fixture.mA, 0);
+    fixture.mAnalysis.AddCategoricalAttribute(fixture.mC, 1);
+    layout.ResetHeaderSelection();
+    layout.SetSelectionMode(1);
+    layout.SetHeaderSelected(0, 0, true);
+    CTrace trace(layout, {"ATsc", "ATcs", "ATrs"});
+    // The same mode: no broadcast, flags kept; an index at the flags' size: nothing.
+    layout.SetSelectionMode(1);
+    layout.SetHeaderSelected(1, 0, true);
+    EXPECT_TRUE(trace.mCodes.empty());
+    EXPECT_FALSE(layout.NoColumnSelected());
+    layout.SetHeaderSelected(0, 1, true);
+    layout.SetSelectionMode(3);
+    EXPECT_TRUE(layout.IsNothingSelected());
+    EXPECT_EQ(trace.Joined(), "ATrs ATsc");
 }
