@@ -103,6 +103,7 @@ void ReadAllTexts(zo_CMeasuresAnalysis& ioAnalysis) {
 
 void BM_SummaryTableBuildAndChanges(benchmark::State& ioState) {
     SData& data = Data();
+    double categoriesSeconds = 0;
     double buildSeconds = 0;
     double baselineSeconds = 0;
     double valueSeconds = 0;
@@ -120,7 +121,13 @@ void BM_SummaryTableBuildAndChanges(benchmark::State& ioState) {
         (void)analysis.AddFormula(index);
         analysis.SetFormula(index, mean, false);
 
+        // The categories of the four attributes first, then the cells over them.
         auto start = Clock::now();
+        for (int32_t axis : {0, 1})
+            for (int32_t entry : {0, 1})
+                benchmark::DoNotOptimize(analysis.GetCategoryCount(axis, entry));
+        categoriesSeconds += Since(start);
+        start = Clock::now();
         ReadAllTexts(analysis);
         buildSeconds += Since(start);
 
@@ -140,9 +147,11 @@ void BM_SummaryTableBuildAndChanges(benchmark::State& ioState) {
         data.collection.SetCaseDouble(23, data.categories[0], data.indexes[0][23]);
         data.collection.SetCaseDouble(17, data.x, data.xs[17]);
     }
-    ioState.counters["build_ratio_to_loop"] = buildSeconds / baselineSeconds;
-    ioState.counters["value_change_share_of_build"] = valueSeconds / buildSeconds;
-    ioState.counters["category_change_share_of_build"] = categorySeconds / buildSeconds;
+    ioState.counters["build_ratio_to_loop"] = (categoriesSeconds + buildSeconds) / baselineSeconds;
+    ioState.counters["categories_ratio_to_loop"] = categoriesSeconds / baselineSeconds;
+    ioState.counters["cells_ratio_to_loop"] = buildSeconds / baselineSeconds;
+    ioState.counters["value_change_share_of_build"] = valueSeconds / (categoriesSeconds + buildSeconds);
+    ioState.counters["category_change_share_of_build"] = categorySeconds / (categoriesSeconds + buildSeconds);
 }
 BENCHMARK(BM_SummaryTableBuildAndChanges)->Unit(benchmark::kMillisecond)->Iterations(3);
 
