@@ -532,3 +532,33 @@ TEST(MeasuresAnalysis, TheOtherAxisAndTheConflictingKind) {
         EXPECT_EQ(zo_OppositeAxisKind(c[0]), c[2]);
     }
 }
+
+TEST(MeasuresAnalysis, ATypedValueReachesTheCellsOfAFormulaColumnOncePerBracket) {
+    // y = 2 x is a formula column; the rows break down g, the columns h; mean(y) in every cell.
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    const zo_CAttributeReference y = table.mData.AddFormula("y", formula_test::Node("times", {formula_test::N(2), Id("v")}));
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    analysis.AddCategoricalAttribute(table.mH, 0);
+    analysis.InsertFormula(1, Formula(Call("mean", {Id("y")})));
+    ASSERT_EQ(analysis.CountFormulas(), 2);
+    // (c, y) holds cases 5 and 7: v = 6 and 8.
+    EXPECT_EQ(table.Cell(1, 2, 1), "14");
+    EXPECT_EQ(table.Cell(0, 2, 1), "16");
+
+    CTrace trace(analysis, {"NSbg", "NSen", "Ccvl"});
+    table.mData->BeginBracket();
+    table.mData->SetCaseValue(7, table.mV, Num(18));
+    table.mData->SetCaseValue(7, table.mV, Num(28));
+    table.mData->EndBracket();
+    EXPECT_EQ(trace.Joined(), "NSbg Ccvl NSen");
+    EXPECT_EQ(table.Cell(1, 2, 1), "34");
+    EXPECT_EQ(table.Cell(0, 2, 1), "16");
+    EXPECT_EQ(table.Summary(1, 2, 1), "25");
+
+    // Outside a bracket each typed value passes on at once.
+    trace.mCodes.clear();
+    table.mData->SetCaseValue(5, table.mV, Num(0));
+    EXPECT_EQ(trace.Joined(), "Ccvl");
+    EXPECT_EQ(table.Cell(1, 2, 1), "28");
+}
