@@ -3,6 +3,9 @@
 
 #include "framework/core/zan_CComponentRefFormat.h"
 #include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_XFormatError.h"
+
+#include <stdexcept>
 
 zo_CAnalysisTableContent::zo_CAnalysisTableContent() : mNode(std::make_unique<zo_CMTNode>()) {}
 
@@ -38,8 +41,21 @@ void zo_CAnalysisTableContent::WriteData(zan_CWriteStream& ioStream, const zan_C
 }
 
 void zo_CAnalysisTableContent::ReadData(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec) {
-    if (iSpec.GetFormatCode() == zan_FourCC("Zdoc"))
+    if (iSpec.GetFormatCode() != zan_FourCC("Zdoc"))
+        return;
+    try {
         Read(ioStream);
+    } catch (const std::underflow_error&) {
+        throw zan_XFormatError("zo_CAnalysisTableContent: short record");
+    }
+}
+
+void zo_CAnalysisTableContent::ReadLevel(zan_CReadStream& ioStream) {
+    try {
+        mNode->Read(ioStream);
+    } catch (const std::underflow_error&) {
+        throw zan_XFormatError("zo_CAnalysisTableContent: short node record");
+    }
 }
 
 void zo_CAnalysisTableContent::WriteReference(zan_CWriteStream& ioStream) const {

@@ -13,7 +13,7 @@
  * Owns the table's case node (never null), whose source is the collection of the source component, and
  * brackets the table's changes for its frame. Level 'ATCn': the node's whole record. Writes the flavours
  * 'Zdoc' (the whole record), 'DCar' and 'Ztxt' (the concrete table's data) and 'DCel' (this table's own
- * component reference); reads 'Zdoc' only.
+ * component reference); reads 'Zdoc' only, a short record raising zan_XFormatError.
  */
 class zo_CAnalysisTableContent : public zo_CContent, public zan_MNotifier {
     ZAN_STREAMABLE_CLASS(zo_CAnalysisTableContent, zo_CContent, zan_FourCC("ATCn"))
@@ -40,7 +40,8 @@ class zo_CAnalysisTableContent : public zo_CContent, public zan_MNotifier {
 
     [[nodiscard]] int32_t GetLevelSize() const { return mNode->GetStreamedSize(); }
     void WriteLevel(zan_CWriteStream& ioStream) const { mNode->Write(ioStream); }
-    void ReadLevel(zan_CReadStream& ioStream) { mNode->Read(ioStream); }
+    /** A short node record is a format error. */
+    void ReadLevel(zan_CReadStream& ioStream);
 
 private:
     std::unique_ptr<zo_CMTNode> mNode;

@@ -54,10 +54,10 @@ public:
     std::vector<std::pair<void (*)(std::intptr_t), std::intptr_t>> mPosted;
 };
 
-/** Damages the record at random, 400 times in each byte order; each read gives a valid object or a
-    format error. Answers (read, refused). */
-inline std::pair<int, int> FuzzRecord(const std::function<void(zan_CWriteStream&)>& iWrite,
-                                      const std::function<void(zan_CReadStream&)>& iRead, uint32_t iSeed) {
+/** Damages the bytes at random, 400 times in each byte order, and hands each damaged copy to iConsume,
+    which reads it to a valid object or throws a format error. Answers (read, refused). */
+inline std::pair<int, int> FuzzBytes(const std::function<void(zan_CWriteStream&)>& iWrite,
+                                     const std::function<void(const Bytes&, bool)>& iConsume, uint32_t iSeed) {
     std::mt19937 random(iSeed);
     int read = 0;
     int refused = 0;
@@ -79,7 +79,7 @@ inline std::pair<int, int> FuzzRecord(const std::function<void(zan_CWriteStream&
                     bytes.insert(bytes.begin() + static_cast<long>(at), static_cast<uint8_t>(random()));
             }
             try {
-                (void)ReadBytes(bytes, iRead, swap);
+                iConsume(bytes, swap);
                 ++read;
             } catch (const zan_XFormatError&) {
                 ++refused;
@@ -87,6 +87,13 @@ inline std::pair<int, int> FuzzRecord(const std::function<void(zan_CWriteStream&
         }
     }
     return {read, refused};
+}
+
+/** FuzzBytes of a record read through a stream over the damaged bytes. */
+inline std::pair<int, int> FuzzRecord(const std::function<void(zan_CWriteStream&)>& iWrite,
+                                      const std::function<void(zan_CReadStream&)>& iRead, uint32_t iSeed) {
+    return FuzzBytes(
+        iWrite, [&](const Bytes& iBytes, bool iSwap) { (void)ReadBytes(iBytes, iRead, iSwap); }, iSeed);
 }
 
 } // namespace summary_test

@@ -153,3 +153,16 @@ TEST_F(AnalysisTableShell, NothingIsDrawnInsideTheContentsBracket) {
     frame.DrawSubViews(canvas);
     EXPECT_GT(frame.mTable->mDrawn, drawn);
 }
+
+TEST_F(AnalysisTableShell, DamagedContentRecordsAreRefusedOrRead) {
+    const auto [ok, refused] = summary_test::FuzzRecord([&](zan_CWriteStream& s) { Content().Write(s); },
+                                                        [&](zan_CReadStream& s) {
+                                                            CTableContent target;
+                                                            target.ReadData(s, zan_CStorageSpec(zan_CStorageSpec::kInterchange,
+                                                                                                zan_FourCC("Zdoc")));
+                                                            (void)target.GetTableNode().GetCaseCount();
+                                                        },
+                                                        1050);
+    EXPECT_GT(ok, 0);
+    EXPECT_GT(refused, 0);
+}

@@ -8,6 +8,7 @@
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CComponentReference.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_win_UMessages.h"
@@ -130,4 +131,27 @@ TEST(AttributePanel, ClicksHighlightAndDropsFillOneSlot) {
     EXPECT_THROW(ReadBytes(damaged, [&](zan_CReadStream& s) { (void)panel.CreateDropCommand(s, spec); }),
                  zan_XFormatError);
     EXPECT_EQ(model.mDrops.size(), 1u);
+}
+
+TEST(AttributePanel, DamagedDropsAreRefusedOrMakeOneRequest) {
+    EnsureRegistered();
+    CSlotModel model(1);
+    zo_CAttributePanel panel(nullptr, zan_SRect(0, 0, 200, 80), zan_FourCC("STap"), &model);
+    panel.DrawFeedback(zan_SPoint(10, 5));
+    const zan_CStorageSpec spec(zan_CStorageSpec::kInterchange, zan_FourCC("DCar"));
+    zo_CAttributeFormat format;
+    for (const char* name : {"eyes", "hair"})
+        format.AddEntry(zan_CComponentReference(1, 2), zo_CAttributeReference(zan_CString(name)));
+    // Dropped data arrives through the interchange sink, which refuses reads past its bytes.
+    const auto [ok, refused] = FuzzBytes([&](zan_CWriteStream& s) { format.WriteTo(s); },
+                                         [&](const Bytes& iBytes, bool iSwap) {
+                                             zan_CInterchangeDataSink sink(iBytes.data(),
+                                                                           static_cast<int32_t>(iBytes.size()));
+                                             zan_CReadStream stream(sink, iSwap);
+                                             (void)panel.CreateDropCommand(stream, spec);
+                                         },
+                                         77);
+    EXPECT_GT(ok, 0);
+    EXPECT_GT(refused, 0);
+    EXPECT_LE(model.mDrops.size(), static_cast<size_t>(ok));
 }
