@@ -55,8 +55,9 @@ void zo_CAnalysisTableFrame::CreateSubViews() {
         zan_CString kind;
         if (zan_CComponent* component = GetContainerEntry())
             component->GetKindName(kind);
-        mTitleView = new zo_CTextTitleBarView(this, zan_SRect(0, 0, size.h, zo_CTitleBarView::GetTitleBarHeight()),
-                                              kTitleViewId, mComponent, kind);
+        mTitleView =
+            new zo_CTextTitleBarView(this, zan_SRect(0, 0, size.h, zo_CTitleBarView::GetTitleBarHeight()),
+                                     kTitleViewId, mComponent, kind);
         mTitleView->SetBinding(0x35);
     }
     MakeTableViews();

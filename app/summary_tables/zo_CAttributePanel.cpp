@@ -25,8 +25,8 @@ constexpr uint32_t kSlotCodes[] = {zan_FourCC("STac"), zan_FourCC("STsc"), zan_F
 
 } // namespace
 
-zo_CAttributePanel::zo_CAttributePanel(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
-                                       zo_MAttributePanelModel* iModel)
+zo_CAttributePanel::zo_CAttributePanel(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
+                                       std::uint32_t iId, zo_MAttributePanelModel* iModel)
     : zan_CSuperView(iSuperView, iBounds, iId), mModel(iModel) {
     for (uint32_t code : kSlotCodes)
         ListenTo(*mModel, code);
@@ -61,7 +61,8 @@ zan_SRect zo_CAttributePanel::GetLineRect(int32_t iLine) const {
 int32_t zo_CAttributePanel::LineIndexAtLocal(zan_SPoint iPoint) const {
     zan_SRect bounds;
     GetLocalBounds(bounds);
-    if (iPoint.h < bounds.left || iPoint.h > bounds.right || iPoint.v < bounds.top || iPoint.v > bounds.bottom)
+    if (iPoint.h < bounds.left || iPoint.h > bounds.right || iPoint.v < bounds.top ||
+        iPoint.v > bounds.bottom)
         return -1;
     // Toward zero: the top margin counts as line 0.
     const double line = std::trunc((iPoint.v - kMargin) / (mLineHeight + kMargin));
@@ -95,12 +96,13 @@ void zo_CAttributePanel::Draw(zan_CCanvas& ioCanvas) {
         zan_CString line;
         GetLineText(i, line);
         const zan_SRect rect = GetLineRect(i);
-        zan_DrawTextAt(context, line, zan_SPoint(rect.left + 1.0, rect.top), *mTextStyle, zan_CTextAlignment(0, 0), 1,
-                       text, zan_kDefaultPen);
+        zan_DrawTextAt(context, line, zan_SPoint(rect.left + 1.0, rect.top), *mTextStyle,
+                       zan_CTextAlignment(0, 0), 1, text, zan_kDefaultPen);
     }
     if (const int32_t highlighted = mModel->GetHighlightedSlot(); highlighted >= 0)
         zan_DrawRect(context, GetLineRect(highlighted), 1,
-                     zan_SFillStyle(zan_SColor(160, 160, 164), zan_SColor(255, 255, 255), 0), zan_kDefaultPen);
+                     zan_SFillStyle(zan_SColor(160, 160, 164), zan_SColor(255, 255, 255), 0),
+                     zan_kDefaultPen);
 }
 
 bool zo_CAttributePanel::DoMouseDown(zan_CMouseEvent& ioEvent) {

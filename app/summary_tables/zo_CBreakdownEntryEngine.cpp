@@ -112,7 +112,7 @@ void zo_CBreakdownEntryEngine::GetColumnProportions(std::vector<double>& oPropor
 }
 
 void zo_CBreakdownEntryEngine::GetCellValue(zo_CAttributeValue& oValue, int32_t iFormula, int32_t iRow,
-                                           int32_t iColumn) const {
+                                            int32_t iColumn) const {
     if (iRow == -1 || iColumn == -1 || iFormula != 0)
         return;
     const int32_t f = GetFrequency(iRow, iColumn);
@@ -137,7 +137,8 @@ void zo_CBreakdownEntryEngine::GetCellValue(zo_CAttributeValue& oValue, int32_t 
     oValue.SetText(text);
 }
 
-void zo_CBreakdownEntryEngine::GetMarginValue(int32_t iAxis, zo_CAttributeValue& oValue, int32_t iIndex) const {
+void zo_CBreakdownEntryEngine::GetMarginValue(int32_t iAxis, zo_CAttributeValue& oValue,
+                                              int32_t iIndex) const {
     oValue = zo_CAttributeValue();
     if (iAxis == 0 && mFrequencies.IsValidColumn(iIndex))
         oValue.SetInteger(GetColumnTotal(iIndex));
@@ -169,7 +170,7 @@ int32_t zo_CBreakdownEntryEngine::GetDegreesOfFreedom() const {
 }
 
 void zo_CBreakdownEntryEngine::CountSmallExpectedCells(int32_t iThreshold, int32_t& oSmall,
-                                                      int32_t& oCells) const {
+                                                       int32_t& oCells) const {
     oSmall = 0;
     oCells = 0;
     std::vector<double> proportions;
@@ -204,7 +205,8 @@ double zo_CBreakdownEntryEngine::PrivRowFitChiSquare(const std::vector<double>* 
     const double total = GetRowTotal(0);
     double sum = 0.0;
     for (int32_t i = 0; i < columns; ++i) {
-        const double expected = iProportions ? total * (*iProportions)[static_cast<size_t>(i)] : total / columns;
+        const double expected =
+            iProportions ? total * (*iProportions)[static_cast<size_t>(i)] : total / columns;
         const double d = mFrequencies.Get(0, i) - expected;
         sum += d * d / expected;
     }
@@ -300,7 +302,8 @@ void zo_CBreakdownEntryEngine::PrivRepairNames(int32_t iAxis) {
     names = resized;
 }
 
-void zo_CBreakdownEntryEngine::PrivMakeDefaultCategoryName(int32_t iAxis, int32_t iIndex, zan_CString& oName) {
+void zo_CBreakdownEntryEngine::PrivMakeDefaultCategoryName(int32_t iAxis, int32_t iIndex,
+                                                           zan_CString& oName) {
     oName = zan_CString::LoadListItem(772, iAxis == 1 ? 7 : 8);
     oName.Append(zan_CString::LoadListItem(772, 9));
     zan_CString number;

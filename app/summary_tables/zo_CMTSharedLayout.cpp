@@ -79,7 +79,8 @@ int32_t zo_CMTSharedLayout::GetHeaderIndex(int32_t iAxis, const zan_CTableCell& 
 void zo_CMTSharedLayout::GetHeaderRange(int32_t iAxis, int32_t iAttribute, zan_CTableRange& oRange) const {
     switch (GetAxisMode(iAxis)) {
     case 0:
-        oRange = iAxis == 0 ? zan_CTableRange(iAttribute, 0, iAttribute, 0) : zan_CTableRange(0, iAttribute, 0, iAttribute);
+        oRange = iAxis == 0 ? zan_CTableRange(iAttribute, 0, iAttribute, 0)
+                            : zan_CTableRange(0, iAttribute, 0, iAttribute);
         break;
     case 1: {
         const int32_t first = mAnalysis->GetFirstPositionOfEntry(iAxis, iAttribute);
@@ -93,11 +94,13 @@ void zo_CMTSharedLayout::GetHeaderRange(int32_t iAxis, int32_t iAttribute, zan_C
     }
 }
 
-void zo_CMTSharedLayout::GetHeaderCellText(int32_t iAxis, const zan_CTableCell& iCell, zan_CString& oText) const {
+void zo_CMTSharedLayout::GetHeaderCellText(int32_t iAxis, const zan_CTableCell& iCell,
+                                           zan_CString& oText) const {
     mAnalysis->GetHeaderText(iAxis, iCell, oText);
 }
 
-void zo_CMTSharedLayout::GetBodyLineText(const zan_CTableCell& iCell, int32_t iLine, zan_CString& oText) const {
+void zo_CMTSharedLayout::GetBodyLineText(const zan_CTableCell& iCell, int32_t iLine,
+                                         zan_CString& oText) const {
     mAnalysis->GetCellLineText(iCell, iLine, oText);
 }
 

@@ -44,7 +44,8 @@ public:
 
     void GetHeaderCellText(int32_t iAxis, const zan_CTableCell& iCell, zan_CString& oText) const;
     void GetBodyLineText(const zan_CTableCell& iCell, int32_t iLine, zan_CString& oText) const;
-    void GetSummaryLineText(const zan_CTableCell& iCell, int32_t iLine, int32_t iVariant, zan_CString& oText) const;
+    void GetSummaryLineText(const zan_CTableCell& iCell, int32_t iLine, int32_t iVariant,
+                            zan_CString& oText) const;
     void GetGrandTotalLineText(int32_t iLine, zan_CString& oText) const;
     /** The grand-total cell has no plain text: nothing. */
     void GetGrandTotalText(zan_CString&) const {}

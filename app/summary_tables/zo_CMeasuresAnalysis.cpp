@@ -43,11 +43,11 @@ constexpr uint32_t kFormulasRemoved = zan_FourCC("FLfr");
 constexpr uint32_t kFormulaChanged = zan_FourCC("FLfc");
 
 // Codes of cell engine (0, 0) the analysis hears.
-constexpr uint32_t kEngineCodes[] = {
-    zo_kSelectionChanged, zo_kAttributeInserted, zan_FourCC("TBci"), zan_FourCC("TBri"),
-    zo_kSourceAttached,   zo_kAttributeRemoved,  zo_kAttributeNameChanged, zo_kCasesRemoved,
-    zo_kAttributesReplaced, zo_kCasesInserted,   zo_kCaseValuesChanged, zan_kBracketBeginCode,
-    zan_kBracketEndCode};
+constexpr uint32_t kEngineCodes[] = {zo_kSelectionChanged,     zo_kAttributeInserted, zan_FourCC("TBci"),
+                                     zan_FourCC("TBri"),       zo_kSourceAttached,    zo_kAttributeRemoved,
+                                     zo_kAttributeNameChanged, zo_kCasesRemoved,      zo_kAttributesReplaced,
+                                     zo_kCasesInserted,        zo_kCaseValuesChanged, zan_kBracketBeginCode,
+                                     zan_kBracketEndCode};
 
 std::unordered_set<const zo_CMeasuresAnalysis*>& LiveAnalyses() {
     static std::unordered_set<const zo_CMeasuresAnalysis*> sLive;
@@ -372,8 +372,9 @@ void zo_CMeasuresAnalysis::RebuildWorlds() {
     for (const auto& formula : mFormulas)
         formulas.push_back(formula.get());
     std::vector<zo_CAttributeReference> numeric;
-    const zo_CMeasuresAttributeList* numericList =
-        rows.GetAxisMode() == 0 ? &rows : columns.GetAxisMode() == 0 ? &columns : nullptr;
+    const zo_CMeasuresAttributeList* numericList = rows.GetAxisMode() == 0      ? &rows
+                                                   : columns.GetAxisMode() == 0 ? &columns
+                                                                                : nullptr;
     if (numericList)
         for (int32_t i = 0; i < numericList->GetCount(); ++i) {
             zo_CAttributeReference reference;
@@ -527,7 +528,8 @@ void zo_CMeasuresAnalysis::EnsureDefaultFormulas() {
     const int32_t columns = GetAxisList(0).GetAxisMode();
     bool added = false;
     const bool bothEmpty = GetAxisList(0).GetCount() == 0 && GetAxisList(1).GetCount() == 0;
-    if ((rows == 1 || columns == 1 || (bothEmpty && mSource && mSource->HasRootSource())) && mBasicStats[0] == -1) {
+    if ((rows == 1 || columns == 1 || (bothEmpty && mSource && mSource->HasRootSource())) &&
+        mBasicStats[0] == -1) {
         mBasicStats[0] = CountFormulas();
         AddFormulaFromList(768, 10);
         added = true;
@@ -568,7 +570,8 @@ bool zo_CMeasuresAnalysis::HasAllBasicStatistics() const {
 
 // Values and texts -----------------------------------------------------------------------------------
 
-void zo_CMeasuresAnalysis::GetCellLineText(const zan_CTableCell& iCell, int32_t iFormula, zan_CString& oText) {
+void zo_CMeasuresAnalysis::GetCellLineText(const zan_CTableCell& iCell, int32_t iFormula,
+                                           zan_CString& oText) {
     zo_CAttributeValue value;
     EvaluateCell(value, iFormula, iCell);
     FormatLine(iFormula, value, oText);
@@ -598,7 +601,8 @@ void zo_CMeasuresAnalysis::GetGrandTotalLineText(int32_t iFormula, zan_CString& 
     FormatLine(iFormula, found->second, oText);
 }
 
-void zo_CMeasuresAnalysis::EvaluateCell(zo_CAttributeValue& oValue, int32_t iFormula, const zan_CTableCell& iCell) {
+void zo_CMeasuresAnalysis::EvaluateCell(zo_CAttributeValue& oValue, int32_t iFormula,
+                                        const zan_CTableCell& iCell) {
     oValue = zo_CAttributeValue();
     if (mEnteredTable) {
         if (mEntryTable)
@@ -620,7 +624,8 @@ void zo_CMeasuresAnalysis::EvaluateCell(zo_CAttributeValue& oValue, int32_t iFor
         PrivAppendExpectedCount(oValue, categories, engine);
 }
 
-void zo_CMeasuresAnalysis::PrivAppendExpectedCount(zo_CAttributeValue& ioValue, const zan_CTableCell& iCategories,
+void zo_CMeasuresAnalysis::PrivAppendExpectedCount(zo_CAttributeValue& ioValue,
+                                                   const zan_CTableCell& iCategories,
                                                    zo_CBreakdownAnalysisEngine& iEngine) const {
     int32_t n = -1;
     if (ioValue.IsNumber()) {
@@ -686,7 +691,8 @@ void zo_CMeasuresAnalysis::EvaluateSummary(int32_t iAxis, zo_CAttributeValue& oV
     mSummaries.emplace(key, oValue);
 }
 
-void zo_CMeasuresAnalysis::FormatLine(int32_t iFormula, const zo_CAttributeValue& iValue, zan_CString& oText) const {
+void zo_CMeasuresAnalysis::FormatLine(int32_t iFormula, const zo_CAttributeValue& iValue,
+                                      zan_CString& oText) const {
     oText = zan_CString();
     if (mLabelLines) {
         oText = zan_CString::LoadListItem(768, 16);
@@ -702,7 +708,8 @@ void zo_CMeasuresAnalysis::FormatLine(int32_t iFormula, const zo_CAttributeValue
     oText.Append(text);
 }
 
-void zo_CMeasuresAnalysis::GetHeaderText(int32_t iAxis, const zan_CTableCell& iHeaderCell, zan_CString& oText) const {
+void zo_CMeasuresAnalysis::GetHeaderText(int32_t iAxis, const zan_CTableCell& iHeaderCell,
+                                         zan_CString& oText) const {
     const int32_t position = iAxis == 0 ? iHeaderCell.column : iHeaderCell.row;
     const int32_t level = iAxis == 0 ? iHeaderCell.row : iHeaderCell.column;
     switch (GetAxisMode(iAxis)) {
@@ -735,7 +742,8 @@ void zo_CMeasuresAnalysis::GetHeaderText(int32_t iAxis, const zan_CTableCell& iH
     }
 }
 
-void zo_CMeasuresAnalysis::GetHeaderValue(int32_t iAxis, int32_t iPosition, zo_CAttributeValue& oValue) const {
+void zo_CMeasuresAnalysis::GetHeaderValue(int32_t iAxis, int32_t iPosition,
+                                          zo_CAttributeValue& oValue) const {
     int32_t entry = 0;
     int32_t category = -1;
     int32_t numeric = -1;
@@ -759,7 +767,8 @@ void zo_CMeasuresAnalysis::GetHeaderValue(int32_t iAxis, int32_t iPosition, zo_C
     oValue.SetText(text);
 }
 
-void zo_CMeasuresAnalysis::PrivMakeCellCaseAttributes(zo_CCaseDataNode& ioHolder, zo_CAttributeReference& oRow,
+void zo_CMeasuresAnalysis::PrivMakeCellCaseAttributes(zo_CCaseDataNode& ioHolder,
+                                                      zo_CAttributeReference& oRow,
                                                       zo_CAttributeReference& oColumn,
                                                       std::vector<zo_CAttributeReference>& oFormulas) const {
     auto axisName = [this](int32_t iAxis, int32_t iWord, zan_CString& oName) {
@@ -871,15 +880,16 @@ void zo_CMeasuresAnalysis::SetEnteredCount(const zan_CTableCell& iCell, double i
         return;
     // Truncated toward zero; outside the 32-bit range the nearest end.
     const double truncated = std::trunc(iValue);
-    const int32_t count = std::isnan(truncated)                    ? 0
-                          : truncated >= 2147483647.0              ? INT32_MAX
-                          : truncated <= -2147483648.0             ? INT32_MIN
-                                                                   : static_cast<int32_t>(truncated);
+    const int32_t count = std::isnan(truncated)        ? 0
+                          : truncated >= 2147483647.0  ? INT32_MAX
+                          : truncated <= -2147483648.0 ? INT32_MIN
+                                                       : static_cast<int32_t>(truncated);
     mEntryTable->SetFrequency(iCell.row, iCell.column, count);
     BroadcastCode(kEnteredCellChanged);
 }
 
-void zo_CMeasuresAnalysis::SetEnteredCategoryName(int32_t iAxis, int32_t iCategory, const zan_CString& iName) {
+void zo_CMeasuresAnalysis::SetEnteredCategoryName(int32_t iAxis, int32_t iCategory,
+                                                  const zan_CString& iName) {
     if (!mEntryTable)
         return;
     mEntryTable->SetCategoryName(iAxis, iCategory, iName);
@@ -927,7 +937,8 @@ double zo_CMeasuresAnalysis::GetEnteredChiSquare() const {
     return mEntryTable ? mEntryTable->GetChiSquare() : std::numeric_limits<double>::quiet_NaN();
 }
 
-void zo_CMeasuresAnalysis::CountSmallExpectedCells(int32_t iThreshold, int32_t& oSmall, int32_t& oCells) const {
+void zo_CMeasuresAnalysis::CountSmallExpectedCells(int32_t iThreshold, int32_t& oSmall,
+                                                   int32_t& oCells) const {
     oSmall = 0;
     oCells = 0;
     if (mEntryTable)
@@ -967,7 +978,7 @@ void zo_CMeasuresAnalysis::Receive(zan_CNotification& ioNotification) {
             mRebuildPending = false;
             if (!mRebuildPosted) {
                 mRebuildPosted = zo_GetMeasuresCallPoster().mPost(&zo_RunDeferredMeasuresRebuild,
-                                                                   reinterpret_cast<std::intptr_t>(this));
+                                                                  reinterpret_cast<std::intptr_t>(this));
                 // Nowhere to post to: the rebuild runs now.
                 if (!mRebuildPosted)
                     PrivRebuildAndFlush();
@@ -1046,7 +1057,8 @@ void zo_CMeasuresAnalysis::PrivWithdrawPostedRebuild() {
     if (!mRebuildPosted)
         return;
     mRebuildPosted = false;
-    zo_GetMeasuresCallPoster().mWithdraw(&zo_RunDeferredMeasuresRebuild, reinterpret_cast<std::intptr_t>(this));
+    zo_GetMeasuresCallPoster().mWithdraw(&zo_RunDeferredMeasuresRebuild,
+                                         reinterpret_cast<std::intptr_t>(this));
 }
 
 void zo_CMeasuresAnalysis::PrivUnresolveAttributes() {

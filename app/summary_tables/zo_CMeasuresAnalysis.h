@@ -38,7 +38,10 @@ class zo_CFunctionNamespace;
  * Summaries and the grand total are kept until the data, the formulas or the attributes change.
  * Streamed as the 'Mean' level; counts are checked against the bytes left.
  */
-class zo_CMeasuresAnalysis : public zo_MFormulaList, public zan_MStreamable, public zan_MReceiver, public zan_MNotifier {
+class zo_CMeasuresAnalysis : public zo_MFormulaList,
+                             public zan_MStreamable,
+                             public zan_MReceiver,
+                             public zan_MNotifier {
 public:
     ZAN_STREAMABLE_CLASS(zo_CMeasuresAnalysis, zan_MStreamable, zan_FourCC("Mean"))
 
@@ -74,7 +77,8 @@ public:
     // Attributes.
     void AddCategoricalAttribute(const zo_CAttributeReference& iReference, int32_t iAxis);
     void AddNumericAttribute(const zo_CAttributeReference& iReference, int32_t iAxis);
-    void SetCategoricalAttributeAt(const zo_CAttributeReference& iReference, int32_t iAxis, int32_t iPosition);
+    void SetCategoricalAttributeAt(const zo_CAttributeReference& iReference, int32_t iAxis,
+                                   int32_t iPosition);
     void SetNumericAttributeAt(const zo_CAttributeReference& iReference, int32_t iAxis, int32_t iPosition);
     void InsertCategoricalAttributeAt(const zo_CAttributeReference& iReference, int32_t iAxis,
                                       int32_t iPosition);
@@ -89,7 +93,9 @@ public:
     [[nodiscard]] bool HasOneRowAttribute() const;
     /** Ends the entered table, empties an axis of the other mode and a second numeric axis, sets the mode. */
     void SetAxisMode(int32_t iAxis, int32_t iMode);
-    [[nodiscard]] const zo_CMeasuresAttributeList& GetAxisList(int32_t iAxis) const { return *mLists[PrivAxis(iAxis)]; }
+    [[nodiscard]] const zo_CMeasuresAttributeList& GetAxisList(int32_t iAxis) const {
+        return *mLists[PrivAxis(iAxis)];
+    }
 
     // Counts and positions.
     [[nodiscard]] int32_t GetAxisMode(int32_t iAxis) const;
@@ -143,7 +149,8 @@ public:
     [[nodiscard]] int32_t GetCellLineCount() const { return mEnteredTable ? 1 : CountFormulas(); }
     virtual void GetCellLineText(const zan_CTableCell& iCell, int32_t iFormula, zan_CString& oText);
     /** Axis 1: the summary of the cell's row; axis 0: of its column. */
-    virtual void GetSummaryLineText(const zan_CTableCell& iCell, int32_t iFormula, int32_t iAxis, zan_CString& oText);
+    virtual void GetSummaryLineText(const zan_CTableCell& iCell, int32_t iFormula, int32_t iAxis,
+                                    zan_CString& oText);
     void GetGrandTotalLineText(int32_t iFormula, zan_CString& oText);
     virtual void GetHeaderText(int32_t iAxis, const zan_CTableCell& iHeaderCell, zan_CString& oText) const;
     void GetHeaderValue(int32_t iAxis, int32_t iPosition, zo_CAttributeValue& oValue) const;
@@ -195,7 +202,10 @@ private:
                             bool iCategorical);
     [[nodiscard]] std::unique_ptr<zo_CFormula> PrivNewFormula();
     void PrivForgetDefaultFormula(int32_t iIndex);
-    void PrivInvalidateSummaries() { mSummaries.clear(); mGrandTotals.clear(); }
+    void PrivInvalidateSummaries() {
+        mSummaries.clear();
+        mGrandTotals.clear();
+    }
     void PrivBeginDeferral() { mDeferring = true; }
     void PrivFlushDeferred();
     void PrivRebuildAndFlush();

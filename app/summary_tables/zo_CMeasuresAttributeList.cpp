@@ -159,7 +159,8 @@ bool zo_CMeasuresAttributeList::ResolveAll(zo_CCaseDataNode* iNode) {
     bool all = true;
     for (SEntry& entry : mEntries) {
         const bool bound = iNode && iNode->ResolveAttribute(entry.mReference) &&
-                           entry.mReference.GetAttribute() && entry.mReference.GetAttribute()->AsCaseAttribute();
+                           entry.mReference.GetAttribute() &&
+                           entry.mReference.GetAttribute()->AsCaseAttribute();
         if (!bound) {
             entry.mReference.Unresolve();
             all = false;

@@ -61,8 +61,8 @@ public:
     void SetAt(int32_t iIndex, const zo_CAttributeReference& iReference, zo_CNominalAnalysisEngine* iEngine,
                bool iOwns);
     /** Inserts an empty entry at i (grows past the end), then as SetAt. */
-    void InsertAt(int32_t iIndex, const zo_CAttributeReference& iReference, zo_CNominalAnalysisEngine* iEngine,
-                  bool iOwns);
+    void InsertAt(int32_t iIndex, const zo_CAttributeReference& iReference,
+                  zo_CNominalAnalysisEngine* iEngine, bool iOwns);
     /** Releases and removes entry i (ignored outside the list); an emptied list has mode -1. */
     void RemoveAt(int32_t iIndex);
     void RemoveAll();

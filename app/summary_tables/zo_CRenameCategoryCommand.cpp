@@ -4,8 +4,10 @@
 #include "zo_CMTSharedLayout.h"
 
 zo_CRenameCategoryCommand::zo_CRenameCategoryCommand(zan_MCommandOwner* iOwner, zo_CMTSharedLayout* iLayout,
-                                                     int32_t iAxis, int32_t iCategory, const zan_CString& iName)
-    : zan_CCommand(iOwner, 1, true, true), mLayout(iLayout), mAxis(iAxis), mCategory(iCategory), mName(iName) {
+                                                     int32_t iAxis, int32_t iCategory,
+                                                     const zan_CString& iName)
+    : zan_CCommand(iOwner, 1, true, true), mLayout(iLayout), mAxis(iAxis), mCategory(iCategory),
+      mName(iName) {
     SetUndoRedoTextFromList(770, 2, 3);
 }
 

@@ -16,7 +16,9 @@ public:
 
     [[nodiscard]] std::int32_t GetRowCount() const { return mRowCount; }
     [[nodiscard]] std::int32_t GetColumnCount() const { return mColumnCount; }
-    [[nodiscard]] T& Get(std::int32_t iRow, std::int32_t iColumn) { return mElements[PrivIndex(iRow, iColumn)]; }
+    [[nodiscard]] T& Get(std::int32_t iRow, std::int32_t iColumn) {
+        return mElements[PrivIndex(iRow, iColumn)];
+    }
     [[nodiscard]] const T& Get(std::int32_t iRow, std::int32_t iColumn) const {
         return mElements[PrivIndex(iRow, iColumn)];
     }

@@ -34,7 +34,8 @@ public:
             mPosted.emplace_back(iFunction, iArgument);
             return true;
         };
-        zo_GetMeasuresCallPoster().mWithdraw = [this](void (*iFunction)(std::intptr_t), std::intptr_t iArgument) {
+        zo_GetMeasuresCallPoster().mWithdraw = [this](void (*iFunction)(std::intptr_t),
+                                                      std::intptr_t iArgument) {
             std::erase(mPosted, std::make_pair(iFunction, iArgument));
         };
     }
@@ -57,7 +58,8 @@ public:
 /** Damages the bytes at random, 400 times in each byte order, and hands each damaged copy to iConsume,
     which reads it to a valid object or throws a format error. Answers (read, refused). */
 inline std::pair<int, int> FuzzBytes(const std::function<void(zan_CWriteStream&)>& iWrite,
-                                     const std::function<void(const Bytes&, bool)>& iConsume, uint32_t iSeed) {
+                                     const std::function<void(const Bytes&, bool)>& iConsume,
+                                     uint32_t iSeed) {
     std::mt19937 random(iSeed);
     int read = 0;
     int refused = 0;

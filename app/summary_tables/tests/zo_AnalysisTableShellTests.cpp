@@ -26,7 +26,8 @@ public:
 /** A view that counts its drawings. */
 class CCountingView : public zan_CView {
 public:
-    CCountingView(zan_CSuperView* iSuper, const zan_SRect& iBounds) : zan_CView(iSuper, iBounds, zan_FourCC("cnt ")) {}
+    CCountingView(zan_CSuperView* iSuper, const zan_SRect& iBounds)
+        : zan_CView(iSuper, iBounds, zan_FourCC("cnt ")) {}
     void Draw(zan_CCanvas&) override { ++mDrawn; }
     int mDrawn = 0;
 };
@@ -45,7 +46,9 @@ class CTableFrame : public zo_CAnalysisTableFrame {
 
 class CTableKind : public zo_CAnalysisTableComponent {
     ZAN_ARCHIVABLE_CLASS(CTableKind, zo_CAnalysisTableComponent, zan_FourCC("tsTK"))
-    explicit CTableKind(const zan_CStorageSpec& iSpec) : zo_CAnalysisTableComponent(iSpec) { InstallHelper(); }
+    explicit CTableKind(const zan_CStorageSpec& iSpec) : zo_CAnalysisTableComponent(iSpec) {
+        InstallHelper();
+    }
     std::int32_t GetKindNameIndex() const override { return 2; }
     zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) override {
         auto frame = std::make_unique<CTableFrame>(*this, iWindow, iBounds);
@@ -118,7 +121,8 @@ TEST_F(AnalysisTableShell, TheNodeReadsTheSourceAndTheLevelsAreInPlace) {
 TEST_F(AnalysisTableShell, FlavoursAndTheStorageNumberOfAReading) {
     // 'DCel' is the table's own reference, not its source's.
     const zan_CComponentReference own = mTable->GetReference();
-    const Bytes expected = CaptureBytes([&](zan_CWriteStream& s) { zan_CComponentRefFormat(&own).WriteTo(s); });
+    const Bytes expected =
+        CaptureBytes([&](zan_CWriteStream& s) { zan_CComponentRefFormat(&own).WriteTo(s); });
     EXPECT_EQ(Flavour("DCel"), expected);
     EXPECT_EQ(Flavour("DCar"), (Bytes{'D', 'C', 'a', 'r'}));
     EXPECT_EQ(Flavour("Ztxt"), (Bytes{'Z', 't', 'x', 't'}));
@@ -155,14 +159,14 @@ TEST_F(AnalysisTableShell, NothingIsDrawnInsideTheContentsBracket) {
 }
 
 TEST_F(AnalysisTableShell, DamagedContentRecordsAreRefusedOrRead) {
-    const auto [ok, refused] = summary_test::FuzzRecord([&](zan_CWriteStream& s) { Content().Write(s); },
-                                                        [&](zan_CReadStream& s) {
-                                                            CTableContent target;
-                                                            target.ReadData(s, zan_CStorageSpec(zan_CStorageSpec::kInterchange,
-                                                                                                zan_FourCC("Zdoc")));
-                                                            (void)target.GetTableNode().GetCaseCount();
-                                                        },
-                                                        1050);
+    const auto [ok, refused] = summary_test::FuzzRecord(
+        [&](zan_CWriteStream& s) { Content().Write(s); },
+        [&](zan_CReadStream& s) {
+            CTableContent target;
+            target.ReadData(s, zan_CStorageSpec(zan_CStorageSpec::kInterchange, zan_FourCC("Zdoc")));
+            (void)target.GetTableNode().GetCaseCount();
+        },
+        1050);
     EXPECT_GT(ok, 0);
     EXPECT_GT(refused, 0);
 }

@@ -76,7 +76,8 @@ TEST(AttributePanel, LinesMarginsAndTheBottomEdge) {
         double v;
         int32_t line;
     };
-    const SCase cases[] = {{2.0, 0}, {4.0 + h, 0}, {4.0 + h + 4.0 + 1.0, 1}, {(h + 4.0) * 2 + 4.0, -1}, {-1.0, -1}};
+    const SCase cases[] = {
+        {2.0, 0}, {4.0 + h, 0}, {4.0 + h + 4.0 + 1.0, 1}, {(h + 4.0) * 2 + 4.0, -1}, {-1.0, -1}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.v);
         EXPECT_EQ(panel.LineIndexAtLocal(zan_SPoint(10, c.v)), c.line);
@@ -143,14 +144,14 @@ TEST(AttributePanel, DamagedDropsAreRefusedOrMakeOneRequest) {
     for (const char* name : {"eyes", "hair"})
         format.AddEntry(zan_CComponentReference(1, 2), zo_CAttributeReference(zan_CString(name)));
     // Dropped data arrives through the interchange sink, which refuses reads past its bytes.
-    const auto [ok, refused] = FuzzBytes([&](zan_CWriteStream& s) { format.WriteTo(s); },
-                                         [&](const Bytes& iBytes, bool iSwap) {
-                                             zan_CInterchangeDataSink sink(iBytes.data(),
-                                                                           static_cast<int32_t>(iBytes.size()));
-                                             zan_CReadStream stream(sink, iSwap);
-                                             (void)panel.CreateDropCommand(stream, spec);
-                                         },
-                                         77);
+    const auto [ok, refused] =
+        FuzzBytes([&](zan_CWriteStream& s) { format.WriteTo(s); },
+                  [&](const Bytes& iBytes, bool iSwap) {
+                      zan_CInterchangeDataSink sink(iBytes.data(), static_cast<int32_t>(iBytes.size()));
+                      zan_CReadStream stream(sink, iSwap);
+                      (void)panel.CreateDropCommand(stream, spec);
+                  },
+                  77);
     EXPECT_GT(ok, 0);
     EXPECT_GT(refused, 0);
     EXPECT_LE(model.mDrops.size(), static_cast<size_t>(ok));

@@ -154,7 +154,8 @@ TEST(BreakdownEntryEngine, RecordRoundTripsByteForByteAndDamageIsRefusedOrRepair
         counts.Resize(2, 1);
         zan_CStringVector columns;
         columns.Append(zan_CString("only"));
-        const int32_t body = 4 + names.GetStreamedSize() + columns.GetStreamedSize() + counts.GetStreamedSize();
+        const int32_t body =
+            4 + names.GetStreamedSize() + columns.GetStreamedSize() + counts.GetStreamedSize();
         s.WriteInt16(0);
         s.WriteInt16(1);
         s.WriteUInt32(zan_FourCC("BrEn"));

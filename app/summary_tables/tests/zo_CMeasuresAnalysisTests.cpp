@@ -60,8 +60,8 @@ public:
     }
     std::string Header(int32_t iAxis, int32_t iPosition, int32_t iLevel) {
         zan_CString text("untouched");
-        mAnalysis->GetHeaderText(iAxis, iAxis == 0 ? zan_CTableCell(iPosition, iLevel) : zan_CTableCell(iLevel, iPosition),
-                                 text);
+        mAnalysis->GetHeaderText(
+            iAxis, iAxis == 0 ? zan_CTableCell(iPosition, iLevel) : zan_CTableCell(iLevel, iPosition), text);
         return text.ToStdString();
     }
     std::string Formulas() {
@@ -208,8 +208,8 @@ TEST(MeasuresAnalysis, DefaultAndBasicStatisticFormulasFollowTheirIndexes) {
 
     analysis.AddBasicStatistics();
     EXPECT_TRUE(analysis.HasAllBasicStatistics());
-    EXPECT_EQ(table.Formulas(), count + "|" + mean + "|" + FormulaText(12) + "|" + FormulaText(13) + "|" +
-                                    FormulaText(14));
+    EXPECT_EQ(table.Formulas(),
+              count + "|" + mean + "|" + FormulaText(12) + "|" + FormulaText(13) + "|" + FormulaText(14));
     // Inserting at 0 moves every index up; past the end moves none.
     analysis.InsertFormula(0, Formula(Call("sum", {})));
     EXPECT_EQ(table.Statistics(), "1 2 3 4 5");
@@ -537,7 +537,8 @@ TEST(MeasuresAnalysis, ATypedValueReachesTheCellsOfAFormulaColumnOncePerBracket)
     // y = 2 x is a formula column; the rows break down g, the columns h; mean(y) in every cell.
     CTable table;
     zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
-    const zo_CAttributeReference y = table.mData.AddFormula("y", formula_test::Node("times", {formula_test::N(2), Id("v")}));
+    const zo_CAttributeReference y =
+        table.mData.AddFormula("y", formula_test::Node("times", {formula_test::N(2), Id("v")}));
     analysis.AddCategoricalAttribute(table.mG, 1);
     analysis.AddCategoricalAttribute(table.mH, 0);
     analysis.InsertFormula(1, Formula(Call("mean", {Id("y")})));

@@ -3,7 +3,6 @@
 
 #include "app/summary_tables/zo_CMeasuresAttributeList.h"
 
-
 using namespace summary_test;
 
 namespace {
