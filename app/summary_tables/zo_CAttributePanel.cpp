@@ -4,12 +4,14 @@
 #include "app/data/zo_CAttributeReference.h"
 #include "app/shell/zo_CAttributeFormat.h"
 #include "app/shell/zo_CContent.h"
+#include "app/shell/zo_SComponentDialogs.h"
 
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CComponentReference.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/graphics/zan_SSystemColors.h"
+#include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CTextAlignment.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
@@ -105,11 +107,41 @@ void zo_CAttributePanel::Draw(zan_CCanvas& ioCanvas) {
                      zan_kDefaultPen);
 }
 
+bool zo_CAttributePanel::PrivIsFilled(int32_t iLine) const {
+    if (iLine < 0)
+        return false;
+    zo_CAttributeReference reference;
+    mModel->GetSlotAttribute(iLine, reference);
+    return reference.IsResolved();
+}
+
 bool zo_CAttributePanel::DoMouseDown(zan_CMouseEvent& ioEvent) {
     const int32_t line = LineIndexAtLocal(ioEvent.GetLocalPoint());
     mModel->SetHighlightedSlot(line);
     Invalidate();
+    if (PrivIsFilled(line)) {
+        zan_GetResourceCursor28671().Set();
+        (void)TrackDrag(ioEvent);
+        zan_GetResourceCursor28670().Set();
+    }
     return true;
+}
+
+bool zo_CAttributePanel::AdjustCursor(const zan_SPoint& iPoint) {
+    if (!PrivIsFilled(LineIndexAt(iPoint)))
+        return false;
+    zan_GetResourceCursor28670().Set();
+    return true;
+}
+
+void zo_CAttributePanel::GetDragFormats(std::vector<std::uint32_t>& oFormats) {
+    oFormats.push_back(zo_CAttributeFormat::kFormatCode);
+    oFormats.push_back(zan_FourCC("Ztxt"));
+}
+
+void zo_CAttributePanel::ActivateDropHandler(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec) {
+    zan_MDroppableComponentView::ActivateDropHandler(ioStream, iSpec);
+    zo_GetComponentDialogs().mPlaySound(257);
 }
 
 void zo_CAttributePanel::ReceiveNotification(zan_CNotification& /*ioNotification*/) {

@@ -6,6 +6,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/graphics/zan_STextStyle.h"
 #include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/zan_MDraggableComponentView.h"
 #include "framework/ui/zan_MDroppableComponentView.h"
 
 #include <cstdint>
@@ -16,9 +17,13 @@
  * One text line per slot of the model (not owned): "label (kind): attribute". A click highlights the
  * slot under it; a dropped attribute list ('DCar' only) puts its first attribute into the slot under the
  * last drop feedback, through the model's command, when the owning component accepts the collection as
- * its source. Every model notification invalidates the panel.
+ * its source. A filled slot's attribute can be dragged out ('DCar', 'Ztxt', written by the owning
+ * component's content). Every model notification invalidates the panel.
  */
-class zo_CAttributePanel : public zan_CSuperView, public zan_MReceiver, public zan_MDroppableComponentView {
+class zo_CAttributePanel : public zan_CSuperView,
+                           public zan_MReceiver,
+                           public zan_MDroppableComponentView,
+                           public zan_MDraggableComponentView {
 public:
     static constexpr double kMargin = 4.0;
 
@@ -41,8 +46,17 @@ public:
     [[nodiscard]] bool HighlightedAttributeTest() const { return mModel->TestHighlightedAttribute(); }
 
     void Draw(zan_CCanvas& ioCanvas) override;
-    /** Highlights the slot under the click (-1 for none); always handled. */
+    /** Highlights the slot under the click (-1 for none) and drags a filled slot's attribute out; always
+        handled. */
     bool DoMouseDown(zan_CMouseEvent& ioEvent) override;
+    /** The drag cursor over a filled slot's line (window point); false elsewhere. */
+    bool AdjustCursor(const zan_SPoint& iPoint) override;
+    [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override {
+        return zan_CSuperView::GetCommandOwner();
+    }
+    void GetDragFormats(std::vector<std::uint32_t>& oFormats) override;
+    /** The drop, then sound 257 (also when nothing was made). */
+    void ActivateDropHandler(zan_CReadStream& ioStream, const zan_CStorageSpec& iSpec) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
     void GetAcceptedFormats(std::vector<std::uint32_t>& oFormats) override;
@@ -56,6 +70,8 @@ public:
                                                                   const zan_CStorageSpec& iSpec) override;
 
 private:
+    [[nodiscard]] bool PrivIsFilled(int32_t iLine) const;
+
     zo_MAttributePanelModel* mModel;
     std::unique_ptr<zan_STextStyle> mTextStyle;
     double mLineHeight = 0.0;

@@ -156,3 +156,36 @@ TEST(AttributePanel, DamagedDropsAreRefusedOrMakeOneRequest) {
     EXPECT_GT(refused, 0);
     EXPECT_LE(model.mDrops.size(), static_cast<size_t>(ok));
 }
+
+TEST(AttributePanel, OnlyAFilledSlotIsDraggedAndEveryDropSounds) {
+    CQuietPlatform platform;
+    std::vector<uint16_t> sounds;
+    zo_GetComponentDialogs().mPlaySound = [&](uint16_t iSound) { sounds.push_back(iSound); };
+    CTestCollection data(2);
+    CSlotModel model(2);
+    model.mAttributes[1] = data.AddTexts("eyes", {"blue", "brown"});
+    zo_CAttributePanel panel(nullptr, zan_SRect(0, 0, 200, 80), zan_FourCC("STap"), &model);
+    const zan_SPoint first(10, panel.GetLineRect(0).top + 1.0);
+    const zan_SPoint second(10, panel.GetLineRect(1).top + 1.0);
+    EXPECT_FALSE(panel.AdjustCursor(first));
+    EXPECT_TRUE(panel.AdjustCursor(second));
+    // A click on the empty slot highlights it; a click on the filled one tries a drag, which does not
+    // start without a held button.
+    zan_win_SMessage message{};
+    zan_CMouseEvent click(0, message, nullptr, 1);
+    click.SetLocalPoint(first);
+    EXPECT_TRUE(panel.DoMouseDown(click));
+    EXPECT_EQ(model.mHighlighted, 0);
+    click.SetLocalPoint(second);
+    EXPECT_TRUE(panel.DoMouseDown(click));
+    EXPECT_EQ(model.mHighlighted, 1);
+    std::vector<uint32_t> formats;
+    panel.GetDragFormats(formats);
+    EXPECT_EQ(formats, (std::vector<uint32_t>{zan_FourCC("DCar"), zan_FourCC("Ztxt")}));
+
+    const Bytes none = AttributeList({});
+    zan_CInterchangeDataSink sink(none.data(), static_cast<int32_t>(none.size()));
+    zan_CReadStream stream(sink, false);
+    panel.ActivateDropHandler(stream, zan_CStorageSpec(zan_CStorageSpec::kInterchange, zan_FourCC("DCar")));
+    EXPECT_EQ(sounds, std::vector<uint16_t>{257});
+}
