@@ -106,6 +106,7 @@ void BM_SummaryTableBuildAndChanges(benchmark::State& ioState) {
     double categoriesSeconds = 0;
     double buildSeconds = 0;
     double baselineSeconds = 0;
+    double rereadSeconds = 0;
     double valueSeconds = 0;
     double categorySeconds = 0;
     for (auto _ : ioState) {
@@ -136,6 +137,10 @@ void BM_SummaryTableBuildAndChanges(benchmark::State& ioState) {
         baselineSeconds += Since(start);
 
         start = Clock::now();
+        ReadAllTexts(analysis);
+        rereadSeconds += Since(start);
+
+        start = Clock::now();
         data.collection.SetCaseDouble(17, data.x, 42.0);
         ReadAllTexts(analysis);
         valueSeconds += Since(start);
@@ -150,6 +155,7 @@ void BM_SummaryTableBuildAndChanges(benchmark::State& ioState) {
     ioState.counters["build_ratio_to_loop"] = (categoriesSeconds + buildSeconds) / baselineSeconds;
     ioState.counters["categories_ratio_to_loop"] = categoriesSeconds / baselineSeconds;
     ioState.counters["cells_ratio_to_loop"] = buildSeconds / baselineSeconds;
+    ioState.counters["reread_share_of_build"] = rereadSeconds / (categoriesSeconds + buildSeconds);
     ioState.counters["value_change_share_of_build"] = valueSeconds / (categoriesSeconds + buildSeconds);
     ioState.counters["category_change_share_of_build"] = categorySeconds / (categoriesSeconds + buildSeconds);
 }
