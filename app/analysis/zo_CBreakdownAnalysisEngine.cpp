@@ -946,13 +946,12 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     PrivEnsureFormulaTable();
     const int32_t rows = mFormulaGrid->GetRowCount();
     const int32_t columns = mFormulaGrid->GetColumnCount();
-    // When every cell is computed, one read of each source column serves them all; a few stale cells
-    // read their own cases.
+    // One block read of each source column serves every cell computed in this pass.
     struct SColumnCache {
-        SColumnCache(zo_CBreakdownCellNode& iNode, bool iOn) : mNode(iNode) { mNode.SetColumnCache(iOn); }
+        explicit SColumnCache(zo_CBreakdownCellNode& iNode) : mNode(iNode) { mNode.SetColumnCache(true); }
         ~SColumnCache() { mNode.SetColumnCache(false); }
         zo_CBreakdownCellNode& mNode;
-    } cache(*mRootCellNode, !mValuesValid);
+    } cache(*mRootCellNode);
     for (int32_t r = 0; r < mRowCount; ++r)
         for (int32_t c = 0; c < mColumnCount; ++c) {
             zo_CCellCaseList& cell = *PrivCell(r, c);
