@@ -5,6 +5,7 @@
 
 #include "app/analysis/zo_CBreakdownAnalysisEngine.h"
 #include "app/data/zo_CCase.h"
+#include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"
 
@@ -562,4 +563,27 @@ TEST(MeasuresAnalysis, ATypedValueReachesTheCellsOfAFormulaColumnOncePerBracket)
     table.mData->SetCaseValue(5, table.mV, Num(0));
     EXPECT_EQ(trace.Joined(), "Ccvl");
     EXPECT_EQ(table.Cell(1, 2, 1), "28");
+}
+
+TEST(MeasuresAnalysis, MissingAndTextValuesKeepTheirMeaningInCellsComputedTogether) {
+    // g: a a b b c c; x: 1, 3, "t", 5, missing, 8. Cells computed in one pass read x in one block.
+    CQuietPlatform platform;
+    CTestCollection data(6);
+    const auto g = data.AddTexts("g", {"a", "a", "b", "b", "c", "c"});
+    const auto x = data.AddValues("x", {Num(1), Num(3), Text("t"), Num(5), zo_CAttributeValue(), Num(8)});
+    zo_CMeasuresAnalysis analysis(0);
+    analysis.SetSourceAndRebuild(data.Get());
+    analysis.AddCategoricalAttribute(g, 1);
+    analysis.InsertFormula(1, Formula(Call("mean", {Id("x")})));
+    analysis.InsertFormula(2, Formula(Call("count", {Id("x")})));
+    auto line = [&](int32_t iRow, int32_t iFormula) {
+        zo_CAttributeValue value;
+        analysis.EvaluateCell(value, iFormula, zan_CTableCell(0, iRow));
+        return value;
+    };
+    EXPECT_EQ(line(0, 1).GetDouble(), 2.0);
+    EXPECT_EQ(formula_test::ErrorCode(line(1, 1)), formula_test::ErrorCode(Num(zo_TypeErrorValue())));
+    EXPECT_EQ(line(2, 1).GetDouble(), 8.0);
+    EXPECT_EQ(line(2, 2).GetDouble(), 1.0);
+    EXPECT_EQ(line(1, 2).GetDouble(), 2.0);
 }
