@@ -946,6 +946,17 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
     PrivEnsureFormulaTable();
     const int32_t rows = mFormulaGrid->GetRowCount();
     const int32_t columns = mFormulaGrid->GetColumnCount();
+    // A case read on its own costs some 500 times a case of a block read: unless the cells to compute
+    // hold very few cases, one block read of each source column serves them all.
+    int64_t pending = 0;
+    for (const zo_CCellCaseList& cell : mCells)
+        if (!mValuesValid || cell.AreValuesStale())
+            pending += cell.GetCaseCount();
+    struct SColumnCache {
+        SColumnCache(zo_CBreakdownCellNode& iNode, bool iOn) : mNode(iNode) { mNode.SetColumnCache(iOn); }
+        ~SColumnCache() { mNode.SetColumnCache(false); }
+        zo_CBreakdownCellNode& mNode;
+    } cache(*mRootCellNode, pending * 512 > static_cast<int64_t>(mCaseCell.size()));
     for (int32_t r = 0; r < mRowCount; ++r)
         for (int32_t c = 0; c < mColumnCount; ++c) {
             zo_CCellCaseList& cell = *PrivCell(r, c);

@@ -8,6 +8,7 @@
 #include "framework/core/zan_StringTable.h"
 
 #include <algorithm>
+#include <limits>
 
 zo_CBreakdownCellNode::zo_CBreakdownCellNode(zo_CBreakdownAnalysisEngine& iEngine)
     : zo_CAnalysisCellNode(iEngine) {
@@ -92,6 +93,41 @@ int32_t zo_CBreakdownCellNode::FromSourceIndex(int32_t iSourceIndex) const {
     return GetSource() && at != mCases.end() && *at == iSourceIndex
                ? static_cast<int32_t>(at - mCases.begin())
                : -1;
+}
+
+void zo_CBreakdownCellNode::SetColumnCache(bool iOn) {
+    mCacheColumns = iOn;
+    if (!iOn)
+        mColumns.clear();
+}
+
+void zo_CBreakdownCellNode::GetCaseDoubles(int32_t iFirst, int32_t iCount,
+                                           const zo_CAttributeReference& iReference, double* oValues) {
+    zo_CCaseDataNode* source = GetSource();
+    if (!mCacheColumns || !source || !iReference.IsResolved() || iCount <= 0) {
+        zo_CAnalysisCellNode::GetCaseDoubles(iFirst, iCount, iReference, oValues);
+        return;
+    }
+    auto found = std::find_if(mColumns.begin(), mColumns.end(), [&](const SColumn& iColumn) {
+        return iColumn.mList == iReference.GetList() && iColumn.mAttribute == iReference.GetAttribute();
+    });
+    if (found == mColumns.end()) {
+        // The source's own block read gives every case what a case-by-case read would.
+        SColumn column{iReference.GetList(), iReference.GetAttribute(), {}};
+        column.mValues.resize(static_cast<size_t>(std::max(source->GetCaseCount(), 0)));
+        if (!column.mValues.empty())
+            source->GetCaseDoubles(0, static_cast<int32_t>(column.mValues.size()), iReference,
+                                   column.mValues.data());
+        mColumns.push_back(std::move(column));
+        found = mColumns.end() - 1;
+    }
+    const std::vector<double>& values = found->mValues;
+    for (int32_t k = 0; k < iCount; ++k) {
+        const int32_t s = ToSourceIndex(iFirst + k);
+        oValues[k] = s >= 0 && static_cast<size_t>(s) < values.size()
+                         ? values[static_cast<size_t>(s)]
+                         : std::numeric_limits<double>::quiet_NaN();
+    }
 }
 
 std::unique_ptr<zo_CCaseIterator>

@@ -44,11 +44,24 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
     NewValueIterator(const zo_CAttributeReference& iReference) override;
     [[nodiscard]] int32_t GetSelectedCount() const override;
+    /** While on, runs of doubles are gathered from one whole-column read of the source per attribute;
+        the engine turns it on for one pass over its cells, during which the source does not change. */
+    void SetColumnCache(bool iOn);
+    void GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
+                        double* oValues) override;
 
 private:
+    struct SColumn {
+        const void* mList;
+        const void* mAttribute;
+        std::vector<double> mValues;
+    };
+
     int32_t mRow = -1;
     int32_t mColumn = -1;
     std::vector<int32_t> mCases;
     std::array<zo_COperand*, 6> mOperandValues{}; // owned by mOperands
     zo_COperandList mOperands;
+    bool mCacheColumns = false;
+    std::vector<SColumn> mColumns;
 };

@@ -149,6 +149,13 @@ protected:
     /** Translates the source range into this client's indices and relays it in runs, inside a bracket. */
     void RelayMappedRuns(const zo_CCaseDataNotification& iNotification);
     void MarkSelectionStale() { mSelectionValid = false; }
+    /** Stops following the source and forgets it, telling no one. */
+    void ForgetSource() {
+        if (mSource)
+            StopListeningToAll(mSource);
+        mSource = nullptr;
+        mSelectionValid = false;
+    }
     /** The source position for a client insertion point; past the end means the source's end. */
     [[nodiscard]] int32_t PrivSourceInsertionPoint(int32_t iAt) const;
 

@@ -1,0 +1,589 @@
+// The summary-table analysis: axes and cell engines, formulas, cell texts, batches and its record.
+#include "SummaryTestSupport.h"
+
+#include "app/summary_tables/zo_CMeasuresAnalysis.h"
+
+#include "app/analysis/zo_CBreakdownAnalysisEngine.h"
+#include "app/data/zo_CCase.h"
+#include "app/data/zo_ErrorValues.h"
+#include "app/data/zo_ValueText.h"
+#include "app/formula/zo_CFormula.h"
+
+#include <cmath>
+#include <memory>
+
+using namespace summary_test;
+using formula_test::Call;
+using formula_test::Id;
+
+namespace {
+
+std::string FormulaText(int32_t iItem) {
+    zo_CFormula formula;
+    formula.SetFromListItem(768, iItem);
+    return formula.GetText().ToStdString();
+}
+
+std::string TextOf(const zo_CAttributeValue& iValue) {
+    zan_CString text;
+    iValue.GetText(text);
+    return text.ToStdString();
+}
+
+zo_CFormula Formula(const std::string& iText) {
+    zo_CFormula formula;
+    formula.SetText(zan_CString(iText));
+    return formula;
+}
+
+/** A collection of 9 cases: g of 3 categories, h of 2, k of 4, numbers v and w; an analysis over it. */
+class CTable {
+public:
+    CTable() {
+        mG = mData.AddTexts("g", {"a", "a", "b", "b", "b", "c", "c", "c", "c"});
+        mH = mData.AddTexts("h", {"x", "y", "x", "y", "x", "y", "x", "y", "x"});
+        mK = mData.AddTexts("k", {"1", "2", "3", "4", "1", "2", "3", "4", "1"});
+        mV = mData.AddNumbers("v", {1, 2, 3, 4, 5, 6, 7, 8, 9});
+        mW = mData.AddNumbers("w", {10, 20, 30, 40, 50, 60, 70, 80, 90});
+        mAnalysis = std::make_unique<zo_CMeasuresAnalysis>(0);
+        mAnalysis->SetSourceAndRebuild(mData.Get());
+    }
+    std::string Cell(int32_t iColumn, int32_t iRow, int32_t iFormula = 0) {
+        zan_CString text;
+        mAnalysis->GetCellLineText(zan_CTableCell(iColumn, iRow), iFormula, text);
+        return text.ToStdString();
+    }
+    std::string Summary(int32_t iAxis, int32_t iPosition, int32_t iFormula = 0) {
+        zan_CString text;
+        const zan_CTableCell cell = iAxis == 1 ? zan_CTableCell(0, iPosition) : zan_CTableCell(iPosition, 0);
+        mAnalysis->GetSummaryLineText(cell, iFormula, iAxis, text);
+        return text.ToStdString();
+    }
+    std::string Header(int32_t iAxis, int32_t iPosition, int32_t iLevel) {
+        zan_CString text("untouched");
+        mAnalysis->GetHeaderText(
+            iAxis, iAxis == 0 ? zan_CTableCell(iPosition, iLevel) : zan_CTableCell(iLevel, iPosition), text);
+        return text.ToStdString();
+    }
+    std::string Formulas() {
+        std::string text;
+        for (int16_t i = 0; i < mAnalysis->CountFormulas(); ++i)
+            text += (i ? "|" : "") + mAnalysis->GetFormula(i)->GetText().ToStdString();
+        return text;
+    }
+    std::string Statistics() {
+        std::string text;
+        for (int32_t k = 0; k < 5; ++k)
+            text += (k ? " " : "") + std::to_string(mAnalysis->GetBasicStatisticIndex(k));
+        return text;
+    }
+
+    CQuietPlatform mPlatform;
+    CTestCollection mData{9};
+    zo_CAttributeReference mG;
+    zo_CAttributeReference mH;
+    zo_CAttributeReference mK;
+    zo_CAttributeReference mV;
+    zo_CAttributeReference mW;
+    std::unique_ptr<zo_CMeasuresAnalysis> mAnalysis;
+};
+
+} // namespace
+
+TEST(MeasuresAnalysis, CategoricalAxesSizeTheTableAndTheCellEngines) {
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    EXPECT_EQ(analysis.GetRowCount(), 1);
+    EXPECT_EQ(analysis.GetColumnCount(), 1);
+    EXPECT_EQ(analysis.GetHeaderLevels(0), 1);
+    EXPECT_EQ(analysis.GetWorlds().GetRowCount() * analysis.GetWorlds().GetColumnCount(), 1);
+    EXPECT_EQ(analysis.CountFormulas(), 0);
+
+    CTrace trace(analysis, {"FLfi", "Tain"});
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    EXPECT_EQ(trace.Joined(), "FLfi Tain");
+    EXPECT_EQ(analysis.GetRowCount(), 3);
+    EXPECT_EQ(analysis.GetHeaderLevels(1), 2);
+    EXPECT_EQ(table.Formulas(), FormulaText(10));
+    EXPECT_EQ(table.Cell(0, 0) + table.Cell(0, 1) + table.Cell(0, 2), "234");
+    EXPECT_EQ(table.Header(1, 2, 0), "g");
+    EXPECT_EQ(table.Header(1, 2, 1), "c");
+
+    analysis.AddCategoricalAttribute(table.mH, 1);
+    EXPECT_EQ(analysis.GetRowCount(), 5);
+    EXPECT_EQ(analysis.GetWorlds().GetRowCount(), 2);
+    EXPECT_EQ(analysis.GetWorlds().GetColumnCount(), 1);
+    EXPECT_EQ(table.Cell(0, 3) + table.Cell(0, 4), "54");
+    analysis.AddCategoricalAttribute(table.mK, 0);
+    EXPECT_EQ(analysis.GetRowCount(), 5);
+    EXPECT_EQ(analysis.GetColumnCount(), 4);
+    EXPECT_EQ(analysis.GetWorlds().GetRowCount(), 2);
+    EXPECT_EQ(analysis.GetWorlds().GetColumnCount(), 1);
+    // Row h = x (cases 0, 2, 4, 6, 8) by k: 1 -> 0, 4, 8; 3 -> 2, 6.
+    EXPECT_EQ(table.Cell(0, 3) + table.Cell(1, 3) + table.Cell(2, 3) + table.Cell(3, 3), "3020");
+    EXPECT_EQ(table.Summary(1, 3), "5");
+    EXPECT_EQ(table.Summary(0, 0), "3");
+    zan_CString total;
+    analysis.GetGrandTotalLineText(0, total);
+    EXPECT_EQ(total.ToStdString(), "9");
+
+    // Positions of the two row attributes: 4 is h's second category, 5 is nowhere and its cell empty.
+    int32_t entry = -9;
+    int32_t category = -9;
+    int32_t numeric = -1;
+    analysis.LocatePosition(1, 4, entry, category, numeric);
+    EXPECT_EQ(entry, 1);
+    EXPECT_EQ(category, 1);
+    analysis.LocatePosition(1, 5, entry, category, numeric);
+    EXPECT_EQ(category, -1);
+    EXPECT_EQ(table.Cell(0, 5), "");
+    EXPECT_EQ(analysis.GetFirstPositionOfEntry(1, 1), 3);
+
+    // Insertion at 0 moves g to 1; setting at 0 replaces the inserted one; removal of the last.
+    analysis.InsertCategoricalAttributeAt(table.mK, 1, 0);
+    zo_CAttributeReference reference;
+    analysis.GetAttributeRefAt(1, 1, reference);
+    EXPECT_EQ(reference, table.mG);
+    analysis.SetCategoricalAttributeAt(table.mH, 1, 0);
+    analysis.GetAttributeRefAt(1, 0, reference);
+    EXPECT_EQ(reference, table.mH);
+    EXPECT_EQ(analysis.GetRowCount(), 7);
+    CTrace removed(analysis, {"Tarm"});
+    analysis.RemoveAttributeAt(1, zo_CMeasuresAnalysis::kLastPosition);
+    analysis.RemoveAttributeAt(1, 7);
+    analysis.RemoveAttributeAt(1, -1);
+    EXPECT_EQ(removed.Joined(), "Tarm");
+    EXPECT_EQ(analysis.GetRowCount(), 5);
+    EXPECT_FALSE(analysis.IsAttributeOnAxis(table.mK, 1));
+    // Row g = a (cases 0, 1) by k: 1 -> case 0, 2 -> case 1.
+    EXPECT_EQ(table.Cell(0, 2) + table.Cell(1, 2) + table.Cell(2, 2), "110");
+}
+
+TEST(MeasuresAnalysis, NumericAttributesChooseWhatTheEmptyArgumentStandsFor) {
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    analysis.AddNumericAttribute(table.mV, 0);
+    EXPECT_EQ(table.Formulas(), FormulaText(11));
+    analysis.AddNumericAttribute(table.mW, 0);
+    EXPECT_EQ(table.Formulas(), FormulaText(11));
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    EXPECT_EQ(table.Formulas(), FormulaText(11) + "|" + FormulaText(10));
+    EXPECT_EQ(analysis.GetRowCount(), 3);
+    EXPECT_EQ(analysis.GetColumnCount(), 2);
+    EXPECT_EQ(analysis.GetWorlds().GetRowCount() * analysis.GetWorlds().GetColumnCount(), 1);
+    EXPECT_EQ(analysis.GetWorlds().GetEngine(0, 0)->GetPlaceholderAttributes().size(), 2u);
+    zan_CTableCell entries;
+    zan_CTableCell categories;
+    int32_t numeric = -1;
+    analysis.LocateCell(zan_CTableCell(1, 2), entries, categories, numeric);
+    EXPECT_EQ(entries.row, 0);
+    EXPECT_EQ(categories.row, 2);
+    EXPECT_EQ(numeric, 1);
+    // Category c holds cases 5 to 8: w = 60, 70, 80, 90.
+    EXPECT_EQ(table.Cell(1, 2), "75");
+    EXPECT_EQ(table.Cell(0, 2), "7.5");
+    EXPECT_EQ(table.Cell(0, 2, 1), "4");
+    EXPECT_EQ(table.Summary(0, 1), "50");
+    EXPECT_EQ(table.Summary(1, 0), "1.5");
+    EXPECT_EQ(table.Header(0, 1, 0), "w");
+
+    // A numeric axis on the rows takes the numbers off the columns; categories clear a numeric axis.
+    analysis.AddNumericAttribute(table.mV, 1);
+    EXPECT_EQ(analysis.GetAxisMode(0), -1);
+    EXPECT_EQ(analysis.GetAxisMode(1), 0);
+    analysis.AddCategoricalAttribute(table.mH, 1);
+    EXPECT_EQ(analysis.GetAxisMode(1), 1);
+    EXPECT_EQ(analysis.GetAxisList(1).GetCount(), 1);
+    analysis.AddCategoricalAttribute(table.mG, 0);
+    EXPECT_EQ(analysis.GetAxisList(1).GetCount(), 1);
+}
+
+TEST(MeasuresAnalysis, DefaultAndBasicStatisticFormulasFollowTheirIndexes) {
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    analysis.AddNumericAttribute(table.mV, 0);
+    const std::string count = FormulaText(10);
+    const std::string mean = FormulaText(11);
+    EXPECT_EQ(table.Statistics(), "0 1 -1 -1 -1");
+
+    analysis.AddBasicStatistics();
+    EXPECT_TRUE(analysis.HasAllBasicStatistics());
+    EXPECT_EQ(table.Formulas(),
+              count + "|" + mean + "|" + FormulaText(12) + "|" + FormulaText(13) + "|" + FormulaText(14));
+    // Inserting at 0 moves every index up; past the end moves none.
+    analysis.InsertFormula(0, Formula(Call("sum", {})));
+    EXPECT_EQ(table.Statistics(), "1 2 3 4 5");
+    analysis.InsertFormula(40, Formula(Call("min", {})));
+    EXPECT_EQ(table.Statistics(), "1 2 3 4 5");
+    EXPECT_EQ(analysis.CountFormulas(), 7);
+    // Emptying formulas 1 and 3 (count() and median()) renumbers the others past both.
+    analysis.SetFormula(1, zo_CFormula(), false);
+    analysis.SetFormula(3, zo_CFormula(), true);
+    EXPECT_EQ(table.Statistics(), "-1 1 -1 2 3");
+    EXPECT_EQ(analysis.GetWorlds().GetEngine(0, 0)->CountFormulas(), 5);
+
+    // Removing the basic statistics brings back what the axes call for, in one bracket.
+    CTrace trace(analysis, {"NSbg", "NSen", "FLfr", "FLfi"});
+    analysis.RemoveBasicStatistics();
+    EXPECT_EQ(trace.mCodes.front(), "NSbg");
+    EXPECT_EQ(trace.mCodes.back(), "NSen");
+    EXPECT_EQ(table.Formulas(), Call("sum", {}) + "|" + Call("min", {}) + "|" + count + "|" + mean);
+    EXPECT_EQ(table.Statistics(), "2 3 -1 -1 -1");
+    EXPECT_EQ(analysis.GetWorlds().GetEngine(0, 0)->CountFormulas(), 4);
+
+    // After mean() is emptied away, the next numeric placement appends it again; another does not.
+    analysis.SetFormula(3, zo_CFormula(), true);
+    EXPECT_EQ(table.Statistics(), "2 -1 -1 -1 -1");
+    analysis.AddNumericAttribute(table.mW, 0);
+    analysis.AddNumericAttribute(table.mV, 0);
+    EXPECT_EQ(table.Formulas(), Call("sum", {}) + "|" + Call("min", {}) + "|" + count + "|" + mean);
+}
+
+TEST(MeasuresAnalysis, AFormulaReadingACaseOutsideASummaryIsRefused) {
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    const std::string before = table.Formulas();
+    CTrace trace(analysis, {"FLfc", "FLfi", "FLfr"});
+    analysis.SetFormula(0, Formula(Id("v")), true);
+    analysis.InsertFormula(0, Formula(Id("v")));
+    EXPECT_EQ(table.mPlatform.mAlerts, (std::vector<std::string>{"768/17", "768/17"}));
+    EXPECT_EQ(table.Formulas(), before);
+    EXPECT_EQ(analysis.GetWorlds().GetEngine(0, 0)->CountFormulas(), 1);
+    EXPECT_TRUE(trace.mCodes.empty());
+    // Inside a summary function the case attribute is fine.
+    analysis.SetFormula(0, Formula(Call("mean", {Id("v")})), true);
+    EXPECT_EQ(table.Cell(0, 1), "4");
+    EXPECT_EQ(trace.Joined(), "FLfc");
+}
+
+TEST(MeasuresAnalysis, LineTextsLabelsExpectedCountsAndHeaderValues) {
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    zan_CString text;
+    zo_CAttributeValue value = Num(12.5);
+    analysis.FormatLine(0, value, text);
+    EXPECT_EQ(text.ToStdString(), "12.5");
+    analysis.SetLabelLines(true);
+    analysis.FormatLine(0, value, text);
+    EXPECT_EQ(text.ToStdString(), "S1 = 12.5");
+    analysis.SetLabelLines(false);
+    value = Num(2.0 / 3.0);
+    analysis.FormatLine(1, value, text);
+    EXPECT_EQ(text.ToStdString(), "0.66666667");
+
+    // Header values: bare names with one attribute on the axis, "name.category" with several.
+    analysis.GetHeaderValue(1, 1, value);
+    EXPECT_EQ(TextOf(value), "b");
+    analysis.AddCategoricalAttribute(table.mH, 1);
+    analysis.GetHeaderValue(1, 1, value);
+    EXPECT_EQ(TextOf(value), "g.b");
+    analysis.GetHeaderValue(1, 4, value);
+    EXPECT_EQ(TextOf(value), "h.y");
+    analysis.GetHeaderValue(1, 5, value);
+    EXPECT_TRUE(value.IsEmpty());
+
+    // Collected cells: rows are named RowCategory, formulas S1, S2.
+    analysis.AddFormulaFromList(768, 11);
+    struct CCollect : zo_CMeasuresAnalysis::CDoToEachAnalysisCellFunc {
+        void operator()(zo_CCase& iCase) override {
+            zo_CCaseDataNode* holder = iCase.GetHolder();
+            std::string line;
+            for (const char* name : {"RowCategory", "S1"}) {
+                zo_CAttributeReference reference;
+                ASSERT_TRUE(holder->FindAttribute(zan_CString(name), reference, false)) << name;
+                zo_CAttributeValue cellValue;
+                iCase.GetValue(reference, cellValue);
+                zan_CString cellText;
+                zo_ValueToTextDefault(cellValue, cellText);
+                line += cellText.ToStdString() + " ";
+            }
+            zo_CAttributeReference second;
+            EXPECT_TRUE(holder->FindAttribute(zan_CString("S2"), second, false));
+            mLines.push_back(line);
+        }
+        std::vector<std::string> mLines;
+    } collect;
+    analysis.DoToEachAnalysisCell(collect);
+    EXPECT_EQ(collect.mLines, (std::vector<std::string>{"g.a 2 ", "g.b 3 ", "g.c 4 ", "h.x 5 ", "h.y 4 "}));
+}
+
+TEST(MeasuresAnalysis, ShowExpectedAppendsTheExpectedCount) {
+    // Counts 7, 5 / 4, 34: the expected count of (a, x) is 12 x 11 / 50 = 2.64.
+    CQuietPlatform platform;
+    CTestCollection data(50);
+    std::vector<std::string> rows;
+    std::vector<std::string> columns;
+    const int counts[2][2] = {{7, 5}, {4, 34}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            for (int k = 0; k < counts[r][c]; ++k) {
+                rows.push_back(r ? "b" : "a");
+                columns.push_back(c ? "y" : "x");
+            }
+    const zo_CAttributeReference row = data.AddTexts("r", rows);
+    const zo_CAttributeReference column = data.AddTexts("c", columns);
+    const zo_CAttributeReference v = data.AddNumbers("v", std::vector<double>(50, 1.5));
+    zo_CMeasuresAnalysis analysis(0);
+    analysis.SetSourceAndRebuild(data.Get());
+    analysis.AddCategoricalAttribute(row, 1);
+    analysis.AddCategoricalAttribute(column, 0);
+    analysis.SetShowExpected(true);
+    zan_CString text;
+    analysis.GetCellLineText(zan_CTableCell(0, 0), 0, text);
+    EXPECT_EQ(text.ToStdString(), "7 (2.6)");
+    analysis.GetCellLineText(zan_CTableCell(1, 1), 0, text);
+    EXPECT_EQ(text.ToStdString(), "34 (29.6)");
+    // A value that is not a count leaves the cell empty.
+    analysis.InsertFormula(1, Formula(Call("mean", {Id("v")})));
+    analysis.InsertFormula(2, Formula(Call("min", {Id("r")})));
+    analysis.GetCellLineText(zan_CTableCell(0, 0), 2, text);
+    EXPECT_EQ(text.ToStdString(), "");
+    analysis.GetCellLineText(zan_CTableCell(0, 0), 1, text);
+    EXPECT_EQ(text.ToStdString(), "1 (2.6)");
+}
+
+TEST(MeasuresAnalysis, BatchesDeferAndReplayCodesOnceInAscendingOrder) {
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    analysis.AddFormulaFromList(768, 11);
+    analysis.SetFormula(1, Formula(Call("mean", {Id("v")})), true);
+    EXPECT_EQ(table.Cell(0, 2, 1), "7.5");
+
+    CTrace trace(analysis, {"NSbg", "NSen", "Ccvl", "Cacr", "Tain", "Ccin"});
+    table.mData->BeginBracket();
+    table.mData->SetCaseValue(8, table.mV, Num(13));
+    table.mData->SetCaseValue(7, table.mV, Num(12));
+    EXPECT_EQ(trace.Joined(), "NSbg");
+    table.mData->EndBracket();
+    EXPECT_EQ(trace.Joined(), "NSbg Ccvl NSen");
+    EXPECT_EQ(table.Cell(0, 2, 1), "9.5");
+    EXPECT_EQ(table.Summary(1, 2, 1), "9.5");
+    zan_CString total;
+    analysis.GetGrandTotalLineText(0, total);
+    EXPECT_EQ(total.ToStdString(), "9");
+
+    // Codes met in any order come out in ascending order: 'Cacr' < 'Ccin' < 'Ccvl' < 'Tain'.
+    trace.mCodes.clear();
+    analysis.Receive(*std::make_unique<zan_CNotification>(zan_FourCC("NSbg")));
+    for (const char* code : {"Tain", "Ccvl", "Cacr", "Ccvl", "Ccin"}) {
+        zan_CNotification notification(Code(code));
+        analysis.Receive(notification);
+    }
+    zan_CNotification end(zan_FourCC("NSen"));
+    analysis.Receive(end);
+    EXPECT_EQ(trace.Joined(), "NSbg Cacr Ccin Ccvl Tain NSen");
+}
+
+TEST(MeasuresAnalysis, AnAttributeRemovedInABatchRebuildsFromTheMessageLoop) {
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    analysis.AddCategoricalAttribute(table.mH, 0);
+    CTrace trace(analysis, {"NSbg", "NSen", "Tarm", "MaAr"});
+    table.mData->BeginBracket();
+    table.mData->DeleteAttribute(table.mH);
+    table.mData->EndBracket();
+    EXPECT_EQ(table.mPlatform.mPosted.size(), 1u);
+    EXPECT_TRUE(analysis.IsDeferring());
+    EXPECT_EQ(trace.Joined(), "NSbg MaAr");
+    // Codes that come before the posted call runs are still held back.
+    zan_CNotification late(zan_FourCC("Ccvl"));
+    analysis.Receive(late);
+    table.mPlatform.RunPosted();
+    EXPECT_EQ(trace.Joined(), "NSbg MaAr Tarm NSen");
+    EXPECT_FALSE(analysis.IsDeferring());
+    EXPECT_EQ(analysis.GetColumnCount(), 1);
+    EXPECT_EQ(analysis.GetWorlds().GetColumnCount(), 1);
+    EXPECT_EQ(table.Cell(0, 2), "4");
+
+    // The posted call of an analysis that is gone is withdrawn and never reaches it.
+    table.mData->BeginBracket();
+    table.mData->DeleteAttribute(table.mG);
+    table.mData->EndBracket();
+    EXPECT_EQ(table.mPlatform.mPosted.size(), 1u);
+    const auto posted = table.mPlatform.mPosted;
+    table.mAnalysis.reset();
+    EXPECT_TRUE(table.mPlatform.mPosted.empty());
+    for (auto& [function, argument] : posted)
+        function(argument);
+}
+
+TEST(MeasuresAnalysis, EnteredTables) {
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    zan_CString text;
+    analysis.GetEnteredCellText(zan_CTableCell(0, 0), text);
+    EXPECT_EQ(text.ToStdString(), "0");
+    EXPECT_EQ(analysis.GetEnteredCount(zan_CTableCell(0, 0)), 0.0);
+
+    CTrace trace(analysis, {"TBci", "TBcr", "TBri", "TBrr", "TBcc", "Tanc"});
+    analysis.SetEnteredRowCount(3);
+    EXPECT_EQ(trace.Joined(), "TBci TBri");
+    EXPECT_TRUE(analysis.IsEnteredTable());
+    EXPECT_EQ(analysis.GetRowCount(), 3);
+    EXPECT_EQ(analysis.GetColumnCount(), 1);
+    analysis.SetEnteredColumnCount(2);
+    EXPECT_EQ(analysis.GetColumnCount(), 2);
+    EXPECT_EQ(analysis.GetHeaderLevels(0), 2);
+    analysis.SetEnteredRowCount(2);
+    const double counts[2][2] = {{10, 20}, {30, 40.9}};
+    for (int32_t r = 0; r < 2; ++r)
+        for (int32_t c = 0; c < 2; ++c)
+            analysis.SetEnteredCount(zan_CTableCell(c, r), counts[r][c]);
+    EXPECT_EQ(analysis.GetEnteredCount(zan_CTableCell(1, 1)), 40.0);
+    analysis.SetEnteredColumnName(zan_CString("hair"));
+    analysis.SetEnteredCategoryName(1, 0, zan_CString("blue"));
+    EXPECT_TRUE(analysis.HasEnteredCategoryName(1, zan_CString("blue")));
+    EXPECT_TRUE(analysis.IsTwoWayEnteredTable());
+    EXPECT_TRUE(analysis.IsEnteredCategoryNameCell(0, zan_CTableCell(1, 1)));
+    EXPECT_FALSE(analysis.IsEnteredCategoryNameCell(0, zan_CTableCell(1, 0)));
+    EXPECT_EQ(table.Cell(0, 0), "10 (12.0)");
+    EXPECT_EQ(table.Cell(0, 0, 1), "");
+    EXPECT_EQ(table.Summary(1, 0) + " " + table.Summary(1, 1), "30 70");
+    EXPECT_EQ(table.Summary(0, 0) + " " + table.Summary(0, 1), "40 60");
+    analysis.GetGrandTotalLineText(0, text);
+    EXPECT_EQ(text.ToStdString(), "100");
+    EXPECT_EQ(table.Header(0, 1, 0), "hair");
+    EXPECT_EQ(table.Header(1, 0, 1), "blue");
+    EXPECT_EQ(table.Header(1, 1, 1), "RowCategory2");
+    EXPECT_NEAR(analysis.GetEnteredChiSquare(), 0.7936507936507936, 1e-14);
+    EXPECT_EQ(analysis.GetDegreesOfFreedom(), 1);
+    text = zan_CString();
+    analysis.GetEnteredCellText(zan_CTableCell(1, 1), text);
+    EXPECT_EQ(text.ToStdString(), "40");
+
+    // A placement ends the mode and its counts.
+    analysis.AddCategoricalAttribute(table.mH, 0);
+    EXPECT_FALSE(analysis.IsEnteredTable());
+    EXPECT_EQ(analysis.GetEntryTable(), nullptr);
+    EXPECT_EQ(analysis.GetColumnCount(), 2);
+
+    zo_CMeasuresAnalysis fresh(0);
+    fresh.SetEnteredRowCount(0);
+    EXPECT_EQ(fresh.GetCellCount(0) + fresh.GetCellCount(1), 0);
+}
+
+TEST(MeasuresAnalysis, RecordRoundTripsAndDamageIsRefused) {
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    analysis.AddNumericAttribute(table.mV, 0);
+    analysis.SetLabelLines(true);
+    analysis.SetShowExpected(true);
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { analysis.Write(s); });
+    EXPECT_EQ(static_cast<int32_t>(bytes.size()), analysis.GetStreamedSize());
+
+    zo_CMeasuresAnalysis read(0);
+    read.SetEnteredRowCount(2);
+    CTrace trace(read, {"FLfi", "FLfr"});
+    EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { read.Read(s); }), 0);
+    EXPECT_EQ(trace.Joined(), "FLfi");
+    EXPECT_TRUE(read.HasLabelLines());
+    EXPECT_TRUE(read.GetShowExpected());
+    EXPECT_FALSE(read.IsEnteredTable());
+    // A record without an entry table keeps the one there is.
+    EXPECT_NE(read.GetEntryTable(), nullptr);
+    EXPECT_EQ(read.GetBasicStatisticIndex(1), 1);
+    EXPECT_EQ(CaptureBytes([&](zan_CWriteStream& s) {
+                  zo_CMeasuresAnalysis copy(0);
+                  (void)ReadBytes(bytes, [&](zan_CReadStream& r) { copy.Read(r); });
+                  copy.Write(s);
+              }),
+              bytes);
+    read.RefreshSource();
+    read.SetSourceAndRebuild(table.mData.Get());
+    read.SetLabelLines(false);
+    read.SetShowExpected(false);
+    zan_CString text;
+    read.GetCellLineText(zan_CTableCell(0, 2), 1, text);
+    EXPECT_EQ(text.ToStdString(), "7.5");
+
+    // Fewer formulas than before: 'FLfr'.
+    zo_CMeasuresAnalysis empty(0);
+    const Bytes none = CaptureBytes([&](zan_CWriteStream& s) { empty.Write(s); });
+    trace.mCodes.clear();
+    (void)ReadBytes(none, [&](zan_CReadStream& s) { read.Read(s); });
+    EXPECT_EQ(trace.Joined(), "FLfr");
+
+    const auto [ok, refused] = FuzzRecord([&](zan_CWriteStream& s) { analysis.Write(s); },
+                                          [&](zan_CReadStream& s) {
+                                              zo_CMeasuresAnalysis target(0);
+                                              target.Read(s);
+                                              target.SetSourceAndRebuild(table.mData.Get());
+                                              zan_CString line;
+                                              for (int32_t r = 0; r < target.GetRowCount(); ++r)
+                                                  for (int16_t k = 0; k < target.CountFormulas(); ++k)
+                                                      target.GetCellLineText(zan_CTableCell(0, r), k, line);
+                                          },
+                                          3939);
+    EXPECT_GT(ok, 0);
+    EXPECT_GT(refused, 0);
+}
+
+TEST(MeasuresAnalysis, TheOtherAxisAndTheConflictingKind) {
+    const int32_t cases[][3] = {{0, 1, 1}, {1, 0, 0}, {2, -1, -1}, {-1, -1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        EXPECT_EQ(zo_OtherAxisIndex(c[0]), c[1]);
+        EXPECT_EQ(zo_OppositeAxisKind(c[0]), c[2]);
+    }
+}
+
+TEST(MeasuresAnalysis, ATypedValueReachesTheCellsOfAFormulaColumnOncePerBracket) {
+    // y = 2 x is a formula column; the rows break down g, the columns h; mean(y) in every cell.
+    CTable table;
+    zo_CMeasuresAnalysis& analysis = *table.mAnalysis;
+    const zo_CAttributeReference y =
+        table.mData.AddFormula("y", formula_test::Node("times", {formula_test::N(2), Id("v")}));
+    analysis.AddCategoricalAttribute(table.mG, 1);
+    analysis.AddCategoricalAttribute(table.mH, 0);
+    analysis.InsertFormula(1, Formula(Call("mean", {Id("y")})));
+    ASSERT_EQ(analysis.CountFormulas(), 2);
+    // (c, y) holds cases 5 and 7: v = 6 and 8.
+    EXPECT_EQ(table.Cell(1, 2, 1), "14");
+    EXPECT_EQ(table.Cell(0, 2, 1), "16");
+
+    CTrace trace(analysis, {"NSbg", "NSen", "Ccvl"});
+    table.mData->BeginBracket();
+    table.mData->SetCaseValue(7, table.mV, Num(18));
+    table.mData->SetCaseValue(7, table.mV, Num(28));
+    table.mData->EndBracket();
+    EXPECT_EQ(trace.Joined(), "NSbg Ccvl NSen");
+    EXPECT_EQ(table.Cell(1, 2, 1), "34");
+    EXPECT_EQ(table.Cell(0, 2, 1), "16");
+    EXPECT_EQ(table.Summary(1, 2, 1), "25");
+
+    // Outside a bracket each typed value passes on at once.
+    trace.mCodes.clear();
+    table.mData->SetCaseValue(5, table.mV, Num(0));
+    EXPECT_EQ(trace.Joined(), "Ccvl");
+    EXPECT_EQ(table.Cell(1, 2, 1), "28");
+}
+
+TEST(MeasuresAnalysis, MissingAndTextValuesKeepTheirMeaningInCellsComputedTogether) {
+    // g: a a b b c c; x: 1, 3, "t", 5, missing, 8. Cells computed in one pass read x in one block.
+    CQuietPlatform platform;
+    CTestCollection data(6);
+    const auto g = data.AddTexts("g", {"a", "a", "b", "b", "c", "c"});
+    const auto x = data.AddValues("x", {Num(1), Num(3), Text("t"), Num(5), zo_CAttributeValue(), Num(8)});
+    zo_CMeasuresAnalysis analysis(0);
+    analysis.SetSourceAndRebuild(data.Get());
+    analysis.AddCategoricalAttribute(g, 1);
+    analysis.InsertFormula(1, Formula(Call("mean", {Id("x")})));
+    analysis.InsertFormula(2, Formula(Call("count", {Id("x")})));
+    auto line = [&](int32_t iRow, int32_t iFormula) {
+        zo_CAttributeValue value;
+        analysis.EvaluateCell(value, iFormula, zan_CTableCell(0, iRow));
+        return value;
+    };
+    EXPECT_EQ(line(0, 1).GetDouble(), 2.0);
+    EXPECT_EQ(formula_test::ErrorCode(line(1, 1)), formula_test::ErrorCode(Num(zo_TypeErrorValue())));
+    EXPECT_EQ(line(2, 1).GetDouble(), 8.0);
+    EXPECT_EQ(line(2, 2).GetDouble(), 1.0);
+    EXPECT_EQ(line(1, 2).GetDouble(), 2.0);
+}

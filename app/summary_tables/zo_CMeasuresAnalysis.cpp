@@ -1,0 +1,1208 @@
+// The analysis behind a summary table.
+#include "zo_CMeasuresAnalysis.h"
+
+#include "zo_UMeasuresAnalysis.h"
+
+#include "app/analysis/zo_CBreakdownAnalysisEngine.h"
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CCase.h"
+#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_ErrorValues.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_ValueText.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_CFunctionNamespace.h"
+#include "app/formula/zo_CNamespaceNotification.h"
+#include "app/shell/zo_SComponentDialogs.h"
+
+#include "framework/core/zan_CGeneralFormat.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CSimplePropertyList.h"
+#include "framework/core/zan_CSink.h"
+#include "framework/core/zan_StringTable.h"
+#include "framework/core/zan_UNumberText.h"
+#include "framework/core/zan_XFormatError.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <unordered_set>
+
+static_assert(zan_UsesStringItems(768, 10, 14));
+static_assert(zan_UsesStringItems(768, 16, 17));
+static_assert(zan_UsesStringItems(772, 3, 4));
+static_assert(zan_UsesStringItems(772, 7, 9));
+
+namespace {
+
+constexpr uint32_t kFormulaInserted = zan_FourCC("FLfi");
+constexpr uint32_t kFormulasRemoved = zan_FourCC("FLfr");
+constexpr uint32_t kFormulaChanged = zan_FourCC("FLfc");
+
+// Codes of cell engine (0, 0) the analysis hears.
+constexpr uint32_t kEngineCodes[] = {zo_kSelectionChanged,     zo_kAttributeInserted, zan_FourCC("TBci"),
+                                     zan_FourCC("TBri"),       zo_kSourceAttached,    zo_kAttributeRemoved,
+                                     zo_kAttributeNameChanged, zo_kCasesRemoved,      zo_kAttributesReplaced,
+                                     zo_kCasesInserted,        zo_kCaseValuesChanged, zan_kBracketBeginCode,
+                                     zan_kBracketEndCode};
+
+std::unordered_set<const zo_CMeasuresAnalysis*>& LiveAnalyses() {
+    static std::unordered_set<const zo_CMeasuresAnalysis*> sLive;
+    return sLive;
+}
+
+/** The first position at or past the end appends; a negative one counts as appending too. */
+bool IsPastEnd(int32_t iPosition, int32_t iCount) {
+    return iPosition < 0 || iPosition >= iCount;
+}
+
+} // namespace
+
+zo_CMeasuresAnalysis::zo_CMeasuresAnalysis(uint32_t iDocumentKey)
+    : mDocumentKey(iDocumentKey), mWorlds(std::make_unique<zo_CBreakdownWorlds>(1, 1, iDocumentKey)) {
+    mLists.push_back(std::make_unique<zo_CMeasuresAttributeList>(iDocumentKey));
+    mLists.push_back(std::make_unique<zo_CMeasuresAttributeList>(iDocumentKey));
+    ListenTo(*mWorlds, zo_kNamespaceDataChangedCode);
+    LiveAnalyses().insert(this);
+}
+
+zo_CMeasuresAnalysis::~zo_CMeasuresAnalysis() {
+    LiveAnalyses().erase(this);
+    PrivWithdrawPostedRebuild();
+    StopListeningToAllNotifiers();
+    // The lists' engines go before the worlds, whose engines hear them die.
+    mLists.clear();
+    mFormulas.clear();
+    mBasicStats.fill(-1);
+    mEntryTable.reset();
+    mWorlds.reset();
+}
+
+bool zo_CMeasuresAnalysis::IsLive(const zo_CMeasuresAnalysis* iAnalysis) {
+    return LiveAnalyses().count(iAnalysis) != 0;
+}
+
+// Source ---------------------------------------------------------------------------------------------
+
+void zo_CMeasuresAnalysis::SetSource(zo_CCaseDataNode* iSource) {
+    if (iSource == mSource)
+        return;
+    if (mSource)
+        StopListeningToAll(mSource);
+    mSource = iSource;
+    for (auto& list : mLists)
+        list->SetSource(iSource);
+    mWorlds->SetSource(iSource);
+    if (iSource && !IsListeningTo(iSource, zo_kSourceRemoved)) {
+        ListenTo(*iSource, zo_kSourceRemoved);
+        ListenTo(*iSource, zo_kSourceChanged);
+        ListenTo(*iSource, zan_kNotifierDyingCode);
+    }
+    PrivInvalidateSummaries();
+}
+
+void zo_CMeasuresAnalysis::SetSourceAndRebuild(zo_CCaseDataNode* iSource) {
+    SetSource(iSource);
+    RebuildWorlds();
+}
+
+void zo_CMeasuresAnalysis::RefreshSource() {
+    for (auto& list : mLists)
+        list->SetSource(mSource);
+    RebuildWorlds();
+    AdoptFormulaNamespaces();
+}
+
+// Attributes -----------------------------------------------------------------------------------------
+
+void zo_CMeasuresAnalysis::SetAxisMode(int32_t iAxis, int32_t iMode) {
+    DropEnteredTable();
+    zo_CMeasuresAttributeList& list = PrivList(iAxis);
+    if (list.GetAxisMode() == zo_OppositeAxisKind(iMode))
+        list.RemoveAll();
+    const int32_t other = zo_OtherAxisIndex(iAxis);
+    if (iMode == 0 && other >= 0 && PrivList(other).GetAxisMode() == 0)
+        PrivList(other).RemoveAll();
+    list.SetAxisMode(iMode);
+}
+
+void zo_CMeasuresAnalysis::AddCategoricalAttribute(const zo_CAttributeReference& iReference, int32_t iAxis) {
+    SetAxisMode(iAxis, 1);
+    auto* engine = new zo_CNominalAnalysisEngine(mDocumentKey);
+    engine->SetSource(mSource);
+    PrivList(iAxis).Append(iReference, engine, true);
+    PrivPlaced(zo_kAttributeInserted);
+}
+
+void zo_CMeasuresAnalysis::AddNumericAttribute(const zo_CAttributeReference& iReference, int32_t iAxis) {
+    SetAxisMode(iAxis, 0);
+    PrivList(iAxis).Append(iReference, nullptr, true);
+    PrivPlaced(zo_kAttributeInserted);
+}
+
+void zo_CMeasuresAnalysis::PrivSetAttributeAt(const zo_CAttributeReference& iReference, int32_t iAxis,
+                                              int32_t iPosition, bool iCategorical) {
+    zo_CMeasuresAttributeList& list = PrivList(iAxis);
+    zo_CNominalAnalysisEngine* engine = nullptr;
+    if (iCategorical) {
+        engine = new zo_CNominalAnalysisEngine(mDocumentKey);
+        engine->SetSource(mSource);
+    }
+    if (IsPastEnd(iPosition, list.GetCount()))
+        list.Append(iReference, engine, true);
+    else
+        list.SetAt(iPosition, iReference, engine, true);
+}
+
+void zo_CMeasuresAnalysis::SetCategoricalAttributeAt(const zo_CAttributeReference& iReference, int32_t iAxis,
+                                                     int32_t iPosition) {
+    SetAxisMode(iAxis, 1);
+    PrivSetAttributeAt(iReference, iAxis, iPosition, true);
+    PrivPlaced(zo_kAttributeInserted);
+}
+
+void zo_CMeasuresAnalysis::SetNumericAttributeAt(const zo_CAttributeReference& iReference, int32_t iAxis,
+                                                 int32_t iPosition) {
+    SetAxisMode(iAxis, 0);
+    PrivSetAttributeAt(iReference, iAxis, iPosition, false);
+    PrivPlaced(zo_kAttributeInserted);
+}
+
+void zo_CMeasuresAnalysis::InsertCategoricalAttributeAt(const zo_CAttributeReference& iReference,
+                                                        int32_t iAxis, int32_t iPosition) {
+    SetAxisMode(iAxis, 1);
+    zo_CMeasuresAttributeList& list = PrivList(iAxis);
+    if (!IsPastEnd(iPosition, list.GetCount()))
+        list.InsertAt(iPosition, zo_CAttributeReference(), nullptr, false);
+    SetCategoricalAttributeAt(iReference, iAxis, iPosition);
+}
+
+void zo_CMeasuresAnalysis::InsertNumericAttributeAt(const zo_CAttributeReference& iReference, int32_t iAxis,
+                                                    int32_t iPosition) {
+    SetAxisMode(iAxis, 0);
+    zo_CMeasuresAttributeList& list = PrivList(iAxis);
+    if (!IsPastEnd(iPosition, list.GetCount()))
+        list.InsertAt(iPosition, zo_CAttributeReference(), nullptr, false);
+    SetNumericAttributeAt(iReference, iAxis, iPosition);
+    PrivPlaced(zo_kAttributeInserted);
+}
+
+void zo_CMeasuresAnalysis::RemoveAttributeAt(int32_t iAxis, int32_t iPosition) {
+    zo_CMeasuresAttributeList& list = PrivList(iAxis);
+    const int32_t position = iPosition == kLastPosition ? list.GetCount() - 1 : iPosition;
+    if (position < 0 || position >= list.GetCount())
+        return;
+    // The cells are rebuilt before the entry's engine goes: they may use it.
+    std::unique_ptr<zo_CNominalAnalysisEngine> kept = list.TakeEngine(position);
+    list.RemoveAt(position);
+    RebuildWorlds();
+    kept.reset();
+    BroadcastCode(zo_kAttributeRemoved);
+}
+
+void zo_CMeasuresAnalysis::PrivPlaced(uint32_t iCode) {
+    RebuildWorlds();
+    EnsureDefaultFormulas();
+    BroadcastCode(iCode);
+}
+
+bool zo_CMeasuresAnalysis::IsAttributeOnAxis(const zo_CAttributeReference& iReference, int32_t iAxis) const {
+    return GetAxisList(iAxis).Contains(iReference);
+}
+
+bool zo_CMeasuresAnalysis::HasAttributes(int32_t iAxis) const {
+    return GetAxisList(iAxis).GetCount() > 0;
+}
+
+void zo_CMeasuresAnalysis::GetAttributeRefAt(int32_t iAxis, int32_t iPosition,
+                                             zo_CAttributeReference& oReference) const {
+    const zo_CMeasuresAttributeList& list = GetAxisList(iAxis);
+    const int32_t position = iPosition == kLastPosition ? list.GetCount() - 1 : iPosition;
+    list.GetReference(position, oReference);
+}
+
+bool zo_CMeasuresAnalysis::HasOneColumnAttribute() const {
+    if (mEnteredTable)
+        return mEntryTable && mEntryTable->GetCategoryCount(0) > 1;
+    return GetAxisList(0).GetAxisMode() == 1 && GetAxisList(0).GetCount() == 1;
+}
+
+bool zo_CMeasuresAnalysis::HasOneRowAttribute() const {
+    if (mEnteredTable)
+        return mEntryTable && mEntryTable->GetCategoryCount(1) > 1;
+    return GetAxisList(1).GetAxisMode() == 1 && GetAxisList(1).GetCount() == 1;
+}
+
+// Counts and positions -------------------------------------------------------------------------------
+
+int32_t zo_CMeasuresAnalysis::GetAxisMode(int32_t iAxis) const {
+    if (mEnteredTable)
+        return mEntryTable && mEntryTable->GetCategoryCount(iAxis) >= 1 ? 1 : 0;
+    return GetAxisList(iAxis).GetAxisMode();
+}
+
+int32_t zo_CMeasuresAnalysis::GetCellCount(int32_t iAxis) const {
+    if (mEnteredTable)
+        return mEntryTable ? mEntryTable->GetCategoryCount(iAxis) : 0;
+    const zo_CMeasuresAttributeList& list = GetAxisList(iAxis);
+    if (list.GetCount() == 0)
+        return 1;
+    switch (list.GetAxisMode()) {
+    case 0:
+        return list.GetCount();
+    case 1:
+        return list.GetTotalCategoryCount();
+    default:
+        return 0;
+    }
+}
+
+int32_t zo_CMeasuresAnalysis::GetHeaderLevels(int32_t iAxis) const {
+    if (mEnteredTable)
+        return mEntryTable && mEntryTable->GetCategoryCount(iAxis) > 1 ? 2 : 1;
+    return GetAxisList(iAxis).GetAxisMode() == 1 ? 2 : 1;
+}
+
+void zo_CMeasuresAnalysis::LocatePosition(int32_t iAxis, int32_t iPosition, int32_t& oEntry,
+                                          int32_t& oCategory, int32_t& ioNumeric) const {
+    oCategory = -1;
+    if (mEnteredTable) {
+        oEntry = 0;
+        oCategory = iPosition;
+        ioNumeric = -1;
+        return;
+    }
+    const zo_CMeasuresAttributeList& list = GetAxisList(iAxis);
+    switch (list.GetAxisMode()) {
+    case 1: {
+        int32_t unused = 0;
+        list.MapPosition(iPosition, oEntry, oCategory, unused);
+        break;
+    }
+    case 0:
+        oEntry = 0;
+        oCategory = 0;
+        ioNumeric = iPosition;
+        break;
+    default:
+        oEntry = 0;
+        oCategory = 0;
+        break;
+    }
+}
+
+void zo_CMeasuresAnalysis::LocateCell(const zan_CTableCell& iCell, zan_CTableCell& oEntries,
+                                      zan_CTableCell& oCategories, int32_t& ioNumeric) const {
+    LocatePosition(1, iCell.row, oEntries.row, oCategories.row, ioNumeric);
+    LocatePosition(0, iCell.column, oEntries.column, oCategories.column, ioNumeric);
+}
+
+int32_t zo_CMeasuresAnalysis::GetEntryIndexAt(int32_t iAxis, const zan_CTableCell& iCell) const {
+    const int32_t position = iAxis == 0 ? iCell.column : iCell.row;
+    const int32_t mode = GetAxisList(iAxis).GetAxisMode();
+    if (mEnteredTable || (mode != 0 && mode != 1))
+        return 0;
+    if (mode == 0)
+        return position;
+    int32_t entry = 0;
+    int32_t category = -1;
+    int32_t numeric = -1;
+    LocatePosition(iAxis, position, entry, category, numeric);
+    return entry;
+}
+
+int32_t zo_CMeasuresAnalysis::GetCategoryCount(int32_t iAxis, int32_t iEntry) const {
+    if (mEnteredTable)
+        return mEntryTable ? mEntryTable->GetCategoryCount(iAxis) : 0;
+    return GetAxisList(iAxis).GetCategoryCount(iEntry);
+}
+
+int32_t zo_CMeasuresAnalysis::GetFirstPositionOfEntry(int32_t iAxis, int32_t iEntry) const {
+    return GetAxisList(iAxis).SumCategoryCounts(iEntry);
+}
+
+void zo_CMeasuresAnalysis::GetAttributeName(int32_t iAxis, int32_t iEntry, zan_CString& oName) const {
+    if (mEnteredTable) {
+        if (mEntryTable)
+            mEntryTable->GetAttributeName(iAxis, oName);
+        return;
+    }
+    GetAxisList(iAxis).GetAttributeName(iEntry, oName);
+}
+
+void zo_CMeasuresAnalysis::GetCategoryName(int32_t iAxis, int32_t iEntry, int32_t iCategory,
+                                           zan_CString& oName) const {
+    if (mEnteredTable) {
+        if (mEntryTable)
+            mEntryTable->GetCategoryName(iAxis, iCategory, oName);
+        return;
+    }
+    GetAxisList(iAxis).GetCategoryName(iEntry, iCategory, oName);
+}
+
+void zo_CMeasuresAnalysis::GetNumericAttributeName(int32_t iIndex, zan_CString& oName) const {
+    oName = zan_CString();
+    if (iIndex < 0)
+        return;
+    for (int32_t axis : {0, 1})
+        if (GetAxisList(axis).GetAxisMode() == 0) {
+            GetAxisList(axis).GetAttributeName(iIndex, oName);
+            return;
+        }
+}
+
+// Cell engines ---------------------------------------------------------------------------------------
+
+void zo_CMeasuresAnalysis::RebuildWorlds() {
+    const zo_CMeasuresAttributeList& rows = GetAxisList(1);
+    const zo_CMeasuresAttributeList& columns = GetAxisList(0);
+    const bool rowsCategorical = rows.GetAxisMode() == 1;
+    const bool columnsCategorical = columns.GetAxisMode() == 1;
+    const int32_t a = rowsCategorical ? std::max(1, rows.GetCount()) : 1;
+    const int32_t b = columnsCategorical ? std::max(1, columns.GetCount()) : 1;
+    // The old engines live until the formulas have namespaces of the new ones.
+    std::unique_ptr<zo_CBreakdownWorlds> old = std::move(mWorlds);
+    mWorlds = std::make_unique<zo_CBreakdownWorlds>(a, b, mDocumentKey);
+    AdoptFormulaNamespaces();
+    ListenTo(*mWorlds, zo_kNamespaceDataChangedCode);
+    std::vector<const zo_CFormula*> formulas;
+    for (const auto& formula : mFormulas)
+        formulas.push_back(formula.get());
+    std::vector<zo_CAttributeReference> numeric;
+    const zo_CMeasuresAttributeList* numericList = rows.GetAxisMode() == 0      ? &rows
+                                                   : columns.GetAxisMode() == 0 ? &columns
+                                                                                : nullptr;
+    if (numericList)
+        for (int32_t i = 0; i < numericList->GetCount(); ++i) {
+            zo_CAttributeReference reference;
+            numericList->GetReference(i, reference);
+            numeric.push_back(reference);
+        }
+    for (int32_t i = 0; i < a; ++i)
+        for (int32_t j = 0; j < b; ++j) {
+            zo_CBreakdownAnalysisEngine& engine = *mWorlds->GetEngine(i, j);
+            engine.SetSource(mSource);
+            engine.SetFormulas(formulas);
+            engine.SetPlaceholderAttributes(numeric);
+            if (i == 0 && j == 0)
+                for (uint32_t code : kEngineCodes)
+                    ListenTo(engine, code);
+            if (rowsCategorical && i < rows.GetCount()) {
+                zo_CAttributeReference reference;
+                rows.GetReference(i, reference);
+                engine.SetRoleAttributeRef(1, reference);
+                engine.SetCategoryEngine(1, rows.GetEngine(i));
+            }
+            if (columnsCategorical && j < columns.GetCount()) {
+                zo_CAttributeReference reference;
+                columns.GetReference(j, reference);
+                engine.SetRoleAttributeRef(0, reference);
+                engine.SetCategoryEngine(0, columns.GetEngine(j));
+            }
+        }
+    old.reset();
+    PrivInvalidateSummaries();
+}
+
+// Formulas -------------------------------------------------------------------------------------------
+
+std::unique_ptr<zo_CFunctionNamespace> zo_CMeasuresAnalysis::GetFormulaNamespace() {
+    std::unique_ptr<zo_CFunctionNamespace> space = mWorlds->GetEngine(0, 0)->GetNamespace();
+    ListenTo(*space, zo_kNamespaceDataChangedCode);
+    return space;
+}
+
+void zo_CMeasuresAnalysis::AdoptFormulaNamespaces() {
+    for (auto& formula : mFormulas)
+        formula->AdoptNamespace(GetFormulaNamespace());
+}
+
+std::unique_ptr<zo_CFormula> zo_CMeasuresAnalysis::PrivNewFormula() {
+    auto formula = std::make_unique<zo_CFormula>();
+    formula->AdoptNamespace(GetFormulaNamespace());
+    return formula;
+}
+
+zo_CFormula* zo_CMeasuresAnalysis::GetFormula(int16_t iIndex) {
+    return IsInRange(iIndex, CountFormulas()) ? mFormulas[static_cast<size_t>(iIndex)].get() : nullptr;
+}
+
+zo_CFormula* zo_CMeasuresAnalysis::AddFormula(int16_t& oIndex) {
+    if (mFormulas.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max()))
+        return nullptr;
+    mFormulas.push_back(PrivNewFormula());
+    mWorlds->AddFormula(*mFormulas.back());
+    oIndex = static_cast<int16_t>(mFormulas.size() - 1);
+    PrivInvalidateSummaries();
+    BroadcastCode(kFormulaInserted);
+    return mFormulas.back().get();
+}
+
+void zo_CMeasuresAnalysis::AddFormulaFromList(int32_t iList, int32_t iItem) {
+    if (mFormulas.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max()))
+        return;
+    std::unique_ptr<zo_CFormula> formula = PrivNewFormula();
+    formula->SetFromListItem(iList, iItem);
+    mWorlds->AddFormula(*formula);
+    mFormulas.push_back(std::move(formula));
+    PrivInvalidateSummaries();
+}
+
+void zo_CMeasuresAnalysis::SetFormula(int16_t iIndex, const zo_CFormula& iFormula, bool iRemoveEmpty) {
+    const int16_t index = iIndex == -1 ? static_cast<int16_t>(CountFormulas() - 1) : iIndex;
+    zo_CFormula* stored = GetFormula(index);
+    if (!stored)
+        return;
+    zo_CFormula copy(iFormula);
+    copy.AdoptNamespace(GetFormulaNamespace());
+    if (!copy.IsEmpty() && !copy.IsValid()) {
+        zo_GetComponentDialogs().mAlertInfoFromList(768, 17);
+        return;
+    }
+    stored->CopyExpressionFrom(iFormula);
+    mWorlds->SetFormula(index, copy, iRemoveEmpty);
+    SetLastSetIndex(index);
+    PrivInvalidateSummaries();
+    if (iRemoveEmpty && RemoveEmptyFormulas())
+        BroadcastCode(kFormulasRemoved);
+    BroadcastCode(kFormulaChanged);
+}
+
+void zo_CMeasuresAnalysis::InsertFormula(int16_t iIndex, const zo_CFormula& iFormula) {
+    if (mFormulas.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max()))
+        return;
+    // Refused before anything changes, so the list and the engines stay alike.
+    zo_CFormula copy(iFormula);
+    copy.AdoptNamespace(GetFormulaNamespace());
+    if (!copy.IsEmpty() && !copy.IsValid()) {
+        zo_GetComponentDialogs().mAlertInfoFromList(768, 17);
+        return;
+    }
+    const int16_t count = CountFormulas();
+    int16_t index = iIndex;
+    if (iIndex >= 0 && iIndex < count) {
+        mFormulas.insert(mFormulas.begin() + iIndex, PrivNewFormula());
+        mWorlds->InsertFormula(iIndex, iFormula);
+        for (int32_t& statistic : mBasicStats)
+            if (statistic >= iIndex)
+                ++statistic;
+    } else {
+        mFormulas.push_back(PrivNewFormula());
+        mWorlds->InsertFormula(-1, iFormula);
+        index = count;
+    }
+    PrivInvalidateSummaries();
+    BroadcastCode(kFormulaInserted);
+    SetFormula(index, iFormula, true);
+}
+
+bool zo_CMeasuresAnalysis::RemoveEmptyFormulas() {
+    bool removed = false;
+    for (size_t i = mFormulas.size(); i-- > 0;)
+        if (mFormulas[i]->IsEmpty()) {
+            mFormulas.erase(mFormulas.begin() + static_cast<std::ptrdiff_t>(i));
+            PrivForgetDefaultFormula(static_cast<int32_t>(i));
+            removed = true;
+        }
+    if (removed) {
+        SetLastSetIndex(kNoFormula);
+        PrivInvalidateSummaries();
+    }
+    return removed;
+}
+
+void zo_CMeasuresAnalysis::PrivForgetDefaultFormula(int32_t iIndex) {
+    for (int32_t& statistic : mBasicStats) {
+        if (statistic == iIndex)
+            statistic = -1;
+        else if (statistic > iIndex)
+            --statistic;
+    }
+}
+
+void zo_CMeasuresAnalysis::EnsureDefaultFormulas() {
+    const int32_t rows = GetAxisList(1).GetAxisMode();
+    const int32_t columns = GetAxisList(0).GetAxisMode();
+    bool added = false;
+    const bool bothEmpty = GetAxisList(0).GetCount() == 0 && GetAxisList(1).GetCount() == 0;
+    if ((rows == 1 || columns == 1 || (bothEmpty && mSource && mSource->HasRootSource())) &&
+        mBasicStats[0] == -1) {
+        mBasicStats[0] = CountFormulas();
+        AddFormulaFromList(768, 10);
+        added = true;
+    }
+    if ((rows == 0 || columns == 0) && mBasicStats[1] == -1) {
+        mBasicStats[1] = CountFormulas();
+        AddFormulaFromList(768, 11);
+        added = true;
+    }
+    if (added)
+        BroadcastCode(kFormulaInserted);
+}
+
+void zo_CMeasuresAnalysis::AddBasicStatistics() {
+    for (int32_t k = 0; k < 5; ++k)
+        if (mBasicStats[static_cast<size_t>(k)] == -1) {
+            mBasicStats[static_cast<size_t>(k)] = CountFormulas();
+            AddFormulaFromList(768, 10 + k);
+        }
+    BroadcastCode(kFormulaInserted);
+}
+
+void zo_CMeasuresAnalysis::RemoveBasicStatistics() {
+    zan_CNotifierBracketGuard bracket(*this);
+    for (size_t k = 0; k < 5; ++k)
+        if (mBasicStats[k] >= 0)
+            SetFormula(static_cast<int16_t>(mBasicStats[k]), zo_CFormula(), true);
+    BroadcastCode(kFormulasRemoved);
+    EnsureDefaultFormulas();
+}
+
+bool zo_CMeasuresAnalysis::HasAllBasicStatistics() const {
+    for (int32_t statistic : mBasicStats)
+        if (statistic < 0)
+            return false;
+    return true;
+}
+
+// Values and texts -----------------------------------------------------------------------------------
+
+void zo_CMeasuresAnalysis::GetCellLineText(const zan_CTableCell& iCell, int32_t iFormula,
+                                           zan_CString& oText) {
+    zo_CAttributeValue value;
+    EvaluateCell(value, iFormula, iCell);
+    FormatLine(iFormula, value, oText);
+}
+
+void zo_CMeasuresAnalysis::GetSummaryLineText(const zan_CTableCell& iCell, int32_t iFormula, int32_t iAxis,
+                                              zan_CString& oText) {
+    zo_CAttributeValue value;
+    EvaluateSummary(iAxis, value, iFormula, iAxis == 1 ? iCell.row : iCell.column);
+    FormatLine(iFormula, value, oText);
+}
+
+void zo_CMeasuresAnalysis::GetGrandTotalLineText(int32_t iFormula, zan_CString& oText) {
+    if (mEnteredTable) {
+        oText = zan_CString();
+        if (mEntryTable)
+            mEntryTable->GetGrandTotalText(oText);
+        return;
+    }
+    auto found = mGrandTotals.find(iFormula);
+    if (found == mGrandTotals.end()) {
+        zo_CAttributeValue value;
+        value.SetDouble(zo_MakeErrorValue(0));
+        mWorlds->GetEngine(0, 0)->GetCellValue(value, iFormula, -1, -1, 0);
+        found = mGrandTotals.emplace(iFormula, value).first;
+    }
+    FormatLine(iFormula, found->second, oText);
+}
+
+void zo_CMeasuresAnalysis::EvaluateCell(zo_CAttributeValue& oValue, int32_t iFormula,
+                                        const zan_CTableCell& iCell) {
+    oValue = zo_CAttributeValue();
+    if (mEnteredTable) {
+        if (mEntryTable)
+            mEntryTable->GetCellValue(oValue, iFormula, iCell.row, iCell.column);
+        return;
+    }
+    zan_CTableCell entries;
+    zan_CTableCell categories;
+    int32_t numeric = -1;
+    LocateCell(iCell, entries, categories, numeric);
+    if (categories.row == -1 || categories.column == -1)
+        return;
+    if (entries.row < 0 || entries.row >= mWorlds->GetRowCount() || entries.column < 0 ||
+        entries.column >= mWorlds->GetColumnCount())
+        return;
+    zo_CBreakdownAnalysisEngine& engine = *mWorlds->GetEngine(entries.row, entries.column);
+    engine.GetCellValue(oValue, iFormula, categories.row, categories.column, numeric);
+    if (mShowExpected)
+        PrivAppendExpectedCount(oValue, categories, engine);
+}
+
+void zo_CMeasuresAnalysis::PrivAppendExpectedCount(zo_CAttributeValue& ioValue,
+                                                   const zan_CTableCell& iCategories,
+                                                   zo_CBreakdownAnalysisEngine& iEngine) const {
+    int32_t n = -1;
+    if (ioValue.IsNumber()) {
+        const double number = ioValue.GetDouble();
+        if (std::isfinite(number) && number >= 0.0 && number < 2147483648.0)
+            n = static_cast<int32_t>(number);
+    }
+    if (n < 0) {
+        ioValue = zo_CAttributeValue();
+        return;
+    }
+    const double e = iEngine.GetExpectedCount(iCategories.row, iCategories.column);
+    zan_CString text;
+    zan_IntegerToText(n, text);
+    if (!std::isnan(e)) {
+        zan_CString expected;
+        zan_RealToFixedText(e, 1, expected);
+        text.Append(" (");
+        text.Append(expected);
+        text.Append(")");
+    }
+    ioValue.SetText(text);
+}
+
+void zo_CMeasuresAnalysis::EvaluateSummary(int32_t iAxis, zo_CAttributeValue& oValue, int32_t iFormula,
+                                           int32_t iPosition) {
+    if (mEnteredTable) {
+        oValue = zo_CAttributeValue();
+        if (mEntryTable)
+            mEntryTable->GetMarginValue(iAxis, oValue, iPosition);
+        return;
+    }
+    const auto key = std::make_tuple(iAxis, iFormula, iPosition);
+    if (const auto found = mSummaries.find(key); found != mSummaries.end()) {
+        oValue = found->second;
+        return;
+    }
+    oValue = zo_CAttributeValue();
+    oValue.SetDouble(zo_MakeErrorValue(0));
+    const zo_CFormula* formula = GetFormula(static_cast<int16_t>(iFormula));
+    if (formula && !formula->IsEmpty()) {
+        const zan_CTableCell cell = iAxis == 1 ? zan_CTableCell(0, iPosition) : zan_CTableCell(iPosition, 0);
+        zan_CTableCell entries;
+        zan_CTableCell categories;
+        int32_t numeric = -1;
+        LocateCell(cell, entries, categories, numeric);
+        if (categories.row != -1 && categories.column != -1 && entries.row >= 0 &&
+            entries.row < mWorlds->GetRowCount() && entries.column >= 0 &&
+            entries.column < mWorlds->GetColumnCount()) {
+            zo_CBreakdownAnalysisEngine& engine = *mWorlds->GetEngine(entries.row, entries.column);
+            zo_CFormula copy(*formula);
+            copy.AdoptNamespace(engine.GetNamespace());
+            zan_CString name;
+            GetNumericAttributeName(numeric, name);
+            if (!name.IsEmpty())
+                copy.FillPlaceholders(name);
+            if (iAxis == 1)
+                engine.GetRowSummaryValue(oValue, copy, categories.row, 0);
+            else
+                engine.GetColumnSummaryValue(oValue, copy, categories.column, 0);
+        }
+    }
+    mSummaries.emplace(key, oValue);
+}
+
+void zo_CMeasuresAnalysis::FormatLine(int32_t iFormula, const zo_CAttributeValue& iValue,
+                                      zan_CString& oText) const {
+    oText = zan_CString();
+    if (mLabelLines) {
+        oText = zan_CString::LoadListItem(768, 16);
+        zan_CString number;
+        zan_IntegerToText(iFormula + 1, number);
+        oText.Append(number);
+        oText.Append(" = ");
+    }
+    zan_CSimplePropertyList format;
+    zan_CGeneralFormat::SetDigits(format, 8);
+    zan_CString text;
+    zo_ValueToText(format, iValue, text);
+    oText.Append(text);
+}
+
+void zo_CMeasuresAnalysis::GetHeaderText(int32_t iAxis, const zan_CTableCell& iHeaderCell,
+                                         zan_CString& oText) const {
+    const int32_t position = iAxis == 0 ? iHeaderCell.column : iHeaderCell.row;
+    const int32_t level = iAxis == 0 ? iHeaderCell.row : iHeaderCell.column;
+    switch (GetAxisMode(iAxis)) {
+    case 0:
+        if (mEnteredTable) {
+            GetAttributeName(iAxis, 0, oText);
+            return;
+        }
+        oText = zan_CString();
+        GetAttributeName(iAxis, position, oText);
+        return;
+    case 1: {
+        int32_t entry = 0;
+        int32_t category = -1;
+        int32_t numeric = -1;
+        LocatePosition(iAxis, position, entry, category, numeric);
+        if (level == 0) {
+            oText = zan_CString();
+            GetAttributeName(iAxis, entry, oText);
+        } else if (level == 1) {
+            oText = zan_CString();
+            if (category != -1)
+                GetCategoryName(iAxis, entry, category, oText);
+        }
+        return;
+    }
+    default:
+        oText = zan_CString();
+        return;
+    }
+}
+
+void zo_CMeasuresAnalysis::GetHeaderValue(int32_t iAxis, int32_t iPosition,
+                                          zo_CAttributeValue& oValue) const {
+    int32_t entry = 0;
+    int32_t category = -1;
+    int32_t numeric = -1;
+    LocatePosition(iAxis, iPosition, entry, category, numeric);
+    if (category == -1) {
+        oValue = zo_CAttributeValue();
+        return;
+    }
+    zan_CString text;
+    if (GetAxisMode(iAxis) == 1) {
+        zan_CString categoryName;
+        GetCategoryName(iAxis, entry, category, categoryName);
+        if (!mEnteredTable && GetAxisList(iAxis).GetCount() > 1) {
+            GetAttributeName(iAxis, entry, text);
+            text.Append(".");
+        }
+        text.Append(categoryName);
+    } else {
+        GetNumericAttributeName(iPosition, text);
+    }
+    oValue.SetText(text);
+}
+
+void zo_CMeasuresAnalysis::PrivMakeCellCaseAttributes(zo_CCaseDataNode& ioHolder,
+                                                      zo_CAttributeReference& oRow,
+                                                      zo_CAttributeReference& oColumn,
+                                                      std::vector<zo_CAttributeReference>& oFormulas) const {
+    auto axisName = [this](int32_t iAxis, int32_t iWord, zan_CString& oName) {
+        const zo_CMeasuresAttributeList& list = GetAxisList(iAxis);
+        if (list.GetAxisMode() == 1 && list.GetCount() == 1) {
+            list.GetAttributeName(0, oName);
+            return;
+        }
+        oName = zan_CString::LoadListItem(772, iWord);
+        oName.Append(zan_CString::LoadListItem(772, list.GetAxisMode() == 1 ? 9 : 4));
+    };
+    zan_CString name;
+    if (HasAttributes(1)) {
+        axisName(1, 7, name);
+        ioHolder.AddAttributeForCase(0, oRow, name, 0);
+    }
+    if (HasAttributes(0)) {
+        axisName(0, 8, name);
+        ioHolder.AddAttributeForCase(0, oColumn, name, 0);
+    }
+    oFormulas.assign(mFormulas.size(), zo_CAttributeReference());
+    for (size_t k = 0; k < mFormulas.size(); ++k) {
+        name = zan_CString::LoadListItem(772, 3);
+        zan_CString number;
+        zan_IntegerToText(static_cast<int32_t>(k) + 1, number);
+        name.Append(number);
+        ioHolder.AddAttributeForCase(0, oFormulas[k], name, 0);
+    }
+}
+
+void zo_CMeasuresAnalysis::DoToEachAnalysisCell(CDoToEachAnalysisCellFunc& iFunc) {
+    const int32_t rows = GetRowCount();
+    const int32_t columns = GetColumnCount();
+    zo_CHomoCaseArray holder;
+    zo_CAttributeReference row;
+    zo_CAttributeReference column;
+    std::vector<zo_CAttributeReference> formulas;
+    PrivMakeCellCaseAttributes(holder, row, column, formulas);
+    holder.InsertCases(0, 1);
+    zo_CCase cellCase(&holder, 0, false);
+    for (int32_t i = 0; i < rows; ++i)
+        for (int32_t j = 0; j < columns; ++j) {
+            zo_CAttributeValue value;
+            if (row.IsResolved()) {
+                GetHeaderValue(1, i, value);
+                cellCase.SetValue(row, value);
+            }
+            if (column.IsResolved()) {
+                GetHeaderValue(0, j, value);
+                cellCase.SetValue(column, value);
+            }
+            for (size_t k = 0; k < formulas.size(); ++k) {
+                EvaluateCell(value, static_cast<int32_t>(k), zan_CTableCell(j, i));
+                cellCase.SetValue(formulas[k], value);
+            }
+            iFunc(cellCase);
+        }
+}
+
+// The entered table ----------------------------------------------------------------------------------
+
+void zo_CMeasuresAnalysis::EnsureEnteredTable() {
+    mEnteredTable = true;
+    if (!mEntryTable)
+        mEntryTable = std::make_unique<zo_CBreakdownEntryEngine>();
+}
+
+void zo_CMeasuresAnalysis::DropEnteredTable() {
+    mEnteredTable = false;
+    mEntryTable.reset();
+}
+
+void zo_CMeasuresAnalysis::SetEnteredRowCount(int32_t iCount) {
+    EnsureEnteredTable();
+    const int32_t rows = mEntryTable->GetCategoryCount(1);
+    const int32_t columns = mEntryTable->GetCategoryCount(0);
+    const int32_t newColumns = iCount != 0 || columns != 0 ? std::max(1, columns) : 0;
+    mEntryTable->SetCategoryCount(0, newColumns);
+    BroadcastCode(newColumns < columns ? kEnteredColumnsRemoved : kEnteredColumnsInserted);
+    mEntryTable->SetCategoryCount(1, iCount);
+    BroadcastCode(iCount < rows ? kEnteredRowsRemoved : kEnteredRowsInserted);
+}
+
+void zo_CMeasuresAnalysis::SetEnteredColumnCount(int32_t iCount) {
+    EnsureEnteredTable();
+    const int32_t rows = mEntryTable->GetCategoryCount(1);
+    const int32_t columns = mEntryTable->GetCategoryCount(0);
+    mEntryTable->SetCategoryCount(0, iCount);
+    BroadcastCode(iCount < columns ? kEnteredColumnsRemoved : kEnteredColumnsInserted);
+    const int32_t newRows = iCount != 0 || rows != 0 ? std::max(1, rows) : 0;
+    mEntryTable->SetCategoryCount(1, newRows);
+    BroadcastCode(newRows < rows ? kEnteredRowsRemoved : kEnteredRowsInserted);
+}
+
+void zo_CMeasuresAnalysis::SetEnteredRowName(const zan_CString& iName) {
+    EnsureEnteredTable();
+    mEntryTable->SetAttributeName(1, iName);
+    BroadcastCode(zo_kAttributeNameChanged);
+}
+
+void zo_CMeasuresAnalysis::SetEnteredColumnName(const zan_CString& iName) {
+    EnsureEnteredTable();
+    mEntryTable->SetAttributeName(0, iName);
+    BroadcastCode(zo_kAttributeNameChanged);
+}
+
+void zo_CMeasuresAnalysis::SetEnteredCount(const zan_CTableCell& iCell, double iValue) {
+    if (!mEntryTable)
+        return;
+    // Truncated toward zero; outside the 32-bit range the nearest end.
+    const double truncated = std::trunc(iValue);
+    const int32_t count = std::isnan(truncated)        ? 0
+                          : truncated >= 2147483647.0  ? INT32_MAX
+                          : truncated <= -2147483648.0 ? INT32_MIN
+                                                       : static_cast<int32_t>(truncated);
+    mEntryTable->SetFrequency(iCell.row, iCell.column, count);
+    BroadcastCode(kEnteredCellChanged);
+}
+
+void zo_CMeasuresAnalysis::SetEnteredCategoryName(int32_t iAxis, int32_t iCategory,
+                                                  const zan_CString& iName) {
+    if (!mEntryTable)
+        return;
+    mEntryTable->SetCategoryName(iAxis, iCategory, iName);
+    BroadcastCode(kEnteredCellChanged);
+}
+
+bool zo_CMeasuresAnalysis::HasEnteredCategoryName(int32_t iAxis, const zan_CString& iName) const {
+    return mEnteredTable && mEntryTable && mEntryTable->HasCategoryName(iAxis, iName);
+}
+
+double zo_CMeasuresAnalysis::GetEnteredCount(const zan_CTableCell& iCell) const {
+    if (!mEnteredTable || !mEntryTable)
+        return 0.0;
+    return static_cast<double>(mEntryTable->GetFrequency(iCell.row, iCell.column));
+}
+
+void zo_CMeasuresAnalysis::GetEnteredCellText(const zan_CTableCell& iCell, zan_CString& ioText) const {
+    const int32_t lines = mEnteredTable ? 1 : CountFormulas();
+    for (int32_t i = 0; i < lines; ++i) {
+        if (!ioText.IsEmpty())
+            ioText.Append("\r\n");
+        const double count = std::trunc(GetEnteredCount(iCell));
+        zan_CString number;
+        zan_IntegerToText(static_cast<int32_t>(count), number);
+        ioText.Append(number);
+    }
+}
+
+bool zo_CMeasuresAnalysis::IsTwoWayEnteredTable() const {
+    return mEnteredTable && mEntryTable && mEntryTable->GetCategoryCount(1) > 1 &&
+           mEntryTable->GetCategoryCount(0) > 1;
+}
+
+bool zo_CMeasuresAnalysis::IsEnteredCategoryNameCell(int32_t iAxis, const zan_CTableCell& iHeaderCell) const {
+    if (!mEnteredTable || !mEntryTable || mEntryTable->GetCategoryCount(iAxis) <= 1)
+        return false;
+    return iAxis == 0 ? iHeaderCell.row == 1 : iHeaderCell.column == 1;
+}
+
+int32_t zo_CMeasuresAnalysis::GetDegreesOfFreedom() const {
+    return mEntryTable ? mEntryTable->GetDegreesOfFreedom() : 0;
+}
+
+double zo_CMeasuresAnalysis::GetEnteredChiSquare() const {
+    return mEntryTable ? mEntryTable->GetChiSquare() : std::numeric_limits<double>::quiet_NaN();
+}
+
+void zo_CMeasuresAnalysis::CountSmallExpectedCells(int32_t iThreshold, int32_t& oSmall,
+                                                   int32_t& oCells) const {
+    oSmall = 0;
+    oCells = 0;
+    if (mEntryTable)
+        mEntryTable->CountSmallExpectedCells(iThreshold, oSmall, oCells);
+}
+
+// Notifications --------------------------------------------------------------------------------------
+
+void zo_CMeasuresAnalysis::ReceiveNotification(zan_CNotification& ioNotification) {
+    Receive(ioNotification);
+}
+
+void zo_CMeasuresAnalysis::Receive(zan_CNotification& ioNotification) {
+    const uint32_t code = ioNotification.GetCode();
+    if (code == zan_kNotifierDyingCode) {
+        if (mSource && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mSource))
+            mSource = nullptr;
+        return;
+    }
+    PrivInvalidateSummaries();
+    if (code == zo_kCasesRemoved || code == zo_kAttributesReplaced || code == zo_kAttributeRemoved ||
+        code == zo_kSourceRemoved || code == zo_kSourceChanged) {
+        PrivUnresolveAttributes();
+        if (!mDeferring)
+            PrivDropUnresolvableAttributes();
+    }
+    switch (code) {
+    case zan_kBracketBeginCode:
+        PrivBeginDeferral();
+        BroadcastCode(code);
+        break;
+    case zan_kBracketEndCode:
+        // The cell engine closes a batch with two 'NSen's; only the first one ends it here.
+        if (!mDeferring)
+            break;
+        if (mRebuildPending) {
+            mRebuildPending = false;
+            if (!mRebuildPosted) {
+                mRebuildPosted = zo_GetMeasuresCallPoster().mPost(&zo_RunDeferredMeasuresRebuild,
+                                                                  reinterpret_cast<std::intptr_t>(this));
+                // Nowhere to post to: the rebuild runs now.
+                if (!mRebuildPosted)
+                    PrivRebuildAndFlush();
+            }
+        } else if (!mRebuildPosted) {
+            PrivFlushDeferred();
+        }
+        break;
+    case zo_kAttributesReplaced:
+    case zo_kCasesInserted:
+    case zo_kCasesMoved:
+    case zo_kCasesRemoved:
+    case zo_kCaseValuesChanged:
+    case zo_kSourceAttached:
+    case zo_kAttributeInserted:
+    case zo_kSelectionChanged:
+        if (mDeferring)
+            mDeferred.insert(code);
+        else
+            BroadcastCode(code);
+        break;
+    case zo_kAttributeRemoved:
+        if (!PrivReresolveAttributes())
+            BroadcastCode(kAttributesLost);
+        PrivUnresolveAttributes();
+        if (mDeferring)
+            mRebuildPending = true;
+        else
+            PrivDropUnresolvableAttributes();
+        break;
+    case zo_kAttributeNameChanged:
+        for (auto& list : mLists)
+            (void)list->ResolveAll(mSource);
+        break;
+    case zo_kSourceChanged:
+    case zo_kSourceRemoved:
+        if (!mDeferring) {
+            RebuildWorlds();
+            BroadcastCode(code);
+        }
+        break;
+    case zo_kNamespaceDataChangedCode:
+        BroadcastCode(zo_kCaseValuesChanged);
+        break;
+    default:
+        break;
+    }
+}
+
+void zo_CMeasuresAnalysis::PrivFlushDeferred() {
+    if (mDeferring) {
+        PrivDropUnresolvableAttributes();
+        mDeferring = false;
+        const std::set<uint32_t> codes = std::move(mDeferred);
+        mDeferred.clear();
+        for (uint32_t code : codes) {
+            zan_CNotification replay(code);
+            Receive(replay);
+        }
+    }
+    mDeferred.clear();
+    BroadcastCode(zan_kBracketEndCode);
+}
+
+void zo_CMeasuresAnalysis::PrivRebuildAndFlush() {
+    RebuildWorlds();
+    PrivFlushDeferred();
+}
+
+void zo_CMeasuresAnalysis::RunDeferredRebuild() {
+    mRebuildPosted = false;
+    PrivRebuildAndFlush();
+}
+
+void zo_CMeasuresAnalysis::PrivWithdrawPostedRebuild() {
+    if (!mRebuildPosted)
+        return;
+    mRebuildPosted = false;
+    zo_GetMeasuresCallPoster().mWithdraw(&zo_RunDeferredMeasuresRebuild,
+                                         reinterpret_cast<std::intptr_t>(this));
+}
+
+void zo_CMeasuresAnalysis::PrivUnresolveAttributes() {
+    for (auto& list : mLists)
+        list->UnresolveAll();
+}
+
+void zo_CMeasuresAnalysis::PrivDropUnresolvableAttributes() {
+    bool dropped = false;
+    bool changed = false;
+    for (auto& list : mLists) {
+        const int32_t before = list->GetCount();
+        dropped = list->RemoveUnresolvable(mSource) || dropped;
+        changed = changed || list->GetCount() != before;
+    }
+    if (changed)
+        RebuildWorlds();
+    // The dropped entries' engines go once no cell engine uses them.
+    for (auto& list : mLists)
+        list->DeleteRetiredEngines();
+    if (dropped)
+        BroadcastCode(zo_kAttributeRemoved);
+}
+
+bool zo_CMeasuresAnalysis::PrivReresolveAttributes() {
+    bool all = true;
+    for (auto& list : mLists)
+        all = list->ResolveAll(mSource) && all;
+    return all;
+}
+
+// Stream ---------------------------------------------------------------------------------------------
+
+int32_t zo_CMeasuresAnalysis::GetLevelSize() const {
+    int32_t size = 35;
+    for (const auto& list : mLists)
+        size += list->GetStreamedSize();
+    for (const auto& formula : mFormulas)
+        size += formula->GetStreamSize();
+    if (mEntryTable)
+        size += mEntryTable->GetStreamedSize();
+    return size;
+}
+
+void zo_CMeasuresAnalysis::WriteLevel(zan_CWriteStream& ioStream) const {
+    ioStream.WriteBool(mLabelLines);
+    ioStream.WriteUInt32(static_cast<uint32_t>(mLists.size()));
+    for (const auto& list : mLists)
+        list->Write(ioStream);
+    ioStream.WriteUInt32(static_cast<uint32_t>(mFormulas.size()));
+    for (const auto& formula : mFormulas)
+        formula->WriteTo(ioStream);
+    ioStream.WriteUInt8(1);
+    ioStream.WriteUInt8(1);
+    ioStream.WriteBool(mEnteredTable);
+    ioStream.WriteBool(mEntryTable != nullptr);
+    if (mEntryTable)
+        mEntryTable->Write(ioStream);
+    ioStream.WriteUInt8(1);
+    for (int32_t statistic : mBasicStats)
+        ioStream.WriteInt32(statistic);
+    ioStream.WriteBool(mShowExpected);
+}
+
+void zo_CMeasuresAnalysis::ReadLevel(zan_CReadStream& ioStream) {
+    try {
+        PrivReadLevel(ioStream);
+    } catch (const std::underflow_error&) {
+        throw zan_XFormatError("zo_CMeasuresAnalysis: short level");
+    }
+}
+
+void zo_CMeasuresAnalysis::PrivReadLevel(zan_CReadStream& ioStream) {
+    const int16_t before = CountFormulas();
+    // Everything is read aside first, so a damaged record leaves the analysis as it was.
+    ioStream.CheckReadable(5);
+    const bool labelLines = ioStream.ReadBool();
+    const uint32_t listCount = ioStream.ReadUInt32();
+    // A list record takes at least its header and its mode and count.
+    if (listCount > static_cast<uint32_t>(std::max(ioStream.GetSink().GetReadableCount(), 0)) / 18)
+        throw zan_XFormatError("zo_CMeasuresAnalysis: bad list count");
+    std::vector<std::unique_ptr<zo_CMeasuresAttributeList>> lists;
+    for (uint32_t i = 0; i < listCount; ++i) {
+        lists.push_back(std::make_unique<zo_CMeasuresAttributeList>(mDocumentKey));
+        lists.back()->Read(ioStream);
+    }
+    // The analysis has exactly a column list and a row list.
+    lists.resize(2);
+    for (auto& list : lists)
+        if (!list)
+            list = std::make_unique<zo_CMeasuresAttributeList>(mDocumentKey);
+    ioStream.CheckReadable(4);
+    const uint32_t formulaCount = ioStream.ReadUInt32();
+    // A formula takes at least its kind word and its text's length byte.
+    if (formulaCount > static_cast<uint32_t>(std::max(ioStream.GetSink().GetReadableCount(), 0)) / 5 ||
+        formulaCount > static_cast<uint32_t>(std::numeric_limits<int16_t>::max()))
+        throw zan_XFormatError("zo_CMeasuresAnalysis: bad formula count");
+    std::vector<std::unique_ptr<zo_CFormula>> formulas;
+    for (uint32_t i = 0; i < formulaCount; ++i) {
+        formulas.push_back(PrivNewFormula());
+        formulas.back()->ReadFrom(ioStream);
+    }
+    ioStream.CheckReadable(4);
+    (void)ioStream.ReadUInt8();
+    (void)ioStream.ReadUInt8();
+    const bool entered = ioStream.ReadBool();
+    const bool hasEntryTable = ioStream.ReadBool();
+    std::unique_ptr<zo_CBreakdownEntryEngine> entryTable;
+    if (hasEntryTable) {
+        entryTable = std::make_unique<zo_CBreakdownEntryEngine>();
+        entryTable->Read(ioStream);
+    }
+    ioStream.CheckReadable(22);
+    (void)ioStream.ReadUInt8();
+    std::array<int32_t, 5> statistics{};
+    for (int32_t& statistic : statistics) {
+        statistic = ioStream.ReadInt32();
+        // An index names a formula of the list, or none.
+        if (statistic < -1 || statistic >= static_cast<int32_t>(formulaCount))
+            statistic = -1;
+    }
+    const bool showExpected = ioStream.ReadBool();
+
+    // A categorical entry read without an engine gets one, so its categories can be listed.
+    for (auto& list : lists)
+        if (list->GetAxisMode() == 1)
+            for (int32_t i = 0; i < list->GetCount(); ++i)
+                if (!list->GetEngine(i)) {
+                    zo_CAttributeReference reference;
+                    list->GetReference(i, reference);
+                    list->SetAt(i, reference, new zo_CNominalAnalysisEngine(mDocumentKey), true);
+                }
+    mLabelLines = labelLines;
+    mLists = std::move(lists);
+    mFormulas = std::move(formulas);
+    mBasicStats = statistics;
+    mEnteredTable = entered;
+    if (entryTable)
+        mEntryTable = std::move(entryTable);
+    mShowExpected = showExpected;
+    SetLastSetIndex(kNoFormula);
+    PrivInvalidateSummaries();
+    if (CountFormulas() > before)
+        BroadcastCode(kFormulaInserted);
+    else if (CountFormulas() < before)
+        BroadcastCode(kFormulasRemoved);
+}

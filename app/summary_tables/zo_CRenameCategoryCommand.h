@@ -1,0 +1,31 @@
+// The undoable renaming of a typed-in category of a summary table.
+#pragma once
+
+#include "framework/core/zan_CCommand.h"
+#include "framework/core/zan_CString.h"
+
+#include <cstdint>
+
+class zo_CMTSharedLayout;
+
+/**
+ * Swaps the category's label with the stored name on every run, so undo and redo are the same step.
+ * Reaches the table through its shared layout (not owned). Texts "Undo Category Change" / "Redo Category
+ * change". The header layout refuses empty and duplicate names before it posts one.
+ */
+class zo_CRenameCategoryCommand : public zan_CCommand {
+public:
+    zo_CRenameCategoryCommand(zan_MCommandOwner* iOwner, zo_CMTSharedLayout* iLayout, int32_t iAxis,
+                              int32_t iCategory, const zan_CString& iName);
+    ~zo_CRenameCategoryCommand() override;
+
+    void DoIt() override;
+    void UndoIt() override { DoIt(); }
+    void RedoIt() override { DoIt(); }
+
+private:
+    zo_CMTSharedLayout* mLayout;
+    int32_t mAxis;
+    int32_t mCategory;
+    zan_CString mName;
+};
