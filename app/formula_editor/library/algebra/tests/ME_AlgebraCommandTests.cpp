@@ -149,7 +149,10 @@ TEST_F(AlgebraCommands, OnlyARunOfAnInfixListGathersIntoANodeOfItsKind) {
         {"two of three terms", Plus({x, y, two}), 1, 2, {1}, Plus({x, Plus({y, two})})},
         {"two of three matrix cells", matrix, 0, 1, {}, matrix},
         {"two children of a sum with bounds",
-         Node("sum", {x, Equal({Id("i"), Num("1")}), three}), 0, 1, {},
+         Node("sum", {x, Equal({Id("i"), Num("1")}), three}),
+         0,
+         1,
+         {},
          Node("sum", {x, Equal({Id("i"), Num("1")}), three})},
     };
     for (const SCase& c : cases) {

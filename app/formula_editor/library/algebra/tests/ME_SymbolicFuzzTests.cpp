@@ -29,8 +29,7 @@ protected:
                 Load(iText, {}, 0);
                 std::vector<ME_Node*> nodes;
                 for (ME_Node* node = mEditor->root; node; node = ME_NextInPreorder(node, mEditor->root)) {
-                    if (mode == 0 ||
-                        (mode == 1 && node->count >= 2) ||
+                    if (mode == 0 || (mode == 1 && node->count >= 2) ||
                         (mode == 6 && node->kind == ME_KIND_matrix))
                         nodes.push_back(node);
                 }
@@ -40,8 +39,10 @@ protected:
                 mEditor->current = at;
                 mEditor->mode = static_cast<std::int16_t>(mode);
                 // Mode 1 selects any run, the whole child list included; mode 6 a block of cells.
-                const int first = mode == 0 ? 0 : static_cast<int>(ioRandom() % static_cast<unsigned>(at->count));
-                const int last = mode == 0 ? 0 : static_cast<int>(ioRandom() % static_cast<unsigned>(at->count));
+                const int first =
+                    mode == 0 ? 0 : static_cast<int>(ioRandom() % static_cast<unsigned>(at->count));
+                const int last =
+                    mode == 0 ? 0 : static_cast<int>(ioRandom() % static_cast<unsigned>(at->count));
                 mEditor->selStart = static_cast<std::int16_t>(mode == 6 ? std::min(first, last) : first);
                 mEditor->selEnd = static_cast<std::int16_t>(mode == 6 ? std::max(first, last) : last);
                 ME_MarkUndoDue();
