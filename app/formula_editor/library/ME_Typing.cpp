@@ -623,6 +623,17 @@ void ME_GroupRange() {
         ME_SelectCurrent();
         return;
     }
+    // One child is selected as itself. Only a run of an infix list gathers into a node of its kind; the whole
+    // run, or a run of a node whose children have fixed places or a shape (a matrix), is the node itself.
+    if (first == last) {
+        PlaceCaret(Child(current, first), 0);
+        return;
+    }
+    if ((first == 0 && last == current->count - 1) || !ME_IsValidKind(current->kind) ||
+        ME_SyntaxClassOf(current->kind) != ME_CLASS_INFIX || ME_ArityOf(current->kind) != ME_ARITY_ANY) {
+        PlaceCaret(current, 0);
+        return;
+    }
     ME_Node* group = ME_NewNodeAt(current, first, current->kind, 0, current->functionId, current->font);
     const auto begin = current->children.begin() + first;
     const auto end = current->children.begin() + last + 1;

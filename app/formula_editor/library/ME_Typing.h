@@ -34,7 +34,8 @@ void ME_AppendOperand(int iKind);
 void ME_PrependOperand(int iKind);
 /// Splits the product around the caret factor into a new node of the kind of its two parts.
 void ME_SplitProduct(int iKind);
-/// Moves the selected range of children into a new node of the caret node's kind, which is selected.
+/// Moves the selected range of children into a new node of the caret node's kind, which is selected; a
+/// single child, all children or a run of a node other than an infix list are selected as they stand.
 void ME_GroupRange();
 /// A new identifier (letters, the double quote, '_') or character node replaces the caret node.
 void ME_ReplaceWithCharacter(std::uint16_t iCode);

@@ -404,13 +404,7 @@ void ME_BringForward() {
             ME_SimplifyTree(term);
             ME_NormaliseSigns(term);
         }
-        ME_Node* product = p->parent;
-        if (Is(product, ME_KIND_times)) {
-            ME_InsertChild(product, p->index, factor);
-        } else {
-            ME_PrependFactor(p, factor);
-        }
-        ME_SetCaret(factor, 0);
+        ME_MultiplyBeside(p, factor, -1);
     } else if (Is(p, ME_KIND_times) && s->index > 0) {
         ME_MoveTerm(-1, true, false);
         ME_MoveTerm(-1, true, false);

@@ -436,6 +436,10 @@ void RaiseOrLower(bool iRaise) {
 } // namespace
 
 void ME_MultiplyBeside(ME_Node* ioNode, ME_Node* iFactor) {
+    ME_MultiplyBeside(ioNode, iFactor, sMove.direction);
+}
+
+void ME_MultiplyBeside(ME_Node* ioNode, ME_Node* iFactor, int iDirection) {
     ME_Node* x = ioNode;
     if (Is(x->parent, ME_KIND_id) && x->parent->count == 1 && Is(x->parent->parent, ME_KIND_times)) {
         ME_Node* brackets = x->parent;
@@ -444,8 +448,8 @@ void ME_MultiplyBeside(ME_Node* ioNode, ME_Node* iFactor) {
         x = brackets;
     }
     if (Is(x->parent, ME_KIND_times))
-        ME_InsertChild(x->parent, x->index + (sMove.direction > 0 ? 1 : 0), iFactor);
-    else if (sMove.direction > 0)
+        ME_InsertChild(x->parent, x->index + (iDirection > 0 ? 1 : 0), iFactor);
+    else if (iDirection > 0)
         ME_AppendFactor(x, iFactor);
     else
         ME_PrependFactor(x, iFactor);

@@ -25,5 +25,7 @@ void ME_LowerIndexOrFactor();
 /// Multiplies the factor (which the tree takes over) next to the node, in the current direction, and
 /// selects it.
 void ME_MultiplyBeside(ME_Node* ioNode, ME_Node* iFactor);
+/// The same on the side of the direction given (+1 after the node, -1 before it).
+void ME_MultiplyBeside(ME_Node* ioNode, ME_Node* iFactor, int iDirection);
 /// Multiplies the factor into the node, on the side facing the current direction.
 void ME_MultiplyInto(ME_Node* ioNode, ME_Node* iFactor);

@@ -1,6 +1,7 @@
 // ME_AlgebraCommandTests.cpp: the algebra entry (ranges, matrix cells, switches) and its small commands.
 #include "app/formula_editor/library/tests/ME_EditorFixture.h"
 
+#include "app/formula_editor/library/ME_Typing.h"
 #include "app/formula_editor/library/ME_Undo.h"
 #include "app/formula_editor/library/algebra/ME_AlgebraCommand.h"
 #include "app/formula_editor/library/algebra/ME_AlgebraOptions.h"
@@ -127,6 +128,51 @@ TEST_F(AlgebraCommands, SelectedCellsRunTheCommandOnceEach) {
     Load(Plus({Num("1"), Num("2")}), {}, 3);
     ME_DoCommand(ME_CMD_SIMPLIFY_KEEP_FRACTIONS);
     EXPECT_TRUE(TreeIs(mEditor->root, Plus({Num("1"), Num("2")})));
+}
+
+TEST_F(AlgebraCommands, OnlyARunOfAnInfixListGathersIntoANodeOfItsKind) {
+    const std::string x = Id("x"), y = Id("y"), two = Num("2"), three = Num("3");
+    const std::string power = Node("power", {x, two});
+    const std::string matrix = "matrix[1,3," + x + "," + y + "," + two + "]";
+    struct SCase {
+        const char* what;
+        std::string start;
+        int selStart, selEnd;
+        std::vector<int> selected; // the path of the node selected after gathering
+        std::string tree;          // the whole tree after gathering
+    };
+    const SCase cases[] = {
+        {"both children of a power", power, 0, 1, {}, power},
+        {"both children of a power, backwards", power, 1, 0, {}, power},
+        {"one child of a fraction", Node("over", {x, y}), 1, 1, {1}, Node("over", {x, y})},
+        {"every term of a sum", Plus({x, y, two}), 0, 2, {}, Plus({x, y, two})},
+        {"two of three terms", Plus({x, y, two}), 1, 2, {1}, Plus({x, Plus({y, two})})},
+        {"two of three matrix cells", matrix, 0, 1, {}, matrix},
+        {"two children of a sum with bounds",
+         Node("sum", {x, Equal({Id("i"), Num("1")}), three}),
+         0,
+         1,
+         {},
+         Node("sum", {x, Equal({Id("i"), Num("1")}), three})},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(c.start, {}, 1);
+        mEditor->selStart = static_cast<std::int16_t>(c.selStart);
+        mEditor->selEnd = static_cast<std::int16_t>(c.selEnd);
+        ME_GroupRange();
+        EXPECT_EQ(mEditor->mode, 0);
+        EXPECT_EQ(mEditor->current, At(c.selected));
+        EXPECT_TRUE(TreeIs(mEditor->root, c.tree));
+        ExpectConsistent(c.what);
+    }
+    // Through the algebra entry: a power selected child by child simplifies as the power.
+    Load(Plus({x, Node("power", {two, three})}), {1}, 1);
+    mEditor->selStart = 0;
+    mEditor->selEnd = 1;
+    ME_DoCommand(ME_CMD_SIMPLIFY_KEEP_FRACTIONS);
+    ExpectConsistent("a power selected child by child");
+    EXPECT_TRUE(TreeIs(mEditor->root, Plus({x, Num("8")})));
 }
 
 } // namespace

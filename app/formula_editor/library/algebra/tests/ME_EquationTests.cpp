@@ -9,6 +9,11 @@
 #include "app/formula_editor/library/algebra/ME_Equations.h"
 #include "app/formula_editor/library/algebra/ME_SymbolicCommands.h"
 
+#include <cmath>
+#include <map>
+#include <memory>
+#include <random>
+
 namespace {
 
 using namespace me_test;
@@ -136,12 +141,57 @@ TEST_F(Equations, CommandsAroundTheSelection) {
          ME_CMD_APPLY_STEP,
          Plus({Times({three, x, Id("a")}), Times({three, y, Id("a")})})},
         {"no sum, no order", Times({x, y}), {0}, ME_CMD_ORDER_BY_DEGREE, Times({x, y})},
+        {"bring x forward out of a bracketed sum in a product",
+         Times({Id("a"), Node("id", {Plus({x, Power(x, two)})})}),
+         {1, 0, 0},
+         ME_CMD_BRING_FORWARD,
+         Times({Id("a"), x, Plus({one, x})})},
+        {"step: a factor moves into the body of a sum after it",
+         Times({three, Node("sum", {Id("i"), Equal(Id("i"), one), three})}),
+         {},
+         ME_CMD_APPLY_STEP,
+         Node("sum", {Times({three, Id("i")}), Equal(Id("i"), one), three})},
+        {"step: a factor moves into the body of a product after it",
+         Times({three, Node("prod", {Id("i"), Equal(Id("i"), one), three})}),
+         {},
+         ME_CMD_APPLY_STEP,
+         Node("prod", {Times({three, Id("i")}), Equal(Id("i"), one), three})},
+        {"step: a factor moves into an integral",
+         Times({three, Node("int", {Times({x, Node("diff", {x})})})}),
+         {},
+         ME_CMD_APPLY_STEP,
+         Node("int", {Times({three, x, Node("diff", {x})})})},
+        {"step: a factor moves into a root as its square",
+         Times({two, Node("sqrt", {x})}),
+         {},
+         ME_CMD_APPLY_STEP,
+         Node("sqrt", {Times({Num("4"), x})})},
+        {"step: the base raises the exponent",
+         Times({x, Power(x, two)}),
+         {},
+         ME_CMD_APPLY_STEP,
+         Power(x, three)},
+        {"step: a factor moves into a power's base",
+         Times({y, Power(x, three)}),
+         {},
+         ME_CMD_APPLY_STEP,
+         Power(Times({Power(y, Over(one, three)), x}), three)},
+        {"step: a factor multiplies both sides",
+         Times({two, Node("id", {Equal(x, y)})}),
+         {},
+         ME_CMD_APPLY_STEP,
+         Equal(Times({two, x}), Times({two, y}))},
+        {"step: factors on both sides of a root",
+         Times({two, Node("sqrt", {x}), y}),
+         {},
+         ME_CMD_APPLY_STEP,
+         Node("sqrt", {Times({Num("4"), x, Power(y, two)})})},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
         Load(c.start, c.path, 0);
         ME_DoCommand(c.code);
-        EXPECT_TRUE(TreeIs(mEditor->root, c.result));
+        EXPECT_TRUE(TreeIs(mEditor->root, c.result)) << TextOf(mEditor->root);
         ExpectConsistent(c.what);
     }
     // The second division step, with x selected in the new numerator, ends it.
@@ -257,6 +307,238 @@ TEST_F(Equations, RememberedRulesRewriteMatches) {
     Load(Node("leftarrow", {a, b}), {}, 0);
     ME_DoCommand(ME_CMD_REMEMBER_RULE);
     EXPECT_TRUE(TreeIs(ME_State().copyBuffer, Id("kept")));
+}
+
+/// Values of the names at a fixed-seed random point, within (0.1, 0.9) where every result here is defined.
+std::map<std::string, double> RandomPoint(std::mt19937& ioRandom) {
+    std::uniform_real_distribution<double> value(0.1, 0.9);
+    std::map<std::string, double> point;
+    for (const char* name : {"a", "b", "c", "x", "y"})
+        point[name] = value(ioRandom);
+    return point;
+}
+
+TEST_F(Equations, RewritesKeepTheValueOfTheExpression) {
+    const std::string x = Id("x"), y = Id("y"), a = Id("a"), b = Id("b"), c = Id("c");
+    const std::string one = Num("1"), two = Num("2"), three = Num("3");
+    const std::string minusOne = Node("minus", {one});
+    struct SCase {
+        const char* what;
+        std::string start;
+        std::vector<int> path;
+        std::int32_t code;
+        std::string rule; // remembered before the command when not empty
+    };
+    const SCase cases[] = {
+        {"factor out y", Plus({Power(x, two), Times({y, x}), y}), {1, 0}, ME_CMD_FACTOR_OUT, ""},
+        {"factor out x",
+         Plus({Times({a, x}), Times({b, x}), Times({c, x, y})}),
+         {0, 1},
+         ME_CMD_FACTOR_OUT,
+         ""},
+        {"order falling",
+         Plus({one, Times({a, x}), Power(x, three), Times({b, Power(x, two)})}),
+         {1, 1},
+         ME_CMD_ORDER_BY_DEGREE,
+         ""},
+        {"order rising", Plus({Power(x, three), y, Times({two, x})}), {1}, ME_CMD_ORDER_BY_DEGREE_RISING, ""},
+        {"divide a quadratic",
+         Over(Plus({Power(x, two), Times({three, x}), two}), Plus({x, one})),
+         {1, 0},
+         ME_CMD_DIVIDE_STEP,
+         ""},
+        {"divide a cubic",
+         Over(Plus({Power(x, three), minusOne}), Plus({x, minusOne})),
+         {1, 0},
+         ME_CMD_DIVIDE_STEP,
+         ""},
+        {"divide with a letter",
+         Over(Plus({Times({a, Power(x, two)}), Times({b, x}), c}), Plus({x, y})),
+         {1, 0},
+         ME_CMD_DIVIDE_STEP,
+         ""},
+        {"bring x forward out of a sum",
+         Plus({Times({a, x}), Power(x, three), x}),
+         {2},
+         ME_CMD_BRING_FORWARD,
+         ""},
+        {"bring a sum's term forward within a product",
+         Times({b, Node("id", {Plus({Times({a, x}), x})})}),
+         {1, 0, 1},
+         ME_CMD_BRING_FORWARD,
+         ""},
+        {"bring a factor to the front", Times({a, x, y}), {2}, ME_CMD_BRING_FORWARD, ""},
+        {"step into a root from both sides", Times({two, Node("sqrt", {x}), y}), {}, ME_CMD_APPLY_STEP, ""},
+        {"step into a power's base", Times({y, Power(x, three)}), {}, ME_CMD_APPLY_STEP, ""},
+        {"step into a sum from both sides",
+         Times({a, Node("id", {Plus({x, y})}), b}),
+         {},
+         ME_CMD_APPLY_STEP,
+         ""},
+        {"step: a fraction split", Over(Plus({x, Times({two, y})}), Plus({a, b})), {}, ME_CMD_APPLY_STEP, ""},
+        {"rule x x = x^2",
+         Plus({Times({a, a}), Times({b, Times({c, c})})}),
+         {},
+         ME_CMD_APPLY_RULE,
+         Equal(Times({"dummy[x]", "dummy[x]"}), Power("dummy[x]", two))},
+        {"rule a + a = 2 a",
+         Times({Plus({Times({x, y}), Times({x, y})}), c}),
+         {},
+         ME_CMD_APPLY_RULE,
+         Equal(Plus({"dummy[a]", "dummy[a]"}), Times({two, "dummy[a]"}))},
+    };
+    std::mt19937 random(2534);
+    for (const SCase& s : cases) {
+        SCOPED_TRACE(s.what);
+        if (!s.rule.empty()) {
+            Load(s.rule, {}, 0);
+            ME_DoCommand(ME_CMD_REMEMBER_RULE);
+        }
+        Load(s.start, s.path, 0);
+        const std::unique_ptr<ME_Node, void (*)(ME_Node*)> kept(ME_CopyTree(mEditor->root), ME_FreeNode);
+        const ME_Node* before = kept.get();
+        ME_DoCommand(s.code);
+        ExpectConsistent(s.what);
+        EXPECT_FALSE(ME_TreesEqual(before, mEditor->root)) << "unchanged: " << TextOf(before);
+        for (int point = 0; point < 5; ++point) {
+            const std::map<std::string, double> values = RandomPoint(random);
+            const double expected = FormulaValue(before, mLibrary.mClient, values);
+            const double actual = FormulaValue(mEditor->root, mLibrary.mClient, values);
+            ASSERT_TRUE(std::isfinite(expected)) << TextOf(before);
+            EXPECT_TRUE(ValuesAgree(actual, expected))
+                << TextOf(mEditor->root) << " = " << actual << ", expected " << expected;
+        }
+    }
+}
+
+TEST_F(Equations, SolvedEquationsHoldAtTheirSolution) {
+    const std::string x = Id("x"), y = Id("y"), a = Id("a"), b = Id("b"), c = Id("c");
+    const std::string one = Num("1"), two = Num("2"), three = Num("3");
+    struct SCase {
+        const char* what;
+        std::string start;
+        std::vector<int> path;
+    };
+    const SCase cases[] = {
+        {"2x + 3 = 7", Equal(Plus({Times({two, x}), three}), Num("7")), {0, 0, 1}},
+        {"7 = 2x", Equal(Num("7"), Times({two, x})), {1, 1}},
+        {"a x + b = c", Equal(Plus({Times({a, x}), b}), c), {0, 0, 1}},
+        {"y = sin x", Equal(y, Node("sin", {x})), {1, 0}},
+        {"y = e^x", Equal(y, Power(Char("e"), x)), {1, 1}},
+        {"y = x^3", Equal(y, Power(x, three)), {1, 0}},
+        {"y = 3/(x + a)", Equal(y, Over(three, Plus({x, a}))), {1, 1, 0}},
+        {"y = sqrt(x + 1) - b",
+         Equal(y, Plus({Node("sqrt", {Plus({x, one})}), Node("minus", {b})})),
+         {1, 0, 0, 0}},
+        {"y = ln(2 x)", Equal(y, Node("ln", {Times({two, x})})), {1, 0, 1}},
+    };
+    // The compiled form knows no letter e; it is read as a name whose value is e.
+    const auto value = [&](const ME_Node* iTree, const std::map<std::string, double>& iValues) {
+        std::string text = TextOf(iTree);
+        for (std::size_t at = text.find(Char("e")); at != std::string::npos; at = text.find(Char("e"), at))
+            text.replace(at, Char("e").size(), Id("e"));
+        ME_Node* tree = ME_ParseText(text);
+        const double result = tree ? FormulaValue(tree, mLibrary.mClient, iValues) : std::nan("");
+        ME_FreeNode(tree);
+        return result;
+    };
+    std::mt19937 random(2535);
+    for (const SCase& s : cases) {
+        SCOPED_TRACE(s.what);
+        Load(s.start, s.path, 0);
+        const std::unique_ptr<ME_Node, void (*)(ME_Node*)> kept(ME_CopyTree(mEditor->root), ME_FreeNode);
+        const ME_Node* before = kept.get();
+        ME_DoCommand(ME_CMD_SOLVE_FOR_SELECTION);
+        ExpectConsistent(s.what);
+        ASSERT_EQ(mEditor->root->kind, ME_KIND_equal) << TextOf(mEditor->root);
+        ASSERT_TRUE(TreeIs(mEditor->root->children[0], x));
+        for (int point = 0; point < 5; ++point) {
+            std::map<std::string, double> values = RandomPoint(random);
+            values["e"] = std::exp(1.0);
+            values["x"] = value(mEditor->root->children[1], values);
+            ASSERT_TRUE(std::isfinite(values["x"])) << TextOf(mEditor->root);
+            const double left = value(before->children[0], values);
+            const double right = value(before->children[1], values);
+            EXPECT_TRUE(ValuesAgree(left, right))
+                << TextOf(mEditor->root) << ": " << left << " against " << right;
+        }
+    }
+}
+
+TEST_F(Equations, MatrixResultsAgreeWithTheirCellsComputed) {
+    // Cells are letters, numbers and signs; every result cell is compared with the same arithmetic done on
+    // the values of the operands' cells.
+    const std::vector<std::string> pool = {Id("a"),  Id("b"),    Id("c"),
+                                           Id("x"),  Id("y"),    Node("minus", {Id("y")}),
+                                           Num("2"), Num("0.5"), Node("minus", {Num("3")})};
+    std::mt19937 random(2536);
+    // Numbers only take the direct product of numbers (the last three of the pool).
+    const auto matrix = [&](int iRows, int iColumns, bool iNumbers, std::vector<std::string>& oCells) {
+        std::string text = "matrix[" + std::to_string(iRows) + "," + std::to_string(iColumns);
+        oCells.clear();
+        for (int i = 0; i < iRows * iColumns; ++i) {
+            oCells.push_back(iNumbers ? pool[pool.size() - 1 - random() % 3] : pool[random() % pool.size()]);
+            text += "," + oCells.back();
+        }
+        return text + "]";
+    };
+    struct SShape {
+        const char* kind;
+        int rows1, columns1, rows2, columns2;
+        bool numbers;
+    };
+    const SShape shapes[] = {{"times", 2, 3, 3, 2, false}, {"times", 1, 3, 3, 3, false},
+                             {"times", 3, 1, 1, 2, false}, {"times", 3, 3, 3, 2, true},
+                             {"plus", 2, 2, 2, 2, false},  {"cross", 3, 1, 3, 1, false}};
+    for (const SShape& shape : shapes) {
+        for (int round = 0; round < 3; ++round) {
+            std::vector<std::string> first, second;
+            const std::string m1 = matrix(shape.rows1, shape.columns1, shape.numbers, first);
+            const std::string m2 = matrix(shape.rows2, shape.columns2, shape.numbers, second);
+            const std::string start = Node(shape.kind, {m1, m2});
+            SCOPED_TRACE(start);
+            Load(start, {}, 0);
+            ME_DoCommand(ME_CMD_MATRIX_ARITHMETIC);
+            ExpectConsistent(shape.kind);
+            const ME_Node* result = mEditor->root;
+            ASSERT_EQ(result->kind, ME_KIND_matrix) << TextOf(result);
+            const std::map<std::string, double> values = RandomPoint(random);
+            const auto value = [&](const std::string& iCell) {
+                ME_Node* cell = ME_ParseText(iCell);
+                const double v = FormulaValue(cell, mLibrary.mClient, values);
+                ME_FreeNode(cell);
+                return v;
+            };
+            std::vector<double> expected;
+            const std::string kind = shape.kind;
+            if (kind == "times") {
+                for (int r = 0; r < shape.rows1; ++r) {
+                    for (int col = 0; col < shape.columns2; ++col) {
+                        double sum = 0.0;
+                        for (int k = 0; k < shape.columns1; ++k)
+                            sum += value(first[static_cast<std::size_t>(r * shape.columns1 + k)]) *
+                                   value(second[static_cast<std::size_t>(k * shape.columns2 + col)]);
+                        expected.push_back(sum);
+                    }
+                }
+            } else if (kind == "plus") {
+                for (std::size_t i = 0; i < first.size(); ++i)
+                    expected.push_back(value(first[i]) + value(second[i]));
+            } else {
+                const auto u = [&](int i) { return value(first[static_cast<std::size_t>(i)]); };
+                const auto v = [&](int i) { return value(second[static_cast<std::size_t>(i)]); };
+                expected = {u(1) * v(2) - u(2) * v(1), u(2) * v(0) - u(0) * v(2), u(0) * v(1) - u(1) * v(0)};
+            }
+            ASSERT_EQ(result->count, static_cast<int>(expected.size()));
+            for (int i = 0; i < result->count; ++i) {
+                const double actual =
+                    FormulaValue(result->children[static_cast<std::size_t>(i)], mLibrary.mClient, values);
+                EXPECT_TRUE(ValuesAgree(actual, expected[static_cast<std::size_t>(i)]))
+                    << "cell " << i << ": " << actual << ", expected "
+                    << expected[static_cast<std::size_t>(i)];
+            }
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/formula_editor/library/algebra/ME_CommandBudget.h"
 #include "app/formula_editor/library/algebra/ME_Derivatives.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -28,9 +29,7 @@ protected:
                 Load(iText, {}, 0);
                 std::vector<ME_Node*> nodes;
                 for (ME_Node* node = mEditor->root; node; node = ME_NextInPreorder(node, mEditor->root)) {
-                    if (mode == 0 ||
-                        (mode == 1 && (node->kind == ME_KIND_plus || node->kind == ME_KIND_times) &&
-                         node->count >= 3) ||
+                    if (mode == 0 || (mode == 1 && node->count >= 2) ||
                         (mode == 6 && node->kind == ME_KIND_matrix))
                         nodes.push_back(node);
                 }
@@ -39,8 +38,13 @@ protected:
                 ME_Node* at = nodes[ioRandom() % nodes.size()];
                 mEditor->current = at;
                 mEditor->mode = static_cast<std::int16_t>(mode);
-                mEditor->selStart = 0;
-                mEditor->selEnd = static_cast<std::int16_t>(mode == 0 ? 0 : at->count - 2);
+                // Mode 1 selects any run, the whole child list included; mode 6 a block of cells.
+                const int first =
+                    mode == 0 ? 0 : static_cast<int>(ioRandom() % static_cast<unsigned>(at->count));
+                const int last =
+                    mode == 0 ? 0 : static_cast<int>(ioRandom() % static_cast<unsigned>(at->count));
+                mEditor->selStart = static_cast<std::int16_t>(mode == 6 ? std::min(first, last) : first);
+                mEditor->selEnd = static_cast<std::int16_t>(mode == 6 ? std::max(first, last) : last);
                 ME_MarkUndoDue();
                 ME_DoCommand(code);
                 const std::string where =
