@@ -36,6 +36,12 @@ public:
         return iIndex >= 0 && iIndex < kCounterCount ? mCounts[iIndex] : 0;
     }
     void Reset() noexcept { *this = zo_CTextLineStats(); }
+    /// Adds the other's counts, as for a record that spans several lines.
+    zo_CTextLineStats& operator+=(const zo_CTextLineStats& iOther) noexcept {
+        for (int32_t i = 0; i < kCounterCount; ++i)
+            mCounts[i] += iOther.mCounts[i];
+        return *this;
+    }
 
     uint32_t AddToCharCount(uint32_t n) noexcept { return PrivAdd(kChars, n); }
     uint32_t AddToPrintableCount(uint32_t n) noexcept { return PrivAdd(kPrintable, n); }
