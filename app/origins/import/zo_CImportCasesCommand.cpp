@@ -21,12 +21,23 @@ namespace {
 
 constexpr int32_t kTextList = 580;
 
-using FindFunc = bool (zo_CCollectionAppearances::*)(zo_CAttributeReference&);
-constexpr FindFunc kDisplayFinders[] = {
-    &zo_CCollectionAppearances::FindOriginX, &zo_CCollectionAppearances::FindOriginY,
-    &zo_CCollectionAppearances::FindPictureWidth, &zo_CCollectionAppearances::FindPictureHeight,
-    &zo_CCollectionAppearances::FindCaptionText};
 constexpr int32_t kCaption = 4;
+
+/// The display sub-attribute of the index: origin x and y, picture width and height, caption.
+bool FindDisplayMember(zo_CCollectionAppearances& ioAppearances, int32_t iIndex, zo_CAttributeReference& oReference) {
+    switch (iIndex) {
+    case 0:
+        return ioAppearances.FindOriginX(oReference);
+    case 1:
+        return ioAppearances.FindOriginY(oReference);
+    case 2:
+        return ioAppearances.FindPictureWidth(oReference);
+    case 3:
+        return ioAppearances.FindPictureHeight(oReference);
+    default:
+        return ioAppearances.FindCaptionText(oReference);
+    }
+}
 
 std::vector<zan_CString> AttributeNames(zo_CCollection& ioCollection) {
     std::vector<zan_CString> names;
@@ -99,7 +110,7 @@ void zo_CImportCasesCommand::PrivSaveDisplayFormulas() {
     zo_CCollectionAppearances& appearances = mCollection.GetAppearances();
     for (int32_t i = 0; i < kDisplayFormulaCount; ++i) {
         zo_CAttributeReference reference;
-        if ((appearances.*kDisplayFinders[i])(reference) && mCollection.HasAttributeFormula(reference)) {
+        if (FindDisplayMember(appearances, i, reference) && mCollection.HasAttributeFormula(reference)) {
             const zo_MFormula* formula = mCollection.GetAttributeFormula(reference);
             if (formula != nullptr && !formula->IsEmpty())
                 mSavedFormulas[i] = formula->Clone();
@@ -111,7 +122,7 @@ void zo_CImportCasesCommand::PrivRestoreDisplayFormulas() {
     zo_CCollectionAppearances& appearances = mCollection.GetAppearances();
     for (int32_t i = 0; i < kDisplayFormulaCount; ++i) {
         zo_CAttributeReference reference;
-        if (mSavedFormulas[i] && (appearances.*kDisplayFinders[i])(reference))
+        if (mSavedFormulas[i] && FindDisplayMember(appearances, i, reference))
             mCollection.SetAttributeFormula(reference, mSavedFormulas[i]->Clone());
     }
 }
