@@ -4,7 +4,6 @@
 #include "zo_CImportResults.h"
 
 #include "app/collections/zo_CTextSource.h"
-#include "app/data/zo_AttributeNames.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCollectionCases.h"
@@ -86,7 +85,7 @@ void zo_CLineBasedTextImporter::Import(zo_CTextSource& ioSource, zo_CImportResul
 void zo_CLineBasedTextImporter::BeginImport() {
     mCases = std::make_unique<zo_CHomoCaseArray>();
     mAttributes.clear();
-    mNames.clear();
+    mNames.Clear();
     mLineNumber = -1;
     mExtraLines = 0;
     mPreambleDone = false;
@@ -99,7 +98,7 @@ void zo_CLineBasedTextImporter::BeginImport() {
 
 void zo_CLineBasedTextImporter::EndImport() {
     mAttributes.clear();
-    mNames.clear();
+    mNames.Clear();
     if (!mCases || mCases->GetCaseCount() < 1)
         return;
     auto cases = std::make_unique<zo_CCollectionCases>();
@@ -109,19 +108,11 @@ void zo_CLineBasedTextImporter::EndImport() {
     mResults->SetQuality(1.0 - 1.0 / (static_cast<double>(mValueCount) + 1.0));
 }
 
-std::string zo_CLineBasedTextImporter::PrivKey(const zan_CString& iName) {
-    std::string key(iName.View());
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return key;
-}
-
 void zo_CLineBasedTextImporter::PrivMakeAttribute(const zan_CString& iName) {
     zo_CAttributeReference reference;
     mCases->AddAttribute(reference, iName, 0);
     mAttributes.push_back(static_cast<zo_CHomoCaseAttribute*>(reference.GetAttribute()));
-    mNames.insert(PrivKey(iName));
+    mNames.Add(iName);
 }
 
 void zo_CLineBasedTextImporter::MakeDefaultAttributes(int32_t iCount) {
@@ -155,27 +146,15 @@ int32_t zo_CLineBasedTextImporter::AddAttributes(int32_t iCount) {
 }
 
 bool zo_CLineBasedTextImporter::MakeValidName(zan_CString& ioName) {
-    if (ioName.IsEmpty())
-        return false;
-    if (IsDigit(*ioName.CStr())) {
-        zan_CString prefixed("_");
-        prefixed.Append(ioName);
-        ioName = prefixed;
-    }
-    if (!zo_SanitizeAttributeName(ioName))
-        return false;
-    while (mNames.count(PrivKey(ioName)) != 0)
-        ioName.Append('_');
-    return true;
+    return mNames.MakeValidName(ioName);
 }
 
 void zo_CLineBasedTextImporter::RenameAttribute(int32_t iIndex, const zan_CString& iName) {
     zo_CHomoCaseAttribute* attribute = mAttributes[static_cast<std::size_t>(iIndex)];
     zan_CString old;
     attribute->GetName(old);
-    mNames.erase(PrivKey(old));
     attribute->SetName(iName);
-    mNames.insert(PrivKey(iName));
+    mNames.Rename(old, iName);
 }
 
 bool zo_CLineBasedTextImporter::HandlePreambleLine(int32_t iLine) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_CTextImporter.h"
+#include "zo_CUniqueAttributeNames.h"
 
 #include "app/collections/zo_CTextLineStats.h"
 #include "framework/core/zan_CString.h"
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 class zo_CAttributeValue;
@@ -99,9 +99,8 @@ private:
     [[nodiscard]] bool PrivEndsInsideQuotes(const std::string& iLine);
     void PrivJoinQuotedLines();
     void PrivMakeAttribute(const zan_CString& iName);
-    static std::string PrivKey(const zan_CString& iName);
 
-    std::unordered_set<std::string> mNames;
+    zo_CUniqueAttributeNames mNames;
     std::string mNextLine;
     /// Extra physical lines the current record took, and the statistics of all its lines together.
     int32_t mExtraLines = 0;
