@@ -11,9 +11,11 @@
 #include "import/zo_CSingleAttributeImporter.h"
 #include "import/zo_CVeltraTextImporter.h"
 #include "import/zo_UImporterRegistry.h"
+#include "import/zo_UTextImport.h"
 #include "import/zo_UTextParserRegistry.h"
 
 #include "app/collections/zo_RegisterCollections.h"
+#include "app/shell/zo_CPageDropImporter.h"
 
 void zo_RegisterOrigins() {
     zo_RegisterCollections();
@@ -31,4 +33,5 @@ void zo_RegisterOrigins() {
     zo_RegisterTextParser(std::make_unique<zo_CHtmlTextParser>());
     zo_RegisterTextParser(std::make_unique<zo_CBlockTextParser>());
     zo_RegisterTextParser(std::make_unique<zo_CDaslTextParser>());
+    zo_CPageDropImporter::SetDefaultTextImport(&zo_ImportDroppedText);
 }
