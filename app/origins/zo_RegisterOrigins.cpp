@@ -7,6 +7,7 @@
 #include "import/zo_CDaslTextParser.h"
 #include "import/zo_CHtmlTextImporter.h"
 #include "import/zo_CHtmlTextParser.h"
+#include "import/zo_CPlainSpaceTextImporter.h"
 #include "import/zo_CPlainTabTextImporter.h"
 #include "import/zo_CSingleAttributeImporter.h"
 #include "import/zo_CVeltraTextImporter.h"
@@ -27,6 +28,7 @@ void zo_RegisterOrigins() {
     zo_RegisterImporter(std::make_unique<zo_CPlainTabTextImporter>());
     zo_RegisterImporter(std::make_unique<zo_CDaslTextImporter>());
     zo_RegisterImporter(std::make_unique<zo_CSingleAttributeImporter>());
+    zo_RegisterImporter(std::make_unique<zo_CPlainSpaceTextImporter>());
     zo_RegisterImporter(std::make_unique<zo_CCommaDelimTextImporter>());
     zo_RegisterImporter(std::make_unique<zo_CHtmlTextImporter>());
     zo_RegisterImporter(std::make_unique<zo_CVeltraTextImporter>());

@@ -83,7 +83,7 @@ TEST_F(DropImportTest, CsvAndHtmlTablesBecomeCollectionsUndoneInOneStep) {
 }
 
 TEST_F(DropImportTest, UnimportableTextLeavesNothing) {
-    EXPECT_TRUE(Drop("just one line", QPoint(80, 60)));
+    EXPECT_TRUE(Drop("\n\n\t\n", QPoint(80, 60)));
     EXPECT_EQ(mDocument.GetComponentCount(), 0);
     EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo());
 }

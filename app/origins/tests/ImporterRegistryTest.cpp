@@ -4,6 +4,7 @@
 #include "app/origins/import/zo_CCommaDelimTextImporter.h"
 #include "app/origins/import/zo_CDaslTextImporter.h"
 #include "app/origins/import/zo_CHtmlTextImporter.h"
+#include "app/origins/import/zo_CPlainSpaceTextImporter.h"
 #include "app/origins/import/zo_CPlainTabTextImporter.h"
 #include "app/origins/import/zo_CSingleAttributeImporter.h"
 #include "app/origins/import/zo_CVeltraTextImporter.h"
@@ -50,13 +51,14 @@ using ImporterRegistryTest = origintest::CImportTest;
 
 TEST_F(ImporterRegistryTest, TheListHoldsEveryKindInOrder) {
     const zo_CImporterList& list = zo_GetImporterList();
-    ASSERT_EQ(list.size(), 6u);
+    ASSERT_EQ(list.size(), 7u);
     EXPECT_EQ(typeid(*list[0]), typeid(zo_CPlainTabTextImporter));
     EXPECT_EQ(typeid(*list[1]), typeid(zo_CDaslTextImporter));
     EXPECT_EQ(typeid(*list[2]), typeid(zo_CSingleAttributeImporter));
-    EXPECT_EQ(typeid(*list[3]), typeid(zo_CCommaDelimTextImporter));
-    EXPECT_EQ(typeid(*list[4]), typeid(zo_CHtmlTextImporter));
-    EXPECT_EQ(typeid(*list[5]), typeid(zo_CVeltraTextImporter));
+    EXPECT_EQ(typeid(*list[3]), typeid(zo_CPlainSpaceTextImporter));
+    EXPECT_EQ(typeid(*list[4]), typeid(zo_CCommaDelimTextImporter));
+    EXPECT_EQ(typeid(*list[5]), typeid(zo_CHtmlTextImporter));
+    EXPECT_EQ(typeid(*list[6]), typeid(zo_CVeltraTextImporter));
 }
 
 TEST_F(ImporterRegistryTest, TheChoiceTakesTheFirstStrictlyBestFromHalfUp) {
