@@ -8,7 +8,10 @@
 /// the value, an unquoted NA is missing.
 class zo_CCommaDelimTextImporter : public zo_CLineBasedTextImporter {
 public:
-    /// F1 × F2 × F3 × F4 from the line statistics alone.
+    /// Registers the double quote, so that a text without quotes is scored from its line statistics.
+    void Prepare(zo_CTextSource& ioSource) override;
+    /// F1 × F2 × F3 × F4 from the line statistics; a text with quotes is scored by records, commas
+    /// inside quotes left out and quoted line breaks joining lines.
     [[nodiscard]] double GetConfidence(zo_CTextSource& ioSource) override;
     [[nodiscard]] virtual const char* GetClassName() const { return "CommaDelimTextImporter"; }
 
