@@ -20,10 +20,10 @@ public:
         uint32_t mFieldCount = 0;
     };
     struct PositionProfile {
-        uint64_t mFilled = 0;
-        uint64_t mBlank = 0;
+        uint32_t mFilled = 0;
+        uint32_t mBlank = 0;
         [[nodiscard]] double Fill() const {
-            const uint64_t all = mFilled + mBlank;
+            const uint64_t all = uint64_t{mFilled} + mBlank;
             return all == 0 ? 0.0 : static_cast<double>(mFilled) / static_cast<double>(all);
         }
     };
