@@ -144,7 +144,7 @@ void zo_CHtmlTextImporter::PrivReadRow(zan_CString& ioText, EItem iKind, const z
 
 int64_t zo_CHtmlTextImporter::PrivReadRowItems(zan_CString& ioText, EItem iKind, const zan_CString& iOpenTag) {
     for (zo_SHtmlCell& slot : mColumns)
-        slot.mRowsLeft = std::max(slot.mRowsLeft - 1, 0);
+        slot.mRowsLeft = slot.mRowsLeft > 0 ? slot.mRowsLeft - 1 : 0; // an invalid span is INT32_MIN
     std::size_t cursor = 0;
     int64_t claimed = 0;
     EItem kind = iKind;

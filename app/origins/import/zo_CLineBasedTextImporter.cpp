@@ -12,6 +12,7 @@
 #include "app/data/zo_ValueText.h"
 #include "framework/core/zan_UNumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -94,11 +95,14 @@ void zo_CLineBasedTextImporter::BeginImport() {
     mNoLineBreakQuotes = false;
     mQuotesOff = false;
     mValueCount = 0;
+    mCaseCount = 0;
 }
 
 void zo_CLineBasedTextImporter::EndImport() {
     mAttributes.clear();
     mNames.Clear();
+    if (mCases && mCases->GetCaseCount() > mCaseCount)
+        mCases->RemoveCases(mCaseCount, mCases->GetCaseCount() - mCaseCount);
     if (!mCases || mCases->GetCaseCount() < 1)
         return;
     auto cases = std::make_unique<zo_CCollectionCases>();
@@ -220,8 +224,11 @@ bool zo_CLineBasedTextImporter::ReadNames(int32_t) {
 }
 
 void zo_CLineBasedTextImporter::ReadCase() {
-    const int32_t index = mCases->GetCaseCount();
-    mCases->InsertCases(index, 1);
+    const int32_t index = mCaseCount;
+    // Rows are made in growing blocks; EndImport removes the ones no line filled.
+    if (index >= mCases->GetCaseCount())
+        mCases->InsertCases(index, std::clamp(index, 1024, 1 << 20));
+    ++mCaseCount;
     std::size_t column = 0;
     char end = '\0';
     zan_CString text;

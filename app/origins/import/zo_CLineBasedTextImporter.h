@@ -93,6 +93,8 @@ protected:
     bool mAttributesMade = false;
     bool mNamesLineDone = false;
     int64_t mValueCount = 0;
+    /// The cases read; mCases holds a block of rows beyond them while the import runs.
+    int32_t mCaseCount = 0;
 
 private:
     bool PrivReadQuotedField(zan_CString& oText, char& oEnd);

@@ -69,6 +69,7 @@ TEST_F(HostileTextTest, BoundedResults) {
         {"unclosed quotes", "a,b\n\"x,1\n\"y\t2\n\"", 4},
         {"unclosed tags, tables and title", "<table><tr><td>1<td>2<tr><table><title>t<td", 3},
         {"a table in a title", "<title><table><tr><td>1</td></tr></table>", 2},
+        {"spans that are no numbers", "<table><tr><td rowspan=x colspan=y>1</td></tr><tr><td>2</td></tr></table>", 2},
         {"stray ends", "</table></pre></tr></td><pre><pre></table>", 2},
     };
     for (const SCase& c : cases) {
