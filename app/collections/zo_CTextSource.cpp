@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -28,25 +27,25 @@ struct SStatsHash {
 
 } // namespace
 
-/// The lines' statistics: one index per line into a table of the distinct records, so that a text of
-/// many alike lines (blank ones above all) costs four bytes a line.
+/// The lines' statistics: one index per line into a table of records, a record shared by the lines
+/// alike that a small cache of recent records finds, so that a text of many alike lines (blank ones above
+/// all) costs four bytes a line while a table of distinct lines costs no hashing into a growing map.
 class zo_CTextSource::CStatsTable {
 public:
     void Clear() {
         mLines.clear();
         mDistinct.clear();
-        mIndex.clear();
+        std::fill(std::begin(mCache), std::end(mCache), kNone);
     }
     void Append(const zo_CTextLineStats& iStats) {
-        if (!mDistinct.empty() && mDistinct[mLast] == iStats) {
-            mLines.push_back(mLast);
-            return;
-        }
-        const auto [it, added] = mIndex.try_emplace(iStats, static_cast<uint32_t>(mDistinct.size()));
-        if (added)
+        const std::size_t slot = SStatsHash()(iStats) % kCacheSize;
+        uint32_t index = mCache[slot];
+        if (index == kNone || !(mDistinct[index] == iStats)) {
+            index = static_cast<uint32_t>(mDistinct.size());
             mDistinct.push_back(iStats);
-        mLast = it->second;
-        mLines.push_back(mLast);
+            mCache[slot] = index;
+        }
+        mLines.push_back(index);
     }
     [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(mLines.size()); }
     [[nodiscard]] const zo_CTextLineStats& Get(int32_t iLine) const {
@@ -54,14 +53,17 @@ public:
     }
 
 private:
+    static constexpr std::size_t kCacheSize = 251;
+    static constexpr uint32_t kNone = UINT32_MAX;
+
     std::vector<uint32_t> mLines;
     std::vector<zo_CTextLineStats> mDistinct;
-    std::unordered_map<zo_CTextLineStats, uint32_t, SStatsHash> mIndex;
-    uint32_t mLast = 0;
+    uint32_t mCache[kCacheSize] = {};
 };
 
 zo_CTextSource::zo_CTextSource(zan_CSink& ioSink, bool iCrLfIsOneLineEnd)
     : mCrLfIsOneLineEnd(iCrLfIsOneLineEnd), mStats(std::make_unique<CStatsTable>()) {
+    mStats->Clear();
     const int32_t count = ioSink.GetReadableCount();
     if (count > 0) {
         mText.resize(static_cast<std::size_t>(count));
@@ -74,6 +76,7 @@ zo_CTextSource::zo_CTextSource(zan_CSink& ioSink, bool iCrLfIsOneLineEnd)
 
 zo_CTextSource::zo_CTextSource(std::string_view iBytes, bool iCrLfIsOneLineEnd)
     : mText(iBytes), mCrLfIsOneLineEnd(iCrLfIsOneLineEnd), mStats(std::make_unique<CStatsTable>()) {
+    mStats->Clear();
     zo_DecodeImportText(mText);
     if (mText.size() > static_cast<std::size_t>(zan_CString::kMaxLength))
         throw zan_XFormatError();

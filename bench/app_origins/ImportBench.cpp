@@ -11,7 +11,9 @@
 #include "app/origins/import/zo_CCaseTextWriter.h"
 #include "app/origins/import/zo_CImportCasesCommand.h"
 #include "app/origins/import/zo_CImportResults.h"
+#include "app/origins/import/zo_CTextParser.h"
 #include "app/origins/import/zo_UTextParserRegistry.h"
+#include "app/collections/zo_CTextSource.h"
 #include "app/origins/zo_RegisterOrigins.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CRunSet.h"
@@ -185,6 +187,34 @@ void BM_CsvImport(benchmark::State& ioState) {
     ioState.counters["file_MB"] = static_cast<double>(CsvFile().size()) / (1 << 20);
 }
 BENCHMARK(BM_CsvImport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The CSV import in its steps: the text source and its pre-scan, the parser and importer choice, the
+/// reading, the command that fills the collection, and the collection's destruction.
+void BM_CsvImportSteps(benchmark::State& ioState) {
+    Register();
+    const std::string& text = CsvFile();
+    for (auto _ : ioState) {
+        std::unique_ptr<zo_CTextSource> source;
+        zo_CTextParser* parser = nullptr;
+        auto results = std::make_unique<zo_CImportResults>();
+        ioState.counters["prescan_s"] = Seconds([&] { source = std::make_unique<zo_CTextSource>(text, true); });
+        ioState.counters["choose_s"] = Seconds([&] { parser = zo_ChooseBestTextParser(*source); });
+        ioState.counters["read_s"] = Seconds([&] {
+            source->Rewind();
+            parser->Parse(*source, *results);
+        });
+        COwner owner;
+        auto content = std::make_unique<zo_CCollectionContent>(7);
+        ioState.counters["command_s"] = Seconds([&] {
+            (new zo_CImportCasesCommand(&owner, content->GetCollection(), std::move(results)))->Post(true);
+        });
+        ioState.counters["destroy_s"] = Seconds([&] {
+            owner.mHistory.DisposeAll();
+            content.reset();
+        });
+    }
+}
+BENCHMARK(BM_CsvImportSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Parses and imports text already in memory; the cases read.
 int32_t ImportText(const std::string& iText) {

@@ -22,6 +22,7 @@ protected:
     bool ReadNames(int32_t iLine) override;
     /// Two spaces end a value; in names mode one space ends a name of at least two characters.
     [[nodiscard]] bool IsFieldComplete(const char* iLine, std::size_t iOffset, std::size_t iLength) override;
+    [[nodiscard]] bool EndsFieldsEarly() const override { return true; }
     void TextToValue(const zan_CString& iText, zo_CAttributeValue& oValue) override;
     [[nodiscard]] bool UsesQuotedFields() const override { return false; }
 

@@ -96,6 +96,8 @@ void zo_CLineBasedTextImporter::BeginImport() {
     mQuotesOff = false;
     mValueCount = 0;
     mCaseCount = 0;
+    for (int c = 0; c < 256; ++c)
+        mDelimiters[c] = IsDelimiter(static_cast<char>(c));
 }
 
 void zo_CLineBasedTextImporter::EndImport() {
@@ -380,8 +382,14 @@ char zo_CLineBasedTextImporter::NextFieldSpan(std::size_t& oStart, std::size_t& 
         start = mCursor;
         c = NextChar();
     } while (c == ' ' && mCursor < end);
-    while (mCursor < end && !IsDelimiter(c) && !IsFieldComplete(mLine.data(), start, mCursor - start))
-        c = NextChar();
+    if (EndsFieldsEarly()) {
+        while (mCursor < end && !IsDelimiter(c) && !IsFieldComplete(mLine.data(), start, mCursor - start))
+            c = NextChar();
+    } else {
+        // The same walk without a call per character.
+        while (mCursor < end && !mDelimiters[static_cast<unsigned char>(c)])
+            c = mLine[mCursor++];
+    }
     std::size_t fieldEnd = mCursor;
     if (fieldEnd > start && IsDelimiter(mLine[fieldEnd - 1]))
         --fieldEnd;

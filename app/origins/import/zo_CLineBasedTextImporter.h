@@ -65,6 +65,8 @@ protected:
     [[nodiscard]] virtual bool IsDelimiter(char iChar) { return IsLineEnd(iChar); }
     [[nodiscard]] virtual bool IsLineEnd(char iChar) { return iChar == '\n' || iChar == '\r'; }
     [[nodiscard]] virtual bool UsesQuotedFields() const { return false; }
+    /// True when IsFieldComplete may end a field before its delimiter.
+    [[nodiscard]] virtual bool EndsFieldsEarly() const { return false; }
 
     /// Makes n further attributes; the position of the first, or -1 when the limit allows none.
     int32_t AddAttributes(int32_t iCount);
@@ -104,6 +106,8 @@ private:
 
     zo_CUniqueAttributeNames mNames;
     std::string mNextLine;
+    /// IsDelimiter of every byte, taken at the start of each import.
+    bool mDelimiters[256] = {};
     /// Extra physical lines the current record took, and the statistics of all its lines together.
     int32_t mExtraLines = 0;
     zo_CTextLineStats mRecordStats;

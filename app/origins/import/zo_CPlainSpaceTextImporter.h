@@ -40,6 +40,7 @@ protected:
     bool ReadNames(int32_t iLine) override;
     char NextFieldSpan(std::size_t& oStart, std::size_t& oLength) override;
     [[nodiscard]] bool IsFieldComplete(const char* iLine, std::size_t iOffset, std::size_t iLength) override;
+    [[nodiscard]] bool EndsFieldsEarly() const override { return true; }
 
     virtual void WeighLines();
     virtual void FindColumns();
