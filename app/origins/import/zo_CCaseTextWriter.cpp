@@ -58,8 +58,23 @@ void zo_CCaseTextWriter::WriteHeader(zan_CWriteStream& ioStream) const {
     ioStream.WriteBytes(zo_kLineEnd, 2);
 }
 
-void zo_CCaseTextWriter::WriteCase(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource, int32_t iCase) const {
+std::vector<const zan_CSimplePropertyList*> zo_CCaseTextWriter::PrivFormats(zo_CCaseDataNode& ioSource) const {
     static const zan_CSimplePropertyList kGeneral;
+    std::vector<const zan_CSimplePropertyList*> formats;
+    formats.reserve(mColumns.size());
+    for (const zo_CAttributeReference& column : mColumns) {
+        const zan_CSimplePropertyList* format = ioSource.GetNumberFormat(column);
+        formats.push_back(format != nullptr ? format : &kGeneral);
+    }
+    return formats;
+}
+
+void zo_CCaseTextWriter::WriteCase(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource, int32_t iCase) const {
+    PrivWriteCase(ioStream, ioSource, iCase, PrivFormats(ioSource));
+}
+
+void zo_CCaseTextWriter::PrivWriteCase(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource, int32_t iCase,
+                                       const std::vector<const zan_CSimplePropertyList*>& iFormats) const {
     zo_CAttributeValue value;
     zan_CString text;
     const bool valid = iCase >= 0 && iCase < ioSource.GetCaseCount();
@@ -73,8 +88,7 @@ void zo_CCaseTextWriter::WriteCase(zan_CWriteStream& ioStream, zo_CCaseDataNode&
             value.Clear();
         if (value.IsEmpty())
             continue;
-        const zan_CSimplePropertyList* format = ioSource.GetNumberFormat(column);
-        zo_ValueToText(format != nullptr ? *format : kGeneral, value, text);
+        zo_ValueToText(*iFormats[i], value, text);
         WriteText(ioStream, text.View());
     }
     ioStream.WriteBytes(zo_kLineEnd, 2);
@@ -83,22 +97,24 @@ void zo_CCaseTextWriter::WriteCase(zan_CWriteStream& ioStream, zo_CCaseDataNode&
 void zo_CCaseTextWriter::WriteAllCases(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource) const {
     if (mColumns.empty())
         return;
+    const std::vector<const zan_CSimplePropertyList*> formats = PrivFormats(ioSource);
     const int32_t count = ioSource.GetCaseCount();
     for (int32_t i = 0; i < count; ++i)
-        WriteCase(ioStream, ioSource, i);
+        PrivWriteCase(ioStream, ioSource, i, formats);
 }
 
 void zo_CCaseTextWriter::WriteCases(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource,
                                     const zan_CRunSet& iCases) const {
     if (mColumns.empty() || iCases.IsEmpty())
         return;
+    const std::vector<const zan_CSimplePropertyList*> formats = PrivFormats(ioSource);
     const int32_t count = ioSource.GetCaseCount();
     zan_CRunSetRunIterator runs(iCases);
     for (zan_CRunSet::SRun run = runs.First(); runs.IsValid(); run = runs.Next()) {
         const int64_t first = std::max<int64_t>(run.mFirst, 0);
         const int64_t end = std::min<int64_t>(int64_t{run.mFirst} + run.mCount, count);
         for (int64_t i = first; i < end; ++i)
-            WriteCase(ioStream, ioSource, static_cast<int32_t>(i));
+            PrivWriteCase(ioStream, ioSource, static_cast<int32_t>(i), formats);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 class zan_CRunSet;
+class zan_CSimplePropertyList;
 class zan_CWriteStream;
 class zo_CCaseDataNode;
 
@@ -39,5 +40,10 @@ public:
     [[nodiscard]] const std::vector<zo_CAttributeReference>& GetColumns() const noexcept { return mColumns; }
 
 private:
+    /// One line, with the columns' number formats looked up once for the whole write.
+    void PrivWriteCase(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource, int32_t iCase,
+                       const std::vector<const zan_CSimplePropertyList*>& iFormats) const;
+    [[nodiscard]] std::vector<const zan_CSimplePropertyList*> PrivFormats(zo_CCaseDataNode& ioSource) const;
+
     std::vector<zo_CAttributeReference> mColumns;
 };

@@ -229,7 +229,7 @@ void zo_CLineBasedTextImporter::ReadCase() {
     const int32_t index = mCaseCount;
     // Rows are made in growing blocks; EndImport removes the ones no line filled.
     if (index >= mCases->GetCaseCount())
-        mCases->InsertCases(index, std::clamp(index, 1024, 1 << 20));
+        mCases->InsertCases(index, std::clamp(index, 1, 1 << 20));
     ++mCaseCount;
     std::size_t column = 0;
     char end = '\0';
