@@ -13,6 +13,7 @@
 #include "app/data/zo_MFormula.h"
 #include "app/data/zo_UDisplaySetup.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_CCursor.h"
 
 #include <algorithm>
@@ -140,9 +141,10 @@ void zo_CImportCasesCommand::PrivSetComment(const zan_CString& iText) {
 void zo_CImportCasesCommand::DoIt() {
     zan_GetWaitCursor().Set();
     // Everything that can fail is built before the collection changes.
+    // The results' cases move in; undo copies them back out of the collection for the next do.
     std::unique_ptr<zo_CCollectionCases> cases;
     if (mResults->HasCases())
-        cases = std::make_unique<zo_CCollectionCases>(*mResults->GetCases());
+        cases = mResults->TakeCases();
     const zan_CNotifierBracketGuard bracket(mCollection);
     if (!mKeepName && mResults->HasName())
         mCollection.SetName(*mResults->GetName());
@@ -176,6 +178,17 @@ void zo_CImportCasesCommand::UndoIt() {
         mCollection.SetName(mOldName);
     if (mResults->HasComment())
         PrivSetComment(mOldComment);
+    if (!mResults->GetCases() && mImportedCaseCount > 0) {
+        auto imported = std::make_unique<zo_CCollectionCases>();
+        if (PrivReplaceMode()) {
+            imported = std::make_unique<zo_CCollectionCases>(mCollection.GetCases());
+        } else {
+            zan_CRunSet range;
+            range.AddRange(mOldCaseCount, mOldCaseCount + mImportedCaseCount - 1);
+            imported->CopyCasesFrom(mCollection.GetCases(), range);
+        }
+        mResults->SetCases(std::move(imported));
+    }
     if (!PrivReplaceMode()) {
         mCollection.RemoveCases(mOldCaseCount, std::min(mImportedCaseCount, mCollection.GetCaseCount() - mOldCaseCount));
         std::vector<zo_CAttributeReference> made;

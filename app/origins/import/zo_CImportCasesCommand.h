@@ -14,9 +14,10 @@ class zo_MFormula;
 
 /// Applies import results to a collection: renames a collection still named "Collection" and a number,
 /// sets the comment, replaces or appends the cases as the results' replace-cases flag says, and keeps
-/// the display formulas (origin, picture size, caption). Every do builds its copy of the cases before it
-/// changes anything, so a failure leaves the collection as it was. Undo in append mode removes the
-/// imported cases and the attributes the do made; in replace mode it puts the old cases back. A command
+/// the display formulas (origin, picture size, caption). A do moves the results' cases into the
+/// collection, and an undo copies them back out before it takes them away, so nothing is copied on the
+/// way in and a failure before the change leaves the collection as it was. Undo in append mode removes
+/// the imported cases and the attributes the do made; in replace mode it puts the old cases back. A command
 /// whose results carry nothing runs once and is not recorded. Texts "&Undo Import" and "&Redo Import".
 class zo_CImportCasesCommand : public zan_CCommand {
 public:
