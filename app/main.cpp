@@ -4,6 +4,7 @@
 #include "app/distributions/zo_RegisterDistributions.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 #include "app/inference/zo_RegisterInference.h"
+#include "app/origins/zo_RegisterOrigins.h"
 #include "app/shell/CCrashLog.h"
 #include "app/shell/zo_RegisterShell.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
     zo_RegisterShell();
     zo_RegisterCollections();
     zo_RegisterInference();
+    zo_RegisterOrigins();
     return zo_mfc_CLoomfieldApp::Run(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "container/cdc_CComponentContainer.h"
 #include "container/cdc_CFrameContainer.h"
 #include "container/zan_CNewComponentCommand.h"
+#include "zo_CComponentMaker.h"
 #include "zo_CDropPlaceholder.h"
 #include "zo_UImportFiles.h"
 
@@ -31,12 +32,23 @@ zo_CPageDropImporter::zo_CPageDropImporter(zan_MCommandOwner& ioOwner, zan_HWND 
                                            cdc_CFrameContainer& ioFrames)
     : mOwner(&ioOwner), mWindow(iWindow), mComponents(&ioComponents), mFrames(&ioFrames),
       mMaker([this](const zan_SPoint& iPoint, std::uint32_t) { return PrivMakePlaceholder(iPoint); }),
-      mInternetCheck([](zan_HWND) { return true; }),
+      mTextImport(PrivDefaultTextImport()), mInternetCheck([](zan_HWND) { return true; }),
       mReporter([](zan_HWND, const zan_CString& iText) { zan_AlertInfoForWindow(nullptr, iText); }) {}
+
+zo_CPageDropImporter::TextImport& zo_CPageDropImporter::PrivDefaultTextImport() {
+    static TextImport sImport;
+    return sImport;
+}
+
+void zo_CPageDropImporter::SetDefaultTextImport(TextImport iImport) {
+    PrivDefaultTextImport() = std::move(iImport);
+}
 
 zan_CComponent* zo_CPageDropImporter::PrivMakePlaceholder(const zan_SPoint& iPagePoint) {
     const zan_SRect bounds = mFrames->GetBounds();
     const zan_SPoint windowPoint(iPagePoint.h + bounds.left, iPagePoint.v + bounds.top);
+    if (zo_CComponentMaker::CanMake(zo_CComponentMaker::kCollectionCode))
+        return zo_CComponentMaker(mOwner, *mComponents, *mFrames).MakeCollection(windowPoint, 1);
     const zan_SRect rect =
         mFrames->NewFrameRect(windowPoint, zan_SPoint(kCollectionWidth, kCollectionHeight), false);
     auto command = std::make_unique<zan_CNewComponentCommand>(mOwner, *mComponents, *mFrames,

@@ -22,8 +22,9 @@ class zan_MCommandOwner;
 /// step, and a failed import takes the collection away again (the drop still counts as taken). Several
 /// files at once and other names are refused. A shortcut's location must be a well-formed URL of an
 /// allowed scheme (http, https, ftp, gopher). The collection is made and filled through replaceable
-/// steps: by default the collection is a zo_CDropPlaceholder made by a new-component command and
-/// nothing is imported into it.
+/// steps: by default the collection is a real collection when its kind is registered (else a
+/// zo_CDropPlaceholder), made by a new-component command, and text is imported by the default text
+/// step (none until one is installed).
 class zo_CPageDropImporter {
 public:
     /// Makes a collection at the page point (flag 1: shown collapsed); null when that failed (reported).
@@ -55,6 +56,9 @@ public:
     void SetFileImport(FileImport iImport) { mFileImport = std::move(iImport); }
     void SetUrlImport(UrlImport iImport) { mUrlImport = std::move(iImport); }
     void SetTextImport(TextImport iImport) { mTextImport = std::move(iImport); }
+    /// The text step every importer made afterwards starts with; installed at start-up by the
+    /// subsystem that reads text.
+    static void SetDefaultTextImport(TextImport iImport);
     void SetInternetCheck(InternetCheck iCheck) { mInternetCheck = std::move(iCheck); }
     void SetReporter(Reporter iReporter) { mReporter = std::move(iReporter); }
 
@@ -63,6 +67,7 @@ private:
     void PrivImportIntoNewCollection(const zan_SPoint& iPagePoint,
                                      const std::function<bool(zan_CComponent&)>& iImport);
     zan_CComponent* PrivMakePlaceholder(const zan_SPoint& iPagePoint);
+    static TextImport& PrivDefaultTextImport();
 
     zan_MCommandOwner* mOwner;
     zan_HWND mWindow;

@@ -1,0 +1,49 @@
+// zo_CCaseTextWriter: writes cases as tab-separated text for the clipboard and for export.
+#pragma once
+
+#include "app/data/zo_CAttributeReference.h"
+
+#include <cstdint>
+#include <vector>
+
+class zan_CRunSet;
+class zan_CSimplePropertyList;
+class zan_CWriteStream;
+class zo_CCaseDataNode;
+
+/// The line end of case text: carriage return and line feed.
+inline constexpr const char* zo_kLineEnd = "\r\n";
+
+/// One line per case, the values of the chosen attributes separated by tabs, each formatted with its
+/// attribute's number format, optionally after a line of attribute names. A value holding a tab, a line
+/// break or a double quote is written in double quotes with its quotes doubled, so that the tab
+/// importer reads it back whole; nothing else is quoted. Lives for one copy.
+class zo_CCaseTextWriter {
+public:
+    zo_CCaseTextWriter() = default;
+
+    void AddColumn(const zo_CAttributeReference& iReference) { mColumns.push_back(iReference); }
+    /// The source's case attributes, display sub-attributes left out.
+    void CollectColumns(zo_CCaseDataNode& ioSource);
+    /// One line of the columns' names; the line end alone without columns.
+    void WriteHeader(zan_CWriteStream& ioStream) const;
+    void WriteCase(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource, int32_t iCase) const;
+    /// Every case; nothing without columns.
+    void WriteAllCases(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource) const;
+    /// The cases of the set below the case count, in ascending order; nothing without columns.
+    void WriteCases(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource, const zan_CRunSet& iCases) const;
+    /// CollectColumns, then WriteCases; no header line.
+    void WriteSelectedCases(zo_CCaseDataNode& ioSource, const zan_CRunSet& iCases, zan_CWriteStream& ioStream);
+    /// WriteHeader, then WriteAllCases, with the columns added before.
+    void WriteTable(zo_CCaseDataNode& ioSource, zan_CWriteStream& ioStream) const;
+
+    [[nodiscard]] const std::vector<zo_CAttributeReference>& GetColumns() const noexcept { return mColumns; }
+
+private:
+    /// One line, with the columns' number formats looked up once for the whole write.
+    void PrivWriteCase(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource, int32_t iCase,
+                       const std::vector<const zan_CSimplePropertyList*>& iFormats) const;
+    [[nodiscard]] std::vector<const zan_CSimplePropertyList*> PrivFormats(zo_CCaseDataNode& ioSource) const;
+
+    std::vector<zo_CAttributeReference> mColumns;
+};

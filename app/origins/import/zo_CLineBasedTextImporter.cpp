@@ -1,0 +1,534 @@
+// zo_CLineBasedTextImporter: the base of the importers that read their text one line at a time.
+#include "zo_CLineBasedTextImporter.h"
+
+#include "zo_CImportResults.h"
+
+#include "app/collections/zo_CTextSource.h"
+#include "app/data/zo_CAttributeReference.h"
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCollectionCases.h"
+#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_CHomoCaseAttribute.h"
+#include "app/data/zo_ValueText.h"
+#include "framework/core/zan_UNumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// A plain decimal number: an optional minus, digits, an optional point with digits, an optional exponent.
+bool IsPlainNumber(std::string_view iText) {
+    std::size_t i = 0;
+    const std::size_t n = iText.size();
+    if (n == 0 || n > 40)
+        return false;
+    if (iText[i] == '-')
+        ++i;
+    const std::size_t digits = i;
+    while (i < n && IsDigit(iText[i]))
+        ++i;
+    if (i == digits)
+        return false;
+    if (i < n && iText[i] == '.') {
+        const std::size_t fraction = ++i;
+        while (i < n && IsDigit(iText[i]))
+            ++i;
+        if (i == fraction)
+            return false;
+    }
+    if (i < n && (iText[i] == 'e' || iText[i] == 'E')) {
+        ++i;
+        if (i < n && (iText[i] == '-' || iText[i] == '+'))
+            ++i;
+        const std::size_t exponent = i;
+        while (i < n && IsDigit(iText[i]))
+            ++i;
+        if (i == exponent)
+            return false;
+    }
+    return i == n;
+}
+
+/// Where a quote-aware scan of a record stands.
+enum EQuoteState { kFieldStart, kPlain, kQuoted, kQuoteSeen };
+
+} // namespace
+
+zo_CLineBasedTextImporter::zo_CLineBasedTextImporter() = default;
+
+zo_CLineBasedTextImporter::~zo_CLineBasedTextImporter() = default;
+
+void zo_CLineBasedTextImporter::Import(zo_CTextSource& ioSource, zo_CImportResults& ioResults, bool iStripTags) {
+    mSource = &ioSource;
+    mResults = &ioResults;
+    BeginImport();
+    while (!mSource->AtEnd()) {
+        ReadNextLine();
+        if (iStripTags)
+            RemoveBracketed('<', '>');
+        if (!HandlePreambleLine(mLineNumber))
+            HandleDataLine(mLineNumber);
+    }
+    EndImport();
+}
+
+void zo_CLineBasedTextImporter::BeginImport() {
+    mCases = std::make_unique<zo_CHomoCaseArray>();
+    mAttributes.clear();
+    mNames.Clear();
+    mLineNumber = -1;
+    mExtraLines = 0;
+    mPreambleDone = false;
+    mAttributesMade = false;
+    mNamesLineDone = false;
+    mNoLineBreakQuotes = false;
+    mQuotesOff = false;
+    mValueCount = 0;
+    mCaseCount = 0;
+    for (int c = 0; c < 256; ++c)
+        mDelimiters[c] = IsDelimiter(static_cast<char>(c));
+}
+
+void zo_CLineBasedTextImporter::EndImport() {
+    mAttributes.clear();
+    mNames.Clear();
+    if (mCases && mCases->GetCaseCount() > mCaseCount)
+        mCases->RemoveCases(mCaseCount, mCases->GetCaseCount() - mCaseCount);
+    if (!mCases || mCases->GetCaseCount() < 1)
+        return;
+    auto cases = std::make_unique<zo_CCollectionCases>();
+    cases->AddHolder(std::move(mCases), false);
+    mResults->SetCases(std::move(cases));
+    mResults->SetImporter(this);
+    mResults->SetQuality(1.0 - 1.0 / (static_cast<double>(mValueCount) + 1.0));
+}
+
+void zo_CLineBasedTextImporter::PrivMakeAttribute(const zan_CString& iName) {
+    zo_CAttributeReference reference;
+    mCases->AddAttribute(reference, iName, 0);
+    mAttributes.push_back(static_cast<zo_CHomoCaseAttribute*>(reference.GetAttribute()));
+    mNames.Add(iName);
+}
+
+void zo_CLineBasedTextImporter::MakeDefaultAttributes(int32_t iCount) {
+    const int32_t count = std::min(iCount, zo_CImportResults::kMaxAttributes);
+    if (count < iCount)
+        mResults->SetFieldsDropped(true);
+    zan_CString name;
+    for (int32_t i = 1; i <= count; ++i) {
+        zan_IntegerToText(i, name);
+        zan_CString full("Attr");
+        full.Append(name);
+        PrivMakeAttribute(full);
+    }
+}
+
+int32_t zo_CLineBasedTextImporter::AddAttributes(int32_t iCount) {
+    const int32_t first = GetAttributeCount();
+    if (iCount <= 0 || first + iCount > zo_CImportResults::kMaxAttributes) {
+        mResults->SetFieldsDropped(true);
+        return -1;
+    }
+    zan_CString number;
+    for (int32_t i = first + 1; i <= first + iCount; ++i) {
+        zan_IntegerToText(i, number);
+        zan_CString name("Attr");
+        name.Append(number);
+        (void)MakeValidName(name);
+        PrivMakeAttribute(name);
+    }
+    return first;
+}
+
+bool zo_CLineBasedTextImporter::MakeValidName(zan_CString& ioName) {
+    return mNames.MakeValidName(ioName);
+}
+
+void zo_CLineBasedTextImporter::RenameAttribute(int32_t iIndex, const zan_CString& iName) {
+    zo_CHomoCaseAttribute* attribute = mAttributes[static_cast<std::size_t>(iIndex)];
+    zan_CString old;
+    attribute->GetName(old);
+    attribute->SetName(iName);
+    mNames.Rename(old, iName);
+}
+
+bool zo_CLineBasedTextImporter::HandlePreambleLine(int32_t iLine) {
+    if (mPreambleDone)
+        return false;
+    if (!IsPreambleLine(iLine)) {
+        mPreambleDone = true;
+        return false;
+    }
+    KeepPreambleLine(iLine);
+    return true;
+}
+
+bool zo_CLineBasedTextImporter::HandleDataLine(int32_t iLine) {
+    if (!IsDataLine(iLine))
+        return true;
+    if (!mAttributesMade) {
+        MakeDefaultAttributes(GetColumnCount());
+        mAttributesMade = true;
+    }
+    if (!mNamesLineDone) {
+        mNamesLineDone = true;
+        if (IsNamesLine(iLine)) {
+            mNamesLineDone = ReadNames(iLine);
+            return true;
+        }
+    }
+    ReadCase();
+    return true;
+}
+
+bool zo_CLineBasedTextImporter::IsPreambleLine(int32_t iLine) {
+    return !mPreambleDone && !IsDataLine(iLine);
+}
+
+bool zo_CLineBasedTextImporter::IsDataLine(int32_t iLine) {
+    return Stats(iLine).Printable() > 0;
+}
+
+void zo_CLineBasedTextImporter::KeepPreambleLine(int32_t iLine) {
+    if (IsCommentLine(iLine))
+        AppendLineToComment();
+}
+
+bool zo_CLineBasedTextImporter::IsCommentLine(int32_t) {
+    return true;
+}
+
+bool zo_CLineBasedTextImporter::IsNamesLine(int32_t) {
+    return false;
+}
+
+bool zo_CLineBasedTextImporter::ReadNames(int32_t) {
+    zan_CString text;
+    for (int32_t i = 0;; ++i) {
+        const char end = ReadField(text);
+        if (i < GetAttributeCount() && MakeValidName(text))
+            RenameAttribute(i, text);
+        if (IsLineEnd(end) || mCursor >= mLine.size())
+            break;
+    }
+    return true;
+}
+
+void zo_CLineBasedTextImporter::ReadCase() {
+    const int32_t index = mCaseCount;
+    // Rows are made in growing blocks; EndImport removes the ones no line filled.
+    if (index >= mCases->GetCaseCount())
+        mCases->InsertCases(index, std::clamp(index, 1, 1 << 20));
+    ++mCaseCount;
+    std::size_t column = 0;
+    char end = '\0';
+    zan_CString text;
+    zo_CAttributeValue value;
+    while (!IsLineEnd(end) && mCursor < mLine.size()) {
+        if (column >= mAttributes.size() && AddAttributes(1) < 0)
+            break;
+        end = ReadField(text);
+        zo_CHomoCaseAttribute* attribute = mAttributes[column];
+        if (!attribute->HasFormula()) {
+            TextToValue(text, value);
+            attribute->SetValue(index, value);
+            ++mValueCount;
+        }
+        ++column;
+    }
+}
+
+void zo_CLineBasedTextImporter::ReadNextLine() {
+    mLineNumber += 1 + mExtraLines;
+    mExtraLines = 0;
+    mQuotesOff = false;
+    mSource->ReadWholeLine(mLine);
+    if (mLine.empty() || mLine.back() != '\n')
+        mLine.push_back('\n');
+    if (UsesQuotedFields() && !mNoLineBreakQuotes)
+        PrivJoinQuotedLines();
+    mCursor = 0;
+}
+
+bool zo_CLineBasedTextImporter::PrivEndsInsideQuotes(const std::string& iLine) {
+    EQuoteState state = kFieldStart;
+    for (char c : iLine) {
+        switch (state) {
+        case kFieldStart:
+            if (c == '"')
+                state = kQuoted;
+            else if (c != ' ' && !IsDelimiter(c))
+                state = kPlain;
+            break;
+        case kPlain:
+            if (IsDelimiter(c))
+                state = kFieldStart;
+            break;
+        case kQuoted:
+            if (c == '"')
+                state = kQuoteSeen;
+            break;
+        case kQuoteSeen:
+            state = c == '"' ? kQuoted : IsDelimiter(c) ? kFieldStart : kPlain;
+            break;
+        }
+    }
+    return state == kQuoted;
+}
+
+void zo_CLineBasedTextImporter::PrivJoinQuotedLines() {
+    if (mLine.find('"') == std::string::npos || !PrivEndsInsideQuotes(mLine))
+        return;
+    const zo_CTextSource::SReadPoint point = mSource->GetReadPoint();
+    const std::size_t firstLength = mLine.size();
+    // Only the line just joined needs scanning: a record is open until a line closes its quote.
+    std::string tail;
+    while (!mSource->AtEnd()) {
+        mSource->ReadWholeLine(mNextLine);
+        if (mNextLine.empty() || mNextLine.back() != '\n')
+            mNextLine.push_back('\n');
+        mLine += mNextLine;
+        ++mExtraLines;
+        tail = "\"";
+        tail += mNextLine;
+        if (!PrivEndsInsideQuotes(tail)) {
+            mRecordStats.Reset();
+            for (int32_t i = 0; i <= mExtraLines; ++i)
+                mRecordStats += mSource->LineStats(mLineNumber + i);
+            return;
+        }
+    }
+    mSource->SetReadPoint(point);
+    mLine.resize(firstLength);
+    mExtraLines = 0;
+    mQuotesOff = true;
+    mNoLineBreakQuotes = true;
+}
+
+bool zo_CLineBasedTextImporter::PrivReadQuotedField(zan_CString& oText, char& oEnd) {
+    const std::size_t size = mLine.size();
+    std::size_t p = mCursor;
+    while (p < size && mLine[p] == ' ')
+        ++p;
+    if (p >= size || mLine[p] != '"')
+        return false;
+    std::string value;
+    ++p;
+    while (p < size) {
+        const char c = mLine[p];
+        if (c == '"') {
+            if (p + 1 < size && mLine[p + 1] == '"') {
+                value.push_back('"');
+                p += 2;
+                continue;
+            }
+            ++p;
+            break;
+        }
+        value.push_back(c);
+        ++p;
+    }
+    while (p < size && !IsDelimiter(mLine[p]))
+        value.push_back(mLine[p++]);
+    oEnd = p < size ? mLine[p] : '\n';
+    if (p < size)
+        ++p;
+    mCursor = p;
+    oText = zan_CString(value);
+    return true;
+}
+
+char zo_CLineBasedTextImporter::ReadField(zan_CString& oText) {
+    char end = '\n';
+    mLastFieldQuoted = UsesQuotedFields() && !mQuotesOff && PrivReadQuotedField(oText, end);
+    if (mLastFieldQuoted)
+        return end;
+    std::size_t start = 0;
+    std::size_t length = 0;
+    end = NextFieldSpan(start, length);
+    if (length > 0)
+        MakeFieldText(start, length, oText);
+    else
+        oText.Clear();
+    return end;
+}
+
+char zo_CLineBasedTextImporter::NextChar() {
+    if (mCursor >= mLine.size())
+        return '\n';
+    return mLine[mCursor++];
+}
+
+char zo_CLineBasedTextImporter::NextFieldSpan(std::size_t& oStart, std::size_t& oLength) {
+    const std::size_t end = mLine.size();
+    oStart = 0;
+    oLength = 0;
+    if (mCursor >= end)
+        return '\n';
+    std::size_t start = mCursor;
+    char c = '\0';
+    do {
+        start = mCursor;
+        c = NextChar();
+    } while (c == ' ' && mCursor < end);
+    if (EndsFieldsEarly()) {
+        while (mCursor < end && !IsDelimiter(c) && !IsFieldComplete(mLine.data(), start, mCursor - start))
+            c = NextChar();
+    } else {
+        // The same walk without a call per character.
+        while (mCursor < end && !mDelimiters[static_cast<unsigned char>(c)])
+            c = mLine[mCursor++];
+    }
+    std::size_t fieldEnd = mCursor;
+    if (fieldEnd > start && IsDelimiter(mLine[fieldEnd - 1]))
+        --fieldEnd;
+    oStart = start;
+    oLength = fieldEnd > start ? fieldEnd - start : 0;
+    return c;
+}
+
+void zo_CLineBasedTextImporter::MakeFieldText(std::size_t iStart, std::size_t iLength, zan_CString& oText) {
+    std::size_t first = iStart;
+    std::size_t last = iStart + iLength;
+    while (first < last && mLine[first] == ' ')
+        ++first;
+    while (last > first && mLine[last - 1] == ' ')
+        --last;
+    oText.Assign(mLine.data() + first, static_cast<int32_t>(last - first));
+}
+
+int32_t zo_CLineBasedTextImporter::CountFields(std::size_t iStart, std::size_t iLength) {
+    int32_t count = 0;
+    bool inField = false;
+    bool quoted = false;
+    std::size_t fieldStart = 0;
+    const std::size_t end = std::min(iStart + iLength, mLine.size());
+    const bool quotes = UsesQuotedFields() && !mQuotesOff;
+    for (std::size_t i = iStart; i < end; ++i) {
+        const char c = mLine[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (!inField) {
+            if ((u > 32 && u < 127) || u >= 0x80) {
+                inField = true;
+                fieldStart = i;
+                quoted = quotes && c == '"';
+                if (IsDelimiter(c)) {
+                    inField = false;
+                    continue;
+                }
+                if (!quoted && IsFieldComplete(mLine.data(), fieldStart, 1)) {
+                    ++count;
+                    inField = false;
+                }
+            }
+            continue;
+        }
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 < end && mLine[i + 1] == '"')
+                    ++i;
+                else
+                    quoted = false;
+            }
+            continue;
+        }
+        if (IsDelimiter(c)) {
+            ++count;
+            inField = false;
+        } else if (IsFieldComplete(mLine.data(), fieldStart, i - fieldStart + 1)) {
+            ++count;
+            inField = false;
+        }
+    }
+    return count;
+}
+
+bool zo_CLineBasedTextImporter::IsFieldComplete(const char*, std::size_t, std::size_t) {
+    return false;
+}
+
+void zo_CLineBasedTextImporter::TextToValue(const zan_CString& iText, zo_CAttributeValue& oValue) {
+    std::string_view text = iText.View();
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    if (UsesQuotedFields() && !mLastFieldQuoted && text == "NA") {
+        oValue.Clear();
+        return;
+    }
+    if (!mLastFieldQuoted && text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
+    if (text.empty()) {
+        oValue.Clear();
+        return;
+    }
+    if (IsPlainNumber(text)) {
+        double x = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), x);
+        if (error == std::errc() && end == text.data() + text.size()) {
+            if (x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x)
+                oValue.SetInteger(static_cast<int32_t>(x));
+            else
+                oValue.SetDouble(x);
+            return;
+        }
+    }
+    zo_TextToValue(zan_CString(text), oValue);
+}
+
+void zo_CLineBasedTextImporter::AppendLineToComment() {
+    if (mLine.empty())
+        return;
+    std::string line = mLine;
+    if (line.back() == '\n') {
+        line.pop_back();
+        line += "\r\n";
+    }
+    mResults->AppendComment(zan_CString(line));
+}
+
+bool zo_CLineBasedTextImporter::LineContains(const char* iText) const {
+    return mLine.find(iText) != std::string::npos;
+}
+
+void zo_CLineBasedTextImporter::RemoveBracketed(char iOpen, char iClose) {
+    int32_t level = 0;
+    std::size_t out = 0;
+    for (char c : mLine) {
+        if (c == iOpen) {
+            ++level;
+        } else if (c == iClose) {
+            if (level > 0)
+                --level;
+        } else if (level == 0) {
+            mLine[out++] = c;
+        }
+    }
+    mLine.resize(out);
+    mCursor = std::min(mCursor, mLine.size());
+}
+
+void zo_CLineBasedTextImporter::GetLineText(zan_CString& oText) const {
+    std::size_t length = mLine.size();
+    if (length > 0 && mLine[length - 1] == '\n')
+        --length;
+    oText.Assign(mLine.data(), static_cast<int32_t>(length));
+}
+
+const zo_CTextLineStats& zo_CLineBasedTextImporter::Stats(int32_t iLine) const {
+    if (mExtraLines > 0 && iLine == mLineNumber)
+        return mRecordStats;
+    return mSource->LineStats(iLine);
+}

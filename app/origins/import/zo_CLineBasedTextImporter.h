@@ -1,0 +1,119 @@
+// zo_CLineBasedTextImporter: the base of the importers that read their text one line at a time.
+#pragma once
+
+#include "zo_CTextImporter.h"
+#include "zo_CUniqueAttributeNames.h"
+
+#include "app/collections/zo_CTextLineStats.h"
+#include "framework/core/zan_CString.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class zo_CAttributeValue;
+class zo_CHomoCaseArray;
+class zo_CHomoCaseAttribute;
+
+/// Owns the line loop, the splitting of lines into fields, the making and naming of attributes, the
+/// conversion of fields into values and the hand-over of the cases. A derived importer decides through
+/// the virtual operations which lines are data, how many attributes to make, whether a line holds names
+/// and what ends a field. Lines are read whole, however long. Importers that read quoted fields
+/// (UsesQuotedFields) take "" as one quote and keep delimiters and line breaks inside quotes; a quote
+/// never closed is read as plain text, and an unquoted NA is a missing value. At most
+/// zo_CImportResults::kMaxAttributes attributes are made; further fields are dropped and flagged.
+class zo_CLineBasedTextImporter : public zo_CTextImporter {
+public:
+    zo_CLineBasedTextImporter();
+    ~zo_CLineBasedTextImporter() override;
+
+    void Import(zo_CTextSource& ioSource, zo_CImportResults& ioResults, bool iStripTags) override;
+
+protected:
+    virtual void BeginImport();
+    /// Hands the cases, this importer and the quality 1 - 1 / (values + 1) to the results when a case
+    /// was read.
+    virtual void EndImport();
+    /// How many attributes to make at the first data line.
+    [[nodiscard]] virtual int32_t GetColumnCount() = 0;
+    virtual void MakeDefaultAttributes(int32_t iCount);
+    virtual bool HandlePreambleLine(int32_t iLine);
+    virtual bool HandleDataLine(int32_t iLine);
+    [[nodiscard]] virtual bool IsPreambleLine(int32_t iLine);
+    /// The line has a printable character.
+    [[nodiscard]] virtual bool IsDataLine(int32_t iLine);
+    virtual void KeepPreambleLine(int32_t iLine);
+    [[nodiscard]] virtual bool IsCommentLine(int32_t iLine);
+    [[nodiscard]] virtual bool IsNamesLine(int32_t iLine);
+    /// Names the attributes from the current line's fields; true when the names are settled.
+    virtual bool ReadNames(int32_t iLine);
+    /// A valid attribute name that no attribute of this import has yet (letter case ignored).
+    virtual bool MakeValidName(zan_CString& ioName);
+    virtual void ReadCase();
+    virtual void ReadNextLine();
+    /// The next field's text; answers the character that ended it.
+    virtual char ReadField(zan_CString& oText);
+    virtual char NextChar();
+    /// Locates the next field: its start and length in the line; answers the character that ended it.
+    virtual char NextFieldSpan(std::size_t& oStart, std::size_t& oLength);
+    virtual void MakeFieldText(std::size_t iStart, std::size_t iLength, zan_CString& oText);
+    virtual int32_t CountFields(std::size_t iStart, std::size_t iLength);
+    /// Whether the field that begins at the offset and is iLength characters long has ended.
+    [[nodiscard]] virtual bool IsFieldComplete(const char* iLine, std::size_t iOffset, std::size_t iLength);
+    virtual void TextToValue(const zan_CString& iText, zo_CAttributeValue& oValue);
+    [[nodiscard]] virtual bool IsDelimiter(char iChar) { return IsLineEnd(iChar); }
+    [[nodiscard]] virtual bool IsLineEnd(char iChar) { return iChar == '\n' || iChar == '\r'; }
+    [[nodiscard]] virtual bool UsesQuotedFields() const { return false; }
+    /// True when IsFieldComplete may end a field before its delimiter.
+    [[nodiscard]] virtual bool EndsFieldsEarly() const { return false; }
+
+    /// Makes n further attributes; the position of the first, or -1 when the limit allows none.
+    int32_t AddAttributes(int32_t iCount);
+    /// The current line, its line feed written as CR LF, onto the results' comment.
+    void AppendLineToComment();
+    [[nodiscard]] bool LineContains(const char* iText) const;
+    /// Drops every bracketed span (nesting counted) and any unmatched closing character.
+    void RemoveBracketed(char iOpen, char iClose);
+    void GetLineText(zan_CString& oText) const;
+    /// The recorded statistics of the line of the source's range (of every line of a record that quotes
+    /// line breaks, for its first line).
+    [[nodiscard]] const zo_CTextLineStats& Stats(int32_t iLine) const;
+    void RenameAttribute(int32_t iIndex, const zan_CString& iName);
+    [[nodiscard]] int32_t GetAttributeCount() const { return static_cast<int32_t>(mAttributes.size()); }
+
+    zo_CTextSource* mSource = nullptr;
+    zo_CImportResults* mResults = nullptr;
+    std::unique_ptr<zo_CHomoCaseArray> mCases;
+    std::vector<zo_CHomoCaseAttribute*> mAttributes;
+    /// The current line, ending in one line feed.
+    std::string mLine;
+    /// 0-based number of the current line (the first line of a record that quotes line breaks).
+    int32_t mLineNumber = -1;
+    std::size_t mCursor = 0;
+    bool mPreambleDone = false;
+    bool mAttributesMade = false;
+    bool mNamesLineDone = false;
+    int64_t mValueCount = 0;
+    /// The cases read; mCases holds a block of rows beyond them while the import runs.
+    int32_t mCaseCount = 0;
+
+private:
+    bool PrivReadQuotedField(zan_CString& oText, char& oEnd);
+    [[nodiscard]] bool PrivEndsInsideQuotes(const std::string& iLine);
+    void PrivJoinQuotedLines();
+    void PrivMakeAttribute(const zan_CString& iName);
+
+    zo_CUniqueAttributeNames mNames;
+    std::string mNextLine;
+    /// IsDelimiter of every byte, taken at the start of each import.
+    bool mDelimiters[256] = {};
+    /// Extra physical lines the current record took, and the statistics of all its lines together.
+    int32_t mExtraLines = 0;
+    zo_CTextLineStats mRecordStats;
+    /// The current line is read without quote handling.
+    bool mQuotesOff = false;
+    /// A quote ran to the end of the text once: no record spans lines any more in this import.
+    bool mNoLineBreakQuotes = false;
+    bool mLastFieldQuoted = false;
+};

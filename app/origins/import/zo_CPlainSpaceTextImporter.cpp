@@ -1,0 +1,329 @@
+// zo_CPlainSpaceTextImporter: reads text laid out in columns aligned with spaces.
+#include "zo_CPlainSpaceTextImporter.h"
+
+#include "app/collections/zo_CTextSource.h"
+#include "app/data/zo_AttributeNames.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+
+bool IsFilled(char c) {
+    return c >= 33 && c <= 126;
+}
+
+/// The value with the highest count; the smaller on equal counts.
+uint32_t ModeOf(const std::unordered_map<uint32_t, uint32_t>& iHistogram) {
+    uint32_t mode = 0;
+    uint32_t best = 0;
+    for (const auto& [value, count] : iHistogram)
+        if (count > best || (count == best && value < mode)) {
+            mode = value;
+            best = count;
+        }
+    return mode;
+}
+
+double Closeness(uint32_t iValue, uint32_t iMode) {
+    if (iMode == 0)
+        return 0.0;
+    const double mode = iMode;
+    const double a = (mode - std::fabs(static_cast<double>(iValue) - mode)) / mode;
+    return a < 0.0 ? 0.0 : a;
+}
+
+} // namespace
+
+zo_CPlainSpaceTextImporter::Column zo_CPlainSpaceTextImporter::FindColumn(int32_t iPosition) {
+    auto at = mColumns.lower_bound(iPosition);
+    if (at != mColumns.end() && at->first == iPosition)
+        return at;
+    if (at == mColumns.begin())
+        return mColumns.end();
+    --at;
+    return iPosition >= at->first && iPosition <= at->second ? at : mColumns.end();
+}
+
+void zo_CPlainSpaceTextImporter::ExtendColumn(int32_t iPosition, int32_t iTo) {
+    const Column c = FindColumn(iPosition);
+    if (c == mColumns.end() || (iTo >= c->first && iTo <= c->second))
+        return;
+    if (iTo < c->first) {
+        const int32_t last = c->second;
+        mColumns.erase(c);
+        mColumns[iTo] = last;
+    } else {
+        c->second = iTo;
+    }
+}
+
+void zo_CPlainSpaceTextImporter::MergeColumns(int32_t iLeft, int32_t iRight) {
+    const Column a = FindColumn(iLeft);
+    const Column b = FindColumn(iRight);
+    if (a == mColumns.end() || b == mColumns.end() || a == b)
+        return;
+    a->second = b->second;
+    mColumns.erase(b);
+}
+
+bool zo_CPlainSpaceTextImporter::IsHeavy(int32_t iLine) const {
+    return iLine >= 0 && static_cast<std::size_t>(iLine) < mLineInfo.size() &&
+           mLineInfo[static_cast<std::size_t>(iLine)].mWeight > 0.5f;
+}
+
+void zo_CPlainSpaceTextImporter::PrivClear() {
+    mLineInfo.clear();
+    mProfile.clear();
+    mColumns.clear();
+    mNameLines.clear();
+    mColumnsFound = false;
+}
+
+void zo_CPlainSpaceTextImporter::PrivStartPass() {
+    mSource->Rewind();
+    mLineNumber = -1;
+}
+
+void zo_CPlainSpaceTextImporter::BeginImport() {
+    PrivClear();
+    zo_CSpaceDelimTextImporter::BeginImport();
+    PrivStartPass();
+    WeighLines();
+    PrivStartPass();
+    FindColumns();
+    PrivStartPass();
+    FindNameLines();
+    mSource->Rewind();
+    mColumnsFound = true;
+    zo_CSpaceDelimTextImporter::BeginImport();
+}
+
+void zo_CPlainSpaceTextImporter::EndImport() {
+    zo_CSpaceDelimTextImporter::EndImport();
+    PrivClear();
+}
+
+void zo_CPlainSpaceTextImporter::WeighLines() {
+    std::unordered_map<uint32_t, uint32_t> lengths;
+    std::unordered_map<uint32_t, uint32_t> fields;
+    std::vector<float> first;
+    while (!mSource->AtEnd()) {
+        ReadNextLine();
+        const zo_CTextLineStats& s = Stats(mLineNumber);
+        LineInfo info;
+        info.mFieldCount = static_cast<uint32_t>(std::max(CountFields(0, mLine.size()), 0));
+        float w0 = 0.0f;
+        if (s.Printable() > s.Spaces()) {
+            const auto c = static_cast<unsigned char>(mLine[0]);
+            if (c >= '0' && c <= '9')
+                w0 = 1.0f;
+            else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+                w0 = 0.6f;
+            else if (c == ' ' || (c >= '\t' && c <= '\r'))
+                w0 = 0.5f;
+            else if (c > 32 && c < 127)
+                w0 = 0.25f;
+            else
+                w0 = 0.2f;
+        }
+        ++lengths[s.Chars()];
+        ++fields[info.mFieldCount];
+        info.mWeight = w0;
+        mLineInfo.push_back(info);
+    }
+    const uint32_t commonLength = ModeOf(lengths);
+    const uint32_t commonFields = ModeOf(fields);
+    for (std::size_t i = 0; i < mLineInfo.size(); ++i) {
+        const double a = Closeness(mSource->LineStats(static_cast<int32_t>(i)).Chars(), commonLength);
+        const double b = Closeness(mLineInfo[i].mFieldCount, commonFields);
+        mLineInfo[i].mWeight = static_cast<float>((mLineInfo[i].mWeight + a + 2.0 * b) * 0.25);
+    }
+}
+
+void zo_CPlainSpaceTextImporter::FindColumns() {
+    const auto length = static_cast<std::size_t>(std::max(mSource->GetMaxLineLength(), 0));
+    mProfile.assign(length, PositionProfile());
+    while (!mSource->AtEnd()) {
+        ReadNextLine();
+        if (!IsHeavy(mLineNumber))
+            continue;
+        const std::size_t n = std::min(mLine.size(), length);
+        for (std::size_t j = 0; j < n; ++j) {
+            if (IsFilled(mLine[j]))
+                ++mProfile[j].mFilled;
+            else
+                ++mProfile[j].mBlank;
+        }
+    }
+    std::vector<int32_t> leftovers;
+    double previous = 0.0;
+    double beforePrevious = 0.0;
+    bool open = false;
+    int32_t start = 0;
+    for (std::size_t j = 0; j < length; ++j) {
+        const double fill = mProfile[j].Fill();
+        if (open && (0.5 * previous > fill || (2.0 * previous < fill && beforePrevious > previous))) {
+            AddColumn(start, static_cast<int32_t>(j) - 1);
+            open = false;
+        }
+        if (!open) {
+            if (2.0 * previous < fill) {
+                open = true;
+                start = static_cast<int32_t>(j);
+            } else {
+                leftovers.push_back(static_cast<int32_t>(j));
+            }
+        }
+        beforePrevious = previous;
+        previous = fill;
+    }
+    // The fill of a position never changes, so the highest-first order is one sort.
+    std::stable_sort(leftovers.begin(), leftovers.end(), [&](int32_t a, int32_t b) {
+        return mProfile[static_cast<std::size_t>(a)].Fill() > mProfile[static_cast<std::size_t>(b)].Fill();
+    });
+    for (int32_t p : leftovers) {
+        if (mProfile[static_cast<std::size_t>(p)].Fill() <= 0.0)
+            break;
+        const bool left = p > 0 && HasColumnAt(p - 1);
+        if (left)
+            ExtendColumn(p - 1, p);
+        else if (p < INT32_MAX && HasColumnAt(p + 1))
+            ExtendColumn(p + 1, p);
+        else
+            AddColumn(p, p);
+    }
+}
+
+void zo_CPlainSpaceTextImporter::FindNameLines() {
+    std::vector<std::pair<int32_t, int32_t>> blocks;
+    bool open = false;
+    int32_t start = 0;
+    for (std::size_t i = 0; i < mLineInfo.size(); ++i) {
+        const float weight = mLineInfo[i].mWeight;
+        if (open && weight < 0.5f) {
+            blocks.emplace_back(start, static_cast<int32_t>(i) - 1);
+            open = false;
+        }
+        if (!open && weight > 0.5f) {
+            open = true;
+            start = static_cast<int32_t>(i);
+        }
+    }
+    mNamesFirstLine = -1;
+    mNamesLastLine = -1;
+    if (blocks.size() >= 2 && blocks[0].second - blocks[0].first < 3) {
+        mNamesFirstLine = blocks[0].first;
+        mNamesLastLine = blocks[0].second;
+    }
+    while (!mSource->AtEnd()) {
+        ReadNextLine();
+        if (mNamesFirstLine >= 0) {
+            if (mLineNumber >= mNamesFirstLine && mLineNumber <= mNamesLastLine)
+                mNameLines.push_back(mLine);
+            continue;
+        }
+        if (!IsHeavy(mLineNumber))
+            continue;
+        if (zo_CSpaceDelimTextImporter::IsNamesLine(mLineNumber)) {
+            if (mNameLines.size() == 3)
+                mNameLines.erase(mNameLines.begin());
+            mNameLines.push_back(mLine);
+        } else if (zo_CSpaceDelimTextImporter::IsDataLine(mLineNumber)) {
+            break;
+        }
+    }
+    for (auto c = mColumns.begin(); c != mColumns.end();) {
+        uint64_t f = 0;
+        uint64_t g = 0;
+        for (int32_t p = c->first; p <= c->second; ++p) {
+            for (const std::string& text : mNameLines)
+                if (static_cast<std::size_t>(p) < text.size() && IsFilled(text[static_cast<std::size_t>(p)]))
+                    ++f;
+            if (static_cast<std::size_t>(p) < mProfile.size())
+                g += mProfile[static_cast<std::size_t>(p)].mFilled;
+        }
+        auto next = std::next(c);
+        if (f >= g) {
+            const Column left = c->first > 0 ? FindColumn(c->first - 1) : mColumns.end();
+            if (left != mColumns.end()) {
+                left->second = c->second;
+                mColumns.erase(c);
+            } else if (next != mColumns.end() && next->first == c->second + 1) {
+                c->second = next->second;
+                next = mColumns.erase(next);
+            }
+        }
+        c = next;
+    }
+}
+
+int32_t zo_CPlainSpaceTextImporter::GetColumnCount() {
+    return static_cast<int32_t>(mColumns.size());
+}
+
+bool zo_CPlainSpaceTextImporter::IsDataLine(int32_t iLine) {
+    return mColumnsFound ? IsHeavy(iLine) : zo_CSpaceDelimTextImporter::IsDataLine(iLine);
+}
+
+bool zo_CPlainSpaceTextImporter::IsNamesLine(int32_t iLine) {
+    if (mColumnsFound && mNamesFirstLine >= 0)
+        return iLine >= mNamesFirstLine && iLine <= mNamesLastLine;
+    return zo_CSpaceDelimTextImporter::IsNamesLine(iLine);
+}
+
+bool zo_CPlainSpaceTextImporter::ReadNames(int32_t iLine) {
+    if (mNamesFirstLine >= 0 && iLine > mNamesFirstLine)
+        return iLine >= mNamesLastLine;
+    int32_t i = 0;
+    for (const auto& [first, last] : mColumns) {
+        if (i >= GetAttributeCount())
+            break;
+        zan_CString name;
+        for (const std::string& text : mNameLines) {
+            if (static_cast<std::size_t>(first) >= text.size())
+                break;
+            const std::size_t end = std::min(static_cast<std::size_t>(last), text.size() - 1);
+            name.Append(zan_CString(std::string_view(text).substr(static_cast<std::size_t>(first), end - first + 1)));
+            (void)zo_SanitizeAttributeName(name);
+        }
+        if (MakeValidName(name))
+            RenameAttribute(i, name);
+        ++i;
+    }
+    return iLine >= mNamesLastLine;
+}
+
+char zo_CPlainSpaceTextImporter::NextFieldSpan(std::size_t& oStart, std::size_t& oLength) {
+    if (!mColumnsFound)
+        return zo_CSpaceDelimTextImporter::NextFieldSpan(oStart, oLength);
+    const std::size_t size = mLine.size();
+    while (mCursor < size && !HasColumnAt(static_cast<int32_t>(mCursor)))
+        (void)NextChar();
+    oStart = 0;
+    oLength = 0;
+    if (mCursor >= size)
+        return '\n';
+    const Column c = FindColumn(static_cast<int32_t>(mCursor));
+    const std::size_t start = mCursor;
+    std::size_t n = std::min(static_cast<std::size_t>(c->second) - start + 1, size - start);
+    char last = '\0';
+    for (std::size_t k = 0; k < n; ++k)
+        last = NextChar();
+    if (IsLineEnd(last))
+        --n;
+    oStart = start;
+    oLength = n;
+    return mCursor < size ? mLine[mCursor] : '\n';
+}
+
+bool zo_CPlainSpaceTextImporter::IsFieldComplete(const char* iLine, std::size_t iOffset, std::size_t iLength) {
+    if (mColumnsFound) {
+        const Column c = FindColumn(static_cast<int32_t>(iOffset));
+        return c != mColumns.end() && static_cast<int64_t>(iOffset + iLength) > c->second;
+    }
+    if (iLength < 2 || iLine[iOffset + iLength - 1] != ' ')
+        return false;
+    return iLength >= 3 && iLine[iOffset + iLength - 2] == ' ';
+}

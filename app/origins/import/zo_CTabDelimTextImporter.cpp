@@ -1,0 +1,73 @@
+// zo_CTabDelimTextImporter: reads text whose fields are separated by tabs, one case per line.
+#include "zo_CTabDelimTextImporter.h"
+
+#include "app/collections/zo_CTextSource.h"
+
+#include <algorithm>
+
+double zo_CTabDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
+    mModalTabCount = 0;
+    mMaxTabCount = 0;
+    uint64_t histogram[256] = {};
+    uint64_t all = 0;
+    uint64_t good = 0;
+    uint64_t nonBlank = 0;
+    const int32_t lines = ioSource.GetLineCount();
+    for (int32_t i = 0; i < lines; ++i) {
+        const zo_CTextLineStats& s = ioSource.LineStats(i);
+        all += s.Chars();
+        good += static_cast<uint64_t>(s.Printable()) + s.Tabs();
+        if (s.Printable() > 0) {
+            ++nonBlank;
+            const uint32_t t = s.Tabs();
+            if (t < 256)
+                ++histogram[t];
+            mMaxTabCount = std::max(mMaxTabCount, static_cast<int32_t>(std::min<uint32_t>(t, INT32_MAX)));
+        }
+    }
+    const double r1 = all > 0 ? static_cast<double>(good) / static_cast<double>(all) : 0.0;
+    for (int32_t t = 0; t < 256; ++t)
+        if (histogram[t] >= histogram[mModalTabCount])
+            mModalTabCount = t;
+    const double r2 =
+        mMaxTabCount > 0 ? (static_cast<double>(mModalTabCount) / mMaxTabCount + 1.0) * 0.5 : 0.0;
+    const double r3 = nonBlank > 0
+                          ? (static_cast<double>(histogram[mModalTabCount]) / static_cast<double>(nonBlank) + 1.0) * 0.5
+                          : 0.0;
+    return r1 * r2 * r3;
+}
+
+int32_t zo_CTabDelimTextImporter::GetColumnCount() {
+    const int32_t tabs = mModalTabCount > 0 ? mModalTabCount : mMaxTabCount;
+    return tabs < INT32_MAX ? tabs + 1 : tabs;
+}
+
+bool zo_CTabDelimTextImporter::IsTabDataLine(const zo_CTextLineStats& iStats) const {
+    return iStats.Printable() > 0 && (iStats.Tabs() > 0 || mMaxTabCount == 0);
+}
+
+bool zo_CTabDelimTextImporter::IsDataLine(int32_t iLine) {
+    return IsTabDataLine(Stats(iLine));
+}
+
+bool zo_CTabDelimTextImporter::IsNamesLine(int32_t iLine) {
+    const zo_CTextLineStats& s0 = Stats(iLine);
+    const int32_t lines = mSource->GetLineCount();
+    uint64_t printable = 0;
+    uint64_t digits = 0;
+    int32_t collected = 0;
+    for (int32_t i = iLine + 1; i < lines && collected < 5; ++i) {
+        const zo_CTextLineStats& s = Stats(i);
+        if (!IsTabDataLine(s))
+            continue;
+        printable += s.Printable();
+        digits += s.Digits();
+        ++collected;
+    }
+    // 0 / 0 compares false: no following data line, or a line without a printable character.
+    if (printable == 0 || s0.Printable() == 0)
+        return false;
+    const double left = static_cast<double>(s0.Digits()) / static_cast<double>(s0.Printable()) * 1.3;
+    const double right = static_cast<double>(digits) / static_cast<double>(printable);
+    return left < right;
+}

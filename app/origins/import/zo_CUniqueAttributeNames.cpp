@@ -1,0 +1,56 @@
+// zo_CUniqueAttributeNames: the names an import has given its attributes, for making new ones unique.
+#include "zo_CUniqueAttributeNames.h"
+
+#include "app/data/zo_AttributeNames.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+/// The longest attribute name.
+constexpr std::size_t kMaxNameLength = 63;
+
+} // namespace
+
+std::string zo_CUniqueAttributeNames::PrivKey(const zan_CString& iName) {
+    std::string key(iName.View());
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    return key;
+}
+
+bool zo_CUniqueAttributeNames::MakeValidName(zan_CString& ioName) {
+    if (ioName.IsEmpty())
+        return false;
+    const char first = *ioName.CStr();
+    if (first >= '0' && first <= '9') {
+        zan_CString prefixed("_");
+        prefixed.Append(ioName);
+        ioName = prefixed;
+    }
+    if (!zo_SanitizeAttributeName(ioName))
+        return false;
+    const std::string key = PrivKey(ioName);
+    if (mNames.count(key) == 0)
+        return true;
+    // Underscores while the name stays within the length of names, then a number after one underscore.
+    const std::string base(ioName.View());
+    std::size_t& next = mNextSuffix[key];
+    next = std::max<std::size_t>(next, 1);
+    for (;;) {
+        std::string candidate;
+        if (base.size() + next <= kMaxNameLength) {
+            candidate = base + std::string(next, '_');
+        } else {
+            const std::string number = std::to_string(next);
+            candidate = base.substr(0, kMaxNameLength - 1 - number.size()) + "_" + number;
+        }
+        ++next;
+        if (mNames.count(PrivKey(zan_CString(candidate))) == 0) {
+            ioName = zan_CString(candidate);
+            return true;
+        }
+    }
+}

@@ -1,0 +1,115 @@
+// The case text writer: its exact bytes, its quoting, and its text read back by the tab importer.
+#include "OriginsTestSupport.h"
+
+#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_CHomoCaseAttribute.h"
+#include "app/origins/import/zo_CCaseTextWriter.h"
+#include "app/origins/import/zo_CPlainTabTextImporter.h"
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CGeneralFormat.h"
+#include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_CSimplePropertyList.h"
+#include "framework/core/zan_CWriteStream.h"
+
+#include <functional>
+
+namespace {
+
+/// Attributes A (numbers with two decimal places) and B (strings) with the rows given; "" is missing.
+class CaseTextWriterTest : public origintest::CImportTest {
+protected:
+    void Build(const std::vector<std::pair<const char*, const char*>>& iRows) {
+        mArray.AddAttribute(mA, zan_CString("A"), 0);
+        mArray.AddAttribute(mB, zan_CString("B"), 0);
+        mArray.InsertCases(0, static_cast<int32_t>(iRows.size()));
+        for (std::size_t i = 0; i < iRows.size(); ++i) {
+            zo_CAttributeValue value;
+            if (*iRows[i].first != '\0')
+                zo_TextToValue(zan_CString(iRows[i].first), value);
+            else
+                value.Clear();
+            mArray.SetCaseValue(static_cast<int32_t>(i), mA, value);
+            if (*iRows[i].second != '\0')
+                value.SetText(zan_CString(iRows[i].second));
+            else
+                value.Clear();
+            mArray.SetCaseValue(static_cast<int32_t>(i), mB, value);
+        }
+        zan_CSimplePropertyList fixed;
+        zan_CGeneralFormat::SetBaseFormat(fixed, zan_CGeneralFormat::kFixed);
+        zan_CGeneralFormat::SetDigits(fixed, 2);
+        mArray.SetNumberFormat(mA, fixed);
+    }
+    std::string Write(const std::function<void(zo_CCaseTextWriter&, zan_CWriteStream&)>& iWrite) {
+        zan_CDequeSink sink;
+        zan_CWriteStream stream(sink, false);
+        zo_CCaseTextWriter writer;
+        iWrite(writer, stream);
+        const std::vector<std::uint8_t> bytes = shelltest_TakeBytes(sink);
+        return std::string(bytes.begin(), bytes.end());
+    }
+    static std::vector<std::uint8_t> shelltest_TakeBytes(zan_CDequeSink& ioSink) {
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(ioSink.GetLength()));
+        ioSink.SetPosition(0);
+        if (!bytes.empty())
+            ioSink.Read(bytes.data(), static_cast<int32_t>(bytes.size()));
+        return bytes;
+    }
+
+    zo_CHomoCaseArray mArray;
+    zo_CAttributeReference mA;
+    zo_CAttributeReference mB;
+};
+
+} // namespace
+
+TEST_F(CaseTextWriterTest, WritesTheTable) {
+    Build({{"1", "x"}, {"2.345", ""}, {"", "z"}});
+    const std::string text = Write([&](zo_CCaseTextWriter& ioWriter, zan_CWriteStream& ioStream) {
+        ioWriter.AddColumn(mA);
+        ioWriter.AddColumn(mB);
+        ioWriter.WriteTable(mArray, ioStream);
+    });
+    EXPECT_EQ(text, "A\tB\r\n"
+                    "1.00\tx\r\n"
+                    "2.35\t\r\n" // a missing last value leaves the tab at the line's end
+                    "\tz\r\n");
+}
+
+TEST_F(CaseTextWriterTest, EmptyWrites) {
+    Build({{"1", "x"}});
+    EXPECT_EQ(Write([&](zo_CCaseTextWriter& w, zan_CWriteStream& s) { w.WriteTable(mArray, s); }), "\r\n");
+    EXPECT_EQ(Write([&](zo_CCaseTextWriter& w, zan_CWriteStream& s) { w.WriteSelectedCases(mArray, zan_CRunSet(), s); }),
+              "");
+    EXPECT_EQ(Write([&](zo_CCaseTextWriter& w, zan_CWriteStream& s) { w.WriteAllCases(s, mArray); }), "");
+}
+
+TEST_F(CaseTextWriterTest, SelectedCasesInOrder) {
+    Build({{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}});
+    zan_CRunSet set;
+    set.Add(3);
+    set.Add(1);
+    set.Add(40); // beyond the cases
+    EXPECT_EQ(Write([&](zo_CCaseTextWriter& w, zan_CWriteStream& s) { w.WriteSelectedCases(mArray, set, s); }),
+              "2.00\tb\r\n4.00\td\r\n");
+}
+
+TEST_F(CaseTextWriterTest, QuotedValuesReadBackWhole) {
+    Build({{"1", "tab\there"}, {"2", "two\r\nlines"}, {"3", "say \"hi\""}, {"4", "plain"}});
+    const std::string text = Write([&](zo_CCaseTextWriter& ioWriter, zan_CWriteStream& ioStream) {
+        ioWriter.AddColumn(mA);
+        ioWriter.AddColumn(mB);
+        ioWriter.WriteTable(mArray, ioStream);
+    });
+    EXPECT_NE(text.find("\"tab\there\""), std::string::npos);
+    EXPECT_NE(text.find("\"say \"\"hi\"\"\""), std::string::npos);
+
+    zo_CPlainTabTextImporter importer;
+    zo_CImportResults results;
+    origintest::ImportWith(importer, text, results);
+    ASSERT_TRUE(results.HasCases());
+    EXPECT_EQ(origintest::Names(*results.GetCases()), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(origintest::Rows(*results.GetCases()),
+              (std::vector<std::vector<std::string>>{
+                  {"1", "tab\there"}, {"2", "two\nlines"}, {"3", "say \"hi\""}, {"4", "plain"}}));
+}

@@ -1,0 +1,261 @@
+// The line-based importers: tab, comma and single-attribute, and the line reading they share.
+#include "OriginsTestSupport.h"
+
+#include "app/origins/import/zo_CCommaDelimTextImporter.h"
+#include "app/origins/import/zo_CPlainTabTextImporter.h"
+#include "app/origins/import/zo_CSingleAttributeImporter.h"
+
+using origintest::ImportWith;
+using origintest::Names;
+using origintest::Rows;
+using origintest::ScoreWith;
+using Table = std::vector<std::vector<std::string>>;
+using NameList = std::vector<std::string>;
+
+using TabImporterTest = origintest::CImportTest;
+
+TEST_F(TabImporterTest, NamesLineAndQuality) {
+    zo_CPlainTabTextImporter importer;
+    zo_CImportResults results;
+    EXPECT_NEAR(ImportWith(importer, "Name\tAge\nAnn\t34\nBob\t29\n", results), 20.0 / 23.0, 1e-12);
+    ASSERT_TRUE(results.HasCases());
+    EXPECT_EQ(Names(*results.GetCases()), (NameList{"Name", "Age"}));
+    EXPECT_EQ(Rows(*results.GetCases()), (Table{{"Ann", "34"}, {"Bob", "29"}}));
+    EXPECT_DOUBLE_EQ(results.GetQuality(), 0.8);
+    EXPECT_EQ(results.GetImporter(), &importer);
+    EXPECT_NEAR(ScoreWith(importer, "Name\tAge\r\nAnn\t34\r\nBob\t29\r\n"), 20.0 / 26.0, 1e-12);
+}
+
+TEST_F(TabImporterTest, TabCountsShapeTheScoreAndColumns) {
+    struct SCase {
+        const char* mText;
+        double mScore;
+        int32_t mModal;
+        int32_t mMax;
+    };
+    // Every line's printable share is 1 apart from line ends, which these scores leave out by dividing.
+    const SCase cases[] = {
+        {"a\tb\tc\nd\te\nf\tg\n", 0.75 * (2.0 / 3.0 + 1.0) * 0.5, 1, 2},
+        {"a\tb\nc\td\ne\tf\tg\nh\ti\tj\n", 1.0 * 0.75, 2, 2},
+        {"abc\n", 0.0, 0, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mText);
+        zo_CPlainTabTextImporter importer;
+        zo_CTextSource source(c.mText, true);
+        source.Prescan();
+        double printable = 0;
+        double all = 0;
+        for (int32_t i = 0; i < source.GetLineCount(); ++i) {
+            printable += source.LineStats(i).Printable() + source.LineStats(i).Tabs();
+            all += source.LineStats(i).Chars();
+        }
+        const double score = importer.GetConfidence(source);
+        EXPECT_NEAR(c.mScore == 0.0 ? score : score / (printable / all), c.mScore, 1e-12);
+        EXPECT_EQ(importer.GetModalTabCount(), c.mModal);
+        EXPECT_EQ(importer.GetMaxTabCount(), c.mMax);
+    }
+}
+
+TEST_F(TabImporterTest, Tables) {
+    struct SCase {
+        const char* mText;
+        NameList mNames;
+        Table mRows;
+        const char* mComment;
+    };
+    const SCase cases[] = {
+        // A longer case line adds an attribute, empty for the earlier cases.
+        {"x\ty\n1\t2\n3\t4\t5\n", {"x", "y", "Attr3"}, {{"1", "2", ""}, {"3", "4", "5"}}, ""},
+        // A title and a blank line ahead of the table go to the comment.
+        {"Title\n\nx\ty\n1\t2\n", {"x", "y"}, {{"1", "2"}}, "Title\r\n\r\n"},
+        // No digits in the data: no names line.
+        {"a\tb\nc\td\n", {"Attr1", "Attr2"}, {{"a", "b"}, {"c", "d"}}, ""},
+        // A single tabbed line is one case.
+        {"a\t1\n", {"Attr1", "Attr2"}, {{"a", "1"}}, ""},
+        // Two values each followed by a tab give three fields.
+        {"1\t2\t\n3\t4\t\n", {"Attr1", "Attr2", "Attr3"}, {{"1", "2", ""}, {"3", "4", ""}}, ""},
+        // Names made valid and unique: digits, case-only differences, the default name, brackets.
+        {"Attr1\t2005\tx\tX\tMass (kg)\n1\t2\t3\t4\t5\n",
+         {"Attr1_", "_2005", "x", "X_", "Masskg"},
+         {{"1", "2", "3", "4", "5"}},
+         ""},
+        // Quoted fields: a tab, a line break and doubled quotes stay in the value; NA is missing.
+        {"a\tb\n\"x\ty\"\t1\n\"p\nq\"\t\"say \"\"hi\"\"\"\nNA\t\"NA\"\n",
+         {"a", "b"},
+         {{"x\ty", "1"}, {"p\nq", "say \"hi\""}, {"", "NA"}},
+         ""},
+        // A quote never closed is read as plain text.
+        {"a\tb\n\"x\t1\ny\t2\n", {"a", "b"}, {{"\"x", "1"}, {"y", "2"}}, ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mText);
+        zo_CPlainTabTextImporter importer;
+        zo_CImportResults results;
+        ImportWith(importer, c.mText, results);
+        ASSERT_TRUE(results.HasCases());
+        EXPECT_EQ(Names(*results.GetCases()), c.mNames);
+        EXPECT_EQ(Rows(*results.GetCases()), c.mRows);
+        EXPECT_EQ(results.HasComment() ? results.GetComment()->ToStdString() : "", c.mComment);
+    }
+}
+
+TEST_F(TabImporterTest, FieldValuesAreTyped) {
+    zo_CPlainTabTextImporter importer;
+    zo_CImportResults results;
+    ImportWith(importer, "  \"12\" \t\"\"\tTRUE\t2.5\t-0.5e1\t1,000\tabc\n", results);
+    ASSERT_TRUE(results.HasCases());
+    zo_CCollectionCases& cases = *results.GetCases();
+    EXPECT_EQ(origintest::Value(cases, 0, 0).GetInteger(), 12);
+    EXPECT_TRUE(origintest::Value(cases, 0, 1).IsEmpty());
+    EXPECT_TRUE(origintest::Value(cases, 0, 2).IsBoolean());
+    EXPECT_EQ(origintest::Value(cases, 0, 3).GetDouble(), 2.5);
+    EXPECT_EQ(origintest::Value(cases, 0, 4).GetDouble(), -5.0);
+    EXPECT_EQ(origintest::Value(cases, 0, 5).GetDouble(), 1000.0);
+    EXPECT_TRUE(origintest::Value(cases, 0, 6).IsString());
+}
+
+TEST_F(TabImporterTest, TagsAreStrippedWhenAsked) {
+    zo_CPlainTabTextImporter importer;
+    zo_CImportResults results;
+    ImportWith(importer, "<b>bold</b>\t<i>it</i>\nx>y\tz\n", results, true);
+    ASSERT_TRUE(results.HasCases());
+    EXPECT_EQ(Rows(*results.GetCases()), (Table{{"bold", "it"}, {"xy", "z"}}));
+}
+
+TEST_F(TabImporterTest, NothingToReadGivesNoCases) {
+    for (const char* text : {"", "\n\n\n"}) {
+        zo_CPlainTabTextImporter importer;
+        zo_CImportResults results;
+        ImportWith(importer, text, results);
+        EXPECT_FALSE(results.HasCases());
+        EXPECT_EQ(results.GetImporter(), nullptr);
+        EXPECT_EQ(results.GetQuality(), 0.0);
+    }
+}
+
+TEST_F(TabImporterTest, LongLinesAreReadWhole) {
+    std::string text = "a\tb\n" + std::string(70000, 'x') + "\t1\n";
+    zo_CPlainTabTextImporter importer;
+    zo_CImportResults results;
+    ImportWith(importer, text, results);
+    ASSERT_TRUE(results.HasCases());
+    EXPECT_EQ(Rows(*results.GetCases())[0][0].size(), 70000u);
+}
+
+TEST_F(TabImporterTest, AttributesAreCapped) {
+    std::string line;
+    for (int i = 0; i < 10005; ++i)
+        line += "1\t";
+    zo_CPlainTabTextImporter importer;
+    zo_CImportResults results;
+    ImportWith(importer, line + "\n", results);
+    ASSERT_TRUE(results.HasCases());
+    EXPECT_EQ(Names(*results.GetCases()).size(), static_cast<std::size_t>(zo_CImportResults::kMaxAttributes));
+    EXPECT_TRUE(results.GetFieldsDropped());
+}
+
+using CommaImporterTest = origintest::CImportTest;
+
+TEST_F(CommaImporterTest, ScoresAndNames) {
+    struct SCase {
+        const char* mText;
+        double mScore;
+    };
+    const SCase cases[] = {
+        {"Name,Age\nAnn,12\nBob,15\n", 20.0 / 23.0},
+        {"Name,Age\r\nAnn,12\r\nBob,15\r\n", 20.0 / 26.0},
+        {"no commas here\n", 0.0},
+        // One space after each comma: spaces equal commas, no penalty.
+        {"a, b\nc, d\n", 8.0 / 10.0},
+        // More spaces than commas: F4 = (2 - (4 - 2) / (4 + 2)) / 2.
+        {"a,  b\nc,  d\n", 10.0 / 12.0 * (2.0 - 2.0 / 6.0) * 0.5},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mText);
+        zo_CCommaDelimTextImporter importer;
+        EXPECT_NEAR(ScoreWith(importer, c.mText), c.mScore, 1e-12);
+    }
+    zo_CCommaDelimTextImporter importer;
+    zo_CImportResults results;
+    ImportWith(importer, "Name,Age\nAnn,12\nBob,15\n", results);
+    ASSERT_TRUE(results.HasCases());
+    EXPECT_EQ(Names(*results.GetCases()), (NameList{"Name", "Age"}));
+    EXPECT_EQ(Rows(*results.GetCases()), (Table{{"Ann", "12"}, {"Bob", "15"}}));
+    EXPECT_EQ(origintest::Value(*results.GetCases(), 0, 1).GetInteger(), 12);
+}
+
+TEST_F(CommaImporterTest, Tables) {
+    struct SCase {
+        const char* mText;
+        NameList mNames;
+        Table mRows;
+        const char* mComment;
+    };
+    const SCase cases[] = {
+        {"1,2\n", {"Attr1", "Attr2"}, {{"1", "2"}}, ""},
+        {"x,y\n1,2\n3,4,\n", {"x", "y", "Attr3"}, {{"1", "2", ""}, {"3", "4", ""}}, ""},
+        {"Heights of students\nx,y\n1,2\n\n3,4\n", {"x", "y"}, {{"1", "2"}, {"3", "4"}}, "Heights of students\r\n"},
+        // R's write.csv: an empty first name, quoted strings, NA.
+        {"\"\",\"x\",\"y\"\n\"1\",1.5,\"a\"\n\"2\",NA,\"b\"\n",
+         {"Attr1", "x", "y"},
+         {{"1", "1.5", "a"}, {"2", "", "b"}},
+         ""},
+        // A quoted comma stays in its field.
+        {"n,v\n\"x, y\",1\n", {"n", "v"}, {{"x, y", "1"}}, ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mText);
+        zo_CCommaDelimTextImporter importer;
+        zo_CImportResults results;
+        ImportWith(importer, c.mText, results);
+        ASSERT_TRUE(results.HasCases());
+        EXPECT_EQ(Names(*results.GetCases()), c.mNames);
+        EXPECT_EQ(Rows(*results.GetCases()), c.mRows);
+        EXPECT_EQ(results.HasComment() ? results.GetComment()->ToStdString() : "", c.mComment);
+    }
+}
+
+TEST_F(CommaImporterTest, SpreadsheetCsv) {
+    // A byte-order mark, CR LF, a quoted comma, a quoted line break and empty fields.
+    const std::string text = "\xEF\xBB\xBFName,City,Age\r\n\"Smith, John\",\"S\xC3\xA3o\r\nPaulo\",41\r\n"
+                             "Doe,,\r\n,Rome,7\r\n";
+    zo_CCommaDelimTextImporter importer;
+    zo_CImportResults results;
+    ImportWith(importer, text, results);
+    ASSERT_TRUE(results.HasCases());
+    EXPECT_EQ(Names(*results.GetCases()), (NameList{"Name", "City", "Age"}));
+    EXPECT_EQ(Rows(*results.GetCases()),
+              (Table{{"Smith, John", "S\xC3\xA3o\nPaulo", "41"}, {"Doe", "", ""}, {"", "Rome", "7"}}));
+    EXPECT_TRUE(origintest::Value(*results.GetCases(), 1, 1).IsEmpty());
+}
+
+using SingleAttributeImporterTest = origintest::CImportTest;
+
+TEST_F(SingleAttributeImporterTest, OneValuePerLine) {
+    struct SCase {
+        const char* mText;
+        NameList mNames;
+        Table mRows;
+    };
+    const SCase cases[] = {
+        {"Height\n1.5\n1.7\n", {"Height"}, {{"1.5"}, {"1.7"}}},
+        {"12\n13\n", {"Attr1"}, {{"12"}, {"13"}}},
+        {"apple\npear\n", {"Attr1"}, {{"apple"}, {"pear"}}},
+        {"lone\n\n\n", {"Attr1"}, {{"lone"}}},
+        {"\n\n  a\tb  \nc\n", {"Attr1"}, {{"a\tb"}, {"c"}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mText);
+        zo_CSingleAttributeImporter importer;
+        zo_CImportResults results;
+        ImportWith(importer, c.mText, results);
+        ASSERT_TRUE(results.HasCases());
+        EXPECT_EQ(Names(*results.GetCases()), c.mNames);
+        EXPECT_EQ(Rows(*results.GetCases()), c.mRows);
+        EXPECT_FALSE(results.HasComment());
+    }
+    zo_CSingleAttributeImporter importer;
+    EXPECT_EQ(ScoreWith(importer, "one line"), 0.0);
+    EXPECT_EQ(ScoreWith(importer, "one\ntwo"), 0.5);
+}

@@ -1,0 +1,350 @@
+// Import at a million cases: CSV and tab text into an empty collection, a 100,000-row HTML table, one
+// line of 10,000 fields, and the case text writer, each beside a baseline measured in the same run.
+#include "app/collections/zo_CCollectionContent.h"
+#include "app/data/zo_CAttributeList.h"
+#include "app/data/zo_CCaseAttribute.h"
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionCases.h"
+#include "app/data/zo_CHomoCaseArray.h"
+#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/origins/import/zo_CCaseTextWriter.h"
+#include "app/origins/import/zo_CImportCasesCommand.h"
+#include "app/origins/import/zo_CImportResults.h"
+#include "app/origins/import/zo_CTextParser.h"
+#include "app/origins/import/zo_UTextParserRegistry.h"
+#include "app/collections/zo_CTextSource.h"
+#include "app/origins/zo_RegisterOrigins.h"
+#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_MCommandOwner.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Register() {
+    static int sArgc = 1;
+    static char sName[] = "bench_app_origins";
+    static char* sArgv[] = {sName, nullptr};
+    static const bool sDone = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static QApplication sApplication(sArgc, sArgv);
+        zo_RegisterFunctionLibrary();
+        zo_RegisterOrigins();
+        return true;
+    }();
+    (void)sDone;
+}
+
+/// The command owner of the imports: an undo history that keeps nothing.
+class COwner : public zan_MCommandOwner {
+public:
+    ~COwner() override { mHistory.DisposeAll(); }
+    zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+    zan_CUndoHistory mHistory;
+};
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+/// Rows of numbers with a names line, from a fixed seed; the delimiter between fields.
+std::string NumberTable(int32_t iRows, int32_t iColumns, char iDelimiter) {
+    std::mt19937_64 random(20261219);
+    std::uniform_real_distribution<double> uniform(-1000.0, 1000.0);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(iRows) * static_cast<std::size_t>(iColumns) * 7);
+    for (int32_t c = 0; c < iColumns; ++c) {
+        text += "v" + std::to_string(c);
+        text.push_back(c + 1 < iColumns ? iDelimiter : '\n');
+    }
+    char buffer[32];
+    for (int32_t r = 0; r < iRows; ++r) {
+        for (int32_t c = 0; c < iColumns; ++c) {
+            const double x = std::round(uniform(random) * 100.0) / 100.0;
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2);
+            text.append(buffer, result.ptr);
+            text.push_back(c + 1 < iColumns ? iDelimiter : '\n');
+        }
+    }
+    return text;
+}
+
+const std::string& CsvFile() {
+    static const std::string sText = NumberTable(1000000, 10, ',');
+    return sText;
+}
+
+std::string CsvPath() {
+    static const std::string sPath = [] {
+        const std::filesystem::path path = std::filesystem::temp_directory_path() / "veltra-import-bench.csv";
+        std::ofstream(path, std::ios::binary) << CsvFile();
+        return path.string();
+    }();
+    return sPath;
+}
+
+/// Reads the file and imports it into an empty collection as the import commands do.
+int32_t ImportFileIntoCollection(const std::string& iPath) {
+    std::ifstream file(iPath, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string text = bytes.str();
+    zan_CMemorySink sink(text.data(), static_cast<int32_t>(text.size()));
+    auto results = std::make_unique<zo_CImportResults>();
+    zo_ImportTextWithBestParser(sink, *results);
+    COwner owner;
+    zo_CCollectionContent content(7);
+    zo_CCollection& collection = content.GetCollection();
+    (new zo_CImportCasesCommand(&owner, collection, std::move(results)))->Post(true);
+    return collection.GetCaseCount();
+}
+
+/// The plain pass over the same bytes: memchr per line, from_chars into ten vectors.
+int64_t PlainCsvPass(const std::string& iText) {
+    std::vector<std::vector<double>> columns(10);
+    const char* p = iText.data();
+    const char* end = p + iText.size();
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))) + 1; // names
+    while (p < end) {
+        const char* line = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (line == nullptr)
+            line = end;
+        for (std::size_t c = 0; c < 10 && p < line; ++c) {
+            double x = 0;
+            const auto result = std::from_chars(p, line, x);
+            columns[c].push_back(x);
+            p = result.ptr + 1;
+        }
+        p = line + 1;
+    }
+    return static_cast<int64_t>(columns[0].size());
+}
+
+double PandasSeconds(const std::string& iPath) {
+    const std::string command = "/usr/bin/python3 -c \"import time,pandas;t=time.perf_counter();pandas.read_csv('" + iPath +
+                                "');print(time.perf_counter()-t)\" 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return 0.0;
+    double seconds = 0.0;
+    if (std::fscanf(pipe, "%lf", &seconds) != 1)
+        seconds = 0.0;
+    pclose(pipe);
+    return seconds;
+}
+
+double Seconds(const std::function<void()>& iWork) {
+    const auto start = std::chrono::steady_clock::now();
+    iWork();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_CsvImport(benchmark::State& ioState) {
+    Register();
+    const std::string path = CsvPath();
+    double plain = 0.0;
+    double veltra = 0.0;
+    for (auto _ : ioState) {
+        int32_t cases = 0;
+        veltra = Seconds([&] { cases = ImportFileIntoCollection(path); });
+        benchmark::DoNotOptimize(cases);
+        int64_t rows = 0;
+        plain = Seconds([&] { rows = PlainCsvPass(CsvFile()); });
+        benchmark::DoNotOptimize(rows);
+        ioState.SetIterationTime(veltra);
+    }
+    const double pandas = PandasSeconds(path);
+    ioState.counters["veltra_s"] = veltra;
+    ioState.counters["plain_s"] = plain;
+    ioState.counters["ratio_to_plain"] = veltra / plain;
+    ioState.counters["pandas_s"] = pandas;
+    ioState.counters["ratio_to_pandas"] = pandas > 0 ? veltra / pandas : 0.0;
+    ioState.counters["peak_MB"] = PeakMegabytes();
+    ioState.counters["file_MB"] = static_cast<double>(CsvFile().size()) / (1 << 20);
+}
+BENCHMARK(BM_CsvImport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The CSV import in its steps: the text source and its pre-scan, the parser and importer choice, the
+/// reading, the command that fills the collection, and the collection's destruction.
+void BM_CsvImportSteps(benchmark::State& ioState) {
+    Register();
+    const std::string& text = CsvFile();
+    for (auto _ : ioState) {
+        std::unique_ptr<zo_CTextSource> source;
+        zo_CTextParser* parser = nullptr;
+        auto results = std::make_unique<zo_CImportResults>();
+        ioState.counters["prescan_s"] = Seconds([&] { source = std::make_unique<zo_CTextSource>(text, true); });
+        ioState.counters["choose_s"] = Seconds([&] { parser = zo_ChooseBestTextParser(*source); });
+        ioState.counters["read_s"] = Seconds([&] {
+            source->Rewind();
+            parser->Parse(*source, *results);
+        });
+        COwner owner;
+        auto content = std::make_unique<zo_CCollectionContent>(7);
+        ioState.counters["command_s"] = Seconds([&] {
+            (new zo_CImportCasesCommand(&owner, content->GetCollection(), std::move(results)))->Post(true);
+        });
+        ioState.counters["destroy_s"] = Seconds([&] {
+            owner.mHistory.DisposeAll();
+            content.reset();
+        });
+    }
+}
+BENCHMARK(BM_CsvImportSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Parses and imports text already in memory; the cases read.
+int32_t ImportText(const std::string& iText) {
+    zo_CImportResults results;
+    zo_ImportTextWithBestParser(iText, results);
+    return results.HasCases() ? results.GetCases()->GetCaseCount() : 0;
+}
+
+void BM_TabText(benchmark::State& ioState) {
+    Register();
+    static const std::string sText = NumberTable(1000000, 5, '\t');
+    double plain = 0.0;
+    for (auto _ : ioState) {
+        benchmark::DoNotOptimize(ImportText(sText));
+        plain = Seconds([&] {
+            int64_t tabs = 0;
+            for (const char* p = sText.data(); (p = static_cast<const char*>(std::memchr(p, '\t', sText.data() + sText.size() - p))) != nullptr; ++p)
+                ++tabs;
+            benchmark::DoNotOptimize(tabs);
+        });
+    }
+    ioState.counters["memchr_tabs_s"] = plain;
+}
+BENCHMARK(BM_TabText)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_HtmlTable(benchmark::State& ioState) {
+    Register();
+    static const std::string sPage = [] {
+        std::string page = "<html><body><table><tr><th>a</th><th>b</th><th>c</th></tr>\n";
+        for (int i = 0; i < 100000; ++i)
+            page += "<tr><td>" + std::to_string(i) + "</td><td>" + std::to_string(i * 3 % 1000) + ".5</td><td>x" +
+                    std::to_string(i % 7) + "</td></tr>\n";
+        return page + "</table></body></html>\n";
+    }();
+    for (auto _ : ioState)
+        benchmark::DoNotOptimize(ImportText(sPage));
+    ioState.counters["page_MB"] = static_cast<double>(sPage.size()) / (1 << 20);
+}
+BENCHMARK(BM_HtmlTable)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// One line of n comma-separated fields: the time per field should not grow with n.
+void BM_WideLine(benchmark::State& ioState) {
+    Register();
+    const auto fields = static_cast<int32_t>(ioState.range(0));
+    std::string line;
+    for (int32_t i = 0; i < fields; ++i)
+        line += std::to_string(i % 97) + ",";
+    line += "\n";
+    for (auto _ : ioState)
+        benchmark::DoNotOptimize(ImportText(line));
+    ioState.counters["per_field"] =
+        benchmark::Counter(static_cast<double>(fields), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WideLine)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+/// A million cases of five number attributes.
+zo_CHomoCaseArray& WriterCases() {
+    static zo_CHomoCaseArray* sArray = [] {
+        auto* array = new zo_CHomoCaseArray;
+        std::vector<zo_CAttributeReference> columns(5);
+        for (int c = 0; c < 5; ++c)
+            array->AddAttribute(columns[static_cast<std::size_t>(c)], zan_CString("v" + std::to_string(c)), 0);
+        array->InsertCases(0, 1000000);
+        std::mt19937_64 random(7);
+        std::uniform_real_distribution<double> uniform(0.0, 100.0);
+        zo_CAttributeValue value;
+        for (int32_t i = 0; i < 1000000; ++i)
+            for (auto& column : columns) {
+                value.SetDouble(uniform(random));
+                array->SetCaseValue(i, column, value);
+            }
+        return array;
+    }();
+    return *sArray;
+}
+
+void BM_CaseTextWriter(benchmark::State& ioState) {
+    Register();
+    zo_CHomoCaseArray& cases = WriterCases();
+    std::vector<char> buffer(static_cast<std::size_t>(120) << 20);
+    double plain = 0.0;
+    double writer = 0.0;
+    for (auto _ : ioState) {
+        zan_CMemorySink sink(buffer.data(), static_cast<int32_t>(buffer.size()), 0);
+        zan_CWriteStream stream(sink, false);
+        zo_CCaseTextWriter text;
+        writer = Seconds([&] { text.WriteSelectedCases(cases, [] {
+                                  zan_CRunSet all;
+                                  all.AddRange(0, 999999);
+                                  return all;
+                              }(), stream); });
+        plain = Seconds([&] {
+            char* out = buffer.data();
+            const std::vector<zo_CAttributeReference>& columns = text.GetColumns();
+            std::vector<const double*> packed;
+            for (const auto& column : columns)
+                packed.push_back(column.GetAttribute()->AsCaseAttribute()->GetPackedDoubles());
+            for (int32_t i = 0; i < 1000000; ++i) {
+                for (std::size_t c = 0; c < packed.size(); ++c) {
+                    const double x = packed[c] != nullptr ? packed[c][i] : 0.0;
+                    out = std::to_chars(out, out + 64, x, std::chars_format::general, 6).ptr;
+                    *out++ = c + 1 < packed.size() ? '\t' : '\r';
+                }
+                *out++ = '\n';
+            }
+            benchmark::DoNotOptimize(out);
+        });
+        ioState.SetIterationTime(writer);
+    }
+    ioState.counters["writer_s"] = writer;
+    ioState.counters["to_chars_s"] = plain;
+    ioState.counters["ratio"] = writer / plain;
+}
+BENCHMARK(BM_CaseTextWriter)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CaseTextWriterTenSelected(benchmark::State& ioState) {
+    Register();
+    zo_CHomoCaseArray& cases = WriterCases();
+    zan_CRunSet selected;
+    for (int32_t i = 0; i < 10; ++i)
+        selected.Add(i * 99991);
+    std::vector<char> buffer(1 << 16);
+    for (auto _ : ioState) {
+        zan_CMemorySink sink(buffer.data(), static_cast<int32_t>(buffer.size()), 0);
+        zan_CWriteStream stream(sink, false);
+        zo_CCaseTextWriter text;
+        text.WriteSelectedCases(cases, selected, stream);
+        benchmark::DoNotOptimize(sink.GetPosition());
+    }
+}
+BENCHMARK(BM_CaseTextWriterTenSelected)->Unit(benchmark::kMicrosecond);
+
+} // namespace
