@@ -11,6 +11,7 @@
 #include "import/zo_CPlainTabTextImporter.h"
 #include "import/zo_CSingleAttributeImporter.h"
 #include "import/zo_CVeltraTextImporter.h"
+#include "import/zo_UCaseEditText.h"
 #include "import/zo_UImporterRegistry.h"
 #include "import/zo_UTextImport.h"
 #include "import/zo_UTextParserRegistry.h"
@@ -36,4 +37,5 @@ void zo_RegisterOrigins() {
     zo_RegisterTextParser(std::make_unique<zo_CBlockTextParser>());
     zo_RegisterTextParser(std::make_unique<zo_CDaslTextParser>());
     zo_CPageDropImporter::SetDefaultTextImport(&zo_ImportDroppedText);
+    zo_InstallCaseEditTextSteps();
 }

@@ -1,86 +1,28 @@
 // zo_CCommaDelimTextImporter: reads comma-separated text, one case per line.
 #include "zo_CCommaDelimTextImporter.h"
 
+#include "zo_UQuotedRecords.h"
+
 #include "app/collections/zo_CTextSource.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
-namespace {
-
-/// The counts of one line, or of one record whose quotes hold line breaks.
-struct SRecordCounts {
-    uint32_t mAll = 0;
-    uint32_t mPrintable = 0;
-    uint32_t mSpaces = 0;
-    uint32_t mCommas = 0;
-};
-
-/// The records of the range's text: line ends and commas inside double quotes belong to the field.
-std::vector<SRecordCounts> QuotedRecords(const zo_CTextSource& iSource) {
-    const std::string_view text = iSource.GetText();
-    const auto begin = static_cast<std::size_t>(std::max(iSource.GetRange().mStart, 0));
-    const std::size_t end = text.size() - std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(iSource.GetRange().mCharsAfter, 0)));
-    std::vector<SRecordCounts> records;
-    SRecordCounts now;
-    bool quoted = false;
-    bool fieldStart = true;
-    for (std::size_t i = begin; i < end; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '\0')
-            break;
-        if (c >= 0x80 && (c & 0xC0) == 0x80)
-            continue; // inside a UTF-8 sequence, counted at its first byte
-        ++now.mAll;
-        if ((c >= 32 && c <= 126) || c >= 0xC0)
-            ++now.mPrintable;
-        if (c == ' ')
-            ++now.mSpaces;
-        if (quoted) {
-            if (c == '"' && i + 1 < end && text[i + 1] == '"') {
-                ++now.mAll, ++now.mPrintable, ++i; // a doubled quote stays inside
-            } else if (c == '"') {
-                quoted = false;
-            }
-            continue;
-        }
-        if (c == '"' && fieldStart) {
-            quoted = true;
-            fieldStart = false;
-        } else if (c == ',') {
-            ++now.mCommas;
-            fieldStart = true;
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < end && text[i + 1] == '\n')
-                ++now.mAll, ++i;
-            records.push_back(now);
-            now = SRecordCounts();
-            fieldStart = true;
-        } else if (c != ' ') {
-            fieldStart = false;
-        }
-    }
-    records.push_back(now);
-    return records;
-}
-
-} // namespace
-
 void zo_CCommaDelimTextImporter::Prepare(zo_CTextSource& ioSource) {
     ioSource.AddKeyword("\"");
 }
 
 double zo_CCommaDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
-    std::vector<SRecordCounts> records;
+    std::vector<zo_SRecordCounts> records;
     if (ioSource.GetKeywordCount("\"") > 0) {
-        records = QuotedRecords(ioSource);
+        records = zo_QuotedRecords(ioSource, ',');
     } else {
         const int32_t lines = ioSource.GetLineCount();
         records.reserve(static_cast<std::size_t>(std::max(lines, 0)));
         for (int32_t i = 0; i < lines; ++i) {
             const zo_CTextLineStats& s = ioSource.LineStats(i);
-            records.push_back({s.Chars(), s.Printable(), s.Spaces(), s.Commas()});
+            records.push_back({s.Chars(), s.Printable(), s.Spaces(), s.Commas(), 0});
         }
     }
     uint64_t all = 0;
@@ -91,17 +33,17 @@ double zo_CCommaDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
     uint64_t commas = 0;
     uint64_t regular = 1;
     uint32_t previous = 0;
-    for (const SRecordCounts& s : records) {
+    for (const zo_SRecordCounts& s : records) {
         all += s.mAll;
         printable += s.mPrintable;
         spaces += s.mSpaces;
-        maxCommas = std::max(maxCommas, s.mCommas);
-        if (s.mPrintable > s.mCommas) {
+        maxCommas = std::max(maxCommas, s.mDelimiters);
+        if (s.mPrintable > s.mDelimiters) {
             ++counted;
-            commas += s.mCommas;
-            if (s.mCommas > 0 && s.mCommas == previous)
+            commas += s.mDelimiters;
+            if (s.mDelimiters > 0 && s.mDelimiters == previous)
                 ++regular;
-            previous = s.mCommas;
+            previous = s.mDelimiters;
         }
     }
     const double f1 = all > 0 ? static_cast<double>(printable) / static_cast<double>(all) : 0.0;

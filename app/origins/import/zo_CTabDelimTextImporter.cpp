@@ -1,25 +1,41 @@
 // zo_CTabDelimTextImporter: reads text whose fields are separated by tabs, one case per line.
 #include "zo_CTabDelimTextImporter.h"
 
+#include "zo_UQuotedRecords.h"
+
 #include "app/collections/zo_CTextSource.h"
 
 #include <algorithm>
+#include <vector>
+
+void zo_CTabDelimTextImporter::Prepare(zo_CTextSource& ioSource) {
+    ioSource.AddKeyword("\"");
+}
 
 double zo_CTabDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
     mModalTabCount = 0;
     mMaxTabCount = 0;
+    std::vector<zo_SRecordCounts> records;
+    if (ioSource.GetKeywordCount("\"") > 0) {
+        records = zo_QuotedRecords(ioSource, '\t');
+    } else {
+        const int32_t lines = ioSource.GetLineCount();
+        records.reserve(static_cast<std::size_t>(std::max(lines, 0)));
+        for (int32_t i = 0; i < lines; ++i) {
+            const zo_CTextLineStats& s = ioSource.LineStats(i);
+            records.push_back({s.Chars(), s.Printable(), s.Spaces(), s.Tabs(), 0});
+        }
+    }
     uint64_t histogram[256] = {};
     uint64_t all = 0;
     uint64_t good = 0;
     uint64_t nonBlank = 0;
-    const int32_t lines = ioSource.GetLineCount();
-    for (int32_t i = 0; i < lines; ++i) {
-        const zo_CTextLineStats& s = ioSource.LineStats(i);
-        all += s.Chars();
-        good += static_cast<uint64_t>(s.Printable()) + s.Tabs();
-        if (s.Printable() > 0) {
+    for (const zo_SRecordCounts& s : records) {
+        all += s.mAll;
+        good += static_cast<uint64_t>(s.mPrintable) + s.mDelimiters + s.mQuotedDelimiters;
+        if (s.mPrintable > 0) {
             ++nonBlank;
-            const uint32_t t = s.Tabs();
+            const uint32_t t = s.mDelimiters;
             if (t < 256)
                 ++histogram[t];
             mMaxTabCount = std::max(mMaxTabCount, static_cast<int32_t>(std::min<uint32_t>(t, INT32_MAX)));

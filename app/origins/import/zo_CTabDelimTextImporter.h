@@ -9,8 +9,11 @@
 /// quoted (a value holding a tab, a line break or a quote, as the case text writer writes it).
 class zo_CTabDelimTextImporter : public zo_CLineBasedTextImporter {
 public:
+    /// Registers the double quote, so that a text without quotes is scored from its line statistics.
+    void Prepare(zo_CTextSource& ioSource) override;
     /// r1 × r2 × r3 of the printable share, the modal against the largest tab count and the share of
-    /// non-blank lines with the modal count; records both tab counts.
+    /// non-blank lines with the modal count; records both tab counts. A text with quotes is scored by
+    /// records, tabs inside quotes left out and quoted line breaks joining lines.
     [[nodiscard]] double GetConfidence(zo_CTextSource& ioSource) override;
     [[nodiscard]] virtual const char* GetImporterName() const { return "TabDelimTextImporter"; }
     [[nodiscard]] int32_t GetModalTabCount() const noexcept { return mModalTabCount; }

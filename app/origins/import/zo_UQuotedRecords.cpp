@@ -1,0 +1,59 @@
+// The records of delimited text whose fields may be quoted.
+#include "zo_UQuotedRecords.h"
+
+#include "app/collections/zo_CTextSource.h"
+
+#include <algorithm>
+#include <string_view>
+
+std::vector<zo_SRecordCounts> zo_QuotedRecords(const zo_CTextSource& iSource, char iDelimiter) {
+    const std::string_view text = iSource.GetText();
+    const auto begin = static_cast<std::size_t>(std::max(iSource.GetRange().mStart, 0));
+    const std::size_t end =
+        text.size() - std::min<std::size_t>(text.size(),
+                                            static_cast<std::size_t>(std::max(iSource.GetRange().mCharsAfter, 0)));
+    const auto delimiter = static_cast<unsigned char>(iDelimiter);
+    std::vector<zo_SRecordCounts> records;
+    zo_SRecordCounts now;
+    bool quoted = false;
+    bool fieldStart = true;
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\0')
+            break;
+        if (c >= 0x80 && (c & 0xC0) == 0x80)
+            continue; // inside a UTF-8 sequence, counted at its first byte
+        ++now.mAll;
+        if ((c >= 32 && c <= 126) || c >= 0xC0)
+            ++now.mPrintable;
+        if (c == ' ')
+            ++now.mSpaces;
+        if (quoted) {
+            if (c == '"' && i + 1 < end && text[i + 1] == '"') {
+                ++now.mAll, ++now.mPrintable, ++i; // a doubled quote stays inside
+            } else if (c == '"') {
+                quoted = false;
+            } else if (c == delimiter) {
+                ++now.mQuotedDelimiters;
+            }
+            continue;
+        }
+        if (c == '"' && fieldStart) {
+            quoted = true;
+            fieldStart = false;
+        } else if (c == delimiter) {
+            ++now.mDelimiters;
+            fieldStart = true;
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < end && text[i + 1] == '\n')
+                ++now.mAll, ++i;
+            records.push_back(now);
+            now = zo_SRecordCounts();
+            fieldStart = true;
+        } else if (c != ' ') {
+            fieldStart = false;
+        }
+    }
+    records.push_back(now);
+    return records;
+}
