@@ -1,7 +1,10 @@
 // zo_CCaseTableModel: the four tables of a case table, kept in the shape of the node it shows.
 #include "zo_CCaseTableModel.h"
 
+#include "zo_CCaseTableColHeaderLayout.h"
+#include "zo_CCaseTableCornerLayout.h"
 #include "zo_CCaseTableLayout.h"
+#include "zo_CCaseTableRowHeaderLayout.h"
 #include "zo_CCaseTableSelection.h"
 #include "zo_CCaseTableSharedLayout.h"
 #include "app/data/zo_CAttrFormulaRegistry.h"
@@ -48,7 +51,13 @@ zo_CCaseTableModel::zo_CCaseTableModel() {
     mBodyTable = NewTable(60.0, 20.0, std::make_unique<zo_CCaseTableSelection>(mSharedLayout.get()));
     PrivSetEmptyShape();
     mBodyLayout = std::make_unique<zo_CCaseTableLayout>(mBodyTable.get(), mSharedLayout.get());
-    mBodyLayout->SetFlags(true, true);
+    mCornerLayout = std::make_unique<zo_CCaseTableCornerLayout>(mCornerTable.get());
+    mColumnHeaderLayout =
+        std::make_unique<zo_CCaseTableColHeaderLayout>(mColumnHeaderTable.get(), mSharedLayout.get());
+    mRowHeaderLayout = std::make_unique<zo_CCaseTableRowHeaderLayout>(mRowHeaderTable.get(), mSharedLayout.get());
+    for (zan_CStdLayoutHelper* layout : std::initializer_list<zan_CStdLayoutHelper*>{
+             mCornerLayout.get(), mColumnHeaderLayout.get(), mRowHeaderLayout.get(), mBodyLayout.get()})
+        layout->SetFlags(true, true);
     mBodyLayout->SetAppearance(zan_SFillStyle(zan_SColor(160, 160, 164), zan_SColor(255, 255, 255), 0),
                                zan_SPenStyle());
 }

@@ -15,7 +15,10 @@ class zan_CTable;
 class zan_CTableNotification;
 class zo_CCaseDataNode;
 class zo_CCaseDataNotification;
+class zo_CCaseTableColHeaderLayout;
+class zo_CCaseTableCornerLayout;
 class zo_CCaseTableLayout;
+class zo_CCaseTableRowHeaderLayout;
 class zo_CCaseTableSharedLayout;
 
 inline constexpr std::uint32_t zo_kCaseTableFormulasShown = zan_FourCC("CTsf");
@@ -60,6 +63,9 @@ public:
     [[nodiscard]] zan_CTable* GetBodyTable() const { return mBodyTable.get(); }
     [[nodiscard]] zo_CCaseTableSharedLayout* GetSharedLayout() const { return mSharedLayout.get(); }
     [[nodiscard]] zo_CCaseTableLayout* GetBodyLayout() const { return mBodyLayout.get(); }
+    [[nodiscard]] zo_CCaseTableCornerLayout* GetCornerLayout() const { return mCornerLayout.get(); }
+    [[nodiscard]] zo_CCaseTableColHeaderLayout* GetColumnHeaderLayout() const { return mColumnHeaderLayout.get(); }
+    [[nodiscard]] zo_CCaseTableRowHeaderLayout* GetRowHeaderLayout() const { return mRowHeaderLayout.get(); }
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
@@ -89,6 +95,9 @@ private:
     std::unique_ptr<zan_CTable> mBodyTable;
     std::unique_ptr<zo_CCaseTableSharedLayout> mSharedLayout;
     std::unique_ptr<zo_CCaseTableLayout> mBodyLayout;
+    std::unique_ptr<zo_CCaseTableCornerLayout> mCornerLayout;
+    std::unique_ptr<zo_CCaseTableColHeaderLayout> mColumnHeaderLayout;
+    std::unique_ptr<zo_CCaseTableRowHeaderLayout> mRowHeaderLayout;
     bool mShowFormulas = false;
     bool mCaseCountPending = false;
 };
