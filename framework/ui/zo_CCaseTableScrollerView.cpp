@@ -32,3 +32,14 @@ void zo_CCaseTableScrollerView::SetScrolledView(zan_CView* iView) {
     }
     zan_CCorneredScrollerView::SetScrolledView(iView);
 }
+
+void zo_CCaseTableScrollerView::AttachScrolledView() {
+    // The table view inside is sized as the scrolled view; what scrolls is its body.
+    zan_CView* body = GetScrolledView();
+    zan_CScroller* scroller = GetScroller();
+    if (body == nullptr || scroller == nullptr) {
+        zan_CCorneredScrollerView::AttachScrolledView();
+        return;
+    }
+    scroller->AddScrollable(body, 3);
+}

@@ -88,6 +88,23 @@ void zo_CCaseTableView::CreateSubViews() {
 
     InvalidateRect(zan_SRect(0, 0, width, height));
     SubViewScrolled(nullptr);
+    PrivUpdateExtent();
+}
+
+bool zo_CCaseTableView::SubViewExtentChanged(zan_CView* iSubView) {
+    if (iSubView != nullptr && iSubView == mBodyView)
+        PrivUpdateExtent();
+    return false;
+}
+
+void zo_CCaseTableView::PrivUpdateExtent() {
+    if (mBodyView == nullptr)
+        return;
+    zan_SRect frame;
+    mBodyView->GetFrame(frame);
+    zan_SPoint body;
+    mBodyView->GetExtent(body);
+    SetExtent(zan_SPoint(frame.left + body.h, frame.top + body.v));
 }
 
 void zo_CCaseTableView::SetSize(const zan_SPoint& iSize) {
@@ -141,6 +158,7 @@ void zo_CCaseTableView::PrivLayOutHeaderBand() {
     resize(mColumnHeaderView, height);
     pushDown(mRowHeaderView);
     pushDown(mBodyView);
+    PrivUpdateExtent();
 }
 
 void zo_CCaseTableView::ReceiveTableNotification(zan_CNotification& ioNotification) {

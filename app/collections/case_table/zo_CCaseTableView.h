@@ -39,6 +39,8 @@ public:
     void CreateSubViews() override;
     void SetSize(const zan_SPoint& iSize) override;
     void OriginChanged(const zan_SPoint& iOldOrigin) override;
+    /// The body's extent changed: the table's extent is the body's plus the headers' band.
+    bool SubViewExtentChanged(zan_CView* iSubView) override;
     /// A header's scroll position changed: the table's own follows.
     virtual void SubViewScrolled(zan_CView* iSubView);
     /// (horizontal position of the columns, vertical position of the rows).
@@ -71,6 +73,7 @@ public:
 private:
     [[nodiscard]] double PrivHeaderHeight() const;
     void PrivLayOutHeaderBand();
+    void PrivUpdateExtent();
 
     zo_CTableContent& mContent;
     zo_CCaseTableModel& mModel;
