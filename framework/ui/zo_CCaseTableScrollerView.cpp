@@ -34,10 +34,11 @@ void zo_CCaseTableScrollerView::SetScrolledView(zan_CView* iView) {
 }
 
 void zo_CCaseTableScrollerView::AttachScrolledView() {
-    // The table view inside is sized as the scrolled view; what scrolls is its body.
+    // A table view given as the scrolled view is sized as one; what scrolls is the body inside it.
+    zan_CView* given = zan_CCorneredScrollerView::GetScrolledView();
     zan_CView* body = GetScrolledView();
     zan_CScroller* scroller = GetScroller();
-    if (body == nullptr || scroller == nullptr) {
+    if (given == nullptr || body == nullptr || body == given || scroller == nullptr) {
         zan_CCorneredScrollerView::AttachScrolledView();
         return;
     }
