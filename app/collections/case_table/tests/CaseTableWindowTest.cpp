@@ -21,6 +21,11 @@
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
 #include "framework/ui/zan_CTableView.h"
+#include "framework/core/tests/InterchangeTestSupport.h"
+#include "framework/core/zan_CInterchangeSource.h"
+#include "framework/core/zan_MInterchangePlatform.h"
+#include "framework/ui/zan_CDragImage.h"
+#include "framework/ui/zan_MDroppable.h"
 #include "platform/zan_win_CInputState.h"
 
 #include <QApplication>
@@ -33,6 +38,32 @@
 #include <unistd.h>
 
 namespace {
+
+/// A drag loop that drops the offered items on one target at a window point.
+class CDropLoop : public zan_MInterchangePlatform {
+public:
+    explicit CDropLoop(zan_MInterchangePlatform* iPrevious) : mPrevious(iPrevious) { zan_SetInterchangePlatform(this); }
+    ~CDropLoop() override { zan_SetInterchangePlatform(mPrevious); }
+    std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override { return nullptr; }
+    void PutOnClipboard(std::vector<zan_SInterchangeItem>) override {}
+    bool DetectDrag(const zan_CMouseEvent&) override { return true; }
+    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&, const zan_CDragImage*,
+                             std::uint32_t) override {
+        interchangetest::FakeClient client;
+        for (const zan_SInterchangeItem& item : ioSource.GetItems()) {
+            client.Set(0, item.formatCode, std::string(item.medium.bytes.begin(), item.medium.bytes.end()));
+            mOffered.push_back(item.formatCode);
+        }
+        client.SetDropEffect(zan_kDropEffectMove);
+        if (mTarget == nullptr || mTarget->DragEnter(client, mDropAt) == 0)
+            return 0;
+        return mTarget->Drop(client, mDropAt);
+    }
+    zan_MInterchangePlatform* mPrevious;
+    zan_MDroppable* mTarget = nullptr;
+    zan_SPoint mDropAt;
+    std::vector<std::uint32_t> mOffered;
+};
 
 class CaseTableWindow : public testing::Test {
 protected:
@@ -238,6 +269,23 @@ TEST_F(CaseTableWindow, TypeResizeMoveSortHideShowFormulasUndoSaveAndOpenAgain) 
         header.GetFrame(headerFrame);
         EXPECT_EQ(headerFrame.Height(), band);
 
+        // "tall" selected, then dragged by its name to the boundary before "age".
+        Click(HeaderPoint(1));
+        ASSERT_TRUE(layout.IsColumnSelected(1));
+        {
+            CDropLoop loop(zan_GetInterchangePlatform());
+            loop.mTarget = mTableView->GetColumnHeaderView();
+            const QPoint before = HeaderPoint(0, 58);
+            loop.mDropAt = zan_SPoint(before.x(), before.y());
+            Click(HeaderPoint(1));
+            EXPECT_EQ(loop.mOffered.front(), zo_CCaseTableColHeaderView::kAttributeFormat);
+        }
+        EXPECT_EQ(Columns(), "tall,age");
+        undo();
+        EXPECT_EQ(Columns(), "age,tall");
+        redo();
+        EXPECT_EQ(Columns(), "tall,age");
+
         EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
     }
     {
@@ -251,9 +299,9 @@ TEST_F(CaseTableWindow, TypeResizeMoveSortHideShowFormulasUndoSaveAndOpenAgain) 
         ASSERT_NE(frame, nullptr);
         mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
         ASSERT_NE(mTableView, nullptr);
-        EXPECT_EQ(Columns(), "age,tall");
+        EXPECT_EQ(Columns(), "tall,age");
         EXPECT_EQ(mTableView->GetModel().GetSharedLayout()->CountHiddenColumns(), 1);
-        EXPECT_EQ(mTableView->GetModel().GetColumnHeaderTable()->GetGeometry()->GetColumnWidth(0), widened);
+        EXPECT_EQ(mTableView->GetModel().GetColumnHeaderTable()->GetGeometry()->GetColumnWidth(1), widened);
         EXPECT_EQ(Shown(*frame->GetContent(), "age"), (std::vector<double>{10, 20, 30}));
     }
     std::filesystem::remove_all(folder);
