@@ -14,6 +14,7 @@
 #include "zo_SCaseEditSteps.h"
 #include "case_table/zo_CTableComponent.h"
 #include "case_table/zo_CTableFrame.h"
+#include "case_table/zo_RegisterCaseTableViews.h"
 
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
@@ -32,6 +33,7 @@ void zo_RegisterCollections() {
     cdc_CFrameArchiver::Get().Register(zo_CCollectionFrame::kClassID, &zo_CCollectionFrame::Create);
     cdc_CComponentArchiver::Get().Register(zo_CTableComponent::kClassID, &zo_CTableComponent::Create);
     cdc_CFrameArchiver::Get().Register(zo_CTableFrame::kClassID, &zo_CTableFrame::Create);
+    zo_RegisterCaseTableViews();
     zo_CCollectionOriginArchiver& origins = zo_CCollectionOriginArchiver::Get();
     origins.Register(zo_CCollectionOriginArchiver::kFallbackID, &zo_CDefaultCollectionOrigin::Create);
     origins.Register(zo_CDefaultCollectionOrigin::kClassID, &zo_CDefaultCollectionOrigin::Create);

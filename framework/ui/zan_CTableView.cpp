@@ -92,7 +92,9 @@ void zan_CTableView::Draw(zan_CCanvas& ioCanvas) {
 bool zan_CTableView::DoMouseDown(zan_CMouseEvent& iEvent) {
     if (mTable == nullptr)
         return false;
-    const zan_SPoint point = iEvent.GetLocalPoint();
+    // The event carries the window point.
+    zan_SPoint point = iEvent.GetLocalPoint();
+    WindowToLocal(point);
     const zan_CTableCell cell = mTable->GetGeometry()->GetCellAt(point);
     if (!mTable->IsValidCell(cell))
         return false;

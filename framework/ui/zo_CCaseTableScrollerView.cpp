@@ -32,3 +32,15 @@ void zo_CCaseTableScrollerView::SetScrolledView(zan_CView* iView) {
     }
     zan_CCorneredScrollerView::SetScrolledView(iView);
 }
+
+void zo_CCaseTableScrollerView::AttachScrolledView() {
+    // A table view given as the scrolled view is sized as one; what scrolls is the body inside it.
+    zan_CView* given = zan_CCorneredScrollerView::GetScrolledView();
+    zan_CView* body = GetScrolledView();
+    zan_CScroller* scroller = GetScroller();
+    if (given == nullptr || body == nullptr || body == given || scroller == nullptr) {
+        zan_CCorneredScrollerView::AttachScrolledView();
+        return;
+    }
+    scroller->AddScrollable(body, 3);
+}

@@ -22,6 +22,8 @@ public:
     /// Attaches the headers that are found (run after the tree, and so the scroller, is built), then
     /// the view as the scrolled view.
     void SetScrolledView(zan_CView* iView) override;
+    /// The body scrolls on both axes; a view without a body below it scrolls itself.
+    void AttachScrolledView() override;
     [[nodiscard]] zan_CView* GetColumnHeader() const noexcept { return mColumnHeader; }
     [[nodiscard]] zan_CView* GetRowHeader() const noexcept { return mRowHeader; }
 

@@ -1,0 +1,308 @@
+// A case table in the running program: inserted beside its collection, edited, resized, reordered,
+// sorted, hidden, shown with formulas, undone and redone, saved and opened again, through the
+// application's windows and real mouse and key events on the offscreen platform.
+#include "app/collections/tests/CollectionsTestSupport.h"
+
+#include "app/collections/case_table/zo_CCaseTableColHeaderView.h"
+#include "app/collections/case_table/zo_CCaseTableModel.h"
+#include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
+#include "app/collections/case_table/zo_CCaseTableView.h"
+#include "app/collections/case_table/zo_CTableComponent.h"
+#include "app/collections/case_table/zo_CTableContent.h"
+#include "app/collections/case_table/zo_CTableFrame.h"
+#include "app/collections/zo_CCollectionFrame.h"
+#include "app/data/zo_CCaseDataSorter.h"
+#include "app/data/zo_UAttributeNameDialogs.h"
+#include "app/shell/CLoomfieldView.h"
+#include "app/shell/container/cdc_COverlapFrameContainer.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/zan_CTableView.h"
+#include "framework/core/tests/InterchangeTestSupport.h"
+#include "framework/core/zan_CInterchangeSource.h"
+#include "framework/core/zan_MInterchangePlatform.h"
+#include "framework/ui/zan_CDragImage.h"
+#include "framework/ui/zan_MDroppable.h"
+#include "platform/zan_win_CInputState.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+/// A drag loop that drops the offered items on one target at a window point.
+class CDropLoop : public zan_MInterchangePlatform {
+public:
+    explicit CDropLoop(zan_MInterchangePlatform* iPrevious) : mPrevious(iPrevious) { zan_SetInterchangePlatform(this); }
+    ~CDropLoop() override { zan_SetInterchangePlatform(mPrevious); }
+    std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override { return nullptr; }
+    void PutOnClipboard(std::vector<zan_SInterchangeItem>) override {}
+    bool DetectDrag(const zan_CMouseEvent&) override { return true; }
+    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&, const zan_CDragImage*,
+                             std::uint32_t) override {
+        interchangetest::FakeClient client;
+        for (const zan_SInterchangeItem& item : ioSource.GetItems()) {
+            client.Set(0, item.formatCode, std::string(item.medium.bytes.begin(), item.medium.bytes.end()));
+            mOffered.push_back(item.formatCode);
+        }
+        client.SetDropEffect(zan_kDropEffectMove);
+        if (mTarget == nullptr || mTarget->DragEnter(client, mDropAt) == 0)
+            return 0;
+        return mTarget->Drop(client, mDropAt);
+    }
+    zan_MInterchangePlatform* mPrevious;
+    zan_MDroppable* mTarget = nullptr;
+    zan_SPoint mDropAt;
+    std::vector<std::uint32_t> mOffered;
+};
+
+class CaseTableWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        coltest::Register();
+        mSavedNames = zo_GetAttributeNameDialogs();
+        zo_GetAttributeNameDialogs().mAlertFromList = [this](QWidget*, std::int32_t iList, std::int32_t iItem) {
+            mAlerts.push_back(std::to_string(iList) + "/" + std::to_string(iItem));
+        };
+    }
+    void TearDown() override {
+        zo_GetAttributeNameDialogs() = mSavedNames;
+        zan_win_CInputState::Get().PrivSet(0, 0, {});
+    }
+    void Mouse(QEvent::Type iType, QPoint iAt, Qt::MouseButton iButton, Qt::MouseButtons iHeld) {
+        QMouseEvent event(iType, QPointF(iAt), QPointF(mView->mapToGlobal(iAt)), iButton, iHeld, Qt::NoModifier);
+        QApplication::sendEvent(mView, &event);
+    }
+    void Click(QPoint iAt) {
+        QTimer::singleShot(0, mView, [=, this] { Mouse(QEvent::MouseButtonRelease, iAt, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, iAt, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void Drag(QPoint iFrom, QPoint iTo) {
+        const QPoint middle = (iFrom + iTo) / 2;
+        for (const QPoint at : {middle, iTo, iTo})
+            QTimer::singleShot(0, mView, [=, this] { Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); });
+        QTimer::singleShot(0, mView, [=, this] { Mouse(QEvent::MouseButtonRelease, iTo, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, iFrom, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void Type(const std::string& iText) {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : mView;
+        for (char c : iText) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+            QApplication::sendEvent(target, &press);
+        }
+        QCoreApplication::processEvents();
+    }
+    void Key(int iKey) {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : mView;
+        QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+        QCoreApplication::processEvents();
+    }
+    /// The window point of the header cell's centre, or of a point dx from its right edge.
+    QPoint HeaderPoint(std::int32_t iColumn, double iFromRight = -1.0) {
+        zo_CCaseTableColHeaderView& header = *mTableView->GetColumnHeaderView();
+        zan_SRect cell = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(iColumn, 0));
+        zan_SPoint at(iFromRight >= 0.0 ? cell.right - iFromRight : (cell.left + cell.right) / 2,
+                      (cell.top + cell.bottom) / 2);
+        header.LocalToWindow(at);
+        return QPoint(static_cast<int>(at.h), static_cast<int>(at.v));
+    }
+    std::string Columns() {
+        zo_CCaseTableSharedLayout& layout = *mTableView->GetModel().GetSharedLayout();
+        std::string names;
+        for (int c = 0; c < layout.GetColumnCount(); ++c) {
+            zo_CAttributeReference attribute;
+            layout.GetColumnAttribute(c, attribute);
+            names += (c > 0 ? "," : "") + attribute.Name().ToStdString();
+        }
+        return names;
+    }
+    std::vector<double> Shown(zo_CTableContent& ioContent, const char* iName) {
+        zo_CCaseDataSorter& sorter = ioContent.GetSorter();
+        zo_CAttributeReference attribute;
+        std::vector<double> values;
+        if (!sorter.FindAttribute(zan_CString(iName), attribute, true))
+            return values;
+        for (int i = 0; i < sorter.GetCaseCount(); ++i) {
+            zo_CAttributeValue value;
+            sorter.GetCaseValue(i, attribute, value);
+            values.push_back(value.IsEmpty() ? -1.0 : value.GetDouble());
+        }
+        return values;
+    }
+
+    zo_SAttributeNameDialogs mSavedNames;
+    std::vector<std::string> mAlerts;
+    QWidget* mView = nullptr;
+    zo_CCaseTableView* mTableView = nullptr;
+};
+
+} // namespace
+
+TEST_F(CaseTableWindow, TypeResizeMoveSortHideShowFormulasUndoSaveAndOpenAgain) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_case_table_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "table.vlt").string();
+    double widened = 0.0;
+    {
+        zo_mfc_CLoomfieldApp app;
+        app.mPromptFileName = [&](bool, const std::string&) { return path; };
+        ASSERT_TRUE(app.InitInstance({}, false));
+        app.GetMainFrame()->show();
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        CLoomfieldView* view = child->GetView();
+        mView = view;
+        const auto undo = [&] { ASSERT_TRUE(child->DoCommand(57643)); };
+        const auto redo = [&] { ASSERT_TRUE(child->DoCommand(57644)); };
+
+        // A collection with two attributes, then Insert > Case Table with its frame current.
+        ASSERT_TRUE(child->DoCommand(38952));
+        cdc_COverlapFrameContainer& frames = view->GetFrames();
+        auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+        ASSERT_NE(collectionFrame, nullptr);
+        zo_CCollection* collection = collectionFrame->GetCollection();
+        coltest::AddNumbers(*collection, "age", {30, 10, 20});
+        coltest::AddNumbers(*collection, "weight", {5, 6, 7});
+        collectionFrame->SetLocation(zan_SPoint(500, 20));
+        ASSERT_TRUE(child->DoCommand(38953));
+        zo_CTableFrame* frame = nullptr;
+        for (const auto& each : frames.GetFrames())
+            if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+                frame = table;
+        ASSERT_NE(frame, nullptr);
+        frame->SetLocation(zan_SPoint(20, 20));
+        zo_CTableContent& content = *frame->GetContent();
+        if (content.GetSourceNode() == nullptr)
+            content.SetSourceRef(collectionFrame->GetContainerEntry()->GetReference());
+        mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
+        ASSERT_NE(mTableView, nullptr);
+        QCoreApplication::processEvents();
+        view->repaint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Columns(), "age,weight");
+
+        // Typing a name into "<new>" makes an attribute; its first value follows in the body.
+        Click(HeaderPoint(2));
+        zan_CTableView& header = *mTableView->GetColumnHeaderView();
+        zan_CTableCell editing;
+        ASSERT_TRUE(header.GetEditCell(editing));
+        EXPECT_EQ(editing, zan_CTableCell(2, 0));
+        Type("tall");
+        Key(Qt::Key_Return);
+        EXPECT_TRUE(mAlerts.empty());
+        EXPECT_EQ(Columns(), "age,weight,tall");
+        zan_CTableView& body = *mTableView->GetBodyView();
+        zan_CTableCell valueCell;
+        ASSERT_TRUE(body.GetEditCell(valueCell));
+        EXPECT_EQ(valueCell, zan_CTableCell(2, 0));
+        Type("180");
+        Key(Qt::Key_Return);
+        EXPECT_EQ(Shown(content, "tall"), (std::vector<double>{180, -1, -1}));
+        undo();
+        EXPECT_EQ(Shown(content, "tall"), (std::vector<double>{-1, -1, -1}));
+        undo();
+        EXPECT_EQ(Columns(), "age,weight");
+        redo();
+        redo();
+        EXPECT_EQ(Columns(), "age,weight,tall");
+        EXPECT_EQ(Shown(content, "tall"), (std::vector<double>{180, -1, -1}));
+
+        // The right edge of "age" dragged 30 to the right widens it by 30, one undo step.
+        zan_CTableGeometry& widths = *mTableView->GetModel().GetColumnHeaderTable()->GetGeometry();
+        const double before = widths.GetColumnWidth(0);
+        Drag(HeaderPoint(0, 2), HeaderPoint(0, 2) + QPoint(30, 0));
+        widened = before + 30;
+        EXPECT_EQ(widths.GetColumnWidth(0), widened);
+        EXPECT_EQ(mTableView->GetModel().GetBodyTable()->GetGeometry()->GetColumnWidth(0), widened);
+        undo();
+        EXPECT_EQ(widths.GetColumnWidth(0), before);
+        redo();
+        EXPECT_EQ(widths.GetColumnWidth(0), widened);
+
+        // A click selects "weight"; sorting by it descending reverses the rows the table shows.
+        zo_CCaseTableSharedLayout& layout = *mTableView->GetModel().GetSharedLayout();
+        Click(HeaderPoint(0));
+        EXPECT_EQ(layout.GetSelectionKind(), 3);
+        EXPECT_TRUE(layout.IsColumnSelected(0));
+        ASSERT_TRUE(child->DoCommand(38979));
+        EXPECT_EQ(Shown(content, "age"), (std::vector<double>{10, 20, 30}));
+        undo();
+        EXPECT_EQ(Shown(content, "age"), (std::vector<double>{30, 10, 20}));
+        redo();
+
+        // Hide "weight", show it again.
+        layout.ClearSelectionKind();
+        layout.SelectColumn(1, true);
+        ASSERT_TRUE(child->DoCommand(38939));
+        EXPECT_EQ(Columns(), "age,tall");
+        undo();
+        EXPECT_EQ(Columns(), "age,weight,tall");
+        redo();
+        ASSERT_TRUE(child->DoCommand(38940));
+        EXPECT_EQ(Columns(), "age,weight,tall");
+        undo();
+        EXPECT_EQ(Columns(), "age,tall");
+
+        // Show Formulas grows the header band.
+        zan_SRect headerFrame;
+        header.GetFrame(headerFrame);
+        const double band = headerFrame.Height();
+        ASSERT_TRUE(child->DoCommand(38938));
+        header.GetFrame(headerFrame);
+        EXPECT_EQ(headerFrame.Height(), 2 * band);
+        undo();
+        header.GetFrame(headerFrame);
+        EXPECT_EQ(headerFrame.Height(), band);
+
+        // "tall" selected, then dragged by its name to the boundary before "age".
+        Click(HeaderPoint(1));
+        ASSERT_TRUE(layout.IsColumnSelected(1));
+        {
+            CDropLoop loop(zan_GetInterchangePlatform());
+            loop.mTarget = mTableView->GetColumnHeaderView();
+            const QPoint before = HeaderPoint(0, 58);
+            loop.mDropAt = zan_SPoint(before.x(), before.y());
+            Click(HeaderPoint(1));
+            EXPECT_EQ(loop.mOffered.front(), zo_CCaseTableColHeaderView::kAttributeFormat);
+        }
+        EXPECT_EQ(Columns(), "tall,age");
+        undo();
+        EXPECT_EQ(Columns(), "age,tall");
+        redo();
+        EXPECT_EQ(Columns(), "tall,age");
+
+        EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+    }
+    {
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({path}, false));
+        cdc_COverlapFrameContainer& frames = app.GetMainFrame()->GetActiveChildFrame()->GetView()->GetFrames();
+        zo_CTableFrame* frame = nullptr;
+        for (const auto& each : frames.GetFrames())
+            if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+                frame = table;
+        ASSERT_NE(frame, nullptr);
+        mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
+        ASSERT_NE(mTableView, nullptr);
+        EXPECT_EQ(Columns(), "tall,age");
+        EXPECT_EQ(mTableView->GetModel().GetSharedLayout()->CountHiddenColumns(), 1);
+        EXPECT_EQ(mTableView->GetModel().GetColumnHeaderTable()->GetGeometry()->GetColumnWidth(1), widened);
+        EXPECT_EQ(Shown(*frame->GetContent(), "age"), (std::vector<double>{10, 20, 30}));
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,220 @@
+// zo_CCaseTableView: the content of a case table frame, four table views with one scroll position.
+#include "zo_CCaseTableView.h"
+
+#include "zo_CCaseTableColHeaderLayout.h"
+#include "zo_CCaseTableColHeaderView.h"
+#include "zo_CCaseTableCornerLayout.h"
+#include "zo_CCaseTableLayout.h"
+#include "zo_CCaseTableModel.h"
+#include "zo_CCaseTableRowHeaderLayout.h"
+#include "zo_CCaseTableRowHeaderView.h"
+#include "zo_CCaseTableSharedLayout.h"
+#include "zo_CTableContent.h"
+#include "app/shell/zo_SComponentDialogs.h"
+#include "framework/core/zan_CNotification.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/zan_CTableNotification.h"
+#include "framework/ui/zan_CTableView.h"
+
+namespace {
+
+constexpr std::uint16_t kCornerBinding = 0x35;
+
+zan_SPoint ScrollPositionOf(const zan_CView* iView) {
+    if (iView == nullptr || !iView->HasTransform())
+        return {};
+    zan_STransform& transform = const_cast<zan_CView*>(iView)->GetTransform();
+    return zan_SPoint(-transform.GetOffsetH(), -transform.GetOffsetV());
+}
+
+} // namespace
+
+zo_CCaseTableView::zo_CCaseTableView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId,
+                                     zo_CTableContent& ioContent)
+    : zan_CSuperView(iSuperView, iBounds, iId), mContent(ioContent), mModel(ioContent.GetModel()) {
+    SetInvalidateWhole(false);
+    ListenTo(mModel, zo_kCaseTableFormulasShown);
+    ListenTo(mModel, zo_kCaseTableCaseCount);
+    ListenTo(*mModel.GetColumnHeaderTable(), zan_kTableRowHeight);
+    ListenTo(*mModel.GetCornerTable(), zan_kTableRowHeight);
+    ListenTo(*mModel.GetSharedLayout(), zo_kCaseTableSelectionKind);
+}
+
+zo_CCaseTableView::~zo_CCaseTableView() {
+    StopListeningToAllNotifiers();
+}
+
+double zo_CCaseTableView::PrivHeaderHeight() const {
+    const zan_CTable& header = *mModel.GetColumnHeaderTable();
+    const zan_CTableGeometry& geometry = *header.GetGeometry();
+    double height = header.GetRowCount() > 0 ? geometry.GetRowHeight(0) : geometry.GetDefaultRowHeight();
+    if (mModel.IsShowingFormulas() && header.GetRowCount() > 1)
+        height += geometry.GetRowHeight(1);
+    return height;
+}
+
+void zo_CCaseTableView::CreateSubViews() {
+    // A second build replaces the views of the first.
+    EndEditing();
+    DeleteSubViews();
+    mCornerView = nullptr;
+    mColumnHeaderView = nullptr;
+    mRowHeaderView = nullptr;
+    mBodyView = nullptr;
+
+    const double width = mModel.GetRowHeaderTable()->GetGeometry()->GetDefaultColumnWidth();
+    const double height = PrivHeaderHeight();
+    zan_SPoint size;
+    GetSize(size);
+
+    mCornerView = new zan_CTableView(this, zan_SRect(0, 0, width, height), kCornerId);
+    mCornerView->SetBinding(kCornerBinding);
+    mCornerView->SetTable(mModel.GetCornerTable());
+    mCornerView->SetLayoutHelper(mModel.GetCornerLayout());
+
+    mColumnHeaderView = new zo_CCaseTableColHeaderView(this, zan_SRect(width, 0, size.h, height), kColumnHeaderId, mModel);
+    mColumnHeaderView->SetTable(mModel.GetColumnHeaderTable());
+    mColumnHeaderView->SetLayoutHelper(mModel.GetColumnHeaderLayout());
+
+    mRowHeaderView = new zo_CCaseTableRowHeaderView(this, zan_SRect(0, height, width, size.v), kRowHeaderId, mModel);
+    mRowHeaderView->SetTable(mModel.GetRowHeaderTable());
+    mRowHeaderView->SetLayoutHelper(mModel.GetRowHeaderLayout());
+
+    mBodyView = new zan_CTableView(this, zan_SRect(width, height, size.h, size.v), kBodyId);
+    mBodyView->SetBinding(zan_kBindLeftFixed | zan_kBindTopFixed | zan_kBindRightFollows | zan_kBindBottomFollows);
+    mBodyView->SetTable(mModel.GetBodyTable());
+    mBodyView->SetLayoutHelper(mModel.GetBodyLayout());
+
+    InvalidateRect(zan_SRect(0, 0, width, height));
+    SubViewScrolled(nullptr);
+    PrivUpdateExtent();
+}
+
+bool zo_CCaseTableView::SubViewExtentChanged(zan_CView* iSubView) {
+    if (iSubView != nullptr && iSubView == mBodyView)
+        PrivUpdateExtent();
+    return false;
+}
+
+void zo_CCaseTableView::PrivUpdateExtent() {
+    if (mBodyView == nullptr)
+        return;
+    zan_SRect frame;
+    mBodyView->GetFrame(frame);
+    zan_SPoint body;
+    mBodyView->GetExtent(body);
+    SetExtent(zan_SPoint(frame.left + body.h, frame.top + body.v));
+}
+
+void zo_CCaseTableView::SetSize(const zan_SPoint& iSize) {
+    zan_CSuperView::SetSize(iSize);
+    EndEditing();
+}
+
+void zo_CCaseTableView::OriginChanged(const zan_SPoint& iOldOrigin) {
+    zan_CSuperView::OriginChanged(iOldOrigin);
+    EndEditing();
+}
+
+void zo_CCaseTableView::SubViewScrolled(zan_CView* /*iSubView*/) {
+    const zan_SPoint rows = ScrollPositionOf(mRowHeaderView);
+    const zan_SPoint columns = ScrollPositionOf(mColumnHeaderView);
+    mScrollOrigin = zan_SPoint(rows.h + columns.h, rows.v + columns.v);
+}
+
+void zo_CCaseTableView::EndEditing() {
+    if (mColumnHeaderView != nullptr)
+        mColumnHeaderView->EndEdit();
+    if (mBodyView != nullptr)
+        mBodyView->EndEdit();
+}
+
+void zo_CCaseTableView::PrivLayOutHeaderBand() {
+    if (mColumnHeaderView == nullptr)
+        return;
+    const double height = PrivHeaderHeight();
+    zan_SPoint headerSize;
+    mColumnHeaderView->GetSize(headerSize);
+    const double delta = height - headerSize.v;
+    if (delta == 0.0)
+        return;
+    const auto resize = [](zan_CView* ioView, double iHeight) {
+        if (ioView == nullptr)
+            return;
+        zan_SPoint size;
+        ioView->GetSize(size);
+        ioView->SetSize(zan_SPoint(size.h, iHeight));
+    };
+    const auto pushDown = [delta](zan_CView* ioView) {
+        if (ioView == nullptr)
+            return;
+        ioView->MoveBy(zan_SPoint(0, delta));
+        zan_SPoint size;
+        ioView->GetSize(size);
+        ioView->SetSize(zan_SPoint(size.h, size.v - delta));
+    };
+    resize(mCornerView, height);
+    resize(mColumnHeaderView, height);
+    pushDown(mRowHeaderView);
+    pushDown(mBodyView);
+    PrivUpdateExtent();
+}
+
+void zo_CCaseTableView::ReceiveTableNotification(zan_CNotification& ioNotification) {
+    switch (ioNotification.GetCode()) {
+    case zo_kCaseTableSelectionKind:
+        if (mModel.GetSharedLayout()->GetSelectionKind() != 1)
+            EndEditing();
+        break;
+    case zo_kCaseTableCaseCount:
+        EndEditing();
+        break;
+    case zan_kTableRowHeight: {
+        zan_CTable* header = mModel.GetColumnHeaderTable();
+        zan_CTable* corner = mModel.GetCornerTable();
+        const bool fromHeader = ioNotification.GetSender() == header;
+        zan_CTable* from = fromHeader ? header : corner;
+        zan_CTable* to = fromHeader ? corner : header;
+        if (from->GetRowCount() > 1 && to->GetRowCount() > 1) {
+            const double height = from->GetGeometry()->GetRowHeight(1);
+            if (to->GetGeometry()->GetRowHeight(1) != height)
+                to->GetGeometry()->SetRowHeight(1, height);
+        }
+        PrivLayOutHeaderBand();
+        break;
+    }
+    case zo_kCaseTableFormulasShown:
+        PrivLayOutHeaderBand();
+        break;
+    default:
+        break;
+    }
+}
+
+void zo_CCaseTableView::AddDropFlavours(std::vector<std::uint32_t>& oFormats) {
+    oFormats.push_back(kDataSourceFormat);
+}
+
+bool zo_CCaseTableView::CanAcceptDropItem(zan_CDragClient& ioClient, std::int32_t iIndex, std::uint32_t& oCode) {
+    if (!zan_MDroppableComponentView::CanAcceptAny(ioClient, iIndex, oCode))
+        return false;
+    if (oCode == kDataSourceFormat && (!IsDragOfSameObject(ioClient) || IsDragFromSameFrame(ioClient))) {
+        oCode = 0;
+        return false;
+    }
+    return true;
+}
+
+void zo_CCaseTableView::ActivateDropHandler(zan_CReadStream& ioStream, const zan_CStorageSpec& /*iSpec*/) {
+    AcceptSourceDrop(ioStream);
+}
+
+void zo_CCaseTableView::AcceptSourceDrop(zan_CReadStream& ioStream) {
+    const zo_CCaseDataNode* before = mContent.GetSourceNode();
+    static_cast<void>(mContent.AcceptSourceDrop(GetCommandOwner(), ioStream));
+    if (mContent.GetSourceNode() != before) {
+        if (const auto& play = zo_GetComponentDialogs().mPlaySound)
+            play(kSourceTakenSound);
+    }
+}

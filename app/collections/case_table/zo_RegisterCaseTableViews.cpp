@@ -1,0 +1,28 @@
+// zo_RegisterCaseTableViews: installs the case table's views and handlers in the table frame.
+#include "zo_RegisterCaseTableViews.h"
+
+#include "zo_CCaseTableView.h"
+#include "zo_CTableContent.h"
+#include "zo_CTableFrame.h"
+#include "zo_CTableMenuHandler.h"
+#include "zo_CCaseTableModel.h"
+#include "app/collections/zo_CFormatAttributesHandler.h"
+#include "framework/ui/zo_CCaseTableScrollerView.h"
+
+void zo_RegisterCaseTableViews() {
+    zo_CTableFrame::SMakers makers;
+    makers.mScroller = [](zan_CSuperView* iSuper, const zan_SRect& iBounds, std::uint32_t iId) -> zan_CScrollerView* {
+        return new zo_CCaseTableScrollerView(iSuper, iBounds, iId);
+    };
+    makers.mTableView = [](zan_CSuperView* iSuper, const zan_SRect& iBounds, std::uint32_t iId,
+                           zo_CTableContent& ioContent) -> zan_CView* {
+        return new zo_CCaseTableView(iSuper, iBounds, iId, ioContent);
+    };
+    makers.mHandlers = [](zo_CTableFrame& ioFrame) {
+        ioFrame.AttachHandler(new zo_CTableMenuHandler(ioFrame));
+        if (zo_CTableContent* content = ioFrame.GetContent())
+            ioFrame.AttachHandler(
+                new zo_CFormatAttributesHandler(ioFrame.GetCommandOwner(), *content->GetModel().GetSharedLayout()));
+    };
+    zo_CTableFrame::SetMakers(std::move(makers));
+}
