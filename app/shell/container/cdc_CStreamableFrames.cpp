@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -112,20 +113,30 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
     }
     const std::int32_t before = mContainer->GetFrameCount();
     const zan_SPoint corner = mContainer->GetBounds().TopLeft();
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::unique_ptr<zan_CComponentFrame> frame;
-        cdc_CFrameArchiver::Get().Read(ioStream, mContainer->GetHostWindow(), frame);
-        if (!frame)
-            continue;
-        // Components are read before their frames: a frame that names none of them is malformed, and
-        // would be written under another document's key at every save.
-        if (frame->GetContainerEntry() == nullptr)
-            throw zan_XFormatError();
-        frame->RebuildContent();
-        const zan_SPoint stored = frame->GetLocation();
-        zan_CComponentFrame& added = *frame;
-        mContainer->AddFrame(std::move(frame));
-        mContainer->MoveFrameTo(added, zan_SPoint(stored.h + corner.h, stored.v + corner.v));
+    std::vector<zan_CComponentFrame*> added;
+    added.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    try {
+        for (std::int32_t i = 0; i < count; ++i) {
+            std::unique_ptr<zan_CComponentFrame> frame;
+            cdc_CFrameArchiver::Get().Read(ioStream, mContainer->GetHostWindow(), frame);
+            if (!frame)
+                continue;
+            // Components are read before their frames: a frame that names none of them is malformed, and
+            // would be written under another document's key at every save.
+            if (frame->GetContainerEntry() == nullptr)
+                throw zan_XFormatError();
+            frame->RebuildContent();
+            const zan_SPoint stored = frame->GetLocation();
+            added.push_back(frame.get());
+            mContainer->AddFrame(std::move(frame));
+            mContainer->MoveFrameTo(*added.back(), zan_SPoint(stored.h + corner.h, stored.v + corner.v));
+        }
+    } catch (const zan_XFormatError&) {
+        // A malformed frame record: the page keeps none of the frames read before it.
+        mRefused = true;
+        for (auto it = added.rbegin(); it != added.rend(); ++it)
+            (void)mContainer->RemoveFrame(**it);
+        throw;
     }
     const zan_SRect bounds = mContainer->GetFramesBounds();
     if (bounds.left < 0.0 || bounds.top < 0.0) {

@@ -36,10 +36,14 @@ class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
     /// size form before it is written.
     [[nodiscard]] std::int32_t GetExpectedLevelSize() const;
     void WriteLevel(zan_CWriteStream& ioStream) const;
-    /// Frames read stay in the container when reading fails; fewer frames than counted raises kShortError,
-    /// a frame whose component is not in the document a zan_XFormatError.
+    /// Fewer frames than counted (frames of unknown kinds left out) raises kShortError, the frames read
+    /// staying in the container. A malformed frame record, or one whose component is not in the
+    /// document, raises its zan_XFormatError after taking out every frame this read added.
     void ReadLevel(zan_CReadStream& ioStream);
+    /// Whether the last read stopped at a malformed frame record.
+    [[nodiscard]] bool WasRefused() const noexcept { return mRefused; }
 
 private:
     cdc_CFrameContainer* mContainer;
+    bool mRefused = false;
 };
