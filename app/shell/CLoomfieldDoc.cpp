@@ -163,7 +163,7 @@ bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
     try {
         zan_CFile file(zan_CFileSpec(iPath.c_str()), zan_CFile::kAccessRead, 0, false);
         if (mFrames != nullptr) {
-            frames.emplace(*mFrames);
+            frames.emplace(*mFrames, *this);
             zo_ReadDocumentFile(file, *mContent, *this, *frames);
         } else {
             CNoFrames noFrames;

@@ -1,6 +1,7 @@
 // cdc_CStreamableFrames: the frames record of a document, over a frame container.
 #include "cdc_CStreamableFrames.h"
 
+#include "cdc_CComponentContainer.h"
 #include "cdc_CDefContainerInterface.h"
 #include "cdc_CFrameArchiver.h"
 #include "cdc_CFrameContainer.h"
@@ -102,6 +103,13 @@ void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
     }
 }
 
+bool cdc_CStreamableFrames::PrivNamesComponent(const zan_CComponentFrame& iFrame) const {
+    const zan_CComponentReference& reference = iFrame.GetComponentReference();
+    if (mComponents != nullptr && reference.GetDocumentKey() == mComponents->GetDocumentKey())
+        return mComponents->GetComponent(reference.GetComponentKey()) != nullptr;
+    return iFrame.GetContainerEntry() != nullptr;
+}
+
 void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
     if (!ioStream.GetSink().HasReadable(4))
         return;
@@ -123,7 +131,7 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
                 continue;
             // Components are read before their frames: a frame that names none of them is malformed, and
             // would be written under another document's key at every save.
-            if (frame->GetContainerEntry() == nullptr)
+            if (!PrivNamesComponent(*frame))
                 throw zan_XFormatError();
             frame->RebuildContent();
             const zan_SPoint stored = frame->GetLocation();

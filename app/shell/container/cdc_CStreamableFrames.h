@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class cdc_CComponentContainer;
 class cdc_CFrameContainer;
 class zan_CComponentFrame;
 
@@ -22,6 +23,10 @@ class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
     static constexpr const char* kShortError = "cdc_CStreamableFrames::PrivReadFrom error!";
 
     explicit cdc_CStreamableFrames(cdc_CFrameContainer& ioContainer) : mContainer(&ioContainer) {}
+    /// Reading checks the components a frame names in the document's own container, without going
+    /// through the container interface for the frames of that document.
+    cdc_CStreamableFrames(cdc_CFrameContainer& ioContainer, const cdc_CComponentContainer& iComponents)
+        : mContainer(&ioContainer), mComponents(&iComponents) {}
     ~cdc_CStreamableFrames() override;
 
     /// Whether the frame archiver can write the frame.
@@ -44,6 +49,9 @@ class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
     [[nodiscard]] bool WasRefused() const noexcept { return mRefused; }
 
 private:
+    [[nodiscard]] bool PrivNamesComponent(const zan_CComponentFrame& iFrame) const;
+
     cdc_CFrameContainer* mContainer;
+    const cdc_CComponentContainer* mComponents = nullptr;
     bool mRefused = false;
 };
