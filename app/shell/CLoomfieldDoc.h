@@ -70,8 +70,15 @@ public:
 
     /// The points a save passes, in order: the temporary file beside the target is made, filled, flushed
     /// and closed, given the target's permissions, renamed over the target, and the folder is synced.
-    enum class ESaveStep { kStarted, kFileCreated, kDocumentWritten, kFileClosed, kPermissionsSet, kRenamed,
-                           kFolderSynced };
+    enum class ESaveStep {
+        kStarted,
+        kFileCreated,
+        kDocumentWritten,
+        kFileClosed,
+        kPermissionsSet,
+        kRenamed,
+        kFolderSynced
+    };
     /// Runs at every step of a save; a hook that throws makes the save fail there (tests simulate a
     /// failing disk or a killed program with it).
     void SetSaveStepHook(std::function<void(ESaveStep iStep)> iHook) { mSaveStep = std::move(iHook); }

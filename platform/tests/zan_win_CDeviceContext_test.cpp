@@ -313,7 +313,8 @@ TEST(zan_win_CDeviceContext, TextDrawsAsThePainterDrawsItAlsoWhenShapedBefore) {
     const Case cases[] = {
         {"Arial", -13, false, false, "height + 2\xC2\xB7weight"},
         {"Arial", -20, true, true, "mean(x)"},
-        {"Symbol", -16, false, false, "\xE2\x8E\x9B\xE2\x88\x91\xE2\x88\xAB"}, // a bracket piece, sum, integral
+        {"Symbol", -16, false, false,
+         "\xE2\x8E\x9B\xE2\x88\x91\xE2\x88\xAB"}, // a bracket piece, sum, integral
         {"Times New Roman", -11, false, false, "x\xE2\x82\x82 \xCE\xB1\xE2\x89\xA4\xE2\x88\x9E"},
     };
     for (const Case& c : cases) {

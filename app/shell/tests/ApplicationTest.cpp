@@ -204,7 +204,8 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
 
 TEST(ApplicationTest, CraftedFilesOpenedByFileOpenOrNamedAtStartAreRefusedAndOtherDocumentsStay) {
     shelltest::RegisterTestKinds();
-    const std::filesystem::path crafted = std::filesystem::path(VELTRA_FUZZ_FOLDER) / "crashes/DocumentFileFuzz";
+    const std::filesystem::path crafted =
+        std::filesystem::path(VELTRA_FUZZ_FOLDER) / "crashes/DocumentFileFuzz";
     const std::string damagedText =
         "This file is not a valid or recent Veltra document.\nTry opening a different file.";
     const char* const damaged[] = {"picture-beyond-any-page.vlt", "metafile-least-corner.vlt",
@@ -244,7 +245,8 @@ TEST(ApplicationTest, CraftedFilesOpenedByFileOpenOrNamedAtStartAreRefusedAndOth
             EXPECT_EQ(first->GetDocument().GetComponentCount(), 1);
             EXPECT_TRUE(first->GetDocument().IsModified());
             ASSERT_EQ(first->GetView()->GetFrames().GetFrameCount(), 1);
-            EXPECT_EQ(first->GetView()->GetFrames().GetFrames()[0]->GetFrameRect(), zan_SRect(10, 20, 210, 120));
+            EXPECT_EQ(first->GetView()->GetFrames().GetFrames()[0]->GetFrameRect(),
+                      zan_SRect(10, 20, 210, 120));
         }
         // A picture of 32,767 a side opens beside it and is drawn.
         reports.clear();

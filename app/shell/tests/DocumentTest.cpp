@@ -245,7 +245,8 @@ TEST_F(DocumentTest, ASaveKilledAtAnyStepLeavesAWholeFileAndTheNextSaveClearsUp)
     const auto temporaries = [&](const Case& iCase) {
         std::int32_t count = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            count += entry.path().filename().string().starts_with("." + std::string(iCase.name) + ".") ? 1 : 0;
+            count +=
+                entry.path().filename().string().starts_with("." + std::string(iCase.name) + ".") ? 1 : 0;
         return count;
     };
     for (const Case& c : cases) {

@@ -21,14 +21,14 @@ using I64 = std::int64_t;
 
 constexpr I64 kPx = 65536;
 // 14 points, in 16.16.
-constexpr I64 kH = 14 * kPx;            // 917504
-constexpr I64 kA = 10 * kPx;            // 655360
-constexpr I64 kD = 4 * kPx;             // 262144
-constexpr I64 kM = kH / 1000;           // 917; u and v are the same length
-constexpr I64 kR = kH / 10;             // 91750
-constexpr I64 kX = (kH * 268) >> 10;    // 240128
-constexpr I64 kW = 7 * kPx;             // a character at 14 points
-constexpr I64 kInset = 100 * kM;        // LF3 (100) units
+constexpr I64 kH = 14 * kPx;         // 917504
+constexpr I64 kA = 10 * kPx;         // 655360
+constexpr I64 kD = 4 * kPx;          // 262144
+constexpr I64 kM = kH / 1000;        // 917; u and v are the same length
+constexpr I64 kR = kH / 10;          // 91750
+constexpr I64 kX = (kH * 268) >> 10; // 240128
+constexpr I64 kW = 7 * kPx;          // a character at 14 points
+constexpr I64 kInset = 100 * kM;     // LF3 (100) units
 
 /// What the device was asked to draw, in pixels: a text at its pen, or a line.
 struct SDrawn {
@@ -101,10 +101,10 @@ TEST(ME_HandWorkedBoxes, EachCharacterDecorationAndWhereItIsDrawn) {
     // The letter b: glyph top A, 1 px below the baseline. Its decorations are text-face characters, 7 px
     // wide, whose tops are A too.
     const std::string b = "b", prime = "'", hat = Glyph(0xF6), tilde = Glyph(0xF7), dot = Glyph(0xFA);
-    const I64 arrowLift = 50 * kM + 200 * kM;        // 229250: the arrow below the box top
-    const I64 accentRoom = arrowLift + kR;            // 320950 above the glyph top
-    const I64 bareLine = kW - 2 * kInset;             // 275352: a line over the letter alone
-    const I64 under = kPx + 100 * kM;                 // 157236: below the baseline to an under mark
+    const I64 arrowLift = 50 * kM + 200 * kM; // 229250: the arrow below the box top
+    const I64 accentRoom = arrowLift + kR;    // 320950 above the glyph top
+    const I64 bareLine = kW - 2 * kInset;     // 275352: a line over the letter alone
+    const I64 under = kPx + 100 * kM;         // 157236: below the baseline to an under mark
     struct SCase {
         const char* name;
         std::uint16_t style;
@@ -114,7 +114,9 @@ TEST(ME_HandWorkedBoxes, EachCharacterDecorationAndWhereItIsDrawn) {
     };
     const SCase cases[] = {
         {"one prime", 0x0010, 2 * kW, kA, kD,
-         [&](I64 L, I64, I64 B) { return std::vector<SDrawn>{Text(b, L, B), Text(prime, L + kW, B)}; }},
+         [&](I64 L, I64, I64 B) {
+             return std::vector<SDrawn>{Text(b, L, B), Text(prime, L + kW, B)};
+         }},
         {"three primes", 0x0030, 4 * kW, kA, kD,
          [&](I64 L, I64, I64 B) {
              return std::vector<SDrawn>{Text(b, L, B), Text(prime, L + kW, B), Text(prime, L + 2 * kW, B),
@@ -131,7 +133,9 @@ TEST(ME_HandWorkedBoxes, EachCharacterDecorationAndWhereItIsDrawn) {
              return std::vector<SDrawn>{Text(b, L, B), Text(hat, L, T + kH + accentRoom)};
          }},
         {"tilde", 0x0003, kW, kA + accentRoom, kD,
-         [&](I64 L, I64 T, I64 B) { return std::vector<SDrawn>{Text(b, L, B), Text(tilde, L, T + kA)}; }},
+         [&](I64 L, I64 T, I64 B) {
+             return std::vector<SDrawn>{Text(b, L, B), Text(tilde, L, T + kA)};
+         }},
         {"one dot", 0x0004, kW, kA + 300 * kM, kD,
          [&](I64 L, I64 T, I64 B) {
              return std::vector<SDrawn>{Text(b, L, B), Text(dot, L + 100 * kM, T + kA)};
@@ -146,7 +150,7 @@ TEST(ME_HandWorkedBoxes, EachCharacterDecorationAndWhereItIsDrawn) {
         // Three dots make the box 3 × 7 px − 400M wide; the letter moves right by half the difference.
         {"three dots", 0x000C, 3 * kW - 400 * kM, kA + 300 * kM, kD,
          [&](I64 L, I64 T, I64 B) {
-             const I64 shift = (3 * kW - 400 * kM - kW) / 2; // 275352
+             const I64 shift = (3 * kW - 400 * kM - kW) / 2;                          // 275352
              const I64 first = L + 100 * kM + shift + (kW - (3 * kW - 200 * kM)) / 2; // L
              const I64 step = kW - 100 * kM;
              return std::vector<SDrawn>{Text(b, L + shift, B), Text(dot, first, T + kA),
@@ -158,7 +162,9 @@ TEST(ME_HandWorkedBoxes, EachCharacterDecorationAndWhereItIsDrawn) {
              return std::vector<SDrawn>{Text(b, L, B), Line(L + kInset, y, L + kInset + bareLine, y)};
          }},
         {"tilde under", 0x0080, kW, kA, kPx + 300 * kM,
-         [&](I64 L, I64, I64 B) { return std::vector<SDrawn>{Text(b, L, B), Text(tilde, L, B + under + kA)}; }},
+         [&](I64 L, I64, I64 B) {
+             return std::vector<SDrawn>{Text(b, L, B), Text(tilde, L, B + under + kA)};
+         }},
         {"bar under", 0x0100, kW, kA, kPx + 300 * kM,
          [&](I64 L, I64, I64 B) {
              const I64 y = B + under;
@@ -241,8 +247,8 @@ TEST(ME_HandWorkedBoxes, DerivativesAlonePartialAndAsDfDx) {
     ME_LayoutFixture f;
     // d/dx: the row "d", 62u, "x"; the numerator's d centred over it, its baseline 2·LF0·v + R + A above
     // the row's; the bar on the reference line, 200v above the row's top.
-    const I64 row = kW + 62 * kM + kW;               // 974358
-    const I64 rowBaseline = 200 * kM + kA;           // 838760 below the bar
+    const I64 row = kW + 62 * kM + kW;                              // 974358
+    const I64 rowBaseline = 200 * kM + kA;                          // 838760 below the bar
     const I64 numeratorLift = 2 * 100 * kM + kR + kA - rowBaseline; // 91750 above the bar
     for (const bool partial : {false, true}) {
         SCOPED_TRACE(partial);
@@ -256,26 +262,28 @@ TEST(ME_HandWorkedBoxes, DerivativesAlonePartialAndAsDfDx) {
         const I64 L = d->left, B = Baseline(d);
         // "d" in the text face; the partial sign is Symbol 0xB6, also 7 px wide.
         const std::string sign = partial ? std::string(ME_GlyphText(ME_FACE_SYMBOL, 0xB6)) : "d";
-        EXPECT_EQ(DrawTree(f), Sorted({Text(sign, L + (row - kW - 62 * kM) / 2, B - numeratorLift),
-                                       Text(sign, L, B + rowBaseline), Text("x", L + kW + 62 * kM, B + rowBaseline),
-                                       Line(L, B, L + row - 100 * kM, B)}));
+        EXPECT_EQ(DrawTree(f),
+                  Sorted({Text(sign, L + (row - kW - 62 * kM) / 2, B - numeratorLift),
+                          Text(sign, L, B + rowBaseline), Text("x", L + kW + 62 * kM, B + rowBaseline),
+                          Line(L, B, L + row - 100 * kM, B)}));
     }
     // d f/d x: f set into the numerator right after the d, which moves to x 0 and up by f's descent; f's
     // bottom where the d's baseline was.
     SetTextFace(f, "function[optotal[" + Char('x') + "]," + Char('f') + "]");
     const ME_Node* form = f.mEditor->root;
     const ME_Node* fn = Child(form, 1);
-    EXPECT_EQ(form->width, row);                                          // the row is wider than "df"
-    EXPECT_EQ(form->ascent, kA + 100 * kM + kD);                          // = f's height + 100v as well
+    EXPECT_EQ(form->width, row);                 // the row is wider than "df"
+    EXPECT_EQ(form->ascent, kA + 100 * kM + kD); // = f's height + 100v as well
     EXPECT_EQ(form->descent, 200 * kM + kH);
     EXPECT_EQ(form->onBaseline, 0);
     EXPECT_EQ(fn->offsetX, kW);
     const I64 L = form->left, B = Baseline(form);
     EXPECT_EQ(fn->bottom, B - numeratorLift);
     const I64 numeratorBaseline = B - numeratorLift - kD;
-    EXPECT_EQ(DrawTree(f), Sorted({Text("d", L, numeratorBaseline), Text("f", L + kW, numeratorBaseline),
-                                   Text("d", L, B + rowBaseline), Text("x", L + kW + 62 * kM, B + rowBaseline),
-                                   Line(L, B, L + row - 100 * kM, B)}))
+    EXPECT_EQ(DrawTree(f),
+              Sorted({Text("d", L, numeratorBaseline), Text("f", L + kW, numeratorBaseline),
+                      Text("d", L, B + rowBaseline), Text("x", L + kW + 62 * kM, B + rowBaseline),
+                      Line(L, B, L + row - 100 * kM, B)}))
         << "no brackets in the d f/d x form";
 }
 
@@ -301,20 +309,21 @@ TEST(ME_HandWorkedBoxes, LaplacianAndBoxForms) {
     const SCase cases[] = {
         {"lap", kW + two, kA + 3 * smallA / 16,
          [&](I64 L, I64 B) {
-             return std::vector<SDrawn>{Text(nabla, L, B), Text("2", L + kW, B - (kA - smallA + 3 * smallA / 16)),
+             return std::vector<SDrawn>{Text(nabla, L, B),
+                                        Text("2", L + kW, B - (kA - smallA + 3 * smallA / 16)),
                                         Text("b", L + kW + two, B)};
          }},
         {"box", 200 * kM + kA, kA,
          [&](I64 L, I64 B) { return with(square(L, B), {Text("b", L + 200 * kM + kA, B)}); }},
         {"boxdot", kW + kA + 100 * kM, kA,
          [&](I64 L, I64 B) {
-             return with(square(L, B),
-                         {Text(bullet, L + side + 100 * kM, B - 50 * kM), Text("b", L + kW + kA + 100 * kM, B)});
+             return with(square(L, B), {Text(bullet, L + side + 100 * kM, B - 50 * kM),
+                                        Text("b", L + kW + kA + 100 * kM, B)});
          }},
         {"box2", two + kA + 200 * kM, smallA + kA - 100 * kM - kD,
          [&](I64 L, I64 B) {
-             return with(square(L, B),
-                         {Text("2", L + side + 200 * kM, B - side + kD), Text("b", L + two + kA + 200 * kM, B)});
+             return with(square(L, B), {Text("2", L + side + 200 * kM, B - side + kD),
+                                        Text("b", L + two + kA + 200 * kM, B)});
          }},
     };
     for (const SCase& c : cases) {
@@ -340,8 +349,8 @@ TEST(ME_HandWorkedBoxes, LargeOperatorWithItsLimitsAtTheSide) {
     ME_Node* sum = f.mEditor->root;
     sum->variant = 1;
     Relayout(f.mEditor);
-    const I64 above = limitHeight + kX + 100 * kM;      // the upper limit's room beats a and the body's A
-    const I64 below = limitHeight - kX + 100 * kM;      // the lower limit's beats b and D
+    const I64 above = limitHeight + kX + 100 * kM; // the upper limit's room beats a and the body's A
+    const I64 below = limitHeight - kX + 100 * kM; // the lower limit's beats b and D
     const I64 limitsX = glyph + 100 * kM;
     const I64 bodyX = limitsX + limitWidth + 150 * kM;
     EXPECT_EQ(sum->ascent, above);
@@ -359,8 +368,9 @@ TEST(ME_HandWorkedBoxes, LargeOperatorWithItsLimitsAtTheSide) {
     EXPECT_EQ(lower->sizeLevel, 3);
     const I64 L = sum->left, B = Baseline(sum);
     const std::string sigma(ME_GlyphText(ME_FACE_SYMBOL, 0xE5));
-    EXPECT_EQ(DrawTree(f), Sorted({Text(sigma, L, B + b - kPx), Text("i", L + limitsX, sum->bottom - limitBelow),
-                                   Text("n", L + limitsX, upper->bottom - limitBelow), Text("a", L + bodyX, B)}));
+    EXPECT_EQ(DrawTree(f),
+              Sorted({Text(sigma, L, B + b - kPx), Text("i", L + limitsX, sum->bottom - limitBelow),
+                      Text("n", L + limitsX, upper->bottom - limitBelow), Text("a", L + bodyX, B)}));
     for (const ME_FakeDevice::SText& t : f.mDevice.mTexts) {
         if (t.text == sigma) {
             EXPECT_EQ(t.points, 18) << "the sign in the large size";
@@ -374,17 +384,17 @@ TEST(ME_HandWorkedBoxes, MatrixCellsAlignedInTheirColumnsAndRows) {
     ME_LayoutFixture f;
     // Columns of 14 px (a over cc) and 21 px (bbb over d); each column has LF5·u on both sides, the
     // first cell starts LF5·u + 200u + R in.
-    const I64 gap = 2 * 200 * kM;                         // 2·LF5·u
-    const I64 first = 200 * kM + 200 * kM + kR;           // 458550
-    const I64 second = first + 2 * kW + gap;              // 1742854
+    const I64 gap = 2 * 200 * kM;               // 2·LF5·u
+    const I64 first = 200 * kM + 200 * kM + kR; // 458550
+    const I64 second = first + 2 * kW + gap;    // 1742854
     struct SCase {
         std::uint8_t alignMode;
         I64 a, d; // the x of the two narrower cells
     };
     const SCase horizontal[] = {
-        {1, first, second},                               // left
-        {2, first + kW, second + 2 * kW},                 // right
-        {0, first + kW / 2, second + kW},                 // centred
+        {1, first, second},               // left
+        {2, first + kW, second + 2 * kW}, // right
+        {0, first + kW / 2, second + kW}, // centred
     };
     const std::string cells = Char('a') + ",string[(**)\"bbb\"],string[(**)\"cc\"]," + Char('d');
     for (const SCase& c : horizontal) {
@@ -402,16 +412,16 @@ TEST(ME_HandWorkedBoxes, MatrixCellsAlignedInTheirColumnsAndRows) {
     }
     // Rows: b with a bar is taller (A + 200v + R above), c with a bar under deeper (1 px + 300M below).
     const I64 tall = kA + 200 * kM + kR, deep = kPx + 300 * kM;
-    const I64 rowGap = 2 * 200 * kM;                      // 2·LF4·v
-    const I64 lowerRow = kA + deep + rowGap;              // the second row's room
+    const I64 rowGap = 2 * 200 * kM;         // 2·LF4·v
+    const I64 lowerRow = kA + deep + rowGap; // the second row's room
     struct SRows {
         std::uint8_t listAlign;
         I64 t[4]; // each cell's bottom above its row's lowest place
     };
     const SRows vertical[] = {
-        {0, {0, 0, 0, deep - kD}},                              // baselines
-        {1, {tall + kD - kH, 0, 0, kA + deep - kH}},            // tops
-        {2, {0, 0, 0, 0}},                                      // bottoms
+        {0, {0, 0, 0, deep - kD}},                   // baselines
+        {1, {tall + kD - kH, 0, 0, kA + deep - kH}}, // tops
+        {2, {0, 0, 0, 0}},                           // bottoms
     };
     for (const SRows& c : vertical) {
         SCOPED_TRACE(static_cast<int>(c.listAlign));
@@ -432,4 +442,4 @@ TEST(ME_HandWorkedBoxes, MatrixCellsAlignedInTheirColumnsAndRows) {
     }
 }
 
-}  // namespace
+} // namespace
