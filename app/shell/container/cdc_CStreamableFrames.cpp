@@ -120,9 +120,8 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
         mContainer->ReserveFrames(static_cast<std::size_t>(count));
     }
     const std::int32_t before = mContainer->GetFrameCount();
+    const std::size_t held = mContainer->GetFrames().size();
     const zan_SPoint corner = mContainer->GetBounds().TopLeft();
-    std::vector<zan_CComponentFrame*> added;
-    added.reserve(static_cast<std::size_t>(std::max(count, 0)));
     try {
         for (std::int32_t i = 0; i < count; ++i) {
             std::unique_ptr<zan_CComponentFrame> frame;
@@ -135,15 +134,18 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
                 throw zan_XFormatError();
             frame->RebuildContent();
             const zan_SPoint stored = frame->GetLocation();
-            added.push_back(frame.get());
+            zan_CComponentFrame& added = *frame;
             mContainer->AddFrame(std::move(frame));
-            mContainer->MoveFrameTo(*added.back(), zan_SPoint(stored.h + corner.h, stored.v + corner.v));
+            mContainer->MoveFrameTo(added, zan_SPoint(stored.h + corner.h, stored.v + corner.v));
         }
     } catch (const zan_XFormatError&) {
-        // A malformed frame record: the page keeps none of the frames read before it.
+        // A malformed frame record: the page keeps none of the frames read before it, which are the
+        // container's last ones.
         mRefused = true;
-        for (auto it = added.rbegin(); it != added.rend(); ++it)
-            (void)mContainer->RemoveFrame(**it);
+        while (mContainer->GetFrames().size() > held) {
+            if (!mContainer->RemoveFrame(*mContainer->GetFrames().back()))
+                break;
+        }
         throw;
     }
     const zan_SRect bounds = mContainer->GetFramesBounds();
