@@ -6,10 +6,14 @@
 #include "zan_win_UGdi.h"
 
 #include <QFontMetricsF>
+#include <QCoreApplication>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegion>
+#include <QTextLayout>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -867,6 +871,67 @@ namespace {
 
 constexpr int kTextComposition = -2;
 
+/// A run of text shaped once: its glyph runs placed with the baseline at 0, and its advance.
+struct SShapedText {
+    QList<QGlyphRun> runs;
+    double width = 0.0;
+};
+
+struct SShapedKey {
+    QFont font;
+    QString text;
+    int dpi = 0;
+    bool operator==(const SShapedKey&) const = default;
+};
+
+size_t qHash(const SShapedKey& iKey, size_t iSeed = 0) noexcept {
+    return qHashMulti(iSeed, iKey.font, iKey.text, iKey.dpi);
+}
+
+QHash<SShapedKey, SShapedText>& PrivShapedStore() {
+    static QHash<SShapedKey, SShapedText> sShaped;
+    // Shaped runs hold font engines: they go before the application takes its fonts down.
+    static const bool sEmptiedAtQuit = [] {
+        qAddPostRoutine([] { PrivShapedStore().clear(); });
+        return true;
+    }();
+    (void)sEmptiedAtQuit;
+    return sShaped;
+}
+
+/// The text shaped in the font for the device, kept for the next time it is drawn: shaping is most of
+/// the cost of drawing a short run. The store (painting is on one thread) is emptied when it has grown to
+/// its bound.
+const SShapedText& PrivShapedText(const QFont& iFont, const QString& iText, QPaintDevice* iDevice) {
+    QHash<SShapedKey, SShapedText>& store = PrivShapedStore();
+    constexpr qsizetype kBound = 4096;
+    SShapedKey key{iFont, iText, iDevice != nullptr ? iDevice->logicalDpiY() : 0};
+    const auto found = store.constFind(key);
+    if (found != store.constEnd()) {
+        return *found;
+    }
+    if (store.size() >= kBound) {
+        store.clear();
+    }
+    QTextLayout layout(iText, iFont, iDevice);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    SShapedText shaped;
+    if (line.isValid()) {
+        line.setNumColumns(static_cast<int>(iText.size()));
+        line.setPosition(QPointF(0.0, -line.ascent()));
+    }
+    layout.endLayout();
+    if (line.isValid()) {
+        shaped.runs = layout.glyphRuns();
+        shaped.width = line.horizontalAdvance();
+    }
+    return *store.insert(std::move(key), std::move(shaped));
+}
+
 } // namespace
 
 bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::string_view iText) {
@@ -931,7 +996,9 @@ bool zan_win_CDeviceContext::TextOut(std::int32_t iX, std::int32_t iY, std::stri
         if (mBkMode == zan_win_UGdi::kOpaque) {
             painter.fillRect(cell.translated(iX, iY), PrivToQColor(mBkColor));
         }
-        painter.drawText(QPointF(iX + dx, iY + dy), text);
+        for (const QGlyphRun& run : PrivShapedText(font, text, painter.device()).runs) {
+            painter.drawGlyphRun(QPointF(iX + dx, iY + dy), run);
+        }
     } else {
         QTransform place = QTransform::fromTranslate(mViewportOrg.x, mViewportOrg.y);
         place.translate(iX, iY);

@@ -11,6 +11,7 @@
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_XErrorReport.h"
+#include "framework/core/zan_XGeometryError.h"
 #include "framework/core/zan_XPlatformError.h"
 #include "framework/graphics/zan_CFile.h"
 #include "framework/graphics/zan_CFileSpec.h"
@@ -24,6 +25,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,17 +157,23 @@ bool CLoomfieldDoc::OnNewDocument() {
 
 bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
     bool opened = false;
+    // Geometry beyond the page and frame limits, or a malformed frame record, refuses the whole document.
+    bool refused = false;
+    std::optional<cdc_CStreamableFrames> frames;
     try {
         zan_CFile file(zan_CFileSpec(iPath.c_str()), zan_CFile::kAccessRead, 0, false);
         if (mFrames != nullptr) {
-            cdc_CStreamableFrames frames(*mFrames);
-            zo_ReadDocumentFile(file, *mContent, *this, frames);
+            frames.emplace(*mFrames, *this);
+            zo_ReadDocumentFile(file, *mContent, *this, *frames);
         } else {
-            CNoFrames frames;
-            zo_ReadDocumentFile(file, *mContent, *this, frames);
+            CNoFrames noFrames;
+            zo_ReadDocumentFile(file, *mContent, *this, noFrames);
         }
         ClearModified();
         opened = true;
+    } catch (const zan_XGeometryError&) {
+        refused = true;
+        PrivReport(ListItem(513, 0, kDamagedDocumentText));
     } catch (const zan_XPlatformError& error) {
         if (error.GetErrorCode() == zo_kFramesShortError) {
             PrivReport(ListItem(6, 7, "Failed to open file. The specified file appears to be incomplete."));
@@ -176,9 +184,14 @@ bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
         PrivReport(report.what());
     } catch (const std::exception&) {
         // Malformed bytes and the limits they run into are the reader's own words, not the user's.
+        refused = frames.has_value() && frames->WasRefused();
         PrivReport(ListItem(513, 0, kDamagedDocumentText));
     } catch (...) {
         PrivReport(ListItem(3856, 1, "Failed to open document."));
+    }
+    if (refused) {
+        // The frames record has taken out the frames it added: the components read have none left.
+        RemoveAllComponents();
     }
     mPartial = false;
     if (!opened && GetComponentCount() > 0) {
@@ -204,10 +217,17 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
     PrivRemoveLeftovers(folder, name);
     const std::string temporary = folder + "." + name + "." + std::to_string(::getpid()) + ".tmp";
     std::int64_t errorCode = 0;
+    const auto step = [this](ESaveStep iStep) {
+        if (mSaveStep) {
+            mSaveStep(iStep);
+        }
+    };
     try {
+        step(ESaveStep::kStarted);
         {
             ::unlink(temporary.c_str());
             zan_CFile file(zan_CFileSpec(temporary.c_str()), zan_CFile::kAccessWrite, 0, true);
+            step(ESaveStep::kFileCreated);
             if (mFrames != nullptr) {
                 cdc_CStreamableFrames frames(*mFrames);
                 zo_WriteDocumentFile(file, *mContent, *this, frames);
@@ -215,20 +235,22 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
                 CNoFrames frames;
                 zo_WriteDocumentFile(file, *mContent, *this, frames);
             }
+            step(ESaveStep::kDocumentWritten);
             file.Close();  // flushes to the device; a failure throws
+            step(ESaveStep::kFileClosed);
         }
         // The document keeps the permissions it had.
         struct stat old {};
         if (::stat(target.c_str(), &old) == 0 && ::chmod(temporary.c_str(), old.st_mode & 07777) != 0) {
             throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
         }
-        if (mBeforeRename) {
-            mBeforeRename(temporary);
-        }
+        step(ESaveStep::kPermissionsSet);
         if (std::rename(temporary.c_str(), target.c_str()) != 0) {
             throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
         }
+        step(ESaveStep::kRenamed);
         PrivSyncFolder(folder);
+        step(ESaveStep::kFolderSynced);
     } catch (const zan_XPlatformError& error) {
         errorCode = error.GetErrorCode();
     } catch (...) {

@@ -68,11 +68,20 @@ public:
     /// Clears the undo history and deletes every component.
     void DeleteContents();
 
-    /// Runs after the new file is written and flushed, before it is renamed over the target; a hook
-    /// that throws makes the save fail there (tests simulate a failing disk with it).
-    void SetBeforeRenameHook(std::function<void(const std::string& iTemporaryPath)> iHook) {
-        mBeforeRename = std::move(iHook);
-    }
+    /// The points a save passes, in order: the temporary file beside the target is made, filled, flushed
+    /// and closed, given the target's permissions, renamed over the target, and the folder is synced.
+    enum class ESaveStep {
+        kStarted,
+        kFileCreated,
+        kDocumentWritten,
+        kFileClosed,
+        kPermissionsSet,
+        kRenamed,
+        kFolderSynced
+    };
+    /// Runs at every step of a save; a hook that throws makes the save fail there (tests simulate a
+    /// failing disk or a killed program with it).
+    void SetSaveStepHook(std::function<void(ESaveStep iStep)> iHook) { mSaveStep = std::move(iHook); }
 
 private:
     void PrivReport(const std::string& iText) const;
@@ -84,5 +93,5 @@ private:
     std::string mPathName;
     std::string mTitle;
     bool mPartial = false;
-    std::function<void(const std::string&)> mBeforeRename;
+    std::function<void(ESaveStep)> mSaveStep;
 };

@@ -176,7 +176,7 @@ void BM_ReadDocument(benchmark::State& state) {
         document->Install(face);
         state.ResumeTiming();
         zan_CFile file(zan_CFileSpec(path.c_str()), 1, 0, false);
-        cdc_CStreamableFrames frames(document->mPage);
+        cdc_CStreamableFrames frames(document->mPage, document->mComponents);
         zo_ReadDocumentFile(file, document->mContent, document->mComponents, frames);
         benchmark::DoNotOptimize(document->mPage.GetFrameCount());
         state.PauseTiming();

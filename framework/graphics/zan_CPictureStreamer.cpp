@@ -10,6 +10,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/core/zan_XGeometryError.h"
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CImageSurface.h"
 #include "platform/zan_win_UMetafiles.h"
@@ -58,7 +59,7 @@ void zan_CPictureStreamer::Read(zan_CReadStream& ioStream) {
     }
     // A metafile whose bounds lie beyond any page is a damaged one, not a foreign one.
     if (!zan_win_UMetafiles::AreBoundsOnPage(zan_win_UMetafiles::GetBounds(bytes.data())))
-        throw zan_XFormatError();
+        throw zan_XGeometryError();
     *mPicture = zan_CPicture::FromBytes(bytes.data(), bytes.size());
 }
 

@@ -9,6 +9,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/core/zan_XGeometryError.h"
 #include "platform/zan_CTempMenuBar.h"
 #include "platform/zan_win_ULimits.h"
 
@@ -297,7 +298,7 @@ void zan_CComponentFrame::ReadLevel(zan_CReadStream& ioStream) {
     using namespace zan_win_ULimits;
     if (!IsPageCoordinate(origin.h) || !IsPageCoordinate(origin.v) || !IsFrameSide(size.h) ||
         !IsFrameSide(size.v) || !IsPageCoordinate(position.h) || !IsPageCoordinate(position.v))
-        throw zan_XFormatError();
+        throw zan_XGeometryError();
 
     SetBoundsOrigin(origin);
     SetId(id);

@@ -21,6 +21,35 @@ zan_CPictureContent::zan_CPictureContent() = default;
 
 zan_CPictureContent::~zan_CPictureContent() = default;
 
+bool zan_CPictureContent::PrivFindSoleBitmap(zan_win_UMetafiles::SSoleBitmap& oSole) const {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    const std::vector<std::uint8_t>& metafile = mPicture.GetBytes();
+    return mPicture.HasMetafile() && !mBitmapForm && mPicture.GetRenderSize(width, height) &&
+           zan_win_UMetafiles::FindSoleBitmap(metafile.data(), metafile.size(), oSole) &&
+           oSole.mWidth == width && oSole.mHeight == height && oSole.mPaddingZero;
+}
+
+std::int32_t zan_CPictureContent::GetLevelSize() const {
+    // The size is known before the level is written, so that a long level is never moved to make room
+    // for its longer header.
+    const bool has = mPicture.HasMetafile();
+    std::int64_t size = 1 + 2;
+    if (has)
+        size += zan_CPictureStreamer(const_cast<zan_CPicture&>(mPicture)).GetSize();
+    zan_win_UMetafiles::SSoleBitmap sole;
+    if (PrivFindSoleBitmap(sole)) {
+        size += 8 + 40 + static_cast<std::int64_t>(sole.mRowBytes) * sole.mHeight;
+    } else if (has && !PrivGetBitmapForm().empty()) {
+        size += 8 + static_cast<std::int64_t>(PrivGetBitmapForm().size());
+    }
+    for (const SForm& form : mOtherForms)
+        size += 8 + static_cast<std::int64_t>(form.mBytes.size());
+    if (size > std::numeric_limits<std::int32_t>::max())
+        throw zan_XFormatError();
+    return static_cast<std::int32_t>(size);
+}
+
 void zan_CPictureContent::WriteLevel(zan_CWriteStream& ioStream) const {
     const bool has = mPicture.HasMetafile();
     ioStream.WriteUInt8(has ? 1 : 0);
@@ -29,14 +58,11 @@ void zan_CPictureContent::WriteLevel(zan_CWriteStream& ioStream) const {
     // A picture of one bitmap at its own size has that bitmap's rows for its bitmap form: they go from
     // the metafile to the stream without a copy between.
     zan_win_UMetafiles::SSoleBitmap sole;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    const std::vector<std::uint8_t>& metafile = mPicture.GetBytes();
-    if (has && !mBitmapForm && mPicture.GetRenderSize(width, height) &&
-        zan_win_UMetafiles::FindSoleBitmap(metafile.data(), metafile.size(), sole) && sole.mWidth == width &&
-        sole.mHeight == height && sole.mPaddingZero) {
-        const std::vector<std::uint8_t> header = zan_win_UMetafiles::MakePackedDIBHeader24(width, height);
-        const std::size_t rows = sole.mRowBytes * static_cast<std::size_t>(height);
+    if (PrivFindSoleBitmap(sole)) {
+        const std::vector<std::uint8_t>& metafile = mPicture.GetBytes();
+        const std::vector<std::uint8_t> header =
+            zan_win_UMetafiles::MakePackedDIBHeader24(sole.mWidth, sole.mHeight);
+        const std::size_t rows = sole.mRowBytes * static_cast<std::size_t>(sole.mHeight);
         ioStream.WriteInt16(static_cast<std::int16_t>(mOtherForms.size() + 1));
         ioStream.WriteUInt32(kBitmapFormTag);
         ioStream.WriteUInt32(static_cast<std::uint32_t>(header.size() + rows));

@@ -3,6 +3,7 @@
 
 #include "framework/core/zan_CContent.h"
 #include "framework/graphics/zan_CPicture.h"
+#include "platform/zan_win_UMetafiles.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,8 @@ class zan_CPictureContent : public zan_CContent {
         mBitmapForm.reset();
     }
 
+    /// The level's size, as WriteLevel writes it (rendering the bitmap form when it must be drawn).
+    [[nodiscard]] std::int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& ioStream) const;
     void ReadLevel(zan_CReadStream& ioStream);
 
@@ -39,6 +42,8 @@ private:
     /// The bitmap form, rendered from the picture when first written and kept until the picture changes.
     [[nodiscard]] const std::vector<std::uint8_t>& PrivGetBitmapForm() const;
     void PrivWriteOtherForms(zan_CWriteStream& ioStream) const;
+    /// Whether the bitmap form is the sole bitmap of the metafile, taken as it is.
+    [[nodiscard]] bool PrivFindSoleBitmap(zan_win_UMetafiles::SSoleBitmap& oSole) const;
 
     zan_CPicture mPicture;
     std::vector<SForm> mOtherForms;

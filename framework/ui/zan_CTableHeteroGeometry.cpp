@@ -6,6 +6,7 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/core/zan_XGeometryError.h"
 #include "platform/zan_win_ULimits.h"
 
 namespace {
@@ -46,7 +47,7 @@ void ReadSizes(zan_CReadStream& ioStream, zan_CTableSizeList& oList) {
         size = ioStream.ReadDouble();
         // Negative and NaN sizes count as zero; one that no frame could show is malformed.
         if (size > zan_win_ULimits::kFrameSizeLimit)
-            throw zan_XFormatError("table geometry: size out of range");
+            throw zan_XGeometryError();
     }
     oList.Assign(std::move(sizes));
 }

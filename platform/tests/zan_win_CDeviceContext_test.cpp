@@ -5,6 +5,7 @@
 #include "platform/zan_win_UGdi.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,56 @@ TEST(zan_win_CDeviceContext, TextCellHeightAndAlignment) {
     surface.EndDrawing();
     EXPECT_EQ(surface.GetImage().pixel(11, 11), 0xFF00FF00u);
     EXPECT_EQ(surface.GetImage().pixel(11, 48), 0xFF00FF00u);
+}
+
+TEST(zan_win_CDeviceContext, TextDrawsAsThePainterDrawsItAlsoWhenShapedBefore) {
+    struct Case {
+        const char* face;
+        int height;
+        bool underline;
+        bool italic;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Arial", -13, false, false, "height + 2\xC2\xB7weight"},
+        {"Arial", -20, true, true, "mean(x)"},
+        {"Symbol", -16, false, false,
+         "\xE2\x8E\x9B\xE2\x88\x91\xE2\x88\xAB"}, // a bracket piece, sum, integral
+        {"Times New Roman", -11, false, false, "x\xE2\x82\x82 \xCE\xB1\xE2\x89\xA4\xE2\x88\x9E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        zan_win_SLogFont logFont;
+        logFont.height = c.height;
+        logFont.underline = c.underline;
+        logFont.italic = c.italic;
+        logFont.faceName = c.face;
+        zan_win_CFont font;
+        font.CreateFontIndirect(logFont);
+        zan_win_CImageSurface surface(240, 60);
+        QImage expected(surface.GetImage().size(), surface.GetImage().format());
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.setFont(zan_win_UFonts::MakeQFont(logFont));
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(10, 30), QString::fromUtf8(c.text));
+        }
+        // The second time the text is drawn from its shaped form.
+        for (int time = 0; time < 2; ++time) {
+            SCOPED_TRACE(time);
+            surface.EndDrawing();
+            surface.GetImage().fill(Qt::white);
+            zan_win_CDeviceContext dc(surface);
+            dc.SelectFont(&font);
+            dc.SetBkMode(kTransparent);
+            dc.SetTextAlign(kTextAlignLeft | kTextAlignBaseline);
+            ASSERT_TRUE(dc.TextOut(10, 30, c.text));
+            surface.EndDrawing();
+            EXPECT_FALSE(Ink(surface).isEmpty());
+            EXPECT_TRUE(surface.GetImage() == expected);
+        }
+    }
 }
 
 TEST(zan_win_CDeviceContext, EscapementTurnsText) {

@@ -263,7 +263,11 @@ void ME_LayoutChar(ME_Node* iNode, int iMode) {
     }
     parts.primesWidth = parts.primes * apostrophe;
     I64 width = parts.charWidth + parts.primesWidth;
-    I64 extentUp = parts.top;
+    // The glyph's top counts only under a decoration over it: a plain character, or one with primes
+    // alone, reaches A above the baseline.
+    I64 extentUp = units.A;
+    if (parts.accent || parts.dots || parts.bar)
+        extentUp = parts.top;
     if (parts.accent)
         extentUp += 50 * units.v + 200 * units.M + units.R;
     if (parts.dots)

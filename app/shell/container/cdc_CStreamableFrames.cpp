@@ -1,6 +1,7 @@
 // cdc_CStreamableFrames: the frames record of a document, over a frame container.
 #include "cdc_CStreamableFrames.h"
 
+#include "cdc_CComponentContainer.h"
 #include "cdc_CDefContainerInterface.h"
 #include "cdc_CFrameArchiver.h"
 #include "cdc_CFrameContainer.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -101,6 +103,13 @@ void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
     }
 }
 
+bool cdc_CStreamableFrames::PrivNamesComponent(const zan_CComponentFrame& iFrame) const {
+    const zan_CComponentReference& reference = iFrame.GetComponentReference();
+    if (mComponents != nullptr && reference.GetDocumentKey() == mComponents->GetDocumentKey())
+        return mComponents->GetComponent(reference.GetComponentKey()) != nullptr;
+    return iFrame.GetContainerEntry() != nullptr;
+}
+
 void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
     if (!ioStream.GetSink().HasReadable(4))
         return;
@@ -111,21 +120,33 @@ void cdc_CStreamableFrames::ReadLevel(zan_CReadStream& ioStream) {
         mContainer->ReserveFrames(static_cast<std::size_t>(count));
     }
     const std::int32_t before = mContainer->GetFrameCount();
+    const std::size_t held = mContainer->GetFrames().size();
     const zan_SPoint corner = mContainer->GetBounds().TopLeft();
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::unique_ptr<zan_CComponentFrame> frame;
-        cdc_CFrameArchiver::Get().Read(ioStream, mContainer->GetHostWindow(), frame);
-        if (!frame)
-            continue;
-        // Components are read before their frames: a frame that names none of them is malformed, and
-        // would be written under another document's key at every save.
-        if (frame->GetContainerEntry() == nullptr)
-            throw zan_XFormatError();
-        frame->RebuildContent();
-        const zan_SPoint stored = frame->GetLocation();
-        zan_CComponentFrame& added = *frame;
-        mContainer->AddFrame(std::move(frame));
-        mContainer->MoveFrameTo(added, zan_SPoint(stored.h + corner.h, stored.v + corner.v));
+    try {
+        for (std::int32_t i = 0; i < count; ++i) {
+            std::unique_ptr<zan_CComponentFrame> frame;
+            cdc_CFrameArchiver::Get().Read(ioStream, mContainer->GetHostWindow(), frame);
+            if (!frame)
+                continue;
+            // Components are read before their frames: a frame that names none of them is malformed, and
+            // would be written under another document's key at every save.
+            if (!PrivNamesComponent(*frame))
+                throw zan_XFormatError();
+            frame->RebuildContent();
+            const zan_SPoint stored = frame->GetLocation();
+            zan_CComponentFrame& added = *frame;
+            mContainer->AddFrame(std::move(frame));
+            mContainer->MoveFrameTo(added, zan_SPoint(stored.h + corner.h, stored.v + corner.v));
+        }
+    } catch (const zan_XFormatError&) {
+        // A malformed frame record: the page keeps none of the frames read before it, which are the
+        // container's last ones.
+        mRefused = true;
+        while (mContainer->GetFrames().size() > held) {
+            if (!mContainer->RemoveFrame(*mContainer->GetFrames().back()))
+                break;
+        }
+        throw;
     }
     const zan_SRect bounds = mContainer->GetFramesBounds();
     if (bounds.left < 0.0 || bounds.top < 0.0) {

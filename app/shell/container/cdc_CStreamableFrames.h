@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class cdc_CComponentContainer;
 class cdc_CFrameContainer;
 class zan_CComponentFrame;
 
@@ -22,6 +23,10 @@ class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
     static constexpr const char* kShortError = "cdc_CStreamableFrames::PrivReadFrom error!";
 
     explicit cdc_CStreamableFrames(cdc_CFrameContainer& ioContainer) : mContainer(&ioContainer) {}
+    /// Reading checks the components a frame names in the document's own container, without going
+    /// through the container interface for the frames of that document.
+    cdc_CStreamableFrames(cdc_CFrameContainer& ioContainer, const cdc_CComponentContainer& iComponents)
+        : mContainer(&ioContainer), mComponents(&iComponents) {}
     ~cdc_CStreamableFrames() override;
 
     /// Whether the frame archiver can write the frame.
@@ -36,10 +41,17 @@ class cdc_CStreamableFrames : public zan_MStreamable, public cdc_MFrameSection {
     /// size form before it is written.
     [[nodiscard]] std::int32_t GetExpectedLevelSize() const;
     void WriteLevel(zan_CWriteStream& ioStream) const;
-    /// Frames read stay in the container when reading fails; fewer frames than counted raises kShortError,
-    /// a frame whose component is not in the document a zan_XFormatError.
+    /// Fewer frames than counted (frames of unknown kinds left out) raises kShortError, the frames read
+    /// staying in the container. A malformed frame record, or one whose component is not in the
+    /// document, raises its zan_XFormatError after taking out every frame this read added.
     void ReadLevel(zan_CReadStream& ioStream);
+    /// Whether the last read stopped at a malformed frame record.
+    [[nodiscard]] bool WasRefused() const noexcept { return mRefused; }
 
 private:
+    [[nodiscard]] bool PrivNamesComponent(const zan_CComponentFrame& iFrame) const;
+
     cdc_CFrameContainer* mContainer;
+    const cdc_CComponentContainer* mComponents = nullptr;
+    bool mRefused = false;
 };

@@ -202,6 +202,72 @@ TEST(ApplicationTest, OpenMoveSaveReopen) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(ApplicationTest, CraftedFilesOpenedByFileOpenOrNamedAtStartAreRefusedAndOtherDocumentsStay) {
+    shelltest::RegisterTestKinds();
+    const std::filesystem::path crafted =
+        std::filesystem::path(VELTRA_FUZZ_FOLDER) / "crashes/DocumentFileFuzz";
+    const std::string damagedText =
+        "This file is not a valid or recent Veltra document.\nTry opening a different file.";
+    const char* const damaged[] = {"picture-beyond-any-page.vlt", "metafile-least-corner.vlt",
+                                   "frame-huge-rectangle.vlt", "frame-naming-no-component.vlt"};
+    std::vector<std::string> reports;
+    std::string chosen;
+    {
+        zo_mfc_CLoomfieldApp app;
+        app.mReportError = [&](const std::string& iText) { reports.push_back(iText); };
+        app.mPromptFileName = [&](bool iOpen, const std::string&) {
+            EXPECT_TRUE(iOpen);
+            return chosen;
+        };
+        ASSERT_TRUE(app.InitInstance({}, false));
+        app.GetMainFrame()->show();
+        zo_mfc_CChildFrame* first = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(first, nullptr);
+        AddFramedComponent(*first, zan_SRect(10, 20, 210, 120));
+        QMdiArea* area = app.GetMainFrame()->GetMdiArea();
+        QAction* open = nullptr;
+        for (QAction* action : app.GetMainFrame()->GetDocumentMenuBar()->actions().at(0)->menu()->actions()) {
+            if (action->text().startsWith("&Open"))
+                open = action;
+        }
+        ASSERT_NE(open, nullptr);
+        for (const char* name : damaged) {
+            SCOPED_TRACE(name);
+            reports.clear();
+            chosen = (crafted / name).string();
+            open->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(reports, std::vector<std::string>{damagedText});
+            // No window for the damaged file; the open document is as it was.
+            ASSERT_EQ(area->subWindowList().size(), 1);
+            EXPECT_EQ(app.GetMainFrame()->GetActiveChildFrame(), first);
+            EXPECT_EQ(first->GetDocument().GetComponentCount(), 1);
+            EXPECT_TRUE(first->GetDocument().IsModified());
+            ASSERT_EQ(first->GetView()->GetFrames().GetFrameCount(), 1);
+            EXPECT_EQ(first->GetView()->GetFrames().GetFrames()[0]->GetFrameRect(),
+                      zan_SRect(10, 20, 210, 120));
+        }
+        // A picture of 32,767 a side opens beside it and is drawn.
+        reports.clear();
+        chosen = (crafted / "picture-huge-bounds.vlt").string();
+        open->trigger();
+        EXPECT_TRUE(reports.empty());
+        ASSERT_EQ(area->subWindowList().size(), 2);
+        app.GetMainFrame()->GetActiveChildFrame()->GetView()->repaint();
+        EXPECT_EQ(first->GetDocument().GetComponentCount(), 1);
+    }
+    // Named at start-up, a damaged file ends the start with the same alert.
+    for (const char* name : damaged) {
+        SCOPED_TRACE(name);
+        reports.clear();
+        zo_mfc_CLoomfieldApp app;
+        app.mReportError = [&](const std::string& iText) { reports.push_back(iText); };
+        EXPECT_FALSE(app.InitInstance({(crafted / name).string()}, false));
+        EXPECT_EQ(reports, std::vector<std::string>{damagedText});
+    }
+}
+
 class CCountingTask : public zan_CTask {
 public:
     explicit CCountingTask(int iSteps) : mLeft(iSteps) {}

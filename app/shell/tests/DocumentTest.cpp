@@ -100,7 +100,10 @@ TEST_F(DocumentTest, AFailedSaveLeavesTheOldFileWholeAndTheDocumentModified) {
     ASSERT_FALSE(before.empty());
 
     AddFramed(mDocument, mPage, zan_SRect(50, 60, 350, 260));
-    mDocument.SetBeforeRenameHook([](const std::string&) { throw zan_XPlatformError(ENOSPC); });
+    mDocument.SetSaveStepHook([](CLoomfieldDoc::ESaveStep iStep) {
+        if (iStep == CLoomfieldDoc::ESaveStep::kPermissionsSet)
+            throw zan_XPlatformError(ENOSPC);
+    });
     EXPECT_FALSE(mDocument.OnSaveDocument(path));
     EXPECT_TRUE(mDocument.IsModified());
     EXPECT_EQ(ReadBytes(path), before);
@@ -110,7 +113,7 @@ TEST_F(DocumentTest, AFailedSaveLeavesTheOldFileWholeAndTheDocumentModified) {
                            "again.\nError Code: " + std::to_string(ENOSPC));
 
     // A folder that does not exist: nothing is written, the failure is reported.
-    mDocument.SetBeforeRenameHook(nullptr);
+    mDocument.SetSaveStepHook(nullptr);
     EXPECT_FALSE(mDocument.OnSaveDocument(PathOf("missing/doc.vlt")));
     EXPECT_EQ(mReports.size(), 2u);
     EXPECT_EQ(mDocument.GetPathName(), path);
@@ -185,40 +188,90 @@ TEST_F(DocumentTest, SavingKeepsThePermissionsAndWritesThroughALink) {
     Attach(mDocument, mPage);
 }
 
-TEST_F(DocumentTest, ASaveKilledBeforeItsRenameLeavesTheOldFileAndTheNextSaveClearsUp) {
-    // The child that is killed runs this test again from its start: it is given the parent's folder.
+TEST_F(DocumentTest, ASaveKilledAtAnyStepLeavesAWholeFileAndTheNextSaveClearsUp) {
+    using Step = CLoomfieldDoc::ESaveStep;
+    struct Case {
+        Step step;
+        const char* name;
+        bool renamed;  // the new file has taken the old one's place
+        bool leftover; // a temporary file is left beside the document
+    };
+    const Case cases[] = {
+        {Step::kStarted, "started.vlt", false, false},
+        {Step::kFileCreated, "created.vlt", false, true},
+        {Step::kDocumentWritten, "written.vlt", false, true},
+        {Step::kFileClosed, "closed.vlt", false, true},
+        {Step::kPermissionsSet, "permitted.vlt", false, true},
+        {Step::kRenamed, "renamed.vlt", true, false},
+        {Step::kFolderSynced, "synced.vlt", true, false},
+    };
+    // Each killed child runs this test again from its start: it is given the parent's folder, whose
+    // documents the parent saved before.
     static const char* const kFolderVariable = "VELTRA_KILLED_SAVE_FOLDER";
     const char* inherited = std::getenv(kFolderVariable);
     const std::filesystem::path folder = inherited != nullptr ? std::filesystem::path(inherited) : mFolder;
     ::setenv(kFolderVariable, folder.c_str(), 1);
-    const std::string path = (folder / "kept.vlt").string();
+    const auto pathOf = [&](const Case& iCase) { return (folder / iCase.name).string(); };
     AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
     if (inherited == nullptr) {
-        ASSERT_TRUE(mDocument.OnSaveDocument(path));
+        for (const Case& c : cases)
+            ASSERT_TRUE(mDocument.OnSaveDocument(pathOf(c)));
     }
-    const std::string before = ReadBytes(path);
+    const std::string oldBytes = ReadBytes(pathOf(cases[0]));
     AddFramed(mDocument, mPage, zan_SRect(50, 60, 350, 260));
 
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            // The child's own folder is not the one it saves into, and it gets no teardown.
-            std::filesystem::remove_all(mFolder);
-            mDocument.SetBeforeRenameHook([](const std::string&) { ::kill(::getpid(), SIGKILL); });
-            (void)mDocument.OnSaveDocument(path);
-        },
-        testing::KilledBySignal(SIGKILL), "");
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                // The child's own folder is not the one it saves into, and it gets no teardown.
+                std::filesystem::remove_all(mFolder);
+                mDocument.SetSaveStepHook([&c](Step iStep) {
+                    if (iStep == c.step)
+                        ::kill(::getpid(), SIGKILL);
+                });
+                (void)mDocument.OnSaveDocument(pathOf(c));
+            },
+            testing::KilledBySignal(SIGKILL), "")
+            << c.name;
+    }
     ::unsetenv(kFolderVariable);
-    EXPECT_EQ(ReadBytes(path), before);
-    // The killed save's whole temporary file is left beside the document, until the next save.
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        left.push_back(entry.path().filename().string());
-    ASSERT_EQ(left.size(), 2u);
-    ASSERT_TRUE(mDocument.OnSaveDocument(path));
-    EXPECT_EQ(
-        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
-    EXPECT_NE(ReadBytes(path), before);
+
+    // The bytes the killed saves were writing.
+    ASSERT_TRUE(mDocument.OnSaveDocument(PathOf("new.vlt")));
+    const std::string newBytes = ReadBytes(PathOf("new.vlt"));
+    ASSERT_NE(oldBytes, newBytes);
+
+    const auto temporaries = [&](const Case& iCase) {
+        std::int32_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            count +=
+                entry.path().filename().string().starts_with("." + std::string(iCase.name) + ".") ? 1 : 0;
+        return count;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The old file as it was, or the whole new one (written by the child, under its own document key).
+        const std::string bytes = ReadBytes(pathOf(c));
+        if (c.renamed) {
+            EXPECT_EQ(bytes.size(), newBytes.size());
+        } else {
+            EXPECT_EQ(bytes, oldBytes);
+        }
+        EXPECT_EQ(temporaries(c), c.leftover ? 1 : 0);
+        CLoomfieldDoc reopened;
+        CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+        Attach(reopened, page);
+        ASSERT_TRUE(reopened.OnOpenDocument(pathOf(c)));
+        EXPECT_FALSE(reopened.IsPartial());
+        EXPECT_EQ(reopened.GetComponentCount(), c.renamed ? 2 : 1);
+        // The next save of the document removes what the killed one left.
+        Attach(mDocument, mPage);
+        ASSERT_TRUE(mDocument.OnSaveDocument(pathOf(c)));
+        EXPECT_EQ(temporaries(c), 0);
+        EXPECT_EQ(ReadBytes(pathOf(c)), newBytes);
+    }
+    EXPECT_TRUE(mReports.empty());
 }
 
 TEST_F(DocumentTest, DamagedDocumentsShowTheProgramsOwnText) {
@@ -269,8 +322,11 @@ TEST_F(DocumentTest, CraftedDocumentsOpenWithTheDamagedTextOrSaveWithinBounds) {
         Attach(document, page);
         const bool opened = document.OnOpenDocument((crafted / c.file).string());
         if (c.damaged) {
+            // Refused as a whole: none of the components read before the damage, and no frame, stays.
             EXPECT_EQ(mReports, std::vector<std::string>{damagedText});
-            EXPECT_TRUE(!opened || document.IsPartial());
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(document.GetComponentCount(), 0);
+            EXPECT_EQ(page.GetFrameCount(), 0);
             continue;
         }
         ASSERT_TRUE(opened);

@@ -163,6 +163,10 @@ TEST(PictureContent, KeepsTheMetafileBytesAndItsFormsAcrossAWriteAndRead) {
     read.ReadLevel(stream);
     EXPECT_EQ(read.GetPicture().GetBytes(), metafile);
     EXPECT_EQ(WriteLevelBytes(read), bytes);
+    // The declared size is the size written, with a picture or without.
+    EXPECT_EQ(static_cast<std::size_t>(read.GetLevelSize()), bytes.size());
+    const zan_CPictureContent empty;
+    EXPECT_EQ(static_cast<std::size_t>(empty.GetLevelSize()), WriteLevelBytes(empty).size());
 
     // Without a usable metafile the picture comes from the bitmap form.
     std::vector<std::uint8_t> damaged = bytes;
@@ -200,7 +204,9 @@ TEST(PictureContent, TheBitmapFormOfAPictureOfOneBitmapIsThatPictureDrawn) {
                 content.GetPicture().Draw(context, zan_SRect(0, 0, drawn.GetWidth(), drawn.GetHeight())));
         }
         const std::vector<std::uint8_t> expected = zan_win_UBitmaps::BitmapToPackedDIB(drawn, 24);
+        const std::int32_t declared = content.GetLevelSize(); // before the bitmap form is made
         const std::vector<std::uint8_t> bytes = WriteLevelBytes(content);
+        EXPECT_EQ(static_cast<std::size_t>(declared), bytes.size());
         const std::size_t form = 13 + metafile.size() + 2 + 8; // past the picture, the count, tag and size
         ASSERT_EQ(bytes.size(), form + expected.size());
         EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(form), bytes.end()),

@@ -228,6 +228,7 @@ TEST(ME_Mouse, ShiftArrowsAndTermDragging) {
     EXPECT_FALSE(ME_DragTerm(ME_Point{box.top, box.left - 10 * kPx})) << "not 12 pixels yet";
     EXPECT_TRUE(ME_DragTerm(ME_Point{box.top, box.left - 13 * kPx}));
     EXPECT_EQ(ME_View().lastTermDrag.h, box.left - 13 * kPx);
+    EXPECT_EQ(f.Text(), Node("plus", {Id("b"), Id("a"), Id("c")})) << "b moved one place left";
     EXPECT_FALSE(ME_DragTerm(ME_Point{box.top + 40 * kPx, box.left - 14 * kPx})) << "vertical moves do nothing";
     ME_SetCaret(e->root, 0);
     EXPECT_FALSE(ME_CanMoveTerm()) << "the root is no term";
