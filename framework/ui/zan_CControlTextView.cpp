@@ -88,8 +88,10 @@ void zan_CControlTextView::SetControlText(zan_CControlText* iText, bool iRefresh
         StopListeningToAll(mText);
     mText = iText;
     mEditNugget = nullptr;
+    mRebuildDue = false;
     if (mText != nullptr) {
         ListenTo(mText, zan_kControlTextChanged);
+        ListenTo(mText, zan_kBracketEndCode);
         ListenTo(mText, zan_kNotifierDyingCode);
         if (zan_MCommandOwner* owner = GetCommandOwner())
             mText->SetOwner(owner);
@@ -363,6 +365,13 @@ void zan_CControlTextView::ReceiveNotification(zan_CNotification& ioNotification
         } else if (ioNotification.GetCode() == zan_kControlTextChanged) {
             if (mEditNugget != nullptr && mText->IndexOf(mEditNugget) < 0)
                 mEditNugget = nullptr;
+            // Inside the text's bracket the changes are shown once, at its end.
+            if (mText->IsInBracket())
+                mRebuildDue = true;
+            else
+                RebuildText();
+        } else if (ioNotification.GetCode() == zan_kBracketEndCode && mRebuildDue) {
+            mRebuildDue = false;
             RebuildText();
         }
         return;

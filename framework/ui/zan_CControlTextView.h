@@ -85,4 +85,5 @@ private:
     std::int32_t mPendingLength = 0;
     bool mRebuilding = false;
     bool mPlacingCaret = false;
+    bool mRebuildDue = false;
 };

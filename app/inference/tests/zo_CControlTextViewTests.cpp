@@ -16,6 +16,7 @@
 #include "app/inference/zo_MFormulaValueEditor.h"
 #include "app/inference/zo_RegisterInference.h"
 
+#include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/zan_CTableControlText.h"
@@ -53,6 +54,12 @@ public:
         return mChoice;
     }
     bool UsesColor() const override { return mColor; }
+    void RebuildText() override
+    {
+        ++mRebuilds;
+        zo_CControlTextView::RebuildText();
+    }
+    int mRebuilds = 0;
     int32_t mChoice = 0;
     bool mColor = true;
     std::vector<zan_CString> mOffered;
@@ -286,4 +293,28 @@ TEST_F(ReportView, ChangeFormulaOpensTheFormulaEditorWindow)
     EXPECT_EQ(mMean->GetValue().GetDouble(), 3);
     mOwner.mHistory.Undo();
     EXPECT_EQ(mMean->GetValue().GetDouble(), 0);
+}
+
+TEST_F(ReportView, ChangesInsideTheTextsBracketAreShownOnceAtItsEnd)
+{
+    mView->mRebuilds = 0;
+    mChoice->SetIntegerValue(2);
+    EXPECT_GE(mView->mRebuilds, 1) << "outside a bracket every change is shown";
+    mView->mRebuilds = 0;
+    {
+        zan_CNotifierBracketGuard bracket(mOwner.mText);
+        mChoice->SetIntegerValue(0);
+        mAttribute->SetTextValue(zan_CString("Sleep"));
+        mMean->SetFormula(TypedFormula(mList, "8"));
+        EXPECT_EQ(mView->mRebuilds, 0);
+        EXPECT_EQ(Shown().find("Sleep"), std::string::npos);
+    }
+    EXPECT_EQ(mView->mRebuilds, 1);
+    EXPECT_NE(Shown().find("is less than  this small or smaller"), std::string::npos) << Shown();
+    EXPECT_NE(Shown().find("Sleep"), std::string::npos) << Shown();
+    EXPECT_NE(Shown().find('8'), std::string::npos) << Shown();
+
+    // A bracket with no change shows nothing again.
+    { zan_CNotifierBracketGuard bracket(mOwner.mText); }
+    EXPECT_EQ(mView->mRebuilds, 1);
 }
