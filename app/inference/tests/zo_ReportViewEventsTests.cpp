@@ -15,6 +15,11 @@
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 
+#include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
+
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
@@ -25,6 +30,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -41,7 +47,8 @@ namespace {
 
 class CTextOwner : public zan_MCommandOwner, public zan_MControlTextOwner {
 public:
-    zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+    zan_CUndoHistory* GetUndoHistory() override { return mDocumentHistory ? mDocumentHistory : &mHistory; }
+    zan_CUndoHistory* mDocumentHistory = nullptr;
     zan_CControlText* GetControlText() override { return &mText; }
     zan_CUndoHistory mHistory;
     zan_CTableControlText mText;
@@ -212,4 +219,37 @@ TEST_F(ReportViewEvents, ChoosingTypingAndChangingAFormulaWithMouseAndKeys)
     EXPECT_TRUE(windowOpened);
     EXPECT_EQ(mMean->GetValue().GetDouble(), 6);
     EXPECT_EQ(Nugget<zo_CFormulaValueNugget>(0)->PeekText().ToStdString(), "6");
+}
+
+TEST_F(ReportViewEvents, EditUndoInTheProgramsMenuRestoresBothChoiceRuns)
+{
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    zo_mfc_CMainFrame* frame = app.GetMainFrame();
+    zo_mfc_CChildFrame* child = frame->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    mOwner.mDocumentHistory = child->GetDocument().GetUndoHistory();
+
+    auto* relation = Nugget<zo_CResourceChoiceNugget>(0);
+    auto* tail = Nugget<zo_CResourceChoiceNugget>(1);
+    std::vector<std::string> offered;
+    PickFromPopup(offered, "less than");
+    Click(relation);
+    EXPECT_EQ(relation->PeekText().ToStdString(), "less than");
+    EXPECT_EQ(tail->PeekText().ToStdString(), "this small or smaller");
+
+    QMenu* edit = nullptr;
+    for (QAction* action : frame->GetShownMenuBar()->actions())
+        if (action->text() == QStringLiteral("&Edit"))
+            edit = action->menu();
+    ASSERT_NE(edit, nullptr);
+    emit edit->aboutToShow(); // the menu's update, as when the user opens it
+    QAction* undo = frame->FindItem(57643);
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->isEnabled()) << undo->text().toStdString();
+    undo->trigger();
+    EXPECT_EQ(relation->PeekText().ToStdString(), "not equal to");
+    EXPECT_EQ(tail->PeekText().ToStdString(), "with an absolute value this great or greater");
+    EXPECT_NE(Shown().find("is not equal to  with an absolute value"), std::string::npos) << Shown();
+    mOwner.mDocumentHistory = nullptr;
 }
