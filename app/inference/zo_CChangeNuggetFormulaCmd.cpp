@@ -49,7 +49,7 @@ void zo_CChangeNuggetFormulaCmd::DoIt()
     zo_MFormulaValueEditor* editor = zo_MFormulaValueEditor::Get();
     if (!editor)
         return;
-    const bool accepted = editor->EditFormula(*formula, title, [this](const zo_CFormula& iApplied) {
+    const bool accepted = editor->EditFormula(mViewLink.FindView(), *formula, title, [this](const zo_CFormula& iApplied) {
         if (zo_CFormulaValueNugget* current = GetNugget())
             current->SetFormula(iApplied);
     });

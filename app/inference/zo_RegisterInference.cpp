@@ -3,6 +3,7 @@
 
 #include "zo_CCategoryChoiceNugget.h"
 #include "zo_CFormulaValueNugget.h"
+#include "zo_CFormulaWindowValueEditor.h"
 #include "zo_COperandNugget.h"
 #include "zo_CPValueNugget.h"
 #include "zo_CResourceChoiceNugget.h"
@@ -25,4 +26,5 @@ void zo_RegisterInference()
     nuggets.Register(zo_CResourceChoiceNugget::kClassID, [](void*) -> std::unique_ptr<zan_CTextNugget> {
         return std::make_unique<zo_CResourceChoiceNugget>();
     });
+    zo_MFormulaValueEditor::Set(&zo_CFormulaWindowValueEditor::Get());
 }

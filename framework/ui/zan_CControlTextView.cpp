@@ -88,8 +88,10 @@ void zan_CControlTextView::SetControlText(zan_CControlText* iText, bool iRefresh
         StopListeningToAll(mText);
     mText = iText;
     mEditNugget = nullptr;
+    mRebuildDue = false;
     if (mText != nullptr) {
         ListenTo(mText, zan_kControlTextChanged);
+        ListenTo(mText, zan_kBracketEndCode);
         ListenTo(mText, zan_kNotifierDyingCode);
         if (zan_MCommandOwner* owner = GetCommandOwner())
             mText->SetOwner(owner);
@@ -280,12 +282,22 @@ void zan_CControlTextView::RevertNuggetEdit() {
 bool zan_CControlTextView::DoMouseDown(zan_CMouseEvent& iEvent) {
     if ((iEvent.GetModifiers() & zan_kModRightButton) != 0)
         return zan_CRichEditView::DoMouseDown(iEvent);
-    // The control places the caret; the click then acts on the nugget there.
+    // The control places the caret after the framework has seen the press, so the click acts on the
+    // nugget there when the button is released.
     zan_CRichEditView::DoMouseDown(iEvent);
+    mPendingClicks = std::max<std::uint16_t>(iEvent.GetClickCount(), 1);
+    return true;
+}
+
+bool zan_CControlTextView::DoMouseUp(zan_CMouseEvent& iEvent) {
+    const std::uint16_t clicks = mPendingClicks;
+    mPendingClicks = 0;
+    if (clicks == 0)
+        return zan_CRichEditView::DoMouseUp(iEvent);
     std::int32_t start = 0;
     std::int32_t end = 0;
     GetSelection(start, end);
-    ClickAt(start, iEvent.GetClickCount());
+    ClickAt(start, clicks);
     return true;
 }
 
@@ -363,6 +375,13 @@ void zan_CControlTextView::ReceiveNotification(zan_CNotification& ioNotification
         } else if (ioNotification.GetCode() == zan_kControlTextChanged) {
             if (mEditNugget != nullptr && mText->IndexOf(mEditNugget) < 0)
                 mEditNugget = nullptr;
+            // Inside the text's bracket the changes are shown once, at its end.
+            if (mText->IsInBracket())
+                mRebuildDue = true;
+            else
+                RebuildText();
+        } else if (ioNotification.GetCode() == zan_kBracketEndCode && mRebuildDue) {
+            mRebuildDue = false;
             RebuildText();
         }
         return;

@@ -64,6 +64,7 @@ public:
     [[nodiscard]] zan_CTextNugget* NuggetAtPosition(std::int32_t iPosition, std::int32_t* oOffset) const;
 
     bool DoMouseDown(zan_CMouseEvent& iEvent) override;
+    bool DoMouseUp(zan_CMouseEvent& iEvent) override;
     bool DoKeyDown(zan_CKeyEvent& iEvent) override;
     bool DoChar(zan_CKeyEvent& iEvent) override;
     void TargetLost() override;
@@ -85,4 +86,6 @@ private:
     std::int32_t mPendingLength = 0;
     bool mRebuilding = false;
     bool mPlacingCaret = false;
+    bool mRebuildDue = false;
+    std::uint16_t mPendingClicks = 0;
 };

@@ -3,6 +3,10 @@
 
 #include "framework/ui/tests/zan_UiTestWindow.h"
 
+#include "app/formula_editor/zo_CFormulaControlView.h"
+#include "app/formula_editor/zo_CFormulaEditFrame.h"
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
+
 #include "app/inference/zo_CChangeNuggetFormulaCmd.h"
 #include "app/inference/zo_CControlTextView.h"
 #include "app/inference/zo_CFormulaValueNugget.h"
@@ -12,12 +16,19 @@
 #include "app/inference/zo_MFormulaValueEditor.h"
 #include "app/inference/zo_RegisterInference.h"
 
+#include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/zan_CTableControlText.h"
 #include "framework/ui/zan_MControlTextOwner.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace inference_test;
 
@@ -43,6 +54,12 @@ public:
         return mChoice;
     }
     bool UsesColor() const override { return mColor; }
+    void RebuildText() override
+    {
+        ++mRebuilds;
+        zo_CControlTextView::RebuildText();
+    }
+    int mRebuilds = 0;
     int32_t mChoice = 0;
     bool mColor = true;
     std::vector<zan_CString> mOffered;
@@ -51,7 +68,7 @@ public:
 /** Applies each of its formulas in turn, then accepts or cancels. */
 class CScriptedEditor : public zo_MFormulaValueEditor {
 public:
-    bool EditFormula(zo_CFormula& ioFormula, const zan_CString& iTitle,
+    bool EditFormula(const zan_CView*, zo_CFormula& ioFormula, const zan_CString& iTitle,
                      const std::function<void(const zo_CFormula&)>& iApply) override
     {
         mTitle = iTitle.ToStdString();
@@ -127,6 +144,24 @@ protected:
     std::unique_ptr<zan_test::TestWindow> mWindow;
     CChoosingView* mView = nullptr;
 };
+
+void Key(QWidget* iWidget, int iKey, const QString& iText)
+{
+    QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, iText);
+    QApplication::sendEvent(iWidget, &press);
+    QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier, iText);
+    QApplication::sendEvent(iWidget, &release);
+}
+
+/** Runs the steps inside the formula editor window's loop once it is open. */
+void InEditorWindow(std::function<void(zo_CFormulaEditWindow&)> iSteps)
+{
+    QTimer::singleShot(0, [steps = std::move(iSteps)] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<zo_CFormulaEditWindow*>(widget); window && !window->IsClosed())
+                steps(*window);
+    });
+}
 
 } // namespace
 
@@ -216,4 +251,70 @@ TEST_F(ReportView, EditableNuggetsAreBlueOnlyWithColour)
     mView->mChoice = 1;
     ClickOn(relation);
     EXPECT_TRUE(mView->mOffered.empty()) << "a read-only choice opens no popup";
+}
+
+TEST_F(ReportView, ChangeFormulaOpensTheFormulaEditorWindow)
+{
+    auto* nugget = Nugget<zo_CFormulaValueNugget>(0);
+    mView->mChoice = 1;
+    std::vector<double> seenWhileOpen;
+    bool windowOpened = false;
+    InEditorWindow([&](zo_CFormulaEditWindow& ioWindow) {
+        windowOpened = true;
+        EXPECT_EQ(ioWindow.windowTitle().toStdString(), "Change formula for value");
+        zo_CFormulaControlView* buttons = ioWindow.GetFrameView()->GetControlView();
+        Key(&ioWindow, Qt::Key_Backspace, QString(QChar(0x08)));
+        Key(&ioWindow, Qt::Key_5, "5");
+        buttons->ButtonClicked(zo_CFormulaControlView::kApplyButton);
+        seenWhileOpen.push_back(mMean->GetValue().GetDouble());
+        EXPECT_FALSE(ioWindow.IsClosed()) << "Apply leaves the window open";
+        Key(&ioWindow, Qt::Key_7, "7");
+        buttons->ButtonClicked(zo_CFormulaControlView::kApplyButton);
+        seenWhileOpen.push_back(mMean->GetValue().GetDouble());
+        buttons->ButtonClicked(zo_CFormulaControlView::kOKButton);
+    });
+    ClickOn(nugget);
+    ASSERT_TRUE(windowOpened);
+    EXPECT_EQ(seenWhileOpen, (std::vector<double>{5, 57}));
+    EXPECT_EQ(mMean->GetValue().GetDouble(), 57);
+    EXPECT_EQ(nugget->PeekText().ToStdString(), "57");
+    EXPECT_EQ(zo_CFormulaEditWindow::CountOpenWindows(), 0);
+    mOwner.mHistory.Undo();
+    EXPECT_EQ(mMean->GetValue().GetDouble(), 0) << "two applies and OK are one step";
+    EXPECT_FALSE(mOwner.mHistory.CanUndo());
+
+    // Cancelled: the formula applied before Cancel stays.
+    InEditorWindow([](zo_CFormulaEditWindow& ioWindow) {
+        Key(&ioWindow, Qt::Key_3, "3");
+        ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kApplyButton);
+        Key(&ioWindow, Qt::Key_Escape, QString(QChar(0x1B)));
+    });
+    ClickOn(nugget);
+    EXPECT_EQ(mMean->GetValue().GetDouble(), 3);
+    mOwner.mHistory.Undo();
+    EXPECT_EQ(mMean->GetValue().GetDouble(), 0);
+}
+
+TEST_F(ReportView, ChangesInsideTheTextsBracketAreShownOnceAtItsEnd)
+{
+    mView->mRebuilds = 0;
+    mChoice->SetIntegerValue(2);
+    EXPECT_GE(mView->mRebuilds, 1) << "outside a bracket every change is shown";
+    mView->mRebuilds = 0;
+    {
+        zan_CNotifierBracketGuard bracket(mOwner.mText);
+        mChoice->SetIntegerValue(0);
+        mAttribute->SetTextValue(zan_CString("Sleep"));
+        mMean->SetFormula(TypedFormula(mList, "8"));
+        EXPECT_EQ(mView->mRebuilds, 0);
+        EXPECT_EQ(Shown().find("Sleep"), std::string::npos);
+    }
+    EXPECT_EQ(mView->mRebuilds, 1);
+    EXPECT_NE(Shown().find("is less than  this small or smaller"), std::string::npos) << Shown();
+    EXPECT_NE(Shown().find("Sleep"), std::string::npos) << Shown();
+    EXPECT_NE(Shown().find('8'), std::string::npos) << Shown();
+
+    // A bracket with no change shows nothing again.
+    { zan_CNotifierBracketGuard bracket(mOwner.mText); }
+    EXPECT_EQ(mView->mRebuilds, 1);
 }

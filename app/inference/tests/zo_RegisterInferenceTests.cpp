@@ -3,6 +3,7 @@
 
 #include "app/inference/zo_CCategoryChoiceNugget.h"
 #include "app/inference/zo_CFormulaValueNugget.h"
+#include "app/inference/zo_CFormulaWindowValueEditor.h"
 #include "app/inference/zo_COperandNugget.h"
 #include "app/inference/zo_CPValueNugget.h"
 #include "app/inference/zo_CResourceChoiceNugget.h"
@@ -70,6 +71,8 @@ TEST(RegisterInference, EveryReportNuggetKindIsRegistered)
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->GetArchiveID(), code) << "the creator makes its own kind";
     }
+    // "Change formula for value..." opens the formula editor window.
+    EXPECT_EQ(zo_MFormulaValueEditor::Get(), &zo_CFormulaWindowValueEditor::Get());
 }
 
 TEST(RegisterInference, MutatedRecordsReadAsFormatErrorsOrValidObjects)
