@@ -228,7 +228,9 @@ void zo_CCollectionFrame::Draw(zan_CCanvas& ioCanvas) {
     zan_CViewContext context(ioCanvas, *this);
     const zan_SFillStyle face(zan_GetSystemColors().GetButtonFaceColor(), zan_SColor(255, 255, 255),
                               zan_kFillOpaque);
-    zan_DrawRect(context, GetGrowBox(), 2, ioCanvas.IsPrinting() ? zan_kWhiteFill : face, zan_kDefaultPen);
+    // Printed or recorded as a picture, the box is white.
+    const bool paper = ioCanvas.IsPrinting() || ioCanvas.IsPicture();
+    zan_DrawRect(context, GetGrowBox(), 2, paper ? zan_kWhiteFill : face, zan_kDefaultPen);
     zan_SPoint size;
     GetSize(size);
     zan_SRect border(0, zo_CTitleBarView::GetTitleBarHeight() - 1, size.h, size.v);

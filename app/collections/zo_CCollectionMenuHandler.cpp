@@ -7,7 +7,7 @@ zo_CCollectionMenuHandler::zo_CCollectionMenuHandler(zo_CCollectionFrame& ioFram
     : zan_CMenuHandler(&ioFrame, 0) {
     for (const Maker& maker : PrivMakers())
         if (maker)
-            if (std::unique_ptr<zan_CMenuHandler> handler = maker(ioFrame))
+            if (std::unique_ptr<zan_MEventHandler> handler = maker(ioFrame))
                 AttachHandler(handler.release());
 }
 

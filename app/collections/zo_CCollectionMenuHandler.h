@@ -29,7 +29,7 @@ public:
         kStackAttributes,
     };
     static constexpr std::size_t kPlaceCount = 10;
-    using Maker = std::function<std::unique_ptr<zan_CMenuHandler>(zo_CCollectionFrame&)>;
+    using Maker = std::function<std::unique_ptr<zan_MEventHandler>(zo_CCollectionFrame&)>;
 
     /// Attaches the handler of every place that has a maker, in place order.
     explicit zo_CCollectionMenuHandler(zo_CCollectionFrame& ioFrame);

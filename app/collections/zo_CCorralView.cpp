@@ -2,6 +2,7 @@
 #include "zo_CCorralView.h"
 
 #include "zo_CCorralSelectionMarquee.h"
+#include "zo_CDeleteCasesCommand.h"
 #include "zo_CInsertCasesCommand.h"
 #include "zo_CLiveNodeRegistry.h"
 #include "zo_CMoveCasesCommand.h"
@@ -275,7 +276,11 @@ void zo_CCorralView::GetDragFormats(std::vector<std::uint32_t>& oFormats) {
 }
 
 std::uint32_t zo_CCorralView::GetAllowedEffects(zan_CInterchangeSource& /*ioSource*/) {
-    return zan_kDropEffectCopy;
+    const zan_CRunSet* selection = mCollection != nullptr ? mCollection->GetSelection() : nullptr;
+    mDraggedCases = selection != nullptr ? *selection : zan_CRunSet();
+    if (mCollection == nullptr || mCollection->IsLocked())
+        return zan_kDropEffectCopy;
+    return zan_kDropEffectCopy | zan_kDropEffectMove;
 }
 
 void zo_CCorralView::WriteDragData(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) {
@@ -290,8 +295,14 @@ void zo_CCorralView::WriteDragData(zan_CWriteStream& ioStream, const zan_CStorag
 }
 
 std::unique_ptr<zan_CCommand> zo_CCorralView::CreateMoveCommand(zan_CInterchangeSource& /*ioSource*/,
-                                                                std::uint32_t /*iEffect*/) {
-    return nullptr;
+                                                                std::uint32_t iEffect) {
+    if (iEffect != zan_kDropEffectMove || mCollection == nullptr || mCollection->IsLocked() ||
+        mDraggedCases.IsEmpty())
+        return nullptr;
+    auto command = std::make_unique<zo_CDeleteCasesCommand>(GetCommandOwner(), *mCollection, mDraggedCases,
+                                                            zo_CDeleteCasesCommand::kDrag);
+    mDraggedCases.Clear();
+    return command;
 }
 
 void zo_CCorralView::FillDropDescriptor(zan_CDragDescriptor& oDescriptor) const {

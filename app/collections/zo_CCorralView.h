@@ -3,6 +3,7 @@
 
 #include "zo_CCaseAppearanceList.h"
 
+#include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/ui/zan_CSuperView.h"
@@ -61,10 +62,11 @@ public:
     [[nodiscard]] std::unique_ptr<zan_CDragImage> CreateDragImage(zan_CInterchangeSource& ioSource,
                                                                   const zan_CMouseEvent& iEvent) override;
     void GetDragFormats(std::vector<std::uint32_t>& oFormats) override;
-    /// Copy only: a move out to another box needs the deletion of dragged cases, which is not there yet.
+    /// Copy, and move while the collection is unlocked; notes the dragged cases.
     [[nodiscard]] std::uint32_t GetAllowedEffects(zan_CInterchangeSource& ioSource) override;
     void WriteDragData(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) override;
     [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return zan_CView::GetCommandOwner(); }
+    /// After a move out to another box of the collection: the deletion of the dragged cases ("Drag Cases").
     [[nodiscard]] std::unique_ptr<zan_CCommand> CreateMoveCommand(zan_CInterchangeSource& ioSource,
                                                                   std::uint32_t iEffect) override;
 
@@ -84,6 +86,8 @@ private:
     [[nodiscard]] std::int32_t PrivCaseAt(const zan_SPoint& iLocalPoint) const;
 
     zo_CCollection* mCollection = nullptr;
+    /// The cases of the drag under way, as they were when it started.
+    zan_CRunSet mDraggedCases;
     zo_CCaseDataFilter* mFilterNode = nullptr;
     std::unique_ptr<zo_CCaseAppearanceList> mAppearances;
     zan_SRect mImageBounds;

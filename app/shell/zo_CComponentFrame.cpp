@@ -52,10 +52,20 @@ void zo_CComponentFrame::SetLockHandlerMaker(LockHandlerMaker iMaker) {
     PrivLockHandlerMaker() = std::move(iMaker);
 }
 
-std::unique_ptr<zan_CMenuItemHandler> zo_CComponentFrame::MakeNewCasesHandler(zan_HWND /*iWindow*/,
-                                                                              zan_MCommandOwner* /*iOwner*/,
-                                                                              zo_CCaseDataNode* /*iNode*/) {
-    return nullptr;
+std::unique_ptr<zan_CMenuItemHandler> zo_CComponentFrame::MakeNewCasesHandler(zan_HWND iWindow,
+                                                                              zan_MCommandOwner* iOwner,
+                                                                              zo_CCaseDataNode* iNode) {
+    const NewCasesHandlerMaker& maker = PrivNewCasesHandlerMaker();
+    return maker ? maker(iWindow, iOwner, iNode) : nullptr;
+}
+
+zo_CComponentFrame::NewCasesHandlerMaker& zo_CComponentFrame::PrivNewCasesHandlerMaker() {
+    static NewCasesHandlerMaker sMaker;
+    return sMaker;
+}
+
+void zo_CComponentFrame::SetNewCasesHandlerMaker(NewCasesHandlerMaker iMaker) {
+    PrivNewCasesHandlerMaker() = std::move(iMaker);
 }
 
 zan_CCollapsedView* zo_CComponentFrame::CreateCollapsedView() {

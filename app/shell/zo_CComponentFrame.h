@@ -32,10 +32,13 @@ class zo_CComponentFrame : public zan_COffscreenFrame {
     virtual void DoDynamicItem() {}
     /// The frame's own text for the dynamic menu item; false (no text) here.
     virtual bool GetDynamicItemText(zan_CString& /*oText*/) { return false; }
-    /// The New Cases handler for the case data; a kind may answer none. None here: the handler belongs to
-    /// the collections.
+    /// The New Cases handler for the case data; a kind may answer none. Here the one of the maker the
+    /// collections install (none without a maker).
     [[nodiscard]] virtual std::unique_ptr<zan_CMenuItemHandler>
     MakeNewCasesHandler(zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCaseDataNode* iNode);
+    using NewCasesHandlerMaker = std::function<std::unique_ptr<zan_CMenuItemHandler>(
+        zan_HWND, zan_MCommandOwner*, zo_CCaseDataNode*)>;
+    static void SetNewCasesHandlerMaker(NewCasesHandlerMaker iMaker);
 
     /// Makes the Data menu's lock handler for a frame whose component offers case data; the collections
     /// install it at start-up (none: no lock item).
@@ -58,6 +61,7 @@ protected:
 
 private:
     static LockHandlerMaker& PrivLockHandlerMaker();
+    static NewCasesHandlerMaker& PrivNewCasesHandlerMaker();
 
     bool mFinished = false;
 };

@@ -38,6 +38,10 @@ zan_CIcon zan_CIcon::zan_CIconFromImageList(zan_HIcon iHandle, std::uint32_t iId
     return zan_CIcon(new CIconRep(iHandle, iId, iSizeKind, false));
 }
 
+zan_CIcon zan_CIcon::zan_CIconFromHandle(zan_HIcon iHandle, std::uint32_t iId, std::int32_t iSizeKind) {
+    return zan_CIcon(new CIconRep(iHandle, iId, iSizeKind, true));
+}
+
 zan_CIcon zan_CIcon::zan_CIconFromResource(zan_HModule iModule, std::uint32_t iId, std::int32_t iSizeKind) {
     zan_HIcon handle = zan_win_UHandles::LoadIconHandle(iModule, iId, zan_IconSizeToPixels(iSizeKind));
     return zan_CIcon(new CIconRep(handle, iId, iSizeKind, true));

@@ -44,6 +44,8 @@ public:
     /// Wraps a handle made elsewhere; not owned.
     [[nodiscard]] static zan_CIcon zan_CIconFromImageList(zan_HIcon iHandle, std::uint32_t iId,
                                                           std::int32_t iSizeKind);
+    /// Takes over a handle made elsewhere; owned (destroyed with the last holder).
+    [[nodiscard]] static zan_CIcon zan_CIconFromHandle(zan_HIcon iHandle, std::uint32_t iId, std::int32_t iSizeKind);
     /// Loads icon resource iId at the kind's pixel size; owned. Throws zan_XPlatformError when the module
     /// has no such icon.
     [[nodiscard]] static zan_CIcon zan_CIconFromResource(zan_HModule iModule, std::uint32_t iId,

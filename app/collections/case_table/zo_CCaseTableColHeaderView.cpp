@@ -1,15 +1,16 @@
 // zo_CCaseTableColHeaderView: the column header of a case table: names, formulas, sizes and column moves.
 #include "zo_CCaseTableColHeaderView.h"
 
+#include "zo_CCaseTableColHeaderLayout.h"
 #include "zo_CCaseTableModel.h"
 #include "zo_CCaseTableSharedLayout.h"
 #include "zo_CCaseTableView.h"
 #include "zo_CColumnWidthTracker.h"
 #include "zo_CMoveAttributesCommand.h"
-#include "zo_CNewAttributeCommand.h"
-#include "zo_CRenameAttributeCommand.h"
 #include "zo_CRowHeightTracker.h"
+#include "zo_CTableFrame.h"
 #include "zo_InvertedLine.h"
+#include "zo_UAttributeNaming.h"
 #include "app/data/zo_AttributeNames.h"
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/shell/zo_CAttributeFormat.h"
@@ -21,12 +22,6 @@
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
 #include "framework/ui/zan_CTableLayoutHelper.h"
-
-namespace {
-
-const char kNewColumnTitle[] = "<new>";
-
-} // namespace
 
 zo_CCaseTableColHeaderView::zo_CCaseTableColHeaderView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                                        std::uint32_t iId, zo_CCaseTableModel& ioModel)
@@ -87,32 +82,23 @@ void zo_CCaseTableColHeaderView::CommitEdit(zan_CEditView& ioEditView, const zan
 
 void zo_CCaseTableColHeaderView::CommitName(const zan_CTableCell& iCell, const zan_CString& iText) {
     zo_CCaseTableSharedLayout& layout = *mModel.GetSharedLayout();
-    zo_CCaseDataNode* source = layout.GetSource();
-    if (source == nullptr || source->IsLocked())
-        return;
     layout.SetTargetCell(iCell);
+    zo_CCaseDataNode* source = layout.GetSource();
     if (layout.IsNewAttributeColumn(iCell.column)) {
-        if (iText.IsEmpty() || iText == zan_CString(kNewColumnTitle))
+        zan_CString title;
+        zo_CCaseTableColHeaderLayout::GetNewColumnTitle(title);
+        auto* frame = dynamic_cast<zo_CTableFrame*>(GetFrameView());
+        if (iText.IsEmpty() || iText == title || frame == nullptr)
             return;
-        // A name the table's attributes already use adds nothing (internal attributes do not count).
-        zo_CAttributeReference existing;
-        if (source->FindAttribute(iText, existing, false) && !zo_IsFlaggedAttributeRef(existing))
-            return;
-        (new zo_CNewAttributeCommand(GetCommandOwner(), *source, iText, zo_CAttributeReference()))->Post(true);
-        if (layout.GetColumnCount() == 1) {
-            if (zan_CView* frame = GetFrameView())
-                frame->Invalidate();
-        }
+        if (zo_AddNewAttribute(*frame, GetCommandOwner(), source, iText, zo_CAttributeReference()) &&
+            layout.GetColumnCount() == 1)
+            frame->Invalidate();
         return;
     }
     zo_CAttributeReference attribute;
     layout.GetColumnAttribute(iCell.column, attribute);
-    if (!attribute.IsResolved() || iText.IsEmpty() || iText == attribute.Name())
-        return;
-    zo_CAttributeReference other;
-    if (source->FindAttribute(iText, other, false) && !zo_IsFlaggedAttributeRef(other) && !(other == attribute))
-        return;
-    (new zo_CRenameAttributeCommand(GetCommandOwner(), *source, attribute, iText))->Post(true);
+    if (source != nullptr && attribute.IsResolved())
+        static_cast<void>(zo_RenameAttribute(this, GetCommandOwner(), *source, attribute, iText));
 }
 
 bool zo_CCaseTableColHeaderView::CanDragCell(zan_CMouseEvent& /*iEvent*/, const zan_SPoint& /*iPoint*/,

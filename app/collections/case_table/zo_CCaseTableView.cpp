@@ -1,15 +1,17 @@
 // zo_CCaseTableView: the content of a case table frame, four table views with one scroll position.
 #include "zo_CCaseTableView.h"
 
+#include "zo_CCaseTableColHeaderLayout.h"
 #include "zo_CCaseTableColHeaderView.h"
+#include "zo_CCaseTableCornerLayout.h"
 #include "zo_CCaseTableLayout.h"
 #include "zo_CCaseTableModel.h"
+#include "zo_CCaseTableRowHeaderLayout.h"
 #include "zo_CCaseTableRowHeaderView.h"
 #include "zo_CCaseTableSharedLayout.h"
 #include "zo_CTableContent.h"
 #include "app/shell/zo_SComponentDialogs.h"
 #include "framework/core/zan_CNotification.h"
-#include "framework/ui/zan_CStdLayoutHelper.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
 #include "framework/ui/zan_CTableNotification.h"
@@ -41,21 +43,6 @@ zo_CCaseTableView::zo_CCaseTableView(zan_CSuperView* iSuperView, const zan_SRect
 
 zo_CCaseTableView::~zo_CCaseTableView() {
     StopListeningToAllNotifiers();
-    // The sub-views go before the header layouts they draw with.
-    DeleteSubViews();
-}
-
-zan_CTableLayoutHelper* zo_CCaseTableView::PrivHeaderLayout(int iWhich) {
-    zan_CTable* const tables[3] = {mModel.GetCornerTable(), mModel.GetColumnHeaderTable(),
-                                   mModel.GetRowHeaderTable()};
-    std::unique_ptr<zan_CTableLayoutHelper>& layout = mHeaderLayouts[iWhich];
-    if (!layout) {
-        auto plain = std::make_unique<zan_CStdLayoutHelper>();
-        plain->SetFlags(true, true);
-        layout = std::move(plain);
-    }
-    layout->SetTable(tables[iWhich]);
-    return layout.get();
 }
 
 double zo_CCaseTableView::PrivHeaderHeight() const {
@@ -84,15 +71,15 @@ void zo_CCaseTableView::CreateSubViews() {
     mCornerView = new zan_CTableView(this, zan_SRect(0, 0, width, height), kCornerId);
     mCornerView->SetBinding(kCornerBinding);
     mCornerView->SetTable(mModel.GetCornerTable());
-    mCornerView->SetLayoutHelper(PrivHeaderLayout(0));
+    mCornerView->SetLayoutHelper(mModel.GetCornerLayout());
 
     mColumnHeaderView = new zo_CCaseTableColHeaderView(this, zan_SRect(width, 0, size.h, height), kColumnHeaderId, mModel);
     mColumnHeaderView->SetTable(mModel.GetColumnHeaderTable());
-    mColumnHeaderView->SetLayoutHelper(PrivHeaderLayout(1));
+    mColumnHeaderView->SetLayoutHelper(mModel.GetColumnHeaderLayout());
 
     mRowHeaderView = new zo_CCaseTableRowHeaderView(this, zan_SRect(0, height, width, size.v), kRowHeaderId, mModel);
     mRowHeaderView->SetTable(mModel.GetRowHeaderTable());
-    mRowHeaderView->SetLayoutHelper(PrivHeaderLayout(2));
+    mRowHeaderView->SetLayoutHelper(mModel.GetRowHeaderLayout());
 
     mBodyView = new zan_CTableView(this, zan_SRect(width, height, size.h, size.v), kBodyId);
     mBodyView->SetBinding(zan_kBindLeftFixed | zan_kBindTopFixed | zan_kBindRightFollows | zan_kBindBottomFollows);

@@ -71,7 +71,6 @@ public:
 private:
     [[nodiscard]] double PrivHeaderHeight() const;
     void PrivLayOutHeaderBand();
-    [[nodiscard]] zan_CTableLayoutHelper* PrivHeaderLayout(int iWhich);
 
     zo_CTableContent& mContent;
     zo_CCaseTableModel& mModel;
@@ -80,6 +79,4 @@ private:
     zo_CCaseTableRowHeaderView* mRowHeaderView = nullptr;
     zan_CTableView* mBodyView = nullptr;
     zan_SPoint mScrollOrigin;
-    // Plain layouts for the header tables.
-    std::unique_ptr<zan_CTableLayoutHelper> mHeaderLayouts[3];
 };

@@ -3,7 +3,18 @@
 
 #include "app/collections/zo_CCollectionItemHandler.h"
 #include "app/collections/zo_CCollectionMenuHandler.h"
+#include "app/collections/zo_CCollapsedCollectionView.h"
 #include "app/collections/zo_CCorralView.h"
+#include "framework/core/zan_CDragDescriptor.h"
+#include "framework/graphics/zan_CBitmapCanvas.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "platform/zan_win_CImageSurface.h"
+#include "framework/core/zan_UInterchangeFormats.h"
+#include "app/collections/zo_CInsertCasesCommand.h"
+#include "app/data/zo_CCollectionCases.h"
+#include "framework/core/tests/InterchangeTestSupport.h"
+#include "framework/core/zan_CInterchangeSource.h"
+#include "framework/core/zan_CRunSet.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/shell/zo_CTitleBarButtonView.h"
@@ -161,12 +172,146 @@ TEST_F(CollectionFrames, TheMenuHandlerCarriesTheItemHandlersOfTheInstalledPlace
             carrier = found;
     ASSERT_NE(carrier, nullptr);
     std::vector<std::uint32_t> ids;
+    std::vector<CPlaceHandler*> placed;
     for (zan_MEventHandler* handler : carrier->GetAttachedHandlers())
-        ids.push_back(static_cast<CPlaceHandler*>(handler)->GetCommandId());
-    EXPECT_EQ(ids, (std::vector<std::uint32_t>{38913, 38992}));
-    auto& sample = *static_cast<CPlaceHandler*>(carrier->GetAttachedHandlers()[1]);
+        if (auto* place = dynamic_cast<CPlaceHandler*>(handler)) {
+            ids.push_back(place->GetCommandId());
+            placed.push_back(place);
+        }
+    ASSERT_EQ(ids, (std::vector<std::uint32_t>{38913, 38992}));
+    CPlaceHandler& sample = *placed[1];
     EXPECT_EQ(sample.GetContent(), mContent);
     EXPECT_FALSE(sample.IsEnabled());
     coltest::AddNumbers(*mCollection, "a", {1});
     EXPECT_TRUE(sample.IsEnabled());
+}
+
+TEST_F(CollectionFrames, CasesMovedOutToAnotherBoxOfTheCollectionLeaveTheirFirstBox) {
+    coltest::AddNumbers(*mCollection, "a", {10, 11, 12, 13});
+    zo_CCollectionFrame& first = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    zo_CCorralView& corral = *first.GetCorral();
+    mCollection->SetCasesSelected(1, true, 2);
+    zan_CInterchangeSource source;
+    EXPECT_EQ(corral.GetAllowedEffects(source), zan_kDropEffectCopy | zan_kDropEffectMove);
+    // The other box inserts the copies (and selects them), as its drop does; the move then deletes the
+    // dragged originals, in the drag's undo group.
+    zan_CRunSet dragged;
+    dragged.AddRange(1, 2);
+    zo_CCollectionCases copies;
+    copies.CopyCasesFrom(mCollection->GetCases(), dragged);
+    const std::vector<std::uint8_t> bytes = coltest::Bytes(copies, false);
+    interchangetest::FakeClient client;
+    client.Add(zan_FourCC("DCol"), std::string(bytes.begin(), bytes.end()));
+    mDocument.mHistory.BeginGroup(&mDocument);
+    ASSERT_TRUE((new zo_CInsertCasesCommand(&mDocument, *mCollection, client))->Post(true));
+    EXPECT_EQ(corral.CreateMoveCommand(source, zan_kDropEffectCopy), nullptr);
+    std::unique_ptr<zan_CCommand> move = corral.CreateMoveCommand(source, zan_kDropEffectMove);
+    ASSERT_NE(move, nullptr);
+    ASSERT_TRUE(move.release()->Post(true));
+    mDocument.mHistory.EndGroup(&mDocument, zan_CString(), zan_CString());
+    zo_CAttributeReference a;
+    ASSERT_TRUE(mCollection->FindAttribute(zan_CString("a"), a, false));
+    std::vector<double> values;
+    for (std::int32_t i = 0; i < mCollection->GetCaseCount(); ++i)
+        values.push_back(mCollection->GetCaseDouble(i, a));
+    EXPECT_EQ(values, (std::vector<double>{10, 13, 11, 12}));
+    zan_CString undo;
+    zan_CString redo;
+    mDocument.mHistory.GetMenuTexts(undo, redo);
+    EXPECT_EQ(undo.ToStdString(), "&Undo Drag Cases");
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(mCollection->GetCaseCount(), 4);
+
+    // A locked collection lets its cases be copied only.
+    mCollection->SetLocked(true);
+    EXPECT_EQ(corral.GetAllowedEffects(source), zan_kDropEffectCopy);
+    EXPECT_EQ(corral.CreateMoveCommand(source, zan_kDropEffectMove), nullptr);
+}
+
+TEST_F(CollectionFrames, ACollapsedCollectionHandsDroppedCasesToItsBox) {
+    coltest::AddNumbers(*mCollection, "a", {10, 11, 12});
+    zo_CCollectionFrame& open = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    zo_CCollectionFrame& shut = AddFrame(*mComponent, zan_SRect(400, 10, 700, 210));
+    shut.Collapse();
+    auto* collapsed = dynamic_cast<zo_CCollapsedCollectionView*>(shut.GetCollapsedView());
+    ASSERT_NE(collapsed, nullptr);
+
+    // Cases dragged from the open box of the same collection.
+    zan_CRunSet dragged;
+    dragged.AddRange(0, 1);
+    zo_CCollectionCases copies;
+    copies.CopyCasesFrom(mCollection->GetCases(), dragged);
+    const std::vector<std::uint8_t> bytes = coltest::Bytes(copies, false);
+    zan_CDragDescriptor descriptor(1);
+    open.GetCorral()->FillDropDescriptor(descriptor);
+    const zan_CDragDescriptor::Bytes packed = descriptor.Pack();
+    const auto drag = [&] {
+        auto client = std::make_unique<interchangetest::FakeClient>();
+        client->Set(0, zan_FourCC("DCol"), std::string(bytes.begin(), bytes.end()));
+        client->Set(0, zan_kDragDescriptorFormat, std::string(packed.begin(), packed.end()));
+        return client;
+    };
+    std::unique_ptr<interchangetest::FakeClient> client = drag();
+    const zan_SPoint at(450, 100);
+    EXPECT_EQ(collapsed->GetDropEffect(*client, at), zan_kDropEffectMove);
+    // The platform gives the client the effect the target chose on entering.
+    client->SetDropEffect(collapsed->DragEnter(*client, at));
+    EXPECT_EQ(collapsed->Drop(*client, at), zan_kDropEffectMove);
+    EXPECT_EQ(mCollection->GetCaseCount(), 5);
+
+    // Cases of another collection, and any cases while locked, are refused.
+    zo_CCollection& other = AddCollection("Other").GetCollectionContent()->GetCollection();
+    coltest::AddNumbers(other, "a", {1});
+    zo_CCollectionCases foreign;
+    zan_CRunSet one;
+    one.Add(0);
+    foreign.CopyCasesFrom(other.GetCases(), one);
+    const std::vector<std::uint8_t> foreignBytes = coltest::Bytes(foreign, false);
+    interchangetest::FakeClient stranger;
+    stranger.Set(0, zan_FourCC("DCol"), std::string(foreignBytes.begin(), foreignBytes.end()));
+    EXPECT_EQ(collapsed->GetDropEffect(stranger, at), zan_kDropEffectNone);
+    mCollection->SetLocked(true);
+    client = drag();
+    EXPECT_EQ(collapsed->GetDropEffect(*client, at), zan_kDropEffectNone);
+    EXPECT_EQ(collapsed->DragEnter(*client, at), 0u);
+    EXPECT_EQ(mCollection->GetCaseCount(), 5);
+}
+
+namespace {
+
+/// A bitmap canvas that answers as a printer or a picture recorder would.
+class CPaperCanvas : public zan_CBitmapCanvas {
+public:
+    CPaperCanvas(zan_win_CImageSurface& ioBitmap, bool iPrinting, bool iPicture)
+        : zan_CBitmapCanvas(nullptr, ioBitmap), mPrinting(iPrinting), mPicture(iPicture) {}
+    bool IsPrinting() const override { return mPrinting; }
+    bool IsPicture() const override { return mPicture; }
+    bool mPrinting;
+    bool mPicture;
+};
+
+} // namespace
+
+TEST_F(CollectionFrames, TheGrowBoxIsButtonFaceOnScreenAndWhiteOnPaper) {
+    zo_CCollectionFrame& frame = AddFrame(*mComponent, zan_SRect(10, 10, 310, 210));
+    const zan_SRect box = frame.GetGrowBox();
+    ASSERT_FALSE(box.IsEmpty());
+    const zan_SPoint at = frame.GetLocation();
+    const auto x = static_cast<std::int32_t>(at.h + (box.left + box.right) / 2);
+    const auto y = static_cast<std::int32_t>(at.v + (box.top + box.bottom) / 2);
+    const zan_SColor face = zan_GetSystemColors().GetButtonFaceColor();
+    ASSERT_NE(face.mValue, 0xFFFFFFu); // else the screen case would show nothing
+    struct SCase {
+        bool mPrinting;
+        bool mPicture;
+        bool mWhite;
+    };
+    for (const SCase& c : {SCase{false, false, false}, SCase{true, false, true}, SCase{false, true, true}}) {
+        zan_win_CImageSurface bitmap(400, 300);
+        {
+            CPaperCanvas canvas(bitmap, c.mPrinting, c.mPicture);
+            frame.Draw(canvas);
+        }
+        EXPECT_EQ(bitmap.GetPixel(x, y), c.mWhite ? 0xFFFFFFu : face.mValue) << c.mPrinting << c.mPicture;
+    }
 }

@@ -237,7 +237,7 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
             const QPoint grab = IconPoint(0);
             loop.mDropAt = zan_SPoint(grab.x() + 40, grab.y() + 30);
             Click(grab);
-            EXPECT_EQ(loop.mAllowed, zan_kDropEffectCopy);
+            EXPECT_EQ(loop.mAllowed, zan_kDropEffectCopy | zan_kDropEffectMove);
             // The drag image is the grabbed case's icon where it stood: centre less half its 16 pixels.
             zan_SPoint icon = before[0];
             const zan_SPoint offset = mCollection->GetAppearances().GetCasePictureOffset(0);

@@ -4,6 +4,8 @@
 #include "app/collections/zo_CCollectionOrigin.h"
 #include "app/collections/zo_CInsertCasesCommand.h"
 #include "app/collections/zo_CLiveNodeRegistry.h"
+#include "app/collections/zo_CPasteAttributesCommand.h"
+#include "app/collections/zo_UAttributeScrap.h"
 #include "app/data/zo_CCollectionCases.h"
 #include "app/shell/zo_CDataSourceFormat.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
@@ -139,4 +141,35 @@ TEST_F(HostileInput, DataSourceItemsNeverNameANodeTheyDoNotHold) {
             EXPECT_EQ(zo_CLiveNodeRegistry::Get().Find(handle), nullptr) << handle;
         }
     }
+}
+
+TEST_F(HostileInput, CopiedAttributesEitherReadWholeOrFailBeforeAnythingChanges) {
+    zo_CCollection& source = mComponent->GetCollectionContent()->GetCollection();
+    zan_CRunSet all;
+    all.AddRange(0, 3);
+    zo_CCollectionCases copies;
+    copies.CopyCasesFrom(source.GetCases(), all);
+    const std::vector<std::uint8_t> good = coltest::Bytes(copies, false);
+    zo_CCollection& target = AddCollection("Target").GetCollectionContent()->GetCollection();
+    int failures = 0;
+    for (const std::vector<std::uint8_t>& bytes : Mutations(good, 30, 160)) {
+        interchangetest::FakeClient client;
+        client.Add(zo_kAttributesFormat, std::string(bytes.begin(), bytes.end()));
+        const std::int32_t attributes = target.GetAttributeCount();
+        std::unique_ptr<zo_CCaseDataNode> pasted;
+        try {
+            pasted = zo_ReadAttributesPasteSource(client);
+        } catch (const zan_XFormatError&) {
+            ++failures;
+            EXPECT_EQ(target.GetAttributeCount(), attributes);
+            continue;
+        }
+        ASSERT_NE(pasted, nullptr);
+        // What reads is a whole record: pasting it and undoing leaves the target as it was.
+        auto* command = new zo_CPasteAttributesCommand(&mDocument, std::move(pasted), target, zo_CAttributeReference());
+        ASSERT_TRUE(command->Post(true));
+        mDocument.mHistory.Undo();
+        EXPECT_EQ(target.GetAttributeCount(), attributes);
+    }
+    EXPECT_GT(failures, 40);
 }

@@ -44,6 +44,11 @@ protected:
         zo_GetComponentDialogs().mAlertInfo = [this](const zan_CString& iText) {
             mAlerts.push_back(iText.ToStdString());
         };
+        zo_GetComponentDialogs().mAlertInfoFromList = [this](std::int32_t iList, std::int32_t iItem) {
+            mAlerts.push_back(std::to_string(iList) + "/" + std::to_string(iItem));
+        };
+        zo_GetComponentDialogs().mPromptFromList = [](zan_HWND, std::int32_t, std::int32_t, zan_CString&,
+                                                      std::int32_t) { return false; };
         mTestWindow = std::make_unique<zan_test::TestWindow>();
         mTestWindow->show();
         QCoreApplication::processEvents();
@@ -76,6 +81,14 @@ protected:
     void Build() {
         mView = new zo_CCaseTableView(mOwner, zan_SRect(0, 0, 400, 300), zo_CCaseTableView::kViewId, *mContent);
         mView->BuildTree();
+    }
+    /// The views as the table's frame on the page builds them.
+    zo_CTableFrame& BuildInFrame() {
+        std::unique_ptr<zan_CComponentFrame> made(mTable->CreateFrame(CollectionWindow(), zan_SRect(10, 10, 410, 255)));
+        auto& frame = static_cast<zo_CTableFrame&>(*made);
+        mPage.AddFrame(std::move(made));
+        mView = dynamic_cast<zo_CCaseTableView*>(frame.GetTableView());
+        return frame;
     }
     zo_CCaseTableModel& Model() { return mContent->GetModel(); }
     zo_CCaseTableSharedLayout& Layout() { return *Model().GetSharedLayout(); }
@@ -240,10 +253,7 @@ TEST_F(CaseTableViewsTest, OnlyACellSelectionKeepsAnEditGoing) {
 }
 
 TEST_F(CaseTableViewsTest, ACollectionFromAnotherFrameIsTakenWithTheSoundAndOthersAreRefused) {
-    std::unique_ptr<zan_CComponentFrame> made(mTable->CreateFrame(CollectionWindow(), zan_SRect(10, 10, 310, 255)));
-    auto& frame = static_cast<zo_CTableFrame&>(*made);
-    mPage.AddFrame(std::move(made));
-    mView = dynamic_cast<zo_CCaseTableView*>(frame.GetTableView());
+    zo_CTableFrame& frame = BuildInFrame();
     ASSERT_NE(mView, nullptr);
     ASSERT_NE(mView->GetBodyView(), nullptr);
     zo_CCollectionComponent& other = AddCollection("Other");
@@ -355,15 +365,17 @@ TEST_F(CaseTableViewsTest, HeaderPressesNearColumnEdgesDragWidthsAndOthersSelect
 
 TEST_F(CaseTableViewsTest, NamesTypedIntoTheHeaderRenameOrAddAttributes) {
     ShowPeople(1);
+    BuildInFrame();
+    ASSERT_NE(mView, nullptr);
     zo_CCaseTableColHeaderView& header = *mView->GetColumnHeaderView();
     header.CommitName(zan_CTableCell(4, 0), zan_CString("<new>"));
     header.CommitName(zan_CTableCell(4, 0), zan_CString(""));
     EXPECT_FALSE(mDocument.mHistory.CanUndo());
-    header.CommitName(zan_CTableCell(4, 0), zan_CString("height"));
-    EXPECT_EQ(Columns(), "abcdheight");
+    header.CommitName(zan_CTableCell(4, 0), zan_CString("tall"));
+    EXPECT_EQ(Columns(), "abcdtall");
     EXPECT_EQ(UndoText(), "&Undo New Attribute");
     header.CommitName(zan_CTableCell(1, 0), zan_CString("weight"));
-    EXPECT_EQ(Columns(), "aweightcdheight");
+    EXPECT_EQ(Columns(), "aweightcdtall");
     EXPECT_EQ(UndoText(), "&Undo Rename Attribute");
     mDocument.mHistory.Undo();
     mDocument.mHistory.Undo();

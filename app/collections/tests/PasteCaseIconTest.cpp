@@ -1,0 +1,144 @@
+// Tests of Paste As Case Icon: the icon's geometry and ids, the selected cases' icons and their undo.
+#include "CaseEditingTestSupport.h"
+
+#include "app/collections/zo_CPasteCaseIconCommand.h"
+#include "app/collections/zo_CPasteCaseIconHandler.h"
+#include "app/data/zo_CIconRegistry.h"
+#include "platform/zan_win_UHandles.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace {
+
+constexpr std::uint32_t kPasteIcon = zo_CPasteCaseIconHandler::kCommandId;
+
+/// The PNG bytes of a red picture of the size.
+std::string Png(int iWidth, int iHeight) {
+    QImage image(iWidth, iHeight, QImage::Format_ARGB32);
+    image.fill(QColor(255, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+class PasteCaseIcon : public edittest::CEditFixture {
+protected:
+    void SetUp() override {
+        edittest::CEditFixture::SetUp();
+        coltest::AddNumbers(mCollection, "x", {1, 2, 3, 4});
+        coltest::AddNumbers(mOther, "x", {1});
+        zo_CIconRegistry::Instance().RemovePictures(kDocument);
+        zo_CIconRegistry::Instance().RemovePictures(kOtherDocument);
+    }
+    void TearDown() override {
+        zo_CIconRegistry::Instance().RemovePictures(kDocument);
+        zo_CIconRegistry::Instance().RemovePictures(kOtherDocument);
+        edittest::CEditFixture::TearDown();
+    }
+    static constexpr std::uint32_t kDocument = 9101;
+    static constexpr std::uint32_t kOtherDocument = 9102;
+    edittest::CClipboard mClipboard;
+    zo_CCollection mCollection{static_cast<std::int32_t>(kDocument)};
+    zo_CCollection mOther{static_cast<std::int32_t>(kOtherDocument)};
+};
+
+} // namespace
+
+TEST(PasteCaseIconLayout, SmallPicturesFillASixteenSquareLargerOnesAreCentredInThirtyTwo) {
+    struct SCase {
+        std::int32_t mWidth, mHeight, mSide;
+        zan_SRect mRect;
+    };
+    const SCase cases[] = {
+        {16, 16, 16, zan_SRect(0, 0, 16, 16)},
+        {10, 4, 16, zan_SRect(3, 6, 13, 10)},
+        {17, 10, 32, zan_SRect(7.5, 11, 24.5, 21)},
+        {100, 20, 32, zan_SRect(0, 6, 32, 26)},
+        {8, 400, 32, zan_SRect(12, 0, 20, 32)},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mWidth << "x" << c.mHeight);
+        zan_SRect rect;
+        EXPECT_EQ(zo_CPasteCaseIconHandler::IconLayout(c.mWidth, c.mHeight, rect), c.mSide);
+        EXPECT_EQ(rect, c.mRect);
+    }
+}
+
+TEST_F(PasteCaseIcon, SelectedCasesGetTheIconInOneBracketAndUndoPutsTheirIconsBack) {
+    const zan_CIcon before = mCollection.GetAppearances().GetCaseIcon(2);
+    mCollection.SetCasesSelected(1, true, 1);
+    mCollection.SetCasesSelected(3, true, 1);
+    mClipboard.Set(zan_kBitmapFormat, Png(17, 10));
+    coltest::CRecorder recorder;
+    recorder.Watch(mCollection, {zo_kCaseValuesChanged});
+    zo_CPasteCaseIconHandler handler(&mDocument, &mCollection);
+    EXPECT_TRUE(edittest::Command(handler, kPasteIcon));
+
+    const zan_CIcon icon = mCollection.GetAppearances().GetCaseIcon(1);
+    EXPECT_EQ(icon.GetRep()->mId, 65537u);
+    EXPECT_EQ(icon.GetPixelSize(), 32);
+    EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(3).GetRep(), icon.GetRep());
+    EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(2).GetRep(), before.GetRep());
+    ASSERT_EQ(recorder.mEntries.size(), 2u);
+    for (const auto& entry : recorder.mEntries) {
+        EXPECT_TRUE(entry.mInBracket);
+        EXPECT_EQ(entry.mCount, 1);
+    }
+    // White around the red picture, clear outside its rectangle.
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    zan_win_UHandles::GetIconHandleSize(icon.GetHandle(), width, height);
+    EXPECT_EQ(width, 32);
+    EXPECT_EQ(height, 32);
+    EXPECT_EQ(icon.GetHandle()->pixelColor(16, 16), QColor(255, 0, 0));
+    EXPECT_EQ(icon.GetHandle()->pixelColor(2, 2).alpha(), 0);
+
+    EXPECT_EQ(UndoText(), "&Undo Paste Case Icon");
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(1).GetRep()->mId, before.GetRep()->mId);
+    EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(3).GetRep()->mId, before.GetRep()->mId);
+    mDocument.mHistory.Redo();
+    EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(3).GetRep(), icon.GetRep());
+}
+
+TEST_F(PasteCaseIcon, EachPasteTakesTheNextIdOfItsDocument) {
+    mClipboard.Set(zan_kBitmapFormat, Png(16, 16));
+    mCollection.SetCasesSelected(0, true, 1);
+    mOther.SetCasesSelected(0, true, 1);
+    zo_CPasteCaseIconHandler handler(&mDocument, &mCollection);
+    zo_CPasteCaseIconHandler other(&mDocument, &mOther);
+    ASSERT_TRUE(handler.PasteIcon());
+    EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(0).GetRep()->mId, 65537u);
+    EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(0).GetPixelSize(), 16);
+    ASSERT_TRUE(handler.PasteIcon());
+    EXPECT_EQ(mCollection.GetAppearances().GetCaseIcon(0).GetRep()->mId, 65538u);
+    ASSERT_TRUE(other.PasteIcon());
+    EXPECT_EQ(mOther.GetAppearances().GetCaseIcon(0).GetRep()->mId, 65537u);
+}
+
+TEST_F(PasteCaseIcon, TheItemNeedsSelectedCasesAndAPictureAndIgnoresTheLock) {
+    edittest::CMenu menu({kPasteIcon});
+    zo_CPasteCaseIconHandler handler(&mDocument, &mCollection);
+    mClipboard.Set(zan_kBitmapFormat, Png(20, 20));
+    menu.Update(handler);
+    EXPECT_FALSE(menu.IsEnabled(kPasteIcon));
+    mCollection.SetCasesSelected(0, true, 1);
+    mCollection.SetLocked(true);
+    menu.Update(handler);
+    EXPECT_TRUE(menu.IsEnabled(kPasteIcon));
+    mClipboard.mItems.clear();
+    mClipboard.Set(zan_kTextFormat, "text");
+    menu.Update(handler);
+    EXPECT_FALSE(menu.IsEnabled(kPasteIcon));
+    EXPECT_FALSE(edittest::Command(handler, kPasteIcon));
+
+    // Bytes that are no image, and an image too large, paste nothing.
+    for (const std::string& bytes : {std::string("not an image"), Png(8193, 1)}) {
+        mClipboard.Set(zan_kBitmapFormat, bytes);
+        EXPECT_FALSE(handler.PasteIcon());
+    }
+    EXPECT_FALSE(mDocument.mHistory.CanUndo());
+}
