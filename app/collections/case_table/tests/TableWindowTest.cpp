@@ -10,6 +10,7 @@
 #include "app/collections/case_table/zo_CTableContent.h"
 #include "app/collections/case_table/zo_CTableFrame.h"
 #include "app/data/zo_CCaseDataSorter.h"
+#include "app/data/zo_UAttributeNameDialogs.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -35,7 +36,15 @@ namespace {
 
 class TableWindow : public testing::Test {
 protected:
-    void SetUp() override { coltest::Register(); }
+    void SetUp() override {
+        coltest::Register();
+        mSavedNames = zo_GetAttributeNameDialogs();
+        // No modal alert may stop the test: alerts are recorded.
+        zo_GetAttributeNameDialogs().mAlertFromList = [this](QWidget*, std::int32_t iList, std::int32_t iItem) {
+            mAlerts.push_back(std::to_string(iList) + "/" + std::to_string(iItem));
+        };
+    }
+    void TearDown() override { zo_GetAttributeNameDialogs() = mSavedNames; }
 
     void Mouse(QEvent::Type iType, QPoint iAt, Qt::MouseButton iButton, Qt::MouseButtons iHeld) {
         QMouseEvent event(iType, QPointF(iAt), QPointF(mView->mapToGlobal(iAt)), iButton, iHeld, Qt::NoModifier);
@@ -92,6 +101,8 @@ protected:
     }
 
     QWidget* mView = nullptr;
+    zo_SAttributeNameDialogs mSavedNames;
+    std::vector<std::string> mAlerts;
 };
 
 } // namespace
@@ -141,14 +152,24 @@ TEST_F(TableWindow, InsertATableOfTheCurrentCollectionTypeValuesUndoSaveAndOpenA
         // A name typed into "<new>" makes an attribute; Undo takes it away again.
         auto* header = dynamic_cast<zan_CTableView*>(table->FindViewById(zan_FourCC("CTch")));
         ASSERT_NE(header, nullptr);
-        // The header draws and edits through the model's column header layout.
-        if (header->GetLayoutHelper() != content.GetModel().GetColumnHeaderLayout())
-            header->SetLayoutHelper(content.GetModel().GetColumnHeaderLayout());
+        EXPECT_EQ(header->GetLayoutHelper(), content.GetModel().GetColumnHeaderLayout());
         Type(*header, zan_CTableCell(1, 0), "height");
         zo_CAttributeReference height;
         EXPECT_TRUE(collection.FindAttribute(zan_CString("height"), height, false));
         EXPECT_EQ(body->GetTable()->GetColumnCount(), 2);
         EXPECT_EQ(MenuText(app, *child, 57643, enabled), "&Undo New Attribute");
+        EXPECT_TRUE(mAlerts.empty()) << (mAlerts.empty() ? "" : mAlerts.front());
+        // Command 38917 went on to the new column's first value.
+        QCoreApplication::processEvents();
+        zan_CTableCell editing;
+        ASSERT_TRUE(body->GetEditCell(editing));
+        EXPECT_EQ(editing, zan_CTableCell(1, 0));
+        for (const char* c = "170"; *c != 0; ++c)
+            Key(Qt::Key_0 + (*c - '0'), QString(QChar(*c)));
+        Key(Qt::Key_Return, QStringLiteral("\r"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(static_cast<int>(collection.GetCaseDouble(0, height)), 170);
+        ASSERT_TRUE(child->DoCommand(57643));
         ASSERT_TRUE(child->DoCommand(57643));
         EXPECT_FALSE(collection.FindAttribute(zan_CString("height"), height, false));
         EXPECT_EQ(body->GetTable()->GetColumnCount(), 1);
