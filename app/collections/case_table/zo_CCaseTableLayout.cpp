@@ -10,7 +10,10 @@
 #include "app/data/zo_ValueText.h"
 #include "framework/core/zan_CSimplePropertyList.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_CCanvas.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "framework/graphics/zan_SFillStyle.h"
+#include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CEditView.h"
 #include "framework/ui/zan_CTable.h"
@@ -68,20 +71,23 @@ void zo_CCaseTableLayout::GetCellText(const zan_CTableCell& iCell, zan_CString& 
 }
 
 void zo_CCaseTableLayout::DrawCell(zan_CGraphicsContext& ioContext, const zan_CTableCell& iCell) {
-    if (!IsFormulaCell(iCell)) {
-        zan_CEditLayoutHelper::DrawCell(ioContext, iCell);
-        return;
-    }
     zan_CString text;
     GetCellText(iCell, text);
-    if (text.IsEmpty())
+    if (text.IsEmpty() || GetTable() == nullptr)
         return;
     const zan_SRect rect = GetTable()->GetGeometry()->GetCellRect(iCell);
     const zan_STextStyle style = GetTextStyle(iCell);
+    zan_SFillStyle fill = IsFormulaCell(iCell) ? zan_GetDefaultTextStyles().GetGreyFill()
+                                               : zan_GetDefaultTextStyles().GetWindowTextFill();
+    // On screen the selection is already highlighted under the cell: the text takes the highlight's text
+    // colour; a printer has no highlight.
+    const zan_CTableSelection* selection = GetTable()->GetSelection();
+    if (!ioContext.GetCanvas().IsPrinting() && selection != nullptr && selection->Contains(iCell))
+        fill.mForeground = zan_GetSystemColors().GetHighlightTextColor();
     zan_TruncateTextToWidth(ioContext, rect.Width() - 5.0, style, text);
     const zan_SPoint anchor(rect.left + kTextMargin, (rect.top + rect.bottom) * 0.5);
-    zan_DrawTextAt(ioContext, text, anchor, style, zan_CTextAlignment(zan_kTextLeft, zan_kTextMiddle), 1,
-                   zan_GetDefaultTextStyles().GetGreyFill(), zan_kDefaultPen);
+    zan_DrawTextAt(ioContext, text, anchor, style, zan_CTextAlignment(zan_kTextLeft, zan_kTextMiddle), 1, fill,
+                   zan_kDefaultPen);
 }
 
 bool zo_CCaseTableLayout::AdjustCursor(const zan_SPoint& /*iPoint*/, const zan_CTableCell& iCell) {

@@ -76,7 +76,8 @@ bool zo_AddNewAttribute(zo_CTableFrame& ioFrame, zan_MCommandOwner* iOwner, zo_C
     zo_CCaseDataNode* source = iSource;
     if (source != nullptr && source->HasRootSource()) {
         zo_CAttributeReference existing;
-        if (source->FindAttribute(name, existing, true)) {
+        // Among the collection's own attributes only: the properties inside them are no rivals.
+        if (source->FindAttribute(name, existing, false)) {
             PrivAlertNotUnique(&ioFrame);
             return false;
         }
@@ -95,7 +96,7 @@ bool zo_AddNewAttribute(zo_CTableFrame& ioFrame, zan_MCommandOwner* iOwner, zo_C
 bool zo_IsAttributeNameFree(zo_CCaseDataNode& ioSource, const zan_CString& iName,
                             const zo_CAttributeReference& iAttribute) {
     zo_CAttributeReference found;
-    if (!ioSource.FindAttribute(iName, found, true))
+    if (!ioSource.FindAttribute(iName, found, false))
         return true;
     return found.IsResolved() && iAttribute.IsResolved() && found.GetAttribute() == iAttribute.GetAttribute();
 }

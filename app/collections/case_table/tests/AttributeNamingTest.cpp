@@ -124,6 +124,12 @@ TEST_F(AttributeNamingTest, NewNamesFollowTheNamingRulesAndMustBeUnique) {
         }
     }
     EXPECT_EQ(UndoText(), "&Undo New Attribute");
+    // A refused name right after leaves the attribute just added and its undo step alone.
+    mAlerts.clear();
+    EXPECT_FALSE(zo_AddNewAttribute(*mFrame, &mDocument, Shown(), zan_CString("WEIGHT"), zo_CAttributeReference()));
+    EXPECT_EQ(mAlerts, (std::vector<std::string>{"1345/4"}));
+    EXPECT_EQ(Names(*mCollection), "Height,X2,ndvalue,weight");
+    EXPECT_EQ(UndoText(), "&Undo New Attribute");
     mDocument.mHistory.Undo();
     EXPECT_EQ(Names(*mCollection), "Height,X2,ndvalue");
     EXPECT_TRUE(mSounds.empty());

@@ -5,8 +5,14 @@
 #include "app/collections/case_table/zo_CCaseTableModel.h"
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
 #include "app/data/zo_CAttributeValue.h"
+#include "framework/graphics/zan_CBitmapCanvas.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
+#include "platform/zan_win_CImageSurface.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 namespace {
@@ -122,3 +128,42 @@ TEST_F(CaseTableLayoutTest, AMegabyteTypedIntoACellIsOneStringValue) {
 }
 
 } // namespace
+
+TEST_F(CaseTableLayoutTest, CellTextStartsThreeInAndEndsFiveShortOfTheRightEdgeAndFormulasAreGrey) {
+    zo_CAttributeValue value;
+    value.SetText(zan_CString("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"));
+    mCollection.SetCaseValue(0, mReferences[0], value);
+    mCollection.SetAttributeFormula(mReferences[1], coltest::Formula("a*2"));
+    zan_win_CImageSurface surface(120, 60);
+    zan_CBitmapCanvas canvas(nullptr, surface);
+    zan_CGraphicsContext context(canvas);
+    mLayout->DrawBackground(context, mModel->GetBodyTable()->GetBounds());
+    mLayout->DrawCell(context, zan_CTableCell(0, 0));
+    mLayout->DrawCell(context, zan_CTableCell(1, 1));
+    const std::uint32_t white = zan_SColor(255, 255, 255).GetValue();
+    const auto inked = [&](int iLeft, int iRight, int iTop, int iBottom) {
+        std::set<std::uint32_t> colours;
+        for (int x = iLeft; x < iRight; ++x)
+            for (int y = iTop; y < iBottom; ++y)
+                if (surface.GetPixel(x, y) != white)
+                    colours.insert(surface.GetPixel(x, y));
+        return colours;
+    };
+    // The long text: ink from 3 in, nothing in the last 2 pixels (the text ends at width - 5 from 3 in).
+    EXPECT_TRUE(inked(0, 3, 0, 20).empty());
+    EXPECT_FALSE(inked(3, 10, 0, 20).empty());
+    EXPECT_FALSE(inked(40, 58, 0, 20).empty());
+    EXPECT_TRUE(inked(58, 60, 0, 20).empty());
+    // The formula cell b = a*2 draws in the grey 96, 96, 96: its darkest ink is that grey, its edges
+    // (smoothed) lighter greys, never black.
+    const std::set<std::uint32_t> formula = inked(60, 120, 20, 40);
+    ASSERT_FALSE(formula.empty());
+    int darkest = 255;
+    for (std::uint32_t colour : formula) {
+        const zan_SColor ink(colour);
+        EXPECT_EQ(ink.GetRed(), ink.GetGreen());
+        EXPECT_EQ(ink.GetGreen(), ink.GetBlue());
+        darkest = std::min(darkest, ink.GetRed());
+    }
+    EXPECT_EQ(darkest, 96);
+}

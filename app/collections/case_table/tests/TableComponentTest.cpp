@@ -15,6 +15,7 @@
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_CMouseEvent.h"
 #include "app/shell/zo_CTitleBarView.h"
 #include "framework/ui/zan_CTableGeometry.h"
 #include "platform/zan_win_UMessages.h"
@@ -396,6 +397,14 @@ TEST_F(TableComponentTest, TheFrameHoldsTitleScrollerAndBodyAndItsMenuFollowsThe
         frame.GetSharedLayout()->SetSelectionKind(kind);
         EXPECT_EQ(frame.GetContextMenuId(), menu) << kind;
     }
+
+    // A press on the frame clears the table's selection and is left to others.
+    frame.GetSharedLayout()->SetSelectionKind(3);
+    zan_win_SMessage press;
+    press.message = 0x0201;
+    zan_CMouseEvent event(1, press, mWindow, 1);
+    EXPECT_FALSE(frame.DoMouseDown(event));
+    EXPECT_EQ(frame.GetSharedLayout()->GetSelectionKind(), 0);
 
     const zan_SRect box = frame.GetCornerBox();
     ASSERT_FALSE(box.IsEmpty());
