@@ -1,5 +1,9 @@
 #include "zo_CMTModel.h"
 
+#include "zo_CMTColHeaderSelection.h"
+#include "zo_CMTRowHeaderSelection.h"
+#include "zo_CMTSelection.h"
+
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCaseDataNotification.h"
@@ -29,9 +33,9 @@ constexpr uint32_t kAnalysisCodes[] = {
     zan_FourCC("TBcc"), zan_FourCC("TBci"), zan_FourCC("TBcr"), zan_FourCC("FLfc"), zan_FourCC("FLfi"),
     zan_FourCC("FLfr")};
 
-std::unique_ptr<zan_CTable> MakeTable() {
-    return std::make_unique<zan_CTable>(std::make_unique<zan_CTableHeteroGeometry>(60.0, 20.0), nullptr,
-                                        nullptr);
+std::unique_ptr<zan_CTable> MakeTable(std::unique_ptr<zan_CTableSelection> iSelection = nullptr) {
+    return std::make_unique<zan_CTable>(std::make_unique<zan_CTableHeteroGeometry>(60.0, 20.0),
+                                        std::move(iSelection), nullptr);
 }
 
 void SetCounts(zan_CTable& ioTable, int32_t iColumns, int32_t iRows) {
@@ -46,9 +50,9 @@ zo_CMTModel::zo_CMTModel(uint32_t iDocumentKey) : mDocument(iDocumentKey) {
     mRowSummaryTable = MakeTable();
     mGrandTotalTable = MakeTable();
     mSharedLayout = std::make_unique<zo_CMTSharedLayout>();
-    mColumnHeaderTable = MakeTable();
-    mRowHeaderTable = MakeTable();
-    mBodyTable = MakeTable();
+    mColumnHeaderTable = MakeTable(std::make_unique<zo_CMTColHeaderSelection>(mSharedLayout.get()));
+    mRowHeaderTable = MakeTable(std::make_unique<zo_CMTRowHeaderSelection>(mSharedLayout.get()));
+    mBodyTable = MakeTable(std::make_unique<zo_CMTSelection>(mSharedLayout.get()));
     mColumnHeaderLayout =
         std::make_unique<zo_CMTColHeaderLayout>(mColumnHeaderTable.get(), mSharedLayout.get());
     mRowHeaderLayout = std::make_unique<zo_CMTRowHeaderLayout>(mRowHeaderTable.get(), mSharedLayout.get());

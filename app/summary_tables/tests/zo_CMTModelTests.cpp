@@ -351,3 +351,57 @@ TEST(MTModel, DamagedRecordsAreRefusedOrRead) {
     EXPECT_GT(read, 0);
     EXPECT_GT(refused, 0);
 }
+
+TEST(MTModel, SelectionsAnswerForTheSelectedHeaderAttribute) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.AddAttribute(table.mS, 0, 1);
+    model.AddAttribute(table.mK, 0, 1);
+    model.AddAttribute(table.mK, 1, 1);
+    zan_CTableSelection& body = *model.GetBodyTable().GetSelection();
+    zan_CTableSelection& columns = *model.GetColumnHeaderTable().GetSelection();
+    zan_CTableSelection& rows = *model.GetRowHeaderTable().GetSelection();
+    zan_CTableCell cell;
+    zan_CTableRange range;
+    for (zan_CTableSelection* selection : {&body, &columns, &rows}) {
+        EXPECT_TRUE(selection->IsEmpty());
+        EXPECT_FALSE(selection->GetFirstCell(cell));
+        EXPECT_FALSE(selection->GetFirstRange(range));
+        EXPECT_FALSE(selection->Contains({0, 0}));
+    }
+    CCodes bodyCodes(model.GetBodyTable(), {"TBsl"});
+    CCodes rowCodes(model.GetRowHeaderTable(), {"TBsl"});
+    // The second column attribute (k: columns 2 to 4) by a press on its category line.
+    model.GetColumnHeaderLayout().SelectAttributeOf({3, 1});
+    EXPECT_EQ(bodyCodes.mCodes, "TBsl ");
+    EXPECT_EQ(rowCodes.mCodes, "TBsl ");
+    EXPECT_TRUE(rows.IsEmpty());
+    EXPECT_FALSE(rows.Contains({0, 1}));
+    EXPECT_TRUE(columns.Contains({2, 0}));
+    EXPECT_FALSE(columns.Contains({1, 1}));
+    std::vector<zan_CTableRange> ranges;
+    for (bool more = body.GetFirstRange(range); more; more = body.GetNextRange(range))
+        ranges.push_back(range);
+    EXPECT_EQ(ranges, (std::vector<zan_CTableRange>{{2, 0, 2, 2}, {3, 0, 3, 2}, {4, 0, 4, 2}}));
+    std::vector<zan_CTableCell> cells;
+    for (bool more = body.GetFirstCell(cell); more && cells.size() < 20; more = body.GetNextCell(cell))
+        cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 9u);
+    EXPECT_EQ(cells[0], zan_CTableCell(2, 0));
+    EXPECT_EQ(cells[3], zan_CTableCell(3, 0));
+    // Selecting cells or the whole table changes nothing.
+    bodyCodes.mCodes.clear();
+    body.SelectAllCells();
+    body.AddRange({0, 0, 1, 1});
+    body.ExtendToCell({0, 2});
+    EXPECT_FALSE(body.Contains({0, 0}));
+    EXPECT_EQ(bodyCodes.mCodes, "");
+
+    // A row attribute: whole rows of the body and the row header.
+    model.GetRowHeaderLayout().SelectAttributeOf({1, 2});
+    EXPECT_TRUE(columns.IsEmpty());
+    EXPECT_TRUE(body.Contains({4, 1}));
+    EXPECT_TRUE(rows.Contains({1, 2}));
+    ASSERT_TRUE(body.GetFirstRange(range));
+    EXPECT_EQ(range, zan_CTableRange(0, 0, 4, 0));
+}
