@@ -7,8 +7,11 @@
 #include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_MReceiver.h"
+#include "framework/graphics/zan_CBitmapCanvas.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CTableNotification.h"
+#include "platform/zan_win_CImageSurface.h"
 
 #include <string>
 #include <vector>
@@ -404,4 +407,72 @@ TEST(MTModel, SelectionsAnswerForTheSelectedHeaderAttribute) {
     EXPECT_TRUE(rows.Contains({1, 2}));
     ASSERT_TRUE(body.GetFirstRange(range));
     EXPECT_EQ(range, zan_CTableRange(0, 0, 4, 0));
+}
+
+TEST(MTModel, GridLinesAreTwoPixelsAtAttributeBoundariesAndOneElsewhere) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.AddAttribute(table.mS, 0, 1);
+    model.AddAttribute(table.mK, 0, 1);
+    model.AddAttribute(table.mS, 1, 1);
+    zan_CTable& body = model.GetBodyTable();
+    ASSERT_EQ(body.GetColumnCount(), 5);
+    const zan_CTableGeometry& geometry = *body.GetGeometry();
+    zan_win_CImageSurface surface(static_cast<int32_t>(geometry.GetTotalWidth()) + 10,
+                                  static_cast<int32_t>(geometry.GetTotalHeight()) + 10);
+    {
+        zan_CBitmapCanvas canvas(nullptr, surface);
+        zan_CGraphicsContext context(canvas);
+        model.GetBodyLayout().DrawGrid(context, body.GetBounds());
+    }
+    surface.EndDrawing();
+    double top = 0.0;
+    double bottom = 0.0;
+    geometry.GetRowExtent(0, top, bottom);
+    const int32_t y = static_cast<int32_t>((top + bottom) / 2.0);
+    // Non-white pixels on the scan line around the line 1 unit left of each column edge.
+    const auto thickness = [&](int32_t iColumn) {
+        double left = 0.0;
+        double right = 0.0;
+        geometry.GetColumnExtent(iColumn, left, right);
+        const int32_t x = static_cast<int32_t>(left) - 1;
+        int count = 0;
+        for (int32_t at = x - 3; at <= x + 3; ++at)
+            count += surface.GetPixel(at, y) != 0x00FFFFFFu ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(thickness(1), 1);
+    EXPECT_EQ(thickness(2), 2);
+    EXPECT_EQ(thickness(3), 1);
+    EXPECT_EQ(thickness(5), 1) << "the far edge";
+
+    // The header: lines between categories stop at the name line, boundaries cross it.
+    zan_CTable& header = model.GetColumnHeaderTable();
+    const zan_CTableGeometry& headerGeometry = *header.GetGeometry();
+    zan_win_CImageSurface headerSurface(static_cast<int32_t>(headerGeometry.GetTotalWidth()) + 10,
+                                        static_cast<int32_t>(headerGeometry.GetTotalHeight()) + 10);
+    {
+        zan_CBitmapCanvas canvas(nullptr, headerSurface);
+        zan_CGraphicsContext context(canvas);
+        model.GetColumnHeaderLayout().DrawGrid(context, header.GetBounds());
+    }
+    headerSurface.EndDrawing();
+    const auto headerThickness = [&](int32_t iColumn, int32_t iRow) {
+        double left = 0.0;
+        double right = 0.0;
+        headerGeometry.GetColumnExtent(iColumn, left, right);
+        double rowTop = 0.0;
+        double rowBottom = 0.0;
+        headerGeometry.GetRowExtent(iRow, rowTop, rowBottom);
+        const int32_t x = static_cast<int32_t>(left) - 1;
+        const int32_t at = static_cast<int32_t>((rowTop + rowBottom) / 2.0);
+        int count = 0;
+        for (int32_t h = x - 3; h <= x + 3; ++h)
+            count += headerSurface.GetPixel(h, at) != 0x00FFFFFFu ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(headerThickness(1, 0), 0);
+    EXPECT_EQ(headerThickness(1, 1), 1);
+    EXPECT_EQ(headerThickness(2, 0), 2);
+    EXPECT_EQ(headerThickness(2, 1), 2);
 }
