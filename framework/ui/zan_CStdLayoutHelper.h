@@ -27,6 +27,8 @@ public:
         mLineFill = iFill;
         mLinePen = iPen;
     }
+    [[nodiscard]] const zan_SFillStyle& GetLineFill() const { return mLineFill; }
+    [[nodiscard]] const zan_SPenStyle& GetLinePen() const { return mLinePen; }
 
     /// Fills the range's rectangle, limited to the drawable bounds; nothing for an empty range.
     void DrawBackground(zan_CGraphicsContext& ioContext, const zan_CTableRange& iRange) override;

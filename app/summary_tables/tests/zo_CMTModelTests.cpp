@@ -1,0 +1,478 @@
+// The summary table model: table counts and sizes that follow the analysis, the header and body layouts'
+// texts, spans and measures, relayed codes, and the model's record.
+#include "SummaryTestSupport.h"
+
+#include "app/summary_tables/zo_CMTModel.h"
+
+#include "app/formula/zo_CFormula.h"
+
+#include "framework/core/zan_MReceiver.h"
+#include "framework/graphics/zan_CBitmapCanvas.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CTableNotification.h"
+#include "platform/zan_win_CImageSurface.h"
+
+#include <string>
+#include <vector>
+
+using namespace summary_test;
+using formula_test::Call;
+using formula_test::Id;
+
+namespace {
+
+zo_CFormula Formula(const std::string& iText) {
+    zo_CFormula formula;
+    formula.SetText(zan_CString(iText));
+    return formula;
+}
+
+/** Six cases: s of 2 categories, k of 3, numbers x and y; a model over them. */
+class CTable {
+public:
+    CTable() {
+        mS = mData.AddTexts("sex", {"f", "m", "f", "m", "f", "m"});
+        mK = mData.AddTexts("k", {"p", "q", "r", "p", "q", "r"});
+        mX = mData.AddNumbers("x", {1, 2, 3, 4, 5, 6});
+        mY = mData.AddNumbers("y", {6, 5, 4, 3, 2, 1});
+        mModel.InitAnalysis();
+        mModel.SetSourceNode(mData.Get());
+    }
+    [[nodiscard]] std::string Line(const zan_CTableCell& iCell, int32_t iLine) {
+        zan_CString text;
+        mModel.GetSharedLayout().GetBodyLineText(iCell, iLine, text);
+        return text.ToStdString();
+    }
+
+    CQuietPlatform mPlatform;
+    CTestCollection mData{6};
+    zo_CAttributeReference mS;
+    zo_CAttributeReference mK;
+    zo_CAttributeReference mX;
+    zo_CAttributeReference mY;
+    zo_CMTModel mModel{0};
+};
+
+/** Records the codes a notifier sends. */
+class CCodes : public zan_MReceiver {
+public:
+    CCodes(zan_MNotifier& iNotifier, const std::vector<const char*>& iCodes) {
+        for (const char* code : iCodes)
+            ListenTo(iNotifier, Code(code));
+    }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        const uint32_t code = ioNotification.GetCode();
+        mCodes += std::string{char(code >> 24), char(code >> 16), char(code >> 8), char(code)} + " ";
+    }
+    std::string mCodes;
+};
+
+struct SCounts {
+    int32_t columns;
+    int32_t rows;
+    friend bool operator==(const SCounts&, const SCounts&) = default;
+    friend std::ostream& operator<<(std::ostream& ioStream, const SCounts& iCounts) {
+        return ioStream << iCounts.columns << "x" << iCounts.rows;
+    }
+};
+
+SCounts CountsOf(const zan_CTable& iTable) {
+    return {iTable.GetColumnCount(), iTable.GetRowCount()};
+}
+
+} // namespace
+
+TEST(MTModel, TableCountsFollowTheAttributesAsTheyComeAndGo) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    struct SStep {
+        const char* what;
+        std::function<void()> change;
+        SCounts columnHeader, rowHeader, body, columnSummary, rowSummary, grandTotal;
+    };
+    const SStep steps[] = {
+        {"new", [] {}, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 0}, {0, 0}},
+        {"rows by k",
+         [&] { model.AddAttribute(table.mK, 1, -1); },
+         {1, 1},
+         {2, 3},
+         {1, 3},
+         {1, 1},
+         {0, 0},
+         {0, 0}},
+        {"columns by sex",
+         [&] { model.AddAttribute(table.mS, 0, -1); },
+         {2, 2},
+         {2, 3},
+         {2, 3},
+         {2, 1},
+         {1, 3},
+         {1, 1}},
+        {"rows emptied",
+         [&] { model.RemoveAttributeAt(1, zo_CMeasuresAnalysis::kLastPosition); },
+         {2, 2},
+         {1, 1},
+         {2, 1},
+         {0, 0},
+         {1, 1},
+         {0, 0}},
+        {"numbers on the columns",
+         [&] {
+             model.RemoveAttributeAt(0, 0);
+             model.AddAttribute(table.mX, 0, -1);
+             model.AddAttribute(table.mY, 0, -1);
+         },
+         {2, 1},
+         {1, 1},
+         {2, 1},
+         {0, 0},
+         {0, 0},
+         {0, 0}},
+    };
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        table.mPlatform.RunPosted();
+        if (std::string(step.what) == "new")
+            model.RebuildTables();
+        EXPECT_EQ(CountsOf(model.GetColumnHeaderTable()), step.columnHeader);
+        EXPECT_EQ(CountsOf(model.GetRowHeaderTable()), step.rowHeader);
+        EXPECT_EQ(CountsOf(model.GetBodyTable()), step.body);
+        EXPECT_EQ(CountsOf(model.GetColumnSummaryTable()), step.columnSummary);
+        EXPECT_EQ(CountsOf(model.GetRowSummaryTable()), step.rowSummary);
+        EXPECT_EQ(CountsOf(model.GetGrandTotalTable()), step.grandTotal);
+    }
+    int32_t mode = 7;
+    model.GetAxisMode(0, mode);
+    EXPECT_EQ(mode, 0);
+}
+
+TEST(MTModel, WidthsAndHeightsFitTheLayoutsAndTheBodyFollowsItsHeaders) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.AddAttribute(table.mK, 1, -1);
+    // One categorical row attribute: two header columns of at least 90 / 2.
+    for (int32_t column = 0; column < 2; ++column)
+        EXPECT_GE(model.GetRowHeaderTable().GetGeometry()->GetColumnWidth(column), 45.0);
+    model.AddAttribute(table.mS, 0, -1);
+    const zan_CTableGeometry& rowSummary = *model.GetRowSummaryTable().GetGeometry();
+    const zan_CTableGeometry& total = *model.GetGrandTotalTable().GetGeometry();
+    const zan_CTableGeometry& body = *model.GetBodyTable().GetGeometry();
+    EXPECT_GE(rowSummary.GetColumnWidth(0), 50.0);
+    EXPECT_EQ(total.GetColumnWidth(0), rowSummary.GetColumnWidth(0));
+    EXPECT_EQ(total.GetRowHeight(0), body.GetRowHeight(0));
+    for (int32_t column = 0; column < 2; ++column)
+        EXPECT_EQ(body.GetColumnWidth(column),
+                  model.GetColumnHeaderTable().GetGeometry()->GetColumnWidth(column));
+
+    // A widened header column widens that body column alone.
+    model.AddAttribute(table.mK, 0, 1);
+    ASSERT_EQ(model.GetBodyTable().GetColumnCount(), 5);
+    std::vector<double> before;
+    for (int32_t column = 0; column < 5; ++column)
+        before.push_back(body.GetColumnWidth(column));
+    model.GetColumnHeaderTable().GetGeometry()->SetColumnWidth(3, before[3] + 40.0);
+    for (int32_t column = 0; column < 5; ++column)
+        EXPECT_EQ(body.GetColumnWidth(column), column == 3 ? before[3] + 40.0 : before[column]) << column;
+    model.GetRowHeaderTable().GetGeometry()->SetRowHeight(1, 77.0);
+    EXPECT_EQ(body.GetRowHeight(1), 77.0);
+    EXPECT_NE(body.GetRowHeight(0), 77.0);
+}
+
+TEST(MTModel, CellsAreMeasuredByTheirLinesAndOnlyNewTextsAreMeasuredAgain) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    const zo_CMTLayout& body = model.GetBodyLayout();
+    const zan_STextStyle style = body.GetTextStyle({0, 0});
+    // No formula: one line "100".
+    ASSERT_EQ(model.GetAnalysis()->CountFormulas(), 0);
+    const zan_SPoint hundred = zan_MeasureTextOnScreen(zan_CString("100"), style);
+    zan_SPoint size = body.GetCellContentSize({0, 0});
+    EXPECT_DOUBLE_EQ(size.h, hundred.h + 6.0);
+    EXPECT_DOUBLE_EQ(size.v, 3.0 + 3.0 + hundred.v);
+
+    model.AddAttribute(table.mS, 1, -1);
+    zo_CMeasuresAnalysis& analysis = *model.GetAnalysis();
+    ASSERT_EQ(analysis.CountFormulas(), 1);
+    analysis.InsertFormula(1, Formula(Call("mean", {Id("x")})));
+    table.mPlatform.RunPosted();
+    ASSERT_EQ(table.Line({0, 0}, 0), "3");
+    ASSERT_EQ(table.Line({0, 0}, 1), "3");
+    size = body.GetCellContentSize({0, 0});
+    const zan_SPoint three = zan_MeasureTextOnScreen(zan_CString("3"), style);
+    EXPECT_DOUBLE_EQ(size.v, 3.0 + 2.0 * (3.0 + three.v));
+    EXPECT_DOUBLE_EQ(size.h, three.h + 6.0);
+
+    // A changed value measures its new texts only, not every cell again.
+    const size_t measured = body.GetTextSizes().GetMeasureCount();
+    const double width = model.GetBodyTable().GetGeometry()->GetColumnWidth(0);
+    table.mData->SetCaseValue(0, table.mX, Num(1001));
+    table.mPlatform.RunPosted();
+    EXPECT_EQ(table.Line({0, 0}, 1), "336.33333");
+    EXPECT_LE(body.GetTextSizes().GetMeasureCount() - measured, 2u);
+    EXPECT_GT(model.GetBodyTable().GetGeometry()->GetColumnWidth(0), width);
+    const size_t after = body.GetTextSizes().GetMeasureCount();
+    model.RebuildTables();
+    EXPECT_EQ(body.GetTextSizes().GetMeasureCount(), after);
+}
+
+TEST(MTModel, HeaderNamesSpanTheirCategoriesAndAPressSelectsOneAttribute) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.AddAttribute(table.mS, 0, 1);
+    model.AddAttribute(table.mK, 0, 1);
+    model.AddAttribute(table.mS, 1, 1);
+    const zo_CMTColHeaderLayout& header = model.GetColumnHeaderLayout();
+    // Names once, drawn by the first category's cell and spanning its categories.
+    const bool shown[] = {true, false, true, false, false};
+    const zan_CTableRange spans[] = {{0, 0, 1, 0}, {0, 0, 1, 0}, {2, 0, 4, 0}, {2, 0, 4, 0}, {2, 0, 4, 0}};
+    for (int32_t column = 0; column < 5; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(header.IsCellShown({column, 0}), shown[column]);
+        EXPECT_TRUE(header.IsCellShown({column, 1}));
+        zan_CTableRange span;
+        header.GetCellSpan({column, 0}, span);
+        EXPECT_EQ(span, spans[column]);
+        header.GetCellSpan({column, 1}, span);
+        EXPECT_EQ(span, zan_CTableRange(column, 1, column, 1));
+    }
+    zan_CString text;
+    header.GetCellText({2, 0}, text);
+    EXPECT_EQ(text.ToStdString(), "k");
+    header.GetCellText({3, 1}, text);
+    EXPECT_EQ(text.ToStdString(), "q");
+    // Each name cell of "sex" asks for half the name's width.
+    const zan_SPoint name = zan_MeasureTextOnScreen(zan_CString("sex"), header.GetTextStyle({0, 0}));
+    EXPECT_DOUBLE_EQ(header.GetCellContentSize({1, 0}).h, name.h / 2.0);
+    zan_SPoint rowName = model.GetRowHeaderLayout().GetCellContentSize({0, 1});
+    EXPECT_DOUBLE_EQ(rowName.v, name.v / 2.0);
+
+    // A press on a category of the second column attribute selects that attribute alone.
+    zo_CMTSharedLayout& shared = model.GetSharedLayout();
+    CCodes codes(shared, {"ATcs", "ATrs", "ATsc"});
+    model.GetRowHeaderLayout().SelectAttributeOf({1, 0});
+    EXPECT_TRUE(shared.IsRowSelected(0));
+    model.GetColumnHeaderLayout().SelectAttributeOf({3, 1});
+    EXPECT_FALSE(shared.IsRowSelected(0));
+    int32_t axis = -1;
+    int32_t position = -1;
+    model.GetSelectedAttribute(axis, position);
+    EXPECT_EQ(axis, 0);
+    EXPECT_EQ(position, 1);
+    EXPECT_TRUE(shared.IsColumnSelected(4));
+    EXPECT_FALSE(shared.IsColumnSelected(1));
+    EXPECT_FALSE(model.IsHeaderSelectionEmpty());
+    EXPECT_EQ(codes.mCodes, "ATsc ATrs ATsc ATsc ATcs ");
+    // A rebuild deselects every header attribute.
+    model.AddAttribute(table.mK, 1, 1);
+    EXPECT_TRUE(model.IsHeaderSelectionEmpty());
+}
+
+TEST(MTModel, TheModeFollowsTheValuesAndCodesAreRelayedOrDropped) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.AddAttribute(table.mX, 1, -1);
+    int32_t mode = -2;
+    model.GetAxisMode(1, mode);
+    EXPECT_EQ(mode, 0);
+    model.AddAttribute(table.mS, 1, -1);
+    model.GetAxisMode(1, mode);
+    EXPECT_EQ(mode, 1);
+    EXPECT_FALSE(model.HasAttribute(table.mX, 1));
+
+    CCodes codes(model, {"Ccmv", "Tslc", "Ccvl", "NSbg", "NSen"});
+    zo_CMeasuresAnalysis& analysis = *model.GetAnalysis();
+    for (const char* code : {"Ccmv", "Tslc"}) {
+        zan_CNotification notification(Code(code));
+        analysis.Notify(notification);
+    }
+    EXPECT_EQ(codes.mCodes, "Tslc ");
+    // A value change inside the model's own bracket is passed on without a rebuild's bracket.
+    codes.mCodes.clear();
+    model.BeginBracket();
+    codes.mCodes.clear();
+    zan_CNotification value(Code("Ccvl"));
+    analysis.Notify(value);
+    EXPECT_EQ(codes.mCodes, "Ccvl ");
+    model.EndBracket();
+    // The analysis's bracket brackets the tables once; the end rebuilds and is passed on.
+    codes.mCodes.clear();
+    zan_CNotification begin(Code("NSbg"));
+    analysis.Notify(begin);
+    EXPECT_TRUE(model.GetColumnHeaderTable().IsInBracket());
+    analysis.Notify(begin);
+    zan_CNotification end(Code("NSen"));
+    analysis.Notify(end);
+    EXPECT_FALSE(model.GetColumnHeaderTable().IsInBracket());
+    EXPECT_EQ(codes.mCodes, "NSbg NSbg NSen NSen ");
+}
+
+TEST(MTModel, TheRecordReadsIntoANewModelAndWritesTheSameBytes) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.AddAttribute(table.mS, 0, -1);
+    model.AddAttribute(table.mK, 1, -1);
+    model.AddBasicStatistics();
+    table.mPlatform.RunPosted();
+    const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { model.Write(s); });
+    EXPECT_EQ(static_cast<int32_t>(bytes.size()), model.GetStreamedSize());
+
+    zo_CMTModel copy(0);
+    copy.InitAnalysis();
+    copy.SetSourceNode(table.mData.Get());
+    EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { copy.Read(s); }), 0);
+    copy.Refresh();
+    table.mPlatform.RunPosted();
+    EXPECT_EQ(CountsOf(copy.GetBodyTable()), (SCounts{2, 3}));
+    EXPECT_TRUE(copy.HasBasicStatistics());
+    EXPECT_EQ(CaptureBytes([&](zan_CWriteStream& s) { copy.Write(s); }), bytes);
+    zan_CString line;
+    copy.GetSharedLayout().GetBodyLineText({1, 2}, 1, line);
+    EXPECT_EQ(line.ToStdString(), table.Line({1, 2}, 1));
+}
+
+TEST(MTModel, DamagedRecordsAreRefusedOrRead) {
+    CTable table;
+    table.mModel.AddAttribute(table.mS, 0, -1);
+    table.mModel.AddAttribute(table.mK, 1, -1);
+    table.mModel.AddBasicStatistics();
+    const auto [read, refused] =
+        FuzzBytes([&](zan_CWriteStream& s) { table.mModel.Write(s); },
+                  [&](const Bytes& iBytes, bool iSwap) {
+                      zo_CMTModel target(0);
+                      target.InitAnalysis();
+                      target.SetSourceNode(table.mData.Get());
+                      (void)ReadBytes(
+                          iBytes, [&](zan_CReadStream& s) { target.Read(s); }, iSwap);
+                      target.Refresh();
+                      table.mPlatform.RunPosted();
+                      zan_CString text;
+                      target.GetSharedLayout().GetBodyLineText({0, 0}, 0, text);
+                  },
+                  4040);
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
+}
+
+TEST(MTModel, SelectionsAnswerForTheSelectedHeaderAttribute) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.AddAttribute(table.mS, 0, 1);
+    model.AddAttribute(table.mK, 0, 1);
+    model.AddAttribute(table.mK, 1, 1);
+    zan_CTableSelection& body = *model.GetBodyTable().GetSelection();
+    zan_CTableSelection& columns = *model.GetColumnHeaderTable().GetSelection();
+    zan_CTableSelection& rows = *model.GetRowHeaderTable().GetSelection();
+    zan_CTableCell cell;
+    zan_CTableRange range;
+    for (zan_CTableSelection* selection : {&body, &columns, &rows}) {
+        EXPECT_TRUE(selection->IsEmpty());
+        EXPECT_FALSE(selection->GetFirstCell(cell));
+        EXPECT_FALSE(selection->GetFirstRange(range));
+        EXPECT_FALSE(selection->Contains({0, 0}));
+    }
+    CCodes bodyCodes(model.GetBodyTable(), {"TBsl"});
+    CCodes rowCodes(model.GetRowHeaderTable(), {"TBsl"});
+    // The second column attribute (k: columns 2 to 4) by a press on its category line.
+    model.GetColumnHeaderLayout().SelectAttributeOf({3, 1});
+    EXPECT_EQ(bodyCodes.mCodes, "TBsl ");
+    EXPECT_EQ(rowCodes.mCodes, "TBsl ");
+    EXPECT_TRUE(rows.IsEmpty());
+    EXPECT_FALSE(rows.Contains({0, 1}));
+    EXPECT_TRUE(columns.Contains({2, 0}));
+    EXPECT_FALSE(columns.Contains({1, 1}));
+    std::vector<zan_CTableRange> ranges;
+    for (bool more = body.GetFirstRange(range); more; more = body.GetNextRange(range))
+        ranges.push_back(range);
+    EXPECT_EQ(ranges, (std::vector<zan_CTableRange>{{2, 0, 2, 2}, {3, 0, 3, 2}, {4, 0, 4, 2}}));
+    std::vector<zan_CTableCell> cells;
+    for (bool more = body.GetFirstCell(cell); more && cells.size() < 20; more = body.GetNextCell(cell))
+        cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 9u);
+    EXPECT_EQ(cells[0], zan_CTableCell(2, 0));
+    EXPECT_EQ(cells[3], zan_CTableCell(3, 0));
+    // Selecting cells or the whole table changes nothing.
+    bodyCodes.mCodes.clear();
+    body.SelectAllCells();
+    body.AddRange({0, 0, 1, 1});
+    body.ExtendToCell({0, 2});
+    EXPECT_FALSE(body.Contains({0, 0}));
+    EXPECT_EQ(bodyCodes.mCodes, "");
+
+    // A row attribute: whole rows of the body and the row header.
+    model.GetRowHeaderLayout().SelectAttributeOf({1, 2});
+    EXPECT_TRUE(columns.IsEmpty());
+    EXPECT_TRUE(body.Contains({4, 1}));
+    EXPECT_TRUE(rows.Contains({1, 2}));
+    ASSERT_TRUE(body.GetFirstRange(range));
+    EXPECT_EQ(range, zan_CTableRange(0, 0, 4, 0));
+}
+
+TEST(MTModel, GridLinesAreTwoPixelsAtAttributeBoundariesAndOneElsewhere) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.AddAttribute(table.mS, 0, 1);
+    model.AddAttribute(table.mK, 0, 1);
+    model.AddAttribute(table.mS, 1, 1);
+    zan_CTable& body = model.GetBodyTable();
+    ASSERT_EQ(body.GetColumnCount(), 5);
+    const zan_CTableGeometry& geometry = *body.GetGeometry();
+    zan_win_CImageSurface surface(static_cast<int32_t>(geometry.GetTotalWidth()) + 10,
+                                  static_cast<int32_t>(geometry.GetTotalHeight()) + 10);
+    {
+        zan_CBitmapCanvas canvas(nullptr, surface);
+        zan_CGraphicsContext context(canvas);
+        model.GetBodyLayout().DrawGrid(context, body.GetBounds());
+    }
+    surface.EndDrawing();
+    double top = 0.0;
+    double bottom = 0.0;
+    geometry.GetRowExtent(0, top, bottom);
+    const int32_t y = static_cast<int32_t>((top + bottom) / 2.0);
+    // Non-white pixels on the scan line around the line 1 unit left of each column edge.
+    const auto thickness = [&](int32_t iColumn) {
+        double left = 0.0;
+        double right = 0.0;
+        geometry.GetColumnExtent(iColumn, left, right);
+        const int32_t x = static_cast<int32_t>(left) - 1;
+        int count = 0;
+        for (int32_t at = x - 3; at <= x + 3; ++at)
+            count += surface.GetPixel(at, y) != 0x00FFFFFFu ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(thickness(1), 1);
+    EXPECT_EQ(thickness(2), 2);
+    EXPECT_EQ(thickness(3), 1);
+    EXPECT_EQ(thickness(5), 1) << "the far edge";
+
+    // The header: lines between categories stop at the name line, boundaries cross it.
+    zan_CTable& header = model.GetColumnHeaderTable();
+    const zan_CTableGeometry& headerGeometry = *header.GetGeometry();
+    zan_win_CImageSurface headerSurface(static_cast<int32_t>(headerGeometry.GetTotalWidth()) + 10,
+                                        static_cast<int32_t>(headerGeometry.GetTotalHeight()) + 10);
+    {
+        zan_CBitmapCanvas canvas(nullptr, headerSurface);
+        zan_CGraphicsContext context(canvas);
+        model.GetColumnHeaderLayout().DrawGrid(context, header.GetBounds());
+    }
+    headerSurface.EndDrawing();
+    const auto headerThickness = [&](int32_t iColumn, int32_t iRow) {
+        double left = 0.0;
+        double right = 0.0;
+        headerGeometry.GetColumnExtent(iColumn, left, right);
+        double rowTop = 0.0;
+        double rowBottom = 0.0;
+        headerGeometry.GetRowExtent(iRow, rowTop, rowBottom);
+        const int32_t x = static_cast<int32_t>(left) - 1;
+        const int32_t at = static_cast<int32_t>((rowTop + rowBottom) / 2.0);
+        int count = 0;
+        for (int32_t h = x - 3; h <= x + 3; ++h)
+            count += headerSurface.GetPixel(h, at) != 0x00FFFFFFu ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(headerThickness(1, 0), 0);
+    EXPECT_EQ(headerThickness(1, 1), 1);
+    EXPECT_EQ(headerThickness(2, 0), 2);
+    EXPECT_EQ(headerThickness(2, 1), 2);
+}

@@ -1,0 +1,140 @@
+#include "zo_CMTHeaderLayout.h"
+
+#include "zo_CMTSharedLayout.h"
+
+#include "framework/graphics/zan_CCanvas.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CTable.h"
+
+#include <algorithm>
+
+zo_CMTHeaderLayout::zo_CMTHeaderLayout(zan_CTable* iTable, zo_CMTSharedLayout* iSharedLayout)
+    : mSharedLayout(iSharedLayout) {
+    SetTable(iTable);
+    SetStyle(zan_GetSystemColors().GetButtonFaceColor());
+}
+
+void zo_CMTHeaderLayout::GetCellSpan(const zan_CTableCell& iCell, zan_CTableRange& oRange) const {
+    oRange = zan_CTableRange(iCell.column, iCell.row, iCell.column, iCell.row);
+}
+
+void zo_CMTHeaderLayout::GetCellText(const zan_CTableCell& iCell, zan_CString& oText) const {
+    oText.Clear();
+    mSharedLayout->GetHeaderCellText(GetAxis(), iCell, oText);
+}
+
+zan_STextStyle zo_CMTHeaderLayout::GetTextStyle(const zan_CTableCell& /*iCell*/) const {
+    return zan_GetDefaultTextStyles().GetBoldStyle();
+}
+
+void zo_CMTHeaderLayout::DrawCell(zan_CGraphicsContext& ioContext, const zan_CTableCell& iCell) {
+    if (!IsCellShown(iCell))
+        return;
+    zan_CString text;
+    GetCellText(iCell, text);
+    if (text.IsEmpty())
+        return;
+    zan_CTableRange span;
+    GetCellSpan(iCell, span);
+    const zan_SRect rect = GetTable()->GetGeometry()->GetRangeRect(span);
+    const zan_SPoint anchor((rect.left + rect.right) * 0.5, (rect.top + rect.bottom) * 0.5);
+    const bool selected =
+        !ioContext.GetCanvas().IsPrinting() && mSharedLayout->IsHeaderCellSelected(GetAxis(), iCell);
+    zan_SDefaultTextStyles& styles = zan_GetDefaultTextStyles();
+    zan_DrawTextAt(ioContext, text, anchor, GetTextStyle(iCell),
+                   zan_CTextAlignment(zan_kTextCenter, zan_kTextMiddle), 1,
+                   selected ? styles.GetHighlightTextFill() : styles.GetWindowTextFill(), zan_kDefaultPen);
+}
+
+void zo_CMTHeaderLayout::ClickCell(zan_CTableView& /*ioView*/, zan_CMouseEvent& /*iEvent*/,
+                                   const zan_SPoint& /*iPoint*/, const zan_CTableCell& iCell) {
+    SelectAttributeOf(iCell);
+}
+
+void zo_CMTHeaderLayout::SelectAttributeOf(const zan_CTableCell& iCell) {
+    mSharedLayout->SetSelectionMode(0);
+    mSharedLayout->SetSelectionMode(GetSelectionKind());
+    mSharedLayout->SetHeaderSelected(GetHeaderIndex(iCell), GetAxis(), true);
+}
+
+bool zo_CMTHeaderLayout::CanEditCell(const zan_CTableCell& iCell) const {
+    return mSharedLayout->CanEditCategory(GetAxis(), iCell);
+}
+
+zan_SPoint zo_CMTHeaderLayout::GetCellContentSize(const zan_CTableCell& iCell) const {
+    zan_CString text;
+    GetCellText(iCell, text);
+    zan_SPoint size = mSizes.Measure(text, GetTextStyle(iCell));
+    if (GetAxisMode() == 1 && IsNameCell(iCell)) {
+        zan_CTableCell attributes;
+        zan_CTableCell categories;
+        int32_t own = -1;
+        const int32_t axis = GetAxis();
+        const int32_t index = GetIndexAlongAxis(iCell);
+        mSharedLayout->LocateCell(axis == 0 ? zan_CTableCell(index, 0) : zan_CTableCell(0, index), attributes,
+                                  categories, own);
+        const int32_t count =
+            mSharedLayout->GetCategoryCount(axis, axis == 0 ? attributes.column : attributes.row);
+        if (count > 1) {
+            if (axis == 0)
+                size.h /= count;
+            else
+                size.v /= count;
+        }
+    }
+    return size;
+}
+
+zan_SPoint zo_CMTHeaderLayout::GetPreferredColumnSize(int32_t iColumn) const {
+    zan_SPoint size;
+    for (int32_t row = 0; row < GetTable()->GetRowCount(); ++row) {
+        const zan_SPoint cell = GetCellContentSize(zan_CTableCell(iColumn, row));
+        size.h = std::max(size.h, cell.h);
+        size.v = std::max(size.v, cell.v);
+    }
+    return {size.h + 8.0, size.v + 4.0};
+}
+
+zan_SPoint zo_CMTHeaderLayout::GetPreferredCellSize(const zan_CTableCell& iCell) const {
+    const zan_SPoint size = GetCellContentSize(iCell);
+    return {size.h + 8.0, size.v + 4.0};
+}
+
+int32_t zo_CMTHeaderLayout::GetAxisMode() const {
+    return mSharedLayout->GetAxisMode(GetAxis());
+}
+
+int32_t zo_CMTHeaderLayout::GetHeaderIndex(const zan_CTableCell& iCell) const {
+    return mSharedLayout->GetHeaderIndex(GetAxis(), iCell);
+}
+
+void zo_CMTHeaderLayout::PrivDrawAxisLines(zan_CGraphicsContext& ioContext, const zan_SRect& iRect,
+                                           int32_t iFirst, int32_t iLast) {
+    const zan_CTableGeometry& geometry = *GetTable()->GetGeometry();
+    const bool columns = GetAxis() == 0;
+    const zan_SRect first = geometry.GetCellRect(zan_CTableCell(0, 0));
+    const double inner = columns ? std::max(first.bottom, iRect.top) : std::max(first.right, iRect.left);
+    double start = 0.0;
+    double end = 0.0;
+    if (columns)
+        geometry.GetColumnExtent(iFirst, start, end);
+    else
+        geometry.GetRowExtent(iFirst, start, end);
+    double at = start - 1.0;
+    zan_SPenStyle pen = GetLinePen();
+    for (int32_t index = iFirst; index <= iLast + 1; ++index) {
+        const bool boundary =
+            columns ? mSharedLayout->IsColumnBoundary(index) : mSharedLayout->IsRowBoundary(index);
+        pen.mWidth = boundary ? 2 : 1;
+        if (columns)
+            zan_DrawLine(ioContext, {at, boundary ? iRect.top : inner}, {at, iRect.bottom}, 1, GetLineFill(),
+                         pen);
+        else
+            zan_DrawLine(ioContext, {boundary ? iRect.left : inner, at}, {iRect.right, at}, 1, GetLineFill(),
+                         pen);
+        at += columns ? geometry.GetColumnWidth(index) : geometry.GetRowHeight(index);
+    }
+}

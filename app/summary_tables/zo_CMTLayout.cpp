@@ -1,0 +1,117 @@
+#include "zo_CMTLayout.h"
+
+#include "zo_CMTSharedLayout.h"
+
+#include "framework/graphics/zan_CCanvas.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CTable.h"
+
+#include <algorithm>
+
+namespace {
+const zan_CString kPlaceholder("100");
+} // namespace
+
+zo_CMTLayout::zo_CMTLayout(zan_CTable* iTable, zo_CMTSharedLayout* iSharedLayout)
+    : mSharedLayout(iSharedLayout), mAlignment(zan_kTextLeft, zan_kTextTop) {
+    SetTable(iTable);
+}
+
+void zo_CMTLayout::GetCellText(const zan_CTableCell& iCell, zan_CString& oText) const {
+    oText.Clear();
+    mSharedLayout->GetBodyCellText(iCell, oText);
+}
+
+void zo_CMTLayout::DrawCell(zan_CGraphicsContext& ioContext, const zan_CTableCell& iCell) {
+    const zan_SRect rect = GetTable()->GetGeometry()->GetCellRect(iCell);
+    zan_SDefaultTextStyles& styles = zan_GetDefaultTextStyles();
+    const zan_STextStyle& style = styles.GetPlainStyle();
+    const int32_t lines = mSharedLayout->GetLineCount(iCell);
+    const double lineHeight = zan_MeasureTextOnScreen(zan_CString("1"), style).v;
+    const bool selected = !ioContext.GetCanvas().IsPrinting() && mSharedLayout->IsCellHeaderSelected(iCell);
+    zan_SPoint anchor(rect.left + 3.0, rect.top + 3.0);
+    zan_CString text;
+    for (int32_t line = 0; line < lines; ++line) {
+        mSharedLayout->GetBodyLineText(iCell, line, text);
+        zan_TruncateTextToWidth(ioContext, rect.Width() - 5.0, style, text);
+        zan_DrawTextAt(ioContext, text, anchor, style, mAlignment, 1,
+                       selected ? styles.GetHighlightTextFill() : styles.GetWindowTextFill(),
+                       zan_kDefaultPen);
+        anchor.v += 3.0 + lineHeight;
+    }
+}
+
+void zo_CMTLayout::DrawColumnLines(zan_CGraphicsContext& ioContext, const zan_SRect& iRect,
+                                   std::int32_t iFirst, std::int32_t iLast) {
+    if (mSharedLayout->GetAxisMode(0) != 1) {
+        zan_CEditLayoutHelper::DrawColumnLines(ioContext, iRect, iFirst, iLast);
+        return;
+    }
+    const zan_CTableGeometry& geometry = *GetTable()->GetGeometry();
+    double left = 0.0;
+    double right = 0.0;
+    geometry.GetColumnExtent(iFirst, left, right);
+    double x = left - 1.0;
+    zan_SPenStyle pen = GetLinePen();
+    for (int32_t column = iFirst; column <= iLast + 1; ++column) {
+        pen.mWidth = mSharedLayout->IsColumnBoundary(column) ? 2 : 1;
+        zan_DrawLine(ioContext, {x, iRect.top}, {x, iRect.bottom}, 1, GetLineFill(), pen);
+        x += geometry.GetColumnWidth(column);
+    }
+}
+
+void zo_CMTLayout::DrawRowLines(zan_CGraphicsContext& ioContext, const zan_SRect& iRect, std::int32_t iFirst,
+                                std::int32_t iLast) {
+    if (mSharedLayout->GetAxisMode(1) != 1) {
+        zan_CEditLayoutHelper::DrawRowLines(ioContext, iRect, iFirst, iLast);
+        return;
+    }
+    const zan_CTableGeometry& geometry = *GetTable()->GetGeometry();
+    double top = 0.0;
+    double bottom = 0.0;
+    geometry.GetRowExtent(iFirst, top, bottom);
+    double y = top - 1.0;
+    zan_SPenStyle pen = GetLinePen();
+    for (int32_t row = iFirst; row <= iLast + 1; ++row) {
+        pen.mWidth = mSharedLayout->IsRowBoundary(row) ? 2 : 1;
+        zan_DrawLine(ioContext, {iRect.left, y}, {iRect.right, y}, 1, GetLineFill(), pen);
+        y += geometry.GetRowHeight(row);
+    }
+}
+
+bool zo_CMTLayout::CanEditCell(const zan_CTableCell& iCell) const {
+    return mSharedLayout->CanEditBodyCell(iCell);
+}
+
+zan_SPoint zo_CMTLayout::GetCellContentSize(const zan_CTableCell& iCell) const {
+    double width = 0.0;
+    double height = 3.0;
+    const int32_t lines = mSharedLayout->GetLineCount(iCell);
+    const zan_STextStyle style = GetTextStyle(iCell);
+    zan_CString text;
+    for (int32_t line = 0; line < std::max(lines, 1); ++line) {
+        if (lines == 0) {
+            text = kPlaceholder;
+        } else {
+            mSharedLayout->GetBodyLineText(iCell, line, text);
+            if (text.IsEmpty())
+                text = kPlaceholder;
+        }
+        const zan_SPoint size = mSizes.Measure(text, style);
+        width = std::max(width, size.h);
+        height += 3.0 + size.v;
+    }
+    return {width + 6.0, height};
+}
+
+zan_SPoint zo_CMTLayout::GetPreferredColumnSize(int32_t iColumn) const {
+    zan_SPoint size;
+    for (int32_t row = 0; row < GetTable()->GetRowCount(); ++row) {
+        const zan_SPoint cell = GetCellContentSize(zan_CTableCell(iColumn, row));
+        size.h = std::max(size.h, cell.h);
+        size.v = std::max(size.v, cell.v);
+    }
+    return {size.h + 8.0, size.v + 4.0};
+}

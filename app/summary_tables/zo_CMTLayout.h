@@ -1,0 +1,44 @@
+// The body of a summary table: one line per summary formula in every cell.
+#pragma once
+
+#include "zo_CMTTextSizes.h"
+
+#include "framework/core/zan_MReceiver.h"
+#include "framework/graphics/zan_CTextAlignment.h"
+#include "framework/ui/zan_CEditLayoutHelper.h"
+
+#include <cstdint>
+
+class zo_CMTSharedLayout;
+
+/**
+ * Draws each cell's formula lines from its top left, highlighted when the cell's header attribute is
+ * selected, shortened with "..." to the cell; 2-pixel lines at attribute boundaries continue the headers'.
+ * A cell is measured as its lines, "100" in place of an empty one or of none.
+ */
+class zo_CMTLayout : public zan_CEditLayoutHelper, public zan_MReceiver {
+public:
+    zo_CMTLayout(zan_CTable* iTable, zo_CMTSharedLayout* iSharedLayout);
+
+    void ReceiveNotification(zan_CNotification& /*ioNotification*/) override {}
+
+    /** Each line the cell's typed-in count as a whole number. */
+    void GetCellText(const zan_CTableCell& iCell, zan_CString& oText) const override;
+    void DrawCell(zan_CGraphicsContext& ioContext, const zan_CTableCell& iCell) override;
+    void DrawColumnLines(zan_CGraphicsContext& ioContext, const zan_SRect& iRect, std::int32_t iFirst,
+                         std::int32_t iLast) override;
+    void DrawRowLines(zan_CGraphicsContext& ioContext, const zan_SRect& iRect, std::int32_t iFirst,
+                      std::int32_t iLast) override;
+    [[nodiscard]] bool CanEditCell(const zan_CTableCell& iCell) const override;
+    [[nodiscard]] zan_SPoint GetCellContentSize(const zan_CTableCell& iCell) const;
+    [[nodiscard]] zan_SPoint GetPreferredCellSize(const zan_CTableCell& iCell) const {
+        return GetCellContentSize(iCell);
+    }
+    [[nodiscard]] zan_SPoint GetPreferredColumnSize(int32_t iColumn) const override;
+    [[nodiscard]] const zo_CMTTextSizes& GetTextSizes() const { return mSizes; }
+
+private:
+    zo_CMTSharedLayout* mSharedLayout;
+    zan_CTextAlignment mAlignment;
+    zo_CMTTextSizes mSizes;
+};

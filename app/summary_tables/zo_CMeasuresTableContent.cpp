@@ -1,0 +1,45 @@
+#include "zo_CMeasuresTableContent.h"
+
+#include "app/data/zo_CAttributeReference.h"
+#include "app/shell/zo_CAttributeFormat.h"
+
+zo_CMeasuresTableContent::zo_CMeasuresTableContent(uint32_t iDocumentKey)
+    : mModel(std::make_unique<zo_CMTModel>(iDocumentKey)) {
+    mModel->InitAnalysis();
+    mModel->SetSourceNode(&GetTableNode());
+}
+
+zo_CMeasuresTableContent::~zo_CMeasuresTableContent() {
+    mModel.reset();
+}
+
+void zo_CMeasuresTableContent::PostRestore(const zan_CStorageSpec& iSpec) {
+    zo_CAnalysisTableContent::PostRestore(iSpec);
+    mModel->Refresh();
+}
+
+void zo_CMeasuresTableContent::SourceChanged(const zan_CComponentReference& iOld,
+                                             const zan_CComponentReference& iNew) {
+    zo_CAnalysisTableContent::SourceChanged(iOld, iNew);
+    mModel->SourceChanged(&GetTableNode());
+}
+
+void zo_CMeasuresTableContent::WriteTableData(uint32_t iFlavour, zan_CWriteStream& ioStream) const {
+    zo_CAttributeReference attribute;
+    mModel->GetSharedLayout().GetSelectedAttribute(attribute);
+    if (!attribute.IsResolved())
+        return;
+    zo_CAttributeFormat format;
+    format.AddEntry(GetSourceRef(), attribute);
+    if (iFlavour == zan_FourCC("DCar"))
+        format.WriteTo(ioStream);
+    else
+        format.GetText(ioStream);
+}
+
+void zo_CMeasuresTableContent::ReattachAndRefresh() {
+    DetachNode();
+    FixSourceRef();
+    GetTableNode().SetSource(ResolveSourceCollection(GetSourceRef()));
+    mModel->Refresh();
+}
