@@ -11,6 +11,9 @@
 #include "zo_CThingNotification.h"
 
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_UTextUtilities.h"
+
+#include <algorithm>
 
 zo_CAttrFormulaRegistry::zo_CAttrFormulaRegistry(int32_t iDocumentKey, zo_CCaseDataNode* iCollection,
                                                  zan_MNotifier* iOwnAttributes)
@@ -112,6 +115,86 @@ void zo_CAttrFormulaRegistry::RecomputeRange(int32_t iFirst, int32_t iCount) {
     }
 }
 
+void zo_CAttrFormulaRegistry::PrivRecomputeAfterChange(const std::vector<zan_CString>& iChanged, int32_t iFirst,
+                                                       int32_t iCount) {
+    const std::size_t n = mEntries.size();
+    std::vector<zan_CString> names(n);
+    std::vector<std::vector<zo_MFormula::SNameRead>> reads(n);
+    std::vector<bool> known(n, false);
+    std::vector<bool> aggregate(n, false);
+    std::size_t k = 0;
+    for (auto& [owner, entry] : mEntries) {
+        names[k] = entry.mAttribute->Name();
+        zo_MFormula* formula = entry.mAttribute->GetFormula();
+        known[k] = formula && formula->GetNamesRead(reads[k]);
+        aggregate[k] = entry.mHasAggregate;
+        ++k;
+    }
+    auto isIn = [](const zan_CString& iName, const std::vector<zan_CString>& iNames) {
+        return std::any_of(iNames.begin(), iNames.end(),
+                           [&](const zan_CString& name) { return zan_EqualNoCase(name, iName); });
+    };
+    // The values that may change: the changed attributes, then every formula reading one of them.
+    std::vector<bool> whole(n, false);
+    if (iChanged.empty()) {
+        whole = aggregate;
+    } else {
+        std::vector<zan_CString> changed = iChanged;
+        std::vector<bool> touched(n, false);
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (touched[i])
+                    continue;
+                touched[i] = !known[i] || std::any_of(reads[i].begin(), reads[i].end(), [&](const auto& read) {
+                                 return isIn(read.mName, changed);
+                             });
+                if (touched[i]) {
+                    changed.push_back(names[i]);
+                    grew = true;
+                }
+            }
+        }
+        // Wholly stale: an aggregate over a changed value, or a read of a wholly stale formula.
+        std::vector<zan_CString> wholeNames;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (whole[i])
+                    continue;
+                whole[i] = known[i] ? std::any_of(reads[i].begin(), reads[i].end(),
+                                                  [&](const auto& read) {
+                                                      return (read.mInAggregate && isIn(read.mName, changed)) ||
+                                                             isIn(read.mName, wholeNames);
+                                                  })
+                                    : aggregate[i];
+                if (whole[i]) {
+                    wholeNames.push_back(names[i]);
+                    grew = true;
+                }
+            }
+        }
+    }
+    k = 0;
+    for (auto& [owner, entry] : mEntries) {
+        if (zo_MFormula* formula = entry.mAttribute->GetFormula())
+            formula->InvalidateCachedResults();
+        if (whole[k++])
+            if (zo_CCaseAttribute* column = entry.mAttribute->AsCaseAttribute())
+                column->InvalidateAllCases();
+    }
+    // The rows of the others; a row of a wholly stale column is stale already.
+    if (std::find(whole.begin(), whole.end(), false) != whole.end())
+        RecomputeRange(iFirst, iCount);
+}
+
+void zo_CAttrFormulaRegistry::SetChangedAttributes(const zo_CAttribute* iFirst, const zo_CAttribute* iSecond) {
+    mChanged.clear();
+    for (const zo_CAttribute* attribute : {iFirst, iSecond})
+        if (attribute)
+            mChanged.push_back(attribute->Name());
+}
+
 void zo_CAttrFormulaRegistry::RecompileAll() {
     RecomputeAll();
     PrivAnnounce();
@@ -147,7 +230,10 @@ void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotificat
         break;
     }
     case zo_kCasesInserted:
-    case zo_kCaseValuesChanged:
+    case zo_kCaseValuesChanged: {
+        std::vector<zan_CString> changed;
+        if (code == zo_kCaseValuesChanged)
+            changed.swap(mChanged);
         // Our own announcement: everything is stale already.
         if (mAnnouncing || !range)
             break;
@@ -158,13 +244,14 @@ void zo_CAttrFormulaRegistry::ReceiveNotification(zan_CNotification& ioNotificat
             break;
         }
         if (mAnyAggregate)
-            RecomputeAll();
+            PrivRecomputeAfterChange(changed, range->GetFirst(), range->GetCount());
         else
             RecomputeRange(range->GetFirst(), range->GetCount());
         break;
+    }
     case zo_kCasesRemoved:
         if (mAnyAggregate)
-            RecomputeAll();
+            PrivRecomputeAfterChange({}, 0, 0);
         break;
     default:
         if (code == zan_kBracketEndCode && mPending) {

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
+
+#include "framework/core/zan_CString.h"
 
 class zan_MNotifier;
 class zo_CAttribute;
@@ -13,8 +16,10 @@ class zo_MAttributeOwner;
 
 /**
  * Knows the case attributes and own thing attributes of a collection whose formulas are in force and keeps
- * them current: a case change marks that row stale in the formula columns of the case's holder, unless some
- * formula uses an aggregate, in which case every formula column goes stale; a formula change marks everything
+ * them current: a case change marks that row stale in the formula columns of the case's holder; a column whose
+ * formula reads the changed attribute within an aggregate (directly or through other formulas), or reads such
+ * a column, goes wholly stale instead (every column with an aggregate when the collection did not name the
+ * changed attributes, as for insertions and removals); a formula change marks everything
  * stale and announces one 'Ccvl' over all cases (at the end of an open bracket). Columns compute stale rows
  * when read. Listens to the collection ahead of every later subscriber.
  */
@@ -45,6 +50,12 @@ public:
     void RecomputeRange(int32_t iFirst, int32_t iCount);
     /** RecomputeAll, then the collection announces 'Ccvl' over all its cases. */
     void RecompileAll();
+    /**
+     * Names the attributes whose values the collection's next 'Ccvl' announces as changed (null ones are
+     * left out); with none, that announcement counts as a change of any attribute. The first 'Ccvl' heard
+     * forgets them.
+     */
+    void SetChangedAttributes(const zo_CAttribute* iFirst, const zo_CAttribute* iSecond = nullptr);
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
@@ -54,11 +65,14 @@ private:
         bool mHasAggregate;
     };
     void PrivAnnounce();
+    /** After a change of the attributes named (of any when empty) in cases first .. first + count - 1. */
+    void PrivRecomputeAfterChange(const std::vector<zan_CString>& iChanged, int32_t iFirst, int32_t iCount);
 
     int32_t mDocumentKey = 0;
     zo_CCaseDataNode* mCollection = nullptr;
     zan_MNotifier* mOwnAttributes = nullptr;
     std::multimap<const zo_MAttributeOwner*, SEntry> mEntries;
+    std::vector<zan_CString> mChanged;
     bool mAnyAggregate = false;
     bool mPending = false;
     bool mAnnouncing = false;

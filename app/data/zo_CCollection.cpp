@@ -71,6 +71,22 @@ void zo_CCollection::PrivAnnounce(uint32_t iCode, int32_t iFirst, int32_t iCount
         mAppearances->ForgetLastPlacedPosition();
 }
 
+void zo_CCollection::PrivAnnounceChange(int32_t iFirst, int32_t iCount, const zo_CAttribute* iAttribute,
+                                        const zo_CAttribute* iOther) {
+    if (!mFormulaRegistry || !AreNotificationsOn() || (!iAttribute && !iOther)) {
+        PrivAnnounce(zo_kCaseValuesChanged, iFirst, iCount);
+        return;
+    }
+    mFormulaRegistry->SetChangedAttributes(iAttribute, iOther);
+    try {
+        PrivAnnounce(zo_kCaseValuesChanged, iFirst, iCount);
+    } catch (...) {
+        mFormulaRegistry->SetChangedAttributes(nullptr);
+        throw;
+    }
+    mFormulaRegistry->SetChangedAttributes(nullptr);
+}
+
 void zo_CCollection::PrivAnnounceAttribute(uint32_t iCode, const zo_CAttributeReference& iReference) {
     if (AreNotificationsOn())
         NotifyCaseDataAttribute(iCode, iReference);
@@ -191,7 +207,7 @@ void zo_CCollection::SetCaseValue(int32_t iCase, const zo_CAttributeReference& i
         AddAttributeForCase(iCase, reference, reference.Name(), 0);
     if (zo_CCaseAttribute* values = ValuesOf(reference))
         values->SetValue(iCase, iValue);
-    PrivAnnounce(zo_kCaseValuesChanged, iCase, 1);
+    PrivAnnounceChange(iCase, 1, reference.GetAttribute());
 }
 
 double zo_CCollection::GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) {
@@ -216,7 +232,7 @@ void zo_CCollection::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& 
         return;
     if (zo_CCaseAttribute* values = ValuesOf(iReference))
         values->SetDouble(iCase, iValue);
-    PrivAnnounce(zo_kCaseValuesChanged, iCase, 1);
+    PrivAnnounceChange(iCase, 1, iReference.GetAttribute());
 }
 
 void zo_CCollection::SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst,
@@ -226,7 +242,7 @@ void zo_CCollection::SetCaseDoublePair(int32_t iCase, const zo_CAttributeReferen
     SetCaseDouble(iCase, iFirst, iFirstValue);
     SetCaseDouble(iCase, iSecond, iSecondValue);
     ResumeNotifications();
-    PrivAnnounce(zo_kCaseValuesChanged, iCase, 1);
+    PrivAnnounceChange(iCase, 1, iFirst.GetAttribute(), iSecond.GetAttribute());
 }
 
 int32_t zo_CCollection::GetSelectedCount() const {
@@ -272,7 +288,7 @@ void zo_CCollection::CopyCaseValues(zo_CCaseDataNode& iOther, const zo_CAttribut
                                     int32_t iOtherFirst, const zo_CAttributeReference& iReference,
                                     int32_t iFirst, int32_t iCount) {
     mCases->CopyCaseValues(iOther, iOtherReference, iOtherFirst, iReference, iFirst, iCount);
-    PrivAnnounce(zo_kCaseValuesChanged, iFirst, iCount);
+    PrivAnnounceChange(iFirst, iCount, iReference.GetAttribute());
 }
 
 void zo_CCollection::CopyCaseValueRuns(zo_CCaseDataNode& iOther,
@@ -281,7 +297,7 @@ void zo_CCollection::CopyCaseValueRuns(zo_CCaseDataNode& iOther,
                                        const zo_CAttributeReference& iReference, const zan_CRunSet& iRuns) {
     mCases->CopyCaseValueRuns(iOther, iOtherReference, iOtherRuns, iReference, iRuns);
     if (!iRuns.IsEmpty())
-        PrivAnnounce(zo_kCaseValuesChanged, iRuns.First(), iRuns.Last() - iRuns.First() + 1);
+        PrivAnnounceChange(iRuns.First(), iRuns.Last() - iRuns.First() + 1, iReference.GetAttribute());
 }
 
 void zo_CCollection::InsertCases(int32_t iAt, int32_t iCount) {

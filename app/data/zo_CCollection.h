@@ -163,6 +163,9 @@ public:
 
 private:
     void PrivAnnounce(uint32_t iCode, int32_t iFirst, int32_t iCount);
+    /** Announces 'Ccvl' over the cases, telling the formula registry which attributes changed. */
+    void PrivAnnounceChange(int32_t iFirst, int32_t iCount, const zo_CAttribute* iAttribute,
+                            const zo_CAttribute* iOther = nullptr);
     void PrivCopyAttributeStructure(const zo_CAttributeList& iSource, zo_CAttributeList& ioTarget,
                                     bool iCopyFormulas);
     void PrivAnnounceAttribute(uint32_t iCode, const zo_CAttributeReference& iReference);

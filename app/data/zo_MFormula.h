@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class zan_CReadStream;
 class zan_CWriteStream;
@@ -46,6 +47,16 @@ public:
     virtual void Clear();
     virtual void Check() {}
     [[nodiscard]] virtual bool HasAggregate() { return false; }
+    /** A name the formula reads, and whether it is read within the arguments of an aggregate. */
+    struct SNameRead {
+        zan_CString mName;
+        bool mInAggregate = false;
+    };
+    /**
+     * Appends every name the formula reads: true; false, with nothing appended, when the formula cannot
+     * tell (this base), and then every name counts as read, also within an aggregate.
+     */
+    [[nodiscard]] virtual bool GetNamesRead(std::vector<SNameRead>& /*oNames*/) { return false; }
     virtual void InvalidateCachedResults() {}
     /** Evaluates for the case as the namespace numbers it; may throw. */
     virtual void Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex);

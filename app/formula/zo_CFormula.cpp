@@ -13,6 +13,7 @@
 
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_ErrorValues.h"
+#include "app/formula_editor/library/MEClientCallbacks.h"
 #include "app/formula_editor/library/ME_Caret.h"
 #include "app/formula_editor/library/ME_Compile.h"
 #include "app/formula_editor/library/ME_Editor.h"
@@ -261,6 +262,28 @@ bool zo_CFormula::HasAggregate()
     const bool reads = mNamespace->ReadsAggregateAttribute();
     mCheckingAggregate = false;
     return reads;
+}
+
+bool zo_CFormula::GetNamesRead(std::vector<SNameRead>& oNames)
+{
+    if (IsEmpty())
+        return true;
+    // Depth first over the tree, each node with whether an aggregate call encloses it.
+    std::vector<std::pair<const ME_Node*, bool>> pending{{mExpression->GetEditor()->root, false}};
+    while (!pending.empty()) {
+        const auto [node, inAggregate] = pending.back();
+        pending.pop_back();
+        if (!node)
+            continue;
+        if (node->kind == ME_KIND_string && !node->quoted && !node->name.empty())
+            oNames.push_back({zan_CString(node->name), inAggregate});
+        const bool aggregate =
+            inAggregate || node->kind == ME_KIND_aggfxn ||
+            (node->kind == ME_KIND_customfxn && ME_ClientIsAggregate(node->functionId));
+        for (const ME_Node* child : node->children)
+            pending.emplace_back(child, aggregate);
+    }
+    return true;
 }
 
 void zo_CFormula::Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex)

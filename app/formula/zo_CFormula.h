@@ -71,6 +71,7 @@ public:
     [[nodiscard]] bool IsValid();
     /** Whether it uses an aggregate, itself or through a formula attribute it reads. */
     [[nodiscard]] bool HasAggregate() override;
+    [[nodiscard]] bool GetNamesRead(std::vector<SNameRead>& oNames) override;
     /** The value for the case (-1 for none); never throws. */
     void Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex) override;
     /** The values for a run of cases, the same as one Evaluate per case. */

@@ -76,7 +76,16 @@ public:
         mEvaluator(oValue, iCase);
     }
     [[nodiscard]] bool HasAggregate() override { return mAggregate; }
+    [[nodiscard]] bool GetNamesRead(std::vector<SNameRead>& oNames) override {
+        if (!mKnowsNames)
+            return false;
+        oNames.insert(oNames.end(), mNamesRead.begin(), mNamesRead.end());
+        return true;
+    }
     bool mAggregate = false;
+    /** The names GetNamesRead gives, when mKnowsNames. */
+    std::vector<SNameRead> mNamesRead;
+    bool mKnowsNames = false;
     Evaluator mEvaluator;
     std::shared_ptr<int> mCounter;
 };

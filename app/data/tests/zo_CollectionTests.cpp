@@ -336,18 +336,27 @@ TEST(ComplexThing, AttributesNotificationsAndRoundTrip) {
     EXPECT_NE(copy.GetAttributeFormula(ca)->GetNamespace(), nullptr);
 }
 
-TEST_F(CollectionTest, RegistryRecomputesOneRowWithoutAggregatesAndAllWith) {
+TEST_F(CollectionTest, RegistryRecomputesWhollyOnlyWhatAnAggregateOverTheEditReaches) {
+    using SNameRead = zo_MFormula::SNameRead;
+    zo_CAttributeReference w;
+    mCollection.AddAttribute(w, zan_CString("w"), 0);
+    for (int32_t i = 0; i < 5; ++i)
+        mCollection.SetCaseValue(i, w, MakeInt(1));
     zo_CAttributeReference plain;
     zo_CAttributeReference summary;
+    zo_CAttributeReference above;
     mCollection.AddAttribute(plain, zan_CString("twice"), 0);
     mCollection.AddAttribute(summary, zan_CString("share"), 0);
+    mCollection.AddAttribute(above, zan_CString("above"), 0);
     auto plainCount = std::make_shared<int>(0);
     auto summaryCount = std::make_shared<int>(0);
-    mCollection.SetAttributeFormula(
-        plain,
-        std::make_unique<CTestFormula>(
-            "2*x", [&](zo_CAttributeValue& v, int32_t i) { v.SetDouble(2 * NumberAt(mCollection, "x", i)); },
-            plainCount));
+    auto aboveCount = std::make_shared<int>(0);
+    auto twice = std::make_unique<CTestFormula>(
+        "2*x", [&](zo_CAttributeValue& v, int32_t i) { v.SetDouble(2 * NumberAt(mCollection, "x", i)); },
+        plainCount);
+    twice->mNamesRead = {SNameRead{zan_CString("X"), false}};
+    twice->mKnowsNames = true;
+    mCollection.SetAttributeFormula(plain, std::move(twice));
     mCollection.EvaluateAllFormulas();
     *plainCount = 0;
     mCollection.SetCaseValue(3, Ref(mCollection, "x"), MakeInt(7));
@@ -357,27 +366,78 @@ TEST_F(CollectionTest, RegistryRecomputesOneRowWithoutAggregatesAndAllWith) {
     EXPECT_FALSE(mCollection.GetFormulaRegistry()->HasAnyAggregate());
 
     auto formula = std::make_unique<CTestFormula>(
-        "x/sum(x)",
+        "x/sum(x)+w",
         [&](zo_CAttributeValue& v, int32_t i) {
             double sum = 0;
             for (int32_t k = 0; k < mCollection.GetCaseCount(); ++k)
                 sum += NumberAt(mCollection, "x", k);
-            v.SetDouble(NumberAt(mCollection, "x", i) / sum);
+            v.SetDouble(NumberAt(mCollection, "x", i) / sum + NumberAt(mCollection, "w", i));
         },
         summaryCount);
     formula->mAggregate = true;
+    formula->mNamesRead = {SNameRead{zan_CString("x"), false}, SNameRead{zan_CString("x"), true},
+                           SNameRead{zan_CString("w"), false}};
+    formula->mKnowsNames = true;
     mCollection.SetAttributeFormula(summary, std::move(formula));
+    // A column over the aggregate column has an aggregate through it.
+    auto over = std::make_unique<CTestFormula>(
+        "share*2", [&](zo_CAttributeValue& v, int32_t i) { v.SetDouble(2 * NumberAt(mCollection, "share", i)); },
+        aboveCount);
+    over->mAggregate = true;
+    over->mNamesRead = {SNameRead{zan_CString("share"), false}};
+    over->mKnowsNames = true;
+    mCollection.SetAttributeFormula(above, std::move(over));
     EXPECT_TRUE(mCollection.GetFormulaRegistry()->HasAnyAggregate());
     mCollection.EvaluateAllFormulas();
-    *plainCount = 0;
-    *summaryCount = 0;
-    mCollection.SetCaseValue(0, Ref(mCollection, "x"), MakeInt(3));
+
+    // {twice, share, above} evaluations after one edit.
+    struct SCase {
+        const char* attribute;
+        int32_t value;
+        int32_t counts[3];
+    };
+    const SCase cases[] = {
+        {"x", 3, {1, 5, 5}}, // the sum over x changes every row of share, and so of above
+        {"w", 2, {1, 1, 1}}, // w is read outside any aggregate: the edited row only
+    };
+    for (const SCase& c : cases) {
+        *plainCount = *summaryCount = *aboveCount = 0;
+        mCollection.SetCaseValue(0, Ref(mCollection, c.attribute), MakeInt(c.value));
+        mCollection.EvaluateAllFormulas();
+        EXPECT_EQ(*plainCount, c.counts[0]) << c.attribute;
+        EXPECT_EQ(*summaryCount, c.counts[1]) << c.attribute;
+        EXPECT_EQ(*aboveCount, c.counts[2]) << c.attribute;
+    }
+    EXPECT_DOUBLE_EQ(NumberAt(mCollection, "share", 0), 3.0 / (3 + 10 + 20 + 7 + 40) + 2);
+    EXPECT_DOUBLE_EQ(NumberAt(mCollection, "above", 0), 2 * (3.0 / (3 + 10 + 20 + 7 + 40) + 2));
+    EXPECT_DOUBLE_EQ(NumberAt(mCollection, "share", 1), 10.0 / (3 + 10 + 20 + 7 + 40) + 1);
+
+    // Insertions name no attribute: every column with an aggregate recomputes wholly.
+    mCollection.InsertCases(5, 1);
+    *plainCount = *summaryCount = *aboveCount = 0;
     mCollection.EvaluateAllFormulas();
-    EXPECT_EQ(*plainCount, 5);
-    EXPECT_EQ(*summaryCount, 5);
-    EXPECT_DOUBLE_EQ(NumberAt(mCollection, "share", 0), 3.0 / (3 + 10 + 20 + 7 + 40));
+    EXPECT_EQ(*plainCount, 1);
+    EXPECT_EQ(*summaryCount, 6);
+    EXPECT_EQ(*aboveCount, 6);
+
+    // A formula that cannot tell what it reads counts as reading every name within an aggregate.
+    zo_CAttributeReference opaque;
+    mCollection.AddAttribute(opaque, zan_CString("opaque"), 0);
+    auto opaqueCount = std::make_shared<int>(0);
+    auto unknown = std::make_unique<CTestFormula>(
+        "mean(x)", [](zo_CAttributeValue& v, int32_t) { v.SetDouble(1); }, opaqueCount);
+    unknown->mAggregate = true;
+    mCollection.SetAttributeFormula(opaque, std::move(unknown));
+    mCollection.EvaluateAllFormulas();
+    *plainCount = *summaryCount = *aboveCount = *opaqueCount = 0;
+    mCollection.SetCaseValue(1, w, MakeInt(5));
+    mCollection.EvaluateAllFormulas();
+    EXPECT_EQ(*opaqueCount, 6);
+    EXPECT_EQ(*summaryCount, 1);
 
     mCollection.SetAttributeFormula(summary, nullptr);
+    mCollection.SetAttributeFormula(above, nullptr);
+    mCollection.SetAttributeFormula(opaque, nullptr);
     EXPECT_FALSE(mCollection.GetFormulaRegistry()->HasAnyAggregate());
 }
 

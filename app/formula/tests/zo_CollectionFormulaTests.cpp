@@ -255,6 +255,20 @@ TEST_F(CollectionFormulas, AnEditRecomputesTheChangedRowAndTheAggregateOnce)
     EXPECT_DOUBLE_EQ(values[17], -500 - sum / kCases);
     EXPECT_DOUBLE_EQ(values[1234], 1000 - sum / kCases);
     EXPECT_TRUE(staleRows(centred).empty());
+
+    // An edit of x goes wholly stale only where a mean over x reaches: centred and a column reading it.
+    zo_CAttributeReference twiceCentred;
+    SetFormula(twiceCentred, "twiceCentred", Node("times", {N(2), Id("centred")}));
+    mCollection->GetCaseDoubles(0, kCases, twiceCentred, values.data());
+    mCollection->GetCaseDoubles(0, kCases, y, values.data());
+    mCollection->SetCaseValue(99, mX, Num(7));
+    EXPECT_EQ(staleRows(y), std::vector<int32_t>{99});
+    EXPECT_EQ(staleRows(centred).size(), static_cast<size_t>(kCases));
+    EXPECT_EQ(staleRows(twiceCentred).size(), static_cast<size_t>(kCases));
+    mCollection->GetCaseDoubles(0, kCases, twiceCentred, values.data());
+    sum += 7 - 99 % 97;
+    EXPECT_DOUBLE_EQ(values[0], 2 * (0 - sum / kCases));
+    EXPECT_DOUBLE_EQ(values[99], 2 * (7 - sum / kCases));
 }
 
 // Edits, insertions and removals between whole reads: each read gives what the formula gives case by case.
