@@ -66,6 +66,15 @@ void zo_CGraphContent::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zo_CGraphContent::ReadLevel(zan_CReadStream& ioStream) {
+    // A restored state of another collection: the filter follows it before the graphs are read, since a
+    // graph empties its placement while its source is detached.
+    if (GetSourceRef().GetComponentKey() != 0) {
+        const zan_CComponentReference stored(GetComponentReference().GetDocumentKey(),
+                                             GetSourceRef().GetComponentKey());
+        zo_CCaseDataNode* collection = ResolveSourceCollection(stored);
+        if (collection && collection != GetSourceNode())
+            SetSourceCollection(collection);
+    }
     mFilter->Read(ioStream);
     mLayout->GetGraph()->Read(ioStream);
     if (ioStream.ReadBool()) {

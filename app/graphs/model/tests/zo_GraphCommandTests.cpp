@@ -1,0 +1,193 @@
+// Tests of the graph's snapshot commands: plot kind, attribute removal and the attribute drop.
+#include "GraphFixture.h"
+
+#include "app/graphs/model/zo_CCreatePlotCommand.h"
+#include "app/graphs/model/zo_CGraphComponent.h"
+#include "app/graphs/model/zo_CGraphContent.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/model/zo_CInternAttForGraphCmd.h"
+#include "app/graphs/model/zo_CRemoveAttributeCommand.h"
+
+#include "app/shell/tests/ComponentTestKinds.h"
+#include "app/shell/zo_CAttributeFormat.h"
+
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_CWriteStream.h"
+
+#include <gtest/gtest.h>
+
+using namespace graph_test;
+
+namespace {
+
+class CCommandDocument {
+public:
+    CCommandDocument() {
+        EnsureGraphRegistered();
+        mPeople = &mDocument.Add<comptest::CCollection>("People");
+        mOther = &mDocument.Add<comptest::CCollection>("Other");
+        mPeople->Collection().AppendCases(4);
+        mOther->Collection().AppendCases(3);
+        mH = Add(*mPeople, "H", {1, 2, 3, 4});
+        mW = Add(*mPeople, "W", {5, 6, 8, 9});
+        mK = Add(*mOther, "K", {1, 4, 9});
+        std::unique_ptr<zan_CComponent> made =
+            zo_CGraphComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &mDocument.mDocument));
+        mGraph = static_cast<zo_CGraphComponent*>(made.get());
+        mDocument.mDocument.AddComponent(std::move(made));
+        mGraph->SetSourceRef(mPeople->GetReference());
+    }
+    static zo_CAttributeReference Add(comptest::CCollection& ioOwner, const char* iName,
+                                      const std::vector<double>& iValues) {
+        zo_CAttributeReference reference;
+        ioOwner.Collection().AddAttribute(reference, zan_CString(iName), 0);
+        for (std::size_t i = 0; i < iValues.size(); ++i)
+            ioOwner.Collection().SetCaseValue(static_cast<std::int32_t>(i), reference, Num(iValues[i]));
+        return reference;
+    }
+    [[nodiscard]] zo_CGraph& Graph() const { return *mGraph->GetGraphContent()->GetLayout().GetGraph(); }
+    [[nodiscard]] zan_CUndoHistory& History() { return mDocument.mDocument.mHistory; }
+    /** The names on x, y and the legend, '-' for an empty position. */
+    [[nodiscard]] std::string Placement() const {
+        std::string names;
+        for (std::int32_t position = 0; position < 3; ++position) {
+            zo_CAttributeReference reference;
+            Graph().GetAttributeRef(position, reference);
+            zan_CString name;
+            reference.GetName(name);
+            names += (position ? " " : "") + (name.IsEmpty() ? std::string("-") : name.ToStdString());
+        }
+        return names;
+    }
+    [[nodiscard]] std::string UndoText() {
+        zan_CString undo;
+        zan_CString redo;
+        History().GetMenuTexts(undo, redo);
+        return undo.ToStdString();
+    }
+    /** Posts the drop of the named attribute of the collection. */
+    void Drop(const comptest::CCollection* iCollection, const char* iName, std::int32_t iPosition,
+              std::int32_t iMode = -1) {
+        zo_CAttributeFormat format;
+        if (iCollection) {
+            const zo_CAttributeReference reference{zan_CString(iName)};
+            format.AddEntry(iCollection->GetReference(), reference);
+        }
+        const Bytes bytes = CaptureBytes([&](zan_CWriteStream& ioStream) { format.WriteTo(ioStream); });
+        ReadBytes(bytes, [&](zan_CReadStream& ioStream) {
+            (new zo_CInternAttForGraphCmd(mGraph, ioStream, iPosition, iMode))->Post(true);
+        });
+    }
+
+    comptest::CDocumentFixture mDocument;
+    comptest::CCollection* mPeople = nullptr;
+    comptest::CCollection* mOther = nullptr;
+    zo_CAttributeReference mH;
+    zo_CAttributeReference mW;
+    zo_CAttributeReference mK;
+    zo_CGraphComponent* mGraph = nullptr;
+};
+
+} // namespace
+
+TEST(GraphCommands, PopupKindAndRemovalUndoThroughTheirSnapshots) {
+    CCommandDocument d;
+    d.Graph().PlaceAttribute(d.mH, 0, -1);
+    ASSERT_EQ(CGraphFixture::Kinds(d.Graph()), "pldt plds");
+    (new zo_CCreatePlotCommand(d.mGraph, *d.mGraph->GetGraphContent(), zan_CString("Histogram")))->Post(true);
+    EXPECT_EQ(CGraphFixture::Kinds(d.Graph()), "plhs plds");
+    EXPECT_EQ(d.History().CountDone(), 1);
+    EXPECT_EQ(d.UndoText(), "Undo Plot Change");
+    CTrace layout(d.mGraph->GetGraphContent()->GetLayout(), {"grst"});
+    CTrace component(*d.mGraph, {"CTCC"});
+    d.History().Undo();
+    EXPECT_EQ(CGraphFixture::Kinds(d.Graph()), "pldt plds");
+    EXPECT_EQ(layout.Joined(), "grst");
+    EXPECT_NE(component.Joined().find("CTCC"), std::string::npos);
+    d.History().Redo();
+    EXPECT_EQ(CGraphFixture::Kinds(d.Graph()), "plhs plds");
+
+    (new zo_CRemoveAttributeCommand(d.mGraph, *d.mGraph->GetGraphContent(), 0))->Post(true);
+    EXPECT_EQ(d.Placement(), "- - -");
+    EXPECT_EQ(d.UndoText(), "Undo Remove Attribute");
+    d.History().Undo();
+    EXPECT_EQ(d.Placement(), "H - -");
+    EXPECT_EQ(CGraphFixture::Kinds(d.Graph()), "plhs plds");
+}
+
+TEST(GraphCommands, DropsPlaceSwapAndUndoInOneStep) {
+    struct SCase {
+        const char* mBefore; // H and W placed as named: "xy", "x", ...
+        std::int32_t mPosition;
+        const char* mAfter;
+    };
+    const SCase cases[] = {
+        {"HW", 1, "W H -"}, // H on x, W on y; H dropped on y swaps them
+        {"H", 1, "- H -"},  // y empty: H moves, x becomes empty
+        {"H", 2, "H - H"},  // on the legend: x stays
+        {"", 0, "H - -"},
+    };
+    for (const SCase& c : cases) {
+        CCommandDocument d;
+        const std::string before(c.mBefore);
+        if (!before.empty())
+            d.Graph().PlaceAttribute(d.mH, 0, -1);
+        if (before.size() > 1)
+            d.Graph().PlaceAttribute(d.mW, 1, -1);
+        const std::string placed = d.Placement();
+        d.Drop(d.mPeople, "H", c.mPosition);
+        EXPECT_EQ(d.Placement(), c.mAfter) << c.mBefore << " " << c.mPosition;
+        EXPECT_EQ(d.History().CountDone(), 1);
+        EXPECT_EQ(d.UndoText(), "Undo Attribute Assignment");
+        d.History().Undo();
+        EXPECT_EQ(d.Placement(), placed);
+        d.History().Redo();
+        EXPECT_EQ(d.Placement(), c.mAfter);
+    }
+}
+
+TEST(GraphCommands, DropFromAnotherCollectionUndoesSourceAndPlacementTogether) {
+    CCommandDocument d;
+    d.Graph().PlaceAttribute(d.mH, 0, -1);
+    d.Drop(d.mOther, "K", 0);
+    EXPECT_EQ(d.mGraph->GetSourceNode(), &d.mOther->Collection());
+    EXPECT_EQ(d.Placement(), "K - -");
+    EXPECT_EQ(d.History().CountDone(), 1);
+    d.History().Undo();
+    EXPECT_EQ(d.mGraph->GetSourceNode(), &d.mPeople->Collection());
+    EXPECT_EQ(d.Placement(), "H - -");
+    EXPECT_EQ(CGraphFixture::Kinds(d.Graph()), "pldt plds");
+    d.History().Redo();
+    EXPECT_EQ(d.mGraph->GetSourceNode(), &d.mOther->Collection());
+    EXPECT_EQ(d.Placement(), "K - -");
+}
+
+TEST(GraphCommands, UnknownNamesEmptyDataAndModes) {
+    CCommandDocument d;
+    d.Graph().PlaceAttribute(d.mH, 0, -1);
+    d.Drop(d.mPeople, "Gone", 1);
+    EXPECT_EQ(d.Placement(), "H - -");
+    EXPECT_EQ(d.History().CountDone(), 1);
+    EXPECT_EQ(d.UndoText(), "Undo Attribute Assignment");
+    d.History().Undo();
+    EXPECT_EQ(d.Placement(), "H - -");
+
+    // No entry: the position and the source are emptied.
+    d.Drop(nullptr, "", 0);
+    EXPECT_EQ(d.Placement(), "- - -");
+    EXPECT_EQ(d.mGraph->GetSourceNode(), nullptr);
+    d.History().Undo();
+    EXPECT_EQ(d.Placement(), "H - -");
+    EXPECT_EQ(d.mGraph->GetSourceNode(), &d.mPeople->Collection());
+
+    EXPECT_EQ(zo_CInternAttForGraphCmd::ModeFromKeys(false, false), -1);
+    EXPECT_EQ(zo_CInternAttForGraphCmd::ModeFromKeys(false, true), 0);
+    EXPECT_EQ(zo_CInternAttForGraphCmd::ModeFromKeys(true, false), 1);
+    EXPECT_EQ(zo_CInternAttForGraphCmd::ModeFromKeys(true, true), 1);
+    // Categorical by Shift: a numeric attribute alone on x gives a bar chart, not a dot plot.
+    d.Drop(d.mPeople, "W", 0, 1);
+    EXPECT_EQ(d.Placement(), "W - -");
+    EXPECT_NE(CGraphFixture::Kinds(d.Graph()).substr(0, 4), "pldt");
+}
