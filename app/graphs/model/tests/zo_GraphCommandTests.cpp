@@ -6,7 +6,10 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CInternAttForGraphCmd.h"
+#include "app/graphs/model/zo_CMakeResidualPlotCommand.h"
 #include "app/graphs/model/zo_CRemoveAttributeCommand.h"
+#include "app/graphs/model/zo_CScatterMenuCommand.h"
+#include "app/graphs/model/zo_CScatterPlot.h"
 
 #include "app/shell/tests/ComponentTestKinds.h"
 #include "app/shell/zo_CAttributeFormat.h"
@@ -190,4 +193,72 @@ TEST(GraphCommands, UnknownNamesEmptyDataAndModes) {
     d.Drop(d.mPeople, "W", 0, 1);
     EXPECT_EQ(d.Placement(), "W - -");
     EXPECT_NE(CGraphFixture::Kinds(d.Graph()).substr(0, 4), "pldt");
+}
+
+TEST(GraphCommands, ScatterOptionsMovableLineAndInterceptLock) {
+    CCommandDocument d;
+    d.Graph().PlaceAttribute(d.mH, 0, -1);
+    d.Graph().PlaceAttribute(d.mW, 1, -1);
+    zo_CGraphLayout& layout = d.mGraph->GetGraphContent()->GetLayout();
+    auto* plot = dynamic_cast<zo_CScatterPlot*>(d.Graph().GetPlot());
+    ASSERT_NE(plot, nullptr);
+    auto line = [&] {
+        double slope = 0.0;
+        double intercept = 0.0;
+        plot->GetMovableLineParameters(slope, intercept);
+        return std::pair<double, double>(slope, intercept);
+    };
+
+    ASSERT_TRUE(plot->MovableLineNeedsPlacing());
+    (new zo_CScatterMenuCommand(d.mGraph, 41220, layout, 1, 2, 3, 8))->Post(true);
+    EXPECT_TRUE(plot->IsMovableLineShown());
+    EXPECT_EQ(line(), std::make_pair(3.0, -1.0));
+    EXPECT_EQ(d.UndoText(), "Undo Show Movable");
+    d.History().Undo();
+    EXPECT_FALSE(plot->IsMovableLineShown());
+    d.History().Redo();
+    EXPECT_TRUE(plot->IsMovableLineShown());
+    EXPECT_EQ(line(), std::make_pair(3.0, -1.0));
+
+    (new zo_CScatterMenuCommand(d.mGraph, 41229, layout, 0, 0, 4, 10))->Post(true);
+    EXPECT_TRUE(plot->IsInterceptLocked());
+    EXPECT_EQ(line().first, 2.5);
+    EXPECT_EQ(d.UndoText(), "Undo Lock Intercept");
+    d.History().Undo();
+    EXPECT_FALSE(plot->IsInterceptLocked());
+    EXPECT_EQ(line(), std::make_pair(3.0, -1.0));
+    d.History().Redo();
+    EXPECT_TRUE(plot->IsInterceptLocked());
+    EXPECT_EQ(line().first, 2.5);
+    // Unlocking has the same texts.
+    (new zo_CScatterMenuCommand(d.mGraph, 41229, layout, 0, 0, 4, 10))->Post(true);
+    EXPECT_FALSE(plot->IsInterceptLocked());
+    EXPECT_EQ(d.UndoText(), "Undo Lock Intercept");
+
+    (new zo_CScatterMenuCommand(d.mGraph, 41216, layout, 0, 0, 4, 10))->Post(true);
+    EXPECT_TRUE(plot->ShowsLeastSquaresLine());
+    EXPECT_EQ(d.UndoText(), "Undo Show Regression Line");
+    (new zo_CScatterMenuCommand(d.mGraph, 41216, layout, 0, 0, 4, 10))->Post(true);
+    EXPECT_FALSE(plot->ShowsLeastSquaresLine());
+    EXPECT_EQ(d.UndoText(), "Undo Hide Regression Line");
+    d.History().Undo();
+    EXPECT_TRUE(plot->ShowsLeastSquaresLine());
+
+    (new zo_CMakeResidualPlotCommand(d.mGraph, layout, 41231, zo_CScatterPlot::kLeastSquaresLine, -1, false))
+        ->Post(true);
+    EXPECT_TRUE(layout.HasResidualGraph());
+    EXPECT_EQ(d.UndoText(), "Undo Make Residual Plot");
+    d.History().Undo();
+    EXPECT_FALSE(layout.HasResidualGraph());
+    d.History().Redo();
+    EXPECT_TRUE(layout.HasResidualGraph());
+}
+
+TEST(GraphCommands, ScatterOptionsWithoutAScatterPlotDoNothing) {
+    CCommandDocument d;
+    d.Graph().PlaceAttribute(d.mH, 0, -1);
+    zo_CGraphLayout& layout = d.mGraph->GetGraphContent()->GetLayout();
+    (new zo_CScatterMenuCommand(d.mGraph, 41216, layout, 0, 0, 4, 10))->Post(true);
+    EXPECT_EQ(CGraphFixture::Kinds(d.Graph()), "pldt plds");
+    EXPECT_EQ(d.UndoText(), "&Undo");
 }
