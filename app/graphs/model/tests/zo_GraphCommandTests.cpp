@@ -2,6 +2,7 @@
 #include "GraphFixture.h"
 
 #include "app/graphs/model/zo_CCreatePlotCommand.h"
+#include "app/graphs/model/zo_CDragDotCommand.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
@@ -13,6 +14,8 @@
 
 #include "app/shell/tests/ComponentTestKinds.h"
 #include "app/shell/zo_CAttributeFormat.h"
+#include "app/data/zo_UCaseValueFunctions.h"
+#include "framework/core/zan_MCommandOwner.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"
@@ -261,4 +264,56 @@ TEST(GraphCommands, ScatterOptionsWithoutAScatterPlotDoNothing) {
     (new zo_CScatterMenuCommand(d.mGraph, 41216, layout, 0, 0, 4, 10))->Post(true);
     EXPECT_EQ(CGraphFixture::Kinds(d.Graph()), "pldt plds");
     EXPECT_EQ(d.UndoText(), "&Undo");
+}
+
+namespace {
+
+class CHistoryOwner : public zan_MCommandOwner {
+public:
+    zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+    zan_CUndoHistory mHistory;
+};
+
+} // namespace
+
+TEST(GraphCommands, DotDragsUndoAndRedoToTheExactValues) {
+    for (const double delta : {0.7, 2.5}) {
+        CTestCollection data(3);
+        const zo_CAttributeReference u = data.AddNumbers("u", {0.1, 0.2, 5});
+        zo_CCollectionOrder cases;
+        cases.AppendRows(data.Get(), 0, 2);
+        const std::vector<double> before = zo_CDragDotCommand::ReadValues(cases, u);
+        double shift = delta;
+        zo_ShiftCaseValues(*data, u, shift, cases);
+        const std::vector<double> after = zo_CDragDotCommand::ReadValues(cases, u);
+        CHistoryOwner owner;
+        ASSERT_TRUE((new zo_CDragDotCommand(&owner, *data, cases, u, delta, before))->Post(true));
+        zan_CString undo;
+        zan_CString redo;
+        owner.mHistory.GetMenuTexts(undo, redo);
+        EXPECT_EQ(undo, zan_CString("Undo Drag"));
+        for (int round = 0; round < 2; ++round) {
+            owner.mHistory.Undo();
+            EXPECT_EQ(zo_CDragDotCommand::ReadValues(cases, u), before) << delta;
+            owner.mHistory.Redo();
+            EXPECT_EQ(zo_CDragDotCommand::ReadValues(cases, u), after) << delta;
+        }
+        EXPECT_EQ(data->GetCaseDouble(2, u), 5.0);
+        owner.mHistory.DisposeAll();
+    }
+}
+
+TEST(GraphCommands, DotDragsOfAComputedAttributeChangeNothing) {
+    CTestCollection data(2);
+    const zo_CAttributeReference u = data.AddFormula("u", "num[3,\"3\"]");
+    zo_CCollectionOrder cases;
+    cases.AppendRows(data.Get(), 0, 2);
+    CHistoryOwner owner;
+    const std::vector<double> before{1.0, 2.0};
+    ASSERT_TRUE((new zo_CDragDotCommand(&owner, *data, cases, u, 1.0, before))->Post(true));
+    owner.mHistory.Undo();
+    owner.mHistory.Redo();
+    owner.mHistory.Undo();
+    EXPECT_EQ(data->GetCaseDouble(0, u), 3.0);
+    owner.mHistory.DisposeAll();
 }
