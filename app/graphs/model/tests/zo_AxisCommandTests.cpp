@@ -1,4 +1,4 @@
-// Tests of the axis commands: axis drag, Rescale Graph Axes and the histogram scale.
+// Tests of the axis and display commands: axis drag, Rescale Graph Axes, histogram scale, dot stacking.
 #include "GraphFixture.h"
 
 #include "app/graphs/model/zo_CCellLinearAxis.h"
@@ -10,6 +10,8 @@
 #include "app/graphs/model/zo_CRescaleAxesCommand.h"
 #include "app/graphs/model/zo_CScatterPlot.h"
 #include "app/graphs/model/zo_CSetHistScaleCommand.h"
+#include "app/graphs/model/zo_CSimpleDotPlot.h"
+#include "app/graphs/model/zo_CStackDotsCommand.h"
 
 #include "app/shell/tests/ComponentTestKinds.h"
 
@@ -164,4 +166,22 @@ TEST(AxisCommands, HistogramScale) {
     d.Graph().SetPlotKindByName(zan_CString("Box Plot"));
     d.History().Undo();
     EXPECT_EQ(CGraphFixture::Kinds(d.Graph()).substr(0, 4), "plbx");
+}
+
+TEST(AxisCommands, StackDotsOnAStackedPlotUnstacksIt) {
+    CAxisDocument d;
+    d.Graph().PlaceAttribute(d.mU, 0, -1);
+    auto* plot = dynamic_cast<zo_CSimpleDotPlot*>(d.Graph().GetPlot());
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(plot->IsStacked());
+    ASSERT_TRUE((new zo_CStackDotsCommand(d.mGraph, d.Layout()))->Post(true));
+    EXPECT_FALSE(plot->IsStacked());
+    EXPECT_EQ(d.UndoText(), "Undo Unstack Dots");
+    d.History().Undo();
+    EXPECT_TRUE(plot->IsStacked());
+    d.History().Redo();
+    EXPECT_FALSE(plot->IsStacked());
+    ASSERT_TRUE((new zo_CStackDotsCommand(d.mGraph, d.Layout()))->Post(true));
+    EXPECT_EQ(d.UndoText(), "Undo Stack Dots");
+    EXPECT_TRUE(plot->IsStacked());
 }
