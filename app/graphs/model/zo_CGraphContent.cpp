@@ -71,11 +71,12 @@ void zo_CGraphContent::ReadLevel(zan_CReadStream& ioStream) {
     if (GetSourceRef().GetComponentKey() != 0) {
         const zan_CComponentReference stored(GetComponentReference().GetDocumentKey(),
                                              GetSourceRef().GetComponentKey());
-        zo_CCaseDataNode* collection = ResolveSourceCollection(stored);
+        zo_CCaseDataNode* collection = CanSetSource(stored) ? ResolveSourceCollection(stored) : nullptr;
         if (collection && collection != GetSourceNode())
             SetSourceCollection(collection);
     }
     mFilter->Read(ioStream);
+    mLayout->DiscardResidualGraph();
     mLayout->GetGraph()->Read(ioStream);
     if (ioStream.ReadBool()) {
         if (!mLayout->HasResidualGraph())

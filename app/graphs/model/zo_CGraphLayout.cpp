@@ -72,6 +72,10 @@ void zo_CGraphLayout::RebindGraphs() {
     mGraph->ChoosePlotKind();
 }
 
+void zo_CGraphLayout::DiscardResidualGraph() {
+    mResidualGraph.reset();
+}
+
 void zo_CGraphLayout::CreateResidualGraph() {
     auto residual = std::make_unique<zo_CGraph>(mDocumentKey, mFilter, &mCategoryEngines);
     mResidualGraph = std::move(residual);
@@ -159,17 +163,14 @@ void zo_CGraphLayout::WriteLevel(zan_CWriteStream& ioStream) const {
 }
 
 void zo_CGraphLayout::ReadLevel(zan_CReadStream& ioStream) {
+    DiscardResidualGraph();
     mGraph->Read(ioStream);
 
-    std::unique_ptr<zo_CGraph> held = std::move(mResidualGraph);
     if (ioStream.ReadBool()) {
-        CreateResidualGraph();
-        held = std::move(mResidualGraph);
-        held->Read(ioStream);
-    } else {
-        held.reset();
+        auto residual = std::make_unique<zo_CGraph>(mDocumentKey, mFilter, &mCategoryEngines);
+        residual->Read(ioStream);
+        mResidualGraph = std::move(residual);
     }
-    mResidualGraph = std::move(held);
 
     // Entries 0-2 that are category engines take those positions; the others get fresh ones and entries
     // beyond the third are dropped. The graphs are pointed at the new engines at once, read or not.

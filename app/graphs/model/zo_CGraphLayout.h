@@ -51,13 +51,16 @@ public:
     virtual void ReattachPlots();
     void ReceiveNotification(zan_CNotification& ioNotification) override;
     void RebindGraphs();
+    /** Deletes the residual graph, unlinked; its borrowed axis is never left pointing at a freed one. */
+    void DiscardResidualGraph();
     /** Replaces the residual graph by a new, unlinked one. */
     void CreateResidualGraph();
 
     [[nodiscard]] std::int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& ioStream) const;
-    /** Errors propagate; the layout keeps three category engines and, after a failed residual read, no
-     *  residual graph. */
+    /** Errors propagate; the layout keeps three category engines and, after a failed read, no residual
+     *  graph. The residual graph goes before the main graph reads, since it borrows the main graph's
+     *  horizontal axis, which that read deletes. */
     void ReadLevel(zan_CReadStream& ioStream);
 
 private:

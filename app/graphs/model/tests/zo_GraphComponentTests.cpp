@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace graph_test;
 
 namespace {
@@ -294,4 +296,41 @@ TEST(GraphContent, SnapshotSizeDoesNotGrowWithTheCases) {
         return content.GetStreamedSize();
     };
     EXPECT_LE(snapshotSize(1000000), snapshotSize(10));
+}
+
+TEST(GraphContent, DamagedRecordsGiveAnErrorOrAUsableGraph) {
+    CGraphDocument d;
+    zo_CGraphComponent& graph = d.NewGraph();
+    CGraphDocument::Graph(graph).PlaceAttribute(d.mU, 0, -1);
+    CGraphDocument::Graph(graph).PlaceAttribute(d.mW, 1, -1);
+    graph.GetGraphContent()->GetLayout().MakeResidualPlot(0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    const Bytes bytes = CGraphDocument::WriteContent(graph);
+    std::mt19937 random(36);
+    zo_CGraphComponent& read = d.NewGraph(false);
+    std::int32_t failures = 0;
+    for (int round = 0; round < 300; ++round) {
+        Bytes damaged = bytes;
+        if (round % 3 == 0) {
+            damaged.resize(std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random));
+        } else {
+            for (int flip = 0; flip < 1 + round % 4; ++flip)
+                damaged[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random)] ^=
+                    static_cast<std::uint8_t>(1U << (flip + round) % 8);
+        }
+        try {
+            CGraphDocument::ReadContent(read, damaged);
+        } catch (const std::exception&) {
+            ++failures;
+        }
+        // Whatever the record did, the graph stays usable.
+        zo_CGraphLayout& layout = read.GetGraphContent()->GetLayout();
+        ASSERT_NE(layout.GetGraph()->GetPlot(), nullptr);
+        ASSERT_EQ(layout.GetCategoryEngines().size(), 3U);
+        layout.ReattachPlots();
+        layout.GetGraph()->Refresh(true);
+        (void)CGraphDocument::WriteContent(read);
+    }
+    EXPECT_GT(failures, 0);
+    CGraphDocument::ReadContent(read, bytes);
+    EXPECT_EQ(CGraphFixture::Kinds(CGraphDocument::Graph(read)), "plsc");
 }
