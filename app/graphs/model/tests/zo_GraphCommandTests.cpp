@@ -3,6 +3,7 @@
 
 #include "app/graphs/model/zo_CCreatePlotCommand.h"
 #include "app/graphs/model/zo_CDragDotCommand.h"
+#include "app/graphs/model/zo_CDragMoveableCommand.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
@@ -316,4 +317,25 @@ TEST(GraphCommands, DotDragsOfAComputedAttributeChangeNothing) {
     owner.mHistory.Undo();
     EXPECT_EQ(data->GetCaseDouble(0, u), 3.0);
     owner.mHistory.DisposeAll();
+}
+
+TEST(GraphCommands, MovableLineDragUndoesToTheLineBefore) {
+    CCommandDocument d;
+    d.Graph().PlaceAttribute(d.mH, 0, -1);
+    d.Graph().PlaceAttribute(d.mW, 1, -1);
+    auto* plot = dynamic_cast<zo_CScatterPlot*>(d.Graph().GetPlot());
+    ASSERT_NE(plot, nullptr);
+    plot->SetMovableLineParameters(0.1, 0.7);
+    plot->SetMovableLineParameters(2.0, -3.0); // the drag, live
+    ASSERT_TRUE((new zo_CDragMoveableCommand(d.mGraph, d.mGraph->GetGraphContent()->GetLayout(), 0.1, 0.7))
+                    ->Post(true));
+    EXPECT_EQ(d.UndoText(), "Undo Drag Line");
+    double slope = 0.0;
+    double intercept = 0.0;
+    d.History().Undo();
+    plot->GetMovableLineParameters(slope, intercept);
+    EXPECT_EQ(std::make_pair(slope, intercept), std::make_pair(0.1, 0.7));
+    d.History().Redo();
+    plot->GetMovableLineParameters(slope, intercept);
+    EXPECT_EQ(std::make_pair(slope, intercept), std::make_pair(2.0, -3.0));
 }
