@@ -4,6 +4,7 @@
 #include "app/graphs/model/zo_CCreatePlotCommand.h"
 #include "app/graphs/model/zo_CDragDotCommand.h"
 #include "app/graphs/model/zo_CDragMoveableCommand.h"
+#include "app/graphs/model/zo_CDragPointCommand.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
@@ -338,4 +339,34 @@ TEST(GraphCommands, MovableLineDragUndoesToTheLineBefore) {
     d.History().Redo();
     plot->GetMovableLineParameters(slope, intercept);
     EXPECT_EQ(std::make_pair(slope, intercept), std::make_pair(2.0, -3.0));
+}
+
+TEST(GraphCommands, PointDragsUndoExactlyAndKeepAComputedAttribute) {
+    CTestCollection data(2);
+    const zo_CAttributeReference x = data.AddNumbers("x", {0.1, 0.2});
+    const zo_CAttributeReference y = data.AddNumbers("y", {0.3, 0.6});
+    const zo_CAttributeReference f = data.AddFormula("f", "num[3,\"3\"]");
+    zo_CCollectionOrder cases;
+    cases.AppendRows(data.Get(), 0, 2);
+    const std::vector<double> xBefore = zo_CDragDotCommand::ReadValues(cases, x);
+    const std::vector<double> yBefore = zo_CDragDotCommand::ReadValues(cases, y);
+    double dx = 0.7;
+    double dy = -0.7;
+    zo_ShiftCaseValuePairs(*data, x, y, dx, dy, cases);
+    const std::vector<double> xAfter = zo_CDragDotCommand::ReadValues(cases, x);
+    CHistoryOwner owner;
+    ASSERT_TRUE((new zo_CDragPointCommand(&owner, *data, cases, x, y, xBefore, yBefore))->Post(true));
+    owner.mHistory.Undo();
+    EXPECT_EQ(zo_CDragDotCommand::ReadValues(cases, x), xBefore);
+    EXPECT_EQ(zo_CDragDotCommand::ReadValues(cases, y), yBefore);
+    owner.mHistory.Redo();
+    EXPECT_EQ(zo_CDragDotCommand::ReadValues(cases, x), xAfter);
+
+    CHistoryOwner other;
+    ASSERT_TRUE((new zo_CDragPointCommand(&other, *data, cases, x, f, xBefore, {9.0, 9.0}))->Post(true));
+    other.mHistory.Undo();
+    EXPECT_EQ(zo_CDragDotCommand::ReadValues(cases, x), xBefore);
+    EXPECT_EQ(data->GetCaseDouble(0, f), 3.0);
+    owner.mHistory.DisposeAll();
+    other.mHistory.DisposeAll();
 }
