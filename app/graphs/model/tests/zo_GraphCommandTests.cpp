@@ -2,6 +2,8 @@
 #include "GraphFixture.h"
 
 #include "app/graphs/model/zo_CCreatePlotCommand.h"
+#include "app/graphs/model/zo_CDescMenuCommand.h"
+#include "app/graphs/model/zo_CDescPlot.h"
 #include "app/graphs/model/zo_CDragDotCommand.h"
 #include "app/graphs/model/zo_CDragMoveableCommand.h"
 #include "app/graphs/model/zo_CDragPointCommand.h"
@@ -369,4 +371,33 @@ TEST(GraphCommands, PointDragsUndoExactlyAndKeepAComputedAttribute) {
     EXPECT_EQ(data->GetCaseDouble(0, f), 3.0);
     owner.mHistory.DisposeAll();
     other.mHistory.DisposeAll();
+}
+
+TEST(GraphCommands, DescriptivePlotOptions) {
+    struct SCase {
+        std::int32_t mID;
+        const char* mShow;
+        const char* mHide;
+        bool (zo_CDescPlot::*mShown)() const;
+    };
+    const SCase cases[] = {{41217, "Undo Show Squares", "Undo Hide Squares", &zo_CDescPlot::ShowsSquares},
+                           {41220, "Undo Show Movable", "Undo Hide Movable", &zo_CDescPlot::ShowsMovableValue}};
+    for (const SCase& c : cases) {
+        CCommandDocument d;
+        d.Graph().PlaceAttribute(d.mH, 0, -1);
+        zo_CGraphLayout& layout = d.mGraph->GetGraphContent()->GetLayout();
+        auto* desc = dynamic_cast<zo_CDescPlot*>(d.Graph().GetPlotAt(1));
+        ASSERT_NE(desc, nullptr);
+        ASSERT_FALSE((desc->*c.mShown)()) << c.mID;
+        (new zo_CDescMenuCommand(d.mGraph, c.mID, layout))->Post(true);
+        EXPECT_TRUE((desc->*c.mShown)());
+        EXPECT_EQ(d.UndoText(), c.mShow);
+        (new zo_CDescMenuCommand(d.mGraph, c.mID, layout))->Post(true);
+        EXPECT_FALSE((desc->*c.mShown)());
+        EXPECT_EQ(d.UndoText(), c.mHide);
+        d.History().Undo();
+        EXPECT_TRUE((desc->*c.mShown)());
+        d.History().Undo();
+        EXPECT_FALSE((desc->*c.mShown)());
+    }
 }
