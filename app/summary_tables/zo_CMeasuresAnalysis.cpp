@@ -363,6 +363,8 @@ void zo_CMeasuresAnalysis::RebuildWorlds() {
     const bool columnsCategorical = columns.GetAxisMode() == 1;
     const int32_t a = rowsCategorical ? std::max(1, rows.GetCount()) : 1;
     const int32_t b = columnsCategorical ? std::max(1, columns.GetCount()) : 1;
+    if (mReceiveDepth == 0)
+        mRetiredWorlds.clear();
     // The old engines live until the formulas have namespaces of the new ones.
     std::unique_ptr<zo_CBreakdownWorlds> old = std::move(mWorlds);
     mWorlds = std::make_unique<zo_CBreakdownWorlds>(a, b, mDocumentKey);
@@ -403,6 +405,13 @@ void zo_CMeasuresAnalysis::RebuildWorlds() {
                 engine.SetCategoryEngine(0, columns.GetEngine(j));
             }
         }
+    if (old && mReceiveDepth > 0) {
+        // One of the old engines may be the notifier whose broadcast is running: keep it, unheard.
+        StopListeningToAll(*old);
+        if (zo_CBreakdownAnalysisEngine* first = old->GetEngine(0, 0))
+            StopListeningToAll(*first);
+        mRetiredWorlds.push_back(std::move(old));
+    }
     old.reset();
     PrivInvalidateSummaries();
 }
@@ -948,6 +957,11 @@ void zo_CMeasuresAnalysis::CountSmallExpectedCells(int32_t iThreshold, int32_t& 
 // Notifications --------------------------------------------------------------------------------------
 
 void zo_CMeasuresAnalysis::ReceiveNotification(zan_CNotification& ioNotification) {
+    ++mReceiveDepth;
+    struct SDepthGuard {
+        int32_t& mDepth;
+        ~SDepthGuard() { --mDepth; }
+    } guard{mReceiveDepth};
     Receive(ioNotification);
 }
 

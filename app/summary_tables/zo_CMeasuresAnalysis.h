@@ -227,6 +227,10 @@ private:
     std::vector<std::unique_ptr<zo_CMeasuresAttributeList>> mLists;
     std::vector<std::unique_ptr<zo_CFormula>> mFormulas;
     std::unique_ptr<zo_CBreakdownWorlds> mWorlds;
+    /// Worlds replaced while one of their engines was notifying: they live until the next rebuild made
+    /// outside a notification, or the analysis's end, so that no notifier is deleted inside its own broadcast.
+    std::vector<std::unique_ptr<zo_CBreakdownWorlds>> mRetiredWorlds;
+    int32_t mReceiveDepth = 0;
     bool mDeferring = false;
     std::set<uint32_t> mDeferred;
     bool mRebuildPending = false;

@@ -58,13 +58,8 @@ protected:
         mTable = &Add<CSummaryKind>();
         mTable->SetSourceRef(mCollection->GetReference());
     }
-    // The tables leave the collection before the document deletes it first (see the closing note on
-    // analyses whose cell engines go while they notify).
-    void TearDown() override {
-        mTable->SetSourceRef(zan_CComponentReference());
-        if (mOther != nullptr)
-            mOther->SetSourceRef(zan_CComponentReference());
-    }
+    // No TearDown detaches the tables: the document deletes the collection while they are attached,
+    // whose dying notifications rebuild each analysis from inside its own engines' broadcasts.
     zo_CAttributeReference Attribute(const char* iName) {
         zo_CAttributeReference reference;
         mCollection->Collection().AddAttribute(reference, zan_CString(iName), 0);
