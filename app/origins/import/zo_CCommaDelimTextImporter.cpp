@@ -14,17 +14,7 @@ void zo_CCommaDelimTextImporter::Prepare(zo_CTextSource& ioSource) {
 }
 
 double zo_CCommaDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
-    std::vector<zo_SRecordCounts> records;
-    if (ioSource.GetKeywordCount("\"") > 0) {
-        records = zo_QuotedRecords(ioSource, ',');
-    } else {
-        const int32_t lines = ioSource.GetLineCount();
-        records.reserve(static_cast<std::size_t>(std::max(lines, 0)));
-        for (int32_t i = 0; i < lines; ++i) {
-            const zo_CTextLineStats& s = ioSource.LineStats(i);
-            records.push_back({s.Chars(), s.Printable(), s.Spaces(), s.Commas(), 0});
-        }
-    }
+    const std::vector<zo_SRecordCounts> records = zo_DelimitedRecords(ioSource, ',');
     uint64_t all = 0;
     uint64_t printable = 0;
     uint64_t spaces = 0;

@@ -15,17 +15,7 @@ void zo_CTabDelimTextImporter::Prepare(zo_CTextSource& ioSource) {
 double zo_CTabDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
     mModalTabCount = 0;
     mMaxTabCount = 0;
-    std::vector<zo_SRecordCounts> records;
-    if (ioSource.GetKeywordCount("\"") > 0) {
-        records = zo_QuotedRecords(ioSource, '\t');
-    } else {
-        const int32_t lines = ioSource.GetLineCount();
-        records.reserve(static_cast<std::size_t>(std::max(lines, 0)));
-        for (int32_t i = 0; i < lines; ++i) {
-            const zo_CTextLineStats& s = ioSource.LineStats(i);
-            records.push_back({s.Chars(), s.Printable(), s.Spaces(), s.Tabs(), 0});
-        }
-    }
+    const std::vector<zo_SRecordCounts> records = zo_DelimitedRecords(ioSource, '\t');
     uint64_t histogram[256] = {};
     uint64_t all = 0;
     uint64_t good = 0;

@@ -57,3 +57,16 @@ std::vector<zo_SRecordCounts> zo_QuotedRecords(const zo_CTextSource& iSource, ch
     records.push_back(now);
     return records;
 }
+
+std::vector<zo_SRecordCounts> zo_DelimitedRecords(zo_CTextSource& ioSource, char iDelimiter) {
+    if (ioSource.GetKeywordCount("\"") > 0)
+        return zo_QuotedRecords(ioSource, iDelimiter);
+    std::vector<zo_SRecordCounts> records;
+    const int32_t lines = ioSource.GetLineCount();
+    records.reserve(static_cast<std::size_t>(std::max(lines, 0)));
+    for (int32_t i = 0; i < lines; ++i) {
+        const zo_CTextLineStats& s = ioSource.LineStats(i);
+        records.push_back({s.Chars(), s.Printable(), s.Spaces(), iDelimiter == '\t' ? s.Tabs() : s.Commas(), 0});
+    }
+    return records;
+}
