@@ -7,6 +7,17 @@
 #include "zo_COperandNugget.h"
 #include "zo_CPValueNugget.h"
 #include "zo_CResourceChoiceNugget.h"
+#include "zo_CEstimateNull.h"
+#include "zo_CNullTest.h"
+#include "zo_CStatEstimateComponent.h"
+#include "zo_CStatEstimateFrame.h"
+#include "zo_CStatKindRegistry.h"
+#include "zo_CStatTestArchiver.h"
+#include "zo_CStatTestComponent.h"
+#include "zo_CStatTestFrame.h"
+
+#include "app/shell/container/cdc_CComponentArchiver.h"
+#include "app/shell/container/cdc_CFrameArchiver.h"
 
 #include "framework/ui/zan_CNuggetArchiver.h"
 
@@ -27,4 +38,18 @@ void zo_RegisterInference()
         return std::make_unique<zo_CResourceChoiceNugget>();
     });
     zo_MFormulaValueEditor::Set(&zo_CFormulaWindowValueEditor::Get());
+
+    zo_CStatKindRegistry& kinds = zo_CStatKindRegistry::Get();
+    zo_CStatTestArchiver& archiver = zo_CStatTestArchiver::Get();
+    kinds.RegisterTest(0, &zo_CNullTest::Create);
+    kinds.RegisterTest(-1, &zo_CNullTest::Create);
+    archiver.Register(zo_CNullTest::kClassID, &zo_CNullTest::Create);
+    kinds.RegisterEstimate(0, &zo_CEstimateNull::Create);
+    kinds.RegisterEstimate(-1, &zo_CEstimateNull::Create);
+    archiver.Register(zo_CEstimateNull::kClassID, &zo_CEstimateNull::Create);
+
+    cdc_CComponentArchiver::Get().Register(zo_CStatTestComponent::kClassID, &zo_CStatTestComponent::Create);
+    cdc_CFrameArchiver::Get().Register(zo_CStatTestFrame::kClassID, &zo_CStatTestFrame::Create);
+    cdc_CComponentArchiver::Get().Register(zo_CStatEstimateComponent::kClassID, &zo_CStatEstimateComponent::Create);
+    cdc_CFrameArchiver::Get().Register(zo_CStatEstimateFrame::kClassID, &zo_CStatEstimateFrame::Create);
 }

@@ -1,0 +1,82 @@
+// The component base of hypothesis tests and parameter estimates.
+#include "zo_CStatComponent.h"
+
+#include "zo_CPreserveStatStateCmd.h"
+#include "zo_CStatContent.h"
+#include "zo_CStatModel.h"
+
+#include "framework/core/zan_CNotification.h"
+#include "framework/ui/zan_CTableControlText.h"
+
+zo_CStatComponent::zo_CStatComponent(zan_MComponentOwner* iOwner) : zo_CComponent(iOwner) {}
+
+zo_CStatComponent::~zo_CStatComponent()
+{
+    StopListeningToAllNotifiers();
+}
+
+void zo_CStatComponent::InstallContent()
+{
+    InstallHelper();
+    mContent = dynamic_cast<zo_CStatContent*>(GetContent());
+    if (mContent != nullptr)
+        ListenTo(&mContent->GetModel(), zo_CStatTest::kSlotAttributeRemovedCode);
+}
+
+zo_CCaseDataNode* zo_CStatComponent::GetSourceNode() const
+{
+    return mContent != nullptr ? mContent->GetSourceNode() : nullptr;
+}
+
+void zo_CStatComponent::SetSourceRef(const zan_CComponentReference& iReference)
+{
+    if (mContent != nullptr)
+        mContent->SetSourceRef(iReference);
+}
+
+void zo_CStatComponent::PrivPreserveState(bool iMarked)
+{
+    auto* command = new zo_CPreserveStatStateCmd(this, mContent, 0, -1, -1);
+    if (iMarked)
+        (void)command->PostMarked(true);
+    else
+        (void)command->Post(true);
+}
+
+void zo_CStatComponent::SourceDeleting()
+{
+    if (mContent == nullptr)
+        return;
+    PrivPreserveState(false);
+    mContent->SetSourceRef(zan_CComponentReference());
+}
+
+void zo_CStatComponent::ComponentRemoved(const zan_CComponentReference& iReference)
+{
+    if (mContent != nullptr && mContent->GetDependentGraphRef().GetComponentKey() != 0 &&
+        iReference == mContent->GetDependentGraphRef())
+        mContent->GetModel().DetachGraphLayout();
+    zo_CComponent::ComponentRemoved(iReference);
+}
+
+zo_CCaseDataNode* zo_CStatComponent::GetCaseData() const
+{
+    return mContent != nullptr ? mContent->GetCaseData() : nullptr;
+}
+
+zan_CControlText* zo_CStatComponent::GetControlText()
+{
+    return mContent != nullptr ? mContent->GetModel().GetReportText() : nullptr;
+}
+
+void zo_CStatComponent::AttachDependentGraph(zo_CGraphContent& ioGraph)
+{
+    if (mContent != nullptr)
+        mContent->AttachDependentGraph(ioGraph);
+}
+
+void zo_CStatComponent::ReceiveNotification(zan_CNotification& ioNotification)
+{
+    if (ioNotification.GetCode() == zo_CStatTest::kSlotAttributeRemovedCode && mContent != nullptr)
+        PrivPreserveState(true);
+}

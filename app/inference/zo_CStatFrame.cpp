@@ -1,0 +1,150 @@
+// The frame base of tests and estimates.
+#include "zo_CStatFrame.h"
+
+#include "zo_CStatComponent.h"
+#include "zo_CStatContent.h"
+#include "zo_CStatMenuHandler.h"
+#include "zo_CStatPopupHandler.h"
+#include "zo_CStatView.h"
+
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "app/shell/zo_CDataSourceView.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+
+#include "framework/core/zan_CStringList.h"
+#include "framework/ui/zan_CEditTextScrollerView.h"
+#include "platform/zan_CMenu.h"
+#include "platform/zan_CMenuBar.h"
+
+#include <algorithm>
+
+zo_CStatFrame::zo_CStatFrame(zan_HWND iWindow) : zo_CFilteredFrame(iWindow) {}
+
+zo_CStatFrame::zo_CStatFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds)
+    : zo_CFilteredFrame(iComponent, iWindow, iBounds)
+{
+    PrivAttach();
+}
+
+zo_CStatFrame::~zo_CStatFrame()
+{
+    if (mMenu) {
+        if (zan_CMenuBar* bar = GetMenuBar()) {
+            const auto& menus = bar->GetMenus();
+            if (std::find(menus.begin(), menus.end(), mMenu.get()) != menus.end())
+                bar->RemoveMenu(mMenu.get());
+        }
+    }
+    mScrollInfoLock.reset();
+}
+
+void zo_CStatFrame::PrivAttach() const
+{
+    if (mComponent != nullptr)
+        return;
+    mComponent = dynamic_cast<zo_CStatComponent*>(GetContainerEntry());
+    if (mComponent == nullptr || mComponent->GetStatContent() == nullptr) {
+        mComponent = nullptr;
+        return;
+    }
+    if (!mMenu) {
+        zan_CString title;
+        zan_CStringList(zo_CStatTest::kMenuList).GetItem(0, title);
+        mMenu = std::make_unique<zan_CMenu>(kMenuId, title);
+    }
+}
+
+zo_CStatComponent* zo_CStatFrame::GetStatComponent() const
+{
+    PrivAttach();
+    return mComponent;
+}
+
+zo_CStatContent* zo_CStatFrame::GetStatContent() const
+{
+    zo_CStatComponent* component = GetStatComponent();
+    return component != nullptr ? component->GetStatContent() : nullptr;
+}
+
+zo_CCaseDataFilter* zo_CStatFrame::GetFilter() const
+{
+    zo_CStatContent* content = GetStatContent();
+    return content != nullptr ? &content->GetStatNode() : nullptr;
+}
+
+void zo_CStatFrame::CreateSubViews()
+{
+    PrivAttach();
+    zo_CFilteredFrame::CreateSubViews();
+    zan_SPoint size;
+    GetSize(size);
+    mTitleBar = new zo_CTitleBarPopupView(this, zan_SRect(0, 0, size.h, zo_CTitleBarView::GetTitleBarHeight()),
+                                          kTitleBarId, mComponent);
+    mTitleBar->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed | zan_kBindHeightFixed);
+    mStatView = MakeStatView(zan_SRect(0, 0, size.h, size.v));
+}
+
+void zo_CStatFrame::LayoutStatView()
+{
+    if (mStatView == nullptr || mTitleBar == nullptr)
+        return;
+    zan_SPoint size;
+    GetSize(size);
+    zan_SRect title;
+    mTitleBar->GetFrame(title);
+    zan_SRect rect(0, title.bottom, size.h, size.v);
+    if (IsFilterShown())
+        rect.bottom -= zo_CFormulaBarView::GetBarHeight();
+    if (rect.bottom < rect.top)
+        rect.bottom = rect.top;
+    mStatView->SetFrame(rect);
+}
+
+void zo_CStatFrame::SizeChanged(const zan_SPoint& iOldSize)
+{
+    zo_CFilteredFrame::SizeChanged(iOldSize);
+    LayoutStatView();
+}
+
+void zo_CStatFrame::FinishFrame()
+{
+    zo_CFilteredFrame::FinishFrame();
+    if (mStatView == nullptr || mComponent == nullptr)
+        return;
+    mScrollInfoLock.reset();
+    if (mStatView->GetScroller() != nullptr)
+        mScrollInfoLock = std::make_unique<zan_CScrollerView::ScrollBarRegistration>(this, *mStatView->GetScroller());
+    LayoutStatView();
+    if (zo_CDataSourceView* source = mTitleBar->GetDataSourceView())
+        source->SetEmptyText(zo_CStatTest::kWordList, 1);
+    zo_CStatModel& model = mComponent->GetStatContent()->GetModel();
+    (void)new zo_CStatPopupHandler(this, &model, mStatView, mTitleBar->GetPopupView());
+    (void)new zo_CStatMenuHandler(this, mComponent, &model, mStatView);
+    mStatView->SetKindPopup(mTitleBar->GetPopupView());
+    mTitleBar->LayoutPopup();
+}
+
+void zo_CStatFrame::Activate()
+{
+    zo_CFilteredFrame::Activate();
+    if (mStatView == nullptr || !mMenu)
+        return;
+    mStatView->RebuildTestMenu();
+    if (zan_CMenuBar* bar = GetMenuBar()) {
+        const auto& menus = bar->GetMenus();
+        if (std::find(menus.begin(), menus.end(), mMenu.get()) == menus.end())
+            bar->AddMenu(mMenu.get());
+    }
+}
+
+void zo_CStatFrame::Deactivate()
+{
+    zo_CFilteredFrame::Deactivate();
+    if (!mMenu)
+        return;
+    if (zan_CMenuBar* bar = GetMenuBar()) {
+        const auto& menus = bar->GetMenus();
+        if (std::find(menus.begin(), menus.end(), mMenu.get()) != menus.end())
+            bar->RemoveMenu(mMenu.get());
+    }
+}

@@ -1,0 +1,65 @@
+// The frame base of tests and estimates: filter bar, title bar with the kind popup, the stat view, a menu.
+#pragma once
+
+#include "app/shell/zo_CFilteredFrame.h"
+
+#include "framework/ui/zan_CScrollerView.h"
+
+#include <memory>
+
+class zan_CMenu;
+class zo_CStatComponent;
+class zo_CStatContent;
+class zo_CStatView;
+class zo_CTitleBarPopupView;
+
+/**
+ * Stacks the filter bar over the input node, a title bar whose popup picks the kind, and the stat view the
+ * family makes. Its "&Test" menu (3584) stands in the menu bar while the frame is active, rebuilt from the
+ * current kind at each activation. Puts the kind popup's and the menu's handlers on its chain. Level
+ * 'stfr', empty.
+ */
+class zo_CStatFrame : public zo_CFilteredFrame {
+    ZAN_STREAMABLE_CLASS(zo_CStatFrame, zo_CFilteredFrame, zan_FourCC("stfr"))
+
+    static constexpr uint32_t kMenuId = 3584;
+    static constexpr uint32_t kTitleBarId = zan_FourCC("stit");
+    static constexpr uint32_t kStatViewId = zan_FourCC("stvw");
+
+    explicit zo_CStatFrame(zan_HWND iWindow);
+    zo_CStatFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds);
+    ~zo_CStatFrame() override;
+
+    [[nodiscard]] zo_CStatComponent* GetStatComponent() const;
+    [[nodiscard]] zo_CStatContent* GetStatContent() const;
+    [[nodiscard]] zo_CStatView* GetStatView() const { return mStatView; }
+    [[nodiscard]] zo_CTitleBarPopupView* GetTitleBar() const { return mTitleBar; }
+    [[nodiscard]] zan_CMenu* GetMenu() const { return mMenu.get(); }
+    /** The input node. */
+    [[nodiscard]] zo_CCaseDataFilter* GetFilter() const override;
+
+    void CreateSubViews() override;
+    void Activate() override;
+    void Deactivate() override;
+    /** The stat view below the title bar, above the filter bar when it shows. */
+    void LayoutStatView();
+    void SizeChanged(const zan_SPoint& iOldSize) override;
+
+    [[nodiscard]] int32_t GetLevelSize() const { return 0; }
+    void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
+    void ReadLevel(zan_CReadStream& /*ioStream*/) {}
+
+protected:
+    /** The family's view over the rectangle; none here. */
+    [[nodiscard]] virtual zo_CStatView* MakeStatView(const zan_SRect& /*iBounds*/) { return nullptr; }
+    void FinishFrame() override;
+
+private:
+    void PrivAttach() const;
+
+    mutable zo_CStatComponent* mComponent = nullptr;
+    mutable std::unique_ptr<zan_CMenu> mMenu;
+    zo_CStatView* mStatView = nullptr;          // a subview
+    zo_CTitleBarPopupView* mTitleBar = nullptr; // a subview
+    std::unique_ptr<zan_CScrollerView::ScrollBarRegistration> mScrollInfoLock;
+};

@@ -1,0 +1,81 @@
+// The main view of a test or estimate frame: attribute panel, specification panel and the report.
+#pragma once
+
+#include "framework/core/zan_MReceiver.h"
+#include "framework/ui/zan_CSuperView.h"
+
+#include <cstdint>
+
+class zan_CEditTextScrollerView;
+class zan_CMenu;
+class zan_CPopupMenuView;
+class zo_CAttributePanel;
+class zo_CControlTextView;
+class zo_CStatModel;
+
+/**
+ * Follows its model: outside a batch every change re-binds the report and lays the parts out at once;
+ * inside one ('NSbg' ... 'NSen' of the model) it only notes what is due and does it once at 'NSen'.
+ * Rebuilds the frame's "&Test" menu on request; the family fills the kind popup.
+ */
+class zo_CStatView : public zan_CSuperView, public zan_MReceiver {
+public:
+    static constexpr uint32_t kAttributePanelId = zan_FourCC("STap");
+    static constexpr uint32_t kScrollerId = zan_FourCC("ScVw");
+    static constexpr uint32_t kTextViewId = zan_FourCC("STmp");
+    static constexpr uint16_t kFixedBinding = 0x35;
+    static constexpr uint32_t kFirstKindCommand = 42772;
+
+    zo_CStatView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, uint32_t iId, zo_CStatModel* iModel,
+                 zan_CMenu* iTestMenu);
+    ~zo_CStatView() override;
+
+    [[nodiscard]] zo_CStatModel* GetModel() const { return mModel; }
+    [[nodiscard]] zo_CAttributePanel* GetAttributePanel() const { return mAttributePanel; }
+    [[nodiscard]] zan_CEditTextScrollerView* GetScroller() const { return mScroller; }
+    [[nodiscard]] zo_CControlTextView* GetTextView() const { return mTextView; }
+    [[nodiscard]] zan_CPopupMenuView* GetKindPopup() const { return mKindPopup; }
+
+    /** Keeps the popup and fills it. */
+    void SetKindPopup(zan_CPopupMenuView* iPopup);
+    [[nodiscard]] bool CanRemoveAttribute() const;
+    /** The "&Test" menu emptied and filled from the model's items. */
+    void RebuildTestMenu();
+    [[nodiscard]] zan_HWND GetReportWindow() const;
+    void ResetTextStyle();
+    /** Binds the report view to the model's current report. */
+    void UpdateReportText(bool iRefresh);
+    void LayoutSubViews();
+    /** How many times the report was bound and laid out, for the batch tests. */
+    [[nodiscard]] int32_t GetUpdateCount() const { return mUpdateCount; }
+
+    /** Fills the kind popup (the family's kinds, ids 42772 + i), then ShowCurrentKind. */
+    virtual void FillKindPopup() {}
+    virtual void ShowCurrentKind() {}
+
+    [[nodiscard]] bool HasSubViews() const override { return true; }
+    void CreateSubViews() override;
+    void SizeChanged(const zan_SPoint& iOldSize) override;
+    void Draw(zan_CCanvas& ioCanvas) override;
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
+
+protected:
+    /** Fills the popup with the names and ids 42772 + i, and shows the current kind from the list. */
+    void FillPopupWith(const std::vector<zan_CString>& iNames);
+    void ShowKindOfList(int32_t iList);
+
+private:
+    void PrivApplyPendingUpdates();
+    void PrivUpdateNow(bool iKind);
+
+    zo_CStatModel* mModel;
+    zo_CAttributePanel* mAttributePanel = nullptr; // a subview
+    zan_CEditTextScrollerView* mScroller = nullptr; // a subview
+    zo_CControlTextView* mTextView = nullptr;      // the scroller's subview
+    zan_CPopupMenuView* mKindPopup = nullptr;      // the title bar's
+    zan_CMenu* mTestMenu;
+    bool mTextPending = false;
+    bool mLayoutPending = false;
+    bool mKindPending = false;
+    int32_t mUpdateCount = 0;
+};
