@@ -4,7 +4,9 @@
 #include "zo_CStatComponent.h"
 #include "zo_CStatContent.h"
 #include "zo_CStatMenuHandler.h"
+#include "zo_CStatModel.h"
 #include "zo_CStatPopupHandler.h"
+#include "zo_CStatTest.h"
 #include "zo_CStatView.h"
 
 #include "app/formula_editor/zo_CFormulaBarView.h"

@@ -18,7 +18,7 @@
 #include "framework/ui/zan_CPopupMenuView.h"
 #include "framework/ui/zan_CTableControlText.h"
 #include "framework/ui/zan_CViewContext.h"
-#include "framework/ui/zan_CTextAlignment.h"
+#include "framework/graphics/zan_CTextAlignment.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuItemInstaller.h"
 

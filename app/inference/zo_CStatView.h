@@ -1,10 +1,12 @@
 // The main view of a test or estimate frame: attribute panel, specification panel and the report.
 #pragma once
 
+#include "framework/core/zan_CString.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/ui/zan_CSuperView.h"
 
 #include <cstdint>
+#include <vector>
 
 class zan_CEditTextScrollerView;
 class zan_CMenu;

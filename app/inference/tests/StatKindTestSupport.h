@@ -66,6 +66,21 @@ class CProbeKind : public zo_CStatTest {
     int mChecks = 0;
 };
 
+/** Counts a notifier's bracket ends and begins. */
+struct CTraceCodes : zan_MReceiver {
+    explicit CTraceCodes(zan_MNotifier& ioNotifier)
+    {
+        ListenTo(ioNotifier, zan_kBracketBeginCode);
+        ListenTo(ioNotifier, zan_kBracketEndCode);
+    }
+    void ReceiveNotification(zan_CNotification& iNotification) override
+    {
+        (iNotification.GetCode() == zan_kBracketBeginCode ? mBegins : mEnds) += 1;
+    }
+    int mBegins = 0;
+    int mEnds = 0;
+};
+
 /** The joined display text of a control text. */
 inline std::string TextOf(const zan_CControlText& iText)
 {
