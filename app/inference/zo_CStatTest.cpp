@@ -91,6 +91,10 @@ void zo_CStatTest::SetSource(zo_CStatTestNode* iNode)
         if (mSource != nullptr)
             StopListeningToAll(mSource);
         mSource = iNode;
+        // The engine hears the node before the kind, so that its statistics are dropped before the kind
+        // computes from them.
+        if (mEngine)
+            mEngine->SetSource(iNode);
         if (mSource != nullptr) {
             for (uint32_t code : {zan_kBracketBeginCode, zan_kBracketEndCode, zo_kAttributeRemoved,
                                   zo_kAttributeInserted, zo_kAttributeNameChanged, zo_kSourceAttached,

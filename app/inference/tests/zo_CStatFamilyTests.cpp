@@ -1,0 +1,236 @@
+// The test and estimate families in a document: models, contents, records, and their commands.
+#include "StatDocumentSupport.h"
+
+#include "app/inference/zo_CCreateStatEstCommand.h"
+#include "app/inference/zo_CEstimateNull.h"
+#include "app/inference/zo_CNullTest.h"
+#include "app/inference/zo_CRemoveTestAttrCmd.h"
+#include "app/inference/zo_CStatEstimateModel.h"
+#include "app/inference/zo_CStatTestModel.h"
+#include "app/inference/zo_CStatToggleVerboseCmd.h"
+
+#include "framework/core/zan_XFormatError.h"
+
+#include <gtest/gtest.h>
+
+using namespace inference_test;
+using analysis_test::CTrace;
+
+namespace {
+
+class StatFamily : public CStatFixture {
+protected:
+    zo_CStatModel& ModelOf(zo_CStatComponent& iComponent) { return iComponent.GetStatContent()->GetModel(); }
+    std::vector<uint8_t> ModelRecord(zo_CStatComponent& iComponent)
+    {
+        return CaptureBytes([&](zan_CWriteStream& ioOut) { ModelOf(iComponent).Write(ioOut); });
+    }
+    void ReadModel(zo_CStatComponent& iComponent, const std::vector<uint8_t>& iBytes)
+    {
+        (void)ReadBytes(iBytes, [&](zan_CReadStream& ioIn) { ModelOf(iComponent).Read(ioIn); });
+    }
+    std::string ReportOf(zo_CStatComponent& iComponent) { return TextOf(*ModelOf(iComponent).GetReportText()); }
+};
+
+} // namespace
+
+TEST_F(StatFamily, NewComponentsHoldTheirFamilysEmptyKind)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    auto& estimate = AddStat<zo_CStatEstimateComponent>();
+    zan_CString name;
+    test.GetKindName(name);
+    EXPECT_EQ(name.ToStdString(), "Hypothesis Test");
+    estimate.GetKindName(name);
+    EXPECT_EQ(name.ToStdString(), "Parameter Estimate");
+    EXPECT_NE(dynamic_cast<zo_CNullTest*>(ModelOf(test).GetKind()), nullptr);
+    EXPECT_NE(dynamic_cast<zo_CEstimateNull*>(ModelOf(estimate).GetKind()), nullptr);
+    test.GetStatContent()->GetStatNode().GetName(name);
+    EXPECT_EQ(name.ToStdString(), "Test of Summary Statistics ");
+    estimate.GetStatContent()->GetStatNode().GetName(name);
+    EXPECT_EQ(name.ToStdString(), "Estimate of Summary Statistics ");
+    EXPECT_TRUE(ModelOf(test).IsVerbose());
+    EXPECT_EQ(ModelOf(test).GetPressedSlot(), -1);
+    ModelOf(test).GetSlotAttributeName(0, name);
+    EXPECT_EQ(name.ToStdString(), "<unassigned>");
+}
+
+TEST_F(StatFamily, SavedModelsListTheirLevelsAndUnresolveTheirSlots)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    auto& estimate = AddStat<zo_CStatEstimateComponent>();
+    EXPECT_EQ(LevelCodes(ModelRecord(test)), (std::vector<std::string>{"STmd/25", "STtm/0"}));
+    EXPECT_EQ(LevelCodes(ModelRecord(estimate)), (std::vector<std::string>{"STmd/25", "STem/0"}));
+
+    test.SetSourceRef(SleepRef());
+    ModelOf(test).SetSlotAttribute(0, mHours);
+    zo_CAttributeReference slot;
+    ModelOf(test).GetSlotAttribute(0, slot);
+    ASSERT_TRUE(slot.IsResolved());
+    (void)ModelRecord(test);
+    ModelOf(test).GetSlotAttribute(0, slot);
+    EXPECT_FALSE(slot.IsResolved()) << "saving keeps names only";
+    EXPECT_EQ(slot.Name().ToStdString(), "hours");
+}
+
+TEST_F(StatFamily, ChangingTheKindByName)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    auto& estimate = AddStat<zo_CStatEstimateComponent>();
+    CTrace testTrace(ModelOf(test), {"STtc", "STsc"});
+    CTrace estimateTrace(ModelOf(estimate), {"STtc", "STsc"});
+    zo_CStatTest* before = ModelOf(test).GetKind();
+    EXPECT_FALSE(ModelOf(test).SetKindByName(zan_CString("Empty Test")));
+    EXPECT_EQ(ModelOf(test).GetKind(), before);
+    EXPECT_TRUE(testTrace.mCodes.empty());
+
+    EXPECT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    EXPECT_NE(dynamic_cast<CMeanTest*>(ModelOf(test).GetKind()), nullptr);
+    EXPECT_EQ(testTrace.Joined(), "STtc STsc");
+    EXPECT_FALSE(ModelOf(test).SetKindByName(zan_CString("No Such Test")));
+
+    EXPECT_TRUE(ModelOf(estimate).SetKindByName(zan_CString("Estimate Mean")));
+    EXPECT_EQ(estimateTrace.Joined(), "STtc STtc STsc");
+}
+
+TEST_F(StatFamily, AKindRecordThisProgramLacksLeavesTheEmptyKindAndABadRecordChangesNothing)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    test.SetSourceRef(SleepRef());
+    ModelOf(test).SetSlotAttribute(0, mHours);
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    std::vector<uint8_t> record = ModelRecord(test);
+    const std::vector<std::string> levels = LevelCodes(record);
+    // The kind code stands right after the level table, the slot count and the slot's record.
+    const auto found = std::search(record.begin(), record.end(), std::begin("Tmpr"), std::begin("Tmpr") + 4);
+    ASSERT_NE(found, record.end());
+
+    std::vector<uint8_t> unknown = record;
+    std::copy_n("Zzzz", 4, unknown.begin() + (found - record.begin()));
+    ReadModel(test, unknown);
+    EXPECT_NE(dynamic_cast<zo_CNullTest*>(ModelOf(test).GetKind()), nullptr) << "the family's empty kind, never none";
+    EXPECT_EQ(ModelOf(test).GetStoredSlotCount(), 1);
+
+    ReadModel(test, record);
+    ASSERT_NE(dynamic_cast<CMeanTest*>(ModelOf(test).GetKind()), nullptr);
+    zo_CStatTest* kind = ModelOf(test).GetKind();
+    std::vector<uint8_t> cut(record.begin(), record.end() - 6);
+    EXPECT_THROW(ReadModel(test, cut), zan_XFormatError);
+    EXPECT_EQ(ModelOf(test).GetKind(), kind) << "a truncated record leaves the kind";
+
+    // The slot count sits after the level table (4 + 6 per level).
+    const size_t countAt = 4 + 6 * levels.size();
+    for (uint32_t count : {0xFFFFFFFFu, 0x7FFFFFFFu, 1000u}) {
+        std::vector<uint8_t> bad = record;
+        for (int i = 0; i < 4; ++i)
+            bad[countAt + static_cast<size_t>(i)] = static_cast<uint8_t>(count >> (24 - 8 * i));
+        EXPECT_THROW(ReadModel(test, bad), zan_XFormatError) << count;
+        EXPECT_EQ(ModelOf(test).GetKind(), kind);
+    }
+}
+
+TEST_F(StatFamily, DroppingAnAttributeFillsTheSlotAndTheSourceAndUndoes)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    DropHours(test, 1);
+    EXPECT_EQ(UndoText(), "Undo Add Attribute");
+    EXPECT_EQ(ModelOf(test).GetStoredSlotCount(), 2);
+    EXPECT_EQ(test.GetStatContent()->GetSourceRef(), SleepRef());
+    zo_CAttributeReference slot;
+    ModelOf(test).GetSlotAttribute(1, slot);
+    EXPECT_EQ(slot.Name().ToStdString(), "hours");
+
+    mDocument.mHistory.Undo();
+    ModelOf(test).GetSlotAttribute(1, slot);
+    EXPECT_TRUE(slot.Name().IsEmpty());
+    EXPECT_EQ(ModelOf(test).GetStoredSlotCount(), 2) << "the slots keep their places";
+    EXPECT_EQ(test.GetStatContent()->GetSourceRef().GetComponentKey(), 0u);
+
+    mDocument.mHistory.Redo();
+    ModelOf(test).GetSlotAttribute(1, slot);
+    EXPECT_EQ(slot.Name().ToStdString(), "hours");
+    EXPECT_EQ(test.GetStatContent()->GetSourceRef(), SleepRef());
+
+    EXPECT_EQ(ModelOf(test).MakeAttributeCommand(&test, zan_CComponentReference(mDocument.GetDocumentKey(), 999),
+                                                 mHours, 0),
+              nullptr)
+        << "a source that no longer resolves makes no command";
+}
+
+TEST_F(StatFamily, TheReportFollowsTheDataAndTheKindCommandUndoes)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    (void)(new zo_CCreateStatTestCommand(&test, &ModelOf(test), zan_CString("Test Mean")))->Post(true);
+    EXPECT_EQ(UndoText(), "Undo Test Change");
+    DropHours(test);
+    EXPECT_EQ(ReportOf(test), "count 4 mean 7.5 t 11.62 p 0.0014") << "n 4, mean 7.5, s 1.291";
+
+    zo_CCollection& sleep = mSleep->GetCollectionContent()->GetCollection();
+    zo_CAttributeValue ten;
+    ten.SetDouble(10);
+    sleep.SetCaseValue(0, mHours, ten);
+    EXPECT_EQ(ReportOf(test).substr(0, 19), "count 4 mean 8.25 t");
+
+    mDocument.mHistory.Undo(); // the drop
+    mDocument.mHistory.Undo(); // the kind
+    EXPECT_NE(dynamic_cast<zo_CNullTest*>(ModelOf(test).GetKind()), nullptr);
+    mDocument.mHistory.Redo();
+    EXPECT_NE(dynamic_cast<CMeanTest*>(ModelOf(test).GetKind()), nullptr);
+
+    // Choosing the current kind still records a step, which undoes to the same state.
+    const int32_t done = mDocument.mHistory.CountDone();
+    (void)(new zo_CCreateStatTestCommand(&test, &ModelOf(test), zan_CString("Test Mean")))->Post(true);
+    EXPECT_EQ(mDocument.mHistory.CountDone(), done + 1);
+    mDocument.mHistory.Undo();
+    EXPECT_NE(dynamic_cast<CMeanTest*>(ModelOf(test).GetKind()), nullptr);
+
+    auto& estimate = AddStat<zo_CStatEstimateComponent>();
+    (void)(new zo_CCreateStatEstCommand(&estimate, &ModelOf(estimate), zan_CString("Estimate Mean")))->Post(true);
+    EXPECT_EQ(UndoText(), "Undo Test Change") << "shared with tests";
+}
+
+TEST_F(StatFamily, VerboseAndRemoveAttributeCommands)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    DropHours(test);
+    (void)(new zo_CStatToggleVerboseCmd(&test, &test))->Post(true);
+    EXPECT_EQ(UndoText(), "Undo Disable Verbose");
+    EXPECT_EQ(ReportOf(test), "t 11.62") << "the terse report";
+    (void)(new zo_CStatToggleVerboseCmd(&test, &test))->Post(true);
+    EXPECT_EQ(UndoText(), "Undo Enable Verbose");
+    mDocument.mHistory.Undo();
+    EXPECT_FALSE(ModelOf(test).IsVerbose());
+    mDocument.mHistory.Undo();
+    EXPECT_TRUE(ModelOf(test).IsVerbose());
+
+    const int32_t done = mDocument.mHistory.CountDone();
+    (void)(new zo_CRemoveTestAttrCmd(&test, &test))->Post(true);
+    EXPECT_EQ(mDocument.mHistory.CountDone(), done) << "no pressed slot: nothing recorded";
+
+    ModelOf(test).SetHighlightedSlot(0);
+    EXPECT_TRUE(ModelOf(test).CanResolvePressedSlotAttribute());
+    (void)(new zo_CRemoveTestAttrCmd(&test, &test))->Post(true);
+    EXPECT_EQ(UndoText(), "Undo Remove Attribute");
+    zo_CAttributeReference slot;
+    ModelOf(test).GetSlotAttribute(0, slot);
+    EXPECT_TRUE(slot.Name().IsEmpty());
+    DropHours(test, 1);
+    ModelOf(test).SetHighlightedSlot(1);
+    mDocument.mHistory.Undo(); // the second drop
+    mDocument.mHistory.Undo(); // the removal: back into slot 0, not the pressed slot
+    ModelOf(test).GetSlotAttribute(0, slot);
+    EXPECT_EQ(slot.Name().ToStdString(), "hours");
+    EXPECT_EQ(ReportOf(test).substr(0, 13), "count 4 mean ");
+}
+
+TEST_F(StatFamily, ASlotsAttributeDeletedFromTheSourceIsPreservedForUndo)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    DropHours(test);
+    CTrace trace(ModelOf(test), {"STar"});
+    mSleep->GetCollectionContent()->GetCollection().DeleteAttribute(mHours);
+    EXPECT_EQ(trace.Joined(), "STar");
+}
