@@ -16,6 +16,8 @@
 #include "framework/core/zan_CStringList.h"
 #include "framework/ui/zan_CEditTextScrollerView.h"
 #include "platform/zan_CMenu.h"
+#include "framework/core/zan_CNotification.h"
+#include "framework/ui/zan_CStdMenuBar.h"
 #include "platform/zan_CMenuBar.h"
 
 #include <algorithm>
@@ -30,14 +32,38 @@ zo_CStatFrame::zo_CStatFrame(zan_CComponent& iComponent, zan_HWND iWindow, const
 
 zo_CStatFrame::~zo_CStatFrame()
 {
-    if (mMenu) {
-        if (zan_CMenuBar* bar = GetMenuBar()) {
-            const auto& menus = bar->GetMenus();
-            if (std::find(menus.begin(), menus.end(), mMenu.get()) != menus.end())
-                bar->RemoveMenu(mMenu.get());
-        }
-    }
+    PrivRemoveMenu();
+    if (mMenu)
+        StopListeningTo(mMenu.get(), zan_kNotifierDyingCode);
     mScrollInfoLock.reset();
+}
+
+zan_CMenuBar* zo_CStatFrame::PrivInstalledBar() const
+{
+    // The application's bar goes before its windows, deleting the menus it still shows.
+    zan_CMenuBar* bar = GetMenuBar();
+    return bar != nullptr && bar == zan_CStdMenuBar::Get() ? bar : nullptr;
+}
+
+void zo_CStatFrame::PrivRemoveMenu()
+{
+    if (!mMenu || !mMenu->IsInstalled())
+        return;
+    if (zan_CMenuBar* bar = PrivInstalledBar()) {
+        const auto& menus = bar->GetMenus();
+        if (std::find(menus.begin(), menus.end(), mMenu.get()) != menus.end())
+            bar->RemoveMenu(mMenu.get());
+    }
+}
+
+void zo_CStatFrame::ReceiveNotification(zan_CNotification& ioNotification)
+{
+    if (mMenu && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mMenu.get())) {
+        if (ioNotification.GetCode() == zan_kNotifierDyingCode)
+            (void)mMenu.release(); // the bar that showed it deletes it
+        return;
+    }
+    zo_CFilteredFrame::ReceiveNotification(ioNotification);
 }
 
 void zo_CStatFrame::PrivAttach() const
@@ -53,6 +79,7 @@ void zo_CStatFrame::PrivAttach() const
         zan_CString title;
         zan_CStringList(zo_CStatTest::kMenuList).GetItem(0, title);
         mMenu = std::make_unique<zan_CMenu>(kMenuId, title);
+        const_cast<zo_CStatFrame*>(this)->ListenTo(mMenu.get(), zan_kNotifierDyingCode);
     }
 }
 
@@ -120,8 +147,8 @@ void zo_CStatFrame::FinishFrame()
     if (zo_CDataSourceView* source = mTitleBar->GetDataSourceView())
         source->SetEmptyText(zo_CStatTest::kWordList, 1);
     zo_CStatModel& model = mComponent->GetStatContent()->GetModel();
-    (void)new zo_CStatPopupHandler(this, &model, mStatView, mTitleBar->GetPopupView());
-    (void)new zo_CStatMenuHandler(this, mComponent, &model, mStatView);
+    AttachHandler(new zo_CStatPopupHandler(this, &model, mStatView, mTitleBar->GetPopupView()));
+    AttachHandler(new zo_CStatMenuHandler(this, mComponent, &model, mStatView));
     mStatView->SetKindPopup(mTitleBar->GetPopupView());
     mTitleBar->LayoutPopup();
 }
@@ -132,7 +159,7 @@ void zo_CStatFrame::Activate()
     if (mStatView == nullptr || !mMenu)
         return;
     mStatView->RebuildTestMenu();
-    if (zan_CMenuBar* bar = GetMenuBar()) {
+    if (zan_CMenuBar* bar = PrivInstalledBar()) {
         const auto& menus = bar->GetMenus();
         if (std::find(menus.begin(), menus.end(), mMenu.get()) == menus.end())
             bar->AddMenu(mMenu.get());
@@ -142,11 +169,5 @@ void zo_CStatFrame::Activate()
 void zo_CStatFrame::Deactivate()
 {
     zo_CFilteredFrame::Deactivate();
-    if (!mMenu)
-        return;
-    if (zan_CMenuBar* bar = GetMenuBar()) {
-        const auto& menus = bar->GetMenus();
-        if (std::find(menus.begin(), menus.end(), mMenu.get()) != menus.end())
-            bar->RemoveMenu(mMenu.get());
-    }
+    PrivRemoveMenu();
 }

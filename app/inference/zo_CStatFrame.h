@@ -8,6 +8,7 @@
 #include <memory>
 
 class zan_CMenu;
+class zan_CMenuBar;
 class zo_CStatComponent;
 class zo_CStatContent;
 class zo_CStatView;
@@ -44,6 +45,7 @@ class zo_CStatFrame : public zo_CFilteredFrame {
     /** The stat view below the title bar, above the filter bar when it shows. */
     void LayoutStatView();
     void SizeChanged(const zan_SPoint& iOldSize) override;
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
@@ -56,6 +58,8 @@ protected:
 
 private:
     void PrivAttach() const;
+    [[nodiscard]] zan_CMenuBar* PrivInstalledBar() const;
+    void PrivRemoveMenu();
 
     mutable zo_CStatComponent* mComponent = nullptr;
     mutable std::unique_ptr<zan_CMenu> mMenu;

@@ -1,0 +1,282 @@
+// Tests and estimates in the running program: Analyze > Test Hypothesis and Estimate Parameters beside a
+// collection "Sleep" and its case table, the kind picked from the title bar's popup, "hours" dropped on the
+// slot, a value edited in the table, each step undone, saved and opened again.
+#include "StatDocumentSupport.h"
+
+#include "app/inference/zo_CControlTextView.h"
+#include "app/inference/zo_CStatEstimateFrame.h"
+#include "app/inference/zo_CStatTestFrame.h"
+#include "app/inference/zo_CStatView.h"
+
+#include "app/collections/case_table/zo_CCaseTableModel.h"
+#include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
+#include "app/collections/case_table/zo_CTableContent.h"
+#include "app/collections/case_table/zo_CTableFrame.h"
+#include "app/data/zo_UAttributeNameDialogs.h"
+#include "app/shell/CLoomfieldView.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
+#include "app/summary_tables/zo_CAttributePanel.h"
+
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/zan_CTableView.h"
+#include "platform/zan_CMenu.h"
+#include "platform/zan_CMenuBar.h"
+#include "platform/zan_CPopupMenu.h"
+#include "framework/ui/zan_CStdMenuBar.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <filesystem>
+#include <unistd.h>
+
+using namespace inference_test;
+
+namespace {
+
+constexpr uint32_t kUndo = 57643;
+constexpr uint32_t kRedo = 57644;
+
+class StatWindow : public testing::Test {
+protected:
+    void SetUp() override { RegisterStatKinds(); }
+
+    void Mouse(QEvent::Type iType, QPoint iAt, Qt::MouseButton iButton, Qt::MouseButtons iHeld)
+    {
+        QMouseEvent event(iType, QPointF(iAt), QPointF(mView->mapToGlobal(iAt)), iButton, iHeld, Qt::NoModifier);
+        QApplication::sendEvent(mView, &event);
+    }
+    void Click(QPoint iAt)
+    {
+        QTimer::singleShot(0, mView, [=, this] { Mouse(QEvent::MouseButtonRelease, iAt, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, iAt, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void Key(int iKey, const QString& iText = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, iText);
+        QApplication::sendEvent(mView, &press);
+        QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier, iText);
+        QApplication::sendEvent(mView, &release);
+    }
+    /** Clicks the cell and types the digits, then Return. */
+    void Type(zan_CTableView& ioView, const zan_CTableCell& iCell, const char* iText)
+    {
+        const zan_SRect rect = ioView.GetTable()->GetGeometry()->GetCellRect(iCell);
+        zan_SPoint at((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        ioView.LocalToWindow(at);
+        Click(QPoint(static_cast<int>(at.h), static_cast<int>(at.v)));
+        for (const char* c = iText; *c != 0; ++c)
+            Key(Qt::Key_0 + (*c - '0'), QString(QChar(*c)));
+        Key(Qt::Key_Return, QStringLiteral("\r"));
+        QCoreApplication::processEvents();
+    }
+    std::string MenuText(zo_mfc_CLoomfieldApp& ioApp, zo_mfc_CChildFrame& ioChild, uint32_t iId, bool& oEnabled)
+    {
+        zan_CMenuBar& bar = *ioApp.GetMenuBar();
+        ioChild.UpdateMenus(bar);
+        int position = -1;
+        const zan_CMenu* menu = bar.FindMenuContainingItem(iId, position);
+        zan_CString text;
+        oEnabled = menu != nullptr && menu->IsItemEnabled(position);
+        if (menu != nullptr)
+            menu->GetItemTextNoShortcut(position, text);
+        return std::string(text.CStr());
+    }
+    std::string UndoText(zo_mfc_CLoomfieldApp& ioApp, zo_mfc_CChildFrame& ioChild)
+    {
+        bool enabled = false;
+        return MenuText(ioApp, ioChild, kUndo, enabled);
+    }
+    template <class Frame> static Frame* FindFrame(cdc_COverlapFrameContainer& ioFrames)
+    {
+        for (const auto& frame : ioFrames.GetFrames())
+            if (auto* found = dynamic_cast<Frame*>(frame.get()))
+                return found;
+        return nullptr;
+    }
+    /** The popup's item of that name, chosen: its command goes along the frame's chain. */
+    static bool ChooseKind(zo_CStatFrame& ioFrame, zo_mfc_CChildFrame& ioChild, const char* iName)
+    {
+        zan_CPopupMenuView* popup = ioFrame.GetTitleBar()->GetPopupView();
+        int position = -1;
+        if (!popup->GetMenu().FindItemByText(zan_CString(iName), position))
+            return false;
+        return ioChild.DoCommand(popup->GetMenu().GetItemId(position));
+    }
+    /** What a drag of the table's "hours" column delivers, dropped on the panel's first slot. */
+    static void DropColumn(zo_CTableFrame& ioTable, int32_t iColumn, zo_CStatFrame& ioStat)
+    {
+        zo_CTableContent& content = *ioTable.GetContent();
+        zo_CCaseTableSharedLayout& layout = *content.GetModel().GetSharedLayout();
+        layout.SelectColumn(iColumn, true);
+        zan_CDequeSink sink;
+        zan_CWriteStream out(sink, false);
+        const zan_CStorageSpec drag(zan_CStorageSpec::kInterchange, zan_FourCC("DCar"));
+        content.WriteData(out, drag);
+        layout.SelectColumn(iColumn, false);
+        zo_CAttributePanel* panel = ioStat.GetStatView()->GetAttributePanel();
+        zan_SRect line = panel->GetLineRect(0);
+        zan_SPoint at((line.left + line.right) / 2, (line.top + line.bottom) / 2);
+        panel->LocalToWindow(at);
+        panel->DrawFeedback(at);
+        sink.SetPosition(0);
+        zan_CReadStream in(sink, false);
+        panel->ActivateDropHandler(in, drag);
+    }
+    static std::string ShownReport(zo_CStatFrame& ioFrame)
+    {
+        zo_CControlTextView* view = ioFrame.GetStatView()->GetTextView();
+        zan_CString text;
+        if (view->GetControlText() != nullptr)
+            view->GetControlText()->GetText(text);
+        return text.ToStdString();
+    }
+
+    QWidget* mView = nullptr;
+};
+
+} // namespace
+
+TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAgain)
+{
+    zo_SAttributeNameDialogs savedNames = zo_GetAttributeNameDialogs();
+    zo_GetAttributeNameDialogs().mAlertFromList = [](QWidget*, int32_t, int32_t) {};
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_stat_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "sleep.vlt").string();
+    std::string testReport;
+    {
+        zo_mfc_CLoomfieldApp app;
+        app.mPromptFileName = [&](bool, const std::string&) { return path; };
+        ASSERT_TRUE(app.InitInstance({}, false));
+        app.GetMainFrame()->show();
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        CLoomfieldView* view = child->GetView();
+        mView = view;
+        cdc_COverlapFrameContainer& frames = view->GetFrames();
+
+        ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
+        auto* sleep = FindFrame<zo_CCollectionFrame>(frames);
+        ASSERT_NE(sleep, nullptr);
+        zo_CCollection& collection = *sleep->GetCollection();
+        collection.SetName(zan_CString("Sleep"));
+        const zo_CAttributeReference hours = coltest::AddNumbers(collection, "hours", {7, 8, 9, 6});
+        frames.SetCurrentFrame(sleep);
+        ASSERT_TRUE(child->DoCommand(38953)); // Insert > Case Table
+        auto* table = FindFrame<zo_CTableFrame>(frames);
+        ASSERT_NE(table, nullptr);
+        if (table->IsCollapsed())
+            table->Expand(zan_SPoint(300, 245));
+        table->SetLocation(zan_SPoint(20, 300));
+
+        // Analyze > Test Hypothesis is no longer grey.
+        bool enabled = false;
+        (void)MenuText(app, *child, 38996, enabled);
+        EXPECT_TRUE(enabled);
+        (void)MenuText(app, *child, 38995, enabled);
+        EXPECT_TRUE(enabled);
+        ASSERT_TRUE(child->DoCommand(38996));
+        auto* test = FindFrame<zo_CStatTestFrame>(frames);
+        ASSERT_NE(test, nullptr);
+        if (test->IsCollapsed())
+            test->Expand(zan_SPoint(300, 250));
+        test->SetLocation(zan_SPoint(350, 20));
+        QCoreApplication::processEvents();
+        zo_CStatModel& model = test->GetStatContent()->GetModel();
+        EXPECT_EQ(ShownReport(*test).rfind("Use this object to test hypotheses.", 0), 0u) << ShownReport(*test);
+        zan_CString kind;
+        test->GetTitleBar()->GetPopupView()->GetText(kind);
+        EXPECT_EQ(kind.ToStdString(), "Empty Test");
+
+        // The popup picks "Test Mean"; the "&Test" menu follows the kind.
+        frames.SetCurrentFrame(test);
+        ASSERT_EQ(test->GetTitleBar()->GetPopupView()->GetMenu().GetItemCount(), 2) << "the registered kinds";
+        ASSERT_TRUE(ChooseKind(*test, *child, "Test Mean"));
+        EXPECT_NE(dynamic_cast<CMeanTest*>(model.GetKind()), nullptr);
+        EXPECT_EQ(UndoText(app, *child), "Undo Test Change");
+        test->GetTitleBar()->GetPopupView()->GetText(kind);
+        EXPECT_EQ(kind.ToStdString(), "Test Mean");
+        ASSERT_EQ(test->GetMenu()->GetItemCount(), 4);
+        EXPECT_EQ(test->GetMenu()->GetItemId(3), 42752u);
+
+        // "hours" dropped on the slot: the verbose report shows count, mean, t and p.
+        DropColumn(*table, 0, *test);
+        EXPECT_EQ(UndoText(app, *child), "Undo Add Attribute");
+        EXPECT_EQ(ShownReport(*test), "count 4 mean 7.5 t 11.62 p 0.0014");
+        EXPECT_EQ(test->GetStatContent()->GetSourceNode(), sleep->GetFilter());
+
+        // A value edited in the table reaches the report at once.
+        QCoreApplication::processEvents();
+        view->repaint();
+        QCoreApplication::processEvents();
+        zan_CTableView* body = table->GetBodyView();
+        ASSERT_NE(body, nullptr);
+        Type(*body, zan_CTableCell(0, 0), "10");
+        EXPECT_EQ(collection.GetCaseDouble(0, hours), 10);
+        EXPECT_EQ(ShownReport(*test).substr(0, 17), "count 4 mean 8.25");
+
+        // Each step undoes under its own text.
+        EXPECT_EQ(UndoText(app, *child), "&Undo Value Change");
+        ASSERT_TRUE(child->DoCommand(kUndo));
+        EXPECT_EQ(ShownReport(*test), "count 4 mean 7.5 t 11.62 p 0.0014");
+        EXPECT_EQ(UndoText(app, *child), "Undo Add Attribute");
+        ASSERT_TRUE(child->DoCommand(kUndo));
+        EXPECT_EQ(UndoText(app, *child), "Undo Test Change");
+        ASSERT_TRUE(child->DoCommand(kUndo));
+        EXPECT_NE(dynamic_cast<zo_CStatTest*>(model.GetKind()), nullptr);
+        EXPECT_EQ(model.GetKind()->GetKindIndex(), 0);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(child->DoCommand(kRedo));
+        EXPECT_EQ(ShownReport(*test).substr(0, 17), "count 4 mean 8.25");
+        testReport = ShownReport(*test);
+
+        // The same with Estimate Parameters and "Estimate Mean".
+        ASSERT_TRUE(child->DoCommand(38995));
+        auto* estimate = FindFrame<zo_CStatEstimateFrame>(frames);
+        ASSERT_NE(estimate, nullptr);
+        if (estimate->IsCollapsed())
+            estimate->Expand(zan_SPoint(300, 250));
+        estimate->SetLocation(zan_SPoint(350, 300));
+        frames.SetCurrentFrame(estimate);
+        ASSERT_TRUE(ChooseKind(*estimate, *child, "Estimate Mean"));
+        EXPECT_EQ(UndoText(app, *child), "Undo Test Change");
+        ASSERT_EQ(estimate->GetMenu()->GetItemCount(), 2) << "estimates add no distribution item";
+        DropColumn(*table, 0, *estimate);
+        EXPECT_EQ(ShownReport(*estimate).substr(0, 9), "mean 8.25");
+        ASSERT_TRUE(child->DoCommand(kUndo));
+        EXPECT_EQ(ShownReport(*estimate).rfind("In order", 0), std::string::npos);
+        ASSERT_TRUE(child->DoCommand(kRedo));
+        EXPECT_EQ(ShownReport(*estimate).substr(0, 9), "mean 8.25");
+
+        EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+    }
+    {
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({path}, false));
+        cdc_COverlapFrameContainer& frames = app.GetMainFrame()->GetActiveChildFrame()->GetView()->GetFrames();
+        auto* test = FindFrame<zo_CStatTestFrame>(frames);
+        auto* estimate = FindFrame<zo_CStatEstimateFrame>(frames);
+        ASSERT_NE(test, nullptr);
+        ASSERT_NE(estimate, nullptr);
+        zo_CStatModel& model = test->GetStatContent()->GetModel();
+        ASSERT_NE(dynamic_cast<CMeanTest*>(model.GetKind()), nullptr);
+        zan_CString name;
+        model.GetSlotAttributeName(0, name);
+        EXPECT_EQ(name.ToStdString(), "hours");
+        EXPECT_EQ(TextOf(*model.GetReportText()), testReport);
+        EXPECT_EQ(TextOf(*estimate->GetStatContent()->GetModel().GetReportText()).substr(0, 9), "mean 8.25");
+    }
+    std::filesystem::remove_all(folder);
+    zo_GetAttributeNameDialogs() = savedNames;
+}
