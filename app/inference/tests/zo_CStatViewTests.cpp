@@ -1,0 +1,114 @@
+// The stat view and frame: batches, the kind popup, the "&Test" menu and the layout.
+#include "StatDocumentSupport.h"
+
+#include "app/inference/zo_CStatPopupHandler.h"
+#include "app/inference/zo_CStatTestFrame.h"
+#include "app/inference/zo_CStatView.h"
+
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/summary_tables/zo_CAttributePanel.h"
+
+#include "framework/ui/zan_CEditTextScrollerView.h"
+#include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_CPopupMenuView.h"
+#include "platform/zan_CMenu.h"
+#include "platform/zan_CPopupMenu.h"
+
+#include <gtest/gtest.h>
+
+using namespace inference_test;
+
+namespace {
+
+class StatView : public CStatFixture {
+protected:
+    void SetUp() override
+    {
+        CStatFixture::SetUp();
+        mTest = &AddStat<zo_CStatTestComponent>();
+        std::unique_ptr<zan_CComponentFrame> frame(mTest->CreateFrame(mWindow, zan_SRect(0, 0, 300, 250)));
+        mFrame = static_cast<zo_CStatTestFrame*>(frame.get());
+        mPage.AddFrame(std::move(frame));
+    }
+    zo_CStatModel& Model() { return mTest->GetStatContent()->GetModel(); }
+    bool Choose(uint32_t iCommand)
+    {
+        zan_win_SMessage message;
+        message.message = zan_win_UMessages::kCommand;
+        message.wParam = zan_win_UMessages::MakeCommandParam(static_cast<uint16_t>(iCommand), 0);
+        zan_CMenuEvent event(zan_kEventMenuCommand, message, mWindow);
+        zo_CStatPopupHandler handler(nullptr, &Model(), mFrame->GetStatView(), mFrame->GetTitleBar()->GetPopupView());
+        return handler.DoMenuCommand(event);
+    }
+
+    zo_CStatTestComponent* mTest = nullptr;
+    zo_CStatTestFrame* mFrame = nullptr;
+};
+
+} // namespace
+
+TEST_F(StatView, ABatchOfChangesRebindsTheReportOnceAtItsEnd)
+{
+    zo_CStatView& view = *mFrame->GetStatView();
+    const int32_t before = view.GetUpdateCount();
+    Model().BeginBracket();
+    for (int i = 0; i < 5; ++i)
+        Model().BroadcastCode(zo_kSourceChanged);
+    EXPECT_EQ(view.GetUpdateCount(), before) << "nothing inside the batch";
+    Model().EndBracket();
+    EXPECT_EQ(view.GetUpdateCount(), before + 1);
+    Model().BroadcastCode(zo_kSourceChanged);
+    EXPECT_EQ(view.GetUpdateCount(), before + 2) << "a lone change at once";
+}
+
+TEST_F(StatView, ThePopupListsTheRegisteredKindsAndHandlesOnlyItsIds)
+{
+    zan_CPopupMenuView& popup = *mFrame->GetTitleBar()->GetPopupView();
+    ASSERT_EQ(popup.GetMenu().GetItemCount(), 2);
+    EXPECT_EQ(popup.GetMenu().GetItemId(0), 42772u);
+    EXPECT_EQ(popup.GetMenu().GetItemId(1), 42773u);
+    zan_CString text;
+    popup.GetMenu().GetItemTextNoShortcut(1, text);
+    EXPECT_EQ(text.ToStdString(), "Test Mean");
+    EXPECT_FALSE(Choose(42774)) << "one past the last item";
+    EXPECT_FALSE(Choose(42771));
+    EXPECT_TRUE(Choose(42773));
+    EXPECT_NE(dynamic_cast<CMeanTest*>(Model().GetKind()), nullptr);
+    popup.GetText(text);
+    EXPECT_EQ(text.ToStdString(), "Test Mean");
+    EXPECT_EQ(UndoText(), "Undo Test Change");
+}
+
+TEST_F(StatView, TheTestMenuFollowsTheKind)
+{
+    zo_CStatView& view = *mFrame->GetStatView();
+    view.RebuildTestMenu();
+    zan_CMenu& menu = *mFrame->GetMenu();
+    EXPECT_EQ(menu.GetTitle().ToStdString(), "&Test");
+    ASSERT_EQ(menu.GetItemCount(), 2) << "an empty test: Verbose and Remove Attribute";
+    EXPECT_EQ(menu.GetItemId(0), 42753u);
+    EXPECT_EQ(menu.GetItemId(1), 42754u);
+    ASSERT_TRUE(Model().SetKindByName(zan_CString("Test Mean")));
+    view.RebuildTestMenu();
+    ASSERT_EQ(menu.GetItemCount(), 4);
+    zan_CString text;
+    menu.GetItemTextNoShortcut(3, text);
+    EXPECT_EQ(text.ToStdString(), "Show Test Statistic Distribution");
+    EXPECT_FALSE(view.CanRemoveAttribute()) << "no slot pressed";
+}
+
+TEST_F(StatView, TheEmptyTestShowsNoPanelAndTheReportFillsTheView)
+{
+    zo_CStatView& view = *mFrame->GetStatView();
+    EXPECT_FALSE(view.GetAttributePanel()->IsShown());
+    zan_SRect scroller;
+    view.GetScroller()->GetFrame(scroller);
+    EXPECT_EQ(scroller.top, 1.0);
+    ASSERT_TRUE(Model().SetKindByName(zan_CString("Test Mean")));
+    EXPECT_TRUE(view.GetAttributePanel()->IsShown());
+    view.GetScroller()->GetFrame(scroller);
+    zan_SRect panel;
+    view.GetAttributePanel()->GetFrame(panel);
+    EXPECT_EQ(scroller.top, panel.bottom + 1);
+    EXPECT_EQ(panel.left, 4.0);
+}
