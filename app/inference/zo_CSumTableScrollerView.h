@@ -1,0 +1,48 @@
+// The scroller view of a summary table: body, headers and summaries scroll together.
+#pragma once
+
+#include "framework/core/zan_UFourCC.h"
+#include "framework/ui/zan_CScrollerView.h"
+
+/**
+ * Scrolls the table's body ('VTbd') both ways with table scroll infos; the column header ('VTch') and
+ * column summary ('VTcs') follow it horizontally, the row header ('VTrh') and row summary ('VTrs')
+ * vertically (parts not found are skipped). Places its bars itself: the horizontal one as wide as the
+ * body along the bottom, the vertical one as high as the body right after the table's content or at the
+ * right edge, whichever comes first. Redraws its corner box when activated or deactivated.
+ */
+class zo_CSumTableScrollerView : public zan_CScrollerView {
+public:
+    static constexpr uint32_t kViewId = zan_FourCC("MTSV");
+    static constexpr uint32_t kBodyId = zan_FourCC("VTbd");
+    static constexpr uint32_t kColumnHeaderId = zan_FourCC("VTch");
+    static constexpr uint32_t kColumnSummaryId = zan_FourCC("VTcs");
+    static constexpr uint32_t kRowHeaderId = zan_FourCC("VTrh");
+    static constexpr uint32_t kRowSummaryId = zan_FourCC("VTrs");
+    static constexpr double kBarSize = 11.0;
+
+    zo_CSumTableScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, uint32_t iId);
+    ~zo_CSumTableScrollerView() override;
+
+    /** The body, found afresh. */
+    [[nodiscard]] zan_CView* GetScrolledView() const override;
+    /** The kept view, then the headers and summaries tied to their directions. */
+    void SetScrolledView(zan_CView* iView) override;
+    void AttachScrolledView() override;
+    /** The base's layout of the bars, then PlaceScrollBars. */
+    void LayoutScrollBars() override;
+    void Initialize() override;
+    void SizeChanged(const zan_SPoint& iOldSize) override;
+    bool SubViewExtentChanged(zan_CView* iView) override;
+    void Activated() override;
+    void Deactivated() override;
+
+    /** The kept view's extent plus the bars it needs; (0, 0) without a kept view. */
+    [[nodiscard]] zan_SPoint GetPreferredSize() const;
+    /** The 11 x 11 box at the bottom-right corner; empty when no bar is shown. */
+    [[nodiscard]] zan_SRect GetCornerRect() const;
+    void PlaceScrollBars();
+
+private:
+    [[nodiscard]] zan_CView* PrivKeptView() const { return zan_CScrollerView::GetScrolledView(); }
+};
