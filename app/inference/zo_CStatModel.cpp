@@ -14,8 +14,11 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
 #include "framework/ui/zan_CTableNotification.h"
 #include "platform/zan_CMenuItemInstaller.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -318,8 +321,12 @@ void zo_CStatModel::ReadLevel(zan_CReadStream& ioStream)
         ioStream.CheckReadable(-1);
     ioStream.CheckReadable(int64_t{count} * kLeastSlotRecord);
     std::vector<zo_CAttributeReference> slots(static_cast<size_t>(count));
-    for (zo_CAttributeReference& slot : slots)
-        slot.Read(ioStream);
+    try {
+        for (zo_CAttributeReference& slot : slots)
+            slot.Read(ioStream);
+    } catch (const std::underflow_error&) {
+        throw zan_XFormatError("zo_CStatModel: short slot record");
+    }
     std::unique_ptr<zo_CStatTest> kind;
     zo_CStatTestArchiver::Get().ReadKind(ioStream, mContext, kind);
     ioStream.CheckReadable(1);

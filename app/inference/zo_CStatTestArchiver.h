@@ -12,11 +12,9 @@ public:
 
     [[nodiscard]] static zo_CStatTestArchiver& Get();
 
-    /** The kind of the record's code into oKind, or null with the record skipped. */
-    void ReadKind(zan_CReadStream& ioStream, uint32_t iContext, std::unique_ptr<zo_CStatTest>& oKind) const
-    {
-        Read(ioStream, iContext, oKind);
-    }
+    /** The kind of the record's code into oKind, or null with the record skipped. A record shorter than
+     *  it says raises zan_XFormatError. */
+    void ReadKind(zan_CReadStream& ioStream, uint32_t iContext, std::unique_ptr<zo_CStatTest>& oKind) const;
     void WriteKind(zan_CWriteStream& ioStream, const zo_CStatTest& iKind) const { Write(ioStream, iKind); }
 
 private:
