@@ -3,7 +3,32 @@
 
 #include "zo_CStatKindRegistry.h"
 
+#include "zo_CStatTestNode.h"
+
+#include "app/formula/zo_CFormula.h"
+#include "app/graphs/model/zo_CAxis.h"
+#include "app/graphs/model/zo_CFunctionPlot.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
+
 #include "framework/core/zan_CStringList.h"
+
+namespace {
+
+constexpr int32_t kPlotKindList = 1472;
+constexpr int32_t kFunctionPlotItem = 15;
+
+// The plotted function's properties and the operands that steer them.
+struct SShadeBinding {
+    uint32_t mKey;
+    int32_t mNameItem;
+};
+constexpr SShadeBinding kShadeBindings[] = {{zan_FourCC("vlwr"), 27},
+                                            {zan_FourCC("vupr"), 28},
+                                            {zan_FourCC("bsbl"), 29},
+                                            {zan_FourCC("bsav"), 30}};
+
+} // namespace
 
 zo_CStatTestModel::zo_CStatTestModel(uint32_t iContext) : zo_CStatModel(iContext)
 {
@@ -30,4 +55,85 @@ bool zo_CStatTestModel::SetKindByName(const zan_CString& iName)
     UpdateGraph();
     RevalidateSlots();
     return true;
+}
+
+void zo_CStatTestModel::PrivBindPlot(zo_CPlot& ioPlot, zo_CFormula& ioFunction, const zan_CString& iDensity)
+{
+    zo_CStatTestNode& node = *GetNode();
+    zo_CStatTest::BindPlotFormula(&ioPlot, ioFunction, iDensity, node);
+    for (const SShadeBinding& binding : kShadeBindings) {
+        zan_CString name;
+        zan_CStringList(zo_CStatTest::kNameList).GetItem(binding.mNameItem, name);
+        if (zo_CFormula* formula = ioPlot.GetKeyedFormula(binding.mKey, 0, true))
+            zo_CStatTest::BindPlotFormula(&ioPlot, *formula, name, node);
+    }
+    GetKind()->ListenToFormulas(ioPlot);
+}
+
+void zo_CStatTestModel::PrivSetAxes(zo_CGraph& ioGraph)
+{
+    double lower = 0;
+    double upper = 0;
+    zan_CString label;
+    for (int32_t axis = 0; axis < 2; ++axis) {
+        if (axis == 0)
+            GetKind()->GetXAxisDefaults(lower, upper, label);
+        else
+            GetKind()->GetYAxisDefaults(lower, upper, label);
+        if (zo_CAxis* shown = ioGraph.GetAxis(axis)) {
+            shown->SetBounds(lower, upper);
+            shown->SetLabel(label);
+        }
+    }
+}
+
+void zo_CStatTestModel::AttachGraphLayout(zo_CGraphLayout* iLayout)
+{
+    zo_CStatModel::AttachGraphLayout(iLayout);
+    zo_CGraph* graph = iLayout != nullptr ? iLayout->GetGraph() : nullptr;
+    if (graph == nullptr || GetNode() == nullptr)
+        return;
+    zan_CString density;
+    GetKind()->GetDensityFormula(density);
+    if (density.IsEmpty()) {
+        GetKind()->AddDistributionPlots(graph, GetNode());
+        return;
+    }
+    zan_CString plotKind;
+    zan_CStringList(kPlotKindList).GetItem(kFunctionPlotItem, plotKind);
+    graph->SetPlotKindByName(plotKind);
+    zo_CPlot* plot = graph->GetPlot();
+    if (plot == nullptr)
+        return;
+    plot->SetNewFormulaKind(zo_kPlottedFunctionKey);
+    int16_t index = 0;
+    zo_CFormula* function = plot->GetFormulaForEditing(index);
+    plot->SetNewFormulaKind(0);
+    if (function == nullptr)
+        return;
+    PrivBindPlot(*plot, *function, density);
+    PrivSetAxes(*graph);
+}
+
+void zo_CStatTestModel::UpdateGraph()
+{
+    zo_CGraphLayout* layout = GetGraphLayout();
+    zo_CGraph* graph = layout != nullptr ? layout->GetGraph() : nullptr;
+    if (graph == nullptr || GetNode() == nullptr)
+        return;
+    zan_CString density;
+    GetKind()->GetDensityFormula(density);
+    if (density.IsEmpty()) {
+        GetKind()->AddDistributionPlots(graph, GetNode());
+        return;
+    }
+    auto* plot = dynamic_cast<zo_CFunctionPlot*>(graph->GetPlot());
+    if (plot == nullptr || plot->CountFormulas() == 0 || plot->GetFormulaKind(0) != zo_kPlottedFunctionKey)
+        return;
+    zo_CFormula* function = plot->GetFormula(0);
+    if (function == nullptr)
+        return;
+    PrivBindPlot(*plot, *function, density);
+    plot->BroadcastCode(zo_kFormulaChangedCode);
+    PrivSetAxes(*graph);
 }

@@ -3,6 +3,10 @@
 
 #include "zo_CStatModel.h"
 
+class zo_CFormula;
+class zo_CGraph;
+class zo_CPlot;
+
 /** Starts with "Empty Test". Level 'STtm', empty. */
 class zo_CStatTestModel : public zo_CStatModel {
     ZAN_STREAMABLE_CLASS(zo_CStatTestModel, zo_CStatModel, zan_FourCC("STtm"))
@@ -15,8 +19,18 @@ class zo_CStatTestModel : public zo_CStatModel {
      *  over; the current kind's name, or a name no kind has, changes nothing. */
     bool SetKindByName(const zan_CString& iName) override;
     [[nodiscard]] std::unique_ptr<zo_CStatTest> MakeEmptyKind() const override;
+    /** Keeps the layout and makes its graph a function plot of the kind's density, its tails shaded by
+     *  "lower", "upper", "shadeLower" and "shadeUpper", its axes the kind's. */
+    void AttachGraphLayout(zo_CGraphLayout* iLayout) override;
+    /** Rewrites function 0 of that function plot from the current kind; a graph whose plot is no longer
+     *  a function plot with a function is left alone. */
+    void UpdateGraph() override;
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
     void ReadLevel(zan_CReadStream& /*ioStream*/) {}
+
+private:
+    void PrivSetAxes(zo_CGraph& ioGraph);
+    void PrivBindPlot(zo_CPlot& ioPlot, zo_CFormula& ioFunction, const zan_CString& iDensity);
 };

@@ -19,6 +19,10 @@
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/distributions/zan_USpecialFunctions.h"
 #include "app/formula/zo_COperand.h"
+#include "app/distributions/zo_RegisterDistributions.h"
+#include "app/graphs/model/zo_RegisterGraphModel.h"
+
+#include "framework/core/zan_CStringList.h"
 
 #include "platform/zan_CMenuItemInstaller.h"
 
@@ -35,6 +39,8 @@ class CMeanTest : public zo_CStatTestHypothesis {
         mCount = new zo_COperand(kNames, 6, zo_CAttributeValue::kMissingDouble, 3, true);
         mMean = new zo_COperand(kNames, 9, zo_CAttributeValue::kMissingDouble, 3, true);
         mT = new zo_COperand(kNames, 1, zo_CAttributeValue::kMissingDouble, 1, true);
+        mDF = new zo_COperand(kNames, 0, zo_CAttributeValue::kMissingDouble, 1, true);
+        AddOperand(mDF, true);
         AddOperand(mCount, true);
         AddOperand(mMean, true);
         AddOperand(mT, true);
@@ -43,6 +49,8 @@ class CMeanTest : public zo_CStatTestHypothesis {
 
     [[nodiscard]] int32_t GetKindIndex() const override { return 1; }
     [[nodiscard]] int32_t GetRequiredSlotCount() const override { return 1; }
+    /** "tDensity(x,df)", list 837 item 5. */
+    void GetDensityFormula(zan_CString& oText) const override { zan_CStringList(837).GetItem(5, oText); }
     [[nodiscard]] int32_t CheckAttributes() override
     {
         return HasDataSource() && (GetSlotCount() == 0 || !GetSlot(0).IsResolved()) ? 1 : 0;
@@ -61,6 +69,7 @@ class CMeanTest : public zo_CStatTestHypothesis {
         mCount->SetDoubleValue(n);
         mMean->SetDoubleValue(mean);
         mT->SetDoubleValue(t);
+        mDF->SetDoubleValue(n - 1);
         GetPValue()->SetDoubleValue(2 * zan_Stdtr(n - 1, -std::fabs(t)));
     }
     void BuildVerboseReport() override
@@ -84,6 +93,7 @@ class CMeanTest : public zo_CStatTestHypothesis {
     zo_COperand* mCount;
     zo_COperand* mMean;
     zo_COperand* mT;
+    zo_COperand* mDF;
     int mComputeCount = 0;
 };
 
@@ -139,6 +149,8 @@ inline void RegisterStatKinds()
     static const bool sDone = [] {
         coltest::Register();
         zo_RegisterAnalysisEngines();
+        zo_RegisterGraphModel();
+        zo_RegisterDistributions();
         zo_RegisterInference();
         zo_CStatKindRegistry::Get().RegisterTest(1, &CMeanTest::Create);
         zo_CStatTestArchiver::Get().Register(CMeanTest::kClassID, &CMeanTest::Create);

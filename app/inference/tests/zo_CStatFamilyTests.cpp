@@ -9,6 +9,12 @@
 #include "app/inference/zo_CStatTestModel.h"
 #include "app/inference/zo_CStatToggleVerboseCmd.h"
 
+#include "app/graphs/model/zo_CAxis.h"
+#include "app/graphs/model/zo_CFunctionPlot.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphContent.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
+
 #include "framework/core/zan_XFormatError.h"
 
 #include <gtest/gtest.h>
@@ -233,4 +239,48 @@ TEST_F(StatFamily, ASlotsAttributeDeletedFromTheSourceIsPreservedForUndo)
     CTrace trace(ModelOf(test), {"STar"});
     mSleep->GetCollectionContent()->GetCollection().DeleteAttribute(mHours);
     EXPECT_EQ(trace.Joined(), "STar");
+}
+
+TEST_F(StatFamily, TheDistributionGraphFollowsTheKindAndIsForgottenWhenItGoes)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    DropHours(test);
+    zo_CGraphContent graph(mDocument.GetDocumentKey());
+    graph.SetComponentReference(zan_CComponentReference(mDocument.GetDocumentKey(), 77));
+    test.AttachDependentGraph(graph);
+    ASSERT_EQ(ModelOf(test).GetGraphLayout(), &graph.GetLayout());
+    auto* plot = dynamic_cast<zo_CFunctionPlot*>(graph.GetLayout().GetGraph()->GetPlot());
+    ASSERT_NE(plot, nullptr) << "a function plot";
+    ASSERT_EQ(plot->CountFormulas(), 1);
+    zan_CString text;
+    plot->GetFormula(0)->GetTextString(text);
+    // "tDensity(x,df)" typed: the function over the free x and the test's df.
+    for (const char* part : {"customfxn\"tDensity\"", "\"x\"", "\"df\""})
+        EXPECT_NE(text.ToStdString().find(part), std::string::npos) << text.ToStdString();
+    const std::pair<uint32_t, const char*> shades[] = {{zan_FourCC("vlwr"), "lower"},
+                                                       {zan_FourCC("vupr"), "upper"},
+                                                       {zan_FourCC("bsbl"), "shadeLower"},
+                                                       {zan_FourCC("bsav"), "shadeUpper"}};
+    for (const auto& [key, name] : shades) {
+        zo_CFormula* formula = plot->GetKeyedFormula(key, 0, false);
+        ASSERT_NE(formula, nullptr) << key;
+        formula->GetTextString(text);
+        EXPECT_NE(text.ToStdString().find(std::string("\"") + name + "\""), std::string::npos) << text.ToStdString();
+    }
+    zan_CString label;
+    graph.GetLayout().GetGraph()->GetAxis(0)->GetLabel(label);
+    EXPECT_EQ(label.ToStdString(), "Test Statistic");
+
+    // The empty test leaves the graph as it is; the mean test again rewrites the same function.
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Empty Test")));
+    EXPECT_EQ(graph.GetLayout().GetGraph()->GetPlot(), plot);
+    EXPECT_EQ(plot->CountFormulas(), 1);
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    EXPECT_EQ(graph.GetLayout().GetGraph()->GetPlot(), plot);
+    EXPECT_EQ(plot->CountFormulas(), 1);
+
+    test.ComponentRemoved(test.GetStatContent()->GetDependentGraphRef());
+    EXPECT_EQ(ModelOf(test).GetGraphLayout(), nullptr) << "a graph that went is not used";
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Empty Test")));
 }
