@@ -284,3 +284,37 @@ TEST_F(StatFamily, TheDistributionGraphFollowsTheKindAndIsForgottenWhenItGoes)
     EXPECT_EQ(ModelOf(test).GetGraphLayout(), nullptr) << "a graph that went is not used";
     ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Empty Test")));
 }
+
+TEST_F(StatFamily, SavedContentsAndComponentsListTheirFamilysLevels)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    auto& estimate = AddStat<zo_CStatEstimateComponent>();
+    auto tail = [](const std::vector<std::string>& iLevels, size_t iCount) {
+        return std::vector<std::string>(iLevels.end() - static_cast<std::ptrdiff_t>(iCount), iLevels.end());
+    };
+    const auto testContent = LevelCodes(CaptureBytes([&](zan_CWriteStream& ioOut) { test.GetStatContent()->Write(ioOut); }));
+    const auto estimateContent =
+        LevelCodes(CaptureBytes([&](zan_CWriteStream& ioOut) { estimate.GetStatContent()->Write(ioOut); }));
+    EXPECT_EQ(tail(testContent, 1), (std::vector<std::string>{"STts/0"}));
+    EXPECT_EQ(tail(estimateContent, 1), (std::vector<std::string>{"STec/0"}));
+    EXPECT_EQ(testContent[testContent.size() - 2].substr(0, 5), "STcn/");
+    const auto component = LevelCodes(CaptureBytes([&](zan_CWriteStream& ioOut) { static_cast<zan_MStreamable&>(test).Write(ioOut); }));
+    EXPECT_EQ(tail(component, 2), (std::vector<std::string>{"stat/0", "stts/0"}));
+    const auto estimateComponent =
+        LevelCodes(CaptureBytes([&](zan_CWriteStream& ioOut) { static_cast<zan_MStreamable&>(estimate).Write(ioOut); }));
+    EXPECT_EQ(tail(estimateComponent, 2), (std::vector<std::string>{"stat/0", "stes/0"}));
+}
+
+TEST_F(StatFamily, ARenamedSlotAttributeStaysAndIsAnnouncedBeforeTheRename)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    DropHours(test);
+    CTrace trace(ModelOf(test), {"STac", "Tanc"});
+    mSleep->GetCollectionContent()->GetCollection().RenameAttribute(mHours, zan_CString("sleep"));
+    EXPECT_EQ(trace.Joined(), "STac Tanc");
+    zan_CString name;
+    ModelOf(test).GetSlotAttributeName(0, name);
+    EXPECT_EQ(name.ToStdString(), "sleep");
+    EXPECT_EQ(ReportOf(test).substr(0, 12), "count 4 mean");
+}

@@ -1,5 +1,6 @@
 // The test input node: its name, its results thing, its bracket while computing and its namespaces.
 #include "InferenceTestSupport.h"
+#include "StatKindTestSupport.h"
 
 #include "app/analysis/tests/AnalysisTestSupport.h"
 
@@ -80,9 +81,14 @@ TEST_F(StatTestNode, OneResultsThingRebuiltOnlyForAnotherList)
     EXPECT_EQ(thing->GetAttributeList().GetCount(), 2);
 }
 
-TEST_F(StatTestNode, ComputingCountsAsABracket)
+TEST_F(StatTestNode, AComputationIsSeenInsideTheNodesBracketThenAfterIt)
 {
+    // A kind's computation: its listeners hear 'NVvc' first while the node computes, then once more after.
     zo_CStatTestNode node(kDocument);
+    inference_test::CProbeKind kind;
+    kind.ResetEngine();
+    node.SetOperandList(kind.GetOperandList());
+    kind.SetSource(&node);
     struct SBracketWatch : zan_MReceiver {
         void ReceiveNotification(zan_CNotification& iNotification) override
         {
@@ -91,12 +97,14 @@ TEST_F(StatTestNode, ComputingCountsAsABracket)
         std::vector<bool> mInside;
     } watch;
     watch.ListenTo(node, zan_kValueChangedCode);
+    kind.Recompute();
+    EXPECT_EQ(kind.mComputeCount, 1);
+    EXPECT_EQ(watch.mInside, (std::vector<bool>{true, false}));
     node.BeginComputing();
     node.BeginComputing();
-    node.BroadcastCode(zan_kValueChangedCode);
     node.EndComputing();
-    node.BroadcastCode(zan_kValueChangedCode);
-    EXPECT_EQ(watch.mInside, (std::vector<bool>{true, false})) << "one flag, not a count";
+    EXPECT_FALSE(node.IsInBracket()) << "one flag, not a count";
+    kind.SetSource(nullptr);
 }
 
 TEST_F(StatTestNode, NamespacesSeeAttributesOperandsAndGlobalValues)
