@@ -3,6 +3,7 @@
 #include "app/collections/zo_RegisterCollections.h"
 #include "app/distributions/zo_RegisterDistributions.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
+#include "app/graphs/views/zo_RegisterGraphViews.h"
 #include "app/inference/zo_RegisterInference.h"
 #include "app/origins/zo_RegisterOrigins.h"
 #include "app/shell/CCrashLog.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     zo_RegisterDistributions();
     zo_RegisterAnalysisEngines();
     zo_RegisterGraphModel();
+    zo_RegisterGraphViews();
     zo_RegisterShell();
     zo_RegisterCollections();
     zo_RegisterInference();
