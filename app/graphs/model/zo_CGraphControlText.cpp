@@ -12,7 +12,9 @@ void zo_CGraphControlText::ReceiveNotification(zan_CNotification& ioNotification
         return;
     }
     auto* maker = dynamic_cast<zan_MMakesControlText*>(ioNotification.GetSender());
-    RemoveAllNuggets();
+    // One by one: removing them all at once would also end the text's subscriptions to the view.
+    while (!HasNoNuggets())
+        (void)RemoveNugget(NuggetAt(0));
     if (maker != nullptr) {
         zo_CGraphControlText fresh;
         maker->FillControlText(fresh);

@@ -23,6 +23,8 @@ public:
     bool DoMenuCommand(zan_CMenuEvent& iEvent) override;
 
     [[nodiscard]] zan_CComponentFrame* GetFrame() const noexcept { return mFrame; }
+    /** The frame's text handler after its views were made again. */
+    void SetTextHandler(zo_CGraphControlTextHandler* iHandler) noexcept { mTextHandler = iHandler; }
 
 private:
     zan_CComponentFrame* mFrame;

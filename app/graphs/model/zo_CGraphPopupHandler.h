@@ -20,6 +20,8 @@ public:
 
     bool DoMenuUpdate(zan_CMenuBar* /*ioMenuBar*/, bool /*iApply*/) override { return false; }
     bool DoMenuCommand(zan_CMenuEvent& iEvent) override;
+    /** The title bar's pop-up after the frame's views were made again. */
+    void SetPopupView(zan_CPopupMenuView& iPopupView) noexcept { mPopupView = &iPopupView; }
 
 private:
     zo_CGraphContent* mContent;
