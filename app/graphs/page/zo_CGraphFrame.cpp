@@ -56,6 +56,7 @@ void zo_CGraphFrame::PrivBind() {
     (void)zan_CStringList(kGraphMenuList).TryGetItem(0, title);
     PrivTakeMenuOffBar();
     mGraphMenu = std::make_unique<zan_CMenu>(kGraphMenuId, title);
+    ListenTo(mGraphMenu.get(), zan_kNotifierDyingCode);
 }
 
 zo_CCaseDataFilter* zo_CGraphFrame::GetFilter() const {
@@ -135,10 +136,10 @@ void zo_CGraphFrame::Activate() {
     if (mLayoutView->CanBecomeTarget())
         (void)mLayoutView->BecomeTarget(false);
     mLayoutView->BuildFullGraphMenu();
-    if (mMenuBar == nullptr && mGraphMenu != nullptr) {
+    if (!mMenuInBar && mGraphMenu != nullptr) {
         if (zan_CMenuBar* bar = GetMenuBar()) {
             bar->AddMenu(mGraphMenu.get());
-            mMenuBar = bar;
+            mMenuInBar = true;
         }
     }
 }
@@ -151,9 +152,11 @@ void zo_CGraphFrame::Deactivate() {
 }
 
 void zo_CGraphFrame::PrivTakeMenuOffBar() {
-    if (mMenuBar != nullptr && mGraphMenu != nullptr)
-        mMenuBar->RemoveMenu(mGraphMenu.get());
-    mMenuBar = nullptr;
+    // The bar is asked for again: without a window (or its interface) there is no bar left to hold it.
+    if (mMenuInBar && mGraphMenu != nullptr)
+        if (zan_CMenuBar* bar = GetMenuBar())
+            bar->RemoveMenu(mGraphMenu.get());
+    mMenuInBar = false;
 }
 
 zan_CPopupMenu* zo_CGraphFrame::GetContextMenu(zan_CMouseEvent& /*iEvent*/) {
@@ -172,6 +175,15 @@ void zo_CGraphFrame::RefreshCollapsed() {
 }
 
 void zo_CGraphFrame::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetCode() == zan_kNotifierDyingCode && mGraphMenu != nullptr &&
+        ioNotification.GetSender() == mGraphMenu.get()) {
+        // A menu bar that goes deletes the menus it holds: the frame forgets its Graph menu.
+        (void)mGraphMenu.release();
+        mMenuInBar = false;
+        if (mLayoutView != nullptr)
+            mLayoutView->SetGraphMenu(nullptr);
+        return;
+    }
     zo_CFilteredFrame::ReceiveNotification(ioNotification);
     if (ioNotification.GetCode() == zo_kGraphStateRestoredCode)
         GraphStateRestored();

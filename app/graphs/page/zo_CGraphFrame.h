@@ -85,7 +85,7 @@ private:
     zo_CGraphLayoutView* mLayoutView = nullptr; // a subview
     zo_CTitleBarPopupView* mTitleBar = nullptr; // a subview
     std::unique_ptr<zan_CMenu> mGraphMenu;
-    zan_CMenuBar* mMenuBar = nullptr; // the bar the Graph menu stands in, while it does
+    bool mMenuInBar = false; // the Graph menu stands in the window's menu bar
     zo_CGraphControlTextHandler* mTextHandler = nullptr; // on the layout view's handlers
     zo_CGraphHandler* mGraphHandler = nullptr;           // on the frame's handlers
     zo_CGraphPopupHandler* mPopupHandler = nullptr;      // on the frame's handlers

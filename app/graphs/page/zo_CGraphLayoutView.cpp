@@ -141,6 +141,8 @@ void zo_CGraphLayoutView::FillPlotKindPopup() {
 }
 
 void zo_CGraphLayoutView::BuildGraphMenu(bool iWithPlotItems) {
+    if (mGraphMenu == nullptr)
+        return;
     mGraphMenu->RemoveAllItems();
     zan_CMenuItemInstaller installer;
     if (iWithPlotItems)

@@ -50,7 +50,9 @@ public:
 
     void SetPlotKindPopup(zan_CPopupMenuView* iPopup);
     void FillPlotKindPopup();
+    /** Nothing without a Graph menu. */
     void BuildGraphMenu(bool iWithPlotItems);
+    void SetGraphMenu(zan_CMenu* iMenu) noexcept { mGraphMenu = iMenu; }
     void BuildFullGraphMenu() { BuildGraphMenu(true); }
     void BuildBasicGraphMenu() { BuildGraphMenu(false); }
     /** Replaces the residual graph's view by one for the graph (none for null), built at once. */

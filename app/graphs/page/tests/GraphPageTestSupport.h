@@ -36,12 +36,13 @@ inline std::string Items(const zan_CMenu& iMenu) {
     return out;
 }
 
+/** The command offered to the handler and its attached handlers, as the chain offers it. */
 inline bool Command(zan_MEventHandler& ioHandler, std::uint32_t iId) {
     zan_win_SMessage message;
     message.message = 0x0111;
     message.wParam = iId;
     zan_CMenuEvent event(zan_kEventMenuCommand, message, nullptr);
-    return ioHandler.HandleMenuCommand(event);
+    return zan_MEventHandler::OfferMenuCommand(&ioHandler, event);
 }
 
 /** The graph document of the view tests, with a menu bar, and the graph's frame on its page. */
@@ -56,6 +57,13 @@ public:
         mMenus = face.get();
         cdc_SetContainerInterface(std::move(face));
         mDocument.mInterface = mMenus;
+    }
+    CPageDocument(const CPageDocument&) = delete;
+    CPageDocument& operator=(const CPageDocument&) = delete;
+    /** The frame leaves the menu bar before the bar goes with the interface. */
+    ~CPageDocument() {
+        if (mFrame != nullptr)
+            mFrame->Deactivate();
     }
     /** The graph's frame, made as the page makes it. */
     zo_CGraphFrame& MakeFrame(const zan_SRect& iRect = zan_SRect(20, 20, 420, 340)) {
