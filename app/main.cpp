@@ -3,6 +3,8 @@
 #include "app/collections/zo_RegisterCollections.h"
 #include "app/distributions/zo_RegisterDistributions.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
+#include "app/graphs/page/zo_RegisterGraphPage.h"
+#include "app/graphs/views/zo_RegisterGraphViews.h"
 #include "app/inference/zo_RegisterInference.h"
 #include "app/origins/zo_RegisterOrigins.h"
 #include "app/shell/CCrashLog.h"
@@ -29,8 +31,10 @@ int main(int argc, char** argv) {
     zo_RegisterDistributions();
     zo_RegisterAnalysisEngines();
     zo_RegisterGraphModel();
+    zo_RegisterGraphViews();
     zo_RegisterShell();
     zo_RegisterCollections();
+    zo_RegisterGraphPage();
     zo_RegisterInference();
     zo_RegisterOrigins();
     return zo_mfc_CLoomfieldApp::Run(argc, argv);

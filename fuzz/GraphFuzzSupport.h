@@ -11,6 +11,8 @@
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 #include "app/formula/zo_RegisterFunctionLibrary.h"
 #include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphContent.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 
 #include <memory>
@@ -56,6 +58,17 @@ public:
     std::vector<std::unique_ptr<zo_CNominalAnalysisEngine>> mOwnedEngines;
     zo_CGraph::NominalEngines mEngines;
     std::unique_ptr<zo_CGraph> mGraph;
+};
+
+/** A graph content (filter, layout, main and residual graphs) whose filter reads the host's collection. */
+class CGraphContentHost : public CGraphHost {
+public:
+    CGraphContentHost() : mContent(kDocument) { mContent.SetSourceCollection(&mCollection); }
+
+    [[nodiscard]] zo_CGraphLayout& Layout() { return mContent.GetLayout(); }
+    [[nodiscard]] zo_CGraph& Main() { return *mContent.GetLayout().GetGraph(); }
+
+    zo_CGraphContent mContent;
 };
 
 } // namespace fuzzsupport

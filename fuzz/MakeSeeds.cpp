@@ -329,6 +329,30 @@ void PrivGraphs() {
     }
 }
 
+// Graph contents ('GrCn') and graph layouts ('GrLy'): empty, a dot plot, a histogram with a legend and a
+// scatter plot with its residual plot.
+void PrivGraphContents() {
+    for (int i = 0; i < 4; ++i) {
+        fuzzsupport::CGraphContentHost host;
+        zo_CGraph& graph = host.Main();
+        if (i >= 1)
+            graph.PlaceAttribute(host.mAttributes[0], 0, 0);
+        if (i == 2) {
+            graph.PlaceAttribute(host.mAttributes[2], 2, 1);
+            graph.SetPlotKindByName(zan_CString("Histogram"));
+        }
+        if (i == 3) {
+            graph.PlaceAttribute(host.mAttributes[1], 1, 0);
+            host.Layout().MakeResidualPlot(41231, 2, -1);
+        }
+        const std::string name = "graph-" + std::to_string(i) + ".bin";
+        PrivSave("corpus/GraphContentFuzz", name,
+                 PrivWritten([&](zan_CWriteStream& ioStream) { host.mContent.Write(ioStream); }));
+        PrivSave("corpus/GraphLayoutFuzz", name,
+                 PrivWritten([&](zan_CWriteStream& ioStream) { host.Layout().Write(ioStream); }));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -342,5 +366,6 @@ int main(int argc, char** argv) {
     PrivPayloads();
     PrivFormulaTexts();
     PrivGraphs();
+    PrivGraphContents();
     return 0;
 }

@@ -347,7 +347,41 @@ def key_icons():
     yield 372, c
 
 
-for ident, canvas in cursors():
+def axis_cursors():
+    """Axis drags: the low end, the whole scale and the high end, horizontal (4096-4098) and vertical
+    (4099-4101); 4102 points at a mark a click selects."""
+    def end(c, horizontal, low):
+        # A bar at the fixed end and a double arrow beside it.
+        if horizontal:
+            x = 26 if low else 5
+            c.rect(x, 8, x + 2, 24, BLACK)
+            c.rect(6 if low else 9, 15, 23 if low else 26, 17, BLACK)
+            tip = 2 if low else 30
+            c.polygon([(tip, 16), (tip + (6 if low else -6), 10), (tip + (6 if low else -6), 22)], BLACK)
+        else:
+            y = 5 if low else 26
+            c.rect(8, y, 24, y + 2, BLACK)
+            c.rect(15, 9 if low else 6, 17, 26 if low else 23, BLACK)
+            tip = 30 if low else 2
+            c.polygon([(16, tip), (10, tip - (6 if low else -6)), (22, tip - (6 if low else -6))], BLACK)
+    for ident, horizontal, low in ((4096, True, True), (4098, True, False), (4099, False, True),
+                                   (4101, False, False)):
+        c = Canvas()
+        end(c, horizontal, low)
+        yield ident, c
+    c = Canvas()
+    arrows_cross(c, True, False)
+    yield 4097, c
+    c = Canvas()
+    arrows_cross(c, False, True)
+    yield 4100, c
+    c = Canvas()
+    c.polygon(ARROW, BLACK)
+    c.disc(20, 22, 3, BLACK)
+    yield 4102, c
+
+
+for ident, canvas in list(cursors()) + list(axis_cursors()):
     canvas.outline()
     canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))
 for ident, canvas in icons():

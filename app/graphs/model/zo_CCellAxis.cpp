@@ -1,6 +1,8 @@
 // The axis model of a categorical attribute.
 #include "zo_CCellAxis.h"
 
+#include "zo_AnimateAxisOpen.h"
+
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -37,10 +39,7 @@ void zo_CCellAxis::SetNominalEngine(zo_CNominalAnalysisEngine* iEngine, bool iRe
 }
 
 void zo_CCellAxis::AnimateOpen() {
-    while (GetAnimationFactor() < 1.0) {
-        SetAnimationFactor(std::min(1.0, GetAnimationFactor() + 0.1), false);
-        BroadcastCode(zo_kGraphNotifyEndCode);
-    }
+    zo_AnimateAxisOpen(*this);
 }
 
 void zo_CCellAxis::Receive(zan_CNotification& ioNotification) {

@@ -87,6 +87,14 @@ zo_CGraph::zo_CGraph(std::uint32_t iDocumentKey, zo_CCaseDataNode* iCaseSource, 
 }
 
 zo_CGraph::~zo_CGraph() {
+    // A residual graph still linked gives back the axes it borrows from this one before they go.
+    if (mResidualGraph) {
+        const zo_CAxisList& borrowed = mResidualGraph->GetAxes();
+        for (std::int32_t position = 0; position < borrowed.GetCount(); ++position)
+            if (borrowed.GetAxis(position) && !borrowed.IsOwned(position) && mAxes.Contains(borrowed.GetAxis(position)))
+                mResidualGraph->UseAxis(position, nullptr);
+        mResidualGraph = nullptr;
+    }
     DeleteAllPlots();
     mAxes.Clear();
     mPlacement.reset();

@@ -38,8 +38,18 @@ std::unique_ptr<zan_CContent> zo_CGraphComponent::CreateContent() {
     return std::make_unique<zo_CGraphContent>(key);
 }
 
-zan_CComponentFrame* zo_CGraphComponent::CreateFrame(zan_win_SWindowTag* /*iWindow*/, const zan_SRect& /*iBounds*/) {
-    return nullptr;
+zo_CGraphComponent::FrameMaker& zo_CGraphComponent::PrivFrameMaker() {
+    static FrameMaker sMaker;
+    return sMaker;
+}
+
+void zo_CGraphComponent::SetFrameMaker(FrameMaker iMaker) {
+    PrivFrameMaker() = std::move(iMaker);
+}
+
+zan_CComponentFrame* zo_CGraphComponent::CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) {
+    const FrameMaker& maker = PrivFrameMaker();
+    return maker ? maker(*this, iWindow, iBounds) : nullptr;
 }
 
 zo_CCaseDataNode* zo_CGraphComponent::GetSourceNode() const {

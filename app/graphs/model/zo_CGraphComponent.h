@@ -6,6 +6,7 @@
 #include "framework/core/zan_LArchivable.h"
 #include "framework/core/zan_MReceiver.h"
 
+#include <functional>
 #include <memory>
 
 class zo_CGraphContent;
@@ -31,7 +32,10 @@ class zo_CGraphComponent : public zo_CComponent, public zan_MReceiver {
     [[nodiscard]] zo_CGraphContent* GetGraphContent() const noexcept { return mContent; }
 
     [[nodiscard]] std::int32_t GetKindNameIndex() const override { return kKindItem; }
-    /** Graph frames belong to the graph views; none is made here yet. */
+    /** Makes the graph's frame (with its content built) through the maker the graph page installs. */
+    using FrameMaker = std::function<zan_CComponentFrame*(zo_CGraphComponent&, zan_win_SWindowTag*, const zan_SRect&)>;
+    static void SetFrameMaker(FrameMaker iMaker);
+    /** None without a frame maker. */
     [[nodiscard]] zan_CComponentFrame* CreateFrame(zan_win_SWindowTag* iWindow, const zan_SRect& iBounds) override;
     [[nodiscard]] bool UsesDataSource() const override { return true; }
     [[nodiscard]] zo_CCaseDataNode* GetSourceNode() const override;
@@ -50,5 +54,7 @@ protected:
     [[nodiscard]] std::unique_ptr<zan_CContent> CreateContent() override;
 
 private:
+    static FrameMaker& PrivFrameMaker();
+
     zo_CGraphContent* mContent = nullptr; // the inherited content, typed
 };

@@ -372,8 +372,10 @@ void zo_CPlot::ReadLevel(zan_CReadStream& ioStream) {
     if (!mEngine || !IsEngineOfKind(*mEngine))
         ResetAnalysisEngine();
 
+    // The record holds every entry: a plot read again (a restored state) does not keep its old ones.
+    mFormulaSets.clear();
     const std::int32_t count = ioStream.ReadInt32();
-    if (count < 0 || count > kMaxFormulas - CountFormulas())
+    if (count < 0 || count > kMaxFormulas)
         throw zan_XFormatError();
     ioStream.CheckReadable(std::int64_t{count} * kMinEntryBytes);
     const std::size_t first = mFormulaSets.size();

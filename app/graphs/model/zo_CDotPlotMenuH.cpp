@@ -1,0 +1,36 @@
+#include "zo_CDotPlotMenuH.h"
+
+#include "zo_CGraphComponent.h"
+#include "zo_CGraphContent.h"
+#include "zo_CSimpleDotPlot.h"
+#include "zo_CStackDotsCommand.h"
+
+#include "framework/ui/zan_CMenuEvent.h"
+#include "platform/zan_CMenuBar.h"
+
+namespace {
+constexpr std::uint32_t kStackDots = 41234;
+} // namespace
+
+zo_CDotPlotMenuH::zo_CDotPlotMenuH(zan_MCommandOwner* iOwner, zo_CSimpleDotPlot* iPlot)
+    : mCommandOwner(iOwner), mPlot(iPlot) {}
+
+zo_CDotPlotMenuH::~zo_CDotPlotMenuH() = default;
+
+bool zo_CDotPlotMenuH::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
+    if (iApply && ioMenuBar != nullptr) {
+        ioMenuBar->EnableItem(kStackDots, true);
+        ioMenuBar->CheckItem(kStackDots, mPlot != nullptr && mPlot->IsStacked());
+    }
+    return true;
+}
+
+bool zo_CDotPlotMenuH::DoMenuCommand(zan_CMenuEvent& iEvent) {
+    if (iEvent.GetCommandId() != kStackDots)
+        return false;
+    auto* component = dynamic_cast<zo_CGraphComponent*>(mCommandOwner);
+    if (component == nullptr || component->GetGraphContent() == nullptr)
+        return false;
+    (new zo_CStackDotsCommand(mCommandOwner, component->GetGraphContent()->GetLayout()))->Post(true);
+    return true;
+}

@@ -1,0 +1,18 @@
+// The information text of a graph, rebuilt whenever the graph's description changes.
+#pragma once
+
+#include "framework/ui/zan_CControlText.h"
+
+#include <cstdint>
+
+inline constexpr std::uint32_t zo_kGraphDescriptionChangedCode = zan_FourCC("GLVC");
+
+/** On 'GLVC' from the view that describes the graph (a zan_MMakesControlText notifier), the nuggets are
+ *  made again by that view and the text sends 'CTac' once more when they are in place. */
+class zo_CGraphControlText : public zan_CControlText {
+public:
+    zo_CGraphControlText() = default;
+    ~zo_CGraphControlText() override;
+
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
+};

@@ -1,0 +1,62 @@
+#include "zo_CGraphHandler.h"
+
+#include "zo_CAttributePlacement.h"
+#include "zo_CGraph.h"
+#include "zo_CGraphContent.h"
+#include "zo_CGraphControlTextHandler.h"
+#include "zo_CGraphLayout.h"
+#include "zo_CRemoveAttributeCommand.h"
+#include "zo_CRescaleAxesCommand.h"
+
+#include "framework/ui/zan_CMenuEvent.h"
+#include "platform/zan_CMenuBar.h"
+
+namespace {
+constexpr std::uint32_t kRemoveX = 41222;
+constexpr std::uint32_t kRemoveLegend = 41224;
+constexpr std::uint32_t kRescale = 41225;
+constexpr std::uint32_t kGraphInfo = 41226;
+constexpr std::int32_t kGraphMenuList = 710;
+} // namespace
+
+zo_CGraphHandler::zo_CGraphHandler(zan_CComponentFrame* iFrame, zan_MCommandOwner* iOwner,
+                                   zo_CGraphContent& iContent, zo_CGraphControlTextHandler* iTextHandler)
+    : mFrame(iFrame), mCommandOwner(iOwner), mContent(&iContent), mTextHandler(iTextHandler) {}
+
+zo_CGraphHandler::~zo_CGraphHandler() = default;
+
+bool zo_CGraphHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
+    if (!iApply || ioMenuBar == nullptr)
+        return false;
+    zo_CAttributePlacement placement;
+    mContent->GetLayout().GetGraph()->CopyPlacementTo(placement);
+    const bool h = placement.HasAttribute(0) > 0;
+    const bool v = placement.HasAttribute(1) > 0;
+    const bool l = placement.HasAttribute(2) > 0;
+    const bool hCategorical = !h || placement.IsCategorical(0);
+    const bool vCategorical = !v || placement.IsCategorical(1);
+    ioMenuBar->EnableItem(kRemoveX, h);
+    ioMenuBar->EnableItem(kRemoveX + 1, v);
+    ioMenuBar->EnableItem(kRemoveLegend, l);
+    ioMenuBar->EnableItem(kRescale, !(hCategorical && vCategorical));
+    ioMenuBar->EnableItem(kGraphInfo, mTextHandler != nullptr);
+    if (mTextHandler != nullptr)
+        ioMenuBar->SetItemTextFromList(kGraphInfo, kGraphMenuList, mTextHandler->IsTextShown() ? 21 : 20);
+    return false;
+}
+
+bool zo_CGraphHandler::DoMenuCommand(zan_CMenuEvent& iEvent) {
+    const std::uint32_t id = iEvent.GetCommandId();
+    if (id >= kRemoveX && id <= kRemoveLegend) {
+        (new zo_CRemoveAttributeCommand(mCommandOwner, *mContent, static_cast<std::int32_t>(id - kRemoveX)))
+            ->Post(true);
+        return true;
+    }
+    if (id == kRescale) {
+        (new zo_CRescaleAxesCommand(mCommandOwner, mContent->GetLayout()))->Post(true);
+        return true;
+    }
+    if (id == kGraphInfo && mTextHandler != nullptr)
+        mTextHandler->ToggleText();
+    return false;
+}

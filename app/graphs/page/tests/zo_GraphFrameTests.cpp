@@ -1,0 +1,165 @@
+// Tests of the graph frame: its registration, layout, Graph menu, context menu, restores and the
+// graph's information text.
+#include "GraphPageTestSupport.h"
+
+#include "app/collections/zo_CEditCasesHandler.h"
+#include "app/data/zo_CCaseDataFilter.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "app/graphs/model/zo_CCreatePlotCommand.h"
+#include "app/graphs/model/zo_CGraphControlTextHandler.h"
+#include "app/graphs/model/zo_CGraphHandler.h"
+#include "app/graphs/model/zo_CGraphPopupHandler.h"
+#include "app/shell/container/cdc_CComponentArchiver.h"
+#include "app/shell/container/cdc_CFrameArchiver.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/shell/zo_CTitleBarView.h"
+#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/zan_CControlTextComponent.h"
+#include "framework/ui/zan_CPopupMenuView.h"
+#include "platform/zan_CPopupMenu.h"
+
+#include <gtest/gtest.h>
+
+using namespace page_test;
+
+namespace {
+
+zan_SRect FrameOf(const zan_CView* iView) {
+    zan_SRect frame;
+    if (iView != nullptr)
+        iView->GetFrame(frame);
+    return frame;
+}
+
+template <class Handler> Handler* Attached(zan_MEventHandler& ioOwner) {
+    for (zan_MEventHandler* handler : ioOwner.GetAttachedHandlers())
+        if (auto* found = dynamic_cast<Handler*>(handler))
+            return found;
+    return nullptr;
+}
+
+std::string Shown(const zan_CPopupMenuView& iPopup) {
+    zan_CString text;
+    iPopup.GetText(text);
+    return text.ToStdString();
+}
+
+} // namespace
+
+TEST(GraphFrame, TheGraphKindIsRegisteredAndItsFrameHoldsTitleBarAndLayoutView) {
+    CPageDocument d;
+    EXPECT_TRUE(cdc_CComponentArchiver::Get().IsRegistered(zan_FourCC("graf")));
+    EXPECT_TRUE(cdc_CFrameArchiver::Get().IsRegistered(zan_FourCC("GrpF")));
+    zo_CGraphFrame& frame = d.MakeFrame(zan_SRect(20, 20, 420, 340));
+    ASSERT_NE(frame.GetLayoutView(), nullptr);
+    const double t = zo_CTitleBarView::GetTitleBarHeight();
+    EXPECT_EQ(FrameOf(frame.GetTitleBar()), zan_SRect(0, 0, 400, t));
+    EXPECT_EQ(FrameOf(frame.GetLayoutView()), zan_SRect(0, t - 1.0, 400, 320));
+    EXPECT_EQ(frame.GetCollapsedIconId(), 521);
+    EXPECT_NE(Attached<zo_CGraphHandler>(frame), nullptr);
+    EXPECT_NE(Attached<zo_CGraphPopupHandler>(frame), nullptr);
+    EXPECT_NE(Attached<zo_CEditCasesHandler>(frame), nullptr);
+    EXPECT_NE(frame.GetTextHandler(), nullptr) << "a frame on the page opens the information text";
+    EXPECT_EQ(Shown(*frame.GetTitleBar()->GetPopupView()), "Empty Plot");
+
+    // The filter bar lengthens the frame; the layout view keeps its height above the bar.
+    frame.GetFilter()->SetFilterEnabled(true);
+    ASSERT_TRUE(frame.IsFilterShown());
+    EXPECT_EQ(FrameOf(frame.GetLayoutView()).Height(), 320 - (t - 1.0));
+    zan_SPoint size;
+    frame.GetSize(size);
+    EXPECT_EQ(size.v, 320 + zo_CFormulaBarView::GetBarHeight());
+    EXPECT_EQ(FrameOf(frame.GetTitleBar()).Height(), t);
+}
+
+TEST(GraphFrame, AnActiveFrameShowsTheFullGraphMenuInTheBar) {
+    CPageDocument d;
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    zo_CGraphFrame& frame = d.MakeFrame();
+    zan_CMenuBar& bar = d.mMenus->mBar;
+    const std::string basic =
+        "Remove X Attribute|Remove Y Attribute|Remove Legend Attribute|Rescale Graph Axes|Show Graph Info";
+    frame.Activate();
+    zan_CMenu* shown = bar.FindMenuByTitle(zan_CString("&Graph"));
+    ASSERT_EQ(shown, frame.GetGraphMenu());
+    EXPECT_EQ(shown->GetMenuId(), 3072u);
+    EXPECT_EQ(Items(*shown).rfind(basic + "|-|Stack Dots", 0), 0u) << Items(*shown);
+    EXPECT_EQ(frame.GetLayoutView()->GetTargetOwner()->GetTarget(), frame.GetLayoutView());
+    zan_CMouseEvent press = Press(zan_SPoint(100, 100));
+    std::unique_ptr<zan_CPopupMenu> context(frame.GetContextMenu(press));
+    EXPECT_EQ(context->GetMenuId(), 3073u);
+    EXPECT_EQ(Items(*context), Items(*shown)) << "the context menu copies the Graph menu";
+
+    frame.Deactivate();
+    EXPECT_EQ(bar.FindMenuByTitle(zan_CString("&Graph")), nullptr);
+    EXPECT_EQ(Items(*frame.GetGraphMenu()), basic);
+    context.reset(frame.GetContextMenu(press));
+    EXPECT_EQ(Items(*context), basic);
+    frame.Activate();
+    EXPECT_NE(bar.FindMenuByTitle(zan_CString("&Graph")), nullptr);
+}
+
+TEST(GraphFrame, AnUndoneKindChangeShowsTheRestoredPlotAndItsMenu) {
+    CPageDocument d;
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    zo_CGraphFrame& frame = d.MakeFrame();
+    frame.Activate();
+    zan_CPopupMenuView& popup = *frame.GetTitleBar()->GetPopupView();
+    EXPECT_EQ(Shown(popup), "Dot Plot");
+    // The pop-up's third item, by the frame's own handlers.
+    ASSERT_GE(popup.GetMenu().GetItemCount(), 3);
+    zan_CString third;
+    popup.GetMenu().GetItemTextNoShortcut(2, third);
+    ASSERT_TRUE(Command(frame, 41318));
+    EXPECT_EQ(Shown(popup), third.ToStdString());
+    EXPECT_EQ(d.UndoText(), "Undo Plot Change");
+    d.History().Undo();
+    EXPECT_EQ(Shown(popup), "Dot Plot");
+    EXPECT_NE(Items(*frame.GetGraphMenu()).find("Stack Dots"), std::string::npos) << Items(*frame.GetGraphMenu());
+    EXPECT_EQ(frame.GetLayoutView()->GetTargetOwner()->GetTarget(), frame.GetLayoutView());
+    d.History().Redo();
+    EXPECT_EQ(Shown(popup), third.ToStdString());
+    EXPECT_EQ(Items(*frame.GetGraphMenu()).find("Stack Dots"), std::string::npos);
+}
+
+TEST(GraphFrame, GraphInfoOpensOneTextHidesItAndUndoBringsItBack) {
+    CPageDocument d;
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    zo_CGraphFrame& frame = d.MakeFrame(zan_SRect(20, 20, 420, 340));
+    cdc_CContainerInterface& face = *cdc_GetContainerInterface();
+    const std::uint32_t key = d.mDocument.mDocument.GetDocumentKey();
+    const auto texts = [&] { return face.CountComponentsOfClass(key, zan_CControlTextComponent::kClassID); };
+    auto* menu = new zan_CMenu(1, zan_CString("m")); // the bar's
+    menu->AppendItem(zan_CString("text"), 41226);
+    zan_CMenuBar bar;
+    bar.AddMenu(menu);
+    const auto infoText = [&] {
+        (void)zan_MEventHandler::OfferMenuUpdate(&frame, &bar, true);
+        zan_CString text;
+        menu->GetItemTextNoShortcut(0, text);
+        return text.ToStdString();
+    };
+    EXPECT_EQ(infoText(), "Show Graph Info");
+    EXPECT_FALSE(Command(frame, 41226)) << "no command of its own: the text is a component";
+    ASSERT_EQ(texts(), 1);
+    zo_CGraphControlTextHandler& handler = *frame.GetTextHandler();
+    ASSERT_TRUE(handler.IsTextShown());
+    EXPECT_EQ(handler.GetTextFrame()->GetFrameRect(), zan_SRect(20, 364, 420, 504)) << "24 below, 140 high";
+    auto* text = dynamic_cast<zan_CControlTextComponent*>(handler.GetTextFrame()->GetContainerEntry());
+    ASSERT_NE(text, nullptr);
+    zan_CString shown;
+    text->GetControlText()->GetText(shown);
+    EXPECT_EQ(shown.ToStdString().rfind("Information about this graph:", 0), 0u);
+    EXPECT_EQ(infoText(), "Hide Graph Info");
+
+    // A second opening brings the same text back.
+    handler.ShowTextComponent();
+    EXPECT_EQ(texts(), 1);
+
+    (void)Command(frame, 41226);
+    EXPECT_EQ(texts(), 0);
+    EXPECT_FALSE(handler.IsTextShown());
+    EXPECT_EQ(infoText(), "Show Graph Info");
+    d.History().Undo();
+    EXPECT_EQ(texts(), 1) << "undo brings the text back";
+}

@@ -1,0 +1,147 @@
+// Tests of the graph layout view: the arrangement of the graph views, the plot-kind pop-up, the Graph
+// menu and the information text.
+#include "GraphPageTestSupport.h"
+
+#include "app/graphs/model/zo_CGraphControlText.h"
+#include "app/graphs/model/zo_CInquiryCreator.h"
+#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/zan_CPopupMenuView.h"
+#include "platform/zan_CPopupMenu.h"
+
+#include <gtest/gtest.h>
+
+using namespace page_test;
+
+namespace {
+
+/** A layout view of the document's graph under a root view, built at the size. */
+struct SLayout {
+    SLayout(CPageDocument& ioDocument, double iWidth, double iHeight)
+        : menu(3072, zan_CString("&Graph")),
+          root(std::make_unique<CRootView>(zan_SRect(0, 0, iWidth, iHeight), ioDocument.mGraph)) {
+        view = new zo_CGraphLayoutView(root.get(), zan_SRect(0, 0, iWidth, iHeight),
+                                       ioDocument.mGraph->GetGraphContent()->GetLayout(), menu);
+        popup = new zan_CPopupMenuView(root.get(), zan_SRect(0, 0, 80, 16), 0, zan_CString(), 0);
+        root->FinishCreate();
+        view->SetPlotKindPopup(popup);
+    }
+    [[nodiscard]] static zan_SRect Frame(const zan_CView* iView) {
+        zan_SRect frame;
+        if (iView != nullptr)
+            iView->GetFrame(frame);
+        return frame;
+    }
+    zan_CMenu menu;
+    std::unique_ptr<CRootView> root;
+    zo_CGraphLayoutView* view = nullptr;
+    zan_CPopupMenuView* popup = nullptr;
+};
+
+std::string Text(const zan_CControlText& iText) {
+    zan_CString text;
+    iText.GetText(text);
+    return text.ToStdString();
+}
+
+} // namespace
+
+TEST(GraphLayoutView, MainViewAboveABottomMarginAndTheResidualViewBelowIt) {
+    CPageDocument d;
+    SLayout l(d, 400, 303);
+    EXPECT_EQ(SLayout::Frame(l.view->GetGraphView()), zan_SRect(0, 0, 400, 300)) << "a strip of 3 stays free";
+    EXPECT_EQ(l.view->GetResidualGraphView(), nullptr);
+
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.Graph().PlaceAttribute(d.mW, 1, 0);
+    zo_CGraphLayout& layout = d.mGraph->GetGraphContent()->GetLayout();
+    CTrace said(layout, {"gcsg", "gcrs"});
+    layout.MakeResidualPlot(41231, zo_CScatterPlot::kLeastSquaresLine, -1);
+    ASSERT_TRUE(layout.HasResidualGraph());
+    ASSERT_NE(l.view->GetResidualGraphView(), nullptr);
+    EXPECT_EQ(SLayout::Frame(l.view->GetGraphView()), zan_SRect(0, 0, 400, 200));
+    EXPECT_EQ(SLayout::Frame(l.view->GetResidualGraphView()), zan_SRect(0, 200, 400, 300));
+    EXPECT_TRUE(l.view->GetResidualGraphView()->GetOmitTopLine());
+    EXPECT_EQ(l.view->GetResidualGraphView()->GetGraph(), layout.GetResidualGraph());
+    for (std::int32_t axis = 0; axis < 2; ++axis)
+        EXPECT_FALSE(l.view->GetResidualGraphView()->GetAxisWrapper(axis)->IsDropEnabled()) << axis;
+
+    // The information text: the heading, then the main graph view's text, then the residual graph view's.
+    zo_CGraphControlText text;
+    l.view->FillControlText(text);
+    zo_CGraphControlText main;
+    l.view->GetGraphView()->FillControlText(main);
+    zo_CGraphControlText residual;
+    l.view->GetResidualGraphView()->FillControlText(residual);
+    EXPECT_EQ(Text(text), "Information about this graph:" + Text(main) + Text(residual));
+
+    layout.RemoveResidualPlot(41231, zo_CScatterPlot::kLeastSquaresLine, -1);
+    EXPECT_EQ(l.view->GetResidualGraphView(), nullptr);
+    EXPECT_EQ(SLayout::Frame(l.view->GetGraphView()), zan_SRect(0, 0, 400, 300));
+    EXPECT_EQ(said.Joined(), "gcsg gcrs");
+}
+
+TEST(GraphLayoutView, PopupListsTheAcceptingKindsAndMenuHoldsTheirItems) {
+    CPageDocument d;
+    SLayout l(d, 400, 300);
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    std::vector<zo_CInquiryCreator*> creators;
+    d.Graph().GetAcceptingCreators(creators);
+    ASSERT_GE(creators.size(), 3u);
+    const zan_CPopupMenu& items = l.popup->GetMenu();
+    ASSERT_EQ(items.GetItemCount(), static_cast<int>(creators.size()));
+    for (std::size_t i = 0; i < creators.size(); ++i) {
+        zan_CString name;
+        zan_CString shown;
+        creators[i]->GetName(name);
+        items.GetItemTextNoShortcut(static_cast<int>(i), shown);
+        EXPECT_EQ(shown, name) << i;
+        EXPECT_EQ(items.GetItemId(static_cast<int>(i)), 41316u + i);
+    }
+    zan_CString current;
+    l.popup->GetText(current);
+    EXPECT_EQ(current.ToStdString(), "Dot Plot");
+    EXPECT_EQ(items.GetCheckedItemIndex(), 0) << "the current kind is checked";
+
+    l.view->BuildBasicGraphMenu();
+    const std::string basic = Items(l.menu);
+    EXPECT_EQ(basic, "Remove X Attribute|Remove Y Attribute|Remove Legend Attribute|Rescale Graph Axes|"
+                     "Show Graph Info");
+    l.view->BuildFullGraphMenu();
+    EXPECT_EQ(Items(l.menu).rfind(basic + "|-|Stack Dots|-|", 0), 0u) << "the five, a separator, the plots' items: "
+                                                                      << Items(l.menu);
+
+    // A new main plot rebuilds the menu and is announced.
+    CTrace said(*l.view, {"GMch", "GLVC"});
+    d.Graph().SetPlotKindByName(zan_CString("Histogram"));
+    EXPECT_NE(said.Joined().find("GMch"), std::string::npos) << said.Joined();
+    EXPECT_NE(said.Joined().find("GLVC"), std::string::npos) << said.Joined();
+    EXPECT_EQ(Items(l.menu).find("Stack Dots"), std::string::npos) << Items(l.menu);
+    EXPECT_NE(Items(l.menu).find("|-|Scale"), std::string::npos) << Items(l.menu);
+    l.popup->GetText(current);
+    EXPECT_EQ(current.ToStdString(), "Histogram");
+}
+
+TEST(GraphLayoutView, TheInformationTextIsMadeAgainOnAChangedDescription) {
+    CPageDocument d;
+    SLayout l(d, 400, 300);
+    zo_CGraphControlText text;
+    l.view->FillControlText(text);
+    text.RemoveAllNuggets();
+    ASSERT_TRUE(text.HasNoNuggets());
+    text.ListenTo(l.view, zo_kGraphDescriptionChangedCode);
+    CTrace changed(text, {"CTac"});
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    zo_CGraphControlText expected;
+    l.view->FillControlText(expected);
+    EXPECT_EQ(Text(text), Text(expected)) << "the text holds the view's description again";
+    ASSERT_FALSE(changed.mCodes.empty());
+    EXPECT_EQ(changed.mCodes.back(), "CTac");
+    // It keeps following the view after its nuggets were made again.
+    d.Graph().RemoveAttribute(0);
+    zo_CGraphControlText after;
+    l.view->FillControlText(after);
+    EXPECT_EQ(Text(text), Text(after));
+    EXPECT_TRUE(l.view->IsRegistered(&text, zo_kGraphDescriptionChangedCode));
+}

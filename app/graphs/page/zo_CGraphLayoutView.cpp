@@ -1,0 +1,232 @@
+#include "zo_CGraphLayoutView.h"
+
+#include "app/formula_editor/zo_CGrEditFormulaHandler.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphControlText.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/model/zo_CInquiryCreator.h"
+#include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "app/graphs/views/plots/zo_CPlotView.h"
+#include "app/graphs/views/zo_CGraphView.h"
+
+#include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CString.h"
+#include "framework/graphics/zan_SFillStyle.h"
+#include "framework/graphics/zan_SPenStyle.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/zan_CViewContext.h"
+#include "framework/ui/zo_UPlotKinds.h"
+#include "platform/zan_CMenu.h"
+#include "platform/zan_CMenuItemInstaller.h"
+#include "platform/zan_win_CWnd.h"
+
+#include <vector>
+
+namespace {
+constexpr std::uint32_t kPlotViewChangedCode = zan_FourCC("PWch");
+constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
+} // namespace
+
+zo_CGraphLayoutView::zo_CGraphLayoutView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
+                                         zo_CGraphLayout& ioLayout, zan_CMenu& ioGraphMenu)
+    : zan_CSuperView(iSuperView, iBounds, 0), mLayout(&ioLayout), mGraphMenu(&ioGraphMenu) {
+    ListenTo(mLayout->GetGraph(), zo_kGraphMainPlotCode);
+    ListenTo(mLayout, zo_kGraphResidualGoneCode);
+    ListenTo(mLayout, zo_kGraphLayoutResidualChangedCode);
+    ListenTo(mLayout, zo_kGraphLayoutClearSelectionCode);
+}
+
+zo_CGraphLayoutView::~zo_CGraphLayoutView() {
+    StopListeningToAllNotifiers();
+    // The graph view is a subview: the subview list deletes it, not the handler list.
+    if (mGraphView != nullptr)
+        (void)DetachHandler(mGraphView);
+}
+
+zo_CGraph* zo_CGraphLayoutView::GetGraph() const {
+    return mLayout->GetGraph();
+}
+
+zo_CGraph* zo_CGraphLayoutView::GetResidualGraph() const {
+    return mLayout->GetResidualGraph();
+}
+
+zo_CGraphView* zo_CGraphLayoutView::PrivMakeGraphView(zo_CGraph& ioGraph, bool iResidual) {
+    zan_SRect bounds;
+    GetLocalBounds(bounds);
+    auto* view = new zo_CGraphView(this, bounds, &ioGraph);
+    if (iResidual)
+        view->SetOmitTopLine(true);
+    return view;
+}
+
+void zo_CGraphLayoutView::CreateSubViews() {
+    if (mGraphView != nullptr)
+        return;
+    if (zo_CGraph* residual = mLayout->GetResidualGraph())
+        mResidualGraphView = PrivMakeGraphView(*residual, true);
+    mGraphView = PrivMakeGraphView(*mLayout->GetGraph(), false);
+    AttachHandler(mGraphView);
+    ListenTo(mGraphView, zo_kGraphViewsRebuiltCode);
+    ListenTo(mLayout->GetGraph(), zo_kGraphPlotsRefreshedCode);
+}
+
+void zo_CGraphLayoutView::Initialize() {
+    // The plot views' redraw requests reach the graph's information text.
+    if (mGraphView != nullptr)
+        for (zo_CPlotView* view : mGraphView->GetPlotViews())
+            if (!view->IsRegistered(this, kGraphRedrawCode)) {
+                ListenTo(view, kPlotViewChangedCode);
+                ListenTo(view, kGraphRedrawCode);
+            }
+    if (mResidualGraphView != nullptr)
+        for (std::int32_t axis = 0; axis < 2; ++axis)
+            if (zo_CAxisWrapperView* wrapper = mResidualGraphView->GetAxisWrapper(axis))
+                wrapper->SetDroppable(false);
+    bool hasFormulaHandler = false;
+    for (zan_MEventHandler* handler : GetAttachedHandlers())
+        hasFormulaHandler = hasFormulaHandler || dynamic_cast<zo_CGrEditFormulaHandler*>(handler) != nullptr;
+    if (!hasFormulaHandler)
+        AttachHandler(new zo_CGrEditFormulaHandler(*this));
+    Relayout();
+}
+
+void zo_CGraphLayoutView::VisibilityChanged(bool iShown) {
+    if (iShown)
+        Relayout();
+}
+
+void zo_CGraphLayoutView::Relayout() {
+    if (mGraphView == nullptr)
+        return;
+    zan_SPoint size;
+    GetSize(size);
+    const double used = kBottomMargin;
+    const double rest = size.v - used;
+    if (mResidualGraphView != nullptr) {
+        const double main = rest * 2.0 * 0.3333333333333333;
+        mResidualGraphView->SetOrigin(zan_SPoint(0.0, main));
+        mResidualGraphView->SetSize(zan_SPoint(size.h, main * 0.5));
+        mGraphView->SetSize(zan_SPoint(size.h, main));
+    } else {
+        mGraphView->SetSize(zan_SPoint(size.h, rest));
+    }
+}
+
+void zo_CGraphLayoutView::SetPlotKindPopup(zan_CPopupMenuView* iPopup) {
+    mPlotKindPopup = iPopup;
+    FillPlotKindPopup();
+}
+
+void zo_CGraphLayoutView::FillPlotKindPopup() {
+    if (mPlotKindPopup == nullptr)
+        return;
+    mPlotKindPopup->RemoveAllItems();
+    zo_CGraph& graph = *mLayout->GetGraph();
+    std::vector<zo_CInquiryCreator*> creators;
+    graph.GetAcceptingCreators(creators);
+    for (std::size_t i = 0; i < creators.size(); ++i) {
+        zan_CString name;
+        creators[i]->GetName(name);
+        mPlotKindPopup->AppendItem(name, kFirstPopupItem + static_cast<std::uint32_t>(i));
+    }
+    zan_CString current;
+    if (const zo_CPlot* plot = graph.GetPlot())
+        zo_GetPlotKindName(plot->GetKind(), current);
+    mPlotKindPopup->SetText(current);
+}
+
+void zo_CGraphLayoutView::BuildGraphMenu(bool iWithPlotItems) {
+    if (mGraphMenu == nullptr)
+        return;
+    mGraphMenu->RemoveAllItems();
+    zan_CMenuItemInstaller installer;
+    if (iWithPlotItems)
+        mLayout->GetGraph()->InstallMenuItems(installer);
+    else
+        mLayout->GetGraph()->PrivInstallGraphItems(installer);
+    installer.InstallInto(*mGraphMenu);
+}
+
+void zo_CGraphLayoutView::SetResidualGraph(zo_CGraph* iGraph) {
+    if (mResidualGraphView != nullptr) {
+        RemoveSubView(mResidualGraphView);
+        delete mResidualGraphView;
+        mResidualGraphView = nullptr;
+    }
+    if (iGraph != nullptr) {
+        mResidualGraphView = PrivMakeGraphView(*iGraph, true);
+        mResidualGraphView->FinishCreate();
+        for (std::int32_t axis = 0; axis < 2; ++axis)
+            if (zo_CAxisWrapperView* wrapper = mResidualGraphView->GetAxisWrapper(axis))
+                wrapper->SetDroppable(false);
+    }
+    Relayout();
+    Invalidate();
+}
+
+void zo_CGraphLayoutView::RebuildPlotViews() {
+    if (mGraphView != nullptr)
+        mGraphView->RebuildViews();
+    if (mResidualGraphView != nullptr)
+        mResidualGraphView->RebuildViews();
+}
+
+void zo_CGraphLayoutView::Draw(zan_CCanvas& ioCanvas) {
+    zan_CViewContext context(ioCanvas, *this);
+    const zan_SColor window = zan_GetSystemColors().GetWindowColor();
+    const zan_SFillStyle fill(window, window, 3);
+    zan_DrawRect(context, context.GetDrawableBounds(), 2, fill, zan_kDefaultPen);
+}
+
+void zo_CGraphLayoutView::ReceiveNotification(zan_CNotification& ioNotification) {
+    switch (ioNotification.GetCode()) {
+    case kGraphRedrawCode:
+    case zo_kGraphPlotsRefreshedCode:
+        BroadcastCode(zo_kGraphDescriptionChangedCode);
+        break;
+    case zo_kGraphMainPlotCode:
+        BuildFullGraphMenu();
+        BroadcastCode(zo_kGraphLayoutViewMenuCode);
+        break;
+    case kPlotViewChangedCode:
+        Relayout();
+        Invalidate();
+        break;
+    case zo_kGraphViewsRebuiltCode:
+        Initialize();
+        FillPlotKindPopup();
+        break;
+    case zo_kGraphResidualGoneCode:
+        SetResidualGraph(nullptr);
+        break;
+    case zo_kGraphLayoutResidualChangedCode:
+        SetResidualGraph(mLayout->GetResidualGraph());
+        break;
+    default:
+        break;
+    }
+}
+
+void zo_CGraphLayoutView::FillControlText(zan_CControlText& ioText) {
+    ioText.AppendStaticText(zan_CString("Information about this graph:"));
+    if (mGraphView != nullptr)
+        mGraphView->FillControlText(ioText);
+    if (mResidualGraphView != nullptr)
+        mResidualGraphView->FillControlText(ioText);
+}
+
+QWidget* zo_CGraphLayoutView::GetFormulaWindow() {
+    return zan_win_CWnd::FromHandle(GetWindowHandle());
+}
+
+zo_MFormulaListOwner* zo_CGraphLayoutView::GetCurrentPlotListOwner(std::int32_t& oListKey) {
+    zo_CGraph* graph = mLayout->GetGraph();
+    const std::int32_t waiting = graph->GetPlotWithNewFormulaIndex();
+    oListKey = waiting >= 0 ? waiting : 0;
+    return graph->GetPlotAt(static_cast<std::uint32_t>(oListKey)) != nullptr ? graph : nullptr;
+}

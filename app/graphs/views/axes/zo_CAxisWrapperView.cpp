@@ -1,0 +1,202 @@
+// The strip of a graph view along one axis: the axis view and its label.
+#include "zo_CAxisWrapperView.h"
+
+#include "zo_CAxisView.h"
+
+#include "app/graphs/model/zo_CAxis.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CNullAxis.h"
+
+#include "framework/core/zan_CNotification.h"
+#include "framework/graphics/zan_CSystemFill.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "framework/ui/zan_CRotatedTextView.h"
+#include "framework/ui/zo_UPlotKinds.h"
+
+#include <algorithm>
+
+zo_CAxisWrapperView::zo_CAxisWrapperView(zan_CSuperView* iSuperView, const zan_SRect& iFrame,
+                                         std::int32_t iOrientation, std::int32_t iPlacementIndex,
+                                         zo_CGraph* iGraph, bool iFollowsSuperView)
+    : zo_CGraphDroppableView(iSuperView, iFrame), mOrientation(iOrientation),
+      mPlacementIndex(iPlacementIndex), mGraph(iGraph), mFollowsSuperView(iFollowsSuperView) {
+    if (!mFollowsSuperView)
+        SetBinding(0x35);
+}
+
+zo_CAxisWrapperView::~zo_CAxisWrapperView() {
+    if (mAxisView != nullptr)
+        DetachHandler(mAxisView);
+    StopListeningToAllNotifiers();
+}
+
+void zo_CAxisWrapperView::SetAxis(zo_CAxis* iAxis) {
+    if (iAxis == mAxis)
+        return;
+    if (mAxis != nullptr)
+        StopListeningToAll(mAxis);
+    mAxis = iAxis;
+    if (mLabelView != nullptr) {
+        zan_CString name;
+        if (mAxis != nullptr)
+            mAxis->GetLabel(name);
+        mLabelView->SetText(name);
+    }
+    if (mAxis == nullptr)
+        return;
+    ListenTo(mAxis, zo_kAxisScaledCode);
+    ListenTo(mAxis, zan_kNotifierDyingCode);
+    PrivMakeAxisView();
+    LayoutSubViews();
+}
+
+void zo_CAxisWrapperView::PrivMakeAxisView() {
+    if (mAxisView != nullptr) {
+        zo_CAxisView* old = mAxisView;
+        RemoveSubView(old);
+        delete old;
+    }
+    std::unique_ptr<zan_CView> made = zo_CreateAxisView(mAxis->GetArchiveID());
+    auto* view = dynamic_cast<zo_CAxisView*>(made.get());
+    if (view == nullptr)
+        return;
+    made.release();
+    view->SetUp(this, mGraph, mPlacementIndex, mAxis, mOrientation);
+    mAxisView = view;
+    AttachHandler(mAxisView);
+}
+
+bool zo_CAxisWrapperView::PrivHasAttribute() const {
+    return mAxis != nullptr && dynamic_cast<const zo_CNullAxis*>(mAxis) == nullptr;
+}
+
+zan_SPoint zo_CAxisWrapperView::GetLabelSize() const {
+    zan_SPoint result;
+    if (mLabelView == nullptr || mLabelView->GetFullText().IsEmpty())
+        return result;
+    zan_SPoint extent;
+    mLabelView->GetPreferredSize(extent);
+    if (extent.h == 0.0 && extent.v == 0.0)
+        return result;
+    zan_SPoint size;
+    GetSize(size);
+    result.h = std::min(extent.h + 2.0, size.h);
+    result.v = std::min(extent.v, size.v);
+    return result;
+}
+
+double zo_CAxisWrapperView::GetThickness() {
+    if (mAxisView == nullptr)
+        return 0.0;
+    const zan_SPoint label = GetLabelSize();
+    return mAxisView->GetThickness() + (mOrientation == 0 ? label.h : label.v);
+}
+
+void zo_CAxisWrapperView::SetAxisSpan(double iLowEnd, double iHighEnd) {
+    if (mAxisView != nullptr)
+        mAxisView->SetPixelRange(iLowEnd, iHighEnd);
+}
+
+void zo_CAxisWrapperView::SetLabelText(const zan_CString& iText) {
+    if (mLabelView != nullptr)
+        mLabelView->SetText(iText);
+}
+
+void zo_CAxisWrapperView::CreateSubViews() {
+    if (mLabelView != nullptr)
+        return;
+    zan_CString text;
+    if (mAxis != nullptr)
+        mAxis->GetLabel(text);
+    const bool vertical = mOrientation == 0;
+    const zan_CTextAlignment alignment(zan_kTextCenter, vertical ? zan_kTextTop : zan_kTextBottom);
+    const zan_STextRotation rotation(vertical ? zan_kRotateUp : zan_kRotateNone);
+    mLabelView = new zan_CRotatedTextView(this, zan_SRect(), text, zo_GetAxisLabelStyle(), rotation, 0,
+                                          alignment, 1, zan_kWindowTextFill, zan_kDefaultPen);
+}
+
+void zo_CAxisWrapperView::LayoutSubViews() {
+    if (mLabelView == nullptr || mAxisView == nullptr)
+        return;
+    zan_SPoint size;
+    GetSize(size);
+    const zan_SPoint label = GetLabelSize();
+    double lowEnd = 0.0;
+    double highEnd = 0.0;
+    mAxisView->GetPixelRange(lowEnd, highEnd);
+    const double thickness = mAxisView->GetThickness();
+    if (mOrientation == 0) {
+        const double width = std::min(thickness, size.h);
+        mAxisView->SetOrigin(zan_SPoint(size.h - width, 0.0));
+        mAxisView->SetSize(zan_SPoint(width, std::max(size.v - 1.0, 0.0)));
+        mLabelView->SetOrigin(zan_SPoint(2.0, 0.0));
+        mLabelView->SetSize(zan_SPoint(label.h, std::max(lowEnd, 0.0)));
+    } else {
+        const double height = std::min(thickness, size.v);
+        mAxisView->SetOrigin(zan_SPoint(0.0, 0.0));
+        mAxisView->SetSize(zan_SPoint(size.h, height));
+        mLabelView->SetOrigin(zan_SPoint(lowEnd, height));
+        mLabelView->SetSize(zan_SPoint(std::max(size.h - lowEnd, 0.0), label.v));
+    }
+}
+
+void zo_CAxisWrapperView::SuperViewResized(const zan_SPoint& iOldSuperSize, const zan_SPoint& iNewSuperSize) {
+    if (mFollowsSuperView)
+        zo_CGraphDroppableView::SuperViewResized(iOldSuperSize, iNewSuperSize);
+}
+
+void zo_CAxisWrapperView::RemoveSubView(zan_CView* iView) {
+    if (iView == mAxisView) {
+        DetachHandler(mAxisView);
+        mAxisView = nullptr;
+    } else if (iView == mLabelView) {
+        mLabelView = nullptr;
+    }
+    zo_CGraphDroppableView::RemoveSubView(iView);
+}
+
+bool zo_CAxisWrapperView::AdjustCursor(const zan_SPoint& iPoint) {
+    if (mLabelView == nullptr || !PrivHasAttribute())
+        return false;
+    zan_SPoint local = iPoint;
+    RootToLocal(local);
+    zan_SRect frame;
+    mLabelView->GetFrame(frame);
+    if (!(local.h >= frame.left && local.h <= frame.right && local.v >= frame.top && local.v <= frame.bottom))
+        return false;
+    zan_GetResourceCursor28670().Set();
+    return true;
+}
+
+bool zo_CAxisWrapperView::CanAcceptAny(zan_CDragClient& ioClient, std::int32_t iIndex, std::uint32_t& oCode) {
+    if (!zo_CGraphDroppableView::CanAcceptAny(ioClient, iIndex, oCode))
+        return false;
+    if (IsDragFromSameView(ioClient)) {
+        oCode = 0;
+        return false;
+    }
+    return true;
+}
+
+void zo_CAxisWrapperView::GetFeedbackBounds(zan_SRect& oBounds) const {
+    GetLocalBounds(oBounds);
+    if (mAxisView == nullptr)
+        return;
+    double lowEnd = 0.0;
+    double highEnd = 0.0;
+    mAxisView->GetPixelRange(lowEnd, highEnd);
+    if (mOrientation == 0) {
+        oBounds.top = highEnd;
+        oBounds.bottom = lowEnd;
+    } else {
+        oBounds.left = lowEnd;
+        oBounds.right = highEnd;
+    }
+}
+
+void zo_CAxisWrapperView::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetCode() == zo_kAxisScaledCode)
+        LayoutSubViews();
+    else if (ioNotification.GetCode() == zan_kNotifierDyingCode && ioNotification.GetSender() == mAxis)
+        mAxis = nullptr;
+}
