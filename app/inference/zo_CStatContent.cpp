@@ -116,6 +116,7 @@ void zo_CStatContent::WriteDragAttribute(uint32_t iFormat, zan_CWriteStream& ioS
 void zo_CStatContent::AttachDependentGraph(zo_CGraphContent& ioGraph)
 {
     ioGraph.SetSourceRef(GetComponentReference());
+    mModel->SetGraphReference(ioGraph.GetComponentReference());
     mModel->AttachGraphLayout(&ioGraph.GetLayout());
     mDependentGraphRef = ioGraph.GetComponentReference();
 }
@@ -123,6 +124,7 @@ void zo_CStatContent::AttachDependentGraph(zo_CGraphContent& ioGraph)
 void zo_CStatContent::ReattachDependentGraph(zo_CGraphContent& ioGraph)
 {
     ioGraph.SetSourceRef(GetComponentReference());
+    mModel->SetGraphReference(ioGraph.GetComponentReference());
     mModel->ReattachGraphLayout(&ioGraph.GetLayout());
     mDependentGraphRef = ioGraph.GetComponentReference();
 }

@@ -7,7 +7,11 @@
 
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCaseDataNotification.h"
+#include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
+
+#include "framework/core/zan_CComponent.h"
+#include "framework/ui/cdc_CContainerInterface.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
@@ -205,6 +209,17 @@ void zo_CStatModel::DropUnusableSlots()
 void zo_CStatModel::AttachGraphLayout(zo_CGraphLayout* iLayout)
 {
     mGraphLayout = iLayout;
+}
+
+zo_CGraphLayout* zo_CStatModel::GetGraphLayout() const
+{
+    if (mGraphLayout == nullptr || mGraphReference.GetDocumentKey() == 0 || mGraphReference.GetComponentKey() == 0)
+        return mGraphLayout;
+    zan_CComponent* component = cdc_ResolveComponentRef(mGraphReference);
+    auto* content = component != nullptr ? dynamic_cast<zo_CGraphContent*>(component->GetContent()) : nullptr;
+    if (content == nullptr || &content->GetLayout() != mGraphLayout)
+        mGraphLayout = nullptr;
+    return mGraphLayout;
 }
 
 void zo_CStatModel::ReattachGraphLayout(zo_CGraphLayout* iLayout)

@@ -6,6 +6,7 @@
 #include "app/data/zo_CAttributeReference.h"
 #include "app/summary_tables/zo_MAttributePanelModel.h"
 
+#include "framework/core/zan_CComponentReference.h"
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MReceiver.h"
 
@@ -86,8 +87,12 @@ class zo_CStatModel : public zan_MStreamable, public zo_MAttributePanelModel, pu
     virtual void ReattachGraphLayout(zo_CGraphLayout* iLayout);
     /** Forgets the layout (its graph went). */
     void DetachGraphLayout() { mGraphLayout = nullptr; }
+    /** The graph component whose layout is kept: the layout is used only while it resolves to it. */
+    void SetGraphReference(const zan_CComponentReference& iReference) { mGraphReference = iReference; }
     virtual void UpdateGraph() {}
-    [[nodiscard]] zo_CGraphLayout* GetGraphLayout() const { return mGraphLayout; }
+    /** The kept layout while its graph is in the document (a graph whose making was undone is forgotten);
+     *  a layout without a graph reference is kept as it is. */
+    [[nodiscard]] zo_CGraphLayout* GetGraphLayout() const;
 
     void BeginBracket() override;
     void EndBracket() override;
@@ -118,7 +123,8 @@ private:
     uint32_t mContext;
     zo_CStatTestNode* mNode = nullptr;
     std::unique_ptr<zo_CStatTest> mKind;
-    zo_CGraphLayout* mGraphLayout = nullptr;
+    mutable zo_CGraphLayout* mGraphLayout = nullptr;
+    zan_CComponentReference mGraphReference;
     bool mVerbose = true;
     mutable std::vector<zo_CAttributeReference> mSlots;
     int32_t mPressedSlot = -1;

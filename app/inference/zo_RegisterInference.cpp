@@ -12,6 +12,8 @@
 #include "zo_CStatEstimateComponent.h"
 #include "zo_CStatEstimateFrame.h"
 #include "zo_CStatKindRegistry.h"
+#include "zo_CStatMenuHandler.h"
+#include "zo_MakeDistributionGraph.h"
 #include "zo_CStatTestArchiver.h"
 #include "zo_CStatTestComponent.h"
 #include "zo_CStatTestFrame.h"
@@ -47,6 +49,8 @@ void zo_RegisterInference()
     kinds.RegisterEstimate(0, &zo_CEstimateNull::Create);
     kinds.RegisterEstimate(-1, &zo_CEstimateNull::Create);
     archiver.Register(zo_CEstimateNull::kClassID, &zo_CEstimateNull::Create);
+
+    zo_CStatMenuHandler::SetGraphMaker(&zo_MakeDistributionGraph);
 
     cdc_CComponentArchiver::Get().Register(zo_CStatTestComponent::kClassID, &zo_CStatTestComponent::Create);
     cdc_CFrameArchiver::Get().Register(zo_CStatTestFrame::kClassID, &zo_CStatTestFrame::Create);

@@ -21,6 +21,7 @@
 #include "app/formula/zo_COperand.h"
 #include "app/distributions/zo_RegisterDistributions.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
+#include "app/graphs/page/zo_RegisterGraphPage.h"
 
 #include "framework/core/zan_CStringList.h"
 
@@ -150,6 +151,7 @@ inline void RegisterStatKinds()
         coltest::Register();
         zo_RegisterAnalysisEngines();
         zo_RegisterGraphModel();
+        zo_RegisterGraphPage();
         zo_RegisterDistributions();
         zo_RegisterInference();
         zo_CStatKindRegistry::Get().RegisterTest(1, &CMeanTest::Create);

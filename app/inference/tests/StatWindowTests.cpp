@@ -8,6 +8,11 @@
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_CStatView.h"
 
+#include "app/graphs/model/zo_CFunctionPlot.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
+
 #include "app/collections/case_table/zo_CCaseTableModel.h"
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
 #include "app/collections/case_table/zo_CTableContent.h"
@@ -240,6 +245,27 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
             ASSERT_TRUE(child->DoCommand(kRedo));
         EXPECT_EQ(ShownReport(*test).substr(0, 17), "count 4 mean 8.25");
         testReport = ShownReport(*test);
+
+        // Show Test Statistic Distribution: a new graph plots the t density with its tails shaded.
+        frames.SetCurrentFrame(test);
+        (void)MenuText(app, *child, 42752, enabled);
+        EXPECT_TRUE(enabled);
+        const size_t framesBefore = frames.GetFrames().size();
+        ASSERT_TRUE(child->DoCommand(42752));
+        ASSERT_EQ(frames.GetFrames().size(), framesBefore + 1);
+        auto* graph = FindFrame<zo_CGraphFrame>(frames);
+        ASSERT_NE(graph, nullptr);
+        ASSERT_NE(model.GetGraphLayout(), nullptr);
+        auto* plot = dynamic_cast<zo_CFunctionPlot*>(model.GetGraphLayout()->GetGraph()->GetPlot());
+        ASSERT_NE(plot, nullptr);
+        EXPECT_EQ(plot->CountFormulas(), 1);
+        EXPECT_NE(plot->GetKeyedFormula(zan_FourCC("bsbl"), 0, false), nullptr);
+        const std::string graphUndo = UndoText(app, *child);
+        EXPECT_FALSE(graphUndo.empty());
+        ASSERT_TRUE(child->DoCommand(kUndo));
+        EXPECT_EQ(FindFrame<zo_CGraphFrame>(frames), nullptr);
+        EXPECT_EQ(model.GetGraphLayout(), nullptr) << "the undone graph is forgotten";
+        EXPECT_EQ(UndoText(app, *child), "&Undo Value Change");
 
         // The same with Estimate Parameters and "Estimate Mean".
         ASSERT_TRUE(child->DoCommand(38995));

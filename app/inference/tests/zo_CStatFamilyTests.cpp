@@ -12,6 +12,7 @@
 #include "app/graphs/model/zo_CAxis.h"
 #include "app/graphs/model/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 
@@ -246,8 +247,11 @@ TEST_F(StatFamily, TheDistributionGraphFollowsTheKindAndIsForgottenWhenItGoes)
     auto& test = AddStat<zo_CStatTestComponent>();
     ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
     DropHours(test);
-    zo_CGraphContent graph(mDocument.GetDocumentKey());
-    graph.SetComponentReference(zan_CComponentReference(mDocument.GetDocumentKey(), 77));
+    std::unique_ptr<zan_CComponent> made =
+        zo_CGraphComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &mDocument));
+    zan_CComponent& graphComponent = *made;
+    mDocument.AddComponent(std::move(made));
+    zo_CGraphContent& graph = *dynamic_cast<zo_CGraphContent*>(graphComponent.GetContent());
     test.AttachDependentGraph(graph);
     ASSERT_EQ(ModelOf(test).GetGraphLayout(), &graph.GetLayout());
     auto* plot = dynamic_cast<zo_CFunctionPlot*>(graph.GetLayout().GetGraph()->GetPlot());
@@ -280,7 +284,7 @@ TEST_F(StatFamily, TheDistributionGraphFollowsTheKindAndIsForgottenWhenItGoes)
     EXPECT_EQ(graph.GetLayout().GetGraph()->GetPlot(), plot);
     EXPECT_EQ(plot->CountFormulas(), 1);
 
-    test.ComponentRemoved(test.GetStatContent()->GetDependentGraphRef());
+    std::unique_ptr<zan_CComponent> removed = mDocument.RemoveComponent(graphComponent);
     EXPECT_EQ(ModelOf(test).GetGraphLayout(), nullptr) << "a graph that went is not used";
     ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Empty Test")));
 }
