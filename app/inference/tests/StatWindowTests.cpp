@@ -214,6 +214,15 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
         EXPECT_EQ(kind.ToStdString(), "Test Mean");
         ASSERT_EQ(test->GetMenu()->GetItemCount(), 4);
         EXPECT_EQ(test->GetMenu()->GetItemId(3), 42752u);
+        // In the menu bar: "Verbose" checked, "Remove Attribute" grey while no slot is pressed.
+        EXPECT_EQ(MenuText(app, *child, 42753, enabled), "Verbose");
+        EXPECT_TRUE(enabled);
+        int position = -1;
+        const zan_CMenu* testMenu = app.GetMenuBar()->FindMenuContainingItem(42753, position);
+        ASSERT_NE(testMenu, nullptr);
+        EXPECT_TRUE(testMenu->IsItemChecked(position));
+        EXPECT_EQ(MenuText(app, *child, 42754, enabled), "Remove Attribute");
+        EXPECT_FALSE(enabled);
 
         // "hours" dropped on the slot: the verbose report shows count, mean, t and p.
         DropColumn(*table, 0, *test);
