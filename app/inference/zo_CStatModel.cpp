@@ -213,12 +213,13 @@ void zo_CStatModel::AttachGraphLayout(zo_CGraphLayout* iLayout)
 
 zo_CGraphLayout* zo_CStatModel::GetGraphLayout() const
 {
-    if (mGraphLayout == nullptr || mGraphReference.GetDocumentKey() == 0 || mGraphReference.GetComponentKey() == 0)
+    if (mGraphReference.GetDocumentKey() == 0 || mGraphReference.GetComponentKey() == 0)
         return mGraphLayout;
+    // The graph's own layout while its component is in the document: none once its making is undone or it
+    // is deleted, the same again once the making is redone.
     zan_CComponent* component = cdc_ResolveComponentRef(mGraphReference);
     auto* content = component != nullptr ? dynamic_cast<zo_CGraphContent*>(component->GetContent()) : nullptr;
-    if (content == nullptr || &content->GetLayout() != mGraphLayout)
-        mGraphLayout = nullptr;
+    mGraphLayout = content != nullptr ? &content->GetLayout() : nullptr;
     return mGraphLayout;
 }
 

@@ -90,8 +90,8 @@ class zo_CStatModel : public zan_MStreamable, public zo_MAttributePanelModel, pu
     /** The graph component whose layout is kept: the layout is used only while it resolves to it. */
     void SetGraphReference(const zan_CComponentReference& iReference) { mGraphReference = iReference; }
     virtual void UpdateGraph() {}
-    /** The kept layout while its graph is in the document (a graph whose making was undone is forgotten);
-     *  a layout without a graph reference is kept as it is. */
+    /** The layout of the referenced graph while it is in the document (none while its making is undone);
+     *  without a graph reference the kept layout. */
     [[nodiscard]] zo_CGraphLayout* GetGraphLayout() const;
 
     void BeginBracket() override;

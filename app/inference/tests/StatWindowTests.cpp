@@ -273,7 +273,11 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
         EXPECT_FALSE(graphUndo.empty());
         ASSERT_TRUE(child->DoCommand(kUndo));
         EXPECT_EQ(FindFrame<zo_CGraphFrame>(frames), nullptr);
-        EXPECT_EQ(model.GetGraphLayout(), nullptr) << "the undone graph is forgotten";
+        EXPECT_EQ(model.GetGraphLayout(), nullptr) << "the undone graph is not used";
+        ASSERT_TRUE(child->DoCommand(kRedo));
+        ASSERT_NE(FindFrame<zo_CGraphFrame>(frames), nullptr);
+        EXPECT_NE(model.GetGraphLayout(), nullptr) << "the redone graph is the test's again";
+        ASSERT_TRUE(child->DoCommand(kUndo));
         EXPECT_EQ(UndoText(app, *child), "&Undo Value Change");
 
         // The same with Estimate Parameters and "Estimate Mean".
