@@ -10,16 +10,16 @@
 #include "framework/core/zan_MComponentOwner.h"
 
 zo_CMeasuresTableComponent::zo_CMeasuresTableComponent(const zan_CStorageSpec& iSpec)
-    : zo_CAnalysisTableComponent(iSpec) {}
+    : zo_CAnalysisTableComponent(iSpec) {
+    PrivInstall();
+}
 
 zo_CMeasuresTableComponent::~zo_CMeasuresTableComponent() {
     StopListeningToAllNotifiers();
 }
 
 std::unique_ptr<zan_CComponent> zo_CMeasuresTableComponent::Create(const zan_CStorageSpec& iSpec) {
-    auto component = std::make_unique<zo_CMeasuresTableComponent>(iSpec);
-    component->PrivInstall();
-    return component;
+    return std::make_unique<zo_CMeasuresTableComponent>(iSpec);
 }
 
 void zo_CMeasuresTableComponent::PrivInstall() {
