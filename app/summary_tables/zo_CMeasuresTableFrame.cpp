@@ -118,16 +118,25 @@ void zo_CMeasuresTableFrame::Layout() {
     mScrollerView->GetExtent(scroller);
     zan_SPoint formulas;
     mFormulaView->GetExtent(formulas);
-    const double minimum = mScrollerView->GetMinimumSize().v;
-    const double f2 = std::min(frame.v - v - minimum, formulas.v);
-    double room = f2 > 0.0 ? frame.v - v - f2 : frame.v - v;
+    zan_SRect table;
+    zan_SRect formulaFrame;
+    PlaceViews(frame, v, scroller.v, mScrollerView->GetMinimumSize().v, formulas, table, formulaFrame);
+    mScrollerView->SetFrame(table);
+    mFormulaView->SetFrame(formulaFrame);
+    mLayingOut = false;
+}
+
+void zo_CMeasuresTableFrame::PlaceViews(const zan_SPoint& iFrame, double iTop, double iTableHeight,
+                                        double iTableMinimum, const zan_SPoint& iFormulas, zan_SRect& oTable,
+                                        zan_SRect& oFormulas) {
+    // Room for the formulas is kept only while the table can still show its minimum.
+    const double formulas = std::min(iFrame.v - iTop - iTableMinimum, iFormulas.v);
+    double room = formulas > 0.0 ? iFrame.v - iTop - formulas : iFrame.v - iTop;
     if (room < 0.0)
         room = 0.0;
-    const double height = scroller.v <= room ? scroller.v : room;
-    mScrollerView->SetFrame(zan_SRect(0, v, frame.h, v + height));
-    v += height;
-    mFormulaView->SetFrame(zan_SRect(0, v, formulas.h, v + formulas.v));
-    mLayingOut = false;
+    const double height = iTableHeight <= room ? iTableHeight : room;
+    oTable = zan_SRect(0, iTop, iFrame.h, iTop + height);
+    oFormulas = zan_SRect(0, iTop + height, iFormulas.h, iTop + height + iFormulas.v);
 }
 
 void zo_CMeasuresTableFrame::ArrangeViews() {

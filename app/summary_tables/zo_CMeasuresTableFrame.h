@@ -46,6 +46,9 @@ class zo_CMeasuresTableFrame : public zo_CAnalysisTableFrame {
     void MakeTableViews() override;
     /** Places the title bar, the scroller view and the formula view. */
     void Layout();
+    /** Where Layout puts the table's scroller view and the formula view, under a title bar iTop high. */
+    static void PlaceViews(const zan_SPoint& iFrame, double iTop, double iTableHeight, double iTableMinimum,
+                           const zan_SPoint& iFormulas, zan_SRect& oTable, zan_SRect& oFormulas);
     /** Layout, unless the content is inside a bracket or the frame waits collapsed. */
     void ArrangeViews();
 

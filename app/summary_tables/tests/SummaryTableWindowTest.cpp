@@ -272,8 +272,18 @@ TEST_F(SummaryTableWindow, DraggedAttributesGiveCountsAndMeansThatFollowEditsUnd
         Click(Centre(*table->GetBodyView()));
         zan_CMenuBar* bar = frame->GetMenuBar();
         ASSERT_NE(bar, nullptr);
-        EXPECT_NE(std::find(bar->GetMenus().begin(), bar->GetMenus().end(), frame->GetSummaryMenu()),
-                  bar->GetMenus().end());
+        // The "S&ummary" menu stands before "&Window" while the table is active.
+        const auto& menus = bar->GetMenus();
+        const auto summary = std::find(menus.begin(), menus.end(), frame->GetSummaryMenu());
+        const auto window = std::find_if(menus.begin(), menus.end(), [](const zan_CMenu* iMenu) {
+            return iMenu->GetTitle().ToStdString() == "&Window";
+        });
+        ASSERT_NE(summary, menus.end());
+        EXPECT_EQ((*summary)->GetTitle().ToStdString(), "S&ummary");
+        EXPECT_EQ((*summary)->GetItemCount(), 3);
+        if (window != menus.end()) {
+            EXPECT_LT(summary - menus.begin(), window - menus.begin());
+        }
         ASSERT_TRUE(child->DoCommand(41986));
         QCoreApplication::processEvents();
         EXPECT_EQ(Cells(model)["f"].size(), 5u);
