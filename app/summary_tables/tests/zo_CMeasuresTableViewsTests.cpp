@@ -12,11 +12,17 @@
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 
+#include "app/shell/zo_CAttributeFormat.h"
+#include "app/shell/zo_CDataSourceFormat.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
+#include "framework/core/zan_CInterchangeDataSink.h"
+#include "framework/core/zan_CStorageSpec.h"
 #include "framework/ui/zan_CDraggableCellView.h"
 #include "framework/graphics/zan_CTextBoxShape.h"
 #include "framework/ui/zan_CStaticTextView.h"
 #include "platform/zan_CMenu.h"
+
+#include <functional>
 
 using namespace comptest;
 
@@ -187,4 +193,45 @@ TEST_F(MeasuresTableViews, ThePartsShowTheModelsTables) {
     mView->RebuildMenu();
     ASSERT_NE(mFrame->GetSummaryMenu(), nullptr);
     EXPECT_EQ(mFrame->GetSummaryMenu()->GetItemCount(), 3);
+}
+
+TEST_F(MeasuresTableViews, DamagedDroppedDataIsRefusedOrTakenWhole) {
+    // Dropped data arrives through the interchange sink, which refuses reads past its bytes; a command
+    // made from what could be read either changes the table soundly or not at all.
+    zo_CAttributeFormat format;
+    zo_CAttributeReference sex;
+    ASSERT_TRUE(mCollection->Collection().FindAttribute(zan_CString("sex"), sex, true));
+    format.AddEntry(mCollection->GetReference(), sex);
+    const zan_CComponentReference reference = mCollection->GetReference();
+    const struct {
+        uint32_t code;
+        std::function<void(zan_CWriteStream&)> write;
+    } kinds[] = {
+        {zan_FourCC("DCar"), [&](zan_CWriteStream& s) { format.WriteTo(s); }},
+        {zan_FourCC("DCrf"), [&](zan_CWriteStream& s) { zo_CDataSourceFormat(&reference, 0).WriteTo(s); }},
+    };
+    for (const auto& kind : kinds) {
+        const zan_CStorageSpec spec(zan_CStorageSpec::kInterchange, kind.code);
+        for (zan_MDroppableView* target : {static_cast<zan_MDroppableView*>(mView->GetCornerView()),
+                                           static_cast<zan_MDroppableView*>(mView->GetRowHeaderView())}) {
+            const auto [ok, refused] = summary_test::FuzzBytes(
+                kind.write,
+                [&](const Bytes& iBytes, bool iSwap) {
+                    zan_CInterchangeDataSink sink(iBytes.data(), static_cast<int32_t>(iBytes.size()));
+                    zan_CReadStream stream(sink, iSwap);
+                    if (std::unique_ptr<zan_CCommand> command = target->CreateDropCommand(stream, spec))
+                        (void)command.release()->Post(true);
+                    mPlatform.RunPosted();
+                },
+                41);
+            EXPECT_GT(ok, 0);
+            EXPECT_GT(refused, 0);
+            // Whatever was taken, the table answers for every cell.
+            zo_CMTModel& model = *mTable->GetModel();
+            zan_CString text;
+            for (int32_t r = 0; r < model.GetBodyTable().GetRowCount(); ++r)
+                for (int32_t c = 0; c < model.GetBodyTable().GetColumnCount(); ++c)
+                    model.GetSharedLayout().GetBodyLineText(zan_CTableCell(c, r), 0, text);
+        }
+    }
 }
