@@ -200,7 +200,9 @@ void zan_CInternetReadSink::ReadAvailable(void* oBuffer, std::int32_t& ioCount) 
     PrivThrowIfFailed();
     const std::size_t available = mBuffer.size() - mBufferNext;
     const std::size_t count = std::min<std::size_t>(available, static_cast<std::size_t>(ioCount));
-    std::memcpy(oBuffer, mBuffer.data() + mBufferNext, count);
+    if (count > 0) {
+        std::memcpy(oBuffer, mBuffer.data() + mBufferNext, count);
+    }
     mBufferNext += count;
     if (mBufferNext == mBuffer.size()) {
         mBuffer.clear();
