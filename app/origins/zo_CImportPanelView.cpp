@@ -77,8 +77,12 @@ void zo_CImportPanelView::ReceiveNotification(zan_CNotification& ioNotification)
 }
 
 void zo_CImportPanelView::ButtonClicked(zan_CNotification& ioNotification) {
-    const auto* button = dynamic_cast<const zan_CButtonNotification*>(&ioNotification);
-    const std::uint32_t id = button != nullptr ? button->GetViewId() : 0;
+    // The sending view names the action; a button notification carries its id too.
+    std::uint32_t id = 0;
+    if (const auto* view = dynamic_cast<const zan_CView*>(ioNotification.GetSender()))
+        id = view->GetId();
+    else if (const auto* button = dynamic_cast<const zan_CButtonNotification*>(&ioNotification))
+        id = button->GetViewId();
     zo_CCollectionOrigin* origin = GetOrigin();
     if (origin == nullptr)
         return;

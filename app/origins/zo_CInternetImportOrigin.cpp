@@ -9,7 +9,7 @@
 #include "framework/core/zan_CWriteStream.h"
 
 zo_CInternetImportOrigin::zo_CInternetImportOrigin(zo_CCollection* iCollection, const zan_CUrl& iUrl)
-    : zo_CCollectionOrigin(iCollection), mUrl(iUrl.IsValid() ? iUrl.GetTextWithoutCredentials() : zan_CString()) {}
+    : zo_CCollectionOrigin(iCollection), mUrl(iUrl.IsValid() ? zan_CUrl(iUrl.GetTextWithoutCredentials()) : iUrl) {}
 
 zo_CInternetImportOrigin::~zo_CInternetImportOrigin() = default;
 
