@@ -1,5 +1,7 @@
 // File > Import From File... and Export File... in the running program, with timer-answered dialogs.
+#include "DialogAnswers.h"
 #include "ImportDocumentTestSupport.h"
+#include "LocalHttpServer.h"
 
 #include "app/origins/zo_CTextFileImportOrigin.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
@@ -25,27 +27,7 @@ constexpr std::uint32_t kUndo = 57643;
 
 using Table = std::vector<std::vector<std::string>>;
 
-/// Answers the next file dialog with the path (or cancels it when the path is empty), from a timer that
-/// waits for the dialog to open.
-void AnswerFileDialog(const std::string& iPath, std::string* oTitle = nullptr) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, iPath, oTitle] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (oTitle != nullptr)
-            *oTitle = dialog->windowTitle().toStdString();
-        if (iPath.empty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(QString::fromStdString(iPath));
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    timer->start(10);
-}
+using origintest::AnswerFileDialog;
 
 class MenuImportTest : public origintest::CImportDocumentTest {
 protected:
@@ -137,6 +119,45 @@ TEST_F(MenuImportTest, AFileWithoutDataLeavesNoCollection) {
     EXPECT_EQ(child->GetDocument().GetComponentCount(), 0);
     EXPECT_FALSE(child->GetDocument().GetUndoHistory()->CanUndo());
     EXPECT_EQ(mAlerts, std::vector<std::string>{"No importable data found."});
+}
+
+TEST_F(MenuImportTest, ImportFromUrlShowsProgressAndCancelChangesNothing) {
+    origintest::CLocalHttpServer server;
+    server.Answer("/data/heights.txt", {200, "", "Name\tHeight\r\nAnn\t150\r\n"});
+    server.Stream("/endless", [](const std::function<bool(const std::string&)>& iSend) {
+        if (!iSend("x\r\n"))
+            return false;
+        while (iSend("1\r\n"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return false;
+    });
+    server.Start();
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldDoc& document = child->GetDocument();
+
+    origintest::AnswerPrompt(server.Url("/endless"));
+    origintest::CancelProgressAfter(50);
+    Choose(app, *child, kImportUrl);
+    EXPECT_EQ(document.GetComponentCount(), 0);
+    EXPECT_FALSE(document.GetUndoHistory()->CanUndo());
+
+    std::string shown;
+    origintest::AnswerPrompt(server.Url("/data/heights.txt"), &shown);
+    Choose(app, *child, kImportUrl);
+    EXPECT_EQ(shown, server.Url("/endless"));
+    ASSERT_EQ(document.GetComponentCount(), 1);
+    auto* component = dynamic_cast<zo_CCollectionComponent*>(document.FirstComponent());
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(NameOf(component->GetCollectionContent()->GetCollection()), "heights");
+    EXPECT_EQ(origintest::Rows(component->GetCollectionContent()->GetCollection()), (Table{{"Ann", "150"}}));
+    EXPECT_TRUE(child->DoCommand(kUndo));
+    EXPECT_EQ(document.GetComponentCount(), 0);
+    EXPECT_TRUE(mAlerts.empty());
+    server.Stop();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Internet locations imported against a server on 127.0.0.1: one undo step, failures, Cancel, shortcuts.
 #include "ImportDocumentTestSupport.h"
+#include "DialogAnswers.h"
 #include "LocalHttpServer.h"
 
 #include "app/origins/import/zo_CInternetIdleImporter.h"
@@ -20,27 +21,9 @@ namespace {
 
 using Table = std::vector<std::vector<std::string>>;
 using origintest::CLocalHttpServer;
+using origintest::CancelProgressAfter;
 
 const std::string kHeights = "Name\tHeight\r\nAnn\t150\r\nBob\t162\r\n";
-
-/// Presses Cancel of the progress window once it shows, after the delay.
-void CancelProgressAfter(int iMilliseconds) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QDialog*>(widget);
-            if (dialog == nullptr || !dialog->isVisible() || dialog->windowTitle() != QStringLiteral("Progress"))
-                continue;
-            if (auto* cancel = dialog->findChild<QPushButton*>()) {
-                timer->stop();
-                timer->deleteLater();
-                cancel->click();
-                return;
-            }
-        }
-    });
-    timer->start(iMilliseconds);
-}
 
 /// Streams a line of data every few milliseconds until the client goes away.
 bool Endless(const std::function<bool(const std::string&)>& iSend) {
