@@ -3,6 +3,7 @@
 
 #include "zo_CImportCasesCommand.h"
 #include "zo_CImportResults.h"
+#include "zo_UFileImport.h"
 #include "zo_UTextParserRegistry.h"
 
 #include "app/data/zo_CCollection.h"
@@ -63,6 +64,8 @@ void zo_CInternetIdleImporter::OnFinished() {
         mNoData = true;
         return;
     }
+    if (mResults->GetFieldsDropped())
+        zo_GetComponentDialogs().mAlertInfo(zan_CString(zo_kFieldsDroppedText));
     if (!mResults->HasName())
         mResults->SetName(GetUrl().GetBaseName());
     auto* command = new zo_CImportCasesCommand(mOwner, *mCollection, std::move(mResults));

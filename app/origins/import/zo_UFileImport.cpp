@@ -118,8 +118,7 @@ bool zo_ImportTextFileNow(zan_HWND /*iWindow*/, zan_MCommandOwner* iOwner, zo_CC
         return false;
     }
     if (results->GetFieldsDropped())
-        zo_GetComponentDialogs().mAlertInfo(
-            zan_CString("Only the first 10,000 attributes of each case were imported."));
+        zo_GetComponentDialogs().mAlertInfo(zan_CString(zo_kFieldsDroppedText));
     if (!results->HasName())
         results->SetName(zo_GetFileBaseName(path));
     results->SetReplaceCases(iReplaceCases);

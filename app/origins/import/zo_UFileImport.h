@@ -13,6 +13,9 @@ class zo_CCaseDataNode;
 class zo_CCollection;
 class zo_CCollectionContent;
 
+/// Shown once by an import that dropped the fields beyond the attribute bound.
+inline constexpr const char* zo_kFieldsDroppedText = "Only the first 10,000 attributes of each case were imported.";
+
 /// The largest file a text import reads.
 inline constexpr std::int64_t zo_kMaxImportFileBytes = std::int64_t(1) << 30;
 

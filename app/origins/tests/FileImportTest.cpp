@@ -125,4 +125,16 @@ TEST_F(FileImportTest, ALockedCollectionTakesNoImport) {
     EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo());
 }
 
+TEST_F(FileImportTest, FieldsBeyondTheAttributeBoundAreReportedOnce) {
+    std::string row;
+    for (int i = 0; i < 10005; ++i)
+        row += "<td>1</td>";
+    const std::string page = "<html><body><table><tr>" + row + "</tr><tr>" + row + "</tr></table></body></html>";
+    zo_CCollectionComponent& component = NewCollection();
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("wide.html", page).c_str()), &component,
+                                                *component.GetCollectionContent()));
+    EXPECT_EQ(mAlerts, std::vector<std::string>{zo_kFieldsDroppedText});
+    EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 2);
+}
+
 } // namespace
