@@ -287,3 +287,38 @@ void zo_CAttributeTableModel::ReceiveNotification(zan_CNotification& ioNotificat
         break;
     }
 }
+
+bool zo_CAttributeTableModel::SelectionContains(std::int32_t iColumn, std::int32_t iRow) const {
+    const zan_CTableSelection* selection = mTable->GetSelection();
+    return selection != nullptr && selection->Contains(zan_CTableCell(iColumn, iRow));
+}
+
+void zo_CAttributeTableModel::GetFirstSelectedCell(std::int32_t& oColumn, std::int32_t& oRow) const {
+    zan_CTableCell cell;
+    if (mTable->GetSelection() != nullptr)
+        (void)mTable->GetSelection()->GetFirstCell(cell);
+    oColumn = cell.column;
+    oRow = cell.row;
+}
+
+bool zo_CAttributeTableModel::GetClickedCell(std::int32_t& oColumn, std::int32_t& oRow) const {
+    const zan_CTableCell& cell = mLayout->GetContextCell();
+    oColumn = cell.column;
+    oRow = cell.row;
+    return cell.IsDefined();
+}
+
+bool zo_CAttributeTableModel::RowHoldsNoAttribute(std::int32_t iRow) const {
+    return iRow < 0 || iRow >= mLayout->GetAttributeCount() || mLayout->IsNewRow(iRow);
+}
+
+void zo_CAttributeTableModel::GetRowAttribute(std::int32_t iRow, zo_CAttributeReference& oReference) const {
+    oReference = mLayout->GetAttributeAt(iRow);
+}
+
+zo_MAttributeOwnerImp* zo_CAttributeTableModel::GetAttributeOwnerImp() const {
+    // Case attributes belong to the collection; measures and display attributes to the thing.
+    if (mKind == 2)
+        return mThing;
+    return mAttributeOwner;
+}

@@ -1,6 +1,7 @@
 // zo_CAttributeTableModel: the model behind one attribute table of the inspector.
 #pragma once
 
+#include "app/formula_editor/zo_MAttributeFormulaPanel.h"
 #include "framework/core/zan_CComponentReference.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
@@ -22,7 +23,7 @@ class zo_CThing;
 /// follows. Keeps the rows in step with the inspected thing and the collection, keeps each row's height
 /// across rebuilds by the attribute's name, and broadcasts 'TTtc' when the contents changed. Kinds: 1
 /// the Cases tab, 2 Measures, 4 Display (zo_CDispAttrTableModel). Owned by the inspector frame.
-class zo_CAttributeTableModel : public zan_MReceiver, public zan_MNotifier {
+class zo_CAttributeTableModel : public zan_MReceiver, public zan_MNotifier, public zo_MAttributeFormulaPanel {
 public:
     static constexpr std::uint32_t kContentsChanged = zan_FourCC("TTtc");
     static constexpr double kDefaultColumnWidth = 60.0;
@@ -66,9 +67,22 @@ public:
     [[nodiscard]] bool HonoursLock() const noexcept { return mHonoursLock; }
     [[nodiscard]] zo_CThing* GetThing() const noexcept { return mThing; }
     [[nodiscard]] zo_CInspectedCase* GetInspectedCase() const;
-    [[nodiscard]] zo_CCollection* GetAttributeOwner() const noexcept { return mAttributeOwner; }
+    [[nodiscard]] zo_CCollection* GetOwnerCollection() const noexcept { return mAttributeOwner; }
 
     void ReceiveNotification(zan_CNotification& ioNotification) override;
+
+    // The panel as the inspector's formula handler sees it.
+    [[nodiscard]] bool IsSelectionEmpty() const override { return GetSelectedRowCount() == 0; }
+    [[nodiscard]] bool SelectionContains(std::int32_t iColumn, std::int32_t iRow) const override;
+    void GetFirstSelectedCell(std::int32_t& oColumn, std::int32_t& oRow) const override;
+    bool GetClickedCell(std::int32_t& oColumn, std::int32_t& oRow) const override;
+    [[nodiscard]] bool RowHoldsNoAttribute(std::int32_t iRow) const override;
+    void GetRowAttribute(std::int32_t iRow, zo_CAttributeReference& oReference) const override;
+    [[nodiscard]] bool IsMeasuresPanel() const override { return mKind == 2; }
+    [[nodiscard]] zo_MAttributeOwnerImp* GetAttributeOwnerImp() const;
+    [[nodiscard]] zo_MAttributeOwnerImp* GetAttributeOwner() override { return GetAttributeOwnerImp(); }
+    [[nodiscard]] zo_CCollection* GetCollection() override { return mAttributeOwner; }
+    [[nodiscard]] bool FollowsLock() const override { return mHonoursLock; }
 
 protected:
     /// Sets the context cell undefined and both tables' counts and the header's first widths.

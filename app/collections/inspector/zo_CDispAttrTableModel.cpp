@@ -21,7 +21,7 @@ void zo_CDispAttrTableModel::Rebuild() {
     zo_CAttributeTableLayout* layout = GetLayout();
     if (layout == nullptr)
         return;
-    layout->SetAttributeOwner(GetAttributeOwner());
+    layout->SetAttributeOwner(GetOwnerCollection());
     layout->SetThing(GetThing());
     layout->SetContextCell(zan_CTableCell());
     GetTable()->SetRowCount(layout->GetRowCount());
