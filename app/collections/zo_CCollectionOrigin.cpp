@@ -7,7 +7,10 @@
 #include "app/data/zo_CIconRegistry.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CString.h"
+#include "framework/core/zan_XFormatError.h"
 #include "framework/graphics/zan_CIcon.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -55,5 +58,9 @@ void zo_CCollectionOrigin::RecomputeFormulas() const {
 }
 
 void zo_CCollectionOrigin::ReadLevel(zan_CReadStream& ioStream) {
-    mReplaceCases = ioStream.ReadBool();
+    try {
+        mReplaceCases = ioStream.ReadBool();
+    } catch (const std::underflow_error&) {
+        throw zan_XFormatError("zo_CCollectionOrigin: empty level");
+    }
 }

@@ -1,6 +1,7 @@
 // The frame of a summary table on the page.
 #include "zo_CMeasuresTableFrame.h"
 
+#include "zo_CCollectCellsHandler.h"
 #include "zo_CMTScrollerView.h"
 #include "zo_CMTView.h"
 #include "zo_CMeasEditFormulaHandler.h"
@@ -97,6 +98,7 @@ void zo_CMeasuresTableFrame::FinishFrame() {
     if (zo_CMTModel* model = GetModel()) {
         AttachHandler(new zo_CMeasEditFormulaHandler(*model, *this));
         AttachHandler(new zo_CMeasuresMenuHandler(GetCommandOwner(), *this));
+        AttachHandler(new zo_CCollectCellsHandler(zo_CCollectCellsHandler::kCollectCells, *this));
     }
     Layout();
 }

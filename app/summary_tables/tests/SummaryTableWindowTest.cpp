@@ -327,6 +327,19 @@ TEST_F(SummaryTableWindow, DraggedAttributesGiveCountsAndMeansThatFollowEditsUnd
         EXPECT_TRUE(model.HasAttributes(0));
         check("f");
         saved = Cells(model);
+
+        // Analyze > Collect Measures on the table: a live collection of its two cells.
+        Click(Centre(*table->GetBodyView()));
+        ASSERT_TRUE(child->DoCommand(38994));
+        zo_CCollection* cells = nullptr;
+        for (const auto& each : frames.GetFrames())
+            if (auto* other = dynamic_cast<zo_CCollectionFrame*>(each.get()); other != nullptr && other != collectionFrame)
+                cells = other->GetCollection();
+        ASSERT_NE(cells, nullptr);
+        EXPECT_EQ(cells->GetCaseCount(), 2);
+        zan_CString cellsName;
+        cells->GetName(cellsName);
+        EXPECT_EQ(cellsName.ToStdString().rfind("Measures from ", 0), 0u) << cellsName.ToStdString();
         EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
     }
     {
@@ -337,6 +350,13 @@ TEST_F(SummaryTableWindow, DraggedAttributesGiveCountsAndMeansThatFollowEditsUnd
         ASSERT_NE(frame, nullptr);
         ASSERT_NE(frame->GetModel(), nullptr);
         EXPECT_EQ(Cells(*frame->GetModel()), saved);
+        // The cells collection follows the table again after the read.
+        std::int32_t collections = 0;
+        for (const auto& each : app.GetMainFrame()->GetActiveChildFrame()->GetView()->GetFrames().GetFrames())
+            if (auto* other = dynamic_cast<zo_CCollectionFrame*>(each.get()))
+                if (other->GetCollection()->GetCaseCount() == 2)
+                    ++collections;
+        EXPECT_EQ(collections, 1);
     }
     std::filesystem::remove_all(folder);
 }
