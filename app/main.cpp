@@ -10,6 +10,7 @@
 #include "app/shell/CCrashLog.h"
 #include "app/shell/zo_RegisterShell.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/summary_tables/zo_RegisterSummaryTables.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
 #include "platform/zan_InstallAssertionBox.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     zo_RegisterShell();
     zo_RegisterCollections();
     zo_RegisterGraphPage();
+    zo_RegisterSummaryTables();
     zo_RegisterInference();
     zo_RegisterOrigins();
     return zo_mfc_CLoomfieldApp::Run(argc, argv);

@@ -116,6 +116,8 @@ void zan_CInternetReadSink::Open() {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kConnectTimeoutMs));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(mTimeLimitMs));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
@@ -200,7 +202,9 @@ void zan_CInternetReadSink::ReadAvailable(void* oBuffer, std::int32_t& ioCount) 
     PrivThrowIfFailed();
     const std::size_t available = mBuffer.size() - mBufferNext;
     const std::size_t count = std::min<std::size_t>(available, static_cast<std::size_t>(ioCount));
-    std::memcpy(oBuffer, mBuffer.data() + mBufferNext, count);
+    if (count > 0) {
+        std::memcpy(oBuffer, mBuffer.data() + mBufferNext, count);
+    }
     mBufferNext += count;
     if (mBufferNext == mBuffer.size()) {
         mBuffer.clear();
@@ -296,7 +300,10 @@ int zan_CInternetReadSink::PrivProgress(void* iSink, std::int64_t, std::int64_t,
             sink->PrivSetStatus("Name Resolved");
         }
     }
-    if (sink->mProgress != nullptr) {
+    // Pumped by time, not per transfer step: a fast download must not repaint for every packet.
+    const auto now = std::chrono::steady_clock::now();
+    if (sink->mProgress != nullptr && now - sink->mLastPump >= kPumpInterval) {
+        sink->mLastPump = now;
         sink->mProgress->PumpMessages();
     }
     return sink->mCancelled ? 1 : 0;

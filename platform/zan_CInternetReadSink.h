@@ -6,6 +6,7 @@
 #include "framework/core/zan_CSink.h"
 #include "framework/core/zan_MReceiver.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     static constexpr std::int64_t kDefaultSizeLimit = std::int64_t(1) << 30;
     static constexpr std::int64_t kDefaultTimeLimitMs = 10 * 60 * 1000;
     static constexpr std::int64_t kConnectTimeoutMs = 20000;
+    /// A transfer slower than one byte a second for this long has stalled and fails as timed out.
+    static constexpr long kStallSeconds = 60;
+    /// The progress window is pumped at most this often while the download runs.
+    static constexpr std::chrono::milliseconds kPumpInterval{30};
 
     zan_CInternetReadSink(const zan_CUrl& iUrl, zan_CProgressDialog* iProgress);
     ~zan_CInternetReadSink() override;
@@ -92,6 +97,7 @@ private:
     long mHttpStatus = 0;
     int mResult = 0;
     zan_CString mLastResponse;
+    std::chrono::steady_clock::time_point mLastPump{};
     bool mOpen = false;
     bool mDone = false;
     bool mHeadersDone = false;

@@ -92,6 +92,28 @@ zan_CString zan_CUrl::GetText() const {
     return mValid ? mCanonical : zan_CString();
 }
 
+zan_CString zan_CUrl::GetTextWithoutCredentials() const {
+    if (!mValid) {
+        return zan_CString();
+    }
+    UrlHandle url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, mCanonical.CStr(), 0) != CURLUE_OK) {
+        return zan_CString();
+    }
+    curl_url_set(url.get(), CURLUPART_USER, nullptr, 0);
+    curl_url_set(url.get(), CURLUPART_PASSWORD, nullptr, 0);
+    char* text = nullptr;
+    if (curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) {
+        return zan_CString();
+    }
+    const CurlText owned(text);
+    return zan_CString(owned.get());
+}
+
+bool zan_CUrl::HasCredentials() const {
+    return mValid && GetTextWithoutCredentials() != mCanonical;
+}
+
 zan_CString zan_CUrl::GetBaseName() const {
     std::string text = mValid ? PrivDecode(mCanonical.ToStdString()) : mText.ToStdString();
     if (text.size() < 2) {

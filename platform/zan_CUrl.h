@@ -16,6 +16,10 @@ public:
     [[nodiscard]] bool IsValid() const noexcept { return mValid; }
     /// The canonical text of a valid URL, empty otherwise.
     [[nodiscard]] zan_CString GetText() const;
+    /// The canonical text without any user name or password; empty when not valid.
+    [[nodiscard]] zan_CString GetTextWithoutCredentials() const;
+    /// Whether the canonical text names a user or a password.
+    [[nodiscard]] bool HasCredentials() const;
     [[nodiscard]] const zan_CString& GetScheme() const noexcept { return mScheme; }
     [[nodiscard]] const zan_CString& GetRemainder() const noexcept { return mRemainder; }
     /// The decoded last part of the path without its extension ("data" for ".../data%20set.txt" is

@@ -7,13 +7,16 @@
 #include <QFileDialog>
 #include <QStringList>
 
-std::optional<std::string> zan_win_RunOpenFileDialog(QWidget* iOwner, const std::string& iTitle,
-                                                     const std::vector<zan_win_SFileFilter>& iFilters,
-                                                     const std::string& iDefaultExtension) {
+namespace {
+
+std::optional<std::string> PrivRunFileDialog(QWidget* iOwner, const std::string& iTitle,
+                                             const std::vector<zan_win_SFileFilter>& iFilters,
+                                             const std::string& iDefaultExtension, bool iSave,
+                                             const std::string& iProposedName) {
     QFileDialog dialog(iOwner, zan_win_UMenus::ToQt(iTitle));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(iSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(iSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setWindowModality(Qt::ApplicationModal);
     QStringList filters;
     for (const zan_win_SFileFilter& filter : iFilters) {
@@ -32,6 +35,9 @@ std::optional<std::string> zan_win_RunOpenFileDialog(QWidget* iOwner, const std:
     if (!iDefaultExtension.empty()) {
         dialog.setDefaultSuffix(zan_win_UMenus::ToQt(iDefaultExtension));
     }
+    if (!iProposedName.empty()) {
+        dialog.selectFile(zan_win_UMenus::ToQt(iProposedName));
+    }
     int result = QDialog::Rejected;
     {
         const zan_win_CNestedLoopScope loop;
@@ -42,4 +48,19 @@ std::optional<std::string> zan_win_RunOpenFileDialog(QWidget* iOwner, const std:
     }
     const QByteArray path = dialog.selectedFiles().front().toUtf8();
     return std::string(path.constData(), static_cast<std::size_t>(path.size()));
+}
+
+} // namespace
+
+std::optional<std::string> zan_win_RunOpenFileDialog(QWidget* iOwner, const std::string& iTitle,
+                                                     const std::vector<zan_win_SFileFilter>& iFilters,
+                                                     const std::string& iDefaultExtension) {
+    return PrivRunFileDialog(iOwner, iTitle, iFilters, iDefaultExtension, false, std::string());
+}
+
+std::optional<std::string> zan_win_RunSaveFileDialog(QWidget* iOwner, const std::string& iTitle,
+                                                     const std::vector<zan_win_SFileFilter>& iFilters,
+                                                     const std::string& iDefaultExtension,
+                                                     const std::string& iProposedName) {
+    return PrivRunFileDialog(iOwner, iTitle, iFilters, iDefaultExtension, true, iProposedName);
 }

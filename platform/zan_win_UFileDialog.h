@@ -19,3 +19,11 @@ struct zan_win_SFileFilter {
 zan_win_RunOpenFileDialog(QWidget* iOwner, const std::string& iTitle,
                           const std::vector<zan_win_SFileFilter>& iFilters,
                           const std::string& iDefaultExtension);
+
+/// Runs the modal save-file dialog with the filters (the first selected), the default extension (without
+/// the dot) and the proposed file name; the chosen path, or nothing when cancelled. Choosing an existing
+/// file asks whether to replace it.
+[[nodiscard]] std::optional<std::string>
+zan_win_RunSaveFileDialog(QWidget* iOwner, const std::string& iTitle,
+                          const std::vector<zan_win_SFileFilter>& iFilters,
+                          const std::string& iDefaultExtension, const std::string& iProposedName);

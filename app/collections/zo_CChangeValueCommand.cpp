@@ -1,6 +1,8 @@
 // zo_CChangeValueCommand: changes one attribute value of one case.
 #include "zo_CChangeValueCommand.h"
 
+#include "app/data/zo_CThing.h"
+
 zo_CChangeValueCommand::zo_CChangeValueCommand(zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
                                                const zo_CAttributeReference& iAttribute, std::int32_t iCase,
                                                const zo_CAttributeValue& iValue)
@@ -11,6 +13,14 @@ zo_CChangeValueCommand::zo_CChangeValueCommand(zan_MCommandOwner* iOwner, zo_CCa
             ioNode.GetCaseValue(iCase, mAttribute, mOldValue);
         static_cast<void>(ioNode.GetRootLocation(iCase, mCase));
     }
+}
+
+zo_CChangeValueCommand::zo_CChangeValueCommand(zan_MCommandOwner* iOwner, zo_CThing& ioThing,
+                                               const zo_CAttributeReference& iAttribute,
+                                               const zo_CAttributeValue& iValue)
+    : zan_CCommand(iOwner, 1, true, true), mThing(&ioThing), mAttribute(iAttribute), mNewValue(iValue) {
+    SetUndoRedoTextFromList(642, 0, 1);
+    ioThing.GetValue(mAttribute, mOldValue);
 }
 
 zo_CChangeValueCommand::~zo_CChangeValueCommand() = default;
@@ -24,6 +34,11 @@ void zo_CChangeValueCommand::UndoIt() {
 }
 
 void zo_CChangeValueCommand::PrivStore(const zo_CAttributeValue& iValue) {
+    if (mThing != nullptr) {
+        static_cast<void>(mThing->ResolveAttribute(mAttribute));
+        mThing->SetValue(mAttribute, iValue);
+        return;
+    }
     if (mCase.node == nullptr || !mCase.node->IsValidCaseIndex(mCase.index))
         return;
     // The attribute object may have been replaced since: bind the reference again by name.

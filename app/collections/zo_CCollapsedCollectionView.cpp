@@ -2,6 +2,7 @@
 #include "zo_CCollapsedCollectionView.h"
 
 #include "zo_CCollectionContent.h"
+#include "zo_CCollectionOrigin.h"
 #include "zo_CCorralView.h"
 
 #include "app/data/zo_CCaseDataFilter.h"
@@ -10,6 +11,7 @@
 #include "app/data/zo_CIconRegistry.h"
 #include "app/shell/zo_CThingAppearanceView.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/graphics/zan_CIcon.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "platform/zan_UWindowHelpers.h"
 
@@ -39,8 +41,16 @@ std::int32_t zo_CCollapsedCollectionView::GetIconId() const {
 }
 
 void zo_CCollapsedCollectionView::UpdateIcon() {
-    if (zo_CThingAppearanceView* icon = GetAppearanceView())
-        icon->SetIcon(zo_CIconRegistry::Instance().GetIcon(GetIconId(), 0));
+    zo_CThingAppearanceView* view = GetAppearanceView();
+    if (view == nullptr)
+        return;
+    if (mContent == nullptr) {
+        view->SetIcon(zo_CIconRegistry::Instance().GetIcon(GetIconId(), 0));
+        return;
+    }
+    zan_CIcon icon;
+    mContent->GetOrigin().GetCollectionIcon(icon);
+    view->SetIcon(icon);
 }
 
 bool zo_CCollapsedCollectionView::DoMouseDown(zan_CMouseEvent& iEvent) {

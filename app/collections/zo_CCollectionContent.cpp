@@ -11,12 +11,14 @@
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CStorageNumberScope.h"
 #include "app/shell/zo_CDataSourceFormat.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CString.h"
+#include "framework/graphics/zan_CIcon.h"
 
 #include <algorithm>
 #include <exception>
@@ -44,8 +46,15 @@ zo_CCollectionContent::SetOrigin(std::unique_ptr<zo_CCollectionOrigin> iOrigin) 
         return nullptr;
     std::unique_ptr<zo_CCollectionOrigin> previous = std::move(mOrigin);
     mOrigin = std::move(iOrigin);
+    zan_CIcon before;
+    zan_CIcon after;
+    previous->GetCaseIcon(before);
+    mOrigin->GetCaseIcon(after);
+    // Every case is touched only when the icon really changes.
+    if (before.GetRep() != after.GetRep())
+        mCollection->GetAppearances().SetDefaultIcon(after);
     zan_CString name;
-    if (mOrigin->GetNewCollectionName(name))
+    if (mOrigin->GetCollectionName(name))
         mCollection->SetName(name);
     BroadcastCode(zo_kOriginChanged);
     return previous;
@@ -73,7 +82,7 @@ void zo_CCollectionContent::RunOrigin(zan_HWND iWindow, zan_MCommandOwner* iOwne
 }
 
 void zo_CCollectionContent::RerunOrigin(zan_HWND iWindow, zan_MCommandOwner* iOwner) {
-    mOrigin->Rerun(iWindow, iOwner);
+    mOrigin->Refresh(iWindow, iOwner);
 }
 
 bool zo_CCollectionContent::RunSourceOrigin(zan_HWND iWindow, std::int32_t /*iFlags*/) {
@@ -108,7 +117,7 @@ void zo_CCollectionContent::PostRestore(const zan_CStorageSpec& iSpec) {
     zo_CContent::PostRestore(iSpec);
     if (zo_CAttrFormulaRegistry* registry = mCollection->GetFormulaRegistry())
         registry->RecompileAll();
-    mOrigin->FinishRead(GetComponentReference(), iSpec);
+    mOrigin->FixAfterRead(GetComponentReference(), iSpec);
     mCollection->NotifyCaseData(zo_kCaseValuesChanged, 0, mCollection->GetCaseCount());
 }
 

@@ -153,7 +153,7 @@ void zo_CCollectionFrame::FinishFrame() {
 bool zo_CCollectionFrame::GetRerunText(zan_CString& oText) const {
     oText.Clear();
     if (mContent != nullptr)
-        mContent->GetOrigin().GetRerunText(oText);
+        mContent->GetOrigin().GetRunButtonText(oText);
     return !oText.IsEmpty();
 }
 

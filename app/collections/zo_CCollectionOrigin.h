@@ -6,10 +6,14 @@
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_UFourCC.h"
 
+class zan_CIcon;
 class zan_CStorageSpec;
 class zan_CString;
+class zan_CSuperView;
+class zan_CView;
 class zan_MCommandOwner;
 class zo_CCollection;
+struct zan_SRect;
 using zan_HWND = struct zan_win_SWindowTag*; // as platform/zan_win_UMessages.h has it
 
 /// The origin a collection content owns. Stored through zo_CCollectionOriginArchiver as its archive id
@@ -23,20 +27,45 @@ class zo_CCollectionOrigin : public zan_LArchivable<zo_CCollectionOrigin> {
     zo_CCollectionOrigin& operator=(const zo_CCollectionOrigin&) = delete;
     ~zo_CCollectionOrigin() override;
 
+    /// Not used by the program's origins; every one answers false.
+    [[nodiscard]] virtual bool IsReservedFlag() const { return false; }
+    /// Whether the cases are derived from a source collection.
+    [[nodiscard]] virtual bool IsDerived() const { return false; }
     /// Makes the collection's cases (again); nothing in the base.
     virtual void Run(zan_HWND /*iWindow*/, zan_MCommandOwner* /*iOwner*/) {}
-    /// The frame's re-run button: Run.
-    virtual void Rerun(zan_HWND iWindow, zan_MCommandOwner* iOwner) { Run(iWindow, iOwner); }
-    /// The re-run button's text; empty (no button) in the base.
-    virtual void GetRerunText(zan_CString& oText) const;
     virtual void SourceChanged(const zan_CComponentReference& /*iOld*/,
                                const zan_CComponentReference& /*iNew*/) {}
-    /// Whether the origin proposes a name for its collection; none in the base.
-    virtual bool GetNewCollectionName(zan_CString& /*oName*/) const { return false; }
-    /// Told once the document is read, with the content's own reference.
-    virtual void FinishRead(const zan_CComponentReference& /*iOwn*/, const zan_CStorageSpec& /*iSpec*/) {}
+    /// The frame's re-run button: Run.
+    virtual void Refresh(zan_HWND iWindow, zan_MCommandOwner* iOwner) { Run(iWindow, iOwner); }
+    /// The collection's box: GetFullIcon with cases, else GetEmptyIcon.
+    virtual void GetCollectionIcon(zan_CIcon& oIcon) const;
+    /// Icon 258.
+    virtual void GetFullIcon(zan_CIcon& oIcon) const;
+    /// Icon 257.
+    virtual void GetEmptyIcon(zan_CIcon& oIcon) const;
+    /// The icon of the collection's cases: the default case icon (128).
+    virtual void GetCaseIcon(zan_CIcon& oIcon) const;
+    /// The re-run button's text; empty (no button) in the base.
+    virtual void GetRunButtonText(zan_CString& oText) const;
+    /// Whether the origin proposes a name for its collection; none in the base (the string is untouched).
+    virtual bool GetCollectionName(zan_CString& /*oName*/) const { return false; }
     virtual void SetCollection(zo_CCollection* iCollection) { mCollection = iCollection; }
+    [[nodiscard]] bool HasPanels() const { return GetPanelCount() > 0; }
+    /// The inspector tabs the origin adds after the standard ones; none in the base.
+    [[nodiscard]] virtual std::int32_t GetPanelCount() const { return 0; }
+    virtual void GetPanelTitle(std::int32_t iIndex, zan_CString& oTitle) const;
+    /// A new view in the super view (which owns it) for the panel; null in the base.
+    [[nodiscard]] virtual zan_CView* CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* /*iSuperView*/,
+                                                 const zan_SRect& /*iBounds*/) {
+        return nullptr;
+    }
+    /// Told once the document is read, with the content's own reference.
+    virtual void FixAfterRead(const zan_CComponentReference& /*iOwn*/, const zan_CStorageSpec& /*iSpec*/) {}
     [[nodiscard]] zo_CCollection* GetCollection() const noexcept { return mCollection; }
+
+    /// Re-evaluates every formula of the collection and announces 'Ccvl' for all its cases (the default
+    /// origin's run, and a run without command owner of the import origins).
+    void RecomputeFormulas() const;
 
     [[nodiscard]] bool GetReplaceCases() const noexcept { return mReplaceCases; }
     void SetReplaceCases(bool iReplace) noexcept { mReplaceCases = iReplace; }

@@ -1,9 +1,6 @@
 // zo_CDefaultCollectionOrigin: the origin of an ordinary collection.
 #include "zo_CDefaultCollectionOrigin.h"
 
-#include "app/data/zo_CAttrFormulaRegistry.h"
-#include "app/data/zo_CCollection.h"
-#include "app/data/zo_CCaseDataNotification.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_StringTable.h"
@@ -23,16 +20,10 @@ std::unique_ptr<zo_CCollectionOrigin> zo_CDefaultCollectionOrigin::Create(void* 
 }
 
 void zo_CDefaultCollectionOrigin::Run(zan_HWND /*iWindow*/, zan_MCommandOwner* /*iOwner*/) {
-    zo_CCollection* collection = GetCollection();
-    if (collection == nullptr)
-        return;
-    if (zo_CAttrFormulaRegistry* registry = collection->GetFormulaRegistry())
-        registry->RecomputeAll();
-    collection->EvaluateAllFormulas();
-    collection->NotifyCaseData(zo_kCaseValuesChanged, 0, collection->GetCaseCount());
+    RecomputeFormulas();
 }
 
-void zo_CDefaultCollectionOrigin::GetRerunText(zan_CString& oText) const {
+void zo_CDefaultCollectionOrigin::GetRunButtonText(zan_CString& oText) const {
     oText.Clear();
     (void)zan_CStringList(kRerunList).TryGetItem(kRerunItem, oText);
 }

@@ -18,7 +18,7 @@ class zo_CDefaultCollectionOrigin : public zo_CCollectionOrigin {
     [[nodiscard]] static std::unique_ptr<zo_CCollectionOrigin> Create(void* iContext);
 
     void Run(zan_HWND iWindow, zan_MCommandOwner* iOwner) override;
-    void GetRerunText(zan_CString& oText) const override;
+    void GetRunButtonText(zan_CString& oText) const override;
 
     [[nodiscard]] std::int32_t GetLevelSize() const noexcept { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}

@@ -15,6 +15,7 @@
 #include "case_table/zo_CTableComponent.h"
 #include "case_table/zo_CTableFrame.h"
 #include "case_table/zo_RegisterCaseTableViews.h"
+#include "inspector/zo_RegisterInspector.h"
 
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
@@ -58,6 +59,7 @@ void zo_RegisterCollections() {
                                                 std::make_unique<zo_CPasteCaseIconHandler>(
                                                     ioFrame.GetCommandOwner(), ioFrame.GetCollection()));
                                         });
+    zo_RegisterInspector();
     zo_GetCaseEditSteps().mMakeDeleteCommand = [](zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioNode,
                                                   const zan_CRunSet& iCases, std::int32_t iKind) {
         return std::unique_ptr<zan_CCommand>(std::make_unique<zo_CDeleteCasesCommand>(iOwner, ioNode, iCases, iKind));

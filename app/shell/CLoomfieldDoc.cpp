@@ -1,6 +1,8 @@
 // CLoomfieldDoc: an open document: its components, content, undo history, path and modified flag.
 #include "CLoomfieldDoc.h"
 
+#include "zo_SFloatingWindowHooks.h"
+
 #include "zan_CComponentWindow.h"
 
 #include "container/cdc_CFrameContainer.h"
@@ -138,6 +140,8 @@ void CLoomfieldDoc::PrivReport(const std::string& iText) const {
 
 std::unique_ptr<zan_CComponent> CLoomfieldDoc::RemoveComponent(zan_CComponent& ioComponent) {
     zan_CloseComponentWindow(&ioComponent);
+    if (const zo_SFloatingWindowHooks& hooks = zo_GetFloatingWindowHooks(); hooks.mComponentRemoved)
+        hooks.mComponentRemoved(ioComponent);
     return cdc_CComponentContainer::RemoveComponent(ioComponent);
 }
 

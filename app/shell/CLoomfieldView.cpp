@@ -1,6 +1,8 @@
 // CLoomfieldView: the scrolling window in which a document's page is shown and edited.
 #include "CLoomfieldView.h"
 
+#include "zo_SFloatingWindowHooks.h"
+
 #include "CLoomfieldDoc.h"
 #include "zan_CComponentWindow.h"
 #include "zo_CComponentMaker.h"
@@ -202,7 +204,10 @@ void CLoomfieldView::SnapInsertPoint(zan_SPoint& ioPoint) {
 
 zan_HWND CLoomfieldView::GetActiveFloatingWindow() {
     zan_CComponentWindow* window = zan_CComponentWindow::GetActive();
-    return window != nullptr ? window->GetHandle() : nullptr;
+    if (window != nullptr)
+        return window->GetHandle();
+    const zo_SFloatingWindowHooks& hooks = zo_GetFloatingWindowHooks();
+    return hooks.mActiveWindow ? hooks.mActiveWindow() : nullptr;
 }
 
 bool CLoomfieldView::DispatchToFloatingWindow(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow) {
@@ -212,7 +217,10 @@ bool CLoomfieldView::DispatchToFloatingWindow(int iKind, const zan_win_SMessage&
 bool CLoomfieldView::DispatchToComponentWindow(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
                                                zan_CMenuBar* ioMenuBar) {
     zan_CComponentWindow* window = zan_CComponentWindow::FromHandle(iWindow);
-    return window != nullptr && window->DispatchEvent(iKind, iMessage, ioMenuBar);
+    if (window != nullptr)
+        return window->DispatchEvent(iKind, iMessage, ioMenuBar);
+    const zo_SFloatingWindowHooks& hooks = zo_GetFloatingWindowHooks();
+    return hooks.mDispatch && hooks.mDispatch(iKind, iMessage, iWindow, ioMenuBar);
 }
 
 bool CLoomfieldView::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) {

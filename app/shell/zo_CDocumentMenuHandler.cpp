@@ -4,6 +4,8 @@
 #include "zo_CCopyPictureHandler.h"
 #include "zo_CDeleteComponentHandler.h"
 #include "zo_CEditMenuHandler.h"
+#include "zo_CImportTextItemHandler.h"
+#include "zo_CImportUrlItemHandler.h"
 #include "zo_CInsertMenuHandler.h"
 #include "zo_CPastePictureHandler.h"
 #include "zo_CRandomizeDocItemHandler.h"
@@ -34,6 +36,10 @@ zo_CDocumentMenuHandler::zo_CDocumentMenuHandler(zan_MCommandOwner* iOwner,
     AttachHandler(new zo_CRandomizeDocItemHandler(ioComponents));
     AttachHandler(new zo_CShowHiddenItemHandler(iOwner, ioFrames));
     AttachHandler(new zo_CViewInWindowItemHandler(iWindow, ioFrames));
+    if (iMaker != nullptr) {
+        AttachHandler(new zo_CImportTextItemHandler(iOwner, iWindow, ioComponents, ioFrames, *iMaker));
+        AttachHandler(new zo_CImportUrlItemHandler(iOwner, iWindow, ioComponents, ioFrames, *iMaker));
+    }
 }
 
 bool zo_CDocumentMenuHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool) {

@@ -14,7 +14,7 @@ class zo_CComponentMaker;
 
 /// The document view's handler of the document-wide commands. It owns the item handlers of those commands,
 /// attached in a fixed order (revert, edit, copy and paste picture, hide, delete, insert, re-randomize,
-/// show hidden, view in window), and names the Inspect and Hide Object items before they see the update.
+/// show hidden, view in window, import from a file and from a location), and names the Inspect and Hide Object items before they see the update.
 class zo_CDocumentMenuHandler : public zan_MEventHandler {
 public:
     static constexpr std::uint32_t kInspect = 38983;

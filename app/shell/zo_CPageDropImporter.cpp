@@ -6,6 +6,7 @@
 #include "container/zan_CNewComponentCommand.h"
 #include "zo_CComponentMaker.h"
 #include "zo_CDropPlaceholder.h"
+#include "zo_SImportSteps.h"
 #include "zo_UImportFiles.h"
 
 #include "framework/core/zan_CInterchangeClient.h"
@@ -32,7 +33,10 @@ zo_CPageDropImporter::zo_CPageDropImporter(zan_MCommandOwner& ioOwner, zan_HWND 
                                            cdc_CFrameContainer& ioFrames)
     : mOwner(&ioOwner), mWindow(iWindow), mComponents(&ioComponents), mFrames(&ioFrames),
       mMaker([this](const zan_SPoint& iPoint, std::uint32_t) { return PrivMakePlaceholder(iPoint); }),
-      mTextImport(PrivDefaultTextImport()), mInternetCheck([](zan_HWND) { return true; }),
+      mFileImport(zo_GetImportSteps().mImportFile), mUrlImport(zo_GetImportSteps().mImportUrl),
+      mTextImport(PrivDefaultTextImport()),
+      mInternetCheck(zo_GetImportSteps().mInternetAvailable ? zo_GetImportSteps().mInternetAvailable
+                                                            : InternetCheck([](zan_HWND) { return true; })),
       mReporter([](zan_HWND, const zan_CString& iText) { zan_AlertInfoForWindow(nullptr, iText); }) {}
 
 zo_CPageDropImporter::TextImport& zo_CPageDropImporter::PrivDefaultTextImport() {

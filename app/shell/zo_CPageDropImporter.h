@@ -23,8 +23,8 @@ class zan_MCommandOwner;
 /// files at once and other names are refused. A shortcut's location must be a well-formed URL of an
 /// allowed scheme (http, https, ftp, gopher). The collection is made and filled through replaceable
 /// steps: by default the collection is a real collection when its kind is registered (else a
-/// zo_CDropPlaceholder), made by a new-component command, and text is imported by the default text
-/// step (none until one is installed).
+/// zo_CDropPlaceholder), made by a new-component command, files and locations are imported by the steps
+/// of zo_GetImportSteps and text by the default text step (each none until installed).
 class zo_CPageDropImporter {
 public:
     /// Makes a collection at the page point (flag 1: shown collapsed); null when that failed (reported).

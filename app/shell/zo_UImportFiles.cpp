@@ -64,7 +64,7 @@ std::string PrivIniValue(std::string_view iText, std::string_view iSection, std:
 
 bool zo_IsImportFileName(const zan_CFileSpec& iFile) {
     return PrivHasEnding(iFile, ".txt") || PrivHasEnding(iFile, ".htm") || PrivHasEnding(iFile, ".html") ||
-           PrivHasEnding(iFile, ".dat");
+           PrivHasEnding(iFile, ".dat") || PrivHasEnding(iFile, ".csv") || PrivHasEnding(iFile, ".tsv");
 }
 
 bool zo_IsUrlFileName(const zan_CFileSpec& iFile) {

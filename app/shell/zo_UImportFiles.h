@@ -5,7 +5,7 @@ class zan_CFileSpec;
 class zan_CString;
 class zan_CUrl;
 
-/// The name ends, ignoring case, in ".txt", ".htm", ".html" or ".dat".
+/// The name ends, ignoring case, in ".txt", ".htm", ".html", ".dat", ".csv" or ".tsv".
 [[nodiscard]] bool zo_IsImportFileName(const zan_CFileSpec& iFile);
 /// The name ends, ignoring case, in ".url".
 [[nodiscard]] bool zo_IsUrlFileName(const zan_CFileSpec& iFile);

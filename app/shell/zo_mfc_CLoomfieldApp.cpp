@@ -47,6 +47,8 @@ zo_mfc_CLoomfieldApp::~zo_mfc_CLoomfieldApp() {
     zo_CToolbarFrame::SetDocumentOpenQuery(nullptr);
     zo_mfc_CChildFrame::SetPrinterSource(nullptr);
     zan_SetIBeamCursorFunction(nullptr);
+    // Frames deactivated while the windows close find no menu bar once it is gone.
+    cdc_SetContainerInterface(std::make_unique<cdc_mfc_CContainerInterface>());
     mMenuBar.reset();
     zan_SetStatusBar(nullptr);
     mIdleDriver.reset();

@@ -89,6 +89,29 @@ int32_t zan_CRunSet::NextAfter(int32_t iValue) const {
     return PrivIsEnd(next) ? mEndValue : PrivRun(next).mFirst;
 }
 
+int32_t zan_CRunSet::FirstFrom(int32_t iValue) const {
+    const SPos pos = PrivLocate(iValue);
+    if (PrivIsEnd(pos)) {
+        return mEndValue;
+    }
+    return std::max(PrivRun(pos).mFirst, iValue);
+}
+
+int32_t zan_CRunSet::LastUpTo(int32_t iValue) const {
+    if (IsEmpty()) {
+        return mEndValue;
+    }
+    SPos pos = PrivLocate(iValue);
+    if (PrivIsEnd(pos)) {
+        pos = PrivLastPos();
+    } else if (PrivRun(pos).mFirst <= iValue) {
+        return iValue;
+    } else if (!PrivStepBack(pos)) {
+        return mEndValue;
+    }
+    return static_cast<int32_t>(PrivEndOf(PrivRun(pos)) - 1);
+}
+
 void zan_CRunSet::Toggle(int32_t iValue) {
     if (Contains(iValue)) {
         Remove(iValue);

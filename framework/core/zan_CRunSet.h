@@ -55,6 +55,10 @@ public:
     [[nodiscard]] int32_t Last() const;
     /// The member after a member; the end value when the value is the largest member or no member.
     [[nodiscard]] int32_t NextAfter(int32_t iValue) const;
+    /// The smallest member not below the value (any value), or the end value when there is none.
+    [[nodiscard]] int32_t FirstFrom(int32_t iValue) const;
+    /// The largest member not above the value (any value), or the end value when there is none.
+    [[nodiscard]] int32_t LastUpTo(int32_t iValue) const;
 
     [[nodiscard]] int32_t GetEndValue() const { return mEndValue; }
     /// Replaces the answer of the queries that find nothing (a selection uses -1).

@@ -6,6 +6,7 @@
 #include "zo_CTableFrame.h"
 #include "zo_CTableMenuHandler.h"
 #include "zo_CCaseTableModel.h"
+#include "app/collections/inspector/zo_RegisterInspector.h"
 #include "app/collections/zo_CFormatAttributesHandler.h"
 #include "framework/ui/zo_CCaseTableScrollerView.h"
 
@@ -23,6 +24,7 @@ void zo_RegisterCaseTableViews() {
         if (zo_CTableContent* content = ioFrame.GetContent())
             ioFrame.AttachHandler(
                 new zo_CFormatAttributesHandler(ioFrame.GetCommandOwner(), *content->GetModel().GetSharedLayout()));
+        ioFrame.AttachHandler(zo_MakeTableInspectHandler(ioFrame));
     };
     zo_CTableFrame::SetMakers(std::move(makers));
 }

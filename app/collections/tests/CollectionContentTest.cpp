@@ -59,7 +59,7 @@ const std::vector<std::uint8_t> kInspector = {
 class CStrangeOrigin : public zo_CCollectionOrigin {
     ZAN_ARCHIVABLE_CLASS(CStrangeOrigin, zo_CCollectionOrigin, zan_FourCC("XXor"))
     CStrangeOrigin() : zo_CCollectionOrigin(nullptr) {}
-    bool GetNewCollectionName(zan_CString& oName) const override {
+    bool GetCollectionName(zan_CString& oName) const override {
         oName = zan_CString("Sample of People");
         return true;
     }

@@ -2,6 +2,8 @@
 // through the application's windows and real mouse events on the offscreen platform.
 #include "CollectionsTestSupport.h"
 
+#include "app/collections/inspector/zo_CInspectorWindow.h"
+
 #include "app/collections/zo_CCollapsedCollectionView.h"
 #include "app/collections/zo_CCorralView.h"
 #include "app/collections/zo_CLockDataItemHandler.h"
@@ -198,25 +200,15 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
         }
         EXPECT_EQ(status(), "Cases: 5    Selected: 4    Filtered: 5    Attributes: 1");
 
-        // A double click asks for the inspector, wherever it falls, and leaves the selection.
-        struct CInspectRecorder : public zan_CMenuItemHandler {
-            CInspectRecorder() : zan_CMenuItemHandler(zo_CCorralView::kInspectCommand) {}
-            bool IsEnabled() override { return true; }
-            bool DoIt(zan_CMenuEvent&) override {
-                ++mRuns;
-                return true;
-            }
-            int mRuns = 0;
-        };
-        auto* inspect = new CInspectRecorder;
-        frame->AttachHandler(inspect);
+        // A double click opens the inspector, wherever it falls, and leaves the selection.
         frames.SetCurrentFrame(frame);
         Click(IconPoint(2));
         QTimer::singleShot(
             0, mView, [=, this] { Mouse(QEvent::MouseButtonRelease, IconPoint(2), Qt::LeftButton, {}); });
         Mouse(QEvent::MouseButtonDblClick, IconPoint(2), Qt::LeftButton, Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_EQ(inspect->mRuns, 1);
+        EXPECT_NE(zo_CInspectorWindow::Find(frame->GetContainerEntry()), nullptr);
+        zo_CInspectorWindow::CloseInspector(frame->GetContainerEntry());
         EXPECT_EQ(Selected(), (std::vector<std::int32_t>{2}));
 
         // A marquee from empty space over the first two icons selects exactly them.

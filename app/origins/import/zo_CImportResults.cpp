@@ -131,6 +131,7 @@ void zo_CImportResults::Merge(zo_CImportResults& ioOther) {
     }
     if (!HasName() && ioOther.HasName())
         SetName(ioOther.TakeName());
+    mFieldsDropped = mFieldsDropped || ioOther.mFieldsDropped;
     if (ioOther.HasComment()) {
         std::unique_ptr<zan_CString> taken = ioOther.TakeComment();
         if (!mComment)

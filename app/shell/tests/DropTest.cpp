@@ -337,7 +337,7 @@ TEST_F(PageDrops, OneTextFileMakesACollapsedCollectionAtTheDropPointUndoneInOneS
 TEST_F(PageDrops, SeveralFilesAndOtherNamesAreRefusedAndLinksAreFollowed) {
     const std::string a = File("a.txt", "x\n1\n");
     const std::string b = File("b.dat", "x\n1\n");
-    const std::string other = File("c.csv", "x\n1\n");
+    const std::string other = File("c.bak", "x\n1\n");
     FakeClient two;
     two.Add(zan_kFileFormat, Uri(a) + Uri(b));
     EXPECT_FALSE(mImporter.ImportDrop(two, 0, zan_SPoint(10, 10)));

@@ -1,9 +1,8 @@
-// Tests of the draggable cell view and the comments page: every cell drags under the view's one format.
+// Tests of the draggable cell view: every cell drags under the view's one format.
 #include "framework/ui/zan_CDraggableCellView.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CSuperView.h"
 #include "framework/ui/zan_CTableCell.h"
-#include "framework/ui/zo_CCommentsPanelView.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +16,4 @@ TEST(DraggableCellView, EveryCellDragsUnderTheViewsFormatWithTheHandCursor) {
     zan_CMouseEvent event(4, message, nullptr, 1);
     EXPECT_TRUE(view->CanDragCell(event, zan_SPoint(5, 5), zan_CTableCell{0, 0}));
     EXPECT_TRUE(view->AdjustCursor(zan_SPoint(5, 5))) << "the table's own cursor logic is not used";
-}
-
-TEST(CommentsPanelView, IsMadeEmptyAndKeepsTheInspectorsModel) {
-    zan_CSuperView root(nullptr, zan_SRect(0, 0, 200, 100), 0);
-    auto* model = reinterpret_cast<zo_CAttributeTableModel*>(&root); // only kept, never used here
-    auto* panel = new zo_CCommentsPanelView(&root, zan_SRect(0, 0, 200, 100), model, 0x63696363u);
-    EXPECT_EQ(panel->GetModel(), model);
-    EXPECT_EQ(panel->GetEditView(), nullptr);
-    EXPECT_FALSE(panel->HasSubViews());
-    EXPECT_EQ(panel->GetId(), 0x63696363u);
 }

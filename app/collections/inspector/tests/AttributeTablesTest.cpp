@@ -1,0 +1,261 @@
+// The inspector's attribute tables: rows, "<new>", lock, widths and heights, and what typed texts post.
+#include "app/collections/inspector/zo_CAttributeTableLayout.h"
+#include "app/collections/inspector/zo_CAttributeTableModel.h"
+#include "app/collections/inspector/zo_CDispAttrTableModel.h"
+#include "app/collections/inspector/zo_CInspectedCase.h"
+#include "app/collections/inspector/zo_CInspectorColumnLayout.h"
+#include "app/collections/tests/CaseEditingTestSupport.h"
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CComplexThing.h"
+#include "app/formula/zo_CFormula.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class AttributeTables : public edittest::CEditFixture {
+protected:
+    void SetUp() override {
+        edittest::CEditFixture::SetUp();
+        mCollection = &NewCollection();
+        mX = coltest::AddNumbers(*mCollection, "x", {1, 2, 3});
+        mY = coltest::AddNumbers(*mCollection, "y", {4, 5, 6});
+        mZ = coltest::AddNumbers(*mCollection, "z", {7, 8, 9});
+    }
+    std::unique_ptr<zo_CAttributeTableModel> Cases(std::int32_t iRow = 0) {
+        auto model = std::make_unique<zo_CAttributeTableModel>(1, zan_CComponentReference(), mCollection, 5, true);
+        model->CreateLayout();
+        model->GetLayout()->SetCommandOwner(&mDocument);
+        model->SetThing(new zo_CInspectedCase(mCollection, iRow), true);
+        return model;
+    }
+    std::unique_ptr<zo_CAttributeTableModel> Measures() {
+        auto model = std::make_unique<zo_CAttributeTableModel>(2, zan_CComponentReference(), mCollection, 6, false);
+        model->CreateLayout();
+        model->GetLayout()->SetCommandOwner(&mDocument);
+        model->SetThing(mCollection->GetThing(), false);
+        return model;
+    }
+    static std::vector<std::string> Names(const zo_CAttributeTableModel& iModel) {
+        std::vector<std::string> names;
+        for (std::int32_t row = 0; row < iModel.GetTable()->GetBounds().bottom + 1; ++row) {
+            zan_CString text;
+            iModel.GetLayout()->GetCellText(zan_CTableCell(0, row), text);
+            names.push_back(text.ToStdString());
+        }
+        return names;
+    }
+    static std::string Text(const zo_CAttributeTableModel& iModel, std::int32_t iColumn, std::int32_t iRow) {
+        zan_CString text;
+        iModel.GetLayout()->GetCellText(zan_CTableCell(iColumn, iRow), text);
+        return text.ToStdString();
+    }
+    zo_CCollection* mCollection = nullptr;
+    zo_CAttributeReference mX;
+    zo_CAttributeReference mY;
+    zo_CAttributeReference mZ;
+};
+
+} // namespace
+
+TEST_F(AttributeTables, CasesListTheAttributesWithValuesAndANewRowThatFollowsTheLock) {
+    auto model = Cases(1);
+    EXPECT_EQ(Names(*model), (std::vector<std::string>{"x", "y", "z", "<new>"}));
+    EXPECT_EQ(Text(*model, 1, 1), "5");
+    EXPECT_EQ(Text(*model, 1, 3), "") << "the <new> row has no value";
+    mCollection->SetLocked(true);
+    EXPECT_EQ(Names(*model), (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_FALSE(model->GetLayout()->CanEditCell(zan_CTableCell(1, 0)));
+    mCollection->SetLocked(false);
+    EXPECT_EQ(Names(*model).back(), "<new>");
+    EXPECT_TRUE(model->GetLayout()->CanEditCell(zan_CTableCell(1, 0)));
+    EXPECT_FALSE(model->GetLayout()->CanEditCell(zan_CTableCell(2, 0))) << "formulas are not typed in place";
+    EXPECT_FALSE(model->GetLayout()->CanEditCell(zan_CTableCell(1, 3))) << "only the name of <new>";
+}
+
+TEST_F(AttributeTables, MeasuresKeepTheirNewRowWhileLockedAndAnEmptyListIsOneNewRow) {
+    auto measures = Measures();
+    const std::vector<std::string> before = Names(*measures);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.back(), "<new>");
+    mCollection->SetLocked(true);
+    EXPECT_EQ(Names(*measures), before);
+    mCollection->SetLocked(false);
+
+    zo_CCollection empty(7);
+    zo_CAttributeTableModel model(1, zan_CComponentReference(), &empty, 5, true);
+    model.CreateLayout();
+    model.SetThing(new zo_CInspectedCase(&empty, -1), true);
+    EXPECT_EQ(Names(model), std::vector<std::string>{"<new>"});
+}
+
+TEST_F(AttributeTables, HeaderWidthsAreTheMasterCopyAndRowHeightsSurviveRebuildsByName) {
+    auto model = Cases();
+    const zan_CTableGeometry& header = *model->GetHeaderTable()->GetGeometry();
+    zan_CTableGeometry& body = *model->GetTable()->GetGeometry();
+    EXPECT_EQ(header.GetColumnWidth(0), 75.0);
+    EXPECT_EQ(header.GetColumnWidth(1), 60.0);
+    EXPECT_EQ(header.GetColumnWidth(2), 125.0);
+    EXPECT_EQ(body.GetColumnWidth(2), 125.0) << "mirrored into the body";
+    model->GetHeaderTable()->GetGeometry()->SetColumnWidth(2, 160.0);
+    EXPECT_EQ(body.GetColumnWidth(2), 160.0);
+
+    body.SetRowHeight(1, 35.0);
+    model->Rebuild();
+    EXPECT_EQ(body.GetRowHeight(1), 35.0);
+    mCollection->RenameAttribute(mY, zan_CString("why"));
+    model->Rebuild();
+    EXPECT_EQ(Names(*model)[1], "why");
+    EXPECT_EQ(body.GetRowHeight(1), 35.0) << "kept across a rename";
+    zo_CAttributeReference inserted;
+    mCollection->InsertAttribute(mY, inserted, zan_CString("w"), 0);
+    EXPECT_EQ(Names(*model), (std::vector<std::string>{"x", "w", "why", "z", "<new>"}));
+    EXPECT_EQ(body.GetRowHeight(1), 20.0);
+    EXPECT_EQ(body.GetRowHeight(2), 35.0) << "the height moved down with its row";
+}
+
+TEST_F(AttributeTables, NamesTypedIntoNewAreCleanedCheckedAndAddedUndoably) {
+    struct SCase {
+        const char* mTyped;
+        std::vector<int> mAlerts;
+        const char* mAdded; // null: nothing added
+    };
+    const SCase cases[] = {
+        {"2nd x", {134521}, "ndx"},
+        {"", {134520}, nullptr},
+        {"Y", {134504}, nullptr},
+        {"weight", {}, "weight"},
+    };
+    auto model = Cases();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mTyped);
+        mAlerts.clear();
+        const std::int32_t before = model->GetLayout()->GetAttributeCount();
+        model->GetLayout()->SetCellText(zan_CTableCell(0, model->GetLayout()->GetNewRowIndex()), zan_CString(c.mTyped));
+        EXPECT_EQ(mAlerts, c.mAlerts);
+        if (c.mAdded == nullptr) {
+            EXPECT_EQ(model->GetLayout()->GetAttributeCount(), before);
+            continue;
+        }
+        EXPECT_EQ(UndoText(), "&Undo New Attribute");
+        EXPECT_EQ(Names(*model)[static_cast<std::size_t>(before)], c.mAdded) << "appended";
+    }
+    mAlerts.clear();
+    model->GetLayout()->SetCellText(zan_CTableCell(0, 0), zan_CString("x"));
+    EXPECT_TRUE(mAlerts.empty()) << "its own name passes";
+    model->GetLayout()->SetCellText(zan_CTableCell(0, 0), zan_CString("y"));
+    EXPECT_EQ(mAlerts, std::vector<int>{134504});
+    model->GetLayout()->SetCellText(zan_CTableCell(0, 0), zan_CString("height"));
+    EXPECT_EQ(UndoText(), "&Undo Rename Attribute");
+    EXPECT_EQ(Names(*model)[0], "height");
+
+    auto measures = Measures();
+    const std::int32_t ownBefore = mCollection->GetThing()->GetAttributeCount();
+    measures->GetLayout()->SetCellText(zan_CTableCell(0, measures->GetLayout()->GetNewRowIndex()),
+                                       zan_CString("spread"));
+    EXPECT_EQ(mCollection->GetThing()->GetAttributeCount(), ownBefore + 1) << "a measure of the collection";
+}
+
+TEST_F(AttributeTables, ValuesChangeTheInspectedCaseAndMakeACaseForTheBlankCase) {
+    auto model = Cases(2);
+    model->GetLayout()->SetCellText(zan_CTableCell(1, 0), zan_CString("42"));
+    EXPECT_EQ(UndoText(), "&Undo Value Change");
+    EXPECT_EQ(mCollection->GetCaseDouble(2, mX), 42.0);
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(mCollection->GetCaseDouble(2, mX), 3.0);
+
+    auto blank = Cases(-1);
+    ASSERT_EQ(blank->GetCaseIndex(), -1);
+    blank->GetLayout()->SetCellText(zan_CTableCell(1, 1), zan_CString("11"));
+    EXPECT_EQ(UndoText(), "&Undo New Case");
+    ASSERT_EQ(mCollection->GetCaseCount(), 4);
+    EXPECT_EQ(mCollection->GetCaseDouble(3, mY), 11.0);
+
+    mCollection->SetAttributeFormula(mZ, coltest::Formula("x+1"));
+    EXPECT_FALSE(model->GetLayout()->CanEditCell(zan_CTableCell(1, 2))) << "computed values are not typed over";
+    EXPECT_NE(model->GetLayout()->GetFormulaAt(zan_CTableCell(2, 2)), nullptr);
+}
+
+TEST_F(AttributeTables, RemovingAnAttributeRemovesExactlyItsRowOnce) {
+    auto model = Cases();
+    coltest::CRecorder recorder;
+    recorder.Watch(*model, {zo_CAttributeTableModel::kContentsChanged});
+    mCollection->DeleteAttribute(mZ);
+    EXPECT_EQ(Names(*model), (std::vector<std::string>{"x", "y", "<new>"}));
+    EXPECT_EQ(recorder.Count(zo_CAttributeTableModel::kContentsChanged), 1);
+}
+
+TEST_F(AttributeTables, RemovingEveryCaseKeepsTheNamesAndADyingThingIsNeverRead) {
+    auto model = Cases(1);
+    mCollection->RemoveCases(0, 3);
+    EXPECT_EQ(model->GetCaseIndex(), -1);
+    EXPECT_EQ(Names(*model), (std::vector<std::string>{"x", "y", "z", "<new>"}));
+    EXPECT_EQ(Text(*model, 1, 0), "");
+
+    auto other = std::make_unique<zo_CCollection>(7);
+    coltest::AddNumbers(*other, "a", {1});
+    zo_CAttributeTableModel measures(2, zan_CComponentReference(), nullptr, 6, false);
+    measures.CreateLayout();
+    measures.SetThing(other->GetThing(), false);
+    other.reset();
+    EXPECT_EQ(measures.GetThing(), nullptr);
+    EXPECT_EQ(measures.GetLayout()->GetThing(), nullptr);
+    EXPECT_EQ(measures.GetTable()->GetBounds().bottom + 1, measures.GetLayout()->GetRowCount());
+}
+
+TEST_F(AttributeTables, AMeasureFormulaMustKeepCaseAttributesInsideAggregates) {
+    auto measures = Measures();
+    zo_CAttributeReference mean;
+    mCollection->GetThing()->AddAttribute(mean, zan_CString("m"), 0);
+    measures->Rebuild();
+    const std::int32_t row = measures->GetLayout()->IndexOfAttribute(mean);
+    ASSERT_GE(row, 0);
+    zo_CFormula good;
+    good.SetFromKeystrokes(zan_CString("mean(x)"));
+    measures->GetLayout()->CommitFormula(zan_CTableCell(2, row), good);
+    ASSERT_NE(measures->GetLayout()->GetFormulaAt(zan_CTableCell(2, row)), nullptr);
+    zo_CFormula bad;
+    bad.SetFromKeystrokes(zan_CString("x+1"));
+    measures->GetLayout()->CommitFormula(zan_CTableCell(2, row), bad);
+    EXPECT_EQ(mAlerts, std::vector<int>{134502});
+    EXPECT_EQ(measures->GetLayout()->GetFormulaAt(zan_CTableCell(2, row))->GetText().ToStdString(),
+              good.GetText().ToStdString())
+        << "the old formula stays";
+}
+
+TEST_F(AttributeTables, DisplayListsTheIconAttributesFixedWithoutANewRow) {
+    zo_CDispAttrTableModel model(zan_CComponentReference(), mCollection);
+    model.CreateLayout();
+    model.SetThing(new zo_CInspectedCase(mCollection, 0), true);
+    const std::vector<std::string> names = Names(model);
+    ASSERT_GE(names.size(), 5u);
+    EXPECT_EQ(names.front(), "x");
+    EXPECT_EQ(names[1], "y");
+    EXPECT_EQ(names.back(), "caption");
+    EXPECT_TRUE(names.size() == 5u || names.size() == 6u);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "<new>"), 0);
+    EXPECT_FALSE(model.GetLayout()->CanEditCell(zan_CTableCell(0, 0))) << "names are fixed";
+    EXPECT_TRUE(model.GetLayout()->CanEditCell(zan_CTableCell(1, 0)));
+    mCollection->SetLocked(true);
+    EXPECT_EQ(Names(model), names) << "the lock removes no row";
+    EXPECT_FALSE(model.GetLayout()->CanEditCell(zan_CTableCell(1, 0)));
+    mCollection->SetLocked(false);
+}
+
+TEST_F(AttributeTables, ColumnTitlesComeFromTheStringList) {
+    auto cases = Cases();
+    auto measures = Measures();
+    for (const auto& [model, first] :
+         std::vector<std::pair<zo_CAttributeTableModel*, std::string>>{{cases.get(), "Attribute"}, {measures.get(), "Measure"}}) {
+        std::vector<std::string> titles;
+        for (std::int32_t column = 0; column < 4; ++column) {
+            zan_CString text;
+            model->GetColumnLayout()->GetCellText(zan_CTableCell(column, 0), text);
+            titles.push_back(text.ToStdString());
+        }
+        EXPECT_EQ(titles, (std::vector<std::string>{first, "Value", "Formula", ""}));
+    }
+}

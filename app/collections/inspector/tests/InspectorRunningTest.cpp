@@ -1,0 +1,238 @@
+// The inspector in the running program: Ctrl+I by the frame, stepping, a value, a new attribute, the
+// Display tab, undo through the program's menus while the inspector is active, closing and reopening,
+// saving and opening the document again, and deleting the collection, through real Qt events.
+#include "app/collections/tests/CollectionsTestSupport.h"
+
+#include "app/collections/inspector/zo_CAttributeListView.h"
+#include "app/collections/inspector/zo_CAttributeTableLayout.h"
+#include "app/collections/inspector/zo_CAttributeTableModel.h"
+#include "app/collections/inspector/zo_CAttributeTableView.h"
+#include "app/collections/inspector/zo_CDispAttrTableModel.h"
+#include "app/collections/inspector/zo_CInspectorFrame.h"
+#include "app/collections/inspector/zo_CInspectorTabView.h"
+#include "app/collections/inspector/zo_CInspectorWindow.h"
+#include "app/collections/zo_CInspectorModel.h"
+#include "app/data/zo_UAttributeNameDialogs.h"
+#include "app/shell/CLoomfieldView.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
+#include "framework/ui/zan_CIconButtonView.h"
+#include "framework/ui/zan_CTabView.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
+#include "platform/zan_CMenu.h"
+#include "platform/zan_CMenuBar.h"
+#include "framework/ui/zan_CStdMenuBar.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::uint32_t kUndo = 57643;
+constexpr std::uint32_t kInspect = 38983;
+
+class InspectorRunning : public testing::Test {
+protected:
+    void SetUp() override {
+        coltest::Register();
+        mSavedNames = zo_GetAttributeNameDialogs();
+        zo_GetAttributeNameDialogs().mAlertFromList = [this](QWidget*, std::int32_t iList, std::int32_t iItem) {
+            mAlerts.push_back(std::to_string(iList) + "/" + std::to_string(iItem));
+        };
+    }
+    void TearDown() override { zo_GetAttributeNameDialogs() = mSavedNames; }
+
+    void Mouse(QWidget* iWidget, QEvent::Type iType, QPoint iAt, Qt::MouseButton iButton, Qt::MouseButtons iHeld) {
+        QMouseEvent event(iType, QPointF(iAt), QPointF(iWidget->mapToGlobal(iAt)), iButton, iHeld, Qt::NoModifier);
+        QApplication::sendEvent(iWidget, &event);
+    }
+    void Click(QWidget* iWidget, const zan_CView& iView, zan_SPoint iAt) {
+        iView.LocalToWindow(iAt);
+        const QPoint at(static_cast<int>(iAt.h), static_cast<int>(iAt.v));
+        QTimer::singleShot(0, iWidget, [=, this] { Mouse(iWidget, QEvent::MouseButtonRelease, at, Qt::LeftButton, {}); });
+        Mouse(iWidget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void Key(QWidget* iWidget, int iKey, const QString& iText = QString()) {
+        QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, iText);
+        QApplication::sendEvent(iWidget, &press);
+        QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier, iText);
+        QApplication::sendEvent(iWidget, &release);
+    }
+    /// Clicks the cell and types the text (digits and small letters), then Return.
+    void Type(QWidget* iWidget, zan_CTableView& ioView, const zan_CTableCell& iCell, const char* iText) {
+        const zan_SRect rect = ioView.GetTable()->GetGeometry()->GetCellRect(iCell);
+        Click(iWidget, ioView, zan_SPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+        for (const char* c = iText; *c != 0; ++c)
+            Key(iWidget, *c >= 'a' ? Qt::Key_A + (*c - 'a') : Qt::Key_0 + (*c - '0'), QString(QChar(*c)));
+        Key(iWidget, Qt::Key_Return, QStringLiteral("\r"));
+        QCoreApplication::processEvents();
+    }
+    std::string MenuText(zo_mfc_CLoomfieldApp& ioApp, zo_mfc_CChildFrame& ioChild, std::uint32_t iId,
+                         bool& oEnabled) {
+        zan_CMenuBar& bar = *ioApp.GetMenuBar();
+        bar.EnableItem(iId, false);
+        ioChild.UpdateMenus(bar);
+        int position = -1;
+        const zan_CMenu* menu = bar.FindMenuContainingItem(iId, position);
+        zan_CString text;
+        oEnabled = menu != nullptr && menu->IsItemEnabled(position);
+        if (menu != nullptr)
+            menu->GetItemTextNoShortcut(position, text);
+        return std::string(text.CStr());
+    }
+    void Activate(QWidget* iWindow) {
+        iWindow->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    static zo_CCollectionFrame* FindCollectionFrame(cdc_COverlapFrameContainer& ioFrames) {
+        for (const auto& frame : ioFrames.GetFrames())
+            if (auto* found = dynamic_cast<zo_CCollectionFrame*>(frame.get()))
+                return found;
+        return nullptr;
+    }
+    static zo_CAttributeListView* Page(zo_CInspectorWindow& ioWindow, std::uint32_t iId, std::int32_t iTab) {
+        zo_CInspectorTabView& tabs = *ioWindow.GetInspectorFrame()->GetTabView();
+        return dynamic_cast<zo_CAttributeListView*>(tabs.GetPages().at(static_cast<std::size_t>(iTab)) != nullptr &&
+                                                            tabs.GetPages()[static_cast<std::size_t>(iTab)]->GetId() == iId
+                                                        ? tabs.GetPages()[static_cast<std::size_t>(iTab)]
+                                                        : nullptr);
+    }
+
+    zo_SAttributeNameDialogs mSavedNames;
+    std::vector<std::string> mAlerts;
+};
+
+} // namespace
+
+TEST_F(InspectorRunning, CtrlIStepTypeUndoCloseReopenSaveOpenAndDelete) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_inspector_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "inspected.vlt").string();
+    zan_SRect closedAt;
+    {
+        zo_mfc_CLoomfieldApp app;
+        app.mPromptFileName = [&](bool, const std::string&) { return path; };
+        ASSERT_TRUE(app.InitInstance({}, false));
+        app.GetMainFrame()->show();
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+        ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
+        zo_CCollectionFrame* people = FindCollectionFrame(frames);
+        ASSERT_NE(people, nullptr);
+        zo_CCollection& collection = *people->GetCollection();
+        const zo_CAttributeReference x = coltest::AddNumbers(collection, "x", {1, 2, 3, 4, 5});
+        frames.SetCurrentFrame(people);
+        collection.SetCasesSelected(1, true, 1);
+
+        // Ctrl+I opens the inspector on the selected case; Ctrl+I again only raises it.
+        bool enabled = false;
+        EXPECT_EQ(MenuText(app, *child, kInspect, enabled), "&Inspect Case");
+        EXPECT_TRUE(enabled);
+        ASSERT_TRUE(app.GetMainFrame()->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+I"))));
+        zo_CInspectorWindow* window = zo_CInspectorWindow::Find(people->GetContainerEntry());
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(app.GetMainFrame()->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+I"))));
+        EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 1);
+        zo_CInspectorFrame& frame = *window->GetInspectorFrame();
+        EXPECT_EQ(frame.GetCasesModel()->GetCaseIndex(), 1);
+        Activate(window);
+        window->repaint();
+
+        // The next button steps to the third case.
+        zo_CAttributeListView* cases = Page(*window, zo_CInspectorTabView::kCasesPageId, 0);
+        ASSERT_NE(cases, nullptr);
+        zan_SRect next;
+        cases->GetNextButton()->GetFrame(next);
+        Click(window, *cases, zan_SPoint((next.left + next.right) / 2, (next.top + next.bottom) / 2));
+        EXPECT_EQ(frame.GetCasesModel()->GetCaseIndex(), 2);
+
+        // A value typed into x's value cell; the program's Undo reaches it while the inspector is active.
+        Type(window, *cases->GetTableView(), zan_CTableCell(1, 0), "42");
+        EXPECT_EQ(collection.GetCaseDouble(2, x), 42.0);
+        EXPECT_EQ(MenuText(app, *child, kUndo, enabled), "&Undo Value Change");
+        ASSERT_TRUE(child->DoCommand(kUndo));
+        EXPECT_EQ(collection.GetCaseDouble(2, x), 3.0);
+
+        // A name typed into "<new>" adds an attribute; Undo takes it away.
+        const std::int32_t newRow = frame.GetCasesModel()->GetTable()->GetBounds().bottom;
+        Type(window, *cases->GetTableView(), zan_CTableCell(0, newRow), "height");
+        zo_CAttributeReference height;
+        EXPECT_TRUE(collection.FindAttribute(zan_CString("height"), height, false));
+        EXPECT_TRUE(mAlerts.empty());
+        EXPECT_EQ(MenuText(app, *child, kUndo, enabled), "&Undo New Attribute");
+        ASSERT_TRUE(child->DoCommand(kUndo));
+        EXPECT_FALSE(collection.FindAttribute(zan_CString("height"), height, false));
+
+        // On Display, the icon's x moves it; Undo puts it back.
+        zo_CInspectorTabView& tabs = *frame.GetTabView();
+        const zan_SRect displayTab = tabs.GetTabView()->GetTabRect(zo_CInspectorTabView::kDisplay);
+        Click(window, *tabs.GetTabView(),
+              zan_SPoint((displayTab.left + displayTab.right) / 2, (displayTab.top + displayTab.bottom) / 2));
+        ASSERT_EQ(tabs.GetCurrentTab(), zo_CInspectorTabView::kDisplay);
+        zo_CAttributeListView* display = Page(*window, zo_CInspectorTabView::kTablePageId, 3);
+        ASSERT_NE(display, nullptr);
+        zo_CAttributeReference iconX;
+        ASSERT_TRUE(collection.GetAppearances().FindOriginX(iconX));
+        const std::int32_t shown = frame.GetDisplayModel()->GetCaseIndex();
+        ASSERT_EQ(shown, 1) << "the Display tab keeps its own inspected case";
+        const double before = collection.GetCaseDouble(shown, iconX);
+        Type(window, *display->GetTableView(), zan_CTableCell(1, 0), "77");
+        EXPECT_EQ(collection.GetCaseDouble(shown, iconX), 77.0);
+        ASSERT_TRUE(child->DoCommand(kUndo));
+        EXPECT_EQ(collection.GetCaseDouble(shown, iconX), before);
+
+        // Closed by its close box and inspected again: same place, same tab.
+        closedAt = window->GetWindowBounds();
+        window->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 0);
+        Activate(app.GetMainFrame());
+        ASSERT_TRUE(child->DoCommand(kInspect));
+        window = zo_CInspectorWindow::Find(people->GetContainerEntry());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetWindowBounds().left, closedAt.left);
+        EXPECT_EQ(window->GetWindowBounds().top, closedAt.top);
+        EXPECT_EQ(window->GetInspectorFrame()->GetTabView()->GetCurrentTab(), zo_CInspectorTabView::kDisplay);
+        closedAt = window->GetWindowBounds();
+
+        EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+        zo_CInspectorWindow::CloseInspector(people->GetContainerEntry());
+    }
+    EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 0);
+    {
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({path}, false));
+        app.GetMainFrame()->show();
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+        zo_CCollectionFrame* people = FindCollectionFrame(frames);
+        ASSERT_NE(people, nullptr);
+        frames.SetCurrentFrame(people);
+        ASSERT_TRUE(child->DoCommand(kInspect));
+        zo_CInspectorWindow* window = zo_CInspectorWindow::Find(people->GetContainerEntry());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetWindowBounds().left, closedAt.left) << "the place survives saving";
+        EXPECT_EQ(window->GetWindowBounds().top, closedAt.top);
+        EXPECT_EQ(window->GetInspectorFrame()->GetTabView()->GetCurrentTab(), zo_CInspectorTabView::kDisplay);
+
+        // Deleting the collection closes its inspector.
+        Activate(app.GetMainFrame());
+        frames.SetCurrentFrame(people);
+        ASSERT_TRUE(child->DoCommand(CLoomfieldView::kDeleteCommand));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 0);
+    }
+    std::filesystem::remove_all(folder);
+}

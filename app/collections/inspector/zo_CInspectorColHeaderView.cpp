@@ -1,0 +1,42 @@
+// zo_CInspectorColHeaderView: the column titles above an inspector attribute table.
+#include "zo_CInspectorColHeaderView.h"
+
+#include "app/collections/case_table/zo_CColumnWidthTracker.h"
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableLayoutHelper.h"
+#include "platform/zan_UWindowHelpers.h"
+
+zo_CInspectorColHeaderView::zo_CInspectorColHeaderView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
+                                                       std::uint32_t iId)
+    : zan_CTableView(iSuperView, iBounds, iId) {}
+
+bool zo_CInspectorColHeaderView::AdjustCursor(const zan_SPoint& iPoint) {
+    const zan_CTableLayoutHelper* helper = GetLayoutHelper();
+    const bool onEdge = helper != nullptr && helper->ColumnDividerAt(iPoint) != zan_CTableCell::kUndefined;
+    (onEdge ? zan_GetResourceCursor30980() : zan_GetArrowCursor()).Set();
+    return true;
+}
+
+void zo_CInspectorColHeaderView::ClickCell(zan_CMouseEvent& iEvent, const zan_SPoint& iPoint,
+                                           const zan_CTableCell& /*iCell*/) {
+    const zan_CTableLayoutHelper* helper = GetLayoutHelper();
+    const std::int32_t column = helper != nullptr ? helper->ColumnDividerAt(iPoint) : zan_CTableCell::kUndefined;
+    if (column == zan_CTableCell::kUndefined || GetTable() == nullptr)
+        return;
+    zan_SendCommand(GetWindowHandle(), kEndTextEditCommand);
+    zan_MCommandOwner* owner = GetCommandOwner();
+    zan_CUndoHistory* history = owner != nullptr ? owner->GetUndoHistory() : nullptr;
+    if (history != nullptr)
+        history->PostMarker();
+    {
+        zo_CColumnWidthTracker tracker(*this, *GetTable(), column);
+        zan_GetResourceCursor30980().Set();
+        tracker.Track(iEvent);
+    }
+    // The width stays, but the drag is no step of the history: everything after the marker goes.
+    if (history != nullptr)
+        history->PrivUndoGroup();
+}

@@ -1,0 +1,225 @@
+// zo_CInspectorWindow: the inspector window of one collection component, and the registry of them.
+#include "zo_CInspectorWindow.h"
+
+#include "zo_CInspectorFrame.h"
+#include "zo_UInspectorPlacement.h"
+
+#include "app/collections/zo_CCollectionContent.h"
+#include "app/collections/zo_CInspectorModel.h"
+#include "app/data/zo_CCollection.h"
+#include "app/shell/zo_CComponent.h"
+#include "app/shell/zo_SFloatingWindowHooks.h"
+#include "framework/core/zan_CComponent.h"
+#include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CStringList.h"
+#include "framework/core/zan_StringTable.h"
+#include "framework/ui/cdc_CContainerInterface.h"
+#include "framework/ui/zan_CComponentFrame.h"
+#include "framework/ui/zan_CEventDispatcher.h"
+#include "platform/zan_UWindowHelpers.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include <vector>
+
+static_assert(zan_UsesStringItems(1088, 0, 0));
+
+namespace {
+
+/// Ordered by the component's address, one entry per open inspector.
+std::map<const zan_CComponent*, zo_CInspectorWindow*>& PrivWindows() {
+    static std::map<const zan_CComponent*, zo_CInspectorWindow*> sWindows;
+    return sWindows;
+}
+
+} // namespace
+
+zo_CInspectorWindow::zo_CInspectorWindow(zan_HWND iViewWindow, const zan_CString& iTitle)
+    : zo_mfc_CInspectorWindow(iViewWindow) {
+    SetTitle(iTitle);
+}
+
+zo_CInspectorWindow::~zo_CInspectorWindow() {
+    if (mComponent != nullptr) {
+        const auto found = PrivWindows().find(mComponent);
+        if (found != PrivWindows().end() && found->second == this)
+            PrivWindows().erase(found);
+    }
+    SaveWindowRect();
+    StopListeningToAllNotifiers();
+    mRootView.reset();
+}
+
+zo_CInspectorWindow* zo_CInspectorWindow::InspectComponent(zan_HWND iViewWindow, zan_CComponent& ioComponent) {
+    auto* content = dynamic_cast<zo_CCollectionContent*>(ioComponent.GetContent());
+    if (content == nullptr)
+        return nullptr;
+    return OpenInspector(iViewWindow, content->GetCollection(), ioComponent, &content->GetInspectorModel(),
+                         &content->GetOrigin());
+}
+
+zo_CInspectorWindow* zo_CInspectorWindow::OpenInspector(zan_HWND iViewWindow, zo_CCollection& ioCollection,
+                                                        zan_CComponent& ioComponent, zo_CInspectorModel* iModel,
+                                                        zo_CCollectionOrigin* iOrigin) {
+    if (zo_CInspectorWindow* open = Find(&ioComponent)) {
+        open->FinishCreate();
+        if (zo_CInspectorFrame* frame = open->GetInspectorFrame())
+            frame->InspectSelectedCase(&ioCollection, &ioComponent, iOrigin);
+        return open;
+    }
+    zan_SRect rect = iModel != nullptr ? iModel->GetWindowRect() : zan_SRect(NAN, NAN, NAN, NAN);
+    if (!zo_IsFiniteRect(rect))
+        rect = CalcDefaultRect(iViewWindow, ioComponent);
+    (void)zo_KeepRectOnDesktop(rect, GetDesktopRect());
+
+    zan_CString title;
+    {
+        zan_CStringList list(1088);
+        (void)list.TryGetItem(0, title);
+    }
+    zan_CString name;
+    ioCollection.GetName(name);
+    title.Append(name);
+
+    auto* window = new zo_CInspectorWindow(iViewWindow, title);
+    window->setAttribute(Qt::WA_DontShowOnScreen, QGuiApplication::platformName() == QStringLiteral("offscreen"));
+    window->SetWindowBounds(rect);
+    window->mComponent = &ioComponent;
+    window->ListenTo(&ioComponent, zan_kNotifierDyingCode);
+    const zan_SPoint client = window->GetClientSize();
+    auto frame = std::make_unique<zo_CInspectorFrame>(window->GetHandle(), iViewWindow, &ioCollection, &ioComponent,
+                                                      iModel, zan_SRect(0, 0, client.h, client.v));
+    zo_CInspectorFrame* built = frame.get();
+    built->SetTitleSink([window](const zan_CString& iTitle) { window->SetTitle(iTitle); });
+    window->SetRootView(std::move(frame));
+    built->Inspect(&ioCollection, &ioComponent, iOrigin);
+    PrivWindows()[&ioComponent] = window;
+    window->FinishCreate();
+    window->Show();
+    return window;
+}
+
+zan_SRect zo_CInspectorWindow::CalcDefaultRect(zan_HWND iViewWindow, const zan_CComponent& iComponent) {
+    zan_SPoint position;
+    zan_SPoint size;
+    cdc_CContainerInterface* face = cdc_GetContainerInterface();
+    zan_CComponentFrame* frame = face != nullptr ? face->FindFrameOfComponent(iViewWindow, &iComponent) : nullptr;
+    if (frame != nullptr && iViewWindow != nullptr) {
+        zan_win_SIntRect client = zan_GetClientRect(iViewWindow);
+        zan_ClientToScreenRect(iViewWindow, client);
+        zan_SPoint origin;
+        frame->GetOriginInWindow(origin);
+        position = zan_SPoint(origin.h + client.left, origin.v + client.top);
+        frame->GetSize(size);
+    }
+    return zo_CalcInspectorRect(position, size, GetDesktopRect());
+}
+
+void zo_CInspectorWindow::CloseInspectorsOf(const zan_CComponent& iComponent) {
+    const zan_CComponentReference reference = iComponent.GetReference();
+    std::vector<const zan_CComponent*> closing;
+    for (const auto& [key, window] : PrivWindows()) {
+        if (key == &iComponent) {
+            closing.push_back(key);
+        } else if (const auto* app = dynamic_cast<const zo_CComponent*>(key)) {
+            if (app->RefersTo(reference))
+                closing.push_back(key);
+        }
+    }
+    for (const zan_CComponent* key : closing)
+        CloseInspector(key);
+}
+
+void zo_CInspectorWindow::CloseInspector(const zan_CComponent* iComponent) {
+    if (zo_CInspectorWindow* window = Find(iComponent))
+        window->Close();
+}
+
+zo_CInspectorWindow* zo_CInspectorWindow::FindActiveInspector() {
+    for (const auto& [component, window] : PrivWindows())
+        if (window->IsActiveWindow())
+            return window;
+    return nullptr;
+}
+
+zo_CInspectorWindow* zo_CInspectorWindow::Find(const zan_CComponent* iComponent) {
+    const auto found = PrivWindows().find(iComponent);
+    return found != PrivWindows().end() ? found->second : nullptr;
+}
+
+zo_CInspectorWindow* zo_CInspectorWindow::FromHandle(zan_HWND iWindow) {
+    for (const auto& [component, window] : PrivWindows())
+        if (window->GetHandle() == iWindow)
+            return window;
+    return nullptr;
+}
+
+int zo_CInspectorWindow::CountOpen() noexcept {
+    return static_cast<int>(PrivWindows().size());
+}
+
+void zo_CInspectorWindow::InstallDocumentHooks() {
+    zo_SFloatingWindowHooks& hooks = zo_GetFloatingWindowHooks();
+    hooks.mActiveWindow = []() -> zan_HWND {
+        zo_CInspectorWindow* window = FindActiveInspector();
+        return window != nullptr ? window->GetHandle() : nullptr;
+    };
+    hooks.mDispatch = [](int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow, zan_CMenuBar* ioMenuBar) {
+        zo_CInspectorWindow* window = FromHandle(iWindow);
+        return window != nullptr && window->DispatchMenuEvent(iKind, iMessage, ioMenuBar);
+    };
+    hooks.mComponentRemoved = [](const zan_CComponent& iComponent) { CloseInspectorsOf(iComponent); };
+}
+
+zan_CView* zo_CInspectorWindow::GetRootView() const {
+    return mRootView.get();
+}
+
+zo_CInspectorFrame* zo_CInspectorWindow::GetInspectorFrame() const {
+    return mRootView.get();
+}
+
+void zo_CInspectorWindow::SetRootView(std::unique_ptr<zo_CInspectorFrame> iView) {
+    mRootView = std::move(iView);
+    if (mRootView != nullptr)
+        mRootView->FinishCreate();
+}
+
+void zo_CInspectorWindow::SaveWindowRect() {
+    if (mRootView != nullptr && mRootView->GetInspectorModel() != nullptr)
+        mRootView->GetInspectorModel()->SetWindowRect(GetWindowBounds());
+}
+
+void zo_CInspectorWindow::Close() {
+    if (mClosing)
+        return;
+    mClosing = true;
+    if (mRootView != nullptr && mRootView->IsActive())
+        mRootView->Deactivate();
+    ForgetOwner();
+    hide();
+    delete this;
+}
+
+void zo_CInspectorWindow::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetCode() == zan_kNotifierDyingCode && ioNotification.GetSender() == mComponent) {
+        // The component and its content go: the model with them.
+        if (mRootView != nullptr)
+            mRootView.reset();
+        Close();
+    }
+}
+
+void zo_CInspectorWindow::closeEvent(QCloseEvent* iEvent) {
+    // Deleted once the event is over; a window already gone by then is not found by its handle.
+    iEvent->ignore();
+    const zan_HWND handle = GetHandle();
+    QMetaObject::invokeMethod(
+        qApp,
+        [handle] {
+            if (zo_CInspectorWindow* window = FromHandle(handle))
+                window->Close();
+        },
+        Qt::QueuedConnection);
+}

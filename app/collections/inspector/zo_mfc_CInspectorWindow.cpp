@@ -1,0 +1,150 @@
+// zo_mfc_CInspectorWindow: the platform half of an inspector window.
+#include "zo_mfc_CInspectorWindow.h"
+
+#include "zo_CInspectorFrame.h"
+
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/ui/zan_CEventDispatcher.h"
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CDeviceContext.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+zo_mfc_CInspectorWindow::zo_mfc_CInspectorWindow(zan_HWND iOwnerWindow)
+    : zan_mfc_LWndDispatcher<zan_win_CWnd>(nullptr), mOwnerWindow(iOwnerWindow) {
+    QWidget* owner = iOwnerWindow != nullptr ? zan_GetWindowWidget(iOwnerWindow) : nullptr;
+    if (owner != nullptr)
+        setParent(owner->window());
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setObjectName(QStringLiteral("inspector"));
+}
+
+zo_mfc_CInspectorWindow::~zo_mfc_CInspectorWindow() = default;
+
+void zo_mfc_CInspectorWindow::Show() {
+    show();
+}
+
+bool zo_mfc_CInspectorWindow::FinishCreate() {
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+zan_SRect zo_mfc_CInspectorWindow::GetWindowBounds() const {
+    const QRect outer = frameGeometry();
+    return zan_SRect(outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height());
+}
+
+void zo_mfc_CInspectorWindow::SetWindowBounds(const zan_SRect& iRect) {
+    const zan_win_SIntRect r = iRect.ToIntRect();
+    // The caption and border lie outside the client area: place the frame, size the client to the rest.
+    move(r.left, r.top);
+    const QRect outer = frameGeometry();
+    const int extraWidth = std::max(0, outer.width() - width());
+    const int extraHeight = std::max(0, outer.height() - height());
+    resize(std::max(1, r.right - r.left - extraWidth), std::max(1, r.bottom - r.top - extraHeight));
+}
+
+zan_SPoint zo_mfc_CInspectorWindow::GetClientSize() const {
+    return zan_SPoint(width(), height());
+}
+
+bool zo_mfc_CInspectorWindow::IsActiveWindow() const {
+    return QApplication::activeWindow() == this;
+}
+
+void zo_mfc_CInspectorWindow::SetTitle(const zan_CString& iTitle) {
+    setWindowTitle(QString::fromUtf8(iTitle.CStr()));
+}
+
+zan_SRect zo_mfc_CInspectorWindow::GetDesktopRect() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return zan_SRect(0, 0, 1024, 768);
+    const QRect area = screen->availableVirtualGeometry();
+    return zan_SRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+}
+
+bool zo_mfc_CInspectorWindow::HandleMouseMove(const zan_win_SMessage& iMessage) {
+    return DispatchEvent(zan_kEventMouseWithin, iMessage);
+}
+
+bool zo_mfc_CInspectorWindow::DispatchEvent(int iKind, const zan_win_SMessage& iMessage) {
+    zo_CInspectorFrame* frame = GetInspectorFrame();
+    return frame != nullptr && frame->GetEventDispatcher()->Dispatch(iKind, iMessage, GetHandle(), frame);
+}
+
+bool zo_mfc_CInspectorWindow::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage,
+                                                 const zan_SPoint& iPoint) {
+    zo_CInspectorFrame* frame = GetInspectorFrame();
+    if (frame == nullptr || !frame->ContainsPoint(iPoint))
+        return false;
+    return frame->GetEventDispatcher()->DispatchMouse(iKind, iMessage, GetHandle(), frame, iPoint);
+}
+
+bool zo_mfc_CInspectorWindow::DispatchMenuEvent(int iKind, const zan_win_SMessage& iMessage,
+                                                zan_CMenuBar* ioMenuBar) {
+    zo_CInspectorFrame* frame = GetInspectorFrame();
+    if (frame == nullptr)
+        return false;
+    if (iKind == zan_kEventMenuUpdate)
+        return frame->GetEventDispatcher()->DispatchMenuUpdate(iKind, iMessage, GetHandle(), frame, ioMenuBar);
+    return DispatchEvent(iKind, iMessage);
+}
+
+bool zo_mfc_CInspectorWindow::HandleActivateMessage(const zan_win_SMessage& iMessage) {
+    namespace UM = zan_win_UMessages;
+    if (iMessage.message == UM::kActivateApp) {
+        if (iMessage.wParam == 0 && mOwnerWindow != nullptr && zan_IsWindow(mOwnerWindow))
+            if (QWidget* owner = zan_GetWindowWidget(mOwnerWindow))
+                owner->setFocus();
+        return false;
+    }
+    if (!zan_CSystemEvent::IsActivating(iMessage) && iMessage.message != UM::kActivate)
+        return false;
+    const bool active = zan_CSystemEvent::ComputeActive(iMessage);
+    zo_CInspectorFrame* frame = GetInspectorFrame();
+    if (active == mActive)
+        return false;
+    mActive = active;
+    if (frame != nullptr) {
+        if (active)
+            frame->Activate();
+        else
+            frame->Deactivate();
+    }
+    return false;
+}
+
+bool zo_mfc_CInspectorWindow::DoMenuCommand(std::uint16_t iCommandId) {
+    if (mOwnerWindow == nullptr || !zan_IsWindow(mOwnerWindow))
+        return false;
+    zan_SendCommand(mOwnerWindow, iCommandId);
+    return true;
+}
+
+void zo_mfc_CInspectorWindow::OnPaint(zan_win_CImageSurface& ioSurface, const zan_win_SIntRect& /*iArea*/) {
+    zan_CView* root = GetRootView();
+    if (root == nullptr)
+        return;
+    zan_win_CDeviceContext device(ioSurface);
+    zan_CPaintCanvas canvas(device);
+    (void)root->DrawIfVisible(canvas);
+}
+
+void zo_mfc_CInspectorWindow::resizeEvent(QResizeEvent* iEvent) {
+    zan_win_CWnd::resizeEvent(iEvent);
+    if (zan_CView* root = GetRootView()) {
+        root->SetSize(zan_SPoint(std::max(iEvent->size().width(), kMinimumContent),
+                                 std::max(iEvent->size().height(), kMinimumContent)));
+        update();
+    }
+}

@@ -1,0 +1,31 @@
+// zo_CBufferedFileSink: a write-only sink that creates a file and writes it in large blocks.
+#pragma once
+
+#include "framework/core/zan_CSink.h"
+
+#include <string>
+#include <vector>
+
+/// Creates (or empties) the file and collects what is written in a 1 MiB buffer. Close flushes, syncs
+/// and closes, throwing zan_XPlatformError on any failure; the destructor closes without reporting.
+class zo_CBufferedFileSink : public zan_CSink {
+public:
+    explicit zo_CBufferedFileSink(const std::string& iPath);
+    zo_CBufferedFileSink(const zo_CBufferedFileSink&) = delete;
+    zo_CBufferedFileSink& operator=(const zo_CBufferedFileSink&) = delete;
+    ~zo_CBufferedFileSink() override;
+
+    [[nodiscard]] std::int32_t GetWritableCount() const override { return 2147483647; }
+    /// A write-only sink: throws zan_XPlatformError.
+    void Read(void* oBuffer, std::int32_t iByteCount) override;
+    void Write(const void* iBuffer, std::int32_t iByteCount) override;
+    void Flush() override;
+    void Close();
+
+private:
+    void PrivWriteAll(const char* iBytes, std::size_t iCount);
+
+    int mFd;
+    std::vector<char> mBuffer;
+    std::size_t mUsed = 0;
+};

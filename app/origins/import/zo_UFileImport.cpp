@@ -1,0 +1,198 @@
+// zo_UFileImport: text files imported into collections and collections exported as text files.
+#include "zo_UFileImport.h"
+
+#include "zo_CBufferedFileSink.h"
+#include "zo_CCaseTextWriter.h"
+#include "zo_CImportCasesCommand.h"
+#include "zo_CImportResults.h"
+#include "zo_UTextParserRegistry.h"
+
+#include "app/collections/zo_CCollectionContent.h"
+#include "app/data/zo_CCollection.h"
+#include "app/origins/zo_CChangeCollOriginCmd.h"
+#include "app/origins/zo_CTextFileImportOrigin.h"
+#include "app/shell/zo_SComponentDialogs.h"
+#include "framework/core/zan_CString.h"
+#include "framework/core/zan_CUndoGroup.h"
+#include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_MCommandOwner.h"
+#include "framework/core/zan_XPlatformError.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "framework/graphics/zan_CFileSpec.h"
+#include "framework/graphics/zan_CFileTypeGroup.h"
+#include "framework/graphics/zan_COpenFileDialog.h"
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_UFileDialog.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::int32_t kMessageList = 1345;
+constexpr std::int32_t kCannotFindItem = 8;
+constexpr std::int32_t kNoDataItem = 12;
+constexpr std::int32_t kImportErrorItem = 18;
+
+void PrivAlertWithPath(std::int32_t iItem, const zan_CString& iPath) {
+    zan_CString text = zan_CString::LoadListItem(kMessageList, iItem);
+    text.ReplacePlaceholder(1, iPath);
+    zo_GetComponentDialogs().mAlertInfo(text);
+}
+
+/// Closes the descriptor when the scope ends.
+struct SDescriptor {
+    int mFd;
+    ~SDescriptor() {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+};
+
+} // namespace
+
+zan_CString zo_GetFileBaseName(const zan_CString& iPath) {
+    std::string_view name = iPath.View();
+    const std::size_t slash = name.rfind('/');
+    if (slash != std::string_view::npos)
+        name.remove_prefix(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos)
+        name = name.substr(0, dot);
+    return zan_CString(name);
+}
+
+bool zo_ReadImportFile(const zan_CFileSpec& iFile, std::string& oText) {
+    oText.clear();
+    const zan_CString& path = iFile.GetPathText();
+    if (path.IsEmpty() || !zan_CFileSpec::IsValidPath(path))
+        return false;
+    // Not blocking: a FIFO opens at once and is then refused as not regular.
+    const SDescriptor file{::open(path.CStr(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.mFd < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(file.mFd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > zo_kMaxImportFileBytes)
+        return false;
+    oText.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t done = 0;
+    while (done < oText.size()) {
+        const ssize_t count = ::read(file.mFd, oText.data() + done, oText.size() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+        if (count == 0)
+            break;
+        done += static_cast<std::size_t>(count);
+    }
+    // A file that shrank while it was read gives what it held.
+    oText.resize(done);
+    return true;
+}
+
+bool zo_ImportTextFileNow(zan_HWND /*iWindow*/, zan_MCommandOwner* iOwner, zo_CCollection& ioCollection,
+                          const zan_CFileSpec& iFile, bool iReplaceCases) {
+    zan_GetWaitCursor().Set();
+    auto results = std::make_unique<zo_CImportResults>();
+    const zan_CString& path = iFile.GetPathText();
+    try {
+        std::string text;
+        if (!zo_ReadImportFile(iFile, text)) {
+            PrivAlertWithPath(kCannotFindItem, path);
+            return false;
+        }
+        // An empty text holds no case (the parsers would make one empty case of it).
+        if (!text.empty())
+            zo_ImportTextWithBestParser(std::string_view(text), *results);
+    } catch (const std::exception&) {
+        // What the parser left behind is not trusted.
+        PrivAlertWithPath(kImportErrorItem, path);
+        return false;
+    }
+    if (!results->HasCases()) {
+        zo_GetComponentDialogs().mAlertInfoFromList(kMessageList, kNoDataItem);
+        return false;
+    }
+    if (results->GetFieldsDropped())
+        zo_GetComponentDialogs().mAlertInfo(zan_CString(zo_kFieldsDroppedText));
+    if (!results->HasName())
+        results->SetName(zo_GetFileBaseName(path));
+    results->SetReplaceCases(iReplaceCases);
+    auto* command = new zo_CImportCasesCommand(iOwner, ioCollection, std::move(results));
+    (void)command->Post(true);
+    return true;
+}
+
+bool zo_ImportTextFileIntoCollection(zan_HWND iWindow, const zan_CFileSpec& iFile, zan_MCommandOwner* iOwner,
+                                     zo_CCollectionContent& ioContent) {
+    zan_GetWaitCursor().Set();
+    if (ioContent.GetCollection().IsLocked())
+        return false;
+    zan_CUndoGroup group(iOwner != nullptr ? iOwner->GetUndoHistory() : nullptr, iOwner);
+    zo_CCollection& collection = ioContent.GetCollection();
+    auto* change = new zo_CChangeCollOriginCmd(
+        iOwner, ioContent, std::make_unique<zo_CTextFileImportOrigin>(&collection, iFile));
+    (void)change->Post(true);
+    if (!zo_ImportTextFileNow(iWindow, iOwner, collection, iFile, false))
+        return false;
+    group.Close();
+    return true;
+}
+
+bool zo_RunImportFileDialog(zan_HWND iWindow, zan_CFileSpec& ioFile) {
+    // Upper-case patterns too: the file system tells case apart.
+    const zan_CFileTypeGroup text(zan_CString("Text Files"),
+                                  zan_CString("*.txt;*.csv;*.tsv;*.dat;*.TXT;*.CSV;*.TSV;*.DAT"),
+                                  zan_CString("TEXT"));
+    const zan_CFileTypeGroup html(zan_CString("Html Files"), zan_CString("*.htm;*.html;*.HTM;*.HTML"),
+                                  zan_CString("HTML"));
+    const zan_CFileTypeGroup all(zan_CString("All Files"), zan_CString("*"), zan_CString());
+    zan_COpenFileDialog dialog(zan_CString("Select Import File"), text);
+    dialog.AddGroup(html);
+    dialog.AddGroup(all);
+    dialog.SetOwner(zan_GetWindowWidget(iWindow));
+    return dialog.Run(ioFile);
+}
+
+void zo_WriteCasesTextFile(zo_CCaseDataNode& ioSource, const std::string& iPath) {
+    const std::string temporary = iPath + ".veltra-export";
+    try {
+        zo_CBufferedFileSink sink(temporary);
+        zan_CWriteStream stream(sink, false);
+        zo_CCaseTextWriter writer;
+        writer.CollectColumns(ioSource);
+        writer.WriteTable(ioSource, stream);
+        sink.Close();
+        if (std::rename(temporary.c_str(), iPath.c_str()) != 0)
+            throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+    } catch (...) {
+        std::remove(temporary.c_str());
+        throw;
+    }
+}
+
+bool zo_ExportCollectionText(zan_HWND iWindow, zo_CCollection& ioCollection) {
+    zan_CString name;
+    ioCollection.GetName(name);
+    const std::optional<std::string> path = zan_win_RunSaveFileDialog(
+        zan_GetWindowWidget(iWindow), "Choose Export File", {{"Text File", "*.txt"}}, "txt",
+        name.ToStdString() + ".txt");
+    if (!path)
+        return false;
+    try {
+        zan_GetWaitCursor().Set();
+        zo_WriteCasesTextFile(ioCollection, *path);
+    } catch (const zan_XPlatformError& error) {
+        zo_GetComponentDialogs().mAlertError(zan_CString("The cases could not be written to " + *path +
+                                                         ".\nError Code: " + std::to_string(error.GetErrorCode())));
+        return false;
+    } catch (const std::exception&) {
+        zo_GetComponentDialogs().mAlertError(zan_CString("The cases could not be written to " + *path + "."));
+        return false;
+    }
+    return true;
+}

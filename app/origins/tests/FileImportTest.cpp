@@ -1,0 +1,140 @@
+// Text files imported into collections as one undo step, and collections exported as text.
+#include "ImportDocumentTestSupport.h"
+
+#include "app/collections/zo_CDefaultCollectionOrigin.h"
+#include "app/origins/import/zo_UFileImport.h"
+#include "app/origins/zo_CTextFileImportOrigin.h"
+#include "framework/core/zan_XPlatformError.h"
+#include "framework/graphics/zan_CFileSpec.h"
+
+#include <chrono>
+#include <sys/stat.h>
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+
+class FileImportTest : public origintest::CImportDocumentTest {};
+
+TEST_F(FileImportTest, AnImportIsOneUndoStepThatAlsoRestoresTheOrigin) {
+    zo_CCollectionComponent& component = NewCollection();
+    zo_CCollectionContent& content = *component.GetCollectionContent();
+    zo_CCollection& collection = content.GetCollection();
+    zo_CCollectionOrigin* before = &content.GetOrigin();
+    const std::string path = File("heights.csv", "Name,Height\r\nAnn,150\r\nBob,162\r\n");
+
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(path.c_str()), &component, content));
+    EXPECT_EQ(origintest::Rows(collection), (Table{{"Ann", "150"}, {"Bob", "162"}}));
+    EXPECT_EQ(NameOf(collection), "heights");
+    auto* origin = dynamic_cast<zo_CTextFileImportOrigin*>(&content.GetOrigin());
+    ASSERT_NE(origin, nullptr);
+    EXPECT_EQ(origin->GetFileSpec().GetPathText().ToStdString(), path);
+    EXPECT_EQ(UndoText(), "&Undo Import");
+    EXPECT_TRUE(mAlerts.empty());
+
+    mDocument.GetUndoHistory()->Undo();
+    EXPECT_EQ(collection.GetCaseCount(), 0);
+    EXPECT_EQ(&content.GetOrigin(), before);
+    EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo());
+    mDocument.GetUndoHistory()->Redo();
+    EXPECT_EQ(&content.GetOrigin(), origin);
+    EXPECT_EQ(collection.GetCaseCount(), 2);
+
+    // Run again: replacing keeps two cases, appending doubles them; without a command owner the file is
+    // not read at all.
+    File("heights.csv", "Name,Height\r\nCy,170\r\n");
+    content.GetOrigin().Run(nullptr, &component);
+    EXPECT_EQ(origintest::Rows(collection), (Table{{"Cy", "170"}}));
+    content.GetOrigin().SetReplaceCases(false);
+    content.GetOrigin().Run(nullptr, &component);
+    EXPECT_EQ(collection.GetCaseCount(), 2);
+    std::filesystem::remove(path);
+    content.GetOrigin().Run(nullptr, nullptr);
+    EXPECT_TRUE(mAlerts.empty());
+    EXPECT_EQ(collection.GetCaseCount(), 2);
+    content.GetOrigin().Run(nullptr, &component);
+    ASSERT_EQ(mAlerts.size(), 1u);
+    EXPECT_EQ(mAlerts[0], "Cannot find file " + path);
+    EXPECT_EQ(collection.GetCaseCount(), 2);
+}
+
+TEST_F(FileImportTest, FilesWithoutCasesChangeNothingAndOnlyRegularFilesAreRead) {
+    const std::string fifo = (mFolder / "pipe.txt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct SCase {
+        std::string mPath;
+        std::string mAlert;
+    };
+    const std::vector<SCase> cases = {
+        {File("empty.txt", ""), "No importable data found."},
+        {File("blank.txt", "\n\n\t\n"), "No importable data found."},
+        {(mFolder / "missing.txt").string(), "Cannot find file " + (mFolder / "missing.txt").string()},
+        {mFolder.string(), "Cannot find file " + mFolder.string()},
+        {fifo, "Cannot find file " + fifo},
+        {"/dev/zero", "Cannot find file /dev/zero"},
+    };
+    zo_CCollectionComponent& component = NewCollection();
+    zo_CCollectionContent& content = *component.GetCollectionContent();
+    zo_CCollectionOrigin* before = &content.GetOrigin();
+    for (const SCase& test : cases) {
+        mAlerts.clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(test.mPath.c_str()), &component, content))
+            << test.mPath;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << test.mPath;
+        EXPECT_EQ(mAlerts, std::vector<std::string>{test.mAlert}) << test.mPath;
+        EXPECT_EQ(&content.GetOrigin(), before);
+        EXPECT_EQ(content.GetCollection().GetCaseCount(), 0);
+        EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo()) << test.mPath;
+    }
+}
+
+TEST_F(FileImportTest, AnExportedCollectionImportsBackIdentically) {
+    zo_CCollectionComponent& source = NewCollection();
+    const std::string text = "Name\tHeight\tNote\r\nAnn\t150.5\t\"a\tb\"\r\nBob\t\tx y\r\n";
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("s.txt", text).c_str()), &source,
+                                                *source.GetCollectionContent()));
+    zo_CCollection& original = source.GetCollectionContent()->GetCollection();
+    const std::string exported = (mFolder / "out.txt").string();
+    zo_WriteCasesTextFile(original, exported);
+    EXPECT_FALSE(std::filesystem::exists(exported + ".veltra-export"));
+
+    zo_CCollectionComponent& copy = NewCollection();
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(exported.c_str()), &copy,
+                                                *copy.GetCollectionContent()));
+    zo_CCollection& back = copy.GetCollectionContent()->GetCollection();
+    EXPECT_EQ(origintest::Names(back), origintest::Names(original));
+    EXPECT_EQ(origintest::Rows(back), origintest::Rows(original));
+    EXPECT_EQ(origintest::Rows(back), (Table{{"Ann", "150.5", "a\tb"}, {"Bob", "", "x y"}}));
+
+    // A file that cannot be written leaves an existing one as it was.
+    EXPECT_THROW(zo_WriteCasesTextFile(original, (mFolder / "no" / "such.txt").string()), zan_XPlatformError);
+    std::ofstream(mFolder / "keep.txt") << "old";
+    std::filesystem::create_directory(mFolder / "keep.txt.veltra-export");
+    EXPECT_THROW(zo_WriteCasesTextFile(original, (mFolder / "keep.txt").string()), zan_XPlatformError);
+    std::ifstream kept(mFolder / "keep.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+}
+
+TEST_F(FileImportTest, ALockedCollectionTakesNoImport) {
+    zo_CCollectionComponent& component = NewCollection();
+    component.GetCollectionContent()->GetCollection().SetLocked(true);
+    EXPECT_FALSE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("a.txt", "x\n1\n").c_str()),
+                                                 &component, *component.GetCollectionContent()));
+    EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 0);
+    EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo());
+}
+
+TEST_F(FileImportTest, FieldsBeyondTheAttributeBoundAreReportedOnce) {
+    std::string row;
+    for (int i = 0; i < 10005; ++i)
+        row += "<td>1</td>";
+    const std::string page = "<html><body><table><tr>" + row + "</tr><tr>" + row + "</tr></table></body></html>";
+    zo_CCollectionComponent& component = NewCollection();
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("wide.html", page).c_str()), &component,
+                                                *component.GetCollectionContent()));
+    EXPECT_EQ(mAlerts, std::vector<std::string>{zo_kFieldsDroppedText});
+    EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 2);
+}
+
+} // namespace

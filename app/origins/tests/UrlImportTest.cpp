@@ -1,0 +1,252 @@
+// Internet locations imported against a server on 127.0.0.1: one undo step, failures, Cancel, shortcuts.
+#include "ImportDocumentTestSupport.h"
+#include "DialogAnswers.h"
+#include "LocalHttpServer.h"
+
+#include "app/origins/import/zo_CInternetIdleImporter.h"
+#include "app/origins/import/zo_UUrlImport.h"
+#include "app/origins/zo_CInternetImportOrigin.h"
+#include "app/shell/zo_UImportFiles.h"
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/graphics/zan_CFileSpec.h"
+#include "platform/zan_CUrl.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+using origintest::CLocalHttpServer;
+using origintest::CancelProgressAfter;
+
+const std::string kHeights = "Name\tHeight\r\nAnn\t150\r\nBob\t162\r\n";
+
+/// Streams a line of data every few milliseconds until the client goes away.
+bool Endless(const std::function<bool(const std::string&)>& iSend) {
+    if (!iSend("x\r\n"))
+        return false;
+    while (iSend("1\r\n"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return false;
+}
+
+class UrlImportTest : public origintest::CImportDocumentTest {
+protected:
+    void SetUp() override {
+        CImportDocumentTest::SetUp();
+        mServer.Answer("/data/heights.txt", {200, "", kHeights});
+        mServer.Answer("/", {200, "", kHeights});
+        mServer.Answer("/empty", {200, "", ""});
+        mServer.Answer("/words", {200, "", "\n\n\t\n"});
+        mServer.Answer("/redirect", {302, "Location: file:///etc/hostname\r\n", ""});
+        mServer.Stream("/endless", &Endless);
+        mServer.Start();
+        zo_gLastInternetLocation = zan_CString("http://");
+    }
+    void TearDown() override {
+        mServer.Stop();
+        CImportDocumentTest::TearDown();
+    }
+    bool Import(zo_CCollectionComponent& ioComponent, const std::string& iUrl, bool iReplace = false) {
+        return zo_ImportUrlIntoCollection(nullptr, zan_CUrl(zan_CString(iUrl)), &ioComponent,
+                                          *ioComponent.GetCollectionContent(), iReplace);
+    }
+
+    CLocalHttpServer mServer;
+};
+
+TEST_F(UrlImportTest, ABodyImportsAsOneUndoStepNamedAfterTheLocation) {
+    zo_CCollectionComponent& component = NewCollection();
+    zo_CCollectionContent& content = *component.GetCollectionContent();
+    zo_CCollection& collection = content.GetCollection();
+    zo_CCollectionOrigin* before = &content.GetOrigin();
+    const std::string url = mServer.Url("/data/heights.txt");
+    ASSERT_TRUE(Import(component, url));
+    EXPECT_TRUE(mAlerts.empty());
+    EXPECT_EQ(origintest::Rows(collection), (Table{{"Ann", "150"}, {"Bob", "162"}}));
+    EXPECT_EQ(NameOf(collection), "heights");
+    auto* origin = dynamic_cast<zo_CInternetImportOrigin*>(&content.GetOrigin());
+    ASSERT_NE(origin, nullptr);
+    EXPECT_EQ(origin->GetUrl().GetText().ToStdString(), url);
+    EXPECT_EQ(zo_gLastInternetLocation.ToStdString(), url);
+    EXPECT_EQ(UndoText(), "&Undo Import");
+    mDocument.GetUndoHistory()->Undo();
+    EXPECT_EQ(collection.GetCaseCount(), 0);
+    EXPECT_EQ(&content.GetOrigin(), before);
+    EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo());
+    mDocument.GetUndoHistory()->Redo();
+    EXPECT_EQ(&content.GetOrigin(), origin);
+
+    // Import Again through the origin: replacing, then appending.
+    origin->Run(nullptr, &component);
+    EXPECT_EQ(collection.GetCaseCount(), 2);
+    origin->SetReplaceCases(false);
+    origin->Run(nullptr, &component);
+    EXPECT_EQ(collection.GetCaseCount(), 4);
+
+    zo_CCollectionComponent& other = NewCollection();
+    ASSERT_TRUE(Import(other, mServer.Url("/")));
+    EXPECT_EQ(NameOf(other.GetCollectionContent()->GetCollection()), "Imported Collection");
+}
+
+TEST_F(UrlImportTest, CredentialsServeTheDownloadButAreNeverKept) {
+    zo_CCollectionComponent& component = NewCollection();
+    const std::string plain = mServer.Url("/data/heights.txt");
+    const std::string secret = "http://ann:pw@" + plain.substr(7);
+    ASSERT_TRUE(Import(component, secret));
+    auto& origin = dynamic_cast<zo_CInternetImportOrigin&>(component.GetCollectionContent()->GetOrigin());
+    EXPECT_EQ(origin.GetUrl().GetText().ToStdString(), plain);
+    EXPECT_EQ(zo_gLastInternetLocation.ToStdString(), plain);
+}
+
+TEST_F(UrlImportTest, RefusedLocationsChangeNothingAndSayWhy) {
+    struct SCase {
+        std::string mUrl;
+        std::string mAlertStart;
+        std::string mLastLocation;
+    };
+    const std::vector<SCase> cases = {
+        {mServer.Url("/missing"), "Unable to access the specified address.\n", mServer.Url("/missing")},
+        {mServer.Url("/redirect"), "Unable to access the specified address.\n", mServer.Url("/redirect")},
+        {mServer.Url("/empty"), "No importable data found.", mServer.Url("/empty")},
+        {mServer.Url("/words"), "No importable data found.", mServer.Url("/words")},
+        {"http://127.0.0.1:1/x.txt", "Unable to access the specified address.\n", "http://127.0.0.1:1/x.txt"},
+        {"file:///etc/hostname", "The specified URL is not well-formed.", ""},
+    };
+    zo_CCollectionComponent& component = NewCollection();
+    zo_CCollectionOrigin* before = &component.GetCollectionContent()->GetOrigin();
+    for (const SCase& test : cases) {
+        mAlerts.clear();
+        EXPECT_FALSE(Import(component, test.mUrl)) << test.mUrl;
+        ASSERT_EQ(mAlerts.size(), 1u) << test.mUrl;
+        EXPECT_EQ(mAlerts[0].substr(0, test.mAlertStart.size()), test.mAlertStart) << mAlerts[0];
+        EXPECT_GT(mAlerts[0].size(), test.mAlertStart.size() - 1);
+        EXPECT_EQ(zo_gLastInternetLocation.ToStdString(), test.mLastLocation);
+        EXPECT_EQ(&component.GetCollectionContent()->GetOrigin(), before);
+        EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 0);
+        EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo()) << test.mUrl;
+    }
+}
+
+TEST_F(UrlImportTest, CancelDuringTheDownloadImportsNothing) {
+    zo_CCollectionComponent& component = NewCollection();
+    CancelProgressAfter(100);
+    EXPECT_FALSE(Import(component, mServer.Url("/endless")));
+    EXPECT_TRUE(mAlerts.empty());
+    EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 0);
+    EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo());
+}
+
+TEST_F(UrlImportTest, TheCollectionsEndStopsTheDownload) {
+    auto collection = std::make_unique<zo_CCollection>(1);
+    QTimer::singleShot(100, [&collection] { collection.reset(); });
+    zo_CInternetIdleImporter importer(nullptr, zan_CUrl(zan_CString(mServer.Url("/endless"))), &mDocument,
+                                      collection.get(), false);
+    EXPECT_EQ(importer.RunToCompletion(), 1);
+    EXPECT_EQ(collection, nullptr);
+    EXPECT_FALSE(importer.HasImported());
+    EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo());
+}
+
+TEST_F(UrlImportTest, AnEmptyBodyEndsWithResultZeroAndNothingWritten) {
+    zan_CDequeSink sink;
+    zan_CInternetDownloadTask task(nullptr, zan_CUrl(zan_CString(mServer.Url("/empty"))), &sink);
+    ASSERT_TRUE(task.IsPending());
+    int steps = 0;
+    while (task.IsPending() && steps < 100) {
+        task.Step();
+        ++steps;
+    }
+    EXPECT_EQ(task.GetState(), 0);
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(sink.GetBytes().empty());
+    task.Step();
+    EXPECT_EQ(task.GetState(), 0);
+
+    // An unreachable host: the task has its result straight after construction.
+    zan_CInternetDownloadTask refused(nullptr, zan_CUrl(zan_CString("http://127.0.0.1:1/")), &sink);
+    EXPECT_EQ(refused.GetState(), zan_CInternetDownloadTask::kNotOpened);
+    EXPECT_EQ(refused.RunToCompletion(), zan_CInternetDownloadTask::kNotOpened);
+    EXPECT_EQ(mAlerts.size(), 1u);
+}
+
+TEST_F(UrlImportTest, ShortcutFilesGiveTheirLocationOrSayWhatIsWrong) {
+    const std::string location = mServer.Url("/data/heights.txt");
+    struct SCase {
+        std::string mName;
+        std::string mText;
+        bool mRead;
+        std::string mMessage;
+    };
+    const std::string long2046 = "http://127.0.0.1/" + std::string(2046 - 17, 'a');
+    const std::string long2047 = long2046 + "b";
+    const std::vector<SCase> cases = {
+        {"a.url", "[InternetShortcut]\r\nURL=" + location + "\r\n", true, ""},
+        {"b.URL", "[internetshortcut]\nurl = " + location + "\n", true, ""},
+        {"c.url", "[InternetShortcut]\r\nURL=\r\n", false, "No URL found in c.url"},
+        {"d.url", "[Other]\r\nURL=" + location + "\r\n", false, "No URL found in d.url"},
+        {"e.url", "[InternetShortcut]\r\nURL=" + long2046 + "\r\n", true, ""},
+        {"f.url", "[InternetShortcut]\r\nURL=" + long2047 + "\r\n", false, "The URL contained in f.url is too long"},
+    };
+    for (const SCase& test : cases) {
+        zan_CUrl url;
+        zan_CString message;
+        EXPECT_EQ(zo_ReadUrlFromShortcutFile(zan_CFileSpec(File(test.mName, test.mText).c_str()), url, &message),
+                  test.mRead)
+            << test.mName;
+        EXPECT_EQ(message.ToStdString(), test.mMessage);
+    }
+
+    // Dropped on a collection: the location is imported; a shortcut without one alerts.
+    zo_CCollectionComponent& component = NewCollection();
+    ASSERT_TRUE(zo_ImportUrlShortcutIntoCollection(nullptr, zan_CFileSpec((mFolder / "a.url").string().c_str()),
+                                                   &component, *component.GetCollectionContent(), false));
+    EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 2);
+    EXPECT_FALSE(zo_ImportUrlShortcutIntoCollection(nullptr, zan_CFileSpec((mFolder / "c.url").string().c_str()),
+                                                    &component, *component.GetCollectionContent(), false));
+    EXPECT_EQ(mAlerts, std::vector<std::string>{"No URL found in c.url"});
+}
+
+TEST_F(UrlImportTest, ThePromptOffersTheLastLocationAndAsksAgainAfterABadOne) {
+    std::vector<std::string> shown;
+    std::vector<std::string> answers = {"http://exa mple.org:99999/", mServer.Url("/data/heights.txt")};
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        auto* edit = modal != nullptr ? modal->findChild<QLineEdit*>() : nullptr;
+        if (dialog == nullptr || edit == nullptr)
+            return;
+        shown.push_back(edit->text().toStdString());
+        if (answers.empty()) {
+            dialog->reject();
+            return;
+        }
+        edit->setText(QString::fromStdString(answers.front()));
+        answers.erase(answers.begin());
+        dialog->accept();
+    });
+    timer->start(10);
+    zan_CUrl url;
+    ASSERT_TRUE(zo_PromptForUrl(nullptr, url, true));
+    EXPECT_EQ(url.GetText().ToStdString(), mServer.Url("/data/heights.txt"));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "http://");
+    EXPECT_EQ(shown[1], "http://exa mple.org:99999/");
+    ASSERT_EQ(mAlerts.size(), 1u);
+    EXPECT_EQ(mAlerts[0].substr(0, 17), "Badly formed URL.");
+
+    zo_CCollectionComponent& component = NewCollection();
+    ASSERT_TRUE(Import(component, url.GetText().ToStdString()));
+    zan_CUrl next;
+    EXPECT_FALSE(zo_PromptForUrl(nullptr, next, true));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2], mServer.Url("/data/heights.txt"));
+    delete timer;
+}
+
+} // namespace

@@ -1,0 +1,362 @@
+// A summary table in the running program: inserted with Ctrl+U, fed by attributes dragged from a case
+// table's header onto its row and column headers, following an edit typed into the case table, extended by
+// its Summary menu, undone, saved and opened again, through the application's windows and real mouse and
+// key events on the offscreen platform.
+#include "app/collections/tests/CollectionsTestSupport.h"
+
+#include "app/collections/case_table/zo_CCaseTableColHeaderView.h"
+#include "app/collections/case_table/zo_CCaseTableView.h"
+#include "app/collections/case_table/zo_CTableContent.h"
+#include "app/collections/case_table/zo_CTableFrame.h"
+#include "app/collections/zo_CCollectionFrame.h"
+#include "app/shell/CLoomfieldView.h"
+#include "app/shell/container/cdc_COverlapFrameContainer.h"
+#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
+#include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTView.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "app/summary_tables/zo_RegisterSummaryTables.h"
+#include "framework/core/tests/InterchangeTestSupport.h"
+#include "framework/core/zan_CInterchangeSource.h"
+#include "framework/core/zan_MInterchangePlatform.h"
+#include "framework/ui/zan_CDragImage.h"
+#include "framework/ui/zan_CDraggableCellView.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/zan_MDroppable.h"
+#include "platform/zan_CMenu.h"
+#include "platform/zan_CMenuBar.h"
+#include "platform/zan_win_CInputState.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+/// A drag loop that drops the offered items on one target at a window point.
+class CDropLoop : public zan_MInterchangePlatform {
+public:
+    explicit CDropLoop(zan_MInterchangePlatform* iPrevious) : mPrevious(iPrevious) { zan_SetInterchangePlatform(this); }
+    ~CDropLoop() override { zan_SetInterchangePlatform(mPrevious); }
+    std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override { return nullptr; }
+    void PutOnClipboard(std::vector<zan_SInterchangeItem>) override {}
+    bool DetectDrag(const zan_CMouseEvent&) override { return true; }
+    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&, const zan_CDragImage*,
+                             std::uint32_t) override {
+        interchangetest::FakeClient client;
+        for (const zan_SInterchangeItem& item : ioSource.GetItems())
+            client.Set(0, item.formatCode, std::string(item.medium.bytes.begin(), item.medium.bytes.end()));
+        client.SetDropEffect(zan_kDropEffectCopy);
+        if (mTarget == nullptr || mTarget->DragEnter(client, mDropAt) == 0)
+            return 0;
+        mEntered = true;
+        return mTarget->Drop(client, mDropAt);
+    }
+    zan_MInterchangePlatform* mPrevious;
+    zan_MDroppable* mTarget = nullptr;
+    zan_SPoint mDropAt;
+    bool mEntered = false;
+};
+
+constexpr std::uint32_t kUndo = 57643;
+constexpr std::uint32_t kRedo = 57644;
+const char* const kSexes[] = {"f", "m", "m", "f", "f", "m", "f", "m", "m", "f", "f", "m"};
+const double kHeights[] = {160, 175, 181, 158, 165, 178, 170, 169, 190, 162, 167, 172};
+
+class SummaryTableWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        coltest::Register();
+        zo_RegisterSummaryTables();
+        zo_GetComponentDialogs().mPlaySound = [this](std::uint16_t iId) { mSounds.push_back(iId); };
+    }
+    void TearDown() override {
+        zo_ResetComponentDialogs();
+        zan_win_CInputState::Get().PrivSet(0, 0, {});
+    }
+    void Mouse(QEvent::Type iType, QPoint iAt, Qt::MouseButton iButton, Qt::MouseButtons iHeld) {
+        QMouseEvent event(iType, QPointF(iAt), QPointF(mView->mapToGlobal(iAt)), iButton, iHeld, Qt::NoModifier);
+        QApplication::sendEvent(mView, &event);
+    }
+    void Click(QPoint iAt) {
+        QTimer::singleShot(0, mView, [=, this] { Mouse(QEvent::MouseButtonRelease, iAt, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, iAt, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void Type(const std::string& iText) {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : mView;
+        for (char c : iText) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+            QApplication::sendEvent(target, &press);
+        }
+        QCoreApplication::processEvents();
+    }
+    void Key(int iKey) {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : mView;
+        QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+        QCoreApplication::processEvents();
+    }
+    static QPoint CellPoint(const zan_CTableView& iView, const zan_CTableCell& iCell) {
+        zan_SRect cell = iView.GetTable()->GetGeometry()->GetCellRect(iCell);
+        zan_SPoint at((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        iView.LocalToWindow(at);
+        return QPoint(static_cast<int>(at.h), static_cast<int>(at.v));
+    }
+    static QPoint Centre(const zan_CView& iView) {
+        zan_SPoint size;
+        iView.GetSize(size);
+        zan_SPoint at(size.h / 2, size.v / 2);
+        iView.LocalToWindow(at);
+        return QPoint(static_cast<int>(at.h), static_cast<int>(at.v));
+    }
+    /// Drags the case table's attribute in the column onto the target at the window point.
+    void DragAttribute(zo_CCaseTableView& ioCases, std::int32_t iColumn, zan_MDroppable& ioTarget, QPoint iAt) {
+        zo_CCaseTableColHeaderView& header = *ioCases.GetColumnHeaderView();
+        Click(CellPoint(header, zan_CTableCell(iColumn, 0)));
+        CDropLoop loop(zan_GetInterchangePlatform());
+        loop.mTarget = &ioTarget;
+        loop.mDropAt = zan_SPoint(iAt.x(), iAt.y());
+        Click(CellPoint(header, zan_CTableCell(iColumn, 0)));
+        EXPECT_TRUE(loop.mEntered);
+    }
+    /// Category name → the body cell's lines, one row per category of the row attribute.
+    static std::map<std::string, std::vector<std::string>> Cells(zo_CMTModel& ioModel) {
+        std::map<std::string, std::vector<std::string>> cells;
+        zo_CMTSharedLayout& layout = ioModel.GetSharedLayout();
+        for (std::int32_t row = 0; row < ioModel.GetBodyTable().GetRowCount(); ++row) {
+            zan_CString name;
+            ioModel.GetRowHeaderLayout().GetCellText(zan_CTableCell(1, row), name);
+            std::vector<std::string>& lines = cells[name.ToStdString()];
+            for (std::int32_t line = 0; line < layout.GetLineCount(zan_CTableCell(0, row)); ++line) {
+                zan_CString text;
+                layout.GetBodyLineText(zan_CTableCell(0, row), line, text);
+                lines.push_back(text.ToStdString());
+            }
+        }
+        return cells;
+    }
+    static zo_CMeasuresTableFrame* FindSummaryFrame(CLoomfieldView& ioView) {
+        for (const auto& each : ioView.GetFrames().GetFrames())
+            if (auto* frame = dynamic_cast<zo_CMeasuresTableFrame*>(each.get()))
+                return frame;
+        return nullptr;
+    }
+
+    std::vector<std::uint16_t> mSounds;
+    QWidget* mView = nullptr;
+};
+
+} // namespace
+
+TEST_F(SummaryTableWindow, DraggedAttributesGiveCountsAndMeansThatFollowEditsUndoAndTheFile) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_summary_table_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "summary.vlt").string();
+    std::map<std::string, std::vector<std::string>> saved;
+    {
+        zo_mfc_CLoomfieldApp app;
+        app.mPromptFileName = [&](bool, const std::string&) { return path; };
+        ASSERT_TRUE(app.InitInstance({}, false));
+        app.GetMainFrame()->show();
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        CLoomfieldView* view = child->GetView();
+        mView = view;
+
+        // 12 cases of "Sex" and "Height", shown in a case table.
+        ASSERT_TRUE(child->DoCommand(38952));
+        cdc_COverlapFrameContainer& frames = view->GetFrames();
+        auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+        ASSERT_NE(collectionFrame, nullptr);
+        zo_CCollection& collection = *collectionFrame->GetCollection();
+        zo_CAttributeReference sex;
+        collection.AddAttribute(sex, zan_CString("Sex"), 0);
+        const zo_CAttributeReference height =
+            coltest::AddNumbers(collection, "Height", std::vector<double>(std::begin(kHeights), std::end(kHeights)));
+        for (std::int32_t i = 0; i < 12; ++i) {
+            zo_CAttributeValue value;
+            value.SetText(zan_CString(kSexes[i]));
+            collection.SetCaseValue(i, sex, value);
+        }
+        collectionFrame->SetLocation(zan_SPoint(700, 20));
+        ASSERT_TRUE(child->DoCommand(38953));
+        zo_CTableFrame* caseFrame = nullptr;
+        for (const auto& each : frames.GetFrames())
+            if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+                caseFrame = table;
+        ASSERT_NE(caseFrame, nullptr);
+        caseFrame->SetLocation(zan_SPoint(10, 20));
+        if (caseFrame->GetContent()->GetSourceNode() == nullptr)
+            caseFrame->GetContent()->SetSourceRef(collectionFrame->GetContainerEntry()->GetReference());
+        auto* cases = dynamic_cast<zo_CCaseTableView*>(caseFrame->GetTableView());
+        ASSERT_NE(cases, nullptr);
+
+        // Insert > Summary Table (Ctrl+U) makes an empty table of 250 x 150.
+        EXPECT_TRUE(app.GetMainFrame()->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+U"))));
+        zo_CMeasuresTableFrame* frame = FindSummaryFrame(*view);
+        ASSERT_NE(frame, nullptr);
+        zan_SPoint size;
+        frame->GetSize(size);
+        EXPECT_EQ(size, zan_SPoint(250, 150));
+        frame->SetLocation(zan_SPoint(360, 20));
+        QCoreApplication::processEvents();
+        view->repaint();
+        zo_CMTView* table = frame->GetTableView();
+        ASSERT_NE(table, nullptr);
+        zo_CMTModel& model = *frame->GetModel();
+        EXPECT_FALSE(model.HasAttributes(0));
+        EXPECT_FALSE(model.HasAttributes(1));
+
+        // "Sex" onto the row header, "Height" onto the column header: one undo step each, sound 257 each.
+        mSounds.clear();
+        DragAttribute(*cases, 0, *table->GetRowHeaderView(), Centre(*table->GetRowHeaderView()));
+        QCoreApplication::processEvents();
+        DragAttribute(*cases, 1, *table->GetColumnHeaderView(), Centre(*table->GetColumnHeaderView()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mSounds, (std::vector<std::uint16_t>{257, 257}));
+        ASSERT_TRUE(model.HasAttributes(1));
+        ASSERT_TRUE(model.HasAttributes(0));
+        std::int32_t mode = -2;
+        model.GetAxisMode(1, mode);
+        EXPECT_EQ(mode, 1);
+        model.GetAxisMode(0, mode);
+        EXPECT_EQ(mode, 0);
+
+        // Each sex: its count, then its mean height, as a plain computation gives them.
+        const auto expected = [&](const char* iSex) {
+            int count = 0;
+            double sum = 0;
+            for (int i = 0; i < 12; ++i)
+                if (std::string(kSexes[i]) == iSex) {
+                    ++count;
+                    sum += kHeights[i];
+                }
+            return std::make_pair(count, sum / count);
+        };
+        const auto check = [&](const char* iSex) {
+            auto cells = Cells(model);
+            ASSERT_EQ(cells[iSex].size(), 2u) << iSex;
+            const auto [count, mean] = expected(iSex);
+            EXPECT_EQ(cells[iSex][0], std::to_string(count));
+            EXPECT_NEAR(std::stod(cells[iSex][1]), mean, 1e-3 * mean) << cells[iSex][1];
+        };
+        check("f");
+        check("m");
+        // The table's parts are placed: the body right of the row header, under the column header.
+        zan_SRect body;
+        table->GetBodyView()->GetFrame(body);
+        zan_SRect rowHeader;
+        table->GetRowHeaderView()->GetFrame(rowHeader);
+        EXPECT_GT(body.Width(), 0);
+        EXPECT_GT(body.Height(), 0);
+        EXPECT_EQ(body.top, rowHeader.top);
+
+        // Summary > Add Basic Statistics adds median, stdDev and iqr; Edit > Undo takes them out.
+        Click(Centre(*table->GetBodyView()));
+        zan_CMenuBar* bar = frame->GetMenuBar();
+        ASSERT_NE(bar, nullptr);
+        // The "S&ummary" menu stands before "&Window" while the table is active.
+        const auto& menus = bar->GetMenus();
+        const auto summary = std::find(menus.begin(), menus.end(), frame->GetSummaryMenu());
+        const auto window = std::find_if(menus.begin(), menus.end(), [](const zan_CMenu* iMenu) {
+            return iMenu->GetTitle().ToStdString() == "&Window";
+        });
+        ASSERT_NE(summary, menus.end());
+        EXPECT_EQ((*summary)->GetTitle().ToStdString(), "S&ummary");
+        EXPECT_EQ((*summary)->GetItemCount(), 3);
+        if (window != menus.end()) {
+            EXPECT_LT(summary - menus.begin(), window - menus.begin());
+        }
+        ASSERT_TRUE(child->DoCommand(41986));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Cells(model)["f"].size(), 5u);
+        ASSERT_TRUE(child->DoCommand(kUndo));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Cells(model)["f"].size(), 2u);
+        check("f");
+
+        // A height typed into the case table changes that sex's mean at once.
+        zan_CTableView& caseBody = *cases->GetBodyView();
+        Click(CellPoint(caseBody, zan_CTableCell(1, 0)));
+        if (caseBody.GetCurrentEditView() == nullptr)
+            Click(CellPoint(caseBody, zan_CTableCell(1, 0)));
+        ASSERT_NE(caseBody.GetCurrentEditView(), nullptr);
+        for (int i = 0; i < 4; ++i)
+            Key(Qt::Key_Backspace);
+        Type("200");
+        Key(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        zo_CAttributeValue typed;
+        collection.GetCaseValue(0, height, typed);
+        EXPECT_EQ(typed.GetDouble(), 200.0);
+        {
+            auto cells = Cells(model);
+            double sum = 0;
+            int count = 0;
+            for (int i = 0; i < 12; ++i)
+                if (std::string(kSexes[i]) == "f") {
+                    ++count;
+                    sum += i == 0 ? 200.0 : kHeights[i];
+                }
+            EXPECT_NEAR(std::stod(cells["f"][1]), sum / count, 1e-3 * sum / count);
+        }
+        // Undo of the typed value, then of the drop of "Height": the table has only its rows again.
+        ASSERT_TRUE(child->DoCommand(kUndo));
+        ASSERT_TRUE(child->DoCommand(kUndo));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(model.HasAttributes(0));
+        ASSERT_TRUE(child->DoCommand(kRedo));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(model.HasAttributes(0));
+        check("f");
+        saved = Cells(model);
+
+        // Analyze > Collect Measures on the table: a live collection of its two cells.
+        Click(Centre(*table->GetBodyView()));
+        ASSERT_TRUE(child->DoCommand(38994));
+        zo_CCollection* cells = nullptr;
+        for (const auto& each : frames.GetFrames())
+            if (auto* other = dynamic_cast<zo_CCollectionFrame*>(each.get()); other != nullptr && other != collectionFrame)
+                cells = other->GetCollection();
+        ASSERT_NE(cells, nullptr);
+        EXPECT_EQ(cells->GetCaseCount(), 2);
+        zan_CString cellsName;
+        cells->GetName(cellsName);
+        EXPECT_EQ(cellsName.ToStdString().rfind("Measures from ", 0), 0u) << cellsName.ToStdString();
+        EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+    }
+    {
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({path}, false));
+        QCoreApplication::processEvents();
+        zo_CMeasuresTableFrame* frame = FindSummaryFrame(*app.GetMainFrame()->GetActiveChildFrame()->GetView());
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->GetModel(), nullptr);
+        EXPECT_EQ(Cells(*frame->GetModel()), saved);
+        // The cells collection follows the table again after the read.
+        std::int32_t collections = 0;
+        for (const auto& each : app.GetMainFrame()->GetActiveChildFrame()->GetView()->GetFrames().GetFrames())
+            if (auto* other = dynamic_cast<zo_CCollectionFrame*>(each.get()))
+                if (other->GetCollection()->GetCaseCount() == 2)
+                    ++collections;
+        EXPECT_EQ(collections, 1);
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,202 @@
+// The collection of a summary table's cells: its cases and attributes from the cells, rewritten in place,
+// once per bracket, renamed with the source, its stored form and its re-attachment after a read.
+#include "SummaryTestSupport.h"
+
+#include "app/shell/tests/ComponentTestKinds.h"
+#include "app/summary_tables/zo_CCellAnalysisOrigin.h"
+#include "app/summary_tables/zo_CMeasuresTableComponent.h"
+#include "app/summary_tables/zo_CMeasuresTableContent.h"
+#include "app/summary_tables/zo_RegisterSummaryTables.h"
+
+#include "app/collections/zo_CCollectionOriginArchiver.h"
+#include "app/data/zo_AttributeNames.h"
+#include "app/data/zo_CAttributeList.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/formula/tests/FormulaTestSupport.h"
+#include "framework/core/zan_CStorageSpec.h"
+
+#include <sstream>
+
+using namespace comptest;
+
+namespace {
+
+class CellAnalysisOrigin : public testing::Test, public CDocumentFixture {
+protected:
+    void SetUp() override {
+        zo_RegisterSummaryTables();
+        mCollection = &Add<CCollection>("People");
+        zo_CCollection& cases = mCollection->Collection();
+        cases.AppendCases(6);
+        mSex = Attribute("sex");
+        mEyes = Attribute("eyes");
+        mHeight = Attribute("height");
+        const char* sexes[] = {"f", "m", "x", "m", "f", "f"};
+        const char* eyes[] = {"blue", "blue", "brown", "brown", "blue", "brown"};
+        for (int32_t i = 0; i < 6; ++i) {
+            cases.SetCaseValue(i, mSex, analysis_test::Text(sexes[i]));
+            cases.SetCaseValue(i, mEyes, analysis_test::Text(eyes[i]));
+            cases.SetCaseValue(i, mHeight, analysis_test::Num(150.0 + 10 * i));
+        }
+        mTable = &Add<zo_CMeasuresTableComponent>();
+        mTable->SetSourceRef(mCollection->GetReference());
+        Model().AddAttribute(mSex, 1, 1);
+        zo_CFormula mean;
+        mean.SetText(zan_CString(formula_test::Call("mean", {formula_test::Id("height")})));
+        int16_t index = 0;
+        (void)Model().GetAnalysis()->AddFormula(index);
+        Model().GetAnalysis()->SetFormula(index, mean, false);
+        mPlatform.RunPosted();
+    }
+    void TearDown() override {
+        mOrigin.reset();
+        mTable->GetMeasuresContent()->SetSourceRef(zan_CComponentReference());
+        mPlatform.RunPosted();
+    }
+    zo_CAttributeReference Attribute(const char* iName) {
+        zo_CAttributeReference reference;
+        mCollection->Collection().AddAttribute(reference, zan_CString(iName), 0);
+        return reference;
+    }
+    zo_CMTModel& Model() { return *mTable->GetModel(); }
+    void Attach() {
+        mOrigin = std::make_unique<zo_CCellAnalysisOrigin>(&mCells, mTable->GetReference(), *Model().GetAnalysis());
+        mOrigin->Update();
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        std::unique_ptr<zo_CAttributeIterator> iterator = mCells.NewAttributeIterator();
+        zo_CAttributeReference reference;
+        for (bool more = iterator->First(reference); more; more = iterator->Next(reference))
+            if (!zo_IsFlaggedAttributeRef(reference))
+                names.push_back(reference.Name().ToStdString());
+        return names;
+    }
+    std::string Value(int32_t iCase, const char* iName) {
+        zo_CAttributeReference reference;
+        if (!mCells.FindAttribute(zan_CString(iName), reference, false))
+            return "?";
+        zo_CAttributeValue value;
+        mCells.GetCaseValue(iCase, reference, value);
+        if (value.IsNumber()) {
+            std::ostringstream number;
+            number << value.GetDouble();
+            return number.str();
+        }
+        zan_CString text;
+        value.GetText(text);
+        return text.ToStdString();
+    }
+
+    summary_test::CQuietPlatform mPlatform;
+    CCollection* mCollection = nullptr;
+    zo_CMeasuresTableComponent* mTable = nullptr;
+    zo_CAttributeReference mSex;
+    zo_CAttributeReference mEyes;
+    zo_CAttributeReference mHeight;
+    zo_CCollection mCells{0};
+    std::unique_ptr<zo_CCellAnalysisOrigin> mOrigin;
+};
+
+} // namespace
+
+TEST_F(CellAnalysisOrigin, OneCasePerCellWithTheLabelsAndTheFormulas) {
+    Attach();
+    ASSERT_EQ(mCells.GetCaseCount(), 3);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"sex", "S1", "S2"}));
+    EXPECT_EQ(Value(0, "sex"), "f");
+    EXPECT_EQ(Value(0, "S1"), "3");
+    EXPECT_EQ(Value(1, "S1"), "2");
+    EXPECT_EQ(Value(2, "sex"), "x");
+    EXPECT_EQ(Value(2, "S2"), "170");
+
+    // Two attributes on the rows: "RowCategory" holds attribute.category; the cases grow to six.
+    Model().AddAttribute(mEyes, 1, 1);
+    mPlatform.RunPosted();
+    ASSERT_EQ(mCells.GetCaseCount(), 5);
+    EXPECT_EQ(Value(0, "RowCategory"), "sex.f");
+    EXPECT_EQ(Value(3, "RowCategory"), "eyes.blue");
+    // The old row attribute stays, no longer written.
+    EXPECT_EQ(Names().front(), "sex");
+    // Fewer cells: the surplus goes.
+    Model().RemoveAttributeAt(1, 0);
+    mPlatform.RunPosted();
+    EXPECT_EQ(mCells.GetCaseCount(), 2);
+    EXPECT_EQ(Value(1, "eyes"), "brown");
+}
+
+TEST_F(CellAnalysisOrigin, FollowsValuesOncePerBracketAndTheSourcesName) {
+    Attach();
+    zo_CCollection& people = mCollection->Collection();
+    people.BeginBracket();
+    people.SetCaseValue(0, mHeight, analysis_test::Num(250));
+    people.SetCaseValue(4, mHeight, analysis_test::Num(250));
+    EXPECT_EQ(Value(0, "S2"), "180");
+    people.EndBracket();
+    mPlatform.RunPosted();
+    EXPECT_EQ(Value(0, "S2"), "233.333");
+
+    zan_CString name;
+    EXPECT_TRUE(mOrigin->GetCollectionName(name));
+    EXPECT_EQ(name.ToStdString(), "Measures from People Table");
+    people.SetName(zan_CString("Class"));
+    mPlatform.RunPosted();
+    zan_CString renamed;
+    mCells.GetName(renamed);
+    EXPECT_EQ(renamed.ToStdString(), "Measures from Class Table");
+}
+
+TEST_F(CellAnalysisOrigin, StoresTheTableReferenceAndReattachesAfterARead) {
+    Attach();
+    const zan_CComponentReference table = mTable->GetReference();
+    const Bytes record = CaptureBytes([&](zan_CWriteStream& s) { mOrigin->Write(s); });
+    const Bytes golden = {0, 0, 0, 2, 'C', 'l', 'O', 'r', 0, 1, 'C', 'l', 'A', 'n', 0, 18, 1,
+                          0, 0, 0, 1, 'C', 'm', 'R', 'f', 0, 8,
+                          0, 0, 0, static_cast<uint8_t>(table.GetDocumentKey()),
+                          0, 0, 0, static_cast<uint8_t>(table.GetComponentKey())};
+    ASSERT_LT(table.GetDocumentKey(), 256u);
+    ASSERT_LT(table.GetComponentKey(), 256u);
+    EXPECT_EQ(record, golden);
+
+    // Read back by the archiver: detached until the document is read, then attached to the same table.
+    std::unique_ptr<zo_CCollectionOrigin> read = zo_CCollectionOriginArchiver::Get().Create(zan_FourCC("ClAn"), nullptr);
+    ASSERT_NE(read, nullptr);
+    Bytes other = record;
+    other[30] = 99; // another document's key is not used
+    (void)ReadBytes(other, [&](zan_CReadStream& s) { read->Read(s); });
+    auto& origin = dynamic_cast<zo_CCellAnalysisOrigin&>(*read);
+    EXPECT_EQ(origin.GetAnalysis(), nullptr);
+    origin.FixAfterRead(mCollection->GetReference(), zan_CStorageSpec(zan_CStorageSpec::kDocument, 0));
+    EXPECT_EQ(origin.GetAnalysis(), Model().GetAnalysis());
+    EXPECT_EQ(origin.GetTableRef(), table);
+
+    // Damaged records, read as a document reads origins: a format error, or an origin that stays detached
+    // or attaches to a summary table of this document.
+    const auto [ok, refused] = summary_test::FuzzRecord(
+        [&](zan_CWriteStream& s) { zo_CCollectionOriginArchiver::Get().WriteOrigin(s, *mOrigin); },
+        [&](zan_CReadStream& s) {
+            std::unique_ptr<zo_CCollectionOrigin> damaged = zo_CCollectionOriginArchiver::Get().ReadOrigin(s);
+            if (damaged != nullptr)
+                damaged->FixAfterRead(mCollection->GetReference(), zan_CStorageSpec(zan_CStorageSpec::kDocument, 0));
+        },
+        19);
+    EXPECT_GT(ok, 0);
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(CellAnalysisOrigin, ATableThatGoesLeavesTheCasesAsTheyWere) {
+    Attach();
+    auto content = std::make_unique<zo_CMeasuresTableContent>(0);
+    content->GetTableNode().SetSource(&mCollection->Collection());
+    content->GetModel().SourceChanged(&content->GetTableNode());
+    content->GetModel().AddAttribute(mEyes, 1, 1);
+    mPlatform.RunPosted();
+    zo_CCollection cells(0);
+    zo_CCellAnalysisOrigin origin(&cells, zan_CComponentReference(), *content->GetModel().GetAnalysis());
+    origin.Update();
+    EXPECT_EQ(cells.GetCaseCount(), 2);
+    content.reset();
+    EXPECT_EQ(origin.GetAnalysis(), nullptr);
+    origin.Update();
+    EXPECT_EQ(cells.GetCaseCount(), 2);
+}

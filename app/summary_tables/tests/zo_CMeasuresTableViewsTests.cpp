@@ -1,0 +1,237 @@
+// The summary table's frame and views: where the frame puts the table and its formulas, how the table view
+// places and shrinks its parts, the corner's two zones, and what the drop targets accept.
+#include "SummaryTestSupport.h"
+
+#include "app/shell/tests/ComponentTestKinds.h"
+#include "app/summary_tables/zo_CMTCornerView.h"
+#include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTView.h"
+#include "app/summary_tables/zo_CMeasuresTableComponent.h"
+#include "app/summary_tables/zo_CMeasuresTableContent.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "app/summary_tables/zo_RegisterSummaryTables.h"
+
+#include "app/shell/zo_CAttributeFormat.h"
+#include "app/shell/zo_CDataSourceFormat.h"
+#include "framework/core/tests/InterchangeTestSupport.h"
+#include "framework/core/zan_CInterchangeDataSink.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/ui/zan_CDraggableCellView.h"
+#include "framework/graphics/zan_CTextBoxShape.h"
+#include "framework/ui/zan_CStaticTextView.h"
+#include "platform/zan_CMenu.h"
+
+#include <functional>
+
+using namespace comptest;
+
+TEST(MeasuresTableFramePlacement, TheTableTakesWhatItNeedsAndKeepsRoomForTheFormulas) {
+    const struct {
+        double frameHeight, tableHeight, minimum;
+        zan_SRect table, formulas;
+    } cases[] = {
+        {150, 300, 60, zan_SRect(0, 20, 250, 110), zan_SRect(0, 110, 120, 150)},
+        {150, 50, 60, zan_SRect(0, 20, 250, 70), zan_SRect(0, 70, 120, 110)},
+        // Less room than the title and the table's minimum: the table gets what is left under the title.
+        {70, 300, 60, zan_SRect(0, 20, 250, 70), zan_SRect(0, 70, 120, 110)},
+        {15, 300, 60, zan_SRect(0, 20, 250, 20), zan_SRect(0, 20, 120, 60)},
+    };
+    for (const auto& each : cases) {
+        zan_SRect table;
+        zan_SRect formulas;
+        zo_CMeasuresTableFrame::PlaceViews(zan_SPoint(250, each.frameHeight), 20, each.tableHeight, each.minimum,
+                                           zan_SPoint(120, 40), table, formulas);
+        EXPECT_EQ(table, each.table) << each.frameHeight << " " << each.tableHeight;
+        EXPECT_EQ(formulas, each.formulas) << each.frameHeight << " " << each.tableHeight;
+    }
+}
+
+namespace {
+
+class MeasuresTableViews : public testing::Test, public CDocumentFixture {
+protected:
+    void SetUp() override {
+        zo_RegisterSummaryTables();
+        mCollection = &Add<CCollection>("People");
+        zo_CCollection& cases = mCollection->Collection();
+        cases.AppendCases(4);
+        zo_CAttributeReference sex;
+        cases.AddAttribute(sex, zan_CString("sex"), 0);
+        zo_CAttributeReference height;
+        cases.AddAttribute(height, zan_CString("height"), 0);
+        const char* sexes[] = {"f", "m", "f", "m"};
+        for (int32_t i = 0; i < 4; ++i) {
+            cases.SetCaseValue(i, sex, analysis_test::Text(sexes[i]));
+            cases.SetCaseValue(i, height, analysis_test::Num(150.0 + 10 * i));
+        }
+        mTable = &Add<zo_CMeasuresTableComponent>();
+        mTable->SetSourceRef(mCollection->GetReference());
+        mTable->GetModel()->AddAttribute(sex, 1, -1);
+        mTable->GetModel()->AddAttribute(height, 0, 1);
+        mPlatform.RunPosted();
+        mFrame = dynamic_cast<zo_CMeasuresTableFrame*>(&Frame(*mTable, zan_SRect(10, 10, 410, 310)));
+        ASSERT_NE(mFrame, nullptr);
+        mView = mFrame->GetTableView();
+        ASSERT_NE(mView, nullptr);
+    }
+    void TearDown() override {
+        mTable->GetMeasuresContent()->SetSourceRef(zan_CComponentReference());
+        mPlatform.RunPosted();
+    }
+    static zan_SRect FrameOf(const zan_CView* iView) {
+        zan_SRect frame;
+        iView->GetFrame(frame);
+        return frame;
+    }
+    static zan_SPoint ExtentOf(const zan_CView* iView) {
+        zan_SPoint extent;
+        iView->GetExtent(extent);
+        return extent;
+    }
+
+    summary_test::CQuietPlatform mPlatform;
+    CCollection* mCollection = nullptr;
+    zo_CMeasuresTableComponent* mTable = nullptr;
+    zo_CMeasuresTableFrame* mFrame = nullptr;
+    zo_CMTView* mView = nullptr;
+};
+
+} // namespace
+
+TEST_F(MeasuresTableViews, ThePartsStandAroundTheBodyAndTheHeadersShrinkFirst) {
+    const zan_SPoint rh = ExtentOf(mView->GetRowHeaderView());
+    const zan_SPoint ch = ExtentOf(mView->GetColumnHeaderView());
+    const zan_SPoint cs = ExtentOf(mView->GetColumnSummaryView());
+    const zan_SPoint rs = ExtentOf(mView->GetRowSummaryView());
+    ASSERT_GT(rh.h, 2);
+    ASSERT_GT(cs.v, 0);
+    ASSERT_GT(rs.h, 0);
+    EXPECT_EQ(ExtentOf(mView), zan_SPoint(rh.h + ch.h + rs.h, ch.v + rh.v + cs.v));
+    for (const double width : {1000.0, rh.h + rs.h + ch.h / 2, 10.0}) {
+        mView->SetSize(zan_SPoint(width, 1000));
+        const double w = width >= rh.h + ch.h + rs.h ? ch.h : std::max(0.0, width - rh.h - rs.h);
+        EXPECT_EQ(FrameOf(mView->GetCornerView()), zan_SRect(0, 0, rh.h, ch.v)) << width;
+        EXPECT_EQ(FrameOf(mView->GetColumnHeaderView()), zan_SRect(rh.h, 0, rh.h + w, ch.v)) << width;
+        EXPECT_EQ(FrameOf(mView->GetRowHeaderView()), zan_SRect(1, ch.v, rh.h - 1, ch.v + rh.v)) << width;
+        EXPECT_EQ(FrameOf(mView->GetBodyView()), zan_SRect(rh.h, ch.v, rh.h + w, ch.v + rh.v)) << width;
+        EXPECT_EQ(FrameOf(mView->GetRowSummaryView()), zan_SRect(rh.h + w, ch.v, rh.h + w + rs.h, ch.v + rh.v));
+        EXPECT_EQ(FrameOf(mView->GetGrandTotalView()),
+                  zan_SRect(rh.h + w, ch.v + rh.v, rh.h + w + rs.h, ch.v + rh.v + cs.v));
+        const zan_SRect caption = FrameOf(mView->GetRowSummaryCaption());
+        EXPECT_DOUBLE_EQ(caption.top, ch.v / 3);
+        EXPECT_DOUBLE_EQ(caption.Height(), 2 * ch.v / 3);
+    }
+    mView->SetSize(zan_SPoint(1000, 10));
+    EXPECT_EQ(FrameOf(mView->GetBodyView()).Height(), 0);
+    EXPECT_EQ(FrameOf(mView->GetColumnSummaryView()).Height(), cs.v);
+}
+
+TEST_F(MeasuresTableViews, WithoutSummariesTheirPartsAreHiddenAndTakeNoSpace) {
+    zo_CMTModel& model = *mTable->GetModel();
+    model.RemoveAttributeAt(0, 0);
+    mPlatform.RunPosted();
+    EXPECT_FALSE(model.HasRowSummary());
+    mView->SetSize(zan_SPoint(1000, 1000));
+    EXPECT_FALSE(mView->GetRowSummaryView()->IsShown());
+    EXPECT_FALSE(mView->GetRowSummaryCaption()->IsShown());
+    EXPECT_FALSE(mView->GetGrandTotalView()->IsShown());
+    const zan_SPoint rh = ExtentOf(mView->GetRowHeaderView());
+    const zan_SPoint ch = ExtentOf(mView->GetColumnHeaderView());
+    EXPECT_EQ(ExtentOf(mView).h, rh.h + ch.h);
+}
+
+TEST_F(MeasuresTableViews, TheCornersDiagonalSplitsColumnsFromRows) {
+    zo_CMTCornerView& corner = *mView->GetCornerView();
+    zan_SRect bounds;
+    corner.GetLocalBounds(bounds);
+    ASSERT_GT(bounds.Width(), 0);
+    const auto zone = [&](double iH, double iV) {
+        zan_SPoint at(iH, iV);
+        corner.LocalToWindow(at);
+        return corner.ZoneAt(at);
+    };
+    EXPECT_EQ(zone(0, 0), 1);
+    EXPECT_EQ(zone(bounds.right / 2, bounds.bottom / 2), 1);
+    EXPECT_EQ(zone(bounds.right, bounds.bottom), 1);
+    EXPECT_EQ(zone(bounds.right - 1, 1), 1);
+    EXPECT_EQ(zone(0, bounds.bottom / 2), 2);
+    EXPECT_EQ(zone(1, bounds.bottom - 1), 2);
+}
+
+TEST_F(MeasuresTableViews, CollectionsAreAcceptedOnlyWithoutASourceAndAttributesOnlyFromTheDocument) {
+    std::vector<uint32_t> formats;
+    mView->GetCornerView()->GetAcceptedFormats(formats);
+    EXPECT_EQ(formats, (std::vector<uint32_t>{zan_FourCC("DCar")}));
+    formats.clear();
+    mView->GetRowHeaderView()->GetAcceptedFormats(formats);
+    EXPECT_EQ(formats, (std::vector<uint32_t>{zan_FourCC("DCar")}));
+    // An attribute dragged from elsewhere (no descriptor of this document) is refused.
+    interchangetest::FakeClient client;
+    client.Set(0, zan_FourCC("DCar"), std::string(4, '\0'));
+    uint32_t code = 0;
+    EXPECT_FALSE(mView->GetCornerView()->CanAcceptAny(client, 0, code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(mView->GetColumnHeaderView()->CanAcceptAny(client, 0, code));
+
+    mTable->GetMeasuresContent()->SetSourceRef(zan_CComponentReference());
+    mPlatform.RunPosted();
+    formats.clear();
+    mView->GetCornerView()->GetAcceptedFormats(formats);
+    EXPECT_EQ(formats, (std::vector<uint32_t>{zan_FourCC("DCar"), zan_FourCC("DCrf")}));
+}
+
+TEST_F(MeasuresTableViews, ThePartsShowTheModelsTables) {
+    EXPECT_EQ(mView->GetColumnHeaderView()->GetTable(), &mTable->GetModel()->GetColumnHeaderTable());
+    EXPECT_EQ(mView->GetRowHeaderView()->GetTable(), &mTable->GetModel()->GetRowHeaderTable());
+    EXPECT_EQ(mView->GetBodyView()->GetTable(), &mTable->GetModel()->GetBodyTable());
+    EXPECT_EQ(mView->GetBodyView()->GetFormatCode(), zan_FourCC("DCel"));
+    EXPECT_EQ(mView->GetGrandTotalView()->GetTable(), &mTable->GetModel()->GetGrandTotalTable());
+    EXPECT_EQ(mView->GetRowSummaryCaption()->GetTextShape().GetText().ToStdString(), "Row Summary");
+    EXPECT_EQ(mView->GetColumnSummaryCaption()->GetTextShape().GetText().ToStdString(), "Column Summary");
+    // The frame's summary menu gets the model's three items when the table view rebuilds it.
+    mView->RebuildMenu();
+    ASSERT_NE(mFrame->GetSummaryMenu(), nullptr);
+    EXPECT_EQ(mFrame->GetSummaryMenu()->GetItemCount(), 3);
+}
+
+TEST_F(MeasuresTableViews, DamagedDroppedDataIsRefusedOrTakenWhole) {
+    // Dropped data arrives through the interchange sink, which refuses reads past its bytes; a command
+    // made from what could be read either changes the table soundly or not at all.
+    zo_CAttributeFormat format;
+    zo_CAttributeReference sex;
+    ASSERT_TRUE(mCollection->Collection().FindAttribute(zan_CString("sex"), sex, true));
+    format.AddEntry(mCollection->GetReference(), sex);
+    const zan_CComponentReference reference = mCollection->GetReference();
+    const struct {
+        uint32_t code;
+        std::function<void(zan_CWriteStream&)> write;
+    } kinds[] = {
+        {zan_FourCC("DCar"), [&](zan_CWriteStream& s) { format.WriteTo(s); }},
+        {zan_FourCC("DCrf"), [&](zan_CWriteStream& s) { zo_CDataSourceFormat(&reference, 0).WriteTo(s); }},
+    };
+    for (const auto& kind : kinds) {
+        const zan_CStorageSpec spec(zan_CStorageSpec::kInterchange, kind.code);
+        for (zan_MDroppableView* target : {static_cast<zan_MDroppableView*>(mView->GetCornerView()),
+                                           static_cast<zan_MDroppableView*>(mView->GetRowHeaderView())}) {
+            const auto [ok, refused] = summary_test::FuzzBytes(
+                kind.write,
+                [&](const Bytes& iBytes, bool iSwap) {
+                    zan_CInterchangeDataSink sink(iBytes.data(), static_cast<int32_t>(iBytes.size()));
+                    zan_CReadStream stream(sink, iSwap);
+                    if (std::unique_ptr<zan_CCommand> command = target->CreateDropCommand(stream, spec))
+                        (void)command.release()->Post(true);
+                    mPlatform.RunPosted();
+                },
+                41);
+            EXPECT_GT(ok, 0);
+            EXPECT_GT(refused, 0);
+            // Whatever was taken, the table answers for every cell.
+            zo_CMTModel& model = *mTable->GetModel();
+            zan_CString text;
+            for (int32_t r = 0; r < model.GetBodyTable().GetRowCount(); ++r)
+                for (int32_t c = 0; c < model.GetBodyTable().GetColumnCount(); ++c)
+                    model.GetSharedLayout().GetBodyLineText(zan_CTableCell(c, r), 0, text);
+        }
+    }
+}

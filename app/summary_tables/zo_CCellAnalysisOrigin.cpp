@@ -1,0 +1,193 @@
+// The origin of a collection made from a summary table's cells.
+#include "zo_CCellAnalysisOrigin.h"
+
+#include "zo_CAnalysisTableComponent.h"
+#include "zo_CMeasuresAnalysis.h"
+#include "zo_CMeasuresTableComponent.h"
+#include "zo_CMTModel.h"
+
+#include "app/data/zo_AttributeNames.h"
+#include "app/data/zo_CAttributeList.h"
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCase.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_CComplexThing.h"
+#include "app/data/zo_CIconRegistry.h"
+#include "app/shell/zo_CContent.h"
+#include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CStringList.h"
+#include "framework/core/zan_XFormatError.h"
+#include "framework/graphics/zan_CIcon.h"
+#include "framework/ui/cdc_CContainerInterface.h"
+
+#include <stdexcept>
+
+namespace {
+
+/** Writes each cell's record into the next case of the collection. */
+class CCreateCaseFromCellFunc : public zo_CMeasuresAnalysis::CDoToEachAnalysisCellFunc {
+public:
+    CCreateCaseFromCellFunc(zo_CCollection& ioCollection, int32_t& ioCounter)
+        : mCollection(ioCollection), mCounter(ioCounter) {
+        mCounter = 0;
+    }
+    void operator()(zo_CCase& iRecord) override {
+        if (mCounter >= mCollection.GetCaseCount())
+            mCollection.AppendCases(1);
+        std::unique_ptr<zo_CAttributeIterator> attributes = iRecord.NewAttributeIterator();
+        zo_CAttributeReference reference;
+        for (bool more = attributes->First(reference); more; more = attributes->Next(reference)) {
+            if (zo_IsFlaggedAttributeRef(reference))
+                continue;
+            zo_CAttributeValue value;
+            iRecord.GetValue(reference, value);
+            zo_CAttributeReference own;
+            if (!mCollection.FindAttribute(reference.Name(), own, false))
+                mCollection.AddAttribute(own, reference.Name(), 0);
+            mCollection.SetCaseValue(mCounter, own, value);
+        }
+        ++mCounter;
+    }
+
+private:
+    zo_CCollection& mCollection;
+    int32_t& mCounter;
+};
+
+constexpr uint32_t kRebuildCodes[] = {
+    zan_FourCC("Tain"), zan_FourCC("Tarm"), zan_FourCC("Tanc"), zan_FourCC("Csin"), zan_FourCC("Csrm"),
+    zan_FourCC("Csch"), zan_FourCC("Ccin"), zan_FourCC("Ccrm"), zan_FourCC("Ccvl"), zan_FourCC("Cacr"),
+    zan_FourCC("TBci"), zan_FourCC("TBcr"), zan_FourCC("TBri"), zan_FourCC("TBrr"), zan_FourCC("FLfi"),
+    zan_FourCC("FLfr"), zan_FourCC("FLfc")};
+
+} // namespace
+
+zo_CCellAnalysisOrigin::zo_CCellAnalysisOrigin() : zo_CCollectionOrigin(nullptr) {}
+
+zo_CCellAnalysisOrigin::zo_CCellAnalysisOrigin(zo_CCollection* iCollection, const zan_CComponentReference& iTable,
+                                               zo_CMeasuresAnalysis& ioAnalysis)
+    : zo_CCollectionOrigin(iCollection), mTableRef(iTable) {
+    SetAnalysis(ioAnalysis);
+}
+
+zo_CCellAnalysisOrigin::~zo_CCellAnalysisOrigin() {
+    StopListeningToAllNotifiers();
+}
+
+std::unique_ptr<zo_CCollectionOrigin> zo_CCellAnalysisOrigin::Create(void* /*iContext*/) {
+    return std::make_unique<zo_CCellAnalysisOrigin>();
+}
+
+void zo_CCellAnalysisOrigin::ReadLevel(zan_CReadStream& ioStream) {
+    try {
+        mTableRef.Read(ioStream);
+    } catch (const std::underflow_error&) {
+        throw zan_XFormatError("zo_CCellAnalysisOrigin: short table reference");
+    }
+}
+
+void zo_CCellAnalysisOrigin::SetAnalysis(zo_CMeasuresAnalysis& ioAnalysis) {
+    // An origin follows one analysis: a second attachment leaves the first.
+    if (mAnalysis != nullptr)
+        StopListeningToAllNotifiers();
+    mAnalysis = &ioAnalysis;
+    ListenTo(ioAnalysis, zan_kNotifierDyingCode);
+    ListenTo(ioAnalysis, zan_kBracketBeginCode);
+    ListenTo(ioAnalysis, zan_kBracketEndCode);
+    for (uint32_t code : kRebuildCodes)
+        ListenTo(ioAnalysis, code);
+    if (zo_CCaseDataNode* node = ioAnalysis.GetSource())
+        ListenTo(node, zo_kNodeNameChanged);
+}
+
+void zo_CCellAnalysisOrigin::Update() {
+    zo_CCollection* collection = GetCollection();
+    if (mAnalysis == nullptr || collection == nullptr)
+        return;
+    int32_t counter = 0;
+    CCreateCaseFromCellFunc create(*collection, counter);
+    mAnalysis->DoToEachAnalysisCell(create);
+    const int32_t cases = collection->GetCaseCount();
+    if (counter < cases)
+        collection->RemoveCases(counter, cases - counter);
+}
+
+void zo_CCellAnalysisOrigin::Run(zan_HWND iWindow, zan_MCommandOwner* /*iOwner*/) {
+    if (zo_CContent* table = zo_CContent::ResolveSource(mTableRef))
+        (void)table->RunSourceOrigin(iWindow, 0);
+}
+
+bool zo_CCellAnalysisOrigin::GetCollectionName(zan_CString& oName) const {
+    zan_CString part;
+    oName.Clear();
+    (void)zan_CStringList(1026).TryGetItem(3, oName);
+    if (mAnalysis != nullptr && mAnalysis->GetSource() != nullptr) {
+        mAnalysis->GetSource()->GetName(part);
+        oName.Append(part);
+    }
+    part.Clear();
+    (void)zan_CStringList(772).TryGetItem(1, part);
+    oName.Append(part);
+    return true;
+}
+
+void zo_CCellAnalysisOrigin::FixAfterRead(const zan_CComponentReference& iOwn, const zan_CStorageSpec& iSpec) {
+    if (iSpec.GetContextKind() != zan_CStorageSpec::kDocument)
+        return;
+    mTableRef = zan_CComponentReference(iOwn.GetDocumentKey(), mTableRef.GetComponentKey());
+    auto* table = dynamic_cast<zo_CMeasuresTableComponent*>(
+        cdc_ResolveReference(mTableRef.GetDocumentKey(), mTableRef.GetComponentKey()));
+    if (table != nullptr && table->GetModel() != nullptr)
+        SetAnalysis(*table->GetModel()->GetAnalysis());
+}
+
+void zo_CCellAnalysisOrigin::GetFullIcon(zan_CIcon& oIcon) const {
+    oIcon = zo_CIconRegistry::Instance().GetIcon(309, 0);
+}
+
+void zo_CCellAnalysisOrigin::GetEmptyIcon(zan_CIcon& oIcon) const {
+    oIcon = zo_CIconRegistry::Instance().GetIcon(308, 0);
+}
+
+void zo_CCellAnalysisOrigin::GetCaseIcon(zan_CIcon& oIcon) const {
+    oIcon = zo_CIconRegistry::Instance().GetIcon(310, 0);
+}
+
+void zo_CCellAnalysisOrigin::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTitle) const {
+    oTitle.Clear();
+    (void)zan_CStringList(772).TryGetItem(2, oTitle);
+}
+
+void zo_CCellAnalysisOrigin::ReceiveNotification(zan_CNotification& ioNotification) {
+    const uint32_t code = ioNotification.GetCode();
+    if (code == zan_kNotifierDyingCode) {
+        if (mAnalysis != nullptr && ioNotification.GetSender() == static_cast<const zan_MNotifier*>(mAnalysis))
+            mAnalysis = nullptr;
+        return;
+    }
+    if (code == zan_kBracketBeginCode)
+        return;
+    if (code == zan_kBracketEndCode) {
+        if (ioNotification.GetSender() == static_cast<const zan_MNotifier*>(mAnalysis) && mRebuildPending) {
+            mRebuildPending = false;
+            Update();
+        }
+        return;
+    }
+    if (code == zo_kNodeNameChanged) {
+        zan_CString name;
+        if (zo_CCollection* collection = GetCollection(); collection != nullptr && GetCollectionName(name))
+            collection->SetName(name);
+        BroadcastCode(zo_kNodeNameChanged);
+        return;
+    }
+    if (mAnalysis == nullptr || ioNotification.GetSender() != static_cast<const zan_MNotifier*>(mAnalysis))
+        return;
+    const zo_CCaseDataNode* node = mAnalysis->GetSource();
+    if (node != nullptr && !node->IsInBracket())
+        Update();
+    else
+        mRebuildPending = true;
+}
