@@ -139,7 +139,7 @@ void BM_ValueChangeWithMeasuresShownAgainstClosed(benchmark::State& state) {
     std::unique_ptr<zo_MFormula> formula = zo_MFormula::New();
     formula->SetFromKeystrokes(zan_CString("mean(x)"));
     collection->GetThing()->SetAttributeFormula(mean, std::move(formula));
-    constexpr int kChanges = 20;
+    constexpr int kChanges = 2000;
     double open = 0.0;
     double closed = 0.0;
     for (auto _ : state) {
