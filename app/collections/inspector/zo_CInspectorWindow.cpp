@@ -102,7 +102,6 @@ zo_CInspectorWindow* zo_CInspectorWindow::OpenInspector(zan_HWND iViewWindow, zo
     title.Append(name);
 
     auto* window = new zo_CInspectorWindow(iViewWindow, title);
-    window->setAttribute(Qt::WA_DontShowOnScreen, QGuiApplication::platformName() == QStringLiteral("offscreen"));
     window->SetWindowBounds(rect);
     window->mComponent = &ioComponent;
     window->ListenTo(&ioComponent, zan_kNotifierDyingCode);

@@ -200,6 +200,18 @@ TEST_F(InspectorRunning, CtrlIStepTypeUndoCloseReopenSaveOpenAndDelete) {
         ASSERT_TRUE(child->DoCommand(kUndo));
         EXPECT_EQ(collection.GetCaseDouble(shown, iconX), before);
 
+        // Deactivating the window ends an edit in progress.
+        Activate(window);
+        EXPECT_TRUE(frame.IsActive());
+        EXPECT_EQ(QApplication::activeWindow(), window);
+        const zan_SRect cell = display->GetTableView()->GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(1, 1));
+        Click(window, *display->GetTableView(), zan_SPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+        zan_CTableCell editing;
+        ASSERT_TRUE(display->GetTableView()->GetEditCell(editing));
+        Activate(app.GetMainFrame());
+        EXPECT_FALSE(frame.IsActive());
+        EXPECT_FALSE(display->GetTableView()->GetEditCell(editing));
+
         // Closed by its close box and inspected again: same place, same tab.
         closedAt = window->GetWindowBounds();
         window->close();
