@@ -5,6 +5,7 @@
 
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
+#include "app/collections/zo_CInspectorModel.h"
 #include "app/shell/zo_CAttributeFormat.h"
 #include "app/shell/zo_CDataSourceFormat.h"
 #include "app/data/zo_CAttribute.h"
@@ -281,6 +282,16 @@ void PrivPayloads() {
         PrivTagged(1, PrivWritten([](zan_CWriteStream& ioStream) { zo_CAttributeList().Write(ioStream); })));
 }
 
+void PrivInspectorModels() {
+    zo_CInspectorModel model;
+    PrivSave("corpus/InspectorModelFuzz", "default.bin",
+             PrivWritten([&](zan_CWriteStream& ioStream) { model.Write(ioStream); }));
+    model.SetTab(2);
+    model.SetWindowRect(zan_SRect(300, 0, 555, 245));
+    PrivSave("corpus/InspectorModelFuzz", "placed.bin",
+             PrivWritten([&](zan_CWriteStream& ioStream) { model.Write(ioStream); }));
+}
+
 void PrivFormulaTexts() {
     const char* const texts[] = {
         "plus[num[1,\"1\"],num[2,\"2\"]]",
@@ -365,6 +376,7 @@ int main(int argc, char** argv) {
     PrivDocuments();
     PrivPayloads();
     PrivFormulaTexts();
+    PrivInspectorModels();
     PrivGraphs();
     PrivGraphContents();
     return 0;

@@ -396,17 +396,11 @@ void zo_CAttributeTableLayout::ClickNameCell(zan_CTableView& ioView, zan_CMouseE
         }
         const std::int32_t divider = RowDividerAt(iPoint);
         if (divider != kUndefined && GetTable() != nullptr) {
-            // A height drag changes a view size only: it leaves no step in the undo history.
-            zan_CUndoHistory* history = mCommandOwner != nullptr ? mCommandOwner->GetUndoHistory() : nullptr;
-            if (history != nullptr)
-                history->PostMarker();
-            {
-                zo_CRowHeightTracker tracker(ioView, *GetTable(), divider);
-                zan_GetResourceCursor30981().Set();
-                tracker.Track(iEvent);
-            }
-            if (history != nullptr)
-                history->PrivUndoGroup();
+            // A height is a view size: the table view has no command owner, so the tracker's change is
+            // applied without a step in the undo history.
+            zo_CRowHeightTracker tracker(ioView, *GetTable(), divider);
+            zan_GetResourceCursor30981().Set();
+            tracker.Track(iEvent);
             return;
         }
         if (selection != nullptr && !iEvent.IsShiftDown())

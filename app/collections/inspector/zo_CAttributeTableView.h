@@ -9,7 +9,8 @@
 
 /// The framework table view over an attribute table: presses go to the layout, which decides on edits;
 /// hiding ends an edit; a drag from a name cell carries the selected rows' attributes (`DCar` from the
-/// Cases tab, `DCla` from Measures and Display) and their names joined by "," (`Ztxt`).
+/// Cases tab, `DCla` from Measures and Display) and their names joined by "," (`Ztxt`). The view has no
+/// command owner of its own.
 class zo_CAttributeTableView : public zan_CTableView, public zan_MDraggableView {
 public:
     static constexpr std::uint32_t kViewId = zan_FourCC("tabl");
@@ -32,7 +33,9 @@ public:
     void WriteDragData(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) override {
         WriteDragFlavour(ioStream, iSpec.GetFormatCode());
     }
-    [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return zan_CTableView::GetCommandOwner(); }
+    /// None: row heights dragged here are view sizes, kept out of the undo history; the layout posts the
+    /// table's commands to its own command owner.
+    [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return nullptr; }
     void AddDragFlavours(std::vector<std::uint32_t>& oFormats) const;
     /// The selected rows' attributes (never "<new>") as the item asks for them.
     void WriteDragFlavour(zan_CWriteStream& ioStream, std::uint32_t iItem) const;

@@ -4,6 +4,7 @@
 #include "zo_CInspectorWindow.h"
 
 #include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseDataSource.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_StringTable.h"
 
@@ -15,7 +16,7 @@ zo_CInspectItemHandler::zo_CInspectItemHandler(zan_HWND iParentWindow, zan_MComm
       mComponent(iComponent) {}
 
 bool zo_CInspectItemHandler::ReachesSource() const {
-    return mNode != nullptr && (mNode->HasRootSource() || mNode->NextSource(nullptr) == nullptr);
+    return mNode != nullptr && (dynamic_cast<const zo_CCaseDataSource*>(mNode) != nullptr || mNode->HasRootSource());
 }
 
 bool zo_CInspectItemHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {

@@ -2,8 +2,6 @@
 #include "zo_CInspectorColHeaderView.h"
 
 #include "app/collections/case_table/zo_CColumnWidthTracker.h"
-#include "framework/core/zan_CUndoHistory.h"
-#include "framework/core/zan_MCommandOwner.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableLayoutHelper.h"
@@ -27,16 +25,9 @@ void zo_CInspectorColHeaderView::ClickCell(zan_CMouseEvent& iEvent, const zan_SP
     if (column == zan_CTableCell::kUndefined || GetTable() == nullptr)
         return;
     zan_SendCommand(GetWindowHandle(), kEndTextEditCommand);
-    zan_MCommandOwner* owner = GetCommandOwner();
-    zan_CUndoHistory* history = owner != nullptr ? owner->GetUndoHistory() : nullptr;
-    if (history != nullptr)
-        history->PostMarker();
-    {
-        zo_CColumnWidthTracker tracker(*this, *GetTable(), column);
-        zan_GetResourceCursor30980().Set();
-        tracker.Track(iEvent);
-    }
-    // The width stays, but the drag is no step of the history: everything after the marker goes.
-    if (history != nullptr)
-        history->PrivUndoGroup();
+    // The tracker posts its width change to this view's owner, which is none: the width is applied and
+    // the history (with what could be redone) stays as it was.
+    zo_CColumnWidthTracker tracker(*this, *GetTable(), column);
+    zan_GetResourceCursor30980().Set();
+    tracker.Track(iEvent);
 }

@@ -5,7 +5,8 @@
 #include "framework/ui/zan_CTableView.h"
 
 /// Shows the header table through its inspector column layout; a press on a column edge drags the
-/// column's width (at least 20). The width is a view size: the drag leaves no step in the undo history.
+/// column's width (at least 20). The width is a view size: the view has no command owner, so the drag
+/// leaves the undo history untouched.
 class zo_CInspectorColHeaderView : public zan_CTableView {
 public:
     static constexpr std::uint32_t kViewId = zan_FourCC("colv");
@@ -17,4 +18,5 @@ public:
     bool AdjustCursor(const zan_SPoint& iPoint) override;
     void ClickCell(zan_CMouseEvent& iEvent, const zan_SPoint& iPoint, const zan_CTableCell& iCell) override;
     [[nodiscard]] bool CanStartEdit(const zan_CTableCell&, zan_CMouseEvent&) const override { return false; }
+    [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return nullptr; }
 };

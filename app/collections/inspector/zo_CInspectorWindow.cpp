@@ -9,6 +9,7 @@
 #include "app/data/zo_CCollection.h"
 #include "app/shell/zo_CComponent.h"
 #include "app/shell/zo_SFloatingWindowHooks.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStringList.h"
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
+#include <QShortcut>
 
 #include <vector>
 
@@ -38,6 +41,22 @@ std::map<const zan_CComponent*, zo_CInspectorWindow*>& PrivWindows() {
 zo_CInspectorWindow::zo_CInspectorWindow(zan_HWND iViewWindow, const zan_CString& iTitle)
     : zo_mfc_CInspectorWindow(iViewWindow) {
     SetTitle(iTitle);
+    PrivInstallShortcuts();
+}
+
+void zo_CInspectorWindow::PrivInstallShortcuts() {
+    QPointer<zo_mfc_CMainFrame> main = dynamic_cast<zo_mfc_CMainFrame*>(parentWidget());
+    if (main == nullptr)
+        return;
+    for (const auto& [key, command] : main->GetAccelerators()) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const QKeySequence pressed = key;
+        connect(shortcut, &QShortcut::activated, this, [main, pressed] {
+            if (main != nullptr)
+                (void)main->TranslateAccelerator(pressed);
+        });
+    }
 }
 
 zo_CInspectorWindow::~zo_CInspectorWindow() {
@@ -83,7 +102,6 @@ zo_CInspectorWindow* zo_CInspectorWindow::OpenInspector(zan_HWND iViewWindow, zo
     title.Append(name);
 
     auto* window = new zo_CInspectorWindow(iViewWindow, title);
-    window->setAttribute(Qt::WA_DontShowOnScreen, QGuiApplication::platformName() == QStringLiteral("offscreen"));
     window->SetWindowBounds(rect);
     window->mComponent = &ioComponent;
     window->ListenTo(&ioComponent, zan_kNotifierDyingCode);

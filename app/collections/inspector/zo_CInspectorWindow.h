@@ -53,6 +53,9 @@ protected:
 
 private:
     zo_CInspectorWindow(zan_HWND iViewWindow, const zan_CString& iTitle);
+    /// The program's keyboard shortcuts work while the inspector is the active window: each goes to the
+    /// main window's shortcut path, whose menu update and command reach the active inspector first.
+    void PrivInstallShortcuts();
 
     std::unique_ptr<zo_CInspectorFrame> mRootView;
     const zan_CComponent* mComponent = nullptr;

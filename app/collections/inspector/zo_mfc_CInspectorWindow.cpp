@@ -95,8 +95,12 @@ bool zo_mfc_CInspectorWindow::DispatchMenuEvent(int iKind, const zan_win_SMessag
     zo_CInspectorFrame* frame = GetInspectorFrame();
     if (frame == nullptr)
         return false;
+    // The program's bar was already updated by the document: the inspector's handlers add their items
+    // to it rather than greying it first.
     if (iKind == zan_kEventMenuUpdate)
-        return frame->GetEventDispatcher()->DispatchMenuUpdate(iKind, iMessage, GetHandle(), frame, ioMenuBar);
+        return ioMenuBar != nullptr ? zan_UpdateMenuAlongChain(frame->GetTarget(), ioMenuBar, true)
+                                    : frame->GetEventDispatcher()->DispatchMenuUpdate(iKind, iMessage, GetHandle(),
+                                                                                      frame, nullptr);
     return DispatchEvent(iKind, iMessage);
 }
 

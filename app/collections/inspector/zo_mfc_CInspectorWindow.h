@@ -40,7 +40,8 @@ public:
     bool HandleMouseMove(const zan_win_SMessage& iMessage) override;
     bool DispatchEvent(int iKind, const zan_win_SMessage& iMessage) override;
     bool DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage, const zan_SPoint& iPoint) override;
-    /// A menu update (kind 10) walks the frame's chain with the menu bar; others are dispatched.
+    /// A menu update (kind 10) walks the frame's chain with the menu bar, keeping what the document set;
+    /// others are dispatched.
     bool DispatchMenuEvent(int iKind, const zan_win_SMessage& iMessage, zan_CMenuBar* ioMenuBar);
     bool HandleActivateMessage(const zan_win_SMessage& iMessage) override;
     /// A command no handler of the inspector took goes on to the owner (the document's commands).

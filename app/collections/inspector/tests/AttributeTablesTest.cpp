@@ -1,6 +1,8 @@
 // The inspector's attribute tables: rows, "<new>", lock, widths and heights, and what typed texts post.
 #include "app/collections/inspector/zo_CAttributeTableLayout.h"
 #include "app/collections/inspector/zo_CAttributeTableModel.h"
+#include "app/collections/inspector/zo_CAttributeTableView.h"
+#include "app/collections/inspector/zo_CInspectClientHandler.h"
 #include "app/collections/inspector/zo_CDispAttrTableModel.h"
 #include "app/collections/inspector/zo_CInspectedCase.h"
 #include "app/collections/inspector/zo_CInspectorColumnLayout.h"
@@ -10,6 +12,9 @@
 #include "app/formula/zo_CFormula.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/zan_CTableRangeSelection.h"
+#include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/zan_CMouseEvent.h"
 
 #include <string>
 #include <vector>
@@ -258,4 +263,54 @@ TEST_F(AttributeTables, ColumnTitlesComeFromTheStringList) {
         }
         EXPECT_EQ(titles, (std::vector<std::string>{first, "Value", "Formula", ""}));
     }
+}
+
+TEST_F(AttributeTables, DraggingNamesOffersTheTabsAttributesAndTheirNamesAsText) {
+    mCollection->RenameAttribute(mX, zan_CString("a"));
+    mCollection->RenameAttribute(mY, zan_CString("b"));
+    auto cases = Cases();
+    auto measures = Measures();
+    struct SCase {
+        zo_CAttributeTableModel* mModel;
+        std::uint32_t mFlavour;
+    };
+    for (const SCase& c : {SCase{cases.get(), zo_CAttributeTableView::kCaseAttributes},
+                           SCase{measures.get(), zo_CAttributeTableView::kThingAttributes}}) {
+        zan_CSuperView root(nullptr, zan_SRect(0, 0, 300, 200), 0);
+        auto* view = new zo_CAttributeTableView(&root, zan_SRect(0, 0, 300, 200), zo_CAttributeTableView::kViewId,
+                                                zan_CComponentReference());
+        view->SetTable(c.mModel->GetTable());
+        view->SetLayoutHelper(c.mModel->GetLayout());
+        std::vector<std::uint32_t> flavours;
+        view->AddDragFlavours(flavours);
+        EXPECT_EQ(flavours, (std::vector<std::uint32_t>{c.mFlavour, zo_CAttributeTableView::kText}));
+        zan_CMouseEvent press(4, zan_win_SMessage(), nullptr, 1);
+        EXPECT_TRUE(view->CanDragCell(press, zan_SPoint(), zan_CTableCell(0, 0))) << "names drag";
+        EXPECT_FALSE(view->CanDragCell(press, zan_SPoint(), zan_CTableCell(1, 0))) << "values do not";
+        c.mModel->GetLayout()->SetTableView(nullptr);
+    }
+    // Rows a and b selected: the text names exactly the two attributes.
+    auto* selection = dynamic_cast<zan_CTableRangeSelection*>(cases->GetTable()->GetSelection());
+    ASSERT_NE(selection, nullptr);
+    zan_CSuperView root(nullptr, zan_SRect(0, 0, 300, 200), 0);
+    auto* view = new zo_CAttributeTableView(&root, zan_SRect(0, 0, 300, 200), zo_CAttributeTableView::kViewId,
+                                            zan_CComponentReference());
+    view->SetTable(cases->GetTable());
+    view->SetLayoutHelper(cases->GetLayout());
+    selection->AddRange(zan_CTableRange(1, 0, 2, 1));
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, false);
+    view->WriteDragFlavour(out, zo_CAttributeTableView::kText);
+    const std::vector<std::uint8_t> bytes = shelltest::TakeBytes(sink);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "a,b");
+    cases->GetLayout()->SetTableView(nullptr);
+}
+
+TEST_F(AttributeTables, InspectIsGreyForATableWhoseCollectionWasDeleted) {
+    zo_CCaseDataFilter orphan;
+    zo_CInspectClientHandler handler(mWindow, &mDocument, &orphan, &AddCollection("Other"));
+    edittest::CMenu menu({zo_CInspectItemHandler::kInspectCommand});
+    menu.Update(handler);
+    EXPECT_FALSE(menu.IsEnabled(zo_CInspectItemHandler::kInspectCommand));
+    EXPECT_FALSE(edittest::Command(handler, zo_CInspectItemHandler::kInspectCommand));
 }

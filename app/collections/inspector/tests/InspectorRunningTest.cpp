@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTimer>
 
 #include <filesystem>
@@ -109,6 +110,7 @@ protected:
 
     zo_SAttributeNameDialogs mSavedNames;
     std::vector<std::string> mAlerts;
+    QShortcut* mUndoShortcut = nullptr;
 };
 
 } // namespace
@@ -163,6 +165,10 @@ TEST_F(InspectorRunning, CtrlIStepTypeUndoCloseReopenSaveOpenAndDelete) {
         EXPECT_EQ(MenuText(app, *child, kUndo, enabled), "&Undo Value Change");
         ASSERT_TRUE(child->DoCommand(kUndo));
         EXPECT_EQ(collection.GetCaseDouble(2, x), 3.0);
+        for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+            if (shortcut->key() == QKeySequence(QStringLiteral("Ctrl+Z")))
+                mUndoShortcut = shortcut;
+        ASSERT_NE(mUndoShortcut, nullptr) << "the program's shortcuts are installed on the inspector";
 
         // A name typed into "<new>" adds an attribute; Undo takes it away.
         const std::int32_t newRow = frame.GetCasesModel()->GetTable()->GetBounds().bottom;
@@ -171,7 +177,9 @@ TEST_F(InspectorRunning, CtrlIStepTypeUndoCloseReopenSaveOpenAndDelete) {
         EXPECT_TRUE(collection.FindAttribute(zan_CString("height"), height, false));
         EXPECT_TRUE(mAlerts.empty());
         EXPECT_EQ(MenuText(app, *child, kUndo, enabled), "&Undo New Attribute");
-        ASSERT_TRUE(child->DoCommand(kUndo));
+        // Ctrl+Z typed in the inspector undoes it.
+        Activate(window);
+        emit mUndoShortcut->activated();
         EXPECT_FALSE(collection.FindAttribute(zan_CString("height"), height, false));
 
         // On Display, the icon's x moves it; Undo puts it back.
@@ -191,6 +199,18 @@ TEST_F(InspectorRunning, CtrlIStepTypeUndoCloseReopenSaveOpenAndDelete) {
         EXPECT_EQ(collection.GetCaseDouble(shown, iconX), 77.0);
         ASSERT_TRUE(child->DoCommand(kUndo));
         EXPECT_EQ(collection.GetCaseDouble(shown, iconX), before);
+
+        // Deactivating the window ends an edit in progress.
+        Activate(window);
+        EXPECT_TRUE(frame.IsActive());
+        EXPECT_EQ(QApplication::activeWindow(), window);
+        const zan_SRect cell = display->GetTableView()->GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(1, 1));
+        Click(window, *display->GetTableView(), zan_SPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+        zan_CTableCell editing;
+        ASSERT_TRUE(display->GetTableView()->GetEditCell(editing));
+        Activate(app.GetMainFrame());
+        EXPECT_FALSE(frame.IsActive());
+        EXPECT_FALSE(display->GetTableView()->GetEditCell(editing));
 
         // Closed by its close box and inspected again: same place, same tab.
         closedAt = window->GetWindowBounds();
