@@ -103,11 +103,11 @@ protected:
         }
         QCoreApplication::processEvents();
     }
-    void Key(int iKey) {
+    void Key(int iKey, Qt::KeyboardModifiers iModifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : mView;
-        QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier);
+        QKeyEvent press(QEvent::KeyPress, iKey, iModifiers);
         QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, iKey, iModifiers);
         QApplication::sendEvent(target, &release);
         QCoreApplication::processEvents();
     }
@@ -119,6 +119,18 @@ protected:
                       (cell.top + cell.bottom) / 2);
         header.LocalToWindow(at);
         return QPoint(static_cast<int>(at.h), static_cast<int>(at.v));
+    }
+    /// The window point of the body cell's centre.
+    QPoint BodyPoint(std::int32_t iColumn, std::int32_t iRow) {
+        zan_CTableView& body = *mTableView->GetBodyView();
+        zan_SRect cell = body.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(iColumn, iRow));
+        zan_SPoint at((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        body.LocalToWindow(at);
+        return QPoint(static_cast<int>(at.h), static_cast<int>(at.v));
+    }
+    zan_CTableCell EditCell() {
+        zan_CTableCell cell;
+        return mTableView->GetBodyView()->GetEditCell(cell) ? cell : zan_CTableCell();
     }
     std::string Columns() {
         zo_CCaseTableSharedLayout& layout = *mTableView->GetModel().GetSharedLayout();
@@ -305,4 +317,76 @@ TEST_F(CaseTableWindow, TypeResizeMoveSortHideShowFormulasUndoSaveAndOpenAgain) 
         EXPECT_EQ(Shown(*frame->GetContent(), "age"), (std::vector<double>{10, 20, 30}));
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(CaseTableWindow, ReturnAndTabCommitTheValueAndMoveTheEditToTheNextCell) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    ASSERT_TRUE(child->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(collectionFrame, nullptr);
+    coltest::AddNumbers(*collectionFrame->GetCollection(), "age", {30, 10});
+    coltest::AddNumbers(*collectionFrame->GetCollection(), "weight", {5, 6});
+    collectionFrame->SetLocation(zan_SPoint(500, 20));
+    ASSERT_TRUE(child->DoCommand(38953));
+    zo_CTableFrame* frame = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+            frame = table;
+    ASSERT_NE(frame, nullptr);
+    frame->SetLocation(zan_SPoint(20, 20));
+    zo_CTableContent& content = *frame->GetContent();
+    mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
+    ASSERT_NE(mTableView, nullptr);
+    view->repaint();
+    QCoreApplication::processEvents();
+
+    // A click edits age of case 0; Tab commits and goes right, Return commits and goes down, Shift+Tab
+    // back, Shift+Return up.
+    Click(BodyPoint(0, 0));
+    ASSERT_EQ(EditCell(), zan_CTableCell(0, 0));
+    Type("31");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(EditCell(), zan_CTableCell(1, 0));
+    Type("8");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(EditCell(), zan_CTableCell(1, 1));
+    Type("9");
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(EditCell(), zan_CTableCell(0, 1));
+    Key(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(EditCell(), zan_CTableCell(0, 0)) << "an unchanged cell moves on without a change";
+    EXPECT_EQ(Shown(content, "age"), (std::vector<double>{31, 10}));
+    EXPECT_EQ(Shown(content, "weight"), (std::vector<double>{8, 9}));
+
+    // From the last case Return goes to the new-case row, where a typed value and Tab make a case and
+    // the edit goes on in that case's next cell.
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(EditCell(), zan_CTableCell(0, 2));
+    Type("40");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(EditCell(), zan_CTableCell(1, 2));
+    Type("4");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Shown(content, "age"), (std::vector<double>{31, 10, 40}));
+    EXPECT_EQ(Shown(content, "weight"), (std::vector<double>{8, 9, 4}));
+    EXPECT_EQ(EditCell(), zan_CTableCell(1, 3)) << "the new-case row again";
+    Key(Qt::Key_Escape);
+
+    // Each committed value is one undo step: 4, the new case, 9, 8, 31.
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(Shown(content, "weight"), (std::vector<double>{8, 9, -1}));
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(Shown(content, "age"), (std::vector<double>{31, 10}));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(Shown(content, "age"), (std::vector<double>{30, 10}));
+    EXPECT_EQ(Shown(content, "weight"), (std::vector<double>{5, 6}));
 }
