@@ -3,6 +3,13 @@
 #include "FuzzSupport.h"
 #include "GraphFuzzSupport.h"
 
+#include "app/collections/case_table/zo_CCaseTableModel.h"
+#include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
+#include "app/collections/case_table/zo_CTableComponent.h"
+#include "app/collections/case_table/zo_CTableContent.h"
+#include "app/collections/zo_CCollectionComponent.h"
+#include "app/collections/zo_CCollectionContent.h"
+#include "app/collections/zo_RegisterCollections.h"
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
 #include "app/collections/zo_CInspectorModel.h"
@@ -366,6 +373,43 @@ void PrivGraphContents() {
 
 } // namespace
 
+/// Case table records beside the collection they show (the document's first component), and one of a
+/// table that shows none.
+void PrivTables() {
+    zo_RegisterCollections();
+    fuzzsupport::CDocument document;
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
+                                &document.mComponents);
+    const zan_CStorageSpec fresh(zan_CStorageSpec::kNew, 0, &document.mComponents);
+    std::unique_ptr<zan_CComponent> made = zo_CCollectionComponent::Create(fresh);
+    auto& people = static_cast<zo_CCollectionComponent&>(*made);
+    document.mComponents.AddComponent(std::move(made));
+    zo_CCollection& collection = people.GetCollectionContent()->GetCollection();
+    zo_CAttributeReference height;
+    collection.AddAttribute(height, zan_CString("height"), 0);
+    zo_CAttributeReference name;
+    collection.AddAttribute(name, zan_CString("name"), 0);
+    collection.InsertCases(0, 3);
+    for (std::int32_t i = 0; i < 3; ++i)
+        collection.SetCaseDouble(i, height, 150.0 + 10 * i);
+    const auto record = [&](zan_CComponent& ioComponent) {
+        return PrivWritten([&](zan_CWriteStream& ioStream) {
+            ioStream.WriteUInt32(ioComponent.GetStoredClassCode());
+            ioComponent.WriteTo(ioStream, spec);
+        });
+    };
+    std::unique_ptr<zan_CComponent> bare = zo_CTableComponent::Create(fresh);
+    PrivSave("corpus/TableRecordFuzz", "no-source.rec", record(*bare));
+    std::unique_ptr<zan_CComponent> shown = zo_CTableComponent::Create(fresh);
+    auto& table = static_cast<zo_CTableComponent&>(*shown);
+    document.mComponents.AddComponent(std::move(shown));
+    zan_CComponentReference reference;
+    people.GetReference(reference);
+    table.SetSourceRef(reference);
+    (void)table.GetTableContent()->GetModel().GetSharedLayout()->HideColumn(1);
+    PrivSave("corpus/TableRecordFuzz", "people.rec", record(table));
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <fuzz folder>\n", argv[0]);
@@ -379,5 +423,6 @@ int main(int argc, char** argv) {
     PrivInspectorModels();
     PrivGraphs();
     PrivGraphContents();
+    PrivTables();
     return 0;
 }

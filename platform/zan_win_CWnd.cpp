@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QPointer>
 
 #include <cmath>
@@ -328,6 +329,20 @@ bool zan_win_CWnd::PrivTranslate(QEvent* iEvent) {
         message.lParam = UM::MakePointParam(local.x, local.y);
         message.time = static_cast<std::uint32_t>(mouse->timestamp());
         message.pt = PrivIntPoint(mouse->globalPosition());
+        return PrivRoute(message, result);
+    }
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(iEvent);
+        const int rotation = wheel->angleDelta().y();
+        if (rotation == 0) {
+            return false;
+        }
+        message.message = UM::kMouseWheel;
+        message.wParam = (static_cast<std::uintptr_t>(static_cast<std::uint16_t>(rotation)) << 16) |
+                         PrivMouseKeyFlags(wheel->buttons(), wheel->modifiers());
+        message.pt = PrivIntPoint(wheel->globalPosition());
+        message.lParam = UM::MakePointParam(message.pt.x, message.pt.y);
+        message.time = static_cast<std::uint32_t>(wheel->timestamp());
         return PrivRoute(message, result);
     }
     case QEvent::KeyPress:

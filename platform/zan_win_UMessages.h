@@ -51,6 +51,10 @@ inline constexpr std::uint32_t kRButtonDblClk = 0x0206;
 inline constexpr std::uint32_t kMButtonDown = 0x0207;
 inline constexpr std::uint32_t kMButtonUp = 0x0208;
 inline constexpr std::uint32_t kMButtonDblClk = 0x0209;
+/// The wheel: wParam high word the signed rotation (120 a notch, forward positive), low word the key
+/// flags; lParam and the message point the pointer in screen coordinates.
+inline constexpr std::uint32_t kMouseWheel = 0x020A;
+inline constexpr std::int32_t kWheelDelta = 120;
 inline constexpr std::uint32_t kUser = 0x0400;
 
 // Key flags of mouse messages (wParam).

@@ -9,6 +9,9 @@
 
 zo_CCTEditFormulaHandler::zo_CCTEditFormulaHandler(zo_MCaseTableFormulaHost& ioHost) : mHost(ioHost) {}
 
+zo_CCTEditFormulaHandler::zo_CCTEditFormulaHandler(std::unique_ptr<zo_MCaseTableFormulaHost> iHost)
+    : mOwnedHost(std::move(iHost)), mHost(*mOwnedHost) {}
+
 zo_CCTEditFormulaHandler::~zo_CCTEditFormulaHandler() = default;
 
 bool zo_CCTEditFormulaHandler::FindTargetAttribute() {

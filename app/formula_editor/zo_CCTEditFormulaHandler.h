@@ -3,9 +3,11 @@
 
 #include "zo_CEditFormulaHandler.h"
 
+#include "zo_MCaseTableFormulaHost.h"
+
 #include "app/data/zo_CAttributeReference.h"
 
-class zo_MCaseTableFormulaHost;
+#include <memory>
 
 /// Works on the current cell's column when that column is selected, else on the first selected column.
 /// Edit, Cut, Paste and Clear need an unlocked collection and a selected attribute column; Copy needs
@@ -13,6 +15,8 @@ class zo_MCaseTableFormulaHost;
 class zo_CCTEditFormulaHandler : public zo_CEditFormulaHandler {
 public:
     explicit zo_CCTEditFormulaHandler(zo_MCaseTableFormulaHost& ioHost);
+    /// Owns the host: the case table frame attaches the handler with a host of its own.
+    explicit zo_CCTEditFormulaHandler(std::unique_ptr<zo_MCaseTableFormulaHost> iHost);
     ~zo_CCTEditFormulaHandler() override;
 
     /// The attribute worked on; false (and an empty reference) when there is none.
@@ -34,6 +38,7 @@ protected:
                       const zo_CFormula& iNewFormula) override;
 
 private:
+    std::unique_ptr<zo_MCaseTableFormulaHost> mOwnedHost;
     zo_MCaseTableFormulaHost& mHost;
     zo_CAttributeReference mTarget;
     zo_CFormula mSpareFormula;

@@ -234,6 +234,16 @@ bool CLoomfieldView::DispatchMouseEvent(int iKind, const zan_win_SMessage& iMess
     return mFrames != nullptr && mFrames->DispatchToFrameAt(iKind, iMessage, iMessage.hwnd, iPoint);
 }
 
+zan_MEventFrame* CLoomfieldView::FrameAtPoint(const zan_SPoint& iPoint) {
+    if (mFrames == nullptr)
+        return nullptr;
+    const auto& frames = mFrames->GetFrames();
+    for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame)
+        if ((*frame)->IsVisible() && (*frame)->GetFrameRect().Contains(iPoint))
+            return frame->get();
+    return nullptr;
+}
+
 bool CLoomfieldView::HandleKeyMessage(const zan_win_SMessage& iMessage) {
     zo_SetPendingInsertRecord(
         zan_SPoint(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()));

@@ -148,6 +148,8 @@ public:
     /// To the active floating window while there is one, else to the page's current frame.
     bool DispatchEvent(int iKind, const zan_win_SMessage& iMessage) override;
     bool DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage, const zan_SPoint& iPoint) override;
+    /// The topmost shown frame of the page under the window point.
+    [[nodiscard]] zan_MEventFrame* FrameAtPoint(const zan_SPoint& iPoint) override;
     bool HandleKeyMessage(const zan_win_SMessage& iMessage) override;
     bool DoMenuCommand(std::uint16_t iCommandId) override;
     void PageScrolled(const zan_SPoint& iDelta) override;

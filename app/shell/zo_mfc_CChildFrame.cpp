@@ -15,6 +15,7 @@
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_UGdi.h"
+#include "platform/zan_win_UMessages.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -121,7 +122,22 @@ void zo_mfc_CChildFrame::PrivSyncScrollBars() {
 
 bool zo_mfc_CChildFrame::eventFilter(QObject* iObject, QEvent* iEvent) {
     if (iObject == mView && iEvent->type() == QEvent::Wheel) {
-        const QPoint delta = static_cast<QWheelEvent*>(iEvent)->angleDelta();
+        const auto* wheel = static_cast<QWheelEvent*>(iEvent);
+        const QPoint delta = wheel->angleDelta();
+        // The frame under the pointer scrolls first when it has a scroller there; the page takes the rest.
+        if (delta.y() != 0) {
+            namespace UM = zan_win_UMessages;
+            const QPoint global = wheel->globalPosition().toPoint();
+            zan_win_SMessage message;
+            message.hwnd = mView->GetHandle();
+            message.message = UM::kMouseWheel;
+            message.wParam = static_cast<std::uintptr_t>(static_cast<std::uint16_t>(delta.y())) << 16;
+            message.lParam = UM::MakePointParam(global.x(), global.y());
+            message.pt = zan_win_SIntPoint{global.x(), global.y()};
+            std::intptr_t result = 0;
+            if (mView->DeliverMessage(message, result))
+                return true;
+        }
         const int lines = 3 * static_cast<int>(CLoomfieldView::kScrollLine);
         mView->ScrollByAmount(-delta.x() * lines / 120, -delta.y() * lines / 120);
         return true;

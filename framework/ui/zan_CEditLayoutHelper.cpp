@@ -3,6 +3,7 @@
 
 #include "zan_CSimpleEditView.h"
 #include "zan_CTable.h"
+#include "zan_CTableKeyForwarder.h"
 #include "zan_CTableStorage.h"
 #include "zan_CTableView.h"
 
@@ -64,5 +65,7 @@ zan_CEditView* zan_CEditLayoutHelper::CreateEditView(zan_CTableView& ioView,
                                          zan_GetStandardTextStyles()[0],
                                          zan_CTextAlignment(zan_kTextLeft, zan_kTextMiddle), 0, 0x7C00, 8);
     view->SetShown(false);
+    // Tab and Return reach the table's key handler before the editor, which would only end the edit.
+    view->AttachHandler(new zan_CTableKeyForwarder(ioView, 1));
     return view;
 }

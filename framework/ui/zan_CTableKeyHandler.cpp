@@ -3,6 +3,7 @@
 
 #include "zan_CKeyEvent.h"
 #include "zan_CScroller.h"
+#include "zan_CEditView.h"
 #include "zan_CTable.h"
 #include "zan_CTableRange.h"
 #include "zan_CTableView.h"
@@ -61,8 +62,12 @@ bool zan_CTableKeyHandler::DoKeyDown(zan_CKeyEvent& iEvent) {
 bool zan_CTableKeyHandler::PrivStart(zan_CTableCell& oCurrent) {
     (void)mTableView->GetEditCell(oCurrent);
     const bool editing = mTableView->GetTable() != nullptr && mTableView->GetTable()->IsValidCell(oCurrent);
-    if (editing)
-        mTableView->EndEdit();
+    if (!editing)
+        return false;
+    // The edit ends as its editor ends it: an accepted text is committed before the edit moves.
+    if (zan_CEditView* editView = mTableView->GetCurrentEditView())
+        editView->CommitEditing();
+    mTableView->EndEdit();
     return editing;
 }
 

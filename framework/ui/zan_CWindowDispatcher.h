@@ -21,6 +21,7 @@ public:
 
     virtual bool HandleMouseMessage(const zan_win_SMessage&) { return false; }
     virtual bool HandleMouseMove(const zan_win_SMessage&) { return false; }
+    virtual bool HandleMouseWheel(const zan_win_SMessage&) { return false; }
     virtual bool HandleKeyMessage(const zan_win_SMessage&) { return false; }
     virtual bool HandleScrollMessage(const zan_win_SMessage&) { return false; }
     virtual bool HandleNotifyMessage(const zan_win_SMessage&) { return false; }

@@ -1,6 +1,7 @@
 // zo_RegisterCaseTableViews: installs the case table's views and handlers in the table frame.
 #include "zo_RegisterCaseTableViews.h"
 
+#include "zo_CCaseTableFormulaHost.h"
 #include "zo_CCaseTableView.h"
 #include "zo_CTableContent.h"
 #include "zo_CTableFrame.h"
@@ -8,6 +9,7 @@
 #include "zo_CCaseTableModel.h"
 #include "app/collections/inspector/zo_RegisterInspector.h"
 #include "app/collections/zo_CFormatAttributesHandler.h"
+#include "app/formula_editor/zo_CCTEditFormulaHandler.h"
 #include "framework/ui/zo_CCaseTableScrollerView.h"
 
 void zo_RegisterCaseTableViews() {
@@ -21,6 +23,7 @@ void zo_RegisterCaseTableViews() {
     };
     makers.mHandlers = [](zo_CTableFrame& ioFrame) {
         ioFrame.AttachHandler(new zo_CTableMenuHandler(ioFrame));
+        ioFrame.AttachHandler(new zo_CCTEditFormulaHandler(std::make_unique<zo_CCaseTableFormulaHost>(ioFrame)));
         if (zo_CTableContent* content = ioFrame.GetContent())
             ioFrame.AttachHandler(
                 new zo_CFormatAttributesHandler(ioFrame.GetCommandOwner(), *content->GetModel().GetSharedLayout()));

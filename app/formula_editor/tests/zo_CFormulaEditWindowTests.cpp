@@ -33,9 +33,15 @@
 #include "framework/ui/zan_CTextButtonView.h"
 #include "framework/ui/zan_CTreeView.h"
 
+#include "framework/ui/zan_CKeyButtonPaneView.h"
+#include "platform/zan_win_CInputState.h"
+#include "platform/zan_win_UMessages.h"
+
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -542,4 +548,60 @@ TEST_F(FormulaEditWindow, ControlZAndControlRUndoAndRedoInEveryWindow) {
         EXPECT_EQ(undone, "") << "round " << round;
         EXPECT_EQ(Text(formula), Typed("12")) << "round " << round;
     }
+}
+
+TEST_F(FormulaEditWindow, ControlRedrawsTheKeyPadAndASplitBarFollowsAMouseDrag) {
+    zan_win_CInputState::Get().PrivSet(0, 0, {}); // no key held from an earlier test
+    zo_CFormula formula;
+    QImage plain;
+    QImage held;
+    QImage released;
+    double formulaSplit = 0.0;
+    double panelSplit = 0.0;
+    (void)EditInWindow(formula, [&](zo_CFormulaEditWindow& ioWindow) {
+        QWidget& window = ioWindow;
+        // Only the key pad is compared: the caret may blink elsewhere between the pictures.
+        zan_SRect pad;
+        ioWindow.GetFrameView()->GetControlView()->GetKeyPad()->GetFrameInWindow(pad);
+        const QRect padRect(static_cast<int>(pad.left), static_cast<int>(pad.top), static_cast<int>(pad.Width()),
+                            static_cast<int>(pad.Height()));
+        const auto grabPad = [&] {
+            QCoreApplication::processEvents();
+            return window.grab(padRect).toImage();
+        };
+        plain = grabPad();
+        // Ctrl down shows the alternative pictures (≥, ≤, ≠ and the comma's); Ctrl up the plain ones again.
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        QApplication::sendEvent(&window, &down);
+        zan_win_CInputState::Get().PrivSetModifiers(zan_win_CInputState::kControl);
+        held = grabPad();
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+        QApplication::sendEvent(&window, &up);
+        zan_win_CInputState::Get().PrivSetModifiers(0);
+        released = grabPad();
+
+        // The formula split bar pressed and dragged 20 down by the mouse.
+        const QPoint from(100, static_cast<int>(zo_CFormulaEditFrame::sFormulaSplit));
+        const QPoint to = from + QPoint(0, 20);
+        const auto mouse = [&window](QEvent::Type iType, QPoint iAt, Qt::MouseButtons iHeld) {
+            QMouseEvent event(iType, QPointF(iAt), QPointF(window.mapToGlobal(iAt)), Qt::LeftButton, iHeld,
+                              Qt::NoModifier);
+            QApplication::sendEvent(&window, &event);
+        };
+        for (const QPoint at : {from + QPoint(0, 10), to, to})
+            QTimer::singleShot(0, &window, [=] { mouse(QEvent::MouseMove, at, Qt::LeftButton); });
+        QTimer::singleShot(0, &window, [=] { mouse(QEvent::MouseButtonRelease, to, Qt::NoButton); });
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        formulaSplit = zo_CFormulaEditFrame::sFormulaSplit;
+        panelSplit = zo_CFormulaEditFrame::sPanelSplit;
+        ioWindow.GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kCancelButton);
+    });
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_NE(held, plain) << "Ctrl changes the key pictures";
+    EXPECT_EQ(released, plain) << "and its release puts them back";
+    EXPECT_EQ(formulaSplit, 63 + 20);
+    EXPECT_EQ(panelSplit, 63 + 20 + 152) << "the panel split keeps 152 below";
+    ResetSplits();
+    zan_win_CInputState::Get().PrivSet(0, 0, {});
 }

@@ -61,6 +61,10 @@ zan_HWND zan_CPrivWinScrollBarHelper::CreateControlWindow(zan_HWND iParent, cons
         case QAbstractSlider::SliderToMaximum:
             mView->SendRequest(7);
             break;
+        case QAbstractSlider::SliderMove:
+            // The wheel over the bar moves it: the view follows as it follows the thumb.
+            mView->SendRequest(5);
+            break;
         default:
             break;
         }

@@ -8,6 +8,7 @@
 #include "framework/ui/cdc_MFrameDispatcherWnd.h"
 #include "framework/ui/mfc/zan_mfc_LWndDispatcher.h"
 #include "framework/ui/zan_CSystemEvent.h"
+#include "framework/ui/zan_UWheelScrolling.h"
 #include "platform/zan_win_CDeviceContext.h"
 
 #include <memory>
@@ -115,6 +116,24 @@ public:
     bool DispatchMouseEvent(int iKind, const zan_win_SMessage& iMessage, const zan_SPoint& iPoint) override {
         cdc_MFrameContainer* container = ContainerAtPoint(iPoint);
         return container != nullptr && container->DispatchMouseAt(iKind, iMessage, iMessage.hwnd, iPoint);
+    }
+    /// The wheel scrolls the scroller around the view under the pointer, in the frame there.
+    bool HandleMouseWheel(const zan_win_SMessage& iMessage) override {
+        zan_win_SIntPoint client = iMessage.pt;
+        zan_ScreenToClientPoint(iMessage.hwnd, client);
+        const zan_SPoint point(client.x, client.y);
+        zan_MEventFrame* frame = FrameAtPoint(point);
+        const auto delta = static_cast<std::int16_t>((iMessage.wParam >> 16) & 0xFFFF);
+        return frame != nullptr && zan_ScrollByWheel(*frame, point, delta);
+    }
+    /// The frame under the window point: the one the container there finds.
+    [[nodiscard]] virtual zan_MEventFrame* FrameAtPoint(const zan_SPoint& iPoint) {
+        cdc_MFrameContainer* container = ContainerAtPoint(iPoint);
+        if (container == nullptr) {
+            return nullptr;
+        }
+        const zan_SRect bounds = container->GetBounds();
+        return container->FrameAt(zan_SPoint(iPoint.h - bounds.left, iPoint.v - bounds.top));
     }
     /// A message from a control (lParam its window): the control's frame becomes its container's target,
     /// the message goes to the control, and what the control leaves goes to that frame as kind 16.

@@ -76,6 +76,9 @@ public:
         if (iNumber >= UM::kMouseMove && iNumber <= UM::kMButtonDblClk) {
             return HandleMouseMessage(iMessage);
         }
+        if (iNumber == UM::kMouseWheel) {
+            return HandleMouseWheel(iMessage);
+        }
         if (iNumber >= UM::kKeyDown && iNumber <= UM::kKeyLast) {
             return HandleKeyMessage(iMessage);
         }

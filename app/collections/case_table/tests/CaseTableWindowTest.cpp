@@ -5,6 +5,7 @@
 
 #include "app/collections/case_table/zo_CCaseTableColHeaderView.h"
 #include "app/collections/case_table/zo_CCaseTableModel.h"
+#include "app/collections/case_table/zo_CCaseTableRowHeaderView.h"
 #include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
 #include "app/collections/case_table/zo_CCaseTableView.h"
 #include "app/collections/case_table/zo_CTableComponent.h"
@@ -27,10 +28,16 @@
 #include "framework/ui/zan_CDragImage.h"
 #include "framework/ui/zan_MDroppable.h"
 #include "platform/zan_win_CInputState.h"
+#include "framework/ui/mfc/zan_CPrivWinScrollBarHelper.h"
+#include "framework/ui/zan_CScrollBar.h"
+#include "framework/ui/zan_CScroller.h"
+#include "framework/ui/zan_CScrollInfo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTimer>
 
 #include <filesystem>
@@ -103,11 +110,11 @@ protected:
         }
         QCoreApplication::processEvents();
     }
-    void Key(int iKey) {
+    void Key(int iKey, Qt::KeyboardModifiers iModifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : mView;
-        QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier);
+        QKeyEvent press(QEvent::KeyPress, iKey, iModifiers);
         QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, iKey, iModifiers);
         QApplication::sendEvent(target, &release);
         QCoreApplication::processEvents();
     }
@@ -119,6 +126,18 @@ protected:
                       (cell.top + cell.bottom) / 2);
         header.LocalToWindow(at);
         return QPoint(static_cast<int>(at.h), static_cast<int>(at.v));
+    }
+    /// The window point of the body cell's centre.
+    QPoint BodyPoint(std::int32_t iColumn, std::int32_t iRow) {
+        zan_CTableView& body = *mTableView->GetBodyView();
+        zan_SRect cell = body.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(iColumn, iRow));
+        zan_SPoint at((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        body.LocalToWindow(at);
+        return QPoint(static_cast<int>(at.h), static_cast<int>(at.v));
+    }
+    zan_CTableCell EditCell() {
+        zan_CTableCell cell;
+        return mTableView->GetBodyView()->GetEditCell(cell) ? cell : zan_CTableCell();
     }
     std::string Columns() {
         zo_CCaseTableSharedLayout& layout = *mTableView->GetModel().GetSharedLayout();
@@ -305,4 +324,175 @@ TEST_F(CaseTableWindow, TypeResizeMoveSortHideShowFormulasUndoSaveAndOpenAgain) 
         EXPECT_EQ(Shown(*frame->GetContent(), "age"), (std::vector<double>{10, 20, 30}));
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(CaseTableWindow, ReturnAndTabCommitTheValueAndMoveTheEditToTheNextCell) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    ASSERT_TRUE(child->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(collectionFrame, nullptr);
+    coltest::AddNumbers(*collectionFrame->GetCollection(), "age", {30, 10});
+    coltest::AddNumbers(*collectionFrame->GetCollection(), "weight", {5, 6});
+    collectionFrame->SetLocation(zan_SPoint(500, 20));
+    ASSERT_TRUE(child->DoCommand(38953));
+    zo_CTableFrame* frame = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+            frame = table;
+    ASSERT_NE(frame, nullptr);
+    frame->SetLocation(zan_SPoint(20, 20));
+    zo_CTableContent& content = *frame->GetContent();
+    mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
+    ASSERT_NE(mTableView, nullptr);
+    view->repaint();
+    QCoreApplication::processEvents();
+
+    // A click edits age of case 0; Tab commits and goes right, Return commits and goes down, Shift+Tab
+    // back, Shift+Return up.
+    Click(BodyPoint(0, 0));
+    ASSERT_EQ(EditCell(), zan_CTableCell(0, 0));
+    Type("31");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(EditCell(), zan_CTableCell(1, 0));
+    Type("8");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(EditCell(), zan_CTableCell(1, 1));
+    Type("9");
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(EditCell(), zan_CTableCell(0, 1));
+    Key(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(EditCell(), zan_CTableCell(0, 0)) << "an unchanged cell moves on without a change";
+    EXPECT_EQ(Shown(content, "age"), (std::vector<double>{31, 10}));
+    EXPECT_EQ(Shown(content, "weight"), (std::vector<double>{8, 9}));
+
+    // From the last case Return goes to the new-case row, where a typed value and Tab make a case and
+    // the edit goes on in that case's next cell.
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(EditCell(), zan_CTableCell(0, 2));
+    Type("40");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(EditCell(), zan_CTableCell(1, 2));
+    Type("4");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Shown(content, "age"), (std::vector<double>{31, 10, 40}));
+    EXPECT_EQ(Shown(content, "weight"), (std::vector<double>{8, 9, 4}));
+    EXPECT_EQ(EditCell(), zan_CTableCell(1, 3)) << "the new-case row again";
+    Key(Qt::Key_Escape);
+
+    // Each committed value is one undo step: 4, the new case, 9, 8, 31.
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(Shown(content, "weight"), (std::vector<double>{8, 9, -1}));
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(Shown(content, "age"), (std::vector<double>{31, 10}));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(Shown(content, "age"), (std::vector<double>{30, 10}));
+    EXPECT_EQ(Shown(content, "weight"), (std::vector<double>{5, 6}));
+}
+
+TEST_F(CaseTableWindow, AMillionCasesScrollByWheelBarAndKeys) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    ASSERT_TRUE(child->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(collectionFrame, nullptr);
+    constexpr std::int32_t kCases = 1000000;
+    zo_CCollection& collection = *collectionFrame->GetCollection();
+    zo_CAttributeReference index;
+    collection.AddAttribute(index, zan_CString("index"), 0);
+    collection.SetAttributeFormula(index, coltest::Formula("caseIndex"));
+    collection.InsertCases(0, kCases);
+    collectionFrame->SetLocation(zan_SPoint(500, 20));
+    ASSERT_TRUE(child->DoCommand(38953));
+    zo_CTableFrame* frame = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+            frame = table;
+    ASSERT_NE(frame, nullptr);
+    frame->SetLocation(zan_SPoint(20, 20));
+    mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
+    ASSERT_NE(mTableView, nullptr);
+    view->repaint();
+    QCoreApplication::processEvents();
+
+    zan_CScrollInfo& rows = *frame->GetScroller()->GetScroller()->GetInfo(2);
+    zan_CTableView& body = *mTableView->GetBodyView();
+    const double rowHeight = body.GetTable()->GetGeometry()->GetRowHeight(0);
+    // The row shown at the top of the body, and the last one shown.
+    const auto top = [&] { return body.GetTable()->GetGeometry()->GetRowAt(rows.GetPosition() + 1); };
+    const auto bottom = [&] {
+        return body.GetTable()->GetGeometry()->GetRowAt(rows.GetPosition() + rows.GetVisibleSize() - 1);
+    };
+    const auto wheel = [&](QWidget* iOver, QPoint iAt, int iRotation) {
+        QWheelEvent event(QPointF(iAt), QPointF(iOver->mapToGlobal(iAt)), QPoint(), QPoint(0, iRotation),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(iOver, &event);
+        QCoreApplication::processEvents();
+    };
+    ASSERT_EQ(top(), 0);
+
+    // The wheel over the body: a notch back is three rows down, two notches forward back to the start.
+    wheel(mView, BodyPoint(0, 2), -120);
+    // Three line steps of the table's rows.
+    EXPECT_GT(rows.GetPosition(), 2 * rowHeight);
+    EXPECT_LE(rows.GetPosition(), 3 * rowHeight);
+    wheel(mView, BodyPoint(0, 5), 240);
+    EXPECT_EQ(rows.GetPosition(), 0);
+    // Over the page outside any frame the wheel scrolls the page, not the table.
+    wheel(mView, QPoint(mView->width() - 5, mView->height() - 5), -120);
+    EXPECT_EQ(rows.GetPosition(), 0);
+
+    // The keys, with the frame the target after a press in the case numbers: End shows the last case and
+    // the new-case row, Home the first, Page Down the next screen.
+    zan_SRect numbers;
+    mTableView->GetRowHeaderView()->GetFrame(numbers);
+    zan_SPoint inNumbers((numbers.left + numbers.right) / 2, numbers.top + rowHeight / 2);
+    mTableView->LocalToWindow(inNumbers);
+    Click(QPoint(static_cast<int>(inNumbers.h), static_cast<int>(inNumbers.v)));
+    Key(Qt::Key_End);
+    EXPECT_EQ(bottom(), kCases) << "the new-case row ends the table";
+    EXPECT_GT(top(), kCases - 100);
+    view->repaint();
+    Key(Qt::Key_Home);
+    EXPECT_EQ(top(), 0);
+    const std::int32_t shown = bottom();
+    Key(Qt::Key_PageDown);
+    EXPECT_GE(top(), shown - 1);
+    EXPECT_LE(top(), shown + 1);
+
+    // The scroll bar: a press below its thumb pages down; the wheel over the bar moves the table with it.
+    QScrollBar* bar =
+        static_cast<zan_CPrivWinScrollBarHelper*>(frame->GetScroller()->GetVerticalBar()->GetHelper())->GetScrollBar();
+    ASSERT_NE(bar, nullptr);
+    const double before = rows.GetPosition();
+    const QPoint nearBottom(bar->width() / 2, bar->height() - bar->width() - 2);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(nearBottom), QPointF(bar->mapToGlobal(nearBottom)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(nearBottom), QPointF(bar->mapToGlobal(nearBottom)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+    QCoreApplication::processEvents();
+    EXPECT_GT(rows.GetPosition(), before);
+    EXPECT_LT(rows.GetPosition(), before + 2 * rows.GetVisibleSize()) << "one page, not to the end";
+    EXPECT_EQ(bar->value(), static_cast<int>(rows.GetPosition()));
+    const double paged = rows.GetPosition();
+    wheel(bar, QPoint(bar->width() / 2, bar->height() / 2), -120);
+    EXPECT_GT(rows.GetPosition(), paged);
+    EXPECT_EQ(bar->value(), static_cast<int>(rows.GetPosition())) << "the table follows the bar";
+    view->repaint();
 }

@@ -12,6 +12,10 @@
 #include "app/shell/zo_CNewCaseTableCommand.h"
 #include "app/shell/zo_SComponentDialogs.h"
 #include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/ui/zan_CStatusBar.h"
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CInputState.h"
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/zan_CMenuEvent.h"
@@ -377,6 +381,49 @@ TEST_F(TableComponentTest, TheStatusLineCountsFilteredCasesAndVisibleSelectedAnd
     mCollection->SetCasesSelected(1, true, 2);
     frame.GetStatusText(text);
     EXPECT_EQ(text.ToStdString(), "Cases: 3    Selected: 2    Attributes: 2    Selected: 0    Hidden: 3");
+}
+
+TEST_F(TableComponentTest, TheStatusLineUnderTheMouseFollowsChangesOnlyOutsideBrackets) {
+    /// Records what the frame shows.
+    class CRecordingBar : public zan_CStatusBar {
+    public:
+        void SetText(zan_HWND, const char* iText) override {
+            mText = iText;
+            ++mShown;
+        }
+        std::string mText;
+        int mShown = 0;
+    };
+    for (const char* name : {"a", "b"})
+        coltest::AddNumbers(*mCollection, name, {1, 2, 3, 4});
+    zo_CTableFrame& frame = AddTableFrame(AddTableOfPeople());
+    auto* bar = new CRecordingBar;
+    zan_SetStatusBar(bar);
+    zan_SRect inWindow;
+    frame.GetFrameInWindow(inWindow);
+    zan_win_SIntPoint mouse{static_cast<int>(inWindow.left) + 20, static_cast<int>(inWindow.top) + 40};
+    zan_ClientToScreenPoint(frame.GetWindowHandle(), mouse);
+    zan_win_CInputState::Get().PrivSet(0, 0, mouse);
+    ASSERT_TRUE(frame.ContainsMouse());
+
+    mCollection->SetCasesSelected(0, true, 1);
+    EXPECT_EQ(bar->mText, "Cases: 4    Selected: 1    Attributes: 2    Selected: 0    Hidden: 0");
+    {
+        const zan_CNotifierBracketGuard bracket(*mCollection);
+        const int shown = bar->mShown;
+        mCollection->SetCasesSelected(1, true, 2);
+        mCollection->InsertCases(4, 2);
+        EXPECT_EQ(bar->mShown, shown) << "nothing shown inside the bracket";
+    }
+    EXPECT_EQ(bar->mText, "Cases: 6    Selected: 3    Attributes: 2    Selected: 0    Hidden: 0")
+        << "the bracket's end shows the counts once";
+
+    // With the mouse elsewhere the line is left to the frame under it.
+    zan_win_CInputState::Get().PrivSet(0, 0, zan_win_SIntPoint{-500, -500});
+    bar->mText = "elsewhere";
+    mCollection->SetCasesSelected(3, true, 1);
+    EXPECT_EQ(bar->mText, "elsewhere");
+    zan_SetStatusBar(nullptr);
 }
 
 TEST_F(TableComponentTest, TheFrameHoldsTitleScrollerAndBodyAndItsMenuFollowsTheSelectionKind) {

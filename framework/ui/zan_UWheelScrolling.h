@@ -1,0 +1,13 @@
+// zan_ScrollByWheel: the mouse wheel over a frame scrolls the scroller around the view under the pointer.
+#pragma once
+
+#include "framework/graphics/zan_SPoint.h"
+
+#include <cstdint>
+
+class zan_MEventFrame;
+
+/// Three lines a notch (a rotation of 120), forward (a positive rotation) towards the start, in the
+/// vertical scroll info of the nearest scroller view around the handler under the window point; part
+/// notches count as one line. False when no scroller view holds that handler or the rotation is zero.
+bool zan_ScrollByWheel(zan_MEventFrame& ioFrame, const zan_SPoint& iWindowPoint, std::int32_t iRotation);
