@@ -24,6 +24,9 @@
 #include "zo_CInternetImportOrigin.h"
 #include "zo_CTextFileImportOrigin.h"
 
+#include "zo_COriginPanelView.h"
+
+#include "app/collections/inspector/zo_CInspectorTabView.h"
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_CCollectionDropFactory.h"
@@ -47,6 +50,22 @@ zo_CCollectionMenuHandler::Maker PrivMaker() {
     return [](zo_CCollectionFrame& ioFrame) {
         return std::unique_ptr<zan_MEventHandler>(std::make_unique<Handler>(ioFrame));
     };
+}
+
+/// The origin's pages after the inspector's own tabs, each with the origin's title for it.
+void PrivAddOriginPanels(zo_CInspectorTabView& ioTabs, zo_CCollectionOrigin& ioOrigin) {
+    zan_SRect bounds;
+    ioTabs.GetPageBounds(bounds);
+    for (std::int32_t i = 0; i < ioOrigin.GetPanelCount(); ++i) {
+        zan_CView* panel = ioOrigin.CreatePanel(i, &ioTabs, bounds);
+        if (panel == nullptr)
+            continue;
+        if (auto* originPanel = dynamic_cast<zo_COriginPanelView*>(panel))
+            originPanel->SetHost(&ioTabs);
+        zan_CString title;
+        ioOrigin.GetPanelTitle(i, title);
+        ioTabs.AddPanel(title, panel);
+    }
 }
 
 /// The import steps of the collection frames, the page and the document menu.
@@ -111,5 +130,6 @@ void zo_RegisterOrigins() {
     origins.Register(zo_CInternetImportOrigin::kClassID, &zo_CInternetImportOrigin::Create);
     zo_CPageDropImporter::SetDefaultTextImport(&zo_ImportDroppedText);
     PrivInstallImportSteps();
+    zo_CInspectorTabView::SetOriginPanelMaker(&PrivAddOriginPanels);
     zo_InstallCaseEditTextSteps();
 }

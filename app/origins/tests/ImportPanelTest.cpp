@@ -106,3 +106,36 @@ TEST_F(ImportPanelTest, WithoutCollectionTheButtonStaysUnclickableAndLocationsSh
 }
 
 } // namespace
+
+#include "app/collections/inspector/zo_CInspectorFrame.h"
+#include "app/collections/inspector/zo_CInspectorTabView.h"
+#include "app/collections/inspector/zo_CInspectorWindow.h"
+#include "framework/ui/zan_CTabView.h"
+
+namespace {
+
+TEST_F(ImportPanelTest, TheInspectorShowsTheImportTabAfterItsOwn) {
+    zo_CCollectionComponent& component = NewCollection();
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("h.txt", "x\n1\n").c_str()), &component,
+                                                *component.GetCollectionContent()));
+    zo_CInspectorWindow* window = zo_CInspectorWindow::InspectComponent(mView.GetHandle(), component);
+    ASSERT_NE(window, nullptr);
+    zo_CInspectorTabView* tabs = window->GetInspectorFrame()->GetTabView();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->GetTabView()->GetTabCount(), zo_CInspectorTabView::kStandardTabs + 1);
+    EXPECT_EQ(tabs->GetTabView()->GetTabText(zo_CInspectorTabView::kStandardTabs).ToStdString(), "Import File");
+    auto* panel = dynamic_cast<zo_CImportPanelView*>(tabs->GetPages().back());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetHost(), tabs);
+    ASSERT_NE(panel->GetImportButton(), nullptr);
+    EXPECT_TRUE(panel->GetImportButton()->IsClickable());
+    tabs->SelectTab(zo_CInspectorTabView::kStandardTabs);
+    panel->GetReplaceBox()->SetState(false);
+    panel->GetReplaceBox()->BroadcastViewChanged();
+    panel->GetImportButton()->BroadcastViewChanged();
+    EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 2);
+    EXPECT_TRUE(mAlerts.empty());
+    zo_CInspectorWindow::CloseInspectorsOf(component);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "app/collections/zo_CCollectionFrame.h"
+#include "app/collections/case_table/zo_CTableComponent.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 #include "framework/ui/zan_CStdMenuBar.h"
@@ -24,6 +25,7 @@ constexpr std::uint32_t kImportFile = 38913;
 constexpr std::uint32_t kImportUrl = 38914;
 constexpr std::uint32_t kExportFile = 38915;
 constexpr std::uint32_t kUndo = 57643;
+constexpr std::uint32_t kInsertCaseTable = 38953;
 
 using Table = std::vector<std::vector<std::string>>;
 
@@ -89,6 +91,17 @@ TEST_F(MenuImportTest, ImportFromFileMakesACollectionInOneStepAndExportWritesItB
     EXPECT_FALSE(Enabled(app, *child, kImportUrl));
     EXPECT_TRUE(Enabled(app, *child, kExportFile));
     collection.SetLocked(false);
+
+    // Insert > Case Table on the current collection shows its cases.
+    EXPECT_TRUE(child->DoCommand(kInsertCaseTable));
+    ASSERT_EQ(document.GetComponentCount(), 2);
+    auto* table = dynamic_cast<zo_CTableComponent*>(document.NextComponent(*document.FirstComponent()));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->GetCaseData(), nullptr);
+    EXPECT_EQ(origintest::Rows(*table->GetCaseData()), (Table{{"Ann", "150"}, {"Bob", "162"}}));
+    EXPECT_TRUE(child->DoCommand(kUndo));
+    ASSERT_EQ(document.GetComponentCount(), 1);
+    frames.SetCurrentFrame(frame);
 
     const std::string exported = (mFolder / "export.txt").string();
     AnswerFileDialog(exported, &title);
