@@ -2,6 +2,7 @@
 #include "zan_win_CDeviceContext.h"
 
 #include "zan_win_CImageSurface.h"
+#include "zan_win_CStamp.h"
 #include "zan_win_UFonts.h"
 #include "zan_win_UGdi.h"
 
@@ -734,6 +735,25 @@ void zan_win_CDeviceContext::SetPixel(std::int32_t iX, std::int32_t iY, std::uin
     mAppliedRop = -1;
     painter.fillRect(QRect(iX, iY, 1, 1), PrivToQColor(iColor));
     PrivTouch(iX, iY, iX + 1, iY + 1);
+}
+
+void zan_win_CDeviceContext::StampImage(const zan_win_CStamp& iStamp, const zan_win_SIntPoint* iPoints,
+                                        std::int32_t iCount) {
+    if (iPoints == nullptr || iCount <= 0 || !PrivPrepare(0)) {
+        return;
+    }
+    QPainter& painter = mImpl->painter;
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    mAppliedRop = -1;
+    const QImage& image = iStamp.GetImage();
+    const std::int32_t width = iStamp.GetWidth();
+    const std::int32_t height = iStamp.GetHeight();
+    for (std::int32_t i = 0; i < iCount; ++i) {
+        const std::int32_t x = PrivClampCoord(iPoints[i].x);
+        const std::int32_t y = PrivClampCoord(iPoints[i].y);
+        painter.drawImage(x, y, image);
+        PrivTouch(x, y, x + width, y + height);
+    }
 }
 
 bool zan_win_CDeviceContext::PatBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth,

@@ -15,6 +15,7 @@
 class QPaintDevice;
 class QPainter;
 class zan_win_CImageSurface;
+class zan_win_CStamp;
 
 /// Font measurements in device units, as the device context reports them for its selected font.
 struct zan_win_STextMetric {
@@ -197,6 +198,10 @@ public:
     bool StretchBlt(std::int32_t iX, std::int32_t iY, std::int32_t iWidth, std::int32_t iHeight,
                     const zan_win_CDeviceContext* iSource, std::int32_t iSourceX, std::int32_t iSourceY,
                     std::int32_t iSourceWidth, std::int32_t iSourceHeight, std::uint32_t iRop);
+
+    /// Copies the stamp's opaque pixels with its top-left corner at each point (logical units), through
+    /// the clip region; the state's pen, brush and raster operation play no part.
+    void StampImage(const zan_win_CStamp& iStamp, const zan_win_SIntPoint* iPoints, std::int32_t iCount);
 
     /// Draws UTF-8 text at the point by the text alignment flags, in the selected font (turned by its
     /// escapement) and the text colour; an opaque background mode fills the text's cell first.

@@ -187,6 +187,29 @@ void zo_CCaseDataClient::SetCasesSelected(int32_t iFirst, bool iSelected, int32_
             mSource->SetCasesSelected(s, iSelected, 1);
 }
 
+void zo_CCaseDataClient::SetSelection(const zan_CRunSet& iRuns) {
+    if (!mSource)
+        return;
+    const int32_t count = GetCaseCount();
+    if (!RemapsCaseIndices() && count == mSource->GetCaseCount()) {
+        mSource->SetSelection(iRuns);
+        return;
+    }
+    zan_CRunSet runs;
+    if (const zan_CRunSet* current = mSource->GetSelection())
+        runs = *current;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t s = ToSourceIndex(i);
+        if (s < 0)
+            continue;
+        if (iRuns.Contains(i))
+            runs.Add(s);
+        else
+            runs.Remove(s);
+    }
+    mSource->SetSelection(runs);
+}
+
 void zo_CCaseDataClient::ClearSelection() {
     if (mSource)
         mSource->ClearSelection();

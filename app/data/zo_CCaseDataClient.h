@@ -62,6 +62,8 @@ public:
     [[nodiscard]] bool IsCaseSelected(int32_t iCase) const override;
     void SetCasesSelected(int32_t iFirst, bool iSelected, int32_t iCount) override;
     void ClearSelection() override;
+    /** One selection change on the source: the source's cases this client shows take the wanted states. */
+    void SetSelection(const zan_CRunSet& iRuns) override;
     [[nodiscard]] const zan_CRunSet* GetSelection() override;
     [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const override;
     void AddAttributeForCase(int32_t iCase, zo_CAttributeReference& oReference, const zan_CString& iName,

@@ -76,13 +76,17 @@ void zo_CGraphLayoutView::CreateSubViews() {
 }
 
 void zo_CGraphLayoutView::Initialize() {
-    // The plot views' redraw requests reach the graph's information text.
-    if (mGraphView != nullptr)
-        for (zo_CPlotView* view : mGraphView->GetPlotViews())
+    // Each plot view learns its layout and place; its redraw requests reach the graph's information text.
+    if (mGraphView != nullptr) {
+        std::int32_t index = 0;
+        for (zo_CPlotView* view : mGraphView->GetPlotViews()) {
+            view->SetLayout(mLayout, index++);
             if (!view->IsRegistered(this, kGraphRedrawCode)) {
                 ListenTo(view, kPlotViewChangedCode);
                 ListenTo(view, kGraphRedrawCode);
             }
+        }
+    }
     if (mResidualGraphView != nullptr)
         for (std::int32_t axis = 0; axis < 2; ++axis)
             if (zo_CAxisWrapperView* wrapper = mResidualGraphView->GetAxisWrapper(axis))

@@ -2,6 +2,7 @@
 
 #include "zo_CGraphFrame.h"
 
+#include "app/analysis/zo_RegisterAnalysisEngines.h"
 #include "app/collections/zo_RegisterCollections.h"
 #include "app/graphs/model/zo_CGraphComponent.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
@@ -14,6 +15,7 @@
 void zo_RegisterGraphPage() {
     static const bool sRegistered = [] {
         zo_RegisterCollections();
+        zo_RegisterAnalysisEngines();
         zo_RegisterGraphModel();
         zo_RegisterGraphViews();
         zo_CGraphComponent::SetFrameMaker(

@@ -5,6 +5,8 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/axes/zo_CNullAxisView.h"
 #include "app/graphs/views/plots/zo_CNullPlotView.h"
+#include "app/graphs/views/plots/zo_COrderedDotPlotView.h"
+#include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 
 #include "framework/ui/zo_UPlotKinds.h"
 
@@ -17,4 +19,6 @@ void zo_RegisterGraphViews() {
     axes.Register<zo_CCellLinearAxisView>(zo_kProportionalAxisViewKind);
     auto& plots = zo_GetPlotViewFactory();
     plots.Register<zo_CNullPlotView>(zo_kNullPlotKind);
+    plots.Register<zo_CSimpleDotPlotView>(zo_kDotPlotKind);
+    plots.Register<zo_COrderedDotPlotView>(zo_kOrderedDotPlotKind);
 }

@@ -1,0 +1,325 @@
+// A graph in the running program: Insert > Graph beside a case table, attributes dragged from the table's
+// column header onto the graph's axes through real Qt events, each step undone and redone with the Edit
+// menu's texts, printed to PDF, saved and opened again, deleted and brought back.
+#include "app/collections/case_table/zo_CCaseTableColHeaderView.h"
+#include "app/collections/case_table/zo_CCaseTableView.h"
+#include "app/collections/case_table/zo_CTableFrame.h"
+#include "app/collections/tests/CollectionsTestSupport.h"
+#include "app/collections/zo_CCollectionFrame.h"
+#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphContent.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/page/zo_CGraphFrame.h"
+#include "app/graphs/page/zo_CGraphLayoutView.h"
+#include "app/graphs/page/zo_RegisterGraphPage.h"
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "app/graphs/views/zo_CGraphView.h"
+#include "app/shell/CLoomfieldView.h"
+#include "app/shell/container/cdc_COverlapFrameContainer.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
+#include "framework/core/tests/InterchangeTestSupport.h"
+#include "framework/core/zan_CInterchangeSource.h"
+#include "framework/core/zan_MInterchangePlatform.h"
+#include "framework/ui/zan_CDragImage.h"
+#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/zan_CRotatedTextView.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/zan_MDroppable.h"
+#include "platform/zan_CMenu.h"
+#include "framework/ui/zan_CStdMenuBar.h"
+#include "platform/zan_CMenuBar.h"
+#include "platform/zan_CPopupMenu.h"
+#include "platform/zan_win_CInputState.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+/// A drag loop that drops the offered items on one target at a window point.
+class CDropLoop : public zan_MInterchangePlatform {
+public:
+    explicit CDropLoop(zan_MInterchangePlatform* iPrevious) : mPrevious(iPrevious) { zan_SetInterchangePlatform(this); }
+    ~CDropLoop() override { zan_SetInterchangePlatform(mPrevious); }
+    CDropLoop(const CDropLoop&) = delete;
+    CDropLoop& operator=(const CDropLoop&) = delete;
+    std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override { return nullptr; }
+    void PutOnClipboard(std::vector<zan_SInterchangeItem>) override {}
+    bool DetectDrag(const zan_CMouseEvent&) override { return true; }
+    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&, const zan_CDragImage*,
+                             std::uint32_t) override {
+        interchangetest::FakeClient client;
+        for (const zan_SInterchangeItem& item : ioSource.GetItems())
+            client.Set(0, item.formatCode, std::string(item.medium.bytes.begin(), item.medium.bytes.end()));
+        client.SetDropEffect(zan_kDropEffectCopy);
+        if (mTarget == nullptr || mTarget->DragEnter(client, mDropAt) == 0)
+            return 0;
+        return mTarget->Drop(client, mDropAt);
+    }
+    zan_MInterchangePlatform* mPrevious;
+    zan_MDroppable* mTarget = nullptr;
+    zan_SPoint mDropAt;
+};
+
+class GraphWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        coltest::Register();
+        zo_RegisterGraphPage();
+    }
+    void TearDown() override { zan_win_CInputState::Get().PrivSet(0, 0, {}); }
+
+    void Mouse(QEvent::Type iType, QPoint iAt, Qt::MouseButton iButton, Qt::MouseButtons iHeld) {
+        QMouseEvent event(iType, QPointF(iAt), QPointF(mView->mapToGlobal(iAt)), iButton, iHeld, Qt::NoModifier);
+        QApplication::sendEvent(mView, &event);
+    }
+    void Click(QPoint iAt) {
+        QTimer::singleShot(0, mView, [=, this] { Mouse(QEvent::MouseButtonRelease, iAt, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, iAt, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    QPoint HeaderPoint(std::int32_t iColumn) {
+        zo_CCaseTableColHeaderView& header = *mTable->GetColumnHeaderView();
+        const zan_SRect cell = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(iColumn, 0));
+        zan_SPoint at((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        header.LocalToWindow(at);
+        return QPoint(static_cast<int>(at.h), static_cast<int>(at.v));
+    }
+    /// The column's header clicked (selecting it), then pressed again to drag it onto the graph's axis.
+    void DragColumnToAxis(std::int32_t iColumn, zo_CGraphFrame& ioGraph, std::int32_t iAxis) {
+        Click(HeaderPoint(iColumn));
+        zo_CAxisWrapperView* wrapper = ioGraph.GetLayoutView()->GetGraphView()->GetAxisWrapper(iAxis);
+        ASSERT_NE(wrapper, nullptr);
+        zan_SRect bounds;
+        wrapper->GetLocalBounds(bounds);
+        zan_SPoint at((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+        wrapper->LocalToWindow(at);
+        CDropLoop loop(zan_GetInterchangePlatform());
+        loop.mTarget = wrapper;
+        loop.mDropAt = at;
+        Click(HeaderPoint(iColumn));
+    }
+    std::string MenuText(zo_mfc_CLoomfieldApp& ioApp, zo_mfc_CChildFrame& ioChild, std::uint32_t iId,
+                         bool* oEnabled = nullptr) {
+        zan_CMenuBar& bar = *ioApp.GetMenuBar();
+        ioChild.UpdateMenus(bar);
+        int position = -1;
+        const zan_CMenu* menu = bar.FindMenuContainingItem(iId, position);
+        zan_CString text;
+        if (oEnabled != nullptr)
+            *oEnabled = menu != nullptr && menu->IsItemEnabled(position);
+        if (menu != nullptr)
+            menu->GetItemTextNoShortcut(position, text);
+        return text.ToStdString();
+    }
+    template <class Frame> static Frame* FindFrame(cdc_COverlapFrameContainer& ioFrames) {
+        for (const auto& frame : ioFrames.GetFrames())
+            if (auto* found = dynamic_cast<Frame*>(frame.get()))
+                return found;
+        return nullptr;
+    }
+    static std::string Kind(const zo_CGraphFrame& iFrame) {
+        const zo_CPlot* plot = iFrame.GetContent()->GetLayout().GetGraph()->GetPlot();
+        if (plot == nullptr)
+            return "none";
+        std::string code;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            code += static_cast<char>((plot->GetKind() >> shift) & 0xFF);
+        return code;
+    }
+    static std::string Popup(const zo_CGraphFrame& iFrame) {
+        zan_CString text;
+        iFrame.GetTitleBar()->GetPopupView()->GetText(text);
+        return text.ToStdString();
+    }
+    static std::string PopupItems(const zo_CGraphFrame& iFrame) {
+        const zan_CPopupMenu& menu = iFrame.GetTitleBar()->GetPopupView()->GetMenu();
+        std::string items;
+        for (int i = 0; i < menu.GetItemCount(); ++i) {
+            zan_CString text;
+            menu.GetItemTextNoShortcut(i, text);
+            items += (i ? "|" : "") + text.ToStdString();
+        }
+        return items;
+    }
+    static std::string Placement(const zo_CGraphFrame& iFrame) {
+        std::string names;
+        for (std::int32_t slot = 0; slot < 3; ++slot) {
+            zo_CAttributeReference reference;
+            iFrame.GetContent()->GetLayout().GetGraph()->GetAttributeRef(slot, reference);
+            zan_CString name;
+            reference.GetName(name);
+            names += (slot ? " " : "") + (name.IsEmpty() ? std::string("-") : name.ToStdString());
+        }
+        return names;
+    }
+    static std::string Bounds(const zo_CGraphFrame& iFrame, std::int32_t iPosition) {
+        auto* axis = dynamic_cast<zo_CCellLinearAxis*>(iFrame.GetContent()->GetLayout().GetGraph()->GetAxis(iPosition));
+        return axis != nullptr ? std::to_string(axis->GetLowerBound()) + ".." + std::to_string(axis->GetUpperBound())
+                               : "none";
+    }
+
+    QWidget* mView = nullptr;
+    zo_CCaseTableView* mTable = nullptr;
+};
+
+} // namespace
+
+TEST_F(GraphWindow, AttributesDraggedOntoAGraphUndoPrintSaveReopenAndDelete) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_graph_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "graph.vlt").string();
+    std::string savedBoundsX;
+    std::string savedBoundsY;
+    {
+        zo_mfc_CLoomfieldApp app;
+        app.mPromptFileName = [&](bool, const std::string&) { return path; };
+        ASSERT_TRUE(app.InitInstance({}, false));
+        app.GetMainFrame()->show();
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        CLoomfieldView* view = child->GetView();
+        mView = view;
+        cdc_COverlapFrameContainer& frames = view->GetFrames();
+
+        ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
+        auto* people = FindFrame<zo_CCollectionFrame>(frames);
+        ASSERT_NE(people, nullptr);
+        zo_CCollection& collection = *people->GetCollection();
+        coltest::AddNumbers(collection, "height", {150, 160, 170, 180});
+        coltest::AddNumbers(collection, "weight", {50, 62, 65, 80});
+        frames.SetCurrentFrame(people);
+        ASSERT_TRUE(child->DoCommand(38953)); // Insert > Case Table
+        auto* table = FindFrame<zo_CTableFrame>(frames);
+        ASSERT_NE(table, nullptr);
+        if (table->IsCollapsed())
+            table->Expand(zan_SPoint(300, 245));
+        table->SetLocation(zan_SPoint(10, 100));
+        mTable = dynamic_cast<zo_CCaseTableView*>(table->GetTableView());
+        ASSERT_NE(mTable, nullptr);
+
+        // Insert > Graph is no longer grey; the new graph invites a drop on its horizontal axis.
+        bool enabled = false;
+        (void)MenuText(app, *child, 38954, &enabled);
+        EXPECT_TRUE(enabled);
+        ASSERT_TRUE(child->DoCommand(38954));
+        auto* graph = FindFrame<zo_CGraphFrame>(frames);
+        ASSERT_NE(graph, nullptr);
+        if (graph->IsCollapsed())
+            graph->Expand(zan_SPoint(300, 245));
+        graph->SetLocation(zan_SPoint(340, 100));
+        QCoreApplication::processEvents();
+        view->repaint();
+        QCoreApplication::processEvents();
+        zo_CGraphView* graphView = graph->GetLayoutView()->GetGraphView();
+        ASSERT_NE(graphView, nullptr);
+        EXPECT_EQ(graphView->GetAxisWrapper(0)->GetLabelView()->GetFullText().ToStdString(),
+                  "Drop an attribute here.");
+        EXPECT_EQ(Kind(*graph), "plnl");
+
+        // "height" onto the horizontal axis: a stacked dot plot.
+        DragColumnToAxis(0, *graph, 0);
+        EXPECT_EQ(Placement(*graph), "height - -");
+        EXPECT_EQ(Kind(*graph), "pldt");
+        EXPECT_EQ(Popup(*graph), "Dot Plot");
+        EXPECT_EQ(MenuText(app, *child, 57643), "Undo Attribute Assignment");
+
+        // "weight" onto the vertical axis: a scatter plot, whose pop-up offers the two scatter kinds only.
+        DragColumnToAxis(1, *graph, 1);
+        EXPECT_EQ(Placement(*graph), "height weight -");
+        EXPECT_EQ(Kind(*graph), "plsc");
+        EXPECT_EQ(Popup(*graph), "Scatter Plot");
+        EXPECT_EQ(PopupItems(*graph), "Scatter Plot|Line Scatter Plot");
+
+        // Undo and redo of each step, with the Edit menu's texts.
+        ASSERT_TRUE(child->DoCommand(57643));
+        EXPECT_EQ(Kind(*graph), "pldt");
+        EXPECT_EQ(Popup(*graph), "Dot Plot");
+        EXPECT_EQ(MenuText(app, *child, 57643), "Undo Attribute Assignment");
+        EXPECT_EQ(MenuText(app, *child, 57644), "Redo Attribute Assignment");
+        ASSERT_TRUE(child->DoCommand(57643));
+        EXPECT_EQ(Kind(*graph), "plnl");
+        EXPECT_EQ(Placement(*graph), "- - -");
+        ASSERT_TRUE(child->DoCommand(57644));
+        ASSERT_TRUE(child->DoCommand(57644));
+        EXPECT_EQ(Kind(*graph), "plsc");
+        EXPECT_EQ(Popup(*graph), "Scatter Plot");
+
+        // The active graph's menu stands in the bar.
+        frames.SetCurrentFrame(graph);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(MenuText(app, *child, 41225, &enabled), "Rescale Graph Axes");
+        EXPECT_TRUE(enabled);
+        savedBoundsX = Bounds(*graph, 0);
+        savedBoundsY = Bounds(*graph, 1);
+        EXPECT_NE(savedBoundsX, "none");
+
+        // Printed to PDF: one page holds the page's frames.
+        const std::filesystem::path pdfPath = folder / "graph.pdf";
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdfPath.string()));
+            printer.setResolution(600);
+            printer.setPageLayout(QPageLayout(QPageSize(QSizeF(8.0, 11.0), QPageSize::Inch),
+                                              QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            child->PrintTo(printer);
+        }
+        std::ifstream in(pdfPath, std::ios::binary);
+        const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size()))
+                      .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
+                  1);
+
+        EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+    }
+    {
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({path}, false));
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        mView = child->GetView();
+        cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+        auto* graph = FindFrame<zo_CGraphFrame>(frames);
+        auto* people = FindFrame<zo_CCollectionFrame>(frames);
+        ASSERT_NE(graph, nullptr);
+        ASSERT_NE(people, nullptr);
+        EXPECT_EQ(Kind(*graph), "plsc");
+        EXPECT_EQ(Placement(*graph), "height weight -");
+        EXPECT_EQ(Bounds(*graph, 0), savedBoundsX);
+        EXPECT_EQ(Bounds(*graph, 1), savedBoundsY);
+        EXPECT_EQ(graph->GetContent()->GetSourceNode(), people->GetFilter());
+        EXPECT_EQ(graph->GetContent()->GetLayout().GetGraph()->GetPlot()->GetCaseCount(), 4);
+        EXPECT_EQ(Popup(*graph), "Scatter Plot");
+
+        // "&Delete Graph" and undo.
+        frames.SetCurrentFrame(graph);
+        EXPECT_EQ(MenuText(app, *child, 34305), "&Delete Graph");
+        ASSERT_TRUE(child->DoCommand(34305));
+        EXPECT_EQ(FindFrame<zo_CGraphFrame>(frames), nullptr);
+        ASSERT_TRUE(child->DoCommand(57643));
+        graph = FindFrame<zo_CGraphFrame>(frames);
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(Kind(*graph), "plsc");
+        EXPECT_EQ(Placement(*graph), "height weight -");
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,37 @@
+// The base of the plot views whose area is divided into cells by categories.
+#pragma once
+
+#include "zo_CPlotView.h"
+
+class zo_CCaseDataNode;
+
+/**
+ * A plot view over cells, one per category of the attribute on the secondary axis: keeps the primary
+ * axis view (the plot's first attribute) and the secondary one, accepts a legend attribute, shows the
+ * value under the mouse, zooms the primary axis on Control presses and selects a pressed case.
+ */
+class zo_CCellPlotView : public zo_CPlotView {
+public:
+    zo_CCellPlotView() = default;
+
+    void SetPrimaryAxisView(zo_CAxisView* iView) override { mPrimaryAxisView = iView; }
+    void SetSecondaryAxisView(zo_CAxisView* iView) override { mSecondaryAxisView = iView; }
+    [[nodiscard]] zo_CAxisView* GetPrimaryAxisView() const override { return mPrimaryAxisView; }
+    [[nodiscard]] zo_CAxisView* GetSecondaryAxisView() const override { return mSecondaryAxisView; }
+    [[nodiscard]] bool AcceptsLegendAttribute() const override { return true; }
+    /// The value (or category) under the point on the primary axis, in the status bar.
+    void UpdateStatusBar(const zan_SPoint& iPoint) override;
+    bool ShowStatusText(const zan_SPoint& iPoint) override;
+    /// Control and Control-Shift presses inside the view zoom the primary axis.
+    bool DoMouseDown(zan_CMouseEvent& iEvent) override;
+
+    /// A press on a case's mark: a double click without extending inspects; extending toggles the case;
+    /// otherwise an unselected case becomes the only selected one ('GRne' from the primary axis view) and
+    /// a selected one keeps the selection. One selection change at most.
+    void ClickCase(zo_CCaseDataNode& ioSource, const zan_SPoint& iMark, std::int32_t iCase, bool iExtend,
+                   const zan_CMouseEvent& iEvent);
+
+private:
+    zo_CAxisView* mPrimaryAxisView = nullptr;
+    zo_CAxisView* mSecondaryAxisView = nullptr;
+};

@@ -1,0 +1,202 @@
+// The view of the simple dot plot: dots on the value axis, stacked per bin and cell.
+#include "zo_CSimpleDotPlotView.h"
+
+#include "zo_CPlotSpec.h"
+#include "zo_CSymbolBatch.h"
+
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+
+#include "app/graphs/model/zo_CSimpleDotPlot.h"
+
+#include "framework/core/zan_CRunSet.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
+
+#include <cmath>
+
+namespace {
+
+// More bins than this along an axis mean its bounds are out of all proportion to its pixels.
+constexpr double kMaxBins = 1.0e6;
+
+bool ContainsInclusive(const zan_SRect& iRect, const zan_SPoint& iPoint) {
+    return iPoint.h >= iRect.left && iPoint.h <= iRect.right && iPoint.v >= iRect.top &&
+           iPoint.v <= iRect.bottom;
+}
+
+double Radius() {
+    return std::trunc(0.5 * zo_CPlotSpec::GetPlotSpec().GetSymbolSize());
+}
+
+class CPlotAPointFunc : public zo_CDotPlotView::CPlotFunc, public zo_CSimpleDotPlotView::DotPlotBaseFunc {
+public:
+    CPlotAPointFunc(zan_CGraphicsContext& ioContext, double iRadius, zo_CCellLinearAxisView& iValueAxis,
+                    zo_CCellAxisView& iCategoryAxis, bool iPass, bool iVertical, bool iStacked, bool* oDrew)
+        : DotPlotBaseFunc(iRadius, iValueAxis, iCategoryAxis, iVertical, iStacked), mBatch(ioContext, iPass),
+          mPass(iPass), mDrew(oDrew), mBounds(ioContext.GetDrawableBounds()) {
+        mBounds.Inset(-3.0 * iRadius, -3.0 * iRadius);
+    }
+    void operator()(double iValue, std::int32_t iCell, std::int32_t iLegend, std::int32_t /*iCase*/,
+                    bool iSelected) override {
+        const bool draw = iSelected == mPass;
+        if (!mStacked && !draw)
+            return;
+        double p = 0.0;
+        double c = 0.0;
+        bool overflow = false;
+        if (!Place(iValue, iCell, p, c, overflow) || !draw)
+            return;
+        p -= mRadius;
+        c -= mRadius;
+        const zan_SPoint corner = mVertical ? zan_SPoint(c, p) : zan_SPoint(p, c);
+        if (!ContainsInclusive(mBounds, corner))
+            return;
+        mBatch.Add(static_cast<std::uint32_t>(iLegend), overflow, corner);
+        *mDrew = true;
+    }
+    void Finish() override { mBatch.Flush(); }
+
+private:
+    zo_CSymbolBatch mBatch;
+    bool mPass;
+    bool* mDrew;
+    zan_SRect mBounds;
+};
+
+class CIsInPointTestFunc : public zo_UAnalysis::CTestEachValueFunc,
+                           public zo_CSimpleDotPlotView::DotPlotBaseFunc {
+public:
+    CIsInPointTestFunc(double iRadius, zo_CCellLinearAxisView& iValueAxis, zo_CCellAxisView& iCategoryAxis,
+                       bool iVertical, bool iStacked, const zan_SPoint& iPoint, double* oValue,
+                       double* oSecond)
+        : DotPlotBaseFunc(iRadius, iValueAxis, iCategoryAxis, iVertical, iStacked), mPoint(iPoint),
+          mValue(oValue), mSide(zo_CPlotSpec::GetPlotSpec().GetSymbolSize() + 1.0) {
+        *oSecond = 0.0;
+    }
+    bool operator()(double iValue, std::int32_t iCell, std::int32_t /*iCase*/, bool /*iSelected*/) override {
+        double p = 0.0;
+        double c = 0.0;
+        bool overflow = false;
+        if (!Place(iValue, iCell, p, c, overflow))
+            return false;
+        const zan_SPoint centre = mVertical ? zan_SPoint(c, p) : zan_SPoint(p, c);
+        const zan_SRect box(centre.h - mRadius, centre.v - mRadius, centre.h - mRadius + mSide,
+                            centre.v - mRadius + mSide);
+        if (!ContainsInclusive(box, mPoint))
+            return false;
+        *mValue = iValue;
+        return true;
+    }
+
+private:
+    zan_SPoint mPoint;
+    double* mValue;
+    double mSide;
+};
+
+class CSelectADotPointFunc : public zo_UAnalysis::CDoToEachValueFunc,
+                             public zo_CSimpleDotPlotView::DotPlotBaseFunc {
+public:
+    CSelectADotPointFunc(double iRadius, zo_CCellLinearAxisView& iValueAxis, zo_CCellAxisView& iCategoryAxis,
+                         bool iVertical, bool iStacked, const zan_SRect& iRect, zan_CRunSet& ioHits)
+        : DotPlotBaseFunc(iRadius, iValueAxis, iCategoryAxis, iVertical, iStacked), mRect(iRect),
+          mHits(ioHits) {}
+    void operator()(double iValue, std::int32_t iCell, std::int32_t /*iLegend*/, std::int32_t iCase,
+                    bool /*iSelected*/) override {
+        double p = 0.0;
+        double c = 0.0;
+        bool overflow = false;
+        if (!Place(iValue, iCell, p, c, overflow))
+            return;
+        if (ContainsInclusive(mRect, mVertical ? zan_SPoint(c, p) : zan_SPoint(p, c)))
+            mHits.Add(iCase);
+    }
+
+private:
+    zan_SRect mRect;
+    zan_CRunSet& mHits;
+};
+
+} // namespace
+
+zo_CSimpleDotPlotView::DotPlotBaseFunc::DotPlotBaseFunc(double iRadius, zo_CCellLinearAxisView& iValueAxis,
+                                                        zo_CCellAxisView& iCategoryAxis, bool iVertical,
+                                                        bool iStacked)
+    : mRadius(iRadius), mValueAxis(iValueAxis), mCategoryAxis(iCategoryAxis), mVertical(iVertical),
+      mStacked(iStacked) {
+    if (!mStacked)
+        return;
+    double lo = mValueAxis.ValueToPixel(0, mValueAxis.GetLowerBound());
+    double hi = mValueAxis.ValueToPixel(0, mValueAxis.GetUpperBound());
+    if (hi < lo)
+        std::swap(lo, hi);
+    mLow = lo;
+    mBinWidth = 2.0 * mRadius;
+    const double bins = std::trunc((hi - lo) / mBinWidth) + 1.0;
+    mBinCount = std::isfinite(bins) && bins >= 1.0 && bins <= kMaxBins ? static_cast<std::int32_t>(bins) : 0;
+    const double cellLength = mCategoryAxis.GetCellLength();
+    mStackStart = 0.5 * cellLength - mBinWidth;
+    const double q = std::trunc(mStackStart / (mRadius + 1.0));
+    mMaxPerStack = q > 1.0 && q < 2.0e9 ? static_cast<std::int32_t>(q) : 1;
+    if (mVertical)
+        mStackStart = -mStackStart;
+    mCellCount = std::max(mCategoryAxis.CountCells(), 1);
+    const auto size = static_cast<std::size_t>(mBinCount) * static_cast<std::size_t>(mCellCount);
+    mCounts.assign(size, 0);
+    mOverflowed.assign(size, 0);
+}
+
+bool zo_CSimpleDotPlotView::DotPlotBaseFunc::PlaceInStack(std::int32_t iCell, double iP, double& ioC,
+                                                          bool& oOverflow) {
+    const double bin = std::trunc((iP - mLow) / mBinWidth);
+    if (!(bin >= 0.0 && bin < mBinCount) || iCell < 0 || iCell >= mCellCount)
+        return false;
+    const std::size_t at = static_cast<std::size_t>(iCell) + static_cast<std::size_t>(bin) * mCellCount;
+    std::int32_t n = mCounts[at];
+    bool overflow = false;
+    if (n >= mMaxPerStack) {
+        n = 0;
+        overflow = true;
+    }
+    const double step = (2.0 * mRadius + 2.0) * n;
+    ioC += mVertical ? mStackStart + step : mStackStart - step;
+    mCounts[at] = n + 1;
+    if (overflow)
+        mOverflowed[at] = 1;
+    oOverflow = mOverflowed[at] != 0;
+    return true;
+}
+
+bool zo_CSimpleDotPlotView::DotPlotBaseFunc::Place(double iValue, std::int32_t iCell, double& oP, double& oC,
+                                                   bool& oOverflow) {
+    if (!std::isfinite(iValue))
+        return false;
+    oP = mValueAxis.ValueToPixel(0, iValue);
+    if (!std::isfinite(oP))
+        return false;
+    oC = mCategoryAxis.zo_CCellAxisView::CellToPixel(iCell);
+    oOverflow = false;
+    return !mStacked || PlaceInStack(iCell, oP, oC, oOverflow);
+}
+
+bool zo_CSimpleDotPlotView::IsStacked() const {
+    const auto* plot = dynamic_cast<const zo_CSimpleDotPlot*>(GetPlot());
+    return plot != nullptr && plot->IsStacked();
+}
+
+std::unique_ptr<zo_CDotPlotView::CPlotFunc>
+zo_CSimpleDotPlotView::MakePlotAPointFunc(zan_CGraphicsContext& ioContext, bool iPass, bool* oDrew) {
+    return std::make_unique<CPlotAPointFunc>(ioContext, Radius(), *GetValueAxisView(), *GetCellAxisView(),
+                                             iPass, IsValueAxisVertical(), IsStacked(), oDrew);
+}
+
+std::unique_ptr<zo_UAnalysis::CTestEachValueFunc>
+zo_CSimpleDotPlotView::MakeIsInPointTestFunc(const zan_SPoint& iPoint, double* oValue, double* oSecond) {
+    return std::make_unique<CIsInPointTestFunc>(Radius(), *GetValueAxisView(), *GetCellAxisView(),
+                                                IsValueAxisVertical(), IsStacked(), iPoint, oValue, oSecond);
+}
+
+std::unique_ptr<zo_UAnalysis::CDoToEachValueFunc>
+zo_CSimpleDotPlotView::MakeSelectAPointFunc(const zan_SRect& iRect, zan_CRunSet& ioHits) {
+    return std::make_unique<CSelectADotPointFunc>(Radius(), *GetValueAxisView(), *GetCellAxisView(),
+                                                  IsValueAxisVertical(), IsStacked(), iRect, ioHits);
+}
