@@ -10,6 +10,7 @@
 
 #include "app/graphs/model/zo_CAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CCellPlot.h"
 #include "app/graphs/model/zo_CSimpleDotPlot.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 
@@ -102,8 +103,8 @@ struct SPlot {
     /// The top-left corners, in the image, where the view puts the symbols of the cases.
     std::vector<QPoint> Corners() const {
         const double r = std::trunc(zo_CPlotSpec::GetPlotSpec().GetSymbolSize() * 0.5);
-        zo_CSimpleDotPlotView::DotPlotBaseFunc stack(r, *plotView->GetValueAxisView(), *plotView->GetCellAxisView(),
-                                                     false, plotView->IsStacked());
+        zo_CSimpleDotPlotView::DotPlotBaseFunc stack(
+            r, *plotView->GetValueAxisView(), *plotView->GetCellAxisView(), false, plotView->IsStacked());
         zan_SPoint origin;
         plotView->GetOriginInWindow(origin);
         std::vector<QPoint> corners;
@@ -113,7 +114,8 @@ struct SPlot {
             double c = 0.0;
             bool overflow = false;
             if (stack.Place(value, 0, p, c, overflow))
-                corners.emplace_back(static_cast<int>(origin.h + p - r) - 1, static_cast<int>(origin.v + c - r) - 1);
+                corners.emplace_back(static_cast<int>(origin.h + p - r) - 1,
+                                     static_cast<int>(origin.v + c - r) - 1);
         }
         return corners;
     }
@@ -175,7 +177,12 @@ void BM_DotPlotDrawing(benchmark::State& ioState) {
     ioState.counters["points"] = static_cast<double>(corners.size());
     ioState.counters["ratio_to_raw_qpainter"] = viewSeconds / rawSeconds;
 }
-BENCHMARK(BM_DotPlotDrawing)->Arg(0)->Arg(1)->ArgName("stacked")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DotPlotDrawing)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("stacked")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_Marquee(benchmark::State& ioState) {
     SPlot& plot = Plot();
@@ -191,6 +198,7 @@ void BM_Marquee(benchmark::State& ioState) {
     counter.ListenTo(plot.collection, zan_FourCC("Tslc"));
     double marqueeSeconds = 0.0;
     double loopSeconds = 0.0;
+    double placeSeconds = 0.0;
     std::int64_t selected = 0;
     for (auto _ : ioState) {
         plot.collection.SetSelection(zan_CRunSet());
@@ -199,6 +207,15 @@ void BM_Marquee(benchmark::State& ioState) {
         plot.plotView->SelectInRect(rect, &plot.collection, false);
         marqueeSeconds += Since(start);
         selected = plot.collection.GetSelectedCount();
+        // The same marks placed and tested, without the selection change and its listeners.
+        start = Clock::now();
+        {
+            zan_CRunSet hits;
+            auto select = plot.plotView->MakeSelectAPointFunc(rect, hits);
+            plot.plotView->GetCellPlot()->DoToEachValue(*select);
+            benchmark::DoNotOptimize(hits.IsEmpty());
+        }
+        placeSeconds += Since(start);
         start = Clock::now();
         std::int64_t inside = 0;
         for (const double pixel : pixels)
@@ -209,6 +226,7 @@ void BM_Marquee(benchmark::State& ioState) {
     ioState.counters["selected"] = static_cast<double>(selected);
     ioState.counters["selection_notifications"] = counter.mCount;
     ioState.counters["ratio_to_plain_loop"] = marqueeSeconds / loopSeconds;
+    ioState.counters["placing_ratio_to_plain_loop"] = placeSeconds / loopSeconds;
 }
 BENCHMARK(BM_Marquee)->Unit(benchmark::kMillisecond)->Iterations(5);
 

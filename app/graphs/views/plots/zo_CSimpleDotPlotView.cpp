@@ -123,6 +123,14 @@ zo_CSimpleDotPlotView::DotPlotBaseFunc::DotPlotBaseFunc(double iRadius, zo_CCell
                                                         bool iStacked)
     : mRadius(iRadius), mValueAxis(iValueAxis), mCategoryAxis(iCategoryAxis), mVertical(iVertical),
       mStacked(iStacked) {
+    mCellCount = std::max(mCategoryAxis.CountCells(), 1);
+    for (std::int32_t cell = 0; cell < mCellCount; ++cell)
+        mCellCentres.push_back(mCategoryAxis.zo_CCellAxisView::CellToPixel(cell));
+    const double lower = mValueAxis.GetLowerBound();
+    const double upper = mValueAxis.GetUpperBound();
+    const double atLower = mValueAxis.ValueToPixel(0, lower);
+    mScale = (mValueAxis.ValueToPixel(0, upper) - atLower) / (upper - lower);
+    mOffset = atLower - lower * mScale;
     if (!mStacked)
         return;
     double lo = mValueAxis.ValueToPixel(0, mValueAxis.GetLowerBound());
@@ -139,7 +147,6 @@ zo_CSimpleDotPlotView::DotPlotBaseFunc::DotPlotBaseFunc(double iRadius, zo_CCell
     mMaxPerStack = q > 1.0 && q < 2.0e9 ? static_cast<std::int32_t>(q) : 1;
     if (mVertical)
         mStackStart = -mStackStart;
-    mCellCount = std::max(mCategoryAxis.CountCells(), 1);
     const auto size = static_cast<std::size_t>(mBinCount) * static_cast<std::size_t>(mCellCount);
     mCounts.assign(size, 0);
     mOverflowed.assign(size, 0);
@@ -170,10 +177,11 @@ bool zo_CSimpleDotPlotView::DotPlotBaseFunc::Place(double iValue, std::int32_t i
                                                    bool& oOverflow) {
     if (!std::isfinite(iValue))
         return false;
-    oP = mValueAxis.ValueToPixel(0, iValue);
+    oP = mOffset + mScale * iValue;
     if (!std::isfinite(oP))
         return false;
-    oC = mCategoryAxis.zo_CCellAxisView::CellToPixel(iCell);
+    oC = iCell >= 0 && iCell < mCellCount ? mCellCentres[static_cast<std::size_t>(iCell)]
+                                          : mCategoryAxis.zo_CCellAxisView::CellToPixel(iCell);
     oOverflow = false;
     return !mStacked || PlaceInStack(iCell, oP, oC, oOverflow);
 }

@@ -45,6 +45,10 @@ public:
         double mStackStart = 0.0;
         std::vector<std::int32_t> mCounts;
         std::vector<std::uint8_t> mOverflowed;
+        std::vector<double> mCellCentres;
+        // The value axis's mapping of cell 0, p = mOffset + mScale × value.
+        double mOffset = 0.0;
+        double mScale = 0.0;
     };
 
     zo_CSimpleDotPlotView() = default;

@@ -22,7 +22,8 @@ namespace {
 /** The graph view inside a frame of the graph component, so that drops know their document. */
 struct CFramedGraph : CGraphDocument {
     CFramedGraph() {
-        mFrame = std::make_unique<shelltest::CTestFrame>(*mGraph, mDocument.mWindow, zan_SRect(0, 0, 400, 300));
+        mFrame =
+            std::make_unique<shelltest::CTestFrame>(*mGraph, mDocument.mWindow, zan_SRect(0, 0, 400, 300));
         mView = new zo_CGraphView(mFrame.get(), zan_SRect(0, 0, 400, 300), &Graph());
         mView->FinishCreate();
         mSaved = zo_GetComponentDialogs().mPlaySound;
