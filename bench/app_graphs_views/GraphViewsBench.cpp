@@ -199,13 +199,16 @@ void BM_Marquee(benchmark::State& ioState) {
     double marqueeSeconds = 0.0;
     double loopSeconds = 0.0;
     double placeSeconds = 0.0;
+    double changeSeconds = 0.0;
     std::int64_t selected = 0;
+    int notifications = 0;
     for (auto _ : ioState) {
         plot.collection.SetSelection(zan_CRunSet());
         counter.mCount = 0;
         Clock::time_point start = Clock::now();
         plot.plotView->SelectInRect(rect, &plot.collection, false);
         marqueeSeconds += Since(start);
+        notifications = counter.mCount;
         selected = plot.collection.GetSelectedCount();
         // The same marks placed and tested, without the selection change and its listeners.
         start = Clock::now();
@@ -216,6 +219,14 @@ void BM_Marquee(benchmark::State& ioState) {
             benchmark::DoNotOptimize(hits.IsEmpty());
         }
         placeSeconds += Since(start);
+        // The selection change alone, with its listeners.
+        {
+            const zan_CRunSet chosen = *plot.collection.GetSelection();
+            plot.collection.SetSelection(zan_CRunSet());
+            start = Clock::now();
+            plot.collection.SetSelection(chosen);
+            changeSeconds += Since(start);
+        }
         start = Clock::now();
         std::int64_t inside = 0;
         for (const double pixel : pixels)
@@ -224,9 +235,10 @@ void BM_Marquee(benchmark::State& ioState) {
         benchmark::DoNotOptimize(inside);
     }
     ioState.counters["selected"] = static_cast<double>(selected);
-    ioState.counters["selection_notifications"] = counter.mCount;
+    ioState.counters["selection_notifications"] = notifications;
     ioState.counters["ratio_to_plain_loop"] = marqueeSeconds / loopSeconds;
     ioState.counters["placing_ratio_to_plain_loop"] = placeSeconds / loopSeconds;
+    ioState.counters["selection_change_ratio_to_plain_loop"] = changeSeconds / loopSeconds;
 }
 BENCHMARK(BM_Marquee)->Unit(benchmark::kMillisecond)->Iterations(5);
 

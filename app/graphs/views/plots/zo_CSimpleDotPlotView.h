@@ -60,6 +60,10 @@ public:
     [[nodiscard]] std::unique_ptr<zo_UAnalysis::CDoToEachValueFunc>
     MakeSelectAPointFunc(const zan_SRect& iRect, zan_CRunSet& ioHits) override;
 
+    /// The marks placed as drawing places them, in blocks of values read from the plot's source; one
+    /// selection change.
+    void SelectInRect(const zan_SRect& iRect, zo_CCaseDataNode* iCaseSource, bool iExtend) override;
+
     /// Whether the plot is stacked now.
     [[nodiscard]] bool IsStacked() const;
 };
