@@ -12,6 +12,8 @@
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CDragDescriptor.h"
 #include "framework/core/zan_UInterchangeFormats.h"
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -153,4 +155,45 @@ TEST(GraphDrops, TheStripsFeedbackCoversTheAxisRange) {
             EXPECT_DOUBLE_EQ(bounds.bottom, low);
         }
     }
+}
+
+TEST(GraphDrops, TheStripsFeedbackDrawnTwiceLeavesThePixelsAsBefore) {
+    CGraphDocument d;
+    zan_win_CWnd window;
+    window.resize(400, 300);
+    window.show();
+    auto frame =
+        std::make_unique<shelltest::CTestFrame>(*d.mGraph, window.GetHandle(), zan_SRect(0, 0, 400, 300));
+    auto* view = new zo_CGraphView(frame.get(), zan_SRect(0, 0, 400, 300), &d.Graph());
+    view->FinishCreate();
+    zan_win_CImageSurface* surface = zan_GetWindowSurface(window.GetHandle());
+    ASSERT_NE(surface, nullptr);
+    {
+        zan_CBitmapCanvas canvas(nullptr, *surface);
+        frame->DrawIfVisible(canvas);
+    }
+    zo_CAxisWrapperView& x = *view->GetAxisWrapper(0);
+    zan_SRect bounds;
+    x.GetFeedbackBounds(bounds);
+    x.LocalToWindow(bounds);
+    const auto pixels = [&] {
+        surface->EndDrawing();
+        std::vector<std::uint32_t> all;
+        for (int y = 0; y < 300; y += 3)
+            for (int xx = 0; xx < 400; xx += 3)
+                all.push_back(surface->GetPixel(xx, y));
+        return all;
+    };
+    const std::vector<std::uint32_t> before = pixels();
+    const auto edge = [&] {
+        surface->EndDrawing();
+        return surface->GetPixel(static_cast<int>(bounds.left) + 2,
+                                 static_cast<int>((bounds.top + bounds.bottom) / 2));
+    };
+    const std::uint32_t edgeBefore = edge();
+    x.DrawFeedback(zan_SPoint(100, 10));
+    EXPECT_NE(edge(), edgeBefore) << "the feedback shows on the strip's edge";
+    x.DrawFeedback(zan_SPoint(100, 10));
+    EXPECT_EQ(pixels(), before);
+    frame.reset();
 }
