@@ -219,6 +219,18 @@ void zo_CFormulaCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     PrivStaleEverywhere();
 }
 
+void zo_CFormulaCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
+        zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
+        return;
+    }
+    const std::vector<zan_CRunSet::SRun> runs = zo_RunsOf(iRuns);
+    zo_InsertEntrySet(mValues, runs, zo_CAttributeValue());
+    zo_InsertEntrySet(mNumbers, runs, zo_CAttributeValue::kMissingDouble);
+    zo_InsertEntrySet(mStale, runs, true);
+    PrivStaleEverywhere();
+}
+
 void zo_CFormulaCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
     zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
     zo_RotateEntries(mNumbers, iFirst, iMiddle, iLast);

@@ -282,6 +282,26 @@ void zo_CGenericCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     }
 }
 
+void zo_CGenericCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
+        zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
+        return;
+    }
+    const SSyncView sync{*this};
+    const std::vector<zan_CRunSet::SRun> runs = zo_RunsOf(iRuns);
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_InsertEntrySet(mIntegers, runs, kEmptyInteger);
+        break;
+    case ERep::kDoubles:
+        zo_InsertEntrySet(mDoubles, runs, std::bit_cast<double>(kEmptyDoubleBits));
+        break;
+    default:
+        zo_InsertEntrySet(mValues, runs, zo_CAttributeValue());
+        break;
+    }
+}
+
 void zo_CGenericCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
     switch (mRep) {
     case ERep::kIntegers:

@@ -36,6 +36,14 @@ void zo_CStringCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     zo_InsertEntries(mValues, iAt, iCount, zan_CString());
 }
 
+void zo_CStringCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
+        zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
+        return;
+    }
+    zo_InsertEntrySet(mValues, zo_RunsOf(iRuns), zan_CString());
+}
+
 void zo_CStringCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
     zo_RemoveEntries(mValues, iFirst, iCount);
 }

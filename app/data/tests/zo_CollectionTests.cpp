@@ -829,3 +829,89 @@ TEST(CollectionPlacement, LastPlacedCellFollowsEveryChange) {
     collection.InsertCases(2, 1);
     EXPECT_EQ(looks.GetCaseGeometry(2), zan_SPoint(32, 24));
 }
+
+namespace {
+
+/** A collection of twelve cases (x = 0, 1, ..., t = "a0", "a1", ...) seen through a filter and a sorter. */
+struct SChain {
+    explicit SChain(bool iSorted) {
+        EnsureDataModelRegistered();
+        zo_CAttributeReference x;
+        zo_CAttributeReference t;
+        collection.AddAttribute(x, zan_CString("x"), 0);
+        collection.AddAttribute(t, zan_CString("t"), 0);
+        collection.InsertCases(0, 12);
+        for (int32_t i = 0; i < 12; ++i) {
+            collection.SetCaseValue(i, x, MakeInt(i));
+            collection.SetCaseValue(i, t, MakeText(("a" + std::to_string(i)).c_str()));
+        }
+        filter.SetSource(&collection);
+        sorter.SetSource(&filter);
+        if (iSorted)
+            sorter.Sort(Ref(collection, "x"), false);
+    }
+    ~SChain() {
+        sorter.SetSource(nullptr);
+        filter.SetSource(nullptr);
+    }
+    std::string Texts(zo_CCaseDataNode& iNode) {
+        std::string all;
+        for (int32_t i = 0; i < iNode.GetCaseCount(); ++i) {
+            zo_CAttributeValue value;
+            iNode.GetCaseValue(i, Ref(iNode, "t"), value);
+            zan_CString text;
+            value.GetText(text);
+            all += std::string(text.CStr()) + "=" + std::to_string(static_cast<int>(NumberAt(iNode, "x", i))) + " ";
+        }
+        return all;
+    }
+    zo_CCollection collection{9};
+    zo_CCaseDataFilter filter;
+    zo_CCaseDataSorter sorter;
+};
+
+} // namespace
+
+TEST(CollectionRuns, PuttingDeletedCasesBackAtOnceMatchesPuttingThemBackRunByRun) {
+    const std::vector<std::vector<std::pair<int32_t, int32_t>>> sets = {
+        {{0, 0}, {2, 2}, {4, 4}, {6, 6}, {8, 8}, {10, 10}}, {{0, 3}, {7, 7}, {11, 11}}, {{5, 5}}, {{0, 11}}};
+    for (bool sorted : {false, true}) {
+        for (const auto& set : sets) {
+            SCOPED_TRACE(std::string(sorted ? "sorted, " : "") + "first run " + std::to_string(set.front().first) +
+                         ".." + std::to_string(set.front().second));
+            zan_CRunSet runs;
+            for (const auto& [first, last] : set)
+                runs.AddRange(first, last);
+            SChain fast(sorted);
+            SChain slow(sorted);
+            const std::string before = fast.Texts(fast.sorter);
+            std::string copied;
+            zo_ForEachMember(runs, [&](int32_t i) { copied += "a" + std::to_string(i) + "=" + std::to_string(i) + " "; });
+
+            zo_CCollectionCases fastCopies;
+            zo_CCollectionCases slowCopies;
+            fastCopies.CopyCasesFrom(fast.collection.GetCases(), runs);
+            slowCopies.CopyCasesFrom(slow.collection.GetCases(), runs);
+            EXPECT_EQ(fast.Texts(fastCopies), copied);
+            fast.collection.RemoveCaseRuns(runs);
+            slow.collection.RemoveCaseRuns(runs);
+
+            CLog fastCollection(fast.collection);
+            CLog slowCollection(slow.collection);
+            CLog fastSorter(fast.sorter);
+            CLog slowSorter(slow.sorter);
+            fast.collection.InsertCasesFromAtRuns(fastCopies, runs);
+            slow.collection.zo_CCaseDataNode::InsertCasesFromAtRuns(slowCopies, runs);
+            EXPECT_EQ(fastCollection.Take(), slowCollection.Take());
+            EXPECT_EQ(fastSorter.Take(), slowSorter.Take());
+            EXPECT_EQ(fast.Texts(fast.collection), slow.Texts(slow.collection));
+            // Sorted, the cases that come back stand where their source places land (no new sort).
+            EXPECT_EQ(fast.Texts(fast.sorter), slow.Texts(slow.sorter));
+            if (!sorted) {
+                EXPECT_EQ(fast.Texts(fast.sorter), before);
+            }
+            for (int32_t i = 0; i < 12; ++i)
+                EXPECT_EQ(fast.sorter.ToSourceIndex(i), slow.sorter.ToSourceIndex(i)) << i;
+        }
+    }
+}

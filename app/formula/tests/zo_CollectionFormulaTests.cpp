@@ -309,3 +309,41 @@ TEST_F(CollectionFormulas, WholeReadsFollowEditsInsertionsAndRemovals)
     mCollection->SetCaseValue(0, mX, {});
     check("the first and last cases edited");
 }
+
+TEST_F(CollectionFormulas, AFilterWithAnAggregateFollowsCasesRemovedAndPutBackAtRuns)
+{
+    // Twelve cases in a mixed order; the collection removes and puts back several runs at once and
+    // announces them run by run.
+    mCollection->AppendCases(7);
+    for (int32_t i = 0; i < 12; ++i)
+        mCollection->SetCaseValue(i, mX, Num((i * 7) % 12 + 1));
+    auto makeFilter = [&](zo_CCaseDataFilter& ioFilter) {
+        ioFilter.SetSource(mCollection.get());
+        auto formula = std::make_unique<zo_CFormula>(new zo_CCaseDataNamespace(0, mCollection.get()));
+        formula->SetText(zan_CString(Node("greaterthan", {Id("x"), Call(kTestMean, {Id("x")})})));
+        ioFilter.SetFilterFormula(std::move(formula));
+    };
+    auto passing = [](zo_CCaseDataFilter& iFilter) {
+        std::vector<int32_t> cases;
+        for (int32_t i = 0; i < iFilter.GetCaseCount(); ++i)
+            cases.push_back(iFilter.ToSourceIndex(i));
+        return cases;
+    };
+    zo_CCaseDataFilter filter;
+    makeFilter(filter);
+    const std::vector<int32_t> before = passing(filter);
+    zan_CRunSet runs;
+    for (int32_t i : {0, 2, 4, 5, 9})
+        runs.Add(i);
+    zo_CCollectionCases copies;
+    copies.CopyCasesFrom(mCollection->GetCases(), runs);
+    mCollection->RemoveCaseRuns(runs);
+    zo_CCaseDataFilter fresh;
+    makeFilter(fresh);
+    EXPECT_EQ(passing(filter), passing(fresh));
+    fresh.SetSource(nullptr);
+
+    mCollection->InsertCasesFromAtRuns(copies, runs);
+    EXPECT_EQ(passing(filter), before);
+    filter.SetSource(nullptr);
+}
