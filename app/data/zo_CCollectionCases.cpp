@@ -539,9 +539,16 @@ void zo_CCollectionCases::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOth
         const int32_t m = static_cast<int32_t>(run.size());
         const int32_t row = PrivRowBefore(target, position);
         target->InsertCases(row, m);
-        for (int32_t j = 0; j < m; ++j)
-            target->CopyAllCaseValues(*run[static_cast<size_t>(j)].node, run[static_cast<size_t>(j)].index,
-                                      row + j, 1);
+        // Consecutive rows of one source node are copied as one span, the columns paired once.
+        for (int32_t j = 0; j < m;) {
+            const zo_SCaseLocation& from = run[static_cast<size_t>(j)];
+            int32_t length = 1;
+            while (j + length < m && run[static_cast<size_t>(j + length)].node == from.node &&
+                   run[static_cast<size_t>(j + length)].index == from.index + length)
+                ++length;
+            target->CopyAllCaseValues(*from.node, from.index, row + j, length);
+            j += length;
+        }
         mOrder.ShiftRows(target, row, m, position);
         mOrder.InsertRows(target, row, m, position);
         position += m;

@@ -69,6 +69,8 @@ public:
     [[nodiscard]] bool CanHoldExtraWord(uint16_t) const override { return true; }
     [[nodiscard]] bool CanHoldValue(const zo_CAttributeValue&) const override { return true; }
     void Validate() override;
+    bool CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
+                         int32_t iCount) override;
 
     /** Bytes the entries occupy in memory (for measurements). */
     [[nodiscard]] size_t GetMemoryBytes() const;

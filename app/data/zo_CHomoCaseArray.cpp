@@ -75,8 +75,13 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
         const zo_CCaseAttribute* from = source->AsCaseAttribute();
         if (!to || !from || target->HasFormula())
             continue;
+        auto* toColumn = dynamic_cast<zo_CHomoCaseAttribute*>(to);
+        const auto* fromColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(from);
         for (const auto& span : iSpans) {
             const_cast<zo_CCaseAttribute*>(from)->PrepareCases(span.mOtherFirst, span.mOtherFirst, span.mCount);
+            if (toColumn && fromColumn &&
+                toColumn->CopyEntriesFrom(*fromColumn, span.mOtherFirst, span.mFirst, span.mCount))
+                continue;
             for (int32_t k = 0; k < span.mCount; ++k) {
                 from->GetValue(span.mOtherFirst + k, value);
                 to->SetValue(span.mFirst + k, value);

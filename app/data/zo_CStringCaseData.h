@@ -42,6 +42,8 @@ public:
     [[nodiscard]] bool CanHoldText(const zan_CString&) const override { return true; }
     [[nodiscard]] bool CanHoldValue(const zo_CAttributeValue& iValue) const override;
     void Validate() override;
+    bool CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
+                         int32_t iCount) override;
 
     [[nodiscard]] const zan_CString& At(int32_t iCase) const { return mValues[iCase]; }
 
