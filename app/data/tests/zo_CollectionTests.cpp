@@ -19,6 +19,7 @@
 #include "app/data/zo_CThing.h"
 #include "app/data/zo_CSortAttributeCommand.h"
 #include "app/data/zo_CThingAttribute.h"
+#include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_MCollectionAttribute.h"
 #include "app/data/zo_ValueText.h"
 
@@ -912,6 +913,53 @@ TEST(CollectionRuns, PuttingDeletedCasesBackAtOnceMatchesPuttingThemBackRunByRun
             }
             for (int32_t i = 0; i < 12; ++i)
                 EXPECT_EQ(fast.sorter.ToSourceIndex(i), slow.sorter.ToSourceIndex(i)) << i;
+        }
+    }
+}
+
+TEST(CollectionRuns, SortingThroughClientsMatchesComparingTheValuesOneByOne) {
+    // Columns read through a filter and a sorter: packed doubles, texts (long, mixed case, non-ASCII,
+    // prefixes), and a mix that takes the general way.
+    const std::vector<std::vector<zo_CAttributeValue>> columns = {
+        {MakeDouble(3.5), MakeDouble(-0.0), MakeDouble(0.0), MakeDouble(zo_MakeErrorValue(4)), zo_CAttributeValue(),
+         MakeDouble(2), MakeDouble(3.5), MakeDouble(-1e300), MakeDouble(INFINITY), MakeDouble(zo_MakeErrorValue(2))},
+        {MakeText("b"), MakeText("B"), MakeText("a"), MakeText("ab"), MakeText("AB"), MakeText("abc"),
+         MakeText("\xc3\xa9t\xc3\xa9"), MakeText("Z"), MakeText("_"), MakeText("~"), zo_CAttributeValue(),
+         MakeText("abcdefghijklmnopq2"), MakeText("ABCDEFGHIJKLMNOPQ1"), MakeText("abcdefghijklmnop"),
+         MakeText("abcdefghijklmnopq1"), MakeText("abcdefghijklmnop\x80"), MakeText("abcdefghijklmno"),
+         MakeText("ab")},
+        {MakeText("b"), MakeDouble(1), MakeInt(-3), zo_CAttributeValue(), MakeText("A"), MakeDouble(1),
+         MakeDouble(zo_MakeErrorValue(1))}};
+    for (const auto& column : columns) {
+        for (bool ascending : {true, false}) {
+            SCOPED_TRACE(std::to_string(column.size()) + (ascending ? " ascending" : " descending"));
+            EnsureDataModelRegistered();
+            zo_CCollection collection(4);
+            zo_CAttributeReference c;
+            collection.AddAttribute(c, zan_CString("c"), 0);
+            const auto n = static_cast<int32_t>(column.size());
+            collection.InsertCases(0, n);
+            for (int32_t i = 0; i < n; ++i)
+                collection.SetCaseValue(i, c, column[static_cast<size_t>(i)]);
+            zo_CCaseDataFilter filter;
+            zo_CCaseDataSorter sorter;
+            filter.SetSource(&collection);
+            sorter.SetSource(&filter);
+            sorter.Sort(c, ascending);
+            std::vector<int32_t> expected(static_cast<size_t>(n));
+            for (int32_t i = 0; i < n; ++i)
+                expected[static_cast<size_t>(i)] = i;
+            std::stable_sort(expected.begin(), expected.end(), [&](int32_t a, int32_t b) {
+                const int32_t order =
+                    zo_CCollectionOrderSorter::PrivCompare({&collection, a}, {&collection, b}, c);
+                return ascending ? order < 0 : order > 0;
+            });
+            std::vector<int32_t> sorted;
+            for (int32_t i = 0; i < n; ++i)
+                sorted.push_back(sorter.ToSourceIndex(i));
+            EXPECT_EQ(sorted, expected);
+            sorter.SetSource(nullptr);
+            filter.SetSource(nullptr);
         }
     }
 }
