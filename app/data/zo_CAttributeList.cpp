@@ -9,7 +9,7 @@
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_XFormatError.h"
 
-#include <deque>
+#include <vector>
 
 zo_CAttributeList::zo_CAttributeList(const zo_CAttributeList& iOther)
     : zan_MStreamable(iOther), mOwner(nullptr) {
@@ -102,10 +102,12 @@ namespace {
 
 template <class Match>
 bool FindBreadthFirst(zo_CAttributeList* iList, zo_CAttributeReference& oReference, const Match& iMatch) {
-    std::deque<zo_CAttributeList*> queue{iList};
-    while (!queue.empty()) {
-        zo_CAttributeList* list = queue.front();
-        queue.pop_front();
+    // A vector read from the front keeps the breadth-first order without a deque's allocations.
+    std::vector<zo_CAttributeList*> queue;
+    queue.reserve(8);
+    queue.push_back(iList);
+    for (size_t next = 0; next < queue.size(); ++next) {
+        zo_CAttributeList* list = queue[next];
         for (int32_t i = 0; i < list->GetCount(); ++i) {
             zo_CAttribute* attribute = list->GetAt(i);
             if (iMatch(*attribute)) {

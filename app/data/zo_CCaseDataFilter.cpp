@@ -101,6 +101,7 @@ void zo_CCaseDataFilter::RebuildAll() const {
     if (!GetSource())
         return;
     const int32_t n = GetSource()->GetCaseCount();
+    mListedCount = n;
     std::vector<uint8_t> passing(static_cast<size_t>(std::min(n, kBlock)));
     for (int32_t first = 0; first < n; first += kBlock) {
         const int32_t count = std::min(kBlock, n - first);
@@ -188,7 +189,13 @@ void zo_CCaseDataFilter::EvaluateRange(int32_t iFirst, int32_t iCount, bool iRep
     // A receiver changed the source or the list while the range was announced: what the rest of the range
     // means is unknown, so every case is brought up to date.
     if (GetSource())
-        EvaluateRange(0, GetSource()->GetCaseCount(), iReportUnchanged);
+        EvaluateRange(0, PrivListedCount(), iReportUnchanged);
+}
+
+int32_t zo_CCaseDataFilter::PrivListedCount() const {
+    if (!GetSource())
+        return 0;
+    return mDirty ? GetSource()->GetCaseCount() : mListedCount;
 }
 
 bool zo_CCaseDataFilter::PrivReadsAggregate() const {
@@ -213,7 +220,7 @@ void zo_CCaseDataFilter::Recompute() {
     MarkSelectionStale();
     zan_CNotifierBracketGuard bracket(this);
     if (GetSource())
-        EvaluateRange(0, GetSource()->GetCaseCount(), false);
+        EvaluateRange(0, PrivListedCount(), false);
     mDirty = false;
     NotifyCaseData(zo_kFilterChanged, 0, 1);
 }
@@ -259,6 +266,7 @@ void zo_CCaseDataFilter::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
     case zo_kAttributesReplaced:
         PrivBeginEdit();
         mPassing.clear();
+        mListedCount = GetSource() ? GetSource()->GetCaseCount() : 0;
         mDirty = false;
         break;
     default:
@@ -269,6 +277,7 @@ void zo_CCaseDataFilter::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
 
 void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification) {
     if (mFormulaEmpty) {
+        mListedCount = GetSource() ? GetSource()->GetCaseCount() : 0;
         mDirty = false;
         zo_CCaseDataClient::CasesInserted(ioNotification);
         return;
@@ -279,14 +288,16 @@ void zo_CCaseDataFilter::CasesInserted(zo_CCaseDataNotification& ioNotification)
     for (auto& s : mPassing)
         if (s >= first)
             s += count;
+    mListedCount += std::max(count, 0);
     mDirty = false;
     EvaluateRange(first, count, true);
     if (PrivReadsAggregate() && GetSource())
-        EvaluateRange(0, GetSource()->GetCaseCount(), false);
+        EvaluateRange(0, PrivListedCount(), false);
 }
 
 void zo_CCaseDataFilter::CasesRemoved(zo_CCaseDataNotification& ioNotification) {
     if (mFormulaEmpty) {
+        mListedCount = GetSource() ? GetSource()->GetCaseCount() : 0;
         mDirty = false;
         zo_CCaseDataClient::CasesRemoved(ioNotification);
         return;
@@ -301,11 +312,12 @@ void zo_CCaseDataFilter::CasesRemoved(zo_CCaseDataNotification& ioNotification) 
     for (auto it = p2; it != mPassing.end(); ++it)
         *it -= count;
     mPassing.erase(p1, p2);
+    mListedCount = std::max(mListedCount - std::max(count, 0), 0);
     mDirty = false;
     if (k > 0)
         NotifyCaseData(zo_kCasesRemoved, position, k);
     if (PrivReadsAggregate() && GetSource())
-        EvaluateRange(0, GetSource()->GetCaseCount(), false);
+        EvaluateRange(0, PrivListedCount(), false);
 }
 
 void zo_CCaseDataFilter::CaseValuesChanged(zo_CCaseDataNotification& ioNotification) {
@@ -317,7 +329,7 @@ void zo_CCaseDataFilter::CaseValuesChanged(zo_CCaseDataNotification& ioNotificat
     mDirty = false;
     EvaluateRange(ioNotification.GetFirst(), ioNotification.GetCount(), true);
     if (PrivReadsAggregate() && GetSource())
-        EvaluateRange(0, GetSource()->GetCaseCount(), false);
+        EvaluateRange(0, PrivListedCount(), false);
 }
 
 void zo_CCaseDataFilter::SetFilterEnabled(bool iOn) {

@@ -58,6 +58,11 @@ private:
     /** Whether one case's change can change every case's result (an aggregate, or one read through a
      * formula attribute). */
     [[nodiscard]] bool PrivReadsAggregate() const;
+    /**
+     * The source cases the passing list covers: the source's count, except inside a run of insertions or
+     * removals the source made at once and announces piece by piece, where it counts those announced.
+     */
+    [[nodiscard]] int32_t PrivListedCount() const;
     void Recompute();
     void Update() const;
     void RebuildAll() const;
@@ -76,6 +81,7 @@ private:
     mutable size_t mGapLength = 0;
     mutable uint64_t mEdits = 0;
     mutable bool mDirty = false;
+    mutable int32_t mListedCount = 0;
     bool mEnabled = false;
     bool mFormulaEmpty = true;
     zan_MNotifier* mNamespaceNotifier = nullptr;

@@ -11,9 +11,18 @@
 
 void zo_CCaseDataSorter::PrivResetToSource() {
     mOrder.Clear();
-    mOrder.AppendHolder(GetSource());
+    mIdentityCount = GetSource() ? GetSource()->GetCaseCount() : 0;
     mSorted = false;
     PrivInvalidateInverse();
+}
+
+const zo_CCollectionOrder& zo_CCaseDataSorter::PrivOrder() const {
+    if (mIdentityCount >= 0) {
+        mOrder.Clear();
+        mOrder.AppendRows(GetSource(), 0, mIdentityCount);
+        mIdentityCount = -1;
+    }
+    return mOrder;
 }
 
 void zo_CCaseDataSorter::SetSource(zo_CCaseDataNode* iSource) {
@@ -26,13 +35,14 @@ void zo_CCaseDataSorter::SetSource(zo_CCaseDataNode* iSource) {
 int32_t zo_CCaseDataSorter::ToSourceIndex(int32_t iCase) const {
     if (!mSorted)
         return iCase;
-    return mOrder.IsValidIndex(iCase) ? mOrder.At(iCase).index : -1;
+    return PrivOrder().IsValidIndex(iCase) ? mOrder.At(iCase).index : -1;
 }
 
 int32_t zo_CCaseDataSorter::FromSourceIndex(int32_t iSourceIndex) const {
     if (!mSorted)
         return iSourceIndex;
     if (!mInverseValid) {
+        static_cast<void>(PrivOrder());
         int32_t size = 0;
         for (int32_t p = 0; p < mOrder.GetCount(); ++p)
             size = std::max(size, mOrder.At(p).index + 1);
@@ -55,14 +65,15 @@ zo_CCaseDataSorter::NewValueIterator(const zo_CAttributeReference& iReference) {
 void zo_CCaseDataSorter::ReceiveCaseData(zo_CCaseDataNotification& ioNotification) {
     switch (ioNotification.GetCode()) {
     case zo_kSourceAttached:
-        if (mOrder.GetCount() > 0)
-            mOrder.SetNodeOfAll(GetSource());
-        else
+        if (GetCaseCount() == 0)
             PrivResetToSource();
+        else if (mIdentityCount < 0)
+            mOrder.SetNodeOfAll(GetSource());
         break;
     case zo_kAttributesReplaced:
     case zo_kSourceRemoved:
         mOrder.Clear();
+        mIdentityCount = 0;
         mSorted = false;
         PrivInvalidateInverse();
         break;
@@ -78,6 +89,15 @@ void zo_CCaseDataSorter::ReceiveCaseData(zo_CCaseDataNotification& ioNotificatio
 void zo_CCaseDataSorter::CasesInserted(zo_CCaseDataNotification& ioNotification) {
     const int32_t first = ioNotification.GetFirst();
     const int32_t count = ioNotification.GetCount();
+    if (!mSorted && first >= 0 && count >= 0 && first <= GetCaseCount()) {
+        // The source's own order stays the source's own order: only the count changes.
+        mIdentityCount = GetCaseCount() + count;
+        mOrder.Clear();
+        PrivInvalidateInverse();
+        NotifyCaseData(zo_kCasesInserted, first, count);
+        return;
+    }
+    static_cast<void>(PrivOrder());
     int32_t m = FromSourceIndex(first);
     mOrder.ShiftRows(GetSource(), first, count);
     if (!mSorted)
@@ -96,6 +116,13 @@ void zo_CCaseDataSorter::CasesRemoved(zo_CCaseDataNotification& ioNotification) 
     const int32_t first = ioNotification.GetFirst();
     const int32_t count = ioNotification.GetCount();
     PrivInvalidateInverse();
+    if (!mSorted && first >= 0 && count >= 0 && int64_t{first} + count <= GetCaseCount()) {
+        mIdentityCount = GetCaseCount() - count;
+        mOrder.Clear();
+        NotifyCaseData(zo_kCasesRemoved, first, count);
+        return;
+    }
+    static_cast<void>(PrivOrder());
     if (!mSorted) {
         mOrder.EraseLocations(std::min(first, mOrder.GetCount()), std::min(count, mOrder.GetCount() - first));
         mOrder.ShiftRows(GetSource(), first + count, -count);
@@ -124,7 +151,7 @@ void zo_CCaseDataSorter::CasesRemoved(zo_CCaseDataNotification& ioNotification) 
 }
 
 void zo_CCaseDataSorter::Sort(const zo_CAttributeReference& iKey, bool iAscending) {
-    zo_CCollectionOrderSorter(mOrder).SortByAttribute(iKey, iAscending);
+    zo_CCollectionOrderSorter(PrivOrder()).SortByAttribute(iKey, iAscending);
     MarkSelectionStale();
     mSorted = true;
     PrivInvalidateInverse();
@@ -162,5 +189,6 @@ void zo_CCaseDataSorter::ReadLevel(zan_CReadStream& iStream) {
     }
     order.SetNodeOfAll(GetSource());
     mOrder = order;
+    mIdentityCount = -1;
     mSorted = true;
 }

@@ -4,6 +4,8 @@
 #include "zo_CCaseDataClient.h"
 #include "zo_CCollectionOrder.h"
 
+#include <utility>
+
 /**
  * Keeps, for each of its positions, the source case shown there: the source's order until sorted, then
  * the order of one attribute's values. Follows insertions and removals without sorting again. Level
@@ -14,7 +16,9 @@ public:
     ZAN_STREAMABLE_CLASS(zo_CCaseDataSorter, zo_CCaseDataClient, zan_FourCC("CDSr"))
 
     void SetSource(zo_CCaseDataNode* iSource) override;
-    [[nodiscard]] int32_t GetCaseCount() const override { return mOrder.GetCount(); }
+    [[nodiscard]] int32_t GetCaseCount() const override {
+        return mIdentityCount >= 0 ? mIdentityCount : mOrder.GetCount();
+    }
     [[nodiscard]] bool RemapsCaseIndices() const override { return mSorted; }
     [[nodiscard]] int32_t ToSourceIndex(int32_t iCase) const override;
     [[nodiscard]] int32_t FromSourceIndex(int32_t iSourceIndex) const override;
@@ -26,9 +30,9 @@ public:
 
     /** Sorts stably by the attribute's values and announces every position changed. */
     void Sort(const zo_CAttributeReference& iKey, bool iAscending);
-    [[nodiscard]] const zo_CCollectionOrder& GetOrder() const { return mOrder; }
+    [[nodiscard]] const zo_CCollectionOrder& GetOrder() const { return PrivOrder(); }
 
-    [[nodiscard]] int32_t GetLevelSize() const { return 1 + (mSorted ? mOrder.GetRowListSize() : 0); }
+    [[nodiscard]] int32_t GetLevelSize() const { return 1 + (mSorted ? PrivOrder().GetRowListSize() : 0); }
     void WriteLevel(zan_CWriteStream& iStream) const;
     /** A stored row list that is not a permutation of the source's cases resets to the source's order. */
     void ReadLevel(zan_CReadStream& iStream);
@@ -36,8 +40,14 @@ public:
 private:
     void PrivResetToSource();
     void PrivInvalidateInverse() { mInverseValid = false; }
+    /** The order, built when it stands for the source's own order. */
+    const zo_CCollectionOrder& PrivOrder() const;
+    zo_CCollectionOrder& PrivOrder() { return const_cast<zo_CCollectionOrder&>(std::as_const(*this).PrivOrder()); }
 
-    zo_CCollectionOrder mOrder;
+    // Unsorted, the order is (source, 0), (source, 1), ...: while mIdentityCount >= 0 it is not built and
+    // insertions and removals only change the count.
+    mutable zo_CCollectionOrder mOrder;
+    mutable int32_t mIdentityCount = -1;
     bool mSorted = false;
     // Source index to position, rebuilt on demand after structural changes.
     mutable std::vector<int32_t> mInverse;

@@ -330,6 +330,15 @@ void zo_CCollection::InsertCasesFromAndPlace(zo_CCaseDataNode& iOther, int32_t i
     PrivAnnounce(zo_kCasesInserted, iAt, iCount);
 }
 
+void zo_CCollection::InsertCasesFromAtRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns) {
+    if (!mCases->InsertCasesFromAtRunsAtOnce(iOther, iRuns)) {
+        zo_CCaseDataNode::InsertCasesFromAtRuns(iOther, iRuns);
+        return;
+    }
+    zo_SetUpCaseDisplay(*mCases);
+    zo_ForEachRun(iRuns, [&](int32_t first, int32_t count) { PrivAnnounce(zo_kCasesInserted, first, count); });
+}
+
 std::unique_ptr<zo_CCaseDataNode> zo_CCollection::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) {
     return AbsorbCasesAndPlace(std::move(iOther), true);
 }

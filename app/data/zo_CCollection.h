@@ -120,6 +120,11 @@ public:
     /** Places the new cases after the last placed one; announces 'Ccin'(at, count), also for a count of 0. */
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
+    /**
+     * As InsertCasesFrom of each run in increasing order, with the same announcements (one 'Ccin' per run,
+     * in increasing order, naming its final places); the cases land in one pass when they can.
+     */
+    void InsertCasesFromAtRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns) override;
     /** Takes over an array or collection cases; any other node is handed back and nothing is announced. */
     std::unique_ptr<zo_CCaseDataNode> AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) override;
     void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,

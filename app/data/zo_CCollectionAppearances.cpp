@@ -297,7 +297,7 @@ zan_SPoint zo_CCollectionAppearances::NextIconPosition(const zan_SPoint& iPoint)
 
 void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
     zan_SPoint p = std::isfinite(iStart.h) && std::isfinite(iStart.v) ? iStart : GetLastPlacedPosition();
-    const zan_CString caption("a case");
+    static const zan_CString caption("a case");
     for (int32_t i = iFirst; i < iFirst + iCount; ++i) {
         int32_t row;
         SHolderRecord record = PrivLocate(i, row);

@@ -6,6 +6,7 @@
 #include "zo_CCollectionCompositeAttr.h"
 #include "zo_MFormula.h"
 #include "zo_MCollectionAttribute.h"
+#include "zo_UCaseDataVector.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -243,9 +244,11 @@ zo_CHomoCaseArray* zo_CCollectionCases::FindBestHolder(const zo_CCaseDataNode* i
 void zo_CCollectionCases::CollectRowsOfHolder(const zan_CRunSet& iIndices, const zo_CCaseDataNode* iHolder,
                                               zan_CRunSet& oRows) const {
     oRows.Clear();
-    zo_ForEachMember(iIndices, [&](int32_t i) {
-        if (mOrder.IsValidIndex(i) && mOrder.At(i).node == iHolder)
-            oRows.Add(mOrder.At(i).index);
+    zo_ForEachRun(iIndices, [&](int32_t first, int32_t count) {
+        const int32_t end = static_cast<int32_t>(std::min<int64_t>(int64_t{first} + count, GetCaseCount()));
+        for (int32_t i = std::max(first, 0); i < end; ++i)
+            if (mOrder.At(i).node == iHolder)
+                oRows.Add(mOrder.At(i).index);
     });
 }
 
@@ -536,14 +539,76 @@ void zo_CCollectionCases::InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOth
         const int32_t m = static_cast<int32_t>(run.size());
         const int32_t row = PrivRowBefore(target, position);
         target->InsertCases(row, m);
-        for (int32_t j = 0; j < m; ++j)
-            target->CopyAllCaseValues(*run[static_cast<size_t>(j)].node, run[static_cast<size_t>(j)].index,
-                                      row + j, 1);
+        // Consecutive rows of one source node are copied as one span, the columns paired once.
+        for (int32_t j = 0; j < m;) {
+            const zo_SCaseLocation& from = run[static_cast<size_t>(j)];
+            int32_t length = 1;
+            while (j + length < m && run[static_cast<size_t>(j + length)].node == from.node &&
+                   run[static_cast<size_t>(j + length)].index == from.index + length)
+                ++length;
+            target->CopyAllCaseValues(*from.node, from.index, row + j, length);
+            j += length;
+        }
         mOrder.ShiftRows(target, row, m, position);
         mOrder.InsertRows(target, row, m, position);
         position += m;
         k += m;
     }
+}
+
+void zo_CCollectionCases::InsertCasesFromAtRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns) {
+    if (!InsertCasesFromAtRunsAtOnce(iOther, iRuns))
+        zo_CCaseDataHolder::InsertCasesFromAtRuns(iOther, iRuns);
+}
+
+bool zo_CCollectionCases::InsertCasesFromAtRunsAtOnce(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns) {
+    if (mHolders.size() != 1 || iRuns.IsEmpty())
+        return false;
+    zo_CHomoCaseArray* child = mHolders.front().get();
+    const int32_t n = GetCaseCount();
+    const int32_t added = iRuns.Count();
+    if (child->GetCaseCount() != n || iOther.GetCaseCount() < added || !zo_FitsAsInsertedPlaces(iRuns, n))
+        return false;
+    // Which child each of the other's holders goes to, and the spans of rows it gives.
+    std::vector<std::pair<zo_CCaseDataNode*, std::vector<zo_CHomoCaseArray::SRowSpan>>> sources;
+    std::unordered_map<const zo_CCaseDataNode*, size_t> sourceIndex;
+    bool fits = true;
+    int32_t k = 0;
+    zo_ForEachRun(iRuns, [&](int32_t first, int32_t count) {
+        for (int32_t j = 0; j < count && fits; ++j, ++k) {
+            zo_SCaseLocation location;
+            iOther.GetHolderLocation(k, location);
+            if (!location.node) {
+                fits = false;
+                return;
+            }
+            auto found = sourceIndex.find(location.node);
+            if (found == sourceIndex.end()) {
+                int32_t distance = 0;
+                if (FindBestHolder(location.node, distance) != child) {
+                    fits = false;
+                    return;
+                }
+                found = sourceIndex.emplace(location.node, sources.size()).first;
+                sources.push_back({location.node, {}});
+            }
+            auto& spans = sources[found->second].second;
+            const int32_t at = first + j;
+            if (!spans.empty() && spans.back().mOtherFirst + spans.back().mCount == location.index &&
+                spans.back().mFirst + spans.back().mCount == at)
+                ++spans.back().mCount;
+            else
+                spans.push_back({location.index, at, 1});
+        }
+    });
+    if (!fits)
+        return false;
+    child->InsertCaseRuns(iRuns);
+    for (auto& [node, spans] : sources)
+        child->CopyCaseValueSpans(*node, spans);
+    // With one child, case i is row i: the new rows extend the order.
+    mOrder.AppendRows(child, n, added);
+    return true;
 }
 
 void zo_CCollectionCases::CopyCase(zo_CCaseDataNode& iOther, int32_t iOtherIndex, int32_t iIndex) {
@@ -596,15 +661,30 @@ void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const
         copies[child.get()] = copy.get();
         PrivAdoptHolder(std::move(copy));
     }
+    // Consecutive members from one child take consecutive rows of its copy: one entry block each.
     std::unordered_map<const zo_CCaseDataNode*, int32_t> nextRow;
-    zo_ForEachMember(iIndices, [&](int32_t i) {
-        if (!iOther.mOrder.IsValidIndex(i))
+    const zo_CCaseDataNode* runNode = nullptr;
+    int32_t runLength = 0;
+    auto flush = [&] {
+        if (runLength == 0)
             return;
-        const zo_CCaseDataNode* from = iOther.mOrder.At(i).node;
-        auto found = copies.find(from);
-        if (found != copies.end())
-            mOrder.InsertRows(found->second, nextRow[from]++, 1, mOrder.GetCount());
+        int32_t& row = nextRow[runNode];
+        mOrder.AppendRows(copies[runNode], row, runLength);
+        row += runLength;
+        runLength = 0;
+    };
+    zo_ForEachRun(iIndices, [&](int32_t first, int32_t count) {
+        const int32_t end = static_cast<int32_t>(std::min<int64_t>(int64_t{first} + count, iOther.GetCaseCount()));
+        for (int32_t i = std::max(first, 0); i < end; ++i) {
+            const zo_CCaseDataNode* from = iOther.mOrder.At(i).node;
+            if (from != runNode)
+                flush();
+            runNode = from;
+            if (copies.count(from) != 0)
+                ++runLength;
+        }
     });
+    flush();
 }
 
 void zo_CCollectionCases::RemoveCases(int32_t iFirst, int32_t iCount) {

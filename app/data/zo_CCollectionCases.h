@@ -63,6 +63,13 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     /** Copies of the other's cases land at iAt, iAt + 1, ... each in its best matching child. */
     void InsertCasesFrom(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iAt, int32_t iCount) override;
+    void InsertCasesFromAtRuns(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns) override;
+    /**
+     * The other's cases 0, 1, ... land at the set's members in one pass, as InsertCasesFrom of each run
+     * would place them, when every one goes to the only child; otherwise nothing changes and the answer
+     * is false.
+     */
+    bool InsertCasesFromAtRunsAtOnce(zo_CCaseDataNode& iOther, const zan_CRunSet& iRuns);
     /** Takes over an array or another collection cases (deleted); any other node is handed back. */
     std::unique_ptr<zo_CCaseDataNode> AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) override;
     void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,

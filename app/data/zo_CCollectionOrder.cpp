@@ -5,6 +5,7 @@
 #include "zo_CCaseAttribute.h"
 #include "zo_CCaseDataHolder.h"
 #include "zo_ErrorValues.h"
+#include "zo_MCollectionAttribute.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -14,7 +15,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <climits>
 #include <map>
+#include <string>
+#include <string_view>
 
 void zo_CCollectionOrder::GetLocation(int32_t iPosition, zo_SCaseLocation& oLocation) const {
     oLocation = IsValidIndex(iPosition) ? mLocations[static_cast<size_t>(iPosition)] : zo_SCaseLocation{};
@@ -295,6 +299,48 @@ bool zo_CCollectionOrderSorter::PrivSortPackedNumbers(const zo_CAttributeReferen
     return true;
 }
 
+bool zo_CCollectionOrderSorter::PrivReadPackedThroughClients(const zo_CAttributeReference& iAttribute,
+                                                            std::vector<double>& oNumbers) const {
+    const auto* collection = dynamic_cast<const zo_MCollectionAttribute*>(iAttribute.GetAttribute());
+    const int32_t n = mOrder.GetCount();
+    if (!collection || n == 0)
+        return false;
+    std::vector<double> numbers(static_cast<size_t>(n));
+    const zo_CCaseDataNode* lastNode = nullptr;
+    const zo_CCaseDataNode* holder = nullptr;
+    const double* packed = nullptr;
+    int32_t count = 0;
+    for (int32_t p = 0; p < n; ++p) {
+        const zo_SCaseLocation& location = mOrder.At(p);
+        if (location.node != lastNode) {
+            lastNode = location.node;
+            if (!lastNode || dynamic_cast<const zo_CCaseDataHolder*>(lastNode) ||
+                !lastNode->HasCaseAttribute(iAttribute))
+                return false;
+        }
+        zo_SCaseLocation cell;
+        location.node->GetHolderLocation(location.index, cell);
+        if (!cell.node)
+            return false;
+        if (cell.node != holder) {
+            zo_CAttributeReference column;
+            if (holder || !collection->FindColumn(cell.node, column) || !column.GetAttribute() ||
+                !column.GetAttribute()->AsCaseAttribute())
+                return false;
+            holder = cell.node;
+            packed = column.GetAttribute()->AsCaseAttribute()->GetPackedDoubles();
+            count = column.GetAttribute()->AsCaseAttribute()->GetCaseCount();
+            if (!packed)
+                return false;
+        }
+        if (cell.index < 0 || cell.index >= count)
+            return false;
+        numbers[static_cast<size_t>(p)] = packed[cell.index];
+    }
+    oNumbers = std::move(numbers);
+    return true;
+}
+
 void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iAttribute, bool iAscending) {
     // Each case's value is fetched once; the sort then moves small records and consults the texts only
     // when two texts meet.
@@ -302,21 +348,39 @@ void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iA
         double number;
         int32_t category;
         int32_t position;
+        // A text's first 16 key bytes (big-endian, zero-padded) and its key length.
+        uint64_t head = 0;
+        uint64_t tail = 0;
+        int32_t length = 0;
     };
     const int32_t n = mOrder.GetCount();
     if (PrivSortPackedNumbers(iAttribute, iAscending))
         return;
     std::vector<SEntry> entries(static_cast<size_t>(n));
     std::vector<zan_CString> texts;
+    // Through clients of a collection whose cases all live in one holder with packed doubles, the column
+    // is read directly at each case's holder row.
+    std::vector<double> throughRoot;
+    if (PrivReadPackedThroughClients(iAttribute, throughRoot)) {
+        for (int32_t p = 0; p < n; ++p) {
+            SEntry& entry = entries[static_cast<size_t>(p)];
+            const double x = throughRoot[static_cast<size_t>(p)];
+            entry = {0, 0, p, 0, 0, 0};
+            if (std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(zo_CAttributeValue::kMissingDouble))
+                continue;
+            entry.category = std::isnan(x) ? 1 : 3;
+            entry.number = std::isnan(x) ? zo_ErrorCodeOf(x) : x;
+        }
+    }
     const zo_CCaseDataNode* lastNode = nullptr;
     bool lastHasAttribute = false;
     const double* packed = nullptr;
     int32_t packedCount = 0;
     zo_CAttributeValue value;
-    for (int32_t p = 0; p < n; ++p) {
+    for (int32_t p = throughRoot.empty() ? 0 : n; p < n; ++p) {
         const zo_SCaseLocation& location = mOrder.At(p);
         SEntry& entry = entries[static_cast<size_t>(p)];
-        entry = {0, 0, p};
+        entry = {0, 0, p, 0, 0, 0};
         if (location.node != lastNode) {
             lastNode = location.node;
             lastHasAttribute = lastNode && lastNode->HasCaseAttribute(iAttribute);
@@ -360,14 +424,46 @@ void zo_CCollectionOrderSorter::SortByAttribute(const zo_CAttributeReference& iA
             entry.category = 4;
         }
     }
-    auto compare = [&texts](const SEntry& a, const SEntry& b) {
+    // Each text's key once: zan_CompareNoCase's order (ASCII letters folded, bytes compared as signed
+    // chars, a prefix first) is the byte order of the folded bytes with their top bit flipped.
+    std::vector<std::string> textKeys(texts.size());
+    for (size_t p = 0; p < texts.size(); ++p) {
+        const std::string_view text = texts[p].View();
+        std::string& key = textKeys[p];
+        key.resize(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+            key[i] = static_cast<char>(static_cast<unsigned char>(lower) ^ 0x80);
+        }
+    }
+    texts.clear();
+    for (SEntry& entry : entries) {
+        if (entry.category != 2)
+            continue;
+        const std::string& key = textKeys[static_cast<size_t>(entry.position)];
+        entry.length = static_cast<int32_t>(std::min<size_t>(key.size(), INT32_MAX));
+        for (size_t i = 0; i < 16; ++i) {
+            const uint64_t byte = i < key.size() ? static_cast<unsigned char>(key[i]) : 0;
+            (i < 8 ? entry.head : entry.tail) |= byte << (8 * (7 - i % 8));
+        }
+    }
+    // The heads decide most comparisons; equal heads of keys within 16 bytes differ only in length (the
+    // longer one goes on with zero bytes), and only longer keys are compared whole.
+    auto compare = [&textKeys](const SEntry& a, const SEntry& b) {
         if (a.category != b.category)
             return a.category < b.category ? -1 : 1;
         if (a.category == 1 || a.category == 3)
             return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
-        if (a.category == 2)
-            return zan_CompareNoCase(texts[static_cast<size_t>(a.position)],
-                                     texts[static_cast<size_t>(b.position)]);
+        if (a.category == 2) {
+            if (a.head != b.head)
+                return a.head < b.head ? -1 : 1;
+            if (a.tail != b.tail)
+                return a.tail < b.tail ? -1 : 1;
+            if (a.length <= 16 || b.length <= 16)
+                return a.length < b.length ? -1 : a.length > b.length ? 1 : 0;
+            return textKeys[static_cast<size_t>(a.position)].compare(textKeys[static_cast<size_t>(b.position)]);
+        }
         return 0;
     };
     const bool allNumbers =

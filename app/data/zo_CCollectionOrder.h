@@ -102,6 +102,11 @@ private:
     /** Positions in the stable order of the keys. */
     static std::vector<int32_t> PrivRadixOrder(std::vector<uint64_t> iKeys);
     bool PrivSortPackedNumbers(const zo_CAttributeReference& iAttribute, bool iAscending);
+    /**
+     * The packed doubles of each position's case, when every position is a client's case whose holder row
+     * lies in the one holder of the collection attribute, in a column of packed doubles.
+     */
+    bool PrivReadPackedThroughClients(const zo_CAttributeReference& iAttribute, std::vector<double>& oNumbers) const;
 
     zo_CCollectionOrder& mOrder;
 };

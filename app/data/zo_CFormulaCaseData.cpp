@@ -20,20 +20,33 @@ zo_CFormulaCaseData::zo_CFormulaCaseData() : mFormula(zo_MFormula::New()) {}
 zo_CFormulaCaseData::zo_CFormulaCaseData(const zo_CFormulaCaseData& iOther)
     : zo_CHomoCaseData(iOther), mFormula(iOther.mFormula->Clone()), mExtraWord(iOther.mExtraWord),
       mValues(iOther.mValues.size()), mNumbers(iOther.mValues.size(), zo_CAttributeValue::kMissingDouble),
-      mStale(iOther.mStale.size(), true) {
+      mState(iOther.mState.size(), kStale) {
     PrivStaleEverywhere();
 }
 
 void zo_CFormulaCaseData::PrivStaleEverywhere() {
     mStaleFirst = 0;
-    mStaleEnd = static_cast<int32_t>(mStale.size());
+    mStaleEnd = static_cast<int32_t>(mState.size());
     ++mInvalidations;
+}
+
+void zo_CFormulaCaseData::PrivMakeValue(size_t iCase) const {
+    zo_CAttributeValue& value = mValues[iCase];
+    value.Clear();
+    value.SetDouble(mNumbers[iCase]);
+    mState[iCase] &= static_cast<uint8_t>(~kNumberOnly);
+}
+
+void zo_CFormulaCaseData::PrivMakeAllValues() const {
+    for (size_t i = 0; i < mState.size(); ++i)
+        if (mState[i] & kNumberOnly)
+            PrivMakeValue(i);
 }
 
 zo_CFormulaCaseData::~zo_CFormulaCaseData() = default;
 
 void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase) {
-    if (!mStale[static_cast<size_t>(iCase)])
+    if (!IsStale(iCase))
         return;
     zo_CAttributeValue value;
     if (!mFormula->IsEmpty()) {
@@ -49,7 +62,7 @@ void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase) {
     }
     mValues[static_cast<size_t>(iCase)] = value;
     mNumbers[static_cast<size_t>(iCase)] = value.GetDouble();
-    mStale[static_cast<size_t>(iCase)] = false;
+    mState[static_cast<size_t>(iCase)] = 0;
 }
 
 void zo_CFormulaCaseData::PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) {
@@ -69,13 +82,15 @@ void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, i
         return;
     const uint32_t invalidations = mInvalidations;
     int32_t k = from - iFirst;
+    const uint8_t* state = mState.data() + iFirst;
     while (k < to - iFirst) {
-        if (!mStale[static_cast<size_t>(iFirst + k)]) {
+        if (!(state[k] & kStale)) {
             ++k;
             continue;
         }
         int32_t end = k + 1;
-        while (end < iCount && end - k < iStretch && mStale[static_cast<size_t>(iFirst + end)])
+        const int32_t limit = static_cast<int32_t>(std::min<int64_t>(iCount, int64_t{k} + iStretch));
+        while (end < limit && (state[end] & kStale))
             ++end;
         PrivComputeBlock(iEvalFirst + k, iFirst + k, end - k);
         k = end;
@@ -96,12 +111,13 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
         PrepareCase(iEvalFirst, iFirst);
         return;
     }
-    // Plain numbers go straight into their cases; any other case is computed alone.
-    const auto numbers = std::make_unique_for_overwrite<double[]>(static_cast<size_t>(iCount));
+    // Plain numbers go straight into their cases' numbers (every case of the stretch is stale, and a
+    // failed block writes them all again below); any other case is computed alone.
+    double* numbers = mNumbers.data() + iFirst;
     bool numbered = false;
     mComputingBlock = true;
     try {
-        numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, numbers.get());
+        numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, numbers);
     } catch (const std::bad_alloc&) {
         mComputingBlock = false;
         throw;
@@ -110,26 +126,14 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
     }
     mComputingBlock = false;
     if (numbered) {
-        static const uint16_t kPlainDouble = [] {
-            zo_CAttributeValue number;
-            number.SetDouble(0);
-            return number.GetFlagWord();
-        }();
-        for (int32_t k = 0; k < iCount; ++k) {
-            const double x = numbers[static_cast<size_t>(k)];
-            const auto i = static_cast<size_t>(iFirst + k);
-            if (x != x) {
+        // The numbers are kept alone (their values are made when asked for); a NaN case is computed
+        // alone, as a value, afterwards.
+        std::fill_n(mState.data() + iFirst, iCount, kNumberOnly);
+        for (int32_t k = 0; k < iCount; ++k)
+            if (const double x = numbers[k]; x != x) {
+                mState[static_cast<size_t>(iFirst + k)] = kStale;
                 PrepareCase(iEvalFirst + k, iFirst + k);
-                continue;
             }
-            zo_CAttributeValue& value = mValues[i];
-            if (value.GetFlagWord() != kPlainDouble)
-                value.Clear();
-            value.SetDouble(x);
-            mNumbers[i] = x;
-        }
-        // Every case of the stretch is current now, the ones computed alone included.
-        std::fill(mStale.begin() + iFirst, mStale.begin() + iFirst + iCount, false);
         return;
     }
     std::vector<zo_CAttributeValue> values(static_cast<size_t>(iCount));
@@ -153,7 +157,7 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
         }
         mValues[i] = std::move(values[static_cast<size_t>(k)]);
         mNumbers[i] = mValues[i].GetDouble();
-        mStale[i] = false;
+        mState[i] = 0;
     }
 }
 
@@ -165,20 +169,20 @@ void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst,
 }
 
 bool zo_CFormulaCaseData::IsExternalOfType(int32_t iCase, uint32_t iType) const {
-    return mValues[static_cast<size_t>(iCase)].IsExternalOf(iType);
+    return PrivValue(iCase).IsExternalOf(iType);
 }
 
 void zo_CFormulaCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
     mValues[static_cast<size_t>(iCase)] = iValue;
     mNumbers[static_cast<size_t>(iCase)] = iValue.GetDouble();
-    mStale[static_cast<size_t>(iCase)] = false;
+    mState[static_cast<size_t>(iCase)] = 0;
 }
 
 void zo_CFormulaCaseData::InvalidateCases(int32_t iFirst, int32_t iCount) {
     if (iCount <= 0)
         return;
     for (int32_t i = iFirst; i < iFirst + iCount; ++i)
-        mStale[static_cast<size_t>(i)] = true;
+        mState[static_cast<size_t>(i)] |= kStale;
     if (mStaleFirst >= mStaleEnd) {
         mStaleFirst = iFirst;
         mStaleEnd = iFirst + iCount;
@@ -190,7 +194,8 @@ void zo_CFormulaCaseData::InvalidateCases(int32_t iFirst, int32_t iCount) {
 }
 
 void zo_CFormulaCaseData::InvalidateAllCases() {
-    mStale.assign(mStale.size(), true);
+    for (uint8_t& state : mState)
+        state |= kStale;
     PrivStaleEverywhere();
 }
 
@@ -198,8 +203,8 @@ void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     zo_InsertEntries(mValues, iAt, iCount, zo_CAttributeValue());
     zo_InsertEntries(mNumbers, iAt, iCount, zo_CAttributeValue::kMissingDouble);
     if (iCount > 0) {
-        const auto at = std::min<size_t>(static_cast<size_t>(std::max(iAt, 0)), mStale.size());
-        mStale.insert(mStale.begin() + static_cast<std::ptrdiff_t>(at), static_cast<size_t>(iCount), true);
+        const auto at = std::min<size_t>(static_cast<size_t>(std::max(iAt, 0)), mState.size());
+        mState.insert(mState.begin() + static_cast<std::ptrdiff_t>(at), static_cast<size_t>(iCount), kStale);
     }
     PrivStaleEverywhere();
 }
@@ -208,14 +213,26 @@ void zo_CFormulaCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
     zo_RemoveEntries(mValues, iFirst, iCount);
     zo_RemoveEntries(mNumbers, iFirst, iCount);
     if (iCount > 0)
-        mStale.erase(mStale.begin() + iFirst, mStale.begin() + iFirst + iCount);
+        mState.erase(mState.begin() + iFirst, mState.begin() + iFirst + iCount);
     PrivStaleEverywhere();
 }
 
 void zo_CFormulaCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     zo_RemoveEntrySet(mValues, iRuns);
     zo_RemoveEntrySet(mNumbers, iRuns);
-    zo_RemoveEntrySet(mStale, iRuns);
+    zo_RemoveEntrySet(mState, iRuns);
+    PrivStaleEverywhere();
+}
+
+void zo_CFormulaCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
+        zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
+        return;
+    }
+    const std::vector<zan_CRunSet::SRun> runs = zo_RunsOf(iRuns);
+    zo_InsertEntrySet(mValues, runs, zo_CAttributeValue());
+    zo_InsertEntrySet(mNumbers, runs, zo_CAttributeValue::kMissingDouble);
+    zo_InsertEntrySet(mState, runs, kStale);
     PrivStaleEverywhere();
 }
 
@@ -223,16 +240,14 @@ void zo_CFormulaCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t i
     zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
     zo_RotateEntries(mNumbers, iFirst, iMiddle, iLast);
     if (iFirst != iMiddle && iMiddle != iLast)
-        std::rotate(mStale.begin() + iFirst, mStale.begin() + iMiddle, mStale.begin() + iLast);
+        std::rotate(mState.begin() + iFirst, mState.begin() + iMiddle, mState.begin() + iLast);
     PrivStaleEverywhere();
 }
 
 void zo_CFormulaCaseData::SwapCases(int32_t iFirst, int32_t iSecond) {
     std::swap(mValues[static_cast<size_t>(iFirst)], mValues[static_cast<size_t>(iSecond)]);
     std::swap(mNumbers[static_cast<size_t>(iFirst)], mNumbers[static_cast<size_t>(iSecond)]);
-    const bool stale = mStale[static_cast<size_t>(iFirst)];
-    mStale[static_cast<size_t>(iFirst)] = mStale[static_cast<size_t>(iSecond)];
-    mStale[static_cast<size_t>(iSecond)] = stale;
+    std::swap(mState[static_cast<size_t>(iFirst)], mState[static_cast<size_t>(iSecond)]);
     PrivStaleEverywhere();
 }
 
@@ -254,6 +269,7 @@ void zo_CFormulaCaseData::AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespa
 }
 
 void zo_CFormulaCaseData::Validate() {
+    PrivMakeAllValues();
     for (const auto& value : mValues)
         (void)value.GetDouble();
 }
@@ -268,9 +284,11 @@ bool zo_CFormulaCaseData::PrivWritesValues() const {
 
 int32_t zo_CFormulaCaseData::GetLevelSize() const {
     int32_t size = 12 + mFormula->GetStreamSize();
-    if (PrivWritesValues())
+    if (PrivWritesValues()) {
+        PrivMakeAllValues();
         for (const auto& value : mValues)
             size += value.GetStreamedSize();
+    }
     return size;
 }
 
@@ -283,6 +301,7 @@ void zo_CFormulaCaseData::WriteLevel(zan_CWriteStream& iStream) const {
         return;
     }
     iStream.WriteInt32(GetCaseCount());
+    PrivMakeAllValues();
     for (const auto& value : mValues)
         value.WriteTo(iStream);
 }
@@ -291,14 +310,14 @@ void zo_CFormulaCaseData::ReadLevel(zan_CReadStream& iStream) {
     mFormula->Clear();
     mValues.clear();
     mNumbers.clear();
-    mStale.clear();
+    mState.clear();
     (void)iStream.ReadUInt32();
     const int32_t count = iStream.ReadInt32();
     if (count < 0 || count > kMaxDefaultCases)
         throw zan_XFormatError("zo_CFormulaCaseData: bad case count");
     mValues.resize(static_cast<size_t>(count));
     mNumbers.assign(static_cast<size_t>(count), zo_CAttributeValue::kMissingDouble);
-    mStale.assign(static_cast<size_t>(count), true);
+    mState.assign(static_cast<size_t>(count), kStale);
     PrivStaleEverywhere();
     mFormula->ReadFrom(iStream);
     const int32_t stored = iStream.ReadInt32();
@@ -308,6 +327,6 @@ void zo_CFormulaCaseData::ReadLevel(zan_CReadStream& iStream) {
     for (int32_t i = 0; i < stored; ++i) {
         mValues[static_cast<size_t>(i)].ReadFrom(iStream);
         mNumbers[static_cast<size_t>(i)] = mValues[static_cast<size_t>(i)].GetDouble();
-        mStale[static_cast<size_t>(i)] = false;
+        mState[static_cast<size_t>(i)] = 0;
     }
 }

@@ -29,13 +29,13 @@ public:
     void PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) override;
     void GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) override;
     [[nodiscard]] bool NeedsPreparing(int32_t iCase) const override { return IsStale(iCase); }
-    [[nodiscard]] bool IsEmpty(int32_t iCase) const override { return mValues[iCase].IsEmpty(); }
-    [[nodiscard]] bool IsNumber(int32_t iCase) const override { return mValues[iCase].IsNumber(); }
-    [[nodiscard]] bool IsString(int32_t iCase) const override { return mValues[iCase].IsString(); }
-    [[nodiscard]] bool IsKindSix(int32_t iCase) const override { return mValues[iCase].IsReserved(); }
-    [[nodiscard]] bool IsExternal(int32_t iCase) const override { return mValues[iCase].IsExternal(); }
+    [[nodiscard]] bool IsEmpty(int32_t iCase) const override { return PrivValue(iCase).IsEmpty(); }
+    [[nodiscard]] bool IsNumber(int32_t iCase) const override { return PrivValue(iCase).IsNumber(); }
+    [[nodiscard]] bool IsString(int32_t iCase) const override { return PrivValue(iCase).IsString(); }
+    [[nodiscard]] bool IsKindSix(int32_t iCase) const override { return PrivValue(iCase).IsReserved(); }
+    [[nodiscard]] bool IsExternal(int32_t iCase) const override { return PrivValue(iCase).IsExternal(); }
     [[nodiscard]] bool IsExternalOfType(int32_t iCase, uint32_t iType) const override;
-    [[nodiscard]] bool HasExtraWord(int32_t iCase) const override { return mValues[iCase].HasExtra(); }
+    [[nodiscard]] bool HasExtraWord(int32_t iCase) const override { return PrivValue(iCase).HasExtra(); }
     [[nodiscard]] double GetDouble(int32_t iCase) const override {
         return mNumbers[static_cast<size_t>(iCase)];
     }
@@ -43,8 +43,8 @@ public:
     [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t) const override {
         return GetDouble(iCase);
     }
-    void GetText(int32_t iCase, zan_CString& oText) const override { mValues[iCase].GetText(oText); }
-    void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override { oValue = mValues[iCase]; }
+    void GetText(int32_t iCase, zan_CString& oText) const override { PrivValue(iCase).GetText(oText); }
+    void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override { oValue = PrivValue(iCase); }
     void SetEmpty(int32_t) override {}
     void SetDouble(int32_t, double) override {}
     void SetExtraWord(int32_t, uint16_t iExtra) override { mExtraWord = iExtra; }
@@ -56,6 +56,7 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
+    void InsertCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
 
@@ -71,7 +72,7 @@ public:
     void Validate() override;
 
     [[nodiscard]] bool HasActiveFormula() const;
-    [[nodiscard]] bool IsStale(int32_t iCase) const { return mStale[static_cast<size_t>(iCase)]; }
+    [[nodiscard]] bool IsStale(int32_t iCase) const { return (mState[static_cast<size_t>(iCase)] & kStale) != 0; }
 
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& iStream) const;
@@ -85,13 +86,28 @@ private:
     void PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, int32_t iStretch);
     void PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount);
     void PrivStaleEverywhere();
+    /** The case's value, made from its number first when only the number was kept. */
+    const zo_CAttributeValue& PrivValue(int32_t iCase) const {
+        const auto i = static_cast<size_t>(iCase);
+        if (mState[i] & kNumberOnly)
+            PrivMakeValue(i);
+        return mValues[i];
+    }
+    void PrivMakeValue(size_t iCase) const;
+    /** Every value made from its number where only the number was kept (before values are written). */
+    void PrivMakeAllValues() const;
+
+    // Per case: stale (to be computed), and whether the value is a plain double kept only in mNumbers.
+    static constexpr uint8_t kStale = 1;
+    static constexpr uint8_t kNumberOnly = 2;
 
     std::unique_ptr<zo_MFormula> mFormula;
     uint16_t mExtraWord = 0;
-    std::vector<zo_CAttributeValue> mValues;
-    // GetDouble of every entry of mValues, kept beside them for reads of many numbers.
+    // The values; an entry whose case is marked kNumberOnly is out of date until it is made from mNumbers.
+    mutable std::vector<zo_CAttributeValue> mValues;
+    // GetDouble of every value, kept beside them for reads of many numbers.
     std::vector<double> mNumbers;
-    std::vector<bool> mStale;
+    mutable std::vector<uint8_t> mState;
     // Every stale case lies in mStaleFirst .. mStaleEnd - 1 (the range may hold current cases too), so that a
     // read of many cases looks for stale ones only there; mInvalidations counts the widenings.
     int32_t mStaleFirst = 0;

@@ -282,6 +282,26 @@ void zo_CGenericCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     }
 }
 
+void zo_CGenericCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
+        zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
+        return;
+    }
+    const SSyncView sync{*this};
+    const std::vector<zan_CRunSet::SRun> runs = zo_RunsOf(iRuns);
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_InsertEntrySet(mIntegers, runs, kEmptyInteger);
+        break;
+    case ERep::kDoubles:
+        zo_InsertEntrySet(mDoubles, runs, std::bit_cast<double>(kEmptyDoubleBits));
+        break;
+    default:
+        zo_InsertEntrySet(mValues, runs, zo_CAttributeValue());
+        break;
+    }
+}
+
 void zo_CGenericCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
     switch (mRep) {
     case ERep::kIntegers:
@@ -320,6 +340,41 @@ void zo_CGenericCaseData::Validate() {
         (void)GetDouble(i);
         GetText(i, scratch);
     }
+}
+
+bool zo_CGenericCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
+                                          int32_t iCount) {
+    const auto* other = dynamic_cast<const zo_CGenericCaseData*>(&iOther);
+    // Same representation on both sides: every value lands as it is, without a change of form.
+    if (!other || other == this || other->mRep != mRep || iCount <= 0 || iOtherFirst < 0 || iFirst < 0 ||
+        int64_t{iOtherFirst} + iCount > other->GetCaseCount() || int64_t{iFirst} + iCount > GetCaseCount())
+        return false;
+    const auto from = static_cast<size_t>(iOtherFirst);
+    const auto to = static_cast<size_t>(iFirst);
+    const auto n = static_cast<size_t>(iCount);
+    switch (mRep) {
+    case ERep::kIntegers:
+        for (size_t k = 0; k < n; ++k) {
+            const int32_t value = other->mIntegers[from + k];
+            int32_t& entry = mIntegers[to + k];
+            mFilled += static_cast<int32_t>(value != kEmptyInteger) - static_cast<int32_t>(entry != kEmptyInteger);
+            entry = value;
+        }
+        break;
+    case ERep::kDoubles:
+        for (size_t k = 0; k < n; ++k) {
+            const double value = other->mDoubles[from + k];
+            double& entry = mDoubles[to + k];
+            mFilled += static_cast<int32_t>(!IsEmptyDouble(value)) - static_cast<int32_t>(!IsEmptyDouble(entry));
+            entry = value;
+        }
+        break;
+    default:
+        std::copy_n(other->mValues.begin() + static_cast<std::ptrdiff_t>(from), n,
+                    mValues.begin() + static_cast<std::ptrdiff_t>(to));
+        break;
+    }
+    return true;
 }
 
 size_t zo_CGenericCaseData::GetMemoryBytes() const {

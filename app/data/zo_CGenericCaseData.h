@@ -53,6 +53,7 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
+    void InsertCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
     /** Nothing to prepare: the numbers copied from the packed array, or GetDouble of each case. */
@@ -68,6 +69,8 @@ public:
     [[nodiscard]] bool CanHoldExtraWord(uint16_t) const override { return true; }
     [[nodiscard]] bool CanHoldValue(const zo_CAttributeValue&) const override { return true; }
     void Validate() override;
+    bool CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
+                         int32_t iCount) override;
 
     /** Bytes the entries occupy in memory (for measurements). */
     [[nodiscard]] size_t GetMemoryBytes() const;

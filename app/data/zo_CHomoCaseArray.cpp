@@ -11,6 +11,7 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -55,8 +56,8 @@ bool ListsMatch(const zo_CAttributeList& iA, const zo_CAttributeList& iB, int32_
     return j == iB.GetCount();
 }
 
-void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource, int32_t iOtherFirst,
-              int32_t iFirst, int32_t iCount) {
+void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource,
+              const std::vector<zo_CHomoCaseArray::SRowSpan>& iSpans) {
     zo_CAttributeValue value;
     // Pairs as ListsMatch does: position by position, passing over the target's computed columns.
     for (int32_t i = 0, j = 0; i < iTarget.GetCount() && j < iSource.GetCount(); ++i) {
@@ -67,18 +68,24 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource, int3
         ++j;
         if (target->GetSubAttributes()) {
             if (source->GetSubAttributes())
-                CopyRows(*target->GetSubAttributes(), *source->GetSubAttributes(), iOtherFirst, iFirst,
-                         iCount);
+                CopyRows(*target->GetSubAttributes(), *source->GetSubAttributes(), iSpans);
             continue;
         }
         zo_CCaseAttribute* to = target->AsCaseAttribute();
         const zo_CCaseAttribute* from = source->AsCaseAttribute();
         if (!to || !from || target->HasFormula())
             continue;
-        const_cast<zo_CCaseAttribute*>(from)->PrepareCases(iOtherFirst, iOtherFirst, iCount);
-        for (int32_t k = 0; k < iCount; ++k) {
-            from->GetValue(iOtherFirst + k, value);
-            to->SetValue(iFirst + k, value);
+        auto* toColumn = dynamic_cast<zo_CHomoCaseAttribute*>(to);
+        const auto* fromColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(from);
+        for (const auto& span : iSpans) {
+            const_cast<zo_CCaseAttribute*>(from)->PrepareCases(span.mOtherFirst, span.mOtherFirst, span.mCount);
+            if (toColumn && fromColumn &&
+                toColumn->CopyEntriesFrom(*fromColumn, span.mOtherFirst, span.mFirst, span.mCount))
+                continue;
+            for (int32_t k = 0; k < span.mCount; ++k) {
+                from->GetValue(span.mOtherFirst + k, value);
+                to->SetValue(span.mFirst + k, value);
+            }
         }
     }
 }
@@ -87,18 +94,22 @@ void CopyRows(zo_CAttributeList& iTarget, const zo_CAttributeList& iSource, int3
 
 zo_CHomoCaseArray::zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther, const zan_CRunSet& iKeep)
     : zo_CHomoCaseArray(iOther) {
-    // Remove each run of dropped rows at once, from the last down.
-    for (int32_t i = GetCaseCount() - 1; i >= 0;) {
-        if (iKeep.Contains(i)) {
-            --i;
-            continue;
-        }
-        int32_t first = i;
-        while (first > 0 && !iKeep.Contains(first - 1))
-            --first;
-        RemoveCases(first, i - first + 1);
-        i = first - 1;
-    }
+    // The rows between the kept runs go in one pass per column.
+    zan_CRunSet dropped;
+    int32_t next = 0;
+    zo_ForEachRun(iKeep, [&](int32_t first, int32_t count) {
+        const int32_t begin = std::clamp(first, 0, mCaseCount);
+        const int32_t end = static_cast<int32_t>(std::clamp<int64_t>(int64_t{first} + count, 0, mCaseCount));
+        if (begin > next)
+            dropped.AddRange(next, begin - 1);
+        next = std::max(next, end);
+    });
+    if (next < mCaseCount)
+        dropped.AddRange(next, mCaseCount - 1);
+    if (dropped.IsEmpty())
+        return;
+    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.RemoveCaseRuns(dropped); });
+    mCaseCount -= dropped.Count();
 }
 
 std::unique_ptr<zo_CAttribute> zo_CHomoCaseArray::NewCaseAttribute() {
@@ -142,7 +153,12 @@ std::unique_ptr<zo_CCaseDataNode> zo_CHomoCaseArray::AbsorbCases(std::unique_ptr
 void zo_CHomoCaseArray::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
                                           int32_t iCount) {
     if (const zo_CAttributeList* source = iOther.GetAttributeList())
-        CopyRows(*GetAttributeList(), *source, iOtherFirst, iFirst, iCount);
+        CopyRows(*GetAttributeList(), *source, {{iOtherFirst, iFirst, iCount}});
+}
+
+void zo_CHomoCaseArray::CopyCaseValueSpans(zo_CCaseDataNode& iOther, const std::vector<SRowSpan>& iSpans) {
+    if (const zo_CAttributeList* source = iOther.GetAttributeList())
+        CopyRows(*GetAttributeList(), *source, iSpans);
 }
 
 void zo_CHomoCaseArray::RemoveCases(int32_t iFirst, int32_t iCount) {
@@ -165,6 +181,14 @@ void zo_CHomoCaseArray::RemoveCaseRuns(const zan_CRunSet& iRuns) {
         return;
     ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.RemoveCaseRuns(iRuns); });
     mCaseCount -= removed;
+}
+
+void zo_CHomoCaseArray::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    const int32_t added = iRuns.Count();
+    if (added == 0)
+        return;
+    ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) { column.InsertCaseRuns(iRuns); });
+    mCaseCount += added;
 }
 
 void zo_CHomoCaseArray::AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName,

@@ -3,6 +3,8 @@
 
 #include "zo_CCaseDataHolder.h"
 
+#include <vector>
+
 /**
  * A holder whose every column holds exactly one value per row; row i is case i. Sends no case-data
  * notifications of its own. Level 'HmCA': the case count (i32), checked against the columns on reading.
@@ -41,6 +43,17 @@ public:
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     /** Removes the cases of the set from every column in one pass each. */
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
+    /** Inserts missing cases that stand at the set's members afterwards, one pass per column. */
+    void InsertCaseRuns(const zan_CRunSet& iRuns);
+
+    /** Rows of another node copied onto rows of this array: mCount rows from mOtherFirst to mFirst. */
+    struct SRowSpan {
+        int32_t mOtherFirst;
+        int32_t mFirst;
+        int32_t mCount;
+    };
+    /** CopyAllCaseValues for each span, pairing the columns once. */
+    void CopyCaseValueSpans(zo_CCaseDataNode& iOther, const std::vector<SRowSpan>& iSpans);
 
     void AddAttribute(zo_CAttributeReference& oReference, const zan_CString& iName, int32_t iFlags) override;
     void InsertAttribute(const zo_CAttributeReference& iBefore, zo_CAttributeReference& oReference,

@@ -81,6 +81,7 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override { mCaseData->InsertCases(iAt, iCount); }
     void RemoveCases(int32_t iFirst, int32_t iCount) override { mCaseData->RemoveCases(iFirst, iCount); }
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->RemoveCaseRuns(iRuns); }
+    void InsertCaseRuns(const zan_CRunSet& iRuns) override { mCaseData->InsertCaseRuns(iRuns); }
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override {
         mCaseData->RotateCases(iFirst, iMiddle, iLast);
     }
@@ -88,6 +89,10 @@ public:
     [[nodiscard]] const double* GetPackedDoubles() const override { return mCaseData->GetPackedDoubles(); }
 
     [[nodiscard]] const zo_CHomoCaseData& GetCaseData() const { return *mCaseData; }
+    /** SetValue of each of the other column's values in one copy when the storages allow; else false. */
+    bool CopyEntriesFrom(const zo_CHomoCaseAttribute& iOther, int32_t iOtherFirst, int32_t iFirst, int32_t iCount) {
+        return mCaseData->CopyEntriesFrom(*iOther.mCaseData, iOtherFirst, iFirst, iCount);
+    }
     [[nodiscard]] zo_CAttrFormulaRegistry* GetFormulaRegistry() const { return mFormulaRegistry; }
     void ForgetFormulaRegistry(const zo_CAttrFormulaRegistry* iRegistry) override {
         if (mFormulaRegistry == iRegistry)

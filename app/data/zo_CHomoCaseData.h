@@ -41,6 +41,15 @@ public:
     [[nodiscard]] virtual bool CanHoldExtraWord(uint16_t /*iExtra*/) const { return false; }
     [[nodiscard]] virtual bool CanHoldValue(const zo_CAttributeValue& /*iValue*/) const { return false; }
     virtual void Validate() {}
+    /**
+     * Copies count entries of another storage onto this one's, with the outcome SetValue of each of the
+     * other's values would have, when that is a plain copy of the entries; otherwise changes nothing and
+     * answers false.
+     */
+    virtual bool CopyEntriesFrom(const zo_CHomoCaseData& /*iOther*/, int32_t /*iOtherFirst*/, int32_t /*iFirst*/,
+                                 int32_t /*iCount*/) {
+        return false;
+    }
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream&) const {}

@@ -9,6 +9,8 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 
+#include <algorithm>
+
 std::unique_ptr<zo_CCaseIterator> zo_CStringCaseData::NewCaseIterator() const {
     return std::make_unique<zo_CStringCaseIterator>(*this);
 }
@@ -36,6 +38,14 @@ void zo_CStringCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     zo_InsertEntries(mValues, iAt, iCount, zan_CString());
 }
 
+void zo_CStringCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    if (!zo_FitsAsInsertedPlaces(iRuns, GetCaseCount())) {
+        zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
+        return;
+    }
+    zo_InsertEntrySet(mValues, zo_RunsOf(iRuns), zan_CString());
+}
+
 void zo_CStringCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
     zo_RemoveEntries(mValues, iFirst, iCount);
 }
@@ -50,6 +60,20 @@ void zo_CStringCaseData::SwapCases(int32_t iFirst, int32_t iSecond) {
 
 std::unique_ptr<zo_CHomoCaseData> zo_CStringCaseData::Clone() const {
     return std::make_unique<zo_CStringCaseData>(*this);
+}
+
+bool zo_CStringCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
+                                         int32_t iCount) {
+    const auto* other = dynamic_cast<const zo_CStringCaseData*>(&iOther);
+    if (!other || other == this || iCount <= 0 || iOtherFirst < 0 || iFirst < 0 ||
+        int64_t{iOtherFirst} + iCount > other->GetCaseCount() || int64_t{iFirst} + iCount > GetCaseCount())
+        return false;
+    const auto from = other->mValues.begin() + iOtherFirst;
+    // An empty text is an empty value, which this kind cannot hold: its column would turn generic.
+    if (std::any_of(from, from + iCount, [](const zan_CString& iText) { return iText.GetLength() == 0; }))
+        return false;
+    std::copy_n(from, iCount, mValues.begin() + iFirst);
+    return true;
 }
 
 bool zo_CStringCaseData::CanHoldValue(const zo_CAttributeValue& iValue) const {

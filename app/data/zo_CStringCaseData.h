@@ -33,6 +33,7 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { zo_RemoveEntrySet(mValues, iRuns); }
+    void InsertCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
 
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] bool CanHoldText(const zan_CString&) const override { return true; }
     [[nodiscard]] bool CanHoldValue(const zo_CAttributeValue& iValue) const override;
     void Validate() override;
+    bool CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
+                         int32_t iCount) override;
 
     [[nodiscard]] const zan_CString& At(int32_t iCase) const { return mValues[iCase]; }
 

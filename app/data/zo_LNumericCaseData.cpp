@@ -33,6 +33,15 @@ template <class T> void zo_LNumericCaseData<T>::RemoveCaseRuns(const zan_CRunSet
     zo_RemoveEntrySet(mValues, iRuns);
 }
 
+template <class T> void zo_LNumericCaseData<T>::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    if (!zo_FitsAsInsertedPlaces(iRuns, this->GetCaseCount())) {
+        zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
+        return;
+    }
+    const SSyncView sync{*this};
+    zo_InsertEntrySet(mValues, zo_RunsOf(iRuns), Traits::Sentinel());
+}
+
 template <class T> void zo_LNumericCaseData<T>::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
     zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
 }

@@ -125,6 +125,7 @@ public:
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
+    void InsertCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
     [[nodiscard]] const double* GetPackedDoubles() const override;

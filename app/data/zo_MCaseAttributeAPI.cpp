@@ -13,3 +13,9 @@ void zo_MCaseAttributeAPI::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     for (auto run = runs.rbegin(); run != runs.rend(); ++run)
         RemoveCases(run->mFirst, run->mCount);
 }
+
+void zo_MCaseAttributeAPI::InsertCaseRuns(const zan_CRunSet& iRuns) {
+    zan_CRunSetRunIterator it(iRuns);
+    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())
+        InsertCases(run.mFirst, run.mCount);
+}

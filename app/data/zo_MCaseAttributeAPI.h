@@ -78,6 +78,11 @@ public:
     virtual void RemoveCases(int32_t iFirst, int32_t iCount) = 0;
     /** Removes every case of the set at once; the storage kinds do it in one pass. */
     virtual void RemoveCaseRuns(const zan_CRunSet& iRuns);
+    /**
+     * Inserts missing entries that stand at the set's members afterwards (as InsertCases of each run in
+     * increasing order); the storage kinds do it in one pass when the set fits the column.
+     */
+    virtual void InsertCaseRuns(const zan_CRunSet& iRuns);
     /** The entries [iMiddle, iLast) move before [iFirst, iMiddle). */
     virtual void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) = 0;
     virtual void SwapCases(int32_t iFirst, int32_t iSecond) = 0;

@@ -59,6 +59,49 @@ template <class T> void zo_RemoveEntrySet(std::vector<T>& ioValues, const zan_CR
     ioValues.resize(static_cast<size_t>(write));
 }
 
+/** The runs of the set as (first, count) pairs, in increasing order. */
+inline std::vector<zan_CRunSet::SRun> zo_RunsOf(const zan_CRunSet& iRuns) {
+    std::vector<zan_CRunSet::SRun> runs;
+    runs.reserve(static_cast<size_t>(iRuns.GetRunCount()));
+    zan_CRunSetRunIterator it(iRuns);
+    for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())
+        runs.push_back(run);
+    return runs;
+}
+
+/**
+ * Whether the set names places of an array of iCount entries after its members were inserted: every
+ * member lies in 0 .. iCount + members - 1.
+ */
+inline bool zo_FitsAsInsertedPlaces(const zan_CRunSet& iRuns, int32_t iCount) {
+    return iRuns.IsEmpty() ||
+           (iRuns.First() >= 0 && int64_t{iRuns.Last()} < int64_t{iCount} + iRuns.Count());
+}
+
+/**
+ * Inserts fill entries so that they stand at the set's members afterwards, the old entries keeping their
+ * order in the other places; one pass. The set must fit (zo_FitsAsInsertedPlaces).
+ */
+template <class T>
+void zo_InsertEntrySet(std::vector<T>& ioValues, const std::vector<zan_CRunSet::SRun>& iRuns, const T& iFill) {
+    int64_t added = 0;
+    for (const auto& run : iRuns)
+        added += run.mCount;
+    if (added == 0)
+        return;
+    const auto n = static_cast<int64_t>(ioValues.size());
+    ioValues.resize(static_cast<size_t>(n + added), iFill);
+    int64_t read = n;
+    int64_t write = n + added;
+    for (auto run = iRuns.rbegin(); run != iRuns.rend(); ++run) {
+        const int64_t end = int64_t{run->mFirst} + run->mCount;
+        while (write > end)
+            ioValues[static_cast<size_t>(--write)] = std::move(ioValues[static_cast<size_t>(--read)]);
+        for (; write > run->mFirst;)
+            ioValues[static_cast<size_t>(--write)] = iFill;
+    }
+}
+
 /** Calls iFunction(i) for each member of the runs below iLimit, in increasing order. */
 template <class Function>
 void zo_ForEachMemberIn(const zan_CRunSet& iRuns, int32_t iLimit, const Function& iFunction) {

@@ -9,7 +9,8 @@
 #include "zo_UAttributeCases.h"
 
 bool zo_FindDisplayAttribute(zo_CCaseDataNode& iNode, zo_CAttributeReference& oReference) {
-    return iNode.FindAttribute(zan_CString("Display"), oReference, true);
+    static const zan_CString kDisplay("Display");
+    return iNode.FindAttribute(kDisplay, oReference, true);
 }
 
 void zo_MakeDisplayAttribute(zo_CCaseDataHolder& iHolder, zo_CAttributeReference& oReference) {
@@ -47,8 +48,9 @@ namespace {
 
 bool HasMembers(zo_CCaseDataNode& iNode) {
     zo_CAttributeReference ref;
-    return iNode.FindAttribute(zan_CString("Picture"), ref, true) &&
-           iNode.FindAttribute(zan_CString("_Caption"), ref, true);
+    static const zan_CString kPicture("Picture");
+    static const zan_CString kCaption("_Caption");
+    return iNode.FindAttribute(kPicture, ref, true) && iNode.FindAttribute(kCaption, ref, true);
 }
 
 void PrivSetUpChildren(zo_CCollectionCases& iCases) {

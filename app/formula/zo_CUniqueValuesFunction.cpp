@@ -13,8 +13,15 @@ void zo_CUniqueValuesFunction::Accumulate(const zo_CCaseRange& iRange) {
     bool booleans[2] = {false, false};
     std::vector<double> numbers;
     std::vector<zan_CString> texts;
-    zo_UFunctionLibrary::ForEachArgumentValue(
+    // Plain numbers come in stretches without boxing (an integer as its double, which is what GetNumber
+    // gives); every other value comes alone.
+    zo_UFunctionLibrary::ForEachArgumentNumberRun(
         iRange, 0,
+        [&](int32_t, const double* iNumbers, int32_t iCount) {
+            for (int32_t k = 0; k < iCount; ++k)
+                numbers.push_back(iNumbers[k] == 0.0 ? 0.0 : iNumbers[k]);
+            return true;
+        },
         [&](int32_t, const zo_CAttributeValue& iValue) {
             double x = 0.0;
             if (zo_UFunctionLibrary::GetNumber(iValue, x)) {

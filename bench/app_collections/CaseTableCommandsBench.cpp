@@ -1,7 +1,6 @@
 // Case table commands at a million cases: the menu's sorts against std::stable_sort of the same keys,
-// deleting half the cases and undoing against compacting vectors (at 20,000 cases: the undo inserts run by
-// run, each run costing time in proportion to all cases), and deleting one attribute of twenty
-// against compacting the vectors and writing the case storage once.
+// deleting every other case (500,000 runs) and undoing against compacting vectors, and deleting one
+// attribute of twenty against compacting the vectors and writing the case storage once.
 #include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
 #include "app/collections/zo_CDeleteCasesCommand.h"
 #include "app/collections/zo_RegisterCollections.h"
@@ -169,7 +168,7 @@ void BM_CaseTableDeleteHalfTheCasesAndUndo(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
     state.counters["cases_after_undo"] = chain.collection.GetCaseCount();
 }
-BENCHMARK(BM_CaseTableDeleteHalfTheCasesAndUndo)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaseTableDeleteHalfTheCasesAndUndo)->Arg(20'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_CaseTableDeleteOneOfTwentyAttributes(benchmark::State& state) {
     const auto kCases = static_cast<int>(state.range(0));

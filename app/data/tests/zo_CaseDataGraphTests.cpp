@@ -771,3 +771,78 @@ TEST(CollectionOrder, SortsAPackedColumnOfNumbersStably) {
     zo_CCollectionOrderSorter(order).SortByAttribute(v, false);
     EXPECT_EQ(rows(), "50372461"); // equal values keep the order they had
 }
+
+namespace {
+
+// An array of one column "c" of the storage kind given, holding the values ("" = empty, "#n" = integer
+// n, "%x" = double x, other = text), set one by one through the column.
+std::unique_ptr<zo_CHomoCaseArray> ColumnArray(bool iStringKind, const std::vector<std::string>& iValues) {
+    EnsureDataModelRegistered();
+    auto array = std::make_unique<zo_CHomoCaseArray>();
+    std::unique_ptr<zo_CHomoCaseAttribute> column =
+        iStringKind ? std::make_unique<zo_CHomoCaseAttribute>(array.get(), zo_CHomoCaseAttribute::SStringTag{}, 0)
+                    : std::make_unique<zo_CHomoCaseAttribute>(array.get(), 0);
+    column->SetName(zan_CString("c"));
+    zo_CAttribute* added = array->GetAttributeList()->Add(std::move(column));
+    array->InsertCases(0, static_cast<int32_t>(iValues.size()));
+    auto* c = added->AsCaseAttribute();
+    for (size_t i = 0; i < iValues.size(); ++i) {
+        const std::string& v = iValues[i];
+        if (v.empty())
+            continue;
+        c->SetValue(static_cast<int32_t>(i), v[0] == '#'   ? MakeInt(std::stoi(v.substr(1)))
+                                             : v[0] == '%' ? MakeDouble(std::stod(v.substr(1)))
+                                                           : MakeText(v.c_str()));
+    }
+    return array;
+}
+
+std::string ColumnText(zo_CHomoCaseArray& iArray) {
+    const auto* column = dynamic_cast<zo_CHomoCaseAttribute*>(iArray.GetAttributeList()->GetAt(0));
+    const uint32_t tag = column->GetCaseData().GetArchiveID();
+    std::string text = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), ':'};
+    for (int32_t i = 0; i < column->GetCaseCount(); ++i) {
+        zo_CAttributeValue value;
+        column->GetValue(i, value);
+        zan_CString shown;
+        value.GetText(shown);
+        text += " " + std::to_string(value.GetFlagWord()) + "/" + shown.CStr();
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(HomoCaseArray, CopyingRowsAtOnceMatchesCopyingValueByValue) {
+    struct SColumn {
+        bool mStringKind;
+        std::vector<std::string> mValues;
+    };
+    const std::vector<SColumn> columns = {
+        {false, {"", "", "", "", "", ""}},           {false, {"#1", "", "#3", "#4", "#5", "#6"}},
+        {false, {"%0.5", "%1.5", "", "%3.5", "%4", "%5"}}, {false, {"a", "#2", "", "%3.5", "b", "c"}},
+        {true, {"a", "bb", "ccc", "d", "e", "f"}},    {true, {"a", "bb", "", "d", "e", "f"}}};
+    for (const SColumn& from : columns) {
+        for (const SColumn& to : columns) {
+            SCOPED_TRACE(from.mValues[0] + from.mValues[2] + (from.mStringKind ? " text kind" : "") + " onto " +
+                         to.mValues[0] + to.mValues[2] + (to.mStringKind ? " text kind" : ""));
+            auto source = ColumnArray(from.mStringKind, from.mValues);
+            auto atOnce = ColumnArray(to.mStringKind, to.mValues);
+            auto oneByOne = ColumnArray(to.mStringKind, to.mValues);
+            atOnce->CopyAllCaseValues(*source, 1, 0, 4);
+            auto* target = oneByOne->GetAttributeList()->GetAt(0)->AsCaseAttribute();
+            for (int32_t k = 0; k < 4; ++k) {
+                zo_CAttributeValue value;
+                source->GetAttributeList()->GetAt(0)->AsCaseAttribute()->GetValue(1 + k, value);
+                target->SetValue(k, value);
+            }
+            EXPECT_EQ(ColumnText(*atOnce), ColumnText(*oneByOne));
+            // The count of filled entries decides whether a double keeps a column of numbers packed.
+            for (zo_CHomoCaseArray* array : {atOnce.get(), oneByOne.get()})
+                array->GetAttributeList()->GetAt(0)->AsCaseAttribute()->SetValue(5, MakeDouble(0.25));
+            EXPECT_EQ(ColumnText(*atOnce), ColumnText(*oneByOne));
+            EXPECT_EQ(atOnce->GetAttributeList()->GetAt(0)->AsCaseAttribute()->GetPackedDoubles() != nullptr,
+                      oneByOne->GetAttributeList()->GetAt(0)->AsCaseAttribute()->GetPackedDoubles() != nullptr);
+        }
+    }
+}

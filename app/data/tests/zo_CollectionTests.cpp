@@ -19,6 +19,7 @@
 #include "app/data/zo_CThing.h"
 #include "app/data/zo_CSortAttributeCommand.h"
 #include "app/data/zo_CThingAttribute.h"
+#include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_MCollectionAttribute.h"
 #include "app/data/zo_ValueText.h"
 
@@ -828,4 +829,137 @@ TEST(CollectionPlacement, LastPlacedCellFollowsEveryChange) {
     EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint());
     collection.InsertCases(2, 1);
     EXPECT_EQ(looks.GetCaseGeometry(2), zan_SPoint(32, 24));
+}
+
+namespace {
+
+/** A collection of twelve cases (x = 0, 1, ..., t = "a0", "a1", ...) seen through a filter and a sorter. */
+struct SChain {
+    explicit SChain(bool iSorted) {
+        EnsureDataModelRegistered();
+        zo_CAttributeReference x;
+        zo_CAttributeReference t;
+        collection.AddAttribute(x, zan_CString("x"), 0);
+        collection.AddAttribute(t, zan_CString("t"), 0);
+        collection.InsertCases(0, 12);
+        for (int32_t i = 0; i < 12; ++i) {
+            collection.SetCaseValue(i, x, MakeInt(i));
+            collection.SetCaseValue(i, t, MakeText(("a" + std::to_string(i)).c_str()));
+        }
+        filter.SetSource(&collection);
+        sorter.SetSource(&filter);
+        if (iSorted)
+            sorter.Sort(Ref(collection, "x"), false);
+    }
+    ~SChain() {
+        sorter.SetSource(nullptr);
+        filter.SetSource(nullptr);
+    }
+    std::string Texts(zo_CCaseDataNode& iNode) {
+        std::string all;
+        for (int32_t i = 0; i < iNode.GetCaseCount(); ++i) {
+            zo_CAttributeValue value;
+            iNode.GetCaseValue(i, Ref(iNode, "t"), value);
+            zan_CString text;
+            value.GetText(text);
+            all += std::string(text.CStr()) + "=" + std::to_string(static_cast<int>(NumberAt(iNode, "x", i))) + " ";
+        }
+        return all;
+    }
+    zo_CCollection collection{9};
+    zo_CCaseDataFilter filter;
+    zo_CCaseDataSorter sorter;
+};
+
+} // namespace
+
+TEST(CollectionRuns, PuttingDeletedCasesBackAtOnceMatchesPuttingThemBackRunByRun) {
+    const std::vector<std::vector<std::pair<int32_t, int32_t>>> sets = {
+        {{0, 0}, {2, 2}, {4, 4}, {6, 6}, {8, 8}, {10, 10}}, {{0, 3}, {7, 7}, {11, 11}}, {{5, 5}}, {{0, 11}}};
+    for (bool sorted : {false, true}) {
+        for (const auto& set : sets) {
+            SCOPED_TRACE(std::string(sorted ? "sorted, " : "") + "first run " + std::to_string(set.front().first) +
+                         ".." + std::to_string(set.front().second));
+            zan_CRunSet runs;
+            for (const auto& [first, last] : set)
+                runs.AddRange(first, last);
+            SChain fast(sorted);
+            SChain slow(sorted);
+            const std::string before = fast.Texts(fast.sorter);
+            std::string copied;
+            zo_ForEachMember(runs, [&](int32_t i) { copied += "a" + std::to_string(i) + "=" + std::to_string(i) + " "; });
+
+            zo_CCollectionCases fastCopies;
+            zo_CCollectionCases slowCopies;
+            fastCopies.CopyCasesFrom(fast.collection.GetCases(), runs);
+            slowCopies.CopyCasesFrom(slow.collection.GetCases(), runs);
+            EXPECT_EQ(fast.Texts(fastCopies), copied);
+            fast.collection.RemoveCaseRuns(runs);
+            slow.collection.RemoveCaseRuns(runs);
+
+            CLog fastCollection(fast.collection);
+            CLog slowCollection(slow.collection);
+            CLog fastSorter(fast.sorter);
+            CLog slowSorter(slow.sorter);
+            fast.collection.InsertCasesFromAtRuns(fastCopies, runs);
+            slow.collection.zo_CCaseDataNode::InsertCasesFromAtRuns(slowCopies, runs);
+            EXPECT_EQ(fastCollection.Take(), slowCollection.Take());
+            EXPECT_EQ(fastSorter.Take(), slowSorter.Take());
+            EXPECT_EQ(fast.Texts(fast.collection), slow.Texts(slow.collection));
+            // Sorted, the cases that come back stand where their source places land (no new sort).
+            EXPECT_EQ(fast.Texts(fast.sorter), slow.Texts(slow.sorter));
+            if (!sorted) {
+                EXPECT_EQ(fast.Texts(fast.sorter), before);
+            }
+            for (int32_t i = 0; i < 12; ++i)
+                EXPECT_EQ(fast.sorter.ToSourceIndex(i), slow.sorter.ToSourceIndex(i)) << i;
+        }
+    }
+}
+
+TEST(CollectionRuns, SortingThroughClientsMatchesComparingTheValuesOneByOne) {
+    // Columns read through a filter and a sorter: packed doubles, texts (long, mixed case, non-ASCII,
+    // prefixes), and a mix that takes the general way.
+    const std::vector<std::vector<zo_CAttributeValue>> columns = {
+        {MakeDouble(3.5), MakeDouble(-0.0), MakeDouble(0.0), MakeDouble(zo_MakeErrorValue(4)), zo_CAttributeValue(),
+         MakeDouble(2), MakeDouble(3.5), MakeDouble(-1e300), MakeDouble(INFINITY), MakeDouble(zo_MakeErrorValue(2))},
+        {MakeText("b"), MakeText("B"), MakeText("a"), MakeText("ab"), MakeText("AB"), MakeText("abc"),
+         MakeText("\xc3\xa9t\xc3\xa9"), MakeText("Z"), MakeText("_"), MakeText("~"), zo_CAttributeValue(),
+         MakeText("abcdefghijklmnopq2"), MakeText("ABCDEFGHIJKLMNOPQ1"), MakeText("abcdefghijklmnop"),
+         MakeText("abcdefghijklmnopq1"), MakeText("abcdefghijklmnop\x80"), MakeText("abcdefghijklmno"),
+         MakeText("ab")},
+        {MakeText("b"), MakeDouble(1), MakeInt(-3), zo_CAttributeValue(), MakeText("A"), MakeDouble(1),
+         MakeDouble(zo_MakeErrorValue(1))}};
+    for (const auto& column : columns) {
+        for (bool ascending : {true, false}) {
+            SCOPED_TRACE(std::to_string(column.size()) + (ascending ? " ascending" : " descending"));
+            EnsureDataModelRegistered();
+            zo_CCollection collection(4);
+            zo_CAttributeReference c;
+            collection.AddAttribute(c, zan_CString("c"), 0);
+            const auto n = static_cast<int32_t>(column.size());
+            collection.InsertCases(0, n);
+            for (int32_t i = 0; i < n; ++i)
+                collection.SetCaseValue(i, c, column[static_cast<size_t>(i)]);
+            zo_CCaseDataFilter filter;
+            zo_CCaseDataSorter sorter;
+            filter.SetSource(&collection);
+            sorter.SetSource(&filter);
+            sorter.Sort(c, ascending);
+            std::vector<int32_t> expected(static_cast<size_t>(n));
+            for (int32_t i = 0; i < n; ++i)
+                expected[static_cast<size_t>(i)] = i;
+            std::stable_sort(expected.begin(), expected.end(), [&](int32_t a, int32_t b) {
+                const int32_t order =
+                    zo_CCollectionOrderSorter::PrivCompare({&collection, a}, {&collection, b}, c);
+                return ascending ? order < 0 : order > 0;
+            });
+            std::vector<int32_t> sorted;
+            for (int32_t i = 0; i < n; ++i)
+                sorted.push_back(sorter.ToSourceIndex(i));
+            EXPECT_EQ(sorted, expected);
+            sorter.SetSource(nullptr);
+            filter.SetSource(nullptr);
+        }
+    }
 }

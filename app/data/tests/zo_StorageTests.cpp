@@ -543,3 +543,58 @@ TEST(Storage, RemovingASetOfCasesAtOnce) {
     EXPECT_EQ(generic->GetDouble(0), 1.0);
     EXPECT_EQ(generic->GetDouble(2), 0.5);
 }
+
+TEST(Storage, InsertingCaseRunsAtOnceMatchesInsertingRunByRun) {
+    // Members are the places the new cases take; a set reaching past the grown column takes the slow way.
+    const std::vector<std::vector<std::pair<int32_t, int32_t>>> sets = {
+        {}, {{0, 0}}, {{4, 4}}, {{1, 3}}, {{0, 1}, {3, 3}, {6, 8}}, {{2, 2}, {9, 9}}, {{5, 7}}};
+    std::vector<std::unique_ptr<zo_CHomoCaseData>> columns;
+    for (uint32_t tag : kStoredKinds) {
+        columns.push_back(Make(tag));
+        Fill(*columns.back());
+    }
+    // Generic columns in each representation: integers, doubles, whole values.
+    for (const zo_CAttributeValue& value : {MakeInt(5), MakeDouble(0.25), MakeText("t")}) {
+        columns.push_back(Make(zan_FourCC("GnCA")));
+        columns.back()->InsertCases(0, 3);
+        columns.back()->SetValue(0, value);
+        columns.back()->SetValue(2, value);
+    }
+    for (const auto& column : columns) {
+        for (const auto& set : sets) {
+            SCOPED_TRACE(TagName(column->GetArchiveID()) + " set of " + std::to_string(set.size()) + " runs");
+            zan_CRunSet runs;
+            for (const auto& [first, last] : set)
+                runs.AddRange(first, last);
+            auto atOnce = column->Clone();
+            auto oneByOne = column->Clone();
+            atOnce->InsertCaseRuns(runs);
+            for (const auto& [first, last] : set)
+                oneByOne->InsertCases(first, last - first + 1);
+            EXPECT_TRUE(SameValues(ValuesOf(*atOnce), ValuesOf(*oneByOne)));
+            if (const double* packed = atOnce->GetPackedDoubles()) {
+                EXPECT_EQ(std::bit_cast<uint64_t>(packed[atOnce->GetCaseCount() - 1]),
+                          std::bit_cast<uint64_t>(oneByOne->GetPackedDoubles()[oneByOne->GetCaseCount() - 1]));
+            }
+        }
+    }
+    // A formula column: the new cases are stale, the old keep their state.
+    zo_CFormulaCaseData formula;
+    formula.InsertCases(0, 3);
+    formula.SetValue(1, MakeInt(4));
+    zan_CRunSet runs;
+    runs.Add(1);
+    runs.AddRange(3, 4);
+    formula.InsertCaseRuns(runs);
+    ASSERT_EQ(formula.GetCaseCount(), 6);
+    const bool stale[] = {formula.IsStale(0), formula.IsStale(1), formula.IsStale(2),
+                          formula.IsStale(3), formula.IsStale(4), formula.IsStale(5)};
+    zo_CFormulaCaseData reference;
+    reference.InsertCases(0, 3);
+    reference.SetValue(1, MakeInt(4));
+    reference.InsertCases(1, 1);
+    reference.InsertCases(3, 2);
+    for (int32_t i = 0; i < 6; ++i)
+        EXPECT_EQ(stale[i], reference.IsStale(i)) << i;
+    EXPECT_TRUE(SameValues(ValuesOf(formula), ValuesOf(reference)));
+}

@@ -3,6 +3,7 @@
 
 #include "app/formula/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
+#include "app/formula/zo_CReferenceEvaluationScope.h"
 
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCaseDataFilter.h"
@@ -14,7 +15,13 @@
 #include "app/data/zo_ErrorValues.h"
 #include "app/data/zo_RegisterDataModel.h"
 
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CWriteStream.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
 
 using namespace formula_test;
 
@@ -308,4 +315,93 @@ TEST_F(CollectionFormulas, WholeReadsFollowEditsInsertionsAndRemovals)
     mCollection->SetCaseValue(mCollection->GetCaseCount() - 1, mX, Num(1e6));
     mCollection->SetCaseValue(0, mX, {});
     check("the first and last cases edited");
+}
+
+TEST_F(CollectionFormulas, AFilterWithAnAggregateFollowsCasesRemovedAndPutBackAtRuns)
+{
+    // Twelve cases in a mixed order; the collection removes and puts back several runs at once and
+    // announces them run by run.
+    mCollection->AppendCases(7);
+    for (int32_t i = 0; i < 12; ++i)
+        mCollection->SetCaseValue(i, mX, Num((i * 7) % 12 + 1));
+    auto makeFilter = [&](zo_CCaseDataFilter& ioFilter) {
+        ioFilter.SetSource(mCollection.get());
+        auto formula = std::make_unique<zo_CFormula>(new zo_CCaseDataNamespace(0, mCollection.get()));
+        formula->SetText(zan_CString(Node("greaterthan", {Id("x"), Call(kTestMean, {Id("x")})})));
+        ioFilter.SetFilterFormula(std::move(formula));
+    };
+    auto passing = [](zo_CCaseDataFilter& iFilter) {
+        std::vector<int32_t> cases;
+        for (int32_t i = 0; i < iFilter.GetCaseCount(); ++i)
+            cases.push_back(iFilter.ToSourceIndex(i));
+        return cases;
+    };
+    zo_CCaseDataFilter filter;
+    makeFilter(filter);
+    const std::vector<int32_t> before = passing(filter);
+    zan_CRunSet runs;
+    for (int32_t i : {0, 2, 4, 5, 9})
+        runs.Add(i);
+    zo_CCollectionCases copies;
+    copies.CopyCasesFrom(mCollection->GetCases(), runs);
+    mCollection->RemoveCaseRuns(runs);
+    zo_CCaseDataFilter fresh;
+    makeFilter(fresh);
+    EXPECT_EQ(passing(filter), passing(fresh));
+    fresh.SetSource(nullptr);
+
+    mCollection->InsertCasesFromAtRuns(copies, runs);
+    EXPECT_EQ(passing(filter), before);
+    filter.SetSource(nullptr);
+}
+
+TEST_F(CollectionFormulas, ColumnsComputedInBlocksWriteAndReadAsColumnsComputedCaseByCase)
+{
+    // y = 2x + 1 over 3,000 cases, one x a text (its y an error value, computed alone); the column is
+    // computed whole in blocks, or case by case under the reference scope, then read, edited and written.
+    auto run = [&](bool iCaseByCase) {
+        auto collection = std::make_unique<zo_CCollection>(0);
+        zo_CAttributeReference x;
+        collection->AddAttribute(x, zan_CString("x"), 0);
+        collection->AppendCases(3000);
+        for (int32_t i = 0; i < 3000; ++i)
+            collection->SetCaseValue(i, x, Num(i * 0.5 - 100));
+        zo_CAttributeValue text;
+        text.SetText(zan_CString("a"));
+        collection->SetCaseValue(7, x, text);
+        zo_CAttributeReference y;
+        collection->AddAttribute(y, zan_CString("y"), 0);
+        auto formula = zo_MFormula::New();
+        formula->SetText(zan_CString(Node("plus", {Node("times", {N(2), Id("x")}), N(1)})));
+        collection->SetAttributeFormula(y, std::move(formula));
+        std::optional<zo_CReferenceEvaluationScope> reference;
+        if (iCaseByCase)
+            reference.emplace();
+        std::vector<double> numbers(3000);
+        collection->GetCaseDoubles(0, 3000, y, numbers.data());
+        std::string shown;
+        for (int32_t i : {0, 6, 7, 8, 2999}) {
+            zo_CAttributeValue value;
+            collection->GetCaseValue(i, y, value);
+            zan_CString valueText;
+            value.GetText(valueText);
+            shown += std::to_string(value.GetFlagWord()) + ":" + valueText.CStr() + " ";
+        }
+        // An edit leaves y stale; the last computed values are what a write outside documents keeps.
+        collection->SetCaseValue(3, x, Num(1000));
+        zan_CDequeSink sink;
+        zan_CWriteStream stream(sink, true);
+        collection->GetCases().Write(stream);
+        std::vector<uint8_t> bytes(static_cast<size_t>(sink.GetLength()));
+        sink.SetPosition(0);
+        sink.Read(bytes.data(), static_cast<int32_t>(bytes.size()));
+        return std::make_tuple(numbers, shown, bytes);
+    };
+    const auto [blockNumbers, blockShown, blockBytes] = run(false);
+    const auto [caseNumbers, caseShown, caseBytes] = run(true);
+    ASSERT_EQ(blockNumbers.size(), caseNumbers.size());
+    for (size_t i = 0; i < blockNumbers.size(); ++i)
+        EXPECT_EQ(std::bit_cast<uint64_t>(blockNumbers[i]), std::bit_cast<uint64_t>(caseNumbers[i])) << i;
+    EXPECT_EQ(blockShown, caseShown);
+    EXPECT_EQ(blockBytes, caseBytes);
 }
