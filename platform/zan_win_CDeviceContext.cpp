@@ -18,6 +18,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <cmath>
 #include <map>
@@ -739,15 +740,83 @@ void zan_win_CDeviceContext::SetPixel(std::int32_t iX, std::int32_t iY, std::uin
 
 void zan_win_CDeviceContext::StampImage(const zan_win_CStamp& iStamp, const zan_win_SIntPoint* iPoints,
                                         std::int32_t iCount) {
-    if (iPoints == nullptr || iCount <= 0 || !PrivPrepare(0)) {
+    if (iPoints == nullptr || iCount <= 0 || !mHasOutput) {
+        return;
+    }
+    const std::int32_t width = iStamp.GetWidth();
+    const std::int32_t height = iStamp.GetHeight();
+    if (mImpl->kind == SImpl::EKind::kSurface && mImpl->surface != nullptr &&
+        mImpl->surface->GetImage().format() == QImage::Format_RGB32) {
+        // On an image with a rectangular clip the stamp's opaque runs are copied straight into the pixels.
+        QImage& target = mImpl->surface->GetImage();
+        const QRegion area(QRect(0, 0, target.width(), target.height()));
+        const QRegion visible = mImpl->clip ? mImpl->clip->intersected(area) : area;
+        if (visible.rectCount() <= 1) {
+            const QRect box = visible.boundingRect();
+            if (box.isEmpty()) {
+                return;
+            }
+            mImpl->surface->EndDrawing();
+            uchar* bits = target.bits();
+            const qsizetype stride = target.bytesPerLine();
+            const std::vector<zan_win_CStamp::SRun>& runs = iStamp.GetRuns();
+            const std::uint32_t* pixels = iStamp.GetPixels().data();
+            const int left = box.left();
+            const int top = box.top();
+            const int right = box.right() + 1;
+            const int bottom = box.bottom() + 1;
+            int touchedLeft = right;
+            int touchedTop = bottom;
+            int touchedRight = left;
+            int touchedBottom = top;
+            for (std::int32_t i = 0; i < iCount; ++i) {
+                const int x0 = PrivClampCoord(iPoints[i].x) + mViewportOrg.x;
+                const int y0 = PrivClampCoord(iPoints[i].y) + mViewportOrg.y;
+                if (x0 >= right || y0 >= bottom || x0 + width <= left || y0 + height <= top) {
+                    continue;
+                }
+                const bool inside = x0 >= left && y0 >= top && x0 + width <= right && y0 + height <= bottom;
+                for (const zan_win_CStamp::SRun& run : runs) {
+                    const int y = y0 + run.dy;
+                    int x = x0 + run.dx;
+                    int length = run.length;
+                    int offset = run.offset;
+                    if (!inside) {
+                        if (y < top || y >= bottom) {
+                            continue;
+                        }
+                        if (x < left) {
+                            offset += left - x;
+                            length -= left - x;
+                            x = left;
+                        }
+                        length = std::min(length, right - x);
+                        if (length <= 0) {
+                            continue;
+                        }
+                    }
+                    std::memcpy(bits + y * stride + static_cast<qsizetype>(x) * 4, pixels + offset,
+                                static_cast<std::size_t>(length) * 4);
+                }
+                touchedLeft = std::min(touchedLeft, x0);
+                touchedTop = std::min(touchedTop, y0);
+                touchedRight = std::max(touchedRight, x0 + width);
+                touchedBottom = std::max(touchedBottom, y0 + height);
+            }
+            if (touchedLeft < touchedRight) {
+                PrivTouch(touchedLeft - mViewportOrg.x, touchedTop - mViewportOrg.y, touchedRight - mViewportOrg.x,
+                          touchedBottom - mViewportOrg.y);
+            }
+            return;
+        }
+    }
+    if (!PrivPrepare(0)) {
         return;
     }
     QPainter& painter = mImpl->painter;
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     mAppliedRop = -1;
     const QImage& image = iStamp.GetImage();
-    const std::int32_t width = iStamp.GetWidth();
-    const std::int32_t height = iStamp.GetHeight();
     for (std::int32_t i = 0; i < iCount; ++i) {
         const std::int32_t x = PrivClampCoord(iPoints[i].x);
         const std::int32_t y = PrivClampCoord(iPoints[i].y);

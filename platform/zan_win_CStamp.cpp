@@ -25,6 +25,22 @@ zan_win_CStamp::zan_win_CStamp(zan_win_CImageSurface& ioOnWhite, zan_win_CImageS
                 mImage->setPixel(x, y, a);
         }
     }
+    for (int y = 0; y < mHeight; ++y) {
+        int x = 0;
+        while (x < mWidth) {
+            if (qAlpha(mImage->pixel(x, y)) == 0) {
+                ++x;
+                continue;
+            }
+            SRun run{x, y, 0, static_cast<std::int32_t>(mPixels.size())};
+            while (x < mWidth && qAlpha(mImage->pixel(x, y)) != 0) {
+                mPixels.push_back(mImage->pixel(x, y));
+                ++run.length;
+                ++x;
+            }
+            mRuns.push_back(run);
+        }
+    }
 }
 
 zan_win_CStamp::~zan_win_CStamp() = default;

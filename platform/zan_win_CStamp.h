@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QImage;
 class zan_win_CImageSurface;
@@ -22,8 +23,21 @@ public:
     /// The raster (premultiplied alpha).
     [[nodiscard]] const QImage& GetImage() const { return *mImage; }
 
+    /// A row's stretch of opaque pixels: its start (dx, dy) in the stamp, its length and where its pixels
+    /// (0xFFRRGGBB) begin in GetPixels.
+    struct SRun {
+        std::int32_t dx;
+        std::int32_t dy;
+        std::int32_t length;
+        std::int32_t offset;
+    };
+    [[nodiscard]] const std::vector<SRun>& GetRuns() const noexcept { return mRuns; }
+    [[nodiscard]] const std::vector<std::uint32_t>& GetPixels() const noexcept { return mPixels; }
+
 private:
     std::unique_ptr<QImage> mImage;
     std::int32_t mWidth = 0;
     std::int32_t mHeight = 0;
+    std::vector<SRun> mRuns;
+    std::vector<std::uint32_t> mPixels;
 };

@@ -98,7 +98,11 @@ zo_CCellAxisView::zo_CCellAxisView(zan_CSuperView* iSuperView, const zan_SRect& 
 zo_CCellAxisView::~zo_CCellAxisView() = default;
 
 zo_CCellAxis* zo_CCellAxisView::GetCellAxis() const {
-    return dynamic_cast<zo_CCellAxis*>(GetAxis());
+    if (GetAxis() != mCastAxis) {
+        mCastAxis = GetAxis();
+        mCellAxis = dynamic_cast<zo_CCellAxis*>(GetAxis());
+    }
+    return mCellAxis;
 }
 
 double zo_CCellAxisView::GetAnimationFactor() const {

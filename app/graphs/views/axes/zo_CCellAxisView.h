@@ -69,4 +69,7 @@ private:
     bool mExtentValid = false;
     zan_SPoint mLabelExtent{5.0, 5.0};
     bool mLabelsOverlap = false;
+    // The axis model as a categorical one, cast once per model.
+    mutable const zo_CAxis* mCastAxis = nullptr;
+    mutable zo_CCellAxis* mCellAxis = nullptr;
 };

@@ -180,7 +180,11 @@ zo_CCellLinearAxisView::zo_CCellLinearAxisView(zan_CSuperView* iSuperView, const
 zo_CCellLinearAxisView::~zo_CCellLinearAxisView() = default;
 
 zo_CCellLinearAxis* zo_CCellLinearAxisView::GetLinearAxis() const {
-    return dynamic_cast<zo_CCellLinearAxis*>(GetAxis());
+    if (GetAxis() != mCastAxis) {
+        mCastAxis = GetAxis();
+        mLinearAxis = dynamic_cast<zo_CCellLinearAxis*>(GetAxis());
+    }
+    return mLinearAxis;
 }
 
 double zo_CCellLinearAxisView::GetLowerBound() const {
@@ -210,8 +214,9 @@ double zo_CCellLinearAxisView::PrivMid() const {
 double zo_CCellLinearAxisView::ValueToPixel(std::int32_t iCell, double iValue) {
     if (!std::isfinite(iValue))
         return std::numeric_limits<double>::quiet_NaN();
-    const double lower = GetLowerBound();
-    const double upper = GetUpperBound();
+    const zo_CCellLinearAxis* axis = GetLinearAxis();
+    const double lower = axis != nullptr ? axis->GetLowerBound() : 0.0;
+    const double upper = axis != nullptr ? axis->GetUpperBound() : 0.0;
     const double length = GetCellLength();
     const double c = (iValue - lower) * length / (upper - lower);
     const bool vertical = GetOrientation() == zo_kVerticalAxis;
@@ -220,7 +225,6 @@ double zo_CCellLinearAxisView::ValueToPixel(std::int32_t iCell, double iValue) {
     if (dragged.mValid && dragged.mCategory == iCell) {
         p = vertical ? dragged.mPosition - c + length / 2.0 : dragged.mPosition + c - length / 2.0;
     } else {
-        const zo_CCellAxis* axis = GetCellAxis();
         const double q = axis != nullptr ? axis->GetCellOfCategory(iCell) : 0.0;
         p = vertical ? GetLowPixel() - (q * length + c) : q * length + c;
     }

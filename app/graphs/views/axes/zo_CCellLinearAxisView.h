@@ -87,4 +87,6 @@ private:
     std::unique_ptr<zan_CCursor> mMiddleCursor;
     zan_CString mPrefix;
     zan_CString mSuffix;
+    mutable const zo_CAxis* mCastAxis = nullptr;
+    mutable zo_CCellLinearAxis* mLinearAxis = nullptr;
 };

@@ -8,9 +8,15 @@
 
 #include "app/graphs/model/zo_CSimpleDotPlot.h"
 
+#include "app/analysis/zo_CCellAnalysisEngine.h"
+#include "app/data/zo_CAttributeReference.h"
+#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseIterator.h"
+
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -123,6 +129,14 @@ zo_CSimpleDotPlotView::DotPlotBaseFunc::DotPlotBaseFunc(double iRadius, zo_CCell
                                                         bool iStacked)
     : mRadius(iRadius), mValueAxis(iValueAxis), mCategoryAxis(iCategoryAxis), mVertical(iVertical),
       mStacked(iStacked) {
+    mCellCount = std::max(mCategoryAxis.CountCells(), 1);
+    for (std::int32_t cell = 0; cell < mCellCount; ++cell)
+        mCellCentres.push_back(mCategoryAxis.zo_CCellAxisView::CellToPixel(cell));
+    const double lower = mValueAxis.GetLowerBound();
+    const double upper = mValueAxis.GetUpperBound();
+    const double atLower = mValueAxis.ValueToPixel(0, lower);
+    mScale = (mValueAxis.ValueToPixel(0, upper) - atLower) / (upper - lower);
+    mOffset = atLower - lower * mScale;
     if (!mStacked)
         return;
     double lo = mValueAxis.ValueToPixel(0, mValueAxis.GetLowerBound());
@@ -139,7 +153,6 @@ zo_CSimpleDotPlotView::DotPlotBaseFunc::DotPlotBaseFunc(double iRadius, zo_CCell
     mMaxPerStack = q > 1.0 && q < 2.0e9 ? static_cast<std::int32_t>(q) : 1;
     if (mVertical)
         mStackStart = -mStackStart;
-    mCellCount = std::max(mCategoryAxis.CountCells(), 1);
     const auto size = static_cast<std::size_t>(mBinCount) * static_cast<std::size_t>(mCellCount);
     mCounts.assign(size, 0);
     mOverflowed.assign(size, 0);
@@ -170,12 +183,68 @@ bool zo_CSimpleDotPlotView::DotPlotBaseFunc::Place(double iValue, std::int32_t i
                                                    bool& oOverflow) {
     if (!std::isfinite(iValue))
         return false;
-    oP = mValueAxis.ValueToPixel(0, iValue);
+    oP = mOffset + mScale * iValue;
     if (!std::isfinite(oP))
         return false;
-    oC = mCategoryAxis.zo_CCellAxisView::CellToPixel(iCell);
+    oC = iCell >= 0 && iCell < mCellCount ? mCellCentres[static_cast<std::size_t>(iCell)]
+                                          : mCategoryAxis.zo_CCellAxisView::CellToPixel(iCell);
     oOverflow = false;
     return !mStacked || PlaceInStack(iCell, oP, oC, oOverflow);
+}
+
+void zo_CSimpleDotPlotView::SelectInRect(const zan_SRect& iRect, zo_CCaseDataNode* iCaseSource,
+                                         bool iExtend) {
+    auto* engine = GetPlot() != nullptr
+                       ? dynamic_cast<zo_CCellAnalysisEngine*>(GetPlot()->GetAnalysisEngine())
+                       : nullptr;
+    if (engine == nullptr || iCaseSource == nullptr || !IsPlottable() || engine->GetSource() != iCaseSource) {
+        zo_CDotPlotView::SelectInRect(iRect, iCaseSource, iExtend);
+        return;
+    }
+    zan_CRunSet selection;
+    if (iExtend)
+        if (const zan_CRunSet* current = iCaseSource->GetSelection())
+            selection = *current;
+    const bool vertical = IsValueAxisVertical();
+    DotPlotBaseFunc place(Radius(), *GetValueAxisView(), *GetCellAxisView(), vertical, IsStacked());
+    zo_CAttributeReference reference;
+    engine->GetRoleAttributeRef(0, reference);
+    const auto visit = [&](std::int32_t iCase, double iValue) {
+        if (!std::isfinite(iValue))
+            return;
+        const std::int32_t cell = engine->GetCellOfCase(iCase);
+        double p = 0.0;
+        double c = 0.0;
+        bool overflow = false;
+        if (cell != -1 && place.Place(iValue, cell, p, c, overflow) &&
+            ContainsInclusive(iRect, vertical ? zan_SPoint(c, p) : zan_SPoint(p, c)))
+            selection.Add(iCase);
+    };
+    std::unique_ptr<zo_CCaseIterator> iterator = iCaseSource->NewValueIterator(reference);
+    std::int64_t packedCount = 0;
+    std::uint64_t emptyBits = 0;
+    const double* packed = nullptr;
+    if (iterator != nullptr) {
+        iterator->First();
+        packed = iterator->GetPackedDoubles(packedCount, emptyBits);
+    }
+    if (packed != nullptr) {
+        // A column of plain doubles is read straight from its storage.
+        for (std::int64_t i = 0; i < packedCount; ++i)
+            if (std::bit_cast<std::uint64_t>(packed[i]) != emptyBits)
+                visit(static_cast<std::int32_t>(i), packed[i]);
+    } else {
+        constexpr std::int32_t kBlock = 4096;
+        std::vector<double> values(kBlock);
+        const std::int32_t count = iCaseSource->GetCaseCount();
+        for (std::int32_t first = 0; first < count; first += kBlock) {
+            const std::int32_t n = std::min(kBlock, count - first);
+            iCaseSource->GetCaseDoubles(first, n, reference, values.data());
+            for (std::int32_t i = 0; i < n; ++i)
+                visit(first + i, values[static_cast<std::size_t>(i)]);
+        }
+    }
+    iCaseSource->SetSelection(selection);
 }
 
 bool zo_CSimpleDotPlotView::IsStacked() const {

@@ -45,6 +45,10 @@ public:
         double mStackStart = 0.0;
         std::vector<std::int32_t> mCounts;
         std::vector<std::uint8_t> mOverflowed;
+        std::vector<double> mCellCentres;
+        // The value axis's mapping of cell 0, p = mOffset + mScale × value.
+        double mOffset = 0.0;
+        double mScale = 0.0;
     };
 
     zo_CSimpleDotPlotView() = default;
@@ -55,6 +59,10 @@ public:
     MakeIsInPointTestFunc(const zan_SPoint& iPoint, double* oValue, double* oSecond) override;
     [[nodiscard]] std::unique_ptr<zo_UAnalysis::CDoToEachValueFunc>
     MakeSelectAPointFunc(const zan_SRect& iRect, zan_CRunSet& ioHits) override;
+
+    /// The marks placed as drawing places them, in blocks of values read from the plot's source; one
+    /// selection change.
+    void SelectInRect(const zan_SRect& iRect, zo_CCaseDataNode* iCaseSource, bool iExtend) override;
 
     /// Whether the plot is stacked now.
     [[nodiscard]] bool IsStacked() const;

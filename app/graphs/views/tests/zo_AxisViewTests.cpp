@@ -14,6 +14,7 @@
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CControlText.h"
+#include "framework/ui/zan_CNotifyingRealNugget.h"
 
 #include <gtest/gtest.h>
 
@@ -387,4 +388,23 @@ TEST(AxisView, ViewsGoWithTheirAxisModel) {
     ASSERT_EQ(root.CountSubViews(), 1);
     axis.reset();
     EXPECT_EQ(root.CountSubViews(), 0);
+}
+
+TEST(NumericAxisView, TheDescriptionsBoundFieldsTakeTypedTextSafely) {
+    CNumericAxis model(-10.0, -5.0);
+    CRootView root(zan_SRect(0, 0, 600, 600), nullptr);
+    auto view = AxisView<zo_CCellLinearAxisView>(root, model.mAxis, 1, 0.0, 400.0, zan_SRect(0, 0, 400, 40));
+    zan_CControlText text;
+    view->MakeControlText(text);
+    std::vector<zan_CNotifyingRealNugget*> bounds;
+    for (std::int32_t i = 0; i < text.GetNuggetCount(); ++i)
+        if (auto* nugget = dynamic_cast<zan_CNotifyingRealNugget*>(text.NuggetAt(i)))
+            bounds.push_back(nugget);
+    ASSERT_EQ(bounds.size(), 2u) << "the lower and the upper bound are live fields";
+    // Text that is not a number gives 0.0, never an infinity, and pushes the upper bound above it.
+    bounds[0]->SetText(zan_CString("abc"));
+    bounds[0]->UpdateValueFromText();
+    EXPECT_EQ(model.mAxis.GetLowerBound(), 0.0);
+    EXPECT_TRUE(std::isfinite(model.mAxis.GetUpperBound()));
+    EXPECT_GT(model.mAxis.GetUpperBound(), 0.0);
 }

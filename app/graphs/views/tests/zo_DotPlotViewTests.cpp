@@ -368,3 +368,39 @@ TEST(PlotDilation, AMarqueeGivesEachAxisItsShareOfThePlotAndOneAxisPlotsOnlyThei
     EXPECT_NEAR(x.GetUpperBound() - x.GetLowerBound(), 40.0, 1e-6);
     EXPECT_DOUBLE_EQ(y.GetUpperBound() - y.GetLowerBound(), 80.0);
 }
+
+TEST(SimpleDotPlotView, TheMarqueeSelectsExactlyWhatThePlacingFunctionObjectPlaces) {
+    CGraphDocument d(60);
+    for (std::int32_t i = 0; i < 60; ++i)
+        d.People().SetCaseValue(i, d.mU, i % 7 == 3 ? Num(NAN) : Num((i * 37) % 23 / 2.0));
+    d.Graph().PlaceAttribute(d.mU, 0, -1);
+    d.Graph().PlaceAttribute(d.mG, 1, -1);
+    for (zo_CAxis* axis : {d.Graph().GetAxis(0), d.Graph().GetAxis(1)})
+        axis->SetAnimationFactor(1.0, false);
+    zo_CGraphView& graphView = d.MakeView(400.0, 300.0);
+    auto* view = dynamic_cast<zo_CSimpleDotPlotView*>(graphView.GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    zan_SPoint size;
+    view->GetSize(size);
+    for (const bool stacked : {true, false}) {
+        if (view->IsStacked() != stacked)
+            dynamic_cast<zo_CSimpleDotPlot&>(*d.Graph().GetPlot()).ToggleStacked();
+        for (const zan_SRect& rect : {zan_SRect(0, 0, size.h, size.v),
+                                      zan_SRect(size.h * 0.2, size.v * 0.1, size.h * 0.6, size.v * 0.7),
+                                      zan_SRect(size.h * 0.5, 0, size.h * 0.52, size.v)}) {
+            SCOPED_TRACE(testing::Message()
+                         << "stacked " << stacked << " rect " << rect.left << " " << rect.top);
+            zan_CRunSet expected;
+            auto select = view->MakeSelectAPointFunc(rect, expected);
+            view->GetCellPlot()->DoToEachValue(*select);
+            d.People().SetSelection(zan_CRunSet());
+            view->SelectInRect(rect, &d.People(), false);
+            for (std::int32_t i = 0; i < 60; ++i)
+                EXPECT_EQ(d.People().IsCaseSelected(i), expected.Contains(i)) << i;
+            if (rect.left == 0.0) {
+                EXPECT_GT(d.People().GetSelectedCount(), 40) << "the whole plot holds every finite value";
+            }
+        }
+    }
+    EXPECT_FALSE(d.People().IsCaseSelected(3)) << "NaN values are never selected";
+}
