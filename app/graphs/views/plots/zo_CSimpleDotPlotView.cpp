@@ -6,6 +6,7 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
+#include "app/graphs/model/zo_CDotPlotMenuH.h"
 #include "app/graphs/model/zo_CSimpleDotPlot.h"
 
 #include "app/analysis/zo_CCellAnalysisEngine.h"
@@ -268,4 +269,12 @@ std::unique_ptr<zo_UAnalysis::CDoToEachValueFunc>
 zo_CSimpleDotPlotView::MakeSelectAPointFunc(const zan_SRect& iRect, zan_CRunSet& ioHits) {
     return std::make_unique<CSelectADotPointFunc>(Radius(), *GetValueAxisView(), *GetCellAxisView(),
                                                   IsValueAxisVertical(), IsStacked(), iRect, ioHits);
+}
+
+void zo_CSimpleDotPlotView::SetLayout(zo_CGraphLayout* iLayout, std::int32_t iPlotIndex) {
+    zo_CDotPlotView::SetLayout(iLayout, iPlotIndex);
+    if (mMenuHandler != nullptr && DetachHandler(mMenuHandler))
+        delete mMenuHandler;
+    mMenuHandler = new zo_CDotPlotMenuH(GetCommandOwner(), dynamic_cast<zo_CSimpleDotPlot*>(GetPlot()));
+    AttachHandler(mMenuHandler);
 }

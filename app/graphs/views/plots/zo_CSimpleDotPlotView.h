@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class zo_CDotPlotMenuH;
+
 /**
  * The view of the simple dot plot ('pldt'): one symbol per case at its value, in its category's cell;
  * stacked, the dots of one small bin of the value axis pile up from one bin width inside the cell's edge,
@@ -66,4 +68,12 @@ public:
 
     /// Whether the plot is stacked now.
     [[nodiscard]] bool IsStacked() const;
+
+    /// The base's, then the Graph menu's "Stack Dots" handler for the view's plot, attached to the view in
+    /// place of the one a previous set-up attached.
+    void SetLayout(zo_CGraphLayout* iLayout, std::int32_t iPlotIndex) override;
+    [[nodiscard]] zo_CDotPlotMenuH* GetMenuHandler() const { return mMenuHandler; }
+
+private:
+    zo_CDotPlotMenuH* mMenuHandler = nullptr;
 };

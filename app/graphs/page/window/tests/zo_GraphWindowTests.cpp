@@ -7,6 +7,8 @@
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/zo_CDotPlotMenuH.h"
+#include "app/graphs/model/zo_CSimpleDotPlot.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
@@ -15,6 +17,7 @@
 #include "app/graphs/page/zo_CGraphLayoutView.h"
 #include "app/graphs/page/zo_RegisterGraphPage.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
@@ -176,6 +179,12 @@ protected:
                                : "none";
     }
 
+    static bool Checked(zo_mfc_CLoomfieldApp& ioApp, std::uint32_t iId) {
+        int position = -1;
+        const zan_CMenu* menu = ioApp.GetMenuBar()->FindMenuContainingItem(iId, position);
+        return menu != nullptr && menu->IsItemChecked(position);
+    }
+
     QWidget* mView = nullptr;
     zo_CCaseTableView* mTable = nullptr;
 };
@@ -322,4 +331,84 @@ TEST_F(GraphWindow, AttributesDraggedOntoAGraphUndoPrintSaveReopenAndDelete) {
         EXPECT_EQ(Placement(*graph), "height weight -");
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(GraphWindow, StackDotsFromTheGraphMenuTogglesTheDotPlotAndUndoes) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    ASSERT_TRUE(child->DoCommand(38952));
+    auto* people = FindFrame<zo_CCollectionFrame>(frames);
+    ASSERT_NE(people, nullptr);
+    coltest::AddNumbers(*people->GetCollection(), "height", {150, 150, 150, 160, 170});
+    frames.SetCurrentFrame(people);
+    ASSERT_TRUE(child->DoCommand(38953));
+    auto* table = FindFrame<zo_CTableFrame>(frames);
+    ASSERT_NE(table, nullptr);
+    if (table->IsCollapsed())
+        table->Expand(zan_SPoint(300, 245));
+    table->SetLocation(zan_SPoint(10, 100));
+    mTable = dynamic_cast<zo_CCaseTableView*>(table->GetTableView());
+    ASSERT_NE(mTable, nullptr);
+    ASSERT_TRUE(child->DoCommand(38954));
+    auto* graph = FindFrame<zo_CGraphFrame>(frames);
+    ASSERT_NE(graph, nullptr);
+    if (graph->IsCollapsed())
+        graph->Expand(zan_SPoint(300, 245));
+    graph->SetLocation(zan_SPoint(340, 100));
+    QCoreApplication::processEvents();
+    DragColumnToAxis(0, *graph, 0);
+    ASSERT_EQ(Kind(*graph), "pldt");
+    frames.SetCurrentFrame(graph);
+    QCoreApplication::processEvents();
+
+    auto dotView = [&]() -> zo_CSimpleDotPlotView* {
+        const std::vector<zo_CPlotView*> views = graph->GetLayoutView()->GetGraphView()->GetPlotViews();
+        return views.empty() ? nullptr : dynamic_cast<zo_CSimpleDotPlotView*>(views.front());
+    };
+    auto stacked = [&] {
+        auto* plot = dynamic_cast<zo_CSimpleDotPlot*>(graph->GetContent()->GetLayout().GetGraph()->GetPlot());
+        return plot != nullptr && plot->IsStacked();
+    };
+    ASSERT_NE(dotView(), nullptr);
+
+    // The view set up again keeps one handler, and the frame's own items are still updated beside it.
+    graph->GetLayoutView()->Initialize();
+    std::int32_t handlers = 0;
+    for (zan_MEventHandler* handler : dotView()->GetAttachedHandlers())
+        handlers += dynamic_cast<zo_CDotPlotMenuH*>(handler) != nullptr ? 1 : 0;
+    EXPECT_EQ(handlers, 1);
+    bool enabled = false;
+    EXPECT_EQ(MenuText(app, *child, 41225, &enabled), "Rescale Graph Axes");
+    EXPECT_TRUE(enabled);
+
+    // A new dot plot is stacked; each choice of the item flips it, and the Edit menu undoes the last one.
+    EXPECT_EQ(MenuText(app, *child, 41234, &enabled), "Stack Dots");
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(Checked(app, 41234));
+    ASSERT_TRUE(child->DoCommand(41234));
+    EXPECT_FALSE(stacked());
+    EXPECT_FALSE(dotView()->IsStacked());
+    (void)MenuText(app, *child, 41234);
+    EXPECT_FALSE(Checked(app, 41234));
+    ASSERT_TRUE(child->DoCommand(41234));
+    EXPECT_TRUE(stacked());
+    (void)MenuText(app, *child, 41234);
+    EXPECT_TRUE(Checked(app, 41234));
+    EXPECT_EQ(MenuText(app, *child, 57643), "Undo Stack Dots");
+
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_FALSE(stacked());
+    EXPECT_EQ(MenuText(app, *child, 57644), "Redo Stack Dots");
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_TRUE(stacked());
+    ASSERT_TRUE(child->DoCommand(57644));
+    EXPECT_FALSE(stacked());
+    (void)MenuText(app, *child, 41234);
+    EXPECT_FALSE(Checked(app, 41234));
 }
