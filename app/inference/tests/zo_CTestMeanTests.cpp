@@ -215,3 +215,125 @@ TEST(EstimateMean, ConfidenceOutsideZeroToHundredAndBadCountsAreDomainErrors)
         EXPECT_TRUE(IsDomainError(kind.GetLowerBound())) << count;
     }
 }
+
+TEST(MeanKindLevels, KeepTheTypedFormulasAndTheAlternativeAndResultsAreRecomputed)
+{
+    RegisterStatKinds();
+    zo_CStatTestArchiver& archiver = zo_CStatTestArchiver::Get();
+    const auto record = [&](const zo_CStatTest& iKind) {
+        return CaptureBytes([&](zan_CWriteStream& ioOut) { archiver.WriteKind(ioOut, iKind); });
+    };
+    // The formula's tree text, which quotes the number as typed.
+    const auto formulaOf = [](zo_CFormulaValue* iValue) {
+        zan_CString text;
+        iValue->GetFormula().GetTextString(text);
+        const std::string tree = text.ToStdString();
+        const size_t open = tree.find('"');
+        const std::string typed = tree.substr(open + 1, tree.find('"', open + 1) - open - 1);
+        return tree.rfind("minus[", 0) == 0 ? "-" + typed : typed;
+    };
+
+    zo_CTestMean test(kDocument);
+    Type(test.GetSampleCount(), "12");
+    Type(test.GetSampleMean(), "98.2");
+    Type(test.GetSampleStdDev(), "0.7");
+    Type(test.GetNullMean(), "98.6");
+    test.GetChoice()->SetIntegerValue(0);
+    test.Compute();
+    const std::vector<uint8_t> bytes = record(test);
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "TstM");
+    const std::vector<std::string> levels = LevelCodes(bytes, 4);
+    ASSERT_EQ(levels.size(), 4u);
+    EXPECT_EQ(levels[0], "STts/0");
+    EXPECT_EQ(levels[1].substr(0, 5), "StHy/");
+    EXPECT_EQ(levels[2], "TTst/0");
+    EXPECT_EQ(levels[3], "TstM/" + std::to_string(test.GetLevelSize()));
+    EXPECT_EQ(archiver.GetWrittenSize(test), static_cast<int32_t>(bytes.size()));
+
+    std::unique_ptr<zo_CStatTest> read;
+    EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& ioIn) { archiver.ReadKind(ioIn, kDocument, read); }), 0);
+    auto* again = dynamic_cast<zo_CTestMean*>(read.get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(formulaOf(again->GetNullMean()), "98.6");
+    EXPECT_EQ(formulaOf(again->GetSampleStdDev()), "0.7");
+    EXPECT_EQ(again->GetChoice()->GetValue().GetInteger(), 0);
+    EXPECT_EQ(ValueOf(again->GetStdError()), 1.0) << "results are not read";
+    EXPECT_TRUE(std::isnan(ValueOf(again->GetPValue())));
+    again->Compute();
+    EXPECT_EQ(ValueOf(again->GetPValue()), ValueOf(test.GetPValue()));
+    EXPECT_EQ(record(*again), bytes);
+
+    zo_CEstimateMean estimate(kDocument);
+    Type(estimate.GetSampleMean(), "-2");
+    Type(estimate.GetConfidence(), "80");
+    const std::vector<uint8_t> estimateBytes = record(estimate);
+    const std::vector<std::string> estimateLevels = LevelCodes(estimateBytes, 4);
+    ASSERT_EQ(estimateLevels.size(), 3u);
+    EXPECT_EQ(estimateLevels[1].substr(0, 5), "StEs/");
+    EXPECT_EQ(estimateLevels[2], "EstM/" + std::to_string(estimate.GetLevelSize()));
+    EXPECT_EQ(ReadBytes(estimateBytes, [&](zan_CReadStream& ioIn) { archiver.ReadKind(ioIn, kDocument, read); }), 0);
+    auto* estimateAgain = dynamic_cast<zo_CEstimateMean*>(read.get());
+    ASSERT_NE(estimateAgain, nullptr);
+    EXPECT_EQ(formulaOf(estimateAgain->GetSampleMean()), "-2");
+    EXPECT_EQ(formulaOf(estimateAgain->GetConfidence()), "80");
+    EXPECT_EQ(record(*estimateAgain), estimateBytes);
+
+    std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 5);
+    EXPECT_ANY_THROW(ReadBytes(cut, [&](zan_CReadStream& ioIn) { archiver.ReadKind(ioIn, kDocument, read); }));
+}
+
+TEST_F(MeanKinds, FromTheCollectionTheSummariesAreComputedAndReadOnly)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    auto* kind = dynamic_cast<zo_CTestMean*>(ModelOf(test).GetKind());
+    ASSERT_NE(kind, nullptr);
+    (void)ModelOf(test).GetReportText();
+    for (zan_CTextNugget* nugget : kind->GetInputNuggets())
+        EXPECT_NE(nugget->GetMode(), zan_CTextNugget::kReadOnlyValue) << "typed summaries without a source";
+    DropHours(test);
+    kind = dynamic_cast<zo_CTestMean*>(ModelOf(test).GetKind());
+    ASSERT_NE(kind, nullptr);
+    const SMeanTestCase& sleep = kMeanTestCases[2]; // 7, 8, 9, 6
+    ASSERT_EQ(sleep.mCount, 4);
+    EXPECT_EQ(ValueOf(kind->GetSampleCount()), 4.0);
+    EXPECT_EQ(ValueOf(kind->GetSampleMean()), 7.5);
+    ExpectClose(ValueOf(kind->GetSampleStdDev()), sleep.mStdDev, "sd");
+    ExpectClose(ValueOf(kind->GetPValue()), sleep.mTwoSided, "p");
+    zan_CString text;
+    kind->GetAttribute()->GetValue().GetText(text);
+    EXPECT_EQ(text.ToStdString(), "hours");
+    (void)ModelOf(test).GetReportText();
+    ASSERT_FALSE(kind->GetInputNuggets().empty());
+    for (zan_CTextNugget* nugget : kind->GetInputNuggets())
+        EXPECT_EQ(nugget->GetMode(), zan_CTextNugget::kReadOnlyValue) << "computed from the data";
+    const std::string report = TextOf(*ModelOf(test).GetReportText());
+    EXPECT_EQ(report.substr(0, 16), "Attribute: hours");
+    EXPECT_NE(report.find("There are 3  degrees of freedom"), std::string::npos) << report;
+    EXPECT_NE(report.find("Student's t with an absolute value this great or greater  would be 0.0014."), std::string::npos);
+
+    // The alternative changes only the p-value side.
+    const double t = ValueOf(kind->GetTValue());
+    kind->GetChoice()->SetIntegerValue(2);
+    EXPECT_EQ(ValueOf(kind->GetTValue()), t);
+    ExpectClose(ValueOf(kind->GetPValue()), sleep.mGreater, "greater than");
+    EXPECT_NE(TextOf(*ModelOf(test).GetReportText()).find("is greater than"), std::string::npos);
+
+    auto& estimate = AddStat<zo_CStatEstimateComponent>();
+    ASSERT_TRUE(ModelOf(estimate).SetKindByName(zan_CString("Estimate Mean")));
+    DropHours(estimate);
+    auto* interval = dynamic_cast<zo_CEstimateMean*>(ModelOf(estimate).GetKind());
+    ASSERT_NE(interval, nullptr);
+    EXPECT_EQ(ValueOf(interval->GetSampleCount()), 4.0);
+    EXPECT_EQ(interval->GetDF()->GetValue().GetInteger(), 3);
+    double lower = 0;
+    double upper = 0;
+    interval->GetXAxisDefaults(lower, upper, text);
+    EXPECT_DOUBLE_EQ(lower, 7.5 - 4 * ValueOf(interval->GetStdError()));
+    EXPECT_DOUBLE_EQ(upper, 7.5 + 4 * ValueOf(interval->GetStdError()));
+    EXPECT_EQ(text.ToStdString(), "hours");
+    const std::string estimateReport = TextOf(*ModelOf(estimate).GetReportText());
+    EXPECT_NE(estimateReport.find("the 95.0 % confidence interval for the population mean of hours  is 7.5 plus or minus 2.05426"), std::string::npos)
+        << estimateReport;
+}
