@@ -91,7 +91,8 @@ void zo_CEstimateMean::Compute()
         sums.Clear();
         GetEngine()->ComputeAttributeStats(0, sums);
         mSampleCount->SetIntegerValue(sums.mCount);
-        mSampleMean->SetDoubleValue(sums.mCount != 0 ? sums.mSum / sums.mCount : zo_CAttributeValue::kMissingDouble);
+        const double missing = zo_CAttributeValue::kMissingDouble;
+        mSampleMean->SetDoubleValue(sums.mCount != 0 ? sums.mSum / sums.mCount : missing);
         mSampleStdDev->SetDoubleValue(sums.GetStdDev());
     }
     const double m = mSampleMean->GetValue().GetDouble();

@@ -22,7 +22,8 @@ class zo_CTTest : public zo_CStatTestHypothesis {
     /** Sets lower, upper, shadeLower, shadeUpper and pValue from df, tValue and choice. Fewer than one
      *  degree of freedom makes the p-value the domain error value; so does a choice outside 0-2. */
     void ComputePValue();
-    /** P(T <= t) with d degrees of freedom: the integral form for a whole d, the incomplete beta otherwise. */
+    /** P(T <= t) with d degrees of freedom: the integral form for a whole d, the incomplete beta
+     *  otherwise. */
     [[nodiscard]] static double LowerTail(double iDF, double iT);
 
     [[nodiscard]] zo_COperand* GetDF() const { return mDF; }

@@ -76,7 +76,8 @@ void zo_CTestMean::Compute()
         sums.Clear();
         GetEngine()->ComputeAttributeStats(0, sums);
         mSampleCount->SetDoubleValue(sums.mCount);
-        mSampleMean->SetDoubleValue(sums.mCount != 0 ? sums.mSum / sums.mCount : zo_CAttributeValue::kMissingDouble);
+        const double missing = zo_CAttributeValue::kMissingDouble;
+        mSampleMean->SetDoubleValue(sums.mCount != 0 ? sums.mSum / sums.mCount : missing);
         mSampleStdDev->SetDoubleValue(sums.GetStdDev());
     }
     const double m = mSampleMean->GetValue().GetDouble();

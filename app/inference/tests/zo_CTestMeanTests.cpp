@@ -129,8 +129,9 @@ TEST(TestMean, UnusableSummariesGiveDomainErrorsNeverAThrow)
         bool mTBad;
         double mT; // when t is a number
     } cases[] = {
-        {"2.5", 1, 1, true, true, true, 0}, {"-3", 1, 1, true, true, true, 0}, {"0", 1, 1, true, true, true, 0},
-        {"5", 1, -1, true, false, true, 0}, {"1", 1, 2, true, false, true, 0}, {"1", 1, 0, false, false, false, inf},
+        {"2.5", 1, 1, true, true, true, 0},    {"-3", 1, 1, true, true, true, 0},
+        {"0", 1, 1, true, true, true, 0},      {"5", 1, -1, true, false, true, 0},
+        {"1", 1, 2, true, false, true, 0},     {"1", 1, 0, false, false, false, inf},
         {"10^300", 1, 1, false, false, false, 1e150},
     };
     for (const SCase& c : cases) {
@@ -272,7 +273,8 @@ TEST(MeanKindLevels, KeepTheTypedFormulasAndTheAlternativeAndResultsAreRecompute
     ASSERT_EQ(estimateLevels.size(), 3u);
     EXPECT_EQ(estimateLevels[1].substr(0, 5), "StEs/");
     EXPECT_EQ(estimateLevels[2], "EstM/" + std::to_string(estimate.GetLevelSize()));
-    EXPECT_EQ(ReadBytes(estimateBytes, [&](zan_CReadStream& ioIn) { archiver.ReadKind(ioIn, kDocument, read); }), 0);
+    const auto readKind = [&](zan_CReadStream& ioIn) { archiver.ReadKind(ioIn, kDocument, read); };
+    EXPECT_EQ(ReadBytes(estimateBytes, readKind), 0);
     auto* estimateAgain = dynamic_cast<zo_CEstimateMean*>(read.get());
     ASSERT_NE(estimateAgain, nullptr);
     EXPECT_EQ(formulaOf(estimateAgain->GetSampleMean()), "-2");
@@ -280,7 +282,7 @@ TEST(MeanKindLevels, KeepTheTypedFormulasAndTheAlternativeAndResultsAreRecompute
     EXPECT_EQ(record(*estimateAgain), estimateBytes);
 
     std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 5);
-    EXPECT_ANY_THROW(ReadBytes(cut, [&](zan_CReadStream& ioIn) { archiver.ReadKind(ioIn, kDocument, read); }));
+    EXPECT_ANY_THROW(ReadBytes(cut, readKind));
 }
 
 TEST_F(MeanKinds, FromTheCollectionTheSummariesAreComputedAndReadOnly)
@@ -311,7 +313,8 @@ TEST_F(MeanKinds, FromTheCollectionTheSummariesAreComputedAndReadOnly)
     const std::string report = TextOf(*ModelOf(test).GetReportText());
     EXPECT_EQ(report.substr(0, 16), "Attribute: hours");
     EXPECT_NE(report.find("There are 3  degrees of freedom"), std::string::npos) << report;
-    EXPECT_NE(report.find("Student's t with an absolute value this great or greater  would be 0.0014."), std::string::npos);
+    EXPECT_NE(report.find("Student's t with an absolute value this great or greater  would be 0.0014."),
+              std::string::npos);
 
     // The alternative changes only the p-value side.
     const double t = ValueOf(kind->GetTValue());
@@ -334,6 +337,8 @@ TEST_F(MeanKinds, FromTheCollectionTheSummariesAreComputedAndReadOnly)
     EXPECT_DOUBLE_EQ(upper, 7.5 + 4 * ValueOf(interval->GetStdError()));
     EXPECT_EQ(text.ToStdString(), "hours");
     const std::string estimateReport = TextOf(*ModelOf(estimate).GetReportText());
-    EXPECT_NE(estimateReport.find("the 95.0 % confidence interval for the population mean of hours  is 7.5 plus or minus 2.05426"), std::string::npos)
+    EXPECT_NE(estimateReport.find("the 95.0 % confidence interval for the population mean of hours  is 7.5 "
+                                  "plus or minus 2.05426"),
+              std::string::npos)
         << estimateReport;
 }
