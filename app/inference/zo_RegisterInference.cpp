@@ -7,6 +7,7 @@
 #include "zo_COperandNugget.h"
 #include "zo_CPValueNugget.h"
 #include "zo_CResourceChoiceNugget.h"
+#include "zo_CEstimateMean.h"
 #include "zo_CEstimateNull.h"
 #include "zo_CNullTest.h"
 #include "zo_CStatEstimateComponent.h"
@@ -17,6 +18,7 @@
 #include "zo_CStatTestArchiver.h"
 #include "zo_CStatTestComponent.h"
 #include "zo_CStatTestFrame.h"
+#include "zo_CTestMean.h"
 
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
@@ -49,6 +51,10 @@ void zo_RegisterInference()
     kinds.RegisterEstimate(0, &zo_CEstimateNull::Create);
     kinds.RegisterEstimate(-1, &zo_CEstimateNull::Create);
     archiver.Register(zo_CEstimateNull::kClassID, &zo_CEstimateNull::Create);
+    kinds.RegisterTest(1, &zo_CTestMean::Create);
+    archiver.Register(zo_CTestMean::kClassID, &zo_CTestMean::Create);
+    kinds.RegisterEstimate(1, &zo_CEstimateMean::Create);
+    archiver.Register(zo_CEstimateMean::kClassID, &zo_CEstimateMean::Create);
 
     zo_CStatMenuHandler::SetGraphMaker(&zo_MakeDistributionGraph);
 

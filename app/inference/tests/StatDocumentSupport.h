@@ -1,9 +1,10 @@
-// A document with a collection "Sleep" and tests or estimates, and stand-in kinds that compute a mean.
+// A document with a collection "Sleep" and tests or estimates of it.
 #pragma once
 
 #include "StatKindTestSupport.h"
 
 #include "app/inference/zo_CStatContent.h"
+#include "app/inference/zo_CEstimateMean.h"
 #include "app/inference/zo_CStatEstimate.h"
 #include "app/inference/zo_CStatEstimateComponent.h"
 #include "app/inference/zo_CStatKindRegistry.h"
@@ -11,6 +12,7 @@
 #include "app/inference/zo_CStatTestArchiver.h"
 #include "app/inference/zo_CStatTestComponent.h"
 #include "app/inference/zo_CStatTestHypothesis.h"
+#include "app/inference/zo_CTestMean.h"
 #include "app/inference/zo_RegisterInference.h"
 
 #include "app/analysis/tests/AnalysisTestSupport.h"
@@ -31,120 +33,34 @@
 
 namespace inference_test {
 
-/** Stand-in for "Test Mean" (list 842 item 1): count, mean, t and p of slot 0 against 0. Level 'Tmpr'. */
-class CMeanTest : public zo_CStatTestHypothesis {
-    ZAN_ARCHIVABLE_CLASS(CMeanTest, zo_CStatTestHypothesis, zan_FourCC("Tmpr"))
+/** "count C mean M t T p P" from a verbose "Test Mean" report; any other text unchanged. */
+inline std::string TestSummary(const std::string& iReport)
+{
+    const auto after = [&](const std::string& iLabel, const std::string& iEnd) -> std::string {
+        const size_t at = iReport.find(iLabel);
+        if (at == std::string::npos)
+            return {};
+        const size_t from = at + iLabel.size();
+        return iReport.substr(from, iReport.find(iEnd, from) - from);
+    };
+    const std::string count = after("Sample count: ", "\r");
+    const std::string p = after(" would be ", "\r");
+    if (count.empty() || p.empty())
+        return iReport;
+    return "count " + count + " mean " + after("Sample mean: ", "\r") + " t " +
+           after("Student's t, is ", ". There") + " p " + p.substr(0, p.size() - 1);
+}
 
-    explicit CMeanTest(uint32_t iContext) : zo_CStatTestHypothesis(iContext)
-    {
-        mCount = new zo_COperand(kNames, 6, zo_CAttributeValue::kMissingDouble, 3, true);
-        mMean = new zo_COperand(kNames, 9, zo_CAttributeValue::kMissingDouble, 3, true);
-        mT = new zo_COperand(kNames, 1, zo_CAttributeValue::kMissingDouble, 1, true);
-        mDF = new zo_COperand(kNames, 0, zo_CAttributeValue::kMissingDouble, 1, true);
-        AddOperand(mDF, true);
-        AddOperand(mCount, true);
-        AddOperand(mMean, true);
-        AddOperand(mT, true);
-    }
-    static std::unique_ptr<zo_CStatTest> Create(uint32_t iContext) { return std::make_unique<CMeanTest>(iContext); }
+/** "mean M" from a verbose "Estimate Mean" (or "Test Mean") report; any other text unchanged. */
+inline std::string MeanSummary(const std::string& iReport)
+{
+    const size_t at = iReport.find("Sample mean: ");
+    if (at == std::string::npos)
+        return iReport;
+    return "mean " + iReport.substr(at + 13, iReport.find('\r', at) - at - 13);
+}
 
-    [[nodiscard]] int32_t GetKindIndex() const override { return 1; }
-    [[nodiscard]] int32_t GetRequiredSlotCount() const override { return 1; }
-    /** "tDensity(x,df)", list 837 item 5. */
-    void GetDensityFormula(zan_CString& oText) const override { zan_CStringList(837).GetItem(5, oText); }
-    [[nodiscard]] int32_t CheckAttributes() override
-    {
-        return HasDataSource() && (GetSlotCount() == 0 || !GetSlot(0).IsResolved()) ? 1 : 0;
-    }
-    void Compute() override
-    {
-        ++mComputeCount;
-        if (!HasDataSource())
-            return;
-        zo_UAnalysis::CUnivariateSums sums;
-        GetEngine()->ComputeAttributeStats(0, sums);
-        const double n = sums.mCount;
-        const double mean = n > 0 ? sums.mSum / n : zo_CAttributeValue::kMissingDouble;
-        const double sd = n > 1 ? std::sqrt(sums.mSumOfSquares / (n - 1)) : zo_CAttributeValue::kMissingDouble;
-        const double t = mean / StandardErrorOf(sd, n);
-        mCount->SetDoubleValue(n);
-        mMean->SetDoubleValue(mean);
-        mT->SetDoubleValue(t);
-        mDF->SetDoubleValue(n - 1);
-        GetPValue()->SetDoubleValue(2 * zan_Stdtr(n - 1, -std::fabs(t)));
-    }
-    void BuildVerboseReport() override
-    {
-        zo_CReportTemplate report(zan_CString("count <1> mean <2> t <3> p <4>"), VerboseText());
-        AddValueNugget(1, mCount, report, true, false, -1, false);
-        AddValueNugget(2, mMean, report, true, false, 4, false);
-        AddValueNugget(3, mT, report, false, true, 4, false);
-        AddPValueNugget(4, GetPValue(), report, false, true);
-    }
-    void BuildTerseReport() override
-    {
-        zo_CReportTemplate report(zan_CString("t <1>"), TerseText());
-        AddValueNugget(1, mT, report, false, true, 4, false);
-    }
-
-    [[nodiscard]] int32_t GetLevelSize() const { return 0; }
-    void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
-    void ReadLevel(zan_CReadStream& /*ioStream*/) {}
-
-    zo_COperand* mCount;
-    zo_COperand* mMean;
-    zo_COperand* mT;
-    zo_COperand* mDF;
-    int mComputeCount = 0;
-};
-
-/** Stand-in for "Estimate Mean" (list 849 item 1): the mean of slot 0 and its interval. Level 'Empr'. */
-class CMeanEstimate : public zo_CStatEstimate {
-    ZAN_ARCHIVABLE_CLASS(CMeanEstimate, zo_CStatEstimate, zan_FourCC("Empr"))
-
-    explicit CMeanEstimate(uint32_t iContext) : zo_CStatEstimate(iContext)
-    {
-        mMean = new zo_COperand(kNames, 9, zo_CAttributeValue::kMissingDouble, 3, true);
-        AddOperand(mMean, true);
-    }
-    static std::unique_ptr<zo_CStatTest> Create(uint32_t iContext)
-    {
-        return std::make_unique<CMeanEstimate>(iContext);
-    }
-    [[nodiscard]] int32_t GetKindIndex() const override { return 1; }
-    [[nodiscard]] int32_t GetRequiredSlotCount() const override { return 1; }
-    void Compute() override
-    {
-        if (!HasDataSource())
-            return;
-        zo_UAnalysis::CUnivariateSums sums;
-        GetEngine()->ComputeAttributeStats(0, sums);
-        const double n = sums.mCount;
-        const double mean = n > 0 ? sums.mSum / n : zo_CAttributeValue::kMissingDouble;
-        const double sd = n > 1 ? std::sqrt(sums.mSumOfSquares / (n - 1)) : zo_CAttributeValue::kMissingDouble;
-        const double half = CriticalT(n - 1, GetConfidence()->GetValue().GetDouble() / 100) * StandardErrorOf(sd, n);
-        mSampleCount->SetDoubleValue(n);
-        mMean->SetDoubleValue(mean);
-        mConfidenceWidth->SetDoubleValue(half);
-        mLowerBound->SetDoubleValue(mean - half);
-        mUpperBound->SetDoubleValue(mean + half);
-    }
-    void BuildVerboseReport() override
-    {
-        zo_CReportTemplate report(zan_CString("mean <1> from <2> to <3>"), VerboseText());
-        AddValueNugget(1, mMean, report, true, false, 4, false);
-        AddValueNugget(2, mLowerBound, report, false, true, 4, false);
-        AddValueNugget(3, mUpperBound, report, false, true, 4, false);
-    }
-
-    [[nodiscard]] int32_t GetLevelSize() const { return 0; }
-    void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
-    void ReadLevel(zan_CReadStream& /*ioStream*/) {}
-
-    zo_COperand* mMean;
-};
-
-/** The program's registrations and the two stand-ins (under "Test Mean" and "Estimate Mean"). */
+/** The program's registrations. */
 inline void RegisterStatKinds()
 {
     static const bool sDone = [] {
@@ -154,10 +70,6 @@ inline void RegisterStatKinds()
         zo_RegisterGraphPage();
         zo_RegisterDistributions();
         zo_RegisterInference();
-        zo_CStatKindRegistry::Get().RegisterTest(1, &CMeanTest::Create);
-        zo_CStatTestArchiver::Get().Register(CMeanTest::kClassID, &CMeanTest::Create);
-        zo_CStatKindRegistry::Get().RegisterEstimate(1, &CMeanEstimate::Create);
-        zo_CStatTestArchiver::Get().Register(CMeanEstimate::kClassID, &CMeanEstimate::Create);
         return true;
     }();
     (void)sDone;

@@ -81,7 +81,7 @@ TEST_F(StatRecordFuzz, MutatedContentModelAndKindRecords)
     auto kindRecord = [](const zo_CStatTest& iKind) {
         return CaptureBytes([&](zan_CWriteStream& ioOut) { zo_CStatTestArchiver::Get().WriteKind(ioOut, iKind); });
     };
-    CMeanEstimate estimate(kDocument);
+    zo_CEstimateMean estimate(kDocument);
     const Bytes kinds[] = {kindRecord(*model.GetKind()), kindRecord(zo_CNullTest(kDocument)),
                            kindRecord(estimate), kindRecord(zo_CEstimateNull(kDocument))};
 

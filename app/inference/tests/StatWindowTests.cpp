@@ -208,7 +208,7 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
         frames.SetCurrentFrame(test);
         ASSERT_EQ(test->GetTitleBar()->GetPopupView()->GetMenu().GetItemCount(), 2) << "the registered kinds";
         ASSERT_TRUE(ChooseKind(*test, *child, "Test Mean"));
-        EXPECT_NE(dynamic_cast<CMeanTest*>(model.GetKind()), nullptr);
+        EXPECT_NE(dynamic_cast<zo_CTestMean*>(model.GetKind()), nullptr);
         EXPECT_EQ(UndoText(app, *child), "Undo Test Change");
         test->GetTitleBar()->GetPopupView()->GetText(kind);
         EXPECT_EQ(kind.ToStdString(), "Test Mean");
@@ -227,7 +227,7 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
         // "hours" dropped on the slot: the verbose report shows count, mean, t and p.
         DropColumn(*table, 0, *test);
         EXPECT_EQ(UndoText(app, *child), "Undo Add Attribute");
-        EXPECT_EQ(ShownReport(*test), "count 4 mean 7.5 t 11.62 p 0.0014");
+        EXPECT_EQ(TestSummary(ShownReport(*test)), "count 4 mean 7.5 t 11.62 p 0.0014");
         EXPECT_EQ(test->GetStatContent()->GetSourceNode(), sleep->GetFilter());
 
         // A value edited in the table reaches the report at once.
@@ -238,12 +238,12 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
         ASSERT_NE(body, nullptr);
         Type(*body, zan_CTableCell(0, 0), "10");
         EXPECT_EQ(collection.GetCaseDouble(0, hours), 10);
-        EXPECT_EQ(ShownReport(*test).substr(0, 17), "count 4 mean 8.25");
+        EXPECT_EQ(TestSummary(ShownReport(*test)).substr(0, 17), "count 4 mean 8.25");
 
         // Each step undoes under its own text.
         EXPECT_EQ(UndoText(app, *child), "&Undo Value Change");
         ASSERT_TRUE(child->DoCommand(kUndo));
-        EXPECT_EQ(ShownReport(*test), "count 4 mean 7.5 t 11.62 p 0.0014");
+        EXPECT_EQ(TestSummary(ShownReport(*test)), "count 4 mean 7.5 t 11.62 p 0.0014");
         EXPECT_EQ(UndoText(app, *child), "Undo Add Attribute");
         ASSERT_TRUE(child->DoCommand(kUndo));
         EXPECT_EQ(UndoText(app, *child), "Undo Test Change");
@@ -252,7 +252,7 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
         EXPECT_EQ(model.GetKind()->GetKindIndex(), 0);
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(child->DoCommand(kRedo));
-        EXPECT_EQ(ShownReport(*test).substr(0, 17), "count 4 mean 8.25");
+        EXPECT_EQ(TestSummary(ShownReport(*test)).substr(0, 17), "count 4 mean 8.25");
         testReport = ShownReport(*test);
 
         // Show Test Statistic Distribution: a new graph plots the t density with its tails shaded.
@@ -292,11 +292,11 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
         EXPECT_EQ(UndoText(app, *child), "Undo Test Change");
         ASSERT_EQ(estimate->GetMenu()->GetItemCount(), 2) << "estimates add no distribution item";
         DropColumn(*table, 0, *estimate);
-        EXPECT_EQ(ShownReport(*estimate).substr(0, 9), "mean 8.25");
+        EXPECT_EQ(MeanSummary(ShownReport(*estimate)).substr(0, 9), "mean 8.25");
         ASSERT_TRUE(child->DoCommand(kUndo));
         EXPECT_EQ(ShownReport(*estimate).rfind("In order", 0), std::string::npos);
         ASSERT_TRUE(child->DoCommand(kRedo));
-        EXPECT_EQ(ShownReport(*estimate).substr(0, 9), "mean 8.25");
+        EXPECT_EQ(MeanSummary(ShownReport(*estimate)).substr(0, 9), "mean 8.25");
 
         EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
     }
@@ -309,12 +309,12 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
         ASSERT_NE(test, nullptr);
         ASSERT_NE(estimate, nullptr);
         zo_CStatModel& model = test->GetStatContent()->GetModel();
-        ASSERT_NE(dynamic_cast<CMeanTest*>(model.GetKind()), nullptr);
+        ASSERT_NE(dynamic_cast<zo_CTestMean*>(model.GetKind()), nullptr);
         zan_CString name;
         model.GetSlotAttributeName(0, name);
         EXPECT_EQ(name.ToStdString(), "hours");
         EXPECT_EQ(TextOf(*model.GetReportText()), testReport);
-        EXPECT_EQ(TextOf(*estimate->GetStatContent()->GetModel().GetReportText()).substr(0, 9), "mean 8.25");
+        EXPECT_EQ(MeanSummary(TextOf(*estimate->GetStatContent()->GetModel().GetReportText())).substr(0, 9), "mean 8.25");
     }
     std::filesystem::remove_all(folder);
     zo_GetAttributeNameDialogs() = savedNames;

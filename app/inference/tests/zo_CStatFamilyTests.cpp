@@ -92,7 +92,7 @@ TEST_F(StatFamily, ChangingTheKindByName)
     EXPECT_TRUE(testTrace.mCodes.empty());
 
     EXPECT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
-    EXPECT_NE(dynamic_cast<CMeanTest*>(ModelOf(test).GetKind()), nullptr);
+    EXPECT_NE(dynamic_cast<zo_CTestMean*>(ModelOf(test).GetKind()), nullptr);
     EXPECT_EQ(testTrace.Joined(), "STtc STsc");
     EXPECT_FALSE(ModelOf(test).SetKindByName(zan_CString("No Such Test")));
 
@@ -109,7 +109,7 @@ TEST_F(StatFamily, AKindRecordThisProgramLacksLeavesTheEmptyKindAndABadRecordCha
     std::vector<uint8_t> record = ModelRecord(test);
     const std::vector<std::string> levels = LevelCodes(record);
     // The kind code stands right after the level table, the slot count and the slot's record.
-    const auto found = std::search(record.begin(), record.end(), std::begin("Tmpr"), std::begin("Tmpr") + 4);
+    const auto found = std::search(record.begin(), record.end(), std::begin("TstM"), std::begin("TstM") + 4);
     ASSERT_NE(found, record.end());
 
     std::vector<uint8_t> unknown = record;
@@ -119,7 +119,7 @@ TEST_F(StatFamily, AKindRecordThisProgramLacksLeavesTheEmptyKindAndABadRecordCha
     EXPECT_EQ(ModelOf(test).GetStoredSlotCount(), 1);
 
     ReadModel(test, record);
-    ASSERT_NE(dynamic_cast<CMeanTest*>(ModelOf(test).GetKind()), nullptr);
+    ASSERT_NE(dynamic_cast<zo_CTestMean*>(ModelOf(test).GetKind()), nullptr);
     zo_CStatTest* kind = ModelOf(test).GetKind();
     std::vector<uint8_t> cut(record.begin(), record.end() - 6);
     EXPECT_THROW(ReadModel(test, cut), zan_XFormatError);
@@ -171,26 +171,26 @@ TEST_F(StatFamily, TheReportFollowsTheDataAndTheKindCommandUndoes)
     (void)(new zo_CCreateStatTestCommand(&test, &ModelOf(test), zan_CString("Test Mean")))->Post(true);
     EXPECT_EQ(UndoText(), "Undo Test Change");
     DropHours(test);
-    EXPECT_EQ(ReportOf(test), "count 4 mean 7.5 t 11.62 p 0.0014") << "n 4, mean 7.5, s 1.291";
+    EXPECT_EQ(TestSummary(ReportOf(test)), "count 4 mean 7.5 t 11.62 p 0.0014") << "n 4, mean 7.5, s 1.291";
 
     zo_CCollection& sleep = mSleep->GetCollectionContent()->GetCollection();
     zo_CAttributeValue ten;
     ten.SetDouble(10);
     sleep.SetCaseValue(0, mHours, ten);
-    EXPECT_EQ(ReportOf(test).substr(0, 19), "count 4 mean 8.25 t");
+    EXPECT_EQ(TestSummary(ReportOf(test)).substr(0, 19), "count 4 mean 8.25 t");
 
     mDocument.mHistory.Undo(); // the drop
     mDocument.mHistory.Undo(); // the kind
     EXPECT_NE(dynamic_cast<zo_CNullTest*>(ModelOf(test).GetKind()), nullptr);
     mDocument.mHistory.Redo();
-    EXPECT_NE(dynamic_cast<CMeanTest*>(ModelOf(test).GetKind()), nullptr);
+    EXPECT_NE(dynamic_cast<zo_CTestMean*>(ModelOf(test).GetKind()), nullptr);
 
     // Choosing the current kind still records a step, which undoes to the same state.
     const int32_t done = mDocument.mHistory.CountDone();
     (void)(new zo_CCreateStatTestCommand(&test, &ModelOf(test), zan_CString("Test Mean")))->Post(true);
     EXPECT_EQ(mDocument.mHistory.CountDone(), done + 1);
     mDocument.mHistory.Undo();
-    EXPECT_NE(dynamic_cast<CMeanTest*>(ModelOf(test).GetKind()), nullptr);
+    EXPECT_NE(dynamic_cast<zo_CTestMean*>(ModelOf(test).GetKind()), nullptr);
 
     auto& estimate = AddStat<zo_CStatEstimateComponent>();
     (void)(new zo_CCreateStatEstCommand(&estimate, &ModelOf(estimate), zan_CString("Estimate Mean")))->Post(true);
@@ -204,7 +204,9 @@ TEST_F(StatFamily, VerboseAndRemoveAttributeCommands)
     DropHours(test);
     (void)(new zo_CStatToggleVerboseCmd(&test, &test))->Post(true);
     EXPECT_EQ(UndoText(), "Undo Disable Verbose");
-    EXPECT_EQ(ReportOf(test), "t 11.62") << "the terse report";
+    EXPECT_EQ(ReportOf(test).substr(0, 3), "Ho:") << "the terse report";
+    EXPECT_NE(ReportOf(test).find("Student's t:  11.62\r\nDF:           3\r\nP-value:      0.0014"), std::string::npos)
+        << ReportOf(test);
     (void)(new zo_CStatToggleVerboseCmd(&test, &test))->Post(true);
     EXPECT_EQ(UndoText(), "Undo Enable Verbose");
     mDocument.mHistory.Undo();
@@ -229,7 +231,7 @@ TEST_F(StatFamily, VerboseAndRemoveAttributeCommands)
     mDocument.mHistory.Undo(); // the removal: back into slot 0, not the pressed slot
     ModelOf(test).GetSlotAttribute(0, slot);
     EXPECT_EQ(slot.Name().ToStdString(), "hours");
-    EXPECT_EQ(ReportOf(test).substr(0, 13), "count 4 mean ");
+    EXPECT_EQ(TestSummary(ReportOf(test)).substr(0, 13), "count 4 mean ");
 }
 
 TEST_F(StatFamily, ASlotsAttributeDeletedFromTheSourceIsPreservedForUndo)
@@ -274,7 +276,7 @@ TEST_F(StatFamily, TheDistributionGraphFollowsTheKindAndIsForgottenWhenItGoes)
     }
     zan_CString label;
     graph.GetLayout().GetGraph()->GetAxis(0)->GetLabel(label);
-    EXPECT_EQ(label.ToStdString(), "Test Statistic");
+    EXPECT_EQ(label.ToStdString(), "Student's t");
 
     // The empty test leaves the graph as it is; the mean test again rewrites the same function.
     ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Empty Test")));
@@ -320,5 +322,5 @@ TEST_F(StatFamily, ARenamedSlotAttributeStaysAndIsAnnouncedBeforeTheRename)
     zan_CString name;
     ModelOf(test).GetSlotAttributeName(0, name);
     EXPECT_EQ(name.ToStdString(), "sleep");
-    EXPECT_EQ(ReportOf(test).substr(0, 12), "count 4 mean");
+    EXPECT_EQ(TestSummary(ReportOf(test)).substr(0, 12), "count 4 mean");
 }

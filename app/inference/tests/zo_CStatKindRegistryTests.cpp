@@ -81,8 +81,10 @@ TEST(StatKindRegistry, TheProgramRegistersBothEmptyKindsAndTheComponents)
         ASSERT_NE(kind, nullptr);
         EXPECT_EQ(kind->GetArchiveID(), code);
     }
-    for (uint32_t code : {zan_FourCC("TsNl"), zan_FourCC("EsNl")})
+    for (uint32_t code : {zan_FourCC("TsNl"), zan_FourCC("EsNl"), zan_FourCC("TstM"), zan_FourCC("EstM")})
         EXPECT_TRUE(zo_CStatTestArchiver::Get().IsRegistered(code));
+    EXPECT_NE(dynamic_cast<zo_CTestMean*>(registry.MakeKind(1, false, kDocument).get()), nullptr);
+    EXPECT_NE(dynamic_cast<zo_CEstimateMean*>(registry.MakeKind(1, true, kDocument).get()), nullptr);
     for (uint32_t code : {zan_FourCC("stts"), zan_FourCC("stes")})
         EXPECT_TRUE(cdc_CComponentArchiver::Get().IsRegistered(code));
     for (uint32_t code : {zan_FourCC("staf"), zan_FourCC("stef")})

@@ -73,7 +73,7 @@ TEST_F(StatView, ThePopupListsTheRegisteredKindsAndHandlesOnlyItsIds)
     EXPECT_FALSE(Choose(42774)) << "one past the last item";
     EXPECT_FALSE(Choose(42771));
     EXPECT_TRUE(Choose(42773));
-    EXPECT_NE(dynamic_cast<CMeanTest*>(Model().GetKind()), nullptr);
+    EXPECT_NE(dynamic_cast<zo_CTestMean*>(Model().GetKind()), nullptr);
     popup.GetText(text);
     EXPECT_EQ(text.ToStdString(), "Test Mean");
     EXPECT_EQ(UndoText(), "Undo Test Change");
