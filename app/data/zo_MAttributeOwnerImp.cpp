@@ -3,6 +3,7 @@
 
 #include "zo_CAttribute.h"
 #include "zo_CAttributeList.h"
+#include "zo_CWellKnownNames.h"
 #include "zo_MFormula.h"
 #include "zo_MNamespace.h"
 
@@ -21,7 +22,20 @@ bool zo_MAttributeOwnerImp::ResolveAttribute(zo_CAttributeReference& ioReference
         ioReference.SyncName();
         return true;
     }
-    return FindAttribute(ioReference.Name(), ioReference, true);
+    zo_CAttributeReference found;
+    if (!FindAttribute(ioReference.Name(), found, true))
+        return false;
+    // The Display composite's members ("x", "height", "caption", ...) are reached only through the
+    // appearances: a reference to a deleted attribute of the same name must not bind to one of them.
+    zo_CAttributeReference display;
+    if (found.GetAttribute() != nullptr && FindAttribute(zo_CWellKnownNames::GetDisplay(), display, true) &&
+        display.GetAttribute() != found.GetAttribute()) {
+        const zo_CAttributeList* members = display.GetAttribute()->GetSubAttributes();
+        if (members != nullptr && members->Contains(found))
+            return false;
+    }
+    ioReference = found;
+    return true;
 }
 
 zan_CSimplePropertyList* zo_MAttributeOwnerImp::GetNumberFormat(const zo_CAttributeReference& iReference) {

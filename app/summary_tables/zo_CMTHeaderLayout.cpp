@@ -1,15 +1,23 @@
 #include "zo_CMTHeaderLayout.h"
 
 #include "zo_CMTSharedLayout.h"
+#include "zo_CRenameCategoryCommand.h"
+
+#include "app/shell/zo_SComponentDialogs.h"
+#include "framework/core/zan_StringTable.h"
 
 #include "framework/graphics/zan_CCanvas.h"
+#include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CEditView.h"
 #include "framework/ui/zan_CTable.h"
 
 #include <algorithm>
+
+static_assert(zan_UsesStringItems(1345, 3, 3));
 
 zo_CMTHeaderLayout::zo_CMTHeaderLayout(zan_CTable* iTable, zo_CMTSharedLayout* iSharedLayout)
     : mSharedLayout(iSharedLayout) {
@@ -62,6 +70,31 @@ void zo_CMTHeaderLayout::SelectAttributeOf(const zan_CTableCell& iCell) {
 
 bool zo_CMTHeaderLayout::CanEditCell(const zan_CTableCell& iCell) const {
     return mSharedLayout->CanEditCategory(GetAxis(), iCell);
+}
+
+bool zo_CMTHeaderLayout::AdjustCursor(const zan_SPoint& /*iPoint*/, const zan_CTableCell& iCell) {
+    if (!mSharedLayout->HasAttributes(GetAxis()) || !IsNameCell(iCell))
+        return false;
+    zan_GetResourceCursor28670().Set();
+    return true;
+}
+
+void zo_CMTHeaderLayout::CommitEdit(const zan_CTableCell& iCell, zan_CEditView& ioEditView) {
+    zan_CString text;
+    ioEditView.GetText(text);
+    CommitText(iCell, text, ioEditView.GetCommandOwner());
+}
+
+void zo_CMTHeaderLayout::CommitText(const zan_CTableCell& iCell, const zan_CString& iText,
+                                    zan_MCommandOwner* iOwner) {
+    if (iText.IsEmpty() || !CanEditCell(iCell))
+        return;
+    // The test also refuses the name the category already has.
+    if (mSharedLayout->HasCategoryName(GetAxis(), iText)) {
+        zo_GetComponentDialogs().mAlertInfoFromList(1345, 3);
+        return;
+    }
+    (new zo_CRenameCategoryCommand(iOwner, mSharedLayout, GetAxis(), GetIndexAlongAxis(iCell), iText))->Post(true);
 }
 
 zan_SPoint zo_CMTHeaderLayout::GetCellContentSize(const zan_CTableCell& iCell) const {

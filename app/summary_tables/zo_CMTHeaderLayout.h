@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class zan_MCommandOwner;
 class zo_CMTSharedLayout;
 
 /**
@@ -34,6 +35,12 @@ public:
     void ClickCell(zan_CTableView& ioView, zan_CMouseEvent& iEvent, const zan_SPoint& iPoint,
                    const zan_CTableCell& iCell) override;
     [[nodiscard]] bool CanEditCell(const zan_CTableCell& iCell) const override;
+    /** The open hand over a name cell of an axis with attributes; otherwise not handled (the arrow). */
+    bool AdjustCursor(const zan_SPoint& iPoint, const zan_CTableCell& iCell) override;
+    /** An edited category name: empty dropped, a name the axis has already refused with an alert. */
+    void CommitEdit(const zan_CTableCell& iCell, zan_CEditView& ioEditView) override;
+    /** As CommitEdit, with the command owner given. */
+    void CommitText(const zan_CTableCell& iCell, const zan_CString& iText, zan_MCommandOwner* iOwner);
     /** The text measured in bold; a name spread over its categories asks for its share. */
     [[nodiscard]] virtual zan_SPoint GetCellContentSize(const zan_CTableCell& iCell) const;
     /** The largest content size of the column plus 8 and 4. */

@@ -2,16 +2,24 @@
 
 #include "zo_CMTSharedLayout.h"
 
+#include "app/collections/zo_CChangeCellValueCmd.h"
+#include "app/shell/zo_SComponentDialogs.h"
+#include "framework/core/zan_StringTable.h"
+#include "framework/core/zan_UNumberText.h"
 #include "framework/graphics/zan_CCanvas.h"
+#include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CEditView.h"
 #include "framework/ui/zan_CTable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const zan_CString kPlaceholder("100");
+static_assert(zan_UsesStringItems(771, 1, 1));
 } // namespace
 
 zo_CMTLayout::zo_CMTLayout(zan_CTable* iTable, zo_CMTSharedLayout* iSharedLayout)
@@ -83,6 +91,29 @@ void zo_CMTLayout::DrawRowLines(zan_CGraphicsContext& ioContext, const zan_SRect
 
 bool zo_CMTLayout::CanEditCell(const zan_CTableCell& iCell) const {
     return mSharedLayout->CanEditBodyCell(iCell);
+}
+
+bool zo_CMTLayout::AdjustCursor(const zan_SPoint& /*iPoint*/, const zan_CTableCell& iCell) {
+    (CanEditCell(iCell) ? zan_GetIBeamCursor() : zan_GetArrowCursor()).Set();
+    return true;
+}
+
+void zo_CMTLayout::CommitEdit(const zan_CTableCell& iCell, zan_CEditView& ioEditView) {
+    zan_CString text;
+    ioEditView.GetText(text);
+    CommitText(iCell, text, ioEditView.GetCommandOwner());
+}
+
+void zo_CMTLayout::CommitText(const zan_CTableCell& iCell, const zan_CString& iText, zan_MCommandOwner* iOwner) {
+    double value = 0.0;
+    if (!CanEditCell(iCell) || !zan_TextToReal(iText, &value))
+        return;
+    // A count beyond 32 bits is refused like a negative one; the command refuses those.
+    if (!std::isfinite(value) || value >= 2147483648.0) {
+        zo_GetComponentDialogs().mAlertInfoFromList(771, 1);
+        return;
+    }
+    (new zo_CChangeCellValueCmd(iOwner, *mSharedLayout, iCell, value))->Post(true);
 }
 
 zan_SPoint zo_CMTLayout::GetCellContentSize(const zan_CTableCell& iCell) const {

@@ -9,12 +9,14 @@
 
 #include <cstdint>
 
+class zan_MCommandOwner;
 class zo_CMTSharedLayout;
 
 /**
  * Draws each cell's formula lines from its top left, highlighted when the cell's header attribute is
  * selected, shortened with "..." to the cell; 2-pixel lines at attribute boundaries continue the headers'.
- * A cell is measured as its lines, "100" in place of an empty one or of none.
+ * A cell is measured as its lines, "100" in place of an empty one or of none. The cells of a two-way
+ * entered table take typed counts: negative ones, or ones beyond 32 bits, are refused with an alert.
  */
 class zo_CMTLayout : public zan_CEditLayoutHelper, public zan_MReceiver {
 public:
@@ -30,6 +32,12 @@ public:
     void DrawRowLines(zan_CGraphicsContext& ioContext, const zan_SRect& iRect, std::int32_t iFirst,
                       std::int32_t iLast) override;
     [[nodiscard]] bool CanEditCell(const zan_CTableCell& iCell) const override;
+    /** The I-beam over an editable cell, else the arrow; always handled. */
+    bool AdjustCursor(const zan_SPoint& iPoint, const zan_CTableCell& iCell) override;
+    /** A typed whole-text number becomes an undoable frequency change; any other text is dropped. */
+    void CommitEdit(const zan_CTableCell& iCell, zan_CEditView& ioEditView) override;
+    /** As CommitEdit, with the command owner given. */
+    void CommitText(const zan_CTableCell& iCell, const zan_CString& iText, zan_MCommandOwner* iOwner);
     [[nodiscard]] zan_SPoint GetCellContentSize(const zan_CTableCell& iCell) const;
     [[nodiscard]] zan_SPoint GetPreferredCellSize(const zan_CTableCell& iCell) const {
         return GetCellContentSize(iCell);

@@ -3,6 +3,8 @@
 
 #include "zo_CAnalTableSharedLayout.h"
 
+#include "app/collections/zo_MTypedCellStore.h"
+
 #include "framework/core/zan_CString.h"
 #include "framework/ui/zan_CTableCell.h"
 #include "framework/ui/zan_CTableRange.h"
@@ -16,7 +18,7 @@ class zo_CMeasuresAnalysis;
  * Forwards counts, positions, texts and the edits of an entered table to the table's analysis (not owned;
  * given by the model) and keeps the header selection, one flag per attribute of each axis.
  */
-class zo_CMTSharedLayout : public zo_CAnalTableSharedLayout {
+class zo_CMTSharedLayout : public zo_CAnalTableSharedLayout, public zo_MTypedCellStore {
 public:
     zo_CMTSharedLayout() = default;
 
@@ -51,13 +53,14 @@ public:
     void GetGrandTotalText(zan_CString&) const {}
     /** Each line the cell's typed-in count as a whole number, lines joined by CR LF. */
     void GetBodyCellText(const zan_CTableCell& iCell, zan_CString& oText) const;
-    [[nodiscard]] double GetCellValue(const zan_CTableCell& iCell) const;
+    [[nodiscard]] double GetCellValue(const zan_CTableCell& iCell) const override;
 
     [[nodiscard]] bool CanEditBodyCell(const zan_CTableCell& iCell) const;
     [[nodiscard]] bool CanEditCategory(int32_t iAxis, const zan_CTableCell& iCell) const;
     [[nodiscard]] bool HasCategoryName(int32_t iAxis, const zan_CString& iName) const;
     void SetCategoryName(int32_t iAxis, int32_t iCategory, const zan_CString& iName);
-    void SetCellValue(const zan_CTableCell& iCell, double iValue);
+    /** Truncated toward zero to a whole count. */
+    void SetCellValue(const zan_CTableCell& iCell, double iValue) override;
 
     [[nodiscard]] bool IsColumnSelected(int32_t iColumn) const;
     [[nodiscard]] bool IsRowSelected(int32_t iRow) const;

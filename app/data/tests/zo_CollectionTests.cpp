@@ -963,3 +963,34 @@ TEST(CollectionRuns, SortingThroughClientsMatchesComparingTheValuesOneByOne) {
         }
     }
 }
+
+TEST_F(CollectionTest, AReferenceToADeletedAttributeNeverBindsToADisplayMemberOfTheSameName) {
+    // "x", "height" and "caption" are also names of the Display composite's members.
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&mCollection);
+    zo_CAttributeReference added;
+    mCollection.AddAttribute(added, zan_CString("height"), 0);
+    mCollection.AddAttribute(added, zan_CString("caption"), 0);
+    for (const char* name : {"x", "height", "caption"}) {
+        SCOPED_TRACE(name);
+        zo_CAttributeReference onCollection = Ref(mCollection, name);
+        zo_CAttributeReference onFilter = Ref(filter, name);
+        ASSERT_TRUE(onCollection.IsResolved());
+        mCollection.DeleteAttribute(Ref(mCollection, name));
+        zo_CAttributeReference byName{zan_CString(name)};
+        EXPECT_FALSE(mCollection.ResolveAttribute(byName));
+        EXPECT_FALSE(mCollection.ResolveAttribute(onCollection));
+        EXPECT_FALSE(filter.ResolveAttribute(onFilter));
+        // Re-created under the same name: the old references find the new attribute.
+        mCollection.AddAttribute(added, zan_CString(name), 0);
+        ASSERT_TRUE(mCollection.ResolveAttribute(onCollection));
+        EXPECT_EQ(onCollection.GetAttribute(), added.GetAttribute());
+        ASSERT_TRUE(filter.ResolveAttribute(onFilter));
+        EXPECT_EQ(onFilter.GetAttribute(), added.GetAttribute());
+    }
+    // Display itself and the collection's own attributes still resolve by name.
+    zo_CAttributeReference display{zan_CString("display")};
+    EXPECT_TRUE(mCollection.ResolveAttribute(display));
+    zo_CAttributeReference comment{zan_CString("Comment")};
+    EXPECT_TRUE(mCollection.GetThing()->ResolveAttribute(comment));
+}

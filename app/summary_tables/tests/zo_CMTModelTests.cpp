@@ -2,16 +2,23 @@
 // texts, spans and measures, relayed codes, and the model's record.
 #include "SummaryTestSupport.h"
 
+#include "app/summary_tables/zo_CMTColHeaderLayout.h"
+#include "app/summary_tables/zo_CMTLayout.h"
 #include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTRowHeaderLayout.h"
 
 #include "app/formula/zo_CFormula.h"
 
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_MCommandOwner.h"
 #include "framework/core/zan_MReceiver.h"
+#include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CTableNotification.h"
 #include "platform/zan_win_CImageSurface.h"
+#include "platform/zan_win_UHandles.h"
 
 #include <string>
 #include <vector>
@@ -475,4 +482,126 @@ TEST(MTModel, GridLinesAreTwoPixelsAtAttributeBoundariesAndOneElsewhere) {
     EXPECT_EQ(headerThickness(1, 1), 1);
     EXPECT_EQ(headerThickness(2, 0), 2);
     EXPECT_EQ(headerThickness(2, 1), 2);
+}
+
+namespace {
+
+class CUndoOwner : public zan_MCommandOwner {
+public:
+    zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
+    zan_CUndoHistory mHistory;
+};
+
+} // namespace
+
+TEST(MTModel, TypedCountsAreWholeAndRefusedWhenNegativeOrNotANumber) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.SetRowCategoryCount(2);
+    model.SetColumnCategoryCount(2);
+    zo_CMTLayout& body = model.GetBodyLayout();
+    zo_CMTSharedLayout& shared = model.GetSharedLayout();
+    CUndoOwner owner;
+    const zan_CTableCell cell(1, 0);
+    struct SCase {
+        const char* text;
+        double stored;
+        const char* alert;
+    };
+    const SCase cases[] = {{"7.6", 7.0, ""},     {"-1", 7.0, "771/1"},       {"1e999", 7.0, nullptr},
+                           {"nan", 7.0, ""},     {"0x10", 7.0, ""},          {"ten", 7.0, ""},
+                           {"", 7.0, ""},        {"3000000000", 7.0, "771/1"}, {"12", 12.0, ""}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        table.mPlatform.mAlerts.clear();
+        body.CommitText(cell, zan_CString(c.text), &owner);
+        EXPECT_EQ(shared.GetCellValue(cell), c.stored);
+        // "1e999" is either no number or out of range: nothing changes, with or without the alert.
+        if (c.alert != nullptr) {
+            EXPECT_EQ(table.mPlatform.mAlerts,
+                      c.alert[0] ? std::vector<std::string>{c.alert} : std::vector<std::string>{});
+        }
+    }
+    EXPECT_EQ(shared.GetCellValue(zan_CTableCell(0, 0)), 0.0);
+    // Only the two accepted counts were recorded; undo goes back through them.
+    zan_CString undo;
+    zan_CString redo;
+    owner.mHistory.GetMenuTexts(undo, redo);
+    EXPECT_EQ(undo.ToStdString(), "Undo Frequency Change");
+    owner.mHistory.Undo();
+    EXPECT_EQ(shared.GetCellValue(cell), 7.0);
+    owner.mHistory.Undo();
+    EXPECT_EQ(shared.GetCellValue(cell), 0.0);
+    EXPECT_EQ(owner.mHistory.CountDone(), 0);
+
+    // The I-beam over an editable cell; one row category: the arrow and no editing.
+    EXPECT_TRUE(body.AdjustCursor({}, cell));
+    EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetIBeamCursor().GetHandle());
+    model.SetRowCategoryCount(1);
+    EXPECT_TRUE(body.AdjustCursor({}, zan_CTableCell(0, 0)));
+    EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(), zan_GetArrowCursor().GetHandle());
+    body.CommitText(zan_CTableCell(0, 0), zan_CString("5"), &owner);
+    EXPECT_EQ(shared.GetCellValue(zan_CTableCell(0, 0)), 0.0);
+}
+
+TEST(MTModel, EnteredCategoriesAreRenamedInTheHeaderOnlyToNewNames) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    model.SetRowCategoryCount(2);
+    model.SetColumnCategoryCount(3);
+    CUndoOwner owner;
+    const auto name = [&](const zo_CMTHeaderLayout& iHeader, const zan_CTableCell& iCell) {
+        zan_CString text;
+        iHeader.GetCellText(iCell, text);
+        return text.ToStdString();
+    };
+    zo_CMTColHeaderLayout& columns = model.GetColumnHeaderLayout();
+    zo_CMTRowHeaderLayout& rows = model.GetRowHeaderLayout();
+    const std::string second = name(columns, {1, 1});
+    columns.CommitText({2, 1}, zan_CString("wide"), &owner);
+    EXPECT_EQ(name(columns, {2, 1}), "wide");
+    rows.CommitText({1, 0}, zan_CString("top"), &owner);
+    EXPECT_EQ(name(rows, {1, 0}), "top");
+    EXPECT_TRUE(table.mPlatform.mAlerts.empty());
+    // A name the axis has (another category's or its own, ignoring nothing) is refused with the alert;
+    // an empty name or a name-line cell changes nothing, silently.
+    for (const char* refused : {"wide", second.c_str()}) {
+        table.mPlatform.mAlerts.clear();
+        columns.CommitText({0, 1}, zan_CString(refused), &owner);
+        EXPECT_EQ(table.mPlatform.mAlerts, std::vector<std::string>{"1345/3"}) << refused;
+    }
+    table.mPlatform.mAlerts.clear();
+    columns.CommitText({0, 1}, zan_CString(), &owner);
+    columns.CommitText({0, 0}, zan_CString("name"), &owner);
+    EXPECT_TRUE(table.mPlatform.mAlerts.empty());
+    EXPECT_NE(name(columns, {0, 1}), "name");
+    EXPECT_EQ(owner.mHistory.CountDone(), 2);
+    owner.mHistory.Undo();
+    owner.mHistory.Undo();
+    EXPECT_NE(name(columns, {2, 1}), "wide");
+    EXPECT_NE(name(rows, {1, 0}), "top");
+}
+
+TEST(MTModel, HeaderNameCellsShowTheOpenHandOnlyOverAnAxisWithAttributes) {
+    CTable table;
+    zo_CMTModel& model = table.mModel;
+    zan_win_UHandles::SetCursorHandle(zan_GetArrowCursor().GetHandle());
+    EXPECT_FALSE(model.GetColumnHeaderLayout().AdjustCursor({}, {0, 0}));
+    model.AddAttribute(table.mS, 0, 1);
+    model.AddAttribute(table.mK, 1, 1);
+    struct SCase {
+        zo_CMTHeaderLayout* header;
+        zan_CTableCell cell;
+        bool hand;
+    };
+    for (const SCase& c : {SCase{&model.GetColumnHeaderLayout(), {0, 0}, true},
+                           SCase{&model.GetColumnHeaderLayout(), {1, 1}, false},
+                           SCase{&model.GetRowHeaderLayout(), {0, 2}, true},
+                           SCase{&model.GetRowHeaderLayout(), {1, 2}, false}}) {
+        SCOPED_TRACE(c.cell.column * 10 + c.cell.row);
+        zan_win_UHandles::SetCursorHandle(zan_GetArrowCursor().GetHandle());
+        EXPECT_EQ(c.header->AdjustCursor({}, c.cell), c.hand);
+        EXPECT_EQ(zan_win_UHandles::GetCurrentCursorHandle(),
+                  (c.hand ? zan_GetResourceCursor28670() : zan_GetArrowCursor()).GetHandle());
+    }
 }

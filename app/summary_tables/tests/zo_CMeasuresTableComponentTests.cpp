@@ -3,6 +3,7 @@
 // loses an attribute or its source.
 #include "SummaryTestSupport.h"
 
+#include "app/collections/case_table/zo_CDeleteAttributesCommand.h"
 #include "app/shell/tests/ComponentTestKinds.h"
 #include "app/shell/zo_CAttributeFormat.h"
 #include "app/shell/zo_CComponentMaker.h"
@@ -272,4 +273,31 @@ TEST_F(MeasuresTableComponent, LosingTheSourceKeepsTheTableStateUndoable) {
     mPlatform.RunPosted();
     EXPECT_EQ(mTable->GetMeasuresContent()->GetSourceRef(), mCollection->GetReference());
     EXPECT_TRUE(Model().HasAttributes(1));
+}
+
+TEST_F(MeasuresTableComponent, AnAttributeDeletedFromTheCollectionLeavesTheTableUntilUndo) {
+    DropAttribute(mHeight, 0, zo_CInternalizeAttForTblCmd::kAppend, zan_win_CInputState::kControl);
+    DropAttribute(mSex, 1);
+    const std::vector<std::string> formulas = Formulas();
+    // Cut of the column attribute, then of the row attribute: each leaves the table, Undo brings it back.
+    // Undo restores the case storage as new attributes, so each is looked up by name.
+    for (const auto& [axis, name] : {std::pair{0, "height"}, std::pair{1, "sex"}}) {
+        SCOPED_TRACE(name);
+        zo_CAttributeReference attribute;
+        ASSERT_TRUE(mCollection->Collection().FindAttribute(zan_CString(name), attribute, false));
+        auto* cut = new zo_CDeleteAttributesCommand(&mDocument, mCollection->Collection(),
+                                                    zo_CDeleteAttributesCommand::kCutCommand);
+        cut->AddAttribute(attribute);
+        cut->Post(true);
+        mPlatform.RunPosted();
+        EXPECT_FALSE(Model().HasAttributes(axis));
+        EXPECT_TRUE(Model().HasAttributes(1 - axis));
+        mDocument.mHistory.Undo();
+        mPlatform.RunPosted();
+        ASSERT_TRUE(Model().HasAttributes(axis));
+        zo_CAttributeReference back;
+        Model().GetAttributeAt(axis, 0, back);
+        EXPECT_EQ(back.Name().ToStdString(), name);
+    }
+    EXPECT_EQ(Formulas(), formulas);
 }

@@ -17,10 +17,19 @@
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_CUndoHistory.h"
+#include "app/summary_tables/zo_CMTColHeaderLayout.h"
+#include "app/summary_tables/zo_CMTSharedLayout.h"
+#include "framework/ui/mfc/zan_mfc_CEditHelper.h"
+#include "framework/ui/zan_CEditView.h"
 #include "framework/ui/zan_CDraggableCellView.h"
 #include "framework/graphics/zan_CTextBoxShape.h"
 #include "framework/ui/zan_CStaticTextView.h"
 #include "platform/zan_CMenu.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <functional>
 
@@ -234,4 +243,54 @@ TEST_F(MeasuresTableViews, DamagedDroppedDataIsRefusedOrTakenWhole) {
                     model.GetSharedLayout().GetBodyLineText(zan_CTableCell(c, r), 0, text);
         }
     }
+}
+
+TEST_F(MeasuresTableViews, AnEnteredTableTakesTypedCountsAndCategoryNamesThroughItsViews) {
+    mTable->GetMeasuresContent()->SetSourceRef(zan_CComponentReference());
+    mPlatform.RunPosted();
+    zo_CMTModel& model = *mTable->GetModel();
+    model.SetRowCategoryCount(2);
+    model.SetColumnCategoryCount(2);
+    mPlatform.RunPosted();
+    // Each edit goes in through the view's in-place editor, ended by Return, and becomes one step of the
+    // document.
+    const auto edit = [](zan_CTableView& ioView, const zan_CTableCell& iCell, const char* iText) {
+        ioView.BeginEdit(iCell);
+        zan_CEditView* editor = ioView.GetCurrentEditView();
+        ASSERT_NE(editor, nullptr);
+        editor->SetText(zan_CString(iText));
+        QWidget* widget = static_cast<zan_mfc_CEditHelper*>(editor->GetHelper())->GetEditor();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(widget, &release);
+        zan_CTableCell editing;
+        EXPECT_FALSE(ioView.GetEditCell(editing));
+    };
+    const auto undoText = [&] {
+        zan_CString undo;
+        zan_CString redo;
+        mDocument.mHistory.GetMenuTexts(undo, redo);
+        return undo.ToStdString();
+    };
+    const zan_CTableCell cell(1, 1);
+    edit(*mView->GetBodyView(), cell, "7.6");
+    EXPECT_EQ(model.GetSharedLayout().GetCellValue(cell), 7.0);
+    EXPECT_EQ(undoText(), "Undo Frequency Change");
+    edit(*mView->GetBodyView(), cell, "-1");
+    EXPECT_EQ(mPlatform.mAlerts, std::vector<std::string>{"771/1"});
+    EXPECT_EQ(model.GetSharedLayout().GetCellValue(cell), 7.0);
+
+    zan_CString before;
+    model.GetColumnHeaderLayout().GetCellText({0, 1}, before);
+    edit(*mView->GetColumnHeaderView(), {0, 1}, "wide");
+    zan_CString after;
+    model.GetColumnHeaderLayout().GetCellText({0, 1}, after);
+    EXPECT_EQ(after.ToStdString(), "wide");
+    EXPECT_EQ(undoText(), "Undo Category Change");
+    mDocument.mHistory.Undo();
+    model.GetColumnHeaderLayout().GetCellText({0, 1}, after);
+    EXPECT_EQ(after, before);
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(model.GetSharedLayout().GetCellValue(cell), 0.0);
 }
