@@ -1,4 +1,4 @@
-// The main view of a test or estimate frame: attribute panel, specification panel and the report.
+// The main view of a test or estimate frame: attribute panel, the panel of the kind's settings and the report.
 #pragma once
 
 #include "framework/core/zan_CString.h"
