@@ -32,9 +32,8 @@ zo_CStatFrame::zo_CStatFrame(zan_CComponent& iComponent, zan_HWND iWindow, const
 
 zo_CStatFrame::~zo_CStatFrame()
 {
-    PrivRemoveMenu();
     if (mMenu)
-        StopListeningTo(mMenu.get(), zan_kNotifierDyingCode);
+        mMenu->TakeOff(PrivInstalledBar());
     mScrollInfoLock.reset();
 }
 
@@ -43,27 +42,6 @@ zan_CMenuBar* zo_CStatFrame::PrivInstalledBar() const
     // The application's bar goes before its windows, deleting the menus it still shows.
     zan_CMenuBar* bar = GetMenuBar();
     return bar != nullptr && bar == zan_CStdMenuBar::Get() ? bar : nullptr;
-}
-
-void zo_CStatFrame::PrivRemoveMenu()
-{
-    if (!mMenu || !mMenu->IsInstalled())
-        return;
-    if (zan_CMenuBar* bar = PrivInstalledBar()) {
-        const auto& menus = bar->GetMenus();
-        if (std::find(menus.begin(), menus.end(), mMenu.get()) != menus.end())
-            bar->RemoveMenu(mMenu.get());
-    }
-}
-
-void zo_CStatFrame::ReceiveNotification(zan_CNotification& ioNotification)
-{
-    if (mMenu && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mMenu.get())) {
-        if (ioNotification.GetCode() == zan_kNotifierDyingCode)
-            (void)mMenu.release(); // the bar that showed it deletes it
-        return;
-    }
-    zo_CFilteredFrame::ReceiveNotification(ioNotification);
 }
 
 void zo_CStatFrame::PrivAttach() const
@@ -75,11 +53,10 @@ void zo_CStatFrame::PrivAttach() const
         mComponent = nullptr;
         return;
     }
-    if (!mMenu) {
+    if (GetMenu() == nullptr) {
         zan_CString title;
         zan_CStringList(zo_CStatTest::kMenuList).GetItem(0, title);
-        mMenu = std::make_unique<zan_CMenu>(kMenuId, title);
-        const_cast<zo_CStatFrame*>(this)->ListenTo(mMenu.get(), zan_kNotifierDyingCode);
+        mMenu = std::make_unique<zo_CFrameMenu>(kMenuId, title);
     }
 }
 
@@ -156,18 +133,15 @@ void zo_CStatFrame::FinishFrame()
 void zo_CStatFrame::Activate()
 {
     zo_CFilteredFrame::Activate();
-    if (mStatView == nullptr || !mMenu)
+    if (mStatView == nullptr || GetMenu() == nullptr)
         return;
     mStatView->RebuildTestMenu();
-    if (zan_CMenuBar* bar = PrivInstalledBar()) {
-        const auto& menus = bar->GetMenus();
-        if (std::find(menus.begin(), menus.end(), mMenu.get()) == menus.end())
-            bar->AddMenu(mMenu.get());
-    }
+    mMenu->ShowIn(PrivInstalledBar());
 }
 
 void zo_CStatFrame::Deactivate()
 {
     zo_CFilteredFrame::Deactivate();
-    PrivRemoveMenu();
+    if (mMenu)
+        mMenu->TakeOff(PrivInstalledBar());
 }

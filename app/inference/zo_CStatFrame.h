@@ -1,6 +1,7 @@
 // The frame base of tests and estimates: filter bar, title bar with the kind popup, the stat view, a menu.
 #pragma once
 
+#include "app/shell/zo_CFrameMenu.h"
 #include "app/shell/zo_CFilteredFrame.h"
 
 #include "framework/ui/zan_CScrollerView.h"
@@ -35,7 +36,7 @@ class zo_CStatFrame : public zo_CFilteredFrame {
     [[nodiscard]] zo_CStatContent* GetStatContent() const;
     [[nodiscard]] zo_CStatView* GetStatView() const { return mStatView; }
     [[nodiscard]] zo_CTitleBarPopupView* GetTitleBar() const { return mTitleBar; }
-    [[nodiscard]] zan_CMenu* GetMenu() const { return mMenu.get(); }
+    [[nodiscard]] zan_CMenu* GetMenu() const { return mMenu ? mMenu->Get() : nullptr; }
     /** The input node. */
     [[nodiscard]] zo_CCaseDataFilter* GetFilter() const override;
 
@@ -45,7 +46,6 @@ class zo_CStatFrame : public zo_CFilteredFrame {
     /** The stat view below the title bar, above the filter bar when it shows. */
     void LayoutStatView();
     void SizeChanged(const zan_SPoint& iOldSize) override;
-    void ReceiveNotification(zan_CNotification& ioNotification) override;
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
@@ -59,10 +59,9 @@ protected:
 private:
     void PrivAttach() const;
     [[nodiscard]] zan_CMenuBar* PrivInstalledBar() const;
-    void PrivRemoveMenu();
 
     mutable zo_CStatComponent* mComponent = nullptr;
-    mutable std::unique_ptr<zan_CMenu> mMenu;
+    mutable std::unique_ptr<zo_CFrameMenu> mMenu;
     zo_CStatView* mStatView = nullptr;          // a subview
     zo_CTitleBarPopupView* mTitleBar = nullptr; // a subview
     std::unique_ptr<zan_CScrollerView::ScrollBarRegistration> mScrollInfoLock;

@@ -43,8 +43,7 @@ zo_CMeasuresTableFrame::zo_CMeasuresTableFrame(zan_CComponent& iComponent, zan_H
 zo_CMeasuresTableFrame::~zo_CMeasuresTableFrame() {
     StopListeningToAllNotifiers();
     if (mSummaryMenu)
-        if (zan_CMenuBar* bar = GetMenuBar())
-            bar->RemoveMenu(mSummaryMenu.get());
+        mSummaryMenu->TakeOff(GetMenuBar());
 }
 
 std::unique_ptr<zan_CComponentFrame> zo_CMeasuresTableFrame::Create(zan_HWND iWindow) {
@@ -54,9 +53,7 @@ std::unique_ptr<zan_CComponentFrame> zo_CMeasuresTableFrame::Create(zan_HWND iWi
 void zo_CMeasuresTableFrame::PrivMakeMenu() {
     zan_CString title;
     (void)zan_CStringList(773).TryGetItem(0, title);
-    mSummaryMenu = std::make_unique<zan_CMenu>(kSummaryMenuId, title);
-    // A menu bar that goes while the menu stands in it deletes the menu.
-    ListenTo(mSummaryMenu.get(), zan_kNotifierDyingCode);
+    mSummaryMenu = std::make_unique<zo_CFrameMenu>(kSummaryMenuId, title);
 }
 
 zo_CMeasuresTableComponent* zo_CMeasuresTableFrame::GetMeasuresComponent() const {
@@ -77,7 +74,7 @@ void zo_CMeasuresTableFrame::MakeTableViews() {
     mScrollerView->SetBinding(kPlacedBinding);
     ListenTo(model, zan_kBracketBeginCode);
     ListenTo(model, zan_kBracketEndCode);
-    mTableView = new zo_CMTView(mScrollerView, none, zo_CMTView::kViewId, *model, nullptr, mSummaryMenu.get());
+    mTableView = new zo_CMTView(mScrollerView, none, zo_CMTView::kViewId, *model, nullptr, GetSummaryMenu());
     mTableView->SetInvalidateWhole(true);
     mTableView->SetBinding(0x0F);
     mFormulaView = new zo_CStackedFormulaView(this, none, kFormulaViewId, model, 0);
@@ -173,14 +170,14 @@ void zo_CMeasuresTableFrame::Activate() {
     zo_CAnalysisTableFrame::Activate();
     if (mTableView != nullptr)
         mTableView->RebuildMenu();
-    if (zan_CMenuBar* bar = GetMenuBar(); bar != nullptr && mSummaryMenu)
-        bar->AddMenu(mSummaryMenu.get());
+    if (mSummaryMenu)
+        mSummaryMenu->ShowIn(GetMenuBar());
 }
 
 void zo_CMeasuresTableFrame::Deactivate() {
     zo_CAnalysisTableFrame::Deactivate();
-    if (zan_CMenuBar* bar = GetMenuBar(); bar != nullptr && mSummaryMenu)
-        bar->RemoveMenu(mSummaryMenu.get());
+    if (mSummaryMenu)
+        mSummaryMenu->TakeOff(GetMenuBar());
 }
 
 zan_CPopupMenu* zo_CMeasuresTableFrame::GetContextMenu(zan_CMouseEvent& /*iEvent*/) {
@@ -196,11 +193,6 @@ bool zo_CMeasuresTableFrame::DoMouseDown(zan_CMouseEvent& iEvent) {
 }
 
 void zo_CMeasuresTableFrame::ReceiveNotification(zan_CNotification& ioNotification) {
-    if (mSummaryMenu && ioNotification.GetSender() == static_cast<const zan_MNotifier*>(mSummaryMenu.get())) {
-        if (ioNotification.GetCode() == zan_kNotifierDyingCode)
-            (void)mSummaryMenu.release();
-        return;
-    }
     switch (ioNotification.GetCode()) {
     case zan_kTableColumnsInserted:
     case zan_kTableColumnsRemoved:

@@ -1,6 +1,7 @@
 // The frame of a summary table on the page.
 #pragma once
 
+#include "app/shell/zo_CFrameMenu.h"
 #include "zo_CAnalysisTableFrame.h"
 
 #include "framework/core/zan_LArchivable.h"
@@ -41,7 +42,7 @@ class zo_CMeasuresTableFrame : public zo_CAnalysisTableFrame {
     [[nodiscard]] zo_CMTScrollerView* GetScrollerView() const { return mScrollerView; }
     [[nodiscard]] zo_CMTView* GetTableView() const { return mTableView; }
     [[nodiscard]] zo_CStackedFormulaView* GetFormulaView() const { return mFormulaView; }
-    [[nodiscard]] zan_CMenu* GetSummaryMenu() const { return mSummaryMenu.get(); }
+    [[nodiscard]] zan_CMenu* GetSummaryMenu() const { return mSummaryMenu ? mSummaryMenu->Get() : nullptr; }
 
     void MakeTableViews() override;
     /** Places the title bar, the scroller view and the formula view. */
@@ -75,7 +76,7 @@ private:
     zo_CMTScrollerView* mScrollerView = nullptr;     // a subview
     zo_CMTView* mTableView = nullptr;                // the scroller view's subview
     zo_CStackedFormulaView* mFormulaView = nullptr;  // a subview
-    std::unique_ptr<zan_CMenu> mSummaryMenu;
+    std::unique_ptr<zo_CFrameMenu> mSummaryMenu;
     bool mInBatch = false;
     bool mLayingOut = false;
 };

@@ -55,8 +55,10 @@ void zo_CGraphFrame::PrivBind() {
     zan_CString title;
     (void)zan_CStringList(kGraphMenuList).TryGetItem(0, title);
     PrivTakeMenuOffBar();
-    mGraphMenu = std::make_unique<zan_CMenu>(kGraphMenuId, title);
-    ListenTo(mGraphMenu.get(), zan_kNotifierDyingCode);
+    mGraphMenu = std::make_unique<zo_CFrameMenu>(kGraphMenuId, title, [this] {
+        if (mLayoutView != nullptr)
+            mLayoutView->SetGraphMenu(nullptr);
+    });
 }
 
 zo_CCaseDataFilter* zo_CGraphFrame::GetFilter() const {
@@ -85,7 +87,7 @@ void zo_CGraphFrame::CreateSubViews() {
     zan_SRect body(0, titleHeight - 1.0, size.h, size.v);
     if (IsFilterShown())
         body.bottom -= zo_CFormulaBarView::GetBarHeight();
-    mLayoutView = new zo_CGraphLayoutView(this, body, mContent->GetLayout(), *mGraphMenu);
+    mLayoutView = new zo_CGraphLayoutView(this, body, mContent->GetLayout(), *mGraphMenu->Get());
     mLayoutView->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed |
                             zan_kBindBottomFollows);
     ListenTo(mLayoutView, zo_kGraphLayoutViewMenuCode);
@@ -136,12 +138,8 @@ void zo_CGraphFrame::Activate() {
     if (mLayoutView->CanBecomeTarget())
         (void)mLayoutView->BecomeTarget(false);
     mLayoutView->BuildFullGraphMenu();
-    if (!mMenuInBar && mGraphMenu != nullptr) {
-        if (zan_CMenuBar* bar = GetMenuBar()) {
-            bar->AddMenu(mGraphMenu.get());
-            mMenuInBar = true;
-        }
-    }
+    if (mGraphMenu != nullptr)
+        mGraphMenu->ShowIn(GetMenuBar());
 }
 
 void zo_CGraphFrame::Deactivate() {
@@ -153,16 +151,14 @@ void zo_CGraphFrame::Deactivate() {
 
 void zo_CGraphFrame::PrivTakeMenuOffBar() {
     // The bar is asked for again: without a window (or its interface) there is no bar left to hold it.
-    if (mMenuInBar && mGraphMenu != nullptr)
-        if (zan_CMenuBar* bar = GetMenuBar())
-            bar->RemoveMenu(mGraphMenu.get());
-    mMenuInBar = false;
+    if (mGraphMenu != nullptr)
+        mGraphMenu->TakeOff(GetMenuBar());
 }
 
 zan_CPopupMenu* zo_CGraphFrame::GetContextMenu(zan_CMouseEvent& /*iEvent*/) {
     auto* menu = new zan_CPopupMenu(kContextMenuId, zan_CString());
-    if (mGraphMenu != nullptr)
-        menu->AppendItemsOf(*mGraphMenu);
+    if (zan_CMenu* graphMenu = GetGraphMenu())
+        menu->AppendItemsOf(*graphMenu);
     return menu;
 }
 
@@ -175,15 +171,6 @@ void zo_CGraphFrame::RefreshCollapsed() {
 }
 
 void zo_CGraphFrame::ReceiveNotification(zan_CNotification& ioNotification) {
-    if (ioNotification.GetCode() == zan_kNotifierDyingCode && mGraphMenu != nullptr &&
-        ioNotification.GetSender() == mGraphMenu.get()) {
-        // A menu bar that goes deletes the menus it holds: the frame forgets its Graph menu.
-        (void)mGraphMenu.release();
-        mMenuInBar = false;
-        if (mLayoutView != nullptr)
-            mLayoutView->SetGraphMenu(nullptr);
-        return;
-    }
     zo_CFilteredFrame::ReceiveNotification(ioNotification);
     if (ioNotification.GetCode() == zo_kGraphStateRestoredCode)
         GraphStateRestored();

@@ -1,6 +1,7 @@
 // The frame on the page that shows a graph component.
 #pragma once
 
+#include "app/shell/zo_CFrameMenu.h"
 #include "app/shell/zo_CFilteredFrame.h"
 #include "framework/core/zan_LArchivable.h"
 #include "framework/ui/zan_MMakesControlText.h"
@@ -46,7 +47,7 @@ class zo_CGraphFrame : public zo_CFilteredFrame, public zan_MMakesControlText {
     [[nodiscard]] zo_CGraphContent* GetContent() const noexcept { return mContent; }
     [[nodiscard]] zo_CGraphLayoutView* GetLayoutView() const noexcept { return mLayoutView; }
     [[nodiscard]] zo_CTitleBarPopupView* GetTitleBar() const noexcept { return mTitleBar; }
-    [[nodiscard]] zan_CMenu* GetGraphMenu() const noexcept { return mGraphMenu.get(); }
+    [[nodiscard]] zan_CMenu* GetGraphMenu() const noexcept { return mGraphMenu ? mGraphMenu->Get() : nullptr; }
     [[nodiscard]] zo_CGraphControlTextHandler* GetTextHandler() const noexcept { return mTextHandler; }
     [[nodiscard]] std::int32_t GetCollapsedIconId() const override { return kCollapsedIcon; }
 
@@ -84,8 +85,7 @@ private:
     zo_CCaseDataFilter* mFilter = nullptr;
     zo_CGraphLayoutView* mLayoutView = nullptr; // a subview
     zo_CTitleBarPopupView* mTitleBar = nullptr; // a subview
-    std::unique_ptr<zan_CMenu> mGraphMenu;
-    bool mMenuInBar = false; // the Graph menu stands in the window's menu bar
+    std::unique_ptr<zo_CFrameMenu> mGraphMenu;
     zo_CGraphControlTextHandler* mTextHandler = nullptr; // on the layout view's handlers
     zo_CGraphHandler* mGraphHandler = nullptr;           // on the frame's handlers
     zo_CGraphPopupHandler* mPopupHandler = nullptr;      // on the frame's handlers
