@@ -6,6 +6,7 @@
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CInquiryCreator.h"
 #include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/model/zo_CWidgetNotification.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/plots/zo_CPlotView.h"
 #include "app/graphs/views/zo_CGraphView.h"
@@ -18,12 +19,14 @@
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/zan_CSelectableView.h"
 #include "framework/ui/zan_CViewContext.h"
 #include "framework/ui/zo_UPlotKinds.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuItemInstaller.h"
 #include "platform/zan_win_CWnd.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -42,6 +45,8 @@ zo_CGraphLayoutView::zo_CGraphLayoutView(zan_CSuperView* iSuperView, const zan_S
 
 zo_CGraphLayoutView::~zo_CGraphLayoutView() {
     StopListeningToAllNotifiers();
+    // The subview list deletes the widgets.
+    mLayoutViews.clear();
     // The graph view is a subview: the subview list deletes it, not the handler list.
     if (mGraphView != nullptr)
         (void)DetachHandler(mGraphView);
@@ -83,10 +88,13 @@ void zo_CGraphLayoutView::Initialize() {
             view->SetLayout(mLayout, index++);
             if (!view->IsRegistered(this, kGraphRedrawCode)) {
                 ListenTo(view, kPlotViewChangedCode);
+                ListenTo(view, zo_kWidgetAddedCode);
+                ListenTo(view, zo_kWidgetRemovedCode);
                 ListenTo(view, kGraphRedrawCode);
             }
         }
     }
+    PrivRebuildLayoutViews();
     if (mResidualGraphView != nullptr)
         for (std::int32_t axis = 0; axis < 2; ++axis)
             if (zo_CAxisWrapperView* wrapper = mResidualGraphView->GetAxisWrapper(axis))
@@ -97,6 +105,48 @@ void zo_CGraphLayoutView::Initialize() {
     if (!hasFormulaHandler)
         AttachHandler(new zo_CGrEditFormulaHandler(*this));
     Relayout();
+}
+
+void zo_CGraphLayoutView::PrivDeleteLayoutViews() {
+    for (zan_CView* view : mLayoutViews) {
+        if (auto* selectable = dynamic_cast<zan_CSelectableView*>(view))
+            StopListeningToAll(selectable);
+        RemoveSubView(view);
+        delete view;
+    }
+    mLayoutViews.clear();
+}
+
+void zo_CGraphLayoutView::PrivRebuildLayoutViews() {
+    PrivDeleteLayoutViews();
+    if (mGraphView != nullptr)
+        for (zo_CPlotView* view : mGraphView->GetPlotViews())
+            view->AddLayoutViews(this, mLayoutViews);
+    for (zan_CView* view : mLayoutViews)
+        if (auto* selectable = dynamic_cast<zan_CSelectableView*>(view))
+            ListenTo(selectable, zan_kSelectableMouseDown);
+}
+
+void zo_CGraphLayoutView::PrivAdoptLayoutView(zan_CView* iView) {
+    if (iView == nullptr || std::find(mLayoutViews.begin(), mLayoutViews.end(), iView) != mLayoutViews.end())
+        return;
+    mLayoutViews.push_back(iView);
+    if (auto* selectable = dynamic_cast<zan_CSelectableView*>(iView))
+        ListenTo(selectable, zan_kSelectableMouseDown);
+    SelectLayoutView(iView);
+}
+
+void zo_CGraphLayoutView::SelectLayoutView(zan_CView* iView) {
+    auto* chosen = dynamic_cast<zan_CSelectableView*>(iView);
+    for (zan_CView* view : mLayoutViews)
+        if (auto* selectable = dynamic_cast<zan_CSelectableView*>(view);
+            selectable != nullptr && selectable != chosen)
+            selectable->SetSelected(false);
+    if (chosen != nullptr)
+        chosen->SetSelected(true);
+    if (mGraphView != nullptr)
+        for (zo_CPlotView* view : mGraphView->GetPlotViews())
+            view->WidgetSelected(chosen);
 }
 
 void zo_CGraphLayoutView::VisibilityChanged(bool iShown) {
@@ -200,6 +250,26 @@ void zo_CGraphLayoutView::ReceiveNotification(zan_CNotification& ioNotification)
     case kPlotViewChangedCode:
         Relayout();
         Invalidate();
+        break;
+    case zo_kWidgetAddedCode:
+        if (auto* widget = dynamic_cast<zo_CWidgetNotification*>(&ioNotification))
+            PrivAdoptLayoutView(static_cast<zan_CView*>(widget->GetWidget()));
+        Relayout();
+        break;
+    case zo_kWidgetRemovedCode:
+        if (auto* widget = dynamic_cast<zo_CWidgetNotification*>(&ioNotification)) {
+            auto* view = static_cast<zan_CView*>(widget->GetWidget());
+            if (auto* selectable = dynamic_cast<zan_CSelectableView*>(view))
+                StopListeningToAll(selectable);
+            std::erase(mLayoutViews, view);
+        }
+        Relayout();
+        break;
+    case zan_kSelectableMouseDown:
+        for (zan_CView* view : mLayoutViews)
+            if (static_cast<zan_MNotifier*>(dynamic_cast<zan_CSelectableView*>(view)) ==
+                ioNotification.GetSender())
+                SelectLayoutView(view);
         break;
     case zo_kGraphViewsRebuiltCode:
         Initialize();

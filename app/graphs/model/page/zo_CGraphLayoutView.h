@@ -8,6 +8,7 @@
 #include "framework/ui/zan_MMakesControlText.h"
 
 #include <cstdint>
+#include <vector>
 
 class zan_CMenu;
 class zan_CPopupMenuView;
@@ -58,6 +59,10 @@ public:
     /** Replaces the residual graph's view by one for the graph (none for null), built at once. */
     void SetResidualGraph(zo_CGraph* iGraph);
     void RebuildPlotViews();
+    /** The widgets the plot views made or announced ('WNwa'), in order; owned by this view. */
+    [[nodiscard]] const std::vector<zan_CView*>& GetLayoutViews() const { return mLayoutViews; }
+    /** Deselects the other widgets, selects this one and passes it to every plot view (null: none). */
+    void SelectLayoutView(zan_CView* iView);
     void Relayout();
 
     [[nodiscard]] bool CanBecomeTarget() const override { return IsVisible(); }
@@ -81,10 +86,14 @@ public:
 
 private:
     zo_CGraphView* PrivMakeGraphView(zo_CGraph& ioGraph, bool iResidual);
+    void PrivDeleteLayoutViews();
+    void PrivRebuildLayoutViews();
+    void PrivAdoptLayoutView(zan_CView* iView);
 
     zo_CGraphLayout* mLayout;
     zo_CGraphView* mGraphView = nullptr;         // a subview, also an attached handler
     zo_CGraphView* mResidualGraphView = nullptr; // a subview
     zan_CPopupMenuView* mPlotKindPopup = nullptr;
     zan_CMenu* mGraphMenu;
+    std::vector<zan_CView*> mLayoutViews; // subviews, deleted with each rebuild
 };

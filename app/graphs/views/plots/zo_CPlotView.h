@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class zan_CControlText;
 #include "framework/graphics/zan_CCursor.h"
@@ -58,6 +59,9 @@ public:
     [[nodiscard]] virtual bool IsSwapped() const;
     [[nodiscard]] virtual bool AcceptsLegendAttribute() const { return false; }
     virtual void SetLayout(zo_CGraphLayout* iLayout, std::int32_t iPlotIndex);
+    /// Makes the view's widgets (legends, equation texts, plotted-value views) as subviews of the layout
+    /// view and appends them to its list, which then owns them; nothing in the base.
+    virtual void AddLayoutViews(zan_CSuperView* /*iLayoutView*/, std::vector<zan_CView*>& /*ioViews*/) {}
     virtual void GraphChanged() {}
     /// A line break, the kind name and a colon, then the axis views' sentences.
     virtual void MakeControlText(zan_CControlText& ioText);
