@@ -6,6 +6,7 @@
 #include "app/graphs/views/axes/zo_CNullAxisView.h"
 #include "app/graphs/views/plots/zo_CNullPlotView.h"
 #include "app/graphs/views/plots/zo_COrderedDotPlotView.h"
+#include "app/graphs/views/plots/zo_CScatterView.h"
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 
 #include "framework/ui/zo_UPlotKinds.h"
@@ -21,4 +22,6 @@ void zo_RegisterGraphViews() {
     plots.Register<zo_CNullPlotView>(zo_kNullPlotKind);
     plots.Register<zo_CSimpleDotPlotView>(zo_kDotPlotKind);
     plots.Register<zo_COrderedDotPlotView>(zo_kOrderedDotPlotKind);
+    // Scatter family.
+    plots.Register<zo_CScatterView>(zo_kScatterPlotKind);
 }
