@@ -4,6 +4,7 @@
 #include "app/graphs/views/axes/zo_CCellAxisView.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/axes/zo_CNullAxisView.h"
+#include "app/graphs/views/plots/zo_CLineScatterView.h"
 #include "app/graphs/views/plots/zo_CNullPlotView.h"
 #include "app/graphs/views/plots/zo_COrderedDotPlotView.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
@@ -24,4 +25,5 @@ void zo_RegisterGraphViews() {
     plots.Register<zo_COrderedDotPlotView>(zo_kOrderedDotPlotKind);
     // Scatter family.
     plots.Register<zo_CScatterView>(zo_kScatterPlotKind);
+    plots.Register<zo_CLineScatterView>(zo_kLineScatterKind);
 }

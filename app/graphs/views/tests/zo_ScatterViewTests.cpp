@@ -5,6 +5,7 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CDragLineTracker.h"
 #include "app/graphs/views/plots/zo_CDragSelectionTracker.h"
+#include "app/graphs/views/plots/zo_CLineScatterView.h"
 #include "app/graphs/views/plots/zo_CMovableLineAdornment.h"
 #include "app/graphs/views/plots/zo_CPointTracker.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
@@ -436,4 +437,21 @@ TEST(DragSelectionTracker, ShiftsTheListedCasesAlongTheAxisAndTotalsTheMoves) {
     EXPECT_NEAR(d.People().GetCaseDouble(2, d.mU), 6.0 + total, 1e-9);
     EXPECT_EQ(d.People().GetCaseDouble(0, d.mU), 2.0);
     EXPECT_EQ(d.People().GetCaseDouble(1, d.mW), 4.0) << "only the axis's attribute";
+}
+
+TEST(LineScatterView, JoinsThePointsInCaseOrderSkippingACaseWithoutAPair) {
+    CScatterGraph d({1.0, 9.0, 5.0, 1.0}, {1.0, 1.0, kNaN, 9.0});
+    d.Graph().SetPlotKindByName(zan_CString("Line Scatter Plot"));
+    auto* view = dynamic_cast<zo_CLineScatterView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    d.mPlotView = view;
+    const std::unique_ptr<zan_win_CImageSurface> image = Render(*d.mRoot, 400, 300);
+    auto darkNear = [&](double iX, double iY) {
+        const zan_SPoint p = d.Root(d.Local(iX, iY));
+        return CountPixels(*image, static_cast<int>(p.h) - 1, static_cast<int>(p.v) - 1,
+                           static_cast<int>(p.h) + 2, static_cast<int>(p.v) + 2);
+    };
+    EXPECT_GT(darkNear(5.0, 1.0), 0) << "case 1 to case 2, whatever the x order";
+    EXPECT_GT(darkNear(5.0, 5.0), 0) << "case 2 to case 4 across the case without y";
+    EXPECT_EQ(darkNear(1.0, 5.0), 0) << "the chain is not closed";
 }
