@@ -5,6 +5,7 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/axes/zo_CNullAxisView.h"
 #include "app/graphs/views/plots/zo_CLineScatterView.h"
+#include "app/graphs/views/plots/zo_CNormalQuantilePlotView.h"
 #include "app/graphs/views/plots/zo_CNullPlotView.h"
 #include "app/graphs/views/plots/zo_COrderedDotPlotView.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
@@ -26,4 +27,5 @@ void zo_RegisterGraphViews() {
     // Scatter family.
     plots.Register<zo_CScatterView>(zo_kScatterPlotKind);
     plots.Register<zo_CLineScatterView>(zo_kLineScatterKind);
+    plots.Register<zo_CNormalQuantilePlotView>(zo_kNormalQuantilePlotKind);
 }
