@@ -27,11 +27,15 @@ public:
 
     /// A press on a case's mark: a double click without extending inspects; extending toggles the case;
     /// otherwise an unselected case becomes the only selected one ('GRne' from the primary axis view) and
-    /// a selected one keeps the selection. One selection change at most.
+    /// a selected one keeps the selection. One selection change at most. Then, on a numeric primary axis,
+    /// the selected cases' values follow the drag along it, one "Undo Drag" when they moved.
     void ClickCase(zo_CCaseDataNode& ioSource, const zan_SPoint& iMark, std::int32_t iCase, bool iExtend,
                    const zan_CMouseEvent& iEvent);
 
 private:
+    void PrivDragSelection(zo_CCaseDataNode& ioSource, const zan_SPoint& iMark, std::int32_t iCase,
+                           const zan_CMouseEvent& iEvent);
+
     zo_CAxisView* mPrimaryAxisView = nullptr;
     zo_CAxisView* mSecondaryAxisView = nullptr;
 };

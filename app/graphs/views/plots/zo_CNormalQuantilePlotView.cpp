@@ -1,20 +1,16 @@
 // The view of a normal quantile plot: each value at its normal score, the reference line and its equation.
 #include "zo_CNormalQuantilePlotView.h"
 
-#include "zo_CDragSelectionTracker.h"
 #include "zo_CPlotSpec.h"
 #include "zo_CSymbolBatch.h"
 #include "zo_ULineGeometry.h"
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
-#include "app/graphs/model/zo_CDragDotCommand.h"
 #include "app/graphs/model/zo_CNormalQuantilePlot.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
-#include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseDataNode.h"
-#include "app/data/zo_CCollectionOrder.h"
 #include "app/formula/zo_CNamespaceNotification.h"
 
 #include "framework/core/zan_CNotification.h"
@@ -220,26 +216,6 @@ bool zo_CNormalQuantilePlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
         return true;
     }
     ClickCase(*source, point, found, extend, iEvent);
-    if (!extend && iEvent.GetClickCount() > 1)
-        return true;
-    zo_CAttributeReference reference;
-    engine->GetRoleAttributeRef(0, reference);
-    zo_CCollectionOrder cases;
-    if (const zan_CRunSet* selected = source->GetSelection())
-        cases.SetFromRunSet(*source, *selected);
-    std::vector<double> before = zo_CDragDotCommand::ReadValues(cases, reference);
-    zo_CCellLinearAxisView& values = *GetValueAxisView();
-    const bool swapped = IsSwapped();
-    double total = 0.0;
-    bool moved = false;
-    {
-        zo_CDragSelectionTracker tracker(*this, values, *source, found, cases, reference,
-                                         values.PixelToCell(swapped ? point.v : point.h), swapped, total);
-        moved = tracker.Track(iEvent);
-    }
-    if (moved)
-        (new zo_CDragDotCommand(GetCommandOwner(), *source, cases, reference, total, std::move(before)))
-            ->Post(true);
     return true;
 }
 
