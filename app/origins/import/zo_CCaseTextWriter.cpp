@@ -48,6 +48,9 @@ void AppendText(std::string& ioLine, std::string_view iText) {
     ioLine.push_back('"');
 }
 
+/// The furthest a column's iterator steps forward to reach the next case written.
+constexpr int32_t kMaxStep = 64;
+
 /// Text is handed to the stream in pieces of about this size.
 constexpr std::size_t kFlushSize = 1 << 16;
 
@@ -88,7 +91,8 @@ struct zo_CCaseTextWriter::SColumnPlan {
     std::uint32_t mBase = 0;
     std::int32_t mDigits = 0;
     bool mParentheses = false;
-    std::unique_ptr<zo_CCaseIterator> mIterator; // keeps the packed view alive
+    std::unique_ptr<zo_CCaseIterator> mIterator; // in case order; keeps the packed view alive
+    int32_t mAt = 0;                             // the case the iterator stands on
     const double* mPacked = nullptr;
     std::uint64_t mEmptyBits = 0;
 };
@@ -126,12 +130,13 @@ std::vector<zo_CCaseTextWriter::SColumnPlan> zo_CCaseTextWriter::PrivPlan(zo_CCa
 
 void zo_CCaseTextWriter::WriteCase(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource, int32_t iCase) const {
     std::string text;
-    PrivWriteCase(text, ioSource, iCase, PrivPlan(ioSource));
+    std::vector<SColumnPlan> plans = PrivPlan(ioSource);
+    PrivWriteCase(text, ioSource, iCase, plans);
     Flush(ioStream, text);
 }
 
 void zo_CCaseTextWriter::PrivWriteCase(std::string& ioText, zo_CCaseDataNode& ioSource, int32_t iCase,
-                                       const std::vector<SColumnPlan>& iPlans) const {
+                                       std::vector<SColumnPlan>& ioPlans) const {
     zo_CAttributeValue value;
     zan_CString text;
     char number[zan_CGeneralFormat::kMaxTextSize];
@@ -139,7 +144,7 @@ void zo_CCaseTextWriter::PrivWriteCase(std::string& ioText, zo_CCaseDataNode& io
     for (std::size_t i = 0; i < mColumns.size(); ++i) {
         if (i > 0)
             ioText.push_back('\t');
-        const SColumnPlan& plan = iPlans[i];
+        SColumnPlan& plan = ioPlans[i];
         if (plan.mPacked != nullptr && valid) {
             const double x = plan.mPacked[iCase];
             if (std::bit_cast<std::uint64_t>(x) == plan.mEmptyBits)
@@ -150,6 +155,16 @@ void zo_CCaseTextWriter::PrivWriteCase(std::string& ioText, zo_CCaseDataNode& io
                 continue;
             }
             value.SetDouble(x);
+        } else if (plan.mIterator != nullptr && valid && iCase >= plan.mAt && iCase - plan.mAt <= kMaxStep) {
+            // Cases written in order step the column's iterator instead of looking each value up.
+            for (; plan.mAt < iCase; ++plan.mAt)
+                plan.mIterator->Next();
+            if (plan.mIterator->IsDone())
+                value.Clear();
+            else
+                plan.mIterator->GetValue(value);
+            if (value.IsEmpty())
+                continue;
         } else {
             const zo_CAttributeReference& column = mColumns[i];
             if (valid && ioSource.IsValidCaseValue(iCase, column))
@@ -168,7 +183,7 @@ void zo_CCaseTextWriter::PrivWriteCase(std::string& ioText, zo_CCaseDataNode& io
 void zo_CCaseTextWriter::WriteAllCases(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource) const {
     if (mColumns.empty())
         return;
-    const std::vector<SColumnPlan> plans = PrivPlan(ioSource);
+    std::vector<SColumnPlan> plans = PrivPlan(ioSource);
     const int32_t count = ioSource.GetCaseCount();
     std::string text;
     text.reserve(kFlushSize + 4096);
@@ -184,7 +199,7 @@ void zo_CCaseTextWriter::WriteCases(zan_CWriteStream& ioStream, zo_CCaseDataNode
                                     const zan_CRunSet& iCases) const {
     if (mColumns.empty() || iCases.IsEmpty())
         return;
-    const std::vector<SColumnPlan> plans = PrivPlan(ioSource);
+    std::vector<SColumnPlan> plans = PrivPlan(ioSource);
     const int32_t count = ioSource.GetCaseCount();
     std::string text;
     zan_CRunSetRunIterator runs(iCases);

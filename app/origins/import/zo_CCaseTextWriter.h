@@ -46,7 +46,7 @@ private:
     [[nodiscard]] std::vector<SColumnPlan> PrivPlan(zo_CCaseDataNode& ioSource) const;
     /// Appends one line.
     void PrivWriteCase(std::string& ioText, zo_CCaseDataNode& ioSource, int32_t iCase,
-                       const std::vector<SColumnPlan>& iPlans) const;
+                       std::vector<SColumnPlan>& ioPlans) const;
 
     std::vector<zo_CAttributeReference> mColumns;
 };
