@@ -4,8 +4,10 @@
 #include "app/graphs/views/axes/zo_CCellAxisView.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/axes/zo_CNullAxisView.h"
+#include "app/graphs/views/plots/zo_CLineScatterView.h"
 #include "app/graphs/views/plots/zo_CNullPlotView.h"
 #include "app/graphs/views/plots/zo_COrderedDotPlotView.h"
+#include "app/graphs/views/plots/zo_CScatterView.h"
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 
 #include "framework/ui/zo_UPlotKinds.h"
@@ -21,4 +23,7 @@ void zo_RegisterGraphViews() {
     plots.Register<zo_CNullPlotView>(zo_kNullPlotKind);
     plots.Register<zo_CSimpleDotPlotView>(zo_kDotPlotKind);
     plots.Register<zo_COrderedDotPlotView>(zo_kOrderedDotPlotKind);
+    // Scatter family.
+    plots.Register<zo_CScatterView>(zo_kScatterPlotKind);
+    plots.Register<zo_CLineScatterView>(zo_kLineScatterKind);
 }
