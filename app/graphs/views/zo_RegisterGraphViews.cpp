@@ -8,6 +8,10 @@
 #include "app/graphs/views/plots/zo_COrderedDotPlotView.h"
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 
+// Binned and category plot views.
+#include "app/graphs/views/plots/zo_CHistogramView.h"
+#include "app/graphs/views/plots/zo_CNtigramView.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
 void zo_RegisterGraphViews() {
@@ -21,4 +25,7 @@ void zo_RegisterGraphViews() {
     plots.Register<zo_CNullPlotView>(zo_kNullPlotKind);
     plots.Register<zo_CSimpleDotPlotView>(zo_kDotPlotKind);
     plots.Register<zo_COrderedDotPlotView>(zo_kOrderedDotPlotKind);
+    // Binned and category plot views.
+    plots.Register<zo_CHistogramView>(zo_kHistogramKind);
+    plots.Register<zo_CNtigramView>(zo_kNtigramKind);
 }
