@@ -9,6 +9,7 @@
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 
 // Binned and category plot views.
+#include "app/graphs/views/plots/zo_CBarChartView.h"
 #include "app/graphs/views/plots/zo_CHistogramView.h"
 #include "app/graphs/views/plots/zo_CNtigramView.h"
 
@@ -28,4 +29,5 @@ void zo_RegisterGraphViews() {
     // Binned and category plot views.
     plots.Register<zo_CHistogramView>(zo_kHistogramKind);
     plots.Register<zo_CNtigramView>(zo_kNtigramKind);
+    plots.Register<zo_CBarChartView>(zo_kBarChartKind);
 }
