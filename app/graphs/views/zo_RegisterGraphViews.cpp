@@ -10,6 +10,7 @@
 
 // Binned and category plot views.
 #include "app/graphs/views/plots/zo_CBarChartView.h"
+#include "app/graphs/views/plots/zo_CBreakdownPlotView.h"
 #include "app/graphs/views/plots/zo_CHistogramView.h"
 #include "app/graphs/views/plots/zo_CNtigramView.h"
 
@@ -30,4 +31,5 @@ void zo_RegisterGraphViews() {
     plots.Register<zo_CHistogramView>(zo_kHistogramKind);
     plots.Register<zo_CNtigramView>(zo_kNtigramKind);
     plots.Register<zo_CBarChartView>(zo_kBarChartKind);
+    plots.Register<zo_CBreakdownPlotView>(zo_kBreakdownPlotKind);
 }

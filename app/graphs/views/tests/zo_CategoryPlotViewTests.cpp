@@ -5,6 +5,8 @@
 #include "app/graphs/views/axes/zo_CCellAxisView.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CBarChartView.h"
+#include "app/graphs/views/plots/zo_CBreakdownPlotView.h"
+#include "app/graphs/views/plots/zo_CPlotSpec.h"
 #include "app/graphs/views/trackers/zo_CBarBoundTracker.h"
 
 #include "app/graphs/model/zo_CBarChart.h"
@@ -13,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace views_test;
 
@@ -155,4 +160,89 @@ TEST(BarChartView, ASideDragSetsEveryBarsWidthBetweenATenthAndTheWhole) {
     const auto across = [&](const zan_SRect& iBar) { return upright ? iBar.Width() : iBar.Height(); };
     EXPECT_NEAR(across(d.Bar(0)), across(d.Bar(2)), 1e-9) << "every bar takes the width";
     EXPECT_NEAR(across(d.Bar(0)), categories.GetCellLength(), 1e-9);
+}
+
+TEST(BreakdownPlotView, CellsFillANearSquareGridThenASecondLayer) {
+    using CGrid = zo_CBreakdownPlotView::CCellGrid;
+    const auto places = [](const CGrid& iGrid, std::int32_t iCount) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> out;
+        iGrid.PlaceLayer(iCount, [&](std::int32_t iU, std::int32_t iV) { out.emplace_back(iU, iV); });
+        return out;
+    };
+    using P = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    // One case: the middle of the cell, its square's corner at (centre - s, centre).
+    const CGrid roomy(4, 4, 5.0);
+    EXPECT_EQ(places(roomy, 1), (P{{0, 0}}));
+    std::vector<zan_SPoint> corners;
+    roomy.PlaceLayerAt(1, 100.0, 50.0, [&](const zan_SPoint& iPlace) { corners.push_back(iPlace); });
+    ASSERT_EQ(corners.size(), 1u);
+    EXPECT_EQ(corners[0], zan_SPoint(95.0, 50.0));
+    // Ten cases in a 4 × 4 cell: 3 × 3, the tenth on a fourth row.
+    const P ten = places(roomy, 10);
+    ASSERT_EQ(ten.size(), 10u);
+    EXPECT_EQ(ten[8], std::make_pair(2, 2));
+    EXPECT_EQ(ten[9], std::make_pair(0, 3));
+    // Twenty cases in a 4 × 3 cell: 12 in the first layer, the other 8 in a second one of 2 × 2, a third
+    // row and then further columns.
+    const CGrid narrow(4, 3, 5.0);
+    EXPECT_EQ(places(narrow, 20).size(), 12u);
+    EXPECT_EQ(places(narrow, 8), (P{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 0}, {2, 1}}));
+    // A cell too small for one symbol still holds one.
+    const CGrid tiny(1, 1, 5.0);
+    EXPECT_EQ(places(tiny, 3), (P{{0, 0}}));
+}
+
+TEST(BreakdownPlotView, APressSelectsTheCaseUnderItAndAMarqueeWhatItsPlacesCover) {
+    CGraphDocument d(6);
+    d.Graph().PlaceAttribute(d.mG, 0, 1);
+    d.Graph().PlaceAttribute(d.mW, 1, 1);
+    d.Graph().SetPlotKindByName(zan_CString("Breakdown Plot"));
+    for (std::int32_t axis = 0; axis < 2; ++axis)
+        if (zo_CAxis* model = d.Graph().GetAxis(axis))
+            model->SetAnimationFactor(1.0, false);
+    d.MakeView(400.0, 300.0);
+    auto* view = dynamic_cast<zo_CBreakdownPlotView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsPlottable());
+    // Every case is alone in its cell (w = 0, 2, 4, ...): find each one at its cell's centre.
+    zo_CCellAxisView& across = *view->GetHorizontalAxisView();
+    zo_CCellAxisView& up = *view->GetVerticalAxisView();
+    const double s = zo_CPlotSpec::GetPlotSpec().GetSymbolSize();
+    std::vector<zan_SPoint> marks;
+    for (std::int32_t c = 0; c < 6; ++c) {
+        std::int32_t found = -1;
+        bool any = false;
+        for (std::int32_t j = 0; j < across.CountCells() && !any; ++j)
+            for (std::int32_t r = 0; r < up.CountCells() && !any; ++r) {
+                const zan_SPoint corner(across.CellToPixel(j) - s, up.CellToPixel(r));
+                if (view->HitCase(zan_SPoint(corner.h + 1.0, corner.v + 1.0), found) && found == c) {
+                    marks.push_back(corner);
+                    any = true;
+                }
+            }
+        EXPECT_TRUE(any) << "case " << c;
+    }
+    ASSERT_EQ(marks.size(), 6u);
+    std::int32_t none = -1;
+    EXPECT_FALSE(view->HitCase(zan_SPoint(marks[0].h + s + 1.0, marks[0].v + 1.0), none));
+    zan_SPoint origin;
+    view->GetOriginInWindow(origin);
+    zan_CMouseEvent press = Press(zan_SPoint(origin.h + marks[1].h + 1.0, origin.v + marks[1].v + 1.0));
+    ASSERT_TRUE(view->DoMouseDown(press));
+    EXPECT_EQ(d.People().GetSelectedCount(), 1);
+    EXPECT_TRUE(d.People().IsCaseSelected(1));
+    zan_CMouseEvent toggle =
+        Press(zan_SPoint(origin.h + marks[1].h + 1.0, origin.v + marks[1].v + 1.0), zan_kModShift);
+    ASSERT_TRUE(view->DoMouseDown(toggle));
+    EXPECT_EQ(d.People().GetSelectedCount(), 0);
+    // A marquee over the top-left corners of cases 2 and 3 (and no other) selects those two.
+    const zan_SRect rect(std::min(marks[2].h, marks[3].h), std::min(marks[2].v, marks[3].v),
+                         std::max(marks[2].h, marks[3].h) + 0.5, std::max(marks[2].v, marks[3].v) + 0.5);
+    std::int32_t inside = 0;
+    for (const zan_SPoint& mark : marks)
+        inside += rect.Contains(mark) ? 1 : 0;
+    view->SelectInRect(rect, &d.People(), false);
+    EXPECT_EQ(d.People().GetSelectedCount(), inside);
+    EXPECT_TRUE(d.People().IsCaseSelected(2));
+    EXPECT_TRUE(d.People().IsCaseSelected(3));
 }
