@@ -13,6 +13,7 @@
 #include "app/graphs/views/plots/zo_CBreakdownPlotView.h"
 #include "app/graphs/views/plots/zo_CHistogramView.h"
 #include "app/graphs/views/plots/zo_CNtigramView.h"
+#include "app/graphs/views/plots/zo_CRibbonChartView.h"
 
 #include "framework/ui/zo_UPlotKinds.h"
 
@@ -32,4 +33,5 @@ void zo_RegisterGraphViews() {
     plots.Register<zo_CNtigramView>(zo_kNtigramKind);
     plots.Register<zo_CBarChartView>(zo_kBarChartKind);
     plots.Register<zo_CBreakdownPlotView>(zo_kBreakdownPlotKind);
+    plots.Register<zo_CRibbonChartView>(zo_kRibbonChartKind);
 }

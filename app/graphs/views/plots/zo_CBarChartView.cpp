@@ -424,7 +424,7 @@ bool zo_CBarChartView::AdjustCursor(const zan_SPoint& iPoint) {
     std::int32_t row = -1;
     std::int32_t column = -1;
     if (HitBarSide(local, row, column)) {
-        (IsUpright() ? mUprightSideCursor : mLyingSideCursor)->Set();
+        GetSideCursor(IsUpright()).Set();
         return true;
     }
     if (HitBar(local, row, column)) {

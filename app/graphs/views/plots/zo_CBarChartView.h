@@ -87,6 +87,10 @@ protected:
                    const zan_SPoint& iPoint);
     void DragBarBoundary(const zan_CMouseEvent& iEvent, std::int32_t iCategory);
     [[nodiscard]] std::unique_ptr<CBarGeometry> MakeGeometry() const;
+    /// The double arrow across upright bars (left-right) or lying ones (up-down).
+    [[nodiscard]] zan_CCursor& GetSideCursor(bool iUpright) const {
+        return iUpright ? *mUprightSideCursor : *mLyingSideCursor;
+    }
 
 private:
     std::unique_ptr<zan_CCursor> mUprightSideCursor;

@@ -7,9 +7,11 @@
 #include "app/graphs/views/plots/zo_CBarChartView.h"
 #include "app/graphs/views/plots/zo_CBreakdownPlotView.h"
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
+#include "app/graphs/views/plots/zo_CRibbonChartView.h"
 #include "app/graphs/views/trackers/zo_CBarBoundTracker.h"
 
 #include "app/graphs/model/zo_CBarChart.h"
+#include "app/graphs/model/zo_CRibbonGeometry.h"
 
 #include "framework/core/zan_CRunSet.h"
 
@@ -245,4 +247,61 @@ TEST(BreakdownPlotView, APressSelectsTheCaseUnderItAndAMarqueeWhatItsPlacesCover
     EXPECT_EQ(d.People().GetSelectedCount(), inside);
     EXPECT_TRUE(d.People().IsCaseSelected(2));
     EXPECT_TRUE(d.People().IsCaseSelected(3));
+}
+
+TEST(RibbonChartView, BandsSpanTheirShareOfTheCasesAndTilesSelectTheirCases) {
+    CGraphDocument d(10);
+    const char* groups = "aabbbccccc";
+    for (std::int32_t i = 0; i < 10; ++i)
+        d.People().SetCaseValue(i, d.mG, Text(std::string(1, groups[i]).c_str()));
+    d.Graph().PlaceAttribute(d.mG, 0, -1);
+    d.Graph().SetPlotKindByName(zan_CString("Ribbon Chart"));
+    for (std::int32_t axis = 0; axis < 2; ++axis)
+        if (zo_CAxis* model = d.Graph().GetAxis(axis))
+            model->SetAnimationFactor(1.0, false);
+    d.MakeView(400.0, 300.0);
+    auto* view = dynamic_cast<zo_CRibbonChartView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsPlottable());
+    zo_CCellLinearAxisView& percent = *view->GetCountAxisView();
+    percent.GetLinearAxis()->SetBounds(0.0, 100.0);
+    zo_CRibbonGeometry geometry = view->MakeRibbonGeometry();
+    const struct {
+        std::int32_t cases;
+        double from;
+        double to;
+    } bands[] = {{2, 0.0, 20.0}, {3, 20.0, 50.0}, {5, 50.0, 100.0}};
+    for (std::int32_t r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const zan_SRect band = geometry.RowRect(r, 0.0, bands[r].cases);
+        const double low = percent.ValueToPixel(0, bands[r].from);
+        const double high = percent.ValueToPixel(0, bands[r].to);
+        if (view->IsTransposed()) {
+            EXPECT_NEAR(band.left, std::min(low, high) - 1.0, 1e-9);
+            EXPECT_NEAR(band.right, std::max(low, high), 1e-9);
+        } else {
+            EXPECT_NEAR(band.top, std::min(low, high), 1e-9);
+            EXPECT_NEAR(band.bottom, std::max(low, high) + 1.0, 1e-9);
+        }
+        geometry.Advance(bands[r].cases);
+    }
+    // The ribbon draws, and a click in the middle of c's band selects its five cases.
+    auto image = Render(*d.mView, 400, 300);
+    zan_SPoint origin;
+    view->GetOriginInWindow(origin);
+    zo_CRibbonGeometry again = view->MakeRibbonGeometry();
+    again.Advance(5);
+    const zan_SPoint middle = again.RowRect(2, 0.0, 5).GetCenter();
+    EXPECT_NE(image->GetPixel(static_cast<std::int32_t>(origin.h + middle.h),
+                              static_cast<std::int32_t>(origin.v + middle.v)),
+              0x00FFFFFFu);
+    std::int32_t row = -1;
+    std::int32_t column = -1;
+    ASSERT_TRUE(view->HitBar(middle, row, column));
+    EXPECT_EQ(row, 2);
+    zan_CMouseEvent press = Press(zan_SPoint(origin.h + middle.h, origin.v + middle.v));
+    ASSERT_TRUE(view->DoMouseDown(press));
+    EXPECT_EQ(d.People().GetSelectedCount(), 5);
+    EXPECT_TRUE(d.People().IsCaseSelected(9));
+    EXPECT_TRUE(view->IsOnSelectedPart(middle));
 }
