@@ -426,3 +426,20 @@ for ident, canvas in toolbar_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
 for ident, canvas in key_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
+
+
+def bound_cursors():
+    """Bin and bar boundary drags: a bar across a double arrow, horizontal (4103) and vertical (4105)."""
+    c = Canvas()
+    arrows_cross(c, True, False)
+    c.rect(15, 6, 17, 26, BLACK)
+    yield 4103, c
+    c = Canvas()
+    arrows_cross(c, False, True)
+    c.rect(6, 15, 26, 17, BLACK)
+    yield 4105, c
+
+
+for ident, canvas in bound_cursors():
+    canvas.outline()
+    canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))

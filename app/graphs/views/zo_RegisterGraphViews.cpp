@@ -10,6 +10,13 @@
 #include "app/graphs/views/plots/zo_CScatterView.h"
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 
+// Binned and category plot views.
+#include "app/graphs/views/plots/zo_CBarChartView.h"
+#include "app/graphs/views/plots/zo_CBreakdownPlotView.h"
+#include "app/graphs/views/plots/zo_CHistogramView.h"
+#include "app/graphs/views/plots/zo_CNtigramView.h"
+#include "app/graphs/views/plots/zo_CRibbonChartView.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
 void zo_RegisterGraphViews() {
@@ -26,4 +33,10 @@ void zo_RegisterGraphViews() {
     // Scatter family.
     plots.Register<zo_CScatterView>(zo_kScatterPlotKind);
     plots.Register<zo_CLineScatterView>(zo_kLineScatterKind);
+    // Binned and category plot views.
+    plots.Register<zo_CHistogramView>(zo_kHistogramKind);
+    plots.Register<zo_CNtigramView>(zo_kNtigramKind);
+    plots.Register<zo_CBarChartView>(zo_kBarChartKind);
+    plots.Register<zo_CBreakdownPlotView>(zo_kBreakdownPlotKind);
+    plots.Register<zo_CRibbonChartView>(zo_kRibbonChartKind);
 }
