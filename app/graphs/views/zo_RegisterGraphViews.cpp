@@ -8,6 +8,8 @@
 #include "app/graphs/views/plots/zo_COrderedDotPlotView.h"
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 
+#include "app/graphs/views/plots/zo_CFunctionPlotView.h"
+
 #include "framework/ui/zo_UPlotKinds.h"
 
 void zo_RegisterGraphViews() {
@@ -21,4 +23,7 @@ void zo_RegisterGraphViews() {
     plots.Register<zo_CNullPlotView>(zo_kNullPlotKind);
     plots.Register<zo_CSimpleDotPlotView>(zo_kDotPlotKind);
     plots.Register<zo_COrderedDotPlotView>(zo_kOrderedDotPlotKind);
+
+    // Curves and summary plots.
+    plots.Register<zo_CFunctionPlotView>(zo_kFunctionPlotKind);
 }
