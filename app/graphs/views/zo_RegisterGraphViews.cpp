@@ -9,6 +9,7 @@
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 
 #include "app/graphs/views/plots/zo_CFunctionPlotView.h"
+#include "app/graphs/views/plots/zo_CPercentilePlotView.h"
 
 #include "framework/ui/zo_UPlotKinds.h"
 
@@ -26,4 +27,5 @@ void zo_RegisterGraphViews() {
 
     // Curves and summary plots.
     plots.Register<zo_CFunctionPlotView>(zo_kFunctionPlotKind);
+    plots.Register<zo_CPercentilePlotView>(zo_kPercentilePlotKind);
 }
