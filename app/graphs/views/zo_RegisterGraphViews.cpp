@@ -8,6 +8,7 @@
 #include "app/graphs/views/plots/zo_COrderedDotPlotView.h"
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 
+#include "app/graphs/views/plots/zo_CBoxPlotView.h"
 #include "app/graphs/views/plots/zo_CFunctionPlotView.h"
 #include "app/graphs/views/plots/zo_CPercentilePlotView.h"
 
@@ -28,4 +29,5 @@ void zo_RegisterGraphViews() {
     // Curves and summary plots.
     plots.Register<zo_CFunctionPlotView>(zo_kFunctionPlotKind);
     plots.Register<zo_CPercentilePlotView>(zo_kPercentilePlotKind);
+    plots.Register<zo_CBoxPlotView>(zo_kBoxPlotKind);
 }
