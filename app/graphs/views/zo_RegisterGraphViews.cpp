@@ -16,6 +16,9 @@
 #include "app/graphs/views/plots/zo_CHistogramView.h"
 #include "app/graphs/views/plots/zo_CNtigramView.h"
 #include "app/graphs/views/plots/zo_CRibbonChartView.h"
+#include "app/graphs/views/plots/zo_CBoxPlotView.h"
+#include "app/graphs/views/plots/zo_CFunctionPlotView.h"
+#include "app/graphs/views/plots/zo_CPercentilePlotView.h"
 
 #include "framework/ui/zo_UPlotKinds.h"
 
@@ -39,4 +42,9 @@ void zo_RegisterGraphViews() {
     plots.Register<zo_CBarChartView>(zo_kBarChartKind);
     plots.Register<zo_CBreakdownPlotView>(zo_kBreakdownPlotKind);
     plots.Register<zo_CRibbonChartView>(zo_kRibbonChartKind);
+
+    // Curves and summary plots.
+    plots.Register<zo_CFunctionPlotView>(zo_kFunctionPlotKind);
+    plots.Register<zo_CPercentilePlotView>(zo_kPercentilePlotKind);
+    plots.Register<zo_CBoxPlotView>(zo_kBoxPlotKind);
 }
