@@ -4,6 +4,7 @@
 #include "app/graphs/views/axes/zo_CCellAxisView.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/axes/zo_CNullAxisView.h"
+#include "app/graphs/views/axes/zo_CProportionalAxisView.h"
 #include "app/graphs/views/plots/zo_CLineScatterView.h"
 #include "app/graphs/views/plots/zo_CNullPlotView.h"
 #include "app/graphs/views/plots/zo_COrderedDotPlotView.h"
@@ -27,8 +28,7 @@ void zo_RegisterGraphViews() {
     axes.Register<zo_CNullAxisView>(zo_kNullAxisViewKind);
     axes.Register<zo_CCellAxisView>(zo_kCellAxisViewKind);
     axes.Register<zo_CCellLinearAxisView>(zo_kCellLinearAxisViewKind);
-    // Until the proportional axis has a view of its own its scale is drawn as a numeric one.
-    axes.Register<zo_CCellLinearAxisView>(zo_kProportionalAxisViewKind);
+    axes.Register<zo_CProportionalAxisView>(zo_kProportionalAxisViewKind);
     auto& plots = zo_GetPlotViewFactory();
     plots.Register<zo_CNullPlotView>(zo_kNullPlotKind);
     plots.Register<zo_CSimpleDotPlotView>(zo_kDotPlotKind);
