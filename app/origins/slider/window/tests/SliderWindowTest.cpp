@@ -12,6 +12,8 @@
 #include "app/origins/slider/zo_RegisterSliders.h"
 
 #include "app/collections/case_table/zo_CTableFrame.h"
+#include "app/data/zo_CIconRegistry.h"
+#include "framework/graphics/zan_CCursor.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/formula/zo_CGlobalNameNugget.h"
 #include "app/formula/zo_CGlobalValue.h"
@@ -222,6 +224,11 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
     ASSERT_TRUE(child->DoCommand(kUndo));
     EXPECT_EQ(model.GetValue(), 5.0);
     EXPECT_EQ(model.GetLinearAxis().GetUpperBound(), 10.0);
+
+    // The thumb and the button's faces come from the program's icons; the cursors from its cursors.
+    for (const std::int32_t icon : {263, 264, 265, 266, 267})
+        EXPECT_TRUE(zo_CIconRegistry::Instance().GetIcon(icon, 1).IsValid()) << icon;
+    EXPECT_NE(zan_GetResourceCursor28670().GetHandle(), zan_GetResourceCursor28671().GetHandle());
 
     // A collection with x = 1, 2, 3 and y = V1 * x, shown in a case table.
     ASSERT_TRUE(child->DoCommand(kInsertCollection));
