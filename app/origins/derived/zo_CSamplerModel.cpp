@@ -188,8 +188,11 @@ void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplace
             return;
     }
     // Cases the collection could not take over in one piece come one by one.
-    for (const std::int32_t pick : picks)
-        sample.AppendCasesFromAndPlace(source, pick, 1, true);
+    for (const std::int32_t pick : picks) {
+        const std::int32_t added = sample.GetCaseCount();
+        sample.InsertCases(added, 1);
+        sample.CopyAllCaseValues(source, pick, added, 1);
+    }
 }
 
 void zo_CSamplerModel::PrivCopyCasesOneByOne(std::int32_t iSize, bool iWithReplacement) {
@@ -208,9 +211,11 @@ void zo_CSamplerModel::PrivCopyCasesOneByOne(std::int32_t iSize, bool iWithRepla
         const std::int32_t count = source->GetCaseCount();
         const std::int32_t pick =
             count == 1 ? 0 : (iWithReplacement ? random.NextBelow(count) : shuffle.Draw(i, random));
-        sample.AppendCasesFromAndPlace(*source, pick, 1, true);
-        const std::int32_t added = sample.GetCaseCount() - 1;
-        sample.NotifyCaseData(zo_kCaseValuesChanged, added, 1);
+        // A new case of the sample's own structure, then the source's values: copying the case itself
+        // would bring the source's formulas along.
+        const std::int32_t added = sample.GetCaseCount();
+        sample.InsertCases(added, 1);
+        sample.CopyAllCaseValues(*source, pick, added, 1);
         if (animate && i > 0)
             BroadcastCode(zo_kSimFetched);
         // Without replacement a one-case source gives its case once.

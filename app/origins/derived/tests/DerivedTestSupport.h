@@ -6,6 +6,7 @@
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCollection.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_RegisterFunctionLibrary.h"
 #include "app/origins/tests/ImportDocumentTestSupport.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "framework/ui/cdc_CContainerInterface.h"
@@ -53,6 +54,7 @@ class CDerivedTest : public origintest::CImportDocumentTest {
 protected:
     void SetUp() override {
         origintest::CImportDocumentTest::SetUp();
+        zo_RegisterFunctionLibrary();
         auto face = std::make_unique<shelltest::CTestInterface>();
         face->mDocument = &mDocument;
         face->mPage = &mView.GetFrames();
