@@ -2,7 +2,9 @@
 // Measures.
 #include "zo_CDerivedCollectionHandler.h"
 
+#include "zo_CNewMeasuresCollectionCmd.h"
 #include "zo_CNewSampleCollectionCmd.h"
+#include "zo_CNewScrambleCollectionCmd.h"
 
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/data/zo_AttributeNames.h"
@@ -38,6 +40,12 @@ bool zo_CDerivedCollectionHandler::DoIt(zan_CMenuEvent& /*iEvent*/) {
     switch (GetCommandId()) {
     case kSampleCases:
         command = std::make_unique<zo_CNewSampleCollectionCmd>(frame);
+        break;
+    case kScrambleAttribute:
+        command = std::make_unique<zo_CNewScrambleCollectionCmd>(frame);
+        break;
+    case kCollectMeasures:
+        command = std::make_unique<zo_CNewMeasuresCollectionCmd>(frame);
         break;
     default:
         break;

@@ -1,15 +1,20 @@
 // zo_RegisterDerivedCollections: start-up registration of the derived collections.
 #include "zo_RegisterDerivedCollections.h"
 
+#include "zo_CBecomeMeasuresCollectionCmd.h"
 #include "zo_CBecomeSampleCollectionCmd.h"
+#include "zo_CCollectMeasuresHandler.h"
 #include "zo_CDerivedCollectionHandler.h"
+#include "zo_CMeasuresModel.h"
 #include "zo_CSamplerModel.h"
+#include "zo_CScramblerModel.h"
 #include "zo_CSimulationModel.h"
 
 #include "app/collections/zo_CCollectionDropFactory.h"
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/collections/zo_CCollectionMenuHandler.h"
 #include "app/collections/zo_CCollectionOriginArchiver.h"
+#include "app/inference/zo_CStatFrame.h"
 
 namespace {
 
