@@ -126,8 +126,20 @@ void zo_CStatFrame::FinishFrame()
     zo_CStatModel& model = mComponent->GetStatContent()->GetModel();
     AttachHandler(new zo_CStatPopupHandler(this, &model, mStatView, mTitleBar->GetPopupView()));
     AttachHandler(new zo_CStatMenuHandler(this, mComponent, &model, mStatView));
+    if (const CollectMeasuresMaker& maker = PrivCollectMeasuresMaker())
+        if (std::unique_ptr<zan_MEventHandler> handler = maker(*this))
+            AttachHandler(handler.release());
     mStatView->SetKindPopup(mTitleBar->GetPopupView());
     mTitleBar->LayoutPopup();
+}
+
+zo_CStatFrame::CollectMeasuresMaker& zo_CStatFrame::PrivCollectMeasuresMaker() {
+    static CollectMeasuresMaker sMaker;
+    return sMaker;
+}
+
+void zo_CStatFrame::SetCollectMeasuresMaker(CollectMeasuresMaker iMaker) {
+    PrivCollectMeasuresMaker() = std::move(iMaker);
 }
 
 void zo_CStatFrame::Activate()

@@ -6,6 +6,7 @@
 
 #include "framework/ui/zan_CScrollerView.h"
 
+#include <functional>
 #include <memory>
 
 class zan_CMenu;
@@ -47,6 +48,11 @@ class zo_CStatFrame : public zo_CFilteredFrame {
     void LayoutStatView();
     void SizeChanged(const zan_SPoint& iOldSize) override;
 
+    /** Makes the handler of Collect Measures (38994) that every frame of the family attaches when it
+     * finishes its creation; installed by the derived collections, none until then. */
+    using CollectMeasuresMaker = std::function<std::unique_ptr<zan_MEventHandler>(zo_CStatFrame&)>;
+    static void SetCollectMeasuresMaker(CollectMeasuresMaker iMaker);
+
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
     void ReadLevel(zan_CReadStream& /*ioStream*/) {}
@@ -57,6 +63,7 @@ protected:
     void FinishFrame() override;
 
 private:
+    static CollectMeasuresMaker& PrivCollectMeasuresMaker();
     void PrivAttach() const;
     [[nodiscard]] zan_CMenuBar* PrivInstalledBar() const;
 
