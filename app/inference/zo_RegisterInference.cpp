@@ -2,6 +2,7 @@
 #include "zo_RegisterInference.h"
 
 #include "zo_CCategoryChoiceNugget.h"
+#include "zo_CCompareMeans.h"
 #include "zo_CFormulaValueNugget.h"
 #include "zo_CFormulaWindowValueEditor.h"
 #include "zo_COperandNugget.h"
@@ -55,6 +56,9 @@ void zo_RegisterInference()
     archiver.Register(zo_CTestMean::kClassID, &zo_CTestMean::Create);
     kinds.RegisterEstimate(1, &zo_CEstimateMean::Create);
     archiver.Register(zo_CEstimateMean::kClassID, &zo_CEstimateMean::Create);
+
+    kinds.RegisterTest(2, &zo_CCompareMeans::Create);
+    archiver.Register(zo_CCompareMeans::kClassID, &zo_CCompareMeans::Create);
 
     zo_CStatMenuHandler::SetGraphMaker(&zo_MakeDistributionGraph);
 
