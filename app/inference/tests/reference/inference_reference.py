@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the reference tables of the two-sample, chi-square, proportion, ANOVA and regression kinds.
-Run once by hand beside this file (python3-mpmath, python3-scipy): python3 inference_reference.py
+Run once by hand beside this file (python3-mpmath): python3 inference_reference.py
 
-Distribution functions come from mpmath at 40 digits; scipy only supplies starting points.
+Distribution functions come from mpmath at 40 digits.
 """
 import math
 import sys
@@ -97,5 +97,34 @@ for x, y in (([h for h, s in zip(height, sex) if s == "female"], [h for h, s in 
     t = (m1 - m2) / mp.sqrt(a + b)
     df = (a + b) ** 2 / (b ** 2 / (n2 - 1) + a ** 2 / (n1 - 1))
     print("    {%d, %d, %s}," % (n1, n2, ", ".join(g(v) for v in (m1, m2, s1, s2, t, df, t_sides(t, df)[0]))))
+print("};")
+close_table()
+
+# Chi-square: goodness of fit (counts, probabilities or equal shares) and independence (rows of counts)
+# -> statistic, df, upper-tail p.
+open_table("ChiSquareReference.inc")
+print("constexpr SGoodnessCase kGoodnessCases[] = {")
+for counts, probs in (((10, 20, 30), None), ((10, 20, 30), (0.2, 0.3, 0.5)), ((5, 9, 14, 22), None),
+                      ((5, 9, 14, 22), (0.1, 0.2, 0.3, 0.4)), ((48, 52), None), ((0, 7, 1), (0.25, 0.5, 0.25))):
+    n = mp.fsum(counts)
+    k = len(counts)
+    e = [n * mp.mpf(p) for p in probs] if probs else [n / k] * k
+    x = mp.fsum((o - ei) ** 2 / ei for o, ei in zip(counts, e))
+    cells = ", ".join(str(c) for c in counts) + ", " + ", ".join("0" for _ in range(6 - k))
+    shares = ", ".join(repr(p) for p in probs) + ", " + ", ".join("0" for _ in range(6 - k)) if probs else "0"
+    print("    {%d, {%s}, %s, {%s}, %s, %d, %s}," % (k, cells.rstrip(", "), "true" if probs else "false",
+                                                   shares.rstrip(", "), g(x), k - 1, g(chi2_sf(x, k - 1))))
+print("};")
+print("constexpr SIndependenceCase kIndependenceCases[] = {")
+for table in (((10, 20), (30, 40)), ((12, 18, 10), (8, 22, 30)), ((2, 3), (4, 1)), ((20, 15, 5), (10, 25, 12), (7, 8, 30))):
+    r, c = len(table), len(table[0])
+    rows = [mp.fsum(row) for row in table]
+    cols = [mp.fsum(table[i][j] for i in range(r)) for j in range(c)]
+    n = mp.fsum(rows)
+    x = mp.fsum((table[i][j] - rows[i] * cols[j] / n) ** 2 / (rows[i] * cols[j] / n) for i in range(r) for j in range(c))
+    small = sum(1 for i in range(r) for j in range(c) if rows[i] * cols[j] / n < 5)
+    df = (r - 1) * (c - 1)
+    cells = ", ".join(str(v) for row in table for v in row)
+    print("    {%d, %d, {%s}, %s, %d, %s, %d}," % (r, c, cells, g(x), df, g(chi2_sf(x, df)), small))
 print("};")
 close_table()
