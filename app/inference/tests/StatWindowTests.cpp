@@ -206,7 +206,11 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
 
         // The popup picks "Test Mean"; the "&Test" menu follows the kind.
         frames.SetCurrentFrame(test);
-        ASSERT_EQ(test->GetTitleBar()->GetPopupView()->GetMenu().GetItemCount(), 2) << "the registered kinds";
+        std::vector<zan_CString> kindNames;
+        zo_CStatKindRegistry::Get().ListTestNames(kindNames);
+        ASSERT_EQ(test->GetTitleBar()->GetPopupView()->GetMenu().GetItemCount(),
+                  static_cast<int>(kindNames.size()))
+            << "the registered kinds";
         ASSERT_TRUE(ChooseKind(*test, *child, "Test Mean"));
         EXPECT_NE(dynamic_cast<zo_CTestMean*>(model.GetKind()), nullptr);
         EXPECT_EQ(UndoText(app, *child), "Undo Test Change");
