@@ -26,6 +26,7 @@
 #include "app/summary_tables/zo_CAttributePanel.h"
 
 #include "framework/core/zan_CDequeSink.h"
+#include "framework/ui/zan_CMenuItemHandler.h"
 #include "framework/ui/zan_CPopupMenuView.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
@@ -415,4 +416,45 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
     }
     std::filesystem::remove_all(folder);
     zo_GetAttributeNameDialogs() = savedNames;
+}
+
+TEST_F(StatWindow, CollectMeasuresGoesToTheHandlerInstalledForTheTestsFrame) {
+    /** Stands in for the collection origins' handler: counts the frames it was made for and its runs. */
+    struct CCollect : zan_CMenuItemHandler {
+        explicit CCollect(int& ioRuns)
+            : zan_CMenuItemHandler(zo_CStatFrame::kCollectMeasures), mRuns(ioRuns) {}
+        bool IsEnabled() override { return true; }
+        bool DoIt(zan_CMenuEvent&) override {
+            ++mRuns;
+            return true;
+        }
+        int& mRuns;
+    };
+    int made = 0;
+    int runs = 0;
+    zo_CStatFrame::SetCollectMeasuresMaker([&](zo_CStatFrame&) {
+        ++made;
+        return std::make_unique<CCollect>(runs);
+    });
+    {
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({}, false));
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+        ASSERT_TRUE(child->DoCommand(38996)); // Analyze > Test Hypothesis
+        auto* test = FindFrame<zo_CStatTestFrame>(frames);
+        ASSERT_NE(test, nullptr);
+        EXPECT_EQ(made, 1);
+        frames.SetCurrentFrame(test);
+        bool enabled = false;
+        EXPECT_EQ(MenuText(app, *child, zo_CStatFrame::kCollectMeasures, enabled), "Collect &Measures");
+        EXPECT_TRUE(enabled);
+        ASSERT_TRUE(child->DoCommand(zo_CStatFrame::kCollectMeasures));
+        EXPECT_EQ(runs, 1);
+        // The frame's own menu still answers below it.
+        EXPECT_EQ(MenuText(app, *child, 42753, enabled), "Verbose");
+        EXPECT_TRUE(enabled);
+    }
+    zo_CStatFrame::SetCollectMeasuresMaker(nullptr);
 }
