@@ -381,7 +381,19 @@ def axis_cursors():
     yield 4102, c
 
 
-for ident, canvas in list(cursors()) + list(axis_cursors()):
+def bound_cursors():
+    """Bar side and bin edge drags: a left-right (4103) and an up-down (4105) double arrow."""
+    c = Canvas()
+    arrows_cross(c, True, False)
+    c.rect(15, 6, 17, 26, BLACK)
+    yield 4103, c
+    c = Canvas()
+    arrows_cross(c, False, True)
+    c.rect(6, 15, 26, 17, BLACK)
+    yield 4105, c
+
+
+for ident, canvas in list(cursors()) + list(axis_cursors()) + list(bound_cursors()):
     canvas.outline()
     canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))
 for ident, canvas in icons():
