@@ -209,15 +209,9 @@ void zo_CColorLegendView::Draw(zan_CCanvas& ioCanvas) {
     if (!HasContent())
         return;
     zan_CViewContext context(ioCanvas, *this);
-    zan_SRect bounds;
-    GetLocalBounds(bounds);
-    zan_STextStyle bold = zo_CPlotSpec::GetPlotSpec().GetTextStyle();
-    bold.mStyleBits |= zan_kTextBold;
     zan_CString title;
     mEngine->GetRoleAttributeName(kLegendRole, title);
-    zan_TruncateTextToWidth(context, bounds.right - bounds.left, bold, title);
-    zan_DrawTextAt(context, title, zan_SPoint(0.0, 0.0), bold, zan_CTextAlignment(), 2, zan_kWindowTextFill,
-                   zan_kDefaultPen);
+    DrawTitle(context, title);
     PrivDrawColorBand(context, GetBandRect());
 }
 

@@ -40,7 +40,10 @@
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/zo_CLegendWrapperView.h"
+#include "app/graphs/views/zo_CPlotWrapperView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
+
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "platform/zan_CPopupMenu.h"
 #include "platform/zan_win_CInputState.h"
 
@@ -454,11 +457,16 @@ TEST_F(GraphWindow, ALegendAttributeDroppedOnTheLegendAreaSelectsByClickAndAnAxi
     coltest::AddNumbers(collection, "height", {150, 160, 170, 180, 190});
     zo_CAttributeReference group;
     collection.AddAttribute(group, zan_CString("group"), 0);
+    zo_CAttributeReference team;
+    collection.AddAttribute(team, zan_CString("team"), 0);
     const char* groups[] = {"a", "b", "a", "c", "b"};
+    const char* teams[] = {"x", "y", "x", "y", "x"};
     for (std::int32_t i = 0; i < 5; ++i) {
         zo_CAttributeValue value;
         value.SetText(zan_CString(groups[i]));
         collection.SetCaseValue(i, group, value);
+        value.SetText(zan_CString(teams[i]));
+        collection.SetCaseValue(i, team, value);
     }
     frames.SetCurrentFrame(people);
     ASSERT_TRUE(child->DoCommand(38953));
@@ -482,8 +490,8 @@ TEST_F(GraphWindow, ALegendAttributeDroppedOnTheLegendAreaSelectsByClickAndAnAxi
     ASSERT_NE(area, nullptr);
     EXPECT_FALSE(area->IsShown());
 
-    // "group" dropped on the legend area becomes the legend attribute and shows its point legend.
-    DragColumnOnto(1, *area);
+    // "group" dropped on the plot area becomes the legend attribute and shows its point legend.
+    DragColumnOnto(1, *graph->GetLayoutView()->GetGraphView()->GetPlotWrapper());
     EXPECT_EQ(Placement(*graph), "height - group");
     EXPECT_EQ(MenuText(app, *child, 57643), "Undo Attribute Assignment");
     area = graph->GetLayoutView()->GetLegendWrapper();
@@ -527,6 +535,22 @@ TEST_F(GraphWindow, ALegendAttributeDroppedOnTheLegendAreaSelectsByClickAndAnAxi
     QCoreApplication::processEvents();
     zan_win_CInputState::Get().PrivSetModifiers(0);
     EXPECT_EQ(selected(), "0124");
+
+    // "team" dropped on the legend area replaces the legend attribute; undone, "group" is back.
+    DragColumnOnto(2, *area);
+    EXPECT_EQ(Placement(*graph), "height - team");
+    area = graph->GetLayoutView()->GetLegendWrapper();
+    ASSERT_NE(area->GetLegend(), nullptr);
+    EXPECT_TRUE(area->IsShown());
+    auto* teamLegend = dynamic_cast<zo_CNominalLegendView*>(area->GetLegend());
+    ASSERT_NE(teamLegend, nullptr);
+    ASSERT_NE(teamLegend->GetNominalEngine(), nullptr);
+    EXPECT_EQ(teamLegend->GetNominalEngine()->GetCategoryCount(), 2);
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(Placement(*graph), "height - group");
+    legend = dynamic_cast<zo_CPointLegendView*>(graph->GetLayoutView()->GetLegendWrapper()->GetLegend());
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->GetNominalEngine()->GetCategoryCount(), 3);
 
     // The horizontal axis dragged at its high end: the scale changes while the mouse moves, and the Edit
     // menu undoes the drag as one step.
