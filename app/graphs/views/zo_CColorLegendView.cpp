@@ -264,7 +264,9 @@ bool zo_CColorLegendView::DoMouseDown(zan_CMouseEvent& iEvent) {
     zan_CNotifierBracketGuard bracket(source);
     if (!iEvent.IsShiftDown() && !iEvent.IsControlDown())
         source->ClearSelection();
-    zan_CCursor(kDragCursor).Set();
+    // Current until the arrow replaces it below, before it goes.
+    zan_CCursor dragCursor(kDragCursor);
+    dragCursor.Set();
     zan_CMarqueeTracker tracker(*this, false, false, true);
     double low = 0.0;
     double high = 0.0;
