@@ -24,7 +24,8 @@ void zo_CFunctionEvaluator::Prepare() {
     if (!mFormula || mFormula->IsEmpty())
         return;
     mBinding = dynamic_cast<zo_MDummyBinding*>(mFormula->GetNamespace());
-    if (mBinding)
+    // Summary functions inside the formula are computed afresh once per run of evaluations.
+    if (mBinding != nullptr)
         mFormula->InvalidateCachedResults();
 }
 

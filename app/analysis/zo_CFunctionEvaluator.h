@@ -15,9 +15,8 @@ class zo_CFunctionEvaluator : public zo_CEvaluator {
 public:
     explicit zo_CFunctionEvaluator(zo_CFormula* iFormula) : mFormula(iFormula) {}
     [[nodiscard]] double Evaluate(double iX) override;
-    /** Finds the binding of the formula's free variable and, with one, clears the formula's cached summary
-     *  results so that a run of evaluations computes them afresh once; the formula compiles at its first
-     *  evaluation. */
+    /** Finds the binding of the formula's free variable and drops its cached summary results; the formula
+     *  compiles at its first evaluation. */
     void Prepare() override;
     /** The text of the formula's value at x = 0 when it is an error ("#Name not recognized#") or a string;
      *  oText is left alone for a number, any other value, without a formula or without a binding. */

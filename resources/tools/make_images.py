@@ -417,6 +417,25 @@ def line_cursors():
     yield 4112, c
 
 
+# Sliders: the thumb (263) and the animation button stopped (264, pressed 266) and running (265, pressed 267).
+def slider_icons():
+    c = Canvas()
+    c.polygon([(8, 4), (24, 4), (24, 18), (16, 28), (8, 18)], (40, 40, 40, 255))
+    c.polygon([(10, 6), (22, 6), (22, 17), (16, 25), (10, 17)], (90, 130, 220, 255))
+    yield 263, c
+    for ident, running, pressed in ((264, False, False), (265, True, False), (266, False, True),
+                                    (267, True, True)):
+        c = Canvas()
+        c.rect(2, 2, 30, 30, (70, 70, 70, 255))
+        c.rect(3, 3, 29, 29, (200, 200, 200, 255) if pressed else WHITE)
+        if running:
+            c.rect(10, 9, 14, 23, BLACK)
+            c.rect(18, 9, 22, 23, BLACK)
+        else:
+            c.polygon([(11, 8), (23, 16), (11, 24)], (30, 140, 60, 255))
+        yield ident, c
+
+
 for ident, canvas in list(cursors()) + list(axis_cursors()) + list(line_cursors()):
     canvas.outline()
     canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))
@@ -425,4 +444,23 @@ for ident, canvas in icons():
 for ident, canvas in toolbar_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
 for ident, canvas in key_icons():
+    canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
+
+
+def bound_cursors():
+    """Bin and bar boundary drags: a bar across a double arrow, horizontal (4103) and vertical (4105)."""
+    c = Canvas()
+    arrows_cross(c, True, False)
+    c.rect(15, 6, 17, 26, BLACK)
+    yield 4103, c
+    c = Canvas()
+    arrows_cross(c, False, True)
+    c.rect(6, 15, 26, 17, BLACK)
+    yield 4105, c
+
+
+for ident, canvas in bound_cursors():
+    canvas.outline()
+    canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))
+for ident, canvas in slider_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))

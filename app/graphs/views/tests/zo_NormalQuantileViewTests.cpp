@@ -121,7 +121,8 @@ TEST(NormalQuantilePlotView, ClicksSelectAMarqueeAddsAndRebuildingKeepsOneEquati
     EXPECT_EQ(d.People().GetSelectedCount(), 3);
     EXPECT_FALSE(d.People().IsCaseSelected(0));
 
-    // The layout view deletes its widgets before asking again: one equation view, the new one.
+    // The layout view deletes its widgets before asking again: one equation view, the new one, after the
+    // cell plot's own widgets.
     for (zan_CView* widget : d.mWidgets) {
         d.mRoot->RemoveSubView(widget);
         delete widget;
@@ -129,6 +130,11 @@ TEST(NormalQuantilePlotView, ClicksSelectAMarqueeAddsAndRebuildingKeepsOneEquati
     d.mWidgets.clear();
     EXPECT_EQ(view.GetEquationView(), nullptr);
     view.AddLayoutViews(d.mRoot.get(), d.mWidgets);
-    EXPECT_EQ(d.mWidgets.size(), 1u);
+    std::int32_t equations = 0;
+    for (zan_CView* widget : d.mWidgets)
+        equations += dynamic_cast<zan_COneLineTextView*>(widget) != nullptr ? 1 : 0;
+    EXPECT_EQ(equations, 1);
+    ASSERT_FALSE(d.mWidgets.empty());
+    EXPECT_EQ(d.mWidgets.back(), view.GetEquationView());
     EXPECT_FALSE(view.GetEquationView()->IsSelectable());
 }
