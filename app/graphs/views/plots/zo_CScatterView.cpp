@@ -9,6 +9,8 @@
 #include "zo_ULineGeometry.h"
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/zo_CColorLegendView.h"
+#include "app/graphs/views/zo_CPointLegendView.h"
 
 #include "app/graphs/model/zo_CDragDotCommand.h"
 #include "app/graphs/model/zo_CDragPointCommand.h"
@@ -17,6 +19,7 @@
 #include "app/graphs/model/zo_CWidgetNotification.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
+#include "app/analysis/zo_CBivariateAE.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCollectionOrder.h"
@@ -599,6 +602,32 @@ void zo_CScatterView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<za
     mMovableLineText = PrivMakeTextView(*iLayoutView, kMovableLineElement, ioViews);
     mMedianMedianText = PrivMakeTextView(*iLayoutView, kMedianMedianElement, ioViews);
     UpdateLineTexts();
+    PrivMakeLegendView(*iLayoutView, ioViews);
+}
+
+void zo_CScatterView::PrivMakeLegendView(zan_CSuperView& ioLayoutView, std::vector<zan_CView*>& ioViews) {
+    mLegendView = nullptr;
+    mLegendAlive.reset();
+    zo_CScatterPlot* plot = GetScatterPlot();
+    if (plot == nullptr)
+        return;
+    zan_CView* legend = nullptr;
+    if (plot->HasCategoricalLegend()) {
+        auto* points = new zo_CPointLegendView(&ioLayoutView, zan_SRect(0, 0, 0, 0));
+        points->SetNominalEngine(plot->GetLegendEngine());
+        legend = points;
+    } else if (plot->HasNumericLegend()) {
+        auto* colors = new zo_CColorLegendView(&ioLayoutView, zan_SRect(0, 0, 0, 0), GetAxisOwner());
+        colors->SetEngine(dynamic_cast<zo_CBivariateAE*>(plot->GetAnalysisEngine()));
+        legend = colors;
+    }
+    if (legend == nullptr)
+        return;
+    legend->SetBinding(0x35);
+    legend->FinishCreate();
+    mLegendView = legend;
+    mLegendAlive = legend->GetLifeToken();
+    ioViews.push_back(legend);
 }
 
 void zo_CScatterView::WidgetSelected(zan_CView* iView) {
@@ -612,6 +641,7 @@ void zo_CScatterView::WidgetSelected(zan_CView* iView) {
         kind = kMovableLineElement;
     else if (iView != nullptr && iView == mMedianMedianText)
         kind = kMedianMedianElement;
+    // The legend view, and any other view, stands for no line.
     plot->SetSelectedElement(kind, 0);
 }
 

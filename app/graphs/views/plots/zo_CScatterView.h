@@ -43,7 +43,8 @@ public:
     /// The base's, then the scatter Graph menu's handler (in place of an earlier one) and a new movable
     /// line adornment.
     void SetLayout(zo_CGraphLayout* iLayout, std::int32_t iPlotIndex) override;
-    /// The least-squares, movable-line and median-median text views, filled in.
+    /// The least-squares, movable-line and median-median text views, filled in; then the point legend of
+    /// a categorical legend attribute or the colour legend of a numeric one.
     void AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) override;
     /// Tells the plot which line a selected text view stands for.
     void WidgetSelected(zan_CView* iView) override;
@@ -84,6 +85,8 @@ public:
     [[nodiscard]] zan_COneLineTextView* GetLeastSquaresTextView() const { return mLeastSquaresText; }
     [[nodiscard]] zan_COneLineTextView* GetMovableLineTextView() const { return mMovableLineText; }
     [[nodiscard]] zan_COneLineTextView* GetMedianMedianTextView() const { return mMedianMedianText; }
+    /// The legend view made with the text views while it stands, else none.
+    [[nodiscard]] zan_CView* GetLegendView() const { return mLegendAlive.expired() ? nullptr : mLegendView; }
     /// Whether the plot has something to show and both axis views are numeric.
     [[nodiscard]] bool IsPlottable() const;
 
@@ -102,6 +105,7 @@ protected:
 private:
     zan_COneLineTextView* PrivMakeTextView(zan_CSuperView& ioLayoutView, std::int32_t iElement,
                                            std::vector<zan_CView*>& ioViews);
+    void PrivMakeLegendView(zan_CSuperView& ioLayoutView, std::vector<zan_CView*>& ioViews);
 
     zo_CCellLinearAxisView* mPrimaryAxisView = nullptr;
     zo_CCellLinearAxisView* mSecondaryAxisView = nullptr;
@@ -112,4 +116,6 @@ private:
     zan_COneLineTextView* mMovableLineText = nullptr;
     zan_COneLineTextView* mMedianMedianText = nullptr;
     zo_CScatterPlotMenuH* mMenuHandler = nullptr;
+    zan_CView* mLegendView = nullptr;
+    std::weak_ptr<void> mLegendAlive;
 };

@@ -9,6 +9,8 @@
 #include "app/graphs/views/plots/zo_CMovableLineAdornment.h"
 #include "app/graphs/views/plots/zo_CPointTracker.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
+#include "app/graphs/views/zo_CColorLegendView.h"
+#include "app/graphs/views/zo_CPointLegendView.h"
 
 #include "app/graphs/model/zo_CMovableLine.h"
 #include "app/graphs/model/zo_CScatterPlot.h"
@@ -17,6 +19,7 @@
 #include "app/data/zo_CCollectionOrder.h"
 
 #include "framework/core/zan_CRunSet.h"
+#include "framework/graphics/zan_USpectrum.h"
 #include "framework/ui/zan_COneLineTextView.h"
 #include "platform/zan_win_CInputState.h"
 
@@ -455,4 +458,59 @@ TEST(LineScatterView, JoinsThePointsInCaseOrderSkippingACaseWithoutAPair) {
     EXPECT_GT(darkNear(5.0, 1.0), 0) << "case 1 to case 2, whatever the x order";
     EXPECT_GT(darkNear(5.0, 5.0), 0) << "case 2 to case 4 across the case without y";
     EXPECT_EQ(darkNear(1.0, 5.0), 0) << "the chain is not closed";
+}
+
+TEST(ScatterView, ANumericLegendColoursEightPixelSquaresOutlinesTheSelectedAndMakesAColourLegend) {
+    CScatterGraph d({1.0, 5.0, 9.0}, {1.0, 5.0, 9.0});
+    d.Graph().PlaceAttribute(d.mU, 2, -1);
+    auto* view = dynamic_cast<zo_CScatterView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    d.mPlotView = view;
+    ASSERT_TRUE(d.Plot().HasNumericLegend());
+    EXPECT_EQ(view->GetPointRadius(), 4.0);
+    std::vector<zan_CView*> widgets;
+    view->AddLayoutViews(d.mRoot.get(), widgets);
+    EXPECT_NE(dynamic_cast<zo_CColorLegendView*>(view->GetLegendView()), nullptr);
+    for (zan_CView* widget : widgets) {
+        widget->SetOrigin(zan_SPoint(0.0, 1000.0));
+        d.mWidgets.push_back(widget);
+    }
+
+    // The middle value is the middle of the spectrum, over the whole 8 × 8 square.
+    zan_SColor middle;
+    zan_SpectrumColor(0.5, 1.0, middle);
+    const zan_SPoint centre = d.Root(d.Local(5.0, 5.0));
+    const int left = static_cast<int>(centre.h) - 4;
+    const int top = static_cast<int>(centre.v) - 4;
+    auto image = Render(*d.mRoot, 400, 300);
+    EXPECT_EQ(CountPixels(*image, left, top, left + 8, top + 8,
+                          [&](std::uint32_t p) { return p == middle.mValue; }),
+              64);
+    EXPECT_EQ(image->GetPixel(left - 1, top - 1), 0x00FFFFFFu) << "no outline while unselected";
+    zan_CRunSet one;
+    one.Add(1);
+    d.People().SetSelection(one);
+    image = Render(*d.mRoot, 400, 300);
+    EXPECT_EQ(image->GetPixel(left - 1, top - 1), 0u) << "a black outline one pixel outside";
+    EXPECT_EQ(image->GetPixel(left + 3, top + 3), middle.mValue);
+}
+
+TEST(ScatterView, ACategoricalLegendMakesAPointLegend) {
+    CScatterGraph d({1.0, 5.0, 9.0}, {1.0, 5.0, 9.0});
+    d.Graph().PlaceAttribute(d.mG, 2, -1);
+    auto* view = dynamic_cast<zo_CScatterView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(d.Plot().HasCategoricalLegend());
+    std::vector<zan_CView*> widgets;
+    view->AddLayoutViews(d.mRoot.get(), widgets);
+    EXPECT_NE(dynamic_cast<zo_CPointLegendView*>(view->GetLegendView()), nullptr);
+    EXPECT_EQ(view->GetPointRadius(), 2.0);
+    for (zan_CView* widget : widgets)
+        d.mWidgets.push_back(widget);
+    // The legend deleted by its owner is forgotten.
+    zan_CView* legend = view->GetLegendView();
+    std::erase(d.mWidgets, legend);
+    d.mRoot->RemoveSubView(legend);
+    delete legend;
+    EXPECT_EQ(view->GetLegendView(), nullptr);
 }
