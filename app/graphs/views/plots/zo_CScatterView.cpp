@@ -9,6 +9,7 @@
 #include "zo_ULineGeometry.h"
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/curves/zo_DrawPlottedFunction.h"
 #include "app/graphs/views/zo_CColorLegendView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
 
@@ -23,7 +24,9 @@
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCollectionOrder.h"
+#include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CNamespaceNotification.h"
+#include "app/formula_editor/zo_CCalculatedValueView.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CRunSet.h"
@@ -377,6 +380,33 @@ void zo_CScatterView::DrawPlot(zan_CGraphicsContext& ioContext) {
     DrawMovableLine(ioContext);
     if (drew)
         DrawMedianMedianLine(ioContext);
+    DrawPlottedFormulas(ioContext);
+}
+
+void zo_CScatterView::DrawPlottedFormulas(zan_CGraphicsContext& ioContext) {
+    zo_CPlot& plot = *GetPlot();
+    const double top = mSecondaryAxisView->CellToPixel(mSecondaryAxisView->GetUpperBound());
+    const double bottom = mSecondaryAxisView->CellToPixel(mSecondaryAxisView->GetLowerBound());
+    for (std::int16_t i = 0; i < plot.CountFormulas(); ++i) {
+        const std::uint32_t kind = plot.GetFormulaKind(i);
+        if (kind == zo_kPlottedFunctionKey) {
+            zo_DrawPlottedFunction(ioContext, *mPrimaryAxisView, *mSecondaryAxisView, plot, i, 0, false);
+        } else if (kind == zo_kPlottedValueKey) {
+            zo_CFormula* formula = plot.GetFormula(i);
+            if (formula == nullptr || formula->IsEmpty())
+                continue;
+            formula->InvalidateCachedResults();
+            const double value = formula->EvaluateAsDouble(-1);
+            if (auto* view = dynamic_cast<zo_CCalculatedValueView*>(mFormulaViews.GetView(i)))
+                view->SetValue(value);
+            const double h = mPrimaryAxisView->CellToPixel(value);
+            if (!std::isfinite(h))
+                continue;
+            const zan_SFillStyle fill(zo_CPlotSpec::GetPlotSpec().GetColor(static_cast<std::uint32_t>(i)),
+                                      zan_SColor(255, 255, 255), 0);
+            zan_DrawLine(ioContext, zan_SPoint(h, top), zan_SPoint(h, bottom), 2, fill, zan_kDefaultPen);
+        }
+    }
 }
 
 bool zo_CScatterView::PlotPoints(zan_CGraphicsContext& ioContext) {
@@ -602,6 +632,7 @@ void zo_CScatterView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<za
     mMovableLineText = PrivMakeTextView(*iLayoutView, kMovableLineElement, ioViews);
     mMedianMedianText = PrivMakeTextView(*iLayoutView, kMedianMedianElement, ioViews);
     UpdateLineTexts();
+    mFormulaViews.Build(*this, iLayoutView, ioViews);
     PrivMakeLegendView(*iLayoutView, ioViews);
 }
 
@@ -641,12 +672,21 @@ void zo_CScatterView::WidgetSelected(zan_CView* iView) {
         kind = kMovableLineElement;
     else if (iView != nullptr && iView == mMedianMedianText)
         kind = kMedianMedianElement;
-    // The legend view, and any other view, stands for no line.
-    plot->SetSelectedElement(kind, 0);
+    if (kind != kNoElement) {
+        plot->SetSelectedElement(kind, 0);
+        return;
+    }
+    // A plotted formula's view stands for its entry; the legend view, and any other view, for no line.
+    const std::int32_t index = mFormulaViews.IndexOf(iView);
+    if (index >= 0)
+        plot->SetSelectedElement(zo_CScatterPlot::kFormulaLine, index);
+    else
+        plot->SetSelectedElement(kNoElement, mFormulaViews.Count());
 }
 
 void zo_CScatterView::UpdateAdornments() {
     UpdateLineTexts();
+    mFormulaViews.InvalidateAll();
 }
 
 void zo_CScatterView::UpdateLineTexts() {
@@ -710,6 +750,11 @@ void zo_CScatterView::ReceiveNotification(zan_CNotification& ioNotification) {
         for (zan_COneLineTextView** view : {&mLeastSquaresText, &mMovableLineText, &mMedianMedianText})
             if (*view != nullptr && static_cast<zan_MNotifier*>(*view) == sender)
                 *view = nullptr;
+        return;
+    }
+    if (sender != nullptr && sender == static_cast<zan_MNotifier*>(GetPlot()) &&
+        mFormulaViews.HandleNotification(*this, ioNotification)) {
+        Invalidate();
         return;
     }
     if (code == kPreferencesChangedCode || code == zo_kNamespaceDataChangedCode ||

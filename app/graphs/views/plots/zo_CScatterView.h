@@ -1,6 +1,7 @@
 // The view of a scatter plot: points, fitted lines, squares, the movable line and their texts.
 #pragma once
 
+#include "zo_CPlotFormulaViews.h"
 #include "zo_CPlotView.h"
 
 #include "framework/graphics/zan_SFillStyle.h"
@@ -43,10 +44,11 @@ public:
     /// The base's, then the scatter Graph menu's handler (in place of an earlier one) and a new movable
     /// line adornment.
     void SetLayout(zo_CGraphLayout* iLayout, std::int32_t iPlotIndex) override;
-    /// The least-squares, movable-line and median-median text views, filled in; then the point legend of
-    /// a categorical legend attribute or the colour legend of a numeric one.
+    /// The least-squares, movable-line and median-median text views, filled in, one text view per plotted
+    /// value or function; then the point legend of a categorical legend attribute or the colour legend of a
+    /// numeric one.
     void AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) override;
-    /// Tells the plot which line a selected text view stands for.
+    /// Tells the plot which line (or plotted formula) a selected text view stands for.
     void WidgetSelected(zan_CView* iView) override;
     void GraphChanged() override { UpdateAdornments(); }
     /// 'PWch', 'PWvc' and 'NSdc' refresh the texts and send 'PWch' then 'GRne'; a text view's end forgets it.
@@ -98,6 +100,9 @@ protected:
     void DrawLeastSquaresLine(zan_CGraphicsContext& ioContext);
     void DrawMovableLine(zan_CGraphicsContext& ioContext);
     void DrawMedianMedianLine(zan_CGraphicsContext& ioContext);
+    /// Each plotted value as a line at its value of the x axis, each plotted function as its curve, in the
+    /// formula's colour.
+    void DrawPlottedFormulas(zan_CGraphicsContext& ioContext);
     /// One square per case with the side of its residual from the line.
     void DrawSquares(zan_CGraphicsContext& ioContext, double iSlope, double iIntercept,
                      const zan_SFillStyle& iFill);
@@ -118,4 +123,5 @@ private:
     zo_CScatterPlotMenuH* mMenuHandler = nullptr;
     zan_CView* mLegendView = nullptr;
     std::weak_ptr<void> mLegendAlive;
+    zo_CPlotFormulaViews mFormulaViews;
 };

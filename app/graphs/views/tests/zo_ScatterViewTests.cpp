@@ -7,6 +7,7 @@
 #include "app/graphs/views/plots/zo_CDragSelectionTracker.h"
 #include "app/graphs/views/plots/zo_CLineScatterView.h"
 #include "app/graphs/views/plots/zo_CMovableLineAdornment.h"
+#include "app/graphs/views/plots/zo_CPlotSpec.h"
 #include "app/graphs/views/plots/zo_CPointTracker.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
 #include "app/graphs/views/zo_CColorLegendView.h"
@@ -17,6 +18,7 @@
 #include "app/graphs/model/zo_CScatterPlotMenuH.h"
 
 #include "app/data/zo_CCollectionOrder.h"
+#include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_USpectrum.h"
@@ -513,4 +515,55 @@ TEST(ScatterView, ACategoricalLegendMakesAPointLegend) {
     d.mRoot->RemoveSubView(legend);
     delete legend;
     EXPECT_EQ(view->GetLegendView(), nullptr);
+}
+
+TEST(ScatterView, PlottedValuesAndFunctionsDrawInTheirColoursAndTheirViewsPickTheirEntries) {
+    CScatterGraph d({1.0, 9.0}, {1.0, 9.0});
+    zo_CScatterPlot& plot = d.Plot();
+    auto add = [&](std::uint32_t iKind, const char* iText) {
+        plot.SetNewFormulaKind(iKind);
+        std::int16_t index = -1;
+        zo_CFormula* formula = plot.GetFormulaForEditing(index);
+        plot.SetNewFormulaKind(0);
+        if (formula != nullptr)
+            formula->SetFromKeystrokes(zan_CString(iText));
+        return index;
+    };
+    const std::int16_t value = add(zo_kPlottedValueKey, "3");
+    const std::int16_t function = add(zo_kPlottedFunctionKey, "7");
+    ASSERT_EQ(value, 0);
+    ASSERT_EQ(function, 1);
+    std::vector<zan_CView*> widgets;
+    d.mPlotView->AddLayoutViews(d.mRoot.get(), widgets);
+    for (zan_CView* widget : widgets) {
+        widget->SetOrigin(zan_SPoint(0.0, 1000.0));
+        d.mWidgets.push_back(widget);
+    }
+    const std::unique_ptr<zan_win_CImageSurface> image = Render(*d.mRoot, 400, 300);
+    auto colour = [](std::uint32_t iIndex) { return zo_CPlotSpec::GetPlotSpec().GetColor(iIndex).mValue; };
+    // The value 3 as a vertical line at x = 3, the function 7 as a horizontal curve at y = 7.
+    const zan_SPoint atValue = d.Root(d.Local(3.0, 5.0));
+    const zan_SPoint atFunction = d.Root(d.Local(5.0, 7.0));
+    EXPECT_EQ(CountPixels(*image, static_cast<int>(atValue.h) - 1, static_cast<int>(atValue.v),
+                          static_cast<int>(atValue.h) + 2, static_cast<int>(atValue.v) + 1,
+                          [&](std::uint32_t p) { return p == colour(0); }),
+              1);
+    EXPECT_GT(CountPixels(*image, static_cast<int>(atFunction.h), static_cast<int>(atFunction.v) - 1,
+                          static_cast<int>(atFunction.h) + 1, static_cast<int>(atFunction.v) + 2,
+                          [&](std::uint32_t p) { return p == colour(1); }),
+              0);
+    // The second formula's text view picks its entry for a residual plot.
+    zan_CView* functionView = nullptr;
+    for (zan_CView* widget : widgets)
+        if (widget != d.mPlotView->GetLeastSquaresTextView() &&
+            widget != d.mPlotView->GetMovableLineTextView() &&
+            widget != d.mPlotView->GetMedianMedianTextView() && widget != d.mPlotView->GetLegendView())
+            functionView = widget;
+    ASSERT_NE(functionView, nullptr);
+    d.mPlotView->WidgetSelected(functionView);
+    std::int32_t kind = -1;
+    std::int32_t index = -1;
+    plot.GetChosenLine(kind, index);
+    EXPECT_EQ(kind, zo_CScatterPlot::kFormulaLine);
+    EXPECT_EQ(index, 1);
 }
