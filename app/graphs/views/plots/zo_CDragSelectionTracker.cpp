@@ -27,7 +27,7 @@ zo_CDragSelectionTracker::zo_CDragSelectionTracker(zo_CPlotView& ioView, zo_CCel
                                                    double iValueAtPress, bool iSwapped, double& oTotalShift)
     : zan_CInWindowTracker(ioView, false, true, true), mPlotView(&ioView), mAxisView(&ioAxisView),
       mSource(&ioSource), mCase(iCase), mCases(&iCases), mAttribute(iAttribute), mValue(iValueAtPress),
-      mSwapped(iSwapped), mTotalShift(&oTotalShift) {
+      mValueAtPress(iValueAtPress), mSwapped(iSwapped), mTotalShift(&oTotalShift) {
     *mTotalShift = 0.0;
 }
 
@@ -57,7 +57,8 @@ void zo_CDragSelectionTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& 
     mPlotView->ShowValueInStatusBar(mCase, shown, std::numeric_limits<double>::quiet_NaN());
     if (zo_CAxis* axis = mAxisView->GetAxis())
         axis->BroadcastCode(kGraphRedrawCode);
-    *mTotalShift += d;
+    // The total is the move from the press, so that a drag back to where it began totals exactly 0.
+    *mTotalShift = mValue - mValueAtPress;
 }
 
 bool zo_CDragSelectionTracker::OnEnd(const zan_SPoint& iStart, const zan_SPoint& iPoint) {

@@ -42,6 +42,7 @@ private:
     const zo_CCollectionOrder* mCases;
     zo_CAttributeReference mAttribute;
     double mValue;
+    double mValueAtPress;
     bool mSwapped;
     std::int32_t mCell = 0;
     double* mTotalShift;

@@ -29,7 +29,7 @@ zo_CPointTracker::zo_CPointTracker(zo_CPlotView& ioView, zo_CCellLinearAxisView&
                                    double iXAtPress, double iYAtPress, double& oTotalX, double& oTotalY)
     : zan_CInWindowTracker(ioView, false, true, true), mPlotView(&ioView), mXView(&ioXView), mYView(&ioYView),
       mSource(&ioSource), mCases(&iCases), mCase(iCase), mX(&iX), mY(&iY), mXValue(iXAtPress),
-      mYValue(iYAtPress), mTotalX(&oTotalX), mTotalY(&oTotalY) {
+      mYValue(iYAtPress), mXAtPress(iXAtPress), mYAtPress(iYAtPress), mTotalX(&oTotalX), mTotalY(&oTotalY) {
     *mTotalX = 0.0;
     *mTotalY = 0.0;
 }
@@ -71,8 +71,11 @@ void zo_CPointTracker::OnContinue(zan_SPoint& oPoint, const zan_SPoint& iStart, 
     mYValue = y;
     if (dx == 0.0 && dy == 0.0)
         return;
-    *mTotalX += dx;
-    *mTotalY += dy;
+    // The totals are the moves from the press, so that a drag back to where it began totals exactly 0.
+    if (dx != 0.0)
+        *mTotalX = x - mXAtPress;
+    if (dy != 0.0)
+        *mTotalY = y - mYAtPress;
     double shownX = mXValue;
     double shownY = mYValue;
     if (mSource->IsValidCaseIndex(mCase)) {

@@ -45,6 +45,8 @@ private:
     const zo_CAttributeReference* mY;
     double mXValue;
     double mYValue;
+    double mXAtPress;
+    double mYAtPress;
     std::int32_t mXCell = 0;
     std::int32_t mYCell = 0;
     double* mTotalX;

@@ -408,6 +408,23 @@ TEST(PointTracker, ShiftKeepsTheLargerMoveAndALockedCollectionMovesNothing) {
     EXPECT_NEAR(d.People().GetCaseDouble(1, d.mW), 4.0 + dy, 1e-12);
     EXPECT_EQ(d.People().GetCaseDouble(2, d.mU), 6.0);
 
+    // Away and back to the press: nothing to record, the values where they were.
+    {
+        zo_CPointTracker tracker(*d.mPlotView, *d.mPlotView->GetXAxisView(), *d.mPlotView->GetYAxisView(),
+                                 d.People(), 0, cases2, d.mU, d.mW,
+                                 d.mPlotView->GetXAxisView()->PixelToCell(end.h),
+                                 d.mPlotView->GetYAxisView()->PixelToCell(end.v), dx, dy);
+        const double before = d.People().GetCaseDouble(0, d.mU);
+        zan_SPoint out;
+        tracker.OnBegin(out, end);
+        tracker.OnContinue(out, end, end, zan_SPoint(end.h + 7.0, end.v - 3.0));
+        tracker.OnContinue(out, end, zan_SPoint(end.h + 7.0, end.v - 3.0), end);
+        EXPECT_FALSE(tracker.OnEnd(end, end));
+        EXPECT_NEAR(d.People().GetCaseDouble(0, d.mU), before, 1e-9);
+    }
+    EXPECT_EQ(dx, 0.0);
+    EXPECT_EQ(dy, 0.0);
+
     d.People().SetLocked(true);
     {
         zo_CPointTracker tracker(*d.mPlotView, *d.mPlotView->GetXAxisView(), *d.mPlotView->GetYAxisView(),
