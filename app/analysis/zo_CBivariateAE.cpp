@@ -405,13 +405,29 @@ private:
 
 } // namespace
 
+const zo_CBivariateAE::CComputeSums& zo_CBivariateAE::GetKeptPairs() {
+    static const CComputeSums kNone;
+    ResolveReferences();
+    if (!IsReady() || GetCaseCount() <= 0)
+        return kNone;
+    return PrivPairs();
+}
+
 void zo_CBivariateAE::DoToEachKeptPair(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
     ResolveReferences();
     if (!IsReady() || GetCaseCount() <= 0)
         return;
     const CComputeSums& pairs = PrivPairs();
-    CSelectionCursor selected(GetSource()->GetSelection());
-    for (size_t i = 0; i < pairs.mX.size(); ++i) {
+    const zan_CRunSet* selection = GetSource()->GetSelection();
+    const size_t n = pairs.mX.size();
+    if (mLegendEngine == nullptr && (selection == nullptr || selection->IsEmpty())) {
+        // The plain walk: no legend, nothing selected.
+        for (size_t i = 0; i < n; ++i)
+            iFunc(pairs.mX[i], pairs.mY[i], 0, 0, pairs.mCases[i], false);
+        return;
+    }
+    CSelectionCursor selected(selection);
+    for (size_t i = 0; i < n; ++i) {
         const int32_t c = pairs.mCases[i];
         iFunc(pairs.mX[i], pairs.mY[i], GetLegendCategoryOfCase(c), 0, c, selected.IsSelected(c));
     }

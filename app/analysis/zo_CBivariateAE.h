@@ -143,6 +143,9 @@ public:
     /** Every case where x and y have a value, NaN and infinite coordinates included. */
     void DoToEachPairedValue(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc);
     void DoToEachTripletValue(zo_UAnalysis::CDoToEachTripletValueFunc& iFunc);
+    /** The pairs kept for the data's present version: x, y and case index, in case order, both values
+     *  numbers; empty while the engine is not ready. Valid until the engine next hears a data change. */
+    [[nodiscard]] const CComputeSums& GetKeptPairs();
     /** The kept pairs (both values numbers, in case order) with each case's legend category and selection:
      *  the plot views' walk, read from what the engine keeps for the data's present version. */
     void DoToEachKeptPair(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc);

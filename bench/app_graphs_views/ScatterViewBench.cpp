@@ -253,6 +253,8 @@ void BM_ScatterMarquee(benchmark::State& ioState) {
     counter.ListenTo(plot.collection, zan_FourCC("Tslc"));
     double marqueeSeconds = 0.0;
     double loopSeconds = 0.0;
+    double walkSeconds = 0.0;
+    double changeSeconds = 0.0;
     std::int64_t selected = 0;
     int notifications = 0;
     for (auto _ : ioState) {
@@ -263,6 +265,21 @@ void BM_ScatterMarquee(benchmark::State& ioState) {
         marqueeSeconds += Since(start);
         notifications = counter.mCount;
         selected = plot.collection.GetSelectedCount();
+        // The walk over the kept pairs alone, and the selection change alone with its listeners.
+        start = Clock::now();
+        {
+            CCountPairs walk;
+            plot.Plot().DoToEachPlottedPoint(walk);
+            benchmark::DoNotOptimize(walk.mCount);
+        }
+        walkSeconds += Since(start);
+        {
+            const zan_CRunSet chosen = *plot.collection.GetSelection();
+            plot.collection.SetSelection(zan_CRunSet());
+            start = Clock::now();
+            plot.collection.SetSelection(chosen);
+            changeSeconds += Since(start);
+        }
         start = Clock::now();
         std::int64_t inside = 0;
         for (const auto& [h, v] : pixels)
@@ -274,6 +291,8 @@ void BM_ScatterMarquee(benchmark::State& ioState) {
     ioState.counters["selected"] = static_cast<double>(selected);
     ioState.counters["selection_notifications"] = notifications;
     ioState.counters["ratio_to_plain_loop"] = marqueeSeconds / loopSeconds;
+    ioState.counters["walk_ratio_to_plain_loop"] = walkSeconds / loopSeconds;
+    ioState.counters["selection_change_ratio_to_plain_loop"] = changeSeconds / loopSeconds;
 }
 BENCHMARK(BM_ScatterMarquee)->Unit(benchmark::kMillisecond)->Iterations(5);
 

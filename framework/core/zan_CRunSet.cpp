@@ -126,6 +126,25 @@ void zan_CRunSet::AddRange(int32_t iFirst, int32_t iLast) {
     if (first > last) {
         return;
     }
+    // A range beyond every member, as a set built in increasing order adds them: it joins the last run or
+    // follows it in the last block (a full block starts the next one), without the general splice.
+    if (!mBlocks.empty() && first >= PrivEndOf(mBlocks.back().back())) {
+        SRun& lastRun = mBlocks.back().back();
+        if (first == PrivEndOf(lastRun)) {
+            lastRun.mCount = static_cast<int32_t>(last + 1 - lastRun.mFirst);
+        } else {
+            if (mBlocks.back().size() >= kBlockRuns) {
+                mBlocks.emplace_back();
+                mBlocks.back().reserve(kBlockRuns);
+                mBlockEnds.push_back(0);
+            }
+            mBlocks.back().push_back(MakeRun(first, last + 1));
+            ++mRunCount;
+        }
+        mBlockEnds.back() = last + 1;
+        mCount += last + 1 - first;
+        return;
+    }
     // The runs that hold a value of the range or touch it from either side. Adding the values one by one
     // fills every gap of the range and joins the runs on both sides of it; runs that already touched stay
     // apart, since no value is added between them.

@@ -438,3 +438,39 @@ TEST(RunSet, RandomEditsOnThousandsOfRunsAgreeWithReferenceModels) {
 }
 
 } // namespace
+
+TEST(RunSet, AddingInIncreasingOrderGivesTheSetOfAnyOtherOrder) {
+    // Values and ranges beyond every member, some touching the last run, over many blocks of runs.
+    std::mt19937 random(5);
+    std::vector<std::pair<int32_t, int32_t>> ranges;
+    int32_t next = -50;
+    for (int i = 0; i < 2000; ++i) {
+        const int32_t gap = static_cast<int32_t>(random() % 3);
+        const int32_t length = static_cast<int32_t>(random() % 4);
+        ranges.emplace_back(next + gap, next + gap + length);
+        next += gap + length + 1;
+    }
+    zan_CRunSet forward;
+    for (const auto& [first, last] : ranges)
+        forward.AddRange(first, last);
+    zan_CRunSet backward;
+    for (auto it = ranges.rbegin(); it != ranges.rend(); ++it)
+        backward.AddRange(it->first, it->second);
+    EXPECT_EQ(RunsOf(forward), RunsOf(backward));
+    EXPECT_EQ(forward.Count(), backward.Count());
+    EXPECT_EQ(forward.GetRunCount(), backward.GetRunCount());
+    EXPECT_TRUE(forward == backward);
+    // Lookups and later edits work on the appended blocks.
+    for (const auto& [first, last] : ranges) {
+        EXPECT_TRUE(forward.Contains(first));
+        EXPECT_TRUE(forward.Contains(last));
+    }
+    EXPECT_EQ(forward.First(), ranges.front().first);
+    EXPECT_EQ(forward.Last(), ranges.back().second);
+    forward.RemoveRange(ranges[700].first, ranges[900].second);
+    backward.RemoveRange(ranges[700].first, ranges[900].second);
+    forward.Add(ranges[800].first);
+    backward.Add(ranges[800].first);
+    EXPECT_EQ(RunsOf(forward), RunsOf(backward));
+    EXPECT_EQ(forward.Count(), backward.Count());
+}

@@ -67,6 +67,15 @@ public:
         mOffset = atLower - lower * mScale;
     }
     double operator()(double iValue) const { return mOffset + mScale * iValue; }
+    /// The values whose pixels may lie within [iFrom, iTo]: a little wider than exact, so that the pixel
+    /// test decides at the edges.
+    void ValuesBetween(double iFrom, double iTo, double& oLow, double& oHigh) const {
+        const double a = (iFrom - mOffset) / mScale;
+        const double b = (iTo - mOffset) / mScale;
+        const double slack = 1e-9 * (std::fabs(a) + std::fabs(b) + std::fabs(1.0 / mScale));
+        oLow = std::min(a, b) - slack;
+        oHigh = std::max(a, b) + slack;
+    }
 
 private:
     double mOffset = 0.0;
@@ -229,15 +238,21 @@ private:
 };
 
 /// Adds the cases whose points lie in the rectangle to the run set.
-class SelectAPointFunc : public zo_UAnalysis::CDoToEachPairedValueFunc {
+class SelectAPointFunc final : public zo_UAnalysis::CDoToEachPairedValueFunc {
 public:
     SelectAPointFunc(const zan_SRect& iRect, zo_CCellLinearAxisView& iX, zo_CCellLinearAxisView& iY,
                      zan_CRunSet& ioHits, bool iExtend)
-        : mRect(iRect), mX(iX), mY(iY), mHits(ioHits), mExtend(iExtend) {}
+        : mRect(iRect), mX(iX), mY(iY), mHits(ioHits), mExtend(iExtend) {
+        mX.ValuesBetween(iRect.left, iRect.right, mXLow, mXHigh);
+        mY.ValuesBetween(iRect.top, iRect.bottom, mYLow, mYHigh);
+    }
     void operator()(double iX, double iY, std::int32_t /*iLegend*/, std::int32_t /*iSecond*/,
                     std::int32_t iCase, bool iSelected) override {
+        // Most points are turned away by their values; the pixels decide the rest, as drawn.
+        if (!(iX >= mXLow && iX <= mXHigh && iY >= mYLow && iY <= mYHigh))
+            return;
         // Extending, a selected case is in the set already; otherwise the set starts empty.
-        if ((iSelected && mExtend) || !std::isfinite(iX) || !std::isfinite(iY))
+        if (iSelected && mExtend)
             return;
         if (ContainsInclusive(mRect, mX(iX), mY(iY)))
             mHits.Add(iCase);
@@ -249,6 +264,10 @@ private:
     CAxisMap mY;
     zan_CRunSet& mHits;
     bool mExtend;
+    double mXLow = 0.0;
+    double mXHigh = 0.0;
+    double mYLow = 0.0;
+    double mYHigh = 0.0;
 };
 
 /// The frame of each case's square about a line, gathered and drawn in one call.
@@ -519,7 +538,17 @@ void zo_CScatterView::SelectInRect(const zan_SRect& iRect, zo_CCaseDataNode* iCa
         if (const zan_CRunSet* current = iCaseSource->GetSelection())
             selection = *current;
     SelectAPointFunc select(iRect, *mPrimaryAxisView, *mSecondaryAxisView, selection, iExtend);
-    GetScatterPlot()->DoToEachPlottedPoint(select);
+    zo_CScatterPlot* plot = GetScatterPlot();
+    auto* engine = dynamic_cast<zo_CBivariateAE*>(plot->GetAnalysisEngine());
+    if (engine != nullptr && !plot->IsResidualPlot()) {
+        // The kept pairs are read directly: the same test, without a call per case. A case selected
+        // already is in the set already when extending, and adding it again changes nothing.
+        const zo_CBivariateAE::CComputeSums& pairs = engine->GetKeptPairs();
+        for (std::size_t i = 0; i < pairs.mX.size(); ++i)
+            select(pairs.mX[i], pairs.mY[i], 0, 0, pairs.mCases[i], false);
+    } else {
+        plot->DoToEachPlottedPoint(select);
+    }
     iCaseSource->SetSelection(selection);
 }
 
