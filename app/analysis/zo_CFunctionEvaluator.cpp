@@ -18,4 +18,7 @@ void zo_CFunctionEvaluator::Prepare() {
     if (!mFormula || mFormula->IsEmpty())
         return;
     mBinding = dynamic_cast<zo_MDummyBinding*>(mFormula->GetNamespace());
+    // Summary functions inside the formula are computed afresh once per run of evaluations.
+    if (mBinding != nullptr)
+        mFormula->InvalidateCachedResults();
 }

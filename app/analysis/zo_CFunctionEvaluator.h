@@ -14,7 +14,8 @@ class zo_CFunctionEvaluator : public zo_CEvaluator {
 public:
     explicit zo_CFunctionEvaluator(zo_CFormula* iFormula) : mFormula(iFormula) {}
     [[nodiscard]] double Evaluate(double iX) override;
-    /** Finds the binding of the formula's free variable; the formula compiles at its first evaluation. */
+    /** Finds the binding of the formula's free variable and drops its cached summary results; the formula
+     *  compiles at its first evaluation. */
     void Prepare() override;
 
 private:

@@ -13,10 +13,14 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/model/zo_CScatterPlot.h"
 #include "app/graphs/model/page/zo_CGraphFrame.h"
 #include "app/graphs/model/page/zo_CGraphLayoutView.h"
 #include "app/graphs/model/page/zo_RegisterGraphPage.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/plots/zo_CLineScatterView.h"
+#include "app/graphs/views/plots/zo_CScatterView.h"
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/shell/CLoomfieldView.h"
@@ -29,6 +33,7 @@
 #include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_MInterchangePlatform.h"
 #include "framework/ui/zan_CDragImage.h"
+#include "framework/ui/zan_COneLineTextView.h"
 #include "framework/ui/zan_CPopupMenuView.h"
 #include "framework/ui/zan_CRotatedTextView.h"
 #include "framework/ui/zan_CTable.h"
@@ -411,4 +416,156 @@ TEST_F(GraphWindow, StackDotsFromTheGraphMenuTogglesTheDotPlotAndUndoes) {
     EXPECT_FALSE(stacked());
     (void)MenuText(app, *child, 41234);
     EXPECT_FALSE(Checked(app, 41234));
+}
+
+TEST_F(GraphWindow, ScatterPlotLinesSquaresMovableLineResidualsPointDragsAndLineScatter) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    ASSERT_TRUE(child->DoCommand(38952));
+    auto* people = FindFrame<zo_CCollectionFrame>(frames);
+    ASSERT_NE(people, nullptr);
+    zo_CCollection& collection = *people->GetCollection();
+    coltest::AddNumbers(collection, "height", {150, 160, 170, 180});
+    coltest::AddNumbers(collection, "weight", {50, 62, 65, 80});
+    frames.SetCurrentFrame(people);
+    ASSERT_TRUE(child->DoCommand(38953));
+    auto* table = FindFrame<zo_CTableFrame>(frames);
+    ASSERT_NE(table, nullptr);
+    if (table->IsCollapsed())
+        table->Expand(zan_SPoint(300, 245));
+    table->SetLocation(zan_SPoint(10, 100));
+    mTable = dynamic_cast<zo_CCaseTableView*>(table->GetTableView());
+    ASSERT_NE(mTable, nullptr);
+    ASSERT_TRUE(child->DoCommand(38954));
+    auto* graph = FindFrame<zo_CGraphFrame>(frames);
+    ASSERT_NE(graph, nullptr);
+    if (graph->IsCollapsed())
+        graph->Expand(zan_SPoint(300, 245));
+    graph->SetLocation(zan_SPoint(340, 100));
+    QCoreApplication::processEvents();
+    DragColumnToAxis(0, *graph, 0);
+    DragColumnToAxis(1, *graph, 1);
+    ASSERT_EQ(Kind(*graph), "plsc");
+    frames.SetCurrentFrame(graph);
+    QCoreApplication::processEvents();
+
+    auto scatterView = [&]() -> zo_CScatterView* {
+        const std::vector<zo_CPlotView*> views = graph->GetLayoutView()->GetGraphView()->GetPlotViews();
+        return views.empty() ? nullptr : dynamic_cast<zo_CScatterView*>(views.front());
+    };
+    auto plot = [&] {
+        return dynamic_cast<zo_CScatterPlot*>(graph->GetContent()->GetLayout().GetGraph()->GetPlot());
+    };
+    auto text = [](const zan_COneLineTextView* iView) {
+        return iView != nullptr && iView->IsShown() ? iView->GetTextShape().GetText().ToStdString()
+                                                    : std::string("-");
+    };
+    // The window point of a value pair of the scatter view.
+    auto windowPoint = [&](double iX, double iY) {
+        zo_CScatterView* scatter = scatterView();
+        zan_SPoint at(scatter->GetXAxisView()->CellToPixel(iX), scatter->GetYAxisView()->CellToPixel(iY));
+        scatter->LocalToWindow(at);
+        return QPoint(static_cast<int>(std::lround(at.h)), static_cast<int>(std::lround(at.v)));
+    };
+    // A press, two moves and a release through the window's real mouse events.
+    auto drag = [&](QPoint iFrom, QPoint iTo) {
+        const QPoint mid((iFrom.x() + iTo.x()) / 2, (iFrom.y() + iTo.y()) / 2);
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseMove, mid, Qt::NoButton, Qt::LeftButton); });
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseMove, iTo, Qt::NoButton, Qt::LeftButton); });
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseButtonRelease, iTo, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, iFrom, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    ASSERT_NE(scatterView(), nullptr);
+    ASSERT_NE(scatterView()->GetLeastSquaresTextView(), nullptr) << "the layout view took the line texts";
+
+    // Graph > Least-Squares Line, then Show Squares: the line's text gains the sum of squares.
+    bool enabled = false;
+    EXPECT_EQ(MenuText(app, *child, 41216, &enabled), "Least-Squares Line");
+    EXPECT_TRUE(enabled);
+    ASSERT_TRUE(child->DoCommand(41216));
+    EXPECT_TRUE(plot()->ShowsLeastSquaresLine());
+    const std::string line = text(scatterView()->GetLeastSquaresTextView());
+    EXPECT_EQ(line.rfind("weight = ", 0), 0u) << line;
+    EXPECT_NE(line.find("height"), std::string::npos) << line;
+    EXPECT_NE(line.find("; r^2 = "), std::string::npos) << line;
+    ASSERT_TRUE(child->DoCommand(41217));
+    EXPECT_TRUE(plot()->ShowsSquares());
+    EXPECT_NE(text(scatterView()->GetLeastSquaresTextView()).find("\r\n     Sum of squares = "),
+              std::string::npos);
+
+    // Movable Line: dragged by its middle it slides; Edit > Undo Drag Line puts it back.
+    ASSERT_TRUE(child->DoCommand(41220));
+    ASSERT_TRUE(plot()->IsMovableLineShown());
+    double slope = 0.0;
+    double intercept = 0.0;
+    plot()->GetMovableLineParameters(slope, intercept);
+    auto* x = dynamic_cast<zo_CCellLinearAxis*>(graph->GetContent()->GetLayout().GetGraph()->GetAxis(0));
+    ASSERT_NE(x, nullptr);
+    const double centre = (x->GetLowerBound() + x->GetUpperBound()) / 2.0;
+    const QPoint onLine = windowPoint(centre, slope * centre + intercept);
+    drag(onLine, onLine + QPoint(0, 20));
+    double draggedSlope = 0.0;
+    double draggedIntercept = 0.0;
+    plot()->GetMovableLineParameters(draggedSlope, draggedIntercept);
+    EXPECT_NEAR(draggedSlope, slope, std::fabs(slope) * 1e-9) << "the middle third keeps the slope";
+    EXPECT_LT(draggedIntercept, intercept) << "20 pixels down";
+    EXPECT_NE(text(scatterView()->GetMovableLineTextView()), "-");
+    EXPECT_EQ(MenuText(app, *child, 57643), "Undo Drag Line");
+    ASSERT_TRUE(child->DoCommand(57643));
+    plot()->GetMovableLineParameters(draggedSlope, draggedIntercept);
+    EXPECT_DOUBLE_EQ(draggedIntercept, intercept);
+    EXPECT_DOUBLE_EQ(draggedSlope, slope);
+
+    // A dragged point changes the case table's values; one Undo Drag puts them back.
+    const QPoint point = windowPoint(160.0, 62.0);
+    drag(point, point + QPoint(12, -15));
+    zo_CAttributeReference heightRef;
+    zo_CAttributeReference weightRef;
+    ASSERT_TRUE(collection.FindAttribute(zan_CString("height"), heightRef, false));
+    ASSERT_TRUE(collection.FindAttribute(zan_CString("weight"), weightRef, false));
+    EXPECT_GT(collection.GetCaseDouble(1, heightRef), 160.0);
+    EXPECT_GT(collection.GetCaseDouble(1, weightRef), 62.0);
+    EXPECT_EQ(collection.GetCaseDouble(0, heightRef), 150.0) << "only the pressed case was selected";
+    EXPECT_EQ(MenuText(app, *child, 57643), "Undo Drag");
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(collection.GetCaseDouble(1, heightRef), 160.0);
+    EXPECT_EQ(collection.GetCaseDouble(1, weightRef), 62.0);
+    EXPECT_NE(MenuText(app, *child, 57643), "Undo Drag") << "one step";
+
+    // Make Residual Plot of the least-squares line (the only line once the movable one is hidden).
+    ASSERT_TRUE(child->DoCommand(41220));
+    ASSERT_FALSE(plot()->IsMovableLineShown());
+    ASSERT_TRUE(child->DoCommand(41231));
+    ASSERT_TRUE(graph->GetContent()->GetLayout().HasResidualGraph());
+    zo_CGraphView* residual = graph->GetLayoutView()->GetResidualGraphView();
+    ASSERT_NE(residual, nullptr);
+    ASSERT_FALSE(residual->GetPlotViews().empty());
+    EXPECT_NE(dynamic_cast<zo_CScatterView*>(residual->GetPlotViews().front()), nullptr);
+
+    // Line Scatter Plot from the plot-kind pop-up: the points are joined and drawn.
+    ASSERT_TRUE(child->DoCommand(zo_CGraphLayoutView::kFirstPopupItem + 1));
+    ASSERT_EQ(Kind(*graph), "plls");
+    auto* lines =
+        dynamic_cast<zo_CLineScatterView*>(graph->GetLayoutView()->GetGraphView()->GetPlotViews().front());
+    ASSERT_NE(lines, nullptr);
+    view->repaint();
+    const QImage image = view->grab().toImage();
+    const QPoint a = windowPoint(150.0, 50.0);
+    const QPoint b = windowPoint(160.0, 62.0);
+    const QPoint m((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
+    int dark = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            dark += qGray(image.pixel(m + QPoint(dx, dy))) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 0) << "the segment between the first two cases";
 }
