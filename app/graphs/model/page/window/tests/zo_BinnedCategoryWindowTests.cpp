@@ -1,7 +1,9 @@
-// Binned and category plots in the running program: a histogram's bin edge dragged with the mouse and
-// its Scale > Density chosen from the Graph menu, a bar chart's bar side dragged, a ribbon chart drawn,
-// each through real Qt events and undone with the Edit menu.
+// Binned and category plots in the running program: a histogram's bin edge and a bar of its selected
+// cases dragged with the mouse and its Scale > Density chosen from the Graph menu, an Ntigram's edge
+// dragged, a bar chart's bar side dragged and a ribbon chart drawn, through real Qt events, each undone
+// with the Edit menu.
 #include "app/collections/tests/CollectionsTestSupport.h"
+#include "app/data/zo_CCollection.h"
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/graphs/model/page/zo_CGraphFrame.h"
 #include "app/graphs/model/page/zo_CGraphLayoutView.h"
@@ -12,11 +14,13 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CHistogram.h"
+#include "app/graphs/model/zo_CNtigram.h"
 #include "app/graphs/model/zo_CRibbonGeometry.h"
 #include "app/graphs/views/axes/zo_CCellAxisView.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CBarChartView.h"
 #include "app/graphs/views/plots/zo_CHistogramView.h"
+#include "app/graphs/views/plots/zo_CNtigramView.h"
 #include "app/graphs/views/plots/zo_CRibbonChartView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/shell/CLoomfieldView.h"
@@ -25,6 +29,7 @@
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "app/analysis/zo_CFreqDistAnalysisEngine.h"
+#include "app/analysis/zo_CNtigramAnalysisEngine.h"
 #include "framework/ui/zan_CStdMenuBar.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
@@ -135,7 +140,7 @@ protected:
 
 } // namespace
 
-TEST_F(BinnedWindow, AHistogramsBinEdgeDragsAndItsScaleTurnsToDensityAndBothUndo) {
+TEST_F(BinnedWindow, AHistogramsBinEdgeAndBarDragAndItsDensityScaleEachUndo) {
     const zo_CAttributeReference height =
         coltest::AddNumbers(*mPeople->GetCollection(), "height", {12, 15, 18, 35, 36, 37});
     ShowKind(height, 0, "Histogram");
@@ -193,6 +198,54 @@ TEST_F(BinnedWindow, AHistogramsBinEdgeDragsAndItsScaleTurnsToDensityAndBothUndo
     view = PlotView<zo_CHistogramView>();
     view->GetCountAxisView()->GetAxis()->GetLabel(label);
     EXPECT_EQ(label.ToStdString(), "Count");
+
+    // The bar of [10, 20) pressed (selecting its three cases) and dragged one bin width to the right:
+    // their heights move by 10, as one "Undo Drag".
+    const zan_SPoint body(values.ValueToPixel(0, 15.0), view->GetCountAxisView()->ValueToPixel(0, 0.5));
+    Drag({At(*view, body), At(*view, zan_SPoint(values.ValueToPixel(0, 20.0), body.v)),
+          At(*view, zan_SPoint(values.ValueToPixel(0, 25.0), body.v))});
+    zo_CCollection& people = *mPeople->GetCollection();
+    EXPECT_EQ(people.GetSelectedCount(), 3);
+    const auto heightOf = [&](std::int32_t iCase) {
+        zo_CAttributeValue value;
+        people.GetCaseValue(iCase, height, value);
+        return value.GetDouble();
+    };
+    EXPECT_NEAR(heightOf(0), 22.0, 0.3);
+    EXPECT_NEAR(heightOf(2), 28.0, 0.3);
+    EXPECT_NEAR(heightOf(3), 35.0, 1e-9) << "an unselected case stays";
+    EXPECT_EQ(MenuText(57643), "Undo Drag");
+    ASSERT_TRUE(mChild->DoCommand(57643));
+    EXPECT_DOUBLE_EQ(heightOf(0), 12.0);
+    EXPECT_DOUBLE_EQ(heightOf(2), 18.0);
+}
+
+TEST_F(BinnedWindow, AnNtigramEdgeDraggedAddsOneBinPerMoveAndUndoes) {
+    const zo_CAttributeReference height =
+        coltest::AddNumbers(*mPeople->GetCollection(), "height", {1, 2, 3, 4, 5, 6, 7, 8});
+    ShowKind(height, 0, "Ntigram");
+    zo_CNtigramView* view = PlotView<zo_CNtigramView>();
+    ASSERT_NE(view, nullptr);
+    auto* ntigram = dynamic_cast<zo_CNtigram*>(Graph().GetPlot());
+    ASSERT_NE(ntigram, nullptr);
+    zo_CNtigramAnalysisEngine& engine = *ntigram->GetNtigramEngine();
+    engine.SetBinCount(0, 3);
+    mView->repaint();
+    QCoreApplication::processEvents();
+    // The upper edge of the first bin dragged left in two moves: two bins more.
+    zo_CCellLinearAxisView& values = *view->GetValueAxisView();
+    const double x = values.ValueToPixel(0, ntigram->GetBinEdge(0, 0, 2));
+    const double v = view->GetCountAxisView()->ValueToPixel(0, 0.0) - 3.0;
+    std::int32_t cell = -1;
+    std::int32_t side = 0;
+    std::int32_t bin = -1;
+    ASSERT_TRUE(view->IsInBarFrame(zan_SPoint(x, v), cell, side, bin));
+    ASSERT_EQ(side, 2);
+    Drag({At(*view, zan_SPoint(x, v)), At(*view, zan_SPoint(x - 3.0, v)), At(*view, zan_SPoint(x - 6.0, v))});
+    EXPECT_EQ(engine.GetBinCount(0), 5);
+    EXPECT_EQ(MenuText(57643), "Undo Ntigram Drag");
+    ASSERT_TRUE(mChild->DoCommand(57643));
+    EXPECT_EQ(ntigram->GetNtigramEngine()->GetBinCount(0), 3);
 }
 
 TEST_F(BinnedWindow, ABarSideDragsEveryBarsWidthAndARibbonChartDraws) {
