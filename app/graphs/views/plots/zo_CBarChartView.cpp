@@ -4,6 +4,7 @@
 #include "zo_CPlotSpec.h"
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/zo_CFillLegendView.h"
 #include "app/graphs/views/trackers/zo_CBarBoundTracker.h"
 
 #include "app/graphs/model/zo_CBarChart.h"
@@ -202,6 +203,30 @@ zo_CBarChartView::zo_CBarChartView()
       mLyingSideCursor(std::make_unique<zan_CCursor>(4105)) {}
 
 zo_CBarChartView::~zo_CBarChartView() = default;
+
+void zo_CBarChartView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) {
+    auto* legend = new zo_CFillLegendView(iLayoutView, zan_SRect(0, 0, 0, 0));
+    mFillLegend = legend;
+    mFillLegendAlive = legend->GetLifeToken();
+    legend->SetBinding(0x35);
+    zo_CPlot* plot = GetPlot();
+    legend->SetNominalEngine(plot != nullptr ? plot->GetLegendEngine() : nullptr);
+    legend->SetShown(plot != nullptr && plot->HasLegendCategories());
+    legend->FinishCreate();
+    ioViews.push_back(legend);
+}
+
+zo_CFillLegendView* zo_CBarChartView::GetFillLegendView() const {
+    return mFillLegendAlive.expired() ? nullptr : mFillLegend;
+}
+
+void zo_CBarChartView::GraphChanged() {
+    zo_CPlotView::GraphChanged();
+    if (zo_CFillLegendView* legend = GetFillLegendView()) {
+        const zo_CPlot* plot = GetPlot();
+        legend->SetShown(plot != nullptr && plot->HasLegendCategories());
+    }
+}
 
 zo_CBarChart* zo_CBarChartView::GetBarChart() const {
     return dynamic_cast<zo_CBarChart*>(GetPlot());

@@ -254,7 +254,27 @@ bool zo_CDistPlotView::HasData() const {
            GetCountAxisView() != nullptr;
 }
 
+void zo_CDistPlotView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) {
+    mFormulaViews.Build(*this, iLayoutView, ioViews);
+}
+
+void zo_CDistPlotView::WidgetSelected(zan_CView* iView) {
+    zo_CPlot* plot = GetPlot();
+    if (plot == nullptr)
+        return;
+    const std::int32_t index = mFormulaViews.IndexOf(iView);
+    if (index >= 0)
+        plot->SetSelectedElement(4, index);
+    else
+        plot->SetSelectedElement(0, mFormulaViews.Count());
+}
+
 void zo_CDistPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (GetPlot() != nullptr && ioNotification.GetSender() == GetPlot() &&
+        mFormulaViews.HandleNotification(*this, ioNotification)) {
+        Invalidate();
+        return;
+    }
     const std::uint32_t code = ioNotification.GetCode();
     if (code == kDisplayChanged || code == kPlotWrapperChanged || code == kPlotValuesChanged) {
         BroadcastCode(kPlotWrapperChanged);

@@ -9,6 +9,7 @@
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
 #include "app/graphs/views/plots/zo_CRibbonChartView.h"
 #include "app/graphs/views/trackers/zo_CBarBoundTracker.h"
+#include "app/graphs/views/zo_CFillLegendView.h"
 
 #include "app/graphs/model/zo_CBarChart.h"
 #include "app/graphs/model/zo_CRibbonGeometry.h"
@@ -162,6 +163,45 @@ TEST(BarChartView, ASideDragSetsEveryBarsWidthBetweenATenthAndTheWhole) {
     const auto across = [&](const zan_SRect& iBar) { return upright ? iBar.Width() : iBar.Height(); };
     EXPECT_NEAR(across(d.Bar(0)), across(d.Bar(2)), 1e-9) << "every bar takes the width";
     EXPECT_NEAR(across(d.Bar(0)), categories.GetCellLength(), 1e-9);
+}
+
+TEST(BarChartView, ALegendAttributeStacksSegmentsInLegendOrderWithAFillLegend) {
+    CBarGraph d(6); // g: a b c a b c; w as categories: 0, 2, ... 10, one legend column each
+    d.Graph().PlaceAttribute(d.mW, 2, 1);
+    d.mPlotView = dynamic_cast<zo_CBarChartView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(d.mPlotView, nullptr);
+    zo_CBarChartView& view = *d.mPlotView;
+    std::vector<zan_CView*> widgets;
+    view.AddLayoutViews(d.mRoot.get(), widgets);
+    ASSERT_EQ(widgets.size(), 1u);
+    ASSERT_EQ(view.GetFillLegendView(), widgets[0]);
+    EXPECT_TRUE(widgets[0]->IsShown()) << "the plot has legend categories";
+    // Bar a holds cases 0 (w 0, column 0) and 3 (w 6, column 3): their segments follow each other outward
+    // from the baseline, in column order.
+    const zo_CBarChartView::CBarGeometry geometry(*view.GetCountAxisView(), *view.GetCategoryAxisView(),
+                                                  view.IsUpright(), 1.0);
+    const zan_SRect a = geometry.ComputeBarRect(0, 0.0, 2.0);
+    const bool upright = view.IsUpright();
+    std::vector<std::int32_t> columns;
+    for (const double t : {0.2, 0.8}) {
+        const zan_SPoint p = upright ? zan_SPoint(a.GetCenter().h, a.bottom - t * a.Height() * 0.5)
+                                     : zan_SPoint(a.left + t * a.Width() * 0.5, a.GetCenter().v);
+        std::int32_t row = -1;
+        std::int32_t column = -1;
+        ASSERT_TRUE(view.HitBar(p, row, column)) << t;
+        EXPECT_EQ(row, 0);
+        columns.push_back(column);
+    }
+    std::int32_t row = -1;
+    std::int32_t column = -1;
+    const zan_SPoint outer = upright ? zan_SPoint(a.GetCenter().h, a.bottom - a.Height() * 0.75)
+                                     : zan_SPoint(a.left + a.Width() * 0.75, a.GetCenter().v);
+    ASSERT_TRUE(view.HitBar(outer, row, column));
+    EXPECT_EQ(columns[0], 0) << "both points on the first segment";
+    EXPECT_EQ(columns[1], 0);
+    EXPECT_EQ(column, 3) << "the second segment lies beyond the first";
+    for (zan_CView* widget : widgets)
+        delete widget;
 }
 
 TEST(BreakdownPlotView, CellsFillANearSquareGridThenASecondLayer) {
