@@ -204,28 +204,8 @@ zo_CBarChartView::zo_CBarChartView()
 
 zo_CBarChartView::~zo_CBarChartView() = default;
 
-void zo_CBarChartView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) {
-    auto* legend = new zo_CFillLegendView(iLayoutView, zan_SRect(0, 0, 0, 0));
-    mFillLegend = legend;
-    mFillLegendAlive = legend->GetLifeToken();
-    legend->SetBinding(0x35);
-    zo_CPlot* plot = GetPlot();
-    legend->SetNominalEngine(plot != nullptr ? plot->GetLegendEngine() : nullptr);
-    legend->SetShown(plot != nullptr && plot->HasLegendCategories());
-    legend->FinishCreate();
-    ioViews.push_back(legend);
-}
-
-zo_CFillLegendView* zo_CBarChartView::GetFillLegendView() const {
-    return mFillLegendAlive.expired() ? nullptr : mFillLegend;
-}
-
-void zo_CBarChartView::GraphChanged() {
-    zo_CPlotView::GraphChanged();
-    if (zo_CFillLegendView* legend = GetFillLegendView()) {
-        const zo_CPlot* plot = GetPlot();
-        legend->SetShown(plot != nullptr && plot->HasLegendCategories());
-    }
+zo_CNominalLegendView* zo_CBarChartView::MakeLegendView(zan_CSuperView* iLayoutView) {
+    return new zo_CFillLegendView(iLayoutView, zan_SRect(0, 0, 0, 0));
 }
 
 zo_CBarChart* zo_CBarChartView::GetBarChart() const {

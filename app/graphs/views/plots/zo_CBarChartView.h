@@ -12,7 +12,6 @@ class zo_CBarChart;
 class zo_CCellAxisView;
 class zo_CCellCaseList;
 class zo_CCellLinearAxisView;
-class zo_CFillLegendView;
 
 /**
  * Draws for every category a bar as long as the category's value (its count, or the plotted value), split
@@ -46,11 +45,8 @@ public:
     zo_CBarChartView();
     ~zo_CBarChartView() override;
 
-    /// The fill legend of the legend attribute's categories, shown while the plot has some.
-    void AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) override;
-    /// Shows or hides the fill legend.
-    void GraphChanged() override;
-    [[nodiscard]] zo_CFillLegendView* GetFillLegendView() const;
+    /// A fill legend: the key to the segments' fills.
+    [[nodiscard]] zo_CNominalLegendView* MakeLegendView(zan_CSuperView* iLayoutView) override;
     /// Also listens to the plot for 'FLfc'.
     void SetPlot(zo_CPlot* iPlot) override;
     /// Each stores the view as the base does, then configures the count axis.
@@ -101,6 +97,4 @@ protected:
 private:
     std::unique_ptr<zan_CCursor> mUprightSideCursor;
     std::unique_ptr<zan_CCursor> mLyingSideCursor;
-    zo_CFillLegendView* mFillLegend = nullptr; // owned by the layout view
-    std::weak_ptr<void> mFillLegendAlive;
 };

@@ -174,7 +174,8 @@ TEST(BarChartView, ALegendAttributeStacksSegmentsInLegendOrderWithAFillLegend) {
     std::vector<zan_CView*> widgets;
     view.AddLayoutViews(d.mRoot.get(), widgets);
     ASSERT_EQ(widgets.size(), 1u);
-    ASSERT_EQ(view.GetFillLegendView(), widgets[0]);
+    ASSERT_EQ(view.GetLegendView(), widgets[0]);
+    EXPECT_NE(dynamic_cast<zo_CFillLegendView*>(widgets[0]), nullptr);
     EXPECT_TRUE(widgets[0]->IsShown()) << "the plot has legend categories";
     // Bar a holds cases 0 (w 0, column 0) and 3 (w 6, column 3): their segments follow each other outward
     // from the baseline, in column order.
