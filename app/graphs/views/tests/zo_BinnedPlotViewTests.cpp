@@ -35,11 +35,11 @@ bool IsRed(std::uint32_t iPixel) {
 
 /** A graph of u on the horizontal axis shown as the kind, in a 400 × 300 view; u holds the values. */
 struct CBinnedGraph : CGraphDocument {
-    CBinnedGraph(const std::vector<double>& iValues, const char* iKind)
+    CBinnedGraph(const std::vector<double>& iValues, const char* iKind, std::int32_t iSlot = 0)
         : CGraphDocument(static_cast<std::int32_t>(iValues.size())) {
         for (std::size_t i = 0; i < iValues.size(); ++i)
             People().SetCaseValue(static_cast<std::int32_t>(i), mU, Num(iValues[i]));
-        Graph().PlaceAttribute(mU, 0, -1);
+        Graph().PlaceAttribute(mU, iSlot, -1);
         Graph().SetPlotKindByName(zan_CString(iKind));
         for (std::int32_t axis = 0; axis < 2; ++axis)
             if (zo_CAxis* model = Graph().GetAxis(axis))
@@ -186,6 +186,33 @@ TEST(BinnedPlotView, EdgesBarsAndRedPartsAreFoundWithinTheirBands) {
     EXPECT_FALSE(d.mPlotView->IsInBarSelection(zan_SPoint(d.X(35.0), d.Y(0.5)))) << "nothing selected there";
 }
 
+TEST(BinnedPlotView, OnTheVerticalAxisBarsGrowRightWithTheirRedPartAtTheRightEnd) {
+    CBinnedGraph d(kTens, "Histogram", 1);
+    ASSERT_NE(d.mPlotView, nullptr);
+    ASSERT_TRUE(d.mPlotView->IsSwapped());
+    d.UseTens();
+    d.Select({0});
+    // Bins lie along v, heights along h.
+    const double v15 = d.X(15.0);
+    const double h1 = d.Y(1.0);
+    std::int32_t cell = -1;
+    std::int32_t edge = 0;
+    std::int32_t bin = -1;
+    EXPECT_TRUE(d.mPlotView->IsInBarFrame(zan_SPoint(h1, d.X(10.0) + 2.0), cell, edge, bin));
+    EXPECT_EQ(edge, 1);
+    EXPECT_TRUE(d.mPlotView->IsInBar(zan_SPoint(h1, v15), cell, bin));
+    EXPECT_EQ(bin, 0);
+    EXPECT_TRUE(d.mPlotView->IsInBarSelection(zan_SPoint(d.Y(2.5), v15)));
+    EXPECT_FALSE(d.mPlotView->IsInBarSelection(zan_SPoint(d.Y(1.5), v15)));
+    auto image = Render(*d.mView, 400, 300);
+    const zan_SPoint o = d.Origin();
+    const auto at = [&](double iH) {
+        return image->GetPixel(static_cast<std::int32_t>(o.h + iH), static_cast<std::int32_t>(o.v + v15));
+    };
+    EXPECT_TRUE(IsRed(at(d.Y(2.5))));
+    EXPECT_FALSE(IsRed(at(d.Y(1.5))));
+}
+
 TEST(BinnedPlotView, StatusTextsNameTheBinAndTakeTheSingularForOneCase) {
     {
         CBinnedGraph d(kTens, "Histogram");
@@ -225,6 +252,12 @@ TEST(BinnedPlotView, ClicksAndMarqueesSelectWholeBars) {
     ASSERT_TRUE(d.PressAt(red, zan_kModShift));
     EXPECT_EQ(d.People().GetSelectedCount(), 1);
     EXPECT_TRUE(d.People().IsCaseSelected(3));
+    // A Control click zooms instead of selecting, even on a bar.
+    const double upper = d.mPlotView->GetValueAxisView()->GetUpperBound();
+    ASSERT_TRUE(d.PressAt(body, zan_kModControl));
+    EXPECT_EQ(d.People().GetSelectedCount(), 1);
+    EXPECT_LT(d.mPlotView->GetValueAxisView()->GetUpperBound(), upper);
+    d.History().Undo();
     // A plain click on a red part keeps the selection.
     d.Select({0});
     ASSERT_TRUE(d.PressAt(red));
