@@ -18,6 +18,7 @@
 #include "framework/core/zan_CRunSet.h"
 #include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_CStatusBar.h"
 #include "framework/ui/zan_CTextNugget.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,19 @@ struct CBinnedGraph : CGraphDocument {
 
 // Three values in [10, 20) (bin 0), none in [20, 30), one in [30, 40).
 const std::vector<double> kTens = {12.0, 15.0, 18.0, 35.0};
+
+/** The status bar's last text, installed for the test's life. */
+class CRecordingBar : public zan_CStatusBar {
+public:
+    void SetText(zan_HWND /*iWindow*/, const char* iText) override { mText = iText; }
+    std::string mText;
+};
+
+struct CStatusBarGuard {
+    CStatusBarGuard() : mBar(new CRecordingBar) { zan_SetStatusBar(mBar); }
+    ~CStatusBarGuard() { zan_SetStatusBar(nullptr); }
+    CRecordingBar* mBar;
+};
 
 zan_CMenuEvent MenuCommand(std::uint16_t iCommand) {
     zan_win_SMessage message;
@@ -178,6 +192,19 @@ TEST(BinnedPlotView, EdgesBarsAndRedPartsAreFoundWithinTheirBands) {
     std::int32_t bin = -1;
     EXPECT_TRUE(d.mPlotView->IsInBar(zan_SPoint(d.X(15.0), mid), cell, bin));
     EXPECT_EQ(bin, 0);
+    // Moving the mouse: over an edge its value, over a bar the bar's text, elsewhere the coordinates.
+    {
+        CStatusBarGuard status;
+        const auto hover = [&](double iH, double iV) {
+            zan_SPoint root(iH, iV);
+            d.mPlotView->LocalToRoot(root);
+            EXPECT_TRUE(d.mPlotView->AdjustCursor(root));
+            return status.mBar->mText;
+        };
+        EXPECT_EQ(hover(x10 + 1.0, mid), " (10)");
+        EXPECT_EQ(hover(d.X(15.0), mid), "10 <= u < 20: 3 cases");
+        EXPECT_EQ(hover(d.X(25.0), d.Y(5.0)).rfind(" (25", 0), 0u);
+    }
     EXPECT_FALSE(d.mPlotView->IsInBar(zan_SPoint(d.X(25.0), d.Y(0.0) - 1.0), cell, bin)) << "empty bin";
     EXPECT_FALSE(d.mPlotView->IsInBar(zan_SPoint(d.X(15.0), d.Y(3.0) - 3.0), cell, bin)) << "above the bar";
     // The red third of bin 1 runs from height 2 to 3.
@@ -211,6 +238,13 @@ TEST(BinnedPlotView, OnTheVerticalAxisBarsGrowRightWithTheirRedPartAtTheRightEnd
     };
     EXPECT_TRUE(IsRed(at(d.Y(2.5))));
     EXPECT_FALSE(IsRed(at(d.Y(1.5))));
+}
+
+TEST(BinnedPlotView, APlotValueChangeIsPassedOnAsAPlotAreaChangeThenARedraw) {
+    CBinnedGraph d(kTens, "Histogram");
+    CTrace trace(*d.mPlotView, {"PWch", "GRne"});
+    d.mPlotView->GetPlot()->BroadcastCode(zan_FourCC("PWvc"));
+    EXPECT_EQ(trace.Joined(), "PWch GRne");
 }
 
 TEST(BinnedPlotView, StatusTextsNameTheBinAndTakeTheSingularForOneCase) {
