@@ -127,13 +127,10 @@ void zo_CStatFrame::FinishFrame()
     zo_CStatModel& model = mComponent->GetStatContent()->GetModel();
     AttachHandler(new zo_CStatPopupHandler(this, &model, mStatView, mTitleBar->GetPopupView()));
     if (PrivCollectMeasuresMaker()) {
-        if (std::unique_ptr<zan_CMenuItemHandler> collect = PrivCollectMeasuresMaker()(*this))
+        if (std::unique_ptr<zan_MEventHandler> collect = PrivCollectMeasuresMaker()(*this))
             AttachHandler(collect.release());
     }
     AttachHandler(new zo_CStatMenuHandler(this, mComponent, &model, mStatView));
-    if (const CollectMeasuresMaker& maker = PrivCollectMeasuresMaker())
-        if (std::unique_ptr<zan_MEventHandler> handler = maker(*this))
-            AttachHandler(handler.release());
     mStatView->SetKindPopup(mTitleBar->GetPopupView());
     mTitleBar->LayoutPopup();
 }
@@ -161,13 +158,4 @@ void zo_CStatFrame::Deactivate()
     zo_CFilteredFrame::Deactivate();
     if (mMenu)
         mMenu->TakeOff(PrivInstalledBar());
-}
-
-zo_CStatFrame::CollectMeasuresMaker& zo_CStatFrame::PrivCollectMeasuresMaker() {
-    static CollectMeasuresMaker sMaker;
-    return sMaker;
-}
-
-void zo_CStatFrame::SetCollectMeasuresMaker(CollectMeasuresMaker iMaker) {
-    PrivCollectMeasuresMaker() = std::move(iMaker);
 }
