@@ -346,3 +346,47 @@ TEST(RibbonChartView, BandsSpanTheirShareOfTheCasesAndTilesSelectTheirCases) {
     EXPECT_TRUE(d.People().IsCaseSelected(9));
     EXPECT_TRUE(view->IsOnSelectedPart(middle));
 }
+
+TEST(BreakdownPlotView, CasesBeyondTwoLayersAreNotDrawnButAMarqueeSelectsThem) {
+    // One cell (all cases "a" by 0): the view small enough for a small grid.
+    constexpr std::int32_t kCases = 500;
+    CGraphDocument d(kCases);
+    for (std::int32_t i = 0; i < kCases; ++i) {
+        d.People().SetCaseValue(i, d.mG, Text("a"));
+        d.People().SetCaseValue(i, d.mW, Num(0.0));
+    }
+    d.Graph().PlaceAttribute(d.mG, 0, 1);
+    d.Graph().PlaceAttribute(d.mW, 1, 1);
+    d.Graph().SetPlotKindByName(zan_CString("Breakdown Plot"));
+    for (std::int32_t axis = 0; axis < 2; ++axis)
+        if (zo_CAxis* model = d.Graph().GetAxis(axis))
+            model->SetAnimationFactor(1.0, false);
+    d.MakeView(120.0, 100.0);
+    auto* view = dynamic_cast<zo_CBreakdownPlotView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsPlottable());
+    const zo_CBreakdownPlotView::CCellGrid grid = view->MakeGrid();
+    const std::int32_t perLayer = grid.GetMaxA() * grid.GetMaxB();
+    ASSERT_LT(2 * perLayer, kCases) << "a third layer is needed";
+    // Drawn: the first layer's plain symbols and the second layer's overflow symbols, nothing more.
+    auto image = Render(*d.mView, 120, 100);
+    const auto darkRed = [](std::uint32_t iPixel) { return iPixel == 0x00000080u; };
+    EXPECT_GT(CountPixels(*image, 0, 0, 120, 100, darkRed), 0) << "the second layer's overflow symbols";
+    // A marquee over the whole view selects every case, also those no layer draws.
+    zan_SRect all;
+    view->GetLocalBounds(all);
+    all.Inset(-500.0, -500.0);
+    view->SelectInRect(all, &d.People(), false);
+    EXPECT_EQ(d.People().GetSelectedCount(), kCases);
+    // A hit finds only cases of the first two layers.
+    const double s = zo_CPlotSpec::GetPlotSpec().GetSymbolSize();
+    std::int32_t last = -1;
+    for (double h = 0.0; h < 120.0; h += s / 2.0)
+        for (double v = 0.0; v < 100.0; v += s / 2.0) {
+            std::int32_t found = -1;
+            if (view->HitCase(zan_SPoint(h, v), found))
+                last = std::max(last, found);
+        }
+    EXPECT_GE(last, 0);
+    EXPECT_LT(last, 2 * perLayer);
+}
