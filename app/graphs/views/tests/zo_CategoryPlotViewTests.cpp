@@ -12,6 +12,7 @@
 #include "app/graphs/views/zo_CFillLegendView.h"
 
 #include "app/graphs/model/zo_CBarChart.h"
+#include "app/formula_editor/zo_CCalculatedValueView.h"
 #include "app/graphs/model/zo_CRibbonGeometry.h"
 
 #include "framework/core/zan_CRunSet.h"
@@ -173,9 +174,12 @@ TEST(BarChartView, ALegendAttributeStacksSegmentsInLegendOrderWithAFillLegend) {
     zo_CBarChartView& view = *d.mPlotView;
     std::vector<zan_CView*> widgets;
     view.AddLayoutViews(d.mRoot.get(), widgets);
-    ASSERT_EQ(widgets.size(), 1u);
+    ASSERT_EQ(widgets.size(), 2u) << "the legend and the bar formula's field";
     ASSERT_EQ(view.GetLegendView(), widgets[0]);
     EXPECT_NE(dynamic_cast<zo_CFillLegendView*>(widgets[0]), nullptr);
+    auto* field = dynamic_cast<zo_CCalculatedValueView*>(widgets[1]);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(view.GetValueFormulaView(), field);
     EXPECT_TRUE(widgets[0]->IsShown()) << "the plot has legend categories";
     // Bar a holds cases 0 (w 0, column 0) and 3 (w 6, column 3): their segments follow each other outward
     // from the baseline, in column order.
