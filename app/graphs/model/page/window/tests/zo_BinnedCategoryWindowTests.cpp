@@ -118,7 +118,7 @@ protected:
         Mouse(QEvent::MouseButtonPress, iPath.front(), Qt::LeftButton, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
-    std::string MenuText(std::uint32_t iId, bool* oChecked = nullptr) {
+    std::string MenuText(std::uint32_t iId, bool* oChecked = nullptr, bool* oEnabled = nullptr) {
         zan_CMenuBar& bar = *mApp.GetMenuBar();
         mChild->UpdateMenus(bar);
         int position = -1;
@@ -128,6 +128,8 @@ protected:
             menu->GetItemTextNoShortcut(position, text);
         if (oChecked != nullptr)
             *oChecked = menu != nullptr && menu->IsItemChecked(position);
+        if (oEnabled != nullptr)
+            *oEnabled = menu != nullptr && menu->IsItemEnabled(position);
         return text.ToStdString();
     }
 
@@ -188,6 +190,14 @@ TEST_F(BinnedWindow, AHistogramsBinEdgeAndBarDragAndItsDensityScaleEachUndo) {
     EXPECT_EQ(MenuText(57643), "Undo Show Density Scale");
     EXPECT_EQ(MenuText(41237, &checked), "Density");
     EXPECT_TRUE(checked);
+    bool enabled = false;
+    (void)MenuText(41238, &checked, &enabled);
+    EXPECT_TRUE(enabled) << "Scale";
+    for (const std::uint32_t other : {41235u, 41236u}) {
+        (void)MenuText(other, &checked, &enabled);
+        EXPECT_FALSE(checked) << other;
+        EXPECT_TRUE(enabled) << other;
+    }
     view = PlotView<zo_CHistogramView>();
     ASSERT_NE(view, nullptr);
     zan_CString label;
