@@ -209,15 +209,9 @@ void zo_CColorLegendView::Draw(zan_CCanvas& ioCanvas) {
     if (!HasContent())
         return;
     zan_CViewContext context(ioCanvas, *this);
-    zan_SRect bounds;
-    GetLocalBounds(bounds);
-    zan_STextStyle bold = zo_CPlotSpec::GetPlotSpec().GetTextStyle();
-    bold.mStyleBits |= zan_kTextBold;
     zan_CString title;
     mEngine->GetRoleAttributeName(kLegendRole, title);
-    zan_TruncateTextToWidth(context, bounds.right - bounds.left, bold, title);
-    zan_DrawTextAt(context, title, zan_SPoint(0.0, 0.0), bold, zan_CTextAlignment(), 2, zan_kWindowTextFill,
-                   zan_kDefaultPen);
+    DrawTitle(context, title);
     PrivDrawColorBand(context, GetBandRect());
 }
 
@@ -270,7 +264,9 @@ bool zo_CColorLegendView::DoMouseDown(zan_CMouseEvent& iEvent) {
     zan_CNotifierBracketGuard bracket(source);
     if (!iEvent.IsShiftDown() && !iEvent.IsControlDown())
         source->ClearSelection();
-    zan_CCursor(kDragCursor).Set();
+    // Current until the arrow replaces it below, before it goes.
+    zan_CCursor dragCursor(kDragCursor);
+    dragCursor.Set();
     zan_CMarqueeTracker tracker(*this, false, false, true);
     double low = 0.0;
     double high = 0.0;

@@ -1,10 +1,12 @@
 // The base of a graph's legends.
 #pragma once
 
+#include "framework/core/zan_CString.h"
 #include "framework/core/zan_MReceiver.h"
 #include "framework/graphics/zan_SPoint.h"
 #include "framework/ui/zan_CSuperView.h"
 
+class zan_CGraphicsContext;
 class zan_CNotification;
 
 /**
@@ -37,6 +39,8 @@ public:
 
 protected:
     void SetPreferredSize(const zan_SPoint& iSize);
+    /** The title in the bold plot text style, cut to the legend's width, its top left at (0, 0). */
+    void DrawTitle(zan_CGraphicsContext& ioContext, const zan_CString& iTitle) const;
 
 private:
     zan_SPoint mPreferredSize;

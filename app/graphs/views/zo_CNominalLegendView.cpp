@@ -95,15 +95,9 @@ void zo_CNominalLegendView::Draw(zan_CCanvas& ioCanvas) {
     if (mEngine == nullptr)
         return;
     zan_CViewContext context(ioCanvas, *this);
-    zan_SRect bounds;
-    GetLocalBounds(bounds);
-    zan_STextStyle bold = zo_CPlotSpec::GetPlotSpec().GetTextStyle();
-    bold.mStyleBits |= zan_kTextBold;
     zan_CString title;
     mEngine->GetRoleAttributeName(0, title);
-    zan_TruncateTextToWidth(context, bounds.right - bounds.left, bold, title);
-    zan_DrawTextAt(context, title, zan_SPoint(0.0, 0.0), bold, zan_CTextAlignment(), 2, zan_kWindowTextFill,
-                   zan_kDefaultPen);
+    DrawTitle(context, title);
     DrawCells(context);
 }
 

@@ -15,6 +15,8 @@
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 
 #include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_UNumberText.h"
+#include "framework/ui/zan_CStatusBar.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/graphics/zan_USpectrum.h"
 
@@ -361,4 +363,61 @@ TEST(LegendWrapper, HoldsOneLegendSizedToItAndTakesItsPreferredSize) {
     EXPECT_EQ(wrapper->GetLegend(), nullptr);
     delete second;
     EXPECT_TRUE(wrapper->LegendHasContent());
+}
+
+TEST(ColorLegend, OverTheBandTheStatusBarNamesTheValueUnderTheMouse) {
+    CColorLegend legend({0.0, 10.0});
+    struct CBar : zan_CStatusBar {
+        void SetText(zan_HWND, const char* iText) override { mText = iText; }
+        std::string mText;
+    };
+    auto* owned = new CBar;
+    zan_SetStatusBar(owned); // the current bar is owned by the program
+    CBar& bar = *owned;
+    const zan_SRect band = legend.mLegend->GetBandRect();
+    const double y = (band.top + band.bottom) / 2.0;
+    const double h = std::floor(legend.PixelOf(5.0));
+    EXPECT_TRUE(legend.mLegend->ShowStatusText(zan_SPoint(h, y)));
+    zan_CString number;
+    zan_NumberToText(legend.mLegend->GetScaleView()->PixelToValue(0, h), 5, number);
+    EXPECT_EQ(bar.mText, "z = " + number.ToStdString());
+    EXPECT_TRUE(legend.mLegend->AdjustCursor(zan_SPoint(h, y)));
+    bar.mText.clear();
+    EXPECT_FALSE(legend.mLegend->ShowStatusText(zan_SPoint(h, 2.0))) << "the title is not the band";
+    EXPECT_FALSE(legend.mLegend->AdjustCursor(zan_SPoint(h, band.bottom + 5.0)));
+    EXPECT_EQ(bar.mText, "");
+    zan_SetStatusBar(nullptr);
+}
+
+TEST(CellPlotView, ThePointLegendItAddsIsShownWhileThePlotHasLegendCategories) {
+    CGraphDocument d(6);
+    d.Graph().PlaceAttribute(d.mU, 0, -1);
+    d.Graph().PlaceAttribute(d.mG, 2, -1);
+    d.MakeView();
+    auto* plotView = dynamic_cast<zo_CCellPlotView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(plotView, nullptr);
+    std::vector<zan_CView*> views;
+    plotView->AddLayoutViews(d.mRoot.get(), views);
+    ASSERT_EQ(views.size(), 1u);
+    auto* legend = dynamic_cast<zo_CPointLegendView*>(views.front());
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(plotView->GetLegendView(), legend);
+    EXPECT_EQ(legend->GetNominalEngine(), plotView->GetPlot()->GetLegendEngine());
+    EXPECT_TRUE(legend->IsShown());
+    EXPECT_EQ(legend->GetBinding(), 0x35);
+
+    // The plot view stays for a dot plot without legend; the graph view's refresh hides its legend.
+    d.Graph().RemoveAttribute(2);
+    ASSERT_EQ(d.mView->GetPlotViews().at(0), plotView);
+    plotView->GraphChanged();
+    EXPECT_FALSE(legend->IsShown());
+    d.Graph().PlaceAttribute(d.mG, 2, -1);
+    ASSERT_EQ(d.mView->GetPlotViews().at(0), plotView);
+    plotView->GraphChanged();
+    EXPECT_TRUE(legend->IsShown());
+
+    // Once the layout has deleted the legend the plot view forgets it.
+    delete legend;
+    EXPECT_EQ(plotView->GetLegendView(), nullptr);
+    plotView->GraphChanged();
 }

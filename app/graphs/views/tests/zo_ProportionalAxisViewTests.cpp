@@ -1,6 +1,7 @@
 // Tests of the proportional axis view: split labels, their turning, the thickness and the sentence.
 #include "ViewsTestSupport.h"
 
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/axes/zo_CProportionalAxisView.h"
 
 #include "app/graphs/model/zo_CProportionalAxis.h"
@@ -159,4 +160,27 @@ TEST(ProportionalAxisView, TheGraphMakesItForTheProportionalAxisAndItsLabelsEndI
     EXPECT_EQ(suffix, zan_CString("%"));
     auto surface = Render(*axis.mView, 400, 60);
     EXPECT_GT(CountPixels(*surface, 0, 5, 400, 60), 0) << "labels and names drawn";
+}
+
+TEST(ProportionalAxisView, ARibbonChartsShareAxisIsSplitByItsCategories) {
+    CGraphDocument d(6);
+    d.Graph().PlaceAttribute(d.mG, 0, -1);
+    d.Graph().SetPlotKindByName(zan_CString("Ribbon Chart"));
+    zo_CGraphView& view = d.MakeView();
+    zo_CProportionalAxis* axis = nullptr;
+    zo_CProportionalAxisView* shares = nullptr;
+    for (std::int32_t placement : {0, 1})
+        if (zo_CAxisWrapperView* wrapper = view.GetAxisWrapper(placement))
+            if (auto* found = dynamic_cast<zo_CProportionalAxisView*>(wrapper->GetAxisView())) {
+                shares = found;
+                axis = found->GetProportionalAxis();
+            }
+    ASSERT_NE(shares, nullptr) << "the ribbon chart's share axis has the proportional view";
+    ASSERT_NE(axis, nullptr);
+    ASSERT_NE(axis->GetSplitEngine(), nullptr);
+    EXPECT_EQ(axis->GetSplitEngine()->GetCategoryCount(), 3);
+    EXPECT_EQ(axis->GetTotalCount(), 6);
+    EXPECT_EQ(axis->GetCellCount(), 1) << "one percentage scale";
+    EXPECT_LE(axis->GetUpperBound(), 105.0);
+    EXPECT_GE(axis->GetLowerBound(), 0.0);
 }

@@ -42,6 +42,13 @@
 #include "platform/zan_CMenu.h"
 #include "framework/ui/zan_CStdMenuBar.h"
 #include "platform/zan_CMenuBar.h"
+
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/zo_CLegendWrapperView.h"
+#include "app/graphs/views/zo_CPlotWrapperView.h"
+#include "app/graphs/views/zo_CPointLegendView.h"
+
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "platform/zan_CPopupMenu.h"
 #include "platform/zan_win_CInputState.h"
 
@@ -112,17 +119,38 @@ protected:
     }
     /// The column's header clicked (selecting it), then pressed again to drag it onto the graph's axis.
     void DragColumnToAxis(std::int32_t iColumn, zo_CGraphFrame& ioGraph, std::int32_t iAxis) {
-        Click(HeaderPoint(iColumn));
         zo_CAxisWrapperView* wrapper = ioGraph.GetLayoutView()->GetGraphView()->GetAxisWrapper(iAxis);
         ASSERT_NE(wrapper, nullptr);
+        DragColumnOnto(iColumn, *wrapper);
+    }
+    /// The column's header clicked, then pressed again to drag it onto the area of the graph.
+    void DragColumnOnto(std::int32_t iColumn, zo_CGraphDroppableView& ioArea) {
+        Click(HeaderPoint(iColumn));
         zan_SRect bounds;
-        wrapper->GetLocalBounds(bounds);
+        ioArea.GetLocalBounds(bounds);
         zan_SPoint at((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
-        wrapper->LocalToWindow(at);
+        ioArea.LocalToWindow(at);
         CDropLoop loop(zan_GetInterchangePlatform());
-        loop.mTarget = wrapper;
+        loop.mTarget = &ioArea;
         loop.mDropAt = at;
         Click(HeaderPoint(iColumn));
+    }
+    /// A press at the first point, moves through the others and the release at the last, as a drag.
+    void Drag(const std::vector<QPoint>& iPoints) {
+        for (std::size_t i = 1; i < iPoints.size(); ++i) {
+            const QPoint at = iPoints[i];
+            QTimer::singleShot(static_cast<int>(30 * i), mView,
+                               [=, this] { Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); });
+        }
+        const QPoint end = iPoints.back();
+        QTimer::singleShot(static_cast<int>(30 * iPoints.size()), mView,
+                           [=, this] { Mouse(QEvent::MouseButtonRelease, end, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, iPoints.front(), Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    static QPoint WindowPoint(const zan_CView& iView, zan_SPoint iLocal) {
+        iView.LocalToWindow(iLocal);
+        return QPoint(static_cast<int>(iLocal.h), static_cast<int>(iLocal.v));
     }
     std::string MenuText(zo_mfc_CLoomfieldApp& ioApp, zo_mfc_CChildFrame& ioChild, std::uint32_t iId,
                          bool* oEnabled = nullptr) {
@@ -568,4 +596,136 @@ TEST_F(GraphWindow, ScatterPlotLinesSquaresMovableLineResidualsPointDragsAndLine
         for (int dx = -1; dx <= 1; ++dx)
             dark += qGray(image.pixel(m + QPoint(dx, dy))) < 128 ? 1 : 0;
     EXPECT_GT(dark, 0) << "the segment between the first two cases";
+}
+
+TEST_F(GraphWindow, ALegendAttributeDroppedOnTheLegendAreaSelectsByClickAndAnAxisDragUndoes) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    ASSERT_TRUE(child->DoCommand(38952));
+    auto* people = FindFrame<zo_CCollectionFrame>(frames);
+    ASSERT_NE(people, nullptr);
+    zo_CCollection& collection = *people->GetCollection();
+    coltest::AddNumbers(collection, "height", {150, 160, 170, 180, 190});
+    zo_CAttributeReference group;
+    collection.AddAttribute(group, zan_CString("group"), 0);
+    zo_CAttributeReference team;
+    collection.AddAttribute(team, zan_CString("team"), 0);
+    const char* groups[] = {"a", "b", "a", "c", "b"};
+    const char* teams[] = {"x", "y", "x", "y", "x"};
+    for (std::int32_t i = 0; i < 5; ++i) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(groups[i]));
+        collection.SetCaseValue(i, group, value);
+        value.SetText(zan_CString(teams[i]));
+        collection.SetCaseValue(i, team, value);
+    }
+    frames.SetCurrentFrame(people);
+    ASSERT_TRUE(child->DoCommand(38953));
+    auto* table = FindFrame<zo_CTableFrame>(frames);
+    ASSERT_NE(table, nullptr);
+    if (table->IsCollapsed())
+        table->Expand(zan_SPoint(300, 245));
+    table->SetLocation(zan_SPoint(10, 100));
+    mTable = dynamic_cast<zo_CCaseTableView*>(table->GetTableView());
+    ASSERT_NE(mTable, nullptr);
+    ASSERT_TRUE(child->DoCommand(38954));
+    auto* graph = FindFrame<zo_CGraphFrame>(frames);
+    ASSERT_NE(graph, nullptr);
+    if (graph->IsCollapsed())
+        graph->Expand(zan_SPoint(300, 245));
+    graph->SetLocation(zan_SPoint(340, 100));
+    QCoreApplication::processEvents();
+    DragColumnToAxis(0, *graph, 0);
+    ASSERT_EQ(Kind(*graph), "pldt");
+    zo_CLegendWrapperView* area = graph->GetLayoutView()->GetLegendWrapper();
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->IsShown());
+
+    // "group" dropped on the plot area becomes the legend attribute and shows its point legend.
+    DragColumnOnto(1, *graph->GetLayoutView()->GetGraphView()->GetPlotWrapper());
+    EXPECT_EQ(Placement(*graph), "height - group");
+    EXPECT_EQ(MenuText(app, *child, 57643), "Undo Attribute Assignment");
+    area = graph->GetLayoutView()->GetLegendWrapper();
+    auto* legend = dynamic_cast<zo_CPointLegendView*>(area->GetLegend());
+    ASSERT_NE(legend, nullptr);
+    EXPECT_TRUE(area->IsShown());
+    EXPECT_TRUE(legend->IsVisible());
+    zan_SRect frame;
+    area->GetFrame(frame);
+    EXPECT_GT(frame.bottom - frame.top, 0.0);
+    view->repaint();
+    QCoreApplication::processEvents();
+
+    // A click on the cell of "b" selects its cases; Shift adds those of "a".
+    zan_SRect bounds;
+    legend->GetLocalBounds(bounds);
+    const zo_CNominalLegendView::CLegendFunc cells(bounds, zo_CNominalLegendView::GetRowCount(3));
+    const auto cellPoint = [&](std::int32_t iCategory) {
+        const zan_SPoint origin = cells.GetCellOrigin(iCategory);
+        return WindowPoint(*legend, zan_SPoint(origin.h + 3.0, origin.v + cells.GetRowHeight() / 2.0));
+    };
+    const auto selected = [&] {
+        std::string cases;
+        for (std::int32_t i = 0; i < collection.GetCaseCount(); ++i)
+            if (collection.IsCaseSelected(i))
+                cases += std::to_string(i);
+        return cases;
+    };
+    Click(cellPoint(1));
+    EXPECT_EQ(selected(), "14");
+    zan_win_CInputState::Get().PrivSetModifiers(zan_win_CInputState::kShift);
+    QTimer::singleShot(0, mView, [=, this] {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(cellPoint(0)),
+                            QPointF(mView->mapToGlobal(cellPoint(0))), Qt::LeftButton, {}, Qt::ShiftModifier);
+        QApplication::sendEvent(mView, &release);
+    });
+    QMouseEvent shifted(QEvent::MouseButtonPress, QPointF(cellPoint(0)),
+                        QPointF(mView->mapToGlobal(cellPoint(0))), Qt::LeftButton, Qt::LeftButton,
+                        Qt::ShiftModifier);
+    QApplication::sendEvent(mView, &shifted);
+    QCoreApplication::processEvents();
+    zan_win_CInputState::Get().PrivSetModifiers(0);
+    EXPECT_EQ(selected(), "0124");
+
+    // "team" dropped on the legend area replaces the legend attribute; undone, "group" is back.
+    DragColumnOnto(2, *area);
+    EXPECT_EQ(Placement(*graph), "height - team");
+    area = graph->GetLayoutView()->GetLegendWrapper();
+    ASSERT_NE(area->GetLegend(), nullptr);
+    EXPECT_TRUE(area->IsShown());
+    auto* teamLegend = dynamic_cast<zo_CNominalLegendView*>(area->GetLegend());
+    ASSERT_NE(teamLegend, nullptr);
+    ASSERT_NE(teamLegend->GetNominalEngine(), nullptr);
+    EXPECT_EQ(teamLegend->GetNominalEngine()->GetCategoryCount(), 2);
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(Placement(*graph), "height - group");
+    legend = dynamic_cast<zo_CPointLegendView*>(graph->GetLayoutView()->GetLegendWrapper()->GetLegend());
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->GetNominalEngine()->GetCategoryCount(), 3);
+
+    // The horizontal axis dragged at its high end: the scale changes while the mouse moves, and the Edit
+    // menu undoes the drag as one step.
+    zo_CAxisWrapperView* xStrip = graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0);
+    auto* scale = dynamic_cast<zo_CCellLinearAxisView*>(xStrip->GetAxisView());
+    ASSERT_NE(scale, nullptr);
+    const std::string before = Bounds(*graph, 0);
+    const double low = scale->GetLowPixel();
+    const double high = scale->GetHighPixel();
+    const double from = low + 0.9 * (high - low);
+    Drag({WindowPoint(*scale, zan_SPoint(from, 3.0)), WindowPoint(*scale, zan_SPoint(from - 20.0, 3.0)),
+          WindowPoint(*scale, zan_SPoint(from - 40.0, 3.0))});
+    const std::string dragged = Bounds(*graph, 0);
+    EXPECT_NE(dragged, before);
+    EXPECT_EQ(MenuText(app, *child, 57643), "Undo Drag Axis");
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(Bounds(*graph, 0), before);
+    EXPECT_EQ(MenuText(app, *child, 57644), "Redo Drag Axis");
+    ASSERT_TRUE(child->DoCommand(57644));
+    EXPECT_EQ(Bounds(*graph, 0), dragged);
 }
