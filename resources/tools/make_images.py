@@ -390,3 +390,26 @@ for ident, canvas in toolbar_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
 for ident, canvas in key_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
+
+
+def movable_line_cursors():
+    """The descriptive statistics plot's movable line: a vertical line dragged sideways (4103) and a
+    horizontal one dragged up and down (4105)."""
+    for ident, vertical in ((4103, True), (4105, False)):
+        c = Canvas()
+        if vertical:
+            c.rect(15, 3, 17, 29, BLACK)
+            c.rect(4, 15, 28, 17, BLACK)
+            c.polygon([(1, 16), (7, 10), (7, 22)], BLACK)
+            c.polygon([(31, 16), (25, 10), (25, 22)], BLACK)
+        else:
+            c.rect(3, 15, 29, 17, BLACK)
+            c.rect(15, 4, 17, 28, BLACK)
+            c.polygon([(16, 1), (10, 7), (22, 7)], BLACK)
+            c.polygon([(16, 31), (10, 25), (22, 25)], BLACK)
+        yield ident, c
+
+
+for ident, canvas in movable_line_cursors():
+    canvas.outline()
+    canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))
