@@ -20,6 +20,7 @@
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 
 #include "app/distributions/zo_RegisterDistributions.h"
+#include "app/formula_editor/zo_CEquationView.h"
 #include "app/formula_editor/zo_CFormulaControlView.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
@@ -522,12 +523,20 @@ TEST_F(GraphWindow, AShadedNormalCurveOnAFunctionPlotThenABoxPlotAndAPercentileP
     ASSERT_EQ(plot.CountFormulas(), 1);
     EXPECT_EQ(plot.GetFormulaKind(0), zo_kPlottedFunctionKey);
     EXPECT_NE(MenuText(app, *child, 57643), "");
+    const auto equations = [&] {
+        std::int32_t count = 0;
+        for (zan_CView* widget : graph->GetLayoutView()->GetLayoutViews())
+            count += dynamic_cast<zo_CEquationView*>(widget) != nullptr ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(equations(), 1) << "the function's equation among the graph's widgets";
     // Undone and redone, the entry comes back as a plotted function.
     ASSERT_TRUE(child->DoCommand(57643));
     EXPECT_TRUE(plot.CountFormulas() == 0 || plot.GetFormula(0)->IsEmpty()) << "undone";
     ASSERT_TRUE(child->DoCommand(57644));
     ASSERT_EQ(plot.CountFormulas(), 1);
     EXPECT_EQ(plot.GetFormulaKind(0), zo_kPlottedFunctionKey);
+    EXPECT_EQ(equations(), 1);
 
     // Shaded left of -1 (as a test's distribution sets it), on axes that show the curve.
     plot.GetKeyedFormula(zan_FourCC("bsbl"), 0, true)->SetFromKeystrokes(zan_CString("true"));
