@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <string>
@@ -217,6 +219,45 @@ TEST_F(SliderModelTest, RecordRestoresNameValueAndBoundsIntoAFreshModel) {
     EXPECT_DOUBLE_EQ(fresh.GetLinearAxis().GetUpperBound(), 13.2);
     EXPECT_EQ(mScope->Find(zan_CString("rate")), &fresh.GetGlobalValue());
     EXPECT_FALSE(mScope->HasName(zan_CString("V1")));
+}
+
+TEST_F(SliderModelTest, HostileRecordsLeaveAFreshNameANumberAndSaneBounds) {
+    std::vector<std::uint8_t> bytes;
+    {
+        zo_CSliderModel model(kDocument);
+        zo_CAttributeValue nan;
+        nan.SetDouble(std::nan(""));
+        model.GetGlobalValue().StoreValue(nan);
+        model.GetGlobalValue().StoreName(zan_CString("%%%"));
+        model.GetLinearAxis().AssignLowerBound(std::nan(""));
+        model.GetLinearAxis().AssignUpperBound(std::nan(""));
+        bytes = Written(model);
+        model.GetGlobalValue().StoreName(zan_CString("V1"));
+    }
+    const auto readInto = [](zo_CSliderModel& ioModel, const std::vector<std::uint8_t>& iBytes) {
+        zan_CMemorySink sink(iBytes.data(), static_cast<std::int32_t>(iBytes.size()));
+        zan_CReadStream stream(sink, true);
+        ioModel.Read(stream);
+    };
+    zo_CSliderModel fresh(kDocument);
+    const std::string freshName = Name(fresh);
+    readInto(fresh, bytes);
+    EXPECT_EQ(Name(fresh), freshName);
+    EXPECT_EQ(fresh.GetLinearAxis().GetLowerBound(), 0.0);
+    EXPECT_EQ(fresh.GetLinearAxis().GetUpperBound(), 10.0);
+    EXPECT_EQ(fresh.GetValue(), 5.0);
+
+    // A level that claims more bytes than the record holds is a format error; what was read still holds a
+    // number and a name.
+    std::vector<std::uint8_t> cut = bytes;
+    const std::vector<std::uint8_t> axcd{'a', 'x', 'c', 'd'};
+    const auto at = std::search(cut.begin(), cut.end(), axcd.begin(), axcd.end());
+    ASSERT_NE(at, cut.end());
+    at[5] = 0xEF;
+    zo_CSliderModel other(kDocument);
+    EXPECT_THROW(readInto(other, cut), std::exception);
+    EXPECT_TRUE(std::isfinite(other.GetValue()));
+    EXPECT_FALSE(other.GetGlobalValue().GetName().IsEmpty());
 }
 
 TEST_F(SliderModelTest, DragValueCommandSwapsValuesOnUndoAndRedo) {
