@@ -340,10 +340,12 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
     EXPECT_EQ(MenuText(app, *child, kDeleteObject), "&Delete Slider");
     ASSERT_TRUE(child->DoCommand(kDeleteObject));
     EXPECT_EQ(FindFrame<zo_CSliderFrame>(frames), nullptr);
+    EXPECT_EQ(FindFrame<zan_CControlTextFrame>(frames), nullptr) << "the open text goes with the slider";
     EXPECT_FALSE(scope.HasName(zan_CString("V1")));
     EXPECT_EQ(Column(), (std::vector<std::string>{"error", "error", "error"}));
     ASSERT_TRUE(child->DoCommand(kUndo));
     EXPECT_NE(FindFrame<zo_CSliderFrame>(frames), nullptr);
+    EXPECT_NE(FindFrame<zan_CControlTextFrame>(frames), nullptr);
     EXPECT_TRUE(scope.HasName(zan_CString("V1")));
     EXPECT_EQ(Column(), Times(12));
 }
