@@ -201,6 +201,35 @@ std::vector<std::uint8_t> Written(const zan_MStreamable& iObject) {
     return sink.GetBytes();
 }
 
+TEST_F(SliderModelTest, RecordIsTheGlobalValueRecordThenTheAxisRecord) {
+    zo_CSliderModel model(kDocument);
+    const std::vector<std::uint8_t> value = Written(model.GetGlobalValue());
+    const std::vector<std::uint8_t> expectedValue{0x00, 0x00, 0x00, 0x01, // no prefix word, one level
+                                                  'G',  'l',  'V',  'l',  0x00, 0x0D, // 'GlVl', 13 bytes
+                                                  0x02, 'V',  '1',                    // the name
+                                                  0x00, 0x03, 0x40, 0x14, 0,    0,
+                                                  0,    0,    0,    0}; // a double, 5.0
+    EXPECT_EQ(value, expectedValue);
+    const std::vector<std::uint8_t> axis = Written(model.GetLinearAxis());
+    const std::vector<std::uint8_t> record = Written(model);
+    const std::size_t body = static_cast<std::size_t>(model.GetLevelSize());
+    ASSERT_EQ(body, value.size() + axis.size());
+    const std::vector<std::uint8_t> header{0x00,
+                                           0x00,
+                                           0x00,
+                                           0x01,
+                                           'S',
+                                           'l',
+                                           'M',
+                                           'd',
+                                           static_cast<std::uint8_t>(body >> 8),
+                                           static_cast<std::uint8_t>(body)};
+    std::vector<std::uint8_t> expected = header;
+    expected.insert(expected.end(), value.begin(), value.end());
+    expected.insert(expected.end(), axis.begin(), axis.end());
+    EXPECT_EQ(record, expected);
+}
+
 TEST_F(SliderModelTest, RecordRestoresNameValueAndBoundsIntoAFreshModel) {
     std::vector<std::uint8_t> bytes;
     {

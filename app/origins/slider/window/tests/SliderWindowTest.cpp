@@ -309,8 +309,16 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
     auto* textFrame = dynamic_cast<zan_CControlTextFrame*>(FindFrame<zan_CControlTextFrame>(frames));
     ASSERT_NE(textFrame, nullptr);
     const zan_SRect textRect = textFrame->GetFrameRect();
+    EXPECT_EQ(textRect.left, sliderRect.left);
+    EXPECT_EQ(textRect.right, sliderRect.right);
     EXPECT_EQ(textRect.top, sliderRect.bottom + 24.0);
     EXPECT_EQ(textRect.bottom - textRect.top, 70.0);
+    // A second double click brings the same text back instead of making another.
+    DoubleClick(InWindow(*slider.GetAxisView(), zan_SPoint(100, 20)));
+    int texts = 0;
+    for (const auto& each : frames.GetFrames())
+        texts += dynamic_cast<zan_CControlTextFrame*>(each.get()) != nullptr ? 1 : 0;
+    EXPECT_EQ(texts, 1);
     zan_CControlTextView* textView = textFrame->GetControlTextView();
     ASSERT_NE(textView, nullptr);
     zan_CControlText* shown = textView->GetControlText();
