@@ -42,6 +42,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -129,6 +130,12 @@ protected:
                            [=, this] { Mouse(QEvent::MouseButtonRelease, iTo, Qt::LeftButton, {}); });
         Mouse(QEvent::MouseButtonPress, iFrom, Qt::LeftButton, Qt::LeftButton);
         QCoreApplication::processEvents();
+    }
+    void Key(int iKey, const QString& iText = QString()) {
+        QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, iText);
+        QApplication::sendEvent(mView, &press);
+        QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier, iText);
+        QApplication::sendEvent(mView, &release);
     }
     /** Runs the event loop (and so the idle passes) for the time. */
     static void RunFor(int iMilliseconds) {
@@ -328,10 +335,17 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
         if (dynamic_cast<zo_CGlobalValueNugget*>(nugget.get()) != nullptr)
             valueNugget = nugget.get();
     ASSERT_NE(valueNugget, nullptr);
-    textView->BeginNuggetEdit(valueNugget, 0);
-    valueNugget->SetText(zan_CString("12"));
-    valueNugget->SetModified(true);
-    textView->EndNuggetEdit(true);
+    // The value's text made current with the caret at its end, then typed over with real keys.
+    frames.SetCurrentFrame(textFrame);
+    (void)textView->BecomeTarget(true);
+    const std::int32_t length = valueNugget->PeekText().GetLength();
+    textView->BeginNuggetEdit(valueNugget, length);
+    for (std::int32_t i = 0; i < length; ++i)
+        Key(Qt::Key_Backspace);
+    Key(Qt::Key_1, QStringLiteral("1"));
+    Key(Qt::Key_2, QStringLiteral("2"));
+    Key(Qt::Key_Return, QStringLiteral("\r"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(model.GetValue(), 12.0);
     EXPECT_DOUBLE_EQ(model.GetLinearAxis().GetUpperBound(), 13.2);
     EXPECT_EQ(Column(), Times(12));
