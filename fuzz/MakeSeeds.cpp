@@ -46,6 +46,11 @@
 #include "app/inference/zo_CStatTestContent.h"
 #include "app/inference/zo_CStatTestModel.h"
 #include "app/inference/zo_RegisterInference.h"
+// Sliders.
+#include "app/formula/zo_CGlobalValue.h"
+#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/origins/slider/zo_CSliderModel.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -442,6 +447,47 @@ void PrivStatRecords() {
     PrivSave("corpus/StatModelFuzz", "null-test-kind.rec", kind(zo_CNullTest(kContext)));
 }
 
+// Sliders: global value and slider model records, and the crafted ones the readers must survive.
+void PrivSliders() {
+    const auto tagged = [](std::uint8_t iSelector, const zan_MStreamable& iObject) {
+        return PrivTagged(iSelector,
+                          PrivWritten([&](zan_CWriteStream& ioStream) { iObject.Write(ioStream); }));
+    };
+    zo_CAttributeValue five;
+    five.SetDouble(5.0);
+    const zo_CGlobalValue value(zan_CString("V1"), five);
+    PrivSave("corpus/SliderModelFuzz", "global-value.bin", tagged(0, value));
+    zo_CAttributeValue nan;
+    nan.SetDouble(std::numeric_limits<double>::quiet_NaN());
+    PrivSave("corpus/SliderModelFuzz", "global-value-nan.bin",
+             tagged(0, zo_CGlobalValue(zan_CString("V1"), nan)));
+    Bytes huge = tagged(0, value);
+    const std::size_t name = PrivFind(huge, Bytes{2, 'V', '1'});
+    if (name < huge.size()) {
+        huge[name] = 127; // a long text's marker, then a length far past the record
+        const Bytes length{0x7F, 0xFF, 0xFF, 0xF0};
+        huge.insert(huge.begin() + static_cast<std::ptrdiff_t>(name + 1), length.begin(), length.end());
+    }
+    PrivSave("corpus/SliderModelFuzz", "global-value-huge-name.bin", huge);
+
+    constexpr std::uint32_t kDocument = 0x51D3;
+    zo_CGlobalValueScope::CreateForDocument(kDocument);
+    {
+        zo_CSliderModel model(kDocument);
+        model.GetGlobalValue().SetName(zan_CString("speed"));
+        model.SetValue(7.5);
+        PrivSave("corpus/SliderModelFuzz", "model.bin", tagged(1, model));
+        // A value that is no number, bounds that are none, a name of nothing but punctuation.
+        model.GetGlobalValue().StoreValue(nan);
+        model.GetGlobalValue().StoreName(zan_CString("%%%"));
+        model.GetLinearAxis().AssignLowerBound(std::numeric_limits<double>::quiet_NaN());
+        model.GetLinearAxis().AssignUpperBound(std::numeric_limits<double>::quiet_NaN());
+        PrivSave("corpus/SliderModelFuzz", "model-nan.bin", tagged(1, model));
+        model.GetGlobalValue().StoreName(zan_CString("V1"));
+    }
+    zo_CGlobalValueScope::DestroyForDocument(kDocument);
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <fuzz folder>\n", argv[0]);
@@ -457,5 +503,7 @@ int main(int argc, char** argv) {
     PrivGraphContents();
     PrivTables();
     PrivStatRecords();
+    // Sliders.
+    PrivSliders();
     return 0;
 }
