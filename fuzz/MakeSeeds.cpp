@@ -488,6 +488,58 @@ void PrivSliders() {
     zo_CGlobalValueScope::DestroyForDocument(kDocument);
 }
 
+// Derived collection origins and simulation settings.
+
+#include "app/origins/derived/zo_CMeasuresModel.h"
+#include "app/origins/derived/zo_CMeasuresSpec.h"
+#include "app/origins/derived/zo_CSamplerModel.h"
+#include "app/origins/derived/zo_CScramblerModel.h"
+#include "app/origins/derived/zo_CScramblerSpec.h"
+#include "app/origins/derived/zo_CSimulationSpecArchiver.h"
+#include "app/origins/derived/zo_CStackAttributesOrigin.h"
+#include "app/origins/zo_RegisterOrigins.h"
+#include "app/collections/zo_CCollectionOriginArchiver.h"
+#include "app/formula/zo_CFormula.h"
+
+/// Derived collection origins (selector 0) and simulation settings records (selector 1).
+void PrivDerivedOrigins() {
+    zo_RegisterOrigins();
+    const std::string folder = "corpus/DerivedOriginFuzz";
+    auto origin = [](const zo_CCollectionOrigin& iOrigin) {
+        return PrivTagged(0, PrivWritten([&](zan_CWriteStream& s) {
+                              zo_CCollectionOriginArchiver::Get().WriteOrigin(s, iOrigin);
+                          }));
+    };
+    auto spec = [](const zo_CSimulationSpec& iSpec) {
+        return PrivTagged(1, PrivWritten([&](zan_CWriteStream& s) {
+                              zo_CSimulationSpecArchiver::Get().WriteSpec(s, iSpec);
+                          }));
+    };
+    zo_CSamplerModel sampler;
+    sampler.SetSampleSize(25);
+    sampler.SetWithReplacement(false);
+    sampler.SetStopMode(1);
+    zo_CFormula until;
+    until.SetFromKeystrokes(zan_CString("mean(x) > 3"));
+    sampler.SetUntilFormula(until);
+    PrivSave(folder, "sampler.bin", origin(sampler));
+    zo_CMeasuresModel measures;
+    measures.SetReplaceCases(false);
+    PrivSave(folder, "measures.bin", origin(measures));
+    zo_CScramblerModel scrambler;
+    scrambler.SetAttributeName(zan_CString(std::string(140, 'n')));
+    PrivSave(folder, "scrambler.bin", origin(scrambler));
+    zo_CStackAttributesOrigin stacked;
+    stacked.SetGroupName(zan_CString("Which"));
+    PrivSave(folder, "stacked.bin", origin(stacked));
+    PrivSave(folder, "settings.bin", spec(zo_CMeasuresSpec()));
+    zo_CScramblerSpec named;
+    named.SetAttributeName(zan_CString("height"));
+    Bytes unknown = spec(named);
+    std::copy_n("Zzzz", 4, unknown.begin() + 1);
+    PrivSave(folder, "unknown.bin", unknown);
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <fuzz folder>\n", argv[0]);
@@ -505,5 +557,6 @@ int main(int argc, char** argv) {
     PrivStatRecords();
     // Sliders.
     PrivSliders();
+    PrivDerivedOrigins();
     return 0;
 }
