@@ -12,6 +12,7 @@
 #include "zo_CResourceChoiceNugget.h"
 #include "zo_CEstimateMean.h"
 #include "zo_CEstimateNull.h"
+#include "zo_CEstimateProp.h"
 #include "zo_CNullTest.h"
 #include "zo_CStatEstimateComponent.h"
 #include "zo_CStatEstimateFrame.h"
@@ -22,6 +23,7 @@
 #include "zo_CStatTestComponent.h"
 #include "zo_CStatTestFrame.h"
 #include "zo_CTestMean.h"
+#include "zo_CTestProp.h"
 
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
@@ -65,6 +67,10 @@ void zo_RegisterInference()
     archiver.Register(zo_CChiSquareInd::kClassID, &zo_CChiSquareInd::Create);
     kinds.RegisterTest(7, &zo_CChiSquareGoodness::Create);
     archiver.Register(zo_CChiSquareGoodness::kClassID, &zo_CChiSquareGoodness::Create);
+    kinds.RegisterTest(8, &zo_CTestProp::Create);
+    archiver.Register(zo_CTestProp::kClassID, &zo_CTestProp::Create);
+    kinds.RegisterEstimate(2, &zo_CEstimateProp::Create);
+    archiver.Register(zo_CEstimateProp::kClassID, &zo_CEstimateProp::Create);
 
     zo_CStatMenuHandler::SetGraphMaker(&zo_MakeDistributionGraph);
 

@@ -128,3 +128,61 @@ for table in (((10, 20), (30, 40)), ((12, 18, 10), (8, 22, 30)), ((2, 3), (4, 1)
     print("    {%d, %d, {%s}, %s, %d, %s, %d}," % (r, c, cells, g(x), df, g(chi2_sf(x, df)), small))
 print("};")
 close_table()
+
+
+def binom_cdf(x, n, p):
+    """P(X <= x) for n trials; 0 below 0, 1 at or above n."""
+    if x < 0:
+        return mp.mpf(0)
+    if x >= n:
+        return mp.mpf(1)
+    p = mp.mpf(p)
+    return mp.fsum(mp.binomial(n, j) * p ** j * (1 - p) ** (n - j) for j in range(int(x) + 1))
+
+
+def binom_quantile_p(k, n, y):
+    """The p at which P(X <= k) = y (falls as p grows)."""
+    lo, hi = mp.mpf(0), mp.mpf(1)
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if binom_cdf(k, n, mid) > y else (lo, mid)
+    return (lo + hi) / 2
+
+
+# Test Proportion: k, n, p0 -> normal (n p0 > 5 and n (1 - p0) > 5), statistic, p (not equal, less, greater).
+open_table("ProportionReference.inc")
+print("constexpr STestPropCase kTestPropCases[] = {")
+for k, n, p0 in ((26, 40, 0.5), (2, 10, 0.5), (10, 20, 0.5), (3, 20, 0.25), (0, 8, 0.3), (12, 12, 0.8),
+                 (45, 100, 0.3), (7, 30, 0.1)):
+    p0m = mp.mpf(p0)
+    ph = mp.mpf(k) / n
+    normal = n * p0 > 5 and n * (1 - p0) > 5
+    if normal:
+        z = (ph - p0m) / mp.sqrt(p0m * (1 - p0m) / n)
+        lower = mp.ncdf(z)
+        two, less, greater, stat = 2 * min(lower, 1 - lower), lower, 1 - lower, z
+    else:
+        e, j = round(n * p0), k
+        d = abs(j - e)
+        two = 1 if d == 0 else binom_cdf(e - d, n, p0) + 1 - binom_cdf(e + d - 1, n, p0)
+        less, greater, stat = binom_cdf(j, n, p0), 1 - binom_cdf(j - 1, n, p0), ph - p0m
+    print("    {%d, %d, %r, %s, %s, %s, %s, %s}," % (k, n, p0, "true" if normal else "false", g(stat), g(two),
+                                                   g(less), g(greater)))
+print("};")
+
+# Estimate Proportion: k, n, c -> lower, upper (normal at n p and n (1 - p) >= 5, else Clopper-Pearson).
+print("constexpr SEstimatePropCase kEstimatePropCases[] = {")
+for k, n, c in ((10, 20, 95), (4, 20, 95), (16, 20, 90), (0, 20, 95), (20, 20, 95), (5, 20, 95), (1, 3, 80),
+                (37, 50, 99)):
+    ph = mp.mpf(k) / n
+    tail = (1 - mp.mpf(c) / 100) / 2
+    if n * ph >= 5 and n * (1 - ph) >= 5:
+        z = -norm_ppf(tail)
+        sd = mp.sqrt(ph * (1 - ph) / n)
+        lo, hi = ph - z * sd, ph + z * sd
+    else:
+        lo = 0 if k == 0 else binom_quantile_p(k - 1, n, 1 - tail)
+        hi = 1 if k == n else binom_quantile_p(k, n, tail)
+    print("    {%d, %d, %r, %s, %s}," % (k, n, float(c), g(lo), g(hi)))
+print("};")
+close_table()
