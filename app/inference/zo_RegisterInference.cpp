@@ -11,6 +11,8 @@
 #include "zo_CPValueNugget.h"
 #include "zo_CResourceChoiceNugget.h"
 #include "zo_CEstimateMean.h"
+#include "zo_CEstimateDiffMeans.h"
+#include "zo_CEstimateDiffProps.h"
 #include "zo_CEstimateNull.h"
 #include "zo_CEstimateProp.h"
 #include "zo_CNullTest.h"
@@ -24,6 +26,7 @@
 #include "zo_CStatTestFrame.h"
 #include "zo_CTestMean.h"
 #include "zo_CTestProp.h"
+#include "zo_CTestTwoProp.h"
 
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
@@ -69,8 +72,14 @@ void zo_RegisterInference()
     archiver.Register(zo_CChiSquareGoodness::kClassID, &zo_CChiSquareGoodness::Create);
     kinds.RegisterTest(8, &zo_CTestProp::Create);
     archiver.Register(zo_CTestProp::kClassID, &zo_CTestProp::Create);
+    kinds.RegisterTest(9, &zo_CTestTwoProp::Create);
+    archiver.Register(zo_CTestTwoProp::kClassID, &zo_CTestTwoProp::Create);
     kinds.RegisterEstimate(2, &zo_CEstimateProp::Create);
     archiver.Register(zo_CEstimateProp::kClassID, &zo_CEstimateProp::Create);
+    kinds.RegisterEstimate(3, &zo_CEstimateDiffMeans::Create);
+    archiver.Register(zo_CEstimateDiffMeans::kClassID, &zo_CEstimateDiffMeans::Create);
+    kinds.RegisterEstimate(4, &zo_CEstimateDiffProps::Create);
+    archiver.Register(zo_CEstimateDiffProps::kClassID, &zo_CEstimateDiffProps::Create);
 
     zo_CStatMenuHandler::SetGraphMaker(&zo_MakeDistributionGraph);
 

@@ -2,6 +2,8 @@
 #include "zo_UProportions.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
+#include "app/data/zo_ErrorValues.h"
+#include "app/formula/zo_COperand.h"
 #include "app/distributions/zan_USpecialFunctions.h"
 
 #include <cmath>
@@ -16,6 +18,22 @@ bool zo_UProportions::CountCategory(zo_CNominalAnalysisEngine& ioEngine, int32_t
     oK = ioEngine.GetCellCaseCount(iCategory);
     ioEngine.GetCategoryName(iCategory, oName);
     return true;
+}
+
+void zo_UProportions::CountSample(zo_CNominalAnalysisEngine* ioEngine, const zo_COperand& iIndex,
+                                  zo_COperand& ioCategory, zo_COperand& ioCount,
+                                  zo_COperand& ioCountInCategory) {
+    double n = 0.0;
+    double k = 0.0;
+    zan_CString name;
+    if (ioEngine != nullptr && CountCategory(*ioEngine, iIndex.GetValue().GetInteger(), n, k, name)) {
+        ioCategory.SetTextValue(name);
+    } else if (ioEngine != nullptr && ioEngine->GetCategoryCount() > 0) {
+        n = zo_DomainErrorValue();
+        k = n;
+    }
+    ioCountInCategory.SetDoubleValue(k);
+    ioCount.SetDoubleValue(n);
 }
 
 bool zo_UProportions::UsesNormalInterval(double iN, double iP) {

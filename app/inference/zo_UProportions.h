@@ -5,6 +5,7 @@
 
 class zan_CString;
 class zo_CNominalAnalysisEngine;
+class zo_COperand;
 
 class zo_UProportions {
 public:
@@ -14,6 +15,13 @@ public:
      */
     static bool CountCategory(zo_CNominalAnalysisEngine& ioEngine, int32_t iCategory, double& oN, double& oK,
                               zan_CString& oName);
+    /**
+     * One sample from its engine into its operands: the count and the count in the indexed category, and
+     * that category's name; 0 and 0 without categories (or engine), domain errors for an index that is
+     * not one of them.
+     */
+    static void CountSample(zo_CNominalAnalysisEngine* ioEngine, const zo_COperand& iIndex,
+                            zo_COperand& ioCategory, zo_COperand& ioCount, zo_COperand& ioCountInCategory);
     /** Both n p and n (1 - p) at least 5: the normal approximation of the interval kinds. */
     [[nodiscard]] static bool UsesNormalInterval(double iN, double iP);
     /** The two-sided confidence interval of k of n at level c (a proportion in [0, 1)): the normal one of

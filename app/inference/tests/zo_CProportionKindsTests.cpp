@@ -247,6 +247,8 @@ TEST_F(CStatFixture, ProportionKindsCountTheChosenCategoryOfTheCollection) {
     EXPECT_NE(ValueOf(estimate->GetLowerBound()), calmLower);
     const std::string report = TextOf(*model.GetReportText());
     EXPECT_NE(report.find("In the sample 4 out of 9, or 0.444444, are keen ."), std::string::npos) << report;
+    EXPECT_NE(report.find("would capture the population proportion 95.0 % of the time."), std::string::npos)
+        << report;
     estimate->GetCategoryIndex()->SetIntegerValue(2);
     EXPECT_TRUE(IsDomainError(estimate->GetSampleProportion())) << "no third category";
     EXPECT_TRUE(IsDomainError(estimate->GetLowerBound()));

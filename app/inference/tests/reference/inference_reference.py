@@ -186,3 +186,36 @@ for k, n, c in ((10, 20, 95), (4, 20, 95), (16, 20, 90), (0, 20, 95), (20, 20, 9
     print("    {%d, %d, %r, %s, %s}," % (k, n, float(c), g(lo), g(hi)))
 print("};")
 close_table()
+
+# Two proportions: x1, n1, x2, n2 -> z (pooled), p (not equal, less, greater); and at confidence c the
+# unpooled normal interval of p1 - p2.
+open_table("TwoProportionReference.inc")
+print("constexpr STwoPropCase kTwoPropCases[] = {")
+for x1, n1, x2, n2, c in ((30, 50, 20, 50, 95), (10, 20, 10, 20, 95), (45, 80, 30, 75, 90), (12, 40, 25, 45, 99),
+                          (60, 100, 48, 100, 80)):
+    p1, p2 = mp.mpf(x1) / n1, mp.mpf(x2) / n2
+    pool = mp.mpf(x1 + x2) / (n1 + n2)
+    z = (p1 - p2) / mp.sqrt(pool * (1 - pool) * (mp.mpf(1) / n1 + mp.mpf(1) / n2))
+    lower = mp.ncdf(z)
+    se = mp.sqrt(p1 * (1 - p1) / n1 + p2 * (1 - p2) / n2)
+    q = -norm_ppf((1 - mp.mpf(c) / 100) / 2)
+    print("    {%d, %d, %d, %d, %r, %s}," % (x1, n1, x2, n2, float(c), ", ".join(
+        g(v) for v in (z, 2 * min(lower, 1 - lower), lower, 1 - lower, p1 - p2 - q * se, p1 - p2 + q * se))))
+print("};")
+close_table()
+
+# Difference of means from summaries: n1, m1, s1, n2, m2, s2, c -> half-width unpooled (Welch df) and pooled
+# (n1 + n2 - 2 df); the standard error is sqrt(s1^2/n1 + s2^2/n2) under both.
+open_table("DifferenceOfMeansReference.inc")
+print("constexpr SDiffMeansCase kDiffMeansCases[] = {")
+for n1, m1, s1, n2, m2, s2, c in ((20, 100, 10, 20, 110, 15, 95), (5, 3, 1, 10, 5, 2, 95), (12, 4.5, 1.25, 7, 3.75, 2.5, 90),
+                                  (30, -1, 0.5, 31, -1.2, 0.45, 99), (2, 10, 1, 3, 12, 2, 80)):
+    n1m, s1m, n2m, s2m = map(mp.mpf, (n1, s1, n2, s2))
+    a, b = s1m ** 2 / n1m, s2m ** 2 / n2m
+    welch = (a + b) ** 2 / (b ** 2 / (n2m - 1) + a ** 2 / (n1m - 1))
+    level = (1 + mp.mpf(c) / 100) / 2
+    halves = [t_ppf(level, df) * mp.sqrt(a + b) for df in (welch, n1m + n2m - 2)]
+    print("    {%r, %r, %r, %r, %r, %r, %r, %s, %s}," % (float(n1), float(m1), float(s1), float(n2), float(m2),
+                                                       float(s2), float(c), g(halves[0]), g(halves[1])))
+print("};")
+close_table()
