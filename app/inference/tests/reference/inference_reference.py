@@ -219,3 +219,45 @@ for n1, m1, s1, n2, m2, s2, c in ((20, 100, 10, 20, 110, 15, 95), (5, 3, 1, 10, 
                                                        float(s2), float(c), g(halves[0]), g(halves[1])))
 print("};")
 close_table()
+
+# Regression, slope and correlation over pairs: n, slope, intercept, r, t (slope = r test), p (not equal),
+# and at 95 % the slope half width and the prediction half width at x0.
+open_table("RegressionReference.inc")
+print("constexpr SRegressionCase kRegressionCases[] = {")
+for xs, ys, x0 in (((1, 2, 3, 4, 5), (2, 4, 5, 4, 5), 6), ((0, 0, 2, 2.5), (1, 1.5, 5, 5.5), 1),
+                   ((1, 3, 4, 6, 8, 9, 11, 14), (1, 2, 4, 4, 5, 7, 8, 9), 7.5), ((-2, -1, 0, 1), (4, 1, 0.5, -3), -5)):
+    n = len(xs)
+    x, y = [mp.mpf(v) for v in xs], [mp.mpf(v) for v in ys]
+    mx, my = mp.fsum(x) / n, mp.fsum(y) / n
+    sxx = mp.fsum((v - mx) ** 2 for v in x)
+    syy = mp.fsum((v - my) ** 2 for v in y)
+    sxy = mp.fsum((a - mx) * (b - my) for a, b in zip(x, y))
+    b = sxy / sxx
+    a = my - b * mx
+    r = sxy / mp.sqrt(sxx * syy)
+    ssr = syy - b * sxy
+    s = mp.sqrt(ssr / (n - 2))
+    t = b / (s / mp.sqrt(sxx))
+    q = t_ppf(mp.mpf("0.975"), n - 2)
+    pred_half = q * s * mp.sqrt((x0 - mx) ** 2 / sxx + 1 + mp.mpf(1) / n)
+    cells = ", ".join(repr(float(v)) for v in xs) + ", 0" * (8 - n)
+    cells_y = ", ".join(repr(float(v)) for v in ys) + ", 0" * (8 - n)
+    print("    {%d, {%s}, {%s}, %r, %s}," % (n, cells, cells_y, float(x0), ", ".join(g(v) for v in (
+        b, a, r, t, t_sides(t, n - 2)[0], q * s / mp.sqrt(sxx), b * x0 + a, pred_half))))
+print("};")
+
+# One-way analysis of variance: groups -> df between, df within, SS between, SS within, F, p.
+print("constexpr SAnovaCase kAnovaCases[] = {")
+for groups in (((1, 2, 3), (4, 5, 6), (7, 8, 9)), ((2, 4, 3, 5), (6, 5, 9), (1, 2, 2, 3, 2)), ((10, 12), (11, 13))):
+    values = [mp.mpf(v) for grp in groups for v in grp]
+    grand = mp.fsum(values) / len(values)
+    within = mp.fsum(mp.fsum((v - mp.fsum(grp) / len(grp)) ** 2 for v in grp) for grp in groups)
+    total = mp.fsum((v - grand) ** 2 for v in values)
+    between = total - within
+    d1, d2 = len(groups) - 1, len(values) - len(groups)
+    f = (between / d1) / (within / d2)
+    tags = ["group%d" % i for i in range(len(groups))]
+    flat = ", ".join("{%r, %d}" % (float(v), i) for i, grp in enumerate(groups) for v in grp)
+    print("    {%d, {%s}, %d, %d, %s}," % (len(values), flat, d1, d2, ", ".join(g(v) for v in (between, within, f, f_sf(f, d1, d2)))))
+print("};")
+close_table()
