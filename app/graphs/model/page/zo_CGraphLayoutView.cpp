@@ -1,6 +1,7 @@
 #include "zo_CGraphLayoutView.h"
 
 #include "app/formula_editor/zo_CGrEditFormulaHandler.h"
+#include "app/graphs/model/zo_CChangePlotFunctionCmd.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphControlText.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
@@ -303,4 +304,17 @@ zo_MFormulaListOwner* zo_CGraphLayoutView::GetCurrentPlotListOwner(std::int32_t&
     const std::int32_t waiting = graph->GetPlotWithNewFormulaIndex();
     oListKey = waiting >= 0 ? waiting : 0;
     return graph->GetPlotAt(static_cast<std::uint32_t>(oListKey)) != nullptr ? graph : nullptr;
+}
+
+std::unique_ptr<zo_CChangeFunctionCommand>
+zo_CGraphLayoutView::MakeFormulaChangeCommand(zan_MCommandOwner* iOwner, zo_MFormulaListOwner* iListOwner,
+                                              std::int32_t iListKey, std::int16_t iIndex,
+                                              const zo_CFormula& iNewFormula, std::int32_t iCommandId) {
+    zo_CGraph* graph = mLayout->GetGraph();
+    if (iListOwner == graph && iListKey >= 0 &&
+        graph->GetPlotAt(static_cast<std::uint32_t>(iListKey)) != nullptr)
+        return std::make_unique<zo_CChangePlotFunctionCmd>(iOwner, iListOwner, iListKey, iIndex, iNewFormula,
+                                                           iCommandId);
+    return zo_MGraphFormulaHost::MakeFormulaChangeCommand(iOwner, iListOwner, iListKey, iIndex, iNewFormula,
+                                                          iCommandId);
 }

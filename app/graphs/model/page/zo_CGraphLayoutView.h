@@ -83,6 +83,11 @@ public:
     [[nodiscard]] zo_CExpressionView* GetSelectedExpressionView() override { return nullptr; }
     /** The main graph and the plot that waits for a new formula, else the main plot. */
     [[nodiscard]] zo_MFormulaListOwner* GetCurrentPlotListOwner(std::int32_t& oListKey) override;
+    /** The plotted-function command when the list is a plot of this graph. */
+    [[nodiscard]] std::unique_ptr<zo_CChangeFunctionCommand>
+    MakeFormulaChangeCommand(zan_MCommandOwner* iOwner, zo_MFormulaListOwner* iListOwner,
+                             std::int32_t iListKey, std::int16_t iIndex, const zo_CFormula& iNewFormula,
+                             std::int32_t iCommandId) override;
 
 private:
     zo_CGraphView* PrivMakeGraphView(zo_CGraph& ioGraph, bool iResidual);
