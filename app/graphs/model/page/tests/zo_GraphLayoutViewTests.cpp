@@ -180,7 +180,8 @@ TEST(GraphLayoutView, ALegendAttributeShowsThePointLegendInTheLegendAreaAboveThe
     d.Graph().PlaceAttribute(d.mG, 2, -1);
     auto* legend = dynamic_cast<zo_CPointLegendView*>(area->GetLegend());
     ASSERT_NE(legend, nullptr) << "the dot plot view's legend went into the area";
-    EXPECT_TRUE(l.view->GetLayoutViews().empty()) << "a legend is not a widget";
+    for (const zan_CView* widget : l.view->GetLayoutViews())
+        EXPECT_EQ(dynamic_cast<const zo_CLegendView*>(widget), nullptr) << "a legend is not a widget";
     auto* plotView = dynamic_cast<zo_CCellPlotView*>(l.view->GetGraphView()->GetPlotViews().at(0));
     ASSERT_NE(plotView, nullptr);
     EXPECT_EQ(plotView->GetLegendView(), legend);
@@ -222,12 +223,14 @@ TEST(GraphLayoutView, WidgetsStackUpFromTheMarginBelowTheLegend) {
     auto* hidden = new zan_CView(l.view, zan_SRect(0, 0, 50, 40), 0);
     hidden->SetShown(false);
     auto* plotView = l.view->GetGraphView()->GetPlotViews().at(0);
+    // The dot plot's descriptive companion keeps its hidden value texts among the widgets.
+    const std::size_t before = l.view->GetLayoutViews().size();
     for (zan_CView* widget : {static_cast<zan_CView*>(text), box, hidden}) {
         zo_CWidgetNotification added(zo_kWidgetAddedCode, widget, 0);
         added.SetSender(plotView);
         l.view->ReceiveNotification(added);
     }
-    ASSERT_EQ(l.view->GetLayoutViews().size(), 3u);
+    ASSERT_EQ(l.view->GetLayoutViews().size(), before + 3u);
     EXPECT_EQ(SLayout::Frame(box), zan_SRect(3.0, 280.0, 400.0, 300.0)) << "the hidden one takes no room";
     EXPECT_EQ(SLayout::Frame(text), zan_SRect(3.0, 280.0 - textSize.v, 400.0, 280.0));
     const double top = 280.0 - textSize.v;
