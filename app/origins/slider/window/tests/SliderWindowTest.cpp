@@ -306,6 +306,13 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
     RunFor(60);
     EXPECT_EQ(model.GetValue(), animated);
 
+    // A double click on the animation button is its click and nothing more: no text opens.
+    DoubleClick(InWindow(*slider.GetAnimationButton(), zan_SPoint(10, 10)));
+    EXPECT_EQ(FindFrame<zan_CControlTextFrame>(frames), nullptr);
+    if (slider.IsAnimating())
+        slider.StopAnimation();
+    model.SetValue(animated);
+
     // A double click below the text line opens the slider's text 24 below the frame; its value typed as 12
     // widens the axis.
     const zan_SRect sliderRect = frame->GetFrameRect();
