@@ -2,6 +2,7 @@
 // the thumb is dragged and while the slider animates, the slider's text opened by a double click, and the
 // slider deleted, each step undone.
 #include "app/origins/slider/zo_CPacedValueAnimator.h"
+#include "app/origins/slider/zo_CSliderCntrlTextHandler.h"
 #include "app/origins/slider/zo_CSliderComponent.h"
 #include "app/origins/slider/zo_CSliderContent.h"
 #include "app/origins/slider/zo_CSliderControlText.h"
@@ -363,6 +364,20 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
     ASSERT_TRUE(child->DoCommand(kRedo));
     EXPECT_EQ(model.GetValue(), 12.0);
     EXPECT_DOUBLE_EQ(model.GetLinearAxis().GetUpperBound(), 13.2);
+
+    // The handler's toggle removes the text as an undoable deletion.
+    zo_CSliderCntrlTextHandler* handler = nullptr;
+    for (zan_MEventHandler* attached : slider.GetAttachedHandlers())
+        if (auto* found = dynamic_cast<zo_CSliderCntrlTextHandler*>(attached))
+            handler = found;
+    ASSERT_NE(handler, nullptr);
+    ASSERT_TRUE(handler->HasTextComponent());
+    handler->ToggleTextComponent();
+    EXPECT_EQ(FindFrame<zan_CControlTextFrame>(frames), nullptr);
+    EXPECT_FALSE(handler->HasTextComponent());
+    EXPECT_EQ(MenuText(app, *child, kUndo), "&Undo Delete Control Text");
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    ASSERT_NE(FindFrame<zan_CControlTextFrame>(frames), nullptr);
 
     // Deleting the slider turns V1 into a name error; undo brings the slider and its name back.
     frames.SetCurrentFrame(frame);
