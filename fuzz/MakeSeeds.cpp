@@ -50,7 +50,9 @@
 #include "app/formula/zo_CGlobalValue.h"
 #include "app/formula/zo_CGlobalValueScope.h"
 #include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/origins/slider/zo_CSliderComponent.h"
 #include "app/origins/slider/zo_CSliderModel.h"
+#include "app/origins/slider/zo_RegisterSliders.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -486,6 +488,17 @@ void PrivSliders() {
         model.GetGlobalValue().StoreName(zan_CString("V1"));
     }
     zo_CGlobalValueScope::DestroyForDocument(kDocument);
+    zo_RegisterSliders();
+    fuzzsupport::CDocument document;
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
+                                &document.mComponents);
+    std::unique_ptr<zan_CComponent> slider = zo_CSliderComponent::Create(spec);
+    static_cast<zo_CSliderComponent&>(*slider).GetModel()->SetValue(3.25);
+    PrivSave("corpus/SliderModelFuzz", "component.bin",
+             PrivTagged(2, PrivWritten([&](zan_CWriteStream& ioStream) {
+                            ioStream.WriteUInt32(slider->GetStoredClassCode());
+                            slider->WriteTo(ioStream, spec);
+                        })));
 }
 
 // Derived collection origins and simulation settings.

@@ -1,12 +1,17 @@
-// SliderModelFuzz: a slider's records. The first byte chooses: even a global value record ('GlVl') read
-// into a numbers-only value, odd a slider model record ('SlMd') read over a fresh model of a document;
-// what reads is written back. A read model holds a finite value and a name, whatever the bytes.
+// SliderModelFuzz: a slider's records. The first byte modulo 3 chooses: 0 a global value record ('GlVl')
+// read into a numbers-only value, 1 a slider model record ('SlMd') read over a fresh model of a document,
+// 2 a slider component's class code and stored form ('slid' with its content) read through the component
+// archiver into a document; what reads is written back. A read model holds a finite value and a name.
 #include "fuzz/FuzzSupport.h"
 
 #include "app/formula/zo_CGlobalValue.h"
 #include "app/formula/zo_CGlobalValueScope.h"
 #include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/origins/slider/zo_CSliderComponent.h"
 #include "app/origins/slider/zo_CSliderModel.h"
+#include "app/origins/slider/zo_RegisterSliders.h"
+#include "app/shell/container/cdc_CComponentArchiver.h"
+#include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CReadStream.h"
@@ -17,6 +22,12 @@
 
 namespace {
 constexpr std::uint32_t kDocument = 0x51D3;
+
+void PrivCheck(const zo_CSliderModel& iModel) {
+    if (!std::isfinite(iModel.GetValue()) || iModel.GetGlobalValue().GetName().IsEmpty() ||
+        !(iModel.GetLinearAxis().GetLowerBound() < iModel.GetLinearAxis().GetUpperBound()))
+        __builtin_trap();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSize) {
@@ -27,7 +38,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSi
     zan_CReadStream stream(sink, true);
     zan_CDequeSink out;
     zan_CWriteStream written(out, true);
-    if (iData[0] % 2 == 0) {
+    if (iData[0] % 3 == 2) {
+        zo_RegisterSliders();
+        fuzzsupport::CDocument document;
+        const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
+                                    &document.mComponents);
+        std::unique_ptr<zan_CComponent> component;
+        try {
+            cdc_CComponentArchiver::Get().Read(stream, spec, component);
+        } catch (const std::exception&) {
+            return 0;
+        }
+        if (auto* slider = dynamic_cast<zo_CSliderComponent*>(component.get())) {
+            if (slider->GetModel() != nullptr)
+                PrivCheck(*slider->GetModel());
+            slider->WriteTo(written, spec);
+        }
+        document.mComponents.AddComponent(std::move(component));
+        return 0;
+    }
+    if (iData[0] % 3 == 0) {
         zo_CGlobalValue value(zan_CString("V1"), zo_CAttributeValue());
         value.SetNumbersOnly(true);
         try {
@@ -44,9 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSi
             model.Read(stream);
         } catch (const std::exception&) {
         }
-        if (!std::isfinite(model.GetValue()) || model.GetGlobalValue().GetName().IsEmpty() ||
-            !(model.GetLinearAxis().GetLowerBound() < model.GetLinearAxis().GetUpperBound()))
-            __builtin_trap();
+        PrivCheck(model);
         try {
             model.Write(written);
         } catch (const std::exception&) {

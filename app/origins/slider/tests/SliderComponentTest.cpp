@@ -326,6 +326,18 @@ TEST_F(SliderComponent, ATickUnderOnePixelStepsAWholeTick) {
     view.StopAnimation();
 }
 
+TEST_F(SliderComponent, TheAnimationEndsWithTheSlidersFrame) {
+    zo_CSliderComponent& slider = NewSlider();
+    zo_CSliderFrame* frame = FrameOf(slider);
+    const std::int32_t tasks = zan_GetIdleTaskList().GetCount();
+    frame->GetSliderView()->StartAnimation();
+    EXPECT_EQ(zan_GetIdleTaskList().GetCount(), tasks + 1);
+    (void)mPage.RemoveFrame(*frame);
+    EXPECT_EQ(zan_GetIdleTaskList().GetCount(), tasks);
+    zan_GetIdleTaskList().RunTasks(); // nothing left that steps a value
+    EXPECT_EQ(slider.GetModel()->GetValue(), 5.0);
+}
+
 TEST(SliderAnimator, StepsAtMostEvery20msWithoutCatchingUpAndTurnsAtTheBounds) {
     zo_CGlobalValue value(zan_CString("V1"), zo_CAttributeValue());
     zo_CAttributeValue start;

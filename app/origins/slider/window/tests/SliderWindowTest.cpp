@@ -2,6 +2,7 @@
 // the thumb is dragged and while the slider animates, the slider's text opened by a double click, and the
 // slider deleted, each step undone.
 #include "app/origins/slider/zo_CPacedValueAnimator.h"
+#include "app/origins/slider/zo_CSliderCntrlTextHandler.h"
 #include "app/origins/slider/zo_CSliderComponent.h"
 #include "app/origins/slider/zo_CSliderContent.h"
 #include "app/origins/slider/zo_CSliderControlText.h"
@@ -306,6 +307,13 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
     RunFor(60);
     EXPECT_EQ(model.GetValue(), animated);
 
+    // A double click on the animation button is its click and nothing more: no text opens.
+    DoubleClick(InWindow(*slider.GetAnimationButton(), zan_SPoint(10, 10)));
+    EXPECT_EQ(FindFrame<zan_CControlTextFrame>(frames), nullptr);
+    if (slider.IsAnimating())
+        slider.StopAnimation();
+    model.SetValue(animated);
+
     // A double click below the text line opens the slider's text 24 below the frame; its value typed as 12
     // widens the axis.
     const zan_SRect sliderRect = frame->GetFrameRect();
@@ -356,6 +364,20 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
     ASSERT_TRUE(child->DoCommand(kRedo));
     EXPECT_EQ(model.GetValue(), 12.0);
     EXPECT_DOUBLE_EQ(model.GetLinearAxis().GetUpperBound(), 13.2);
+
+    // The handler's toggle removes the text as an undoable deletion.
+    zo_CSliderCntrlTextHandler* handler = nullptr;
+    for (zan_MEventHandler* attached : slider.GetAttachedHandlers())
+        if (auto* found = dynamic_cast<zo_CSliderCntrlTextHandler*>(attached))
+            handler = found;
+    ASSERT_NE(handler, nullptr);
+    ASSERT_TRUE(handler->HasTextComponent());
+    handler->ToggleTextComponent();
+    EXPECT_EQ(FindFrame<zan_CControlTextFrame>(frames), nullptr);
+    EXPECT_FALSE(handler->HasTextComponent());
+    EXPECT_EQ(MenuText(app, *child, kUndo), "&Undo Delete Control Text");
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    ASSERT_NE(FindFrame<zan_CControlTextFrame>(frames), nullptr);
 
     // Deleting the slider turns V1 into a name error; undo brings the slider and its name back.
     frames.SetCurrentFrame(frame);
