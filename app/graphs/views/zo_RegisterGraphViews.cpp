@@ -19,6 +19,7 @@
 #include "app/graphs/views/plots/zo_CNtigramView.h"
 #include "app/graphs/views/plots/zo_CRibbonChartView.h"
 #include "app/graphs/views/plots/zo_CBoxPlotView.h"
+#include "app/graphs/views/plots/zo_CDescPlotView.h"
 #include "app/graphs/views/plots/zo_CFunctionPlotView.h"
 #include "app/graphs/views/plots/zo_CPercentilePlotView.h"
 
@@ -49,4 +50,5 @@ void zo_RegisterGraphViews() {
     plots.Register<zo_CFunctionPlotView>(zo_kFunctionPlotKind);
     plots.Register<zo_CPercentilePlotView>(zo_kPercentilePlotKind);
     plots.Register<zo_CBoxPlotView>(zo_kBoxPlotKind);
+    plots.Register<zo_CDescPlotView>(zo_kDescPlotKind);
 }

@@ -1,6 +1,7 @@
 #include "zo_CGraphLayoutView.h"
 
 #include "app/formula_editor/zo_CGrEditFormulaHandler.h"
+#include "app/graphs/model/zo_CChangePlotFunctionCmd.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphControlText.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
@@ -363,4 +364,16 @@ zo_MFormulaListOwner* zo_CGraphLayoutView::GetCurrentPlotListOwner(std::int32_t&
     const std::int32_t waiting = graph->GetPlotWithNewFormulaIndex();
     oListKey = waiting >= 0 ? waiting : 0;
     return graph->GetPlotAt(static_cast<std::uint32_t>(oListKey)) != nullptr ? graph : nullptr;
+}
+
+std::unique_ptr<zo_CChangeFormulaCommand>
+zo_CGraphLayoutView::MakePlotFormulaCommand(zan_MCommandOwner* iOwner, zo_MFormulaListOwner* iListOwner,
+                                            std::int32_t iListKey, std::int16_t iIndex,
+                                            const zo_CFormula& iFormula, std::int32_t iCommandId) {
+    // The command finds its plot again through the owner and key; without one the handler's own is used.
+    if (mLayout->GetGraph() == nullptr || iListOwner != mLayout->GetGraph() ||
+        mLayout->GetGraph()->GetPlotAt(static_cast<std::uint32_t>(iListKey)) == nullptr)
+        return nullptr;
+    return std::make_unique<zo_CChangePlotFunctionCmd>(iOwner, iListOwner, iListKey, iIndex, iFormula,
+                                                       iCommandId);
 }

@@ -88,6 +88,11 @@ public:
     [[nodiscard]] zo_CExpressionView* GetSelectedExpressionView() override { return nullptr; }
     /** The main graph and the plot that waits for a new formula, else the main plot. */
     [[nodiscard]] zo_MFormulaListOwner* GetCurrentPlotListOwner(std::int32_t& oListKey) override;
+    /// A plotted-formula change that gives a new entry its kind again at each do, undo and redo.
+    [[nodiscard]] std::unique_ptr<zo_CChangeFormulaCommand>
+    MakePlotFormulaCommand(zan_MCommandOwner* iOwner, zo_MFormulaListOwner* iListOwner, std::int32_t iListKey,
+                           std::int16_t iIndex, const zo_CFormula& iFormula,
+                           std::int32_t iCommandId) override;
 
 private:
     zo_CGraphView* PrivMakeGraphView(zo_CGraph& ioGraph, bool iResidual);

@@ -45,8 +45,12 @@ bool zo_CCellPlotView::ShowStatusText(const zan_SPoint& iPoint) {
     return true;
 }
 
+zo_CNominalLegendView* zo_CCellPlotView::MakeLegendView(zan_CSuperView* iLayoutView) {
+    return new zo_CPointLegendView(iLayoutView, zan_SRect(0, 0, 0, 0));
+}
+
 void zo_CCellPlotView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) {
-    auto* legend = new zo_CPointLegendView(iLayoutView, zan_SRect(0, 0, 0, 0));
+    zo_CNominalLegendView* legend = MakeLegendView(iLayoutView);
     mLegendView = legend;
     mLegendAlive = legend->GetLifeToken();
     legend->SetBinding(0x35);
@@ -57,13 +61,13 @@ void zo_CCellPlotView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<z
     ioViews.push_back(legend);
 }
 
-zo_CPointLegendView* zo_CCellPlotView::GetLegendView() const {
+zo_CNominalLegendView* zo_CCellPlotView::GetLegendView() const {
     return mLegendAlive.expired() ? nullptr : mLegendView;
 }
 
 void zo_CCellPlotView::GraphChanged() {
     zo_CPlotView::GraphChanged();
-    if (zo_CPointLegendView* legend = GetLegendView()) {
+    if (zo_CNominalLegendView* legend = GetLegendView()) {
         const zo_CPlot* plot = GetPlot();
         legend->SetShown(plot != nullptr && plot->HasLegendCategories());
     }

@@ -5,6 +5,7 @@
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/curves/zo_DrawPlottedFunction.h"
 #include "app/graphs/views/curves/zo_PlotCurve.h"
+#include "app/graphs/views/plots/zo_CFunctionPlotMenuH.h"
 #include "app/graphs/views/plots/zo_CFunctionPlotView.h"
 
 #include "app/graphs/model/zo_CFunctionPlot.h"
@@ -12,6 +13,12 @@
 #include "app/analysis/zo_CEvaluator.h"
 #include "app/analysis/zo_CLinearEvaluator.h"
 #include "app/formula/zo_CFormula.h"
+#include "app/formula_editor/zo_CCalculatedValueView.h"
+#include "app/formula_editor/zo_CEquationView.h"
+
+#include "framework/ui/zan_CMenuEvent.h"
+#include "platform/zan_CMenu.h"
+#include "platform/zan_CMenuBar.h"
 
 #include "framework/core/zan_UFourCC.h"
 
@@ -308,4 +315,70 @@ TEST(PlottedFunction, FormulasGivingTextErrorsOrNonFiniteValuesDrawNothingThere)
     EXPECT_TRUE(same(*surface, 0, zero - 1));
     EXPECT_FALSE(same(*surface, zero + 2, 400));
     EXPECT_FALSE(IsWhite(g.PixelAt(*surface, 4.0, 2.0)));
+}
+
+TEST(FunctionPlotView, TheGraphMenuItemsAndTheEntriesTextViews) {
+    CFunctionGraph g;
+    zo_CGraphLayout& layout = g.mGraph->GetGraphContent()->GetLayout();
+    g.mPlotView->SetLayout(&layout, 0);
+    ASSERT_NE(g.mPlotView->GetMenuHandler(), nullptr);
+    g.mPlotView->SetLayout(&layout, 0);
+    std::int32_t handlers = 0;
+    for (zan_MEventHandler* handler : g.mPlotView->GetAttachedHandlers())
+        handlers += dynamic_cast<zo_CFunctionPlotMenuH*>(handler) != nullptr ? 1 : 0;
+    EXPECT_EQ(handlers, 1) << "set up again, one handler";
+
+    zan_CMenuBar bar;
+    auto* menu = new zan_CMenu(3072, zan_CString("&Graph"));
+    for (const std::uint32_t id : {41220u, 41219u, 41230u})
+        menu->AppendItem(zan_CString("text"), id);
+    bar.AddMenu(menu);
+    const auto update = [&] {
+        menu->DisableAllItems();
+        (void)g.mPlotView->GetMenuHandler()->DoMenuUpdate(&bar, true);
+        std::string out;
+        for (int i = 0; i < menu->GetItemCount(); ++i) {
+            zan_CString text;
+            menu->GetItemTextNoShortcut(i, text);
+            out += (menu->IsItemEnabled(i) ? "+" : "-") + text.ToStdString() +
+                   (menu->IsItemChecked(i) ? "*" : "") + ";";
+        }
+        return out;
+    };
+    const auto command = [&](std::uint32_t iId) {
+        zan_win_SMessage message;
+        message.message = 0x0111;
+        message.wParam = iId;
+        zan_CMenuEvent event(zan_kEventMenuCommand, message, nullptr);
+        return g.mPlotView->GetMenuHandler()->DoMenuCommand(event);
+    };
+    EXPECT_EQ(update(), "+Movable Line;+Plot Value;+Plot Function;");
+    ASSERT_TRUE(command(41220));
+    EXPECT_EQ(update(), "+Movable Line*;+Plot Value;+Plot Function;");
+    g.History().Undo();
+    EXPECT_EQ(update(), "+Movable Line;+Plot Value;+Plot Function;") << "one undoable step";
+    ASSERT_TRUE(command(41230));
+    EXPECT_EQ(g.Plot().GetNewFormulaKind(), zo_kPlottedFunctionKey);
+    ASSERT_TRUE(command(41219));
+    EXPECT_EQ(g.Plot().GetNewFormulaKind(), zo_kPlottedValueKey);
+    EXPECT_FALSE(command(41221));
+    g.Plot().SetNewFormulaKind(0);
+
+    // Each entry's text view is made among the widgets and relayed to the layout when an entry comes.
+    std::vector<zan_CView*> widgets;
+    g.mPlotView->AddLayoutViews(g.mRoot.get(), widgets);
+    EXPECT_TRUE(widgets.empty());
+    CTrace trace(*g.mPlotView, {"WNwa", "WNwr"});
+    const std::int16_t function = g.AddEntry(zo_kPlottedFunctionKey, "x");
+    const std::int16_t value = g.AddEntry(zo_kPlottedValueKey, "3");
+    EXPECT_EQ(trace.Joined(), "WNwa WNwa");
+    ASSERT_EQ(g.mPlotView->GetFormulaViews().Count(), 2);
+    EXPECT_NE(dynamic_cast<zo_CEquationView*>(g.mPlotView->GetFormulaViews().GetView(function)), nullptr);
+    auto* shown = dynamic_cast<zo_CCalculatedValueView*>(g.mPlotView->GetFormulaViews().GetView(value));
+    ASSERT_NE(shown, nullptr);
+    (void)Render(*g.mRoot, 400, 300);
+    EXPECT_NE(shown->GetSuffixText().ToStdString().find('3'), std::string::npos) << "the value drawn shows";
+    g.mPlotView->WidgetSelected(shown);
+    EXPECT_EQ(dynamic_cast<zo_CFunctionPlot&>(g.Plot()).GetSelectedKind(), 4);
+    EXPECT_EQ(dynamic_cast<zo_CFunctionPlot&>(g.Plot()).GetSelectedIndex(), value);
 }

@@ -4,12 +4,15 @@
 #include "app/graphs/views/axes/zo_CCellAxisView.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CBoxPlotView.h"
+#include "app/graphs/views/plots/zo_CDescPlotView.h"
 #include "app/graphs/views/plots/zo_CPercentilePlotView.h"
 
 #include "app/graphs/model/zo_CBoxPlot.h"
 #include "app/graphs/model/zo_CCellAxis.h"
+#include "app/graphs/model/zo_CDescPlot.h"
 
 #include "framework/core/zan_CRunSet.h"
+#include "framework/ui/zan_COneLineTextView.h"
 
 #include <gtest/gtest.h>
 
@@ -218,4 +221,78 @@ TEST(BoxPlotView, ClicksSelectAPartAndShiftTogglesItAMarqueeTakesEveryValue) {
                           static_cast<std::int32_t>(origin.v + three.v) + 4, red),
               3)
         << "the selected value over the box";
+}
+
+namespace {
+
+/** A dot plot of u (1, 2, 3, 4) with the descriptive statistics plot's view over it and its texts. */
+struct CDescGraph : CSummaryGraph {
+    CDescGraph() : CSummaryGraph({1.0, 2.0, 3.0, 4.0}, "Dot Plot") {
+        for (zo_CPlotView* view : mView->GetPlotViews())
+            if (auto* desc = dynamic_cast<zo_CDescPlotView*>(view))
+                mDescView = desc;
+        if (mDescView != nullptr)
+            mDescView->AddLayoutViews(mRoot.get(), mWidgets);
+    }
+    [[nodiscard]] zo_CDescPlot& Desc() const { return *mDescView->GetDescPlot(); }
+    [[nodiscard]] static std::string Text(const zan_COneLineTextView* iView) {
+        return iView != nullptr && iView->IsShown() ? iView->GetTextShape().GetText().ToStdString()
+                                                    : "(hidden)";
+    }
+    zo_CDescPlotView* mDescView = nullptr;
+    std::vector<zan_CView*> mWidgets; // subviews of the root
+};
+
+} // namespace
+
+TEST(DescPlotView, TheMovableLineClaimsTheMouseOnePixelBesideItNotTwo) {
+    CDescGraph g;
+    ASSERT_NE(g.mDescView, nullptr);
+    EXPECT_EQ(g.Text(g.mDescView->GetMovableLineText()), "(hidden)");
+    g.Desc().ToggleMovableValue();
+    g.Desc().SetMovableValue(2.5);
+    const double p = g.mDescView->GetValueAxisView()->ValueToPixel(0, 2.5);
+    zan_SPoint origin;
+    g.mDescView->GetOriginInRoot(origin);
+    const double v = 40.0;
+    for (const double off : {-1.0, 0.0, 1.0}) {
+        EXPECT_TRUE(g.mDescView->IsOnMovableLine(zan_SPoint(p + off, v), 2.5)) << off;
+        EXPECT_EQ(g.mDescView->ViewAt(zan_SPoint(origin.h + p + off, origin.v + v), true), g.mDescView)
+            << off;
+    }
+    for (const double off : {-2.0, 2.0}) {
+        EXPECT_FALSE(g.mDescView->IsOnMovableLine(zan_SPoint(p + off, v), 2.5)) << off;
+        EXPECT_EQ(g.mDescView->ViewAt(zan_SPoint(origin.h + p + off, origin.v + v), true), nullptr)
+            << "the point belongs to the views below, " << off;
+    }
+    EXPECT_EQ(g.Text(g.mDescView->GetMovableLineText()), "Movable line is at 2.5");
+    g.Desc().ToggleMovableValue();
+    EXPECT_EQ(g.mDescView->ViewAt(zan_SPoint(origin.h + p, origin.v + v), true), nullptr) << "hidden";
+}
+
+TEST(DescPlotView, TheSumsTextShowsTheSquaresAloneAndSquaresAreDrawnOnTheResiduals) {
+    CDescGraph g;
+    ASSERT_NE(g.mDescView, nullptr);
+    g.Desc().ToggleSquares();
+    ASSERT_TRUE(g.Desc().ShowsSquares());
+    ASSERT_TRUE(g.Desc().ShowsMovableValue()) << "squares bring the line";
+    g.Desc().SetMovableValue(2.0);
+    // Residuals 1 - 2, 2 - 2, 3 - 2, 4 - 2: squares 1 + 0 + 1 + 4.
+    EXPECT_EQ(g.Text(g.mDescView->GetSumsText()), "Sum of squares = 6.00")
+        << "three digits, no leading \" : \"";
+    EXPECT_EQ(g.Text(g.mDescView->GetTTestText()), "(hidden)");
+    auto surface = Render(*g.mRoot, 400, 300);
+    zan_SPoint origin;
+    g.mDescView->GetOriginInWindow(origin);
+    const auto brown = [](std::uint32_t iPixel) { return iPixel == 0x00004080u; };
+    const double line = origin.h + g.mDescView->GetValueAxisView()->ValueToPixel(0, 2.0);
+    EXPECT_GT(CountPixels(*surface, static_cast<std::int32_t>(line), 0, static_cast<std::int32_t>(line) + 1,
+                          300, brown),
+              100)
+        << "the movable line";
+    const double four = origin.h + g.mDescView->GetValueAxisView()->ValueToPixel(0, 4.0);
+    EXPECT_GT(CountPixels(*surface, static_cast<std::int32_t>(four) - 1, 0,
+                          static_cast<std::int32_t>(four) + 1, 300, brown),
+              50)
+        << "the side of the square on 4's residual";
 }

@@ -23,6 +23,22 @@
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
+
+#include "app/distributions/zo_RegisterDistributions.h"
+#include "app/formula_editor/zo_CEquationView.h"
+#include "app/formula_editor/zo_CFormulaControlView.h"
+#include "app/formula_editor/zo_CFormulaEditFrame.h"
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
+#include "app/graphs/views/axes/zo_CCellAxisView.h"
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/plots/zo_CBoxPlotView.h"
+#include "app/graphs/views/plots/zo_CPercentilePlotView.h"
+
+#include "framework/ui/zan_CMenuEvent.h"
+
+#include <QInputMethodEvent>
+#include <algorithm>
+#include <cmath>
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
@@ -767,4 +783,174 @@ TEST_F(GraphWindow, ALegendAttributeDroppedOnTheLegendAreaSelectsByClickAndAnAxi
     EXPECT_EQ(MenuText(app, *child, 57644), "Redo Drag Axis");
     ASSERT_TRUE(child->DoCommand(57644));
     EXPECT_EQ(Bounds(*graph, 0), dragged);
+}
+
+// Curves and summary plots in the running program: a shaded normal curve typed into the formula editor of
+// a function plot, then a box plot and a percentile plot of a dragged attribute.
+namespace {
+
+/// Types the text into the formula editor window that the command opens (as an input method commits it),
+/// and presses OK.
+void TypeIntoFormulaEditor(const std::string& iText) {
+    QTimer::singleShot(0, [iText] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = dynamic_cast<zo_CFormulaEditWindow*>(widget);
+            if (window == nullptr || window->IsClosed())
+                continue;
+            QInputMethodEvent typed;
+            typed.setCommitString(QString::fromStdString(iText));
+            QApplication::sendEvent(window, &typed);
+            window->GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+        }
+    });
+}
+
+/// The window pixel of the plot view's (x, y) on its two numeric axes.
+QPoint PlotPixel(zo_CPlotView& ioView, double iX, double iY) {
+    auto* h = dynamic_cast<zo_CCellLinearAxisView*>(ioView.GetPrimaryAxisView());
+    auto* v = dynamic_cast<zo_CCellLinearAxisView*>(ioView.GetSecondaryAxisView());
+    if (h == nullptr || v == nullptr)
+        return {};
+    zan_SPoint at(h->ValueToPixel(0, iX), v->ValueToPixel(0, iY));
+    ioView.LocalToWindow(at);
+    return QPoint(static_cast<int>(at.h), static_cast<int>(at.v));
+}
+
+bool IsPaper(QRgb iPixel) {
+    return qRed(iPixel) > 240 && qGreen(iPixel) > 240 && qBlue(iPixel) > 240;
+}
+
+} // namespace
+
+TEST_F(GraphWindow, AShadedNormalCurveOnAFunctionPlotThenABoxPlotAndAPercentilePlotDraw) {
+    zo_RegisterDistributions();
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    ASSERT_TRUE(child->DoCommand(38952));
+    auto* people = FindFrame<zo_CCollectionFrame>(frames);
+    ASSERT_NE(people, nullptr);
+    coltest::AddNumbers(*people->GetCollection(), "height", {1, 2, 3, 4, 100});
+    frames.SetCurrentFrame(people);
+    ASSERT_TRUE(child->DoCommand(38953));
+    auto* table = FindFrame<zo_CTableFrame>(frames);
+    ASSERT_NE(table, nullptr);
+    if (table->IsCollapsed())
+        table->Expand(zan_SPoint(300, 245));
+    table->SetLocation(zan_SPoint(10, 100));
+    mTable = dynamic_cast<zo_CCaseTableView*>(table->GetTableView());
+    ASSERT_NE(mTable, nullptr);
+    ASSERT_TRUE(child->DoCommand(38954));
+    auto* graph = FindFrame<zo_CGraphFrame>(frames);
+    ASSERT_NE(graph, nullptr);
+    if (graph->IsCollapsed())
+        graph->Expand(zan_SPoint(300, 245));
+    graph->SetLocation(zan_SPoint(340, 100));
+    frames.SetCurrentFrame(graph);
+    QCoreApplication::processEvents();
+    zo_CGraph& model = *graph->GetContent()->GetLayout().GetGraph();
+
+    // The pop-up's "Function Plot", then Graph > Plot Function with normalDensity(x,0,1) typed in.
+    const auto choose = [&](const std::string& iKind) {
+        const std::string items = "|" + PopupItems(*graph) + "|";
+        const std::size_t at = items.find("|" + iKind + "|");
+        ASSERT_NE(at, std::string::npos) << items;
+        const auto index = static_cast<std::uint32_t>(std::count(items.begin(), items.begin() + at, '|'));
+        // The pop-up's choice reaches the frame's handlers.
+        zan_win_SMessage message;
+        message.message = 0x0111;
+        message.wParam = zo_CGraphLayoutView::kFirstPopupItem + index;
+        zan_CMenuEvent event(zan_kEventMenuCommand, message, nullptr);
+        ASSERT_TRUE(zan_MEventHandler::OfferMenuCommand(graph, event));
+        QCoreApplication::processEvents();
+    };
+    choose("Function Plot");
+    ASSERT_EQ(Kind(*graph), "plfn");
+    EXPECT_EQ(MenuText(app, *child, 41230), "Plot Function");
+    TypeIntoFormulaEditor("normalDensity(x,0,1)");
+    ASSERT_TRUE(child->DoCommand(41230));
+    QCoreApplication::processEvents();
+    zo_CPlot& plot = *model.GetPlot();
+    ASSERT_EQ(plot.CountFormulas(), 1);
+    EXPECT_EQ(plot.GetFormulaKind(0), zo_kPlottedFunctionKey);
+    EXPECT_NE(MenuText(app, *child, 57643), "");
+    const auto equations = [&] {
+        std::int32_t count = 0;
+        for (zan_CView* widget : graph->GetLayoutView()->GetLayoutViews())
+            count += dynamic_cast<zo_CEquationView*>(widget) != nullptr ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(equations(), 1) << "the function's equation among the graph's widgets";
+    // Undone and redone, the entry comes back as a plotted function.
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_TRUE(plot.CountFormulas() == 0 || plot.GetFormula(0)->IsEmpty()) << "undone";
+    ASSERT_TRUE(child->DoCommand(57644));
+    ASSERT_EQ(plot.CountFormulas(), 1);
+    EXPECT_EQ(plot.GetFormulaKind(0), zo_kPlottedFunctionKey);
+    EXPECT_EQ(equations(), 1);
+
+    // Shaded left of -1 (as a test's distribution sets it), on axes that show the curve.
+    plot.GetKeyedFormula(zan_FourCC("bsbl"), 0, true)->SetFromKeystrokes(zan_CString("true"));
+    plot.GetKeyedFormula(zan_FourCC("vlwr"), 0, true)->SetFromKeystrokes(zan_CString("-1"));
+    model.GetAxis(0)->SetBounds(-4.0, 4.0);
+    model.GetAxis(1)->SetBounds(0.0, 0.5);
+    plot.BroadcastCode(zan_FourCC("PLch"));
+    QCoreApplication::processEvents();
+    zo_CPlotView* functionView = graph->GetLayoutView()->GetGraphView()->GetPlotViews().at(0);
+    view->repaint();
+    QImage image = view->grab().toImage();
+    for (const double x : {1.0, 2.0}) {
+        const QPoint on = PlotPixel(*functionView, x, std::exp(-0.5 * x * x) / std::sqrt(2.0 * M_PI));
+        std::int32_t ink = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            ink += IsPaper(image.pixel(on.x(), on.y() + dy)) ? 0 : 1;
+        EXPECT_GT(ink, 0) << "the curve passes through x = " << x;
+        EXPECT_TRUE(IsPaper(image.pixel(on.x(), on.y() - 8))) << "above it, nothing";
+    }
+    EXPECT_FALSE(IsPaper(image.pixel(PlotPixel(*functionView, -1.5, 0.05)))) << "shaded left of -1";
+    EXPECT_TRUE(IsPaper(image.pixel(PlotPixel(*functionView, 0.5, 0.05)))) << "not right of it";
+    EXPECT_TRUE(IsPaper(image.pixel(PlotPixel(*functionView, -1.5, 0.3)))) << "nor above the curve";
+
+    // "height" dragged onto the horizontal axis, then the pop-up's "Box Plot" and "Percentile Plot".
+    DragColumnToAxis(0, *graph, 0);
+    ASSERT_NE(Kind(*graph), "plfn");
+    choose("Box Plot");
+    ASSERT_EQ(Kind(*graph), "plbx");
+    view->repaint();
+    image = view->grab().toImage();
+    {
+        auto* box =
+            dynamic_cast<zo_CBoxPlotView*>(graph->GetLayoutView()->GetGraphView()->GetPlotViews().at(0));
+        ASSERT_NE(box, nullptr);
+        zan_SPoint q1(box->GetValueAxisView()->ValueToPixel(0, 2.0),
+                      box->GetCellAxisView()->CellToPixel(0) - 5);
+        zan_SPoint q3(box->GetValueAxisView()->ValueToPixel(0, 4.0),
+                      box->GetCellAxisView()->CellToPixel(0) + 5);
+        box->LocalToWindow(q1);
+        box->LocalToWindow(q3);
+        std::int32_t grey = 0;
+        for (int y = static_cast<int>(q1.v); y <= static_cast<int>(q3.v); ++y)
+            for (int x = static_cast<int>(q1.h); x <= static_cast<int>(q3.h); ++x)
+                grey += (image.pixel(x, y) & 0xFFFFFF) == 0xA0A0A4u ? 1 : 0;
+        EXPECT_GT(grey, 5) << "the grey box from Q1 to Q3";
+    }
+    choose("Percentile Plot");
+    ASSERT_EQ(Kind(*graph), "plpr");
+    view->repaint();
+    image = view->grab().toImage();
+    {
+        zo_CPlotView& percentile = *graph->GetLayoutView()->GetGraphView()->GetPlotViews().at(0);
+        ASSERT_NE(dynamic_cast<zo_CPercentilePlotView*>(&percentile), nullptr);
+        const QPoint point = PlotPixel(percentile, 3.0, 50.0);
+        std::int32_t dark = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                dark += IsPaper(image.pixel(point.x() + dx, point.y() + dy)) ? 0 : 1;
+        EXPECT_GT(dark, 4) << "the median's symbol at 50";
+    }
 }
