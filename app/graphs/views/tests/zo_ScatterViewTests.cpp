@@ -3,10 +3,12 @@
 #include "ViewsTestSupport.h"
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/plots/zo_CDescPlotView.h"
 #include "app/graphs/views/plots/zo_CDragLineTracker.h"
 #include "app/graphs/views/plots/zo_CDragSelectionTracker.h"
 #include "app/graphs/views/plots/zo_CLineScatterView.h"
 #include "app/graphs/views/plots/zo_CMovableLineAdornment.h"
+#include "app/graphs/views/plots/zo_CMoveableLineTracker.h"
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
 #include "app/graphs/views/plots/zo_CPointTracker.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
@@ -17,6 +19,7 @@
 #include "app/graphs/model/zo_CScatterPlot.h"
 #include "app/graphs/model/zo_CScatterPlotMenuH.h"
 
+#include "app/analysis/zo_CDescAnalysisEngine.h"
 #include "app/data/zo_CCollectionOrder.h"
 #include "app/formula/zo_CFormula.h"
 
@@ -583,4 +586,35 @@ TEST(ScatterView, PlottedValuesAndFunctionsDrawInTheirColoursAndTheirViewsPickTh
     plot.GetChosenLine(kind, index);
     EXPECT_EQ(kind, zo_CScatterPlot::kFormulaLine);
     EXPECT_EQ(index, 1);
+}
+
+TEST(MoveableLineTracker, EachNewPointSetsTheMovableValueUnderTheMouseAlongTheAxis) {
+    CGraphDocument d(4);
+    d.Graph().PlaceAttribute(d.mU, 0, -1);
+    d.MakeView(400.0, 300.0);
+    zo_CDescPlotView* desc = nullptr;
+    for (zo_CPlotView* view : d.mView->GetPlotViews())
+        if (auto* found = dynamic_cast<zo_CDescPlotView*>(view))
+            desc = found;
+    ASSERT_NE(desc, nullptr);
+    auto* engine = dynamic_cast<zo_CDescAnalysisEngine*>(desc->GetPlot()->GetAnalysisEngine());
+    ASSERT_NE(engine, nullptr);
+    zo_CCellLinearAxisView& axis = *desc->GetValueAxisView();
+    const zan_SPoint start(axis.CellToPixel(2.0), 40.0);
+    CTrace redraws(*axis.GetAxis(), {"GRne"});
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        zo_CMoveableLineTracker tracker(*desc, *desc, axis, *engine, swapped);
+        zan_SPoint out;
+        tracker.OnBegin(out, start);
+        const zan_SPoint to(start.h + 30.0, start.v + 5.0);
+        tracker.OnContinue(out, start, start, to);
+        EXPECT_DOUBLE_EQ(engine->GetMovableValue(), axis.PixelToValue(0, swapped ? to.v : to.h));
+        engine->SetParameters(1.5);
+        tracker.OnContinue(out, start, to, to);
+        EXPECT_EQ(engine->GetMovableValue(), 1.5) << "no move, no change";
+        EXPECT_TRUE(tracker.OnEnd(start, to));
+        EXPECT_FALSE(tracker.OnEnd(start, start));
+    }
+    EXPECT_EQ(redraws.mCodes.size(), 2u);
 }
