@@ -145,13 +145,7 @@ void zo_CFunctionPlotView::PrivDrawContents(zan_CGraphicsContext& ioContext) {
         if (kind == zo_kPlottedFunctionKey) {
             zo_DrawPlottedFunction(ioContext, *mHorizontal, *mVertical, plot, i, 0, false);
         } else if (kind == zo_kPlottedValueKey) {
-            zo_CFormula* formula = plot.GetFormula(i);
-            if (formula == nullptr || formula->IsEmpty())
-                continue;
-            formula->InvalidateCachedResults();
-            const double value = formula->EvaluateAsDouble(-1);
-            if (auto* view = dynamic_cast<zo_CCalculatedValueView*>(mFormulaViews.GetView(i)))
-                view->SetValue(value);
+            const double value = mFormulaViews.UpdatePlottedValue(plot, i);
             const double v = mVertical->ValueToPixel(0, value);
             if (!std::isfinite(v))
                 continue;

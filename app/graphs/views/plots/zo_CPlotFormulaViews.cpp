@@ -9,6 +9,7 @@
 #include "app/graphs/model/zo_CPlot.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 
+#include "app/formula/zo_CFormula.h"
 #include "app/formula_editor/zo_CCalculatedValueView.h"
 #include "app/formula_editor/zo_CEquationView.h"
 
@@ -16,6 +17,7 @@
 #include "framework/ui/zan_CSuperView.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -117,4 +119,15 @@ zo_CExpressionView* zo_CPlotFormulaViews::GetView(std::int32_t iIndex) const {
 void zo_CPlotFormulaViews::InvalidateAll() const {
     for (zo_CExpressionView* view : mViews)
         view->Invalidate();
+}
+
+double zo_CPlotFormulaViews::UpdatePlottedValue(zo_CPlot& ioPlot, std::int16_t iIndex) const {
+    zo_CFormula* formula = ioPlot.GetFormula(iIndex);
+    if (formula == nullptr || formula->IsEmpty())
+        return std::numeric_limits<double>::quiet_NaN();
+    formula->InvalidateCachedResults();
+    const double value = formula->EvaluateAsDouble(-1);
+    if (auto* view = dynamic_cast<zo_CCalculatedValueView*>(GetView(iIndex)))
+        view->SetValue(value);
+    return value;
 }

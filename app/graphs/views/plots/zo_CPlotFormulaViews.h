@@ -8,6 +8,7 @@ class zan_CNotification;
 class zan_CSuperView;
 class zan_CView;
 class zo_CExpressionView;
+class zo_CPlot;
 class zo_CPlotView;
 
 /**
@@ -29,6 +30,9 @@ public:
     [[nodiscard]] zo_CExpressionView* GetView(std::int32_t iIndex) const;
     [[nodiscard]] std::int32_t Count() const { return static_cast<std::int32_t>(mViews.size()); }
     void InvalidateAll() const;
+    /// A plotted value's formula evaluated afresh (its summaries recomputed), shown in its calculated-value
+    /// view; NaN for a missing or empty formula.
+    double UpdatePlottedValue(zo_CPlot& ioPlot, std::int16_t iIndex) const;
     void Forget() { mViews.clear(); }
 
 private:

@@ -24,9 +24,7 @@
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCollectionOrder.h"
-#include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CNamespaceNotification.h"
-#include "app/formula_editor/zo_CCalculatedValueView.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CRunSet.h"
@@ -411,13 +409,7 @@ void zo_CScatterView::DrawPlottedFormulas(zan_CGraphicsContext& ioContext) {
         if (kind == zo_kPlottedFunctionKey) {
             zo_DrawPlottedFunction(ioContext, *mPrimaryAxisView, *mSecondaryAxisView, plot, i, 0, false);
         } else if (kind == zo_kPlottedValueKey) {
-            zo_CFormula* formula = plot.GetFormula(i);
-            if (formula == nullptr || formula->IsEmpty())
-                continue;
-            formula->InvalidateCachedResults();
-            const double value = formula->EvaluateAsDouble(-1);
-            if (auto* view = dynamic_cast<zo_CCalculatedValueView*>(mFormulaViews.GetView(i)))
-                view->SetValue(value);
+            const double value = mFormulaViews.UpdatePlottedValue(plot, i);
             const double h = mPrimaryAxisView->CellToPixel(value);
             if (!std::isfinite(h))
                 continue;
