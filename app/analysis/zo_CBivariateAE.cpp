@@ -229,12 +229,21 @@ void zo_CBivariateAE::GetLeastSquaresLine(int32_t /*iXRole*/, int32_t /*iYRole*/
 double zo_CBivariateAE::GetSumOfSquaredResiduals(int32_t /*iXRole*/, int32_t /*iYRole*/, double iSlope,
                                                  double iIntercept) {
     const CComputeSums& pairs = PrivPairs();
+    // The texts ask again about the same few lines on every refresh: the last answers are kept with the
+    // pairs.
+    for (const SResidualSum& kept : mResidualSums)
+        if (kept.mSlope == iSlope && kept.mIntercept == iIntercept)
+            return kept.mSum;
     int32_t count = 0;
     double sum = 0.0;
     CSumSquaredResiduals squares(iSlope, iIntercept, count, sum);
     for (size_t i = 0; i < pairs.mX.size(); ++i)
         squares(pairs.mX[i], pairs.mY[i], 0, 0, pairs.mCases[i], false);
-    return count == 0 ? zo_UAnalysis::kMissing : sum;
+    const double result = count == 0 ? zo_UAnalysis::kMissing : sum;
+    if (mResidualSums.size() >= kKeptResidualSums)
+        mResidualSums.erase(mResidualSums.begin());
+    mResidualSums.push_back({iSlope, iIntercept, result});
+    return result;
 }
 
 void zo_CBivariateAE::GetMedianMedianLine(int32_t /*iXRole*/, int32_t /*iYRole*/, double& oSlope,
@@ -560,6 +569,7 @@ const zo_UAnalysis::CBivariateSums& zo_CBivariateAE::PrivSums() {
 }
 
 void zo_CBivariateAE::PrivDropCaches() {
+    mResidualSums.clear();
     mPairsValid = false;
     mSumsValid = false;
     mLineValid = false;

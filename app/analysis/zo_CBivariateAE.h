@@ -193,4 +193,12 @@ private:
     double mMedianIntercept = zo_UAnalysis::kMissing;
     std::vector<CPair> mMedianPoints;
     int32_t mPairWalks = 0;
+    /** Sums of squared residuals about the last few lines asked for, while the pairs stand. */
+    struct SResidualSum {
+        double mSlope;
+        double mIntercept;
+        double mSum;
+    };
+    static constexpr size_t kKeptResidualSums = 4;
+    std::vector<SResidualSum> mResidualSums;
 };

@@ -395,4 +395,10 @@ TEST(BivariateEngine, TheKeptWalksMatchThePairedWalkAndOutliveASelectionChange) 
     } triplets;
     scatter.mEngine.DoToEachKeptTriplet(triplets);
     EXPECT_EQ(triplets.mText, "0:10* 2:30 4:50 ");
+
+    // A sum of squared residuals asked for again is the kept one, until a value changes.
+    EXPECT_EQ(scatter.mEngine.GetSumOfSquaredResiduals(0, 1, 1.0, 0.0), 27.0); // 3^2 + 3^2 + 3^2
+    EXPECT_EQ(scatter.mEngine.GetSumOfSquaredResiduals(0, 1, 1.0, 0.0), 27.0);
+    scatter.mData->SetCaseValue(4, scatter.mY, Num(5));
+    EXPECT_EQ(scatter.mEngine.GetSumOfSquaredResiduals(0, 1, 1.0, 0.0), 18.0);
 }
