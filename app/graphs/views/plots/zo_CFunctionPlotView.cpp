@@ -2,8 +2,10 @@
 #include "zo_CFunctionPlotView.h"
 
 #include "zo_CFunctionPlotMenuH.h"
+#include "zo_CMovableLineAdornment.h"
 #include "zo_CPlotSpec.h"
 #include "zo_UGraphDilation.h"
+#include "zo_ULineGeometry.h"
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/curves/zo_DrawPlottedFunction.h"
@@ -21,6 +23,7 @@
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
+#include "framework/ui/zan_COneLineTextView.h"
 #include "framework/ui/zan_CViewContext.h"
 
 #include <cmath>
@@ -36,6 +39,7 @@ constexpr std::uint32_t kValueAddedCode = zan_FourCC("GVva");
 constexpr std::uint32_t kValueRemovedCode = zan_FourCC("GVvr");
 constexpr std::uint32_t kValueNameCode = zan_FourCC("GVnc");
 constexpr std::int32_t kPickedEntry = 4;
+constexpr std::int32_t kPickedMovableLine = 1;
 
 void LabelAxis(zo_CAxisView* iView, const zo_CPlot* iPlot, std::int32_t iAxis) {
     if (iView == nullptr || iPlot == nullptr || iView->GetAxis() == nullptr)
@@ -47,6 +51,8 @@ void LabelAxis(zo_CAxisView* iView, const zo_CPlot* iPlot, std::int32_t iAxis) {
 }
 
 } // namespace
+
+zo_CFunctionPlotView::zo_CFunctionPlotView() = default;
 
 zo_CFunctionPlotView::~zo_CFunctionPlotView() {
     if (mMenuHandler != nullptr && DetachHandler(mMenuHandler))
@@ -69,11 +75,20 @@ void zo_CFunctionPlotView::SetPlot(zo_CPlot* iPlot) {
 void zo_CFunctionPlotView::SetPrimaryAxisView(zo_CAxisView* iView) {
     mHorizontal = dynamic_cast<zo_CCellLinearAxisView*>(iView);
     LabelAxis(iView, GetPlot(), 0);
+    PrivMakeAdornment();
 }
 
 void zo_CFunctionPlotView::SetSecondaryAxisView(zo_CAxisView* iView) {
     mVertical = dynamic_cast<zo_CCellLinearAxisView*>(iView);
     LabelAxis(iView, GetPlot(), 1);
+    PrivMakeAdornment();
+}
+
+void zo_CFunctionPlotView::PrivMakeAdornment() {
+    mMovableLine.reset();
+    if (GetFunctionPlot() != nullptr && mHorizontal != nullptr && mVertical != nullptr)
+        mMovableLine = std::make_unique<zo_CMovableLineAdornment>(
+            *this, GetLayout(), GetFunctionPlot()->GetMovableLine(), *mHorizontal, *mVertical);
 }
 
 zo_CAxisView* zo_CFunctionPlotView::GetPrimaryAxisView() const {
@@ -91,10 +106,37 @@ void zo_CFunctionPlotView::SetLayout(zo_CGraphLayout* iLayout, std::int32_t iPlo
     mMenuHandler = nullptr;
     if (iLayout != nullptr && GetFunctionPlot() != nullptr)
         mMenuHandler = new zo_CFunctionPlotMenuH(*this, *iLayout, *GetFunctionPlot());
+    PrivMakeAdornment();
 }
 
 void zo_CFunctionPlotView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) {
+    mEquationView = nullptr;
+    if (iLayoutView != nullptr) {
+        mEquationView = zo_MakeEquationTextView(
+            *iLayoutView, zan_SFillStyle(zan_SColor(128, 64, 0), zan_SColor(255, 255, 255), 0));
+        ListenTo(static_cast<zan_MNotifier*>(mEquationView), zan_kNotifierDyingCode);
+        ioViews.push_back(mEquationView);
+        UpdateEquationText();
+    }
     mFormulaViews.Build(*this, iLayoutView, ioViews);
+}
+
+void zo_CFunctionPlotView::UpdateEquationText() {
+    zo_CFunctionPlot* plot = GetFunctionPlot();
+    if (mEquationView == nullptr || plot == nullptr)
+        return;
+    if (!plot->IsMovableLineShown()) {
+        mEquationView->SetShown(false);
+        return;
+    }
+    double slope = 0.0;
+    double intercept = 0.0;
+    plot->GetMovableLineParameters(slope, intercept);
+    zan_CString text;
+    zo_MakeLineEquationText(slope, intercept, mHorizontal, mVertical, text);
+    mEquationView->SetText(text);
+    mEquationView->SetShown(true);
+    mEquationView->Invalidate();
 }
 
 void zo_CFunctionPlotView::WidgetSelected(zan_CView* iView) {
@@ -102,7 +144,9 @@ void zo_CFunctionPlotView::WidgetSelected(zan_CView* iView) {
     if (plot == nullptr)
         return;
     const std::int32_t index = mFormulaViews.IndexOf(iView);
-    if (index >= 0)
+    if (iView != nullptr && iView == mEquationView)
+        plot->SetSelectedElement(kPickedMovableLine, 0);
+    else if (index >= 0)
         plot->SetSelectedElement(kPickedEntry, index);
     else
         plot->SetSelectedElement(0, 0);
@@ -110,6 +154,11 @@ void zo_CFunctionPlotView::WidgetSelected(zan_CView* iView) {
 
 void zo_CFunctionPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
+    if (code == zan_kNotifierDyingCode && mEquationView != nullptr &&
+        ioNotification.GetSender() == static_cast<zan_MNotifier*>(mEquationView)) {
+        mEquationView = nullptr;
+        return;
+    }
     if (GetPlot() != nullptr && ioNotification.GetSender() == GetPlot() &&
         mFormulaViews.HandleNotification(*this, ioNotification)) {
         Invalidate();
@@ -121,6 +170,7 @@ void zo_CFunctionPlotView::ReceiveNotification(zan_CNotification& ioNotification
     if (code == kStatisticsChangedCode || code == kNamesChangedCode || code == kPlotViewChangedCode ||
         code == kPlotValuesChangedCode) {
         mFormulaViews.InvalidateAll();
+        UpdateEquationText();
         BroadcastCode(kPlotViewChangedCode);
         BroadcastCode(kGraphRedrawCode);
     }
@@ -154,6 +204,8 @@ void zo_CFunctionPlotView::PrivDrawContents(zan_CGraphicsContext& ioContext) {
             zan_DrawLine(ioContext, zan_SPoint(left, v), zan_SPoint(right, v), 2, fill, zan_kDefaultPen);
         }
     }
+    if (mMovableLine != nullptr)
+        mMovableLine->Draw(ioContext);
 }
 
 bool zo_CFunctionPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
@@ -162,11 +214,15 @@ bool zo_CFunctionPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
     const std::int32_t mode = GetZoomMode(iEvent);
     if (mode != 0)
         return zo_UGraphDilation::DilatePlot(*this, mHorizontal, mVertical, iEvent, mode);
-    return false;
+    return mMovableLine != nullptr && mMovableLine->DoMouseDown(iEvent);
 }
 
 bool zo_CFunctionPlotView::AdjustCursor(const zan_SPoint& iPoint) {
-    if (!zo_CPlotView::AdjustCursor(iPoint))
+    if (zo_CPlotView::AdjustCursor(iPoint))
+        return true;
+    zan_SPoint local = iPoint;
+    RootToLocal(local);
+    if (mMovableLine == nullptr || !mMovableLine->AdjustCursor(local))
         zan_GetArrowCursor().Set();
     return true;
 }

@@ -4,19 +4,24 @@
 #include "zo_CPlotFormulaViews.h"
 #include "zo_CPlotView.h"
 
+#include <memory>
+
+class zan_COneLineTextView;
 class zo_CCellLinearAxisView;
 class zo_CFunctionPlot;
 class zo_CFunctionPlotMenuH;
+class zo_CMovableLineAdornment;
 
 /**
  * The view of 'plfn': the lines x = 0 and y = 0, then every formula entry in order, a plotted value as a
  * horizontal line and a plotted function as its curve with its shading. Control-clicks zoom both axes;
  * the status bar shows the x and y under the mouse. Keeps a text view per entry among the layout's widgets
- * and serves the Graph menu's Movable Line, Plot Value and Plot Function.
+ * and serves the Graph menu's Movable Line, Plot Value and Plot Function. The movable line is drawn, dragged
+ * and given its cursors by its adornment, and its equation, while it is shown, by a text view.
  */
 class zo_CFunctionPlotView : public zo_CPlotView {
 public:
-    zo_CFunctionPlotView() = default;
+    zo_CFunctionPlotView();
     ~zo_CFunctionPlotView() override;
 
     /// The base's, then 'WNwa', 'WNwr', 'GVva', 'GVvr', 'GVnc' and 'Dspv' of the plot.
@@ -48,12 +53,20 @@ public:
     [[nodiscard]] zo_CFunctionPlot* GetFunctionPlot() const;
     [[nodiscard]] const zo_CPlotFormulaViews& GetFormulaViews() const { return mFormulaViews; }
     [[nodiscard]] zo_CFunctionPlotMenuH* GetMenuHandler() const { return mMenuHandler; }
+    [[nodiscard]] zo_CMovableLineAdornment* GetMovableLineAdornment() const { return mMovableLine.get(); }
+    [[nodiscard]] zan_COneLineTextView* GetEquationView() const { return mEquationView; }
+    /// The movable line's equation while it is shown; hidden otherwise.
+    void UpdateEquationText();
+    void GraphChanged() override { UpdateEquationText(); }
 
 private:
     void PrivDrawContents(zan_CGraphicsContext& ioContext);
+    void PrivMakeAdornment();
 
     zo_CCellLinearAxisView* mHorizontal = nullptr;
     zo_CCellLinearAxisView* mVertical = nullptr;
     zo_CPlotFormulaViews mFormulaViews;
     zo_CFunctionPlotMenuH* mMenuHandler = nullptr;
+    std::unique_ptr<zo_CMovableLineAdornment> mMovableLine;
+    zan_COneLineTextView* mEquationView = nullptr;
 };

@@ -22,6 +22,8 @@
 
 #include "framework/core/zan_UFourCC.h"
 
+#include "framework/ui/zan_COneLineTextView.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -367,7 +369,10 @@ TEST(FunctionPlotView, TheGraphMenuItemsAndTheEntriesTextViews) {
     // Each entry's text view is made among the widgets and relayed to the layout when an entry comes.
     std::vector<zan_CView*> widgets;
     g.mPlotView->AddLayoutViews(g.mRoot.get(), widgets);
-    EXPECT_TRUE(widgets.empty());
+    // Only the movable line's equation, hidden while the line is.
+    ASSERT_EQ(widgets.size(), 1u);
+    EXPECT_EQ(widgets.front(), g.mPlotView->GetEquationView());
+    EXPECT_FALSE(widgets.front()->IsShown());
     CTrace trace(*g.mPlotView, {"WNwa", "WNwr"});
     const std::int16_t function = g.AddEntry(zo_kPlottedFunctionKey, "x");
     const std::int16_t value = g.AddEntry(zo_kPlottedValueKey, "3");
