@@ -39,6 +39,14 @@
 #include "platform/zan_win_UBitmaps.h"
 #include "platform/zan_win_UMetafiles.h"
 
+// Tests and estimates' records.
+#include "app/inference/zo_CEstimateMean.h"
+#include "app/inference/zo_CNullTest.h"
+#include "app/inference/zo_CStatTestArchiver.h"
+#include "app/inference/zo_CStatTestContent.h"
+#include "app/inference/zo_CStatTestModel.h"
+#include "app/inference/zo_RegisterInference.h"
+
 #include <QBuffer>
 #include <QImage>
 
@@ -410,6 +418,30 @@ void PrivTables() {
     PrivSave("corpus/TableRecordFuzz", "people.rec", record(table));
 }
 
+/// A Test Mean's content and model records and the kind records of three kinds, each behind its reader's
+/// selector byte.
+void PrivStatRecords() {
+    // The formula language and the engines are registered by the graph seeds before.
+    zo_RegisterInference();
+    constexpr std::uint32_t kContext = 0x4201;
+    zo_CStatTestContent content(kContext);
+    zo_CStatModel& model = content.GetModel();
+    (void)model.SetKindByName(zan_CString("Test Mean"));
+    (void)model.GetReportText();
+    PrivSave("corpus/StatModelFuzz", "test-mean-model.rec",
+             PrivTagged(0, PrivWritten([&](zan_CWriteStream& ioStream) { model.Write(ioStream); })));
+    PrivSave("corpus/StatModelFuzz", "test-mean-content.rec",
+             PrivTagged(1, PrivWritten([&](zan_CWriteStream& ioStream) { content.Write(ioStream); })));
+    const auto kind = [](const zo_CStatTest& iKind) {
+        return PrivTagged(2, PrivWritten([&](zan_CWriteStream& ioStream) {
+                              zo_CStatTestArchiver::Get().WriteKind(ioStream, iKind);
+                          }));
+    };
+    PrivSave("corpus/StatModelFuzz", "test-mean-kind.rec", kind(*model.GetKind()));
+    PrivSave("corpus/StatModelFuzz", "estimate-mean-kind.rec", kind(zo_CEstimateMean(kContext)));
+    PrivSave("corpus/StatModelFuzz", "null-test-kind.rec", kind(zo_CNullTest(kContext)));
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <fuzz folder>\n", argv[0]);
@@ -424,5 +456,6 @@ int main(int argc, char** argv) {
     PrivGraphs();
     PrivGraphContents();
     PrivTables();
+    PrivStatRecords();
     return 0;
 }

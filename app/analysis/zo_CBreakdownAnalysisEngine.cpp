@@ -418,6 +418,8 @@ void zo_CBreakdownAnalysisEngine::DoToEachCell(zo_UBreakdown::zo_CDoToCellFunc& 
 int32_t zo_CBreakdownAnalysisEngine::TestEachCell(zo_UBreakdown::CTestCellFunc& iFunc, int32_t& oRow,
                                                   int32_t& oColumn) {
     PrivEnsureCells();
+    // Tests see the values the cells are drawn with, also before the first drawing after a change.
+    PrivEnsureCellValues();
     oRow = -1;
     oColumn = -1;
     int32_t result = -1;

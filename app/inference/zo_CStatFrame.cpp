@@ -13,6 +13,7 @@
 #include "app/shell/zo_CDataSourceView.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 
+#include "framework/ui/zan_CMenuItemHandler.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/ui/zan_CEditTextScrollerView.h"
 #include "platform/zan_CMenu.h"
@@ -125,9 +126,22 @@ void zo_CStatFrame::FinishFrame()
         source->SetEmptyText(zo_CStatTest::kWordList, 1);
     zo_CStatModel& model = mComponent->GetStatContent()->GetModel();
     AttachHandler(new zo_CStatPopupHandler(this, &model, mStatView, mTitleBar->GetPopupView()));
+    if (PrivCollectMeasuresMaker()) {
+        if (std::unique_ptr<zan_MEventHandler> collect = PrivCollectMeasuresMaker()(*this))
+            AttachHandler(collect.release());
+    }
     AttachHandler(new zo_CStatMenuHandler(this, mComponent, &model, mStatView));
     mStatView->SetKindPopup(mTitleBar->GetPopupView());
     mTitleBar->LayoutPopup();
+}
+
+zo_CStatFrame::CollectMeasuresMaker& zo_CStatFrame::PrivCollectMeasuresMaker() {
+    static CollectMeasuresMaker sMaker;
+    return sMaker;
+}
+
+void zo_CStatFrame::SetCollectMeasuresMaker(CollectMeasuresMaker iMaker) {
+    PrivCollectMeasuresMaker() = std::move(iMaker);
 }
 
 void zo_CStatFrame::Activate()

@@ -6,6 +6,7 @@
 
 #include "framework/ui/zan_CScrollerView.h"
 
+#include <functional>
 #include <memory>
 
 class zan_CMenu;
@@ -18,8 +19,8 @@ class zo_CTitleBarPopupView;
 /**
  * Stacks the filter bar over the input node, a title bar whose popup picks the kind, and the stat view the
  * family makes. Its "&Test" menu (3584) stands in the menu bar while the frame is active, rebuilt from the
- * current kind at each activation. Puts the kind popup's and the menu's handlers on its chain. Level
- * 'stfr', empty.
+ * current kind at each activation. Puts the kind popup's handler, the Collect Measures (38994) handler
+ * when one is installed, and the menu's handler on its chain, in that order. Level 'stfr', empty.
  */
 class zo_CStatFrame : public zo_CFilteredFrame {
     ZAN_STREAMABLE_CLASS(zo_CStatFrame, zo_CFilteredFrame, zan_FourCC("stfr"))
@@ -27,6 +28,10 @@ class zo_CStatFrame : public zo_CFilteredFrame {
     static constexpr uint32_t kMenuId = 3584;
     static constexpr uint32_t kTitleBarId = zan_FourCC("stit");
     static constexpr uint32_t kStatViewId = zan_FourCC("stvw");
+    static constexpr uint32_t kCollectMeasures = 38994;
+    /** Makes the Collect Measures handler of a frame (the derived collections install it; none before). */
+    using CollectMeasuresMaker = std::function<std::unique_ptr<zan_MEventHandler>(zo_CStatFrame&)>;
+    static void SetCollectMeasuresMaker(CollectMeasuresMaker iMaker);
 
     explicit zo_CStatFrame(zan_HWND iWindow);
     zo_CStatFrame(zan_CComponent& iComponent, zan_HWND iWindow, const zan_SRect& iBounds);
@@ -57,6 +62,7 @@ protected:
     void FinishFrame() override;
 
 private:
+    static CollectMeasuresMaker& PrivCollectMeasuresMaker();
     void PrivAttach() const;
     [[nodiscard]] zan_CMenuBar* PrivInstalledBar() const;
 

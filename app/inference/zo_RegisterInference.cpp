@@ -2,6 +2,9 @@
 #include "zo_RegisterInference.h"
 
 #include "zo_CCategoryChoiceNugget.h"
+#include "zo_CChiSquareGoodness.h"
+#include "zo_CChiSquareInd.h"
+#include "zo_CCompareMeans.h"
 #include "zo_CFormulaValueNugget.h"
 #include "zo_CFormulaWindowValueEditor.h"
 #include "zo_COperandNugget.h"
@@ -55,6 +58,13 @@ void zo_RegisterInference()
     archiver.Register(zo_CTestMean::kClassID, &zo_CTestMean::Create);
     kinds.RegisterEstimate(1, &zo_CEstimateMean::Create);
     archiver.Register(zo_CEstimateMean::kClassID, &zo_CEstimateMean::Create);
+
+    kinds.RegisterTest(2, &zo_CCompareMeans::Create);
+    archiver.Register(zo_CCompareMeans::kClassID, &zo_CCompareMeans::Create);
+    kinds.RegisterTest(6, &zo_CChiSquareInd::Create);
+    archiver.Register(zo_CChiSquareInd::kClassID, &zo_CChiSquareInd::Create);
+    kinds.RegisterTest(7, &zo_CChiSquareGoodness::Create);
+    archiver.Register(zo_CChiSquareGoodness::kClassID, &zo_CChiSquareGoodness::Create);
 
     zo_CStatMenuHandler::SetGraphMaker(&zo_MakeDistributionGraph);
 

@@ -2,7 +2,7 @@
 #include "zo_CMeasuresTableFrame.h"
 
 #include "zo_CCollectCellsHandler.h"
-#include "zo_CMTScrollerView.h"
+#include "zo_CSumTableScrollerView.h"
 #include "zo_CMTView.h"
 #include "zo_CMeasEditFormulaHandler.h"
 #include "zo_CMeasuresMenuHandler.h"
@@ -70,7 +70,7 @@ void zo_CMeasuresTableFrame::MakeTableViews() {
     if (mScrollerView != nullptr || model == nullptr)
         return;
     const zan_SRect none;
-    mScrollerView = new zo_CMTScrollerView(this, none, kScrollerId);
+    mScrollerView = new zo_CSumTableScrollerView(this, none, kScrollerId);
     mScrollerView->SetBinding(kPlacedBinding);
     ListenTo(model, zan_kBracketBeginCode);
     ListenTo(model, zan_kBracketEndCode);
@@ -119,7 +119,11 @@ void zo_CMeasuresTableFrame::Layout() {
     mFormulaView->GetExtent(formulas);
     zan_SRect table;
     zan_SRect formulaFrame;
-    PlaceViews(frame, v, scroller.v, mScrollerView->GetMinimumSize().v, formulas, table, formulaFrame);
+    // The table's minimum height, and the horizontal bar's when it is shown.
+    double minimum = mTableView != nullptr ? mTableView->GetMinimumSize().v : 0.0;
+    if (mScrollerView->IsHorizontalBarShown())
+        minimum += mScrollerView->GetScrollBarSizes().v;
+    PlaceViews(frame, v, scroller.v, minimum, formulas, table, formulaFrame);
     mScrollerView->SetFrame(table);
     mFormulaView->SetFrame(formulaFrame);
     mLayingOut = false;

@@ -10,7 +10,7 @@
 
 class zan_CMenu;
 class zo_CMTModel;
-class zo_CMTScrollerView;
+class zo_CSumTableScrollerView;
 class zo_CMTView;
 class zo_CMeasuresTableComponent;
 class zo_CStackedFormulaView;
@@ -39,7 +39,7 @@ class zo_CMeasuresTableFrame : public zo_CAnalysisTableFrame {
 
     [[nodiscard]] zo_CMeasuresTableComponent* GetMeasuresComponent() const;
     [[nodiscard]] zo_CMTModel* GetModel() const;
-    [[nodiscard]] zo_CMTScrollerView* GetScrollerView() const { return mScrollerView; }
+    [[nodiscard]] zo_CSumTableScrollerView* GetScrollerView() const { return mScrollerView; }
     [[nodiscard]] zo_CMTView* GetTableView() const { return mTableView; }
     [[nodiscard]] zo_CStackedFormulaView* GetFormulaView() const { return mFormulaView; }
     [[nodiscard]] zan_CMenu* GetSummaryMenu() const { return mSummaryMenu ? mSummaryMenu->Get() : nullptr; }
@@ -73,7 +73,7 @@ protected:
 private:
     void PrivMakeMenu();
 
-    zo_CMTScrollerView* mScrollerView = nullptr;     // a subview
+    zo_CSumTableScrollerView* mScrollerView = nullptr; // a subview
     zo_CMTView* mTableView = nullptr;                // the scroller view's subview
     zo_CStackedFormulaView* mFormulaView = nullptr;  // a subview
     std::unique_ptr<zo_CFrameMenu> mSummaryMenu;

@@ -1,19 +1,20 @@
-// A shown 50-placeholder report through one computation that changes 15 operands inside the text's
-// bracket, against one full layout of the same text in the same run.
+// A shown 50-placeholder report of a kind, through one computation that changes 15 operands inside the
+// kind's bracket, against one full layout of the same text in the same run.
 #include "app/inference/zo_CControlTextView.h"
-#include "app/inference/zo_COperandNugget.h"
 #include "app/inference/zo_CReportTemplate.h"
+#include "app/inference/zo_CStatTest.h"
+#include "app/inference/zo_CStatTestNode.h"
 #include "app/inference/zo_RegisterInference.h"
 
+#include "app/data/zo_RegisterDataModel.h"
 #include "app/formula/zo_COperand.h"
-#include "app/formula/zo_COperandList.h"
+#include "app/formula/zo_RegisterFormulaLanguage.h"
+#include "app/formula/zo_RegisterFunctionLibrary.h"
 
-#include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/tests/zan_UiTestWindow.h"
 #include "framework/ui/zan_CTableControlText.h"
-#include "framework/ui/zan_MControlTextOwner.h"
 
 #include <QApplication>
 
@@ -38,18 +39,52 @@ void EnsureApplication()
     static QApplication* sApplication = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         auto* application = new QApplication(sArgc, sArgv);
+        zo_RegisterDataModel();
+        zo_RegisterFormulaLanguage();
+        zo_RegisterFunctionLibrary();
         zo_RegisterInference();
         return application;
     }();
     (void)sApplication;
 }
 
-class CTextOwner : public zan_MCommandOwner, public zan_MControlTextOwner {
+/** Fifteen results, each shown by several of the report's fifty placeholders; Compute sets them all. */
+class CWideReportKind : public zo_CStatTest {
+    ZAN_ARCHIVABLE_CLASS(CWideReportKind, zo_CStatTest, zan_FourCC("Bwid"))
+
+    CWideReportKind() : zo_CStatTest(0) {
+        for (int i = 0; i < kOperands; ++i) {
+            mResults[i] = new zo_COperand(832, i, 0.25 + i, i % 5, true);
+            AddOperand(mResults[i], true);
+        }
+    }
+    [[nodiscard]] int32_t GetKindIndex() const override { return 1; }
+    [[nodiscard]] int32_t GetRequiredSlotCount() const override { return 0; }
+    void Compute() override {
+        for (int i = 0; i < kOperands; ++i)
+            mResults[i]->SetDoubleValue(0.5 * static_cast<double>(mRound) + i);
+    }
+    void BuildVerboseReport() override {
+        std::string text;
+        for (int i = 1; i <= kPlaceholders; ++i)
+            text += "The value " + std::to_string(i) + " is <" + std::to_string(i) + ">" +
+                    (i % 5 == 0 ? ".\n" : ", ");
+        zo_CReportTemplate report(zan_CString(text.c_str()), VerboseText());
+        for (int i = 1; i <= kPlaceholders; ++i)
+            AddValueNugget(i, mResults[(i - 1) % kOperands], report, false, true, i % 3 == 0 ? 4 : -1, false);
+    }
+    [[nodiscard]] int32_t GetLevelSize() const { return 0; }
+    void WriteLevel(zan_CWriteStream&) const {}
+    void ReadLevel(zan_CReadStream&) {}
+
+    zo_COperand* mResults[kOperands] = {};
+    long mRound = 0;
+};
+
+class CCommandOwner : public zan_MCommandOwner {
 public:
     zan_CUndoHistory* GetUndoHistory() override { return &mHistory; }
-    zan_CControlText* GetControlText() override { return &mText; }
     zan_CUndoHistory mHistory;
-    zan_CTableControlText mText;
 };
 
 /** Counts its layouts of the whole text. */
@@ -69,41 +104,30 @@ using Clock = std::chrono::steady_clock;
 void BM_ComputationAgainstOneLayout(benchmark::State& ioState)
 {
     EnsureApplication();
-    zo_COperandList list;
-    zo_COperand* operands[kOperands];
-    for (int i = 0; i < kOperands; ++i) {
-        operands[i] = new zo_COperand(832, i, 0.25 + i, i % 5, true);
-        list.AddOperand(operands[i]);
-    }
-    std::string report;
-    for (int i = 1; i <= kPlaceholders; ++i)
-        report += "The value " + std::to_string(i) + " is <" + std::to_string(i) + ">" + (i % 5 == 0 ? ".\n" : ", ");
-    CTextOwner owner;
-    zo_CReportTemplate layout(zan_CString(report.c_str()), owner.mText);
-    for (int i = 1; i <= kPlaceholders; ++i)
-        layout.InsertNugget(i, std::make_unique<zo_COperandNugget>(operands[(i - 1) % kOperands], i % 3 == 0));
+    // A test of summary statistics: the node has no source collection.
+    zo_CStatTestNode node(0);
+    CWideReportKind kind;
+    node.SetOperandList(kind.GetOperandList());
+    kind.SetSource(&node);
+    kind.Recompute();
 
+    CCommandOwner owner;
     zan_test::TestWindow window;
     window.show();
     zan_test::TestFrame& frame = window.AddFrame(zan_SRect(0, 0, 600, 500));
     auto* ownerView = new zan_test::OwnerView(&frame, zan_SRect(0, 0, 600, 500), &owner);
     auto* view = new CCountingView(ownerView, zan_SRect(10, 10, 590, 490), zan_CString(),
                                    zan_STextStyle("Arial", 12.0), zan_CTextAlignment(), zan_FourCC("STmp"), 0, 0);
-    view->SetControlText(&owner.mText, true);
+    view->SetControlText(kind.GetVerboseText(), true);
 
     double computeSeconds = 0;
     double layoutSeconds = 0;
-    long round = 0;
     long computations = 0;
     view->mRebuilds = 0;
     for (auto _ : ioState) {
-        ++round;
+        ++kind.mRound;
         const Clock::time_point start = Clock::now();
-        {
-            zan_CNotifierBracketGuard bracket(owner.mText);
-            for (int i = 0; i < kOperands; ++i)
-                operands[i]->SetDoubleValue(0.5 * static_cast<double>(round) + i);
-        }
+        kind.Recompute();
         const Clock::time_point middle = Clock::now();
         ++computations;
         view->RebuildText();
@@ -116,6 +140,7 @@ void BM_ComputationAgainstOneLayout(benchmark::State& ioState)
     ioState.counters["layouts_per_computation"] =
         computations > 0 ? static_cast<double>(view->mRebuilds - computations) / static_cast<double>(computations) : 0;
     view->SetControlText(nullptr, false);
+    kind.SetSource(nullptr);
 }
 BENCHMARK(BM_ComputationAgainstOneLayout)->Unit(benchmark::kMillisecond);
 

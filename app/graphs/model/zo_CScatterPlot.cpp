@@ -388,3 +388,23 @@ void zo_CScatterPlot::ReadLevel(zan_CReadStream& ioStream) {
     line.SetShown(shown);
     line.SetNeedsPlacement(unplaced);
 }
+
+bool zo_CScatterPlot::HasNumericLegend() const {
+    zo_CBivariateAE* engine = GetBivariateEngine();
+    return engine != nullptr && engine->HasLegendAttribute();
+}
+
+void zo_CScatterPlot::GetNumericLegendRange(double& oLow, double& oHigh) const {
+    oLow = std::numeric_limits<double>::infinity();
+    oHigh = -std::numeric_limits<double>::infinity();
+    zo_CBivariateAE* engine = GetBivariateEngine();
+    if (engine == nullptr || !engine->HasLegendAttribute())
+        return;
+    bool allWhole = false;
+    engine->GetRange(4, oLow, oHigh, allWhole);
+}
+
+bool zo_CScatterPlot::HasCategoricalLegend() const {
+    zo_CBivariateAE* engine = GetBivariateEngine();
+    return engine != nullptr && engine->HasLegendCategories();
+}

@@ -92,6 +92,13 @@ public:
     [[nodiscard]] std::int32_t GetResidualLineIndex() const { return mResidualLineIndex; }
     [[nodiscard]] zo_CScatterPlot* GetResidualSource() const { return mResidualSource; }
 
+    /** Whether the engine's numeric legend role holds an attribute; the range of its values (+infinity and
+     *  -infinity without one). */
+    [[nodiscard]] bool HasNumericLegend() const;
+    void GetNumericLegendRange(double& oLow, double& oHigh) const;
+    /** Whether a categorical legend attribute has at least one category. */
+    [[nodiscard]] bool HasCategoricalLegend() const;
+
     [[nodiscard]] std::int32_t GetLevelSize() const { return 38; }
     void WriteLevel(zan_CWriteStream& ioStream) const;
     void ReadLevel(zan_CReadStream& ioStream);

@@ -26,6 +26,7 @@
 #include "app/summary_tables/zo_CAttributePanel.h"
 
 #include "framework/core/zan_CDequeSink.h"
+#include "framework/ui/zan_CMenuItemHandler.h"
 #include "framework/ui/zan_CPopupMenuView.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
@@ -42,6 +43,10 @@
 
 #include <filesystem>
 #include <unistd.h>
+
+// Qt's own entry for a key press that may be a shortcut, as its test library uses it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 using namespace inference_test;
 
@@ -146,10 +151,103 @@ protected:
         return text.ToStdString();
     }
 
+    /** Ctrl and the letter pressed in the program's window, as a shortcut reaches it. */
+    static bool PressControl(zo_mfc_CLoomfieldApp& ioApp, int iKey) {
+        zo_mfc_CMainFrame* frame = ioApp.GetMainFrame();
+        frame->activateWindow();
+        QCoreApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : frame;
+        const bool taken = qt_sendShortcutOverrideEvent(focus, 0, iKey, Qt::ControlModifier,
+                                                        QString(QChar(iKey - Qt::Key_A + 1)), false, 1);
+        QCoreApplication::processEvents();
+        return taken;
+    }
+
     QWidget* mView = nullptr;
 };
 
 } // namespace
+
+TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKeepsIt) {
+    zo_SAttributeNameDialogs savedNames = zo_GetAttributeNameDialogs();
+    zo_GetAttributeNameDialogs().mAlertFromList = [](QWidget*, int32_t, int32_t) {};
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_stat_graph_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "graph.vlt").string();
+    std::string report;
+    {
+        zo_mfc_CLoomfieldApp app;
+        app.mPromptFileName = [&](bool, const std::string&) { return path; };
+        ASSERT_TRUE(app.InitInstance({}, false));
+        app.GetMainFrame()->show();
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        mView = child->GetView();
+        cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+        ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
+        auto* sleep = FindFrame<zo_CCollectionFrame>(frames);
+        ASSERT_NE(sleep, nullptr);
+        sleep->GetCollection()->SetName(zan_CString("Sleep"));
+        (void)coltest::AddNumbers(*sleep->GetCollection(), "hours", {7, 8, 9, 6});
+        frames.SetCurrentFrame(sleep);
+        ASSERT_TRUE(child->DoCommand(38953)); // Insert > Case Table
+        auto* table = FindFrame<zo_CTableFrame>(frames);
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(child->DoCommand(38996)); // Analyze > Test Hypothesis
+        auto* test = FindFrame<zo_CStatTestFrame>(frames);
+        ASSERT_NE(test, nullptr);
+        if (test->IsCollapsed())
+            test->Expand(zan_SPoint(300, 250));
+        frames.SetCurrentFrame(test);
+        ASSERT_TRUE(ChooseKind(*test, *child, "Test Mean"));
+        DropColumn(*table, 0, *test);
+        ASSERT_EQ(TestSummary(ShownReport(*test)), "count 4 mean 7.5 t 11.62 p 0.0014");
+        report = ShownReport(*test);
+        zo_CStatModel& model = test->GetStatContent()->GetModel();
+
+        frames.SetCurrentFrame(test);
+        ASSERT_TRUE(child->DoCommand(42752)); // Show Test Statistic Distribution
+        ASSERT_NE(FindFrame<zo_CGraphFrame>(frames), nullptr);
+        ASSERT_NE(model.GetGraphLayout(), nullptr);
+
+        // Ctrl+Z takes the graph away, Ctrl+R brings it back as the test's own.
+        ASSERT_TRUE(PressControl(app, Qt::Key_Z));
+        EXPECT_EQ(FindFrame<zo_CGraphFrame>(frames), nullptr);
+        EXPECT_EQ(model.GetGraphLayout(), nullptr);
+        ASSERT_TRUE(PressControl(app, Qt::Key_R));
+        ASSERT_NE(FindFrame<zo_CGraphFrame>(frames), nullptr);
+        ASSERT_NE(model.GetGraphLayout(), nullptr);
+        // A second Ctrl+Z, then Ctrl+R again: the attribute drop goes and comes back under the keys too.
+        ASSERT_TRUE(PressControl(app, Qt::Key_Z));
+        ASSERT_TRUE(PressControl(app, Qt::Key_Z));
+        EXPECT_EQ(TestSummary(ShownReport(*test)).find("count 4"), std::string::npos) << ShownReport(*test);
+        ASSERT_TRUE(PressControl(app, Qt::Key_R));
+        ASSERT_TRUE(PressControl(app, Qt::Key_R));
+        EXPECT_EQ(ShownReport(*test), report);
+        ASSERT_NE(model.GetGraphLayout(), nullptr);
+        EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+    }
+    {
+        // Opened again, the test has its distribution graph: the t density with its tails shaded.
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({path}, false));
+        cdc_COverlapFrameContainer& frames =
+            app.GetMainFrame()->GetActiveChildFrame()->GetView()->GetFrames();
+        auto* test = FindFrame<zo_CStatTestFrame>(frames);
+        ASSERT_NE(test, nullptr);
+        ASSERT_NE(FindFrame<zo_CGraphFrame>(frames), nullptr);
+        zo_CStatModel& model = test->GetStatContent()->GetModel();
+        EXPECT_EQ(TextOf(*model.GetReportText()), report);
+        ASSERT_NE(model.GetGraphLayout(), nullptr);
+        auto* plot = dynamic_cast<zo_CFunctionPlot*>(model.GetGraphLayout()->GetGraph()->GetPlot());
+        ASSERT_NE(plot, nullptr);
+        EXPECT_EQ(plot->CountFormulas(), 1);
+        EXPECT_NE(plot->GetKeyedFormula(zan_FourCC("bsbl"), 0, false), nullptr);
+    }
+    std::filesystem::remove_all(folder);
+    zo_GetAttributeNameDialogs() = savedNames;
+}
 
 TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAgain)
 {
@@ -206,7 +304,11 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
 
         // The popup picks "Test Mean"; the "&Test" menu follows the kind.
         frames.SetCurrentFrame(test);
-        ASSERT_EQ(test->GetTitleBar()->GetPopupView()->GetMenu().GetItemCount(), 2) << "the registered kinds";
+        std::vector<zan_CString> kindNames;
+        zo_CStatKindRegistry::Get().ListTestNames(kindNames);
+        ASSERT_EQ(test->GetTitleBar()->GetPopupView()->GetMenu().GetItemCount(),
+                  static_cast<int>(kindNames.size()))
+            << "the registered kinds";
         ASSERT_TRUE(ChooseKind(*test, *child, "Test Mean"));
         EXPECT_NE(dynamic_cast<zo_CTestMean*>(model.GetKind()), nullptr);
         EXPECT_EQ(UndoText(app, *child), "Undo Test Change");
@@ -318,4 +420,45 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
     }
     std::filesystem::remove_all(folder);
     zo_GetAttributeNameDialogs() = savedNames;
+}
+
+TEST_F(StatWindow, CollectMeasuresGoesToTheHandlerInstalledForTheTestsFrame) {
+    /** Stands in for the collection origins' handler: counts the frames it was made for and its runs. */
+    struct CCollect : zan_CMenuItemHandler {
+        explicit CCollect(int& ioRuns)
+            : zan_CMenuItemHandler(zo_CStatFrame::kCollectMeasures), mRuns(ioRuns) {}
+        bool IsEnabled() override { return true; }
+        bool DoIt(zan_CMenuEvent&) override {
+            ++mRuns;
+            return true;
+        }
+        int& mRuns;
+    };
+    int made = 0;
+    int runs = 0;
+    zo_CStatFrame::SetCollectMeasuresMaker([&](zo_CStatFrame&) {
+        ++made;
+        return std::make_unique<CCollect>(runs);
+    });
+    {
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({}, false));
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+        ASSERT_TRUE(child->DoCommand(38996)); // Analyze > Test Hypothesis
+        auto* test = FindFrame<zo_CStatTestFrame>(frames);
+        ASSERT_NE(test, nullptr);
+        EXPECT_EQ(made, 1);
+        frames.SetCurrentFrame(test);
+        bool enabled = false;
+        EXPECT_EQ(MenuText(app, *child, zo_CStatFrame::kCollectMeasures, enabled), "Collect &Measures");
+        EXPECT_TRUE(enabled);
+        ASSERT_TRUE(child->DoCommand(zo_CStatFrame::kCollectMeasures));
+        EXPECT_EQ(runs, 1);
+        // The frame's own menu still answers below it.
+        EXPECT_EQ(MenuText(app, *child, 42753, enabled), "Verbose");
+        EXPECT_TRUE(enabled);
+    }
+    zo_CStatFrame::SetCollectMeasuresMaker(nullptr);
 }

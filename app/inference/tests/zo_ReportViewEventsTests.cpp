@@ -41,6 +41,10 @@
 #include <string>
 #include <vector>
 
+// Qt's own entry for a key press that may be a shortcut, as its test library uses it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 using namespace inference_test;
 
 namespace {
@@ -221,8 +225,7 @@ TEST_F(ReportViewEvents, ChoosingTypingAndChangingAFormulaWithMouseAndKeys)
     EXPECT_EQ(Nugget<zo_CFormulaValueNugget>(0)->PeekText().ToStdString(), "6");
 }
 
-TEST_F(ReportViewEvents, EditUndoInTheProgramsMenuRestoresBothChoiceRuns)
-{
+TEST_F(ReportViewEvents, EditUndoInTheProgramsMenuAndCtrlZRestoreBothChoiceRuns) {
     zo_mfc_CLoomfieldApp app;
     ASSERT_TRUE(app.InitInstance({}, false));
     zo_mfc_CMainFrame* frame = app.GetMainFrame();
@@ -248,6 +251,24 @@ TEST_F(ReportViewEvents, EditUndoInTheProgramsMenuRestoresBothChoiceRuns)
     ASSERT_NE(undo, nullptr);
     ASSERT_TRUE(undo->isEnabled()) << undo->text().toStdString();
     undo->trigger();
+    EXPECT_EQ(relation->PeekText().ToStdString(), "not equal to");
+    EXPECT_EQ(tail->PeekText().ToStdString(), "with an absolute value this great or greater");
+    EXPECT_NE(Shown().find("is not equal to  with an absolute value"), std::string::npos) << Shown();
+
+    // Redo from the menu, then Ctrl+Z pressed in the program's window undoes the choice again.
+    emit edit->aboutToShow();
+    QAction* redo = frame->FindItem(57644);
+    ASSERT_NE(redo, nullptr);
+    ASSERT_TRUE(redo->isEnabled());
+    redo->trigger();
+    EXPECT_EQ(relation->PeekText().ToStdString(), "less than");
+    frame->show();
+    frame->activateWindow();
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : frame;
+    ASSERT_TRUE(qt_sendShortcutOverrideEvent(focus, 0, Qt::Key_Z, Qt::ControlModifier, QString(QChar(0x1A)),
+                                             false, 1));
+    QApplication::processEvents();
     EXPECT_EQ(relation->PeekText().ToStdString(), "not equal to");
     EXPECT_EQ(tail->PeekText().ToStdString(), "with an absolute value this great or greater");
     EXPECT_NE(Shown().find("is not equal to  with an absolute value"), std::string::npos) << Shown();

@@ -19,6 +19,8 @@
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "app/summary_tables/zo_CSumTableScrollerView.h"
+#include "framework/ui/zan_CScrollBar.h"
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeSource.h"
@@ -267,6 +269,17 @@ TEST_F(SummaryTableWindow, DraggedAttributesGiveCountsAndMeansThatFollowEditsUnd
         EXPECT_GT(body.Width(), 0);
         EXPECT_GT(body.Height(), 0);
         EXPECT_EQ(body.top, rowHeader.top);
+        // The frame's 'MTSV' scroller scrolls the body; its vertical bar, when shown, runs beside it.
+        zo_CSumTableScrollerView* scroller = frame->GetScrollerView();
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_EQ(scroller->GetId(), zo_CSumTableScrollerView::kViewId);
+        EXPECT_EQ(scroller->GetScrolledView(), table->GetBodyView());
+        if (scroller->IsVerticalBarShown()) {
+            zan_SRect bar;
+            scroller->GetVerticalBar()->GetFrame(bar);
+            EXPECT_EQ(bar.top, body.top);
+            EXPECT_EQ(bar.bottom, body.bottom);
+        }
 
         // Summary > Add Basic Statistics adds median, stdDev and iqr; Edit > Undo takes them out.
         Click(Centre(*table->GetBodyView()));

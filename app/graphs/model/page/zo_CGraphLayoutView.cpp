@@ -11,6 +11,8 @@
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/plots/zo_CPlotView.h"
 #include "app/graphs/views/zo_CGraphView.h"
+#include "app/graphs/views/zo_CLegendView.h"
+#include "app/graphs/views/zo_CLegendWrapperView.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CString.h"
@@ -18,6 +20,7 @@
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_COneLineTextView.h"
 #include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CPopupMenuView.h"
 #include "framework/ui/zan_CSelectableView.h"
@@ -33,6 +36,17 @@
 namespace {
 constexpr std::uint32_t kPlotViewChangedCode = zan_FourCC("PWch");
 constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
+constexpr double kWidgetIndent = 3.0;
+
+/** A one-line text's own preferred height; other widgets keep the height they have. */
+double PreferredHeight(const zan_CView& iView) {
+    zan_SPoint size;
+    if (const auto* text = dynamic_cast<const zan_COneLineTextView*>(&iView))
+        text->GetPreferredSize(size);
+    else
+        iView.GetSize(size);
+    return size.v;
+}
 } // namespace
 
 zo_CGraphLayoutView::zo_CGraphLayoutView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
@@ -79,6 +93,8 @@ void zo_CGraphLayoutView::CreateSubViews() {
     AttachHandler(mGraphView);
     ListenTo(mGraphView, zo_kGraphViewsRebuiltCode);
     ListenTo(mLayout->GetGraph(), zo_kGraphPlotsRefreshedCode);
+    mLegendWrapper = new zo_CLegendWrapperView(this, zan_SRect(0, 0, 0, 0));
+    ListenTo(mLegendWrapper, zo_kLegendAreaChangedCode);
 }
 
 void zo_CGraphLayoutView::Initialize() {
@@ -123,9 +139,33 @@ void zo_CGraphLayoutView::PrivRebuildLayoutViews() {
     if (mGraphView != nullptr)
         for (zo_CPlotView* view : mGraphView->GetPlotViews())
             view->AddLayoutViews(this, mLayoutViews);
+    PrivMoveLegendsToWrapper();
     for (zan_CView* view : mLayoutViews)
         if (auto* selectable = dynamic_cast<zan_CSelectableView*>(view))
             ListenTo(selectable, zan_kSelectableMouseDown);
+}
+
+void zo_CGraphLayoutView::PrivMoveLegendsToWrapper() {
+    if (mLegendWrapper == nullptr)
+        return;
+    // The first legend offered is kept; a rebuild that offers none leaves no legend of an earlier plot.
+    zo_CLegendView* kept = nullptr;
+    std::vector<zan_CView*> others;
+    for (zan_CView* view : mLayoutViews) {
+        auto* legend = dynamic_cast<zo_CLegendView*>(view);
+        if (legend == nullptr) {
+            others.push_back(view);
+        } else if (kept == nullptr) {
+            kept = legend;
+        } else {
+            RemoveSubView(legend);
+            delete legend;
+        }
+    }
+    mLayoutViews = std::move(others);
+    mLegendWrapper->DeleteSubViews();
+    if (kept != nullptr)
+        mLegendWrapper->AddSubView(kept);
 }
 
 void zo_CGraphLayoutView::PrivAdoptLayoutView(zan_CView* iView) {
@@ -160,7 +200,27 @@ void zo_CGraphLayoutView::Relayout() {
         return;
     zan_SPoint size;
     GetSize(size);
-    const double used = kBottomMargin;
+    double used = kBottomMargin;
+    for (auto view = mLayoutViews.rbegin(); view != mLayoutViews.rend(); ++view) {
+        if (!(*view)->IsShown())
+            continue;
+        const double height = PreferredHeight(**view);
+        used += height;
+        (*view)->SetOrigin(zan_SPoint(kWidgetIndent, size.v - used));
+        (*view)->SetSize(zan_SPoint(size.h - kWidgetIndent, height));
+    }
+    if (mLegendWrapper != nullptr) {
+        const bool shown = mLegendWrapper->LegendHasContent();
+        mLegendWrapper->SetShown(shown);
+        if (shown) {
+            double height = mLegendWrapper->GetPreferredSize().v;
+            if (height > (size.v - used) / 2.0)
+                height = (size.v - used) / 2.0;
+            used += height;
+            mLegendWrapper->SetOrigin(zan_SPoint(kWidgetIndent, size.v - used));
+            mLegendWrapper->SetSize(zan_SPoint(size.h - kWidgetIndent, height));
+        }
+    }
     const double rest = size.v - used;
     if (mResidualGraphView != nullptr) {
         const double main = rest * 2.0 * 0.3333333333333333;

@@ -4,8 +4,10 @@
 #include "zo_UGraphDilation.h"
 
 #include "app/graphs/views/axes/zo_CCellAxisView.h"
+#include "app/graphs/views/zo_CPointLegendView.h"
 
 #include "app/graphs/model/zo_CAxis.h"
+#include "app/graphs/model/zo_CPlot.h"
 
 #include "app/data/zo_CCaseDataNode.h"
 
@@ -35,6 +37,30 @@ bool zo_CCellPlotView::ShowStatusText(const zan_SPoint& iPoint) {
     RootToLocal(local);
     UpdateStatusBar(local);
     return true;
+}
+
+void zo_CCellPlotView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) {
+    auto* legend = new zo_CPointLegendView(iLayoutView, zan_SRect(0, 0, 0, 0));
+    mLegendView = legend;
+    mLegendAlive = legend->GetLifeToken();
+    legend->SetBinding(0x35);
+    zo_CPlot* plot = GetPlot();
+    legend->SetNominalEngine(plot != nullptr ? plot->GetLegendEngine() : nullptr);
+    legend->SetShown(plot != nullptr && plot->HasLegendCategories());
+    legend->FinishCreate();
+    ioViews.push_back(legend);
+}
+
+zo_CPointLegendView* zo_CCellPlotView::GetLegendView() const {
+    return mLegendAlive.expired() ? nullptr : mLegendView;
+}
+
+void zo_CCellPlotView::GraphChanged() {
+    zo_CPlotView::GraphChanged();
+    if (zo_CPointLegendView* legend = GetLegendView()) {
+        const zo_CPlot* plot = GetPlot();
+        legend->SetShown(plot != nullptr && plot->HasLegendCategories());
+    }
 }
 
 bool zo_CCellPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {

@@ -3,12 +3,16 @@
 
 #include "zo_CPlotView.h"
 
+#include <memory>
+
 class zo_CCaseDataNode;
+class zo_CPointLegendView;
 
 /**
  * A plot view over cells, one per category of the attribute on the secondary axis: keeps the primary
  * axis view (the plot's first attribute) and the secondary one, accepts a legend attribute, shows the
- * value under the mouse, zooms the primary axis on Control presses and selects a pressed case.
+ * value under the mouse, zooms the primary axis on Control presses and selects a pressed case. Adds a
+ * point legend to the graph's layout, shown while the plot has legend categories.
  */
 class zo_CCellPlotView : public zo_CPlotView {
 public:
@@ -19,6 +23,12 @@ public:
     [[nodiscard]] zo_CAxisView* GetPrimaryAxisView() const override { return mPrimaryAxisView; }
     [[nodiscard]] zo_CAxisView* GetSecondaryAxisView() const override { return mSecondaryAxisView; }
     [[nodiscard]] bool AcceptsLegendAttribute() const override { return true; }
+    /// A point legend of the plot's legend engine, shown while the plot has legend categories.
+    void AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) override;
+    /// Shows or hides the point legend with the plot's legend categories.
+    void GraphChanged() override;
+    /// The legend this view last added, while the layout view keeps it; else null.
+    [[nodiscard]] zo_CPointLegendView* GetLegendView() const;
     /// The value (or category) under the point on the primary axis, in the status bar.
     void UpdateStatusBar(const zan_SPoint& iPoint) override;
     bool ShowStatusText(const zan_SPoint& iPoint) override;
@@ -34,4 +44,6 @@ public:
 private:
     zo_CAxisView* mPrimaryAxisView = nullptr;
     zo_CAxisView* mSecondaryAxisView = nullptr;
+    zo_CPointLegendView* mLegendView = nullptr; // owned by the layout view
+    std::weak_ptr<void> mLegendAlive;
 };

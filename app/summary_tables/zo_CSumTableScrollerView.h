@@ -2,16 +2,17 @@
 #pragma once
 
 #include "framework/core/zan_UFourCC.h"
-#include "framework/ui/zan_CScrollerView.h"
+#include "framework/ui/zan_CCorneredScrollerView.h"
 
 /**
  * Scrolls the table's body ('VTbd') both ways with table scroll infos; the column header ('VTch') and
  * column summary ('VTcs') follow it horizontally, the row header ('VTrh') and row summary ('VTrs')
  * vertically (parts not found are skipped). Places its bars itself: the horizontal one as wide as the
  * body along the bottom, the vertical one as high as the body right after the table's content or at the
- * right edge, whichever comes first. Redraws its corner box when activated or deactivated.
+ * right edge, whichever comes first. Paints the corner box between the bars and redraws it when activated or
+ * deactivated.
  */
-class zo_CSumTableScrollerView : public zan_CScrollerView {
+class zo_CSumTableScrollerView : public zan_CCorneredScrollerView {
 public:
     static constexpr uint32_t kViewId = zan_FourCC("MTSV");
     static constexpr uint32_t kBodyId = zan_FourCC("VTbd");
@@ -31,18 +32,16 @@ public:
     void AttachScrolledView() override;
     /** The base's layout of the bars, then PlaceScrollBars. */
     void LayoutScrollBars() override;
+    void CreateScrollBars() override;
     void Initialize() override;
     void SizeChanged(const zan_SPoint& iOldSize) override;
     bool SubViewExtentChanged(zan_CView* iView) override;
-    void Activated() override;
-    void Deactivated() override;
 
     /** The kept view's extent plus the bars it needs; (0, 0) without a kept view. */
     [[nodiscard]] zan_SPoint GetPreferredSize() const;
-    /** The 11 x 11 box at the bottom-right corner; empty when no bar is shown. */
-    [[nodiscard]] zan_SRect GetCornerRect() const;
     void PlaceScrollBars();
 
 private:
+    void PrivFixBars();
     [[nodiscard]] zan_CView* PrivKeptView() const { return zan_CScrollerView::GetScrolledView(); }
 };

@@ -1,5 +1,5 @@
 // The summary table's scroller view: where its bars stand, the size it asks for and its corner box.
-#include "app/inference/zo_CSumTableScrollerView.h"
+#include "app/summary_tables/zo_CSumTableScrollerView.h"
 
 #include "framework/ui/tests/zan_UiTestWindow.h"
 #include "framework/ui/zan_CScrollBar.h"
@@ -13,15 +13,13 @@ namespace {
 
 class SumTableScroller : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         mWindow = std::make_unique<TestWindow>();
         mWindow->show();
         mFrame = &mWindow->AddFrame(zan_SRect(0, 0, 400, 300));
     }
     /** A 200 x 100 scroller whose table view has the extent; the body starts at (30, 16). */
-    zo_CSumTableScrollerView* Make(const zan_SPoint& iExtent, bool iSummaries)
-    {
+    zo_CSumTableScrollerView* Make(const zan_SPoint& iExtent, bool iSummaries) {
         auto* scroller = new zo_CSumTableScrollerView(mFrame, zan_SRect(0, 0, 200, 100),
                                                       zo_CSumTableScrollerView::kViewId);
         auto* table = new zan_CSuperView(scroller, zan_SRect(0, 0, 200, 100), zan_FourCC("tabl"));
@@ -31,7 +29,8 @@ protected:
         mBody = new zan_CView(table, zan_SRect(30, 16, 150, 80), zo_CSumTableScrollerView::kBodyId);
         mBody->SetExtent(iExtent); // what decides the bars
         if (iSummaries) {
-            (void)new zan_CView(table, zan_SRect(30, 80, 150, 90), zo_CSumTableScrollerView::kColumnSummaryId);
+            (void)new zan_CView(table, zan_SRect(30, 80, 150, 90),
+                                zo_CSumTableScrollerView::kColumnSummaryId);
             (void)new zan_CView(table, zan_SRect(150, 16, 170, 80), zo_CSumTableScrollerView::kRowSummaryId);
         }
         scroller->FinishCreate();
@@ -39,8 +38,7 @@ protected:
         scroller->LayoutScrollBars();
         return scroller;
     }
-    static zan_SRect FrameOf(zan_CView* iView)
-    {
+    static zan_SRect FrameOf(zan_CView* iView) {
         zan_SRect frame;
         iView->GetFrame(frame);
         return frame;
@@ -53,8 +51,7 @@ protected:
 
 } // namespace
 
-TEST_F(SumTableScroller, TheVerticalBarHugsANarrowTableAndStandsAtTheEdgeOfAWideOne)
-{
+TEST_F(SumTableScroller, TheVerticalBarHugsANarrowTableAndStandsAtTheEdgeOfAWideOne) {
     struct SCase {
         double mExtentWidth;
         double mBarLeft;
@@ -82,8 +79,7 @@ TEST_F(SumTableScroller, TheVerticalBarHugsANarrowTableAndStandsAtTheEdgeOfAWide
     }
 }
 
-TEST_F(SumTableScroller, PreferredSizeAndCornerBox)
-{
+TEST_F(SumTableScroller, PreferredSizeAndCornerBox) {
     zo_CSumTableScrollerView* fits = Make(zan_SPoint(150, 80), false);
     EXPECT_FALSE(fits->IsVerticalBarShown());
     EXPECT_FALSE(fits->IsHorizontalBarShown());
@@ -102,7 +98,8 @@ TEST_F(SumTableScroller, PreferredSizeAndCornerBox)
     EXPECT_EQ(corner.top, 89.0);
     delete tall;
 
-    auto* empty = new zo_CSumTableScrollerView(mFrame, zan_SRect(0, 0, 200, 100), zo_CSumTableScrollerView::kViewId);
+    auto* empty =
+        new zo_CSumTableScrollerView(mFrame, zan_SRect(0, 0, 200, 100), zo_CSumTableScrollerView::kViewId);
     empty->FinishCreate();
     EXPECT_EQ(empty->GetPreferredSize().h, 0.0);
     EXPECT_EQ(empty->GetPreferredSize().v, 0.0);

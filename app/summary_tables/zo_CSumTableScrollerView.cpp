@@ -9,21 +9,17 @@
 
 zo_CSumTableScrollerView::zo_CSumTableScrollerView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
                                                    uint32_t iId)
-    : zan_CScrollerView(iSuperView, iBounds, iId, std::make_unique<zan_CTableScrollInfo>(1),
-                        std::make_unique<zan_CTableScrollInfo>(2))
-{
-}
+    : zan_CCorneredScrollerView(iSuperView, iBounds, iId, std::make_unique<zan_CTableScrollInfo>(1),
+                                std::make_unique<zan_CTableScrollInfo>(2)) {}
 
 zo_CSumTableScrollerView::~zo_CSumTableScrollerView() = default;
 
-zan_CView* zo_CSumTableScrollerView::GetScrolledView() const
-{
+zan_CView* zo_CSumTableScrollerView::GetScrolledView() const {
     return const_cast<zo_CSumTableScrollerView*>(this)->FindViewInTree(kBodyId);
 }
 
-void zo_CSumTableScrollerView::SetScrolledView(zan_CView* iView)
-{
-    zan_CScrollerView::SetScrolledView(iView);
+void zo_CSumTableScrollerView::SetScrolledView(zan_CView* iView) {
+    zan_CCorneredScrollerView::SetScrolledView(iView);
     zan_CScroller* scroller = GetScroller();
     if (scroller == nullptr)
         return;
@@ -35,60 +31,54 @@ void zo_CSumTableScrollerView::SetScrolledView(zan_CView* iView)
     }
 }
 
-void zo_CSumTableScrollerView::AttachScrolledView()
-{
+void zo_CSumTableScrollerView::AttachScrolledView() {
     // What scrolls both ways is the body inside the kept table view.
     zan_CView* kept = PrivKeptView();
     zan_CView* body = GetScrolledView();
     zan_CScroller* scroller = GetScroller();
     if (kept == nullptr || body == nullptr || body == kept || scroller == nullptr) {
-        zan_CScrollerView::AttachScrolledView();
+        zan_CCorneredScrollerView::AttachScrolledView();
         return;
     }
     scroller->AddScrollable(body, 3);
 }
 
-void zo_CSumTableScrollerView::LayoutScrollBars()
-{
-    zan_CScrollerView::LayoutScrollBars();
+void zo_CSumTableScrollerView::LayoutScrollBars() {
+    zan_CCorneredScrollerView::LayoutScrollBars();
     PlaceScrollBars();
 }
 
-void zo_CSumTableScrollerView::Initialize()
-{
-    zan_CScrollerView::Initialize();
+void zo_CSumTableScrollerView::CreateScrollBars() {
+    // Bound at once: a frame that builds its tree without initializing it must not move them either.
+    zan_CCorneredScrollerView::CreateScrollBars();
+    PrivFixBars();
+}
+
+void zo_CSumTableScrollerView::Initialize() {
+    zan_CCorneredScrollerView::Initialize();
+    PrivFixBars();
+    PlaceScrollBars();
+}
+
+void zo_CSumTableScrollerView::PrivFixBars() {
     if (zan_CScrollBar* bar = GetHorizontalBar())
         bar->SetBinding(0x35);
     if (zan_CScrollBar* bar = GetVerticalBar())
         bar->SetBinding(0x35);
+}
+
+void zo_CSumTableScrollerView::SizeChanged(const zan_SPoint& iOldSize) {
+    zan_CCorneredScrollerView::SizeChanged(iOldSize);
     PlaceScrollBars();
 }
 
-void zo_CSumTableScrollerView::SizeChanged(const zan_SPoint& iOldSize)
-{
-    zan_CScrollerView::SizeChanged(iOldSize);
-    PlaceScrollBars();
-}
-
-bool zo_CSumTableScrollerView::SubViewExtentChanged(zan_CView* iView)
-{
-    const bool handled = zan_CScrollerView::SubViewExtentChanged(iView);
+bool zo_CSumTableScrollerView::SubViewExtentChanged(zan_CView* iView) {
+    const bool handled = zan_CCorneredScrollerView::SubViewExtentChanged(iView);
     PlaceScrollBars();
     return handled;
 }
 
-void zo_CSumTableScrollerView::Activated()
-{
-    InvalidateRect(GetCornerRect());
-}
-
-void zo_CSumTableScrollerView::Deactivated()
-{
-    InvalidateRect(GetCornerRect());
-}
-
-zan_SPoint zo_CSumTableScrollerView::GetPreferredSize() const
-{
+zan_SPoint zo_CSumTableScrollerView::GetPreferredSize() const {
     zan_CView* kept = PrivKeptView();
     if (kept == nullptr)
         return zan_SPoint(0.0, 0.0);
@@ -101,17 +91,7 @@ zan_SPoint zo_CSumTableScrollerView::GetPreferredSize() const
     return size;
 }
 
-zan_SRect zo_CSumTableScrollerView::GetCornerRect() const
-{
-    zan_SPoint size;
-    GetSize(size);
-    if (!IsVerticalBarShown() && !IsHorizontalBarShown())
-        return zan_SRect(size.h, size.v, size.h, size.v);
-    return zan_SRect(size.h - kBarSize, size.v - kBarSize, size.h, size.v);
-}
-
-void zo_CSumTableScrollerView::PlaceScrollBars()
-{
+void zo_CSumTableScrollerView::PlaceScrollBars() {
     zan_SRect body;
     if (zan_CView* view = GetScrolledView())
         view->GetFrame(body);
