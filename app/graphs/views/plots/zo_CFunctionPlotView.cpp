@@ -2,7 +2,9 @@
 #include "zo_CFunctionPlotView.h"
 
 #include "zo_CFunctionPlotMenuH.h"
+#include "zo_CMovableLineAdornment.h"
 #include "zo_CPlotSpec.h"
+#include "zo_ULineGeometry.h"
 #include "zo_UGraphDilation.h"
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
@@ -21,6 +23,7 @@
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CMouseEvent.h"
+#include "framework/ui/zan_COneLineTextView.h"
 #include "framework/ui/zan_CViewContext.h"
 
 #include <cmath>
@@ -36,6 +39,7 @@ constexpr std::uint32_t kValueAddedCode = zan_FourCC("GVva");
 constexpr std::uint32_t kValueRemovedCode = zan_FourCC("GVvr");
 constexpr std::uint32_t kValueNameCode = zan_FourCC("GVnc");
 constexpr std::int32_t kPickedEntry = 4;
+constexpr std::int32_t kPickedLine = 1;
 
 void LabelAxis(zo_CAxisView* iView, const zo_CPlot* iPlot, std::int32_t iAxis) {
     if (iView == nullptr || iPlot == nullptr || iView->GetAxis() == nullptr)
@@ -47,6 +51,8 @@ void LabelAxis(zo_CAxisView* iView, const zo_CPlot* iPlot, std::int32_t iAxis) {
 }
 
 } // namespace
+
+zo_CFunctionPlotView::zo_CFunctionPlotView() = default;
 
 zo_CFunctionPlotView::~zo_CFunctionPlotView() {
     if (mMenuHandler != nullptr && DetachHandler(mMenuHandler))
@@ -67,11 +73,13 @@ void zo_CFunctionPlotView::SetPlot(zo_CPlot* iPlot) {
 }
 
 void zo_CFunctionPlotView::SetPrimaryAxisView(zo_CAxisView* iView) {
+    mMovableLine.reset();
     mHorizontal = dynamic_cast<zo_CCellLinearAxisView*>(iView);
     LabelAxis(iView, GetPlot(), 0);
 }
 
 void zo_CFunctionPlotView::SetSecondaryAxisView(zo_CAxisView* iView) {
+    mMovableLine.reset();
     mVertical = dynamic_cast<zo_CCellLinearAxisView*>(iView);
     LabelAxis(iView, GetPlot(), 1);
 }
@@ -91,10 +99,39 @@ void zo_CFunctionPlotView::SetLayout(zo_CGraphLayout* iLayout, std::int32_t iPlo
     mMenuHandler = nullptr;
     if (iLayout != nullptr && GetFunctionPlot() != nullptr)
         mMenuHandler = new zo_CFunctionPlotMenuH(*this, *iLayout, *GetFunctionPlot());
+    mMovableLine.reset();
+    if (GetFunctionPlot() != nullptr && mHorizontal != nullptr && mVertical != nullptr)
+        mMovableLine = std::make_unique<zo_CMovableLineAdornment>(
+            *this, iLayout, GetFunctionPlot()->GetMovableLine(), *mHorizontal, *mVertical);
 }
 
 void zo_CFunctionPlotView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) {
+    mLineText = nullptr;
+    if (iLayoutView != nullptr) {
+        mLineText = zo_MakeEquationTextView(*iLayoutView, zo_CPlotSpec::kLineFill);
+        ListenTo(static_cast<zan_MNotifier*>(mLineText), zan_kNotifierDyingCode);
+        ioViews.push_back(mLineText);
+        UpdateEquationText();
+    }
     mFormulaViews.Build(*this, iLayoutView, ioViews);
+}
+
+void zo_CFunctionPlotView::UpdateEquationText() {
+    const zo_CFunctionPlot* plot = GetFunctionPlot();
+    if (mLineText == nullptr || plot == nullptr)
+        return;
+    if (!plot->IsMovableLineShown()) {
+        mLineText->SetShown(false);
+        return;
+    }
+    double slope = 0.0;
+    double intercept = 0.0;
+    plot->GetMovableLineParameters(slope, intercept);
+    zan_CString text;
+    zo_MakeLineEquationText(slope, intercept, mHorizontal, mVertical, text);
+    mLineText->SetText(text);
+    mLineText->SetShown(true);
+    mLineText->Invalidate();
 }
 
 void zo_CFunctionPlotView::WidgetSelected(zan_CView* iView) {
@@ -102,7 +139,9 @@ void zo_CFunctionPlotView::WidgetSelected(zan_CView* iView) {
     if (plot == nullptr)
         return;
     const std::int32_t index = mFormulaViews.IndexOf(iView);
-    if (index >= 0)
+    if (iView != nullptr && iView == static_cast<zan_CView*>(mLineText))
+        plot->SetSelectedElement(kPickedLine, 0);
+    else if (index >= 0)
         plot->SetSelectedElement(kPickedEntry, index);
     else
         plot->SetSelectedElement(0, 0);
@@ -110,6 +149,11 @@ void zo_CFunctionPlotView::WidgetSelected(zan_CView* iView) {
 
 void zo_CFunctionPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
+    if (code == zan_kNotifierDyingCode && mLineText != nullptr &&
+        ioNotification.GetSender() == static_cast<zan_MNotifier*>(mLineText)) {
+        mLineText = nullptr;
+        return;
+    }
     if (GetPlot() != nullptr && ioNotification.GetSender() == GetPlot() &&
         mFormulaViews.HandleNotification(*this, ioNotification)) {
         Invalidate();
@@ -120,6 +164,7 @@ void zo_CFunctionPlotView::ReceiveNotification(zan_CNotification& ioNotification
         return;
     if (code == kStatisticsChangedCode || code == kNamesChangedCode || code == kPlotViewChangedCode ||
         code == kPlotValuesChangedCode) {
+        UpdateEquationText();
         mFormulaViews.InvalidateAll();
         BroadcastCode(kPlotViewChangedCode);
         BroadcastCode(kGraphRedrawCode);
@@ -160,6 +205,8 @@ void zo_CFunctionPlotView::PrivDrawContents(zan_CGraphicsContext& ioContext) {
             zan_DrawLine(ioContext, zan_SPoint(left, v), zan_SPoint(right, v), 2, fill, zan_kDefaultPen);
         }
     }
+    if (mMovableLine != nullptr)
+        mMovableLine->Draw(ioContext);
 }
 
 bool zo_CFunctionPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
@@ -168,11 +215,15 @@ bool zo_CFunctionPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
     const std::int32_t mode = GetZoomMode(iEvent);
     if (mode != 0)
         return zo_UGraphDilation::DilatePlot(*this, mHorizontal, mVertical, iEvent, mode);
-    return false;
+    return mMovableLine != nullptr && mMovableLine->DoMouseDown(iEvent);
 }
 
 bool zo_CFunctionPlotView::AdjustCursor(const zan_SPoint& iPoint) {
-    if (!zo_CPlotView::AdjustCursor(iPoint))
+    if (zo_CPlotView::AdjustCursor(iPoint))
+        return true;
+    zan_SPoint local = iPoint;
+    RootToLocal(local);
+    if (mMovableLine == nullptr || !mMovableLine->AdjustCursor(local))
         zan_GetArrowCursor().Set();
     return true;
 }

@@ -17,6 +17,7 @@
 #include "app/formula_editor/zo_CEquationView.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_COneLineTextView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 
@@ -352,11 +353,27 @@ TEST(FunctionPlotView, TheGraphMenuItemsAndTheEntriesTextViews) {
         zan_CMenuEvent event(zan_kEventMenuCommand, message, nullptr);
         return g.mPlotView->GetMenuHandler()->DoMenuCommand(event);
     };
+    std::vector<zan_CView*> widgets;
+    g.mPlotView->AddLayoutViews(g.mRoot.get(), widgets);
+    ASSERT_EQ(widgets.size(), 1u) << "the movable line's equation";
+    zan_COneLineTextView* equation = g.mPlotView->GetEquationView();
+    ASSERT_NE(equation, nullptr);
+    EXPECT_FALSE(equation->IsShown());
     EXPECT_EQ(update(), "+Movable Line;+Plot Value;+Plot Function;");
     ASSERT_TRUE(command(41220));
     EXPECT_EQ(update(), "+Movable Line*;+Plot Value;+Plot Function;");
+    EXPECT_TRUE(equation->IsShown());
+    EXPECT_EQ(equation->GetTextShape().GetText().ToStdString().rfind("y = ", 0), 0u)
+        << equation->GetTextShape().GetText().ToStdString();
+    {
+        // The line is drawn in brown across the plot.
+        auto surface = Render(*g.mRoot, 400, 300);
+        const auto brown = [](std::uint32_t iPixel) { return iPixel == 0x00004080u; };
+        EXPECT_GT(CountPixels(*surface, 0, 0, 400, 300, brown), 100);
+    }
     g.History().Undo();
     EXPECT_EQ(update(), "+Movable Line;+Plot Value;+Plot Function;") << "one undoable step";
+    EXPECT_FALSE(equation->IsShown());
     ASSERT_TRUE(command(41230));
     EXPECT_EQ(g.Plot().GetNewFormulaKind(), zo_kPlottedFunctionKey);
     ASSERT_TRUE(command(41219));
@@ -365,9 +382,6 @@ TEST(FunctionPlotView, TheGraphMenuItemsAndTheEntriesTextViews) {
     g.Plot().SetNewFormulaKind(0);
 
     // Each entry's text view is made among the widgets and relayed to the layout when an entry comes.
-    std::vector<zan_CView*> widgets;
-    g.mPlotView->AddLayoutViews(g.mRoot.get(), widgets);
-    EXPECT_TRUE(widgets.empty());
     CTrace trace(*g.mPlotView, {"WNwa", "WNwr"});
     const std::int16_t function = g.AddEntry(zo_kPlottedFunctionKey, "x");
     const std::int16_t value = g.AddEntry(zo_kPlottedValueKey, "3");
