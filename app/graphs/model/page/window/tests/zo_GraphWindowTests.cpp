@@ -745,7 +745,7 @@ TEST_F(GraphWindow, ALegendAttributeDroppedOnTheLegendAreaSelectsByClickAndAnAxi
 }
 
 // Curves and summary plots in the running program: a shaded normal curve typed into the formula editor of
-// a function plot, then a box plot and a percentile plot of a dragged attribute.
+// a function plot, then a box plot (its outlier dragged) and a percentile plot of a dragged attribute.
 namespace {
 
 /// Types the text into the formula editor window that the command opens (as an input method commits it),
@@ -781,7 +781,7 @@ bool IsPaper(QRgb iPixel) {
 
 } // namespace
 
-TEST_F(GraphWindow, AShadedNormalCurveOnAFunctionPlotThenABoxPlotAndAPercentilePlotDraw) {
+TEST_F(GraphWindow, AShadedNormalCurveOnAFunctionPlotThenABoxPlotWithADraggedOutlierAndAPercentilePlot) {
     zo_RegisterDistributions();
     zo_mfc_CLoomfieldApp app;
     ASSERT_TRUE(app.InitInstance({}, false));
@@ -897,6 +897,27 @@ TEST_F(GraphWindow, AShadedNormalCurveOnAFunctionPlotThenABoxPlotAndAPercentileP
             for (int x = static_cast<int>(q1.h); x <= static_cast<int>(q3.h); ++x)
                 grey += (image.pixel(x, y) & 0xFFFFFF) == 0xA0A0A4u ? 1 : 0;
         EXPECT_GT(grey, 5) << "the grey box from Q1 to Q3";
+
+        // The outlier pressed and dragged left: its value follows in the case table, one Undo Drag.
+        zo_CCollection& collection = *people->GetCollection();
+        zo_CAttributeReference height;
+        ASSERT_TRUE(collection.FindAttribute(zan_CString("height"), height, false));
+        zan_SPoint outlier(box->GetValueAxisView()->ValueToPixel(0, 100.0),
+                           box->GetCellAxisView()->CellToPixel(0));
+        box->LocalToWindow(outlier);
+        const QPoint from(static_cast<int>(outlier.h), static_cast<int>(outlier.v));
+        const QPoint to = from - QPoint(20, 0);
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_LT(collection.GetCaseDouble(4, height), 100.0);
+        EXPECT_EQ(collection.GetCaseDouble(3, height), 4.0) << "only the outlier was selected";
+        EXPECT_EQ(MenuText(app, *child, 57643), "Undo Drag");
+        ASSERT_TRUE(child->DoCommand(57643));
+        EXPECT_EQ(collection.GetCaseDouble(4, height), 100.0);
     }
     choose("Percentile Plot");
     ASSERT_EQ(Kind(*graph), "plpr");
