@@ -287,6 +287,7 @@ void zo_CDescPlotView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<z
 void zo_CDescPlotView::PrivShowText(zan_COneLineTextView*& ioView, bool iShown, const zan_CString& iText) {
     if (ioView == nullptr && iShown && mLayoutView != nullptr) {
         ioView = MakeTextView(mLayoutView);
+        ListenTo(static_cast<zan_MNotifier*>(ioView), zan_kNotifierDyingCode);
         if (mNewTexts != nullptr) {
             mNewTexts->push_back(ioView);
         } else {
@@ -391,6 +392,14 @@ void zo_CDescPlotView::UpdateTTestText() {
 
 void zo_CDescPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
+    if (code == zan_kNotifierDyingCode && ioNotification.GetSender() != GetPlot()) {
+        // A widget the layout view deletes.
+        for (zan_COneLineTextView** text : {&mLineText, &mSumsText, &mTTestText})
+            if (*text != nullptr && ioNotification.GetSender() == static_cast<zan_MNotifier*>(*text))
+                *text = nullptr;
+        (void)mFormulaViews.Forget(ioNotification.GetSender());
+        return;
+    }
     if (GetPlot() != nullptr && ioNotification.GetSender() == GetPlot() &&
         mFormulaViews.HandleNotification(*this, ioNotification)) {
         Invalidate();

@@ -149,9 +149,10 @@ void zo_CFunctionPlotView::WidgetSelected(zan_CView* iView) {
 
 void zo_CFunctionPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
-    if (code == zan_kNotifierDyingCode && mLineText != nullptr &&
-        ioNotification.GetSender() == static_cast<zan_MNotifier*>(mLineText)) {
-        mLineText = nullptr;
+    if (code == zan_kNotifierDyingCode && ioNotification.GetSender() != GetPlot()) {
+        if (mLineText != nullptr && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mLineText))
+            mLineText = nullptr;
+        (void)mFormulaViews.Forget(ioNotification.GetSender());
         return;
     }
     if (GetPlot() != nullptr && ioNotification.GetSender() == GetPlot() &&

@@ -41,6 +41,7 @@ zo_CExpressionView* zo_CPlotFormulaViews::PrivMake(zo_CPlotView& ioPlotView, std
                                     true, true);
     }
     view->SetColor(zo_CPlotSpec::GetPlotSpec().GetColor(static_cast<std::uint32_t>(iIndex)));
+    ioPlotView.ListenTo(static_cast<zan_MNotifier*>(view), zan_kNotifierDyingCode);
     return view;
 }
 
@@ -97,6 +98,7 @@ bool zo_CPlotFormulaViews::HandleNotification(zo_CPlotView& ioPlotView,
     PrivRenumber();
     zo_CWidgetNotification relay(zo_kWidgetRemovedCode, static_cast<zan_CView*>(view), index);
     ioPlotView.Notify(relay);
+    ioPlotView.StopListeningToAll(static_cast<zan_MNotifier*>(view));
     if (zan_CSuperView* super = view->GetSuperView())
         super->RemoveSubView(view);
     delete view;
@@ -112,6 +114,15 @@ std::int32_t zo_CPlotFormulaViews::IndexOf(const zan_CView* iView) const {
 
 zo_CExpressionView* zo_CPlotFormulaViews::GetView(std::int32_t iIndex) const {
     return iIndex >= 0 && iIndex < Count() ? mViews[static_cast<std::size_t>(iIndex)] : nullptr;
+}
+
+bool zo_CPlotFormulaViews::Forget(const zan_MNotifier* iEnding) {
+    for (auto it = mViews.begin(); it != mViews.end(); ++it)
+        if (static_cast<const zan_MNotifier*>(*it) == iEnding) {
+            mViews.erase(it);
+            return true;
+        }
+    return false;
 }
 
 void zo_CPlotFormulaViews::InvalidateAll() const {

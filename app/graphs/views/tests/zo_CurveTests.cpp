@@ -395,4 +395,10 @@ TEST(FunctionPlotView, TheGraphMenuItemsAndTheEntriesTextViews) {
     g.mPlotView->WidgetSelected(shown);
     EXPECT_EQ(dynamic_cast<zo_CFunctionPlot&>(g.Plot()).GetSelectedKind(), 4);
     EXPECT_EQ(dynamic_cast<zo_CFunctionPlot&>(g.Plot()).GetSelectedIndex(), value);
+    // A widget the layout deletes is forgotten before the next drawing.
+    zan_CView* gone = g.mPlotView->GetFormulaViews().GetView(value);
+    g.mRoot->RemoveSubView(gone);
+    delete gone;
+    EXPECT_EQ(g.mPlotView->GetFormulaViews().Count(), 1);
+    (void)Render(*g.mRoot, 400, 300);
 }
