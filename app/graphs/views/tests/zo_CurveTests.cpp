@@ -285,9 +285,19 @@ TEST(PlottedFunction, ShadesBetweenExchangedBoundsAndNothingWithoutABound) {
         EXPECT_TRUE(IsWhite(g.PixelAt(*surface, -5.0, 1.0)));
         EXPECT_TRUE(IsWhite(g.PixelAt(*surface, 5.0, 1.0)));
     }
+    {
+        // Equal bounds: that one x is sampled, a vertical edge from the curve down to the base.
+        g.SetOption(entry, kLowerBound, "5");
+        g.SetOption(entry, kUpperBound, "5");
+        auto surface = Render(*g.mRoot, 400, 300);
+        EXPECT_FALSE(IsWhite(g.PixelAt(*surface, 5.0, 1.0)));
+        EXPECT_TRUE(IsWhite(g.PixelAt(*surface, 5.5, 1.0)));
+        EXPECT_TRUE(IsWhite(g.PixelAt(*surface, 4.5, 1.0)));
+    }
     g.SetOption(entry, kUpperBound, "");
     auto surface = Render(*g.mRoot, 400, 300);
     EXPECT_TRUE(IsWhite(g.PixelAt(*surface, 0.5, 1.0))) << "an empty bound shades nothing";
+    EXPECT_TRUE(IsWhite(g.PixelAt(*surface, 5.0, 1.0)));
 }
 
 TEST(PlottedFunction, FormulasGivingTextErrorsOrNonFiniteValuesDrawNothingThere) {
