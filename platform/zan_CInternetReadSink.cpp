@@ -64,6 +64,10 @@ bool PrivGlobalInit() {
 
 zan_CInternetReadSink::zan_CInternetReadSink(const zan_CUrl& iUrl, zan_CProgressDialog* iProgress)
     : mUrl(iUrl), mProgress(iProgress) {
+    const SBounds bounds = GetDefaultBounds();
+    mSizeLimit = bounds.mSizeLimit;
+    mTimeLimitMs = bounds.mTimeLimitMs;
+    mStallSeconds = bounds.mStallSeconds;
     if (mProgress != nullptr) {
         ListenTo(mProgress, zan_kProgressStopCode);
     }
@@ -117,7 +121,7 @@ void zan_CInternetReadSink::Open() {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kConnectTimeoutMs));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(mTimeLimitMs));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, mStallSeconds);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);

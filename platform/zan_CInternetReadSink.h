@@ -44,11 +44,23 @@ public:
     /// The progress window is pumped at most this often while the download runs.
     static constexpr std::chrono::milliseconds kPumpInterval{30};
 
+    /// The bounds a new sink starts with: the size, the time of the whole download and the stall time.
+    struct SBounds {
+        std::int64_t mSizeLimit = kDefaultSizeLimit;
+        std::int64_t mTimeLimitMs = kDefaultTimeLimitMs;
+        long mStallSeconds = kStallSeconds;
+    };
+    /// Every sink made from now on starts with these bounds (the program keeps the defaults).
+    static void SetDefaultBounds(const SBounds& iBounds) noexcept { PrivDefaultBounds() = iBounds; }
+    [[nodiscard]] static SBounds GetDefaultBounds() noexcept { return PrivDefaultBounds(); }
+
     zan_CInternetReadSink(const zan_CUrl& iUrl, zan_CProgressDialog* iProgress);
     ~zan_CInternetReadSink() override;
 
     void SetSizeLimit(std::int64_t iBytes) noexcept { mSizeLimit = iBytes; }
     void SetTimeLimit(std::int64_t iMilliseconds) noexcept { mTimeLimitMs = iMilliseconds; }
+    /// Set before Open: a transfer below one byte a second for this many seconds fails as timed out.
+    void SetStallTime(long iSeconds) noexcept { mStallSeconds = iSeconds; }
 
     /// Connects and waits for the response: returns once the server's answer has begun to arrive.
     void Open();
@@ -74,6 +86,10 @@ public:
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
 private:
+    static SBounds& PrivDefaultBounds() noexcept {
+        static SBounds sBounds;
+        return sBounds;
+    }
     static std::size_t PrivWrite(char* iData, std::size_t iSize, std::size_t iCount, void* iSink);
     static std::size_t PrivHeader(char* iData, std::size_t iSize, std::size_t iCount, void* iSink);
     static int PrivProgress(void* iSink, std::int64_t iTotal, std::int64_t iNow, std::int64_t, std::int64_t);
@@ -94,6 +110,7 @@ private:
     std::int64_t mPosition = 0;
     std::int64_t mSizeLimit = kDefaultSizeLimit;
     std::int64_t mTimeLimitMs = kDefaultTimeLimitMs;
+    long mStallSeconds = kStallSeconds;
     long mHttpStatus = 0;
     int mResult = 0;
     zan_CString mLastResponse;

@@ -1,7 +1,11 @@
 // zan_UEscapePoll: asks, during a long synchronous run, whether the user pressed Escape.
 #include "zan_UEscapePoll.h"
 
+#include "zan_CProgressDialog.h"
 #include "zan_win_CNestedLoopScope.h"
+
+#include <QDialog>
+#include <QWindow>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,6 +21,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
+
+QPointer<QWidget>& PrivPassWindow() {
+    static QPointer<QWidget> sWindow;
+    return sWindow;
+}
+
+bool PrivIsForPassWindow(QObject* iReceiver) {
+    QWidget* pass = PrivPassWindow().data();
+    if (pass == nullptr)
+        return false;
+    if (const auto* window = qobject_cast<const QWindow*>(iReceiver))
+        return window == pass->windowHandle();
+    const auto* widget = qobject_cast<const QWidget*>(iReceiver);
+    return widget != nullptr && (widget == pass || pass->isAncestorOf(widget));
+}
 
 Clock::time_point& PrivLastPoll() {
     static Clock::time_point sLast{};
@@ -50,7 +69,7 @@ class PrivInputHold : public QObject {
 public:
     bool eventFilter(QObject* iReceiver, QEvent* iEvent) override {
         const QEvent::Type type = iEvent->type();
-        if (!PrivIsInput(type))
+        if (!PrivIsInput(type) || PrivIsForPassWindow(iReceiver))
             return false;
         if (type == QEvent::ShortcutOverride) {
             iEvent->accept();
@@ -91,6 +110,10 @@ bool zan_PollEscapeKey() {
         if (!receiver.isNull())
             QCoreApplication::postEvent(receiver.data(), event.release());
     return hold.mEscape;
+}
+
+void zan_SetEscapePollPassWindow(const zan_CProgressDialog* iDialog) {
+    PrivPassWindow() = iDialog != nullptr ? iDialog->GetWindowHandle() : nullptr;
 }
 
 void zan_ResetEscapePollClock() {

@@ -7,5 +7,11 @@
 /// commands wait. False without an application object.
 [[nodiscard]] bool zan_PollEscapeKey();
 
+class zan_CProgressDialog;
+
+/// While set, input for the progress window (its Cancel button, its Escape) is delivered during the
+/// polls instead of kept; null clears it. The window's owner clears it before destroying the window.
+void zan_SetEscapePollPassWindow(const zan_CProgressDialog* iDialog);
+
 /// Lets the next zan_PollEscapeKey look at the input whatever the time since the previous one.
 void zan_ResetEscapePollClock();

@@ -970,12 +970,8 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
             if (rows == 0)
                 continue;
             mRootCellNode->SetCell(r, c);
-            for (int32_t i = 0; i < rows; ++i)
-                for (int32_t j = 0; j < columns; ++j) {
-                    zo_CFormula& formula = mFormulaGrid->GetAt(i, j);
-                    formula.InvalidateCachedResults();
-                    formula.Evaluate(values.GetAt(i, j), 0);
-                }
+            values.SetSource(&mFormulaGrid);
+            values.Recompute();
         }
     ++mValueComputes;
     mValuesValid = true;

@@ -3,6 +3,7 @@
 
 #include "zo_CEvaluator.h"
 
+class zan_CString;
 class zo_CFormula;
 class zo_MDummyBinding;
 
@@ -17,6 +18,9 @@ public:
     /** Finds the binding of the formula's free variable and drops its cached summary results; the formula
      *  compiles at its first evaluation. */
     void Prepare() override;
+    /** The text of the formula's value at x = 0 when it is an error ("#Name not recognized#") or a string;
+     *  oText is left alone for a number, any other value, without a formula or without a binding. */
+    void GetResultText(zan_CString& oText);
 
 private:
     zo_CFormula* mFormula;

@@ -1,16 +1,13 @@
 // The test kind "Compare Means".
 #include "zo_CCompareMeans.h"
 
-#include "zo_CComputeGroupStatsFunc.h"
 #include "zo_CFormulaValue.h"
 #include "zo_CReportTemplate.h"
 #include "zo_CResourceChoiceNugget.h"
 #include "zo_CStatTestNode.h"
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
-#include "app/analysis/zo_CUnivariateAE.h"
 #include "app/data/zo_ErrorValues.h"
-#include "app/data/zo_UCaseValueFunctions.h"
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/ui/zan_CTableControlText.h"
@@ -79,16 +76,12 @@ std::unique_ptr<zo_CStatTest> zo_CCompareMeans::Create(uint32_t iContext) {
 
 void zo_CCompareMeans::SetSource(zo_CStatTestNode* iNode) {
     zo_CTTest::SetSource(iNode);
-    if (mGroupEngine)
-        mGroupEngine->SetSource(iNode);
+    mSamples.SetSource(iNode);
 }
 
 void zo_CCompareMeans::SetSlot(uint32_t iSlot, const zo_CAttributeReference& iReference) {
-    if (iSlot == 1 && mGroupEngine) {
-        zo_CStatTestNode* node = GetSource();
-        const bool continuous = node != nullptr && zo_AllIteratedItemsPass(*node, iReference);
-        mGroupEngine->SetCategoryAttribute(continuous ? zo_CAttributeReference() : iReference);
-    }
+    if (iSlot == 1)
+        mSamples.SetSecondAttribute(GetSource(), iReference);
     zo_CTTest::SetSlot(iSlot, iReference);
 }
 
@@ -107,37 +100,12 @@ void zo_CCompareMeans::GetSlotKindText(uint32_t iSlot, int16_t& oList, int32_t& 
 }
 
 std::unique_ptr<zo_CAnalysisEngine> zo_CCompareMeans::CreateEngine() {
-    auto engine = std::make_unique<zo_CUnivariateAE>(GetContext());
-    mGroupEngine = std::make_unique<zo_CNominalAnalysisEngine>(GetContext());
-    engine->SetCellPosition(1);
-    engine->SetCategoryEngine(1, mGroupEngine.get());
-    if (GetSource() != nullptr)
-        mGroupEngine->SetSource(GetSource());
-    return engine;
-}
-
-bool zo_CCompareMeans::PrivHasGroupAttribute() const {
-    if (!mGroupEngine)
-        return false;
-    zo_CAttributeReference reference;
-    mGroupEngine->GetRoleAttributeRef(0, reference);
-    return reference.IsResolved();
-}
-
-bool zo_CCompareMeans::IsGroupMode() {
-    return PrivHasGroupAttribute() && mGroupEngine->GetCategoryCount() == 2;
+    return mSamples.CreateEngine(GetContext(), GetSource());
 }
 
 int32_t zo_CCompareMeans::CheckAttributes() {
-    if (!HasDataSource())
-        return zo_CTTest::CheckAttributes();
-    if (GetSlotCount() == 0)
-        return 1;
-    if (GetSlotCount() == 1 || !GetSlot(0).IsResolved() || !GetSlot(1).IsResolved())
-        return 2;
-    if (PrivHasGroupAttribute() && mGroupEngine->GetCategoryCount() != 2)
-        return 3;
-    return zo_CTTest::CheckAttributes();
+    const int32_t problem = mSamples.CheckSlots(*this);
+    return problem != 0 ? problem : zo_CTTest::CheckAttributes();
 }
 
 int32_t zo_CCompareMeans::GetAttributeMessageItem() const {
@@ -149,10 +117,8 @@ void zo_CCompareMeans::Compute() {
     if (HasDataSource()) {
         CopySlotNameTo(0, *mAttribute1);
         CopySlotNameTo(1, *mAttribute2);
-        if (IsGroupMode())
-            PrivComputeFromGroups();
-        else
-            PrivComputeFromAttributes();
+        mSamples.Collect(*GetEngine(), {mCount1, mMean1, mStdDev1, mCount2, mMean2, mStdDev2}, *mCat1Name,
+                         *mCat2Name);
     }
     const double m1 = mMean1->GetValue().GetDouble();
     const double m2 = mMean2->GetValue().GetDouble();
@@ -191,39 +157,6 @@ void zo_CCompareMeans::Compute() {
         mPooledStdDev->SetDoubleValue(sp);
     mTValue->SetDoubleValue(t);
     ComputePValue();
-}
-
-void zo_CCompareMeans::PrivComputeFromAttributes() {
-    zo_UAnalysis::CUnivariateSums sums1;
-    zo_UAnalysis::CUnivariateSums sums2;
-    GetEngine()->ComputeAttributeStats(0, sums1);
-    GetEngine()->ComputeAttributeStats(1, sums2);
-    PrivPublishSampleStats(sums1, sums2);
-}
-
-void zo_CCompareMeans::PrivComputeFromGroups() {
-    zo_CComputeGroupStatsFunc collect;
-    static_cast<zo_CUnivariateAE*>(GetEngine())->DoToEachValue(collect);
-    zo_UAnalysis::CUnivariateSums sums1;
-    zo_UAnalysis::CUnivariateSums sums2;
-    collect.GetGroupSums(sums1, sums2);
-    PrivPublishSampleStats(sums1, sums2);
-    zan_CString name;
-    mGroupEngine->GetCategoryName(0, name);
-    mCat1Name->SetTextValue(name);
-    mGroupEngine->GetCategoryName(1, name);
-    mCat2Name->SetTextValue(name);
-}
-
-void zo_CCompareMeans::PrivPublishSampleStats(const zo_UAnalysis::CUnivariateSums& iSums1,
-                                              const zo_UAnalysis::CUnivariateSums& iSums2) {
-    const double missing = zo_CAttributeValue::kMissingDouble;
-    mCount1->SetIntegerValue(iSums1.mCount);
-    mMean1->SetDoubleValue(iSums1.mCount != 0 ? iSums1.mSum / iSums1.mCount : missing);
-    mStdDev1->SetDoubleValue(iSums1.GetStdDev());
-    mCount2->SetIntegerValue(iSums2.mCount);
-    mMean2->SetDoubleValue(iSums2.mCount != 0 ? iSums2.mSum / iSums2.mCount : missing);
-    mStdDev2->SetDoubleValue(iSums2.GetStdDev());
 }
 
 void zo_CCompareMeans::BuildVerboseReport() {

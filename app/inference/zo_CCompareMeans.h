@@ -2,8 +2,7 @@
 #pragma once
 
 #include "zo_CTTest.h"
-
-#include "app/analysis/zo_UAnalysis.h"
+#include "zo_CTwoSampleSource.h"
 
 #include <array>
 
@@ -49,7 +48,7 @@ class zo_CCompareMeans : public zo_CTTest {
     virtual void MakeTerseGroupsText();
 
     /** A resolved grouping attribute with exactly two categories. */
-    [[nodiscard]] bool IsGroupMode();
+    [[nodiscard]] bool IsGroupMode() const { return mSamples.IsGrouped(); }
 
     [[nodiscard]] zo_COperand* GetAttribute1() const { return mAttribute1; }
     [[nodiscard]] zo_COperand* GetAttribute2() const { return mAttribute2; }
@@ -65,7 +64,7 @@ class zo_CCompareMeans : public zo_CTTest {
     [[nodiscard]] zo_COperand* GetStdError2() const { return mStdError2; }
     [[nodiscard]] zo_COperand* GetPoolingChoice() const { return mPoolingChoice; }
     [[nodiscard]] zo_COperand* GetPooledStdDev() const { return mPooledStdDev; }
-    [[nodiscard]] zo_CNominalAnalysisEngine* GetGroupEngine() const { return mGroupEngine.get(); }
+    [[nodiscard]] zo_CNominalAnalysisEngine* GetGroupEngine() const { return mSamples.GetGroupEngine(); }
 
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& ioStream) const;
@@ -73,11 +72,6 @@ class zo_CCompareMeans : public zo_CTTest {
 
 private:
     [[nodiscard]] std::array<zo_COperand*, 9> PrivStoredOperands() const;
-    [[nodiscard]] bool PrivHasGroupAttribute() const;
-    void PrivComputeFromAttributes();
-    void PrivComputeFromGroups();
-    void PrivPublishSampleStats(const zo_UAnalysis::CUnivariateSums& iSums1,
-                                const zo_UAnalysis::CUnivariateSums& iSums2);
     void PrivAddChoiceNugget(int32_t iPlaceholder, zo_COperand* iOperand, int32_t iList, int32_t iFirst,
                              zo_CReportTemplate& ioTemplate, bool iEditable);
 
@@ -95,5 +89,5 @@ private:
     zo_COperand* mStdError2 = nullptr;
     zo_COperand* mPoolingChoice = nullptr;
     zo_COperand* mPooledStdDev = nullptr;
-    std::unique_ptr<zo_CNominalAnalysisEngine> mGroupEngine;
+    zo_CTwoSampleSource mSamples;
 };

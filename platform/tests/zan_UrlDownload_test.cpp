@@ -230,6 +230,17 @@ TEST(InternetReadSink, ErrorsRedirectsAndBoundsAreFailures) {
               }),
               zan_kInternetTimeout);
 
+    // The stall bound alone stops it too, long before the whole-download bound.
+    zan_CInternetReadSink slow(zan_CUrl(zan_CString(server.Url("/stall"))), nullptr);
+    slow.SetStallTime(1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(CodeOf([&] {
+                  slow.Open();
+                  (void)ReadAll(slow);
+              }),
+              zan_kInternetTimeout);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2900));
+
     zan_CInternetReadSink file(zan_CUrl(zan_CString("file:///etc/hostname")), nullptr);
     EXPECT_EQ(CodeOf([&] { file.Open(); }), zan_kInternetBadScheme);
 
@@ -241,6 +252,32 @@ TEST(InternetReadSink, ErrorsRedirectsAndBoundsAreFailures) {
     }
     zan_CInternetReadSink refused(zan_CUrl(zan_CString(closedUrl)), nullptr);
     EXPECT_EQ(CodeOf([&] { refused.Open(); }), zan_kInternetCannotConnect);
+}
+
+TEST(InternetReadSink, NewSinksStartWithTheDefaultBounds) {
+    const zan_CInternetReadSink::SBounds saved = zan_CInternetReadSink::GetDefaultBounds();
+    EXPECT_EQ(saved.mSizeLimit, std::int64_t(1) << 30);
+    EXPECT_EQ(saved.mTimeLimitMs, 10 * 60 * 1000);
+    EXPECT_EQ(saved.mStallSeconds, 60);
+    LoopbackServer server;
+    zan_CInternetReadSink::SetDefaultBounds({100000, 300, 60});
+    zan_CInternetReadSink endless(zan_CUrl(zan_CString(server.Url("/endless"))), nullptr);
+    zan_CInternetReadSink stalled(zan_CUrl(zan_CString(server.Url("/stall"))), nullptr);
+    zan_CInternetReadSink::SetDefaultBounds(saved);
+    EXPECT_EQ(CodeOf([&] {
+                  endless.Open();
+                  (void)ReadAll(endless);
+              }),
+              zan_kInternetTooLarge);
+    EXPECT_EQ(CodeOf([&] {
+                  stalled.Open();
+                  (void)ReadAll(stalled);
+              }),
+              zan_kInternetTimeout);
+    // Made after the defaults came back, a sink reads the whole body.
+    zan_CInternetReadSink whole(zan_CUrl(zan_CString(server.Url("/data.txt"))), nullptr);
+    whole.Open();
+    EXPECT_EQ(ReadAll(whole), LoopbackServer::Body());
 }
 
 TEST(InternetReadSink, ErrorTextsAndTheLibrary) {

@@ -26,9 +26,26 @@ bool zo_CInspectAttrHandler::PrivHasSelectedRows() const {
     return model != nullptr && model->GetSelectedRowCount() > 0;
 }
 
+zo_CInspectAttrHandler::MeasuresDeleteMaker& zo_CInspectAttrHandler::PrivMeasuresDeleteMaker() {
+    static MeasuresDeleteMaker sMaker;
+    return sMaker;
+}
+
+void zo_CInspectAttrHandler::SetMeasuresDeleteMaker(MeasuresDeleteMaker iMaker) {
+    PrivMeasuresDeleteMaker() = std::move(iMaker);
+}
+
 bool zo_CInspectAttrHandler::CanClear() const {
-    // Deleting measures belongs to the summary tables' command, which this build does not have yet.
-    return mTabView.GetCurrentTab() == zo_CInspectorTabView::kCases && !IsReadOnly() && PrivHasSelectedRows();
+    if (IsReadOnly() || !PrivHasSelectedRows())
+        return false;
+    switch (mTabView.GetCurrentTab()) {
+    case zo_CInspectorTabView::kCases:
+        return true;
+    case zo_CInspectorTabView::kMeasures:
+        return PrivMeasuresDeleteMaker() && mTabView.GetCurrentTableModel()->GetThing() != nullptr;
+    default:
+        return false;
+    }
 }
 
 void zo_CInspectAttrHandler::GetItemName(std::uint16_t iCommandId, zan_CString& oName) const {
@@ -46,6 +63,16 @@ zan_CCommand* zo_CInspectAttrHandler::MakeClearCommand(zan_MCommandOwner* iOwner
     if (model == nullptr || model->GetOwnerCollection() == nullptr || !CanClear())
         return nullptr;
     const zo_CAttributeTableLayout& layout = *model->GetLayout();
+    if (mTabView.GetCurrentTab() == zo_CInspectorTabView::kMeasures) {
+        std::vector<zo_CAttributeReference> measures;
+        for (std::int32_t i = 0; i < layout.GetAttributeCount(); ++i)
+            if (layout.IsRowSelected(i))
+                measures.push_back(layout.GetAttributeAt(i));
+        zan_CCommand* command = PrivMeasuresDeleteMaker()(iOwner, *model->GetThing(), measures);
+        if (zan_CTableSelection* selection = model->GetTable()->GetSelection())
+            selection->DeselectAll();
+        return command;
+    }
     auto* command = new zo_CDeleteAttributesCommand(iOwner, *model->GetOwnerCollection(), 57632);
     for (std::int32_t i = 0; i < layout.GetAttributeCount(); ++i)
         if (layout.IsRowSelected(i))

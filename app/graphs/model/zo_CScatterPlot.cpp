@@ -408,3 +408,18 @@ bool zo_CScatterPlot::HasCategoricalLegend() const {
     zo_CBivariateAE* engine = GetBivariateEngine();
     return engine != nullptr && engine->HasLegendCategories();
 }
+
+void zo_CScatterPlot::DoToEachPlottedPoint(zo_UAnalysis::CDoToEachPairedValueFunc& ioFunc) {
+    zo_CBivariateAE* engine = GetBivariateEngine();
+    if (engine == nullptr)
+        return;
+    if (IsResidualPlot())
+        DoToEachPoint(ioFunc);
+    else
+        engine->DoToEachKeptPair(ioFunc);
+}
+
+void zo_CScatterPlot::DoToEachPlottedTriplet(zo_UAnalysis::CDoToEachTripletValueFunc& ioFunc) {
+    if (zo_CBivariateAE* engine = GetBivariateEngine(); engine != nullptr && !IsResidualPlot())
+        engine->DoToEachKeptTriplet(ioFunc);
+}

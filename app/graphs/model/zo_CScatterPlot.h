@@ -96,6 +96,11 @@ public:
      *  -infinity without one). */
     [[nodiscard]] bool HasNumericLegend() const;
     void GetNumericLegendRange(double& oLow, double& oHigh) const;
+    /** The points a view draws and hit-tests: those of DoToEachPoint whose two values are numbers, from the
+     *  pairs the engine keeps (a residual plot's are computed about its line). */
+    void DoToEachPlottedPoint(zo_UAnalysis::CDoToEachPairedValueFunc& ioFunc);
+    /** The same with the numeric legend value. */
+    void DoToEachPlottedTriplet(zo_UAnalysis::CDoToEachTripletValueFunc& ioFunc);
     /** Whether a categorical legend attribute has at least one category. */
     [[nodiscard]] bool HasCategoricalLegend() const;
 

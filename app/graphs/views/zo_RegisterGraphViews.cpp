@@ -6,6 +6,7 @@
 #include "app/graphs/views/axes/zo_CNullAxisView.h"
 #include "app/graphs/views/axes/zo_CProportionalAxisView.h"
 #include "app/graphs/views/plots/zo_CLineScatterView.h"
+#include "app/graphs/views/plots/zo_CNormalQuantilePlotView.h"
 #include "app/graphs/views/plots/zo_CNullPlotView.h"
 #include "app/graphs/views/plots/zo_COrderedDotPlotView.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
@@ -39,6 +40,7 @@ void zo_RegisterGraphViews() {
     // Scatter family.
     plots.Register<zo_CScatterView>(zo_kScatterPlotKind);
     plots.Register<zo_CLineScatterView>(zo_kLineScatterKind);
+    plots.Register<zo_CNormalQuantilePlotView>(zo_kNormalQuantilePlotKind);
     // Binned and category plot views.
     plots.Register<zo_CHistogramView>(zo_kHistogramKind);
     plots.Register<zo_CNtigramView>(zo_kNtigramKind);

@@ -220,6 +220,12 @@ TEST_F(CompareMeansData, GroupsAndTwoAttributesComeFromTheCollection) {
     EXPECT_EQ(verbose.substr(0, verbose.find('\r')), "Sample count of Sex = female: 3");
     EXPECT_NE(verbose.find("Sample mean of Height where Sex = male: 178"), std::string::npos) << verbose;
     EXPECT_EQ(verbose.find("pooling"), std::string::npos);
+    EXPECT_NE(
+        verbose.find("(the null hypothesis),  and the sampling process were performed repeatedly, the "
+                     "probability  of getting a value for Student's t with an absolute value this great or "
+                     "greater  would be 0.04."),
+        std::string::npos)
+        << verbose;
     const std::string terse = TextOf(*kind->GetTerseText());
     const size_t header = terse.find("\r\r") + 2;
     const std::string headerRow = terse.substr(header, terse.find('\r', header) - header);

@@ -17,8 +17,8 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CIcon.h"
 #include "platform/zan_CProgressDialog.h"
+#include "platform/zan_UEscapePoll.h"
 
-#include <chrono>
 #include <optional>
 
 namespace {
@@ -32,7 +32,6 @@ constexpr std::int32_t kRunButtonItem = 14;
 constexpr std::int32_t kNameList = 1026;
 constexpr std::int32_t kNameItem = 3;
 constexpr std::int32_t kProgressItem = 5;
-constexpr auto kPumpInterval = std::chrono::milliseconds(20);
 
 } // namespace
 
@@ -79,10 +78,14 @@ void zo_CMeasuresModel::PrivCollect() {
         bracket.emplace(*GetCollection());
         progress = NewProgressDialog(kNameList, kProgressItem, GetCount(), 1);
     }
+    // The Escape polls of the stop rule pump the progress window's input too, so its Cancel is seen.
+    zan_SetEscapePollPassWindow(progress.get());
+    struct SClearPass {
+        ~SClearPass() { zan_SetEscapePollPassWindow(nullptr); }
+    } clearPass;
     PrivCollectLoop(progress.get());
     if (animate)
         BroadcastCode(zo_kSimRunComplete);
-    progress.reset();
 }
 
 void zo_CMeasuresModel::PrivCollectLoop(zan_CProgressDialog* ioProgress) {
@@ -95,7 +98,6 @@ void zo_CMeasuresModel::PrivCollectLoop(zan_CProgressDialog* ioProgress) {
     std::vector<zo_CAttributeReference> cases;
     std::vector<zo_CAttributeReference> measures;
     std::int32_t next = 0;
-    auto lastPump = std::chrono::steady_clock::now();
     zo_CSimulationSpec& spec = GetSpec();
     for (std::int32_t done = 0; !spec.IsDone(done, 0); ++done) {
         // A run started by a change of the source collects what the source holds now.
@@ -125,15 +127,8 @@ void zo_CMeasuresModel::PrivCollectLoop(zan_CProgressDialog* ioProgress) {
         }
         if (mStopRequested)
             break;
-        if (ioProgress != nullptr) {
-            // The window is pumped often enough for its Cancel to be seen, never once a case.
-            const auto now = std::chrono::steady_clock::now();
-            if (now - lastPump >= kPumpInterval) {
-                lastPump = now;
-                ioProgress->PumpMessages();
-            }
+        if (ioProgress != nullptr)
             (void)ioProgress->StepIt();
-        }
     }
 }
 

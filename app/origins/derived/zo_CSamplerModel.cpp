@@ -1,6 +1,7 @@
 // zo_CSamplerModel: the origin of a collection that holds a random sample of a source collection's cases.
 #include "zo_CSamplerModel.h"
 
+#include "zo_CSamplePanelView.h"
 #include "zo_CSamplerSpec.h"
 #include "zo_CSparseShuffle.h"
 
@@ -260,9 +261,9 @@ void zo_CSamplerModel::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTitl
     oTitle = zan_CString::LoadListItem(kPanelList, kPanelTitleItem);
 }
 
-zan_CView* zo_CSamplerModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* /*iSuperView*/,
-                                         const zan_SRect& /*iBounds*/) {
-    return nullptr;
+zan_CView* zo_CSamplerModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* iSuperView,
+                                         const zan_SRect& iBounds) {
+    return new zo_CSamplePanelView(iSuperView, iBounds, *this);
 }
 
 void zo_CSamplerModel::ReceiveNotification(zan_CNotification& ioNotification) {

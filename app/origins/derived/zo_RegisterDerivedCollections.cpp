@@ -8,6 +8,8 @@
 #include "zo_CMeasuresModel.h"
 #include "zo_CSamplerModel.h"
 #include "zo_CScramblerModel.h"
+#include "zo_CStackAttributesHandler.h"
+#include "zo_CStackAttributesOrigin.h"
 #include "zo_CSimulationModel.h"
 
 #include "app/collections/zo_CCollectionDropFactory.h"
@@ -41,9 +43,25 @@ void zo_RegisterDerivedCollections() {
     zo_CCollectionOriginArchiver& origins = zo_CCollectionOriginArchiver::Get();
     origins.Register(zo_CSimulationModel::kClassID, &zo_CSimulationModel::Create);
     origins.Register(zo_CSamplerModel::kClassID, &zo_CSamplerModel::Create);
+    origins.Register(zo_CMeasuresModel::kClassID, &zo_CMeasuresModel::Create);
+    origins.Register(zo_CScramblerModel::kClassID, &zo_CScramblerModel::Create);
+    origins.Register(zo_CStackAttributesOrigin::kClassID, &zo_CStackAttributesOrigin::Create);
 
     using EPlace = zo_CCollectionMenuHandler::EPlace;
     zo_CCollectionMenuHandler::SetMaker(EPlace::kSampleCases,
                                         PrivItem(zo_CDerivedCollectionHandler::kSampleCases));
-    zo_GetCollectionDropFactory().mMakeSample = PrivDrop<zo_CBecomeSampleCollectionCmd>();
+    zo_CCollectionMenuHandler::SetMaker(EPlace::kScrambleAttribute,
+                                        PrivItem(zo_CDerivedCollectionHandler::kScrambleAttribute));
+    zo_CCollectionMenuHandler::SetMaker(EPlace::kCollectMeasures,
+                                        PrivItem(zo_CDerivedCollectionHandler::kCollectMeasures));
+    zo_CCollectionMenuHandler::SetMaker(EPlace::kStackAttributes, [](zo_CCollectionFrame& ioFrame) {
+        return std::unique_ptr<zan_MEventHandler>(std::make_unique<zo_CStackAttributesHandler>(ioFrame));
+    });
+    zo_CStatFrame::SetCollectMeasuresMaker([](zo_CStatFrame& ioFrame) {
+        return std::unique_ptr<zan_MEventHandler>(std::make_unique<zo_CCollectMeasuresHandler>(
+            zo_CCollectMeasuresHandler::kCollectMeasures, ioFrame));
+    });
+    zo_CCollectionDropFactory& drops = zo_GetCollectionDropFactory();
+    drops.mMakeSample = PrivDrop<zo_CBecomeSampleCollectionCmd>();
+    drops.mMakeMeasures = PrivDrop<zo_CBecomeMeasuresCollectionCmd>();
 }

@@ -18,6 +18,10 @@ zo_CSliderCntrlTextHandler::zo_CSliderCntrlTextHandler(zo_CSliderView& ioView) :
 
 zo_CSliderCntrlTextHandler::~zo_CSliderCntrlTextHandler() = default;
 
+bool zo_CSliderCntrlTextHandler::DoMouseDown(zan_CMouseEvent& iEvent) {
+    return mView->DoMouseDown(iEvent) || zan_CControlTextHandler::DoMouseDown(iEvent);
+}
+
 void zo_CSliderCntrlTextHandler::CreateTextComponent() {
     auto text = std::make_unique<zan_CControlText>();
     mView->FillControlText(*text);

@@ -136,12 +136,21 @@ void zo_CSliderModel::WriteLevel(zan_CWriteStream& ioStream) const {
 
 void zo_CSliderModel::ReadLevel(zan_CReadStream& ioStream) {
     const zan_CString freshName = mGlobalValue->GetName();
-    mGlobalValue->Read(ioStream);
+    try {
+        mGlobalValue->Read(ioStream);
+        mAxis->Read(ioStream);
+    } catch (...) {
+        // A record cut short still leaves a slider with a name and a number.
+        PrivSettleAfterRead(freshName);
+        throw;
+    }
+    PrivSettleAfterRead(freshName);
+}
+
+void zo_CSliderModel::PrivSettleAfterRead(const zan_CString& iFreshName) {
     if (mGlobalValue->GetName().IsEmpty())
-        mGlobalValue->SetName(freshName);
-    mAxis->Read(ioStream);
-    const double v = GetValue();
-    if (!std::isfinite(v)) {
+        mGlobalValue->SetName(iFreshName);
+    if (!std::isfinite(GetValue())) {
         zo_CAttributeValue middle;
         middle.SetDouble((mAxis->GetLowerBound() + mAxis->GetUpperBound()) * 0.5);
         mGlobalValue->SetValue(middle);

@@ -3,6 +3,7 @@
 
 #include "app/graphs/model/zo_MAxisOwner.h"
 
+#include "framework/core/zan_CString.h"
 #include "framework/core/zan_LStreamableClass.h"
 #include "framework/core/zan_MNotifier.h"
 #include "framework/core/zan_MReceiver.h"
@@ -64,6 +65,7 @@ class zo_CSliderModel : public zo_MAxisOwner,
 private:
     void PrivAxisChanged();
     void PrivValueChanged();
+    void PrivSettleAfterRead(const zan_CString& iFreshName);
 
     std::unique_ptr<zo_CGlobalValue> mGlobalValue;
     std::unique_ptr<zo_CCellLinearAxis> mAxis;

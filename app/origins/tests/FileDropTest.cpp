@@ -6,6 +6,9 @@
 #include "app/origins/zo_CInternetImportOrigin.h"
 #include "app/origins/zo_CTextFileImportOrigin.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -18,13 +21,14 @@ using Table = std::vector<std::vector<std::string>>;
 
 class FileDropTest : public origintest::CImportDocumentTest {
 protected:
-    bool DropFile(const std::string& iPath, QPoint iPoint) {
+    bool DropFile(const std::string& iPath, QPoint iPoint) { return DropFileOn(mView, iPath, iPoint); }
+    static bool DropFileOn(QWidget& ioView, const std::string& iPath, QPoint iPoint) {
         QMimeData data;
         data.setData("text/uri-list", QByteArray::fromStdString("file://" + iPath + "\r\n"));
         QDragEnterEvent enter(iPoint, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&mView, &enter);
+        QApplication::sendEvent(&ioView, &enter);
         QDropEvent drop(QPointF(iPoint), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&mView, &drop);
+        QApplication::sendEvent(&ioView, &drop);
         return enter.isAccepted() && drop.isAccepted();
     }
     zo_CCollectionFrame* Frame(std::size_t iIndex) {
@@ -81,6 +85,45 @@ TEST_F(FileDropTest, ADroppedShortcutImportsItsLocationAndAShortcutWithoutOneIsR
     ASSERT_EQ(mDocument.GetComponentCount(), 1);
     EXPECT_NE(dynamic_cast<zo_CTextFileImportOrigin*>(&Content()->GetOrigin()), nullptr);
     server.Stop();
+}
+
+TEST_F(FileDropTest, AFileDroppedOnACollectionsFrameInTheProgramImportsIntoThatCollection) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView& view = *child->GetView();
+    CLoomfieldDoc& document = child->GetDocument();
+    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
+    ASSERT_EQ(view.GetFrames().GetFrameCount(), 1);
+    auto* frame = dynamic_cast<zo_CCollectionFrame*>(view.GetFrames().GetFrames()[0].get());
+    ASSERT_NE(frame, nullptr);
+    zo_CCollectionContent& content = *frame->GetContent();
+    zo_CCollectionOrigin* before = &content.GetOrigin();
+    QCoreApplication::processEvents();
+    view.repaint();
+    zan_SRect bounds;
+    frame->GetFrame(bounds);
+    const QPoint inside(static_cast<int>((bounds.left + bounds.right) / 2),
+                        static_cast<int>((bounds.top + bounds.bottom) / 2));
+    document.GetUndoHistory()->DisposeAll();
+
+    ASSERT_TRUE(DropFileOn(view, File("heights.txt", "Name\tHeight\nAnn\t150\nBob\t162\n"), inside));
+    EXPECT_EQ(document.GetComponentCount(), 1) << "into the collection under the drop, not a new one";
+    EXPECT_EQ(origintest::Rows(content.GetCollection()), (Table{{"Ann", "150"}, {"Bob", "162"}}));
+    EXPECT_NE(dynamic_cast<zo_CTextFileImportOrigin*>(&content.GetOrigin()), nullptr);
+    ASSERT_TRUE(child->DoCommand(57643)); // Edit > Undo
+    EXPECT_EQ(content.GetCollection().GetCaseCount(), 0);
+    EXPECT_EQ(&content.GetOrigin(), before);
+    EXPECT_FALSE(document.GetUndoHistory()->CanUndo());
+
+    // A file of another kind is refused there with the message, and nothing changes.
+    mAlerts.clear();
+    (void)DropFileOn(view, File("picture.png", "not a table"), inside);
+    EXPECT_EQ(document.GetComponentCount(), 1);
+    EXPECT_EQ(content.GetCollection().GetCaseCount(), 0);
+    EXPECT_EQ(mAlerts.size(), 1u);
 }
 
 } // namespace

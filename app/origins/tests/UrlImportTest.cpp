@@ -9,6 +9,7 @@
 #include "app/shell/zo_UImportFiles.h"
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/graphics/zan_CFileSpec.h"
+#include "platform/zan_CInternetReadSink.h"
 #include "platform/zan_CUrl.h"
 
 #include <QApplication>
@@ -129,6 +130,34 @@ TEST_F(UrlImportTest, RefusedLocationsChangeNothingAndSayWhy) {
         EXPECT_EQ(&component.GetCollectionContent()->GetOrigin(), before);
         EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 0);
         EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo()) << test.mUrl;
+    }
+}
+
+TEST_F(UrlImportTest, TheSizeAndTimeBoundsStopAnImportAndChangeNothing) {
+    const zan_CInternetReadSink::SBounds saved = zan_CInternetReadSink::GetDefaultBounds();
+    struct SCase {
+        const char* mPath;
+        zan_CInternetReadSink::SBounds mBounds;
+    };
+    const SCase cases[] = {
+        {"/endless", {64, saved.mTimeLimitMs, saved.mStallSeconds}}, // past the size bound
+        {"/endless", {saved.mSizeLimit, 400, saved.mStallSeconds}},  // past the time bound
+    };
+    zo_CCollectionComponent& component = NewCollection();
+    zo_CCollectionOrigin* before = &component.GetCollectionContent()->GetOrigin();
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(std::string(test.mPath) + " " + std::to_string(test.mBounds.mSizeLimit));
+        zan_CInternetReadSink::SetDefaultBounds(test.mBounds);
+        mAlerts.clear();
+        const auto start = std::chrono::steady_clock::now();
+        const bool imported = Import(component, mServer.Url(test.mPath));
+        zan_CInternetReadSink::SetDefaultBounds(saved);
+        EXPECT_FALSE(imported);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2900));
+        EXPECT_EQ(mAlerts.size(), 1u);
+        EXPECT_EQ(&component.GetCollectionContent()->GetOrigin(), before);
+        EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 0);
+        EXPECT_FALSE(mDocument.GetUndoHistory()->CanUndo());
     }
 }
 

@@ -256,3 +256,69 @@ TEST_F(InspectorRunning, CtrlIStepTypeUndoCloseReopenSaveOpenAndDelete) {
     }
     std::filesystem::remove_all(folder);
 }
+
+TEST_F(InspectorRunning, CutAndPasteFormulaOnTheCasesTabGoThroughTheInspectorFrame) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
+    zo_CCollectionFrame* people = FindCollectionFrame(frames);
+    ASSERT_NE(people, nullptr);
+    zo_CCollection& collection = *people->GetCollection();
+    const zo_CAttributeReference x = coltest::AddNumbers(collection, "x", {1, 2, 3});
+    const zo_CAttributeReference y = coltest::AddNumbers(collection, "y", {0, 0, 0});
+    const zo_CAttributeReference z = coltest::AddNumbers(collection, "z", {5, 6, 7});
+    collection.SetAttributeFormula(y, coltest::Formula("2*x"));
+    ASSERT_EQ(collection.GetCaseDouble(2, y), 6.0);
+    frames.SetCurrentFrame(people);
+    collection.SetCasesSelected(0, true, 1);
+    ASSERT_TRUE(child->DoCommand(kInspect));
+    zo_CInspectorWindow* window = zo_CInspectorWindow::Find(people->GetContainerEntry());
+    ASSERT_NE(window, nullptr);
+    Activate(window);
+    window->repaint();
+    zo_CAttributeListView* cases = Page(*window, zo_CInspectorTabView::kCasesPageId, 0);
+    ASSERT_NE(cases, nullptr);
+    zan_CTableView& table = *cases->GetTableView();
+    const auto clickName = [&](std::int32_t iRow) {
+        const zan_SRect rect = table.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(0, iRow));
+        Click(window, table, zan_SPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+        Key(window, Qt::Key_Escape); // leaves the name as it was, the row stays the target
+        QCoreApplication::processEvents();
+    };
+    const auto formulaText = [&](const zo_CAttributeReference& iAttribute) {
+        const zo_MFormula* formula = collection.GetAttributeFormula(iAttribute);
+        return formula != nullptr ? formula->GetText().ToStdString() : std::string();
+    };
+    const std::string typed = formulaText(y);
+    ASSERT_FALSE(typed.empty());
+
+    // y's row clicked: Edit > Cut Formula (39033) takes its formula; the values stay as they were.
+    clickName(1);
+    bool enabled = false;
+    (void)MenuText(app, *child, 39033, enabled);
+    EXPECT_TRUE(enabled) << "Cut Formula on a row with a formula";
+    ASSERT_TRUE(child->DoCommand(39033));
+    EXPECT_EQ(formulaText(y), "");
+    EXPECT_EQ(collection.GetCaseDouble(2, y), 6.0);
+
+    // z's row clicked: Paste Formula (39034) gives z the cut formula, and z follows x.
+    clickName(2);
+    (void)MenuText(app, *child, 39034, enabled);
+    EXPECT_TRUE(enabled) << "the cut formula is on the clipboard";
+    ASSERT_TRUE(child->DoCommand(39034));
+    EXPECT_EQ(formulaText(z), typed);
+    EXPECT_EQ(collection.GetCaseDouble(2, z), 6.0);
+    EXPECT_EQ(MenuText(app, *child, kUndo, enabled), "&Undo Paste Formula");
+
+    // Each undoes in its own step.
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    EXPECT_EQ(formulaText(z), "");
+    EXPECT_EQ(collection.GetCaseDouble(2, z), 7.0);
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    EXPECT_EQ(formulaText(y), typed);
+    zo_CInspectorWindow::CloseInspector(people->GetContainerEntry());
+}

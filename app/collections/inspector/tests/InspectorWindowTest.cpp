@@ -135,6 +135,32 @@ TEST_F(InspectorWindow, RemovingTheComponentClosesItsInspectorAndNothingElse) {
     EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 0);
 }
 
+TEST_F(InspectorWindow, RemovingACollectionClosesTheInspectorsOfCollectionsDerivedFromIt) {
+    // A collection drawn from People, as a derived collection's origin makes it: its content reads People.
+    zo_CCollectionComponent& derived = AddCollection("Sample of People");
+    AddFrame(derived, zan_SRect(50, 300, 250, 450));
+    derived.GetCollectionContent()->SetSourceRef(mComponent->GetReference());
+    ASSERT_EQ(derived.GetCollectionContent()->GetSourceRef(), mComponent->GetReference());
+    zo_CCollectionComponent& other = AddCollection("Other");
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(zo_CInspectorWindow::InspectComponent(mWindow, derived), nullptr);
+    ASSERT_NE(zo_CInspectorWindow::InspectComponent(mWindow, other), nullptr);
+    ASSERT_EQ(zo_CInspectorWindow::CountOpen(), 3);
+
+    // The derived collection going closes only its own inspector.
+    zo_CInspectorWindow::CloseInspectorsOf(derived);
+    EXPECT_EQ(zo_CInspectorWindow::Find(&derived), nullptr);
+    EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 2);
+    ASSERT_NE(zo_CInspectorWindow::InspectComponent(mWindow, derived), nullptr);
+    // People going closes its own and the derived collection's, not the unrelated one's.
+    zo_CInspectorWindow::CloseInspectorsOf(*mComponent);
+    EXPECT_EQ(zo_CInspectorWindow::Find(mComponent), nullptr);
+    EXPECT_EQ(zo_CInspectorWindow::Find(&derived), nullptr);
+    EXPECT_NE(zo_CInspectorWindow::Find(&other), nullptr);
+    zo_CInspectorWindow::CloseInspectorsOf(other);
+    EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 0);
+}
+
 TEST_F(InspectorWindow, TheTabsReportTheirModelsAndTheInspectedCase) {
     mCollection->SetCasesSelected(4, true, 1);
     zo_CInspectorWindow* window = Open();

@@ -4,12 +4,16 @@
 #include "zo_CPlotSpec.h"
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/zo_CFillLegendView.h"
 #include "app/graphs/views/trackers/zo_CBarBoundTracker.h"
 
 #include "app/graphs/model/zo_CBarChart.h"
 #include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CStreamedPlotCommand.h"
+
+#include "app/formula_editor/zo_CCalculatedValueView.h"
 
 #include "app/analysis/zo_CAnalysisEngine.h"
 #include "app/analysis/zo_CCellCaseList.h"
@@ -202,6 +206,36 @@ zo_CBarChartView::zo_CBarChartView()
       mLyingSideCursor(std::make_unique<zan_CCursor>(4105)) {}
 
 zo_CBarChartView::~zo_CBarChartView() = default;
+
+zo_CNominalLegendView* zo_CBarChartView::MakeLegendView(zan_CSuperView* iLayoutView) {
+    return new zo_CFillLegendView(iLayoutView, zan_SRect(0, 0, 0, 0));
+}
+
+void zo_CBarChartView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) {
+    zo_CCellPlotView::AddLayoutViews(iLayoutView, ioViews);
+    mValueFormulaView = nullptr;
+    mValueFormulaAlive.reset();
+    zo_CGraphLayout* layout = GetLayout();
+    if (!WantsValueFormulaView() || layout == nullptr || layout->GetGraph() == nullptr ||
+        GetPlot() == nullptr)
+        return;
+    auto* field = new zo_CCalculatedValueView(iLayoutView, zan_SRect(4.0, 4.0, 304.0, 22.0),
+                                              layout->GetGraph(), GetPlotIndex(), 0, 0);
+    field->SetColor(zo_CPlotSpec::GetPlotSpec().GetColor(0));
+    mValueFormulaView = field;
+    mValueFormulaAlive = field->GetLifeToken();
+    ioViews.push_back(field);
+}
+
+zan_CView* zo_CBarChartView::GetValueFormulaView() const {
+    return mValueFormulaAlive.expired() ? nullptr : mValueFormulaView;
+}
+
+void zo_CBarChartView::GraphChanged() {
+    zo_CCellPlotView::GraphChanged();
+    if (zan_CView* field = GetValueFormulaView())
+        field->Invalidate();
+}
 
 zo_CBarChart* zo_CBarChartView::GetBarChart() const {
     return dynamic_cast<zo_CBarChart*>(GetPlot());

@@ -45,6 +45,16 @@ public:
     zo_CBarChartView();
     ~zo_CBarChartView() override;
 
+    /// A fill legend: the key to the segments' fills.
+    [[nodiscard]] zo_CNominalLegendView* MakeLegendView(zan_CSuperView* iLayoutView) override;
+    /// The legend, then (when WantsValueFormulaView) the field of the bar formula (formula 0).
+    void AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) override;
+    /// The legend's visibility, and the formula field drawn again.
+    void GraphChanged() override;
+    /// True: the bars' formula has a field in the layout.
+    [[nodiscard]] virtual bool WantsValueFormulaView() const { return true; }
+    /// The bar formula's field while the layout view keeps it; else null.
+    [[nodiscard]] zan_CView* GetValueFormulaView() const;
     /// Also listens to the plot for 'FLfc'.
     void SetPlot(zo_CPlot* iPlot) override;
     /// Each stores the view as the base does, then configures the count axis.
@@ -95,4 +105,6 @@ protected:
 private:
     std::unique_ptr<zan_CCursor> mUprightSideCursor;
     std::unique_ptr<zan_CCursor> mLyingSideCursor;
+    zan_CView* mValueFormulaView = nullptr; // owned by the layout view
+    std::weak_ptr<void> mValueFormulaAlive;
 };

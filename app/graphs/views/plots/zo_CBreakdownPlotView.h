@@ -44,6 +44,9 @@ public:
     zo_CBreakdownPlotView() = default;
 
     [[nodiscard]] bool AcceptsLegendAttribute() const override { return false; }
+    /// No legend and no other companion views.
+    void AddLayoutViews(zan_CSuperView* /*iLayoutView*/, std::vector<zan_CView*>& /*ioViews*/) override {}
+    void GraphChanged() override {}
     void Draw(zan_CCanvas& ioCanvas) override;
     bool DoMouseDown(zan_CMouseEvent& iEvent) override;
     /// The case cursor over a case; elsewhere not handled.

@@ -1,6 +1,7 @@
 // The plot view of the binned plot kinds: one bar per bin of every cell, selected shares in red.
 #include "zo_CDistPlotView.h"
 
+#include "zo_CDragSelectionTracker.h"
 #include "zo_CPlotSpec.h"
 #include "zo_UGraphDilation.h"
 
@@ -8,6 +9,7 @@
 
 #include "app/graphs/model/zo_CCellLinearAxis.h"
 #include "app/graphs/model/zo_CDistributionPlot.h"
+#include "app/graphs/model/zo_CDragDotCommand.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CStreamedAnalysisCommand.h"
 
@@ -15,6 +17,7 @@
 #include "app/analysis/zo_CDoToEachDistBinFunc.h"
 #include "app/analysis/zo_CTestDistBinFunc.h"
 #include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCollectionOrder.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
@@ -251,7 +254,27 @@ bool zo_CDistPlotView::HasData() const {
            GetCountAxisView() != nullptr;
 }
 
+void zo_CDistPlotView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) {
+    mFormulaViews.Build(*this, iLayoutView, ioViews);
+}
+
+void zo_CDistPlotView::WidgetSelected(zan_CView* iView) {
+    zo_CPlot* plot = GetPlot();
+    if (plot == nullptr)
+        return;
+    const std::int32_t index = mFormulaViews.IndexOf(iView);
+    if (index >= 0)
+        plot->SetSelectedElement(4, index);
+    else
+        plot->SetSelectedElement(0, mFormulaViews.Count());
+}
+
 void zo_CDistPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (GetPlot() != nullptr && ioNotification.GetSender() == GetPlot() &&
+        mFormulaViews.HandleNotification(*this, ioNotification)) {
+        Invalidate();
+        return;
+    }
     const std::uint32_t code = ioNotification.GetCode();
     if (code == kDisplayChanged || code == kPlotWrapperChanged || code == kPlotValuesChanged) {
         BroadcastCode(kPlotWrapperChanged);
@@ -442,17 +465,37 @@ void zo_CDistPlotView::ClickBar(const zan_CMouseEvent& iEvent, std::int32_t iCel
     const bool extend = iEvent.IsShiftDown() || iEvent.IsControlDown();
     const bool onRed = IsInBarSelection(iPoint);
     zo_CDistributionPlot& plot = *GetDistPlot();
+    zo_CAnalysisEngine* engine = plot.GetAnalysisEngine();
+    zo_CCaseDataNode* source = engine != nullptr ? engine->GetSource() : nullptr;
     if (extend && onRed) {
         plot.DeselectBinCases(iCell, iBin);
     } else if (extend) {
         plot.SelectBinCases(iCell, iBin);
     } else if (!onRed) {
-        zo_CAnalysisEngine* engine = plot.GetAnalysisEngine();
-        zo_CCaseDataNode* source = engine != nullptr ? engine->GetSource() : nullptr;
         zan_CNotifierBracketGuard bracket(source);
         plot.DeselectAllCases();
         plot.SelectBinCases(iCell, iBin);
     }
+    if (source == nullptr)
+        return;
+    // The selected cases follow the mouse along the binned attribute; one undo step when they moved.
+    zo_CAttributeReference reference;
+    engine->GetRoleAttributeRef(0, reference);
+    zo_CCollectionOrder cases;
+    if (const zan_CRunSet* selected = source->GetSelection())
+        cases.SetFromRunSet(*source, *selected);
+    if (cases.GetCount() == 0)
+        return;
+    std::vector<double> before = zo_CDragDotCommand::ReadValues(cases, reference);
+    const bool swapped = IsSwapped();
+    const double along = swapped ? iPoint.v : iPoint.h;
+    zo_CCellLinearAxisView& axis = *GetValueAxisView();
+    double shift = 0.0;
+    zo_CDragSelectionTracker tracker(*this, axis, *source, -1, cases, reference, axis.PixelToValue(0, along),
+                                     swapped, shift);
+    if (tracker.Track(iEvent))
+        (new zo_CDragDotCommand(GetCommandOwner(), *source, cases, reference, shift, std::move(before)))
+            ->Post(true);
 }
 
 void zo_CDistPlotView::SelectInRect(const zan_SRect& iRect, zo_CCaseDataNode* /*iCaseSource*/, bool iExtend) {

@@ -1,6 +1,7 @@
 // The plot view of the binned plot kinds: one bar per bin of every cell, selected shares in red.
 #pragma once
 
+#include "zo_CPlotFormulaViews.h"
 #include "zo_CPlotView.h"
 
 #include <cstdint>
@@ -31,7 +32,12 @@ public:
 
     /// The plot coordinates under the point (local) in the status bar.
     void UpdateStatusBar(const zan_SPoint& iPoint) override;
-    /// 'Dspv', 'PWch' and 'PWvc' are passed on as 'PWch' then 'GRne'; then the base's handling.
+    /// One text view per formula of the plot, in the layout view.
+    void AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) override;
+    /// A formula view of this plot picks its entry (kind 4, its index); any other view picks none.
+    void WidgetSelected(zan_CView* iView) override;
+    /// 'WNwa' and 'WNwr' add and remove formula views; 'Dspv', 'PWch' and 'PWvc' are passed on as 'PWch'
+    /// then 'GRne'; then the base's handling.
     void ReceiveNotification(zan_CNotification& ioNotification) override;
     /// Adds the cases of every non-empty bar that the rectangle (local) meets; never removes.
     void SelectInRect(const zan_SRect& iRect, zo_CCaseDataNode* iCaseSource, bool iExtend) override;
@@ -91,4 +97,5 @@ private:
     zo_CAxisView* mSecondaryAxisView = nullptr;
     std::unique_ptr<zan_CCursor> mBoundCursor;
     std::unique_ptr<zan_CCursor> mSwappedBoundCursor;
+    zo_CPlotFormulaViews mFormulaViews;
 };

@@ -34,7 +34,7 @@ void zo_CLineScatterView::Draw(zan_CCanvas& ioCanvas) {
     {
         CDrawLineBetweenPointsFunc chains(context, *GetXAxisView(), *GetYAxisView(), plot->CountGroups(),
                                           zan_kBlackOnWhiteFill);
-        plot->DoToEachPoint(chains);
+        plot->DoToEachPlottedPoint(chains);
     }
     DrawPlot(context);
 }

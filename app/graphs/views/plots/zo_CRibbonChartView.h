@@ -21,6 +21,8 @@ public:
     /// The side cursor of the orientation over a tile's side, the hand over a tile.
     bool AdjustCursor(const zan_SPoint& iPoint) override;
     void SelectInRect(const zan_SRect& iRect, zo_CCaseDataNode* iCaseSource, bool iExtend) override;
+    /// No field for the bar formula.
+    [[nodiscard]] bool WantsValueFormulaView() const override { return false; }
     /// The proportional axis keeps its own range.
     void ConfigureCountAxis() override {}
     /// The tile under the point (local).

@@ -36,8 +36,8 @@
 #include "framework/ui/zan_CViewContext.h"
 #include "platform/zan_UWindowHelpers.h"
 
+#include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -49,6 +49,23 @@ constexpr std::uint16_t kInspectCommand = 38983;
 bool ContainsInclusive(const zan_SRect& iRect, double iH, double iV) {
     return iH >= iRect.left && iH <= iRect.right && iV >= iRect.top && iV <= iRect.bottom;
 }
+
+/// The cell-0 mapping of a numeric axis view, p = offset + scale × value, made once per pass.
+class CAxisMap {
+public:
+    explicit CAxisMap(zo_CCellLinearAxisView& iView) {
+        const double lower = iView.GetLowerBound();
+        const double upper = iView.GetUpperBound();
+        const double atLower = iView.CellToPixel(lower);
+        mScale = (iView.CellToPixel(upper) - atLower) / (upper - lower);
+        mOffset = atLower - lower * mScale;
+    }
+    double operator()(double iValue) const { return mOffset + mScale * iValue; }
+
+private:
+    double mOffset = 0.0;
+    double mScale = 0.0;
+};
 
 double HalfSymbol() {
     return std::trunc(zo_CPlotSpec::GetPlotSpec().GetSymbolSize() * 0.5);
@@ -65,8 +82,8 @@ public:
                     std::int32_t /*iCase*/, bool iSelected) override {
         if (!std::isfinite(iX) || !std::isfinite(iY) || iLegend == -1 || iSelected != mPass)
             return;
-        const double h = mX.CellToPixel(iX) - mRadius;
-        const double v = mY.CellToPixel(iY) - mRadius;
+        const double h = mX(iX) - mRadius;
+        const double v = mY(iY) - mRadius;
         if (!ContainsInclusive(mBounds, h, v))
             return;
         mBatch.Add(static_cast<std::uint32_t>(iLegend), false, zan_SPoint(h, v));
@@ -77,8 +94,8 @@ public:
 private:
     zo_CSymbolBatch mBatch;
     double mRadius;
-    zo_CCellLinearAxisView& mX;
-    zo_CCellLinearAxisView& mY;
+    CAxisMap mX;
+    CAxisMap mY;
     bool mPass;
     bool& mDrew;
     zan_SRect mBounds;
@@ -98,8 +115,8 @@ public:
             return;
         if (mPass && !iSelected)
             return;
-        const double h = mX.CellToPixel(iX) - mRadius;
-        const double v = mY.CellToPixel(iY) - mRadius;
+        const double h = mX(iX) - mRadius;
+        const double v = mY(iY) - mRadius;
         if (!ContainsInclusive(mBounds, h, v))
             return;
         const double side = 2.0 * mRadius;
@@ -112,16 +129,25 @@ public:
             t = t < 0.0 ? 0.0 : t > 0.0 ? 1.0 : 0.5;
         zan_SColor color;
         zan_SpectrumColor(t, 1.0, color);
-        auto& rects = mByColor[color.mValue];
-        if (rects.second.empty())
-            rects.first = color;
-        rects.second.emplace_back(h, v, h + side, v + side);
+        PrivSquaresOf(color).emplace_back(h, v);
         mDrew = true;
     }
     void Finish() {
-        for (auto& [key, entry] : mByColor)
-            zan_DrawRects(mContext, entry.second, 2,
-                          zan_SFillStyle(entry.first, zan_SColor(255, 255, 255), 0), zan_kDefaultPen);
+        // Corners are kept small while gathering and turned into squares a block at a time.
+        const double side = 2.0 * mRadius;
+        std::vector<zan_SRect> block;
+        block.reserve(kBlock);
+        for (std::size_t i = 0; i < mColors.size(); ++i) {
+            const zan_SFillStyle fill(mColors[i], zan_SColor(255, 255, 255), 0);
+            const std::vector<std::pair<double, double>>& corners = mSquares[i];
+            for (std::size_t first = 0; first < corners.size(); first += kBlock) {
+                block.clear();
+                for (std::size_t k = first; k < std::min(first + kBlock, corners.size()); ++k)
+                    block.emplace_back(corners[k].first, corners[k].second, corners[k].first + side,
+                                       corners[k].second + side);
+                zan_DrawRects(mContext, block, 2, fill, zan_kDefaultPen);
+            }
+        }
         if (!mOutlines.empty())
             zan_DrawRects(mContext, mOutlines, 1, zan_kBlackOnWhiteFill, zan_kDefaultPen);
     }
@@ -129,14 +155,43 @@ public:
 private:
     zan_CGraphicsContext& mContext;
     double mRadius;
-    zo_CCellLinearAxisView& mX;
-    zo_CCellLinearAxisView& mY;
+    CAxisMap mX;
+    CAxisMap mY;
     double mLow;
     double mHigh;
     bool mPass;
     bool& mDrew;
     zan_SRect mBounds;
-    std::unordered_map<std::uint32_t, std::pair<zan_SColor, std::vector<zan_SRect>>> mByColor;
+    static constexpr std::size_t kBlock = 4096;
+
+    /// The square corners of one colour: the spectrum has at most a few thousand, found by open addressing.
+    std::vector<std::pair<double, double>>& PrivSquaresOf(zan_SColor iColor) {
+        if (4 * (mColors.size() + 1) > 3 * mSlots.size())
+            PrivGrow();
+        const std::size_t at = PrivSlotOf(iColor.mValue);
+        if (mSlots[at] < 0) {
+            mSlots[at] = static_cast<std::int32_t>(mColors.size());
+            mColors.push_back(iColor);
+            mSquares.emplace_back();
+        }
+        return mSquares[static_cast<std::size_t>(mSlots[at])];
+    }
+    [[nodiscard]] std::size_t PrivSlotOf(std::uint32_t iValue) const {
+        const std::size_t mask = mSlots.size() - 1;
+        std::size_t at = (iValue * 2654435761u) & mask;
+        while (mSlots[at] >= 0 && mColors[static_cast<std::size_t>(mSlots[at])].mValue != iValue)
+            at = (at + 1) & mask;
+        return at;
+    }
+    void PrivGrow() {
+        mSlots.assign(mSlots.empty() ? 1024 : 2 * mSlots.size(), -1);
+        for (std::size_t i = 0; i < mColors.size(); ++i)
+            mSlots[PrivSlotOf(mColors[i].mValue)] = static_cast<std::int32_t>(i);
+    }
+
+    std::vector<std::int32_t> mSlots;
+    std::vector<zan_SColor> mColors;
+    std::vector<std::vector<std::pair<double, double>>> mSquares;
     std::vector<zan_SRect> mOutlines;
 };
 
@@ -150,8 +205,8 @@ public:
     bool operator()(double iX, double iY, std::int32_t /*iCase*/, bool /*iSelected*/) override {
         if (!std::isfinite(iX) || !std::isfinite(iY))
             return false;
-        const double left = mX.CellToPixel(iX) - mOffset;
-        const double top = mY.CellToPixel(iY) - mOffset;
+        const double left = mX(iX) - mOffset;
+        const double top = mY(iY) - mOffset;
         mXOut = iX;
         mYOut = iY;
         return ContainsInclusive(zan_SRect(left, top, left + mSide, top + mSide), mPoint.h, mPoint.v);
@@ -159,8 +214,8 @@ public:
 
 private:
     double mSide;
-    zo_CCellLinearAxisView& mX;
-    zo_CCellLinearAxisView& mY;
+    CAxisMap mX;
+    CAxisMap mY;
     zan_SPoint mPoint;
     double& mXOut;
     double& mYOut;
@@ -178,14 +233,14 @@ public:
         // Extending, a selected case is in the set already; otherwise the set starts empty.
         if ((iSelected && mExtend) || !std::isfinite(iX) || !std::isfinite(iY))
             return;
-        if (ContainsInclusive(mRect, mX.CellToPixel(iX), mY.CellToPixel(iY)))
+        if (ContainsInclusive(mRect, mX(iX), mY(iY)))
             mHits.Add(iCase);
     }
 
 private:
     zan_SRect mRect;
-    zo_CCellLinearAxisView& mX;
-    zo_CCellLinearAxisView& mY;
+    CAxisMap mX;
+    CAxisMap mY;
     zan_CRunSet& mHits;
     bool mExtend;
 };
@@ -201,9 +256,9 @@ public:
         if (!std::isfinite(iX) || !std::isfinite(iY))
             return;
         const double fitted = mSlope * iX + mIntercept;
-        const double h = mX.CellToPixel(iX);
-        const double v = mY.CellToPixel(iY);
-        const double w = mY.CellToPixel(fitted);
+        const double h = mX(iX);
+        const double v = mY(iY);
+        const double w = mY(fitted);
         zan_SRect square(h, v, h + v - w, w);
         square.Normalize();
         if (iY >= fitted)
@@ -217,8 +272,8 @@ private:
     double mSlope;
     double mIntercept;
     double mHalf;
-    zo_CCellLinearAxisView& mX;
-    zo_CCellLinearAxisView& mY;
+    CAxisMap mX;
+    CAxisMap mY;
     std::vector<zan_SRect>& mSquares;
 };
 
@@ -327,21 +382,29 @@ bool zo_CScatterView::PlotPoints(zan_CGraphicsContext& ioContext) {
     zan_SRect bounds = ioContext.GetDrawableBounds();
     bounds.Inset(-3.0 * r, -3.0 * r);
     bool drew[2] = {false, false};
+    // Without a selected case the second pass would draw nothing.
+    zo_CCaseDataNode* source = plot->GetSource();
+    const zan_CRunSet* selection = source != nullptr ? source->GetSelection() : nullptr;
+    const bool anySelected = selection != nullptr && !selection->IsEmpty();
     if (plot->HasNumericLegend()) {
         double low = 0.0;
         double high = 0.0;
         plot->GetNumericLegendRange(low, high);
         for (const bool pass : {false, true}) {
+            if (pass && !anySelected)
+                break;
             PlotATriplet squares(ioContext, r, *mPrimaryAxisView, *mSecondaryAxisView, low, high, pass,
                                  drew[pass ? 1 : 0], bounds);
-            plot->DoToEachPointWithLegendValue(squares);
+            plot->DoToEachPlottedTriplet(squares);
             squares.Finish();
         }
     } else {
         for (const bool pass : {false, true}) {
+            if (pass && !anySelected)
+                break;
             PlotAPoint points(ioContext, r, *mPrimaryAxisView, *mSecondaryAxisView, pass, drew[pass ? 1 : 0],
                               bounds);
-            plot->DoToEachPoint(points);
+            plot->DoToEachPlottedPoint(points);
             points.Finish();
         }
     }
@@ -359,7 +422,7 @@ void zo_CScatterView::DrawSquares(zan_CGraphicsContext& ioContext, double iSlope
     std::vector<zan_SRect> squares;
     PlotAResidual residuals(iSlope, iIntercept, HalfSymbol(), *mPrimaryAxisView, *mSecondaryAxisView,
                             squares);
-    GetScatterPlot()->DoToEachPoint(residuals);
+    GetScatterPlot()->DoToEachPlottedPoint(residuals);
     zan_DrawRects(ioContext, squares, 1, iFill, zan_kDefaultPen);
 }
 
@@ -423,7 +486,7 @@ void zo_CScatterView::SelectInRect(const zan_SRect& iRect, zo_CCaseDataNode* iCa
         if (const zan_CRunSet* current = iCaseSource->GetSelection())
             selection = *current;
     SelectAPointFunc select(iRect, *mPrimaryAxisView, *mSecondaryAxisView, selection, iExtend);
-    GetScatterPlot()->DoToEachPoint(select);
+    GetScatterPlot()->DoToEachPlottedPoint(select);
     iCaseSource->SetSelection(selection);
 }
 

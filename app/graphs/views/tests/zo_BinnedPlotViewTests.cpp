@@ -18,6 +18,7 @@
 #include "framework/core/zan_CRunSet.h"
 #include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_CStatusBar.h"
 #include "framework/ui/zan_CTextNugget.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +36,11 @@ bool IsRed(std::uint32_t iPixel) {
 
 /** A graph of u on the horizontal axis shown as the kind, in a 400 × 300 view; u holds the values. */
 struct CBinnedGraph : CGraphDocument {
-    CBinnedGraph(const std::vector<double>& iValues, const char* iKind)
+    CBinnedGraph(const std::vector<double>& iValues, const char* iKind, std::int32_t iSlot = 0)
         : CGraphDocument(static_cast<std::int32_t>(iValues.size())) {
         for (std::size_t i = 0; i < iValues.size(); ++i)
             People().SetCaseValue(static_cast<std::int32_t>(i), mU, Num(iValues[i]));
-        Graph().PlaceAttribute(mU, 0, -1);
+        Graph().PlaceAttribute(mU, iSlot, -1);
         Graph().SetPlotKindByName(zan_CString(iKind));
         for (std::int32_t axis = 0; axis < 2; ++axis)
             if (zo_CAxis* model = Graph().GetAxis(axis))
@@ -83,6 +84,19 @@ struct CBinnedGraph : CGraphDocument {
 
 // Three values in [10, 20) (bin 0), none in [20, 30), one in [30, 40).
 const std::vector<double> kTens = {12.0, 15.0, 18.0, 35.0};
+
+/** The status bar's last text, installed for the test's life. */
+class CRecordingBar : public zan_CStatusBar {
+public:
+    void SetText(zan_HWND /*iWindow*/, const char* iText) override { mText = iText; }
+    std::string mText;
+};
+
+struct CStatusBarGuard {
+    CStatusBarGuard() : mBar(new CRecordingBar) { zan_SetStatusBar(mBar); }
+    ~CStatusBarGuard() { zan_SetStatusBar(nullptr); }
+    CRecordingBar* mBar;
+};
 
 zan_CMenuEvent MenuCommand(std::uint16_t iCommand) {
     zan_win_SMessage message;
@@ -178,12 +192,59 @@ TEST(BinnedPlotView, EdgesBarsAndRedPartsAreFoundWithinTheirBands) {
     std::int32_t bin = -1;
     EXPECT_TRUE(d.mPlotView->IsInBar(zan_SPoint(d.X(15.0), mid), cell, bin));
     EXPECT_EQ(bin, 0);
+    // Moving the mouse: over an edge its value, over a bar the bar's text, elsewhere the coordinates.
+    {
+        CStatusBarGuard status;
+        const auto hover = [&](double iH, double iV) {
+            zan_SPoint root(iH, iV);
+            d.mPlotView->LocalToRoot(root);
+            EXPECT_TRUE(d.mPlotView->AdjustCursor(root));
+            return status.mBar->mText;
+        };
+        EXPECT_EQ(hover(x10 + 1.0, mid), " (10)");
+        EXPECT_EQ(hover(d.X(15.0), mid), "10 <= u < 20: 3 cases");
+        EXPECT_EQ(hover(d.X(25.0), d.Y(5.0)).rfind(" (25", 0), 0u);
+    }
     EXPECT_FALSE(d.mPlotView->IsInBar(zan_SPoint(d.X(25.0), d.Y(0.0) - 1.0), cell, bin)) << "empty bin";
     EXPECT_FALSE(d.mPlotView->IsInBar(zan_SPoint(d.X(15.0), d.Y(3.0) - 3.0), cell, bin)) << "above the bar";
     // The red third of bin 1 runs from height 2 to 3.
     EXPECT_TRUE(d.mPlotView->IsInBarSelection(zan_SPoint(d.X(15.0), d.Y(2.5))));
     EXPECT_FALSE(d.mPlotView->IsInBarSelection(zan_SPoint(d.X(15.0), d.Y(1.5))));
     EXPECT_FALSE(d.mPlotView->IsInBarSelection(zan_SPoint(d.X(35.0), d.Y(0.5)))) << "nothing selected there";
+}
+
+TEST(BinnedPlotView, OnTheVerticalAxisBarsGrowRightWithTheirRedPartAtTheRightEnd) {
+    CBinnedGraph d(kTens, "Histogram", 1);
+    ASSERT_NE(d.mPlotView, nullptr);
+    ASSERT_TRUE(d.mPlotView->IsSwapped());
+    d.UseTens();
+    d.Select({0});
+    // Bins lie along v, heights along h.
+    const double v15 = d.X(15.0);
+    const double h1 = d.Y(1.0);
+    std::int32_t cell = -1;
+    std::int32_t edge = 0;
+    std::int32_t bin = -1;
+    EXPECT_TRUE(d.mPlotView->IsInBarFrame(zan_SPoint(h1, d.X(10.0) + 2.0), cell, edge, bin));
+    EXPECT_EQ(edge, 1);
+    EXPECT_TRUE(d.mPlotView->IsInBar(zan_SPoint(h1, v15), cell, bin));
+    EXPECT_EQ(bin, 0);
+    EXPECT_TRUE(d.mPlotView->IsInBarSelection(zan_SPoint(d.Y(2.5), v15)));
+    EXPECT_FALSE(d.mPlotView->IsInBarSelection(zan_SPoint(d.Y(1.5), v15)));
+    auto image = Render(*d.mView, 400, 300);
+    const zan_SPoint o = d.Origin();
+    const auto at = [&](double iH) {
+        return image->GetPixel(static_cast<std::int32_t>(o.h + iH), static_cast<std::int32_t>(o.v + v15));
+    };
+    EXPECT_TRUE(IsRed(at(d.Y(2.5))));
+    EXPECT_FALSE(IsRed(at(d.Y(1.5))));
+}
+
+TEST(BinnedPlotView, APlotValueChangeIsPassedOnAsAPlotAreaChangeThenARedraw) {
+    CBinnedGraph d(kTens, "Histogram");
+    CTrace trace(*d.mPlotView, {"PWch", "GRne"});
+    d.mPlotView->GetPlot()->BroadcastCode(zan_FourCC("PWvc"));
+    EXPECT_EQ(trace.Joined(), "PWch GRne");
 }
 
 TEST(BinnedPlotView, StatusTextsNameTheBinAndTakeTheSingularForOneCase) {
@@ -225,6 +286,12 @@ TEST(BinnedPlotView, ClicksAndMarqueesSelectWholeBars) {
     ASSERT_TRUE(d.PressAt(red, zan_kModShift));
     EXPECT_EQ(d.People().GetSelectedCount(), 1);
     EXPECT_TRUE(d.People().IsCaseSelected(3));
+    // A Control click zooms instead of selecting, even on a bar.
+    const double upper = d.mPlotView->GetValueAxisView()->GetUpperBound();
+    ASSERT_TRUE(d.PressAt(body, zan_kModControl));
+    EXPECT_EQ(d.People().GetSelectedCount(), 1);
+    EXPECT_LT(d.mPlotView->GetValueAxisView()->GetUpperBound(), upper);
+    d.History().Undo();
     // A plain click on a red part keeps the selection.
     d.Select({0});
     ASSERT_TRUE(d.PressAt(red));

@@ -9,8 +9,10 @@
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
 #include "app/graphs/views/plots/zo_CRibbonChartView.h"
 #include "app/graphs/views/trackers/zo_CBarBoundTracker.h"
+#include "app/graphs/views/zo_CFillLegendView.h"
 
 #include "app/graphs/model/zo_CBarChart.h"
+#include "app/formula_editor/zo_CCalculatedValueView.h"
 #include "app/graphs/model/zo_CRibbonGeometry.h"
 
 #include "framework/core/zan_CRunSet.h"
@@ -164,6 +166,49 @@ TEST(BarChartView, ASideDragSetsEveryBarsWidthBetweenATenthAndTheWhole) {
     EXPECT_NEAR(across(d.Bar(0)), categories.GetCellLength(), 1e-9);
 }
 
+TEST(BarChartView, ALegendAttributeStacksSegmentsInLegendOrderWithAFillLegend) {
+    CBarGraph d(6); // g: a b c a b c; w as categories: 0, 2, ... 10, one legend column each
+    d.Graph().PlaceAttribute(d.mW, 2, 1);
+    d.mPlotView = dynamic_cast<zo_CBarChartView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(d.mPlotView, nullptr);
+    zo_CBarChartView& view = *d.mPlotView;
+    std::vector<zan_CView*> widgets;
+    view.AddLayoutViews(d.mRoot.get(), widgets);
+    ASSERT_EQ(widgets.size(), 2u) << "the legend and the bar formula's field";
+    ASSERT_EQ(view.GetLegendView(), widgets[0]);
+    EXPECT_NE(dynamic_cast<zo_CFillLegendView*>(widgets[0]), nullptr);
+    auto* field = dynamic_cast<zo_CCalculatedValueView*>(widgets[1]);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(view.GetValueFormulaView(), field);
+    EXPECT_TRUE(widgets[0]->IsShown()) << "the plot has legend categories";
+    // Bar a holds cases 0 (w 0, column 0) and 3 (w 6, column 3): their segments follow each other outward
+    // from the baseline, in column order.
+    const zo_CBarChartView::CBarGeometry geometry(*view.GetCountAxisView(), *view.GetCategoryAxisView(),
+                                                  view.IsUpright(), 1.0);
+    const zan_SRect a = geometry.ComputeBarRect(0, 0.0, 2.0);
+    const bool upright = view.IsUpright();
+    std::vector<std::int32_t> columns;
+    for (const double t : {0.2, 0.8}) {
+        const zan_SPoint p = upright ? zan_SPoint(a.GetCenter().h, a.bottom - t * a.Height() * 0.5)
+                                     : zan_SPoint(a.left + t * a.Width() * 0.5, a.GetCenter().v);
+        std::int32_t row = -1;
+        std::int32_t column = -1;
+        ASSERT_TRUE(view.HitBar(p, row, column)) << t;
+        EXPECT_EQ(row, 0);
+        columns.push_back(column);
+    }
+    std::int32_t row = -1;
+    std::int32_t column = -1;
+    const zan_SPoint outer = upright ? zan_SPoint(a.GetCenter().h, a.bottom - a.Height() * 0.75)
+                                     : zan_SPoint(a.left + a.Width() * 0.75, a.GetCenter().v);
+    ASSERT_TRUE(view.HitBar(outer, row, column));
+    EXPECT_EQ(columns[0], 0) << "both points on the first segment";
+    EXPECT_EQ(columns[1], 0);
+    EXPECT_EQ(column, 3) << "the second segment lies beyond the first";
+    for (zan_CView* widget : widgets)
+        delete widget;
+}
+
 TEST(BreakdownPlotView, CellsFillANearSquareGridThenASecondLayer) {
     using CGrid = zo_CBreakdownPlotView::CCellGrid;
     const auto places = [](const CGrid& iGrid, std::int32_t iCount) {
@@ -304,4 +349,48 @@ TEST(RibbonChartView, BandsSpanTheirShareOfTheCasesAndTilesSelectTheirCases) {
     EXPECT_EQ(d.People().GetSelectedCount(), 5);
     EXPECT_TRUE(d.People().IsCaseSelected(9));
     EXPECT_TRUE(view->IsOnSelectedPart(middle));
+}
+
+TEST(BreakdownPlotView, CasesBeyondTwoLayersAreNotDrawnButAMarqueeSelectsThem) {
+    // One cell (all cases "a" by 0): the view small enough for a small grid.
+    constexpr std::int32_t kCases = 500;
+    CGraphDocument d(kCases);
+    for (std::int32_t i = 0; i < kCases; ++i) {
+        d.People().SetCaseValue(i, d.mG, Text("a"));
+        d.People().SetCaseValue(i, d.mW, Num(0.0));
+    }
+    d.Graph().PlaceAttribute(d.mG, 0, 1);
+    d.Graph().PlaceAttribute(d.mW, 1, 1);
+    d.Graph().SetPlotKindByName(zan_CString("Breakdown Plot"));
+    for (std::int32_t axis = 0; axis < 2; ++axis)
+        if (zo_CAxis* model = d.Graph().GetAxis(axis))
+            model->SetAnimationFactor(1.0, false);
+    d.MakeView(120.0, 100.0);
+    auto* view = dynamic_cast<zo_CBreakdownPlotView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsPlottable());
+    const zo_CBreakdownPlotView::CCellGrid grid = view->MakeGrid();
+    const std::int32_t perLayer = grid.GetMaxA() * grid.GetMaxB();
+    ASSERT_LT(2 * perLayer, kCases) << "a third layer is needed";
+    // Drawn: the first layer's plain symbols and the second layer's overflow symbols, nothing more.
+    auto image = Render(*d.mView, 120, 100);
+    const auto darkRed = [](std::uint32_t iPixel) { return iPixel == 0x00000080u; };
+    EXPECT_GT(CountPixels(*image, 0, 0, 120, 100, darkRed), 0) << "the second layer's overflow symbols";
+    // A marquee over the whole view selects every case, also those no layer draws.
+    zan_SRect all;
+    view->GetLocalBounds(all);
+    all.Inset(-500.0, -500.0);
+    view->SelectInRect(all, &d.People(), false);
+    EXPECT_EQ(d.People().GetSelectedCount(), kCases);
+    // A hit finds only cases of the first two layers.
+    const double s = zo_CPlotSpec::GetPlotSpec().GetSymbolSize();
+    std::int32_t last = -1;
+    for (double h = 0.0; h < 120.0; h += s / 2.0)
+        for (double v = 0.0; v < 100.0; v += s / 2.0) {
+            std::int32_t found = -1;
+            if (view->HitCase(zan_SPoint(h, v), found))
+                last = std::max(last, found);
+        }
+    EXPECT_GE(last, 0);
+    EXPECT_LT(last, 2 * perLayer);
 }

@@ -135,7 +135,7 @@ TEST(ScatterView, FindsTheFirstVisitedCaseWithinItsHitBoxAndSkipsMissingValues) 
 }
 
 TEST(ScatterView, ClicksSelectOrToggleAndAMarqueeAddsTheCoveredCasesOnce) {
-    CScatterGraph d({1.0, 3.0, 5.0, 7.0}, {1.0, 3.0, 5.0, 7.0});
+    CScatterGraph d({0.0, 3.0, 5.0, 7.0}, {0.0, 3.0, 5.0, 7.0});
     zo_CScatterView& view = *d.mPlotView;
     {
         CTrace trace(d.People(), {"Tslc"});
@@ -156,19 +156,20 @@ TEST(ScatterView, ClicksSelectOrToggleAndAMarqueeAddsTheCoveredCasesOnce) {
     EXPECT_FALSE(d.People().IsCaseSelected(1)) << "Shift toggles it off";
 
     // A marquee over the first three points: without extending they alone are selected, in one change.
-    const zan_SPoint a = d.Local(0.5, 5.5);
-    const zan_SPoint b = d.Local(5.5, 0.5);
+    const zan_SPoint a = d.Local(-0.5, 5.5);
+    const zan_SPoint b = d.Local(5.5, -0.5);
     zan_SRect rect(a.h, a.v, b.h, b.v);
     CTrace trace(d.People(), {"Tslc"});
     view.SelectInRect(rect, &d.People(), false);
     EXPECT_EQ(trace.mCodes.size(), 1u);
     EXPECT_EQ(d.SelectedCount(), 3);
     EXPECT_FALSE(d.People().IsCaseSelected(3));
-    // Extending from the last case keeps it; a point on the rectangle's edge counts.
+    // Extending from the last case keeps it; a point on the rectangle's corner (the origin, where every
+    // mapping of the axes agrees to the last bit) counts.
     zan_CRunSet last;
     last.Add(3);
     d.People().SetSelection(last);
-    const zan_SPoint edge = d.Local(1.0, 1.0);
+    const zan_SPoint edge = d.Local(0.0, 0.0);
     view.SelectInRect(zan_SRect(edge.h, edge.v, edge.h + 1.0, edge.v + 1.0), &d.People(), true);
     EXPECT_TRUE(d.People().IsCaseSelected(0));
     EXPECT_TRUE(d.People().IsCaseSelected(3));

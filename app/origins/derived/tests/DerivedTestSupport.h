@@ -30,6 +30,17 @@ inline zo_CCollection& CollectionOf(zo_CCollectionComponent& ioComponent) {
     return ioComponent.GetCollectionContent()->GetCollection();
 }
 
+/// The numbers of the attribute named iName, case by case; none without the attribute.
+inline std::vector<double> Column(zo_CCollection& ioCases, const char* iName) {
+    zo_CAttributeReference reference;
+    std::vector<double> values;
+    if (!ioCases.FindAttribute(zan_CString(iName), reference, false))
+        return values;
+    for (std::int32_t i = 0; i < ioCases.GetCaseCount(); ++i)
+        values.push_back(ioCases.GetCaseDouble(i, reference));
+    return values;
+}
+
 /// Counts the codes a notifier broadcasts, in order.
 class CRecorder : public zan_MReceiver {
 public:
@@ -85,13 +96,7 @@ protected:
         return component;
     }
     static std::vector<double> Column(zo_CCollection& ioCases, const char* iName) {
-        zo_CAttributeReference reference;
-        std::vector<double> values;
-        if (!ioCases.FindAttribute(zan_CString(iName), reference, false))
-            return values;
-        for (std::int32_t i = 0; i < ioCases.GetCaseCount(); ++i)
-            values.push_back(ioCases.GetCaseDouble(i, reference));
-        return values;
+        return derivedtest::Column(ioCases, iName);
     }
     static void SetFormula(zo_CCollection& ioCases, const char* iName, const char* iText) {
         zo_CAttributeReference reference;

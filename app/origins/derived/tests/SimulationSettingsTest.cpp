@@ -271,6 +271,9 @@ TEST_F(SimulationSettings, ChangesInABracketRunOnceAtItsEnd) {
 }
 
 TEST_F(SimulationSettings, ReadOriginsFindTheirSourceInTheDocumentRead) {
+    for (const std::uint32_t code :
+         {zan_FourCC("SImd"), zan_FourCC("SIsa"), zan_FourCC("SIme"), zan_FourCC("SIsc"), zan_FourCC("SAOr")})
+        EXPECT_TRUE(zo_CCollectionOriginArchiver::Get().IsRegistered(code)) << code;
     zo_CCollectionComponent& source = Source("S", 3);
     zo_CCollectionComponent& target = NewCollection();
     zo_CSamplerModel model(&CollectionOf(target), source.GetReference());

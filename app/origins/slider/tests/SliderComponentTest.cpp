@@ -1,5 +1,6 @@
 // The slider component, content and frame on a test page: records, size rules, kind, defaults, deletion;
 // the slider view's decimals and animation.
+#include "app/origins/slider/zo_CDragSliderTracker.h"
 #include "app/origins/slider/zo_CNewSliderCommand.h"
 #include "app/origins/slider/zo_CPacedValueAnimator.h"
 #include "app/origins/slider/zo_CSliderComponent.h"
@@ -25,6 +26,9 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/ui/zan_CIconButtonView.h"
+#include "framework/ui/zan_CMouseEvent.h"
+#include "platform/zan_win_UMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+namespace UM = zan_win_UMessages;
 
 namespace {
 
@@ -202,6 +208,72 @@ TEST_F(SliderComponent, DeletingTheSliderTakesItsNameAwayAndUndoBringsItBack) {
     EXPECT_FALSE(mScope->HasName(zan_CString("V1")));
 }
 
+zan_CMouseEvent PrivMouseAt(zan_CView& iView, const zan_SPoint& iLocal, std::uint16_t iClicks,
+                            std::uint32_t iModifiers) {
+    zan_SPoint at = iLocal;
+    iView.LocalToWindow(at);
+    zan_win_SMessage message{};
+    message.hwnd = iView.GetWindowHandle();
+    message.message = UM::kLButtonDown;
+    message.wParam = iModifiers;
+    message.lParam = UM::MakePointParam(static_cast<int>(at.h), static_cast<int>(at.v));
+    return zan_CMouseEvent(1, message, iView.GetWindowHandle(), iClicks);
+}
+
+TEST_F(SliderComponent, APlainDoubleClickOnTheThumbOrButtonGoesNoFurther) {
+    zo_CSliderComponent& slider = NewSlider();
+    zo_CSliderView& view = *FrameOf(slider)->GetSliderView();
+    const zan_SRect thumb = view.GetThumbView()->GetThumbRect();
+    const zan_SPoint onThumb((thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2);
+    struct SCase {
+        zan_CView* mView;
+        zan_SPoint mPoint;
+        std::uint16_t mClicks;
+        std::uint32_t mModifiers;
+        bool mConsumed;
+    };
+    const SCase cases[] = {
+        {view.GetThumbView(), onThumb, 2, 0, true},
+        {view.GetAnimationButton(), zan_SPoint(10, 10), 2, 0, true},
+        {view.GetThumbView(), onThumb, 2, zan_kModShift, false},
+        {view.GetThumbView(), onThumb, 2, zan_kModControl, false},
+        {view.GetThumbView(), onThumb, 1, 0, false},
+        {view.GetAxisView(), zan_SPoint(100, 10), 2, 0, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mClicks << " clicks, modifiers " << c.mModifiers);
+        zan_CMouseEvent event = PrivMouseAt(*c.mView, c.mPoint, c.mClicks, c.mModifiers);
+        EXPECT_EQ(view.DoMouseDown(event), c.mConsumed);
+    }
+}
+
+/** An axis view whose pixels convert to no number. */
+class CNaNAxisView : public zo_CCellLinearAxisView {
+public:
+    using zo_CCellLinearAxisView::zo_CCellLinearAxisView;
+    double PixelToValue(std::int32_t, double) override { return std::numeric_limits<double>::quiet_NaN(); }
+};
+
+TEST_F(SliderComponent, ADragOverAnAxisOfNoNumbersLeavesTheValue) {
+    zo_CSliderComponent& slider = NewSlider();
+    zo_CSliderView& view = *FrameOf(slider)->GetSliderView();
+    zo_CSliderModel& model = *slider.GetModel();
+    auto* axis = new CNaNAxisView(&view, zan_SRect(0, 60, 200, 90), &model, 0, &model.GetLinearAxis(),
+                                  zo_kHorizontalAxis);
+    zo_CDragSliderTracker tracker(*view.GetThumbView(), *axis, model);
+    tracker.TrackPoint(zan_SPoint(10, 5), zan_SPoint(40, 5));
+    EXPECT_EQ(model.GetValue(), 5.0);
+    // The real axis: past the right end lands on the bound, a point that did not move changes nothing.
+    zo_CDragSliderTracker real(*view.GetThumbView(), *view.GetAxisView(), model);
+    real.TrackPoint(zan_SPoint(10, 5), zan_SPoint(5000, 5));
+    EXPECT_EQ(model.GetValue(), 10.0);
+    real.TrackPoint(zan_SPoint(20, 5), zan_SPoint(20, 5));
+    EXPECT_EQ(model.GetValue(), 10.0);
+    real.TrackPoint(zan_SPoint(10, 5), zan_SPoint(-300, 5));
+    EXPECT_EQ(model.GetValue(), 0.0);
+    delete axis;
+}
+
 TEST(SliderViewDecimals, FollowTheValueWidthOfOnePixel) {
     const std::pair<double, std::int16_t> cases[] = {{2.5, 0},   {1.0, 0},         {0.5, 1},    {0.1, 1},
                                                      {0.025, 2}, {0.001, 3},       {1e-11, 11}, {9e-12, 12},
@@ -252,6 +324,18 @@ TEST_F(SliderComponent, ATickUnderOnePixelStepsAWholeTick) {
     view.StartAnimation();
     EXPECT_DOUBLE_EQ(view.GetAnimator()->GetStep(), slider.GetModel()->GetLinearAxis().GetTickSpacing());
     view.StopAnimation();
+}
+
+TEST_F(SliderComponent, TheAnimationEndsWithTheSlidersFrame) {
+    zo_CSliderComponent& slider = NewSlider();
+    zo_CSliderFrame* frame = FrameOf(slider);
+    const std::int32_t tasks = zan_GetIdleTaskList().GetCount();
+    frame->GetSliderView()->StartAnimation();
+    EXPECT_EQ(zan_GetIdleTaskList().GetCount(), tasks + 1);
+    (void)mPage.RemoveFrame(*frame);
+    EXPECT_EQ(zan_GetIdleTaskList().GetCount(), tasks);
+    zan_GetIdleTaskList().RunTasks(); // nothing left that steps a value
+    EXPECT_EQ(slider.GetModel()->GetValue(), 5.0);
 }
 
 TEST(SliderAnimator, StepsAtMostEvery20msWithoutCatchingUpAndTurnsAtTheBounds) {

@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <string>
@@ -199,6 +201,35 @@ std::vector<std::uint8_t> Written(const zan_MStreamable& iObject) {
     return sink.GetBytes();
 }
 
+TEST_F(SliderModelTest, RecordIsTheGlobalValueRecordThenTheAxisRecord) {
+    zo_CSliderModel model(kDocument);
+    const std::vector<std::uint8_t> value = Written(model.GetGlobalValue());
+    const std::vector<std::uint8_t> expectedValue{0x00, 0x00, 0x00, 0x01, // no prefix word, one level
+                                                  'G',  'l',  'V',  'l',  0x00, 0x0D, // 'GlVl', 13 bytes
+                                                  0x02, 'V',  '1',                    // the name
+                                                  0x00, 0x03, 0x40, 0x14, 0,    0,
+                                                  0,    0,    0,    0}; // a double, 5.0
+    EXPECT_EQ(value, expectedValue);
+    const std::vector<std::uint8_t> axis = Written(model.GetLinearAxis());
+    const std::vector<std::uint8_t> record = Written(model);
+    const std::size_t body = static_cast<std::size_t>(model.GetLevelSize());
+    ASSERT_EQ(body, value.size() + axis.size());
+    const std::vector<std::uint8_t> header{0x00,
+                                           0x00,
+                                           0x00,
+                                           0x01,
+                                           'S',
+                                           'l',
+                                           'M',
+                                           'd',
+                                           static_cast<std::uint8_t>(body >> 8),
+                                           static_cast<std::uint8_t>(body)};
+    std::vector<std::uint8_t> expected = header;
+    expected.insert(expected.end(), value.begin(), value.end());
+    expected.insert(expected.end(), axis.begin(), axis.end());
+    EXPECT_EQ(record, expected);
+}
+
 TEST_F(SliderModelTest, RecordRestoresNameValueAndBoundsIntoAFreshModel) {
     std::vector<std::uint8_t> bytes;
     {
@@ -217,6 +248,45 @@ TEST_F(SliderModelTest, RecordRestoresNameValueAndBoundsIntoAFreshModel) {
     EXPECT_DOUBLE_EQ(fresh.GetLinearAxis().GetUpperBound(), 13.2);
     EXPECT_EQ(mScope->Find(zan_CString("rate")), &fresh.GetGlobalValue());
     EXPECT_FALSE(mScope->HasName(zan_CString("V1")));
+}
+
+TEST_F(SliderModelTest, HostileRecordsLeaveAFreshNameANumberAndSaneBounds) {
+    std::vector<std::uint8_t> bytes;
+    {
+        zo_CSliderModel model(kDocument);
+        zo_CAttributeValue nan;
+        nan.SetDouble(std::nan(""));
+        model.GetGlobalValue().StoreValue(nan);
+        model.GetGlobalValue().StoreName(zan_CString("%%%"));
+        model.GetLinearAxis().AssignLowerBound(std::nan(""));
+        model.GetLinearAxis().AssignUpperBound(std::nan(""));
+        bytes = Written(model);
+        model.GetGlobalValue().StoreName(zan_CString("V1"));
+    }
+    const auto readInto = [](zo_CSliderModel& ioModel, const std::vector<std::uint8_t>& iBytes) {
+        zan_CMemorySink sink(iBytes.data(), static_cast<std::int32_t>(iBytes.size()));
+        zan_CReadStream stream(sink, true);
+        ioModel.Read(stream);
+    };
+    zo_CSliderModel fresh(kDocument);
+    const std::string freshName = Name(fresh);
+    readInto(fresh, bytes);
+    EXPECT_EQ(Name(fresh), freshName);
+    EXPECT_EQ(fresh.GetLinearAxis().GetLowerBound(), 0.0);
+    EXPECT_EQ(fresh.GetLinearAxis().GetUpperBound(), 10.0);
+    EXPECT_EQ(fresh.GetValue(), 5.0);
+
+    // A level that claims more bytes than the record holds is a format error; what was read still holds a
+    // number and a name.
+    std::vector<std::uint8_t> cut = bytes;
+    const std::vector<std::uint8_t> axcd{'a', 'x', 'c', 'd'};
+    const auto at = std::search(cut.begin(), cut.end(), axcd.begin(), axcd.end());
+    ASSERT_NE(at, cut.end());
+    at[5] = 0xEF;
+    zo_CSliderModel other(kDocument);
+    EXPECT_THROW(readInto(other, cut), std::exception);
+    EXPECT_TRUE(std::isfinite(other.GetValue()));
+    EXPECT_FALSE(other.GetGlobalValue().GetName().IsEmpty());
 }
 
 TEST_F(SliderModelTest, DragValueCommandSwapsValuesOnUndoAndRedo) {

@@ -2,6 +2,14 @@
 // menu and the information text.
 #include "GraphPageTestSupport.h"
 
+#include "app/formula/zo_CCurrentFormulaScope.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/formula_editor/library/ME_Undo.h"
+#include "app/formula_editor/zo_CFormulaControlView.h"
+#include "app/formula_editor/zo_CFormulaEditFrame.h"
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
+#include "app/formula_editor/zo_UFormulaClipboard.h"
+#include "app/graphs/model/zo_CChangePlotFunctionCmd.h"
 #include "app/graphs/model/zo_CGraphControlText.h"
 #include "app/graphs/model/zo_CInquiryCreator.h"
 #include "app/graphs/model/zo_CScatterPlot.h"
@@ -14,9 +22,15 @@
 #include "app/graphs/model/zo_CWidgetNotification.h"
 #include "framework/graphics/zan_CTextBoxShape.h"
 #include "framework/ui/zan_COneLineTextView.h"
+#include "framework/core/zan_CUndoAction.h"
+#include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
 #include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CPopupMenuView.h"
 #include "platform/zan_CPopupMenu.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -166,7 +180,8 @@ TEST(GraphLayoutView, ALegendAttributeShowsThePointLegendInTheLegendAreaAboveThe
     d.Graph().PlaceAttribute(d.mG, 2, -1);
     auto* legend = dynamic_cast<zo_CPointLegendView*>(area->GetLegend());
     ASSERT_NE(legend, nullptr) << "the dot plot view's legend went into the area";
-    EXPECT_TRUE(l.view->GetLayoutViews().empty()) << "a legend is not a widget";
+    for (const zan_CView* widget : l.view->GetLayoutViews())
+        EXPECT_EQ(dynamic_cast<const zo_CLegendView*>(widget), nullptr) << "a legend is not a widget";
     auto* plotView = dynamic_cast<zo_CCellPlotView*>(l.view->GetGraphView()->GetPlotViews().at(0));
     ASSERT_NE(plotView, nullptr);
     EXPECT_EQ(plotView->GetLegendView(), legend);
@@ -208,15 +223,74 @@ TEST(GraphLayoutView, WidgetsStackUpFromTheMarginBelowTheLegend) {
     auto* hidden = new zan_CView(l.view, zan_SRect(0, 0, 50, 40), 0);
     hidden->SetShown(false);
     auto* plotView = l.view->GetGraphView()->GetPlotViews().at(0);
+    // The dot plot's descriptive companion keeps its hidden value texts among the widgets.
+    const std::size_t before = l.view->GetLayoutViews().size();
     for (zan_CView* widget : {static_cast<zan_CView*>(text), box, hidden}) {
         zo_CWidgetNotification added(zo_kWidgetAddedCode, widget, 0);
         added.SetSender(plotView);
         l.view->ReceiveNotification(added);
     }
-    ASSERT_EQ(l.view->GetLayoutViews().size(), 3u);
+    ASSERT_EQ(l.view->GetLayoutViews().size(), before + 3u);
     EXPECT_EQ(SLayout::Frame(box), zan_SRect(3.0, 280.0, 400.0, 300.0)) << "the hidden one takes no room";
     EXPECT_EQ(SLayout::Frame(text), zan_SRect(3.0, 280.0 - textSize.v, 400.0, 280.0));
     const double top = 280.0 - textSize.v;
     EXPECT_EQ(SLayout::Frame(area), zan_SRect(3.0, top - legendHeight, 400.0, top));
     EXPECT_EQ(SLayout::Frame(l.view->GetGraphView()), zan_SRect(0, 0, 400, top - legendHeight));
+}
+
+TEST(GraphLayoutView, EditFormulaOnThePlotAwaitingAValuePostsThePlottedFormulaCommand) {
+    CPageDocument d;
+    zo_CGraphFrame& frame = d.MakeFrame();
+    frame.Activate();
+    // Placed while the frame shows, as a drop places it: the plot views are made again.
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    zo_CPlot* plot = d.Graph().GetPlot();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_EQ(plot->CountFormulas(), 0);
+    // No expression view is selected: Cut, Paste and Clear have nothing to work on.
+    zan_mfc_InstallInterchangePlatform();
+    {
+        zo_CFormula copied;
+        copied.SetFromKeystrokes(zan_CString("2"));
+        zo_CCurrentFormulaScope scope(copied);
+        ME_SelectAll();
+        zo_CopyFormulaSelectionToClipboard();
+    }
+    for (std::uint32_t id : {39033u, 39034u, 39035u})
+        EXPECT_TRUE(Command(d.LayoutView(), id)) << id;
+    EXPECT_EQ(plot->CountFormulas(), 0);
+    EXPECT_EQ(d.History().CountDone(), 0);
+
+    // The plot awaits a plotted value, as Graph > Plot Value leaves it; Edit Formula opens the editor on it.
+    plot->SetLastSetIndex(-1);
+    plot->SetNewFormulaKind(zo_kPlottedValueKey);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<zo_CFormulaEditWindow*>(widget); window && !window->IsClosed()) {
+                opened = true;
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+                QApplication::sendEvent(window, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+                QApplication::sendEvent(window, &release);
+                window->GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+            }
+    });
+    ASSERT_TRUE(Command(d.LayoutView(), 39032));
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(plot->CountFormulas(), 1);
+    EXPECT_EQ(plot->GetFormulaKind(0), zo_kPlottedValueKey);
+    ASSERT_NE(d.History().LastDone(), nullptr);
+    auto* command = dynamic_cast<zo_CChangePlotFunctionCmd*>(d.History().LastDone()->GetData());
+    ASSERT_NE(command, nullptr) << "the graph's own command, which keeps the new entry's kind";
+    EXPECT_EQ(command->GetFormulaKind(), zo_kPlottedValueKey);
+    EXPECT_EQ(d.UndoText(), "&Undo Formula Change");
+
+    // Undo takes the entry away; redo makes it again with its kind, whatever the plot awaits meanwhile.
+    d.History().Undo();
+    EXPECT_EQ(plot->CountFormulas(), 0);
+    plot->SetNewFormulaKind(zo_kPlottedFunctionKey);
+    d.History().Redo();
+    ASSERT_EQ(plot->CountFormulas(), 1);
+    EXPECT_EQ(plot->GetFormulaKind(0), zo_kPlottedValueKey);
 }

@@ -2,6 +2,7 @@
 // the thumb is dragged and while the slider animates, the slider's text opened by a double click, and the
 // slider deleted, each step undone.
 #include "app/origins/slider/zo_CPacedValueAnimator.h"
+#include "app/origins/slider/zo_CSliderCntrlTextHandler.h"
 #include "app/origins/slider/zo_CSliderComponent.h"
 #include "app/origins/slider/zo_CSliderContent.h"
 #include "app/origins/slider/zo_CSliderControlText.h"
@@ -42,10 +43,13 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
 #include <cmath>
+#include <filesystem>
+#include <unistd.h>
 #include <functional>
 #include <utility>
 #include <string>
@@ -127,6 +131,12 @@ protected:
                            [=, this] { Mouse(QEvent::MouseButtonRelease, iTo, Qt::LeftButton, {}); });
         Mouse(QEvent::MouseButtonPress, iFrom, Qt::LeftButton, Qt::LeftButton);
         QCoreApplication::processEvents();
+    }
+    void Key(int iKey, const QString& iText = QString()) {
+        QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, iText);
+        QApplication::sendEvent(mView, &press);
+        QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier, iText);
+        QApplication::sendEvent(mView, &release);
     }
     /** Runs the event loop (and so the idle passes) for the time. */
     static void RunFor(int iMilliseconds) {
@@ -265,6 +275,13 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
     EXPECT_EQ(Column(), Times(5));
     ASSERT_TRUE(child->DoCommand(kRedo));
     EXPECT_EQ(model.GetValue(), dragged);
+    // A press on the thumb and a release without a move records nothing.
+    Click(ThumbPointFor(slider, dragged));
+    EXPECT_EQ(model.GetValue(), dragged);
+    EXPECT_EQ(MenuText(app, *child, kUndo), "&Undo Change Value");
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    EXPECT_EQ(model.GetValue(), 5.0) << "the drag's step was still the last";
+    ASSERT_TRUE(child->DoCommand(kRedo));
     // Dragging past the right end lands on the bound.
     Drag(ThumbPointFor(slider, dragged), ThumbPointFor(slider, 10.0) + QPoint(60, 0), [] {});
     EXPECT_EQ(model.GetValue(), 10.0);
@@ -290,6 +307,13 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
     RunFor(60);
     EXPECT_EQ(model.GetValue(), animated);
 
+    // A double click on the animation button is its click and nothing more: no text opens.
+    DoubleClick(InWindow(*slider.GetAnimationButton(), zan_SPoint(10, 10)));
+    EXPECT_EQ(FindFrame<zan_CControlTextFrame>(frames), nullptr);
+    if (slider.IsAnimating())
+        slider.StopAnimation();
+    model.SetValue(animated);
+
     // A double click below the text line opens the slider's text 24 below the frame; its value typed as 12
     // widens the axis.
     const zan_SRect sliderRect = frame->GetFrameRect();
@@ -300,8 +324,16 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
     auto* textFrame = dynamic_cast<zan_CControlTextFrame*>(FindFrame<zan_CControlTextFrame>(frames));
     ASSERT_NE(textFrame, nullptr);
     const zan_SRect textRect = textFrame->GetFrameRect();
+    EXPECT_EQ(textRect.left, sliderRect.left);
+    EXPECT_EQ(textRect.right, sliderRect.right);
     EXPECT_EQ(textRect.top, sliderRect.bottom + 24.0);
     EXPECT_EQ(textRect.bottom - textRect.top, 70.0);
+    // A second double click brings the same text back instead of making another.
+    DoubleClick(InWindow(*slider.GetAxisView(), zan_SPoint(100, 20)));
+    int texts = 0;
+    for (const auto& each : frames.GetFrames())
+        texts += dynamic_cast<zan_CControlTextFrame*>(each.get()) != nullptr ? 1 : 0;
+    EXPECT_EQ(texts, 1);
     zan_CControlTextView* textView = textFrame->GetControlTextView();
     ASSERT_NE(textView, nullptr);
     zan_CControlText* shown = textView->GetControlText();
@@ -311,25 +343,113 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
         if (dynamic_cast<zo_CGlobalValueNugget*>(nugget.get()) != nullptr)
             valueNugget = nugget.get();
     ASSERT_NE(valueNugget, nullptr);
-    textView->BeginNuggetEdit(valueNugget, 0);
-    valueNugget->SetText(zan_CString("12"));
-    valueNugget->SetModified(true);
-    textView->EndNuggetEdit(true);
+    // The value's text made current with the caret at its end, then typed over with real keys.
+    frames.SetCurrentFrame(textFrame);
+    (void)textView->BecomeTarget(true);
+    const std::int32_t length = valueNugget->PeekText().GetLength();
+    textView->BeginNuggetEdit(valueNugget, length);
+    for (std::int32_t i = 0; i < length; ++i)
+        Key(Qt::Key_Backspace);
+    Key(Qt::Key_1, QStringLiteral("1"));
+    Key(Qt::Key_2, QStringLiteral("2"));
+    Key(Qt::Key_Return, QStringLiteral("\r"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(model.GetValue(), 12.0);
     EXPECT_DOUBLE_EQ(model.GetLinearAxis().GetUpperBound(), 13.2);
     EXPECT_EQ(Column(), Times(12));
+    // One step undoes the value and the widening together.
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    EXPECT_EQ(model.GetValue(), animated);
+    EXPECT_EQ(model.GetLinearAxis().GetUpperBound(), 10.0);
+    ASSERT_TRUE(child->DoCommand(kRedo));
+    EXPECT_EQ(model.GetValue(), 12.0);
+    EXPECT_DOUBLE_EQ(model.GetLinearAxis().GetUpperBound(), 13.2);
+
+    // The handler's toggle removes the text as an undoable deletion.
+    zo_CSliderCntrlTextHandler* handler = nullptr;
+    for (zan_MEventHandler* attached : slider.GetAttachedHandlers())
+        if (auto* found = dynamic_cast<zo_CSliderCntrlTextHandler*>(attached))
+            handler = found;
+    ASSERT_NE(handler, nullptr);
+    ASSERT_TRUE(handler->HasTextComponent());
+    handler->ToggleTextComponent();
+    EXPECT_EQ(FindFrame<zan_CControlTextFrame>(frames), nullptr);
+    EXPECT_FALSE(handler->HasTextComponent());
+    EXPECT_EQ(MenuText(app, *child, kUndo), "&Undo Delete Control Text");
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    ASSERT_NE(FindFrame<zan_CControlTextFrame>(frames), nullptr);
 
     // Deleting the slider turns V1 into a name error; undo brings the slider and its name back.
     frames.SetCurrentFrame(frame);
     EXPECT_EQ(MenuText(app, *child, kDeleteObject), "&Delete Slider");
     ASSERT_TRUE(child->DoCommand(kDeleteObject));
     EXPECT_EQ(FindFrame<zo_CSliderFrame>(frames), nullptr);
+    EXPECT_EQ(FindFrame<zan_CControlTextFrame>(frames), nullptr) << "the open text goes with the slider";
     EXPECT_FALSE(scope.HasName(zan_CString("V1")));
     EXPECT_EQ(Column(), (std::vector<std::string>{"error", "error", "error"}));
     ASSERT_TRUE(child->DoCommand(kUndo));
     EXPECT_NE(FindFrame<zo_CSliderFrame>(frames), nullptr);
+    EXPECT_NE(FindFrame<zan_CControlTextFrame>(frames), nullptr);
     EXPECT_TRUE(scope.HasName(zan_CString("V1")));
     EXPECT_EQ(Column(), Times(12));
+}
+
+TEST_F(SliderWindow, ASavedSliderOpensWithItsNameValueAndBoundsAndFormulasFindIt) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("veltra_slider_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "slider.vlt").string();
+    {
+        zo_mfc_CLoomfieldApp app;
+        app.mPromptFileName = [&](bool, const std::string&) { return path; };
+        ASSERT_TRUE(app.InitInstance({}, false));
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        mView = child->GetView();
+        cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+        ASSERT_TRUE(child->DoCommand(kInsertSlider));
+        auto* frame = FindFrame<zo_CSliderFrame>(frames);
+        ASSERT_NE(frame, nullptr);
+        zo_CSliderModel& model = *dynamic_cast<zo_CSliderComponent*>(frame->GetContainerEntry())->GetModel();
+        model.GetGlobalValue().SetName(zan_CString("rate"));
+        model.SetValue(12.0); // widens the axis to 13.2
+        ASSERT_TRUE(child->DoCommand(kInsertCollection));
+        mCollection = FindFrame<zo_CCollectionFrame>(frames)->GetCollection();
+        (void)coltest::AddNumbers(*mCollection, "x", {1, 2, 3});
+        mCollection->AddAttribute(mY, zan_CString("y"), 0);
+        mCollection->SetAttributeFormula(mY, coltest::Formula("rate*x"));
+        EXPECT_EQ(Column(), Times(12));
+        EXPECT_TRUE(app.OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+    }
+    {
+        zo_mfc_CLoomfieldApp app;
+        ASSERT_TRUE(app.InitInstance({path}, false));
+        zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        mView = child->GetView();
+        cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+        auto* frame = FindFrame<zo_CSliderFrame>(frames);
+        ASSERT_NE(frame, nullptr);
+        auto* component = dynamic_cast<zo_CSliderComponent*>(frame->GetContainerEntry());
+        ASSERT_NE(component, nullptr);
+        zo_CSliderModel& model = *component->GetModel();
+        EXPECT_EQ(model.GetGlobalValue().GetName().ToStdString(), "rate");
+        EXPECT_EQ(model.GetValue(), 12.0);
+        EXPECT_EQ(model.GetLinearAxis().GetLowerBound(), 0.0);
+        EXPECT_DOUBLE_EQ(model.GetLinearAxis().GetUpperBound(), 13.2);
+        zo_CGlobalValueScope& scope =
+            zo_CGlobalValueScope::FindForDocument(child->GetView()->GetDocument()->GetDocumentKey());
+        EXPECT_EQ(scope.Find(zan_CString("rate")), &model.GetGlobalValue());
+        EXPECT_FALSE(scope.HasName(zan_CString("V1"))) << "the fresh name gave way to the stored one";
+        ASSERT_NE(frame->GetSliderView(), nullptr);
+        mCollection = FindFrame<zo_CCollectionFrame>(frames)->GetCollection();
+        mY = zo_CAttributeReference();
+        ASSERT_TRUE(mCollection->FindAttribute(zan_CString("y"), mY, false));
+        EXPECT_EQ(Column(), Times(12));
+        model.SetValue(2.0);
+        EXPECT_EQ(Column(), Times(2));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CLineScatterView.h"
+#include "app/graphs/views/plots/zo_CPlotSpec.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
 #include "app/graphs/views/plots/zo_CSimpleDotPlotView.h"
 
@@ -460,7 +461,7 @@ TEST_F(GraphWindow, StackDotsFromTheGraphMenuTogglesTheDotPlotAndUndoes) {
     EXPECT_FALSE(Checked(app, 41234));
 }
 
-TEST_F(GraphWindow, ScatterPlotLinesSquaresMovableLineResidualsPointDragsAndLineScatter) {
+TEST_F(GraphWindow, DotAndPointDragsScatterLinesSquaresMovableLineResidualsAndLineScatter) {
     zo_mfc_CLoomfieldApp app;
     ASSERT_TRUE(app.InitInstance({}, false));
     app.GetMainFrame()->show();
@@ -492,6 +493,48 @@ TEST_F(GraphWindow, ScatterPlotLinesSquaresMovableLineResidualsPointDragsAndLine
     graph->SetLocation(zan_SPoint(340, 100));
     QCoreApplication::processEvents();
     DragColumnToAxis(0, *graph, 0);
+    ASSERT_EQ(Kind(*graph), "pldt");
+
+    // A dot dragged along the axis changes its value in the case table; one Undo Drag.
+    zo_CAttributeReference heightRef;
+    zo_CAttributeReference weightRef;
+    ASSERT_TRUE(collection.FindAttribute(zan_CString("height"), heightRef, false));
+    ASSERT_TRUE(collection.FindAttribute(zan_CString("weight"), weightRef, false));
+    {
+        frames.SetCurrentFrame(graph);
+        QCoreApplication::processEvents();
+        auto* dots = dynamic_cast<zo_CSimpleDotPlotView*>(
+            graph->GetLayoutView()->GetGraphView()->GetPlotViews().front());
+        ASSERT_NE(dots, nullptr);
+        // The dots are placed as the view places them, in case order: the third is 170's.
+        const double r = std::trunc(zo_CPlotSpec::GetPlotSpec().GetSymbolSize() * 0.5);
+        zo_CSimpleDotPlotView::DotPlotBaseFunc place(r, *dots->GetValueAxisView(), *dots->GetCellAxisView(),
+                                                     dots->IsValueAxisVertical(), dots->IsStacked());
+        zan_SPoint hit(-1.0, -1.0);
+        for (const double value : {150.0, 160.0, 170.0}) {
+            double p = 0.0;
+            double c = 0.0;
+            bool overflow = false;
+            if (place.Place(value, 0, p, c, overflow))
+                hit = dots->IsValueAxisVertical() ? zan_SPoint(c, p) : zan_SPoint(p, c);
+        }
+        ASSERT_GE(hit.h, 0.0) << "the dot of 170";
+        dots->LocalToWindow(hit);
+        const QPoint from(static_cast<int>(hit.h), static_cast<int>(hit.v));
+        const QPoint to = from + QPoint(25, 0);
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_GT(collection.GetCaseDouble(2, heightRef), 170.0);
+        EXPECT_EQ(collection.GetCaseDouble(1, heightRef), 160.0);
+        EXPECT_EQ(MenuText(app, *child, 57643), "Undo Drag");
+        ASSERT_TRUE(child->DoCommand(57643));
+        EXPECT_EQ(collection.GetCaseDouble(2, heightRef), 170.0);
+    }
+
     DragColumnToAxis(1, *graph, 1);
     ASSERT_EQ(Kind(*graph), "plsc");
     frames.SetCurrentFrame(graph);
@@ -571,10 +614,6 @@ TEST_F(GraphWindow, ScatterPlotLinesSquaresMovableLineResidualsPointDragsAndLine
     // A dragged point changes the case table's values; one Undo Drag puts them back.
     const QPoint point = windowPoint(160.0, 62.0);
     drag(point, point + QPoint(12, -15));
-    zo_CAttributeReference heightRef;
-    zo_CAttributeReference weightRef;
-    ASSERT_TRUE(collection.FindAttribute(zan_CString("height"), heightRef, false));
-    ASSERT_TRUE(collection.FindAttribute(zan_CString("weight"), weightRef, false));
     EXPECT_GT(collection.GetCaseDouble(1, heightRef), 160.0);
     EXPECT_GT(collection.GetCaseDouble(1, weightRef), 62.0);
     EXPECT_EQ(collection.GetCaseDouble(0, heightRef), 150.0) << "only the pressed case was selected";
