@@ -1,18 +1,12 @@
 // The view of the box plot: boxes, medians, whiskers and outliers per cell.
 #include "zo_CBoxPlotView.h"
 
-#include "zo_CDragSelectionTracker.h"
 #include "zo_CPlotSpec.h"
 #include "zo_CSymbolBatch.h"
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 
 #include "app/graphs/model/zo_CBoxPlot.h"
-#include "app/graphs/model/zo_CDragDotCommand.h"
-
-#include "app/analysis/zo_CAnalysisEngine.h"
-#include "app/data/zo_CAttributeReference.h"
-#include "app/data/zo_CCollectionOrder.h"
 
 #include "app/data/zo_CCaseDataNode.h"
 
@@ -30,8 +24,6 @@
 
 #include <cmath>
 #include <limits>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -318,34 +310,8 @@ bool zo_CBoxPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
             plot.SelectBoxPart(cell, part, kase);
         }
     }
-    PrivDragSelection(*source, point, part == zo_CBoxPlot::kOutlier ? kase : -1, iEvent);
+    DragSelectedValues(*source, point, part == zo_CBoxPlot::kOutlier ? kase : -1, iEvent);
     return true;
-}
-
-void zo_CBoxPlotView::PrivDragSelection(zo_CCaseDataNode& ioSource, const zan_SPoint& iPoint,
-                                        std::int32_t iCase, const zan_CMouseEvent& iEvent) {
-    zo_CCellLinearAxisView* values = GetValueAxisView();
-    zo_CAnalysisEngine* engine = GetPlot()->GetAnalysisEngine();
-    if (values == nullptr || engine == nullptr)
-        return;
-    zo_CAttributeReference reference;
-    engine->GetRoleAttributeRef(0, reference);
-    zo_CCollectionOrder cases;
-    if (const zan_CRunSet* selected = ioSource.GetSelection())
-        cases.SetFromRunSet(ioSource, *selected);
-    std::vector<double> before = zo_CDragDotCommand::ReadValues(cases, reference);
-    const bool swapped = IsSwapped();
-    double total = 0.0;
-    bool moved = false;
-    {
-        zo_CDragSelectionTracker tracker(*this, *values, ioSource, iCase, cases, reference,
-                                         values->PixelToValue(0, swapped ? iPoint.v : iPoint.h), swapped,
-                                         total);
-        moved = tracker.Track(iEvent);
-    }
-    if (moved)
-        (new zo_CDragDotCommand(GetCommandOwner(), ioSource, cases, reference, total, std::move(before)))
-            ->Post(true);
 }
 
 bool zo_CBoxPlotView::AdjustCursor(const zan_SPoint& iPoint) {

@@ -40,9 +40,4 @@ public:
     [[nodiscard]] zo_CCellAxisView* GetCellAxisView() const;
     /// Half the width of a cell's box.
     [[nodiscard]] double GetHalfWidth() const;
-
-private:
-    /// The selected cases' values follow the drag along the value axis; one "Undo Drag" when they moved.
-    void PrivDragSelection(zo_CCaseDataNode& ioSource, const zan_SPoint& iPoint, std::int32_t iCase,
-                           const zan_CMouseEvent& iEvent);
 };
