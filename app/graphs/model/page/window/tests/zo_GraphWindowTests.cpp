@@ -892,6 +892,22 @@ TEST_F(GraphWindow, AShadedNormalCurveOnAFunctionPlotThenABoxPlotWithADraggedOut
     EXPECT_EQ(plot.GetFormulaKind(0), zo_kPlottedFunctionKey);
     EXPECT_EQ(equations(), 1);
 
+    // The main window active again, as the window system makes it when the editor closes: Graph > Movable
+    // Line is checked while the line shows, one undoable step.
+    {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(app.GetMainFrame(), &activate);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(MenuText(app, *child, 41220), "Movable Line");
+    EXPECT_FALSE(Checked(app, 41220));
+    ASSERT_TRUE(child->DoCommand(41220));
+    (void)MenuText(app, *child, 41220);
+    EXPECT_TRUE(Checked(app, 41220));
+    ASSERT_TRUE(child->DoCommand(57643));
+    (void)MenuText(app, *child, 41220);
+    EXPECT_FALSE(Checked(app, 41220));
+
     // Shaded left of -1 (as a test's distribution sets it), on axes that show the curve.
     plot.GetKeyedFormula(zan_FourCC("bsbl"), 0, true)->SetFromKeystrokes(zan_CString("true"));
     plot.GetKeyedFormula(zan_FourCC("vlwr"), 0, true)->SetFromKeystrokes(zan_CString("-1"));
