@@ -30,7 +30,8 @@ zo_CExpressionView* zo_CPlotFormulaViews::PrivMake(zo_CPlotView& ioPlotView, std
     if (mLayoutView == nullptr || plot == nullptr || layout == nullptr || layout->GetGraph() == nullptr)
         return nullptr;
     zo_CGraph* graph = layout->GetGraph();
-    const zan_SRect frame(4.0, 4.0, 304.0, 4.0 + kLineHeight);
+    // The layout view places its widgets; this is only a starting size.
+    const zan_SRect frame(0.0, 0.0, 300.0, kLineHeight);
     zo_CExpressionView* view = nullptr;
     if (plot->GetFormulaKind(iIndex) == zo_kPlottedValueKey) {
         view = new zo_CCalculatedValueView(mLayoutView, frame, graph, ioPlotView.GetPlotIndex(), iIndex, 0);
@@ -48,7 +49,6 @@ zo_CExpressionView* zo_CPlotFormulaViews::PrivMake(zo_CPlotView& ioPlotView, std
 void zo_CPlotFormulaViews::PrivRenumber() {
     for (std::size_t i = 0; i < mViews.size(); ++i) {
         mViews[i]->SetIndex(static_cast<std::int16_t>(i));
-        mViews[i]->SetOrigin(zan_SPoint(4.0, 4.0 + kLineHeight * static_cast<double>(i)));
     }
 }
 

@@ -13,8 +13,8 @@ class zo_CPlotView;
 
 /**
  * One text view per formula entry of a plot view's plot: a calculated-value view for a plotted value
- * ('pval'), an equation view "y = …" for a plotted function, in the entry's palette colour, stacked one
- * line apart at the layout view's top left. The layout view owns the views; this list only points at them,
+ * ('pval'), an equation view "y = …" for a plotted function, in the entry's palette colour; the layout
+ * view places them among its widgets. The layout view owns the views; this list only points at them,
  * and the plot view listens to each view's end so that it can forget it.
  */
 class zo_CPlotFormulaViews {
