@@ -329,3 +329,24 @@ TEST(DescPlotView, WithTheValuesOnTheVerticalAxisTheLineIsHorizontal) {
     const auto row = static_cast<std::int32_t>(origin.v + p);
     EXPECT_GT(CountPixels(*surface, 0, row, 400, row + 1, brown), 100) << "a horizontal line";
 }
+
+TEST(DescPlotView, ATTestReadFromADocumentShowsItsText) {
+    // Cells a = {1, 3} and b = {2, 6} (c = {9, 9}): the t-test compares the first two.
+    CSummaryGraph g({1.0, 2.0, 9.0, 3.0, 6.0, 9.0}, "Dot Plot");
+    g.Graph().PlaceAttribute(g.mG, 1, -1);
+    zo_CDescPlotView* desc = nullptr;
+    for (zo_CPlotView* view : g.mView->GetPlotViews())
+        if (auto* found = dynamic_cast<zo_CDescPlotView*>(view))
+            desc = found;
+    ASSERT_NE(desc, nullptr);
+    std::vector<zan_CView*> widgets;
+    desc->AddLayoutViews(g.mRoot.get(), widgets);
+    EXPECT_TRUE(widgets.empty()) << "no statistic shows yet";
+    const Bytes flags = {0, 0, 0, 1};
+    (void)ReadBytes(flags, [&](zan_CReadStream& ioStream) { desc->GetDescPlot()->ReadLevel(ioStream); });
+    desc->GetDescPlot()->BroadcastCode(zan_FourCC("Dstt"));
+    const std::string text = CDescGraph::Text(desc->GetTTestText());
+    // t = (4 - 2) / sqrt(1 + 4): the standard errors are sqrt(2) / sqrt(2) and sqrt(8) / sqrt(2).
+    EXPECT_EQ(text.rfind("mean1 = 2.00, mean2 = 4.00, degrees of freedom = 2, t = 0.894, p = ", 0), 0u)
+        << text;
+}
