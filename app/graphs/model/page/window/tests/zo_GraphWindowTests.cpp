@@ -31,7 +31,10 @@
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/graphs/views/axes/zo_CCellAxisView.h"
 #include "app/graphs/views/plots/zo_CBoxPlotView.h"
+#include "app/graphs/views/plots/zo_CDescPlotView.h"
 #include "app/graphs/views/plots/zo_CPercentilePlotView.h"
+
+#include "app/graphs/model/zo_CDescPlot.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
 
@@ -784,7 +787,8 @@ TEST_F(GraphWindow, ALegendAttributeDroppedOnTheLegendAreaSelectsByClickAndAnAxi
 }
 
 // Curves and summary plots in the running program: a shaded normal curve typed into the formula editor of
-// a function plot, then a box plot (its outlier dragged) and a percentile plot of a dragged attribute.
+// a function plot, then a box plot (its outlier dragged), a percentile plot and a dot plot (its descriptive
+// line dragged) of a dragged attribute.
 namespace {
 
 /// Types the text into the formula editor window that the command opens (as an input method commits it),
@@ -988,4 +992,37 @@ TEST_F(GraphWindow, AShadedNormalCurveOnAFunctionPlotThenABoxPlotWithADraggedOut
                 dark += IsPaper(image.pixel(point.x() + dx, point.y() + dy)) ? 0 : 1;
         EXPECT_GT(dark, 4) << "the median's symbol at 50";
     }
+
+    // Back to the dot plot: Graph > Movable Line shows the descriptive line, which a press 1 pixel beside it
+    // drags; one "Undo Drag Line".
+    choose("Dot Plot");
+    ASSERT_EQ(Kind(*graph), "pldt");
+    ASSERT_TRUE(child->DoCommand(41220));
+    zo_CDescPlotView* desc = nullptr;
+    for (zo_CPlotView* plotView : graph->GetLayoutView()->GetGraphView()->GetPlotViews())
+        if (auto* found = dynamic_cast<zo_CDescPlotView*>(plotView))
+            desc = found;
+    ASSERT_NE(desc, nullptr);
+    ASSERT_TRUE(desc->GetDescPlot()->ShowsMovableValue());
+    const double before = desc->GetDescPlot()->GetMovableValue();
+    const auto dragFrom = [&](double iOffset) {
+        zan_SPoint at(desc->GetValueAxisView()->ValueToPixel(0, before) + iOffset, 20.0);
+        desc->LocalToWindow(at);
+        const QPoint from(static_cast<int>(std::floor(at.h)), static_cast<int>(at.v));
+        const QPoint to = from + QPoint(30, 0);
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    dragFrom(-2.0);
+    EXPECT_EQ(desc->GetDescPlot()->GetMovableValue(), before)
+        << "2 pixels beside it the press is the dot plot's";
+    dragFrom(1.0);
+    EXPECT_GT(desc->GetDescPlot()->GetMovableValue(), before);
+    EXPECT_EQ(MenuText(app, *child, 57643), "Undo Drag Line");
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(desc->GetDescPlot()->GetMovableValue(), before);
 }
