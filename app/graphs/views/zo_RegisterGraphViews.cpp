@@ -18,6 +18,8 @@
 #include "app/graphs/views/plots/zo_CHistogramView.h"
 #include "app/graphs/views/plots/zo_CNtigramView.h"
 #include "app/graphs/views/plots/zo_CRibbonChartView.h"
+
+// Curves and summary plot views.
 #include "app/graphs/views/plots/zo_CBoxPlotView.h"
 #include "app/graphs/views/plots/zo_CDescPlotView.h"
 #include "app/graphs/views/plots/zo_CFunctionPlotView.h"

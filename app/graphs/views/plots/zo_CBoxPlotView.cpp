@@ -301,13 +301,16 @@ bool zo_CBoxPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
         return true;
     }
     zo_CBoxPlot& plot = *GetBoxPlot();
-    zan_CNotifierBracketGuard bracket(source);
-    if (extend) {
-        plot.ToggleBoxPart(cell, part, kase);
-    } else if (!plot.IsBoxPartSelected(cell, part, kase)) {
-        source->SetSelection(zan_CRunSet());
-        plot.SelectBoxPart(cell, part, kase);
+    {
+        zan_CNotifierBracketGuard bracket(source);
+        if (extend) {
+            plot.ToggleBoxPart(cell, part, kase);
+        } else if (!plot.IsBoxPartSelected(cell, part, kase)) {
+            source->SetSelection(zan_CRunSet());
+            plot.SelectBoxPart(cell, part, kase);
+        }
     }
+    DragSelectedValues(*source, point, part == zo_CBoxPlot::kOutlier ? kase : -1, iEvent);
     return true;
 }
 

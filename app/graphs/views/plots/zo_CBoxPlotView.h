@@ -12,7 +12,8 @@ class zo_CCellLinearAxisView;
  * The view of 'plbx': for every cell a grey box from Q1 to Q3 framed in black, the median line, whiskers
  * to the last values within 1.5 IQR of the box and a symbol per unselected outlier; then every selected
  * value as a selected symbol on the cell's centre line, over everything. A press on a box half, a whisker or
- * an outlier selects its cases (Shift toggles them); elsewhere it starts a marquee over all values.
+ * an outlier selects its cases (Shift toggles them) and drags the selected values; elsewhere it starts a
+ * marquee over all values.
  * Status texts name the part and its range. The point legend is never shown.
  */
 class zo_CBoxPlotView : public zo_CCellPlotView {

@@ -105,11 +105,11 @@ void zo_CCellPlotView::ClickCase(zo_CCaseDataNode& ioSource, const zan_SPoint& i
         if (auto* notifier = dynamic_cast<zan_MNotifier*>(mPrimaryAxisView))
             notifier->BroadcastCode(kGraphRedrawCode);
     }
-    PrivDragSelection(ioSource, iMark, iCase, iEvent);
+    DragSelectedValues(ioSource, iMark, iCase, iEvent);
 }
 
-void zo_CCellPlotView::PrivDragSelection(zo_CCaseDataNode& ioSource, const zan_SPoint& iMark,
-                                         std::int32_t iCase, const zan_CMouseEvent& iEvent) {
+void zo_CCellPlotView::DragSelectedValues(zo_CCaseDataNode& ioSource, const zan_SPoint& iMark,
+                                          std::int32_t iCase, const zan_CMouseEvent& iEvent) {
     auto* values = dynamic_cast<zo_CCellLinearAxisView*>(mPrimaryAxisView);
     zo_CAnalysisEngine* engine = GetPlot() != nullptr ? GetPlot()->GetAnalysisEngine() : nullptr;
     if (values == nullptr || engine == nullptr)

@@ -45,10 +45,13 @@ public:
     void ClickCase(zo_CCaseDataNode& ioSource, const zan_SPoint& iMark, std::int32_t iCase, bool iExtend,
                    const zan_CMouseEvent& iEvent);
 
-private:
-    void PrivDragSelection(zo_CCaseDataNode& ioSource, const zan_SPoint& iMark, std::int32_t iCase,
-                           const zan_CMouseEvent& iEvent);
+protected:
+    /// On a numeric primary axis the selected cases' values follow the drag from the press at the mark (the
+    /// pressed case, or -1 for none); one "Undo Drag" when they moved.
+    void DragSelectedValues(zo_CCaseDataNode& ioSource, const zan_SPoint& iMark, std::int32_t iCase,
+                            const zan_CMouseEvent& iEvent);
 
+private:
     zo_CAxisView* mPrimaryAxisView = nullptr;
     zo_CAxisView* mSecondaryAxisView = nullptr;
     zo_CNominalLegendView* mLegendView = nullptr; // owned by the layout view

@@ -1,6 +1,7 @@
 // The view of the descriptive statistics plot laid over a graph's main plot.
 #include "zo_CDescPlotView.h"
 
+#include "zo_CMoveableLineTracker.h"
 #include "zo_CPlotSpec.h"
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
@@ -13,6 +14,7 @@
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 
+#include "app/analysis/zo_CDescAnalysisEngine.h"
 #include "app/analysis/zo_CNominalCellNode.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CFunctionNamespace.h"
@@ -29,7 +31,6 @@
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_COneLineTextView.h"
-#include "framework/ui/zan_CTracker.h"
 #include "framework/ui/zan_CViewContext.h"
 
 #include <cmath>
@@ -217,45 +218,12 @@ private:
     bool mSquare;
 };
 
-/// Follows the mouse along the value axis, setting the movable value at each move.
-class CMovableValueTracker : public zan_CTracker {
-public:
-    CMovableValueTracker(zo_CDescPlotView& ioView, zo_CDescPlot& ioPlot, zo_CCellLinearAxisView& ioAxis)
-        : zan_CTracker(ioView.GetWindowHandle(), true), mView(ioView), mPlot(ioPlot), mAxis(ioAxis) {}
-    void OnContinue(zan_SPoint& oPoint, const zan_SPoint&, const zan_SPoint&,
-                    const zan_SPoint& iPoint) override {
-        oPoint = iPoint;
-        zan_SPoint local = iPoint;
-        mView.WindowToLocal(local);
-        mPlot.SetMovableValue(mAxis.PixelToValue(0, mView.IsSwapped() ? local.v : local.h));
-        mView.UpdateStatusBar(local);
-        mView.BroadcastCode(kGraphRedrawCode);
-    }
-
-private:
-    zo_CDescPlotView& mView;
-    zo_CDescPlot& mPlot;
-    zo_CCellLinearAxisView& mAxis;
-};
-
-zan_COneLineTextView* MakeTextView(zan_CSuperView* iSuperView, double iTop) {
+zan_COneLineTextView* MakeTextView(zan_CSuperView* iSuperView) {
     const zan_CTextBoxShape shape(zan_CString(), zan_SRect(0.0, 0.0, 1.0, 16.0),
                                   zo_CPlotSpec::GetPlotSpec().GetTextStyle(), zan_CTextAlignment(0, 0), 1,
                                   zan_SFillStyle(zan_SColor(0, 0, 0), zan_SColor(255, 255, 255), 1),
                                   zan_kDefaultPen);
-    auto* view = new zan_COneLineTextView(iSuperView, shape, 0);
-    view->SetOrigin(zan_SPoint(4.0, iTop));
-    view->SetShown(false);
-    return view;
-}
-
-void SetShownText(zan_COneLineTextView* ioView, bool iShown, const zan_CString& iText) {
-    if (ioView == nullptr)
-        return;
-    if (iShown)
-        ioView->SetText(iText);
-    ioView->SetShown(iShown);
-    ioView->Invalidate();
+    return new zan_COneLineTextView(iSuperView, shape, 0);
 }
 
 } // namespace
@@ -307,13 +275,32 @@ void zo_CDescPlotView::SetLayout(zo_CGraphLayout* iLayout, std::int32_t iPlotInd
 }
 
 void zo_CDescPlotView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) {
-    mLineText = MakeTextView(iLayoutView, 4.0);
-    mSumsText = MakeTextView(iLayoutView, 22.0);
-    mTTestText = MakeTextView(iLayoutView, 40.0);
-    for (zan_CView* view : {mLineText, mSumsText, mTTestText})
-        ioViews.push_back(view);
-    mFormulaViews.Build(*this, iLayoutView, ioViews);
+    // The layout view deleted the texts it held; those whose statistic shows are made again.
+    mLayoutView = iLayoutView;
+    mLineText = mSumsText = mTTestText = nullptr;
+    mNewTexts = &ioViews;
     PrivUpdateTexts();
+    mNewTexts = nullptr;
+    mFormulaViews.Build(*this, iLayoutView, ioViews);
+}
+
+void zo_CDescPlotView::PrivShowText(zan_COneLineTextView*& ioView, bool iShown, const zan_CString& iText) {
+    if (ioView == nullptr && iShown && mLayoutView != nullptr) {
+        ioView = MakeTextView(mLayoutView);
+        ListenTo(static_cast<zan_MNotifier*>(ioView), zan_kNotifierDyingCode);
+        if (mNewTexts != nullptr) {
+            mNewTexts->push_back(ioView);
+        } else {
+            zo_CWidgetNotification added(zo_kWidgetAddedCode, static_cast<zan_CView*>(ioView), 0);
+            Notify(added);
+        }
+    }
+    if (ioView == nullptr)
+        return;
+    if (iShown)
+        ioView->SetText(iText);
+    ioView->SetShown(iShown);
+    ioView->Invalidate();
 }
 
 void zo_CDescPlotView::WidgetSelected(zan_CView* iView) {
@@ -350,7 +337,7 @@ void zo_CDescPlotView::UpdateMovableLineText() {
         const double value = plot->GetMovableValue();
         text.Append(Significant(value, zo_SignificantDigitsForAxis(value, *GetValueAxisView())));
     }
-    SetShownText(mLineText, shown, text);
+    PrivShowText(mLineText, shown, text);
 }
 
 void zo_CDescPlotView::UpdateSumsText() {
@@ -373,7 +360,7 @@ void zo_CDescPlotView::UpdateSumsText() {
             text.Append(Significant(sumOfSquares, 3));
         }
     }
-    SetShownText(mSumsText, residuals || squares, text);
+    PrivShowText(mSumsText, residuals || squares, text);
 }
 
 void zo_CDescPlotView::UpdateTTestText() {
@@ -400,11 +387,19 @@ void zo_CDescPlotView::UpdateTTestText() {
         text.Append(", p = ");
         text.Append(Significant(p, 3));
     }
-    SetShownText(mTTestText, shown, text);
+    PrivShowText(mTTestText, shown, text);
 }
 
 void zo_CDescPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
+    if (code == zan_kNotifierDyingCode && ioNotification.GetSender() != GetPlot()) {
+        // A widget the layout view deletes.
+        for (zan_COneLineTextView** text : {&mLineText, &mSumsText, &mTTestText})
+            if (*text != nullptr && ioNotification.GetSender() == static_cast<zan_MNotifier*>(*text))
+                *text = nullptr;
+        (void)mFormulaViews.Forget(ioNotification.GetSender());
+        return;
+    }
     if (GetPlot() != nullptr && ioNotification.GetSender() == GetPlot() &&
         mFormulaViews.HandleNotification(*this, ioNotification)) {
         Invalidate();
@@ -515,7 +510,10 @@ bool zo_CDescPlotView::DoMouseDown(zan_CMouseEvent& iEvent) {
     const double start = plot.GetMovableValue();
     if (!IsOnMovableLine(point, start))
         return false;
-    CMovableValueTracker tracker(*this, plot, *GetValueAxisView());
+    zo_CDescAnalysisEngine* engine = plot.GetDescEngine();
+    if (engine == nullptr)
+        return true;
+    zo_CMoveableLineTracker tracker(*this, *this, *GetValueAxisView(), *engine, IsSwapped());
     if (tracker.Track(iEvent) && GetLayout() != nullptr)
         (new zo_CDragMoveableLineCommand(GetCommandOwner(), *GetLayout(), GetPlotIndex(), start))->Post(true);
     return true;

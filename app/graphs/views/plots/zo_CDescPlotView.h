@@ -15,8 +15,9 @@ class zo_CDescPlotMenuH;
  * The view of 'plds': per cell a line for every plotted value and the curve of every plotted function
  * (over two numeric axes), the brown movable value line, each value's residual to it and the square on the
  * residual, and the cells' mean and mean ± standard error lines. Three one-line texts follow the line, the
- * sums and the t-test. Only the movable line claims the mouse (1 pixel to either side): dragging it moves
- * the value live, one "Undo Drag Line" step; everywhere else points belong to the views below.
+ * sums and the t-test, each made among the layout's widgets when first shown. Only the movable line claims
+ * the mouse (1 pixel to either side): dragging it moves the value live, one "Undo Drag Line" step; everywhere
+ * else points belong to the views below.
  */
 class zo_CDescPlotView : public zo_CPlotView {
 public:
@@ -67,12 +68,17 @@ public:
 
 private:
     void PrivUpdateTexts();
+    /// Sets the text and shows or hides it; a text first shown is made in the layout view, listed among
+    /// the widgets being made or else announced with 'WNwa'.
+    void PrivShowText(zan_COneLineTextView*& ioView, bool iShown, const zan_CString& iText);
     [[nodiscard]] bool PrivShowsMovableLine() const;
 
     zo_CAxisView* mPrimary = nullptr;
     zo_CAxisView* mSecondary = nullptr;
     std::unique_ptr<zan_CCursor> mVerticalCursor;
     std::unique_ptr<zan_CCursor> mHorizontalCursor;
+    zan_CSuperView* mLayoutView = nullptr;
+    std::vector<zan_CView*>* mNewTexts = nullptr; // the widget list AddLayoutViews fills
     zan_COneLineTextView* mLineText = nullptr;  // owned by the layout view
     zan_COneLineTextView* mSumsText = nullptr;  // owned by the layout view
     zan_COneLineTextView* mTTestText = nullptr; // owned by the layout view

@@ -4,8 +4,8 @@
 #include "zo_CFunctionPlotMenuH.h"
 #include "zo_CMovableLineAdornment.h"
 #include "zo_CPlotSpec.h"
-#include "zo_UGraphDilation.h"
 #include "zo_ULineGeometry.h"
+#include "zo_UGraphDilation.h"
 
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/curves/zo_DrawPlottedFunction.h"
@@ -39,7 +39,7 @@ constexpr std::uint32_t kValueAddedCode = zan_FourCC("GVva");
 constexpr std::uint32_t kValueRemovedCode = zan_FourCC("GVvr");
 constexpr std::uint32_t kValueNameCode = zan_FourCC("GVnc");
 constexpr std::int32_t kPickedEntry = 4;
-constexpr std::int32_t kPickedMovableLine = 1;
+constexpr std::int32_t kPickedLine = 1;
 
 void LabelAxis(zo_CAxisView* iView, const zo_CPlot* iPlot, std::int32_t iAxis) {
     if (iView == nullptr || iPlot == nullptr || iView->GetAxis() == nullptr)
@@ -73,22 +73,15 @@ void zo_CFunctionPlotView::SetPlot(zo_CPlot* iPlot) {
 }
 
 void zo_CFunctionPlotView::SetPrimaryAxisView(zo_CAxisView* iView) {
+    mMovableLine.reset();
     mHorizontal = dynamic_cast<zo_CCellLinearAxisView*>(iView);
     LabelAxis(iView, GetPlot(), 0);
-    PrivMakeAdornment();
 }
 
 void zo_CFunctionPlotView::SetSecondaryAxisView(zo_CAxisView* iView) {
+    mMovableLine.reset();
     mVertical = dynamic_cast<zo_CCellLinearAxisView*>(iView);
     LabelAxis(iView, GetPlot(), 1);
-    PrivMakeAdornment();
-}
-
-void zo_CFunctionPlotView::PrivMakeAdornment() {
-    mMovableLine.reset();
-    if (GetFunctionPlot() != nullptr && mHorizontal != nullptr && mVertical != nullptr)
-        mMovableLine = std::make_unique<zo_CMovableLineAdornment>(
-            *this, GetLayout(), GetFunctionPlot()->GetMovableLine(), *mHorizontal, *mVertical);
 }
 
 zo_CAxisView* zo_CFunctionPlotView::GetPrimaryAxisView() const {
@@ -106,27 +99,29 @@ void zo_CFunctionPlotView::SetLayout(zo_CGraphLayout* iLayout, std::int32_t iPlo
     mMenuHandler = nullptr;
     if (iLayout != nullptr && GetFunctionPlot() != nullptr)
         mMenuHandler = new zo_CFunctionPlotMenuH(*this, *iLayout, *GetFunctionPlot());
-    PrivMakeAdornment();
+    mMovableLine.reset();
+    if (GetFunctionPlot() != nullptr && mHorizontal != nullptr && mVertical != nullptr)
+        mMovableLine = std::make_unique<zo_CMovableLineAdornment>(
+            *this, iLayout, GetFunctionPlot()->GetMovableLine(), *mHorizontal, *mVertical);
 }
 
 void zo_CFunctionPlotView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) {
-    mEquationView = nullptr;
+    mLineText = nullptr;
     if (iLayoutView != nullptr) {
-        mEquationView = zo_MakeEquationTextView(
-            *iLayoutView, zan_SFillStyle(zan_SColor(128, 64, 0), zan_SColor(255, 255, 255), 0));
-        ListenTo(static_cast<zan_MNotifier*>(mEquationView), zan_kNotifierDyingCode);
-        ioViews.push_back(mEquationView);
+        mLineText = zo_MakeEquationTextView(*iLayoutView, zo_CPlotSpec::kLineFill);
+        ListenTo(static_cast<zan_MNotifier*>(mLineText), zan_kNotifierDyingCode);
+        ioViews.push_back(mLineText);
         UpdateEquationText();
     }
     mFormulaViews.Build(*this, iLayoutView, ioViews);
 }
 
 void zo_CFunctionPlotView::UpdateEquationText() {
-    zo_CFunctionPlot* plot = GetFunctionPlot();
-    if (mEquationView == nullptr || plot == nullptr)
+    const zo_CFunctionPlot* plot = GetFunctionPlot();
+    if (mLineText == nullptr || plot == nullptr)
         return;
     if (!plot->IsMovableLineShown()) {
-        mEquationView->SetShown(false);
+        mLineText->SetShown(false);
         return;
     }
     double slope = 0.0;
@@ -134,9 +129,9 @@ void zo_CFunctionPlotView::UpdateEquationText() {
     plot->GetMovableLineParameters(slope, intercept);
     zan_CString text;
     zo_MakeLineEquationText(slope, intercept, mHorizontal, mVertical, text);
-    mEquationView->SetText(text);
-    mEquationView->SetShown(true);
-    mEquationView->Invalidate();
+    mLineText->SetText(text);
+    mLineText->SetShown(true);
+    mLineText->Invalidate();
 }
 
 void zo_CFunctionPlotView::WidgetSelected(zan_CView* iView) {
@@ -144,8 +139,8 @@ void zo_CFunctionPlotView::WidgetSelected(zan_CView* iView) {
     if (plot == nullptr)
         return;
     const std::int32_t index = mFormulaViews.IndexOf(iView);
-    if (iView != nullptr && iView == mEquationView)
-        plot->SetSelectedElement(kPickedMovableLine, 0);
+    if (iView != nullptr && iView == static_cast<zan_CView*>(mLineText))
+        plot->SetSelectedElement(kPickedLine, 0);
     else if (index >= 0)
         plot->SetSelectedElement(kPickedEntry, index);
     else
@@ -154,9 +149,10 @@ void zo_CFunctionPlotView::WidgetSelected(zan_CView* iView) {
 
 void zo_CFunctionPlotView::ReceiveNotification(zan_CNotification& ioNotification) {
     const std::uint32_t code = ioNotification.GetCode();
-    if (code == zan_kNotifierDyingCode && mEquationView != nullptr &&
-        ioNotification.GetSender() == static_cast<zan_MNotifier*>(mEquationView)) {
-        mEquationView = nullptr;
+    if (code == zan_kNotifierDyingCode && ioNotification.GetSender() != GetPlot()) {
+        if (mLineText != nullptr && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mLineText))
+            mLineText = nullptr;
+        (void)mFormulaViews.Forget(ioNotification.GetSender());
         return;
     }
     if (GetPlot() != nullptr && ioNotification.GetSender() == GetPlot() &&
@@ -169,8 +165,8 @@ void zo_CFunctionPlotView::ReceiveNotification(zan_CNotification& ioNotification
         return;
     if (code == kStatisticsChangedCode || code == kNamesChangedCode || code == kPlotViewChangedCode ||
         code == kPlotValuesChangedCode) {
-        mFormulaViews.InvalidateAll();
         UpdateEquationText();
+        mFormulaViews.InvalidateAll();
         BroadcastCode(kPlotViewChangedCode);
         BroadcastCode(kGraphRedrawCode);
     }

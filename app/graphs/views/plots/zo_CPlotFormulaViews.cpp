@@ -32,7 +32,8 @@ zo_CExpressionView* zo_CPlotFormulaViews::PrivMake(zo_CPlotView& ioPlotView, std
     if (mLayoutView == nullptr || plot == nullptr || layout == nullptr || layout->GetGraph() == nullptr)
         return nullptr;
     zo_CGraph* graph = layout->GetGraph();
-    const zan_SRect frame(4.0, 4.0, 304.0, 4.0 + kLineHeight);
+    // The layout view places its widgets; this is only a starting size.
+    const zan_SRect frame(0.0, 0.0, 300.0, kLineHeight);
     zo_CExpressionView* view = nullptr;
     if (plot->GetFormulaKind(iIndex) == zo_kPlottedValueKey) {
         view = new zo_CCalculatedValueView(mLayoutView, frame, graph, ioPlotView.GetPlotIndex(), iIndex, 0);
@@ -43,13 +44,13 @@ zo_CExpressionView* zo_CPlotFormulaViews::PrivMake(zo_CPlotView& ioPlotView, std
                                     true, true);
     }
     view->SetColor(zo_CPlotSpec::GetPlotSpec().GetColor(static_cast<std::uint32_t>(iIndex)));
+    ioPlotView.ListenTo(static_cast<zan_MNotifier*>(view), zan_kNotifierDyingCode);
     return view;
 }
 
 void zo_CPlotFormulaViews::PrivRenumber() {
     for (std::size_t i = 0; i < mViews.size(); ++i) {
         mViews[i]->SetIndex(static_cast<std::int16_t>(i));
-        mViews[i]->SetOrigin(zan_SPoint(4.0, 4.0 + kLineHeight * static_cast<double>(i)));
     }
 }
 
@@ -99,6 +100,7 @@ bool zo_CPlotFormulaViews::HandleNotification(zo_CPlotView& ioPlotView,
     PrivRenumber();
     zo_CWidgetNotification relay(zo_kWidgetRemovedCode, static_cast<zan_CView*>(view), index);
     ioPlotView.Notify(relay);
+    ioPlotView.StopListeningToAll(static_cast<zan_MNotifier*>(view));
     if (zan_CSuperView* super = view->GetSuperView())
         super->RemoveSubView(view);
     delete view;
@@ -114,6 +116,15 @@ std::int32_t zo_CPlotFormulaViews::IndexOf(const zan_CView* iView) const {
 
 zo_CExpressionView* zo_CPlotFormulaViews::GetView(std::int32_t iIndex) const {
     return iIndex >= 0 && iIndex < Count() ? mViews[static_cast<std::size_t>(iIndex)] : nullptr;
+}
+
+bool zo_CPlotFormulaViews::Forget(const zan_MNotifier* iEnding) {
+    for (auto it = mViews.begin(); it != mViews.end(); ++it)
+        if (static_cast<const zan_MNotifier*>(*it) == iEnding) {
+            mViews.erase(it);
+            return true;
+        }
+    return false;
 }
 
 void zo_CPlotFormulaViews::InvalidateAll() const {

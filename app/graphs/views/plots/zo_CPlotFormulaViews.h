@@ -5,6 +5,7 @@
 #include <vector>
 
 class zan_CNotification;
+class zan_MNotifier;
 class zan_CSuperView;
 class zan_CView;
 class zo_CExpressionView;
@@ -13,8 +14,9 @@ class zo_CPlotView;
 
 /**
  * One text view per formula entry of a plot view's plot: a calculated-value view for a plotted value
- * ('pval'), an equation view "y = …" for a plotted function, in the entry's palette colour, stacked one
- * line apart at the layout view's top left. The layout view owns the views; this list only points at them.
+ * ('pval'), an equation view "y = …" for a plotted function, in the entry's palette colour; the layout
+ * view places them among its widgets. The layout view owns the views; this list only points at them,
+ * and the plot view listens to each view's end so that it can forget it.
  */
 class zo_CPlotFormulaViews {
 public:
@@ -33,7 +35,8 @@ public:
     /// A plotted value's formula evaluated afresh (its summaries recomputed), shown in its calculated-value
     /// view; NaN for a missing or empty formula.
     double UpdatePlottedValue(zo_CPlot& ioPlot, std::int16_t iIndex) const;
-    void Forget() { mViews.clear(); }
+    /// Drops the view that is ending; false when the sender is none of the list's.
+    bool Forget(const zan_MNotifier* iEnding);
 
 private:
     zo_CExpressionView* PrivMake(zo_CPlotView& ioPlotView, std::int16_t iIndex);

@@ -771,6 +771,7 @@ void zo_CScatterView::ReceiveNotification(zan_CNotification& ioNotification) {
         for (zan_COneLineTextView** view : {&mLeastSquaresText, &mMovableLineText, &mMedianMedianText})
             if (*view != nullptr && static_cast<zan_MNotifier*>(*view) == sender)
                 *view = nullptr;
+        (void)mFormulaViews.Forget(sender);
         return;
     }
     if (sender != nullptr && sender == static_cast<zan_MNotifier*>(GetPlot()) &&

@@ -17,12 +17,11 @@
 #include "app/formula_editor/zo_CEquationView.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_COneLineTextView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 
 #include "framework/core/zan_UFourCC.h"
-
-#include "framework/ui/zan_COneLineTextView.h"
 
 #include <gtest/gtest.h>
 
@@ -286,9 +285,19 @@ TEST(PlottedFunction, ShadesBetweenExchangedBoundsAndNothingWithoutABound) {
         EXPECT_TRUE(IsWhite(g.PixelAt(*surface, -5.0, 1.0)));
         EXPECT_TRUE(IsWhite(g.PixelAt(*surface, 5.0, 1.0)));
     }
+    {
+        // Equal bounds: that one x is sampled, a vertical edge from the curve down to the base.
+        g.SetOption(entry, kLowerBound, "5");
+        g.SetOption(entry, kUpperBound, "5");
+        auto surface = Render(*g.mRoot, 400, 300);
+        EXPECT_FALSE(IsWhite(g.PixelAt(*surface, 5.0, 1.0)));
+        EXPECT_TRUE(IsWhite(g.PixelAt(*surface, 5.5, 1.0)));
+        EXPECT_TRUE(IsWhite(g.PixelAt(*surface, 4.5, 1.0)));
+    }
     g.SetOption(entry, kUpperBound, "");
     auto surface = Render(*g.mRoot, 400, 300);
     EXPECT_TRUE(IsWhite(g.PixelAt(*surface, 0.5, 1.0))) << "an empty bound shades nothing";
+    EXPECT_TRUE(IsWhite(g.PixelAt(*surface, 5.0, 1.0)));
 }
 
 TEST(PlottedFunction, FormulasGivingTextErrorsOrNonFiniteValuesDrawNothingThere) {
@@ -354,11 +363,27 @@ TEST(FunctionPlotView, TheGraphMenuItemsAndTheEntriesTextViews) {
         zan_CMenuEvent event(zan_kEventMenuCommand, message, nullptr);
         return g.mPlotView->GetMenuHandler()->DoMenuCommand(event);
     };
+    std::vector<zan_CView*> widgets;
+    g.mPlotView->AddLayoutViews(g.mRoot.get(), widgets);
+    ASSERT_EQ(widgets.size(), 1u) << "the movable line's equation";
+    zan_COneLineTextView* equation = g.mPlotView->GetEquationView();
+    ASSERT_NE(equation, nullptr);
+    EXPECT_FALSE(equation->IsShown());
     EXPECT_EQ(update(), "+Movable Line;+Plot Value;+Plot Function;");
     ASSERT_TRUE(command(41220));
     EXPECT_EQ(update(), "+Movable Line*;+Plot Value;+Plot Function;");
+    EXPECT_TRUE(equation->IsShown());
+    EXPECT_EQ(equation->GetTextShape().GetText().ToStdString().rfind("y = ", 0), 0u)
+        << equation->GetTextShape().GetText().ToStdString();
+    {
+        // The line is drawn in brown across the plot.
+        auto surface = Render(*g.mRoot, 400, 300);
+        const auto brown = [](std::uint32_t iPixel) { return iPixel == 0x00004080u; };
+        EXPECT_GT(CountPixels(*surface, 0, 0, 400, 300, brown), 100);
+    }
     g.History().Undo();
     EXPECT_EQ(update(), "+Movable Line;+Plot Value;+Plot Function;") << "one undoable step";
+    EXPECT_FALSE(equation->IsShown());
     ASSERT_TRUE(command(41230));
     EXPECT_EQ(g.Plot().GetNewFormulaKind(), zo_kPlottedFunctionKey);
     ASSERT_TRUE(command(41219));
@@ -367,12 +392,6 @@ TEST(FunctionPlotView, TheGraphMenuItemsAndTheEntriesTextViews) {
     g.Plot().SetNewFormulaKind(0);
 
     // Each entry's text view is made among the widgets and relayed to the layout when an entry comes.
-    std::vector<zan_CView*> widgets;
-    g.mPlotView->AddLayoutViews(g.mRoot.get(), widgets);
-    // Only the movable line's equation, hidden while the line is.
-    ASSERT_EQ(widgets.size(), 1u);
-    EXPECT_EQ(widgets.front(), g.mPlotView->GetEquationView());
-    EXPECT_FALSE(widgets.front()->IsShown());
     CTrace trace(*g.mPlotView, {"WNwa", "WNwr"});
     const std::int16_t function = g.AddEntry(zo_kPlottedFunctionKey, "x");
     const std::int16_t value = g.AddEntry(zo_kPlottedValueKey, "3");
@@ -386,4 +405,10 @@ TEST(FunctionPlotView, TheGraphMenuItemsAndTheEntriesTextViews) {
     g.mPlotView->WidgetSelected(shown);
     EXPECT_EQ(dynamic_cast<zo_CFunctionPlot&>(g.Plot()).GetSelectedKind(), 4);
     EXPECT_EQ(dynamic_cast<zo_CFunctionPlot&>(g.Plot()).GetSelectedIndex(), value);
+    // A widget the layout deletes is forgotten before the next drawing.
+    zan_CView* gone = g.mPlotView->GetFormulaViews().GetView(value);
+    g.mRoot->RemoveSubView(gone);
+    delete gone;
+    EXPECT_EQ(g.mPlotView->GetFormulaViews().Count(), 1);
+    (void)Render(*g.mRoot, 400, 300);
 }

@@ -6,7 +6,6 @@
 #include "app/graphs/views/plots/zo_CDescPlotView.h"
 #include "app/graphs/views/plots/zo_CDragLineTracker.h"
 #include "app/graphs/views/plots/zo_CDragSelectionTracker.h"
-#include "app/graphs/views/plots/zo_CFunctionPlotView.h"
 #include "app/graphs/views/plots/zo_CLineScatterView.h"
 #include "app/graphs/views/plots/zo_CMovableLineAdornment.h"
 #include "app/graphs/views/plots/zo_CMoveableLineTracker.h"
@@ -16,7 +15,6 @@
 #include "app/graphs/views/zo_CColorLegendView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
 
-#include "app/graphs/model/zo_CFunctionPlot.h"
 #include "app/graphs/model/zo_CMovableLine.h"
 #include "app/graphs/model/zo_CScatterPlot.h"
 #include "app/graphs/model/zo_CScatterPlotMenuH.h"
@@ -619,52 +617,4 @@ TEST(MoveableLineTracker, EachNewPointSetsTheMovableValueUnderTheMouseAlongTheAx
         EXPECT_FALSE(tracker.OnEnd(start, start));
     }
     EXPECT_EQ(redraws.mCodes.size(), 2u);
-}
-
-TEST(FunctionPlotView, TheMovableLineIsDrawnDraggableByItsCursorsAndItsEquationShownWithIt) {
-    CGraphDocument d(2);
-    d.Graph().SetPlotKindByName(zan_CString("Function Plot"));
-    for (std::int32_t axis = 0; axis < 2; ++axis)
-        dynamic_cast<zo_CCellLinearAxis&>(*d.Graph().GetAxis(axis)).SetAnimationFactor(1.0, false);
-    d.MakeView(400.0, 300.0);
-    auto* view = dynamic_cast<zo_CFunctionPlotView*>(d.mView->GetPlotViews().at(0));
-    ASSERT_NE(view, nullptr);
-    view->SetLayout(&d.mGraph->GetGraphContent()->GetLayout(), 0);
-    std::vector<zan_CView*> widgets;
-    view->AddLayoutViews(d.mRoot.get(), widgets);
-    for (zan_CView* widget : widgets)
-        widget->SetOrigin(zan_SPoint(0.0, 1000.0));
-    zan_COneLineTextView* equation = view->GetEquationView();
-    ASSERT_NE(equation, nullptr);
-    EXPECT_FALSE(equation->IsShown());
-    ASSERT_NE(view->GetMovableLineAdornment(), nullptr);
-
-    auto* plot = dynamic_cast<zo_CFunctionPlot*>(d.Graph().GetPlot());
-    ASSERT_NE(plot, nullptr);
-    plot->GetMovableLine().SetShown(true);
-    plot->SetMovableLineParameters(0.5, 1.0);
-    view->UpdateEquationText();
-    EXPECT_TRUE(equation->IsShown());
-    EXPECT_EQ(equation->GetTextShape().GetText().ToStdString().rfind("y = 0.5", 0), 0u)
-        << equation->GetTextShape().GetText().ToStdString();
-
-    // Drawn in brown through (2, 2); the adornment's cursor over its middle slides it.
-    zo_CCellLinearAxisView& x = *view->GetHorizontalAxisView();
-    zo_CCellLinearAxisView& y = *view->GetVerticalAxisView();
-    const zan_SPoint onLine(x.CellToPixel(2.0), y.CellToPixel(2.0));
-    zan_SPoint root = onLine;
-    view->LocalToRoot(root);
-    const std::unique_ptr<zan_win_CImageSurface> image = Render(*d.mRoot, 400, 300);
-    EXPECT_GT(CountPixels(*image, static_cast<int>(root.h) - 1, static_cast<int>(root.v) - 1,
-                          static_cast<int>(root.h) + 2, static_cast<int>(root.v) + 2, IsBrown),
-              0);
-    zo_CMovableLineAdornment& adornment = *view->GetMovableLineAdornment();
-    EXPECT_NE(adornment.ChooseCursor(onLine), nullptr);
-    view->WidgetSelected(equation);
-    EXPECT_EQ(plot->GetSelectedKind(), 1) << "the equation stands for the movable line";
-    for (zan_CView* widget : widgets) {
-        d.mRoot->RemoveSubView(widget);
-        delete widget;
-    }
-    EXPECT_EQ(view->GetEquationView(), nullptr);
 }

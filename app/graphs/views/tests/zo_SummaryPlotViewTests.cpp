@@ -13,6 +13,7 @@
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/ui/zan_COneLineTextView.h"
+#include "app/graphs/views/zo_CPointLegendView.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,13 @@ TEST(PercentilePlotView, PlacesEachValueAtItsPercentileAndHitsWithinThreePixels)
         EXPECT_EQ(view.FindCaseAtPoint(zan_SPoint(p.h + 3.0, p.v - 3.0), value, y), e.kase) << "3 px off";
         EXPECT_EQ(view.FindCaseAtPoint(zan_SPoint(p.h + 4.0, p.v), value, y), -1) << "4 px off";
     }
+    // A legend attribute brings the point legend among the layout's views.
+    g.Graph().PlaceAttribute(g.mG, 2, -1);
+    auto& again = g.PlotView<zo_CPercentilePlotView>();
+    std::vector<zan_CView*> widgets;
+    again.AddLayoutViews(g.mRoot.get(), widgets);
+    ASSERT_NE(again.GetLegendView(), nullptr);
+    EXPECT_TRUE(again.GetLegendView()->IsShown());
 }
 
 TEST(PercentilePlotView, AMarqueeSelectsThePointsInsideItAndSelectedPointsDrawOnTop) {
@@ -295,4 +303,50 @@ TEST(DescPlotView, TheSumsTextShowsTheSquaresAloneAndSquaresAreDrawnOnTheResidua
                           static_cast<std::int32_t>(four) + 1, 300, brown),
               50)
         << "the side of the square on 4's residual";
+}
+
+TEST(DescPlotView, WithTheValuesOnTheVerticalAxisTheLineIsHorizontal) {
+    CSummaryGraph g({1.0, 2.0, 3.0, 4.0}, "Dot Plot");
+    g.Graph().RemoveAttribute(0);
+    g.Graph().PlaceAttribute(g.mU, 1, -1);
+    zo_CDescPlotView* desc = nullptr;
+    for (zo_CPlotView* view : g.mView->GetPlotViews())
+        if (auto* found = dynamic_cast<zo_CDescPlotView*>(view))
+            desc = found;
+    ASSERT_NE(desc, nullptr);
+    ASSERT_TRUE(desc->IsSwapped());
+    desc->GetDescPlot()->ToggleMovableValue();
+    desc->GetDescPlot()->SetMovableValue(2.5);
+    const double p = desc->GetValueAxisView()->ValueToPixel(0, 2.5);
+    for (const double off : {-1.0, 1.0})
+        EXPECT_TRUE(desc->IsOnMovableLine(zan_SPoint(40.0, p + off), 2.5)) << off;
+    for (const double off : {-2.0, 2.0})
+        EXPECT_FALSE(desc->IsOnMovableLine(zan_SPoint(40.0, p + off), 2.5)) << off;
+    auto surface = Render(*g.mRoot, 400, 300);
+    zan_SPoint origin;
+    desc->GetOriginInWindow(origin);
+    const auto brown = [](std::uint32_t iPixel) { return iPixel == 0x00004080u; };
+    const auto row = static_cast<std::int32_t>(origin.v + p);
+    EXPECT_GT(CountPixels(*surface, 0, row, 400, row + 1, brown), 100) << "a horizontal line";
+}
+
+TEST(DescPlotView, ATTestReadFromADocumentShowsItsText) {
+    // Cells a = {1, 3} and b = {2, 6} (c = {9, 9}): the t-test compares the first two.
+    CSummaryGraph g({1.0, 2.0, 9.0, 3.0, 6.0, 9.0}, "Dot Plot");
+    g.Graph().PlaceAttribute(g.mG, 1, -1);
+    zo_CDescPlotView* desc = nullptr;
+    for (zo_CPlotView* view : g.mView->GetPlotViews())
+        if (auto* found = dynamic_cast<zo_CDescPlotView*>(view))
+            desc = found;
+    ASSERT_NE(desc, nullptr);
+    std::vector<zan_CView*> widgets;
+    desc->AddLayoutViews(g.mRoot.get(), widgets);
+    EXPECT_TRUE(widgets.empty()) << "no statistic shows yet";
+    const Bytes flags = {0, 0, 0, 1};
+    (void)ReadBytes(flags, [&](zan_CReadStream& ioStream) { desc->GetDescPlot()->ReadLevel(ioStream); });
+    desc->GetDescPlot()->BroadcastCode(zan_FourCC("Dstt"));
+    const std::string text = CDescGraph::Text(desc->GetTTestText());
+    // t = (4 - 2) / sqrt(1 + 4): the standard errors are sqrt(2) / sqrt(2) and sqrt(8) / sqrt(2).
+    EXPECT_EQ(text.rfind("mean1 = 2.00, mean2 = 4.00, degrees of freedom = 2, t = 0.894, p = ", 0), 0u)
+        << text;
 }

@@ -30,15 +30,16 @@
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/graphs/views/axes/zo_CCellAxisView.h"
-#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CBoxPlotView.h"
+#include "app/graphs/views/plots/zo_CDescPlotView.h"
 #include "app/graphs/views/plots/zo_CPercentilePlotView.h"
+
+#include "app/graphs/model/zo_CDescPlot.h"
 
 #include "framework/ui/zan_CMenuEvent.h"
 
 #include <QInputMethodEvent>
 #include <algorithm>
-#include <cmath>
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
@@ -786,7 +787,8 @@ TEST_F(GraphWindow, ALegendAttributeDroppedOnTheLegendAreaSelectsByClickAndAnAxi
 }
 
 // Curves and summary plots in the running program: a shaded normal curve typed into the formula editor of
-// a function plot, then a box plot and a percentile plot of a dragged attribute.
+// a function plot, then a box plot (its outlier dragged), a percentile plot and a dot plot (its descriptive
+// line dragged) of a dragged attribute.
 namespace {
 
 /// Types the text into the formula editor window that the command opens (as an input method commits it),
@@ -822,7 +824,7 @@ bool IsPaper(QRgb iPixel) {
 
 } // namespace
 
-TEST_F(GraphWindow, AShadedNormalCurveOnAFunctionPlotThenABoxPlotAndAPercentilePlotDraw) {
+TEST_F(GraphWindow, AShadedNormalCurveOnAFunctionPlotThenABoxPlotWithADraggedOutlierAndAPercentilePlot) {
     zo_RegisterDistributions();
     zo_mfc_CLoomfieldApp app;
     ASSERT_TRUE(app.InitInstance({}, false));
@@ -894,6 +896,22 @@ TEST_F(GraphWindow, AShadedNormalCurveOnAFunctionPlotThenABoxPlotAndAPercentileP
     EXPECT_EQ(plot.GetFormulaKind(0), zo_kPlottedFunctionKey);
     EXPECT_EQ(equations(), 1);
 
+    // The main window active again, as the window system makes it when the editor closes: Graph > Movable
+    // Line is checked while the line shows, one undoable step.
+    {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(app.GetMainFrame(), &activate);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(MenuText(app, *child, 41220), "Movable Line");
+    EXPECT_FALSE(Checked(app, 41220));
+    ASSERT_TRUE(child->DoCommand(41220));
+    (void)MenuText(app, *child, 41220);
+    EXPECT_TRUE(Checked(app, 41220));
+    ASSERT_TRUE(child->DoCommand(57643));
+    (void)MenuText(app, *child, 41220);
+    EXPECT_FALSE(Checked(app, 41220));
+
     // Shaded left of -1 (as a test's distribution sets it), on axes that show the curve.
     plot.GetKeyedFormula(zan_FourCC("bsbl"), 0, true)->SetFromKeystrokes(zan_CString("true"));
     plot.GetKeyedFormula(zan_FourCC("vlwr"), 0, true)->SetFromKeystrokes(zan_CString("-1"));
@@ -938,6 +956,27 @@ TEST_F(GraphWindow, AShadedNormalCurveOnAFunctionPlotThenABoxPlotAndAPercentileP
             for (int x = static_cast<int>(q1.h); x <= static_cast<int>(q3.h); ++x)
                 grey += (image.pixel(x, y) & 0xFFFFFF) == 0xA0A0A4u ? 1 : 0;
         EXPECT_GT(grey, 5) << "the grey box from Q1 to Q3";
+
+        // The outlier pressed and dragged left: its value follows in the case table, one Undo Drag.
+        zo_CCollection& collection = *people->GetCollection();
+        zo_CAttributeReference height;
+        ASSERT_TRUE(collection.FindAttribute(zan_CString("height"), height, false));
+        zan_SPoint outlier(box->GetValueAxisView()->ValueToPixel(0, 100.0),
+                           box->GetCellAxisView()->CellToPixel(0));
+        box->LocalToWindow(outlier);
+        const QPoint from(static_cast<int>(outlier.h), static_cast<int>(outlier.v));
+        const QPoint to = from - QPoint(20, 0);
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_LT(collection.GetCaseDouble(4, height), 100.0);
+        EXPECT_EQ(collection.GetCaseDouble(3, height), 4.0) << "only the outlier was selected";
+        EXPECT_EQ(MenuText(app, *child, 57643), "Undo Drag");
+        ASSERT_TRUE(child->DoCommand(57643));
+        EXPECT_EQ(collection.GetCaseDouble(4, height), 100.0);
     }
     choose("Percentile Plot");
     ASSERT_EQ(Kind(*graph), "plpr");
@@ -953,4 +992,37 @@ TEST_F(GraphWindow, AShadedNormalCurveOnAFunctionPlotThenABoxPlotAndAPercentileP
                 dark += IsPaper(image.pixel(point.x() + dx, point.y() + dy)) ? 0 : 1;
         EXPECT_GT(dark, 4) << "the median's symbol at 50";
     }
+
+    // Back to the dot plot: Graph > Movable Line shows the descriptive line, which a press 1 pixel beside it
+    // drags; one "Undo Drag Line".
+    choose("Dot Plot");
+    ASSERT_EQ(Kind(*graph), "pldt");
+    ASSERT_TRUE(child->DoCommand(41220));
+    zo_CDescPlotView* desc = nullptr;
+    for (zo_CPlotView* plotView : graph->GetLayoutView()->GetGraphView()->GetPlotViews())
+        if (auto* found = dynamic_cast<zo_CDescPlotView*>(plotView))
+            desc = found;
+    ASSERT_NE(desc, nullptr);
+    ASSERT_TRUE(desc->GetDescPlot()->ShowsMovableValue());
+    const double before = desc->GetDescPlot()->GetMovableValue();
+    const auto dragFrom = [&](double iOffset) {
+        zan_SPoint at(desc->GetValueAxisView()->ValueToPixel(0, before) + iOffset, 20.0);
+        desc->LocalToWindow(at);
+        const QPoint from(static_cast<int>(std::floor(at.h)), static_cast<int>(at.v));
+        const QPoint to = from + QPoint(30, 0);
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
+        QTimer::singleShot(0, mView,
+                           [=, this] { Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, {}); });
+        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    dragFrom(-2.0);
+    EXPECT_EQ(desc->GetDescPlot()->GetMovableValue(), before)
+        << "2 pixels beside it the press is the dot plot's";
+    dragFrom(1.0);
+    EXPECT_GT(desc->GetDescPlot()->GetMovableValue(), before);
+    EXPECT_EQ(MenuText(app, *child, 57643), "Undo Drag Line");
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(desc->GetDescPlot()->GetMovableValue(), before);
 }
