@@ -138,3 +138,33 @@ TEST(NormalQuantilePlotView, ClicksSelectAMarqueeAddsAndRebuildingKeepsOneEquati
     EXPECT_EQ(d.mWidgets.back(), view.GetEquationView());
     EXPECT_FALSE(view.GetEquationView()->IsSelectable());
 }
+
+TEST(NormalQuantilePlotView, OnTheVerticalAxisThePointsAndTheLineAreMirrored) {
+    CGraphDocument d(4);
+    d.Graph().PlaceAttribute(d.mU, 1, -1);
+    d.Graph().SetPlotKindByName(zan_CString("Normal Quantile Plot"));
+    for (std::int32_t position : {0, 1})
+        if (auto* axis = dynamic_cast<zo_CCellLinearAxis*>(d.Graph().GetAxis(position)))
+            axis->SetAnimationFactor(1.0, false);
+    d.MakeView(400.0, 300.0);
+    auto* view = dynamic_cast<zo_CNormalQuantilePlotView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsSwapped());
+    zo_CCellLinearAxisView& values = *view->GetValueAxisView();
+    zo_CCellLinearAxisView& scores = *view->GetScoreAxisView();
+    ASSERT_EQ(values.GetOrientation(), zo_kVerticalAxis);
+    // Value 4 at score 1.1503: the score across, the value up.
+    const zan_SPoint at(scores.ValueToPixel(0, 1.1503), values.ValueToPixel(0, 4.0));
+    double value = 0.0;
+    double score = 0.0;
+    EXPECT_EQ(view->FindPointAt(at, value, score), 3);
+    EXPECT_EQ(value, 4.0);
+    // The grey line passes through (score 0, value 2.5).
+    const std::unique_ptr<zan_win_CImageSurface> image = Render(*d.mRoot, 400, 300);
+    zan_SPoint mean(scores.ValueToPixel(0, 0.0), values.ValueToPixel(0, 2.5));
+    view->LocalToRoot(mean);
+    EXPECT_GT(CountPixels(*image, static_cast<int>(mean.h) - 1, static_cast<int>(mean.v) - 1,
+                          static_cast<int>(mean.h) + 2, static_cast<int>(mean.v) + 2,
+                          [](std::uint32_t p) { return p == 0x00808080u; }),
+              0);
+}
