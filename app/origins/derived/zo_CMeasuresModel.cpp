@@ -1,6 +1,8 @@
 // zo_CMeasuresModel: the origin of a collection that gathers a source's measures over repeated re-runs.
 #include "zo_CMeasuresModel.h"
 
+#include "zo_CMeasuresAnimController.h"
+
 #include "zo_CMeasuresSpec.h"
 
 #include "app/data/zo_CAttribute.h"
@@ -187,6 +189,10 @@ bool zo_CMeasuresModel::GetCollectionName(zan_CString& oName) const {
 
 void zo_CMeasuresModel::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTitle) const {
     oTitle = zan_CString::LoadListItem(kPanelList, kPanelTitleItem);
+}
+
+std::unique_ptr<zo_CSimAnimController> zo_CMeasuresModel::CreateAnimationController() {
+    return std::make_unique<zo_CMeasuresAnimController>(*this);
 }
 
 zan_CView* zo_CMeasuresModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* /*iSuperView*/,

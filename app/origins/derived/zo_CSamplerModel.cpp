@@ -1,6 +1,8 @@
 // zo_CSamplerModel: the origin of a collection that holds a random sample of a source collection's cases.
 #include "zo_CSamplerModel.h"
 
+#include "zo_CSampleAnimController.h"
+
 #include "zo_CSamplePanelView.h"
 #include "zo_CSamplerSpec.h"
 #include "zo_CSparseShuffle.h"
@@ -259,6 +261,10 @@ bool zo_CSamplerModel::GetCollectionName(zan_CString& oName) const {
 
 void zo_CSamplerModel::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTitle) const {
     oTitle = zan_CString::LoadListItem(kPanelList, kPanelTitleItem);
+}
+
+std::unique_ptr<zo_CSimAnimController> zo_CSamplerModel::CreateAnimationController() {
+    return std::make_unique<zo_CSampleAnimController>(*this);
 }
 
 zan_CView* zo_CSamplerModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* iSuperView,
