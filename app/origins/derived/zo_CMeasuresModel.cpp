@@ -3,6 +3,7 @@
 
 #include "zo_CMeasuresAnimController.h"
 
+#include "zo_CMeasuresPanelView.h"
 #include "zo_CMeasuresSpec.h"
 
 #include "app/data/zo_CAttribute.h"
@@ -195,9 +196,9 @@ std::unique_ptr<zo_CSimAnimController> zo_CMeasuresModel::CreateAnimationControl
     return std::make_unique<zo_CMeasuresAnimController>(*this);
 }
 
-zan_CView* zo_CMeasuresModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* /*iSuperView*/,
-                                          const zan_SRect& /*iBounds*/) {
-    return nullptr;
+zan_CView* zo_CMeasuresModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* iSuperView,
+                                          const zan_SRect& iBounds) {
+    return new zo_CMeasuresPanelView(iSuperView, iBounds, *this);
 }
 
 void zo_CMeasuresModel::ReceiveNotification(zan_CNotification& ioNotification) {

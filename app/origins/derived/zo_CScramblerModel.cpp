@@ -1,6 +1,7 @@
 // zo_CScramblerModel: the origin of a copy of a collection with one attribute's values shuffled.
 #include "zo_CScramblerModel.h"
 
+#include "zo_CScramblerPanelView.h"
 #include "zo_CScramblerSpec.h"
 
 #include "app/data/zo_CAttribute.h"
@@ -189,9 +190,9 @@ void zo_CScramblerModel::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTi
     oTitle = zan_CString::LoadListItem(kPanelList, kPanelTitleItem);
 }
 
-zan_CView* zo_CScramblerModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* /*iSuperView*/,
-                                           const zan_SRect& /*iBounds*/) {
-    return nullptr;
+zan_CView* zo_CScramblerModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* iSuperView,
+                                           const zan_SRect& iBounds) {
+    return new zo_CScramblerPanelView(iSuperView, iBounds, *this);
 }
 
 void zo_CScramblerModel::ReceiveNotification(zan_CNotification& ioNotification) {
