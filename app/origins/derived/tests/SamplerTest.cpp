@@ -217,6 +217,8 @@ TEST_F(Sampler, SampleCasesMakesANamedSampleThatUndoesInOneStepAndRedrawsOnRedo)
     zan_CIcon icon;
     made->GetCollectionContent()->GetOrigin().GetCaseIcon(icon);
     EXPECT_EQ(icon.GetRep(), zo_CIconRegistry::Instance().GetIcon(307, 0).GetRep());
+    for (std::int32_t id = 305; id <= 313; ++id)
+        EXPECT_TRUE(zo_CIconRegistry::Instance().GetIcon(id, 0).IsValid()) << id;
     EXPECT_EQ(UndoText(), "&Undo Sample Cases");
     EXPECT_EQ(CommandSounds(), std::vector<std::uint16_t>{257});
     const std::vector<double> first = Column(sample, "x");
