@@ -80,6 +80,7 @@ zo_CCollectionFrame::zo_CCollectionFrame(zan_CComponent& iComponent, zan_HWND iW
 }
 
 zo_CCollectionFrame::~zo_CCollectionFrame() {
+    mAnimationHandler.reset();
     mScrollLock.reset();
     StopListeningToAllNotifiers();
 }
@@ -148,6 +149,17 @@ void zo_CCollectionFrame::FinishFrame() {
         mScrollLock = std::make_unique<zan_CScrollerView::ScrollBarRegistration>(this, *mScroller);
     AttachHandler(new zo_CCollectionMenuHandler(*this));
     UpdateRerunButton();
+    if (const AnimationHandlerMaker& maker = PrivAnimationHandlerMaker())
+        mAnimationHandler = maker(*this);
+}
+
+zo_CCollectionFrame::AnimationHandlerMaker& zo_CCollectionFrame::PrivAnimationHandlerMaker() {
+    static AnimationHandlerMaker sMaker;
+    return sMaker;
+}
+
+void zo_CCollectionFrame::SetAnimationHandlerMaker(AnimationHandlerMaker iMaker) {
+    PrivAnimationHandlerMaker() = std::move(iMaker);
 }
 
 bool zo_CCollectionFrame::GetRerunText(zan_CString& oText) const {

@@ -96,6 +96,13 @@ class zo_CCollectionFrame : public zo_CFilteredFrame, public zan_MDroppableCompo
     void ReadLevel(zan_CReadStream& /*ioStream*/) {}
     [[nodiscard]] std::int32_t GetLevelSize() const { return 0; }
 
+    /// Makes the receiver that animates the runs of the frame's collection's origin; every frame makes
+    /// one when it finishes its creation and owns it. Installed by the derived collections; none until
+    /// then.
+    using AnimationHandlerMaker = std::function<std::unique_ptr<zan_MReceiver>(zo_CCollectionFrame&)>;
+    static void SetAnimationHandlerMaker(AnimationHandlerMaker iMaker);
+    [[nodiscard]] zan_MReceiver* GetAnimationHandler() const noexcept { return mAnimationHandler.get(); }
+
 protected:
     void FinishFrame() override;
     /// A zo_CCollapsedCollectionView over the frame's box, filter and content.
@@ -121,4 +128,7 @@ private:
     zan_CCorneredScrollerView* mScroller = nullptr; // a subview
     zo_CCorralView* mCorral = nullptr;              // the scroller's scrolled view
     std::unique_ptr<zan_CScrollerView::ScrollBarRegistration> mScrollLock;
+
+    static AnimationHandlerMaker& PrivAnimationHandlerMaker();
+    std::unique_ptr<zan_MReceiver> mAnimationHandler;
 };

@@ -49,8 +49,10 @@ void Register() {
         static char sName[] = "bench_app_origins";
         static char* sArgv[] = {sName, nullptr};
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        // Kept to the end of the process: destroyed among the exit handlers, after the windows a measures
+        // run showed, it would reach into Qt's freed thread data.
         if (QCoreApplication::instance() == nullptr)
-            static QApplication sApplication(sArgc, sArgv);
+            (void)new QApplication(sArgc, sArgv);
         zo_RegisterFunctionLibrary();
         zo_RegisterCollections();
         zo_RegisterOrigins();

@@ -436,6 +436,26 @@ def slider_icons():
         yield ident, c
 
 
+# Derived collections: per kind (samples 305-307, measures 308-310, scrambles 311-313) the empty box,
+# the box with cases and the case icon, in the kind's colour.
+def derived_icons():
+    kinds = ((305, (40, 90, 200, 255)), (308, (30, 150, 60, 255)), (311, (150, 50, 170, 255)))
+    for first, colour in kinds:
+        for offset, balls in ((0, False), (1, True)):
+            c = Canvas()
+            c.polygon([(3, 12), (29, 12), (26, 28), (6, 28)], (70, 70, 70, 255))
+            c.polygon([(5, 14), (27, 14), (25, 26), (7, 26)], colour)
+            if balls:
+                for cx, cy in ((11, 10), (17, 8), (22, 11)):
+                    c.disc(cx, cy, 3.5, colour)
+                    c.ring(cx, cy, 3.5, 1, (40, 40, 40, 255))
+            yield first + offset, c
+        c = Canvas()
+        c.disc(16, 16, 12, colour)
+        c.ring(16, 16, 12, 2, (30, 30, 30, 255))
+        yield first + 2, c
+
+
 for ident, canvas in list(cursors()) + list(axis_cursors()) + list(line_cursors()):
     canvas.outline()
     canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))
@@ -463,4 +483,6 @@ for ident, canvas in bound_cursors():
     canvas.outline()
     canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))
 for ident, canvas in slider_icons():
+    canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
+for ident, canvas in derived_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))

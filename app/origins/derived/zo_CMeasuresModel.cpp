@@ -1,6 +1,9 @@
 // zo_CMeasuresModel: the origin of a collection that gathers a source's measures over repeated re-runs.
 #include "zo_CMeasuresModel.h"
 
+#include "zo_CMeasuresAnimController.h"
+
+#include "zo_CMeasuresPanelView.h"
 #include "zo_CMeasuresSpec.h"
 
 #include "app/data/zo_CAttribute.h"
@@ -98,6 +101,8 @@ void zo_CMeasuresModel::PrivCollectLoop(zan_CProgressDialog* ioProgress) {
     std::vector<zo_CAttributeReference> cases;
     std::vector<zo_CAttributeReference> measures;
     std::int32_t next = 0;
+    const bool batched = !animate && GetStopMode() == 0;
+    std::vector<std::vector<zo_CAttributeValue>> rows;
     zo_CSimulationSpec& spec = GetSpec();
     for (std::int32_t done = 0; !spec.IsDone(done, 0); ++done) {
         // A run started by a change of the source collects what the source holds now.
@@ -114,10 +119,15 @@ void zo_CMeasuresModel::PrivCollectLoop(zan_CProgressDialog* ioProgress) {
             PrivGetMeasureAttributes(cases, measures);
             next = collection.GetCaseCount();
         }
-        {
+        zo_CThing* thing = source->GetThing();
+        if (batched) {
+            // Without animation, for a fixed count, the cases join the collection together at the end.
+            std::vector<zo_CAttributeValue>& row = rows.emplace_back(cases.size());
+            for (std::size_t k = 0; k < cases.size() && thing != nullptr; ++k)
+                thing->GetValue(measures[k], row[k]);
+        } else {
             const zan_CNotifierBracketGuard caseBracket(collection);
             collection.AppendCases(1);
-            zo_CThing* thing = source->GetThing();
             for (std::size_t k = 0; k < cases.size() && thing != nullptr; ++k) {
                 zo_CAttributeValue value;
                 thing->GetValue(measures[k], value);
@@ -129,6 +139,13 @@ void zo_CMeasuresModel::PrivCollectLoop(zan_CProgressDialog* ioProgress) {
             break;
         if (ioProgress != nullptr)
             (void)ioProgress->StepIt();
+    }
+    if (!rows.empty()) {
+        const auto count = static_cast<std::int32_t>(rows.size());
+        collection.AppendCases(count);
+        for (std::int32_t r = 0; r < count; ++r)
+            for (std::size_t k = 0; k < cases.size(); ++k)
+                collection.SetCaseValue(next + r, cases[k], rows[static_cast<std::size_t>(r)][k]);
     }
 }
 
@@ -189,9 +206,13 @@ void zo_CMeasuresModel::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTit
     oTitle = zan_CString::LoadListItem(kPanelList, kPanelTitleItem);
 }
 
-zan_CView* zo_CMeasuresModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* /*iSuperView*/,
-                                          const zan_SRect& /*iBounds*/) {
-    return nullptr;
+std::unique_ptr<zo_CSimAnimController> zo_CMeasuresModel::CreateAnimationController() {
+    return std::make_unique<zo_CMeasuresAnimController>(*this);
+}
+
+zan_CView* zo_CMeasuresModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* iSuperView,
+                                          const zan_SRect& iBounds) {
+    return new zo_CMeasuresPanelView(iSuperView, iBounds, *this);
 }
 
 void zo_CMeasuresModel::ReceiveNotification(zan_CNotification& ioNotification) {

@@ -33,6 +33,8 @@ class zo_CMeasuresModel : public zo_CSimulationModel {
     /// "Measures from " and the source's name; false without a source.
     bool GetCollectionName(zan_CString& oName) const override;
     void GetPanelTitle(std::int32_t iIndex, zan_CString& oTitle) const override;
+    /// A zo_CMeasuresAnimController on this model's notifier.
+    [[nodiscard]] std::unique_ptr<zo_CSimAnimController> CreateAnimationController() override;
     [[nodiscard]] zan_CView* CreatePanel(std::int32_t iIndex, zan_CSuperView* iSuperView,
                                          const zan_SRect& iBounds) override;
     /// A new source name renames the collection; Cancel of the progress window stops the run; 'Cacr'

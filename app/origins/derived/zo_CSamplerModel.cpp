@@ -1,6 +1,8 @@
 // zo_CSamplerModel: the origin of a collection that holds a random sample of a source collection's cases.
 #include "zo_CSamplerModel.h"
 
+#include "zo_CSampleAnimController.h"
+
 #include "zo_CSamplePanelView.h"
 #include "zo_CSamplerSpec.h"
 #include "zo_CSparseShuffle.h"
@@ -8,11 +10,13 @@
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CAttributeList.h"
+#include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCaseDataHolder.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CHomoCaseArray.h"
 #include "app/data/zo_CIconRegistry.h"
+#include "app/data/zo_UDisplaySetup.h"
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CString.h"
@@ -169,22 +173,36 @@ void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplace
         array->ReplicateAttributes(*holder->GetAttributeList(), false);
         const auto count = static_cast<std::int32_t>(picks.size());
         array->InsertCases(0, count);
-        std::vector<zo_CHomoCaseArray::SRowSpan> spans;
-        spans.reserve(picks.size());
-        for (std::int32_t k = 0; k < count; ++k) {
-            zo_SCaseLocation location;
-            source.GetHolderLocation(picks[static_cast<std::size_t>(k)], location);
-            if (location.node == holder) {
-                if (!spans.empty() && spans.back().mOtherFirst + spans.back().mCount == location.index &&
-                    spans.back().mFirst + spans.back().mCount == k)
-                    ++spans.back().mCount;
-                else
-                    spans.push_back({location.index, k, 1});
-            } else if (location.node != nullptr) {
-                array->CopyAllCaseValues(*location.node, location.index, k, 1);
+        // Value by value, attribute by attribute: the display composite is left out, since the
+        // collection gives the new cases their places and default looks when it takes them.
+        zo_CAttributeReference display;
+        const zo_CAttribute* displayColumn =
+            zo_FindDisplayAttribute(*holder, display) ? display.GetAttribute() : nullptr;
+        const zo_CAttributeList& from = *holder->GetAttributeList();
+        zo_CAttributeList& to = *array->GetAttributeList();
+        std::vector<zo_SCaseLocation> locations(picks.size());
+        for (std::size_t k = 0; k < picks.size(); ++k)
+            source.GetHolderLocation(picks[k], locations[k]);
+        zo_CAttributeValue value;
+        for (std::int32_t a = 0; a < from.GetCount() && a < to.GetCount(); ++a) {
+            zo_CAttribute* column = from.GetAt(a);
+            if (column == displayColumn)
+                continue;
+            const zo_CAttributeReference fromRef(const_cast<zo_CAttributeList*>(&from), column);
+            const zo_CAttributeReference toRef(&to, to.GetAt(a));
+            for (std::int32_t k = 0; k < count; ++k) {
+                const zo_SCaseLocation& location = locations[static_cast<std::size_t>(k)];
+                if (location.node != holder)
+                    continue;
+                holder->GetCaseValue(location.index, fromRef, value);
+                array->SetCaseValue(k, toRef, value);
             }
         }
-        array->CopyCaseValueSpans(*holder, spans);
+        for (std::int32_t k = 0; k < count; ++k) {
+            const zo_SCaseLocation& location = locations[static_cast<std::size_t>(k)];
+            if (location.node != holder && location.node != nullptr)
+                array->CopyAllCaseValues(*location.node, location.index, k, 1);
+        }
         if (!sample.AbsorbCasesAndPlace(std::move(array), true))
             return;
     }
@@ -259,6 +277,10 @@ bool zo_CSamplerModel::GetCollectionName(zan_CString& oName) const {
 
 void zo_CSamplerModel::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTitle) const {
     oTitle = zan_CString::LoadListItem(kPanelList, kPanelTitleItem);
+}
+
+std::unique_ptr<zo_CSimAnimController> zo_CSamplerModel::CreateAnimationController() {
+    return std::make_unique<zo_CSampleAnimController>(*this);
 }
 
 zan_CView* zo_CSamplerModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* iSuperView,

@@ -1,6 +1,7 @@
 // zo_CScramblerModel: the origin of a copy of a collection with one attribute's values shuffled.
 #include "zo_CScramblerModel.h"
 
+#include "zo_CScramblerPanelView.h"
 #include "zo_CScramblerSpec.h"
 
 #include "app/data/zo_CAttribute.h"
@@ -14,6 +15,9 @@
 #include "framework/core/zan_CString.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CIcon.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -144,18 +148,23 @@ void zo_CScramblerModel::PrivShuffle(zo_CCollection& ioCollection, const zo_CAtt
     const std::int32_t m = ioCollection.GetCaseCount();
     if (m <= 1)
         return;
+    // The forward Fisher-Yates shuffle on the values read once, then each moved value written back once:
+    // the same draws and the same permutation as swapping in the collection.
+    std::vector<zo_CAttributeValue> values(static_cast<std::size_t>(m));
+    for (std::int32_t i = 0; i < m; ++i)
+        ioCollection.GetCaseValue(i, iAttribute, values[static_cast<std::size_t>(i)]);
+    std::vector<std::int32_t> from(static_cast<std::size_t>(m));
+    for (std::int32_t i = 0; i < m; ++i)
+        from[static_cast<std::size_t>(i)] = i;
     zan_CRandomGenerator& random = zan_GetRandomGenerator();
-    zo_CAttributeValue a;
-    zo_CAttributeValue b;
     for (std::int32_t i = 0; i + 1 < m; ++i) {
         const std::int32_t j = i + random.NextBelow(m - i);
-        if (j == i)
-            continue;
-        ioCollection.GetCaseValue(i, iAttribute, a);
-        ioCollection.GetCaseValue(j, iAttribute, b);
-        ioCollection.SetCaseValue(i, iAttribute, b);
-        ioCollection.SetCaseValue(j, iAttribute, a);
+        std::swap(from[static_cast<std::size_t>(i)], from[static_cast<std::size_t>(j)]);
     }
+    for (std::int32_t i = 0; i < m; ++i)
+        if (from[static_cast<std::size_t>(i)] != i)
+            ioCollection.SetCaseValue(i, iAttribute,
+                                      values[static_cast<std::size_t>(from[static_cast<std::size_t>(i)])]);
 }
 
 void zo_CScramblerModel::GetFullIcon(zan_CIcon& oIcon) const {
@@ -189,9 +198,9 @@ void zo_CScramblerModel::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTi
     oTitle = zan_CString::LoadListItem(kPanelList, kPanelTitleItem);
 }
 
-zan_CView* zo_CScramblerModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* /*iSuperView*/,
-                                           const zan_SRect& /*iBounds*/) {
-    return nullptr;
+zan_CView* zo_CScramblerModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* iSuperView,
+                                           const zan_SRect& iBounds) {
+    return new zo_CScramblerPanelView(iSuperView, iBounds, *this);
 }
 
 void zo_CScramblerModel::ReceiveNotification(zan_CNotification& ioNotification) {

@@ -2,6 +2,7 @@
 #include "zo_CSimulationModel.h"
 
 #include "zo_CSamplerSpec.h"
+#include "zo_CSimAnimController.h"
 #include "zo_CSimulationSpecArchiver.h"
 
 #include "app/data/zo_CAttributeValue.h"
@@ -52,6 +53,10 @@ void zo_CSimulationModel::SetCollection(zo_CCollection* iCollection) {
     if (!mSpec)
         mSpec = NewDefaultSpec();
     PrivAdoptUntilNamespace();
+}
+
+std::unique_ptr<zo_CSimAnimController> zo_CSimulationModel::CreateAnimationController() {
+    return nullptr;
 }
 
 void zo_CSimulationModel::SetCount(std::int32_t iCount) {

@@ -10,6 +10,7 @@
 
 class zan_CProgressDialog;
 class zo_CFormula;
+class zo_CSimAnimController;
 
 /// Notifications of a simulation model's own notifier.
 inline constexpr std::uint32_t zo_kSimCountChanged = zan_FourCC("NCch");
@@ -49,6 +50,8 @@ class zo_CSimulationModel : public zo_CDerivedCollectionOrigin, public zan_MNoti
     void GetUntilFormula(zo_CFormula& oFormula) const { mSpec->GetUntilFormula(oFormula); }
     void SetUntilFormula(const zo_CFormula& iFormula) { mSpec->SetUntilFormula(iFormula); }
     [[nodiscard]] bool IsRunning() const noexcept { return mRunning; }
+    /// A new controller of the kind's animation on this model's notifier; none here.
+    [[nodiscard]] virtual std::unique_ptr<zo_CSimAnimController> CreateAnimationController();
 
     /// A shown "Progress" window titled with the list item, its bar from 0 to the maximum; the model
     /// listens to its `Pstp`. The caller destroys it.

@@ -1,6 +1,7 @@
 // zo_CStackAttributesOrigin: the origin of a collection holding a source's attributes stacked.
 #include "zo_CStackAttributesOrigin.h"
 
+#include "zo_CStackAttributesPanelView.h"
 #include "zo_UStackAttributes.h"
 
 #include "app/data/zo_CCollection.h"
@@ -68,9 +69,9 @@ void zo_CStackAttributesOrigin::GetPanelTitle(std::int32_t /*iIndex*/, zan_CStri
     oTitle = zan_CString::LoadListItem(kStackList, kPanelTitleItem);
 }
 
-zan_CView* zo_CStackAttributesOrigin::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* /*iSuperView*/,
-                                                  const zan_SRect& /*iBounds*/) {
-    return nullptr;
+zan_CView* zo_CStackAttributesOrigin::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* iSuperView,
+                                                  const zan_SRect& iBounds) {
+    return new zo_CStackAttributesPanelView(iSuperView, iBounds, *this);
 }
 
 void zo_CStackAttributesOrigin::WriteLevel(zan_CWriteStream& ioStream) const {

@@ -3,6 +3,7 @@
 
 #include "zo_CBecomeMeasuresCollectionCmd.h"
 #include "zo_CBecomeSampleCollectionCmd.h"
+#include "zo_CCollectionAnimHandler.h"
 #include "zo_CCollectMeasuresHandler.h"
 #include "zo_CDerivedCollectionHandler.h"
 #include "zo_CMeasuresModel.h"
@@ -60,6 +61,9 @@ void zo_RegisterDerivedCollections() {
     zo_CStatFrame::SetCollectMeasuresMaker([](zo_CStatFrame& ioFrame) {
         return std::unique_ptr<zan_MEventHandler>(std::make_unique<zo_CCollectMeasuresHandler>(
             zo_CCollectMeasuresHandler::kCollectMeasures, ioFrame));
+    });
+    zo_CCollectionFrame::SetAnimationHandlerMaker([](zo_CCollectionFrame& ioFrame) {
+        return std::unique_ptr<zan_MReceiver>(std::make_unique<zo_CCollectionAnimHandler>(ioFrame));
     });
     zo_CCollectionDropFactory& drops = zo_GetCollectionDropFactory();
     drops.mMakeSample = PrivDrop<zo_CBecomeSampleCollectionCmd>();

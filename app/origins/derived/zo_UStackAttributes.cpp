@@ -14,6 +14,7 @@
 #include "framework/core/zan_UTextUtilities.h"
 #include "framework/graphics/zan_CCursor.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,11 @@ void PrivBuildStackedCases(zo_CCollection* iSource, zo_CCollection& ioTarget, co
                 continue;
             stacked.push_back(attribute);
         }
+        // Room for every value at once; the rows that stay empty go at the end.
+        const std::int64_t room = static_cast<std::int64_t>(n) * static_cast<std::int64_t>(stacked.size());
+        if (room > 0 && room <= std::numeric_limits<std::int32_t>::max())
+            array->InsertCases(0, static_cast<std::int32_t>(room));
+        std::int32_t row = 0;
         zo_CAttributeValue read;
         zo_CAttributeValue name;
         for (const zo_CAttributeReference& source : stacked) {
@@ -74,12 +80,15 @@ void PrivBuildStackedCases(zo_CCollection* iSource, zo_CCollection& ioTarget, co
                 iSource->GetCaseValue(i, source, read);
                 if (read.IsEmpty())
                     continue;
-                const std::int32_t row = array->GetCaseCount();
-                array->InsertCases(row, 1);
+                if (row >= array->GetCaseCount())
+                    array->InsertCases(row, 1);
                 array->SetCaseValue(row, value, read);
                 array->SetCaseValue(row, group, name);
+                ++row;
             }
         }
+        if (row < array->GetCaseCount())
+            array->RemoveCases(row, array->GetCaseCount() - row);
         if (array->GetCaseCount() > 0)
             (void)ioTarget.AbsorbCasesAndPlace(std::move(array), true);
     }

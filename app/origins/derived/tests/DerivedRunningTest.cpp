@@ -154,7 +154,8 @@ TEST_F(DerivedRunning, SampleCasesThenSampleMoreCasesInTheInspectorThenCollectMe
     ASSERT_NE(sample, nullptr);
     zo_CCollection& sampled = derivedtest::CollectionOf(*sample);
     EXPECT_EQ(sampled.GetCaseCount(), 10);
-    EXPECT_EQ(mSounds, std::vector<std::uint16_t>{257});
+    // The command's sound, after the icons landed with theirs.
+    EXPECT_EQ(mSounds, (std::vector<std::uint16_t>{260, 257}));
 
     // The inspector opens on "Sample"; its button draws another sample.
     zo_CInspectorWindow* inspector =

@@ -10,8 +10,13 @@
 #include "app/origins/derived/zo_CScramblerModel.h"
 #include "platform/zan_UEscapePoll.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -103,6 +108,37 @@ TEST_F(MeasuresAndScramble, MeasuresOfASampleOneCasePerReRun) {
     zan_ResetEscapePollClock();
     model.Run(nullptr, nullptr);
     EXPECT_LT(measures.GetCaseCount(), 100000);
+}
+
+TEST_F(MeasuresAndScramble, TheProgressWindowsCancelEndsARunAfterTheNextCase) {
+    zo_CCollectionComponent& source = Source("S", 10);
+    Measure(CollectionOf(source), "total", "sum(x)");
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CMeasuresModel model(&CollectionOf(target), source.GetReference());
+    model.SetAnimate(false);
+    model.SetCount(1000000);
+    bool clicked = false;
+    QTimer::singleShot(50, [&clicked] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            if (dialog == nullptr || !dialog->isVisible())
+                continue;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                const QPoint at = button->rect().center();
+                QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(button->mapToGlobal(at)),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(button, &press);
+                QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(button->mapToGlobal(at)),
+                                    Qt::LeftButton, {}, Qt::NoModifier);
+                QApplication::sendEvent(button, &release);
+                clicked = true;
+            }
+        }
+    });
+    model.Run(nullptr, nullptr);
+    EXPECT_TRUE(clicked);
+    EXPECT_GT(CollectionOf(target).GetCaseCount(), 0);
+    EXPECT_LT(CollectionOf(target).GetCaseCount(), 1000000);
 }
 
 TEST_F(MeasuresAndScramble, ASourceChangeReCollectsWithoutReRunningTheSource) {

@@ -51,6 +51,14 @@ protected:
             last = c;
         return dynamic_cast<zo_CCollectionComponent*>(last);
     }
+    /// The sounds played but the flights' landing (260).
+    std::vector<std::uint16_t> CommandSounds() const {
+        std::vector<std::uint16_t> sounds;
+        for (const std::uint16_t sound : mSounds)
+            if (sound != 260)
+                sounds.push_back(sound);
+        return sounds;
+    }
     std::vector<std::uint16_t> mSounds;
 };
 
@@ -209,8 +217,10 @@ TEST_F(Sampler, SampleCasesMakesANamedSampleThatUndoesInOneStepAndRedrawsOnRedo)
     zan_CIcon icon;
     made->GetCollectionContent()->GetOrigin().GetCaseIcon(icon);
     EXPECT_EQ(icon.GetRep(), zo_CIconRegistry::Instance().GetIcon(307, 0).GetRep());
+    for (std::int32_t id = 305; id <= 313; ++id)
+        EXPECT_TRUE(zo_CIconRegistry::Instance().GetIcon(id, 0).IsValid()) << id;
     EXPECT_EQ(UndoText(), "&Undo Sample Cases");
-    EXPECT_EQ(mSounds, std::vector<std::uint16_t>{257});
+    EXPECT_EQ(CommandSounds(), std::vector<std::uint16_t>{257});
     const std::vector<double> first = Column(sample, "x");
 
     mDocument.GetUndoHistory()->Undo();
@@ -223,7 +233,7 @@ TEST_F(Sampler, SampleCasesMakesANamedSampleThatUndoesInOneStepAndRedrawsOnRedo)
     EXPECT_EQ(model.GetSource(), &CollectionOf(source));
     EXPECT_EQ(sample.GetCaseCount(), 10);
     EXPECT_NE(Column(sample, "x"), first);
-    EXPECT_EQ(mSounds.size(), 1u);
+    EXPECT_EQ(CommandSounds().size(), 1u);
 }
 
 TEST_F(Sampler, ADroppedCollectionMakesTheTargetItsSampleUntilUndone) {
@@ -247,5 +257,5 @@ TEST_F(Sampler, ADroppedCollectionMakesTheTargetItsSampleUntilUndone) {
     EXPECT_EQ(cases.GetCaseCount(), 10);
     history->Redo();
     EXPECT_NE(dynamic_cast<zo_CSamplerModel*>(&target.GetCollectionContent()->GetOrigin()), nullptr);
-    EXPECT_EQ(mSounds, (std::vector<std::uint16_t>{257, 257, 257}));
+    EXPECT_EQ(CommandSounds(), (std::vector<std::uint16_t>{257, 257, 257}));
 }

@@ -1,0 +1,181 @@
+// The origin panels of samples, measures, scrambles and stacks: their layout, what their controls store,
+// their run buttons and the lock.
+#include "DerivedTestSupport.h"
+
+#include "app/data/zo_CComplexThing.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "app/origins/derived/zo_CMeasuresModel.h"
+#include "app/origins/derived/zo_CMeasuresPanelView.h"
+#include "app/origins/derived/zo_CSamplePanelView.h"
+#include "app/origins/derived/zo_CSamplerModel.h"
+#include "app/origins/derived/zo_CScramblerModel.h"
+#include "app/origins/derived/zo_CScramblerPanelView.h"
+#include "app/origins/derived/zo_CStackAttributesOrigin.h"
+#include "app/origins/derived/zo_CStackAttributesPanelView.h"
+#include "framework/ui/zan_CCheckBoxView.h"
+#include "framework/ui/zan_CEditFieldView.h"
+#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/zan_CRadioClusterView.h"
+#include "framework/ui/zan_CSimpleEditView.h"
+#include "framework/ui/zan_CTextButtonView.h"
+#include "platform/zan_CPopupMenu.h"
+
+namespace {
+
+using derivedtest::CollectionOf;
+
+/// The inspector's place for a panel.
+class CHostView : public zan_CSuperView {
+public:
+    explicit CHostView(zan_MCommandOwner* iOwner)
+        : zan_CSuperView(nullptr, zan_SRect(0, 0, 300, 200), 0), mOwner(iOwner) {}
+    [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override { return mOwner; }
+
+private:
+    zan_MCommandOwner* mOwner;
+};
+
+zan_SRect FrameOf(const zan_CView* iView) {
+    zan_SRect frame;
+    iView->GetFrame(frame);
+    return frame;
+}
+
+class Panels : public derivedtest::CDerivedTest {};
+
+} // namespace
+
+TEST_F(Panels, TheSamplePanelLaysOutItsControlsAndWritesThemIntoTheModel) {
+    zo_CCollectionComponent& source = Source("S", 20);
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CSamplerModel model(&CollectionOf(target), source.GetReference());
+    CHostView host(&target);
+    auto* panel = dynamic_cast<zo_CSamplePanelView*>(model.CreatePanel(0, &host, zan_SRect(0, 0, 300, 200)));
+    ASSERT_NE(panel, nullptr);
+    panel->FinishCreate();
+    EXPECT_EQ(FrameOf(panel->GetAnimationBox()), zan_SRect(10, 5, 145, 25));
+    EXPECT_EQ(FrameOf(panel->GetReplacementBox()), zan_SRect(155, 5, 290, 25));
+    EXPECT_EQ(FrameOf(panel->GetCountField()), zan_SRect(25, 67, 125, 87));
+    EXPECT_EQ(FrameOf(panel->GetUntilBar()), zan_SRect(20, 110, 290, 145));
+    EXPECT_EQ(panel->GetRunButton()->GetTitle().ToStdString(), "Sample More Cases");
+    EXPECT_EQ(panel->GetSourceChangeBox()->GetTitle().ToStdString(),
+              "Collect new sample when source changes");
+    EXPECT_TRUE(panel->GetAnimationBox()->IsChecked());
+    EXPECT_TRUE(panel->GetReplacementBox()->IsChecked());
+
+    // Each control writes its setting at once; a count that is not a whole number stores 0.
+    panel->GetReplacementBox()->SetState(false);
+    panel->GetReplacementBox()->BroadcastViewChanged();
+    EXPECT_FALSE(model.GetWithReplacement());
+    panel->GetAnimationBox()->SetState(false);
+    panel->GetAnimationBox()->BroadcastViewChanged();
+    EXPECT_FALSE(model.GetAnimate());
+    panel->GetEmptyFirstBox()->SetState(false);
+    panel->GetEmptyFirstBox()->BroadcastViewChanged();
+    EXPECT_FALSE(model.GetReplaceCases());
+    panel->GetCountField()->SetText(zan_CString("7"));
+    panel->GetCountField()->BroadcastCode(zan_kViewChangedCode);
+    EXPECT_EQ(model.GetSampleSize(), 7);
+    panel->GetCountField()->SetText(zan_CString("seven"));
+    panel->GetCountField()->BroadcastCode(zan_kViewChangedCode);
+    EXPECT_EQ(model.GetSampleSize(), 0);
+    model.SetSampleSize(4);
+    zan_CString shown;
+    panel->GetCountField()->GetText(shown);
+    EXPECT_EQ(shown.ToStdString(), "4");
+
+    // The run button draws; locked, it is not clickable and a click does nothing.
+    model.SetReplaceCases(true);
+    panel->GetRunButton()->BroadcastViewChanged();
+    EXPECT_EQ(CollectionOf(target).GetCaseCount(), 4);
+    CollectionOf(target).SetLocked(true);
+    EXPECT_FALSE(panel->GetRunButton()->IsClickable());
+    model.SetSampleSize(6);
+    panel->GetRunButton()->BroadcastViewChanged();
+    EXPECT_EQ(CollectionOf(target).GetCaseCount(), 4);
+    CollectionOf(target).SetLocked(false);
+    EXPECT_TRUE(panel->GetRunButton()->IsClickable());
+}
+
+TEST_F(Panels, TheMeasuresPanelCollectsMoreMeasures) {
+    zo_CCollectionComponent& source = Source("S", 5);
+    zo_CAttributeReference measure;
+    CollectionOf(source).GetThing()->AddAttribute(measure, zan_CString("n"), 0);
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CMeasuresModel model(&CollectionOf(target), source.GetReference());
+    model.SetAnimate(false);
+    CHostView host(&target);
+    auto* panel =
+        dynamic_cast<zo_CMeasuresPanelView*>(model.CreatePanel(0, &host, zan_SRect(0, 0, 300, 200)));
+    ASSERT_NE(panel, nullptr);
+    panel->FinishCreate();
+    EXPECT_EQ(FrameOf(panel->GetAnimationBox()), zan_SRect(10, 5, 290, 25));
+    EXPECT_EQ(FrameOf(panel->GetCountField()), zan_SRect(25, 77, 125, 97));
+    EXPECT_EQ(FrameOf(panel->GetUntilBar()), zan_SRect(20, 120, 290, 160));
+    EXPECT_EQ(FrameOf(panel->GetRunButton()).top, 165);
+    EXPECT_EQ(panel->GetRunButton()->GetTitle().ToStdString(), "Collect More Measures");
+    zan_CString shown;
+    panel->GetCountField()->GetText(shown);
+    EXPECT_EQ(shown.ToStdString(), "5");
+    panel->GetRunButton()->BroadcastViewChanged();
+    EXPECT_EQ(CollectionOf(target).GetCaseCount(), 5);
+    panel->GetModeCluster()->SetChosenIndex(1);
+    panel->GetModeCluster()->BroadcastViewChanged();
+    EXPECT_EQ(model.GetStopMode(), 1);
+}
+
+TEST_F(Panels, TheScramblerPanelListsTheScramblableAttributes) {
+    zo_CCollectionComponent& source = Source("S", 5, true);
+    SetFormula(CollectionOf(source), "z", "x + y");
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CScramblerModel model(&CollectionOf(target), source.GetReference());
+    CHostView host(&target);
+    auto* panel =
+        dynamic_cast<zo_CScramblerPanelView*>(model.CreatePanel(0, &host, zan_SRect(0, 0, 300, 200)));
+    ASSERT_NE(panel, nullptr);
+    panel->FinishCreate();
+    zan_CPopupMenuView* menu = panel->GetAttributeMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(FrameOf(menu), zan_SRect(10, 5, 290, 25));
+    EXPECT_EQ(menu->GetMenu().GetItemCount(), 2);
+    zan_CString text;
+    menu->GetText(text);
+    EXPECT_EQ(text.ToStdString(), "x");
+    EXPECT_EQ(panel->GetRunButton()->GetTitle().ToStdString(), "Scramble Attribute Values Again");
+    menu->SetText(zan_CString("y"));
+    model.GetAttributeName(text);
+    EXPECT_EQ(text.ToStdString(), "y");
+    // A source attribute gone: the choice moves on and the menu is filled again.
+    zo_CAttributeReference y;
+    ASSERT_TRUE(CollectionOf(source).FindAttribute(zan_CString("y"), y, false));
+    CollectionOf(source).DeleteAttribute(y);
+    EXPECT_EQ(menu->GetMenu().GetItemCount(), 1);
+    menu->GetText(text);
+    EXPECT_EQ(text.ToStdString(), "x");
+}
+
+TEST_F(Panels, TheStackPanelStoresTheNamesAsTypedAndStacksAgain) {
+    zo_CCollectionComponent& source = Source("S", 3, true);
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CStackAttributesOrigin origin(&CollectionOf(target), source.GetReference());
+    CHostView host(&target);
+    auto* panel =
+        dynamic_cast<zo_CStackAttributesPanelView*>(origin.CreatePanel(0, &host, zan_SRect(0, 0, 300, 200)));
+    ASSERT_NE(panel, nullptr);
+    panel->FinishCreate();
+    zan_CString text;
+    panel->GetGroupField()->GetText(text);
+    EXPECT_EQ(text.ToStdString(), "Group");
+    EXPECT_EQ(FrameOf(panel->GetGroupField()), zan_SRect(4, 80, 240, 98));
+    EXPECT_EQ(FrameOf(panel->GetStackButton()), zan_SRect(150, 150, 250, 174));
+    panel->GetGroupField()->SetText(zan_CString("Which one"));
+    panel->GetStackButton()->BroadcastViewChanged();
+    EXPECT_EQ(origin.GetGroupName().ToStdString(), "Which one");
+    EXPECT_EQ(origintest::Names(CollectionOf(target)), (std::vector<std::string>{"Whichone", "Value"}));
+    EXPECT_EQ(CollectionOf(target).GetCaseCount(), 6);
+    CollectionOf(target).SetLocked(true);
+    EXPECT_FALSE(panel->GetStackButton()->IsClickable());
+    panel->GetValueField()->SetText(zan_CString("V"));
+    panel->GetStackButton()->BroadcastViewChanged();
+    EXPECT_EQ(origin.GetValueName().ToStdString(), "Value");
+}
