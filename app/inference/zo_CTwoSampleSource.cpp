@@ -9,6 +9,8 @@
 #include "app/analysis/zo_CUnivariateAE.h"
 #include "app/data/zo_UCaseValueFunctions.h"
 
+#include <algorithm>
+
 namespace {
 
 void Publish(const zo_UAnalysis::CUnivariateSums& iSums, zo_CFormulaValue& ioCount, zo_CFormulaValue& ioMean,
@@ -79,6 +81,8 @@ void zo_CTwoSampleSource::Collect(zo_CAnalysisEngine& ioEngine, const SSummaries
     const bool grouped = IsGrouped();
     if (grouped) {
         zo_CComputeGroupStatsFunc collect;
+        collect.Reserve(static_cast<size_t>(std::max(0, mGroupEngine->GetCellCaseCount(0))),
+                        static_cast<size_t>(std::max(0, mGroupEngine->GetCellCaseCount(1))));
         static_cast<zo_CUnivariateAE&>(ioEngine).DoToEachValue(collect);
         collect.GetGroupSums(sums1, sums2);
     } else {
