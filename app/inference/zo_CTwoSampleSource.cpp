@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -79,7 +80,8 @@ int32_t zo_CTwoSampleSource::CheckSlots(const zo_CStatTest& iKind) const {
 }
 
 bool zo_CTwoSampleSource::PrivGatherPacked(zo_CCaseDataNode& ioNode, const zo_CAttributeReference& iResponse,
-                                           std::vector<double>& oGroup1, std::vector<double>& oGroup2) const {
+                                           zo_UAnalysis::CUnivariateSums& oSums1,
+                                           zo_UAnalysis::CUnivariateSums& oSums2) const {
     zo_CAttributeReference response = iResponse;
     if (!ioNode.ResolveAttribute(response))
         return false;
@@ -92,19 +94,29 @@ bool zo_CTwoSampleSource::PrivGatherPacked(zo_CCaseDataNode& ioNode, const zo_CA
     const double* packed = iterator->GetPackedDoubles(count, emptyBits);
     if (packed == nullptr)
         return false;
-    std::vector<double>* groups[] = {&oGroup1, &oGroup2};
+    zo_UAnalysis::CUnivariateSums* sums[] = {&oSums1, &oSums2};
     for (int32_t group = 0; group < 2; ++group) {
         const int32_t size = mGroupEngine->GetCellCaseCount(group);
-        groups[group]->reserve(static_cast<size_t>(std::max(0, size)));
+        mValues.resize(static_cast<size_t>(std::max(0, size)));
+        size_t n = 0;
+        double sum = 0.0;
         // Each category's cases are in case order, as the engine's walk visits them.
         for (int32_t position = 0; position < size; ++position) {
             const int32_t at = mGroupEngine->GetCategoryCase(group, position);
             if (at < 0 || at >= count)
                 continue;
             const double x = packed[at];
-            if (std::bit_cast<uint64_t>(x) != emptyBits && std::isfinite(x))
-                groups[group]->push_back(x);
+            if (std::bit_cast<uint64_t>(x) != emptyBits && std::isfinite(x)) {
+                mValues[n++] = x;
+                sum += x;
+            }
         }
+        // The corrected two-pass form over the group's values, as CUnivariateSums::Fill gives it.
+        sums[group]->Clear();
+        sums[group]->SetCountAndSum(static_cast<int32_t>(n), sum);
+        if (n != 0)
+            sums[group]->SetSumOfSquares(zo_UAnalysis::SumSquaredDeviations(
+                mValues.data(), static_cast<int64_t>(n), sum / static_cast<double>(n)));
     }
     return true;
 }
@@ -116,12 +128,7 @@ void zo_CTwoSampleSource::Collect(zo_CAnalysisEngine& ioEngine, zo_CCaseDataNode
     zo_UAnalysis::CUnivariateSums sums2;
     const bool grouped = IsGrouped();
     if (grouped) {
-        std::vector<double> group1;
-        std::vector<double> group2;
-        if (PrivGatherPacked(ioNode, iResponse, group1, group2)) {
-            sums1.Fill(group1.data(), static_cast<int64_t>(group1.size()));
-            sums2.Fill(group2.data(), static_cast<int64_t>(group2.size()));
-        } else {
+        if (!PrivGatherPacked(ioNode, iResponse, sums1, sums2)) {
             zo_CComputeGroupStatsFunc collect;
             collect.Reserve(static_cast<size_t>(std::max(0, mGroupEngine->GetCellCaseCount(0))),
                             static_cast<size_t>(std::max(0, mGroupEngine->GetCellCaseCount(1))));

@@ -56,9 +56,12 @@ public:
     [[nodiscard]] zo_CNominalAnalysisEngine* GetGroupEngine() const { return mGroupEngine.get(); }
 
 private:
-    /** The two groups' finite response values in case order from a packed column; false without one. */
+    /** The two groups' running statistics from the finite response values of a packed column, in case
+     *  order; false without one. */
     bool PrivGatherPacked(zo_CCaseDataNode& ioNode, const zo_CAttributeReference& iResponse,
-                          std::vector<double>& oGroup1, std::vector<double>& oGroup2) const;
+                          zo_UAnalysis::CUnivariateSums& oSums1, zo_UAnalysis::CUnivariateSums& oSums2) const;
 
     std::unique_ptr<zo_CNominalAnalysisEngine> mGroupEngine;
+    /** One group's values between the two passes, kept for the next computation. */
+    mutable std::vector<double> mValues;
 };
