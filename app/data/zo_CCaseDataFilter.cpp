@@ -71,7 +71,24 @@ void zo_CCaseDataFilter::PrivBeginEdit() const {
 
 std::unique_ptr<zo_CCaseIterator>
 zo_CCaseDataFilter::NewValueIterator(const zo_CAttributeReference& iReference) {
+    // Passing every case, the filter reads as its source does: packed columns stay packed instead of
+    // being walked case by case.
+    if (PrivPassesAll())
+        return zo_CCaseDataClient::NewValueIterator(iReference);
     return std::make_unique<zo_CClientCaseIterator>(*this, iReference);
+}
+
+void zo_CCaseDataFilter::GetCaseDoubles(int32_t iFirst, int32_t iCount,
+                                        const zo_CAttributeReference& iReference, double* oValues) {
+    if (PrivPassesAll())
+        GetSource()->GetCaseDoubles(iFirst, iCount, iReference, oValues);
+    else
+        zo_CCaseDataClient::GetCaseDoubles(iFirst, iCount, iReference, oValues);
+}
+
+bool zo_CCaseDataFilter::PrivPassesAll() const {
+    const zo_CCaseDataNode* source = GetSource();
+    return source != nullptr && !RemapsCaseIndices() && GetCaseCount() == source->GetCaseCount();
 }
 
 void zo_CCaseDataFilter::PassesBlock(int32_t iFirst, int32_t iCount, uint8_t* oPassing) const {

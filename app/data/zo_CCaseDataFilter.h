@@ -30,6 +30,9 @@ public:
     [[nodiscard]] int32_t FromSourceIndex(int32_t iSourceIndex) const override;
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
     NewValueIterator(const zo_CAttributeReference& iReference) override;
+    /** The source's run of values when every case passes; else case by case. */
+    void GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
+                        double* oValues) override;
     [[nodiscard]] bool HasFilter() const override {
         return mFormula != nullptr || zo_CCaseDataClient::HasFilter();
     }
@@ -54,6 +57,8 @@ public:
     void ReadLevel(zan_CReadStream& iStream);
 
 private:
+    /** Every case passes and every one is announced: indices and values are the source's. */
+    [[nodiscard]] bool PrivPassesAll() const;
     void AttachNamespace(zo_CCaseDataNode* iSource);
     /** Whether one case's change can change every case's result (an aggregate, or one read through a
      * formula attribute). */

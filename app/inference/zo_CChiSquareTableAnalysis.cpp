@@ -32,7 +32,7 @@ void zo_CChiSquareTableAnalysis::SetEquallyLikely(bool iEquallyLikely) {
     BroadcastCode(iEquallyLikely ? kEnteredColumnsRemoved : kEnteredColumnsInserted);
 }
 
-const std::vector<double>* zo_CChiSquareTableAnalysis::GetProbabilities() {
+const std::vector<double>* zo_CChiSquareTableAnalysis::GetProbabilities() const {
     if (mEquallyLikely)
         return nullptr;
     PrivRefreshProbabilities();
@@ -43,7 +43,7 @@ bool zo_CChiSquareTableAnalysis::IsProbabilityColumn(int32_t iColumn) const {
     return !mEquallyLikely && iColumn == GetColumnCount() - 1;
 }
 
-void zo_CChiSquareTableAnalysis::PrivRefreshProbabilities() {
+void zo_CChiSquareTableAnalysis::PrivRefreshProbabilities() const {
     const auto k = static_cast<size_t>(std::max(0, GetCellCount(1)));
     if (k != mProbabilities.size()) {
         mProbabilities.resize(k, k == 0 ? 0.0 : 1.0 / static_cast<double>(k));
@@ -135,9 +135,7 @@ double zo_CChiSquareTableAnalysis::GetEnteredChiSquare() const {
     const zo_CBreakdownEntryEngine* entries = GetEntryTable();
     if (entries == nullptr)
         return std::numeric_limits<double>::quiet_NaN();
-    // Bringing the probabilities up to date only completes their cached vector.
-    auto* self = const_cast<zo_CChiSquareTableAnalysis*>(this);
-    return entries->GetChiSquare(self->GetProbabilities());
+    return entries->GetChiSquare(GetProbabilities());
 }
 
 int32_t zo_CChiSquareTableAnalysis::GetLevelSize() const {

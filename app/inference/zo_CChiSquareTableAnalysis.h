@@ -22,7 +22,7 @@ class zo_CChiSquareTableAnalysis : public zo_CMeasuresAnalysis {
     void SetEquallyLikely(bool iEquallyLikely);
     [[nodiscard]] bool IsEquallyLikely() const { return mEquallyLikely; }
     /** None while equally likely; otherwise one probability per row, brought up to date first. */
-    [[nodiscard]] const std::vector<double>* GetProbabilities();
+    [[nodiscard]] const std::vector<double>* GetProbabilities() const;
     [[nodiscard]] bool IsProbabilityColumn(int32_t iColumn) const;
 
     [[nodiscard]] int32_t GetColumnCount() const override;
@@ -44,10 +44,11 @@ class zo_CChiSquareTableAnalysis : public zo_CMeasuresAnalysis {
     void ReadLevel(zan_CReadStream& ioStream);
 
 private:
-    void PrivRefreshProbabilities();
+    /** Sizes and completes the vector; a cache of the typed entries, so allowed on a const analysis. */
+    void PrivRefreshProbabilities() const;
 
     bool mEquallyLikely = true;
-    bool mProbabilitiesValid = false;
-    std::vector<double> mProbabilities;
+    mutable bool mProbabilitiesValid = false;
+    mutable std::vector<double> mProbabilities;
     int32_t mLastEditedRow = -1;
 };

@@ -1,6 +1,11 @@
 // Collects the values of the first two cells of a split engine.
 #include "zo_CComputeGroupStatsFunc.h"
 
+void zo_CComputeGroupStatsFunc::Reserve(size_t iCount1, size_t iCount2) {
+    mValues1.reserve(iCount1);
+    mValues2.reserve(iCount2);
+}
+
 void zo_CComputeGroupStatsFunc::operator()(double iValue, int32_t iCell, int32_t /*iLegend*/,
                                            int32_t /*iCase*/, bool /*iSelected*/) {
     if (iCell == 0)

@@ -13,6 +13,8 @@ class zo_CComputeGroupStatsFunc : public zo_UAnalysis::CDoToEachValueFunc {
 public:
     zo_CComputeGroupStatsFunc() = default;
 
+    /** Room for the values of both cells, so that collecting them does not move them. */
+    void Reserve(size_t iCount1, size_t iCount2);
     void operator()(double iValue, int32_t iCell, int32_t iLegend, int32_t iCase, bool iSelected) override;
     /** Count, sum and squared deviations of each cell's values; a cell without values gets count 0. */
     void GetGroupSums(zo_UAnalysis::CUnivariateSums& oSums1, zo_UAnalysis::CUnivariateSums& oSums2) const;

@@ -106,8 +106,8 @@ void zo_CEstimateDiffMeans::Compute() {
     if (HasDataSource()) {
         CopySlotNameTo(0, *mAttribute1);
         CopySlotNameTo(1, *mAttribute2);
-        mSamples.Collect(*GetEngine(), {mCount1, mMean1, mStdDev1, mCount2, mMean2, mStdDev2}, *mCat1Name,
-                         *mCat2Name);
+        mSamples.Collect(*GetEngine(), *GetSource(), GetSlot(0),
+                         {mCount1, mMean1, mStdDev1, mCount2, mMean2, mStdDev2}, *mCat1Name, *mCat2Name);
     }
     const double m1 = mMean1->GetValue().GetDouble();
     const double m2 = mMean2->GetValue().GetDouble();

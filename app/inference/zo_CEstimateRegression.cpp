@@ -89,9 +89,7 @@ void zo_CEstimateRegression::Compute() {
     CopySlotNameTo(0, *mIndependentName);
     CopySlotNameTo(1, *mDependentName);
     zo_UAnalysis::CBivariateSums sums;
-    sums.Clear();
-    if (auto* engine = dynamic_cast<zo_CBivariateAE*>(GetEngine()))
-        engine->ComputeSums(sums);
+    mPairs.Compute(*this, sums);
     const int32_t n = sums.GetCount();
     double b = kMissing;
     double a = kMissing;

@@ -1,6 +1,8 @@
 // The estimate kind "Linear Regression": the least-squares line with slope and prediction intervals.
 #pragma once
 
+#include "zo_CPairedSums.h"
+
 #include "zo_CStatEstimate.h"
 
 #include "framework/core/zan_LNotifyingValue.h"
@@ -63,4 +65,5 @@ private:
     zan_LNotifyingValue<zan_CString> mInterceptSignText;
     zan_LNotifyingValue<zan_CString> mRSquaredText;
     zan_LNotifyingValue<zan_CString> mRSquaredPercentText;
+    zo_CPairedSums mPairs;
 };

@@ -38,6 +38,8 @@ zo_CStatModel::zo_CStatModel(uint32_t iContext) : mContext(iContext) {}
 zo_CStatModel::~zo_CStatModel()
 {
     StopListeningToAllNotifiers();
+    if (mKind)
+        BroadcastCode(kKindGoingCode);
     mKind.reset();
 }
 
@@ -49,8 +51,10 @@ void zo_CStatModel::SetKind(std::unique_ptr<zo_CStatTest> iKind)
                           zo_kAttributeRemoved, zo_kAttributeInserted, zo_kAttributesReplaced,
                           zo_CStatTest::kSlotAttributeRemovedCode})
         ListenTo(iKind.get(), code);
-    if (mKind)
+    if (mKind) {
         StopListeningToAll(mKind.get());
+        BroadcastCode(kKindGoingCode);
+    }
     mKind = std::move(iKind);
     mKind->ResetEngine();
     AttachKindToNode();

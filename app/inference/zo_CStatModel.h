@@ -33,6 +33,8 @@ class zo_CStatModel : public zan_MStreamable, public zo_MAttributePanelModel, pu
     ZAN_STREAMABLE_CLASS(zo_CStatModel, zan_MStreamable, zan_FourCC("STmd"))
 
     static constexpr uint32_t kKindChangedCode = zan_FourCC("STtc");
+    /** Broadcast while the current kind, and what it owns, still lives, just before it is replaced. */
+    static constexpr uint32_t kKindGoingCode = zan_FourCC("STtg");
     static constexpr uint32_t kSlotsChangedCode = zan_FourCC("STsc");
     static constexpr uint32_t kVerboseChangedCode = zan_FourCC("STvc");
     static constexpr uint32_t kAttributeChangedCode = zan_FourCC("STac");

@@ -6,6 +6,9 @@
 
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTScrollerView.h"
+#include "app/summary_tables/zo_CMTView.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStringList.h"
@@ -22,6 +25,8 @@
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuItemInstaller.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t kRowInserted = zan_FourCC("TBri");
@@ -36,10 +41,11 @@ zo_CStatView::zo_CStatView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
 {
     if (mModel == nullptr)
         return;
-    for (uint32_t code : {zo_CStatModel::kSlotsChangedCode, zo_CStatModel::kKindChangedCode,
-                          zo_CStatModel::kVerboseChangedCode, kRowInserted, kColumnInserted, zo_kSourceAttached,
-                          zo_kSourceRemoved, zo_kSourceChanged, zo_kAttributeRemoved, zo_kAttributeInserted,
-                          zan_kBracketEndCode, zan_kNotifierDyingCode})
+    for (uint32_t code :
+         {zo_CStatModel::kSlotsChangedCode, zo_CStatModel::kKindChangedCode,
+          zo_CStatModel::kVerboseChangedCode, kRowInserted, kColumnInserted, zo_kSourceAttached,
+          zo_kSourceRemoved, zo_kSourceChanged, zo_kAttributeRemoved, zo_kAttributeInserted,
+          zan_kBracketEndCode, zan_kNotifierDyingCode, zo_CStatModel::kKindGoingCode})
         ListenTo(static_cast<zo_MAttributePanelModel*>(mModel), code);
 }
 
@@ -66,8 +72,39 @@ void zo_CStatView::CreateSubViews()
     mTextView->SetBinding(kFixedBinding);
     mTextView->SetTableTextStyle(zan_GetStandardTextStyles()[2]);
     mScroller->SetScrolledView(mTextView);
+    PrivUpdateSpecPanel();
     LayoutSubViews();
     UpdateReportText(true);
+}
+
+void zo_CStatView::PrivDropSpecPanel() {
+    // The scroller takes its table view with it.
+    delete mSpecScroller;
+    mSpecScroller = nullptr;
+    mSpecView = nullptr;
+    mSpecModel = nullptr;
+}
+
+void zo_CStatView::PrivUpdateSpecPanel() {
+    if (mModel == nullptr || mScroller == nullptr)
+        return;
+    zan_MNotifier* notifier = mModel->GetKind() != nullptr && mModel->GetKind()->GetSpecPanelID() != 0
+                                  ? mModel->GetSpecPanelModel()
+                                  : nullptr;
+    if (notifier == mSpecModel)
+        return;
+    PrivDropSpecPanel();
+    auto* table = dynamic_cast<zo_CMTModel*>(notifier);
+    if (table == nullptr)
+        return;
+    const zan_SRect empty;
+    mSpecScroller = new zo_CMTScrollerView(this, empty, kSpecScrollerId);
+    mSpecScroller->SetBinding(kFixedBinding);
+    mSpecView = new zo_CMTView(mSpecScroller, empty, zo_CMTView::kViewId, *table, nullptr, nullptr);
+    mSpecView->SetBinding(0x0F);
+    mSpecView->CreateSubViews();
+    mSpecScroller->SetScrolledView(mSpecView);
+    mSpecModel = notifier;
 }
 
 void zo_CStatView::SetKindPopup(zan_CPopupMenuView* iPopup)
@@ -128,6 +165,14 @@ void zo_CStatView::LayoutSubViews()
         mAttributePanel->SetFrame(rect);
         y = rect.bottom;
     }
+    if (mSpecScroller != nullptr) {
+        // The table takes what it needs, up to half of what is left; the report has the rest.
+        const double room = std::max(0.0, (bounds.bottom - y) * 0.5);
+        const double height = std::min(room, mSpecScroller->GetMinimumSize().v + 4);
+        mSpecScroller->SetFrame(
+            zan_SRect(bounds.left + 1, y + 1, std::max(bounds.left + 1, bounds.right - 1), y + 1 + height));
+        y += 1 + height;
+    }
     zan_SRect report(bounds.left + 1, y + 1, bounds.right - 1, bounds.bottom - 1);
     if (report.bottom < report.top)
         report.bottom = report.top;
@@ -166,6 +211,8 @@ void zo_CStatView::Draw(zan_CCanvas& ioCanvas)
 
 void zo_CStatView::PrivUpdateNow(bool iKind)
 {
+    if (iKind)
+        PrivUpdateSpecPanel();
     UpdateReportText(true);
     if (iKind)
         ShowCurrentKind();
@@ -180,6 +227,11 @@ void zo_CStatView::ReceiveNotification(zan_CNotification& ioNotification)
         if (mTextView != nullptr)
             mTextView->SetControlText(nullptr, false);
         mModel = nullptr;
+        return;
+    }
+    if (code == zo_CStatModel::kKindGoingCode) {
+        // The kind's table goes with it: its views go first.
+        PrivDropSpecPanel();
         return;
     }
     if (mModel == nullptr)
@@ -235,8 +287,11 @@ void zo_CStatView::PrivApplyPendingUpdates()
     }
     if (layout)
         LayoutSubViews();
-    if (kind)
+    if (kind) {
+        PrivUpdateSpecPanel();
+        LayoutSubViews();
         ShowCurrentKind();
+    }
     Invalidate();
 }
 

@@ -13,6 +13,8 @@ class zan_CMenu;
 class zan_CPopupMenuView;
 class zo_CAttributePanel;
 class zo_CControlTextView;
+class zo_CMTScrollerView;
+class zo_CMTView;
 class zo_CStatModel;
 
 /**
@@ -25,6 +27,7 @@ public:
     static constexpr uint32_t kAttributePanelId = zan_FourCC("STap");
     static constexpr uint32_t kScrollerId = zan_FourCC("ScVw");
     static constexpr uint32_t kTextViewId = zan_FourCC("STmp");
+    static constexpr uint32_t kSpecScrollerId = zan_FourCC("STsp");
     static constexpr uint16_t kFixedBinding = 0x35;
     static constexpr uint32_t kFirstKindCommand = 42772;
 
@@ -37,6 +40,8 @@ public:
     [[nodiscard]] zan_CEditTextScrollerView* GetScroller() const { return mScroller; }
     [[nodiscard]] zo_CControlTextView* GetTextView() const { return mTextView; }
     [[nodiscard]] zan_CPopupMenuView* GetKindPopup() const { return mKindPopup; }
+    /** The table of the kind's settings (a chi-square kind's table), null while the kind has none. */
+    [[nodiscard]] zo_CMTView* GetSpecTableView() const { return mSpecView; }
 
     /** Keeps the popup and fills it. */
     void SetKindPopup(zan_CPopupMenuView* iPopup);
@@ -68,12 +73,18 @@ protected:
 
 private:
     void PrivApplyPendingUpdates();
+    /** Shows the kind's table panel, or none; the old panel's views go first. */
+    void PrivUpdateSpecPanel();
+    void PrivDropSpecPanel();
     void PrivUpdateNow(bool iKind);
 
     zo_CStatModel* mModel;
     zo_CAttributePanel* mAttributePanel = nullptr; // a subview
     zan_CEditTextScrollerView* mScroller = nullptr; // a subview
     zo_CControlTextView* mTextView = nullptr;      // the scroller's subview
+    zo_CMTScrollerView* mSpecScroller = nullptr;   // a subview while the kind has a table
+    zo_CMTView* mSpecView = nullptr;               // the spec scroller's subview
+    zan_MNotifier* mSpecModel = nullptr;           // the table model it shows
     zan_CPopupMenuView* mKindPopup = nullptr;      // the title bar's
     zan_CMenu* mTestMenu;
     bool mTextPending = false;

@@ -67,9 +67,7 @@ void zo_CTestCorrelation::Compute() {
         CopySlotNameTo(0, *mAttribute1);
         CopySlotNameTo(1, *mAttribute2);
         zo_UAnalysis::CBivariateSums sums;
-        sums.Clear();
-        if (auto* engine = dynamic_cast<zo_CBivariateAE*>(GetEngine()))
-            engine->ComputeSums(sums);
+        mPairs.Compute(*this, sums);
         mSampleCount->SetDoubleValue(sums.GetCount());
         mCorrelation->SetDoubleValue(sums.GetCorrelation());
     }

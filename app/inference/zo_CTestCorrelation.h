@@ -1,6 +1,8 @@
 // The test kind "Test Correlation": Student's t for a population correlation of 0.
 #pragma once
 
+#include "zo_CPairedSums.h"
+
 #include "zo_CTTest.h"
 
 class zo_CFormulaValue;
@@ -42,4 +44,5 @@ private:
     zo_COperand* mAttribute2 = nullptr;
     zo_CFormulaValue* mSampleCount = nullptr;
     zo_CFormulaValue* mCorrelation = nullptr;
+    zo_CPairedSums mPairs;
 };

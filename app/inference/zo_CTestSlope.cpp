@@ -77,9 +77,7 @@ void zo_CTestSlope::Compute() {
     CopySlotNameTo(0, *mAttribute1);
     CopySlotNameTo(1, *mAttribute2);
     zo_UAnalysis::CBivariateSums sums;
-    sums.Clear();
-    if (auto* engine = dynamic_cast<zo_CBivariateAE*>(GetEngine()))
-        engine->ComputeSums(sums);
+    mPairs.Compute(*this, sums);
     const int32_t n = sums.GetCount();
     double b = kMissing;
     double a = kMissing;

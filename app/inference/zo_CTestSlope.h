@@ -1,6 +1,8 @@
 // The test kind "Test Slope": Student's t for the slope of the least-squares line.
 #pragma once
 
+#include "zo_CPairedSums.h"
+
 #include "zo_CTTest.h"
 
 #include "framework/core/zan_LNotifyingValue.h"
@@ -54,4 +56,5 @@ private:
     zo_COperand* mIntercept = nullptr;
     zan_LNotifyingValue<zan_CString> mInterceptText;
     zan_LNotifyingValue<zan_CString> mInterceptSignText;
+    zo_CPairedSums mPairs;
 };

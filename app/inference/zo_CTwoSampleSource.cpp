@@ -7,7 +7,14 @@
 
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_CUnivariateAE.h"
+#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseIterator.h"
 #include "app/data/zo_UCaseValueFunctions.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -72,15 +79,62 @@ int32_t zo_CTwoSampleSource::CheckSlots(const zo_CStatTest& iKind) const {
     return 0;
 }
 
-void zo_CTwoSampleSource::Collect(zo_CAnalysisEngine& ioEngine, const SSummaries& iSummaries,
+bool zo_CTwoSampleSource::PrivGatherPacked(zo_CCaseDataNode& ioNode, const zo_CAttributeReference& iResponse,
+                                           zo_UAnalysis::CUnivariateSums& oSums1,
+                                           zo_UAnalysis::CUnivariateSums& oSums2) const {
+    zo_CAttributeReference response = iResponse;
+    if (!ioNode.ResolveAttribute(response))
+        return false;
+    const std::unique_ptr<zo_CCaseIterator> iterator = ioNode.NewValueIterator(response);
+    if (!iterator)
+        return false;
+    iterator->First();
+    int64_t count = 0;
+    uint64_t emptyBits = 0;
+    const double* packed = iterator->GetPackedDoubles(count, emptyBits);
+    if (packed == nullptr)
+        return false;
+    zo_UAnalysis::CUnivariateSums* sums[] = {&oSums1, &oSums2};
+    for (int32_t group = 0; group < 2; ++group) {
+        const int32_t size = mGroupEngine->GetCellCaseCount(group);
+        mValues.resize(static_cast<size_t>(std::max(0, size)));
+        size_t n = 0;
+        double sum = 0.0;
+        // Each category's cases are in case order, as the engine's walk visits them.
+        for (int32_t position = 0; position < size; ++position) {
+            const int32_t at = mGroupEngine->GetCategoryCase(group, position);
+            if (at < 0 || at >= count)
+                continue;
+            const double x = packed[at];
+            if (std::bit_cast<uint64_t>(x) != emptyBits && std::isfinite(x)) {
+                mValues[n++] = x;
+                sum += x;
+            }
+        }
+        // The corrected two-pass form over the group's values, as CUnivariateSums::Fill gives it.
+        sums[group]->Clear();
+        sums[group]->SetCountAndSum(static_cast<int32_t>(n), sum);
+        if (n != 0)
+            sums[group]->SetSumOfSquares(zo_UAnalysis::SumSquaredDeviations(
+                mValues.data(), static_cast<int64_t>(n), sum / static_cast<double>(n)));
+    }
+    return true;
+}
+
+void zo_CTwoSampleSource::Collect(zo_CAnalysisEngine& ioEngine, zo_CCaseDataNode& ioNode,
+                                  const zo_CAttributeReference& iResponse, const SSummaries& iSummaries,
                                   zo_COperand& ioCat1Name, zo_COperand& ioCat2Name) const {
     zo_UAnalysis::CUnivariateSums sums1;
     zo_UAnalysis::CUnivariateSums sums2;
     const bool grouped = IsGrouped();
     if (grouped) {
-        zo_CComputeGroupStatsFunc collect;
-        static_cast<zo_CUnivariateAE&>(ioEngine).DoToEachValue(collect);
-        collect.GetGroupSums(sums1, sums2);
+        if (!PrivGatherPacked(ioNode, iResponse, sums1, sums2)) {
+            zo_CComputeGroupStatsFunc collect;
+            collect.Reserve(static_cast<size_t>(std::max(0, mGroupEngine->GetCellCaseCount(0))),
+                            static_cast<size_t>(std::max(0, mGroupEngine->GetCellCaseCount(1))));
+            static_cast<zo_CUnivariateAE&>(ioEngine).DoToEachValue(collect);
+            collect.GetGroupSums(sums1, sums2);
+        }
     } else {
         ioEngine.ComputeAttributeStats(0, sums1);
         ioEngine.ComputeAttributeStats(1, sums2);

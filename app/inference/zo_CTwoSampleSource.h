@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class zo_CAnalysisEngine;
 class zo_CAttributeReference;
@@ -45,13 +46,22 @@ public:
         zo_CFormulaValue* mMean2;
         zo_CFormulaValue* mStdDev2;
     };
-    /** From the kind's engine: the two attributes, or in the grouped form the two groups (and their
-     *  names into the category operands). */
-    void Collect(zo_CAnalysisEngine& ioEngine, const SSummaries& iSummaries, zo_COperand& ioCat1Name,
-                 zo_COperand& ioCat2Name) const;
+    /** From the kind's engine: the two attributes, or in the grouped form the two groups of the response
+     *  (read straight from the node's packed column when it has one; their names into the category
+     *  operands). */
+    void Collect(zo_CAnalysisEngine& ioEngine, zo_CCaseDataNode& ioNode,
+                 const zo_CAttributeReference& iResponse, const SSummaries& iSummaries,
+                 zo_COperand& ioCat1Name, zo_COperand& ioCat2Name) const;
 
     [[nodiscard]] zo_CNominalAnalysisEngine* GetGroupEngine() const { return mGroupEngine.get(); }
 
 private:
+    /** The two groups' running statistics from the finite response values of a packed column, in case
+     *  order; false without one. */
+    bool PrivGatherPacked(zo_CCaseDataNode& ioNode, const zo_CAttributeReference& iResponse,
+                          zo_UAnalysis::CUnivariateSums& oSums1, zo_UAnalysis::CUnivariateSums& oSums2) const;
+
     std::unique_ptr<zo_CNominalAnalysisEngine> mGroupEngine;
+    /** One group's values between the two passes, kept for the next computation. */
+    mutable std::vector<double> mValues;
 };

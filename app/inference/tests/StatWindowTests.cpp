@@ -5,6 +5,9 @@
 
 #include "framework/ui/tests/zan_UiTestWindow.h"
 
+#include "app/inference/zo_CChiSquareGoodness.h"
+#include "app/inference/zo_CChiSquareTableAnalysis.h"
+#include "app/inference/zo_CChiSquareTableModel.h"
 #include "app/inference/zo_CCompareMeans.h"
 #include "app/inference/zo_CControlTextView.h"
 #include "app/inference/zo_CEstimateProp.h"
@@ -30,12 +33,14 @@
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
+#include "app/summary_tables/zo_CMTView.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/ui/zan_CMenuItemHandler.h"
 #include "framework/ui/zan_CPopupMenuView.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/zan_CDraggableCellView.h"
 #include "framework/ui/zan_CTableView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
@@ -98,7 +103,7 @@ protected:
         ioView.LocalToWindow(at);
         Click(QPoint(static_cast<int>(at.h), static_cast<int>(at.v)));
         for (const char* c = iText; *c != 0; ++c)
-            Key(Qt::Key_0 + (*c - '0'), QString(QChar(*c)));
+            Key(*c == '.' ? Qt::Key_Period : Qt::Key_0 + (*c - '0'), QString(QChar(*c)));
         Key(Qt::Key_Return, QStringLiteral("\r"));
         QCoreApplication::processEvents();
     }
@@ -406,6 +411,55 @@ TEST_F(StatWindow, CompareMeansOverHeightAndSexPoolsUndoablyAndEstimateProportio
     EXPECT_NE(report.find("In the sample 2 out of 5, or 0.4, are male"), std::string::npos) << report;
     ASSERT_TRUE(child->DoCommand(kUndo));
     EXPECT_EQ(proportion->GetCountInCategory()->GetValue().GetDouble(), 3.0);
+
+    // Goodness of Fit of Colour in the same test: its table shows under the slots; "have probabilities
+    // different from those given above" brings the Probability column, 0.2 typed into its first row,
+    // and the last row balances.
+    zo_CAttributeReference colour;
+    collection.AddAttribute(colour, zan_CString("Colour"), 0);
+    const char* colours[] = {"red", "green", "blue", "red", "red", "green"};
+    for (int32_t i = 0; i < 6; ++i) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(colours[i]));
+        collection.SetCaseValue(i, colour, value);
+    }
+    frames.SetCurrentFrame(test);
+    ASSERT_TRUE(ChooseKind(*test, *child, "Goodness of Fit"));
+    DropColumn(*table, 2, *test, 0);
+    auto* goodness = dynamic_cast<zo_CChiSquareGoodness*>(test->GetStatContent()->GetModel().GetKind());
+    ASSERT_NE(goodness, nullptr);
+    QCoreApplication::processEvents();
+    zo_CMTView* panel = test->GetStatView()->GetSpecTableView();
+    ASSERT_NE(panel, nullptr) << "the kind's table is shown";
+    const double equalShares = goodness->GetChiSquareValue()->GetValue().GetDouble();
+    auto* likelihood = ShownNugget<zo_CResourceChoiceNugget>(*test, "are not equally likely");
+    ASSERT_NE(likelihood, nullptr) << ShownReport(*test);
+    PickFromPopup("have probabilities different from those given above");
+    ClickNugget(*test, likelihood);
+    ASSERT_EQ(goodness->GetLikelihoodChoice()->GetValue().GetInteger(), 1);
+    QCoreApplication::processEvents();
+    view->repaint();
+    QCoreApplication::processEvents();
+    zo_CChiSquareTableAnalysis& shares = goodness->GetChiSquareTable()->GetChiSquareAnalysis();
+    ASSERT_EQ(shares.GetColumnCount(), 2);
+    ASSERT_NE(panel->GetBodyView(), nullptr);
+    Type(*static_cast<zan_CTableView*>(panel->GetBodyView()), zan_CTableCell(1, 0), "0.2");
+    const std::vector<double>* typed = shares.GetProbabilities();
+    ASSERT_NE(typed, nullptr);
+    ASSERT_EQ(typed->size(), 3u);
+    EXPECT_EQ((*typed)[0], 0.2);
+    EXPECT_DOUBLE_EQ((*typed)[2], 1 - 0.2 - 1.0 / 3) << "the last row balances";
+    EXPECT_NE(goodness->GetChiSquareValue()->GetValue().GetDouble(), equalShares);
+    zan_CString cell;
+    shares.GetCellLineText(zan_CTableCell(1, 2), 0, cell);
+    EXPECT_EQ(cell.ToStdString(), "0.467");
+
+    // Another kind takes the table away with the old one; undone, the goodness table is back.
+    ASSERT_TRUE(ChooseKind(*test, *child, "Test Mean"));
+    EXPECT_EQ(test->GetStatView()->GetSpecTableView(), nullptr);
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    QCoreApplication::processEvents();
+    EXPECT_NE(test->GetStatView()->GetSpecTableView(), nullptr);
 }
 
 TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAgain)

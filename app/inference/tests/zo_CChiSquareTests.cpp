@@ -354,6 +354,16 @@ TEST(ChiSquareLevels, KeepTheTypedTableAndTheSettings) {
     const auto at =
         std::search(bytes.begin(), bytes.end(), std::begin(analysisLevel), std::end(analysisLevel));
     ASSERT_NE(at, bytes.end()) << "5 + 8 x 4 bytes";
+    // Its body: not equally likely, 4 probabilities, then 0.1, 0.2, 0.3 typed and 1 - 0.6 balancing.
+    const uint8_t analysisBody[] = {
+        0x00, 0x00, 0x00, 0x00, 0x04,                   // flag, u32 count
+        0x3F, 0xB9, 0x99, 0x99, 0x99, 0x99, 0x99, 0x9A, // 0.1
+        0x3F, 0xC9, 0x99, 0x99, 0x99, 0x99, 0x99, 0x9A, // 0.2
+        0x3F, 0xD3, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, // 0.3
+        0x3F, 0xD9, 0x99, 0x99, 0x99, 0x99, 0x99, 0x98, // 0.3999999999999999
+    };
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), std::begin(analysisBody), std::end(analysisBody)),
+              bytes.end());
     EXPECT_EQ(ReadBytes(bytes, readKind), 0);
     auto* again = dynamic_cast<zo_CChiSquareGoodness*>(read.get());
     ASSERT_NE(again, nullptr);

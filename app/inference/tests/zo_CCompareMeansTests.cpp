@@ -75,7 +75,7 @@ protected:
         CStatFixture::SetUp();
         mBody = &AddCollection("Body");
         zo_CCollection& cases = mBody->GetCollectionContent()->GetCollection();
-        (void)coltest::AddNumbers(cases, "Height", {160, 175, 168, 181, 170, 158});
+        mHeight = coltest::AddNumbers(cases, "Height", {160, 175, 168, 181, 170, 158});
         (void)coltest::AddNumbers(cases, "Weight", {55, 70, 61, 80, 66, 52});
         AddTexts(cases, "Sex", {"female", "male", "female", "male", "", "female"});
         AddTexts(cases, "Team", {"a", "b", "c", "a", "b", "c"});
@@ -104,6 +104,7 @@ protected:
     }
 
     zo_CCollectionComponent* mBody = nullptr;
+    zo_CAttributeReference mHeight;
     zo_CStatTestComponent* mComponent = nullptr;
 };
 
@@ -257,6 +258,33 @@ TEST_F(CompareMeansData, GroupsAndTwoAttributesComeFromTheCollection) {
     ExpectClose(ValueOf(kind->GetDF()), pair.mDF, "df");
     const std::string attributes = TextOf(*kind->GetVerboseText());
     EXPECT_EQ(attributes.substr(0, attributes.find('\r')), "Sample count of Height: 6");
+}
+
+TEST_F(CompareMeansData, AHundredChangesInABracketComputeOnce) {
+    zo_CCompareMeans* kind = MakeTest();
+    ASSERT_NE(kind, nullptr);
+    Drop("Height", 0);
+    Drop("Sex", 1);
+    kind = Kind();
+    ASSERT_TRUE(kind->IsGroupMode());
+    // Each computation ends in two 'NVvc' of the input node.
+    struct SComputations : zan_MReceiver {
+        void ReceiveNotification(zan_CNotification& /*ioNotification*/) override { ++mCount; }
+        int mCount = 0;
+    } computations;
+    computations.ListenTo(kind->GetSource(), zan_kValueChangedCode);
+    zo_CCollection& cases = mBody->GetCollectionContent()->GetCollection();
+    cases.BeginBracket();
+    zo_CAttributeValue value;
+    for (int i = 0; i < 100; ++i) {
+        value.SetDouble(150 + i % 40);
+        cases.SetCaseValue(i % 6, mHeight, value);
+    }
+    EXPECT_EQ(computations.mCount, 0) << "nothing inside the bracket";
+    cases.EndBracket();
+    EXPECT_EQ(computations.mCount, 2) << "one computation";
+    // The women are cases 0, 2 and 5, last set at i = 96, 98 and 95.
+    EXPECT_DOUBLE_EQ(kind->GetMean1()->GetValue().GetDouble(), (166.0 + 168.0 + 165.0) / 3);
 }
 
 TEST(CompareMeansLevel, KeepsTheSummariesAndThePoolingChoiceAndRecomputes) {
