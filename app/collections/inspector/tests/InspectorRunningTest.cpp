@@ -8,11 +8,13 @@
 #include "app/collections/inspector/zo_CAttributeTableModel.h"
 #include "app/collections/inspector/zo_CAttributeTableView.h"
 #include "app/collections/inspector/zo_CDispAttrTableModel.h"
+#include "app/collections/inspector/zo_CInspectorColHeaderView.h"
 #include "app/collections/inspector/zo_CInspectorFrame.h"
 #include "app/collections/inspector/zo_CInspectorTabView.h"
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/collections/zo_CInspectorModel.h"
 #include "app/data/zo_UAttributeNameDialogs.h"
+#include "app/shell/CLoomfieldDoc.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -320,5 +322,69 @@ TEST_F(InspectorRunning, CutAndPasteFormulaOnTheCasesTabGoThroughTheInspectorFra
     EXPECT_EQ(collection.GetCaseDouble(2, z), 7.0);
     ASSERT_TRUE(child->DoCommand(kUndo));
     EXPECT_EQ(formulaText(y), typed);
+    zo_CInspectorWindow::CloseInspector(people->GetContainerEntry());
+}
+
+TEST_F(InspectorRunning, DraggingAColumnEdgeAndARowEdgeWithTheMouseResizesWithoutAnUndoStep) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
+    zo_CCollectionFrame* people = FindCollectionFrame(frames);
+    ASSERT_NE(people, nullptr);
+    zo_CCollection& collection = *people->GetCollection();
+    (void)coltest::AddNumbers(collection, "x", {1, 2, 3});
+    (void)coltest::AddNumbers(collection, "y", {4, 5, 6});
+    frames.SetCurrentFrame(people);
+    ASSERT_TRUE(child->DoCommand(kInspect));
+    zo_CInspectorWindow* window = zo_CInspectorWindow::Find(people->GetContainerEntry());
+    ASSERT_NE(window, nullptr);
+    Activate(window);
+    window->repaint();
+    zo_CAttributeListView* cases = Page(*window, zo_CInspectorTabView::kCasesPageId, 0);
+    ASSERT_NE(cases, nullptr);
+    zo_CInspectorFrame& frame = *window->GetInspectorFrame();
+    zan_CTableGeometry& header = *frame.GetCasesModel()->GetHeaderTable()->GetGeometry();
+    zan_CTableGeometry& body = *frame.GetCasesModel()->GetTable()->GetGeometry();
+    const bool couldUndo = child->GetDocument().GetUndoHistory()->CanUndo();
+
+    // Press at the point, then the moves and the release, as the hand gives them while the tracker's loop
+    // runs (a little later, so that what the press itself processes does not take them first).
+    const auto drag = [&](const zan_CView& iView, zan_SPoint iFrom, zan_SPoint iTo) {
+        iView.LocalToWindow(iFrom);
+        iView.LocalToWindow(iTo);
+        const QPoint from(static_cast<int>(iFrom.h), static_cast<int>(iFrom.v));
+        const QPoint to(static_cast<int>(iTo.h), static_cast<int>(iTo.v));
+        QTimer::singleShot(40, window, [=, this] {
+            // The first moves go to the drag detection; the tracker follows the rest.
+            for (int step = 1; step <= 4; ++step)
+                Mouse(window, QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton);
+            Mouse(window, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+            Mouse(window, QEvent::MouseButtonRelease, to, Qt::LeftButton, {});
+        });
+        Mouse(window, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+
+    // The name column's right edge in the header, dragged 30 to the right.
+    const double nameWidth = header.GetColumnWidth(0);
+    const zan_SRect title = header.GetCellRect(zan_CTableCell(0, 0));
+    const double middle = (title.top + title.bottom) / 2;
+    drag(*cases->GetHeaderView(), zan_SPoint(title.right, middle), zan_SPoint(title.right + 30, middle));
+    EXPECT_EQ(header.GetColumnWidth(0), nameWidth + 30);
+    EXPECT_EQ(body.GetColumnWidth(0), nameWidth + 30) << "the body follows the header";
+
+    // The bottom edge of x's row, dragged 15 down in the name column.
+    const double rowHeight = body.GetRowHeight(0);
+    const zan_SRect row = body.GetCellRect(zan_CTableCell(0, 0));
+    const double along = (row.left + row.right) / 2;
+    drag(*cases->GetTableView(), zan_SPoint(along, row.bottom - 1), zan_SPoint(along, row.bottom + 14));
+    EXPECT_EQ(body.GetRowHeight(0), rowHeight + 15);
+    EXPECT_EQ(body.GetRowHeight(1), rowHeight) << "only the dragged row";
+
+    EXPECT_EQ(child->GetDocument().GetUndoHistory()->CanUndo(), couldUndo) << "sizes are not undo steps";
     zo_CInspectorWindow::CloseInspector(people->GetContainerEntry());
 }
