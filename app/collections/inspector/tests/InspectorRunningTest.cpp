@@ -110,9 +110,31 @@ protected:
                                                         : nullptr);
     }
 
+    /// The program with one new collection, People, shown in its page.
+    void StartWithCollection(zo_mfc_CLoomfieldApp& ioApp) {
+        ASSERT_TRUE(ioApp.InitInstance({}, false));
+        ioApp.GetMainFrame()->show();
+        mChild = ioApp.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(mChild, nullptr);
+        ASSERT_TRUE(mChild->DoCommand(38952)); // Insert > Collection
+        mPeople = FindCollectionFrame(mChild->GetView()->GetFrames());
+        ASSERT_NE(mPeople, nullptr);
+    }
+    /// Inspect on People, its inspector active and painted.
+    void InspectPeople(zo_CInspectorWindow*& oWindow) {
+        mChild->GetView()->GetFrames().SetCurrentFrame(mPeople);
+        ASSERT_TRUE(mChild->DoCommand(kInspect));
+        oWindow = zo_CInspectorWindow::Find(mPeople->GetContainerEntry());
+        ASSERT_NE(oWindow, nullptr);
+        Activate(oWindow);
+        oWindow->repaint();
+    }
+
     zo_SAttributeNameDialogs mSavedNames;
     std::vector<std::string> mAlerts;
     QShortcut* mUndoShortcut = nullptr;
+    zo_mfc_CChildFrame* mChild = nullptr;
+    zo_CCollectionFrame* mPeople = nullptr;
 };
 
 } // namespace
@@ -261,27 +283,18 @@ TEST_F(InspectorRunning, CtrlIStepTypeUndoCloseReopenSaveOpenAndDelete) {
 
 TEST_F(InspectorRunning, CutAndPasteFormulaOnTheCasesTabGoThroughTheInspectorFrame) {
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
-    ASSERT_NE(child, nullptr);
-    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
-    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
-    zo_CCollectionFrame* people = FindCollectionFrame(frames);
-    ASSERT_NE(people, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartWithCollection(app));
+    zo_mfc_CChildFrame* child = mChild;
+    zo_CCollectionFrame* people = mPeople;
     zo_CCollection& collection = *people->GetCollection();
     const zo_CAttributeReference x = coltest::AddNumbers(collection, "x", {1, 2, 3});
     const zo_CAttributeReference y = coltest::AddNumbers(collection, "y", {0, 0, 0});
     const zo_CAttributeReference z = coltest::AddNumbers(collection, "z", {5, 6, 7});
     collection.SetAttributeFormula(y, coltest::Formula("2*x"));
     ASSERT_EQ(collection.GetCaseDouble(2, y), 6.0);
-    frames.SetCurrentFrame(people);
     collection.SetCasesSelected(0, true, 1);
-    ASSERT_TRUE(child->DoCommand(kInspect));
-    zo_CInspectorWindow* window = zo_CInspectorWindow::Find(people->GetContainerEntry());
-    ASSERT_NE(window, nullptr);
-    Activate(window);
-    window->repaint();
+    zo_CInspectorWindow* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(InspectPeople(window));
     zo_CAttributeListView* cases = Page(*window, zo_CInspectorTabView::kCasesPageId, 0);
     ASSERT_NE(cases, nullptr);
     zan_CTableView& table = *cases->GetTableView();
@@ -327,23 +340,14 @@ TEST_F(InspectorRunning, CutAndPasteFormulaOnTheCasesTabGoThroughTheInspectorFra
 
 TEST_F(InspectorRunning, DraggingAColumnEdgeAndARowEdgeWithTheMouseResizesWithoutAnUndoStep) {
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
-    ASSERT_NE(child, nullptr);
-    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
-    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
-    zo_CCollectionFrame* people = FindCollectionFrame(frames);
-    ASSERT_NE(people, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartWithCollection(app));
+    zo_mfc_CChildFrame* child = mChild;
+    zo_CCollectionFrame* people = mPeople;
     zo_CCollection& collection = *people->GetCollection();
     (void)coltest::AddNumbers(collection, "x", {1, 2, 3});
     (void)coltest::AddNumbers(collection, "y", {4, 5, 6});
-    frames.SetCurrentFrame(people);
-    ASSERT_TRUE(child->DoCommand(kInspect));
-    zo_CInspectorWindow* window = zo_CInspectorWindow::Find(people->GetContainerEntry());
-    ASSERT_NE(window, nullptr);
-    Activate(window);
-    window->repaint();
+    zo_CInspectorWindow* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(InspectPeople(window));
     zo_CAttributeListView* cases = Page(*window, zo_CInspectorTabView::kCasesPageId, 0);
     ASSERT_NE(cases, nullptr);
     zo_CInspectorFrame& frame = *window->GetInspectorFrame();

@@ -10,10 +10,8 @@
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/tests/ProgramMenuText.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
-#include "framework/ui/zan_CStdMenuBar.h"
-#include "platform/zan_CMenu.h"
-#include "platform/zan_CMenuBar.h"
 
 #include <QApplication>
 
@@ -23,6 +21,8 @@
 
 namespace {
 
+using programtest::MenuText;
+
 constexpr std::uint32_t kInspect = 38983;
 
 template <class Frame> Frame* FindFrame(cdc_COverlapFrameContainer& ioFrames) {
@@ -30,19 +30,6 @@ template <class Frame> Frame* FindFrame(cdc_COverlapFrameContainer& ioFrames) {
         if (auto* found = dynamic_cast<Frame*>(frame.get()))
             return found;
     return nullptr;
-}
-
-std::string MenuText(zo_mfc_CLoomfieldApp& ioApp, zo_mfc_CChildFrame& ioChild, std::uint32_t iId, bool& oEnabled) {
-    zan_CMenuBar& bar = *ioApp.GetMenuBar();
-    bar.EnableItem(iId, false);
-    ioChild.UpdateMenus(bar);
-    int position = -1;
-    const zan_CMenu* menu = bar.FindMenuContainingItem(iId, position);
-    zan_CString text;
-    oEnabled = menu != nullptr && menu->IsItemEnabled(position);
-    if (menu != nullptr)
-        menu->GetItemTextNoShortcut(position, text);
-    return std::string(text.CStr());
 }
 
 } // namespace
