@@ -18,6 +18,7 @@
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/tests/ProgramMenuText.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "framework/ui/zan_CIconButtonView.h"
 #include "framework/ui/zan_CTabView.h"
@@ -81,16 +82,7 @@ protected:
     }
     std::string MenuText(zo_mfc_CLoomfieldApp& ioApp, zo_mfc_CChildFrame& ioChild, std::uint32_t iId,
                          bool& oEnabled) {
-        zan_CMenuBar& bar = *ioApp.GetMenuBar();
-        bar.EnableItem(iId, false);
-        ioChild.UpdateMenus(bar);
-        int position = -1;
-        const zan_CMenu* menu = bar.FindMenuContainingItem(iId, position);
-        zan_CString text;
-        oEnabled = menu != nullptr && menu->IsItemEnabled(position);
-        if (menu != nullptr)
-            menu->GetItemTextNoShortcut(position, text);
-        return std::string(text.CStr());
+        return programtest::MenuText(ioApp, ioChild, iId, oEnabled);
     }
     void Activate(QWidget* iWindow) {
         iWindow->activateWindow();
