@@ -71,4 +71,7 @@ TEST(GraphInspectWindow, InspectOnTheGraphOpensTheInspectorOfItsCollection) {
     ASSERT_NE(window, nullptr) << "the collection's inspector, not one of the graph";
     EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 1);
     zo_CInspectorWindow::CloseInspector(people->GetContainerEntry());
+    // The closed window goes before the program does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
