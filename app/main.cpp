@@ -7,6 +7,8 @@
 #include "app/graphs/views/zo_RegisterGraphViews.h"
 #include "app/inference/zo_RegisterInference.h"
 #include "app/origins/zo_RegisterOrigins.h"
+// Sliders.
+#include "app/origins/slider/zo_RegisterSliders.h"
 #include "app/shell/CCrashLog.h"
 #include "app/shell/zo_RegisterShell.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -39,5 +41,7 @@ int main(int argc, char** argv) {
     zo_RegisterSummaryTables();
     zo_RegisterInference();
     zo_RegisterOrigins();
+    // Sliders.
+    zo_RegisterSliders();
     return zo_mfc_CLoomfieldApp::Run(argc, argv);
 }

@@ -46,6 +46,13 @@
 #include "app/inference/zo_CStatTestContent.h"
 #include "app/inference/zo_CStatTestModel.h"
 #include "app/inference/zo_RegisterInference.h"
+// Sliders.
+#include "app/formula/zo_CGlobalValue.h"
+#include "app/formula/zo_CGlobalValueScope.h"
+#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/origins/slider/zo_CSliderComponent.h"
+#include "app/origins/slider/zo_CSliderModel.h"
+#include "app/origins/slider/zo_RegisterSliders.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -442,6 +449,110 @@ void PrivStatRecords() {
     PrivSave("corpus/StatModelFuzz", "null-test-kind.rec", kind(zo_CNullTest(kContext)));
 }
 
+// Sliders: global value and slider model records, and the crafted ones the readers must survive.
+void PrivSliders() {
+    const auto tagged = [](std::uint8_t iSelector, const zan_MStreamable& iObject) {
+        return PrivTagged(iSelector,
+                          PrivWritten([&](zan_CWriteStream& ioStream) { iObject.Write(ioStream); }));
+    };
+    zo_CAttributeValue five;
+    five.SetDouble(5.0);
+    const zo_CGlobalValue value(zan_CString("V1"), five);
+    PrivSave("corpus/SliderModelFuzz", "global-value.bin", tagged(0, value));
+    zo_CAttributeValue nan;
+    nan.SetDouble(std::numeric_limits<double>::quiet_NaN());
+    PrivSave("corpus/SliderModelFuzz", "global-value-nan.bin",
+             tagged(0, zo_CGlobalValue(zan_CString("V1"), nan)));
+    Bytes huge = tagged(0, value);
+    const std::size_t name = PrivFind(huge, Bytes{2, 'V', '1'});
+    if (name < huge.size()) {
+        huge[name] = 127; // a long text's marker, then a length far past the record
+        const Bytes length{0x7F, 0xFF, 0xFF, 0xF0};
+        huge.insert(huge.begin() + static_cast<std::ptrdiff_t>(name + 1), length.begin(), length.end());
+    }
+    PrivSave("corpus/SliderModelFuzz", "global-value-huge-name.bin", huge);
+
+    constexpr std::uint32_t kDocument = 0x51D3;
+    zo_CGlobalValueScope::CreateForDocument(kDocument);
+    {
+        zo_CSliderModel model(kDocument);
+        model.GetGlobalValue().SetName(zan_CString("speed"));
+        model.SetValue(7.5);
+        PrivSave("corpus/SliderModelFuzz", "model.bin", tagged(1, model));
+        // A value that is no number, bounds that are none, a name of nothing but punctuation.
+        model.GetGlobalValue().StoreValue(nan);
+        model.GetGlobalValue().StoreName(zan_CString("%%%"));
+        model.GetLinearAxis().AssignLowerBound(std::numeric_limits<double>::quiet_NaN());
+        model.GetLinearAxis().AssignUpperBound(std::numeric_limits<double>::quiet_NaN());
+        PrivSave("corpus/SliderModelFuzz", "model-nan.bin", tagged(1, model));
+        model.GetGlobalValue().StoreName(zan_CString("V1"));
+    }
+    zo_CGlobalValueScope::DestroyForDocument(kDocument);
+    zo_RegisterSliders();
+    fuzzsupport::CDocument document;
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
+                                &document.mComponents);
+    std::unique_ptr<zan_CComponent> slider = zo_CSliderComponent::Create(spec);
+    static_cast<zo_CSliderComponent&>(*slider).GetModel()->SetValue(3.25);
+    PrivSave("corpus/SliderModelFuzz", "component.bin",
+             PrivTagged(2, PrivWritten([&](zan_CWriteStream& ioStream) {
+                            ioStream.WriteUInt32(slider->GetStoredClassCode());
+                            slider->WriteTo(ioStream, spec);
+                        })));
+}
+
+// Derived collection origins and simulation settings.
+
+#include "app/origins/derived/zo_CMeasuresModel.h"
+#include "app/origins/derived/zo_CMeasuresSpec.h"
+#include "app/origins/derived/zo_CSamplerModel.h"
+#include "app/origins/derived/zo_CScramblerModel.h"
+#include "app/origins/derived/zo_CScramblerSpec.h"
+#include "app/origins/derived/zo_CSimulationSpecArchiver.h"
+#include "app/origins/derived/zo_CStackAttributesOrigin.h"
+#include "app/origins/zo_RegisterOrigins.h"
+#include "app/collections/zo_CCollectionOriginArchiver.h"
+#include "app/formula/zo_CFormula.h"
+
+/// Derived collection origins (selector 0) and simulation settings records (selector 1).
+void PrivDerivedOrigins() {
+    zo_RegisterOrigins();
+    const std::string folder = "corpus/DerivedOriginFuzz";
+    auto origin = [](const zo_CCollectionOrigin& iOrigin) {
+        return PrivTagged(0, PrivWritten([&](zan_CWriteStream& s) {
+                              zo_CCollectionOriginArchiver::Get().WriteOrigin(s, iOrigin);
+                          }));
+    };
+    auto spec = [](const zo_CSimulationSpec& iSpec) {
+        return PrivTagged(1, PrivWritten([&](zan_CWriteStream& s) {
+                              zo_CSimulationSpecArchiver::Get().WriteSpec(s, iSpec);
+                          }));
+    };
+    zo_CSamplerModel sampler;
+    sampler.SetSampleSize(25);
+    sampler.SetWithReplacement(false);
+    sampler.SetStopMode(1);
+    zo_CFormula until;
+    until.SetFromKeystrokes(zan_CString("mean(x) > 3"));
+    sampler.SetUntilFormula(until);
+    PrivSave(folder, "sampler.bin", origin(sampler));
+    zo_CMeasuresModel measures;
+    measures.SetReplaceCases(false);
+    PrivSave(folder, "measures.bin", origin(measures));
+    zo_CScramblerModel scrambler;
+    scrambler.SetAttributeName(zan_CString(std::string(140, 'n')));
+    PrivSave(folder, "scrambler.bin", origin(scrambler));
+    zo_CStackAttributesOrigin stacked;
+    stacked.SetGroupName(zan_CString("Which"));
+    PrivSave(folder, "stacked.bin", origin(stacked));
+    PrivSave(folder, "settings.bin", spec(zo_CMeasuresSpec()));
+    zo_CScramblerSpec named;
+    named.SetAttributeName(zan_CString("height"));
+    Bytes unknown = spec(named);
+    std::copy_n("Zzzz", 4, unknown.begin() + 1);
+    PrivSave(folder, "unknown.bin", unknown);
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <fuzz folder>\n", argv[0]);
@@ -457,5 +568,8 @@ int main(int argc, char** argv) {
     PrivGraphContents();
     PrivTables();
     PrivStatRecords();
+    // Sliders.
+    PrivSliders();
+    PrivDerivedOrigins();
     return 0;
 }

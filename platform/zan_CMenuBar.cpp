@@ -68,10 +68,36 @@ zan_CMenu* zan_CMenuBar::FindMenuByTitle(const zan_CString& iTitle) const {
     return nullptr;
 }
 
+namespace {
+
+/// The submenu, at any depth below the menu, that holds the item.
+zan_CMenu* FindInSubmenus(const zan_CMenu& iMenu, std::uint32_t iCommandId, int& oPosition) {
+    for (zan_CMenu* submenu : iMenu.GetSubmenus()) {
+        if (submenu == nullptr) {
+            continue;
+        }
+        if (submenu->FindItemIndex(iCommandId, oPosition)) {
+            return submenu;
+        }
+        if (zan_CMenu* deeper = FindInSubmenus(*submenu, iCommandId, oPosition)) {
+            return deeper;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 zan_CMenu* zan_CMenuBar::FindMenuContainingItem(std::uint32_t iCommandId, int& oPosition) const {
     for (zan_CMenu* menu : mMenus) {
         if (menu->FindItemIndex(iCommandId, oPosition)) {
             return menu;
+        }
+    }
+    // Items of submenus are reached by their command ids too, as a menu bar's own items are.
+    for (zan_CMenu* menu : mMenus) {
+        if (zan_CMenu* submenu = FindInSubmenus(*menu, iCommandId, oPosition)) {
+            return submenu;
         }
     }
     oPosition = -1;

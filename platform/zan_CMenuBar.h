@@ -38,7 +38,8 @@ public:
     [[nodiscard]] int GetMenuCount() const;
     /// The first listed menu whose title equals the text exactly; null when none.
     [[nodiscard]] zan_CMenu* FindMenuByTitle(const zan_CString& iTitle) const;
-    /// The first listed menu with an item of the command id, and the item's position; null when none.
+    /// The first listed menu with an item of the command id, and the item's position, else the first
+    /// submenu (at any depth) with one; null when none.
     [[nodiscard]] zan_CMenu* FindMenuContainingItem(std::uint32_t iCommandId, int& oPosition) const;
 
     /// Sets the item's visible text, keeping its shortcut.

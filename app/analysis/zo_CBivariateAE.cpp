@@ -6,6 +6,7 @@
 #include "zo_CNominalAnalysisEngine.h"
 
 #include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCaseIterator.h"
 #include "app/data/zo_CParallelCaseIterator.h"
 
@@ -182,7 +183,11 @@ bool zo_CBivariateAE::HasLegendCategories() {
 }
 
 void zo_CBivariateAE::Receive(zan_CNotification& ioNotification) {
-    PrivDropCaches();
+    // The pairs, sums and lines do not depend on which cases are selected, and a bracket alone changes
+    // nothing.
+    const uint32_t code = ioNotification.GetCode();
+    if (code != zo_kSelectionChanged && code != zan_kBracketBeginCode && code != zan_kBracketEndCode)
+        PrivDropCaches();
     if (ioNotification.GetCode() == zan_kNotifierDyingCode && mLegendEngine &&
         ioNotification.GetSender() == static_cast<zan_MNotifier*>(mLegendEngine)) {
         PrivForgetLegendEngine();
@@ -373,6 +378,69 @@ void zo_CBivariateAE::DoToEachTripletValue(zo_UAnalysis::CDoToEachTripletValueFu
     PrivWalkPairs(true, [&](double iX, double iY, double iZ, int32_t iCase, bool iSelected) {
         iFunc(iX, iY, iZ, iCase, iSelected);
     });
+}
+
+namespace {
+
+/// Whether each case of an increasing run of cases is selected, one search per selected case.
+class CSelectionCursor {
+public:
+    explicit CSelectionCursor(const zan_CRunSet* iSelection)
+        : mSelection(iSelection != nullptr && !iSelection->IsEmpty() ? iSelection : nullptr),
+          mEnd(mSelection != nullptr ? mSelection->GetEndValue() : 0),
+          mNext(mSelection != nullptr ? mSelection->First() : 0) {}
+    bool IsSelected(int32_t iCase) {
+        if (mSelection == nullptr)
+            return false;
+        if (mNext != mEnd && mNext < iCase)
+            mNext = mSelection->FirstFrom(iCase);
+        return mNext != mEnd && mNext == iCase;
+    }
+
+private:
+    const zan_CRunSet* mSelection;
+    int32_t mEnd;
+    int32_t mNext;
+};
+
+} // namespace
+
+void zo_CBivariateAE::DoToEachKeptPair(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
+    ResolveReferences();
+    if (!IsReady() || GetCaseCount() <= 0)
+        return;
+    const CComputeSums& pairs = PrivPairs();
+    CSelectionCursor selected(GetSource()->GetSelection());
+    for (size_t i = 0; i < pairs.mX.size(); ++i) {
+        const int32_t c = pairs.mCases[i];
+        iFunc(pairs.mX[i], pairs.mY[i], GetLegendCategoryOfCase(c), 0, c, selected.IsSelected(c));
+    }
+}
+
+void zo_CBivariateAE::DoToEachKeptTriplet(zo_UAnalysis::CDoToEachTripletValueFunc& iFunc) {
+    ResolveReferences();
+    if (!IsReady() || GetCaseCount() <= 0 || !HasLegendAttribute())
+        return;
+    zo_CAttributeReference legend;
+    GetRoleAttributeRef(4, legend);
+    const CComputeSums& pairs = PrivPairs();
+    zo_CCaseDataNode* source = GetSource();
+    const int32_t count = source->GetCaseCount();
+    CSelectionCursor selected(source->GetSelection());
+    // The legend values are read in blocks of cases as the pairs reach them.
+    constexpr int32_t kBlock = 4096;
+    std::vector<double> zs(kBlock);
+    int32_t blockFirst = 0;
+    int32_t blockCount = 0;
+    for (size_t i = 0; i < pairs.mX.size(); ++i) {
+        const int32_t c = pairs.mCases[i];
+        if (c < blockFirst || c >= blockFirst + blockCount) {
+            blockFirst = c;
+            blockCount = std::min(kBlock, count - c);
+            source->GetCaseDoubles(blockFirst, blockCount, legend, zs.data());
+        }
+        iFunc(pairs.mX[i], pairs.mY[i], zs[static_cast<size_t>(c - blockFirst)], c, selected.IsSelected(c));
+    }
 }
 
 int32_t zo_CBivariateAE::TestEachPairedValue(zo_UAnalysis::CTestEachPairedValueFunc& iFunc) {

@@ -143,6 +143,12 @@ public:
     /** Every case where x and y have a value, NaN and infinite coordinates included. */
     void DoToEachPairedValue(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc);
     void DoToEachTripletValue(zo_UAnalysis::CDoToEachTripletValueFunc& iFunc);
+    /** The kept pairs (both values numbers, in case order) with each case's legend category and selection:
+     *  the plot views' walk, read from what the engine keeps for the data's present version. */
+    void DoToEachKeptPair(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc);
+    /** As DoToEachKeptPair with the numeric legend value (missing where there is none) for each pair; nothing
+     *  without a legend attribute. */
+    void DoToEachKeptTriplet(zo_UAnalysis::CDoToEachTripletValueFunc& iFunc);
     /** The case of the first finite pair the test accepts; -1 when none. */
     int32_t TestEachPairedValue(zo_UAnalysis::CTestEachPairedValueFunc& iFunc);
     void DoToEachResidual(double iSlope, double iIntercept, zo_CFormula* iFormula,

@@ -418,6 +418,8 @@ void zo_CBreakdownAnalysisEngine::DoToEachCell(zo_UBreakdown::zo_CDoToCellFunc& 
 int32_t zo_CBreakdownAnalysisEngine::TestEachCell(zo_UBreakdown::CTestCellFunc& iFunc, int32_t& oRow,
                                                   int32_t& oColumn) {
     PrivEnsureCells();
+    // Tests see the values the cells are drawn with, also before the first drawing after a change.
+    PrivEnsureCellValues();
     oRow = -1;
     oColumn = -1;
     int32_t result = -1;
@@ -968,12 +970,8 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCellValues() {
             if (rows == 0)
                 continue;
             mRootCellNode->SetCell(r, c);
-            for (int32_t i = 0; i < rows; ++i)
-                for (int32_t j = 0; j < columns; ++j) {
-                    zo_CFormula& formula = mFormulaGrid->GetAt(i, j);
-                    formula.InvalidateCachedResults();
-                    formula.Evaluate(values.GetAt(i, j), 0);
-                }
+            values.SetSource(&mFormulaGrid);
+            values.Recompute();
         }
     ++mValueComputes;
     mValuesValid = true;

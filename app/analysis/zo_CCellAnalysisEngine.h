@@ -38,6 +38,8 @@ public:
 
     [[nodiscard]] zo_CNominalAnalysisEngine* GetCellAxisEngine() const { return mCellAxisEngine; }
     [[nodiscard]] int32_t GetCellPosition() const { return mCellPosition; }
+    /** The position whose category engine splits the cases, for owners that set the engines themselves. */
+    void SetCellPosition(int32_t iPosition) { mCellPosition = iPosition; }
     /** The case's category in the cell axis engine (-1 for none); 0 without one. */
     [[nodiscard]] int32_t GetCellOfCase(int32_t iCase) const;
     /** The case's category in the legend engine; 0 without one. */

@@ -5,6 +5,12 @@
 
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_MDummyBinding.h"
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_ValueText.h"
+
+#include "framework/core/zan_CString.h"
+
+#include <cmath>
 
 double zo_CFunctionEvaluator::Evaluate(double iX) {
     if (!mFormula || !mBinding)
@@ -18,4 +24,22 @@ void zo_CFunctionEvaluator::Prepare() {
     if (!mFormula || mFormula->IsEmpty())
         return;
     mBinding = dynamic_cast<zo_MDummyBinding*>(mFormula->GetNamespace());
+    // Summary functions inside the formula are computed afresh once per run of evaluations.
+    if (mBinding != nullptr)
+        mFormula->InvalidateCachedResults();
+}
+
+void zo_CFunctionEvaluator::GetResultText(zan_CString& oText) {
+    if (!mFormula)
+        return;
+    Prepare();
+    if (!mBinding)
+        return;
+    mBinding->SetDummyValue(0.0);
+    zo_CAttributeValue value;
+    mFormula->Evaluate(value, -1);
+    if (value.IsNumber() && std::isnan(value.GetDouble()))
+        zo_ValueToTextDefault(value, oText);
+    else if (value.IsString())
+        value.GetText(oText);
 }

@@ -3,6 +3,7 @@
 
 #include "zo_CEvaluator.h"
 
+class zan_CString;
 class zo_CFormula;
 class zo_MDummyBinding;
 
@@ -14,8 +15,12 @@ class zo_CFunctionEvaluator : public zo_CEvaluator {
 public:
     explicit zo_CFunctionEvaluator(zo_CFormula* iFormula) : mFormula(iFormula) {}
     [[nodiscard]] double Evaluate(double iX) override;
-    /** Finds the binding of the formula's free variable; the formula compiles at its first evaluation. */
+    /** Finds the binding of the formula's free variable and drops its cached summary results; the formula
+     *  compiles at its first evaluation. */
     void Prepare() override;
+    /** The text of the formula's value at x = 0 when it is an error ("#Name not recognized#") or a string;
+     *  oText is left alone for a number, any other value, without a formula or without a binding. */
+    void GetResultText(zan_CString& oText);
 
 private:
     zo_CFormula* mFormula;

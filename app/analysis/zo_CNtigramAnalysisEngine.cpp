@@ -405,6 +405,8 @@ void zo_CNtigramAnalysisEngine::PrivChangeSelection(int32_t iCell, int32_t iBin,
 }
 
 zo_CNtigramAnalysisEngine::CCell* zo_CNtigramAnalysisEngine::PrivCell(int32_t iCell) {
+    // Queries and changes of one cell see the bins of the latest bin counts and data.
+    PrivUpdate();
     return iCell >= 0 && iCell < static_cast<int32_t>(mCells.size()) ? &mCells[static_cast<size_t>(iCell)]
                                                                      : nullptr;
 }

@@ -1,6 +1,7 @@
 // zo_CTextLineStats: how many characters of each kind one line of text holds.
 #include "zo_CTextLineStats.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -38,6 +39,21 @@ constexpr auto kClasses = [] {
     return classes;
 }();
 
+/// Each class bit of a byte moved to its own byte lane (bit b to lane b), so that sums of many bytes'
+/// classes add lane by lane in one word.
+constexpr auto kSpread = [] {
+    std::array<uint64_t, 256> spread{};
+    for (std::size_t f = 0; f < 256; ++f)
+        for (int b = 0; b < 8; ++b)
+            if ((f >> b) & 1)
+                spread[f] |= uint64_t{1} << (8 * b);
+    return spread;
+}();
+
+uint32_t Lane(uint64_t iSums, int iLane) {
+    return static_cast<uint32_t>((iSums >> (8 * iLane)) & 0xFF);
+}
+
 } // namespace
 
 void zo_CTextLineStats::CountChar(char iChar, char iNext) noexcept {
@@ -55,4 +71,33 @@ void zo_CTextLineStats::CountChar(char iChar, char iNext) noexcept {
     mCounts[kCommas] += (f >> 7) & 1;
     mCounts[kDoubleSpaces] += (f >> 4) & (g >> 4) & 1;
     mCounts[kDigitPairs] += (f >> 2) & (g >> 2) & 1;
+}
+
+void zo_CTextLineStats::CountPlainRun(const char* iBytes, std::size_t iCount, char iNext) noexcept {
+    // Lanes hold up to 255, so the sums go into the counters every 255 bytes.
+    constexpr uint32_t kPairBits = kSpaceBit | kDigitBit;
+    std::size_t i = 0;
+    while (i < iCount) {
+        const std::size_t end = i + std::min<std::size_t>(iCount - i, 255);
+        uint64_t classes = 0;
+        uint64_t pairs = 0;
+        for (; i < end; ++i) {
+            const uint32_t f = kClasses[static_cast<unsigned char>(iBytes[i])];
+            const char next = i + 1 < iCount ? iBytes[i + 1] : iNext;
+            const uint32_t g = kClasses[static_cast<unsigned char>(next)];
+            classes += kSpread[f];
+            pairs += kSpread[f & g & kPairBits];
+        }
+        mCounts[kPrintable] += Lane(classes, 0);
+        mCounts[kLetters] += Lane(classes, 1);
+        mCounts[kDigits] += Lane(classes, 2);
+        mCounts[kWhitespace] += Lane(classes, 3);
+        mCounts[kSpaces] += Lane(classes, 4);
+        mCounts[kTabs] += Lane(classes, 5);
+        mCounts[kDashes] += Lane(classes, 6);
+        mCounts[kCommas] += Lane(classes, 7);
+        mCounts[kDoubleSpaces] += Lane(pairs, 4);
+        mCounts[kDigitPairs] += Lane(pairs, 2);
+    }
+    mCounts[kChars] += static_cast<uint32_t>(iCount);
 }

@@ -1,6 +1,7 @@
 // zo_CTextLineStats: how many characters of each kind one line of text holds.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 /// Eleven counters of the characters of one line, by fixed ASCII classes; the text importers judge a text
@@ -26,6 +27,9 @@ public:
 
     /// Counts one character; iNext is the one that follows it in the line, 0 when the caller has none.
     void CountChar(char iChar, char iNext) noexcept;
+    /// CountChar for each of the bytes, each with the byte after it and the last with iNext; for runs of
+    /// bytes below 0x80 with no line end, many bytes at a time.
+    void CountPlainRun(const char* iBytes, std::size_t iCount, char iNext) noexcept;
     /// Counts a whole UTF-8 sequence as one printable character.
     void CountSequence() noexcept {
         ++mCounts[kChars];

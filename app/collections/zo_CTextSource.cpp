@@ -231,7 +231,23 @@ void zo_CTextSource::Prescan() {
         now.Reset();
         lineBytes = 0;
     };
+    // Bytes that need more than counting: the end, line ends, UTF-8 sequences and keyword starts. The
+    // runs between them are counted many bytes at a time.
+    bool stops[256];
+    for (int b = 0; b < 256; ++b)
+        stops[b] = b == 0 || b == '\r' || b == '\n' || b >= 0x80 ||
+                   (keywords && mKeywordStarts[static_cast<unsigned char>(LowerAscii(static_cast<char>(b)))]);
     while (pos < size) {
+        std::size_t run = pos;
+        while (run < size && !stops[static_cast<unsigned char>(text[run])])
+            ++run;
+        if (run > pos) {
+            now.CountPlainRun(text + pos, run - pos, run < size ? text[run] : '\0');
+            lineBytes += static_cast<int32_t>(run - pos);
+            pos = run;
+            if (pos >= size)
+                break;
+        }
         const char c = text[pos];
         if (c == '\0')
             break;

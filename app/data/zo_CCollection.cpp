@@ -304,8 +304,11 @@ void zo_CCollection::InsertCases(int32_t iAt, int32_t iCount) {
     const zan_SPoint start = mAppearances->GetLastPlacedPosition();
     const int32_t n = GetCaseCount();
     const int32_t at = iAt >= 0 && iAt <= n ? iAt : n;
+    const int32_t holders = mCases->GetHolderCount();
     mCases->InsertCases(iAt, iCount);
-    zo_SetUpCaseDisplay(*mCases);
+    // New cases in the holders there were keep their Display; a new holder needs its own.
+    if (holders == 0 || mCases->GetHolderCount() != holders)
+        zo_SetUpCaseDisplay(*mCases);
     mAppearances->PlaceNewCases(at, iCount, start);
     PrivAnnounce(zo_kCasesInserted, iAt, iCount);
 }

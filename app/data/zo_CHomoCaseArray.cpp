@@ -246,6 +246,12 @@ void zo_CHomoCaseArray::ReadLevel(zan_CReadStream& iStream) {
     if (disagree || (stored && columns >= 0 && count != columns) || count < 0)
         throw zan_XFormatError("zo_CHomoCaseArray: columns disagree with the case count");
     mCaseCount = columns >= 0 ? columns : (stored ? count : 0);
+    // A count no column backs fills the empty columns; beyond the bound it is not believed.
+    bool empty = false;
+    ForEachColumn(*GetAttributeList(),
+                  [&](zo_CCaseAttribute& column) { empty = empty || column.GetCaseCount() == 0; });
+    if (columns < 0 && empty && mCaseCount > kMaxUnbackedCases)
+        throw zan_XFormatError("zo_CHomoCaseArray: a case count no column holds");
     ForEachColumn(*GetAttributeList(), [&](zo_CCaseAttribute& column) {
         if (column.GetCaseCount() == 0 && mCaseCount > 0)
             column.InsertCases(0, mCaseCount);

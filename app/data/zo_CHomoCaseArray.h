@@ -13,6 +13,10 @@ class zo_CHomoCaseArray : public zo_CCaseDataHolder {
 public:
     ZAN_STREAMABLE_CLASS(zo_CHomoCaseArray, zo_CCaseDataHolder, zan_FourCC("HmCA"))
 
+    /** The most cases a read gives columns stored without values (of kinds this program does not know),
+     * when no column holds values to confirm the stored count. */
+    static constexpr int32_t kMaxUnbackedCases = 1 << 24;
+
     zo_CHomoCaseArray() = default;
     zo_CHomoCaseArray(const zo_CHomoCaseArray& iOther) = default;
     /** A copy keeping only the rows in the run set, in their former order. */

@@ -84,6 +84,16 @@ double zan_Fdtr(double iNumeratorDF, double iDenominatorDF, double iX) {
     return PrivOrZero(boost::math::cdf(FisherF(iNumeratorDF, iDenominatorDF), iX));
 }
 
+double zan_Fdtrc(double iNumeratorDF, double iDenominatorDF, double iX) {
+    if (!(iNumeratorDF > 0.0 && iDenominatorDF > 0.0) || !(iX >= 0.0)) {
+        return 0.0;
+    }
+    if (std::isinf(iX)) {
+        return 0.0;
+    }
+    return PrivOrZero(boost::math::cdf(boost::math::complement(FisherF(iNumeratorDF, iDenominatorDF), iX)));
+}
+
 double zan_Fdtri(double iNumeratorDF, double iDenominatorDF, double iP) {
     if (!(iNumeratorDF > 0.0 && iDenominatorDF > 0.0) || !(iP > 0.0 && iP < 1.0)) {
         return 0.0;
@@ -112,6 +122,16 @@ double zan_Igam(double iA, double iX) {
         return 1.0;
     }
     return PrivOrZero(boost::math::gamma_p(iA, iX, zan_MathPolicy()));
+}
+
+double zan_Igamc(double iA, double iX) {
+    if (!(iA > 0.0) || !(iX >= 0.0)) {
+        return 0.0;
+    }
+    if (std::isinf(iX)) {
+        return 0.0;
+    }
+    return PrivOrZero(boost::math::gamma_q(iA, iX, zan_MathPolicy()));
 }
 
 double zan_IgamInverse(double iA, double iP) {
@@ -186,6 +206,14 @@ double zan_Bdtr(double iK, double iTrials, double iP) {
         return 1.0;
     }
     return PrivOrZero(boost::math::cdf(Binomial(iTrials, iP), k));
+}
+
+double zan_Bdtri(double iK, double iTrials, double iY) {
+    const double k = std::floor(iK);
+    if (!(k >= 0.0 && k < iTrials) || !(iY >= 0.0 && iY <= 1.0)) {
+        return 0.0;
+    }
+    return 1.0 - zan_Incbi(iTrials - k, k + 1.0, iY);
 }
 
 double zan_BinomialDensity(double iK, double iTrials, double iP) {

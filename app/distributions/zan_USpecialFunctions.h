@@ -20,12 +20,16 @@
 [[nodiscard]] double zan_StudentDensity(double iDF, double iT);
 /// The F cumulative probability at x >= 0.
 [[nodiscard]] double zan_Fdtr(double iNumeratorDF, double iDenominatorDF, double iX);
+/// The F upper-tail probability P(F > x) at x >= 0, accurate in the far tail (1 at x = 0).
+[[nodiscard]] double zan_Fdtrc(double iNumeratorDF, double iDenominatorDF, double iX);
 /// The F lower-tail quantile of p in (0, 1).
 [[nodiscard]] double zan_Fdtri(double iNumeratorDF, double iDenominatorDF, double iP);
 /// The F density at x >= 0 (+inf at 0 when the numerator df is below 2).
 [[nodiscard]] double zan_FDensity(double iNumeratorDF, double iDenominatorDF, double iX);
 /// The regularised lower incomplete gamma function P(a, x).
 [[nodiscard]] double zan_Igam(double iA, double iX);
+/// The regularised upper incomplete gamma function Q(a, x) = 1 - P(a, x), accurate in the far tail.
+[[nodiscard]] double zan_Igamc(double iA, double iX);
 /// The inverse of P(a, x) in x for a lower-tail probability p in (0, 1).
 [[nodiscard]] double zan_IgamInverse(double iA, double iP);
 /// The standard gamma density of shape a at x >= 0.
@@ -43,6 +47,9 @@
 /// Binomial cumulative probability: the sum over j <= k of C(n, j) p^j (1 - p)^(n - j); 0 for k < 0, 1
 /// for k >= n.
 [[nodiscard]] double zan_Bdtr(double iK, double iTrials, double iP);
+/// The binomial success probability p at which the probability of at most k successes in n trials is y:
+/// 1 - I_y(n - k, k + 1) inverted (0 <= k < n whole, y in [0, 1]).
+[[nodiscard]] double zan_Bdtri(double iK, double iTrials, double iY);
 /// Binomial probability of exactly k successes (k whole, 0 <= k <= n).
 [[nodiscard]] double zan_BinomialDensity(double iK, double iTrials, double iP);
 /// Poisson cumulative probability of at most k events with mean lambda; 0 for k < 0.

@@ -93,8 +93,11 @@ zo_CGrEditFormulaHandler::MakeChangeCommand(std::uint32_t iCommandId, zan_MComma
     // The list and index are those the target formula came from (a new entry has its index by now).
     if (mList == nullptr || mListOwner == nullptr)
         return nullptr;
-    return mHost.MakeFormulaChangeCommand(iOwner, mListOwner, mListKey, mIndex, iNewFormula,
-                                          static_cast<std::int32_t>(iCommandId));
+    if (auto command = mHost.MakePlotFormulaCommand(iOwner, mListOwner, mListKey, mIndex, iNewFormula,
+                                                    static_cast<std::int32_t>(iCommandId)))
+        return command;
+    return std::make_unique<zo_CChangeFunctionCommand>(iOwner, mListOwner, mListKey, mIndex, iNewFormula,
+                                                       static_cast<std::int32_t>(iCommandId));
 }
 
 void zo_CGrEditFormulaHandler::EditCancelled(bool iWasEmpty) {

@@ -127,12 +127,21 @@ void zo_CStatFrame::FinishFrame()
     zo_CStatModel& model = mComponent->GetStatContent()->GetModel();
     AttachHandler(new zo_CStatPopupHandler(this, &model, mStatView, mTitleBar->GetPopupView()));
     if (PrivCollectMeasuresMaker()) {
-        if (std::unique_ptr<zan_CMenuItemHandler> collect = PrivCollectMeasuresMaker()(*this))
+        if (std::unique_ptr<zan_MEventHandler> collect = PrivCollectMeasuresMaker()(*this))
             AttachHandler(collect.release());
     }
     AttachHandler(new zo_CStatMenuHandler(this, mComponent, &model, mStatView));
     mStatView->SetKindPopup(mTitleBar->GetPopupView());
     mTitleBar->LayoutPopup();
+}
+
+zo_CStatFrame::CollectMeasuresMaker& zo_CStatFrame::PrivCollectMeasuresMaker() {
+    static CollectMeasuresMaker sMaker;
+    return sMaker;
+}
+
+void zo_CStatFrame::SetCollectMeasuresMaker(CollectMeasuresMaker iMaker) {
+    PrivCollectMeasuresMaker() = std::move(iMaker);
 }
 
 void zo_CStatFrame::Activate()
@@ -149,13 +158,4 @@ void zo_CStatFrame::Deactivate()
     zo_CFilteredFrame::Deactivate();
     if (mMenu)
         mMenu->TakeOff(PrivInstalledBar());
-}
-
-zo_CStatFrame::CollectMeasuresMaker& zo_CStatFrame::PrivCollectMeasuresMaker() {
-    static CollectMeasuresMaker sMaker;
-    return sMaker;
-}
-
-void zo_CStatFrame::SetCollectMeasuresMaker(CollectMeasuresMaker iMaker) {
-    PrivCollectMeasuresMaker() = std::move(iMaker);
 }

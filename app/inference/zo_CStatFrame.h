@@ -10,7 +10,6 @@
 #include <memory>
 
 class zan_CMenu;
-class zan_CMenuItemHandler;
 class zan_CMenuBar;
 class zo_CStatComponent;
 class zo_CStatContent;
@@ -30,8 +29,8 @@ class zo_CStatFrame : public zo_CFilteredFrame {
     static constexpr uint32_t kTitleBarId = zan_FourCC("stit");
     static constexpr uint32_t kStatViewId = zan_FourCC("stvw");
     static constexpr uint32_t kCollectMeasures = 38994;
-    /** Makes the Collect Measures handler of a frame (the collection origins install it). */
-    using CollectMeasuresMaker = std::function<std::unique_ptr<zan_CMenuItemHandler>(zo_CStatFrame&)>;
+    /** Makes the Collect Measures handler of a frame (the derived collections install it; none before). */
+    using CollectMeasuresMaker = std::function<std::unique_ptr<zan_MEventHandler>(zo_CStatFrame&)>;
     static void SetCollectMeasuresMaker(CollectMeasuresMaker iMaker);
 
     explicit zo_CStatFrame(zan_HWND iWindow);

@@ -1,14 +1,22 @@
 // Start-up registration of the tests and estimates.
 #include "zo_RegisterInference.h"
 
+#include "zo_CAnova.h"
 #include "zo_CCategoryChoiceNugget.h"
+#include "zo_CChiSquareGoodness.h"
+#include "zo_CChiSquareInd.h"
+#include "zo_CCompareMeans.h"
 #include "zo_CFormulaValueNugget.h"
 #include "zo_CFormulaWindowValueEditor.h"
 #include "zo_COperandNugget.h"
 #include "zo_CPValueNugget.h"
 #include "zo_CResourceChoiceNugget.h"
 #include "zo_CEstimateMean.h"
+#include "zo_CEstimateDiffMeans.h"
+#include "zo_CEstimateDiffProps.h"
 #include "zo_CEstimateNull.h"
+#include "zo_CEstimateRegression.h"
+#include "zo_CEstimateProp.h"
 #include "zo_CNullTest.h"
 #include "zo_CStatEstimateComponent.h"
 #include "zo_CStatEstimateFrame.h"
@@ -18,7 +26,11 @@
 #include "zo_CStatTestArchiver.h"
 #include "zo_CStatTestComponent.h"
 #include "zo_CStatTestFrame.h"
+#include "zo_CTestCorrelation.h"
 #include "zo_CTestMean.h"
+#include "zo_CTestProp.h"
+#include "zo_CTestSlope.h"
+#include "zo_CTestTwoProp.h"
 
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CFrameArchiver.h"
@@ -55,6 +67,31 @@ void zo_RegisterInference()
     archiver.Register(zo_CTestMean::kClassID, &zo_CTestMean::Create);
     kinds.RegisterEstimate(1, &zo_CEstimateMean::Create);
     archiver.Register(zo_CEstimateMean::kClassID, &zo_CEstimateMean::Create);
+
+    kinds.RegisterTest(2, &zo_CCompareMeans::Create);
+    archiver.Register(zo_CCompareMeans::kClassID, &zo_CCompareMeans::Create);
+    kinds.RegisterTest(5, &zo_CAnova::Create);
+    archiver.Register(zo_CAnova::kClassID, &zo_CAnova::Create);
+    kinds.RegisterTest(6, &zo_CChiSquareInd::Create);
+    archiver.Register(zo_CChiSquareInd::kClassID, &zo_CChiSquareInd::Create);
+    kinds.RegisterTest(7, &zo_CChiSquareGoodness::Create);
+    archiver.Register(zo_CChiSquareGoodness::kClassID, &zo_CChiSquareGoodness::Create);
+    kinds.RegisterTest(8, &zo_CTestProp::Create);
+    archiver.Register(zo_CTestProp::kClassID, &zo_CTestProp::Create);
+    kinds.RegisterTest(9, &zo_CTestTwoProp::Create);
+    archiver.Register(zo_CTestTwoProp::kClassID, &zo_CTestTwoProp::Create);
+    kinds.RegisterTest(10, &zo_CTestSlope::Create);
+    archiver.Register(zo_CTestSlope::kClassID, &zo_CTestSlope::Create);
+    kinds.RegisterTest(11, &zo_CTestCorrelation::Create);
+    archiver.Register(zo_CTestCorrelation::kClassID, &zo_CTestCorrelation::Create);
+    kinds.RegisterEstimate(2, &zo_CEstimateProp::Create);
+    archiver.Register(zo_CEstimateProp::kClassID, &zo_CEstimateProp::Create);
+    kinds.RegisterEstimate(3, &zo_CEstimateDiffMeans::Create);
+    archiver.Register(zo_CEstimateDiffMeans::kClassID, &zo_CEstimateDiffMeans::Create);
+    kinds.RegisterEstimate(4, &zo_CEstimateDiffProps::Create);
+    archiver.Register(zo_CEstimateDiffProps::kClassID, &zo_CEstimateDiffProps::Create);
+    kinds.RegisterEstimate(5, &zo_CEstimateRegression::Create);
+    archiver.Register(zo_CEstimateRegression::kClassID, &zo_CEstimateRegression::Create);
 
     zo_CStatMenuHandler::SetGraphMaker(&zo_MakeDistributionGraph);
 

@@ -26,6 +26,8 @@
 
 #include "zo_COriginPanelView.h"
 
+#include "derived/zo_RegisterDerivedCollections.h"
+
 #include "app/collections/inspector/zo_CInspectorTabView.h"
 #include "app/collections/zo_CCollectionComponent.h"
 #include "app/collections/zo_CCollectionContent.h"
@@ -132,4 +134,6 @@ void zo_RegisterOrigins() {
     PrivInstallImportSteps();
     zo_CInspectorTabView::SetOriginPanelMaker(&PrivAddOriginPanels);
     zo_InstallCaseEditTextSteps();
+
+    zo_RegisterDerivedCollections();
 }

@@ -10,6 +10,8 @@
 #include "zo_AddMissingFrames.h"
 #include "zo_DocumentFile.h"
 
+#include "app/formula/zo_CGlobalValueScope.h"
+
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_XErrorReport.h"
@@ -112,12 +114,16 @@ void PrivSyncFolder(const std::string& iFolder) {
 
 CLoomfieldDoc::CLoomfieldDoc()
     : cdc_CComponentContainer(NewDocumentKey()), mContent(std::make_unique<zo_CDocumentContent>()),
-      mUndoHistory(std::make_unique<zan_CUndoHistory>()) {}
+      mUndoHistory(std::make_unique<zan_CUndoHistory>()) {
+    // The document's global values (its sliders) are found by name in its own scope.
+    (void)zo_CGlobalValueScope::CreateForDocument(GetDocumentKey());
+}
 
 CLoomfieldDoc::~CLoomfieldDoc() {
     // The history goes first: disposing of a command calls its owner, often one of the components.
     mUndoHistory->DisposeAll();
     RemoveAllComponents();
+    zo_CGlobalValueScope::DestroyForDocument(GetDocumentKey());
 }
 
 void CLoomfieldDoc::SetModified() {

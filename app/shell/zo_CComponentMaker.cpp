@@ -27,17 +27,33 @@ zo_CComponentMaker::zo_CComponentMaker(zan_MCommandOwner* iOwner, cdc_CComponent
 
 template <class Command, class... Args>
 zan_CComponent* zo_CComponentMaker::PrivPost(std::uint32_t iClassCode, Args&&... iArgs) {
+    return PrivPostMade(iClassCode, [&]() -> zan_CNewComponentCommand* {
+        return new Command(mOwner, mComponents, mFrames, iClassCode, std::forward<Args>(iArgs)...);
+    });
+}
+
+zan_CComponent* zo_CComponentMaker::PrivPostMade(std::uint32_t iClassCode,
+                                                 const std::function<zan_CNewComponentCommand*()>& iMake) {
     try {
         // A class this program does not know would come out as a placeholder: nothing to make.
         if (!cdc_CComponentArchiver::Get().IsRegistered(iClassCode))
             throw std::invalid_argument("no component class for the code");
-        auto* command = new Command(mOwner, mComponents, mFrames, iClassCode, std::forward<Args>(iArgs)...);
+        zan_CNewComponentCommand* command = iMake();
         // Post deletes a command it does not keep, also when DoIt throws.
         return command->Post(true) ? command->GetComponent() : nullptr;
     } catch (...) {
         zo_GetComponentDialogs().mAlertInfoFromList(kErrorList, kCreationFailedItem);
         return nullptr;
     }
+}
+
+zo_CComponentMaker::SliderCommandMaker& zo_CComponentMaker::PrivSliderCommandMaker() {
+    static SliderCommandMaker sMaker;
+    return sMaker;
+}
+
+void zo_CComponentMaker::SetSliderCommandMaker(SliderCommandMaker iMaker) {
+    PrivSliderCommandMaker() = std::move(iMaker);
 }
 
 zan_SRect zo_CComponentMaker::PrivRect(const zan_SPoint& iPoint, double iWidth, double iHeight,
@@ -72,7 +88,12 @@ zan_CComponent* zo_CComponentMaker::MakeSummaryTable(const zan_SPoint& iPoint, s
 }
 
 zan_CComponent* zo_CComponentMaker::MakeSlider(const zan_SPoint& iPoint, std::uint32_t /*iFlags*/) {
-    return MakeComponent(kSliderCode, 4, PrivRect(iPoint, 210, 80, true), 0);
+    const zan_SRect rect = PrivRect(iPoint, 210, 80, true);
+    const SliderCommandMaker& maker = PrivSliderCommandMaker();
+    if (!maker)
+        return MakeComponent(kSliderCode, 4, rect, 0);
+    return PrivPostMade(kSliderCode,
+                        [&] { return maker(mOwner, mComponents, mFrames, kSliderCode, rect, 0); });
 }
 
 zan_CComponent* zo_CComponentMaker::MakeTest(const zan_SPoint& iPoint, std::uint32_t /*iFlags*/) {

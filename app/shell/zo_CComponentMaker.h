@@ -4,10 +4,12 @@
 #include "framework/graphics/zan_SPoint.h"
 
 #include <cstdint>
+#include <functional>
 
 class cdc_CComponentContainer;
 class cdc_CFrameContainer;
 class zan_CComponent;
+class zan_CNewComponentCommand;
 class zan_MCommandOwner;
 struct zan_SRect;
 
@@ -51,9 +53,19 @@ public:
 
     [[nodiscard]] cdc_CFrameContainer& GetFrameContainer() const noexcept { return mFrames; }
 
+    /// Makes the command that MakeSlider posts (the sliders install it at start-up); without one a slider
+    /// is made by the ordinary new-component command.
+    using SliderCommandMaker = std::function<zan_CNewComponentCommand*(
+        zan_MCommandOwner*, cdc_CComponentContainer&, cdc_CFrameContainer&, std::uint32_t iClassCode,
+        const zan_SRect& iRect, std::uint32_t iFlags)>;
+    static void SetSliderCommandMaker(SliderCommandMaker iMaker);
+
 private:
     template <class Command, class... Args>
     zan_CComponent* PrivPost(std::uint32_t iClassCode, Args&&... iArgs);
+    zan_CComponent* PrivPostMade(std::uint32_t iClassCode,
+                                 const std::function<zan_CNewComponentCommand*()>& iMake);
+    static SliderCommandMaker& PrivSliderCommandMaker();
     [[nodiscard]] zan_SRect PrivRect(const zan_SPoint& iPoint, double iWidth, double iHeight,
                                      bool iFit) const;
 

@@ -123,8 +123,8 @@ double zo_CMTSharedLayout::GetCellValue(const zan_CTableCell& iCell) const {
     return mAnalysis->GetEnteredCount(iCell);
 }
 
-bool zo_CMTSharedLayout::CanEditBodyCell(const zan_CTableCell&) const {
-    return mAnalysis->IsTwoWayEnteredTable();
+bool zo_CMTSharedLayout::CanEditBodyCell(const zan_CTableCell& iCell) const {
+    return mAnalysis->IsBodyCellEditable(iCell);
 }
 
 bool zo_CMTSharedLayout::CanEditCategory(int32_t iAxis, const zan_CTableCell& iCell) const {

@@ -178,6 +178,10 @@ public:
     [[nodiscard]] virtual double GetEnteredCount(const zan_CTableCell& iCell) const;
     void GetEnteredCellText(const zan_CTableCell& iCell, zan_CString& ioText) const;
     [[nodiscard]] virtual bool IsTwoWayEnteredTable() const;
+    /** Whether the user may type into the body cell: here, a two-way entered table's cells. */
+    [[nodiscard]] virtual bool IsBodyCellEditable(const zan_CTableCell& /*iCell*/) const {
+        return IsTwoWayEnteredTable();
+    }
     [[nodiscard]] bool IsEnteredCategoryNameCell(int32_t iAxis, const zan_CTableCell& iHeaderCell) const;
     [[nodiscard]] virtual int32_t GetDegreesOfFreedom() const;
     [[nodiscard]] virtual double GetEnteredChiSquare() const;

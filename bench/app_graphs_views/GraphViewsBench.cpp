@@ -64,7 +64,10 @@ struct SPlot {
         static int argc = 1;
         static char name[] = "bench";
         static char* argv[] = {name, nullptr};
-        static QGuiApplication application(argc, argv);
+        // Other benchmarks of the program may have made the application already.
+        static std::unique_ptr<QGuiApplication> application;
+        if (QGuiApplication::instance() == nullptr)
+            application = std::make_unique<QGuiApplication>(argc, argv);
         zan_RegisterFrameworkCore();
         zo_RegisterDataModel();
         zo_RegisterFormulaLanguage();

@@ -93,7 +93,7 @@ struct SSettings {
 };
 
 // Room for the longest text: 309 integer digits, a point, kMaxDigits decimals, an exponent, parentheses.
-constexpr std::size_t kBufferSize = 512;
+constexpr std::size_t kBufferSize = zan_CGeneralFormat::kMaxTextSize;
 
 struct SText {
     char mChars[kBufferSize];
@@ -108,6 +108,19 @@ struct SText {
 };
 
 enum class ENotation { kFixed, kScientific, kGeneral };
+
+// True when the digits of the number's text, before any exponent, are a one among zeros.
+bool IsPowerOfTenText(const char* iBegin, const char* iEnd) {
+    bool one = false;
+    for (const char* c = iBegin; c < iEnd && *c != 'e'; ++c) {
+        if (*c == '1' && !one) {
+            one = true;
+        } else if (*c >= '1' && *c <= '9') {
+            return false;
+        }
+    }
+    return one;
+}
 
 // Appends x as the stream would write it with the notation and precision.
 void WriteNumber(SText& ioText, double x, ENotation iNotation, int iPrecision) {
@@ -131,9 +144,18 @@ void WriteNumber(SText& ioText, double x, ENotation iNotation, int iPrecision) {
             std::to_chars(ioText.mEnd, ioText.Limit(), x, std::chars_format::scientific, iPrecision).ptr;
         return;
     }
-    // General notation, with the exponent taken from the value before rounding.
+    // General notation, with the exponent taken from the value before rounding. That differs from printf's
+    // %g, which takes it after rounding, only when rounding carries into a power of ten; up to 11 digits
+    // (where the exponent search is exact) every other value is written by to_chars' general form.
     const int p = iPrecision == 0 ? 1 : iPrecision;
     char* start = ioText.mEnd;
+    if (p <= 11) {
+        char* end = std::to_chars(start, ioText.Limit(), x, std::chars_format::general, p).ptr;
+        if (!IsPowerOfTenText(start, end)) {
+            ioText.mEnd = end;
+            return;
+        }
+    }
     if (x == 0) {
         ioText.mEnd = std::to_chars(start, ioText.Limit(), x, std::chars_format::fixed, p - 1).ptr;
     } else {
@@ -254,6 +276,24 @@ void AssignText(const SText& iText, zan_CString& oText) {
 void zan_CGeneralFormat::Format(const zan_CPropertyList& iList, double iValue, zan_CString& oText) const {
     const SSettings settings(iList);
     FormatValue(settings.mBase, settings.mDigits, settings.mParentheses, iValue, oText);
+}
+
+void zan_CGeneralFormat::ReadSettings(const zan_CPropertyList& iList, std::uint32_t& oBaseFormat,
+                                      std::int32_t& oDigits, bool& oNegativeInParentheses) {
+    const SSettings settings(iList);
+    oBaseFormat = settings.mBase;
+    oDigits = settings.mDigits;
+    oNegativeInParentheses = settings.mParentheses;
+}
+
+std::size_t zan_CGeneralFormat::FormatValueChars(std::uint32_t iBaseFormat, std::int32_t iDigits,
+                                                 bool iNegativeInParentheses, double iValue,
+                                                 char (&oText)[kMaxTextSize]) {
+    SText text;
+    FormatInto(text, iBaseFormat, iDigits, iNegativeInParentheses, iValue);
+    const auto length = static_cast<std::size_t>(text.mEnd - text.mChars);
+    std::memcpy(oText, text.mChars, length);
+    return length;
 }
 
 void zan_CGeneralFormat::FormatValue(std::uint32_t iBaseFormat, std::int32_t iDigits,

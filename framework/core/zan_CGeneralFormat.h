@@ -3,6 +3,8 @@
 
 #include "zan_CNumericFormat.h"
 
+#include <cstddef>
+
 class zan_CSimplePropertyList;
 
 /// The general number format (registry id 0). Its settings come from the list: 'BsFr' the base format
@@ -23,6 +25,16 @@ public:
 
     void Format(const zan_CPropertyList& iList, double iValue, zan_CString& oText) const override;
 
+    /// Room for the longest text any setting writes.
+    static constexpr std::size_t kMaxTextSize = 512;
+
+    /// The list's three settings, read in one pass, for formatting many values alike.
+    static void ReadSettings(const zan_CPropertyList& iList, std::uint32_t& oBaseFormat,
+                             std::int32_t& oDigits, bool& oNegativeInParentheses);
+    /// `FormatValue` into a character buffer; the text's length.
+    static std::size_t FormatValueChars(std::uint32_t iBaseFormat, std::int32_t iDigits,
+                                        bool iNegativeInParentheses, double iValue,
+                                        char (&oText)[kMaxTextSize]);
     /// The text `Format` writes for these settings.
     static void FormatValue(std::uint32_t iBaseFormat, std::int32_t iDigits, bool iNegativeInParentheses,
                             double iValue, zan_CString& oText);

@@ -7,6 +7,11 @@
 
 #include "framework/core/zan_CComponent.h"
 #include "framework/graphics/zan_CPicture.h"
+#include "framework/graphics/zan_UPicturePlacement.h"
+
+namespace {
+constexpr std::uint16_t kCentred = 0x44;
+} // namespace
 
 zan_CPictureView::zan_CPictureView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, std::uint32_t iId)
     : zan_CView(iSuperView, iBounds, iId) {
@@ -35,13 +40,11 @@ zan_SRect zan_CPictureView::GetPictureRect() const {
     GetLocalBounds(bounds);
     if (mStretched)
         return bounds;
-    zan_SRect frame;
-    picture->GetFrame(frame);
-    const double width = frame.right - frame.left;
-    const double height = frame.bottom - frame.top;
-    const double left = (bounds.left + bounds.right - width) * 0.5;
-    const double top = (bounds.top + bounds.bottom - height) * 0.5;
-    return {left, top, left + width, top + height};
+    zan_SRect placed;
+    PrivPlacePicture(*picture,
+                     zan_SPoint((bounds.left + bounds.right) * 0.5, (bounds.top + bounds.bottom) * 0.5),
+                     kCentred, placed);
+    return placed;
 }
 
 void zan_CPictureView::Draw(zan_CCanvas& ioCanvas) {
@@ -49,5 +52,12 @@ void zan_CPictureView::Draw(zan_CCanvas& ioCanvas) {
     if (picture == nullptr)
         return;
     zan_CViewContext context(ioCanvas, *this);
-    (void)picture->Draw(context, GetPictureRect());
+    zan_SRect bounds;
+    GetLocalBounds(bounds);
+    if (mStretched)
+        zan_DrawPicture(context, *picture, bounds);
+    else
+        zan_DrawPictureAligned(
+            context, *picture,
+            zan_SPoint((bounds.left + bounds.right) * 0.5, (bounds.top + bounds.bottom) * 0.5), kCentred);
 }

@@ -381,7 +381,62 @@ def axis_cursors():
     yield 4102, c
 
 
-for ident, canvas in list(cursors()) + list(axis_cursors()):
+def line_cursors():
+    """Movable line drags: a turn about the pivot, drawn as a line from the pivot's dot to the grabbed
+    corner with a curved arrow there: upper right 4108, upper left 4109, lower right 4110, lower left 4111;
+    4112 slides the line."""
+    for ident, right, upper in ((4108, True, True), (4109, False, True), (4110, True, False),
+                                (4111, False, False)):
+        c = Canvas()
+        sx = 1 if right else -1
+        sy = -1 if upper else 1
+        px, py = 16 - 11 * sx, 16 - 11 * sy
+        gx, gy = 16 + 9 * sx, 16 + 9 * sy
+        c.disc(px, py, 3, BLACK)
+        c.line(px, py, gx, gy, 2.5, BLACK)
+        # A quarter arc about the pivot through the grabbed end, ending in an arrow head.
+        steps = 12
+        pts = []
+        for i in range(steps + 1):
+            a = math.atan2(gy - py, gx - px) + (i / steps - 0.5) * 0.9
+            pts.append((px + 25 * math.cos(a), py + 25 * math.sin(a)))
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            c.line(x0, y0, x1, y1, 2, BLACK)
+        (ex, ey), (fx, fy) = pts[-1], pts[-2]
+        dx, dy = ex - fx, ey - fy
+        n = math.hypot(dx, dy) or 1.0
+        dx, dy = dx / n, dy / n
+        c.polygon([(ex + 4 * dx, ey + 4 * dy), (ex - 3 * dx - 4 * dy, ey - 3 * dy + 4 * dx),
+                   (ex - 3 * dx + 4 * dy, ey - 3 * dy - 4 * dx)], BLACK)
+        yield ident, c
+    c = Canvas()
+    c.line(6, 22, 22, 6, 2.5, BLACK)
+    c.line(10, 26, 26, 10, 2.5, BLACK)
+    c.polygon([(3, 29), (3, 20), (12, 29)], BLACK)
+    c.polygon([(29, 3), (20, 3), (29, 12)], BLACK)
+    yield 4112, c
+
+
+# Sliders: the thumb (263) and the animation button stopped (264, pressed 266) and running (265, pressed 267).
+def slider_icons():
+    c = Canvas()
+    c.polygon([(8, 4), (24, 4), (24, 18), (16, 28), (8, 18)], (40, 40, 40, 255))
+    c.polygon([(10, 6), (22, 6), (22, 17), (16, 25), (10, 17)], (90, 130, 220, 255))
+    yield 263, c
+    for ident, running, pressed in ((264, False, False), (265, True, False), (266, False, True),
+                                    (267, True, True)):
+        c = Canvas()
+        c.rect(2, 2, 30, 30, (70, 70, 70, 255))
+        c.rect(3, 3, 29, 29, (200, 200, 200, 255) if pressed else WHITE)
+        if running:
+            c.rect(10, 9, 14, 23, BLACK)
+            c.rect(18, 9, 22, 23, BLACK)
+        else:
+            c.polygon([(11, 8), (23, 16), (11, 24)], (30, 140, 60, 255))
+        yield ident, c
+
+
+for ident, canvas in list(cursors()) + list(axis_cursors()) + list(line_cursors()):
     canvas.outline()
     canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))
 for ident, canvas in icons():
@@ -389,4 +444,23 @@ for ident, canvas in icons():
 for ident, canvas in toolbar_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
 for ident, canvas in key_icons():
+    canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
+
+
+def bound_cursors():
+    """Bin and bar boundary drags: a bar across a double arrow, horizontal (4103) and vertical (4105)."""
+    c = Canvas()
+    arrows_cross(c, True, False)
+    c.rect(15, 6, 17, 26, BLACK)
+    yield 4103, c
+    c = Canvas()
+    arrows_cross(c, False, True)
+    c.rect(6, 15, 26, 17, BLACK)
+    yield 4105, c
+
+
+for ident, canvas in bound_cursors():
+    canvas.outline()
+    canvas.save(os.path.join(HERE, "..", "cursors", "%d.png" % ident))
+for ident, canvas in slider_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))

@@ -355,3 +355,44 @@ TEST(BivariateEngine, LevelHoldsTheLockAndReadingNotifies) {
     EXPECT_TRUE(read.IsInterceptLocked());
     EXPECT_EQ(trace.Joined(), "Aech");
 }
+
+TEST(BivariateEngine, TheKeptWalksMatchThePairedWalkAndOutliveASelectionChange) {
+    CScatter scatter(std::vector<zo_CAttributeValue>{Num(1), zo_CAttributeValue(), Num(3), Num(4), Num(5)},
+                     std::vector<zo_CAttributeValue>{Num(4), Num(5), Num(6), zo_CAttributeValue(), Num(8)});
+    const zo_CAttributeReference z = scatter.mData.AddNumbers("z", {10, 20, 30, 40, 50});
+    zan_CRunSet selection;
+    selection.Add(2);
+    selection.Add(4);
+    scatter.mData->SetSelection(selection);
+    CPairs paired;
+    scatter.mEngine.DoToEachPairedValue(paired);
+    CPairs kept;
+    scatter.mEngine.DoToEachKeptPair(kept);
+    // The paired walk's cases whose two values are numbers.
+    EXPECT_EQ(paired.mText, "0:1,4@0 1:nan,5@0 2:3,6@0* 3:4,nan@0 4:5,8@0* ");
+    EXPECT_EQ(kept.mText, "0:1,4@0 2:3,6@0* 4:5,8@0* ");
+    const std::int32_t walks = scatter.mEngine.GetPairWalkCount();
+
+    // Selecting other cases (in a bracket) keeps the pairs; the walk reports the new selection.
+    scatter.mData->BeginBracket();
+    selection.Clear();
+    selection.Add(0);
+    scatter.mData->SetSelection(selection);
+    scatter.mData->EndBracket();
+    CPairs again;
+    scatter.mEngine.DoToEachKeptPair(again);
+    EXPECT_EQ(again.mText, "0:1,4@0* 2:3,6@0 4:5,8@0 ");
+    EXPECT_EQ(scatter.mEngine.GetPairWalkCount(), walks);
+
+    // The triplets carry the numeric legend value of each kept pair.
+    scatter.mEngine.SetRoleAttributeRef(4, z);
+    class CTriplets : public zo_UAnalysis::CDoToEachTripletValueFunc {
+    public:
+        void operator()(double, double, double iZ, int32_t iCase, bool iSelected) override {
+            mText += std::to_string(iCase) + ":" + CPairs::Format(iZ) + (iSelected ? "* " : " ");
+        }
+        std::string mText;
+    } triplets;
+    scatter.mEngine.DoToEachKeptTriplet(triplets);
+    EXPECT_EQ(triplets.mText, "0:10* 2:30 4:50 ");
+}

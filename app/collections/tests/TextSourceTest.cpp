@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,29 @@ TEST(TextLineStatsTest, CountersDoNotWrap) {
         stats.CountChar('x', 'x');
     EXPECT_EQ(stats.GetCount(zo_CTextLineStats::kChars), 70000u);
     EXPECT_EQ(stats.GetCount(99), 0u);
+}
+
+TEST(TextLineStatsTest, PlainRunsCountAsByteByByte) {
+    // Runs longer than a lane holds, pairs across the run's end, every plain byte class.
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> byte(1, 127);
+    for (std::size_t length : {1u, 2u, 254u, 255u, 256u, 511u, 1000u}) {
+        std::string run;
+        while (run.size() < length) {
+            const char c =
+                static_cast<char>(byte(random) % 4 == 0 ? " 0 9  -,_\t"[random() % 10] : byte(random));
+            if (c != '\r' && c != '\n')
+                run.push_back(c);
+        }
+        for (char next : {'\0', ' ', '7'}) {
+            zo_CTextLineStats bytes;
+            for (std::size_t i = 0; i < run.size(); ++i)
+                bytes.CountChar(run[i], i + 1 < run.size() ? run[i + 1] : next);
+            zo_CTextLineStats whole;
+            whole.CountPlainRun(run.data(), run.size(), next);
+            EXPECT_EQ(whole, bytes) << length << " before " << int{next};
+        }
+    }
 }
 
 TEST(TextSourceTest, LineEndsWithAndWithoutTheCrLfFlag) {

@@ -89,3 +89,22 @@ TEST(DisplayAttributes, ANewHolderGetsItsOwnDisplaySizedToItsCasesAndJoinsTheCol
     EXPECT_EQ(MemberNames(display), kMembers);
     EXPECT_EQ(first.GetAttributeList()->GetCount(), firstAttributes);
 }
+
+TEST(DisplayAttributes, CasesAppendedOneByOneGrowTheHoldersDisplay) {
+    EnsureDataModelRegistered();
+    zo_CCollection collection(3);
+    zo_CAttributeReference x;
+    collection.AddAttribute(x, zan_CString("x"), 0);
+    for (std::int32_t i = 0; i < 5; ++i)
+        collection.InsertCases(collection.GetCaseCount(), 1);
+    ASSERT_EQ(collection.GetCases().GetHolderCount(), 1);
+    zo_CHomoCaseArray& holder = *collection.GetCases().GetHolder(0);
+    zo_CAttributeReference display;
+    ASSERT_TRUE(holder.FindAttribute(zan_CString("Display"), display, false));
+    EXPECT_EQ(MemberNames(display), kMembers);
+    std::vector<std::int32_t> counts;
+    CaseCounts(*display.GetAttribute(), counts);
+    ASSERT_FALSE(counts.empty());
+    for (std::int32_t count : counts)
+        EXPECT_EQ(count, 5);
+}

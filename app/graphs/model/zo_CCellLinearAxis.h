@@ -77,6 +77,13 @@ public:
     void WriteLevel(zan_CWriteStream& ioStream) const;
     void ReadLevel(zan_CReadStream& ioStream);
 
+protected:
+    /** Sets the requested bounds; shows and sends nothing. */
+    void StoreRequestedBounds(double iLower, double iUpper) {
+        mRequestedLower = iLower;
+        mRequestedUpper = iUpper;
+    }
+
 private:
     void PrivMakeBoundValues();
     void PrivBoundChanged(const zan_CNotification& iNotification);

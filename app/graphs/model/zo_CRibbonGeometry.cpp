@@ -7,7 +7,9 @@ zan_SRect zo_CRibbonGeometry::RowRect(std::int32_t iRow, double iFrom, double iT
     zan_SRect rect(centre - mHalfCellWidth, mPercentPixel((mRunningCount + iTo) * 100.0 / total),
                    centre + mHalfCellWidth, mPercentPixel((mRunningCount + iFrom) * 100.0 / total));
     if (mTransposed) {
+        // The proportional axis then runs horizontally, its high percents to the right.
         rect = Transposed(rect);
+        rect.Normalize();
         rect.left -= 1.0;
     }
     rect.bottom += 1.0;

@@ -388,3 +388,38 @@ void zo_CScatterPlot::ReadLevel(zan_CReadStream& ioStream) {
     line.SetShown(shown);
     line.SetNeedsPlacement(unplaced);
 }
+
+bool zo_CScatterPlot::HasNumericLegend() const {
+    zo_CBivariateAE* engine = GetBivariateEngine();
+    return engine != nullptr && engine->HasLegendAttribute();
+}
+
+void zo_CScatterPlot::GetNumericLegendRange(double& oLow, double& oHigh) const {
+    oLow = std::numeric_limits<double>::infinity();
+    oHigh = -std::numeric_limits<double>::infinity();
+    zo_CBivariateAE* engine = GetBivariateEngine();
+    if (engine == nullptr || !engine->HasLegendAttribute())
+        return;
+    bool allWhole = false;
+    engine->GetRange(4, oLow, oHigh, allWhole);
+}
+
+bool zo_CScatterPlot::HasCategoricalLegend() const {
+    zo_CBivariateAE* engine = GetBivariateEngine();
+    return engine != nullptr && engine->HasLegendCategories();
+}
+
+void zo_CScatterPlot::DoToEachPlottedPoint(zo_UAnalysis::CDoToEachPairedValueFunc& ioFunc) {
+    zo_CBivariateAE* engine = GetBivariateEngine();
+    if (engine == nullptr)
+        return;
+    if (IsResidualPlot())
+        DoToEachPoint(ioFunc);
+    else
+        engine->DoToEachKeptPair(ioFunc);
+}
+
+void zo_CScatterPlot::DoToEachPlottedTriplet(zo_UAnalysis::CDoToEachTripletValueFunc& ioFunc) {
+    if (zo_CBivariateAE* engine = GetBivariateEngine(); engine != nullptr && !IsResidualPlot())
+        engine->DoToEachKeptTriplet(ioFunc);
+}

@@ -92,6 +92,18 @@ public:
     [[nodiscard]] std::int32_t GetResidualLineIndex() const { return mResidualLineIndex; }
     [[nodiscard]] zo_CScatterPlot* GetResidualSource() const { return mResidualSource; }
 
+    /** Whether the engine's numeric legend role holds an attribute; the range of its values (+infinity and
+     *  -infinity without one). */
+    [[nodiscard]] bool HasNumericLegend() const;
+    void GetNumericLegendRange(double& oLow, double& oHigh) const;
+    /** The points a view draws and hit-tests: those of DoToEachPoint whose two values are numbers, from the
+     *  pairs the engine keeps (a residual plot's are computed about its line). */
+    void DoToEachPlottedPoint(zo_UAnalysis::CDoToEachPairedValueFunc& ioFunc);
+    /** The same with the numeric legend value. */
+    void DoToEachPlottedTriplet(zo_UAnalysis::CDoToEachTripletValueFunc& ioFunc);
+    /** Whether a categorical legend attribute has at least one category. */
+    [[nodiscard]] bool HasCategoricalLegend() const;
+
     [[nodiscard]] std::int32_t GetLevelSize() const { return 38; }
     void WriteLevel(zan_CWriteStream& ioStream) const;
     void ReadLevel(zan_CReadStream& ioStream);

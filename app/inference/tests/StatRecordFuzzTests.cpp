@@ -2,7 +2,19 @@
 // ends in zan_XFormatError or in a model that holds a kind and writes itself again.
 #include "StatDocumentSupport.h"
 
+#include "app/inference/zo_CAnova.h"
+#include "app/inference/zo_CChiSquareGoodness.h"
+#include "app/inference/zo_CChiSquareInd.h"
+#include "app/inference/zo_CCompareMeans.h"
+#include "app/inference/zo_CEstimateDiffMeans.h"
+#include "app/inference/zo_CEstimateDiffProps.h"
 #include "app/inference/zo_CEstimateNull.h"
+#include "app/inference/zo_CEstimateProp.h"
+#include "app/inference/zo_CEstimateRegression.h"
+#include "app/inference/zo_CTestCorrelation.h"
+#include "app/inference/zo_CTestProp.h"
+#include "app/inference/zo_CTestSlope.h"
+#include "app/inference/zo_CTestTwoProp.h"
 #include "app/inference/zo_CNullTest.h"
 #include "app/inference/zo_CStatEstimateContent.h"
 #include "app/inference/zo_CStatTestContent.h"
@@ -112,4 +124,46 @@ TEST_F(StatRecordFuzz, MutatedContentModelAndKindRecords)
         });
     }
     checkModel(model);
+}
+
+TEST_F(StatRecordFuzz, MutatedRecordsOfEveryKindReadAsAFormatErrorOrAKindThatComputes) {
+    auto kindRecord = [](zo_CStatTest& ioKind) {
+        ioKind.ResetEngine();
+        ioKind.Compute();
+        return CaptureBytes(
+            [&](zan_CWriteStream& ioOut) { zo_CStatTestArchiver::Get().WriteKind(ioOut, ioKind); });
+    };
+    // Goodness of fit with a typed, not equally likely table of 5 + 8 x 3 probability bytes.
+    zo_CChiSquareGoodness goodness(kDocument);
+    goodness.ResetEngine();
+    goodness.GetCategoryCount()->SetIntegerValue(3);
+    goodness.Compute();
+    goodness.GetLikelihoodChoice()->SetIntegerValue(1);
+    const std::unique_ptr<zo_CStatTest> kinds[] = {
+        zo_CCompareMeans::Create(kDocument),      zo_CChiSquareInd::Create(kDocument),
+        zo_CTestProp::Create(kDocument),          zo_CEstimateProp::Create(kDocument),
+        zo_CTestTwoProp::Create(kDocument),       zo_CEstimateDiffProps::Create(kDocument),
+        zo_CEstimateDiffMeans::Create(kDocument), zo_CAnova::Create(kDocument),
+        zo_CTestSlope::Create(kDocument),         zo_CTestCorrelation::Create(kDocument),
+        zo_CEstimateRegression::Create(kDocument)};
+    std::vector<Bytes> records{kindRecord(goodness)};
+    for (const auto& kind : kinds)
+        records.push_back(kindRecord(*kind));
+    uint32_t seed = 0x4300;
+    for (const Bytes& record : records) {
+        SCOPED_TRACE(std::string(record.begin(), record.begin() + 4));
+        const int read = Fuzz(record, ++seed, 300, [&](zan_CReadStream& ioIn) {
+            std::unique_ptr<zo_CStatTest> made;
+            zo_CStatTestArchiver::Get().ReadKind(ioIn, kDocument, made);
+            if (!made)
+                return;
+            made->ResetEngine();
+            made->Compute();
+            (void)made->GetVerboseText();
+            (void)made->GetTerseText();
+            (void)CaptureBytes(
+                [&](zan_CWriteStream& ioOut) { zo_CStatTestArchiver::Get().WriteKind(ioOut, *made); });
+        });
+        EXPECT_GT(read, 0);
+    }
 }

@@ -3,7 +3,13 @@
 // slot, a value edited in the table, each step undone, saved and opened again.
 #include "StatDocumentSupport.h"
 
+#include "framework/ui/tests/zan_UiTestWindow.h"
+
+#include "app/inference/zo_CCompareMeans.h"
 #include "app/inference/zo_CControlTextView.h"
+#include "app/inference/zo_CEstimateProp.h"
+#include "app/inference/zo_CResourceChoiceNugget.h"
+#include "app/inference/zo_CCategoryChoiceNugget.h"
 #include "app/inference/zo_CStatEstimateFrame.h"
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_CStatView.h"
@@ -35,11 +41,18 @@
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_CPopupMenu.h"
 #include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/mfc/zan_mfc_CEditHelper.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
+
+#include <functional>
 
 #include <filesystem>
 #include <unistd.h>
@@ -122,9 +135,9 @@ protected:
             return false;
         return ioChild.DoCommand(popup->GetMenu().GetItemId(position));
     }
-    /** What a drag of the table's "hours" column delivers, dropped on the panel's first slot. */
-    static void DropColumn(zo_CTableFrame& ioTable, int32_t iColumn, zo_CStatFrame& ioStat)
-    {
+    /** What a drag of the table's column delivers, dropped on the panel's slot. */
+    static void DropColumn(zo_CTableFrame& ioTable, int32_t iColumn, zo_CStatFrame& ioStat,
+                           int32_t iSlot = 0) {
         zo_CTableContent& content = *ioTable.GetContent();
         zo_CCaseTableSharedLayout& layout = *content.GetModel().GetSharedLayout();
         layout.SelectColumn(iColumn, true);
@@ -134,7 +147,7 @@ protected:
         content.WriteData(out, drag);
         layout.SelectColumn(iColumn, false);
         zo_CAttributePanel* panel = ioStat.GetStatView()->GetAttributePanel();
-        zan_SRect line = panel->GetLineRect(0);
+        zan_SRect line = panel->GetLineRect(iSlot);
         zan_SPoint at((line.left + line.right) / 2, (line.top + line.bottom) / 2);
         panel->LocalToWindow(at);
         panel->DrawFeedback(at);
@@ -161,6 +174,61 @@ protected:
                                                         QString(QChar(iKey - Qt::Key_A + 1)), false, 1);
         QCoreApplication::processEvents();
         return taken;
+    }
+
+    /** The first nugget of the shown report that is a T and shows the text. */
+    template <class T> static T* ShownNugget(zo_CStatFrame& ioFrame, const std::string& iText) {
+        zan_CControlText* text = ioFrame.GetStatView()->GetTextView()->GetControlText();
+        for (int32_t i = 0; text != nullptr && i < text->GetNuggetCount(); ++i)
+            if (auto* found = dynamic_cast<T*>(text->NuggetAt(i));
+                found && found->PeekText().ToStdString() == iText)
+                return found;
+        return nullptr;
+    }
+    /** Once the popup menu is open, picks the item with the text by the keyboard. */
+    static void PickFromPopup(const std::string& iItem, int iTries = 100) {
+        QTimer::singleShot(0, [iItem, iTries] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                if (iTries > 0)
+                    PickFromPopup(iItem, iTries - 1);
+                return;
+            }
+            for (QAction* action : menu->actions())
+                if (action->text().toStdString() == iItem)
+                    menu->setActiveAction(action);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QApplication::sendEvent(menu, &press);
+        });
+    }
+    /** A press and release of the left button inside the nugget's text in the frame's report view. */
+    static void ClickNugget(zo_CStatFrame& ioFrame, const zan_CTextNugget* iNugget) {
+        zo_CControlTextView* view = ioFrame.GetStatView()->GetTextView();
+        auto* editor =
+            static_cast<QTextEdit*>(static_cast<zan_mfc_CEditHelper*>(view->GetHelper())->GetEditor());
+        QTextCursor cursor(editor->document());
+        cursor.setPosition(view->GetNuggetPosition(iNugget) + 1);
+        const QPoint at = editor->cursorRect(cursor).center();
+        QWidget& viewport = *editor->viewport();
+        zan_test::SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        zan_test::SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        QCoreApplication::processEvents();
+    }
+    /** A stat frame of the command's kind, shown beside the others. */
+    template <class Frame>
+    static Frame* OpenStat(zo_mfc_CChildFrame& ioChild, cdc_COverlapFrameContainer& ioFrames,
+                           uint32_t iCommand, const zan_SPoint& iAt) {
+        if (!ioChild.DoCommand(iCommand))
+            return nullptr;
+        auto* frame = FindFrame<Frame>(ioFrames);
+        if (frame == nullptr)
+            return nullptr;
+        if (frame->IsCollapsed())
+            frame->Expand(zan_SPoint(420, 330));
+        frame->SetLocation(iAt);
+        ioFrames.SetCurrentFrame(frame);
+        QCoreApplication::processEvents();
+        return frame;
     }
 
     QWidget* mView = nullptr;
@@ -249,6 +317,97 @@ TEST_F(StatWindow, CtrlZAndCtrlRTakeTheDistributionGraphAwayAndBackAndTheFileKee
     zo_GetAttributeNameDialogs() = savedNames;
 }
 
+TEST_F(StatWindow, CompareMeansOverHeightAndSexPoolsUndoablyAndEstimateProportionFollowsItsCategory) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
+    auto* body = FindFrame<zo_CCollectionFrame>(frames);
+    ASSERT_NE(body, nullptr);
+    zo_CCollection& collection = *body->GetCollection();
+    collection.SetName(zan_CString("Body"));
+    (void)coltest::AddNumbers(collection, "Height", {160, 175, 168, 181, 170, 158});
+    zo_CAttributeReference sex;
+    collection.AddAttribute(sex, zan_CString("Sex"), 0);
+    const char* sexes[] = {"female", "male", "female", "male", "", "female"};
+    for (int32_t i = 0; i < 6; ++i) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(sexes[i]));
+        collection.SetCaseValue(i, sex, value);
+    }
+    frames.SetCurrentFrame(body);
+    ASSERT_TRUE(child->DoCommand(38953)); // Insert > Case Table
+    auto* table = FindFrame<zo_CTableFrame>(frames);
+    ASSERT_NE(table, nullptr);
+    if (table->IsCollapsed())
+        table->Expand(zan_SPoint(300, 245));
+    table->SetLocation(zan_SPoint(20, 400));
+
+    // Compare Means over Height grouped by Sex: the grouped report names female and male.
+    auto* test = OpenStat<zo_CStatTestFrame>(*child, frames, 38996, zan_SPoint(340, 10));
+    ASSERT_NE(test, nullptr);
+    ASSERT_TRUE(ChooseKind(*test, *child, "Compare Means"));
+    DropColumn(*table, 0, *test, 0);
+    DropColumn(*table, 1, *test, 1);
+    auto* means = dynamic_cast<zo_CCompareMeans*>(test->GetStatContent()->GetModel().GetKind());
+    ASSERT_NE(means, nullptr);
+    ASSERT_TRUE(means->IsGroupMode());
+    QCoreApplication::processEvents();
+    std::string report = ShownReport(*test);
+    EXPECT_EQ(report.substr(0, report.find('\r')), "Sample count of Sex = female: 3") << report;
+    EXPECT_NE(report.find("Sample mean of Height where Sex = male: 178"), std::string::npos) << report;
+    EXPECT_NE(report.find("There are 2.69848 degrees of freedom."), std::string::npos) << report;
+
+    // "the pooled variance" chosen in the report: df 3, the remark and the note; undone, Welch again.
+    auto* pooling = ShownNugget<zo_CResourceChoiceNugget>(*test, "unpooled variances");
+    ASSERT_NE(pooling, nullptr);
+    PickFromPopup("the pooled variance");
+    ClickNugget(*test, pooling);
+    EXPECT_EQ(means->GetPoolingChoice()->GetValue().GetInteger(), 0);
+    report = ShownReport(*test);
+    EXPECT_NE(
+        report.find("There are 3 degrees of freedom (pooling the degrees of freedom for the two samples)."),
+        std::string::npos)
+        << report;
+    EXPECT_NE(report.find("The pooled estimate of the population standard deviation is "), std::string::npos);
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    EXPECT_EQ(means->GetPoolingChoice()->GetValue().GetInteger(), 1);
+    report = ShownReport(*test);
+    EXPECT_NE(report.find("There are 2.69848 degrees of freedom."), std::string::npos) << report;
+    EXPECT_EQ(report.find("pooled estimate"), std::string::npos);
+    ASSERT_TRUE(child->DoCommand(kRedo));
+    EXPECT_NE(ShownReport(*test).find("There are 3 degrees of freedom"), std::string::npos);
+
+    // Estimate Proportion of Sex: the category popup moves from female to male and the interval follows.
+    auto* estimate = OpenStat<zo_CStatEstimateFrame>(*child, frames, 38995, zan_SPoint(340, 360));
+    ASSERT_NE(estimate, nullptr);
+    ASSERT_TRUE(ChooseKind(*estimate, *child, "Estimate Proportion"));
+    DropColumn(*table, 1, *estimate, 0);
+    auto* proportion = dynamic_cast<zo_CEstimateProp*>(estimate->GetStatContent()->GetModel().GetKind());
+    ASSERT_NE(proportion, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(proportion->GetCountInCategory()->GetValue().GetDouble(), 3.0);
+    const double femaleUpper = proportion->GetUpperBound()->GetValue().GetDouble();
+    report = ShownReport(*estimate);
+    EXPECT_NE(report.find("In the sample 3 out of 5, or 0.6, are female"), std::string::npos) << report;
+    auto* category = ShownNugget<zo_CCategoryChoiceNugget>(*estimate, "female");
+    ASSERT_NE(category, nullptr);
+    PickFromPopup("male");
+    ClickNugget(*estimate, category);
+    EXPECT_EQ(proportion->GetCategoryIndex()->GetValue().GetInteger(), 1);
+    EXPECT_EQ(proportion->GetCountInCategory()->GetValue().GetDouble(), 2.0);
+    EXPECT_NE(proportion->GetUpperBound()->GetValue().GetDouble(), femaleUpper);
+    report = ShownReport(*estimate);
+    EXPECT_NE(report.find("In the sample 2 out of 5, or 0.4, are male"), std::string::npos) << report;
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    EXPECT_EQ(proportion->GetCountInCategory()->GetValue().GetDouble(), 3.0);
+}
+
 TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAgain)
 {
     zo_SAttributeNameDialogs savedNames = zo_GetAttributeNameDialogs();
@@ -304,7 +463,11 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
 
         // The popup picks "Test Mean"; the "&Test" menu follows the kind.
         frames.SetCurrentFrame(test);
-        ASSERT_EQ(test->GetTitleBar()->GetPopupView()->GetMenu().GetItemCount(), 2) << "the registered kinds";
+        std::vector<zan_CString> kindNames;
+        zo_CStatKindRegistry::Get().ListTestNames(kindNames);
+        ASSERT_EQ(test->GetTitleBar()->GetPopupView()->GetMenu().GetItemCount(),
+                  static_cast<int>(kindNames.size()))
+            << "the registered kinds";
         ASSERT_TRUE(ChooseKind(*test, *child, "Test Mean"));
         EXPECT_NE(dynamic_cast<zo_CTestMean*>(model.GetKind()), nullptr);
         EXPECT_EQ(UndoText(app, *child), "Undo Test Change");

@@ -64,16 +64,26 @@ TEST_F(StatView, ABatchOfChangesRebindsTheReportOnceAtItsEnd)
 TEST_F(StatView, ThePopupListsTheRegisteredKindsAndHandlesOnlyItsIds)
 {
     zan_CPopupMenuView& popup = *mFrame->GetTitleBar()->GetPopupView();
-    ASSERT_EQ(popup.GetMenu().GetItemCount(), 2);
-    EXPECT_EQ(popup.GetMenu().GetItemId(0), 42772u);
-    EXPECT_EQ(popup.GetMenu().GetItemId(1), 42773u);
-    zan_CString text;
-    popup.GetMenu().GetItemTextNoShortcut(1, text);
-    EXPECT_EQ(text.ToStdString(), "Test Mean");
-    EXPECT_FALSE(Choose(42774)) << "one past the last item";
+    std::vector<zan_CString> names;
+    zo_CStatKindRegistry::Get().ListTestNames(names);
+    const auto count = static_cast<uint32_t>(names.size());
+    ASSERT_EQ(popup.GetMenu().GetItemCount(), static_cast<int>(count));
+    ASSERT_GE(count, 2u);
+    uint32_t testMean = count;
+    for (uint32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(popup.GetMenu().GetItemId(static_cast<int>(i)), 42772u + i);
+        zan_CString text;
+        popup.GetMenu().GetItemTextNoShortcut(static_cast<int>(i), text);
+        EXPECT_EQ(text.ToStdString(), names[i].ToStdString()) << "in the registry's order";
+        if (text.ToStdString() == "Test Mean")
+            testMean = i;
+    }
+    ASSERT_LT(testMean, count);
+    EXPECT_FALSE(Choose(42772 + count)) << "one past the last item";
     EXPECT_FALSE(Choose(42771));
-    EXPECT_TRUE(Choose(42773));
+    EXPECT_TRUE(Choose(42772 + testMean));
     EXPECT_NE(dynamic_cast<zo_CTestMean*>(Model().GetKind()), nullptr);
+    zan_CString text;
     popup.GetText(text);
     EXPECT_EQ(text.ToStdString(), "Test Mean");
     EXPECT_EQ(UndoText(), "Undo Test Change");

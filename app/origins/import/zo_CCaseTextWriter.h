@@ -4,6 +4,7 @@
 #include "app/data/zo_CAttributeReference.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class zan_CRunSet;
@@ -40,10 +41,12 @@ public:
     [[nodiscard]] const std::vector<zo_CAttributeReference>& GetColumns() const noexcept { return mColumns; }
 
 private:
-    /// One line, with the columns' number formats looked up once for the whole write.
-    void PrivWriteCase(zan_CWriteStream& ioStream, zo_CCaseDataNode& ioSource, int32_t iCase,
-                       const std::vector<const zan_CSimplePropertyList*>& iFormats) const;
-    [[nodiscard]] std::vector<const zan_CSimplePropertyList*> PrivFormats(zo_CCaseDataNode& ioSource) const;
+    struct SColumnPlan;
+    /// Each column's format and, where it can, its doubles, looked up once for the whole write.
+    [[nodiscard]] std::vector<SColumnPlan> PrivPlan(zo_CCaseDataNode& ioSource) const;
+    /// Appends one line.
+    void PrivWriteCase(std::string& ioText, zo_CCaseDataNode& ioSource, int32_t iCase,
+                       std::vector<SColumnPlan>& ioPlans) const;
 
     std::vector<zo_CAttributeReference> mColumns;
 };

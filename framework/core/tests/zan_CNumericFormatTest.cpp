@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -109,3 +114,43 @@ TEST(zan_CGeneralFormat, EngineeringAndParenthesesAsSeparateSteps) {
 }
 
 } // namespace
+
+TEST(zan_CGeneralFormat, GeneralNotationIsPrintfGeneralAwayFromPowersOfTen) {
+    // Where rounding carries into a power of ten, the exponent stays the one before rounding.
+    struct SCarry {
+        double mValue;
+        std::int32_t mDigits;
+        const char* mText;
+    };
+    for (const SCarry& c : {SCarry{999999.5, 6, "1000000"}, SCarry{-999999.5, 6, "-1000000"},
+                            SCarry{0.000099999999, 6, "1e-04"}, SCarry{9.9999999, 3, "10"},
+                            SCarry{99.96, 3, "100"}, SCarry{0.001, 6, "0.001"}}) {
+        zan_CString text;
+        zan_CGeneralFormat::FormatValue(0, c.mDigits, false, c.mValue, text);
+        EXPECT_EQ(text.ToStdString(), c.mText) << c.mValue;
+    }
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> exponent(-8.0, 16.0);
+    std::uniform_int_distribution<std::int32_t> digits(1, 11);
+    int compared = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double x = std::pow(10.0, exponent(random)) * (i % 2 == 0 ? 1 : -1);
+        const std::int32_t d = digits(random);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.*g", d, x);
+        const std::string printed(expected);
+        const std::string mantissa = printed.substr(0, printed.find('e'));
+        const bool powerOfTen = mantissa.find_first_of("23456789") == std::string::npos &&
+                                std::count(mantissa.begin(), mantissa.end(), '1') == 1;
+        if (powerOfTen || (std::fabs(x) < 1e13 && std::trunc(x) == x))
+            continue;
+        zan_CString text;
+        zan_CGeneralFormat::FormatValue(0, d, false, x, text);
+        ASSERT_EQ(text.ToStdString(), printed) << x << " at " << d;
+        char chars[zan_CGeneralFormat::kMaxTextSize];
+        const std::size_t n = zan_CGeneralFormat::FormatValueChars(0, d, false, x, chars);
+        ASSERT_EQ(std::string(chars, n), printed);
+        ++compared;
+    }
+    EXPECT_GT(compared, 19000);
+}

@@ -11,6 +11,8 @@
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/plots/zo_CPlotView.h"
 #include "app/graphs/views/zo_CGraphView.h"
+#include "app/graphs/views/zo_CLegendView.h"
+#include "app/graphs/views/zo_CLegendWrapperView.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CString.h"
@@ -18,6 +20,7 @@
 #include "framework/graphics/zan_SPenStyle.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_COneLineTextView.h"
 #include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CPopupMenuView.h"
 #include "framework/ui/zan_CSelectableView.h"
@@ -33,6 +36,17 @@
 namespace {
 constexpr std::uint32_t kPlotViewChangedCode = zan_FourCC("PWch");
 constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
+constexpr double kWidgetIndent = 3.0;
+
+/** A one-line text's own preferred height; other widgets keep the height they have. */
+double PreferredHeight(const zan_CView& iView) {
+    zan_SPoint size;
+    if (const auto* text = dynamic_cast<const zan_COneLineTextView*>(&iView))
+        text->GetPreferredSize(size);
+    else
+        iView.GetSize(size);
+    return size.v;
+}
 } // namespace
 
 zo_CGraphLayoutView::zo_CGraphLayoutView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
@@ -81,6 +95,8 @@ void zo_CGraphLayoutView::CreateSubViews() {
     PrivAttachFormulaHandler();
     ListenTo(mGraphView, zo_kGraphViewsRebuiltCode);
     ListenTo(mLayout->GetGraph(), zo_kGraphPlotsRefreshedCode);
+    mLegendWrapper = new zo_CLegendWrapperView(this, zan_SRect(0, 0, 0, 0));
+    ListenTo(mLegendWrapper, zo_kLegendAreaChangedCode);
 }
 
 void zo_CGraphLayoutView::Initialize() {
@@ -128,9 +144,33 @@ void zo_CGraphLayoutView::PrivRebuildLayoutViews() {
     if (mGraphView != nullptr)
         for (zo_CPlotView* view : mGraphView->GetPlotViews())
             view->AddLayoutViews(this, mLayoutViews);
+    PrivMoveLegendsToWrapper();
     for (zan_CView* view : mLayoutViews)
         if (auto* selectable = dynamic_cast<zan_CSelectableView*>(view))
             ListenTo(selectable, zan_kSelectableMouseDown);
+}
+
+void zo_CGraphLayoutView::PrivMoveLegendsToWrapper() {
+    if (mLegendWrapper == nullptr)
+        return;
+    // The first legend offered is kept; a rebuild that offers none leaves no legend of an earlier plot.
+    zo_CLegendView* kept = nullptr;
+    std::vector<zan_CView*> others;
+    for (zan_CView* view : mLayoutViews) {
+        auto* legend = dynamic_cast<zo_CLegendView*>(view);
+        if (legend == nullptr) {
+            others.push_back(view);
+        } else if (kept == nullptr) {
+            kept = legend;
+        } else {
+            RemoveSubView(legend);
+            delete legend;
+        }
+    }
+    mLayoutViews = std::move(others);
+    mLegendWrapper->DeleteSubViews();
+    if (kept != nullptr)
+        mLegendWrapper->AddSubView(kept);
 }
 
 void zo_CGraphLayoutView::PrivAdoptLayoutView(zan_CView* iView) {
@@ -165,7 +205,27 @@ void zo_CGraphLayoutView::Relayout() {
         return;
     zan_SPoint size;
     GetSize(size);
-    const double used = kBottomMargin;
+    double used = kBottomMargin;
+    for (auto view = mLayoutViews.rbegin(); view != mLayoutViews.rend(); ++view) {
+        if (!(*view)->IsShown())
+            continue;
+        const double height = PreferredHeight(**view);
+        used += height;
+        (*view)->SetOrigin(zan_SPoint(kWidgetIndent, size.v - used));
+        (*view)->SetSize(zan_SPoint(size.h - kWidgetIndent, height));
+    }
+    if (mLegendWrapper != nullptr) {
+        const bool shown = mLegendWrapper->LegendHasContent();
+        mLegendWrapper->SetShown(shown);
+        if (shown) {
+            double height = mLegendWrapper->GetPreferredSize().v;
+            if (height > (size.v - used) / 2.0)
+                height = (size.v - used) / 2.0;
+            used += height;
+            mLegendWrapper->SetOrigin(zan_SPoint(kWidgetIndent, size.v - used));
+            mLegendWrapper->SetSize(zan_SPoint(size.h - kWidgetIndent, height));
+        }
+    }
     const double rest = size.v - used;
     if (mResidualGraphView != nullptr) {
         const double main = rest * 2.0 * 0.3333333333333333;
@@ -311,15 +371,14 @@ zo_MFormulaListOwner* zo_CGraphLayoutView::GetCurrentPlotListOwner(std::int32_t&
     return graph->GetPlotAt(static_cast<std::uint32_t>(oListKey)) != nullptr ? graph : nullptr;
 }
 
-std::unique_ptr<zo_CChangeFunctionCommand>
-zo_CGraphLayoutView::MakeFormulaChangeCommand(zan_MCommandOwner* iOwner, zo_MFormulaListOwner* iListOwner,
-                                              std::int32_t iListKey, std::int16_t iIndex,
-                                              const zo_CFormula& iNewFormula, std::int32_t iCommandId) {
-    zo_CGraph* graph = mLayout->GetGraph();
-    if (iListOwner == graph && iListKey >= 0 &&
-        graph->GetPlotAt(static_cast<std::uint32_t>(iListKey)) != nullptr)
-        return std::make_unique<zo_CChangePlotFunctionCmd>(iOwner, iListOwner, iListKey, iIndex, iNewFormula,
-                                                           iCommandId);
-    return zo_MGraphFormulaHost::MakeFormulaChangeCommand(iOwner, iListOwner, iListKey, iIndex, iNewFormula,
-                                                          iCommandId);
+std::unique_ptr<zo_CChangeFormulaCommand>
+zo_CGraphLayoutView::MakePlotFormulaCommand(zan_MCommandOwner* iOwner, zo_MFormulaListOwner* iListOwner,
+                                            std::int32_t iListKey, std::int16_t iIndex,
+                                            const zo_CFormula& iFormula, std::int32_t iCommandId) {
+    // The command finds its plot again through the owner and key; without one the handler's own is used.
+    if (mLayout->GetGraph() == nullptr || iListOwner != mLayout->GetGraph() ||
+        mLayout->GetGraph()->GetPlotAt(static_cast<std::uint32_t>(iListKey)) == nullptr)
+        return nullptr;
+    return std::make_unique<zo_CChangePlotFunctionCmd>(iOwner, iListOwner, iListKey, iIndex, iFormula,
+                                                       iCommandId);
 }

@@ -15,17 +15,20 @@ class zan_CPopupMenuView;
 class zo_CGraph;
 class zo_CGraphLayout;
 class zo_CGraphView;
+class zo_CLegendWrapperView;
 
 inline constexpr std::uint32_t zo_kGraphLayoutViewMenuCode = zan_FourCC("GMch");
 
 /**
- * Fills its frame under the title bar with the main graph's view and, while the layout holds a residual
- * graph, the residual graph's view under it (two thirds and one third of the height above a bottom margin
- * of 3). Refills the plot-kind pop-up (item i, command 41316 + i, the i-th accepting kind) whenever the
- * graph views are rebuilt, and the frame's Graph menu: the graph's five items, or, full, the five, a
- * separator and every plot's items. Says 'GMch' after the main plot was replaced and the menu rebuilt, and
- * 'GLVC' when the graph's information text must be made again. The main graph view is on its handler
- * list, so the menus and keys offered to this view (the frame's target) reach the plot views.
+ * Fills its frame under the title bar, from the bottom up: a margin of 3, the widgets (last lowest), the
+ * legend area while its legend has content (at most half the height left), then the main graph's view
+ * and, while the layout holds a residual graph, the residual graph's view under it (two thirds and one
+ * third of the rest). A legend that a plot view offers goes into the legend area. Refills the plot-kind
+ * pop-up (item i, command 41316 + i, the i-th accepting kind) whenever the graph views are rebuilt, and the
+ * frame's Graph menu: the graph's five items, or, full, the five, a separator and every plot's items. Says
+ * 'GMch' after the main plot was replaced and the menu rebuilt, and 'GLVC' when the graph's information text
+ * must be made again. The main graph view is on its handler list, so the menus and keys offered to this view
+ * (the frame's target) reach the plot views.
  */
 class zo_CGraphLayoutView : public zan_CSuperView,
                             public zan_MReceiver,
@@ -48,6 +51,7 @@ public:
     [[nodiscard]] zo_CGraphView* GetGraphView() const { return mGraphView; }
     [[nodiscard]] zo_CGraphView* GetResidualGraphView() const { return mResidualGraphView; }
     [[nodiscard]] zan_CPopupMenuView* GetPlotKindPopup() const { return mPlotKindPopup; }
+    [[nodiscard]] zo_CLegendWrapperView* GetLegendWrapper() const { return mLegendWrapper; }
 
     void SetPlotKindPopup(zan_CPopupMenuView* iPopup);
     void FillPlotKindPopup();
@@ -59,7 +63,8 @@ public:
     /** Replaces the residual graph's view by one for the graph (none for null), built at once. */
     void SetResidualGraph(zo_CGraph* iGraph);
     void RebuildPlotViews();
-    /** The widgets the plot views made or announced ('WNwa'), in order; owned by this view. */
+    /** The widgets the plot views made or announced ('WNwa'), in order, legends left out; owned by this
+     *  view. */
     [[nodiscard]] const std::vector<zan_CView*>& GetLayoutViews() const { return mLayoutViews; }
     /** Deselects the other widgets, selects this one and passes it to every plot view (null: none). */
     void SelectLayoutView(zan_CView* iView);
@@ -83,11 +88,11 @@ public:
     [[nodiscard]] zo_CExpressionView* GetSelectedExpressionView() override { return nullptr; }
     /** The main graph and the plot that waits for a new formula, else the main plot. */
     [[nodiscard]] zo_MFormulaListOwner* GetCurrentPlotListOwner(std::int32_t& oListKey) override;
-    /** The plotted-function command when the list is a plot of this graph. */
-    [[nodiscard]] std::unique_ptr<zo_CChangeFunctionCommand>
-    MakeFormulaChangeCommand(zan_MCommandOwner* iOwner, zo_MFormulaListOwner* iListOwner,
-                             std::int32_t iListKey, std::int16_t iIndex, const zo_CFormula& iNewFormula,
-                             std::int32_t iCommandId) override;
+    /// A plotted-formula change that gives a new entry its kind again at each do, undo and redo.
+    [[nodiscard]] std::unique_ptr<zo_CChangeFormulaCommand>
+    MakePlotFormulaCommand(zan_MCommandOwner* iOwner, zo_MFormulaListOwner* iListOwner, std::int32_t iListKey,
+                           std::int16_t iIndex, const zo_CFormula& iFormula,
+                           std::int32_t iCommandId) override;
 
 private:
     /** Attaches the formula handler unless one is attached. */
@@ -96,10 +101,12 @@ private:
     void PrivDeleteLayoutViews();
     void PrivRebuildLayoutViews();
     void PrivAdoptLayoutView(zan_CView* iView);
+    void PrivMoveLegendsToWrapper();
 
     zo_CGraphLayout* mLayout;
     zo_CGraphView* mGraphView = nullptr;         // a subview, also an attached handler
     zo_CGraphView* mResidualGraphView = nullptr; // a subview
+    zo_CLegendWrapperView* mLegendWrapper = nullptr; // a subview
     zan_CPopupMenuView* mPlotKindPopup = nullptr;
     zan_CMenu* mGraphMenu;
     std::vector<zan_CView*> mLayoutViews; // subviews, deleted with each rebuild

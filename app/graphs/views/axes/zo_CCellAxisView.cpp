@@ -1,6 +1,8 @@
 // The axis view of a categorical attribute: one cell per category.
 #include "zo_CCellAxisView.h"
 
+#include "zo_CCellAxisTracker.h"
+
 #include "app/graphs/model/zo_CCellAxis.h"
 
 #include "framework/graphics/zan_CCursor.h"
@@ -120,6 +122,13 @@ void zo_CCellAxisView::SetOrientation(std::int32_t iOrientation) {
         mLowCursor = std::make_unique<zan_CCursor>(4096);
         mHighCursor = std::make_unique<zan_CCursor>(4098);
     }
+}
+
+std::unique_ptr<zan_CTracker> zo_CCellAxisView::MakeTracker(double /*iLow*/, double /*iHigh*/,
+                                                            const zan_SPoint& /*iPoint*/) {
+    if (CountCells() < 2)
+        return nullptr;
+    return std::make_unique<zo_CCellAxisTracker>(*this, GetOrientation() == zo_kHorizontalAxis);
 }
 
 std::int32_t zo_CCellAxisView::CountCells() const {

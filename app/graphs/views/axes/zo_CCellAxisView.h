@@ -27,6 +27,9 @@ public:
     [[nodiscard]] double GetThickness() override;
     void SetOrientation(std::int32_t iOrientation) override;
     [[nodiscard]] std::int32_t CountCells() const override;
+    /// With more than one cell, the drag that moves the pressed category along the axis.
+    [[nodiscard]] std::unique_ptr<zan_CTracker> MakeTracker(double iLow, double iHigh,
+                                                            const zan_SPoint& iPoint) override;
     void MakeControlText(zan_CControlText& ioText) override;
 
     /// The category whose cell holds the view pixel (clamped one pixel inside the axis).

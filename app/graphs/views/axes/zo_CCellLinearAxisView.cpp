@@ -1,6 +1,7 @@
 // The axis view of a numeric attribute: one numeric scale per cell.
 #include "zo_CCellLinearAxisView.h"
 
+#include "zo_CAxisTracker.h"
 #include "zo_UAxisZoom.h"
 
 #include "app/graphs/model/zo_CCellLinearAxis.h"
@@ -401,10 +402,13 @@ std::int32_t zo_CCellLinearAxisView::GetThirdAt(const zan_SPoint& iPoint) {
 
 std::unique_ptr<zan_CTracker> zo_CCellLinearAxisView::MakeTracker(double iLow, double iHigh,
                                                                   const zan_SPoint& iPoint) {
-    // The scale's drag tracker is made by the axis trackers; without one a press only zooms.
-    if (IsOnScale(iPoint))
+    if (!IsOnScale(iPoint))
+        return zo_CCellAxisView::MakeTracker(iLow, iHigh, iPoint);
+    zo_CCellLinearAxis* axis = GetLinearAxis();
+    if (axis == nullptr)
         return nullptr;
-    return zo_CCellAxisView::MakeTracker(iLow, iHigh, iPoint);
+    return std::make_unique<zo_CAxisTracker>(*this, *axis, GetOrientation() == zo_kHorizontalAxis, iLow,
+                                             iHigh, GetLowCursor(), mMiddleCursor.get(), GetHighCursor());
 }
 
 bool zo_CCellLinearAxisView::AdjustCursor(const zan_SPoint& iPoint) {

@@ -3,6 +3,7 @@
 
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/axes/zo_CAxisView.h"
+#include "app/graphs/views/zo_CLegendWrapperView.h"
 #include "app/graphs/views/zo_CPlotWrapperView.h"
 
 #include "app/shell/tests/ShellTestSupport.h"
@@ -196,4 +197,28 @@ TEST(GraphDrops, TheStripsFeedbackDrawnTwiceLeavesThePixelsAsBefore) {
     x.DrawFeedback(zan_SPoint(100, 10));
     EXPECT_EQ(pixels(), before);
     frame.reset();
+}
+
+TEST(GraphDrops, TheLegendAreaMakesTheLegendAttributeAndRefusesForeignDrags) {
+    CFramedGraph d;
+    d.Graph().PlaceAttribute(d.mU, 0, -1);
+    auto* area = new zo_CLegendWrapperView(d.mFrame.get(), zan_SRect(0, 250, 400, 300));
+    interchangetest::FakeClient foreign;
+    d.Drag(foreign, d.mG, d.DocumentKey() + 1);
+    EXPECT_FALSE(area->CanAcceptDrag(foreign)) << "another document";
+    interchangetest::FakeClient outside;
+    d.Drag(outside, d.mG, d.DocumentKey());
+    outside.mFromThisProgram = false;
+    EXPECT_FALSE(area->CanAcceptDrag(outside)) << "another program";
+    interchangetest::FakeClient text;
+    text.Add(zan_kTextFormat, "g");
+    EXPECT_FALSE(area->CanAcceptDrag(text)) << "text only";
+    EXPECT_EQ(d.At(2), "");
+
+    interchangetest::FakeClient drag;
+    d.Drag(drag, d.mG, d.DocumentKey());
+    ASSERT_TRUE(area->CanAcceptDrag(drag));
+    (void)area->Drop(drag, zan_SPoint(100, 270));
+    EXPECT_EQ(d.At(2), "g");
+    EXPECT_EQ(d.UndoText(), "Undo Attribute Assignment");
 }

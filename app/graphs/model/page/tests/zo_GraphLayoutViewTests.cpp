@@ -15,6 +15,14 @@
 #include "app/graphs/model/zo_CInquiryCreator.h"
 #include "app/graphs/model/zo_CScatterPlot.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "app/graphs/views/plots/zo_CCellPlotView.h"
+#include "app/graphs/views/plots/zo_CPlotSpec.h"
+#include "app/graphs/views/zo_CLegendWrapperView.h"
+#include "app/graphs/views/zo_CPointLegendView.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "app/graphs/model/zo_CWidgetNotification.h"
+#include "framework/graphics/zan_CTextBoxShape.h"
+#include "framework/ui/zan_COneLineTextView.h"
 #include "framework/core/zan_CUndoAction.h"
 #include "framework/ui/mfc/zan_mfc_CInterchangePlatform.h"
 #include "framework/ui/zan_CControlText.h"
@@ -159,6 +167,76 @@ TEST(GraphLayoutView, TheInformationTextIsMadeAgainOnAChangedDescription) {
     l.view->FillControlText(after);
     EXPECT_EQ(Text(text), Text(after));
     EXPECT_TRUE(l.view->IsRegistered(&text, zo_kGraphDescriptionChangedCode));
+}
+
+TEST(GraphLayoutView, ALegendAttributeShowsThePointLegendInTheLegendAreaAboveTheMargin) {
+    CPageDocument d(6);
+    SLayout l(d, 400, 303);
+    zo_CLegendWrapperView* area = l.view->GetLegendWrapper();
+    ASSERT_NE(area, nullptr);
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    EXPECT_FALSE(area->IsShown()) << "no legend attribute";
+    EXPECT_EQ(SLayout::Frame(l.view->GetGraphView()), zan_SRect(0, 0, 400, 300));
+
+    d.Graph().PlaceAttribute(d.mG, 2, -1);
+    auto* legend = dynamic_cast<zo_CPointLegendView*>(area->GetLegend());
+    ASSERT_NE(legend, nullptr) << "the dot plot view's legend went into the area";
+    for (const zan_CView* widget : l.view->GetLayoutViews())
+        EXPECT_EQ(dynamic_cast<const zo_CLegendView*>(widget), nullptr) << "a legend is not a widget";
+    auto* plotView = dynamic_cast<zo_CCellPlotView*>(l.view->GetGraphView()->GetPlotViews().at(0));
+    ASSERT_NE(plotView, nullptr);
+    EXPECT_EQ(plotView->GetLegendView(), legend);
+    EXPECT_TRUE(legend->IsShown());
+    ASSERT_TRUE(area->IsShown());
+    // Three categories: the title and two rows of the plot text's height, above the bottom margin.
+    const double h = zan_MeasureTextOnScreen(zan_CString("Xy"), zo_CPlotSpec::GetPlotSpec().GetTextStyle()).v;
+    EXPECT_EQ(SLayout::Frame(area), zan_SRect(3.0, 300.0 - 3.0 * h, 400.0, 300.0));
+    EXPECT_EQ(SLayout::Frame(l.view->GetGraphView()), zan_SRect(0, 0, 400, 300.0 - 3.0 * h));
+
+    // A legend taller than half the height left gets that half.
+    l.root->SetSize(zan_SPoint(400.0, 63.0));
+    l.view->SetSize(zan_SPoint(400.0, 63.0));
+    EXPECT_EQ(SLayout::Frame(area), zan_SRect(3.0, 30.0, 400.0, 60.0));
+
+    // Without the legend attribute the legend is hidden and takes no room.
+    l.view->SetSize(zan_SPoint(400.0, 303.0));
+    d.Graph().RemoveAttribute(2);
+    EXPECT_FALSE(area->IsShown());
+    EXPECT_EQ(SLayout::Frame(l.view->GetGraphView()), zan_SRect(0, 0, 400, 300));
+}
+
+TEST(GraphLayoutView, WidgetsStackUpFromTheMarginBelowTheLegend) {
+    CPageDocument d(6);
+    SLayout l(d, 400, 303);
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.Graph().PlaceAttribute(d.mG, 2, -1);
+    zo_CLegendWrapperView* area = l.view->GetLegendWrapper();
+    const double legendHeight = area->GetPreferredSize().v;
+    ASSERT_GT(legendHeight, 0.0);
+    // Two widgets as a plot view announces them: a one-line text takes its own height, another its own.
+    const zan_CTextBoxShape shape(zan_CString("y = 2x"), zan_SRect(0, 0, 10, 10),
+                                  zo_CPlotSpec::GetPlotSpec().GetTextStyle(), zan_CTextAlignment(), 2,
+                                  zan_kBlackOnWhiteFill, zan_kDefaultPen);
+    auto* text = new zan_COneLineTextView(l.view, shape, 0);
+    zan_SPoint textSize;
+    text->GetPreferredSize(textSize);
+    auto* box = new zan_CView(l.view, zan_SRect(0, 0, 50, 20), 0);
+    auto* hidden = new zan_CView(l.view, zan_SRect(0, 0, 50, 40), 0);
+    hidden->SetShown(false);
+    auto* plotView = l.view->GetGraphView()->GetPlotViews().at(0);
+    // The dot plot's descriptive companion keeps its hidden value texts among the widgets.
+    const std::size_t before = l.view->GetLayoutViews().size();
+    for (zan_CView* widget : {static_cast<zan_CView*>(text), box, hidden}) {
+        zo_CWidgetNotification added(zo_kWidgetAddedCode, widget, 0);
+        added.SetSender(plotView);
+        l.view->ReceiveNotification(added);
+    }
+    ASSERT_EQ(l.view->GetLayoutViews().size(), before + 3u);
+    EXPECT_EQ(SLayout::Frame(box), zan_SRect(3.0, 280.0, 400.0, 300.0)) << "the hidden one takes no room";
+    EXPECT_EQ(SLayout::Frame(text), zan_SRect(3.0, 280.0 - textSize.v, 400.0, 280.0));
+    const double top = 280.0 - textSize.v;
+    EXPECT_EQ(SLayout::Frame(area), zan_SRect(3.0, top - legendHeight, 400.0, top));
+    EXPECT_EQ(SLayout::Frame(l.view->GetGraphView()), zan_SRect(0, 0, 400, top - legendHeight));
 }
 
 TEST(GraphLayoutView, EditFormulaOnThePlotAwaitingAValuePostsThePlottedFormulaCommand) {

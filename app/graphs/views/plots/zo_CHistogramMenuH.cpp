@@ -1,0 +1,54 @@
+// The Graph menu's Scale submenu of a histogram: Count, Relative Frequency, Density.
+#include "zo_CHistogramMenuH.h"
+
+#include "app/graphs/model/zo_CHistogram.h"
+#include "app/graphs/model/zo_CSetHistScaleCommand.h"
+
+#include "framework/ui/zan_CMenuEvent.h"
+#include "platform/zan_CMenuBar.h"
+
+namespace {
+constexpr std::uint32_t kScaleMenu = 41238;
+constexpr std::uint32_t kCount = 41235;
+constexpr std::uint32_t kRelativeFrequency = 41236;
+constexpr std::uint32_t kDensity = 41237;
+} // namespace
+
+zo_CHistogramMenuH::zo_CHistogramMenuH(zan_MCommandOwner* iOwner, zo_CGraphLayout* iLayout,
+                                       zo_CHistogram* iPlot)
+    : mCommandOwner(iOwner), mPlot(iPlot), mLayout(iLayout) {}
+
+zo_CHistogramMenuH::~zo_CHistogramMenuH() = default;
+
+std::int32_t zo_CHistogramMenuH::GetScaleOfCommand(std::uint32_t iCommand) {
+    switch (iCommand) {
+    case kCount:
+        return 0;
+    case kRelativeFrequency:
+        return 2;
+    case kDensity:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+bool zo_CHistogramMenuH::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
+    if (!iApply || ioMenuBar == nullptr)
+        return true;
+    ioMenuBar->EnableItem(kScaleMenu, true);
+    const std::int32_t scale = mPlot != nullptr ? mPlot->GetScale() : 0;
+    for (const std::uint32_t item : {kCount, kRelativeFrequency, kDensity}) {
+        ioMenuBar->EnableItem(item, true);
+        ioMenuBar->CheckItem(item, GetScaleOfCommand(item) == scale);
+    }
+    return true;
+}
+
+bool zo_CHistogramMenuH::DoMenuCommand(zan_CMenuEvent& iEvent) {
+    const std::int32_t scale = GetScaleOfCommand(iEvent.GetCommandId());
+    if (scale < 0 || mPlot == nullptr || mLayout == nullptr || mPlot->GetScale() == scale)
+        return false;
+    (new zo_CSetHistScaleCommand(mCommandOwner, *mLayout, scale))->Post(true);
+    return true;
+}

@@ -1,0 +1,692 @@
+// The view of a scatter plot: points, fitted lines, squares, the movable line and their texts.
+#include "zo_CScatterView.h"
+
+#include "zo_CMovableLineAdornment.h"
+#include "zo_CPlotSpec.h"
+#include "zo_CPointTracker.h"
+#include "zo_CSymbolBatch.h"
+#include "zo_UGraphDilation.h"
+#include "zo_ULineGeometry.h"
+
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+
+#include "app/graphs/model/zo_CDragDotCommand.h"
+#include "app/graphs/model/zo_CDragPointCommand.h"
+#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/zo_CScatterPlotMenuH.h"
+#include "app/graphs/model/zo_CWidgetNotification.h"
+
+#include "app/analysis/zo_CAnalysisEngine.h"
+#include "app/data/zo_CAttributeReference.h"
+#include "app/data/zo_CCaseDataNode.h"
+#include "app/data/zo_CCollectionOrder.h"
+#include "app/formula/zo_CNamespaceNotification.h"
+
+#include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_UNumberText.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_SPenStyle.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/graphics/zan_USpectrum.h"
+#include "framework/ui/zan_CComponentFrame.h"
+#include "framework/ui/zan_CMouseEvent.h"
+#include "framework/ui/zan_COneLineTextView.h"
+#include "framework/ui/zan_CViewContext.h"
+#include "platform/zan_UWindowHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kGraphRedrawCode = zan_FourCC("GRne");
+constexpr std::uint32_t kPreferencesChangedCode = zan_FourCC("Dspv");
+constexpr std::uint16_t kInspectCommand = 38983;
+
+bool ContainsInclusive(const zan_SRect& iRect, double iH, double iV) {
+    return iH >= iRect.left && iH <= iRect.right && iV >= iRect.top && iV <= iRect.bottom;
+}
+
+/// The cell-0 mapping of a numeric axis view, p = offset + scale × value, made once per pass.
+class CAxisMap {
+public:
+    explicit CAxisMap(zo_CCellLinearAxisView& iView) {
+        const double lower = iView.GetLowerBound();
+        const double upper = iView.GetUpperBound();
+        const double atLower = iView.CellToPixel(lower);
+        mScale = (iView.CellToPixel(upper) - atLower) / (upper - lower);
+        mOffset = atLower - lower * mScale;
+    }
+    double operator()(double iValue) const { return mOffset + mScale * iValue; }
+
+private:
+    double mOffset = 0.0;
+    double mScale = 0.0;
+};
+
+double HalfSymbol() {
+    return std::trunc(zo_CPlotSpec::GetPlotSpec().GetSymbolSize() * 0.5);
+}
+
+/// A symbol per case of one pass, gathered and drawn slot by slot.
+class PlotAPoint : public zo_UAnalysis::CDoToEachPairedValueFunc {
+public:
+    PlotAPoint(zan_CGraphicsContext& ioContext, double iRadius, zo_CCellLinearAxisView& iX,
+               zo_CCellLinearAxisView& iY, bool iPass, bool& oDrew, const zan_SRect& iBounds)
+        : mBatch(ioContext, iPass), mRadius(iRadius), mX(iX), mY(iY), mPass(iPass), mDrew(oDrew),
+          mBounds(iBounds) {}
+    void operator()(double iX, double iY, std::int32_t iLegend, std::int32_t /*iSecond*/,
+                    std::int32_t /*iCase*/, bool iSelected) override {
+        if (!std::isfinite(iX) || !std::isfinite(iY) || iLegend == -1 || iSelected != mPass)
+            return;
+        const double h = mX(iX) - mRadius;
+        const double v = mY(iY) - mRadius;
+        if (!ContainsInclusive(mBounds, h, v))
+            return;
+        mBatch.Add(static_cast<std::uint32_t>(iLegend), false, zan_SPoint(h, v));
+        mDrew = true;
+    }
+    void Finish() { mBatch.Flush(); }
+
+private:
+    zo_CSymbolBatch mBatch;
+    double mRadius;
+    CAxisMap mX;
+    CAxisMap mY;
+    bool mPass;
+    bool& mDrew;
+    zan_SRect mBounds;
+};
+
+/// Squares coloured by the numeric legend value (pass false, every case), or the black outlines of the
+/// selected ones (pass true); gathered by colour and drawn in one call per colour.
+class PlotATriplet : public zo_UAnalysis::CDoToEachTripletValueFunc {
+public:
+    PlotATriplet(zan_CGraphicsContext& ioContext, double iRadius, zo_CCellLinearAxisView& iX,
+                 zo_CCellLinearAxisView& iY, double iLow, double iHigh, bool iPass, bool& oDrew,
+                 const zan_SRect& iBounds)
+        : mContext(ioContext), mRadius(iRadius), mX(iX), mY(iY), mLow(iLow), mHigh(iHigh), mPass(iPass),
+          mDrew(oDrew), mBounds(iBounds) {}
+    void operator()(double iX, double iY, double iZ, std::int32_t /*iCase*/, bool iSelected) override {
+        if (!std::isfinite(iX) || !std::isfinite(iY) || !std::isfinite(iZ))
+            return;
+        if (mPass && !iSelected)
+            return;
+        const double h = mX(iX) - mRadius;
+        const double v = mY(iY) - mRadius;
+        if (!ContainsInclusive(mBounds, h, v))
+            return;
+        const double side = 2.0 * mRadius;
+        if (mPass) {
+            mOutlines.emplace_back(h - 1.0, v - 1.0, h + side + 1.0, v + side + 1.0);
+            return;
+        }
+        double t = (iZ - mLow) / (mHigh - mLow);
+        if (!std::isfinite(t))
+            t = t < 0.0 ? 0.0 : t > 0.0 ? 1.0 : 0.5;
+        zan_SColor color;
+        zan_SpectrumColor(t, 1.0, color);
+        PrivSquaresOf(color).emplace_back(h, v);
+        mDrew = true;
+    }
+    void Finish() {
+        // Corners are kept small while gathering and turned into squares a block at a time.
+        const double side = 2.0 * mRadius;
+        std::vector<zan_SRect> block;
+        block.reserve(kBlock);
+        for (std::size_t i = 0; i < mColors.size(); ++i) {
+            const zan_SFillStyle fill(mColors[i], zan_SColor(255, 255, 255), 0);
+            const std::vector<std::pair<double, double>>& corners = mSquares[i];
+            for (std::size_t first = 0; first < corners.size(); first += kBlock) {
+                block.clear();
+                for (std::size_t k = first; k < std::min(first + kBlock, corners.size()); ++k)
+                    block.emplace_back(corners[k].first, corners[k].second, corners[k].first + side,
+                                       corners[k].second + side);
+                zan_DrawRects(mContext, block, 2, fill, zan_kDefaultPen);
+            }
+        }
+        if (!mOutlines.empty())
+            zan_DrawRects(mContext, mOutlines, 1, zan_kBlackOnWhiteFill, zan_kDefaultPen);
+    }
+
+private:
+    zan_CGraphicsContext& mContext;
+    double mRadius;
+    CAxisMap mX;
+    CAxisMap mY;
+    double mLow;
+    double mHigh;
+    bool mPass;
+    bool& mDrew;
+    zan_SRect mBounds;
+    static constexpr std::size_t kBlock = 4096;
+
+    /// The square corners of one colour: the spectrum has at most a few thousand, found by open addressing.
+    std::vector<std::pair<double, double>>& PrivSquaresOf(zan_SColor iColor) {
+        if (4 * (mColors.size() + 1) > 3 * mSlots.size())
+            PrivGrow();
+        const std::size_t at = PrivSlotOf(iColor.mValue);
+        if (mSlots[at] < 0) {
+            mSlots[at] = static_cast<std::int32_t>(mColors.size());
+            mColors.push_back(iColor);
+            mSquares.emplace_back();
+        }
+        return mSquares[static_cast<std::size_t>(mSlots[at])];
+    }
+    [[nodiscard]] std::size_t PrivSlotOf(std::uint32_t iValue) const {
+        const std::size_t mask = mSlots.size() - 1;
+        std::size_t at = (iValue * 2654435761u) & mask;
+        while (mSlots[at] >= 0 && mColors[static_cast<std::size_t>(mSlots[at])].mValue != iValue)
+            at = (at + 1) & mask;
+        return at;
+    }
+    void PrivGrow() {
+        mSlots.assign(mSlots.empty() ? 1024 : 2 * mSlots.size(), -1);
+        for (std::size_t i = 0; i < mColors.size(); ++i)
+            mSlots[PrivSlotOf(mColors[i].mValue)] = static_cast<std::int32_t>(i);
+    }
+
+    std::vector<std::int32_t> mSlots;
+    std::vector<zan_SColor> mColors;
+    std::vector<std::vector<std::pair<double, double>>> mSquares;
+    std::vector<zan_SRect> mOutlines;
+};
+
+/// Whether the point lies in the case's hit box of 2r + 1 pixels; the outs keep the last finite values.
+class IsInScatterPointTestFunc : public zo_UAnalysis::CTestEachPairedValueFunc {
+public:
+    IsInScatterPointTestFunc(double iRadius, zo_CCellLinearAxisView& iX, zo_CCellLinearAxisView& iY,
+                             const zan_SPoint& iPoint, double& oX, double& oY)
+        : mSide(2.0 * iRadius + 1.0), mX(iX), mY(iY), mPoint(iPoint), mXOut(oX), mYOut(oY),
+          mOffset(std::trunc(iRadius + 0.5)) {}
+    bool operator()(double iX, double iY, std::int32_t /*iCase*/, bool /*iSelected*/) override {
+        if (!std::isfinite(iX) || !std::isfinite(iY))
+            return false;
+        const double left = mX(iX) - mOffset;
+        const double top = mY(iY) - mOffset;
+        mXOut = iX;
+        mYOut = iY;
+        return ContainsInclusive(zan_SRect(left, top, left + mSide, top + mSide), mPoint.h, mPoint.v);
+    }
+
+private:
+    double mSide;
+    CAxisMap mX;
+    CAxisMap mY;
+    zan_SPoint mPoint;
+    double& mXOut;
+    double& mYOut;
+    double mOffset;
+};
+
+/// Adds the cases whose points lie in the rectangle to the run set.
+class SelectAPointFunc : public zo_UAnalysis::CDoToEachPairedValueFunc {
+public:
+    SelectAPointFunc(const zan_SRect& iRect, zo_CCellLinearAxisView& iX, zo_CCellLinearAxisView& iY,
+                     zan_CRunSet& ioHits, bool iExtend)
+        : mRect(iRect), mX(iX), mY(iY), mHits(ioHits), mExtend(iExtend) {}
+    void operator()(double iX, double iY, std::int32_t /*iLegend*/, std::int32_t /*iSecond*/,
+                    std::int32_t iCase, bool iSelected) override {
+        // Extending, a selected case is in the set already; otherwise the set starts empty.
+        if ((iSelected && mExtend) || !std::isfinite(iX) || !std::isfinite(iY))
+            return;
+        if (ContainsInclusive(mRect, mX(iX), mY(iY)))
+            mHits.Add(iCase);
+    }
+
+private:
+    zan_SRect mRect;
+    CAxisMap mX;
+    CAxisMap mY;
+    zan_CRunSet& mHits;
+    bool mExtend;
+};
+
+/// The frame of each case's square about a line, gathered and drawn in one call.
+class PlotAResidual : public zo_UAnalysis::CDoToEachPairedValueFunc {
+public:
+    PlotAResidual(double iSlope, double iIntercept, double iHalf, zo_CCellLinearAxisView& iX,
+                  zo_CCellLinearAxisView& iY, std::vector<zan_SRect>& oSquares)
+        : mSlope(iSlope), mIntercept(iIntercept), mHalf(iHalf), mX(iX), mY(iY), mSquares(oSquares) {}
+    void operator()(double iX, double iY, std::int32_t /*iLegend*/, std::int32_t /*iSecond*/,
+                    std::int32_t /*iCase*/, bool /*iSelected*/) override {
+        if (!std::isfinite(iX) || !std::isfinite(iY))
+            return;
+        const double fitted = mSlope * iX + mIntercept;
+        const double h = mX(iX);
+        const double v = mY(iY);
+        const double w = mY(fitted);
+        zan_SRect square(h, v, h + v - w, w);
+        square.Normalize();
+        if (iY >= fitted)
+            square.right += mHalf;
+        else
+            square.left -= mHalf;
+        mSquares.push_back(square);
+    }
+
+private:
+    double mSlope;
+    double mIntercept;
+    double mHalf;
+    CAxisMap mX;
+    CAxisMap mY;
+    std::vector<zan_SRect>& mSquares;
+};
+
+} // namespace
+
+zo_CScatterView::zo_CScatterView() = default;
+
+zo_CScatterView::~zo_CScatterView() = default;
+
+zo_CScatterPlot* zo_CScatterView::GetScatterPlot() const {
+    return dynamic_cast<zo_CScatterPlot*>(GetPlot());
+}
+
+void zo_CScatterView::SetPlot(zo_CPlot* iPlot) {
+    zo_CPlotView::SetPlot(iPlot);
+    if (iPlot == nullptr)
+        return;
+    ListenTo(iPlot, zo_kWidgetAddedCode);
+    ListenTo(iPlot, zo_kWidgetRemovedCode);
+    ListenTo(iPlot, zan_FourCC("GVva"));
+    ListenTo(iPlot, zan_FourCC("GVnc"));
+}
+
+void zo_CScatterView::SetPrimaryAxisView(zo_CAxisView* iView) {
+    mPrimaryAxis = iView;
+    mPrimaryAxisView = dynamic_cast<zo_CCellLinearAxisView*>(iView);
+    mMovableLine.reset();
+}
+
+void zo_CScatterView::SetSecondaryAxisView(zo_CAxisView* iView) {
+    mSecondaryAxis = iView;
+    mSecondaryAxisView = dynamic_cast<zo_CCellLinearAxisView*>(iView);
+    mMovableLine.reset();
+}
+
+zo_CAxisView* zo_CScatterView::GetPrimaryAxisView() const {
+    return mPrimaryAxis;
+}
+
+zo_CAxisView* zo_CScatterView::GetSecondaryAxisView() const {
+    return mSecondaryAxis;
+}
+
+void zo_CScatterView::SetLayout(zo_CGraphLayout* iLayout, std::int32_t iPlotIndex) {
+    zo_CPlotView::SetLayout(iLayout, iPlotIndex);
+    zo_CScatterPlot* plot = GetScatterPlot();
+    if (mMenuHandler != nullptr && DetachHandler(mMenuHandler))
+        delete mMenuHandler;
+    mMenuHandler = nullptr;
+    if (plot != nullptr && iLayout != nullptr)
+        mMenuHandler = new zo_CScatterPlotMenuH(*this, zan_GetComponentFrameOf(*this), *iLayout, *plot);
+    mMovableLine.reset();
+    if (plot != nullptr && mPrimaryAxisView != nullptr && mSecondaryAxisView != nullptr)
+        mMovableLine = std::make_unique<zo_CMovableLineAdornment>(*this, iLayout, plot->GetMovableLine(),
+                                                                  *mPrimaryAxisView, *mSecondaryAxisView);
+}
+
+double zo_CScatterView::GetPointRadius() const {
+    double r = HalfSymbol();
+    const zo_CScatterPlot* plot = GetScatterPlot();
+    if (plot != nullptr && plot->HasNumericLegend())
+        r *= 2.0;
+    return r;
+}
+
+bool zo_CScatterView::IsPlottable() const {
+    const zo_CScatterPlot* plot = GetScatterPlot();
+    return plot != nullptr && plot->IsReadyToPlot() && mPrimaryAxisView != nullptr &&
+           mSecondaryAxisView != nullptr;
+}
+
+zan_SFillStyle zo_CScatterView::GetLineFill(std::int32_t iElement) {
+    const zan_SColor white(255, 255, 255);
+    switch (iElement) {
+    case kLeastSquaresElement:
+        return zan_SFillStyle(zo_CPlotSpec::GetPlotSpec().GetColor(0), white, 0);
+    case kMedianMedianElement:
+        return zan_SFillStyle(zo_CPlotSpec::GetPlotSpec().GetColor(1), white, 0);
+    default:
+        return zan_SFillStyle(zan_SColor(128, 64, 0), white, 0);
+    }
+}
+
+void zo_CScatterView::Draw(zan_CCanvas& ioCanvas) {
+    zo_CPlotView::Draw(ioCanvas);
+    zan_CViewContext context(ioCanvas, *this);
+    if (IsPlottable())
+        DrawPlot(context);
+}
+
+void zo_CScatterView::DrawPlot(zan_CGraphicsContext& ioContext) {
+    if (mPrimaryAxisView == nullptr || mSecondaryAxisView == nullptr)
+        return;
+    DrawZeroLines(ioContext, *mPrimaryAxisView, *mSecondaryAxisView);
+    const bool drew = PlotPoints(ioContext);
+    if (drew)
+        DrawLeastSquaresLine(ioContext);
+    DrawMovableLine(ioContext);
+    if (drew)
+        DrawMedianMedianLine(ioContext);
+}
+
+bool zo_CScatterView::PlotPoints(zan_CGraphicsContext& ioContext) {
+    zo_CScatterPlot* plot = GetScatterPlot();
+    const double r = GetPointRadius();
+    zan_SRect bounds = ioContext.GetDrawableBounds();
+    bounds.Inset(-3.0 * r, -3.0 * r);
+    bool drew[2] = {false, false};
+    // Without a selected case the second pass would draw nothing.
+    zo_CCaseDataNode* source = plot->GetSource();
+    const zan_CRunSet* selection = source != nullptr ? source->GetSelection() : nullptr;
+    const bool anySelected = selection != nullptr && !selection->IsEmpty();
+    if (plot->HasNumericLegend()) {
+        double low = 0.0;
+        double high = 0.0;
+        plot->GetNumericLegendRange(low, high);
+        for (const bool pass : {false, true}) {
+            if (pass && !anySelected)
+                break;
+            PlotATriplet squares(ioContext, r, *mPrimaryAxisView, *mSecondaryAxisView, low, high, pass,
+                                 drew[pass ? 1 : 0], bounds);
+            plot->DoToEachPlottedTriplet(squares);
+            squares.Finish();
+        }
+    } else {
+        for (const bool pass : {false, true}) {
+            if (pass && !anySelected)
+                break;
+            PlotAPoint points(ioContext, r, *mPrimaryAxisView, *mSecondaryAxisView, pass, drew[pass ? 1 : 0],
+                              bounds);
+            plot->DoToEachPlottedPoint(points);
+            points.Finish();
+        }
+    }
+    const bool any = drew[0] || drew[1];
+    if (!any)
+        DrawEmptyPlot(ioContext);
+    return any;
+}
+
+void zo_CScatterView::DrawSquares(zan_CGraphicsContext& ioContext, double iSlope, double iIntercept,
+                                  const zan_SFillStyle& iFill) {
+    // Squares about a line that has no value would all be empty or infinite.
+    if (std::isnan(iSlope) || std::isnan(iIntercept))
+        return;
+    std::vector<zan_SRect> squares;
+    PlotAResidual residuals(iSlope, iIntercept, HalfSymbol(), *mPrimaryAxisView, *mSecondaryAxisView,
+                            squares);
+    GetScatterPlot()->DoToEachPlottedPoint(residuals);
+    zan_DrawRects(ioContext, squares, 1, iFill, zan_kDefaultPen);
+}
+
+void zo_CScatterView::DrawLeastSquaresLine(zan_CGraphicsContext& ioContext) {
+    zo_CScatterPlot* plot = GetScatterPlot();
+    if (!plot->ShowsLeastSquaresLine())
+        return;
+    double slope = 0.0;
+    double intercept = 0.0;
+    plot->GetLeastSquaresLine(0, 1, slope, intercept);
+    const zan_SFillStyle fill = GetLineFill(kLeastSquaresElement);
+    zo_DrawLineAcrossAxes(ioContext, slope, intercept, *mPrimaryAxisView, *mSecondaryAxisView, fill);
+    if (plot->ShowsSquares())
+        DrawSquares(ioContext, slope, intercept, fill);
+}
+
+void zo_CScatterView::DrawMovableLine(zan_CGraphicsContext& ioContext) {
+    zo_CScatterPlot* plot = GetScatterPlot();
+    if (!plot->IsMovableLineShown())
+        return;
+    double slope = 0.0;
+    double intercept = 0.0;
+    plot->GetMovableLineParameters(slope, intercept);
+    if (mMovableLine != nullptr)
+        mMovableLine->Draw(ioContext);
+    else
+        zo_DrawLineAcrossAxes(ioContext, slope, intercept, *mPrimaryAxisView, *mSecondaryAxisView,
+                              GetLineFill(kMovableLineElement));
+    if (!plot->ShowsSquares())
+        return;
+    DrawSquares(ioContext, slope, intercept, GetLineFill(kMovableLineElement));
+}
+
+void zo_CScatterView::DrawMedianMedianLine(zan_CGraphicsContext& ioContext) {
+    zo_CScatterPlot* plot = GetScatterPlot();
+    if (!plot->ShowsMedianMedianLine())
+        return;
+    double slope = 0.0;
+    double intercept = 0.0;
+    plot->GetMedianMedianLine(0, 1, slope, intercept);
+    const zan_SFillStyle fill = GetLineFill(kMedianMedianElement);
+    zo_DrawLineAcrossAxes(ioContext, slope, intercept, *mPrimaryAxisView, *mSecondaryAxisView, fill);
+    if (plot->ShowsSquares())
+        DrawSquares(ioContext, slope, intercept, fill);
+}
+
+bool zo_CScatterView::FindCaseAtPoint(const zan_SPoint& iPoint, double& oX, double& oY, std::int32_t& oCase) {
+    oCase = -1;
+    if (!IsPlottable())
+        return false;
+    IsInScatterPointTestFunc test(GetPointRadius(), *mPrimaryAxisView, *mSecondaryAxisView, iPoint, oX, oY);
+    oCase = GetScatterPlot()->FindPoint(test);
+    return oCase != -1;
+}
+
+void zo_CScatterView::SelectInRect(const zan_SRect& iRect, zo_CCaseDataNode* iCaseSource, bool iExtend) {
+    if (iCaseSource == nullptr || !IsPlottable())
+        return;
+    zan_CRunSet selection;
+    if (iExtend)
+        if (const zan_CRunSet* current = iCaseSource->GetSelection())
+            selection = *current;
+    SelectAPointFunc select(iRect, *mPrimaryAxisView, *mSecondaryAxisView, selection, iExtend);
+    GetScatterPlot()->DoToEachPlottedPoint(select);
+    iCaseSource->SetSelection(selection);
+}
+
+bool zo_CScatterView::DoMouseDown(zan_CMouseEvent& iEvent) {
+    if (!ContainsEventPoint(iEvent) || !IsPlottable())
+        return false;
+    const std::int32_t mode = GetZoomMode(iEvent);
+    if (mode != 0)
+        return zo_UGraphDilation::DilatePlot(*this, mPrimaryAxis, mSecondaryAxis, iEvent, mode);
+    zan_SPoint point = iEvent.GetLocalPoint();
+    WindowToLocal(point);
+    zo_CScatterPlot* plot = GetScatterPlot();
+    zo_CAnalysisEngine* engine = plot->GetAnalysisEngine();
+    zo_CCaseDataNode* source = engine != nullptr ? engine->GetSource() : nullptr;
+    if (source == nullptr)
+        return false;
+    const bool extend = iEvent.IsShiftDown() || iEvent.IsControlDown();
+    double x = 0.0;
+    double y = 0.0;
+    std::int32_t found = -1;
+    if (FindCaseAtPoint(point, x, y, found)) {
+        if (!extend && iEvent.GetClickCount() > 1) {
+            zan_SendCommand(GetWindowHandle(), kInspectCommand);
+            return true;
+        }
+        const bool was = source->IsCaseSelected(found);
+        if (extend || !was) {
+            zan_CRunSet selection;
+            if (extend)
+                if (const zan_CRunSet* current = source->GetSelection())
+                    selection = *current;
+            if (extend && was)
+                selection.Remove(found);
+            else
+                selection.Add(found);
+            source->SetSelection(selection);
+        }
+        zo_CAttributeReference xReference;
+        zo_CAttributeReference yReference;
+        engine->GetRoleAttributeRef(0, xReference);
+        engine->GetRoleAttributeRef(1, yReference);
+        zo_CCollectionOrder cases;
+        if (const zan_CRunSet* selected = source->GetSelection())
+            cases.SetFromRunSet(*source, *selected);
+        std::vector<double> xBefore = zo_CDragDotCommand::ReadValues(cases, xReference);
+        std::vector<double> yBefore = zo_CDragDotCommand::ReadValues(cases, yReference);
+        const double x0 = mPrimaryAxisView->PixelToCell(point.h);
+        const double y0 = mSecondaryAxisView->PixelToCell(point.v);
+        double dx = 0.0;
+        double dy = 0.0;
+        bool moved = false;
+        {
+            zo_CPointTracker tracker(*this, *mPrimaryAxisView, *mSecondaryAxisView, *source, found, cases,
+                                     xReference, yReference, x0, y0, dx, dy);
+            moved = tracker.Track(iEvent);
+        }
+        if (moved)
+            (new zo_CDragPointCommand(GetCommandOwner(), *source, cases, xReference, yReference,
+                                      std::move(xBefore), std::move(yBefore)))
+                ->Post(true);
+        return true;
+    }
+    if (iEvent.GetClickCount() == 2)
+        return false;
+    if (mMovableLine != nullptr && mMovableLine->DoMouseDown(iEvent))
+        return true;
+    DragSelect(iEvent, source);
+    return true;
+}
+
+bool zo_CScatterView::AdjustCursor(const zan_SPoint& iPoint) {
+    if (zo_CPlotView::AdjustCursor(iPoint))
+        return true;
+    zan_SPoint local = iPoint;
+    RootToLocal(local);
+    double x = 0.0;
+    double y = 0.0;
+    std::int32_t found = -1;
+    if (FindCaseAtPoint(local, x, y, found)) {
+        GetCursor()->Set();
+        ShowValueInStatusBar(found, x, y);
+        return true;
+    }
+    UpdateStatusBar(local);
+    if (mMovableLine != nullptr && mMovableLine->AdjustCursor(local))
+        return true;
+    zan_GetArrowCursor().Set();
+    return true;
+}
+
+void zo_CScatterView::UpdateStatusBar(const zan_SPoint& iPoint) {
+    if (mPrimaryAxisView == nullptr || mSecondaryAxisView == nullptr)
+        return;
+    ShowValueInStatusBar(-1, mPrimaryAxisView->PixelToCell(iPoint.h),
+                         mSecondaryAxisView->PixelToCell(iPoint.v));
+}
+
+zan_COneLineTextView* zo_CScatterView::PrivMakeTextView(zan_CSuperView& ioLayoutView, std::int32_t iElement,
+                                                        std::vector<zan_CView*>& ioViews) {
+    zan_COneLineTextView* view = zo_MakeEquationTextView(ioLayoutView, GetLineFill(iElement));
+    ListenTo(static_cast<zan_MNotifier*>(view), zan_kNotifierDyingCode);
+    ioViews.push_back(view);
+    return view;
+}
+
+void zo_CScatterView::AddLayoutViews(zan_CSuperView* iLayoutView, std::vector<zan_CView*>& ioViews) {
+    if (iLayoutView == nullptr)
+        return;
+    mLeastSquaresText = PrivMakeTextView(*iLayoutView, kLeastSquaresElement, ioViews);
+    mMovableLineText = PrivMakeTextView(*iLayoutView, kMovableLineElement, ioViews);
+    mMedianMedianText = PrivMakeTextView(*iLayoutView, kMedianMedianElement, ioViews);
+    UpdateLineTexts();
+}
+
+void zo_CScatterView::WidgetSelected(zan_CView* iView) {
+    zo_CScatterPlot* plot = GetScatterPlot();
+    if (plot == nullptr)
+        return;
+    std::int32_t kind = kNoElement;
+    if (iView != nullptr && iView == mLeastSquaresText)
+        kind = kLeastSquaresElement;
+    else if (iView != nullptr && iView == mMovableLineText)
+        kind = kMovableLineElement;
+    else if (iView != nullptr && iView == mMedianMedianText)
+        kind = kMedianMedianElement;
+    plot->SetSelectedElement(kind, 0);
+}
+
+void zo_CScatterView::UpdateAdornments() {
+    UpdateLineTexts();
+}
+
+void zo_CScatterView::UpdateLineTexts() {
+    zo_CScatterPlot* plot = GetScatterPlot();
+    if (mLeastSquaresText == nullptr || mMovableLineText == nullptr || mMedianMedianText == nullptr ||
+        plot == nullptr)
+        return;
+    const bool squares = plot->ShowsSquares();
+    double slope = 0.0;
+    double intercept = 0.0;
+    const bool movable = plot->IsMovableLineShown();
+    if (movable)
+        plot->GetMovableLineParameters(slope, intercept);
+    SetLineText(mMovableLineText, movable, squares, false, slope, intercept, 0.0);
+    if (!plot->IsReadyToPlot())
+        return;
+    const double total = plot->GetSumOfSquaredDeviations(1);
+    const bool leastSquares = plot->ShowsLeastSquaresLine();
+    if (leastSquares)
+        plot->GetLeastSquaresLine(0, 1, slope, intercept);
+    SetLineText(mLeastSquaresText, leastSquares, squares, !plot->IsEngineInterceptLocked(), slope, intercept,
+                total);
+    const bool medianMedian = plot->ShowsMedianMedianLine();
+    if (medianMedian)
+        plot->GetMedianMedianLine(0, 1, slope, intercept);
+    SetLineText(mMedianMedianText, medianMedian, squares, false, slope, intercept, total);
+}
+
+void zo_CScatterView::SetLineText(zan_COneLineTextView* iView, bool iShow, bool iWithSquares, bool iWithR2,
+                                  double iSlope, double iIntercept, double iSSTot) {
+    if (iView == nullptr)
+        return;
+    if (!std::isfinite(iSSTot) || !iShow) {
+        iView->SetShown(false);
+        return;
+    }
+    iView->SetShown(true);
+    zan_CString text;
+    zo_MakeLineEquationText(iSlope, iIntercept, mPrimaryAxisView, mSecondaryAxisView, text);
+    const double residuals = GetScatterPlot()->GetSumOfSquaredResiduals(0, 1, iSlope, iIntercept);
+    zan_CString number;
+    if (iWithR2) {
+        text.Append("; r^2 = ");
+        zan_RealToSignificantText(1.0 - residuals / iSSTot, 2, number);
+        text.Append(number);
+    }
+    if (iWithSquares) {
+        text.Append(";\r\n     Sum of squares = ");
+        zan_RealToSignificantText(residuals, 4, number);
+        text.Append(number);
+    }
+    iView->SetText(text);
+    iView->Invalidate();
+}
+
+void zo_CScatterView::ReceiveNotification(zan_CNotification& ioNotification) {
+    const std::uint32_t code = ioNotification.GetCode();
+    zan_MNotifier* sender = ioNotification.GetSender();
+    if (code == zan_kNotifierDyingCode && sender != nullptr &&
+        sender != static_cast<zan_MNotifier*>(GetPlot())) {
+        for (zan_COneLineTextView** view : {&mLeastSquaresText, &mMovableLineText, &mMedianMedianText})
+            if (*view != nullptr && static_cast<zan_MNotifier*>(*view) == sender)
+                *view = nullptr;
+        return;
+    }
+    if (code == kPreferencesChangedCode || code == zo_kNamespaceDataChangedCode ||
+        code == zo_kPlotChangedCode || code == zo_kPlotValuesChangedCode) {
+        UpdateAdornments();
+        BroadcastCode(zo_kPlotChangedCode);
+        BroadcastCode(kGraphRedrawCode);
+    }
+    zo_CPlotView::ReceiveNotification(ioNotification);
+}

@@ -1,0 +1,396 @@
+// Tests of the category plot views: the bar chart's bars, status texts, clicks and side drags, the
+// breakdown plot's grids, and the ribbon chart.
+#include "ViewsTestSupport.h"
+
+#include "app/graphs/views/axes/zo_CCellAxisView.h"
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/plots/zo_CBarChartView.h"
+#include "app/graphs/views/plots/zo_CBreakdownPlotView.h"
+#include "app/graphs/views/plots/zo_CPlotSpec.h"
+#include "app/graphs/views/plots/zo_CRibbonChartView.h"
+#include "app/graphs/views/trackers/zo_CBarBoundTracker.h"
+#include "app/graphs/views/zo_CFillLegendView.h"
+
+#include "app/graphs/model/zo_CBarChart.h"
+#include "app/formula_editor/zo_CCalculatedValueView.h"
+#include "app/graphs/model/zo_CRibbonGeometry.h"
+
+#include "framework/core/zan_CRunSet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace views_test;
+
+namespace {
+
+/** A bar chart of g (a, b, c in turn over the cases) in a 400 × 300 view. */
+struct CBarGraph : CGraphDocument {
+    explicit CBarGraph(std::int32_t iCases) : CGraphDocument(iCases) {
+        Graph().PlaceAttribute(mG, 0, -1);
+        Graph().SetPlotKindByName(zan_CString("Bar Chart"));
+        for (std::int32_t axis = 0; axis < 2; ++axis)
+            if (zo_CAxis* model = Graph().GetAxis(axis))
+                model->SetAnimationFactor(1.0, false);
+        MakeView(400.0, 300.0);
+        mPlotView = dynamic_cast<zo_CBarChartView*>(mView->GetPlotViews().at(0));
+        if (mPlotView != nullptr)
+            mPlotView->SetLayout(&mGraph->GetGraphContent()->GetLayout(), 0);
+    }
+    std::string CellText(std::int32_t iRow) {
+        zan_CString text;
+        mPlotView->MakeCellStatusText(iRow, 0, text);
+        return text.ToStdString();
+    }
+    /** The bar of the category, as the view places it. */
+    zan_SRect Bar(std::int32_t iRow) {
+        auto geometry = zo_CBarChartView::CBarGeometry(
+            *mPlotView->GetCountAxisView(), *mPlotView->GetCategoryAxisView(), mPlotView->IsUpright(),
+            mPlotView->GetBarChart()->GetBarWidthFraction());
+        return geometry.ComputeBarRect(iRow, 0.0, mPlotView->GetBarChart()->GetCellCaseCount(iRow, 0));
+    }
+    bool PressAt(const zan_SPoint& iLocal, std::uintptr_t iKeys = 0) {
+        zan_SPoint origin;
+        mPlotView->GetOriginInWindow(origin);
+        zan_CMouseEvent press = Press(zan_SPoint(origin.h + iLocal.h, origin.v + iLocal.v), iKeys);
+        return mPlotView->DoMouseDown(press);
+    }
+    zo_CBarChartView* mPlotView = nullptr;
+};
+
+} // namespace
+
+TEST(BarChartView, StatusTextsGiveTheCountAndAThreeDigitShare) {
+    CBarGraph d(7); // a: 3 cases, b: 2, c: 2
+    ASSERT_NE(d.mPlotView, nullptr);
+    ASSERT_TRUE(d.mPlotView->IsPlottable());
+    EXPECT_EQ(d.CellText(0), "3 cases (42.9%) are a  ");
+    EXPECT_EQ(d.CellText(1), "2 cases (28.6%) are b  ");
+    CBarGraph one(4); // a: 2, b: 1, c: 1
+    EXPECT_EQ(one.CellText(1), "1 case (25.0%) is b  ");
+    zan_CString label;
+    one.mPlotView->GetCountAxisView()->GetAxis()->GetLabel(label);
+    EXPECT_EQ(label.ToStdString(), "Count");
+    EXPECT_TRUE(one.mPlotView->GetCountAxisView()->GetLinearAxis()->IsIntegerOnly());
+    EXPECT_EQ(one.mPlotView->GetCountAxisView()->GetLowerBound(), 0.0);
+}
+
+TEST(BarChartView, BarsAndSidesAreHitAndClicksSelectASegmentsCases) {
+    CBarGraph d(7);
+    ASSERT_NE(d.mPlotView, nullptr);
+    zo_CBarChartView& view = *d.mPlotView;
+    const zan_SRect a = d.Bar(0);
+    ASSERT_GT(a.Width(), 10.0);
+    ASSERT_GT(a.Height(), 10.0);
+    const bool upright = view.IsUpright();
+    const zan_SPoint centre = a.GetCenter();
+    std::int32_t row = -1;
+    std::int32_t column = -1;
+    EXPECT_TRUE(view.HitBar(centre, row, column));
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(column, 0);
+    // The side bands lie 3 pixels inside the sides; a quarter along the bar: side 1 on the left (lying
+    // bars: the bottom), 2 on the right (the top).
+    const zan_SPoint low = upright ? zan_SPoint(a.left + 1.0, a.top + a.Height() * 0.25)
+                                   : zan_SPoint(a.left + a.Width() * 0.25, a.bottom - 1.0);
+    const zan_SPoint high = upright ? zan_SPoint(a.right - 1.0, a.top + a.Height() * 0.25)
+                                    : zan_SPoint(a.left + a.Width() * 0.25, a.top + 1.0);
+    const zan_SPoint outside = upright ? zan_SPoint(a.left - 1.0, low.v) : zan_SPoint(low.h, a.bottom + 1.0);
+    std::int32_t category = -1;
+    std::int32_t side = -1;
+    EXPECT_TRUE(view.HitBarSide(low, category, side));
+    EXPECT_EQ(category, 0);
+    EXPECT_EQ(side, 1);
+    EXPECT_TRUE(view.HitBarSide(high, category, side));
+    EXPECT_EQ(side, 2);
+    EXPECT_FALSE(view.HitBarSide(centre, category, side));
+    EXPECT_FALSE(view.HitBarSide(outside, category, side));
+    // Within 3 pixels of a side's midpoint there is no side hit.
+    const zan_SPoint middle =
+        upright ? zan_SPoint(a.left + 1.0, centre.v) : zan_SPoint(centre.h, a.bottom - 1.0);
+    EXPECT_FALSE(view.HitBarSide(middle, category, side));
+
+    // Clicks: a plain click selects exactly the segment's cases; Shift adds and removes.
+    ASSERT_TRUE(d.PressAt(centre));
+    EXPECT_EQ(d.People().GetSelectedCount(), 3);
+    EXPECT_TRUE(d.People().IsCaseSelected(0));
+    EXPECT_TRUE(d.People().IsCaseSelected(3));
+    const zan_SRect b = d.Bar(1);
+    ASSERT_TRUE(d.PressAt(b.GetCenter(), zan_kModShift));
+    EXPECT_EQ(d.People().GetSelectedCount(), 5);
+    EXPECT_TRUE(view.HitBarSelection(b.GetCenter())) << "all of b is red";
+    ASSERT_TRUE(d.PressAt(b.GetCenter(), zan_kModShift));
+    EXPECT_EQ(d.People().GetSelectedCount(), 3);
+    ASSERT_TRUE(d.PressAt(centre)) << "a plain click on the red part keeps the selection";
+    EXPECT_EQ(d.People().GetSelectedCount(), 3);
+    // A marquee meeting part of c selects all of c.
+    const zan_SRect c = d.Bar(2);
+    view.SelectInRect(zan_SRect(c.left, c.top, c.left + 3.0, c.top + 3.0), &d.People(), false);
+    EXPECT_EQ(d.People().GetSelectedCount(), 2);
+    EXPECT_TRUE(d.People().IsCaseSelected(2));
+}
+
+TEST(BarChartView, ASideDragSetsEveryBarsWidthBetweenATenthAndTheWhole) {
+    CBarGraph d(7);
+    ASSERT_NE(d.mPlotView, nullptr);
+    zo_CBarChartView& view = *d.mPlotView;
+    zo_CCellAxisView& categories = *view.GetCategoryAxisView();
+    zo_CBarChart& plot = *view.GetBarChart();
+    const bool upright = view.IsUpright();
+    // Grabbing bar 1: its own cell centre is the reference.
+    zo_CBarBoundTracker tracker(view, categories, plot, 1, upright);
+    const double centre = categories.CellToPixel(1);
+    const double half = 0.5 * categories.GetBarWidth();
+    const auto at = [&](double iAcross) {
+        return upright ? zan_SPoint(iAcross, 50.0) : zan_SPoint(50.0, iAcross);
+    };
+    zan_SPoint kept;
+    const struct {
+        double across;
+        double fraction;
+    } moves[] = {
+        {centre, 0.1}, {centre + 0.5 * half, 0.5}, {centre - 0.75 * half, 0.75}, {centre + 3.0 * half, 1.0}};
+    zan_SPoint last = at(centre + 1.0);
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.fraction);
+        tracker.OnContinue(kept, last, last, at(m.across));
+        EXPECT_NEAR(plot.GetBarWidthFraction(), m.fraction, 1e-9);
+        last = at(m.across);
+    }
+    const auto across = [&](const zan_SRect& iBar) { return upright ? iBar.Width() : iBar.Height(); };
+    EXPECT_NEAR(across(d.Bar(0)), across(d.Bar(2)), 1e-9) << "every bar takes the width";
+    EXPECT_NEAR(across(d.Bar(0)), categories.GetCellLength(), 1e-9);
+}
+
+TEST(BarChartView, ALegendAttributeStacksSegmentsInLegendOrderWithAFillLegend) {
+    CBarGraph d(6); // g: a b c a b c; w as categories: 0, 2, ... 10, one legend column each
+    d.Graph().PlaceAttribute(d.mW, 2, 1);
+    d.mPlotView = dynamic_cast<zo_CBarChartView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(d.mPlotView, nullptr);
+    zo_CBarChartView& view = *d.mPlotView;
+    std::vector<zan_CView*> widgets;
+    view.AddLayoutViews(d.mRoot.get(), widgets);
+    ASSERT_EQ(widgets.size(), 2u) << "the legend and the bar formula's field";
+    ASSERT_EQ(view.GetLegendView(), widgets[0]);
+    EXPECT_NE(dynamic_cast<zo_CFillLegendView*>(widgets[0]), nullptr);
+    auto* field = dynamic_cast<zo_CCalculatedValueView*>(widgets[1]);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(view.GetValueFormulaView(), field);
+    EXPECT_TRUE(widgets[0]->IsShown()) << "the plot has legend categories";
+    // Bar a holds cases 0 (w 0, column 0) and 3 (w 6, column 3): their segments follow each other outward
+    // from the baseline, in column order.
+    const zo_CBarChartView::CBarGeometry geometry(*view.GetCountAxisView(), *view.GetCategoryAxisView(),
+                                                  view.IsUpright(), 1.0);
+    const zan_SRect a = geometry.ComputeBarRect(0, 0.0, 2.0);
+    const bool upright = view.IsUpright();
+    std::vector<std::int32_t> columns;
+    for (const double t : {0.2, 0.8}) {
+        const zan_SPoint p = upright ? zan_SPoint(a.GetCenter().h, a.bottom - t * a.Height() * 0.5)
+                                     : zan_SPoint(a.left + t * a.Width() * 0.5, a.GetCenter().v);
+        std::int32_t row = -1;
+        std::int32_t column = -1;
+        ASSERT_TRUE(view.HitBar(p, row, column)) << t;
+        EXPECT_EQ(row, 0);
+        columns.push_back(column);
+    }
+    std::int32_t row = -1;
+    std::int32_t column = -1;
+    const zan_SPoint outer = upright ? zan_SPoint(a.GetCenter().h, a.bottom - a.Height() * 0.75)
+                                     : zan_SPoint(a.left + a.Width() * 0.75, a.GetCenter().v);
+    ASSERT_TRUE(view.HitBar(outer, row, column));
+    EXPECT_EQ(columns[0], 0) << "both points on the first segment";
+    EXPECT_EQ(columns[1], 0);
+    EXPECT_EQ(column, 3) << "the second segment lies beyond the first";
+    for (zan_CView* widget : widgets)
+        delete widget;
+}
+
+TEST(BreakdownPlotView, CellsFillANearSquareGridThenASecondLayer) {
+    using CGrid = zo_CBreakdownPlotView::CCellGrid;
+    const auto places = [](const CGrid& iGrid, std::int32_t iCount) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> out;
+        iGrid.PlaceLayer(iCount, [&](std::int32_t iU, std::int32_t iV) { out.emplace_back(iU, iV); });
+        return out;
+    };
+    using P = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    // One case: the middle of the cell, its square's corner at (centre - s, centre).
+    const CGrid roomy(4, 4, 5.0);
+    EXPECT_EQ(places(roomy, 1), (P{{0, 0}}));
+    std::vector<zan_SPoint> corners;
+    roomy.PlaceLayerAt(1, 100.0, 50.0, [&](const zan_SPoint& iPlace) { corners.push_back(iPlace); });
+    ASSERT_EQ(corners.size(), 1u);
+    EXPECT_EQ(corners[0], zan_SPoint(95.0, 50.0));
+    // Ten cases in a 4 × 4 cell: 3 × 3, the tenth on a fourth row.
+    const P ten = places(roomy, 10);
+    ASSERT_EQ(ten.size(), 10u);
+    EXPECT_EQ(ten[8], std::make_pair(2, 2));
+    EXPECT_EQ(ten[9], std::make_pair(0, 3));
+    // Twenty cases in a 4 × 3 cell: 12 in the first layer, the other 8 in a second one of 2 × 2, a third
+    // row and then further columns.
+    const CGrid narrow(4, 3, 5.0);
+    EXPECT_EQ(places(narrow, 20).size(), 12u);
+    EXPECT_EQ(places(narrow, 8), (P{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 0}, {2, 1}}));
+    // A cell too small for one symbol still holds one.
+    const CGrid tiny(1, 1, 5.0);
+    EXPECT_EQ(places(tiny, 3), (P{{0, 0}}));
+}
+
+TEST(BreakdownPlotView, APressSelectsTheCaseUnderItAndAMarqueeWhatItsPlacesCover) {
+    CGraphDocument d(6);
+    d.Graph().PlaceAttribute(d.mG, 0, 1);
+    d.Graph().PlaceAttribute(d.mW, 1, 1);
+    d.Graph().SetPlotKindByName(zan_CString("Breakdown Plot"));
+    for (std::int32_t axis = 0; axis < 2; ++axis)
+        if (zo_CAxis* model = d.Graph().GetAxis(axis))
+            model->SetAnimationFactor(1.0, false);
+    d.MakeView(400.0, 300.0);
+    auto* view = dynamic_cast<zo_CBreakdownPlotView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsPlottable());
+    // Every case is alone in its cell (w = 0, 2, 4, ...): find each one at its cell's centre.
+    zo_CCellAxisView& across = *view->GetHorizontalAxisView();
+    zo_CCellAxisView& up = *view->GetVerticalAxisView();
+    const double s = zo_CPlotSpec::GetPlotSpec().GetSymbolSize();
+    std::vector<zan_SPoint> marks;
+    for (std::int32_t c = 0; c < 6; ++c) {
+        std::int32_t found = -1;
+        bool any = false;
+        for (std::int32_t j = 0; j < across.CountCells() && !any; ++j)
+            for (std::int32_t r = 0; r < up.CountCells() && !any; ++r) {
+                const zan_SPoint corner(across.CellToPixel(j) - s, up.CellToPixel(r));
+                if (view->HitCase(zan_SPoint(corner.h + 1.0, corner.v + 1.0), found) && found == c) {
+                    marks.push_back(corner);
+                    any = true;
+                }
+            }
+        EXPECT_TRUE(any) << "case " << c;
+    }
+    ASSERT_EQ(marks.size(), 6u);
+    std::int32_t none = -1;
+    EXPECT_FALSE(view->HitCase(zan_SPoint(marks[0].h + s + 1.0, marks[0].v + 1.0), none));
+    zan_SPoint origin;
+    view->GetOriginInWindow(origin);
+    zan_CMouseEvent press = Press(zan_SPoint(origin.h + marks[1].h + 1.0, origin.v + marks[1].v + 1.0));
+    ASSERT_TRUE(view->DoMouseDown(press));
+    EXPECT_EQ(d.People().GetSelectedCount(), 1);
+    EXPECT_TRUE(d.People().IsCaseSelected(1));
+    zan_CMouseEvent toggle =
+        Press(zan_SPoint(origin.h + marks[1].h + 1.0, origin.v + marks[1].v + 1.0), zan_kModShift);
+    ASSERT_TRUE(view->DoMouseDown(toggle));
+    EXPECT_EQ(d.People().GetSelectedCount(), 0);
+    // A marquee over the top-left corners of cases 2 and 3 (and no other) selects those two.
+    const zan_SRect rect(std::min(marks[2].h, marks[3].h), std::min(marks[2].v, marks[3].v),
+                         std::max(marks[2].h, marks[3].h) + 0.5, std::max(marks[2].v, marks[3].v) + 0.5);
+    std::int32_t inside = 0;
+    for (const zan_SPoint& mark : marks)
+        inside += rect.Contains(mark) ? 1 : 0;
+    view->SelectInRect(rect, &d.People(), false);
+    EXPECT_EQ(d.People().GetSelectedCount(), inside);
+    EXPECT_TRUE(d.People().IsCaseSelected(2));
+    EXPECT_TRUE(d.People().IsCaseSelected(3));
+}
+
+TEST(RibbonChartView, BandsSpanTheirShareOfTheCasesAndTilesSelectTheirCases) {
+    CGraphDocument d(10);
+    const char* groups = "aabbbccccc";
+    for (std::int32_t i = 0; i < 10; ++i)
+        d.People().SetCaseValue(i, d.mG, Text(std::string(1, groups[i]).c_str()));
+    d.Graph().PlaceAttribute(d.mG, 0, -1);
+    d.Graph().SetPlotKindByName(zan_CString("Ribbon Chart"));
+    for (std::int32_t axis = 0; axis < 2; ++axis)
+        if (zo_CAxis* model = d.Graph().GetAxis(axis))
+            model->SetAnimationFactor(1.0, false);
+    d.MakeView(400.0, 300.0);
+    auto* view = dynamic_cast<zo_CRibbonChartView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsPlottable());
+    zo_CCellLinearAxisView& percent = *view->GetCountAxisView();
+    percent.GetLinearAxis()->SetBounds(0.0, 100.0);
+    zo_CRibbonGeometry geometry = view->MakeRibbonGeometry();
+    const struct {
+        std::int32_t cases;
+        double from;
+        double to;
+    } bands[] = {{2, 0.0, 20.0}, {3, 20.0, 50.0}, {5, 50.0, 100.0}};
+    for (std::int32_t r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const zan_SRect band = geometry.RowRect(r, 0.0, bands[r].cases);
+        const double low = percent.ValueToPixel(0, bands[r].from);
+        const double high = percent.ValueToPixel(0, bands[r].to);
+        if (view->IsTransposed()) {
+            EXPECT_NEAR(band.left, std::min(low, high) - 1.0, 1e-9);
+            EXPECT_NEAR(band.right, std::max(low, high), 1e-9);
+        } else {
+            EXPECT_NEAR(band.top, std::min(low, high), 1e-9);
+            EXPECT_NEAR(band.bottom, std::max(low, high) + 1.0, 1e-9);
+        }
+        geometry.Advance(bands[r].cases);
+    }
+    // The ribbon draws, and a click in the middle of c's band selects its five cases.
+    auto image = Render(*d.mView, 400, 300);
+    zan_SPoint origin;
+    view->GetOriginInWindow(origin);
+    zo_CRibbonGeometry again = view->MakeRibbonGeometry();
+    again.Advance(5);
+    const zan_SPoint middle = again.RowRect(2, 0.0, 5).GetCenter();
+    EXPECT_NE(image->GetPixel(static_cast<std::int32_t>(origin.h + middle.h),
+                              static_cast<std::int32_t>(origin.v + middle.v)),
+              0x00FFFFFFu);
+    std::int32_t row = -1;
+    std::int32_t column = -1;
+    ASSERT_TRUE(view->HitBar(middle, row, column));
+    EXPECT_EQ(row, 2);
+    zan_CMouseEvent press = Press(zan_SPoint(origin.h + middle.h, origin.v + middle.v));
+    ASSERT_TRUE(view->DoMouseDown(press));
+    EXPECT_EQ(d.People().GetSelectedCount(), 5);
+    EXPECT_TRUE(d.People().IsCaseSelected(9));
+    EXPECT_TRUE(view->IsOnSelectedPart(middle));
+}
+
+TEST(BreakdownPlotView, CasesBeyondTwoLayersAreNotDrawnButAMarqueeSelectsThem) {
+    // One cell (all cases "a" by 0): the view small enough for a small grid.
+    constexpr std::int32_t kCases = 500;
+    CGraphDocument d(kCases);
+    for (std::int32_t i = 0; i < kCases; ++i) {
+        d.People().SetCaseValue(i, d.mG, Text("a"));
+        d.People().SetCaseValue(i, d.mW, Num(0.0));
+    }
+    d.Graph().PlaceAttribute(d.mG, 0, 1);
+    d.Graph().PlaceAttribute(d.mW, 1, 1);
+    d.Graph().SetPlotKindByName(zan_CString("Breakdown Plot"));
+    for (std::int32_t axis = 0; axis < 2; ++axis)
+        if (zo_CAxis* model = d.Graph().GetAxis(axis))
+            model->SetAnimationFactor(1.0, false);
+    d.MakeView(120.0, 100.0);
+    auto* view = dynamic_cast<zo_CBreakdownPlotView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsPlottable());
+    const zo_CBreakdownPlotView::CCellGrid grid = view->MakeGrid();
+    const std::int32_t perLayer = grid.GetMaxA() * grid.GetMaxB();
+    ASSERT_LT(2 * perLayer, kCases) << "a third layer is needed";
+    // Drawn: the first layer's plain symbols and the second layer's overflow symbols, nothing more.
+    auto image = Render(*d.mView, 120, 100);
+    const auto darkRed = [](std::uint32_t iPixel) { return iPixel == 0x00000080u; };
+    EXPECT_GT(CountPixels(*image, 0, 0, 120, 100, darkRed), 0) << "the second layer's overflow symbols";
+    // A marquee over the whole view selects every case, also those no layer draws.
+    zan_SRect all;
+    view->GetLocalBounds(all);
+    all.Inset(-500.0, -500.0);
+    view->SelectInRect(all, &d.People(), false);
+    EXPECT_EQ(d.People().GetSelectedCount(), kCases);
+    // A hit finds only cases of the first two layers.
+    const double s = zo_CPlotSpec::GetPlotSpec().GetSymbolSize();
+    std::int32_t last = -1;
+    for (double h = 0.0; h < 120.0; h += s / 2.0)
+        for (double v = 0.0; v < 100.0; v += s / 2.0) {
+            std::int32_t found = -1;
+            if (view->HitCase(zan_SPoint(h, v), found))
+                last = std::max(last, found);
+        }
+    EXPECT_GE(last, 0);
+    EXPECT_LT(last, 2 * perLayer);
+}

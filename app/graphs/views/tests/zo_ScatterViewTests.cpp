@@ -1,0 +1,458 @@
+// Tests of the scatter plot view: points and hit boxes, clicks and marquees, fitted lines, squares, their
+// texts, the movable line's adornment and the drag trackers.
+#include "ViewsTestSupport.h"
+
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/plots/zo_CDragLineTracker.h"
+#include "app/graphs/views/plots/zo_CDragSelectionTracker.h"
+#include "app/graphs/views/plots/zo_CLineScatterView.h"
+#include "app/graphs/views/plots/zo_CMovableLineAdornment.h"
+#include "app/graphs/views/plots/zo_CPointTracker.h"
+#include "app/graphs/views/plots/zo_CScatterView.h"
+
+#include "app/graphs/model/zo_CMovableLine.h"
+#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/graphs/model/zo_CScatterPlotMenuH.h"
+
+#include "app/data/zo_CCollectionOrder.h"
+
+#include "framework/core/zan_CRunSet.h"
+#include "framework/ui/zan_COneLineTextView.h"
+#include "platform/zan_win_CInputState.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace views_test;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+bool IsBrown(std::uint32_t iPixel) {
+    return iPixel == 0x00004080u; // (128, 64, 0), pixels read as 0x00BBGGRR
+}
+
+bool IsRed(std::uint32_t iPixel) {
+    return iPixel == 0x000000FFu;
+}
+
+/** u on the horizontal and w on the vertical axis, both 0 .. 10, as a scatter plot in a 400 × 300 view;
+ *  the view set up with a layout and its three line texts made under the root. */
+struct CScatterGraph : CGraphDocument {
+    CScatterGraph(const std::vector<double>& iX, const std::vector<double>& iY)
+        : CGraphDocument(static_cast<std::int32_t>(iX.size())) {
+        for (std::size_t i = 0; i < iX.size(); ++i) {
+            People().SetCaseValue(static_cast<std::int32_t>(i), mU,
+                                  std::isnan(iX[i]) ? zo_CAttributeValue() : Num(iX[i]));
+            People().SetCaseValue(static_cast<std::int32_t>(i), mW,
+                                  std::isnan(iY[i]) ? zo_CAttributeValue() : Num(iY[i]));
+        }
+        Graph().PlaceAttribute(mU, 0, -1);
+        Graph().PlaceAttribute(mW, 1, -1);
+        for (std::int32_t position : {0, 1}) {
+            auto& axis = dynamic_cast<zo_CCellLinearAxis&>(*Graph().GetAxis(position));
+            axis.SetUpperBound(1.0e9);
+            axis.SetLowerBound(0.0);
+            axis.SetUpperBound(10.0);
+            axis.SetAnimationFactor(1.0, false);
+        }
+        MakeView(400.0, 300.0);
+        mPlotView = dynamic_cast<zo_CScatterView*>(mView->GetPlotViews().at(0));
+        if (mPlotView == nullptr)
+            return;
+        mPlotView->SetLayout(&mGraph->GetGraphContent()->GetLayout(), 0);
+        mPlotView->AddLayoutViews(mRoot.get(), mWidgets);
+        // The texts sit below the drawn area, so that drawing tests see only the plot.
+        for (zan_CView* widget : mWidgets)
+            widget->SetOrigin(zan_SPoint(0.0, 1000.0));
+    }
+    ~CScatterGraph() {
+        for (zan_CView* widget : mWidgets) {
+            mRoot->RemoveSubView(widget);
+            delete widget;
+        }
+    }
+    [[nodiscard]] zo_CScatterPlot& Plot() const { return *dynamic_cast<zo_CScatterPlot*>(Graph().GetPlot()); }
+    /** The pixel of a value pair in the plot view's local coordinates. */
+    [[nodiscard]] zan_SPoint Local(double iX, double iY) const {
+        return zan_SPoint(mPlotView->GetXAxisView()->CellToPixel(iX),
+                          mPlotView->GetYAxisView()->CellToPixel(iY));
+    }
+    /** The same in the root's (and the window's) coordinates. */
+    [[nodiscard]] zan_SPoint Root(const zan_SPoint& iLocal) const {
+        zan_SPoint p = iLocal;
+        mPlotView->LocalToRoot(p);
+        return p;
+    }
+    [[nodiscard]] std::int32_t CaseAt(const zan_SPoint& iLocal) const {
+        double x = 0.0;
+        double y = 0.0;
+        std::int32_t found = -1;
+        (void)mPlotView->FindCaseAtPoint(iLocal, x, y, found);
+        return found;
+    }
+    static std::string Text(const zan_COneLineTextView* iView) {
+        if (iView == nullptr || !iView->IsShown())
+            return "(hidden)";
+        return iView->GetTextShape().GetText().ToStdString();
+    }
+    [[nodiscard]] std::int32_t SelectedCount() const { return People().GetSelectedCount(); }
+
+    zo_CScatterView* mPlotView = nullptr;
+    std::vector<zan_CView*> mWidgets;
+};
+
+} // namespace
+
+TEST(ScatterView, FindsTheFirstVisitedCaseWithinItsHitBoxAndSkipsMissingValues) {
+    CScatterGraph d({2.0, 2.0, 5.0, 8.0}, {2.0, 2.0, kNaN, 8.0});
+    ASSERT_NE(d.mPlotView, nullptr);
+    EXPECT_EQ(d.mPlotView->GetPointRadius(), 2.0);
+    const zan_SPoint p = d.Local(2.0, 2.0);
+    const struct {
+        double dh, dv;
+        std::int32_t found;
+    } cases[] = {{0, 0, 0}, {3, 3, 0}, {-2, -2, 0}, {-3, 0, -1}, {4, 0, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.dh << ", " << c.dv);
+        EXPECT_EQ(d.CaseAt(zan_SPoint(p.h + c.dh, p.v + c.dv)), c.found)
+            << "overlapping: the first case wins";
+    }
+    EXPECT_EQ(d.CaseAt(zan_SPoint(d.Local(5.0, 0.0).h, d.Local(5.0, 0.0).v)), -1) << "no y, no point";
+    EXPECT_EQ(d.CaseAt(d.Local(8.0, 8.0)), 3);
+
+    // Each drawn case leaves its symbol at its place; nothing is drawn for the case without y.
+    const std::unique_ptr<zan_win_CImageSurface> image = Render(*d.mRoot, 400, 300);
+    const zan_SPoint at = d.Root(d.Local(8.0, 8.0));
+    EXPECT_GT(CountPixels(*image, static_cast<int>(at.h) - 2, static_cast<int>(at.v) - 2,
+                          static_cast<int>(at.h) + 3, static_cast<int>(at.v) + 3),
+              0);
+}
+
+TEST(ScatterView, ClicksSelectOrToggleAndAMarqueeAddsTheCoveredCasesOnce) {
+    CScatterGraph d({0.0, 3.0, 5.0, 7.0}, {0.0, 3.0, 5.0, 7.0});
+    zo_CScatterView& view = *d.mPlotView;
+    {
+        CTrace trace(d.People(), {"Tslc"});
+        zan_CMouseEvent press = Press(d.Root(d.Local(3.0, 3.0)));
+        EXPECT_TRUE(view.DoMouseDown(press));
+        EXPECT_EQ(trace.mCodes.size(), 1u) << "one selection change";
+    }
+    EXPECT_TRUE(d.People().IsCaseSelected(1));
+    EXPECT_EQ(d.SelectedCount(), 1);
+    zan_CMouseEvent shifted = Press(d.Root(d.Local(5.0, 5.0)), zan_kModShift);
+    EXPECT_TRUE(view.DoMouseDown(shifted));
+    EXPECT_EQ(d.SelectedCount(), 2);
+    zan_CMouseEvent again = Press(d.Root(d.Local(3.0, 3.0)));
+    EXPECT_TRUE(view.DoMouseDown(again));
+    EXPECT_EQ(d.SelectedCount(), 2) << "a press on a selected case keeps the selection";
+    zan_CMouseEvent shiftedAgain = Press(d.Root(d.Local(3.0, 3.0)), zan_kModShift);
+    EXPECT_TRUE(view.DoMouseDown(shiftedAgain));
+    EXPECT_FALSE(d.People().IsCaseSelected(1)) << "Shift toggles it off";
+
+    // A marquee over the first three points: without extending they alone are selected, in one change.
+    const zan_SPoint a = d.Local(-0.5, 5.5);
+    const zan_SPoint b = d.Local(5.5, -0.5);
+    zan_SRect rect(a.h, a.v, b.h, b.v);
+    CTrace trace(d.People(), {"Tslc"});
+    view.SelectInRect(rect, &d.People(), false);
+    EXPECT_EQ(trace.mCodes.size(), 1u);
+    EXPECT_EQ(d.SelectedCount(), 3);
+    EXPECT_FALSE(d.People().IsCaseSelected(3));
+    // Extending from the last case keeps it; a point on the rectangle's corner (the origin, where every
+    // mapping of the axes agrees to the last bit) counts.
+    zan_CRunSet last;
+    last.Add(3);
+    d.People().SetSelection(last);
+    const zan_SPoint edge = d.Local(0.0, 0.0);
+    view.SelectInRect(zan_SRect(edge.h, edge.v, edge.h + 1.0, edge.v + 1.0), &d.People(), true);
+    EXPECT_TRUE(d.People().IsCaseSelected(0));
+    EXPECT_TRUE(d.People().IsCaseSelected(3));
+    EXPECT_EQ(d.SelectedCount(), 2);
+
+    // A double click on empty space is not handled; a click there clears the selection.
+    zan_CMouseEvent twice = Press(d.Root(d.Local(9.0, 1.0)), 0, 2);
+    EXPECT_FALSE(view.DoMouseDown(twice));
+    zan_CMouseEvent empty = Press(d.Root(d.Local(9.0, 1.0)));
+    EXPECT_TRUE(view.DoMouseDown(empty));
+    EXPECT_EQ(d.SelectedCount(), 0);
+}
+
+TEST(ScatterView, LineTextsShowTheEquationRSquaredAndTheSumOfSquares) {
+    // y on x: slope 0.6, intercept 1, SSres 3.2, SStot 5, r^2 0.36.
+    CScatterGraph d({1.0, 2.0, 3.0, 4.0}, {2.0, 1.0, 4.0, 3.0});
+    zo_CScatterView& view = *d.mPlotView;
+    zo_CScatterPlot& plot = d.Plot();
+    EXPECT_EQ(CScatterGraph::Text(view.GetLeastSquaresTextView()), "(hidden)");
+    EXPECT_EQ(CScatterGraph::Text(view.GetMovableLineTextView()), "(hidden)");
+    plot.ToggleLeastSquaresLine();
+    EXPECT_EQ(CScatterGraph::Text(view.GetLeastSquaresTextView()), "w = 0.600u + 1.0; r^2 = 0.36");
+    plot.GetMovableLine().SetShown(true);
+    plot.SetMovableLineParameters(0.0, 2.5);
+    EXPECT_EQ(CScatterGraph::Text(view.GetMovableLineTextView()), "w = 2.5") << "a movable line has no r^2";
+
+    // Squares add the sum to every shown line at once, on a second line with 4 digits.
+    plot.ToggleSquares();
+    EXPECT_EQ(CScatterGraph::Text(view.GetLeastSquaresTextView()),
+              "w = 0.600u + 1.0; r^2 = 0.36;\r\n     Sum of squares = 3.200");
+    EXPECT_EQ(CScatterGraph::Text(view.GetMovableLineTextView()), "w = 2.5;\r\n     Sum of squares = 5.000");
+    EXPECT_EQ(CScatterGraph::Text(view.GetMedianMedianTextView()), "(hidden)");
+    plot.ToggleSquares();
+    EXPECT_EQ(CScatterGraph::Text(view.GetMovableLineTextView()), "w = 2.5");
+
+    // Locking the intercept removes r^2 (the line now runs through the origin).
+    plot.ToggleInterceptLock();
+    const std::string locked = CScatterGraph::Text(view.GetLeastSquaresTextView());
+    EXPECT_EQ(locked.find("r^2"), std::string::npos) << locked;
+    EXPECT_EQ(locked.rfind("w = ", 0), 0u) << locked;
+}
+
+TEST(ScatterView, EqualValuesGiveNanTextsNeverInfinities) {
+    {
+        // All y equal: SStot is 0, so r^2 reads NAN.
+        CScatterGraph d({1.0, 2.0, 3.0}, {4.0, 4.0, 4.0});
+        d.Plot().ToggleLeastSquaresLine();
+        EXPECT_EQ(CScatterGraph::Text(d.mPlotView->GetLeastSquaresTextView()), "w = 4.0; r^2 = NAN");
+    }
+    {
+        // All x equal: no least-squares line is drawn and its text has no "inf".
+        CScatterGraph d({3.0, 3.0, 3.0}, {1.0, 5.0, 9.0});
+        d.Plot().ToggleLeastSquaresLine();
+        d.Plot().ToggleSquares();
+        const std::string text = CScatterGraph::Text(d.mPlotView->GetLeastSquaresTextView());
+        EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+        double slope = 0.0;
+        double intercept = 0.0;
+        d.Plot().GetLeastSquaresLine(0, 1, slope, intercept);
+        EXPECT_TRUE(std::isnan(slope));
+        const std::int32_t shown = CountPixels(*Render(*d.mRoot, 400, 300), 0, 0, 400, 300, IsRed);
+        d.Plot().ToggleLeastSquaresLine();
+        EXPECT_EQ(CountPixels(*Render(*d.mRoot, 400, 300), 0, 0, 400, 300, IsRed), shown)
+            << "no line, no squares";
+    }
+}
+
+TEST(ScatterView, SquaresLieLeftOfAPointAboveTheLineAndRightOfOneBelowAndNoneForANanLine) {
+    CScatterGraph d({3.0, 7.0}, {8.0, 2.0});
+    zo_CScatterPlot& plot = d.Plot();
+    plot.GetMovableLine().SetShown(true);
+    plot.SetMovableLineParameters(0.0, 5.0);
+    plot.ToggleSquares();
+    const std::unique_ptr<zan_win_CImageSurface> image = Render(*d.mRoot, 400, 300);
+    const zan_SPoint above = d.Root(d.Local(3.0, 8.0));
+    const zan_SPoint below = d.Root(d.Local(7.0, 2.0));
+    const zan_SPoint line = d.Root(d.Local(0.0, 5.0));
+    const double side = line.v - above.v;
+    ASSERT_GT(side, 20.0);
+    const int midAbove = static_cast<int>((above.v + line.v) / 2.0);
+    const int midBelow = static_cast<int>((below.v + line.v) / 2.0);
+    // The far side of each square, one residual away from the point's column.
+    EXPECT_GT(CountPixels(*image, static_cast<int>(above.h - side) - 1, midAbove,
+                          static_cast<int>(above.h - side) + 2, midAbove + 1, IsBrown),
+              0);
+    EXPECT_GT(CountPixels(*image, static_cast<int>(below.h + side) - 2, midBelow,
+                          static_cast<int>(below.h + side) + 1, midBelow + 1, IsBrown),
+              0);
+    EXPECT_EQ(CountPixels(*image, static_cast<int>(above.h + side) - 2, midAbove,
+                          static_cast<int>(above.h + side) + 1, midAbove + 1, IsBrown),
+              0)
+        << "nothing to the right of the point above";
+
+    // A NaN coefficient: neither the line nor squares.
+    plot.SetMovableLineParameters(kNaN, 5.0);
+    const std::unique_ptr<zan_win_CImageSurface> none = Render(*d.mRoot, 400, 300);
+    zan_SPoint size;
+    d.mPlotView->GetSize(size);
+    const zan_SPoint corner = d.Root(zan_SPoint(0.0, 0.0));
+    EXPECT_EQ(CountPixels(*none, static_cast<int>(corner.h), static_cast<int>(corner.v),
+                          static_cast<int>(corner.h + size.h), static_cast<int>(corner.v + size.v), IsBrown),
+              0);
+}
+
+TEST(ScatterView, ASelectedTextViewPicksItsLineAndTheSetUpKeepsOneMenuHandler) {
+    CScatterGraph d({1.0, 2.0, 3.0, 4.0}, {2.0, 1.0, 4.0, 3.0});
+    zo_CScatterPlot& plot = d.Plot();
+    plot.ToggleLeastSquaresLine();
+    plot.GetMovableLine().SetShown(true);
+    const struct {
+        zan_CView* view;
+        std::int32_t kind;
+    } cases[] = {{d.mPlotView->GetLeastSquaresTextView(), zo_CScatterPlot::kLeastSquaresLine},
+                 {d.mPlotView->GetMovableLineTextView(), zo_CScatterPlot::kMovableLine},
+                 {d.mPlotView->GetMedianMedianTextView(), zo_CScatterPlot::kMedianMedianLine},
+                 {nullptr, zo_CScatterPlot::kNoLine}};
+    for (const auto& c : cases) {
+        d.mPlotView->WidgetSelected(c.view);
+        std::int32_t kind = -1;
+        std::int32_t index = -1;
+        plot.GetChosenLine(kind, index);
+        EXPECT_EQ(kind, c.kind);
+    }
+    d.mPlotView->SetLayout(&d.mGraph->GetGraphContent()->GetLayout(), 0);
+    std::int32_t handlers = 0;
+    for (zan_MEventHandler* handler : d.mPlotView->GetAttachedHandlers())
+        handlers += dynamic_cast<zo_CScatterPlotMenuH*>(handler) != nullptr ? 1 : 0;
+    EXPECT_EQ(handlers, 1);
+
+    // A text view deleted by its owner is forgotten.
+    zan_COneLineTextView* text = d.mPlotView->GetMedianMedianTextView();
+    std::erase(d.mWidgets, text);
+    d.mRoot->RemoveSubView(text);
+    delete text;
+    EXPECT_EQ(d.mPlotView->GetMedianMedianTextView(), nullptr);
+    plot.ToggleMedianMedianLine();
+}
+
+TEST(MovableLineAdornment, TheCursorSaysWhetherADragTurnsOrSlidesTheLine) {
+    CScatterGraph d({1.0, 9.0}, {1.0, 9.0});
+    zo_CMovableLineAdornment* adornment = d.mPlotView->GetMovableLineAdornment();
+    ASSERT_NE(adornment, nullptr);
+    zo_CMovableLine& line = d.Plot().GetMovableLine();
+    line.SetLine(1.0, 0.0);
+    EXPECT_EQ(adornment->ChooseCursor(d.Local(5.0, 5.0)), nullptr) << "a hidden line takes nothing";
+    line.SetShown(true);
+    const struct {
+        double slope, intercept, x;
+        std::uint16_t cursor;
+    } cases[] = {{1.0, 0.0, 1.0, 4111},
+                 {1.0, 0.0, 5.0, 4112},
+                 {1.0, 0.0, 9.0, 4108},
+                 {-1.0, 10.0, 1.0, 4109},
+                 {0.0, 5.0, 9.0, 4110}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slope " << c.slope << " at x " << c.x);
+        line.SetLine(c.slope, c.intercept);
+        EXPECT_EQ(adornment->GetCursorId(adornment->ChooseCursor(d.Local(c.x, c.slope * c.x + c.intercept))),
+                  c.cursor);
+    }
+    line.SetLine(0.0, 5.0);
+    const zan_SPoint off = d.Local(5.0, 5.0);
+    EXPECT_NE(adornment->ChooseCursor(zan_SPoint(off.h, off.v - 2.9)), nullptr);
+    EXPECT_EQ(adornment->ChooseCursor(zan_SPoint(off.h, off.v - 3.0)), nullptr)
+        << "3 pixels off is off the line";
+
+    // Locked at the origin the cursor depends only on the quadrant of the point.
+    line.SetInterceptLocked(true);
+    line.SetLine(1.0, 0.0);
+    EXPECT_EQ(adornment->GetCursorId(adornment->ChooseCursor(d.Local(0.0, 0.0))), 4108);
+    EXPECT_EQ(adornment->GetCursorId(adornment->ChooseCursor(d.Local(9.0, 9.0))), 4108);
+}
+
+TEST(DragLineTracker, EndsTurnAboutThePivotTheMiddleSlidesAndALockTurnsAboutTheOrigin) {
+    CScatterGraph d({1.0, 9.0}, {1.0, 9.0});
+    zo_CMovableLine& line = d.Plot().GetMovableLine();
+    line.SetShown(true);
+    auto drag = [&](std::int32_t iPart, double iPivotX, double iPivotY, double iX, double iY) {
+        zo_CDragLineTracker tracker(*d.mPlotView, *d.mPlotView, line, *d.mPlotView->GetXAxisView(),
+                                    *d.mPlotView->GetYAxisView(), iPart, iPivotX, iPivotY);
+        tracker.MoveLineTo(iX, iY);
+        double slope = 0.0;
+        double intercept = 0.0;
+        line.GetLine(slope, intercept);
+        return std::pair(slope, intercept);
+    };
+    line.SetLine(2.0, 1.0);
+    EXPECT_EQ(drag(2, 0.0, 0.0, 4.0, 5.0), std::pair(2.0, -3.0)) << "the middle keeps the slope";
+    EXPECT_EQ(drag(1, 10.0, 7.0, 0.0, 2.0), std::pair(0.5, 2.0)) << "through the pivot and the mouse";
+    EXPECT_EQ(drag(3, 10.0, 7.0, 10.0, 3.0), std::pair(0.5, 2.0)) << "at the pivot's x the line stays";
+    line.SetInterceptLocked(true);
+    EXPECT_EQ(drag(3, 10.0, 7.0, 4.0, 6.0), std::pair(1.5, 0.0)) << "about the origin";
+    EXPECT_EQ(drag(2, 10.0, 7.0, 0.0, 6.0), std::pair(1.5, 0.0)) << "x = 0 while locked leaves it";
+}
+
+TEST(PointTracker, ShiftKeepsTheLargerMoveAndALockedCollectionMovesNothing) {
+    const struct {
+        double dh, dv;
+        bool shift;
+        double h, v;
+    } cases[] = {{10, 3, true, 10, 0}, {3, 10, true, 0, 10}, {5, 5, true, 0, 5}, {10, 3, false, 10, 3}};
+    for (const auto& c : cases) {
+        const zan_SPoint q = zo_CPointTracker::ConstrainToAxis(zan_SPoint(100, 100),
+                                                               zan_SPoint(100 + c.dh, 100 + c.dv), c.shift);
+        EXPECT_EQ(q, zan_SPoint(100 + c.h, 100 + c.v));
+    }
+
+    CScatterGraph d({2.0, 4.0, 6.0}, {2.0, 4.0, 6.0});
+    zan_CRunSet both;
+    both.Add(0);
+    both.Add(1);
+    d.People().SetSelection(both);
+    zo_CCollectionOrder cases2;
+    cases2.SetFromRunSet(d.People(), both);
+    double dx = -1.0;
+    double dy = -1.0;
+    const zan_SPoint start = d.Local(2.0, 2.0);
+    const zan_SPoint end = d.Local(3.0, 4.0);
+    {
+        zo_CPointTracker tracker(*d.mPlotView, *d.mPlotView->GetXAxisView(), *d.mPlotView->GetYAxisView(),
+                                 d.People(), 0, cases2, d.mU, d.mW, 2.0, 2.0, dx, dy);
+        EXPECT_EQ(dx, 0.0);
+        zan_SPoint out;
+        tracker.OnBegin(out, start);
+        tracker.OnContinue(out, start, start, end);
+        EXPECT_TRUE(tracker.OnEnd(start, end));
+    }
+    EXPECT_NEAR(dx, 1.0, 0.05);
+    EXPECT_NEAR(dy, 2.0, 0.05);
+    EXPECT_NEAR(d.People().GetCaseDouble(1, d.mU), 4.0 + dx, 1e-12) << "every selected case moves";
+    EXPECT_NEAR(d.People().GetCaseDouble(1, d.mW), 4.0 + dy, 1e-12);
+    EXPECT_EQ(d.People().GetCaseDouble(2, d.mU), 6.0);
+
+    d.People().SetLocked(true);
+    {
+        zo_CPointTracker tracker(*d.mPlotView, *d.mPlotView->GetXAxisView(), *d.mPlotView->GetYAxisView(),
+                                 d.People(), 0, cases2, d.mU, d.mW, 2.0, 2.0, dx, dy);
+        zan_SPoint out;
+        tracker.OnBegin(out, start);
+        tracker.OnContinue(out, start, start, end);
+        EXPECT_FALSE(tracker.OnEnd(start, end)) << "nothing to record";
+    }
+    EXPECT_EQ(dx, 0.0);
+}
+
+TEST(DragSelectionTracker, ShiftsTheListedCasesAlongTheAxisAndTotalsTheMoves) {
+    CScatterGraph d({2.0, 4.0, 6.0}, {2.0, 4.0, 6.0});
+    zan_CRunSet two;
+    two.Add(1);
+    two.Add(2);
+    zo_CCollectionOrder cases;
+    cases.SetFromRunSet(d.People(), two);
+    double total = -1.0;
+    zo_CCellLinearAxisView& axis = *d.mPlotView->GetXAxisView();
+    const zan_SPoint start = d.Local(4.0, 4.0);
+    zo_CDragSelectionTracker tracker(*d.mPlotView, axis, d.People(), 1, cases, d.mU,
+                                     axis.PixelToCell(start.h), false, total);
+    EXPECT_EQ(total, 0.0);
+    zan_SPoint out;
+    tracker.OnBegin(out, start);
+    const zan_SPoint step = zan_SPoint(start.h + 20.0, start.v + 7.0);
+    tracker.OnContinue(out, start, start, step);
+    tracker.OnContinue(out, start, step, step);
+    EXPECT_TRUE(tracker.OnEnd(start, step));
+    EXPECT_NEAR(total, axis.PixelToCell(step.h) - axis.PixelToCell(start.h), 1e-9);
+    EXPECT_NEAR(d.People().GetCaseDouble(2, d.mU), 6.0 + total, 1e-9);
+    EXPECT_EQ(d.People().GetCaseDouble(0, d.mU), 2.0);
+    EXPECT_EQ(d.People().GetCaseDouble(1, d.mW), 4.0) << "only the axis's attribute";
+}
+
+TEST(LineScatterView, JoinsThePointsInCaseOrderSkippingACaseWithoutAPair) {
+    CScatterGraph d({1.0, 9.0, 5.0, 1.0}, {1.0, 1.0, kNaN, 9.0});
+    d.Graph().SetPlotKindByName(zan_CString("Line Scatter Plot"));
+    auto* view = dynamic_cast<zo_CLineScatterView*>(d.mView->GetPlotViews().at(0));
+    ASSERT_NE(view, nullptr);
+    d.mPlotView = view;
+    const std::unique_ptr<zan_win_CImageSurface> image = Render(*d.mRoot, 400, 300);
+    auto darkNear = [&](double iX, double iY) {
+        const zan_SPoint p = d.Root(d.Local(iX, iY));
+        return CountPixels(*image, static_cast<int>(p.h) - 1, static_cast<int>(p.v) - 1,
+                           static_cast<int>(p.h) + 2, static_cast<int>(p.v) + 2);
+    };
+    EXPECT_GT(darkNear(5.0, 1.0), 0) << "case 1 to case 2, whatever the x order";
+    EXPECT_GT(darkNear(5.0, 5.0), 0) << "case 2 to case 4 across the case without y";
+    EXPECT_EQ(darkNear(1.0, 5.0), 0) << "the chain is not closed";
+}

@@ -1,0 +1,87 @@
+// The legend of a categorical legend attribute.
+#pragma once
+
+#include "zo_CLegendView.h"
+
+#include "app/analysis/zo_UNominal.h"
+
+#include "framework/graphics/zan_SRect.h"
+
+#include <cstdint>
+
+class zan_CGraphicsContext;
+class zan_CMouseEvent;
+class zo_CNominalAnalysisEngine;
+
+/**
+ * A bold title (the legend attribute's name) above two columns of category cells, category i in column
+ * i mod 2 and row i / 2 + 1; the rows share the legend's height. A click on a cell selects the category's
+ * cases (Shift or Control toggles them). Follows a nominal engine it does not own; the point and fill
+ * legends draw the cells.
+ */
+class zo_CNominalLegendView : public zo_CLegendView {
+public:
+    /** The cell metrics from the legend's bounds and row count k: two columns, k + 1 rows. */
+    class CLegendFunc {
+    public:
+        CLegendFunc(const zan_SRect& iBounds, std::int32_t iRows);
+        /** The top left corner of category i's cell. */
+        [[nodiscard]] zan_SPoint GetCellOrigin(std::int32_t iCategory) const;
+        [[nodiscard]] double GetColumnWidth() const { return mColumnWidth; }
+        [[nodiscard]] double GetRowHeight() const { return mRowHeight; }
+
+    protected:
+        double mColumnWidth;
+        double mRowHeight;
+    };
+
+    /** Draws one cell per category in the context. */
+    class CLegendBaseDrawCellFunc : public zo_UNominal::CDoToEachCategoryFunc, public CLegendFunc {
+    public:
+        CLegendBaseDrawCellFunc(zan_CGraphicsContext& ioContext, const zan_SRect& iBounds, std::int32_t iRows)
+            : CLegendFunc(iBounds, iRows), mContext(ioContext) {}
+        /** The name cut to the column less 2 dx, at (x + dx, y + dy). */
+        void DrawLabel(const zan_CString& iName, double iX, double iY, double iDx, double iDy);
+
+    protected:
+        zan_CGraphicsContext& mContext;
+    };
+
+    /** Whether the point lies in a category's cell: from the origin 2 row heights plus the untruncated
+     *  name's width across and one row height down, edges included. */
+    class CLegendPointInCellFunc : public zo_UNominal::CTestCategoryFunc, public CLegendFunc {
+    public:
+        CLegendPointInCellFunc(const zan_SRect& iBounds, std::int32_t iRows, const zan_SPoint& iPoint)
+            : CLegendFunc(iBounds, iRows), mPoint(iPoint) {}
+        bool operator()(std::int32_t iCategory, const zan_CString& iName, std::int32_t iCount,
+                        std::int32_t iSelected) override;
+
+    private:
+        zan_SPoint mPoint;
+    };
+
+    zo_CNominalLegendView(zan_CSuperView* iSuperView, const zan_SRect& iFrame);
+    ~zo_CNominalLegendView() override;
+
+    /** Follows the engine ('NMcc' and its end), leaving the previous one; null detaches. */
+    void SetNominalEngine(zo_CNominalAnalysisEngine* iEngine);
+    [[nodiscard]] zo_CNominalAnalysisEngine* GetNominalEngine() const { return mEngine; }
+    /** The row count for n categories: ceil(n / 2). */
+    [[nodiscard]] static std::int32_t GetRowCount(std::int32_t iCategories);
+    /** The category whose cell holds the local point, -1 when none. */
+    [[nodiscard]] std::int32_t FindCategoryAt(const zan_SPoint& iPoint);
+
+    /** More than one category. */
+    [[nodiscard]] bool HasContent() const override;
+    void Receive(zan_CNotification& ioNotification) override;
+    /** Width 100, and the title and at most 25 category rows of "Xy"'s height; (0, 0) without engine. */
+    void CalcNaturalSize(zan_SPoint& oSize) override;
+    void Draw(zan_CCanvas& ioCanvas) override;
+    /** A click on a cell selects its category; always false, so the press goes on to the views behind. */
+    bool DoMouseDown(zan_CMouseEvent& iEvent) override;
+
+    virtual void DrawCells(zan_CGraphicsContext& ioContext) = 0;
+
+private:
+    zo_CNominalAnalysisEngine* mEngine = nullptr;
+};

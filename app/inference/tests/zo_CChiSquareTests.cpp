@@ -1,0 +1,395 @@
+// "Goodness of Fit" and "Test for Independence": typed tables and collections against mpmath's values,
+// the probability column and its balancing row, bad input, the warning and the stored levels.
+#include "StatDocumentSupport.h"
+
+#include "app/inference/zo_CChiSquareGoodness.h"
+#include "app/inference/zo_CChiSquareInd.h"
+#include "app/inference/zo_CChiSquareTableAnalysis.h"
+#include "app/inference/zo_CChiSquareTableModel.h"
+
+#include "app/data/zo_ErrorValues.h"
+#include "app/summary_tables/zo_CMTModel.h"
+
+#include "framework/ui/zan_CTableCell.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace inference_test;
+
+namespace {
+
+struct SGoodnessCase {
+    int32_t mCategories;
+    double mCounts[6];
+    bool mTyped;
+    double mProbabilities[6];
+    double mChiSquare;
+    int32_t mDF;
+    double mP;
+};
+struct SIndependenceCase {
+    int32_t mRows;
+    int32_t mColumns;
+    double mCounts[9];
+    double mChiSquare;
+    int32_t mDF;
+    double mP;
+    int32_t mSmall;
+};
+
+#include "reference/ChiSquareReference.inc"
+
+void ExpectClose(double iActual, double iExpected, const char* iWhat) {
+    EXPECT_NEAR(iActual, iExpected, 1e-9 * std::max(std::fabs(iExpected), 1e-12)) << iWhat;
+}
+
+double ValueOf(const zo_COperand* iOperand) {
+    return iOperand->GetValue().GetDouble();
+}
+
+bool IsDomainError(const zo_COperand* iOperand) {
+    const double x = ValueOf(iOperand);
+    return std::isnan(x) && zo_ErrorCodeOf(x) == zo_ErrorCodeOf(zo_DomainErrorValue());
+}
+
+std::string TextValue(const zo_COperand* iOperand) {
+    zan_CString text;
+    iOperand->GetValue().GetText(text);
+    return text.ToStdString();
+}
+
+/** A goodness-of-fit test with its table, k typed counts and, when given, the first k - 1 probabilities. */
+std::unique_ptr<zo_CChiSquareGoodness> TypedGoodness(const SGoodnessCase& iCase) {
+    auto kind = std::make_unique<zo_CChiSquareGoodness>(kDocument);
+    kind->ResetEngine();
+    kind->GetCategoryCount()->SetIntegerValue(iCase.mCategories);
+    kind->Compute();
+    zo_CMeasuresAnalysis& analysis = *kind->GetTableModel()->GetAnalysis();
+    for (int32_t i = 0; i < iCase.mCategories; ++i)
+        analysis.SetEnteredCount(zan_CTableCell(0, i), iCase.mCounts[i]);
+    if (iCase.mTyped) {
+        kind->GetLikelihoodChoice()->SetIntegerValue(1);
+        for (int32_t i = 0; i + 1 < iCase.mCategories; ++i)
+            analysis.SetEnteredCount(zan_CTableCell(1, i), iCase.mProbabilities[i]);
+    }
+    kind->Compute();
+    return kind;
+}
+
+std::unique_ptr<zo_CChiSquareInd> TypedIndependence(const SIndependenceCase& iCase) {
+    auto kind = std::make_unique<zo_CChiSquareInd>(kDocument);
+    kind->ResetEngine();
+    kind->GetCategoryCount1()->SetIntegerValue(iCase.mRows);
+    kind->GetCategoryCount2()->SetIntegerValue(iCase.mColumns);
+    kind->Compute();
+    zo_CMeasuresAnalysis& analysis = *kind->GetTableModel()->GetAnalysis();
+    for (int32_t r = 0; r < iCase.mRows; ++r) {
+        for (int32_t c = 0; c < iCase.mColumns; ++c)
+            analysis.SetEnteredCount(zan_CTableCell(c, r), iCase.mCounts[r * iCase.mColumns + c]);
+    }
+    kind->Compute();
+    return kind;
+}
+
+} // namespace
+
+TEST(ChiSquare, TypedTablesAgreeWithTheReference) {
+    RegisterStatKinds();
+    for (const SGoodnessCase& c : kGoodnessCases) {
+        SCOPED_TRACE(testing::Message()
+                     << "goodness of fit, " << c.mCategories << " categories, typed " << c.mTyped);
+        std::unique_ptr<zo_CChiSquareGoodness> kind = TypedGoodness(c);
+        ExpectClose(ValueOf(kind->GetChiSquareValue()), c.mChiSquare, "chi-square");
+        EXPECT_EQ(ValueOf(kind->GetDF()), c.mDF);
+        ExpectClose(ValueOf(kind->GetPValue()), c.mP, "p");
+        EXPECT_EQ(ValueOf(kind->GetUpper()), ValueOf(kind->GetChiSquareValue()))
+            << "shaded above the statistic";
+        if (c.mTyped) {
+            const std::vector<double>* shares = kind->GetChiSquareTable()->GetProbabilities();
+            ASSERT_NE(shares, nullptr);
+            EXPECT_NEAR(shares->back(), c.mProbabilities[c.mCategories - 1], 1e-15) << "the balancing row";
+            kind->GetLikelihoodChoice()->SetIntegerValue(0);
+            kind->Compute();
+            EXPECT_EQ(kind->GetChiSquareTable()->GetProbabilities(), nullptr);
+        }
+    }
+    for (const SIndependenceCase& c : kIndependenceCases) {
+        SCOPED_TRACE(testing::Message() << "independence " << c.mRows << " x " << c.mColumns);
+        std::unique_ptr<zo_CChiSquareInd> kind = TypedIndependence(c);
+        ExpectClose(ValueOf(kind->GetChiSquareValue()), c.mChiSquare, "chi-square");
+        EXPECT_EQ(ValueOf(kind->GetDF()), c.mDF);
+        ExpectClose(ValueOf(kind->GetPValue()), c.mP, "p");
+        const std::string warning = TextValue(kind->GetWarning());
+        if (c.mSmall == 0) {
+            EXPECT_EQ(warning, "");
+        } else {
+            const std::string cells = std::to_string(c.mRows * c.mColumns);
+            EXPECT_EQ(warning, "\nWarning: " + std::to_string(c.mSmall) + " out of " + cells +
+                                   " cells have expected values less than 5.\n\n");
+        }
+    }
+}
+
+TEST(ChiSquare, DegenerateAndOversizedTablesGiveNaNOrDomainErrorsNeverAThrow) {
+    RegisterStatKinds();
+    struct SCase {
+        double mCategories;
+        int32_t mRows;
+    } sizes[] = {{250, 100}, {-3, 0}, {1, 1}, {0, 0}, {2.5, 2}};
+    for (const SCase& c : sizes) {
+        SCOPED_TRACE(testing::Message() << "numCategories " << c.mCategories);
+        zo_CChiSquareGoodness kind(kDocument);
+        kind.ResetEngine();
+        kind.GetCategoryCount()->SetDoubleValue(c.mCategories);
+        EXPECT_NO_THROW(kind.Compute());
+        EXPECT_EQ(kind.GetTableModel()->GetAnalysis()->GetCellCount(1), c.mRows);
+        if (c.mRows <= 1) {
+            EXPECT_TRUE(std::isnan(ValueOf(kind.GetChiSquareValue())))
+                << "an empty or 1 x 1 table has no statistic";
+            EXPECT_TRUE(std::isnan(ValueOf(kind.GetPValue())));
+            EXPECT_EQ(ValueOf(kind.GetDF()), 0.0);
+        }
+    }
+    zo_CChiSquareGoodness text(kDocument);
+    text.ResetEngine();
+    text.GetCategoryCount()->SetTextValue(zan_CString("three"));
+    EXPECT_NO_THROW(text.Compute());
+    EXPECT_EQ(text.GetTableModel()->GetAnalysis()->GetCellCount(1), 0);
+
+    // A probability outside [0, 1], typed or balancing, makes the statistic and p domain errors.
+    for (double typed : {-0.2, 1.2, 0.7}) {
+        SCOPED_TRACE(testing::Message() << "typed " << typed);
+        SGoodnessCase c = kGoodnessCases[1];
+        c.mProbabilities[0] = typed;
+        c.mProbabilities[1] = 0.5; // 0.7 leaves the last row at -0.2
+        std::unique_ptr<zo_CChiSquareGoodness> kind = TypedGoodness(c);
+        EXPECT_TRUE(IsDomainError(kind->GetChiSquareValue()));
+        EXPECT_TRUE(IsDomainError(kind->GetPValue()));
+    }
+
+    zo_CChiSquareInd wide(kDocument);
+    wide.ResetEngine();
+    wide.GetCategoryCount1()->SetIntegerValue(150);
+    wide.GetCategoryCount2()->SetIntegerValue(150);
+    wide.Compute();
+    EXPECT_EQ(wide.GetTableModel()->GetAnalysis()->GetCellCount(1), 100);
+    EXPECT_EQ(wide.GetTableModel()->GetAnalysis()->GetCellCount(0), 100);
+    wide.GetCategoryCount2()->SetIntegerValue(-4);
+    wide.Compute();
+    EXPECT_EQ(wide.GetTableModel()->GetAnalysis()->GetCellCount(0), 0);
+    EXPECT_TRUE(std::isnan(ValueOf(wide.GetChiSquareValue())));
+    EXPECT_TRUE(std::isnan(ValueOf(wide.GetPValue())));
+}
+
+TEST(ChiSquareTable, TheProbabilityColumnBalancesOnTheLastRowOrTheOneBefore) {
+    RegisterStatKinds();
+    zo_CChiSquareGoodness kind(kDocument);
+    kind.ResetEngine();
+    kind.GetCategoryCount()->SetIntegerValue(4);
+    kind.Compute();
+    zo_CChiSquareTableAnalysis& table = kind.GetChiSquareTable()->GetChiSquareAnalysis();
+    const int32_t columns = table.GetColumnCount();
+    kind.GetLikelihoodChoice()->SetIntegerValue(1);
+    EXPECT_EQ(table.GetColumnCount(), columns + 1);
+    ASSERT_TRUE(table.IsProbabilityColumn(1));
+    zan_CString text;
+    table.GetHeaderText(0, zan_CTableCell(1, 0), text);
+    EXPECT_EQ(text.ToStdString(), "Probability");
+    table.GetCellLineText(zan_CTableCell(1, 2), 0, text);
+    EXPECT_EQ(text.ToStdString(), "0.250");
+    table.GetSummaryLineText(zan_CTableCell(1, 0), 0, 0, text);
+    EXPECT_EQ(text.ToStdString(), "1.000");
+    EXPECT_TRUE(table.IsBodyCellEditable(zan_CTableCell(1, 0)));
+    EXPECT_TRUE(table.IsBodyCellEditable(zan_CTableCell(0, 0))) << "typed counts of a one-column table";
+
+    const auto rows = [&] { return *table.GetProbabilities(); };
+    const auto type = [&](int32_t iRow, double iValue) {
+        table.SetEnteredCount(zan_CTableCell(1, iRow), iValue);
+    };
+    type(0, 0.1);
+    EXPECT_EQ(rows(), (std::vector<double>{0.1, 0.25, 0.25, 1 - (0.1 + 0.25 + 0.25)}));
+    type(1, 0.2);
+    EXPECT_DOUBLE_EQ(rows()[3], 0.45);
+    type(3, 0.5);
+    EXPECT_DOUBLE_EQ(rows()[2], 0.2) << "the row before the last balances once the last is typed";
+    EXPECT_EQ(rows()[3], 0.5);
+    type(0, 0.1);
+    EXPECT_DOUBLE_EQ(rows()[3], 0.5) << "0.1 + 0.2 + 0.2 leave 0.5 to the last row again";
+    table.GetCellLineText(zan_CTableCell(1, 1), 0, text);
+    EXPECT_EQ(text.ToStdString(), "0.200");
+
+    // Off and on again keeps the typed entries; more rows keep the leading ones.
+    kind.GetLikelihoodChoice()->SetIntegerValue(0);
+    EXPECT_EQ(table.GetProbabilities(), nullptr);
+    kind.GetLikelihoodChoice()->SetIntegerValue(1);
+    EXPECT_EQ(rows()[1], 0.2);
+    kind.GetCategoryCount()->SetIntegerValue(5);
+    kind.Compute();
+    ASSERT_EQ(rows().size(), 5u);
+    EXPECT_EQ(rows()[0], 0.1);
+    EXPECT_NEAR(rows()[0] + rows()[1] + rows()[2] + rows()[3] + rows()[4], 1.0, 1e-15);
+
+    kind.GetCategoryCount()->SetIntegerValue(1);
+    kind.Compute();
+    EXPECT_EQ(rows(), std::vector<double>{1.0});
+}
+
+TEST_F(CStatFixture, ChiSquareKindsCountTheCollectionsCategories) {
+    zo_CCollection& cases = mSleep->GetCollectionContent()->GetCollection();
+    // "row" by "column" crosses as 12 18 10 / 8 22 30, five cases empty in both; "colour" holds 10 a,
+    // 20 b, 30 c and 45 empty values.
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    const char* names[] = {"a", "b", "c"};
+    const int32_t crossed[2][3] = {{12, 18, 10}, {8, 22, 30}};
+    for (int32_t j = 0; j < 3; ++j) {
+        for (int32_t i = 0; i < 2; ++i) {
+            for (int32_t n = 0; n < crossed[i][j]; ++n) {
+                first.emplace_back(i == 0 ? "x" : "y");
+                second.emplace_back(names[j]);
+            }
+        }
+    }
+    for (int32_t n = 0; n < 5; ++n) {
+        first.emplace_back("");
+        second.emplace_back("");
+    }
+    const auto add = [&](const char* iName, const std::vector<std::string>& iTexts) {
+        zo_CAttributeReference reference;
+        cases.AddAttribute(reference, zan_CString(iName), 0);
+        if (cases.GetCaseCount() < static_cast<int32_t>(iTexts.size()))
+            cases.InsertCases(cases.GetCaseCount(),
+                              static_cast<int32_t>(iTexts.size()) - cases.GetCaseCount());
+        for (size_t i = 0; i < iTexts.size(); ++i) {
+            zo_CAttributeValue value;
+            value.SetText(zan_CString(iTexts[i].c_str()));
+            cases.SetCaseValue(static_cast<int32_t>(i), reference, value);
+        }
+    };
+    add("row", first);
+    add("column", second);
+    std::vector<std::string> colour(first.size());
+    for (size_t i = 0; i < 60; ++i)
+        colour[i] = names[i < 10 ? 0 : i < 30 ? 1 : 2];
+    add("colour", colour);
+
+    auto& component = AddStat<zo_CStatTestComponent>();
+    zo_CStatModel& model = component.GetStatContent()->GetModel();
+    ASSERT_TRUE(model.SetKindByName(zan_CString("Goodness of Fit")));
+    const auto drop = [&](const char* iName, int32_t iSlot) {
+        std::unique_ptr<zan_CCommand> command = model.MakeAttributeCommand(
+            &component, SleepRef(), zo_CAttributeReference(zan_CString(iName)), iSlot);
+        ASSERT_TRUE(command);
+        (void)command.release()->Post(true);
+    };
+    drop("colour", 0);
+    auto* goodness = dynamic_cast<zo_CChiSquareGoodness*>(model.GetKind());
+    ASSERT_NE(goodness, nullptr);
+    ASSERT_EQ(goodness->GetProblem(), 0);
+    goodness->ClearSlot(0);
+    goodness->ValidateSlots();
+    goodness->Recompute();
+    EXPECT_NE(TextOf(*model.GetReportText()).find("In order to test for goodness of fit"), std::string::npos);
+    drop("colour", 0);
+    goodness = dynamic_cast<zo_CChiSquareGoodness*>(model.GetKind());
+    EXPECT_EQ(ValueOf(goodness->GetCategoryCount()), 3.0);
+    EXPECT_EQ(ValueOf(goodness->GetChiSquareValue()), 10.0) << "the empty values count nowhere";
+    ExpectClose(ValueOf(goodness->GetPValue()), kGoodnessCases[0].mP, "p");
+    EXPECT_EQ(TextValue(goodness->GetAttribute()), "colour");
+    const std::string report = TextOf(*model.GetReportText());
+    EXPECT_NE(report.find("Number of categories: 3"), std::string::npos) << report;
+    EXPECT_NE(report.find("The test statistic, chi-square, is 10. There are 2  degrees of freedom"),
+              std::string::npos)
+        << report;
+    // The typed probabilities 0.2 and 0.3 leave 0.5 to c.
+    goodness->GetLikelihoodChoice()->SetIntegerValue(1);
+    zo_CChiSquareTableAnalysis& table = goodness->GetChiSquareTable()->GetChiSquareAnalysis();
+    table.SetEnteredCount(zan_CTableCell(1, 0), 0.2);
+    table.SetEnteredCount(zan_CTableCell(1, 1), 0.3);
+    ExpectClose(ValueOf(goodness->GetChiSquareValue()), kGoodnessCases[1].mChiSquare, "typed probabilities");
+    EXPECT_NE(TextOf(*model.GetReportText()).find("have probabilities different from those given above"),
+              std::string::npos);
+
+    ASSERT_TRUE(model.SetKindByName(zan_CString("Test for Independence")));
+    drop("row", 0);
+    auto* independence = dynamic_cast<zo_CChiSquareInd*>(model.GetKind());
+    ASSERT_NE(independence, nullptr);
+    EXPECT_EQ(independence->GetProblem(), 1);
+    drop("column", 1);
+    independence = dynamic_cast<zo_CChiSquareInd*>(model.GetKind());
+    ASSERT_EQ(independence->GetProblem(), 0);
+    const SIndependenceCase& expected = kIndependenceCases[1];
+    EXPECT_EQ(ValueOf(independence->GetCategoryCount1()), 2.0);
+    EXPECT_EQ(ValueOf(independence->GetCategoryCount2()), 3.0);
+    ExpectClose(ValueOf(independence->GetChiSquareValue()), expected.mChiSquare, "7.5");
+    EXPECT_EQ(ValueOf(independence->GetDF()), 2.0);
+    ExpectClose(ValueOf(independence->GetPValue()), expected.mP, "p");
+    EXPECT_EQ(TextValue(independence->GetWarning()), "");
+    const std::string terse = TextOf(*independence->GetTerseText());
+    EXPECT_NE(terse.find("Ho: row is independent of column"), std::string::npos) << terse;
+}
+
+TEST(ChiSquareLevels, KeepTheTypedTableAndTheSettings) {
+    RegisterStatKinds();
+    zo_CStatTestArchiver& archiver = zo_CStatTestArchiver::Get();
+    const auto record = [&](const zo_CStatTest& iKind) {
+        return CaptureBytes([&](zan_CWriteStream& ioOut) { archiver.WriteKind(ioOut, iKind); });
+    };
+    std::unique_ptr<zo_CStatTest> read;
+    const auto readKind = [&](zan_CReadStream& ioIn) { archiver.ReadKind(ioIn, kDocument, read); };
+
+    std::unique_ptr<zo_CChiSquareGoodness> goodness = TypedGoodness(kGoodnessCases[3]);
+    goodness->GetAttribute()->SetTextValue(zan_CString("Colour"));
+    goodness->Compute(); // the table takes the name
+    const std::vector<uint8_t> bytes = record(*goodness);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "Tcsg");
+    const std::vector<std::string> levels = LevelCodes(bytes, 4);
+    ASSERT_EQ(levels.size(), 4u);
+    EXPECT_EQ(levels[2], "Tchi/" + std::to_string(goodness->GetTableModel()->GetStreamedSize()));
+    EXPECT_EQ(levels[3], "Tcsg/" + std::to_string(goodness->GetLevelSize()));
+    // The table's analysis level 'CSta': flag 0 (not equally likely), count 4, then 0.1 as a double.
+    const uint8_t analysisLevel[] = {'C', 'S', 't', 'a', 0, 37};
+    const auto at =
+        std::search(bytes.begin(), bytes.end(), std::begin(analysisLevel), std::end(analysisLevel));
+    ASSERT_NE(at, bytes.end()) << "5 + 8 x 4 bytes";
+    EXPECT_EQ(ReadBytes(bytes, readKind), 0);
+    auto* again = dynamic_cast<zo_CChiSquareGoodness*>(read.get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(TextValue(again->GetAttribute()), "Colour");
+    EXPECT_EQ(again->GetLikelihoodChoice()->GetValue().GetInteger(), 1);
+    EXPECT_TRUE(std::isnan(ValueOf(again->GetChiSquareValue()))) << "results are not read";
+    again->Compute();
+    ExpectClose(ValueOf(again->GetChiSquareValue()), kGoodnessCases[3].mChiSquare,
+                "recomputed from the table");
+    EXPECT_EQ(record(*again), bytes);
+
+    // A probability count beyond the bytes left is a format error, never a huge allocation.
+    std::vector<uint8_t> bad = bytes;
+    const size_t count = static_cast<size_t>(
+        std::search(bad.begin(), bad.end(), std::begin(analysisLevel), std::end(analysisLevel)) -
+        bad.begin());
+    // The level's body follows its header entries; find the count by its value 4 after the flag.
+    bool patched = false;
+    for (size_t i = count; i + 5 < bad.size() && !patched; ++i) {
+        if (bad[i] == 0 && bad[i + 1] == 0 && bad[i + 2] == 0 && bad[i + 3] == 0 && bad[i + 4] == 4 &&
+            i + 5 + 32 <= bad.size()) {
+            bad[i + 1] = 0x7f;
+            patched = true;
+        }
+    }
+    ASSERT_TRUE(patched);
+    EXPECT_ANY_THROW(ReadBytes(bad, readKind));
+
+    std::unique_ptr<zo_CChiSquareInd> independence = TypedIndependence(kIndependenceCases[2]);
+    const std::vector<uint8_t> independenceBytes = record(*independence);
+    EXPECT_EQ(std::string(independenceBytes.begin(), independenceBytes.begin() + 4), "Tcsi");
+    EXPECT_EQ(ReadBytes(independenceBytes, readKind), 0);
+    auto* table = dynamic_cast<zo_CChiSquareInd*>(read.get());
+    ASSERT_NE(table, nullptr);
+    table->Compute();
+    ExpectClose(ValueOf(table->GetChiSquareValue()), kIndependenceCases[2].mChiSquare, "2, 3 / 4, 1");
+    EXPECT_NE(TextValue(table->GetWarning()).find("4 out of 4"), std::string::npos);
+    EXPECT_EQ(record(*table), independenceBytes);
+}

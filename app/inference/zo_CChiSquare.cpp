@@ -1,0 +1,130 @@
+// The base of the chi-square test kinds.
+#include "zo_CChiSquare.h"
+
+#include "zo_CStatTestNode.h"
+
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
+#include "app/data/zo_ErrorValues.h"
+#include "app/distributions/zan_USpecialFunctions.h"
+#include "app/formula/zo_COperand.h"
+#include "app/summary_tables/zo_CMTModel.h"
+
+#include "framework/core/zan_CStringList.h"
+#include "framework/ui/zan_CTableNotification.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int32_t kDensityList = 837;
+constexpr int32_t kLabelList = 844;
+
+} // namespace
+
+zo_CChiSquare::zo_CChiSquare(uint32_t iContext) : zo_CStatTestHypothesis(iContext) {
+    auto df = std::make_unique<zo_COperand>(kNameList, 0, -1.0, 3, true);
+    auto statistic = std::make_unique<zo_COperand>(kNameList, 1, zo_CAttributeValue::kMissingDouble, 0, true);
+    mDegreesOfFreedom = df.release();
+    AddOperand(mDegreesOfFreedom, true);
+    mChiSquareValue = statistic.release();
+    AddOperand(mChiSquareValue, false);
+    GetLower()->SetDoubleQuietly(zo_CAttributeValue::kMissingDouble);
+    zo_CAttributeValue flag;
+    flag.SetBoolean(false);
+    GetShadeLower()->SetValueQuietly(flag);
+    flag.SetBoolean(true);
+    GetShadeUpper()->SetValueQuietly(flag);
+}
+
+zo_CChiSquare::~zo_CChiSquare() = default;
+
+void zo_CChiSquare::ResetEngine() {
+    zo_CStatTestHypothesis::ResetEngine();
+    if (mTableModel)
+        return;
+    mTableModel = CreateTableModel();
+    mTableModel->InitAnalysis();
+    ListenTo(*mTableModel, zan_kTableCellsChanged);
+    if (GetSource() != nullptr)
+        mTableModel->SetSourceNode(GetSource());
+}
+
+void zo_CChiSquare::ClearReports() {
+    if (mTableModel)
+        mTableModel->RebuildTables();
+    zo_CStatTestHypothesis::ClearReports();
+}
+
+void zo_CChiSquare::SetSource(zo_CStatTestNode* iNode) {
+    zo_CStatTestHypothesis::SetSource(iNode);
+    if (mTableModel)
+        mTableModel->SetSourceNode(iNode);
+}
+
+void zo_CChiSquare::GetDensityFormula(zan_CString& oText) const {
+    if (!zan_CStringList(kDensityList).TryGetItem(0, oText))
+        oText = zan_CString();
+}
+
+void zo_CChiSquare::GetSlotKindText(uint32_t /*iSlot*/, int16_t& oList, int32_t& oItem) const {
+    oList = static_cast<int16_t>(kWordList);
+    oItem = 16;
+}
+
+void zo_CChiSquare::GetXAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const {
+    zo_CStatTestHypothesis::GetXAxisDefaults(oLower, oUpper, oLabel);
+    oLower = 0.0;
+    oUpper = 15.0;
+    zan_CStringList(kLabelList).GetItem(21, oLabel);
+}
+
+void zo_CChiSquare::GetYAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const {
+    zo_CStatTestHypothesis::GetYAxisDefaults(oLower, oUpper, oLabel);
+    oUpper = 0.35;
+}
+
+zan_MNotifier* zo_CChiSquare::GetSpecPanelModel() const {
+    return mTableModel.get();
+}
+
+std::unique_ptr<zo_CAnalysisEngine> zo_CChiSquare::CreateEngine() {
+    return std::make_unique<zo_CNominalAnalysisEngine>(GetContext());
+}
+
+int32_t zo_CChiSquare::TypedCategoryCount(const zo_COperand& iCount) {
+    const zo_CAttributeValue& value = iCount.GetValue();
+    const double x = value.GetDouble();
+    if (std::isnan(x))
+        return 0;
+    return static_cast<int32_t>(std::clamp(x, 0.0, static_cast<double>(kMaxTypedCategories)));
+}
+
+void zo_CChiSquare::ComputeStatistics() {
+    const int32_t df = GetDegreesOfFreedom();
+    mDegreesOfFreedom->SetDoubleValue(df);
+    const double x = GetChiSquare();
+    mChiSquareValue->SetDoubleValue(x);
+    double p = zo_CAttributeValue::kMissingDouble;
+    if (df > 0 && !std::isnan(x))
+        p = x <= 0 ? 1.0 : zan_Igamc(df * 0.5, x * 0.5);
+    else if (df > 0)
+        p = x;
+    GetPValue()->SetDoubleValue(p);
+    GetUpper()->SetDoubleValue(x);
+}
+
+int32_t zo_CChiSquare::GetLevelSize() const {
+    return mTableModel->GetStreamedSize();
+}
+
+void zo_CChiSquare::WriteLevel(zan_CWriteStream& ioStream) const {
+    mTableModel->Write(ioStream);
+}
+
+void zo_CChiSquare::ReadLevel(zan_CReadStream& ioStream) {
+    if (!mTableModel)
+        ResetEngine();
+    mTableModel->Read(ioStream);
+}

@@ -1,0 +1,64 @@
+// The base of the chi-square test kinds: df, the statistic, the p-value and the test's table.
+#pragma once
+
+#include "zo_CStatTestHypothesis.h"
+
+class zo_CMTModel;
+
+/**
+ * Adds the results "df" (listened to) and "chiSquareValue", owns the summary-table model shown with the
+ * test (made at the first ResetEngine by CreateTableModel, kept in step with the node and heard for
+ * 'TBcc'), and derives the upper-tail p-value (ComputeStatistics, the last step of each Compute). The
+ * distribution plot is "chiSquaredensity(x,df)" over 0 to 15 by 0 to 0.35, shaded above the statistic.
+ * Level 'Tchi': the table model's whole record.
+ */
+class zo_CChiSquare : public zo_CStatTestHypothesis {
+    ZAN_STREAMABLE_CLASS(zo_CChiSquare, zo_CStatTestHypothesis, zan_FourCC("Tchi"))
+
+    static constexpr uint32_t kSpecPanelID = zan_FourCC("csSP");
+    /** The most rows or columns a typed table takes. */
+    static constexpr int32_t kMaxTypedCategories = 100;
+
+    explicit zo_CChiSquare(uint32_t iContext);
+    ~zo_CChiSquare() override;
+
+    /** The base's; the table model is made, initialised and heard the first time. */
+    void ResetEngine() override;
+    /** Rebuilds the table, then empties the reports. */
+    void ClearReports() override;
+    void SetSource(zo_CStatTestNode* iNode) override;
+    [[nodiscard]] uint32_t GetSpecPanelID() const override { return kSpecPanelID; }
+    void GetDensityFormula(zan_CString& oText) const override;
+    /** "categorical". */
+    void GetSlotKindText(uint32_t iSlot, int16_t& oList, int32_t& oItem) const override;
+    void GetXAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const override;
+    void GetYAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const override;
+    [[nodiscard]] zan_MNotifier* GetSpecPanelModel() const override;
+    /** A categorical engine. */
+    [[nodiscard]] std::unique_ptr<zo_CAnalysisEngine> CreateEngine() override;
+
+    [[nodiscard]] virtual std::unique_ptr<zo_CMTModel> CreateTableModel() = 0;
+    [[nodiscard]] virtual int32_t GetDegreesOfFreedom() = 0;
+    [[nodiscard]] virtual double GetChiSquare() = 0;
+
+    /** df and chiSquareValue from the kind, then the p-value P(chi-square >= x) and the shaded limit x.
+     *  Fewer than one degree of freedom gives a NaN p-value. */
+    void ComputeStatistics();
+    /** The number of rows or columns a typed category count gives: 0 for no number, clamped to 0-100. */
+    [[nodiscard]] static int32_t TypedCategoryCount(const zo_COperand& iCount);
+
+    [[nodiscard]] zo_COperand* GetDF() const { return mDegreesOfFreedom; }
+    [[nodiscard]] zo_COperand* GetChiSquareValue() const { return mChiSquareValue; }
+    [[nodiscard]] zo_CMTModel* GetTableModel() const { return mTableModel.get(); }
+
+    [[nodiscard]] int32_t GetLevelSize() const;
+    void WriteLevel(zan_CWriteStream& ioStream) const;
+    void ReadLevel(zan_CReadStream& ioStream);
+
+protected:
+    zo_COperand* mDegreesOfFreedom = nullptr;
+    zo_COperand* mChiSquareValue = nullptr;
+
+private:
+    std::unique_ptr<zo_CMTModel> mTableModel;
+};

@@ -1,0 +1,58 @@
+// Counting one category for the proportion kinds, and the intervals they share.
+#include "zo_UProportions.h"
+
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
+#include "app/data/zo_ErrorValues.h"
+#include "app/formula/zo_COperand.h"
+#include "app/distributions/zan_USpecialFunctions.h"
+
+#include <cmath>
+#include <limits>
+
+bool zo_UProportions::CountCategory(zo_CNominalAnalysisEngine& ioEngine, int32_t iCategory, double& oN,
+                                    double& oK, zan_CString& oName) {
+    const int32_t categories = ioEngine.GetCategoryCount();
+    if (categories <= 0 || iCategory < 0 || iCategory >= categories)
+        return false;
+    oN = ioEngine.GetTotalCount();
+    oK = ioEngine.GetCellCaseCount(iCategory);
+    ioEngine.GetCategoryName(iCategory, oName);
+    return true;
+}
+
+void zo_UProportions::CountSample(zo_CNominalAnalysisEngine* ioEngine, const zo_COperand& iIndex,
+                                  zo_COperand& ioCategory, zo_COperand& ioCount,
+                                  zo_COperand& ioCountInCategory) {
+    double n = 0.0;
+    double k = 0.0;
+    zan_CString name;
+    if (ioEngine != nullptr && CountCategory(*ioEngine, iIndex.GetValue().GetInteger(), n, k, name)) {
+        ioCategory.SetTextValue(name);
+    } else if (ioEngine != nullptr && ioEngine->GetCategoryCount() > 0) {
+        n = zo_DomainErrorValue();
+        k = n;
+    }
+    ioCountInCategory.SetDoubleValue(k);
+    ioCount.SetDoubleValue(n);
+}
+
+bool zo_UProportions::UsesNormalInterval(double iN, double iP) {
+    return iN * iP >= 5 && iN * (1 - iP) >= 5;
+}
+
+void zo_UProportions::ProportionInterval(double iK, double iN, double iConfidence, double& oLower,
+                                         double& oUpper) {
+    const double p = iK / iN;
+    const double tail = (1 - iConfidence) * 0.5;
+    if (UsesNormalInterval(iN, p)) {
+        const double sd = std::sqrt((1 - p) * p / iN);
+        const double inf = std::numeric_limits<double>::infinity();
+        const double z = tail <= 0 ? inf : tail >= 0.5 ? 0.0 : -zan_Ndtri(tail);
+        oLower = p - z * sd;
+        oUpper = p + z * sd;
+        return;
+    }
+    // The lower end is where k or more successes have probability tail, the upper where k or fewer do.
+    oLower = iK <= 0 ? 0.0 : zan_Bdtri(iK - 1, iN, 1 - tail);
+    oUpper = iK >= iN ? 1.0 : zan_Bdtri(iK, iN, tail);
+}

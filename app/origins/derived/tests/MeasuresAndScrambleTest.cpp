@@ -1,0 +1,184 @@
+// The measures model (counts, stop rules, what a measure is, re-runs) and the scrambler (one attribute
+// permuted, one 'Ccvl', the attribute choice followed), with their commands.
+#include "DerivedTestSupport.h"
+
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CComplexThing.h"
+#include "app/distributions/zan_CRandomGenerator.h"
+#include "app/origins/derived/zo_CMeasuresModel.h"
+#include "app/origins/derived/zo_CSamplerModel.h"
+#include "app/origins/derived/zo_CScramblerModel.h"
+#include "platform/zan_UEscapePoll.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+using derivedtest::CollectionOf;
+
+class MeasuresAndScramble : public derivedtest::CDerivedTest {
+protected:
+    void SetUp() override {
+        CDerivedTest::SetUp();
+        zan_GetRandomGenerator().Seed(7, 9);
+    }
+    /// Gives the collection the measure named iName computing iFormula.
+    static void Measure(zo_CCollection& ioCases, const char* iName, const char* iFormula,
+                        std::int32_t iFlags = 0) {
+        zo_CComplexThing& thing = *ioCases.GetThing();
+        zo_CAttributeReference reference;
+        thing.AddAttribute(reference, zan_CString(iName), iFlags);
+        auto formula = std::make_unique<zo_CFormula>();
+        formula->SetFromKeystrokes(zan_CString(iFormula));
+        thing.SetAttributeFormula(reference, std::move(formula));
+    }
+    std::unique_ptr<zo_CSamplerModel> mSampler;
+};
+
+} // namespace
+
+TEST_F(MeasuresAndScramble, MeasuresOfASampleOneCasePerReRun) {
+    zo_CCollectionComponent& population = Source("Population", 200);
+    zo_CCollectionComponent& sampleComponent = NewCollection();
+    zo_CCollection& sample = CollectionOf(sampleComponent);
+    auto sampler = std::make_unique<zo_CSamplerModel>(&sample, population.GetReference());
+    sampler->SetAnimate(false);
+    sampler->SetWithReplacement(false);
+    (void)sampleComponent.GetCollectionContent()->SetOrigin(std::move(sampler));
+    sampleComponent.GetCollectionContent()->SetSourceRef(population.GetReference());
+    sampleComponent.GetCollectionContent()->RunOrigin(nullptr, nullptr);
+    Measure(sample, "m", "mean(x)");
+    Measure(sample, "hidden", "max(x)", 1);
+
+    zo_CCollectionComponent& measuresComponent = NewCollection();
+    zo_CCollection& measures = CollectionOf(measuresComponent);
+    zo_CMeasuresModel model(&measures, sampleComponent.GetReference());
+    model.SetAnimate(false);
+    zan_CString name;
+    ASSERT_TRUE(model.GetCollectionName(name));
+    EXPECT_EQ(name.ToStdString(), "Measures from " + NameOf(sample));
+    EXPECT_EQ(model.GetCount(), 5);
+    model.Run(nullptr, nullptr);
+    std::vector<double> means = Column(measures, "m");
+    ASSERT_EQ(means.size(), 5u);
+    // The internal measure is not collected; every case follows its own re-run of the sample.
+    zo_CAttributeReference hidden;
+    EXPECT_FALSE(measures.FindAttribute(zan_CString("hidden"), hidden, false));
+    const std::vector<double> drawn = Column(sample, "x");
+    EXPECT_DOUBLE_EQ(means.back(), std::accumulate(drawn.begin(), drawn.end(), 0.0) / drawn.size());
+    std::sort(means.begin(), means.end());
+    EXPECT_GT(std::unique(means.begin(), means.end()) - means.begin(), 1);
+
+    // Count 0 collects none but still empties; without emptying, runs append.
+    model.SetCount(0);
+    model.Run(nullptr, nullptr);
+    EXPECT_EQ(measures.GetCaseCount(), 0);
+    model.SetCount(3);
+    model.SetReplaceCases(false);
+    model.Run(nullptr, nullptr);
+    model.Run(nullptr, nullptr);
+    EXPECT_EQ(measures.GetCaseCount(), 6);
+
+    // Stop mode 1: until the last case's m is above 100 (the population's mean is 99.5).
+    model.SetReplaceCases(true);
+    model.SetStopMode(1);
+    zo_CFormula until;
+    until.SetFromKeystrokes(zan_CString("m > 100"));
+    model.SetUntilFormula(until);
+    model.Run(nullptr, nullptr);
+    means = Column(measures, "m");
+    ASSERT_FALSE(means.empty());
+    EXPECT_GT(means.back(), 100);
+    for (std::size_t i = 0; i + 1 < means.size(); ++i)
+        EXPECT_LE(means[i], 100);
+
+    // A pending Escape ends a long run before its next case.
+    model.SetStopMode(0);
+    model.SetCount(100000);
+    QCoreApplication::postEvent(&mView, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    zan_ResetEscapePollClock();
+    model.Run(nullptr, nullptr);
+    EXPECT_LT(measures.GetCaseCount(), 100000);
+}
+
+TEST_F(MeasuresAndScramble, ASourceChangeReCollectsWithoutReRunningTheSource) {
+    zo_CCollectionComponent& source = Source("S", 4);
+    zo_CCollection& cases = CollectionOf(source);
+    Measure(cases, "total", "sum(x)");
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CMeasuresModel model(&CollectionOf(target), source.GetReference());
+    model.SetAnimate(true);
+    model.SetRerunOnSourceChange(true);
+    derivedtest::CRecorder steps(model, {zo_kSimRunBegins, zo_kSimFetched, zo_kSimRunComplete});
+    zo_CAttributeReference x;
+    ASSERT_TRUE(cases.FindAttribute(zan_CString("x"), x, false));
+    cases.BeginBracket();
+    cases.SetCaseDouble(0, x, 10);
+    cases.EndBracket();
+    EXPECT_EQ(Column(CollectionOf(target), "total"), std::vector<double>(5, 16.0));
+    // Re-collecting after a change re-runs nothing, so no case flies.
+    EXPECT_EQ(steps.Count(zo_kSimFetched), 0);
+    EXPECT_EQ(steps.Count(zo_kSimRunBegins), 1);
+    model.Run(nullptr, nullptr);
+    EXPECT_EQ(steps.Count(zo_kSimFetched), 5);
+}
+
+TEST_F(MeasuresAndScramble, ScramblePermutesOneAttributeAndAnnouncesOnce) {
+    zo_CCollectionComponent& source = Source("Pairs", 30, true);
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CCollection& copy = CollectionOf(target);
+    zo_CScramblerModel model(&copy, source.GetReference());
+    zan_CString chosen;
+    model.GetAttributeName(chosen);
+    EXPECT_EQ(chosen.ToStdString(), "x");
+    zan_CString name;
+    ASSERT_TRUE(model.GetCollectionName(name));
+    EXPECT_EQ(name.ToStdString(), "Scrambled Pairs");
+    derivedtest::CRecorder changes(copy, {zo_kCaseValuesChanged});
+    model.Run(nullptr, nullptr);
+    EXPECT_EQ(changes.Count(zo_kCaseValuesChanged), 1);
+    const std::vector<double> xs = Column(copy, "x");
+    const std::vector<double> ys = Column(copy, "y");
+    ASSERT_EQ(xs.size(), 30u);
+    EXPECT_EQ(ys, Column(CollectionOf(source), "y"));
+    EXPECT_NE(xs, Column(CollectionOf(source), "x"));
+    std::vector<double> sorted = xs;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, Column(CollectionOf(source), "x"));
+    model.Run(nullptr, nullptr);
+    EXPECT_NE(Column(copy, "x"), xs);
+
+    // Removing the scrambled attribute moves the choice on, and says so.
+    derivedtest::CRecorder checks(model, {zo_kScrambleAttributeChecked});
+    zo_CAttributeReference x;
+    ASSERT_TRUE(CollectionOf(source).FindAttribute(zan_CString("x"), x, false));
+    CollectionOf(source).DeleteAttribute(x);
+    EXPECT_GE(checks.Count(zo_kScrambleAttributeChecked), 1);
+    model.GetAttributeName(chosen);
+    EXPECT_EQ(chosen.ToStdString(), "y");
+    // An attribute given a formula is no longer scramblable: none is left.
+    SetFormula(CollectionOf(source), "y", "3");
+    model.GetAttributeName(chosen);
+    EXPECT_EQ(chosen.ToStdString(), "");
+    model.Run(nullptr, nullptr);
+    EXPECT_EQ(copy.GetCaseCount(), 30);
+}
+
+TEST_F(MeasuresAndScramble, AOneCaseOrEmptySourceIsCopiedAsItIs) {
+    zo_CCollectionComponent& single = Source("One", 1, true);
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CScramblerModel model(&CollectionOf(target), single.GetReference());
+    model.Run(nullptr, nullptr);
+    EXPECT_EQ(Column(CollectionOf(target), "y"), std::vector<double>{0.0});
+    zo_CCollectionComponent& empty = Source("None", 0, true);
+    zo_CCollectionComponent& other = NewCollection();
+    zo_CScramblerModel none(&CollectionOf(other), empty.GetReference());
+    derivedtest::CRecorder changes(CollectionOf(other), {zo_kCaseValuesChanged});
+    none.Run(nullptr, nullptr);
+    EXPECT_EQ(changes.Count(zo_kCaseValuesChanged), 0);
+    EXPECT_EQ(CollectionOf(other).GetAttributeCount(), CollectionOf(empty).GetAttributeCount());
+}

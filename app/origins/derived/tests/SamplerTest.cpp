@@ -1,0 +1,251 @@
+// The sampler: drawing with and without replacement, its settings, renaming, locking, animation steps,
+// and the Sample Cases and become-sample commands with their undo.
+#include "DerivedTestSupport.h"
+
+#include "app/collections/zo_CCollectionDropFactory.h"
+#include "app/collections/zo_CInspectorModel.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CIconRegistry.h"
+#include "app/distributions/zan_CRandomGenerator.h"
+#include "app/origins/derived/zo_CNewSampleCollectionCmd.h"
+#include "app/origins/derived/zo_CSamplerModel.h"
+#include "app/shell/zo_SComponentDialogs.h"
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/graphics/zan_CIcon.h"
+#include "framework/ui/zan_CComponentFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+using derivedtest::CollectionOf;
+
+class Sampler : public derivedtest::CDerivedTest {
+protected:
+    void SetUp() override {
+        CDerivedTest::SetUp();
+        zan_GetRandomGenerator().Seed(3, 5);
+        zo_GetComponentDialogs().mPlaySound = [this](std::uint16_t iSound) { mSounds.push_back(iSound); };
+    }
+    /// A sampler filling a new collection from the source, animation off.
+    std::unique_ptr<zo_CSamplerModel> Sample(zo_CCollectionComponent& ioSource, std::int32_t iSize,
+                                             bool iWith) {
+        zo_CCollectionComponent& target = NewCollection();
+        auto model = std::make_unique<zo_CSamplerModel>(&CollectionOf(target), ioSource.GetReference());
+        model->SetAnimate(false);
+        model->SetSampleSize(iSize);
+        model->SetWithReplacement(iWith);
+        return model;
+    }
+    zan_CComponentFrame& FrameOf(zan_CComponent& ioComponent) {
+        for (const auto& frame : mView.GetFrames().GetFrames())
+            if (frame->GetComponentReference() == ioComponent.GetReference())
+                return *frame;
+        throw std::logic_error("no frame");
+    }
+    zo_CCollectionComponent* Newest() {
+        zan_CComponent* last = nullptr;
+        for (zan_CComponent* c = mDocument.FirstComponent(); c != nullptr; c = mDocument.NextComponent(*c))
+            last = c;
+        return dynamic_cast<zo_CCollectionComponent*>(last);
+    }
+    std::vector<std::uint16_t> mSounds;
+};
+
+} // namespace
+
+TEST_F(Sampler, WithoutReplacementEveryCaseComesOnce) {
+    struct SCase {
+        std::int32_t mCases;
+        std::int32_t mSize;
+        std::int32_t mDrawn;
+    };
+    for (const SCase& c :
+         {SCase{12, 12, 12}, SCase{12, 30, 12}, SCase{1, 10, 1}, SCase{100000, 100000, 100000}}) {
+        SCOPED_TRACE(c.mCases);
+        zo_CCollectionComponent& source = Source("S", c.mCases);
+        auto model = Sample(source, c.mSize, false);
+        // The count itself (not the clamped sample size) lets a run draw the whole of a large source.
+        model->SetCount(c.mSize);
+        derivedtest::CRecorder counts(*model, {zo_kSimCountChanged});
+        model->Run(nullptr, nullptr);
+        std::vector<double> drawn = Column(*model->GetCollection(), "x");
+        ASSERT_EQ(static_cast<std::int32_t>(drawn.size()), c.mDrawn);
+        EXPECT_EQ(model->GetSampleSize(), c.mDrawn);
+        EXPECT_EQ(counts.Count(zo_kSimCountChanged), c.mSize == c.mDrawn ? 0 : 1);
+        std::vector<double> sorted = drawn;
+        std::sort(sorted.begin(), sorted.end());
+        for (std::int32_t i = 0; i < c.mDrawn; ++i)
+            ASSERT_EQ(sorted[static_cast<std::size_t>(i)], i);
+        if (c.mCases > 1) {
+            EXPECT_FALSE(std::is_sorted(drawn.begin(), drawn.end()));
+        }
+    }
+}
+
+TEST_F(Sampler, WithReplacementRepeatsAndAOneCaseSourceRunsBeforeEachDraw) {
+    zo_CCollectionComponent& source = Source("S", 12);
+    auto model = Sample(source, 30, true);
+    model->Run(nullptr, nullptr);
+    std::vector<double> drawn = Column(*model->GetCollection(), "x");
+    ASSERT_EQ(drawn.size(), 30u);
+    EXPECT_LT(std::set<double>(drawn.begin(), drawn.end()).size(), 30u);
+    EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](double v) { return v >= 0 && v < 12; }));
+
+    // A one-case source of random formulas, drawn ten times: ten fresh values, arriving as plain values.
+    zo_CCollectionComponent& single = Source("One", 1);
+    SetFormula(CollectionOf(single), "r", "random()");
+    ASSERT_EQ(Column(CollectionOf(single), "r").size(), 1u);
+    EXPECT_FALSE(std::isnan(Column(CollectionOf(single), "r")[0]));
+    auto fresh = Sample(single, 10, true);
+    fresh->Run(nullptr, nullptr);
+    std::vector<double> values = Column(*fresh->GetCollection(), "r");
+    ASSERT_EQ(values.size(), 10u);
+    EXPECT_EQ(std::set<double>(values.begin(), values.end()).size(), 10u);
+    zo_CAttributeReference r;
+    ASSERT_TRUE(fresh->GetCollection()->FindAttribute(zan_CString("r"), r, false));
+    EXPECT_FALSE(fresh->GetCollection()->HasAttributeFormula(r));
+}
+
+TEST_F(Sampler, FormulasArriveAsValuesOnBothPaths) {
+    zo_CCollectionComponent& source = Source("S", 6);
+    SetFormula(CollectionOf(source), "y", "x * 2");
+    for (const bool animate : {false, true}) {
+        SCOPED_TRACE(animate);
+        auto model = Sample(source, 6, false);
+        model->SetAnimate(animate);
+        model->Run(nullptr, nullptr);
+        zo_CCollection& sample = *model->GetCollection();
+        zo_CAttributeReference y;
+        ASSERT_TRUE(sample.FindAttribute(zan_CString("y"), y, false));
+        EXPECT_FALSE(sample.HasAttributeFormula(y));
+        const std::vector<double> xs = Column(sample, "x");
+        const std::vector<double> ys = Column(sample, "y");
+        ASSERT_EQ(xs.size(), 6u);
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            EXPECT_EQ(ys[i], 2 * xs[i]);
+    }
+}
+
+TEST_F(Sampler, SizeZeroLockAndKeptCases) {
+    zo_CCollectionComponent& source = Source("S", 5);
+    for (const bool animate : {false, true}) {
+        auto model = Sample(source, 0, false);
+        model->SetAnimate(animate);
+        model->Run(nullptr, nullptr);
+        EXPECT_EQ(model->GetCollection()->GetCaseCount(), 0) << animate;
+    }
+    auto model = Sample(source, 3, true);
+    model->Run(nullptr, nullptr);
+    model->GetCollection()->SetLocked(true);
+    const std::vector<double> before = Column(*model->GetCollection(), "x");
+    model->Run(nullptr, nullptr);
+    EXPECT_EQ(Column(*model->GetCollection(), "x"), before);
+    model->GetCollection()->SetLocked(false);
+    // Without replacing, a run adds its sample after the cases there are.
+    model->SetReplaceCases(false);
+    model->Run(nullptr, nullptr);
+    EXPECT_EQ(model->GetCollection()->GetCaseCount(), 6);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), Column(*model->GetCollection(), "x").begin()));
+}
+
+TEST_F(Sampler, AnimatedRunsAnnounceTheirStepsAndTheSourcesNameRenamesTheSample) {
+    zo_CCollectionComponent& source = Source("People", 40);
+    for (const std::int32_t size : {1, 2, 33}) {
+        auto model = Sample(source, size, false);
+        model->SetAnimate(true);
+        derivedtest::CRecorder steps(*model, {zo_kSimRunBegins, zo_kSimFetched, zo_kSimRunComplete});
+        model->Run(nullptr, nullptr);
+        EXPECT_EQ(steps.Count(zo_kSimRunBegins), 1);
+        EXPECT_EQ(steps.Count(zo_kSimFetched), size - 1);
+        EXPECT_EQ(steps.mCodes.back(), zo_kSimRunComplete);
+        EXPECT_EQ(model->GetCollection()->GetCaseCount(), size);
+    }
+    auto model = Sample(source, 2, false);
+    zan_CString name;
+    ASSERT_TRUE(model->GetCollectionName(name));
+    EXPECT_EQ(name.ToStdString(), "Sample of People");
+    model->GetCollection()->SetName(zan_CString("Mine"));
+    CollectionOf(source).SetName(zan_CString("Folk"));
+    EXPECT_EQ(NameOf(*model->GetCollection()), "Sample of Folk");
+}
+
+TEST_F(Sampler, ReRunsOncePerBatchOfSourceChangesWhenAsked) {
+    zo_CCollectionComponent& source = Source("S", 8);
+    auto model = Sample(source, 4, false);
+    model->Run(nullptr, nullptr);
+    derivedtest::CRecorder runs(*model->GetCollection(), {zo_kCasesInserted});
+    zo_CCollection& cases = CollectionOf(source);
+    zo_CAttributeReference x;
+    ASSERT_TRUE(cases.FindAttribute(zan_CString("x"), x, false));
+    cases.BeginBracket();
+    cases.SetCaseDouble(0, x, 50);
+    cases.EndBracket();
+    EXPECT_EQ(runs.Count(zo_kCasesInserted), 0);
+    model->SetRerunOnSourceChange(true);
+    cases.BeginBracket();
+    for (int i = 0; i < 8; ++i)
+        cases.SetCaseDouble(i, x, 100 + i);
+    cases.EndBracket();
+    EXPECT_EQ(runs.Count(zo_kCasesInserted), 1);
+    for (const double v : Column(*model->GetCollection(), "x"))
+        EXPECT_GE(v, 100);
+}
+
+TEST_F(Sampler, SampleCasesMakesANamedSampleThatUndoesInOneStepAndRedrawsOnRedo) {
+    zo_CCollectionComponent& source = Source("People", 50);
+    mSounds.clear();
+    (void)(new zo_CNewSampleCollectionCmd(FrameOf(source)))->Post(true);
+    ASSERT_EQ(mDocument.GetComponentCount(), 2);
+    zo_CCollectionComponent* made = Newest();
+    ASSERT_NE(made, nullptr);
+    zo_CCollection& sample = CollectionOf(*made);
+    EXPECT_EQ(NameOf(sample), "Sample of People");
+    EXPECT_EQ(sample.GetCaseCount(), 10);
+    EXPECT_EQ(made->GetCollectionContent()->GetInspectorModel().GetTab(), 4);
+    EXPECT_EQ(made->GetCollectionContent()->GetSourceRef(), source.GetReference());
+    zan_CIcon icon;
+    made->GetCollectionContent()->GetOrigin().GetCaseIcon(icon);
+    EXPECT_EQ(icon.GetRep(), zo_CIconRegistry::Instance().GetIcon(307, 0).GetRep());
+    EXPECT_EQ(UndoText(), "&Undo Sample Cases");
+    EXPECT_EQ(mSounds, std::vector<std::uint16_t>{257});
+    const std::vector<double> first = Column(sample, "x");
+
+    mDocument.GetUndoHistory()->Undo();
+    EXPECT_EQ(mDocument.GetComponentCount(), 1);
+    // While undone, a change of the source does not reach the removed collection.
+    auto& model = dynamic_cast<zo_CSamplerModel&>(made->GetCollectionContent()->GetOrigin());
+    EXPECT_EQ(model.GetSource(), nullptr);
+    mDocument.GetUndoHistory()->Redo();
+    EXPECT_EQ(mDocument.GetComponentCount(), 2);
+    EXPECT_EQ(model.GetSource(), &CollectionOf(source));
+    EXPECT_EQ(sample.GetCaseCount(), 10);
+    EXPECT_NE(Column(sample, "x"), first);
+    EXPECT_EQ(mSounds.size(), 1u);
+}
+
+TEST_F(Sampler, ADroppedCollectionMakesTheTargetItsSampleUntilUndone) {
+    zo_CCollectionComponent& source = Source("People", 20);
+    zo_CCollectionComponent& target = Source("Target", 3);
+    const auto& make = zo_GetCollectionDropFactory().mMakeSample;
+    ASSERT_TRUE(make);
+    mSounds.clear();
+    (void)make(&target, mView.GetHandle(), source.GetReference()).release()->Post(true);
+    zo_CCollection& cases = CollectionOf(target);
+    EXPECT_EQ(NameOf(cases), "Sample of People");
+    EXPECT_NE(dynamic_cast<zo_CSamplerModel*>(&target.GetCollectionContent()->GetOrigin()), nullptr);
+    EXPECT_EQ(cases.GetCaseCount(), 10);
+    EXPECT_EQ(target.GetUndoHistory()->CanUndo() || mDocument.GetUndoHistory()->CanUndo(), true);
+    zan_CUndoHistory* history =
+        target.GetUndoHistory() != nullptr ? target.GetUndoHistory() : mDocument.GetUndoHistory();
+    history->Undo();
+    EXPECT_EQ(dynamic_cast<zo_CSamplerModel*>(&target.GetCollectionContent()->GetOrigin()), nullptr);
+    // The name the sample gave stays; the cases made stay.
+    EXPECT_EQ(NameOf(cases), "Sample of People");
+    EXPECT_EQ(cases.GetCaseCount(), 10);
+    history->Redo();
+    EXPECT_NE(dynamic_cast<zo_CSamplerModel*>(&target.GetCollectionContent()->GetOrigin()), nullptr);
+    EXPECT_EQ(mSounds, (std::vector<std::uint16_t>{257, 257, 257}));
+}

@@ -1,0 +1,218 @@
+// zo_CScramblerModel: the origin of a copy of a collection with one attribute's values shuffled.
+#include "zo_CScramblerModel.h"
+
+#include "zo_CScramblerSpec.h"
+
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CAttributeList.h"
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_CIconRegistry.h"
+#include "app/distributions/zan_CRandomGenerator.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CString.h"
+#include "framework/graphics/zan_CCursor.h"
+#include "framework/graphics/zan_CIcon.h"
+
+namespace {
+
+constexpr std::int32_t kEmptyIcon = 311;
+constexpr std::int32_t kFullIcon = 312;
+constexpr std::int32_t kCaseIcon = 313;
+constexpr std::int32_t kPanelList = 1024;
+constexpr std::int32_t kPanelTitleItem = 17;
+constexpr std::int32_t kRunButtonItem = 6;
+constexpr std::int32_t kNameList = 1026;
+constexpr std::int32_t kNameItem = 6;
+
+bool PrivIsStructural(std::uint32_t iCode) {
+    switch (iCode) {
+    case zo_kSourceAttached:
+    case zo_kSourceRemoved:
+    case zo_kSourceChanged:
+    case zo_kAttributeInserted:
+    case zo_kAttributeRemoved:
+    case zo_kAttributeNameChanged:
+    case zo_kAttributeFormulaChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+zo_CScramblerModel::zo_CScramblerModel() : zo_CSimulationModel(nullptr) {
+    InstallSpec(NewDefaultSpec());
+}
+
+zo_CScramblerModel::zo_CScramblerModel(zo_CCollection* iCollection, const zan_CComponentReference& iSource)
+    : zo_CSimulationModel(iCollection, iSource) {
+    InstallSpec(NewDefaultSpec());
+    ChooseDefaultAttribute();
+}
+
+zo_CScramblerModel::~zo_CScramblerModel() = default;
+
+std::unique_ptr<zo_CCollectionOrigin> zo_CScramblerModel::Create(void* /*iContext*/) {
+    return std::make_unique<zo_CScramblerModel>();
+}
+
+std::unique_ptr<zo_CSimulationSpec> zo_CScramblerModel::NewDefaultSpec() const {
+    return std::make_unique<zo_CScramblerSpec>();
+}
+
+zo_CScramblerSpec* zo_CScramblerModel::PrivScramblerSpec() const {
+    return dynamic_cast<zo_CScramblerSpec*>(&GetSpec());
+}
+
+void zo_CScramblerModel::GetAttributeName(zan_CString& oName) const {
+    oName.Clear();
+    if (const zo_CScramblerSpec* spec = PrivScramblerSpec())
+        spec->GetAttributeName(oName);
+}
+
+void zo_CScramblerModel::SetAttributeName(const zan_CString& iName) {
+    if (zo_CScramblerSpec* spec = PrivScramblerSpec())
+        spec->SetAttributeName(iName);
+}
+
+bool zo_CScramblerModel::IsScramblable(const zo_CAttributeReference& iReference) {
+    const zo_CAttribute* attribute = iReference.GetAttribute();
+    return attribute != nullptr && attribute->GetSubAttributes() == nullptr &&
+           (attribute->GetFlags() & 1) == 0 && !attribute->HasFormula();
+}
+
+void zo_CScramblerModel::ChooseDefaultAttribute() {
+    zan_CString chosen;
+    if (zo_CCaseDataNode* source = GetSourceNode()) {
+        std::unique_ptr<zo_CAttributeIterator> attributes = source->NewAttributeIterator();
+        zo_CAttributeReference attribute;
+        for (bool more = attributes->First(attribute); more; more = attributes->Next(attribute)) {
+            if (IsScramblable(attribute)) {
+                chosen = attribute.Name();
+                break;
+            }
+        }
+    }
+    SetAttributeName(chosen);
+}
+
+void zo_CScramblerModel::Run(zan_HWND /*iWindow*/, zan_MCommandOwner* /*iOwner*/) {
+    zo_CCollection* collection = GetCollection();
+    if (collection == nullptr || collection->IsLocked())
+        return;
+    const CRunGuard guard(*this);
+    if (!guard.IsHeld())
+        return;
+    (void)RefreshSource();
+    PrivScramble();
+}
+
+void zo_CScramblerModel::PrivScramble() {
+    zo_CCollection* source = GetSource();
+    zo_CCollection& copy = *GetCollection();
+    if (source == nullptr || source == &copy)
+        return;
+    zan_GetWaitCursor().Set();
+    const zan_CNotifierBracketGuard bracket(copy);
+    if (copy.GetCaseCount() > 0)
+        copy.RemoveCases(0, copy.GetCaseCount());
+    copy.ReplicateAttributesOf(*source, true);
+    const std::int32_t n = source->GetCaseCount();
+    if (n == 0)
+        return;
+    copy.AppendCasesFromAndPlace(*source, 0, n, true);
+    CopyCollectionAttributes();
+    zan_CString name;
+    GetAttributeName(name);
+    zo_CAttributeReference attribute;
+    if (!name.IsEmpty() && copy.FindAttribute(name, attribute, true) && IsScramblable(attribute)) {
+        // The swaps announce nothing; one 'Ccvl' over all cases follows.
+        copy.SuspendNotifications();
+        struct SResume {
+            zo_CCollection& mCollection;
+            ~SResume() { mCollection.ResumeNotifications(); }
+        } resume{copy};
+        PrivShuffle(copy, attribute);
+    }
+    copy.NotifyCaseData(zo_kCaseValuesChanged, 0, n);
+}
+
+void zo_CScramblerModel::PrivShuffle(zo_CCollection& ioCollection, const zo_CAttributeReference& iAttribute) {
+    const std::int32_t m = ioCollection.GetCaseCount();
+    if (m <= 1)
+        return;
+    zan_CRandomGenerator& random = zan_GetRandomGenerator();
+    zo_CAttributeValue a;
+    zo_CAttributeValue b;
+    for (std::int32_t i = 0; i + 1 < m; ++i) {
+        const std::int32_t j = i + random.NextBelow(m - i);
+        if (j == i)
+            continue;
+        ioCollection.GetCaseValue(i, iAttribute, a);
+        ioCollection.GetCaseValue(j, iAttribute, b);
+        ioCollection.SetCaseValue(i, iAttribute, b);
+        ioCollection.SetCaseValue(j, iAttribute, a);
+    }
+}
+
+void zo_CScramblerModel::GetFullIcon(zan_CIcon& oIcon) const {
+    oIcon = zo_CIconRegistry::Instance().GetIcon(kFullIcon, 0);
+}
+
+void zo_CScramblerModel::GetEmptyIcon(zan_CIcon& oIcon) const {
+    oIcon = zo_CIconRegistry::Instance().GetIcon(kEmptyIcon, 0);
+}
+
+void zo_CScramblerModel::GetCaseIcon(zan_CIcon& oIcon) const {
+    oIcon = zo_CIconRegistry::Instance().GetIcon(kCaseIcon, 0);
+}
+
+void zo_CScramblerModel::GetRunButtonText(zan_CString& oText) const {
+    oText = zan_CString::LoadListItem(kPanelList, kRunButtonItem);
+}
+
+bool zo_CScramblerModel::GetCollectionName(zan_CString& oName) const {
+    const zo_CCaseDataNode* source = GetSourceNode();
+    if (source == nullptr)
+        return false;
+    zan_CString name;
+    source->GetName(name);
+    oName = zan_CString::LoadListItem(kNameList, kNameItem);
+    oName.Append(name);
+    return true;
+}
+
+void zo_CScramblerModel::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTitle) const {
+    oTitle = zan_CString::LoadListItem(kPanelList, kPanelTitleItem);
+}
+
+zan_CView* zo_CScramblerModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* /*iSuperView*/,
+                                           const zan_SRect& /*iBounds*/) {
+    return nullptr;
+}
+
+void zo_CScramblerModel::ReceiveNotification(zan_CNotification& ioNotification) {
+    zo_CSimulationModel::ReceiveNotification(ioNotification);
+    const std::uint32_t code = ioNotification.GetCode();
+    zo_CCaseDataNode* source = GetSourceNode();
+    if (source == nullptr || ioNotification.GetSender() != static_cast<zan_MNotifier*>(source))
+        return;
+    if (code == zo_kNodeNameChanged) {
+        zan_CString name;
+        if (GetCollection() != nullptr && GetCollectionName(name))
+            GetCollection()->SetName(name);
+        BroadcastCode(zo_kNodeNameChanged);
+        return;
+    }
+    if (!PrivIsStructural(code))
+        return;
+    zan_CString name;
+    GetAttributeName(name);
+    zo_CAttributeReference attribute;
+    if (name.IsEmpty() || !source->FindAttribute(name, attribute, true) || !IsScramblable(attribute))
+        ChooseDefaultAttribute();
+    BroadcastCode(zo_kScrambleAttributeChecked);
+}

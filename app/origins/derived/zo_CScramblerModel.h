@@ -1,0 +1,62 @@
+// zo_CScramblerModel: the origin of a copy of a collection with one attribute's values shuffled.
+#pragma once
+
+#include "zo_CSimulationModel.h"
+
+class zo_CAttributeReference;
+class zo_CScramblerSpec;
+
+/// Notification of the model's notifier: the attribute choice was tested again after a structural
+/// change of the source.
+inline constexpr std::uint32_t zo_kScrambleAttributeChecked = zan_FourCC("SMat");
+
+/// Every run copies the source's attributes (formulas included) and cases, then permutes the values of
+/// the chosen attribute (a plain, non-internal, formula-free case attribute) by a forward Fisher-Yates
+/// shuffle, inside one bracket with one 'Ccvl' over all cases. Archive id and empty level `SIsc`. Icons
+/// 311, 312 and 313; one inspector tab, "Scramble".
+class zo_CScramblerModel : public zo_CSimulationModel {
+    ZAN_ARCHIVABLE_CLASS(zo_CScramblerModel, zo_CSimulationModel, zan_FourCC("SIsc"))
+
+    /// For reading: default settings until the `SImd` level brings the stored ones.
+    zo_CScramblerModel();
+    /// Chooses the source's first scramblable attribute.
+    zo_CScramblerModel(zo_CCollection* iCollection, const zan_CComponentReference& iSource);
+    ~zo_CScramblerModel() override;
+
+    [[nodiscard]] static std::unique_ptr<zo_CCollectionOrigin> Create(void* iContext);
+
+    void GetAttributeName(zan_CString& oName) const;
+    /// Stores the name; the next run uses it.
+    void SetAttributeName(const zan_CString& iName);
+    /// Not a composite, flag bit 0 clear, no formula.
+    [[nodiscard]] static bool IsScramblable(const zo_CAttributeReference& iReference);
+    /// The first scramblable attribute of the source, or none.
+    void ChooseDefaultAttribute();
+
+    /// Nothing while a run is in progress or the collection is locked.
+    void Run(zan_HWND iWindow, zan_MCommandOwner* iOwner) override;
+    void GetFullIcon(zan_CIcon& oIcon) const override;
+    void GetEmptyIcon(zan_CIcon& oIcon) const override;
+    void GetCaseIcon(zan_CIcon& oIcon) const override;
+    void GetRunButtonText(zan_CString& oText) const override;
+    /// "Scrambled " and the source's name; false without a source.
+    bool GetCollectionName(zan_CString& oName) const override;
+    void GetPanelTitle(std::int32_t iIndex, zan_CString& oTitle) const override;
+    [[nodiscard]] zan_CView* CreatePanel(std::int32_t iIndex, zan_CSuperView* iSuperView,
+                                         const zan_SRect& iBounds) override;
+    /// The derived origin's handling first; then a new source name renames the collection, and a
+    /// structural change re-checks the attribute choice ('SMat').
+    void ReceiveNotification(zan_CNotification& ioNotification) override;
+
+    [[nodiscard]] std::int32_t GetLevelSize() const noexcept { return 0; }
+    void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
+    void ReadLevel(zan_CReadStream& /*ioStream*/) {}
+
+protected:
+    [[nodiscard]] std::unique_ptr<zo_CSimulationSpec> NewDefaultSpec() const override;
+
+private:
+    [[nodiscard]] zo_CScramblerSpec* PrivScramblerSpec() const;
+    void PrivScramble();
+    static void PrivShuffle(zo_CCollection& ioCollection, const zo_CAttributeReference& iAttribute);
+};

@@ -1,0 +1,131 @@
+// zo_CSimulationModel: the base of the origins that fill a collection by simulation from a source.
+#include "zo_CSimulationModel.h"
+
+#include "zo_CSamplerSpec.h"
+#include "zo_CSimulationSpecArchiver.h"
+
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CAttributeList.h"
+#include "app/data/zo_CComplexThing.h"
+#include "app/data/zo_MFormula.h"
+#include "app/formula/zo_CFormula.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CString.h"
+#include "platform/zan_CProgressDialog.h"
+
+zo_CSimulationModel::zo_CSimulationModel(zo_CCollection* iCollection)
+    : zo_CDerivedCollectionOrigin(iCollection) {}
+
+zo_CSimulationModel::zo_CSimulationModel(zo_CCollection* iCollection, const zan_CComponentReference& iSource)
+    : zo_CDerivedCollectionOrigin(iCollection, iSource) {}
+
+zo_CSimulationModel::~zo_CSimulationModel() {
+    mSpec.reset();
+}
+
+std::unique_ptr<zo_CCollectionOrigin> zo_CSimulationModel::Create(void* /*iContext*/) {
+    auto model = std::make_unique<zo_CSimulationModel>(nullptr);
+    model->InstallSpec(model->NewDefaultSpec());
+    return model;
+}
+
+std::unique_ptr<zo_CSimulationSpec> zo_CSimulationModel::NewDefaultSpec() const {
+    return std::make_unique<zo_CSamplerSpec>();
+}
+
+void zo_CSimulationModel::InstallSpec(std::unique_ptr<zo_CSimulationSpec> iSpec) {
+    mSpec = std::move(iSpec);
+    PrivAdoptUntilNamespace();
+}
+
+void zo_CSimulationModel::PrivAdoptUntilNamespace() {
+    if (!mSpec)
+        return;
+    zo_CCollection* collection = GetCollection();
+    mSpec->AdoptUntilNamespace(collection != nullptr ? collection->NewNamespace() : nullptr, collection);
+}
+
+void zo_CSimulationModel::SetCollection(zo_CCollection* iCollection) {
+    zo_CDerivedCollectionOrigin::SetCollection(iCollection);
+    if (!mSpec)
+        mSpec = NewDefaultSpec();
+    PrivAdoptUntilNamespace();
+}
+
+void zo_CSimulationModel::SetCount(std::int32_t iCount) {
+    mSpec->SetCount(iCount);
+    BroadcastCode(zo_kSimCountChanged);
+}
+
+std::unique_ptr<zan_CProgressDialog> zo_CSimulationModel::NewProgressDialog(std::int32_t iList,
+                                                                            std::int32_t iItem,
+                                                                            std::int32_t iMaximum,
+                                                                            std::int32_t iStep) {
+    auto dialog = std::make_unique<zan_CProgressDialog>();
+    ListenTo(dialog.get(), zo_kProgressStop);
+    dialog->Show();
+    dialog->SetTitle(zan_CString::LoadListItem(iList, iItem));
+    dialog->SetRange(0, iMaximum);
+    (void)dialog->SetStep(iStep);
+    return dialog;
+}
+
+void zo_CSimulationModel::CopyCollectionAttributes() {
+    zo_CCollection* collection = GetCollection();
+    zo_CCaseDataNode* source = GetSourceNode();
+    if (collection == nullptr || source == nullptr)
+        return;
+    zo_CComplexThing* target = collection->GetThing();
+    zo_CThing* from = source->GetThing();
+    zo_MAttributeOwnerImp* owner = from;
+    if (target == nullptr || owner == nullptr)
+        return;
+    std::unique_ptr<zo_CAttributeIterator> attributes = owner->NewAttributeIterator();
+    zo_CAttributeReference attribute;
+    for (bool more = attributes->First(attribute); more; more = attributes->Next(attribute)) {
+        zo_CAttributeReference own;
+        if (!target->FindAttribute(attribute.Name(), own, false)) {
+            const std::int32_t flags =
+                attribute.GetAttribute() != nullptr ? attribute.GetAttribute()->GetFlags() : 0;
+            target->AddAttribute(own, attribute.Name(), flags);
+        }
+        if (owner->HasAttributeFormula(attribute)) {
+            if (zo_MFormula* formula = owner->GetAttributeFormula(attribute))
+                target->SetAttributeFormula(own, formula->Clone());
+        } else if (!target->HasAttributeFormula(own)) {
+            zo_CAttributeValue value;
+            from->GetValue(attribute, value);
+            target->SetValue(own, value);
+        }
+    }
+}
+
+std::int32_t zo_CSimulationModel::GetLevelSize() const {
+    return mSpec ? zo_CSimulationSpecArchiver::Get().GetWrittenSize(*mSpec) : 0;
+}
+
+void zo_CSimulationModel::WriteLevel(zan_CWriteStream& ioStream) const {
+    if (mSpec)
+        zo_CSimulationSpecArchiver::Get().WriteSpec(ioStream, *mSpec);
+}
+
+void zo_CSimulationModel::ReadLevel(zan_CReadStream& ioStream) {
+    if (ioStream.GetSink().GetReadableCount() <= 0)
+        return;
+    std::unique_ptr<zo_CSimulationSpec> spec = zo_CSimulationSpecArchiver::Get().ReadSpec(ioStream);
+    if (spec)
+        InstallSpec(std::move(spec));
+}
+
+zo_CSimulationModel::CRunGuard::CRunGuard(zo_CSimulationModel& ioModel)
+    : mModel(ioModel), mHeld(!ioModel.mRunning) {
+    if (mHeld)
+        mModel.mRunning = true;
+}
+
+zo_CSimulationModel::CRunGuard::~CRunGuard() {
+    if (mHeld)
+        mModel.mRunning = false;
+}

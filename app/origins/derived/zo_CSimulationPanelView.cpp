@@ -1,0 +1,167 @@
+// zo_CSimulationPanelView: the controls every simulation model's inspector tab shares.
+#include "zo_CSimulationPanelView.h"
+
+#include "zo_CSimulationModel.h"
+
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCollection.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CString.h"
+#include "framework/graphics/zan_SFillStyle.h"
+#include "framework/graphics/zan_SPenStyle.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CButtonNotification.h"
+#include "framework/ui/zan_CCheckBoxView.h"
+#include "framework/ui/zan_CEditFieldView.h"
+#include "framework/ui/zan_CEditView.h"
+#include "framework/ui/zan_CNotifierView.h"
+#include "framework/ui/zan_CRadioClusterView.h"
+#include "framework/ui/zan_CTextButtonView.h"
+#include "framework/ui/zan_CViewContext.h"
+
+namespace {
+
+constexpr std::int32_t kTextList = 1024;
+constexpr std::int32_t kEmptyFirstItem = 11;
+constexpr std::int32_t kAnimationItem = 3;
+constexpr std::uint16_t kStretchBinding = 0x35;
+const zan_SRect kUnplaced(0, 0, 0, 0);
+
+} // namespace
+
+zo_CSimulationPanelView::zo_CSimulationPanelView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
+                                                 zo_CSimulationModel& ioModel)
+    : zo_COriginPanelView(iSuperView, iBounds, &ioModel, nullptr), mModel(ioModel) {
+    ListenTo(static_cast<zan_MNotifier&>(ioModel), zo_kSimCountChanged);
+    if (ioModel.GetCollection() != nullptr)
+        ListenTo(ioModel.GetCollection(), zo_kLockChanged);
+}
+
+zo_CSimulationPanelView::~zo_CSimulationPanelView() {
+    StopListeningToAllNotifiers();
+}
+
+void zo_CSimulationPanelView::CreateSubViews() {
+    if (mRunButton != nullptr)
+        return;
+    mModeCluster = new zan_CRadioClusterView(this, kUnplaced, kModeId);
+    mModeCluster->SetItemHeight(20);
+    mModeCluster->SetChosenIndex(mModel.GetStopMode() == 1 ? 1 : 0);
+    mModeCluster->SetBinding(kStretchBinding);
+    mCountField = new zan_CEditFieldView(this, kUnplaced, kCountId, zan_CString(), 6);
+    mCountField->SetBinding(kStretchBinding);
+    zo_CFormula until;
+    mModel.GetUntilFormula(until);
+    mUntilBar = new zo_CFormulaBarView(this, kUnplaced, kUntilId, &until, false, true);
+    mUntilBar->SetBinding(kStretchBinding);
+    mAnimationBox = new zan_CCheckBoxView(this, kUnplaced, kAnimationId,
+                                          zan_CString::LoadListItem(kTextList, kAnimationItem));
+    mSourceChangeBox = new zan_CCheckBoxView(this, kUnplaced, kSourceChangeId, zan_CString());
+    mEmptyFirstBox = new zan_CCheckBoxView(this, kUnplaced, kEmptyFirstId,
+                                           zan_CString::LoadListItem(kTextList, kEmptyFirstItem));
+    mRunButton = new zan_CTextButtonView(this, kUnplaced, kRunId, zan_CString());
+    UpdateRunButton();
+    for (zan_MNotifier* control :
+         {static_cast<zan_MNotifier*>(mModeCluster), static_cast<zan_MNotifier*>(mCountField),
+          static_cast<zan_MNotifier*>(mAnimationBox), static_cast<zan_MNotifier*>(mSourceChangeBox),
+          static_cast<zan_MNotifier*>(mEmptyFirstBox), static_cast<zan_MNotifier*>(mRunButton)})
+        ListenTo(control, zan_kViewChangedCode);
+    ListenTo(static_cast<zan_MNotifier*>(mUntilBar), zan_kEditAccepted);
+}
+
+void zo_CSimulationPanelView::UpdateRunButton() {
+    if (mRunButton != nullptr)
+        mRunButton->SetClickable(!IsCollectionLocked());
+}
+
+void zo_CSimulationPanelView::Place(zan_CView* ioView, const zan_SRect& iRect) {
+    if (ioView == nullptr)
+        return;
+    (void)ioView->SetOrigin(zan_SPoint(iRect.left, iRect.top));
+    ioView->SetSize(zan_SPoint(iRect.right - iRect.left, iRect.bottom - iRect.top));
+}
+
+void zo_CSimulationPanelView::Draw(zan_CCanvas& ioCanvas) {
+    zan_CViewContext context(ioCanvas, *this);
+    zan_SRect bounds;
+    GetLocalBounds(bounds);
+    const zan_SFillStyle face(zan_GetSystemColors().GetButtonFaceColor(), zan_SColor(255, 255, 255), 0);
+    zan_DrawRect(context, bounds, 2, face, zan_kDefaultPen);
+}
+
+bool zo_CSimulationPanelView::DoMouseDown(zan_CMouseEvent& /*iEvent*/) {
+    if (mCountField != nullptr)
+        mCountField->EndEditing();
+    return false;
+}
+
+std::uint32_t zo_CSimulationPanelView::SenderId(const zan_CNotification& iNotification) {
+    if (const auto* button = dynamic_cast<const zan_CButtonNotification*>(&iNotification))
+        return button->GetViewId();
+    if (const auto* view = dynamic_cast<const zan_CView*>(iNotification.GetSender()))
+        return view->GetId();
+    return 0;
+}
+
+void zo_CSimulationPanelView::ReceiveNotification(zan_CNotification& ioNotification) {
+    switch (ioNotification.GetCode()) {
+    case zo_kLockChanged:
+        UpdateRunButton();
+        return;
+    case zan_kViewChangedCode:
+        (void)ControlChanged(ioNotification);
+        return;
+    case zan_kEditAccepted:
+        if (mUntilBar != nullptr && mUntilBar->GetFormula() != nullptr)
+            mModel.SetUntilFormula(*mUntilBar->GetFormula());
+        return;
+    case zo_kSimCountChanged:
+        if (mCountField != nullptr)
+            mCountField->SetInteger(mModel.GetCount());
+        return;
+    default:
+        return;
+    }
+}
+
+bool zo_CSimulationPanelView::ControlChanged(zan_CNotification& ioNotification) {
+    if (mCountField != nullptr)
+        mCountField->EndEditing();
+    switch (SenderId(ioNotification)) {
+    case kCountId: {
+        zan_CString text;
+        mCountField->GetText(text);
+        const std::string digits = text.ToStdString();
+        std::int32_t count = 0;
+        bool whole = !digits.empty() && digits.size() < 10;
+        for (const char c : digits)
+            whole = whole && c >= '0' && c <= '9';
+        if (whole)
+            count = std::stoi(digits);
+        mModel.SetCount(count);
+        mCountField->SetInteger(mModel.GetCount());
+        return true;
+    }
+    case kModeId:
+        mModel.SetStopMode(mModeCluster->GetChosenIndex());
+        return true;
+    case kAnimationId:
+        mModel.SetAnimate(mAnimationBox->GetState());
+        return true;
+    case kSourceChangeId:
+        mModel.SetRerunOnSourceChange(mSourceChangeBox->GetState());
+        return true;
+    case kEmptyFirstId:
+        mModel.SetReplaceCases(mEmptyFirstBox->GetState());
+        return true;
+    case kRunId:
+        if (!IsCollectionLocked())
+            mModel.Run(nullptr, nullptr);
+        return true;
+    default:
+        return false;
+    }
+}

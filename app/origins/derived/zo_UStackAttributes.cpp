@@ -1,0 +1,100 @@
+// zo_UStackAttributes: stacks the plain case attributes of a collection into a Group and a Value column.
+#include "zo_UStackAttributes.h"
+
+#include "app/data/zo_AttributeNames.h"
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CAttributeList.h"
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCollection.h"
+#include "app/data/zo_CComplexThing.h"
+#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_CThingNotification.h"
+#include "framework/core/zan_CNotifierBracketGuard.h"
+#include "framework/core/zan_CString.h"
+#include "framework/core/zan_UTextUtilities.h"
+#include "framework/graphics/zan_CCursor.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kThingValuesChanged = zan_FourCC("Tvch");
+
+void PrivChooseStackNames(zo_CCollection& ioTarget, zan_CString& ioGroup, zan_CString& ioValue) {
+    (void)zo_SanitizeAttributeName(ioGroup);
+    (void)zo_SanitizeAttributeName(ioValue);
+    if (ioGroup.IsEmpty() || ioValue.IsEmpty()) {
+        // The target's first two plain attributes, as a user may have renamed them; the internal display
+        // composite is passed over.
+        std::vector<const zo_CAttribute*> plain;
+        if (const zo_CAttributeList* list = ioTarget.GetAttributeList())
+            for (std::int32_t i = 0; i < list->GetCount() && plain.size() < 2; ++i)
+                if (list->GetAt(i)->GetSubAttributes() == nullptr)
+                    plain.push_back(list->GetAt(i));
+        const zo_CAttribute* first = !plain.empty() ? plain[0] : nullptr;
+        const zo_CAttribute* second = plain.size() > 1 ? plain[1] : nullptr;
+        if (ioGroup.IsEmpty())
+            ioGroup = first != nullptr && (first->GetFlags() & 1) == 0 ? first->Name() : zan_CString("Group");
+        if (ioValue.IsEmpty())
+            ioValue =
+                second != nullptr && (second->GetFlags() & 1) == 0 ? second->Name() : zan_CString("Value");
+    }
+    if (zan_EqualNoCase(ioGroup, ioValue))
+        ioValue.Append('_');
+}
+
+void PrivBuildStackedCases(zo_CCollection* iSource, zo_CCollection& ioTarget, const zan_CString& iGroup,
+                           const zan_CString& iValue) {
+    const zan_CNotifierBracketGuard bracket(ioTarget);
+    ioTarget.DeleteAllAttributes();
+    if (iSource != nullptr) {
+        auto array = std::make_unique<zo_CHomoCaseArray>();
+        zo_CAttributeReference group;
+        zo_CAttributeReference value;
+        array->AddAttribute(group, iGroup, 0);
+        array->AddAttribute(value, iValue, 0);
+        const std::int32_t n = iSource->GetCaseCount();
+        std::vector<zo_CAttributeReference> stacked;
+        std::unique_ptr<zo_CAttributeIterator> attributes = iSource->NewAttributeIterator();
+        zo_CAttributeReference attribute;
+        for (bool more = attributes->First(attribute); more; more = attributes->Next(attribute)) {
+            const zo_CAttribute* column = attribute.GetAttribute();
+            if (column == nullptr || column->GetSubAttributes() != nullptr || (column->GetFlags() & 1) != 0)
+                continue;
+            stacked.push_back(attribute);
+        }
+        zo_CAttributeValue read;
+        zo_CAttributeValue name;
+        for (const zo_CAttributeReference& source : stacked) {
+            name.SetText(source.Name());
+            for (std::int32_t i = 0; i < n; ++i) {
+                if (!iSource->IsValidCaseValue(i, source))
+                    continue;
+                iSource->GetCaseValue(i, source, read);
+                if (read.IsEmpty())
+                    continue;
+                const std::int32_t row = array->GetCaseCount();
+                array->InsertCases(row, 1);
+                array->SetCaseValue(row, value, read);
+                array->SetCaseValue(row, group, name);
+            }
+        }
+        if (array->GetCaseCount() > 0)
+            (void)ioTarget.AbsorbCasesAndPlace(std::move(array), true);
+    }
+    if (zo_CComplexThing* thing = ioTarget.GetThing())
+        thing->NotifyThing(kThingValuesChanged);
+}
+
+} // namespace
+
+bool zo_StackAttributes(zo_CCollection* iSource, zo_CCollection& ioTarget, const zan_CString& iGroupName,
+                        const zan_CString& iValueName) {
+    zan_GetWaitCursor().Set();
+    zan_CString group = iGroupName;
+    zan_CString value = iValueName;
+    PrivChooseStackNames(ioTarget, group, value);
+    PrivBuildStackedCases(iSource, ioTarget, group, value);
+    return true;
+}

@@ -1,0 +1,145 @@
+// The case text writer over a real collection: whole columns of plain numbers are read directly, every
+// other column case by case; the bytes are those of reading and formatting each value on its own.
+#include "OriginsTestSupport.h"
+
+#include "app/collections/tests/CaseEditingTestSupport.h"
+#include "app/collections/zo_CAttrFormulaChangeCmd.h"
+#include "app/data/zo_ErrorValues.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/origins/import/zo_CCaseTextWriter.h"
+#include "framework/core/zan_CDequeSink.h"
+#include "framework/core/zan_CGeneralFormat.h"
+#include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_CSimplePropertyList.h"
+#include "framework/core/zan_CWriteStream.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class CaseTextWriterPaths : public edittest::CEditFixture {
+protected:
+    void SetUp() override {
+        edittest::CEditFixture::SetUp();
+        zo_RegisterOrigins();
+        mPeople = &NewCollection("People");
+        std::vector<double> heights;
+        for (int i = 0; i < 300; ++i)
+            heights.push_back(i % 7 == 0 ? 150.0 + i : 1.0 / (i + 3) * 1e6 - 0.5 * i);
+        mHeight = coltest::AddNumbers(*mPeople, "height", heights);
+        mPeople->SetCaseValue(5, mHeight, zo_CAttributeValue()); // missing
+        zo_CAttributeValue error;
+        error.SetDouble(zo_MakeErrorValue(3));
+        mPeople->SetCaseValue(6, mHeight, error);
+        mFixed = coltest::AddNumbers(*mPeople, "weight", std::vector<double>(300, 2.0 / 3.0));
+        zan_CSimplePropertyList fixed;
+        zan_CGeneralFormat::SetBaseFormat(fixed, zan_CGeneralFormat::kFixed);
+        zan_CGeneralFormat::SetDigits(fixed, 3);
+        mPeople->SetNumberFormat(mFixed, fixed);
+        mPeople->AddAttribute(mNote, zan_CString("note"), 0);
+        const char* notes[] = {"plain", "has\ttab", "say \"hi\"", "two\r\nlines", nullptr};
+        for (int i = 0; i < 300; ++i) {
+            zo_CAttributeValue value;
+            if (i % 11 == 4)
+                value.SetBoolean(i % 2 == 0);
+            else if (i % 13 == 2)
+                value.SetDouble(i); // a number among texts
+            else if (notes[i % 5] != nullptr)
+                value.SetText(zan_CString(notes[i % 5]));
+            mPeople->SetCaseValue(i, mNote, value);
+        }
+        zo_CFormula formula;
+        formula.SetFromKeystrokes(zan_CString("1/height"));
+        mPeople->AddAttribute(mInverse, zan_CString("inverse"), 0);
+        auto* command = new zo_CAttrFormulaChangeCmd(&mDocument, *mPeople, mInverse, formula,
+                                                     zo_CAttrFormulaChangeCmd::kEditFormula);
+        ASSERT_TRUE(command->Post(true));
+    }
+
+    /// Each selected case's values read and formatted one by one, as the writer's text must be.
+    std::string Expected(const zan_CRunSet* iCases) {
+        zo_CCaseTextWriter columns;
+        columns.CollectColumns(*mPeople);
+        std::string text;
+        for (std::int32_t i = 0; i < mPeople->GetCaseCount(); ++i) {
+            if (iCases != nullptr && !iCases->Contains(i))
+                continue;
+            bool first = true;
+            for (const zo_CAttributeReference& column : columns.GetColumns()) {
+                if (!first)
+                    text += '\t';
+                first = false;
+                zo_CAttributeValue value;
+                if (mPeople->IsValidCaseValue(i, column))
+                    mPeople->GetCaseValue(i, column, value);
+                if (value.IsEmpty())
+                    continue;
+                static const zan_CSimplePropertyList kGeneral;
+                const zan_CSimplePropertyList* format = mPeople->GetNumberFormat(column);
+                zan_CString shown;
+                zo_ValueToText(format != nullptr ? *format : kGeneral, value, shown);
+                const std::string s = shown.ToStdString();
+                if (s.find_first_of("\t\r\n\"") == std::string::npos) {
+                    text += s;
+                    continue;
+                }
+                text += '"';
+                for (char c : s)
+                    text += c == '"' ? std::string("\"\"") : std::string(1, c);
+                text += '"';
+            }
+            text += "\r\n";
+        }
+        return text;
+    }
+
+    std::string Written(const zan_CRunSet* iCases) {
+        zan_CDequeSink sink;
+        {
+            zan_CWriteStream stream(sink, false);
+            zo_CCaseTextWriter writer;
+            writer.CollectColumns(*mPeople);
+            if (iCases == nullptr)
+                writer.WriteAllCases(stream, *mPeople);
+            else
+                writer.WriteCases(stream, *mPeople, *iCases);
+        }
+        std::string bytes(static_cast<std::size_t>(sink.GetLength()), '\0');
+        sink.SetPosition(0);
+        if (!bytes.empty())
+            sink.Read(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        return bytes;
+    }
+
+    zo_CCollection* mPeople = nullptr;
+    zo_CAttributeReference mHeight;
+    zo_CAttributeReference mFixed;
+    zo_CAttributeReference mNote;
+    zo_CAttributeReference mInverse;
+};
+
+} // namespace
+
+TEST_F(CaseTextWriterPaths, EveryColumnKindWritesAsItsValuesReadOneByOne) {
+    ASSERT_TRUE(std::isfinite(mPeople->GetCaseDouble(1, mInverse))) << "the formula column is computed";
+    const std::string all = Written(nullptr);
+    EXPECT_EQ(all, Expected(nullptr));
+    EXPECT_NE(all.find("\t0.667\t"), std::string::npos) << "the fixed format of the column";
+    EXPECT_NE(all.find("\"has\ttab\""), std::string::npos);
+
+    zan_CRunSet sparse;
+    for (std::int32_t i : {0, 5, 6, 77, 299})
+        sparse.Add(i);
+    EXPECT_EQ(Written(&sparse), Expected(&sparse));
+    zan_CRunSet dense;
+    dense.AddRange(3, 252);
+    EXPECT_EQ(Written(&dense), Expected(&dense));
+
+    // An edit after the write is seen by the next one.
+    zo_CAttributeValue value;
+    value.SetDouble(42.5);
+    mPeople->SetCaseValue(0, mHeight, value);
+    EXPECT_EQ(Written(nullptr), Expected(nullptr));
+    EXPECT_EQ(Written(nullptr).substr(0, 5), "42.5\t");
+}
