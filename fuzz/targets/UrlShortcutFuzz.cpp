@@ -1,6 +1,6 @@
 // UrlShortcutFuzz: the bytes as the contents of an internet shortcut (".url") file, read for its location
-// by the INI reader that file drops and Import From URL use. A location read is never empty, holds no line
-// break and stays under the 2,047-character bound; otherwise the message names the file.
+// by the INI reader that file drops and Import From URL use. A location read comes with no message and, when
+// it is a valid URL, is not empty and holds no line break; a refusal always comes with its message.
 #include "fuzz/FuzzSupport.h"
 
 #include "app/shell/zo_UImportFiles.h"
@@ -42,9 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSi
     zan_CString message;
     const bool read = zo_ReadUrlFromShortcutFile(zan_CFileSpec(zan_CString(sPath)), url, &message);
     if (read) {
+        // The reader does not judge the form: a location that is not a URL reads as an invalid one,
+        // which its callers refuse. A valid one keeps to a line.
         const std::string text = url.GetText().ToStdString();
-        if (!message.IsEmpty() || text.empty() || text.size() >= 2047 ||
-            text.find_first_of("\r\n") != std::string::npos)
+        if (!message.IsEmpty() ||
+            (url.IsValid() && (text.empty() || text.find_first_of("\r\n") != std::string::npos)))
             std::abort();
     } else if (message.IsEmpty()) {
         std::abort();

@@ -12,13 +12,11 @@
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/tests/ProgramMenuText.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
-#include "platform/zan_CMenu.h"
-#include "platform/zan_CMenuBar.h"
-#include "framework/ui/zan_CStdMenuBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,6 +28,8 @@
 #include <string>
 
 namespace {
+
+using programtest::MenuText;
 
 constexpr std::uint32_t kUndo = 57643;
 constexpr std::uint32_t kClear = 57632;
@@ -55,19 +55,6 @@ void ClickCell(QWidget* iWindow, zan_CTableView& ioView, const zan_CTableCell& i
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(iWindow, &release);
     QCoreApplication::processEvents();
-}
-
-std::string MenuText(zo_mfc_CLoomfieldApp& ioApp, zo_mfc_CChildFrame& ioChild, std::uint32_t iId, bool& oEnabled) {
-    zan_CMenuBar& bar = *ioApp.GetMenuBar();
-    bar.EnableItem(iId, false);
-    ioChild.UpdateMenus(bar);
-    int position = -1;
-    const zan_CMenu* menu = bar.FindMenuContainingItem(iId, position);
-    zan_CString text;
-    oEnabled = menu != nullptr && menu->IsItemEnabled(position);
-    if (menu != nullptr)
-        menu->GetItemTextNoShortcut(position, text);
-    return std::string(text.CStr());
 }
 
 } // namespace

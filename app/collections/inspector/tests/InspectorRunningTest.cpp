@@ -8,14 +8,17 @@
 #include "app/collections/inspector/zo_CAttributeTableModel.h"
 #include "app/collections/inspector/zo_CAttributeTableView.h"
 #include "app/collections/inspector/zo_CDispAttrTableModel.h"
+#include "app/collections/inspector/zo_CInspectorColHeaderView.h"
 #include "app/collections/inspector/zo_CInspectorFrame.h"
 #include "app/collections/inspector/zo_CInspectorTabView.h"
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/collections/zo_CInspectorModel.h"
 #include "app/data/zo_UAttributeNameDialogs.h"
+#include "app/shell/CLoomfieldDoc.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/tests/ProgramMenuText.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "framework/ui/zan_CIconButtonView.h"
 #include "framework/ui/zan_CTabView.h"
@@ -79,16 +82,7 @@ protected:
     }
     std::string MenuText(zo_mfc_CLoomfieldApp& ioApp, zo_mfc_CChildFrame& ioChild, std::uint32_t iId,
                          bool& oEnabled) {
-        zan_CMenuBar& bar = *ioApp.GetMenuBar();
-        bar.EnableItem(iId, false);
-        ioChild.UpdateMenus(bar);
-        int position = -1;
-        const zan_CMenu* menu = bar.FindMenuContainingItem(iId, position);
-        zan_CString text;
-        oEnabled = menu != nullptr && menu->IsItemEnabled(position);
-        if (menu != nullptr)
-            menu->GetItemTextNoShortcut(position, text);
-        return std::string(text.CStr());
+        return programtest::MenuText(ioApp, ioChild, iId, oEnabled);
     }
     void Activate(QWidget* iWindow) {
         iWindow->activateWindow();
@@ -108,9 +102,31 @@ protected:
                                                         : nullptr);
     }
 
+    /// The program with one new collection, People, shown in its page.
+    void StartWithCollection(zo_mfc_CLoomfieldApp& ioApp) {
+        ASSERT_TRUE(ioApp.InitInstance({}, false));
+        ioApp.GetMainFrame()->show();
+        mChild = ioApp.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(mChild, nullptr);
+        ASSERT_TRUE(mChild->DoCommand(38952)); // Insert > Collection
+        mPeople = FindCollectionFrame(mChild->GetView()->GetFrames());
+        ASSERT_NE(mPeople, nullptr);
+    }
+    /// Inspect on People, its inspector active and painted.
+    void InspectPeople(zo_CInspectorWindow*& oWindow) {
+        mChild->GetView()->GetFrames().SetCurrentFrame(mPeople);
+        ASSERT_TRUE(mChild->DoCommand(kInspect));
+        oWindow = zo_CInspectorWindow::Find(mPeople->GetContainerEntry());
+        ASSERT_NE(oWindow, nullptr);
+        Activate(oWindow);
+        oWindow->repaint();
+    }
+
     zo_SAttributeNameDialogs mSavedNames;
     std::vector<std::string> mAlerts;
     QShortcut* mUndoShortcut = nullptr;
+    zo_mfc_CChildFrame* mChild = nullptr;
+    zo_CCollectionFrame* mPeople = nullptr;
 };
 
 } // namespace
@@ -259,27 +275,18 @@ TEST_F(InspectorRunning, CtrlIStepTypeUndoCloseReopenSaveOpenAndDelete) {
 
 TEST_F(InspectorRunning, CutAndPasteFormulaOnTheCasesTabGoThroughTheInspectorFrame) {
     zo_mfc_CLoomfieldApp app;
-    ASSERT_TRUE(app.InitInstance({}, false));
-    app.GetMainFrame()->show();
-    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
-    ASSERT_NE(child, nullptr);
-    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
-    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
-    zo_CCollectionFrame* people = FindCollectionFrame(frames);
-    ASSERT_NE(people, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartWithCollection(app));
+    zo_mfc_CChildFrame* child = mChild;
+    zo_CCollectionFrame* people = mPeople;
     zo_CCollection& collection = *people->GetCollection();
     const zo_CAttributeReference x = coltest::AddNumbers(collection, "x", {1, 2, 3});
     const zo_CAttributeReference y = coltest::AddNumbers(collection, "y", {0, 0, 0});
     const zo_CAttributeReference z = coltest::AddNumbers(collection, "z", {5, 6, 7});
     collection.SetAttributeFormula(y, coltest::Formula("2*x"));
     ASSERT_EQ(collection.GetCaseDouble(2, y), 6.0);
-    frames.SetCurrentFrame(people);
     collection.SetCasesSelected(0, true, 1);
-    ASSERT_TRUE(child->DoCommand(kInspect));
-    zo_CInspectorWindow* window = zo_CInspectorWindow::Find(people->GetContainerEntry());
-    ASSERT_NE(window, nullptr);
-    Activate(window);
-    window->repaint();
+    zo_CInspectorWindow* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(InspectPeople(window));
     zo_CAttributeListView* cases = Page(*window, zo_CInspectorTabView::kCasesPageId, 0);
     ASSERT_NE(cases, nullptr);
     zan_CTableView& table = *cases->GetTableView();
@@ -320,5 +327,60 @@ TEST_F(InspectorRunning, CutAndPasteFormulaOnTheCasesTabGoThroughTheInspectorFra
     EXPECT_EQ(collection.GetCaseDouble(2, z), 7.0);
     ASSERT_TRUE(child->DoCommand(kUndo));
     EXPECT_EQ(formulaText(y), typed);
+    zo_CInspectorWindow::CloseInspector(people->GetContainerEntry());
+}
+
+TEST_F(InspectorRunning, DraggingAColumnEdgeAndARowEdgeWithTheMouseResizesWithoutAnUndoStep) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_NO_FATAL_FAILURE(StartWithCollection(app));
+    zo_mfc_CChildFrame* child = mChild;
+    zo_CCollectionFrame* people = mPeople;
+    zo_CCollection& collection = *people->GetCollection();
+    (void)coltest::AddNumbers(collection, "x", {1, 2, 3});
+    (void)coltest::AddNumbers(collection, "y", {4, 5, 6});
+    zo_CInspectorWindow* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(InspectPeople(window));
+    zo_CAttributeListView* cases = Page(*window, zo_CInspectorTabView::kCasesPageId, 0);
+    ASSERT_NE(cases, nullptr);
+    zo_CInspectorFrame& frame = *window->GetInspectorFrame();
+    zan_CTableGeometry& header = *frame.GetCasesModel()->GetHeaderTable()->GetGeometry();
+    zan_CTableGeometry& body = *frame.GetCasesModel()->GetTable()->GetGeometry();
+    const bool couldUndo = child->GetDocument().GetUndoHistory()->CanUndo();
+
+    // Press at the point, then the moves and the release, as the hand gives them while the tracker's loop
+    // runs (a little later, so that what the press itself processes does not take them first).
+    const auto drag = [&](const zan_CView& iView, zan_SPoint iFrom, zan_SPoint iTo) {
+        iView.LocalToWindow(iFrom);
+        iView.LocalToWindow(iTo);
+        const QPoint from(static_cast<int>(iFrom.h), static_cast<int>(iFrom.v));
+        const QPoint to(static_cast<int>(iTo.h), static_cast<int>(iTo.v));
+        QTimer::singleShot(40, window, [=, this] {
+            // The first moves go to the drag detection; the tracker follows the rest.
+            for (int step = 1; step <= 4; ++step)
+                Mouse(window, QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton);
+            Mouse(window, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+            Mouse(window, QEvent::MouseButtonRelease, to, Qt::LeftButton, {});
+        });
+        Mouse(window, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+
+    // The name column's right edge in the header, dragged 30 to the right.
+    const double nameWidth = header.GetColumnWidth(0);
+    const zan_SRect title = header.GetCellRect(zan_CTableCell(0, 0));
+    const double middle = (title.top + title.bottom) / 2;
+    drag(*cases->GetHeaderView(), zan_SPoint(title.right, middle), zan_SPoint(title.right + 30, middle));
+    EXPECT_EQ(header.GetColumnWidth(0), nameWidth + 30);
+    EXPECT_EQ(body.GetColumnWidth(0), nameWidth + 30) << "the body follows the header";
+
+    // The bottom edge of x's row, dragged 15 down in the name column.
+    const double rowHeight = body.GetRowHeight(0);
+    const zan_SRect row = body.GetCellRect(zan_CTableCell(0, 0));
+    const double along = (row.left + row.right) / 2;
+    drag(*cases->GetTableView(), zan_SPoint(along, row.bottom - 1), zan_SPoint(along, row.bottom + 14));
+    EXPECT_EQ(body.GetRowHeight(0), rowHeight + 15);
+    EXPECT_EQ(body.GetRowHeight(1), rowHeight) << "only the dragged row";
+
+    EXPECT_EQ(child->GetDocument().GetUndoHistory()->CanUndo(), couldUndo) << "sizes are not undo steps";
     zo_CInspectorWindow::CloseInspector(people->GetContainerEntry());
 }

@@ -2,6 +2,7 @@
 
 #include "zo_CGraphLayoutView.h"
 
+#include "app/collections/inspector/zo_CInspectClientHandler.h"
 #include "app/collections/zo_CEditCasesHandler.h"
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
@@ -111,6 +112,9 @@ void zo_CGraphFrame::FinishFrame() {
         AttachHandler(mPopupHandler);
     }
     AttachHandler(new zo_CEditCasesHandler(GetCommandOwner(), mFilter));
+    // Inspect (38983) opens the inspector of the collection the graph shows.
+    AttachHandler(
+        new zo_CInspectClientHandler(GetWindowHandle(), GetCommandOwner(), mFilter, GetContainerEntry()));
 }
 
 void zo_CGraphFrame::PrivConnectLayoutView() {

@@ -91,6 +91,8 @@ void zo_CGraphLayoutView::CreateSubViews() {
         mResidualGraphView = PrivMakeGraphView(*residual, true);
     mGraphView = PrivMakeGraphView(*mLayout->GetGraph(), false);
     AttachHandler(mGraphView);
+    // The formula commands from the start: a graph read from a document may not rebuild its views soon.
+    PrivAttachFormulaHandler();
     ListenTo(mGraphView, zo_kGraphViewsRebuiltCode);
     ListenTo(mLayout->GetGraph(), zo_kGraphPlotsRefreshedCode);
     mLegendWrapper = new zo_CLegendWrapperView(this, zan_SRect(0, 0, 0, 0));
@@ -116,12 +118,15 @@ void zo_CGraphLayoutView::Initialize() {
         for (std::int32_t axis = 0; axis < 2; ++axis)
             if (zo_CAxisWrapperView* wrapper = mResidualGraphView->GetAxisWrapper(axis))
                 wrapper->SetDroppable(false);
-    bool hasFormulaHandler = false;
-    for (zan_MEventHandler* handler : GetAttachedHandlers())
-        hasFormulaHandler = hasFormulaHandler || dynamic_cast<zo_CGrEditFormulaHandler*>(handler) != nullptr;
-    if (!hasFormulaHandler)
-        AttachHandler(new zo_CGrEditFormulaHandler(*this));
+    PrivAttachFormulaHandler();
     Relayout();
+}
+
+void zo_CGraphLayoutView::PrivAttachFormulaHandler() {
+    for (zan_MEventHandler* handler : GetAttachedHandlers())
+        if (dynamic_cast<zo_CGrEditFormulaHandler*>(handler) != nullptr)
+            return;
+    AttachHandler(new zo_CGrEditFormulaHandler(*this));
 }
 
 void zo_CGraphLayoutView::PrivDeleteLayoutViews() {

@@ -95,6 +95,8 @@ public:
                            std::int32_t iCommandId) override;
 
 private:
+    /** Attaches the formula handler unless one is attached. */
+    void PrivAttachFormulaHandler();
     zo_CGraphView* PrivMakeGraphView(zo_CGraph& ioGraph, bool iResidual);
     void PrivDeleteLayoutViews();
     void PrivRebuildLayoutViews();

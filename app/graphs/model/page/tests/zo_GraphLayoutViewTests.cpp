@@ -8,6 +8,7 @@
 #include "app/formula_editor/zo_CFormulaControlView.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
+#include "app/formula_editor/zo_CGrEditFormulaHandler.h"
 #include "app/formula_editor/zo_UFormulaClipboard.h"
 #include "app/graphs/model/zo_CChangePlotFunctionCmd.h"
 #include "app/graphs/model/zo_CGraphControlText.h"
@@ -293,4 +294,22 @@ TEST(GraphLayoutView, EditFormulaOnThePlotAwaitingAValuePostsThePlottedFormulaCo
     d.History().Redo();
     ASSERT_EQ(plot->CountFormulas(), 1);
     EXPECT_EQ(plot->GetFormulaKind(0), zo_kPlottedValueKey);
+}
+
+TEST(GraphLayoutView, AGraphShownAsReadHasItsFormulaCommandsBeforeAnyRebuild) {
+    CPageDocument d;
+    // The plot is there before the frame, as in a document opened again.
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.MakeFrame().Activate();
+    const auto formulaHandlers = [&] {
+        int count = 0;
+        for (zan_MEventHandler* handler : d.LayoutView().GetAttachedHandlers())
+            count += dynamic_cast<zo_CGrEditFormulaHandler*>(handler) != nullptr ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(formulaHandlers(), 1);
+    EXPECT_TRUE(Command(d.LayoutView(), 39036)) << "Copy Formula reaches the graph's formula handler";
+    // Views made again keep the one handler.
+    d.Graph().PlaceAttribute(d.mW, 1, 0);
+    EXPECT_EQ(formulaHandlers(), 1);
 }

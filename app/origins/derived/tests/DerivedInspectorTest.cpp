@@ -1,0 +1,127 @@
+// Inspectors and derived collections in the running program: a sample made by Analyze > Sample Cases
+// reads its cases from its parent. Removing the sample closes only its inspector; removing the parent
+// closes the parent's, while the sample, now a collection of its own, keeps its inspector.
+#include "DerivedTestSupport.h"
+
+#include "app/collections/inspector/zo_CInspectorWindow.h"
+#include "app/collections/zo_CCollectionFrame.h"
+#include "app/shell/CLoomfieldView.h"
+#include "app/shell/container/cdc_COverlapFrameContainer.h"
+#include "app/shell/zo_CComponentMaker.h"
+#include "app/shell/zo_SComponentDialogs.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
+
+#include <QApplication>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t kSampleCases = 38992;
+
+class DerivedInspector : public origintest::CImportTest {
+protected:
+    void SetUp() override {
+        CImportTest::SetUp();
+        zo_RegisterFunctionLibrary();
+        ASSERT_TRUE(mApp.InitInstance({}, false));
+        mApp.GetMainFrame()->show();
+        mChild = mApp.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(mChild, nullptr);
+        zo_GetComponentDialogs().mPlaySound = [](std::uint16_t) {};
+    }
+    void TearDown() override { zo_ResetComponentDialogs(); }
+    cdc_COverlapFrameContainer& Frames() { return mChild->GetView()->GetFrames(); }
+    zo_CCollectionFrame* FrameOf(const zan_CComponent& iComponent) {
+        for (const auto& frame : Frames().GetFrames())
+            if (frame->GetComponentReference() == iComponent.GetReference())
+                return dynamic_cast<zo_CCollectionFrame*>(frame.get());
+        return nullptr;
+    }
+    /// A new collection of that name with ten cases of x.
+    zo_CCollectionComponent& NewCollection(const char* iName) {
+        constexpr double kAuto = std::numeric_limits<double>::quiet_NaN();
+        CLoomfieldDoc& document = mChild->GetDocument();
+        auto* made = dynamic_cast<zo_CCollectionComponent*>(
+            zo_CComponentMaker(&document, document, Frames()).MakeCollection(zan_SPoint(kAuto, kAuto), 1));
+        EXPECT_NE(made, nullptr);
+        zo_CCollection& cases = derivedtest::CollectionOf(*made);
+        cases.SetName(zan_CString(iName));
+        zo_CAttributeReference x;
+        cases.AddAttribute(x, zan_CString("x"), 0);
+        cases.AppendCases(10);
+        for (std::int32_t i = 0; i < 10; ++i)
+            cases.SetCaseDouble(i, x, i);
+        document.GetUndoHistory()->DisposeAll();
+        return *made;
+    }
+    zo_CInspectorWindow* Inspect(zan_CComponent& ioComponent) {
+        return zo_CInspectorWindow::InspectComponent(mChild->GetView()->GetHandle(), ioComponent);
+    }
+    /// The collection's frame current, then the command through the page's chain.
+    void Command(zan_CComponent& ioComponent, std::uint32_t iId) {
+        zo_CCollectionFrame* frame = FrameOf(ioComponent);
+        ASSERT_NE(frame, nullptr);
+        Frames().SetCurrentFrame(frame);
+        ASSERT_TRUE(mChild->DoCommand(iId)) << iId;
+        QCoreApplication::processEvents();
+    }
+
+    zo_mfc_CLoomfieldApp mApp;
+    zo_mfc_CChildFrame* mChild = nullptr;
+};
+
+} // namespace
+
+TEST_F(DerivedInspector, RemovingASampleOrItsParentClosesOnlyTheInspectorOfWhatWentAway) {
+    zo_CCollectionComponent& data = NewCollection("Data");
+    zo_CCollectionComponent& other = NewCollection("Other");
+    ASSERT_NO_FATAL_FAILURE(Command(data, kSampleCases));
+    CLoomfieldDoc& document = mChild->GetDocument();
+    zo_CCollectionComponent* sample = nullptr;
+    for (zan_CComponent* c = document.FirstComponent(); c != nullptr; c = document.NextComponent(*c))
+        if (auto* collection = dynamic_cast<zo_CCollectionComponent*>(c);
+            collection && c != &data && c != &other)
+            sample = collection;
+    ASSERT_NE(sample, nullptr) << "the sample collection";
+    ASSERT_EQ(sample->GetCollectionContent()->GetSourceRef(), data.GetReference()) << "it reads Data";
+
+    ASSERT_NE(Inspect(data), nullptr);
+    ASSERT_NE(Inspect(*sample), nullptr);
+    ASSERT_NE(Inspect(other), nullptr);
+    ASSERT_EQ(zo_CInspectorWindow::CountOpen(), 3);
+
+    // The sample deleted: only its inspector closes; Undo brings the sample back, not its window.
+    ASSERT_NO_FATAL_FAILURE(Command(*sample, CLoomfieldView::kDeleteCommand));
+    EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 2);
+    EXPECT_NE(zo_CInspectorWindow::Find(&data), nullptr);
+    EXPECT_NE(zo_CInspectorWindow::Find(&other), nullptr);
+    ASSERT_TRUE(mChild->DoCommand(57643));
+    QCoreApplication::processEvents();
+    sample = nullptr;
+    for (zan_CComponent* c = document.FirstComponent(); c != nullptr; c = document.NextComponent(*c))
+        if (auto* collection = dynamic_cast<zo_CCollectionComponent*>(c);
+            collection && c != &data && c != &other)
+            sample = collection;
+    ASSERT_NE(sample, nullptr) << "the sample is back";
+    ASSERT_NE(Inspect(*sample), nullptr);
+    ASSERT_EQ(zo_CInspectorWindow::CountOpen(), 3);
+
+    // Data deleted: its inspector closes. The sample stays, a collection of its own that no longer reads
+    // Data, and so does its inspector; the unrelated one stays too.
+    const std::int32_t sampled = derivedtest::CollectionOf(*sample).GetCaseCount();
+    const zan_CComponentReference dataReference = data.GetReference();
+    ASSERT_NO_FATAL_FAILURE(Command(data, CLoomfieldView::kDeleteCommand));
+    EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 2);
+    EXPECT_NE(sample->GetCollectionContent()->GetSourceRef(), dataReference);
+    EXPECT_EQ(derivedtest::CollectionOf(*sample).GetCaseCount(), sampled);
+    EXPECT_NE(zo_CInspectorWindow::Find(sample), nullptr);
+    EXPECT_NE(zo_CInspectorWindow::Find(&other), nullptr);
+    zo_CInspectorWindow::CloseInspectorsOf(*sample);
+    zo_CInspectorWindow::CloseInspectorsOf(other);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
