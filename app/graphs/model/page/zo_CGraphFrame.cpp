@@ -2,6 +2,7 @@
 
 #include "zo_CGraphLayoutView.h"
 
+#include "app/collections/inspector/zo_CInspectClientHandler.h"
 #include "app/collections/zo_CEditCasesHandler.h"
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
@@ -111,6 +112,8 @@ void zo_CGraphFrame::FinishFrame() {
         AttachHandler(mPopupHandler);
     }
     AttachHandler(new zo_CEditCasesHandler(GetCommandOwner(), mFilter));
+    AttachHandler(
+        new zo_CInspectClientHandler(GetWindowHandle(), GetCommandOwner(), mFilter, GetContainerEntry()));
 }
 
 void zo_CGraphFrame::PrivConnectLayoutView() {
@@ -122,6 +125,9 @@ void zo_CGraphFrame::PrivConnectLayoutView() {
         mLayoutView->SetPlotKindPopup(mTitleBar->GetPopupView());
         mTitleBar->LayoutPopup();
     }
+    // A frame opened from a file runs no set-up pass: the plot views learn their layout (and attach their
+    // menu handlers) here.
+    mLayoutView->Initialize();
     (void)mLayoutView->BecomeTarget(false);
     mLayoutView->BuildFullGraphMenu();
 }

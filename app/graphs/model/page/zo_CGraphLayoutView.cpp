@@ -94,6 +94,8 @@ void zo_CGraphLayoutView::CreateSubViews() {
     ListenTo(mLayout->GetGraph(), zo_kGraphPlotsRefreshedCode);
     mLegendWrapper = new zo_CLegendWrapperView(this, zan_SRect(0, 0, 0, 0));
     ListenTo(mLegendWrapper, zo_kLegendAreaChangedCode);
+    // Made with the views: a frame opened from a file never runs Initialize.
+    AttachHandler(new zo_CGrEditFormulaHandler(*this));
 }
 
 void zo_CGraphLayoutView::Initialize() {
@@ -115,11 +117,6 @@ void zo_CGraphLayoutView::Initialize() {
         for (std::int32_t axis = 0; axis < 2; ++axis)
             if (zo_CAxisWrapperView* wrapper = mResidualGraphView->GetAxisWrapper(axis))
                 wrapper->SetDroppable(false);
-    bool hasFormulaHandler = false;
-    for (zan_MEventHandler* handler : GetAttachedHandlers())
-        hasFormulaHandler = hasFormulaHandler || dynamic_cast<zo_CGrEditFormulaHandler*>(handler) != nullptr;
-    if (!hasFormulaHandler)
-        AttachHandler(new zo_CGrEditFormulaHandler(*this));
     Relayout();
 }
 
