@@ -10,6 +10,7 @@
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/data/zo_CCaseDataSorter.h"
+#include "app/data/zo_UAttributeNameDialogs.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/formula_editor/zo_CGrEditFormulaHandler.h"
 #include "app/graphs/model/zo_CAxis.h"
@@ -42,6 +43,7 @@
 #include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_MInterchangePlatform.h"
 #include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/zan_CRotatedTextView.h"
 #include "framework/ui/zan_CStdMenuBar.h"
 #include "framework/ui/zan_CTableGeometry.h"
 #include "framework/ui/zan_CTable.h"
@@ -85,8 +87,14 @@ public:
     ~CDropOnto() override { zan_SetInterchangePlatform(mPrevious); }
     CDropOnto(const CDropOnto&) = delete;
     CDropOnto& operator=(const CDropOnto&) = delete;
-    std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override { return nullptr; }
-    void PutOnClipboard(std::vector<zan_SInterchangeItem>) override {}
+    // The clipboard stays the previous platform's.
+    std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override {
+        return mPrevious != nullptr ? mPrevious->NewClipboardClient() : nullptr;
+    }
+    void PutOnClipboard(std::vector<zan_SInterchangeItem> iItems) override {
+        if (mPrevious != nullptr)
+            mPrevious->PutOnClipboard(std::move(iItems));
+    }
     bool DetectDrag(const zan_CMouseEvent&) override { return true; }
     std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&, const zan_CDragImage*,
                              std::uint32_t) override {
@@ -187,8 +195,8 @@ protected:
     void Mouse(QWidget* iView, QEvent::Type iType, QPoint iAt, Qt::MouseButton iButton,
                Qt::MouseButtons iHeld, Qt::KeyboardModifiers iModifiers = Qt::NoModifier) {
         QMouseEvent event(iType, QPointF(iAt), QPointF(iView->mapToGlobal(iAt)), iButton, iHeld, iModifiers);
-        // A second apart: no two presses make a double click.
-        mTimestamp += 1000;
+        // A second apart unless a double click is wanted.
+        mTimestamp += mGap;
         event.setTimestamp(mTimestamp);
         QApplication::sendEvent(iView, &event);
     }
@@ -206,6 +214,16 @@ protected:
         Mouse(iView, QEvent::MouseButtonPress, iAt, Qt::LeftButton, Qt::LeftButton, iModifiers);
         QCoreApplication::processEvents();
         zan_win_CInputState::Get().PrivSetModifiers(0);
+    }
+    /// A click, then the platform's double-click message and its release.
+    void DoubleClick(QWidget* iView, QPoint iAt) {
+        Click(iView, iAt);
+        mGap = 50;
+        QTimer::singleShot(0, iView,
+                           [=, this] { Mouse(iView, QEvent::MouseButtonRelease, iAt, Qt::LeftButton, {}); });
+        Mouse(iView, QEvent::MouseButtonDblClick, iAt, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        mGap = 1000;
     }
     /// A press at the first point, a move halfway, and the release at the second, as a drag.
     void Drag(QWidget* iView, QPoint iFrom, QPoint iTo) {
@@ -375,6 +393,7 @@ protected:
     std::unique_ptr<zo_mfc_CLoomfieldApp> mApp;
     SDocument mDocument;
     std::uint64_t mTimestamp = 0;
+    std::uint64_t mGap = 1000;
     std::string mFolder;
     std::string mPath;
 };
@@ -575,4 +594,85 @@ TEST_F(GraphViewsRunning, AGraphOpenedFromAFileEditsAFormulaAtOnce) {
 
     // Graph > Plot Value starts a new formula of the scatter plot in the formula editor.
     EXPECT_TRUE(OpensTheFormulaEditor(41219));
+}
+
+TEST_F(GraphViewsRunning, AnAxisLabelDragsItsAttributeAwayAndADoubleClickRenamesIt) {
+    ASSERT_NO_FATAL_FAILURE(StartWithDotPlot({150, 160, 170, 180}));
+    // The name prompt and alerts answered here; the label is clicked through the window.
+    zo_SAttributeNameDialogs& dialogs = zo_GetAttributeNameDialogs();
+    const zo_SAttributeNameDialogs saved = dialogs;
+    std::string shown;
+    std::string answer;
+    std::vector<std::string> alerts;
+    dialogs.mPromptFromList = [&](QWidget*, std::int32_t, std::int32_t, zan_CString& ioText, std::int32_t) {
+        shown = ioText.ToStdString();
+        ioText = zan_CString(answer.c_str());
+        return true;
+    };
+    dialogs.mAlertFromList = [&](QWidget*, std::int32_t iList, std::int32_t iItem) {
+        alerts.push_back(std::to_string(iList) + "/" + std::to_string(iItem));
+    };
+    const auto labelPoint = [&] {
+        zan_CRotatedTextView& label = *Wrapper(0)->GetLabelView();
+        zan_SRect bounds;
+        label.GetLocalBounds(bounds);
+        return WindowPoint(label,
+                           zan_SPoint((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2));
+    };
+    const auto name = [&](std::int32_t iSlot) {
+        zo_CAttributeReference reference;
+        mDocument.graph->GetContent()->GetLayout().GetGraph()->GetAttributeRef(iSlot, reference);
+        zan_CString text;
+        reference.GetName(text);
+        return text.ToStdString();
+    };
+
+    // A double click renames through the attribute name check; Edit > Undo gives the old name back.
+    answer = "tall";
+    DoubleClick(mDocument.view, labelPoint());
+    EXPECT_EQ(shown, "height");
+    EXPECT_EQ(name(0), "tall");
+    EXPECT_EQ(Wrapper(0)->GetLabelView()->GetFullText().ToStdString(), "tall");
+    EXPECT_EQ(MenuText(57643), "&Undo Rename Attribute");
+    ASSERT_TRUE(mDocument.child->DoCommand(57643));
+    EXPECT_EQ(name(0), "height");
+
+    // A name with nothing usable left, and the name of another attribute, are refused with their alerts.
+    const struct {
+        const char* typed;
+        const char* alert;
+    } refused[] = {{"99", "1345/20"}, {"weight", "1345/4"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        alerts.clear();
+        answer = c.typed;
+        DoubleClick(mDocument.view, labelPoint());
+        EXPECT_EQ(name(0), "height");
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0], c.alert);
+    }
+    dialogs = saved;
+
+    // A press on the label drags the attribute: back onto its own strip it is refused, onto the vertical
+    // axis it is placed there.
+    {
+        zan_SRect bounds;
+        Wrapper(0)->GetLocalBounds(bounds);
+        zan_SPoint at((bounds.left + bounds.right) / 2, bounds.top + 2);
+        Wrapper(0)->LocalToWindow(at);
+        CDropOnto back(*Wrapper(0), at);
+        Click(mDocument.view, labelPoint());
+        EXPECT_TRUE(back.mOffered);
+        EXPECT_EQ(name(0), "height");
+        EXPECT_EQ(name(1), "");
+    }
+    zan_SRect bounds;
+    Wrapper(1)->GetLocalBounds(bounds);
+    zan_SPoint at((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    Wrapper(1)->LocalToWindow(at);
+    CDropOnto onto(*Wrapper(1), at);
+    Click(mDocument.view, labelPoint());
+    EXPECT_TRUE(onto.mOffered);
+    EXPECT_EQ(name(1), "height");
+    EXPECT_EQ(MenuText(57643), "Undo Attribute Assignment");
 }
