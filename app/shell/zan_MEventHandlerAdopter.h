@@ -20,7 +20,8 @@ public:
 
     /// Takes the handler over; it goes before the first adopted handler of lower priority.
     void AdoptHandler(std::unique_ptr<zan_MEventHandler> iHandler);
-    /// Offers the update to each handler until one answers true; answers whether one did.
+    /// Offers the update to each handler in turn: an offered update never counts as handled, so every
+    /// handler sees it.
     bool DispatchMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply);
     /// Offers the command to each handler until one takes it; answers whether one did.
     bool DispatchMenuCommand(zan_CMenuEvent& iEvent);

@@ -127,14 +127,14 @@ bool zan_MEventHandler::OfferMenuUpdate(zan_MEventHandler* iHandler, zan_CMenuBa
     if (iHandler == nullptr) {
         return false;
     }
+    // A handler that answers true keeps the update from its attached handlers only: the offer never
+    // reports the update handled, so every handler further along the chain still names its items.
     if (iHandler->HandleMenuUpdate(ioMenuBar, iApply)) {
-        return true;
+        return false;
     }
     const std::vector<zan_MEventHandler*> attached = iHandler->GetAttachedHandlers();
     for (zan_MEventHandler* handler : attached) {
-        if (OfferMenuUpdate(handler, ioMenuBar, iApply)) {
-            return true;
-        }
+        (void)OfferMenuUpdate(handler, ioMenuBar, iApply);
     }
     return false;
 }

@@ -77,7 +77,8 @@ public:
     static bool OfferChar(zan_MEventHandler* iHandler, zan_CKeyEvent& iEvent);
     static bool OfferContextMenu(zan_MEventHandler* iHandler, zan_CMouseEvent& iEvent);
     static bool OfferActivate(zan_MEventHandler* iHandler, zan_CSystemEvent& iEvent);
-    /// The handler's own update, then its attached handlers' while none answered true.
+    /// The handler's own update, then, unless it answered true, its attached handlers' (each by the same
+    /// rule). Always false: every handler of a chain sees the update.
     static bool OfferMenuUpdate(zan_MEventHandler* iHandler, zan_CMenuBar* ioMenuBar, bool iApply);
     static bool OfferMenuCommand(zan_MEventHandler* iHandler, zan_CMenuEvent& iEvent);
 

@@ -261,8 +261,8 @@ TEST(EventHandlerAdopter, KeepsDescendingPriorityAndAdoptionOrderAmongEquals) {
     adopter.AdoptHandler(std::make_unique<CHandler>(0, 'c', log, true));
     adopter.AdoptHandler(std::make_unique<CHandler>(5, 'd', log, false));
     adopter.AdoptHandler(std::make_unique<CHandler>(-1, 'e', log, false));
-    EXPECT_TRUE(adopter.DispatchMenuUpdate(nullptr, true));
-    EXPECT_EQ(log, "bdac"); // stops at the first that answers true
+    EXPECT_FALSE(adopter.DispatchMenuUpdate(nullptr, true));
+    EXPECT_EQ(log, "bdace"); // an update answered true still reaches every adopted handler
 }
 
 } // namespace

@@ -84,6 +84,12 @@ TEST(EventHandler, AttachedHandlersGoFirstByDescendingPriorityEqualOnesInAttachm
     EXPECT_TRUE(zan_MEventHandler::OfferKeyDown(&owner, key));
     EXPECT_EQ(log, (std::vector<std::string>{"high key", "inner key", "nested key"}));
 
+    // A menu update taken keeps it from the taker's attached handlers only; the rest of the chain sees it.
+    log.clear();
+    EXPECT_FALSE(zan_MEventHandler::OfferMenuUpdate(&owner, nullptr, true));
+    EXPECT_EQ(log, (std::vector<std::string>{"owner update", "high update", "nested update", "low update",
+                                             "low2 update"}));
+
     NamedHandler* detached = static_cast<NamedHandler*>(owner.GetAttachedHandlers()[0]);
     EXPECT_TRUE(owner.DetachHandler(detached));
     EXPECT_FALSE(owner.DetachHandler(detached));

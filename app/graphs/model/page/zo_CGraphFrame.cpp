@@ -126,6 +126,9 @@ void zo_CGraphFrame::PrivConnectLayoutView() {
         mLayoutView->SetPlotKindPopup(mTitleBar->GetPopupView());
         mTitleBar->LayoutPopup();
     }
+    // A frame opened from a file runs no set-up pass: the plot views learn their layout (and attach their
+    // menu handlers) here.
+    mLayoutView->Initialize();
     (void)mLayoutView->BecomeTarget(false);
     mLayoutView->BuildFullGraphMenu();
 }

@@ -5,15 +5,39 @@
 
 #include "app/graphs/model/zo_CAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CNullAxis.h"
 
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CAttributeReference.h"
+#include "app/data/zo_CCaseDataNode.h"
+#include "app/shell/zo_CAttributeFormat.h"
+
+#include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CStorageSpec.h"
+#include "framework/ui/zan_CComponentFrame.h"
+#include "framework/ui/zan_CMouseEvent.h"
 #include "framework/graphics/zan_CSystemFill.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/ui/zan_CRotatedTextView.h"
 #include "framework/ui/zo_UPlotKinds.h"
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+constexpr std::uint32_t kClosedHandCursor = 28671;
+
+zo_CAxisWrapperView::RenamePrompt& Prompt() {
+    static zo_CAxisWrapperView::RenamePrompt sPrompt;
+    return sPrompt;
+}
+} // namespace
+
+void zo_CAxisWrapperView::SetRenamePrompt(RenamePrompt iPrompt) {
+    Prompt() = std::move(iPrompt);
+}
 
 zo_CAxisWrapperView::zo_CAxisWrapperView(zan_CSuperView* iSuperView, const zan_SRect& iFrame,
                                          std::int32_t iOrientation, std::int32_t iPlacementIndex,
@@ -155,17 +179,71 @@ void zo_CAxisWrapperView::RemoveSubView(zan_CView* iView) {
     zo_CGraphDroppableView::RemoveSubView(iView);
 }
 
-bool zo_CAxisWrapperView::AdjustCursor(const zan_SPoint& iPoint) {
+bool zo_CAxisWrapperView::PrivIsInLabel(const zan_SPoint& iLocal) const {
     if (mLabelView == nullptr || !PrivHasAttribute())
         return false;
-    zan_SPoint local = iPoint;
-    RootToLocal(local);
     zan_SRect frame;
     mLabelView->GetFrame(frame);
-    if (!(local.h >= frame.left && local.h <= frame.right && local.v >= frame.top && local.v <= frame.bottom))
+    return iLocal.h >= frame.left && iLocal.h <= frame.right && iLocal.v >= frame.top &&
+           iLocal.v <= frame.bottom;
+}
+
+bool zo_CAxisWrapperView::AdjustCursor(const zan_SPoint& iPoint) {
+    zan_SPoint local = iPoint;
+    RootToLocal(local);
+    if (!PrivIsInLabel(local))
         return false;
     zan_GetResourceCursor28670().Set();
     return true;
+}
+
+bool zo_CAxisWrapperView::DoMouseDown(zan_CMouseEvent& iEvent) {
+    if (!ContainsEventPoint(iEvent))
+        return false;
+    zan_SPoint local = iEvent.GetLocalPoint();
+    WindowToLocal(local);
+    if (!PrivIsInLabel(local))
+        return false;
+    zo_CCaseDataNode* source = mGraph != nullptr ? mGraph->GetCaseSource() : nullptr;
+    if (iEvent.GetClickCount() == 2 && source != nullptr && !source->IsLocked()) {
+        zo_CAttributeReference attribute;
+        mGraph->GetAttributeRef(mPlacementIndex, attribute);
+        if (!attribute.IsResolved() ||
+            (attribute.GetAttribute()->GetFlags() & zo_CAttribute::kAttrNotInTable) != 0)
+            return false;
+        if (Prompt())
+            (void)Prompt()(*this, GetCommandOwner(), *source, attribute);
+        return true;
+    }
+    zan_CCursor(kClosedHandCursor).Set();
+    (void)TrackDrag(iEvent);
+    zan_GetResourceCursor28670().Set();
+    return true;
+}
+
+void zo_CAxisWrapperView::GetDragFormats(std::vector<std::uint32_t>& oFormats) {
+    if (!PrivHasAttribute())
+        return;
+    oFormats.push_back(kAttributeFormat);
+    oFormats.push_back(kTextFormat);
+}
+
+void zo_CAxisWrapperView::WriteDragData(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) {
+    const zan_CComponent* component = zan_GetComponentOfView(*this);
+    const auto* content =
+        component != nullptr ? dynamic_cast<const zo_CGraphContent*>(component->GetContent()) : nullptr;
+    if (content == nullptr || mGraph == nullptr)
+        return;
+    zo_CAttributeReference attribute;
+    mGraph->GetAttributeRef(mPlacementIndex, attribute);
+    if (!attribute.IsResolved())
+        return;
+    zo_CAttributeFormat format;
+    format.AddEntry(content->GetSourceRef(), attribute);
+    if (iSpec.GetFormatCode() == kAttributeFormat)
+        format.WriteTo(ioStream);
+    else
+        format.GetText(ioStream);
 }
 
 bool zo_CAxisWrapperView::CanAcceptAny(zan_CDragClient& ioClient, std::int32_t iIndex, std::uint32_t& oCode) {

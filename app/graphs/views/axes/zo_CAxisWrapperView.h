@@ -4,22 +4,41 @@
 #include "app/graphs/views/zo_CGraphDroppableView.h"
 
 #include "framework/core/zan_MReceiver.h"
+#include "framework/ui/zan_MDraggableComponentView.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class zan_CRotatedTextView;
 class zo_CAxis;
+class zo_CAttributeReference;
 class zo_CAxisView;
+class zo_CCaseDataNode;
 class zo_CGraph;
 
 /**
  * An axis strip of a graph view (vertical at the left for placement 1, horizontal at the bottom for 0):
  * holds the axis view made for the axis model's kind and a label view with the axis's name, and lays them
  * out inside itself. A dropped attribute goes to its placement; a drag from this very strip is refused.
- * Owned by the graph view.
+ * A press on the label of an axis with an attribute drags the attribute away (`DCar`, `Ztxt`); a double
+ * click on it renames the attribute through the rename prompt, unless the collection is locked (then it
+ * drags) or the attribute is kept out of tables. Owned by the graph view.
  */
-class zo_CAxisWrapperView : public zo_CGraphDroppableView, public zan_MReceiver {
+class zo_CAxisWrapperView : public zo_CGraphDroppableView,
+                            public zan_MDraggableComponentView,
+                            public zan_MReceiver {
 public:
+    static constexpr std::uint32_t kAttributeFormat = zan_FourCC("DCar");
+    static constexpr std::uint32_t kTextFormat = zan_FourCC("Ztxt");
+    /** Asks over the view's window for a new name of the source's attribute and posts the rename through
+     *  the command owner; true when it was renamed. */
+    using RenamePrompt =
+        std::function<bool(zan_CView& ioView, zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioSource,
+                           const zo_CAttributeReference& iAttribute)>;
+    /** The program's rename prompt (the collections' attribute naming); none leaves double clicks to drag. */
+    static void SetRenamePrompt(RenamePrompt iPrompt);
+
     zo_CAxisWrapperView(zan_CSuperView* iSuperView, const zan_SRect& iFrame, std::int32_t iOrientation,
                         std::int32_t iPlacementIndex, zo_CGraph* iGraph, bool iFollowsSuperView);
     ~zo_CAxisWrapperView() override;
@@ -46,6 +65,16 @@ public:
     void SuperViewResized(const zan_SPoint& iOldSuperSize, const zan_SPoint& iNewSuperSize) override;
     void RemoveSubView(zan_CView* iView) override;
     bool AdjustCursor(const zan_SPoint& iPoint) override;
+    /** Presses on the label: see the class comment. Not handled elsewhere or without an attribute. */
+    bool DoMouseDown(zan_CMouseEvent& iEvent) override;
+
+    /** `DCar` and `Ztxt` while the axis has an attribute. */
+    void GetDragFormats(std::vector<std::uint32_t>& oFormats) override;
+    /** The axis's attribute with the graph's source collection, in the format asked for. */
+    void WriteDragData(zan_CWriteStream& ioStream, const zan_CStorageSpec& iSpec) override;
+    [[nodiscard]] zan_MCommandOwner* GetCommandOwner() const override {
+        return zo_CGraphDroppableView::GetCommandOwner();
+    }
 
     [[nodiscard]] std::int32_t GetPlacementSlot() const override { return mPlacementIndex; }
     [[nodiscard]] bool IsDropEnabled() override { return mDroppable; }
@@ -59,6 +88,7 @@ public:
 private:
     void PrivMakeAxisView();
     [[nodiscard]] bool PrivHasAttribute() const;
+    [[nodiscard]] bool PrivIsInLabel(const zan_SPoint& iLocal) const;
 
     zo_CAxis* mAxis = nullptr;
     zo_CAxisView* mAxisView = nullptr;
