@@ -3,9 +3,12 @@
 
 #include "zo_CControlTextView.h"
 #include "zo_CStatModel.h"
+#include "zo_CStatTestNode.h"
 
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CSpecPanelView.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStringList.h"
@@ -68,6 +71,34 @@ void zo_CStatView::CreateSubViews()
     mScroller->SetScrolledView(mTextView);
     LayoutSubViews();
     UpdateReportText(true);
+    RebuildSpecPanel();
+}
+
+void zo_CStatView::RebuildSpecPanel() {
+    delete mSpecPanel;
+    mSpecPanel = nullptr;
+    if (mModel == nullptr || mModel->GetKind() == nullptr || mScroller == nullptr)
+        return;
+    zan_MNotifier* panelModel = mModel->GetSpecPanelModel();
+    if (panelModel == nullptr)
+        return;
+    mSpecPanel = MakeSpecPanel(this, kSpecPanelId, *mModel->GetKind(), panelModel);
+    if (mSpecPanel != nullptr)
+        mSpecPanel->SetBinding(kFixedBinding);
+    LayoutSubViews();
+}
+
+zo_CSpecPanelView* zo_CStatView::MakeSpecPanel(zan_CSuperView* iSuperView, uint32_t iId, zo_CStatTest& ioKind,
+                                               zan_MNotifier* iPanelModel) {
+    if (ioKind.GetSpecPanelID() == 0)
+        return nullptr;
+    auto* tableModel = dynamic_cast<zo_CMTModel*>(iPanelModel);
+    if (tableModel == nullptr)
+        return nullptr;
+    tableModel->SetSourceNode(ioKind.GetSource());
+    auto* panel = new zo_CSpecPanelView(iSuperView, zan_SRect(), iId, *tableModel);
+    panel->FinishCreate();
+    return panel;
 }
 
 void zo_CStatView::SetKindPopup(zan_CPopupMenuView* iPopup)
@@ -128,6 +159,13 @@ void zo_CStatView::LayoutSubViews()
         mAttributePanel->SetFrame(rect);
         y = rect.bottom;
     }
+    if (mSpecPanel != nullptr) {
+        const zan_SPoint size = mSpecPanel->GetContentSize();
+        zan_SRect rect(2, y + 1, 2 + size.h, y + 1 + size.v);
+        rect.Intersect(bounds);
+        mSpecPanel->SetFrame(rect);
+        y = rect.bottom;
+    }
     zan_SRect report(bounds.left + 1, y + 1, bounds.right - 1, bounds.bottom - 1);
     if (report.bottom < report.top)
         report.bottom = report.top;
@@ -157,7 +195,13 @@ void zo_CStatView::Draw(zan_CCanvas& ioCanvas)
     if (mAttributePanel->IsShown()) {
         zan_SRect panel;
         mAttributePanel->GetFrame(panel);
-        const double y = (panel.bottom + scroller.top) * 0.5;
+        double below = scroller.top;
+        if (mSpecPanel != nullptr) {
+            zan_SRect spec;
+            mSpecPanel->GetFrame(spec);
+            below = spec.top;
+        }
+        const double y = (panel.bottom + below) * 0.5;
         zan_DrawLine(context, zan_SPoint(bounds.left, y), zan_SPoint(bounds.right, y), 1, kBlack, zan_kDefaultPen);
     }
     scroller.Inset(-1, -1);
@@ -167,8 +211,10 @@ void zo_CStatView::Draw(zan_CCanvas& ioCanvas)
 void zo_CStatView::PrivUpdateNow(bool iKind)
 {
     UpdateReportText(true);
-    if (iKind)
+    if (iKind) {
+        RebuildSpecPanel();
         ShowCurrentKind();
+    }
     LayoutSubViews();
     Invalidate();
 }
@@ -235,8 +281,10 @@ void zo_CStatView::PrivApplyPendingUpdates()
     }
     if (layout)
         LayoutSubViews();
-    if (kind)
+    if (kind) {
+        RebuildSpecPanel();
         ShowCurrentKind();
+    }
     Invalidate();
 }
 

@@ -14,6 +14,8 @@ class zan_CPopupMenuView;
 class zo_CAttributePanel;
 class zo_CControlTextView;
 class zo_CStatModel;
+class zo_CSpecPanelView;
+class zo_CStatTest;
 
 /**
  * Follows its model: outside a batch every change re-binds the report and lays the parts out at once;
@@ -27,6 +29,7 @@ public:
     static constexpr uint32_t kTextViewId = zan_FourCC("STmp");
     static constexpr uint16_t kFixedBinding = 0x35;
     static constexpr uint32_t kFirstKindCommand = 42772;
+    static constexpr uint32_t kSpecPanelId = zan_FourCC("STsp");
 
     zo_CStatView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, uint32_t iId, zo_CStatModel* iModel,
                  zan_CMenu* iTestMenu);
@@ -37,6 +40,7 @@ public:
     [[nodiscard]] zan_CEditTextScrollerView* GetScroller() const { return mScroller; }
     [[nodiscard]] zo_CControlTextView* GetTextView() const { return mTextView; }
     [[nodiscard]] zan_CPopupMenuView* GetKindPopup() const { return mKindPopup; }
+    [[nodiscard]] zo_CSpecPanelView* GetSpecPanel() const { return mSpecPanel; }
 
     /** Keeps the popup and fills it. */
     void SetKindPopup(zan_CPopupMenuView* iPopup);
@@ -48,6 +52,12 @@ public:
     /** Binds the report view to the model's current report. */
     void UpdateReportText(bool iRefresh);
     void LayoutSubViews();
+    /** Replaces the specification panel with one over the kind's panel model, or none. */
+    void RebuildSpecPanel();
+    /** A panel over the table model behind iPanelModel, pointed at the kind's source; none for a kind
+     *  without a panel kind. */
+    [[nodiscard]] static zo_CSpecPanelView* MakeSpecPanel(zan_CSuperView* iSuperView, uint32_t iId,
+                                                          zo_CStatTest& ioKind, zan_MNotifier* iPanelModel);
     /** How many times the report was bound and laid out, for the batch tests. */
     [[nodiscard]] int32_t GetUpdateCount() const { return mUpdateCount; }
 
@@ -75,6 +85,7 @@ private:
     zan_CEditTextScrollerView* mScroller = nullptr; // a subview
     zo_CControlTextView* mTextView = nullptr;      // the scroller's subview
     zan_CPopupMenuView* mKindPopup = nullptr;      // the title bar's
+    zo_CSpecPanelView* mSpecPanel = nullptr;       // a subview
     zan_CMenu* mTestMenu;
     bool mTextPending = false;
     bool mLayoutPending = false;

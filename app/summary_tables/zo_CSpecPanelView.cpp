@@ -67,6 +67,7 @@ zo_CSpecPanelView::zo_CSpecPanelView(zan_CSuperView* iSuperView, const zan_SRect
          {zan_FourCC("NSen"), zan_FourCC("Csin"), zan_FourCC("Csrm"), zan_FourCC("Csch"), zan_FourCC("Tain"),
           zan_FourCC("Tslc"), zan_FourCC("TBci"), zan_FourCC("TBri")})
         ListenTo(mModel, code);
+    ListenTo(mModel, zan_kNotifierDyingCode);
     LivePanels().insert(this);
 }
 
@@ -122,7 +123,7 @@ void zo_CSpecPanelView::CreateSubViews() {
 }
 
 void zo_CSpecPanelView::Layout() {
-    if (mBodyView == nullptr)
+    if (mBodyView == nullptr || mModelGone)
         return;
     const zan_SPoint rh = ExtentOf(mRowHeaderView);
     const zan_SPoint ch = ExtentOf(mColumnHeaderView);
@@ -159,7 +160,7 @@ void zo_CSpecPanelView::Layout() {
 }
 
 zan_SPoint zo_CSpecPanelView::GetContentSize() const {
-    if (mBodyView == nullptr)
+    if (mBodyView == nullptr || mModelGone)
         return {};
     const zan_SPoint rh = ExtentOf(mRowHeaderView);
     const zan_SPoint ch = ExtentOf(mColumnHeaderView);
@@ -207,9 +208,28 @@ void zo_CSpecPanelView::SizeChanged(const zan_SPoint& iOldSize) {
     StopCellEditing();
 }
 
+void zo_CSpecPanelView::PrivDetachFromModel() {
+    mModelGone = true;
+    SetShown(false);
+    StopListeningToAllNotifiers();
+    for (zan_CTableView* view :
+         {static_cast<zan_CTableView*>(mColumnHeaderView), static_cast<zan_CTableView*>(mRowHeaderView),
+          mBodyView, mColumnSummaryView, mRowSummaryView, mGrandTotalView}) {
+        if (view != nullptr) {
+            view->SetLayoutHelper(nullptr);
+            view->SetTable(nullptr);
+        }
+    }
+}
+
 void zo_CSpecPanelView::ReceiveNotification(zan_CNotification& ioNotification) {
     Invalidate();
     const std::uint32_t code = ioNotification.GetCode();
+    if (code == zan_kNotifierDyingCode &&
+        ioNotification.GetSender() == static_cast<zan_MNotifier*>(&mModel)) {
+        PrivDetachFromModel();
+        return;
+    }
     if (code == zan_FourCC("Csch") || code == zan_FourCC("Csrm") || code == zan_FourCC("TBri"))
         PrivPostLayout();
 }

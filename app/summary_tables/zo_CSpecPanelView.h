@@ -21,7 +21,7 @@ class zo_CMTModel;
  * model, without corner, drops, drags, scroller or menu. The block is as large as its content; the parts
  * are placed from their content sizes, summaries without a row or a column left out. A change of the
  * model's shape lays the block out again through a call posted to its window, which does nothing once the
- * panel is gone.
+ * panel is gone. A model that goes first takes its tables from the parts; the panel then stays empty.
  */
 class zo_CSpecPanelView : public zan_CSuperView, public zan_MNotifier, public zan_MReceiver {
 public:
@@ -66,6 +66,7 @@ public:
 
 private:
     void PrivPostLayout();
+    void PrivDetachFromModel();
 
     zo_CMTModel& mModel;
     zo_CMTHeaderView* mColumnHeaderView = nullptr;
@@ -78,4 +79,5 @@ private:
     zan_CStaticTextView* mRowSummaryCaption = nullptr;
     /** The windows of the layouts posted and not yet run, one entry per call. */
     std::vector<zan_HWND> mPostedTo;
+    bool mModelGone = false;
 };

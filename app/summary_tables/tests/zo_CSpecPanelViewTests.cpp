@@ -214,3 +214,24 @@ TEST_F(SpecPanel, ResizingEndsCellEditingAfterTheLayout) {
     mPanel->SetSize(zan_SPoint(500, 400));
     EXPECT_FALSE(body.GetEditCell(editing));
 }
+
+TEST_F(SpecPanel, APanelWhoseModelGoesFirstLetsGoOfItsTables) {
+    zo_CSpecPanelView* orphan = nullptr;
+    {
+        zo_CMTModel table(0);
+        table.InitAnalysis();
+        table.SetRowCategoryCount(2);
+        table.SetColumnCategoryCount(2);
+        mPlatform.RunPosted();
+        orphan = new zo_CSpecPanelView(mHost, zan_SRect(), zan_FourCC("STsp"), table);
+        orphan->FinishCreate();
+        ASSERT_GT(orphan->GetContentSize().h, 0);
+    }
+    // Hidden and empty; deleting it later touches nothing of the model.
+    EXPECT_FALSE(orphan->IsShown());
+    EXPECT_EQ(orphan->GetBodyView()->GetTable(), nullptr);
+    EXPECT_EQ(orphan->GetColumnHeaderView()->GetLayoutHelper(), nullptr);
+    EXPECT_EQ(orphan->GetContentSize(), zan_SPoint());
+    RunMessages();
+    delete orphan;
+}
