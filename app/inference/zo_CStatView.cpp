@@ -3,12 +3,12 @@
 
 #include "zo_CControlTextView.h"
 #include "zo_CStatModel.h"
+#include "zo_CStatTestNode.h"
 
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
 #include "app/summary_tables/zo_CMTModel.h"
-#include "app/summary_tables/zo_CMTScrollerView.h"
-#include "app/summary_tables/zo_CMTView.h"
+#include "app/summary_tables/zo_CSpecPanelView.h"
 
 #include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStringList.h"
@@ -25,8 +25,6 @@
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuItemInstaller.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr uint32_t kRowInserted = zan_FourCC("TBri");
@@ -41,11 +39,10 @@ zo_CStatView::zo_CStatView(zan_CSuperView* iSuperView, const zan_SRect& iBounds,
 {
     if (mModel == nullptr)
         return;
-    for (uint32_t code :
-         {zo_CStatModel::kSlotsChangedCode, zo_CStatModel::kKindChangedCode,
-          zo_CStatModel::kVerboseChangedCode, kRowInserted, kColumnInserted, zo_kSourceAttached,
-          zo_kSourceRemoved, zo_kSourceChanged, zo_kAttributeRemoved, zo_kAttributeInserted,
-          zan_kBracketEndCode, zan_kNotifierDyingCode, zo_CStatModel::kKindGoingCode})
+    for (uint32_t code : {zo_CStatModel::kSlotsChangedCode, zo_CStatModel::kKindChangedCode,
+                          zo_CStatModel::kVerboseChangedCode, kRowInserted, kColumnInserted, zo_kSourceAttached,
+                          zo_kSourceRemoved, zo_kSourceChanged, zo_kAttributeRemoved, zo_kAttributeInserted,
+                          zan_kBracketEndCode, zan_kNotifierDyingCode})
         ListenTo(static_cast<zo_MAttributePanelModel*>(mModel), code);
 }
 
@@ -72,39 +69,36 @@ void zo_CStatView::CreateSubViews()
     mTextView->SetBinding(kFixedBinding);
     mTextView->SetTableTextStyle(zan_GetStandardTextStyles()[2]);
     mScroller->SetScrolledView(mTextView);
-    PrivUpdateSpecPanel();
     LayoutSubViews();
     UpdateReportText(true);
+    RebuildSpecPanel();
 }
 
-void zo_CStatView::PrivDropSpecPanel() {
-    // The scroller takes its table view with it.
-    delete mSpecScroller;
-    mSpecScroller = nullptr;
-    mSpecView = nullptr;
-    mSpecModel = nullptr;
+void zo_CStatView::RebuildSpecPanel() {
+    delete mSpecPanel;
+    mSpecPanel = nullptr;
+    if (mModel == nullptr || mModel->GetKind() == nullptr || mScroller == nullptr)
+        return;
+    zan_MNotifier* panelModel = mModel->GetSpecPanelModel();
+    if (panelModel == nullptr)
+        return;
+    mSpecPanel = MakeSpecPanel(this, kSpecPanelId, *mModel->GetKind(), panelModel);
+    if (mSpecPanel != nullptr)
+        mSpecPanel->SetBinding(kFixedBinding);
+    LayoutSubViews();
 }
 
-void zo_CStatView::PrivUpdateSpecPanel() {
-    if (mModel == nullptr || mScroller == nullptr)
-        return;
-    zan_MNotifier* notifier = mModel->GetKind() != nullptr && mModel->GetKind()->GetSpecPanelID() != 0
-                                  ? mModel->GetSpecPanelModel()
-                                  : nullptr;
-    if (notifier == mSpecModel)
-        return;
-    PrivDropSpecPanel();
-    auto* table = dynamic_cast<zo_CMTModel*>(notifier);
-    if (table == nullptr)
-        return;
-    const zan_SRect empty;
-    mSpecScroller = new zo_CMTScrollerView(this, empty, kSpecScrollerId);
-    mSpecScroller->SetBinding(kFixedBinding);
-    mSpecView = new zo_CMTView(mSpecScroller, empty, zo_CMTView::kViewId, *table, nullptr, nullptr);
-    mSpecView->SetBinding(0x0F);
-    mSpecView->CreateSubViews();
-    mSpecScroller->SetScrolledView(mSpecView);
-    mSpecModel = notifier;
+zo_CSpecPanelView* zo_CStatView::MakeSpecPanel(zan_CSuperView* iSuperView, uint32_t iId, zo_CStatTest& ioKind,
+                                               zan_MNotifier* iPanelModel) {
+    if (ioKind.GetSpecPanelID() == 0)
+        return nullptr;
+    auto* tableModel = dynamic_cast<zo_CMTModel*>(iPanelModel);
+    if (tableModel == nullptr)
+        return nullptr;
+    tableModel->SetSourceNode(ioKind.GetSource());
+    auto* panel = new zo_CSpecPanelView(iSuperView, zan_SRect(), iId, *tableModel);
+    panel->FinishCreate();
+    return panel;
 }
 
 void zo_CStatView::SetKindPopup(zan_CPopupMenuView* iPopup)
@@ -165,13 +159,12 @@ void zo_CStatView::LayoutSubViews()
         mAttributePanel->SetFrame(rect);
         y = rect.bottom;
     }
-    if (mSpecScroller != nullptr) {
-        // The table takes what it needs, up to half of what is left; the report has the rest.
-        const double room = std::max(0.0, (bounds.bottom - y) * 0.5);
-        const double height = std::min(room, mSpecScroller->GetMinimumSize().v + 4);
-        mSpecScroller->SetFrame(
-            zan_SRect(bounds.left + 1, y + 1, std::max(bounds.left + 1, bounds.right - 1), y + 1 + height));
-        y += 1 + height;
+    if (mSpecPanel != nullptr) {
+        const zan_SPoint size = mSpecPanel->GetContentSize();
+        zan_SRect rect(2, y + 1, 2 + size.h, y + 1 + size.v);
+        rect.Intersect(bounds);
+        mSpecPanel->SetFrame(rect);
+        y = rect.bottom;
     }
     zan_SRect report(bounds.left + 1, y + 1, bounds.right - 1, bounds.bottom - 1);
     if (report.bottom < report.top)
@@ -202,7 +195,13 @@ void zo_CStatView::Draw(zan_CCanvas& ioCanvas)
     if (mAttributePanel->IsShown()) {
         zan_SRect panel;
         mAttributePanel->GetFrame(panel);
-        const double y = (panel.bottom + scroller.top) * 0.5;
+        double below = scroller.top;
+        if (mSpecPanel != nullptr) {
+            zan_SRect spec;
+            mSpecPanel->GetFrame(spec);
+            below = spec.top;
+        }
+        const double y = (panel.bottom + below) * 0.5;
         zan_DrawLine(context, zan_SPoint(bounds.left, y), zan_SPoint(bounds.right, y), 1, kBlack, zan_kDefaultPen);
     }
     scroller.Inset(-1, -1);
@@ -211,11 +210,11 @@ void zo_CStatView::Draw(zan_CCanvas& ioCanvas)
 
 void zo_CStatView::PrivUpdateNow(bool iKind)
 {
-    if (iKind)
-        PrivUpdateSpecPanel();
     UpdateReportText(true);
-    if (iKind)
+    if (iKind) {
+        RebuildSpecPanel();
         ShowCurrentKind();
+    }
     LayoutSubViews();
     Invalidate();
 }
@@ -227,11 +226,6 @@ void zo_CStatView::ReceiveNotification(zan_CNotification& ioNotification)
         if (mTextView != nullptr)
             mTextView->SetControlText(nullptr, false);
         mModel = nullptr;
-        return;
-    }
-    if (code == zo_CStatModel::kKindGoingCode) {
-        // The kind's table goes with it: its views go first.
-        PrivDropSpecPanel();
         return;
     }
     if (mModel == nullptr)
@@ -288,8 +282,7 @@ void zo_CStatView::PrivApplyPendingUpdates()
     if (layout)
         LayoutSubViews();
     if (kind) {
-        PrivUpdateSpecPanel();
-        LayoutSubViews();
+        RebuildSpecPanel();
         ShowCurrentKind();
     }
     Invalidate();

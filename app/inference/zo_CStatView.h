@@ -13,9 +13,9 @@ class zan_CMenu;
 class zan_CPopupMenuView;
 class zo_CAttributePanel;
 class zo_CControlTextView;
-class zo_CMTScrollerView;
-class zo_CMTView;
 class zo_CStatModel;
+class zo_CSpecPanelView;
+class zo_CStatTest;
 
 /**
  * Follows its model: outside a batch every change re-binds the report and lays the parts out at once;
@@ -27,9 +27,9 @@ public:
     static constexpr uint32_t kAttributePanelId = zan_FourCC("STap");
     static constexpr uint32_t kScrollerId = zan_FourCC("ScVw");
     static constexpr uint32_t kTextViewId = zan_FourCC("STmp");
-    static constexpr uint32_t kSpecScrollerId = zan_FourCC("STsp");
     static constexpr uint16_t kFixedBinding = 0x35;
     static constexpr uint32_t kFirstKindCommand = 42772;
+    static constexpr uint32_t kSpecPanelId = zan_FourCC("STsp");
 
     zo_CStatView(zan_CSuperView* iSuperView, const zan_SRect& iBounds, uint32_t iId, zo_CStatModel* iModel,
                  zan_CMenu* iTestMenu);
@@ -40,8 +40,7 @@ public:
     [[nodiscard]] zan_CEditTextScrollerView* GetScroller() const { return mScroller; }
     [[nodiscard]] zo_CControlTextView* GetTextView() const { return mTextView; }
     [[nodiscard]] zan_CPopupMenuView* GetKindPopup() const { return mKindPopup; }
-    /** The table of the kind's settings (a chi-square kind's table), null while the kind has none. */
-    [[nodiscard]] zo_CMTView* GetSpecTableView() const { return mSpecView; }
+    [[nodiscard]] zo_CSpecPanelView* GetSpecPanel() const { return mSpecPanel; }
 
     /** Keeps the popup and fills it. */
     void SetKindPopup(zan_CPopupMenuView* iPopup);
@@ -53,6 +52,12 @@ public:
     /** Binds the report view to the model's current report. */
     void UpdateReportText(bool iRefresh);
     void LayoutSubViews();
+    /** Replaces the specification panel with one over the kind's panel model, or none. */
+    void RebuildSpecPanel();
+    /** A panel over the table model behind iPanelModel, pointed at the kind's source; none for a kind
+     *  without a panel kind. */
+    [[nodiscard]] static zo_CSpecPanelView* MakeSpecPanel(zan_CSuperView* iSuperView, uint32_t iId,
+                                                          zo_CStatTest& ioKind, zan_MNotifier* iPanelModel);
     /** How many times the report was bound and laid out, for the batch tests. */
     [[nodiscard]] int32_t GetUpdateCount() const { return mUpdateCount; }
 
@@ -73,19 +78,14 @@ protected:
 
 private:
     void PrivApplyPendingUpdates();
-    /** Shows the kind's table panel, or none; the old panel's views go first. */
-    void PrivUpdateSpecPanel();
-    void PrivDropSpecPanel();
     void PrivUpdateNow(bool iKind);
 
     zo_CStatModel* mModel;
     zo_CAttributePanel* mAttributePanel = nullptr; // a subview
     zan_CEditTextScrollerView* mScroller = nullptr; // a subview
     zo_CControlTextView* mTextView = nullptr;      // the scroller's subview
-    zo_CMTScrollerView* mSpecScroller = nullptr;   // a subview while the kind has a table
-    zo_CMTView* mSpecView = nullptr;               // the spec scroller's subview
-    zan_MNotifier* mSpecModel = nullptr;           // the table model it shows
     zan_CPopupMenuView* mKindPopup = nullptr;      // the title bar's
+    zo_CSpecPanelView* mSpecPanel = nullptr;       // a subview
     zan_CMenu* mTestMenu;
     bool mTextPending = false;
     bool mLayoutPending = false;

@@ -27,6 +27,26 @@ zo_mfc_CPreferencesDialog::zo_mfc_CPreferencesDialog(QWidget* iParent)
     connect(mButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
+std::unique_ptr<zo_mfc_CPreferencesDialog>
+zo_mfc_CPreferencesDialog::ConstructFromPreferences(QWidget* /*iParent*/) {
+    auto dialog = std::make_unique<zo_mfc_CPreferencesDialog>(nullptr);
+    const zo_CAppPreferences& preferences = zo_GetAppInfo().GetPreferences();
+    dialog->mLargeFontsValue = preferences.UsesLargeFonts() ? 1 : 0;
+    dialog->mSoundOnValue = preferences.IsSoundOn() ? 1 : 0;
+    dialog->ExchangeData(false);
+    return dialog;
+}
+
+void zo_mfc_CPreferencesDialog::ExchangeData(bool iSave) {
+    if (iSave) {
+        mLargeFontsValue = mLargeFonts->isChecked() ? 1 : 0;
+        mSoundOnValue = mSound->isChecked() ? 1 : 0;
+    } else {
+        mLargeFonts->setChecked(mLargeFontsValue != 0);
+        mSound->setChecked(mSoundOnValue != 0);
+    }
+}
+
 void zo_mfc_CPreferencesDialog::LoadFromPreferences() {
     const zo_CAppPreferences& preferences = zo_GetAppInfo().GetPreferences();
     mLargeFonts->setChecked(preferences.UsesLargeFonts());
@@ -46,11 +66,11 @@ bool zo_mfc_CPreferencesDialog::Run(zan_HWND iOwner) {
     } else {
         owner = QApplication::activeWindow();
     }
-    zo_mfc_CPreferencesDialog dialog(owner);
-    dialog.LoadFromPreferences();
-    if (dialog.exec() != QDialog::Accepted) {
+    const std::unique_ptr<zo_mfc_CPreferencesDialog> dialog = ConstructFromPreferences(owner);
+    if (dialog->exec() != QDialog::Accepted) {
         return false;
     }
-    dialog.ApplyToPreferences();
+    dialog->ExchangeData(true);
+    dialog->ApplyToPreferences();
     return true;
 }

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <cstdint>
+#include <memory>
+
 class QCheckBox;
 class QDialogButtonBox;
 
@@ -13,6 +16,15 @@ class QDialogButtonBox;
 class zo_mfc_CPreferencesDialog : public QDialog {
 public:
     explicit zo_mfc_CPreferencesDialog(QWidget* iParent = nullptr);
+
+    /// A dialog built without a parent window, whatever parent is given, whose two values are the
+    /// program's preferences (0 or 1) and whose checks show them.
+    [[nodiscard]] static std::unique_ptr<zo_mfc_CPreferencesDialog>
+    ConstructFromPreferences(QWidget* iParent);
+    /// Moves the two values into the checks, or with iSave the checks into the values.
+    void ExchangeData(bool iSave);
+    [[nodiscard]] std::int32_t GetLargeFontsValue() const noexcept { return mLargeFontsValue; }
+    [[nodiscard]] std::int32_t GetSoundOnValue() const noexcept { return mSoundOnValue; }
 
     /// The checks from the program's preferences.
     void LoadFromPreferences();
@@ -31,4 +43,6 @@ private:
     QCheckBox* mLargeFonts;
     QCheckBox* mSound;
     QDialogButtonBox* mButtons;
+    std::int32_t mLargeFontsValue = 0;
+    std::int32_t mSoundOnValue = 1;
 };

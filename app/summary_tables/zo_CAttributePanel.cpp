@@ -116,7 +116,8 @@ bool zo_CAttributePanel::PrivIsFilled(int32_t iLine) const {
 }
 
 bool zo_CAttributePanel::DoMouseDown(zan_CMouseEvent& ioEvent) {
-    const int32_t line = LineIndexAtLocal(ioEvent.GetLocalPoint());
+    // The event carries the window point.
+    const int32_t line = LineIndexAt(ioEvent.GetLocalPoint());
     mModel->SetHighlightedSlot(line);
     Invalidate();
     if (PrivIsFilled(line)) {

@@ -85,6 +85,8 @@ zo_CMTModel::zo_CMTModel(uint32_t iDocumentKey) : mDocument(iDocumentKey) {
 }
 
 zo_CMTModel::~zo_CMTModel() {
+    // Views over the tables let go of them while they still exist.
+    BroadcastCode(zan_kNotifierDyingCode);
     StopListeningToAllNotifiers();
     mGrandTotalLayout.reset();
     mRowSummaryLayout.reset();

@@ -8,6 +8,7 @@
 #include "zo_CMTSharedLayout.h"
 #include "zo_CMTSummaryLayout.h"
 #include "zo_CMeasuresAnalysis.h"
+#include "zo_MSpecPanelModel.h"
 
 #include "app/formula/zo_MFormulaListOwner.h"
 
@@ -32,6 +33,7 @@ class zo_CFunctionNamespace;
  * the six tables' records, read into the objects that exist.
  */
 class zo_CMTModel : public zo_MFormulaListOwner,
+                    public zo_MSpecPanelModel,
                     public zan_MReceiver,
                     public zan_MNotifier,
                     public zan_MStreamable {

@@ -34,6 +34,7 @@
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
 #include "app/summary_tables/zo_CMTView.h"
+#include "app/summary_tables/zo_CSpecPanelView.h"
 
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/ui/zan_CMenuItemHandler.h"
@@ -429,7 +430,7 @@ TEST_F(StatWindow, CompareMeansOverHeightAndSexPoolsUndoablyAndEstimateProportio
     auto* goodness = dynamic_cast<zo_CChiSquareGoodness*>(test->GetStatContent()->GetModel().GetKind());
     ASSERT_NE(goodness, nullptr);
     QCoreApplication::processEvents();
-    zo_CMTView* panel = test->GetStatView()->GetSpecTableView();
+    zo_CSpecPanelView* panel = test->GetStatView()->GetSpecPanel();
     ASSERT_NE(panel, nullptr) << "the kind's table is shown";
     const double equalShares = goodness->GetChiSquareValue()->GetValue().GetDouble();
     auto* likelihood = ShownNugget<zo_CResourceChoiceNugget>(*test, "are not equally likely");
@@ -456,10 +457,10 @@ TEST_F(StatWindow, CompareMeansOverHeightAndSexPoolsUndoablyAndEstimateProportio
 
     // Another kind takes the table away with the old one; undone, the goodness table is back.
     ASSERT_TRUE(ChooseKind(*test, *child, "Test Mean"));
-    EXPECT_EQ(test->GetStatView()->GetSpecTableView(), nullptr);
+    EXPECT_EQ(test->GetStatView()->GetSpecPanel(), nullptr);
     ASSERT_TRUE(child->DoCommand(kUndo));
     QCoreApplication::processEvents();
-    EXPECT_NE(test->GetStatView()->GetSpecTableView(), nullptr);
+    EXPECT_NE(test->GetStatView()->GetSpecPanel(), nullptr);
 }
 
 TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAgain)

@@ -19,6 +19,12 @@
 #include "app/collections/zo_CCollectionOriginArchiver.h"
 #include "app/inference/zo_CStatFrame.h"
 
+#include "zo_CCellCollectionCmd.h"
+#include "zo_CNewCellsCollectionCmd.h"
+#include "app/summary_tables/zo_CCollectCellsHandler.h"
+#include "app/summary_tables/zo_CMeasuresTableComponent.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
+
 namespace {
 
 zo_CCollectionMenuHandler::Maker PrivItem(std::uint32_t iCommandId) {
@@ -68,4 +74,23 @@ void zo_RegisterDerivedCollections() {
     zo_CCollectionDropFactory& drops = zo_GetCollectionDropFactory();
     drops.mMakeSample = PrivDrop<zo_CBecomeSampleCollectionCmd>();
     drops.mMakeMeasures = PrivDrop<zo_CBecomeMeasuresCollectionCmd>();
+
+    // Collections of a summary table's cells: dropped on a collection, or made by Collect Measures.
+    // A table of another document is refused: the collection would outlive the table it reads.
+    drops.mMakeCells = [](zan_MCommandOwner* iOwner, zan_HWND iWindow,
+                          const zan_CComponentReference& iSource) {
+        const auto* target = dynamic_cast<const zan_CComponent*>(iOwner);
+        if (target == nullptr || target->GetReference().GetDocumentKey() != iSource.GetDocumentKey() ||
+            zo_CCellCollectionCmd::FindTableAnalysis(iSource) == nullptr)
+            return std::unique_ptr<zan_CCommand>();
+        return std::unique_ptr<zan_CCommand>(
+            std::make_unique<zo_CCellCollectionCmd>(iOwner, iWindow, iSource));
+    };
+    zo_CCollectCellsHandler::SetCommandMaker([](zo_CMeasuresTableFrame& ioFrame) {
+        const zo_CMeasuresTableComponent* table = ioFrame.GetMeasuresComponent();
+        if (table == nullptr || zo_CCellCollectionCmd::FindTableAnalysis(table->GetReference()) == nullptr ||
+            !zo_CNewDerivedCollectionCmd::CanMake(ioFrame))
+            return std::unique_ptr<zan_CCommand>();
+        return std::unique_ptr<zan_CCommand>(std::make_unique<zo_CNewCellsCollectionCmd>(ioFrame));
+    });
 }

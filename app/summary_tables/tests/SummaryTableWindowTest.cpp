@@ -23,6 +23,7 @@
 #include "framework/ui/zan_CScrollBar.h"
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
+#include "framework/ui/tests/DropLoopTestSupport.h"
 #include "framework/core/zan_CInterchangeSource.h"
 #include "framework/core/zan_MInterchangePlatform.h"
 #include "framework/ui/zan_CDragImage.h"
@@ -47,31 +48,6 @@
 #include <unistd.h>
 
 namespace {
-
-/// A drag loop that drops the offered items on one target at a window point.
-class CDropLoop : public zan_MInterchangePlatform {
-public:
-    explicit CDropLoop(zan_MInterchangePlatform* iPrevious) : mPrevious(iPrevious) { zan_SetInterchangePlatform(this); }
-    ~CDropLoop() override { zan_SetInterchangePlatform(mPrevious); }
-    std::unique_ptr<zan_CInterchangeClient> NewClipboardClient() override { return nullptr; }
-    void PutOnClipboard(std::vector<zan_SInterchangeItem>) override {}
-    bool DetectDrag(const zan_CMouseEvent&) override { return true; }
-    std::uint32_t DoDragDrop(zan_CInterchangeSource& ioSource, const zan_CMouseEvent&, const zan_CDragImage*,
-                             std::uint32_t) override {
-        interchangetest::FakeClient client;
-        for (const zan_SInterchangeItem& item : ioSource.GetItems())
-            client.Set(0, item.formatCode, std::string(item.medium.bytes.begin(), item.medium.bytes.end()));
-        client.SetDropEffect(zan_kDropEffectCopy);
-        if (mTarget == nullptr || mTarget->DragEnter(client, mDropAt) == 0)
-            return 0;
-        mEntered = true;
-        return mTarget->Drop(client, mDropAt);
-    }
-    zan_MInterchangePlatform* mPrevious;
-    zan_MDroppable* mTarget = nullptr;
-    zan_SPoint mDropAt;
-    bool mEntered = false;
-};
 
 constexpr std::uint32_t kUndo = 57643;
 constexpr std::uint32_t kRedo = 57644;
@@ -131,7 +107,7 @@ protected:
     void DragAttribute(zo_CCaseTableView& ioCases, std::int32_t iColumn, zan_MDroppable& ioTarget, QPoint iAt) {
         zo_CCaseTableColHeaderView& header = *ioCases.GetColumnHeaderView();
         Click(CellPoint(header, zan_CTableCell(iColumn, 0)));
-        CDropLoop loop(zan_GetInterchangePlatform());
+        droptest::CDropLoop loop(zan_GetInterchangePlatform());
         loop.mTarget = &ioTarget;
         loop.mDropAt = zan_SPoint(iAt.x(), iAt.y());
         Click(CellPoint(header, zan_CTableCell(iColumn, 0)));

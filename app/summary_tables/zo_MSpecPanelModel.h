@@ -1,0 +1,8 @@
+// zo_MSpecPanelModel: what a test hands to the specification panel's creator.
+#pragma once
+
+/** A mix-in without data; the summary-table model carries it, so a test can hand out its table model. */
+class zo_MSpecPanelModel {
+public:
+    virtual ~zo_MSpecPanelModel() = default;
+};
