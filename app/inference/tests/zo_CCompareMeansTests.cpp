@@ -260,6 +260,25 @@ TEST_F(CompareMeansData, GroupsAndTwoAttributesComeFromTheCollection) {
     EXPECT_EQ(attributes.substr(0, attributes.find('\r')), "Sample count of Height: 6");
 }
 
+TEST_F(CompareMeansData, AFormulaResponseGivesTheSameGroups) {
+    // A column computed by a formula is not stored packed: the engine's walk over the cells serves it.
+    zo_CCollection& cases = mBody->GetCollectionContent()->GetCollection();
+    zo_CAttributeReference computed;
+    cases.AddAttribute(computed, zan_CString("HeightF"), 0);
+    cases.SetAttributeFormula(computed, coltest::Formula("Height"));
+    zo_CCompareMeans* kind = MakeTest();
+    ASSERT_NE(kind, nullptr);
+    Drop("HeightF", 0);
+    Drop("Sex", 1);
+    kind = Kind();
+    ASSERT_TRUE(kind->IsGroupMode());
+    const SCompareMeansDataCase& groups = kCompareMeansDataCases[0];
+    EXPECT_EQ(ValueOf(kind->GetCount1()), groups.mCount1);
+    ExpectClose(ValueOf(kind->GetMean1()), groups.mMean1, "mean female");
+    ExpectClose(ValueOf(kind->GetStdDev2()), groups.mStdDev2, "sd male");
+    ExpectClose(ValueOf(kind->GetTValue()), groups.mT, "t");
+}
+
 TEST_F(CompareMeansData, AHundredChangesInABracketComputeOnce) {
     zo_CCompareMeans* kind = MakeTest();
     ASSERT_NE(kind, nullptr);

@@ -142,6 +142,27 @@ TEST_F(LinearKinds, SlopeCorrelationAndRegressionAgreeWithTheReference) {
     EXPECT_NE(regression->GetOperandList()->FindOperand(zan_CString("predictedValueHalfWidth")), nullptr);
 }
 
+TEST_F(LinearKinds, FormulaColumnsGiveTheSameResultsAsStoredOnes) {
+    // A column computed by a formula is not stored packed: the engines' own walks serve it.
+    const SRegressionCase& c = kRegressionCases[2];
+    zo_CCollectionComponent& pairs =
+        AddPairs(std::vector<double>(c.mX, c.mX + c.mCount), std::vector<double>(c.mY, c.mY + c.mCount));
+    zo_CCollection& cases = pairs.GetCollectionContent()->GetCollection();
+    zo_CAttributeReference computed;
+    cases.AddAttribute(computed, zan_CString("xf"), 0);
+    cases.SetAttributeFormula(computed, coltest::Formula("x"));
+    zo_CStatModel& model = AddKind<zo_CStatEstimateComponent>("Linear Regression");
+    Drop(model, pairs, "xf", 0);
+    Drop(model, pairs, "y", 1);
+    auto* regression = dynamic_cast<zo_CEstimateRegression*>(model.GetKind());
+    ASSERT_NE(regression, nullptr);
+    ASSERT_EQ(regression->GetProblem(), 0);
+    Type(regression->GetIndependentValue(), c.mX0);
+    ExpectClose(ValueOf(regression->GetSlope()), c.mSlope, "slope");
+    ExpectClose(ValueOf(regression->GetCorrelation()), c.mR, "r");
+    ExpectClose(ValueOf(regression->GetPredictedHalfWidth()), c.mPredictedHalf, "prediction +/-");
+}
+
 TEST_F(LinearKinds, ReportsShowTheEquationAndTheFixedTemplates) {
     zo_CCollectionComponent& pairs = AddPairs({1, 2, 3, 4, 5}, {2, 4, 5, 4, 5});
     zo_CStatModel& slopeModel = AddKind<zo_CStatTestComponent>("Test Slope");
