@@ -8,7 +8,6 @@
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCaseIterator.h"
-#include "app/data/zo_CParallelCaseIterator.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CRunSet.h"
@@ -70,12 +69,7 @@ void zo_CBivariateAE::CSumSquaredResiduals::operator()(double iX, double iY, int
 }
 
 void zo_CBivariateAE::CGetMaxAndMinResidualsFunc::operator()(double iValue, int32_t, int32_t, int32_t, bool) {
-    if (std::isnan(iValue))
-        return;
-    if (iValue <= mMin)
-        mMin = iValue;
-    if (iValue >= mMax)
-        mMax = iValue;
+    Take(iValue);
 }
 
 zo_CBivariateAE::CPassResidualsFunc::CPassResidualsFunc(double iSlope, double iIntercept,
@@ -309,8 +303,14 @@ void zo_CBivariateAE::GetMinAndMaxResiduals(double iSlope, double iIntercept, zo
     oMax = -std::numeric_limits<double>::max();
     // A pair with a NaN coordinate has a NaN residual, which the range skips: the kept pairs serve.
     const CComputeSums& pairs = PrivPairs();
-    const std::unique_ptr<zo_CEvaluator> evaluator = NewEvaluator(iSlope, iIntercept, iFormula);
     CGetMaxAndMinResidualsFunc range(oMin, oMax);
+    if (!iFormula) {
+        // The line's residuals as its evaluator computes them, without a call per pair.
+        for (size_t i = 0; i < pairs.mX.size(); ++i)
+            range.Take(pairs.mY[i] - (iSlope * pairs.mX[i] + iIntercept));
+        return;
+    }
+    const std::unique_ptr<zo_CEvaluator> evaluator = NewEvaluator(iSlope, iIntercept, iFormula);
     for (size_t i = 0; i < pairs.mX.size(); ++i)
         range(pairs.mY[i] - evaluator->Evaluate(pairs.mX[i]), 0, 0, pairs.mCases[i], false);
 }
@@ -337,49 +337,6 @@ void zo_CBivariateAE::DoToEachValue(int32_t iRole, zo_UAnalysis::CDoToEachValueF
     }
 }
 
-template <class Visit> void zo_CBivariateAE::PrivWalkPairs(bool iWithLegend, Visit iVisit) {
-    ResolveReferences();
-    if (!IsReady() || GetCaseCount() <= 0)
-        return;
-    zo_CAttributeReference x;
-    zo_CAttributeReference y;
-    zo_CAttributeReference legend;
-    GetRoleAttributeRef(0, x);
-    GetRoleAttributeRef(1, y);
-    if (iWithLegend)
-        GetRoleAttributeRef(4, legend);
-    zo_CCaseDataNode* source = GetSource();
-    const zan_CRunSet* selection = source->GetSelection();
-    const bool anySelected = selection && !selection->IsEmpty();
-    zo_CParallelCaseIterator cursor(*source);
-    zo_CCaseIterator* xs = cursor.AddAttribute(x);
-    zo_CCaseIterator* ys = cursor.AddAttribute(y);
-    if (!xs || !ys)
-        return;
-    zo_CCaseIterator* zs = iWithLegend && legend.IsResolved() ? cursor.AddAttribute(legend) : nullptr;
-    for (cursor.First(); !cursor.IsDone(); cursor.Next()) {
-        if (!cursor.IsActive(0) || !cursor.IsActive(1))
-            continue;
-        const int32_t c = cursor.GetCaseIndex();
-        const double z = zs && cursor.IsActive(2) ? ValueOf(*zs) : zo_UAnalysis::kMissing;
-        iVisit(ValueOf(*xs), ValueOf(*ys), z, c, anySelected && selection->Contains(c));
-    }
-}
-
-void zo_CBivariateAE::DoToEachPairedValue(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
-    PrivWalkPairs(false, [&](double iX, double iY, double, int32_t iCase, bool iSelected) {
-        iFunc(iX, iY, GetLegendCategoryOfCase(iCase), 0, iCase, iSelected);
-    });
-}
-
-void zo_CBivariateAE::DoToEachTripletValue(zo_UAnalysis::CDoToEachTripletValueFunc& iFunc) {
-    if (!HasLegendAttribute())
-        return;
-    PrivWalkPairs(true, [&](double iX, double iY, double iZ, int32_t iCase, bool iSelected) {
-        iFunc(iX, iY, iZ, iCase, iSelected);
-    });
-}
-
 namespace {
 
 /// Whether each case of an increasing run of cases is selected, one search per selected case.
@@ -404,6 +361,63 @@ private:
 };
 
 } // namespace
+
+template <class Visit> void zo_CBivariateAE::PrivWalkPairs(bool iWithLegend, Visit iVisit) {
+    ResolveReferences();
+    if (!IsReady() || GetCaseCount() <= 0)
+        return;
+    zo_CAttributeReference x;
+    zo_CAttributeReference y;
+    zo_CAttributeReference legend;
+    GetRoleAttributeRef(0, x);
+    GetRoleAttributeRef(1, y);
+    if (iWithLegend)
+        GetRoleAttributeRef(4, legend);
+    zo_CCaseDataNode* source = GetSource();
+    if (!source->NewValueIterator(x) || !source->NewValueIterator(y))
+        return;
+    const bool withLegend = iWithLegend && legend.IsResolved() && source->NewValueIterator(legend);
+    CSelectionCursor selected(source->GetSelection());
+    // Read in blocks. Only a case without a value reads NaN besides an empty or NaN value, so the case's
+    // presence is asked only where a NaN was read.
+    const auto present = [&](double iValue, int32_t iCase, const zo_CAttributeReference& iReference) {
+        return !std::isnan(iValue) || source->IsValidCaseValue(iCase, iReference);
+    };
+    const int32_t count = source->GetCaseCount();
+    constexpr int32_t kBlock = 4096;
+    std::vector<double> xs(kBlock);
+    std::vector<double> ys(kBlock);
+    std::vector<double> zs(withLegend ? kBlock : 0);
+    for (int32_t first = 0; first < count; first += kBlock) {
+        const int32_t n = std::min(kBlock, count - first);
+        source->GetCaseDoubles(first, n, x, xs.data());
+        source->GetCaseDoubles(first, n, y, ys.data());
+        if (withLegend)
+            source->GetCaseDoubles(first, n, legend, zs.data());
+        for (int32_t i = 0; i < n; ++i) {
+            const auto at = static_cast<size_t>(i);
+            const int32_t c = first + i;
+            if (!present(xs[at], c, x) || !present(ys[at], c, y))
+                continue;
+            const double z = withLegend && present(zs[at], c, legend) ? zs[at] : zo_UAnalysis::kMissing;
+            iVisit(xs[at], ys[at], z, c, selected.IsSelected(c));
+        }
+    }
+}
+
+void zo_CBivariateAE::DoToEachPairedValue(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
+    PrivWalkPairs(false, [&](double iX, double iY, double, int32_t iCase, bool iSelected) {
+        iFunc(iX, iY, GetLegendCategoryOfCase(iCase), 0, iCase, iSelected);
+    });
+}
+
+void zo_CBivariateAE::DoToEachTripletValue(zo_UAnalysis::CDoToEachTripletValueFunc& iFunc) {
+    if (!HasLegendAttribute())
+        return;
+    PrivWalkPairs(true, [&](double iX, double iY, double iZ, int32_t iCase, bool iSelected) {
+        iFunc(iX, iY, iZ, iCase, iSelected);
+    });
+}
 
 void zo_CBivariateAE::DoToEachKeptPair(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
     ResolveReferences();
