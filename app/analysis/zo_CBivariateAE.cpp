@@ -518,32 +518,47 @@ void zo_CBivariateAE::ReadLevel(zan_CReadStream& ioStream) {
 
 const zo_CBivariateAE::CComputeSums& zo_CBivariateAE::PrivPairs() {
     if (!mPairsValid) {
-        mPairs = CComputeSums();
         ++mPairWalks;
         mPairsValid = true;
         ResolveReferences();
-        if (!IsReady() || GetCaseCount() <= 0)
+        if (!IsReady() || GetCaseCount() <= 0) {
+            mPairs = CComputeSums();
             return mPairs;
+        }
         zo_CAttributeReference x;
         zo_CAttributeReference y;
         GetRoleAttributeRef(0, x);
         GetRoleAttributeRef(1, y);
-        // Read in blocks: a case without a value reads NaN, and pairs with a NaN are not kept anyway.
+        // Read in blocks: a case without a value reads NaN, and pairs with a NaN are not kept anyway. Each
+        // pair is written at the end and kept by advancing past it, as CComputeSums would push it. The
+        // vectors keep their room from the last walk, so only the growth past its pairs is cleared.
         zo_CCaseDataNode* source = GetSource();
         const int32_t count = source->GetCaseCount();
         constexpr int32_t kBlock = 4096;
-        mPairs.mX.reserve(static_cast<size_t>(count));
-        mPairs.mY.reserve(static_cast<size_t>(count));
-        mPairs.mCases.reserve(static_cast<size_t>(count));
-        std::vector<double> xs(kBlock);
-        std::vector<double> ys(kBlock);
+        mPairs.mX.resize(static_cast<size_t>(count));
+        mPairs.mY.resize(static_cast<size_t>(count));
+        mPairs.mCases.resize(static_cast<size_t>(count));
+        double* keptX = mPairs.mX.data();
+        double* keptY = mPairs.mY.data();
+        int32_t* keptCases = mPairs.mCases.data();
+        size_t kept = 0;
         for (int32_t first = 0; first < count; first += kBlock) {
             const int32_t n = std::min(kBlock, count - first);
-            source->GetCaseDoubles(first, n, x, xs.data());
-            source->GetCaseDoubles(first, n, y, ys.data());
-            for (int32_t i = 0; i < n; ++i)
-                mPairs(xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)], 0, 0, first + i, false);
+            source->GetCaseDoubles(first, n, x, keptX + first);
+            source->GetCaseDoubles(first, n, y, keptY + first);
+            for (int32_t i = 0; i < n; ++i) {
+                const auto at = static_cast<size_t>(first + i);
+                const double xValue = keptX[at];
+                const double yValue = keptY[at];
+                keptX[kept] = xValue;
+                keptY[kept] = yValue;
+                keptCases[kept] = first + i;
+                kept += std::isnan(xValue) || std::isnan(yValue) ? 0 : 1;
+            }
         }
+        mPairs.mX.resize(kept);
+        mPairs.mY.resize(kept);
+        mPairs.mCases.resize(kept);
     }
     return mPairs;
 }

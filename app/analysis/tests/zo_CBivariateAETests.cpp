@@ -475,9 +475,12 @@ TEST(BivariateEngine, TheBlockWalkVisitsWhatReadingCaseByCaseGives) {
 
     class CBitPairs : public zo_UAnalysis::CDoToEachPairedValueFunc {
     public:
+        explicit CBitPairs(bool iOnlyNumbers = false) : mOnlyNumbers(iOnlyNumbers) {}
         void operator()(double iX, double iY, int32_t, int32_t, int32_t iCase, bool iSelected) override {
-            mText += std::to_string(iCase) + ":" + Bits(iX) + "," + Bits(iY) + (iSelected ? "* " : " ");
+            if (!mOnlyNumbers || (!std::isnan(iX) && !std::isnan(iY)))
+                mText += std::to_string(iCase) + ":" + Bits(iX) + "," + Bits(iY) + (iSelected ? "* " : " ");
         }
+        bool mOnlyNumbers;
         std::string mText;
     };
     class CBitTriplets : public zo_UAnalysis::CDoToEachTripletValueFunc {
@@ -498,6 +501,15 @@ TEST(BivariateEngine, TheBlockWalkVisitsWhatReadingCaseByCaseGives) {
         const std::string expected = CaseByCase(*node, scatter.mX, scatter.mY, nullptr);
         EXPECT_GT(expected.size(), 1000u);
         EXPECT_EQ(pairs.mText, expected);
+        // The kept pairs are the walk's pairs of two numbers, also when kept a second time.
+        for (int walk = 0; walk < 2; ++walk) {
+            CBitPairs numbers(true);
+            engine.DoToEachPairedValue(numbers);
+            CBitPairs kept;
+            engine.DoToEachKeptPair(kept);
+            EXPECT_EQ(kept.mText, numbers.mText);
+            engine.SetAttributes({scatter.mX, scatter.mY}, {false, false});
+        }
         engine.SetRoleAttributeRef(4, z);
         CBitTriplets triplets;
         engine.DoToEachTripletValue(triplets);
