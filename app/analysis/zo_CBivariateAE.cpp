@@ -8,7 +8,6 @@
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCaseIterator.h"
-#include "app/data/zo_CParallelCaseIterator.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CRunSet.h"
@@ -70,12 +69,7 @@ void zo_CBivariateAE::CSumSquaredResiduals::operator()(double iX, double iY, int
 }
 
 void zo_CBivariateAE::CGetMaxAndMinResidualsFunc::operator()(double iValue, int32_t, int32_t, int32_t, bool) {
-    if (std::isnan(iValue))
-        return;
-    if (iValue <= mMin)
-        mMin = iValue;
-    if (iValue >= mMax)
-        mMax = iValue;
+    Take(iValue);
 }
 
 zo_CBivariateAE::CPassResidualsFunc::CPassResidualsFunc(double iSlope, double iIntercept,
@@ -318,8 +312,14 @@ void zo_CBivariateAE::GetMinAndMaxResiduals(double iSlope, double iIntercept, zo
     oMax = -std::numeric_limits<double>::max();
     // A pair with a NaN coordinate has a NaN residual, which the range skips: the kept pairs serve.
     const CComputeSums& pairs = PrivPairs();
-    const std::unique_ptr<zo_CEvaluator> evaluator = NewEvaluator(iSlope, iIntercept, iFormula);
     CGetMaxAndMinResidualsFunc range(oMin, oMax);
+    if (!iFormula) {
+        // The line's residuals as its evaluator computes them, without a call per pair.
+        for (size_t i = 0; i < pairs.mX.size(); ++i)
+            range.Take(pairs.mY[i] - (iSlope * pairs.mX[i] + iIntercept));
+        return;
+    }
+    const std::unique_ptr<zo_CEvaluator> evaluator = NewEvaluator(iSlope, iIntercept, iFormula);
     for (size_t i = 0; i < pairs.mX.size(); ++i)
         range(pairs.mY[i] - evaluator->Evaluate(pairs.mX[i]), 0, 0, pairs.mCases[i], false);
 }
@@ -346,49 +346,6 @@ void zo_CBivariateAE::DoToEachValue(int32_t iRole, zo_UAnalysis::CDoToEachValueF
     }
 }
 
-template <class Visit> void zo_CBivariateAE::PrivWalkPairs(bool iWithLegend, Visit iVisit) {
-    ResolveReferences();
-    if (!IsReady() || GetCaseCount() <= 0)
-        return;
-    zo_CAttributeReference x;
-    zo_CAttributeReference y;
-    zo_CAttributeReference legend;
-    GetRoleAttributeRef(0, x);
-    GetRoleAttributeRef(1, y);
-    if (iWithLegend)
-        GetRoleAttributeRef(4, legend);
-    zo_CCaseDataNode* source = GetSource();
-    const zan_CRunSet* selection = source->GetSelection();
-    const bool anySelected = selection && !selection->IsEmpty();
-    zo_CParallelCaseIterator cursor(*source);
-    zo_CCaseIterator* xs = cursor.AddAttribute(x);
-    zo_CCaseIterator* ys = cursor.AddAttribute(y);
-    if (!xs || !ys)
-        return;
-    zo_CCaseIterator* zs = iWithLegend && legend.IsResolved() ? cursor.AddAttribute(legend) : nullptr;
-    for (cursor.First(); !cursor.IsDone(); cursor.Next()) {
-        if (!cursor.IsActive(0) || !cursor.IsActive(1))
-            continue;
-        const int32_t c = cursor.GetCaseIndex();
-        const double z = zs && cursor.IsActive(2) ? ValueOf(*zs) : zo_UAnalysis::kMissing;
-        iVisit(ValueOf(*xs), ValueOf(*ys), z, c, anySelected && selection->Contains(c));
-    }
-}
-
-void zo_CBivariateAE::DoToEachPairedValue(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
-    PrivWalkPairs(false, [&](double iX, double iY, double, int32_t iCase, bool iSelected) {
-        iFunc(iX, iY, GetLegendCategoryOfCase(iCase), 0, iCase, iSelected);
-    });
-}
-
-void zo_CBivariateAE::DoToEachTripletValue(zo_UAnalysis::CDoToEachTripletValueFunc& iFunc) {
-    if (!HasLegendAttribute())
-        return;
-    PrivWalkPairs(true, [&](double iX, double iY, double iZ, int32_t iCase, bool iSelected) {
-        iFunc(iX, iY, iZ, iCase, iSelected);
-    });
-}
-
 namespace {
 
 /// Whether each case of an increasing run of cases is selected, one search per selected case.
@@ -413,6 +370,63 @@ private:
 };
 
 } // namespace
+
+template <class Visit> void zo_CBivariateAE::PrivWalkPairs(bool iWithLegend, Visit iVisit) {
+    ResolveReferences();
+    if (!IsReady() || GetCaseCount() <= 0)
+        return;
+    zo_CAttributeReference x;
+    zo_CAttributeReference y;
+    zo_CAttributeReference legend;
+    GetRoleAttributeRef(0, x);
+    GetRoleAttributeRef(1, y);
+    if (iWithLegend)
+        GetRoleAttributeRef(4, legend);
+    zo_CCaseDataNode* source = GetSource();
+    if (!source->NewValueIterator(x) || !source->NewValueIterator(y))
+        return;
+    const bool withLegend = iWithLegend && legend.IsResolved() && source->NewValueIterator(legend);
+    CSelectionCursor selected(source->GetSelection());
+    // Read in blocks. Only a case without a value reads NaN besides an empty or NaN value, so the case's
+    // presence is asked only where a NaN was read.
+    const auto present = [&](double iValue, int32_t iCase, const zo_CAttributeReference& iReference) {
+        return !std::isnan(iValue) || source->IsValidCaseValue(iCase, iReference);
+    };
+    const int32_t count = source->GetCaseCount();
+    constexpr int32_t kBlock = 4096;
+    std::vector<double> xs(kBlock);
+    std::vector<double> ys(kBlock);
+    std::vector<double> zs(withLegend ? kBlock : 0);
+    for (int32_t first = 0; first < count; first += kBlock) {
+        const int32_t n = std::min(kBlock, count - first);
+        source->GetCaseDoubles(first, n, x, xs.data());
+        source->GetCaseDoubles(first, n, y, ys.data());
+        if (withLegend)
+            source->GetCaseDoubles(first, n, legend, zs.data());
+        for (int32_t i = 0; i < n; ++i) {
+            const auto at = static_cast<size_t>(i);
+            const int32_t c = first + i;
+            if (!present(xs[at], c, x) || !present(ys[at], c, y))
+                continue;
+            const double z = withLegend && present(zs[at], c, legend) ? zs[at] : zo_UAnalysis::kMissing;
+            iVisit(xs[at], ys[at], z, c, selected.IsSelected(c));
+        }
+    }
+}
+
+void zo_CBivariateAE::DoToEachPairedValue(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
+    PrivWalkPairs(false, [&](double iX, double iY, double, int32_t iCase, bool iSelected) {
+        iFunc(iX, iY, GetLegendCategoryOfCase(iCase), 0, iCase, iSelected);
+    });
+}
+
+void zo_CBivariateAE::DoToEachTripletValue(zo_UAnalysis::CDoToEachTripletValueFunc& iFunc) {
+    if (!HasLegendAttribute())
+        return;
+    PrivWalkPairs(true, [&](double iX, double iY, double iZ, int32_t iCase, bool iSelected) {
+        iFunc(iX, iY, iZ, iCase, iSelected);
+    });
+}
 
 const zo_CBivariateAE::CComputeSums& zo_CBivariateAE::GetKeptPairs() {
     static const CComputeSums kNone;
@@ -529,32 +543,47 @@ void zo_CBivariateAE::ReadLevel(zan_CReadStream& ioStream) {
 
 const zo_CBivariateAE::CComputeSums& zo_CBivariateAE::PrivPairs() {
     if (!mPairsValid) {
-        mPairs = CComputeSums();
         ++mPairWalks;
         mPairsValid = true;
         ResolveReferences();
-        if (!IsReady() || GetCaseCount() <= 0)
+        if (!IsReady() || GetCaseCount() <= 0) {
+            mPairs = CComputeSums();
             return mPairs;
+        }
         zo_CAttributeReference x;
         zo_CAttributeReference y;
         GetRoleAttributeRef(0, x);
         GetRoleAttributeRef(1, y);
-        // Read in blocks: a case without a value reads NaN, and pairs with a NaN are not kept anyway.
+        // Read in blocks: a case without a value reads NaN, and pairs with a NaN are not kept anyway. Each
+        // pair is written at the end and kept by advancing past it, as CComputeSums would push it. The
+        // vectors keep their room from the last walk, so only the growth past its pairs is cleared.
         zo_CCaseDataNode* source = GetSource();
         const int32_t count = source->GetCaseCount();
         constexpr int32_t kBlock = 4096;
-        mPairs.mX.reserve(static_cast<size_t>(count));
-        mPairs.mY.reserve(static_cast<size_t>(count));
-        mPairs.mCases.reserve(static_cast<size_t>(count));
-        std::vector<double> xs(kBlock);
-        std::vector<double> ys(kBlock);
+        mPairs.mX.resize(static_cast<size_t>(count));
+        mPairs.mY.resize(static_cast<size_t>(count));
+        mPairs.mCases.resize(static_cast<size_t>(count));
+        double* keptX = mPairs.mX.data();
+        double* keptY = mPairs.mY.data();
+        int32_t* keptCases = mPairs.mCases.data();
+        size_t kept = 0;
         for (int32_t first = 0; first < count; first += kBlock) {
             const int32_t n = std::min(kBlock, count - first);
-            source->GetCaseDoubles(first, n, x, xs.data());
-            source->GetCaseDoubles(first, n, y, ys.data());
-            for (int32_t i = 0; i < n; ++i)
-                mPairs(xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)], 0, 0, first + i, false);
+            source->GetCaseDoubles(first, n, x, keptX + first);
+            source->GetCaseDoubles(first, n, y, keptY + first);
+            for (int32_t i = 0; i < n; ++i) {
+                const auto at = static_cast<size_t>(first + i);
+                const double xValue = keptX[at];
+                const double yValue = keptY[at];
+                keptX[kept] = xValue;
+                keptY[kept] = yValue;
+                keptCases[kept] = first + i;
+                kept += std::isnan(xValue) || std::isnan(yValue) ? 0 : 1;
+            }
         }
+        mPairs.mX.resize(kept);
+        mPairs.mY.resize(kept);
+        mPairs.mCases.resize(kept);
     }
     return mPairs;
 }

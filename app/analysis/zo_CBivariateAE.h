@@ -4,6 +4,7 @@
 #include "zo_CAnalysisEngine.h"
 #include "zo_CEvaluator.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -56,6 +57,14 @@ public:
         CGetMaxAndMinResidualsFunc(double& ioMin, double& ioMax) : mMin(ioMin), mMax(ioMax) {}
         void operator()(double iValue, int32_t iCategory, int32_t iReserved, int32_t iCase,
                         bool iSelected) override;
+        void Take(double iValue) {
+            if (std::isnan(iValue))
+                return;
+            if (iValue <= mMin)
+                mMin = iValue;
+            if (iValue >= mMax)
+                mMax = iValue;
+        }
 
     private:
         double& mMin;

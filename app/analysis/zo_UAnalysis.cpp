@@ -97,14 +97,50 @@ bool zo_UAnalysis::CBivariateSums::GetSumOfSquaredResiduals(double& oSum) const 
 
 void zo_UAnalysis::CBivariateSums::Fill(const double* iX, const double* iY, int64_t iCount) {
     Clear();
-    mX.Fill(iX, iCount);
-    mY.Fill(iY, iCount);
     if (iCount <= 0)
         return;
-    const double meanX = mX.GetMean();
-    const double meanY = mY.GetMean();
+    // Both variables' passes run side by side: every sum adds the same terms in the same order as
+    // CUnivariateSums::Fill and the cross-product pass, so the results are the same to the bit.
+    double sumX = 0.0;
+    double sumY = 0.0;
+    double lowX = iX[0];
+    double highX = iX[0];
+    double lowY = iY[0];
+    double highY = iY[0];
+    for (int64_t i = 0; i < iCount; ++i) {
+        const double x = iX[i];
+        const double y = iY[i];
+        sumX += x;
+        sumY += y;
+        lowX = x < lowX ? x : lowX;
+        highX = x > highX ? x : highX;
+        lowY = y < lowY ? y : lowY;
+        highY = y > highY ? y : highY;
+    }
+    const auto n = static_cast<double>(iCount);
+    const double meanX = sumX / n;
+    const double meanY = sumY / n;
+    double deviationsX = 0.0;
+    double squaresX = 0.0;
+    double deviationsY = 0.0;
+    double squaresY = 0.0;
     double cross = 0.0;
-    for (int64_t i = 0; i < iCount; ++i)
-        cross += (iY[i] - meanY) * (iX[i] - meanX);
+    for (int64_t i = 0; i < iCount; ++i) {
+        const double dx = iX[i] - meanX;
+        const double dy = iY[i] - meanY;
+        deviationsX += dx;
+        squaresX += dx * dx;
+        deviationsY += dy;
+        squaresY += dy * dy;
+        cross += dy * dx;
+    }
+    squaresX -= deviationsX * deviationsX / n;
+    squaresY -= deviationsY * deviationsY / n;
+    mX.SetCountAndSum(static_cast<int32_t>(iCount), sumX);
+    mX.SetLowHigh(lowX, highX);
+    mX.SetSumOfSquares(squaresX);
+    mY.SetCountAndSum(static_cast<int32_t>(iCount), sumY);
+    mY.SetLowHigh(lowY, highY);
+    mY.SetSumOfSquares(squaresY);
     SetCrossProducts(cross);
 }

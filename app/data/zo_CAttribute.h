@@ -16,6 +16,7 @@ class zo_MFormula;
 class zo_CGeometryComposite;
 class zo_MNamespace;
 class zo_CThingAttribute;
+class zo_MCollectionAttribute;
 class zo_MAttributeOwner;
 
 /**
@@ -51,6 +52,9 @@ public:
     [[nodiscard]] virtual const zo_CThingAttribute* AsThingAttribute() const { return nullptr; }
     [[nodiscard]] virtual zo_CCaseAttribute* AsCaseAttribute() { return nullptr; }
     [[nodiscard]] virtual const zo_CCaseAttribute* AsCaseAttribute() const { return nullptr; }
+    /** The attribute of collection cases this is, without a cross cast per case read. */
+    [[nodiscard]] virtual zo_MCollectionAttribute* AsCollectionAttribute() { return nullptr; }
+    [[nodiscard]] virtual const zo_MCollectionAttribute* AsCollectionAttribute() const { return nullptr; }
     virtual void GetName(zan_CString& oName) const { oName = mName; }
     virtual void SetName(const zan_CString& iName) { mName = iName; }
     /** Case-insensitive comparison of names. */

@@ -139,6 +139,23 @@ double zo_CCaseDataClient::GetCaseDouble(int32_t iCase, const zo_CAttributeRefer
     return mSource && s >= 0 ? mSource->GetCaseDouble(s, iReference) : zo_CAttributeValue::kMissingDouble;
 }
 
+void zo_CCaseDataClient::GetCaseDoubles(int32_t iFirst, int32_t iCount,
+                                        const zo_CAttributeReference& iReference, double* oValues) {
+    int32_t k = 0;
+    while (k < iCount) {
+        const int32_t s = mSource ? ToSourceIndex(iFirst + k) : -1;
+        int32_t n = 1;
+        if (s >= 0)
+            while (k + n < iCount && ToSourceIndex(iFirst + k + n) == s + n)
+                ++n;
+        if (n > 1)
+            mSource->GetCaseDoubles(s, n, iReference, oValues + k);
+        else
+            zo_CCaseDataNode::GetCaseDoubles(iFirst + k, 1, iReference, oValues + k);
+        k += n;
+    }
+}
+
 void zo_CCaseDataClient::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference,
                                        double iValue) {
     const int32_t s = ToSourceIndex(iCase);

@@ -52,6 +52,9 @@ public:
     void SetCaseValue(int32_t iCase, const zo_CAttributeReference& iReference,
                       const zo_CAttributeValue& iValue) override;
     [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) override;
+    /** Runs of cases that follow each other in the source are read there in one block. */
+    void GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
+                        double* oValues) override;
     void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) override;
     void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
                            const zo_CAttributeReference& iSecond, double iSecondValue) override;

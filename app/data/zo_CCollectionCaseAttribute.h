@@ -20,6 +20,9 @@ public:
 
     ZAN_ARCHIVABLE_CLASS(zo_CCollectionCaseAttribute, zo_CCaseAttribute, zan_FourCC("CCsA"))
 
+    [[nodiscard]] zo_MCollectionAttribute* AsCollectionAttribute() override { return this; }
+    [[nodiscard]] const zo_MCollectionAttribute* AsCollectionAttribute() const override { return this; }
+
     /** Null: a collection attribute is never copied. */
     [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override { return nullptr; }
     void SetName(const zan_CString& iName) override;

@@ -19,7 +19,8 @@
 namespace {
 
 zo_MCollectionAttribute* CollectionAttributeOf(const zo_CAttributeReference& iReference) {
-    return dynamic_cast<zo_MCollectionAttribute*>(iReference.GetAttribute());
+    zo_CAttribute* attribute = iReference.GetAttribute();
+    return attribute ? attribute->AsCollectionAttribute() : nullptr;
 }
 
 void ForEachCollectionCaseAttribute(zo_CAttributeList& iList,

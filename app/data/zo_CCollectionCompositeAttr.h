@@ -18,6 +18,9 @@ public:
 
     ZAN_ARCHIVABLE_CLASS(zo_CCollectionCompositeAttr, zo_CCompositeAttribute, zan_FourCC("CCmA"))
 
+    [[nodiscard]] zo_MCollectionAttribute* AsCollectionAttribute() override { return this; }
+    [[nodiscard]] const zo_MCollectionAttribute* AsCollectionAttribute() const override { return this; }
+
     [[nodiscard]] std::unique_ptr<zo_CAttribute> Clone() const override;
     [[nodiscard]] std::unique_ptr<zo_CCompositeAttribute> NewOfSameKind(zo_MAttributeOwner* iOwner,
                                                                         int32_t iMode) const override;

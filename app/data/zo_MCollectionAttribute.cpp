@@ -42,8 +42,12 @@ bool zo_MCollectionAttribute::FindColumn(const zo_MAttributeOwner* iHolder,
 }
 
 bool zo_MCollectionAttribute::HasColumnForHolder(const zo_MAttributeOwner* iHolder) const {
-    zo_CAttributeReference found;
-    return FindColumn(iHolder, found);
+    if (!iHolder)
+        return false;
+    for (const zo_CAttributeReference& column : mColumns)
+        if (OwnerOf(column) == iHolder)
+            return true;
+    return false;
 }
 
 zo_CAttributeReference* zo_MCollectionAttribute::FindColumnReference(const zo_MAttributeOwner* iHolder) {

@@ -10,6 +10,10 @@
 
 #include "framework/core/zan_CNotifierBracketGuard.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 bool IsComputed(const zo_CAttributeReference& iAttribute) {
@@ -70,12 +74,24 @@ void zo_ShiftCaseValuePairs(zo_CCaseDataNode& iNode, const zo_CAttributeReferenc
 bool zo_AllIteratedItemsPass(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iAttribute) {
     if (!iNode.HasCaseAttribute(iAttribute))
         return true;
-    const std::unique_ptr<zo_CCaseIterator> iterator = iNode.NewValueIterator(iAttribute);
-    if (!iterator)
+    if (!iNode.NewValueIterator(iAttribute))
         return true;
-    for (iterator->First(); !iterator->IsDone(); iterator->Next()) {
-        if (!iterator->IsEmpty() && !iterator->IsNumber())
-            return false;
+    // Read in blocks: a value that reads as a number passes, and only a NaN read (an empty value, text, a
+    // case without the attribute) is looked at whole.
+    const int32_t count = iNode.GetCaseCount();
+    constexpr int32_t kBlock = 4096;
+    std::vector<double> values(kBlock);
+    zo_CAttributeValue value;
+    for (int32_t first = 0; first < count; first += kBlock) {
+        const int32_t n = std::min(kBlock, count - first);
+        iNode.GetCaseDoubles(first, n, iAttribute, values.data());
+        for (int32_t i = 0; i < n; ++i) {
+            if (!std::isnan(values[static_cast<size_t>(i)]))
+                continue;
+            iNode.GetCaseValue(first + i, iAttribute, value);
+            if (!value.IsEmpty() && !value.IsNumber())
+                return false;
+        }
     }
     return true;
 }

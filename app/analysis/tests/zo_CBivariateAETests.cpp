@@ -6,6 +6,8 @@
 #include "app/analysis/zo_CLinearEvaluator.h"
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 
+#include "app/data/zo_CCaseDataFilter.h"
+#include "app/formula/zo_CCaseDataNamespace.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CFunctionNamespace.h"
 
@@ -13,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 
 using namespace analysis_test;
 
@@ -401,4 +406,121 @@ TEST(BivariateEngine, TheKeptWalksMatchThePairedWalkAndOutliveASelectionChange) 
     EXPECT_EQ(scatter.mEngine.GetSumOfSquaredResiduals(0, 1, 1.0, 0.0), 27.0);
     scatter.mData->SetCaseValue(4, scatter.mY, Num(5));
     EXPECT_EQ(scatter.mEngine.GetSumOfSquaredResiduals(0, 1, 1.0, 0.0), 18.0);
+}
+
+namespace {
+
+/** Each visited case as "case:x,y,z*" with the bits of the values, so NaN payloads count too. */
+std::string Bits(double iValue) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx",
+                  static_cast<unsigned long long>(std::bit_cast<uint64_t>(iValue)));
+    return text;
+}
+
+/** The pairs as reading each case's values one by one gives them. */
+std::string CaseByCase(zo_CCaseDataNode& iNode, const zo_CAttributeReference& iX,
+                       const zo_CAttributeReference& iY, const zo_CAttributeReference* iZ) {
+    const auto read = [&](int32_t iCase, const zo_CAttributeReference& iReference) {
+        zo_CAttributeValue value;
+        iNode.GetCaseValue(iCase, iReference, value);
+        return value.IsNumber() ? value.GetDouble() : zo_UAnalysis::kMissing;
+    };
+    std::string text;
+    for (int32_t c = 0; c < iNode.GetCaseCount(); ++c) {
+        if (!iNode.IsValidCaseValue(c, iX) || !iNode.IsValidCaseValue(c, iY))
+            continue;
+        text += std::to_string(c) + ":" + Bits(read(c, iX)) + "," + Bits(read(c, iY));
+        if (iZ)
+            text += "," + Bits(iNode.IsValidCaseValue(c, *iZ) ? read(c, *iZ) : zo_UAnalysis::kMissing);
+        text += iNode.IsCaseSelected(c) ? "* " : " ";
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(BivariateEngine, TheBlockWalkVisitsWhatReadingCaseByCaseGives) {
+    // More cases than one block, with empty values, texts, NaN and infinite numbers, over the collection and
+    // through a filter that leaves cases out.
+    constexpr int32_t kCases = 9000;
+    std::mt19937 random(33);
+    const auto pick = [&](int32_t iCase) {
+        switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+        case 0:
+            return zo_CAttributeValue();
+        case 1:
+            return Text("t");
+        case 2:
+            return Num(std::numeric_limits<double>::quiet_NaN());
+        case 3:
+            return Num(-std::numeric_limits<double>::infinity());
+        default:
+            return Num(iCase % 97 - 40.5);
+        }
+    };
+    std::vector<zo_CAttributeValue> xs, ys, zs;
+    for (int32_t c = 0; c < kCases; ++c) {
+        xs.push_back(pick(c));
+        ys.push_back(pick(c));
+        zs.push_back(pick(c));
+    }
+    CScatter scatter(xs, ys);
+    const zo_CAttributeReference z = scatter.mData.AddValues("z", zs);
+    zan_CRunSet selection;
+    selection.AddRange(4000, 4200);
+    selection.Add(8999);
+    scatter.mData->SetSelection(selection);
+
+    zo_CCaseDataFilter filter;
+    filter.SetSource(scatter.mData.Get());
+    auto formula = std::make_unique<zo_CFormula>(new zo_CCaseDataNamespace(0, scatter.mData.Get()));
+    formula->SetText(
+        zan_CString(formula_test::Node("greaterthan", {formula_test::Id("x"), formula_test::N(0)})));
+    filter.SetFilterFormula(std::move(formula));
+
+    class CBitPairs : public zo_UAnalysis::CDoToEachPairedValueFunc {
+    public:
+        explicit CBitPairs(bool iOnlyNumbers = false) : mOnlyNumbers(iOnlyNumbers) {}
+        void operator()(double iX, double iY, int32_t, int32_t, int32_t iCase, bool iSelected) override {
+            if (!mOnlyNumbers || (!std::isnan(iX) && !std::isnan(iY)))
+                mText += std::to_string(iCase) + ":" + Bits(iX) + "," + Bits(iY) + (iSelected ? "* " : " ");
+        }
+        bool mOnlyNumbers;
+        std::string mText;
+    };
+    class CBitTriplets : public zo_UAnalysis::CDoToEachTripletValueFunc {
+    public:
+        void operator()(double iX, double iY, double iZ, int32_t iCase, bool iSelected) override {
+            mText += std::to_string(iCase) + ":" + Bits(iX) + "," + Bits(iY) + "," + Bits(iZ) +
+                     (iSelected ? "* " : " ");
+        }
+        std::string mText;
+    };
+    for (zo_CCaseDataNode* node :
+         {static_cast<zo_CCaseDataNode*>(scatter.mData.Get()), static_cast<zo_CCaseDataNode*>(&filter)}) {
+        zo_CBivariateAE engine(0);
+        engine.SetSource(node);
+        engine.SetAttributes({scatter.mX, scatter.mY}, {false, false});
+        CBitPairs pairs;
+        engine.DoToEachPairedValue(pairs);
+        const std::string expected = CaseByCase(*node, scatter.mX, scatter.mY, nullptr);
+        EXPECT_GT(expected.size(), 1000u);
+        EXPECT_EQ(pairs.mText, expected);
+        // The kept pairs are the walk's pairs of two numbers, also when kept a second time.
+        for (int walk = 0; walk < 2; ++walk) {
+            CBitPairs numbers(true);
+            engine.DoToEachPairedValue(numbers);
+            CBitPairs kept;
+            engine.DoToEachKeptPair(kept);
+            EXPECT_EQ(kept.mText, numbers.mText);
+            engine.SetAttributes({scatter.mX, scatter.mY}, {false, false});
+        }
+        engine.SetRoleAttributeRef(4, z);
+        CBitTriplets triplets;
+        engine.DoToEachTripletValue(triplets);
+        EXPECT_EQ(triplets.mText, CaseByCase(*node, scatter.mX, scatter.mY, &z));
+        engine.SetSource(nullptr);
+    }
+    filter.SetSource(nullptr);
 }

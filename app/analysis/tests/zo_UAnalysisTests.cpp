@@ -8,6 +8,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,4 +153,46 @@ TEST(UnivariateSums, AgreeWithTheFunctionLibrary) {
     const zo_UAnalysis::CBivariateSums ours = Pairs(x, y);
     const zo_UFunctionLibrary::SBivariateSums theirs = zo_UFunctionLibrary::ComputeBivariateSums(x, y);
     EXPECT_DOUBLE_EQ(ours.mCrossProducts, theirs.mCrossProducts);
+}
+
+TEST(BivariateSums, SideBySidePassesEqualEachVariableFilledAlone) {
+    // Against the two univariate fills and a separate cross-product pass, to the bit: sums that round,
+    // a large offset, -0.0 and infinities, and too few pairs.
+    std::mt19937 random(34);
+    std::uniform_real_distribution<double> spread(-1e3, 1e3);
+    std::vector<std::pair<std::vector<double>, std::vector<double>>> sets;
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (int i = 0; i < 5000; ++i) {
+        xs.push_back(1e9 + spread(random) / 7);
+        ys.push_back(xs.back() * 0.1 + spread(random));
+    }
+    sets.emplace_back(xs, ys);
+    sets.push_back({{-0.0, -0.0}, {-0.0, 1.0}});
+    sets.push_back({{1.0, std::numeric_limits<double>::infinity(), 2.0}, {3.0, 4.0, -5.0}});
+    sets.push_back({{7.0}, {-7.0}});
+    sets.push_back({{}, {}});
+    for (const auto& [x, y] : sets) {
+        const auto n = static_cast<int64_t>(x.size());
+        const zo_UAnalysis::CBivariateSums sums = Pairs(x, y);
+        zo_UAnalysis::CUnivariateSums alone[2];
+        alone[0].Fill(x.data(), n);
+        alone[1].Fill(y.data(), n);
+        double cross = zo_UAnalysis::kMissing;
+        if (n > 0) {
+            cross = 0.0;
+            for (int64_t i = 0; i < n; ++i)
+                cross += (y[static_cast<size_t>(i)] - alone[1].GetMean()) *
+                         (x[static_cast<size_t>(i)] - alone[0].GetMean());
+        }
+        for (int k = 0; k < 2; ++k) {
+            const zo_UAnalysis::CUnivariateSums& side = k == 0 ? sums.mX : sums.mY;
+            EXPECT_EQ(side.mCount, alone[k].mCount) << n;
+            for (auto [mine, theirs] :
+                 {std::pair{side.mSum, alone[k].mSum}, std::pair{side.mSumOfSquares, alone[k].mSumOfSquares},
+                  std::pair{side.mLow, alone[k].mLow}, std::pair{side.mHigh, alone[k].mHigh}})
+                EXPECT_EQ(Bits(mine), Bits(theirs)) << n << " " << k;
+        }
+        EXPECT_EQ(Bits(sums.mCrossProducts), Bits(cross)) << n;
+    }
 }

@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -845,4 +848,36 @@ TEST(HomoCaseArray, CopyingRowsAtOnceMatchesCopyingValueByValue) {
                       oneByOne->GetAttributeList()->GetAt(0)->AsCaseAttribute()->GetPackedDoubles() != nullptr);
         }
     }
+}
+
+TEST(CaseDataClient, BlockReadsGiveWhatCaseByCaseReadsGive) {
+    // Runs of passing cases and gaps through a filter, a sorted order, a client over the filter, an
+    // attribute the data does not know and a client without source; the bits of every value count.
+    SArray data{3, 1, 1, 1, 0, 1, 0, 0, 1, 1, 7, 1, 2};
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&data.array);
+    filter.SetFilterFormula(Predicate(data, [](int32_t v) { return v != 0; }));
+    zo_CCaseDataSorter sorter;
+    sorter.SetSource(&data.array);
+    sorter.Sort(data.x, false);
+    zo_CCaseDataClient overFilter;
+    overFilter.SetSource(&filter);
+    zo_CCaseDataClient detached;
+    zo_CAttributeReference foreign(zan_CString("nowhere"));
+    const auto bits = [](double iValue) { return std::bit_cast<uint64_t>(iValue); };
+    for (zo_CCaseDataClient* client : {static_cast<zo_CCaseDataClient*>(&filter),
+                                       static_cast<zo_CCaseDataClient*>(&sorter), &overFilter, &detached})
+        for (zo_CAttributeReference* attribute : {&data.x, &foreign}) {
+            const int32_t n = std::max(client->GetCaseCount(), 3);
+            std::vector<double> block(static_cast<size_t>(n));
+            client->GetCaseDoubles(0, n, *attribute, block.data());
+            for (int32_t i = 0; i < n; ++i) {
+                const double one = client->IsValidCaseValue(i, *attribute)
+                                       ? client->GetCaseDouble(i, *attribute)
+                                       : std::numeric_limits<double>::quiet_NaN();
+                EXPECT_EQ(bits(block[static_cast<size_t>(i)]), bits(one)) << i;
+            }
+        }
+    EXPECT_EQ(filter.GetCaseCount(), 10);
+    overFilter.SetSource(nullptr);
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -116,4 +117,16 @@ TEST_F(CaseValueFunctions, AllIteratedItemsPass) {
     zo_CAttributeReference z;
     other.AddAttribute(z, zan_CString("z"), 0);
     EXPECT_TRUE(zo_AllIteratedItemsPass(mCollection, z)) << "an attribute the node does not know";
+
+    // Past the first block of cases: a NaN number and empty values pass, a text does not.
+    zo_CCollection many(5);
+    zo_CAttributeReference w;
+    many.AddAttribute(w, zan_CString("w"), 0);
+    many.InsertCases(0, 10000);
+    for (int32_t i = 0; i < 10000; ++i)
+        many.SetCaseValue(i, w, i % 3 ? MakeDouble(i) : zo_CAttributeValue());
+    many.SetCaseValue(6000, w, MakeDouble(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_TRUE(zo_AllIteratedItemsPass(many, w));
+    many.SetCaseValue(9999, w, MakeText("late"));
+    EXPECT_FALSE(zo_AllIteratedItemsPass(many, w));
 }
