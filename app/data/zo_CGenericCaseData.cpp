@@ -12,7 +12,7 @@
 
 zo_CGenericCaseData::zo_CGenericCaseData(const zo_CGenericCaseData& iOther)
     : zo_CHomoCaseData(iOther), mRep(iOther.mRep), mFilled(iOther.mFilled), mIntegers(iOther.mIntegers),
-      mDoubles(iOther.mDoubles), mValues(iOther.mValues) {
+      mDoubles(iOther.mDoubles), mIsInteger(iOther.mIsInteger), mValues(iOther.mValues) {
     PrivSyncView();
 }
 
@@ -25,6 +25,7 @@ bool zo_CGenericCaseData::IsEmpty(int32_t iCase) const {
     case ERep::kIntegers:
         return mIntegers[iCase] == kEmptyInteger;
     case ERep::kDoubles:
+    case ERep::kNumbers:
         return IsEmptyDouble(mDoubles[iCase]);
     default:
         return mValues[iCase].IsEmpty();
@@ -60,6 +61,7 @@ double zo_CGenericCaseData::GetDouble(int32_t iCase) const {
     case ERep::kIntegers:
         return mIntegers[iCase] == kEmptyInteger ? zo_CAttributeValue::kMissingDouble : mIntegers[iCase];
     case ERep::kDoubles:
+    case ERep::kNumbers:
         return mDoubles[iCase];
     default:
         return mValues[iCase].GetDouble();
@@ -76,6 +78,7 @@ void zo_CGenericCaseData::GetPreparedDoubles(int32_t /*iEvalFirst*/, int32_t iFi
         }
         break;
     case ERep::kDoubles:
+    case ERep::kNumbers:
         std::copy_n(mDoubles.data() + iFirst, iCount, oValues);
         break;
     default:
@@ -117,6 +120,13 @@ void zo_CGenericCaseData::GetValue(int32_t iCase, zo_CAttributeValue& oValue) co
         if (!IsEmptyDouble(mDoubles[iCase]))
             oValue.SetDouble(mDoubles[iCase]);
         break;
+    case ERep::kNumbers:
+        oValue.Clear();
+        if (mIsInteger[iCase] != 0)
+            oValue.SetInteger(static_cast<int32_t>(mDoubles[iCase]));
+        else if (!IsEmptyDouble(mDoubles[iCase]))
+            oValue.SetDouble(mDoubles[iCase]);
+        break;
     default:
         oValue = mValues[iCase];
         break;
@@ -128,6 +138,7 @@ void zo_CGenericCaseData::PrivSwitchTo(ERep iRep) {
     const size_t n = static_cast<size_t>(GetCaseCount());
     mIntegers.clear();
     mDoubles.clear();
+    mIsInteger = {};
     if (iRep == ERep::kIntegers)
         mIntegers.assign(n, kEmptyInteger);
     else
@@ -147,7 +158,27 @@ void zo_CGenericCaseData::PrivWiden() {
     mValues = std::move(values);
     mIntegers = {};
     mDoubles = {};
+    mIsInteger = {};
     mRep = ERep::kValues;
+}
+
+void zo_CGenericCaseData::PrivMixNumbers() {
+    const SSyncView sync{*this};
+    if (mRep == ERep::kIntegers) {
+        mDoubles.resize(mIntegers.size());
+        mIsInteger.resize(mIntegers.size());
+        for (size_t i = 0; i < mIntegers.size(); ++i) {
+            const bool empty = mIntegers[i] == kEmptyInteger;
+            mDoubles[i] = empty ? std::bit_cast<double>(kEmptyDoubleBits) : mIntegers[i];
+            mIsInteger[i] = empty ? 0 : 1;
+        }
+        std::vector<int32_t>().swap(mIntegers);
+    } else if (mRep == ERep::kDoubles) {
+        mIsInteger.assign(mDoubles.size(), 0);
+    } else {
+        return;
+    }
+    mRep = ERep::kNumbers;
 }
 
 void zo_CGenericCaseData::PrivStore(int32_t iCase, const zo_CAttributeValue& iValue) {
@@ -162,16 +193,36 @@ void zo_CGenericCaseData::PrivStore(int32_t iCase, const zo_CAttributeValue& iVa
             mIntegers[iCase] = iValue.GetInteger();
             return;
         }
-        if (flags == 3 && mFilled == 0 && !IsEmptyDouble(iValue.GetDouble()))
-            PrivSwitchTo(ERep::kDoubles);
+        if (flags == 3 && !IsEmptyDouble(iValue.GetDouble())) {
+            if (mFilled == 0)
+                PrivSwitchTo(ERep::kDoubles);
+            else
+                PrivMixNumbers();
+        }
     } else if (mRep == ERep::kDoubles) {
         if (flags == 0) {
             SetEmpty(iCase);
             return;
         }
-        if (flags == 2 && mFilled == 0 && iValue.GetInteger() != kEmptyInteger) {
-            PrivSwitchTo(ERep::kIntegers);
-            PrivStore(iCase, iValue);
+        if (flags == 2 && iValue.GetInteger() != kEmptyInteger) {
+            if (mFilled == 0) {
+                PrivSwitchTo(ERep::kIntegers);
+                PrivStore(iCase, iValue);
+                return;
+            }
+            PrivMixNumbers();
+        }
+    }
+    if (mRep == ERep::kNumbers) {
+        if (flags == 0) {
+            SetEmpty(iCase);
+            return;
+        }
+        if ((flags == 2 && iValue.GetInteger() != kEmptyInteger) ||
+            (flags == 3 && !IsEmptyDouble(iValue.GetDouble()))) {
+            mFilled += IsEmptyDouble(mDoubles[iCase]);
+            mDoubles[iCase] = iValue.GetDouble();
+            mIsInteger[iCase] = flags == 2 ? 1 : 0;
             return;
         }
     }
@@ -193,6 +244,11 @@ void zo_CGenericCaseData::SetEmpty(int32_t iCase) {
     case ERep::kDoubles:
         mFilled -= !IsEmptyDouble(mDoubles[iCase]);
         mDoubles[iCase] = std::bit_cast<double>(kEmptyDoubleBits);
+        break;
+    case ERep::kNumbers:
+        mFilled -= !IsEmptyDouble(mDoubles[iCase]);
+        mDoubles[iCase] = std::bit_cast<double>(kEmptyDoubleBits);
+        mIsInteger[iCase] = 0;
         break;
     default:
         mValues[iCase].Clear();
@@ -239,6 +295,10 @@ void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     case ERep::kDoubles:
         zo_InsertEntries(mDoubles, iAt, iCount, std::bit_cast<double>(kEmptyDoubleBits));
         break;
+    case ERep::kNumbers:
+        zo_InsertEntries(mDoubles, iAt, iCount, std::bit_cast<double>(kEmptyDoubleBits));
+        zo_InsertEntries(mIsInteger, iAt, iCount, uint8_t{0});
+        break;
     default:
         zo_InsertEntries(mValues, iAt, iCount, zo_CAttributeValue());
         break;
@@ -254,9 +314,12 @@ void zo_CGenericCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
         zo_RemoveEntries(mIntegers, iFirst, iCount);
         break;
     case ERep::kDoubles:
+    case ERep::kNumbers:
         for (int32_t i = iFirst; i < iFirst + iCount; ++i)
             mFilled -= !IsEmptyDouble(mDoubles[i]);
         zo_RemoveEntries(mDoubles, iFirst, iCount);
+        if (mRep == ERep::kNumbers)
+            zo_RemoveEntries(mIsInteger, iFirst, iCount);
         break;
     default:
         zo_RemoveEntries(mValues, iFirst, iCount);
@@ -273,8 +336,11 @@ void zo_CGenericCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
         zo_RemoveEntrySet(mIntegers, iRuns);
         break;
     case ERep::kDoubles:
+    case ERep::kNumbers:
         zo_ForEachMemberIn(iRuns, GetCaseCount(), [&](int32_t i) { mFilled -= !IsEmptyDouble(mDoubles[i]); });
         zo_RemoveEntrySet(mDoubles, iRuns);
+        if (mRep == ERep::kNumbers)
+            zo_RemoveEntrySet(mIsInteger, iRuns);
         break;
     default:
         zo_RemoveEntrySet(mValues, iRuns);
@@ -296,6 +362,10 @@ void zo_CGenericCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
     case ERep::kDoubles:
         zo_InsertEntrySet(mDoubles, runs, std::bit_cast<double>(kEmptyDoubleBits));
         break;
+    case ERep::kNumbers:
+        zo_InsertEntrySet(mDoubles, runs, std::bit_cast<double>(kEmptyDoubleBits));
+        zo_InsertEntrySet(mIsInteger, runs, uint8_t{0});
+        break;
     default:
         zo_InsertEntrySet(mValues, runs, zo_CAttributeValue());
         break;
@@ -310,6 +380,10 @@ void zo_CGenericCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t i
     case ERep::kDoubles:
         zo_RotateEntries(mDoubles, iFirst, iMiddle, iLast);
         break;
+    case ERep::kNumbers:
+        zo_RotateEntries(mDoubles, iFirst, iMiddle, iLast);
+        zo_RotateEntries(mIsInteger, iFirst, iMiddle, iLast);
+        break;
     default:
         zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
         break;
@@ -323,6 +397,10 @@ void zo_CGenericCaseData::SwapCases(int32_t iFirst, int32_t iSecond) {
         break;
     case ERep::kDoubles:
         zo_SwapEntries(mDoubles, iFirst, iSecond);
+        break;
+    case ERep::kNumbers:
+        zo_SwapEntries(mDoubles, iFirst, iSecond);
+        zo_SwapEntries(mIsInteger, iFirst, iSecond);
         break;
     default:
         std::swap(mValues[iFirst], mValues[iSecond]);
@@ -362,12 +440,16 @@ bool zo_CGenericCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_
         }
         break;
     case ERep::kDoubles:
+    case ERep::kNumbers:
         for (size_t k = 0; k < n; ++k) {
             const double value = other->mDoubles[from + k];
             double& entry = mDoubles[to + k];
             mFilled += static_cast<int32_t>(!IsEmptyDouble(value)) - static_cast<int32_t>(!IsEmptyDouble(entry));
             entry = value;
         }
+        if (mRep == ERep::kNumbers)
+            std::copy_n(other->mIsInteger.begin() + static_cast<std::ptrdiff_t>(from), n,
+                        mIsInteger.begin() + static_cast<std::ptrdiff_t>(to));
         break;
     default:
         std::copy_n(other->mValues.begin() + static_cast<std::ptrdiff_t>(from), n,
@@ -379,7 +461,7 @@ bool zo_CGenericCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_
 
 size_t zo_CGenericCaseData::GetMemoryBytes() const {
     return mIntegers.capacity() * sizeof(int32_t) + mDoubles.capacity() * sizeof(double) +
-           mValues.capacity() * sizeof(zo_CAttributeValue);
+           mIsInteger.capacity() + mValues.capacity() * sizeof(zo_CAttributeValue);
 }
 
 int32_t zo_CGenericCaseData::GetLevelSize() const {
@@ -389,6 +471,11 @@ int32_t zo_CGenericCaseData::GetLevelSize() const {
         return 8 + 2 * n + 4 * mFilled;
     case ERep::kDoubles:
         return 8 + 2 * n + 8 * mFilled;
+    case ERep::kNumbers: {
+        const auto integers =
+            static_cast<int32_t>(std::count(mIsInteger.begin(), mIsInteger.end(), uint8_t{1}));
+        return 8 + 2 * n + 8 * mFilled - 4 * integers;
+    }
     default: {
         int32_t size = 8;
         for (const auto& value : mValues)
@@ -416,6 +503,19 @@ void zo_CGenericCaseData::WriteLevel(zan_CWriteStream& iStream) const {
                 iStream.WriteDouble(x);
         }
         break;
+    case ERep::kNumbers:
+        for (size_t i = 0; i < mDoubles.size(); ++i) {
+            const double x = mDoubles[i];
+            if (mIsInteger[i] != 0) {
+                iStream.WriteUInt16(2);
+                iStream.WriteInt32(static_cast<int32_t>(x));
+            } else {
+                iStream.WriteUInt16(IsEmptyDouble(x) ? 0 : 3);
+                if (!IsEmptyDouble(x))
+                    iStream.WriteDouble(x);
+            }
+        }
+        break;
     default:
         for (const auto& value : mValues)
             value.WriteTo(iStream);
@@ -427,6 +527,7 @@ void zo_CGenericCaseData::ReadLevel(zan_CReadStream& iStream) {
     const SSyncView sync{*this};
     mIntegers = {};
     mDoubles = {};
+    mIsInteger = {};
     mValues = {};
     mRep = ERep::kIntegers;
     mFilled = 0;

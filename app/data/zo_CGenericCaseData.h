@@ -11,8 +11,10 @@
 /**
  * One value of any kind per case. Observably every case holds a zo_CAttributeValue; inside, a column
  * whose values are all plain integers (or all plain doubles) without extra words is kept as a packed
- * array of int32 (or double), with a reserved entry for the empty value, and turns into an array of whole
- * values the first time it receives anything else. The stream form is the same in every representation.
+ * array of int32 (or double), with a reserved entry for the empty value; plain integers and doubles
+ * together are packed doubles with one byte per case telling the integers. The column turns into an
+ * array of whole values the first time it receives anything else. The stream form is the same in every
+ * representation.
  */
 class zo_CGenericCaseData : public zo_CHomoCaseData {
 public:
@@ -28,6 +30,7 @@ public:
         case ERep::kIntegers:
             return static_cast<int32_t>(mIntegers.size());
         case ERep::kDoubles:
+        case ERep::kNumbers:
             return static_cast<int32_t>(mDoubles.size());
         default:
             return static_cast<int32_t>(mValues.size());
@@ -59,7 +62,7 @@ public:
     /** Nothing to prepare: the numbers copied from the packed array, or GetDouble of each case. */
     void GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) override;
     [[nodiscard]] const double* GetPackedDoubles() const override {
-        return mRep == ERep::kDoubles ? mDoubles.data() : nullptr;
+        return PrivPacksDoubles() ? mDoubles.data() : nullptr;
     }
 
     [[nodiscard]] std::unique_ptr<zo_CHomoCaseData> Clone() const override;
@@ -82,19 +85,22 @@ public:
     void ReadLevel(zan_CReadStream& iStream);
 
 private:
-    enum class ERep : uint8_t { kIntegers, kDoubles, kValues };
+    enum class ERep : uint8_t { kIntegers, kDoubles, kNumbers, kValues };
     static constexpr int32_t kEmptyInteger = INT32_MIN;
     static constexpr uint64_t kEmptyDoubleBits = 0x7FFFFFFFE0000000;
 
     [[nodiscard]] static bool IsEmptyDouble(double iValue) {
         return std::bit_cast<uint64_t>(iValue) == kEmptyDoubleBits;
     }
+    [[nodiscard]] bool PrivPacksDoubles() const { return mRep == ERep::kDoubles || mRep == ERep::kNumbers; }
     void PrivStore(int32_t iCase, const zo_CAttributeValue& iValue);
+    /** From packed integers or doubles to packed numbers, every value kept with its kind. */
+    void PrivMixNumbers();
     void PrivWiden();
     void PrivSwitchTo(ERep iRep);
     /** Brings the packed view up to the representation, count and array; every change of them ends here. */
     void PrivSyncView() noexcept {
-        mView.mDoubles = mRep == ERep::kDoubles ? mDoubles.data() : nullptr;
+        mView.mDoubles = PrivPacksDoubles() ? mDoubles.data() : nullptr;
         mView.mCount = GetCaseCount();
     }
     /** Runs PrivSyncView when an operation that may reallocate ends, by return or by exception. */
@@ -107,6 +113,7 @@ private:
     int32_t mFilled = 0;
     std::vector<int32_t> mIntegers;
     std::vector<double> mDoubles;
+    std::vector<uint8_t> mIsInteger; // packed numbers: 1 where the double holds an integer value
     std::vector<zo_CAttributeValue> mValues;
     zo_CCaseIterator::SPackedView mView{nullptr, 0, kEmptyDoubleBits};
 };

@@ -429,6 +429,82 @@ TEST(Storage, GenericColumnKeepsKindsWhateverItsInsideForm) {
     EXPECT_LE(static_cast<zo_CGenericCaseData&>(*ints).GetMemoryBytes(), 1000u * sizeof(int32_t));
 }
 
+TEST(Storage, GenericColumnOfIntegersAndDoublesStaysPacked) {
+    // Integers and doubles together, as imported text gives them, keep their kinds through every edit and
+    // stream as whole values would, while the column answers packed doubles. The reference holds whole
+    // values (a text first widened it).
+    const std::vector<zo_CAttributeValue> values = {MakeInt(3),  MakeDouble(2.5), zo_CAttributeValue(),
+                                                    MakeInt(-7), MakeDouble(4.0), MakeInt(0)};
+    const auto n = static_cast<int32_t>(values.size());
+    for (const bool doublesFirst : {false, true}) {
+        SCOPED_TRACE(doublesFirst ? "doubles first" : "integers first");
+        auto data = Make(zan_FourCC("GnCA"));
+        auto reference = Make(zan_FourCC("GnCA"));
+        data->InsertCases(0, n);
+        reference->InsertCases(0, n);
+        reference->SetValue(0, MakeText("x"));
+        for (int32_t pass = 0; pass < 2; ++pass) {
+            for (int32_t i = 0; i < n; ++i) {
+                const bool isDouble = values[static_cast<size_t>(i)].GetFlagWord() == 3;
+                if (isDouble == (doublesFirst == (pass == 0))) {
+                    data->SetValue(i, values[static_cast<size_t>(i)]);
+                    reference->SetValue(i, values[static_cast<size_t>(i)]);
+                }
+            }
+        }
+        ASSERT_TRUE(SameValues(ValuesOf(*data), values));
+        ASSERT_NE(data->GetPackedDoubles(), nullptr);
+        EXPECT_LE(static_cast<zo_CGenericCaseData&>(*data).GetMemoryBytes(), values.size() * 9);
+
+        auto expectSame = [&](const char* iStep) {
+            SCOPED_TRACE(iStep);
+            EXPECT_TRUE(SameValues(ValuesOf(*data), ValuesOf(*reference)));
+            const double* packed = data->GetPackedDoubles();
+            ASSERT_NE(packed, nullptr);
+            for (int32_t i = 0; i < data->GetCaseCount(); ++i)
+                EXPECT_EQ(std::bit_cast<uint64_t>(packed[i]),
+                          std::bit_cast<uint64_t>(reference->GetDouble(i)));
+            const Bytes bytes = CaptureBytes([&](auto& s) { data->Write(s); });
+            EXPECT_EQ(bytes, CaptureBytes([&](auto& s) { reference->Write(s); }));
+            EXPECT_EQ(data->GetStreamedSize(), static_cast<int32_t>(bytes.size()));
+            auto back = Make(zan_FourCC("GnCA"));
+            ReadBytes(bytes, [&](auto& s) { back->Read(s); });
+            EXPECT_TRUE(SameValues(ValuesOf(*back), ValuesOf(*reference)));
+            EXPECT_NE(back->GetPackedDoubles(), nullptr);
+        };
+        expectSame("filled");
+        for (auto* column : {data.get(), reference.get()}) {
+            column->RotateCases(0, 2, n);
+            column->SwapCases(0, 3);
+            column->InsertCases(1, 2);
+            column->SetValue(1, MakeInt(11));
+            column->SetValue(2, MakeDouble(-0.5));
+            column->SetValue(5, MakeDouble(8.0)); // an integer place becomes a double
+            column->SetEmpty(6);
+        }
+        expectSame("rotated, swapped, inserted, overwritten");
+        zan_CRunSet runs;
+        runs.Add(0);
+        runs.AddRange(3, 4);
+        for (auto* column : {data.get(), reference.get()})
+            column->RemoveCaseRuns(runs);
+        expectSame("runs removed");
+        for (auto* column : {data.get(), reference.get()})
+            column->InsertCaseRuns(runs);
+        expectSame("runs inserted");
+        auto copy = data->Clone();
+        ASSERT_TRUE(copy->CopyEntriesFrom(*data, 1, 0, 2));
+        std::vector<zo_CAttributeValue> copied = ValuesOf(*data);
+        copied[0] = copied[1];
+        copied[1] = copied[2];
+        EXPECT_TRUE(SameValues(ValuesOf(*copy), copied));
+        data->SetValue(1, MakeText("t")); // anything else widens with every kind kept
+        reference->SetValue(1, MakeText("t"));
+        EXPECT_EQ(data->GetPackedDoubles(), nullptr);
+        EXPECT_TRUE(SameValues(ValuesOf(*data), ValuesOf(*reference)));
+    }
+}
+
 TEST(Storage, FormulaColumnIsLazy) {
     auto counter = std::make_shared<int>(0);
     zo_CFormulaCaseData data;
