@@ -1,10 +1,16 @@
-// Inspectors and derived collections in the running program: a sample made by Analyze > Sample Cases
-// reads its cases from its parent. Removing the sample closes only its inspector; removing the parent
-// closes the parent's, while the sample, now a collection of its own, keeps its inspector.
+// Derived collections in the running program, with inspectors and tests: a sample made by Analyze >
+// Sample Cases reads its cases from its parent. Removing the sample closes only its inspector; removing
+// the parent closes the parent's, while the sample, now a collection of its own, keeps its inspector.
+// Collect Measures on a test's frame collects the test's results.
 #include "DerivedTestSupport.h"
 
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/collections/zo_CCollectionFrame.h"
+#include "app/inference/zo_CStatTestFrame.h"
+#include "app/inference/zo_RegisterInference.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "framework/ui/zan_CPopupMenuView.h"
+#include "platform/zan_CPopupMenu.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_CComponentMaker.h"
@@ -22,7 +28,7 @@ namespace {
 
 constexpr std::uint32_t kSampleCases = 38992;
 
-class DerivedInspector : public origintest::CImportTest {
+class DerivedInProgram : public origintest::CImportTest {
 protected:
     void SetUp() override {
         CImportTest::SetUp();
@@ -76,7 +82,7 @@ protected:
 
 } // namespace
 
-TEST_F(DerivedInspector, RemovingASampleOrItsParentClosesOnlyTheInspectorOfWhatWentAway) {
+TEST_F(DerivedInProgram, RemovingASampleOrItsParentClosesOnlyTheInspectorOfWhatWentAway) {
     zo_CCollectionComponent& data = NewCollection("Data");
     zo_CCollectionComponent& other = NewCollection("Other");
     ASSERT_NO_FATAL_FAILURE(Command(data, kSampleCases));
@@ -124,4 +130,38 @@ TEST_F(DerivedInspector, RemovingASampleOrItsParentClosesOnlyTheInspectorOfWhatW
     zo_CInspectorWindow::CloseInspectorsOf(other);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+TEST_F(DerivedInProgram, CollectMeasuresOnATestsFrameMakesACollectionOfItsResults) {
+    zo_RegisterInference();
+    zo_CCollectionComponent& data = NewCollection("Data");
+    ASSERT_NO_FATAL_FAILURE(Command(data, 38996)); // Analyze > Test Hypothesis
+    zo_CStatTestFrame* test = nullptr;
+    for (const auto& frame : Frames().GetFrames())
+        if (auto* found = dynamic_cast<zo_CStatTestFrame*>(frame.get()))
+            test = found;
+    ASSERT_NE(test, nullptr);
+    // "Test Mean" from the title bar's popup: a test of the typed summary statistics.
+    zan_CPopupMenuView* popup = test->GetTitleBar()->GetPopupView();
+    int position = -1;
+    ASSERT_TRUE(popup->GetMenu().FindItemByText(zan_CString("Test Mean"), position));
+    Frames().SetCurrentFrame(test);
+    ASSERT_TRUE(mChild->DoCommand(popup->GetMenu().GetItemId(position)));
+    const std::int32_t before = mChild->GetDocument().GetComponentCount();
+
+    ASSERT_TRUE(mChild->DoCommand(38994)); // Analyze > Collect Measures
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mChild->GetDocument().GetComponentCount(), before + 1);
+    zo_CCollectionComponent* measures = nullptr;
+    for (zan_CComponent* c = mChild->GetDocument().FirstComponent(); c != nullptr;
+         c = mChild->GetDocument().NextComponent(*c))
+        if (auto* collection = dynamic_cast<zo_CCollectionComponent*>(c); collection && c != &data)
+            measures = collection;
+    ASSERT_NE(measures, nullptr);
+    zo_CCollection& collected = derivedtest::CollectionOf(*measures);
+    EXPECT_GT(collected.GetCaseCount(), 0);
+    zo_CAttributeReference pValue;
+    EXPECT_TRUE(collected.FindAttribute(zan_CString("pValue"), pValue, false)) << "the test's results";
+    ASSERT_TRUE(mChild->DoCommand(57643)); // Undo
+    EXPECT_EQ(mChild->GetDocument().GetComponentCount(), before);
 }
