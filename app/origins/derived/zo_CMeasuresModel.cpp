@@ -220,10 +220,7 @@ void zo_CMeasuresModel::ReceiveNotification(zan_CNotification& ioNotification) {
     const bool fromSource = GetSourceNode() != nullptr &&
                             ioNotification.GetSender() == static_cast<zan_MNotifier*>(GetSourceNode());
     if (code == zo_kNodeNameChanged && fromSource) {
-        zan_CString name;
-        if (GetCollection() != nullptr && GetCollectionName(name))
-            GetCollection()->SetName(name);
-        BroadcastCode(zo_kNodeNameChanged);
+        RenameFromSource();
         return;
     }
     if (code == zo_kAttributesReplaced && fromSource)

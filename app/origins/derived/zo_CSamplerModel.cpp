@@ -291,10 +291,7 @@ zan_CView* zo_CSamplerModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView
 void zo_CSamplerModel::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zo_kNodeNameChanged && GetSourceNode() != nullptr &&
         ioNotification.GetSender() == static_cast<zan_MNotifier*>(GetSourceNode())) {
-        zan_CString name;
-        if (GetCollection() != nullptr && GetCollectionName(name))
-            GetCollection()->SetName(name);
-        BroadcastCode(zo_kNodeNameChanged);
+        RenameFromSource();
         return;
     }
     zo_CSimulationModel::ReceiveNotification(ioNotification);

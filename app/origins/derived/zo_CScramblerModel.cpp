@@ -210,10 +210,7 @@ void zo_CScramblerModel::ReceiveNotification(zan_CNotification& ioNotification) 
     if (source == nullptr || ioNotification.GetSender() != static_cast<zan_MNotifier*>(source))
         return;
     if (code == zo_kNodeNameChanged) {
-        zan_CString name;
-        if (GetCollection() != nullptr && GetCollectionName(name))
-            GetCollection()->SetName(name);
-        BroadcastCode(zo_kNodeNameChanged);
+        RenameFromSource();
         return;
     }
     if (!PrivIsStructural(code))

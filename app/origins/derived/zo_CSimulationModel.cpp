@@ -6,6 +6,7 @@
 #include "zo_CSimulationSpecArchiver.h"
 
 #include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CAttributeList.h"
@@ -75,6 +76,20 @@ std::unique_ptr<zan_CProgressDialog> zo_CSimulationModel::NewProgressDialog(std:
     dialog->SetRange(0, iMaximum);
     (void)dialog->SetStep(iStep);
     return dialog;
+}
+
+void zo_CSimulationModel::RenameFromSource() {
+    if (mRenaming)
+        return;
+    mRenaming = true;
+    struct SDone {
+        bool& mFlag;
+        ~SDone() { mFlag = false; }
+    } done{mRenaming};
+    zan_CString name;
+    if (GetCollection() != nullptr && GetCollectionName(name))
+        GetCollection()->SetName(name);
+    BroadcastCode(zo_kNodeNameChanged);
 }
 
 void zo_CSimulationModel::CopyCollectionAttributes() {

@@ -57,6 +57,10 @@ class zo_CSimulationModel : public zo_CDerivedCollectionOrigin, public zan_MNoti
     /// listens to its `Pstp`. The caller destroys it.
     [[nodiscard]] std::unique_ptr<zan_CProgressDialog>
     NewProgressDialog(std::int32_t iList, std::int32_t iItem, std::int32_t iMaximum, std::int32_t iStep);
+    /// The source took a new name: the collection takes the kind's name for it, and 'Cnnc' goes out from
+    /// the model. Nothing while a rename of this model is under way, so that origins sampling each other
+    /// rename each other once, not without end.
+    void RenameFromSource();
     /// Copies the source's own attributes into the collection's: formulas as formulas, plain values as
     /// values unless the collection's attribute computes its own.
     void CopyCollectionAttributes();
@@ -91,4 +95,5 @@ private:
 
     std::unique_ptr<zo_CSimulationSpec> mSpec;
     bool mRunning = false;
+    bool mRenaming = false;
 };

@@ -98,6 +98,12 @@ protected:
                     return collection;
         return nullptr;
     }
+    std::string UndoText() {
+        zan_CString undo;
+        zan_CString redo;
+        Document().GetUndoHistory()->GetMenuTexts(undo, redo);
+        return undo.ToStdString();
+    }
     static std::string NameOf(zo_CCollection& iCollection) {
         zan_CString name;
         iCollection.GetName(name);
@@ -194,6 +200,7 @@ TEST_F(DerivedRunning, SampleCasesThenSampleMoreCasesInTheInspectorThenCollectMe
     ASSERT_NE(measures, nullptr);
     zo_CCollection& collected = derivedtest::CollectionOf(*measures);
     EXPECT_EQ(derivedtest::Column(collected, "meanX").size(), 5u);
+    EXPECT_EQ(UndoText(), "&Undo Collect Measures");
 
     // Escape pressed while a long run goes on ends it.
     auto& model = dynamic_cast<zo_CMeasuresModel&>(measures->GetCollectionContent()->GetOrigin());
@@ -221,6 +228,7 @@ TEST_F(DerivedRunning, ScrambleAndStackUndoInOneStepAndADroppedCollectionMakesAS
     zo_CCollectionComponent* scrambled = Named("Scrambled Data");
     ASSERT_NE(scrambled, nullptr);
     EXPECT_EQ(derivedtest::CollectionOf(*scrambled).GetCaseCount(), 1000);
+    EXPECT_EQ(UndoText(), "&Undo Scramble Attribute");
     EXPECT_EQ(Document().GetComponentCount(), 2);
     EXPECT_TRUE(mChild->DoCommand(kUndo));
     EXPECT_EQ(Document().GetComponentCount(), 1);
@@ -250,6 +258,7 @@ TEST_F(DerivedRunning, ScrambleAndStackUndoInOneStepAndADroppedCollectionMakesAS
     std::unique_ptr<zan_CCommand> command = drop(*otherFrame, data);
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(command.release()->Post(true));
+    EXPECT_EQ(UndoText(), "&Undo Sample Cases");
     EXPECT_NE(dynamic_cast<zo_CSamplerModel*>(&other.GetCollectionContent()->GetOrigin()), nullptr);
     EXPECT_EQ(NameOf(derivedtest::CollectionOf(other)), "Sample of Data");
     // The source dropped on its own sample is refused with a message.

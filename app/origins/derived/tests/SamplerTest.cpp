@@ -259,3 +259,33 @@ TEST_F(Sampler, ADroppedCollectionMakesTheTargetItsSampleUntilUndone) {
     EXPECT_NE(dynamic_cast<zo_CSamplerModel*>(&target.GetCollectionContent()->GetOrigin()), nullptr);
     EXPECT_EQ(CommandSounds(), (std::vector<std::uint16_t>{257, 257, 257}));
 }
+
+TEST_F(Sampler, AMissingSourceLeavesAnInertOriginAndCyclicOriginsEnd) {
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CSamplerModel inert(&CollectionOf(target), zan_CComponentReference(mDocument.GetDocumentKey(), 999));
+    EXPECT_EQ(inert.GetSource(), nullptr);
+    inert.Run(nullptr, nullptr);
+    EXPECT_EQ(CollectionOf(target).GetCaseCount(), 0);
+
+    // A samples B and B samples A, both following their source: a change ends after one round.
+    zo_CCollectionComponent& a = Source("A", 3);
+    zo_CCollectionComponent& b = Source("B", 3);
+    auto fromB = std::make_unique<zo_CSamplerModel>(&CollectionOf(a), b.GetReference());
+    auto fromA = std::make_unique<zo_CSamplerModel>(&CollectionOf(b), a.GetReference());
+    for (zo_CSamplerModel* model : {fromB.get(), fromA.get()}) {
+        model->SetAnimate(false);
+        model->SetRerunOnSourceChange(true);
+        model->SetSampleSize(3);
+    }
+    (void)a.GetCollectionContent()->SetOrigin(std::move(fromB));
+    (void)b.GetCollectionContent()->SetOrigin(std::move(fromA));
+    derivedtest::CRecorder runs(CollectionOf(a), {zo_kCasesInserted});
+    zo_CAttributeReference x;
+    ASSERT_TRUE(CollectionOf(a).FindAttribute(zan_CString("x"), x, false));
+    CollectionOf(a).BeginBracket();
+    CollectionOf(a).SetCaseDouble(0, x, 42);
+    CollectionOf(a).EndBracket();
+    EXPECT_LE(runs.Count(zo_kCasesInserted), 1);
+    EXPECT_EQ(CollectionOf(a).GetCaseCount(), 3);
+    EXPECT_EQ(CollectionOf(b).GetCaseCount(), 3);
+}
