@@ -126,6 +126,9 @@ void zan_CRunSet::AddRange(int32_t iFirst, int32_t iLast) {
     if (first > last) {
         return;
     }
+    if (PrivAppend(first, last)) {
+        return;
+    }
     // The runs that hold a value of the range or touch it from either side. Adding the values one by one
     // fills every gap of the range and joins the runs on both sides of it; runs that already touched stay
     // apart, since no value is added between them.
@@ -162,6 +165,39 @@ void zan_CRunSet::AddRange(int32_t iFirst, int32_t iLast) {
     }
     PrivReplace(begin, end, groups.data(), groups.size());
     mCount += newMembers - oldMembers;
+}
+
+bool zan_CRunSet::PrivAppend(int64_t iFirst, int64_t iLast) {
+    // Members added in increasing order (a marquee's hits, a selection built case by case) join or follow
+    // the last run without a search. A run longer than a count can hold takes the general path.
+    if (iLast + 1 - iFirst > INT32_MAX) {
+        return false;
+    }
+    if (mBlocks.empty()) {
+        mBlocks.push_back(Block{MakeRun(iFirst, iLast + 1)});
+        mBlockEnds.push_back(iLast + 1);
+        mRunCount = 1;
+        mCount = iLast - iFirst + 1;
+        return true;
+    }
+    SRun& tail = mBlocks.back().back();
+    const int64_t end = PrivEndOf(tail);
+    if (iFirst < end || (iFirst == end && iLast + 1 - tail.mFirst > INT32_MAX)) {
+        return false;
+    }
+    if (iFirst == end) {
+        tail.mCount = static_cast<int32_t>(iLast + 1 - tail.mFirst);
+    } else if (mBlocks.back().size() < kBlockRuns) {
+        mBlocks.back().push_back(MakeRun(iFirst, iLast + 1));
+        ++mRunCount;
+    } else {
+        mBlocks.push_back(Block{MakeRun(iFirst, iLast + 1)});
+        mBlockEnds.push_back(0);
+        ++mRunCount;
+    }
+    mBlockEnds.back() = iLast + 1;
+    mCount += iLast - iFirst + 1;
+    return true;
 }
 
 void zan_CRunSet::RemoveRange(int32_t iFirst, int32_t iLast) {

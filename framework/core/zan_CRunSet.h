@@ -115,6 +115,8 @@ private:
         return !PrivIsEnd(pos) && PrivRun(pos).mFirst <= iValue;
     }
     void PrivAdd(int32_t iValue) { AddRange(iValue, iValue); }
+    /// Adds the range when it lies at or after the end of the last run; false (and no change) otherwise.
+    bool PrivAppend(int64_t iFirst, int64_t iLast);
     void PrivClear();
 
     [[nodiscard]] SPos PrivEnd() const { return {mBlocks.size(), 0}; }
