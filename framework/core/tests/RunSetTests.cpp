@@ -208,6 +208,35 @@ TEST(RunSet, MembersStayInsideTheLimits) {
     EXPECT_EQ(set.Count(), 0);
 }
 
+TEST(RunSet, RangesAddedInIncreasingOrderMatchTheSameRangesAddedInReverse) {
+    // Gaps and touching ranges, enough runs for several blocks.
+    std::vector<std::pair<int32_t, int32_t>> ranges;
+    for (int32_t i = 0; i < 1000; ++i) {
+        const int32_t first = i * 5 + (i % 3 == 0 ? 0 : 1);
+        ranges.emplace_back(first, first + i % 4);
+    }
+    zan_CRunSet forward;
+    for (const auto& [first, last] : ranges)
+        forward.AddRange(first, last);
+    zan_CRunSet backward;
+    for (auto it = ranges.rbegin(); it != ranges.rend(); ++it)
+        backward.AddRange(it->first, it->second);
+    EXPECT_EQ(Describe(RunsOf(forward)), Describe(RunsOf(backward)));
+    EXPECT_EQ(forward.Count(), backward.Count());
+    EXPECT_EQ(forward.GetRunCount(), backward.GetRunCount());
+    EXPECT_TRUE(forward == backward);
+    // Both go on alike after edits in the middle and at the end.
+    for (zan_CRunSet* set : {&forward, &backward}) {
+        set->RemoveRange(1200, 2600);
+        set->InsertItems(100, 7);
+        set->AddRange(5100, 5103);
+        set->Add(4000);
+    }
+    EXPECT_EQ(Describe(RunsOf(forward)), Describe(RunsOf(backward)));
+    EXPECT_EQ(forward.Contains(4000), true);
+    EXPECT_EQ(forward.Last(), 5103);
+}
+
 // The set as a plain list of runs changed one value at a time, each value by its own lookup.
 class ValueByValueModel {
 public:

@@ -10,6 +10,7 @@
 #include "app/graphs/model/zo_CSimpleDotPlot.h"
 
 #include "app/analysis/zo_CCellAnalysisEngine.h"
+#include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCaseIterator.h"
@@ -19,6 +20,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -180,17 +182,8 @@ bool zo_CSimpleDotPlotView::DotPlotBaseFunc::PlaceInStack(std::int32_t iCell, do
     return true;
 }
 
-bool zo_CSimpleDotPlotView::DotPlotBaseFunc::Place(double iValue, std::int32_t iCell, double& oP, double& oC,
-                                                   bool& oOverflow) {
-    if (!std::isfinite(iValue))
-        return false;
-    oP = mOffset + mScale * iValue;
-    if (!std::isfinite(oP))
-        return false;
-    oC = iCell >= 0 && iCell < mCellCount ? mCellCentres[static_cast<std::size_t>(iCell)]
-                                          : mCategoryAxis.zo_CCellAxisView::CellToPixel(iCell);
-    oOverflow = false;
-    return !mStacked || PlaceInStack(iCell, oP, oC, oOverflow);
+double zo_CSimpleDotPlotView::DotPlotBaseFunc::PrivCentreOutside(std::int32_t iCell) const {
+    return mCategoryAxis.zo_CCellAxisView::CellToPixel(iCell);
 }
 
 void zo_CSimpleDotPlotView::SelectInRect(const zan_SRect& iRect, zo_CCaseDataNode* iCaseSource,
@@ -210,16 +203,36 @@ void zo_CSimpleDotPlotView::SelectInRect(const zan_SRect& iRect, zo_CCaseDataNod
     DotPlotBaseFunc place(Radius(), *GetValueAxisView(), *GetCellAxisView(), vertical, IsStacked());
     zo_CAttributeReference reference;
     engine->GetRoleAttributeRef(0, reference);
+    // Without a cell attribute (or categories) every case lies in cell 0; a case past the categories in none.
+    static const std::vector<std::int32_t> kNoCategories;
+    zo_CNominalAnalysisEngine* cells = engine->GetCellAxisEngine();
+    const std::vector<std::int32_t>& categories =
+        cells != nullptr ? cells->GetCaseCategories() : kNoCategories;
+    const auto categoryCount = static_cast<std::int32_t>(categories.size());
+    // The hits come in case order: each run of them goes into the selection at once.
+    std::int32_t runFirst = 0;
+    std::int32_t runEnd = 0;
+    const auto flush = [&] {
+        if (runEnd > runFirst)
+            selection.AddRange(runFirst, runEnd - 1);
+    };
     const auto visit = [&](std::int32_t iCase, double iValue) {
         if (!std::isfinite(iValue))
             return;
-        const std::int32_t cell = engine->GetCellOfCase(iCase);
+        const std::int32_t cell = categoryCount == 0      ? 0
+                                  : iCase < categoryCount ? categories[static_cast<std::size_t>(iCase)]
+                                                          : -1;
         double p = 0.0;
         double c = 0.0;
         bool overflow = false;
-        if (cell != -1 && place.Place(iValue, cell, p, c, overflow) &&
-            ContainsInclusive(iRect, vertical ? zan_SPoint(c, p) : zan_SPoint(p, c)))
-            selection.Add(iCase);
+        if (cell == -1 || !place.Place(iValue, cell, p, c, overflow) ||
+            !ContainsInclusive(iRect, vertical ? zan_SPoint(c, p) : zan_SPoint(p, c)))
+            return;
+        if (iCase != runEnd) {
+            flush();
+            runFirst = iCase;
+        }
+        runEnd = iCase + 1;
     };
     std::unique_ptr<zo_CCaseIterator> iterator = iCaseSource->NewValueIterator(reference);
     std::int64_t packedCount = 0;
@@ -229,7 +242,53 @@ void zo_CSimpleDotPlotView::SelectInRect(const zan_SRect& iRect, zo_CCaseDataNod
         iterator->First();
         packed = iterator->GetPackedDoubles(packedCount, emptyBits);
     }
-    if (packed != nullptr) {
+    if (packed != nullptr && !IsStacked()) {
+        // Unstacked, a dot's place is a multiply-add: the hits of a block are marked first, in a loop free of
+        // branches, then read off as runs.
+        const double pLow = vertical ? iRect.top : iRect.left;
+        const double pHigh = vertical ? iRect.bottom : iRect.right;
+        const double cLow = vertical ? iRect.left : iRect.top;
+        const double cHigh = vertical ? iRect.right : iRect.bottom;
+        const std::vector<double>& centres = place.GetCellCentres();
+        std::vector<std::uint8_t> cellInside(centres.size());
+        for (std::size_t cell = 0; cell < centres.size(); ++cell)
+            cellInside[cell] = centres[cell] >= cLow && centres[cell] <= cHigh ? 1 : 0;
+        const double offset = place.GetOffset();
+        const double scale = place.GetScale();
+        const auto cellCount = static_cast<std::int32_t>(centres.size());
+        constexpr std::int64_t kBlock = 4096;
+        std::vector<std::uint8_t> hits(kBlock);
+        for (std::int64_t first = 0; first < packedCount; first += kBlock) {
+            const std::int64_t n = std::min(kBlock, packedCount - first);
+            const double* values = packed + first;
+            for (std::int64_t i = 0; i < n; ++i) {
+                const double p = offset + scale * values[i];
+                hits[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(
+                    (std::bit_cast<std::uint64_t>(values[i]) != emptyBits) &
+                    (std::fabs(p) <= std::numeric_limits<double>::max()) & (p >= pLow) & (p <= pHigh));
+            }
+            for (std::int64_t i = 0; i < n; ++i) {
+                if (hits[static_cast<std::size_t>(i)] == 0)
+                    continue;
+                const auto at = static_cast<std::int32_t>(first + i);
+                const std::int32_t cell = categoryCount == 0   ? 0
+                                          : at < categoryCount ? categories[static_cast<std::size_t>(at)]
+                                                               : -1;
+                if (cell < 0 || cell >= cellCount) {
+                    if (cell != -1)
+                        visit(at, values[i]); // a cell the axis does not have: placed the general way
+                    continue;
+                }
+                if (cellInside[static_cast<std::size_t>(cell)] == 0)
+                    continue;
+                if (at != runEnd) {
+                    flush();
+                    runFirst = at;
+                }
+                runEnd = at + 1;
+            }
+        }
+    } else if (packed != nullptr) {
         // A column of plain doubles is read straight from its storage.
         for (std::int64_t i = 0; i < packedCount; ++i)
             if (std::bit_cast<std::uint64_t>(packed[i]) != emptyBits)
@@ -245,6 +304,7 @@ void zo_CSimpleDotPlotView::SelectInRect(const zan_SRect& iRect, zo_CCaseDataNod
                 visit(first + i, values[static_cast<std::size_t>(i)]);
         }
     }
+    flush();
     iCaseSource->SetSelection(selection);
 }
 

@@ -3,6 +3,8 @@
 
 #include "zo_CDotPlotView.h"
 
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 class zo_CDotPlotMenuH;
@@ -24,7 +26,17 @@ public:
 
         /// The centre of the value's dot: p along the value axis, c along the category axis (the cell's
         /// centre unstacked); false for a value that has no place.
-        bool Place(double iValue, std::int32_t iCell, double& oP, double& oC, bool& oOverflow);
+        bool Place(double iValue, std::int32_t iCell, double& oP, double& oC, bool& oOverflow) {
+            if (!std::isfinite(iValue))
+                return false;
+            oP = mOffset + mScale * iValue;
+            if (!std::isfinite(oP))
+                return false;
+            oC = iCell >= 0 && iCell < mCellCount ? mCellCentres[static_cast<std::size_t>(iCell)]
+                                                  : PrivCentreOutside(iCell);
+            oOverflow = false;
+            return !mStacked || PlaceInStack(iCell, oP, oC, oOverflow);
+        }
         /// Puts the value at pixel p in its bin's stack in the cell, moving c from the cell's centre to the
         /// dot's; false when p lies outside every bin.
         bool PlaceInStack(std::int32_t iCell, double iP, double& ioC, bool& oOverflow);
@@ -32,8 +44,15 @@ public:
         [[nodiscard]] std::int32_t GetBinCount() const { return mBinCount; }
         [[nodiscard]] std::int32_t GetMaxPerStack() const { return mMaxPerStack; }
         [[nodiscard]] double GetStackStart() const { return mStackStart; }
+        /// The value axis's mapping p = offset + scale × value, and the centres of the cells it has.
+        [[nodiscard]] double GetOffset() const { return mOffset; }
+        [[nodiscard]] double GetScale() const { return mScale; }
+        [[nodiscard]] const std::vector<double>& GetCellCentres() const { return mCellCentres; }
 
     protected:
+        /// The category axis's pixel of a cell beyond the cells it has.
+        [[nodiscard]] double PrivCentreOutside(std::int32_t iCell) const;
+
         double mRadius;
         zo_CCellLinearAxisView& mValueAxis;
         zo_CCellAxisView& mCategoryAxis;

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace views_test;
 
@@ -299,9 +300,17 @@ TEST(NumericAxisView, DrawsTicksAndSkipsTheLowEndLabel) {
     EXPECT_DOUBLE_EQ(view->GetLabelExtent(), 4.0 + zero.v + 1.0);
 
     // Equal or non-finite bounds draw the line and nothing else.
-    model.mAxis.AssignUpperBound(0.0);
-    auto empty = Render(*view, 440, 40);
-    EXPECT_EQ(CountPixels(*empty, 0, 1, 440, 40), 0);
+    const struct {
+        double lower;
+        double upper;
+    } degenerate[] = {{0.0, 0.0}, {0.0, INFINITY}, {-INFINITY, 10.0}, {NAN, 10.0}, {0.0, NAN}};
+    for (const auto& c : degenerate) {
+        SCOPED_TRACE(std::to_string(c.lower) + " .. " + std::to_string(c.upper));
+        model.mAxis.AssignLowerBound(c.lower);
+        model.mAxis.AssignUpperBound(c.upper);
+        auto empty = Render(*view, 440, 40);
+        EXPECT_EQ(CountPixels(*empty, 0, 1, 440, 40), 0);
+    }
 }
 
 TEST(NumericAxisView, ControlClickZoomsAboutThePointAsOneUndoableStep) {
