@@ -136,6 +136,15 @@ void zo_CFreqDistAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     mCountsValid = false;
     if (ioNotification.GetCode() == zan_kValueChangedCode) {
         const zan_MNotifier* sender = ioNotification.GetSender();
+        if (sender == mBinWidth.get() && !(mBinWidth->GetValue() > 0.0) && GetCaseCount() > 0) {
+            // An unusable typed width is replaced at once, so that the fields showing it follow.
+            ComputeDefaultBins();
+            if (mBinWidth->GetValue() > 0.0) {
+                mBinStart->BroadcastCode(mBinStart->GetValueChangeCode());
+                mBinWidth->BroadcastCode(mBinWidth->GetValueChangeCode());
+                return;
+            }
+        }
         if (sender == mBinStart.get() || sender == mBinWidth.get()) {
             BroadcastCode(kEngineChanged);
             return;

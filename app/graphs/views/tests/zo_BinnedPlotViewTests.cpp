@@ -16,6 +16,7 @@
 #include "app/analysis/zo_CNtigramAnalysisEngine.h"
 
 #include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_UNumberText.h"
 #include "framework/ui/zan_CControlText.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "framework/ui/zan_CStatusBar.h"
@@ -370,7 +371,12 @@ TEST(HistogramView, ControlTextEditsTheBinsAndReplacesAnUnusableWidth) {
         SCOPED_TRACE(typed);
         numbers[0]->SetText(zan_CString(typed));
         numbers[0]->UpdateValueFromText();
+        // The open fields show the replacement before anything reads the width or remakes the text.
+        const double shownWidth = zan_TextToRealValue(numbers[0]->PeekText());
+        const double shownStart = zan_TextToRealValue(numbers[1]->PeekText());
         EXPECT_GT(engine->GetBinWidth(), 0.0) << "replaced by a width worked out from the data";
+        EXPECT_DOUBLE_EQ(shownWidth, engine->GetBinWidth());
+        EXPECT_DOUBLE_EQ(shownStart, engine->GetBinStart());
         zan_CControlText again;
         d.mPlotView->MakeControlText(again);
         EXPECT_NE(again.NuggetAt(2)->PeekText().ToStdString(), typed);
