@@ -60,6 +60,17 @@ zan_LKindFactory<std::uint32_t, zan_CView>& zo_GetPlotViewFactory() {
     return sFactory;
 }
 
+std::vector<std::uint32_t> zo_FindKindsWithoutViews() {
+    std::vector<std::uint32_t> missing;
+    for (std::uint32_t kind : zo_kPlotKinds)
+        if (!zo_GetPlotViewFactory().IsRegistered(kind))
+            missing.push_back(kind);
+    for (std::uint32_t kind : zo_kAxisViewKinds)
+        if (!zo_GetAxisViewFactory().IsRegistered(kind))
+            missing.push_back(kind);
+    return missing;
+}
+
 zan_LKindFactory<std::uint32_t, zan_CView>& zo_GetAxisViewFactory() {
     static zan_LKindFactory<std::uint32_t, zan_CView> sFactory;
     return sFactory;

@@ -29,10 +29,30 @@ inline constexpr std::uint32_t zo_kLineScatterKind = zan_FourCC("plls");
 inline constexpr std::uint32_t zo_kRibbonChartKind = zan_FourCC("plrb");
 inline constexpr std::uint32_t zo_kFunctionPlotKind = zan_FourCC("plfn");
 
+/// Every plot kind a graph can hold.
+inline constexpr std::uint32_t zo_kPlotKinds[] = {zo_kNullPlotKind,
+                                                  zo_kDotPlotKind,
+                                                  zo_kHistogramKind,
+                                                  zo_kNtigramKind,
+                                                  zo_kScatterPlotKind,
+                                                  zo_kDescPlotKind,
+                                                  zo_kBoxPlotKind,
+                                                  zo_kBarChartKind,
+                                                  zo_kBreakdownPlotKind,
+                                                  zo_kPercentilePlotKind,
+                                                  zo_kNormalQuantilePlotKind,
+                                                  zo_kOrderedDotPlotKind,
+                                                  zo_kLineScatterKind,
+                                                  zo_kRibbonChartKind,
+                                                  zo_kFunctionPlotKind};
+
 inline constexpr std::uint32_t zo_kNullAxisViewKind = zan_FourCC("axnl");
 inline constexpr std::uint32_t zo_kCellAxisViewKind = zan_FourCC("axcd");
 inline constexpr std::uint32_t zo_kCellLinearAxisViewKind = zan_FourCC("axcl");
 inline constexpr std::uint32_t zo_kProportionalAxisViewKind = zan_FourCC("axpr");
+/// Every axis view kind a graph can show.
+inline constexpr std::uint32_t zo_kAxisViewKinds[] = {
+    zo_kNullAxisViewKind, zo_kCellAxisViewKind, zo_kCellLinearAxisViewKind, zo_kProportionalAxisViewKind};
 
 /// The axis model kinds that have a model.
 inline constexpr std::int32_t zo_kNullAxisModel = 0;
@@ -51,6 +71,8 @@ void zo_GetPlotKindName(std::uint32_t iKind, zan_CString& oText);
 [[nodiscard]] std::unique_ptr<zan_CView> zo_CreatePlotView(std::uint32_t iKind);
 /// True when there is a view and its exact class is the one registered for the code.
 [[nodiscard]] bool zo_IsPlotViewOfKind(const zan_CView* iView, std::uint32_t iKind);
+/// The plot and axis kinds that have no view registered; empty once the graph views are registered.
+[[nodiscard]] std::vector<std::uint32_t> zo_FindKindsWithoutViews();
 /// A new axis view for the code, or none.
 [[nodiscard]] std::unique_ptr<zan_CView> zo_CreateAxisView(std::uint32_t iKind);
 

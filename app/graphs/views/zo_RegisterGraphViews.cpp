@@ -27,6 +27,9 @@
 
 #include "framework/ui/zo_UPlotKinds.h"
 
+#include <stdexcept>
+#include <vector>
+
 void zo_RegisterGraphViews() {
     auto& axes = zo_GetAxisViewFactory();
     axes.Register<zo_CNullAxisView>(zo_kNullAxisViewKind);
@@ -53,4 +56,8 @@ void zo_RegisterGraphViews() {
     plots.Register<zo_CPercentilePlotView>(zo_kPercentilePlotKind);
     plots.Register<zo_CBoxPlotView>(zo_kBoxPlotKind);
     plots.Register<zo_CDescPlotView>(zo_kDescPlotKind);
+
+    // Every kind a graph can hold must have its view: a kind without one is a build fault.
+    if (const std::vector<std::uint32_t> missing = zo_FindKindsWithoutViews(); !missing.empty())
+        throw std::logic_error("zo_RegisterGraphViews: a plot or axis kind has no view");
 }

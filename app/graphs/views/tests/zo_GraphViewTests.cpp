@@ -31,6 +31,17 @@ zan_SRect FrameOf(const zan_CView& iView) {
 
 } // namespace
 
+TEST(GraphView, EveryPlotAndAxisKindHasItsView) {
+    zo_RegisterGraphViews();
+    EXPECT_TRUE(zo_FindKindsWithoutViews().empty());
+    for (std::uint32_t kind : zo_kPlotKinds) {
+        const std::unique_ptr<zan_CView> view = zo_CreatePlotView(kind);
+        EXPECT_TRUE(zo_IsPlotViewOfKind(view.get(), kind)) << kind;
+    }
+    for (std::uint32_t kind : zo_kAxisViewKinds)
+        EXPECT_NE(zo_CreateAxisView(kind), nullptr) << kind;
+}
+
 TEST(GraphView, AnEmptyGraphShowsNullAxesAndInvitesADropOnTheHorizontalAxisOnly) {
     CGraphDocument d;
     zo_CGraphView& view = d.MakeView(400.0, 300.0);
