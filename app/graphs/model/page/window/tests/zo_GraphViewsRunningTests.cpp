@@ -651,6 +651,22 @@ TEST_F(GraphViewsRunning, AnAxisLabelDragsItsAttributeAwayAndADoubleClickRenames
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0], c.alert);
     }
+
+    // On a locked collection a double click drags instead (here back onto its own strip, refused).
+    mDocument.collection->SetLocked(true);
+    shown.clear();
+    {
+        zan_SRect strip;
+        Wrapper(0)->GetLocalBounds(strip);
+        zan_SPoint onStrip((strip.left + strip.right) / 2, strip.top + 2);
+        Wrapper(0)->LocalToWindow(onStrip);
+        CDropOnto back(*Wrapper(0), onStrip);
+        DoubleClick(mDocument.view, labelPoint());
+        EXPECT_TRUE(back.mOffered);
+    }
+    EXPECT_EQ(shown, "") << "no rename prompt";
+    EXPECT_EQ(name(0), "height");
+    mDocument.collection->SetLocked(false);
     dialogs = saved;
 
     // A press on the label drags the attribute: back onto its own strip it is refused, onto the vertical
