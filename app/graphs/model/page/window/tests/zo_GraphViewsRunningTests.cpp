@@ -191,6 +191,15 @@ protected:
     zo_CAxisWrapperView* Wrapper(std::int32_t iAxis) const {
         return mDocument.graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(iAxis);
     }
+    /// A window point on the axis strip: 2 pixels into the horizontal one, the middle of the vertical one.
+    zan_SPoint AxisStripPoint(std::int32_t iAxis) const {
+        zan_SRect bounds;
+        Wrapper(iAxis)->GetLocalBounds(bounds);
+        zan_SPoint at((bounds.left + bounds.right) / 2,
+                      iAxis == 0 ? bounds.top + 2 : (bounds.top + bounds.bottom) / 2);
+        Wrapper(iAxis)->LocalToWindow(at);
+        return at;
+    }
 
     void Mouse(QWidget* iView, QEvent::Type iType, QPoint iAt, Qt::MouseButton iButton,
                Qt::MouseButtons iHeld, Qt::KeyboardModifiers iModifiers = Qt::NoModifier) {
@@ -656,11 +665,7 @@ TEST_F(GraphViewsRunning, AnAxisLabelDragsItsAttributeAwayAndADoubleClickRenames
     mDocument.collection->SetLocked(true);
     shown.clear();
     {
-        zan_SRect strip;
-        Wrapper(0)->GetLocalBounds(strip);
-        zan_SPoint onStrip((strip.left + strip.right) / 2, strip.top + 2);
-        Wrapper(0)->LocalToWindow(onStrip);
-        CDropOnto back(*Wrapper(0), onStrip);
+        CDropOnto back(*Wrapper(0), AxisStripPoint(0));
         DoubleClick(mDocument.view, labelPoint());
         EXPECT_TRUE(back.mOffered);
     }
@@ -672,21 +677,13 @@ TEST_F(GraphViewsRunning, AnAxisLabelDragsItsAttributeAwayAndADoubleClickRenames
     // A press on the label drags the attribute: back onto its own strip it is refused, onto the vertical
     // axis it is placed there.
     {
-        zan_SRect bounds;
-        Wrapper(0)->GetLocalBounds(bounds);
-        zan_SPoint at((bounds.left + bounds.right) / 2, bounds.top + 2);
-        Wrapper(0)->LocalToWindow(at);
-        CDropOnto back(*Wrapper(0), at);
+        CDropOnto back(*Wrapper(0), AxisStripPoint(0));
         Click(mDocument.view, labelPoint());
         EXPECT_TRUE(back.mOffered);
         EXPECT_EQ(name(0), "height");
         EXPECT_EQ(name(1), "");
     }
-    zan_SRect bounds;
-    Wrapper(1)->GetLocalBounds(bounds);
-    zan_SPoint at((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
-    Wrapper(1)->LocalToWindow(at);
-    CDropOnto onto(*Wrapper(1), at);
+    CDropOnto onto(*Wrapper(1), AxisStripPoint(1));
     Click(mDocument.view, labelPoint());
     EXPECT_TRUE(onto.mOffered);
     EXPECT_EQ(name(1), "height");
