@@ -9,6 +9,7 @@
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/collections/zo_CCollectionFrame.h"
+#include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCaseDataSorter.h"
 #include "app/data/zo_UAttributeNameDialogs.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
@@ -672,6 +673,16 @@ TEST_F(GraphViewsRunning, AnAxisLabelDragsItsAttributeAwayAndADoubleClickRenames
     EXPECT_EQ(shown, "") << "no rename prompt";
     EXPECT_EQ(name(0), "height");
     mDocument.collection->SetLocked(false);
+
+    // An attribute kept out of tables is not renamed either.
+    zo_CAttributeReference height;
+    ASSERT_TRUE(mDocument.collection->FindAttribute(zan_CString("height"), height, false));
+    height.GetAttribute()->SetFlags(zo_CAttribute::kAttrNotInTable);
+    answer = "tall";
+    DoubleClick(mDocument.view, labelPoint());
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(name(0), "height");
+    height.GetAttribute()->SetFlags(0);
     dialogs = saved;
 
     // A press on the label drags the attribute: back onto its own strip it is refused, onto the vertical
