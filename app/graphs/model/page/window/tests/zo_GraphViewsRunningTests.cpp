@@ -9,6 +9,7 @@
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/collections/zo_CCollectionFrame.h"
+#include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCaseDataSorter.h"
 #include "app/data/zo_UAttributeNameDialogs.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
@@ -190,6 +191,15 @@ protected:
     }
     zo_CAxisWrapperView* Wrapper(std::int32_t iAxis) const {
         return mDocument.graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(iAxis);
+    }
+    /// A window point on the axis strip: 2 pixels into the horizontal one, the middle of the vertical one.
+    zan_SPoint AxisStripPoint(std::int32_t iAxis) const {
+        zan_SRect bounds;
+        Wrapper(iAxis)->GetLocalBounds(bounds);
+        zan_SPoint at((bounds.left + bounds.right) / 2,
+                      iAxis == 0 ? bounds.top + 2 : (bounds.top + bounds.bottom) / 2);
+        Wrapper(iAxis)->LocalToWindow(at);
+        return at;
     }
 
     void Mouse(QWidget* iView, QEvent::Type iType, QPoint iAt, Qt::MouseButton iButton,
@@ -651,26 +661,40 @@ TEST_F(GraphViewsRunning, AnAxisLabelDragsItsAttributeAwayAndADoubleClickRenames
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0], c.alert);
     }
+
+    // On a locked collection a double click drags instead (here back onto its own strip, refused).
+    mDocument.collection->SetLocked(true);
+    shown.clear();
+    {
+        CDropOnto back(*Wrapper(0), AxisStripPoint(0));
+        DoubleClick(mDocument.view, labelPoint());
+        EXPECT_TRUE(back.mOffered);
+    }
+    EXPECT_EQ(shown, "") << "no rename prompt";
+    EXPECT_EQ(name(0), "height");
+    mDocument.collection->SetLocked(false);
+
+    // An attribute kept out of tables is not renamed either.
+    zo_CAttributeReference height;
+    ASSERT_TRUE(mDocument.collection->FindAttribute(zan_CString("height"), height, false));
+    height.GetAttribute()->SetFlags(zo_CAttribute::kAttrNotInTable);
+    answer = "tall";
+    DoubleClick(mDocument.view, labelPoint());
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(name(0), "height");
+    height.GetAttribute()->SetFlags(0);
     dialogs = saved;
 
     // A press on the label drags the attribute: back onto its own strip it is refused, onto the vertical
     // axis it is placed there.
     {
-        zan_SRect bounds;
-        Wrapper(0)->GetLocalBounds(bounds);
-        zan_SPoint at((bounds.left + bounds.right) / 2, bounds.top + 2);
-        Wrapper(0)->LocalToWindow(at);
-        CDropOnto back(*Wrapper(0), at);
+        CDropOnto back(*Wrapper(0), AxisStripPoint(0));
         Click(mDocument.view, labelPoint());
         EXPECT_TRUE(back.mOffered);
         EXPECT_EQ(name(0), "height");
         EXPECT_EQ(name(1), "");
     }
-    zan_SRect bounds;
-    Wrapper(1)->GetLocalBounds(bounds);
-    zan_SPoint at((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
-    Wrapper(1)->LocalToWindow(at);
-    CDropOnto onto(*Wrapper(1), at);
+    CDropOnto onto(*Wrapper(1), AxisStripPoint(1));
     Click(mDocument.view, labelPoint());
     EXPECT_TRUE(onto.mOffered);
     EXPECT_EQ(name(1), "height");
