@@ -3,6 +3,7 @@
 #include "zo_CGraphLayoutView.h"
 
 #include "app/collections/zo_CEditCasesHandler.h"
+#include "app/collections/inspector/zo_CInspectClientHandler.h"
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/graphs/model/zo_CGraph.h"
@@ -111,6 +112,9 @@ void zo_CGraphFrame::FinishFrame() {
         AttachHandler(mPopupHandler);
     }
     AttachHandler(new zo_CEditCasesHandler(GetCommandOwner(), mFilter));
+    // Inspect, which the plot views' double clicks on a case send.
+    AttachHandler(
+        new zo_CInspectClientHandler(GetWindowHandle(), GetCommandOwner(), mFilter, GetContainerEntry()));
 }
 
 void zo_CGraphFrame::PrivConnectLayoutView() {
