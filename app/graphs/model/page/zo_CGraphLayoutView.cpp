@@ -1,5 +1,6 @@
 #include "zo_CGraphLayoutView.h"
 
+#include "app/formula_editor/zo_CExpressionView.h"
 #include "app/formula_editor/zo_CGrEditFormulaHandler.h"
 #include "app/graphs/model/zo_CChangePlotFunctionCmd.h"
 #include "app/graphs/model/zo_CGraph.h"
@@ -137,6 +138,7 @@ void zo_CGraphLayoutView::PrivDeleteLayoutViews() {
         delete view;
     }
     mLayoutViews.clear();
+    mSelectedLayoutView = nullptr;
 }
 
 void zo_CGraphLayoutView::PrivRebuildLayoutViews() {
@@ -184,6 +186,7 @@ void zo_CGraphLayoutView::PrivAdoptLayoutView(zan_CView* iView) {
 
 void zo_CGraphLayoutView::SelectLayoutView(zan_CView* iView) {
     auto* chosen = dynamic_cast<zan_CSelectableView*>(iView);
+    mSelectedLayoutView = chosen;
     for (zan_CView* view : mLayoutViews)
         if (auto* selectable = dynamic_cast<zan_CSelectableView*>(view);
             selectable != nullptr && selectable != chosen)
@@ -193,6 +196,10 @@ void zo_CGraphLayoutView::SelectLayoutView(zan_CView* iView) {
     if (mGraphView != nullptr)
         for (zo_CPlotView* view : mGraphView->GetPlotViews())
             view->WidgetSelected(chosen);
+}
+
+zo_CExpressionView* zo_CGraphLayoutView::GetSelectedExpressionView() {
+    return dynamic_cast<zo_CExpressionView*>(mSelectedLayoutView);
 }
 
 void zo_CGraphLayoutView::VisibilityChanged(bool iShown) {
@@ -328,6 +335,8 @@ void zo_CGraphLayoutView::ReceiveNotification(zan_CNotification& ioNotification)
             if (auto* selectable = dynamic_cast<zan_CSelectableView*>(view))
                 StopListeningToAll(selectable);
             std::erase(mLayoutViews, view);
+            if (view == mSelectedLayoutView)
+                mSelectedLayoutView = nullptr;
         }
         Relayout();
         break;

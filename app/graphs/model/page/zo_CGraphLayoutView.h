@@ -85,7 +85,8 @@ public:
     // What the graph's formula handler asks of its host.
     [[nodiscard]] QWidget* GetFormulaWindow() override;
     [[nodiscard]] zan_MCommandOwner* GetFormulaCommandOwner() override { return GetCommandOwner(); }
-    [[nodiscard]] zo_CExpressionView* GetSelectedExpressionView() override { return nullptr; }
+    /** The selected widget when it is a formula's view (a plotted value, function or line equation). */
+    [[nodiscard]] zo_CExpressionView* GetSelectedExpressionView() override;
     /** The main graph and the plot that waits for a new formula, else the main plot. */
     [[nodiscard]] zo_MFormulaListOwner* GetCurrentPlotListOwner(std::int32_t& oListKey) override;
     /// A plotted-formula change that gives a new entry its kind again at each do, undo and redo.
@@ -110,4 +111,5 @@ private:
     zan_CPopupMenuView* mPlotKindPopup = nullptr;
     zan_CMenu* mGraphMenu;
     std::vector<zan_CView*> mLayoutViews; // subviews, deleted with each rebuild
+    zan_CView* mSelectedLayoutView = nullptr; // one of mLayoutViews, or none
 };

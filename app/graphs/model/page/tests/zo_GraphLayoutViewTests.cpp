@@ -5,6 +5,7 @@
 #include "app/formula/zo_CCurrentFormulaScope.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula_editor/library/ME_Undo.h"
+#include "app/formula_editor/zo_CExpressionView.h"
 #include "app/formula_editor/zo_CFormulaControlView.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
 #include "app/formula_editor/zo_CFormulaEditWindow.h"
@@ -20,6 +21,7 @@
 #include "app/graphs/views/zo_CLegendWrapperView.h"
 #include "app/graphs/views/zo_CPointLegendView.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zo_UPlotKinds.h"
 #include "app/graphs/model/zo_CWidgetNotification.h"
 #include "framework/graphics/zan_CTextBoxShape.h"
 #include "framework/ui/zan_COneLineTextView.h"
@@ -312,4 +314,50 @@ TEST(GraphLayoutView, AGraphShownAsReadHasItsFormulaCommandsBeforeAnyRebuild) {
     // Views made again keep the one handler.
     d.Graph().PlaceAttribute(d.mW, 1, 0);
     EXPECT_EQ(formulaHandlers(), 1);
+}
+
+TEST(GraphLayoutView, ASelectedPlottedValuesViewIsTheFormulaCutAndPasteWorkOn) {
+    CPageDocument d;
+    zo_CGraphFrame& frame = d.MakeFrame();
+    frame.Activate();
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.Graph().PlaceAttribute(d.mW, 1, 0);
+    zo_CPlot* plot = d.Graph().GetPlot();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_EQ(plot->GetKind(), zo_kScatterPlotKind);
+    // A plotted value typed into the editor, as Graph > Plot Value leaves the plot.
+    plot->SetLastSetIndex(-1);
+    plot->SetNewFormulaKind(zo_kPlottedValueKey);
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<zo_CFormulaEditWindow*>(widget); window && !window->IsClosed()) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+                QApplication::sendEvent(window, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+                QApplication::sendEvent(window, &release);
+                window->GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+            }
+    });
+    ASSERT_TRUE(Command(d.LayoutView(), 39032));
+    ASSERT_EQ(plot->CountFormulas(), 1);
+
+    zo_CExpressionView* shown = nullptr;
+    for (zan_CView* widget : d.LayoutView().GetLayoutViews())
+        if (auto* view = dynamic_cast<zo_CExpressionView*>(widget))
+            shown = view;
+    ASSERT_NE(shown, nullptr) << "the scatter view shows its plotted value";
+    d.LayoutView().SelectLayoutView(shown);
+    EXPECT_EQ(d.LayoutView().GetSelectedExpressionView(), shown);
+
+    // Cut takes the selected formula away as one step; undo brings it back.
+    zan_mfc_InstallInterchangePlatform();
+    const int done = d.History().CountDone();
+    ASSERT_TRUE(Command(d.LayoutView(), 39033));
+    EXPECT_EQ(plot->CountFormulas(), 0);
+    EXPECT_EQ(d.History().CountDone(), done + 1) << d.UndoText();
+    d.History().Undo();
+    ASSERT_EQ(plot->CountFormulas(), 1) << "the undone cut puts the plotted value back";
+    EXPECT_EQ(plot->GetFormulaKind(0), zo_kPlottedValueKey);
+    d.History().Redo();
+    EXPECT_EQ(plot->CountFormulas(), 0);
 }
