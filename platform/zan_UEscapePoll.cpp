@@ -92,7 +92,33 @@ public:
 
 } // namespace
 
+namespace {
+
+struct SEscapeRuns {
+    int mDepth = 0;
+    bool mSeen = false;
+};
+
+SEscapeRuns& PrivRuns() {
+    static SEscapeRuns sRuns;
+    return sRuns;
+}
+
+} // namespace
+
+void zan_BeginEscapeRun() {
+    ++PrivRuns().mDepth;
+}
+
+void zan_EndEscapeRun() {
+    SEscapeRuns& runs = PrivRuns();
+    if (runs.mDepth > 0 && --runs.mDepth == 0)
+        runs.mSeen = false;
+}
+
 bool zan_PollEscapeKey() {
+    if (PrivRuns().mSeen)
+        return true;
     if (QCoreApplication::instance() == nullptr)
         return false;
     const Clock::time_point now = Clock::now();
@@ -109,6 +135,8 @@ bool zan_PollEscapeKey() {
     for (auto& [receiver, event] : hold.mKept)
         if (!receiver.isNull())
             QCoreApplication::postEvent(receiver.data(), event.release());
+    if (hold.mEscape && PrivRuns().mDepth > 0)
+        PrivRuns().mSeen = true;
     return hold.mEscape;
 }
 

@@ -15,3 +15,8 @@ void zan_SetEscapePollPassWindow(const zan_CProgressDialog* iDialog);
 
 /// Lets the next zan_PollEscapeKey look at the input whatever the time since the previous one.
 void zan_ResetEscapePollClock();
+
+/// Between a begin and its end an Escape once seen answers every later poll, so the runs nested in a run
+/// stop with it; the outermost end forgets it. Runs nest: each begin needs its end.
+void zan_BeginEscapeRun();
+void zan_EndEscapeRun();

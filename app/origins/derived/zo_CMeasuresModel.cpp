@@ -20,6 +20,7 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CIcon.h"
 #include "platform/zan_CProgressDialog.h"
+#include "platform/zan_CEscapeRunScope.h"
 #include "platform/zan_UEscapePoll.h"
 
 #include <optional>
@@ -86,6 +87,8 @@ void zo_CMeasuresModel::PrivCollect() {
     struct SClearPass {
         ~SClearPass() { zan_SetEscapePollPassWindow(nullptr); }
     } clearPass;
+    // An Escape that stops the source's nested run stops the collecting as well.
+    const zan_CEscapeRunScope escapeRun;
     PrivCollectLoop(progress.get());
     if (animate)
         BroadcastCode(zo_kSimRunComplete);

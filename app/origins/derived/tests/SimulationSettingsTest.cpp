@@ -15,6 +15,7 @@
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
+#include "platform/zan_CEscapeRunScope.h"
 #include "platform/zan_UEscapePoll.h"
 
 #include <QCoreApplication>
@@ -207,6 +208,25 @@ TEST_F(SimulationSettings, EscapeStopsAndOtherKeysAreKept) {
     QCoreApplication::processEvents();
     QCoreApplication::instance()->removeEventFilter(&counter);
     EXPECT_EQ(counter.mKeys, 1);
+}
+
+TEST_F(SimulationSettings, AnEscapeSeenByANestedRunStopsTheRunAroundIt) {
+    zo_CSamplerSpec outer;
+    outer.SetCount(1000);
+    zo_CSamplerSpec inner;
+    inner.SetCount(10);
+    {
+        const zan_CEscapeRunScope run;
+        QCoreApplication::postEvent(&mView, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        zan_ResetEscapePollClock();
+        EXPECT_TRUE(inner.IsDone(1, 0)) << "the nested run takes the key";
+        EXPECT_TRUE(outer.IsDone(1, 0)) << "and the run around it stops too, within the 20 ms";
+        zan_ResetEscapePollClock();
+        EXPECT_TRUE(outer.IsDone(2, 0));
+    }
+    // Once the outermost run is over the Escape is forgotten.
+    zan_ResetEscapePollClock();
+    EXPECT_FALSE(outer.IsDone(3, 0));
 }
 
 TEST_F(SimulationSettings, SparseShuffleDrawsWhatTheFullShuffleDraws) {
