@@ -100,6 +100,15 @@ protected:
         Mouse(QEvent::MouseButtonPress, iFrom, Qt::LeftButton, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
+    /// Places the frame at (20, 20) and expands it to show its box of icons, drawn once.
+    void ShowBox(zo_CCollectionFrame& ioFrame) {
+        ioFrame.SetLocation(zan_SPoint(20, 20));
+        ioFrame.Expand(zan_SPoint(420, 260));
+        mCorral = ioFrame.GetCorral();
+        QCoreApplication::processEvents();
+        mView->repaint();
+        QCoreApplication::processEvents();
+    }
     /// The window point of a case's icon centre.
     QPoint IconPoint(std::int32_t iCase) {
         zan_SRect frame;
@@ -178,12 +187,7 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
         mCollection = frame->GetCollection();
         coltest::AddNumbers(*mCollection, "x", {1, 2, 3, 4, 5});
         EXPECT_EQ(collapsed->GetIconId(), zo_CCollapsedCollectionView::kFullIcon);
-        frame->SetLocation(zan_SPoint(20, 20));
-        frame->Expand(zan_SPoint(420, 260));
-        mCorral = frame->GetCorral();
-        QCoreApplication::processEvents();
-        view->repaint();
-        QCoreApplication::processEvents();
+        ShowBox(*frame);
         ASSERT_EQ(mCorral->GetAppearances().GetLive().size(), 5u);
 
         // A click selects a case, Shift adds one; the status line follows while the mouse is over it.
@@ -309,12 +313,7 @@ TEST_F(CollectionWindow, AFilterTypedInTheBarGreysTheCasesItLeavesOutAndUndoBrin
     ASSERT_NE(frame, nullptr);
     mCollection = frame->GetCollection();
     coltest::AddNumbers(*mCollection, "x", {1, 2, 3, 4, 5});
-    frame->SetLocation(zan_SPoint(20, 20));
-    frame->Expand(zan_SPoint(420, 260));
-    mCorral = frame->GetCorral();
-    QCoreApplication::processEvents();
-    view->repaint();
-    QCoreApplication::processEvents();
+    ShowBox(*frame);
     ASSERT_EQ(mCorral->GetAppearances().GetLive().size(), 5u);
     const zan_SRect before = frame->GetFrameRect();
 
