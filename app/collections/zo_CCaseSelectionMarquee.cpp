@@ -81,22 +81,37 @@ const zan_CRunSet& zo_CCaseSelectionMarquee::UpdateSelection(const zan_SRect& iR
         return mPreviousCases;
 
     // The segments between the boundaries of both sets have one membership each: only those where the
-    // two sets differ change, and each becomes its new state in one range operation.
-    std::vector<std::int64_t>& bounds = mBounds;
-    bounds.clear();
-    PrivAddBoundaries(mPreviousCases, bounds);
-    PrivAddBoundaries(mNewCases, bounds);
-    std::sort(bounds.begin(), bounds.end());
-    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    // two sets differ change, and each becomes its new state in one range operation. Each set's
+    // boundaries come in ascending order, so one merged walk finds the segments; passing a boundary
+    // flips its set's membership.
+    std::vector<std::int64_t>& previous = mPreviousBounds;
+    std::vector<std::int64_t>& next = mNewBounds;
+    previous.clear();
+    next.clear();
+    PrivAddBoundaries(mPreviousCases, previous);
+    PrivAddBoundaries(mNewCases, next);
 
     std::vector<SSegment>& changed = mChanged;
     changed.clear();
-    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-        const bool inPrevious = mPreviousCases.Contains(static_cast<std::int32_t>(bounds[i]));
-        const bool inNew = mNewCases.Contains(static_cast<std::int32_t>(bounds[i]));
-        if (inPrevious != inNew)
-            changed.push_back({bounds[i], bounds[i + 1], ComputeSelected(true, inPrevious, inNew),
+    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    bool inPrevious = false;
+    bool inNew = false;
+    while (i < previous.size() || j < next.size()) {
+        const std::int64_t at =
+            std::min(i < previous.size() ? previous[i] : kNone, j < next.size() ? next[j] : kNone);
+        for (; i < previous.size() && previous[i] == at; ++i)
+            inPrevious = !inPrevious;
+        for (; j < next.size() && next[j] == at; ++j)
+            inNew = !inNew;
+        if (inPrevious != inNew) {
+            // One of the two is inside a run, so a boundary follows.
+            const std::int64_t end =
+                std::min(i < previous.size() ? previous[i] : kNone, j < next.size() ? next[j] : kNone);
+            changed.push_back({at, end, ComputeSelected(true, inPrevious, inNew),
                                ComputeSelected(false, inPrevious, inNew)});
+        }
     }
     if (changed.size() == 1 && changed[0].mIfSelected == changed[0].mIfNot) {
         // One range that takes one state: the node sets it as one change, without a copy of the selection.

@@ -48,7 +48,8 @@ private:
         bool mIfSelected;
         bool mIfNot;
     };
-    std::vector<std::int64_t> mBounds; // the segment boundaries of a step, kept to save allocations
+    std::vector<std::int64_t> mPreviousBounds; // the run boundaries of a step, kept to save allocations
+    std::vector<std::int64_t> mNewBounds;
     std::vector<SSegment> mChanged;    // the segments a step changes, kept likewise
     bool mToggle;
 };

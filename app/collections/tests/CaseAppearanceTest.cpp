@@ -213,7 +213,8 @@ TEST_F(CaseAppearances, TheMarqueeSelectsWhatItHoldsAndTogglesFromTheStart) {
         std::vector<std::int32_t> mBefore;
         std::vector<SStep> mSteps;
     };
-    // Rectangle 1 holds 2 to 5, 2 holds 2 and 3, 3 holds 2 to 4, 4 holds nothing.
+    // Rectangle 1 holds 2 to 5, 2 holds 2 and 3, 3 holds 2 to 4, 4 holds nothing, 5 holds 1, 3, 5 and 6,
+    // 6 holds 2, 3, 6 and 8.
     const SCase cases[] = {
         {"plain: shrinking deselects 4 and 5, selected before or not",
          false,
@@ -221,6 +222,11 @@ TEST_F(CaseAppearances, TheMarqueeSelectsWhatItHoldsAndTogglesFromTheStart) {
          {{1, {2, 3, 4, 5, 7}}, {2, {2, 3, 7}}}},
         {"toggle: 3 selected before", true, {3}, {{3, {2, 4}}, {4, {3}}}},
         {"empty twice changes nothing", false, {1}, {{4, {1}}, {4, {1}}}},
+        {"plain over gaps: runs that meet, part and overlap",
+         false,
+         {9},
+         {{5, {1, 3, 5, 6, 9}}, {6, {2, 3, 6, 8, 9}}, {1, {2, 3, 4, 5, 9}}}},
+        {"toggle over gaps", true, {3, 8}, {{5, {1, 5, 6, 8}}, {6, {2, 6}}, {4, {3, 8}}}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mWhat);
@@ -228,7 +234,8 @@ TEST_F(CaseAppearances, TheMarqueeSelectsWhatItHoldsAndTogglesFromTheStart) {
         for (std::int32_t i : c.mBefore)
             mCollection->SetCasesSelected(i, true, 1);
         CTableMarquee marquee(view, *mCollection, c.mToggle);
-        marquee.mSets = {{1, {2, 3, 4, 5}}, {2, {2, 3}}, {3, {2, 3, 4}}};
+        marquee.mSets = {
+            {1, {2, 3, 4, 5}}, {2, {2, 3}}, {3, {2, 3, 4}}, {5, {1, 3, 5, 6}}, {6, {2, 3, 6, 8}}};
         for (const SStep& step : c.mSteps) {
             coltest::CRecorder recorder;
             recorder.Watch(*mCollection, {zo_kSelectionChanged});

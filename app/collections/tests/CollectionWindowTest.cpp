@@ -4,9 +4,11 @@
 
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 
+#include "app/collections/zo_CCaseAppearanceList.h"
 #include "app/collections/zo_CCollapsedCollectionView.h"
 #include "app/collections/zo_CCorralView.h"
 #include "app/collections/zo_CLockDataItemHandler.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/shell/CLoomfieldDoc.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
@@ -24,6 +26,7 @@
 #include "framework/ui/zan_CStdMenuBar.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTimer>
@@ -31,6 +34,10 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+
+// Qt's own entry for a key press that may be a shortcut, as its test library uses it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -91,6 +98,15 @@ protected:
         QTimer::singleShot(0, mView,
                            [=, this] { Mouse(QEvent::MouseButtonRelease, iTo, Qt::LeftButton, {}); });
         Mouse(QEvent::MouseButtonPress, iFrom, Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    /// Places the frame at (20, 20) and expands it to show its box of icons, drawn once.
+    void ShowBox(zo_CCollectionFrame& ioFrame) {
+        ioFrame.SetLocation(zan_SPoint(20, 20));
+        ioFrame.Expand(zan_SPoint(420, 260));
+        mCorral = ioFrame.GetCorral();
+        QCoreApplication::processEvents();
+        mView->repaint();
         QCoreApplication::processEvents();
     }
     /// The window point of a case's icon centre.
@@ -171,12 +187,7 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
         mCollection = frame->GetCollection();
         coltest::AddNumbers(*mCollection, "x", {1, 2, 3, 4, 5});
         EXPECT_EQ(collapsed->GetIconId(), zo_CCollapsedCollectionView::kFullIcon);
-        frame->SetLocation(zan_SPoint(20, 20));
-        frame->Expand(zan_SPoint(420, 260));
-        mCorral = frame->GetCorral();
-        QCoreApplication::processEvents();
-        view->repaint();
-        QCoreApplication::processEvents();
+        ShowBox(*frame);
         ASSERT_EQ(mCorral->GetAppearances().GetLive().size(), 5u);
 
         // A click selects a case, Shift adds one; the status line follows while the mouse is over it.
@@ -286,4 +297,87 @@ TEST_F(CollectionWindow, InsertSelectDragLockSaveAndOpenAgain) {
         ASSERT_NE(frame->GetCorral(), nullptr);
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(CollectionWindow, AFilterTypedInTheBarGreysTheCasesItLeavesOutAndUndoBringsThemBack) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    ASSERT_TRUE(child->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* frame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(frame, nullptr);
+    mCollection = frame->GetCollection();
+    coltest::AddNumbers(*mCollection, "x", {1, 2, 3, 4, 5});
+    ShowBox(*frame);
+    ASSERT_EQ(mCorral->GetAppearances().GetLive().size(), 5u);
+    const zan_SRect before = frame->GetFrameRect();
+
+    // Ctrl+F on the current collection shows the bar, lengthens the frame and begins editing the filter.
+    frames.SetCurrentFrame(frame);
+    const auto press = [&](int iKey, const QString& iText, Qt::KeyboardModifiers iModifiers) {
+        QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : mView;
+        if (iModifiers & Qt::ControlModifier) {
+            (void)qt_sendShortcutOverrideEvent(focus, 0, iKey, iModifiers, iText, false, 1);
+        } else {
+            QKeyEvent down(QEvent::KeyPress, iKey, iModifiers, iText);
+            QApplication::sendEvent(focus, &down);
+            QKeyEvent up(QEvent::KeyRelease, iKey, iModifiers, iText);
+            QApplication::sendEvent(focus, &up);
+        }
+        QCoreApplication::processEvents();
+    };
+    app.GetMainFrame()->activateWindow();
+    QCoreApplication::processEvents();
+    press(Qt::Key_F, QString(QChar(6)), Qt::ControlModifier);
+    zo_CFormulaBarView* bar = frame->GetFilterBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(frame->IsFilterShown());
+    EXPECT_EQ(frame->GetFrameRect().bottom - before.bottom, 20.0);
+    ASSERT_TRUE(bar->IsEditing());
+
+    press(Qt::Key_X, "x", Qt::NoModifier);
+    press(Qt::Key_Greater, ">", Qt::ShiftModifier);
+    press(Qt::Key_2, "2", Qt::NoModifier);
+    press(Qt::Key_Return, "\r", Qt::NoModifier);
+    // A click on the page beside the frame ends the edit, which filters the cases in one undoable step.
+    ASSERT_GT(mView->width(), 500);
+    Click(QPoint(480, 100));
+    EXPECT_FALSE(bar->IsEditing());
+    zo_CCaseDataFilter& filter = frame->GetContent()->GetFilter();
+    EXPECT_EQ(filter.GetCaseCount(), 3);
+
+    const auto shown = [&] {
+        view->repaint();
+        QCoreApplication::processEvents();
+        std::string passing;
+        for (const zo_CCaseAppearance& appearance : mCorral->GetAppearances().GetLive()) {
+            const zan_SColor color = appearance.GetForeColor();
+            const bool grey = color == zan_SColor(zo_CCaseAppearance::kFilteredGrey[0],
+                                                  zo_CCaseAppearance::kFilteredGrey[1],
+                                                  zo_CCaseAppearance::kFilteredGrey[2]);
+            EXPECT_EQ(grey, !appearance.PassesFilter()) << "case " << appearance.GetCaseIndex();
+            passing += appearance.PassesFilter() ? '1' : '0';
+        }
+        return passing;
+    };
+    EXPECT_EQ(shown(), "00111");
+    zan_SPoint empty(300, 150);
+    mCorral->LocalToWindow(empty);
+    Mouse(QEvent::MouseMove, QPoint(static_cast<int>(empty.h), static_cast<int>(empty.v)), Qt::NoButton, {});
+    EXPECT_EQ(app.GetMainFrame()->statusBar()->currentMessage().toStdString(),
+              "Cases: 5    Selected: 0    Filtered: 3    Attributes: 1");
+
+    bool enabled = false;
+    EXPECT_EQ(MenuText(app, *child, 57643, enabled), "&Undo Filter Change");
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(shown(), "11111");
+    EXPECT_EQ(filter.GetCaseCount(), 5);
+    EXPECT_TRUE(frame->IsFilterShown()) << "only the formula is undone; the bar stays";
+    ASSERT_TRUE(child->DoCommand(57644));
+    EXPECT_EQ(shown(), "00111");
 }

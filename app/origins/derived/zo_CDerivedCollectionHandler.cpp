@@ -22,7 +22,9 @@ bool zo_CDerivedCollectionHandler::IsEnabled() {
     case kSampleCases:
         return collection->GetCaseCount() > 0;
     case kScrambleAttribute:
-        return collection->GetCaseCount() > 0 && collection->GetAttributeCount() > 0;
+        // The display composite every collection carries is flagged and not a case attribute.
+        return collection->GetCaseCount() > 0 &&
+               collection->GetAttributeCount() > zo_CountFlaggedAttributes(collection->GetAttributeList());
     case kCollectMeasures: {
         zo_CAttributeList& own = collection->GetOwnAttributeList();
         return own.GetCount() > zo_CountFlaggedAttributes(&own);

@@ -1,0 +1,101 @@
+// The collection frame's menu items in the running program, each decided by its own handler: import,
+// export, inspect, the derived collections and stacking follow the collection's cases, attributes,
+// selection and lock.
+#include "OriginsTestSupport.h"
+
+#include "app/collections/zo_CCollectionComponent.h"
+#include "app/collections/zo_CCollectionContent.h"
+#include "app/collections/zo_CCollectionFrame.h"
+#include "app/data/zo_CCollection.h"
+#include "app/formula/zo_RegisterFunctionLibrary.h"
+#include "app/shell/CLoomfieldView.h"
+#include "app/shell/container/cdc_COverlapFrameContainer.h"
+#include "app/shell/tests/ProgramMenuText.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
+
+#include <QApplication>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kInsertCollection = 38952;
+
+class CollectionMenuPlaces : public origintest::CImportTest {
+protected:
+    void SetUp() override {
+        CImportTest::SetUp();
+        zo_RegisterFunctionLibrary();
+    }
+};
+
+} // namespace
+
+TEST_F(CollectionMenuPlaces, EachItemFollowsTheCollectionsCasesAttributesSelectionAndLock) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(child->DoCommand(kInsertCollection));
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    ASSERT_EQ(frames.GetFrameCount(), 1);
+    auto* frame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(frame, nullptr);
+    zo_CCollection& collection = *frame->GetCollection();
+    frames.SetCurrentFrame(frame);
+
+    // The items in the handlers' order, with their menu texts.
+    struct SItem {
+        std::uint32_t mId;
+        const char* mText;
+    };
+    const SItem items[] = {
+        {38913, "&Import From File..."}, {38914, "Import From &Url..."},
+        {38915, "&Export File..."},      {38983, "&Inspect Collection"},
+        {38992, "&Sample Cases"},        {38993, "S&cramble Attribute Values"},
+        {38994, "Collect &Measures"},    {38997, "S&tack Attributes"},
+    };
+    const auto shown = [&] {
+        std::string enabled;
+        for (const SItem& item : items) {
+            bool on = false;
+            const std::string text = programtest::MenuText(app, *child, item.mId, on);
+            if (item.mId != 38983) {
+                EXPECT_EQ(text, item.mText);
+            }
+            enabled += on ? '1' : '0';
+        }
+        return enabled;
+    };
+
+    EXPECT_EQ(shown(), "11010000") << "empty: nothing to export, sample, scramble or stack";
+    collection.AppendCases(3);
+    EXPECT_EQ(shown(), "11111000") << "cases without attributes: export and sample only";
+    zo_CAttributeReference x;
+    collection.AddAttribute(x, zan_CString("x"), 0);
+    EXPECT_EQ(shown(), "11111100") << "one attribute to scramble, too few to stack";
+    zo_CAttributeReference y;
+    collection.AddAttribute(y, zan_CString("y"), 0);
+    EXPECT_EQ(shown(), "11111101") << "two attributes stack; no measure to collect";
+    collection.SetLocked(true);
+    EXPECT_EQ(shown(), "00111101") << "locked: no import, the derived collections stay";
+    collection.SetLocked(false);
+
+    // Inspect names what it will show: the collection, a case or the cases selected.
+    const auto inspect = [&] {
+        bool on = false;
+        return programtest::MenuText(app, *child, 38983, on);
+    };
+    EXPECT_EQ(inspect(), "&Inspect Collection");
+    collection.SetCasesSelected(1, true, 1);
+    EXPECT_EQ(inspect(), "&Inspect Case");
+    collection.SetCasesSelected(0, true, 2);
+    EXPECT_EQ(inspect(), "&Inspect Cases");
+    collection.ClearSelection();
+    EXPECT_EQ(inspect(), "&Inspect Collection");
+}
