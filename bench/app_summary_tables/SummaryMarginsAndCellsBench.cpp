@@ -6,6 +6,8 @@
 // Cells: 100,000 cases on a 100 x 100 table; after one changed value, the cells collection's rewrite
 // against writing every cell's values into a collection, with the brackets and values the rewrite sent,
 // and the same change with only the table's cells walked.
+#include "SummaryTableBenchSupport.h"
+
 #include "app/summary_tables/zo_CCellAnalysisOrigin.h"
 #include "app/summary_tables/zo_CMeasuresTableContent.h"
 
@@ -40,30 +42,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point iStart) {
-    return std::chrono::duration<double>(Clock::now() - iStart).count();
-}
-
-void Application() {
-    static int argc = 1;
-    static char name[] = "bench_app_summary_tables";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication application(argc, argv);
-    static const bool registered = [] {
-        zan_RegisterFrameworkCore();
-        zo_RegisterDataModel();
-        zo_RegisterFormulaLanguage();
-        zo_RegisterFunctionLibrary();
-        zo_RegisterAnalysisEngines();
-        // No window to post to: deferred rebuilds run at once.
-        zo_GetMeasuresCallPoster().mPost = [](void (*)(std::intptr_t), std::intptr_t) { return false; };
-        return true;
-    }();
-    static_cast<void>(registered);
-}
+using summarybench::Application;
+using summarybench::Clock;
+using summarybench::Since;
 
 /** x uniform in [0, 100) and two category attributes of iCategories values each. */
 struct SCases {
