@@ -26,7 +26,7 @@
 
 namespace {
 
-/** Writes each cell's record into the next case of the collection. */
+/** Writes each cell's record into the next case of the collection; values it already holds stay. */
 class CCreateCaseFromCellFunc : public zo_CMeasuresAnalysis::CDoToEachAnalysisCellFunc {
 public:
     CCreateCaseFromCellFunc(zo_CCollection& ioCollection, int32_t& ioCounter)
@@ -46,7 +46,10 @@ public:
             zo_CAttributeReference own;
             if (!mCollection.FindAttribute(reference.Name(), own, false))
                 mCollection.AddAttribute(own, reference.Name(), 0);
-            mCollection.SetCaseValue(mCounter, own, value);
+            zo_CAttributeValue held;
+            mCollection.GetCaseValue(mCounter, own, held);
+            if (!(held == value))
+                mCollection.SetCaseValue(mCounter, own, value);
         }
         ++mCounter;
     }
@@ -106,12 +109,24 @@ void zo_CCellAnalysisOrigin::Update() {
     zo_CCollection* collection = GetCollection();
     if (mAnalysis == nullptr || collection == nullptr)
         return;
-    int32_t counter = 0;
-    CCreateCaseFromCellFunc create(*collection, counter);
-    mAnalysis->DoToEachAnalysisCell(create);
-    const int32_t cases = collection->GetCaseCount();
-    if (counter < cases)
-        collection->RemoveCases(counter, cases - counter);
+    // One bracket of the collection's notifications for the whole rewrite.
+    const bool bracket = !collection->IsInBracket();
+    if (bracket)
+        collection->BeginBracket();
+    try {
+        int32_t counter = 0;
+        CCreateCaseFromCellFunc create(*collection, counter);
+        mAnalysis->DoToEachAnalysisCell(create);
+        const int32_t cases = collection->GetCaseCount();
+        if (counter < cases)
+            collection->RemoveCases(counter, cases - counter);
+    } catch (...) {
+        if (bracket)
+            collection->EndBracket();
+        throw;
+    }
+    if (bracket)
+        collection->EndBracket();
 }
 
 void zo_CCellAnalysisOrigin::Run(zan_HWND iWindow, zan_MCommandOwner* /*iOwner*/) {

@@ -33,7 +33,8 @@ class zo_CCellAnalysisOrigin : public zo_CCollectionOrigin, public zan_MNotifier
     void SetAnalysis(zo_CMeasuresAnalysis& ioAnalysis);
     [[nodiscard]] zo_CMeasuresAnalysis* GetAnalysis() const { return mAnalysis; }
     [[nodiscard]] const zan_CComponentReference& GetTableRef() const { return mTableRef; }
-    /** Rewrites the collection's cases from the table's cells; nothing while detached. */
+    /** Rewrites the collection's cases from the table's cells inside one bracket of the collection,
+        writing only values that differ; nothing while detached. */
     void Update();
     /** Runs the origin of the table's own source. */
     void Run(zan_HWND iWindow, zan_MCommandOwner* iOwner) override;

@@ -1,6 +1,8 @@
 // A summary table's model and body view at a million cases: two attributes of 10 categories on each axis
 // (400 cells), count() and mean(x). One changed value end to end (engines, model, body repaint) against
 // the first build, and the body's paint of its 400 cells against QPainter drawing the same 800 texts.
+#include "SummaryTableBenchSupport.h"
+
 #include "app/summary_tables/zo_CMeasuresTableContent.h"
 
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
@@ -36,30 +38,9 @@ constexpr int32_t kCases = 1'000'000;
 constexpr int kWidth = 2000;
 constexpr int kHeight = 1500;
 
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point iStart) {
-    return std::chrono::duration<double>(Clock::now() - iStart).count();
-}
-
-void Application() {
-    static int argc = 1;
-    static char name[] = "bench_app_summary_tables";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication application(argc, argv);
-    static const bool registered = [] {
-        zan_RegisterFrameworkCore();
-        zo_RegisterDataModel();
-        zo_RegisterFormulaLanguage();
-        zo_RegisterFunctionLibrary();
-        zo_RegisterAnalysisEngines();
-        // No window to post to: deferred rebuilds run at once.
-        zo_GetMeasuresCallPoster().mPost = [](void (*)(std::intptr_t), std::intptr_t) { return false; };
-        return true;
-    }();
-    static_cast<void>(registered);
-}
+using summarybench::Application;
+using summarybench::Clock;
+using summarybench::Since;
 
 void BM_SummaryTableValueChangeAndPaint(benchmark::State& ioState) {
     Application();

@@ -64,3 +64,21 @@ TEST_F(StatViewSpecPanel, ChiSquareKindsShowTheirTableBetweenTheSlotsAndTheRepor
     EXPECT_EQ(view.FindView(zo_CStatView::kSpecPanelId), nullptr);
     EXPECT_EQ(FrameOf(view.GetScroller()).top, FrameOf(view.GetAttributePanel()).bottom + 1);
 }
+
+TEST_F(StatViewSpecPanel, AnAttributeDroppedOnTheSlotGrowsThePanelToItsTable) {
+    zo_CStatView& view = *mFrame->GetStatView();
+    ASSERT_TRUE(Model().SetKindByName(zan_CString("Goodness of Fit")));
+    const zan_SPoint before = view.GetSpecPanel()->GetContentSize();
+    std::unique_ptr<zan_CCommand> command =
+        Model().MakeAttributeCommand(mTest, SleepRef(), zo_CAttributeReference(zan_CString("hours")), 0);
+    ASSERT_TRUE(command);
+    (void)command.release()->Post(true);
+    // The rows are the four values of "hours": the panel is as large as its grown table, the report below.
+    zo_CSpecPanelView* panel = view.GetSpecPanel();
+    ASSERT_NE(panel, nullptr);
+    const zan_SPoint after = panel->GetContentSize();
+    EXPECT_GT(after.v, before.v);
+    const zan_SRect spec = FrameOf(panel);
+    EXPECT_EQ(zan_SPoint(spec.Width(), spec.Height()), after);
+    EXPECT_EQ(FrameOf(view.GetScroller()).top, spec.bottom + 1);
+}

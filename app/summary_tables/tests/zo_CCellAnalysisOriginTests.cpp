@@ -10,10 +10,13 @@
 
 #include "app/collections/zo_CCollectionOriginArchiver.h"
 #include "app/data/zo_AttributeNames.h"
+#include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/tests/FormulaTestSupport.h"
+#include "framework/core/zan_CNotification.h"
 #include "framework/core/zan_CStorageSpec.h"
+#include "framework/core/zan_MReceiver.h"
 
 #include <sstream>
 
@@ -144,6 +147,29 @@ TEST_F(CellAnalysisOrigin, FollowsValuesOncePerBracketAndTheSourcesName) {
     zan_CString renamed;
     mCells.GetName(renamed);
     EXPECT_EQ(renamed.ToStdString(), "Measures from Class Table");
+}
+
+TEST_F(CellAnalysisOrigin, ARewriteWritesOnlyTheChangedValuesInOneBracket) {
+    Attach();
+    // The codes the cells collection sends while one height changes: the mean of "f" only.
+    struct CCodes : zan_MReceiver {
+        explicit CCodes(zo_CCollection& ioCells) {
+            for (uint32_t code : {zan_kBracketBeginCode, zan_kBracketEndCode, zo_kCaseValuesChanged})
+                ListenTo(ioCells, code);
+        }
+        ~CCodes() override { StopListeningToAllNotifiers(); }
+        void ReceiveNotification(zan_CNotification& ioNotification) override {
+            codes.push_back(ioNotification.GetCode());
+        }
+        std::vector<uint32_t> codes;
+    } heard(mCells);
+    mCollection->Collection().SetCaseValue(4, mHeight, analysis_test::Num(250));
+    mPlatform.RunPosted();
+    EXPECT_EQ(heard.codes,
+              (std::vector<uint32_t>{zan_kBracketBeginCode, zo_kCaseValuesChanged, zan_kBracketEndCode}));
+    EXPECT_EQ(Value(0, "S2"), "200");
+    EXPECT_EQ(Value(0, "S1"), "3");
+    EXPECT_EQ(Value(2, "S2"), "170");
 }
 
 TEST_F(CellAnalysisOrigin, StoresTheTableReferenceAndReattachesAfterARead) {
