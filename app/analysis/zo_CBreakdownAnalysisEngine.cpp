@@ -113,6 +113,10 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     zan_MNotifier* sender = ioNotification.GetSender();
     switch (code) {
     case zo_kCaseValuesChanged: {
+        // The root's own report of a change the client source passes on (or, for a case it does not
+        // show, answers with a filter change) matters only when an aggregate changes every value.
+        if (IsFromRootOnly(ioNotification) && !IsWholeColumnChange())
+            break;
         // A few changed cases move between cells in place; anything else rebuilds the grid.
         const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
         const int64_t limit = std::max<int64_t>(64, static_cast<int64_t>(mCaseCell.size()) / 100);
