@@ -255,6 +255,11 @@ int32_t zo_CNominalAnalysisEngine::GetCaseCategory(int32_t iCase) {
     return mCaseCategories[static_cast<size_t>(iCase)];
 }
 
+const std::vector<int32_t>& zo_CNominalAnalysisEngine::GetCaseCategories() {
+    PrivUpdate();
+    return mCaseCategories;
+}
+
 int32_t zo_CNominalAnalysisEngine::GetCategoryCase(int32_t iCategory, int32_t iPosition) const {
     if (iCategory < 0 || iCategory >= static_cast<int32_t>(mCategories.size()))
         return -1;

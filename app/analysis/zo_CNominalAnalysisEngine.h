@@ -90,6 +90,8 @@ public:
     [[nodiscard]] int32_t FindCategoryIndex(const zan_CString& iName);
     /** 0 when there is no case table; else the case's category, -1 for none or a case past the table. */
     [[nodiscard]] int32_t GetCaseCategory(int32_t iCase);
+    /** The case table GetCaseCategory reads, brought up to date: empty when there is none. */
+    [[nodiscard]] const std::vector<int32_t>& GetCaseCategories();
     /** Case j of the category from the tables as they stand; -1 past the end. */
     [[nodiscard]] int32_t GetCategoryCase(int32_t iCategory, int32_t iPosition) const;
     [[nodiscard]] int32_t GetDegreesOfFreedom() { return GetCategoryCount() - 1; }
