@@ -360,6 +360,24 @@ private:
     int32_t mNext;
 };
 
+/// The legend engine's case table, read as GetCaseCategory reads it: category 0 without an engine or a
+/// table, -1 past the table.
+class CLegendTable {
+public:
+    explicit CLegendTable(zo_CNominalAnalysisEngine* iEngine)
+        : mTable(iEngine ? &iEngine->GetCaseCategories() : nullptr) {}
+    [[nodiscard]] int32_t CategoryOf(int32_t iCase) const {
+        if (!mTable || mTable->empty())
+            return 0;
+        return iCase >= 0 && static_cast<size_t>(iCase) < mTable->size()
+                   ? (*mTable)[static_cast<size_t>(iCase)]
+                   : -1;
+    }
+
+private:
+    const std::vector<int32_t>* mTable;
+};
+
 } // namespace
 
 template <class Visit> void zo_CBivariateAE::PrivWalkPairs(bool iWithLegend, Visit iVisit) {
@@ -406,8 +424,9 @@ template <class Visit> void zo_CBivariateAE::PrivWalkPairs(bool iWithLegend, Vis
 }
 
 void zo_CBivariateAE::DoToEachPairedValue(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
+    const CLegendTable legend(mLegendEngine);
     PrivWalkPairs(false, [&](double iX, double iY, double, int32_t iCase, bool iSelected) {
-        iFunc(iX, iY, GetLegendCategoryOfCase(iCase), 0, iCase, iSelected);
+        iFunc(iX, iY, legend.CategoryOf(iCase), 0, iCase, iSelected);
     });
 }
 
@@ -425,9 +444,10 @@ void zo_CBivariateAE::DoToEachKeptPair(zo_UAnalysis::CDoToEachPairedValueFunc& i
         return;
     const CComputeSums& pairs = PrivPairs();
     CSelectionCursor selected(GetSource()->GetSelection());
+    const CLegendTable legend(mLegendEngine);
     for (size_t i = 0; i < pairs.mX.size(); ++i) {
         const int32_t c = pairs.mCases[i];
-        iFunc(pairs.mX[i], pairs.mY[i], GetLegendCategoryOfCase(c), 0, c, selected.IsSelected(c));
+        iFunc(pairs.mX[i], pairs.mY[i], legend.CategoryOf(c), 0, c, selected.IsSelected(c));
     }
 }
 
