@@ -369,6 +369,24 @@ private:
     int32_t mNext;
 };
 
+/// The legend engine's case table, read as GetCaseCategory reads it: category 0 without an engine or a
+/// table, -1 past the table.
+class CLegendTable {
+public:
+    explicit CLegendTable(zo_CNominalAnalysisEngine* iEngine)
+        : mTable(iEngine ? &iEngine->GetCaseCategories() : nullptr) {}
+    [[nodiscard]] int32_t CategoryOf(int32_t iCase) const {
+        if (!mTable || mTable->empty())
+            return 0;
+        return iCase >= 0 && static_cast<size_t>(iCase) < mTable->size()
+                   ? (*mTable)[static_cast<size_t>(iCase)]
+                   : -1;
+    }
+
+private:
+    const std::vector<int32_t>* mTable;
+};
+
 } // namespace
 
 template <class Visit> void zo_CBivariateAE::PrivWalkPairs(bool iWithLegend, Visit iVisit) {
@@ -415,8 +433,9 @@ template <class Visit> void zo_CBivariateAE::PrivWalkPairs(bool iWithLegend, Vis
 }
 
 void zo_CBivariateAE::DoToEachPairedValue(zo_UAnalysis::CDoToEachPairedValueFunc& iFunc) {
+    const CLegendTable legend(mLegendEngine);
     PrivWalkPairs(false, [&](double iX, double iY, double, int32_t iCase, bool iSelected) {
-        iFunc(iX, iY, GetLegendCategoryOfCase(iCase), 0, iCase, iSelected);
+        iFunc(iX, iY, legend.CategoryOf(iCase), 0, iCase, iSelected);
     });
 }
 
@@ -441,18 +460,11 @@ void zo_CBivariateAE::DoToEachKeptPair(zo_UAnalysis::CDoToEachPairedValueFunc& i
     if (!IsReady() || GetCaseCount() <= 0)
         return;
     const CComputeSums& pairs = PrivPairs();
-    const zan_CRunSet* selection = GetSource()->GetSelection();
-    const size_t n = pairs.mX.size();
-    if (mLegendEngine == nullptr && (selection == nullptr || selection->IsEmpty())) {
-        // The plain walk: no legend, nothing selected.
-        for (size_t i = 0; i < n; ++i)
-            iFunc(pairs.mX[i], pairs.mY[i], 0, 0, pairs.mCases[i], false);
-        return;
-    }
-    CSelectionCursor selected(selection);
-    for (size_t i = 0; i < n; ++i) {
+    CSelectionCursor selected(GetSource()->GetSelection());
+    const CLegendTable legend(mLegendEngine);
+    for (size_t i = 0; i < pairs.mX.size(); ++i) {
         const int32_t c = pairs.mCases[i];
-        iFunc(pairs.mX[i], pairs.mY[i], GetLegendCategoryOfCase(c), 0, c, selected.IsSelected(c));
+        iFunc(pairs.mX[i], pairs.mY[i], legend.CategoryOf(c), 0, c, selected.IsSelected(c));
     }
 }
 

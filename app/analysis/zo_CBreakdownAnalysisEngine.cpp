@@ -113,6 +113,10 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
     zan_MNotifier* sender = ioNotification.GetSender();
     switch (code) {
     case zo_kCaseValuesChanged: {
+        // The root's own report of a change the client source passes on (or, for a case it does not
+        // show, answers with a filter change) matters only when an aggregate changes every value.
+        if (IsFromRootOnly(ioNotification) && !IsWholeColumnChange())
+            break;
         // A few changed cases move between cells in place; anything else rebuilds the grid.
         const auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification);
         const int64_t limit = std::max<int64_t>(64, static_cast<int64_t>(mCaseCell.size()) / 100);
@@ -359,6 +363,12 @@ void zo_CBreakdownAnalysisEngine::GetAttr2CategoryName(int32_t iIndex, zan_CStri
 }
 
 void zo_CBreakdownAnalysisEngine::DoToEachCase(zo_UBreakdown::zo_CDoToEachCaseFunc& iFunc) {
+    PrivForEachCase([&](int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) {
+        iFunc(iRow, iColumn, iCase, iSelected);
+    });
+}
+
+template <class Visit> void zo_CBreakdownAnalysisEngine::PrivForEachCase(Visit iFunc) {
     ResolveReferences();
     zo_CCaseDataNode* source = GetSource();
     if (!IsReady() || !source || source->GetCaseCount() <= 0)
@@ -370,11 +380,19 @@ void zo_CBreakdownAnalysisEngine::DoToEachCase(zo_UBreakdown::zo_CDoToEachCaseFu
     const bool rows = breakdown.mRow.IsResolved();
     const bool columns = breakdown.mColumn.IsResolved();
     if (rows && columns && breakdown.mRowEngine && breakdown.mColumnEngine) {
-        // A case without a value of either attribute has no category there (-1).
+        // A case without a value of either attribute has no category there (-1). The engines' case tables
+        // are read as GetCaseCategory reads them: none means category 0, a case past the table none.
+        const std::vector<int32_t>& rowTable = breakdown.mRowEngine->GetCaseCategories();
+        const std::vector<int32_t>& columnTable = breakdown.mColumnEngine->GetCaseCategories();
+        const auto categoryOf = [](const std::vector<int32_t>& iTable, int32_t iCase) {
+            if (iTable.empty())
+                return 0;
+            return static_cast<size_t>(iCase) < iTable.size() ? iTable[static_cast<size_t>(iCase)] : -1;
+        };
         const int32_t count = source->GetCaseCount();
         for (int32_t c = 0; c < count; ++c) {
-            const int32_t row = breakdown.mRowEngine->GetCaseCategory(c);
-            const int32_t column = row == -1 ? -1 : breakdown.mColumnEngine->GetCaseCategory(c);
+            const int32_t row = categoryOf(rowTable, c);
+            const int32_t column = row == -1 ? -1 : categoryOf(columnTable, c);
             if (row != -1 && column != -1)
                 iFunc(row, column, c, anySelected && selection->Contains(c));
         }
@@ -785,16 +803,10 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         mCells.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
         mRowCount = rows;
         mColumnCount = columns;
-        class CIncrementCellFunc : public zo_UBreakdown::zo_CDoToEachCaseFunc {
-        public:
-            explicit CIncrementCellFunc(zo_CBreakdownAnalysisEngine& iEngine) : mEngine(iEngine) {}
-            void operator()(int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) override {
-                if (zo_CCellCaseList* cell = mEngine.PrivCell(iRow, iColumn))
-                    cell->AddCase(iCase, iSelected);
-            }
-            zo_CBreakdownAnalysisEngine& mEngine;
-        } increment(*this);
-        DoToEachCase(increment);
+        PrivForEachCase([this](int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) {
+            if (zo_CCellCaseList* cell = PrivCell(iRow, iColumn))
+                cell->AddCase(iCase, iSelected);
+        });
         mPending.clear();
         mCaseCell.assign(static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0)), -1);
         for (size_t i = 0; i < mCells.size(); ++i)

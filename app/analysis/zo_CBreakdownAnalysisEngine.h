@@ -152,6 +152,8 @@ private:
     };
     void PrivGetBreakdownAttributes(SBreakdown& oBreakdown);
     void PrivEnsureCells();
+    /** DoToEachCase's walk with the visit inlined: (row, column, case, selected). */
+    template <class Visit> void PrivForEachCase(Visit iVisit);
     void PrivComputeSingleCell();
     void PrivUpdateCellSelection();
     void PrivApplyToCellCases(int32_t iLeft, int32_t iTop, int32_t iRight, int32_t iBottom, int32_t iMode);

@@ -123,7 +123,10 @@ void zo_CBreakdownCellNode::GetCaseDoubles(int32_t iFirst, int32_t iCount,
     }
     const std::vector<double>& values = found->mValues;
     for (int32_t k = 0; k < iCount; ++k) {
-        const int32_t s = ToSourceIndex(iFirst + k);
+        // ToSourceIndex with the source known to be there.
+        const int32_t i = iFirst + k;
+        const int32_t s =
+            i >= 0 && static_cast<size_t>(i) < mCases.size() ? mCases[static_cast<size_t>(i)] : -1;
         oValues[k] = s >= 0 && static_cast<size_t>(s) < values.size()
                          ? values[static_cast<size_t>(s)]
                          : std::numeric_limits<double>::quiet_NaN();

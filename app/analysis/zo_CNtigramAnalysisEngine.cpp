@@ -45,12 +45,17 @@ private:
     std::vector<zo_CNtigramAnalysisEngine::CCell>& mCells;
 };
 
-/** Values in order, equal values by case, so that every build sorts the same way. */
-bool ValueLess(const zo_CNtigramAnalysisEngine::CValue& iA, const zo_CNtigramAnalysisEngine::CValue& iB) {
-    if (iA.mValue != iB.mValue)
-        return iA.mValue < iB.mValue;
-    return iA.mCaseIndex < iB.mCaseIndex;
-}
+/** Values in order, equal values by case, so that every build sorts the same way. A function object, so
+    that the sort and the searches inline it. */
+struct SValueLess {
+    bool operator()(const zo_CNtigramAnalysisEngine::CValue& iA,
+                    const zo_CNtigramAnalysisEngine::CValue& iB) const {
+        if (iA.mValue != iB.mValue)
+            return iA.mValue < iB.mValue;
+        return iA.mCaseIndex < iB.mCaseIndex;
+    }
+};
+constexpr SValueLess ValueLess;
 
 } // namespace
 

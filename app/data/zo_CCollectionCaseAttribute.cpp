@@ -213,6 +213,18 @@ void zo_CCollectionCaseAttribute::GetDoubles(int32_t iFirst, int32_t iCount, dou
     }
 }
 
+bool zo_CCollectionCaseAttribute::HoldsOnlyNumbers() const {
+    if (HasFormula())
+        return false;
+    for (int32_t i = 0; i < GetColumnCount(); ++i) {
+        const zo_CAttribute* column = GetColumn(i).GetAttribute();
+        const zo_CCaseAttribute* values = column ? column->AsCaseAttribute() : nullptr;
+        if (values && !values->HoldsOnlyNumbers())
+            return false;
+    }
+    return true;
+}
+
 void zo_CCollectionCaseAttribute::GetExtraWord(int32_t iCase, uint16_t& oExtra) const {
     int32_t row;
     oExtra = 0;

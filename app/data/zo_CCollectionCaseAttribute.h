@@ -54,6 +54,8 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
     /** The rows of the holders that carry the attribute. */
     [[nodiscard]] int32_t GetCaseCount() const override;
+    /** Without a formula, when every holder's column does (a case whose holder lacks one reads empty). */
+    [[nodiscard]] bool HoldsOnlyNumbers() const override;
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override;
     [[nodiscard]] bool IsNumber(int32_t iCase) const override;
     [[nodiscard]] bool IsString(int32_t iCase) const override;

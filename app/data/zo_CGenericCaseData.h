@@ -36,6 +36,8 @@ public:
             return static_cast<int32_t>(mValues.size());
         }
     }
+    /** The integer and double representations hold nothing else. */
+    [[nodiscard]] bool HoldsOnlyNumbers() const override { return mRep != ERep::kValues; }
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override;
     [[nodiscard]] bool IsNumber(int32_t iCase) const override;
     [[nodiscard]] bool IsString(int32_t iCase) const override;

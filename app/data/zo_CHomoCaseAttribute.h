@@ -49,6 +49,9 @@ public:
         mCaseData->GetPreparedDoubles(iEvalFirst, iFirst, iCount, oValues);
     }
     [[nodiscard]] bool NeedsPreparing(int32_t iCase) const override { return mCaseData->NeedsPreparing(iCase); }
+    [[nodiscard]] bool HoldsOnlyNumbers() const override {
+        return !HasFormula() && mCaseData->HoldsOnlyNumbers();
+    }
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override { return mCaseData->IsEmpty(iCase); }
     [[nodiscard]] bool IsNumber(int32_t iCase) const override { return mCaseData->IsNumber(iCase); }
     [[nodiscard]] bool IsString(int32_t iCase) const override { return mCaseData->IsString(iCase); }

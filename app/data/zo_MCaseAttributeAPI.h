@@ -52,6 +52,8 @@ public:
     }
     /** True when PrepareCase would compute case iCase (a stale case of a formula column). */
     [[nodiscard]] virtual bool NeedsPreparing(int32_t /*iCase*/) const { return false; }
+    /** True when, by how the values are stored, every case holds a number or nothing (never text). */
+    [[nodiscard]] virtual bool HoldsOnlyNumbers() const { return false; }
     [[nodiscard]] virtual bool IsEmpty(int32_t iCase) const = 0;
     [[nodiscard]] virtual bool IsNumber(int32_t iCase) const = 0;
     [[nodiscard]] virtual bool IsString(int32_t iCase) const = 0;

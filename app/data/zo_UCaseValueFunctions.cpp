@@ -4,6 +4,7 @@
 #include "zo_CAttribute.h"
 #include "zo_CAttributeReference.h"
 #include "zo_CAttributeValue.h"
+#include "zo_CCaseAttribute.h"
 #include "zo_CCaseDataNode.h"
 #include "zo_CCaseIterator.h"
 #include "zo_CCollectionOrder.h"
@@ -75,6 +76,11 @@ bool zo_AllIteratedItemsPass(zo_CCaseDataNode& iNode, const zo_CAttributeReferen
     if (!iNode.HasCaseAttribute(iAttribute))
         return true;
     if (!iNode.NewValueIterator(iAttribute))
+        return true;
+    // Columns stored as integers or doubles pass without reading them.
+    const zo_CAttribute* attribute = iAttribute.GetAttribute();
+    const zo_CCaseAttribute* stored = attribute ? attribute->AsCaseAttribute() : nullptr;
+    if (stored && stored->HoldsOnlyNumbers())
         return true;
     // Read in blocks: a value that reads as a number passes, and only a NaN read (an empty value, text, a
     // case without the attribute) is looked at whole.

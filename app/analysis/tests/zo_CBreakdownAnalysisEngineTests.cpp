@@ -422,3 +422,33 @@ TEST(BreakdownEngine, CellFiguresOfferedToFormulas) {
         EXPECT_DOUBLE_EQ(value.GetDouble(), rowTotal[i]);
     }
 }
+
+TEST(BreakdownEngine, TheCaseWalkReadsTheCategoriesEachCaseHas) {
+    // The walk reads the category engines' case tables; it visits what asking each case gives, cases
+    // without a row or a column category left out.
+    CGrid grid({{2, 1, 3}, {1, 0, 2}});
+    grid.mData->SetCaseValue(1, grid.mRow, zo_CAttributeValue());
+    grid.mData->SetCaseValue(7, grid.mColumn, zo_CAttributeValue());
+    grid.Select({2, 8});
+    class CWalk : public zo_UBreakdown::zo_CDoToEachCaseFunc {
+    public:
+        void operator()(int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) override {
+            mText += std::to_string(iCase) + ":" + std::to_string(iRow) + "," + std::to_string(iColumn) +
+                     (iSelected ? "* " : " ");
+        }
+        std::string mText;
+    } walk;
+    grid.mEngine.DoToEachCase(walk);
+    std::string expected;
+    for (int32_t c = 0; c < grid.mData->GetCaseCount(); ++c) {
+        const int32_t row = grid.mRows.GetCaseCategory(c);
+        const int32_t column = grid.mColumns.GetCaseCategory(c);
+        if (row != -1 && column != -1)
+            expected += std::to_string(c) + ":" + std::to_string(row) + "," + std::to_string(column) +
+                        (grid.mData->IsCaseSelected(c) ? "* " : " ");
+    }
+    EXPECT_EQ(walk.mText, expected);
+    EXPECT_EQ(walk.mText, "0:0,0 2:0,1* 3:0,2 4:0,2 5:0,2 6:1,0 8:1,2* ");
+    EXPECT_EQ(grid.mEngine.GetCellCaseCount(0, 0), 1);
+    EXPECT_EQ(grid.mEngine.GetCellCaseCount(1, 2), 1);
+}

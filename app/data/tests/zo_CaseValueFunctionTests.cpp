@@ -1,6 +1,7 @@
 // Dragging the values of selected cases, and the test for numeric attributes.
 #include "DataTestSupport.h"
 
+#include "app/data/zo_CCaseAttribute.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionOrder.h"
 #include "app/data/zo_UCaseValueFunctions.h"
@@ -127,6 +128,12 @@ TEST_F(CaseValueFunctions, AllIteratedItemsPass) {
         many.SetCaseValue(i, w, i % 3 ? MakeDouble(i) : zo_CAttributeValue());
     many.SetCaseValue(6000, w, MakeDouble(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_TRUE(zo_AllIteratedItemsPass(many, w));
+    // Stored as numbers, the column passes unread; a text changes how it is stored.
+    const zo_CCaseAttribute* stored = w.GetAttribute()->AsCaseAttribute();
+    EXPECT_TRUE(stored->HoldsOnlyNumbers());
     many.SetCaseValue(9999, w, MakeText("late"));
+    EXPECT_FALSE(stored->HoldsOnlyNumbers());
     EXPECT_FALSE(zo_AllIteratedItemsPass(many, w));
+    many.SetCaseValue(9999, w, zo_CAttributeValue());
+    EXPECT_TRUE(zo_AllIteratedItemsPass(many, w)) << "read whole, the emptied text passes";
 }
