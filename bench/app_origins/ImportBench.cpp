@@ -77,8 +77,9 @@ std::string NumberTable(int32_t iRows, int32_t iColumns, char iDelimiter) {
     std::uniform_real_distribution<double> uniform(-1000.0, 1000.0);
     std::string text;
     text.reserve(static_cast<std::size_t>(iRows) * static_cast<std::size_t>(iColumns) * 7);
+    // Names without digits, so that the importers take the first line for names.
     for (int32_t c = 0; c < iColumns; ++c) {
-        text += "v" + std::to_string(c);
+        text += "v" + std::string(1, static_cast<char>('a' + c % 26)) + std::string(c / 26, 'z');
         text.push_back(c + 1 < iColumns ? iDelimiter : '\n');
     }
     char buffer[32];
