@@ -71,7 +71,9 @@ std::string NumberTable(std::int32_t iRows, std::int32_t iColumns) {
     text.reserve(static_cast<std::size_t>(iRows) * static_cast<std::size_t>(iColumns) * 7);
     // Names without digits, so that the importers take the first line for names.
     for (std::int32_t c = 0; c < iColumns; ++c) {
-        text += "v" + std::string(1, static_cast<char>('a' + c % 26)) + std::string(c / 26, 'z');
+        text.push_back('v');
+        text.push_back(static_cast<char>('a' + c % 26));
+        text.append(static_cast<std::size_t>(c / 26), 'z');
         text.push_back(c + 1 < iColumns ? ',' : '\n');
     }
     char buffer[32];
