@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -73,10 +78,91 @@ void zo_CTextLineStats::CountChar(char iChar, char iNext) noexcept {
     mCounts[kDigitPairs] += (f >> 2) & (g >> 2) & 1;
 }
 
+#if defined(__SSE2__)
+namespace {
+
+/// The bytes of v from iLow to iHigh (signed, so bytes from 128 up are never inside).
+__m128i InRange(__m128i v, char iLow, char iHigh) {
+    return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(iLow - 1))),
+                         _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(iHigh + 1))));
+}
+
+__m128i Equal(__m128i v, char c) {
+    return _mm_cmpeq_epi8(v, _mm_set1_epi8(c));
+}
+
+uint32_t Sum(__m128i iCounts) {
+    const __m128i sums = _mm_sad_epu8(iCounts, _mm_setzero_si128());
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+}
+
+} // namespace
+
+std::size_t zo_CTextLineStats::PrivCountBlocks(const char* iBytes, std::size_t iCount, char iNext) noexcept {
+    // Sixteen bytes at a time, each with the byte after it; the class tests are kClasses' written as
+    // comparisons. Byte lanes hold up to 255 blocks. The last block is copied with iNext after it and
+    // zeros (which are in no class) behind, its lanes past the run masked off.
+    std::size_t i = 0;
+    while (i < iCount) {
+        const std::size_t whole = i + 17 <= iCount ? std::min<std::size_t>((iCount - 1 - i) / 16, 255) : 0;
+        const std::size_t blocks = whole > 0 ? whole : 1;
+        __m128i printable = _mm_setzero_si128(), letters = printable, digits = printable, white = printable,
+                spaces = printable, tabs = printable, dashes = printable, commas = printable,
+                doubleSpaces = printable, digitPairs = printable;
+        alignas(16) char last[32] = {};
+        __m128i inside = _mm_set1_epi8(-1);
+        const char* bytes = iBytes + i;
+        if (whole == 0) {
+            const std::size_t left = iCount - i;
+            std::memcpy(last, bytes, left);
+            last[left] = iNext;
+            bytes = last;
+            inside = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(left)),
+                                    _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+            i = iCount;
+        } else {
+            i += 16 * whole;
+        }
+        for (std::size_t b = 0; b < blocks; ++b, bytes += 16) {
+            const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), inside);
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 1));
+            const __m128i space = Equal(v, ' ');
+            const __m128i digit = InRange(v, '0', '9');
+            // A match is -1 in its lane, so subtracting counts it.
+            printable = _mm_sub_epi8(printable, InRange(v, ' ', '~'));
+            letters = _mm_sub_epi8(letters, InRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z'));
+            digits = _mm_sub_epi8(digits, digit);
+            white = _mm_sub_epi8(white, _mm_or_si128(InRange(v, '\t', '\r'), space));
+            spaces = _mm_sub_epi8(spaces, space);
+            tabs = _mm_sub_epi8(tabs, Equal(v, '\t'));
+            dashes = _mm_sub_epi8(dashes, _mm_or_si128(Equal(v, '-'), Equal(v, '_')));
+            commas = _mm_sub_epi8(commas, Equal(v, ','));
+            doubleSpaces = _mm_sub_epi8(doubleSpaces, _mm_and_si128(space, Equal(next, ' ')));
+            digitPairs = _mm_sub_epi8(digitPairs, _mm_and_si128(digit, InRange(next, '0', '9')));
+        }
+        mCounts[kPrintable] += Sum(printable);
+        mCounts[kLetters] += Sum(letters);
+        mCounts[kDigits] += Sum(digits);
+        mCounts[kWhitespace] += Sum(white);
+        mCounts[kSpaces] += Sum(spaces);
+        mCounts[kTabs] += Sum(tabs);
+        mCounts[kDashes] += Sum(dashes);
+        mCounts[kCommas] += Sum(commas);
+        mCounts[kDoubleSpaces] += Sum(doubleSpaces);
+        mCounts[kDigitPairs] += Sum(digitPairs);
+    }
+    return i;
+}
+#else
+std::size_t zo_CTextLineStats::PrivCountBlocks(const char*, std::size_t, char) noexcept {
+    return 0;
+}
+#endif
+
 void zo_CTextLineStats::CountPlainRun(const char* iBytes, std::size_t iCount, char iNext) noexcept {
     // Lanes hold up to 255, so the sums go into the counters every 255 bytes.
     constexpr uint32_t kPairBits = kSpaceBit | kDigitBit;
-    std::size_t i = 0;
+    std::size_t i = PrivCountBlocks(iBytes, iCount, iNext);
     while (i < iCount) {
         const std::size_t end = i + std::min<std::size_t>(iCount - i, 255);
         uint64_t classes = 0;

@@ -71,6 +71,8 @@ public:
     friend bool operator==(const zo_CTextLineStats&, const zo_CTextLineStats&) = default;
 
 private:
+    /// Counts the run sixteen bytes at a time where the processor allows; the bytes counted.
+    std::size_t PrivCountBlocks(const char* iBytes, std::size_t iCount, char iNext) noexcept;
     uint32_t PrivAdd(int32_t iIndex, uint32_t n) noexcept {
         mCounts[iIndex] += n;
         return n;

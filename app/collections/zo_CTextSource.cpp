@@ -7,8 +7,13 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -237,8 +242,35 @@ void zo_CTextSource::Prescan() {
     for (int b = 0; b < 256; ++b)
         stops[b] = b == 0 || b == '\r' || b == '\n' || b >= 0x80 ||
                    (keywords && mKeywordStarts[static_cast<unsigned char>(LowerAscii(static_cast<char>(b)))]);
+#if defined(__SSE2__)
+    // The stops below 0x80, when few, are found sixteen bytes at a time (the bytes from 0x80 up by their
+    // top bit); else byte by byte.
+    constexpr std::size_t kMaxBlockStops = 8;
+    __m128i blockStops[kMaxBlockStops];
+    std::size_t blockStopCount = 0;
+    for (int b = 0; b < 0x80 && blockStopCount <= kMaxBlockStops; ++b)
+        if (stops[b] && blockStopCount++ < kMaxBlockStops)
+            blockStops[blockStopCount - 1] = _mm_set1_epi8(static_cast<char>(b));
+    const bool byBlocks = blockStopCount <= kMaxBlockStops;
+#endif
     while (pos < size) {
         std::size_t run = pos;
+#if defined(__SSE2__)
+        if (byBlocks) {
+            while (run + 16 <= size) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + run));
+                __m128i hits = _mm_setzero_si128();
+                for (std::size_t k = 0; k < blockStopCount; ++k)
+                    hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, blockStops[k]));
+                const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(hits, v)));
+                if (mask != 0) {
+                    run += static_cast<std::size_t>(std::countr_zero(mask));
+                    break;
+                }
+                run += 16;
+            }
+        }
+#endif
         while (run < size && !stops[static_cast<unsigned char>(text[run])])
             ++run;
         if (run > pos) {

@@ -77,8 +77,11 @@ std::string NumberTable(int32_t iRows, int32_t iColumns, char iDelimiter) {
     std::uniform_real_distribution<double> uniform(-1000.0, 1000.0);
     std::string text;
     text.reserve(static_cast<std::size_t>(iRows) * static_cast<std::size_t>(iColumns) * 7);
+    // Names without digits, so that the importers take the first line for names.
     for (int32_t c = 0; c < iColumns; ++c) {
-        text += "v" + std::to_string(c);
+        text.push_back('v');
+        text.push_back(static_cast<char>('a' + c % 26));
+        text.append(static_cast<std::size_t>(c / 26), 'z');
         text.push_back(c + 1 < iColumns ? iDelimiter : '\n');
     }
     char buffer[32];

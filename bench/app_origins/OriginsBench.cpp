@@ -69,8 +69,11 @@ std::string NumberTable(std::int32_t iRows, std::int32_t iColumns) {
     std::uniform_real_distribution<double> uniform(-1000.0, 1000.0);
     std::string text;
     text.reserve(static_cast<std::size_t>(iRows) * static_cast<std::size_t>(iColumns) * 7);
+    // Names without digits, so that the importers take the first line for names.
     for (std::int32_t c = 0; c < iColumns; ++c) {
-        text += "v" + std::to_string(c);
+        text.push_back('v');
+        text.push_back(static_cast<char>('a' + c % 26));
+        text.append(static_cast<std::size_t>(c / 26), 'z');
         text.push_back(c + 1 < iColumns ? ',' : '\n');
     }
     char buffer[32];

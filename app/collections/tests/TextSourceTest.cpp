@@ -68,10 +68,11 @@ TEST(TextLineStatsTest, CountersDoNotWrap) {
 }
 
 TEST(TextLineStatsTest, PlainRunsCountAsByteByByte) {
-    // Runs longer than a lane holds, pairs across the run's end, every plain byte class.
+    // Runs longer than a lane holds (of bytes, and of 16-byte blocks), pairs across blocks and across the
+    // run's end, every plain byte class.
     std::mt19937 random(3);
     std::uniform_int_distribution<int> byte(1, 127);
-    for (std::size_t length : {1u, 2u, 254u, 255u, 256u, 511u, 1000u}) {
+    for (std::size_t length : {1u, 2u, 16u, 17u, 33u, 254u, 255u, 256u, 511u, 1000u, 4097u, 4098u, 9000u}) {
         std::string run;
         while (run.size() < length) {
             const char c =
