@@ -309,7 +309,7 @@ void zo_CCollection::InsertCases(int32_t iAt, int32_t iCount) {
     // New cases in the holders there were keep their Display; a new holder needs its own.
     if (holders == 0 || mCases->GetHolderCount() != holders)
         zo_SetUpCaseDisplay(*mCases);
-    mAppearances->PlaceNewCases(at, iCount, start);
+    mAppearances->PlaceInsertedCases(at, iCount, start);
     PrivAnnounce(zo_kCasesInserted, iAt, iCount);
 }
 
@@ -329,7 +329,7 @@ void zo_CCollection::InsertCasesFromAndPlace(zo_CCaseDataNode& iOther, int32_t i
         mCases->AdoptNamespaceForAll(NewNamespace());
     zo_SetUpCaseDisplay(*mCases);
     if (iPlace)
-        mAppearances->PlaceNewCases(at, iCount, start);
+        mAppearances->PlaceInsertedCases(at, iCount, start);
     PrivAnnounce(zo_kCasesInserted, iAt, iCount);
 }
 
@@ -361,7 +361,7 @@ zo_CCollection::AbsorbCasesAndPlace(std::unique_ptr<zo_CCaseDataNode> iOther, bo
     std::unique_ptr<zo_CCaseDataNode> left = mCases->AbsorbCases(std::move(iOther));
     zo_SetUpCaseDisplay(*mCases);
     if (!left && iPlace)
-        mAppearances->PlaceNewCases(old, added, start);
+        mAppearances->PlaceInsertedCases(old, added, start);
     if (!left)
         PrivAnnounce(zo_kCasesInserted, old, added);
     return left;

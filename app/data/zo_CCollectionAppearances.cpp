@@ -15,6 +15,8 @@
 #include "framework/core/zan_CNotification.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -78,9 +80,11 @@ void zo_CCollectionAppearances::PrivCaseDataChanged(uint32_t iCode, int32_t iFir
 
 void zo_CCollectionAppearances::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetSender() == mCollection && ioNotification.GetCode() != zan_kNotifierDyingCode) {
-        if (auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification))
-            PrivCaseDataChanged(change->GetCode(), change->GetFirst(), change->GetCount());
-        else
+        const bool placed = std::exchange(mInsertPlaced, false);
+        if (auto* change = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification)) {
+            if (!(placed && change->GetCode() == zo_kCasesInserted))
+                PrivCaseDataChanged(change->GetCode(), change->GetFirst(), change->GetCount());
+        } else
             mLastCellValid = false;
         return;
     }
@@ -298,6 +302,9 @@ zan_SPoint zo_CCollectionAppearances::NextIconPosition(const zan_SPoint& iPoint)
 void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
     zan_SPoint p = std::isfinite(iStart.h) && std::isfinite(iStart.v) ? iStart : GetLastPlacedPosition();
     static const zan_CString caption("a case");
+    // One icon value, made for the first picture and copied into each case.
+    std::optional<zo_CAttributeValue> icon;
+    const double size = mDefaultIcon.GetPixelSize();
     for (int32_t i = iFirst; i < iFirst + iCount; ++i) {
         int32_t row;
         SHolderRecord record = PrivLocate(i, row);
@@ -305,8 +312,9 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
         if (record.mOrigin)
             record.mOrigin->SetOrigin(row, p, false);
         if (record.mPicture) {
-            record.mPicture->SetIcon(mDefaultIcon, row);
-            const double size = mDefaultIcon.GetPixelSize();
+            if (!icon)
+                icon.emplace(zo_CIconGeometry::MakeIconValue(mDefaultIcon));
+            record.mPicture->SetIconValue(*icon, row);
             record.mPicture->SetSize({size, size}, row);
             record.mPicture->SetOffset({0, 0}, row);
         }
@@ -316,6 +324,13 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
         }
     }
     PrivRaiseLastCell(iFirst, iCount);
+}
+
+void zo_CCollectionAppearances::PlaceInsertedCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
+    if (mLastCellValid && mLastCellCase >= iFirst)
+        mLastCellCase += iCount;
+    PlaceNewCases(iFirst, iCount, iStart);
+    mInsertPlaced = true;
 }
 
 void zo_CCollectionAppearances::SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula) {

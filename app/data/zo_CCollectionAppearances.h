@@ -64,11 +64,19 @@ public:
     /** Hears the collection's case changes, which keep the last placed cell current without a scan. */
     void WatchCollection(zan_MNotifier& iCollection);
     /** Changes went unannounced: the next request scans the cases again. */
-    void ForgetLastPlacedPosition() { mLastCellValid = false; }
+    void ForgetLastPlacedPosition() {
+        mLastCellValid = false;
+        mInsertPlaced = false;
+    }
     [[nodiscard]] static zan_SPoint NextIconPosition(const zan_SPoint& iPoint);
     /** Grid positions after the start (after the last placed case when it is not finite) and default looks.
      */
     void PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart);
+    /**
+     * PlaceNewCases for cases just inserted at first, whose 'Ccin' the collection announces next: the last
+     * placed cell takes them in here, and that announcement changes it no further.
+     */
+    void PlaceInsertedCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart);
     /** The formula computes the caption text; announces 'Ccvl' over all cases from the cases. */
     void SetCaptionFormula(std::unique_ptr<zo_MFormula> iFormula);
     void UseFirstAttributeAsCaption();
@@ -111,5 +119,7 @@ private:
     zan_SPoint mLastCell;
     int32_t mLastCellCase = -1;
     bool mLastCellValid = false;
+    // The cases of the next 'Ccin' were placed and taken into the last placed cell already.
+    bool mInsertPlaced = false;
     zan_MNotifier* mCollection = nullptr;
 };

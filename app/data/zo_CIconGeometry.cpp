@@ -148,6 +148,10 @@ void zo_CIconGeometry::SetIcon(const zan_CIcon& iIcon, int32_t iCase) {
     zo_CAttribute* image = mImage.GetAttribute();
     if (!image || image->HasFormula())
         return;
+    SetIconValue(MakeIconValue(iIcon), iCase);
+}
+
+zo_CAttributeValue zo_CIconGeometry::MakeIconValue(const zan_CIcon& iIcon) {
     zo_CAttributeValue value;
     zo_SExternalObject object;
     object.handlerCode = zan_FourCC("IcnP");
@@ -155,12 +159,19 @@ void zo_CIconGeometry::SetIcon(const zan_CIcon& iIcon, int32_t iCase) {
     object.object = icon.get();
     value.SetExternal(object);
     (void)icon.release();
+    return value;
+}
+
+void zo_CIconGeometry::SetIconValue(const zo_CAttributeValue& iValue, int32_t iCase) {
+    zo_CAttribute* image = mImage.GetAttribute();
+    if (!image || image->HasFormula())
+        return;
     if (GetMode() == 1) {
         if (zo_CThingAttribute* thing = image->AsThingAttribute())
-            thing->SetValue(value);
+            thing->SetValue(iValue);
     } else if (zo_CCaseAttribute* column = image->AsCaseAttribute();
                column && column->IsValidCaseIndex(iCase)) {
-        column->SetValue(iCase, value);
+        column->SetValue(iCase, iValue);
     }
 }
 

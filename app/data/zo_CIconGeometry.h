@@ -1,6 +1,7 @@
 // The "Picture" member of a holder's Display: each case's icon, its offset and its drawn size.
 #pragma once
 
+#include "zo_CAttributeValue.h"
 #include "zo_CGeometryComposite.h"
 
 #include "framework/graphics/zan_CIcon.h"
@@ -39,6 +40,10 @@ public:
     [[nodiscard]] zan_CIcon GetIcon(int32_t iCase) const;
     /** Stores an icon value; nothing when a formula computes the image. */
     void SetIcon(const zan_CIcon& iIcon, int32_t iCase);
+    /** The value SetIcon stores for the icon. */
+    [[nodiscard]] static zo_CAttributeValue MakeIconValue(const zan_CIcon& iIcon);
+    /** Stores a value MakeIconValue made, as SetIcon does: one value serves many cases. */
+    void SetIconValue(const zo_CAttributeValue& iValue, int32_t iCase);
     [[nodiscard]] zan_SPoint GetOffset(int32_t iCase) const;
     /** Each coordinate unless a formula computes it. */
     void SetOffset(const zan_SPoint& iOffset, int32_t iCase);

@@ -831,6 +831,45 @@ TEST(CollectionPlacement, LastPlacedCellFollowsEveryChange) {
     EXPECT_EQ(looks.GetCaseGeometry(2), zan_SPoint(32, 24));
 }
 
+TEST(CollectionPlacement, KeptLastCellAgreesWithAScanAfterInsertsAndRemovals) {
+    EnsureDataModelRegistered();
+    // Each step inserts (count > 0) or removes (count < 0) cases at the index; new cases are placed.
+    struct SStep {
+        int32_t mAt;
+        int32_t mCount;
+    };
+    struct SSequence {
+        std::vector<SStep> mSteps;
+        zan_SPoint mNext; // where one more appended case goes
+    };
+    const SSequence sequences[] = {
+        // The appended last case removed again: the next one takes its cell.
+        {{{0, 3}, {3, 1}, {3, -1}}, {200, 24}},
+        {{{0, 3}, {3, 2}, {3, -2}}, {200, 24}},
+        // Inserted in front, then the case holding the last cell removed.
+        {{{0, 3}, {0, 1}, {0, -1}}, {200, 24}},
+        {{{0, 3}, {1, 1}, {1, -1}, {2, -1}}, {144, 24}},
+        {{{0, 6}, {2, 1}, {2, -1}}, {88, 68}},
+    };
+    for (const SSequence& sequence : sequences) {
+        zo_CCollection collection(4);
+        zo_CCollectionAppearances& looks = collection.GetAppearances();
+        for (const SStep& step : sequence.mSteps) {
+            if (step.mCount > 0)
+                collection.InsertCases(step.mAt, step.mCount);
+            else
+                collection.RemoveCases(step.mAt, -step.mCount);
+        }
+        const int32_t n = collection.GetCaseCount();
+        collection.InsertCases(n, 1);
+        EXPECT_EQ(looks.GetCaseGeometry(n), sequence.mNext);
+        // The kept cell is the one a scan finds.
+        const zan_SPoint kept = looks.GetLastPlacedPosition();
+        looks.ForgetLastPlacedPosition();
+        EXPECT_EQ(kept, looks.GetLastPlacedPosition());
+    }
+}
+
 namespace {
 
 /** A collection of twelve cases (x = 0, 1, ..., t = "a0", "a1", ...) seen through a filter and a sorter. */
