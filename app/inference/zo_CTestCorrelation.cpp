@@ -74,7 +74,9 @@ void zo_CTestCorrelation::Compute() {
     const double n = GuardCount(mSampleCount->GetValue().GetDouble());
     const double r = GuardCorrelation(mCorrelation->GetValue().GetDouble());
     double t = zo_CAttributeValue::kMissingDouble;
-    if (n > 1.0)
+    if (std::isnan(n))
+        t = n; // a count that is no count passes its domain error on
+    else if (n > 1.0)
         t = std::sqrt(n - 2.0) * r / std::sqrt(1.0 - r * r);
     mDF->SetDoubleValue(n - 2.0);
     mTValue->SetDoubleValue(t);

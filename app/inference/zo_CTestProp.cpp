@@ -193,9 +193,10 @@ void zo_CTestProp::Compute() {
     double p = kMissing;
     zan_CString name;
     const int32_t choice = GetChoice()->GetValue().GetInteger();
-    if (p0 < 0 || p0 > 1)
+    if (p0 < 0 || p0 > 1) {
         name = WordOf(14);
-    else if (normal)
+        statistic = p = zo_DomainErrorValue();
+    } else if (normal)
         PrivNormalTest(choice, std::trunc(n), p0, proportion, statistic, p, name);
     else
         PrivExactBinomialTest(choice, std::trunc(n), p0, proportion, statistic, p, name);

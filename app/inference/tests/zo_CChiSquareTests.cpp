@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace inference_test;
 
@@ -167,6 +168,16 @@ TEST(ChiSquare, DegenerateAndOversizedTablesGiveNaNOrDomainErrorsNeverAThrow) {
         std::unique_ptr<zo_CChiSquareGoodness> kind = TypedGoodness(c);
         EXPECT_TRUE(IsDomainError(kind->GetChiSquareValue()));
         EXPECT_TRUE(IsDomainError(kind->GetPValue()));
+    }
+
+    // A typed count that is no count makes the statistic and p domain errors.
+    for (double typed : {-3.0, 2.5, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(testing::Message() << "count " << typed);
+        SGoodnessCase goodness = kGoodnessCases[0];
+        goodness.mCounts[1] = typed;
+        std::unique_ptr<zo_CChiSquareGoodness> fit = TypedGoodness(goodness);
+        EXPECT_TRUE(IsDomainError(fit->GetChiSquareValue()));
+        EXPECT_TRUE(IsDomainError(fit->GetPValue()));
     }
 
     zo_CChiSquareInd wide(kDocument);

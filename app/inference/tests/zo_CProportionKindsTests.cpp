@@ -128,10 +128,10 @@ TEST(TestProportion, BadCountsNullProportionsAndChoicesGiveErrorValuesNeverAThro
         {10, 20.5, 0.5, 1, true, true, "p_hat - p_null"},
         {25, 20, 0.5, 1, true, false, "z"},
         {-1, 20, 0.5, 1, true, false, "z"},
-        {10, 20, 1.2, 1, false, false, "Undefined"},
-        {10, 20, -0.1, 1, false, false, "Undefined"},
+        {10, 20, 1.2, 1, false, true, "Undefined"},
+        {10, 20, -0.1, 1, false, true, "Undefined"},
         {10, 20, 0.5, 3, false, true, "z"},
-        {10, 1e300, 0.5, 1, false, false, "z"},
+        {10, 2147483648.0, 0.5, 1, true, true, "p_hat - p_null"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message()

@@ -234,6 +234,11 @@ TEST(StatKindGuards, TheDomainsOfTheNumericGuards)
         {"count 0", zo_CStatTest::GuardCount(0), bad},
         {"count 2.5", zo_CStatTest::GuardCount(2.5), bad},
         {"count 4", zo_CStatTest::GuardCount(4), 4},
+        {"count 2^31 - 1", zo_CStatTest::GuardCount(2147483647.0), 2147483647.0},
+        {"count 2^31", zo_CStatTest::GuardCount(2147483648.0), bad},
+        {"count 1e300", zo_CStatTest::GuardCount(1e300), bad},
+        {"count NaN", zo_CStatTest::GuardCount(nan), bad},
+        {"non-negative integer 1e300", zo_CStatTest::GuardNonNegativeInteger(1e300), bad},
         {"non-negative integer 0", zo_CStatTest::GuardNonNegativeInteger(0), 0},
         {"non-negative integer 1.5", zo_CStatTest::GuardNonNegativeInteger(1.5), bad},
         {"non-negative integer NaN", zo_CStatTest::GuardNonNegativeInteger(nan), bad},
@@ -250,7 +255,6 @@ TEST(StatKindGuards, TheDomainsOfTheNumericGuards)
     };
     for (const SCase& c : cases)
         EXPECT_TRUE(same(c.mGot, c.mWant)) << c.mWhat << ": " << c.mGot;
-    EXPECT_TRUE(std::isnan(zo_CStatTest::GuardCount(nan)));
     EXPECT_EQ(zo_ErrorCodeOf(bad), 7);
 
     // Reference values: scipy.stats.t.ppf(0.975, 10) and t.ppf(0.95, 4.5).

@@ -132,7 +132,7 @@ TEST(TestMean, UnusableSummariesGiveDomainErrorsNeverAThrow)
         {"2.5", 1, 1, true, true, true, 0},    {"-3", 1, 1, true, true, true, 0},
         {"0", 1, 1, true, true, true, 0},      {"5", 1, -1, true, false, true, 0},
         {"1", 1, 2, true, false, true, 0},     {"1", 1, 0, false, false, false, inf},
-        {"10^300", 1, 1, false, false, false, 1e150},
+        {"10^300", 1, 1, true, true, true, 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "n " << c.mCount << " sd " << c.mStdDev);
