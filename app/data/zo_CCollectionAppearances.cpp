@@ -257,7 +257,11 @@ void zo_CCollectionAppearances::SetCaseCaptionOffset(int32_t iCase, const zan_SP
 }
 
 bool zo_CCollectionAppearances::PrivCellOf(int32_t iCase, zan_SPoint& oCell) {
-    const zan_SPoint p = GetCaseGeometry(iCase);
+    return PrivCellAt(GetCaseGeometry(iCase), oCell);
+}
+
+bool zo_CCollectionAppearances::PrivCellAt(const zan_SPoint& iPoint, zan_SPoint& oCell) {
+    const zan_SPoint p = iPoint;
     if (!(p.h > 0 || p.v > 0))
         return false;
     oCell = zan_SPoint(kFirstH + kStepH * std::nearbyint((p.h - kFirstH) * (1 / kStepH)),
@@ -305,12 +309,28 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
     // One icon value, made for the first picture and copied into each case.
     std::optional<zo_CAttributeValue> icon;
     const double size = mDefaultIcon.GetPixelSize();
+    // Where no formula computes a position, each case joins the last placed cell as it is placed;
+    // otherwise every case is looked at again once all are placed.
+    bool rescan = false;
     for (int32_t i = iFirst; i < iFirst + iCount; ++i) {
         int32_t row;
         SHolderRecord record = PrivLocate(i, row);
         p = NextIconPosition(p);
-        if (record.mOrigin)
+        if (record.mOrigin) {
             record.mOrigin->SetOrigin(row, p, false);
+            if (mLastCellValid && !rescan && i >= 0 && i < mCases.GetCaseCount()) {
+                const zo_CAttributeList* members = record.mOrigin->GetSubAttributes();
+                for (int32_t m = 0; members && m < members->GetCount(); ++m)
+                    rescan = rescan || members->GetAt(m)->HasFormula();
+                record.mOrigin->PrepareCase(i, row);
+                zan_SPoint cell;
+                if (!rescan && PrivCellAt(record.mOrigin->GetOrigin(row), cell) &&
+                    (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
+                    mLastCell = cell;
+                    mLastCellCase = i;
+                }
+            }
+        }
         if (record.mPicture) {
             if (!icon)
                 icon.emplace(zo_CIconGeometry::MakeIconValue(mDefaultIcon));
@@ -323,7 +343,8 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
             record.mCaption->SetCaptionOffset({0, 8}, row, false);
         }
     }
-    PrivRaiseLastCell(iFirst, iCount);
+    if (rescan)
+        PrivRaiseLastCell(iFirst, iCount);
 }
 
 void zo_CCollectionAppearances::PlaceInsertedCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {

@@ -106,6 +106,8 @@ private:
     bool PrivFindMemberOf(const char* iMember, const char* iName, zo_CAttributeReference& oReference);
     /** The grid cell of a placed case; false for a case at or above and left of the origin. */
     bool PrivCellOf(int32_t iCase, zan_SPoint& oCell);
+    /** The grid cell of a position; false for one at or above and left of the origin. */
+    static bool PrivCellAt(const zan_SPoint& iPoint, zan_SPoint& oCell);
     /** Raises the cached last cell to the cells of the cases first .. first + count - 1. */
     void PrivRaiseLastCell(int32_t iFirst, int32_t iCount);
     void PrivCaseDataChanged(uint32_t iCode, int32_t iFirst, int32_t iCount);
