@@ -55,12 +55,12 @@ std::uint32_t PrivMapError(int iCode) {
     }
 }
 
-bool PrivGlobalInit() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return initialised;
-}
-
 } // namespace
+
+bool zan_CInternetReadSink::IsLibraryLoaded() {
+    static const bool loaded = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return loaded;
+}
 
 zan_CInternetReadSink::zan_CInternetReadSink(const zan_CUrl& iUrl, zan_CProgressDialog* iProgress)
     : mUrl(iUrl), mProgress(iProgress) {
@@ -98,7 +98,7 @@ void zan_CInternetReadSink::Open() {
     if (!mUrl.IsValid()) {
         throw zan_XPlatformError(mUrl.GetScheme().IsEmpty() ? zan_kInternetBadUrl : zan_kInternetBadScheme);
     }
-    if (!PrivGlobalInit()) {
+    if (!IsLibraryLoaded()) {
         throw zan_XPlatformError(zan_kInternetConnectionAborted);
     }
     if (mProgress != nullptr) {

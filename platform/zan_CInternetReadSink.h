@@ -53,6 +53,8 @@ public:
     /// Every sink made from now on starts with these bounds (the program keeps the defaults).
     static void SetDefaultBounds(const SBounds& iBounds) noexcept { PrivDefaultBounds() = iBounds; }
     [[nodiscard]] static SBounds GetDefaultBounds() noexcept { return PrivDefaultBounds(); }
+    /// Whether the internet library could be set up; tried once, on first use, for the whole run.
+    [[nodiscard]] static bool IsLibraryLoaded();
 
     zan_CInternetReadSink(const zan_CUrl& iUrl, zan_CProgressDialog* iProgress);
     ~zan_CInternetReadSink() override;

@@ -13,6 +13,7 @@ class zan_CSuperView;
 class zan_CView;
 class zan_MCommandOwner;
 class zo_CCollection;
+class zo_CSimAnimController;
 struct zan_SRect;
 using zan_HWND = struct zan_win_SWindowTag*; // as platform/zan_win_UMessages.h has it
 
@@ -59,6 +60,8 @@ class zo_CCollectionOrigin : public zan_LArchivable<zo_CCollectionOrigin> {
                                                  const zan_SRect& /*iBounds*/) {
         return nullptr;
     }
+    /// A new controller that animates the origin's runs, owned by the caller; null in the base.
+    [[nodiscard]] virtual zo_CSimAnimController* CreateAnimationController() { return nullptr; }
     /// Told once the document is read, with the content's own reference.
     virtual void FixAfterRead(const zan_CComponentReference& /*iOwn*/, const zan_CStorageSpec& /*iSpec*/) {}
     [[nodiscard]] zo_CCollection* GetCollection() const noexcept { return mCollection; }

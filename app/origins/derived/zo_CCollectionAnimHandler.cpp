@@ -42,18 +42,17 @@ void zo_CCollectionAnimHandler::PrivRebuildController() {
     zo_CCollectionContent* content = mFrame.GetContent();
     if (content == nullptr)
         return;
-    auto* model = dynamic_cast<zo_CSimulationModel*>(&content->GetOrigin());
-    if (model == nullptr)
-        return;
+    zo_CCollectionOrigin& origin = content->GetOrigin();
     // Subscribed before the controller, so that the windows are repainted before the icons move.
-    if (!model->IsRegistered(this, zo_kSimFetched)) {
-        ListenTo(static_cast<zan_MNotifier&>(*model), zo_kSimRunBegins);
-        ListenTo(static_cast<zan_MNotifier&>(*model), zo_kSimFetched);
+    if (auto* notifier = dynamic_cast<zan_MNotifier*>(&origin);
+        notifier != nullptr && !notifier->IsRegistered(this, zo_kSimFetched)) {
+        ListenTo(*notifier, zo_kSimRunBegins);
+        ListenTo(*notifier, zo_kSimFetched);
     }
-    zan_CComponentFrame* source = PrivFindSourceFrame(*model);
+    zan_CComponentFrame* source = PrivFindSourceFrame(origin);
     if (source == nullptr)
         return;
-    mController = model->CreateAnimationController();
+    mController.reset(origin.CreateAnimationController());
     if (mController)
         mController->Attach(*source, mFrame);
 }

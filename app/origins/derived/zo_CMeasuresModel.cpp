@@ -209,8 +209,8 @@ void zo_CMeasuresModel::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTit
     oTitle = zan_CString::LoadListItem(kPanelList, kPanelTitleItem);
 }
 
-std::unique_ptr<zo_CSimAnimController> zo_CMeasuresModel::CreateAnimationController() {
-    return std::make_unique<zo_CMeasuresAnimController>(*this);
+zo_CSimAnimController* zo_CMeasuresModel::CreateAnimationController() {
+    return new zo_CMeasuresAnimController(*this);
 }
 
 zan_CView* zo_CMeasuresModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* iSuperView,

@@ -34,7 +34,7 @@ class zo_CMeasuresModel : public zo_CSimulationModel {
     bool GetCollectionName(zan_CString& oName) const override;
     void GetPanelTitle(std::int32_t iIndex, zan_CString& oTitle) const override;
     /// A zo_CMeasuresAnimController on this model's notifier.
-    [[nodiscard]] std::unique_ptr<zo_CSimAnimController> CreateAnimationController() override;
+    [[nodiscard]] zo_CSimAnimController* CreateAnimationController() override;
     [[nodiscard]] zan_CView* CreatePanel(std::int32_t iIndex, zan_CSuperView* iSuperView,
                                          const zan_SRect& iBounds) override;
     /// A new source name renames the collection; Cancel of the progress window stops the run; 'Cacr'

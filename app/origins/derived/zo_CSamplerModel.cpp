@@ -279,8 +279,8 @@ void zo_CSamplerModel::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTitl
     oTitle = zan_CString::LoadListItem(kPanelList, kPanelTitleItem);
 }
 
-std::unique_ptr<zo_CSimAnimController> zo_CSamplerModel::CreateAnimationController() {
-    return std::make_unique<zo_CSampleAnimController>(*this);
+zo_CSimAnimController* zo_CSamplerModel::CreateAnimationController() {
+    return new zo_CSampleAnimController(*this);
 }
 
 zan_CView* zo_CSamplerModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* iSuperView,

@@ -56,10 +56,6 @@ void zo_CSimulationModel::SetCollection(zo_CCollection* iCollection) {
     PrivAdoptUntilNamespace();
 }
 
-std::unique_ptr<zo_CSimAnimController> zo_CSimulationModel::CreateAnimationController() {
-    return nullptr;
-}
-
 void zo_CSimulationModel::SetCount(std::int32_t iCount) {
     mSpec->SetCount(iCount);
     BroadcastCode(zo_kSimCountChanged);

@@ -50,8 +50,6 @@ class zo_CSimulationModel : public zo_CDerivedCollectionOrigin, public zan_MNoti
     void GetUntilFormula(zo_CFormula& oFormula) const { mSpec->GetUntilFormula(oFormula); }
     void SetUntilFormula(const zo_CFormula& iFormula) { mSpec->SetUntilFormula(iFormula); }
     [[nodiscard]] bool IsRunning() const noexcept { return mRunning; }
-    /// A new controller of the kind's animation on this model's notifier; none here.
-    [[nodiscard]] virtual std::unique_ptr<zo_CSimAnimController> CreateAnimationController();
 
     /// A shown "Progress" window titled with the list item, its bar from 0 to the maximum; the model
     /// listens to its `Pstp`. The caller destroys it.

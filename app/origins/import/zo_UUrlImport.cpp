@@ -34,7 +34,7 @@ constexpr std::int32_t kEntryLimit = 255;
 } // namespace
 
 bool zo_IsInternetLibraryLoaded() {
-    return true;
+    return zan_CInternetReadSink::IsLibraryLoaded();
 }
 
 bool zo_CheckInternetAvailable() {

@@ -15,7 +15,7 @@ class zo_CCollectionContent;
 /// The last location given to zo_ImportUrlIntoCollection, without credentials; "http://" at start-up.
 extern zan_CString zo_gLastInternetLocation;
 
-/// Always true: the download library is linked into the program.
+/// Whether the download library could be set up (tried once, on first use).
 [[nodiscard]] bool zo_IsInternetLibraryLoaded();
 /// zo_IsInternetLibraryLoaded, else the alert of list 1345 item 13 and false.
 bool zo_CheckInternetAvailable();

@@ -8,7 +8,9 @@
 #include "app/origins/derived/zo_CCollectionAnimHandler.h"
 #include "app/origins/derived/zo_CFlightStream.h"
 #include "app/origins/derived/zo_CMeasuresModel.h"
+#include "app/origins/derived/zo_CSampleAnimController.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
+#include "app/origins/derived/zo_CStackAttributesOrigin.h"
 #include "app/origins/derived/zo_CSimAnimController.h"
 #include "app/shell/zo_SComponentDialogs.h"
 
@@ -17,6 +19,19 @@
 namespace {
 
 using derivedtest::CollectionOf;
+
+/// A derived origin of no simulation kind that offers a sampler's controller on its own notifier.
+class CAnimatedOrigin : public zo_CDerivedCollectionOrigin, public zan_MNotifier {
+    ZAN_ARCHIVABLE_CLASS(CAnimatedOrigin, zo_CDerivedCollectionOrigin, zan_FourCC("tsAO"))
+    using zo_CDerivedCollectionOrigin::zo_CDerivedCollectionOrigin;
+    zo_CSimAnimController* CreateAnimationController() override {
+        mMade.push_back(new zo_CSampleAnimController(*this));
+        return mMade.back();
+    }
+    void WriteLevel(zan_CWriteStream&) const {}
+    void ReadLevel(zan_CReadStream&) {}
+    std::vector<zo_CSimAnimController*> mMade;
+};
 
 class Animation : public derivedtest::CDerivedTest {
 protected:
@@ -113,4 +128,20 @@ TEST_F(Animation, ASourceNoFrameShowsIsNotAnimated) {
     model.Run(nullptr, nullptr);
     EXPECT_EQ(CollectionOf(target).GetCaseCount(), 10);
     EXPECT_TRUE(mSounds.empty());
+}
+
+TEST_F(Animation, TheFrameKeepsTheControllerItsOriginOffers) {
+    zo_CCollectionComponent& source = Source("S", 3);
+    // Any origin's controller is asked for and attached, not only a simulation model's.
+    zo_CCollectionComponent& target = NewCollection();
+    auto& origin = Install<CAnimatedOrigin>(target, source);
+    ASSERT_FALSE(origin.mMade.empty());
+    zo_CSimAnimController* controller = Controller(target);
+    EXPECT_EQ(controller, origin.mMade.back());
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->HasFrames());
+    // A derived origin that offers none leaves the frame without one.
+    (void)target.GetCollectionContent()->SetOrigin(
+        std::make_unique<zo_CStackAttributesOrigin>(&CollectionOf(target), source.GetReference()));
+    EXPECT_EQ(Controller(target), nullptr);
 }
