@@ -1,6 +1,6 @@
 // The attribute panel in the running program, with real mouse presses: "Sex" dragged from the case table's
-// column header onto the test's slot (the report follows, Ctrl+Z and Ctrl+R undo and redo it), then dragged out
-// of the slot onto a summary table's row header; a stale drag onto the slot changes nothing.
+// column header onto the test's slot (the report follows, Ctrl+Z and Ctrl+R undo and redo it), then dragged
+// out of the slot onto a summary table's row header; a stale drag onto the slot changes nothing.
 #include "StatDocumentSupport.h"
 
 #include "app/collections/case_table/zo_CCaseTableColHeaderView.h"
