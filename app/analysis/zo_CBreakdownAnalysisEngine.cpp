@@ -310,6 +310,15 @@ int32_t zo_CBreakdownAnalysisEngine::GetColumnSelectedCount(int32_t iColumn) {
     return total;
 }
 
+int32_t zo_CBreakdownAnalysisEngine::CountCellValues(int32_t, int32_t, const zo_CAttributeReference&) {
+    return 0;
+}
+
+std::unique_ptr<zo_CCaseIterator>
+zo_CBreakdownAnalysisEngine::NewCellCaseIterator(int32_t, int32_t, const zo_CAttributeReference&) {
+    return nullptr;
+}
+
 int32_t zo_CBreakdownAnalysisEngine::GetCellCase(int32_t iRow, int32_t iColumn, int32_t iK) {
     // The cells are ensured here too: an index into a grid that is not built would read stale lists.
     PrivEnsureCells();

@@ -13,6 +13,7 @@
 #include <vector>
 
 class zan_CTableRange;
+class zo_CCaseIterator;
 class zo_CFormula;
 class zo_CFunctionNamespace;
 
@@ -75,6 +76,12 @@ public:
     [[nodiscard]] int32_t GetCellCase(int32_t iRow, int32_t iColumn, int32_t iK);
     [[nodiscard]] int32_t GetRowCase(int32_t iRow, int32_t iK);
     [[nodiscard]] int32_t GetColumnCase(int32_t iColumn, int32_t iK);
+    /** The engine keeps no per-cell value counts: always 0. */
+    [[nodiscard]] int32_t CountCellValues(int32_t iRow, int32_t iColumn,
+                                          const zo_CAttributeReference& iReference);
+    /** The engine offers no per-cell case iterator: always none. */
+    [[nodiscard]] std::unique_ptr<zo_CCaseIterator>
+    NewCellCaseIterator(int32_t iRow, int32_t iColumn, const zo_CAttributeReference& iReference);
     /** The name of category i of the position's engine; unchanged past its categories or without one. */
     void GetAttr0CategoryName(int32_t iIndex, zan_CString& oName);
     void GetAttr1CategoryName(int32_t iIndex, zan_CString& oName);

@@ -113,6 +113,18 @@ TEST(BreakdownEngine, GridCountsTotalsAndCases) {
     EXPECT_EQ(grid.mEngine.GetCellCaseCount(1, 2), 1);
 }
 
+TEST(BreakdownEngine, NoPerCellValueCountsOrIterators) {
+    // Even a filled cell, a row, a column or the table answers 0 and none, and the grid is left as it was.
+    CGrid grid({{2, 1}, {0, 3}});
+    const int32_t cells[][2] = {{0, 0}, {1, 1}, {-1, 0}, {1, -1}, {-1, -1}, {5, 5}};
+    for (const auto& cell : cells) {
+        EXPECT_EQ(grid.mEngine.CountCellValues(cell[0], cell[1], grid.mRow), 0);
+        EXPECT_EQ(grid.mEngine.NewCellCaseIterator(cell[0], cell[1], grid.mColumn), nullptr);
+    }
+    EXPECT_EQ(grid.mEngine.GetCellCaseCount(1, 1), 3);
+    EXPECT_EQ(grid.mEngine.GetCellCase(0, 1, 0), 2);
+}
+
 TEST(BreakdownEngine, SelectionByCellsAndItsFlags) {
     CGrid grid({{2, 1, 3}, {1, 0, 2}});
     grid.mEngine.SelectCell(0, 2);

@@ -10,6 +10,7 @@
 #include "app/graphs/model/zo_UPlotCreators.h"
 
 #include "app/analysis/zo_CBivariateAE.h"
+#include "app/data/zo_CCaseDataClient.h"
 #include "app/formula/zo_CFormula.h"
 
 #include "framework/core/zan_XFormatError.h"
@@ -169,6 +170,41 @@ TEST(FormulaEntries, EditingMakesEntriesAndEmptyOnesGo) {
     (void)plot.GetKeyedFormula(zo_kPlottedFunctionKey, 0, true);
     EXPECT_EQ(plot.GetFormulaKind(0), zo_kPlottedValueKey);
     EXPECT_EQ(plot.GetFormula(0)->GetText(), zan_CString(formula_test::N(2)));
+}
+
+TEST(ScatterPlot, ANewSourceGivesThePlottedFormulaAFreshNamespace) {
+    // The plotted value is written over collection A; the plot then moves to the graph's case source, which
+    // takes collection B: on its 'Csin' the formula gets a namespace over that source and reads B's "x".
+    EnsureGraphRegistered();
+    CTestCollection a(2);
+    CTestCollection b(3);
+    const zo_CAttributeReference ax = a.AddNumbers("x", {1, 2});
+    (void)b.AddNumbers("w", {0, 0, 0});
+    const zo_CAttributeReference bx = b.AddNumbers("x", {30, 40, 50});
+    zo_CScatterPlot plot{kDocument};
+    plot.ResetAnalysisEngine();
+    plot.GetAnalysisEngine()->SetSource(a.Get());
+    plot.GetAnalysisEngine()->SetAttributes({ax, ax}, {false, false});
+    plot.SetNewFormulaKind(zo_kPlottedValueKey);
+    std::int16_t index = 0;
+    ASSERT_NE(plot.GetFormulaForEditing(index), nullptr);
+    zo_CFormula text;
+    text.SetText(zan_CString(formula_test::Id("x")));
+    plot.SetFormula(0, text, false);
+    ASSERT_NE(plot.GetFormula(0), nullptr);
+    EXPECT_EQ(plot.GetFormula(0)->EvaluateAsDouble(1), 2.0);
+
+    zo_CCaseDataClient source;
+    plot.ListenToCollection(&source);
+    plot.GetAnalysisEngine()->SetSource(&source);
+    EXPECT_EQ(plot.GetFormula(0)->EvaluateAsDouble(1), 2.0) << "no 'Csin' yet: the namespace is A's";
+    source.SetSource(b.Get());
+    plot.GetAnalysisEngine()->SetAttributes({bx, bx}, {false, false});
+    zo_CFormula* formula = plot.GetFormula(0);
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(formula->GetText(), zan_CString(formula_test::Id("x")));
+    EXPECT_EQ(formula->EvaluateAsDouble(1), 40.0);
+    EXPECT_EQ(formula->EvaluateAsDouble(2), 50.0);
 }
 
 TEST(ScatterPlot, ChosenLineAndPicks) {
