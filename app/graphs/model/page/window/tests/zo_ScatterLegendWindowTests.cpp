@@ -104,4 +104,7 @@ TEST_F(ScatterLegendWindow, ADoubleClickOnAPointOpensTheInspectorOfTheGraphsColl
     EXPECT_NE(zo_CInspectorWindow::Find(mPeople->GetContainerEntry()), nullptr);
     zo_CInspectorWindow::CloseInspector(mPeople->GetContainerEntry());
     EXPECT_EQ(Selected(), "3") << "the double click keeps the selection";
+    // The closed window goes before the program does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
