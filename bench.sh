@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-deps.sh
+# pandas.read_csv is the CSV import benchmark's same-run baseline.
+veltra_packages+=(python3-pandas)
 veltra_ensure_deps
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1

@@ -1,4 +1,4 @@
-// zo_MSpecPanelModel: what a test hands to the specification panel's creator.
+// zo_MSpecPanelModel: what a test hands to the spec panel's creator.
 #pragma once
 
 /** A mix-in without data; the summary-table model carries it, so a test can hand out its table model. */
