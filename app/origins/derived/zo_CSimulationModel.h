@@ -14,6 +14,8 @@ class zo_CSimAnimController;
 
 /// Notifications of a simulation model's own notifier.
 inline constexpr std::uint32_t zo_kSimCountChanged = zan_FourCC("NCch");
+/// An undone or redone change of the until formula; panels show the formula again.
+inline constexpr std::uint32_t zo_kSimUntilChanged = zan_FourCC("NUch");
 inline constexpr std::uint32_t zo_kSimRunBegins = zan_FourCC("sbeg");
 inline constexpr std::uint32_t zo_kSimFetched = zan_FourCC("sfch");
 inline constexpr std::uint32_t zo_kSimRunComplete = zan_FourCC("scom");

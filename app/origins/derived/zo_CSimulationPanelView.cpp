@@ -2,6 +2,7 @@
 #include "zo_CSimulationPanelView.h"
 
 #include "zo_CSimulationModel.h"
+#include "zo_CUntilFormulaHandler.h"
 
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
@@ -36,6 +37,7 @@ zo_CSimulationPanelView::zo_CSimulationPanelView(zan_CSuperView* iSuperView, con
                                                  zo_CSimulationModel& ioModel)
     : zo_COriginPanelView(iSuperView, iBounds, &ioModel, nullptr), mModel(ioModel) {
     ListenTo(static_cast<zan_MNotifier&>(ioModel), zo_kSimCountChanged);
+    ListenTo(static_cast<zan_MNotifier&>(ioModel), zo_kSimUntilChanged);
     if (ioModel.GetCollection() != nullptr)
         ListenTo(ioModel.GetCollection(), zo_kLockChanged);
 }
@@ -57,6 +59,7 @@ void zo_CSimulationPanelView::CreateSubViews() {
     mModel.GetUntilFormula(until);
     mUntilBar = new zo_CFormulaBarView(this, kUnplaced, kUntilId, &until, false, true);
     mUntilBar->SetBinding(kStretchBinding);
+    mUntilBar->AttachHandler(new zo_CUntilFormulaHandler(*mUntilBar, mModel));
     mAnimationBox = new zan_CCheckBoxView(this, kUnplaced, kAnimationId,
                                           zan_CString::LoadListItem(kTextList, kAnimationItem));
     mSourceChangeBox = new zan_CCheckBoxView(this, kUnplaced, kSourceChangeId, zan_CString());
@@ -121,6 +124,13 @@ void zo_CSimulationPanelView::ReceiveNotification(zan_CNotification& ioNotificat
     case zo_kSimCountChanged:
         if (mCountField != nullptr)
             mCountField->SetInteger(mModel.GetCount());
+        return;
+    case zo_kSimUntilChanged:
+        if (mUntilBar != nullptr) {
+            zo_CFormula until;
+            mModel.GetUntilFormula(until);
+            mUntilBar->SetFormula(&until);
+        }
         return;
     default:
         return;

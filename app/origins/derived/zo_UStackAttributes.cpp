@@ -6,6 +6,7 @@
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_CHomoCaseArray.h"
 #include "app/data/zo_CThingNotification.h"
@@ -89,8 +90,11 @@ void PrivBuildStackedCases(zo_CCollection* iSource, zo_CCollection& ioTarget, co
         }
         if (row < array->GetCaseCount())
             array->RemoveCases(row, array->GetCaseCount() - row);
-        if (array->GetCaseCount() > 0)
+        if (array->GetCaseCount() > 0) {
             (void)ioTarget.AbsorbCasesAndPlace(std::move(array), true);
+            // Each case is captioned by its group.
+            ioTarget.GetAppearances().UseFirstAttributeAsCaption();
+        }
     }
     if (zo_CComplexThing* thing = ioTarget.GetThing())
         thing->NotifyThing(kThingValuesChanged);

@@ -9,6 +9,10 @@
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/collections/zo_CInspectorModel.h"
 #include "app/data/zo_CComplexThing.h"
+#include "app/formula_editor/zo_CFormulaBarView.h"
+#include "app/formula_editor/zo_CFormulaControlView.h"
+#include "app/formula_editor/zo_CFormulaEditFrame.h"
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
 #include "app/origins/derived/zo_CMeasuresModel.h"
 #include "app/origins/derived/zo_CSamplePanelView.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
@@ -48,6 +52,7 @@ constexpr std::uint32_t kScramble = 38993;
 constexpr std::uint32_t kCollectMeasures = 38994;
 constexpr std::uint32_t kStack = 38997;
 constexpr std::uint32_t kUndo = 57643;
+constexpr std::uint32_t kRedo = 57644;
 
 class DerivedRunning : public origintest::CImportTest {
 protected:
@@ -267,4 +272,79 @@ TEST_F(DerivedRunning, ScrambleAndStackUndoInOneStepAndADroppedCollectionMakesAS
     EXPECT_EQ(mAlerts[0], "A collection cannot sample from an object which is derived from it.");
     EXPECT_TRUE(mChild->DoCommand(kUndo));
     EXPECT_EQ(dynamic_cast<zo_CSamplerModel*>(&other.GetCollectionContent()->GetOrigin()), nullptr);
+}
+
+TEST_F(DerivedRunning, EditFormulaOnTheUntilBarSetsTheStopRuleUndoably) {
+    zo_CCollectionComponent& data = Data();
+    zo_CCollectionFrame* dataFrame = FrameOf(data);
+    ASSERT_NE(dataFrame, nullptr);
+    Choose(*dataFrame, kSampleCases);
+    zo_CCollectionComponent* sample = Named("Sample of Data");
+    ASSERT_NE(sample, nullptr);
+    auto& sampler = dynamic_cast<zo_CSamplerModel&>(sample->GetCollectionContent()->GetOrigin());
+    zo_CInspectorWindow* inspector =
+        zo_CInspectorWindow::InspectComponent(mChild->GetView()->GetHandle(), *sample);
+    ASSERT_NE(inspector, nullptr);
+    auto* panel =
+        dynamic_cast<zo_CSamplePanelView*>(inspector->GetInspectorFrame()->GetTabView()->GetPages().back());
+    ASSERT_NE(panel, nullptr);
+    zo_CFormulaBarView* bar = panel->GetUntilBar();
+    zan_SRect frame;
+    bar->GetFrameInWindow(frame);
+    const QPoint at(static_cast<int>((frame.left + frame.right) / 2),
+                    static_cast<int>((frame.top + frame.bottom) / 2));
+    auto key = [](QWidget* iWidget, int iKey, const QString& iText, Qt::KeyboardModifiers iModifiers) {
+        QKeyEvent press(QEvent::KeyPress, iKey, iModifiers, iText);
+        QApplication::sendEvent(iWidget, &press);
+        QKeyEvent release(QEvent::KeyRelease, iKey, iModifiers, iText);
+        QApplication::sendEvent(iWidget, &release);
+    };
+    // While the editor is open: types the keys and presses the button.
+    int opened = 0;
+    auto answer = [&](std::vector<std::pair<int, QString>> iKeys, std::uint32_t iButton) {
+        QTimer::singleShot(0, [&opened, &key, iKeys, iButton] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* editor = dynamic_cast<zo_CFormulaEditWindow*>(widget);
+                if (editor == nullptr || editor->IsClosed())
+                    continue;
+                ++opened;
+                for (const auto& [code, text] : iKeys)
+                    key(editor, code, text, Qt::NoModifier);
+                editor->GetFrameView()->GetControlView()->ButtonClicked(iButton);
+            }
+        });
+    };
+    auto send = [&](QEvent::Type iType, Qt::MouseButtons iHeld) {
+        QMouseEvent event(iType, QPointF(at), QPointF(inspector->mapToGlobal(at)), Qt::LeftButton, iHeld,
+                          Qt::NoModifier);
+        QApplication::sendEvent(inspector, &event);
+    };
+    auto untilText = [&] {
+        zo_CFormula until;
+        sampler.GetUntilFormula(until);
+        return until.GetText().ToStdString();
+    };
+    zo_CFormula typed;
+    typed.SetFromKeystrokes(zan_CString("x>5"));
+
+    // A double click on the bar opens the editor; OK sets the stop rule as one undoable change.
+    answer({{Qt::Key_X, "x"}, {Qt::Key_Greater, ">"}, {Qt::Key_5, "5"}}, zo_CFormulaControlView::kOKButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {});
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(untilText(), typed.GetText().ToStdString());
+    EXPECT_EQ(bar->GetFormula()->GetText().ToStdString(), typed.GetText().ToStdString());
+    EXPECT_EQ(UndoText(), "&Undo Formula Change");
+    // Undo and redo put the rule back and forth, and the bar shows it.
+    EXPECT_TRUE(mChild->DoCommand(kUndo));
+    EXPECT_EQ(untilText(), "");
+    EXPECT_EQ(bar->GetFormula()->GetText().ToStdString(), "");
+    EXPECT_TRUE(mChild->DoCommand(kRedo));
+    EXPECT_EQ(untilText(), typed.GetText().ToStdString());
+    EXPECT_EQ(bar->GetFormula()->GetText().ToStdString(), typed.GetText().ToStdString());
+
+    zo_CInspectorWindow::CloseInspectorsOf(*sample);
 }

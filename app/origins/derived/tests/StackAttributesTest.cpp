@@ -54,6 +54,12 @@ TEST_F(StackAttributes, EveryNonEmptyValueOfEveryPlainAttributeIsOneCase) {
     EXPECT_EQ(origintest::Names(target), (std::vector<std::string>{"Group", "Value"}));
     EXPECT_EQ(origintest::Rows(target), (Rows{{"A", "1"}, {"A", "2"}, {"B", "t1"}, {"B", "t2"}}));
     EXPECT_TRUE(origintest::Value(target, 0, 1).IsNumber());
+    // Each case is captioned by its group.
+    for (const auto& [index, expected] : {std::pair{0, "A"}, std::pair{1, "A"}, std::pair{3, "B"}}) {
+        zan_CString caption;
+        target.GetCaseCaption(index, caption);
+        EXPECT_EQ(caption, zan_CString(expected)) << index;
+    }
 
     // Asked names are made valid; equal names ignoring case get a trailing "_".
     struct SNames {

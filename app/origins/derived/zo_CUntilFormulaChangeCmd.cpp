@@ -1,0 +1,33 @@
+// zo_CUntilFormulaChangeCmd: the undoable change of a simulation's until formula.
+#include "zo_CUntilFormulaChangeCmd.h"
+
+#include "zo_CSimulationModel.h"
+
+zo_CUntilFormulaChangeCmd::zo_CUntilFormulaChangeCmd(zan_MCommandOwner* iOwner, zo_CSimulationModel& ioModel,
+                                                     const zo_CFormula& iOldFormula,
+                                                     const zo_CFormula& iNewFormula, std::uint32_t iCommandId)
+    : zo_CChangeFormulaCommand(iOwner, 1, true, true), mModel(ioModel), mUndoFormula(iOldFormula) {
+    mNewFormula = std::make_unique<zo_CFormula>(iNewFormula);
+    const std::int32_t operation =
+        iCommandId >= 39032 && iCommandId <= 39035 ? static_cast<std::int32_t>(iCommandId - 39032) : 0;
+    SetUndoRedoTextFromList(1408, 14 + 2 * operation, 15 + 2 * operation);
+}
+
+void zo_CUntilFormulaChangeCmd::PrivPut(const zo_CFormula& iFormula) {
+    mModel.SetUntilFormula(iFormula);
+    mModel.BroadcastCode(zo_kSimUntilChanged);
+}
+
+void zo_CUntilFormulaChangeCmd::DoIt() {
+    if (!mApplied)
+        PrivPut(*mNewFormula);
+    mApplied = false;
+}
+
+void zo_CUntilFormulaChangeCmd::UndoIt() {
+    PrivPut(mUndoFormula);
+}
+
+void zo_CUntilFormulaChangeCmd::RedoIt() {
+    PrivPut(*mNewFormula);
+}
