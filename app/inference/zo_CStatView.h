@@ -52,7 +52,7 @@ public:
     /** Binds the report view to the model's current report. */
     void UpdateReportText(bool iRefresh);
     void LayoutSubViews();
-    /** Replaces the spec panel with one over the kind's panel model, or none. */
+    /** Replaces the table panel with one over the kind's table model, or none. */
     void RebuildSpecPanel();
     /** A panel over the table model behind iPanelModel, pointed at the kind's source; none for a kind
      *  without a panel kind. */

@@ -1,4 +1,4 @@
-// zo_MSpecPanelModel: what a test hands to the spec panel's creator.
+// zo_MSpecPanelModel: the table model a chi-square kind shows below its attribute slots.
 #pragma once
 
 /** A mix-in without data; the summary-table model carries it, so a test can hand out its table model. */

@@ -1,4 +1,4 @@
-// The stat view's spec panel: a chi-square kind shows its table between the attribute panel and
+// The stat view's table panel: a chi-square kind shows its table between the attribute panel and
 // the report; another kind shows none.
 #include "StatDocumentSupport.h"
 

@@ -178,35 +178,10 @@ void zo_CMeasuresModel::PrivGetMeasureAttributes(std::vector<zo_CAttributeRefere
     }
 }
 
-void zo_CMeasuresModel::GetFullIcon(zan_CIcon& oIcon) const {
-    oIcon = zo_CIconRegistry::Instance().GetIcon(kFullIcon, 0);
-}
-
-void zo_CMeasuresModel::GetEmptyIcon(zan_CIcon& oIcon) const {
-    oIcon = zo_CIconRegistry::Instance().GetIcon(kEmptyIcon, 0);
-}
-
-void zo_CMeasuresModel::GetCaseIcon(zan_CIcon& oIcon) const {
-    oIcon = zo_CIconRegistry::Instance().GetIcon(kCaseIcon, 0);
-}
-
-void zo_CMeasuresModel::GetRunButtonText(zan_CString& oText) const {
-    oText = zan_CString::LoadListItem(kPanelList, kRunButtonItem);
-}
-
-bool zo_CMeasuresModel::GetCollectionName(zan_CString& oName) const {
-    const zo_CCaseDataNode* source = GetSourceNode();
-    if (source == nullptr)
-        return false;
-    zan_CString name;
-    source->GetName(name);
-    oName = zan_CString::LoadListItem(kNameList, kNameItem);
-    oName.Append(name);
-    return true;
-}
-
-void zo_CMeasuresModel::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTitle) const {
-    oTitle = zan_CString::LoadListItem(kPanelList, kPanelTitleItem);
+const zo_CSimulationModel::SLooks* zo_CMeasuresModel::GetLooks() const {
+    static constexpr SLooks kLooks{kEmptyIcon,      kFullIcon,      kCaseIcon, kPanelList,
+                                   kPanelTitleItem, kRunButtonItem, kNameList, kNameItem};
+    return &kLooks;
 }
 
 zo_CSimAnimController* zo_CMeasuresModel::CreateAnimationController() {

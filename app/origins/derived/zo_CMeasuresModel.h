@@ -26,13 +26,6 @@ class zo_CMeasuresModel : public zo_CSimulationModel {
 
     /// Nothing while a run is in progress or the collection is locked.
     void Run(zan_HWND iWindow, zan_MCommandOwner* iOwner) override;
-    void GetFullIcon(zan_CIcon& oIcon) const override;
-    void GetEmptyIcon(zan_CIcon& oIcon) const override;
-    void GetCaseIcon(zan_CIcon& oIcon) const override;
-    void GetRunButtonText(zan_CString& oText) const override;
-    /// "Measures from " and the source's name; false without a source.
-    bool GetCollectionName(zan_CString& oName) const override;
-    void GetPanelTitle(std::int32_t iIndex, zan_CString& oTitle) const override;
     /// A zo_CMeasuresAnimController on this model's notifier.
     [[nodiscard]] zo_CSimAnimController* CreateAnimationController() override;
     [[nodiscard]] zan_CView* CreatePanel(std::int32_t iIndex, zan_CSuperView* iSuperView,
@@ -49,6 +42,8 @@ protected:
     [[nodiscard]] std::unique_ptr<zo_CSimulationSpec> NewDefaultSpec() const override;
 
 private:
+    [[nodiscard]] const SLooks* GetLooks() const override;
+
     void PrivCollect();
     void PrivCollectLoop(zan_CProgressDialog* ioProgress);
     void PrivGetMeasureAttributes(std::vector<zo_CAttributeReference>& oCases,

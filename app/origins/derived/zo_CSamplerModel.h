@@ -31,13 +31,6 @@ class zo_CSamplerModel : public zo_CSimulationModel {
 
     /// Nothing while a run is in progress or the collection is locked.
     void Run(zan_HWND iWindow, zan_MCommandOwner* iOwner) override;
-    void GetFullIcon(zan_CIcon& oIcon) const override;
-    void GetEmptyIcon(zan_CIcon& oIcon) const override;
-    void GetCaseIcon(zan_CIcon& oIcon) const override;
-    void GetRunButtonText(zan_CString& oText) const override;
-    /// "Sample of " and the source's name; false without a source.
-    bool GetCollectionName(zan_CString& oName) const override;
-    void GetPanelTitle(std::int32_t iIndex, zan_CString& oTitle) const override;
     /// A zo_CSampleAnimController on this model's notifier.
     [[nodiscard]] zo_CSimAnimController* CreateAnimationController() override;
     [[nodiscard]] zan_CView* CreatePanel(std::int32_t iIndex, zan_CSuperView* iSuperView,
@@ -53,6 +46,8 @@ protected:
     [[nodiscard]] std::unique_ptr<zo_CSimulationSpec> NewDefaultSpec() const override;
 
 private:
+    [[nodiscard]] const SLooks* GetLooks() const override;
+
     [[nodiscard]] zo_CSamplerSpec* PrivSamplerSpec() const;
     void PrivSample();
     void PrivDrawSample(std::int32_t iSize, bool iWithReplacement);

@@ -167,35 +167,10 @@ void zo_CScramblerModel::PrivShuffle(zo_CCollection& ioCollection, const zo_CAtt
                                       values[static_cast<std::size_t>(from[static_cast<std::size_t>(i)])]);
 }
 
-void zo_CScramblerModel::GetFullIcon(zan_CIcon& oIcon) const {
-    oIcon = zo_CIconRegistry::Instance().GetIcon(kFullIcon, 0);
-}
-
-void zo_CScramblerModel::GetEmptyIcon(zan_CIcon& oIcon) const {
-    oIcon = zo_CIconRegistry::Instance().GetIcon(kEmptyIcon, 0);
-}
-
-void zo_CScramblerModel::GetCaseIcon(zan_CIcon& oIcon) const {
-    oIcon = zo_CIconRegistry::Instance().GetIcon(kCaseIcon, 0);
-}
-
-void zo_CScramblerModel::GetRunButtonText(zan_CString& oText) const {
-    oText = zan_CString::LoadListItem(kPanelList, kRunButtonItem);
-}
-
-bool zo_CScramblerModel::GetCollectionName(zan_CString& oName) const {
-    const zo_CCaseDataNode* source = GetSourceNode();
-    if (source == nullptr)
-        return false;
-    zan_CString name;
-    source->GetName(name);
-    oName = zan_CString::LoadListItem(kNameList, kNameItem);
-    oName.Append(name);
-    return true;
-}
-
-void zo_CScramblerModel::GetPanelTitle(std::int32_t /*iIndex*/, zan_CString& oTitle) const {
-    oTitle = zan_CString::LoadListItem(kPanelList, kPanelTitleItem);
+const zo_CSimulationModel::SLooks* zo_CScramblerModel::GetLooks() const {
+    static constexpr SLooks kLooks{kEmptyIcon,      kFullIcon,      kCaseIcon, kPanelList,
+                                   kPanelTitleItem, kRunButtonItem, kNameList, kNameItem};
+    return &kLooks;
 }
 
 zan_CView* zo_CScramblerModel::CreatePanel(std::int32_t /*iIndex*/, zan_CSuperView* iSuperView,

@@ -35,13 +35,6 @@ class zo_CScramblerModel : public zo_CSimulationModel {
 
     /// Nothing while a run is in progress or the collection is locked.
     void Run(zan_HWND iWindow, zan_MCommandOwner* iOwner) override;
-    void GetFullIcon(zan_CIcon& oIcon) const override;
-    void GetEmptyIcon(zan_CIcon& oIcon) const override;
-    void GetCaseIcon(zan_CIcon& oIcon) const override;
-    void GetRunButtonText(zan_CString& oText) const override;
-    /// "Scrambled " and the source's name; false without a source.
-    bool GetCollectionName(zan_CString& oName) const override;
-    void GetPanelTitle(std::int32_t iIndex, zan_CString& oTitle) const override;
     [[nodiscard]] zan_CView* CreatePanel(std::int32_t iIndex, zan_CSuperView* iSuperView,
                                          const zan_SRect& iBounds) override;
     /// The derived origin's handling first; then a new source name renames the collection, and a
@@ -56,6 +49,8 @@ protected:
     [[nodiscard]] std::unique_ptr<zo_CSimulationSpec> NewDefaultSpec() const override;
 
 private:
+    [[nodiscard]] const SLooks* GetLooks() const override;
+
     [[nodiscard]] zo_CScramblerSpec* PrivScramblerSpec() const;
     void PrivScramble();
     static void PrivShuffle(zo_CCollection& ioCollection, const zo_CAttributeReference& iAttribute);

@@ -6,6 +6,7 @@
 #include "zo_CSimulationSpecArchiver.h"
 
 #include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CIconRegistry.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CAttribute.h"
@@ -144,4 +145,53 @@ zo_CSimulationModel::CRunGuard::CRunGuard(zo_CSimulationModel& ioModel)
 zo_CSimulationModel::CRunGuard::~CRunGuard() {
     if (mHeld)
         mModel.mRunning = false;
+}
+
+void zo_CSimulationModel::GetFullIcon(zan_CIcon& oIcon) const {
+    if (const SLooks* looks = GetLooks())
+        oIcon = zo_CIconRegistry::Instance().GetIcon(looks->mFullIcon, 0);
+    else
+        zo_CDerivedCollectionOrigin::GetFullIcon(oIcon);
+}
+
+void zo_CSimulationModel::GetEmptyIcon(zan_CIcon& oIcon) const {
+    if (const SLooks* looks = GetLooks())
+        oIcon = zo_CIconRegistry::Instance().GetIcon(looks->mEmptyIcon, 0);
+    else
+        zo_CDerivedCollectionOrigin::GetEmptyIcon(oIcon);
+}
+
+void zo_CSimulationModel::GetCaseIcon(zan_CIcon& oIcon) const {
+    if (const SLooks* looks = GetLooks())
+        oIcon = zo_CIconRegistry::Instance().GetIcon(looks->mCaseIcon, 0);
+    else
+        zo_CDerivedCollectionOrigin::GetCaseIcon(oIcon);
+}
+
+void zo_CSimulationModel::GetRunButtonText(zan_CString& oText) const {
+    if (const SLooks* looks = GetLooks())
+        oText = zan_CString::LoadListItem(looks->mPanelList, looks->mRunButtonItem);
+    else
+        zo_CDerivedCollectionOrigin::GetRunButtonText(oText);
+}
+
+bool zo_CSimulationModel::GetCollectionName(zan_CString& oName) const {
+    const SLooks* looks = GetLooks();
+    if (looks == nullptr)
+        return zo_CDerivedCollectionOrigin::GetCollectionName(oName);
+    const zo_CCaseDataNode* source = GetSourceNode();
+    if (source == nullptr)
+        return false;
+    zan_CString name;
+    source->GetName(name);
+    oName = zan_CString::LoadListItem(looks->mNameList, looks->mNameItem);
+    oName.Append(name);
+    return true;
+}
+
+void zo_CSimulationModel::GetPanelTitle(std::int32_t iIndex, zan_CString& oTitle) const {
+    if (const SLooks* looks = GetLooks())
+        oTitle = zan_CString::LoadListItem(looks->mPanelList, looks->mPanelTitleItem);
+    else
+        zo_CDerivedCollectionOrigin::GetPanelTitle(iIndex, oTitle);
 }

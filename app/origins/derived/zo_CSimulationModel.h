@@ -53,6 +53,15 @@ class zo_CSimulationModel : public zo_CDerivedCollectionOrigin, public zan_MNoti
     void SetUntilFormula(const zo_CFormula& iFormula) { mSpec->SetUntilFormula(iFormula); }
     [[nodiscard]] bool IsRunning() const noexcept { return mRunning; }
 
+    /// The kind's icons and texts (see SLooks); the origin's own for the base kind.
+    void GetFullIcon(zan_CIcon& oIcon) const override;
+    void GetEmptyIcon(zan_CIcon& oIcon) const override;
+    void GetCaseIcon(zan_CIcon& oIcon) const override;
+    void GetRunButtonText(zan_CString& oText) const override;
+    /// The kind's name item followed by the source's name; false without a source.
+    bool GetCollectionName(zan_CString& oName) const override;
+    void GetPanelTitle(std::int32_t iIndex, zan_CString& oTitle) const override;
+
     /// A shown "Progress" window titled with the list item, its bar from 0 to the maximum; the model
     /// listens to its `Pstp`. The caller destroys it.
     [[nodiscard]] std::unique_ptr<zan_CProgressDialog>
@@ -71,6 +80,21 @@ class zo_CSimulationModel : public zo_CDerivedCollectionOrigin, public zan_MNoti
     void ReadLevel(zan_CReadStream& ioStream);
 
 protected:
+    /// A kind's icons (empty box, box with cases, one case) and texts: its panel list with the title and
+    /// run button items, and the name item put before the source's name.
+    struct SLooks {
+        std::int32_t mEmptyIcon;
+        std::int32_t mFullIcon;
+        std::int32_t mCaseIcon;
+        std::int32_t mPanelList;
+        std::int32_t mPanelTitleItem;
+        std::int32_t mRunButtonItem;
+        std::int32_t mNameList;
+        std::int32_t mNameItem;
+    };
+    /// None for the base kind.
+    [[nodiscard]] virtual const SLooks* GetLooks() const { return nullptr; }
+
     /// Sets `mRunning` for its life; false (and nothing set) when a run is in progress already.
     class CRunGuard {
     public:

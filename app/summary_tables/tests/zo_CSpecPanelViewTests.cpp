@@ -1,4 +1,4 @@
-// The spec panel: the model's parts placed as a block as large as its content, absent summaries
+// The kind's table panel: the model's parts placed as a block as large as its content, absent summaries
 // hidden, the layout after a change of shape posted to the window and dropped with the panel.
 #include "SummaryTestSupport.h"
 
