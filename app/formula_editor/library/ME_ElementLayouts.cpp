@@ -229,8 +229,12 @@ PrivCharParts PrivMeasureChar(const ME_Node* iNode) {
         if (iNode->pointSize != 0)
             ME_SelectSize(iNode->pointSize);
     } else {
+        // Any other payload is a letter, never a Symbol-face character: face 0, which every character
+        // node carries unless told otherwise, shows it in the text face (b stays b, not beta).
         parts.glyph = static_cast<std::uint8_t>(code & 0xFF);
-        ME_SelectNodeFont(iNode);
+        ME_SelectFace(iNode->font == ME_FACE_SYMBOL ? std::int32_t{ME_FACE_TEXT} : iNode->font);
+        if (iNode->pointSize != 0)
+            ME_SelectSize(iNode->pointSize);
         parts.face = ME_GetCurrentFace();
     }
     const std::uint16_t style = iNode->charStyle;

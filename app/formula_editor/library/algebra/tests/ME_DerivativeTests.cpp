@@ -3,7 +3,9 @@
 #include "reference/ME_DerivativeReference.h"
 
 #include "app/formula_editor/library/tests/ME_EditorFixture.h"
+#include "app/formula_editor/library/tests/ME_FakeDevice.h"
 
+#include "app/formula_editor/library/ME_Draw.h"
 #include "app/formula_editor/library/ME_Undo.h"
 #include "app/formula_editor/library/algebra/ME_AlgebraOptions.h"
 #include "app/formula_editor/library/algebra/ME_Derivatives.h"
@@ -179,6 +181,41 @@ TEST_F(Derivatives, VectorOperatorsConversionsAndComponents) {
         Run(code);
         EXPECT_EQ(Text(), Canonical(Node("diver", {Column(x, y, Num("0"))}))) << code;
     }
+}
+
+/// What drawing the expression after the command shows.
+std::string DrawnAfter(ME_LayoutFixture& ioFixture, std::int32_t iCode) {
+    ME_DoCommand(iCode);
+    ME_Invalidate(ioFixture.mEditor->root);
+    ME_Layout();
+    ioFixture.mDevice.Clear();
+    ME_DrawTree(ioFixture.mEditor->root);
+    return ioFixture.mDevice.DrawnTexts();
+}
+
+TEST(DerivativeDrawing, LettersMadeByTheAlgebraDrawAsLettersAndSymbolsStayGreek) {
+    ME_LayoutFixture f;
+    struct SCase {
+        const char* letter;
+        const char* shown;
+        const char* notShown;
+    };
+    // d/dv v^3 gives 3·v^2 with v a character node of face 0.
+    for (const SCase& c : {SCase{"b", "b", "\u03B2"}, SCase{"beta", "\u03B2", "b"}}) {
+        SCOPED_TRACE(c.letter);
+        f.Set(Total(Power(Char(c.letter), Num("3")), Char(c.letter)));
+        const std::string drawn = DrawnAfter(f, ME_CMD_DIFFERENTIATE);
+        EXPECT_TRUE(TreeIs(f.mEditor->root, Times({Num("3"), Power(Char(c.letter), Num("2"))})));
+        EXPECT_NE(drawn.find(c.shown), std::string::npos) << drawn;
+        EXPECT_EQ(drawn.find(c.notShown), std::string::npos) << drawn;
+    }
+    // The Cartesian coordinates the divergence writes are new letters x, y and z, not xi, psi and zeta.
+    f.Set(Node("diver", {Column(Power(Id("u"), Num("2")), Id("w"), Num("0"))}));
+    const std::string drawn = DrawnAfter(f, ME_CMD_VECTOR_OPERATORS_CARTESIAN);
+    for (const char* letter : {"x", "y", "z"})
+        EXPECT_NE(drawn.find(letter), std::string::npos) << drawn;
+    for (const char* greek : {"\u03BE", "\u03C8", "\u03B6"})
+        EXPECT_EQ(drawn.find(greek), std::string::npos) << drawn;
 }
 
 } // namespace
