@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -23,6 +24,19 @@ void ME_SetTyped(ME_Number& ioNumber, std::string_view iText) {
 }
 
 std::string ME_FormatGeneral(double iValue, int iPrecision) {
+    // A whole number of at most iPrecision digits is written as its digits alone, the way "%g" writes it,
+    // without the slower general conversion.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                              1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    const int digits = std::max(iPrecision, 1);
+    if (digits < static_cast<int>(std::size(kPowersOfTen)) && std::abs(iValue) < kPowersOfTen[digits] &&
+        iValue == std::trunc(iValue)) {
+        if (iValue == 0.0)
+            return std::signbit(iValue) ? "-0" : "0";
+        char whole[24];
+        const auto written = std::to_chars(whole, whole + sizeof whole, static_cast<std::int64_t>(iValue));
+        return std::string(whole, written.ptr);
+    }
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, iValue, std::chars_format::general, iPrecision);

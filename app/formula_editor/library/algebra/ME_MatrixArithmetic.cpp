@@ -8,6 +8,7 @@
 #include "app/formula_editor/library/ME_Rewrite.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -48,12 +49,25 @@ ME_Node* Product(const ME_Node* iA, const ME_Node* iB) {
     product->children.reserve(static_cast<std::size_t>(rows * columns));
     const bool simplify = ME_Options().optSimplifyAfter;
     if (simplify && AllPlainNumbers(iA) && AllPlainNumbers(iB)) {
-        // Numbers only: the simplified sums of products, computed directly.
+        // Numbers only: the simplified sums of products, computed directly from the values, read once
+        // into rows of a and columns of b.
+        const auto n = static_cast<std::size_t>(inner);
+        std::vector<double> aRows(static_cast<std::size_t>(iA->count)),
+            bColumns(static_cast<std::size_t>(iB->count));
+        for (std::size_t i = 0; i < aRows.size(); ++i)
+            aRows[i] = ME_ValueOf(Kid(iA, static_cast<int>(i)));
+        for (int k = 0; k < inner; ++k) {
+            for (int c = 0; c < columns; ++c)
+                bColumns[static_cast<std::size_t>(c) * n + static_cast<std::size_t>(k)] =
+                    ME_ValueOf(Cell(iB, k, c));
+        }
         for (int r = 0; r < rows; ++r) {
+            const double* aRow = aRows.data() + static_cast<std::size_t>(r) * n;
             for (int c = 0; c < columns; ++c) {
+                const double* bColumn = bColumns.data() + static_cast<std::size_t>(c) * n;
                 double sum = 0.0;
-                for (int k = 0; k < inner; ++k)
-                    sum += ME_ValueOf(Cell(iA, r, k)) * ME_ValueOf(Cell(iB, k, c));
+                for (std::size_t k = 0; k < n; ++k)
+                    sum += aRow[k] * bColumn[k];
                 ME_Node* cell = ME_NewValueNumber(sum);
                 product->children.push_back(cell);
                 ME_NormaliseSigns(cell);

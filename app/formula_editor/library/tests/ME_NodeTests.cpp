@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -303,6 +306,37 @@ TEST(ME_Tree, IdentifiersFromTextAndCharacters) {
     EXPECT_EQ(letter->name, "q");
     for (ME_Node* node : {plain, literal, quote, letter})
         ME_FreeNode(node);
+}
+
+TEST(ME_Numbers, WholeNumbersAreWrittenAsGeneralFormatWritesThem) {
+    const double values[] = {0.0,
+                             -0.0,
+                             1.0,
+                             -7.0,
+                             12345678.0,
+                             99999999.0,
+                             100000000.0,
+                             -99999999.0,
+                             123456789.0,
+                             1e16,
+                             9999999999999999.0,
+                             1e17,
+                             123456789012345678.0,
+                             0.5,
+                             -2.5,
+                             1e-5,
+                             3.0e20,
+                             std::numeric_limits<double>::infinity(),
+                             std::nan("")};
+    for (int precision : {1, 2, 6, 8, 16, 17}) {
+        for (double value : values) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%.*g", precision, value);
+            EXPECT_EQ(ME_FormatGeneral(value, precision), expected) << value << " at " << precision;
+        }
+    }
+    EXPECT_EQ(ME_FormatDisplayValue(-0.0), "-0");
+    EXPECT_EQ(ME_FormatDisplayValue(123456789.0), "1.2345679e+08");
 }
 
 } // namespace
