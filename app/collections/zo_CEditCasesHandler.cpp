@@ -8,7 +8,6 @@
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionCases.h"
 #include "framework/core/zan_CCommand.h"
-#include "framework/core/zan_CCountingStream.h"
 #include "framework/core/zan_CHandleFormatData.h"
 #include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CInterchangeSource.h"
@@ -94,12 +93,11 @@ void zo_CEditCasesHandler::AddCasesItem(zan_CInterchangeSource& ioSource) const 
         return;
     zo_CCollectionCases copies;
     copies.CopyCasesFrom(root->GetCases(), RootSelection(*mNode, *root));
-    zan_CCountingStream counter;
-    copies.Write(counter);
-    if (counter.GetCount() <= 0)
+    const std::int32_t size = copies.GetStreamedSize();
+    if (size <= 0)
         return;
     std::unique_ptr<zan_CHandleFormatData> item =
-        zan_MakeHandleFormatData(kCasesFormat, static_cast<std::uint32_t>(counter.GetCount()));
+        zan_MakeHandleFormatData(kCasesFormat, static_cast<std::uint32_t>(size));
     zan_CInterchangeDataSink sink(*item);
     zan_CWriteStream stream(sink, false);
     copies.Write(stream);

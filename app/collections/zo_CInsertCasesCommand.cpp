@@ -65,15 +65,16 @@ void zo_CInsertCasesCommand::DoIt() {
     zan_CInterchangeDataSink sink(mInterchangeItem->GetData(),
                                   static_cast<std::int32_t>(mInterchangeItem->GetSize()));
     zan_CReadStream stream(sink, false);
-    zo_CCollectionCases cases;
-    cases.Read(stream);
+    auto cases = std::make_unique<zo_CCollectionCases>();
+    cases->Read(stream);
 
     mFirstCase = mCollection.GetCaseCount();
-    mCaseCount = cases.GetCaseCount();
+    mCaseCount = cases->GetCaseCount();
     mCollection.ClearSelection();
     mCollection.SuspendNotifications();
     try {
-        mCollection.AppendCasesFromAndPlace(cases, 0, mCaseCount, false);
+        // The cases read are this command's own: their holders join the collection's, not copies of them.
+        (void)mCollection.AbsorbCasesAndPlace(std::move(cases), false);
         if (PrivIsFinite(mDragStart) && PrivIsFinite(mDropPoint)) {
             const double dh = mDropPoint.h - mDragStart.h - 1.0;
             const double dv = mDropPoint.v - mDragStart.v - 1.0;

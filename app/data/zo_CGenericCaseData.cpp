@@ -488,6 +488,15 @@ int32_t zo_CGenericCaseData::GetLevelSize() const {
 void zo_CGenericCaseData::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteInt32(0);
     iStream.WriteInt32(GetCaseCount());
+    if (mRep != ERep::kValues) {
+        // The entries' bytes are known in advance: put into the sink's window at once when it holds them.
+        const int64_t bytes = int64_t{GetLevelSize()} - 8;
+        if (bytes > 0 && bytes <= INT32_MAX)
+            if (uint8_t* at = iStream.GetSink().ReserveDirect(static_cast<int32_t>(bytes))) {
+                PrivPutPackedEntries(iStream, at);
+                return;
+            }
+    }
     switch (mRep) {
     case ERep::kIntegers:
         for (int32_t n : mIntegers) {
@@ -537,8 +546,102 @@ void zo_CGenericCaseData::ReadLevel(zan_CReadStream& iStream) {
     if (!entriesFollow)
         return;
     zo_CAttributeValue value;
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = PrivTakePackedEntries(iStream, count); i < count; ++i) {
         value.ReadFrom(iStream);
         PrivStore(i, value);
     }
+}
+
+void zo_CGenericCaseData::PrivPutPackedEntries(const zan_CWriteStream& iStream, uint8_t* ioBytes) const {
+    const auto putEntry = [&](double iValue, bool iInteger) {
+        if (iInteger) {
+            iStream.PutValue(ioBytes, uint16_t{2});
+            iStream.PutValue(ioBytes, static_cast<int32_t>(iValue));
+        } else if (IsEmptyDouble(iValue)) {
+            iStream.PutValue(ioBytes, uint16_t{0});
+        } else {
+            iStream.PutValue(ioBytes, uint16_t{3});
+            iStream.PutValue(ioBytes, iValue);
+        }
+    };
+    switch (mRep) {
+    case ERep::kIntegers:
+        for (int32_t n : mIntegers) {
+            iStream.PutValue(ioBytes, static_cast<uint16_t>(n == kEmptyInteger ? 0 : 2));
+            if (n != kEmptyInteger)
+                iStream.PutValue(ioBytes, n);
+        }
+        break;
+    case ERep::kDoubles:
+        for (double x : mDoubles)
+            putEntry(x, false);
+        break;
+    case ERep::kNumbers:
+        for (size_t i = 0; i < mDoubles.size(); ++i)
+            putEntry(mDoubles[i], mIsInteger[i] != 0);
+        break;
+    default:
+        break;
+    }
+}
+
+int32_t zo_CGenericCaseData::PrivTakePackedEntries(zan_CReadStream& iStream, int32_t iCount) {
+    // Each entry is looked at in the sink's window and stored as PrivStore would store it; the first that
+    // the packed arrays cannot take, or that the window does not hold, is left to the caller.
+    zan_CSink& sink = iStream.GetSink();
+    zo_CAttributeValue value;
+    int32_t i = 0;
+    for (; i < iCount; ++i) {
+        const uint8_t* at = sink.PeekDirect(2);
+        if (!at)
+            break;
+        const auto flags = iStream.TakeValue<uint16_t>(at);
+        if (flags == 0) {
+            // The entries start empty.
+            (void)sink.TakeDirect(2);
+            continue;
+        }
+        if (flags == 2) {
+            at = sink.PeekDirect(6);
+            if (!at)
+                break;
+            at += 2;
+            const auto n = iStream.TakeValue<int32_t>(at);
+            if (n == kEmptyInteger)
+                break;
+            (void)sink.TakeDirect(6);
+            if (mRep == ERep::kIntegers) {
+                mIntegers[static_cast<size_t>(i)] = n;
+                ++mFilled;
+            } else if (mRep == ERep::kNumbers) {
+                mDoubles[static_cast<size_t>(i)] = n;
+                mIsInteger[static_cast<size_t>(i)] = 1;
+                ++mFilled;
+            } else {
+                value.SetInteger(n);
+                PrivStore(i, value);
+            }
+            continue;
+        }
+        if (flags == 3) {
+            at = sink.PeekDirect(10);
+            if (!at)
+                break;
+            at += 2;
+            const auto x = iStream.TakeValue<double>(at);
+            if (IsEmptyDouble(x))
+                break;
+            (void)sink.TakeDirect(10);
+            if (mRep == ERep::kDoubles || mRep == ERep::kNumbers) {
+                mDoubles[static_cast<size_t>(i)] = x;
+                ++mFilled;
+            } else {
+                value.SetDouble(x);
+                PrivStore(i, value);
+            }
+            continue;
+        }
+        break;
+    }
+    return i;
 }

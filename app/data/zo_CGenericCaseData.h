@@ -96,6 +96,12 @@ private:
     }
     [[nodiscard]] bool PrivPacksDoubles() const { return mRep == ERep::kDoubles || mRep == ERep::kNumbers; }
     void PrivStore(int32_t iCase, const zo_CAttributeValue& iValue);
+    /** Puts the entries of a packed representation at the pointer: the bytes WriteLevel writes after the
+     * header. */
+    void PrivPutPackedEntries(const zan_CWriteStream& iStream, uint8_t* ioBytes) const;
+    /** Reads the leading entries that land in the packed arrays straight from the sink's window into the
+     * fresh, empty entries; answers how many were read. */
+    int32_t PrivTakePackedEntries(zan_CReadStream& iStream, int32_t iCount);
     /** From packed integers or doubles to packed numbers, every value kept with its kind. */
     void PrivMixNumbers();
     void PrivWiden();

@@ -9,6 +9,9 @@
 
 #include "DataTestSupport.h"
 
+#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CReadStream.h"
+#include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_UFourCC.h"
 #include "framework/core/zan_XFormatError.h"
 
@@ -673,4 +676,69 @@ TEST(Storage, InsertingCaseRunsAtOnceMatchesInsertingRunByRun) {
     for (int32_t i = 0; i < 6; ++i)
         EXPECT_EQ(stale[i], reference.IsStale(i)) << i;
     EXPECT_TRUE(SameValues(ValuesOf(formula), ValuesOf(reference)));
+}
+
+TEST(Storage, GenericColumnStreamsAlikeThroughAWindowAndValueByValue) {
+    // The window of a memory sink lets a packed column put and take its entries in place; the bytes and the
+    // values read must be those of the value-by-value path (a deque sink), in both byte orders, including
+    // columns whose packed entries stop at a value the packed arrays cannot hold.
+    const std::vector<std::vector<zo_CAttributeValue>> columns = {
+        {},
+        {zo_CAttributeValue(), zo_CAttributeValue()},
+        {MakeInt(1), zo_CAttributeValue(), MakeInt(-5), MakeInt(INT32_MAX)},
+        {zo_CAttributeValue(), MakeDouble(0.5), MakeDouble(-INFINITY), MakeDouble(std::nan("7"))},
+        {MakeInt(3), MakeDouble(2.5), zo_CAttributeValue(), MakeInt(-7)},
+        {zo_CAttributeValue(), MakeDouble(2.5), MakeInt(3), MakeDouble(4.0)},
+        {MakeInt(3), MakeInt(INT32_MIN), MakeDouble(1.5)},
+        {MakeDouble(1.5), MakeDouble(zo_CAttributeValue::kMissingDouble), MakeInt(2)},
+        {MakeInt(3), MakeDouble(2.5), MakeText("x"), MakeInt(4)},
+    };
+    for (const bool swap : {false, true}) {
+        for (size_t c = 0; c < columns.size(); ++c) {
+            SCOPED_TRACE(testing::Message() << "column " << c << (swap ? " swapped" : ""));
+            const std::vector<zo_CAttributeValue>& values = columns[c];
+            const auto n = static_cast<int32_t>(values.size());
+            auto data = Make(zan_FourCC("GnCA"));
+            auto reference = Make(zan_FourCC("GnCA"));
+            data->InsertCases(0, n);
+            reference->InsertCases(0, n + 1);
+            reference->SetValue(n, MakeText("x")); // whole values from here on
+            reference->RemoveCases(n, 1);
+            for (int32_t i = 0; i < n; ++i) {
+                data->SetValue(i, values[static_cast<size_t>(i)]);
+                reference->SetValue(i, values[static_cast<size_t>(i)]);
+            }
+            const Bytes expected = CaptureBytes([&](auto& s) { reference->Write(s); }, swap);
+
+            Bytes buffer(expected.size() + 16);
+            zan_CMemorySink out(buffer.data(), static_cast<int32_t>(buffer.size()), 0);
+            zan_CWriteStream writer(out, swap);
+            data->Write(writer);
+            ASSERT_EQ(out.GetLength(), static_cast<int32_t>(expected.size()));
+            EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + out.GetLength()), expected);
+
+            zan_CMemorySink in(expected.data(), static_cast<int32_t>(expected.size()));
+            zan_CReadStream reader(in, swap);
+            auto windowed = Make(zan_FourCC("GnCA"));
+            windowed->Read(reader);
+            EXPECT_EQ(in.GetPosition(), in.GetLength());
+            auto oneByOne = Make(zan_FourCC("GnCA"));
+            ReadBytes(
+                expected, [&](auto& s) { oneByOne->Read(s); }, swap);
+            EXPECT_TRUE(SameValues(ValuesOf(*windowed), values));
+            EXPECT_TRUE(SameValues(ValuesOf(*oneByOne), values));
+            EXPECT_EQ(windowed->GetPackedDoubles() == nullptr, oneByOne->GetPackedDoubles() == nullptr);
+            EXPECT_EQ(windowed->GetStreamedSize(), static_cast<int32_t>(expected.size()));
+            EXPECT_EQ(CaptureBytes([&](auto& s) { windowed->Write(s); }, swap), expected);
+
+            if (n > 0) {
+                // A record cut short anywhere in its last entry is a format error, not a short column.
+                const Bytes cut(expected.begin(), expected.end() - 1);
+                zan_CMemorySink shortIn(cut.data(), static_cast<int32_t>(cut.size()));
+                zan_CReadStream shortReader(shortIn, swap);
+                auto back = Make(zan_FourCC("GnCA"));
+                EXPECT_THROW(back->Read(shortReader), zan_XFormatError);
+            }
+        }
+    }
 }
