@@ -7,6 +7,7 @@
 #include "app/data/zo_ErrorValues.h"
 #include "app/distributions/zan_USpecialFunctions.h"
 #include "app/formula/zo_COperand.h"
+#include "app/summary_tables/zo_CBreakdownEntryEngine.h"
 #include "app/summary_tables/zo_CMTModel.h"
 
 #include "framework/core/zan_CStringList.h"
@@ -91,6 +92,18 @@ zan_MNotifier* zo_CChiSquare::GetSpecPanelModel() const {
 
 std::unique_ptr<zo_CAnalysisEngine> zo_CChiSquare::CreateEngine() {
     return std::make_unique<zo_CNominalAnalysisEngine>(GetContext());
+}
+
+double zo_CChiSquare::GetTypedChiSquare() const {
+    if (!mTableModel)
+        return zo_CAttributeValue::kMissingDouble;
+    if (const zo_CBreakdownEntryEngine* entries = mTableModel->GetAnalysis()->GetEntryTable()) {
+        for (int32_t row = 0; row < entries->GetCategoryCount(1); ++row)
+            for (int32_t column = 0; column < entries->GetCategoryCount(0); ++column)
+                if (entries->GetFrequency(row, column) < 0)
+                    return zo_DomainErrorValue();
+    }
+    return mTableModel->GetChiSquare();
 }
 
 int32_t zo_CChiSquare::TypedCategoryCount(const zo_COperand& iCount) {

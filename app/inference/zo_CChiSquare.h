@@ -44,6 +44,9 @@ class zo_CChiSquare : public zo_CStatTestHypothesis {
     /** df and chiSquareValue from the kind, then the p-value P(chi-square >= x) and the shaded limit x.
      *  Fewer than one degree of freedom gives a NaN p-value. */
     void ComputeStatistics();
+    /** The typed table's statistic: NaN without a table, the domain error when an entry is no count (kept
+     *  negative: a typed -3 has no expected count to compare with). */
+    [[nodiscard]] double GetTypedChiSquare() const;
     /** The number of rows or columns a typed category count gives: 0 for no number, clamped to 0-100. */
     [[nodiscard]] static int32_t TypedCategoryCount(const zo_COperand& iCount);
 

@@ -52,7 +52,7 @@ zo_CNominalAnalysisEngine* zo_CChiSquareGoodness::PrivEngine() const {
 
 void zo_CChiSquareGoodness::ResetEngine() {
     zo_CChiSquare::ResetEngine();
-    GetTableModel()->ListenTo(mLikelihoodChoice, zan_kValueChangedCode);
+    GetChiSquareTable()->FollowLikelihoodChoice(mLikelihoodChoice);
 }
 
 std::unique_ptr<zo_CMTModel> zo_CChiSquareGoodness::CreateTableModel() {
@@ -111,7 +111,7 @@ double zo_CChiSquareGoodness::GetChiSquare() {
         return zo_DomainErrorValue();
     if (HasDataSource())
         return PrivEngine() != nullptr ? PrivEngine()->GetChiSquare(probabilities) : missing;
-    return table != nullptr ? table->GetChiSquare() : missing;
+    return GetTypedChiSquare();
 }
 
 void zo_CChiSquareGoodness::BuildVerboseReport() {

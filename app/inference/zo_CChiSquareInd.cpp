@@ -139,7 +139,7 @@ double zo_CChiSquareInd::GetChiSquare() {
     const double missing = zo_CAttributeValue::kMissingDouble;
     if (HasDataSource())
         return GetBreakdownEngine() != nullptr ? GetBreakdownEngine()->GetChiSquare() : missing;
-    return GetTableModel() != nullptr ? GetTableModel()->GetChiSquare() : missing;
+    return GetTypedChiSquare();
 }
 
 void zo_CChiSquareInd::UpdateWarning() {

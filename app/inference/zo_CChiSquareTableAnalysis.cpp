@@ -1,7 +1,6 @@
 // The analysis of a goodness-of-fit table.
 #include "zo_CChiSquareTableAnalysis.h"
 
-#include "app/data/zo_ErrorValues.h"
 #include "app/summary_tables/zo_CBreakdownEntryEngine.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -113,7 +112,7 @@ double zo_CChiSquareTableAnalysis::GetEnteredCount(const zan_CTableCell& iCell) 
 
 void zo_CChiSquareTableAnalysis::SetEnteredCount(const zan_CTableCell& iCell, double iValue) {
     if (!IsProbabilityColumn(iCell.column)) {
-        // What is no count (a fraction, NaN, beyond 32 bits) is kept as -1, which the statistic refuses.
+        // What is no count (a fraction, NaN, beyond 32 bits) is kept as -1, which the test refuses.
         const bool count = iValue >= 0 && iValue <= 2147483647.0 && std::trunc(iValue) == iValue;
         zo_CMeasuresAnalysis::SetEnteredCount(iCell, count ? iValue : -1.0);
         return;
@@ -139,11 +138,6 @@ double zo_CChiSquareTableAnalysis::GetEnteredChiSquare() const {
     const zo_CBreakdownEntryEngine* entries = GetEntryTable();
     if (entries == nullptr)
         return std::numeric_limits<double>::quiet_NaN();
-    // A negative typed count has no expected count to compare with.
-    for (int32_t row = 0; row < entries->GetCategoryCount(1); ++row)
-        for (int32_t column = 0; column < entries->GetCategoryCount(0); ++column)
-            if (entries->GetFrequency(row, column) < 0)
-                return zo_DomainErrorValue();
     return entries->GetChiSquare(GetProbabilities());
 }
 

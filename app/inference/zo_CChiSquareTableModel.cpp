@@ -15,14 +15,19 @@ std::unique_ptr<zo_CMeasuresAnalysis> zo_CChiSquareTableModel::MakeAnalysis(uint
     return std::make_unique<zo_CChiSquareTableAnalysis>(iDocumentKey);
 }
 
+void zo_CChiSquareTableModel::FollowLikelihoodChoice(zo_COperand* iChoice) {
+    mLikelihoodChoice = iChoice;
+    ListenTo(iChoice, zan_kValueChangedCode);
+}
+
 void zo_CChiSquareTableModel::ReceiveNotification(zan_CNotification& ioNotification) {
-    const auto* operand = ioNotification.GetCode() == zan_kValueChangedCode
-                              ? dynamic_cast<const zo_COperand*>(ioNotification.GetSender())
-                              : nullptr;
-    if (operand != nullptr) {
-        const int32_t choice = operand->GetValue().GetInteger();
-        if (choice == 0 || choice == 1)
-            GetChiSquareAnalysis().SetEquallyLikely(choice == 0);
+    if (ioNotification.GetCode() == zan_kValueChangedCode && mLikelihoodChoice != nullptr &&
+        ioNotification.GetSender() == mLikelihoodChoice) {
+        const zo_CAttributeValue& choice = mLikelihoodChoice->GetValue();
+        const double x = choice.IsNumber() ? choice.GetDouble() : -1.0;
+        if (x == 0.0 || x == 1.0)
+            GetChiSquareAnalysis().SetEquallyLikely(x == 0.0);
+        return;
     }
     zo_CMTModel::ReceiveNotification(ioNotification);
 }

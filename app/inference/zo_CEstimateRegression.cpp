@@ -134,6 +134,9 @@ void zo_CEstimateRegression::Compute() {
     }
     mRSquaredText.SetValue(squared);
     mRSquaredPercentText.SetValue(percent);
+    // The report views lay both texts out again with the new widths.
+    VerboseText().BroadcastCode(zan_kControlTextChanged);
+    TerseText().BroadcastCode(zan_kControlTextChanged);
 }
 
 void zo_CEstimateRegression::BuildVerboseReport() {

@@ -25,6 +25,7 @@ class zo_CEstimateRegression : public zo_CStatEstimate {
     void GetSlotPrompt(uint32_t iSlot, int16_t& oList, int32_t& oItem) const override;
     [[nodiscard]] int32_t GetKindIndex() const override { return 5; }
     [[nodiscard]] int32_t GetRequiredSlotCount() const override { return 2; }
+    /** The results, then 'CTac' on the verbose text and then on the terse one. */
     void Compute() override;
     void BuildVerboseReport() override;
     void BuildTerseReport() override;

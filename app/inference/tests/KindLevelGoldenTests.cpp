@@ -19,12 +19,15 @@
 #include "app/inference/zo_CTestTwoProp.h"
 
 #include "app/inference/zo_CChiSquareTableModel.h"
+#include "app/formula/zo_COperandList.h"
 #include "app/summary_tables/zo_CMeasuresAnalysis.h"
 #include "framework/ui/zan_CTableCell.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 
 using namespace inference_test;
@@ -204,6 +207,24 @@ const SGolden kGolden[] = {
      "00000a6e756d5b302c2230225d"},
 };
 
+/** The names of the operand records ('NVnc', a length byte, the name) in a kind's record. */
+std::set<std::string> StoredOperandNames(const Bytes& iRecord) {
+    std::set<std::string> names;
+    for (size_t i = 0; i + 5 <= iRecord.size(); ++i) {
+        if (iRecord[i] == 'N' && iRecord[i + 1] == 'V' && iRecord[i + 2] == 'n' && iRecord[i + 3] == 'c' &&
+            i + 5 + iRecord[i + 4] <= iRecord.size())
+            names.emplace(iRecord.begin() + static_cast<std::ptrdiff_t>(i + 5),
+                          iRecord.begin() + static_cast<std::ptrdiff_t>(i + 5 + iRecord[i + 4]));
+    }
+    return names;
+}
+
+std::string ValueText(const zo_COperand& iOperand) {
+    zan_CString text;
+    iOperand.GetValueText(text);
+    return text.ToStdString();
+}
+
 class KindLevelGolden : public CStatFixture {};
 
 } // namespace
@@ -226,4 +247,75 @@ TEST_F(KindLevelGolden, EveryKindWritesItsGoldenBytesAndReadsThemBack) {
         read->Compute();
         EXPECT_EQ(Hex(RecordOf(*read)), golden.mHex);
     }
+}
+
+TEST_F(KindLevelGolden, ResultsAreRecomputedNeverRead) {
+    int computedKinds = 0;
+    for (const SGolden& golden : kGolden) {
+        SCOPED_TRACE(golden.mName);
+        std::unique_ptr<zo_CStatTest> kind = golden.mCreate(kDocument);
+        kind->ResetEngine();
+        const zo_COperandList& operands = *kind->GetOperandList();
+        std::vector<std::string> before;
+        for (int32_t i = 0; i < operands.CountOperands(); ++i)
+            before.push_back(ValueText(*operands.GetOperand(i)));
+        kind->Compute();
+        Bytes written = RecordOf(*kind);
+        const std::set<std::string> stored = StoredOperandNames(written);
+        // A kind as its class code makes it, before any computation.
+        std::unique_ptr<zo_CStatTest> fresh =
+            zo_CStatTestArchiver::Get().Create(kind->GetArchiveID(), kDocument);
+        ASSERT_TRUE(fresh);
+
+        // The results a level holds (the proportions, the regression's count of pairs) are stored as 0.125
+        // and 7: the reader computes its own.
+        std::vector<std::string> results;
+        for (int32_t i = 0; i < operands.CountOperands(); ++i) {
+            const zo_COperand& operand = *operands.GetOperand(i);
+            const std::string name = operand.GetName().ToStdString();
+            if (ValueText(operand) == before[static_cast<size_t>(i)])
+                continue;
+            results.push_back(name);
+            if (stored.count(name) == 0)
+                continue;
+            const std::string header = "NVnc" + std::string(1, static_cast<char>(name.size())) + name;
+            const auto at = std::search(written.begin(), written.end(), header.begin(), header.end());
+            ASSERT_NE(at, written.end());
+            const size_t value = static_cast<size_t>(at - written.begin()) + header.size();
+            ASSERT_LE(value + 6, written.size());
+            if (written[value + 1] == 3) {
+                const uint8_t eighth[] = {0x3f, 0xc0, 0, 0, 0, 0, 0, 0};
+                std::copy(std::begin(eighth), std::end(eighth),
+                          written.begin() + static_cast<std::ptrdiff_t>(value + 2));
+            } else {
+                ASSERT_EQ(written[value + 1], 2) << name << ": a number or an integer";
+                written[value + 5] = 7;
+            }
+        }
+        computedKinds += results.empty() ? 0 : 1;
+
+        std::unique_ptr<zo_CStatTest> read;
+        ReadBytes(written, [&](zan_CReadStream& ioIn) {
+            zo_CStatTestArchiver::Get().ReadKind(ioIn, kDocument, read);
+        });
+        ASSERT_TRUE(read);
+        const zo_COperandList& readOperands = *read->GetOperandList();
+        for (const std::string& name : results) {
+            if (stored.count(name) != 0)
+                continue;
+            const zan_CString key(name.c_str());
+            EXPECT_EQ(ValueText(*readOperands.FindOperand(key)),
+                      ValueText(*fresh->GetOperandList()->FindOperand(key)))
+                << name << " was read";
+        }
+        read->ResetEngine();
+        read->Compute();
+        for (int32_t i = 0; i < operands.CountOperands(); ++i) {
+            const zo_COperand& operand = *operands.GetOperand(i);
+            EXPECT_EQ(ValueText(*readOperands.FindOperand(operand.GetName())), ValueText(operand))
+                << operand.GetName().ToStdString() << " recomputed";
+        }
+    }
+    // The kinds with typed summaries compute from their defaults (the others wait for attributes).
+    EXPECT_GE(computedKinds, 9);
 }

@@ -414,3 +414,87 @@ TEST(ChiSquareLevels, KeepTheTypedTableAndTheSettings) {
     EXPECT_NE(TextValue(table->GetWarning()).find("4 out of 4"), std::string::npos);
     EXPECT_EQ(record(*table), independenceBytes);
 }
+
+TEST(ChiSquare, AnIndependenceTableHasCountsOnlyAndRefusesANegativeOne) {
+    RegisterStatKinds();
+    // 10, 20 / 30, -3: a typed -3 is no count, whatever the other cells hold.
+    SIndependenceCase negative = kIndependenceCases[0];
+    negative.mCounts[3] = -3;
+    std::unique_ptr<zo_CChiSquareInd> kind = TypedIndependence(negative);
+    EXPECT_TRUE(IsDomainError(kind->GetChiSquareValue())) << ValueOf(kind->GetChiSquareValue());
+    EXPECT_TRUE(IsDomainError(kind->GetPValue()));
+    zo_CMeasuresAnalysis& analysis = *kind->GetTableModel()->GetAnalysis();
+    analysis.SetEnteredCount(zan_CTableCell(1, 1), 40);
+    kind->Compute();
+    ExpectClose(ValueOf(kind->GetChiSquareValue()), kIndependenceCases[0].mChiSquare, "40 typed over -3");
+
+    // Typed 0 and 1, as sizes and as counts, never bring a Probability column: every column is a count.
+    const auto columnHeaders = [&] {
+        std::string headers;
+        zan_CString text;
+        for (int32_t column = 0; column < analysis.GetColumnCount(); ++column) {
+            analysis.GetHeaderText(0, zan_CTableCell(column, 0), text);
+            headers += text.ToStdString() + "|";
+        }
+        return headers;
+    };
+    struct SSize {
+        int32_t mRows;
+        int32_t mColumns;
+        int32_t mShownColumns;
+    } sizes[] = {{2, 1, 1}, {1, 1, 1}, {2, 0, 1}, {0, 0, 1}, {2, 2, 2}};
+    for (const SSize& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.mRows << " x " << size.mColumns);
+        kind->GetCategoryCount1()->SetIntegerValue(size.mRows);
+        kind->GetCategoryCount2()->SetIntegerValue(size.mColumns);
+        kind->Compute();
+        EXPECT_EQ(analysis.GetColumnCount(), size.mShownColumns);
+        EXPECT_EQ(columnHeaders().find("Probability"), std::string::npos) << columnHeaders();
+    }
+    // 1, 0 / 0, 1: every expected count is 0.5, so chi-square is 4 x 0.5 = 2 on one degree of freedom.
+    for (int32_t cell = 0; cell < 4; ++cell)
+        analysis.SetEnteredCount(zan_CTableCell(cell % 2, cell / 2), cell % 3 == 0 ? 1 : 0);
+    kind->Compute();
+    EXPECT_EQ(analysis.GetColumnCount(), 2);
+    EXPECT_EQ(ValueOf(kind->GetChiSquareValue()), 2.0);
+    EXPECT_EQ(ValueOf(kind->GetDF()), 1.0);
+    EXPECT_NE(TextValue(kind->GetWarning()).find("4 out of 4"), std::string::npos);
+}
+
+TEST(ChiSquareTable, OnlyTheLikelihoodChoiceOfZeroOrOneMovesTheProbabilityColumn) {
+    RegisterStatKinds();
+    zo_CChiSquareGoodness kind(kDocument);
+    kind.ResetEngine();
+    kind.GetCategoryCount()->SetIntegerValue(3);
+    kind.Compute();
+    zo_CChiSquareTableAnalysis& table = kind.GetChiSquareTable()->GetChiSquareAnalysis();
+    // An operand the table happens to hear, with the value 1, is not the likelihood choice.
+    kind.GetChiSquareTable()->ListenTo(kind.GetCategoryCount(), zan_kValueChangedCode);
+    kind.GetCategoryCount()->SetIntegerValue(1);
+    EXPECT_TRUE(table.IsEquallyLikely());
+    kind.GetCategoryCount()->SetIntegerValue(3);
+    kind.Compute();
+
+    zo_COperand& choice = *kind.GetLikelihoodChoice();
+    const auto set = [&](double iValue) { choice.SetDoubleValue(iValue); };
+    const auto setText = [&](const char* iText) { choice.SetTextValue(zan_CString(iText)); };
+    set(1);
+    EXPECT_FALSE(table.IsEquallyLikely());
+    for (double other : {2.0, 0.5, -1.0}) {
+        set(other);
+        EXPECT_FALSE(table.IsEquallyLikely()) << other;
+    }
+    setText("0");
+    EXPECT_FALSE(table.IsEquallyLikely()) << "a text is no choice";
+    set(0);
+    EXPECT_TRUE(table.IsEquallyLikely());
+    set(0.5);
+    EXPECT_TRUE(table.IsEquallyLikely());
+
+    // With no categories the Probability column still follows the count column, never takes column 0.
+    kind.GetCategoryCount()->SetIntegerValue(0);
+    kind.Compute();
+    set(1);
+    EXPECT_FALSE(table.IsProbabilityColumn(0));
+    EXPECT_TRUE(table.IsProbabilityColumn(1));
+}

@@ -2,7 +2,10 @@
 // against mpmath's values, their degenerate data and typed summaries, and their stored levels.
 #include "StatDocumentSupport.h"
 
+#include "framework/ui/tests/zan_UiTestWindow.h"
+
 #include "app/inference/zo_CAnova.h"
+#include "app/inference/zo_CControlTextView.h"
 #include "app/inference/zo_CEstimateRegression.h"
 #include "app/inference/zo_CFormulaValue.h"
 #include "app/inference/zo_CTestCorrelation.h"
@@ -12,6 +15,8 @@
 #include "app/formula/zo_CFormula.h"
 #include "app/formula/zo_CFunctionNamespace.h"
 #include "app/formula/zo_COperandList.h"
+
+#include "framework/ui/zan_CTableControlText.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +67,29 @@ void Type(zo_CFormulaValue* ioValue, double iNumber) {
     formula.SetFromKeystrokes(zan_CString(text));
     ioValue->SetFormula(formula);
 }
+
+/** A report view that counts how often it lays its whole text out again. */
+class CCountingReportView : public zo_CControlTextView {
+public:
+    using zo_CControlTextView::zo_CControlTextView;
+    void RebuildText() override {
+        ++mRebuilds;
+        zo_CControlTextView::RebuildText();
+    }
+    int mRebuilds = 0;
+};
+
+/** The senders of 'CTac', in order. */
+struct CTextChanges : zan_MReceiver {
+    CTextChanges(zan_MNotifier& ioFirst, zan_MNotifier& ioSecond) {
+        ListenTo(ioFirst, zan_kControlTextChanged);
+        ListenTo(ioSecond, zan_kControlTextChanged);
+    }
+    void ReceiveNotification(zan_CNotification& iNotification) override {
+        mSenders.push_back(iNotification.GetSender());
+    }
+    std::vector<const zan_MNotifier*> mSenders;
+};
 
 class LinearKinds : public CStatFixture {
 protected:
@@ -249,6 +277,59 @@ TEST_F(LinearKinds, DegenerateDataGiveMissingResultsAndDomainErrorsNeverAThrow) 
     EXPECT_DOUBLE_EQ(ValueOf(regression->GetSlope()), 0.6) << "the rest stays";
     Type(regression->GetSlopeConfidenceLevel(), 0);
     EXPECT_EQ(ValueOf(regression->GetSlopeHalfWidth()), 0.0);
+}
+
+TEST_F(LinearKinds, ARegressionResultChangeLaysBothReportViewsOutAgain) {
+    zo_CCollectionComponent& pairs = AddPairs({1, 2, 3, 4, 5}, {2, 4, 5, 4, 5});
+    zo_CStatModel& model = AddKind<zo_CStatEstimateComponent>("Linear Regression");
+    Drop(model, pairs, "x", 0);
+    Drop(model, pairs, "y", 1);
+    auto* regression = dynamic_cast<zo_CEstimateRegression*>(model.GetKind());
+    ASSERT_NE(regression, nullptr);
+    zan_CTableControlText& verbose = *regression->GetVerboseText();
+    zan_CTableControlText& terse = *regression->GetTerseText();
+    zan_test::TestWindow window;
+    window.show();
+    zan_test::TestFrame& frame = window.AddFrame(zan_SRect(0, 0, 500, 400));
+    auto* owner = new zan_test::OwnerView(&frame, zan_SRect(0, 0, 500, 400), nullptr);
+    const auto makeView = [&](zan_CTableControlText& ioText) {
+        auto* view = new CCountingReportView(owner, zan_SRect(0, 0, 500, 200), zan_CString(),
+                                             zan_STextStyle("Arial", 14.0), zan_CTextAlignment(), 0, 0, 0);
+        view->SetControlText(&ioText, true);
+        view->mRebuilds = 0;
+        return view;
+    };
+    CCountingReportView* verboseView = makeView(verbose);
+    CCountingReportView* terseView = makeView(terse);
+    CTextChanges changes(verbose, terse);
+
+    // y of the last case 5 -> 9: the slope changes; the computation ends by telling the verbose text's
+    // views, then the terse text's, that their texts changed; each view lays out once, at the bracket's end.
+    zo_CCollection& cases = pairs.GetCollectionContent()->GetCollection();
+    zo_CAttributeValue nine;
+    nine.SetDouble(9);
+    zo_CAttributeReference y;
+    ASSERT_TRUE(cases.FindAttribute(zan_CString("y"), y, false));
+    cases.SetCaseValue(4, y, nine);
+    EXPECT_DOUBLE_EQ(ValueOf(regression->GetSlope()), 1.4);
+    ASSERT_GE(changes.mSenders.size(), 2u);
+    EXPECT_EQ(changes.mSenders.rbegin()[1], &verbose);
+    EXPECT_EQ(changes.mSenders.back(), &terse);
+    EXPECT_EQ(verboseView->mRebuilds, 1);
+    EXPECT_EQ(terseView->mRebuilds, 1);
+    zan_CString shown;
+    verboseView->GetText(shown);
+    EXPECT_NE(shown.ToStdString().find("The best estimate for the slope is 1.4"), std::string::npos)
+        << shown.ToStdString();
+
+    // A computation that changes no value still tells both texts, once each, and both views follow.
+    changes.mSenders.clear();
+    regression->Compute();
+    EXPECT_EQ(changes.mSenders, (std::vector<const zan_MNotifier*>{&verbose, &terse}));
+    EXPECT_EQ(verboseView->mRebuilds, 2);
+    EXPECT_EQ(terseView->mRebuilds, 2);
+    verboseView->SetControlText(nullptr, false);
+    terseView->SetControlText(nullptr, false);
 }
 
 TEST_F(LinearKinds, AnalysisOfVarianceAgreesWithTheReference) {
