@@ -12,6 +12,7 @@
 #include "app/origins/import/zo_CImportCasesCommand.h"
 #include "app/origins/import/zo_CImportResults.h"
 #include "app/origins/import/zo_CTextParser.h"
+#include "app/origins/import/zo_UFileImport.h"
 #include "app/origins/import/zo_UTextParserRegistry.h"
 #include "app/collections/zo_CTextSource.h"
 #include "app/origins/zo_RegisterOrigins.h"
@@ -20,6 +21,7 @@
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_MCommandOwner.h"
+#include "framework/graphics/zan_CFileSpec.h"
 
 #include <QApplication>
 
@@ -37,7 +39,6 @@
 #include <functional>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,19 +111,12 @@ std::string CsvPath() {
     return sPath;
 }
 
-/// Reads the file and imports it into an empty collection as the import commands do.
+/// Imports the file into an empty collection through the routine of the import menu command.
 int32_t ImportFileIntoCollection(const std::string& iPath) {
-    std::ifstream file(iPath, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    const std::string text = bytes.str();
-    zan_CMemorySink sink(text.data(), static_cast<int32_t>(text.size()));
-    auto results = std::make_unique<zo_CImportResults>();
-    zo_ImportTextWithBestParser(sink, *results);
     COwner owner;
     zo_CCollectionContent content(7);
     zo_CCollection& collection = content.GetCollection();
-    (new zo_CImportCasesCommand(&owner, collection, std::move(results)))->Post(true);
+    (void)zo_ImportTextFileNow(nullptr, &owner, collection, zan_CFileSpec(iPath.c_str()), false);
     return collection.GetCaseCount();
 }
 
@@ -191,8 +185,8 @@ void BM_CsvImport(benchmark::State& ioState) {
 }
 BENCHMARK(BM_CsvImport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The CSV import in its steps: the text source and its pre-scan, the parser and importer choice, the
-/// reading, the command that fills the collection, and the collection's destruction.
+/// The CSV import in its steps: the text source taking the bytes, the pre-scan with the parser and
+/// importer choice, the reading, the command that fills the collection, and the collection's destruction.
 void BM_CsvImportSteps(benchmark::State& ioState) {
     Register();
     const std::string& text = CsvFile();
@@ -200,7 +194,8 @@ void BM_CsvImportSteps(benchmark::State& ioState) {
         std::unique_ptr<zo_CTextSource> source;
         zo_CTextParser* parser = nullptr;
         auto results = std::make_unique<zo_CImportResults>();
-        ioState.counters["prescan_s"] = Seconds([&] { source = std::make_unique<zo_CTextSource>(text, true); });
+        ioState.counters["source_s"] =
+            Seconds([&] { source = std::make_unique<zo_CTextSource>(text, true); });
         ioState.counters["choose_s"] = Seconds([&] { parser = zo_ChooseBestTextParser(*source); });
         ioState.counters["read_s"] = Seconds([&] {
             source->Rewind();

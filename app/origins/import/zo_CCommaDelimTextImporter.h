@@ -21,4 +21,5 @@ protected:
     [[nodiscard]] bool IsNamesLine(int32_t iLine) override;
     [[nodiscard]] bool IsDelimiter(char iChar) override { return iChar == ',' || IsLineEnd(iChar); }
     [[nodiscard]] bool UsesQuotedFields() const override { return true; }
+    [[nodiscard]] bool ReadsPlainFields() const override { return true; }
 };

@@ -25,6 +25,7 @@ protected:
     [[nodiscard]] bool EndsFieldsEarly() const override { return true; }
     void TextToValue(const zan_CString& iText, zo_CAttributeValue& oValue) override;
     [[nodiscard]] bool UsesQuotedFields() const override { return false; }
+    [[nodiscard]] bool ReadsPlainFields() const override { return false; }
 
 private:
     bool mNamesMode = false;

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -60,6 +61,66 @@ bool IsPlainNumber(std::string_view iText) {
     return i == n;
 }
 
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+/// The plain decimal number's value when one multiplication or division of exact doubles gives it
+/// correctly rounded (at most 2^53 as digits, a power of ten up to 22), which is what from_chars gives.
+bool ReadShortDecimal(std::string_view iText, double& oValue) {
+    const char* p = iText.data();
+    const char* end = p + iText.size();
+    const bool negative = p < end && *p == '-';
+    p += negative;
+    uint64_t digits = 0;
+    int32_t count = 0;
+    int32_t exponent = 0;
+    for (; p < end && IsDigit(*p) && count <= 19; ++p, ++count)
+        digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+    if (count == 0)
+        return false;
+    if (p < end && *p == '.') {
+        const int32_t whole = count;
+        for (++p; p < end && IsDigit(*p) && count <= 19; ++p, ++count, --exponent)
+            digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+        if (count == whole)
+            return false;
+    }
+    if (p != end || count > 19 || digits > (uint64_t{1} << 53))
+        return false;
+    auto x = static_cast<double>(digits);
+    if (exponent < 0) {
+        if (-exponent > 22)
+            return false;
+        x /= kExactPowersOfTen[-exponent];
+    }
+    oValue = negative ? -x : x;
+    return true;
+}
+
+/// A trimmed, unquoted field's value: empty, a plain decimal number (an integer when it is a whole int32),
+/// or what zo_TextToValue reads.
+void TrimmedTextToValue(std::string_view iText, zo_CAttributeValue& oValue) {
+    if (iText.empty()) {
+        oValue.Clear();
+        return;
+    }
+    double x = 0.0;
+    bool read = ReadShortDecimal(iText, x);
+    if (!read && IsPlainNumber(iText)) {
+        const auto [end, error] = std::from_chars(iText.data(), iText.data() + iText.size(), x);
+        read = error == std::errc() && end == iText.data() + iText.size();
+    }
+    if (read) {
+        if (x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x)
+            oValue.SetInteger(static_cast<int32_t>(x));
+        else
+            oValue.SetDouble(x);
+        return;
+    }
+    zo_TextToValue(zan_CString(iText), oValue);
+}
+
 /// Where a quote-aware scan of a record stands.
 enum EQuoteState { kFieldStart, kPlain, kQuoted, kQuoteSeen };
 
@@ -98,6 +159,7 @@ void zo_CLineBasedTextImporter::BeginImport() {
     mCaseCount = 0;
     for (int c = 0; c < 256; ++c)
         mDelimiters[c] = IsDelimiter(static_cast<char>(c));
+    mPlainFields = ReadsPlainFields() && !EndsFieldsEarly();
 }
 
 void zo_CLineBasedTextImporter::EndImport() {
@@ -231,6 +293,8 @@ void zo_CLineBasedTextImporter::ReadCase() {
     if (index >= mCases->GetCaseCount())
         mCases->InsertCases(index, std::clamp(index, 1, 1 << 20));
     ++mCaseCount;
+    if (mPlainFields && PrivReadPlainCase(index))
+        return;
     std::size_t column = 0;
     char end = '\0';
     zan_CString text;
@@ -247,6 +311,45 @@ void zo_CLineBasedTextImporter::ReadCase() {
         }
         ++column;
     }
+}
+
+bool zo_CLineBasedTextImporter::PrivReadPlainCase(int32_t iIndex) {
+    const std::size_t size = mLine.size();
+    if (mCursor >= size || mLine.back() != '\n' || !mDelimiters[static_cast<unsigned char>('\n')] ||
+        std::memchr(mLine.data(), '"', size) != nullptr)
+        return false;
+    const char* p = mLine.data() + mCursor;
+    const char* const end = mLine.data() + size;
+    const bool missingNA = UsesQuotedFields();
+    std::size_t column = 0;
+    zo_CAttributeValue value;
+    for (;;) {
+        if (column >= mAttributes.size() && AddAttributes(1) < 0)
+            break;
+        const char* q = p;
+        while (!mDelimiters[static_cast<unsigned char>(*q)])
+            ++q;
+        zo_CHomoCaseAttribute* attribute = mAttributes[column];
+        if (!attribute->HasFormula()) {
+            std::string_view text(p, static_cast<std::size_t>(q - p));
+            while (!text.empty() && IsSpace(text.front()))
+                text.remove_prefix(1);
+            while (!text.empty() && IsSpace(text.back()))
+                text.remove_suffix(1);
+            if (missingNA && text == "NA")
+                value.Clear();
+            else
+                TrimmedTextToValue(text, value);
+            attribute->SetValue(iIndex, value);
+            ++mValueCount;
+        }
+        ++column;
+        p = q + 1;
+        if (*q == '\n' || *q == '\r' || p >= end)
+            break;
+    }
+    mCursor = static_cast<std::size_t>(p - mLine.data());
+    return true;
 }
 
 void zo_CLineBasedTextImporter::ReadNextLine() {
@@ -470,22 +573,7 @@ void zo_CLineBasedTextImporter::TextToValue(const zan_CString& iText, zo_CAttrib
     }
     if (!mLastFieldQuoted && text.size() >= 2 && text.front() == '"' && text.back() == '"')
         text = text.substr(1, text.size() - 2);
-    if (text.empty()) {
-        oValue.Clear();
-        return;
-    }
-    if (IsPlainNumber(text)) {
-        double x = 0.0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), x);
-        if (error == std::errc() && end == text.data() + text.size()) {
-            if (x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x)
-                oValue.SetInteger(static_cast<int32_t>(x));
-            else
-                oValue.SetDouble(x);
-            return;
-        }
-    }
-    zo_TextToValue(zan_CString(text), oValue);
+    TrimmedTextToValue(text, oValue);
 }
 
 void zo_CLineBasedTextImporter::AppendLineToComment() {

@@ -67,6 +67,10 @@ protected:
     [[nodiscard]] virtual bool UsesQuotedFields() const { return false; }
     /// True when IsFieldComplete may end a field before its delimiter.
     [[nodiscard]] virtual bool EndsFieldsEarly() const { return false; }
+    /// True when the importer reads fields as this class does (ReadField, NextFieldSpan, MakeFieldText,
+    /// TextToValue and IsLineEnd not overridden): a line without quotes is then split and converted in
+    /// one pass, with the same cases as field by field.
+    [[nodiscard]] virtual bool ReadsPlainFields() const { return false; }
 
     /// Makes n further attributes; the position of the first, or -1 when the limit allows none.
     int32_t AddAttributes(int32_t iCount);
@@ -100,6 +104,9 @@ protected:
 
 private:
     bool PrivReadQuotedField(zan_CString& oText, char& oEnd);
+    /// ReadCase for a line without quotes, when ReadsPlainFields; false, with nothing read, for any other
+    /// line.
+    bool PrivReadPlainCase(int32_t iIndex);
     [[nodiscard]] bool PrivEndsInsideQuotes(const std::string& iLine);
     void PrivJoinQuotedLines();
     void PrivMakeAttribute(const zan_CString& iName);
@@ -116,4 +123,6 @@ private:
     /// A quote ran to the end of the text once: no record spans lines any more in this import.
     bool mNoLineBreakQuotes = false;
     bool mLastFieldQuoted = false;
+    /// ReadsPlainFields, taken at the start of each import.
+    bool mPlainFields = false;
 };

@@ -25,6 +25,7 @@ protected:
     [[nodiscard]] bool IsNamesLine(int32_t iLine) override;
     [[nodiscard]] bool IsDelimiter(char iChar) override { return iChar == '\t' || IsLineEnd(iChar); }
     [[nodiscard]] bool UsesQuotedFields() const override { return true; }
+    [[nodiscard]] bool ReadsPlainFields() const override { return true; }
     /// The data-line test of the tab statistics alone.
     [[nodiscard]] bool IsTabDataLine(const zo_CTextLineStats& iStats) const;
 

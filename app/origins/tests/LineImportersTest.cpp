@@ -5,6 +5,10 @@
 #include "app/origins/import/zo_CPlainTabTextImporter.h"
 #include "app/origins/import/zo_CSingleAttributeImporter.h"
 
+#include <bit>
+#include <charconv>
+#include <random>
+
 using origintest::ImportWith;
 using origintest::Names;
 using origintest::Rows;
@@ -228,6 +232,121 @@ TEST_F(CommaImporterTest, SpreadsheetCsv) {
     EXPECT_EQ(Rows(*results.GetCases()),
               (Table{{"Smith, John", "S\xC3\xA3o\nPaulo", "41"}, {"Doe", "", ""}, {"", "Rome", "7"}}));
     EXPECT_TRUE(origintest::Value(*results.GetCases(), 1, 1).IsEmpty());
+}
+
+namespace {
+
+/// The comma and tab importers reading every line field by field, as lines with quotes are read.
+class CFieldByFieldComma : public zo_CCommaDelimTextImporter {
+protected:
+    [[nodiscard]] bool ReadsPlainFields() const override { return false; }
+};
+class CFieldByFieldTab : public zo_CPlainTabTextImporter {
+protected:
+    [[nodiscard]] bool ReadsPlainFields() const override { return false; }
+};
+
+/// Every value of every case with its flag word; numbers by their bits, so -0 and 0 differ.
+std::vector<std::string> Cells(zo_CCaseDataNode& ioCases) {
+    std::vector<std::string> cells;
+    const std::vector<zo_CAttributeReference> attributes = origintest::Attributes(ioCases);
+    for (int32_t i = 0; i < ioCases.GetCaseCount(); ++i)
+        for (const zo_CAttributeReference& reference : attributes) {
+            zo_CAttributeValue value;
+            ioCases.GetCaseValue(i, reference, value);
+            zan_CString text;
+            zo_ValueToTextDefault(value, text);
+            const uint64_t bits = value.IsNumber() ? std::bit_cast<uint64_t>(value.GetDouble()) : 0;
+            cells.push_back(std::to_string(value.GetFlagWord()) + ":" + std::to_string(bits) + ":" +
+                            text.ToStdString());
+        }
+    return cells;
+}
+
+} // namespace
+
+TEST_F(CommaImporterTest, LinesWithoutQuotesReadAsFieldByField) {
+    // Numbers at the edges of the one-step conversion, integers at the int32 bounds, spaces, NA, empty
+    // and trailing fields, texts, a quoted line among plain ones, and a longer line adding an attribute.
+    const char* const rows[] = {
+        "x,y,z,w",
+        "1,2.5,-0,0.1",
+        " 7 , -0.000 ,NA, NA ",
+        "2147483647,2147483648,-2147483648,-2147483649",
+        "9007199254740993,9007199254740992.5,1234567890123456789,12345678901234567890",
+        "0.1234567890123456789012,1e5,1E-3,-2.5e+2",
+        "5.,.5,-,+5",
+        "00012,-00.50,1e400,0x10",
+        "abc,TRUE,1 2,\t3\t",
+        "\"q, r\",4,,",
+        "1,2,3,4,5,",
+        ",,,",
+    };
+    std::string commaText;
+    for (const char* row : rows)
+        commaText += std::string(row) + "\n";
+    std::string tabText;
+    for (char c : commaText)
+        tabText.push_back(c == ',' ? '\t' : c);
+    for (const bool tabs : {false, true}) {
+        SCOPED_TRACE(tabs ? "tab" : "comma");
+        zo_CCommaDelimTextImporter comma;
+        zo_CPlainTabTextImporter tab;
+        CFieldByFieldComma commaByField;
+        CFieldByFieldTab tabByField;
+        zo_CImportResults plain;
+        zo_CImportResults byField;
+        zo_CTextImporter& plainImporter = tabs ? static_cast<zo_CTextImporter&>(tab) : comma;
+        zo_CTextImporter& fieldImporter = tabs ? static_cast<zo_CTextImporter&>(tabByField) : commaByField;
+        ImportWith(plainImporter, tabs ? tabText : commaText, plain);
+        ImportWith(fieldImporter, tabs ? tabText : commaText, byField);
+        ASSERT_TRUE(plain.HasCases());
+        ASSERT_TRUE(byField.HasCases());
+        EXPECT_EQ(Names(*plain.GetCases()), Names(*byField.GetCases()));
+        EXPECT_EQ(Cells(*plain.GetCases()), Cells(*byField.GetCases()));
+        EXPECT_EQ(plain.GetQuality(), byField.GetQuality());
+        if (tabs)
+            continue;
+        EXPECT_EQ(Names(*plain.GetCases()), (NameList{"x", "y", "z", "w", "Attr5", "Attr6"}));
+        zo_CCollectionCases& cases = *plain.GetCases();
+        EXPECT_EQ(origintest::Value(cases, 0, 3).GetDouble(), 0.1);
+        EXPECT_TRUE(origintest::Value(cases, 1, 2).IsEmpty());
+        EXPECT_EQ(origintest::Value(cases, 2, 0).GetInteger(), 2147483647);
+        EXPECT_EQ(origintest::Value(cases, 2, 1).GetDouble(), 2147483648.0);
+        EXPECT_EQ(origintest::Value(cases, 3, 0).GetDouble(), 9007199254740992.0);
+        EXPECT_EQ(origintest::Value(cases, 4, 0).GetDouble(), 0.1234567890123456789012);
+    }
+}
+
+TEST_F(CommaImporterTest, ShortDecimalsMatchFromChars) {
+    // Random decimals of up to 19 digits and up to 22 places, each read alone as one case.
+    std::mt19937_64 random(44);
+    std::string text = "v\n";
+    std::vector<double> expected;
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 19);
+        const int places = static_cast<int>(random() % static_cast<uint64_t>(std::min(digits, 22) + 1));
+        std::string number = random() % 2 ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == digits - places && places > 0)
+                number += d == 0 ? "0." : ".";
+            number.push_back(static_cast<char>('0' + random() % 10));
+        }
+        double x = 0;
+        std::from_chars(number.data(), number.data() + number.size(), x);
+        expected.push_back(x);
+        text += number + ",\n";
+    }
+    zo_CCommaDelimTextImporter importer;
+    zo_CImportResults results;
+    ImportWith(importer, text, results);
+    ASSERT_TRUE(results.HasCases());
+    ASSERT_EQ(results.GetCases()->GetCaseCount(), static_cast<int32_t>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const double got = origintest::Value(*results.GetCases(), static_cast<int32_t>(i), 0).GetDouble();
+        ASSERT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(expected[i] == 0 ? 0.0 : expected[i]))
+            << i;
+    }
 }
 
 using SingleAttributeImporterTest = origintest::CImportTest;
