@@ -1,6 +1,8 @@
 // ME_Node.cpp: creation, release, restructuring, copying and walks of expression trees.
 #include "ME_Node.h"
 
+#include "ME_PreorderVisit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -389,14 +391,10 @@ int ME_CountNodes(const ME_Node* iNode) {
     if (!iNode)
         return 0;
     int count = 0;
-    std::vector<const ME_Node*> pending{iNode};
-    while (!pending.empty()) {
-        const ME_Node* node = pending.back();
-        pending.pop_back();
+    (void)ME_VisitPreorder(iNode, [&count](const ME_Node*) {
         ++count;
-        for (const ME_Node* child : node->children)
-            pending.push_back(child);
-    }
+        return true;
+    });
     return count;
 }
 
@@ -466,23 +464,15 @@ bool ME_TreesEqual(const ME_Node* iA, const ME_Node* iB) {
 }
 
 bool ME_ContainsChar(const ME_Node* iTree, std::uint16_t iCode) {
-    std::vector<const ME_Node*> pending{iTree};
-    while (!pending.empty()) {
-        const ME_Node* node = pending.back();
-        pending.pop_back();
-        if (!node)
-            continue;
-        if (node->kind == ME_KIND_char && node->charCode == iCode)
-            return true;
-        for (const ME_Node* child : node->children)
-            pending.push_back(child);
-    }
-    return false;
+    return !ME_VisitPreorder(iTree, [iCode](const ME_Node* iNode) {
+        return iNode->kind != ME_KIND_char || iNode->charCode != iCode;
+    });
 }
 
 void ME_StripParentheses(ME_Node* iTree) {
-    for (ME_Node* node = iTree; node; node = ME_NextInPreorder(node, iTree)) {
-        while (node->kind == ME_KIND_id && node->count == 1)
-            ME_MoveInto(node->children.front(), node);
-    }
+    (void)ME_VisitPreorder(iTree, [](ME_Node* iNode) {
+        while (iNode->kind == ME_KIND_id && iNode->count == 1)
+            ME_MoveInto(iNode->children.front(), iNode);
+        return true;
+    });
 }
