@@ -1,13 +1,18 @@
 // ME_Node.cpp: creation, release, restructuring, copying and walks of expression trees.
 #include "ME_Node.h"
 
+#include "ME_PendingStack.h"
 #include "ME_PreorderVisit.h"
+#include "ME_RecordPool.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
+
+// A record starts a cache line, so that its first 64 bytes are read together.
+thread_local constinit ME_RecordPool tNodePool(sizeof(ME_Node), 64);
 
 void PrivRenumberFrom(ME_Node* iNode, int iFirst) {
     for (int i = iFirst; i < iNode->count; ++i) {
@@ -66,10 +71,14 @@ ME_Node* PrivCopy(const ME_Node* iNode, bool iWithLayout) {
         return nullptr;
     auto* root = new ME_Node;
     // Pairs of (source, copy) whose children are still to be made.
-    std::vector<std::pair<const ME_Node*, ME_Node*>> pending{{iNode, root}};
-    while (!pending.empty()) {
-        auto [source, copy] = pending.back();
-        pending.pop_back();
+    struct SPair {
+        const ME_Node* source;
+        ME_Node* copy;
+    };
+    ME_PendingStack<SPair> pending;
+    pending.Push({iNode, root});
+    while (!pending.Empty()) {
+        auto [source, copy] = pending.Pop();
         PrivCopyContent(*source, *copy, iWithLayout);
         copy->children.resize(source->children.size());
         PrivSyncCount(copy);
@@ -78,13 +87,26 @@ ME_Node* PrivCopy(const ME_Node* iNode, bool iWithLayout) {
             child->parent = copy;
             child->index = static_cast<std::int16_t>(i);
             copy->children[i] = child;
-            pending.emplace_back(source->children[i], child);
+            pending.Push({source->children[i], child});
         }
     }
     return root;
 }
 
 } // namespace
+
+void* ME_Node::operator new(std::size_t iSize) {
+    if (!ME_kRecordPoolsInUse || iSize != sizeof(ME_Node))
+        return ::operator new(iSize);
+    return tNodePool.Allocate();
+}
+
+void ME_Node::operator delete(void* iRecord, std::size_t iSize) noexcept {
+    if (!ME_kRecordPoolsInUse || iSize != sizeof(ME_Node))
+        ::operator delete(iRecord, iSize);
+    else
+        tNodePool.Release(iRecord);
+}
 
 ME_Node* ME_NewNode(int iKind, int iChildCount) {
     auto* node = new ME_Node;
@@ -170,13 +192,13 @@ ME_Node* ME_NewChar(std::uint16_t iCode) {
 void ME_FreeNode(ME_Node* iNode) {
     if (!iNode)
         return;
-    std::vector<ME_Node*> pending{iNode};
-    while (!pending.empty()) {
-        ME_Node* node = pending.back();
-        pending.pop_back();
+    ME_PendingStack<ME_Node*> pending;
+    pending.Push(iNode);
+    while (!pending.Empty()) {
+        ME_Node* node = pending.Pop();
         for (ME_Node* child : node->children) {
             if (child)
-                pending.push_back(child);
+                pending.Push(child);
         }
         delete node->number;
         delete node;
