@@ -79,6 +79,8 @@ ME_Node* PrivCopy(const ME_Node* iNode, bool iWithLayout) {
     pending.Push({iNode, root});
     while (!pending.Empty()) {
         auto [source, copy] = pending.Pop();
+        if (const SPair* ahead = pending.Below(ME_kPrefetchDepth))
+            __builtin_prefetch(ahead->source);
         PrivCopyContent(*source, *copy, iWithLayout);
         copy->children.resize(source->children.size());
         PrivSyncCount(copy);
@@ -196,6 +198,8 @@ void ME_FreeNode(ME_Node* iNode) {
     pending.Push(iNode);
     while (!pending.Empty()) {
         ME_Node* node = pending.Pop();
+        if (ME_Node* const* ahead = pending.Below(ME_kPrefetchDepth))
+            __builtin_prefetch(*ahead);
         for (ME_Node* child : node->children) {
             if (child)
                 pending.Push(child);

@@ -24,6 +24,11 @@ public:
     /// The top item, which is removed; the stack must not be empty.
     [[nodiscard]] T Pop() noexcept { return mItems[--mSize]; }
 
+    /// The item iDepth places below the top (0 is the top), or null when the stack is not that deep.
+    [[nodiscard]] const T* Below(std::size_t iDepth) const noexcept {
+        return iDepth < mSize ? &mItems[mSize - 1 - iDepth] : nullptr;
+    }
+
 private:
     void Grow() {
         std::vector<T> grown(2 * mCapacity);

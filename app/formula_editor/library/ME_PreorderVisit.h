@@ -10,6 +10,9 @@
 /// children, which are then the ones visited next, but no other node. The nodes still to be visited wait
 /// on a stack instead of being found again through parents and indexes, so that the memory reads of
 /// siblings overlap; small trees need no allocation.
+/// How many nodes ahead on their stacks the walks of whole trees fetch a record.
+inline constexpr std::size_t ME_kPrefetchDepth = 4;
+
 template <typename Node, typename Visit> bool ME_VisitPreorder(Node* iTree, Visit&& iVisit) {
     if (!iTree)
         return true;
@@ -17,6 +20,9 @@ template <typename Node, typename Visit> bool ME_VisitPreorder(Node* iTree, Visi
     pending.Push(iTree);
     while (!pending.Empty()) {
         Node* node = pending.Pop();
+        // A node a few visits ahead is fetched meanwhile: in a large tree most records are out of cache.
+        if (Node* const* ahead = pending.Below(ME_kPrefetchDepth))
+            __builtin_prefetch(*ahead);
         if (!iVisit(node))
             return false;
         // The first child goes on top, so that it is visited first.

@@ -5,6 +5,7 @@
 #include "ME_TreeHash.h"
 
 #include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor/library/ME_PostorderVisit.h"
 #include "app/formula_editor/library/ME_PreorderVisit.h"
 #include "app/formula_editor/library/ME_Rewrite.h"
 #include "app/formula_editor/library/ME_SymbolInfo.h"
@@ -1425,7 +1426,8 @@ void ME_SimplifyNode(ME_Node* ioNode) {
 void ME_SimplifyTree(ME_Node* ioNode) {
     if (!ioNode)
         return;
-    ME_WalkPostOrder(ioNode, [](ME_Node* iNode) {
+    // Simplifying a node changes nothing outside its subtree.
+    ME_VisitPostorder(ioNode, [](ME_Node* iNode) {
         if (iNode->count > 0)
             ME_SimplifyNode(iNode);
     });
