@@ -1,11 +1,18 @@
 // ME_Node.cpp: creation, release, restructuring, copying and walks of expression trees.
 #include "ME_Node.h"
 
+#include "ME_PendingStack.h"
+#include "ME_PreorderVisit.h"
+#include "ME_RecordPool.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
+
+// A record starts a cache line, so that its first 64 bytes are read together.
+thread_local constinit ME_RecordPool tNodePool(sizeof(ME_Node), 64);
 
 void PrivRenumberFrom(ME_Node* iNode, int iFirst) {
     for (int i = iFirst; i < iNode->count; ++i) {
@@ -64,10 +71,16 @@ ME_Node* PrivCopy(const ME_Node* iNode, bool iWithLayout) {
         return nullptr;
     auto* root = new ME_Node;
     // Pairs of (source, copy) whose children are still to be made.
-    std::vector<std::pair<const ME_Node*, ME_Node*>> pending{{iNode, root}};
-    while (!pending.empty()) {
-        auto [source, copy] = pending.back();
-        pending.pop_back();
+    struct SPair {
+        const ME_Node* source;
+        ME_Node* copy;
+    };
+    ME_PendingStack<SPair> pending;
+    pending.Push({iNode, root});
+    while (!pending.Empty()) {
+        auto [source, copy] = pending.Pop();
+        if (const SPair* ahead = pending.Below(ME_kPrefetchDepth))
+            __builtin_prefetch(ahead->source);
         PrivCopyContent(*source, *copy, iWithLayout);
         copy->children.resize(source->children.size());
         PrivSyncCount(copy);
@@ -76,13 +89,26 @@ ME_Node* PrivCopy(const ME_Node* iNode, bool iWithLayout) {
             child->parent = copy;
             child->index = static_cast<std::int16_t>(i);
             copy->children[i] = child;
-            pending.emplace_back(source->children[i], child);
+            pending.Push({source->children[i], child});
         }
     }
     return root;
 }
 
 } // namespace
+
+void* ME_Node::operator new(std::size_t iSize) {
+    if (!ME_kRecordPoolsInUse || iSize != sizeof(ME_Node))
+        return ::operator new(iSize);
+    return tNodePool.Allocate();
+}
+
+void ME_Node::operator delete(void* iRecord, std::size_t iSize) noexcept {
+    if (!ME_kRecordPoolsInUse || iSize != sizeof(ME_Node))
+        ::operator delete(iRecord, iSize);
+    else
+        tNodePool.Release(iRecord);
+}
 
 ME_Node* ME_NewNode(int iKind, int iChildCount) {
     auto* node = new ME_Node;
@@ -168,13 +194,15 @@ ME_Node* ME_NewChar(std::uint16_t iCode) {
 void ME_FreeNode(ME_Node* iNode) {
     if (!iNode)
         return;
-    std::vector<ME_Node*> pending{iNode};
-    while (!pending.empty()) {
-        ME_Node* node = pending.back();
-        pending.pop_back();
+    ME_PendingStack<ME_Node*> pending;
+    pending.Push(iNode);
+    while (!pending.Empty()) {
+        ME_Node* node = pending.Pop();
+        if (ME_Node* const* ahead = pending.Below(ME_kPrefetchDepth))
+            __builtin_prefetch(*ahead);
         for (ME_Node* child : node->children) {
             if (child)
-                pending.push_back(child);
+                pending.Push(child);
         }
         delete node->number;
         delete node;
@@ -389,14 +417,10 @@ int ME_CountNodes(const ME_Node* iNode) {
     if (!iNode)
         return 0;
     int count = 0;
-    std::vector<const ME_Node*> pending{iNode};
-    while (!pending.empty()) {
-        const ME_Node* node = pending.back();
-        pending.pop_back();
+    (void)ME_VisitPreorder(iNode, [&count](const ME_Node*) {
         ++count;
-        for (const ME_Node* child : node->children)
-            pending.push_back(child);
-    }
+        return true;
+    });
     return count;
 }
 
@@ -466,23 +490,15 @@ bool ME_TreesEqual(const ME_Node* iA, const ME_Node* iB) {
 }
 
 bool ME_ContainsChar(const ME_Node* iTree, std::uint16_t iCode) {
-    std::vector<const ME_Node*> pending{iTree};
-    while (!pending.empty()) {
-        const ME_Node* node = pending.back();
-        pending.pop_back();
-        if (!node)
-            continue;
-        if (node->kind == ME_KIND_char && node->charCode == iCode)
-            return true;
-        for (const ME_Node* child : node->children)
-            pending.push_back(child);
-    }
-    return false;
+    return !ME_VisitPreorder(iTree, [iCode](const ME_Node* iNode) {
+        return iNode->kind != ME_KIND_char || iNode->charCode != iCode;
+    });
 }
 
 void ME_StripParentheses(ME_Node* iTree) {
-    for (ME_Node* node = iTree; node; node = ME_NextInPreorder(node, iTree)) {
-        while (node->kind == ME_KIND_id && node->count == 1)
-            ME_MoveInto(node->children.front(), node);
-    }
+    (void)ME_VisitPreorder(iTree, [](ME_Node* iNode) {
+        while (iNode->kind == ME_KIND_id && iNode->count == 1)
+            ME_MoveInto(iNode->children.front(), iNode);
+        return true;
+    });
 }

@@ -17,22 +17,27 @@ constexpr int ME_kMaxChildren = 10000;
 /// a tree owns its nodes, and nodes are never shared between trees. The children vector and `count` are
 /// kept equal by the primitives below, which are the only code that changes them.
 struct ME_Node {
+    // What walks and rewrites read comes first, within the first 64 bytes of the record.
     std::vector<ME_Node*> children;
     ME_Node* parent = nullptr;
-    std::uint16_t charStyle = 0; // "char", "dummy": accent 0-1, dots 2-3, primes 4-5, bar 6, under 7-8
-
-    // Payload by kind.
     ME_Number* number = nullptr; // "num": the owned number record
-    std::uint16_t charCode = 0;  // "char", "dummy": letter code or symbol code
-    std::int16_t rows = 0;       // "matrix": rows; "indexes": superscript count
-    std::int16_t columns = 0;    // "matrix": columns; "indexes": subscript count
-    std::uint32_t bits = 0;      // "chem": flags 0-3; "tensor": mask; big-operator glyph scratch
-    std::string name;            // "string": the identifier's name
-
-    std::int32_t glyphOffsetX = 0;
     std::int16_t index = 0;
     std::int16_t count = 0;
     std::int16_t kind = 0;
+    std::uint16_t charStyle = 0; // "char", "dummy": accent 0-1, dots 2-3, primes 4-5, bar 6, under 7-8
+
+    // Payload by kind.
+    std::uint16_t charCode = 0;  // "char", "dummy": letter code or symbol code
+    std::int16_t rows = 0;       // "matrix": rows; "indexes": superscript count
+    std::int16_t columns = 0;    // "matrix": columns; "indexes": subscript count
+    std::int16_t font = 0;       // face; identifiers carry 1 (text face) unless marked Symbol-face
+    std::uint32_t bits = 0;      // "chem": flags 0-3; "tensor": mask; big-operator glyph scratch
+    std::int32_t functionId = 0; // "customfxn": the client's function number, or -1
+    std::string name;            // "string": the identifier's name
+    std::string functionName;    // "customfxn" with functionId -1: the name as typed or read
+
+    std::int32_t glyphOffsetX = 0;
+    std::int32_t pointSize = 0; // 16.16; 0 means the size of sizeLevel
 
     // Layout box (16.16 pixels), then the user adjustments and margins.
     std::int32_t offsetY = 0, offsetX = 0, bottom = 0, left = 0, descent = 0, ascent = 0, width = 0;
@@ -42,12 +47,11 @@ struct ME_Node {
     std::uint8_t onBaseline = 0, sizeLevel = 0, tooWide = 0;
     std::uint8_t flattened = 0, variant = 0, slant = 0, weight = 0, alignMark = 0, alignMode = 0;
     std::uint8_t listAlign = 0, breakMark = 0, equalColumns = 0, equalRows = 0;
+    std::uint8_t quoted = 0; // "string": a text literal
 
-    std::int16_t font = 0;       // face; identifiers carry 1 (text face) unless marked Symbol-face
-    std::int32_t pointSize = 0;  // 16.16; 0 means the size of sizeLevel
-    std::uint8_t quoted = 0;     // "string": a text literal
-    std::int32_t functionId = 0; // "customfxn": the client's function number, or -1
-    std::string functionName;    // "customfxn" with functionId -1: the name as typed or read
+    /// Records come from a pool of the thread (see ME_RecordPool), each starting a cache line.
+    [[nodiscard]] static void* operator new(std::size_t iSize);
+    static void operator delete(void* iRecord, std::size_t iSize) noexcept;
 };
 
 // Construction: the caller owns each new node until it is placed in a tree.

@@ -1,6 +1,8 @@
 // ME_Number.cpp: the library's number texts.
 #include "ME_Number.h"
 
+#include "ME_RecordPool.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,11 +13,26 @@
 
 namespace {
 
+thread_local constinit ME_RecordPool tNumberPool(sizeof(ME_Number));
+
 bool PrivIsDigit(char iChar) {
     return iChar >= '0' && iChar <= '9';
 }
 
 } // namespace
+
+void* ME_Number::operator new(std::size_t iSize) {
+    if (!ME_kRecordPoolsInUse || iSize != sizeof(ME_Number))
+        return ::operator new(iSize);
+    return tNumberPool.Allocate();
+}
+
+void ME_Number::operator delete(void* iRecord, std::size_t iSize) noexcept {
+    if (!ME_kRecordPoolsInUse || iSize != sizeof(ME_Number))
+        ::operator delete(iRecord, iSize);
+    else
+        tNumberPool.Release(iRecord);
+}
 
 void ME_SetTyped(ME_Number& ioNumber, std::string_view iText) {
     const std::size_t length = std::min(iText.size(), static_cast<std::size_t>(ME_kTypedLength));

@@ -1,6 +1,7 @@
 // ME_Number.h: the number record that a "num" node owns, and the library's number texts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ struct ME_Number {
     double value = 0.0;
     char typed[ME_kTypedLength + 1] = {};
     std::uint8_t special = 0;
+
+    /// Records come from a pool of the thread (see ME_RecordPool).
+    [[nodiscard]] static void* operator new(std::size_t iSize);
+    static void operator delete(void* iRecord, std::size_t iSize) noexcept;
 };
 
 /// Sets the typed text, cut to ME_kTypedLength characters.

@@ -2,6 +2,7 @@
 #include "ME_Rewrite.h"
 
 #include "ME_Number.h"
+#include "ME_PreorderVisit.h"
 
 #include <algorithm>
 #include <utility>
@@ -121,9 +122,5 @@ void ME_SetNumberValue(ME_Node* ioNumber, double iValue) {
 }
 
 bool ME_IsFreeOf(const ME_Node* iTree, const ME_Node* iV) {
-    for (const ME_Node* node = iTree; node; node = ME_NextInPreorder(node, iTree)) {
-        if (ME_TreesEqual(node, iV))
-            return false;
-    }
-    return true;
+    return ME_VisitPreorder(iTree, [iV](const ME_Node* iNode) { return !ME_TreesEqual(iNode, iV); });
 }

@@ -3,6 +3,7 @@
 
 #include "MEClientCallbacks.h"
 #include "ME_Editor.h"
+#include "ME_PreorderVisit.h"
 #include "ME_SymbolInfo.h"
 
 #include <algorithm>
@@ -592,10 +593,11 @@ void ME_NormalizeNumbers(ME_Node* iTree) {
         return;
     // Collect first: normalising a number adds children below it, which are not normalised again.
     std::vector<ME_Node*> numbers;
-    for (ME_Node* node = iTree; node; node = ME_NextInPreorder(node, iTree)) {
-        if (node->kind == ME_KIND_num && node->number && node->number->special == 0)
-            numbers.push_back(node);
-    }
+    (void)ME_VisitPreorder(iTree, [&numbers](ME_Node* iNode) {
+        if (iNode->kind == ME_KIND_num && iNode->number && iNode->number->special == 0)
+            numbers.push_back(iNode);
+        return true;
+    });
     for (ME_Node* node : numbers)
         PrivNormalizeNumber(node);
 }

@@ -1,6 +1,8 @@
 // ME_CommandBudget.cpp: the size limits of the symbolic commands.
 #include "ME_CommandBudget.h"
 
+#include "app/formula_editor/library/ME_PreorderVisit.h"
+
 namespace {
 
 ME_CommandBudget* gActive = nullptr;
@@ -40,9 +42,7 @@ ME_Node* ME_CommandBudget::Copy(const ME_Node* iTree) {
 
 bool ME_CommandBudget::Fits(const ME_Node* iTree) {
     long nodes = 0;
-    for (const ME_Node* node = iTree; node; node = ME_NextInPreorder(node, iTree)) {
-        if (++nodes > ME_kMaxResultNodes || node->count > ME_kMaxChildren)
-            return false;
-    }
-    return true;
+    return ME_VisitPreorder(iTree, [&nodes](const ME_Node* iNode) {
+        return ++nodes <= ME_kMaxResultNodes && iNode->count <= ME_kMaxChildren;
+    });
 }

@@ -7,6 +7,8 @@
 
 #include "app/formula_editor/library/ME_Draw.h"
 #include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor/library/ME_PostorderVisit.h"
+#include "app/formula_editor/library/ME_PreorderVisit.h"
 #include "app/formula_editor/library/ME_Rewrite.h"
 #include "app/formula_editor/library/ME_SymbolInfo.h"
 
@@ -321,12 +323,29 @@ ME_Node* ApplyRule(CRule& ioRule, ME_Node* ioE, const ME_Node* iV, bool iPartial
     return result;
 }
 
+/// One derivative node becomes d/dx or ∂/∂x notation; a malformed one keeps its first child, or becomes a 0.
+void ConvertToNotation(ME_Node* ioNode) {
+    if (ioNode->count != 2) {
+        ME_Node* keep = ioNode->count > 0 ? Kid(ioNode, 0) : ME_NewNumber(0.0);
+        if (ioNode->count > 0)
+            ME_RemoveChild(ioNode, 0);
+        ME_ReplaceNode(keep, ioNode);
+        return;
+    }
+    const int op = ioNode->kind == ME_KIND_partialDerivative ? ME_KIND_oppartial : ME_KIND_optotal;
+    ME_Node* v = Kid(ioNode, 1);
+    ME_Node* e = Kid(ioNode, 0);
+    ME_RemoveChild(ioNode, 1);
+    ME_RemoveChild(ioNode, 0);
+    ME_ReplaceNode(Make(ME_KIND_function, {Make(op, {v}), e}), ioNode);
+}
+
 } // namespace
 
 void ME_NotationToDerivatives(ME_Node* ioTree) {
     if (!ioTree)
         return;
-    ME_WalkPostOrder(ioTree, [](ME_Node* iNode) {
+    ME_VisitPostorder(ioTree, [](ME_Node* iNode) {
         if (!Is(iNode, ME_KIND_function) || iNode->count != 2)
             return;
         ME_Node* op = Kid(iNode, 0);
@@ -353,30 +372,20 @@ void ME_NotationToDerivatives(ME_Node* ioTree) {
 void ME_DerivativesToNotation(ME_Node* ioTree) {
     if (!ioTree)
         return;
-    ME_WalkPostOrder(ioTree, [](ME_Node* iNode) {
-        if (!ME_IsDerivativeNode(iNode) || iNode->count != 2) {
-            if (ME_IsDerivativeNode(iNode)) {
-                // A malformed derivative node keeps its first child, or becomes a 0.
-                ME_Node* keep = iNode->count > 0 ? Kid(iNode, 0) : ME_NewNumber(0.0);
-                if (iNode->count > 0)
-                    ME_RemoveChild(iNode, 0);
-                ME_ReplaceNode(keep, iNode);
-            }
-            return;
-        }
-        const int op = iNode->kind == ME_KIND_partialDerivative ? ME_KIND_oppartial : ME_KIND_optotal;
-        ME_Node* v = Kid(iNode, 1);
-        ME_Node* e = Kid(iNode, 0);
-        ME_RemoveChild(iNode, 1);
-        ME_RemoveChild(iNode, 0);
-        ME_ReplaceNode(Make(ME_KIND_function, {Make(op, {v}), e}), iNode);
+    // Converting a node first and its children after gives the tree that converting them in post-order
+    // gives, as long as a node is converted until it is none: a malformed one may take on a derivative
+    // child's content. The preorder walk fetches records ahead, which matters for large results.
+    (void)ME_VisitPreorder(ioTree, [](ME_Node* iNode) {
+        while (ME_IsDerivativeNode(iNode))
+            ConvertToNotation(iNode);
+        return true;
     });
 }
 
 void ME_DifferentiateTree(ME_Node* ioTree) {
     if (!ioTree)
         return;
-    ME_WalkPostOrder(ioTree, [](ME_Node* iNode) {
+    ME_VisitPostorder(ioTree, [](ME_Node* iNode) {
         if (ME_IsDerivativeNode(iNode))
             ME_DifferentiateNode(iNode);
     });

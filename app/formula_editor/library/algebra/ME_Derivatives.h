@@ -15,7 +15,7 @@ constexpr std::int16_t ME_KIND_totalDerivative = 8082;
 /// Post-order over the subtree: d/dx and ∂/∂x notation becomes derivative nodes; notation with an order
 /// keeps its place with the order lowered by one around a derivative node of its expression.
 void ME_NotationToDerivatives(ME_Node* ioTree);
-/// Post-order over the subtree: every derivative node becomes notation again.
+/// Every derivative node of the subtree becomes notation again, inner ones too.
 void ME_DerivativesToNotation(ME_Node* ioTree);
 /// Post-order over the subtree: ME_DifferentiateNode on every derivative node.
 void ME_DifferentiateTree(ME_Node* ioTree);

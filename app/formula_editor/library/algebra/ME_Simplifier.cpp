@@ -5,6 +5,8 @@
 #include "ME_TreeHash.h"
 
 #include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor/library/ME_PostorderVisit.h"
+#include "app/formula_editor/library/ME_PreorderVisit.h"
 #include "app/formula_editor/library/ME_Rewrite.h"
 #include "app/formula_editor/library/ME_SymbolInfo.h"
 
@@ -128,23 +130,19 @@ ME_Node* Base(ME_Node* iFactor) {
 }
 
 bool ContainsDerivativeOperator(const ME_Node* iTree) {
-    for (const ME_Node* node = iTree; node; node = ME_NextInPreorder(node, iTree)) {
-        if (node->kind == ME_KIND_optotal || node->kind == ME_KIND_oppartial)
-            return true;
-    }
-    return false;
+    return !ME_VisitPreorder(iTree, [](const ME_Node* iNode) {
+        return iNode->kind != ME_KIND_optotal && iNode->kind != ME_KIND_oppartial;
+    });
 }
 
 bool IsNonCommuting(const ME_Node* iTree) {
-    for (const ME_Node* node = iTree; node; node = ME_NextInPreorder(node, iTree)) {
-        const int kind = node->kind;
+    return !ME_VisitPreorder(iTree, [](const ME_Node* iNode) {
+        const int kind = iNode->kind;
         if (kind == ME_KIND_matrix || kind == ME_KIND_bra || kind == ME_KIND_ket || kind == ME_KIND_optotal ||
             kind == ME_KIND_oppartial)
-            return true;
-        if ((kind == ME_KIND_char || kind == ME_KIND_dummy) && ((node->charStyle >> 7) & 3) != 0)
-            return true;
-    }
-    return false;
+            return false;
+        return !((kind == ME_KIND_char || kind == ME_KIND_dummy) && ((iNode->charStyle >> 7) & 3) != 0);
+    });
 }
 
 bool IsLetter(int iCode) {
@@ -1428,7 +1426,8 @@ void ME_SimplifyNode(ME_Node* ioNode) {
 void ME_SimplifyTree(ME_Node* ioNode) {
     if (!ioNode)
         return;
-    ME_WalkPostOrder(ioNode, [](ME_Node* iNode) {
+    // Simplifying a node changes nothing outside its subtree.
+    ME_VisitPostorder(ioNode, [](ME_Node* iNode) {
         if (iNode->count > 0)
             ME_SimplifyNode(iNode);
     });

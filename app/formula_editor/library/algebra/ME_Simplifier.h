@@ -32,9 +32,21 @@ template <typename Visit> void ME_WalkPostOrder(ME_Node* ioTree, Visit iVisit) {
         if (node == ioTree || !node->parent)
             return;
         ME_Node* parent = node->parent;
-        node = node->index + 1 < parent->count
-                   ? ME_FirstLeaf(parent->children[static_cast<std::size_t>(node->index + 1)])
-                   : parent;
+        const int next = node->index + 1;
+        if (next >= parent->count) {
+            node = parent;
+            continue;
+        }
+        // Later siblings are fetched while the next one's subtree is walked, their records first and then
+        // their children, which the records locate.
+        if (next + 4 < parent->count)
+            __builtin_prefetch(parent->children[static_cast<std::size_t>(next + 4)]);
+        if (next + 2 < parent->count) {
+            const ME_Node* later = parent->children[static_cast<std::size_t>(next + 2)];
+            if (!later->children.empty())
+                __builtin_prefetch(later->children.data());
+        }
+        node = ME_FirstLeaf(parent->children[static_cast<std::size_t>(next)]);
     }
 }
 

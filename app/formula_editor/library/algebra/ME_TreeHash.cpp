@@ -1,13 +1,15 @@
 // ME_TreeHash.cpp: structural hashing of trees.
 #include "ME_TreeHash.h"
 
+#include "app/formula_editor/library/ME_PreorderVisit.h"
+
 #include <bit>
 #include <functional>
 #include <string_view>
 
 std::uint64_t ME_TreeHash(const ME_Node* iTree) {
     std::uint64_t hash = 0x84222325CBF29CE4ULL;
-    for (const ME_Node* node = iTree; node; node = ME_NextInPreorder(node, iTree)) {
+    (void)ME_VisitPreorder(iTree, [&hash](const ME_Node* node) {
         hash = ME_HashMix(hash, static_cast<std::uint64_t>(static_cast<std::uint16_t>(node->kind)) << 16 |
                                     static_cast<std::uint16_t>(node->count));
         switch (node->kind) {
@@ -33,6 +35,7 @@ std::uint64_t ME_TreeHash(const ME_Node* iTree) {
         default:
             break;
         }
-    }
+        return true;
+    });
     return hash;
 }
