@@ -32,6 +32,118 @@ struct SStatsHash {
 
 } // namespace
 
+namespace {
+
+/// Bit i of each mask stands for byte i of a block of 64.
+struct SBlockMasks {
+    uint64_t mPrintable = 0, mLetters = 0, mDigits = 0, mWhite = 0, mSpaces = 0, mTabs = 0, mDashes = 0,
+             mCommas = 0, mLf = 0, mCr = 0, mZero = 0, mLead = 0, mFollow = 0, mKeys = 0;
+};
+
+/// The bytes that may begin a keyword, as the block scan compares them: at most kMaxKeyBytes values, else
+/// a table looked up byte by byte.
+struct SKeyBytes {
+    static constexpr int kMaxKeyBytes = 8;
+    bool mAny = false;
+    bool mByTable = false;
+    int mCount = 0;
+    char mBytes[kMaxKeyBytes] = {};
+    const bool* mTable = nullptr;
+};
+
+#if defined(__SSE2__)
+uint64_t Bits(__m128i iMatches, int iBlock) {
+    return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(iMatches))) << (16 * iBlock);
+}
+
+__m128i Between(__m128i v, char iLow, char iHigh) {
+    return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(iLow - 1))),
+                         _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(iHigh + 1))));
+}
+
+__m128i Is(__m128i v, char c) {
+    return _mm_cmpeq_epi8(v, _mm_set1_epi8(c));
+}
+#endif
+
+/// The classes of 64 bytes, sixteen at a time where the processor allows.
+void ClassifyBlock(const char* iBytes, const SKeyBytes& iKeys, SBlockMasks& oMasks) {
+    oMasks = SBlockMasks();
+#if defined(__SSE2__)
+    for (int b = 0; b < 4; ++b) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(iBytes + 16 * b));
+        const __m128i space = Is(v, ' ');
+        oMasks.mPrintable |= Bits(Between(v, ' ', '~'), b);
+        oMasks.mLetters |= Bits(Between(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z'), b);
+        oMasks.mDigits |= Bits(Between(v, '0', '9'), b);
+        oMasks.mWhite |= Bits(_mm_or_si128(Between(v, '\t', '\r'), space), b);
+        oMasks.mSpaces |= Bits(space, b);
+        oMasks.mTabs |= Bits(Is(v, '\t'), b);
+        oMasks.mDashes |= Bits(_mm_or_si128(Is(v, '-'), Is(v, '_')), b);
+        oMasks.mCommas |= Bits(Is(v, ','), b);
+        oMasks.mLf |= Bits(Is(v, '\n'), b);
+        oMasks.mCr |= Bits(Is(v, '\r'), b);
+        oMasks.mZero |= Bits(Is(v, '\0'), b);
+        // Signed, bytes from 0xC0 up and ASCII are above 0xBF; the top bit marks every byte from 0x80 up.
+        const uint64_t high = Bits(v, b);
+        const uint64_t aboveFollow = Bits(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(0xBF))), b);
+        oMasks.mLead |= high & aboveFollow;
+        oMasks.mFollow |= high & ~aboveFollow;
+        if (iKeys.mAny && !iKeys.mByTable) {
+            __m128i keys = _mm_setzero_si128();
+            for (int k = 0; k < iKeys.mCount; ++k)
+                keys = _mm_or_si128(keys, Is(v, iKeys.mBytes[k]));
+            oMasks.mKeys |= Bits(keys, b);
+        }
+    }
+#else
+    for (int i = 0; i < 64; ++i) {
+        const auto c = static_cast<unsigned char>(iBytes[i]);
+        const uint64_t bit = uint64_t{1} << i;
+        const auto lower = static_cast<unsigned char>(c | 0x20);
+        oMasks.mPrintable |= c >= ' ' && c <= '~' ? bit : 0;
+        oMasks.mLetters |= lower >= 'a' && lower <= 'z' ? bit : 0;
+        oMasks.mDigits |= c >= '0' && c <= '9' ? bit : 0;
+        oMasks.mWhite |= (c >= '\t' && c <= '\r') || c == ' ' ? bit : 0;
+        oMasks.mSpaces |= c == ' ' ? bit : 0;
+        oMasks.mTabs |= c == '\t' ? bit : 0;
+        oMasks.mDashes |= c == '-' || c == '_' ? bit : 0;
+        oMasks.mCommas |= c == ',' ? bit : 0;
+        oMasks.mLf |= c == '\n' ? bit : 0;
+        oMasks.mCr |= c == '\r' ? bit : 0;
+        oMasks.mZero |= c == 0 ? bit : 0;
+        oMasks.mLead |= c >= 0xC0 ? bit : 0;
+        oMasks.mFollow |= c >= 0x80 && c < 0xC0 ? bit : 0;
+        if (iKeys.mAny && !iKeys.mByTable)
+            for (int k = 0; k < iKeys.mCount; ++k)
+                oMasks.mKeys |= c == static_cast<unsigned char>(iKeys.mBytes[k]) ? bit : 0;
+    }
+#endif
+    if (iKeys.mByTable)
+        for (int i = 0; i < 64; ++i)
+            oMasks.mKeys |= iKeys.mTable[static_cast<unsigned char>(iBytes[i])] ? uint64_t{1} << i : 0;
+}
+
+/// Adds the bytes the mask names to the line's counts: a UTF-8 sequence is one printable character,
+/// counted at its first byte, and each byte pairs with the byte after it.
+void CountMasked(const SBlockMasks& iMasks, uint64_t iPairSpaces, uint64_t iPairDigits, uint64_t iBits,
+                 zo_CTextLineStats& ioStats) {
+    ioStats.AddToCharCount(static_cast<uint32_t>(std::popcount(iBits & ~iMasks.mFollow)));
+    ioStats.AddToPrintableCount(
+        static_cast<uint32_t>(std::popcount(iBits & (iMasks.mPrintable | iMasks.mLead))));
+    ioStats.AddToLetterCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mLetters)));
+    ioStats.AddToDigitCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mDigits)));
+    ioStats.AddToWhitespaceCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mWhite)));
+    ioStats.AddToSpaceCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mSpaces)));
+    ioStats.AddToTabCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mTabs)));
+    ioStats.AddToDashCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mDashes)));
+    ioStats.AddToCommaCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mCommas)));
+    ioStats.AddToDoubleSpaceCount(static_cast<uint32_t>(std::popcount(iBits & iPairSpaces)));
+    ioStats.AddToDigitPairCount(static_cast<uint32_t>(std::popcount(iBits & iPairDigits)));
+}
+
+} // namespace
+
 /// The lines' statistics: one index per line into a table of records, a record shared by the lines
 /// alike that a small cache of recent records finds, so that a text of many alike lines (blank ones above
 /// all) costs four bytes a line while a table of distinct lines costs no hashing into a growing map.
@@ -228,86 +340,84 @@ void zo_CTextSource::Prescan() {
     int32_t lineBytes = 0;
     const std::size_t size = mText.size();
     const char* text = mText.data();
-    std::size_t pos = static_cast<std::size_t>(mPosition);
-    const bool keywords = !mKeywords.empty();
+    auto pos = static_cast<std::size_t>(mPosition);
     auto endLine = [&] {
         mMaxLineLength = std::max(mMaxLineLength, lineBytes);
         mStats->Append(now);
         now.Reset();
         lineBytes = 0;
     };
-    // Bytes that need more than counting: the end, line ends, UTF-8 sequences and keyword starts. The
-    // runs between them are counted many bytes at a time.
-    bool stops[256];
-    for (int b = 0; b < 256; ++b)
-        stops[b] = b == 0 || b == '\r' || b == '\n' || b >= 0x80 ||
-                   (keywords && mKeywordStarts[static_cast<unsigned char>(LowerAscii(static_cast<char>(b)))]);
-#if defined(__SSE2__)
-    // The stops below 0x80, when few, are found sixteen bytes at a time (the bytes from 0x80 up by their
-    // top bit); else byte by byte.
-    constexpr std::size_t kMaxBlockStops = 8;
-    __m128i blockStops[kMaxBlockStops];
-    std::size_t blockStopCount = 0;
-    for (int b = 0; b < 0x80 && blockStopCount <= kMaxBlockStops; ++b)
-        if (stops[b] && blockStopCount++ < kMaxBlockStops)
-            blockStops[blockStopCount - 1] = _mm_set1_epi8(static_cast<char>(b));
-    const bool byBlocks = blockStopCount <= kMaxBlockStops;
-#endif
-    while (pos < size) {
-        std::size_t run = pos;
-#if defined(__SSE2__)
-        if (byBlocks) {
-            while (run + 16 <= size) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + run));
-                __m128i hits = _mm_setzero_si128();
-                for (std::size_t k = 0; k < blockStopCount; ++k)
-                    hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, blockStops[k]));
-                const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(hits, v)));
-                if (mask != 0) {
-                    run += static_cast<std::size_t>(std::countr_zero(mask));
-                    break;
-                }
-                run += 16;
-            }
-        }
-#endif
-        while (run < size && !stops[static_cast<unsigned char>(text[run])])
-            ++run;
-        if (run > pos) {
-            now.CountPlainRun(text + pos, run - pos, run < size ? text[run] : '\0');
-            lineBytes += static_cast<int32_t>(run - pos);
-            pos = run;
-            if (pos >= size)
-                break;
-        }
-        const char c = text[pos];
-        if (c == '\0')
-            break;
-        if (keywords && mKeywordStarts[static_cast<unsigned char>(LowerAscii(c))])
+    bool keyTable[256] = {};
+    SKeyBytes keys;
+    keys.mTable = keyTable;
+    for (int b = 0; b < 256 && !mKeywords.empty(); ++b) {
+        if (!mKeywordStarts[static_cast<unsigned char>(LowerAscii(static_cast<char>(b)))])
+            continue;
+        keyTable[b] = true;
+        keys.mAny = true;
+        if (keys.mCount < SKeyBytes::kMaxKeyBytes)
+            keys.mBytes[keys.mCount] = static_cast<char>(b);
+        else
+            keys.mByTable = true;
+        ++keys.mCount;
+    }
+    // The text is UTF-8 throughout; a start inside a sequence counts those bytes one by one.
+    while (pos < size && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) {
+        if (keyTable[static_cast<unsigned char>(text[pos])])
             PrivCountKeywordsAt(pos);
-        const char next = pos + 1 < size ? text[pos + 1] : '\0';
-        if (c == '\r' || c == '\n') {
-            now.CountChar(c, next);
-            ++lineBytes;
-            ++pos;
-            if (c == '\r' && mCrLfIsOneLineEnd && next == '\n') {
-                now.CountChar('\n', pos + 1 < size ? text[pos + 1] : '\0');
-                ++lineBytes;
-                ++pos;
-            }
+        now.CountSequence();
+        ++lineBytes;
+        ++pos;
+    }
+    // Blocks of 64 bytes, each byte's classes a bit in a mask; a line's counts are the masks' bits from
+    // its first byte to its line end. The last block is copied with zeros behind, which end the pass as
+    // a zero byte in the text does.
+    alignas(16) char last[64];
+    SBlockMasks masks;
+    constexpr uint64_t kNextBit = uint64_t{1} << 63;
+    for (bool stopped = false; !stopped;) {
+        const std::size_t left = size - pos;
+        const char* block = text + pos;
+        char next = '\0';
+        if (left > 64) {
+            next = text[pos + 64];
+        } else {
+            std::memset(last, 0, sizeof last);
+            std::memcpy(last, block, left);
+            block = last;
+        }
+        ClassifyBlock(block, keys, masks);
+        int limit = 64;
+        uint64_t inside = ~uint64_t{0};
+        if (masks.mZero != 0) {
+            limit = std::countr_zero(masks.mZero);
+            inside = limit == 0 ? 0 : ~uint64_t{0} >> (64 - limit);
+            stopped = true;
+        }
+        const uint64_t pairSpaces = masks.mSpaces & ((masks.mSpaces >> 1) | (next == ' ' ? kNextBit : 0));
+        const uint64_t pairDigits =
+            masks.mDigits & ((masks.mDigits >> 1) | (next >= '0' && next <= '9' ? kNextBit : 0));
+        // A carriage return that a line feed follows leaves the line end to the line feed.
+        const uint64_t joinedCr =
+            mCrLfIsOneLineEnd ? masks.mCr & ((masks.mLf >> 1) | (next == '\n' ? kNextBit : 0)) : 0;
+        uint64_t ends = (masks.mLf | (masks.mCr & ~joinedCr)) & inside;
+        for (uint64_t k = masks.mKeys & ~masks.mFollow & inside; k != 0; k &= k - 1)
+            PrivCountKeywordsAt(pos + static_cast<std::size_t>(std::countr_zero(k)));
+        int first = 0;
+        for (; ends != 0; ends &= ends - 1) {
+            const int end = std::countr_zero(ends);
+            const uint64_t through = end == 63 ? ~uint64_t{0} : (uint64_t{1} << (end + 1)) - 1;
+            CountMasked(masks, pairSpaces, pairDigits, through & ~((uint64_t{1} << first) - 1), now);
+            lineBytes += end + 1 - first;
             ++mRange.mLine;
             endLine();
-        } else if (static_cast<unsigned char>(c) >= 0x80) {
-            const auto n = static_cast<std::size_t>(zo_Utf8SequenceLength(static_cast<unsigned char>(c)));
-            const std::size_t step = std::min(n, size - pos);
-            now.CountSequence();
-            lineBytes += static_cast<int32_t>(step);
-            pos += step;
-        } else {
-            now.CountChar(c, next);
-            ++lineBytes;
-            ++pos;
+            first = end + 1;
         }
+        if (first < limit) {
+            CountMasked(masks, pairSpaces, pairDigits, inside & ~((uint64_t{1} << first) - 1), now);
+            lineBytes += limit - first;
+        }
+        pos += static_cast<std::size_t>(limit);
     }
     endLine();
     mPosition = static_cast<int32_t>(pos);
