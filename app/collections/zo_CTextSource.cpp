@@ -14,6 +14,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -23,10 +26,12 @@ char LowerAscii(char c) {
 
 struct SStatsHash {
     std::size_t operator()(const zo_CTextLineStats& iStats) const noexcept {
-        std::size_t h = 1469598103934665603ULL;
+        // Each counter by its own odd factor, the products independent of one another, then mixed.
+        std::size_t h = 0;
         for (int32_t i = 0; i < zo_CTextLineStats::kCounterCount; ++i)
-            h = (h ^ iStats.GetCount(i)) * 1099511628211ULL;
-        return h;
+            h += iStats.GetCount(i) *
+                 (0x9E3779B97F4A7C15ULL + 2 * static_cast<std::size_t>(i) * 0x632BE59BD9B4E019ULL);
+        return h ^ (h >> 29);
     }
 };
 
@@ -128,19 +133,187 @@ void ClassifyBlock(const char* iBytes, const SKeyBytes& iKeys, SBlockMasks& oMas
 /// counted at its first byte, and each byte pairs with the byte after it.
 void CountMasked(const SBlockMasks& iMasks, uint64_t iPairSpaces, uint64_t iPairDigits, uint64_t iBits,
                  zo_CTextLineStats& ioStats) {
-    ioStats.AddToCharCount(static_cast<uint32_t>(std::popcount(iBits & ~iMasks.mFollow)));
-    ioStats.AddToPrintableCount(
-        static_cast<uint32_t>(std::popcount(iBits & (iMasks.mPrintable | iMasks.mLead))));
-    ioStats.AddToLetterCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mLetters)));
-    ioStats.AddToDigitCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mDigits)));
-    ioStats.AddToWhitespaceCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mWhite)));
-    ioStats.AddToSpaceCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mSpaces)));
-    ioStats.AddToTabCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mTabs)));
-    ioStats.AddToDashCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mDashes)));
-    ioStats.AddToCommaCount(static_cast<uint32_t>(std::popcount(iBits & iMasks.mCommas)));
-    ioStats.AddToDoubleSpaceCount(static_cast<uint32_t>(std::popcount(iBits & iPairSpaces)));
-    ioStats.AddToDigitPairCount(static_cast<uint32_t>(std::popcount(iBits & iPairDigits)));
+    // Classes that most texts lack in most blocks are looked at only where present.
+    const auto count = [iBits](uint64_t iMask) {
+        return static_cast<uint32_t>(std::popcount(iBits & iMask));
+    };
+    ioStats.AddToCharCount(count(~uint64_t{0}) - (iMasks.mFollow != 0 ? count(iMasks.mFollow) : 0));
+    ioStats.AddToPrintableCount(count(iMasks.mPrintable) + (iMasks.mLead != 0 ? count(iMasks.mLead) : 0));
+    ioStats.AddToDigitCount(count(iMasks.mDigits));
+    ioStats.AddToWhitespaceCount(count(iMasks.mWhite));
+    ioStats.AddToDigitPairCount(count(iPairDigits));
+    if (iMasks.mLetters != 0)
+        ioStats.AddToLetterCount(count(iMasks.mLetters));
+    if (iMasks.mSpaces != 0) {
+        ioStats.AddToSpaceCount(count(iMasks.mSpaces));
+        ioStats.AddToDoubleSpaceCount(count(iPairSpaces));
+    }
+    if (iMasks.mTabs != 0)
+        ioStats.AddToTabCount(count(iMasks.mTabs));
+    if ((iMasks.mDashes | iMasks.mCommas) != 0) {
+        ioStats.AddToDashCount(count(iMasks.mDashes));
+        ioStats.AddToCommaCount(count(iMasks.mCommas));
+    }
 }
+
+/// Where the pass stands and the line it counts; the owner ends lines and counts keywords.
+struct SScan {
+    const char* mText = nullptr;
+    std::size_t mSize = 0;
+    std::size_t mPosition = 0;
+    bool mCrLfIsOneLineEnd = true;
+    const SKeyBytes* mKeys = nullptr;
+    zo_CTextLineStats mLine;
+    int32_t mLineBytes = 0;
+    void* mOwner = nullptr;
+    void (*mEndLine)(void* ioOwner, const zo_CTextLineStats& iLine, int32_t iBytes) = nullptr;
+    void (*mKeywordAt)(void* ioOwner, std::size_t iPosition) = nullptr;
+};
+
+using ClassifyFunction = void (*)(const char*, const SKeyBytes&, SBlockMasks&);
+
+/// Blocks of 64 bytes, each byte's classes a bit in a mask; a line's counts are the masks' bits from its
+/// first byte to its line end. The last block is copied with zeros behind, which end the pass as a zero
+/// byte in the text does.
+template <ClassifyFunction Classify> void ScanBlocks(SScan& ioScan) {
+    alignas(32) char last[64];
+    SBlockMasks masks;
+    // The line's counts stay in this function's own copy, which nothing else sees, between line ends.
+    zo_CTextLineStats line = ioScan.mLine;
+    int32_t lineBytes = ioScan.mLineBytes;
+    constexpr uint64_t kNextBit = uint64_t{1} << 63;
+    for (bool stopped = false; !stopped;) {
+        const std::size_t left = ioScan.mSize - ioScan.mPosition;
+        const char* block = ioScan.mText + ioScan.mPosition;
+        char next = '\0';
+        if (left > 64) {
+            next = block[64];
+        } else {
+            std::memset(last, 0, sizeof last);
+            std::memcpy(last, block, left);
+            block = last;
+        }
+        Classify(block, *ioScan.mKeys, masks);
+        int limit = 64;
+        uint64_t inside = ~uint64_t{0};
+        if (masks.mZero != 0) {
+            limit = std::countr_zero(masks.mZero);
+            inside = limit == 0 ? 0 : ~uint64_t{0} >> (64 - limit);
+            stopped = true;
+        }
+        const uint64_t pairSpaces = masks.mSpaces & ((masks.mSpaces >> 1) | (next == ' ' ? kNextBit : 0));
+        const uint64_t pairDigits =
+            masks.mDigits & ((masks.mDigits >> 1) | (next >= '0' && next <= '9' ? kNextBit : 0));
+        // A carriage return that a line feed follows leaves the line end to the line feed.
+        const uint64_t joinedCr =
+            ioScan.mCrLfIsOneLineEnd ? masks.mCr & ((masks.mLf >> 1) | (next == '\n' ? kNextBit : 0)) : 0;
+        uint64_t ends = (masks.mLf | (masks.mCr & ~joinedCr)) & inside;
+        for (uint64_t k = masks.mKeys & ~masks.mFollow & inside; k != 0; k &= k - 1)
+            ioScan.mKeywordAt(ioScan.mOwner,
+                              ioScan.mPosition + static_cast<std::size_t>(std::countr_zero(k)));
+        int first = 0;
+        for (; ends != 0; ends &= ends - 1) {
+            const int end = std::countr_zero(ends);
+            const uint64_t through = end == 63 ? ~uint64_t{0} : (uint64_t{1} << (end + 1)) - 1;
+            CountMasked(masks, pairSpaces, pairDigits, through & ~((uint64_t{1} << first) - 1), line);
+            const zo_CTextLineStats ended = line;
+            ioScan.mEndLine(ioScan.mOwner, ended, lineBytes + end + 1 - first);
+            line.Reset();
+            lineBytes = 0;
+            first = end + 1;
+        }
+        if (first < limit) {
+            CountMasked(masks, pairSpaces, pairDigits, inside & ~((uint64_t{1} << first) - 1), line);
+            lineBytes += limit - first;
+        }
+        ioScan.mPosition += static_cast<std::size_t>(limit);
+    }
+    ioScan.mLine = line;
+    ioScan.mLineBytes = lineBytes;
+}
+
+void ScanBlocksPlain(SScan& ioScan) {
+    ScanBlocks<ClassifyBlock>(ioScan);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Processors with AVX2 classify 32 bytes at a time and count the masks' bits in one instruction.
+[[gnu::target("avx2")]] uint64_t Bits32(__m256i iMatches, int iHalf) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(iMatches))) << (32 * iHalf);
+}
+
+[[gnu::target("avx2")]] __m256i Between32(__m256i v, char iLow, char iHigh) {
+    return _mm256_and_si256(_mm256_cmpgt_epi8(v, _mm256_set1_epi8(static_cast<char>(iLow - 1))),
+                            _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(iHigh + 1)), v));
+}
+
+[[gnu::target("avx2")]] __m256i Is32(__m256i v, char c) {
+    return _mm256_cmpeq_epi8(v, _mm256_set1_epi8(c));
+}
+
+[[gnu::target("avx2")]] void ClassifyBlockAvx2(const char* iBytes, const SKeyBytes& iKeys,
+                                               SBlockMasks& oMasks) {
+    oMasks = SBlockMasks();
+    for (int h = 0; h < 2; ++h) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(iBytes + 32 * h));
+        const __m256i space = Is32(v, ' ');
+        const __m256i tab = Is32(v, '\t');
+        const __m256i lf = Is32(v, '\n');
+        oMasks.mLetters |= Bits32(Between32(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), 'a', 'z'), h);
+        oMasks.mDigits |= Bits32(Between32(v, '0', '9'), h);
+        oMasks.mSpaces |= Bits32(space, h);
+        oMasks.mTabs |= Bits32(tab, h);
+        oMasks.mDashes |= Bits32(_mm256_or_si256(Is32(v, '-'), Is32(v, '_')), h);
+        oMasks.mCommas |= Bits32(Is32(v, ','), h);
+        oMasks.mLf |= Bits32(lf, h);
+        // Bytes below 32 other than tab and line feed, 127, bytes from 0x80 up (below 32 as signed bytes)
+        // and keyword starts are rare: without them the printable bytes are all but tabs and line feeds,
+        // and the white space is tabs, line feeds and spaces.
+        __m256i rare = _mm256_or_si256(
+            _mm256_andnot_si256(_mm256_or_si256(tab, lf), _mm256_cmpgt_epi8(_mm256_set1_epi8(32), v)),
+            Is32(v, 127));
+        __m256i keys = _mm256_setzero_si256();
+        if (iKeys.mAny && !iKeys.mByTable)
+            for (int k = 0; k < SKeyBytes::kMaxKeyBytes; ++k) // the unused places repeat the first byte
+                keys = _mm256_or_si256(keys, Is32(v, iKeys.mBytes[k]));
+        if (_mm256_movemask_epi8(_mm256_or_si256(rare, keys)) == 0) {
+            oMasks.mPrintable |=
+                Bits32(_mm256_andnot_si256(_mm256_or_si256(tab, lf), _mm256_set1_epi8(-1)), h);
+            oMasks.mWhite |= Bits32(_mm256_or_si256(_mm256_or_si256(tab, lf), space), h);
+            continue;
+        }
+        oMasks.mPrintable |= Bits32(Between32(v, ' ', '~'), h);
+        oMasks.mWhite |= Bits32(_mm256_or_si256(Between32(v, '\t', '\r'), space), h);
+        oMasks.mCr |= Bits32(Is32(v, '\r'), h);
+        oMasks.mZero |= Bits32(Is32(v, '\0'), h);
+        oMasks.mKeys |= Bits32(keys, h);
+        const uint64_t high = Bits32(v, h);
+        const uint64_t aboveFollow =
+            Bits32(_mm256_cmpgt_epi8(v, _mm256_set1_epi8(static_cast<char>(0xBF))), h);
+        oMasks.mLead |= high & aboveFollow;
+        oMasks.mFollow |= high & ~aboveFollow;
+    }
+    if (iKeys.mByTable)
+        for (int i = 0; i < 64; ++i)
+            oMasks.mKeys |= iKeys.mTable[static_cast<unsigned char>(iBytes[i])] ? uint64_t{1} << i : 0;
+}
+
+[[gnu::target("avx2,popcnt"), gnu::flatten]] void ScanBlocksAvx2(SScan& ioScan) {
+    ScanBlocks<ClassifyBlockAvx2>(ioScan);
+}
+
+void ScanAllBlocks(SScan& ioScan) {
+    static const bool kAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    if (kAvx2)
+        ScanBlocksAvx2(ioScan);
+    else
+        ScanBlocksPlain(ioScan);
+}
+#else
+void ScanAllBlocks(SScan& ioScan) {
+    ScanBlocksPlain(ioScan);
+}
+#endif
 
 } // namespace
 
@@ -336,17 +509,6 @@ void zo_CTextSource::Prescan() {
     mStats->Clear();
     mMaxLineLength = 0;
     mRange.mLine = 0;
-    zo_CTextLineStats now;
-    int32_t lineBytes = 0;
-    const std::size_t size = mText.size();
-    const char* text = mText.data();
-    auto pos = static_cast<std::size_t>(mPosition);
-    auto endLine = [&] {
-        mMaxLineLength = std::max(mMaxLineLength, lineBytes);
-        mStats->Append(now);
-        now.Reset();
-        lineBytes = 0;
-    };
     bool keyTable[256] = {};
     SKeyBytes keys;
     keys.mTable = keyTable;
@@ -361,66 +523,38 @@ void zo_CTextSource::Prescan() {
             keys.mByTable = true;
         ++keys.mCount;
     }
+    for (int k = keys.mCount; k > 0 && k < SKeyBytes::kMaxKeyBytes; ++k)
+        keys.mBytes[k] = keys.mBytes[0];
+    SScan scan;
+    scan.mText = mText.data();
+    scan.mSize = mText.size();
+    scan.mPosition = static_cast<std::size_t>(mPosition);
+    scan.mCrLfIsOneLineEnd = mCrLfIsOneLineEnd;
+    scan.mKeys = &keys;
+    scan.mOwner = this;
+    scan.mEndLine = [](void* ioOwner, const zo_CTextLineStats& iLine, int32_t iBytes) {
+        auto& source = *static_cast<zo_CTextSource*>(ioOwner);
+        ++source.mRange.mLine;
+        source.mMaxLineLength = std::max(source.mMaxLineLength, iBytes);
+        source.mStats->Append(iLine);
+    };
+    scan.mKeywordAt = [](void* ioOwner, std::size_t iPosition) {
+        static_cast<zo_CTextSource*>(ioOwner)->PrivCountKeywordsAt(iPosition);
+    };
     // The text is UTF-8 throughout; a start inside a sequence counts those bytes one by one.
-    while (pos < size && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) {
-        if (keyTable[static_cast<unsigned char>(text[pos])])
-            PrivCountKeywordsAt(pos);
-        now.CountSequence();
-        ++lineBytes;
-        ++pos;
+    while (scan.mPosition < scan.mSize &&
+           (static_cast<unsigned char>(scan.mText[scan.mPosition]) & 0xC0) == 0x80) {
+        if (keyTable[static_cast<unsigned char>(scan.mText[scan.mPosition])])
+            PrivCountKeywordsAt(scan.mPosition);
+        scan.mLine.CountSequence();
+        ++scan.mLineBytes;
+        ++scan.mPosition;
     }
-    // Blocks of 64 bytes, each byte's classes a bit in a mask; a line's counts are the masks' bits from
-    // its first byte to its line end. The last block is copied with zeros behind, which end the pass as
-    // a zero byte in the text does.
-    alignas(16) char last[64];
-    SBlockMasks masks;
-    constexpr uint64_t kNextBit = uint64_t{1} << 63;
-    for (bool stopped = false; !stopped;) {
-        const std::size_t left = size - pos;
-        const char* block = text + pos;
-        char next = '\0';
-        if (left > 64) {
-            next = text[pos + 64];
-        } else {
-            std::memset(last, 0, sizeof last);
-            std::memcpy(last, block, left);
-            block = last;
-        }
-        ClassifyBlock(block, keys, masks);
-        int limit = 64;
-        uint64_t inside = ~uint64_t{0};
-        if (masks.mZero != 0) {
-            limit = std::countr_zero(masks.mZero);
-            inside = limit == 0 ? 0 : ~uint64_t{0} >> (64 - limit);
-            stopped = true;
-        }
-        const uint64_t pairSpaces = masks.mSpaces & ((masks.mSpaces >> 1) | (next == ' ' ? kNextBit : 0));
-        const uint64_t pairDigits =
-            masks.mDigits & ((masks.mDigits >> 1) | (next >= '0' && next <= '9' ? kNextBit : 0));
-        // A carriage return that a line feed follows leaves the line end to the line feed.
-        const uint64_t joinedCr =
-            mCrLfIsOneLineEnd ? masks.mCr & ((masks.mLf >> 1) | (next == '\n' ? kNextBit : 0)) : 0;
-        uint64_t ends = (masks.mLf | (masks.mCr & ~joinedCr)) & inside;
-        for (uint64_t k = masks.mKeys & ~masks.mFollow & inside; k != 0; k &= k - 1)
-            PrivCountKeywordsAt(pos + static_cast<std::size_t>(std::countr_zero(k)));
-        int first = 0;
-        for (; ends != 0; ends &= ends - 1) {
-            const int end = std::countr_zero(ends);
-            const uint64_t through = end == 63 ? ~uint64_t{0} : (uint64_t{1} << (end + 1)) - 1;
-            CountMasked(masks, pairSpaces, pairDigits, through & ~((uint64_t{1} << first) - 1), now);
-            lineBytes += end + 1 - first;
-            ++mRange.mLine;
-            endLine();
-            first = end + 1;
-        }
-        if (first < limit) {
-            CountMasked(masks, pairSpaces, pairDigits, inside & ~((uint64_t{1} << first) - 1), now);
-            lineBytes += limit - first;
-        }
-        pos += static_cast<std::size_t>(limit);
-    }
-    endLine();
-    mPosition = static_cast<int32_t>(pos);
+    ScanAllBlocks(scan);
+    // The last line has no line end of its own.
+    mMaxLineLength = std::max(mMaxLineLength, scan.mLineBytes);
+    mStats->Append(scan.mLine);
+    mPosition = static_cast<int32_t>(scan.mPosition);
 }
 
 int32_t zo_CTextSource::GetLineCount() const noexcept {
