@@ -53,6 +53,8 @@ struct SKeyBytes {
     bool mByTable = false;
     int mCount = 0;
     char mBytes[kMaxKeyBytes] = {};
+    /// Each byte repeated, for comparing many bytes at once.
+    alignas(32) char mSplat[kMaxKeyBytes][32] = {};
     const bool* mTable = nullptr;
 };
 
@@ -166,7 +168,10 @@ struct SScan {
     zo_CTextLineStats mLine;
     int32_t mLineBytes = 0;
     void* mOwner = nullptr;
-    void (*mEndLine)(void* ioOwner, const zo_CTextLineStats& iLine, int32_t iBytes) = nullptr;
+    /// The byte length of the longest line ended so far, line ends included.
+    int32_t mLongest = 0;
+    /// Takes lines that have ended, in order, many at a time.
+    void (*mEndLines)(void* ioOwner, const zo_CTextLineStats* iLines, int32_t iCount) = nullptr;
     void (*mKeywordAt)(void* ioOwner, std::size_t iPosition) = nullptr;
 };
 
@@ -176,60 +181,85 @@ using ClassifyFunction = void (*)(const char*, const SKeyBytes&, SBlockMasks&);
 /// first byte to its line end. The last block is copied with zeros behind, which end the pass as a zero
 /// byte in the text does.
 template <ClassifyFunction Classify> void ScanBlocks(SScan& ioScan) {
-    alignas(32) char last[64];
-    SBlockMasks masks;
-    // The line's counts stay in this function's own copy, which nothing else sees, between line ends.
+    // The place, the line's counts and the ended lines stay in this function's own variables, which
+    // nothing else sees, so that one block's work need not wait for the last one's stores.
+    const char* const text = ioScan.mText;
+    const std::size_t size = ioScan.mSize;
+    const bool crLfIsOneLineEnd = ioScan.mCrLfIsOneLineEnd;
+    const SKeyBytes& keyBytes = *ioScan.mKeys;
+    std::size_t pos = ioScan.mPosition;
     zo_CTextLineStats line = ioScan.mLine;
     int32_t lineBytes = ioScan.mLineBytes;
+    int32_t longest = ioScan.mLongest;
+    constexpr int32_t kBatch = 64;
+    zo_CTextLineStats ended[kBatch];
+    int32_t endedCount = 0;
     constexpr uint64_t kNextBit = uint64_t{1} << 63;
-    for (bool stopped = false; !stopped;) {
-        const std::size_t left = ioScan.mSize - ioScan.mPosition;
-        const char* block = ioScan.mText + ioScan.mPosition;
-        char next = '\0';
-        if (left > 64) {
-            next = block[64];
-        } else {
-            std::memset(last, 0, sizeof last);
-            std::memcpy(last, block, left);
-            block = last;
-        }
-        Classify(block, *ioScan.mKeys, masks);
-        int limit = 64;
-        uint64_t inside = ~uint64_t{0};
-        if (masks.mZero != 0) {
-            limit = std::countr_zero(masks.mZero);
-            inside = limit == 0 ? 0 : ~uint64_t{0} >> (64 - limit);
-            stopped = true;
-        }
-        const uint64_t pairSpaces = masks.mSpaces & ((masks.mSpaces >> 1) | (next == ' ' ? kNextBit : 0));
+    SBlockMasks masks;
+    // The block's bytes below the limit, each byte with the one after it (next, after the block).
+    const auto count = [&](char iNext, int iLimit) {
+        const uint64_t inside = iLimit == 64 ? ~uint64_t{0} : (uint64_t{1} << iLimit) - 1;
+        const uint64_t pairSpaces = masks.mSpaces & ((masks.mSpaces >> 1) | (iNext == ' ' ? kNextBit : 0));
         const uint64_t pairDigits =
-            masks.mDigits & ((masks.mDigits >> 1) | (next >= '0' && next <= '9' ? kNextBit : 0));
+            masks.mDigits & ((masks.mDigits >> 1) | (iNext >= '0' && iNext <= '9' ? kNextBit : 0));
         // A carriage return that a line feed follows leaves the line end to the line feed.
         const uint64_t joinedCr =
-            ioScan.mCrLfIsOneLineEnd ? masks.mCr & ((masks.mLf >> 1) | (next == '\n' ? kNextBit : 0)) : 0;
+            crLfIsOneLineEnd ? masks.mCr & ((masks.mLf >> 1) | (iNext == '\n' ? kNextBit : 0)) : 0;
         uint64_t ends = (masks.mLf | (masks.mCr & ~joinedCr)) & inside;
         for (uint64_t k = masks.mKeys & ~masks.mFollow & inside; k != 0; k &= k - 1)
-            ioScan.mKeywordAt(ioScan.mOwner,
-                              ioScan.mPosition + static_cast<std::size_t>(std::countr_zero(k)));
+            ioScan.mKeywordAt(ioScan.mOwner, pos + static_cast<std::size_t>(std::countr_zero(k)));
         int first = 0;
         for (; ends != 0; ends &= ends - 1) {
             const int end = std::countr_zero(ends);
             const uint64_t through = end == 63 ? ~uint64_t{0} : (uint64_t{1} << (end + 1)) - 1;
             CountMasked(masks, pairSpaces, pairDigits, through & ~((uint64_t{1} << first) - 1), line);
-            const zo_CTextLineStats ended = line;
-            ioScan.mEndLine(ioScan.mOwner, ended, lineBytes + end + 1 - first);
+            ended[endedCount++] = line;
+            longest = std::max(longest, lineBytes + end + 1 - first);
+            if (endedCount == kBatch) {
+                ioScan.mEndLines(ioScan.mOwner, ended, endedCount);
+                endedCount = 0;
+            }
             line.Reset();
             lineBytes = 0;
             first = end + 1;
         }
-        if (first < limit) {
+        if (first < iLimit) {
             CountMasked(masks, pairSpaces, pairDigits, inside & ~((uint64_t{1} << first) - 1), line);
-            lineBytes += limit - first;
+            lineBytes += iLimit - first;
         }
-        ioScan.mPosition += static_cast<std::size_t>(limit);
+    };
+    // Whole blocks with a byte after them; a zero byte ends the pass.
+    bool stopped = false;
+    while (size - pos > 64) {
+        Classify(text + pos, keyBytes, masks);
+        if (masks.mZero != 0) {
+            const int limit = std::countr_zero(masks.mZero);
+            count(text[pos + 64], limit);
+            pos += static_cast<std::size_t>(limit);
+            stopped = true;
+            break;
+        }
+        count(text[pos + 64], 64);
+        pos += 64;
     }
+    // The last bytes, copied with zeros behind, which end the pass as a zero byte in the text does.
+    alignas(32) char last[65];
+    while (!stopped) {
+        const std::size_t left = size - pos;
+        std::memset(last, 0, sizeof last);
+        std::memcpy(last, text + pos, left);
+        Classify(last, keyBytes, masks);
+        const int limit = masks.mZero != 0 ? std::countr_zero(masks.mZero) : 64;
+        count(last[64], limit);
+        pos += static_cast<std::size_t>(limit);
+        stopped = limit < 64;
+    }
+    if (endedCount > 0)
+        ioScan.mEndLines(ioScan.mOwner, ended, endedCount);
+    ioScan.mPosition = pos;
     ioScan.mLine = line;
     ioScan.mLineBytes = lineBytes;
+    ioScan.mLongest = longest;
 }
 
 void ScanBlocksPlain(SScan& ioScan) {
@@ -256,30 +286,43 @@ void ScanBlocksPlain(SScan& ioScan) {
     oMasks = SBlockMasks();
     for (int h = 0; h < 2; ++h) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(iBytes + 32 * h));
-        const __m256i space = Is32(v, ' ');
         const __m256i tab = Is32(v, '\t');
         const __m256i lf = Is32(v, '\n');
-        oMasks.mLetters |= Bits32(Between32(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), 'a', 'z'), h);
+        const uint64_t tabs = Bits32(tab, h);
+        const uint64_t lfs = Bits32(lf, h);
         oMasks.mDigits |= Bits32(Between32(v, '0', '9'), h);
-        oMasks.mSpaces |= Bits32(space, h);
-        oMasks.mTabs |= Bits32(tab, h);
-        oMasks.mDashes |= Bits32(_mm256_or_si256(Is32(v, '-'), Is32(v, '_')), h);
-        oMasks.mCommas |= Bits32(Is32(v, ','), h);
-        oMasks.mLf |= Bits32(lf, h);
+        oMasks.mTabs |= tabs;
+        oMasks.mLf |= lfs;
+        // Letters, spaces, dashes and commas, absent from most blocks of numbers, are tested at once.
+        const __m256i space = Is32(v, ' ');
+        const __m256i letter = Between32(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), 'a', 'z');
+        const __m256i dash = _mm256_or_si256(Is32(v, '-'), Is32(v, '_'));
+        const __m256i comma = Is32(v, ',');
+        uint64_t spaces = 0;
+        if (!_mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(space, letter), _mm256_or_si256(dash, comma)),
+                                _mm256_set1_epi8(-1))) {
+            spaces = Bits32(space, h);
+            oMasks.mSpaces |= spaces;
+            oMasks.mLetters |= Bits32(letter, h);
+            oMasks.mDashes |= Bits32(dash, h);
+            oMasks.mCommas |= Bits32(comma, h);
+        }
         // Bytes below 32 other than tab and line feed, 127, bytes from 0x80 up (below 32 as signed bytes)
         // and keyword starts are rare: without them the printable bytes are all but tabs and line feeds,
         // and the white space is tabs, line feeds and spaces.
-        __m256i rare = _mm256_or_si256(
+        const __m256i rare = _mm256_or_si256(
             _mm256_andnot_si256(_mm256_or_si256(tab, lf), _mm256_cmpgt_epi8(_mm256_set1_epi8(32), v)),
             Is32(v, 127));
         __m256i keys = _mm256_setzero_si256();
         if (iKeys.mAny && !iKeys.mByTable)
-            for (int k = 0; k < SKeyBytes::kMaxKeyBytes; ++k) // the unused places repeat the first byte
-                keys = _mm256_or_si256(keys, Is32(v, iKeys.mBytes[k]));
-        if (_mm256_movemask_epi8(_mm256_or_si256(rare, keys)) == 0) {
-            oMasks.mPrintable |=
-                Bits32(_mm256_andnot_si256(_mm256_or_si256(tab, lf), _mm256_set1_epi8(-1)), h);
-            oMasks.mWhite |= Bits32(_mm256_or_si256(_mm256_or_si256(tab, lf), space), h);
+            for (int k = 0; k < iKeys.mCount; ++k)
+                keys = _mm256_or_si256(
+                    keys, _mm256_cmpeq_epi8(
+                              v, _mm256_load_si256(reinterpret_cast<const __m256i*>(iKeys.mSplat[k]))));
+        const uint64_t half = uint64_t{0xFFFFFFFF} << (32 * h);
+        if (_mm256_testz_si256(_mm256_or_si256(rare, keys), _mm256_set1_epi8(-1))) {
+            oMasks.mPrintable |= ~(tabs | lfs) & half;
+            oMasks.mWhite |= tabs | lfs | spaces;
             continue;
         }
         oMasks.mPrintable |= Bits32(Between32(v, ' ', '~'), h);
@@ -328,6 +371,11 @@ public:
         std::fill(std::begin(mCache), std::end(mCache), kNone);
     }
     void Append(const zo_CTextLineStats& iStats) {
+        // Neighbouring lines are alike most often of all.
+        if (!mLines.empty() && mDistinct[mLines.back()] == iStats) {
+            mLines.push_back(mLines.back());
+            return;
+        }
         const std::size_t slot = SStatsHash()(iStats) % kCacheSize;
         uint32_t index = mCache[slot];
         if (index == kNone || !(mDistinct[index] == iStats)) {
@@ -523,8 +571,8 @@ void zo_CTextSource::Prescan() {
             keys.mByTable = true;
         ++keys.mCount;
     }
-    for (int k = keys.mCount; k > 0 && k < SKeyBytes::kMaxKeyBytes; ++k)
-        keys.mBytes[k] = keys.mBytes[0];
+    for (int k = 0; k < std::min(keys.mCount, SKeyBytes::kMaxKeyBytes); ++k)
+        std::memset(keys.mSplat[k], keys.mBytes[k], sizeof keys.mSplat[k]);
     SScan scan;
     scan.mText = mText.data();
     scan.mSize = mText.size();
@@ -532,11 +580,11 @@ void zo_CTextSource::Prescan() {
     scan.mCrLfIsOneLineEnd = mCrLfIsOneLineEnd;
     scan.mKeys = &keys;
     scan.mOwner = this;
-    scan.mEndLine = [](void* ioOwner, const zo_CTextLineStats& iLine, int32_t iBytes) {
+    scan.mEndLines = [](void* ioOwner, const zo_CTextLineStats* iLines, int32_t iCount) {
         auto& source = *static_cast<zo_CTextSource*>(ioOwner);
-        ++source.mRange.mLine;
-        source.mMaxLineLength = std::max(source.mMaxLineLength, iBytes);
-        source.mStats->Append(iLine);
+        source.mRange.mLine += iCount;
+        for (int32_t i = 0; i < iCount; ++i)
+            source.mStats->Append(iLines[i]);
     };
     scan.mKeywordAt = [](void* ioOwner, std::size_t iPosition) {
         static_cast<zo_CTextSource*>(ioOwner)->PrivCountKeywordsAt(iPosition);
@@ -552,7 +600,7 @@ void zo_CTextSource::Prescan() {
     }
     ScanAllBlocks(scan);
     // The last line has no line end of its own.
-    mMaxLineLength = std::max(mMaxLineLength, scan.mLineBytes);
+    mMaxLineLength = std::max(scan.mLongest, scan.mLineBytes);
     mStats->Append(scan.mLine);
     mPosition = static_cast<int32_t>(scan.mPosition);
 }
