@@ -91,16 +91,16 @@ void zo_CEditCasesHandler::AddCasesItem(zan_CInterchangeSource& ioSource) const 
     zo_CCollection* root = PrivRootCollection();
     if (root == nullptr || mNode->GetSelectedCount() <= 0)
         return;
-    zo_CCollectionCases copies;
-    copies.CopyCasesFrom(root->GetCases(), RootSelection(*mNode, *root));
-    const std::int32_t size = copies.GetStreamedSize();
+    const std::unique_ptr<const zo_CCollectionCases> copies =
+        zo_CCollectionCases::NewCopyForWriting(root->GetCases(), RootSelection(*mNode, *root));
+    const std::int32_t size = copies->GetStreamedSize();
     if (size <= 0)
         return;
     std::unique_ptr<zan_CHandleFormatData> item =
         zan_MakeHandleFormatData(kCasesFormat, static_cast<std::uint32_t>(size));
     zan_CInterchangeDataSink sink(*item);
     zan_CWriteStream stream(sink, false);
-    copies.Write(stream);
+    copies->Write(stream);
     ioSource.AddItem(*item);
 }
 

@@ -14,6 +14,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -23,12 +26,337 @@ char LowerAscii(char c) {
 
 struct SStatsHash {
     std::size_t operator()(const zo_CTextLineStats& iStats) const noexcept {
-        std::size_t h = 1469598103934665603ULL;
+        // Each counter by its own odd factor, the products independent of one another, then mixed.
+        std::size_t h = 0;
         for (int32_t i = 0; i < zo_CTextLineStats::kCounterCount; ++i)
-            h = (h ^ iStats.GetCount(i)) * 1099511628211ULL;
-        return h;
+            h += iStats.GetCount(i) *
+                 (0x9E3779B97F4A7C15ULL + 2 * static_cast<std::size_t>(i) * 0x632BE59BD9B4E019ULL);
+        return h ^ (h >> 29);
     }
 };
+
+} // namespace
+
+namespace {
+
+/// Bit i of each mask stands for byte i of a block of 64.
+struct SBlockMasks {
+    uint64_t mPrintable = 0, mLetters = 0, mDigits = 0, mWhite = 0, mSpaces = 0, mTabs = 0, mDashes = 0,
+             mCommas = 0, mLf = 0, mCr = 0, mZero = 0, mLead = 0, mFollow = 0, mKeys = 0;
+};
+
+/// The bytes that may begin a keyword, as the block scan compares them: at most kMaxKeyBytes values, else
+/// a table looked up byte by byte.
+struct SKeyBytes {
+    static constexpr int kMaxKeyBytes = 8;
+    bool mAny = false;
+    bool mByTable = false;
+    int mCount = 0;
+    char mBytes[kMaxKeyBytes] = {};
+    /// Each byte repeated, for comparing many bytes at once.
+    alignas(32) char mSplat[kMaxKeyBytes][32] = {};
+    const bool* mTable = nullptr;
+};
+
+#if defined(__SSE2__)
+uint64_t Bits(__m128i iMatches, int iBlock) {
+    return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(iMatches))) << (16 * iBlock);
+}
+
+__m128i Between(__m128i v, char iLow, char iHigh) {
+    return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(iLow - 1))),
+                         _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(iHigh + 1))));
+}
+
+__m128i Is(__m128i v, char c) {
+    return _mm_cmpeq_epi8(v, _mm_set1_epi8(c));
+}
+#endif
+
+/// The classes of 64 bytes, sixteen at a time where the processor allows.
+void ClassifyBlock(const char* iBytes, const SKeyBytes& iKeys, SBlockMasks& oMasks) {
+    oMasks = SBlockMasks();
+#if defined(__SSE2__)
+    for (int b = 0; b < 4; ++b) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(iBytes + 16 * b));
+        const __m128i space = Is(v, ' ');
+        oMasks.mPrintable |= Bits(Between(v, ' ', '~'), b);
+        oMasks.mLetters |= Bits(Between(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z'), b);
+        oMasks.mDigits |= Bits(Between(v, '0', '9'), b);
+        oMasks.mWhite |= Bits(_mm_or_si128(Between(v, '\t', '\r'), space), b);
+        oMasks.mSpaces |= Bits(space, b);
+        oMasks.mTabs |= Bits(Is(v, '\t'), b);
+        oMasks.mDashes |= Bits(_mm_or_si128(Is(v, '-'), Is(v, '_')), b);
+        oMasks.mCommas |= Bits(Is(v, ','), b);
+        oMasks.mLf |= Bits(Is(v, '\n'), b);
+        oMasks.mCr |= Bits(Is(v, '\r'), b);
+        oMasks.mZero |= Bits(Is(v, '\0'), b);
+        // Signed, bytes from 0xC0 up and ASCII are above 0xBF; the top bit marks every byte from 0x80 up.
+        const uint64_t high = Bits(v, b);
+        const uint64_t aboveFollow = Bits(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(0xBF))), b);
+        oMasks.mLead |= high & aboveFollow;
+        oMasks.mFollow |= high & ~aboveFollow;
+        if (iKeys.mAny && !iKeys.mByTable) {
+            __m128i keys = _mm_setzero_si128();
+            for (int k = 0; k < iKeys.mCount; ++k)
+                keys = _mm_or_si128(keys, Is(v, iKeys.mBytes[k]));
+            oMasks.mKeys |= Bits(keys, b);
+        }
+    }
+#else
+    for (int i = 0; i < 64; ++i) {
+        const auto c = static_cast<unsigned char>(iBytes[i]);
+        const uint64_t bit = uint64_t{1} << i;
+        const auto lower = static_cast<unsigned char>(c | 0x20);
+        oMasks.mPrintable |= c >= ' ' && c <= '~' ? bit : 0;
+        oMasks.mLetters |= lower >= 'a' && lower <= 'z' ? bit : 0;
+        oMasks.mDigits |= c >= '0' && c <= '9' ? bit : 0;
+        oMasks.mWhite |= (c >= '\t' && c <= '\r') || c == ' ' ? bit : 0;
+        oMasks.mSpaces |= c == ' ' ? bit : 0;
+        oMasks.mTabs |= c == '\t' ? bit : 0;
+        oMasks.mDashes |= c == '-' || c == '_' ? bit : 0;
+        oMasks.mCommas |= c == ',' ? bit : 0;
+        oMasks.mLf |= c == '\n' ? bit : 0;
+        oMasks.mCr |= c == '\r' ? bit : 0;
+        oMasks.mZero |= c == 0 ? bit : 0;
+        oMasks.mLead |= c >= 0xC0 ? bit : 0;
+        oMasks.mFollow |= c >= 0x80 && c < 0xC0 ? bit : 0;
+        if (iKeys.mAny && !iKeys.mByTable)
+            for (int k = 0; k < iKeys.mCount; ++k)
+                oMasks.mKeys |= c == static_cast<unsigned char>(iKeys.mBytes[k]) ? bit : 0;
+    }
+#endif
+    if (iKeys.mByTable)
+        for (int i = 0; i < 64; ++i)
+            oMasks.mKeys |= iKeys.mTable[static_cast<unsigned char>(iBytes[i])] ? uint64_t{1} << i : 0;
+}
+
+/// Adds the bytes the mask names to the line's counts: a UTF-8 sequence is one printable character,
+/// counted at its first byte, and each byte pairs with the byte after it.
+void CountMasked(const SBlockMasks& iMasks, uint64_t iPairSpaces, uint64_t iPairDigits, uint64_t iBits,
+                 zo_CTextLineStats& ioStats) {
+    // Classes that most texts lack in most blocks are looked at only where present.
+    const auto count = [iBits](uint64_t iMask) {
+        return static_cast<uint32_t>(std::popcount(iBits & iMask));
+    };
+    ioStats.AddToCharCount(count(~uint64_t{0}) - (iMasks.mFollow != 0 ? count(iMasks.mFollow) : 0));
+    ioStats.AddToPrintableCount(count(iMasks.mPrintable) + (iMasks.mLead != 0 ? count(iMasks.mLead) : 0));
+    ioStats.AddToDigitCount(count(iMasks.mDigits));
+    ioStats.AddToWhitespaceCount(count(iMasks.mWhite));
+    ioStats.AddToDigitPairCount(count(iPairDigits));
+    if (iMasks.mLetters != 0)
+        ioStats.AddToLetterCount(count(iMasks.mLetters));
+    if (iMasks.mSpaces != 0) {
+        ioStats.AddToSpaceCount(count(iMasks.mSpaces));
+        ioStats.AddToDoubleSpaceCount(count(iPairSpaces));
+    }
+    if (iMasks.mTabs != 0)
+        ioStats.AddToTabCount(count(iMasks.mTabs));
+    if ((iMasks.mDashes | iMasks.mCommas) != 0) {
+        ioStats.AddToDashCount(count(iMasks.mDashes));
+        ioStats.AddToCommaCount(count(iMasks.mCommas));
+    }
+}
+
+/// Where the pass stands and the line it counts; the owner ends lines and counts keywords.
+struct SScan {
+    const char* mText = nullptr;
+    std::size_t mSize = 0;
+    std::size_t mPosition = 0;
+    bool mCrLfIsOneLineEnd = true;
+    const SKeyBytes* mKeys = nullptr;
+    zo_CTextLineStats mLine;
+    int32_t mLineBytes = 0;
+    void* mOwner = nullptr;
+    /// The byte length of the longest line ended so far, line ends included.
+    int32_t mLongest = 0;
+    /// Takes lines that have ended, in order, many at a time.
+    void (*mEndLines)(void* ioOwner, const zo_CTextLineStats* iLines, int32_t iCount) = nullptr;
+    void (*mKeywordAt)(void* ioOwner, std::size_t iPosition) = nullptr;
+};
+
+using ClassifyFunction = void (*)(const char*, const SKeyBytes&, SBlockMasks&);
+
+/// Blocks of 64 bytes, each byte's classes a bit in a mask; a line's counts are the masks' bits from its
+/// first byte to its line end. The last block is copied with zeros behind, which end the pass as a zero
+/// byte in the text does.
+template <ClassifyFunction Classify> void ScanBlocks(SScan& ioScan) {
+    // The place, the line's counts and the ended lines stay in this function's own variables, which
+    // nothing else sees, so that one block's work need not wait for the last one's stores.
+    const char* const text = ioScan.mText;
+    const std::size_t size = ioScan.mSize;
+    const bool crLfIsOneLineEnd = ioScan.mCrLfIsOneLineEnd;
+    const SKeyBytes& keyBytes = *ioScan.mKeys;
+    std::size_t pos = ioScan.mPosition;
+    zo_CTextLineStats line = ioScan.mLine;
+    int32_t lineBytes = ioScan.mLineBytes;
+    int32_t longest = ioScan.mLongest;
+    constexpr int32_t kBatch = 64;
+    zo_CTextLineStats ended[kBatch];
+    int32_t endedCount = 0;
+    constexpr uint64_t kNextBit = uint64_t{1} << 63;
+    SBlockMasks masks;
+    // The block's bytes below the limit, each byte with the one after it (next, after the block).
+    const auto count = [&](char iNext, int iLimit) {
+        const uint64_t inside = iLimit == 64 ? ~uint64_t{0} : (uint64_t{1} << iLimit) - 1;
+        const uint64_t pairSpaces = masks.mSpaces & ((masks.mSpaces >> 1) | (iNext == ' ' ? kNextBit : 0));
+        const uint64_t pairDigits =
+            masks.mDigits & ((masks.mDigits >> 1) | (iNext >= '0' && iNext <= '9' ? kNextBit : 0));
+        // A carriage return that a line feed follows leaves the line end to the line feed.
+        const uint64_t joinedCr =
+            crLfIsOneLineEnd ? masks.mCr & ((masks.mLf >> 1) | (iNext == '\n' ? kNextBit : 0)) : 0;
+        uint64_t ends = (masks.mLf | (masks.mCr & ~joinedCr)) & inside;
+        for (uint64_t k = masks.mKeys & ~masks.mFollow & inside; k != 0; k &= k - 1)
+            ioScan.mKeywordAt(ioScan.mOwner, pos + static_cast<std::size_t>(std::countr_zero(k)));
+        int first = 0;
+        for (; ends != 0; ends &= ends - 1) {
+            const int end = std::countr_zero(ends);
+            const uint64_t through = end == 63 ? ~uint64_t{0} : (uint64_t{1} << (end + 1)) - 1;
+            CountMasked(masks, pairSpaces, pairDigits, through & ~((uint64_t{1} << first) - 1), line);
+            ended[endedCount++] = line;
+            longest = std::max(longest, lineBytes + end + 1 - first);
+            if (endedCount == kBatch) {
+                ioScan.mEndLines(ioScan.mOwner, ended, endedCount);
+                endedCount = 0;
+            }
+            line.Reset();
+            lineBytes = 0;
+            first = end + 1;
+        }
+        if (first < iLimit) {
+            CountMasked(masks, pairSpaces, pairDigits, inside & ~((uint64_t{1} << first) - 1), line);
+            lineBytes += iLimit - first;
+        }
+    };
+    // Whole blocks with a byte after them; a zero byte ends the pass.
+    bool stopped = false;
+    while (size - pos > 64) {
+        Classify(text + pos, keyBytes, masks);
+        if (masks.mZero != 0) {
+            const int limit = std::countr_zero(masks.mZero);
+            count(text[pos + 64], limit);
+            pos += static_cast<std::size_t>(limit);
+            stopped = true;
+            break;
+        }
+        count(text[pos + 64], 64);
+        pos += 64;
+    }
+    // The last bytes, copied with zeros behind, which end the pass as a zero byte in the text does.
+    alignas(32) char last[65];
+    while (!stopped) {
+        const std::size_t left = size - pos;
+        std::memset(last, 0, sizeof last);
+        std::memcpy(last, text + pos, left);
+        Classify(last, keyBytes, masks);
+        const int limit = masks.mZero != 0 ? std::countr_zero(masks.mZero) : 64;
+        count(last[64], limit);
+        pos += static_cast<std::size_t>(limit);
+        stopped = limit < 64;
+    }
+    if (endedCount > 0)
+        ioScan.mEndLines(ioScan.mOwner, ended, endedCount);
+    ioScan.mPosition = pos;
+    ioScan.mLine = line;
+    ioScan.mLineBytes = lineBytes;
+    ioScan.mLongest = longest;
+}
+
+void ScanBlocksPlain(SScan& ioScan) {
+    ScanBlocks<ClassifyBlock>(ioScan);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Processors with AVX2 classify 32 bytes at a time and count the masks' bits in one instruction.
+[[gnu::target("avx2")]] uint64_t Bits32(__m256i iMatches, int iHalf) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(iMatches))) << (32 * iHalf);
+}
+
+[[gnu::target("avx2")]] __m256i Between32(__m256i v, char iLow, char iHigh) {
+    return _mm256_and_si256(_mm256_cmpgt_epi8(v, _mm256_set1_epi8(static_cast<char>(iLow - 1))),
+                            _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(iHigh + 1)), v));
+}
+
+[[gnu::target("avx2")]] __m256i Is32(__m256i v, char c) {
+    return _mm256_cmpeq_epi8(v, _mm256_set1_epi8(c));
+}
+
+[[gnu::target("avx2")]] void ClassifyBlockAvx2(const char* iBytes, const SKeyBytes& iKeys,
+                                               SBlockMasks& oMasks) {
+    oMasks = SBlockMasks();
+    for (int h = 0; h < 2; ++h) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(iBytes + 32 * h));
+        const __m256i tab = Is32(v, '\t');
+        const __m256i lf = Is32(v, '\n');
+        const uint64_t tabs = Bits32(tab, h);
+        const uint64_t lfs = Bits32(lf, h);
+        oMasks.mDigits |= Bits32(Between32(v, '0', '9'), h);
+        oMasks.mTabs |= tabs;
+        oMasks.mLf |= lfs;
+        // Letters, spaces, dashes and commas, absent from most blocks of numbers, are tested at once.
+        const __m256i space = Is32(v, ' ');
+        const __m256i letter = Between32(_mm256_or_si256(v, _mm256_set1_epi8(0x20)), 'a', 'z');
+        const __m256i dash = _mm256_or_si256(Is32(v, '-'), Is32(v, '_'));
+        const __m256i comma = Is32(v, ',');
+        uint64_t spaces = 0;
+        if (!_mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(space, letter), _mm256_or_si256(dash, comma)),
+                                _mm256_set1_epi8(-1))) {
+            spaces = Bits32(space, h);
+            oMasks.mSpaces |= spaces;
+            oMasks.mLetters |= Bits32(letter, h);
+            oMasks.mDashes |= Bits32(dash, h);
+            oMasks.mCommas |= Bits32(comma, h);
+        }
+        // Bytes below 32 other than tab and line feed, 127, bytes from 0x80 up (below 32 as signed bytes)
+        // and keyword starts are rare: without them the printable bytes are all but tabs and line feeds,
+        // and the white space is tabs, line feeds and spaces.
+        const __m256i rare = _mm256_or_si256(
+            _mm256_andnot_si256(_mm256_or_si256(tab, lf), _mm256_cmpgt_epi8(_mm256_set1_epi8(32), v)),
+            Is32(v, 127));
+        __m256i keys = _mm256_setzero_si256();
+        if (iKeys.mAny && !iKeys.mByTable)
+            for (int k = 0; k < iKeys.mCount; ++k)
+                keys = _mm256_or_si256(
+                    keys, _mm256_cmpeq_epi8(
+                              v, _mm256_load_si256(reinterpret_cast<const __m256i*>(iKeys.mSplat[k]))));
+        const uint64_t half = uint64_t{0xFFFFFFFF} << (32 * h);
+        if (_mm256_testz_si256(_mm256_or_si256(rare, keys), _mm256_set1_epi8(-1))) {
+            oMasks.mPrintable |= ~(tabs | lfs) & half;
+            oMasks.mWhite |= tabs | lfs | spaces;
+            continue;
+        }
+        oMasks.mPrintable |= Bits32(Between32(v, ' ', '~'), h);
+        oMasks.mWhite |= Bits32(_mm256_or_si256(Between32(v, '\t', '\r'), space), h);
+        oMasks.mCr |= Bits32(Is32(v, '\r'), h);
+        oMasks.mZero |= Bits32(Is32(v, '\0'), h);
+        oMasks.mKeys |= Bits32(keys, h);
+        const uint64_t high = Bits32(v, h);
+        const uint64_t aboveFollow =
+            Bits32(_mm256_cmpgt_epi8(v, _mm256_set1_epi8(static_cast<char>(0xBF))), h);
+        oMasks.mLead |= high & aboveFollow;
+        oMasks.mFollow |= high & ~aboveFollow;
+    }
+    if (iKeys.mByTable)
+        for (int i = 0; i < 64; ++i)
+            oMasks.mKeys |= iKeys.mTable[static_cast<unsigned char>(iBytes[i])] ? uint64_t{1} << i : 0;
+}
+
+[[gnu::target("avx2,popcnt"), gnu::flatten]] void ScanBlocksAvx2(SScan& ioScan) {
+    ScanBlocks<ClassifyBlockAvx2>(ioScan);
+}
+
+void ScanAllBlocks(SScan& ioScan) {
+    static const bool kAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    if (kAvx2)
+        ScanBlocksAvx2(ioScan);
+    else
+        ScanBlocksPlain(ioScan);
+}
+#else
+void ScanAllBlocks(SScan& ioScan) {
+    ScanBlocksPlain(ioScan);
+}
+#endif
 
 } // namespace
 
@@ -43,6 +371,11 @@ public:
         std::fill(std::begin(mCache), std::end(mCache), kNone);
     }
     void Append(const zo_CTextLineStats& iStats) {
+        // Neighbouring lines are alike most often of all.
+        if (!mLines.empty() && mDistinct[mLines.back()] == iStats) {
+            mLines.push_back(mLines.back());
+            return;
+        }
         const std::size_t slot = SStatsHash()(iStats) % kCacheSize;
         uint32_t index = mCache[slot];
         if (index == kNone || !(mDistinct[index] == iStats)) {
@@ -224,93 +557,52 @@ void zo_CTextSource::Prescan() {
     mStats->Clear();
     mMaxLineLength = 0;
     mRange.mLine = 0;
-    zo_CTextLineStats now;
-    int32_t lineBytes = 0;
-    const std::size_t size = mText.size();
-    const char* text = mText.data();
-    std::size_t pos = static_cast<std::size_t>(mPosition);
-    const bool keywords = !mKeywords.empty();
-    auto endLine = [&] {
-        mMaxLineLength = std::max(mMaxLineLength, lineBytes);
-        mStats->Append(now);
-        now.Reset();
-        lineBytes = 0;
-    };
-    // Bytes that need more than counting: the end, line ends, UTF-8 sequences and keyword starts. The
-    // runs between them are counted many bytes at a time.
-    bool stops[256];
-    for (int b = 0; b < 256; ++b)
-        stops[b] = b == 0 || b == '\r' || b == '\n' || b >= 0x80 ||
-                   (keywords && mKeywordStarts[static_cast<unsigned char>(LowerAscii(static_cast<char>(b)))]);
-#if defined(__SSE2__)
-    // The stops below 0x80, when few, are found sixteen bytes at a time (the bytes from 0x80 up by their
-    // top bit); else byte by byte.
-    constexpr std::size_t kMaxBlockStops = 8;
-    __m128i blockStops[kMaxBlockStops];
-    std::size_t blockStopCount = 0;
-    for (int b = 0; b < 0x80 && blockStopCount <= kMaxBlockStops; ++b)
-        if (stops[b] && blockStopCount++ < kMaxBlockStops)
-            blockStops[blockStopCount - 1] = _mm_set1_epi8(static_cast<char>(b));
-    const bool byBlocks = blockStopCount <= kMaxBlockStops;
-#endif
-    while (pos < size) {
-        std::size_t run = pos;
-#if defined(__SSE2__)
-        if (byBlocks) {
-            while (run + 16 <= size) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + run));
-                __m128i hits = _mm_setzero_si128();
-                for (std::size_t k = 0; k < blockStopCount; ++k)
-                    hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, blockStops[k]));
-                const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(hits, v)));
-                if (mask != 0) {
-                    run += static_cast<std::size_t>(std::countr_zero(mask));
-                    break;
-                }
-                run += 16;
-            }
-        }
-#endif
-        while (run < size && !stops[static_cast<unsigned char>(text[run])])
-            ++run;
-        if (run > pos) {
-            now.CountPlainRun(text + pos, run - pos, run < size ? text[run] : '\0');
-            lineBytes += static_cast<int32_t>(run - pos);
-            pos = run;
-            if (pos >= size)
-                break;
-        }
-        const char c = text[pos];
-        if (c == '\0')
-            break;
-        if (keywords && mKeywordStarts[static_cast<unsigned char>(LowerAscii(c))])
-            PrivCountKeywordsAt(pos);
-        const char next = pos + 1 < size ? text[pos + 1] : '\0';
-        if (c == '\r' || c == '\n') {
-            now.CountChar(c, next);
-            ++lineBytes;
-            ++pos;
-            if (c == '\r' && mCrLfIsOneLineEnd && next == '\n') {
-                now.CountChar('\n', pos + 1 < size ? text[pos + 1] : '\0');
-                ++lineBytes;
-                ++pos;
-            }
-            ++mRange.mLine;
-            endLine();
-        } else if (static_cast<unsigned char>(c) >= 0x80) {
-            const auto n = static_cast<std::size_t>(zo_Utf8SequenceLength(static_cast<unsigned char>(c)));
-            const std::size_t step = std::min(n, size - pos);
-            now.CountSequence();
-            lineBytes += static_cast<int32_t>(step);
-            pos += step;
-        } else {
-            now.CountChar(c, next);
-            ++lineBytes;
-            ++pos;
-        }
+    bool keyTable[256] = {};
+    SKeyBytes keys;
+    keys.mTable = keyTable;
+    for (int b = 0; b < 256 && !mKeywords.empty(); ++b) {
+        if (!mKeywordStarts[static_cast<unsigned char>(LowerAscii(static_cast<char>(b)))])
+            continue;
+        keyTable[b] = true;
+        keys.mAny = true;
+        if (keys.mCount < SKeyBytes::kMaxKeyBytes)
+            keys.mBytes[keys.mCount] = static_cast<char>(b);
+        else
+            keys.mByTable = true;
+        ++keys.mCount;
     }
-    endLine();
-    mPosition = static_cast<int32_t>(pos);
+    for (int k = 0; k < std::min(keys.mCount, SKeyBytes::kMaxKeyBytes); ++k)
+        std::memset(keys.mSplat[k], keys.mBytes[k], sizeof keys.mSplat[k]);
+    SScan scan;
+    scan.mText = mText.data();
+    scan.mSize = mText.size();
+    scan.mPosition = static_cast<std::size_t>(mPosition);
+    scan.mCrLfIsOneLineEnd = mCrLfIsOneLineEnd;
+    scan.mKeys = &keys;
+    scan.mOwner = this;
+    scan.mEndLines = [](void* ioOwner, const zo_CTextLineStats* iLines, int32_t iCount) {
+        auto& source = *static_cast<zo_CTextSource*>(ioOwner);
+        source.mRange.mLine += iCount;
+        for (int32_t i = 0; i < iCount; ++i)
+            source.mStats->Append(iLines[i]);
+    };
+    scan.mKeywordAt = [](void* ioOwner, std::size_t iPosition) {
+        static_cast<zo_CTextSource*>(ioOwner)->PrivCountKeywordsAt(iPosition);
+    };
+    // The text is UTF-8 throughout; a start inside a sequence counts those bytes one by one.
+    while (scan.mPosition < scan.mSize &&
+           (static_cast<unsigned char>(scan.mText[scan.mPosition]) & 0xC0) == 0x80) {
+        if (keyTable[static_cast<unsigned char>(scan.mText[scan.mPosition])])
+            PrivCountKeywordsAt(scan.mPosition);
+        scan.mLine.CountSequence();
+        ++scan.mLineBytes;
+        ++scan.mPosition;
+    }
+    ScanAllBlocks(scan);
+    // The last line has no line end of its own.
+    mMaxLineLength = std::max(scan.mLongest, scan.mLineBytes);
+    mStats->Append(scan.mLine);
+    mPosition = static_cast<int32_t>(scan.mPosition);
 }
 
 int32_t zo_CTextSource::GetLineCount() const noexcept {

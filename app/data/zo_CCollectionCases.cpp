@@ -18,6 +18,18 @@
 
 namespace {
 
+bool HasFormulaAttribute(const zo_CAttributeList& iList) {
+    for (int32_t i = 0; i < iList.GetCount(); ++i) {
+        const zo_CAttribute* attribute = iList.GetAt(i);
+        if (attribute->HasFormula())
+            return true;
+        if (const zo_CAttributeList* members = attribute->GetSubAttributes();
+            members && HasFormulaAttribute(*members))
+            return true;
+    }
+    return false;
+}
+
 zo_MCollectionAttribute* CollectionAttributeOf(const zo_CAttributeReference& iReference) {
     zo_CAttribute* attribute = iReference.GetAttribute();
     return attribute ? attribute->AsCollectionAttribute() : nullptr;
@@ -151,6 +163,9 @@ zo_CCollectionCases::zo_CCollectionCases(const zo_CCollectionCases& iOther) : zo
 zo_CCollectionCases::~zo_CCollectionCases() {
     // The parts point into the children: drop the attributes' links before the children go.
     GetAttributeList()->DeleteAll();
+    if (mBorrowsHolders)
+        for (auto& child : mHolders)
+            (void)child.release();
     mHolders.clear();
 }
 
@@ -419,8 +434,6 @@ std::unique_ptr<zo_CCaseDataNode> zo_CCollectionCases::AbsorbCases(std::unique_p
     }
     if (auto* cases = dynamic_cast<zo_CCollectionCases*>(iOther.get())) {
         // The other's cases arrive in its own collection order, each child joining a matching one.
-        const int32_t base = GetCaseCount();
-        std::vector<zo_SCaseLocation> order(static_cast<size_t>(cases->GetCaseCount()));
         std::unordered_map<const zo_CCaseDataNode*, std::pair<zo_CCaseDataNode*, int32_t>> mapped;
         cases->GetAttributeList()->DeleteAll();
         for (auto& child : cases->mHolders) {
@@ -436,16 +449,28 @@ std::unique_ptr<zo_CCaseDataNode> zo_CCollectionCases::AbsorbCases(std::unique_p
                 PrivAdoptHolder(std::move(child));
             }
         }
-        for (int32_t p = 0; p < cases->GetCaseCount(); ++p) {
+        // Consecutive rows of one child stay consecutive: one block of locations each.
+        struct SRun {
+            zo_CCaseDataNode* node;
+            int32_t first;
+            int32_t count;
+        };
+        std::vector<SRun> runs;
+        const int32_t n = cases->GetCaseCount();
+        for (int32_t p = 0; p < n;) {
             const zo_SCaseLocation& from = cases->mOrder.At(p);
+            int32_t length = 1;
+            while (p + length < n && cases->mOrder.At(p + length).node == from.node &&
+                   cases->mOrder.At(p + length).index == from.index + length)
+                ++length;
             const auto& target = mapped[from.node];
-            order[static_cast<size_t>(p)] = {target.first, target.second + from.index};
+            runs.push_back({target.first, target.second + from.index, length});
+            p += length;
         }
         cases->mHolders.clear();
         cases->mOrder.Clear();
-        for (const zo_SCaseLocation& location : order)
-            mOrder.InsertRows(location.node, location.index, 1, mOrder.GetCount());
-        (void)base;
+        for (const SRun& run : runs)
+            mOrder.AppendRows(run.node, run.first, run.count);
         return nullptr;
     }
     return iOther;
@@ -647,6 +672,30 @@ void zo_CCollectionCases::CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iO
                                             int32_t iCount) {
     for (int32_t k = 0; k < iCount; ++k)
         CopyCase(iOther, iOtherFirst + k, iFirst + k);
+}
+
+std::unique_ptr<const zo_CCollectionCases>
+zo_CCollectionCases::NewCopyForWriting(const zo_CCollectionCases& iOther, const zan_CRunSet& iIndices) {
+    auto copy = std::make_unique<zo_CCollectionCases>();
+    const int32_t n = iOther.GetCaseCount();
+    zan_CRunSet all;
+    all.SetAll(n);
+    if (iOther.mHolders.size() != 1 || n <= 0 || iOther.mHolders.front()->GetCaseCount() != n ||
+        iIndices.Count() != n || !(iIndices == all) ||
+        HasFormulaAttribute(*iOther.mHolders.front()->GetAttributeList())) {
+        copy->CopyCasesFrom(iOther, iIndices);
+        return copy;
+    }
+    // The only child's rows follow the order, so its copy would hold the same rows in the same places. A
+    // copy's formula columns lose the values computed so far and write differently: those take the copy.
+    // The attributes are made as adopting the copy makes them, without its parts, which are not written
+    // and whose setting would touch the child.
+    zo_CHomoCaseArray* child = iOther.mHolders.front().get();
+    copy->mBorrowsHolders = true;
+    copy->MergeAttributesFrom(child, false);
+    copy->mHolders.emplace_back(child);
+    copy->mOrder.AppendRows(child, 0, n);
+    return copy;
 }
 
 void zo_CCollectionCases::CopyCasesFrom(const zo_CCollectionCases& iOther, const zan_CRunSet& iIndices) {

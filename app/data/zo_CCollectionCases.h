@@ -89,6 +89,13 @@ public:
     void CopyCase(zo_CCaseDataNode& iOther, int32_t iOtherIndex, int32_t iIndex);
     /** Appends copies of the other's cases named by the set, in the other's order. */
     void CopyCasesFrom(const zo_CCollectionCases& iOther, const zan_CRunSet& iIndices);
+    /**
+     * What CopyCasesFrom into new cases gives, to be written and then deleted, never changed: when the set
+     * names every case of the other's only child, that child itself stands in for its copy (and is left
+     * as it is), so that its values are not copied.
+     */
+    [[nodiscard]] static std::unique_ptr<const zo_CCollectionCases>
+    NewCopyForWriting(const zo_CCollectionCases& iOther, const zan_CRunSet& iIndices);
     /** The rows, in the holder, of the members whose case the holder stores. */
     void CollectRowsOfHolder(const zan_CRunSet& iIndices, const zo_CCaseDataNode* iHolder,
                              zan_CRunSet& oRows) const;
@@ -190,4 +197,6 @@ private:
 
     std::vector<std::unique_ptr<zo_CHomoCaseArray>> mHolders;
     zo_CCollectionOrder mOrder;
+    /** The children belong to another object (NewCopyForWriting): let go of them, never delete them. */
+    bool mBorrowsHolders = false;
 };

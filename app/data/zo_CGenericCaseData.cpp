@@ -548,7 +548,10 @@ void zo_CGenericCaseData::ReadLevel(zan_CReadStream& iStream) {
     zo_CAttributeValue value;
     for (int32_t i = PrivTakePackedEntries(iStream, count); i < count; ++i) {
         value.ReadFrom(iStream);
-        PrivStore(i, value);
+        if (mRep == ERep::kValues)
+            mValues[static_cast<size_t>(i)] = std::move(value); // an external object is not cloned again
+        else
+            PrivStore(i, value);
     }
 }
 

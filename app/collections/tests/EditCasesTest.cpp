@@ -308,3 +308,63 @@ TEST_F(EditCases, TheProgramsDeletionUndoesCutAndDeleteWithTheirTexts) {
     ASSERT_EQ(mCollection->GetCaseCount(), 6);
     EXPECT_EQ(mCollection->GetCaseDouble(2, mX), 12);
 }
+
+TEST_F(EditCases, CopyingEveryCaseWritesWhatACopyOfTheCasesWrites) {
+    // Every case of the only holder is written from the holder itself unless it computes values; the bytes
+    // must be those of a copy of the cases, the collection must be left as it was, and the cases must
+    // paste whole.
+    zo_CAttributeReference name;
+    mCollection->AddAttribute(name, zan_CString("name"), 0);
+    zo_CAttributeValue text;
+    text.SetText(zan_CString("a longer name than eight"));
+    mCollection->SetCaseValue(2, name, text);
+    zan_CRunSet all;
+    all.SetAll(mCollection->GetCaseCount());
+    auto copyOf = [&](const zan_CRunSet& iCases) {
+        zo_CCollectionCases copies;
+        copies.CopyCasesFrom(mCollection->GetCases(), iCases);
+        return coltest::Bytes(copies, false);
+    };
+    zo_CEditCasesHandler handler(&mDocument, mCollection);
+    auto copied = [&](std::initializer_list<std::int32_t> iCases) {
+        Select(iCases);
+        EXPECT_TRUE(edittest::Command(handler, kCopy));
+        const std::string bytes = mClipboard.Get(kCases);
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    };
+    const std::vector<std::uint8_t> before = coltest::Bytes(*mCollection);
+    const std::vector<std::uint8_t> written = copied({0, 1, 2, 3, 4, 5});
+    EXPECT_EQ(written, copyOf(all));
+    EXPECT_EQ(coltest::Bytes(*mCollection), before);
+    zan_CRunSet two;
+    two.Add(1);
+    two.Add(4);
+    EXPECT_EQ(copied({1, 4}), copyOf(two));
+
+    zo_CCollection& other = NewCollection("Other");
+    mClipboard.Set(kCases, std::string(written.begin(), written.end()));
+    zo_CEditCasesHandler target(&mDocument, &other);
+    ASSERT_TRUE(edittest::Command(target, kPaste));
+    ASSERT_EQ(other.GetCaseCount(), 6);
+    zo_CAttributeReference x, pastedName;
+    ASSERT_TRUE(other.FindAttribute(zan_CString("x"), x, true));
+    ASSERT_TRUE(other.FindAttribute(zan_CString("name"), pastedName, true));
+    zo_CAttributeValue value;
+    other.GetCaseValue(2, pastedName, value);
+    zan_CString pasted;
+    value.GetText(pasted);
+    EXPECT_EQ(std::string(pasted.CStr()), "a longer name than eight");
+    EXPECT_EQ(other.GetCaseDouble(5, x), 15);
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(other.GetCaseCount(), 0);
+
+    // A computed column, its values partly computed, and a computed caption.
+    zo_CAttributeReference twice;
+    mCollection->AddAttribute(twice, zan_CString("twice"), 0);
+    mCollection->SetAttributeFormula(twice, coltest::Formula("2 * x"));
+    mCollection->GetAppearances().SetCaptionFormula(coltest::Formula("x"));
+    ASSERT_EQ(mCollection->GetCaseDouble(3, twice), 26);
+    const std::vector<std::uint8_t> computed = coltest::Bytes(*mCollection);
+    EXPECT_EQ(copied({0, 1, 2, 3, 4, 5}), copyOf(all));
+    EXPECT_EQ(coltest::Bytes(*mCollection), computed);
+}

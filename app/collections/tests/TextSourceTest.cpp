@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,6 +34,62 @@ std::vector<std::string> ReadLines(zo_CTextSource& ioSource) {
     while (ioSource.ReadWholeLine(line))
         lines.push_back(line);
     return lines;
+}
+
+/// What a pre-scan records, found byte by byte: each byte counted with the one after it, a UTF-8 sequence
+/// as one printable character, keywords matched at every byte that begins a character.
+struct SScanned {
+    std::vector<std::vector<uint32_t>> mLines;
+    int32_t mLongest = 0;
+    std::vector<int32_t> mKeywords;
+    int32_t mEnd = 0;
+};
+
+SScanned ScanByteByByte(const std::string& iText, std::size_t iStart, bool iCrLf,
+                        const std::vector<std::string>& iKeywords) {
+    SScanned scanned;
+    scanned.mKeywords.assign(iKeywords.size(), 0);
+    zo_CTextLineStats now;
+    int32_t bytes = 0;
+    auto endLine = [&] {
+        scanned.mLines.push_back(Counts(now));
+        scanned.mLongest = std::max(scanned.mLongest, bytes);
+        now.Reset();
+        bytes = 0;
+    };
+    auto at = [&](std::size_t i) { return i < iText.size() ? iText[i] : '\0'; };
+    std::size_t i = iStart;
+    while (i < iText.size() && iText[i] != '\0') {
+        for (std::size_t k = 0; k < iKeywords.size(); ++k) {
+            const std::string& word = iKeywords[k];
+            std::size_t n = 0;
+            while (n < word.size() &&
+                   static_cast<char>(std::tolower(static_cast<unsigned char>(at(i + n)))) == word[n])
+                ++n;
+            scanned.mKeywords[k] += n == word.size() ? 1 : 0;
+        }
+        const auto c = static_cast<unsigned char>(iText[i]);
+        if (c >= 0x80) {
+            const auto step = std::min<std::size_t>(zo_Utf8SequenceLength(c), iText.size() - i);
+            now.CountSequence();
+            bytes += static_cast<int32_t>(step);
+            i += step;
+            continue;
+        }
+        now.CountChar(static_cast<char>(c), at(i + 1));
+        ++bytes;
+        ++i;
+        if (c == '\r' && iCrLf && at(i) == '\n') {
+            now.CountChar('\n', at(i + 1));
+            ++bytes;
+            ++i;
+        }
+        if (c == '\r' || c == '\n')
+            endLine();
+    }
+    endLine();
+    scanned.mEnd = static_cast<int32_t>(i);
+    return scanned;
 }
 
 } // namespace
@@ -150,6 +208,67 @@ TEST(TextSourceTest, AZeroByteEndsThePrescan) {
     source.Rewind();
     // Reading goes on past it; the zero byte itself is not stored.
     EXPECT_EQ(ReadLines(source), (std::vector<std::string>{"x<table\n", "ab<table\n", "cd\n"}));
+}
+
+TEST(TextSourceTest, PrescanCountsAsByteByByteAcrossBlocks) {
+    // Texts of every character kind, line ends and keywords falling on each side of the scan's blocks,
+    // zero bytes, starts inside UTF-8 sequences, and more keyword first bytes than are compared at once.
+    const std::vector<std::string> pieces = {"a",
+                                             "Z",
+                                             "  ",
+                                             " ",
+                                             "12",
+                                             "7",
+                                             "\t",
+                                             "-",
+                                             "_",
+                                             ",",
+                                             ".",
+                                             "\r\n",
+                                             "\r",
+                                             "\n",
+                                             "\xC3\xB6",
+                                             "\xE2\x82\xAC",
+                                             "\xF0\x9F\x98\x80",
+                                             "<TaBlE",
+                                             "<td",
+                                             "<",
+                                             "aa",
+                                             "\x7F",
+                                             "\x01"};
+    const std::vector<std::vector<std::string>> keywordSets = {
+        {}, {"<table", "<td", "aa"}, {"<table", "aa", "z", "q", "m", "\xC3\xB6", ","}};
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const std::size_t length = random() % (round % 10 == 0 ? 2000 : 300);
+        const std::size_t zeroAt = round % 7 == 3 ? random() % (length + 1) : length + 1;
+        while (text.size() < length) {
+            text += pieces[random() % pieces.size()];
+            if (text.size() >= zeroAt && text.find('\0') == std::string::npos)
+                text.push_back('\0');
+        }
+        const std::vector<std::string>& keywords = keywordSets[round % keywordSets.size()];
+        const std::size_t start = round % 4 == 1 ? random() % (text.size() + 1) : 0;
+        for (bool crLf : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " start " << start << " crlf " << crLf);
+            zo_CTextSource source(text, crLf);
+            ASSERT_EQ(source.GetText(), text);
+            for (const std::string& keyword : keywords)
+                source.AddKeyword(keyword.c_str());
+            source.SetReadPoint({static_cast<int32_t>(start), 0});
+            source.Prescan();
+            const SScanned expected = ScanByteByByte(text, start, crLf, keywords);
+            ASSERT_EQ(source.GetLineCount(), static_cast<int32_t>(expected.mLines.size()));
+            for (int32_t line = 0; line < source.GetLineCount(); ++line)
+                ASSERT_EQ(Counts(source.LineStats(line)), expected.mLines[static_cast<std::size_t>(line)])
+                    << line;
+            EXPECT_EQ(source.GetMaxLineLength(), expected.mLongest);
+            EXPECT_EQ(source.GetReadPoint().mPosition, expected.mEnd);
+            for (std::size_t k = 0; k < keywords.size(); ++k)
+                EXPECT_EQ(source.GetKeywordCount(keywords[k].c_str()), expected.mKeywords[k]) << keywords[k];
+        }
+    }
 }
 
 TEST(TextSourceTest, ReadLineStopsAtItsCount) {

@@ -1,0 +1,172 @@
+// Cases between a case table in the running program and a spreadsheet, through the system clipboard and
+// the keyboard: Ctrl+C puts text another program reads, Ctrl+V takes a spreadsheet's block, Ctrl+Z undoes.
+#include "OriginsTestSupport.h"
+
+#include "app/collections/case_table/zo_CTableFrame.h"
+#include "app/collections/tests/CollectionsTestSupport.h"
+#include "app/collections/zo_CCollectionFrame.h"
+#include "app/shell/CLoomfieldView.h"
+#include "app/shell/container/cdc_COverlapFrameContainer.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
+#include "framework/core/zan_UInterchangeFormats.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+
+constexpr std::uint32_t kInsertCollection = 38952;
+constexpr std::uint32_t kInsertCaseTable = 38953;
+
+/// The cells of tab-separated text as a spreadsheet reads them: a field that begins with a quote runs to
+/// the closing quote, a doubled quote inside stands for one; rows end in LF or CR LF.
+Table SpreadsheetCells(const std::string& iText) {
+    Table rows;
+    std::vector<std::string> row;
+    std::string field;
+    std::size_t i = 0;
+    while (i < iText.size()) {
+        if (field.empty() && iText[i] == '"') {
+            for (++i; i < iText.size(); ++i) {
+                if (iText[i] != '"')
+                    field.push_back(iText[i]);
+                else if (i + 1 < iText.size() && iText[i + 1] == '"')
+                    field.push_back(iText[++i]);
+                else
+                    break;
+            }
+            ++i;
+            continue;
+        }
+        const char c = iText[i++];
+        if (c == '\t') {
+            row.push_back(field);
+            field.clear();
+        } else if (c == '\n' || (c == '\r' && i < iText.size() && iText[i] == '\n')) {
+            i += c == '\r' ? 1 : 0;
+            row.push_back(field);
+            field.clear();
+            rows.push_back(row);
+            row.clear();
+        } else {
+            field.push_back(c);
+        }
+    }
+    if (!field.empty() || !row.empty()) {
+        row.push_back(field);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class CaseTableClipboard : public origintest::CImportTest {
+protected:
+    void SetUp() override {
+        origintest::CImportTest::SetUp();
+        ASSERT_TRUE(mApp.InitInstance({}, false));
+        mApp.GetMainFrame()->show();
+        mApp.GetMainFrame()->activateWindow();
+        QCoreApplication::processEvents();
+        mChild = mApp.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(mChild, nullptr);
+        mView = mChild->GetView();
+    }
+    /// A new collection and a case table of it, the table the current frame.
+    zo_CCollection* CollectionWithTable(double iLeft) {
+        cdc_COverlapFrameContainer& frames = mView->GetFrames();
+        EXPECT_TRUE(mChild->DoCommand(kInsertCollection));
+        auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames().back().get());
+        if (collectionFrame == nullptr)
+            return nullptr;
+        collectionFrame->SetLocation(zan_SPoint(iLeft, 300));
+        EXPECT_TRUE(mChild->DoCommand(kInsertCaseTable));
+        auto* table = dynamic_cast<zo_CTableFrame*>(frames.GetFrames().back().get());
+        if (table == nullptr)
+            return nullptr;
+        table->SetLocation(zan_SPoint(iLeft, 20));
+        frames.SetCurrentFrame(table);
+        return collectionFrame->GetCollection();
+    }
+    /// Presses the keys in the program's window as the user does, shortcuts and all.
+    void Press(Qt::Key iKey) {
+        QTest::keyClick(mView, iKey, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+
+    zo_mfc_CLoomfieldApp mApp;
+    zo_mfc_CChildFrame* mChild = nullptr;
+    CLoomfieldView* mView = nullptr;
+};
+
+void SetText(zo_CCollection& ioCollection, std::int32_t iCase, const char* iAttribute, const char* iText) {
+    zo_CAttributeReference attribute;
+    if (!ioCollection.FindAttribute(zan_CString(iAttribute), attribute, true))
+        ioCollection.AddAttribute(attribute, zan_CString(iAttribute), 0);
+    zo_CAttributeValue value;
+    if (iText != nullptr)
+        value.SetText(zan_CString(iText));
+    ioCollection.SetCaseValue(iCase, attribute, value);
+}
+
+} // namespace
+
+TEST_F(CaseTableClipboard, CopiedCasesReadBackInASpreadsheetAsTheyStand) {
+    ASSERT_EQ(QApplication::activeWindow(), mApp.GetMainFrame());
+    zo_CCollection* people = CollectionWithTable(20);
+    ASSERT_NE(people, nullptr);
+    coltest::AddNumbers(*people, "height", {150, 160, 170, 180});
+    const char* names[] = {"Al", "Zo\xC3\xAB", "S\xC3\xA3o Paulo", "Di"};
+    const char* notes[] = {"a", nullptr, "x\ty", "say \"hi\""};
+    for (std::int32_t i = 0; i < 4; ++i) {
+        SetText(*people, i, "name", names[i]);
+        SetText(*people, i, "note", notes[i]);
+    }
+    zo_CAttributeReference height;
+    ASSERT_TRUE(people->FindAttribute(zan_CString("height"), height, true));
+    people->SetCaseValue(2, height, zo_CAttributeValue());
+    people->SetCasesSelected(1, true, 3);
+
+    QApplication::clipboard()->clear();
+    Press(Qt::Key_C);
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    ASSERT_TRUE(mime->hasText());
+    EXPECT_TRUE(mime->hasFormat(QString::fromStdString(zan_FourCCToClipFormat(zan_FourCC("DCol")))));
+    // A spreadsheet takes the text/plain form, UTF-8.
+    const QByteArray plain = mime->data(QStringLiteral("text/plain"));
+    const std::string text(plain.constData(), static_cast<std::size_t>(plain.size()));
+    EXPECT_EQ(text, "160\tZo\xC3\xAB\t\r\n\tS\xC3\xA3o Paulo\t\"x\ty\"\r\n180\tDi\t\"say \"\"hi\"\"\"\r\n");
+    EXPECT_EQ(
+        SpreadsheetCells(text),
+        (Table{{"160", "Zo\xC3\xAB", ""}, {"", "S\xC3\xA3o Paulo", "x\ty"}, {"180", "Di", "say \"hi\""}}));
+    EXPECT_EQ(people->GetCaseCount(), 4) << "copying changes nothing";
+}
+
+TEST_F(CaseTableClipboard, ASpreadsheetBlockPastesIntoAnEmptyTableAndUndoes) {
+    ASSERT_EQ(QApplication::activeWindow(), mApp.GetMainFrame());
+    zo_CCollection* target = CollectionWithTable(300);
+    ASSERT_NE(target, nullptr);
+    // As a spreadsheet offers a block: LF line ends, quoted fields (one holding a tab, one doubled quotes),
+    // empty cells, UTF-8, no line end after the last row.
+    const std::string sheet = "City\tPop\tName\n"
+                              "\"S\xC3\xA3o Paulo\"\t12.3\tZo\xC3\xAB\n"
+                              "Lyon\t\t\"a\tb\"\n"
+                              "\"say \"\"hi\"\"\"\t0.5\t";
+    QApplication::clipboard()->setText(QString::fromUtf8(sheet.data(), static_cast<qsizetype>(sheet.size())));
+    Press(Qt::Key_V);
+    EXPECT_EQ(origintest::Names(*target), (std::vector<std::string>{"City", "Pop", "Name"}));
+    EXPECT_EQ(
+        origintest::Rows(*target),
+        (Table{{"S\xC3\xA3o Paulo", "12.3", "Zo\xC3\xAB"}, {"Lyon", "", "a\tb"}, {"say \"hi\"", "0.5", ""}}));
+    Press(Qt::Key_Z);
+    EXPECT_EQ(target->GetCaseCount(), 0);
+}
