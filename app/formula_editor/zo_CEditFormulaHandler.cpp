@@ -16,6 +16,8 @@
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_UPromptDialogs.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::int32_t kMessageList = 1345;
@@ -46,11 +48,16 @@ bool zo_CEditFormulaHandler::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) 
     const bool hasFormula = HasFormula();
     const bool canEdit = CanEditFormula();
     const bool canPaste = canEdit && zo_IsFormulaOnClipboard();
-    ioMenuBar->EnableItem(kEditFormula, canEdit);
-    ioMenuBar->EnableItem(kCutFormula, canEdit && hasFormula);
-    ioMenuBar->EnableItem(kCopyFormula, hasFormula);
-    ioMenuBar->EnableItem(kPasteFormula, canPaste);
-    ioMenuBar->EnableItem(kClearFormula, canEdit && hasFormula);
+    // Only enabling: the update greyed every item first, and an item an earlier handler on the chain
+    // enabled (the inspector's until bar before the inspector's own handler) stays enabled.
+    const std::pair<std::uint32_t, bool> items[] = {{kEditFormula, canEdit},
+                                                    {kCutFormula, canEdit && hasFormula},
+                                                    {kCopyFormula, hasFormula},
+                                                    {kPasteFormula, canPaste},
+                                                    {kClearFormula, canEdit && hasFormula}};
+    for (const auto& [id, enabled] : items)
+        if (enabled)
+            ioMenuBar->EnableItem(id, true);
     return false;
 }
 

@@ -86,7 +86,7 @@ void zo_CChiSquare::GetYAxisDefaults(double& oLower, double& oUpper, zan_CString
     oUpper = 0.35;
 }
 
-zan_MNotifier* zo_CChiSquare::GetSpecPanelModel() const {
+zo_MSpecPanelModel* zo_CChiSquare::GetSpecPanelModel() const {
     return mTableModel.get();
 }
 

@@ -33,7 +33,8 @@ class zo_CChiSquare : public zo_CStatTestHypothesis {
     void GetSlotKindText(uint32_t iSlot, int16_t& oList, int32_t& oItem) const override;
     void GetXAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const override;
     void GetYAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const override;
-    [[nodiscard]] zan_MNotifier* GetSpecPanelModel() const override;
+    /** The table model, the panel's model. */
+    [[nodiscard]] zo_MSpecPanelModel* GetSpecPanelModel() const override;
     /** A categorical engine. */
     [[nodiscard]] std::unique_ptr<zo_CAnalysisEngine> CreateEngine() override;
 

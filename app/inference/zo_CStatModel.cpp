@@ -9,6 +9,7 @@
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/summary_tables/zo_MSpecPanelModel.h"
 
 #include "framework/core/zan_CComponent.h"
 #include "framework/ui/cdc_CContainerInterface.h"
@@ -80,10 +81,9 @@ void zo_CStatModel::ToggleVerbose()
     BroadcastCode(kVerboseChangedCode);
 }
 
-zan_MNotifier* zo_CStatModel::GetSpecPanelModel()
-{
-    zan_MNotifier* model = mKind->GetSpecPanelModel();
-    WatchSpecPanelModel(model);
+zo_MSpecPanelModel* zo_CStatModel::GetSpecPanelModel() {
+    zo_MSpecPanelModel* model = mKind->GetSpecPanelModel();
+    WatchSpecPanelModel(dynamic_cast<zan_MNotifier*>(model));
     return model;
 }
 

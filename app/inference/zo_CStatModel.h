@@ -62,7 +62,8 @@ class zo_CStatModel : public zan_MStreamable, public zo_MAttributePanelModel, pu
     void ToggleVerbose();
     [[nodiscard]] int32_t GetWantedSlotCount() const { return mKind->GetRequiredSlotCount(); }
     [[nodiscard]] bool ShowsAttributePanel() const { return mKind->HasAttributePanel(); }
-    [[nodiscard]] zan_MNotifier* GetSpecPanelModel();
+    /** The kind's panel model, or null; the model hears its row and column insertions. */
+    [[nodiscard]] zo_MSpecPanelModel* GetSpecPanelModel();
     void WatchSpecPanelModel(zan_MNotifier* iModel);
     /** "Verbose", "Remove Attribute", then the kind's items. */
     void AddMenuItems(zan_CMenuItemInstaller& ioInstaller) const;

@@ -24,6 +24,7 @@ class zo_COperand;
 class zo_COperandList;
 class zo_CReportTemplate;
 class zo_CStatTestNode;
+class zo_MSpecPanelModel;
 template <class T> class zan_LNotifyingValue;
 class zo_CAttributeValue;
 
@@ -78,7 +79,7 @@ class zo_CStatTest : public zan_MNotifier, public zan_MReceiver, public zan_LArc
     [[nodiscard]] virtual int32_t GetRequiredSlotCount() const = 0;
     virtual void GetXAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const;
     virtual void GetYAxisDefaults(double& oLower, double& oUpper, zan_CString& oLabel) const;
-    [[nodiscard]] virtual zan_MNotifier* GetSpecPanelModel() const { return nullptr; }
+    [[nodiscard]] virtual zo_MSpecPanelModel* GetSpecPanelModel() const { return nullptr; }
     [[nodiscard]] virtual bool HasAttributePanel() const { return true; }
     virtual void AddPopupItems(zan_CMenuItemInstaller& /*ioInstaller*/) const {}
     virtual void Compute() = 0;

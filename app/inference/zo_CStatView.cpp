@@ -79,7 +79,7 @@ void zo_CStatView::RebuildSpecPanel() {
     mSpecPanel = nullptr;
     if (mModel == nullptr || mModel->GetKind() == nullptr || mScroller == nullptr)
         return;
-    zan_MNotifier* panelModel = mModel->GetSpecPanelModel();
+    zo_MSpecPanelModel* panelModel = mModel->GetSpecPanelModel();
     if (panelModel == nullptr)
         return;
     mSpecPanel = MakeSpecPanel(this, kSpecPanelId, *mModel->GetKind(), panelModel);
@@ -89,7 +89,7 @@ void zo_CStatView::RebuildSpecPanel() {
 }
 
 zo_CSpecPanelView* zo_CStatView::MakeSpecPanel(zan_CSuperView* iSuperView, uint32_t iId, zo_CStatTest& ioKind,
-                                               zan_MNotifier* iPanelModel) {
+                                               zo_MSpecPanelModel* iPanelModel) {
     if (ioKind.GetSpecPanelID() == 0)
         return nullptr;
     auto* tableModel = dynamic_cast<zo_CMTModel*>(iPanelModel);

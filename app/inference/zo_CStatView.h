@@ -16,6 +16,7 @@ class zo_CControlTextView;
 class zo_CStatModel;
 class zo_CSpecPanelView;
 class zo_CStatTest;
+class zo_MSpecPanelModel;
 
 /**
  * Follows its model: outside a batch every change re-binds the report and lays the parts out at once;
@@ -57,7 +58,8 @@ public:
     /** A panel over the table model behind iPanelModel, pointed at the kind's source; none for a kind
      *  without a panel kind. */
     [[nodiscard]] static zo_CSpecPanelView* MakeSpecPanel(zan_CSuperView* iSuperView, uint32_t iId,
-                                                          zo_CStatTest& ioKind, zan_MNotifier* iPanelModel);
+                                                          zo_CStatTest& ioKind,
+                                                          zo_MSpecPanelModel* iPanelModel);
     /** How many times the report was bound and laid out, for the batch tests. */
     [[nodiscard]] int32_t GetUpdateCount() const { return mUpdateCount; }
 

@@ -10,6 +10,7 @@
 #include "platform/zan_win_UResources.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QCloseEvent>
@@ -85,6 +86,7 @@ bool zo_mfc_CMainFrame::OnCreate() {
         shortcut->setContext(Qt::WindowShortcut);
         const QKeySequence pressed = key;
         connect(shortcut, &QShortcut::activated, this, [this, pressed] { TranslateAccelerator(pressed); });
+        mShortcuts.push_back(shortcut);
     }
     // Both bars live in the menu area; the one that does not apply is hidden.
     auto* menuArea = new QWidget(this);
@@ -326,6 +328,21 @@ int zo_mfc_CMainFrame::PrivAskForWindow(const QStringList& iTitles) {
         QInputDialog::getItem(this, QStringLiteral("Select Window"), QStringLiteral("&Select Window:"),
                               iTitles, 0, false, &accepted);
     return accepted ? static_cast<int>(iTitles.indexOf(choice)) : -1;
+}
+
+void zo_mfc_CMainFrame::changeEvent(QEvent* iEvent) {
+    if (iEvent->type() == QEvent::ActivationChange)
+        PrivEnableShortcuts();
+    QMainWindow::changeEvent(iEvent);
+}
+
+void zo_mfc_CMainFrame::PrivEnableShortcuts() {
+    // Qt offers a tool window's parent's shortcuts too while the tool window is active: the same key in
+    // both would be ambiguous and neither would fire.
+    const QWidget* active = QApplication::activeWindow();
+    const bool enabled = active == nullptr || active == this;
+    for (QShortcut* shortcut : mShortcuts)
+        shortcut->setEnabled(enabled);
 }
 
 void zo_mfc_CMainFrame::closeEvent(QCloseEvent* iEvent) {

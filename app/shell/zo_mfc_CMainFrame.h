@@ -16,6 +16,7 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class QMenuBar;
+class QShortcut;
 class QToolBar;
 class zo_CToolbarFrame;
 class zo_CToolbarWindow;
@@ -95,10 +96,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* iEvent) override;
+    /// While another of the program's windows is active (an inspector, which carries the same shortcuts
+    /// and sends them here), this window's shortcuts are off, so that a key is never claimed twice.
+    void changeEvent(QEvent* iEvent) override;
 
 private:
     QMenuBar* PrivBuildBar(std::uint16_t iResourceId);
     void PrivAddAccelerators(QMenu* iMenu);
+    void PrivEnableShortcuts();
     void PrivUpdateWindowList();
     bool PrivDoWindowCommand(std::uint32_t iCommandId);
     int PrivAskForWindow(const QStringList& iTitles);
@@ -114,4 +119,5 @@ private:
     CloseQuery mCloseQuery;
     std::function<int(const QStringList&)> mChooseWindow;
     std::vector<std::pair<QKeySequence, std::uint32_t>> mAccelerators;
+    std::vector<QShortcut*> mShortcuts;
 };

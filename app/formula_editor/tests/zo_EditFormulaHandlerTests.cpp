@@ -278,6 +278,14 @@ TEST_F(EditFormulaHandler, CaseTableEnablingMatrix) {
     EXPECT_TRUE(Command(handler, 39035));
     EXPECT_EQ(mDocument.mHistory.CountDone(), 0);
     mCollection.SetLocked(false);
+
+    // Items an earlier handler on the chain enabled stay enabled: this one only enables its own.
+    mTable.mSelected = {};
+    for (int i = 0; i < mMenu->GetItemCount(); ++i)
+        mMenu->EnableItem(i, true);
+    (void)handler.HandleMenuUpdate(&mBar, true);
+    for (int i = 0; i < mMenu->GetItemCount(); ++i)
+        EXPECT_TRUE(mMenu->IsItemEnabled(i)) << i;
 }
 
 TEST_F(EditFormulaHandler, CaseTableEditApplyThenCancelPostsOneCommand) {

@@ -51,6 +51,8 @@ TEST_F(StatViewSpecPanel, ChiSquareKindsShowTheirTableBetweenTheSlotsAndTheRepor
         auto* chiSquare = dynamic_cast<zo_CChiSquare*>(Model().GetKind());
         ASSERT_NE(chiSquare, nullptr);
         EXPECT_EQ(&panel->GetModel(), chiSquare->GetTableModel());
+        // The kind hands out its table model itself, as the panel model's part.
+        EXPECT_EQ(dynamic_cast<zo_CMTModel*>(Model().GetSpecPanelModel()), chiSquare->GetTableModel());
         // Under the attribute panel, as large as its content; the report starts under it.
         const zan_SRect slots = FrameOf(view.GetAttributePanel());
         const zan_SRect spec = FrameOf(panel);
@@ -61,6 +63,7 @@ TEST_F(StatViewSpecPanel, ChiSquareKindsShowTheirTableBetweenTheSlotsAndTheRepor
     }
     ASSERT_TRUE(Model().SetKindByName(zan_CString("Test Mean")));
     EXPECT_EQ(view.GetSpecPanel(), nullptr);
+    EXPECT_EQ(Model().GetSpecPanelModel(), nullptr);
     EXPECT_EQ(view.FindView(zo_CStatView::kSpecPanelId), nullptr);
     EXPECT_EQ(FrameOf(view.GetScroller()).top, FrameOf(view.GetAttributePanel()).bottom + 1);
 }

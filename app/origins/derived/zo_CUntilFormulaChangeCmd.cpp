@@ -3,19 +3,33 @@
 
 #include "zo_CSimulationModel.h"
 
+#include "framework/core/zan_CNotification.h"
+
 zo_CUntilFormulaChangeCmd::zo_CUntilFormulaChangeCmd(zan_MCommandOwner* iOwner, zo_CSimulationModel& ioModel,
                                                      const zo_CFormula& iOldFormula,
                                                      const zo_CFormula& iNewFormula, std::uint32_t iCommandId)
-    : zo_CChangeFormulaCommand(iOwner, 1, true, true), mModel(ioModel), mUndoFormula(iOldFormula) {
+    : zo_CChangeFormulaCommand(iOwner, 1, true, true), mModel(&ioModel), mUndoFormula(iOldFormula) {
     mNewFormula = std::make_unique<zo_CFormula>(iNewFormula);
     const std::int32_t operation =
         iCommandId >= 39032 && iCommandId <= 39035 ? static_cast<std::int32_t>(iCommandId - 39032) : 0;
     SetUndoRedoTextFromList(1408, 14 + 2 * operation, 15 + 2 * operation);
+    ListenTo(mModel, zan_kNotifierDyingCode);
+}
+
+zo_CUntilFormulaChangeCmd::~zo_CUntilFormulaChangeCmd() {
+    StopListeningToAllNotifiers();
+}
+
+void zo_CUntilFormulaChangeCmd::ReceiveNotification(zan_CNotification& ioNotification) {
+    if (ioNotification.GetCode() == zan_kNotifierDyingCode)
+        mModel = nullptr;
 }
 
 void zo_CUntilFormulaChangeCmd::PrivPut(const zo_CFormula& iFormula) {
-    mModel.SetUntilFormula(iFormula);
-    mModel.BroadcastCode(zo_kSimUntilChanged);
+    if (mModel == nullptr)
+        return;
+    mModel->SetUntilFormula(iFormula);
+    mModel->BroadcastCode(zo_kSimUntilChanged);
 }
 
 void zo_CUntilFormulaChangeCmd::DoIt() {

@@ -1,10 +1,13 @@
 // The summary table's frame and views: where the frame puts the table and its formulas, how the table view
-// places and shrinks its parts, the corner's two zones, and what the drop targets accept.
+// places and shrinks its parts, the corner's two zones, what the drop targets accept, and the frame of a
+// header no scroller owns.
 #include "SummaryTestSupport.h"
 
 #include "app/shell/tests/ComponentTestKinds.h"
 #include "app/summary_tables/zo_CMTCornerView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/summary_tables/zo_CMTHeaderView.h"
+#include "app/summary_tables/zo_CMTRowHeaderLayout.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
@@ -25,9 +28,14 @@
 #include "framework/ui/zan_CDraggableCellView.h"
 #include "framework/graphics/zan_CTextBoxShape.h"
 #include "framework/ui/zan_CStaticTextView.h"
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/ui/zan_CScroller.h"
 #include "platform/zan_CMenu.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -166,6 +174,49 @@ TEST_F(MeasuresTableViews, TheCornersDiagonalSplitsColumnsFromRows) {
     EXPECT_EQ(zone(bounds.right - 1, 1), 1);
     EXPECT_EQ(zone(0, bounds.bottom / 2), 2);
     EXPECT_EQ(zone(1, bounds.bottom - 1), 2);
+}
+
+TEST_F(MeasuresTableViews, AHeaderNoScrollerOwnsIsFramedInBlackAndAScrolledOneIsNot) {
+    zo_CMTModel& model = *mTable->GetModel();
+    zan_CScroller scroller(nullptr, nullptr);
+    zo_CMTHeaderView header(nullptr, zan_SRect(), zan_FourCC("SPrh"), model);
+    header.SetTable(&model.GetRowHeaderTable());
+    header.SetLayoutHelper(&model.GetRowHeaderLayout());
+    const zan_SPoint extent = ExtentOf(&header);
+    header.SetSize(extent);
+    const int width = static_cast<int>(extent.h);
+    const int height = static_cast<int>(extent.v);
+    ASSERT_GT(width, 10);
+    ASSERT_GT(height, 10);
+    const auto render = [&] {
+        zan_win_CImageSurface surface(width, height);
+        {
+            zan_win_CDeviceContext device(surface);
+            zan_CPaintCanvas canvas(device);
+            header.Draw(canvas);
+        }
+        surface.EndDrawing();
+        return surface.GetImage().copy();
+    };
+    const auto onBorder = [&](int iX, int iY) {
+        return iX == 0 || iY == 0 || iX == width - 1 || iY == height - 1;
+    };
+    const QImage framed = render();
+    scroller.AddScrollable(&header, 2);
+    ASSERT_EQ(header.GetScroller(), &scroller);
+    const QImage scrolled = render();
+    int unframed = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!onBorder(x, y)) {
+                EXPECT_EQ(framed.pixel(x, y), scrolled.pixel(x, y))
+                    << "the frame keeps to the bounds " << x << "," << y;
+                continue;
+            }
+            EXPECT_EQ(framed.pixel(x, y) & 0xFFFFFFu, 0u) << x << "," << y;
+            unframed += (scrolled.pixel(x, y) & 0xFFFFFFu) != 0 ? 1 : 0;
+        }
+    EXPECT_GT(unframed, 0) << "a scrolled header draws no frame";
 }
 
 TEST_F(MeasuresTableViews, CollectionsAreAcceptedOnlyWithoutASourceAndAttributesOnlyFromTheDocument) {

@@ -45,6 +45,10 @@
 
 #include <limits>
 
+// Qt's own entry for a key press that may be a shortcut, as its test library uses it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 namespace {
 
 constexpr std::uint32_t kSampleCases = 38992;
@@ -346,5 +350,86 @@ TEST_F(DerivedRunning, EditFormulaOnTheUntilBarSetsTheStopRuleUndoably) {
     EXPECT_EQ(untilText(), typed.GetText().ToStdString());
     EXPECT_EQ(bar->GetFormula()->GetText().ToStdString(), typed.GetText().ToStdString());
 
+    zo_CInspectorWindow::CloseInspectorsOf(*sample);
+}
+
+TEST_F(DerivedRunning, CtrlEOnTheUntilBarInTheInspectorEditsTheStopRuleUndoably) {
+    zo_CCollectionComponent& data = Data();
+    zo_CCollectionFrame* dataFrame = FrameOf(data);
+    ASSERT_NE(dataFrame, nullptr);
+    Choose(*dataFrame, kSampleCases);
+    zo_CCollectionComponent* sample = Named("Sample of Data");
+    ASSERT_NE(sample, nullptr);
+    auto& sampler = dynamic_cast<zo_CSamplerModel&>(sample->GetCollectionContent()->GetOrigin());
+    zo_CInspectorWindow* inspector =
+        zo_CInspectorWindow::InspectComponent(mChild->GetView()->GetHandle(), *sample);
+    ASSERT_NE(inspector, nullptr);
+    auto* panel =
+        dynamic_cast<zo_CSamplePanelView*>(inspector->GetInspectorFrame()->GetTabView()->GetPages().back());
+    ASSERT_NE(panel, nullptr);
+    zo_CFormulaBarView* bar = panel->GetUntilBar();
+    zan_SRect frame;
+    bar->GetFrameInWindow(frame);
+    const QPoint at(static_cast<int>((frame.left + frame.right) / 2),
+                    static_cast<int>((frame.top + frame.bottom) / 2));
+    auto untilText = [&] {
+        zo_CFormula until;
+        sampler.GetUntilFormula(until);
+        return until.GetText().ToStdString();
+    };
+    // While the editor is open: types the keys and presses OK.
+    int opened = 0;
+    auto answer = [&opened](std::vector<std::pair<int, QString>> iKeys) {
+        QTimer::singleShot(0, [&opened, iKeys] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* editor = dynamic_cast<zo_CFormulaEditWindow*>(widget);
+                if (editor == nullptr || editor->IsClosed())
+                    continue;
+                ++opened;
+                for (const auto& [code, text] : iKeys) {
+                    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+                    QApplication::sendEvent(editor, &press);
+                    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+                    QApplication::sendEvent(editor, &release);
+                }
+                editor->GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+            }
+        });
+    };
+    const auto pressCtrlE = [&] {
+        QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : inspector;
+        const bool taken = qt_sendShortcutOverrideEvent(focus, 0, Qt::Key_E, Qt::ControlModifier,
+                                                        QString(QChar(5)), false, 1);
+        QCoreApplication::processEvents();
+        return taken;
+    };
+    zo_CFormula typed;
+    typed.SetFromKeystrokes(zan_CString("x>5"));
+
+    // A click makes the bar the active inspector's target; Ctrl+E reaches the bar's handler first (the
+    // inspector's own attribute formula handler further along the chain has no attribute to edit).
+    inspector->activateWindow();
+    QCoreApplication::processEvents();
+    Click(*inspector, at);
+    ASSERT_EQ(inspector->GetInspectorFrame()->GetTarget(), static_cast<zan_MTargetableHandler*>(bar));
+    answer({{Qt::Key_X, "x"}, {Qt::Key_Greater, ">"}, {Qt::Key_5, "5"}});
+    EXPECT_TRUE(pressCtrlE());
+    ASSERT_EQ(opened, 1) << "Ctrl+E in the inspector opens the editor on the until formula";
+    EXPECT_EQ(untilText(), typed.GetText().ToStdString());
+    EXPECT_EQ(bar->GetFormula()->GetText().ToStdString(), typed.GetText().ToStdString());
+    EXPECT_EQ(UndoText(), "&Undo Formula Change");
+    EXPECT_TRUE(mChild->DoCommand(kUndo));
+    EXPECT_EQ(untilText(), "");
+    EXPECT_EQ(bar->GetFormula()->GetText().ToStdString(), "");
+    EXPECT_TRUE(mChild->DoCommand(kRedo));
+    EXPECT_EQ(untilText(), typed.GetText().ToStdString());
+
+    // With the document window active instead, Ctrl+E is the document's: the inspector's bar is not asked.
+    mChild->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::activeWindow(), inspector);
+    answer({});
+    (void)pressCtrlE();
+    EXPECT_EQ(opened, 1) << "no editor on the until formula from the document window";
     zo_CInspectorWindow::CloseInspectorsOf(*sample);
 }

@@ -9,6 +9,7 @@
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "app/origins/derived/zo_CNewSampleCollectionCmd.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
+#include "app/origins/derived/zo_CUntilFormulaChangeCmd.h"
 #include "app/shell/zo_SComponentDialogs.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/graphics/zan_CIcon.h"
@@ -288,4 +289,44 @@ TEST_F(Sampler, AMissingSourceLeavesAnInertOriginAndCyclicOriginsEnd) {
     EXPECT_LE(runs.Count(zo_kCasesInserted), 1);
     EXPECT_EQ(CollectionOf(a).GetCaseCount(), 3);
     EXPECT_EQ(CollectionOf(b).GetCaseCount(), 3);
+}
+
+TEST_F(Sampler, AStopRuleChangeActsOnItsModelAndDoesNothingOnceTheModelIsGone) {
+    zo_CCollectionComponent& source = Source("People", 20);
+    zo_CCollectionComponent& target = NewCollection();
+    auto owned = std::make_unique<zo_CSamplerModel>(&CollectionOf(target), source.GetReference());
+    zo_CSamplerModel* model = owned.get();
+    (void)target.GetCollectionContent()->SetOrigin(std::move(owned));
+    const auto untilOf = [](const zo_CSimulationModel& iModel) {
+        zo_CFormula until;
+        iModel.GetUntilFormula(until);
+        return until.GetText().ToStdString();
+    };
+    zo_CFormula before;
+    before.SetFromKeystrokes(zan_CString("x>1"));
+    model->SetUntilFormula(before);
+    zo_CFormula after;
+    after.SetFromKeystrokes(zan_CString("x>5"));
+    derivedtest::CRecorder heard(*model, {zo_kSimUntilChanged});
+    auto* command = new zo_CUntilFormulaChangeCmd(&mDocument, *model, before, after, 39032);
+    command->Post(true);
+    zan_CUndoHistory& history = *mDocument.GetUndoHistory();
+    EXPECT_EQ(untilOf(*model), after.GetText().ToStdString());
+    history.Undo();
+    EXPECT_EQ(untilOf(*model), before.GetText().ToStdString());
+    history.Redo();
+    EXPECT_EQ(untilOf(*model), after.GetText().ToStdString());
+    EXPECT_EQ(heard.Count(zo_kSimUntilChanged), 3);
+
+    // The collection takes another origin and the sampler is destroyed while the change stays in the
+    // history: undo and redo then touch nothing.
+    (void)target.GetCollectionContent()->SetOrigin(
+        std::make_unique<zo_CSamplerModel>(&CollectionOf(target), source.GetReference()));
+    EXPECT_EQ(command->GetModel(), nullptr);
+    const auto& replacement = dynamic_cast<zo_CSamplerModel&>(target.GetCollectionContent()->GetOrigin());
+    ASSERT_TRUE(history.CanUndo());
+    history.Undo();
+    history.Redo();
+    EXPECT_EQ(untilOf(replacement), "");
+    EXPECT_EQ(heard.Count(zo_kSimUntilChanged), 3);
 }

@@ -1,0 +1,266 @@
+// What the summary table paints in the running program, read back from the document window's pixels: the
+// frame of a header that no scroller owns, the corner's two arrows, and the feedback drawn while something
+// is dragged over the corner or a header.
+#include "SummaryTableWindowSupport.h"
+
+#include "app/summary_tables/zo_CMTCornerView.h"
+#include "app/shell/container/cdc_COverlapFrameContainer.h"
+#include "app/summary_tables/zo_CMTHeaderView.h"
+#include "app/summary_tables/zo_CMeasuresTableComponent.h"
+#include "framework/graphics/zan_CPaintCanvas.h"
+#include "framework/graphics/zan_CPolygon.h"
+#include "framework/graphics/zan_SSystemColors.h"
+#include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
+
+#include <QImage>
+
+using namespace summarywindow;
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+/// The pixels of a rectangle of an image, row by row (0x00RRGGBB).
+struct SPixels {
+    int left = 0;
+    int top = 0;
+    QImage image;
+
+    [[nodiscard]] std::uint32_t At(int iX, int iY) const {
+        return image.pixel(iX - left, iY - top) & 0xFFFFFFu;
+    }
+};
+
+class SummaryTablePixels : public SummaryTableWindow {
+protected:
+    void SetUp() override {
+        SummaryTableWindow::SetUp();
+        ASSERT_TRUE(mApp.InitInstance({}, false));
+        mApp.GetMainFrame()->show();
+        mChild = mApp.GetMainFrame()->GetActiveChildFrame();
+        ASSERT_NE(mChild, nullptr);
+        mView = mChild->GetView();
+
+        // Six cases: "a" with two categories, "b" with three; both on the table's columns.
+        ASSERT_TRUE(mChild->DoCommand(38952));
+        auto* people =
+            dynamic_cast<zo_CCollectionFrame*>(mChild->GetView()->GetFrames().GetFrames()[0].get());
+        ASSERT_NE(people, nullptr);
+        people->SetLocation(zan_SPoint(900, 20));
+        zo_CCollection& cases = *people->GetCollection();
+        zo_CAttributeReference a;
+        zo_CAttributeReference b;
+        cases.AddAttribute(a, zan_CString("a"), 0);
+        cases.AddAttribute(b, zan_CString("b"), 0);
+        if (cases.GetCaseCount() < 6)
+            cases.AppendCases(6 - cases.GetCaseCount());
+        const char* as[] = {"x", "y", "x", "y", "x", "y"};
+        const char* bs[] = {"p", "q", "r", "p", "q", "r"};
+        for (std::int32_t i = 0; i < 6; ++i) {
+            zo_CAttributeValue value;
+            value.SetText(zan_CString(as[i]));
+            cases.SetCaseValue(i, a, value);
+            value.SetText(zan_CString(bs[i]));
+            cases.SetCaseValue(i, b, value);
+        }
+
+        ASSERT_TRUE(mApp.GetMainFrame()->TranslateAccelerator(QKeySequence(QStringLiteral("Ctrl+U"))));
+        mFrame = FindSummaryFrame(*mChild->GetView());
+        ASSERT_NE(mFrame, nullptr);
+        mFrame->GetMeasuresComponent()->SetSourceRef(people->GetComponentReference());
+        zo_CMTModel& model = *mFrame->GetModel();
+        model.AddAttribute(a, 0, -1);
+        model.AddAttribute(b, 0, -1);
+        ASSERT_EQ(model.GetColumnHeaderTable().GetColumnCount(), 5);
+        mFrame->SetLocation(zan_SPoint(20, 20));
+        mFrame->SetSize(zan_SPoint(700, 400));
+        PaintPage();
+    }
+    /// The page's frames drawn afresh onto the document window's surface, as the window shows them.
+    void PaintPage() {
+        QCoreApplication::processEvents();
+        zan_win_CImageSurface& surface = Surface();
+        {
+            zan_win_CDeviceContext device(surface);
+            zan_CPaintCanvas canvas(device);
+            mChild->GetView()->GetFrames().DrawFrames(canvas);
+        }
+        surface.EndDrawing();
+    }
+    zan_win_CImageSurface& Surface() { return *zan_GetWindowSurface(mChild->GetView()->GetHandle()); }
+    /// One pixel of the document window (0x00BBGGRR).
+    std::uint32_t Pixel(double iX, double iY) {
+        Surface().EndDrawing();
+        return Surface().GetPixel(static_cast<int>(iX), static_cast<int>(iY));
+    }
+    /// The document window's pixels in the window rectangle.
+    SPixels Shot(const zan_SRect& iRect) {
+        zan_win_CImageSurface& surface = Surface();
+        surface.EndDrawing();
+        SPixels pixels;
+        pixels.left = static_cast<int>(iRect.left);
+        pixels.top = static_cast<int>(iRect.top);
+        pixels.image = surface.GetImage().copy(pixels.left, pixels.top, static_cast<int>(iRect.Width()),
+                                               static_cast<int>(iRect.Height()));
+        return pixels;
+    }
+    static zan_SRect InWindow(const zan_CView& iView) {
+        zan_SRect frame;
+        iView.GetFrameInWindow(frame);
+        return frame;
+    }
+    static zan_SRect Grown(zan_SRect iRect, double iBy) {
+        iRect.Inset(-iBy, -iBy);
+        return iRect;
+    }
+    /// The window points where the two shots differ.
+    static std::vector<QPoint> Changed(const SPixels& iBefore, const SPixels& iAfter) {
+        std::vector<QPoint> changed;
+        for (int y = 0; y < iBefore.image.height(); ++y)
+            for (int x = 0; x < iBefore.image.width(); ++x)
+                if (iBefore.image.pixel(x, y) != iAfter.image.pixel(x, y))
+                    changed.emplace_back(x + iBefore.left, y + iBefore.top);
+        return changed;
+    }
+    static bool Inside(const std::vector<QPoint>& iPoints, const zan_SRect& iRect) {
+        return std::all_of(iPoints.begin(), iPoints.end(), [&](const QPoint& p) {
+            return p.x() >= iRect.left && p.x() < iRect.right && p.y() >= iRect.top && p.y() < iRect.bottom;
+        });
+    }
+    /// The cells of the columns of the table view, in window coordinates.
+    static zan_SRect ColumnsInWindow(const zan_CTableView& iView, std::int32_t iFirst, std::int32_t iLast) {
+        const zan_CTableGeometry& geometry = *iView.GetTable()->GetGeometry();
+        const std::int32_t rows = iView.GetTable()->GetRowCount();
+        const zan_SRect first = geometry.GetCellRect(zan_CTableCell(iFirst, 0));
+        const zan_SRect last = geometry.GetCellRect(zan_CTableCell(iLast, rows - 1));
+        zan_SPoint topLeft(first.left, first.top);
+        zan_SPoint bottomRight(last.right, last.bottom);
+        iView.LocalToWindow(topLeft);
+        iView.LocalToWindow(bottomRight);
+        return zan_SRect(topLeft.h, topLeft.v, bottomRight.h, bottomRight.v);
+    }
+
+    zo_mfc_CLoomfieldApp mApp;
+    zo_mfc_CChildFrame* mChild = nullptr;
+    zo_CMeasuresTableFrame* mFrame = nullptr;
+};
+
+} // namespace
+
+TEST_F(SummaryTablePixels, TheCornerShowsAnArrowToTheColumnsAndOneDownToTheRows) {
+    const zan_SRect corner = InWindow(*mFrame->GetTableView()->GetCornerView());
+    ASSERT_GT(corner.Width(), 40);
+    ASSERT_GT(corner.Height(), 30);
+    const std::uint32_t face = zan_GetSystemColors().GetButtonFaceColor().GetValue();
+    ASSERT_NE(face, kWhite);
+    const double middle = corner.top + corner.Height() / 2;
+    // Points of the two arrows and of the white around them: the right arrow's tip is 3 inside the right
+    // edge at mid-height, the down arrow's tip 3 above the bottom on the line 14.396 from the left; both
+    // are 14 long with a head 11.4 and a shaft 4.8 wide.
+    const zan_SPoint right(corner.right - 3, middle);
+    const zan_SPoint down(corner.left + 14.396, corner.bottom - 3);
+    const struct {
+        const char* what;
+        zan_SPoint at;
+        std::uint32_t colour;
+    } cases[] = {
+        {"right arrow's shaft", zan_SPoint(right.h - 11, right.v), face},
+        {"right arrow's head", zan_SPoint(right.h - 3, right.v), face},
+        {"right arrow's head, wide near the tip", zan_SPoint(right.h - 4.5, right.v - 3.5), face},
+        {"beside the right arrow's shaft", zan_SPoint(right.h - 11, right.v - 4), kWhite},
+        {"beyond the right arrow's tip", zan_SPoint(right.h + 1, right.v), kWhite},
+        {"down arrow's shaft", zan_SPoint(down.h, down.v - 11), face},
+        {"down arrow's head", zan_SPoint(down.h, down.v - 3), face},
+        {"down arrow's head, wide near the tip", zan_SPoint(down.h + 3.5, down.v - 4.5), face},
+        {"beside the down arrow's shaft", zan_SPoint(down.h + 4, down.v - 11), kWhite},
+        {"beyond the down arrow's tip", zan_SPoint(down.h, down.v + 1), kWhite},
+        {"the cell's left side", zan_SPoint(corner.left, middle), kBlack},
+        {"the cell's middle", zan_SPoint(corner.left + corner.Width() / 2, middle), kWhite},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Pixel(each.at.h, each.at.v), each.colour) << each.what;
+}
+
+TEST_F(SummaryTablePixels, ADragOverTheCornerThickensTheArrowOfItsHalfAndLeavingRestoresIt) {
+    zo_CMTCornerView& corner = *mFrame->GetTableView()->GetCornerView();
+    const zan_SRect cell = InWindow(corner);
+    const double middle = cell.top + cell.Height() / 2;
+    // Each arrow's bounds with the two units its erasing takes around it.
+    const zan_SRect rightArrow(cell.right - 3 - 14 - 2, middle - 5.7 - 2, cell.right - 3 + 2,
+                               middle + 5.7 + 2);
+    const zan_SRect downArrow(cell.left + 14.396 - 5.7 - 2, cell.bottom - 3 - 14 - 2,
+                              cell.left + 14.396 + 5.7 + 2, cell.bottom - 3 + 2);
+    const SPixels before = Shot(Grown(cell, 2));
+    interchangetest::FakeClient client;
+
+    (void)corner.DragEnter(client, zan_SPoint(cell.right - 5, cell.top + 5));
+    EXPECT_EQ(corner.GetDropZone(), 1);
+    const SPixels columns = Shot(Grown(cell, 2));
+    std::vector<QPoint> changed = Changed(before, columns);
+    ASSERT_FALSE(changed.empty()) << "the right arrow thickens";
+    EXPECT_TRUE(Inside(changed, rightArrow));
+    for (const QPoint& p : changed)
+        EXPECT_EQ(columns.At(p.x(), p.y()), kBlack) << p.x() << "," << p.y();
+
+    // Into the lower left half: the right arrow is thin again, the down arrow thick.
+    (void)corner.DragWithin(client, zan_SPoint(cell.left + 5, cell.bottom - 5));
+    EXPECT_EQ(corner.GetDropZone(), 2);
+    const SPixels rows = Shot(Grown(cell, 2));
+    changed = Changed(before, rows);
+    ASSERT_FALSE(changed.empty()) << "the down arrow thickens";
+    EXPECT_TRUE(Inside(changed, downArrow));
+    for (const QPoint& p : changed)
+        EXPECT_EQ(rows.At(p.x(), p.y()), kBlack) << p.x() << "," << p.y();
+
+    corner.DragLeave(client);
+    EXPECT_TRUE(Changed(before, Shot(Grown(cell, 2))).empty()) << "leaving draws the thin arrow again";
+}
+
+TEST_F(SummaryTablePixels, ADragOverAHeaderInvertsAFrameAroundTheAttributeUnderTheMouse) {
+    zo_CMTDragDropHeaderView& header = *mFrame->GetTableView()->GetColumnHeaderView();
+    // "a" has the header's columns 0 and 1, "b" its columns 2 to 4.
+    const zan_SRect a = ColumnsInWindow(header, 0, 1);
+    const zan_SRect b = ColumnsInWindow(header, 2, 4);
+    const zan_SRect around = Grown(InWindow(header), 4);
+    const SPixels before = Shot(around);
+    const auto inverted = [&](const SPixels& iShot, const std::vector<QPoint>& iChanged) {
+        return std::all_of(iChanged.begin(), iChanged.end(), [&](const QPoint& p) {
+            return iShot.At(p.x(), p.y()) == (before.At(p.x(), p.y()) ^ kWhite);
+        });
+    };
+    const auto at = [&](std::int32_t iColumn) {
+        const QPoint point = CellPoint(header, zan_CTableCell(iColumn, 1));
+        return zan_SPoint(point.x(), point.y());
+    };
+    interchangetest::FakeClient client;
+
+    (void)header.DragEnter(client, at(0));
+    const SPixels overA = Shot(around);
+    std::vector<QPoint> changed = Changed(before, overA);
+    ASSERT_FALSE(changed.empty());
+    EXPECT_TRUE(Inside(changed, Grown(a, 3))) << "only around the cells of a";
+    EXPECT_TRUE(inverted(overA, changed));
+    // A point on a's frame is inverted, one inside its cells is not.
+    EXPECT_NE(overA.At(static_cast<int>(a.left) + 1, static_cast<int>((a.top + a.bottom) / 2)),
+              before.At(static_cast<int>(a.left) + 1, static_cast<int>((a.top + a.bottom) / 2)));
+    EXPECT_EQ(overA.At(static_cast<int>((a.left + a.right) / 2), static_cast<int>((a.top + a.bottom) / 2)),
+              before.At(static_cast<int>((a.left + a.right) / 2), static_cast<int>((a.top + a.bottom) / 2)));
+
+    // Another category of the same attribute keeps the frame as it is.
+    (void)header.DragWithin(client, at(1));
+    EXPECT_TRUE(Changed(overA, Shot(around)).empty());
+
+    // Over b: a's frame is gone, b's is drawn.
+    (void)header.DragWithin(client, at(3));
+    const SPixels overB = Shot(around);
+    changed = Changed(before, overB);
+    ASSERT_FALSE(changed.empty());
+    EXPECT_TRUE(Inside(changed, Grown(b, 3))) << "only around the cells of b";
+    EXPECT_TRUE(inverted(overB, changed));
+
+    header.DragLeave(client);
+    EXPECT_TRUE(Changed(before, Shot(around)).empty()) << "drawn twice, the frame is gone";
+}
