@@ -11,6 +11,7 @@
 #include "app/inference/zo_CCompareMeans.h"
 #include "app/inference/zo_CControlTextView.h"
 #include "app/inference/zo_CEstimateProp.h"
+#include "app/inference/zo_COperandNugget.h"
 #include "app/inference/zo_CResourceChoiceNugget.h"
 #include "app/inference/zo_CCategoryChoiceNugget.h"
 #include "app/inference/zo_CStatEstimateFrame.h"
@@ -28,6 +29,8 @@
 #include "app/collections/case_table/zo_CTableFrame.h"
 #include "app/data/zo_UAttributeNameDialogs.h"
 #include "app/shell/CLoomfieldView.h"
+#include "app/shell/zo_CAppInfo.h"
+#include "app/shell/zo_CAppPreferences.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -48,6 +51,8 @@
 #include "platform/zan_CPopupMenu.h"
 #include "framework/ui/zan_CStdMenuBar.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
+#include "framework/ui/mfc/zan_mfc_CSimpleEdit.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
 
 #include <QApplication>
 #include <QAction>
@@ -675,4 +680,78 @@ TEST_F(StatWindow, CollectMeasuresGoesToTheHandlerInstalledForTheTestsFrame) {
         EXPECT_TRUE(enabled);
     }
     zo_CStatFrame::SetCollectMeasuresMaker(nullptr);
+}
+
+TEST_F(StatWindow, LargeFontsEnlargeTheReportAndKeepItsSelectionAndTheNameBeingTyped) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    auto* test = OpenStat<zo_CStatTestFrame>(*child, frames, 38996, zan_SPoint(20, 10));
+    ASSERT_NE(test, nullptr);
+    ASSERT_TRUE(ChooseKind(*test, *child, "Test Mean"));
+    QCoreApplication::processEvents();
+    auto* kind = dynamic_cast<zo_CTestMean*>(test->GetStatContent()->GetModel().GetKind());
+    ASSERT_NE(kind, nullptr);
+
+    // "Sleep" typed over the attribute's name, not yet committed.
+    zo_CControlTextView* report = test->GetStatView()->GetTextView();
+    auto* editor =
+        static_cast<QTextEdit*>(static_cast<zan_mfc_CEditHelper*>(report->GetHelper())->GetEditor());
+    auto* name = ShownNugget<zo_COperandNugget>(*test, "<AttributeName>");
+    ASSERT_NE(name, nullptr) << ShownReport(*test);
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(report->GetNuggetPosition(name) + 1);
+    const QPoint at = editor->cursorRect(cursor).center();
+    QWidget& viewport = *editor->viewport();
+    zan_test::SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    zan_test::SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    zan_test::SendMouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    zan_test::SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(report->GetEditNugget(), name);
+    for (const char* letter : {"S", "l", "e", "e", "p"}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, letter);
+        QApplication::sendEvent(editor, &press);
+    }
+    int32_t start = 0;
+    int32_t end = 0;
+    report->GetSelection(start, end);
+    const std::string typed = editor->toPlainText().toStdString();
+    ASSERT_NE(typed.find("Sleep"), std::string::npos);
+
+    // The preference set as the Preferences dialog sets it: every frame refreshes, the report takes the
+    // large plain style over its whole text, and the caret and the name being typed stay where they were.
+    const int normal = zan_mfc_FontOfStyle(zan_GetDefaultTextStyles().GetPlainStyle()).pixelSize();
+    zo_CAppPreferences& preferences = zo_GetAppInfo().GetPreferences();
+    struct SRestore {
+        zo_CAppPreferences& mPreferences;
+        ~SRestore() { mPreferences.SetLargeFonts(false); }
+    } restore{preferences};
+    preferences.SetLargeFonts(true);
+    QCoreApplication::processEvents();
+    int32_t startAfter = -1;
+    int32_t endAfter = -1;
+    report->GetSelection(startAfter, endAfter);
+    EXPECT_EQ(startAfter, start);
+    EXPECT_EQ(endAfter, end);
+    EXPECT_EQ(report->GetEditNugget(), name) << "the edit goes on";
+    EXPECT_EQ(editor->toPlainText().toStdString(), typed);
+    zan_CString value;
+    kind->GetAttribute()->GetValueText(value);
+    EXPECT_EQ(value.ToStdString(), "<AttributeName>") << "nothing committed";
+    const int large = zan_mfc_FontOfStyle(zan_GetDefaultTextStyles().GetPlainStyle()).pixelSize();
+    EXPECT_NE(large, normal);
+    for (int position : {1, static_cast<int>(typed.size()) / 2, static_cast<int>(typed.size())}) {
+        QTextCursor probe(editor->document());
+        probe.setPosition(position);
+        EXPECT_EQ(probe.charFormat().font().pixelSize(), large) << position;
+    }
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(editor, &enter);
+    kind->GetAttribute()->GetValueText(value);
+    EXPECT_EQ(value.ToStdString(), "Sleep");
 }
