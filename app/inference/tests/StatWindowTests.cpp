@@ -166,6 +166,11 @@ protected:
         zan_CReadStream in(sink, false);
         panel->ActivateDropHandler(in, drag);
     }
+    /** The text without the carriage returns of its line breaks. */
+    static std::string Plain(std::string iText) {
+        std::erase(iText, '\r');
+        return iText;
+    }
     static std::string ShownReport(zo_CStatFrame& ioFrame)
     {
         zo_CControlTextView* view = ioFrame.GetStatView()->GetTextView();
@@ -754,4 +759,88 @@ TEST_F(StatWindow, LargeFontsEnlargeTheReportAndKeepItsSelectionAndTheNameBeingT
     QApplication::sendEvent(editor, &enter);
     kind->GetAttribute()->GetValueText(value);
     EXPECT_EQ(value.ToStdString(), "Sleep");
+}
+
+TEST_F(StatWindow, ATypedGoodnessOfFitFillsItsReportFromTheNameTheCountAndTheTable) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    auto* test = OpenStat<zo_CStatTestFrame>(*child, frames, 38996, zan_SPoint(20, 10));
+    ASSERT_NE(test, nullptr);
+    ASSERT_TRUE(ChooseKind(*test, *child, "Goodness of Fit"));
+    QCoreApplication::processEvents();
+    auto* kind = dynamic_cast<zo_CChiSquareGoodness*>(test->GetStatContent()->GetModel().GetKind());
+    ASSERT_NE(kind, nullptr);
+    ASSERT_FALSE(kind->HasDataSource());
+
+    // No source: the report, not the drop text; every placeholder holds its nugget, the name and the
+    // count are there to be typed over, and the statistic of an empty table is the missing number.
+    std::string report = Plain(ShownReport(*test));
+    EXPECT_EQ(report.rfind("Attribute: <AttributeName> \nNumber of categories: 0 \n", 0), 0u) << report;
+    for (int number = 1; number <= 9; ++number)
+        EXPECT_EQ(report.find("<" + std::to_string(number) + ">"), std::string::npos) << number;
+    EXPECT_NE(report.find("chi-square, is #Evaluation error#. There are 0  degrees"), std::string::npos)
+        << report;
+    auto* name = ShownNugget<zo_COperandNugget>(*test, "<AttributeName>");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->IsEditable());
+    ASSERT_NE(test->GetStatView()->GetSpecPanel(), nullptr) << "the typed table shows";
+
+    // The name typed, Tab to the count, 3 and Return: the table gets three rows.
+    zo_CControlTextView* view = test->GetStatView()->GetTextView();
+    auto* editor = static_cast<QTextEdit*>(static_cast<zan_mfc_CEditHelper*>(view->GetHelper())->GetEditor());
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(view->GetNuggetPosition(name) + 1);
+    const QPoint at = editor->cursorRect(cursor).center();
+    QWidget& viewport = *editor->viewport();
+    zan_test::SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    zan_test::SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    zan_test::SendMouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    zan_test::SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(view->GetEditNugget(), name);
+    const auto press = [editor](int iKey, const QString& iText) {
+        QKeyEvent event(QEvent::KeyPress, iKey, Qt::NoModifier, iText);
+        QApplication::sendEvent(editor, &event);
+    };
+    for (QChar letter : QStringLiteral("Colour"))
+        press(Qt::Key_A, letter);
+    press(Qt::Key_Tab, QStringLiteral("\t"));
+    ASSERT_NE(view->GetEditNugget(), nullptr);
+    EXPECT_EQ(view->GetEditNugget()->PeekText().ToStdString(), "0") << "the count is next";
+    press(Qt::Key_3, QStringLiteral("3"));
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    QCoreApplication::processEvents();
+    zo_CMeasuresAnalysis& table = *kind->GetChiSquareTable()->GetAnalysis();
+    EXPECT_EQ(table.GetCellCount(1), 3);
+    report = Plain(ShownReport(*test));
+    EXPECT_EQ(report.rfind("Attribute: Colour \nNumber of categories: 3 \n", 0), 0u) << report;
+    EXPECT_NE(report.find("There are 2  degrees"), std::string::npos) << report;
+
+    // Counts typed into the table's cells: the report follows at once.
+    zo_CSpecPanelView* panel = test->GetStatView()->GetSpecPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetBodyView(), nullptr);
+    auto& body = *static_cast<zan_CTableView*>(panel->GetBodyView());
+    Type(body, zan_CTableCell(0, 0), "10");
+    Type(body, zan_CTableCell(0, 1), "20");
+    Type(body, zan_CTableCell(0, 2), "30");
+    report = Plain(ShownReport(*test));
+    EXPECT_NE(report.find("chi-square, is 10. There are 2  degrees"), std::string::npos) << report;
+    EXPECT_NE(report.find("this great or greater would be 0.0067."), std::string::npos) << report;
+
+    // Each typed cell and the typed count undo on their own.
+    EXPECT_EQ(UndoText(app, *child), "Undo Frequency Change");
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    EXPECT_NE(Plain(ShownReport(*test)).find("chi-square, is 20. "), std::string::npos) << "10, 20 and none";
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    EXPECT_EQ(UndoText(app, *child), "&Undo Value Change");
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table.GetCellCount(1), 0);
+    EXPECT_EQ(Plain(ShownReport(*test)).rfind("Attribute: Colour \nNumber of categories: 0 \n", 0), 0u);
 }
