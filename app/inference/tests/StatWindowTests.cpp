@@ -10,7 +10,9 @@
 #include "app/inference/zo_CChiSquareTableModel.h"
 #include "app/inference/zo_CCompareMeans.h"
 #include "app/inference/zo_CControlTextView.h"
+#include "app/inference/zo_CEstimateNull.h"
 #include "app/inference/zo_CEstimateProp.h"
+#include "app/inference/zo_CNullTest.h"
 #include "app/inference/zo_COperandNugget.h"
 #include "app/inference/zo_CResourceChoiceNugget.h"
 #include "app/inference/zo_CCategoryChoiceNugget.h"
@@ -28,9 +30,11 @@
 #include "app/collections/case_table/zo_CTableContent.h"
 #include "app/collections/case_table/zo_CTableFrame.h"
 #include "app/data/zo_UAttributeNameDialogs.h"
+#include "app/shell/CLoomfieldDoc.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"
+#include "app/shell/zo_CToolbarFrame.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -843,4 +847,43 @@ TEST_F(StatWindow, ATypedGoodnessOfFitFillsItsReportFromTheNameTheCountAndTheTab
     QCoreApplication::processEvents();
     EXPECT_EQ(table.GetCellCount(1), 0);
     EXPECT_EQ(Plain(ShownReport(*test)).rfind("Attribute: Colour \nNumber of categories: 0 \n", 0), 0u);
+}
+
+TEST_F(StatWindow, TheTestAndEstimateToolsPlaceTheirComponentsOnThePage) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    QCoreApplication::processEvents();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    zo_CToolbarFrame* toolbar = app.GetMainFrame()->GetToolbarFrame();
+    ASSERT_NE(toolbar, nullptr);
+    const auto toolFor = [](uint32_t iClass) {
+        for (const zo_CToolbarFrame::STool& tool : zo_CToolbarFrame::GetTools())
+            if (tool.mClassCode == iClass)
+                return tool.mCode;
+        return uint32_t{0};
+    };
+    const uint32_t testTool = toolFor(zan_FourCC("stts"));
+    const uint32_t estimateTool = toolFor(zan_FourCC("stes"));
+    ASSERT_NE(testTool, 0u);
+    ASSERT_NE(estimateTool, 0u);
+
+    toolbar->SetTool(testTool);
+    ASSERT_TRUE(view->IsPlacing());
+    Click(QPoint(40, 40));
+    EXPECT_FALSE(view->IsPlacing());
+    auto* test = FindFrame<zo_CStatTestFrame>(view->GetFrames());
+    ASSERT_NE(test, nullptr) << "a hypothesis test placed";
+    EXPECT_NE(dynamic_cast<zo_CNullTest*>(test->GetStatContent()->GetModel().GetKind()), nullptr);
+
+    toolbar->SetTool(estimateTool);
+    Click(QPoint(400, 40));
+    auto* estimate = FindFrame<zo_CStatEstimateFrame>(view->GetFrames());
+    ASSERT_NE(estimate, nullptr) << "a parameter estimate placed";
+    EXPECT_NE(dynamic_cast<zo_CEstimateNull*>(estimate->GetStatContent()->GetModel().GetKind()), nullptr);
+    EXPECT_EQ(child->GetDocument().GetComponentCount(), 2);
+    EXPECT_EQ(UndoText(app, *child), "&Undo New Parameter Estimate");
 }
