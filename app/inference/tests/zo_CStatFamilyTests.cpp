@@ -324,3 +324,39 @@ TEST_F(StatFamily, ARenamedSlotAttributeStaysAndIsAnnouncedBeforeTheRename)
     EXPECT_EQ(name.ToStdString(), "sleep");
     EXPECT_EQ(TestSummary(ReportOf(test)).substr(0, 12), "count 4 mean");
 }
+
+TEST_F(StatFamily, WithASourceButNoAttributeEachKindShowsItsMissingAttributeText) {
+    const std::string none = "Currently there is no valid attribute assigned to this test.";
+    const std::string proportion = "In order to test a proportion, you must drop";
+    const std::string regression = "In order to estimate regression parameters, you must drop";
+    const struct {
+        const char* mKind;
+        bool mEstimate;
+        std::string mText;
+    } cases[] = {
+        {"Test Mean", false, none},
+        {"Compare Means", false, none},
+        {"Goodness of Fit", false, "In order to test for goodness of fit, you must drop"},
+        {"Test for Independence", false, "In order to do a chi square test for independence, you must drop"},
+        {"Test Proportion", false, proportion},
+        {"Compare Proportions", false, proportion},
+        {"Test Slope", false, regression},
+        {"Test Correlation", false, regression},
+        {"Analysis of Variance", false, "In order to do an analysis of variance, you must drop"},
+        {"Estimate Mean", true, none},
+        {"Estimate Proportion", true, "In order to estimate a proportion, you must drop"},
+        {"Difference of Means", true, none},
+        {"Difference of Proportions", true, proportion},
+        {"Linear Regression", true, regression},
+    };
+    for (const auto& c : cases) {
+        zo_CStatComponent& component =
+            c.mEstimate ? static_cast<zo_CStatComponent&>(AddStat<zo_CStatEstimateComponent>())
+                        : AddStat<zo_CStatTestComponent>();
+        ASSERT_TRUE(ModelOf(component).SetKindByName(zan_CString(c.mKind))) << c.mKind;
+        component.SetSourceRef(SleepRef());
+        EXPECT_EQ(ReportOf(component).rfind(c.mText, 0), 0u) << c.mKind << ": " << ReportOf(component);
+        ModelOf(component).ToggleVerbose();
+        EXPECT_EQ(ReportOf(component).rfind(c.mText, 0), 0u) << c.mKind << " terse";
+    }
+}
