@@ -288,6 +288,23 @@ TEST_F(StatFamily, TheDistributionGraphFollowsTheKindAndIsForgottenWhenItGoes)
 
     std::unique_ptr<zan_CComponent> removed = mDocument.RemoveComponent(graphComponent);
     EXPECT_EQ(ModelOf(test).GetGraphLayout(), nullptr) << "a graph that went is not used";
+
+    // Saved without its graph, the test reads and keeps the stale reference; the graph back in the
+    // document, the next restore links it again.
+    zo_CStatContent& content = *test.GetStatContent();
+    const uint32_t graphKey = content.GetDependentGraphRef().GetComponentKey();
+    ASSERT_NE(graphKey, 0u);
+    const std::vector<uint8_t> saved =
+        CaptureBytes([&](zan_CWriteStream& ioOut) { static_cast<zan_MStreamable&>(content).Write(ioOut); });
+    EXPECT_EQ(
+        ReadBytes(saved, [&](zan_CReadStream& ioIn) { static_cast<zan_MStreamable&>(content).Read(ioIn); }),
+        0);
+    EXPECT_NO_THROW(content.AfterRestore());
+    EXPECT_EQ(content.GetDependentGraphRef().GetComponentKey(), graphKey);
+    EXPECT_EQ(ModelOf(test).GetGraphLayout(), nullptr);
+    ASSERT_TRUE(mDocument.AddComponentWithKey(removed, graphKey, 0));
+    content.AfterRestore();
+    EXPECT_EQ(ModelOf(test).GetGraphLayout(), &graph.GetLayout());
     ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Empty Test")));
 }
 
