@@ -377,3 +377,35 @@ TEST_F(StatFamily, WithASourceButNoAttributeEachKindShowsItsMissingAttributeText
         EXPECT_EQ(ReportOf(component).rfind(c.mText, 0), 0u) << c.mKind << " terse";
     }
 }
+
+TEST_F(StatFamily, TheSourceIsHandedToTheKindOnceAndLettingItGoUndoes) {
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    CTrace trace(ModelOf(test), {"STsc"});
+    test.SetSourceRef(SleepRef());
+    EXPECT_EQ(trace.Joined(), "STsc");
+    test.SetSourceRef(SleepRef());
+    EXPECT_EQ(trace.Joined(), "STsc") << "the same source again changes nothing";
+    DropHours(test);
+    const std::string report = ReportOf(test);
+    ASSERT_EQ(TestSummary(report), "count 4 mean 7.5 t 11.62 p 0.0014");
+
+    // The collection about to go: one step kept before the test lets go of it.
+    const int32_t done = mDocument.mHistory.CountDone();
+    test.SourceDeleting();
+    EXPECT_EQ(mDocument.mHistory.CountDone(), done + 1);
+    EXPECT_EQ(test.GetStatContent()->GetStatNode().GetSource(), nullptr);
+    EXPECT_FALSE(ModelOf(test).GetKind()->HasDataSource());
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(test.GetStatContent()->GetSourceRef(), SleepRef());
+    EXPECT_NE(test.GetStatContent()->GetStatNode().GetSource(), nullptr);
+    EXPECT_EQ(ReportOf(test), report);
+
+    // No pressed slot: a text drag writes nothing.
+    ASSERT_EQ(ModelOf(test).GetPressedSlot(), -1);
+    const std::vector<uint8_t> text = CaptureBytes([&](zan_CWriteStream& ioOut) {
+        test.GetStatContent()->WriteData(
+            ioOut, zan_CStorageSpec(zan_CStorageSpec::kInterchange, zan_FourCC("Ztxt")));
+    });
+    EXPECT_TRUE(text.empty());
+}
