@@ -107,6 +107,14 @@ void zo_CStatFrame::LayoutStatView()
     mStatView->SetFrame(rect);
 }
 
+void zo_CStatFrame::RefreshCollapsed() {
+    zo_CFilteredFrame::RefreshCollapsed();
+    if (mTitleBar != nullptr)
+        mTitleBar->RefreshDataSource();
+    if (mStatView != nullptr)
+        mStatView->ResetTextStyle();
+}
+
 void zo_CStatFrame::SizeChanged(const zan_SPoint& iOldSize)
 {
     zo_CFilteredFrame::SizeChanged(iOldSize);

@@ -51,6 +51,8 @@ class zo_CStatFrame : public zo_CFilteredFrame {
     /** The stat view below the title bar, above the filter bar when it shows. */
     void LayoutStatView();
     void SizeChanged(const zan_SPoint& iOldSize) override;
+    /** The base's, then the title bar's source text and the stat view's text style (a preference changed). */
+    void RefreshCollapsed() override;
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}

@@ -129,8 +129,17 @@ zan_HWND zo_CStatView::GetReportWindow() const
 
 void zo_CStatView::ResetTextStyle()
 {
-    if (mTextView != nullptr)
+    if (mTextView != nullptr) {
+        int32_t start = 0;
+        int32_t end = 0;
+        mTextView->GetSelection(start, end);
+        // The whole text takes the style; selecting it for that is no move of the user's, so a nugget being
+        // edited stays in its edit.
+        zan_CEditView::CDisableSelChange quiet(mTextView);
+        mTextView->SelectAll();
         mTextView->SetTextStyle(zan_GetDefaultTextStyles().GetPlainStyle());
+        mTextView->SetSelection(start, end);
+    }
     if (mAttributePanel != nullptr)
         mAttributePanel->SetTextStyle(zan_GetDefaultTextStyles().GetPlainStyle());
 }

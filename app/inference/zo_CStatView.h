@@ -49,6 +49,7 @@ public:
     /** The "&Test" menu emptied and filled from the model's items. */
     void RebuildTestMenu();
     [[nodiscard]] zan_HWND GetReportWindow() const;
+    /** The report text and the attribute panel take the default plain style; the report's selection stays. */
     void ResetTextStyle();
     /** Binds the report view to the model's current report. */
     void UpdateReportText(bool iRefresh);

@@ -10,7 +10,10 @@
 #include "app/inference/zo_CChiSquareTableModel.h"
 #include "app/inference/zo_CCompareMeans.h"
 #include "app/inference/zo_CControlTextView.h"
+#include "app/inference/zo_CEstimateNull.h"
 #include "app/inference/zo_CEstimateProp.h"
+#include "app/inference/zo_CNullTest.h"
+#include "app/inference/zo_COperandNugget.h"
 #include "app/inference/zo_CResourceChoiceNugget.h"
 #include "app/inference/zo_CCategoryChoiceNugget.h"
 #include "app/inference/zo_CStatEstimateFrame.h"
@@ -27,7 +30,11 @@
 #include "app/collections/case_table/zo_CTableContent.h"
 #include "app/collections/case_table/zo_CTableFrame.h"
 #include "app/data/zo_UAttributeNameDialogs.h"
+#include "app/shell/CLoomfieldDoc.h"
 #include "app/shell/CLoomfieldView.h"
+#include "app/shell/zo_CAppInfo.h"
+#include "app/shell/zo_CAppPreferences.h"
+#include "app/shell/zo_CToolbarFrame.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -48,6 +55,8 @@
 #include "platform/zan_CPopupMenu.h"
 #include "framework/ui/zan_CStdMenuBar.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
+#include "framework/ui/mfc/zan_mfc_CSimpleEdit.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
 
 #include <QApplication>
 #include <QAction>
@@ -160,6 +169,11 @@ protected:
         sink.SetPosition(0);
         zan_CReadStream in(sink, false);
         panel->ActivateDropHandler(in, drag);
+    }
+    /** The text without the carriage returns of its line breaks. */
+    static std::string Plain(std::string iText) {
+        std::erase(iText, '\r');
+        return iText;
     }
     static std::string ShownReport(zo_CStatFrame& ioFrame)
     {
@@ -675,4 +689,201 @@ TEST_F(StatWindow, CollectMeasuresGoesToTheHandlerInstalledForTheTestsFrame) {
         EXPECT_TRUE(enabled);
     }
     zo_CStatFrame::SetCollectMeasuresMaker(nullptr);
+}
+
+TEST_F(StatWindow, LargeFontsEnlargeTheReportAndKeepItsSelectionAndTheNameBeingTyped) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    auto* test = OpenStat<zo_CStatTestFrame>(*child, frames, 38996, zan_SPoint(20, 10));
+    ASSERT_NE(test, nullptr);
+    ASSERT_TRUE(ChooseKind(*test, *child, "Test Mean"));
+    QCoreApplication::processEvents();
+    auto* kind = dynamic_cast<zo_CTestMean*>(test->GetStatContent()->GetModel().GetKind());
+    ASSERT_NE(kind, nullptr);
+
+    // "Sleep" typed over the attribute's name, not yet committed.
+    zo_CControlTextView* report = test->GetStatView()->GetTextView();
+    auto* editor =
+        static_cast<QTextEdit*>(static_cast<zan_mfc_CEditHelper*>(report->GetHelper())->GetEditor());
+    auto* name = ShownNugget<zo_COperandNugget>(*test, "<AttributeName>");
+    ASSERT_NE(name, nullptr) << ShownReport(*test);
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(report->GetNuggetPosition(name) + 1);
+    const QPoint at = editor->cursorRect(cursor).center();
+    QWidget& viewport = *editor->viewport();
+    zan_test::SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    zan_test::SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    zan_test::SendMouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    zan_test::SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(report->GetEditNugget(), name);
+    for (const char* letter : {"S", "l", "e", "e", "p"}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, letter);
+        QApplication::sendEvent(editor, &press);
+    }
+    int32_t start = 0;
+    int32_t end = 0;
+    report->GetSelection(start, end);
+    const std::string typed = editor->toPlainText().toStdString();
+    ASSERT_NE(typed.find("Sleep"), std::string::npos);
+
+    // The preference set as the Preferences dialog sets it: every frame refreshes, the report takes the
+    // large plain style over its whole text, and the caret and the name being typed stay where they were.
+    const int normal = zan_mfc_FontOfStyle(zan_GetDefaultTextStyles().GetPlainStyle()).pixelSize();
+    zo_CAppPreferences& preferences = zo_GetAppInfo().GetPreferences();
+    struct SRestore {
+        zo_CAppPreferences& mPreferences;
+        ~SRestore() { mPreferences.SetLargeFonts(false); }
+    } restore{preferences};
+    preferences.SetLargeFonts(true);
+    QCoreApplication::processEvents();
+    int32_t startAfter = -1;
+    int32_t endAfter = -1;
+    report->GetSelection(startAfter, endAfter);
+    EXPECT_EQ(startAfter, start);
+    EXPECT_EQ(endAfter, end);
+    EXPECT_EQ(report->GetEditNugget(), name) << "the edit goes on";
+    EXPECT_EQ(editor->toPlainText().toStdString(), typed);
+    zan_CString value;
+    kind->GetAttribute()->GetValueText(value);
+    EXPECT_EQ(value.ToStdString(), "<AttributeName>") << "nothing committed";
+    const int large = zan_mfc_FontOfStyle(zan_GetDefaultTextStyles().GetPlainStyle()).pixelSize();
+    EXPECT_NE(large, normal);
+    for (int position : {1, static_cast<int>(typed.size()) / 2, static_cast<int>(typed.size())}) {
+        QTextCursor probe(editor->document());
+        probe.setPosition(position);
+        EXPECT_EQ(probe.charFormat().font().pixelSize(), large) << position;
+    }
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(editor, &enter);
+    kind->GetAttribute()->GetValueText(value);
+    EXPECT_EQ(value.ToStdString(), "Sleep");
+}
+
+TEST_F(StatWindow, ATypedGoodnessOfFitFillsItsReportFromTheNameTheCountAndTheTable) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    auto* test = OpenStat<zo_CStatTestFrame>(*child, frames, 38996, zan_SPoint(20, 10));
+    ASSERT_NE(test, nullptr);
+    ASSERT_TRUE(ChooseKind(*test, *child, "Goodness of Fit"));
+    QCoreApplication::processEvents();
+    auto* kind = dynamic_cast<zo_CChiSquareGoodness*>(test->GetStatContent()->GetModel().GetKind());
+    ASSERT_NE(kind, nullptr);
+    ASSERT_FALSE(kind->HasDataSource());
+
+    // No source: the report, not the drop text; every placeholder holds its nugget, the name and the
+    // count are there to be typed over, and the statistic of an empty table is the missing number.
+    std::string report = Plain(ShownReport(*test));
+    EXPECT_EQ(report.rfind("Attribute: <AttributeName> \nNumber of categories: 0 \n", 0), 0u) << report;
+    for (int number = 1; number <= 9; ++number)
+        EXPECT_EQ(report.find("<" + std::to_string(number) + ">"), std::string::npos) << number;
+    EXPECT_NE(report.find("chi-square, is #Evaluation error#. There are 0  degrees"), std::string::npos)
+        << report;
+    auto* name = ShownNugget<zo_COperandNugget>(*test, "<AttributeName>");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->IsEditable());
+    ASSERT_NE(test->GetStatView()->GetSpecPanel(), nullptr) << "the typed table shows";
+
+    // The name typed, Tab to the count, 3 and Return: the table gets three rows.
+    zo_CControlTextView* view = test->GetStatView()->GetTextView();
+    auto* editor = static_cast<QTextEdit*>(static_cast<zan_mfc_CEditHelper*>(view->GetHelper())->GetEditor());
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(view->GetNuggetPosition(name) + 1);
+    const QPoint at = editor->cursorRect(cursor).center();
+    QWidget& viewport = *editor->viewport();
+    zan_test::SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    zan_test::SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    zan_test::SendMouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    zan_test::SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(view->GetEditNugget(), name);
+    const auto press = [editor](int iKey, const QString& iText) {
+        QKeyEvent event(QEvent::KeyPress, iKey, Qt::NoModifier, iText);
+        QApplication::sendEvent(editor, &event);
+    };
+    for (QChar letter : QStringLiteral("Colour"))
+        press(Qt::Key_A, letter);
+    press(Qt::Key_Tab, QStringLiteral("\t"));
+    ASSERT_NE(view->GetEditNugget(), nullptr);
+    EXPECT_EQ(view->GetEditNugget()->PeekText().ToStdString(), "0") << "the count is next";
+    press(Qt::Key_3, QStringLiteral("3"));
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    QCoreApplication::processEvents();
+    zo_CMeasuresAnalysis& table = *kind->GetChiSquareTable()->GetAnalysis();
+    EXPECT_EQ(table.GetCellCount(1), 3);
+    report = Plain(ShownReport(*test));
+    EXPECT_EQ(report.rfind("Attribute: Colour \nNumber of categories: 3 \n", 0), 0u) << report;
+    EXPECT_NE(report.find("There are 2  degrees"), std::string::npos) << report;
+
+    // Counts typed into the table's cells: the report follows at once.
+    zo_CSpecPanelView* panel = test->GetStatView()->GetSpecPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetBodyView(), nullptr);
+    auto& body = *static_cast<zan_CTableView*>(panel->GetBodyView());
+    Type(body, zan_CTableCell(0, 0), "10");
+    Type(body, zan_CTableCell(0, 1), "20");
+    Type(body, zan_CTableCell(0, 2), "30");
+    report = Plain(ShownReport(*test));
+    EXPECT_NE(report.find("chi-square, is 10. There are 2  degrees"), std::string::npos) << report;
+    EXPECT_NE(report.find("this great or greater would be 0.0067."), std::string::npos) << report;
+
+    // Each typed cell and the typed count undo on their own.
+    EXPECT_EQ(UndoText(app, *child), "Undo Frequency Change");
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    EXPECT_NE(Plain(ShownReport(*test)).find("chi-square, is 20. "), std::string::npos) << "10, 20 and none";
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    EXPECT_EQ(UndoText(app, *child), "&Undo Value Change");
+    ASSERT_TRUE(child->DoCommand(kUndo));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table.GetCellCount(1), 0);
+    EXPECT_EQ(Plain(ShownReport(*test)).rfind("Attribute: Colour \nNumber of categories: 0 \n", 0), 0u);
+}
+
+TEST_F(StatWindow, TheTestAndEstimateToolsPlaceTheirComponentsOnThePage) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    QCoreApplication::processEvents();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    zo_CToolbarFrame* toolbar = app.GetMainFrame()->GetToolbarFrame();
+    ASSERT_NE(toolbar, nullptr);
+    const auto toolFor = [](uint32_t iClass) {
+        for (const zo_CToolbarFrame::STool& tool : zo_CToolbarFrame::GetTools())
+            if (tool.mClassCode == iClass)
+                return tool.mCode;
+        return uint32_t{0};
+    };
+    const uint32_t testTool = toolFor(zan_FourCC("stts"));
+    const uint32_t estimateTool = toolFor(zan_FourCC("stes"));
+    ASSERT_NE(testTool, 0u);
+    ASSERT_NE(estimateTool, 0u);
+
+    toolbar->SetTool(testTool);
+    ASSERT_TRUE(view->IsPlacing());
+    Click(QPoint(40, 40));
+    EXPECT_FALSE(view->IsPlacing());
+    auto* test = FindFrame<zo_CStatTestFrame>(view->GetFrames());
+    ASSERT_NE(test, nullptr) << "a hypothesis test placed";
+    EXPECT_NE(dynamic_cast<zo_CNullTest*>(test->GetStatContent()->GetModel().GetKind()), nullptr);
+
+    toolbar->SetTool(estimateTool);
+    Click(QPoint(400, 40));
+    auto* estimate = FindFrame<zo_CStatEstimateFrame>(view->GetFrames());
+    ASSERT_NE(estimate, nullptr) << "a parameter estimate placed";
+    EXPECT_NE(dynamic_cast<zo_CEstimateNull*>(estimate->GetStatContent()->GetModel().GetKind()), nullptr);
+    EXPECT_EQ(child->GetDocument().GetComponentCount(), 2);
+    EXPECT_EQ(UndoText(app, *child), "&Undo New Parameter Estimate");
 }

@@ -288,6 +288,23 @@ TEST_F(StatFamily, TheDistributionGraphFollowsTheKindAndIsForgottenWhenItGoes)
 
     std::unique_ptr<zan_CComponent> removed = mDocument.RemoveComponent(graphComponent);
     EXPECT_EQ(ModelOf(test).GetGraphLayout(), nullptr) << "a graph that went is not used";
+
+    // Saved without its graph, the test reads and keeps the stale reference; the graph back in the
+    // document, the next restore links it again.
+    zo_CStatContent& content = *test.GetStatContent();
+    const uint32_t graphKey = content.GetDependentGraphRef().GetComponentKey();
+    ASSERT_NE(graphKey, 0u);
+    const std::vector<uint8_t> saved =
+        CaptureBytes([&](zan_CWriteStream& ioOut) { static_cast<zan_MStreamable&>(content).Write(ioOut); });
+    EXPECT_EQ(
+        ReadBytes(saved, [&](zan_CReadStream& ioIn) { static_cast<zan_MStreamable&>(content).Read(ioIn); }),
+        0);
+    EXPECT_NO_THROW(content.AfterRestore());
+    EXPECT_EQ(content.GetDependentGraphRef().GetComponentKey(), graphKey);
+    EXPECT_EQ(ModelOf(test).GetGraphLayout(), nullptr);
+    ASSERT_TRUE(mDocument.AddComponentWithKey(removed, graphKey, 0));
+    content.AfterRestore();
+    EXPECT_EQ(ModelOf(test).GetGraphLayout(), &graph.GetLayout());
     ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Empty Test")));
 }
 
@@ -323,4 +340,72 @@ TEST_F(StatFamily, ARenamedSlotAttributeStaysAndIsAnnouncedBeforeTheRename)
     ModelOf(test).GetSlotAttributeName(0, name);
     EXPECT_EQ(name.ToStdString(), "sleep");
     EXPECT_EQ(TestSummary(ReportOf(test)).substr(0, 12), "count 4 mean");
+}
+
+TEST_F(StatFamily, WithASourceButNoAttributeEachKindShowsItsMissingAttributeText) {
+    const std::string none = "Currently there is no valid attribute assigned to this test.";
+    const std::string proportion = "In order to test a proportion, you must drop";
+    const std::string regression = "In order to estimate regression parameters, you must drop";
+    const struct {
+        const char* mKind;
+        bool mEstimate;
+        std::string mText;
+    } cases[] = {
+        {"Test Mean", false, none},
+        {"Compare Means", false, none},
+        {"Goodness of Fit", false, "In order to test for goodness of fit, you must drop"},
+        {"Test for Independence", false, "In order to do a chi square test for independence, you must drop"},
+        {"Test Proportion", false, proportion},
+        {"Compare Proportions", false, proportion},
+        {"Test Slope", false, regression},
+        {"Test Correlation", false, regression},
+        {"Analysis of Variance", false, "In order to do an analysis of variance, you must drop"},
+        {"Estimate Mean", true, none},
+        {"Estimate Proportion", true, "In order to estimate a proportion, you must drop"},
+        {"Difference of Means", true, none},
+        {"Difference of Proportions", true, proportion},
+        {"Linear Regression", true, regression},
+    };
+    for (const auto& c : cases) {
+        zo_CStatComponent& component =
+            c.mEstimate ? static_cast<zo_CStatComponent&>(AddStat<zo_CStatEstimateComponent>())
+                        : AddStat<zo_CStatTestComponent>();
+        ASSERT_TRUE(ModelOf(component).SetKindByName(zan_CString(c.mKind))) << c.mKind;
+        component.SetSourceRef(SleepRef());
+        EXPECT_EQ(ReportOf(component).rfind(c.mText, 0), 0u) << c.mKind << ": " << ReportOf(component);
+        ModelOf(component).ToggleVerbose();
+        EXPECT_EQ(ReportOf(component).rfind(c.mText, 0), 0u) << c.mKind << " terse";
+    }
+}
+
+TEST_F(StatFamily, TheSourceIsHandedToTheKindOnceAndLettingItGoUndoes) {
+    auto& test = AddStat<zo_CStatTestComponent>();
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    CTrace trace(ModelOf(test), {"STsc"});
+    test.SetSourceRef(SleepRef());
+    EXPECT_EQ(trace.Joined(), "STsc");
+    test.SetSourceRef(SleepRef());
+    EXPECT_EQ(trace.Joined(), "STsc") << "the same source again changes nothing";
+    DropHours(test);
+    const std::string report = ReportOf(test);
+    ASSERT_EQ(TestSummary(report), "count 4 mean 7.5 t 11.62 p 0.0014");
+
+    // The collection about to go: one step kept before the test lets go of it.
+    const int32_t done = mDocument.mHistory.CountDone();
+    test.SourceDeleting();
+    EXPECT_EQ(mDocument.mHistory.CountDone(), done + 1);
+    EXPECT_EQ(test.GetStatContent()->GetStatNode().GetSource(), nullptr);
+    EXPECT_FALSE(ModelOf(test).GetKind()->HasDataSource());
+    mDocument.mHistory.Undo();
+    EXPECT_EQ(test.GetStatContent()->GetSourceRef(), SleepRef());
+    EXPECT_NE(test.GetStatContent()->GetStatNode().GetSource(), nullptr);
+    EXPECT_EQ(ReportOf(test), report);
+
+    // No pressed slot: a text drag writes nothing.
+    ASSERT_EQ(ModelOf(test).GetPressedSlot(), -1);
+    const std::vector<uint8_t> text = CaptureBytes([&](zan_CWriteStream& ioOut) {
+        test.GetStatContent()->WriteData(
+            ioOut, zan_CStorageSpec(zan_CStorageSpec::kInterchange, zan_FourCC("Ztxt")));
+    });
+    EXPECT_TRUE(text.empty());
 }

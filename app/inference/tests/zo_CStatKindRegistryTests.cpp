@@ -83,6 +83,25 @@ TEST(StatKindRegistry, TheProgramRegistersBothEmptyKindsAndTheComponents)
     }
     for (uint32_t code : {zan_FourCC("TsNl"), zan_FourCC("EsNl"), zan_FourCC("TstM"), zan_FourCC("EstM")})
         EXPECT_TRUE(zo_CStatTestArchiver::Get().IsRegistered(code));
+    // Every kind the popups offer is stored under a code the archiver knows: its document reads it back.
+    for (bool estimates : {false, true}) {
+        std::vector<zan_CString> names;
+        if (estimates)
+            registry.ListEstimateNames(names);
+        else
+            registry.ListTestNames(names);
+        EXPECT_EQ(names.size(), estimates ? 6u : 10u);
+        for (const zan_CString& name : names) {
+            std::unique_ptr<zo_CStatTest> kind = estimates ? registry.MakeEstimateByName(name, kDocument)
+                                                           : registry.MakeTestByName(name, kDocument);
+            ASSERT_NE(kind, nullptr) << name.ToStdString();
+            EXPECT_TRUE(zo_CStatTestArchiver::Get().IsRegistered(kind->GetArchiveID())) << name.ToStdString();
+            std::unique_ptr<zo_CStatTest> read =
+                zo_CStatTestArchiver::Get().Create(kind->GetArchiveID(), kDocument);
+            ASSERT_NE(read, nullptr) << name.ToStdString();
+            EXPECT_EQ(typeid(*read), typeid(*kind)) << name.ToStdString();
+        }
+    }
     EXPECT_NE(dynamic_cast<zo_CTestMean*>(registry.MakeKind(1, false, kDocument).get()), nullptr);
     EXPECT_NE(dynamic_cast<zo_CEstimateMean*>(registry.MakeKind(1, true, kDocument).get()), nullptr);
     for (uint32_t code : {zan_FourCC("stts"), zan_FourCC("stes")})

@@ -61,6 +61,24 @@ TEST_F(StatView, ABatchOfChangesRebindsTheReportOnceAtItsEnd)
     EXPECT_EQ(view.GetUpdateCount(), before + 2) << "a lone change at once";
 }
 
+TEST_F(StatView, AKindChangedInABatchRebuildsThePanelAndThePopupTextOnlyAtItsEnd) {
+    zo_CStatView& view = *mFrame->GetStatView();
+    zan_CPopupMenuView& popup = *mFrame->GetTitleBar()->GetPopupView();
+    zan_CString text;
+    const int32_t before = view.GetUpdateCount();
+    Model().BeginBracket();
+    ASSERT_TRUE(Model().SetKindByName(zan_CString("Goodness of Fit")));
+    EXPECT_EQ(view.GetSpecPanel(), nullptr);
+    popup.GetText(text);
+    EXPECT_EQ(text.ToStdString(), "Empty Test");
+    EXPECT_EQ(view.GetUpdateCount(), before);
+    Model().EndBracket();
+    EXPECT_EQ(view.GetUpdateCount(), before + 1);
+    EXPECT_NE(view.GetSpecPanel(), nullptr) << "the kind's table";
+    popup.GetText(text);
+    EXPECT_EQ(text.ToStdString(), "Goodness of Fit");
+}
+
 TEST_F(StatView, ThePopupListsTheRegisteredKindsAndHandlesOnlyItsIds)
 {
     zan_CPopupMenuView& popup = *mFrame->GetTitleBar()->GetPopupView();
