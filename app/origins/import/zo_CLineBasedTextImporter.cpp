@@ -17,6 +17,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -121,10 +125,89 @@ void TrimmedTextToValue(std::string_view iText, zo_CAttributeValue& oValue) {
     zo_TextToValue(zan_CString(iText), oValue);
 }
 
+/// A field of a block's line as a worker reads it: a number, a missing value, or a text that the line
+/// loop converts afterwards, in order.
+struct SPlainField {
+    enum EKind : uint8_t { kMissing, kInteger, kDouble, kText };
+    double mNumber = 0.0;
+    uint32_t mStart = 0;
+    uint32_t mLength = 0;
+    EKind mKind = kMissing;
+};
+
+/// What one worker reads of a block: the fields of its lines in order, and per line the field count
+/// (one more than kMaxAttributes when the line held more; those fields are not kept).
+struct SPlainPart {
+    std::vector<SPlainField> mFields;
+    std::vector<uint32_t> mCounts;
+    std::exception_ptr mError;
+};
+
+std::string_view TrimSpace(std::string_view iText) {
+    while (!iText.empty() && IsSpace(iText.front()))
+        iText.remove_prefix(1);
+    while (!iText.empty() && IsSpace(iText.back()))
+        iText.remove_suffix(1);
+    return iText;
+}
+
+/// Splits lines iFirst to iLast - 1 of the block at the delimiters and reads their numbers.
+void ReadPlainLines(const std::string& iBlock, const std::vector<uint32_t>& iStarts, std::size_t iFirst,
+                    std::size_t iLast, const bool* iDelimiters, bool iMissingNA, SPlainPart& oPart) noexcept {
+    try {
+        constexpr auto kKept = static_cast<uint32_t>(zo_CImportResults::kMaxAttributes);
+        oPart.mCounts.clear();
+        oPart.mFields.clear();
+        oPart.mError = nullptr;
+        const char* const base = iBlock.data();
+        for (std::size_t line = iFirst; line < iLast; ++line) {
+            const char* p = base + iStarts[line];
+            const char* const end = base + iStarts[line + 1];
+            uint32_t count = 0;
+            for (;;) {
+                const char* q = p;
+                while (!iDelimiters[static_cast<unsigned char>(*q)])
+                    ++q;
+                if (count < kKept) {
+                    const std::string_view text =
+                        TrimSpace(std::string_view(p, static_cast<std::size_t>(q - p)));
+                    SPlainField field;
+                    double x = 0.0;
+                    if (text.empty() || (iMissingNA && text == "NA")) {
+                        field.mKind = SPlainField::kMissing;
+                    } else if (ReadShortDecimal(text, x)) {
+                        const bool whole = x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x;
+                        field.mKind = whole ? SPlainField::kInteger : SPlainField::kDouble;
+                        field.mNumber = x;
+                    } else {
+                        field.mKind = SPlainField::kText;
+                        field.mStart = static_cast<uint32_t>(text.data() - base);
+                        field.mLength = static_cast<uint32_t>(text.size());
+                    }
+                    oPart.mFields.push_back(field);
+                    ++count;
+                } else {
+                    count = kKept + 1;
+                }
+                p = q + 1;
+                if (*q == '\n' || *q == '\r' || p >= end)
+                    break;
+            }
+            oPart.mCounts.push_back(count);
+        }
+    } catch (...) {
+        oPart.mError = std::current_exception();
+    }
+}
+
 /// Where a quote-aware scan of a record stands.
 enum EQuoteState { kFieldStart, kPlain, kQuoted, kQuoteSeen };
 
 } // namespace
+
+struct zo_CLineBasedTextImporter::SPlainWork {
+    std::vector<SPlainPart> mParts;
+};
 
 zo_CLineBasedTextImporter::zo_CLineBasedTextImporter() = default;
 
@@ -135,6 +218,9 @@ void zo_CLineBasedTextImporter::Import(zo_CTextSource& ioSource, zo_CImportResul
     mResults = &ioResults;
     BeginImport();
     while (!mSource->AtEnd()) {
+        if (mPlainFields && !iStripTags && mPreambleDone && mAttributesMade && mNamesLineDone &&
+            PrivReadPlainBlock())
+            continue;
         ReadNextLine();
         if (iStripTags)
             RemoveBracketed('<', '>');
@@ -164,6 +250,9 @@ void zo_CLineBasedTextImporter::BeginImport() {
 
 void zo_CLineBasedTextImporter::EndImport() {
     mAttributes.clear();
+    mBlock = std::string();
+    mBlockStarts = std::vector<uint32_t>();
+    mPlainWork.reset();
     mNames.Clear();
     if (mCases && mCases->GetCaseCount() > mCaseCount)
         mCases->RemoveCases(mCaseCount, mCases->GetCaseCount() - mCaseCount);
@@ -350,6 +439,110 @@ bool zo_CLineBasedTextImporter::PrivReadPlainCase(int32_t iIndex) {
     }
     mCursor = static_cast<std::size_t>(p - mLine.data());
     return true;
+}
+
+bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
+    constexpr std::size_t kBlockLines = std::size_t{1} << 16;
+    constexpr std::size_t kBlockBytes = std::size_t{1} << 21;
+    constexpr std::size_t kLinesPerWorker = 2048;
+    constexpr auto kKept = static_cast<uint32_t>(zo_CImportResults::kMaxAttributes);
+    if (!mDelimiters[static_cast<unsigned char>('\n')])
+        return false;
+    mBlock.clear();
+    mBlockStarts.clear();
+    // A line with a quote, or one longer than a block, is left to the line loop.
+    bool handedBack = false;
+    while (!mSource->AtEnd() && mBlockStarts.size() < kBlockLines && mBlock.size() < kBlockBytes) {
+        if (Stats(mLineNumber + 1 + mExtraLines).Chars() >= kBlockBytes) {
+            handedBack = true;
+            break;
+        }
+        const zo_CTextSource::SReadPoint point = mSource->GetReadPoint();
+        mSource->ReadWholeLine(mLine);
+        if (mLine.size() >= kBlockBytes || std::memchr(mLine.data(), '"', mLine.size()) != nullptr) {
+            mSource->SetReadPoint(point);
+            handedBack = true;
+            break;
+        }
+        mLineNumber += 1 + mExtraLines;
+        mExtraLines = 0;
+        if (!IsDataLine(mLineNumber))
+            continue;
+        mBlockStarts.push_back(static_cast<uint32_t>(mBlock.size()));
+        mBlock += mLine;
+        if (mLine.empty() || mLine.back() != '\n')
+            mBlock.push_back('\n');
+    }
+    mLine.clear();
+    mCursor = 0;
+    const std::size_t lines = mBlockStarts.size();
+    mBlockStarts.push_back(static_cast<uint32_t>(mBlock.size()));
+    const std::size_t workers = std::clamp<std::size_t>(
+        std::thread::hardware_concurrency(), 1, std::clamp<std::size_t>(lines / kLinesPerWorker, 1, 8));
+    if (!mPlainWork)
+        mPlainWork = std::make_unique<SPlainWork>();
+    std::vector<SPlainPart>& parts = mPlainWork->mParts;
+    if (parts.size() < workers)
+        parts.resize(workers);
+    {
+        // Parts whose thread could not start are read here, after the first.
+        std::vector<std::thread> threads;
+        threads.reserve(workers - 1);
+        std::size_t started = 1;
+        try {
+            for (; started < workers; ++started)
+                threads.emplace_back(ReadPlainLines, std::cref(mBlock), std::cref(mBlockStarts),
+                                     lines * started / workers, lines * (started + 1) / workers, mDelimiters,
+                                     UsesQuotedFields(), std::ref(parts[started]));
+        } catch (const std::system_error&) {
+        }
+        ReadPlainLines(mBlock, mBlockStarts, 0, lines / workers, mDelimiters, UsesQuotedFields(), parts[0]);
+        for (std::size_t w = started; w < workers; ++w)
+            ReadPlainLines(mBlock, mBlockStarts, lines * w / workers, lines * (w + 1) / workers, mDelimiters,
+                           UsesQuotedFields(), parts[w]);
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    zo_CAttributeValue value;
+    for (std::size_t w = 0; w < workers; ++w) {
+        const SPlainPart& part = parts[w];
+        if (part.mError)
+            std::rethrow_exception(part.mError);
+        const SPlainField* field = part.mFields.data();
+        for (const uint32_t count : part.mCounts) {
+            const int32_t index = mCaseCount;
+            if (index >= mCases->GetCaseCount())
+                mCases->InsertCases(index, std::clamp(index, 1, 1 << 20));
+            ++mCaseCount;
+            const SPlainField* const next = field + std::min(count, kKept);
+            for (std::size_t column = 0; column < count; ++column) {
+                if (column >= mAttributes.size() && AddAttributes(1) < 0)
+                    break;
+                const SPlainField& f = field[column];
+                zo_CHomoCaseAttribute* attribute = mAttributes[column];
+                if (attribute->HasFormula())
+                    continue;
+                switch (f.mKind) {
+                case SPlainField::kMissing:
+                    value.Clear();
+                    break;
+                case SPlainField::kInteger:
+                    value.SetInteger(static_cast<int32_t>(f.mNumber));
+                    break;
+                case SPlainField::kDouble:
+                    value.SetDouble(f.mNumber);
+                    break;
+                case SPlainField::kText:
+                    TrimmedTextToValue(std::string_view(mBlock.data() + f.mStart, f.mLength), value);
+                    break;
+                }
+                attribute->SetValue(index, value);
+                ++mValueCount;
+            }
+            field = next;
+        }
+    }
+    return lines > 0 || !handedBack;
 }
 
 void zo_CLineBasedTextImporter::ReadNextLine() {
