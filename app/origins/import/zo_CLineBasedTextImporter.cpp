@@ -141,6 +141,7 @@ struct SPlainPart {
     std::vector<SPlainField> mFields;
     std::vector<uint32_t> mCounts;
     std::exception_ptr mError;
+    bool mHasText = false;
 };
 
 std::string_view TrimSpace(std::string_view iText) {
@@ -159,6 +160,7 @@ void ReadPlainLines(const std::string& iBlock, const std::vector<uint32_t>& iSta
         oPart.mCounts.clear();
         oPart.mFields.clear();
         oPart.mError = nullptr;
+        oPart.mHasText = false;
         const char* const base = iBlock.data();
         for (std::size_t line = iFirst; line < iLast; ++line) {
             const char* p = base + iStarts[line];
@@ -181,6 +183,7 @@ void ReadPlainLines(const std::string& iBlock, const std::vector<uint32_t>& iSta
                         field.mNumber = x;
                     } else {
                         field.mKind = SPlainField::kText;
+                        oPart.mHasText = true;
                         field.mStart = static_cast<uint32_t>(text.data() - base);
                         field.mLength = static_cast<uint32_t>(text.size());
                     }
@@ -198,6 +201,25 @@ void ReadPlainLines(const std::string& iBlock, const std::vector<uint32_t>& iSta
     } catch (...) {
         oPart.mError = std::current_exception();
     }
+}
+
+/// Runs the work for 0 to n - 1, the first on this thread and the others on threads of their own; a part
+/// whose thread cannot start runs here too. The work must not throw.
+void RunOnWorkers(std::size_t iCount, const std::function<void(std::size_t)>& iWork) {
+    std::vector<std::thread> threads;
+    std::size_t started = 1;
+    try {
+        threads.reserve(iCount > 0 ? iCount - 1 : 0);
+        for (; started < iCount; ++started)
+            threads.emplace_back(iWork, started);
+    } catch (const std::exception&) {
+    }
+    if (iCount > 0)
+        iWork(0);
+    for (std::size_t w = started; w < iCount; ++w)
+        iWork(w);
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 /// Where a quote-aware scan of a record stands.
@@ -484,64 +506,93 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     std::vector<SPlainPart>& parts = mPlainWork->mParts;
     if (parts.size() < workers)
         parts.resize(workers);
-    {
-        // Parts whose thread could not start are read here, after the first.
-        std::vector<std::thread> threads;
-        threads.reserve(workers - 1);
-        std::size_t started = 1;
-        try {
-            for (; started < workers; ++started)
-                threads.emplace_back(ReadPlainLines, std::cref(mBlock), std::cref(mBlockStarts),
-                                     lines * started / workers, lines * (started + 1) / workers, mDelimiters,
-                                     UsesQuotedFields(), std::ref(parts[started]));
-        } catch (const std::system_error&) {
-        }
-        ReadPlainLines(mBlock, mBlockStarts, 0, lines / workers, mDelimiters, UsesQuotedFields(), parts[0]);
-        for (std::size_t w = started; w < workers; ++w)
-            ReadPlainLines(mBlock, mBlockStarts, lines * w / workers, lines * (w + 1) / workers, mDelimiters,
-                           UsesQuotedFields(), parts[w]);
-        for (std::thread& thread : threads)
-            thread.join();
-    }
-    zo_CAttributeValue value;
+    const bool missingNA = UsesQuotedFields();
+    RunOnWorkers(workers, [&](std::size_t w) {
+        ReadPlainLines(mBlock, mBlockStarts, lines * w / workers, lines * (w + 1) / workers, mDelimiters,
+                       missingNA, parts[w]);
+    });
+    uint32_t widest = 0;
+    bool texts = false;
     for (std::size_t w = 0; w < workers; ++w) {
-        const SPlainPart& part = parts[w];
-        if (part.mError)
-            std::rethrow_exception(part.mError);
-        const SPlainField* field = part.mFields.data();
-        for (const uint32_t count : part.mCounts) {
-            const int32_t index = mCaseCount;
-            if (index >= mCases->GetCaseCount())
-                mCases->InsertCases(index, std::clamp(index, 1, 1 << 20));
-            ++mCaseCount;
-            const SPlainField* const next = field + std::min(count, kKept);
-            for (std::size_t column = 0; column < count; ++column) {
-                if (column >= mAttributes.size() && AddAttributes(1) < 0)
-                    break;
-                const SPlainField& f = field[column];
-                zo_CHomoCaseAttribute* attribute = mAttributes[column];
-                if (attribute->HasFormula())
-                    continue;
-                switch (f.mKind) {
-                case SPlainField::kMissing:
-                    value.Clear();
-                    break;
-                case SPlainField::kInteger:
-                    value.SetInteger(static_cast<int32_t>(f.mNumber));
-                    break;
-                case SPlainField::kDouble:
-                    value.SetDouble(f.mNumber);
-                    break;
-                case SPlainField::kText:
-                    TrimmedTextToValue(std::string_view(mBlock.data() + f.mStart, f.mLength), value);
-                    break;
+        if (parts[w].mError)
+            std::rethrow_exception(parts[w].mError);
+        texts = texts || parts[w].mHasText;
+        for (const uint32_t count : parts[w].mCounts)
+            widest = std::max(widest, count);
+    }
+    // The attributes and rows the block needs, made as the line loop would make them.
+    while (GetAttributeCount() < static_cast<int32_t>(widest) && AddAttributes(1) >= 0) {
+    }
+    const auto columns =
+        std::min(static_cast<std::size_t>(GetAttributeCount()), static_cast<std::size_t>(widest));
+    const auto end = static_cast<int64_t>(mCaseCount) + static_cast<int64_t>(lines);
+    while (end > mCases->GetCaseCount()) {
+        const int32_t index = mCases->GetCaseCount();
+        mCases->InsertCases(index, std::clamp(index, 1, 1 << 20));
+    }
+    std::vector<zo_CHomoCaseAttribute*> stored(columns, nullptr);
+    for (std::size_t c = 0; c < columns; ++c)
+        if (!mAttributes[c]->HasFormula())
+            stored[c] = mAttributes[c];
+    for (std::size_t w = 0; w < workers; ++w)
+        for (const uint32_t count : parts[w].mCounts)
+            for (std::size_t c = 0; c < std::min<std::size_t>(count, columns); ++c)
+                mValueCount += stored[c] != nullptr ? 1 : 0;
+    // Each worker stores the numbers and missing values of its own columns; the texts follow in order.
+    const std::size_t storers = std::min(workers, columns);
+    const int32_t first = mCaseCount;
+    std::vector<std::exception_ptr> errors(storers);
+    RunOnWorkers(storers, [&](std::size_t w) {
+        try {
+            zo_CAttributeValue value;
+            int32_t index = first;
+            for (std::size_t p = 0; p < workers; ++p) {
+                const SPlainField* field = parts[p].mFields.data();
+                for (const uint32_t count : parts[p].mCounts) {
+                    const std::size_t n = std::min<std::size_t>(count, columns);
+                    for (std::size_t c = w; c < n; c += storers) {
+                        const SPlainField& f = field[c];
+                        if (stored[c] == nullptr || f.mKind == SPlainField::kText)
+                            continue;
+                        if (f.mKind == SPlainField::kMissing)
+                            value.Clear();
+                        else if (f.mKind == SPlainField::kInteger)
+                            value.SetInteger(static_cast<int32_t>(f.mNumber));
+                        else
+                            value.SetDouble(f.mNumber);
+                        stored[c]->SetValue(index, value);
+                    }
+                    field += std::min(count, kKept);
+                    ++index;
                 }
-                attribute->SetValue(index, value);
-                ++mValueCount;
             }
-            field = next;
+        } catch (...) {
+            errors[w] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
+    if (texts) {
+        zo_CAttributeValue value;
+        int32_t index = first;
+        for (std::size_t p = 0; p < workers; ++p) {
+            const SPlainField* field = parts[p].mFields.data();
+            for (const uint32_t count : parts[p].mCounts) {
+                const std::size_t n = std::min<std::size_t>(count, columns);
+                for (std::size_t c = 0; c < n; ++c) {
+                    const SPlainField& f = field[c];
+                    if (stored[c] == nullptr || f.mKind != SPlainField::kText)
+                        continue;
+                    TrimmedTextToValue(std::string_view(mBlock.data() + f.mStart, f.mLength), value);
+                    stored[c]->SetValue(index, value);
+                }
+                field += std::min(count, kKept);
+                ++index;
+            }
         }
     }
+    mCaseCount = static_cast<int32_t>(end);
     return lines > 0 || !handedBack;
 }
 
