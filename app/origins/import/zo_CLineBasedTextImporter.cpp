@@ -153,7 +153,7 @@ std::string_view TrimSpace(std::string_view iText) {
 }
 
 /// Splits lines iFirst to iLast - 1 of the block at the delimiters and reads their numbers.
-void ReadPlainLines(const std::string& iBlock, const std::vector<uint32_t>& iStarts, std::size_t iFirst,
+void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, std::size_t iFirst,
                     std::size_t iLast, const bool* iDelimiters, bool iMissingNA, SPlainPart& oPart) noexcept {
     try {
         constexpr auto kKept = static_cast<uint32_t>(zo_CImportResults::kMaxAttributes);
@@ -161,7 +161,7 @@ void ReadPlainLines(const std::string& iBlock, const std::vector<uint32_t>& iSta
         oPart.mFields.clear();
         oPart.mError = nullptr;
         oPart.mHasText = false;
-        const char* const base = iBlock.data();
+        const char* const base = iBlock;
         for (std::size_t line = iFirst; line < iLast; ++line) {
             const char* p = base + iStarts[line];
             const char* const end = base + iStarts[line + 1];
@@ -268,6 +268,7 @@ void zo_CLineBasedTextImporter::BeginImport() {
     for (int c = 0; c < 256; ++c)
         mDelimiters[c] = IsDelimiter(static_cast<char>(c));
     mPlainFields = ReadsPlainFields() && !EndsFieldsEarly();
+    mRowsAheadMade = false;
 }
 
 void zo_CLineBasedTextImporter::EndImport() {
@@ -463,25 +464,70 @@ bool zo_CLineBasedTextImporter::PrivReadPlainCase(int32_t iIndex) {
     return true;
 }
 
+int64_t zo_CLineBasedTextImporter::PrivPlainCasesAhead() {
+    const std::string_view text = mSource->GetText();
+    const auto at =
+        std::min(static_cast<std::size_t>(std::max(mSource->GetReadPoint().mPosition, 0)), text.size());
+    const std::string_view rest =
+        text.substr(at, static_cast<std::size_t>(std::max(mSource->GetAvailable(), 0)));
+    if (rest.find('"') != std::string_view::npos)
+        return 0;
+    int64_t cases = 0;
+    for (int32_t line = mLineNumber + mExtraLines + 1; line < mSource->GetLineCount(); ++line)
+        cases += IsDataLine(line) ? 1 : 0;
+    return cases;
+}
+
 bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
-    constexpr std::size_t kBlockLines = std::size_t{1} << 16;
-    constexpr std::size_t kBlockBytes = std::size_t{1} << 21;
+    constexpr std::size_t kBlockLines = std::size_t{1} << 18;
+    constexpr std::size_t kBlockBytes = std::size_t{1} << 23;
+    constexpr std::size_t kLongLine = std::size_t{1} << 21;
     constexpr std::size_t kLinesPerWorker = 2048;
     constexpr auto kKept = static_cast<uint32_t>(zo_CImportResults::kMaxAttributes);
     if (!mDelimiters[static_cast<unsigned char>('\n')])
         return false;
     mBlock.clear();
     mBlockStarts.clear();
-    // A line with a quote, or one longer than a block, is left to the line loop.
+    // Lines that end in a line feed and hold no carriage return, quote or character 0 are read where the
+    // source holds them; the others are copied, as the line loop reads them.
+    const zo_CTextSource::SReadPoint start = mSource->GetReadPoint();
+    const std::string_view text = mSource->GetText();
+    const auto at = std::min(static_cast<std::size_t>(std::max(start.mPosition, 0)), text.size());
+    const std::string_view rest = text.substr(
+        at, std::min(static_cast<std::size_t>(std::max(mSource->GetAvailable(), 0)), kBlockBytes));
+    const char* base = rest.data();
+    std::size_t taken = 0;
+    int32_t linesTaken = 0;
+    while (mBlockStarts.size() < kBlockLines && mExtraLines == 0) {
+        const char* line = base + taken;
+        const auto left = rest.size() - taken;
+        const auto* end = static_cast<const char*>(std::memchr(line, '\n', left));
+        if (end == nullptr)
+            break;
+        const auto length = static_cast<std::size_t>(end - line) + 1;
+        if (length >= kLongLine || std::memchr(line, '"', length) != nullptr ||
+            std::memchr(line, '\r', length) != nullptr || std::memchr(line, '\0', length) != nullptr)
+            break;
+        ++mLineNumber;
+        ++linesTaken;
+        if (IsDataLine(mLineNumber))
+            mBlockStarts.push_back(static_cast<uint32_t>(taken));
+        taken += length;
+    }
+    const bool inPlace = linesTaken > 0;
+    if (inPlace)
+        mSource->SetReadPoint({start.mPosition + static_cast<int32_t>(taken), start.mLine + linesTaken});
+    // A line with a quote, or a very long one, is left to the line loop.
     bool handedBack = false;
-    while (!mSource->AtEnd() && mBlockStarts.size() < kBlockLines && mBlock.size() < kBlockBytes) {
-        if (Stats(mLineNumber + 1 + mExtraLines).Chars() >= kBlockBytes) {
+    while (!inPlace && !mSource->AtEnd() && mBlockStarts.size() < kBlockLines &&
+           mBlock.size() < kBlockBytes) {
+        if (Stats(mLineNumber + 1 + mExtraLines).Chars() >= kLongLine) {
             handedBack = true;
             break;
         }
         const zo_CTextSource::SReadPoint point = mSource->GetReadPoint();
         mSource->ReadWholeLine(mLine);
-        if (mLine.size() >= kBlockBytes || std::memchr(mLine.data(), '"', mLine.size()) != nullptr) {
+        if (mLine.size() >= kLongLine || std::memchr(mLine.data(), '"', mLine.size()) != nullptr) {
             mSource->SetReadPoint(point);
             handedBack = true;
             break;
@@ -497,8 +543,10 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     }
     mLine.clear();
     mCursor = 0;
+    if (!inPlace)
+        base = mBlock.data();
     const std::size_t lines = mBlockStarts.size();
-    mBlockStarts.push_back(static_cast<uint32_t>(mBlock.size()));
+    mBlockStarts.push_back(static_cast<uint32_t>(inPlace ? taken : mBlock.size()));
     const std::size_t workers = std::clamp<std::size_t>(
         std::thread::hardware_concurrency(), 1, std::clamp<std::size_t>(lines / kLinesPerWorker, 1, 8));
     if (!mPlainWork)
@@ -508,7 +556,7 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
         parts.resize(workers);
     const bool missingNA = UsesQuotedFields();
     RunOnWorkers(workers, [&](std::size_t w) {
-        ReadPlainLines(mBlock, mBlockStarts, lines * w / workers, lines * (w + 1) / workers, mDelimiters,
+        ReadPlainLines(base, mBlockStarts, lines * w / workers, lines * (w + 1) / workers, mDelimiters,
                        missingNA, parts[w]);
     });
     uint32_t widest = 0;
@@ -526,6 +574,14 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     const auto columns =
         std::min(static_cast<std::size_t>(GetAttributeCount()), static_cast<std::size_t>(widest));
     const auto end = static_cast<int64_t>(mCaseCount) + static_cast<int64_t>(lines);
+    if (end > mCases->GetCaseCount() && mCaseCount > 0 && !mRowsAheadMade) {
+        // Once earlier blocks have settled the columns' forms, the rows of every case still to come are
+        // made at once when no quote lies ahead (every further data line is then one case).
+        mRowsAheadMade = true;
+        const int64_t rows = end + PrivPlainCasesAhead() - mCases->GetCaseCount();
+        if (rows > 0 && rows <= INT32_MAX - mCases->GetCaseCount())
+            mCases->InsertCases(mCases->GetCaseCount(), static_cast<int32_t>(rows));
+    }
     while (end > mCases->GetCaseCount()) {
         const int32_t index = mCases->GetCaseCount();
         mCases->InsertCases(index, std::clamp(index, 1, 1 << 20));
@@ -584,7 +640,7 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
                     const SPlainField& f = field[c];
                     if (stored[c] == nullptr || f.mKind != SPlainField::kText)
                         continue;
-                    TrimmedTextToValue(std::string_view(mBlock.data() + f.mStart, f.mLength), value);
+                    TrimmedTextToValue(std::string_view(base + f.mStart, f.mLength), value);
                     stored[c]->SetValue(index, value);
                 }
                 field += std::min(count, kKept);

@@ -112,6 +112,8 @@ private:
     /// Reads the following lines up to one with a quote or a block's worth, as the line loop would once
     /// the names are settled; false when the next line has a quote.
     bool PrivReadPlainBlock();
+    /// The data lines after the current one when no quote lies ahead in the range, else 0.
+    [[nodiscard]] int64_t PrivPlainCasesAhead();
     [[nodiscard]] bool PrivEndsInsideQuotes(const std::string& iLine);
     void PrivJoinQuotedLines();
     void PrivMakeAttribute(const zan_CString& iName);
@@ -130,6 +132,8 @@ private:
     bool mLastFieldQuoted = false;
     /// ReadsPlainFields, taken at the start of each import.
     bool mPlainFields = false;
+    /// The rows of the cases after the first blocks were made at once.
+    bool mRowsAheadMade = false;
     /// The lines of the current block, each ending in a line feed, and where each starts.
     std::string mBlock;
     std::vector<uint32_t> mBlockStarts;

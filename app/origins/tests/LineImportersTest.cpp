@@ -352,21 +352,24 @@ TEST_F(CommaImporterTest, LinesWithoutQuotesReadAsFieldByField) {
 }
 
 TEST_F(CommaImporterTest, LargeTablesReadInBlocksAsFieldByField) {
-    // Enough lines for several blocks and workers, with quoted lines, blank lines, texts and missing
-    // values among the numbers, lines that add an attribute, and a line longer than a block.
+    // Enough lines for several workers, with blank lines, texts and missing values among the numbers,
+    // lines that add an attribute, two quoted lines and a line too long for a block; read with line
+    // feeds, and with carriage returns, a late character 0 and no final line end, which are not read in
+    // place.
     std::mt19937_64 random(7);
     std::string text = "a,b,c\n";
-    for (int i = 0; i < 70000; ++i) {
-        if (i == 40000)
+    for (int i = 0; i < 20000; ++i) {
+        if (i == 9000)
             text += std::string(3 << 20, 'y') + ",1\n";
+        if (i == 5000 || i == 15000) {
+            text += "\"x, " + std::to_string(i) + "\",1,2\n";
+            continue;
+        }
         switch (random() % 50) {
         case 0:
-            text += "\"x, " + std::to_string(i) + "\",1,2\n";
-            break;
-        case 1:
             text += "\n";
             break;
-        case 2:
+        case 1:
             text += "NA, text ," + std::to_string(i) + ",4\n";
             break;
         default:
@@ -375,22 +378,33 @@ TEST_F(CommaImporterTest, LargeTablesReadInBlocksAsFieldByField) {
                     std::to_string(random() % 7) + ".50\n";
         }
     }
-    zo_CCommaDelimTextImporter importer;
-    CFieldByFieldComma byField;
-    zo_CImportResults plain;
-    zo_CImportResults expected;
-    ImportWith(importer, text, plain);
-    ImportWith(byField, text, expected);
-    ASSERT_TRUE(plain.HasCases());
-    ASSERT_TRUE(expected.HasCases());
-    EXPECT_EQ(Names(*plain.GetCases()), (NameList{"a", "b", "c", "Attr4"}));
-    const Table rows = Rows(*plain.GetCases());
-    EXPECT_EQ(
-        std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row[0].size() == 3u << 20; }),
-        1);
-    EXPECT_EQ(Names(*plain.GetCases()), Names(*expected.GetCases()));
-    EXPECT_EQ(Cells(*plain.GetCases()), Cells(*expected.GetCases()));
-    EXPECT_EQ(plain.GetQuality(), expected.GetQuality());
+    std::string crlf;
+    for (char c : text.substr(0, text.size() - 1)) {
+        if (c == '\n')
+            crlf += "\r";
+        crlf.push_back(c);
+    }
+    // The line statistics end at a character 0, and so does the import.
+    crlf.insert(crlf.find("\r\n", crlf.size() - 1000), std::string(1, '\0'));
+    for (const std::string* variant : {&text, &crlf}) {
+        SCOPED_TRACE(variant == &text ? "LF" : "CR LF");
+        zo_CCommaDelimTextImporter importer;
+        CFieldByFieldComma byField;
+        zo_CImportResults plain;
+        zo_CImportResults expected;
+        ImportWith(importer, *variant, plain);
+        ImportWith(byField, *variant, expected);
+        ASSERT_TRUE(plain.HasCases());
+        ASSERT_TRUE(expected.HasCases());
+        EXPECT_EQ(Names(*plain.GetCases()), (NameList{"a", "b", "c", "Attr4"}));
+        const Table rows = Rows(*plain.GetCases());
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                                [](const auto& row) { return row[0].size() == 3u << 20; }),
+                  1);
+        EXPECT_EQ(Names(*plain.GetCases()), Names(*expected.GetCases()));
+        EXPECT_EQ(Cells(*plain.GetCases()), Cells(*expected.GetCases()));
+        EXPECT_EQ(plain.GetQuality(), expected.GetQuality());
+    }
 }
 
 TEST_F(CommaImporterTest, BlockLinesPastTheAttributeBoundAreCut) {
