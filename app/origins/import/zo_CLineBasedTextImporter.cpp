@@ -13,6 +13,7 @@
 #include "framework/core/zan_UNumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -129,9 +130,8 @@ void TrimmedTextToValue(std::string_view iText, zo_CAttributeValue& oValue) {
 /// loop converts afterwards, in order.
 struct SPlainField {
     enum EKind : uint8_t { kMissing, kInteger, kDouble, kText };
-    double mNumber = 0.0;
-    uint32_t mStart = 0;
-    uint32_t mLength = 0;
+    /// The number's bits, or a text's start in the block (low half) and length (high half).
+    uint64_t mBits = 0;
     EKind mKind = kMissing;
 };
 
@@ -180,12 +180,11 @@ void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, st
                     } else if (ReadShortDecimal(text, x)) {
                         const bool whole = x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x;
                         field.mKind = whole ? SPlainField::kInteger : SPlainField::kDouble;
-                        field.mNumber = x;
+                        field.mBits = std::bit_cast<uint64_t>(x);
                     } else {
                         field.mKind = SPlainField::kText;
                         oPart.mHasText = true;
-                        field.mStart = static_cast<uint32_t>(text.data() - base);
-                        field.mLength = static_cast<uint32_t>(text.size());
+                        field.mBits = static_cast<uint64_t>(text.data() - base) | uint64_t{text.size()} << 32;
                     }
                     oPart.mFields.push_back(field);
                     ++count;
@@ -613,9 +612,9 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
                         if (f.mKind == SPlainField::kMissing)
                             value.Clear();
                         else if (f.mKind == SPlainField::kInteger)
-                            value.SetInteger(static_cast<int32_t>(f.mNumber));
+                            value.SetInteger(static_cast<int32_t>(std::bit_cast<double>(f.mBits)));
                         else
-                            value.SetDouble(f.mNumber);
+                            value.SetDouble(std::bit_cast<double>(f.mBits));
                         stored[c]->SetValue(index, value);
                     }
                     field += std::min(count, kKept);
@@ -640,7 +639,7 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
                     const SPlainField& f = field[c];
                     if (stored[c] == nullptr || f.mKind != SPlainField::kText)
                         continue;
-                    TrimmedTextToValue(std::string_view(base + f.mStart, f.mLength), value);
+                    TrimmedTextToValue(std::string_view(base + (f.mBits & UINT32_MAX), f.mBits >> 32), value);
                     stored[c]->SetValue(index, value);
                 }
                 field += std::min(count, kKept);
