@@ -14,7 +14,6 @@ void zo_CCommaDelimTextImporter::Prepare(zo_CTextSource& ioSource) {
 }
 
 double zo_CCommaDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
-    const std::vector<zo_SRecordCounts> records = zo_DelimitedRecords(ioSource, ',');
     uint64_t all = 0;
     uint64_t printable = 0;
     uint64_t spaces = 0;
@@ -23,7 +22,7 @@ double zo_CCommaDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
     uint64_t commas = 0;
     uint64_t regular = 1;
     uint32_t previous = 0;
-    for (const zo_SRecordCounts& s : records) {
+    zo_VisitDelimitedRecords(ioSource, ',', [&](const zo_SRecordCounts& s) {
         all += s.mAll;
         printable += s.mPrintable;
         spaces += s.mSpaces;
@@ -35,7 +34,7 @@ double zo_CCommaDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
                 ++regular;
             previous = s.mDelimiters;
         }
-    }
+    });
     const double f1 = all > 0 ? static_cast<double>(printable) / static_cast<double>(all) : 0.0;
     const double mean = counted > 0 ? static_cast<double>(commas) / static_cast<double>(counted) : 0.0;
     const double f2 = maxCommas > 0 ? (mean / maxCommas + 1.0) * 0.5 : 0.0;

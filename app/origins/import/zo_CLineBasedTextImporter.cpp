@@ -13,10 +13,15 @@
 #include "framework/core/zan_UNumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -121,10 +126,109 @@ void TrimmedTextToValue(std::string_view iText, zo_CAttributeValue& oValue) {
     zo_TextToValue(zan_CString(iText), oValue);
 }
 
+/// A field of a block's line as a worker reads it: a number, a missing value, or a text that the line
+/// loop converts afterwards, in order.
+struct SPlainField {
+    enum EKind : uint8_t { kMissing, kInteger, kDouble, kText };
+    /// The number's bits, or a text's start in the block (low half) and length (high half).
+    uint64_t mBits = 0;
+    EKind mKind = kMissing;
+};
+
+/// What one worker reads of a block: the fields of its lines in order, and per line the field count
+/// (one more than kMaxAttributes when the line held more; those fields are not kept).
+struct SPlainPart {
+    std::vector<SPlainField> mFields;
+    std::vector<uint32_t> mCounts;
+    std::exception_ptr mError;
+    bool mHasText = false;
+};
+
+std::string_view TrimSpace(std::string_view iText) {
+    while (!iText.empty() && IsSpace(iText.front()))
+        iText.remove_prefix(1);
+    while (!iText.empty() && IsSpace(iText.back()))
+        iText.remove_suffix(1);
+    return iText;
+}
+
+/// Splits lines iFirst to iLast - 1 of the block at the delimiters and reads their numbers.
+void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, std::size_t iFirst,
+                    std::size_t iLast, const bool* iDelimiters, bool iMissingNA, SPlainPart& oPart) noexcept {
+    try {
+        constexpr auto kKept = static_cast<uint32_t>(zo_CImportResults::kMaxAttributes);
+        oPart.mCounts.clear();
+        oPart.mFields.clear();
+        oPart.mError = nullptr;
+        oPart.mHasText = false;
+        const char* const base = iBlock;
+        for (std::size_t line = iFirst; line < iLast; ++line) {
+            const char* p = base + iStarts[line];
+            const char* const end = base + iStarts[line + 1];
+            uint32_t count = 0;
+            for (;;) {
+                const char* q = p;
+                while (!iDelimiters[static_cast<unsigned char>(*q)])
+                    ++q;
+                if (count < kKept) {
+                    const std::string_view text =
+                        TrimSpace(std::string_view(p, static_cast<std::size_t>(q - p)));
+                    SPlainField field;
+                    double x = 0.0;
+                    if (text.empty() || (iMissingNA && text == "NA")) {
+                        field.mKind = SPlainField::kMissing;
+                    } else if (ReadShortDecimal(text, x)) {
+                        const bool whole = x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x;
+                        field.mKind = whole ? SPlainField::kInteger : SPlainField::kDouble;
+                        field.mBits = std::bit_cast<uint64_t>(x);
+                    } else {
+                        field.mKind = SPlainField::kText;
+                        oPart.mHasText = true;
+                        field.mBits = static_cast<uint64_t>(text.data() - base) | uint64_t{text.size()} << 32;
+                    }
+                    oPart.mFields.push_back(field);
+                    ++count;
+                } else {
+                    count = kKept + 1;
+                }
+                p = q + 1;
+                if (*q == '\n' || *q == '\r' || p >= end)
+                    break;
+            }
+            oPart.mCounts.push_back(count);
+        }
+    } catch (...) {
+        oPart.mError = std::current_exception();
+    }
+}
+
+/// Runs the work for 0 to n - 1, the first on this thread and the others on threads of their own; a part
+/// whose thread cannot start runs here too. The work must not throw.
+void RunOnWorkers(std::size_t iCount, const std::function<void(std::size_t)>& iWork) {
+    std::vector<std::thread> threads;
+    std::size_t started = 1;
+    try {
+        threads.reserve(iCount > 0 ? iCount - 1 : 0);
+        for (; started < iCount; ++started)
+            threads.emplace_back(iWork, started);
+    } catch (const std::exception&) {
+    }
+    if (iCount > 0)
+        iWork(0);
+    for (std::size_t w = started; w < iCount; ++w)
+        iWork(w);
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
 /// Where a quote-aware scan of a record stands.
 enum EQuoteState { kFieldStart, kPlain, kQuoted, kQuoteSeen };
 
 } // namespace
+
+struct zo_CLineBasedTextImporter::SPlainWork {
+    std::vector<SPlainPart> mParts;
+};
 
 zo_CLineBasedTextImporter::zo_CLineBasedTextImporter() = default;
 
@@ -135,6 +239,9 @@ void zo_CLineBasedTextImporter::Import(zo_CTextSource& ioSource, zo_CImportResul
     mResults = &ioResults;
     BeginImport();
     while (!mSource->AtEnd()) {
+        if (mPlainFields && !iStripTags && mPreambleDone && mAttributesMade && mNamesLineDone &&
+            PrivReadPlainBlock())
+            continue;
         ReadNextLine();
         if (iStripTags)
             RemoveBracketed('<', '>');
@@ -160,10 +267,14 @@ void zo_CLineBasedTextImporter::BeginImport() {
     for (int c = 0; c < 256; ++c)
         mDelimiters[c] = IsDelimiter(static_cast<char>(c));
     mPlainFields = ReadsPlainFields() && !EndsFieldsEarly();
+    mRowsAheadMade = false;
 }
 
 void zo_CLineBasedTextImporter::EndImport() {
     mAttributes.clear();
+    mBlock = std::string();
+    mBlockStarts = std::vector<uint32_t>();
+    mPlainWork.reset();
     mNames.Clear();
     if (mCases && mCases->GetCaseCount() > mCaseCount)
         mCases->RemoveCases(mCaseCount, mCases->GetCaseCount() - mCaseCount);
@@ -350,6 +461,194 @@ bool zo_CLineBasedTextImporter::PrivReadPlainCase(int32_t iIndex) {
     }
     mCursor = static_cast<std::size_t>(p - mLine.data());
     return true;
+}
+
+int64_t zo_CLineBasedTextImporter::PrivPlainCasesAhead() {
+    const std::string_view text = mSource->GetText();
+    const auto at =
+        std::min(static_cast<std::size_t>(std::max(mSource->GetReadPoint().mPosition, 0)), text.size());
+    const std::string_view rest =
+        text.substr(at, static_cast<std::size_t>(std::max(mSource->GetAvailable(), 0)));
+    if (rest.find('"') != std::string_view::npos)
+        return 0;
+    int64_t cases = 0;
+    for (int32_t line = mLineNumber + mExtraLines + 1; line < mSource->GetLineCount(); ++line)
+        cases += IsDataLine(line) ? 1 : 0;
+    return cases;
+}
+
+bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
+    constexpr std::size_t kBlockLines = std::size_t{1} << 18;
+    constexpr std::size_t kBlockBytes = std::size_t{1} << 23;
+    constexpr std::size_t kLongLine = std::size_t{1} << 21;
+    constexpr std::size_t kLinesPerWorker = 2048;
+    constexpr auto kKept = static_cast<uint32_t>(zo_CImportResults::kMaxAttributes);
+    if (!mDelimiters[static_cast<unsigned char>('\n')])
+        return false;
+    mBlock.clear();
+    mBlockStarts.clear();
+    // Lines that end in a line feed and hold no carriage return, quote or character 0 are read where the
+    // source holds them; the others are copied, as the line loop reads them.
+    const zo_CTextSource::SReadPoint start = mSource->GetReadPoint();
+    const std::string_view text = mSource->GetText();
+    const auto at = std::min(static_cast<std::size_t>(std::max(start.mPosition, 0)), text.size());
+    const std::string_view rest = text.substr(
+        at, std::min(static_cast<std::size_t>(std::max(mSource->GetAvailable(), 0)), kBlockBytes));
+    const char* base = rest.data();
+    std::size_t taken = 0;
+    int32_t linesTaken = 0;
+    while (mBlockStarts.size() < kBlockLines && mExtraLines == 0) {
+        const char* line = base + taken;
+        const auto left = rest.size() - taken;
+        const auto* end = static_cast<const char*>(std::memchr(line, '\n', left));
+        if (end == nullptr)
+            break;
+        const auto length = static_cast<std::size_t>(end - line) + 1;
+        if (length >= kLongLine || std::memchr(line, '"', length) != nullptr ||
+            std::memchr(line, '\r', length) != nullptr || std::memchr(line, '\0', length) != nullptr)
+            break;
+        ++mLineNumber;
+        ++linesTaken;
+        if (IsDataLine(mLineNumber))
+            mBlockStarts.push_back(static_cast<uint32_t>(taken));
+        taken += length;
+    }
+    const bool inPlace = linesTaken > 0;
+    if (inPlace)
+        mSource->SetReadPoint({start.mPosition + static_cast<int32_t>(taken), start.mLine + linesTaken});
+    // A line with a quote, or a very long one, is left to the line loop.
+    bool handedBack = false;
+    while (!inPlace && !mSource->AtEnd() && mBlockStarts.size() < kBlockLines &&
+           mBlock.size() < kBlockBytes) {
+        if (Stats(mLineNumber + 1 + mExtraLines).Chars() >= kLongLine) {
+            handedBack = true;
+            break;
+        }
+        const zo_CTextSource::SReadPoint point = mSource->GetReadPoint();
+        mSource->ReadWholeLine(mLine);
+        if (mLine.size() >= kLongLine || std::memchr(mLine.data(), '"', mLine.size()) != nullptr) {
+            mSource->SetReadPoint(point);
+            handedBack = true;
+            break;
+        }
+        mLineNumber += 1 + mExtraLines;
+        mExtraLines = 0;
+        if (!IsDataLine(mLineNumber))
+            continue;
+        mBlockStarts.push_back(static_cast<uint32_t>(mBlock.size()));
+        mBlock += mLine;
+        if (mLine.empty() || mLine.back() != '\n')
+            mBlock.push_back('\n');
+    }
+    mLine.clear();
+    mCursor = 0;
+    if (!inPlace)
+        base = mBlock.data();
+    const std::size_t lines = mBlockStarts.size();
+    mBlockStarts.push_back(static_cast<uint32_t>(inPlace ? taken : mBlock.size()));
+    const std::size_t workers = std::clamp<std::size_t>(
+        std::thread::hardware_concurrency(), 1, std::clamp<std::size_t>(lines / kLinesPerWorker, 1, 8));
+    if (!mPlainWork)
+        mPlainWork = std::make_unique<SPlainWork>();
+    std::vector<SPlainPart>& parts = mPlainWork->mParts;
+    if (parts.size() < workers)
+        parts.resize(workers);
+    const bool missingNA = UsesQuotedFields();
+    RunOnWorkers(workers, [&](std::size_t w) {
+        ReadPlainLines(base, mBlockStarts, lines * w / workers, lines * (w + 1) / workers, mDelimiters,
+                       missingNA, parts[w]);
+    });
+    uint32_t widest = 0;
+    bool texts = false;
+    for (std::size_t w = 0; w < workers; ++w) {
+        if (parts[w].mError)
+            std::rethrow_exception(parts[w].mError);
+        texts = texts || parts[w].mHasText;
+        for (const uint32_t count : parts[w].mCounts)
+            widest = std::max(widest, count);
+    }
+    // The attributes and rows the block needs, made as the line loop would make them.
+    while (GetAttributeCount() < static_cast<int32_t>(widest) && AddAttributes(1) >= 0) {
+    }
+    const auto columns =
+        std::min(static_cast<std::size_t>(GetAttributeCount()), static_cast<std::size_t>(widest));
+    const auto end = static_cast<int64_t>(mCaseCount) + static_cast<int64_t>(lines);
+    if (end > mCases->GetCaseCount() && mCaseCount > 0 && !mRowsAheadMade) {
+        // Once earlier blocks have settled the columns' forms, the rows of every case still to come are
+        // made at once when no quote lies ahead (every further data line is then one case).
+        mRowsAheadMade = true;
+        const int64_t rows = end + PrivPlainCasesAhead() - mCases->GetCaseCount();
+        if (rows > 0 && rows <= INT32_MAX - mCases->GetCaseCount())
+            mCases->InsertCases(mCases->GetCaseCount(), static_cast<int32_t>(rows));
+    }
+    while (end > mCases->GetCaseCount()) {
+        const int32_t index = mCases->GetCaseCount();
+        mCases->InsertCases(index, std::clamp(index, 1, 1 << 20));
+    }
+    std::vector<zo_CHomoCaseAttribute*> stored(columns, nullptr);
+    for (std::size_t c = 0; c < columns; ++c)
+        if (!mAttributes[c]->HasFormula())
+            stored[c] = mAttributes[c];
+    for (std::size_t w = 0; w < workers; ++w)
+        for (const uint32_t count : parts[w].mCounts)
+            for (std::size_t c = 0; c < std::min<std::size_t>(count, columns); ++c)
+                mValueCount += stored[c] != nullptr ? 1 : 0;
+    // Each worker stores the numbers and missing values of its own columns; the texts follow in order.
+    const std::size_t storers = std::min(workers, columns);
+    const int32_t first = mCaseCount;
+    std::vector<std::exception_ptr> errors(storers);
+    RunOnWorkers(storers, [&](std::size_t w) {
+        try {
+            zo_CAttributeValue value;
+            int32_t index = first;
+            for (std::size_t p = 0; p < workers; ++p) {
+                const SPlainField* field = parts[p].mFields.data();
+                for (const uint32_t count : parts[p].mCounts) {
+                    const std::size_t n = std::min<std::size_t>(count, columns);
+                    for (std::size_t c = w; c < n; c += storers) {
+                        const SPlainField& f = field[c];
+                        if (stored[c] == nullptr || f.mKind == SPlainField::kText)
+                            continue;
+                        if (f.mKind == SPlainField::kMissing)
+                            value.Clear();
+                        else if (f.mKind == SPlainField::kInteger)
+                            value.SetInteger(static_cast<int32_t>(std::bit_cast<double>(f.mBits)));
+                        else
+                            value.SetDouble(std::bit_cast<double>(f.mBits));
+                        stored[c]->SetValue(index, value);
+                    }
+                    field += std::min(count, kKept);
+                    ++index;
+                }
+            }
+        } catch (...) {
+            errors[w] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
+    if (texts) {
+        zo_CAttributeValue value;
+        int32_t index = first;
+        for (std::size_t p = 0; p < workers; ++p) {
+            const SPlainField* field = parts[p].mFields.data();
+            for (const uint32_t count : parts[p].mCounts) {
+                const std::size_t n = std::min<std::size_t>(count, columns);
+                for (std::size_t c = 0; c < n; ++c) {
+                    const SPlainField& f = field[c];
+                    if (stored[c] == nullptr || f.mKind != SPlainField::kText)
+                        continue;
+                    TrimmedTextToValue(std::string_view(base + (f.mBits & UINT32_MAX), f.mBits >> 32), value);
+                    stored[c]->SetValue(index, value);
+                }
+                field += std::min(count, kKept);
+                ++index;
+            }
+        }
+    }
+    mCaseCount = static_cast<int32_t>(end);
+    return lines > 0 || !handedBack;
 }
 
 void zo_CLineBasedTextImporter::ReadNextLine() {

@@ -67,9 +67,11 @@ protected:
     [[nodiscard]] virtual bool UsesQuotedFields() const { return false; }
     /// True when IsFieldComplete may end a field before its delimiter.
     [[nodiscard]] virtual bool EndsFieldsEarly() const { return false; }
-    /// True when the importer reads fields as this class does (ReadField, NextFieldSpan, MakeFieldText,
-    /// TextToValue and IsLineEnd not overridden): a line without quotes is then split and converted in
-    /// one pass, with the same cases as field by field.
+    /// True when the importer reads lines and fields as this class does (ReadNextLine, HandlePreambleLine,
+    /// HandleDataLine, ReadCase, ReadField, NextFieldSpan, MakeFieldText, TextToValue and IsLineEnd not
+    /// overridden). Lines without quotes are then split and converted in one pass, and once the names
+    /// are settled they are read in blocks whose fields several threads convert; the cases are the same
+    /// as field by field.
     [[nodiscard]] virtual bool ReadsPlainFields() const { return false; }
 
     /// Makes n further attributes; the position of the first, or -1 when the limit allows none.
@@ -107,6 +109,11 @@ private:
     /// ReadCase for a line without quotes, when ReadsPlainFields; false, with nothing read, for any other
     /// line.
     bool PrivReadPlainCase(int32_t iIndex);
+    /// Reads the following lines up to one with a quote or a block's worth, as the line loop would once
+    /// the names are settled; false when the next line has a quote.
+    bool PrivReadPlainBlock();
+    /// The data lines after the current one when no quote lies ahead in the range, else 0.
+    [[nodiscard]] int64_t PrivPlainCasesAhead();
     [[nodiscard]] bool PrivEndsInsideQuotes(const std::string& iLine);
     void PrivJoinQuotedLines();
     void PrivMakeAttribute(const zan_CString& iName);
@@ -125,4 +132,12 @@ private:
     bool mLastFieldQuoted = false;
     /// ReadsPlainFields, taken at the start of each import.
     bool mPlainFields = false;
+    /// The rows of the cases after the first blocks were made at once.
+    bool mRowsAheadMade = false;
+    /// The lines of the current block, each ending in a line feed, and where each starts.
+    std::string mBlock;
+    std::vector<uint32_t> mBlockStarts;
+    /// What the workers read of a block, kept from block to block so that its memory is reused.
+    struct SPlainWork;
+    std::unique_ptr<SPlainWork> mPlainWork;
 };

@@ -73,9 +73,16 @@ bool zo_CPlainSpaceTextImporter::IsHeavy(int32_t iLine) const {
            mLineInfo[static_cast<std::size_t>(iLine)].mWeight > 0.5f;
 }
 
+double zo_CPlainSpaceTextImporter::PrivFill(std::size_t iPosition) const {
+    const auto beyond = std::upper_bound(mHeavyLengths.begin(), mHeavyLengths.end(), iPosition);
+    const auto reaching = static_cast<std::size_t>(mHeavyLengths.end() - beyond);
+    return reaching == 0 ? 0.0 : static_cast<double>(mProfile[iPosition]) / static_cast<double>(reaching);
+}
+
 void zo_CPlainSpaceTextImporter::PrivClear() {
     mLineInfo.clear();
-    mProfile.clear();
+    mProfile = std::vector<uint32_t>();
+    mHeavyLengths = std::vector<uint32_t>();
     mColumns.clear();
     mNameLines.clear();
     mColumnsFound = false;
@@ -108,9 +115,10 @@ void zo_CPlainSpaceTextImporter::EndImport() {
 void zo_CPlainSpaceTextImporter::WeighLines() {
     std::unordered_map<uint32_t, uint32_t> lengths;
     std::unordered_map<uint32_t, uint32_t> fields;
-    std::vector<float> first;
+    std::vector<uint32_t> bytes;
     while (!mSource->AtEnd()) {
         ReadNextLine();
+        bytes.push_back(static_cast<uint32_t>(std::min<std::size_t>(mLine.size(), UINT32_MAX)));
         const zo_CTextLineStats& s = Stats(mLineNumber);
         LineInfo info;
         info.mFieldCount = static_cast<uint32_t>(std::max(CountFields(0, mLine.size()), 0));
@@ -140,30 +148,41 @@ void zo_CPlainSpaceTextImporter::WeighLines() {
         const double b = Closeness(mLineInfo[i].mFieldCount, commonFields);
         mLineInfo[i].mWeight = static_cast<float>((mLineInfo[i].mWeight + a + 2.0 * b) * 0.25);
     }
+    // Positions past the longest heavy line have no fill: the first of them can end a column, the others
+    // change nothing, so the profile stops one past that line (or at the longest line of the text).
+    const auto longest = static_cast<std::size_t>(std::max(mSource->GetMaxLineLength(), 0));
+    mProfiled = 0;
+    for (std::size_t i = 0; i < mLineInfo.size(); ++i)
+        if (IsHeavy(static_cast<int32_t>(i)))
+            mProfiled = std::max(mProfiled, std::min(std::size_t{bytes[i]} + 1, longest));
 }
 
 void zo_CPlainSpaceTextImporter::FindColumns() {
-    const auto length = static_cast<std::size_t>(std::max(mSource->GetMaxLineLength(), 0));
-    mProfile.assign(length, PositionProfile());
+    const std::size_t profiled = mProfiled;
+    mProfile.assign(profiled, 0);
+    mHeavyLengths.clear();
     while (!mSource->AtEnd()) {
         ReadNextLine();
         if (!IsHeavy(mLineNumber))
             continue;
-        const std::size_t n = std::min(mLine.size(), length);
-        for (std::size_t j = 0; j < n; ++j) {
-            if (IsFilled(mLine[j]))
-                ++mProfile[j].mFilled;
-            else
-                ++mProfile[j].mBlank;
-        }
+        const std::size_t n = std::min(mLine.size(), profiled);
+        mHeavyLengths.push_back(static_cast<uint32_t>(n));
+        for (std::size_t j = 0; j < n; ++j)
+            mProfile[j] += IsFilled(mLine[j]) ? 1 : 0;
     }
+    std::sort(mHeavyLengths.begin(), mHeavyLengths.end());
     std::vector<int32_t> leftovers;
     double previous = 0.0;
     double beforePrevious = 0.0;
     bool open = false;
     int32_t start = 0;
-    for (std::size_t j = 0; j < length; ++j) {
-        const double fill = mProfile[j].Fill();
+    std::size_t ended = 0; // heavy lines shorter than or as long as the position
+    for (std::size_t j = 0; j < profiled; ++j) {
+        while (ended < mHeavyLengths.size() && mHeavyLengths[ended] <= j)
+            ++ended;
+        const std::size_t reaching = mHeavyLengths.size() - ended;
+        const double fill =
+            reaching == 0 ? 0.0 : static_cast<double>(mProfile[j]) / static_cast<double>(reaching);
         if (open && (0.5 * previous > fill || (2.0 * previous < fill && beforePrevious > previous))) {
             AddColumn(start, static_cast<int32_t>(j) - 1);
             open = false;
@@ -172,7 +191,8 @@ void zo_CPlainSpaceTextImporter::FindColumns() {
             if (2.0 * previous < fill) {
                 open = true;
                 start = static_cast<int32_t>(j);
-            } else {
+            } else if (fill > 0.0) {
+                // Leftovers without fill are never absorbed.
                 leftovers.push_back(static_cast<int32_t>(j));
             }
         }
@@ -181,11 +201,9 @@ void zo_CPlainSpaceTextImporter::FindColumns() {
     }
     // The fill of a position never changes, so the highest-first order is one sort.
     std::stable_sort(leftovers.begin(), leftovers.end(), [&](int32_t a, int32_t b) {
-        return mProfile[static_cast<std::size_t>(a)].Fill() > mProfile[static_cast<std::size_t>(b)].Fill();
+        return PrivFill(static_cast<std::size_t>(a)) > PrivFill(static_cast<std::size_t>(b));
     });
     for (int32_t p : leftovers) {
-        if (mProfile[static_cast<std::size_t>(p)].Fill() <= 0.0)
-            break;
         const bool left = p > 0 && HasColumnAt(p - 1);
         if (left)
             ExtendColumn(p - 1, p);
@@ -242,7 +260,7 @@ void zo_CPlainSpaceTextImporter::FindNameLines() {
                 if (static_cast<std::size_t>(p) < text.size() && IsFilled(text[static_cast<std::size_t>(p)]))
                     ++f;
             if (static_cast<std::size_t>(p) < mProfile.size())
-                g += mProfile[static_cast<std::size_t>(p)].mFilled;
+                g += mProfile[static_cast<std::size_t>(p)];
         }
         auto next = std::next(c);
         if (f >= g) {

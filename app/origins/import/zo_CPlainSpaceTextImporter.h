@@ -19,14 +19,6 @@ public:
         float mWeight = 0.0f;
         uint32_t mFieldCount = 0;
     };
-    struct PositionProfile {
-        uint32_t mFilled = 0;
-        uint32_t mBlank = 0;
-        [[nodiscard]] double Fill() const {
-            const uint64_t all = uint64_t{mFilled} + mBlank;
-            return all == 0 ? 0.0 : static_cast<double>(mFilled) / static_cast<double>(all);
-        }
-    };
 
     /// The column ranges, first to last position inclusive, of the last analysis.
     [[nodiscard]] const std::map<int32_t, int32_t>& GetColumns() const noexcept { return mColumns; }
@@ -55,11 +47,18 @@ private:
     void ExtendColumn(int32_t iPosition, int32_t iTo);
     void MergeColumns(int32_t iLeft, int32_t iRight);
     [[nodiscard]] bool IsHeavy(int32_t iLine) const;
+    /// Filled characters at the position over those of the heavy lines that reach it; 0 when none does.
+    [[nodiscard]] double PrivFill(std::size_t iPosition) const;
     void PrivStartPass();
     void PrivClear();
 
     std::vector<LineInfo> mLineInfo;
-    std::vector<PositionProfile> mProfile;
+    /// Per position up to one past the longest heavy line, the heavy lines that fill it; the heavy lines'
+    /// lengths, ascending, tell how many reach it.
+    std::vector<uint32_t> mProfile;
+    std::vector<uint32_t> mHeavyLengths;
+    /// The positions profiled, found by WeighLines.
+    std::size_t mProfiled = 0;
     std::map<int32_t, int32_t> mColumns;
     std::vector<std::string> mNameLines;
     int32_t mNamesFirstLine = -1;

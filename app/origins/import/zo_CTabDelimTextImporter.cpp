@@ -6,6 +6,7 @@
 #include "app/collections/zo_CTextSource.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 void zo_CTabDelimTextImporter::Prepare(zo_CTextSource& ioSource) {
@@ -15,12 +16,13 @@ void zo_CTabDelimTextImporter::Prepare(zo_CTextSource& ioSource) {
 double zo_CTabDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
     mModalTabCount = 0;
     mMaxTabCount = 0;
-    const std::vector<zo_SRecordCounts> records = zo_DelimitedRecords(ioSource, '\t');
     uint64_t histogram[256] = {};
+    // Tab counts from 256 up are counted too, so that a table wider than 256 columns keeps its shape.
+    std::unordered_map<uint32_t, uint64_t> wide;
     uint64_t all = 0;
     uint64_t good = 0;
     uint64_t nonBlank = 0;
-    for (const zo_SRecordCounts& s : records) {
+    zo_VisitDelimitedRecords(ioSource, '\t', [&](const zo_SRecordCounts& s) {
         all += s.mAll;
         good += static_cast<uint64_t>(s.mPrintable) + s.mDelimiters + s.mQuotedDelimiters;
         if (s.mPrintable > 0) {
@@ -28,18 +30,27 @@ double zo_CTabDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
             const uint32_t t = s.mDelimiters;
             if (t < 256)
                 ++histogram[t];
+            else
+                ++wide[t];
             mMaxTabCount = std::max(mMaxTabCount, static_cast<int32_t>(std::min<uint32_t>(t, INT32_MAX)));
         }
-    }
+    });
     const double r1 = all > 0 ? static_cast<double>(good) / static_cast<double>(all) : 0.0;
+    uint64_t modalLines = 0;
     for (int32_t t = 0; t < 256; ++t)
-        if (histogram[t] >= histogram[mModalTabCount])
+        if (histogram[t] >= modalLines) {
             mModalTabCount = t;
+            modalLines = histogram[t];
+        }
+    for (const auto& [t, lines] : wide)
+        if (lines > modalLines || (lines == modalLines && static_cast<int64_t>(t) > mModalTabCount)) {
+            mModalTabCount = static_cast<int32_t>(std::min<uint32_t>(t, INT32_MAX));
+            modalLines = lines;
+        }
     const double r2 =
         mMaxTabCount > 0 ? (static_cast<double>(mModalTabCount) / mMaxTabCount + 1.0) * 0.5 : 0.0;
-    const double r3 = nonBlank > 0
-                          ? (static_cast<double>(histogram[mModalTabCount]) / static_cast<double>(nonBlank) + 1.0) * 0.5
-                          : 0.0;
+    const double r3 =
+        nonBlank > 0 ? (static_cast<double>(modalLines) / static_cast<double>(nonBlank) + 1.0) * 0.5 : 0.0;
     return r1 * r2 * r3;
 }
 

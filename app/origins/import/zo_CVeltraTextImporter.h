@@ -22,6 +22,7 @@ protected:
     [[nodiscard]] bool IsCommentLine(int32_t iLine) override;
     [[nodiscard]] bool IsNamesLine(int32_t) override { return true; }
     void ReadCase() override;
+    [[nodiscard]] bool ReadsPlainFields() const override { return false; }
 
 private:
     bool mDataTagSeen = false;

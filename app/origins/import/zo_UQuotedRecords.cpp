@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <string_view>
 
-std::vector<zo_SRecordCounts> zo_QuotedRecords(const zo_CTextSource& iSource, char iDelimiter) {
+void zo_VisitQuotedRecords(const zo_CTextSource& iSource, char iDelimiter, const zo_FRecordVisitor& iVisit) {
     const std::string_view text = iSource.GetText();
     const auto begin = static_cast<std::size_t>(std::max(iSource.GetRange().mStart, 0));
     const std::size_t end =
         text.size() - std::min<std::size_t>(text.size(),
                                             static_cast<std::size_t>(std::max(iSource.GetRange().mCharsAfter, 0)));
     const auto delimiter = static_cast<unsigned char>(iDelimiter);
-    std::vector<zo_SRecordCounts> records;
     zo_SRecordCounts now;
     bool quoted = false;
     bool fieldStart = true;
@@ -47,26 +46,24 @@ std::vector<zo_SRecordCounts> zo_QuotedRecords(const zo_CTextSource& iSource, ch
         } else if (c == '\n' || c == '\r') {
             if (c == '\r' && i + 1 < end && text[i + 1] == '\n')
                 ++now.mAll, ++i;
-            records.push_back(now);
+            iVisit(now);
             now = zo_SRecordCounts();
             fieldStart = true;
         } else if (c != ' ') {
             fieldStart = false;
         }
     }
-    records.push_back(now);
-    return records;
+    iVisit(now);
 }
 
-std::vector<zo_SRecordCounts> zo_DelimitedRecords(zo_CTextSource& ioSource, char iDelimiter) {
-    if (ioSource.GetKeywordCount("\"") > 0)
-        return zo_QuotedRecords(ioSource, iDelimiter);
-    std::vector<zo_SRecordCounts> records;
+void zo_VisitDelimitedRecords(zo_CTextSource& ioSource, char iDelimiter, const zo_FRecordVisitor& iVisit) {
+    if (ioSource.GetKeywordCount("\"") > 0) {
+        zo_VisitQuotedRecords(ioSource, iDelimiter, iVisit);
+        return;
+    }
     const int32_t lines = ioSource.GetLineCount();
-    records.reserve(static_cast<std::size_t>(std::max(lines, 0)));
     for (int32_t i = 0; i < lines; ++i) {
         const zo_CTextLineStats& s = ioSource.LineStats(i);
-        records.push_back({s.Chars(), s.Printable(), s.Spaces(), iDelimiter == '\t' ? s.Tabs() : s.Commas(), 0});
+        iVisit({s.Chars(), s.Printable(), s.Spaces(), iDelimiter == '\t' ? s.Tabs() : s.Commas(), 0});
     }
-    return records;
 }

@@ -3,13 +3,16 @@
 
 #include "zo_SRecordCounts.h"
 
-#include <vector>
+#include <functional>
 
 class zo_CTextSource;
 
-/// The records of the source's range: line ends and delimiters inside double quotes belong to the field,
-/// a doubled quote inside quotes stays there. Counts UTF-8 sequences as one character.
-[[nodiscard]] std::vector<zo_SRecordCounts> zo_QuotedRecords(const zo_CTextSource& iSource, char iDelimiter);
-/// The records of the source for a comma or tab delimiter: read with quotes when the text holds a double
-/// quote (the importer registered it as a keyword), else one per line from the line statistics.
-[[nodiscard]] std::vector<zo_SRecordCounts> zo_DelimitedRecords(zo_CTextSource& ioSource, char iDelimiter);
+using zo_FRecordVisitor = std::function<void(const zo_SRecordCounts&)>;
+
+/// Visits the records of the source's range in order: line ends and delimiters inside double quotes
+/// belong to the field, a doubled quote inside quotes stays there. Counts UTF-8 sequences as one
+/// character.
+void zo_VisitQuotedRecords(const zo_CTextSource& iSource, char iDelimiter, const zo_FRecordVisitor& iVisit);
+/// Visits the records of the source for a comma or tab delimiter: read with quotes when the text holds a
+/// double quote (the importer registered it as a keyword), else one per line from the line statistics.
+void zo_VisitDelimitedRecords(zo_CTextSource& ioSource, char iDelimiter, const zo_FRecordVisitor& iVisit);

@@ -4,7 +4,9 @@
 #include "app/origins/import/zo_CCommaDelimTextImporter.h"
 #include "app/origins/import/zo_CPlainTabTextImporter.h"
 #include "app/origins/import/zo_CSingleAttributeImporter.h"
+#include "app/origins/import/zo_UTextParserRegistry.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <random>
@@ -32,16 +34,24 @@ TEST_F(TabImporterTest, NamesLineAndQuality) {
 
 TEST_F(TabImporterTest, TabCountsShapeTheScoreAndColumns) {
     struct SCase {
-        const char* mText;
+        std::string mText;
         double mScore;
         int32_t mModal;
         int32_t mMax;
     };
+    // A line of 300 tabs, whose count is counted like any other.
+    std::string wide = "x";
+    for (int i = 0; i < 300; ++i)
+        wide += "\t1";
+    wide += "\n";
     // Every line's printable share is 1 apart from line ends, which these scores leave out by dividing.
     const SCase cases[] = {
         {"a\tb\tc\nd\te\nf\tg\n", 0.75 * (2.0 / 3.0 + 1.0) * 0.5, 1, 2},
         {"a\tb\nc\td\ne\tf\tg\nh\ti\tj\n", 1.0 * 0.75, 2, 2},
         {"abc\n", 0.0, 0, 0},
+        {wide + wide, 1.0, 300, 300},
+        {"a\tb\n" + wide, 0.75, 300, 300},
+        {"a\tb\nc\td\ne\tf\n" + wide, (1.0 / 300.0 + 1.0) * 0.5 * 0.875, 1, 300},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mText);
@@ -59,6 +69,29 @@ TEST_F(TabImporterTest, TabCountsShapeTheScoreAndColumns) {
         EXPECT_EQ(importer.GetModalTabCount(), c.mModal);
         EXPECT_EQ(importer.GetMaxTabCount(), c.mMax);
     }
+}
+
+TEST_F(TabImporterTest, TablesWiderThan256ColumnsAreTabTables) {
+    std::string text;
+    for (int c = 0; c < 300; ++c)
+        text += std::string(c == 0 ? "" : "\t") + "v" + std::to_string(c);
+    text += "\n";
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 300; ++c)
+            text += std::string(c == 0 ? "" : "\t") + std::to_string(r * 1000 + c);
+        text += "\n";
+    }
+    zo_CImportResults results;
+    zo_ImportTextWithBestParser(text, results);
+    ASSERT_TRUE(results.HasCases());
+    EXPECT_NE(dynamic_cast<zo_CPlainTabTextImporter*>(results.GetImporter()), nullptr);
+    zo_CCollectionCases& cases = *results.GetCases();
+    const NameList names = Names(cases);
+    ASSERT_EQ(names.size(), 300u);
+    EXPECT_EQ(names.front(), "v0");
+    EXPECT_EQ(names.back(), "v299");
+    EXPECT_EQ(cases.GetCaseCount(), 3);
+    EXPECT_EQ(origintest::Value(cases, 2, 299).GetInteger(), 2299);
 }
 
 TEST_F(TabImporterTest, Tables) {
@@ -318,6 +351,79 @@ TEST_F(CommaImporterTest, LinesWithoutQuotesReadAsFieldByField) {
     }
 }
 
+TEST_F(CommaImporterTest, LargeTablesReadInBlocksAsFieldByField) {
+    // Enough lines for several workers, with blank lines, texts and missing values among the numbers,
+    // lines that add an attribute, two quoted lines and a line too long for a block; read with line
+    // feeds, and with carriage returns, a late character 0 and no final line end, which are not read in
+    // place.
+    std::mt19937_64 random(7);
+    std::string text = "a,b,c\n";
+    for (int i = 0; i < 20000; ++i) {
+        if (i == 9000)
+            text += std::string(3 << 20, 'y') + ",1\n";
+        if (i == 5000 || i == 15000) {
+            text += "\"x, " + std::to_string(i) + "\",1,2\n";
+            continue;
+        }
+        switch (random() % 50) {
+        case 0:
+            text += "\n";
+            break;
+        case 1:
+            text += "NA, text ," + std::to_string(i) + ",4\n";
+            break;
+        default:
+            text += std::to_string(static_cast<int64_t>(random() % 200001) - 100000) + "," +
+                    std::to_string(random() % 1000) + "." + std::to_string(random() % 100) + ",-" +
+                    std::to_string(random() % 7) + ".50\n";
+        }
+    }
+    std::string crlf;
+    for (char c : text.substr(0, text.size() - 1)) {
+        if (c == '\n')
+            crlf += "\r";
+        crlf.push_back(c);
+    }
+    // The line statistics end at a character 0, and so does the import.
+    crlf.insert(crlf.find("\r\n", crlf.size() - 1000), std::string(1, '\0'));
+    for (const std::string* variant : {&text, &crlf}) {
+        SCOPED_TRACE(variant == &text ? "LF" : "CR LF");
+        zo_CCommaDelimTextImporter importer;
+        CFieldByFieldComma byField;
+        zo_CImportResults plain;
+        zo_CImportResults expected;
+        ImportWith(importer, *variant, plain);
+        ImportWith(byField, *variant, expected);
+        ASSERT_TRUE(plain.HasCases());
+        ASSERT_TRUE(expected.HasCases());
+        EXPECT_EQ(Names(*plain.GetCases()), (NameList{"a", "b", "c", "Attr4"}));
+        const Table rows = Rows(*plain.GetCases());
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                                [](const auto& row) { return row[0].size() == 3u << 20; }),
+                  1);
+        EXPECT_EQ(Names(*plain.GetCases()), Names(*expected.GetCases()));
+        EXPECT_EQ(Cells(*plain.GetCases()), Cells(*expected.GetCases()));
+        EXPECT_EQ(plain.GetQuality(), expected.GetQuality());
+    }
+}
+
+TEST_F(CommaImporterTest, BlockLinesPastTheAttributeBoundAreCut) {
+    std::string text = "a,b\n1,2\n";
+    for (int f = 0; f < zo_CImportResults::kMaxAttributes + 5; ++f)
+        text += std::to_string(f % 10) + ",";
+    text += "\n3,4\n";
+    zo_CCommaDelimTextImporter importer;
+    zo_CImportResults results;
+    ImportWith(importer, text, results);
+    ASSERT_TRUE(results.HasCases());
+    zo_CCollectionCases& cases = *results.GetCases();
+    EXPECT_EQ(Names(cases).size(), static_cast<std::size_t>(zo_CImportResults::kMaxAttributes));
+    EXPECT_TRUE(results.GetFieldsDropped());
+    EXPECT_EQ(cases.GetCaseCount(), 3);
+    EXPECT_EQ(origintest::Value(cases, 1, zo_CImportResults::kMaxAttributes - 1).GetInteger(), 9);
+    EXPECT_EQ(origintest::Value(cases, 2, 1).GetInteger(), 4);
+}
+
 TEST_F(CommaImporterTest, ShortDecimalsMatchFromChars) {
     // Random decimals of up to 19 digits and up to 22 places, each read alone as one case.
     std::mt19937_64 random(44);
@@ -363,6 +469,8 @@ TEST_F(SingleAttributeImporterTest, OneValuePerLine) {
         {"apple\npear\n", {"Attr1"}, {{"apple"}, {"pear"}}},
         {"lone\n\n\n", {"Attr1"}, {{"lone"}}},
         {"\n\n  a\tb  \nc\n", {"Attr1"}, {{"a\tb"}, {"c"}}},
+        // A line of spaces is a data line: a case whose value is missing.
+        {"1\n \n3\n", {"Attr1"}, {{"1"}, {""}, {"3"}}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mText);

@@ -13,6 +13,22 @@ using Columns = std::map<int32_t, int32_t>;
 
 using SpaceImporterTest = origintest::CImportTest;
 
+namespace {
+
+/// Keeps the columns of its last import, which the import itself empties at its end.
+class CColumnsKept : public zo_CPlainSpaceTextImporter {
+public:
+    Columns mKept;
+
+protected:
+    void EndImport() override {
+        mKept = GetColumns();
+        zo_CPlainSpaceTextImporter::EndImport();
+    }
+};
+
+} // namespace
+
 TEST_F(SpaceImporterTest, Scores) {
     struct SCase {
         const char* mText;
@@ -36,13 +52,16 @@ TEST_F(SpaceImporterTest, Scores) {
 
 TEST_F(SpaceImporterTest, AlignedColumns) {
     struct SCase {
-        const char* mText;
+        std::string mText;
         Columns mColumns;
         NameList mNames;
         Table mRows;
     };
     const SCase cases[] = {
-        {"Name   Age\n\nAnn    31\nBob    4\n\n", {{0, 3}, {7, 9}}, {"Name", "Age"}, {{"Ann", "31"}, {"Bob", "4"}}},
+        {"Name   Age\n\nAnn    31\nBob    4\n\n",
+         {{0, 3}, {7, 9}},
+         {"Name", "Age"},
+         {{"Ann", "31"}, {"Bob", "4"}}},
         {"a  b\nc  d\n", {{0, 0}, {3, 3}}, {"Attr1", "Attr2"}, {{"a", "b"}, {"c", "d"}}},
         // A space at the same place in every heavy line separates columns.
         {"a b\nc d\n", {{0, 0}, {2, 2}}, {"Attr1", "Attr2"}, {{"a", "b"}, {"c", "d"}}},
@@ -50,15 +69,21 @@ TEST_F(SpaceImporterTest, AlignedColumns) {
          {{0, 0}, {5, 6}, {11, 12}},
          {"x", "y", "z"},
          {{"1", "22", "3"}, {"4", "5", "66"}, {"7", "8", "9"}}},
+        // A light line longer than the table changes no column; its positions are never filled.
+        {"ab  cd\nef  gh\n" + std::string(40, 'x') + "\n",
+         {{0, 1}, {4, 5}},
+         {"Attr1", "Attr2"},
+         {{"ab", "cd"}, {"ef", "gh"}}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mText);
-        zo_CPlainSpaceTextImporter importer;
+        CColumnsKept importer;
         zo_CImportResults results;
         zo_CTextSource source(c.mText, true);
         source.Prescan();
         source.Rewind();
         importer.Import(source, results, false);
+        EXPECT_EQ(importer.mKept, c.mColumns);
         ASSERT_TRUE(results.HasCases());
         EXPECT_EQ(Names(*results.GetCases()), c.mNames);
         EXPECT_EQ(Rows(*results.GetCases()), c.mRows);
