@@ -509,11 +509,20 @@ bool zo_CGenericCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_
         std::copy_n(other->mValues.begin() + iOtherFirst + k, iCount - k, mValues.begin() + iFirst + k);
         return true;
     }
-    // An empty packed column first takes the other's packed form, which its first stores would give it.
-    if (other->mRep != mRep && mRep != ERep::kValues && mFilled == 0) {
-        PrivSwitchTo(other->mRep == ERep::kIntegers ? ERep::kIntegers : ERep::kDoubles);
-        if (other->mRep == ERep::kNumbers)
-            PrivMixNumbers();
+    // An empty packed column first takes the other's integers or doubles when the range holds one: the
+    // first store of it would switch the column so.
+    if (other->mRep != mRep && mFilled == 0 && (mRep == ERep::kIntegers || mRep == ERep::kDoubles)) {
+        const auto begin = static_cast<size_t>(iOtherFirst);
+        const auto end = begin + static_cast<size_t>(iCount);
+        bool filled = false;
+        if (other->mRep == ERep::kIntegers)
+            filled = std::any_of(other->mIntegers.begin() + begin, other->mIntegers.begin() + end,
+                                 [](int32_t iValue) { return iValue != kEmptyInteger; });
+        else if (other->mRep == ERep::kDoubles)
+            filled = std::any_of(other->mDoubles.begin() + begin, other->mDoubles.begin() + end,
+                                 [](double iValue) { return !IsEmptyDouble(iValue); });
+        if (filled)
+            PrivSwitchTo(other->mRep);
     }
     // Same representation on both sides: every value lands as it is, without a change of form.
     if (other->mRep != mRep)
