@@ -4,6 +4,7 @@
 #include "zo_CAttributeValue.h"
 #include "zo_CHomoCaseAttribute.h"
 #include "zo_CThingAttribute.h"
+#include "zo_UAttributeCases.h"
 #include "zo_ValueText.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -134,6 +135,20 @@ void zo_CCaptionGeometry::SetCaptionOffset(const zan_SPoint& iOffset, int32_t iC
     };
     write(mX, iOffset.h);
     write(mY, iOffset.v);
+}
+
+void zo_CCaptionGeometry::FillCases(int32_t iFirst, int32_t iCount, const zan_CString& iText,
+                                    const zan_SPoint& iOffset) {
+    if (GetMode() == 1) {
+        SetCaptionText(iText, -1, false);
+        SetCaptionOffset(iOffset, -1, false);
+        return;
+    }
+    zo_CAttributeValue text;
+    text.SetText(iText);
+    zo_FillMemberCases(mCaptionText, iFirst, iCount, text);
+    zo_FillMemberCases(mX, iFirst, iCount, iOffset.h);
+    zo_FillMemberCases(mY, iFirst, iCount, iOffset.v);
 }
 
 void zo_CCaptionGeometry::GetFrame(zan_SRect& oFrame, int32_t iCase) {

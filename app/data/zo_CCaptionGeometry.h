@@ -43,6 +43,8 @@ public:
     void SetCaptionText(const zan_CString& iText, int32_t iCase, bool iForced);
     [[nodiscard]] zan_SPoint GetCaptionOffset(int32_t iCase) const;
     void SetCaptionOffset(const zan_SPoint& iOffset, int32_t iCase, bool iForced);
+    /** SetCaptionText and SetCaptionOffset, not forced, of the same values for first .. first + count - 1. */
+    void FillCases(int32_t iFirst, int32_t iCount, const zan_CString& iText, const zan_SPoint& iOffset);
     [[nodiscard]] const zan_CTextAlignment& GetAlignment() const { return mAlignment; }
     [[nodiscard]] const zan_STextStyle& GetTextStyle() const { return mTextStyle; }
 

@@ -150,7 +150,7 @@ void zo_CCaseDataHolder::AdoptNamespaceForAll(std::unique_ptr<zo_MNamespace> iNa
         return;
     for (int32_t i = 0; i < mAttributes.GetCount(); ++i) {
         zo_CAttribute* attribute = mAttributes.GetAt(i);
-        if (attribute->HasFormula() || attribute->GetSubAttributes())
+        if (zo_CCompositeAttribute::NeedsNamespace(*attribute))
             attribute->AdoptNamespace(std::unique_ptr<zo_MNamespace>(iNamespace->Clone()));
     }
 }

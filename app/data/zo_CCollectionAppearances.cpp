@@ -14,9 +14,11 @@
 
 #include "framework/core/zan_CNotification.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -273,13 +275,30 @@ void zo_CCollectionAppearances::PrivRaiseLastCell(int32_t iFirst, int32_t iCount
     if (!mLastCellValid)
         return;
     const int32_t end = std::min(iFirst + iCount, mCases.GetCaseCount());
-    for (int32_t i = std::max(iFirst, 0); i < end; ++i) {
-        zan_SPoint cell;
-        if (PrivCellOf(i, cell) &&
-            (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
-            mLastCell = cell;
-            mLastCellCase = i;
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (int32_t i = std::max(iFirst, 0); i < end;) {
+        // Consecutive rows of one holder whose positions are stored are read a column at a time.
+        int32_t row;
+        const SHolderRecord record = PrivLocate(i, row);
+        const int32_t run = row >= 0 ? std::clamp(mOrder.GetRunLength(i), 1, end - i) : 1;
+        const bool stored = record.mOrigin && record.mOrigin->StoresOrigins(row, run);
+        if (stored) {
+            xs.resize(static_cast<size_t>(run));
+            ys.resize(static_cast<size_t>(run));
+            record.mOrigin->GetOrigins(row, run, xs.data(), ys.data());
         }
+        for (int32_t k = 0; k < run; ++k) {
+            zan_SPoint cell;
+            const bool placed =
+                stored ? PrivCellAt({xs[static_cast<size_t>(k)], ys[static_cast<size_t>(k)]}, cell)
+                       : PrivCellOf(i + k, cell);
+            if (placed && (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
+                mLastCell = cell;
+                mLastCellCase = i + k;
+            }
+        }
+        i += run;
     }
 }
 
@@ -312,36 +331,55 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
     // Where no formula computes a position, each case joins the last placed cell as it is placed;
     // otherwise every case is looked at again once all are placed.
     bool rescan = false;
-    for (int32_t i = iFirst; i < iFirst + iCount; ++i) {
+    const int32_t end = iFirst + iCount;
+    const int32_t cases = mCases.GetCaseCount();
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (int32_t i = iFirst; i < end;) {
+        // The cases that follow in consecutive rows of one holder take their looks a column at a time.
         int32_t row;
         SHolderRecord record = PrivLocate(i, row);
-        p = NextIconPosition(p);
+        const int32_t run = row >= 0 ? std::clamp(mOrder.GetRunLength(i), 1, end - i) : 1;
+        xs.resize(static_cast<size_t>(run));
+        ys.resize(static_cast<size_t>(run));
+        for (int32_t k = 0; k < run; ++k) {
+            p = NextIconPosition(p);
+            xs[static_cast<size_t>(k)] = p.h;
+            ys[static_cast<size_t>(k)] = p.v;
+        }
         if (record.mOrigin) {
-            record.mOrigin->SetOrigin(row, p, false);
-            if (mLastCellValid && !rescan && i >= 0 && i < mCases.GetCaseCount()) {
+            record.mOrigin->SetOrigins(row, run, xs.data(), ys.data());
+            if (mLastCellValid && !rescan) {
                 const zo_CAttributeList* members = record.mOrigin->GetSubAttributes();
                 for (int32_t m = 0; members && m < members->GetCount(); ++m)
                     rescan = rescan || members->GetAt(m)->HasFormula();
-                record.mOrigin->PrepareCase(i, row);
-                zan_SPoint cell;
-                if (!rescan && PrivCellAt(record.mOrigin->GetOrigin(row), cell) &&
-                    (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
-                    mLastCell = cell;
-                    mLastCellCase = i;
+                // Stored columns read back the positions just written.
+                const bool stored = record.mOrigin->StoresOrigins(row, run);
+                for (int32_t k = 0; !rescan && k < run && i + k < cases; ++k) {
+                    if (i + k < 0)
+                        continue;
+                    zan_SPoint origin(xs[static_cast<size_t>(k)], ys[static_cast<size_t>(k)]);
+                    if (!stored) {
+                        record.mOrigin->PrepareCase(i + k, row + k);
+                        origin = record.mOrigin->GetOrigin(row + k);
+                    }
+                    zan_SPoint cell;
+                    if (PrivCellAt(origin, cell) &&
+                        (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
+                        mLastCell = cell;
+                        mLastCellCase = i + k;
+                    }
                 }
             }
         }
         if (record.mPicture) {
             if (!icon)
                 icon.emplace(zo_CIconGeometry::MakeIconValue(mDefaultIcon));
-            record.mPicture->SetIconValue(*icon, row);
-            record.mPicture->SetSize({size, size}, row);
-            record.mPicture->SetOffset({0, 0}, row);
+            record.mPicture->FillCases(row, run, *icon, {size, size}, {0, 0});
         }
-        if (record.mCaption) {
-            record.mCaption->SetCaptionText(caption, row, false);
-            record.mCaption->SetCaptionOffset({0, 8}, row, false);
-        }
+        if (record.mCaption)
+            record.mCaption->FillCases(row, run, caption, {0, 8});
+        i += run;
     }
     if (rescan)
         PrivRaiseLastCell(iFirst, iCount);

@@ -3,6 +3,7 @@
 
 #include "zo_CAttributeValue.h"
 #include "zo_CCaseDataNotification.h"
+#include "zo_CCompositeAttribute.h"
 #include "zo_MFormula.h"
 #include "zo_MNamespace.h"
 #include "zo_CThingAttribute.h"
@@ -75,7 +76,7 @@ void zo_CComplexThing::AdoptNamespaceForAll(std::unique_ptr<zo_MNamespace> iName
         return;
     for (int32_t i = 0; i < mAttributes.GetCount(); ++i) {
         zo_CAttribute* attribute = mAttributes.GetAt(i);
-        if (attribute->HasFormula() || attribute->GetSubAttributes())
+        if (zo_CCompositeAttribute::NeedsNamespace(*attribute))
             attribute->AdoptNamespace(PrivListenedClone());
     }
 }

@@ -36,9 +36,19 @@ void zo_CCompositeAttribute::AdoptNamespace(std::unique_ptr<zo_MNamespace> iName
         return;
     for (int32_t i = 0; i < mSubAttributes.GetCount(); ++i) {
         zo_CAttribute* sub = mSubAttributes.GetAt(i);
-        if (sub->HasFormula() || sub->GetSubAttributes())
+        if (NeedsNamespace(*sub))
             sub->AdoptNamespace(std::unique_ptr<zo_MNamespace>(iNamespace->Clone()));
     }
+}
+
+bool zo_CCompositeAttribute::NeedsNamespace(const zo_CAttribute& iAttribute) {
+    if (iAttribute.HasFormula())
+        return true;
+    const zo_CAttributeList* members = iAttribute.GetSubAttributes();
+    for (int32_t i = 0; members && i < members->GetCount(); ++i)
+        if (NeedsNamespace(*members->GetAt(i)))
+            return true;
+    return false;
 }
 
 void zo_CCompositeAttribute::Validate() {

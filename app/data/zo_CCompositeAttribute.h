@@ -28,9 +28,12 @@ public:
     void SetOwner(zo_MAttributeOwner* iOwner) override;
     [[nodiscard]] std::unique_ptr<zo_CAttribute>
     InstantiateForCase(int32_t iCase, zo_MAttributeOwner* iOwner) const override;
+    /** A clone of the namespace for each member that needs one; the members without formulas take none. */
     void AdoptNamespace(std::unique_ptr<zo_MNamespace> iNamespace) override;
     void Validate() override;
     [[nodiscard]] int32_t GetMode() const { return mMode; }
+    /** True when the attribute has a formula or holds, at any depth, a member that has one. */
+    [[nodiscard]] static bool NeedsNamespace(const zo_CAttribute& iAttribute);
 
     [[nodiscard]] int32_t GetLevelSize() const { return mSubAttributes.GetStreamedSize() + 2; }
     void WriteLevel(zan_CWriteStream& iStream) const;

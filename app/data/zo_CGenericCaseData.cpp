@@ -2,6 +2,7 @@
 #include "zo_CGenericCaseData.h"
 
 #include "zo_CGenericCaseIterator.h"
+#include "zo_LNumericCaseData.h"
 #include "zo_UCaseDataVector.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -9,6 +10,7 @@
 #include "framework/core/zan_UFourCC.h"
 
 #include <algorithm>
+#include <cmath>
 
 zo_CGenericCaseData::zo_CGenericCaseData(const zo_CGenericCaseData& iOther)
     : zo_CHomoCaseData(iOther), mRep(iOther.mRep), mFilled(iOther.mFilled), mIntegers(iOther.mIntegers),
@@ -286,6 +288,60 @@ void zo_CGenericCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iVal
     PrivStore(iCase, iValue);
 }
 
+void zo_CGenericCaseData::FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) {
+    if (iCount <= 0)
+        return;
+    // The first store settles the representation; once it holds values the rest are plain copies.
+    PrivStore(iFirst, iValue);
+    if (mRep == ERep::kValues) {
+        std::fill_n(mValues.begin() + iFirst + 1, iCount - 1, iValue);
+        return;
+    }
+    if (mRep == ERep::kDoubles && iValue.GetFlagWord() == 3 && !IsEmptyDouble(iValue.GetDouble())) {
+        const double number = iValue.GetDouble();
+        for (int32_t k = 1; k < iCount; ++k) {
+            double& slot = mDoubles[static_cast<size_t>(iFirst + k)];
+            mFilled += IsEmptyDouble(slot);
+            slot = number;
+        }
+        return;
+    }
+    for (int32_t k = 1; k < iCount; ++k)
+        PrivStore(iFirst + k, iValue);
+}
+
+void zo_CGenericCaseData::PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom) {
+    // The same values in other places: the representation and the count of filled entries stay.
+    switch (mRep) {
+    case ERep::kIntegers:
+        zo_PermuteEntries(mIntegers, iFirst, iCount, iFrom);
+        break;
+    case ERep::kNumbers:
+        zo_PermuteEntries(mIsInteger, iFirst, iCount, iFrom);
+        [[fallthrough]];
+    case ERep::kDoubles:
+        zo_PermuteEntries(mDoubles, iFirst, iCount, iFrom);
+        break;
+    default:
+        zo_PermuteEntries(mValues, iFirst, iCount, iFrom);
+        break;
+    }
+}
+
+void zo_CGenericCaseData::SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) {
+    // Packed doubles take the numbers in place, as PrivStore would; anything else goes case by case.
+    for (int32_t k = 0; k < iCount; ++k) {
+        const double number = iValues[k];
+        if (mRep == ERep::kDoubles && !IsEmptyDouble(number)) {
+            double& slot = mDoubles[static_cast<size_t>(iFirst + k)];
+            mFilled += IsEmptyDouble(slot);
+            slot = number;
+        } else {
+            SetDouble(iFirst + k, number);
+        }
+    }
+}
+
 void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     const SSyncView sync{*this};
     switch (mRep) {
@@ -422,10 +478,54 @@ void zo_CGenericCaseData::Validate() {
 
 bool zo_CGenericCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
                                           int32_t iCount) {
+    if (&iOther == this || iCount <= 0 || iOtherFirst < 0 || iFirst < 0 ||
+        int64_t{iOtherFirst} + iCount > iOther.GetCaseCount() || int64_t{iFirst} + iCount > GetCaseCount())
+        return false;
+    if (const auto* numbers = dynamic_cast<const zo_LNumericCaseData<double>*>(&iOther)) {
+        // As stores of its values would: numbers without an extra word, none missing, into packed doubles.
+        if (numbers->GetColumnExtraWord() != 0 ||
+            !(mRep == ERep::kDoubles || (mRep == ERep::kIntegers && mFilled == 0)))
+            return false;
+        for (int32_t k = 0; k < iCount; ++k)
+            if (std::isnan(numbers->GetDouble(iOtherFirst + k)))
+                return false;
+        if (mRep == ERep::kIntegers)
+            PrivSwitchTo(ERep::kDoubles);
+        for (int32_t k = 0; k < iCount; ++k) {
+            double& entry = mDoubles[static_cast<size_t>(iFirst + k)];
+            mFilled += IsEmptyDouble(entry);
+            entry = numbers->GetDouble(iOtherFirst + k);
+        }
+        return true;
+    }
     const auto* other = dynamic_cast<const zo_CGenericCaseData*>(&iOther);
+    if (!other)
+        return false;
+    if (other->mRep == ERep::kValues && mRep != ERep::kValues) {
+        // Stored one by one until this column holds values too, as stores make it; the rest land as they are.
+        int32_t k = 0;
+        for (; k < iCount && mRep != ERep::kValues; ++k)
+            PrivStore(iFirst + k, other->mValues[static_cast<size_t>(iOtherFirst + k)]);
+        std::copy_n(other->mValues.begin() + iOtherFirst + k, iCount - k, mValues.begin() + iFirst + k);
+        return true;
+    }
+    // An empty packed column first takes the other's integers or doubles when the range holds one: the
+    // first store of it would switch the column so.
+    if (other->mRep != mRep && mFilled == 0 && (mRep == ERep::kIntegers || mRep == ERep::kDoubles)) {
+        const auto begin = static_cast<size_t>(iOtherFirst);
+        const auto end = begin + static_cast<size_t>(iCount);
+        bool filled = false;
+        if (other->mRep == ERep::kIntegers)
+            filled = std::any_of(other->mIntegers.begin() + begin, other->mIntegers.begin() + end,
+                                 [](int32_t iValue) { return iValue != kEmptyInteger; });
+        else if (other->mRep == ERep::kDoubles)
+            filled = std::any_of(other->mDoubles.begin() + begin, other->mDoubles.begin() + end,
+                                 [](double iValue) { return !IsEmptyDouble(iValue); });
+        if (filled)
+            PrivSwitchTo(other->mRep);
+    }
     // Same representation on both sides: every value lands as it is, without a change of form.
-    if (!other || other == this || other->mRep != mRep || iCount <= 0 || iOtherFirst < 0 || iFirst < 0 ||
-        int64_t{iOtherFirst} + iCount > other->GetCaseCount() || int64_t{iFirst} + iCount > GetCaseCount())
+    if (other->mRep != mRep)
         return false;
     const auto from = static_cast<size_t>(iOtherFirst);
     const auto to = static_cast<size_t>(iFirst);

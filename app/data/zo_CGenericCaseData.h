@@ -55,6 +55,9 @@ public:
     void SetExtraWord(int32_t iCase, uint16_t iExtra) override;
     void SetText(int32_t iCase, const zan_CString& iText) override;
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
+    void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override;
+    void SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) override;
+    void PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom) override;
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;

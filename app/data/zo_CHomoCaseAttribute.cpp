@@ -135,6 +135,28 @@ void zo_CHomoCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iV
     mCaseData->SetValue(iCase, iValue);
 }
 
+void zo_CHomoCaseAttribute::SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) {
+    // The storage turns generic before the first value it cannot hold, as case-by-case stores would.
+    for (int32_t k = 0; k < iCount; ++k) {
+        if (!mCaseData->CanHoldDouble(iValues[k])) {
+            PrivUnregisterIfFormula();
+            PrivConvertToGeneric();
+            break;
+        }
+    }
+    mCaseData->SetDoubles(iFirst, iCount, iValues);
+}
+
+void zo_CHomoCaseAttribute::FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) {
+    if (iCount <= 0)
+        return;
+    if (!mCaseData->CanHoldValue(iValue)) {
+        PrivUnregisterIfFormula();
+        PrivConvertToGeneric();
+    }
+    mCaseData->FillValue(iFirst, iCount, iValue);
+}
+
 int32_t zo_CHomoCaseAttribute::GetLevelSize() const {
     return zo_CHomoCaseDataArchiver::Instance().GetWrittenSize(*mCaseData);
 }

@@ -6,6 +6,7 @@
 #include "zo_CIconPtrHandler.h"
 #include "zo_CIconRegistry.h"
 #include "zo_CThingAttribute.h"
+#include "zo_UAttributeCases.h"
 
 #include "framework/graphics/zan_CIconShape.h"
 
@@ -173,6 +174,21 @@ void zo_CIconGeometry::SetIconValue(const zo_CAttributeValue& iValue, int32_t iC
                column && column->IsValidCaseIndex(iCase)) {
         column->SetValue(iCase, iValue);
     }
+}
+
+void zo_CIconGeometry::FillCases(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iIcon,
+                                 const zan_SPoint& iSize, const zan_SPoint& iOffset) {
+    if (GetMode() == 1) {
+        SetIconValue(iIcon, -1);
+        SetSize(iSize, -1);
+        SetOffset(iOffset, -1);
+        return;
+    }
+    zo_FillMemberCases(mImage, iFirst, iCount, iIcon);
+    zo_FillMemberCases(mWidth, iFirst, iCount, iSize.h);
+    zo_FillMemberCases(mHeight, iFirst, iCount, iSize.v);
+    zo_FillMemberCases(mX, iFirst, iCount, iOffset.h);
+    zo_FillMemberCases(mY, iFirst, iCount, iOffset.v);
 }
 
 zan_SPoint zo_CIconGeometry::GetOffset(int32_t iCase) const {

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] static zo_CAttributeValue MakeIconValue(const zan_CIcon& iIcon);
     /** Stores a value MakeIconValue made, as SetIcon does: one value serves many cases. */
     void SetIconValue(const zo_CAttributeValue& iValue, int32_t iCase);
+    /** SetIconValue, SetSize and SetOffset of the same values for the cases first .. first + count - 1. */
+    void FillCases(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iIcon, const zan_SPoint& iSize,
+                   const zan_SPoint& iOffset);
     [[nodiscard]] zan_SPoint GetOffset(int32_t iCase) const;
     /** Each coordinate unless a formula computes it. */
     void SetOffset(const zan_SPoint& iOffset, int32_t iCase);

@@ -5,6 +5,7 @@
 #include "zo_CCaseAttribute.h"
 #include "zo_CHomoCaseAttribute.h"
 #include "zo_CThingAttribute.h"
+#include "zo_UAttributeCases.h"
 
 #include <limits>
 
@@ -70,6 +71,28 @@ void zo_COriginGeometry::SetOrigin(int32_t iCase, const zan_SPoint& iPoint, bool
         x->SetDouble(iCase, iPoint.h);
     if (y && y->IsValidCaseIndex(iCase) && (iForce || !y->HasFormula()))
         y->SetDouble(iCase, iPoint.v);
+}
+
+void zo_COriginGeometry::SetOrigins(int32_t iFirst, int32_t iCount, const double* iH, const double* iV) {
+    zo_SetMemberDoubles(mX, iFirst, iCount, iH);
+    zo_SetMemberDoubles(mY, iFirst, iCount, iV);
+}
+
+bool zo_COriginGeometry::StoresOrigins(int32_t iFirst, int32_t iCount) const {
+    for (const zo_CCaseAttribute* column : {ColumnOf(mX), ColumnOf(mY)})
+        if (!column || column->HasFormula() || iFirst < 0 ||
+            int64_t{iFirst} + iCount > column->GetCaseCount())
+            return false;
+    return true;
+}
+
+void zo_COriginGeometry::GetOrigins(int32_t iFirst, int32_t iCount, double* oH, double* oV) const {
+    const zo_CCaseAttribute* x = ColumnOf(mX);
+    const zo_CCaseAttribute* y = ColumnOf(mY);
+    for (int32_t k = 0; k < iCount; ++k) {
+        oH[k] = x->GetDouble(iFirst + k);
+        oV[k] = y->GetDouble(iFirst + k);
+    }
 }
 
 void zo_COriginGeometry::PrepareCase(int32_t iEvalCase, int32_t iCase) {

@@ -27,6 +27,13 @@ public:
     [[nodiscard]] zan_SPoint GetOrigin(int32_t iCase) const;
     /** Stores x then y, each unless a formula computes it and force is not set. */
     void SetOrigin(int32_t iCase, const zan_SPoint& iPoint, bool iForce);
+    /** SetOrigin(first + k, (iH[k], iV[k]), false) for the cases there are, a column at a time. */
+    void SetOrigins(int32_t iFirst, int32_t iCount, const double* iH, const double* iV);
+    /** True when x and y are stored columns, neither computed, that hold the cases first .. first + count
+     * - 1. */
+    [[nodiscard]] bool StoresOrigins(int32_t iFirst, int32_t iCount) const;
+    /** GetOrigin(first + k) into (oH[k], oV[k]) for k < count, where StoresOrigins(first, count) holds. */
+    void GetOrigins(int32_t iFirst, int32_t iCount, double* oH, double* oV) const;
     void PrepareCase(int32_t iEvalCase, int32_t iCase);
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }

@@ -34,6 +34,13 @@ void zo_CStringCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValu
         mValues[iCase].Clear();
 }
 
+void zo_CStringCaseData::FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) {
+    zan_CString text;
+    if (iValue.IsString())
+        iValue.GetText(text);
+    std::fill_n(mValues.begin() + iFirst, iCount, text);
+}
+
 void zo_CStringCaseData::InsertCases(int32_t iAt, int32_t iCount) {
     zo_InsertEntries(mValues, iAt, iCount, zan_CString());
 }

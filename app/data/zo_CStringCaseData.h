@@ -30,6 +30,10 @@ public:
     void SetExtraWord(int32_t, uint16_t) override {}
     void SetText(int32_t iCase, const zan_CString& iText) override { mValues[iCase] = iText; }
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
+    void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override;
+    void PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom) override {
+        zo_PermuteEntries(mValues, iFirst, iCount, iFrom);
+    }
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override { zo_RemoveEntrySet(mValues, iRuns); }

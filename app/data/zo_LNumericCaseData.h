@@ -5,6 +5,7 @@
 #include "zo_CNumericCaseData.h"
 #include "zo_UCaseDataVector.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -122,6 +123,17 @@ public:
     void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override;
     void SetEmpty(int32_t iCase) override { mValues[iCase] = Traits::Sentinel(); }
     void SetDouble(int32_t iCase, double iValue) override { mValues[iCase] = Traits::FromDouble(iValue); }
+    void SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) override {
+        T* to = mValues.data() + iFirst;
+        for (int32_t k = 0; k < iCount; ++k)
+            to[k] = Traits::FromDouble(iValues[k]);
+    }
+    void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override {
+        std::fill_n(mValues.begin() + iFirst, iCount, Traits::FromDouble(iValue.GetDouble()));
+    }
+    void PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom) override {
+        zo_PermuteEntries(mValues, iFirst, iCount, iFrom);
+    }
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;

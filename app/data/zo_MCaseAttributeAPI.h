@@ -72,6 +72,21 @@ public:
     virtual void SetExtraWord(int32_t iCase, uint16_t iExtra) = 0;
     virtual void SetText(int32_t iCase, const zan_CString& iText) = 0;
     virtual void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) = 0;
+    /** SetDouble of each of the values to the cases iFirst .. iFirst + iCount - 1. */
+    virtual void SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) {
+        for (int32_t k = 0; k < iCount; ++k)
+            SetDouble(iFirst + k, iValues[k]);
+    }
+    /** SetValue of the one value to each of the cases iFirst .. iFirst + iCount - 1. */
+    virtual void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) {
+        for (int32_t k = 0; k < iCount; ++k)
+            SetValue(iFirst + k, iValue);
+    }
+    /**
+     * Case iFirst + k takes the value that case iFirst + iFrom[k] held, for k < iCount; iFrom is a
+     * permutation of 0 .. iCount - 1. The values are read once and each moved one is written once.
+     */
+    virtual void PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom);
     /** Marks computed entries stale (formula columns). */
     virtual void InvalidateCases(int32_t /*iFirst*/, int32_t /*iCount*/) {}
     virtual void InvalidateAllCases() {}

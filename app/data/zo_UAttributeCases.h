@@ -1,9 +1,24 @@
-// Case insertion across every column of an attribute list.
+// Case insertion across every column of an attribute list, and bulk stores into one member column.
 #pragma once
 
 #include <cstdint>
 
 class zo_CAttributeList;
+class zo_CAttributeReference;
+class zo_CAttributeValue;
 
 /** InsertCases(at, count) on every case attribute of the list, descending into composites, in list order. */
 void zo_InsertCasesIntoAttributes(zo_CAttributeList& ioList, int32_t iAt, int32_t iCount);
+
+/**
+ * SetValue of the one value to the member's cases first .. first + count - 1 that exist, unless the member
+ * is missing, not a column, or computed by a formula.
+ */
+void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
+                        const zo_CAttributeValue& iValue);
+/** zo_FillMemberCases of a number. */
+void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
+                        double iNumber);
+/** SetDouble of value k to the member's case first + k for the cases that exist, on the same terms. */
+void zo_SetMemberDoubles(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
+                         const double* iValues);

@@ -259,3 +259,52 @@ TEST(Attribute, CompositeInstantiatesForOneCase) {
     one->GetSubAttributes()->GetAt(0)->AsThingAttribute()->GetValue(value);
     EXPECT_EQ(value.GetDouble(), 42.0);
 }
+
+TEST(Attribute, NamespacesReachOnlyTheMembersWithAFormulaWithin) {
+    EnsureDataModelRegistered();
+    // Counts the clones handed down from the one given.
+    struct CCountingNamespace : CTestNamespace {
+        explicit CCountingNamespace(std::shared_ptr<int> iClones) : mClones(std::move(iClones)) {}
+        [[nodiscard]] zo_MNamespace* Clone() const override {
+            ++*mClones;
+            return new CCountingNamespace(mClones);
+        }
+        std::shared_ptr<int> mClones;
+    };
+    auto composite = [](const char* iName) {
+        auto made = std::make_unique<zo_CStdCompositeAttribute>(nullptr, 2);
+        made->SetName(zan_CString(iName));
+        return made;
+    };
+    // Display { Origin { x, y }, Caption { text = formula, size } }
+    auto display = composite("Display");
+    auto origin = composite("Origin");
+    origin->GetSubAttributes()->Add(Column("x"));
+    origin->GetSubAttributes()->Add(Column("y"));
+    auto caption = composite("Caption");
+    auto text = Column("text");
+    text->SetFormula(std::make_unique<CTestFormula>("1", [](zo_CAttributeValue&, int32_t) {}));
+    zo_CAttribute* computed = caption->GetSubAttributes()->Add(std::move(text));
+    caption->GetSubAttributes()->Add(Column("size"));
+    zo_CAttribute* originPart = display->GetSubAttributes()->Add(std::move(origin));
+    zo_CAttribute* captionPart = display->GetSubAttributes()->Add(std::move(caption));
+
+    const struct {
+        const zo_CAttribute* attribute;
+        bool needs;
+    } table[] = {{display.get(), true},
+                 {originPart, false},
+                 {captionPart, true},
+                 {computed, true},
+                 {originPart->GetSubAttributes()->GetAt(0), false}};
+    for (const auto& row : table)
+        EXPECT_EQ(zo_CCompositeAttribute::NeedsNamespace(*row.attribute), row.needs)
+            << row.attribute->Name().CStr();
+
+    auto clones = std::make_shared<int>(0);
+    display->AdoptNamespace(std::make_unique<CCountingNamespace>(clones));
+    // One for Caption and one for its formula column; Origin and the plain columns take none.
+    EXPECT_EQ(*clones, 2);
+    ASSERT_NE(computed->GetFormula(), nullptr);
+    EXPECT_NE(computed->GetFormula()->GetNamespace(), nullptr);
+}

@@ -742,3 +742,127 @@ TEST(Storage, GenericColumnStreamsAlikeThroughAWindowAndValueByValue) {
         }
     }
 }
+
+namespace {
+
+/// The starting columns for the block tests: every stored kind filled, generic columns in each inside form,
+/// and a fresh generic column.
+std::vector<std::unique_ptr<zo_CHomoCaseData>> BlockTestColumns() {
+    std::vector<std::unique_ptr<zo_CHomoCaseData>> columns;
+    for (uint32_t tag : kStoredKinds) {
+        columns.push_back(Make(tag));
+        Fill(*columns.back());
+    }
+    for (const zo_CAttributeValue& value : {MakeInt(5), MakeDouble(0.25), MakeText("t")}) {
+        columns.push_back(Make(zan_FourCC("GnCA")));
+        columns.back()->InsertCases(0, 4);
+        columns.back()->SetValue(0, value);
+        columns.back()->SetValue(2, value);
+    }
+    columns.push_back(Make(zan_FourCC("GnCA")));
+    columns.back()->InsertCases(0, 4);
+    return columns;
+}
+
+/// Same values, same packedness and the same kind of content.
+void ExpectSameColumns(const zo_MCaseAttributeAPI& iBlock, const zo_MCaseAttributeAPI& iReference) {
+    EXPECT_TRUE(SameValues(ValuesOf(iBlock), ValuesOf(iReference)));
+    EXPECT_EQ(iBlock.HoldsOnlyNumbers(), iReference.HoldsOnlyNumbers());
+    EXPECT_EQ(iBlock.GetPackedDoubles() != nullptr, iReference.GetPackedDoubles() != nullptr);
+}
+
+} // namespace
+
+TEST(Storage, BlockStoresMatchStoresCaseByCase) {
+    const double numbers[] = {1.5, 2, zo_CAttributeValue::kMissingDouble, -3};
+    const int32_t permutation[] = {2, 0, 3, 1};
+    for (const auto& column : BlockTestColumns()) {
+        const std::string kind = TagName(column->GetArchiveID());
+        for (const zo_CAttributeValue& value :
+             {MakeInt(5), MakeDouble(0.25), MakeText("t"), zo_CAttributeValue()}) {
+            SCOPED_TRACE(kind + " fill");
+            auto block = column->Clone();
+            auto reference = column->Clone();
+            block->FillValue(1, 3, value);
+            for (int32_t i = 1; i < 4; ++i)
+                reference->SetValue(i, value);
+            ExpectSameColumns(*block, *reference);
+        }
+        {
+            SCOPED_TRACE(kind + " doubles");
+            auto block = column->Clone();
+            auto reference = column->Clone();
+            block->SetDoubles(0, 4, numbers);
+            for (int32_t i = 0; i < 4; ++i)
+                reference->SetDouble(i, numbers[i]);
+            ExpectSameColumns(*block, *reference);
+        }
+        {
+            SCOPED_TRACE(kind + " permutation");
+            auto block = column->Clone();
+            const std::vector<zo_CAttributeValue> before = ValuesOf(*column);
+            block->PermuteCases(0, 4, permutation);
+            std::vector<zo_CAttributeValue> expected(4);
+            for (size_t k = 0; k < 4; ++k)
+                expected[k] = before[static_cast<size_t>(permutation[k])];
+            EXPECT_TRUE(SameValues(ValuesOf(*block), expected));
+            EXPECT_EQ(block->HoldsOnlyNumbers(), column->HoldsOnlyNumbers());
+        }
+    }
+}
+
+TEST(Storage, CopyingEntriesMatchesCopyingValueByValue) {
+    // Sources: each starting column, a double column with a missing value, a generic column that turns
+    // from numbers to values part way.
+    std::vector<std::unique_ptr<zo_CHomoCaseData>> sources = BlockTestColumns();
+    sources.push_back(Make(zan_FourCC("RelC")));
+    sources.back()->InsertCases(0, 4);
+    for (int32_t i = 0; i < 4; ++i)
+        sources.back()->SetDouble(i, i + 0.5);
+    sources.push_back(Make(zan_FourCC("GnCA")));
+    sources.back()->InsertCases(0, 4);
+    sources.back()->SetValue(0, MakeInt(1));
+    sources.back()->SetValue(1, MakeDouble(2.5));
+    sources.back()->SetValue(2, MakeText("x"));
+    for (const auto& source : sources) {
+        // Targets: empty generic columns in each packed form, and a generic column holding a value.
+        std::vector<std::unique_ptr<zo_CHomoCaseData>> targets;
+        for (const zo_CAttributeValue& seed : {MakeInt(1), MakeDouble(1.5)}) {
+            targets.push_back(Make(zan_FourCC("GnCA")));
+            targets.back()->InsertCases(0, 6);
+            targets.back()->SetValue(5, seed);
+            targets.back()->SetEmpty(5);
+        }
+        targets.push_back(Make(zan_FourCC("GnCA")));
+        targets.back()->InsertCases(0, 6);
+        targets.back()->SetValue(5, MakeInt(9));
+        for (const auto& target : targets) {
+            SCOPED_TRACE(TagName(source->GetArchiveID()) + " into a generic column");
+            auto block = target->Clone();
+            auto reference = target->Clone();
+            if (!block->CopyEntriesFrom(*source, 0, 1, 4))
+                continue;
+            zo_CAttributeValue value;
+            for (int32_t k = 0; k < 4; ++k) {
+                source->GetValue(k, value);
+                reference->SetValue(1 + k, value);
+            }
+            ExpectSameColumns(*block, *reference);
+        }
+    }
+    // Full numbers and whole values land in a fresh generic column at once.
+    for (size_t s : {sources.size() - 2, sources.size() - 1}) {
+        auto fresh = Make(zan_FourCC("GnCA"));
+        fresh->InsertCases(0, 4);
+        EXPECT_TRUE(fresh->CopyEntriesFrom(*sources[s], 0, 0, 4));
+    }
+    // A copy the column cannot make as a plain copy changes nothing.
+    auto doubles = Make(zan_FourCC("RelC"));
+    doubles->InsertCases(0, 2);
+    doubles->SetDouble(0, 1);
+    auto generic = Make(zan_FourCC("GnCA"));
+    generic->InsertCases(0, 2);
+    EXPECT_FALSE(generic->CopyEntriesFrom(*doubles, 0, 0, 2));
+    EXPECT_TRUE(ValuesOf(*generic)[0].IsEmpty());
+    EXPECT_FALSE(generic->CopyEntriesFrom(*doubles, 1, 0, 2));
+}

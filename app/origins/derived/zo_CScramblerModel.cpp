@@ -7,6 +7,8 @@
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCaseAttribute.h"
+#include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CIconRegistry.h"
@@ -148,11 +150,8 @@ void zo_CScramblerModel::PrivShuffle(zo_CCollection& ioCollection, const zo_CAtt
     const std::int32_t m = ioCollection.GetCaseCount();
     if (m <= 1)
         return;
-    // The forward Fisher-Yates shuffle on the values read once, then each moved value written back once:
-    // the same draws and the same permutation as swapping in the collection.
-    std::vector<zo_CAttributeValue> values(static_cast<std::size_t>(m));
-    for (std::int32_t i = 0; i < m; ++i)
-        ioCollection.GetCaseValue(i, iAttribute, values[static_cast<std::size_t>(i)]);
+    // The forward Fisher-Yates shuffle on the positions, then each moved value written once: the same
+    // draws and the same permutation as swapping in the collection.
     std::vector<std::int32_t> from(static_cast<std::size_t>(m));
     for (std::int32_t i = 0; i < m; ++i)
         from[static_cast<std::size_t>(i)] = i;
@@ -161,6 +160,21 @@ void zo_CScramblerModel::PrivShuffle(zo_CCollection& ioCollection, const zo_CAtt
         const std::int32_t j = i + random.NextBelow(m - i);
         std::swap(from[static_cast<std::size_t>(i)], from[static_cast<std::size_t>(j)]);
     }
+    // Where one holder holds every case, its row i is case i: the column moves its values itself.
+    zo_SCaseLocation first;
+    ioCollection.GetHolderLocation(0, first);
+    zo_CAttributeReference column;
+    if (first.node != nullptr && first.index == 0 && first.node->GetCaseCount() == m &&
+        first.node->FindAttribute(iAttribute.Name(), column, true) && column.GetAttribute() != nullptr &&
+        !column.GetAttribute()->HasFormula()) {
+        if (zo_CCaseAttribute* values = column.GetAttribute()->AsCaseAttribute()) {
+            values->PermuteCases(0, m, from.data());
+            return;
+        }
+    }
+    std::vector<zo_CAttributeValue> values(static_cast<std::size_t>(m));
+    for (std::int32_t i = 0; i < m; ++i)
+        ioCollection.GetCaseValue(i, iAttribute, values[static_cast<std::size_t>(i)]);
     for (std::int32_t i = 0; i < m; ++i)
         if (from[static_cast<std::size_t>(i)] != i)
             ioCollection.SetCaseValue(i, iAttribute,
