@@ -9,6 +9,7 @@
 #include "zo_UValue.h"
 
 #include "app/data/zo_ErrorValues.h"
+#include "app/data/zo_UNumberBlocks.h"
 #include "app/formula_editor/library/MEClientCallbacks.h"
 #include "app/formula_editor/library/ME_Program.h"
 
@@ -341,10 +342,13 @@ public:
     void Lend(double* iOutput) { mFree.push_back(iOutput); }
     void Reclaim(const double* iOutput) { std::erase(mFree, iOutput); }
 
-    // An operand: a block of numbers, or (mBlock null) one number for every case.
+    // An operand: a block of numbers of the run's own, numbers read in place (never written), or (both null)
+    // one number for every case.
     struct SOperand {
         double* mBlock = nullptr;
+        const double* mView = nullptr;
         double mConstant = 0;
+        [[nodiscard]] const double* Numbers() const { return mBlock ? mBlock : mView; }
     };
     std::vector<SOperand> mStack;
 
@@ -362,31 +366,33 @@ const uint16_t kPlainDoubleFlags = [] {
     return value.GetFlagWord();
 }();
 
-// acc = left op acc case by case, into a block of one of them; constants stay constants.
+// acc = left op acc case by case, into a block of one of them (or a new one when both are read in place);
+// constants stay constants.
 template <typename TOp>
 void ApplyBlock(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuffers& ioBuffers, TOp iOp)
 {
-    if (!iLeft.mBlock && !ioAcc.mBlock) {
+    const double* left = iLeft.Numbers();
+    const double* right = ioAcc.Numbers();
+    if (!left && !right) {
         ioAcc.mConstant = iOp(iLeft.mConstant, ioAcc.mConstant);
         return;
     }
-    double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock;
-    if (iLeft.mBlock && ioAcc.mBlock) {
-        const double* left = iLeft.mBlock;
-        double* right = ioAcc.mBlock;
+    double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock ? iLeft.mBlock : ioBuffers.Take();
+    if (left && right) {
         for (int32_t k = 0; k < iCount; ++k)
-            right[k] = iOp(left[k], right[k]);
-        ioBuffers.Give(iLeft.mBlock);
-    } else if (iLeft.mBlock) {
-        const double right = ioAcc.mConstant;
+            out[k] = iOp(left[k], right[k]);
+    } else if (left) {
+        const double constant = ioAcc.mConstant;
         for (int32_t k = 0; k < iCount; ++k)
-            out[k] = iOp(out[k], right);
+            out[k] = iOp(left[k], constant);
     } else {
-        const double left = iLeft.mConstant;
+        const double constant = iLeft.mConstant;
         for (int32_t k = 0; k < iCount; ++k)
-            out[k] = iOp(left, out[k]);
+            out[k] = iOp(constant, right[k]);
     }
-    ioAcc.mBlock = out;
+    if (iLeft.mBlock && iLeft.mBlock != out)
+        ioBuffers.Give(iLeft.mBlock);
+    ioAcc = SOperand{out, nullptr, 0};
 }
 
 // 1 or 0 for two numbers; NaN (a case to run alone) when either side is not a plain number.
@@ -424,13 +430,22 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
         switch (instruction.mOpcode) {
         case OP_PUSH:
             stack.push_back(acc);
-            acc = SOperand{nullptr, instruction.mOperand};
+            acc = SOperand{nullptr, nullptr, instruction.mOperand};
             if (instructions[i + 1].mOpcode == OP_IDENTIFIER) {
-                acc.mBlock = ioBuffers.Take();
-                if (!iNamespace || !iNamespace->EvaluateBlock(static_cast<int32_t>(instruction.mOperand), iFirst,
-                                                              iCount, acc.mBlock)) {
+                if (!iNamespace) {
                     release();
                     return false;
+                }
+                // Packed numbers are read where they are kept, and a case-independent value stays one number.
+                const auto index = static_cast<int32_t>(instruction.mOperand);
+                bool constant = false;
+                acc.mView = iNamespace->ViewBlock(index, iFirst, iCount, constant, acc.mConstant);
+                if (!acc.mView && !constant) {
+                    acc.mBlock = ioBuffers.Take();
+                    if (!iNamespace->EvaluateBlock(index, iFirst, iCount, acc.mBlock)) {
+                        release();
+                        return false;
+                    }
                 }
                 ++i;
             }
@@ -448,6 +463,11 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             if (acc.mBlock) {
                 for (int32_t k = 0; k < iCount; ++k)
                     acc.mBlock[k] = -acc.mBlock[k];
+            } else if (acc.mView) {
+                double* out = ioBuffers.Take();
+                for (int32_t k = 0; k < iCount; ++k)
+                    out[k] = -acc.mView[k];
+                acc = SOperand{out, nullptr, 0};
             } else {
                 acc.mConstant = -acc.mConstant;
             }
@@ -505,10 +525,10 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             return false;
         }
     }
-    if (!acc.mBlock)
+    if (const double* numbers = acc.Numbers(); !numbers)
         std::fill(oValues, oValues + iCount, acc.mConstant);
-    else if (acc.mBlock != oValues)
-        std::copy(acc.mBlock, acc.mBlock + iCount, oValues);
+    else if (numbers != oValues)
+        std::copy(numbers, numbers + iCount, oValues);
     release();
     return true;
 }
@@ -602,12 +622,7 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
         const int32_t first = iFirstCase + start;
         double* out = oNumbers + start;
         const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, out);
-        bool anyNaN = false;
-        if (done) {
-            for (int32_t k = 0; k < n; ++k)
-                anyNaN |= out[k] != out[k];
-        }
-        if (done && !anyNaN)
+        if (done && !zo_AnyNotFinite(out, n))
             continue;
         for (int32_t k = 0; k < n; ++k) {
             if (!done || std::isnan(out[k]))
