@@ -13,12 +13,17 @@ void zo_CMeanFunction::Accumulate(const zo_CCaseRange& iRange) {
     double sum = 0.0;
     int32_t count = 0;
     zo_CAttributeValue failure;
-    zo_UFunctionLibrary::ForEachArgumentNumber(
+    zo_UFunctionLibrary::ForEachArgumentNumberRun(
         iRange, 0,
-        [&](int32_t, double iNumber) {
-            ++count;
-            if (failure.IsEmpty())
-                sum += iNumber;
+        [&](int32_t, const double* iNumbers, int32_t iCount) {
+            count += iCount;
+            if (failure.IsEmpty()) {
+                // Summed in order in a local, which the numbers cannot alias.
+                double total = sum;
+                for (int32_t k = 0; k < iCount; ++k)
+                    total += iNumbers[k];
+                sum = total;
+            }
             return true;
         },
         [&](int32_t, const zo_CAttributeValue& iValue) {

@@ -47,8 +47,15 @@ bool zo_CSummaryResultCache::Lookup(int32_t /*iFunctionId*/, int32_t iCallSite, 
         oValue = entry.mValue;
         return true;
     }
-    const auto found = LowerBound(entry.mKeyedValues, iKey);
-    if (found == entry.mKeyedValues.end() || found->first != iKey)
+    const KeyedValues& values = entry.mKeyedValues;
+    // Keys are unique and ascending: where every key below iKey is stored, iKey's value is at iKey.
+    if (iKey >= 0 && static_cast<size_t>(iKey) < values.size() &&
+        values[static_cast<size_t>(iKey)].first == iKey) {
+        oValue = values[static_cast<size_t>(iKey)].second;
+        return true;
+    }
+    const auto found = LowerBound(values, iKey);
+    if (found == values.end() || found->first != iKey)
         return false;
     oValue = found->second;
     return true;

@@ -227,10 +227,11 @@ zo_CAttributeValue zo_RunFormula(const ME_Program* iProgram, zo_CNamespace::SDat
 
 namespace {
 
-// The block form accepts programs of constants, identifiers, summary aggregate calls and the four
-// arithmetic steps through which a NaN always passes, so a NaN result marks exactly the cases to run one
-// by one. Ids, counts and slots of aggregate calls must be constants. A comparison may end the program;
-// its result is then a boolean.
+// The block form accepts programs of constants, identifiers, aggregate calls and the four arithmetic steps
+// through which a NaN always passes, so a NaN result marks exactly the cases to run one by one. Ids, counts
+// and slots of aggregate calls must be constants. An aggregate with a value per case is called for each case
+// in ascending order, as the interpreter would; there is at most one such call, so that no two of them
+// interleave differently. A comparison may end the program; its result is then a boolean.
 enum class EBlockKind { kNone, kNumber, kBoolean };
 
 EBlockKind BlockKindOf(const ME_Program& iProgram)
@@ -246,6 +247,7 @@ EBlockKind BlockKindOf(const ME_Program& iProgram)
         return true;
     };
     stack.push_back(kUnknown); // the run's saved initial accumulator
+    int32_t perCaseCalls = 0;
     const auto& instructions = iProgram.mInstructions;
     for (size_t i = 0; i < instructions.size(); ++i) {
         double left = 0;
@@ -283,7 +285,9 @@ EBlockKind BlockKindOf(const ME_Program& iProgram)
             double count = 0;
             const auto& registry = zo_CFunctionRegistry::Instance();
             if (std::isnan(a) || a < 0 || a >= static_cast<double>(registry.GetEntries().size()) ||
-                !registry.GetFunction(static_cast<int32_t>(a)) || !registry.IsSummaryFunction(static_cast<int32_t>(a)))
+                !registry.GetFunction(static_cast<int32_t>(a)))
+                return EBlockKind::kNone;
+            if (!registry.IsSummaryFunction(static_cast<int32_t>(a)) && ++perCaseCalls > 1)
                 return EBlockKind::kNone;
             if (!pop(slot) || std::isnan(slot) || !pop(count) || std::isnan(count) || count < 0 || count > 1000)
                 return EBlockKind::kNone;
@@ -503,8 +507,9 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             ioBuffers.Give(pop().mBlock);
             break;
         case OP_CALL_AGGREGATE: {
-            // A summary aggregate has one value for every case: called once, for the block's first case. Its
-            // ids, count, slot and argument references are constants (BlockKindOf checked them).
+            // A summary aggregate has one value for every case: called once, for the block's first case; any
+            // other is called for each case. Its ids, count, slot and argument references are constants
+            // (BlockKindOf checked them).
             const auto popConstant = [&] { return pop().mConstant; };
             const auto id = static_cast<int32_t>(acc.mConstant);
             const auto slot = static_cast<int32_t>(popConstant());
@@ -512,12 +517,26 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             std::vector<const ME_Program*> arguments(static_cast<size_t>(count));
             for (int32_t k = count - 1; k >= 0; --k)
                 arguments[static_cast<size_t>(k)] = iProgram.GetSubprogram(static_cast<size_t>(popConstant()));
-            const zo_SAggregateContext context{id, slot, arguments.data(), count, iNamespace, iFirst};
+            zo_SAggregateContext context{id, slot, arguments.data(), count, iNamespace, iFirst};
+            const auto& registry = zo_CFunctionRegistry::Instance();
             zo_CAttributeValue result;
-            zo_CFunctionRegistry::Instance().CallAggregate(result, context);
             // Only a plain double passes on as a number: an integer or a value with an extra word is run alone.
-            acc.mConstant = result.GetFlagWord() == kPlainDoubleFlags ? result.GetDouble()
-                                                                       : std::numeric_limits<double>::quiet_NaN();
+            const auto number = [&result] {
+                return result.GetFlagWord() == kPlainDoubleFlags ? result.GetDouble()
+                                                                 : std::numeric_limits<double>::quiet_NaN();
+            };
+            if (registry.IsSummaryFunction(id)) {
+                registry.CallAggregate(result, context);
+                acc.mConstant = number();
+                break;
+            }
+            double* out = ioBuffers.Take();
+            for (int32_t k = 0; k < iCount; ++k) {
+                context.mCase = iFirst + k;
+                registry.CallAggregate(result, context);
+                out[k] = number();
+            }
+            acc = SOperand{out, nullptr, 0};
             break;
         }
         default:
@@ -649,4 +668,24 @@ bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNames
                 oNumbers[k] = std::numeric_limits<double>::quiet_NaN();
     }
     return true;
+}
+
+const double* zo_ViewPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace, int32_t iFirstCase,
+                                  int32_t iCount) {
+    if (!iProgram || !iNamespace || iCount <= 0 || zo_CReferenceEvaluationScope::IsActive())
+        return nullptr;
+    const int32_t identifier = IdentifierOnly(*iProgram);
+    bool constant = false;
+    double number = 0;
+    return identifier >= 0 ? iNamespace->ViewBlock(identifier, iFirstCase, iCount, constant, number)
+                           : nullptr;
+}
+
+bool zo_RunFormulaPlainNumberRun(const ME_Program* iProgram, zo_CNamespace* iNamespace, int32_t iFirstCase,
+                                 int32_t iCount, double* ioBuffer, const double*& oNumbers) {
+    oNumbers = zo_ViewPlainNumbers(iProgram, iNamespace, iFirstCase, iCount);
+    if (oNumbers)
+        return true;
+    oNumbers = ioBuffer;
+    return zo_RunFormulaPlainNumbers(iProgram, iNamespace, iFirstCase, iCount, ioBuffer);
 }

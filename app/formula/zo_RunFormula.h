@@ -47,6 +47,21 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
                                              int32_t iFirstCase, int32_t iCount, double* oNumbers,
                                              bool iExact = false);
 
+/**
+ * For a program that only names a column of packed doubles, the column's iCount numbers from iFirstCase read
+ * where they are kept (the numbers zo_RunFormulaPlainNumbers gives without iExact), valid until its cases or
+ * values next change; null for any other program.
+ */
+[[nodiscard]] const double* zo_ViewPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace,
+                                                int32_t iFirstCase, int32_t iCount);
+/**
+ * As zo_RunFormulaPlainNumbers without iExact, where the numbers may be read where they are kept: true with
+ * oNumbers at iCount numbers, in ioBuffer or (for a program that only names a column of packed doubles) in
+ * the column itself, valid until its cases or values next change. May throw.
+ */
+[[nodiscard]] bool zo_RunFormulaPlainNumberRun(const ME_Program* iProgram, zo_CNamespace* iNamespace,
+                                               int32_t iFirstCase, int32_t iCount, double* ioBuffer,
+                                               const double*& oNumbers);
 /** The number of values on the operand stack (for tests). */
 [[nodiscard]] size_t zo_GetOperandStackHeight();
 

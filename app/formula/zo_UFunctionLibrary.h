@@ -6,6 +6,7 @@
 #include "zo_RunFormula.h"
 
 #include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_UNumberBlocks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,16 +106,54 @@ public:
             int32_t n = 1;
             while (n < kBlockSize && i + n < count && iRange.GetCase(i + n) == first + n)
                 ++n;
-            const bool done =
-                n >= kMinNumberRun && PrivRunNumbers(iRange, iArgument, first, n, numbers.data(), ioState...);
+            if (n < kMinNumberRun) {
+                // Short stretches among cases out of range: numbers read in place are taken from the cases in
+                // range, stretch by stretch, as they would be run.
+                const int32_t listed = PrivListedWithin(iRange, i, first + kBlockSize);
+                const double* view = listed >= kMinNumberRun
+                                         ? zo_ViewPlainNumbers(iRange.GetContext().mArguments[iArgument],
+                                                               iRange.GetContext().mNamespace, first,
+                                                               iRange.GetCase(i + listed - 1) - first + 1)
+                                         : nullptr;
+                if (view) {
+                    for (int32_t k = 0; k < listed;) {
+                        const int32_t c = iRange.GetCase(i + k);
+                        const double* x = view + (c - first);
+                        int32_t m = 0;
+                        while (k + m < listed && iRange.GetCase(i + k + m) == c + m && x[m] == x[m])
+                            ++m;
+                        if (m > 0) {
+                            if (!iNumbers(c, x, m))
+                                return;
+                            k += m;
+                            continue;
+                        }
+                        EvaluateGuarded(iRange, iArgument, c, value, ioState...);
+                        if (!iValue(c, static_cast<const zo_CAttributeValue&>(value)))
+                            return;
+                        ++k;
+                    }
+                    i += listed;
+                    continue;
+                }
+            }
+            const double* run = numbers.data();
+            const bool done = n >= kMinNumberRun &&
+                              PrivRunNumbers(iRange, iArgument, first, n, numbers.data(), run, ioState...);
+            if (done && !zo_AnyNotFinite(run, n)) {
+                if (!iNumbers(first, run, n))
+                    return;
+                i += n;
+                continue;
+            }
             int32_t k = 0;
             while (k < n) {
                 if (done) {
                     int32_t end = k;
-                    while (end < n && numbers[static_cast<size_t>(end)] == numbers[static_cast<size_t>(end)])
+                    while (end < n && run[end] == run[end])
                         ++end;
                     if (end > k) {
-                        if (!iNumbers(first + k, numbers.data() + k, end - k))
+                        if (!iNumbers(first + k, run + k, end - k))
                             return;
                         k = end;
                         continue;
@@ -225,15 +264,25 @@ private:
     // Shorter runs of consecutive cases are run case by case.
     static constexpr int32_t kMinNumberRun = 16;
 
+    // The number of listed cases from the range's i-th whose cases lie below iEnd.
+    [[nodiscard]] static int32_t PrivListedWithin(const zo_CCaseRange& iRange, int32_t i, int32_t iEnd) {
+        int32_t listed = 0;
+        while (i + listed < iRange.GetCount() && iRange.GetCase(i + listed) < iEnd)
+            ++listed;
+        return listed;
+    }
+
+    // The argument's plain numbers for the stretch, at oNumbers: in ioBuffer (of iCount numbers) or where the
+    // column keeps them.
     template <typename... TState>
     static bool PrivRunNumbers(const zo_CCaseRange& iRange, int32_t iArgument, int32_t iFirst, int32_t iCount,
-                               double* oNumbers, TState&... ioState) {
+                               double* ioBuffer, const double*& oNumbers, TState&... ioState) {
         const std::tuple<TState...> saved(ioState...);
         const zo_SAggregateContext& context = iRange.GetContext();
         bool done = false;
         try {
-            done = zo_RunFormulaPlainNumbers(context.mArguments[iArgument], context.mNamespace, iFirst,
-                                             iCount, oNumbers);
+            done = zo_RunFormulaPlainNumberRun(context.mArguments[iArgument], context.mNamespace, iFirst,
+                                               iCount, ioBuffer, oNumbers);
         } catch (...) {
             // Case by case, each failure becomes that case's error value.
             done = false;

@@ -41,3 +41,19 @@ TEST(SummaryResultCache, SummaryAndKeyedEntries)
     cache.Clear();
     EXPECT_EQ(cache.AddCallSite(ids.mMean), 0);
 }
+
+// Keys stored in case order with a gap: a key is never read from the slot of another one.
+TEST(SummaryResultCache, KeyedEntriesAroundAGap) {
+    const STestFunctions& ids = TestFunctions();
+    zo_CSummaryResultCache cache;
+    const int32_t keyed = cache.AddCallSite(ids.mOffset);
+    for (int32_t key : {0, 1, 2, 4, 5, 1})
+        cache.Store(ids.mOffset, keyed, key, Num(key * 10 + (key == 1 ? 0.5 : 0)));
+    zo_CAttributeValue value;
+    for (int32_t key : {0, 1, 2, 4, 5}) {
+        ASSERT_TRUE(cache.Lookup(ids.mOffset, keyed, key, value)) << key;
+        EXPECT_EQ(value.GetDouble(), key * 10 + (key == 1 ? 0.5 : 0)) << key;
+    }
+    for (int32_t key : {-1, 3, 6})
+        EXPECT_FALSE(cache.Lookup(ids.mOffset, keyed, key, value)) << key;
+}
