@@ -13,13 +13,8 @@ void zo_CSumFunction::Accumulate(const zo_CCaseRange& iRange) {
     zo_UFunctionLibrary::ForEachArgumentNumberRun(
         iRange, 0,
         [&](int32_t, const double* iNumbers, int32_t iCount) {
-            if (failure.IsEmpty()) {
-                // Summed in order in a local, which the numbers cannot alias.
-                double total = sum;
-                for (int32_t k = 0; k < iCount; ++k)
-                    total += iNumbers[k];
-                sum = total;
-            }
+            if (failure.IsEmpty())
+                sum = zo_UFunctionLibrary::AddInOrder(sum, iNumbers, iCount);
             return true;
         },
         [&](int32_t, const zo_CAttributeValue& iValue) {

@@ -76,9 +76,7 @@ public:
         int32_t i = 0;
         while (i < count) {
             const int32_t first = iRange.GetCase(i);
-            int32_t n = 1;
-            while (n < kBlockSize && i + n < count && iRange.GetCase(i + n) == first + n)
-                ++n;
+            const int32_t n = PrivStretchAt(iRange, i);
             PrivRunBlock(iRange, iArgument, first, n, values.data(), ioState...);
             for (int32_t k = 0; k < n; ++k) {
                 if (!iVisit(first + k, values[static_cast<size_t>(k)]))
@@ -103,9 +101,7 @@ public:
         int32_t i = 0;
         while (i < count) {
             const int32_t first = iRange.GetCase(i);
-            int32_t n = 1;
-            while (n < kBlockSize && i + n < count && iRange.GetCase(i + n) == first + n)
-                ++n;
+            const int32_t n = PrivStretchAt(iRange, i);
             if (n < kMinNumberRun) {
                 // Short stretches among cases out of range: numbers read in place are taken from the cases in
                 // range, stretch by stretch, as they would be run.
@@ -219,6 +215,9 @@ public:
     /** Whether the case is in the range (a binary search of the list). */
     [[nodiscard]] static bool Contains(const zo_CCaseRange& iRange, int32_t iCase);
 
+    /** iStart plus the numbers, added one by one in order. */
+    [[nodiscard]] static double AddInOrder(double iStart, const double* iNumbers, int32_t iCount);
+
     /** Count, sum, mean and the corrected two-pass sum of squared deviations of a list of numbers. */
     struct SUnivariateSums {
         int32_t mCount = 0;
@@ -263,6 +262,18 @@ public:
 private:
     // Shorter runs of consecutive cases are run case by case.
     static constexpr int32_t kMinNumberRun = 16;
+
+    // The number of consecutive cases from the range's i-th, at most kBlockSize.
+    [[nodiscard]] static int32_t PrivStretchAt(const zo_CCaseRange& iRange, int32_t i) {
+        const int32_t count = iRange.GetCount();
+        if (!iRange.HasList())
+            return std::min(kBlockSize, count - i);
+        const int32_t first = iRange.GetCase(i);
+        int32_t n = 1;
+        while (n < kBlockSize && i + n < count && iRange.GetCase(i + n) == first + n)
+            ++n;
+        return n;
+    }
 
     // The number of listed cases from the range's i-th whose cases lie below iEnd.
     [[nodiscard]] static int32_t PrivListedWithin(const zo_CCaseRange& iRange, int32_t i, int32_t iEnd) {
