@@ -628,6 +628,38 @@ void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData,
     }
 }
 
+void zo_RunFormulaPassing(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
+                          int32_t iFirstCase, int32_t iCount, uint8_t* oPassing) {
+    zo_AssertEvaluationThread();
+    const auto passes = [](const zo_CAttributeValue& iValue) {
+        return static_cast<uint8_t>(iValue.IsBoolean() && iValue.GetBoolean());
+    };
+    if (zo_CReferenceEvaluationScope::IsActive() || BlockKindOf(*iProgram) != EBlockKind::kBoolean) {
+        std::vector<zo_CAttributeValue> values(static_cast<size_t>(std::min(iCount, kBlock)));
+        for (int32_t start = 0; start < iCount; start += kBlock) {
+            const int32_t n = std::min(kBlock, iCount - start);
+            zo_RunFormulaBlock(iProgram, iData, iNamespace, iFirstCase + start, n, values.data());
+            for (int32_t k = 0; k < n; ++k)
+                oPassing[start + k] = passes(values[static_cast<size_t>(k)]);
+        }
+        return;
+    }
+    // A comparison's block holds 1, 0, or NaN for a case whose value is run alone.
+    CBlockBuffers buffers;
+    std::vector<double> answers(kBlock);
+    for (int32_t start = 0; start < iCount; start += kBlock) {
+        const int32_t n = std::min(kBlock, iCount - start);
+        const int32_t first = iFirstCase + start;
+        const bool done = RunBlock(*iProgram, iNamespace, first, n, buffers, answers.data());
+        for (int32_t k = 0; k < n; ++k) {
+            const double x =
+                done ? answers[static_cast<size_t>(k)] : std::numeric_limits<double>::quiet_NaN();
+            oPassing[start + k] = x != x ? passes(zo_RunFormula(iProgram, iData, iNamespace, first + k))
+                                         : static_cast<uint8_t>(x != 0);
+        }
+    }
+}
+
 void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
                           int32_t iFirstCase, int32_t iCount, double* oNumbers)
 {

@@ -32,6 +32,12 @@ struct ME_Program;
 void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
                         int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues);
 
+/**
+ * Whether each case's value is the boolean true, as zo_RunFormulaBlock's values would tell: 1 or 0 in
+ * oPassing. A program that ends in a comparison gives its answers without boxing them.
+ */
+void zo_RunFormulaPassing(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
+                          int32_t iFirstCase, int32_t iCount, uint8_t* oPassing);
 /** As zo_RunFormulaBlock, as numbers: NaN where a value is not a number (errors included). */
 void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
                           int32_t iFirstCase, int32_t iCount, double* oNumbers);

@@ -87,10 +87,10 @@ public:
     }
 
     /**
-     * As ForEachArgumentValue, reading plain numbers without boxing them: iNumbers(case, numbers, n) for each
-     * stretch of n consecutive cases from case whose values are numbers that are not errors, iValue(case,
-     * value) for any other case, in ascending case order until one answers false. A number handed over may
-     * have been an integer: only its double is given.
+     * As ForEachArgumentValue, reading plain numbers without boxing them: iNumbers(i, numbers, n) for each
+     * stretch of the range's cases i .. i + n - 1 (positions in the range) whose values are numbers that are
+     * not errors, iValue(case, value) for any other case, in ascending case order until one answers false. A
+     * number handed over may have been an integer: only its double is given.
      */
     template <typename TNumbers, typename TValue, typename... TState>
     static void ForEachArgumentNumberRun(const zo_CCaseRange& iRange, int32_t iArgument, TNumbers&& iNumbers,
@@ -98,37 +98,52 @@ public:
         const int32_t count = iRange.GetCount();
         std::vector<double> numbers(static_cast<size_t>(std::min(count, kBlockSize)));
         zo_CAttributeValue value;
+        // The cases at positions i .. i + n - 1 with their numbers (NaN for a case to run alone), or all
+        // alone.
+        const auto take = [&](int32_t i, const double* iRun, int32_t n) {
+            if (iRun && !zo_AnyNotFinite(iRun, n))
+                return iNumbers(i, iRun, n);
+            int32_t k = 0;
+            while (k < n) {
+                if (iRun) {
+                    int32_t end = k;
+                    while (end < n && iRun[end] == iRun[end])
+                        ++end;
+                    if (end > k) {
+                        if (!iNumbers(i + k, iRun + k, end - k))
+                            return false;
+                        k = end;
+                        continue;
+                    }
+                }
+                const int32_t c = iRange.GetCase(i + k);
+                EvaluateGuarded(iRange, iArgument, c, value, ioState...);
+                if (!iValue(c, static_cast<const zo_CAttributeValue&>(value)))
+                    return false;
+                ++k;
+            }
+            return true;
+        };
         int32_t i = 0;
         while (i < count) {
             const int32_t first = iRange.GetCase(i);
             const int32_t n = PrivStretchAt(iRange, i);
             if (n < kMinNumberRun) {
-                // Short stretches among cases out of range: numbers read in place are taken from the cases in
-                // range, stretch by stretch, as they would be run.
+                // Short stretches among cases out of range: numbers read in place are gathered from the cases
+                // in range.
                 const int32_t listed = PrivListedWithin(iRange, i, first + kBlockSize);
-                const double* view = listed >= kMinNumberRun
-                                         ? zo_ViewPlainNumbers(iRange.GetContext().mArguments[iArgument],
-                                                               iRange.GetContext().mNamespace, first,
-                                                               iRange.GetCase(i + listed - 1) - first + 1)
-                                         : nullptr;
+                const zo_SAggregateContext& context = iRange.GetContext();
+                const double* view =
+                    listed >= kMinNumberRun
+                        ? zo_ViewPlainNumbers(context.mArguments[iArgument], context.mNamespace, first,
+                                              iRange.GetCase(i + listed - 1) - first + 1)
+                        : nullptr;
                 if (view) {
-                    for (int32_t k = 0; k < listed;) {
-                        const int32_t c = iRange.GetCase(i + k);
-                        const double* x = view + (c - first);
-                        int32_t m = 0;
-                        while (k + m < listed && iRange.GetCase(i + k + m) == c + m && x[m] == x[m])
-                            ++m;
-                        if (m > 0) {
-                            if (!iNumbers(c, x, m))
-                                return;
-                            k += m;
-                            continue;
-                        }
-                        EvaluateGuarded(iRange, iArgument, c, value, ioState...);
-                        if (!iValue(c, static_cast<const zo_CAttributeValue&>(value)))
-                            return;
-                        ++k;
-                    }
+                    double* gathered = numbers.data();
+                    for (int32_t k = 0; k < listed; ++k)
+                        gathered[k] = view[iRange.GetCase(i + k) - first];
+                    if (!take(i, gathered, listed))
+                        return;
                     i += listed;
                     continue;
                 }
@@ -136,30 +151,8 @@ public:
             const double* run = numbers.data();
             const bool done = n >= kMinNumberRun &&
                               PrivRunNumbers(iRange, iArgument, first, n, numbers.data(), run, ioState...);
-            if (done && !zo_AnyNotFinite(run, n)) {
-                if (!iNumbers(first, run, n))
-                    return;
-                i += n;
-                continue;
-            }
-            int32_t k = 0;
-            while (k < n) {
-                if (done) {
-                    int32_t end = k;
-                    while (end < n && run[end] == run[end])
-                        ++end;
-                    if (end > k) {
-                        if (!iNumbers(first + k, run + k, end - k))
-                            return;
-                        k = end;
-                        continue;
-                    }
-                }
-                EvaluateGuarded(iRange, iArgument, first + k, value, ioState...);
-                if (!iValue(first + k, static_cast<const zo_CAttributeValue&>(value)))
-                    return;
-                ++k;
-            }
+            if (!take(i, done ? run : nullptr, n))
+                return;
             i += n;
         }
     }
@@ -170,9 +163,9 @@ public:
                                       TValue&& iValue, TState&... ioState) {
         ForEachArgumentNumberRun(
             iRange, iArgument,
-            [&iNumber](int32_t iFirst, const double* iNumbers, int32_t iCount) {
+            [&iRange, &iNumber](int32_t iFirst, const double* iNumbers, int32_t iCount) {
                 for (int32_t k = 0; k < iCount; ++k)
-                    if (!iNumber(iFirst + k, iNumbers[k]))
+                    if (!iNumber(iRange.GetCase(iFirst + k), iNumbers[k]))
                         return false;
                 return true;
             },
