@@ -147,6 +147,10 @@ public:
     {
         return mData->mResultCache.Lookup(iFunctionId, iSlot, iCase, oValue);
     }
+    /** The cache's LookupNumbers for the call site: stored per-case results from iCase on as numbers. */
+    int32_t LookupResultNumbers(int32_t iSlot, int32_t iCase, int32_t iCount, double* oNumbers) const {
+        return mData->mResultCache.LookupNumbers(iSlot, iCase, iCount, oNumbers);
+    }
     void StoreResult(int32_t iFunctionId, int32_t iSlot, int32_t iCase, const zo_CAttributeValue& iValue)
     {
         mData->mResultCache.Store(iFunctionId, iSlot, iCase, iValue);

@@ -530,8 +530,13 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
                 acc.mConstant = number();
                 break;
             }
+            // A stored result is what a call would give: those are read together, the others called for.
             double* out = ioBuffers.Take();
             for (int32_t k = 0; k < iCount; ++k) {
+                if (zo_CFunctionRegistry::sNestingCount < zo_CFunctionRegistry::kMaxNesting)
+                    k += iNamespace->LookupResultNumbers(slot, iFirst + k, iCount - k, out + k);
+                if (k == iCount)
+                    break;
                 context.mCase = iFirst + k;
                 registry.CallAggregate(result, context);
                 out[k] = number();
