@@ -49,12 +49,15 @@ bool zo_CSummaryResultCache::Lookup(int32_t /*iFunctionId*/, int32_t iCallSite, 
         return true;
     }
     const KeyedValues& values = entry.mKeyedValues;
-    // Keys are unique and ascending: where every key below iKey is stored, iKey's value is at iKey.
+    // Keys are unique and ascending: where every key below iKey is stored, iKey's value is at iKey; a key
+    // past the last one is not stored.
     if (iKey >= 0 && static_cast<size_t>(iKey) < values.size() &&
         values[static_cast<size_t>(iKey)].first == iKey) {
         oValue = values[static_cast<size_t>(iKey)].second;
         return true;
     }
+    if (values.empty() || values.back().first < iKey)
+        return false;
     const auto found = LowerBound(values, iKey);
     if (found == values.end() || found->first != iKey)
         return false;

@@ -15,6 +15,8 @@
 
 #include "framework/core/zan_ReportAssertion.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -25,6 +27,9 @@
 namespace {
 
 using Value = zo_CAttributeValue;
+
+// Calls with at most this many arguments keep them on the machine stack.
+constexpr int32_t kLocalArguments = 8;
 
 // The process-wide operand stack; it keeps its storage from run to run.
 std::vector<Value>& OperandStack()
@@ -129,10 +134,18 @@ zo_CAttributeValue zo_ExecuteProgram(const ME_Program* iProgram, zo_CNamespace::
             if (count > 0) {
                 if (stack.size() < entry + static_cast<size_t>(count))
                     throw zo_CDataElement::XIncompatibleTypes();
-                std::vector<Value> arguments(std::make_move_iterator(stack.end() - count),
-                                             std::make_move_iterator(stack.end()));
+                // The arguments leave the shared stack (a call may run other programs on it); a few of them
+                // without a heap block.
+                std::array<Value, kLocalArguments> local;
+                std::vector<Value> many;
+                Value* arguments = local.data();
+                if (count > kLocalArguments) {
+                    many.resize(static_cast<size_t>(count));
+                    arguments = many.data();
+                }
+                std::move(stack.end() - count, stack.end(), arguments);
                 stack.resize(stack.size() - static_cast<size_t>(count));
-                zo_CallFunction(a, id, arguments.data(), count);
+                zo_CallFunction(a, id, arguments, count);
             } else {
                 (void)Pop(stack, entry);
                 zo_CallFunction(a, id, nullptr, count);
@@ -143,15 +156,17 @@ zo_CAttributeValue zo_ExecuteProgram(const ME_Program* iProgram, zo_CNamespace::
             const int32_t id = AsInteger(a);
             const int32_t slot = AsInteger(Pop(stack, entry));
             const int32_t count = AsInteger(Pop(stack, entry));
-            std::vector<const ME_Program*> arguments(count > 0 ? static_cast<size_t>(count) : 0);
+            std::array<const ME_Program*, kLocalArguments> local{};
+            std::vector<const ME_Program*> many(count > kLocalArguments ? static_cast<size_t>(count) : 0);
+            const ME_Program** arguments = count > kLocalArguments ? many.data() : local.data();
             for (int32_t i = count - 1; i >= 0; --i) {
                 const Value reference = Pop(stack, entry);
                 const ME_Program* argument = iProgram->GetSubprogram(static_cast<size_t>(AsInteger(reference)));
                 if (!argument)
                     throw zo_CDataElement::XIncompatibleTypes();
-                arguments[static_cast<size_t>(i)] = argument;
+                arguments[i] = argument;
             }
-            const zo_SAggregateContext context{id, slot, arguments.data(), count, iNamespace, iCase};
+            const zo_SAggregateContext context{id, slot, arguments, count, iNamespace, iCase};
             Value result;
             zo_CFunctionRegistry::Instance().CallAggregate(result, context);
             a = std::move(result);
