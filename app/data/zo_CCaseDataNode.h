@@ -90,6 +90,14 @@ public:
     /** For each case of the run, GetCaseDouble where IsValidCaseValue holds and NaN elsewhere. */
     virtual void GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
                                 double* oValues);
+    /**
+     * The numbers GetCaseDoubles gives for the run, read where they are stored: iCount packed doubles,
+     * valid until the node's cases or values next change; null when the run is not stored so.
+     */
+    [[nodiscard]] virtual const double* GetCaseDoublesInPlace(int32_t /*iFirst*/, int32_t /*iCount*/,
+                                                              const zo_CAttributeReference& /*iReference*/) {
+        return nullptr;
+    }
     virtual void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) = 0;
     virtual void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
                                    const zo_CAttributeReference& iSecond, double iSecondValue) = 0;

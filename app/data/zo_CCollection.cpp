@@ -227,6 +227,15 @@ void zo_CCollection::GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAt
     zo_CCaseDataNode::GetCaseDoubles(iFirst, iCount, iReference, oValues);
 }
 
+const double* zo_CCollection::GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
+                                                    const zo_CAttributeReference& iReference) {
+    auto* values = dynamic_cast<zo_CCollectionCaseAttribute*>(iReference.GetAttribute());
+    if (iCount > 0 && values && values->GetCaseLocators() == &mCases->GetOrder() &&
+        HasAttribute(iReference) && IsValidCaseIndex(iFirst) && IsValidCaseIndex(iFirst + iCount - 1))
+        return values->GetDoublesInPlace(iFirst, iCount);
+    return nullptr;
+}
+
 void zo_CCollection::SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) {
     if (IsLocked())
         return;

@@ -93,6 +93,8 @@ public:
     [[nodiscard]] double GetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference) override;
     void GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
                         double* oValues) override;
+    [[nodiscard]] const double* GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
+                                                      const zo_CAttributeReference& iReference) override;
     void SetCaseDouble(int32_t iCase, const zo_CAttributeReference& iReference, double iValue) override;
     void SetCaseDoublePair(int32_t iCase, const zo_CAttributeReference& iFirst, double iFirstValue,
                            const zo_CAttributeReference& iSecond, double iSecondValue) override;

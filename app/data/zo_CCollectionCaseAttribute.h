@@ -69,6 +69,9 @@ public:
      * of a position has no column of this attribute.
      */
     void GetDoubles(int32_t iFirst, int32_t iCount, double* oValues) const;
+    /** The numbers GetDoubles gives, where one holder keeps the whole run as packed doubles; null otherwise.
+     */
+    [[nodiscard]] const double* GetDoublesInPlace(int32_t iFirst, int32_t iCount) const;
     void GetExtraWord(int32_t iCase, uint16_t& oExtra) const override;
     [[nodiscard]] double GetDoubleWithExtra(int32_t iCase, uint16_t iRequireExtra) const override;
     void GetText(int32_t iCase, zan_CString& oText) const override;

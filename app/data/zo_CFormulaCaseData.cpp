@@ -5,6 +5,7 @@
 #include "zo_MNamespace.h"
 #include "zo_CStorageNumberScope.h"
 #include "zo_UCaseDataVector.h"
+#include "zo_UNumberBlocks.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -12,6 +13,7 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -90,6 +92,13 @@ void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, i
         }
         int32_t end = k + 1;
         const int32_t limit = static_cast<int32_t>(std::min<int64_t>(iCount, int64_t{k} + iStretch));
+        // Eight states at a time while all of them are stale.
+        constexpr uint64_t kAllStale = 0x0101010101010101ULL * kStale;
+        for (uint64_t word = 0; end + 8 <= limit; end += 8) {
+            std::memcpy(&word, state + end, sizeof word);
+            if ((word & kAllStale) != kAllStale)
+                break;
+        }
         while (end < limit && (state[end] & kStale))
             ++end;
         PrivComputeBlock(iEvalFirst + k, iFirst + k, end - k);
@@ -129,6 +138,8 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
         // The numbers are kept alone (their values are made when asked for); a NaN case is computed
         // alone, as a value, afterwards.
         std::fill_n(mState.data() + iFirst, iCount, kNumberOnly);
+        if (!zo_AnyNotFinite(numbers, iCount))
+            return;
         for (int32_t k = 0; k < iCount; ++k)
             if (const double x = numbers[k]; x != x) {
                 mState[static_cast<size_t>(iFirst + k)] = kStale;
@@ -163,9 +174,13 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
 
 void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
                                              double* oValues) {
-    // Every case is read: runs of stale ones are computed in longer stretches than a read of one case starts.
-    PrivPrepareCases(iEvalFirst, iFirst, iCount, kReadStretch);
-    std::copy_n(mNumbers.data() + iFirst, iCount, oValues);
+    // Every case is read: runs of stale ones are computed in longer stretches than a read of one case starts,
+    // each copied out while its numbers are still in the cache.
+    for (int32_t k = 0; k < iCount; k += kReadStretch) {
+        const int32_t n = std::min(kReadStretch, iCount - k);
+        PrivPrepareCases(iEvalFirst + k, iFirst + k, n, kReadStretch);
+        std::copy_n(mNumbers.data() + iFirst + k, n, oValues + k);
+    }
 }
 
 bool zo_CFormulaCaseData::IsExternalOfType(int32_t iCase, uint32_t iType) const {

@@ -81,7 +81,7 @@ public:
 
 private:
     [[nodiscard]] bool PrivWritesValues() const;
-    static constexpr int32_t kReadStretch = 1 << 16;
+    static constexpr int32_t kReadStretch = 1 << 13;
 
     void PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, int32_t iStretch);
     void PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount);

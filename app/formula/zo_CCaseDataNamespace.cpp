@@ -75,6 +75,14 @@ bool zo_CCaseDataNamespace::CCaseAttribute::EvaluateBlock(int32_t iFirstCase, in
     return true;
 }
 
+const double* zo_CCaseDataNamespace::CCaseAttribute::ViewBlock(int32_t iFirstCase, int32_t iCount,
+                                                               bool& oConstant, double& /*oNumber*/) {
+    oConstant = false;
+    if (!mOwner || mEvaluatingCase != -2 || mOwner->HasAttributeFormula(mReference))
+        return nullptr;
+    return mOwner->GetCaseDoublesInPlace(iFirstCase, iCount, mReference);
+}
+
 zo_MFormula* zo_CCaseDataNamespace::CCaseAttribute::GetAttributeFormula() const {
     return AttributeFormulaOf(mOwner, mReference);
 }

@@ -29,6 +29,9 @@ public:
         [[nodiscard]] bool IsEvaluatingCase(int32_t iCase) const override { return mEvaluatingCase == iCase; }
         void Evaluate(int32_t iCase, zo_CAttributeValue& oResult) override;
         bool EvaluateBlock(int32_t iFirstCase, int32_t iCount, double* oValues) override;
+        /** The column's packed doubles where the node keeps the run so. */
+        const double* ViewBlock(int32_t iFirstCase, int32_t iCount, bool& oConstant,
+                                double& oNumber) override;
         [[nodiscard]] zan_SColor GetColor() const override { return {0, 0, 255}; }
         [[nodiscard]] const zo_CAttributeReference& GetReference() const { return mReference; }
         /** The formula of the attribute while the node still has it; null otherwise. */

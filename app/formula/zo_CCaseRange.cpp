@@ -26,21 +26,26 @@ void zo_CCaseRange::Build(const zo_SAggregateContext& iContext, int32_t iMaxArgC
     mHasList = true;
     const ME_Program* filter = mContext.mArguments[mContext.mArgCount - 1];
     zo_CNamespace* space = mContext.mNamespace;
-    std::vector<zo_CAttributeValue> values(static_cast<size_t>(std::min(mCaseCount, kFilterBlock)));
+    std::vector<uint8_t> passing(static_cast<size_t>(std::min(mCaseCount, kFilterBlock)));
     for (int32_t first = 0; first < mCaseCount; first += kFilterBlock) {
         const int32_t n = std::min(kFilterBlock, mCaseCount - first);
         try {
-            zo_RunFormulaBlock(filter, space->GetData(), space, first, n, values.data());
+            zo_RunFormulaPassing(filter, space->GetData(), space, first, n, passing.data());
         } catch (...) {
             // Case by case, each failure becomes that case's error value.
-            for (int32_t k = 0; k < n; ++k)
-                values[static_cast<size_t>(k)] = zo_RunFormula(filter, space->GetData(), space, first + k);
+            for (int32_t k = 0; k < n; ++k) {
+                const zo_CAttributeValue value = zo_RunFormula(filter, space->GetData(), space, first + k);
+                passing[static_cast<size_t>(k)] = value.IsBoolean() && value.GetBoolean();
+            }
         }
+        // Written without a branch per case: each case is stored, and kept when it passes.
+        size_t kept = mCases.size();
+        mCases.resize(kept + static_cast<size_t>(n));
         for (int32_t k = 0; k < n; ++k) {
-            const zo_CAttributeValue& value = values[static_cast<size_t>(k)];
-            if (value.IsBoolean() && value.GetBoolean())
-                mCases.push_back(first + k);
+            mCases[kept] = first + k;
+            kept += passing[static_cast<size_t>(k)];
         }
+        mCases.resize(kept);
     }
     --mContext.mArgCount;
 }

@@ -14,10 +14,11 @@ zo_CAttributeValue zo_CCountFunction::EvaluateAggregate(const zo_SAggregateConte
 void zo_CCountFunction::Accumulate(const zo_CCaseRange& iRange) {
     Begin(iRange);
     double count = 0.0;
-    zo_UFunctionLibrary::ForEachArgumentNumber(
+    // Whole counts stay exact as doubles: a stretch of numbers adds its length at once.
+    zo_UFunctionLibrary::ForEachArgumentNumberRun(
         iRange, 0,
-        [&count](int32_t, double) {
-            count += 1;
+        [&count](int32_t, const double*, int32_t iCount) {
+            count += iCount;
             return true;
         },
         [&count](int32_t, const zo_CAttributeValue& iValue) {

@@ -361,10 +361,18 @@ void zo_CFormula::IsTrueForBlock(int32_t iFirstCase, int32_t iCount, uint8_t* oP
         std::fill(oPassing, oPassing + iCount, uint8_t{1});
         return;
     }
-    std::vector<zo_CAttributeValue> values(static_cast<size_t>(std::max(iCount, 0)));
-    EvaluateBlock(iFirstCase, iCount, values.data());
+    Check();
+    if (mProgram && iCount > 0) {
+        try {
+            zo_RunFormulaPassing(mProgram.get(), mNamespace ? mNamespace->GetData() : nullptr, mNamespace,
+                                 iFirstCase, iCount, oPassing);
+            return;
+        } catch (...) {
+            // Case by case below, each failure becoming that case's error value.
+        }
+    }
     for (int32_t i = 0; i < iCount; ++i)
-        oPassing[i] = values[static_cast<size_t>(i)].IsBoolean() && values[static_cast<size_t>(i)].GetBoolean();
+        oPassing[i] = IsTrueFor(iFirstCase + i);
 }
 
 void zo_CFormula::InvalidateCachedResults()

@@ -11,5 +11,5 @@ class zo_CGroupRankFunction : public zo_CRankFunction {
 public:
     zo_CGroupRankFunction() = default;
 
-    [[nodiscard]] double RankAt(const std::vector<SEntry>& iSorted, int32_t iPosition) override;
+    [[nodiscard]] double RankAt(int32_t iPosition, int32_t iTiesFirst, int32_t iTiesEnd) override;
 };

@@ -13,12 +13,12 @@ void zo_CMeanFunction::Accumulate(const zo_CCaseRange& iRange) {
     double sum = 0.0;
     int32_t count = 0;
     zo_CAttributeValue failure;
-    zo_UFunctionLibrary::ForEachArgumentNumber(
+    zo_UFunctionLibrary::ForEachArgumentNumberRun(
         iRange, 0,
-        [&](int32_t, double iNumber) {
-            ++count;
+        [&](int32_t, const double* iNumbers, int32_t iCount) {
+            count += iCount;
             if (failure.IsEmpty())
-                sum += iNumber;
+                sum = zo_UFunctionLibrary::AddInOrder(sum, iNumbers, iCount);
             return true;
         },
         [&](int32_t, const zo_CAttributeValue& iValue) {

@@ -13,13 +13,24 @@ bool zo_CNamespace::CIdentifier::IsSameAs(const CIdentifier& iOther) const { ret
 
 bool zo_CNamespace::CIdentifier::EvaluateBlock(int32_t iFirstCase, int32_t iCount, double* oValues)
 {
-    if (IsCaseDependent())
+    bool constant = false;
+    double number = 0;
+    (void)ViewBlock(iFirstCase, iCount, constant, number);
+    if (!constant)
         return false;
-    zo_CAttributeValue value;
-    Evaluate(iFirstCase, value);
-    const double number = value.IsNumber() && !value.IsExternal() ? value.GetDouble() : std::nan("");
     std::fill(oValues, oValues + iCount, number);
     return true;
+}
+
+const double* zo_CNamespace::CIdentifier::ViewBlock(int32_t iFirstCase, int32_t /*iCount*/, bool& oConstant,
+                                                    double& oNumber) {
+    oConstant = !IsCaseDependent();
+    if (oConstant) {
+        zo_CAttributeValue value;
+        Evaluate(iFirstCase, value);
+        oNumber = value.IsNumber() && !value.IsExternal() ? value.GetDouble() : std::nan("");
+    }
+    return nullptr;
 }
 
 void zo_CNamespace::CConstant::Evaluate(int32_t /*iCase*/, zo_CAttributeValue& oResult) { oResult = mValue; }
@@ -70,6 +81,13 @@ void zo_CNamespace::Evaluate(zo_CAttributeValue& oResult, int32_t iIndex, int32_
 bool zo_CNamespace::EvaluateBlock(int32_t iIndex, int32_t iFirstCase, int32_t iCount, double* oValues)
 {
     return IsValidIndex(iIndex) && GetIdentifier(iIndex).EvaluateBlock(iFirstCase, iCount, oValues);
+}
+
+const double* zo_CNamespace::ViewBlock(int32_t iIndex, int32_t iFirstCase, int32_t iCount, bool& oConstant,
+                                       double& oNumber) {
+    oConstant = false;
+    return IsValidIndex(iIndex) ? GetIdentifier(iIndex).ViewBlock(iFirstCase, iCount, oConstant, oNumber)
+                                : nullptr;
 }
 
 int32_t zo_CNamespace::Lookup(const zan_CString& iName)

@@ -46,6 +46,12 @@ public:
          * case-independent identifier once and gives no blocks for others.
          */
         virtual bool EvaluateBlock(int32_t iFirstCase, int32_t iCount, double* oValues);
+        /**
+         * The numbers EvaluateBlock gives, where they can be had without writing a block: iCount numbers
+         * read in place, or (null, oConstant true) oNumber for every case. Null with oConstant false when
+         * the block must be written. The base gives a case-independent identifier's one number.
+         */
+        virtual const double* ViewBlock(int32_t iFirstCase, int32_t iCount, bool& oConstant, double& oNumber);
         [[nodiscard]] virtual zan_SColor GetColor() const { return zan_kBlackColor; }
 
         [[nodiscard]] const zan_CString& GetName() const { return mName; }
@@ -97,6 +103,9 @@ public:
     virtual void Evaluate(zo_CAttributeValue& oResult, int32_t iIndex, int32_t iCase);
     /** The identifier's EvaluateBlock; false for an index outside the table. */
     virtual bool EvaluateBlock(int32_t iIndex, int32_t iFirstCase, int32_t iCount, double* oValues);
+    /** The identifier's ViewBlock; null (and oConstant false) for an index outside the table. */
+    const double* ViewBlock(int32_t iIndex, int32_t iFirstCase, int32_t iCount, bool& oConstant,
+                            double& oNumber);
     /** The index of the name: an existing entry (ignoring case), else a new resolved or unbound entry. */
     virtual int32_t Lookup(const zan_CString& iName);
     /** A new constant entry with the text (double quotes removed) as a string. */
@@ -137,6 +146,10 @@ public:
     bool LookupResult(int32_t iFunctionId, int32_t iSlot, int32_t iCase, zo_CAttributeValue& oValue) const
     {
         return mData->mResultCache.Lookup(iFunctionId, iSlot, iCase, oValue);
+    }
+    /** The cache's LookupNumbers for the call site: stored per-case results from iCase on as numbers. */
+    int32_t LookupResultNumbers(int32_t iSlot, int32_t iCase, int32_t iCount, double* oNumbers) const {
+        return mData->mResultCache.LookupNumbers(iSlot, iCase, iCount, oNumbers);
     }
     void StoreResult(int32_t iFunctionId, int32_t iSlot, int32_t iCase, const zo_CAttributeValue& iValue)
     {

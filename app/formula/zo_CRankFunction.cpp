@@ -20,12 +20,22 @@ void zo_CRankFunction::Accumulate(const zo_CCaseRange& iRange) {
             return true;
         },
         mResult);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const SEntry& iA, const SEntry& iB) { return iA.mValue < iB.mValue; });
+    // The entries came in case order: equal values stay in it, as a stable sort by value keeps them.
+    std::sort(entries.begin(), entries.end(), [](const SEntry& iA, const SEntry& iB) {
+        return iA.mValue < iB.mValue || (iA.mValue == iB.mValue && iA.mCase < iB.mCase);
+    });
     const int32_t caseCount = zo_UFunctionLibrary::GetCaseCount(iRange);
     std::vector<double> ranks(static_cast<size_t>(caseCount), std::nan(""));
-    for (size_t k = 0; k < entries.size(); ++k)
-        ranks[static_cast<size_t>(entries[k].mCase)] = RankAt(entries, static_cast<int32_t>(k));
+    const auto count = static_cast<int32_t>(entries.size());
+    for (int32_t first = 0; first < count;) {
+        int32_t end = first + 1;
+        while (end < count &&
+               entries[static_cast<size_t>(end)].mValue == entries[static_cast<size_t>(first)].mValue)
+            ++end;
+        for (int32_t k = first; k < end; ++k)
+            ranks[static_cast<size_t>(entries[static_cast<size_t>(k)].mCase)] = RankAt(k, first, end);
+        first = end;
+    }
     // Stored in case order, so that the store appends.
     const int32_t current = iRange.GetContext().mCase;
     zo_CAttributeValue value;
@@ -42,6 +52,6 @@ void zo_CRankFunction::Accumulate(const zo_CCaseRange& iRange) {
     }
 }
 
-double zo_CRankFunction::RankAt(const std::vector<SEntry>& /*iSorted*/, int32_t /*iPosition*/) {
+double zo_CRankFunction::RankAt(int32_t /*iPosition*/, int32_t /*iTiesFirst*/, int32_t /*iTiesEnd*/) {
     return zo_EvaluationErrorValue();
 }

@@ -20,7 +20,9 @@ public:
     zo_CRankFunction() : zo_CAggregateFunction(false, 1, 2) {}
 
     void Accumulate(const zo_CCaseRange& iRange) override;
-    /** The rank of the entry at 0-based position iPosition of the sorted entries; the base: evaluation error.
+    /**
+     * The rank of the entry at 0-based position iPosition of the sorted entries, whose equal values take the
+     * positions iTiesFirst .. iTiesEnd - 1; the base: evaluation error.
      */
-    [[nodiscard]] virtual double RankAt(const std::vector<SEntry>& iSorted, int32_t iPosition);
+    [[nodiscard]] virtual double RankAt(int32_t iPosition, int32_t iTiesFirst, int32_t iTiesEnd);
 };

@@ -10,11 +10,11 @@ void zo_CSumFunction::Accumulate(const zo_CCaseRange& iRange) {
     // The fold of AddNumber with the running sum kept as a double until the end.
     double sum = mResult.GetDouble();
     zo_CAttributeValue failure;
-    zo_UFunctionLibrary::ForEachArgumentNumber(
+    zo_UFunctionLibrary::ForEachArgumentNumberRun(
         iRange, 0,
-        [&](int32_t, double iNumber) {
+        [&](int32_t, const double* iNumbers, int32_t iCount) {
             if (failure.IsEmpty())
-                sum += iNumber;
+                sum = zo_UFunctionLibrary::AddInOrder(sum, iNumbers, iCount);
             return true;
         },
         [&](int32_t, const zo_CAttributeValue& iValue) {

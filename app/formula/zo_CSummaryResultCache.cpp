@@ -4,6 +4,7 @@
 #include "zo_CFunctionRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -47,8 +48,18 @@ bool zo_CSummaryResultCache::Lookup(int32_t /*iFunctionId*/, int32_t iCallSite, 
         oValue = entry.mValue;
         return true;
     }
-    const auto found = LowerBound(entry.mKeyedValues, iKey);
-    if (found == entry.mKeyedValues.end() || found->first != iKey)
+    const KeyedValues& values = entry.mKeyedValues;
+    // Keys are unique and ascending: where every key below iKey is stored, iKey's value is at iKey; a key
+    // past the last one is not stored.
+    if (iKey >= 0 && static_cast<size_t>(iKey) < values.size() &&
+        values[static_cast<size_t>(iKey)].first == iKey) {
+        oValue = values[static_cast<size_t>(iKey)].second;
+        return true;
+    }
+    if (values.empty() || values.back().first < iKey)
+        return false;
+    const auto found = LowerBound(values, iKey);
+    if (found == values.end() || found->first != iKey)
         return false;
     oValue = found->second;
     return true;
@@ -64,10 +75,16 @@ const zo_CAttributeValue& zo_CSummaryResultCache::Store(int32_t /*iFunctionId*/,
         return entry.mValue;
     }
     KeyedValues& values = entry.mKeyedValues;
-    // Per-case results are mostly stored in ascending case order: append without a search.
+    // Per-case results are mostly stored in ascending case order: append without a search, and find a key
+    // stored again at its index.
     if (values.empty() || values.back().first < iKey) {
         values.emplace_back(iKey, iValue);
         return values.back().second;
+    }
+    if (iKey >= 0 && static_cast<size_t>(iKey) < values.size() &&
+        values[static_cast<size_t>(iKey)].first == iKey) {
+        values[static_cast<size_t>(iKey)].second = iValue;
+        return values[static_cast<size_t>(iKey)].second;
     }
     const auto position = values.begin() + (LowerBound(values, iKey) - values.cbegin());
     if (position != values.end() && position->first == iKey) {
@@ -75,6 +92,26 @@ const zo_CAttributeValue& zo_CSummaryResultCache::Store(int32_t /*iFunctionId*/,
         return position->second;
     }
     return values.emplace(position, iKey, iValue)->second;
+}
+
+int32_t zo_CSummaryResultCache::LookupNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount,
+                                              double* oNumbers) const {
+    const CEntry& entry = mEntries[static_cast<size_t>(iCallSite)];
+    if (!entry.mComputed || entry.mIsSummary || iFirstKey < 0)
+        return 0;
+    const KeyedValues& values = entry.mKeyedValues;
+    static const uint16_t sPlainDouble = [] {
+        zo_CAttributeValue value;
+        value.SetDouble(0);
+        return value.GetFlagWord();
+    }();
+    int32_t k = 0;
+    for (auto i = static_cast<size_t>(iFirstKey);
+         k < iCount && i < values.size() && values[i].first == iFirstKey + k; ++i, ++k) {
+        const zo_CAttributeValue& value = values[i].second;
+        oNumbers[k] = value.GetFlagWord() == sPlainDouble ? value.GetDouble() : std::nan("");
+    }
+    return k;
 }
 
 void zo_CSummaryResultCache::InvalidateAll()

@@ -32,6 +32,12 @@ public:
     [[nodiscard]] int32_t GetKeyCount(int32_t iFunctionId, int32_t iCallSite) const;
     /** True with the stored value; false (output unchanged) when none is stored. */
     bool Lookup(int32_t iFunctionId, int32_t iCallSite, int32_t iKey, zo_CAttributeValue& oValue) const;
+    /**
+     * For a computed non-summary entry, the values of keys iFirstKey, iFirstKey + 1, ... where they are all
+     * stored at the index of their key (at most iCount of them): a plain double (no extra word) as itself,
+     * any other value as NaN. The number of keys read; 0 for any other entry.
+     */
+    int32_t LookupNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount, double* oNumbers) const;
     const zo_CAttributeValue& Store(int32_t iFunctionId, int32_t iCallSite, int32_t iKey,
                                     const zo_CAttributeValue& iValue);
     /** Every entry forgets its results; the call sites stay. */

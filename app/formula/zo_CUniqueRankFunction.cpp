@@ -1,6 +1,6 @@
 // The uniqueRank aggregate.
 #include "zo_CUniqueRankFunction.h"
 
-double zo_CUniqueRankFunction::RankAt(const std::vector<SEntry>& /*iSorted*/, int32_t iPosition) {
+double zo_CUniqueRankFunction::RankAt(int32_t iPosition, int32_t /*iTiesFirst*/, int32_t /*iTiesEnd*/) {
     return iPosition + 1.0;
 }

@@ -9,11 +9,14 @@
 #include "zo_UValue.h"
 
 #include "app/data/zo_ErrorValues.h"
+#include "app/data/zo_UNumberBlocks.h"
 #include "app/formula_editor/library/MEClientCallbacks.h"
 #include "app/formula_editor/library/ME_Program.h"
 
 #include "framework/core/zan_ReportAssertion.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -24,6 +27,9 @@
 namespace {
 
 using Value = zo_CAttributeValue;
+
+// Calls with at most this many arguments keep them on the machine stack.
+constexpr int32_t kLocalArguments = 8;
 
 // The process-wide operand stack; it keeps its storage from run to run.
 std::vector<Value>& OperandStack()
@@ -128,10 +134,18 @@ zo_CAttributeValue zo_ExecuteProgram(const ME_Program* iProgram, zo_CNamespace::
             if (count > 0) {
                 if (stack.size() < entry + static_cast<size_t>(count))
                     throw zo_CDataElement::XIncompatibleTypes();
-                std::vector<Value> arguments(std::make_move_iterator(stack.end() - count),
-                                             std::make_move_iterator(stack.end()));
+                // The arguments leave the shared stack (a call may run other programs on it); a few of them
+                // without a heap block.
+                std::array<Value, kLocalArguments> local;
+                std::vector<Value> many;
+                Value* arguments = local.data();
+                if (count > kLocalArguments) {
+                    many.resize(static_cast<size_t>(count));
+                    arguments = many.data();
+                }
+                std::move(stack.end() - count, stack.end(), arguments);
                 stack.resize(stack.size() - static_cast<size_t>(count));
-                zo_CallFunction(a, id, arguments.data(), count);
+                zo_CallFunction(a, id, arguments, count);
             } else {
                 (void)Pop(stack, entry);
                 zo_CallFunction(a, id, nullptr, count);
@@ -142,15 +156,17 @@ zo_CAttributeValue zo_ExecuteProgram(const ME_Program* iProgram, zo_CNamespace::
             const int32_t id = AsInteger(a);
             const int32_t slot = AsInteger(Pop(stack, entry));
             const int32_t count = AsInteger(Pop(stack, entry));
-            std::vector<const ME_Program*> arguments(count > 0 ? static_cast<size_t>(count) : 0);
+            std::array<const ME_Program*, kLocalArguments> local{};
+            std::vector<const ME_Program*> many(count > kLocalArguments ? static_cast<size_t>(count) : 0);
+            const ME_Program** arguments = count > kLocalArguments ? many.data() : local.data();
             for (int32_t i = count - 1; i >= 0; --i) {
                 const Value reference = Pop(stack, entry);
                 const ME_Program* argument = iProgram->GetSubprogram(static_cast<size_t>(AsInteger(reference)));
                 if (!argument)
                     throw zo_CDataElement::XIncompatibleTypes();
-                arguments[static_cast<size_t>(i)] = argument;
+                arguments[i] = argument;
             }
-            const zo_SAggregateContext context{id, slot, arguments.data(), count, iNamespace, iCase};
+            const zo_SAggregateContext context{id, slot, arguments, count, iNamespace, iCase};
             Value result;
             zo_CFunctionRegistry::Instance().CallAggregate(result, context);
             a = std::move(result);
@@ -226,10 +242,11 @@ zo_CAttributeValue zo_RunFormula(const ME_Program* iProgram, zo_CNamespace::SDat
 
 namespace {
 
-// The block form accepts programs of constants, identifiers, summary aggregate calls and the four
-// arithmetic steps through which a NaN always passes, so a NaN result marks exactly the cases to run one
-// by one. Ids, counts and slots of aggregate calls must be constants. A comparison may end the program;
-// its result is then a boolean.
+// The block form accepts programs of constants, identifiers, aggregate calls and the four arithmetic steps
+// through which a NaN always passes, so a NaN result marks exactly the cases to run one by one. Ids, counts
+// and slots of aggregate calls must be constants. An aggregate with a value per case is called for each case
+// in ascending order, as the interpreter would; there is at most one such call, so that no two of them
+// interleave differently. A comparison may end the program; its result is then a boolean.
 enum class EBlockKind { kNone, kNumber, kBoolean };
 
 EBlockKind BlockKindOf(const ME_Program& iProgram)
@@ -245,6 +262,7 @@ EBlockKind BlockKindOf(const ME_Program& iProgram)
         return true;
     };
     stack.push_back(kUnknown); // the run's saved initial accumulator
+    int32_t perCaseCalls = 0;
     const auto& instructions = iProgram.mInstructions;
     for (size_t i = 0; i < instructions.size(); ++i) {
         double left = 0;
@@ -282,7 +300,9 @@ EBlockKind BlockKindOf(const ME_Program& iProgram)
             double count = 0;
             const auto& registry = zo_CFunctionRegistry::Instance();
             if (std::isnan(a) || a < 0 || a >= static_cast<double>(registry.GetEntries().size()) ||
-                !registry.GetFunction(static_cast<int32_t>(a)) || !registry.IsSummaryFunction(static_cast<int32_t>(a)))
+                !registry.GetFunction(static_cast<int32_t>(a)))
+                return EBlockKind::kNone;
+            if (!registry.IsSummaryFunction(static_cast<int32_t>(a)) && ++perCaseCalls > 1)
                 return EBlockKind::kNone;
             if (!pop(slot) || std::isnan(slot) || !pop(count) || std::isnan(count) || count < 0 || count > 1000)
                 return EBlockKind::kNone;
@@ -341,10 +361,13 @@ public:
     void Lend(double* iOutput) { mFree.push_back(iOutput); }
     void Reclaim(const double* iOutput) { std::erase(mFree, iOutput); }
 
-    // An operand: a block of numbers, or (mBlock null) one number for every case.
+    // An operand: a block of numbers of the run's own, numbers read in place (never written), or (both null)
+    // one number for every case.
     struct SOperand {
         double* mBlock = nullptr;
+        const double* mView = nullptr;
         double mConstant = 0;
+        [[nodiscard]] const double* Numbers() const { return mBlock ? mBlock : mView; }
     };
     std::vector<SOperand> mStack;
 
@@ -362,31 +385,33 @@ const uint16_t kPlainDoubleFlags = [] {
     return value.GetFlagWord();
 }();
 
-// acc = left op acc case by case, into a block of one of them; constants stay constants.
+// acc = left op acc case by case, into a block of one of them (or a new one when both are read in place);
+// constants stay constants.
 template <typename TOp>
 void ApplyBlock(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuffers& ioBuffers, TOp iOp)
 {
-    if (!iLeft.mBlock && !ioAcc.mBlock) {
+    const double* left = iLeft.Numbers();
+    const double* right = ioAcc.Numbers();
+    if (!left && !right) {
         ioAcc.mConstant = iOp(iLeft.mConstant, ioAcc.mConstant);
         return;
     }
-    double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock;
-    if (iLeft.mBlock && ioAcc.mBlock) {
-        const double* left = iLeft.mBlock;
-        double* right = ioAcc.mBlock;
+    double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock ? iLeft.mBlock : ioBuffers.Take();
+    if (left && right) {
         for (int32_t k = 0; k < iCount; ++k)
-            right[k] = iOp(left[k], right[k]);
-        ioBuffers.Give(iLeft.mBlock);
-    } else if (iLeft.mBlock) {
-        const double right = ioAcc.mConstant;
+            out[k] = iOp(left[k], right[k]);
+    } else if (left) {
+        const double constant = ioAcc.mConstant;
         for (int32_t k = 0; k < iCount; ++k)
-            out[k] = iOp(out[k], right);
+            out[k] = iOp(left[k], constant);
     } else {
-        const double left = iLeft.mConstant;
+        const double constant = iLeft.mConstant;
         for (int32_t k = 0; k < iCount; ++k)
-            out[k] = iOp(left, out[k]);
+            out[k] = iOp(constant, right[k]);
     }
-    ioAcc.mBlock = out;
+    if (iLeft.mBlock && iLeft.mBlock != out)
+        ioBuffers.Give(iLeft.mBlock);
+    ioAcc = SOperand{out, nullptr, 0};
 }
 
 // 1 or 0 for two numbers; NaN (a case to run alone) when either side is not a plain number.
@@ -424,13 +449,22 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
         switch (instruction.mOpcode) {
         case OP_PUSH:
             stack.push_back(acc);
-            acc = SOperand{nullptr, instruction.mOperand};
+            acc = SOperand{nullptr, nullptr, instruction.mOperand};
             if (instructions[i + 1].mOpcode == OP_IDENTIFIER) {
-                acc.mBlock = ioBuffers.Take();
-                if (!iNamespace || !iNamespace->EvaluateBlock(static_cast<int32_t>(instruction.mOperand), iFirst,
-                                                              iCount, acc.mBlock)) {
+                if (!iNamespace) {
                     release();
                     return false;
+                }
+                // Packed numbers are read where they are kept, and a case-independent value stays one number.
+                const auto index = static_cast<int32_t>(instruction.mOperand);
+                bool constant = false;
+                acc.mView = iNamespace->ViewBlock(index, iFirst, iCount, constant, acc.mConstant);
+                if (!acc.mView && !constant) {
+                    acc.mBlock = ioBuffers.Take();
+                    if (!iNamespace->EvaluateBlock(index, iFirst, iCount, acc.mBlock)) {
+                        release();
+                        return false;
+                    }
                 }
                 ++i;
             }
@@ -448,6 +482,11 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             if (acc.mBlock) {
                 for (int32_t k = 0; k < iCount; ++k)
                     acc.mBlock[k] = -acc.mBlock[k];
+            } else if (acc.mView) {
+                double* out = ioBuffers.Take();
+                for (int32_t k = 0; k < iCount; ++k)
+                    out[k] = -acc.mView[k];
+                acc = SOperand{out, nullptr, 0};
             } else {
                 acc.mConstant = -acc.mConstant;
             }
@@ -483,8 +522,9 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             ioBuffers.Give(pop().mBlock);
             break;
         case OP_CALL_AGGREGATE: {
-            // A summary aggregate has one value for every case: called once, for the block's first case. Its
-            // ids, count, slot and argument references are constants (BlockKindOf checked them).
+            // A summary aggregate has one value for every case: called once, for the block's first case; any
+            // other is called for each case. Its ids, count, slot and argument references are constants
+            // (BlockKindOf checked them).
             const auto popConstant = [&] { return pop().mConstant; };
             const auto id = static_cast<int32_t>(acc.mConstant);
             const auto slot = static_cast<int32_t>(popConstant());
@@ -492,12 +532,31 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             std::vector<const ME_Program*> arguments(static_cast<size_t>(count));
             for (int32_t k = count - 1; k >= 0; --k)
                 arguments[static_cast<size_t>(k)] = iProgram.GetSubprogram(static_cast<size_t>(popConstant()));
-            const zo_SAggregateContext context{id, slot, arguments.data(), count, iNamespace, iFirst};
+            zo_SAggregateContext context{id, slot, arguments.data(), count, iNamespace, iFirst};
+            const auto& registry = zo_CFunctionRegistry::Instance();
             zo_CAttributeValue result;
-            zo_CFunctionRegistry::Instance().CallAggregate(result, context);
             // Only a plain double passes on as a number: an integer or a value with an extra word is run alone.
-            acc.mConstant = result.GetFlagWord() == kPlainDoubleFlags ? result.GetDouble()
-                                                                       : std::numeric_limits<double>::quiet_NaN();
+            const auto number = [&result] {
+                return result.GetFlagWord() == kPlainDoubleFlags ? result.GetDouble()
+                                                                 : std::numeric_limits<double>::quiet_NaN();
+            };
+            if (registry.IsSummaryFunction(id)) {
+                registry.CallAggregate(result, context);
+                acc.mConstant = number();
+                break;
+            }
+            // A stored result is what a call would give: those are read together, the others called for.
+            double* out = ioBuffers.Take();
+            for (int32_t k = 0; k < iCount; ++k) {
+                if (zo_CFunctionRegistry::sNestingCount < zo_CFunctionRegistry::kMaxNesting)
+                    k += iNamespace->LookupResultNumbers(slot, iFirst + k, iCount - k, out + k);
+                if (k == iCount)
+                    break;
+                context.mCase = iFirst + k;
+                registry.CallAggregate(result, context);
+                out[k] = number();
+            }
+            acc = SOperand{out, nullptr, 0};
             break;
         }
         default:
@@ -505,10 +564,10 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             return false;
         }
     }
-    if (!acc.mBlock)
+    if (const double* numbers = acc.Numbers(); !numbers)
         std::fill(oValues, oValues + iCount, acc.mConstant);
-    else if (acc.mBlock != oValues)
-        std::copy(acc.mBlock, acc.mBlock + iCount, oValues);
+    else if (numbers != oValues)
+        std::copy(numbers, numbers + iCount, oValues);
     release();
     return true;
 }
@@ -589,6 +648,38 @@ void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData,
     }
 }
 
+void zo_RunFormulaPassing(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
+                          int32_t iFirstCase, int32_t iCount, uint8_t* oPassing) {
+    zo_AssertEvaluationThread();
+    const auto passes = [](const zo_CAttributeValue& iValue) {
+        return static_cast<uint8_t>(iValue.IsBoolean() && iValue.GetBoolean());
+    };
+    if (zo_CReferenceEvaluationScope::IsActive() || BlockKindOf(*iProgram) != EBlockKind::kBoolean) {
+        std::vector<zo_CAttributeValue> values(static_cast<size_t>(std::min(iCount, kBlock)));
+        for (int32_t start = 0; start < iCount; start += kBlock) {
+            const int32_t n = std::min(kBlock, iCount - start);
+            zo_RunFormulaBlock(iProgram, iData, iNamespace, iFirstCase + start, n, values.data());
+            for (int32_t k = 0; k < n; ++k)
+                oPassing[start + k] = passes(values[static_cast<size_t>(k)]);
+        }
+        return;
+    }
+    // A comparison's block holds 1, 0, or NaN for a case whose value is run alone.
+    CBlockBuffers buffers;
+    std::vector<double> answers(kBlock);
+    for (int32_t start = 0; start < iCount; start += kBlock) {
+        const int32_t n = std::min(kBlock, iCount - start);
+        const int32_t first = iFirstCase + start;
+        const bool done = RunBlock(*iProgram, iNamespace, first, n, buffers, answers.data());
+        for (int32_t k = 0; k < n; ++k) {
+            const double x =
+                done ? answers[static_cast<size_t>(k)] : std::numeric_limits<double>::quiet_NaN();
+            oPassing[start + k] = x != x ? passes(zo_RunFormula(iProgram, iData, iNamespace, first + k))
+                                         : static_cast<uint8_t>(x != 0);
+        }
+    }
+}
+
 void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
                           int32_t iFirstCase, int32_t iCount, double* oNumbers)
 {
@@ -602,12 +693,7 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
         const int32_t first = iFirstCase + start;
         double* out = oNumbers + start;
         const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, out);
-        bool anyNaN = false;
-        if (done) {
-            for (int32_t k = 0; k < n; ++k)
-                anyNaN |= out[k] != out[k];
-        }
-        if (done && !anyNaN)
+        if (done && !zo_AnyNotFinite(out, n))
             continue;
         for (int32_t k = 0; k < n; ++k) {
             if (!done || std::isnan(out[k]))
@@ -634,4 +720,24 @@ bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNames
                 oNumbers[k] = std::numeric_limits<double>::quiet_NaN();
     }
     return true;
+}
+
+const double* zo_ViewPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace, int32_t iFirstCase,
+                                  int32_t iCount) {
+    if (!iProgram || !iNamespace || iCount <= 0 || zo_CReferenceEvaluationScope::IsActive())
+        return nullptr;
+    const int32_t identifier = IdentifierOnly(*iProgram);
+    bool constant = false;
+    double number = 0;
+    return identifier >= 0 ? iNamespace->ViewBlock(identifier, iFirstCase, iCount, constant, number)
+                           : nullptr;
+}
+
+bool zo_RunFormulaPlainNumberRun(const ME_Program* iProgram, zo_CNamespace* iNamespace, int32_t iFirstCase,
+                                 int32_t iCount, double* ioBuffer, const double*& oNumbers) {
+    oNumbers = zo_ViewPlainNumbers(iProgram, iNamespace, iFirstCase, iCount);
+    if (oNumbers)
+        return true;
+    oNumbers = ioBuffer;
+    return zo_RunFormulaPlainNumbers(iProgram, iNamespace, iFirstCase, iCount, ioBuffer);
 }

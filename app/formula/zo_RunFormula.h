@@ -32,6 +32,12 @@ struct ME_Program;
 void zo_RunFormulaBlock(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
                         int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues);
 
+/**
+ * Whether each case's value is the boolean true, as zo_RunFormulaBlock's values would tell: 1 or 0 in
+ * oPassing. A program that ends in a comparison gives its answers without boxing them.
+ */
+void zo_RunFormulaPassing(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
+                          int32_t iFirstCase, int32_t iCount, uint8_t* oPassing);
 /** As zo_RunFormulaBlock, as numbers: NaN where a value is not a number (errors included). */
 void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iData, zo_CNamespace* iNamespace,
                           int32_t iFirstCase, int32_t iCount, double* oNumbers);
@@ -47,6 +53,21 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
                                              int32_t iFirstCase, int32_t iCount, double* oNumbers,
                                              bool iExact = false);
 
+/**
+ * For a program that only names a column of packed doubles, the column's iCount numbers from iFirstCase read
+ * where they are kept (the numbers zo_RunFormulaPlainNumbers gives without iExact), valid until its cases or
+ * values next change; null for any other program.
+ */
+[[nodiscard]] const double* zo_ViewPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace,
+                                                int32_t iFirstCase, int32_t iCount);
+/**
+ * As zo_RunFormulaPlainNumbers without iExact, where the numbers may be read where they are kept: true with
+ * oNumbers at iCount numbers, in ioBuffer or (for a program that only names a column of packed doubles) in
+ * the column itself, valid until its cases or values next change. May throw.
+ */
+[[nodiscard]] bool zo_RunFormulaPlainNumberRun(const ME_Program* iProgram, zo_CNamespace* iNamespace,
+                                               int32_t iFirstCase, int32_t iCount, double* ioBuffer,
+                                               const double*& oNumbers);
 /** The number of values on the operand stack (for tests). */
 [[nodiscard]] size_t zo_GetOperandStackHeight();
 

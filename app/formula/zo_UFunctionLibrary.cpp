@@ -34,6 +34,14 @@ bool zo_UFunctionLibrary::Contains(const zo_CCaseRange& iRange, int32_t iCase) {
     return low < iRange.GetCount() && iRange.GetCase(low) == iCase;
 }
 
+double zo_UFunctionLibrary::AddInOrder(double iStart, const double* iNumbers, int32_t iCount) {
+    // Out of line, so that the running sum stays in a register whatever the caller's sum may alias.
+    double sum = iStart;
+    for (int32_t k = 0; k < iCount; ++k)
+        sum += iNumbers[k];
+    return sum;
+}
+
 zo_UFunctionLibrary::SUnivariateSums
 zo_UFunctionLibrary::ComputeUnivariateSums(const std::vector<double>& iValues) {
     SUnivariateSums sums;

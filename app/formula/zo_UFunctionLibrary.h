@@ -6,6 +6,7 @@
 #include "zo_RunFormula.h"
 
 #include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_UNumberBlocks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,9 +76,7 @@ public:
         int32_t i = 0;
         while (i < count) {
             const int32_t first = iRange.GetCase(i);
-            int32_t n = 1;
-            while (n < kBlockSize && i + n < count && iRange.GetCase(i + n) == first + n)
-                ++n;
+            const int32_t n = PrivStretchAt(iRange, i);
             PrivRunBlock(iRange, iArgument, first, n, values.data(), ioState...);
             for (int32_t k = 0; k < n; ++k) {
                 if (!iVisit(first + k, values[static_cast<size_t>(k)]))
@@ -88,10 +87,10 @@ public:
     }
 
     /**
-     * As ForEachArgumentValue, reading plain numbers without boxing them: iNumbers(case, numbers, n) for each
-     * stretch of n consecutive cases from case whose values are numbers that are not errors, iValue(case,
-     * value) for any other case, in ascending case order until one answers false. A number handed over may
-     * have been an integer: only its double is given.
+     * As ForEachArgumentValue, reading plain numbers without boxing them: iNumbers(i, numbers, n) for each
+     * stretch of the range's cases i .. i + n - 1 (positions in the range) whose values are numbers that are
+     * not errors, iValue(case, value) for any other case, in ascending case order until one answers false. A
+     * number handed over may have been an integer: only its double is given.
      */
     template <typename TNumbers, typename TValue, typename... TState>
     static void ForEachArgumentNumberRun(const zo_CCaseRange& iRange, int32_t iArgument, TNumbers&& iNumbers,
@@ -99,32 +98,61 @@ public:
         const int32_t count = iRange.GetCount();
         std::vector<double> numbers(static_cast<size_t>(std::min(count, kBlockSize)));
         zo_CAttributeValue value;
-        int32_t i = 0;
-        while (i < count) {
-            const int32_t first = iRange.GetCase(i);
-            int32_t n = 1;
-            while (n < kBlockSize && i + n < count && iRange.GetCase(i + n) == first + n)
-                ++n;
-            const bool done =
-                n >= kMinNumberRun && PrivRunNumbers(iRange, iArgument, first, n, numbers.data(), ioState...);
+        // The cases at positions i .. i + n - 1 with their numbers (NaN for a case to run alone), or all
+        // alone.
+        const auto take = [&](int32_t i, const double* iRun, int32_t n) {
+            if (iRun && !zo_AnyNotFinite(iRun, n))
+                return iNumbers(i, iRun, n);
             int32_t k = 0;
             while (k < n) {
-                if (done) {
+                if (iRun) {
                     int32_t end = k;
-                    while (end < n && numbers[static_cast<size_t>(end)] == numbers[static_cast<size_t>(end)])
+                    while (end < n && iRun[end] == iRun[end])
                         ++end;
                     if (end > k) {
-                        if (!iNumbers(first + k, numbers.data() + k, end - k))
-                            return;
+                        if (!iNumbers(i + k, iRun + k, end - k))
+                            return false;
                         k = end;
                         continue;
                     }
                 }
-                EvaluateGuarded(iRange, iArgument, first + k, value, ioState...);
-                if (!iValue(first + k, static_cast<const zo_CAttributeValue&>(value)))
-                    return;
+                const int32_t c = iRange.GetCase(i + k);
+                EvaluateGuarded(iRange, iArgument, c, value, ioState...);
+                if (!iValue(c, static_cast<const zo_CAttributeValue&>(value)))
+                    return false;
                 ++k;
             }
+            return true;
+        };
+        int32_t i = 0;
+        while (i < count) {
+            const int32_t first = iRange.GetCase(i);
+            const int32_t n = PrivStretchAt(iRange, i);
+            if (n < kMinNumberRun) {
+                // Short stretches among cases out of range: numbers read in place are gathered from the cases
+                // in range.
+                const int32_t listed = PrivListedWithin(iRange, i, first + kBlockSize);
+                const zo_SAggregateContext& context = iRange.GetContext();
+                const double* view =
+                    listed >= kMinNumberRun
+                        ? zo_ViewPlainNumbers(context.mArguments[iArgument], context.mNamespace, first,
+                                              iRange.GetCase(i + listed - 1) - first + 1)
+                        : nullptr;
+                if (view) {
+                    double* gathered = numbers.data();
+                    for (int32_t k = 0; k < listed; ++k)
+                        gathered[k] = view[iRange.GetCase(i + k) - first];
+                    if (!take(i, gathered, listed))
+                        return;
+                    i += listed;
+                    continue;
+                }
+            }
+            const double* run = numbers.data();
+            const bool done = n >= kMinNumberRun &&
+                              PrivRunNumbers(iRange, iArgument, first, n, numbers.data(), run, ioState...);
+            if (!take(i, done ? run : nullptr, n))
+                return;
             i += n;
         }
     }
@@ -135,9 +163,9 @@ public:
                                       TValue&& iValue, TState&... ioState) {
         ForEachArgumentNumberRun(
             iRange, iArgument,
-            [&iNumber](int32_t iFirst, const double* iNumbers, int32_t iCount) {
+            [&iRange, &iNumber](int32_t iFirst, const double* iNumbers, int32_t iCount) {
                 for (int32_t k = 0; k < iCount; ++k)
-                    if (!iNumber(iFirst + k, iNumbers[k]))
+                    if (!iNumber(iRange.GetCase(iFirst + k), iNumbers[k]))
                         return false;
                 return true;
             },
@@ -179,6 +207,9 @@ public:
     }
     /** Whether the case is in the range (a binary search of the list). */
     [[nodiscard]] static bool Contains(const zo_CCaseRange& iRange, int32_t iCase);
+
+    /** iStart plus the numbers, added one by one in order. */
+    [[nodiscard]] static double AddInOrder(double iStart, const double* iNumbers, int32_t iCount);
 
     /** Count, sum, mean and the corrected two-pass sum of squared deviations of a list of numbers. */
     struct SUnivariateSums {
@@ -225,15 +256,37 @@ private:
     // Shorter runs of consecutive cases are run case by case.
     static constexpr int32_t kMinNumberRun = 16;
 
+    // The number of consecutive cases from the range's i-th, at most kBlockSize.
+    [[nodiscard]] static int32_t PrivStretchAt(const zo_CCaseRange& iRange, int32_t i) {
+        const int32_t count = iRange.GetCount();
+        if (!iRange.HasList())
+            return std::min(kBlockSize, count - i);
+        const int32_t first = iRange.GetCase(i);
+        int32_t n = 1;
+        while (n < kBlockSize && i + n < count && iRange.GetCase(i + n) == first + n)
+            ++n;
+        return n;
+    }
+
+    // The number of listed cases from the range's i-th whose cases lie below iEnd.
+    [[nodiscard]] static int32_t PrivListedWithin(const zo_CCaseRange& iRange, int32_t i, int32_t iEnd) {
+        int32_t listed = 0;
+        while (i + listed < iRange.GetCount() && iRange.GetCase(i + listed) < iEnd)
+            ++listed;
+        return listed;
+    }
+
+    // The argument's plain numbers for the stretch, at oNumbers: in ioBuffer (of iCount numbers) or where the
+    // column keeps them.
     template <typename... TState>
     static bool PrivRunNumbers(const zo_CCaseRange& iRange, int32_t iArgument, int32_t iFirst, int32_t iCount,
-                               double* oNumbers, TState&... ioState) {
+                               double* ioBuffer, const double*& oNumbers, TState&... ioState) {
         const std::tuple<TState...> saved(ioState...);
         const zo_SAggregateContext& context = iRange.GetContext();
         bool done = false;
         try {
-            done = zo_RunFormulaPlainNumbers(context.mArguments[iArgument], context.mNamespace, iFirst,
-                                             iCount, oNumbers);
+            done = zo_RunFormulaPlainNumberRun(context.mArguments[iArgument], context.mNamespace, iFirst,
+                                               iCount, ioBuffer, oNumbers);
         } catch (...) {
             // Case by case, each failure becomes that case's error value.
             done = false;

@@ -34,6 +34,8 @@ struct SFixture {
             numbers.push_back(value);
         }
         columns.mNumbers["x"] = numbers;
+        for (const zo_CAttributeValue& value : y)
+            yNumbers.push_back(value.GetDouble());
     }
     std::unique_ptr<zo_CFormula> Make(const std::string& iText) {
         auto formula = std::make_unique<zo_CFormula>(new CColumnNamespace(0, &columns));
@@ -43,6 +45,7 @@ struct SFixture {
 
     SColumns columns;
     std::vector<double> numbers;
+    std::vector<double> yNumbers;
 };
 
 SFixture& Fixture() {
@@ -85,6 +88,45 @@ double NthElementSeconds() {
     });
 }
 
+// The baselines of the columns: a sort of a copy (rank), one scan (prev, next) and two scans (a filtered
+// mean), each writing a column of results.
+double SortSeconds() {
+    const std::vector<double>& numbers = Fixture().numbers;
+    return Seconds([&] {
+        std::vector<double> copy = numbers;
+        std::sort(copy.begin(), copy.end());
+        benchmark::DoNotOptimize(copy.data());
+    });
+}
+double ScanSeconds() {
+    const std::vector<double>& numbers = Fixture().numbers;
+    std::vector<double> out(numbers.size());
+    return Seconds([&] {
+        double previous = 0;
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            out[i] = previous;
+            previous = numbers[i];
+        }
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+double TwoScansSeconds() {
+    const std::vector<double>& numbers = Fixture().numbers;
+    const std::vector<double>& ys = Fixture().yNumbers;
+    std::vector<double> out(numbers.size());
+    return Seconds([&] {
+        double sum = 0;
+        int32_t count = 0;
+        for (size_t i = 0; i < numbers.size(); ++i)
+            if (ys[i] > 50) {
+                sum += numbers[i];
+                ++count;
+            }
+        std::fill(out.begin(), out.end(), sum / count);
+        benchmark::DoNotOptimize(out.data());
+    });
+}
+
 // One evaluation after each change: the summary value of the whole collection, with its time over the
 // baseline's measured in the same run.
 void RunSummary(benchmark::State& ioState, const std::string& iText, double iBaselineSeconds = 0) {
@@ -112,6 +154,23 @@ void RunColumn(benchmark::State& ioState, const std::string& iText) {
         benchmark::DoNotOptimize(sum);
     }
     ioState.SetItemsProcessed(ioState.iterations() * kCases);
+}
+
+// The formula as a column read whole: every case's number in one call after each change, with the time over
+// the baseline's.
+void RunColumnNumbers(benchmark::State& ioState, const std::string& iText, double iBaselineSeconds) {
+    auto formula = Fixture().Make(iText);
+    std::vector<double> out(kCases);
+    double total = 0;
+    for (auto _ : ioState) {
+        const auto start = std::chrono::steady_clock::now();
+        formula->InvalidateCachedResults();
+        formula->EvaluateNumbers(0, kCases, out.data());
+        benchmark::DoNotOptimize(out.data());
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    ioState.SetItemsProcessed(ioState.iterations() * kCases);
+    ioState.counters["ratio"] = total / static_cast<double>(ioState.iterations()) / iBaselineSeconds;
 }
 
 void BM_Mean(benchmark::State& ioState) {
@@ -147,6 +206,19 @@ void BM_NextColumn(benchmark::State& ioState) {
 }
 void BM_FilteredMeanColumn(benchmark::State& ioState) {
     RunColumn(ioState, Call("mean", {Id("x"), Node("greaterthan", {Id("y"), N(50)})}));
+}
+void BM_RankColumn_Numbers(benchmark::State& ioState) {
+    RunColumnNumbers(ioState, Call("rank", {Id("x")}), SortSeconds());
+}
+void BM_PrevColumn_Numbers(benchmark::State& ioState) {
+    RunColumnNumbers(ioState, Call("prev", {Id("x")}), ScanSeconds());
+}
+void BM_NextColumn_Numbers(benchmark::State& ioState) {
+    RunColumnNumbers(ioState, Call("next", {Id("x")}), ScanSeconds());
+}
+void BM_FilteredMeanColumn_Numbers(benchmark::State& ioState) {
+    RunColumnNumbers(ioState, Call("mean", {Id("x"), Node("greaterthan", {Id("y"), N(50)})}),
+                     TwoScansSeconds());
 }
 
 // The reference for the columns: the per-case cost of evaluating a formula that names one attribute.
@@ -185,4 +257,8 @@ BENCHMARK(BM_RankColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrevColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilteredMeanColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankColumn_Numbers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrevColumn_Numbers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextColumn_Numbers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilteredMeanColumn_Numbers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AttributeColumnReference)->Unit(benchmark::kMillisecond);

@@ -1033,3 +1033,45 @@ TEST_F(CollectionTest, AReferenceToADeletedAttributeNeverBindsToADisplayMemberOf
     zo_CAttributeReference comment{zan_CString("Comment")};
     EXPECT_TRUE(mCollection.GetThing()->ResolveAttribute(comment));
 }
+
+TEST(CollectionRuns, InPlaceReadsGiveTheBlockReadsOfOneHolderOnly) {
+    // Two holders kept apart (x as packed doubles in both), then text in the second one's x.
+    EnsureDataModelRegistered();
+    zo_CCollection collection(7);
+    zo_CAttributeReference x;
+    collection.AddAttribute(x, zan_CString("x"), 0);
+    collection.InsertCases(0, 4);
+    for (int32_t i = 0; i < 4; ++i)
+        collection.SetCaseDouble(i, x, i + 0.5);
+    auto array = std::make_unique<zo_CHomoCaseArray>();
+    zo_CAttributeReference arrayX;
+    array->AddAttribute(arrayX, zan_CString("x"), 0);
+    array->InsertCases(0, 3);
+    for (int32_t i = 0; i < 3; ++i)
+        array->SetCaseDouble(i, arrayX, 10.25 + i);
+    zo_CHomoCaseArray* second = array.get();
+    collection.GetCases().AddHolder(std::move(array), true);
+    ASSERT_EQ(collection.GetCaseCount(), 7);
+    const auto offered = [&](int32_t iFirst, int32_t iCount) {
+        const double* numbers = collection.GetCaseDoublesInPlace(iFirst, iCount, x);
+        if (numbers) {
+            std::vector<double> block(static_cast<size_t>(iCount));
+            collection.GetCaseDoubles(iFirst, iCount, x, block.data());
+            for (int32_t k = 0; k < iCount; ++k)
+                EXPECT_EQ(numbers[k], block[static_cast<size_t>(k)]) << iFirst << "+" << k;
+        }
+        return numbers != nullptr;
+    };
+    // Windows inside one holder are read in place, windows across both or past the end are not.
+    const struct {
+        int32_t mFirst, mCount;
+        bool mInPlace;
+    } kWindows[] = {{0, 4, true},  {1, 2, true},  {4, 3, true},   {5, 1, true}, {3, 2, false},
+                    {0, 7, false}, {6, 2, false}, {-1, 2, false}, {2, 0, false}};
+    for (const auto& window : kWindows)
+        EXPECT_EQ(offered(window.mFirst, window.mCount), window.mInPlace)
+            << window.mFirst << "," << window.mCount;
+    second->SetCaseValue(1, arrayX, MakeText("n/a"));
+    EXPECT_FALSE(offered(4, 3));
+    EXPECT_TRUE(offered(0, 4));
+}

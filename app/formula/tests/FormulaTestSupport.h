@@ -267,6 +267,11 @@ public:
             else
                 oResult.Clear();
         }
+        const double* ViewBlock(int32_t iFirstCase, int32_t /*iCount*/, bool& oConstant,
+                                double& /*oNumber*/) override {
+            oConstant = false;
+            return mNumbers ? mNumbers->data() + iFirstCase : nullptr;
+        }
         bool EvaluateBlock(int32_t iFirstCase, int32_t iCount, double* oValues) override
         {
             if (mNumbers) {

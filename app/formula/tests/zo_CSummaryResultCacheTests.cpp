@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 using namespace formula_test;
 
 TEST(SummaryResultCache, SummaryAndKeyedEntries)
@@ -40,4 +43,47 @@ TEST(SummaryResultCache, SummaryAndKeyedEntries)
     EXPECT_EQ(cache.AddCallSite(ids.mMean), 2) << "invalidation keeps the numbering";
     cache.Clear();
     EXPECT_EQ(cache.AddCallSite(ids.mMean), 0);
+}
+
+// Keys stored in case order with a gap: a key is never read from the slot of another one.
+TEST(SummaryResultCache, KeyedEntriesAroundAGap) {
+    const STestFunctions& ids = TestFunctions();
+    zo_CSummaryResultCache cache;
+    const int32_t keyed = cache.AddCallSite(ids.mOffset);
+    for (int32_t key : {0, 1, 2, 4, 5, 1})
+        cache.Store(ids.mOffset, keyed, key, Num(key * 10 + (key == 1 ? 0.5 : 0)));
+    zo_CAttributeValue value;
+    for (int32_t key : {0, 1, 2, 4, 5}) {
+        ASSERT_TRUE(cache.Lookup(ids.mOffset, keyed, key, value)) << key;
+        EXPECT_EQ(value.GetDouble(), key * 10 + (key == 1 ? 0.5 : 0)) << key;
+    }
+    for (int32_t key : {-1, 3, 6})
+        EXPECT_FALSE(cache.Lookup(ids.mOffset, keyed, key, value)) << key;
+}
+
+// Stored per-case results read together: plain doubles as themselves, any other value as NaN, up to a gap.
+TEST(SummaryResultCache, KeyedNumbersUpToAGap) {
+    const STestFunctions& ids = TestFunctions();
+    zo_CSummaryResultCache cache;
+    const int32_t summary = cache.AddCallSite(ids.mMean);
+    const int32_t keyed = cache.AddCallSite(ids.mOffset);
+    cache.Store(ids.mMean, summary, 0, Num(1));
+    zo_CAttributeValue integer;
+    integer.SetInteger(3);
+    const zo_CAttributeValue values[] = {Num(0.5), integer, Num(-2), Text("a"), {}};
+    for (int32_t key = 0; key < 5; ++key)
+        cache.Store(ids.mOffset, keyed, key, values[key]);
+    cache.Store(ids.mOffset, keyed, 7, Num(9));
+    std::vector<double> numbers(8, 42.0);
+    ASSERT_EQ(cache.LookupNumbers(keyed, 1, 10, numbers.data()), 4);
+    EXPECT_TRUE(std::isnan(numbers[0])) << "an integer";
+    EXPECT_EQ(numbers[1], -2);
+    EXPECT_TRUE(std::isnan(numbers[2])) << "a text";
+    EXPECT_TRUE(std::isnan(numbers[3])) << "missing";
+    EXPECT_EQ(numbers[4], 42.0) << "nothing written past the keys read";
+    EXPECT_EQ(cache.LookupNumbers(keyed, 0, 2, numbers.data()), 2);
+    EXPECT_EQ(numbers[0], 0.5);
+    EXPECT_EQ(cache.LookupNumbers(keyed, 5, 3, numbers.data()), 0) << "key 5 never stored";
+    EXPECT_EQ(cache.LookupNumbers(keyed, 7, 1, numbers.data()), 0) << "key 7 is not at its index";
+    EXPECT_EQ(cache.LookupNumbers(summary, 0, 1, numbers.data()), 0) << "a summary entry";
 }

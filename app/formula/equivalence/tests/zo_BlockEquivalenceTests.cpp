@@ -191,6 +191,12 @@ std::vector<std::string> FixedCorpus() {
         Call("tCumulative", {z, N(5)}),
         Call("chiSquareQuantile", {Node("over", {x, N(101)}), N(3)}),
         Call("uniformDensity", {x, N(0), N(100)}),
+        // Aggregates with a value per case under arithmetic, alone and two in one formula.
+        Node("plus", {Node("times", {Call("rank", {y}), N(2)}), x}),
+        Node("plus", {x, Node("minus", {Call("prev", {x, N(0)})})}),
+        Node("over", {Call("next", {y, big}), Call("mean", {y})}),
+        Node("plus", {Call("rank", {y}), Call("uniqueRank", {x})}),
+        Node("lessthan", {Call("zScore", {y}), N(0.5)}),
     };
     static const char* const kOneArgument[] = {"mean",         "sum",
                                                "count",        "min",

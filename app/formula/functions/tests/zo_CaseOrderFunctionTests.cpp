@@ -73,6 +73,10 @@ TEST_F(CaseOrder, RanksAndUniqueValues) {
     EXPECT_EQ(EvalColumn(Call("uniqueRank", {Id("x")})), "1 M M 2");
     SetColumn("x", Numbers({7, 7, 7}));
     EXPECT_EQ(EvalColumn(Call("rank", {Id("x")})), "2 2 2");
+    // Ties (0 and -0 among them) share their mean rank; unique ranks keep tied cases in case order.
+    SetColumn("x", Numbers({2, 0, -0.0, 2, 1, 0}));
+    EXPECT_EQ(EvalColumn(Call("rank", {Id("x")})), "5.5 2 2 5.5 4 2");
+    EXPECT_EQ(EvalColumn(Call("uniqueRank", {Id("x")})), "5 1 2 6 4 3");
     SetColumn("x", Numbers({3, -1, 2, 0, 1}));
     EXPECT_EQ(EvalColumn(Call("rank", {Id("x"), Node("greaterthan", {Id("x"), N(0)})})), "3 M 2 M 1");
 
