@@ -1510,7 +1510,10 @@ void ME_SimplifyTwoLevels(ME_Node* ioNode) {
 void ME_NormaliseSigns(ME_Node* ioNode) {
     if (!ioNode)
         return;
-    ME_WalkPostOrder(ioNode, [](ME_Node* iNode) {
+    // A visit may push a product's content down under a minus; a walk that follows parents would then
+    // also visit the pushed-down product and the minus, on neither of which a visit does anything, so
+    // the stack's walk, which visits the minus only, gives the same tree.
+    ME_VisitPostorder(ioNode, [](ME_Node* iNode) {
         if (Plain(iNode) && Val(iNode) < 0.0) {
             SetValue(iNode, -Val(iNode));
             if (Is(iNode->parent, ME_KIND_times))
