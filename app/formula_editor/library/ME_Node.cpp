@@ -449,10 +449,14 @@ int ME_ChildIndexOnPath(const ME_Node* iAncestor, const ME_Node* iNode) {
 }
 
 bool ME_TreesEqual(const ME_Node* iA, const ME_Node* iB) {
-    std::vector<std::pair<const ME_Node*, const ME_Node*>> pending{{iA, iB}};
-    while (!pending.empty()) {
-        auto [a, b] = pending.back();
-        pending.pop_back();
+    struct SPair {
+        const ME_Node* a;
+        const ME_Node* b;
+    };
+    ME_PendingStack<SPair> pending;
+    pending.Push({iA, iB});
+    while (!pending.Empty()) {
+        auto [a, b] = pending.Pop();
         if (!a || !b) {
             // Two empty slots are equal; the rest of the trees still decides.
             if (a != b)
@@ -484,7 +488,7 @@ bool ME_TreesEqual(const ME_Node* iA, const ME_Node* iB) {
             break;
         }
         for (std::size_t i = a->children.size(); i-- > 0;)
-            pending.emplace_back(a->children[i], b->children[i]);
+            pending.Push({a->children[i], b->children[i]});
     }
     return true;
 }

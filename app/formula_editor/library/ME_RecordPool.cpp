@@ -1,16 +1,25 @@
 // ME_RecordPool.cpp: fixed-size blocks for the node and number records of expression trees.
 #include "ME_RecordPool.h"
 
+#include <cstring>
 #include <new>
 
 void* ME_RecordPool::Allocate() {
-    if (mFree) {
-        SFree* block = mFree;
-        mFree = block->next;
-        // Freed blocks lie anywhere: the next one is fetched while the caller fills this one, instead of
-        // each allocation waiting for its block's link in turn.
-        if (mFree)
-            __builtin_prefetch(mFree, 1);
+    if (SFree* stack = mFree) {
+        if (stack->count == 0) {
+            mFree = stack->next;
+            if (mFree)
+                __builtin_prefetch(mFree);
+            return stack;
+        }
+        auto* addresses = reinterpret_cast<char*>(stack + 1);
+        void* block = nullptr;
+        std::memcpy(&block, addresses + --stack->count * sizeof(void*), sizeof block);
+        if (stack->count >= kFetchAhead) {
+            void* ahead = nullptr;
+            std::memcpy(&ahead, addresses + (stack->count - kFetchAhead) * sizeof(void*), sizeof ahead);
+            __builtin_prefetch(ahead, 1);
+        }
         return block;
     }
     if (mUnused == mUnusedEnd) {
@@ -28,7 +37,11 @@ void* ME_RecordPool::Allocate() {
 void ME_RecordPool::Release(void* iBlock) noexcept {
     if (!iBlock)
         return;
-    auto* block = static_cast<SFree*>(iBlock);
-    block->next = mFree;
-    mFree = block;
+    if (SFree* stack = mFree; stack && stack->count < mStackCapacity) {
+        std::memcpy(reinterpret_cast<char*>(stack + 1) + stack->count++ * sizeof(void*), &iBlock,
+                    sizeof iBlock);
+        return;
+    }
+    // The block begins a new stack: it is handed out again after the addresses it will hold.
+    mFree = ::new (iBlock) SFree{mFree, 0};
 }

@@ -32,7 +32,8 @@ public:
     constexpr explicit ME_RecordPool(std::size_t iBlockSize,
                                      std::size_t iAlignment = alignof(std::max_align_t)) noexcept
         : mAlignment(iAlignment < alignof(std::max_align_t) ? alignof(std::max_align_t) : iAlignment),
-          mBlockSize(RoundedUp(iBlockSize < sizeof(SFree) ? sizeof(SFree) : iBlockSize, mAlignment)) {}
+          mBlockSize(RoundedUp(iBlockSize < sizeof(SFree) ? sizeof(SFree) : iBlockSize, mAlignment)),
+          mStackCapacity((mBlockSize - sizeof(SFree)) / sizeof(void*)) {}
 
     /// A block; throws std::bad_alloc when no memory is left.
     [[nodiscard]] void* Allocate();
@@ -43,9 +44,15 @@ public:
     [[nodiscard]] std::size_t Alignment() const noexcept { return mAlignment; }
 
 private:
+    /// A freed block that keeps a stack of further freed blocks' addresses after this header, so that
+    /// blocks a few allocations ahead are known and fetched early (a plain list of freed blocks gives the
+    /// next address only once the block at hand has been read).
     struct SFree {
         SFree* next;
+        std::size_t count;
     };
+    /// A block so many allocations ahead is fetched.
+    static constexpr std::size_t kFetchAhead = 4;
     /// Room for this many blocks is taken from the general allocator at a time.
     static constexpr std::size_t kBlocksPerSlab = 256;
 
@@ -55,7 +62,8 @@ private:
 
     std::size_t mAlignment;
     std::size_t mBlockSize;
-    SFree* mFree = nullptr;
+    std::size_t mStackCapacity; // addresses a freed block holds
+    SFree* mFree = nullptr;     // the most recently begun stack of freed blocks
     char* mUnused = nullptr; // the newest slab's blocks not yet handed out
     char* mUnusedEnd = nullptr;
 };

@@ -514,12 +514,15 @@ ME_Node* PrivParse(const char* iBegin, const char* iEnd) {
     return root;
 }
 
+/// Whether the number's typed text reads back as its value.
+bool PrivShowsItsValue(const ME_Number& iNumber) {
+    const std::string_view typed(iNumber.typed, strnlen(iNumber.typed, sizeof iNumber.typed));
+    return ME_ValueOfTyped(typed) == iNumber.value;
+}
+
+/// Retypes a number whose typed text does not read back as its value.
 void PrivNormalizeNumber(ME_Node* ioNode) {
     ME_Number& number = *ioNode->number;
-    const std::string_view typed(number.typed, strnlen(number.typed, sizeof number.typed));
-    const double typedValue = ME_ValueOfTyped(typed);
-    if (typedValue == number.value)
-        return;
     std::string text = ME_FormatDisplayValue(number.value);
     const std::size_t e = text.find('e');
     if (e == std::string::npos) {
@@ -594,7 +597,8 @@ void ME_NormalizeNumbers(ME_Node* iTree) {
     // Collect first: normalising a number adds children below it, which are not normalised again.
     std::vector<ME_Node*> numbers;
     (void)ME_VisitPreorder(iTree, [&numbers](ME_Node* iNode) {
-        if (iNode->kind == ME_KIND_num && iNode->number && iNode->number->special == 0)
+        if (iNode->kind == ME_KIND_num && iNode->number && iNode->number->special == 0 &&
+            !PrivShowsItsValue(*iNode->number))
             numbers.push_back(iNode);
         return true;
     });

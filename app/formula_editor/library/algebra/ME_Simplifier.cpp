@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <numeric>
 #include <unordered_map>
 #include <utility>
@@ -268,11 +267,15 @@ bool KeysEqual(const STermKey& iA, const STermKey& iB) {
 }
 
 /// A node's children indexed by a hash, for finding the first later child alike with a given one: the
-/// children sorted once by (hash, position), and the few whose hash changed afterwards kept aside.
+/// children sorted once by (hash, position), and the few whose hash changed afterwards kept aside. Alike
+/// children hash alike, so a few children are simply compared in turn, without hashing.
 class CAlikeIndex {
 public:
     template <typename Hash>
-    CAlikeIndex(const std::vector<ME_Node*>& iItems, Hash iHash) : mHashes(iItems.size()) {
+    CAlikeIndex(const std::vector<ME_Node*>& iItems, Hash iHash) : mCount(static_cast<int>(iItems.size())) {
+        if (mCount <= kCompareLimit)
+            return;
+        mHashes.resize(iItems.size());
         mSorted.reserve(iItems.size());
         for (std::size_t i = 0; i < iItems.size(); ++i) {
             mHashes[i] = iHash(iItems[i]);
@@ -282,8 +285,16 @@ public:
         std::sort(mSorted.begin(), mSorted.end());
     }
 
-    /// The first position after i among those with i's hash for which the test holds, or -1.
+    /// The first position after i among those with i's hash for which the test holds, or -1. The test
+    /// holds only for items of i's hash.
     template <typename Test> int FindAfter(int iIndex, Test iTest) const {
+        if (mCount <= kCompareLimit) {
+            for (int k = iIndex + 1; k < mCount; ++k) {
+                if (iTest(k))
+                    return k;
+            }
+            return -1;
+        }
         const std::uint64_t hash = mHashes[static_cast<std::size_t>(iIndex)];
         int found = -1;
         for (auto at = std::lower_bound(mSorted.begin(), mSorted.end(), std::make_pair(hash, iIndex + 1));
@@ -308,6 +319,8 @@ public:
 
     /// Item i's hash changed.
     void Rehash(int iIndex, std::uint64_t iHash) {
+        if (mCount <= kCompareLimit)
+            return;
         const auto i = static_cast<std::size_t>(iIndex);
         if (mHashes[i] == iHash)
             return;
@@ -322,7 +335,13 @@ public:
         }
     }
 
+    /// Whether Rehash uses the hash: callers may skip computing it when not.
+    [[nodiscard]] bool Hashed() const { return mCount > kCompareLimit; }
+
 private:
+    static constexpr int kCompareLimit = 8;
+
+    int mCount;
     std::vector<std::uint64_t> mHashes;   // current hashes
     std::vector<std::uint64_t> mOriginal; // hashes when sorted
     std::vector<std::pair<std::uint64_t, int>> mSorted;
@@ -387,7 +406,8 @@ void CollectLikeTerms(ME_Node* ioSum) {
         if (!ReceiveCoefficient(target, CoefficientOf(terms[static_cast<std::size_t>(i)])))
             continue;
         ME_SimplifyChildrenAndNode(target);
-        index.Rehash(j, KeyHash(KeyOf(target)));
+        if (index.Hashed())
+            index.Rehash(j, KeyHash(KeyOf(target)));
         alive[static_cast<std::size_t>(i)] = 0;
         --aliveCount;
     }
@@ -459,10 +479,47 @@ bool CommonDenominatorMerge(ME_Node* ioP, ME_Node* ioT, bool& oDropThis) {
     return false;
 }
 
+/// The terms of a scan not yet examined: taken from the front, put back at either end, in one array with
+/// room before the front (a deque would allocate at every scan, and scans run at every node).
+class CRestOfScan {
+public:
+    template <typename Iterator> void assign(Iterator iBegin, Iterator iEnd) {
+        mItems.assign(iBegin, iEnd);
+        mFront = 0;
+    }
+    [[nodiscard]] bool empty() const { return mFront == mItems.size(); }
+    [[nodiscard]] std::size_t size() const { return mItems.size() - mFront; }
+    [[nodiscard]] ME_Node* front() const { return mItems[mFront]; }
+    [[nodiscard]] ME_Node* back() const { return mItems.back(); }
+    [[nodiscard]] std::vector<ME_Node*>::const_iterator begin() const {
+        return mItems.begin() + static_cast<std::ptrdiff_t>(mFront);
+    }
+    [[nodiscard]] std::vector<ME_Node*>::const_iterator end() const { return mItems.end(); }
+    void pop_front() { ++mFront; }
+    void pop_back() { mItems.pop_back(); }
+    void push_back(ME_Node* iItem) { mItems.push_back(iItem); }
+    void push_front(ME_Node* iItem) {
+        if (mFront == 0) {
+            const std::size_t room = std::max<std::size_t>(8, size());
+            mItems.insert(mItems.begin(), room, nullptr);
+            mFront = room;
+        }
+        mItems[--mFront] = iItem;
+    }
+    void clear() {
+        mItems.clear();
+        mFront = 0;
+    }
+
+private:
+    std::vector<ME_Node*> mItems;
+    std::size_t mFront = 0;
+};
+
 /// A node whose term sequence is being scanned: terms examined and kept, then the rest in order.
 struct SScan {
     std::vector<ME_Node*> kept;
-    std::deque<ME_Node*> rest;
+    CRestOfScan rest;
 
     [[nodiscard]] std::size_t Total() const { return kept.size() + rest.size(); }
 
@@ -702,7 +759,8 @@ void CollectEqualFactors(ME_Node* ioProduct) {
         }
         ME_Node* kept = factors[static_cast<std::size_t>(survivor)];
         ME_SimplifyChildrenAndNode(kept);
-        index.Rehash(survivor, ME_TreeHash(Base(kept)));
+        if (index.Hashed())
+            index.Rehash(survivor, ME_TreeHash(Base(kept)));
         if (survivor != i)
             ++i;
     }
@@ -1452,7 +1510,10 @@ void ME_SimplifyTwoLevels(ME_Node* ioNode) {
 void ME_NormaliseSigns(ME_Node* ioNode) {
     if (!ioNode)
         return;
-    ME_WalkPostOrder(ioNode, [](ME_Node* iNode) {
+    // A visit may push a product's content down under a minus; a walk that follows parents would then
+    // also visit the pushed-down product and the minus, on neither of which a visit does anything, so
+    // the stack's walk, which visits the minus only, gives the same tree.
+    ME_VisitPostorder(ioNode, [](ME_Node* iNode) {
         if (Plain(iNode) && Val(iNode) < 0.0) {
             SetValue(iNode, -Val(iNode));
             if (Is(iNode->parent, ME_KIND_times))

@@ -215,7 +215,8 @@ bool ME_RunSymbolicCommand(std::int32_t iCode) {
     ME_Node* before = ME_CopyTree(selection);
     bool fits = false;
     {
-        const ME_CommandBudget budget(selection);
+        // The copy counts as many nodes as the selection and, made just now, is counted faster.
+        const ME_CommandBudget budget(before);
         Run(iCode, selection);
         ME_DerivativesToNotation(selection);
         fits = !ME_CommandBudget::Spent() && ME_CommandBudget::Fits(selection);

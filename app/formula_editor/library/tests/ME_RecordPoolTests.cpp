@@ -43,6 +43,11 @@ TEST(ME_RecordPool, BlocksAreAlignedDisjointAndReusedLastFreedFirst) {
         pool.Release(nullptr);
         EXPECT_EQ(pool.Allocate(), blocks[20]);
         EXPECT_EQ(pool.Allocate(), blocks[10]);
+        // All freed, then all taken again: the blocks come back last freed first, none lost or repeated.
+        for (unsigned char* block : blocks)
+            pool.Release(block);
+        for (std::size_t i = blocks.size(); i-- > 0;)
+            ASSERT_EQ(pool.Allocate(), blocks[i]) << "allocation " << blocks.size() - 1 - i;
         for (unsigned char* block : blocks)
             pool.Release(block);
     }
