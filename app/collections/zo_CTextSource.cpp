@@ -385,7 +385,10 @@ void ScanBlocksPlain(SScan& ioScan) {
 }
 
 void ScanAllBlocks(SScan& ioScan) {
-    static const bool kAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    static const bool kAvx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    }();
     if (kAvx2)
         ScanBlocksAvx2(ioScan);
     else
