@@ -35,10 +35,6 @@ struct SStatsHash {
     }
 };
 
-} // namespace
-
-namespace {
-
 /// Bit i of each mask stands for byte i of a block of 64.
 struct SBlockMasks {
     uint64_t mPrintable = 0, mLetters = 0, mDigits = 0, mWhite = 0, mSpaces = 0, mTabs = 0, mDashes = 0,
