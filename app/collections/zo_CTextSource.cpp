@@ -35,14 +35,13 @@ struct SStatsHash {
     }
 };
 
-} // namespace
-
-namespace {
-
 /// Bit i of each mask stands for byte i of a block of 64.
 struct SBlockMasks {
     uint64_t mPrintable = 0, mLetters = 0, mDigits = 0, mWhite = 0, mSpaces = 0, mTabs = 0, mDashes = 0,
              mCommas = 0, mLf = 0, mCr = 0, mZero = 0, mLead = 0, mFollow = 0, mKeys = 0;
+    /// Every byte is a digit, a point, a tab or a line feed and none begins a keyword, as in most blocks of
+    /// a table of numbers: the other classes are empty, the printable bytes are all but tabs and line feeds.
+    bool mPlain = false;
 };
 
 /// The bytes that may begin a keyword, as the block scan compares them: at most kMaxKeyBytes values, else
@@ -56,6 +55,8 @@ struct SKeyBytes {
     /// Each byte repeated, for comparing many bytes at once.
     alignas(32) char mSplat[kMaxKeyBytes][32] = {};
     const bool* mTable = nullptr;
+    /// A digit, a point, a tab or a line feed may begin a keyword: no block is plain.
+    bool mPlainKey = false;
 };
 
 #if defined(__SSE2__)
@@ -139,6 +140,18 @@ void CountMasked(const SBlockMasks& iMasks, uint64_t iPairSpaces, uint64_t iPair
     const auto count = [iBits](uint64_t iMask) {
         return static_cast<uint32_t>(std::popcount(iBits & iMask));
     };
+    if (iMasks.mPlain) {
+        const uint32_t chars = count(~uint64_t{0});
+        const uint32_t tabs = count(iMasks.mTabs);
+        const uint32_t lineFeeds = count(iMasks.mLf);
+        ioStats.AddToCharCount(chars);
+        ioStats.AddToPrintableCount(chars - tabs - lineFeeds);
+        ioStats.AddToDigitCount(count(iMasks.mDigits));
+        ioStats.AddToWhitespaceCount(tabs + lineFeeds);
+        ioStats.AddToTabCount(tabs);
+        ioStats.AddToDigitPairCount(count(iPairDigits));
+        return;
+    }
     ioStats.AddToCharCount(count(~uint64_t{0}) - (iMasks.mFollow != 0 ? count(iMasks.mFollow) : 0));
     ioStats.AddToPrintableCount(count(iMasks.mPrintable) + (iMasks.mLead != 0 ? count(iMasks.mLead) : 0));
     ioStats.AddToDigitCount(count(iMasks.mDigits));
@@ -284,6 +297,28 @@ void ScanBlocksPlain(SScan& ioScan) {
 [[gnu::target("avx2")]] void ClassifyBlockAvx2(const char* iBytes, const SKeyBytes& iKeys,
                                                SBlockMasks& oMasks) {
     oMasks = SBlockMasks();
+    if (!iKeys.mPlainKey) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(iBytes));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(iBytes + 32));
+        const __m256i lowDigits = Between32(low, '0', '9');
+        const __m256i highDigits = Between32(high, '0', '9');
+        const __m256i lowTabs = Is32(low, '\t');
+        const __m256i highTabs = Is32(high, '\t');
+        const __m256i lowLf = Is32(low, '\n');
+        const __m256i highLf = Is32(high, '\n');
+        const __m256i plain = _mm256_and_si256(
+            _mm256_or_si256(_mm256_or_si256(lowDigits, lowTabs), _mm256_or_si256(lowLf, Is32(low, '.'))),
+            _mm256_or_si256(_mm256_or_si256(highDigits, highTabs), _mm256_or_si256(highLf, Is32(high, '.'))));
+        if (_mm256_movemask_epi8(plain) == -1) {
+            oMasks.mDigits = Bits32(lowDigits, 0) | Bits32(highDigits, 1);
+            oMasks.mTabs = Bits32(lowTabs, 0) | Bits32(highTabs, 1);
+            oMasks.mLf = Bits32(lowLf, 0) | Bits32(highLf, 1);
+            oMasks.mPrintable = ~(oMasks.mTabs | oMasks.mLf);
+            oMasks.mWhite = oMasks.mTabs | oMasks.mLf;
+            oMasks.mPlain = true;
+            return;
+        }
+    }
     for (int h = 0; h < 2; ++h) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(iBytes + 32 * h));
         const __m256i tab = Is32(v, '\t');
@@ -346,7 +381,10 @@ void ScanBlocksPlain(SScan& ioScan) {
 }
 
 void ScanAllBlocks(SScan& ioScan) {
-    static const bool kAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    static const bool kAvx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    }();
     if (kAvx2)
         ScanBlocksAvx2(ioScan);
     else
@@ -565,6 +603,7 @@ void zo_CTextSource::Prescan() {
             continue;
         keyTable[b] = true;
         keys.mAny = true;
+        keys.mPlainKey = keys.mPlainKey || (b >= '0' && b <= '9') || b == '.' || b == '\t' || b == '\n';
         if (keys.mCount < SKeyBytes::kMaxKeyBytes)
             keys.mBytes[keys.mCount] = static_cast<char>(b);
         else

@@ -212,7 +212,9 @@ TEST(TextSourceTest, AZeroByteEndsThePrescan) {
 
 TEST(TextSourceTest, PrescanCountsAsByteByByteAcrossBlocks) {
     // Texts of every character kind, line ends and keywords falling on each side of the scan's blocks,
-    // zero bytes, starts inside UTF-8 sequences, and more keyword first bytes than are compared at once.
+    // zero bytes, starts inside UTF-8 sequences, and more keyword first bytes than are compared at once;
+    // tables of numbers (digits, points, tabs, line feeds) with a rare other character, and a keyword that
+    // begins with a digit.
     const std::vector<std::string> pieces = {"a",
                                              "Z",
                                              "  ",
@@ -237,14 +239,18 @@ TEST(TextSourceTest, PrescanCountsAsByteByByteAcrossBlocks) {
                                              "\x7F",
                                              "\x01"};
     const std::vector<std::vector<std::string>> keywordSets = {
-        {}, {"<table", "<td", "aa"}, {"<table", "aa", "z", "q", "m", "\xC3\xB6", ","}};
+        {}, {"<table", "<td", "aa"}, {"<table", "aa", "z", "q", "m", "\xC3\xB6", ","}, {"<td", "1.5"}};
+    const std::vector<std::string> numbers = {"12", "7", "\t", ".", "\n", "1.5"};
     std::mt19937 random(11);
     for (int round = 0; round < 300; ++round) {
         std::string text;
         const std::size_t length = random() % (round % 10 == 0 ? 2000 : 300);
         const std::size_t zeroAt = round % 7 == 3 ? random() % (length + 1) : length + 1;
         while (text.size() < length) {
-            text += pieces[random() % pieces.size()];
+            if (round % 5 == 4 && random() % 40 != 0)
+                text += numbers[random() % numbers.size()];
+            else
+                text += pieces[random() % pieces.size()];
             if (text.size() >= zeroAt && text.find('\0') == std::string::npos)
                 text.push_back('\0');
         }

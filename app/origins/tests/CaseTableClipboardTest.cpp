@@ -1,21 +1,30 @@
-// Cases between a case table in the running program and a spreadsheet, through the system clipboard and
-// the keyboard: Ctrl+C puts text another program reads, Ctrl+V takes a spreadsheet's block, Ctrl+Z undoes.
+// Cases between a case table in the running program and a spreadsheet, and an attribute between two
+// tables, through the system clipboard, the mouse and the keyboard: Ctrl+C puts text another program
+// reads, Ctrl+V takes a spreadsheet's block or a copied attribute, Ctrl+Z undoes.
 #include "OriginsTestSupport.h"
 
+#include "app/collections/case_table/zo_CCaseTableColHeaderView.h"
+#include "app/collections/case_table/zo_CCaseTableSharedLayout.h"
+#include "app/collections/case_table/zo_CCaseTableView.h"
 #include "app/collections/case_table/zo_CTableFrame.h"
 #include "app/collections/tests/CollectionsTestSupport.h"
 #include "app/collections/zo_CCollectionFrame.h"
+#include "app/collections/zo_UAttributeScrap.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "framework/core/zan_UInterchangeFormats.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -81,7 +90,7 @@ protected:
         mView = mChild->GetView();
     }
     /// A new collection and a case table of it, the table the current frame.
-    zo_CCollection* CollectionWithTable(double iLeft) {
+    zo_CCollection* CollectionWithTable(double iLeft, zo_CTableFrame** oTable = nullptr) {
         cdc_COverlapFrameContainer& frames = mView->GetFrames();
         EXPECT_TRUE(mChild->DoCommand(kInsertCollection));
         auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames().back().get());
@@ -94,7 +103,30 @@ protected:
             return nullptr;
         table->SetLocation(zan_SPoint(iLeft, 20));
         frames.SetCurrentFrame(table);
+        if (oTable != nullptr)
+            *oTable = table;
         return collectionFrame->GetCollection();
+    }
+    /// A click of the mouse on the centre of the column's header cell.
+    void ClickHeader(zo_CTableFrame& ioTable, std::int32_t iColumn) {
+        mView->repaint();
+        QCoreApplication::processEvents();
+        auto* tableView = dynamic_cast<zo_CCaseTableView*>(ioTable.GetTableView());
+        ASSERT_NE(tableView, nullptr);
+        zo_CCaseTableColHeaderView& header = *tableView->GetColumnHeaderView();
+        const zan_SRect cell = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(iColumn, 0));
+        zan_SPoint centre((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        header.LocalToWindow(centre);
+        const QPoint at(static_cast<int>(centre.h), static_cast<int>(centre.v));
+        const auto send = [this, at](QEvent::Type iType, Qt::MouseButtons iHeld) {
+            QMouseEvent event(iType, QPointF(at), QPointF(mView->mapToGlobal(at)), Qt::LeftButton, iHeld,
+                              Qt::NoModifier);
+            QApplication::sendEvent(mView, &event);
+        };
+        // The release arrives while the press tracks the mouse in its own loop.
+        QTimer::singleShot(0, mView, [send] { send(QEvent::MouseButtonRelease, {}); });
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        QCoreApplication::processEvents();
     }
     /// Presses the keys in the program's window as the user does, shortcuts and all.
     void Press(Qt::Key iKey) {
@@ -106,6 +138,14 @@ protected:
     zo_mfc_CChildFrame* mChild = nullptr;
     CLoomfieldView* mView = nullptr;
 };
+
+std::vector<std::string> UserNames(zo_CCaseDataNode& ioCases) {
+    std::vector<std::string> names;
+    for (const std::string& name : origintest::Names(ioCases))
+        if (name != "Comment")
+            names.push_back(name);
+    return names;
+}
 
 void SetText(zo_CCollection& ioCollection, std::int32_t iCase, const char* iAttribute, const char* iText) {
     zo_CAttributeReference attribute;
@@ -169,4 +209,38 @@ TEST_F(CaseTableClipboard, ASpreadsheetBlockPastesIntoAnEmptyTableAndUndoes) {
         (Table{{"S\xC3\xA3o Paulo", "12.3", "Zo\xC3\xAB"}, {"Lyon", "", "a\tb"}, {"say \"hi\"", "0.5", ""}}));
     Press(Qt::Key_Z);
     EXPECT_EQ(target->GetCaseCount(), 0);
+}
+
+TEST_F(CaseTableClipboard, AnAttributeCopiedFromOneTablePastesBesideItsNamesakeInAnother) {
+    ASSERT_EQ(QApplication::activeWindow(), mApp.GetMainFrame());
+    zo_CTableFrame* fromTable = nullptr;
+    zo_CCollection* from = CollectionWithTable(20, &fromTable);
+    ASSERT_NE(from, nullptr);
+    coltest::AddNumbers(*from, "height", {150, 160, 170});
+    coltest::AddNumbers(*from, "weight", {50, 60, 70});
+    zo_CTableFrame* toTable = nullptr;
+    zo_CCollection* to = CollectionWithTable(400, &toTable);
+    ASSERT_NE(to, nullptr);
+    coltest::AddNumbers(*to, "Height", {1, 2});
+
+    // A click on the height column's header selects it; Ctrl+C copies the attribute, for this program and
+    // as text that starts with the names line.
+    ClickHeader(*fromTable, 0);
+    ASSERT_TRUE(fromTable->GetSharedLayout()->IsColumnSelected(0));
+    Press(Qt::Key_C);
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_TRUE(mime->hasFormat(QString::fromStdString(zan_FourCCToClipFormat(zo_kAttributesFormat))));
+    EXPECT_EQ(mime->text().toStdString(), "height\r\n150\r\n160\r\n170\r\n");
+
+    // In the other table, no column selected, Ctrl+V adds it beside its namesake under a name of its own,
+    // with a case more for its third value; Ctrl+Z takes the attribute away and keeps the case.
+    mView->GetFrames().SetCurrentFrame(toTable);
+    Press(Qt::Key_V);
+    EXPECT_EQ(UserNames(*to), (std::vector<std::string>{"Height", "height1"}));
+    EXPECT_EQ(origintest::Rows(*to), (Table{{"1", "150"}, {"2", "160"}, {"", "170"}}));
+    EXPECT_EQ(UserNames(*from), (std::vector<std::string>{"height", "weight"})) << "copying changes nothing";
+    Press(Qt::Key_Z);
+    EXPECT_EQ(UserNames(*to), (std::vector<std::string>{"Height"}));
+    EXPECT_EQ(origintest::Rows(*to), (Table{{"1"}, {"2"}, {""}}));
 }
