@@ -1,5 +1,5 @@
-// Tests of the menu update and command routing, the Window and Help menus, the save question and the
-// preferences dialog.
+// Tests of the menu update and command routing (shortcuts of tool windows too), the Window and Help menus,
+// the save question and the preferences dialog.
 #include "ComponentTestKinds.h"
 
 #include "app/shell/CLoomfieldDoc.h"
@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,10 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+
+// Qt's own entry for a key press that may be a shortcut, as its test library uses it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -454,4 +459,49 @@ TEST_F(AppFixture, DocumentWindowsStayOpenWhileAFormulaIsEdited) {
     frame->GetActiveChildFrame()->close();
     FlushDeletes();
     EXPECT_EQ(frame->GetMdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(AppFixture, AToolWindowsShortcutIsNotClaimedByTheMainWindowToo) {
+    // A tool window over the main window (an inspector) carries the accelerators itself and sends them on.
+    zo_mfc_CChildFrame* child = frame->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    frame->show();
+    owner.mHistory = child->GetDocument().GetUndoHistory();
+    int value = 1;
+    (new CSetCommand(&owner, value, 2))->Post(true);
+    auto* tool = new QWidget(frame, Qt::Tool);
+    tool->resize(100, 100);
+    int sent = 0;
+    for (const char* key : {"Ctrl+Z", "Ctrl+R"}) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), tool);
+        shortcut->setContext(Qt::WindowShortcut);
+        const QKeySequence pressed(QString::fromLatin1(key));
+        QObject::connect(shortcut, &QShortcut::activated, tool, [&, pressed] {
+            ++sent;
+            (void)frame->TranslateAccelerator(pressed);
+        });
+    }
+    const auto press = [](QWidget* iWindow, int iKey, QChar iText) {
+        QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : iWindow;
+        const bool taken =
+            qt_sendShortcutOverrideEvent(focus, 0, iKey, Qt::ControlModifier, QString(iText), false, 1);
+        QCoreApplication::processEvents();
+        return taken;
+    };
+    tool->show();
+    tool->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), tool);
+    EXPECT_TRUE(press(tool, Qt::Key_Z, QChar(26)));
+    EXPECT_EQ(sent, 1) << "the tool window's shortcut fires, once";
+    EXPECT_EQ(value, 1);
+
+    // Back in the main window, its own shortcuts work again.
+    frame->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), frame);
+    EXPECT_TRUE(press(frame, Qt::Key_R, QChar(18)));
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(value, 2);
+    delete tool;
 }
