@@ -37,6 +37,40 @@ bool ChangesData(uint32_t iCode) {
            iCode == zo_kCaseValuesChanged || iCode == zo_kSourceAttached;
 }
 
+/** The range, sum, wholeness and count of the finite values of a packed column, empties skipped. */
+struct SPackedGauge {
+    double mLow = zo_CAnalysisEngine::kNoLow;
+    double mHigh = zo_CAnalysisEngine::kNoHigh;
+    double mSum = 0.0;
+    bool mAllWhole = true;
+    int64_t mCount = 0;
+};
+
+bool IsCounted(double iValue, uint64_t iEmptyBits) {
+    return std::bit_cast<uint64_t>(iValue) != iEmptyBits && std::isfinite(iValue);
+}
+
+// Kept out of line: inlined into the engine's long function, its range went through the stack each value.
+[[gnu::noinline]] SPackedGauge GaugePacked(const double* iValues, int64_t iCount, uint64_t iEmptyBits) {
+    double low = zo_CAnalysisEngine::kNoLow;
+    double high = zo_CAnalysisEngine::kNoHigh;
+    double sum = 0.0;
+    bool whole = true;
+    int64_t count = 0;
+    for (int64_t i = 0; i < iCount; ++i) {
+        const double x = iValues[i];
+        if (!IsCounted(x, iEmptyBits))
+            continue;
+        low = x < low ? x : low;
+        high = x > high ? x : high;
+        sum += x;
+        if (whole && x != std::trunc(x))
+            whole = false;
+        ++count;
+    }
+    return SPackedGauge{low, high, sum, whole, count};
+}
+
 } // namespace
 
 zo_CAnalysisEngine::zo_CAnalysisEngine(uint32_t iDocumentKey) : mDocumentKey(iDocumentKey) {}
@@ -334,6 +368,7 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
             if (values.size() < capacity)
                 values.resize(capacity);
             double* stored = values.data();
+            const double* kept = stored;
             size_t n = 0;
             double low = kNoLow;
             double high = kNoHigh;
@@ -352,11 +387,23 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
             int64_t packedCount = 0;
             uint64_t emptyBits = 0;
             if (const double* packed = iterator->GetPackedDoubles(packedCount, emptyBits)) {
-                // A column of plain doubles is read straight from its storage.
+                // A column of plain doubles is read straight from its storage, and read there again for
+                // the squared deviations when every value counts; only otherwise are the values gathered.
                 const auto count = std::min<int64_t>(packedCount, static_cast<int64_t>(capacity));
-                for (int64_t i = 0; i < count; ++i) {
-                    if (std::bit_cast<uint64_t>(packed[i]) != emptyBits)
-                        take(packed[i]);
+                const SPackedGauge gauge = GaugePacked(packed, count, emptyBits);
+                low = gauge.mLow;
+                high = gauge.mHigh;
+                sum = gauge.mSum;
+                allWhole = gauge.mAllWhole;
+                n = static_cast<size_t>(gauge.mCount);
+                if (gauge.mCount == count) {
+                    kept = packed;
+                } else {
+                    size_t next = 0;
+                    for (int64_t i = 0; i < count; ++i) {
+                        if (IsCounted(packed[i], emptyBits))
+                            stored[next++] = packed[i];
+                    }
                 }
             } else if (mSource->HasAttributeFormula(reference)) {
                 // A formula column reads faster by runs of cases than through its iterator.
@@ -378,8 +425,8 @@ void zo_CAnalysisEngine::PrivComputeAttributeStats(int32_t iRole, zo_UAnalysis::
             if (n > 0) {
                 sums.SetCountAndSum(static_cast<int32_t>(n), sum);
                 sums.SetLowHigh(low, high);
-                sums.SetSumOfSquares(zo_UAnalysis::SumSquaredDeviations(
-                    values.data(), static_cast<int64_t>(n), sum / static_cast<double>(n)));
+                sums.SetSumOfSquares(zo_UAnalysis::SumSquaredDeviations(kept, static_cast<int64_t>(n),
+                                                                        sum / static_cast<double>(n)));
             }
         }
         valid = true;

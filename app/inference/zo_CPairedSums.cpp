@@ -11,6 +11,39 @@
 #include <cmath>
 #include <memory>
 
+namespace {
+
+bool IsKept(double iX, double iY, uint64_t iXEmpty, uint64_t iYEmpty) {
+    return !std::isnan(iX) && !std::isnan(iY) && std::bit_cast<uint64_t>(iX) != iXEmpty &&
+           std::bit_cast<uint64_t>(iY) != iYEmpty;
+}
+
+struct SPairSums {
+    double mSumX = 0.0;
+    double mSumY = 0.0;
+    int64_t mCount = 0;
+};
+
+// Kept out of line: inlined into the long function below, its sums went through the stack each pair.
+[[gnu::noinline]] SPairSums SumKeptPairs(const double* iX, const double* iY, int64_t iCount, uint64_t iXEmpty,
+                                         uint64_t iYEmpty) {
+    double sumX = 0.0;
+    double sumY = 0.0;
+    int64_t count = 0;
+    for (int64_t i = 0; i < iCount; ++i) {
+        const double a = iX[i];
+        const double b = iY[i];
+        if (!IsKept(a, b, iXEmpty, iYEmpty))
+            continue;
+        sumX += a;
+        sumY += b;
+        ++count;
+    }
+    return SPairSums{sumX, sumY, count};
+}
+
+} // namespace
+
 void zo_CPairedSums::Compute(zo_CStatTest& ioKind, zo_UAnalysis::CBivariateSums& oSums) {
     oSums.Clear();
     if (PrivFromPacked(ioKind, oSums))
@@ -41,30 +74,35 @@ bool zo_CPairedSums::PrivFromPacked(zo_CStatTest& ioKind, zo_UAnalysis::CBivaria
     const double* py = ys->GetPackedDoubles(yCount, yEmpty);
     if (px == nullptr || py == nullptr || xCount != yCount)
         return false;
-    mX.resize(static_cast<size_t>(xCount));
-    mY.resize(static_cast<size_t>(xCount));
-    int64_t kept = 0;
-    double sumX = 0.0;
-    double sumY = 0.0;
-    for (int64_t i = 0; i < xCount; ++i) {
-        const double a = px[i];
-        const double b = py[i];
-        if (std::isnan(a) || std::isnan(b) || std::bit_cast<uint64_t>(a) == xEmpty ||
-            std::bit_cast<uint64_t>(b) == yEmpty)
-            continue;
-        mX[static_cast<size_t>(kept)] = a;
-        mY[static_cast<size_t>(kept)] = b;
-        sumX += a;
-        sumY += b;
-        ++kept;
-    }
-    oSums.mX.SetCountAndSum(static_cast<int32_t>(kept), sumX);
-    oSums.mY.SetCountAndSum(static_cast<int32_t>(kept), sumY);
-    if (kept == 0)
+    const SPairSums first = SumKeptPairs(px, py, xCount, xEmpty, yEmpty);
+    const int64_t count = first.mCount;
+    const double sumX = first.mSumX;
+    const double sumY = first.mSumY;
+    oSums.mX.SetCountAndSum(static_cast<int32_t>(count), sumX);
+    oSums.mY.SetCountAndSum(static_cast<int32_t>(count), sumY);
+    if (count == 0)
         return true;
+    // Every pair kept: the second pass reads the columns in place. Otherwise the kept pairs are gathered
+    // into buffers kept for the next computation, in the same order.
+    const double* keptX = px;
+    const double* keptY = py;
+    if (count != xCount) {
+        mX.resize(static_cast<size_t>(count));
+        mY.resize(static_cast<size_t>(count));
+        size_t next = 0;
+        for (int64_t i = 0; i < xCount; ++i) {
+            if (!IsKept(px[i], py[i], xEmpty, yEmpty))
+                continue;
+            mX[next] = px[i];
+            mY[next] = py[i];
+            ++next;
+        }
+        keptX = mX.data();
+        keptY = mY.data();
+    }
     // The second pass of the corrected two-pass sums, both attributes and their cross products at once:
     // each sum runs over the pairs in the same order as a pass of its own would.
-    const double n = static_cast<double>(kept);
+    const double n = static_cast<double>(count);
     const double meanX = sumX / n;
     const double meanY = sumY / n;
     double deviationsX = 0.0;
@@ -72,9 +110,9 @@ bool zo_CPairedSums::PrivFromPacked(zo_CStatTest& ioKind, zo_UAnalysis::CBivaria
     double squaresX = 0.0;
     double squaresY = 0.0;
     double cross = 0.0;
-    for (int64_t i = 0; i < kept; ++i) {
-        const double dx = mX[static_cast<size_t>(i)] - meanX;
-        const double dy = mY[static_cast<size_t>(i)] - meanY;
+    for (int64_t i = 0; i < count; ++i) {
+        const double dx = keptX[i] - meanX;
+        const double dy = keptY[i] - meanY;
         deviationsX += dx;
         deviationsY += dy;
         squaresX += dx * dx;

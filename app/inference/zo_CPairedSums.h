@@ -10,8 +10,8 @@ class zo_CStatTest;
 /**
  * The count, sums, squared deviations and cross products of the pairs of slot 0 (x) and slot 1 (y) over
  * the kind's node, a pair kept when neither value is NaN (empty, text or an error). Both columns packed:
- * read straight from them into buffers kept for the next computation; otherwise the kind's bivariate
- * engine's sums.
+ * read straight from them, twice; only when some pair is dropped are the kept ones gathered into buffers
+ * kept for the next computation. Otherwise the kind's bivariate engine's sums.
  */
 class zo_CPairedSums {
 public:

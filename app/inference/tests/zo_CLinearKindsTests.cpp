@@ -170,6 +170,31 @@ TEST_F(LinearKinds, SlopeCorrelationAndRegressionAgreeWithTheReference) {
     EXPECT_NE(regression->GetOperandList()->FindOperand(zan_CString("predictedValueHalfWidth")), nullptr);
 }
 
+TEST_F(LinearKinds, APairWithAnEmptyValueIsLeftOut) {
+    zo_CCollectionComponent& whole = AddPairs({1, 2, 3, 4, 5}, {2, 4, 5, 4, 5});
+    zo_CCollectionComponent& gaps = AddPairs({1, 8, 2, 3, 4, 9, 5}, {2, 1, 4, 5, 4, 7, 5});
+    zo_CCollection& cases = gaps.GetCollectionContent()->GetCollection();
+    zo_CAttributeReference x(zan_CString("x"));
+    zo_CAttributeReference y(zan_CString("y"));
+    ASSERT_TRUE(cases.ResolveAttribute(x));
+    ASSERT_TRUE(cases.ResolveAttribute(y));
+    cases.SetCaseValue(1, y, zo_CAttributeValue());
+    cases.SetCaseValue(5, x, zo_CAttributeValue());
+    std::vector<double> results[2];
+    for (int which = 0; which < 2; ++which) {
+        zo_CStatModel& model = AddKind<zo_CStatEstimateComponent>("Linear Regression");
+        Drop(model, which == 0 ? whole : gaps, "x", 0);
+        Drop(model, which == 0 ? whole : gaps, "y", 1);
+        auto* regression = dynamic_cast<zo_CEstimateRegression*>(model.GetKind());
+        ASSERT_NE(regression, nullptr);
+        results[which] = {ValueOf(regression->GetSampleCount()), ValueOf(regression->GetSlope()),
+                          ValueOf(regression->GetIntercept()), ValueOf(regression->GetCorrelation()),
+                          ValueOf(regression->GetSlopeHalfWidth())};
+    }
+    EXPECT_EQ(results[0][0], 5.0);
+    EXPECT_EQ(results[1], results[0]) << "the same sums, in the same order";
+}
+
 TEST_F(LinearKinds, FormulaColumnsGiveTheSameResultsAsStoredOnes) {
     // A column computed by a formula is not stored packed: the engines' own walks serve it.
     const SRegressionCase& c = kRegressionCases[2];
