@@ -109,8 +109,9 @@ private:
     /// ReadCase for a line without quotes, when ReadsPlainFields; false, with nothing read, for any other
     /// line.
     bool PrivReadPlainCase(int32_t iIndex);
-    /// Reads the following lines up to one with a quote or a block's worth, as the line loop would once
-    /// the names are settled; false when the next line has a quote.
+    /// Reads the following lines up to one with a quote, one of 2 MB or more, or a block's worth, as the
+    /// line loop would once the names are settled; false when nothing was read and the next line is one
+    /// that the line loop reads.
     bool PrivReadPlainBlock();
     /// The data lines after the current one when no quote lies ahead in the range, else 0.
     [[nodiscard]] int64_t PrivPlainCasesAhead();
@@ -134,7 +135,8 @@ private:
     bool mPlainFields = false;
     /// The rows of the cases after the first blocks were made at once.
     bool mRowsAheadMade = false;
-    /// The lines of the current block, each ending in a line feed, and where each starts.
+    /// The current block's lines when they are copied, each ending in a line feed; where each data line
+    /// of the block starts, from the block's first byte (in the source's text or in mBlock).
     std::string mBlock;
     std::vector<uint32_t> mBlockStarts;
     /// What the workers read of a block, kept from block to block so that its memory is reused.
