@@ -22,7 +22,9 @@ class zo_CHomoCaseAttribute;
 /// and what ends a field. Lines are read whole, however long. Importers that read quoted fields
 /// (UsesQuotedFields) take "" as one quote and keep delimiters and line breaks inside quotes; a quote
 /// never closed is read as plain text, and an unquoted NA is a missing value. At most
-/// zo_CImportResults::kMaxAttributes attributes are made; further fields are dropped and flagged.
+/// zo_CImportResults::kMaxAttributes attributes are made, fewer when so many attributes over all the
+/// text's lines would hold far more values than the text has bytes; further fields are dropped and
+/// flagged.
 class zo_CLineBasedTextImporter : public zo_CTextImporter {
 public:
     zo_CLineBasedTextImporter();
@@ -135,6 +137,12 @@ private:
     bool mPlainFields = false;
     /// The rows of the cases after the first blocks were made at once.
     bool mRowsAheadMade = false;
+    /// Attributes this import may make: zo_CImportResults::kMaxAttributes, or fewer when that many
+    /// attributes times the text's lines would pass the value room (kValuesPerByte a byte of text, at
+    /// least kMinValueRoom).
+    static constexpr int64_t kValuesPerByte = 16;
+    static constexpr int64_t kMinValueRoom = int64_t{1} << 20;
+    int32_t mAttributeRoom = 0;
     /// The current block's lines when they are copied, each ending in a line feed; where each data line
     /// of the block starts, from the block's first byte (in the source's text or in mBlock).
     std::string mBlock;
