@@ -268,6 +268,14 @@ void zo_CLineBasedTextImporter::BeginImport() {
         mDelimiters[c] = IsDelimiter(static_cast<char>(c));
     mPlainFields = ReadsPlainFields() && !EndsFieldsEarly();
     mRowsAheadMade = false;
+    // Every attribute holds a value for every case, and each line gives at most one case: attributes
+    // times lines stay within a number of values linear in the text, so that one wide line over many
+    // short ones cannot make a table that is quadratic in the text's size.
+    const int64_t lines = std::max<int64_t>(mSource->GetLineCount(), 1);
+    const int64_t values =
+        std::max<int64_t>(kMinValueRoom, kValuesPerByte * static_cast<int64_t>(mSource->GetText().size()));
+    mAttributeRoom =
+        static_cast<int32_t>(std::clamp<int64_t>(values / lines, 1, zo_CImportResults::kMaxAttributes));
 }
 
 void zo_CLineBasedTextImporter::EndImport() {
@@ -295,7 +303,7 @@ void zo_CLineBasedTextImporter::PrivMakeAttribute(const zan_CString& iName) {
 }
 
 void zo_CLineBasedTextImporter::MakeDefaultAttributes(int32_t iCount) {
-    const int32_t count = std::min(iCount, zo_CImportResults::kMaxAttributes);
+    const int32_t count = std::min(iCount, mAttributeRoom);
     if (count < iCount)
         mResults->SetFieldsDropped(true);
     zan_CString name;
@@ -309,7 +317,7 @@ void zo_CLineBasedTextImporter::MakeDefaultAttributes(int32_t iCount) {
 
 int32_t zo_CLineBasedTextImporter::AddAttributes(int32_t iCount) {
     const int32_t first = GetAttributeCount();
-    if (iCount <= 0 || first + iCount > zo_CImportResults::kMaxAttributes) {
+    if (iCount <= 0 || first + iCount > mAttributeRoom) {
         mResults->SetFieldsDropped(true);
         return -1;
     }

@@ -22,7 +22,9 @@ class zo_CHomoCaseAttribute;
 /// and what ends a field. Lines are read whole, however long. Importers that read quoted fields
 /// (UsesQuotedFields) take "" as one quote and keep delimiters and line breaks inside quotes; a quote
 /// never closed is read as plain text, and an unquoted NA is a missing value. At most
-/// zo_CImportResults::kMaxAttributes attributes are made; further fields are dropped and flagged.
+/// zo_CImportResults::kMaxAttributes attributes are made, fewer when so many attributes over all the
+/// text's lines would hold far more values than the text has bytes; further fields are dropped and
+/// flagged.
 class zo_CLineBasedTextImporter : public zo_CTextImporter {
 public:
     zo_CLineBasedTextImporter();
@@ -109,8 +111,9 @@ private:
     /// ReadCase for a line without quotes, when ReadsPlainFields; false, with nothing read, for any other
     /// line.
     bool PrivReadPlainCase(int32_t iIndex);
-    /// Reads the following lines up to one with a quote or a block's worth, as the line loop would once
-    /// the names are settled; false when the next line has a quote.
+    /// Reads the following lines up to one with a quote, one of 2 MB or more, or a block's worth, as the
+    /// line loop would once the names are settled; false when nothing was read and the next line is one
+    /// that the line loop reads.
     bool PrivReadPlainBlock();
     /// The data lines after the current one when no quote lies ahead in the range, else 0.
     [[nodiscard]] int64_t PrivPlainCasesAhead();
@@ -134,7 +137,14 @@ private:
     bool mPlainFields = false;
     /// The rows of the cases after the first blocks were made at once.
     bool mRowsAheadMade = false;
-    /// The lines of the current block, each ending in a line feed, and where each starts.
+    /// Attributes this import may make: zo_CImportResults::kMaxAttributes, or fewer when that many
+    /// attributes times the text's lines would pass the value room (kValuesPerByte a byte of text, at
+    /// least kMinValueRoom).
+    static constexpr int64_t kValuesPerByte = 16;
+    static constexpr int64_t kMinValueRoom = int64_t{1} << 20;
+    int32_t mAttributeRoom = 0;
+    /// The current block's lines when they are copied, each ending in a line feed; where each data line
+    /// of the block starts, from the block's first byte (in the source's text or in mBlock).
     std::string mBlock;
     std::vector<uint32_t> mBlockStarts;
     /// What the workers read of a block, kept from block to block so that its memory is reused.

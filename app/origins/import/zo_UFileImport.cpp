@@ -12,6 +12,7 @@
 #include "app/origins/zo_CChangeCollOriginCmd.h"
 #include "app/origins/zo_CTextFileImportOrigin.h"
 #include "app/shell/zo_SComponentDialogs.h"
+#include "framework/core/zan_CSink.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CUndoGroup.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -24,7 +25,9 @@
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_UFileDialog.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,6 +55,63 @@ struct SDescriptor {
     }
 };
 
+/// Opens the path for reading when it names a regular file of at most zo_kMaxImportFileBytes bytes;
+/// oSize is its size.
+bool OpenImportFile(const zan_CFileSpec& iFile, SDescriptor& oFile, std::int64_t& oSize) {
+    const zan_CString& path = iFile.GetPathText();
+    if (path.IsEmpty() || !zan_CFileSpec::IsValidPath(path))
+        return false;
+    // Not blocking: a FIFO opens at once and is then refused as not regular.
+    oFile.mFd = ::open(path.CStr(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (oFile.mFd < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(oFile.mFd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > zo_kMaxImportFileBytes)
+        return false;
+    oSize = status.st_size;
+    return true;
+}
+
+/// Reads up to n bytes of the file into the buffer; the count read, less only at the file's end.
+std::size_t ReadFully(int iFd, char* oBuffer, std::size_t iCount) {
+    std::size_t done = 0;
+    while (done < iCount) {
+        const ssize_t count = ::read(iFd, oBuffer + done, iCount - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+        if (count == 0)
+            break;
+        done += static_cast<std::size_t>(count);
+    }
+    return done;
+}
+
+/// An open file read once from its start, so that a text source takes its bytes without a copy between.
+class CFileTextSink : public zan_CSink {
+public:
+    CFileTextSink(int iFd, std::int64_t iSize) : mFd(iFd), mSize(static_cast<std::int32_t>(iSize)) {}
+    [[nodiscard]] std::int32_t GetReadableCount() const override { return mSize - mRead; }
+    /// Bytes the file no longer holds (it shrank while it was read) read as zero, where the text ends.
+    void Read(void* oBuffer, std::int32_t iByteCount) override {
+        auto* buffer = static_cast<char*>(oBuffer);
+        const auto wanted = static_cast<std::size_t>(std::max(iByteCount, 0));
+        const std::size_t done = ReadFully(mFd, buffer, wanted);
+        std::memset(buffer + done, 0, wanted - done);
+        mRead += iByteCount;
+    }
+    void Write(const void*, std::int32_t) override {
+        throw zan_XPlatformError(static_cast<std::uint32_t>(EBADF));
+    }
+
+private:
+    int mFd;
+    std::int32_t mSize;
+    std::int32_t mRead = 0;
+};
+
 } // namespace
 
 zan_CString zo_GetFileBaseName(const zan_CString& iPath) {
@@ -67,30 +127,13 @@ zan_CString zo_GetFileBaseName(const zan_CString& iPath) {
 
 bool zo_ReadImportFile(const zan_CFileSpec& iFile, std::string& oText) {
     oText.clear();
-    const zan_CString& path = iFile.GetPathText();
-    if (path.IsEmpty() || !zan_CFileSpec::IsValidPath(path))
+    SDescriptor file{-1};
+    std::int64_t size = 0;
+    if (!OpenImportFile(iFile, file, size))
         return false;
-    // Not blocking: a FIFO opens at once and is then refused as not regular.
-    const SDescriptor file{::open(path.CStr(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.mFd < 0)
-        return false;
-    struct stat status {};
-    if (::fstat(file.mFd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > zo_kMaxImportFileBytes)
-        return false;
-    oText.resize(static_cast<std::size_t>(status.st_size));
-    std::size_t done = 0;
-    while (done < oText.size()) {
-        const ssize_t count = ::read(file.mFd, oText.data() + done, oText.size() - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
-        if (count == 0)
-            break;
-        done += static_cast<std::size_t>(count);
-    }
+    oText.resize(static_cast<std::size_t>(size));
     // A file that shrank while it was read gives what it held.
-    oText.resize(done);
+    oText.resize(ReadFully(file.mFd, oText.data(), oText.size()));
     return true;
 }
 
@@ -100,14 +143,17 @@ bool zo_ImportTextFileNow(zan_HWND /*iWindow*/, zan_MCommandOwner* iOwner, zo_CC
     auto results = std::make_unique<zo_CImportResults>();
     const zan_CString& path = iFile.GetPathText();
     try {
-        std::string text;
-        if (!zo_ReadImportFile(iFile, text)) {
+        SDescriptor file{-1};
+        std::int64_t size = 0;
+        if (!OpenImportFile(iFile, file, size)) {
             PrivAlertWithPath(kCannotFindItem, path);
             return false;
         }
         // An empty text holds no case (the parsers would make one empty case of it).
-        if (!text.empty())
-            zo_ImportTextWithBestParser(std::string_view(text), *results);
+        if (size > 0) {
+            CFileTextSink sink(file.mFd, size);
+            zo_ImportTextWithBestParser(sink, *results);
+        }
     } catch (const std::exception&) {
         // What the parser left behind is not trusted.
         PrivAlertWithPath(kImportErrorItem, path);

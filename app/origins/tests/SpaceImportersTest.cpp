@@ -96,3 +96,26 @@ TEST_F(SpaceImporterTest, NoHeavyLineGivesNoCase) {
     ImportWith(importer, "\n\n\n", results);
     EXPECT_FALSE(results.HasCases());
 }
+
+TEST_F(SpaceImporterTest, OneWideLineOverManyShortOnesGivesNoQuadraticTable) {
+    // The wide line is heavy (one field by the double-space rule, as the short lines have) and fills a
+    // column at every letter; each short line is a case that every one of those attributes would hold.
+    std::string text;
+    for (int i = 0; i < 1500; ++i)
+        text += "a ";
+    text += "\n";
+    for (int i = 0; i < 2000; ++i)
+        text += "1\n";
+    zo_CPlainSpaceTextImporter importer;
+    zo_CImportResults results;
+    ImportWith(importer, text, results);
+    ASSERT_TRUE(results.HasCases());
+    zo_CCollectionCases& cases = *results.GetCases();
+    const auto attributes = static_cast<int64_t>(Names(cases).size());
+    EXPECT_TRUE(results.GetFieldsDropped());
+    EXPECT_LT(attributes, 1500);
+    EXPECT_LE(attributes * cases.GetCaseCount(),
+              std::max<int64_t>(int64_t{1} << 20, 16 * static_cast<int64_t>(text.size())));
+    EXPECT_EQ(cases.GetCaseCount(), 2001);
+    EXPECT_EQ(origintest::Value(cases, 2000, 0).GetInteger(), 1);
+}
