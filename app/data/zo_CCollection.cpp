@@ -365,7 +365,11 @@ zo_CCollection::AbsorbCasesAndPlace(std::unique_ptr<zo_CCaseDataNode> iOther, bo
     zo_CAttributeReference display;
     if (!zo_FindDisplayAttribute(*iOther, display))
         zo_AddDisplayComposite(*iOther);
-    iOther->AdoptNamespaceForAll(NewNamespace());
+    // An array without formulas has no use for a namespace.
+    const auto* array = dynamic_cast<const zo_CHomoCaseArray*>(iOther.get());
+    if (!array || !array->GetAttributeList() ||
+        zo_CCompositeAttribute::NeedsNamespace(*array->GetAttributeList()))
+        iOther->AdoptNamespaceForAll(NewNamespace());
     const zan_SPoint start = iPlace ? mAppearances->GetLastPlacedPosition() : zan_SPoint();
     std::unique_ptr<zo_CCaseDataNode> left = mCases->AbsorbCases(std::move(iOther));
     zo_SetUpCaseDisplay(*mCases);

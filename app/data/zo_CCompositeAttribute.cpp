@@ -45,8 +45,12 @@ bool zo_CCompositeAttribute::NeedsNamespace(const zo_CAttribute& iAttribute) {
     if (iAttribute.HasFormula())
         return true;
     const zo_CAttributeList* members = iAttribute.GetSubAttributes();
-    for (int32_t i = 0; members && i < members->GetCount(); ++i)
-        if (NeedsNamespace(*members->GetAt(i)))
+    return members && NeedsNamespace(*members);
+}
+
+bool zo_CCompositeAttribute::NeedsNamespace(const zo_CAttributeList& iList) {
+    for (int32_t i = 0; i < iList.GetCount(); ++i)
+        if (NeedsNamespace(*iList.GetAt(i)))
             return true;
     return false;
 }

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] int32_t GetMode() const { return mMode; }
     /** True when the attribute has a formula or holds, at any depth, a member that has one. */
     [[nodiscard]] static bool NeedsNamespace(const zo_CAttribute& iAttribute);
+    /** True when an attribute of the list needs a namespace. */
+    [[nodiscard]] static bool NeedsNamespace(const zo_CAttributeList& iList);
 
     [[nodiscard]] int32_t GetLevelSize() const { return mSubAttributes.GetStreamedSize() + 2; }
     void WriteLevel(zan_CWriteStream& iStream) const;

@@ -155,7 +155,8 @@ void zo_CGenericCaseData::PrivWiden() {
     if (mRep == ERep::kValues)
         return;
     std::vector<zo_CAttributeValue> values(static_cast<size_t>(GetCaseCount()));
-    for (size_t i = 0; i < values.size(); ++i)
+    // A column with nothing filled widens to empty values as they are made.
+    for (size_t i = 0; mFilled > 0 && i < values.size(); ++i)
         GetValue(static_cast<int32_t>(i), values[i]);
     mValues = std::move(values);
     mIntegers = {};

@@ -6,6 +6,8 @@
 #include "zo_CAttributeReference.h"
 #include "zo_CAttributeValue.h"
 #include "zo_CCaseAttribute.h"
+#include "zo_CCaseDataNode.h"
+#include "zo_CCollectionCaseAttribute.h"
 
 #include <algorithm>
 
@@ -58,4 +60,22 @@ void zo_SetMemberDoubles(const zo_CAttributeReference& iMember, int32_t iFirst, 
     const int32_t asked = iFirst;
     if (zo_CCaseAttribute* column = PrivStoredColumn(iMember, iFirst, iCount))
         column->SetDoubles(iFirst, iCount, iValues + (iFirst - asked));
+}
+
+zo_CCaseAttribute* zo_SoleHolderColumn(const zo_CCaseDataNode& iCases,
+                                       const zo_CAttributeReference& iAttribute) {
+    const int32_t n = iCases.GetCaseCount();
+    zo_SCaseLocation first;
+    if (n > 0)
+        iCases.GetHolderLocation(0, first);
+    if (!first.node || first.index != 0 || first.node->GetCaseCount() != n)
+        return nullptr;
+    const auto* spanning = dynamic_cast<const zo_CCollectionCaseAttribute*>(iAttribute.GetAttribute());
+    if (!spanning)
+        return nullptr;
+    zo_CAttributeReference column;
+    int32_t row = -1;
+    spanning->LocateCase(0, column, row);
+    zo_CAttribute* held = column.GetAttribute();
+    return row == 0 && held ? held->AsCaseAttribute() : nullptr;
 }

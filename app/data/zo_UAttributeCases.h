@@ -4,6 +4,8 @@
 #include <cstdint>
 
 class zo_CAttributeList;
+class zo_CCaseAttribute;
+class zo_CCaseDataNode;
 class zo_CAttributeReference;
 class zo_CAttributeValue;
 
@@ -22,3 +24,10 @@ void zo_FillMemberCases(const zo_CAttributeReference& iMember, int32_t iFirst, i
 /** SetDouble of value k to the member's case first + k for the cases that exist, on the same terms. */
 void zo_SetMemberDoubles(const zo_CAttributeReference& iMember, int32_t iFirst, int32_t iCount,
                          const double* iValues);
+
+/**
+ * The holder column behind the collection case attribute when one holder holds every case of the node, so
+ * that case i is its row i; otherwise null.
+ */
+[[nodiscard]] zo_CCaseAttribute* zo_SoleHolderColumn(const zo_CCaseDataNode& iCases,
+                                                     const zo_CAttributeReference& iAttribute);

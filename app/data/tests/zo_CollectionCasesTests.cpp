@@ -12,6 +12,7 @@
 #include "app/data/zo_CHomoCaseAttribute.h"
 #include "app/data/zo_CParallelCaseIterator.h"
 #include "app/data/zo_CRecursiveAttrIterator.h"
+#include "app/data/zo_UAttributeCases.h"
 
 #include "framework/core/zan_XFormatError.h"
 
@@ -513,4 +514,25 @@ TEST_F(CollectionCasesTest, PastingAlternatingStructuresBesideAFormulaColumnJoin
     }
     EXPECT_EQ(IntAt(mCases, "x", 10), 20);
     EXPECT_EQ(IntAt(mCases, "f", 12), 41);
+}
+
+TEST_F(CollectionCasesTest, SoleHolderColumnOnlyWhereOneHolderHoldsEveryCase) {
+    const zo_CAttributeReference x = Ref(mCases, "x");
+    zo_CCaseAttribute* column = zo_SoleHolderColumn(mCases, x);
+    ASSERT_NE(column, nullptr);
+    // Row i of the column is case i.
+    for (int32_t i = 0; i < 5; ++i)
+        EXPECT_EQ(column->GetDouble(i), IntAt(mCases, "x", i));
+    // A second holder, an attribute that is not a collection column and an empty collection give none.
+    PasteOther(2);
+    EXPECT_EQ(zo_SoleHolderColumn(mCases, x), nullptr);
+    zo_CHomoCaseArray array;
+    zo_CAttributeReference own;
+    array.AddAttribute(own, zan_CString("x"), 0);
+    array.InsertCases(0, 2);
+    EXPECT_EQ(zo_SoleHolderColumn(array, own), nullptr);
+    zo_CCollectionCases empty;
+    zo_CAttributeReference none;
+    empty.AddAttribute(none, zan_CString("x"), 0);
+    EXPECT_EQ(zo_SoleHolderColumn(empty, none), nullptr);
 }

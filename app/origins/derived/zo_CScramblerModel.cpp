@@ -8,10 +8,10 @@
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCaseAttribute.h"
-#include "app/data/zo_CCaseDataNode.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CIconRegistry.h"
+#include "app/data/zo_UAttributeCases.h"
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CString.h"
@@ -160,17 +160,11 @@ void zo_CScramblerModel::PrivShuffle(zo_CCollection& ioCollection, const zo_CAtt
         const std::int32_t j = i + random.NextBelow(m - i);
         std::swap(from[static_cast<std::size_t>(i)], from[static_cast<std::size_t>(j)]);
     }
-    // Where one holder holds every case, its row i is case i: the column moves its values itself.
-    zo_SCaseLocation first;
-    ioCollection.GetHolderLocation(0, first);
-    zo_CAttributeReference column;
-    if (first.node != nullptr && first.index == 0 && first.node->GetCaseCount() == m &&
-        first.node->FindAttribute(iAttribute.Name(), column, true) && column.GetAttribute() != nullptr &&
-        !column.GetAttribute()->HasFormula()) {
-        if (zo_CCaseAttribute* values = column.GetAttribute()->AsCaseAttribute()) {
-            values->PermuteCases(0, m, from.data());
-            return;
-        }
+    // Where one holder holds every case, its column moves its values itself.
+    if (zo_CCaseAttribute* column = zo_SoleHolderColumn(ioCollection, iAttribute);
+        column && !column->HasFormula()) {
+        column->PermuteCases(0, m, from.data());
+        return;
     }
     std::vector<zo_CAttributeValue> values(static_cast<std::size_t>(m));
     for (std::int32_t i = 0; i < m; ++i)

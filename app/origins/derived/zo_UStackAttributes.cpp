@@ -5,11 +5,13 @@
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCaseAttribute.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_CHomoCaseArray.h"
 #include "app/data/zo_CThingNotification.h"
+#include "app/data/zo_UAttributeCases.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_UTextUtilities.h"
@@ -70,23 +72,35 @@ void PrivBuildStackedCases(zo_CCollection* iSource, zo_CCollection& ioTarget, co
         const std::int64_t room = static_cast<std::int64_t>(n) * static_cast<std::int64_t>(stacked.size());
         if (room > 0 && room <= std::numeric_limits<std::int32_t>::max())
             array->InsertCases(0, static_cast<std::int32_t>(room));
+        zo_CCaseAttribute* values = value.GetAttribute()->AsCaseAttribute();
+        zo_CCaseAttribute* groups = group.GetAttribute()->AsCaseAttribute();
         std::int32_t row = 0;
         zo_CAttributeValue read;
         zo_CAttributeValue name;
         for (const zo_CAttributeReference& source : stacked) {
             name.SetText(source.Name());
+            // Where one holder holds every source case, its column is read directly.
+            zo_CCaseAttribute* column = zo_SoleHolderColumn(*iSource, source);
+            if (column != nullptr)
+                column->PrepareCases(0, 0, n);
+            const std::int32_t start = row;
             for (std::int32_t i = 0; i < n; ++i) {
-                if (!iSource->IsValidCaseValue(i, source))
-                    continue;
-                iSource->GetCaseValue(i, source, read);
+                if (column != nullptr) {
+                    column->GetValue(i, read);
+                } else {
+                    if (!iSource->IsValidCaseValue(i, source))
+                        continue;
+                    iSource->GetCaseValue(i, source, read);
+                }
                 if (read.IsEmpty())
                     continue;
                 if (row >= array->GetCaseCount())
                     array->InsertCases(row, 1);
-                array->SetCaseValue(row, value, read);
-                array->SetCaseValue(row, group, name);
+                values->SetValue(row, read);
                 ++row;
             }
+            // The rows of one attribute share its name as their group.
+            groups->FillValue(start, row - start, name);
         }
         if (row < array->GetCaseCount())
             array->RemoveCases(row, array->GetCaseCount() - row);
