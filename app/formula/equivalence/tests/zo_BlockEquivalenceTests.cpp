@@ -197,6 +197,9 @@ std::vector<std::string> FixedCorpus() {
         Node("over", {Call("next", {y, big}), Call("mean", {y})}),
         Node("plus", {Call("rank", {y}), Call("uniqueRank", {x})}),
         Node("lessthan", {Call("zScore", {y}), N(0.5)}),
+        Call("mean", {Call("prev", {y, N(0)})}),
+        Call("rank", {Call("next", {x}), big}),
+        Call("sum", {Call("rank", {Call("rank", {y})}), Node("lessthan", {x, y})}),
     };
     static const char* const kOneArgument[] = {"mean",         "sum",
                                                "count",        "min",
