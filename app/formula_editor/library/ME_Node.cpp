@@ -11,8 +11,8 @@
 
 namespace {
 
-// A record starts a cache line, so that its first 64 bytes are read together.
-thread_local constinit ME_RecordPool tNodePool(sizeof(ME_Node), 64);
+// Blocks are aligned to their size (256 bytes), so that a record's first 64 bytes share a cache line.
+constinit ME_RecordPool sNodePool(sizeof(ME_Node));
 
 void PrivRenumberFrom(ME_Node* iNode, int iFirst) {
     for (int i = iFirst; i < iNode->count; ++i) {
@@ -100,14 +100,14 @@ ME_Node* PrivCopy(const ME_Node* iNode, bool iWithLayout) {
 void* ME_Node::operator new(std::size_t iSize) {
     if (!ME_kRecordPoolsInUse || iSize != sizeof(ME_Node))
         return ::operator new(iSize);
-    return tNodePool.Allocate();
+    return sNodePool.Allocate();
 }
 
 void ME_Node::operator delete(void* iRecord, std::size_t iSize) noexcept {
     if (!ME_kRecordPoolsInUse || iSize != sizeof(ME_Node))
         ::operator delete(iRecord, iSize);
     else
-        tNodePool.Release(iRecord);
+        sNodePool.Release(iRecord);
 }
 
 ME_Node* ME_NewNode(int iKind, int iChildCount) {

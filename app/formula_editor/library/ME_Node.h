@@ -49,7 +49,7 @@ struct ME_Node {
     std::uint8_t listAlign = 0, breakMark = 0, equalColumns = 0, equalRows = 0;
     std::uint8_t quoted = 0; // "string": a text literal
 
-    /// Records come from a pool of the thread (see ME_RecordPool), each starting a cache line.
+    /// Records come from the library's pool (see ME_RecordPool), each starting a cache line.
     [[nodiscard]] static void* operator new(std::size_t iSize);
     static void operator delete(void* iRecord, std::size_t iSize) noexcept;
 };

@@ -13,7 +13,7 @@
 
 namespace {
 
-thread_local constinit ME_RecordPool tNumberPool(sizeof(ME_Number));
+constinit ME_RecordPool sNumberPool(sizeof(ME_Number));
 
 bool PrivIsDigit(char iChar) {
     return iChar >= '0' && iChar <= '9';
@@ -24,14 +24,14 @@ bool PrivIsDigit(char iChar) {
 void* ME_Number::operator new(std::size_t iSize) {
     if (!ME_kRecordPoolsInUse || iSize != sizeof(ME_Number))
         return ::operator new(iSize);
-    return tNumberPool.Allocate();
+    return sNumberPool.Allocate();
 }
 
 void ME_Number::operator delete(void* iRecord, std::size_t iSize) noexcept {
     if (!ME_kRecordPoolsInUse || iSize != sizeof(ME_Number))
         ::operator delete(iRecord, iSize);
     else
-        tNumberPool.Release(iRecord);
+        sNumberPool.Release(iRecord);
 }
 
 void ME_SetTyped(ME_Number& ioNumber, std::string_view iText) {

@@ -22,7 +22,7 @@ struct ME_Number {
     char typed[ME_kTypedLength + 1] = {};
     std::uint8_t special = 0;
 
-    /// Records come from a pool of the thread (see ME_RecordPool).
+    /// Records come from the library's pool (see ME_RecordPool).
     [[nodiscard]] static void* operator new(std::size_t iSize);
     static void operator delete(void* iRecord, std::size_t iSize) noexcept;
 };

@@ -1,47 +1,78 @@
 // ME_RecordPool.cpp: fixed-size blocks for the node and number records of expression trees.
 #include "ME_RecordPool.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
+ME_RecordPool::SSlab* ME_RecordPool::SlabOf(void* iBlock) const noexcept {
+    // Slabs are aligned to their size.
+    const std::uintptr_t slabBytes = mBlockSize * kBlocksPerSlab;
+    return reinterpret_cast<SSlab*>(reinterpret_cast<std::uintptr_t>(iBlock) & ~(slabBytes - 1));
+}
+
+void ME_RecordPool::AddSlab() {
+    if (mSlabCount == mCapacity) {
+        const std::size_t capacity = std::max<std::size_t>(kWordBits, 2 * mCapacity);
+        auto** slabs = static_cast<SSlab**>(::operator new(capacity * sizeof(SSlab*)));
+        auto* hasFree = static_cast<unsigned long long*>(
+            ::operator new(capacity / kWordBits * sizeof(unsigned long long)));
+        std::fill(hasFree, hasFree + capacity / kWordBits, 0ULL);
+        if (mSlabCount > 0) {
+            std::memcpy(slabs, mSlabs, mSlabCount * sizeof(SSlab*));
+            std::memcpy(hasFree, mHasFree, mCapacity / kWordBits * sizeof(unsigned long long));
+        }
+        ::operator delete(mSlabs);
+        ::operator delete(mHasFree);
+        mSlabs = slabs;
+        mHasFree = hasFree;
+        mCapacity = capacity;
+    }
+    const std::size_t slabBytes = mBlockSize * kBlocksPerSlab;
+    auto* slab = static_cast<SSlab*>(::operator new (slabBytes, std::align_val_t{slabBytes}));
+    // Every block but the first, which holds this record, is free.
+    std::fill(slab->free, slab->free + kWordsPerSlab, ~0ULL);
+    slab->free[0] &= ~1ULL;
+    slab->place = mSlabCount;
+    mSlabs[mSlabCount] = slab;
+    mHasFree[mSlabCount / kWordBits] |= 1ULL << (mSlabCount % kWordBits);
+    mLowestWord = std::min(mLowestWord, mSlabCount / kWordBits);
+    ++mSlabCount;
+}
+
 void* ME_RecordPool::Allocate() {
-    if (SFree* stack = mFree) {
-        if (stack->count == 0) {
-            mFree = stack->next;
-            if (mFree)
-                __builtin_prefetch(mFree);
-            return stack;
-        }
-        auto* addresses = reinterpret_cast<char*>(stack + 1);
-        void* block = nullptr;
-        std::memcpy(&block, addresses + --stack->count * sizeof(void*), sizeof block);
-        if (stack->count >= kFetchAhead) {
-            void* ahead = nullptr;
-            std::memcpy(&ahead, addresses + (stack->count - kFetchAhead) * sizeof(void*), sizeof ahead);
-            __builtin_prefetch(ahead, 1);
-        }
-        return block;
+    const std::size_t words = (mSlabCount + kWordBits - 1) / kWordBits;
+    while (mLowestWord < words && mHasFree[mLowestWord] == 0)
+        ++mLowestWord;
+    if (mLowestWord == words) {
+        AddSlab();
+        return Allocate();
     }
-    if (mUnused == mUnusedEnd) {
-        // Blocks are handed out from the slab in address order, so that a tree built in one go lies in
-        // consecutive memory.
-        mUnused =
-            static_cast<char*>(::operator new (mBlockSize* kBlocksPerSlab, std::align_val_t{mAlignment}));
-        mUnusedEnd = mUnused + mBlockSize * kBlocksPerSlab;
+    const std::size_t place =
+        mLowestWord * kWordBits + static_cast<std::size_t>(std::countr_zero(mHasFree[mLowestWord]));
+    SSlab* slab = mSlabs[place];
+    for (std::size_t w = 0; w < kWordsPerSlab; ++w) {
+        if (slab->free[w] == 0)
+            continue;
+        const auto bit = static_cast<std::size_t>(std::countr_zero(slab->free[w]));
+        slab->free[w] &= slab->free[w] - 1;
+        if (std::all_of(slab->free, slab->free + kWordsPerSlab,
+                        [](unsigned long long iWord) { return iWord == 0; }))
+            mHasFree[place / kWordBits] &= ~(1ULL << (place % kWordBits));
+        return reinterpret_cast<char*>(slab) + (w * kWordBits + bit) * mBlockSize;
     }
-    void* block = mUnused;
-    mUnused += mBlockSize;
-    return block;
+    return nullptr; // not reached: the slab's bit says it has a free block
 }
 
 void ME_RecordPool::Release(void* iBlock) noexcept {
     if (!iBlock)
         return;
-    if (SFree* stack = mFree; stack && stack->count < mStackCapacity) {
-        std::memcpy(reinterpret_cast<char*>(stack + 1) + stack->count++ * sizeof(void*), &iBlock,
-                    sizeof iBlock);
-        return;
-    }
-    // The block begins a new stack: it is handed out again after the addresses it will hold.
-    mFree = ::new (iBlock) SFree{mFree, 0};
+    SSlab* slab = SlabOf(iBlock);
+    const std::size_t index =
+        static_cast<std::size_t>(static_cast<char*>(iBlock) - reinterpret_cast<char*>(slab)) / mBlockSize;
+    slab->free[index / kWordBits] |= 1ULL << (index % kWordBits);
+    mHasFree[slab->place / kWordBits] |= 1ULL << (slab->place % kWordBits);
+    mLowestWord = std::min(mLowestWord, slab->place / kWordBits);
 }

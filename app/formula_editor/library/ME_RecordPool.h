@@ -20,50 +20,53 @@ inline constexpr bool ME_kRecordPoolsInUse = true;
 #endif
 
 /// Hands out memory blocks of one size for the records of expression trees, which the symbolic commands
-/// make and free by the hundred thousand. A freed block is kept for reuse, most recently freed first, so
-/// that a tree built after another was freed takes warm memory without a trip through the general
-/// allocator, its consolidation passes and its returning of pages to the system. Memory taken for blocks
-/// is never given back: a pool's footprint is its peak. Not thread-safe; each thread uses its own pools,
-/// and a block may be released to any pool of the same block size.
+/// make and free by the hundred thousand. Blocks lie in slabs of 256; the free block of lowest place (the
+/// oldest slab first, then the lowest address in it) is handed out first, so that a tree built after
+/// others were freed lies in consecutive memory, as in a fresh heap, and walks over it read ahead well,
+/// without a trip through the general allocator, its consolidation passes and its returning of pages to
+/// the system. Memory taken for slabs is never given back: a pool's footprint is its peak. Not
+/// thread-safe, like the editor library's other state: a block goes back to the pool that handed it out.
 class ME_RecordPool {
 public:
-    /// A pool of blocks of at least iBlockSize bytes, each aligned to iAlignment (a power of two), or for
-    /// any record when it is smaller.
-    constexpr explicit ME_RecordPool(std::size_t iBlockSize,
-                                     std::size_t iAlignment = alignof(std::max_align_t)) noexcept
-        : mAlignment(iAlignment < alignof(std::max_align_t) ? alignof(std::max_align_t) : iAlignment),
-          mBlockSize(RoundedUp(iBlockSize < sizeof(SFree) ? sizeof(SFree) : iBlockSize, mAlignment)),
-          mStackCapacity((mBlockSize - sizeof(SFree)) / sizeof(void*)) {}
+    /// A pool of blocks of at least iBlockSize bytes and at least iAlignment, rounded up to a power of two;
+    /// each block is aligned to its size.
+    constexpr explicit ME_RecordPool(std::size_t iBlockSize, std::size_t iAlignment = 16) noexcept
+        : mBlockSize(PowerOfTwoAtLeast(iBlockSize > iAlignment ? iBlockSize : iAlignment)) {}
 
     /// A block; throws std::bad_alloc when no memory is left.
     [[nodiscard]] void* Allocate();
-    /// Takes back a block that a pool of the same block size and alignment handed out.
+    /// Takes back a block this pool handed out.
     void Release(void* iBlock) noexcept;
-    /// The size of the blocks, a multiple of the alignment.
+    /// The size of the blocks, to which they are aligned.
     [[nodiscard]] std::size_t BlockSize() const noexcept { return mBlockSize; }
-    [[nodiscard]] std::size_t Alignment() const noexcept { return mAlignment; }
 
 private:
-    /// A freed block that keeps a stack of further freed blocks' addresses after this header, so that
-    /// blocks a few allocations ahead are known and fetched early (a plain list of freed blocks gives the
-    /// next address only once the block at hand has been read).
-    struct SFree {
-        SFree* next;
-        std::size_t count;
-    };
-    /// A block so many allocations ahead is fetched.
-    static constexpr std::size_t kFetchAhead = 4;
-    /// Room for this many blocks is taken from the general allocator at a time.
     static constexpr std::size_t kBlocksPerSlab = 256;
+    static constexpr std::size_t kWordBits = 64;
+    static constexpr std::size_t kWordsPerSlab = kBlocksPerSlab / kWordBits;
 
-    static constexpr std::size_t RoundedUp(std::size_t iSize, std::size_t iAlignment) noexcept {
-        return (iSize + iAlignment - 1) / iAlignment * iAlignment;
+    /// The first block of a slab, which is never handed out: which blocks are free, and the slab's place.
+    struct SSlab {
+        unsigned long long free[kWordsPerSlab];
+        std::size_t place;
+    };
+
+    static constexpr std::size_t PowerOfTwoAtLeast(std::size_t iSize) noexcept {
+        std::size_t size = 1;
+        while (size < iSize || size < sizeof(SSlab))
+            size *= 2;
+        return size;
     }
 
-    std::size_t mAlignment;
+    [[nodiscard]] SSlab* SlabOf(void* iBlock) const noexcept;
+    void AddSlab();
+
     std::size_t mBlockSize;
-    std::size_t mStackCapacity; // addresses a freed block holds
-    SFree* mFree = nullptr;     // the most recently begun stack of freed blocks
-    char* mUnused = nullptr; // the newest slab's blocks not yet handed out
-    char* mUnusedEnd = nullptr;
+    // The slabs in the order they were made, and per slab a bit set while it has a free block. Plain
+    // arrays, never released: records freed while the program ends still find their pool intact.
+    SSlab** mSlabs = nullptr;
+    unsigned long long* mHasFree = nullptr;
+    std::size_t mSlabCount = 0;
+    std::size_t mCapacity = 0;   // slabs the two arrays have room for
+    std::size_t mLowestWord = 0; // no word of mHasFree below it has a bit set
 };

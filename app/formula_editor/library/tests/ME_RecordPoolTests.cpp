@@ -11,23 +11,23 @@
 
 namespace {
 
-TEST(ME_RecordPool, BlocksAreAlignedDisjointAndReusedLastFreedFirst) {
+TEST(ME_RecordPool, BlocksAreAlignedDisjointAndReusedLowestFirst) {
     // Static: a pool keeps its slabs for the life of the program.
-    static ME_RecordPool sTiny(1, 1), sNumbers(40, 8), sNodes(208, 64);
+    static ME_RecordPool sTiny(1, 1), sNumbers(40, 8), sNodes(208, 64), sLarge(300, 16);
     struct SCase {
         ME_RecordPool* pool;
         std::size_t blockSize;
     };
     for (const SCase& c :
-         {SCase{&sTiny, alignof(std::max_align_t)}, SCase{&sNumbers, 48}, SCase{&sNodes, 256}}) {
+         {SCase{&sTiny, 64}, SCase{&sNumbers, 64}, SCase{&sNodes, 256}, SCase{&sLarge, 512}}) {
         SCOPED_TRACE(c.blockSize);
         ME_RecordPool& pool = *c.pool;
         ASSERT_EQ(pool.BlockSize(), c.blockSize);
-        // More blocks than one slab holds, each filled with its own byte.
+        // More blocks than two slabs hold, each filled with its own byte.
         std::vector<unsigned char*> blocks;
         for (int i = 0; i < 600; ++i) {
             auto* block = static_cast<unsigned char*>(pool.Allocate());
-            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % pool.Alignment(), 0u);
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % pool.BlockSize(), 0u);
             std::memset(block, i & 0xFF, pool.BlockSize());
             blocks.push_back(block);
         }
@@ -38,16 +38,23 @@ TEST(ME_RecordPool, BlocksAreAlignedDisjointAndReusedLastFreedFirst) {
         for (std::size_t i = 1; i < sorted.size(); ++i)
             ASSERT_GE(static_cast<std::size_t>(sorted[i] - sorted[i - 1]), pool.BlockSize());
 
-        pool.Release(blocks[10]);
+        // The free block that came first is handed out first, whatever the order of the frees.
+        pool.Release(blocks[520]);
         pool.Release(blocks[20]);
+        pool.Release(blocks[10]);
         pool.Release(nullptr);
-        EXPECT_EQ(pool.Allocate(), blocks[20]);
         EXPECT_EQ(pool.Allocate(), blocks[10]);
-        // All freed, then all taken again: the blocks come back last freed first, none lost or repeated.
-        for (unsigned char* block : blocks)
-            pool.Release(block);
+        EXPECT_EQ(pool.Allocate(), blocks[20]);
+        EXPECT_EQ(pool.Allocate(), blocks[520]);
+        // All freed from the last, then all taken again: they come back in their first order, none lost
+        // or repeated, and a further block is another one.
         for (std::size_t i = blocks.size(); i-- > 0;)
-            ASSERT_EQ(pool.Allocate(), blocks[i]) << "allocation " << blocks.size() - 1 - i;
+            pool.Release(blocks[i]);
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            ASSERT_EQ(pool.Allocate(), blocks[i]) << "allocation " << i;
+        void* more = pool.Allocate();
+        EXPECT_EQ(std::find(blocks.begin(), blocks.end(), more), blocks.end());
+        pool.Release(more);
         for (unsigned char* block : blocks)
             pool.Release(block);
     }
