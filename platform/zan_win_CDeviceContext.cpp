@@ -460,6 +460,8 @@ bool zan_win_CDeviceContext::PrivPrepareSlow(unsigned iNeeds) {
         } else if (impl.clip->rectCount() == 1) {
             painter.setClipRect(impl.clip->boundingRect().translated(-mViewportOrg.x, -mViewportOrg.y));
         } else {
+            // A clip switched off above stays off in the raster engine when it takes a region: on first.
+            painter.setClipping(true);
             painter.setClipRegion(impl.clip->translated(-mViewportOrg.x, -mViewportOrg.y));
         }
         mDirty &= ~kDirtyClip;

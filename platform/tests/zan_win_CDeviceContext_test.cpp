@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,35 @@ TEST(zan_win_CDeviceContext, ClippingIntersectsExcludesAndRestores) {
     dc.SelectClipRgn(&saved); // the copy taken earlier still holds the first clip
     dc.GetClipBox(box);
     EXPECT_EQ(box, (zan_win_SIntRect{2, 1, 12, 4}));
+}
+
+TEST(zan_win_CDeviceContext, AClipWithAHoleAfterASpellWithoutAClipIsKept) {
+    // A window's background is drawn so around its frames, after the frames drew with clips of their own;
+    // all in one spell of drawing (reading the pixels between would end it).
+    Objects o;
+    zan_win_CImageSurface surface(100, 100);
+    zan_win_CDeviceContext dc(surface);
+    zan_win_CBrush red;
+    red.CreateSolidBrush(0x0000FF);
+    const auto line = [&](int iY) {
+        dc.SelectPen(&o.blackPen);
+        dc.MoveTo(0, iY);
+        dc.LineTo(90, iY);
+        dc.SelectPen(&o.nullPen);
+    };
+    dc.IntersectClipRect(0, 0, 50, 50);
+    line(93); // all outside the clip
+    dc.SelectClipRgn(nullptr);
+    line(96);
+    zan_win_CRegionHandle hole;
+    hole.GetQRegion() = QRegion(20, 20, 40, 40);
+    dc.ExtSelectClipRgn(hole, kRgnDiff);
+    dc.SelectBrush(&red);
+    dc.Rectangle(0, 0, 101, 91);
+    EXPECT_EQ(Row(surface, 93, 0, 100), std::string(100, '.'));
+    EXPECT_EQ(Row(surface, 96, 0, 100), std::string(90, '#') + std::string(10, '.'));
+    EXPECT_EQ(Row(surface, 10, 0, 100), std::string(100, '?'));
+    EXPECT_EQ(Row(surface, 40, 0, 100), std::string(20, '?') + std::string(40, '.') + std::string(40, '?'));
 }
 
 TEST(zan_win_CDeviceContext, BlitsCopyOnlyWhatTheSourceHas) {

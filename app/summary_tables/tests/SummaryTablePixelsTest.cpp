@@ -1,17 +1,12 @@
-// What the summary table paints in the running program, read back from the document window's pixels: the
-// frame of a header that no scroller owns, the corner's two arrows, and the feedback drawn while something
-// is dragged over the corner or a header.
+// What the summary table paints in the running program, read back from the document window's pixels as the
+// window paints itself: the corner's two arrows, and the feedback drawn while something is dragged over the
+// corner or a header.
 #include "SummaryTableWindowSupport.h"
 
 #include "app/summary_tables/zo_CMTCornerView.h"
-#include "app/shell/container/cdc_COverlapFrameContainer.h"
-#include "app/summary_tables/zo_CMTHeaderView.h"
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
-#include "framework/graphics/zan_CPaintCanvas.h"
-#include "framework/graphics/zan_CPolygon.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "platform/zan_UWindowHelpers.h"
-#include "platform/zan_win_CDeviceContext.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <QImage>
@@ -79,16 +74,13 @@ protected:
         mFrame->SetSize(zan_SPoint(700, 400));
         PaintPage();
     }
-    /// The page's frames drawn afresh onto the document window's surface, as the window shows them.
+    /// The whole document window painted afresh onto its surface, as it shows itself.
     void PaintPage() {
         QCoreApplication::processEvents();
-        zan_win_CImageSurface& surface = Surface();
-        {
-            zan_win_CDeviceContext device(surface);
-            zan_CPaintCanvas canvas(device);
-            mChild->GetView()->GetFrames().DrawFrames(canvas);
-        }
-        surface.EndDrawing();
+        CLoomfieldView& view = *mChild->GetView();
+        view.InvalidateArea(view.rect());
+        view.UpdateNow();
+        Surface().EndDrawing();
     }
     zan_win_CImageSurface& Surface() { return *zan_GetWindowSurface(mChild->GetView()->GetHandle()); }
     /// One pixel of the document window (0x00BBGGRR).
