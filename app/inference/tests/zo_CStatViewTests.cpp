@@ -5,6 +5,8 @@
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_CStatView.h"
 
+#include "app/shell/zo_CCollapsedView.h"
+#include "app/shell/zo_CDataSourceView.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
 
@@ -178,4 +180,17 @@ TEST_F(StatView, ItsSidesAreDrawnBesideTheSlotsAndTheDividerBelowThem) {
     EXPECT_TRUE(dark(width - 1, beside)) << "the right side: no horizontal bar";
     EXPECT_TRUE(dark(width / 2, std::floor((panel.bottom + scroller.top) * 0.5))) << "the divider";
     EXPECT_FALSE(dark(width / 2, panel.bottom - 2)) << "nothing drawn across the slots";
+}
+
+TEST_F(StatView, CollapsedWithoutASourceItSaysFromSummaryStatistics) {
+    mFrame->Collapse();
+    auto* collapsed = dynamic_cast<zo_CCollapsedView*>(mFrame->GetCollapsedView());
+    ASSERT_NE(collapsed, nullptr);
+    ASSERT_NE(collapsed->GetDataSourceView(), nullptr);
+    zan_CString label;
+    collapsed->GetDataSourceView()->GetLabel(label);
+    EXPECT_EQ(label.ToStdString(), "From Summary Statistics");
+    zan_CString title;
+    mFrame->GetTitleBar()->GetDataSourceView()->GetLabel(title);
+    EXPECT_EQ(title.ToStdString(), label.ToStdString()) << "as the title bar says";
 }
