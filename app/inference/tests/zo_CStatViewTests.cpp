@@ -130,6 +130,12 @@ TEST_F(StatView, TheTestMenuFollowsTheKind)
     menu.GetItemTextNoShortcut(3, text);
     EXPECT_EQ(text.ToStdString(), "Show Test Statistic Distribution");
     EXPECT_FALSE(view.CanRemoveAttribute()) << "no slot pressed";
+    ASSERT_TRUE(Model().SetKindByName(zan_CString("Test Proportion")));
+    view.RebuildTestMenu();
+    ASSERT_EQ(menu.GetItemCount(), 4);
+    EXPECT_EQ(menu.GetItemId(3), 42752u);
+    menu.GetItemTextNoShortcut(3, text);
+    EXPECT_EQ(text.ToStdString(), "Show p_hat Distribution") << "the same command, its own text";
 }
 
 TEST_F(StatView, TheEmptyTestShowsNoPanelAndTheReportFillsTheView)
