@@ -10,6 +10,7 @@
 #include "zo_CStatView.h"
 
 #include "app/formula_editor/zo_CFormulaBarView.h"
+#include "app/shell/zo_CCollapsedView.h"
 #include "app/shell/zo_CDataSourceView.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 
@@ -113,6 +114,13 @@ void zo_CStatFrame::RefreshCollapsed() {
         mTitleBar->RefreshDataSource();
     if (mStatView != nullptr)
         mStatView->ResetTextStyle();
+}
+
+void zo_CStatFrame::Collapse() {
+    zo_CFilteredFrame::Collapse();
+    if (auto* collapsed = dynamic_cast<zo_CCollapsedView*>(GetCollapsedView()))
+        if (zo_CDataSourceView* source = collapsed->GetDataSourceView())
+            source->SetEmptyText(zo_CStatTest::kWordList, 1);
 }
 
 void zo_CStatFrame::SizeChanged(const zan_SPoint& iOldSize)

@@ -53,6 +53,9 @@ class zo_CStatFrame : public zo_CFilteredFrame {
     void SizeChanged(const zan_SPoint& iOldSize) override;
     /** The base's, then the title bar's source text and the stat view's text style (a preference changed). */
     void RefreshCollapsed() override;
+    /** The base's; without a source the collapsed box reads "From Summary Statistics", as the title bar does.
+     */
+    void Collapse() override;
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}

@@ -199,6 +199,15 @@ void zo_CStatView::Draw(zan_CCanvas& ioCanvas)
     GetLocalBounds(bounds);
     bounds.right -= 1;
     bounds.bottom -= 1;
+    // The left side always; the right and bottom sides where the scroller's bars do not stand in for them.
+    zan_DrawLine(context, zan_SPoint(bounds.left, bounds.top), zan_SPoint(bounds.left, bounds.bottom), 1,
+                 kBlack, zan_kDefaultPen);
+    if (!mScroller->IsHorizontalBarShown())
+        zan_DrawLine(context, zan_SPoint(bounds.right, bounds.top), zan_SPoint(bounds.right, bounds.bottom),
+                     1, kBlack, zan_kDefaultPen);
+    if (!mScroller->IsVerticalBarShown())
+        zan_DrawLine(context, zan_SPoint(bounds.left, bounds.bottom), zan_SPoint(bounds.right, bounds.bottom),
+                     1, kBlack, zan_kDefaultPen);
     zan_SRect scroller;
     mScroller->GetFrame(scroller);
     if (mAttributePanel->IsShown()) {

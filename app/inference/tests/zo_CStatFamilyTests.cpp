@@ -409,3 +409,28 @@ TEST_F(StatFamily, TheSourceIsHandedToTheKindOnceAndLettingItGoUndoes) {
     });
     EXPECT_TRUE(text.empty());
 }
+
+TEST_F(StatFamily, TheModelHandsTheKindItsSlotsAndOneMoreAndTogglesVerboseBackAndForth) {
+    auto& test = AddStat<zo_CStatTestComponent>();
+    auto& empty = AddStat<zo_CStatTestComponent>();
+    const std::vector<uint8_t> noSlots = ModelRecord(empty);
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    for (int32_t slot : {0, 1, 2})
+        DropHours(test, slot);
+    ASSERT_EQ(ModelOf(test).GetStoredSlotCount(), 3);
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Proportion")));
+    EXPECT_EQ(ModelOf(test).GetKind()->GetSlotCount(), 2u) << "a kind of one slot is handed slots 0 and 1";
+    EXPECT_EQ(ModelOf(test).GetStoredSlotCount(), 3) << "the model keeps the third";
+
+    ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Test Mean")));
+    const std::string verbose = ReportOf(test);
+    CTrace trace(ModelOf(test), {"STvc"});
+    ModelOf(test).ToggleVerbose();
+    EXPECT_NE(ReportOf(test), verbose);
+    ModelOf(test).ToggleVerbose();
+    EXPECT_EQ(ReportOf(test), verbose);
+    EXPECT_EQ(trace.Joined(), "STvc STvc");
+
+    ReadModel(test, noSlots);
+    EXPECT_EQ(ModelOf(test).GetStoredSlotCount(), 0) << "a level of no slots leaves none";
+}

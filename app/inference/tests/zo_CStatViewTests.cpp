@@ -5,14 +5,21 @@
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_CStatView.h"
 
+#include "app/shell/zo_CCollapsedView.h"
+#include "app/shell/zo_CDataSourceView.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 #include "app/summary_tables/zo_CAttributePanel.h"
 
+#include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/ui/zan_CEditTextScrollerView.h"
 #include "framework/ui/zan_CMenuEvent.h"
 #include "framework/ui/zan_CPopupMenuView.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CPopupMenu.h"
+#include "platform/zan_win_CDeviceContext.h"
+#include "platform/zan_win_CImageSurface.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +130,12 @@ TEST_F(StatView, TheTestMenuFollowsTheKind)
     menu.GetItemTextNoShortcut(3, text);
     EXPECT_EQ(text.ToStdString(), "Show Test Statistic Distribution");
     EXPECT_FALSE(view.CanRemoveAttribute()) << "no slot pressed";
+    ASSERT_TRUE(Model().SetKindByName(zan_CString("Test Proportion")));
+    view.RebuildTestMenu();
+    ASSERT_EQ(menu.GetItemCount(), 4);
+    EXPECT_EQ(menu.GetItemId(3), 42752u);
+    menu.GetItemTextNoShortcut(3, text);
+    EXPECT_EQ(text.ToStdString(), "Show p_hat Distribution") << "the same command, its own text";
 }
 
 TEST_F(StatView, TheEmptyTestShowsNoPanelAndTheReportFillsTheView)
@@ -139,4 +152,51 @@ TEST_F(StatView, TheEmptyTestShowsNoPanelAndTheReportFillsTheView)
     view.GetAttributePanel()->GetFrame(panel);
     EXPECT_EQ(scroller.top, panel.bottom + 1);
     EXPECT_EQ(panel.left, 4.0);
+}
+
+TEST_F(StatView, ItsSidesAreDrawnBesideTheSlotsAndTheDividerBelowThem) {
+    ASSERT_TRUE(Model().SetKindByName(zan_CString("Test Mean")));
+    zo_CStatView& view = *mFrame->GetStatView();
+    ASSERT_FALSE(view.GetScroller()->IsHorizontalBarShown());
+    zan_SRect frame;
+    view.GetFrame(frame);
+    zan_SPoint topLeft(0, 0);
+    view.LocalToWindow(topLeft);
+    zan_SRect panel;
+    view.GetAttributePanel()->GetFrame(panel);
+    zan_SRect scroller;
+    view.GetScroller()->GetFrame(scroller);
+    ASSERT_GT(scroller.top - panel.bottom, 0.0);
+
+    zan_win_CImageSurface surface(400, 400);
+    surface.GetImage().fill(Qt::white);
+    {
+        zan_win_CDeviceContext device(surface);
+        zan_CPaintCanvas canvas(device);
+        view.Draw(canvas);
+    }
+    const QImage& image = surface.GetImage();
+    const auto dark = [&](double iX, double iY) {
+        const QColor c = image.pixelColor(static_cast<int>(topLeft.h + iX), static_cast<int>(topLeft.v + iY));
+        return c.red() < 128 && c.green() < 128 && c.blue() < 128;
+    };
+    const double width = frame.right - frame.left;
+    const double beside = (panel.top + panel.bottom) * 0.5;
+    EXPECT_TRUE(dark(0, beside)) << "the left side beside the slots";
+    EXPECT_TRUE(dark(width - 1, beside)) << "the right side: no horizontal bar";
+    EXPECT_TRUE(dark(width / 2, std::floor((panel.bottom + scroller.top) * 0.5))) << "the divider";
+    EXPECT_FALSE(dark(width / 2, panel.bottom - 2)) << "nothing drawn across the slots";
+}
+
+TEST_F(StatView, CollapsedWithoutASourceItSaysFromSummaryStatistics) {
+    mFrame->Collapse();
+    auto* collapsed = dynamic_cast<zo_CCollapsedView*>(mFrame->GetCollapsedView());
+    ASSERT_NE(collapsed, nullptr);
+    ASSERT_NE(collapsed->GetDataSourceView(), nullptr);
+    zan_CString label;
+    collapsed->GetDataSourceView()->GetLabel(label);
+    EXPECT_EQ(label.ToStdString(), "From Summary Statistics");
+    zan_CString title;
+    mFrame->GetTitleBar()->GetDataSourceView()->GetLabel(title);
+    EXPECT_EQ(title.ToStdString(), label.ToStdString()) << "as the title bar says";
 }
