@@ -65,7 +65,7 @@ void zo_CInternetIdleImporter::OnFinished() {
         return;
     }
     if (mResults->GetFieldsDropped())
-        zo_GetComponentDialogs().mAlertInfo(zan_CString(zo_kFieldsDroppedText));
+        zo_GetComponentDialogs().mAlertInfo(zo_FieldsDroppedText(*mResults));
     if (!mResults->HasName())
         mResults->SetName(GetUrl().GetBaseName());
     auto* command = new zo_CImportCasesCommand(mOwner, *mCollection, std::move(mResults));

@@ -503,17 +503,20 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     const std::string_view rest = text.substr(
         at, std::min(static_cast<std::size_t>(std::max(mSource->GetAvailable(), 0)), kBlockBytes));
     const char* base = rest.data();
+    // The stretch read in place ends before the first carriage return, quote or character 0.
+    std::size_t clean = rest.size();
+    for (const char stop : {'\r', '"', '\0'})
+        if (const auto* at = static_cast<const char*>(std::memchr(base, stop, clean)))
+            clean = static_cast<std::size_t>(at - base);
     std::size_t taken = 0;
     int32_t linesTaken = 0;
     while (mBlockStarts.size() < kBlockLines && mExtraLines == 0) {
         const char* line = base + taken;
-        const auto left = rest.size() - taken;
-        const auto* end = static_cast<const char*>(std::memchr(line, '\n', left));
+        const auto* end = static_cast<const char*>(std::memchr(line, '\n', clean - taken));
         if (end == nullptr)
             break;
         const auto length = static_cast<std::size_t>(end - line) + 1;
-        if (length >= kLongLine || std::memchr(line, '"', length) != nullptr ||
-            std::memchr(line, '\r', length) != nullptr || std::memchr(line, '\0', length) != nullptr)
+        if (length >= kLongLine)
             break;
         ++mLineNumber;
         ++linesTaken;

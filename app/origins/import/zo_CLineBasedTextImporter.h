@@ -141,7 +141,7 @@ private:
     /// attributes times the text's lines would pass the value room (kValuesPerByte a byte of text, at
     /// least kMinValueRoom).
     static constexpr int64_t kValuesPerByte = 16;
-    static constexpr int64_t kMinValueRoom = int64_t{1} << 20;
+    static constexpr int64_t kMinValueRoom = int64_t{1} << 18;
     int32_t mAttributeRoom = 0;
     /// The current block's lines when they are copied, each ending in a line feed; where each data line
     /// of the block starts, from the block's first byte (in the source's text or in mBlock).

@@ -8,7 +8,9 @@
 #include "zo_UTextParserRegistry.h"
 
 #include "app/collections/zo_CCollectionContent.h"
+#include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionCases.h"
 #include "app/origins/zo_CChangeCollOriginCmd.h"
 #include "app/origins/zo_CTextFileImportOrigin.h"
 #include "app/shell/zo_SComponentDialogs.h"
@@ -114,6 +116,18 @@ private:
 
 } // namespace
 
+zan_CString zo_FieldsDroppedText(const zo_CImportResults& iResults) {
+    const zo_CCollectionCases* cases = iResults.GetCases();
+    const std::string digits = std::to_string(cases != nullptr ? cases->GetAttributeList()->GetCount() : 0);
+    std::string count;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            count.push_back(',');
+        count.push_back(digits[i]);
+    }
+    return zan_CString("Only the first " + count + " attributes of each case were imported.");
+}
+
 zan_CString zo_GetFileBaseName(const zan_CString& iPath) {
     std::string_view name = iPath.View();
     const std::size_t slash = name.rfind('/');
@@ -164,7 +178,7 @@ bool zo_ImportTextFileNow(zan_HWND /*iWindow*/, zan_MCommandOwner* iOwner, zo_CC
         return false;
     }
     if (results->GetFieldsDropped())
-        zo_GetComponentDialogs().mAlertInfo(zan_CString(zo_kFieldsDroppedText));
+        zo_GetComponentDialogs().mAlertInfo(zo_FieldsDroppedText(*results));
     if (!results->HasName())
         results->SetName(zo_GetFileBaseName(path));
     results->SetReplaceCases(iReplaceCases);

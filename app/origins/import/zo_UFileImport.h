@@ -12,9 +12,12 @@ class zan_MCommandOwner;
 class zo_CCaseDataNode;
 class zo_CCollection;
 class zo_CCollectionContent;
+class zo_CImportResults;
 
-/// Shown once by an import that dropped the fields beyond the attribute bound.
-inline constexpr const char* zo_kFieldsDroppedText = "Only the first 10,000 attributes of each case were imported.";
+/// Shown once by an import that dropped the fields beyond its attribute bound: "Only the first <n>
+/// attributes of each case were imported.", n the attributes the results hold, thousands set off by
+/// commas.
+[[nodiscard]] zan_CString zo_FieldsDroppedText(const zo_CImportResults& iResults);
 
 /// The largest file a text import reads.
 inline constexpr std::int64_t zo_kMaxImportFileBytes = std::int64_t(1) << 30;

@@ -133,7 +133,8 @@ TEST_F(FileImportTest, FieldsBeyondTheAttributeBoundAreReportedOnce) {
     zo_CCollectionComponent& component = NewCollection();
     ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("wide.html", page).c_str()), &component,
                                                 *component.GetCollectionContent()));
-    EXPECT_EQ(mAlerts, std::vector<std::string>{zo_kFieldsDroppedText});
+    EXPECT_EQ(mAlerts,
+              std::vector<std::string>{"Only the first 10,000 attributes of each case were imported."});
     EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 2);
 }
 

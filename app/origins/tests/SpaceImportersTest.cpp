@@ -2,6 +2,7 @@
 #include "OriginsTestSupport.h"
 
 #include "app/origins/import/zo_CPlainSpaceTextImporter.h"
+#include "app/origins/import/zo_UFileImport.h"
 
 using origintest::ImportWith;
 using origintest::Names;
@@ -118,4 +119,7 @@ TEST_F(SpaceImporterTest, OneWideLineOverManyShortOnesGivesNoQuadraticTable) {
               std::max<int64_t>(int64_t{1} << 20, 16 * static_cast<int64_t>(text.size())));
     EXPECT_EQ(cases.GetCaseCount(), 2001);
     EXPECT_EQ(origintest::Value(cases, 2000, 0).GetInteger(), 1);
+    // The alert names the attributes kept.
+    EXPECT_EQ(zo_FieldsDroppedText(results).ToStdString(),
+              "Only the first " + std::to_string(attributes) + " attributes of each case were imported.");
 }
