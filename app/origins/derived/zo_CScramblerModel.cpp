@@ -8,10 +8,14 @@
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCaseAttribute.h"
+#include "app/data/zo_CCaseDataHolder.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
+#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_CHomoCaseAttribute.h"
 #include "app/data/zo_CIconRegistry.h"
 #include "app/data/zo_UAttributeCases.h"
+#include "app/data/zo_UDisplaySetup.h"
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
 #include "framework/core/zan_CString.h"
@@ -129,7 +133,8 @@ void zo_CScramblerModel::PrivScramble() {
     const std::int32_t n = source->GetCaseCount();
     if (n == 0)
         return;
-    copy.AppendCasesFromAndPlace(*source, 0, n, true);
+    if (!PrivAppendWithoutLooks(*source, copy))
+        copy.AppendCasesFromAndPlace(*source, 0, n, true);
     CopyCollectionAttributes();
     zan_CString name;
     GetAttributeName(name);
@@ -144,6 +149,48 @@ void zo_CScramblerModel::PrivScramble() {
         PrivShuffle(copy, attribute);
     }
     copy.NotifyCaseData(zo_kCaseValuesChanged, 0, n);
+}
+
+bool zo_CScramblerModel::PrivAppendWithoutLooks(zo_CCollection& iSource, zo_CCollection& ioCopy) {
+    const std::int32_t n = iSource.GetCaseCount();
+    zo_SCaseLocation first;
+    iSource.GetHolderLocation(0, first);
+    auto* holder = dynamic_cast<zo_CCaseDataHolder*>(first.node);
+    if (holder == nullptr || first.index != 0 || holder->GetCaseCount() != n ||
+        holder->GetAttributeList() == nullptr)
+        return false;
+    zo_CAttributeReference display;
+    const zo_CAttribute* looks = zo_FindDisplayAttribute(*holder, display) ? display.GetAttribute() : nullptr;
+    const zo_CAttributeList& from = *holder->GetAttributeList();
+    // Plain columns only, besides the looks.
+    for (std::int32_t a = 0; a < from.GetCount(); ++a)
+        if (from.GetAt(a) != looks && from.GetAt(a)->GetSubAttributes() != nullptr)
+            return false;
+    auto array = std::make_unique<zo_CHomoCaseArray>();
+    array->ReplicateAttributes(from, true);
+    zo_CAttributeList& to = *array->GetAttributeList();
+    if (to.GetCount() != from.GetCount())
+        return false;
+    array->InsertCases(0, n);
+    zo_CAttributeValue value;
+    for (std::int32_t a = 0; a < from.GetCount(); ++a) {
+        zo_CCaseAttribute* source = from.GetAt(a) != looks ? from.GetAt(a)->AsCaseAttribute() : nullptr;
+        zo_CCaseAttribute* target = to.GetAt(a)->AsCaseAttribute();
+        // Computed columns compute their own values.
+        if (source == nullptr || target == nullptr || target->HasFormula())
+            continue;
+        source->PrepareCases(0, 0, n);
+        auto* targetColumn = dynamic_cast<zo_CHomoCaseAttribute*>(target);
+        const auto* sourceColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(source);
+        if (targetColumn != nullptr && sourceColumn != nullptr &&
+            targetColumn->CopyEntriesFrom(*sourceColumn, 0, 0, n))
+            continue;
+        for (std::int32_t i = 0; i < n; ++i) {
+            source->GetValue(i, value);
+            target->SetValue(i, value);
+        }
+    }
+    return ioCopy.AbsorbCasesAndPlace(std::move(array), true) == nullptr;
 }
 
 void zo_CScramblerModel::PrivShuffle(zo_CCollection& ioCollection, const zo_CAttributeReference& iAttribute) {

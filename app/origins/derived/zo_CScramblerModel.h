@@ -53,5 +53,10 @@ private:
 
     [[nodiscard]] zo_CScramblerSpec* PrivScramblerSpec() const;
     void PrivScramble();
+    /**
+     * Appends and places the cases of a source whose one holder holds them all, as one array of their
+     * values without their looks, which placing gives afresh; false, changing nothing, otherwise.
+     */
+    static bool PrivAppendWithoutLooks(zo_CCollection& iSource, zo_CCollection& ioCopy);
     static void PrivShuffle(zo_CCollection& ioCollection, const zo_CAttributeReference& iAttribute);
 };
