@@ -78,6 +78,35 @@ private:
     size_t mHeight;
 };
 
+// The identifier index of a program that is just "push the index, read the identifier"; -1 for any other.
+int32_t IdentifierOnly(const ME_Program& iProgram) {
+    const auto& instructions = iProgram.mInstructions;
+    if (instructions.size() != 3 || instructions[0].mOpcode != OP_PUSH ||
+        instructions[1].mOpcode != OP_IDENTIFIER)
+        return -1;
+    const double index = instructions[0].mOperand;
+    return index >= 0 && index < 2147483647.0 && index == std::trunc(index) ? static_cast<int32_t>(index)
+                                                                            : -1;
+}
+
+// The value zo_RunFormula gives for such a program, without running the interpreter.
+zo_CAttributeValue RunIdentifier(zo_CNamespace* iNamespace, int32_t iIndex, int32_t iCase) {
+    Value result;
+    try {
+        ME_ClientGetIdentifierValue(result, iNamespace, iIndex, iCase);
+    } catch (const zo_CDataElement::XIncompatibleTypes&) {
+        result.Clear();
+        result.SetDouble(zo_TypeErrorValue());
+    } catch (const zo_CFormulaFunction::XBadArgumentCount&) {
+        result.Clear();
+        result.SetDouble(zo_ArgCountErrorValue());
+    } catch (...) {
+        result.Clear();
+        result.SetDouble(zo_EvaluationErrorValue());
+    }
+    return result;
+}
+
 } // namespace
 
 void zo_AssertEvaluationThread()
@@ -227,6 +256,9 @@ zo_CAttributeValue zo_RunFormula(const ME_Program* iProgram, zo_CNamespace::SDat
                                  int32_t iCase)
 {
     zo_AssertEvaluationThread();
+    // A program that only reads an identifier gives its value without the operand stack.
+    if (const int32_t identifier = iProgram ? IdentifierOnly(*iProgram) : -1; identifier >= 0)
+        return RunIdentifier(iNamespace, identifier, iCase);
     Value result;
     try {
         result = zo_ExecuteProgram(iProgram, iData, iNamespace, iCase);
@@ -634,35 +666,6 @@ bool IsBareIdentifier(const ME_Program& iProgram)
 bool MayBeInteger(double iNumber)
 {
     return std::abs(iNumber) < 2147483648.0 && iNumber == static_cast<double>(static_cast<int32_t>(iNumber));
-}
-
-// The identifier index of a program that is just "push the index, read the identifier"; -1 for any other.
-int32_t IdentifierOnly(const ME_Program& iProgram)
-{
-    const auto& instructions = iProgram.mInstructions;
-    if (instructions.size() != 3 || instructions[0].mOpcode != OP_PUSH || instructions[1].mOpcode != OP_IDENTIFIER)
-        return -1;
-    const double index = instructions[0].mOperand;
-    return index >= 0 && index < 2147483647.0 && index == std::trunc(index) ? static_cast<int32_t>(index) : -1;
-}
-
-// The value zo_RunFormula gives for such a program, without running the interpreter.
-zo_CAttributeValue RunIdentifier(zo_CNamespace* iNamespace, int32_t iIndex, int32_t iCase)
-{
-    Value result;
-    try {
-        ME_ClientGetIdentifierValue(result, iNamespace, iIndex, iCase);
-    } catch (const zo_CDataElement::XIncompatibleTypes&) {
-        result.Clear();
-        result.SetDouble(zo_TypeErrorValue());
-    } catch (const zo_CFormulaFunction::XBadArgumentCount&) {
-        result.Clear();
-        result.SetDouble(zo_ArgCountErrorValue());
-    } catch (...) {
-        result.Clear();
-        result.SetDouble(zo_EvaluationErrorValue());
-    }
-    return result;
 }
 
 } // namespace
