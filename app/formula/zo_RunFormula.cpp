@@ -78,6 +78,35 @@ private:
     size_t mHeight;
 };
 
+// The identifier index of a program that is just "push the index, read the identifier"; -1 for any other.
+int32_t IdentifierOnly(const ME_Program& iProgram) {
+    const auto& instructions = iProgram.mInstructions;
+    if (instructions.size() != 3 || instructions[0].mOpcode != OP_PUSH ||
+        instructions[1].mOpcode != OP_IDENTIFIER)
+        return -1;
+    const double index = instructions[0].mOperand;
+    return index >= 0 && index < 2147483647.0 && index == std::trunc(index) ? static_cast<int32_t>(index)
+                                                                            : -1;
+}
+
+// The value zo_RunFormula gives for such a program, without running the interpreter.
+zo_CAttributeValue RunIdentifier(zo_CNamespace* iNamespace, int32_t iIndex, int32_t iCase) {
+    Value result;
+    try {
+        ME_ClientGetIdentifierValue(result, iNamespace, iIndex, iCase);
+    } catch (const zo_CDataElement::XIncompatibleTypes&) {
+        result.Clear();
+        result.SetDouble(zo_TypeErrorValue());
+    } catch (const zo_CFormulaFunction::XBadArgumentCount&) {
+        result.Clear();
+        result.SetDouble(zo_ArgCountErrorValue());
+    } catch (...) {
+        result.Clear();
+        result.SetDouble(zo_EvaluationErrorValue());
+    }
+    return result;
+}
+
 } // namespace
 
 void zo_AssertEvaluationThread()
@@ -227,6 +256,9 @@ zo_CAttributeValue zo_RunFormula(const ME_Program* iProgram, zo_CNamespace::SDat
                                  int32_t iCase)
 {
     zo_AssertEvaluationThread();
+    // A program that only reads an identifier gives its value without the operand stack.
+    if (const int32_t identifier = iProgram ? IdentifierOnly(*iProgram) : -1; identifier >= 0)
+        return RunIdentifier(iNamespace, identifier, iCase);
     Value result;
     try {
         result = zo_ExecuteProgram(iProgram, iData, iNamespace, iCase);
@@ -414,6 +446,47 @@ void ApplyBlock(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuffers& 
     ioAcc = SOperand{out, nullptr, 0};
 }
 
+[[nodiscard]] bool IsArithmetic(uint32_t iOpcode) {
+    return iOpcode == OP_ADD || iOpcode == OP_MUL || iOpcode == OP_DIV;
+}
+
+// Calls iDo with the arithmetic step of the opcode (+, × or /) as a function of the left and right numbers.
+template <typename TDo> void WithArithmetic(uint32_t iOpcode, TDo&& iDo) {
+    switch (iOpcode) {
+    case OP_ADD:
+        iDo([](double l, double r) { return l + r; });
+        break;
+    case OP_MUL:
+        iDo([](double l, double r) { return l * r; });
+        break;
+    default:
+        iDo([](double l, double r) { return l / r; });
+        break;
+    }
+}
+
+// acc = (left step1 acc) step2 iConstant in one pass, where exactly one of left and acc has numbers: the
+// steps and their order are those of the two instructions, so every result is the same double.
+void ApplyTwoSteps(SOperand& ioAcc, SOperand iLeft, uint32_t iFirstStep, double iConstant,
+                   uint32_t iSecondStep, int32_t iCount, CBlockBuffers& ioBuffers) {
+    const bool numbersLeft = iLeft.Numbers() != nullptr;
+    const double* numbers = numbersLeft ? iLeft.Numbers() : ioAcc.Numbers();
+    const double constant = numbersLeft ? ioAcc.mConstant : iLeft.mConstant;
+    double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock ? iLeft.mBlock : ioBuffers.Take();
+    WithArithmetic(iFirstStep, [&](auto iFirst) {
+        WithArithmetic(iSecondStep, [&](auto iSecond) {
+            if (numbersLeft) {
+                for (int32_t k = 0; k < iCount; ++k)
+                    out[k] = iSecond(iFirst(numbers[k], constant), iConstant);
+            } else {
+                for (int32_t k = 0; k < iCount; ++k)
+                    out[k] = iSecond(iFirst(constant, numbers[k]), iConstant);
+            }
+        });
+    });
+    ioAcc = SOperand{out, nullptr, 0};
+}
+
 // 1 or 0 for two numbers; NaN (a case to run alone) when either side is not a plain number.
 template <typename TCompare>
 double Compare(double iLeft, double iRight, TCompare iCompare)
@@ -470,14 +543,22 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             }
             break;
         case OP_ADD:
-            ApplyBlock(acc, pop(), iCount, ioBuffers, [](double l, double r) { return l + r; });
-            break;
         case OP_MUL:
-            ApplyBlock(acc, pop(), iCount, ioBuffers, [](double l, double r) { return l * r; });
+        case OP_DIV: {
+            const SOperand left = pop();
+            // A step with a constant followed by another ("x * 2 + 1") runs as one pass.
+            if (i + 2 < instructions.size() && instructions[i + 1].mOpcode == OP_PUSH &&
+                IsArithmetic(instructions[i + 2].mOpcode) &&
+                (left.Numbers() != nullptr) != (acc.Numbers() != nullptr)) {
+                ApplyTwoSteps(acc, left, instruction.mOpcode, instructions[i + 1].mOperand,
+                              instructions[i + 2].mOpcode, iCount, ioBuffers);
+                i += 2;
+                break;
+            }
+            WithArithmetic(instruction.mOpcode,
+                           [&](auto iOp) { ApplyBlock(acc, left, iCount, ioBuffers, iOp); });
             break;
-        case OP_DIV:
-            ApplyBlock(acc, pop(), iCount, ioBuffers, [](double l, double r) { return l / r; });
-            break;
+        }
         case OP_NEG:
             if (acc.mBlock) {
                 for (int32_t k = 0; k < iCount; ++k)
@@ -585,35 +666,6 @@ bool IsBareIdentifier(const ME_Program& iProgram)
 bool MayBeInteger(double iNumber)
 {
     return std::abs(iNumber) < 2147483648.0 && iNumber == static_cast<double>(static_cast<int32_t>(iNumber));
-}
-
-// The identifier index of a program that is just "push the index, read the identifier"; -1 for any other.
-int32_t IdentifierOnly(const ME_Program& iProgram)
-{
-    const auto& instructions = iProgram.mInstructions;
-    if (instructions.size() != 3 || instructions[0].mOpcode != OP_PUSH || instructions[1].mOpcode != OP_IDENTIFIER)
-        return -1;
-    const double index = instructions[0].mOperand;
-    return index >= 0 && index < 2147483647.0 && index == std::trunc(index) ? static_cast<int32_t>(index) : -1;
-}
-
-// The value zo_RunFormula gives for such a program, without running the interpreter.
-zo_CAttributeValue RunIdentifier(zo_CNamespace* iNamespace, int32_t iIndex, int32_t iCase)
-{
-    Value result;
-    try {
-        ME_ClientGetIdentifierValue(result, iNamespace, iIndex, iCase);
-    } catch (const zo_CDataElement::XIncompatibleTypes&) {
-        result.Clear();
-        result.SetDouble(zo_TypeErrorValue());
-    } catch (const zo_CFormulaFunction::XBadArgumentCount&) {
-        result.Clear();
-        result.SetDouble(zo_ArgCountErrorValue());
-    } catch (...) {
-        result.Clear();
-        result.SetDouble(zo_EvaluationErrorValue());
-    }
-    return result;
 }
 
 } // namespace

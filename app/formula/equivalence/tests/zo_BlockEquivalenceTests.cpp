@@ -197,6 +197,11 @@ std::vector<std::string> FixedCorpus() {
         Node("over", {Call("next", {y, big}), Call("mean", {y})}),
         Node("plus", {Call("rank", {y}), Call("uniqueRank", {x})}),
         Node("lessthan", {Call("zScore", {y}), N(0.5)}),
+        // Two arithmetic steps with constants, the constant on either side of the first.
+        Node("times", {Node("over", {N(2), x}), N(3)}),
+        Node("times", {Node("plus", {x, N(1e300)}), N(1e300)}),
+        Node("plus", {Node("over", {z, N(0)}), N(1)}),
+        Node("over", {Node("plus", {i, Node("minus", {N(3)})}), N(2)}),
         Call("mean", {Call("prev", {y, N(0)})}),
         Call("rank", {Call("next", {x}), big}),
         Call("sum", {Call("rank", {Call("rank", {y})}), Node("lessthan", {x, y})}),
