@@ -5,14 +5,14 @@
 
 #include <cstddef>
 
+/// How many nodes ahead on their stacks the walks of whole trees fetch a record.
+inline constexpr std::size_t ME_kPrefetchDepth = 4;
+
 /// Calls iVisit on every node of the tree in preorder (the order of ME_NextInPreorder) until it returns
 /// false, and gives false when a visit stopped it. A visit may change the visited node's own content and
 /// children, which are then the ones visited next, but no other node. The nodes still to be visited wait
 /// on a stack instead of being found again through parents and indexes, so that the memory reads of
 /// siblings overlap; small trees need no allocation.
-/// How many nodes ahead on their stacks the walks of whole trees fetch a record.
-inline constexpr std::size_t ME_kPrefetchDepth = 4;
-
 template <typename Node, typename Visit> bool ME_VisitPreorder(Node* iTree, Visit&& iVisit) {
     if (!iTree)
         return true;
