@@ -3,7 +3,10 @@
 
 #include "zo_CAnalysisTableComponent.h"
 #include "zo_CAnalysisTableContent.h"
+#include "zo_CMTNode.h"
 
+#include "app/data/zo_CCaseDataNotification.h"
+#include "app/shell/zo_CDataSourceView.h"
 #include "app/shell/zo_CTextTitleBarView.h"
 #include "app/shell/zo_CTitleBarView.h"
 
@@ -29,6 +32,17 @@ void zo_CAnalysisTableFrame::PrivAttach() const {
     auto* self = const_cast<zo_CAnalysisTableFrame*>(this);
     self->ListenTo(mContent, zan_kBracketEndCode);
     self->ListenTo(mContent, zan_kNotifierDyingCode);
+    // The title bar's icon names the collection the node reads: it follows the node to a new one.
+    self->ListenTo(&mContent->GetTableNode(), zo_kSourceAttached);
+    self->ListenTo(&mContent->GetTableNode(), zo_kSourceRemoved);
+}
+
+void zo_CAnalysisTableFrame::PrivFollowSource() {
+    if (mTitleView == nullptr || mComponent == nullptr)
+        return;
+    if (zo_CDataSourceView* icon = mTitleView->GetDataSourceView())
+        if (icon->SetComponent(mComponent, mComponent->GetDataSource()))
+            mTitleView->RefreshDataSource();
 }
 
 zo_CAnalysisTableComponent* zo_CAnalysisTableFrame::GetTableComponent() const {
@@ -77,5 +91,9 @@ void zo_CAnalysisTableFrame::ReceiveNotification(zan_CNotification& ioNotificati
         }
         return;
     }
+    const std::uint32_t code = ioNotification.GetCode();
+    if (mContent && (code == zo_kSourceAttached || code == zo_kSourceRemoved) &&
+        ioNotification.GetSender() == static_cast<const zan_MNotifier*>(&mContent->GetTableNode()))
+        PrivFollowSource();
     zo_CFilteredFrame::ReceiveNotification(ioNotification);
 }

@@ -10,7 +10,9 @@ class zo_CTextTitleBarView;
 /**
  * Stacks the filter bar over the table's node, a text title bar with the component's kind name and the
  * table's views (made by the concrete frame), shows icon 527 when collapsed, and draws nothing while its
- * content is inside a batch of changes. Hears the content's 'NSen'. Level 'AnTF', empty.
+ * content is inside a batch of changes. Hears the content's 'NSen'; the title bar's icon follows the table
+ * to the collection it reads whenever the table's node takes another source or loses it. Level 'AnTF',
+ * empty.
  */
 class zo_CAnalysisTableFrame : public zo_CFilteredFrame {
     ZAN_STREAMABLE_CLASS(zo_CAnalysisTableFrame, zo_CFilteredFrame, zan_FourCC("AnTF"))
@@ -42,6 +44,7 @@ class zo_CAnalysisTableFrame : public zo_CFilteredFrame {
 
 private:
     void PrivAttach() const;
+    void PrivFollowSource();
 
     zo_CTextTitleBarView* mTitleView = nullptr; // a subview
     mutable zo_CAnalysisTableComponent* mComponent = nullptr;

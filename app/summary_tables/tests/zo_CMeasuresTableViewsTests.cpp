@@ -17,6 +17,8 @@
 
 #include "app/shell/zo_CAttributeFormat.h"
 #include "app/shell/zo_CDataSourceFormat.h"
+#include "app/shell/zo_CDataSourceView.h"
+#include "app/shell/zo_CTextTitleBarView.h"
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CStorageSpec.h"
@@ -217,6 +219,24 @@ TEST_F(MeasuresTableViews, AHeaderNoScrollerOwnsIsFramedInBlackAndAScrolledOneIs
             unframed += (scrolled.pixel(x, y) & 0xFFFFFFu) != 0 ? 1 : 0;
         }
     EXPECT_GT(unframed, 0) << "a scrolled header draws no frame";
+}
+
+TEST_F(MeasuresTableViews, TheTitleBarsIconNamesTheCollectionTheTableReadsAsItChanges) {
+    zo_CDataSourceView* icon = mFrame->GetTitleView()->GetDataSourceView();
+    ASSERT_NE(icon, nullptr);
+    const auto label = [&] {
+        zan_CString text;
+        icon->GetLabel(text);
+        return text.ToStdString();
+    };
+    EXPECT_EQ(label(), "People");
+    mTable->GetMeasuresContent()->SetSourceRef(zan_CComponentReference());
+    mPlatform.RunPosted();
+    EXPECT_EQ(label(), "no data");
+    CCollection& other = Add<CCollection>("Mammals");
+    mTable->SetSourceRef(other.GetReference());
+    mPlatform.RunPosted();
+    EXPECT_EQ(label(), "Mammals");
 }
 
 TEST_F(MeasuresTableViews, CollectionsAreAcceptedOnlyWithoutASourceAndAttributesOnlyFromTheDocument) {
