@@ -162,7 +162,7 @@ zo_CDescAnalysisEngine::CAnova zo_CDescAnalysisEngine::ComputeAnova() {
     else if (anova.mF < 0.0)
         anova.mP = 1.0; // rounding can leave the between-cells sum just below 0
     else
-        anova.mP = 1.0 - zan_Fdtr(anova.mDFBetween, anova.mDFWithin, anova.mF);
+        anova.mP = zan_Fdtrc(anova.mDFBetween, anova.mDFWithin, anova.mF); // the upper tail itself, not 1 - P
     return anova;
 }
 

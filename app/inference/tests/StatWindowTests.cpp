@@ -607,6 +607,21 @@ TEST_F(StatWindow, ATestAndAnEstimateOfSleepHoursFollowTheTableUndoSaveAndOpenAg
         ASSERT_TRUE(child->DoCommand(kRedo));
         ASSERT_NE(FindFrame<zo_CGraphFrame>(frames), nullptr);
         EXPECT_NE(model.GetGraphLayout(), nullptr) << "the redone graph is the test's again";
+
+        // Each use makes a further graph of 250 by 250.
+        frames.SetCurrentFrame(test);
+        ASSERT_TRUE(child->DoCommand(42752));
+        std::vector<zo_CGraphFrame*> graphs;
+        for (const auto& frame : frames.GetFrames())
+            if (auto* found = dynamic_cast<zo_CGraphFrame*>(frame.get()))
+                graphs.push_back(found);
+        ASSERT_EQ(graphs.size(), 2u);
+        for (zo_CGraphFrame* made : graphs) {
+            zan_SPoint size;
+            made->GetSize(size);
+            EXPECT_EQ(size, zan_SPoint(250, 250));
+        }
+        ASSERT_TRUE(child->DoCommand(kUndo));
         ASSERT_TRUE(child->DoCommand(kUndo));
         EXPECT_EQ(UndoText(app, *child), "&Undo Value Change");
 

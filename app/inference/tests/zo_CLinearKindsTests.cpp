@@ -418,6 +418,29 @@ TEST_F(LinearKinds, AnalysisOfVarianceAgreesWithTheReference) {
         << report;
 }
 
+TEST_F(LinearKinds, AnAnalysisOfVarianceWithAHugeFHasATinyPNotZero) {
+    // Groups {1, 2, 3} and {100001, 100002, 100003}: F = 1.5e10 on (1, 4) df. mpmath at 50 digits gives
+    // p = 2.6666666654814814819e-20, which 1 - P(F <= 1.5e10) rounds to 0.
+    zo_CCollectionComponent& data = AddCollection("Far");
+    zo_CCollection& cases = data.GetCollectionContent()->GetCollection();
+    (void)coltest::AddNumbers(cases, "score", {1, 2, 3, 100001, 100002, 100003});
+    zo_CAttributeReference group;
+    cases.AddAttribute(group, zan_CString("team"), 0);
+    for (int32_t i = 0; i < 6; ++i) {
+        zo_CAttributeValue name;
+        name.SetText(zan_CString(i < 3 ? "a" : "b"));
+        cases.SetCaseValue(i, group, name);
+    }
+    zo_CStatModel& model = AddKind<zo_CStatTestComponent>("Analysis of Variance");
+    Drop(model, data, "score", 0);
+    Drop(model, data, "team", 1);
+    auto* anova = dynamic_cast<zo_CAnova*>(model.GetKind());
+    ASSERT_NE(anova, nullptr);
+    EXPECT_EQ(ValueOf(anova->GetF()), 1.5e10);
+    const double p = 2.6666666654814814819e-20;
+    EXPECT_NEAR(ValueOf(anova->GetPValue()), p, 1e-9 * p);
+}
+
 TEST(LinearKindLevels, KeepOnlyTheTypedInputs) {
     RegisterStatKinds();
     zo_CStatTestArchiver& archiver = zo_CStatTestArchiver::Get();

@@ -410,7 +410,7 @@ TEST_F(StatFamily, TheSourceIsHandedToTheKindOnceAndLettingItGoUndoes) {
     EXPECT_TRUE(text.empty());
 }
 
-TEST_F(StatFamily, TheModelHandsTheKindItsSlotsAndOneMoreAndTogglesVerboseBackAndForth) {
+TEST_F(StatFamily, TheModelHandsTheKindItsSlotsTogglesVerboseAndRelaysOnlySomeCodes) {
     auto& test = AddStat<zo_CStatTestComponent>();
     auto& empty = AddStat<zo_CStatTestComponent>();
     const std::vector<uint8_t> noSlots = ModelRecord(empty);
@@ -430,6 +430,12 @@ TEST_F(StatFamily, TheModelHandsTheKindItsSlotsAndOneMoreAndTogglesVerboseBackAn
     ModelOf(test).ToggleVerbose();
     EXPECT_EQ(ReportOf(test), verbose);
     EXPECT_EQ(trace.Joined(), "STvc STvc");
+
+    // Of the kind's codes the views hear the source's change, not the replaced attributes.
+    CTrace relayed(ModelOf(test), {"Cacr", "Csch"});
+    ModelOf(test).GetKind()->BroadcastCode(zo_kAttributesReplaced);
+    ModelOf(test).GetKind()->BroadcastCode(zo_kSourceChanged);
+    EXPECT_EQ(relayed.Joined(), "Csch");
 
     ReadModel(test, noSlots);
     EXPECT_EQ(ModelOf(test).GetStoredSlotCount(), 0) << "a level of no slots leaves none";
