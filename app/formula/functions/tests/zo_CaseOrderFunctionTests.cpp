@@ -153,6 +153,20 @@ TEST_F(CaseOrder, PrevAndNext) {
         }
     }
     EXPECT_EQ(mColumns.mReads - aheadBefore, 2);
+
+    // next reads such a column in place the same way.
+    auto following = Make(Call("next", {Id("p"), N(9)}));
+    const int followingBefore = mColumns.mReads;
+    const double followingExpected[] = {0, 2, 3.25, 4.5, 9};
+    for (int32_t i = 0; i < 5; ++i) {
+        zo_CAttributeValue value;
+        following->Evaluate(value, i);
+        EXPECT_EQ(value.IsEmpty(), i == 0) << i;
+        if (i != 0) {
+            EXPECT_EQ(value.GetDouble(), followingExpected[i]) << i;
+        }
+    }
+    EXPECT_EQ(mColumns.mReads - followingBefore, 2);
 }
 
 TEST_F(CaseOrder, RunLength) {
