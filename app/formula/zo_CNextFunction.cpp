@@ -3,6 +3,7 @@
 
 #include "zo_UFunctionLibrary.h"
 
+#include <cmath>
 #include <vector>
 
 void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
@@ -13,6 +14,37 @@ void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
     zo_CAttributeValue value = zo_UFunctionLibrary::MakeNumber(0.0);
     if (iRange.GetArgCount() >= 2 && caseCount > 0)
         zo_UFunctionLibrary::EvaluateGuarded(iRange, 1, last, value, mResult);
+    // Over every case, a column of packed doubles is read in place: each case's result is the next case's
+    // value, in case order; only a number with a fractional part is known to be the double the case holds.
+    const zo_SAggregateContext& context = iRange.GetContext();
+    if (const double* view =
+            !iRange.HasList() && caseCount > 1
+                ? zo_ViewPlainNumbers(context.mArguments[0], context.mNamespace, 0, caseCount)
+                : nullptr) {
+        const auto read = [&](int32_t iCase, zo_CAttributeValue& oValue) {
+            const double x = view[iCase];
+            if (x == x && !(std::abs(x) < 2147483648.0 && x == std::trunc(x)))
+                oValue = zo_UFunctionLibrary::MakeNumber(x);
+            else
+                zo_UFunctionLibrary::EvaluateGuarded(iRange, 0, iCase, oValue, mResult);
+        };
+        const int32_t current = context.mCase;
+        const zo_CAttributeValue fallback = value;
+        // A case outside the collection gets the first case's value, as the run from the back leaves it.
+        zo_CAttributeValue first;
+        read(0, first);
+        mResult = first;
+        for (int32_t i = 0; i < caseCount; ++i) {
+            if (i + 1 < caseCount)
+                read(i + 1, value);
+            else
+                value = fallback;
+            iRange.SetValue(i, value);
+            if (i == current)
+                mResult = value;
+        }
+        return;
+    }
     // The values in range, then each case's result from the back; stored in case order.
     std::vector<zo_CAttributeValue> results(static_cast<size_t>(caseCount));
     std::vector<int32_t> cases;

@@ -5,6 +5,9 @@
 
 #include "app/data/zo_ErrorValues.h"
 
+#include <algorithm>
+#include <cmath>
+
 void zo_CPrevFunction::Accumulate(const zo_CCaseRange& iRange) {
     const int32_t first = zo_UFunctionLibrary::GetFirst(iRange);
     const int32_t current = iRange.GetContext().mCase;
@@ -21,10 +24,34 @@ void zo_CPrevFunction::Accumulate(const zo_CCaseRange& iRange) {
         if (iRange.GetValue(stored - 1, previous))
             value = previous;
     }
-    for (int32_t i = stored; i <= current; ++i) {
-        if (i > first && zo_UFunctionLibrary::Contains(iRange, i - 1))
-            zo_UFunctionLibrary::EvaluateGuarded(iRange, 0, i - 1, value, mResult);
-        iRange.SetValue(i, value);
+    // Over every case, a column of packed doubles is read in place and the results of the next cases are
+    // stored now: reading it runs nothing, so their own calls would store the same.
+    int32_t end = current + 1;
+    int32_t viewFirst = 0;
+    const double* view = nullptr;
+    if (!iRange.HasList()) {
+        const int32_t ahead = std::min(zo_UFunctionLibrary::GetCaseCount(iRange), current + 1 + kReadAhead);
+        viewFirst = std::max(stored - 1, 0);
+        const zo_SAggregateContext& context = iRange.GetContext();
+        if (current + 1 < ahead)
+            view = zo_ViewPlainNumbers(context.mArguments[0], context.mNamespace, viewFirst,
+                                       ahead - 1 - viewFirst);
+        if (view)
+            end = ahead;
     }
-    mResult = value;
+    zo_CAttributeValue atCurrent;
+    for (int32_t i = stored; i < end; ++i) {
+        if (i > first && zo_UFunctionLibrary::Contains(iRange, i - 1)) {
+            // Only a number with a fractional part is known to be the double the case holds.
+            const double x = view ? view[i - 1 - viewFirst] : std::nan("");
+            if (x == x && !(std::abs(x) < 2147483648.0 && x == std::trunc(x)))
+                value = zo_UFunctionLibrary::MakeNumber(x);
+            else
+                zo_UFunctionLibrary::EvaluateGuarded(iRange, 0, i - 1, value, mResult);
+        }
+        iRange.SetValue(i, value);
+        if (i == current)
+            atCurrent = value;
+    }
+    mResult = atCurrent;
 }

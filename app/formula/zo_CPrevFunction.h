@@ -13,4 +13,8 @@ public:
     zo_CPrevFunction() : zo_CAggregateFunction(false, 1, 3) {}
 
     void Accumulate(const zo_CCaseRange& iRange) override;
+
+private:
+    // Cases past the one asked for whose results are stored with it, where that runs nothing.
+    static constexpr int32_t kReadAhead = 4096;
 };

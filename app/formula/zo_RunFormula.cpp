@@ -399,6 +399,8 @@ public:
         double* mBlock = nullptr;
         const double* mView = nullptr;
         double mConstant = 0;
+        // Set where the block was written by a step that saw no NaN among its results.
+        bool mNaNFree = false;
         [[nodiscard]] const double* Numbers() const { return mBlock ? mBlock : mView; }
     };
     std::vector<SOperand> mStack;
@@ -417,6 +419,17 @@ const uint16_t kPlainDoubleFlags = [] {
     return value.GetFlagWord();
 }();
 
+// Writes iResult(k) for each k into oOut; true when none of them is a NaN.
+template <typename TResult> bool WriteBlock(double* oOut, int32_t iCount, TResult iResult) {
+    uint32_t nan = 0;
+    for (int32_t k = 0; k < iCount; ++k) {
+        const double result = iResult(k);
+        oOut[k] = result;
+        nan |= static_cast<uint32_t>(result != result);
+    }
+    return nan == 0;
+}
+
 // acc = left op acc case by case, into a block of one of them (or a new one when both are read in place);
 // constants stay constants.
 template <typename TOp>
@@ -429,21 +442,19 @@ void ApplyBlock(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuffers& 
         return;
     }
     double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock ? iLeft.mBlock : ioBuffers.Take();
+    bool nanFree = false;
     if (left && right) {
-        for (int32_t k = 0; k < iCount; ++k)
-            out[k] = iOp(left[k], right[k]);
+        nanFree = WriteBlock(out, iCount, [&](int32_t k) { return iOp(left[k], right[k]); });
     } else if (left) {
         const double constant = ioAcc.mConstant;
-        for (int32_t k = 0; k < iCount; ++k)
-            out[k] = iOp(left[k], constant);
+        nanFree = WriteBlock(out, iCount, [&](int32_t k) { return iOp(left[k], constant); });
     } else {
         const double constant = iLeft.mConstant;
-        for (int32_t k = 0; k < iCount; ++k)
-            out[k] = iOp(constant, right[k]);
+        nanFree = WriteBlock(out, iCount, [&](int32_t k) { return iOp(constant, right[k]); });
     }
     if (iLeft.mBlock && iLeft.mBlock != out)
         ioBuffers.Give(iLeft.mBlock);
-    ioAcc = SOperand{out, nullptr, 0};
+    ioAcc = SOperand{out, nullptr, 0, nanFree};
 }
 
 [[nodiscard]] bool IsArithmetic(uint32_t iOpcode) {
@@ -473,18 +484,18 @@ void ApplyTwoSteps(SOperand& ioAcc, SOperand iLeft, uint32_t iFirstStep, double 
     const double* numbers = numbersLeft ? iLeft.Numbers() : ioAcc.Numbers();
     const double constant = numbersLeft ? ioAcc.mConstant : iLeft.mConstant;
     double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock ? iLeft.mBlock : ioBuffers.Take();
+    bool nanFree = false;
     WithArithmetic(iFirstStep, [&](auto iFirst) {
         WithArithmetic(iSecondStep, [&](auto iSecond) {
-            if (numbersLeft) {
-                for (int32_t k = 0; k < iCount; ++k)
-                    out[k] = iSecond(iFirst(numbers[k], constant), iConstant);
-            } else {
-                for (int32_t k = 0; k < iCount; ++k)
-                    out[k] = iSecond(iFirst(constant, numbers[k]), iConstant);
-            }
+            nanFree =
+                numbersLeft
+                    ? WriteBlock(out, iCount,
+                                 [&](int32_t k) { return iSecond(iFirst(numbers[k], constant), iConstant); })
+                    : WriteBlock(out, iCount,
+                                 [&](int32_t k) { return iSecond(iFirst(constant, numbers[k]), iConstant); });
         });
     });
-    ioAcc = SOperand{out, nullptr, 0};
+    ioAcc = SOperand{out, nullptr, 0, nanFree};
 }
 
 // 1 or 0 for two numbers; NaN (a case to run alone) when either side is not a plain number.
@@ -498,8 +509,9 @@ double Compare(double iLeft, double iRight, TCompare iCompare)
 
 // Runs a block program over at most kBlock cases into oValues; false when an identifier gives no block.
 bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFirst, int32_t iCount,
-              CBlockBuffers& ioBuffers, double* oValues)
-{
+              CBlockBuffers& ioBuffers, double* oValues, bool* oNaNFree = nullptr) {
+    if (oNaNFree)
+        *oNaNFree = false;
     std::vector<SOperand>& stack = ioBuffers.mStack;
     stack.clear();
     SOperand acc;
@@ -645,10 +657,17 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             return false;
         }
     }
-    if (const double* numbers = acc.Numbers(); !numbers)
+    bool nanFree = false;
+    if (const double* numbers = acc.Numbers(); !numbers) {
         std::fill(oValues, oValues + iCount, acc.mConstant);
-    else if (numbers != oValues)
-        std::copy(numbers, numbers + iCount, oValues);
+        nanFree = acc.mConstant == acc.mConstant;
+    } else {
+        if (numbers != oValues)
+            std::copy(numbers, numbers + iCount, oValues);
+        nanFree = acc.mBlock && acc.mNaNFree;
+    }
+    if (oNaNFree)
+        *oNaNFree = nanFree;
     release();
     return true;
 }
@@ -744,8 +763,9 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
         const int32_t n = std::min(kBlock, iCount - start);
         const int32_t first = iFirstCase + start;
         double* out = oNumbers + start;
-        const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, out);
-        if (done && !zo_AnyNotFinite(out, n))
+        bool nanFree = false;
+        const bool done = blockable && RunBlock(*iProgram, iNamespace, first, n, buffers, out, &nanFree);
+        if (done && (nanFree || !zo_AnyNotFinite(out, n)))
             continue;
         for (int32_t k = 0; k < n; ++k) {
             if (!done || std::isnan(out[k]))

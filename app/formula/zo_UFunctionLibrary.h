@@ -100,23 +100,23 @@ public:
         zo_CAttributeValue value;
         // The cases at positions i .. i + n - 1 with their numbers (NaN for a case to run alone), or all
         // alone.
-        const auto take = [&](int32_t i, const double* iRun, int32_t n) {
-            if (iRun && !zo_AnyNotFinite(iRun, n))
-                return iNumbers(i, iRun, n);
+        const auto take = [&](int32_t iPosition, const double* iRun, int32_t iCount) {
+            if (iRun && !zo_AnyNotFinite(iRun, iCount))
+                return iNumbers(iPosition, iRun, iCount);
             int32_t k = 0;
-            while (k < n) {
+            while (k < iCount) {
                 if (iRun) {
                     int32_t end = k;
-                    while (end < n && iRun[end] == iRun[end])
+                    while (end < iCount && iRun[end] == iRun[end])
                         ++end;
                     if (end > k) {
-                        if (!iNumbers(i + k, iRun + k, end - k))
+                        if (!iNumbers(iPosition + k, iRun + k, end - k))
                             return false;
                         k = end;
                         continue;
                     }
                 }
-                const int32_t c = iRange.GetCase(i + k);
+                const int32_t c = iRange.GetCase(iPosition + k);
                 EvaluateGuarded(iRange, iArgument, c, value, ioState...);
                 if (!iValue(c, static_cast<const zo_CAttributeValue&>(value)))
                     return false;
@@ -256,22 +256,23 @@ private:
     // Shorter runs of consecutive cases are run case by case.
     static constexpr int32_t kMinNumberRun = 16;
 
-    // The number of consecutive cases from the range's i-th, at most kBlockSize.
-    [[nodiscard]] static int32_t PrivStretchAt(const zo_CCaseRange& iRange, int32_t i) {
+    // The number of consecutive cases from position iPosition of the range on, at most kBlockSize.
+    [[nodiscard]] static int32_t PrivStretchAt(const zo_CCaseRange& iRange, int32_t iPosition) {
         const int32_t count = iRange.GetCount();
         if (!iRange.HasList())
-            return std::min(kBlockSize, count - i);
-        const int32_t first = iRange.GetCase(i);
+            return std::min(kBlockSize, count - iPosition);
+        const int32_t first = iRange.GetCase(iPosition);
         int32_t n = 1;
-        while (n < kBlockSize && i + n < count && iRange.GetCase(i + n) == first + n)
+        while (n < kBlockSize && iPosition + n < count && iRange.GetCase(iPosition + n) == first + n)
             ++n;
         return n;
     }
 
-    // The number of listed cases from the range's i-th whose cases lie below iEnd.
-    [[nodiscard]] static int32_t PrivListedWithin(const zo_CCaseRange& iRange, int32_t i, int32_t iEnd) {
+    // The number of the range's cases from position iPosition on that lie below case iEnd.
+    [[nodiscard]] static int32_t PrivListedWithin(const zo_CCaseRange& iRange, int32_t iPosition,
+                                                  int32_t iEnd) {
         int32_t listed = 0;
-        while (i + listed < iRange.GetCount() && iRange.GetCase(i + listed) < iEnd)
+        while (iPosition + listed < iRange.GetCount() && iRange.GetCase(iPosition + listed) < iEnd)
             ++listed;
         return listed;
     }

@@ -1,6 +1,8 @@
 // Bivariate aggregates, ranks and unique values, and the neighbouring-case functions.
 #include "FunctionTestSupport.h"
 
+#include <cmath>
+
 using namespace function_test;
 
 namespace {
@@ -132,6 +134,39 @@ TEST_F(CaseOrder, PrevAndNext) {
     EXPECT_EQ(mColumns.mReads - readsBefore, 49);
     EXPECT_EQ(prev->EvaluateAsDouble(10), 9) << "answered from the store";
     EXPECT_EQ(mColumns.mReads - readsBefore, 49);
+
+    // A column of packed doubles is read ahead in place: only a missing case and a whole number are run
+    // alone, and every later case is answered from the store.
+    mColumns.mCaseCount = 5;
+    mColumns.mNumbers["p"] = {0.5, std::nan(""), 2.0, 3.25, 4.5};
+    auto ahead = Make(Call("prev", {Id("p")}));
+    const int aheadBefore = mColumns.mReads;
+    EXPECT_EQ(ahead->EvaluateAsDouble(1), 0.5);
+    EXPECT_EQ(mColumns.mReads - aheadBefore, 2);
+    const double expected[] = {0, 0.5, 0, 2, 3.25};
+    for (int32_t i = 0; i < 5; ++i) {
+        zo_CAttributeValue value;
+        ahead->Evaluate(value, i);
+        EXPECT_EQ(value.IsEmpty(), i == 2) << i;
+        if (i != 2) {
+            EXPECT_EQ(value.GetDouble(), expected[i]) << i;
+        }
+    }
+    EXPECT_EQ(mColumns.mReads - aheadBefore, 2);
+
+    // next reads such a column in place the same way.
+    auto following = Make(Call("next", {Id("p"), N(9)}));
+    const int followingBefore = mColumns.mReads;
+    const double followingExpected[] = {0, 2, 3.25, 4.5, 9};
+    for (int32_t i = 0; i < 5; ++i) {
+        zo_CAttributeValue value;
+        following->Evaluate(value, i);
+        EXPECT_EQ(value.IsEmpty(), i == 0) << i;
+        if (i != 0) {
+            EXPECT_EQ(value.GetDouble(), followingExpected[i]) << i;
+        }
+    }
+    EXPECT_EQ(mColumns.mReads - followingBefore, 2);
 }
 
 TEST_F(CaseOrder, RunLength) {
