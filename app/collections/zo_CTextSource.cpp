@@ -548,8 +548,10 @@ public:
     }
     /// The last line's record, as many more times.
     void Repeat(int32_t iCount) {
-        if (iCount > 0)
-            mLines.insert(mLines.end(), static_cast<std::size_t>(iCount), mLines.back());
+        if (iCount <= 0)
+            return;
+        const uint32_t last = mLines.back();
+        mLines.insert(mLines.end(), static_cast<std::size_t>(iCount), last);
     }
     [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(mLines.size()); }
     [[nodiscard]] const zo_CTextLineStats& Get(int32_t iLine) const {
