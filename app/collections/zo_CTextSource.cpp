@@ -39,9 +39,13 @@ struct SStatsHash {
 struct SBlockMasks {
     uint64_t mPrintable = 0, mLetters = 0, mDigits = 0, mWhite = 0, mSpaces = 0, mTabs = 0, mDashes = 0,
              mCommas = 0, mLf = 0, mCr = 0, mZero = 0, mLead = 0, mFollow = 0, mKeys = 0;
-    /// Every byte is a digit, a point, a tab or a line feed and none begins a keyword, as in most blocks of
-    /// a table of numbers: the other classes are empty, the printable bytes are all but tabs and line feeds.
-    bool mPlain = false;
+};
+
+/// The three classes of a block of 64 bytes that are all digits, points, tabs and line feeds, as most
+/// blocks of a table of numbers are: the other classes are empty, the printable bytes are all but the tabs
+/// and line feeds, and the white space is those.
+struct SPlainMasks {
+    uint64_t mDigits = 0, mTabs = 0, mLf = 0;
 };
 
 /// The bytes that may begin a keyword, as the block scan compares them: at most kMaxKeyBytes values, else
@@ -55,7 +59,7 @@ struct SKeyBytes {
     /// Each byte repeated, for comparing many bytes at once.
     alignas(32) char mSplat[kMaxKeyBytes][32] = {};
     const bool* mTable = nullptr;
-    /// A digit, a point, a tab or a line feed may begin a keyword: no block is plain.
+    /// A digit, a point, a tab or a line feed may begin a keyword: no block is taken as plain.
     bool mPlainKey = false;
 };
 
@@ -132,6 +136,49 @@ void ClassifyBlock(const char* iBytes, const SKeyBytes& iKeys, SBlockMasks& oMas
             oMasks.mKeys |= iKeys.mTable[static_cast<unsigned char>(iBytes[i])] ? uint64_t{1} << i : 0;
 }
 
+/// True when the 64 bytes are all digits, points, tabs and line feeds; then their masks.
+bool PlainBlock(const char* iBytes, SPlainMasks& oMasks) {
+#if defined(__SSE2__)
+    __m128i digits[4];
+    __m128i tabs[4];
+    __m128i lfs[4];
+    __m128i all = _mm_set1_epi8(-1);
+    for (int b = 0; b < 4; ++b) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(iBytes + 16 * b));
+        digits[b] = Between(v, '0', '9');
+        tabs[b] = Is(v, '\t');
+        lfs[b] = Is(v, '\n');
+        all = _mm_and_si128(all,
+                            _mm_or_si128(_mm_or_si128(digits[b], tabs[b]), _mm_or_si128(lfs[b], Is(v, '.'))));
+    }
+    if (_mm_movemask_epi8(all) != 0xFFFF)
+        return false;
+    oMasks = SPlainMasks();
+    for (int b = 0; b < 4; ++b) {
+        oMasks.mDigits |= Bits(digits[b], b);
+        oMasks.mTabs |= Bits(tabs[b], b);
+        oMasks.mLf |= Bits(lfs[b], b);
+    }
+    return true;
+#else
+    SPlainMasks masks;
+    for (int i = 0; i < 64; ++i) {
+        const char c = iBytes[i];
+        const uint64_t bit = uint64_t{1} << i;
+        if (c >= '0' && c <= '9')
+            masks.mDigits |= bit;
+        else if (c == '\t')
+            masks.mTabs |= bit;
+        else if (c == '\n')
+            masks.mLf |= bit;
+        else if (c != '.')
+            return false;
+    }
+    oMasks = masks;
+    return true;
+#endif
+}
+
 /// Adds the bytes the mask names to the line's counts: a UTF-8 sequence is one printable character,
 /// counted at its first byte, and each byte pairs with the byte after it.
 void CountMasked(const SBlockMasks& iMasks, uint64_t iPairSpaces, uint64_t iPairDigits, uint64_t iBits,
@@ -140,18 +187,6 @@ void CountMasked(const SBlockMasks& iMasks, uint64_t iPairSpaces, uint64_t iPair
     const auto count = [iBits](uint64_t iMask) {
         return static_cast<uint32_t>(std::popcount(iBits & iMask));
     };
-    if (iMasks.mPlain) {
-        const uint32_t chars = count(~uint64_t{0});
-        const uint32_t tabs = count(iMasks.mTabs);
-        const uint32_t lineFeeds = count(iMasks.mLf);
-        ioStats.AddToCharCount(chars);
-        ioStats.AddToPrintableCount(chars - tabs - lineFeeds);
-        ioStats.AddToDigitCount(count(iMasks.mDigits));
-        ioStats.AddToWhitespaceCount(tabs + lineFeeds);
-        ioStats.AddToTabCount(tabs);
-        ioStats.AddToDigitPairCount(count(iPairDigits));
-        return;
-    }
     ioStats.AddToCharCount(count(~uint64_t{0}) - (iMasks.mFollow != 0 ? count(iMasks.mFollow) : 0));
     ioStats.AddToPrintableCount(count(iMasks.mPrintable) + (iMasks.mLead != 0 ? count(iMasks.mLead) : 0));
     ioStats.AddToDigitCount(count(iMasks.mDigits));
@@ -183,17 +218,32 @@ struct SScan {
     void* mOwner = nullptr;
     /// The byte length of the longest line ended so far, line ends included.
     int32_t mLongest = 0;
-    /// Takes lines that have ended, in order, many at a time.
-    void (*mEndLines)(void* ioOwner, const zo_CTextLineStats* iLines, int32_t iCount) = nullptr;
+    /// Takes lines that have ended, in order, many at a time; each line is followed by as many more lines
+    /// alike as its repeat count says.
+    void (*mEndLines)(void* ioOwner, const zo_CTextLineStats* iLines, const int32_t* iRepeats,
+                      int32_t iCount) = nullptr;
     void (*mKeywordAt)(void* ioOwner, std::size_t iPosition) = nullptr;
 };
 
 using ClassifyFunction = void (*)(const char*, const SKeyBytes&, SBlockMasks&);
+using PlainFunction = bool (*)(const char*, SPlainMasks&);
+
+/// Adds a part of a line lying in plain blocks: its bytes, digits, tabs, digit pairs and line feeds.
+void AddPlain(zo_CTextLineStats& ioStats, uint32_t iBytes, uint32_t iDigits, uint32_t iTabs, uint32_t iPairs,
+              uint32_t iLineFeeds) {
+    ioStats.AddToCharCount(iBytes);
+    ioStats.AddToPrintableCount(iBytes - iTabs - iLineFeeds);
+    ioStats.AddToDigitCount(iDigits);
+    ioStats.AddToWhitespaceCount(iTabs + iLineFeeds);
+    ioStats.AddToTabCount(iTabs);
+    ioStats.AddToDigitPairCount(iPairs);
+}
 
 /// Blocks of 64 bytes, each byte's classes a bit in a mask; a line's counts are the masks' bits from its
-/// first byte to its line end. The last block is copied with zeros behind, which end the pass as a zero
-/// byte in the text does.
-template <ClassifyFunction Classify> void ScanBlocks(SScan& ioScan) {
+/// first byte to its line end. Runs of plain blocks take three masks and count a line from four numbers,
+/// a line alike the one before it only raising that one's repeat count. The last block is copied with
+/// zeros behind, which end the pass as a zero byte in the text does.
+template <ClassifyFunction Classify, PlainFunction Plain> void ScanBlocks(SScan& ioScan) {
     // The place, the line's counts and the ended lines stay in this function's own variables, which
     // nothing else sees, so that one block's work need not wait for the last one's stores.
     const char* const text = ioScan.mText;
@@ -204,10 +254,76 @@ template <ClassifyFunction Classify> void ScanBlocks(SScan& ioScan) {
     zo_CTextLineStats line = ioScan.mLine;
     int32_t lineBytes = ioScan.mLineBytes;
     int32_t longest = ioScan.mLongest;
+    // Ended lines go to the owner once a batch is full; a plain block may end 64 more.
     constexpr int32_t kBatch = 64;
-    zo_CTextLineStats ended[kBatch];
+    zo_CTextLineStats ended[2 * kBatch];
+    int32_t repeats[2 * kBatch];
     int32_t endedCount = 0;
+    // The last ended line, when it lay wholly in plain blocks: its bytes, digits, tabs and digit pairs.
+    bool lastIsPlain = false;
+    uint32_t lastBytes = 0, lastDigits = 0, lastTabs = 0, lastPairs = 0;
+    const auto flush = [&] {
+        if (endedCount > 0)
+            ioScan.mEndLines(ioScan.mOwner, ended, repeats, endedCount);
+        endedCount = 0;
+        lastIsPlain = false;
+    };
     constexpr uint64_t kNextBit = uint64_t{1} << 63;
+    // Plain blocks while they last, the last 64 bytes left and the batch not full.
+    const auto plainBlocks = [&] {
+        // The line's counts before the run stay in line until the line ends.
+        bool before = lineBytes != 0;
+        uint32_t bytes = 0, digits = 0, tabs = 0, pairs = 0;
+        SPlainMasks masks;
+        while (size - pos > 64 && endedCount < kBatch && Plain(text + pos, masks)) {
+            const char next = text[pos + 64];
+            const uint64_t pairBits =
+                masks.mDigits & ((masks.mDigits >> 1) | (next >= '0' && next <= '9' ? kNextBit : 0));
+            // The bits from the line's first byte in this block up.
+            uint64_t from = ~uint64_t{0};
+            int first = 0;
+            for (uint64_t ends = masks.mLf; ends != 0; ends &= ends - 1) {
+                const int end = std::countr_zero(ends);
+                const uint64_t part = from & (ends ^ (ends - 1));
+                bytes += static_cast<uint32_t>(end + 1 - first);
+                digits += static_cast<uint32_t>(std::popcount(masks.mDigits & part));
+                tabs += static_cast<uint32_t>(std::popcount(masks.mTabs & part));
+                pairs += static_cast<uint32_t>(std::popcount(pairBits & part));
+                longest = std::max(longest, (before ? lineBytes : 0) + static_cast<int32_t>(bytes));
+                if (!before && lastIsPlain && bytes == lastBytes && digits == lastDigits &&
+                    tabs == lastTabs && pairs == lastPairs) {
+                    ++repeats[endedCount - 1];
+                } else {
+                    if (!before)
+                        line.Reset();
+                    AddPlain(line, bytes, digits, tabs, pairs, 1);
+                    ended[endedCount] = line;
+                    repeats[endedCount] = 0;
+                    ++endedCount;
+                    lastIsPlain = !before;
+                    lastBytes = bytes;
+                    lastDigits = digits;
+                    lastTabs = tabs;
+                    lastPairs = pairs;
+                    before = false;
+                }
+                bytes = digits = tabs = pairs = 0;
+                first = end + 1;
+                from = ~(ends ^ (ends - 1));
+            }
+            bytes += static_cast<uint32_t>(64 - first);
+            digits += static_cast<uint32_t>(std::popcount(masks.mDigits & from));
+            tabs += static_cast<uint32_t>(std::popcount(masks.mTabs & from));
+            pairs += static_cast<uint32_t>(std::popcount(pairBits & from));
+            pos += 64;
+        }
+        if (!before) {
+            line.Reset();
+            lineBytes = 0;
+        }
+        AddPlain(line, bytes, digits, tabs, pairs, 0);
+        lineBytes += static_cast<int32_t>(bytes);
+    };
     SBlockMasks masks;
     // The block's bytes below the limit, each byte with the one after it (next, after the block).
     const auto count = [&](char iNext, int iLimit) {
@@ -226,12 +342,13 @@ template <ClassifyFunction Classify> void ScanBlocks(SScan& ioScan) {
             const int end = std::countr_zero(ends);
             const uint64_t through = end == 63 ? ~uint64_t{0} : (uint64_t{1} << (end + 1)) - 1;
             CountMasked(masks, pairSpaces, pairDigits, through & ~((uint64_t{1} << first) - 1), line);
-            ended[endedCount++] = line;
+            ended[endedCount] = line;
+            repeats[endedCount] = 0;
+            ++endedCount;
+            lastIsPlain = false;
             longest = std::max(longest, lineBytes + end + 1 - first);
-            if (endedCount == kBatch) {
-                ioScan.mEndLines(ioScan.mOwner, ended, endedCount);
-                endedCount = 0;
-            }
+            if (endedCount >= kBatch)
+                flush();
             line.Reset();
             lineBytes = 0;
             first = end + 1;
@@ -244,6 +361,15 @@ template <ClassifyFunction Classify> void ScanBlocks(SScan& ioScan) {
     // Whole blocks with a byte after them; a zero byte ends the pass.
     bool stopped = false;
     while (size - pos > 64) {
+        if (!keyBytes.mPlainKey) {
+            plainBlocks();
+            if (endedCount >= kBatch) {
+                flush();
+                continue;
+            }
+            if (size - pos <= 64)
+                break;
+        }
         Classify(text + pos, keyBytes, masks);
         if (masks.mZero != 0) {
             const int limit = std::countr_zero(masks.mZero);
@@ -267,8 +393,7 @@ template <ClassifyFunction Classify> void ScanBlocks(SScan& ioScan) {
         pos += static_cast<std::size_t>(limit);
         stopped = limit < 64;
     }
-    if (endedCount > 0)
-        ioScan.mEndLines(ioScan.mOwner, ended, endedCount);
+    flush();
     ioScan.mPosition = pos;
     ioScan.mLine = line;
     ioScan.mLineBytes = lineBytes;
@@ -276,7 +401,7 @@ template <ClassifyFunction Classify> void ScanBlocks(SScan& ioScan) {
 }
 
 void ScanBlocksPlain(SScan& ioScan) {
-    ScanBlocks<ClassifyBlock>(ioScan);
+    ScanBlocks<ClassifyBlock, PlainBlock>(ioScan);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -294,31 +419,29 @@ void ScanBlocksPlain(SScan& ioScan) {
     return _mm256_cmpeq_epi8(v, _mm256_set1_epi8(c));
 }
 
+[[gnu::target("avx2")]] bool PlainBlockAvx2(const char* iBytes, SPlainMasks& oMasks) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(iBytes));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(iBytes + 32));
+    const __m256i lowDigits = Between32(low, '0', '9');
+    const __m256i highDigits = Between32(high, '0', '9');
+    const __m256i lowTabs = Is32(low, '\t');
+    const __m256i highTabs = Is32(high, '\t');
+    const __m256i lowLf = Is32(low, '\n');
+    const __m256i highLf = Is32(high, '\n');
+    const __m256i plain = _mm256_and_si256(
+        _mm256_or_si256(_mm256_or_si256(lowDigits, lowTabs), _mm256_or_si256(lowLf, Is32(low, '.'))),
+        _mm256_or_si256(_mm256_or_si256(highDigits, highTabs), _mm256_or_si256(highLf, Is32(high, '.'))));
+    if (_mm256_movemask_epi8(plain) != -1)
+        return false;
+    oMasks.mDigits = Bits32(lowDigits, 0) | Bits32(highDigits, 1);
+    oMasks.mTabs = Bits32(lowTabs, 0) | Bits32(highTabs, 1);
+    oMasks.mLf = Bits32(lowLf, 0) | Bits32(highLf, 1);
+    return true;
+}
+
 [[gnu::target("avx2")]] void ClassifyBlockAvx2(const char* iBytes, const SKeyBytes& iKeys,
                                                SBlockMasks& oMasks) {
     oMasks = SBlockMasks();
-    if (!iKeys.mPlainKey) {
-        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(iBytes));
-        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(iBytes + 32));
-        const __m256i lowDigits = Between32(low, '0', '9');
-        const __m256i highDigits = Between32(high, '0', '9');
-        const __m256i lowTabs = Is32(low, '\t');
-        const __m256i highTabs = Is32(high, '\t');
-        const __m256i lowLf = Is32(low, '\n');
-        const __m256i highLf = Is32(high, '\n');
-        const __m256i plain = _mm256_and_si256(
-            _mm256_or_si256(_mm256_or_si256(lowDigits, lowTabs), _mm256_or_si256(lowLf, Is32(low, '.'))),
-            _mm256_or_si256(_mm256_or_si256(highDigits, highTabs), _mm256_or_si256(highLf, Is32(high, '.'))));
-        if (_mm256_movemask_epi8(plain) == -1) {
-            oMasks.mDigits = Bits32(lowDigits, 0) | Bits32(highDigits, 1);
-            oMasks.mTabs = Bits32(lowTabs, 0) | Bits32(highTabs, 1);
-            oMasks.mLf = Bits32(lowLf, 0) | Bits32(highLf, 1);
-            oMasks.mPrintable = ~(oMasks.mTabs | oMasks.mLf);
-            oMasks.mWhite = oMasks.mTabs | oMasks.mLf;
-            oMasks.mPlain = true;
-            return;
-        }
-    }
     for (int h = 0; h < 2; ++h) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(iBytes + 32 * h));
         const __m256i tab = Is32(v, '\t');
@@ -377,7 +500,7 @@ void ScanBlocksPlain(SScan& ioScan) {
 }
 
 [[gnu::target("avx2,popcnt"), gnu::flatten]] void ScanBlocksAvx2(SScan& ioScan) {
-    ScanBlocks<ClassifyBlockAvx2>(ioScan);
+    ScanBlocks<ClassifyBlockAvx2, PlainBlockAvx2>(ioScan);
 }
 
 void ScanAllBlocks(SScan& ioScan) {
@@ -422,6 +545,13 @@ public:
             mCache[slot] = index;
         }
         mLines.push_back(index);
+    }
+    /// The last line's record, as many more times.
+    void Repeat(int32_t iCount) {
+        if (iCount <= 0)
+            return;
+        const uint32_t last = mLines.back();
+        mLines.insert(mLines.end(), static_cast<std::size_t>(iCount), last);
     }
     [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(mLines.size()); }
     [[nodiscard]] const zo_CTextLineStats& Get(int32_t iLine) const {
@@ -619,11 +749,14 @@ void zo_CTextSource::Prescan() {
     scan.mCrLfIsOneLineEnd = mCrLfIsOneLineEnd;
     scan.mKeys = &keys;
     scan.mOwner = this;
-    scan.mEndLines = [](void* ioOwner, const zo_CTextLineStats* iLines, int32_t iCount) {
+    scan.mEndLines = [](void* ioOwner, const zo_CTextLineStats* iLines, const int32_t* iRepeats,
+                        int32_t iCount) {
         auto& source = *static_cast<zo_CTextSource*>(ioOwner);
-        source.mRange.mLine += iCount;
-        for (int32_t i = 0; i < iCount; ++i)
+        for (int32_t i = 0; i < iCount; ++i) {
             source.mStats->Append(iLines[i]);
+            source.mStats->Repeat(iRepeats[i]);
+            source.mRange.mLine += 1 + iRepeats[i];
+        }
     };
     scan.mKeywordAt = [](void* ioOwner, std::size_t iPosition) {
         static_cast<zo_CTextSource*>(ioOwner)->PrivCountKeywordsAt(iPosition);

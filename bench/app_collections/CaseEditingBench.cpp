@@ -44,9 +44,14 @@ std::unique_ptr<zo_CCollection> Filled(int iCases) {
     return collection;
 }
 
+/// Copy and paste of the selected cases: all (range 1 is 0), or all but every range(1)-th case, whose
+/// copy cannot be the collection's own holder.
 void BM_CopyAndPasteCasesAgainstPlainDoubles(benchmark::State& state) {
     const auto kCases = static_cast<int>(state.range(0));
     std::unique_ptr<zo_CCollection> source = Filled(kCases);
+    const auto kEvery = static_cast<int>(state.range(1));
+    for (int i = 0; kEvery > 0 && i < kCases; i += kEvery)
+        source->SetCasesSelected(i, false, 1);
     double copy = 0.0;
     double paste = 0.0;
     double plain = 0.0;
@@ -85,6 +90,11 @@ void BM_CopyAndPasteCasesAgainstPlainDoubles(benchmark::State& state) {
     state.counters["plain_s"] = plain;
     state.counters["copy_and_paste_over_plain"] = (copy + paste) / plain;
 }
-BENCHMARK(BM_CopyAndPasteCasesAgainstPlainDoubles)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyAndPasteCasesAgainstPlainDoubles)
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1'000'000})
+    ->Args({1'000'000, 10})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -214,7 +214,7 @@ TEST(TextSourceTest, PrescanCountsAsByteByByteAcrossBlocks) {
     // Texts of every character kind, line ends and keywords falling on each side of the scan's blocks,
     // zero bytes, starts inside UTF-8 sequences, and more keyword first bytes than are compared at once;
     // tables of numbers (digits, points, tabs, line feeds) with a rare other character, and a keyword that
-    // begins with a digit.
+    // begins with a digit; long tables of whole rows, most alike the row before, and runs of empty lines.
     const std::vector<std::string> pieces = {"a",
                                              "Z",
                                              "  ",
@@ -241,23 +241,54 @@ TEST(TextSourceTest, PrescanCountsAsByteByByteAcrossBlocks) {
     const std::vector<std::vector<std::string>> keywordSets = {
         {}, {"<table", "<td", "aa"}, {"<table", "aa", "z", "q", "m", "\xC3\xB6", ","}, {"<td", "1.5"}};
     const std::vector<std::string> numbers = {"12", "7", "\t", ".", "\n", "1.5"};
+    const std::vector<std::string> rows = {"12.5\t7\t0.25\n",
+                                           "3.75\t10\t1\n",
+                                           "12.5\t7\t0.2\n",
+                                           "\n",
+                                           "\t\n",
+                                           "99\n",
+                                           "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\n"};
+    struct SText {
+        std::string mText;
+        std::size_t mStart = 0;
+        const std::vector<std::string>* mKeywords = nullptr;
+    };
+    std::vector<SText> texts;
+    // A line begun in a block of letters and ended in a plain block, where the plain part alone is alike
+    // the plain line before it; rows alike but for their tabs.
+    std::string rowsAround;
+    for (int i = 0; i < 16; ++i)
+        rowsAround += "1\t2\n";
+    texts.push_back({rowsAround + std::string(64, 'a') + rowsAround + rowsAround, 0, &keywordSets[0]});
+    texts.push_back({rowsAround + "1.5.2\n1.5\t2\n1.5.2\n" + rowsAround, 0, &keywordSets[0]});
     std::mt19937 random(11);
     for (int round = 0; round < 300; ++round) {
         std::string text;
-        const std::size_t length = random() % (round % 10 == 0 ? 2000 : 300);
+        const bool table = round % 5 == 2;
+        const std::size_t length = random() % (round % 10 == 0 ? 2000 : table ? 6000 : 300);
         const std::size_t zeroAt = round % 7 == 3 ? random() % (length + 1) : length + 1;
+        std::size_t row = 0;
         while (text.size() < length) {
-            if (round % 5 == 4 && random() % 40 != 0)
+            if (table && random() % 300 != 0) {
+                if (random() % 5 == 0)
+                    row = random() % rows.size();
+                text += rows[row];
+            } else if (round % 5 == 4 && random() % 40 != 0)
                 text += numbers[random() % numbers.size()];
             else
                 text += pieces[random() % pieces.size()];
             if (text.size() >= zeroAt && text.find('\0') == std::string::npos)
                 text.push_back('\0');
         }
-        const std::vector<std::string>& keywords = keywordSets[round % keywordSets.size()];
         const std::size_t start = round % 4 == 1 ? random() % (text.size() + 1) : 0;
+        texts.push_back({std::move(text), start, &keywordSets[round % keywordSets.size()]});
+    }
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        const std::string& text = texts[t].mText;
+        const std::vector<std::string>& keywords = *texts[t].mKeywords;
+        const std::size_t start = texts[t].mStart;
         for (bool crLf : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "round " << round << " start " << start << " crlf " << crLf);
+            SCOPED_TRACE(testing::Message() << "text " << t << " start " << start << " crlf " << crLf);
             zo_CTextSource source(text, crLf);
             ASSERT_EQ(source.GetText(), text);
             for (const std::string& keyword : keywords)
