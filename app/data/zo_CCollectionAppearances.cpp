@@ -302,6 +302,22 @@ void zo_CCollectionAppearances::PrivRaiseLastCell(int32_t iFirst, int32_t iCount
     }
 }
 
+bool zo_CCollectionAppearances::PrivRaiseLastCellInOrder(int32_t iFirst, int32_t iCount, const double* iXs,
+                                                         const double* iYs) {
+    // From a point on the grid each next position is a cell further right or on a lower row, so the
+    // cells only rise and the last is the highest. Off the grid, rounding can put two rows in one.
+    zan_SPoint first;
+    zan_SPoint last;
+    if (iCount <= 0 || !PrivCellAt({iXs[0], iYs[0]}, first) || !(first == zan_SPoint(iXs[0], iYs[0])) ||
+        !PrivCellAt({iXs[iCount - 1], iYs[iCount - 1]}, last))
+        return false;
+    if (last.v > mLastCell.v || (last.v == mLastCell.v && last.h > mLastCell.h)) {
+        mLastCell = last;
+        mLastCellCase = iFirst + iCount - 1;
+    }
+    return true;
+}
+
 zan_SPoint zo_CCollectionAppearances::GetLastPlacedPosition() {
     // Without a watched collection nothing tells the cache of changes: scan each time.
     if (mLastCellValid && mCollection)
@@ -355,7 +371,9 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
                     rescan = rescan || members->GetAt(m)->HasFormula();
                 // Stored columns read back the positions just written.
                 const bool stored = record.mOrigin->StoresOrigins(row, run);
-                for (int32_t k = 0; !rescan && k < run && i + k < cases; ++k) {
+                const bool raised = !rescan && stored && i >= 0 && i + run <= cases &&
+                                    PrivRaiseLastCellInOrder(i, run, xs.data(), ys.data());
+                for (int32_t k = 0; !raised && !rescan && k < run && i + k < cases; ++k) {
                     if (i + k < 0)
                         continue;
                     zan_SPoint origin(xs[static_cast<size_t>(k)], ys[static_cast<size_t>(k)]);
