@@ -27,6 +27,8 @@ constexpr double kFirstV = 24;
 constexpr double kStepH = 56;
 constexpr double kStepV = 44;
 constexpr double kRowEnd = 300;
+// Cases placed per block of positions.
+constexpr int32_t kPlacementBlock = 4096;
 
 } // namespace
 
@@ -302,6 +304,22 @@ void zo_CCollectionAppearances::PrivRaiseLastCell(int32_t iFirst, int32_t iCount
     }
 }
 
+bool zo_CCollectionAppearances::PrivRaiseLastCellInOrder(int32_t iFirst, int32_t iCount, const double* iXs,
+                                                         const double* iYs) {
+    // From a point on the grid each next position is a cell further right or on a lower row, so the
+    // cells only rise and the last is the highest. Off the grid, rounding can put two rows in one.
+    zan_SPoint first;
+    zan_SPoint last;
+    if (iCount <= 0 || !PrivCellAt({iXs[0], iYs[0]}, first) || !(first == zan_SPoint(iXs[0], iYs[0])) ||
+        !PrivCellAt({iXs[iCount - 1], iYs[iCount - 1]}, last))
+        return false;
+    if (last.v > mLastCell.v || (last.v == mLastCell.v && last.h > mLastCell.h)) {
+        mLastCell = last;
+        mLastCellCase = iFirst + iCount - 1;
+    }
+    return true;
+}
+
 zan_SPoint zo_CCollectionAppearances::GetLastPlacedPosition() {
     // Without a watched collection nothing tells the cache of changes: scan each time.
     if (mLastCellValid && mCollection)
@@ -340,35 +358,44 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
         int32_t row;
         SHolderRecord record = PrivLocate(i, row);
         const int32_t run = row >= 0 ? std::clamp(mOrder.GetRunLength(i), 1, end - i) : 1;
-        xs.resize(static_cast<size_t>(run));
-        ys.resize(static_cast<size_t>(run));
-        for (int32_t k = 0; k < run; ++k) {
-            p = NextIconPosition(p);
-            xs[static_cast<size_t>(k)] = p.h;
-            ys[static_cast<size_t>(k)] = p.v;
-        }
-        if (record.mOrigin) {
-            record.mOrigin->SetOrigins(row, run, xs.data(), ys.data());
-            if (mLastCellValid && !rescan) {
-                const zo_CAttributeList* members = record.mOrigin->GetSubAttributes();
-                for (int32_t m = 0; members && m < members->GetCount(); ++m)
-                    rescan = rescan || members->GetAt(m)->HasFormula();
-                // Stored columns read back the positions just written.
-                const bool stored = record.mOrigin->StoresOrigins(row, run);
-                for (int32_t k = 0; !rescan && k < run && i + k < cases; ++k) {
-                    if (i + k < 0)
-                        continue;
-                    zan_SPoint origin(xs[static_cast<size_t>(k)], ys[static_cast<size_t>(k)]);
-                    if (!stored) {
-                        record.mOrigin->PrepareCase(i + k, row + k);
-                        origin = record.mOrigin->GetOrigin(row + k);
-                    }
-                    zan_SPoint cell;
-                    if (PrivCellAt(origin, cell) &&
-                        (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
-                        mLastCell = cell;
-                        mLastCellCase = i + k;
-                    }
+        // Positions go out a block at a time, so the buffers stay small for a long run.
+        for (int32_t done = 0; done < run;) {
+            const int32_t at = i + done;
+            const int32_t from = row + done;
+            const int32_t block = std::min(run - done, kPlacementBlock);
+            xs.resize(static_cast<size_t>(block));
+            ys.resize(static_cast<size_t>(block));
+            for (int32_t k = 0; k < block; ++k) {
+                p = NextIconPosition(p);
+                xs[static_cast<size_t>(k)] = p.h;
+                ys[static_cast<size_t>(k)] = p.v;
+            }
+            done += block;
+            if (!record.mOrigin)
+                continue;
+            record.mOrigin->SetOrigins(from, block, xs.data(), ys.data());
+            if (!mLastCellValid || rescan)
+                continue;
+            const zo_CAttributeList* members = record.mOrigin->GetSubAttributes();
+            for (int32_t m = 0; members && m < members->GetCount(); ++m)
+                rescan = rescan || members->GetAt(m)->HasFormula();
+            // Stored columns read back the positions just written.
+            const bool stored = record.mOrigin->StoresOrigins(from, block);
+            const bool raised = !rescan && stored && at >= 0 && at + block <= cases &&
+                                PrivRaiseLastCellInOrder(at, block, xs.data(), ys.data());
+            for (int32_t k = 0; !raised && !rescan && k < block && at + k < cases; ++k) {
+                if (at + k < 0)
+                    continue;
+                zan_SPoint origin(xs[static_cast<size_t>(k)], ys[static_cast<size_t>(k)]);
+                if (!stored) {
+                    record.mOrigin->PrepareCase(at + k, from + k);
+                    origin = record.mOrigin->GetOrigin(from + k);
+                }
+                zan_SPoint cell;
+                if (PrivCellAt(origin, cell) &&
+                    (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
+                    mLastCell = cell;
+                    mLastCellCase = at + k;
                 }
             }
         }

@@ -110,6 +110,12 @@ private:
     static bool PrivCellAt(const zan_SPoint& iPoint, zan_SPoint& oCell);
     /** Raises the cached last cell to the cells of the cases first .. first + count - 1. */
     void PrivRaiseLastCell(int32_t iFirst, int32_t iCount);
+    /**
+     * PrivRaiseLastCell for cases first.. just placed at the positions given, each the next icon position
+     * of the one before; false (nothing done) unless the first lies on the grid.
+     */
+    [[nodiscard]] bool PrivRaiseLastCellInOrder(int32_t iFirst, int32_t iCount, const double* iXs,
+                                                const double* iYs);
     void PrivCaseDataChanged(uint32_t iCode, int32_t iFirst, int32_t iCount);
 
     zo_CCollectionCases& mCases;

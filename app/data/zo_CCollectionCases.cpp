@@ -46,6 +46,20 @@ void ForEachCollectionCaseAttribute(zo_CAttributeList& iList,
     }
 }
 
+/** Whether every entry of the order names a key of the map, with a row of its own. */
+template <typename Map> bool EveryEntryNamesOneOf(const zo_CCollectionOrder& iOrder, const Map& iNodes) {
+    const zo_CCaseDataNode* known = nullptr;
+    for (int32_t p = 0; p < iOrder.GetCount(); ++p) {
+        const zo_SCaseLocation& location = iOrder.At(p);
+        if (known && location.node == known && location.index >= 0)
+            continue;
+        if (location.index < 0 || !iNodes.contains(location.node))
+            return false;
+        known = location.node;
+    }
+    return true;
+}
+
 } // namespace
 
 // --- walk functors -------------------------------------------------------------------------------------
@@ -436,6 +450,7 @@ std::unique_ptr<zo_CCaseDataNode> zo_CCollectionCases::AbsorbCases(std::unique_p
         // The other's cases arrive in its own collection order, each child joining a matching one.
         std::unordered_map<const zo_CCaseDataNode*, std::pair<zo_CCaseDataNode*, int32_t>> mapped;
         cases->GetAttributeList()->DeleteAll();
+        bool allAdopted = true;
         for (auto& child : cases->mHolders) {
             int32_t distance = 0;
             zo_CHomoCaseArray* best = FindBestHolder(child.get(), distance);
@@ -443,11 +458,18 @@ std::unique_ptr<zo_CCaseDataNode> zo_CCollectionCases::AbsorbCases(std::unique_p
             if (best) {
                 mapped[key] = {best, best->GetCaseCount()};
                 (void)best->AbsorbCases(std::move(child));
+                allAdopted = false;
             } else {
                 zo_CHomoCaseArray* holder = child.get();
                 mapped[key] = {holder, 0};
                 PrivAdoptHolder(std::move(child));
             }
+        }
+        // Holders taken over whole keep their rows: the other's entries hold, if each names one of them.
+        if (allAdopted && EveryEntryNamesOneOf(cases->mOrder, mapped)) {
+            cases->mHolders.clear();
+            mOrder.TakeLocations(cases->mOrder);
+            return nullptr;
         }
         // Consecutive rows of one child stay consecutive: one block of locations each.
         struct SRun {

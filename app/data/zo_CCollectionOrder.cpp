@@ -60,6 +60,16 @@ void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, in
             it->index = iFirst + k;
 }
 
+void zo_CCollectionOrder::TakeLocations(zo_CCollectionOrder& ioOther) {
+    PrivForgetRuns();
+    ioOther.PrivForgetRuns();
+    if (mLocations.empty())
+        mLocations.swap(ioOther.mLocations);
+    else
+        mLocations.insert(mLocations.end(), ioOther.mLocations.begin(), ioOther.mLocations.end());
+    ioOther.mLocations = {};
+}
+
 void zo_CCollectionOrder::AppendHolder(zo_CCaseDataNode* iNode) {
     if (iNode)
         AppendRows(iNode, 0, iNode->GetCaseCount());

@@ -66,6 +66,8 @@ public:
     /** Reads the row-list form; the entries' nodes are null afterwards. Counts are checked against the bytes.
      */
     void ReadRowList(zan_CReadStream& iStream);
+    /** Appends the other's entries as they are and leaves it empty; an empty order takes them whole. */
+    void TakeLocations(zo_CCollectionOrder& ioOther);
     /** Replaces the entries (used by sorts that reorder whole). */
     void Assign(std::vector<zo_SCaseLocation> iLocations) {
         PrivForgetRuns();

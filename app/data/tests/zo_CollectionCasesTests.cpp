@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -535,4 +536,60 @@ TEST_F(CollectionCasesTest, SoleHolderColumnOnlyWhereOneHolderHoldsEveryCase) {
     zo_CAttributeReference none;
     empty.AddAttribute(none, zan_CString("x"), 0);
     EXPECT_EQ(zo_SoleHolderColumn(empty, none), nullptr);
+}
+
+TEST(CollectionCasesAbsorb, TheOtherOrderArrivesWholeWhicheverWayTheHoldersJoin) {
+    EnsureDataModelRegistered();
+    // The other holds x = 0, 10 in one holder and x = 5, 15 (with z) in another, ordered down: the rows
+    // interleave and run backwards. The target is empty, holds a holder no other one matches, or holds
+    // one that the first of the other's holders joins.
+    struct STarget {
+        const char* mLabel;
+        std::vector<const char*> mNames; // empty: no cases
+        int32_t mHolders;                // after the absorb
+    };
+    const STarget targets[] = {{"empty", {}, 2}, {"unmatched", {"w"}, 3}, {"matched", {"x"}, 2}};
+    for (const STarget& target : targets) {
+        SCOPED_TRACE(target.mLabel);
+        auto other = std::make_unique<zo_CCollectionCases>();
+        ASSERT_EQ(other->AbsorbCases(MakeArray({"x"}, 2, 0)), nullptr);
+        ASSERT_EQ(other->AbsorbCases(MakeArray({"x", "z"}, 2, 5)), nullptr);
+        const zo_CCollectionOrder& order = other->GetOrder();
+        other->GetOrder().Assign({order.At(3), order.At(1), order.At(2), order.At(0)});
+        std::vector<int32_t> expected;
+        for (int32_t p = 0; p < other->GetCaseCount(); ++p)
+            expected.push_back(IntAt(*other, "x", p));
+        ASSERT_EQ(expected, (std::vector<int32_t>{15, 10, 5, 0}));
+
+        zo_CCollectionCases cases;
+        if (!target.mNames.empty()) {
+            ASSERT_EQ(cases.AbsorbCases(MakeArray(target.mNames, 2, 1000)), nullptr);
+        }
+        const int32_t old = cases.GetCaseCount();
+        // Runs looked at before the absorb must not be the ones seen after it.
+        EXPECT_EQ(cases.GetOrder().GetRunLength(0), old);
+        EXPECT_EQ(cases.AbsorbCases(std::move(other)), nullptr);
+        ASSERT_EQ(cases.GetCaseCount(), old + 4);
+        EXPECT_EQ(cases.GetHolderCount(), target.mHolders);
+        for (int32_t p = 0; p < 4; ++p) {
+            EXPECT_EQ(IntAt(cases, "x", old + p), expected[static_cast<size_t>(p)]) << p;
+            EXPECT_EQ(cases.GetOrder().GetRunLength(old + p), 1) << p;
+        }
+        if (old > 0) {
+            EXPECT_EQ(cases.GetOrder().GetRunLength(0), old);
+        }
+        // Every position names a holder of the cases, each row once.
+        std::vector<const zo_CCaseDataNode*> holders;
+        for (int32_t i = 0; i < cases.GetHolderCount(); ++i)
+            holders.push_back(cases.GetHolder(i));
+        std::vector<std::pair<const zo_CCaseDataNode*, int32_t>> seen;
+        for (int32_t p = 0; p < cases.GetCaseCount(); ++p) {
+            const zo_SCaseLocation& at = cases.GetOrder().At(p);
+            EXPECT_NE(std::find(holders.begin(), holders.end(), at.node), holders.end()) << p;
+            EXPECT_TRUE(at.index >= 0 && at.index < at.node->GetCaseCount()) << p;
+            seen.emplace_back(at.node, at.index);
+        }
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+    }
 }

@@ -870,6 +870,50 @@ TEST(CollectionPlacement, KeptLastCellAgreesWithAScanAfterInsertsAndRemovals) {
     }
 }
 
+TEST(CollectionPlacement, PlacingFromAnyStartKeepsTheCellAScanFinds) {
+    EnsureDataModelRegistered();
+    // Starts on the grid, halfway between cells (ties round to even), past the row's end, before the
+    // first cell and left of it on a lower row; a NaN start continues after the last placed case. The
+    // longer count places its positions in more than one block.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const zan_SPoint starts[] = {{nan, 0}, {32, 24},    {60, 46}, {116, 90}, {1000, 24},
+                                 {5, 5},   {-100, 300}, {-30, 0}, {200, 1e6}};
+    for (const int32_t n : {12, 4200}) {
+        for (const zan_SPoint& start : starts) {
+            SCOPED_TRACE(testing::Message() << n << " from " << start.h << "," << start.v);
+            zo_CCollection collection(4);
+            zo_CCollectionAppearances& looks = collection.GetAppearances();
+            collection.InsertCases(0, n);
+            const auto place = [&] {
+                for (int32_t i = 0; i < n; ++i)
+                    looks.SetCaseGeometry(i, {0, 0});
+                looks.ForgetLastPlacedPosition();
+                EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint());
+                looks.PlaceNewCases(0, n, start);
+            };
+            place();
+            // Each case is one step on from the one before.
+            zan_SPoint at = std::isfinite(start.h) ? start : zan_SPoint();
+            int32_t wrong = 0;
+            for (int32_t i = 0; i < n; ++i) {
+                at = zo_CCollectionAppearances::NextIconPosition(at);
+                wrong += !(looks.GetCaseGeometry(i) == at);
+            }
+            EXPECT_EQ(wrong, 0);
+            const zan_SPoint kept = looks.GetLastPlacedPosition();
+            looks.ForgetLastPlacedPosition();
+            EXPECT_EQ(kept, looks.GetLastPlacedPosition());
+            // The case kept for the cell is the one there: removing the last case makes the kept cell the
+            // one a scan of the others finds.
+            place();
+            collection.RemoveCases(n - 1, 1);
+            const zan_SPoint after = looks.GetLastPlacedPosition();
+            looks.ForgetLastPlacedPosition();
+            EXPECT_EQ(after, looks.GetLastPlacedPosition());
+        }
+    }
+}
+
 namespace {
 
 /** A collection of twelve cases (x = 0, 1, ..., t = "a0", "a1", ...) seen through a filter and a sorter. */
