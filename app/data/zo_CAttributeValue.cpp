@@ -24,10 +24,23 @@ struct zo_CAttributeValue::SSharedText {
 void zo_CAttributeValue::PrivAssignOwned(const zo_CAttributeValue& iOther) {
     if (this == &iOther)
         return;
+    if (!(mFlags & kOwnsDataFlag)) {
+        // Nothing to let go of: take the reference in place, leaving this empty if that throws.
+        mData = iOther.mData;
+        mFlags = iOther.mFlags;
+        mExtra = iOther.mExtra;
+        try {
+            PrivTakeReference();
+        } catch (...) {
+            mData.mBits = 0;
+            mFlags = 0;
+            throw;
+        }
+        return;
+    }
     // The new reference first: it may throw, and it may be the one this value already holds.
     zo_CAttributeValue copy(iOther);
-    if (mFlags & kOwnsDataFlag)
-        PrivReleaseData();
+    PrivReleaseData();
     mData = copy.mData;
     mFlags = copy.mFlags;
     mExtra = copy.mExtra;
