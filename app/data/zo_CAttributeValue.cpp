@@ -7,64 +7,63 @@
 #include "framework/core/zan_CWriteStream.h"
 #include "framework/core/zan_XFormatError.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
-zo_CAttributeValue::zo_CAttributeValue(const zo_CAttributeValue& iOther)
-    : mFlags(iOther.mFlags), mExtra(iOther.mExtra) {
-    mData.mBits = iOther.mData.mBits;
-    if (mFlags & kOwnsDataFlag) {
-        mFlags = 0;
-        PrivCopyData(iOther);
-        mFlags = iOther.mFlags;
-    }
-}
+/// A heap text with the count of the values holding it; the count is atomic, so values on different
+/// threads may share one.
+struct zo_CAttributeValue::SSharedText {
+    explicit SSharedText(const zan_CString& iText) : text(iText) {}
+    zan_CString text;
+    std::atomic<int32_t> references{1};
+};
 
-zo_CAttributeValue& zo_CAttributeValue::operator=(const zo_CAttributeValue& iOther) {
+void zo_CAttributeValue::PrivAssignOwned(const zo_CAttributeValue& iOther) {
     if (this == &iOther)
-        return *this;
-    if ((mFlags & kOwnsDataFlag) && (iOther.mFlags & kOwnsDataFlag) && !(mFlags & kExternalFlag) &&
-        !(iOther.mFlags & kExternalFlag)) {
-        *mData.mString = *iOther.mData.mString;
+        return;
+    if (!(mFlags & kOwnsDataFlag)) {
+        // Nothing to let go of: take the reference in place, leaving this empty if that throws.
+        mData = iOther.mData;
         mFlags = iOther.mFlags;
         mExtra = iOther.mExtra;
-        return *this;
+        try {
+            PrivTakeReference();
+        } catch (...) {
+            mData.mBits = 0;
+            mFlags = 0;
+            throw;
+        }
+        return;
     }
-    if (iOther.mFlags & kOwnsDataFlag) {
-        zo_CAttributeValue copy(iOther);
-        Clear();
-        mData.mBits = copy.mData.mBits;
-        mFlags = copy.mFlags;
-        mExtra = copy.mExtra;
-        copy.mFlags = 0;
-        return *this;
-    }
-    if (mFlags & kOwnsDataFlag)
-        PrivReleaseData();
-    mData.mBits = iOther.mData.mBits;
-    mFlags = iOther.mFlags;
-    mExtra = iOther.mExtra;
-    return *this;
+    // The new reference first: it may throw, and it may be the one this value already holds.
+    zo_CAttributeValue copy(iOther);
+    PrivReleaseData();
+    mData = copy.mData;
+    mFlags = copy.mFlags;
+    mExtra = copy.mExtra;
+    copy.mFlags = 0;
 }
 
 void zo_CAttributeValue::PrivReleaseData() {
-    if (mFlags & kExternalFlag)
+    if (mFlags & kExternalFlag) {
         zo_CExtPtrHandlerRegistry::Instance().GetHandler(Kind()).DeleteObject(mData.mObject);
-    else if (Kind() == 4)
-        delete mData.mString;
+    } else if (Kind() == 4) {
+        if (mData.mText->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete mData.mText;
+    }
     mData.mBits = 0;
     mFlags &= ~(kOwnsDataFlag | kExternalFlag);
 }
 
-void zo_CAttributeValue::PrivCopyData(const zo_CAttributeValue& iSource) {
-    if (iSource.mFlags & kExternalFlag)
-        mData.mObject = zo_CExtPtrHandlerRegistry::Instance()
-                            .GetHandler(iSource.Kind())
-                            .CloneObject(iSource.mData.mObject);
-    else if (iSource.Kind() == 4)
-        mData.mString = new zan_CString(*iSource.mData.mString);
+void zo_CAttributeValue::PrivTakeReference() {
+    if (mFlags & kExternalFlag) {
+        mData.mObject = zo_CExtPtrHandlerRegistry::Instance().GetHandler(Kind()).CloneObject(mData.mObject);
+    } else if (Kind() == 4) {
+        mData.mText->references.fetch_add(1, std::memory_order_relaxed);
+    }
 }
 
 bool zo_CAttributeValue::IsExternalOf(uint32_t iHandlerCode) const {
@@ -113,7 +112,7 @@ void zo_CAttributeValue::GetText(zan_CString& oText) const {
     if (IsExternal() || Kind() < 4 || Kind() > 15)
         oText.Clear();
     else if (Kind() == 4)
-        oText = *mData.mString;
+        oText = mData.mText->text;
     else
         oText = zan_CString(mData.mChars, InlineLength(Kind()));
 }
@@ -163,13 +162,16 @@ void zo_CAttributeValue::SetText(const zan_CString& iText) {
         mFlags = static_cast<uint16_t>(7 + n);
         return;
     }
-    if (mFlags == (kOwnsDataFlag | 4)) {
-        *mData.mString = iText;
+    // Only a text no other value shares changes in place.
+    if ((mFlags & ~kHasExtraFlag) == (kOwnsDataFlag | 4) &&
+        mData.mText->references.load(std::memory_order_acquire) == 1) {
+        mData.mText->text = iText;
+        mFlags = kOwnsDataFlag | 4;
         return;
     }
-    auto text = std::make_unique<zan_CString>(iText);
+    auto text = std::make_unique<SSharedText>(iText);
     Clear();
-    mData.mString = text.release();
+    mData.mText = text.release();
     mFlags = kOwnsDataFlag | 4;
 }
 
@@ -236,7 +238,7 @@ void zo_CAttributeValue::WriteTo(zan_CWriteStream& iStream) const {
         iStream.WriteDouble(mData.mDouble);
         break;
     case 4:
-        mData.mString->WriteTo(iStream);
+        mData.mText->text.WriteTo(iStream);
         break;
     default:
         break;
@@ -282,9 +284,9 @@ void zo_CAttributeValue::ReadFrom(zan_CReadStream& iStream) {
         mData.mDouble = iStream.ReadDouble();
         break;
     case 4: {
-        auto text = std::make_unique<zan_CString>();
-        text->ReadFrom(iStream);
-        mData.mString = text.release();
+        auto text = std::make_unique<SSharedText>(zan_CString());
+        text->text.ReadFrom(iStream);
+        mData.mText = text.release();
         break;
     }
     default:
@@ -309,7 +311,7 @@ int32_t zo_CAttributeValue::GetStreamedSize() const {
     case 3:
         return size + 8;
     case 4:
-        return size + mData.mString->GetStreamedSize();
+        return size + mData.mText->text.GetStreamedSize();
     default:
         return size;
     }

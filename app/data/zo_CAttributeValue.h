@@ -17,8 +17,9 @@ struct zo_SExternalObject {
 
 /**
  * A small fixed-size tagged value, copied by value everywhere. Texts of up to eight characters live
- * inside the value; longer ones in an owned heap string. External objects are owned and handled by
- * the handler whose id is the value's kind. Errors are doubles whose NaN payload carries a code.
+ * inside the value; longer ones in a heap text that copies share (counted; the last one frees it).
+ * External objects are owned and handled by the handler whose id is the value's kind: a copy holds the
+ * handler's clone. Errors are doubles whose NaN payload carries a code.
  */
 class zo_CAttributeValue {
 public:
@@ -30,8 +31,23 @@ public:
     static constexpr double kMissingDouble = std::bit_cast<double>(uint64_t{0x7FFFFFFFE0000000});
 
     zo_CAttributeValue() { mData.mBits = 0; }
-    zo_CAttributeValue(const zo_CAttributeValue& iOther);
-    zo_CAttributeValue& operator=(const zo_CAttributeValue& iOther);
+    zo_CAttributeValue(const zo_CAttributeValue& iOther)
+        : mData(iOther.mData), mFlags(iOther.mFlags), mExtra(iOther.mExtra) {
+        if (mFlags & kOwnsDataFlag)
+            PrivTakeReference();
+    }
+    zo_CAttributeValue& operator=(const zo_CAttributeValue& iOther) {
+        if (iOther.mFlags & kOwnsDataFlag) {
+            PrivAssignOwned(iOther);
+            return *this;
+        }
+        if (mFlags & kOwnsDataFlag)
+            PrivReleaseData();
+        mData = iOther.mData;
+        mFlags = iOther.mFlags;
+        mExtra = iOther.mExtra;
+        return *this;
+    }
     /** Takes over the other's data; the other is left empty. Columns grow by moves, not by deep copies. */
     zo_CAttributeValue(zo_CAttributeValue&& ioOther) noexcept
         : mData(ioOther.mData), mFlags(ioOther.mFlags), mExtra(ioOther.mExtra) {
@@ -100,16 +116,20 @@ public:
     [[nodiscard]] int32_t GetStreamedSize() const;
 
 private:
+    struct SSharedText;
+
     [[nodiscard]] uint16_t Kind() const { return mFlags & kKindMask; }
     void PrivReleaseData();
-    void PrivCopyData(const zo_CAttributeValue& iSource);
+    /** Makes the data, copied bit for bit from another value, a reference of this value's own. */
+    void PrivTakeReference();
+    void PrivAssignOwned(const zo_CAttributeValue& iOther);
 
     union {
         uint64_t mBits;
         uint8_t mBool;
         int32_t mInt;
         double mDouble;
-        zan_CString* mString;
+        SSharedText* mText;
         void* mObject;
         char mChars[8];
     } mData;

@@ -153,14 +153,7 @@ void zo_CIconGeometry::SetIcon(const zan_CIcon& iIcon, int32_t iCase) {
 }
 
 zo_CAttributeValue zo_CIconGeometry::MakeIconValue(const zan_CIcon& iIcon) {
-    zo_CAttributeValue value;
-    zo_SExternalObject object;
-    object.handlerCode = zan_FourCC("IcnP");
-    std::unique_ptr<zan_CIcon> icon(zo_MakeIconObject(iIcon));
-    object.object = icon.get();
-    value.SetExternal(object);
-    (void)icon.release();
-    return value;
+    return zo_MakeIconValue(iIcon);
 }
 
 void zo_CIconGeometry::SetIconValue(const zo_CAttributeValue& iValue, int32_t iCase) {

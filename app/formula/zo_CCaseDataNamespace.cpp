@@ -127,9 +127,7 @@ void zo_CCaseDataNamespace::CNamedIcon::Evaluate(int32_t /*iCase*/, zo_CAttribut
         oResult.SetDouble(zo_NameErrorValue());
         return;
     }
-    std::unique_ptr<zan_CIcon> object(zo_MakeIconObject(icon));
-    oResult.SetExternal(zo_SExternalObject{zan_FourCC("IcnP"), object.get()});
-    (void)object.release();
+    oResult = zo_MakeIconValue(icon);
 }
 
 void zo_CCaseDataNamespace::CCaseIndex::Evaluate(int32_t iCase, zo_CAttributeValue& oResult) {

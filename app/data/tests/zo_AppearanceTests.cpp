@@ -335,6 +335,69 @@ TEST(IconRegistry, IconValuesStreamTheirIdAndShareTheIcon) {
     EXPECT_TRUE(Column(picture, "image")->HasFormula());
 }
 
+TEST(IconRegistry, IconValuesShareOneObjectPerIconFreedWithTheLastValue) {
+    EnsureDataModelRegistered();
+    const zan_CIcon ball = zo_CIconRegistry::Instance().GetIcon(128, 0);
+    const zan_CIcon other = zo_CIconRegistry::Instance().GetIcon(257, 0);
+    auto objectOf = [](const zo_CAttributeValue& iValue) {
+        zo_SExternalObject object;
+        iValue.GetExternal(object);
+        return object.object;
+    };
+    const int32_t objectsBefore = zo_CIconPtrHandler::GetSharedObjectCount();
+    const int32_t ballReferences = ball.GetRep()->GetRefCount();
+    {
+        const zo_CAttributeValue first = zo_MakeIconValue(ball);
+        const zo_CAttributeValue second = zo_MakeIconValue(ball);
+        const zo_CAttributeValue third = zo_MakeIconValue(other);
+        zo_CAttributeValue copy = first;
+        EXPECT_EQ(objectOf(second), objectOf(first));
+        EXPECT_EQ(objectOf(copy), objectOf(first));
+        EXPECT_NE(objectOf(third), objectOf(first));
+        EXPECT_TRUE(copy == second);
+        EXPECT_FALSE(third == first);
+        EXPECT_EQ(static_cast<const zan_CIcon*>(objectOf(third))->GetRep(), other.GetRep());
+        EXPECT_EQ(zo_CIconPtrHandler::GetSharedObjectCount(), objectsBefore + 2);
+
+        // A filled column of many cases and a streamed value read back share the one object.
+        zo_CHomoCaseArray holder;
+        zo_CIconGeometry picture(&holder, 2, 2);
+        zo_InsertCasesIntoAttributes(*picture.GetSubAttributes(), 0, 1000);
+        picture.FillCases(0, 1000, first, {16, 16}, {0, 0});
+        const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { first.WriteTo(s); });
+        zo_CAttributeValue read;
+        EXPECT_EQ(ReadBytes(bytes, [&](zan_CReadStream& s) { read.ReadFrom(s); }), 0);
+        EXPECT_EQ(objectOf(read), objectOf(first));
+        zo_CAttributeValue stored;
+        Column(picture, "image")->GetValue(999, stored);
+        EXPECT_EQ(objectOf(stored), objectOf(first));
+        EXPECT_EQ(picture.GetIcon(500).GetRep(), ball.GetRep());
+        EXPECT_EQ(zo_CIconPtrHandler::GetSharedObjectCount(), objectsBefore + 2);
+        EXPECT_EQ(ball.GetRep()->GetRefCount(), ballReferences + 1);
+
+        // Overwriting a case lets go of its reference only.
+        picture.SetIcon(other, 999);
+        EXPECT_EQ(picture.GetIcon(999).GetRep(), other.GetRep());
+        EXPECT_EQ(picture.GetIcon(998).GetRep(), ball.GetRep());
+        copy.Clear();
+        EXPECT_EQ(zo_CIconPtrHandler::GetSharedObjectCount(), objectsBefore + 2);
+    }
+    // The last value gone, the object and its reference to the icon go too.
+    EXPECT_EQ(zo_CIconPtrHandler::GetSharedObjectCount(), objectsBefore);
+    EXPECT_EQ(ball.GetRep()->GetRefCount(), ballReferences);
+
+    // A new or null-cloned object is the empty icon, shared and freed like any other.
+    zo_CIconPtrHandler handler;
+    void* empty = handler.NewObject();
+    void* cloned = handler.CloneObject(nullptr);
+    EXPECT_EQ(cloned, empty);
+    EXPECT_FALSE(static_cast<const zan_CIcon*>(empty)->IsValid());
+    handler.DeleteObject(cloned);
+    handler.DeleteObject(empty);
+    handler.DeleteObject(nullptr);
+    EXPECT_EQ(zo_CIconPtrHandler::GetSharedObjectCount(), objectsBefore);
+}
+
 TEST(IconRegistry, PictureTableRoundTripsBitExact) {
     EnsureDataModelRegistered();
     zo_CIconRegistry& registry = zo_CIconRegistry::Instance();

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -228,6 +229,47 @@ TEST(AttributeValue, OwnedDataIsCopiedAndReleased) {
     zan_CString t;
     copy.GetText(t);
     EXPECT_TRUE(t == zan_CString("a heap string"));
+}
+
+TEST(AttributeValue, SharedHeapTextsStayIndependent) {
+    auto textOf = [](const zo_CAttributeValue& iValue) {
+        zan_CString text;
+        iValue.GetText(text);
+        return std::string(text.CStr());
+    };
+    zo_CAttributeValue a = Text("a heap string");
+    zo_CAttributeValue b = a;
+    zo_CAttributeValue c = Text("another heap text");
+    zo_CAttributeValue d = c;
+    c = a; // drops one of d's sharers
+    b = c; // both already share a's text
+    const zo_CAttributeValue& same = b;
+    b = same;
+    EXPECT_TRUE(a == b && b == c);
+    EXPECT_EQ(a.GetFlagWord(), 0x2004);
+
+    b.SetText(zan_CString("b's own longer text")); // shared: b takes a text of its own
+    d.SetText(zan_CString("d alone, changed in place"));
+    a.SetExtra(7);
+    c.SetText(zan_CString("c's text now"));
+    zo_CAttributeValue e = std::move(d);
+    EXPECT_EQ(textOf(a), "a heap string");
+    EXPECT_EQ(a.GetExtraWord(), 7);
+    EXPECT_EQ(textOf(b), "b's own longer text");
+    EXPECT_EQ(textOf(c), "c's text now");
+    EXPECT_EQ(textOf(e), "d alone, changed in place");
+    EXPECT_TRUE(d.IsEmpty());
+
+    // The stream form of a shared text is that of any other.
+    const zo_CAttributeValue f = e;
+    const Bytes bytes = CaptureBytes([&](auto& s) { f.WriteTo(s); });
+    EXPECT_EQ(bytes, CaptureBytes([&](auto& s) { e.WriteTo(s); }));
+    EXPECT_EQ(static_cast<size_t>(f.GetStreamedSize()), bytes.size());
+    zo_CAttributeValue back;
+    EXPECT_EQ(ReadBytes(bytes, [&](auto& s) { back.ReadFrom(s); }), 0);
+    EXPECT_TRUE(back == f);
+    e.Clear();
+    EXPECT_EQ(textOf(f), "d alone, changed in place");
 }
 
 namespace {
