@@ -285,10 +285,6 @@ void zo_CGenericCaseData::SetText(int32_t iCase, const zan_CString& iText) {
     mValues[iCase].SetText(iText);
 }
 
-void zo_CGenericCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
-    PrivStore(iCase, iValue);
-}
-
 void zo_CGenericCaseData::FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) {
     if (iCount <= 0)
         return;
