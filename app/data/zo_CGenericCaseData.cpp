@@ -259,7 +259,7 @@ void zo_CGenericCaseData::SetEmpty(int32_t iCase) {
     }
 }
 
-void zo_CGenericCaseData::SetDouble(int32_t iCase, double iValue) {
+void zo_CGenericCaseData::PrivStoreDouble(int32_t iCase, double iValue) {
     if (mRep == ERep::kValues) {
         mValues[iCase].SetDouble(iValue);
         return;
@@ -327,16 +327,8 @@ void zo_CGenericCaseData::PermuteCases(int32_t iFirst, int32_t iCount, const int
 
 void zo_CGenericCaseData::SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) {
     // Packed doubles take the numbers in place, as PrivStore would; anything else goes case by case.
-    for (int32_t k = 0; k < iCount; ++k) {
-        const double number = iValues[k];
-        if (mRep == ERep::kDoubles && !IsEmptyDouble(number)) {
-            double& slot = mDoubles[static_cast<size_t>(iFirst + k)];
-            mFilled += IsEmptyDouble(slot);
-            slot = number;
-        } else {
-            SetDouble(iFirst + k, number);
-        }
-    }
+    for (int32_t k = 0; k < iCount; ++k)
+        StoreDouble(iFirst + k, iValues[k]);
 }
 
 void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount) {

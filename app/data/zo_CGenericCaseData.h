@@ -51,7 +51,14 @@ public:
     void GetText(int32_t iCase, zan_CString& oText) const override;
     void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override;
     void SetEmpty(int32_t iCase) override;
-    void SetDouble(int32_t iCase, double iValue) override;
+    void SetDouble(int32_t iCase, double iValue) override { StoreDouble(iCase, iValue); }
+    /** SetDouble without a virtual call: a number into packed doubles goes in place. */
+    void StoreDouble(int32_t iCase, double iValue) {
+        if (PrivPacksDoubles() && !IsEmptyDouble(iValue))
+            PrivStoreNumber(iCase, iValue, 0);
+        else
+            PrivStoreDouble(iCase, iValue);
+    }
     void SetExtraWord(int32_t iCase, uint16_t iExtra) override;
     void SetText(int32_t iCase, const zan_CString& iText) override;
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override { StoreValue(iCase, iValue); }
@@ -128,6 +135,7 @@ private:
     }
     [[nodiscard]] bool PrivPacksDoubles() const { return mRep == ERep::kDoubles || mRep == ERep::kNumbers; }
     void PrivStore(int32_t iCase, const zo_CAttributeValue& iValue);
+    void PrivStoreDouble(int32_t iCase, double iValue);
     /** A number that is not the empty entry into packed doubles (the integer mark only in packed numbers). */
     void PrivStoreNumber(int32_t iCase, double iValue, uint8_t iIsInteger) {
         double& entry = mDoubles[static_cast<size_t>(iCase)];

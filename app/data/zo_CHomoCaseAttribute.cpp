@@ -124,6 +124,10 @@ void zo_CHomoCaseAttribute::Validate() {
 }
 
 void zo_CHomoCaseAttribute::SetDouble(int32_t iCase, double iValue) {
+    if (mGeneric) {
+        mGeneric->StoreDouble(iCase, iValue);
+        return;
+    }
     if (!mCaseData->CanHoldDouble(iValue)) {
         PrivUnregisterIfFormula();
         PrivConvertToGeneric();
@@ -154,7 +158,7 @@ void zo_CHomoCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iV
 
 void zo_CHomoCaseAttribute::SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) {
     // The storage turns generic before the first value it cannot hold, as case-by-case stores would.
-    for (int32_t k = 0; k < iCount; ++k) {
+    for (int32_t k = 0; !mGeneric && k < iCount; ++k) {
         if (!mCaseData->CanHoldDouble(iValues[k])) {
             PrivUnregisterIfFormula();
             PrivConvertToGeneric();

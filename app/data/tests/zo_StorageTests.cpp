@@ -951,4 +951,39 @@ TEST(Storage, ColumnValueStoresMatchTheWholeValueForm) {
             }
         }
     }
+
+    // Doubles through a column's SetDouble and in one SetDoubles, after a seed value in each inside form.
+    const std::vector<std::vector<double>> numberRuns = {{0.5, INFINITY, NAN, -0.0, 3},
+                                                         {0.5, zo_CAttributeValue::kMissingDouble, 2}};
+    for (const auto& numbers : numberRuns) {
+        const auto n = static_cast<int32_t>(numbers.size());
+        for (const zo_CAttributeValue& seed :
+             {zo_CAttributeValue(), MakeInt(2), MakeDouble(1.5), MakeText("t")}) {
+            SCOPED_TRACE(std::to_string(n) + " doubles after seed of flags " +
+                         std::to_string(seed.GetFlagWord()));
+            auto reference = Make(zan_FourCC("GnCA"));
+            reference->InsertCases(0, n + 1);
+            reference->SetValue(0, MakeText("w"));
+            reference->SetValue(0, seed);
+            zo_CHomoCaseAttribute one(nullptr, 0);
+            zo_CHomoCaseAttribute block(nullptr, 0);
+            for (auto* column : {&one, &block}) {
+                column->InsertCases(0, n + 1);
+                column->SetValue(0, seed);
+            }
+            for (int32_t k = 0; k < n; ++k) {
+                reference->SetDouble(k + 1, numbers[static_cast<size_t>(k)]);
+                one.SetDouble(k + 1, numbers[static_cast<size_t>(k)]);
+            }
+            block.SetDoubles(1, n, numbers.data());
+            for (const auto* column : {&one, &block}) {
+                EXPECT_TRUE(SameValues(ValuesOf(*column), ValuesOf(*reference)));
+                EXPECT_EQ(CaptureBytes([&](auto& s) { column->GetCaseData().Write(s); }),
+                          CaptureBytes([&](auto& s) { reference->Write(s); }));
+            }
+            ExpectSameColumns(block, one);
+            // Plain numbers after a number or nothing stay packed doubles.
+            EXPECT_EQ(one.GetPackedDoubles() != nullptr, n == 5 && !seed.IsString());
+        }
+    }
 }
