@@ -987,3 +987,28 @@ TEST(Storage, ColumnValueStoresMatchTheWholeValueForm) {
         }
     }
 }
+
+TEST(Storage, GenericColumnGivesBackTheArraysItLeaves) {
+    constexpr int32_t kCount = 1000;
+    auto ints = Make(zan_FourCC("GnCA"));
+    ints->InsertCases(0, kCount);
+    for (int32_t i = 0; i < kCount; ++i)
+        ints->SetValue(i, MakeInt(i));
+    auto& generic = static_cast<zo_CGenericCaseData&>(*ints);
+    EXPECT_LE(generic.GetMemoryBytes(), kCount * sizeof(int32_t));
+    ints->SetValue(0, MakeText("x")); // widens: the integers go
+    EXPECT_LE(generic.GetMemoryBytes(), kCount * sizeof(zo_CAttributeValue));
+
+    auto emptyInts = Make(zan_FourCC("GnCA"));
+    emptyInts->InsertCases(0, kCount);
+    emptyInts->SetValue(3, MakeDouble(0.5)); // nothing filled: turns to doubles
+    EXPECT_LE(static_cast<zo_CGenericCaseData&>(*emptyInts).GetMemoryBytes(), kCount * sizeof(double));
+
+    auto small = Make(zan_FourCC("GnCA"));
+    small->InsertCases(0, 2);
+    small->SetValue(0, MakeInt(1));
+    const Bytes bytes = CaptureBytes([&](auto& s) { small->Write(s); });
+    ReadBytes(bytes, [&](auto& s) { ints->Read(s); }); // the values go
+    EXPECT_EQ(ints->GetCaseCount(), 2);
+    EXPECT_LE(generic.GetMemoryBytes(), 2 * sizeof(zo_CAttributeValue));
+}
