@@ -71,20 +71,7 @@ bool zo_CAttributeValue::IsExternalOf(uint32_t iHandlerCode) const {
     return IsExternal() && zo_CExtPtrHandlerRegistry::Instance().FindIdOf(iHandlerCode, id) && id == Kind();
 }
 
-double zo_CAttributeValue::GetDouble() const {
-    if (IsExternal())
-        return kMissingDouble;
-    switch (Kind()) {
-    case 2:
-        return mData.mInt;
-    case 3:
-        return mData.mDouble;
-    default:
-        return kMissingDouble;
-    }
-}
-
-int32_t zo_CAttributeValue::GetInteger() const {
+int32_t zo_CAttributeValue::PrivIntegerOfOther() const {
     if (IsExternal())
         return kMissingInteger;
     if (Kind() == 2)
@@ -133,21 +120,6 @@ void zo_CAttributeValue::SetBoolean(bool iValue) {
     Clear();
     mData.mBool = iValue ? 1 : 0;
     mFlags = 1;
-}
-
-void zo_CAttributeValue::SetInteger(int32_t iValue) {
-    if (mFlags & kOwnsDataFlag)
-        PrivReleaseData();
-    mData.mBits = 0;
-    mData.mInt = iValue;
-    mFlags = (mFlags & kHasExtraFlag) | 2;
-}
-
-void zo_CAttributeValue::SetDouble(double iValue) {
-    if (mFlags & kOwnsDataFlag)
-        PrivReleaseData();
-    mData.mDouble = iValue;
-    mFlags = (mFlags & kHasExtraFlag) | 3;
 }
 
 void zo_CAttributeValue::SetText(const zan_CString& iText) {

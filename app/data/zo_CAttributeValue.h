@@ -84,9 +84,14 @@ public:
     [[nodiscard]] bool HasExtra() const { return (mFlags & kHasExtraFlag) != 0; }
 
     [[nodiscard]] bool GetBoolean() const { return Kind() == 1 && !IsExternal() && mData.mBool != 0; }
-    [[nodiscard]] double GetDouble() const;
+    [[nodiscard]] double GetDouble() const {
+        const uint16_t kind = mFlags & (kKindMask | kExternalFlag);
+        return kind == 3 ? mData.mDouble : kind == 2 ? mData.mInt : kMissingDouble;
+    }
     /** Integers as they are; doubles rounded to nearest, ties to even; anything else kMissingInteger. */
-    [[nodiscard]] int32_t GetInteger() const;
+    [[nodiscard]] int32_t GetInteger() const {
+        return (mFlags & (kKindMask | kExternalFlag)) == 2 ? mData.mInt : PrivIntegerOfOther();
+    }
     [[nodiscard]] double GetDoubleIfExtra(uint16_t iRequire) const;
     bool GetExtra(uint16_t& oExtra) const;
     /** Heap or inline text; any other kind clears the output. */
@@ -99,8 +104,19 @@ public:
 
     void Clear();
     void SetBoolean(bool iValue);
-    void SetInteger(int32_t iValue);
-    void SetDouble(double iValue);
+    void SetInteger(int32_t iValue) {
+        if (mFlags & kOwnsDataFlag)
+            PrivReleaseData();
+        mData.mBits = 0;
+        mData.mInt = iValue;
+        mFlags = (mFlags & kHasExtraFlag) | 2;
+    }
+    void SetDouble(double iValue) {
+        if (mFlags & kOwnsDataFlag)
+            PrivReleaseData();
+        mData.mDouble = iValue;
+        mFlags = (mFlags & kHasExtraFlag) | 3;
+    }
     /** The empty text clears; up to 8 characters inline; longer text on the heap. */
     void SetText(const zan_CString& iText);
     void SetExtra(uint16_t iExtra);
@@ -123,6 +139,8 @@ private:
     /** Makes the data, copied bit for bit from another value, a reference of this value's own. */
     void PrivTakeReference();
     void PrivAssignOwned(const zo_CAttributeValue& iOther);
+    /** GetInteger of anything but a plain integer. */
+    [[nodiscard]] int32_t PrivIntegerOfOther() const;
 
     union {
         uint64_t mBits;

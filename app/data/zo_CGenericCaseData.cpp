@@ -12,6 +12,15 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+/// Empties the array and gives its memory back (assigning {} would keep the capacity).
+template <class T> void FreeEntries(std::vector<T>& ioEntries) {
+    std::vector<T>().swap(ioEntries);
+}
+
+} // namespace
+
 zo_CGenericCaseData::zo_CGenericCaseData(const zo_CGenericCaseData& iOther)
     : zo_CHomoCaseData(iOther), mRep(iOther.mRep), mFilled(iOther.mFilled), mIntegers(iOther.mIntegers),
       mDoubles(iOther.mDoubles), mIsInteger(iOther.mIsInteger), mValues(iOther.mValues) {
@@ -138,15 +147,14 @@ void zo_CGenericCaseData::GetValue(int32_t iCase, zo_CAttributeValue& oValue) co
 void zo_CGenericCaseData::PrivSwitchTo(ERep iRep) {
     const SSyncView sync{*this};
     const size_t n = static_cast<size_t>(GetCaseCount());
-    mIntegers.clear();
-    mDoubles.clear();
-    mIsInteger = {};
+    // The old array goes before the new one is made, so that its memory can serve again.
+    FreeEntries(mIntegers);
+    FreeEntries(mDoubles);
+    FreeEntries(mIsInteger);
     if (iRep == ERep::kIntegers)
         mIntegers.assign(n, kEmptyInteger);
     else
         mDoubles.assign(n, std::bit_cast<double>(kEmptyDoubleBits));
-    mIntegers.shrink_to_fit();
-    mDoubles.shrink_to_fit();
     mRep = iRep;
 }
 
@@ -159,9 +167,9 @@ void zo_CGenericCaseData::PrivWiden() {
     for (size_t i = 0; mFilled > 0 && i < values.size(); ++i)
         GetValue(static_cast<int32_t>(i), values[i]);
     mValues = std::move(values);
-    mIntegers = {};
-    mDoubles = {};
-    mIsInteger = {};
+    FreeEntries(mIntegers);
+    FreeEntries(mDoubles);
+    FreeEntries(mIsInteger);
     mRep = ERep::kValues;
 }
 
@@ -175,7 +183,7 @@ void zo_CGenericCaseData::PrivMixNumbers() {
             mDoubles[i] = empty ? std::bit_cast<double>(kEmptyDoubleBits) : mIntegers[i];
             mIsInteger[i] = empty ? 0 : 1;
         }
-        std::vector<int32_t>().swap(mIntegers);
+        FreeEntries(mIntegers);
     } else if (mRep == ERep::kDoubles) {
         mIsInteger.assign(mDoubles.size(), 0);
     } else {
@@ -259,7 +267,7 @@ void zo_CGenericCaseData::SetEmpty(int32_t iCase) {
     }
 }
 
-void zo_CGenericCaseData::SetDouble(int32_t iCase, double iValue) {
+void zo_CGenericCaseData::PrivStoreDouble(int32_t iCase, double iValue) {
     if (mRep == ERep::kValues) {
         mValues[iCase].SetDouble(iValue);
         return;
@@ -283,10 +291,6 @@ void zo_CGenericCaseData::SetText(int32_t iCase, const zan_CString& iText) {
     }
     PrivWiden();
     mValues[iCase].SetText(iText);
-}
-
-void zo_CGenericCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
-    PrivStore(iCase, iValue);
 }
 
 void zo_CGenericCaseData::FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) {
@@ -331,16 +335,8 @@ void zo_CGenericCaseData::PermuteCases(int32_t iFirst, int32_t iCount, const int
 
 void zo_CGenericCaseData::SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) {
     // Packed doubles take the numbers in place, as PrivStore would; anything else goes case by case.
-    for (int32_t k = 0; k < iCount; ++k) {
-        const double number = iValues[k];
-        if (mRep == ERep::kDoubles && !IsEmptyDouble(number)) {
-            double& slot = mDoubles[static_cast<size_t>(iFirst + k)];
-            mFilled += IsEmptyDouble(slot);
-            slot = number;
-        } else {
-            SetDouble(iFirst + k, number);
-        }
-    }
+    for (int32_t k = 0; k < iCount; ++k)
+        StoreDouble(iFirst + k, iValues[k]);
 }
 
 void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount) {
@@ -635,10 +631,10 @@ void zo_CGenericCaseData::WriteLevel(zan_CWriteStream& iStream) const {
 
 void zo_CGenericCaseData::ReadLevel(zan_CReadStream& iStream) {
     const SSyncView sync{*this};
-    mIntegers = {};
-    mDoubles = {};
-    mIsInteger = {};
-    mValues = {};
+    FreeEntries(mIntegers);
+    FreeEntries(mDoubles);
+    FreeEntries(mIsInteger);
+    FreeEntries(mValues);
     mRep = ERep::kIntegers;
     mFilled = 0;
     bool entriesFollow = false;

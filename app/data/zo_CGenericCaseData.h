@@ -51,10 +51,46 @@ public:
     void GetText(int32_t iCase, zan_CString& oText) const override;
     void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override;
     void SetEmpty(int32_t iCase) override;
-    void SetDouble(int32_t iCase, double iValue) override;
+    void SetDouble(int32_t iCase, double iValue) override { StoreDouble(iCase, iValue); }
+    /** SetDouble without a virtual call: a number into packed doubles goes in place. */
+    void StoreDouble(int32_t iCase, double iValue) {
+        if (PrivPacksDoubles() && !IsEmptyDouble(iValue))
+            PrivStoreNumber(iCase, iValue, 0);
+        else
+            PrivStoreDouble(iCase, iValue);
+    }
     void SetExtraWord(int32_t iCase, uint16_t iExtra) override;
     void SetText(int32_t iCase, const zan_CString& iText) override;
-    void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
+    void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override { StoreValue(iCase, iValue); }
+    /** SetValue without a virtual call: a number of the packed array's own kind goes in place, anything
+     * else through the full store that may change the representation. */
+    void StoreValue(int32_t iCase, const zo_CAttributeValue& iValue) {
+        const uint16_t flags = iValue.GetFlagWord();
+        if (flags == 2) {
+            if (mRep == ERep::kIntegers) {
+                const int32_t value = iValue.GetInteger();
+                int32_t& entry = mIntegers[static_cast<size_t>(iCase)];
+                if (value != kEmptyInteger) {
+                    mFilled += entry == kEmptyInteger;
+                    entry = value;
+                    return;
+                }
+            } else if (mRep == ERep::kNumbers) {
+                const int32_t value = iValue.GetInteger();
+                if (value != kEmptyInteger) {
+                    PrivStoreNumber(iCase, value, 1);
+                    return;
+                }
+            }
+        } else if (flags == 3 && (mRep == ERep::kDoubles || mRep == ERep::kNumbers)) {
+            const double value = iValue.GetDouble();
+            if (!IsEmptyDouble(value)) {
+                PrivStoreNumber(iCase, value, 0);
+                return;
+            }
+        }
+        PrivStore(iCase, iValue);
+    }
     void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override;
     void SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) override;
     void PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom) override;
@@ -99,6 +135,15 @@ private:
     }
     [[nodiscard]] bool PrivPacksDoubles() const { return mRep == ERep::kDoubles || mRep == ERep::kNumbers; }
     void PrivStore(int32_t iCase, const zo_CAttributeValue& iValue);
+    void PrivStoreDouble(int32_t iCase, double iValue);
+    /** A number that is not the empty entry into packed doubles (the integer mark only in packed numbers). */
+    void PrivStoreNumber(int32_t iCase, double iValue, uint8_t iIsInteger) {
+        double& entry = mDoubles[static_cast<size_t>(iCase)];
+        mFilled += IsEmptyDouble(entry);
+        entry = iValue;
+        if (mRep == ERep::kNumbers)
+            mIsInteger[static_cast<size_t>(iCase)] = iIsInteger;
+    }
     /** Puts the entries of a packed representation at the pointer: the bytes WriteLevel writes after the
      * header. */
     void PrivPutPackedEntries(const zan_CWriteStream& iStream, uint8_t* ioBytes) const;

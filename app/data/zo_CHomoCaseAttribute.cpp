@@ -16,16 +16,23 @@
 #include <cmath>
 
 zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(zo_MAttributeOwner* iOwner, int32_t iFlags)
-    : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_CGenericCaseData>()) {}
+    : zo_CCaseAttribute(iOwner, iFlags) {
+    PrivSetCaseData(std::make_unique<zo_CGenericCaseData>());
+}
 
 zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(zo_MAttributeOwner* iOwner, SDoubleTag, int32_t iFlags)
-    : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_LNumericCaseData<double>>()) {}
+    : zo_CCaseAttribute(iOwner, iFlags) {
+    PrivSetCaseData(std::make_unique<zo_LNumericCaseData<double>>());
+}
 
 zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(zo_MAttributeOwner* iOwner, SStringTag, int32_t iFlags)
-    : zo_CCaseAttribute(iOwner, iFlags), mCaseData(std::make_unique<zo_CStringCaseData>()) {}
+    : zo_CCaseAttribute(iOwner, iFlags) {
+    PrivSetCaseData(std::make_unique<zo_CStringCaseData>());
+}
 
 zo_CHomoCaseAttribute::zo_CHomoCaseAttribute(const zo_CHomoCaseAttribute& iOther)
-    : zo_CCaseAttribute(iOther), mCaseData(iOther.mCaseData->Clone()) {
+    : zo_CCaseAttribute(iOther) {
+    PrivSetCaseData(iOther.mCaseData->Clone());
     // A copy is not registered: it finds its registry when its formula or namespace is set, so that it
     // never unregisters from a registry that may be gone.
 }
@@ -36,6 +43,11 @@ zo_CHomoCaseAttribute::~zo_CHomoCaseAttribute() {
 
 std::unique_ptr<zo_CAttribute> zo_CHomoCaseAttribute::Clone() const {
     return std::make_unique<zo_CHomoCaseAttribute>(*this);
+}
+
+void zo_CHomoCaseAttribute::PrivSetCaseData(std::unique_ptr<zo_CHomoCaseData> iData) {
+    mCaseData = std::move(iData);
+    mGeneric = dynamic_cast<zo_CGenericCaseData*>(mCaseData.get());
 }
 
 void zo_CHomoCaseAttribute::PrivUnregisterIfFormula() {
@@ -63,14 +75,14 @@ void zo_CHomoCaseAttribute::PrivConvertToGeneric() {
             value.Clear();
         generic->SetValue(i, value);
     }
-    mCaseData = std::move(generic);
+    PrivSetCaseData(std::move(generic));
 }
 
 void zo_CHomoCaseAttribute::PrivConvertToFormula(std::unique_ptr<zo_MFormula> iFormula) {
     auto formulaData = std::make_unique<zo_CFormulaCaseData>();
     formulaData->InsertCases(0, mCaseData->GetCaseCount());
     formulaData->SetFormula(std::move(iFormula));
-    mCaseData = std::move(formulaData);
+    PrivSetCaseData(std::move(formulaData));
 }
 
 void zo_CHomoCaseAttribute::SetFormula(std::unique_ptr<zo_MFormula> iFormula) {
@@ -112,6 +124,10 @@ void zo_CHomoCaseAttribute::Validate() {
 }
 
 void zo_CHomoCaseAttribute::SetDouble(int32_t iCase, double iValue) {
+    if (mGeneric) {
+        mGeneric->StoreDouble(iCase, iValue);
+        return;
+    }
     if (!mCaseData->CanHoldDouble(iValue)) {
         PrivUnregisterIfFormula();
         PrivConvertToGeneric();
@@ -128,6 +144,11 @@ void zo_CHomoCaseAttribute::SetText(int32_t iCase, const zan_CString& iText) {
 }
 
 void zo_CHomoCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
+    // The generic kind holds every value.
+    if (mGeneric) {
+        mGeneric->StoreValue(iCase, iValue);
+        return;
+    }
     if (!mCaseData->CanHoldValue(iValue)) {
         PrivUnregisterIfFormula();
         PrivConvertToGeneric();
@@ -137,7 +158,7 @@ void zo_CHomoCaseAttribute::SetValue(int32_t iCase, const zo_CAttributeValue& iV
 
 void zo_CHomoCaseAttribute::SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) {
     // The storage turns generic before the first value it cannot hold, as case-by-case stores would.
-    for (int32_t k = 0; k < iCount; ++k) {
+    for (int32_t k = 0; !mGeneric && k < iCount; ++k) {
         if (!mCaseData->CanHoldDouble(iValues[k])) {
             PrivUnregisterIfFormula();
             PrivConvertToGeneric();
@@ -167,9 +188,9 @@ void zo_CHomoCaseAttribute::WriteLevel(zan_CWriteStream& iStream) const {
 
 void zo_CHomoCaseAttribute::ReadLevel(zan_CReadStream& iStream) {
     PrivUnregisterIfFormula();
-    mCaseData = std::make_unique<zo_CGenericCaseData>();
+    PrivSetCaseData(std::make_unique<zo_CGenericCaseData>());
     std::unique_ptr<zo_CHomoCaseData> data;
     zo_CHomoCaseDataArchiver::Instance().ReadCaseData(iStream, data);
     if (data)
-        mCaseData = std::move(data);
+        PrivSetCaseData(std::move(data));
 }

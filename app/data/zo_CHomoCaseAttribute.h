@@ -5,6 +5,7 @@
 #include "zo_CHomoCaseData.h"
 
 class zo_CAttrFormulaRegistry;
+class zo_CGenericCaseData;
 
 /**
  * Owns one value storage and forwards every per-case operation to it. A value the storage cannot hold
@@ -122,6 +123,11 @@ private:
     void PrivFindFormulaRegistry(const zo_MFormula* iFormula);
     void PrivUnregisterIfFormula();
 
+    /** Takes the storage; every change of it goes through here. */
+    void PrivSetCaseData(std::unique_ptr<zo_CHomoCaseData> iData);
+
     std::unique_ptr<zo_CHomoCaseData> mCaseData;
+    zo_CGenericCaseData* mGeneric =
+        nullptr; // mCaseData when it is the generic kind, for stores without a virtual call
     zo_CAttrFormulaRegistry* mFormulaRegistry = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <vector>
@@ -69,18 +70,39 @@ std::vector<std::vector<double>> VectorFixture() {
     return columns;
 }
 
+// Seconds the work takes, on the steady clock.
+template <class F> double Seconds(F&& iWork) {
+    const auto start = std::chrono::steady_clock::now();
+    iWork();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Filling the holder case by case, and ten vectors with the same values in the same run.
 void BM_FillHolder(benchmark::State& state) {
     size_t bytes = 0;
+    double holderSeconds = 0;
+    double vectorSeconds = 0;
     for (auto _ : state) {
-        SFixture fixture;
-        bytes = fixture.MemoryBytes();
-        benchmark::DoNotOptimize(fixture.array->GetCaseCount());
+        const double holder = Seconds([&] {
+            SFixture fixture;
+            bytes = fixture.MemoryBytes();
+            benchmark::DoNotOptimize(fixture.array->GetCaseCount());
+        });
+        const double vectors = Seconds([] {
+            auto columns = VectorFixture();
+            benchmark::DoNotOptimize(columns.data());
+        });
+        state.SetIterationTime(holder);
+        holderSeconds += holder;
+        vectorSeconds += vectors;
     }
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["ratio_to_doubles"] =
         static_cast<double>(bytes) / (double(kCases) * kColumns * sizeof(double));
+    state.counters["vectors_ms"] = 1000 * vectorSeconds / static_cast<double>(state.iterations());
+    state.counters["ratio"] = holderSeconds / vectorSeconds;
 }
-BENCHMARK(BM_FillHolder)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FillHolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_FillVector(benchmark::State& state) {
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 #include "app/data/zo_CCaseIterator.h"
 #include "app/data/zo_CFormulaCaseData.h"
 #include "app/data/zo_CGenericCaseData.h"
+#include "app/data/zo_CHomoCaseAttribute.h"
 #include "app/data/zo_CHomoCaseDataArchiver.h"
 #include "app/data/zo_CStorageNumberScope.h"
 #include "app/data/zo_CStringCaseData.h"
@@ -865,4 +866,149 @@ TEST(Storage, CopyingEntriesMatchesCopyingValueByValue) {
     EXPECT_FALSE(generic->CopyEntriesFrom(*doubles, 0, 0, 2));
     EXPECT_TRUE(ValuesOf(*generic)[0].IsEmpty());
     EXPECT_FALSE(generic->CopyEntriesFrom(*doubles, 1, 0, 2));
+}
+
+TEST(Storage, ColumnValueStoresMatchTheWholeValueForm) {
+    // Stores through a column's SetValue against a generic storage already holding whole values: same
+    // values and stream bytes, and the inside form each sequence calls for. Each column starts empty and
+    // generic by another way (fresh, read back, a copy of a column turned generic).
+    struct SStore {
+        int32_t mCase;
+        zo_CAttributeValue mValue;
+    };
+    enum class EForm { kIntegers, kPackedDoubles, kValues };
+    zo_CAttributeValue extra = MakeInt(4);
+    extra.SetExtra(3);
+    const struct {
+        const char* mName;
+        std::vector<SStore> mStores;
+        EForm mForm;
+    } kCases[] = {
+        {"integers", {{0, MakeInt(1)}, {1, MakeInt(-5)}, {3, MakeInt(7)}, {1, MakeInt(2)}}, EForm::kIntegers},
+        {"doubles",
+         {{0, MakeDouble(0.5)}, {1, MakeDouble(INFINITY)}, {3, MakeDouble(-0.0)}, {0, MakeDouble(NAN)}},
+         EForm::kPackedDoubles},
+        {"integers then doubles",
+         {{0, MakeInt(3)}, {1, MakeDouble(2.5)}, {2, MakeInt(0)}},
+         EForm::kPackedDoubles},
+        {"doubles then integers",
+         {{0, MakeDouble(2.5)}, {1, MakeInt(3)}, {1, MakeDouble(4.0)}},
+         EForm::kPackedDoubles},
+        {"an integer emptied, then a double",
+         {{0, MakeInt(5)}, {0, zo_CAttributeValue()}, {1, MakeDouble(0.5)}},
+         EForm::kPackedDoubles},
+        {"a double emptied, then an integer",
+         {{2, MakeDouble(0.5)}, {2, zo_CAttributeValue()}, {1, MakeInt(8)}},
+         EForm::kIntegers},
+        {"the empty integer", {{0, MakeInt(1)}, {1, MakeInt(INT32_MIN)}}, EForm::kValues},
+        {"the empty double",
+         {{0, MakeDouble(1)}, {1, MakeDouble(zo_CAttributeValue::kMissingDouble)}},
+         EForm::kValues},
+        {"the empty integer among numbers",
+         {{0, MakeInt(1)}, {1, MakeDouble(1.5)}, {2, MakeInt(INT32_MIN)}},
+         EForm::kValues},
+        {"an extra word", {{0, MakeInt(1)}, {1, extra}}, EForm::kValues},
+        {"a text",
+         {{0, MakeInt(1)}, {1, MakeDouble(2)}, {2, MakeText("x")}, {3, MakeInt(4)}},
+         EForm::kValues},
+    };
+    constexpr int32_t kCount = 4;
+    for (const auto& row : kCases) {
+        auto reference = Make(zan_FourCC("GnCA"));
+        reference->InsertCases(0, kCount);
+        reference->SetValue(0, MakeText("w"));
+        reference->SetEmpty(0);
+        for (const SStore& store : row.mStores)
+            reference->SetValue(store.mCase, store.mValue);
+
+        std::vector<std::unique_ptr<zo_CHomoCaseAttribute>> columns;
+        columns.push_back(std::make_unique<zo_CHomoCaseAttribute>(nullptr, 0));
+        columns.push_back(std::make_unique<zo_CHomoCaseAttribute>(nullptr, 0));
+        const Bytes level = CaptureBytes([&](auto& s) { columns.front()->WriteLevel(s); });
+        ReadBytes(level, [&](auto& s) { columns.back()->ReadLevel(s); });
+        zo_CHomoCaseAttribute text(nullptr, zo_CHomoCaseAttribute::SStringTag{}, 0);
+        text.InsertCases(0, kCount);
+        text.SetValue(0, zo_CAttributeValue()); // turns the column generic
+        columns.push_back(std::make_unique<zo_CHomoCaseAttribute>(text));
+        for (size_t c = 0; c < columns.size(); ++c) {
+            SCOPED_TRACE(std::string(row.mName) + ", start " + std::to_string(c));
+            zo_CHomoCaseAttribute& column = *columns[c];
+            if (column.GetCaseCount() == 0)
+                column.InsertCases(0, kCount);
+            for (const SStore& store : row.mStores)
+                column.SetValue(store.mCase, store.mValue);
+            const zo_CHomoCaseData& data = column.GetCaseData();
+            ASSERT_EQ(data.GetArchiveID(), zan_FourCC("GnCA"));
+            EXPECT_TRUE(SameValues(ValuesOf(column), ValuesOf(*reference)));
+            EXPECT_EQ(CaptureBytes([&](auto& s) { data.Write(s); }),
+                      CaptureBytes([&](auto& s) { reference->Write(s); }));
+            EXPECT_EQ(data.HoldsOnlyNumbers(), row.mForm != EForm::kValues);
+            EXPECT_EQ(data.GetPackedDoubles() != nullptr, row.mForm == EForm::kPackedDoubles);
+            if (const double* packed = data.GetPackedDoubles()) {
+                for (int32_t i = 0; i < kCount; ++i)
+                    EXPECT_EQ(std::bit_cast<uint64_t>(packed[i]),
+                              std::bit_cast<uint64_t>(reference->GetDouble(i)));
+            }
+        }
+    }
+
+    // Doubles through a column's SetDouble and in one SetDoubles, after a seed value in each inside form.
+    const std::vector<std::vector<double>> numberRuns = {{0.5, INFINITY, NAN, -0.0, 3},
+                                                         {0.5, zo_CAttributeValue::kMissingDouble, 2}};
+    for (const auto& numbers : numberRuns) {
+        const auto n = static_cast<int32_t>(numbers.size());
+        for (const zo_CAttributeValue& seed :
+             {zo_CAttributeValue(), MakeInt(2), MakeDouble(1.5), MakeText("t")}) {
+            SCOPED_TRACE(std::to_string(n) + " doubles after seed of flags " +
+                         std::to_string(seed.GetFlagWord()));
+            auto reference = Make(zan_FourCC("GnCA"));
+            reference->InsertCases(0, n + 1);
+            reference->SetValue(0, MakeText("w"));
+            reference->SetValue(0, seed);
+            zo_CHomoCaseAttribute one(nullptr, 0);
+            zo_CHomoCaseAttribute block(nullptr, 0);
+            for (auto* column : {&one, &block}) {
+                column->InsertCases(0, n + 1);
+                column->SetValue(0, seed);
+            }
+            for (int32_t k = 0; k < n; ++k) {
+                reference->SetDouble(k + 1, numbers[static_cast<size_t>(k)]);
+                one.SetDouble(k + 1, numbers[static_cast<size_t>(k)]);
+            }
+            block.SetDoubles(1, n, numbers.data());
+            for (const auto* column : {&one, &block}) {
+                EXPECT_TRUE(SameValues(ValuesOf(*column), ValuesOf(*reference)));
+                EXPECT_EQ(CaptureBytes([&](auto& s) { column->GetCaseData().Write(s); }),
+                          CaptureBytes([&](auto& s) { reference->Write(s); }));
+            }
+            ExpectSameColumns(block, one);
+            // Plain numbers after a number or nothing stay packed doubles.
+            EXPECT_EQ(one.GetPackedDoubles() != nullptr, n == 5 && !seed.IsString());
+        }
+    }
+}
+
+TEST(Storage, GenericColumnGivesBackTheArraysItLeaves) {
+    constexpr int32_t kCount = 1000;
+    auto ints = Make(zan_FourCC("GnCA"));
+    ints->InsertCases(0, kCount);
+    for (int32_t i = 0; i < kCount; ++i)
+        ints->SetValue(i, MakeInt(i));
+    auto& generic = static_cast<zo_CGenericCaseData&>(*ints);
+    EXPECT_LE(generic.GetMemoryBytes(), kCount * sizeof(int32_t));
+    ints->SetValue(0, MakeText("x")); // widens: the integers go
+    EXPECT_LE(generic.GetMemoryBytes(), kCount * sizeof(zo_CAttributeValue));
+
+    auto emptyInts = Make(zan_FourCC("GnCA"));
+    emptyInts->InsertCases(0, kCount);
+    emptyInts->SetValue(3, MakeDouble(0.5)); // nothing filled: turns to doubles
+    EXPECT_LE(static_cast<zo_CGenericCaseData&>(*emptyInts).GetMemoryBytes(), kCount * sizeof(double));
+
+    auto small = Make(zan_FourCC("GnCA"));
+    small->InsertCases(0, 2);
+    small->SetValue(0, MakeInt(1));
+    const Bytes bytes = CaptureBytes([&](auto& s) { small->Write(s); });
+    ReadBytes(bytes, [&](auto& s) { ints->Read(s); }); // the values go
+    EXPECT_EQ(ints->GetCaseCount(), 2);
+    EXPECT_LE(generic.GetMemoryBytes(), 2 * sizeof(zo_CAttributeValue));
 }
