@@ -21,28 +21,54 @@ void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
             !iRange.HasList() && caseCount > 1
                 ? zo_ViewPlainNumbers(context.mArguments[0], context.mNamespace, 0, caseCount)
                 : nullptr) {
-        const auto read = [&](int32_t iCase, zo_CAttributeValue& oValue) {
-            const double x = view[iCase];
-            if (x == x && !(std::abs(x) < 2147483648.0 && x == std::trunc(x)))
-                oValue = zo_UFunctionLibrary::MakeNumber(x);
-            else
-                zo_UFunctionLibrary::EvaluateGuarded(iRange, 0, iCase, oValue, mResult);
-        };
         const int32_t current = context.mCase;
         const zo_CAttributeValue fallback = value;
-        // A case outside the collection gets the first case's value, as the run from the back leaves it.
-        zo_CAttributeValue first;
-        read(0, first);
-        mResult = first;
-        for (int32_t i = 0; i < caseCount; ++i) {
-            if (i + 1 < caseCount)
-                read(i + 1, value);
+        // Plain doubles are stored a block at a time, any other value alone.
+        constexpr int32_t kBlock = 4096;
+        double pending[kBlock];
+        int32_t pendingCount = 0;
+        int32_t pendingFirst = 0;
+        const auto flush = [&] {
+            iRange.SetNumbers(pendingFirst, pendingCount, pending);
+            pendingFirst += pendingCount;
+            pendingCount = 0;
+        };
+        // Case i's value: a number with a fractional part is known to be the double the case holds; any other
+        // value is run. False with oValue set when it is not a plain double.
+        const auto read = [&](int32_t iCase, double& oNumber, zo_CAttributeValue& oValue) {
+            const double x = iCase < caseCount ? view[iCase] : std::nan("");
+            if (x == x && !(std::abs(x) < 2147483648.0 && x == std::trunc(x))) {
+                oNumber = x;
+                return true;
+            }
+            if (iCase < caseCount)
+                zo_UFunctionLibrary::EvaluateGuarded(iRange, 0, iCase, oValue, mResult);
             else
-                value = fallback;
-            iRange.SetValue(i, value);
-            if (i == current)
-                mResult = value;
+                oValue = fallback;
+            oNumber = oValue.GetDouble();
+            return zo_UFunctionLibrary::IsPlainDouble(oValue);
+        };
+        // A case outside the collection gets the first case's value, as the run from the back leaves it.
+        double number = 0;
+        if (read(0, number, value))
+            value = zo_UFunctionLibrary::MakeNumber(number);
+        mResult = value;
+        for (int32_t i = 0; i < caseCount; ++i) {
+            if (read(i + 1, number, value)) {
+                pending[pendingCount++] = number;
+                if (pendingCount == kBlock)
+                    flush();
+                if (i == current)
+                    mResult = zo_UFunctionLibrary::MakeNumber(number);
+            } else {
+                flush();
+                iRange.SetValue(i, value);
+                ++pendingFirst;
+                if (i == current)
+                    mResult = value;
+            }
         }
+        flush();
         return;
     }
     // The values in range, then each case's result from the back; stored in case order.
