@@ -3,8 +3,18 @@
 
 #include "zo_UFunctionLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
+
+namespace {
+
+// Only a number with a fractional part is known to be the double the case holds.
+bool IsFractional(double iX) {
+    return iX == iX && !(std::abs(iX) < 2147483648.0 && iX == std::trunc(iX));
+}
+
+} // namespace
 
 void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
     const int32_t caseCount = zo_UFunctionLibrary::GetCaseCount(iRange);
@@ -33,11 +43,11 @@ void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
             pendingFirst += pendingCount;
             pendingCount = 0;
         };
-        // Case i's value: a number with a fractional part is known to be the double the case holds; any other
-        // value is run. False with oValue set when it is not a plain double.
+        // Case i's value: a number with a fractional part as it is, any other value run. False with oValue
+        // set when it is not a plain double.
         const auto read = [&](int32_t iCase, double& oNumber, zo_CAttributeValue& oValue) {
             const double x = iCase < caseCount ? view[iCase] : std::nan("");
-            if (x == x && !(std::abs(x) < 2147483648.0 && x == std::trunc(x))) {
+            if (IsFractional(x)) {
                 oNumber = x;
                 return true;
             }
@@ -54,6 +64,21 @@ void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
             value = zo_UFunctionLibrary::MakeNumber(number);
         mResult = value;
         for (int32_t i = 0; i < caseCount; ++i) {
+            // A run of cases before numbers with a fractional part takes them as they are.
+            const int32_t room = std::min(caseCount - 1 - i, kBlock - pendingCount);
+            int32_t n = 0;
+            while (n < room && IsFractional(view[i + 1 + n]))
+                ++n;
+            if (n > 0) {
+                std::copy(view + i + 1, view + i + 1 + n, pending + pendingCount);
+                pendingCount += n;
+                if (current >= i && current < i + n)
+                    mResult = zo_UFunctionLibrary::MakeNumber(view[current + 1]);
+                if (pendingCount == kBlock)
+                    flush();
+                i += n - 1;
+                continue;
+            }
             if (read(i + 1, number, value)) {
                 pending[pendingCount++] = number;
                 if (pendingCount == kBlock)

@@ -9,6 +9,15 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+
+// Only a number with a fractional part is known to be the double the case holds.
+bool IsFractional(double iX) {
+    return iX == iX && !(std::abs(iX) < 2147483648.0 && iX == std::trunc(iX));
+}
+
+} // namespace
+
 void zo_CPrevFunction::Accumulate(const zo_CCaseRange& iRange) {
     const int32_t first = zo_UFunctionLibrary::GetFirst(iRange);
     const int32_t current = iRange.GetContext().mCase;
@@ -54,10 +63,25 @@ void zo_CPrevFunction::Accumulate(const zo_CCaseRange& iRange) {
     double number = value.GetDouble();
     zo_CAttributeValue atCurrent;
     for (int32_t i = stored; i < end; ++i) {
+        if (view && i > first) {
+            // A run of cases after numbers with a fractional part takes them as they are (all are in range).
+            const double* xs = view + (i - 1 - viewFirst);
+            int32_t n = 0;
+            while (i + n < end && IsFractional(xs[n]))
+                ++n;
+            if (n > 0) {
+                pending.insert(pending.end(), xs, xs + n);
+                number = xs[n - 1];
+                isNumber = true;
+                if (current >= i && current < i + n)
+                    atCurrent = zo_UFunctionLibrary::MakeNumber(xs[current - i]);
+                i += n - 1;
+                continue;
+            }
+        }
         if (i > first && zo_UFunctionLibrary::Contains(iRange, i - 1)) {
-            // Only a number with a fractional part is known to be the double the case holds.
             const double x = view ? view[i - 1 - viewFirst] : std::nan("");
-            if (x == x && !(std::abs(x) < 2147483648.0 && x == std::trunc(x))) {
+            if (IsFractional(x)) {
                 number = x;
                 isNumber = true;
             } else {

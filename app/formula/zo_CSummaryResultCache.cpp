@@ -192,9 +192,10 @@ int32_t zo_CSummaryResultCache::LookupNumbers(int32_t iCallSite, int32_t iFirstK
     const int32_t end = std::min(size - iFirstKey, iCount);
     const uint8_t* kinds = entry.mDenseKinds.data() + iFirstKey;
     const double* numbers = entry.mDenseNumbers.data() + iFirstKey;
-    int32_t k = 0;
-    for (; k < end && kinds[k] == kNumber; ++k)
-        oNumbers[k] = numbers[k];
+    // A run of numbers is copied as a whole.
+    auto k = static_cast<int32_t>(
+        std::find_if(kinds, kinds + end, [](uint8_t iKind) { return iKind != kNumber; }) - kinds);
+    std::copy(numbers, numbers + k, oNumbers);
     for (; k < end && kinds[k] != kAbsent; ++k)
         oNumbers[k] = kinds[k] == kNumber ? numbers[k] : std::nan("");
     return k;
