@@ -65,6 +65,10 @@ void zo_CCaseRange::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) co
     mContext.mNamespace->StoreResult(mContext.mFunctionId, mContext.mSlot, iCase, iValue);
 }
 
+void zo_CCaseRange::SetNumbers(int32_t iFirstCase, int32_t iCount, const double* iNumbers) const {
+    mContext.mNamespace->StoreResultNumbers(mContext.mSlot, iFirstCase, iCount, iNumbers);
+}
+
 void zo_EvaluateCaseArgument(const zo_CCaseRange& iRange, int32_t iArgument, int32_t iCase, zo_CAttributeValue& oValue)
 {
     const zo_SAggregateContext& context = iRange.GetContext();

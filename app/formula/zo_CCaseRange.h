@@ -32,6 +32,8 @@ public:
     [[nodiscard]] int32_t GetValueCount() const;
     [[nodiscard]] bool GetValue(int32_t iCase, zo_CAttributeValue& oValue) const;
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) const;
+    /** SetValue of plain doubles for cases iFirstCase ... iFirstCase + iCount - 1. */
+    void SetNumbers(int32_t iFirstCase, int32_t iCount, const double* iNumbers) const;
 
 private:
     zo_SAggregateContext mContext;

@@ -155,6 +155,10 @@ public:
     {
         mData->mResultCache.Store(iFunctionId, iSlot, iCase, iValue);
     }
+    /** Plain doubles as the results of cases iCase ... iCase + iCount - 1 of a per-case call site. */
+    void StoreResultNumbers(int32_t iSlot, int32_t iCase, int32_t iCount, const double* iNumbers) {
+        mData->mResultCache.StoreNumbers(iSlot, iCase, iCount, iNumbers);
+    }
     [[nodiscard]] int32_t GetResultCount(int32_t iFunctionId, int32_t iSlot) const
     {
         return mData->mResultCache.GetKeyCount(iFunctionId, iSlot);

@@ -3,8 +3,18 @@
 
 #include "zo_UFunctionLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
+
+namespace {
+
+// Only a number with a fractional part is known to be the double the case holds.
+bool IsFractional(double iX) {
+    return iX == iX && !(std::abs(iX) < 2147483648.0 && iX == std::trunc(iX));
+}
+
+} // namespace
 
 void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
     const int32_t caseCount = zo_UFunctionLibrary::GetCaseCount(iRange);
@@ -21,28 +31,69 @@ void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
             !iRange.HasList() && caseCount > 1
                 ? zo_ViewPlainNumbers(context.mArguments[0], context.mNamespace, 0, caseCount)
                 : nullptr) {
-        const auto read = [&](int32_t iCase, zo_CAttributeValue& oValue) {
-            const double x = view[iCase];
-            if (x == x && !(std::abs(x) < 2147483648.0 && x == std::trunc(x)))
-                oValue = zo_UFunctionLibrary::MakeNumber(x);
-            else
-                zo_UFunctionLibrary::EvaluateGuarded(iRange, 0, iCase, oValue, mResult);
-        };
         const int32_t current = context.mCase;
         const zo_CAttributeValue fallback = value;
-        // A case outside the collection gets the first case's value, as the run from the back leaves it.
-        zo_CAttributeValue first;
-        read(0, first);
-        mResult = first;
-        for (int32_t i = 0; i < caseCount; ++i) {
-            if (i + 1 < caseCount)
-                read(i + 1, value);
+        // Plain doubles are stored a block at a time, any other value alone.
+        constexpr int32_t kBlock = 4096;
+        double pending[kBlock];
+        int32_t pendingCount = 0;
+        int32_t pendingFirst = 0;
+        const auto flush = [&] {
+            iRange.SetNumbers(pendingFirst, pendingCount, pending);
+            pendingFirst += pendingCount;
+            pendingCount = 0;
+        };
+        // Case i's value: a number with a fractional part as it is, any other value run. False with oValue
+        // set when it is not a plain double.
+        const auto read = [&](int32_t iCase, double& oNumber, zo_CAttributeValue& oValue) {
+            const double x = iCase < caseCount ? view[iCase] : std::nan("");
+            if (IsFractional(x)) {
+                oNumber = x;
+                return true;
+            }
+            if (iCase < caseCount)
+                zo_UFunctionLibrary::EvaluateGuarded(iRange, 0, iCase, oValue, mResult);
             else
-                value = fallback;
-            iRange.SetValue(i, value);
-            if (i == current)
-                mResult = value;
+                oValue = fallback;
+            oNumber = oValue.GetDouble();
+            return zo_UFunctionLibrary::IsPlainDouble(oValue);
+        };
+        // A case outside the collection gets the first case's value, as the run from the back leaves it.
+        double number = 0;
+        if (read(0, number, value))
+            value = zo_UFunctionLibrary::MakeNumber(number);
+        mResult = value;
+        for (int32_t i = 0; i < caseCount; ++i) {
+            // A run of cases before numbers with a fractional part takes them as they are.
+            const int32_t room = std::min(caseCount - 1 - i, kBlock - pendingCount);
+            int32_t n = 0;
+            while (n < room && IsFractional(view[i + 1 + n]))
+                ++n;
+            if (n > 0) {
+                std::copy(view + i + 1, view + i + 1 + n, pending + pendingCount);
+                pendingCount += n;
+                if (current >= i && current < i + n)
+                    mResult = zo_UFunctionLibrary::MakeNumber(view[current + 1]);
+                if (pendingCount == kBlock)
+                    flush();
+                i += n - 1;
+                continue;
+            }
+            if (read(i + 1, number, value)) {
+                pending[pendingCount++] = number;
+                if (pendingCount == kBlock)
+                    flush();
+                if (i == current)
+                    mResult = zo_UFunctionLibrary::MakeNumber(number);
+            } else {
+                flush();
+                iRange.SetValue(i, value);
+                ++pendingFirst;
+                if (i == current)
+                    mResult = value;
+            }
         }
+        flush();
         return;
     }
     // The values in range, then each case's result from the back; stored in case order.

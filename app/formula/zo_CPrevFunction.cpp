@@ -7,6 +7,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+namespace {
+
+// Only a number with a fractional part is known to be the double the case holds.
+bool IsFractional(double iX) {
+    return iX == iX && !(std::abs(iX) < 2147483648.0 && iX == std::trunc(iX));
+}
+
+} // namespace
 
 void zo_CPrevFunction::Accumulate(const zo_CCaseRange& iRange) {
     const int32_t first = zo_UFunctionLibrary::GetFirst(iRange);
@@ -39,19 +49,59 @@ void zo_CPrevFunction::Accumulate(const zo_CCaseRange& iRange) {
         if (view)
             end = ahead;
     }
+    // Plain doubles read in place are stored a run at a time, any other value alone. Without a view each case
+    // is stored before the next one's x runs: x may read this column (running totals).
+    std::vector<double> pending;
+    pending.reserve(static_cast<size_t>(end - stored));
+    int32_t pendingFirst = stored;
+    const auto flush = [&] {
+        iRange.SetNumbers(pendingFirst, static_cast<int32_t>(pending.size()), pending.data());
+        pendingFirst += static_cast<int32_t>(pending.size());
+        pending.clear();
+    };
+    bool isNumber = zo_UFunctionLibrary::IsPlainDouble(value);
+    double number = value.GetDouble();
     zo_CAttributeValue atCurrent;
     for (int32_t i = stored; i < end; ++i) {
-        if (i > first && zo_UFunctionLibrary::Contains(iRange, i - 1)) {
-            // Only a number with a fractional part is known to be the double the case holds.
-            const double x = view ? view[i - 1 - viewFirst] : std::nan("");
-            if (x == x && !(std::abs(x) < 2147483648.0 && x == std::trunc(x)))
-                value = zo_UFunctionLibrary::MakeNumber(x);
-            else
-                zo_UFunctionLibrary::EvaluateGuarded(iRange, 0, i - 1, value, mResult);
+        if (view && i > first) {
+            // A run of cases after numbers with a fractional part takes them as they are (all are in range).
+            const double* xs = view + (i - 1 - viewFirst);
+            int32_t n = 0;
+            while (i + n < end && IsFractional(xs[n]))
+                ++n;
+            if (n > 0) {
+                pending.insert(pending.end(), xs, xs + n);
+                number = xs[n - 1];
+                isNumber = true;
+                if (current >= i && current < i + n)
+                    atCurrent = zo_UFunctionLibrary::MakeNumber(xs[current - i]);
+                i += n - 1;
+                continue;
+            }
         }
-        iRange.SetValue(i, value);
+        if (i > first && zo_UFunctionLibrary::Contains(iRange, i - 1)) {
+            const double x = view ? view[i - 1 - viewFirst] : std::nan("");
+            if (IsFractional(x)) {
+                number = x;
+                isNumber = true;
+            } else {
+                zo_UFunctionLibrary::EvaluateGuarded(iRange, 0, i - 1, value, mResult);
+                isNumber = zo_UFunctionLibrary::IsPlainDouble(value);
+                number = value.GetDouble();
+            }
+        }
+        if (isNumber) {
+            pending.push_back(number);
+            if (!view)
+                flush();
+        } else {
+            flush();
+            iRange.SetValue(i, value);
+            ++pendingFirst;
+        }
         if (i == current)
-            atCurrent = value;
+            atCurrent = isNumber ? zo_UFunctionLibrary::MakeNumber(number) : value;
     }
+    flush();
     mResult = atCurrent;
 }

@@ -4,11 +4,17 @@
 #include "zo_CFunctionRegistry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
 
 using KeyedValues = std::vector<std::pair<int32_t, zo_CAttributeValue>>;
+
+KeyedValues::iterator LowerBound(KeyedValues& iValues, int32_t iKey) {
+    return std::lower_bound(iValues.begin(), iValues.end(), iKey,
+                            [](const auto& iPair, int32_t iWanted) { return iPair.first < iWanted; });
+}
 
 KeyedValues::const_iterator LowerBound(const KeyedValues& iValues, int32_t iKey)
 {
@@ -16,7 +22,58 @@ KeyedValues::const_iterator LowerBound(const KeyedValues& iValues, int32_t iKey)
                             [](const auto& iPair, int32_t iWanted) { return iPair.first < iWanted; });
 }
 
+// Dense keys may leave this many absent ones past twice the number stored.
+constexpr size_t kDenseSlack = 4096;
+
+const uint16_t kPlainDouble = [] {
+    zo_CAttributeValue value;
+    value.SetDouble(0);
+    return value.GetFlagWord();
+}();
+
+using CEntry = zo_CSummaryResultCache::CEntry;
+
+void PutDense(CEntry& ioEntry, size_t iKey, const zo_CAttributeValue& iValue) {
+    uint8_t& kind = ioEntry.mDenseKinds[iKey];
+    double& number = ioEntry.mDenseNumbers[iKey];
+    if (kind == zo_CSummaryResultCache::kAbsent)
+        ++ioEntry.mDenseCount;
+    if (iValue.GetFlagWord() == kPlainDouble) {
+        kind = zo_CSummaryResultCache::kNumber;
+        number = iValue.GetDouble();
+    } else if (kind == zo_CSummaryResultCache::kBoxed) {
+        ioEntry.mBoxedValues[std::bit_cast<uint64_t>(number)] = iValue;
+    } else {
+        kind = zo_CSummaryResultCache::kBoxed;
+        number = std::bit_cast<double>(static_cast<uint64_t>(ioEntry.mBoxedValues.size()));
+        ioEntry.mBoxedValues.push_back(iValue);
+    }
+}
+
 } // namespace
+
+bool zo_CSummaryResultCache::PrivMakeDense(CEntry& ioEntry, int32_t iKey, int32_t iFilled) {
+    if (iKey < 0)
+        return false;
+    const size_t size = ioEntry.mDenseKinds.size();
+    const auto wanted = static_cast<size_t>(iKey) + 1;
+    if (wanted <= size)
+        return true;
+    const size_t stored = static_cast<size_t>(ioEntry.mDenseCount) + ioEntry.mKeyedValues.size();
+    const auto filled = static_cast<size_t>(iFilled);
+    if (wanted > size + filled && wanted > 2 * (stored + filled) + kDenseSlack)
+        return false;
+    ioEntry.mDenseKinds.resize(wanted, kAbsent);
+    ioEntry.mDenseNumbers.resize(wanted);
+    // Keys kept aside that are now dense move over.
+    KeyedValues& keyed = ioEntry.mKeyedValues;
+    const auto from = LowerBound(keyed, 0);
+    const auto to = LowerBound(keyed, static_cast<int32_t>(wanted));
+    for (auto it = from; it != to; ++it)
+        PutDense(ioEntry, static_cast<size_t>(it->first), it->second);
+    keyed.erase(from, to);
+    return true;
+}
 
 int32_t zo_CSummaryResultCache::AddCallSite(int32_t iFunctionId)
 {
@@ -35,7 +92,9 @@ int32_t zo_CSummaryResultCache::AddCallSite(int32_t iFunctionId)
 int32_t zo_CSummaryResultCache::GetKeyCount(int32_t /*iFunctionId*/, int32_t iCallSite) const
 {
     const CEntry& entry = mEntries[static_cast<size_t>(iCallSite)];
-    return entry.mComputed && !entry.mIsSummary ? static_cast<int32_t>(entry.mKeyedValues.size()) : 0;
+    return entry.mComputed && !entry.mIsSummary
+               ? entry.mDenseCount + static_cast<int32_t>(entry.mKeyedValues.size())
+               : 0;
 }
 
 bool zo_CSummaryResultCache::Lookup(int32_t /*iFunctionId*/, int32_t iCallSite, int32_t iKey,
@@ -48,14 +107,23 @@ bool zo_CSummaryResultCache::Lookup(int32_t /*iFunctionId*/, int32_t iCallSite, 
         oValue = entry.mValue;
         return true;
     }
-    const KeyedValues& values = entry.mKeyedValues;
-    // Keys are unique and ascending: where every key below iKey is stored, iKey's value is at iKey; a key
-    // past the last one is not stored.
-    if (iKey >= 0 && static_cast<size_t>(iKey) < values.size() &&
-        values[static_cast<size_t>(iKey)].first == iKey) {
-        oValue = values[static_cast<size_t>(iKey)].second;
-        return true;
+    if (iKey >= 0 && static_cast<size_t>(iKey) < entry.mDenseKinds.size()) {
+        const auto key = static_cast<size_t>(iKey);
+        switch (entry.mDenseKinds[key]) {
+        case kNumber: {
+            zo_CAttributeValue number;
+            number.SetDouble(entry.mDenseNumbers[key]);
+            oValue = std::move(number);
+            return true;
+        }
+        case kBoxed:
+            oValue = entry.mBoxedValues[std::bit_cast<uint64_t>(entry.mDenseNumbers[key])];
+            return true;
+        default:
+            return false;
+        }
     }
+    const KeyedValues& values = entry.mKeyedValues;
     if (values.empty() || values.back().first < iKey)
         return false;
     const auto found = LowerBound(values, iKey);
@@ -65,33 +133,52 @@ bool zo_CSummaryResultCache::Lookup(int32_t /*iFunctionId*/, int32_t iCallSite, 
     return true;
 }
 
-const zo_CAttributeValue& zo_CSummaryResultCache::Store(int32_t /*iFunctionId*/, int32_t iCallSite, int32_t iKey,
-                                                        const zo_CAttributeValue& iValue)
-{
+void zo_CSummaryResultCache::Store(int32_t /*iFunctionId*/, int32_t iCallSite, int32_t iKey,
+                                   const zo_CAttributeValue& iValue) {
     CEntry& entry = mEntries[static_cast<size_t>(iCallSite)];
     entry.mComputed = true;
     if (entry.mIsSummary) {
         entry.mValue = iValue;
-        return entry.mValue;
+        return;
+    }
+    if (PrivMakeDense(entry, iKey, 1)) {
+        PutDense(entry, static_cast<size_t>(iKey), iValue);
+        return;
     }
     KeyedValues& values = entry.mKeyedValues;
-    // Per-case results are mostly stored in ascending case order: append without a search, and find a key
-    // stored again at its index.
     if (values.empty() || values.back().first < iKey) {
         values.emplace_back(iKey, iValue);
-        return values.back().second;
+        return;
     }
-    if (iKey >= 0 && static_cast<size_t>(iKey) < values.size() &&
-        values[static_cast<size_t>(iKey)].first == iKey) {
-        values[static_cast<size_t>(iKey)].second = iValue;
-        return values[static_cast<size_t>(iKey)].second;
-    }
-    const auto position = values.begin() + (LowerBound(values, iKey) - values.cbegin());
-    if (position != values.end() && position->first == iKey) {
+    const auto position = LowerBound(values, iKey);
+    if (position != values.end() && position->first == iKey)
         position->second = iValue;
-        return position->second;
+    else
+        values.emplace(position, iKey, iValue);
+}
+
+void zo_CSummaryResultCache::StoreNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount,
+                                          const double* iNumbers) {
+    if (iCount <= 0)
+        return;
+    CEntry& entry = mEntries[static_cast<size_t>(iCallSite)];
+    if (entry.mIsSummary || iFirstKey < 0 || !PrivMakeDense(entry, iFirstKey + iCount - 1, iCount)) {
+        zo_CAttributeValue value;
+        for (int32_t k = 0; k < iCount; ++k) {
+            value.SetDouble(iNumbers[k]);
+            Store(entry.mFunctionId, iCallSite, iFirstKey + k, value);
+        }
+        return;
     }
-    return values.emplace(position, iKey, iValue)->second;
+    entry.mComputed = true;
+    uint8_t* kinds = entry.mDenseKinds.data() + iFirstKey;
+    int32_t added = 0;
+    for (int32_t k = 0; k < iCount; ++k) {
+        added += kinds[k] == kAbsent;
+        kinds[k] = kNumber;
+    }
+    entry.mDenseCount += added;
+    std::copy(iNumbers, iNumbers + iCount, entry.mDenseNumbers.data() + iFirstKey);
 }
 
 int32_t zo_CSummaryResultCache::LookupNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount,
@@ -99,18 +186,18 @@ int32_t zo_CSummaryResultCache::LookupNumbers(int32_t iCallSite, int32_t iFirstK
     const CEntry& entry = mEntries[static_cast<size_t>(iCallSite)];
     if (!entry.mComputed || entry.mIsSummary || iFirstKey < 0)
         return 0;
-    const KeyedValues& values = entry.mKeyedValues;
-    static const uint16_t sPlainDouble = [] {
-        zo_CAttributeValue value;
-        value.SetDouble(0);
-        return value.GetFlagWord();
-    }();
-    int32_t k = 0;
-    for (auto i = static_cast<size_t>(iFirstKey);
-         k < iCount && i < values.size() && values[i].first == iFirstKey + k; ++i, ++k) {
-        const zo_CAttributeValue& value = values[i].second;
-        oNumbers[k] = value.GetFlagWord() == sPlainDouble ? value.GetDouble() : std::nan("");
-    }
+    const auto size = static_cast<int32_t>(entry.mDenseKinds.size());
+    if (iFirstKey >= size)
+        return 0;
+    const int32_t end = std::min(size - iFirstKey, iCount);
+    const uint8_t* kinds = entry.mDenseKinds.data() + iFirstKey;
+    const double* numbers = entry.mDenseNumbers.data() + iFirstKey;
+    // A run of numbers is copied as a whole.
+    auto k = static_cast<int32_t>(
+        std::find_if(kinds, kinds + end, [](uint8_t iKind) { return iKind != kNumber; }) - kinds);
+    std::copy(numbers, numbers + k, oNumbers);
+    for (; k < end && kinds[k] != kAbsent; ++k)
+        oNumbers[k] = kinds[k] == kNumber ? numbers[k] : std::nan("");
     return k;
 }
 
@@ -118,6 +205,10 @@ void zo_CSummaryResultCache::InvalidateAll()
 {
     for (CEntry& entry : mEntries) {
         entry.mComputed = false;
+        entry.mDenseKinds.clear();
+        entry.mDenseNumbers.clear();
+        entry.mBoxedValues.clear();
+        entry.mDenseCount = 0;
         entry.mKeyedValues.clear();
     }
 }

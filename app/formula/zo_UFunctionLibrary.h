@@ -42,6 +42,11 @@ public:
         value.SetDouble(iNumber);
         return value;
     }
+    /** A double without an extra word: stored as a number it reads back the same. */
+    [[nodiscard]] static bool IsPlainDouble(const zo_CAttributeValue& iValue) {
+        static const uint16_t sFlags = MakeNumber(0.0).GetFlagWord();
+        return iValue.GetFlagWord() == sFlags;
+    }
     [[nodiscard]] static zo_CAttributeValue MakeBoolean(bool iValue) {
         zo_CAttributeValue value;
         value.SetBoolean(iValue);

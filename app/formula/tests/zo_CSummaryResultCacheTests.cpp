@@ -84,6 +84,71 @@ TEST(SummaryResultCache, KeyedNumbersUpToAGap) {
     EXPECT_EQ(cache.LookupNumbers(keyed, 0, 2, numbers.data()), 2);
     EXPECT_EQ(numbers[0], 0.5);
     EXPECT_EQ(cache.LookupNumbers(keyed, 5, 3, numbers.data()), 0) << "key 5 never stored";
-    EXPECT_EQ(cache.LookupNumbers(keyed, 7, 1, numbers.data()), 0) << "key 7 is not at its index";
+    EXPECT_EQ(cache.LookupNumbers(keyed, 7, 3, numbers.data()), 1) << "key 7 alone, past the gap";
+    EXPECT_EQ(numbers[0], 9);
     EXPECT_EQ(cache.LookupNumbers(summary, 0, 1, numbers.data()), 0) << "a summary entry";
+}
+
+// Keys kept densely and aside: far keys, keys below 0, a run of numbers over boxed values, and far keys
+// taken into the dense ones as those grow to them.
+TEST(SummaryResultCache, DenseAndFarKeysTogether) {
+    const STestFunctions& ids = TestFunctions();
+    zo_CSummaryResultCache cache;
+    const int32_t keyed = cache.AddCallSite(ids.mOffset);
+    constexpr int32_t kFar = 1000000;
+    cache.Store(ids.mOffset, keyed, kFar, Text("far"));
+    cache.Store(ids.mOffset, keyed, -3, Num(-30));
+    cache.Store(ids.mOffset, keyed, 1, Text("one"));
+    cache.Store(ids.mOffset, keyed, 2, Text("two"));
+    std::vector<double> run(8);
+    for (int32_t k = 0; k < 8; ++k)
+        run[static_cast<size_t>(k)] = k + 0.25;
+    cache.StoreNumbers(keyed, 2, 8, run.data());
+    cache.Store(ids.mOffset, keyed, 4, Text("four"));
+    EXPECT_EQ(cache.GetKeyCount(ids.mOffset, keyed), 11);
+
+    const auto textAt = [&](int32_t iKey) {
+        zo_CAttributeValue value;
+        zan_CString text;
+        if (cache.Lookup(ids.mOffset, keyed, iKey, value))
+            value.GetText(text);
+        return text;
+    };
+    EXPECT_EQ(textAt(kFar), zan_CString("far"));
+    EXPECT_EQ(textAt(1), zan_CString("one"));
+    EXPECT_EQ(textAt(4), zan_CString("four"));
+    zo_CAttributeValue value;
+    EXPECT_FALSE(cache.Lookup(ids.mOffset, keyed, 0, value));
+    ASSERT_TRUE(cache.Lookup(ids.mOffset, keyed, -3, value));
+    EXPECT_EQ(value.GetDouble(), -30);
+    ASSERT_TRUE(cache.Lookup(ids.mOffset, keyed, 2, value)) << "a number over a text";
+    EXPECT_EQ(value.GetFlagWord(), Num(0).GetFlagWord());
+    EXPECT_EQ(value.GetDouble(), 0.25);
+
+    std::vector<double> numbers(10, 42.0);
+    ASSERT_EQ(cache.LookupNumbers(keyed, 1, 10, numbers.data()), 9);
+    EXPECT_TRUE(std::isnan(numbers[0]));
+    EXPECT_EQ(numbers[1], 0.25);
+    EXPECT_TRUE(std::isnan(numbers[3])) << "a text over a number";
+    EXPECT_EQ(numbers[8], 7.25);
+
+    // Every key up to the far one, as numbers; then the far key's text is taken into the dense keys and
+    // replaced.
+    std::vector<double> all(kFar);
+    for (int32_t k = 0; k < kFar; ++k)
+        all[static_cast<size_t>(k)] = k * 0.5;
+    cache.StoreNumbers(keyed, 0, 5000, all.data());
+    cache.StoreNumbers(keyed, 5000, kFar - 5000, all.data() + 5000);
+    EXPECT_EQ(cache.GetKeyCount(ids.mOffset, keyed), kFar + 2);
+    EXPECT_EQ(textAt(kFar), zan_CString("far"));
+    cache.Store(ids.mOffset, keyed, kFar, Num(1.5));
+    EXPECT_EQ(cache.GetKeyCount(ids.mOffset, keyed), kFar + 2);
+    ASSERT_EQ(cache.LookupNumbers(keyed, kFar - 1, 5, numbers.data()), 2);
+    EXPECT_EQ(numbers[0], (kFar - 1) * 0.5);
+    EXPECT_EQ(numbers[1], 1.5);
+
+    cache.InvalidateAll();
+    EXPECT_EQ(cache.GetKeyCount(ids.mOffset, keyed), 0);
+    EXPECT_FALSE(cache.Lookup(ids.mOffset, keyed, 3, value));
+    EXPECT_EQ(cache.LookupNumbers(keyed, 0, 5, numbers.data()), 0);
 }

@@ -205,6 +205,15 @@ std::vector<std::string> FixedCorpus() {
         Call("mean", {Call("prev", {y, N(0)})}),
         Call("rank", {Call("next", {x}), big}),
         Call("sum", {Call("rank", {Call("rank", {y})}), Node("lessthan", {x, y})}),
+        // Neighbouring cases with a default and a filter, over empties, texts and formula columns.
+        Call("prev", {x, N(-1), big}),
+        Call("next", {x, N(-1), Id("b")}),
+        Call("prev", {t, Text("none"), Id("b")}),
+        Call("next", {t, Text("none")}),
+        Call("prev", {i, t}),
+        Call("next", {Id("f"), N(0), Node("greaterthan", {x, N(50)})}),
+        Call("prev", {Id("g"), Call("mean", {y}), big}),
+        Node("plus", {Call("prev", {x}), Call("next", {x})}),
     };
     static const char* const kOneArgument[] = {"mean",         "sum",
                                                "count",        "min",
@@ -525,7 +534,21 @@ TEST_F(LongBlockEquivalence, AggregatesOverManyBlocksAgree) {
          {Call("mean", {y}), Call("mean", {x}), Call("sum", {Id("i"), big}), Call("count", {Id("t")}),
           Call("max", {Id("f"), big}), Call("min", {y, big}), Call("stdDev", {Node("plus", {y, Id("z")})}),
           Call("median", {y, Node("lessthan", {Id("i"), N(7)})}), Call("percentile", {N(58), Id("g")}),
-          Node("plus", {y, Node("minus", {Call("mean", {y})})}), Call("rank", {y}), Call("prev", {y, big})}) {
+          Node("plus", {y, Node("minus", {Call("mean", {y})})}), Call("rank", {y}), Call("prev", {y, big}),
+          Call("prev", {x}), Call("next", {x}), Call("next", {Id("t"), N(0)}),
+          Node("plus", {Call("prev", {Id("i")}), Call("next", {y})})}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Compare(text), "");
+    }
+}
+
+// Running totals: a column whose prev reads the column itself is computed case after case in ascending order.
+TEST_F(BlockEquivalence, RunningTotalsAgree) {
+    const std::string big = Node("greaterthan", {Id("y"), N(50)});
+    AddFormulaColumn("total", Node("plus", {Call("prev", {Id("total"), N(0)}), Id("z")}));
+    for (const std::string& text :
+         {Id("total"), Node("plus", {Id("total"), Node("minus", {Call("prev", {Id("total")})})}),
+          Call("mean", {Id("total"), big})}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Compare(text), "");
     }
