@@ -224,6 +224,25 @@ void RunOnWorkers(std::size_t iCount, const std::function<void(std::size_t)>& iW
 /// Where a quote-aware scan of a record stands.
 enum EQuoteState { kFieldStart, kPlain, kQuoted, kQuoteSeen };
 
+/// Calls iVisit(case, column, field) for the fields of the block's lines in columns iFirstColumn,
+/// iFirstColumn + iStep, ... below iColumns, line by line in order from case iFirstCase.
+template <typename Visit>
+void VisitBlockFields(const std::vector<SPlainPart>& iParts, std::size_t iPartCount, std::size_t iColumns,
+                      int32_t iFirstCase, std::size_t iFirstColumn, std::size_t iStep, Visit&& iVisit) {
+    constexpr auto kKept = static_cast<uint32_t>(zo_CImportResults::kMaxAttributes);
+    int32_t index = iFirstCase;
+    for (std::size_t p = 0; p < iPartCount; ++p) {
+        const SPlainField* field = iParts[p].mFields.data();
+        for (const uint32_t count : iParts[p].mCounts) {
+            const std::size_t n = std::min<std::size_t>(count, iColumns);
+            for (std::size_t c = iFirstColumn; c < n; c += iStep)
+                iVisit(index, c, field[c]);
+            field += std::min(count, kKept);
+            ++index;
+        }
+    }
+}
+
 } // namespace
 
 struct zo_CLineBasedTextImporter::SPlainWork {
@@ -490,7 +509,6 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     constexpr std::size_t kBlockBytes = std::size_t{1} << 23;
     constexpr std::size_t kLongLine = std::size_t{1} << 21;
     constexpr std::size_t kLinesPerWorker = 2048;
-    constexpr auto kKept = static_cast<uint32_t>(zo_CImportResults::kMaxAttributes);
     if (!mDelimiters[static_cast<unsigned char>('\n')])
         return false;
     mBlock.clear();
@@ -611,27 +629,19 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     RunOnWorkers(storers, [&](std::size_t w) {
         try {
             zo_CAttributeValue value;
-            int32_t index = first;
-            for (std::size_t p = 0; p < workers; ++p) {
-                const SPlainField* field = parts[p].mFields.data();
-                for (const uint32_t count : parts[p].mCounts) {
-                    const std::size_t n = std::min<std::size_t>(count, columns);
-                    for (std::size_t c = w; c < n; c += storers) {
-                        const SPlainField& f = field[c];
-                        if (stored[c] == nullptr || f.mKind == SPlainField::kText)
-                            continue;
-                        if (f.mKind == SPlainField::kMissing)
-                            value.Clear();
-                        else if (f.mKind == SPlainField::kInteger)
-                            value.SetInteger(static_cast<int32_t>(std::bit_cast<double>(f.mBits)));
-                        else
-                            value.SetDouble(std::bit_cast<double>(f.mBits));
-                        stored[c]->SetValue(index, value);
-                    }
-                    field += std::min(count, kKept);
-                    ++index;
-                }
-            }
+            VisitBlockFields(parts, workers, columns, first, w, storers,
+                             [&](int32_t iCase, std::size_t iColumn, const SPlainField& iField) {
+                                 if (stored[iColumn] == nullptr || iField.mKind == SPlainField::kText)
+                                     return;
+                                 if (iField.mKind == SPlainField::kMissing)
+                                     value.Clear();
+                                 else if (iField.mKind == SPlainField::kInteger)
+                                     value.SetInteger(
+                                         static_cast<int32_t>(std::bit_cast<double>(iField.mBits)));
+                                 else
+                                     value.SetDouble(std::bit_cast<double>(iField.mBits));
+                                 stored[iColumn]->SetValue(iCase, value);
+                             });
         } catch (...) {
             errors[w] = std::current_exception();
         }
@@ -641,22 +651,15 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
             std::rethrow_exception(error);
     if (texts) {
         zo_CAttributeValue value;
-        int32_t index = first;
-        for (std::size_t p = 0; p < workers; ++p) {
-            const SPlainField* field = parts[p].mFields.data();
-            for (const uint32_t count : parts[p].mCounts) {
-                const std::size_t n = std::min<std::size_t>(count, columns);
-                for (std::size_t c = 0; c < n; ++c) {
-                    const SPlainField& f = field[c];
-                    if (stored[c] == nullptr || f.mKind != SPlainField::kText)
-                        continue;
-                    TrimmedTextToValue(std::string_view(base + (f.mBits & UINT32_MAX), f.mBits >> 32), value);
-                    stored[c]->SetValue(index, value);
-                }
-                field += std::min(count, kKept);
-                ++index;
-            }
-        }
+        VisitBlockFields(parts, workers, columns, first, 0, 1,
+                         [&](int32_t iCase, std::size_t iColumn, const SPlainField& iField) {
+                             if (stored[iColumn] == nullptr || iField.mKind != SPlainField::kText)
+                                 return;
+                             TrimmedTextToValue(
+                                 std::string_view(base + (iField.mBits & UINT32_MAX), iField.mBits >> 32),
+                                 value);
+                             stored[iColumn]->SetValue(iCase, value);
+                         });
     }
     mCaseCount = static_cast<int32_t>(end);
     return lines > 0 || !handedBack;
