@@ -66,32 +66,43 @@ void PrivCopyContent(const ME_Node& iSource, ME_Node& oCopy, bool iWithLayout) {
     }
 }
 
-ME_Node* PrivCopy(const ME_Node* iNode, bool iWithLayout) {
+ME_Node* PrivCopy(const ME_Node* iNode, bool iWithLayout, long* oNodes = nullptr) {
     if (!iNode)
         return nullptr;
-    auto* root = new ME_Node;
-    // Pairs of (source, copy) whose children are still to be made.
-    struct SPair {
+    // Records are made in preorder, so that the copy lies in memory in the order walks visit it.
+    struct SPending {
         const ME_Node* source;
-        ME_Node* copy;
+        ME_Node* parent; // the copy of the source's parent; null for the root
+        std::size_t index;
     };
-    ME_PendingStack<SPair> pending;
-    pending.Push({iNode, root});
+    ME_Node* root = nullptr;
+    long made = 0;
+    ME_PendingStack<SPending> pending;
+    pending.Push({iNode, nullptr, 0});
     while (!pending.Empty()) {
-        auto [source, copy] = pending.Pop();
-        if (const SPair* ahead = pending.Below(ME_kPrefetchDepth))
+        const SPending entry = pending.Pop();
+        if (const SPending* ahead = pending.Below(ME_kPrefetchDepth))
             __builtin_prefetch(ahead->source);
-        PrivCopyContent(*source, *copy, iWithLayout);
-        copy->children.resize(source->children.size());
-        PrivSyncCount(copy);
-        for (std::size_t i = 0; i < source->children.size(); ++i) {
-            auto* child = new ME_Node;
-            child->parent = copy;
-            child->index = static_cast<std::int16_t>(i);
-            copy->children[i] = child;
-            pending.Push({source->children[i], child});
+        const ME_Node* source = entry.source;
+        auto* copy = new ME_Node;
+        if (entry.parent) {
+            copy->parent = entry.parent;
+            copy->index = static_cast<std::int16_t>(entry.index);
+            entry.parent->children[entry.index] = copy;
+        } else {
+            root = copy;
         }
+        PrivCopyContent(*source, *copy, iWithLayout);
+        const std::size_t n = source->children.size();
+        copy->children.resize(n);
+        PrivSyncCount(copy);
+        // The first child goes on top, so that it is made first.
+        for (std::size_t i = n; i-- > 0;)
+            pending.Push({source->children[i], copy, i});
+        made++;
     }
+    if (oNodes)
+        *oNodes = made;
     return root;
 }
 
@@ -360,6 +371,11 @@ void ME_RenameIdentifiers(ME_Node* iTree, std::string_view iOld, std::string_vie
 
 ME_Node* ME_CopyTree(const ME_Node* iNode) {
     return PrivCopy(iNode, false);
+}
+
+ME_Node* ME_CopyTreeCounted(const ME_Node* iNode, long& oNodes) {
+    oNodes = 0;
+    return PrivCopy(iNode, false, &oNodes);
 }
 
 ME_Node* ME_CopyTreeWithLayout(const ME_Node* iNode) {

@@ -122,6 +122,8 @@ void ME_RenameIdentifiers(ME_Node* iTree, std::string_view iOld, std::string_vie
 /// Deep copy without parent, without layout box, user offsets, margins, align marks and equal
 /// rows/columns.
 [[nodiscard]] ME_Node* ME_CopyTree(const ME_Node* iNode);
+/// ME_CopyTree that also gives the number of nodes copied.
+[[nodiscard]] ME_Node* ME_CopyTreeCounted(const ME_Node* iNode, long& oNodes);
 /// As ME_CopyTree, also copying user offsets, margins, align marks and equal rows/columns.
 [[nodiscard]] ME_Node* ME_CopyTreeWithLayout(const ME_Node* iNode);
 /// ME_CopyTree with parent and index set on the copy.

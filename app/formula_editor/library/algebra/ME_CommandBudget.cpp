@@ -16,6 +16,11 @@ ME_CommandBudget::ME_CommandBudget(const ME_Node* iSelection) : mOuter(gActive) 
     gUsed = &mUsed;
 }
 
+ME_CommandBudget::ME_CommandBudget(long iNodes) : mUsed(iNodes), mOuter(gActive) {
+    gActive = this;
+    gUsed = &mUsed;
+}
+
 ME_CommandBudget::~ME_CommandBudget() {
     gActive = mOuter;
     gUsed = mOuter ? &mOuter->mUsed : nullptr;
@@ -35,8 +40,9 @@ bool ME_CommandBudget::Spent() {
 ME_Node* ME_CommandBudget::Copy(const ME_Node* iTree) {
     if (Spent())
         return ME_NewNumber(0.0);
-    ME_Node* copy = ME_CopyTree(iTree);
-    Spend(ME_CountNodes(copy));
+    long nodes = 0;
+    ME_Node* copy = ME_CopyTreeCounted(iTree, nodes);
+    Spend(nodes);
     return copy;
 }
 

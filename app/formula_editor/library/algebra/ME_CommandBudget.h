@@ -12,6 +12,8 @@ class ME_CommandBudget {
 public:
     /// Starts a count for the selection; a budget is active for the life of the object.
     explicit ME_CommandBudget(const ME_Node* iSelection);
+    /// Starts a count at iNodes, the size of a selection already counted.
+    explicit ME_CommandBudget(long iNodes);
     ~ME_CommandBudget();
     ME_CommandBudget(const ME_CommandBudget&) = delete;
     ME_CommandBudget& operator=(const ME_CommandBudget&) = delete;

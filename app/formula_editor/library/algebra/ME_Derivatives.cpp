@@ -382,6 +382,16 @@ void ME_DerivativesToNotation(ME_Node* ioTree) {
     });
 }
 
+bool ME_DerivativesToNotationFits(ME_Node* ioTree) {
+    long nodes = 0;
+    // As ME_DerivativesToNotation; a node is counted once it is converted, when its children are final.
+    return ME_VisitPreorder(ioTree, [&nodes](ME_Node* iNode) {
+        while (ME_IsDerivativeNode(iNode))
+            ConvertToNotation(iNode);
+        return ++nodes <= ME_kMaxResultNodes && iNode->count <= ME_kMaxChildren;
+    });
+}
+
 void ME_DifferentiateTree(ME_Node* ioTree) {
     if (!ioTree)
         return;

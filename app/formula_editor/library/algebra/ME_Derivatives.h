@@ -17,6 +17,10 @@ constexpr std::int16_t ME_KIND_totalDerivative = 8082;
 void ME_NotationToDerivatives(ME_Node* ioTree);
 /// Every derivative node of the subtree becomes notation again, inner ones too.
 void ME_DerivativesToNotation(ME_Node* ioTree);
+/// ME_DerivativesToNotation, and whether the converted tree fits a command's budget (as
+/// ME_CommandBudget::Fits), in one walk. The walk stops at the first node past the budget, leaving the
+/// rest unconverted: the tree is then to be discarded.
+[[nodiscard]] bool ME_DerivativesToNotationFits(ME_Node* ioTree);
 /// Post-order over the subtree: ME_DifferentiateNode on every derivative node.
 void ME_DifferentiateTree(ME_Node* ioTree);
 /// Rewrites one derivative node by the differentiation rules; the node's record receives the result.

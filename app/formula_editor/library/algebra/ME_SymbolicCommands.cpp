@@ -93,7 +93,9 @@ void RunAround(std::int32_t iCode) {
 }
 
 void Run(std::int32_t iCode, ME_Node* ioSelection) {
-    if (iCode != ME_CMD_APPLY_RULE)
+    // Rules apply to the tree as it stands; differentiating strips parentheses itself.
+    if (iCode != ME_CMD_APPLY_RULE && iCode != ME_CMD_DIFFERENTIATE && iCode != ME_CMD_DIFFERENTIATE_STEP &&
+        iCode != ME_CMD_DIFFERENTIATE_EQUATIONS)
         ME_StripParentheses(ioSelection);
     switch (iCode) {
     case ME_CMD_MATRIX_ARITHMETIC:
@@ -106,7 +108,6 @@ void Run(std::int32_t iCode, ME_Node* ioSelection) {
         ME_ApplyRule();
         break;
     case ME_CMD_INTEGRATE:
-        ME_StripParentheses(ioSelection);
         OnEvery(ioSelection, ME_KIND_int, ME_IntegrateNode);
         ME_SimplifyTree(ioSelection);
         ME_NormaliseSigns(ioSelection);
@@ -191,8 +192,15 @@ bool ME_RunSymbolicCommand(std::int32_t iCode) {
     if (!editor || !editor->current)
         return true;
     if (around) {
-        // The whole expression is kept aside, with the way down to the caret.
         ME_Node* root = editor->root;
+        // Ordering only permutes a sum's terms, so its result fits when the expression does, and it needs
+        // no copy to go back to.
+        if ((iCode == ME_CMD_ORDER_BY_DEGREE || iCode == ME_CMD_ORDER_BY_DEGREE_RISING) &&
+            ME_CommandBudget::Fits(root)) {
+            RunAround(iCode);
+            return true;
+        }
+        // The whole expression is kept aside, with the way down to the caret.
         std::vector<int> path;
         for (const ME_Node* node = editor->current; node && node != root; node = node->parent)
             path.insert(path.begin(), node->index);
@@ -212,14 +220,15 @@ bool ME_RunSymbolicCommand(std::int32_t iCode) {
         return true;
     }
     ME_Node* selection = editor->current;
-    ME_Node* before = ME_CopyTree(selection);
+    long selected = 0;
+    ME_Node* before = ME_CopyTreeCounted(selection, selected);
     bool fits = false;
     {
-        // The copy counts as many nodes as the selection and, made just now, is counted faster.
-        const ME_CommandBudget budget(before);
+        const ME_CommandBudget budget(selected);
         Run(iCode, selection);
-        ME_DerivativesToNotation(selection);
-        fits = !ME_CommandBudget::Spent() && ME_CommandBudget::Fits(selection);
+        // Converting notation may spend the budget too. A result past it is discarded unconverted.
+        fits = !ME_CommandBudget::Spent() && ME_DerivativesToNotationFits(selection) &&
+               !ME_CommandBudget::Spent();
     }
     if (fits) {
         ME_FreeNode(before);

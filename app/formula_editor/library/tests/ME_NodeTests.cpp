@@ -141,6 +141,27 @@ TEST(ME_Tree, SpliceFlattensAndRefusesMoreThanTenThousandChildren) {
     ME_FreeNode(big);
 }
 
+TEST(ME_Tree, CountedCopyGivesTheNodesItMade) {
+    ME_Node* sum = ME_NewNode(ME_KIND_plus, 0);
+    for (int i = 0; i < 300; ++i)
+        sum->children.push_back(ME_NewBinary(ME_KIND_power, Name("x"), ME_NewNumber(i)));
+    ME_Renumber(sum, 0);
+    const ME_Node* const trees[] = {sum->children[0]->children[0], sum->children[7], sum};
+    for (const ME_Node* tree : trees) {
+        long nodes = -1;
+        ME_Node* copy = ME_CopyTreeCounted(tree, nodes);
+        EXPECT_EQ(nodes, ME_CountNodes(tree));
+        EXPECT_TRUE(ME_TreesEqual(tree, copy));
+        EXPECT_EQ(copy->parent, nullptr);
+        ExpectLinked(copy);
+        ME_FreeNode(copy);
+    }
+    long nodes = -1;
+    EXPECT_EQ(ME_CopyTreeCounted(nullptr, nodes), nullptr);
+    EXPECT_EQ(nodes, 0);
+    ME_FreeNode(sum);
+}
+
 TEST(ME_Tree, CopyDropsLayoutUnlessAsked) {
     ME_Node* x = Name("x");
     x->userX = 65536;

@@ -134,6 +134,26 @@ TEST_F(Derivatives, ResultsPastTheBudgetChangeNothing) {
     ExpectConsistent("tower");
 }
 
+TEST_F(Derivatives, NotationComesBackInTheWalkThatChecksTheBudget) {
+    const std::string x = Id("x");
+    const std::string start = Plus({Total(Total(Power(x, Num("3")))), Partial(Id("y"), x)});
+    Load(start, {}, 0);
+    ME_NotationToDerivatives(mEditor->root);
+    ASSERT_FALSE(TreeIs(mEditor->root, start));
+    EXPECT_TRUE(ME_DerivativesToNotationFits(mEditor->root));
+    EXPECT_TRUE(TreeIs(mEditor->root, start)) << "inner derivative nodes are converted too";
+
+    // A node with more children than any may hold.
+    ME_Node* wide = ME_NewNode(ME_KIND_list, ME_kMaxChildren + 1);
+    for (ME_Node*& child : wide->children)
+        child = ME_NewNumber(1.0);
+    ME_Renumber(wide, 0);
+    EXPECT_FALSE(ME_DerivativesToNotationFits(wide));
+    ME_DropChild(wide, ME_kMaxChildren);
+    EXPECT_TRUE(ME_DerivativesToNotationFits(wide));
+    ME_FreeNode(wide);
+}
+
 TEST_F(Derivatives, VectorOperatorsConversionsAndComponents) {
     const std::string x = Char("x"), y = Char("y"), z = Char("z"), theta = Char("theta"), two = Num("2");
     Load(Node("diver", {Column(Power(x, two), y, Num("0"))}), {}, 0);

@@ -309,6 +309,28 @@ TEST_F(Equations, RememberedRulesRewriteMatches) {
     EXPECT_TRUE(TreeIs(ME_State().copyBuffer, Id("kept")));
 }
 
+TEST_F(Equations, OrderingAnExpressionPastTheLimitsChangesNothing) {
+    const std::string x = Id("x");
+    Load(Plus({Id("y"), Id("y"), Power(x, Num("3"))}), {2, 0}, 0);
+    // The sum gets one term more than a node may hold, x³ still last.
+    ME_Node* sum = mEditor->root;
+    sum->children.insert(sum->children.begin(), static_cast<std::size_t>(ME_kMaxChildren - 2), nullptr);
+    for (int i = 0; i < ME_kMaxChildren - 2; ++i)
+        sum->children[static_cast<std::size_t>(i)] = ME_NewPrompt(nullptr, 0);
+    ME_Renumber(sum, 0);
+    ASSERT_EQ(sum->count, ME_kMaxChildren + 1);
+    const std::unique_ptr<ME_Node, void (*)(ME_Node*)> before(ME_CopyTree(mEditor->root), ME_FreeNode);
+    ME_DoCommand(ME_CMD_ORDER_BY_DEGREE);
+    EXPECT_TRUE(ME_TreesEqual(before.get(), mEditor->root));
+    EXPECT_EQ(mEditor->current, sum->children.back()->children[0]);
+    // Within them the same command moves x³ first.
+    ME_DeleteChild(sum, 0);
+    ME_SetCaret(sum->children.back()->children[0], 0);
+    ME_DoCommand(ME_CMD_ORDER_BY_DEGREE);
+    EXPECT_EQ(mEditor->root->children[0]->kind, ME_KIND_power);
+    ExpectConsistent("within the limits");
+}
+
 /// Values of the names at a fixed-seed random point, within (0.1, 0.9) where every result here is defined.
 std::map<std::string, double> RandomPoint(std::mt19937& ioRandom) {
     std::uniform_real_distribution<double> value(0.1, 0.9);
