@@ -515,10 +515,14 @@ bool ME_ContainsChar(const ME_Node* iTree, std::uint16_t iCode) {
     });
 }
 
+void ME_StripParenthesesAt(ME_Node* ioNode) {
+    while (ioNode->kind == ME_KIND_id && ioNode->count == 1)
+        ME_MoveInto(ioNode->children.front(), ioNode);
+}
+
 void ME_StripParentheses(ME_Node* iTree) {
     (void)ME_VisitPreorder(iTree, [](ME_Node* iNode) {
-        while (iNode->kind == ME_KIND_id && iNode->count == 1)
-            ME_MoveInto(iNode->children.front(), iNode);
+        ME_StripParenthesesAt(iNode);
         return true;
     });
 }

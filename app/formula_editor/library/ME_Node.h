@@ -17,7 +17,8 @@ constexpr int ME_kMaxChildren = 10000;
 /// a tree owns its nodes, and nodes are never shared between trees. The children vector and `count` are
 /// kept equal by the primitives below, which are the only code that changes them.
 struct ME_Node {
-    // What walks and rewrites read comes first, within the first 64 bytes of the record.
+    // What walks, comparisons and hashes read comes first, within the first 64 bytes of the record; an
+    // identifier's name comes next.
     std::vector<ME_Node*> children;
     ME_Node* parent = nullptr;
     ME_Number* number = nullptr; // "num": the owned number record
@@ -31,10 +32,11 @@ struct ME_Node {
     std::int16_t rows = 0;       // "matrix": rows; "indexes": superscript count
     std::int16_t columns = 0;    // "matrix": columns; "indexes": subscript count
     std::int16_t font = 0;       // face; identifiers carry 1 (text face) unless marked Symbol-face
-    std::uint32_t bits = 0;      // "chem": flags 0-3; "tensor": mask; big-operator glyph scratch
+    std::uint8_t quoted = 0;     // "string": a text literal
     std::int32_t functionId = 0; // "customfxn": the client's function number, or -1
     std::string name;            // "string": the identifier's name
     std::string functionName;    // "customfxn" with functionId -1: the name as typed or read
+    std::uint32_t bits = 0;      // "chem": flags 0-3; "tensor": mask; big-operator glyph scratch
 
     std::int32_t glyphOffsetX = 0;
     std::int32_t pointSize = 0; // 16.16; 0 means the size of sizeLevel
@@ -47,7 +49,6 @@ struct ME_Node {
     std::uint8_t onBaseline = 0, sizeLevel = 0, tooWide = 0;
     std::uint8_t flattened = 0, variant = 0, slant = 0, weight = 0, alignMark = 0, alignMode = 0;
     std::uint8_t listAlign = 0, breakMark = 0, equalColumns = 0, equalRows = 0;
-    std::uint8_t quoted = 0; // "string": a text literal
 
     /// Records come from the library's pool (see ME_RecordPool), each starting a cache line.
     [[nodiscard]] static void* operator new(std::size_t iSize);
@@ -156,3 +157,6 @@ void ME_RenameIdentifiers(ME_Node* iTree, std::string_view iOld, std::string_vie
 [[nodiscard]] bool ME_ContainsChar(const ME_Node* iTree, std::uint16_t iCode);
 /// Replaces every "id" node of the tree by its only child, repeatedly, in pre-order.
 void ME_StripParentheses(ME_Node* iTree);
+/// The node takes its only child's content while it is an "id" node with one child: ME_StripParentheses's
+/// visit of one node.
+void ME_StripParenthesesAt(ME_Node* ioNode);

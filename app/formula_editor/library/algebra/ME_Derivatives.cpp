@@ -340,33 +340,79 @@ void ConvertToNotation(ME_Node* ioNode) {
     ME_ReplaceNode(Make(ME_KIND_function, {Make(op, {v}), e}), ioNode);
 }
 
+/// d/dx or ∂/∂x notation at the node becomes a derivative node: the node itself, or, with an order, a new
+/// second child around its expression while the order is lowered by one. Gives the derivative node made,
+/// or null when the node is no such notation.
+ME_Node* NotationToDerivative(ME_Node* ioNode) {
+    if (!Is(ioNode, ME_KIND_function) || ioNode->count != 2)
+        return nullptr;
+    ME_Node* op = Kid(ioNode, 0);
+    const bool partial = Is(op, ME_KIND_oppartial);
+    if ((!partial && !Is(op, ME_KIND_optotal)) || op->count < 1 || op->count > 2)
+        return nullptr;
+    const int kind = partial ? ME_KIND_partialDerivative : ME_KIND_totalDerivative;
+    if (op->count == 1) {
+        ME_Node* e = Kid(ioNode, 1);
+        ME_Node* x = Kid(op, 0);
+        ME_RemoveChild(ioNode, 1);
+        ME_RemoveChild(op, 0);
+        ME_ReplaceNode(Make(kind, {e, x}), ioNode);
+        return ioNode;
+    }
+    ME_Node* order = Kid(op, 1);
+    (void)ME_AddAfter(order, Number(-1.0));
+    ME_Node* e = Kid(ioNode, 1);
+    ME_RemoveChild(ioNode, 1);
+    ME_Node* derivative = Make(kind, {e, Copy(Kid(op, 0))});
+    ME_InsertChild(ioNode, 1, derivative);
+    return derivative;
+}
+
+/// ME_NotationToDerivatives, then ME_DifferentiateTree, in one post-order walk. Both rewrite only the
+/// visited node's subtree, and when a node is reached everything below it is converted and differentiated
+/// as the two walks in turn leave it; a derivative made as a new child, which the walk does not visit, is
+/// differentiated at once.
+void DifferentiateNotation(ME_Node* ioTree) {
+    ME_VisitPostorder(ioTree, [](ME_Node* iNode) {
+        ME_Node* made = NotationToDerivative(iNode);
+        if (made && made != iNode)
+            ME_DifferentiateNode(made);
+        if (ME_IsDerivativeNode(iNode))
+            ME_DifferentiateNode(iNode);
+    });
+}
+
+/// ME_DerivativesToNotation, then ME_SimplifyTree, in one walk: a node is converted when the walk reaches
+/// it, before its children are taken, and simplified after them. Conversion changes only the reached
+/// node's subtree, simplifying only the simplified node's, and neither reads outside it, so every node is
+/// simplified as the second of the two walks would find it.
+void NotationSimplified(ME_Node* ioTree) {
+    ME_VisitPostorder(
+        ioTree,
+        [](ME_Node* iNode) {
+            while (ME_IsDerivativeNode(iNode))
+                ConvertToNotation(iNode);
+        },
+        [](ME_Node* iNode) {
+            if (iNode->count > 0)
+                ME_SimplifyNode(iNode);
+        });
+}
+
+/// ME_StripParentheses, then ME_SimplifyTree, in one walk, as NotationSimplified.
+void StrippedSimplified(ME_Node* ioTree) {
+    ME_VisitPostorder(ioTree, ME_StripParenthesesAt, [](ME_Node* iNode) {
+        if (iNode->count > 0)
+            ME_SimplifyNode(iNode);
+    });
+}
+
 } // namespace
 
 void ME_NotationToDerivatives(ME_Node* ioTree) {
     if (!ioTree)
         return;
-    ME_VisitPostorder(ioTree, [](ME_Node* iNode) {
-        if (!Is(iNode, ME_KIND_function) || iNode->count != 2)
-            return;
-        ME_Node* op = Kid(iNode, 0);
-        const bool partial = Is(op, ME_KIND_oppartial);
-        if ((!partial && !Is(op, ME_KIND_optotal)) || op->count < 1 || op->count > 2)
-            return;
-        const int kind = partial ? ME_KIND_partialDerivative : ME_KIND_totalDerivative;
-        if (op->count == 1) {
-            ME_Node* e = Kid(iNode, 1);
-            ME_Node* x = Kid(op, 0);
-            ME_RemoveChild(iNode, 1);
-            ME_RemoveChild(op, 0);
-            ME_ReplaceNode(Make(kind, {e, x}), iNode);
-            return;
-        }
-        ME_Node* order = Kid(op, 1);
-        (void)ME_AddAfter(order, Number(-1.0));
-        ME_Node* e = Kid(iNode, 1);
-        ME_RemoveChild(iNode, 1);
-        ME_InsertChild(iNode, 1, Make(kind, {e, Copy(Kid(op, 0))}));
-    });
+    ME_VisitPostorder(ioTree, [](ME_Node* iNode) { (void)NotationToDerivative(iNode); });
 }
 
 void ME_DerivativesToNotation(ME_Node* ioTree) {
@@ -441,14 +487,15 @@ void ME_Differentiate() {
     if (!editor || !editor->current)
         return;
     ME_Node* selection = editor->current;
-    ME_StripParentheses(selection);
-    ME_SimplifyTree(selection);
-    ME_NotationToDerivatives(selection);
-    ME_DifferentiateTree(selection);
-    ME_DerivativesToNotation(selection);
-    if (!ME_CommandBudget::Spent()) {
-        ME_SimplifyTree(selection);
-        ME_NormaliseSigns(selection);
+    StrippedSimplified(selection);
+    DifferentiateNotation(selection);
+    if (ME_CommandBudget::Spent()) {
+        ME_DerivativesToNotation(selection);
+    } else {
+        NotationSimplified(selection);
+        // Past the budget after converting, the result is discarded.
+        if (!ME_CommandBudget::Spent())
+            ME_NormaliseSigns(selection);
     }
     ME_InvalidateCaretNode();
 }

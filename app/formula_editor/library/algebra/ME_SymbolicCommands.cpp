@@ -16,6 +16,7 @@
 
 #include "app/formula_editor/library/ME_Caret.h"
 #include "app/formula_editor/library/ME_Editor.h"
+#include "app/formula_editor/library/ME_PostorderVisit.h"
 
 #include <vector>
 
@@ -93,9 +94,10 @@ void RunAround(std::int32_t iCode) {
 }
 
 void Run(std::int32_t iCode, ME_Node* ioSelection) {
-    // Rules apply to the tree as it stands; differentiating strips parentheses itself.
+    // Rules apply to the tree as it stands; differentiating and integrating strip parentheses in their
+    // own walks.
     if (iCode != ME_CMD_APPLY_RULE && iCode != ME_CMD_DIFFERENTIATE && iCode != ME_CMD_DIFFERENTIATE_STEP &&
-        iCode != ME_CMD_DIFFERENTIATE_EQUATIONS)
+        iCode != ME_CMD_DIFFERENTIATE_EQUATIONS && iCode != ME_CMD_INTEGRATE)
         ME_StripParentheses(ioSelection);
     switch (iCode) {
     case ME_CMD_MATRIX_ARITHMETIC:
@@ -108,7 +110,11 @@ void Run(std::int32_t iCode, ME_Node* ioSelection) {
         ME_ApplyRule();
         break;
     case ME_CMD_INTEGRATE:
-        OnEvery(ioSelection, ME_KIND_int, ME_IntegrateNode);
+        // Parentheses go as the walk reaches each node; an integral changes only its own subtree.
+        ME_VisitPostorder(ioSelection, ME_StripParenthesesAt, [](ME_Node* iNode) {
+            if (iNode->kind == ME_KIND_int && !ME_CommandBudget::Spent())
+                ME_IntegrateNode(iNode);
+        });
         ME_SimplifyTree(ioSelection);
         ME_NormaliseSigns(ioSelection);
         ME_InvalidateCaretNode();
