@@ -185,6 +185,27 @@ bool zo_CAttributeValue::operator==(const zo_CAttributeValue& iOther) const {
     return true;
 }
 
+bool zo_CAttributeValue::IsSameAs(const zo_CAttributeValue& iOther) const {
+    if (mFlags != iOther.mFlags || GetExtraWord() != iOther.GetExtraWord())
+        return false;
+    if (IsEmpty())
+        return true;
+    if (IsExternal())
+        return mData.mObject == iOther.mData.mObject;
+    if (IsString()) {
+        zan_CString a;
+        zan_CString b;
+        GetText(a);
+        iOther.GetText(b);
+        return a == b;
+    }
+    if (IsBoolean())
+        return (mData.mBool != 0) == (iOther.mData.mBool != 0);
+    if (Kind() == 2)
+        return mData.mInt == iOther.mData.mInt;
+    return mData.mBits == iOther.mData.mBits;
+}
+
 void zo_CAttributeValue::WriteTo(zan_CWriteStream& iStream) const {
     iStream.WriteUInt16(mFlags);
     if (HasExtra())

@@ -125,6 +125,9 @@ public:
 
     /** Numbers by double (NaN equals nothing), texts exactly, others by flag word and content. */
     [[nodiscard]] bool operator==(const zo_CAttributeValue& iOther) const;
+    /** Alike in every way a reader can tell: flag word, extra word, and the number's bits, the text, or
+     * the external object itself. */
+    [[nodiscard]] bool IsSameAs(const zo_CAttributeValue& iOther) const;
 
     void WriteTo(zan_CWriteStream& iStream) const;
     /** Replaces the value by the one read; flag words no writer makes raise zan_XFormatError. */
@@ -154,6 +157,11 @@ private:
     uint16_t mFlags = 0;
     uint16_t mExtra = 0;
 };
+
+/** Column entries are alike as IsSameAs says (see zo_LCaseEntries). */
+[[nodiscard]] inline bool zo_AreSameEntries(const zo_CAttributeValue& iA, const zo_CAttributeValue& iB) {
+    return iA.IsSameAs(iB);
+}
 
 zan_CWriteStream& operator<<(zan_CWriteStream& iStream, const zo_CAttributeValue& iValue);
 zan_CReadStream& operator>>(zan_CReadStream& iStream, zo_CAttributeValue& iValue);

@@ -277,28 +277,36 @@ void zo_CCollectionAppearances::PrivRaiseLastCell(int32_t iFirst, int32_t iCount
     if (!mLastCellValid)
         return;
     const int32_t end = std::min(iFirst + iCount, mCases.GetCaseCount());
-    std::vector<double> xs;
-    std::vector<double> ys;
+    const auto raise = [&](bool iPlaced, const zan_SPoint& iCell, int32_t iCase) {
+        if (iPlaced && (iCell.v > mLastCell.v || (iCell.v == mLastCell.v && iCell.h > mLastCell.h))) {
+            mLastCell = iCell;
+            mLastCellCase = iCase;
+        }
+    };
     for (int32_t i = std::max(iFirst, 0); i < end;) {
-        // Consecutive rows of one holder whose positions are stored are read a column at a time.
+        // Consecutive rows of one holder whose positions are stored are read a column at a time, a block
+        // at a time into buffers kept for the next change.
         int32_t row;
         const SHolderRecord record = PrivLocate(i, row);
         const int32_t run = row >= 0 ? std::clamp(mOrder.GetRunLength(i), 1, end - i) : 1;
         const bool stored = record.mOrigin && record.mOrigin->StoresOrigins(row, run);
-        if (stored) {
-            xs.resize(static_cast<size_t>(run));
-            ys.resize(static_cast<size_t>(run));
-            record.mOrigin->GetOrigins(row, run, xs.data(), ys.data());
-        }
-        for (int32_t k = 0; k < run; ++k) {
-            zan_SPoint cell;
-            const bool placed =
-                stored ? PrivCellAt({xs[static_cast<size_t>(k)], ys[static_cast<size_t>(k)]}, cell)
-                       : PrivCellOf(i + k, cell);
-            if (placed && (cell.v > mLastCell.v || (cell.v == mLastCell.v && cell.h > mLastCell.h))) {
-                mLastCell = cell;
-                mLastCellCase = i + k;
+        for (int32_t done = 0; stored && done < run;) {
+            const int32_t block = std::min(run - done, kPlacementBlock);
+            mScanXs.resize(static_cast<size_t>(block));
+            mScanYs.resize(static_cast<size_t>(block));
+            record.mOrigin->GetOrigins(row + done, block, mScanXs.data(), mScanYs.data());
+            for (int32_t k = 0; k < block; ++k) {
+                zan_SPoint cell;
+                const bool placed =
+                    PrivCellAt({mScanXs[static_cast<size_t>(k)], mScanYs[static_cast<size_t>(k)]}, cell);
+                raise(placed, cell, i + done + k);
             }
+            done += block;
+        }
+        for (int32_t k = 0; !stored && k < run; ++k) {
+            zan_SPoint cell;
+            const bool placed = PrivCellOf(i + k, cell);
+            raise(placed, cell, i + k);
         }
         i += run;
     }

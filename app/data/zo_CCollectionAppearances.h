@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class zo_CAppearanceComposite;
 class zo_CCaptionGeometry;
@@ -130,4 +131,7 @@ private:
     // The cases of the next 'Ccin' were placed and taken into the last placed cell already.
     bool mInsertPlaced = false;
     zan_MNotifier* mCollection = nullptr;
+    // Positions read for a scan of placed cells, kept so that small changes allocate nothing.
+    std::vector<double> mScanXs;
+    std::vector<double> mScanYs;
 };

@@ -4,6 +4,7 @@
 #include "zo_CGenericCaseIterator.h"
 #include "zo_LNumericCaseData.h"
 #include "zo_UCaseDataVector.h"
+#include "zo_URepeatedEntries.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -162,11 +163,15 @@ void zo_CGenericCaseData::PrivWiden() {
     const SSyncView sync{*this};
     if (mRep == ERep::kValues)
         return;
-    std::vector<zo_CAttributeValue> values(static_cast<size_t>(GetCaseCount()));
-    // A column with nothing filled widens to empty values as they are made.
-    for (size_t i = 0; mFilled > 0 && i < values.size(); ++i)
-        GetValue(static_cast<int32_t>(i), values[i]);
-    mValues = std::move(values);
+    // A column with nothing filled widens to one empty value.
+    if (mFilled == 0) {
+        mValues.AssignConstant(GetCaseCount(), zo_CAttributeValue());
+    } else {
+        std::vector<zo_CAttributeValue> values(static_cast<size_t>(GetCaseCount()));
+        for (size_t i = 0; i < values.size(); ++i)
+            GetValue(static_cast<int32_t>(i), values[i]);
+        mValues.AssignDense(std::move(values));
+    }
     FreeEntries(mIntegers);
     FreeEntries(mDoubles);
     FreeEntries(mIsInteger);
@@ -243,7 +248,7 @@ void zo_CGenericCaseData::PrivStore(int32_t iCase, const zo_CAttributeValue& iVa
         return;
     }
     PrivWiden();
-    mValues[iCase] = iValue;
+    mValues.Set(static_cast<size_t>(iCase), iValue);
 }
 
 void zo_CGenericCaseData::SetEmpty(int32_t iCase) {
@@ -262,14 +267,14 @@ void zo_CGenericCaseData::SetEmpty(int32_t iCase) {
         mIsInteger[iCase] = 0;
         break;
     default:
-        mValues[iCase].Clear();
+        mValues.Set(static_cast<size_t>(iCase), zo_CAttributeValue());
         break;
     }
 }
 
 void zo_CGenericCaseData::PrivStoreDouble(int32_t iCase, double iValue) {
     if (mRep == ERep::kValues) {
-        mValues[iCase].SetDouble(iValue);
+        PrivChangeValue(iCase, [&](zo_CAttributeValue& ioValue) { ioValue.SetDouble(iValue); });
         return;
     }
     zo_CAttributeValue value;
@@ -281,7 +286,7 @@ void zo_CGenericCaseData::SetExtraWord(int32_t iCase, uint16_t iExtra) {
     if (mRep != ERep::kValues && iExtra == 0)
         return;
     PrivWiden();
-    mValues[iCase].SetExtra(iExtra);
+    PrivChangeValue(iCase, [&](zo_CAttributeValue& ioValue) { ioValue.SetExtra(iExtra); });
 }
 
 void zo_CGenericCaseData::SetText(int32_t iCase, const zan_CString& iText) {
@@ -290,18 +295,19 @@ void zo_CGenericCaseData::SetText(int32_t iCase, const zan_CString& iText) {
         return;
     }
     PrivWiden();
-    mValues[iCase].SetText(iText);
+    PrivChangeValue(iCase, [&](zo_CAttributeValue& ioValue) { ioValue.SetText(iText); });
 }
 
 void zo_CGenericCaseData::FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) {
     if (iCount <= 0)
         return;
-    // The first store settles the representation; once it holds values the rest are plain copies.
-    PrivStore(iFirst, iValue);
-    if (mRep == ERep::kValues) {
-        std::fill_n(mValues.begin() + iFirst + 1, iCount - 1, iValue);
+    // A value the packed arrays cannot take makes the column hold values, which then take it at once.
+    if (mRep == ERep::kValues || !PrivPacks(iValue)) {
+        PrivWiden();
+        mValues.Fill(iFirst, iCount, iValue);
         return;
     }
+    PrivStore(iFirst, iValue);
     if (mRep == ERep::kDoubles && iValue.GetFlagWord() == 3 && !IsEmptyDouble(iValue.GetDouble())) {
         const double number = iValue.GetDouble();
         for (int32_t k = 1; k < iCount; ++k) {
@@ -328,7 +334,7 @@ void zo_CGenericCaseData::PermuteCases(int32_t iFirst, int32_t iCount, const int
         zo_PermuteEntries(mDoubles, iFirst, iCount, iFrom);
         break;
     default:
-        zo_PermuteEntries(mValues, iFirst, iCount, iFrom);
+        mValues.Permute(iFirst, iCount, iFrom);
         break;
     }
 }
@@ -353,7 +359,7 @@ void zo_CGenericCaseData::InsertCases(int32_t iAt, int32_t iCount) {
         zo_InsertEntries(mIsInteger, iAt, iCount, uint8_t{0});
         break;
     default:
-        zo_InsertEntries(mValues, iAt, iCount, zo_CAttributeValue());
+        mValues.Insert(iAt, iCount, zo_CAttributeValue());
         break;
     }
 }
@@ -375,7 +381,7 @@ void zo_CGenericCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
             zo_RemoveEntries(mIsInteger, iFirst, iCount);
         break;
     default:
-        zo_RemoveEntries(mValues, iFirst, iCount);
+        mValues.Remove(iFirst, iCount);
         break;
     }
 }
@@ -396,7 +402,7 @@ void zo_CGenericCaseData::RemoveCaseRuns(const zan_CRunSet& iRuns) {
             zo_RemoveEntrySet(mIsInteger, iRuns);
         break;
     default:
-        zo_RemoveEntrySet(mValues, iRuns);
+        mValues.RemoveSet(iRuns);
         break;
     }
 }
@@ -420,7 +426,7 @@ void zo_CGenericCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
         zo_InsertEntrySet(mIsInteger, runs, uint8_t{0});
         break;
     default:
-        zo_InsertEntrySet(mValues, runs, zo_CAttributeValue());
+        mValues.InsertSet(runs, zo_CAttributeValue());
         break;
     }
 }
@@ -438,7 +444,7 @@ void zo_CGenericCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t i
         zo_RotateEntries(mIsInteger, iFirst, iMiddle, iLast);
         break;
     default:
-        zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
+        mValues.Rotate(iFirst, iMiddle, iLast);
         break;
     }
 }
@@ -456,9 +462,20 @@ void zo_CGenericCaseData::SwapCases(int32_t iFirst, int32_t iSecond) {
         zo_SwapEntries(mIsInteger, iFirst, iSecond);
         break;
     default:
-        std::swap(mValues[iFirst], mValues[iSecond]);
+        mValues.Swap(iFirst, iSecond);
         break;
     }
+}
+
+void zo_CGenericCaseData::PrivCopyValues(const zo_LCaseEntries<zo_CAttributeValue>& iFrom, int32_t iFromFirst,
+                                         int32_t iFirst, int32_t iCount) {
+    if (iCount <= 0)
+        return;
+    if (iFrom.IsConstant()) {
+        mValues.Fill(iFirst, iCount, iFrom.GetConstant());
+        return;
+    }
+    std::copy_n(iFrom.GetDense().begin() + iFromFirst, iCount, mValues.Dense().begin() + iFirst);
 }
 
 std::unique_ptr<zo_CHomoCaseData> zo_CGenericCaseData::Clone() const {
@@ -503,7 +520,7 @@ bool zo_CGenericCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_
         int32_t k = 0;
         for (; k < iCount && mRep != ERep::kValues; ++k)
             PrivStore(iFirst + k, other->mValues[static_cast<size_t>(iOtherFirst + k)]);
-        std::copy_n(other->mValues.begin() + iOtherFirst + k, iCount - k, mValues.begin() + iFirst + k);
+        PrivCopyValues(other->mValues, iOtherFirst + k, iFirst + k, iCount - k);
         return true;
     }
     // An empty packed column first takes the other's integers or doubles when the range holds one: the
@@ -549,8 +566,7 @@ bool zo_CGenericCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_
                         mIsInteger.begin() + static_cast<std::ptrdiff_t>(to));
         break;
     default:
-        std::copy_n(other->mValues.begin() + static_cast<std::ptrdiff_t>(from), n,
-                    mValues.begin() + static_cast<std::ptrdiff_t>(to));
+        PrivCopyValues(other->mValues, iOtherFirst, iFirst, iCount);
         break;
     }
     return true;
@@ -558,7 +574,7 @@ bool zo_CGenericCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_
 
 size_t zo_CGenericCaseData::GetMemoryBytes() const {
     return mIntegers.capacity() * sizeof(int32_t) + mDoubles.capacity() * sizeof(double) +
-           mIsInteger.capacity() + mValues.capacity() * sizeof(zo_CAttributeValue);
+           mIsInteger.capacity() + mValues.GetCapacity() * sizeof(zo_CAttributeValue);
 }
 
 int32_t zo_CGenericCaseData::GetLevelSize() const {
@@ -574,8 +590,10 @@ int32_t zo_CGenericCaseData::GetLevelSize() const {
         return 8 + 2 * n + 8 * mFilled - 4 * integers;
     }
     default: {
+        if (mValues.IsConstant())
+            return static_cast<int32_t>(8 + int64_t{mValues.GetConstant().GetStreamedSize()} * n);
         int32_t size = 8;
-        for (const auto& value : mValues)
+        for (const auto& value : mValues.GetDense())
             size += value.GetStreamedSize();
         return size;
     }
@@ -623,10 +641,24 @@ void zo_CGenericCaseData::WriteLevel(zan_CWriteStream& iStream) const {
         }
         break;
     default:
-        for (const auto& value : mValues)
-            value.WriteTo(iStream);
+        if (PrivWriteConstantValues(iStream))
+            break;
+        for (int32_t i = 0; i < GetCaseCount(); ++i)
+            mValues[static_cast<size_t>(i)].WriteTo(iStream);
         break;
     }
+}
+
+bool zo_CGenericCaseData::PrivWriteConstantValues(zan_CWriteStream& iStream) const {
+    if (!mValues.IsConstant())
+        return false;
+    const zo_CAttributeValue& one = mValues.GetConstant();
+    const std::vector<uint8_t> bytes = zo_EntryBytes(
+        iStream, one.GetStreamedSize(), [&](zan_CWriteStream& ioStream) { one.WriteTo(ioStream); });
+    if (bytes.empty())
+        return false;
+    zo_WriteRepeatedBytes(iStream, bytes.data(), static_cast<int32_t>(bytes.size()), GetCaseCount());
+    return true;
 }
 
 void zo_CGenericCaseData::ReadLevel(zan_CReadStream& iStream) {
@@ -634,7 +666,7 @@ void zo_CGenericCaseData::ReadLevel(zan_CReadStream& iStream) {
     FreeEntries(mIntegers);
     FreeEntries(mDoubles);
     FreeEntries(mIsInteger);
-    FreeEntries(mValues);
+    mValues.Clear();
     mRep = ERep::kIntegers;
     mFilled = 0;
     bool entriesFollow = false;
@@ -643,10 +675,30 @@ void zo_CGenericCaseData::ReadLevel(zan_CReadStream& iStream) {
     if (!entriesFollow)
         return;
     zo_CAttributeValue value;
-    for (int32_t i = PrivTakePackedEntries(iStream, count); i < count; ++i) {
+    int32_t i = PrivTakePackedEntries(iStream, count);
+    if (i == 0 && count > 0) {
+        // A first value the packed arrays cannot take: when every other entry bears the bytes its write
+        // makes, every case holds it.
         value.ReadFrom(iStream);
-        if (mRep == ERep::kValues)
-            mValues[static_cast<size_t>(i)] = std::move(value); // an external object is not cloned again
+        if (!PrivPacks(value)) {
+            const std::vector<uint8_t> bytes =
+                zo_EntryBytes(iStream, value.GetStreamedSize(),
+                              [&](zan_CWriteStream& ioStream) { value.WriteTo(ioStream); });
+            if (!bytes.empty() &&
+                zo_TakeRepeatedBytes(iStream, bytes.data(), static_cast<int32_t>(bytes.size()), count - 1)) {
+                PrivWiden();
+                mValues.AssignConstant(count, std::move(value));
+                return;
+            }
+        }
+        PrivStore(0, value);
+        i = 1;
+    }
+    for (; i < count; ++i) {
+        value.ReadFrom(iStream);
+        if (mRep == ERep::kValues && !mValues.IsConstant())
+            mValues.Dense()[static_cast<size_t>(i)] =
+                std::move(value); // an external object is not cloned again
         else
             PrivStore(i, value);
     }

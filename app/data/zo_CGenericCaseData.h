@@ -4,6 +4,7 @@
 #include "zo_CAttributeValue.h"
 #include "zo_CCaseIterator.h"
 #include "zo_CHomoCaseData.h"
+#include "zo_LCaseEntries.h"
 
 #include <bit>
 #include <vector>
@@ -13,8 +14,8 @@
  * whose values are all plain integers (or all plain doubles) without extra words is kept as a packed
  * array of int32 (or double), with a reserved entry for the empty value; plain integers and doubles
  * together are packed doubles with one byte per case telling the integers. The column turns into an
- * array of whole values the first time it receives anything else. The stream form is the same in every
- * representation.
+ * array of whole values the first time it receives anything else; while every case holds one whole value
+ * it is kept once (zo_LCaseEntries). The stream form is the same in every representation.
  */
 class zo_CGenericCaseData : public zo_CHomoCaseData {
 public:
@@ -33,7 +34,7 @@ public:
         case ERep::kNumbers:
             return static_cast<int32_t>(mDoubles.size());
         default:
-            return static_cast<int32_t>(mValues.size());
+            return mValues.Size();
         }
     }
     /** The integer and double representations hold nothing else. */
@@ -116,6 +117,8 @@ public:
     bool CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
                          int32_t iCount) override;
 
+    /** Whether the column holds whole values, one kept for every case. */
+    [[nodiscard]] bool IsConstant() const { return mRep == ERep::kValues && mValues.IsConstant(); }
     /** Bytes the entries occupy in memory (for measurements). */
     [[nodiscard]] size_t GetMemoryBytes() const;
     /** The packed view iterators read: the case count, and the doubles while every case is one. */
@@ -135,6 +138,27 @@ private:
     }
     [[nodiscard]] bool PrivPacksDoubles() const { return mRep == ERep::kDoubles || mRep == ERep::kNumbers; }
     void PrivStore(int32_t iCase, const zo_CAttributeValue& iValue);
+    /** Changes the whole value of the case in place, or in a copy stored back in the constant form. */
+    template <class Change> void PrivChangeValue(int32_t iCase, const Change& iChange) {
+        if (!mValues.IsConstant()) {
+            iChange(mValues.Dense()[static_cast<size_t>(iCase)]);
+            return;
+        }
+        zo_CAttributeValue value = mValues.GetConstant();
+        iChange(value);
+        mValues.Set(static_cast<size_t>(iCase), std::move(value));
+    }
+    /** Whether PrivStore keeps the value in a packed representation. */
+    [[nodiscard]] static bool PrivPacks(const zo_CAttributeValue& iValue) {
+        const uint16_t flags = iValue.GetFlagWord();
+        return flags == 0 || (flags == 2 && iValue.GetInteger() != kEmptyInteger) ||
+               (flags == 3 && !IsEmptyDouble(iValue.GetDouble()));
+    }
+    /** Count whole values of another column's from first onto this one's from first. */
+    void PrivCopyValues(const zo_LCaseEntries<zo_CAttributeValue>& iFrom, int32_t iFromFirst, int32_t iFirst,
+                        int32_t iCount);
+    /** The whole values' stream form when every case holds one: true when written. */
+    bool PrivWriteConstantValues(zan_CWriteStream& iStream) const;
     void PrivStoreDouble(int32_t iCase, double iValue);
     /** A number that is not the empty entry into packed doubles (the integer mark only in packed numbers). */
     void PrivStoreNumber(int32_t iCase, double iValue, uint8_t iIsInteger) {
@@ -170,6 +194,6 @@ private:
     std::vector<int32_t> mIntegers;
     std::vector<double> mDoubles;
     std::vector<uint8_t> mIsInteger; // packed numbers: 1 where the double holds an integer value
-    std::vector<zo_CAttributeValue> mValues;
+    zo_LCaseEntries<zo_CAttributeValue> mValues;
     zo_CCaseIterator::SPackedView mView{nullptr, 0, kEmptyDoubleBits};
 };

@@ -7,6 +7,7 @@
 #include "zo_CThingAttribute.h"
 #include "zo_UAttributeCases.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -89,6 +90,14 @@ bool zo_COriginGeometry::StoresOrigins(int32_t iFirst, int32_t iCount) const {
 void zo_COriginGeometry::GetOrigins(int32_t iFirst, int32_t iCount, double* oH, double* oV) const {
     const zo_CCaseAttribute* x = ColumnOf(mX);
     const zo_CCaseAttribute* y = ColumnOf(mY);
+    // Packed doubles are the values GetDouble answers, copied at once.
+    const double* packedX = x->GetPackedDoubles();
+    const double* packedY = y->GetPackedDoubles();
+    if (packedX && packedY) {
+        std::copy_n(packedX + iFirst, iCount, oH);
+        std::copy_n(packedY + iFirst, iCount, oV);
+        return;
+    }
     for (int32_t k = 0; k < iCount; ++k) {
         oH[k] = x->GetDouble(iFirst + k);
         oV[k] = y->GetDouble(iFirst + k);

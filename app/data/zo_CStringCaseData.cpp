@@ -4,6 +4,7 @@
 #include "zo_CAttributeValue.h"
 #include "zo_CStringCaseIterator.h"
 #include "zo_UCaseDataVector.h"
+#include "zo_URepeatedEntries.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -28,21 +29,21 @@ void zo_CStringCaseData::GetValue(int32_t iCase, zo_CAttributeValue& oValue) con
 }
 
 void zo_CStringCaseData::SetValue(int32_t iCase, const zo_CAttributeValue& iValue) {
+    zan_CString text;
     if (iValue.IsString())
-        iValue.GetText(mValues[iCase]);
-    else
-        mValues[iCase].Clear();
+        iValue.GetText(text);
+    mValues.Set(static_cast<size_t>(iCase), std::move(text));
 }
 
 void zo_CStringCaseData::FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) {
     zan_CString text;
     if (iValue.IsString())
         iValue.GetText(text);
-    std::fill_n(mValues.begin() + iFirst, iCount, text);
+    mValues.Fill(iFirst, iCount, text);
 }
 
 void zo_CStringCaseData::InsertCases(int32_t iAt, int32_t iCount) {
-    zo_InsertEntries(mValues, iAt, iCount, zan_CString());
+    mValues.Insert(iAt, iCount, zan_CString());
 }
 
 void zo_CStringCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
@@ -50,19 +51,19 @@ void zo_CStringCaseData::InsertCaseRuns(const zan_CRunSet& iRuns) {
         zo_MCaseAttributeAPI::InsertCaseRuns(iRuns);
         return;
     }
-    zo_InsertEntrySet(mValues, zo_RunsOf(iRuns), zan_CString());
+    mValues.InsertSet(zo_RunsOf(iRuns), zan_CString());
 }
 
 void zo_CStringCaseData::RemoveCases(int32_t iFirst, int32_t iCount) {
-    zo_RemoveEntries(mValues, iFirst, iCount);
+    mValues.Remove(iFirst, iCount);
 }
 
 void zo_CStringCaseData::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
-    zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
+    mValues.Rotate(iFirst, iMiddle, iLast);
 }
 
 void zo_CStringCaseData::SwapCases(int32_t iFirst, int32_t iSecond) {
-    std::swap(mValues[iFirst], mValues[iSecond]);
+    mValues.Swap(iFirst, iSecond);
 }
 
 std::unique_ptr<zo_CHomoCaseData> zo_CStringCaseData::Clone() const {
@@ -75,11 +76,18 @@ bool zo_CStringCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t
     if (!other || other == this || iCount <= 0 || iOtherFirst < 0 || iFirst < 0 ||
         int64_t{iOtherFirst} + iCount > other->GetCaseCount() || int64_t{iFirst} + iCount > GetCaseCount())
         return false;
-    const auto from = other->mValues.begin() + iOtherFirst;
     // An empty text is an empty value, which this kind cannot hold: its column would turn generic.
+    if (other->mValues.IsConstant()) {
+        const zan_CString& text = other->mValues.GetConstant();
+        if (text.GetLength() == 0)
+            return false;
+        mValues.Fill(iFirst, iCount, text);
+        return true;
+    }
+    const auto from = other->mValues.GetDense().begin() + iOtherFirst;
     if (std::any_of(from, from + iCount, [](const zan_CString& iText) { return iText.GetLength() == 0; }))
         return false;
-    std::copy_n(from, iCount, mValues.begin() + iFirst);
+    std::copy_n(from, iCount, mValues.Dense().begin() + iFirst);
     return true;
 }
 
@@ -88,13 +96,15 @@ bool zo_CStringCaseData::CanHoldValue(const zo_CAttributeValue& iValue) const {
 }
 
 void zo_CStringCaseData::Validate() {
-    for (const auto& text : mValues)
-        (void)text.GetLength();
+    for (int32_t i = 0; i < GetCaseCount(); ++i)
+        (void)mValues[static_cast<size_t>(i)].GetLength();
 }
 
 int32_t zo_CStringCaseData::GetLevelSize() const {
+    if (mValues.IsConstant())
+        return static_cast<int32_t>(8 + int64_t{mValues.GetConstant().GetStreamedSize()} * GetCaseCount());
     int32_t size = 8;
-    for (const auto& text : mValues)
+    for (const auto& text : mValues.GetDense())
         size += text.GetStreamedSize();
     return size;
 }
@@ -102,16 +112,43 @@ int32_t zo_CStringCaseData::GetLevelSize() const {
 void zo_CStringCaseData::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteInt32(0);
     iStream.WriteInt32(GetCaseCount());
-    for (const auto& text : mValues)
+    if (mValues.IsConstant()) {
+        const zan_CString& one = mValues.GetConstant();
+        const std::vector<uint8_t> bytes = zo_EntryBytes(
+            iStream, one.GetStreamedSize(), [&](zan_CWriteStream& ioStream) { one.WriteTo(ioStream); });
+        if (!bytes.empty()) {
+            zo_WriteRepeatedBytes(iStream, bytes.data(), static_cast<int32_t>(bytes.size()), GetCaseCount());
+            return;
+        }
+        for (int32_t i = 0; i < GetCaseCount(); ++i)
+            one.WriteTo(iStream);
+        return;
+    }
+    for (const auto& text : mValues.GetDense())
         text.WriteTo(iStream);
 }
 
 void zo_CStringCaseData::ReadLevel(zan_CReadStream& iStream) {
-    mValues.clear();
+    mValues.Clear();
     bool entriesFollow = false;
     const int32_t count = ReadKindHeader(iStream, 1, entriesFollow);
-    mValues.resize(static_cast<size_t>(count));
-    if (entriesFollow)
-        for (auto& text : mValues)
-            text.ReadFrom(iStream);
+    if (!entriesFollow || count <= 0) {
+        mValues.AssignConstant(count, zan_CString());
+        return;
+    }
+    zan_CString first;
+    first.ReadFrom(iStream);
+    // The others are the first again when they bear the bytes its write makes.
+    const std::vector<uint8_t> bytes = zo_EntryBytes(
+        iStream, first.GetStreamedSize(), [&](zan_CWriteStream& ioStream) { first.WriteTo(ioStream); });
+    if (!bytes.empty() &&
+        zo_TakeRepeatedBytes(iStream, bytes.data(), static_cast<int32_t>(bytes.size()), count - 1)) {
+        mValues.AssignConstant(count, std::move(first));
+        return;
+    }
+    std::vector<zan_CString> values(static_cast<size_t>(count));
+    values.front() = std::move(first);
+    for (size_t i = 1; i < values.size(); ++i)
+        values[i].ReadFrom(iStream);
+    mValues.AssignDense(std::move(values));
 }

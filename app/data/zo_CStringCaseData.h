@@ -2,17 +2,21 @@
 #pragma once
 
 #include "zo_CHomoCaseData.h"
+#include "zo_LCaseEntries.h"
 #include "zo_UCaseDataVector.h"
 
 #include <vector>
 
-/** One string per case; cannot hold numbers. A missing case holds the empty string. */
+/**
+ * One string per case; cannot hold numbers. A missing case holds the empty string. While every case holds
+ * one string it is kept once (zo_LCaseEntries), and streamed as the same bytes.
+ */
 class zo_CStringCaseData : public zo_CHomoCaseData {
 public:
     ZAN_ARCHIVABLE_CLASS(zo_CStringCaseData, zo_CHomoCaseData, zan_FourCC("StrC"))
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
-    [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }
+    [[nodiscard]] int32_t GetCaseCount() const override { return mValues.Size(); }
     [[nodiscard]] bool IsEmpty(int32_t) const override { return false; }
     [[nodiscard]] bool IsNumber(int32_t) const override { return false; }
     [[nodiscard]] bool IsString(int32_t) const override { return true; }
@@ -25,18 +29,20 @@ public:
     [[nodiscard]] double GetDoubleWithExtra(int32_t, uint16_t) const override;
     void GetText(int32_t iCase, zan_CString& oText) const override { oText = mValues[iCase]; }
     void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override;
-    void SetEmpty(int32_t iCase) override { mValues[iCase].Clear(); }
+    void SetEmpty(int32_t iCase) override { mValues.Set(static_cast<size_t>(iCase), zan_CString()); }
     void SetDouble(int32_t, double) override {}
     void SetExtraWord(int32_t, uint16_t) override {}
-    void SetText(int32_t iCase, const zan_CString& iText) override { mValues[iCase] = iText; }
+    void SetText(int32_t iCase, const zan_CString& iText) override {
+        mValues.Set(static_cast<size_t>(iCase), iText);
+    }
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
     void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override;
     void PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom) override {
-        zo_PermuteEntries(mValues, iFirst, iCount, iFrom);
+        mValues.Permute(iFirst, iCount, iFrom);
     }
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
-    void RemoveCaseRuns(const zan_CRunSet& iRuns) override { zo_RemoveEntrySet(mValues, iRuns); }
+    void RemoveCaseRuns(const zan_CRunSet& iRuns) override { mValues.RemoveSet(iRuns); }
     void InsertCaseRuns(const zan_CRunSet& iRuns) override;
     void RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) override;
     void SwapCases(int32_t iFirst, int32_t iSecond) override;
@@ -49,12 +55,15 @@ public:
     bool CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t iOtherFirst, int32_t iFirst,
                          int32_t iCount) override;
 
-    [[nodiscard]] const zan_CString& At(int32_t iCase) const { return mValues[iCase]; }
+    [[nodiscard]] const zan_CString& At(int32_t iCase) const { return mValues[static_cast<size_t>(iCase)]; }
+    /** Whether every case holds one string, kept once. */
+    [[nodiscard]] bool IsConstant() const { return mValues.IsConstant(); }
 
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& iStream) const;
+    /** Entries that all bear the first one's bytes stay one string. */
     void ReadLevel(zan_CReadStream& iStream);
 
 private:
-    std::vector<zan_CString> mValues;
+    zo_LCaseEntries<zan_CString> mValues;
 };

@@ -3,6 +3,7 @@
 
 #include "zo_LNumericCaseIterator.h"
 #include "zo_UCaseDataVector.h"
+#include "zo_URepeatedEntries.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -18,19 +19,38 @@ template <class T> void zo_LNumericCaseData<T>::GetValue(int32_t iCase, zo_CAttr
     oValue.SetExtra(GetColumnExtraWord());
 }
 
+template <class T>
+void zo_LNumericCaseData<T>::SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) {
+    int32_t k = 0;
+    // Elements like the constant one keep the form; the first other one makes it dense.
+    for (; k < iCount && mValues.IsConstant(); ++k)
+        PrivSet(iFirst + k, Traits::FromDouble(iValues[k]));
+    if (k == iCount)
+        return;
+    T* to = mValues.Dense().data() + iFirst;
+    for (; k < iCount; ++k)
+        to[k] = Traits::FromDouble(iValues[k]);
+}
+
+template <class T>
+void zo_LNumericCaseData<T>::FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) {
+    const SSyncView sync{*this};
+    mValues.Fill(iFirst, iCount, Traits::FromDouble(iValue.GetDouble()));
+}
+
 template <class T> void zo_LNumericCaseData<T>::InsertCases(int32_t iAt, int32_t iCount) {
     const SSyncView sync{*this};
-    zo_InsertEntries(mValues, iAt, iCount, Traits::Sentinel());
+    mValues.Insert(iAt, iCount, Traits::Sentinel());
 }
 
 template <class T> void zo_LNumericCaseData<T>::RemoveCases(int32_t iFirst, int32_t iCount) {
     const SSyncView sync{*this};
-    zo_RemoveEntries(mValues, iFirst, iCount);
+    mValues.Remove(iFirst, iCount);
 }
 
 template <class T> void zo_LNumericCaseData<T>::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     const SSyncView sync{*this};
-    zo_RemoveEntrySet(mValues, iRuns);
+    mValues.RemoveSet(iRuns);
 }
 
 template <class T> void zo_LNumericCaseData<T>::InsertCaseRuns(const zan_CRunSet& iRuns) {
@@ -39,20 +59,20 @@ template <class T> void zo_LNumericCaseData<T>::InsertCaseRuns(const zan_CRunSet
         return;
     }
     const SSyncView sync{*this};
-    zo_InsertEntrySet(mValues, zo_RunsOf(iRuns), Traits::Sentinel());
+    mValues.InsertSet(zo_RunsOf(iRuns), Traits::Sentinel());
 }
 
 template <class T> void zo_LNumericCaseData<T>::RotateCases(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
-    zo_RotateEntries(mValues, iFirst, iMiddle, iLast);
+    mValues.Rotate(iFirst, iMiddle, iLast);
 }
 
 template <class T> void zo_LNumericCaseData<T>::SwapCases(int32_t iFirst, int32_t iSecond) {
-    zo_SwapEntries(mValues, iFirst, iSecond);
+    mValues.Swap(iFirst, iSecond);
 }
 
 template <class T> const double* zo_LNumericCaseData<T>::GetPackedDoubles() const {
     if constexpr (std::is_same_v<T, double>)
-        return mValues.data();
+        return mValues.GetDenseData();
     else
         return nullptr;
 }
@@ -64,24 +84,48 @@ template <class T> std::unique_ptr<zo_CHomoCaseData> zo_LNumericCaseData<T>::Clo
 template <class T> void zo_LNumericCaseData<T>::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteInt32(0);
     iStream.WriteInt32(GetCaseCount());
-    iStream.WriteArray(mValues.data(), GetCaseCount());
+    if (!mValues.IsConstant()) {
+        iStream.WriteArray(mValues.GetDense().data(), GetCaseCount());
+        return;
+    }
+    const T one = mValues.GetConstant();
+    const std::vector<uint8_t> bytes =
+        zo_EntryBytes(iStream, static_cast<int32_t>(sizeof(T)),
+                      [&](zan_CWriteStream& ioStream) { ioStream.WriteArray(&one, 1); });
+    zo_WriteRepeatedBytes(iStream, bytes.data(), static_cast<int32_t>(bytes.size()), GetCaseCount());
 }
 
 template <class T> void zo_LNumericCaseData<T>::ReadLevel(zan_CReadStream& iStream) {
     const SSyncView sync{*this};
-    mValues.clear();
+    mValues.Clear();
     bool entriesFollow = false;
     const int32_t count = ReadKindHeader(iStream, static_cast<int32_t>(sizeof(T)), entriesFollow);
     // Default entries are zeros, which are numbers, not missing cases.
-    mValues.assign(static_cast<size_t>(count), T{0});
-    if (entriesFollow)
-        iStream.ReadArray(mValues.data(), count);
+    if (!entriesFollow || count <= 0) {
+        mValues.AssignConstant(count, T{0});
+        return;
+    }
+    if (const uint8_t* first = iStream.GetSink().PeekDirect(static_cast<int32_t>(sizeof(T)))) {
+        const std::vector<uint8_t> bytes(first, first + sizeof(T));
+        if (zo_TakeRepeatedBytes(iStream, bytes.data(), static_cast<int32_t>(sizeof(T)), count)) {
+            const uint8_t* at = bytes.data();
+            T one = iStream.TakeValue<T>(at);
+            if constexpr (std::is_floating_point_v<T>)
+                if (std::isnan(one))
+                    one = Traits::Sentinel();
+            mValues.AssignConstant(count, one);
+            return;
+        }
+    }
+    std::vector<T> values(static_cast<size_t>(count), T{0});
+    iStream.ReadArray(values.data(), count);
     if constexpr (std::is_floating_point_v<T>) {
         // Every NaN read means a missing case; keep the one sentinel so that packed readers can tell.
-        for (T& value : mValues)
+        for (T& value : values)
             if (std::isnan(value))
                 value = Traits::Sentinel();
     }
+    mValues.AssignDense(std::move(values));
 }
 
 template class zo_LNumericCaseData<int32_t>;

@@ -3,6 +3,7 @@
 
 #include "zo_CCaseIterator.h"
 #include "zo_CNumericCaseData.h"
+#include "zo_LCaseEntries.h"
 #include "zo_UCaseDataVector.h"
 
 #include <algorithm>
@@ -100,7 +101,8 @@ template <> struct zo_SNumericTraits<float> {
 
 /**
  * One packed element of type T per case; a missing case holds the type's sentinel. Holds a number only
- * when it reads back unchanged, never NaN and never the integer sentinels.
+ * when it reads back unchanged, never NaN and never the integer sentinels. While every case holds one
+ * element it is kept once (zo_LCaseEntries), and streamed as the same bytes.
  */
 template <class T> class zo_LNumericCaseData : public zo_CNumericCaseData {
 public:
@@ -116,23 +118,17 @@ public:
     zo_LNumericCaseData& operator=(const zo_LNumericCaseData&) = delete;
 
     [[nodiscard]] std::unique_ptr<zo_CCaseIterator> NewCaseIterator() const override;
-    [[nodiscard]] int32_t GetCaseCount() const override { return static_cast<int32_t>(mValues.size()); }
+    [[nodiscard]] int32_t GetCaseCount() const override { return mValues.Size(); }
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override { return Traits::IsMissing(mValues[iCase]); }
     [[nodiscard]] bool IsNumber(int32_t iCase) const override { return !Traits::IsMissing(mValues[iCase]); }
     [[nodiscard]] double GetDouble(int32_t iCase) const override { return Traits::ToDouble(mValues[iCase]); }
     void GetValue(int32_t iCase, zo_CAttributeValue& oValue) const override;
-    void SetEmpty(int32_t iCase) override { mValues[iCase] = Traits::Sentinel(); }
-    void SetDouble(int32_t iCase, double iValue) override { mValues[iCase] = Traits::FromDouble(iValue); }
-    void SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) override {
-        T* to = mValues.data() + iFirst;
-        for (int32_t k = 0; k < iCount; ++k)
-            to[k] = Traits::FromDouble(iValues[k]);
-    }
-    void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override {
-        std::fill_n(mValues.begin() + iFirst, iCount, Traits::FromDouble(iValue.GetDouble()));
-    }
+    void SetEmpty(int32_t iCase) override { PrivSet(iCase, Traits::Sentinel()); }
+    void SetDouble(int32_t iCase, double iValue) override { PrivSet(iCase, Traits::FromDouble(iValue)); }
+    void SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) override;
+    void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override;
     void PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom) override {
-        zo_PermuteEntries(mValues, iFirst, iCount, iFrom);
+        mValues.Permute(iFirst, iCount, iFrom);
     }
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
@@ -146,7 +142,10 @@ public:
     [[nodiscard]] int32_t GetElementSize() const override { return static_cast<int32_t>(sizeof(T)); }
     [[nodiscard]] bool CanHoldDouble(double iValue) const override { return Traits::CanHold(iValue); }
 
-    [[nodiscard]] const std::vector<T>& GetElements() const { return mValues; }
+    /** The element of the case. */
+    [[nodiscard]] T GetElement(int32_t iCase) const { return mValues[static_cast<size_t>(iCase)]; }
+    /** Whether every case holds one element, kept once. */
+    [[nodiscard]] bool IsConstant() const { return mValues.IsConstant(); }
     /** The packed view iterators read: the case count, and the elements when they are doubles. */
     [[nodiscard]] const zo_CCaseIterator::SPackedView& GetPackedView() const noexcept { return mView; }
 
@@ -154,13 +153,19 @@ public:
         return 8 + static_cast<int32_t>(sizeof(T)) * GetCaseCount();
     }
     void WriteLevel(zan_CWriteStream& iStream) const;
+    /** Elements that all bear the first one's bytes stay one element. */
     void ReadLevel(zan_CReadStream& iStream);
 
 private:
-    /** Brings the packed view up to the array; every change of its size or place ends here. */
+    void PrivSet(int32_t iCase, T iValue) {
+        if (mValues.Set(static_cast<size_t>(iCase), iValue))
+            PrivSyncView();
+    }
+    /** Brings the packed view up to the array; every change of its size, place or form ends here. The
+     * constant form has no array to view. */
     void PrivSyncView() noexcept {
         if constexpr (std::is_same_v<T, double>)
-            mView.mDoubles = mValues.data();
+            mView.mDoubles = mValues.GetDenseData();
         mView.mCount = GetCaseCount();
     }
     /** Runs PrivSyncView when an operation that may reallocate ends, by return or by exception. */
@@ -169,7 +174,7 @@ private:
         ~SSyncView() { mData.PrivSyncView(); }
     };
 
-    std::vector<T> mValues;
+    zo_LCaseEntries<T> mValues;
     // Every missing double is kept as the one sentinel, so the view can tell empty cases by their bits.
     zo_CCaseIterator::SPackedView mView{nullptr, 0,
                                         std::bit_cast<uint64_t>(zo_CAttributeValue::kMissingDouble)};

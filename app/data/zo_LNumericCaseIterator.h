@@ -14,9 +14,7 @@ public:
     explicit zo_LNumericCaseIterator(const zo_LNumericCaseData<T>& iData)
         : zo_CNumericCaseIterator(iData.GetColumnExtraWord(), iData.GetPackedView()), mData(iData) {}
     [[nodiscard]] bool DoIsDone() const override { return mViewIndex < 0 || mViewIndex >= GetCount(); }
-    [[nodiscard]] int32_t GetCount() const override {
-        return static_cast<int32_t>(mData.GetElements().size());
-    }
+    [[nodiscard]] int32_t GetCount() const override { return mData.GetCaseCount(); }
     [[nodiscard]] int32_t GetIndex() const override { return mViewIndex; }
     void First() override { mViewIndex = 0; }
     void Last() override { mViewIndex = GetCount() - 1; }
@@ -35,7 +33,7 @@ public:
     }
 
 private:
-    [[nodiscard]] T Element() const { return mData.GetElements()[static_cast<size_t>(mViewIndex)]; }
+    [[nodiscard]] T Element() const { return mData.GetElement(mViewIndex); }
 
     const zo_LNumericCaseData<T>& mData;
 };

@@ -3,11 +3,19 @@
 
 #include "app/collections/zo_CEditCasesHandler.h"
 #include "app/collections/zo_SCaseEditSteps.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CCollectionCases.h"
+#include "app/data/zo_CGenericCaseData.h"
+#include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_CHomoCaseAttribute.h"
+#include "app/data/zo_CStringCaseData.h"
+#include "app/data/zo_LNumericCaseData.h"
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CInterchangeDataSink.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_CRunSetRunIterator.h"
+
+#include <functional>
 
 namespace {
 
@@ -109,6 +117,29 @@ protected:
     std::string mImported;
     zo_CCollection* mImportTarget = nullptr;
 };
+
+/// Calls iVisit on every stored column of the list and of its composites' members, with its name.
+void ForEachStoredColumn(zo_CAttributeList& ioList,
+                         const std::function<void(const std::string&, zo_CHomoCaseAttribute&)>& iVisit) {
+    for (std::int32_t a = 0; a < ioList.GetCount(); ++a) {
+        zo_CAttribute* attribute = ioList.GetAt(a);
+        if (auto* column = dynamic_cast<zo_CHomoCaseAttribute*>(attribute); column && !column->HasFormula())
+            iVisit(attribute->Name().CStr(), *column);
+        if (zo_CAttributeList* members = attribute->GetSubAttributes())
+            ForEachStoredColumn(*members, iVisit);
+    }
+}
+
+/// Whether the column keeps one value for all its cases.
+bool HoldsOneValue(const zo_CHomoCaseAttribute& iColumn) {
+    if (const auto* doubles = dynamic_cast<const zo_LNumericCaseData<double>*>(&iColumn.GetCaseData()))
+        return doubles->IsConstant();
+    if (const auto* texts = dynamic_cast<const zo_CStringCaseData*>(&iColumn.GetCaseData()))
+        return texts->IsConstant();
+    if (const auto* values = dynamic_cast<const zo_CGenericCaseData*>(&iColumn.GetCaseData()))
+        return values->IsConstant();
+    return false;
+}
 
 } // namespace
 
@@ -367,4 +398,61 @@ TEST_F(EditCases, CopyingEveryCaseWritesWhatACopyOfTheCasesWrites) {
     const std::vector<std::uint8_t> computed = coltest::Bytes(*mCollection);
     EXPECT_EQ(copied({0, 1, 2, 3, 4, 5}), copyOf(all));
     EXPECT_EQ(coltest::Bytes(*mCollection), computed);
+}
+
+TEST_F(EditCases, LooksKeptOnceCopyPasteAndSaveAsTheyDidCaseByCase) {
+    // Every case of a new collection has the same picture size and offset, caption offset, icon and
+    // caption text: those columns keep one value. A copy and the saved collection must bear the bytes of
+    // the same columns holding a value per case, and a paste must give back the same looks.
+    zo_CHomoCaseArray& holder = *mCollection->GetCases().GetHolder(0);
+    std::vector<std::string> kept;
+    ForEachStoredColumn(*holder.GetAttributeList(),
+                        [&](const std::string& iName, zo_CHomoCaseAttribute& ioColumn) {
+                            if (HoldsOneValue(ioColumn))
+                                kept.push_back(iName);
+                        });
+    // Picture x, y, width, height, image; caption x, y, text. The origin differs case by case.
+    EXPECT_EQ(kept.size(), 8u);
+    zo_CEditCasesHandler handler(&mDocument, mCollection);
+    auto copied = [&](std::initializer_list<std::int32_t> iCases) {
+        Select(iCases);
+        EXPECT_TRUE(edittest::Command(handler, kCopy));
+        return mClipboard.Get(kCases);
+    };
+    const std::string all = copied({0, 1, 2, 3, 4, 5});
+    const std::string some = copied({1, 2, 4});
+    const std::vector<std::uint8_t> saved = coltest::Bytes(*mCollection);
+
+    ForEachStoredColumn(*holder.GetAttributeList(), [&](const std::string&, zo_CHomoCaseAttribute& ioColumn) {
+        zo_CAttributeValue first;
+        ioColumn.GetValue(0, first);
+        ioColumn.SetEmpty(0);
+        ioColumn.SetValue(0, first);
+        EXPECT_FALSE(HoldsOneValue(ioColumn));
+    });
+    EXPECT_EQ(copied({0, 1, 2, 3, 4, 5}), all);
+    EXPECT_EQ(copied({1, 2, 4}), some);
+    EXPECT_EQ(coltest::Bytes(*mCollection), saved);
+
+    zo_CCollection& other = NewCollection("Other");
+    mClipboard.Set(kCases, all);
+    zo_CEditCasesHandler target(&mDocument, &other);
+    ASSERT_TRUE(edittest::Command(target, kPaste));
+    ASSERT_EQ(other.GetCaseCount(), 6);
+    zo_CCollectionAppearances& looks = other.GetAppearances();
+    zo_CCollectionAppearances& originals = mCollection->GetAppearances();
+    for (std::int32_t i = 0; i < 6; ++i) {
+        zan_CString caption;
+        zan_CString original;
+        looks.GetCaseCaption(i, caption);
+        originals.GetCaseCaption(i, original);
+        EXPECT_EQ(std::string(caption.CStr()), std::string(original.CStr()));
+        EXPECT_EQ(looks.GetCasePictureOffset(i), originals.GetCasePictureOffset(i));
+        EXPECT_EQ(looks.GetCaseIcon(i).GetRep(), originals.GetCaseIcon(i).GetRep());
+    }
+    std::size_t pastedKept = 0;
+    ForEachStoredColumn(
+        *other.GetCases().GetHolder(0)->GetAttributeList(),
+        [&](const std::string&, zo_CHomoCaseAttribute& ioColumn) { pastedKept += HoldsOneValue(ioColumn); });
+    EXPECT_EQ(pastedKept, kept.size());
 }

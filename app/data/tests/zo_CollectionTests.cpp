@@ -7,6 +7,7 @@
 #include "app/data/zo_CCaseDataSorter.h"
 #include "app/data/zo_CCaptionGeometry.h"
 #include "app/data/zo_CCase.h"
+#include "app/data/zo_CCaseAttribute.h"
 #include "app/data/zo_CCaseIterator.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionAppearances.h"
@@ -829,6 +830,31 @@ TEST(CollectionPlacement, LastPlacedCellFollowsEveryChange) {
     EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint());
     collection.InsertCases(2, 1);
     EXPECT_EQ(looks.GetCaseGeometry(2), zan_SPoint(32, 24));
+}
+
+TEST(CollectionPlacement, AValuesChangeOverManyCasesFindsTheCaseInTheLastCell) {
+    // Positions are read in blocks: a case moved at a block's edge, unannounced, must be found and kept
+    // by its own index when a change of every case's values is announced.
+    EnsureDataModelRegistered();
+    constexpr int32_t kCases = 10'000;
+    for (const int32_t moved : {0, 4095, 4096, 8191, 8192, kCases - 2}) {
+        SCOPED_TRACE(moved);
+        zo_CCollection collection(4);
+        zo_CCollectionAppearances& looks = collection.GetAppearances();
+        collection.InsertCases(0, kCases);
+        const zan_SPoint last = looks.GetLastPlacedPosition();
+        zo_CAttributeReference x;
+        zo_CAttributeReference y;
+        ASSERT_TRUE(looks.FindOriginX(x));
+        ASSERT_TRUE(looks.FindOriginY(y));
+        x.GetAttribute()->AsCaseAttribute()->SetDouble(moved, 32);
+        y.GetAttribute()->AsCaseAttribute()->SetDouble(moved, 24 + 44 * 5000);
+        collection.NotifyCaseData(zo_kCaseValuesChanged, 0, kCases);
+        EXPECT_EQ(looks.GetLastPlacedPosition(), zan_SPoint(32, 24 + 44 * 5000));
+        // Removing that case leaves the last case of the grid in the last cell.
+        collection.RemoveCases(moved, 1);
+        EXPECT_EQ(looks.GetLastPlacedPosition(), last);
+    }
 }
 
 TEST(CollectionPlacement, KeptLastCellAgreesWithAScanAfterInsertsAndRemovals) {

@@ -1,0 +1,307 @@
+// Tests of columns whose cases all hold one value: kept once, they must behave as dense columns do.
+#include "app/data/zo_CCaseIterator.h"
+#include "app/data/zo_CGenericCaseData.h"
+#include "app/data/zo_CHomoCaseDataArchiver.h"
+#include "app/data/zo_CIconPtrHandler.h"
+#include "app/data/zo_CIconRegistry.h"
+#include "app/data/zo_CStringCaseData.h"
+#include "app/data/zo_LNumericCaseData.h"
+
+#include "DataTestSupport.h"
+
+#include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_UFourCC.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int32_t kCases = 6;
+
+std::unique_ptr<zo_CHomoCaseData> Make(uint32_t iTag) {
+    EnsureDataModelRegistered();
+    return zo_CHomoCaseDataArchiver::Instance().Create(iTag);
+}
+
+/// Whether the column keeps one value for all its cases.
+bool IsConstant(const zo_CHomoCaseData& iData) {
+    if (const auto* generic = dynamic_cast<const zo_CGenericCaseData*>(&iData))
+        return generic->IsConstant();
+    if (const auto* text = dynamic_cast<const zo_CStringCaseData*>(&iData))
+        return text->IsConstant();
+    if (const auto* doubles = dynamic_cast<const zo_LNumericCaseData<double>*>(&iData))
+        return doubles->IsConstant();
+    if (const auto* integers = dynamic_cast<const zo_LNumericCaseData<int32_t>*>(&iData))
+        return integers->IsConstant();
+    if (const auto* shorts = dynamic_cast<const zo_LNumericCaseData<int16_t>*>(&iData))
+        return shorts->IsConstant();
+    if (const auto* floats = dynamic_cast<const zo_LNumericCaseData<float>*>(&iData))
+        return floats->IsConstant();
+    return false;
+}
+
+/// Everything a reader can ask of each case, as text: kinds, flag word, number bits, text, extra word.
+std::string Observed(const zo_CHomoCaseData& iData) {
+    std::string out = "n=" + std::to_string(iData.GetCaseCount()) +
+                      " numbers=" + std::to_string(iData.HoldsOnlyNumbers()) + "\n";
+    for (int32_t i = 0; i < iData.GetCaseCount(); ++i) {
+        zo_CAttributeValue value;
+        iData.GetValue(i, value);
+        zan_CString text;
+        iData.GetText(i, text);
+        uint16_t extra = 0;
+        iData.GetExtraWord(i, extra);
+        out += std::to_string(iData.IsEmpty(i)) + std::to_string(iData.IsNumber(i)) +
+               std::to_string(iData.IsString(i)) + std::to_string(iData.IsExternal(i)) + " f" +
+               std::to_string(value.GetFlagWord()) + " d" +
+               std::to_string(std::bit_cast<uint64_t>(iData.GetDouble(i))) + " t'" + text.CStr() + "' e" +
+               std::to_string(extra) + "\n";
+    }
+    std::unique_ptr<zo_CCaseIterator> it = iData.NewCaseIterator();
+    for (it->First(); !it->IsDone(); it->Next())
+        out += "it " + std::to_string(it->IsEmpty()) + " " +
+               std::to_string(std::bit_cast<uint64_t>(it->GetDouble())) + "\n";
+    return out;
+}
+
+Bytes Written(const zo_CHomoCaseData& iData, bool iSwap) {
+    return CaptureBytes([&](auto& s) { zo_CHomoCaseDataArchiver::Instance().WriteCaseData(s, iData); },
+                        iSwap);
+}
+
+/// The column read back from bytes lying in one memory window.
+std::unique_ptr<zo_CHomoCaseData> ReadInWindow(const Bytes& iBytes, bool iSwap) {
+    zan_CMemorySink sink(iBytes.data(), static_cast<int32_t>(iBytes.size()));
+    zan_CReadStream stream(sink, iSwap);
+    std::unique_ptr<zo_CHomoCaseData> data;
+    zo_CHomoCaseDataArchiver::Instance().ReadCaseData(stream, data);
+    EXPECT_EQ(sink.GetPosition(), sink.GetLength());
+    return data;
+}
+
+struct SColumn {
+    const char* name;
+    uint32_t tag;
+    zo_CAttributeValue value; // what every case holds
+    zo_CAttributeValue other; // a value the kind holds that differs from it
+};
+
+std::vector<SColumn> Columns() {
+    EnsureDataModelRegistered();
+    zo_CAttributeValue missing;
+    missing.SetDouble(zo_CAttributeValue::kMissingDouble);
+    zo_CAttributeValue withExtra = MakeDouble(2.5);
+    withExtra.SetExtra(7);
+    const zo_CAttributeValue icon = zo_MakeIconValue(zo_CIconRegistry::Instance().GetDefaultIcon());
+    return {
+        {"doubles", zan_FourCC("RelC"), MakeDouble(32), MakeDouble(-0.5)},
+        {"missing doubles", zan_FourCC("RelC"), missing, MakeDouble(8)},
+        {"integers", zan_FourCC("IntC"), MakeInt(7), MakeInt(-7)},
+        {"shorts", zan_FourCC("ShtC"), MakeInt(-3), MakeInt(300)},
+        {"floats", zan_FourCC("FltC"), MakeDouble(0.5), MakeDouble(1e10)},
+        {"texts", zan_FourCC("StrC"), MakeText("a case"), MakeText("another case, longer")},
+        {"empty texts", zan_FourCC("StrC"), MakeText(""), MakeText("x")},
+        {"generic icons", zan_FourCC("GnCA"), icon, MakeText("x")},
+        {"generic texts", zan_FourCC("GnCA"), MakeText("a long text beyond eight"), MakeInt(4)},
+        {"generic extra words", zan_FourCC("GnCA"), withExtra, MakeDouble(2.5)},
+    };
+}
+
+/// Six cases holding the value, kept once; and six holding it one by one.
+void MakePair(const SColumn& iColumn, std::unique_ptr<zo_CHomoCaseData>& oConstant,
+              std::unique_ptr<zo_CHomoCaseData>& oDense) {
+    oConstant = Make(iColumn.tag);
+    oConstant->InsertCases(0, kCases);
+    oConstant->FillValue(0, kCases, iColumn.value);
+    oDense = Make(iColumn.tag);
+    oDense->InsertCases(0, kCases);
+    oDense->FillValue(0, kCases, iColumn.value);
+    oDense->SetValue(0, iColumn.other);
+    oDense->SetValue(0, iColumn.value);
+}
+
+using Operation = std::function<void(zo_CHomoCaseData&, const SColumn&)>;
+
+std::vector<std::pair<const char*, Operation>> Operations() {
+    static const int32_t kPermutation[] = {5, 3, 0, 1, 4, 2};
+    return {
+        {"nothing", [](zo_CHomoCaseData&, const SColumn&) {}},
+        {"store the same", [](zo_CHomoCaseData& d, const SColumn& c) { d.SetValue(2, c.value); }},
+        {"store another", [](zo_CHomoCaseData& d, const SColumn& c) { d.SetValue(3, c.other); }},
+        {"store empty", [](zo_CHomoCaseData& d, const SColumn&) { d.SetEmpty(1); }},
+        {"store a double", [](zo_CHomoCaseData& d, const SColumn&) { d.SetDouble(4, 1.25); }},
+        {"store the same double",
+         [](zo_CHomoCaseData& d, const SColumn& c) { d.SetDouble(4, c.value.GetDouble()); }},
+        {"store a text", [](zo_CHomoCaseData& d, const SColumn&) { d.SetText(5, zan_CString("x")); }},
+        {"store an extra word", [](zo_CHomoCaseData& d, const SColumn&) { d.SetExtraWord(2, 5); }},
+        {"fill part with the same",
+         [](zo_CHomoCaseData& d, const SColumn& c) { d.FillValue(1, 3, c.value); }},
+        {"fill part with another", [](zo_CHomoCaseData& d, const SColumn& c) { d.FillValue(2, 2, c.other); }},
+        {"fill all with another",
+         [](zo_CHomoCaseData& d, const SColumn& c) { d.FillValue(0, kCases, c.other); }},
+        {"doubles block",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             const double values[] = {c.value.GetDouble(), c.value.GetDouble(), 9.0};
+             d.SetDoubles(1, 3, values);
+         }},
+        {"same doubles block",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             const double values[] = {c.value.GetDouble(), c.value.GetDouble()};
+             d.SetDoubles(0, 2, values);
+         }},
+        {"permute", [](zo_CHomoCaseData& d, const SColumn&) { d.PermuteCases(0, kCases, kPermutation); }},
+        {"insert inside", [](zo_CHomoCaseData& d, const SColumn&) { d.InsertCases(2, 3); }},
+        {"insert at the end", [](zo_CHomoCaseData& d, const SColumn&) { d.InsertCases(kCases, 2); }},
+        {"remove", [](zo_CHomoCaseData& d, const SColumn&) { d.RemoveCases(1, 2); }},
+        {"remove every case", [](zo_CHomoCaseData& d, const SColumn&) { d.RemoveCases(0, kCases); }},
+        {"remove runs",
+         [](zo_CHomoCaseData& d, const SColumn&) {
+             zan_CRunSet runs;
+             runs.Add(0);
+             runs.Add(3);
+             runs.Add(4);
+             runs.Add(40); // outside the column
+             d.RemoveCaseRuns(runs);
+         }},
+        {"insert runs",
+         [](zo_CHomoCaseData& d, const SColumn&) {
+             zan_CRunSet runs;
+             runs.Add(1);
+             runs.Add(4);
+             runs.Add(5);
+             d.InsertCaseRuns(runs);
+         }},
+        {"rotate", [](zo_CHomoCaseData& d, const SColumn&) { d.RotateCases(0, 2, kCases); }},
+        {"swap", [](zo_CHomoCaseData& d, const SColumn&) { d.SwapCases(1, 4); }},
+        {"copy entries from a dense column",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             std::unique_ptr<zo_CHomoCaseData> from = Make(c.tag);
+             from->InsertCases(0, 3);
+             from->FillValue(0, 3, c.value);
+             from->SetValue(1, c.other);
+             (void)d.CopyEntriesFrom(*from, 0, 2, 3);
+         }},
+        {"copy entries from a column of the same value",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             std::unique_ptr<zo_CHomoCaseData> from = Make(c.tag);
+             from->InsertCases(0, 3);
+             from->FillValue(0, 3, c.value);
+             (void)d.CopyEntriesFrom(*from, 0, 1, 3);
+         }},
+        {"read back what it writes",
+         [](zo_CHomoCaseData& d, const SColumn&) {
+             const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { d.Write(s); });
+             ReadBytes(bytes, [&](zan_CReadStream& s) { d.Read(s); });
+         }},
+    };
+}
+
+} // namespace
+
+TEST(ConstantColumn, BehavesAsADenseColumnUnderEveryOperation) {
+    for (const SColumn& column : Columns()) {
+        for (const auto& [name, operation] : Operations()) {
+            SCOPED_TRACE(std::string(column.name) + ": " + name);
+            std::unique_ptr<zo_CHomoCaseData> constant;
+            std::unique_ptr<zo_CHomoCaseData> dense;
+            MakePair(column, constant, dense);
+            ASSERT_TRUE(IsConstant(*constant));
+            ASSERT_FALSE(IsConstant(*dense));
+            operation(*constant, column);
+            operation(*dense, column);
+            EXPECT_EQ(Observed(*constant), Observed(*dense));
+            EXPECT_EQ(Written(*constant, true), Written(*dense, true));
+            EXPECT_EQ(Written(*constant, false), Written(*dense, false));
+            EXPECT_EQ(constant->GetStreamedSize(), dense->GetStreamedSize());
+            const std::unique_ptr<zo_CHomoCaseData> clone = constant->Clone();
+            EXPECT_EQ(Observed(*clone), Observed(*dense));
+            // Every case after the operation, the last one included, takes a store as a dense column does.
+            for (int32_t i : {0, dense->GetCaseCount() - 1}) {
+                if (i < 0 || dense->GetCaseCount() == 0)
+                    continue;
+                constant->SetValue(i, column.other);
+                dense->SetValue(i, column.other);
+                EXPECT_EQ(Observed(*constant), Observed(*dense));
+                EXPECT_EQ(Written(*constant, true), Written(*dense, true));
+            }
+        }
+    }
+}
+
+TEST(ConstantColumn, StreamsAsDenseBytesAndReadsBackAsOneValue) {
+    for (const SColumn& column : Columns()) {
+        for (const bool swap : {true, false}) {
+            SCOPED_TRACE(std::string(column.name) + (swap ? " big-endian" : " little-endian"));
+            std::unique_ptr<zo_CHomoCaseData> constant;
+            std::unique_ptr<zo_CHomoCaseData> dense;
+            MakePair(column, constant, dense);
+            const Bytes bytes = Written(*dense, swap);
+            // Into a memory window (one reservation) as into a sink of chunks.
+            Bytes buffer(bytes.size());
+            zan_CMemorySink out(buffer.data(), static_cast<int32_t>(buffer.size()), 0);
+            zan_CWriteStream writer(out, swap);
+            zo_CHomoCaseDataArchiver::Instance().WriteCaseData(writer, *constant);
+            EXPECT_EQ(buffer, bytes);
+            EXPECT_EQ(Written(*constant, swap), bytes);
+
+            const std::unique_ptr<zo_CHomoCaseData> back = ReadInWindow(bytes, swap);
+            ASSERT_TRUE(back);
+            EXPECT_TRUE(IsConstant(*back));
+            EXPECT_EQ(Observed(*back), Observed(*dense));
+            std::unique_ptr<zo_CHomoCaseData> chunked = Make(column.tag);
+            EXPECT_EQ(ReadBytes(
+                          bytes,
+                          [&](zan_CReadStream& s) {
+                              std::unique_ptr<zo_CHomoCaseData> data;
+                              zo_CHomoCaseDataArchiver::Instance().ReadCaseData(s, data);
+                              chunked = std::move(data);
+                          },
+                          swap),
+                      0);
+            ASSERT_TRUE(chunked);
+            EXPECT_EQ(Observed(*chunked), Observed(*dense));
+
+            // One entry unlike the others, first or last, reads as the dense column it is.
+            for (int32_t i : {0, kCases - 1}) {
+                std::unique_ptr<zo_CHomoCaseData> mixed = Make(column.tag);
+                mixed->InsertCases(0, kCases);
+                mixed->FillValue(0, kCases, column.value);
+                mixed->SetValue(i, column.other);
+                const std::unique_ptr<zo_CHomoCaseData> read = ReadInWindow(Written(*mixed, swap), swap);
+                ASSERT_TRUE(read);
+                EXPECT_FALSE(IsConstant(*read));
+                EXPECT_EQ(Observed(*read), Observed(*mixed));
+            }
+            // A record cut short is a format error.
+            const Bytes cut(bytes.begin(), bytes.end() - 1);
+            zan_CMemorySink shortIn(cut.data(), static_cast<int32_t>(cut.size()));
+            zan_CReadStream shortReader(shortIn, swap);
+            std::unique_ptr<zo_CHomoCaseData> shortData;
+            EXPECT_ANY_THROW(zo_CHomoCaseDataArchiver::Instance().ReadCaseData(shortReader, shortData));
+        }
+    }
+}
+
+TEST(ConstantColumn, AMillionCasesOfOneValueTakeNoArray) {
+    // The form the Display columns of a large holder are made in: inserted, then filled for every case.
+    for (uint32_t tag : {zan_FourCC("RelC"), zan_FourCC("StrC"), zan_FourCC("GnCA")}) {
+        SCOPED_TRACE(tag);
+        std::unique_ptr<zo_CHomoCaseData> data = Make(tag);
+        data->InsertCases(0, 1'000'000);
+        // A generic column starts as packed integers, and holds whole values once it receives a text.
+        EXPECT_EQ(IsConstant(*data), tag != zan_FourCC("GnCA"));
+        data->FillValue(0, 1'000'000, tag == zan_FourCC("RelC") ? MakeDouble(32) : MakeText("a case"));
+        EXPECT_TRUE(IsConstant(*data));
+        data->RemoveCases(10, 5);
+        EXPECT_TRUE(IsConstant(*data));
+        EXPECT_EQ(data->GetCaseCount(), 999'995);
+        if (auto* generic = dynamic_cast<zo_CGenericCaseData*>(data.get())) {
+            EXPECT_EQ(generic->GetMemoryBytes(), 0u);
+        }
+    }
+}

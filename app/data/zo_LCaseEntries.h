@@ -1,0 +1,189 @@
+// The entries of a column, one per case, kept as one value while every case holds it.
+#pragma once
+
+#include "zo_UCaseDataVector.h"
+
+#include "framework/core/zan_CRunSet.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+/**
+ * Whether two entries are alike in every way a reader can tell: numbers by their bits, others by ==.
+ * Entry types for which == says less give an overload of their own beside the type.
+ */
+template <class T> [[nodiscard]] bool zo_AreSameEntries(const T& iA, const T& iB) {
+    if constexpr (std::is_floating_point_v<T>) {
+        using Bits = std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>;
+        return std::bit_cast<Bits>(iA) == std::bit_cast<Bits>(iB);
+    } else {
+        return iA == iB;
+    }
+}
+
+/**
+ * One entry per case. While every case holds the same entry the column keeps that entry once (the
+ * constant form): reads answer it, structural edits only change the count, and a store of the same
+ * entry changes nothing. The first store of another entry, or an insertion of another fill, makes the
+ * column dense (one entry per case), which it stays. A column with no case takes the form of what it
+ * receives first. Observably the two forms are the same; only their cost differs.
+ */
+template <class T> class zo_LCaseEntries {
+public:
+    [[nodiscard]] int32_t Size() const {
+        return mConstant ? mConstantCount : static_cast<int32_t>(mDense.size());
+    }
+    [[nodiscard]] bool IsConstant() const { return mConstant; }
+    /** The entry every case holds in the constant form. */
+    [[nodiscard]] const T& GetConstant() const { return mOne; }
+    [[nodiscard]] const T& operator[](size_t iCase) const { return mConstant ? mOne : mDense[iCase]; }
+    /** The dense array, null in the constant form. */
+    [[nodiscard]] const T* GetDenseData() const { return mConstant ? nullptr : mDense.data(); }
+    /** The dense array, made from the constant entry first when needed; the form stays dense. */
+    [[nodiscard]] std::vector<T>& Dense() {
+        if (mConstant)
+            PrivMakeDense();
+        return mDense;
+    }
+    /** Every dense entry, in place (the constant form holds none: use GetConstant). */
+    [[nodiscard]] const std::vector<T>& GetDense() const { return mDense; }
+
+    /** Count cases that hold the entry, in the constant form. */
+    void AssignConstant(int32_t iCount, T iEntry) {
+        std::vector<T>().swap(mDense);
+        mOne = std::move(iEntry);
+        mConstantCount = iCount;
+        mConstant = true;
+    }
+    /** Dense entries taken over. */
+    void AssignDense(std::vector<T> iEntries) {
+        mDense = std::move(iEntries);
+        mConstant = false;
+        mConstantCount = 0;
+        mOne = T();
+    }
+    /** No case, and the constant form again. */
+    void Clear() { AssignConstant(0, T()); }
+
+    /** Stores the entry at the case; answers whether the form became dense for it. */
+    bool Set(size_t iCase, const T& iEntry) {
+        const bool densified = PrivDenseFor(iEntry);
+        if (!mConstant)
+            mDense[iCase] = iEntry;
+        return densified;
+    }
+    bool Set(size_t iCase, T&& iEntry) {
+        const bool densified = PrivDenseFor(iEntry);
+        if (!mConstant)
+            mDense[iCase] = std::move(iEntry);
+        return densified;
+    }
+    /** Stores the entry at count cases from first; covering every case gives the constant form. */
+    void Fill(int32_t iFirst, int32_t iCount, const T& iEntry) {
+        if (iCount <= 0)
+            return;
+        if (iFirst == 0 && iCount >= Size()) {
+            AssignConstant(Size(), iEntry);
+            return;
+        }
+        if (mConstant && zo_AreSameEntries(mOne, iEntry))
+            return;
+        std::vector<T>& dense = Dense();
+        std::fill_n(dense.begin() + iFirst, iCount, iEntry);
+    }
+    void Insert(int32_t iAt, int32_t iCount, const T& iFill) {
+        if (iCount <= 0)
+            return;
+        if (PrivKeepsConstant(iFill)) {
+            mConstantCount += iCount;
+            return;
+        }
+        zo_InsertEntries(Dense(), iAt, iCount, iFill);
+    }
+    /** Inserts fill entries that stand at the set's members afterwards (zo_InsertEntrySet). */
+    void InsertSet(const std::vector<zan_CRunSet::SRun>& iRuns, const T& iFill) {
+        int64_t added = 0;
+        for (const auto& run : iRuns)
+            added += run.mCount;
+        if (added == 0)
+            return;
+        if (PrivKeepsConstant(iFill)) {
+            mConstantCount += static_cast<int32_t>(added);
+            return;
+        }
+        zo_InsertEntrySet(Dense(), iRuns, iFill);
+    }
+    void Remove(int32_t iFirst, int32_t iCount) {
+        if (iCount <= 0)
+            return;
+        if (mConstant)
+            mConstantCount -= iCount;
+        else
+            zo_RemoveEntries(mDense, iFirst, iCount);
+    }
+    /** Removes the entries the runs name inside the column (zo_RemoveEntrySet). */
+    void RemoveSet(const zan_CRunSet& iRuns) {
+        if (!mConstant) {
+            zo_RemoveEntrySet(mDense, iRuns);
+            return;
+        }
+        int32_t removed = 0;
+        zan_CRunSetRunIterator it(iRuns);
+        for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next()) {
+            const int64_t first = std::max<int64_t>(run.mFirst, 0);
+            const int64_t end = std::min<int64_t>(int64_t{run.mFirst} + run.mCount, mConstantCount);
+            if (first < end)
+                removed += static_cast<int32_t>(end - first);
+        }
+        mConstantCount -= removed;
+    }
+    void Rotate(int32_t iFirst, int32_t iMiddle, int32_t iLast) {
+        if (!mConstant)
+            zo_RotateEntries(mDense, iFirst, iMiddle, iLast);
+    }
+    void Swap(int32_t iFirst, int32_t iSecond) {
+        if (!mConstant)
+            zo_SwapEntries(mDense, iFirst, iSecond);
+    }
+    void Permute(int32_t iFirst, int32_t iCount, const int32_t* iFrom) {
+        if (!mConstant)
+            zo_PermuteEntries(mDense, iFirst, iCount, iFrom);
+    }
+    /** Entries the dense array has room for; none in the constant form, whose entry is held inline. */
+    [[nodiscard]] size_t GetCapacity() const { return mConstant ? 0 : mDense.capacity(); }
+
+private:
+    /** Makes the form dense unless the entry is the constant one; answers whether it did. */
+    bool PrivDenseFor(const T& iEntry) {
+        if (!mConstant || zo_AreSameEntries(mOne, iEntry))
+            return false;
+        PrivMakeDense();
+        return true;
+    }
+    /** Whether count cases of the fill join the constant form: the fill is its entry, or no case is held. */
+    bool PrivKeepsConstant(const T& iFill) {
+        if (!mConstant)
+            return false;
+        if (mConstantCount == 0) {
+            mOne = iFill;
+            return true;
+        }
+        return zo_AreSameEntries(mOne, iFill);
+    }
+    void PrivMakeDense() {
+        std::vector<T> dense(static_cast<size_t>(mConstantCount), mOne);
+        mDense = std::move(dense);
+        mConstant = false;
+        mConstantCount = 0;
+        mOne = T();
+    }
+
+    std::vector<T> mDense;
+    T mOne{};
+    int32_t mConstantCount = 0;
+    bool mConstant = true;
+};
