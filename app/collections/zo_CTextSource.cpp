@@ -8,8 +8,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -519,6 +525,30 @@ void ScanAllBlocks(SScan& ioScan) {
 }
 #endif
 
+/// Room for n bytes, not cleared. A large text takes whole huge pages that the kernel may back as such:
+/// its first touch then faults once per 2 MiB instead of once per 4 KiB.
+char* NewTextBytes(std::size_t iCount) {
+    constexpr std::size_t kHugePage = std::size_t{1} << 21;
+    void* bytes = nullptr;
+#if defined(__linux__)
+    if (iCount >= kHugePage) {
+        const std::size_t room = (iCount + kHugePage - 1) & ~(kHugePage - 1);
+        bytes = std::aligned_alloc(kHugePage, room);
+        if (bytes != nullptr)
+            (void)::madvise(bytes, room, MADV_HUGEPAGE);
+    }
+#endif
+    if (bytes == nullptr)
+        bytes = std::malloc(iCount);
+    if (bytes == nullptr)
+        throw std::bad_alloc();
+    return static_cast<char*>(bytes);
+}
+
+void FreeTextBytes(char* iBytes) {
+    std::free(iBytes);
+}
+
 } // namespace
 
 /// The lines' statistics: one index per line into a table of records, a record shared by the lines
@@ -568,22 +598,38 @@ private:
 };
 
 zo_CTextSource::zo_CTextSource(zan_CSink& ioSink, bool iCrLfIsOneLineEnd)
-    : mCrLfIsOneLineEnd(iCrLfIsOneLineEnd), mStats(std::make_unique<CStatsTable>()) {
+    : mBytes(nullptr, &FreeTextBytes), mCrLfIsOneLineEnd(iCrLfIsOneLineEnd),
+      mStats(std::make_unique<CStatsTable>()) {
     mStats->Clear();
-    const int32_t count = ioSink.GetReadableCount();
-    if (count > 0) {
-        mText.resize(static_cast<std::size_t>(count));
-        ioSink.Read(mText.data(), count);
-    }
-    zo_DecodeImportText(mText);
-    if (mText.size() > static_cast<std::size_t>(zan_CString::kMaxLength))
-        throw zan_XFormatError();
+    const int32_t count = std::max(ioSink.GetReadableCount(), 0);
+    if (count > 0)
+        ioSink.Read(PrivNewBytes(static_cast<std::size_t>(count)), count);
+    PrivTakeBytes(static_cast<std::size_t>(count));
 }
 
 zo_CTextSource::zo_CTextSource(std::string_view iBytes, bool iCrLfIsOneLineEnd)
-    : mText(iBytes), mCrLfIsOneLineEnd(iCrLfIsOneLineEnd), mStats(std::make_unique<CStatsTable>()) {
+    : mBytes(nullptr, &FreeTextBytes), mCrLfIsOneLineEnd(iCrLfIsOneLineEnd),
+      mStats(std::make_unique<CStatsTable>()) {
     mStats->Clear();
-    zo_DecodeImportText(mText);
+    if (!iBytes.empty())
+        std::memcpy(PrivNewBytes(iBytes.size()), iBytes.data(), iBytes.size());
+    PrivTakeBytes(iBytes.size());
+}
+
+char* zo_CTextSource::PrivNewBytes(std::size_t iCount) {
+    mBytes.reset(NewTextBytes(iCount + 1));
+    mBytes.get()[iCount] = '\0';
+    return mBytes.get();
+}
+
+void zo_CTextSource::PrivTakeBytes(std::size_t iCount) {
+    const std::string_view bytes = mBytes ? std::string_view(mBytes.get(), iCount) : std::string_view("");
+    if (!zo_ImportTextAsIs(bytes, mText)) {
+        mDecoded.assign(bytes);
+        mBytes.reset();
+        zo_DecodeImportText(mDecoded);
+        mText = mDecoded;
+    }
     if (mText.size() > static_cast<std::size_t>(zan_CString::kMaxLength))
         throw zan_XFormatError();
 }

@@ -94,8 +94,15 @@ private:
     class CStatsTable;
 
     void PrivCountKeywordsAt(std::size_t iPosition);
+    /// Room for the bytes of a text, not cleared, with a 0 after them.
+    [[nodiscard]] char* PrivNewBytes(std::size_t iCount);
+    /// The text is the bytes as they are or, where they need it, their decoded copy.
+    void PrivTakeBytes(std::size_t iCount);
 
-    std::string mText;
+    /// The bytes taken (null when there are none or they were decoded into mDecoded).
+    std::unique_ptr<char, void (*)(char*)> mBytes;
+    std::string mDecoded;
+    std::string_view mText{""};
     bool mCrLfIsOneLineEnd;
     int32_t mPosition = 0;
     zo_STextRange mRange;

@@ -357,17 +357,46 @@ TEST(ImportTextEncodingTest, MarksUtf16AndCodePages) {
         std::string mText;
     };
     const SCase cases[] = {
-        {"\xEF\xBB\xBFS\xC3\xA3o", "S\xC3\xA3o"},                   // UTF-8 mark dropped, text kept
-        {std::string("\xFF\xFEh\0\xE3\0", 6), "h\xC3\xA3"},          // UTF-16LE with a mark
+        {"\xEF\xBB\xBFS\xC3\xA3o", "S\xC3\xA3o"},                             // UTF-8 mark dropped, text kept
+        {std::string("\xFF\xFEh\0\xE3\0", 6), "h\xC3\xA3"},                   // UTF-16LE with a mark
         {std::string("\xFE\xFF\0h\xD8\x3D\xDE\x00", 8), "h\xF0\x9F\x98\x80"}, // UTF-16BE, a surrogate pair
-        {"S\xE3o \x80", "S\xC3\xA3o \xE2\x82\xAC"},                  // not UTF-8: windows-1252
-        {std::string("a\0b", 3), std::string("a\0b", 3)},            // NUL bytes stay
+        {"S\xE3o \x80", "S\xC3\xA3o \xE2\x82\xAC"},                           // not UTF-8: windows-1252
+        {std::string("a\0b", 3), std::string("a\0b", 3)},                     // NUL bytes stay
+        // Long ASCII runs, checked many bytes at a time, before and around the bytes that decide.
+        {std::string(40, 'a') + "\xE3" + std::string(40, 'b'),
+         std::string(40, 'a') + "\xC3\xA3" + std::string(40, 'b')},
+        {std::string(31, 'a') + "\xC3\xA3" + std::string(32, 'b'),
+         std::string(31, 'a') + "\xC3\xA3" + std::string(32, 'b')},
+        {std::string(64, 'a') + "\xC0\x80",
+         std::string(64, 'a') + "\xC3\x80\xE2\x82\xAC"}, // overlong: not UTF-8
+        {"\xEF\xBB\xBF" + std::string(33, 'a') + "\x80",
+         std::string(33, 'a') + "\xE2\x82\xAC"}, // mark, then 1252
+        {"", ""},
     };
     for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mText);
         std::string bytes = c.mBytes;
         zo_DecodeImportText(bytes);
         EXPECT_EQ(bytes, c.mText);
+        // A text source holds the same text, from bytes in memory and from a sink.
+        EXPECT_EQ(zo_CTextSource(c.mBytes, true).GetText(), c.mText);
+        zan_CMemorySink sink(c.mBytes.data(), static_cast<int32_t>(c.mBytes.size()));
+        EXPECT_EQ(zo_CTextSource(sink, true).GetText(), c.mText);
     }
+}
+
+TEST(ImportTextEncodingTest, ALargeTextReadsWhole) {
+    // Beyond 2 MiB the text takes room of its own kind; every byte arrives, the last line included.
+    std::string text;
+    for (int i = 0; text.size() < (std::size_t{5} << 20); ++i)
+        text += std::to_string(i) + ",S\xC3\xA3o\n";
+    text += "end";
+    zan_CMemorySink sink(text.data(), static_cast<int32_t>(text.size()));
+    zo_CTextSource source(sink, true);
+    ASSERT_EQ(source.GetText(), text);
+    source.Prescan();
+    EXPECT_EQ(source.GetLineCount(), static_cast<int32_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    EXPECT_EQ(source.LineStats(source.GetLineCount() - 1).Chars(), 3u);
 }
 
 TEST(ImportTextEncodingTest, AUtf8SequenceIsOnePrintableCharacter) {
