@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class zan_CSink;
 
@@ -92,8 +93,12 @@ private:
         int32_t mCount = 0;
     };
     class CStatsTable;
+    struct SPrescanPart;
 
-    void PrivCountKeywordsAt(std::size_t iPosition);
+    /// Adds the keywords that begin at the position to the counts, one per keyword in order.
+    void PrivCountKeywordsAt(std::size_t iPosition, int32_t* ioCounts) const;
+    /// The pass over one part of the text, which begins a line.
+    void PrivScanPart(SPrescanPart& ioPart) const;
     /// Room for the bytes of a text, not cleared, with a 0 after them.
     [[nodiscard]] char* PrivNewBytes(std::size_t iCount);
     /// The text is the bytes as they are or, where they need it, their decoded copy.

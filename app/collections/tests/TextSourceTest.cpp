@@ -308,6 +308,49 @@ TEST(TextSourceTest, PrescanCountsAsByteByByteAcrossBlocks) {
     }
 }
 
+TEST(TextSourceTest, ALargeTextScannedInPartsCountsAsByteByByte) {
+    // Megabytes of rows, the pass split at line feeds across threads: CR LF and lone CR line ends, UTF-8
+    // sequences, a keyword that spans a line end, and a zero byte in an early part, the last part, or none.
+    const std::vector<std::string> rows = {"1.5,-2,abc\r\n", "7\n", "7,\xC3\xB6\xE2\x82\xAC  x\n", "\r",
+                                           "<table>\t12\n",  "\n",  "99,100,101,102,103,104\n"};
+    const std::vector<std::string> keywords = {"<table", "7\n7", "\xC3\xB6"};
+    std::mt19937 random(5);
+    std::string text;
+    while (text.size() < (std::size_t{5} << 18))
+        text += rows[random() % rows.size()];
+    struct SCase {
+        std::size_t mZeroAt;
+        std::size_t mStart;
+    };
+    const SCase cases[] = {
+        {std::string::npos, 0}, {text.size() / 3, 0}, {text.size() - 100, 0}, {std::string::npos, 0}};
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        std::string bytes = text;
+        if (cases[c].mZeroAt != std::string::npos)
+            bytes[cases[c].mZeroAt] = '\0';
+        std::size_t start = 0;
+        if (c == 3) // inside a UTF-8 sequence
+            start = bytes.find("\xC3\xB6") + 1;
+        const bool crLf = c != 2;
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        zo_CTextSource source(bytes, crLf);
+        for (const std::string& keyword : keywords)
+            source.AddKeyword(keyword.c_str());
+        source.SetReadPoint({static_cast<int32_t>(start), 0});
+        source.Prescan();
+        const SScanned expected = ScanByteByByte(bytes, start, crLf, keywords);
+        std::vector<std::vector<uint32_t>> lines;
+        for (int32_t line = 0; line < source.GetLineCount(); ++line)
+            lines.push_back(Counts(source.LineStats(line)));
+        EXPECT_TRUE(lines == expected.mLines) << lines.size() << " lines, not " << expected.mLines.size();
+        EXPECT_EQ(source.GetMaxLineLength(), expected.mLongest);
+        EXPECT_EQ(source.GetReadPoint().mPosition, expected.mEnd);
+        EXPECT_EQ(source.GetRange().mLine, static_cast<int32_t>(expected.mLines.size()) - 1);
+        for (std::size_t k = 0; k < keywords.size(); ++k)
+            EXPECT_EQ(source.GetKeywordCount(keywords[k].c_str()), expected.mKeywords[k]) << k;
+    }
+}
+
 TEST(TextSourceTest, ReadLineStopsAtItsCount) {
     zo_CTextSource source("abcdefg\nh", true);
     char buffer[8] = {};
