@@ -624,6 +624,16 @@ public:
         // again.
         std::fill(std::begin(mCache), std::end(mCache), kNone);
     }
+    /// Each record with the number of lines first .. first + count - 1 that have it, where any do.
+    void VisitKinds(int32_t iFirst, int32_t iCount,
+                    const std::function<void(const zo_CTextLineStats&, int64_t)>& iVisit) const {
+        std::vector<uint32_t> lines(mDistinct.size(), 0);
+        const auto begin = mLines.begin() + iFirst;
+        std::for_each(begin, begin + iCount, [&](uint32_t iIndex) { ++lines[iIndex]; });
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (lines[k] > 0)
+                iVisit(mDistinct[k], lines[k]);
+    }
     [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(mLines.size()); }
     [[nodiscard]] const zo_CTextLineStats& Get(int32_t iLine) const {
         return mDistinct[mLines[static_cast<std::size_t>(iLine)]];
@@ -956,6 +966,14 @@ const zo_CTextLineStats& zo_CTextSource::LineStats(int32_t iIndex) const noexcep
     if (iIndex < 0 || line < 0 || iIndex >= GetLineCount() || line >= mStats->GetCount())
         return kNone;
     return mStats->Get(static_cast<int32_t>(line));
+}
+
+void zo_CTextSource::VisitLineStatsKinds(
+    const std::function<void(const zo_CTextLineStats&, int64_t)>& iVisit) const {
+    const int32_t first = std::max(mRange.mFirstLine, 0);
+    const int32_t count = std::min(GetLineCount(), std::max(mStats->GetCount() - first, 0));
+    if (count > 0)
+        mStats->VisitKinds(first, count, iVisit);
 }
 
 void zo_CTextSource::GetLineStats(int32_t iIndex, zo_CTextLineStats& oStats) const noexcept {

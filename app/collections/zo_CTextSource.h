@@ -7,6 +7,7 @@
 #include "framework/core/zan_CString.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +83,9 @@ public:
     /// The statistics of line i of the range; zeros outside the range's lines.
     void GetLineStats(int32_t iIndex, zo_CTextLineStats& oStats) const noexcept;
     [[nodiscard]] const zo_CTextLineStats& LineStats(int32_t iIndex) const noexcept;
+    /// Calls the visitor once for each kind of statistics among the range's lines, with the number of those
+    /// lines that have it, kinds in no set order: what sums and histograms over the lines need.
+    void VisitLineStatsKinds(const std::function<void(const zo_CTextLineStats&, int64_t)>& iVisit) const;
     /// Bytes of the longest line the pass recorded, its line-end characters included.
     [[nodiscard]] int32_t GetMaxLineLength() const noexcept { return mMaxLineLength; }
     /// The whole text, as decoded.

@@ -351,6 +351,53 @@ TEST(TextSourceTest, ALargeTextScannedInPartsCountsAsByteByByte) {
     }
 }
 
+TEST(TextSourceTest, LineStatsKindsCountTheRangesLines) {
+    // Lines alike and not, in two parts of a large text, and within a range that leaves lines out.
+    std::string text = "head\n<b>";
+    for (int i = 0; i < 150000; ++i)
+        text += i % 3 == 0 ? "1\t2\n" : i % 3 == 1 ? "x,y\n" : std::to_string(i) + "\n";
+    text += "</b>tail\n";
+    zo_CTextSource source(text, true);
+    source.Prescan();
+    for (bool ranged : {false, true}) {
+        SCOPED_TRACE(ranged);
+        if (ranged) {
+            source.Rewind();
+            std::string line;
+            source.ReadWholeLine(line);
+            zo_STextRange range;
+            source.MarkStart(range);
+            for (int i = 0; i < 90000; ++i)
+                source.ReadWholeLine(line);
+            source.MarkEnd(range);
+            source.SetRange(range);
+        }
+        std::vector<std::pair<std::vector<uint32_t>, int64_t>> byLine;
+        for (int32_t i = 0; i < source.GetLineCount(); ++i) {
+            const std::vector<uint32_t> counts = Counts(source.LineStats(i));
+            const auto it =
+                std::find_if(byLine.begin(), byLine.end(), [&](const auto& k) { return k.first == counts; });
+            if (it == byLine.end())
+                byLine.emplace_back(counts, 1);
+            else
+                ++it->second;
+        }
+        std::vector<std::pair<std::vector<uint32_t>, int64_t>> byKind;
+        source.VisitLineStatsKinds([&](const zo_CTextLineStats& iStats, int64_t iLines) {
+            const std::vector<uint32_t> counts = Counts(iStats);
+            const auto it =
+                std::find_if(byKind.begin(), byKind.end(), [&](const auto& k) { return k.first == counts; });
+            if (it == byKind.end())
+                byKind.emplace_back(counts, iLines);
+            else
+                it->second += iLines;
+        });
+        std::sort(byLine.begin(), byLine.end());
+        std::sort(byKind.begin(), byKind.end());
+        EXPECT_EQ(byKind, byLine);
+    }
+}
+
 TEST(TextSourceTest, ReadLineStopsAtItsCount) {
     zo_CTextSource source("abcdefg\nh", true);
     char buffer[8] = {};
