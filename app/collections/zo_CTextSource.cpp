@@ -2,6 +2,7 @@
 #include "zo_CTextSource.h"
 
 #include "zo_UImportTextEncoding.h"
+#include "zo_URunInParts.h"
 
 #include "framework/core/zan_CSink.h"
 #include "framework/core/zan_XFormatError.h"
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <functional>
 #include <new>
 #include <thread>
 #include <vector>
@@ -528,25 +528,6 @@ void ScanAllBlocks(SScan& ioScan) {
 }
 #endif
 
-/// Runs the work for 0 to n - 1, the first on this thread and the others on threads of their own; a part
-/// whose thread cannot start runs here too. The work must not throw.
-void RunParts(std::size_t iCount, const std::function<void(std::size_t)>& iWork) {
-    std::vector<std::thread> threads;
-    std::size_t started = 1;
-    try {
-        threads.reserve(iCount > 0 ? iCount - 1 : 0);
-        for (; started < iCount; ++started)
-            threads.emplace_back(iWork, started);
-    } catch (const std::exception&) {
-    }
-    if (iCount > 0)
-        iWork(0);
-    for (std::size_t w = started; w < iCount; ++w)
-        iWork(w);
-    for (std::thread& thread : threads)
-        thread.join();
-}
-
 /// Room for n bytes, not cleared. A large text takes whole huge pages that the kernel may back as such:
 /// its first touch then faults once per 2 MiB instead of once per 4 KiB.
 char* NewTextBytes(std::size_t iCount) {
@@ -930,7 +911,7 @@ void zo_CTextSource::Prescan() {
             owner.mSource->PrivCountKeywordsAt(iPosition, owner.mKeywordCounts.data());
         };
     }
-    RunParts(parts.size(), [&](std::size_t k) { PrivScanPart(parts[k]); });
+    zo_RunInParts(parts.size(), [&](std::size_t k) { PrivScanPart(parts[k]); });
     std::size_t last = 0;
     for (std::size_t k = 0; k < parts.size(); ++k) {
         SPrescanPart& part = parts[k];
