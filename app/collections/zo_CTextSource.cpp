@@ -2,14 +2,23 @@
 #include "zo_CTextSource.h"
 
 #include "zo_UImportTextEncoding.h"
+#include "zo_URunInParts.h"
 
 #include "framework/core/zan_CSink.h"
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
+#include <thread>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -519,6 +528,30 @@ void ScanAllBlocks(SScan& ioScan) {
 }
 #endif
 
+/// Room for n bytes, not cleared. A large text takes whole huge pages that the kernel may back as such:
+/// its first touch then faults once per 2 MiB instead of once per 4 KiB.
+char* NewTextBytes(std::size_t iCount) {
+    constexpr std::size_t kHugePage = std::size_t{1} << 21;
+    void* bytes = nullptr;
+#if defined(__linux__)
+    if (iCount >= kHugePage) {
+        const std::size_t room = (iCount + kHugePage - 1) & ~(kHugePage - 1);
+        bytes = std::aligned_alloc(kHugePage, room);
+        if (bytes != nullptr)
+            (void)::madvise(bytes, room, MADV_HUGEPAGE);
+    }
+#endif
+    if (bytes == nullptr)
+        bytes = std::malloc(iCount);
+    if (bytes == nullptr)
+        throw std::bad_alloc();
+    return static_cast<char*>(bytes);
+}
+
+void FreeTextBytes(char* iBytes) {
+    std::free(iBytes);
+}
+
 } // namespace
 
 /// The lines' statistics: one index per line into a table of records, a record shared by the lines
@@ -553,6 +586,35 @@ public:
         const uint32_t last = mLines.back();
         mLines.insert(mLines.end(), static_cast<std::size_t>(iCount), last);
     }
+    /// The other's lines after these, the other left empty.
+    void Take(CStatsTable& ioOther) {
+        if (mLines.empty()) {
+            mLines.swap(ioOther.mLines);
+            mDistinct.swap(ioOther.mDistinct);
+        } else {
+            const auto offset = static_cast<uint32_t>(mDistinct.size());
+            mDistinct.insert(mDistinct.end(), ioOther.mDistinct.begin(), ioOther.mDistinct.end());
+            const std::size_t at = mLines.size();
+            mLines.resize(at + ioOther.mLines.size());
+            std::transform(ioOther.mLines.begin(), ioOther.mLines.end(),
+                           mLines.begin() + static_cast<std::ptrdiff_t>(at),
+                           [offset](uint32_t iIndex) { return iIndex + offset; });
+        }
+        ioOther.Clear();
+        // Records of the other are not in this cache: at worst a later line alike one of them is stored
+        // again.
+        std::fill(std::begin(mCache), std::end(mCache), kNone);
+    }
+    /// Each record with the number of lines first .. first + count - 1 that have it, where any do.
+    void VisitKinds(int32_t iFirst, int32_t iCount,
+                    const std::function<void(const zo_CTextLineStats&, int64_t)>& iVisit) const {
+        std::vector<uint32_t> lines(mDistinct.size(), 0);
+        const auto begin = mLines.begin() + iFirst;
+        std::for_each(begin, begin + iCount, [&](uint32_t iIndex) { ++lines[iIndex]; });
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (lines[k] > 0)
+                iVisit(mDistinct[k], lines[k]);
+    }
     [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(mLines.size()); }
     [[nodiscard]] const zo_CTextLineStats& Get(int32_t iLine) const {
         return mDistinct[mLines[static_cast<std::size_t>(iLine)]];
@@ -568,22 +630,38 @@ private:
 };
 
 zo_CTextSource::zo_CTextSource(zan_CSink& ioSink, bool iCrLfIsOneLineEnd)
-    : mCrLfIsOneLineEnd(iCrLfIsOneLineEnd), mStats(std::make_unique<CStatsTable>()) {
+    : mBytes(nullptr, &FreeTextBytes), mCrLfIsOneLineEnd(iCrLfIsOneLineEnd),
+      mStats(std::make_unique<CStatsTable>()) {
     mStats->Clear();
-    const int32_t count = ioSink.GetReadableCount();
-    if (count > 0) {
-        mText.resize(static_cast<std::size_t>(count));
-        ioSink.Read(mText.data(), count);
-    }
-    zo_DecodeImportText(mText);
-    if (mText.size() > static_cast<std::size_t>(zan_CString::kMaxLength))
-        throw zan_XFormatError();
+    const int32_t count = std::max(ioSink.GetReadableCount(), 0);
+    if (count > 0)
+        ioSink.Read(PrivNewBytes(static_cast<std::size_t>(count)), count);
+    PrivTakeBytes(static_cast<std::size_t>(count));
 }
 
 zo_CTextSource::zo_CTextSource(std::string_view iBytes, bool iCrLfIsOneLineEnd)
-    : mText(iBytes), mCrLfIsOneLineEnd(iCrLfIsOneLineEnd), mStats(std::make_unique<CStatsTable>()) {
+    : mBytes(nullptr, &FreeTextBytes), mCrLfIsOneLineEnd(iCrLfIsOneLineEnd),
+      mStats(std::make_unique<CStatsTable>()) {
     mStats->Clear();
-    zo_DecodeImportText(mText);
+    if (!iBytes.empty())
+        std::memcpy(PrivNewBytes(iBytes.size()), iBytes.data(), iBytes.size());
+    PrivTakeBytes(iBytes.size());
+}
+
+char* zo_CTextSource::PrivNewBytes(std::size_t iCount) {
+    mBytes.reset(NewTextBytes(iCount + 1));
+    mBytes.get()[iCount] = '\0';
+    return mBytes.get();
+}
+
+void zo_CTextSource::PrivTakeBytes(std::size_t iCount) {
+    const std::string_view bytes = mBytes ? std::string_view(mBytes.get(), iCount) : std::string_view("");
+    if (!zo_ImportTextAsIs(bytes, mText)) {
+        mDecoded.assign(bytes);
+        mBytes.reset();
+        zo_DecodeImportText(mDecoded);
+        mText = mDecoded;
+    }
     if (mText.size() > static_cast<std::size_t>(zan_CString::kMaxLength))
         throw zan_XFormatError();
 }
@@ -705,19 +783,50 @@ int32_t zo_CTextSource::GetKeywordCount(const zan_CString& iKeyword) const {
     return 0;
 }
 
-void zo_CTextSource::PrivCountKeywordsAt(std::size_t iPosition) {
+void zo_CTextSource::PrivCountKeywordsAt(std::size_t iPosition, int32_t* ioCounts) const {
     const char* at = mText.data() + iPosition;
     const std::size_t left = mText.size() - iPosition;
     const char first = LowerAscii(*at);
-    for (SKeyword& keyword : mKeywords) {
-        const std::string& k = keyword.mText;
+    for (std::size_t n = 0; n < mKeywords.size(); ++n) {
+        const std::string& k = mKeywords[n].mText;
         if (k[0] != first || k.size() > left)
             continue;
         std::size_t i = 1;
         while (i < k.size() && LowerAscii(at[i]) == k[i])
             ++i;
-        if (i == k.size() && keyword.mCount < INT32_MAX)
-            ++keyword.mCount;
+        if (i == k.size() && ioCounts[n] < INT32_MAX)
+            ++ioCounts[n];
+    }
+}
+
+/// One part of the pre-scan: its bytes, the lines it ends, its keyword counts and where its pass stopped.
+struct zo_CTextSource::SPrescanPart {
+    const zo_CTextSource* mSource = nullptr;
+    SScan mScan;
+    /// The source's own table for the first part, a table of the part's own for the others.
+    CStatsTable* mTable = nullptr;
+    std::unique_ptr<CStatsTable> mOwnTable;
+    std::vector<int32_t> mKeywordCounts;
+    int32_t mLines = 0;
+    std::exception_ptr mError;
+};
+
+void zo_CTextSource::PrivScanPart(SPrescanPart& ioPart) const {
+    try {
+        SScan& scan = ioPart.mScan;
+        scan.mOwner = &ioPart;
+        scan.mEndLines = [](void* ioOwner, const zo_CTextLineStats* iLines, const int32_t* iRepeats,
+                            int32_t iCount) {
+            auto& part = *static_cast<SPrescanPart*>(ioOwner);
+            for (int32_t i = 0; i < iCount; ++i) {
+                part.mTable->Append(iLines[i]);
+                part.mTable->Repeat(iRepeats[i]);
+                part.mLines += 1 + iRepeats[i];
+            }
+        };
+        ScanAllBlocks(scan);
+    } catch (...) {
+        ioPart.mError = std::current_exception();
     }
 }
 
@@ -748,33 +857,84 @@ void zo_CTextSource::Prescan() {
     scan.mPosition = static_cast<std::size_t>(mPosition);
     scan.mCrLfIsOneLineEnd = mCrLfIsOneLineEnd;
     scan.mKeys = &keys;
-    scan.mOwner = this;
-    scan.mEndLines = [](void* ioOwner, const zo_CTextLineStats* iLines, const int32_t* iRepeats,
-                        int32_t iCount) {
-        auto& source = *static_cast<zo_CTextSource*>(ioOwner);
-        for (int32_t i = 0; i < iCount; ++i) {
-            source.mStats->Append(iLines[i]);
-            source.mStats->Repeat(iRepeats[i]);
-            source.mRange.mLine += 1 + iRepeats[i];
-        }
-    };
-    scan.mKeywordAt = [](void* ioOwner, std::size_t iPosition) {
-        static_cast<zo_CTextSource*>(ioOwner)->PrivCountKeywordsAt(iPosition);
-    };
+    std::vector<int32_t> keywordCounts;
+    for (const SKeyword& keyword : mKeywords)
+        keywordCounts.push_back(keyword.mCount);
     // The text is UTF-8 throughout; a start inside a sequence counts those bytes one by one.
     while (scan.mPosition < scan.mSize &&
            (static_cast<unsigned char>(scan.mText[scan.mPosition]) & 0xC0) == 0x80) {
         if (keyTable[static_cast<unsigned char>(scan.mText[scan.mPosition])])
-            PrivCountKeywordsAt(scan.mPosition);
+            PrivCountKeywordsAt(scan.mPosition, keywordCounts.data());
         scan.mLine.CountSequence();
         ++scan.mLineBytes;
         ++scan.mPosition;
     }
-    ScanAllBlocks(scan);
+    // A large text is scanned in parts on threads of their own, each part from a line's start after a line
+    // feed; a part that stops at a character 0 ends the pass, and the parts after it count for nothing.
+    constexpr std::size_t kPartBytes = std::size_t{1} << 18;
+    constexpr std::size_t kMaxParts = 8;
+    std::vector<std::size_t> ends;
+    const std::size_t bytes = scan.mSize - scan.mPosition;
+    const std::size_t wanted = std::min(
+        {kMaxParts, bytes / kPartBytes, static_cast<std::size_t>(std::thread::hardware_concurrency())});
+    for (std::size_t k = 1; k < wanted; ++k) {
+        const std::size_t from =
+            std::max(scan.mPosition + bytes / wanted * k, ends.empty() ? 0 : ends.back());
+        const auto* lf = static_cast<const char*>(std::memchr(scan.mText + from, '\n', scan.mSize - from));
+        if (lf == nullptr)
+            break;
+        const auto end = static_cast<std::size_t>(lf - scan.mText) + 1;
+        if (end < scan.mSize && (ends.empty() || end > ends.back()))
+            ends.push_back(end);
+    }
+    ends.push_back(scan.mSize);
+    std::vector<SPrescanPart> parts(ends.size());
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        SPrescanPart& part = parts[k];
+        if (k == 0) {
+            part.mScan = scan;
+            part.mTable = mStats.get();
+        } else {
+            part.mScan.mText = scan.mText;
+            part.mScan.mPosition = ends[k - 1];
+            part.mScan.mCrLfIsOneLineEnd = mCrLfIsOneLineEnd;
+            part.mScan.mKeys = &keys;
+            part.mOwnTable = std::make_unique<CStatsTable>();
+            part.mOwnTable->Clear();
+            part.mTable = part.mOwnTable.get();
+        }
+        part.mSource = this;
+        part.mScan.mSize = ends[k];
+        part.mKeywordCounts.assign(mKeywords.size(), 0);
+        part.mScan.mKeywordAt = [](void* ioOwner, std::size_t iPosition) {
+            auto& owner = *static_cast<SPrescanPart*>(ioOwner);
+            owner.mSource->PrivCountKeywordsAt(iPosition, owner.mKeywordCounts.data());
+        };
+    }
+    zo_RunInParts(parts.size(), [&](std::size_t k) { PrivScanPart(parts[k]); });
+    std::size_t last = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        SPrescanPart& part = parts[k];
+        if (part.mError)
+            std::rethrow_exception(part.mError);
+        if (k > 0)
+            mStats->Take(*part.mTable);
+        mRange.mLine += part.mLines;
+        scan.mLongest = std::max(scan.mLongest, part.mScan.mLongest);
+        for (std::size_t n = 0; n < mKeywords.size(); ++n)
+            keywordCounts[n] = static_cast<int32_t>(
+                std::min<int64_t>(int64_t{keywordCounts[n]} + part.mKeywordCounts[n], INT32_MAX));
+        last = k;
+        if (part.mScan.mPosition < part.mScan.mSize)
+            break;
+    }
+    for (std::size_t n = 0; n < mKeywords.size(); ++n)
+        mKeywords[n].mCount = keywordCounts[n];
+    const SScan& end = parts[last].mScan;
     // The last line has no line end of its own.
-    mMaxLineLength = std::max(scan.mLongest, scan.mLineBytes);
-    mStats->Append(scan.mLine);
-    mPosition = static_cast<int32_t>(scan.mPosition);
+    mMaxLineLength = std::max(scan.mLongest, end.mLineBytes);
+    mStats->Append(end.mLine);
+    mPosition = static_cast<int32_t>(end.mPosition);
 }
 
 int32_t zo_CTextSource::GetLineCount() const noexcept {
@@ -787,6 +947,14 @@ const zo_CTextLineStats& zo_CTextSource::LineStats(int32_t iIndex) const noexcep
     if (iIndex < 0 || line < 0 || iIndex >= GetLineCount() || line >= mStats->GetCount())
         return kNone;
     return mStats->Get(static_cast<int32_t>(line));
+}
+
+void zo_CTextSource::VisitLineStatsKinds(
+    const std::function<void(const zo_CTextLineStats&, int64_t)>& iVisit) const {
+    const int32_t first = std::max(mRange.mFirstLine, 0);
+    const int32_t count = std::min(GetLineCount(), std::max(mStats->GetCount() - first, 0));
+    if (count > 0)
+        mStats->VisitKinds(first, count, iVisit);
 }
 
 void zo_CTextSource::GetLineStats(int32_t iIndex, zo_CTextLineStats& oStats) const noexcept {

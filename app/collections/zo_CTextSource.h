@@ -7,9 +7,11 @@
 #include "framework/core/zan_CString.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class zan_CSink;
 
@@ -81,6 +83,9 @@ public:
     /// The statistics of line i of the range; zeros outside the range's lines.
     void GetLineStats(int32_t iIndex, zo_CTextLineStats& oStats) const noexcept;
     [[nodiscard]] const zo_CTextLineStats& LineStats(int32_t iIndex) const noexcept;
+    /// Calls the visitor once for each kind of statistics among the range's lines, with the number of those
+    /// lines that have it, kinds in no set order: what sums and histograms over the lines need.
+    void VisitLineStatsKinds(const std::function<void(const zo_CTextLineStats&, int64_t)>& iVisit) const;
     /// Bytes of the longest line the pass recorded, its line-end characters included.
     [[nodiscard]] int32_t GetMaxLineLength() const noexcept { return mMaxLineLength; }
     /// The whole text, as decoded.
@@ -92,10 +97,21 @@ private:
         int32_t mCount = 0;
     };
     class CStatsTable;
+    struct SPrescanPart;
 
-    void PrivCountKeywordsAt(std::size_t iPosition);
+    /// Adds the keywords that begin at the position to the counts, one per keyword in order.
+    void PrivCountKeywordsAt(std::size_t iPosition, int32_t* ioCounts) const;
+    /// The pass over one part of the text, which begins a line.
+    void PrivScanPart(SPrescanPart& ioPart) const;
+    /// Room for the bytes of a text, not cleared, with a 0 after them.
+    [[nodiscard]] char* PrivNewBytes(std::size_t iCount);
+    /// The text is the bytes as they are or, where they need it, their decoded copy.
+    void PrivTakeBytes(std::size_t iCount);
 
-    std::string mText;
+    /// The bytes taken (null when there are none or they were decoded into mDecoded).
+    std::unique_ptr<char, void (*)(char*)> mBytes;
+    std::string mDecoded;
+    std::string_view mText{""};
     bool mCrLfIsOneLineEnd;
     int32_t mPosition = 0;
     zo_STextRange mRange;

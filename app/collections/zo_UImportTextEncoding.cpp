@@ -2,6 +2,7 @@
 #include "zo_UImportTextEncoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -67,6 +68,17 @@ bool zo_IsValidUtf8(const char* iBytes, std::size_t iCount) noexcept {
     const auto* p = reinterpret_cast<const unsigned char*>(iBytes);
     std::size_t i = 0;
     while (i < iCount) {
+        // ASCII, most of most texts, goes 32 bytes at a time.
+        constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+        while (iCount - i >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, p + i, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & kHigh) != 0)
+                break;
+            i += 32;
+        }
+        if (i >= iCount)
+            break;
         const unsigned char c = p[i];
         if (c < 0x80) {
             ++i;
@@ -84,6 +96,18 @@ bool zo_IsValidUtf8(const char* iBytes, std::size_t iCount) noexcept {
             return false;
         i += static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+bool zo_ImportTextAsIs(std::string_view iBytes, std::string_view& oText) noexcept {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(iBytes[i]); };
+    if (iBytes.size() >= 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF)))
+        return false;
+    if (iBytes.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF)
+        iBytes.remove_prefix(3);
+    if (!zo_IsValidUtf8(iBytes.data(), iBytes.size()))
+        return false;
+    oText = iBytes;
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <chrono>
@@ -102,13 +103,23 @@ const std::string& CsvFile() {
     return sText;
 }
 
+/// The CSV file, named for this process so that benchmarks running at once never read each other's file
+/// half written; removed at exit.
 std::string CsvPath() {
-    static const std::string sPath = [] {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() / "veltra-import-bench.csv";
+    struct SFile {
+        std::filesystem::path mPath;
+        ~SFile() {
+            std::error_code error;
+            std::filesystem::remove(mPath, error);
+        }
+    };
+    static const SFile sFile{[] {
+        const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                           ("veltra-import-bench-" + std::to_string(getpid()) + ".csv");
         std::ofstream(path, std::ios::binary) << CsvFile();
-        return path.string();
-    }();
-    return sPath;
+        return path;
+    }()};
+    return sFile.mPath.string();
 }
 
 /// Imports the file into an empty collection through the routine of the import menu command.
@@ -168,7 +179,10 @@ void BM_CsvImport(benchmark::State& ioState) {
     for (auto _ : ioState) {
         int32_t cases = 0;
         veltra = Seconds([&] { cases = ImportFileIntoCollection(path); });
-        benchmark::DoNotOptimize(cases);
+        if (cases != 1000000) {
+            ioState.SkipWithError("the import did not read every case");
+            return;
+        }
         int64_t rows = 0;
         plain = Seconds([&] { rows = PlainCsvPass(CsvFile()); });
         benchmark::DoNotOptimize(rows);

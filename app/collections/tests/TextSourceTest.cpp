@@ -308,6 +308,96 @@ TEST(TextSourceTest, PrescanCountsAsByteByByteAcrossBlocks) {
     }
 }
 
+TEST(TextSourceTest, ALargeTextScannedInPartsCountsAsByteByByte) {
+    // Megabytes of rows, the pass split at line feeds across threads: CR LF and lone CR line ends, UTF-8
+    // sequences, a keyword that spans a line end, and a zero byte in an early part, the last part, or none.
+    const std::vector<std::string> rows = {"1.5,-2,abc\r\n", "7\n", "7,\xC3\xB6\xE2\x82\xAC  x\n", "\r",
+                                           "<table>\t12\n",  "\n",  "99,100,101,102,103,104\n"};
+    const std::vector<std::string> keywords = {"<table", "7\n7", "\xC3\xB6"};
+    std::mt19937 random(5);
+    std::string text;
+    while (text.size() < (std::size_t{5} << 18))
+        text += rows[random() % rows.size()];
+    struct SCase {
+        std::size_t mZeroAt;
+        std::size_t mStart;
+    };
+    const SCase cases[] = {
+        {std::string::npos, 0}, {text.size() / 3, 0}, {text.size() - 100, 0}, {std::string::npos, 0}};
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        std::string bytes = text;
+        if (cases[c].mZeroAt != std::string::npos)
+            bytes[cases[c].mZeroAt] = '\0';
+        std::size_t start = 0;
+        if (c == 3) // inside a UTF-8 sequence
+            start = bytes.find("\xC3\xB6") + 1;
+        const bool crLf = c != 2;
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        zo_CTextSource source(bytes, crLf);
+        for (const std::string& keyword : keywords)
+            source.AddKeyword(keyword.c_str());
+        source.SetReadPoint({static_cast<int32_t>(start), 0});
+        source.Prescan();
+        const SScanned expected = ScanByteByByte(bytes, start, crLf, keywords);
+        std::vector<std::vector<uint32_t>> lines;
+        for (int32_t line = 0; line < source.GetLineCount(); ++line)
+            lines.push_back(Counts(source.LineStats(line)));
+        EXPECT_TRUE(lines == expected.mLines) << lines.size() << " lines, not " << expected.mLines.size();
+        EXPECT_EQ(source.GetMaxLineLength(), expected.mLongest);
+        EXPECT_EQ(source.GetReadPoint().mPosition, expected.mEnd);
+        EXPECT_EQ(source.GetRange().mLine, static_cast<int32_t>(expected.mLines.size()) - 1);
+        for (std::size_t k = 0; k < keywords.size(); ++k)
+            EXPECT_EQ(source.GetKeywordCount(keywords[k].c_str()), expected.mKeywords[k]) << k;
+    }
+}
+
+TEST(TextSourceTest, LineStatsKindsCountTheRangesLines) {
+    // Lines alike and not, in two parts of a large text, and within a range that leaves lines out.
+    std::string text = "head\n<b>";
+    for (int i = 0; i < 150000; ++i)
+        text += i % 3 == 0 ? "1\t2\n" : i % 3 == 1 ? "x,y\n" : std::to_string(i) + "\n";
+    text += "</b>tail\n";
+    zo_CTextSource source(text, true);
+    source.Prescan();
+    for (bool ranged : {false, true}) {
+        SCOPED_TRACE(ranged);
+        if (ranged) {
+            source.Rewind();
+            std::string line;
+            source.ReadWholeLine(line);
+            zo_STextRange range;
+            source.MarkStart(range);
+            for (int i = 0; i < 90000; ++i)
+                source.ReadWholeLine(line);
+            source.MarkEnd(range);
+            source.SetRange(range);
+        }
+        std::vector<std::pair<std::vector<uint32_t>, int64_t>> byLine;
+        for (int32_t i = 0; i < source.GetLineCount(); ++i) {
+            const std::vector<uint32_t> counts = Counts(source.LineStats(i));
+            const auto it =
+                std::find_if(byLine.begin(), byLine.end(), [&](const auto& k) { return k.first == counts; });
+            if (it == byLine.end())
+                byLine.emplace_back(counts, 1);
+            else
+                ++it->second;
+        }
+        std::vector<std::pair<std::vector<uint32_t>, int64_t>> byKind;
+        source.VisitLineStatsKinds([&](const zo_CTextLineStats& iStats, int64_t iLines) {
+            const std::vector<uint32_t> counts = Counts(iStats);
+            const auto it =
+                std::find_if(byKind.begin(), byKind.end(), [&](const auto& k) { return k.first == counts; });
+            if (it == byKind.end())
+                byKind.emplace_back(counts, iLines);
+            else
+                it->second += iLines;
+        });
+        std::sort(byLine.begin(), byLine.end());
+        std::sort(byKind.begin(), byKind.end());
+        EXPECT_EQ(byKind, byLine);
+    }
+}
+
 TEST(TextSourceTest, ReadLineStopsAtItsCount) {
     zo_CTextSource source("abcdefg\nh", true);
     char buffer[8] = {};
@@ -357,17 +447,46 @@ TEST(ImportTextEncodingTest, MarksUtf16AndCodePages) {
         std::string mText;
     };
     const SCase cases[] = {
-        {"\xEF\xBB\xBFS\xC3\xA3o", "S\xC3\xA3o"},                   // UTF-8 mark dropped, text kept
-        {std::string("\xFF\xFEh\0\xE3\0", 6), "h\xC3\xA3"},          // UTF-16LE with a mark
+        {"\xEF\xBB\xBFS\xC3\xA3o", "S\xC3\xA3o"},                             // UTF-8 mark dropped, text kept
+        {std::string("\xFF\xFEh\0\xE3\0", 6), "h\xC3\xA3"},                   // UTF-16LE with a mark
         {std::string("\xFE\xFF\0h\xD8\x3D\xDE\x00", 8), "h\xF0\x9F\x98\x80"}, // UTF-16BE, a surrogate pair
-        {"S\xE3o \x80", "S\xC3\xA3o \xE2\x82\xAC"},                  // not UTF-8: windows-1252
-        {std::string("a\0b", 3), std::string("a\0b", 3)},            // NUL bytes stay
+        {"S\xE3o \x80", "S\xC3\xA3o \xE2\x82\xAC"},                           // not UTF-8: windows-1252
+        {std::string("a\0b", 3), std::string("a\0b", 3)},                     // NUL bytes stay
+        // Long ASCII runs, checked many bytes at a time, before and around the bytes that decide.
+        {std::string(40, 'a') + "\xE3" + std::string(40, 'b'),
+         std::string(40, 'a') + "\xC3\xA3" + std::string(40, 'b')},
+        {std::string(31, 'a') + "\xC3\xA3" + std::string(32, 'b'),
+         std::string(31, 'a') + "\xC3\xA3" + std::string(32, 'b')},
+        {std::string(64, 'a') + "\xC0\x80",
+         std::string(64, 'a') + "\xC3\x80\xE2\x82\xAC"}, // overlong: not UTF-8
+        {"\xEF\xBB\xBF" + std::string(33, 'a') + "\x80",
+         std::string(33, 'a') + "\xE2\x82\xAC"}, // mark, then 1252
+        {"", ""},
     };
     for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mText);
         std::string bytes = c.mBytes;
         zo_DecodeImportText(bytes);
         EXPECT_EQ(bytes, c.mText);
+        // A text source holds the same text, from bytes in memory and from a sink.
+        EXPECT_EQ(zo_CTextSource(c.mBytes, true).GetText(), c.mText);
+        zan_CMemorySink sink(c.mBytes.data(), static_cast<int32_t>(c.mBytes.size()));
+        EXPECT_EQ(zo_CTextSource(sink, true).GetText(), c.mText);
     }
+}
+
+TEST(ImportTextEncodingTest, ALargeTextReadsWhole) {
+    // Beyond 2 MiB the text takes room of its own kind; every byte arrives, the last line included.
+    std::string text;
+    for (int i = 0; text.size() < (std::size_t{5} << 20); ++i)
+        text += std::to_string(i) + ",S\xC3\xA3o\n";
+    text += "end";
+    zan_CMemorySink sink(text.data(), static_cast<int32_t>(text.size()));
+    zo_CTextSource source(sink, true);
+    ASSERT_EQ(source.GetText(), text);
+    source.Prescan();
+    EXPECT_EQ(source.GetLineCount(), static_cast<int32_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    EXPECT_EQ(source.LineStats(source.GetLineCount() - 1).Chars(), 3u);
 }
 
 TEST(ImportTextEncodingTest, AUtf8SequenceIsOnePrintableCharacter) {

@@ -20,18 +20,18 @@ double zo_CSpaceDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
     uint64_t white = 0;
     uint64_t nonBlank = 0;
     uint32_t most = 0;
-    const int32_t lines = ioSource.GetLineCount();
-    for (int32_t i = 0; i < lines; ++i) {
-        const zo_CTextLineStats& s = ioSource.LineStats(i);
-        all += s.Chars();
-        printable += s.Printable();
+    // Sums and a maximum over the lines: each kind of line at once, times its lines.
+    ioSource.VisitLineStatsKinds([&](const zo_CTextLineStats& s, int64_t iLines) {
+        const auto n = static_cast<uint64_t>(iLines);
+        all += s.Chars() * n;
+        printable += s.Printable() * n;
         if (s.Printable() > s.Spaces()) {
-            spaces += s.Spaces();
-            white += s.Whitespace();
-            ++nonBlank;
+            spaces += s.Spaces() * n;
+            white += s.Whitespace() * n;
+            nonBlank += n;
         }
         most = std::max(most, s.Spaces());
-    }
+    });
     const double r1 = all > 0 ? static_cast<double>(printable) / static_cast<double>(all) : 0.0;
     const double r2 = white > 0 ? (static_cast<double>(spaces) / static_cast<double>(white) + 1.0) * 0.5 : 0.0;
     const float mean = nonBlank > 0 ? static_cast<float>(static_cast<double>(spaces) / static_cast<double>(nonBlank)) : 0.0f;

@@ -22,16 +22,16 @@ double zo_CTabDelimTextImporter::GetConfidence(zo_CTextSource& ioSource) {
     uint64_t all = 0;
     uint64_t good = 0;
     uint64_t nonBlank = 0;
-    zo_VisitDelimitedRecords(ioSource, '\t', [&](const zo_SRecordCounts& s) {
-        all += s.mAll;
-        good += static_cast<uint64_t>(s.mPrintable) + s.mDelimiters + s.mQuotedDelimiters;
+    zo_VisitDelimitedRecordKinds(ioSource, '\t', [&](const zo_SRecordCounts& s, uint64_t iRecords) {
+        all += s.mAll * iRecords;
+        good += (static_cast<uint64_t>(s.mPrintable) + s.mDelimiters + s.mQuotedDelimiters) * iRecords;
         if (s.mPrintable > 0) {
-            ++nonBlank;
+            nonBlank += iRecords;
             const uint32_t t = s.mDelimiters;
             if (t < 256)
-                ++histogram[t];
+                histogram[t] += iRecords;
             else
-                ++wide[t];
+                wide[t] += iRecords;
             mMaxTabCount = std::max(mMaxTabCount, static_cast<int32_t>(std::min<uint32_t>(t, INT32_MAX)));
         }
     });

@@ -8,6 +8,7 @@
 #include "zo_UTextParserRegistry.h"
 
 #include "app/collections/zo_CCollectionContent.h"
+#include "app/collections/zo_URunInParts.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionCases.h"
@@ -31,6 +32,9 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <exception>
+#include <thread>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,17 +95,58 @@ std::size_t ReadFully(int iFd, char* oBuffer, std::size_t iCount) {
     return done;
 }
 
+/// Reads up to n bytes of the file from the offset into the buffer; the count read, less only at the file's
+/// end.
+std::size_t ReadFullyAt(int iFd, char* oBuffer, std::size_t iCount, std::int64_t iOffset) {
+    std::size_t done = 0;
+    while (done < iCount) {
+        const ssize_t count = ::pread(iFd, oBuffer + done, iCount - done,
+                                      static_cast<off_t>(iOffset) + static_cast<off_t>(done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+        if (count == 0)
+            break;
+        done += static_cast<std::size_t>(count);
+    }
+    return done;
+}
+
 /// An open file read once from its start, so that a text source takes its bytes without a copy between.
 class CFileTextSink : public zan_CSink {
 public:
     CFileTextSink(int iFd, std::int64_t iSize) : mFd(iFd), mSize(static_cast<std::int32_t>(iSize)) {}
     [[nodiscard]] std::int32_t GetReadableCount() const override { return mSize - mRead; }
-    /// Bytes the file no longer holds (it shrank while it was read) read as zero, where the text ends.
+    /// Bytes the file no longer holds (it shrank while it was read) read as zero. A large read goes in
+    /// parts of whole 2 MiB on threads of their own, whose copies and first touches of memory proceed at
+    /// once.
     void Read(void* oBuffer, std::int32_t iByteCount) override {
+        constexpr std::size_t kPartBytes = std::size_t{4} << 20;
+        constexpr std::size_t kAlign = std::size_t{2} << 20;
+        constexpr std::size_t kMaxParts = 4;
         auto* buffer = static_cast<char*>(oBuffer);
         const auto wanted = static_cast<std::size_t>(std::max(iByteCount, 0));
-        const std::size_t done = ReadFully(mFd, buffer, wanted);
-        std::memset(buffer + done, 0, wanted - done);
+        const std::size_t parts = std::clamp<std::size_t>(
+            std::min<std::size_t>(wanted / kPartBytes, std::thread::hardware_concurrency()), 1, kMaxParts);
+        const auto from = [&](std::size_t iPart) {
+            return iPart >= parts ? wanted : wanted / parts * iPart / kAlign * kAlign;
+        };
+        std::vector<std::exception_ptr> errors(parts);
+        zo_RunInParts(parts, [&](std::size_t iPart) {
+            try {
+                const std::size_t first = from(iPart);
+                const std::size_t count = from(iPart + 1) - first;
+                const std::size_t done = ReadFullyAt(mFd, buffer + first, count,
+                                                     std::int64_t{mRead} + static_cast<std::int64_t>(first));
+                std::memset(buffer + first + done, 0, count - done);
+            } catch (...) {
+                errors[iPart] = std::current_exception();
+            }
+        });
+        for (const std::exception_ptr& error : errors)
+            if (error)
+                std::rethrow_exception(error);
         mRead += iByteCount;
     }
     void Write(const void*, std::int32_t) override {

@@ -67,3 +67,16 @@ void zo_VisitDelimitedRecords(zo_CTextSource& ioSource, char iDelimiter, const z
         iVisit({s.Chars(), s.Printable(), s.Spaces(), iDelimiter == '\t' ? s.Tabs() : s.Commas(), 0});
     }
 }
+
+void zo_VisitDelimitedRecordKinds(zo_CTextSource& ioSource, char iDelimiter,
+                                  const zo_FRecordKindVisitor& iVisit) {
+    if (ioSource.GetKeywordCount("\"") > 0) {
+        zo_VisitQuotedRecords(ioSource, iDelimiter,
+                              [&](const zo_SRecordCounts& iRecord) { iVisit(iRecord, 1); });
+        return;
+    }
+    ioSource.VisitLineStatsKinds([&](const zo_CTextLineStats& s, int64_t iLines) {
+        iVisit({s.Chars(), s.Printable(), s.Spaces(), iDelimiter == '\t' ? s.Tabs() : s.Commas(), 0},
+               static_cast<uint64_t>(iLines));
+    });
+}

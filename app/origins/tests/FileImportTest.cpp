@@ -2,6 +2,9 @@
 #include "ImportDocumentTestSupport.h"
 
 #include "app/collections/zo_CDefaultCollectionOrigin.h"
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CAttributeReference.h"
+#include "app/data/zo_CCaseAttribute.h"
 #include "app/origins/import/zo_UFileImport.h"
 #include "app/origins/zo_CTextFileImportOrigin.h"
 #include "framework/core/zan_XPlatformError.h"
@@ -136,6 +139,32 @@ TEST_F(FileImportTest, FieldsBeyondTheAttributeBoundAreReportedOnce) {
     EXPECT_EQ(mAlerts,
               std::vector<std::string>{"Only the first 10,000 attributes of each case were imported."});
     EXPECT_EQ(component.GetCollectionContent()->GetCollection().GetCaseCount(), 2);
+}
+
+TEST_F(FileImportTest, ALargeFileArrivesWhole) {
+    // Megabytes are read in parts at once: every row, the ones across the parts' seams included.
+    std::string text = "k,v\n";
+    int32_t rows = 0;
+    while (text.size() < (std::size_t{19} << 19)) {
+        text += std::to_string(rows) + "," + std::to_string(1000003 + rows) + "\n";
+        ++rows;
+    }
+    zo_CCollectionComponent& component = NewCollection();
+    zo_CCollection& collection = component.GetCollectionContent()->GetCollection();
+    ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(File("large.csv", text).c_str()),
+                                                &component, *component.GetCollectionContent()));
+    ASSERT_EQ(collection.GetCaseCount(), rows);
+    zo_CAttributeReference k;
+    zo_CAttributeReference v;
+    ASSERT_TRUE(collection.FindAttribute(zan_CString("k"), k, false));
+    ASSERT_TRUE(collection.FindAttribute(zan_CString("v"), v, false));
+    int32_t wrong = 0;
+    for (int32_t i = 0; i < rows; ++i)
+        wrong += k.GetAttribute()->AsCaseAttribute()->GetDouble(i) == i &&
+                         v.GetAttribute()->AsCaseAttribute()->GetDouble(i) == 1000003 + i
+                     ? 0
+                     : 1;
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace
