@@ -112,7 +112,12 @@ std::int32_t zan_CWinProgressHelper::StepIt() {
     if (next > mBar->maximum()) {
         next = mBar->minimum();
     }
+    // The bar paints when events are next processed, not in every step: a painting step costs far more
+    // than the work a caller steps for.
+    mBar->setUpdatesEnabled(false);
     mBar->setValue(static_cast<int>(next));
+    mBar->setUpdatesEnabled(true);
+    mBar->update();
     return previous;
 }
 

@@ -139,6 +139,29 @@ TEST(ProgressDialog, EscapeOrCancelStopsOnceAndTheOtherWindowsWait) {
     }
 }
 
+TEST(ProgressDialog, AStepPaintsTheBarAtTheNextEventPassNotInTheStep) {
+    zan_CProgressDialog progress;
+    progress.Show();
+    QProgressBar* bar = progress.GetHelper().GetProgressControl();
+    ASSERT_NE(bar, nullptr);
+    (void)progress.SetStep(50);
+    QCoreApplication::processEvents();
+    struct CPaints : QObject {
+        int mCount = 0;
+        bool eventFilter(QObject*, QEvent* iEvent) override {
+            mCount += iEvent->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } paints;
+    bar->installEventFilter(&paints);
+    EXPECT_EQ(progress.StepIt(), 0);
+    EXPECT_EQ(bar->value(), 50);
+    EXPECT_EQ(paints.mCount, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(paints.mCount, 1);
+    bar->removeEventFilter(&paints);
+}
+
 TEST(StringPrompt, OkTakesTheFieldAndCancelKeepsTheString) {
     struct Case {
         const char* initial;

@@ -39,6 +39,7 @@ constexpr std::int32_t kPanelTitleItem = 0;
 constexpr std::int32_t kRunButtonItem = 5;
 constexpr std::int32_t kNameList = 1026;
 constexpr std::int32_t kNameItem = 0;
+constexpr std::int32_t kDrawsPerAsk = 64;
 
 /// Same names, flags and shapes position by position, and no formula on this side.
 bool PrivListsMatch(const zo_CAttributeList& iOwn, const zo_CAttributeList& iSource) {
@@ -190,7 +191,10 @@ void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplace
     std::vector<std::int32_t> picks;
     picks.reserve(static_cast<std::size_t>(std::max(iSize, 0)));
     zo_CSimulationSpec& spec = GetSpec();
-    for (std::int32_t i = 0; !spec.IsDone(i, n); ++i)
+    // The count ends these draws (stop mode 0); the stop rule, which also polls the keyboard for Escape,
+    // is asked at the first draw, every kDrawsPerAsk draws and at the count.
+    const std::int32_t count = spec.GetCount();
+    for (std::int32_t i = 0; !((i % kDrawsPerAsk == 0 || i >= count) && spec.IsDone(i, n)); ++i)
         picks.push_back(iWithReplacement ? random.NextBelow(n) : shuffle.Draw(i, random));
     if (picks.empty())
         return;
@@ -199,9 +203,16 @@ void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplace
     source.GetHolderLocation(picks.front(), first);
     auto* holder = dynamic_cast<zo_CCaseDataHolder*>(first.node);
     if (holder != nullptr && holder->GetAttributeList() != nullptr) {
+        // With one holder holding every case, case i is its row i: no look-up in the order.
+        const bool sole = source.GetCases().GetHolderCount() == 1 &&
+                          source.GetCases().GetHolder(0) == holder && holder->GetCaseCount() == n;
         std::vector<zo_SCaseLocation> locations(picks.size());
-        for (std::size_t k = 0; k < picks.size(); ++k)
-            source.GetHolderLocation(picks[k], locations[k]);
+        for (std::size_t k = 0; k < picks.size(); ++k) {
+            if (sole)
+                locations[k] = zo_SCaseLocation{holder, picks[k]};
+            else
+                source.GetHolderLocation(picks[k], locations[k]);
+        }
         if (ioKept != nullptr && PrivRefillKeptHolder(*ioKept, *holder, locations)) {
             ioKept = nullptr;
             return;
