@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -139,7 +140,7 @@ TEST(ProgressDialog, EscapeOrCancelStopsOnceAndTheOtherWindowsWait) {
     }
 }
 
-TEST(ProgressDialog, AStepPaintsTheBarAtTheNextEventPassNotInTheStep) {
+TEST(ProgressDialog, StepsPaintTheBarAtTheNextEventPassAndKeepItCloseToThePosition) {
     zan_CProgressDialog progress;
     progress.Show();
     QProgressBar* bar = progress.GetHelper().GetProgressControl();
@@ -160,6 +161,22 @@ TEST(ProgressDialog, AStepPaintsTheBarAtTheNextEventPassNotInTheStep) {
     QCoreApplication::processEvents();
     EXPECT_GE(paints.mCount, 1);
     bar->removeEventFilter(&paints);
+
+    // Small steps: the positions answered are exact; the bar stays within a 128th of the range and
+    // shows either end exactly.
+    progress.SetRange(0, 1000);
+    (void)progress.SetStep(1);
+    (void)progress.OffsetPosition(-1000);
+    EXPECT_EQ(bar->value(), 0);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(progress.StepIt(), i);
+        ASSERT_LE(std::abs(bar->value() - (i + 1)), 1000 / 128) << i;
+    }
+    EXPECT_EQ(bar->value(), 1000);
+    EXPECT_EQ(progress.StepIt(), 1000);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(progress.OffsetPosition(3), 0);
+    EXPECT_EQ(bar->value(), 3);
 }
 
 TEST(StringPrompt, OkTakesTheFieldAndCancelKeepsTheString) {

@@ -305,6 +305,13 @@ bool zo_CSamplerModel::PrivRefillKeptHolder(zo_CHomoCaseArray& ioKept, zo_CCaseD
     if (!PrivHoldersMatch(to, from, keptDisplay.GetAttribute(), sourceDisplay.GetAttribute()))
         return false;
     const auto count = static_cast<std::int32_t>(iLocations.size());
+    // The picked rows of a large source lie far apart: their numbers are fetched all at once, ahead.
+    for (std::int32_t a = 0; a < from.GetCount(); ++a) {
+        const zo_CCaseAttribute* column = from.GetAt(a)->AsCaseAttribute();
+        if (const double* packed = column != nullptr ? column->GetPackedDoubles() : nullptr)
+            for (const zo_SCaseLocation& location : iLocations)
+                __builtin_prefetch(packed + location.index);
+    }
     ioKept.InsertCases(0, count);
     try {
         // The looks come with the placing; the values column by column, as a new holder would take them.
