@@ -190,12 +190,30 @@ void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplace
     zo_CSparseShuffle shuffle(n, iWithReplacement ? 0 : iSize);
     std::vector<std::int32_t> picks;
     picks.reserve(static_cast<std::size_t>(std::max(iSize, 0)));
+    // With one holder holding every case, case i is its row i; the picked rows of a large source lie far
+    // apart, so their numbers are fetched while the draws go on.
+    zo_CCollectionCases& sourceCases = source.GetCases();
+    zo_CHomoCaseArray* soleHolder =
+        sourceCases.GetHolderCount() == 1 && sourceCases.GetHolder(0)->GetCaseCount() == n
+            ? sourceCases.GetHolder(0)
+            : nullptr;
+    std::vector<const double*> packed;
+    if (soleHolder != nullptr && soleHolder->GetAttributeList() != nullptr)
+        for (std::int32_t a = 0; a < soleHolder->GetAttributeList()->GetCount(); ++a) {
+            const zo_CCaseAttribute* column = soleHolder->GetAttributeList()->GetAt(a)->AsCaseAttribute();
+            if (const double* numbers = column != nullptr ? column->GetPackedDoubles() : nullptr)
+                packed.push_back(numbers);
+        }
     zo_CSimulationSpec& spec = GetSpec();
     // The count ends these draws (stop mode 0); the stop rule, which also polls the keyboard for Escape,
     // is asked at the first draw, every kDrawsPerAsk draws and at the count.
     const std::int32_t count = spec.GetCount();
-    for (std::int32_t i = 0; !((i % kDrawsPerAsk == 0 || i >= count) && spec.IsDone(i, n)); ++i)
-        picks.push_back(iWithReplacement ? random.NextBelow(n) : shuffle.Draw(i, random));
+    for (std::int32_t i = 0; !((i % kDrawsPerAsk == 0 || i >= count) && spec.IsDone(i, n)); ++i) {
+        const std::int32_t pick = iWithReplacement ? random.NextBelow(n) : shuffle.Draw(i, random);
+        picks.push_back(pick);
+        for (const double* numbers : packed)
+            __builtin_prefetch(numbers + pick);
+    }
     if (picks.empty())
         return;
 
@@ -203,9 +221,7 @@ void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplace
     source.GetHolderLocation(picks.front(), first);
     auto* holder = dynamic_cast<zo_CCaseDataHolder*>(first.node);
     if (holder != nullptr && holder->GetAttributeList() != nullptr) {
-        // With one holder holding every case, case i is its row i: no look-up in the order.
-        const bool sole = source.GetCases().GetHolderCount() == 1 &&
-                          source.GetCases().GetHolder(0) == holder && holder->GetCaseCount() == n;
+        const bool sole = soleHolder != nullptr && holder == soleHolder;
         std::vector<zo_SCaseLocation> locations(picks.size());
         for (std::size_t k = 0; k < picks.size(); ++k) {
             if (sole)
@@ -305,13 +321,6 @@ bool zo_CSamplerModel::PrivRefillKeptHolder(zo_CHomoCaseArray& ioKept, zo_CCaseD
     if (!PrivHoldersMatch(to, from, keptDisplay.GetAttribute(), sourceDisplay.GetAttribute()))
         return false;
     const auto count = static_cast<std::int32_t>(iLocations.size());
-    // The picked rows of a large source lie far apart: their numbers are fetched all at once, ahead.
-    for (std::int32_t a = 0; a < from.GetCount(); ++a) {
-        const zo_CCaseAttribute* column = from.GetAt(a)->AsCaseAttribute();
-        if (const double* packed = column != nullptr ? column->GetPackedDoubles() : nullptr)
-            for (const zo_SCaseLocation& location : iLocations)
-                __builtin_prefetch(packed + location.index);
-    }
     ioKept.InsertCases(0, count);
     try {
         // The looks come with the placing; the values column by column, as a new holder would take them.
