@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstdlib>
 
 /// The dialog itself: Escape and the Cancel button end in the helper's OnCancel.
 class zan_CWinProgressHelper::CWindow : public QDialog {
@@ -51,6 +52,7 @@ void zan_CWinProgressHelper::Create() {
     QObject::connect(cancel, &QPushButton::clicked, mWindow, [this] { OnCancel(); });
     mBar->setRange(0, 100);
     mStep = 10;
+    mPosition = 0;
     mBar->setValue(0);
     mStatus->setText(zan_win_UMenus::ToQt(mStatusText.View()));
     mWindow->show();
@@ -80,7 +82,9 @@ void zan_CWinProgressHelper::SetStatusText(const zan_CString& iText) {
 
 void zan_CWinProgressHelper::SetRange(std::int32_t iLow, std::int32_t iHigh) {
     if (mWindow != nullptr) {
+        PrivShowPosition(true);
         mBar->setRange(iLow, std::max(iLow, iHigh));
+        mPosition = mBar->value();
     }
 }
 
@@ -88,9 +92,10 @@ std::int32_t zan_CWinProgressHelper::OffsetPosition(std::int32_t iDelta) {
     if (mWindow == nullptr) {
         return 0;
     }
-    const std::int32_t previous = mBar->value();
+    const std::int32_t previous = mPosition;
     const std::int64_t next = static_cast<std::int64_t>(previous) + iDelta;
-    mBar->setValue(static_cast<int>(std::clamp<std::int64_t>(next, mBar->minimum(), mBar->maximum())));
+    mPosition = static_cast<std::int32_t>(std::clamp<std::int64_t>(next, mBar->minimum(), mBar->maximum()));
+    PrivShowPosition(true);
     return previous;
 }
 
@@ -107,12 +112,14 @@ std::int32_t zan_CWinProgressHelper::StepIt() {
     if (mWindow == nullptr) {
         return 0;
     }
-    const std::int32_t previous = mBar->value();
+    const std::int32_t previous = mPosition;
     std::int64_t next = static_cast<std::int64_t>(previous) + mStep;
     if (next > mBar->maximum()) {
         next = mBar->minimum();
     }
-    mBar->setValue(static_cast<int>(next));
+    mPosition = static_cast<std::int32_t>(next);
+    // A step costs far less than the bar's own bookkeeping of a new value and its painting.
+    PrivShowPosition(false);
     return previous;
 }
 
@@ -122,6 +129,19 @@ void zan_CWinProgressHelper::OnCancel() {
     }
     mOwner->Abort();
     PrivDestroyWindow();
+}
+
+void zan_CWinProgressHelper::PrivShowPosition(bool iNow) {
+    const std::int64_t shown = mBar->value();
+    const std::int64_t range = static_cast<std::int64_t>(mBar->maximum()) - mBar->minimum();
+    if (mPosition == shown || !(iNow || mPosition == mBar->minimum() || mPosition == mBar->maximum() ||
+                                std::abs(mPosition - shown) * 128 >= range)) {
+        return;
+    }
+    mBar->setUpdatesEnabled(false);
+    mBar->setValue(mPosition);
+    mBar->setUpdatesEnabled(true);
+    mBar->update();
 }
 
 void zan_CWinProgressHelper::PrivDestroyWindow() {

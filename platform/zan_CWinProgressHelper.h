@@ -52,6 +52,9 @@ private:
     class CWindow;
 
     void PrivDestroyWindow();
+    /// Shows the position on the bar when asked, at either end, or once it moved a 128th of the range
+    /// away from what the bar shows; the bar paints at the next event pass.
+    void PrivShowPosition(bool iNow);
 
     zan_CProgressDialog* mOwner;
     QWidget* mParent;
@@ -60,4 +63,6 @@ private:
     QLabel* mStatus = nullptr;
     QProgressBar* mBar = nullptr;
     std::int32_t mStep = 10;
+    /// The position, which the bar shows within a 128th of its range.
+    std::int32_t mPosition = 0;
 };

@@ -394,6 +394,32 @@ void zo_CCollection::RemoveCases(int32_t iFirst, int32_t iCount) {
         PrivAnnounce(zo_kCasesRemoved, iFirst, iCount);
 }
 
+zo_CHomoCaseArray* zo_CCollection::RemoveAllCasesKeepingHolder() {
+    const int32_t count = GetCaseCount();
+    zo_CHomoCaseArray* kept = mCases->EmptyKeepingSoleChild();
+    if (!kept)
+        mCases->RemoveCases(0, count);
+    if (count > 0)
+        PrivAnnounce(zo_kCasesRemoved, 0, count);
+    return kept;
+}
+
+bool zo_CCollection::RefillKeptHolder(const zo_CHomoCaseArray& iHolder, bool iPlace) {
+    // Only the address is compared before the holder is known to be alive.
+    if (GetCaseCount() != 0 || mCases->GetHolderCount() != 1 || mCases->GetHolder(0) != &iHolder)
+        return false;
+    const int32_t added = iHolder.GetCaseCount();
+    const zan_SPoint start = iPlace && added > 0 ? mAppearances->GetLastPlacedPosition() : zan_SPoint();
+    if (!mCases->TakeSoleChildRows(&iHolder))
+        return false;
+    if (added == 0)
+        return true;
+    if (iPlace)
+        mAppearances->PlaceInsertedCases(0, added, start);
+    PrivAnnounce(zo_kCasesInserted, 0, added);
+    return true;
+}
+
 void zo_CCollection::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     if (iRuns.IsEmpty())
         return;

@@ -17,6 +17,7 @@ class zo_CAttrFormulaRegistry;
 class zo_CCollectionAppearances;
 class zo_CCollectionCases;
 class zo_CCollectionSelection;
+class zo_CHomoCaseArray;
 
 /**
  * Owns its own attributes (a complex thing whose first attribute is "Comment"), the formula registry, its
@@ -132,6 +133,18 @@ public:
     void CopyAllCaseValues(zo_CCaseDataNode& iOther, int32_t iOtherFirst, int32_t iFirst,
                            int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
+    /**
+     * RemoveCases of every case, announcing 'Ccrm' as it does, except that a holder storing them all stays,
+     * emptied, for RefillKeptHolder: rows written into it need no new holder of the same structure. The
+     * holder kept, or null.
+     */
+    zo_CHomoCaseArray* RemoveAllCasesKeepingHolder();
+    /**
+     * The rows written into the holder RemoveAllCasesKeepingHolder kept become the cases, placed when asked,
+     * with 'Ccin' announced for them as AbsorbCasesAndPlace does; a holder left without rows goes. False
+     * (nothing done) unless it is still the only holder of this collection and the collection has no cases.
+     */
+    bool RefillKeptHolder(const zo_CHomoCaseArray& iHolder, bool iPlace);
     /** Removes all runs at once, then announces 'Ccrm' per run from the last, in one bracket. */
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     /** Every case and attribute goes; announces 'Cacr'(0, 1). */

@@ -440,6 +440,30 @@ void zo_CCollectionCases::AddHolder(std::unique_ptr<zo_CHomoCaseArray> iArray, b
     mOrder.AppendRows(holder, 0, count);
 }
 
+zo_CHomoCaseArray* zo_CCollectionCases::EmptyKeepingSoleChild() {
+    if (mHolders.size() != 1 || mBorrowsHolders || GetCaseCount() == 0)
+        return nullptr;
+    zo_CHomoCaseArray* child = mHolders.front().get();
+    if (child->GetCaseCount() != GetCaseCount())
+        return nullptr;
+    child->RemoveCases(0, child->GetCaseCount());
+    mOrder.Clear();
+    return child;
+}
+
+bool zo_CCollectionCases::TakeSoleChildRows(const zo_CHomoCaseArray* iChild) {
+    if (mHolders.size() != 1 || mHolders.front().get() != iChild || GetCaseCount() != 0)
+        return false;
+    zo_CHomoCaseArray* child = mHolders.front().get();
+    if (child->GetCaseCount() == 0) {
+        ForgetHolder(child);
+        mHolders.clear();
+        return true;
+    }
+    mOrder.AppendRows(child, 0, child->GetCaseCount());
+    return true;
+}
+
 std::unique_ptr<zo_CCaseDataNode> zo_CCollectionCases::AbsorbCases(std::unique_ptr<zo_CCaseDataNode> iOther) {
     if (auto* array = dynamic_cast<zo_CHomoCaseArray*>(iOther.get())) {
         iOther.release();

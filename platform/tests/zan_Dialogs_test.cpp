@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -137,6 +138,45 @@ TEST(ProgressDialog, EscapeOrCancelStopsOnceAndTheOtherWindowsWait) {
         QCoreApplication::sendPostedEvents(&document);
         EXPECT_FALSE(zan_win_CCommandEvent::HasPending(&document));
     }
+}
+
+TEST(ProgressDialog, StepsPaintTheBarAtTheNextEventPassAndKeepItCloseToThePosition) {
+    zan_CProgressDialog progress;
+    progress.Show();
+    QProgressBar* bar = progress.GetHelper().GetProgressControl();
+    ASSERT_NE(bar, nullptr);
+    (void)progress.SetStep(50);
+    QCoreApplication::processEvents();
+    struct CPaints : QObject {
+        int mCount = 0;
+        bool eventFilter(QObject*, QEvent* iEvent) override {
+            mCount += iEvent->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } paints;
+    bar->installEventFilter(&paints);
+    EXPECT_EQ(progress.StepIt(), 0);
+    EXPECT_EQ(bar->value(), 50);
+    EXPECT_EQ(paints.mCount, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(paints.mCount, 1);
+    bar->removeEventFilter(&paints);
+
+    // Small steps: the positions answered are exact; the bar stays within a 128th of the range and
+    // shows either end exactly.
+    progress.SetRange(0, 1000);
+    (void)progress.SetStep(1);
+    (void)progress.OffsetPosition(-1000);
+    EXPECT_EQ(bar->value(), 0);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(progress.StepIt(), i);
+        ASSERT_LE(std::abs(bar->value() - (i + 1)), 1000 / 128) << i;
+    }
+    EXPECT_EQ(bar->value(), 1000);
+    EXPECT_EQ(progress.StepIt(), 1000);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(progress.OffsetPosition(3), 0);
+    EXPECT_EQ(bar->value(), 3);
 }
 
 TEST(StringPrompt, OkTakesTheFieldAndCancelKeepsTheString) {

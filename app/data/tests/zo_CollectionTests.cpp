@@ -1145,3 +1145,52 @@ TEST(CollectionRuns, InPlaceReadsGiveTheBlockReadsOfOneHolderOnly) {
     EXPECT_FALSE(offered(4, 3));
     EXPECT_TRUE(offered(0, 4));
 }
+
+TEST_F(CollectionTest, RemovingEveryCaseCanKeepTheOnlyHolderForTheNextRows) {
+    CLog log(mCollection);
+    zo_CHomoCaseArray* kept = mCollection.RemoveAllCasesKeepingHolder();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(log.Take(), "Ccrm(0,5)");
+    EXPECT_EQ(mCollection.GetCaseCount(), 0);
+    EXPECT_EQ(kept->GetCaseCount(), 0);
+
+    // Rows written into it become the cases, placed as new cases of an empty collection are.
+    kept->InsertCases(0, 2);
+    kept->SetCaseValue(0, Ref(*kept, "x"), MakeInt(7));
+    kept->SetCaseValue(1, Ref(*kept, "x"), MakeInt(8));
+    ASSERT_TRUE(mCollection.RefillKeptHolder(*kept, true));
+    EXPECT_EQ(log.Take(), "Ccin(0,2)");
+    EXPECT_EQ(NumberAt(mCollection, "x", 1), 8.0);
+    zo_CCollection fresh(7);
+    zo_CAttributeReference x;
+    fresh.AddAttribute(x, zan_CString("x"), 0);
+    fresh.InsertCases(0, 2);
+    for (int32_t i = 0; i < 2; ++i)
+        EXPECT_EQ(mCollection.GetAppearances().GetCaseGeometry(i), fresh.GetAppearances().GetCaseGeometry(i));
+    // Only an empty collection whose only holder it is takes its rows.
+    EXPECT_FALSE(mCollection.RefillKeptHolder(*kept, true));
+    EXPECT_FALSE(mCollection.RefillKeptHolder(*fresh.GetCases().GetHolder(0), true));
+
+    // Kept and left without rows, it goes as removing its last case lets it go.
+    kept = mCollection.RemoveAllCasesKeepingHolder();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(mCollection.RefillKeptHolder(*kept, false));
+    EXPECT_EQ(mCollection.GetCases().GetHolderCount(), 0);
+    EXPECT_EQ(log.Take(), "Ccrm(0,2)");
+
+    // Cases in two holders all go, as RemoveCases removes them, and none is kept; without cases nothing.
+    mCollection.InsertCases(0, 2);
+    zo_CHomoCaseArray other;
+    zo_CAttributeReference column;
+    other.AddAttribute(column, zan_CString("x"), 0);
+    other.AddAttribute(column, zan_CString("z"), 0);
+    other.InsertCases(0, 1);
+    mCollection.InsertCasesFrom(other, 0, 1, 1);
+    ASSERT_EQ(mCollection.GetCases().GetHolderCount(), 2);
+    log.Take();
+    EXPECT_EQ(mCollection.RemoveAllCasesKeepingHolder(), nullptr);
+    EXPECT_EQ(log.Take(), "Ccrm(0,3)");
+    EXPECT_EQ(mCollection.GetCases().GetHolderCount(), 0);
+    EXPECT_EQ(mCollection.RemoveAllCasesKeepingHolder(), nullptr);
+    EXPECT_EQ(log.Take(), "");
+}

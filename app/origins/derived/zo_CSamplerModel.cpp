@@ -12,7 +12,9 @@
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCaseDataHolder.h"
+#include "app/data/zo_CCaseAttribute.h"
 #include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCollectionCases.h"
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CHomoCaseArray.h"
 #include "app/data/zo_CIconRegistry.h"
@@ -37,6 +39,7 @@ constexpr std::int32_t kPanelTitleItem = 0;
 constexpr std::int32_t kRunButtonItem = 5;
 constexpr std::int32_t kNameList = 1026;
 constexpr std::int32_t kNameItem = 0;
+constexpr std::int32_t kDrawsPerAsk = 64;
 
 /// Same names, flags and shapes position by position, and no formula on this side.
 bool PrivListsMatch(const zo_CAttributeList& iOwn, const zo_CAttributeList& iSource) {
@@ -117,8 +120,20 @@ void zo_CSamplerModel::PrivSample() {
     std::optional<zan_CNotifierBracketGuard> bracket;
     if (!animate)
         bracket.emplace(sample);
-    if (GetReplaceCases() && sample.GetCaseCount() > 0)
-        sample.RemoveCases(0, sample.GetCaseCount());
+    // A sample drawn at once in the source's structure keeps its holder for the new rows.
+    zo_CHomoCaseArray* kept = nullptr;
+    if (GetReplaceCases() && sample.GetCaseCount() > 0) {
+        if (PrivDrawsAtOnce() && PrivHasSourceAttributes())
+            kept = sample.RemoveAllCasesKeepingHolder();
+        else
+            sample.RemoveCases(0, sample.GetCaseCount());
+    }
+    // A holder kept and not refilled goes, as the removal would have let it go.
+    struct SLetKeptGo {
+        zo_CSamplerModel& model;
+        zo_CHomoCaseArray*& kept;
+        ~SLetKeptGo() { model.PrivLetKeptGo(kept); }
+    } letKeptGo{*this, kept};
     const std::int32_t n = source->GetCaseCount();
     if (n == 0)
         return;
@@ -129,20 +144,35 @@ void zo_CSamplerModel::PrivSample() {
     if (!withReplacement && std::min(n, GetSampleSize()) != GetSampleSize())
         SetSampleSize(std::min(n, GetSampleSize()));
     CopyCollectionAttributes();
-    PrivDrawSample(GetSampleSize(), withReplacement);
+    PrivDrawSample(GetSampleSize(), withReplacement, kept);
     if (animate)
         BroadcastCode(zo_kSimRunComplete);
 }
 
-void zo_CSamplerModel::PrivDrawSample(std::int32_t iSize, bool iWithReplacement) {
+bool zo_CSamplerModel::PrivDrawsAtOnce() const {
+    const zo_CCollection* source = GetSource();
+    return GetStopMode() == 0 && !GetAnimate() && source != nullptr && source->GetCaseCount() > 1;
+}
+
+void zo_CSamplerModel::PrivDrawSample(std::int32_t iSize, bool iWithReplacement, zo_CHomoCaseArray*& ioKept) {
     zo_CCollection& sample = *GetCollection();
     // The copies of the source's attributes come without formulas: the sample holds plain values.
-    if (sample.GetCaseCount() == 0 && !PrivHasSourceAttributes())
+    if (sample.GetCaseCount() == 0 && !PrivHasSourceAttributes()) {
+        PrivLetKeptGo(ioKept);
         sample.ReplicateAttributesOf(*GetSource(), false);
-    if (GetStopMode() == 0 && !GetAnimate() && GetSource()->GetCaseCount() > 1)
-        PrivCopyCasesAtOnce(iSize, iWithReplacement);
-    else
+    }
+    if (PrivDrawsAtOnce()) {
+        PrivCopyCasesAtOnce(iSize, iWithReplacement, ioKept);
+    } else {
+        PrivLetKeptGo(ioKept);
         PrivCopyCasesOneByOne(iSize, iWithReplacement);
+    }
+}
+
+void zo_CSamplerModel::PrivLetKeptGo(zo_CHomoCaseArray*& ioKept) {
+    if (ioKept != nullptr)
+        (void)GetCollection()->RefillKeptHolder(*ioKept, false);
+    ioKept = nullptr;
 }
 
 bool zo_CSamplerModel::PrivHasSourceAttributes() const {
@@ -151,7 +181,8 @@ bool zo_CSamplerModel::PrivHasSourceAttributes() const {
     return own != nullptr && source != nullptr && PrivListsMatch(*own, *source);
 }
 
-void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplacement) {
+void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplacement,
+                                           zo_CHomoCaseArray*& ioKept) {
     zo_CCollection& source = *GetSource();
     zo_CCollection& sample = *GetCollection();
     const std::int32_t n = source.GetCaseCount();
@@ -159,9 +190,30 @@ void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplace
     zo_CSparseShuffle shuffle(n, iWithReplacement ? 0 : iSize);
     std::vector<std::int32_t> picks;
     picks.reserve(static_cast<std::size_t>(std::max(iSize, 0)));
+    // With one holder holding every case, case i is its row i; the picked rows of a large source lie far
+    // apart, so their numbers are fetched while the draws go on.
+    zo_CCollectionCases& sourceCases = source.GetCases();
+    zo_CHomoCaseArray* soleHolder =
+        sourceCases.GetHolderCount() == 1 && sourceCases.GetHolder(0)->GetCaseCount() == n
+            ? sourceCases.GetHolder(0)
+            : nullptr;
+    std::vector<const double*> packed;
+    if (soleHolder != nullptr && soleHolder->GetAttributeList() != nullptr)
+        for (std::int32_t a = 0; a < soleHolder->GetAttributeList()->GetCount(); ++a) {
+            const zo_CCaseAttribute* column = soleHolder->GetAttributeList()->GetAt(a)->AsCaseAttribute();
+            if (const double* numbers = column != nullptr ? column->GetPackedDoubles() : nullptr)
+                packed.push_back(numbers);
+        }
     zo_CSimulationSpec& spec = GetSpec();
-    for (std::int32_t i = 0; !spec.IsDone(i, n); ++i)
-        picks.push_back(iWithReplacement ? random.NextBelow(n) : shuffle.Draw(i, random));
+    // The count ends these draws (stop mode 0); the stop rule, which also polls the keyboard for Escape,
+    // is asked at the first draw, every kDrawsPerAsk draws and at the count.
+    const std::int32_t count = spec.GetCount();
+    for (std::int32_t i = 0; !((i % kDrawsPerAsk == 0 || i >= count) && spec.IsDone(i, n)); ++i) {
+        const std::int32_t pick = iWithReplacement ? random.NextBelow(n) : shuffle.Draw(i, random);
+        picks.push_back(pick);
+        for (const double* numbers : packed)
+            __builtin_prefetch(numbers + pick);
+    }
     if (picks.empty())
         return;
 
@@ -169,6 +221,18 @@ void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplace
     source.GetHolderLocation(picks.front(), first);
     auto* holder = dynamic_cast<zo_CCaseDataHolder*>(first.node);
     if (holder != nullptr && holder->GetAttributeList() != nullptr) {
+        const bool sole = soleHolder != nullptr && holder == soleHolder;
+        std::vector<zo_SCaseLocation> locations(picks.size());
+        for (std::size_t k = 0; k < picks.size(); ++k) {
+            if (sole)
+                locations[k] = zo_SCaseLocation{holder, picks[k]};
+            else
+                source.GetHolderLocation(picks[k], locations[k]);
+        }
+        if (ioKept != nullptr && PrivRefillKeptHolder(*ioKept, *holder, locations)) {
+            ioKept = nullptr;
+            return;
+        }
         auto array = std::make_unique<zo_CHomoCaseArray>();
         array->ReplicateAttributes(*holder->GetAttributeList(), false);
         const auto count = static_cast<std::int32_t>(picks.size());
@@ -180,9 +244,6 @@ void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplace
             zo_FindDisplayAttribute(*holder, display) ? display.GetAttribute() : nullptr;
         const zo_CAttributeList& from = *holder->GetAttributeList();
         zo_CAttributeList& to = *array->GetAttributeList();
-        std::vector<zo_SCaseLocation> locations(picks.size());
-        for (std::size_t k = 0; k < picks.size(); ++k)
-            source.GetHolderLocation(picks[k], locations[k]);
         zo_CAttributeValue value;
         for (std::int32_t a = 0; a < from.GetCount() && a < to.GetCount(); ++a) {
             zo_CAttribute* column = from.GetAt(a);
@@ -203,15 +264,88 @@ void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplace
             if (location.node != holder && location.node != nullptr)
                 array->CopyAllCaseValues(*location.node, location.index, k, 1);
         }
+        // A kept holder left unused goes before the new one comes.
+        PrivLetKeptGo(ioKept);
         if (!sample.AbsorbCasesAndPlace(std::move(array), true))
             return;
     }
+    PrivLetKeptGo(ioKept);
     // Cases the collection could not take over in one piece come one by one.
     for (const std::int32_t pick : picks) {
         const std::int32_t added = sample.GetCaseCount();
         sample.InsertCases(added, 1);
         sample.CopyAllCaseValues(source, pick, added, 1);
     }
+}
+
+namespace {
+
+/// Plain columns of the same names, flags and kinds position by position, the display composites paired.
+bool PrivHoldersMatch(const zo_CAttributeList& iKept, const zo_CAttributeList& iSource,
+                      const zo_CAttribute* iKeptDisplay, const zo_CAttribute* iSourceDisplay) {
+    if (iKept.GetCount() != iSource.GetCount())
+        return false;
+    for (std::int32_t i = 0; i < iKept.GetCount(); ++i) {
+        const zo_CAttribute* own = iKept.GetAt(i);
+        const zo_CAttribute* source = iSource.GetAt(i);
+        if ((own == iKeptDisplay) != (source == iSourceDisplay))
+            return false;
+        if (own == iKeptDisplay)
+            continue;
+        if (!own->NameEquals(*source) || own->GetFlags() != source->GetFlags() || own->HasFormula() ||
+            own->GetSubAttributes() != nullptr || source->GetSubAttributes() != nullptr ||
+            own->AsCaseAttribute() == nullptr || source->AsCaseAttribute() == nullptr)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool zo_CSamplerModel::PrivRefillKeptHolder(zo_CHomoCaseArray& ioKept, zo_CCaseDataHolder& iFrom,
+                                            const std::vector<zo_SCaseLocation>& iLocations) {
+    zo_CCollection& sample = *GetCollection();
+    zo_CCollectionCases& cases = sample.GetCases();
+    if (sample.GetCaseCount() != 0 || cases.GetHolderCount() != 1 || cases.GetHolder(0) != &ioKept ||
+        ioKept.GetCaseCount() != 0 || ioKept.GetAttributeList() == nullptr)
+        return false;
+    for (const zo_SCaseLocation& location : iLocations)
+        if (location.node != &iFrom)
+            return false;
+    zo_CAttributeReference keptDisplay;
+    zo_CAttributeReference sourceDisplay;
+    if (!zo_FindDisplayAttribute(ioKept, keptDisplay) || !zo_FindDisplayAttribute(iFrom, sourceDisplay))
+        return false;
+    const zo_CAttributeList& from = *iFrom.GetAttributeList();
+    const zo_CAttributeList& to = *ioKept.GetAttributeList();
+    if (!PrivHoldersMatch(to, from, keptDisplay.GetAttribute(), sourceDisplay.GetAttribute()))
+        return false;
+    const auto count = static_cast<std::int32_t>(iLocations.size());
+    ioKept.InsertCases(0, count);
+    try {
+        // The looks come with the placing; the values column by column, as a new holder would take them.
+        zo_CAttributeValue value;
+        for (std::int32_t a = 0; a < from.GetCount(); ++a) {
+            zo_CAttribute* column = from.GetAt(a);
+            if (column == sourceDisplay.GetAttribute())
+                continue;
+            zo_CCaseAttribute* target = to.GetAt(a)->AsCaseAttribute();
+            zo_CCaseAttribute* read = column->HasFormula() ? nullptr : column->AsCaseAttribute();
+            const zo_CAttributeReference fromRef(const_cast<zo_CAttributeList*>(&from), column);
+            for (std::int32_t k = 0; k < count; ++k) {
+                const std::int32_t row = iLocations[static_cast<std::size_t>(k)].index;
+                if (read != nullptr)
+                    read->GetValue(row, value);
+                else
+                    iFrom.GetCaseValue(row, fromRef, value);
+                target->SetValue(k, value);
+            }
+        }
+    } catch (...) {
+        ioKept.RemoveCases(0, count);
+        throw;
+    }
+    return sample.RefillKeptHolder(ioKept, true);
 }
 
 void zo_CSamplerModel::PrivCopyCasesOneByOne(std::int32_t iSize, bool iWithReplacement) {

@@ -5,19 +5,24 @@
 #include "app/collections/zo_CCollectionDropFactory.h"
 #include "app/collections/zo_CInspectorModel.h"
 #include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/zo_CCollectionCases.h"
 #include "app/data/zo_CIconRegistry.h"
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "app/origins/derived/zo_CNewSampleCollectionCmd.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
 #include "app/origins/derived/zo_CUntilFormulaChangeCmd.h"
 #include "app/shell/zo_SComponentDialogs.h"
+#include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CUndoHistory.h"
+#include "framework/core/zan_CWriteStream.h"
 #include "framework/graphics/zan_CIcon.h"
 #include "framework/ui/zan_CComponentFrame.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -329,4 +334,145 @@ TEST_F(Sampler, AStopRuleChangeActsOnItsModelAndDoesNothingOnceTheModelIsGone) {
     history.Redo();
     EXPECT_EQ(untilOf(replacement), "");
     EXPECT_EQ(heard.Count(zo_kSimUntilChanged), 3);
+}
+
+namespace {
+
+/// What the sample's collection and its thing broadcast during a run: code, range and the case count
+/// each receiver meets.
+class CRunTrace : public zan_MReceiver {
+public:
+    explicit CRunTrace(zo_CCollection& ioCases) : mCases(ioCases) {
+        for (const std::uint32_t code :
+             {zan_kBracketBeginCode, zan_kBracketEndCode, zo_kCasesInserted, zo_kCasesRemoved,
+              zo_kCaseValuesChanged, zo_kCasesMoved, zo_kAttributeInserted, zo_kAttributeRemoved,
+              zo_kAttributesReplaced, zo_kAttributeFormulaChanged, zo_kSourceChanged}) {
+            ListenTo(ioCases, code);
+            ListenTo(*ioCases.GetThing(), code);
+        }
+        ListenTo(*ioCases.GetThing(), zo_kThingValueChanged);
+    }
+    ~CRunTrace() override { StopListeningToAllNotifiers(); }
+    void ReceiveNotification(zan_CNotification& ioNotification) override {
+        const std::uint32_t code = ioNotification.GetCode();
+        std::string line(ioNotification.GetSender() == static_cast<zan_MNotifier*>(&mCases) ? "" : "thing ");
+        for (int shift = 24; shift >= 0; shift -= 8)
+            line += static_cast<char>((code >> shift) & 0xFF);
+        if (const auto* range = dynamic_cast<const zo_CCaseDataNotification*>(&ioNotification))
+            line += " " + std::to_string(range->GetFirst()) + "+" + std::to_string(range->GetCount());
+        line += " @" + std::to_string(mCases.GetCaseCount());
+        mLines.push_back(line);
+    }
+    std::vector<std::string> mLines;
+
+private:
+    zo_CCollection& mCases;
+};
+
+/// Every value of the attribute as text, case by case.
+std::vector<std::string> Texts(zo_CCollection& ioCases, const char* iName) {
+    zo_CAttributeReference reference;
+    std::vector<std::string> texts;
+    if (!ioCases.FindAttribute(zan_CString(iName), reference, false))
+        return texts;
+    for (std::int32_t i = 0; i < ioCases.GetCaseCount(); ++i) {
+        zo_CAttributeValue value;
+        ioCases.GetCaseValue(i, reference, value);
+        zan_CString text;
+        value.GetText(text);
+        texts.push_back(text.ToStdString());
+    }
+    return texts;
+}
+
+std::vector<std::uint8_t> CasesBytes(zo_CCollection& ioCases) {
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    ioCases.GetCases().WriteLevel(out);
+    return sink.GetBytes();
+}
+
+} // namespace
+
+TEST_F(Sampler, ARedrawRefillsTheSamplesOwnHolderAsAFreshSampleWouldBeFilled) {
+    zo_CCollectionComponent& source = Source("S", 40, true);
+    zo_CCollection& cases = CollectionOf(source);
+    zo_CAttributeReference t;
+    cases.AddAttribute(t, zan_CString("t"), 0);
+    for (std::int32_t i = 0; i < 40; i += 3) {
+        zo_CAttributeValue text;
+        text.SetText(zan_CString(i % 2 == 0 ? "short" : "a text of more than eight characters"));
+        cases.SetCaseValue(i, t, text);
+    }
+    auto redrawn = Sample(source, 6, false);
+    zo_CCollection& sample = *redrawn->GetCollection();
+    redrawn->Run(nullptr, nullptr);
+    ASSERT_EQ(sample.GetCases().GetHolderCount(), 1);
+    const zo_CHomoCaseArray* holder = sample.GetCases().GetHolder(0);
+    const std::vector<double> first = Column(sample, "x");
+
+    zan_GetRandomGenerator().Seed(21, 23);
+    CRunTrace trace(sample);
+    redrawn->Run(nullptr, nullptr);
+    // The receivers meet the run of a removal and a new holder: no cases at the removal, all at the insert.
+    // The formulas' registry announces its values as the bracket ends.
+    EXPECT_EQ(trace.mLines, (std::vector<std::string>{"NSbg @6", "Ccrm 0+6 @0", "thing Tvch @0",
+                                                      "Ccin 0+6 @6", "Ccvl 0+6 @6", "NSen @6"}));
+    ASSERT_EQ(sample.GetCases().GetHolderCount(), 1);
+    EXPECT_EQ(sample.GetCases().GetHolder(0), holder);
+    EXPECT_NE(Column(sample, "x"), first);
+
+    // The same draws into a new collection: the same values, looks and stored bytes.
+    auto fresh = Sample(source, 6, false);
+    zan_GetRandomGenerator().Seed(21, 23);
+    fresh->Run(nullptr, nullptr);
+    for (const char* name : {"x", "y", "t"})
+        EXPECT_EQ(Texts(sample, name), Texts(*fresh->GetCollection(), name)) << name;
+    for (std::int32_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(sample.GetAppearances().GetCaseGeometry(i),
+                  fresh->GetCollection()->GetAppearances().GetCaseGeometry(i));
+        EXPECT_EQ(sample.GetAppearances().GetCaseIcon(i).GetRep(),
+                  fresh->GetCollection()->GetAppearances().GetCaseIcon(i).GetRep());
+    }
+    EXPECT_EQ(CasesBytes(sample), CasesBytes(*fresh->GetCollection()));
+}
+
+TEST_F(Sampler, ARedrawThatCannotRefillTheHolderLetsItGoAsTheRemovalDid) {
+    zo_CCollectionComponent& source = Source("S", 30);
+    auto model = Sample(source, 5, false);
+    zo_CCollection& sample = *model->GetCollection();
+    model->Run(nullptr, nullptr);
+
+    // A source with a new attribute: the sample takes the new structure in a new holder.
+    zo_CAttributeReference z;
+    CollectionOf(source).AddAttribute(z, zan_CString("z"), 0);
+    for (std::int32_t i = 0; i < 30; ++i)
+        CollectionOf(source).SetCaseDouble(i, z, 100 + i);
+    model->Run(nullptr, nullptr);
+    ASSERT_EQ(sample.GetCases().GetHolderCount(), 1);
+    const std::vector<double> xs = Column(sample, "x");
+    const std::vector<double> zs = Column(sample, "z");
+    ASSERT_EQ(zs.size(), 5u);
+    for (std::size_t i = 0; i < zs.size(); ++i)
+        EXPECT_EQ(zs[i], 100 + xs[i]);
+
+    // Size 0, or a source emptied: no cases and no holder left, after one removal.
+    for (const bool emptySource : {false, true}) {
+        SCOPED_TRACE(emptySource);
+        model->SetSampleSize(5);
+        model->Run(nullptr, nullptr);
+        ASSERT_EQ(sample.GetCaseCount(), 5);
+        CRunTrace trace(sample);
+        if (emptySource)
+            CollectionOf(source).RemoveCases(0, CollectionOf(source).GetCaseCount());
+        else
+            model->SetSampleSize(0);
+        model->Run(nullptr, nullptr);
+        EXPECT_EQ(sample.GetCaseCount(), 0);
+        EXPECT_EQ(sample.GetCases().GetHolderCount(), 0);
+        EXPECT_EQ(std::count(trace.mLines.begin(), trace.mLines.end(), "Ccrm 0+5 @0"), 1);
+        EXPECT_EQ(std::count_if(trace.mLines.begin(), trace.mLines.end(),
+                                [](const std::string& line) { return line.starts_with("Ccin"); }),
+                  0);
+    }
 }
