@@ -11,6 +11,7 @@
 #include "app/data/zo_CCaseDataHolder.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CHomoCaseArray.h"
 #include "app/data/zo_CHomoCaseAttribute.h"
 #include "app/data/zo_CIconRegistry.h"
@@ -148,6 +149,9 @@ void zo_CScramblerModel::PrivScramble() {
         } resume{copy};
         PrivShuffle(copy, attribute);
     }
+    // The shuffle moves no case: the last placed cell is looked for when next asked, not over every case
+    // on the change below.
+    copy.GetAppearances().ForgetLastPlacedPosition();
     copy.NotifyCaseData(zo_kCaseValuesChanged, 0, n);
 }
 
