@@ -3,6 +3,7 @@
 #include "DerivedTestSupport.h"
 
 #include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "app/origins/derived/zo_CMeasuresModel.h"
@@ -187,6 +188,12 @@ TEST_F(MeasuresAndScramble, ScramblePermutesOneAttributeAndAnnouncesOnce) {
     EXPECT_EQ(sorted, Column(CollectionOf(source), "x"));
     model.Run(nullptr, nullptr);
     EXPECT_NE(Column(copy, "x"), xs);
+    // A case added afterwards lands one step on from the last placed case.
+    zo_CCollectionAppearances& looks = copy.GetAppearances();
+    copy.InsertCases(30, 1);
+    EXPECT_EQ(looks.GetCaseGeometry(30),
+              zo_CCollectionAppearances::NextIconPosition(looks.GetCaseGeometry(29)));
+    copy.RemoveCases(30, 1);
 
     // Removing the scrambled attribute moves the choice on, and says so.
     derivedtest::CRecorder checks(model, {zo_kScrambleAttributeChecked});
