@@ -229,10 +229,11 @@ TEST_F(MeasuresAndScramble, AOneCaseOrEmptySourceIsCopiedAsItIs) {
 
 TEST_F(MeasuresAndScramble, AScrambleDrawsTheForwardFisherYatesShuffleWhereverTheCasesAreHeld) {
     // The scrambled column against the shuffle done on a plain vector from the same seed; the source's
-    // cases in one holder, and with a case of another holder after them.
+    // cases in one holder, and with a case of another holder after them; more cases than one block of
+    // draws.
     for (const bool twoHolders : {false, true}) {
         SCOPED_TRACE(twoHolders ? "two holders" : "one holder");
-        zo_CCollectionComponent& source = Source("Pairs", 200, true);
+        zo_CCollectionComponent& source = Source("Pairs", 1200, true);
         if (twoHolders) {
             zo_CHomoCaseArray other;
             zo_CAttributeReference x;
@@ -242,15 +243,15 @@ TEST_F(MeasuresAndScramble, AScrambleDrawsTheForwardFisherYatesShuffleWhereverTh
             other.AddAttribute(y, zan_CString("y"), 0);
             other.AddAttribute(z, zan_CString("z"), 0);
             other.InsertCases(0, 1);
-            other.SetCaseValue(0, x, derivedtest::Num(200));
+            other.SetCaseValue(0, x, derivedtest::Num(1200));
             other.SetCaseValue(0, y, derivedtest::Num(2000));
-            CollectionOf(source).InsertCasesFromAndPlace(other, 0, 200, 1, true);
+            CollectionOf(source).InsertCasesFromAndPlace(other, 0, 1200, 1, true);
         }
         zo_CCollectionComponent& target = NewCollection();
         zo_CScramblerModel model(&CollectionOf(target), source.GetReference());
         std::vector<double> expected = Column(CollectionOf(source), "x");
         const std::vector<double> ys = Column(CollectionOf(source), "y");
-        ASSERT_EQ(expected.size(), twoHolders ? 201u : 200u);
+        ASSERT_EQ(expected.size(), twoHolders ? 1201u : 1200u);
         for (const std::uint32_t seed : {3u, 11u}) {
             zan_GetRandomGenerator().Seed(seed, 5);
             for (std::size_t i = 0; i + 1 < expected.size(); ++i) {
