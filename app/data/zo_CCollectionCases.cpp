@@ -788,6 +788,10 @@ void zo_CCollectionCases::RemoveCases(int32_t iFirst, int32_t iCount) {
     const int32_t last = std::min(iFirst + iCount, GetCaseCount());
     if (last <= first)
         return;
+    if (first == 0 && last == GetCaseCount()) {
+        PrivRemoveEveryCase();
+        return;
+    }
     std::vector<int32_t> positions;
     positions.reserve(static_cast<size_t>(last - first));
     for (int32_t p = first; p < last; ++p)
@@ -820,6 +824,21 @@ void zo_CCollectionCases::RemoveCaseRuns(const zan_CRunSet& iRuns) {
     });
     if (!positions.empty())
         PrivRemovePositions(positions);
+}
+
+void zo_CCollectionCases::PrivRemoveEveryCase() {
+    // Every holder with cases goes, in order, as when each of its rows is removed; empty ones stay.
+    std::vector<std::unique_ptr<zo_CHomoCaseArray>> remaining;
+    for (auto& holder : mHolders) {
+        if (holder->GetCaseCount() == 0) {
+            remaining.push_back(std::move(holder));
+            continue;
+        }
+        ForgetHolder(holder.get());
+        holder.reset();
+    }
+    mHolders = std::move(remaining);
+    mOrder.Clear();
 }
 
 void zo_CCollectionCases::PrivRemovePositions(const std::vector<int32_t>& iPositions) {

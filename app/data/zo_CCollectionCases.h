@@ -200,6 +200,8 @@ private:
     [[nodiscard]] int32_t PrivRowBefore(const zo_CCaseDataNode* iHolder, int32_t iPosition) const;
     /** Removes the cases at the positions of the set, child by child, and rebuilds the order once. */
     void PrivRemovePositions(const std::vector<int32_t>& iPositions);
+    /** Removes every case at once: each holder with cases goes whole. */
+    void PrivRemoveEveryCase();
     /** A new array with the source's attribute structure and formulas and one copied case. */
     [[nodiscard]] static std::unique_ptr<zo_CHomoCaseArray> PrivArrayFor(zo_CCaseDataNode& iSource,
                                                                          int32_t iRow, int32_t iCount);

@@ -61,18 +61,27 @@ void zan_CRandomGenerator::Seed(uint32_t iA, uint32_t iB) {
 }
 
 void zan_CRandomGenerator::PrivRefill() {
+    // The state is worked on in locals: a store into the byte buffer may alias every member, which would
+    // make each step load the state again.
+    std::array<uint32_t, kLagLong> lagged = mLagged;
+    uint32_t borrow = mBorrow;
     for (int i = 0; i < kLagLong; ++i) {
-        const uint32_t minuend = i < kLagShort ? mLagged[i + kLagLong - kLagShort] : mLagged[i - kLagShort];
-        const uint32_t subtrahend = mLagged[i] + mBorrow;
-        const uint32_t next = minuend - mLagged[i] - mBorrow;
-        mBorrow = minuend < subtrahend ? 1u : 0u;
-        mLagged[i] = next;
+        const uint32_t minuend = i < kLagShort ? lagged[i + kLagLong - kLagShort] : lagged[i - kLagShort];
+        const uint32_t subtrahend = lagged[i] + borrow;
+        const uint32_t next = minuend - lagged[i] - borrow;
+        borrow = minuend < subtrahend ? 1u : 0u;
+        lagged[i] = next;
     }
+    uint32_t congruential = mCongruential;
+    std::array<uint32_t, kLagLong> words;
     for (int i = 0; i < kLagLong; ++i) {
-        mCongruential *= kMultiplier;
-        const uint32_t word = PrivLittleEndian(mLagged[i] ^ mCongruential);
-        std::memcpy(&mOutput[4 * i], &word, 4);
+        congruential *= kMultiplier;
+        words[i] = PrivLittleEndian(lagged[i] ^ congruential);
     }
+    std::memcpy(mOutput.data(), words.data(), kBlockBytes);
+    mLagged = lagged;
+    mBorrow = borrow;
+    mCongruential = congruential;
     mReadPos = 0;
     mBytesLeft = kBlockBytes;
 }
@@ -156,8 +165,20 @@ float zan_CRandomGenerator::NextSymmetricFloat() {
 }
 
 double zan_CRandomGenerator::NextUniformDouble() {
-    const uint32_t a = NextWord32();
-    const int32_t b = NextWord31();
+    uint32_t a;
+    int32_t b;
+    if (mBytesLeft >= 8) {
+        // Both words straight from the buffer, as two reads give them.
+        uint32_t words[2];
+        std::memcpy(words, &mOutput[mReadPos], 8);
+        mReadPos += 8;
+        mBytesLeft = static_cast<int16_t>(mBytesLeft - 8);
+        a = PrivLittleEndian(words[0]);
+        b = static_cast<int32_t>(PrivLittleEndian(words[1]) & 0x7FFFFFFFu);
+    } else {
+        a = NextWord32();
+        b = NextWord31();
+    }
     const double result = b * mScale31 + a * mScale63;
     // b * 2^-31 + a * 2^-63 rounds to 1 for the largest pairs.
     return result < 1.0 ? result : kBelowOneDouble;

@@ -203,6 +203,37 @@ TEST_F(CollectionCasesTest, RemoveCaseRunsAcrossHolders) {
         EXPECT_EQ(mCases.GetOrder().At(p).index, p);
 }
 
+TEST(CollectionCasesRemoval, RemovingEveryCaseDropsEveryHolderAndKeepsTheAttributes) {
+    EnsureDataModelRegistered();
+    // The whole range, also asked for from before the first case to past the last.
+    for (const auto& [first, count] : {std::pair{0, 7}, std::pair{-2, 20}}) {
+        SCOPED_TRACE(first);
+        zo_CCollectionCases cases;
+        zo_CAttributeReference x;
+        cases.AddAttribute(x, zan_CString("x"), 0);
+        cases.InsertCases(0, 5);
+        for (const int32_t at : {1, 4}) {
+            auto other = MakeArray({"x", "z"}, 1, 100);
+            cases.InsertCasesFrom(*other, 0, at, 1);
+        }
+        ASSERT_EQ(cases.GetCaseCount(), 7);
+        ASSERT_EQ(cases.GetHolderCount(), 2);
+        auto* z = dynamic_cast<zo_MCollectionAttribute*>(Ref(cases, "z").GetAttribute());
+        ASSERT_NE(z, nullptr);
+        cases.RemoveCases(first, count);
+        EXPECT_EQ(cases.GetCaseCount(), 0);
+        EXPECT_EQ(cases.GetHolderCount(), 0);
+        EXPECT_EQ(cases.GetOrder().GetCount(), 0);
+        EXPECT_EQ(z->GetColumnCount(), 0);
+        // New cases go into a fresh holder under the same attributes.
+        cases.InsertCases(0, 2);
+        EXPECT_EQ(cases.GetHolderCount(), 1);
+        cases.SetCaseValue(1, Ref(cases, "x"), MakeInt(40));
+        EXPECT_EQ(IntAt(cases, "x", 1), 40);
+        EXPECT_NE(Ref(cases, "z").GetAttribute(), nullptr);
+    }
+}
+
 TEST_F(CollectionCasesTest, CopyCaseMovesToTheBetterHolder) {
     auto other = MakeArray({"x", "z"}, 1, 100);
     mCases.CopyAllCaseValues(*other, 0, 1, 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -75,6 +76,34 @@ TEST(RandomGenerator, UniformDoubleTakesLowBitsFirst) {
     generator.Seed(987654321, 123456789);
     for (double value : kDoubles) {
         EXPECT_EQ(generator.NextUniformDouble(), value);
+    }
+}
+
+TEST(RandomGenerator, UniformDoublesAreTwoWordReadsWhereverTheStreamStands) {
+    // Against the two reads it is made of, from every byte offset into the block (so also where fewer than
+    // eight bytes are left) and over many refills.
+    for (int skipped = 0; skipped < 8; ++skipped) {
+        SCOPED_TRACE(skipped);
+        zan_CRandomGenerator doubles;
+        zan_CRandomGenerator words;
+        doubles.Seed(12345, 67890);
+        words.Seed(12345, 67890);
+        for (int k = 0; k < skipped; ++k) {
+            (void)doubles.NextBits7();
+            (void)words.NextBits7();
+        }
+        int differing = 0;
+        for (int i = 0; i < 1000; ++i) {
+            const uint32_t a = words.NextWord32();
+            const int32_t b = words.NextWord31();
+            differing +=
+                doubles.NextUniformDouble() != std::min(b * 0x1p-31 + a * 0x1p-63, 0x1.fffffffffffffp-1);
+            // An odd byte read now and then moves the stream off word boundaries.
+            if (i % 7 == 0) {
+                EXPECT_EQ(doubles.NextBits7(), words.NextBits7());
+            }
+        }
+        EXPECT_EQ(differing, 0);
     }
 }
 

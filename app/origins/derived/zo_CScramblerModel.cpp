@@ -11,6 +11,7 @@
 #include "app/data/zo_CCaseDataHolder.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCollection.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CHomoCaseArray.h"
 #include "app/data/zo_CHomoCaseAttribute.h"
 #include "app/data/zo_CIconRegistry.h"
@@ -22,6 +23,8 @@
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_CIcon.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -148,6 +151,9 @@ void zo_CScramblerModel::PrivScramble() {
         } resume{copy};
         PrivShuffle(copy, attribute);
     }
+    // The shuffle moves no case: the last placed cell is looked for when next asked, not over every case
+    // on the change below.
+    copy.GetAppearances().ForgetLastPlacedPosition();
     copy.NotifyCaseData(zo_kCaseValuesChanged, 0, n);
 }
 
@@ -203,9 +209,17 @@ void zo_CScramblerModel::PrivShuffle(zo_CCollection& ioCollection, const zo_CAtt
     for (std::int32_t i = 0; i < m; ++i)
         from[static_cast<std::size_t>(i)] = i;
     zan_CRandomGenerator& random = zan_GetRandomGenerator();
-    for (std::int32_t i = 0; i + 1 < m; ++i) {
-        const std::int32_t j = i + random.NextBelow(m - i);
-        std::swap(from[static_cast<std::size_t>(i)], from[static_cast<std::size_t>(j)]);
+    // The draws go a block ahead of the swaps, in the same order: the swaps alone then keep many
+    // reads of far positions in flight.
+    constexpr std::int32_t kBlock = 512;
+    std::array<std::int32_t, kBlock> draws;
+    for (std::int32_t first = 0; first + 1 < m; first += kBlock) {
+        const std::int32_t end = std::min(first + kBlock, m - 1);
+        for (std::int32_t i = first; i < end; ++i)
+            draws[static_cast<std::size_t>(i - first)] = i + random.NextBelow(m - i);
+        for (std::int32_t i = first; i < end; ++i)
+            std::swap(from[static_cast<std::size_t>(i)],
+                      from[static_cast<std::size_t>(draws[static_cast<std::size_t>(i - first)])]);
     }
     // Where one holder holds every case, its column moves its values itself.
     if (zo_CCaseAttribute* column = zo_SoleHolderColumn(ioCollection, iAttribute);

@@ -10,6 +10,7 @@
 #include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_CHomoCaseAttribute.h"
 #include "app/data/zo_CThingNotification.h"
 #include "app/data/zo_UAttributeCases.h"
 #include "framework/core/zan_CNotifierBracketGuard.h"
@@ -17,6 +18,7 @@
 #include "framework/core/zan_UTextUtilities.h"
 #include "framework/graphics/zan_CCursor.h"
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -48,6 +50,74 @@ void PrivChooseStackNames(zo_CCollection& ioTarget, zan_CString& ioGroup, zan_CS
         ioValue.Append('_');
 }
 
+/** Stores the non-empty values of the source's attribute from row iRow on; answers the next free row. */
+std::int32_t PrivStackCases(zo_CCollection& iSource, const zo_CAttributeReference& iAttribute,
+                            std::int32_t iCount, zo_CHomoCaseArray& ioArray, zo_CCaseAttribute& ioValues,
+                            std::int32_t iRow) {
+    zo_CAttributeValue read;
+    for (std::int32_t i = 0; i < iCount; ++i) {
+        if (!iSource.IsValidCaseValue(i, iAttribute))
+            continue;
+        iSource.GetCaseValue(i, iAttribute, read);
+        if (read.IsEmpty())
+            continue;
+        if (iRow >= ioArray.GetCaseCount())
+            ioArray.InsertCases(iRow, 1);
+        ioValues.SetValue(iRow, read);
+        ++iRow;
+    }
+    return iRow;
+}
+
+/**
+ * PrivStackCases from a holder's column of every source case: each run of non-empty stored values is
+ * copied as entries where both columns allow it, value by value otherwise.
+ */
+std::int32_t PrivStackColumn(zo_CCaseAttribute& ioColumn, std::int32_t iCount, zo_CHomoCaseArray& ioArray,
+                             zo_CCaseAttribute& ioValues, std::int32_t iRow) {
+    ioColumn.PrepareCases(0, 0, iCount);
+    const auto* from =
+        ioColumn.HasFormula() ? nullptr : dynamic_cast<const zo_CHomoCaseAttribute*>(&ioColumn);
+    auto* to = dynamic_cast<zo_CHomoCaseAttribute*>(&ioValues);
+    zo_CAttributeValue read;
+    if (from == nullptr || to == nullptr) {
+        for (std::int32_t i = 0; i < iCount; ++i) {
+            ioColumn.GetValue(i, read);
+            if (read.IsEmpty())
+                continue;
+            if (iRow >= ioArray.GetCaseCount())
+                ioArray.InsertCases(iRow, 1);
+            ioValues.SetValue(iRow, read);
+            ++iRow;
+        }
+        return iRow;
+    }
+    // An empty entry reads as a missing (NaN) number, so any other number is a value.
+    const double* packed = ioColumn.GetPackedDoubles();
+    const auto isEmpty = [&](std::int32_t iCase) {
+        return (packed == nullptr || std::isnan(packed[iCase])) && ioColumn.IsEmpty(iCase);
+    };
+    for (std::int32_t i = 0; i < iCount;) {
+        while (i < iCount && isEmpty(i))
+            ++i;
+        const std::int32_t first = i;
+        while (i < iCount && !isEmpty(i))
+            ++i;
+        const std::int32_t run = i - first;
+        if (run == 0)
+            continue;
+        if (iRow + run > ioArray.GetCaseCount())
+            ioArray.InsertCases(ioArray.GetCaseCount(), iRow + run - ioArray.GetCaseCount());
+        if (!to->CopyEntriesFrom(*from, first, iRow, run))
+            for (std::int32_t k = 0; k < run; ++k) {
+                ioColumn.GetValue(first + k, read);
+                ioValues.SetValue(iRow + k, read);
+            }
+        iRow += run;
+    }
+    return iRow;
+}
+
 void PrivBuildStackedCases(zo_CCollection* iSource, zo_CCollection& ioTarget, const zan_CString& iGroup,
                            const zan_CString& iValue) {
     const zan_CNotifierBracketGuard bracket(ioTarget);
@@ -75,30 +145,15 @@ void PrivBuildStackedCases(zo_CCollection* iSource, zo_CCollection& ioTarget, co
         zo_CCaseAttribute* values = value.GetAttribute()->AsCaseAttribute();
         zo_CCaseAttribute* groups = group.GetAttribute()->AsCaseAttribute();
         std::int32_t row = 0;
-        zo_CAttributeValue read;
         zo_CAttributeValue name;
         for (const zo_CAttributeReference& source : stacked) {
             name.SetText(source.Name());
-            // Where one holder holds every source case, its column is read directly.
-            zo_CCaseAttribute* column = zo_SoleHolderColumn(*iSource, source);
-            if (column != nullptr)
-                column->PrepareCases(0, 0, n);
             const std::int32_t start = row;
-            for (std::int32_t i = 0; i < n; ++i) {
-                if (column != nullptr) {
-                    column->GetValue(i, read);
-                } else {
-                    if (!iSource->IsValidCaseValue(i, source))
-                        continue;
-                    iSource->GetCaseValue(i, source, read);
-                }
-                if (read.IsEmpty())
-                    continue;
-                if (row >= array->GetCaseCount())
-                    array->InsertCases(row, 1);
-                values->SetValue(row, read);
-                ++row;
-            }
+            // Where one holder holds every source case, its column is read directly.
+            if (zo_CCaseAttribute* column = zo_SoleHolderColumn(*iSource, source))
+                row = PrivStackColumn(*column, n, *array, *values, row);
+            else
+                row = PrivStackCases(*iSource, source, n, *array, *values, row);
             // The rows of one attribute share its name as their group.
             groups->FillValue(start, row - start, name);
         }
@@ -112,6 +167,9 @@ void PrivBuildStackedCases(zo_CCollection* iSource, zo_CCollection& ioTarget, co
     }
     if (zo_CComplexThing* thing = ioTarget.GetThing())
         thing->NotifyThing(kThingValuesChanged);
+    // The caption change moves no case: the last placed cell is looked for when next asked, not over every
+    // case when the bracket closes.
+    ioTarget.GetAppearances().ForgetLastPlacedPosition();
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "DerivedTestSupport.h"
 
 #include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
+#include "app/data/zo_CHomoCaseArray.h"
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "app/origins/derived/zo_CMeasuresModel.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
@@ -187,6 +189,12 @@ TEST_F(MeasuresAndScramble, ScramblePermutesOneAttributeAndAnnouncesOnce) {
     EXPECT_EQ(sorted, Column(CollectionOf(source), "x"));
     model.Run(nullptr, nullptr);
     EXPECT_NE(Column(copy, "x"), xs);
+    // A case added afterwards lands one step on from the last placed case.
+    zo_CCollectionAppearances& looks = copy.GetAppearances();
+    copy.InsertCases(30, 1);
+    EXPECT_EQ(looks.GetCaseGeometry(30),
+              zo_CCollectionAppearances::NextIconPosition(looks.GetCaseGeometry(29)));
+    copy.RemoveCases(30, 1);
 
     // Removing the scrambled attribute moves the choice on, and says so.
     derivedtest::CRecorder checks(model, {zo_kScrambleAttributeChecked});
@@ -217,4 +225,46 @@ TEST_F(MeasuresAndScramble, AOneCaseOrEmptySourceIsCopiedAsItIs) {
     none.Run(nullptr, nullptr);
     EXPECT_EQ(changes.Count(zo_kCaseValuesChanged), 0);
     EXPECT_EQ(CollectionOf(other).GetAttributeCount(), CollectionOf(empty).GetAttributeCount());
+}
+
+TEST_F(MeasuresAndScramble, AScrambleDrawsTheForwardFisherYatesShuffleWhereverTheCasesAreHeld) {
+    // The scrambled column against the shuffle done on a plain vector from the same seed; the source's
+    // cases in one holder, and with a case of another holder after them; more cases than one block of
+    // draws.
+    for (const bool twoHolders : {false, true}) {
+        SCOPED_TRACE(twoHolders ? "two holders" : "one holder");
+        zo_CCollectionComponent& source = Source("Pairs", 1200, true);
+        if (twoHolders) {
+            zo_CHomoCaseArray other;
+            zo_CAttributeReference x;
+            zo_CAttributeReference y;
+            zo_CAttributeReference z;
+            other.AddAttribute(x, zan_CString("x"), 0);
+            other.AddAttribute(y, zan_CString("y"), 0);
+            other.AddAttribute(z, zan_CString("z"), 0);
+            other.InsertCases(0, 1);
+            other.SetCaseValue(0, x, derivedtest::Num(1200));
+            other.SetCaseValue(0, y, derivedtest::Num(2000));
+            CollectionOf(source).InsertCasesFromAndPlace(other, 0, 1200, 1, true);
+        }
+        zo_CCollectionComponent& target = NewCollection();
+        zo_CScramblerModel model(&CollectionOf(target), source.GetReference());
+        std::vector<double> expected = Column(CollectionOf(source), "x");
+        const std::vector<double> ys = Column(CollectionOf(source), "y");
+        ASSERT_EQ(expected.size(), twoHolders ? 1201u : 1200u);
+        for (const std::uint32_t seed : {3u, 11u}) {
+            zan_GetRandomGenerator().Seed(seed, 5);
+            for (std::size_t i = 0; i + 1 < expected.size(); ++i) {
+                const std::size_t j = i + static_cast<std::size_t>(zan_GetRandomGenerator().NextBelow(
+                                              static_cast<std::int32_t>(expected.size() - i)));
+                std::swap(expected[i], expected[j]);
+            }
+            zan_GetRandomGenerator().Seed(seed, 5);
+            model.Run(nullptr, nullptr);
+            EXPECT_EQ(Column(CollectionOf(target), "x"), expected) << seed;
+            EXPECT_EQ(Column(CollectionOf(target), "y"), ys) << seed;
+            // The next run starts from the source again.
+            expected = Column(CollectionOf(source), "x");
+        }
+    }
 }

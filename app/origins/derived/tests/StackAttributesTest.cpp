@@ -4,6 +4,8 @@
 #include "app/collections/zo_CCollectionFrame.h"
 #include "app/collections/zo_CCollectionOriginArchiver.h"
 #include "app/data/zo_CCaseDataNotification.h"
+#include "app/data/zo_CCollectionAppearances.h"
+#include "app/data/zo_CHomoCaseArray.h"
 #include "app/origins/derived/zo_CStackAttributesHandler.h"
 #include "app/shell/tests/ComponentTestKinds.h"
 #include "app/origins/derived/zo_CStackAttributesOrigin.h"
@@ -155,4 +157,104 @@ TEST_F(StackAttributes, StackAttributesMakesAFollowingCollectionInOneUndoableSte
     CollectionOf(source).SetCaseDouble(2, a, 9);
     CollectionOf(source).EndBracket();
     EXPECT_EQ(CollectionOf(*made).GetCaseCount(), 5);
+}
+
+TEST_F(StackAttributes, StackedValuesKeepTheirStoredFormAcrossGapsWhereverTheSourceHoldsThem) {
+    // Integers, doubles, both mixed, texts, numbers with an extra word, a formula, a boolean and an empty
+    // column, each with missing values at the start, inside or at the end; as one holder of the source,
+    // and again with a case of another holder after them.
+    struct SColumn {
+        const char* mName;
+        std::vector<zo_CAttributeValue> mValues;
+    };
+    const zo_CAttributeValue none;
+    const auto integer = [](std::int32_t iValue) {
+        zo_CAttributeValue value;
+        value.SetInteger(iValue);
+        return value;
+    };
+    const auto text = [](const char* iText) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(iText));
+        return value;
+    };
+    zo_CAttributeValue marked = derivedtest::Num(5);
+    marked.SetExtra(3);
+    zo_CAttributeValue yes;
+    yes.SetBoolean(true);
+    const std::vector<SColumn> columns = {
+        {"I", {integer(1), none, integer(3), integer(4)}},
+        {"D", {none, derivedtest::Num(0.5), derivedtest::Num(1.5), none}},
+        {"N", {integer(2), derivedtest::Num(2.5), none, integer(7)}},
+        {"T", {text("p"), none, text("a text longer than eight"), text("r")}},
+        {"X", {marked, derivedtest::Num(6), none, none}},
+        {"F", {}},
+        {"B", {none, none, yes, none}},
+        {"E", {none, none, none, none}},
+    };
+    for (const bool twoHolders : {false, true}) {
+        SCOPED_TRACE(twoHolders ? "two holders" : "one holder");
+        zo_CCollection source(0);
+        for (const SColumn& column : columns) {
+            zo_CAttributeReference reference;
+            source.AddAttribute(reference, zan_CString(column.mName), 0);
+        }
+        source.InsertCases(0, 4);
+        for (const SColumn& column : columns) {
+            zo_CAttributeReference reference;
+            ASSERT_TRUE(source.FindAttribute(zan_CString(column.mName), reference, false));
+            for (std::size_t i = 0; i < column.mValues.size(); ++i)
+                source.SetCaseValue(static_cast<std::int32_t>(i), reference, column.mValues[i]);
+        }
+        SetFormula(source, "F", "I * 10");
+        if (twoHolders) {
+            zo_CHomoCaseArray other;
+            zo_CAttributeReference i;
+            zo_CAttributeReference z;
+            other.AddAttribute(i, zan_CString("I"), 0);
+            other.AddAttribute(z, zan_CString("Z"), 0);
+            other.InsertCases(0, 1);
+            other.SetCaseValue(0, i, integer(9));
+            other.SetCaseValue(0, z, text("z"));
+            source.InsertCasesFromAndPlace(other, 0, 4, 1, true);
+            ASSERT_EQ(source.GetCaseCount(), 5);
+        }
+        // The non-empty values of each plain attribute in turn, read case by case.
+        std::vector<std::pair<std::string, zo_CAttributeValue>> expected;
+        for (const zo_CAttributeReference& attribute : origintest::Attributes(source)) {
+            if (attribute.GetAttribute()->GetSubAttributes() != nullptr)
+                continue;
+            for (std::int32_t i = 0; i < source.GetCaseCount(); ++i) {
+                zo_CAttributeValue value;
+                source.GetCaseValue(i, attribute, value);
+                if (!value.IsEmpty())
+                    expected.emplace_back(attribute.Name().ToStdString(), value);
+            }
+        }
+        ASSERT_EQ(expected.size(), twoHolders ? 20u : 17u);
+
+        zo_CCollection target(0);
+        zo_StackAttributes(&source, target, zan_CString(), zan_CString());
+        ASSERT_EQ(target.GetCaseCount(), static_cast<std::int32_t>(expected.size()));
+        const std::vector<zo_CAttributeReference> stacked = origintest::Attributes(target);
+        for (std::size_t r = 0; r < expected.size(); ++r) {
+            SCOPED_TRACE(r);
+            zo_CAttributeValue group;
+            zo_CAttributeValue value;
+            target.GetCaseValue(static_cast<std::int32_t>(r), stacked[0], group);
+            target.GetCaseValue(static_cast<std::int32_t>(r), stacked[1], value);
+            zan_CString name;
+            group.GetText(name);
+            EXPECT_EQ(name.ToStdString(), expected[r].first);
+            EXPECT_TRUE(value == expected[r].second);
+            EXPECT_EQ(value.GetFlagWord(), expected[r].second.GetFlagWord());
+            EXPECT_EQ(value.GetExtraWord(), expected[r].second.GetExtraWord());
+        }
+        // A case added afterwards lands one step on from the last placed case.
+        zo_CCollectionAppearances& looks = target.GetAppearances();
+        const std::int32_t last = target.GetCaseCount() - 1;
+        target.InsertCases(last + 1, 1);
+        EXPECT_EQ(looks.GetCaseGeometry(last + 1),
+                  zo_CCollectionAppearances::NextIconPosition(looks.GetCaseGeometry(last)));
+    }
 }
