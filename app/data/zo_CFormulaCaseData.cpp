@@ -52,6 +52,10 @@ void zo_CFormulaCaseData::PrepareCase(int32_t iEvalCase, int32_t iCase) {
         return;
     zo_CAttributeValue value;
     if (!mFormula->IsEmpty()) {
+        // A formula reading this column at other cases computes them here, inside this evaluation.
+        if (mComputing > 0)
+            ++mNestedEvaluations;
+        const CComputingScope computing(mComputing);
         try {
             mFormula->Evaluate(value, iEvalCase);
         } catch (const std::bad_alloc&) {
@@ -73,7 +77,8 @@ void zo_CFormulaCaseData::PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32
 
 void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
                                            int32_t iStretch) {
-    if (mComputingBlock || mFormula->IsEmpty()) {
+    // Inside an evaluation of this column every case goes alone, in order: the formula reads the column.
+    if (mComputing > 0 || mFormula->IsEmpty()) {
         zo_CHomoCaseData::PrepareCases(iEvalFirst, iFirst, iCount);
         return;
     }
@@ -120,20 +125,31 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
         PrepareCase(iEvalFirst, iFirst);
         return;
     }
+    // A block that computed cases of this column inside itself (the formula reads the column, as a running
+    // total does) may have used their numbers half-written: its cases are then computed one by one.
+    const uint32_t nested = mNestedEvaluations;
+    const auto aloneIfNested = [&] {
+        if (mNestedEvaluations == nested)
+            return false;
+        std::fill_n(mState.data() + iFirst, iCount, kStale);
+        for (int32_t k = 0; k < iCount; ++k)
+            PrepareCase(iEvalFirst + k, iFirst + k);
+        return true;
+    };
     // Plain numbers go straight into their cases' numbers (every case of the stretch is stale, and a
     // failed block writes them all again below); any other case is computed alone.
     double* numbers = mNumbers.data() + iFirst;
     bool numbered = false;
-    mComputingBlock = true;
     try {
+        const CComputingScope computing(mComputing);
         numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, numbers);
     } catch (const std::bad_alloc&) {
-        mComputingBlock = false;
         throw;
     } catch (...) {
         numbered = false;
     }
-    mComputingBlock = false;
+    if (aloneIfNested())
+        return;
     if (numbered) {
         // The numbers are kept alone (their values are made when asked for); a NaN case is computed
         // alone, as a value, afterwards.
@@ -149,17 +165,17 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
     }
     std::vector<zo_CAttributeValue> values(static_cast<size_t>(iCount));
     bool done = false;
-    mComputingBlock = true;
     try {
+        const CComputingScope computing(mComputing);
         mFormula->EvaluateBlock(iEvalFirst, iCount, values.data());
         done = true;
     } catch (const std::bad_alloc&) {
-        mComputingBlock = false;
         throw;
     } catch (...) {
         // Some case failed: every case goes alone, so that only the failing ones show as missing.
     }
-    mComputingBlock = false;
+    if (aloneIfNested())
+        return;
     for (int32_t k = 0; k < iCount; ++k) {
         const auto i = static_cast<size_t>(iFirst + k);
         if (!done) {

@@ -28,7 +28,13 @@ public:
     /** Computes the stale cases of the stretch, each run of consecutive ones in one block evaluation. */
     void PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) override;
     void GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oValues) override;
-    [[nodiscard]] bool NeedsPreparing(int32_t iCase) const override { return IsStale(iCase); }
+    /**
+     * A stale case, while no evaluation of this column runs: a read from inside one (a formula reading its
+     * own column, as a running total does) computes the case it reads alone, with PrepareCase.
+     */
+    [[nodiscard]] bool NeedsPreparing(int32_t iCase) const override {
+        return IsStale(iCase) && mComputing == 0;
+    }
     [[nodiscard]] bool IsEmpty(int32_t iCase) const override { return PrivValue(iCase).IsEmpty(); }
     [[nodiscard]] bool IsNumber(int32_t iCase) const override { return PrivValue(iCase).IsNumber(); }
     [[nodiscard]] bool IsString(int32_t iCase) const override { return PrivValue(iCase).IsString(); }
@@ -113,6 +119,21 @@ private:
     int32_t mStaleFirst = 0;
     int32_t mStaleEnd = 0;
     uint32_t mInvalidations = 0;
-    // Set while a block runs; a read of this column from inside it computes its case alone.
-    bool mComputingBlock = false;
+    /** Counts an evaluation of the column in progress for as long as it lives. */
+    class CComputingScope {
+    public:
+        explicit CComputingScope(int32_t& ioDepth) : mDepth(ioDepth) { ++mDepth; }
+        ~CComputingScope() { --mDepth; }
+        CComputingScope(const CComputingScope&) = delete;
+        CComputingScope& operator=(const CComputingScope&) = delete;
+
+    private:
+        int32_t& mDepth;
+    };
+
+    // Evaluations of this column in progress (a case or a block); a read of the column from inside one
+    // computes its case alone.
+    int32_t mComputing = 0;
+    // Cases computed inside another evaluation of this column, counted up.
+    uint32_t mNestedEvaluations = 0;
 };

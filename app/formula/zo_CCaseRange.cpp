@@ -69,6 +69,14 @@ void zo_CCaseRange::SetNumbers(int32_t iFirstCase, int32_t iCount, const double*
     mContext.mNamespace->StoreResultNumbers(mContext.mSlot, iFirstCase, iCount, iNumbers);
 }
 
+double* zo_CCaseRange::ClaimNumbers(int32_t iFirstCase, int32_t iCount) const {
+    return mContext.mNamespace->ClaimResultNumbers(mContext.mSlot, iFirstCase, iCount);
+}
+
+void zo_CCaseRange::CommitNumbers(int32_t iFirstCase, int32_t iCount) const {
+    mContext.mNamespace->CommitResultNumbers(mContext.mSlot, iFirstCase, iCount);
+}
+
 void zo_EvaluateCaseArgument(const zo_CCaseRange& iRange, int32_t iArgument, int32_t iCase, zo_CAttributeValue& oValue)
 {
     const zo_SAggregateContext& context = iRange.GetContext();

@@ -34,6 +34,12 @@ public:
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) const;
     /** SetValue of plain doubles for cases iFirstCase ... iFirstCase + iCount - 1. */
     void SetNumbers(int32_t iFirstCase, int32_t iCount, const double* iNumbers) const;
+    /**
+     * Room in the store for the numbers of cases iFirstCase ... iFirstCase + iCount - 1, or null; the cases
+     * written there are stored with CommitNumbers, before anything else is stored.
+     */
+    [[nodiscard]] double* ClaimNumbers(int32_t iFirstCase, int32_t iCount) const;
+    void CommitNumbers(int32_t iFirstCase, int32_t iCount) const;
 
 private:
     zo_SAggregateContext mContext;

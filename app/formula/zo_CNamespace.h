@@ -151,6 +151,11 @@ public:
     int32_t LookupResultNumbers(int32_t iSlot, int32_t iCase, int32_t iCount, double* oNumbers) const {
         return mData->mResultCache.LookupNumbers(iSlot, iCase, iCount, oNumbers);
     }
+    /** The same, clearing ioFinite when a number read is not finite. */
+    int32_t LookupResultNumbers(int32_t iSlot, int32_t iCase, int32_t iCount, double* oNumbers,
+                                bool& ioFinite) const {
+        return mData->mResultCache.LookupNumbers(iSlot, iCase, iCount, oNumbers, ioFinite);
+    }
     void StoreResult(int32_t iFunctionId, int32_t iSlot, int32_t iCase, const zo_CAttributeValue& iValue)
     {
         mData->mResultCache.Store(iFunctionId, iSlot, iCase, iValue);
@@ -158,6 +163,13 @@ public:
     /** Plain doubles as the results of cases iCase ... iCase + iCount - 1 of a per-case call site. */
     void StoreResultNumbers(int32_t iSlot, int32_t iCase, int32_t iCount, const double* iNumbers) {
         mData->mResultCache.StoreNumbers(iSlot, iCase, iCount, iNumbers);
+    }
+    /** The cache's ClaimNumbers and CommitNumbers for the results of cases iCase ... iCase + iCount - 1. */
+    [[nodiscard]] double* ClaimResultNumbers(int32_t iSlot, int32_t iCase, int32_t iCount) {
+        return mData->mResultCache.ClaimNumbers(iSlot, iCase, iCount);
+    }
+    void CommitResultNumbers(int32_t iSlot, int32_t iCase, int32_t iCount) {
+        mData->mResultCache.CommitNumbers(iSlot, iCase, iCount);
     }
     [[nodiscard]] int32_t GetResultCount(int32_t iFunctionId, int32_t iSlot) const
     {

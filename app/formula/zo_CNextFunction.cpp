@@ -7,15 +7,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-// Only a number with a fractional part is known to be the double the case holds.
-bool IsFractional(double iX) {
-    return iX == iX && !(std::abs(iX) < 2147483648.0 && iX == std::trunc(iX));
-}
-
-} // namespace
-
 void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
     const int32_t caseCount = zo_UFunctionLibrary::GetCaseCount(iRange);
     int32_t last = zo_UFunctionLibrary::GetLast(iRange);
@@ -47,7 +38,7 @@ void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
         // set when it is not a plain double.
         const auto read = [&](int32_t iCase, double& oNumber, zo_CAttributeValue& oValue) {
             const double x = iCase < caseCount ? view[iCase] : std::nan("");
-            if (IsFractional(x)) {
+            if (zo_UFunctionLibrary::IsFractional(x)) {
                 oNumber = x;
                 return true;
             }
@@ -64,18 +55,15 @@ void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
             value = zo_UFunctionLibrary::MakeNumber(number);
         mResult = value;
         for (int32_t i = 0; i < caseCount; ++i) {
-            // A run of cases before numbers with a fractional part takes them as they are.
-            const int32_t room = std::min(caseCount - 1 - i, kBlock - pendingCount);
-            int32_t n = 0;
-            while (n < room && IsFractional(view[i + 1 + n]))
-                ++n;
-            if (n > 0) {
-                std::copy(view + i + 1, view + i + 1 + n, pending + pendingCount);
-                pendingCount += n;
+            // A run of cases before numbers with a fractional part takes them as they are, stored straight
+            // from the column a block at a time.
+            if (i + 1 < caseCount && zo_UFunctionLibrary::IsFractional(view[i + 1])) {
+                flush();
+                const int32_t n = zo_UFunctionLibrary::StoreFractionalRun(
+                    iRange, i, view + i + 1, std::min(caseCount - 1 - i, kBlock));
+                pendingFirst = i + n;
                 if (current >= i && current < i + n)
                     mResult = zo_UFunctionLibrary::MakeNumber(view[current + 1]);
-                if (pendingCount == kBlock)
-                    flush();
                 i += n - 1;
                 continue;
             }

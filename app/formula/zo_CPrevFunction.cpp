@@ -6,17 +6,7 @@
 #include "app/data/zo_ErrorValues.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
-
-namespace {
-
-// Only a number with a fractional part is known to be the double the case holds.
-bool IsFractional(double iX) {
-    return iX == iX && !(std::abs(iX) < 2147483648.0 && iX == std::trunc(iX));
-}
-
-} // namespace
 
 void zo_CPrevFunction::Accumulate(const zo_CCaseRange& iRange) {
     const int32_t first = zo_UFunctionLibrary::GetFirst(iRange);
@@ -52,7 +42,6 @@ void zo_CPrevFunction::Accumulate(const zo_CCaseRange& iRange) {
     // Plain doubles read in place are stored a run at a time, any other value alone. Without a view each case
     // is stored before the next one's x runs: x may read this column (running totals).
     std::vector<double> pending;
-    pending.reserve(static_cast<size_t>(end - stored));
     int32_t pendingFirst = stored;
     const auto flush = [&] {
         iRange.SetNumbers(pendingFirst, static_cast<int32_t>(pending.size()), pending.data());
@@ -63,32 +52,24 @@ void zo_CPrevFunction::Accumulate(const zo_CCaseRange& iRange) {
     double number = value.GetDouble();
     zo_CAttributeValue atCurrent;
     for (int32_t i = stored; i < end; ++i) {
-        if (view && i > first) {
-            // A run of cases after numbers with a fractional part takes them as they are (all are in range).
+        if (view && i > first && zo_UFunctionLibrary::IsFractional(view[i - 1 - viewFirst])) {
+            // A run of cases after numbers with a fractional part takes them as they are (all are in range),
+            // stored straight from the column.
             const double* xs = view + (i - 1 - viewFirst);
-            int32_t n = 0;
-            while (i + n < end && IsFractional(xs[n]))
-                ++n;
-            if (n > 0) {
-                pending.insert(pending.end(), xs, xs + n);
-                number = xs[n - 1];
-                isNumber = true;
-                if (current >= i && current < i + n)
-                    atCurrent = zo_UFunctionLibrary::MakeNumber(xs[current - i]);
-                i += n - 1;
-                continue;
-            }
+            flush();
+            const int32_t n = zo_UFunctionLibrary::StoreFractionalRun(iRange, i, xs, end - i);
+            pendingFirst = i + n;
+            number = xs[n - 1];
+            isNumber = true;
+            if (current >= i && current < i + n)
+                atCurrent = zo_UFunctionLibrary::MakeNumber(xs[current - i]);
+            i += n - 1;
+            continue;
         }
         if (i > first && zo_UFunctionLibrary::Contains(iRange, i - 1)) {
-            const double x = view ? view[i - 1 - viewFirst] : std::nan("");
-            if (IsFractional(x)) {
-                number = x;
-                isNumber = true;
-            } else {
-                zo_UFunctionLibrary::EvaluateGuarded(iRange, 0, i - 1, value, mResult);
-                isNumber = zo_UFunctionLibrary::IsPlainDouble(value);
-                number = value.GetDouble();
-            }
+            zo_UFunctionLibrary::EvaluateGuarded(iRange, 0, i - 1, value, mResult);
+            isNumber = zo_UFunctionLibrary::IsPlainDouble(value);
+            number = value.GetDouble();
         }
         if (isNumber) {
             pending.push_back(number);

@@ -16,5 +16,5 @@ public:
 
 private:
     // Cases past the one asked for whose results are stored with it, where that runs nothing.
-    static constexpr int32_t kReadAhead = 4096;
+    static constexpr int32_t kReadAhead = 8192;
 };

@@ -7,6 +7,10 @@
 #include <bit>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using KeyedValues = std::vector<std::pair<int32_t, zo_CAttributeValue>>;
@@ -50,25 +54,62 @@ void PutDense(CEntry& ioEntry, size_t iKey, const zo_CAttributeValue& iValue) {
     }
 }
 
+// How many of the iCount kinds from iKinds on are numbers before the first that is not.
+int32_t NumberRun(const uint8_t* iKinds, int32_t iCount) {
+    int32_t k = 0;
+#if defined(__SSE2__)
+    const __m128i number = _mm_set1_epi8(static_cast<char>(zo_CSummaryResultCache::kNumber));
+    for (; k + 16 <= iCount; k += 16) {
+        const __m128i kinds = _mm_loadu_si128(reinterpret_cast<const __m128i*>(iKinds + k));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(kinds, number)) != 0xFFFF)
+            break;
+    }
+#endif
+    while (k < iCount && iKinds[k] == zo_CSummaryResultCache::kNumber)
+        ++k;
+    return k;
+}
+
+// Copies the numbers; false when one of them is not finite.
+bool CopyFinite(const double* iNumbers, int32_t iCount, double* oNumbers) {
+    // Adding one to the exponent field carries into the sign bit exactly when every exponent bit is set.
+    constexpr uint64_t kExponent = 0x7FF0000000000000ULL;
+    constexpr uint64_t kExponentOne = 0x0010000000000000ULL;
+    uint64_t any = 0;
+    for (int32_t k = 0; k < iCount; ++k) {
+        const double number = iNumbers[k];
+        oNumbers[k] = number;
+        any |= (std::bit_cast<uint64_t>(number) & kExponent) + kExponentOne;
+    }
+    return (any >> 63) == 0;
+}
+
 } // namespace
 
-bool zo_CSummaryResultCache::PrivMakeDense(CEntry& ioEntry, int32_t iKey, int32_t iFilled) {
-    if (iKey < 0)
+bool zo_CSummaryResultCache::PrivMakeDense(CEntry& ioEntry, int32_t iFirstKey, int32_t iLastKey, bool iRaw,
+                                           int32_t& oRawFrom) {
+    oRawFrom = iLastKey + 1;
+    if (iFirstKey < 0)
         return false;
     const size_t size = ioEntry.mDenseKinds.size();
-    const auto wanted = static_cast<size_t>(iKey) + 1;
+    const auto wanted = static_cast<size_t>(iLastKey) + 1;
     if (wanted <= size)
         return true;
     const size_t stored = static_cast<size_t>(ioEntry.mDenseCount) + ioEntry.mKeyedValues.size();
-    const auto filled = static_cast<size_t>(iFilled);
+    const auto filled = static_cast<size_t>(iLastKey - iFirstKey + 1);
     if (wanted > size + filled && wanted > 2 * (stored + filled) + kDenseSlack)
         return false;
-    ioEntry.mDenseKinds.resize(wanted, kAbsent);
-    ioEntry.mDenseNumbers.resize(wanted);
-    // Keys kept aside that are now dense move over.
     KeyedValues& keyed = ioEntry.mKeyedValues;
     const auto from = LowerBound(keyed, 0);
     const auto to = LowerBound(keyed, static_cast<int32_t>(wanted));
+    // Only the keys about to be stored are left raw, and none when kept keys move in among them.
+    const size_t raw = iRaw && from == to ? std::max(size, static_cast<size_t>(iFirstKey)) : wanted;
+    ioEntry.mDenseKinds.resize(wanted);
+    ioEntry.mDenseNumbers.resize(wanted);
+    std::fill(ioEntry.mDenseKinds.begin() + static_cast<std::ptrdiff_t>(size),
+              ioEntry.mDenseKinds.begin() + static_cast<std::ptrdiff_t>(raw), kAbsent);
+    oRawFrom = static_cast<int32_t>(raw);
+    // Keys kept aside that are now dense move over.
     for (auto it = from; it != to; ++it)
         PutDense(ioEntry, static_cast<size_t>(it->first), it->second);
     keyed.erase(from, to);
@@ -141,7 +182,8 @@ void zo_CSummaryResultCache::Store(int32_t /*iFunctionId*/, int32_t iCallSite, i
         entry.mValue = iValue;
         return;
     }
-    if (PrivMakeDense(entry, iKey, 1)) {
+    int32_t rawFrom = 0;
+    if (PrivMakeDense(entry, iKey, iKey, false, rawFrom)) {
         PutDense(entry, static_cast<size_t>(iKey), iValue);
         return;
     }
@@ -162,7 +204,9 @@ void zo_CSummaryResultCache::StoreNumbers(int32_t iCallSite, int32_t iFirstKey, 
     if (iCount <= 0)
         return;
     CEntry& entry = mEntries[static_cast<size_t>(iCallSite)];
-    if (entry.mIsSummary || iFirstKey < 0 || !PrivMakeDense(entry, iFirstKey + iCount - 1, iCount)) {
+    const int32_t last = iFirstKey + iCount - 1;
+    int32_t rawFrom = 0;
+    if (entry.mIsSummary || iFirstKey < 0 || !PrivMakeDense(entry, iFirstKey, last, true, rawFrom)) {
         zo_CAttributeValue value;
         for (int32_t k = 0; k < iCount; ++k) {
             value.SetDouble(iNumbers[k]);
@@ -171,6 +215,32 @@ void zo_CSummaryResultCache::StoreNumbers(int32_t iCallSite, int32_t iFirstKey, 
         return;
     }
     entry.mComputed = true;
+    // Keys stored before are counted when they were absent; the raw keys the dense ones grew by all were.
+    uint8_t* kinds = entry.mDenseKinds.data();
+    int32_t added = last + 1 - rawFrom;
+    for (int32_t k = iFirstKey; k < rawFrom; ++k) {
+        added += kinds[k] == kAbsent;
+        kinds[k] = kNumber;
+    }
+    std::fill(kinds + rawFrom, kinds + last + 1, kNumber);
+    entry.mDenseCount += added;
+    std::copy(iNumbers, iNumbers + iCount, entry.mDenseNumbers.data() + iFirstKey);
+}
+
+double* zo_CSummaryResultCache::ClaimNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount) {
+    CEntry& entry = mEntries[static_cast<size_t>(iCallSite)];
+    int32_t rawFrom = 0;
+    if (iCount <= 0 || entry.mIsSummary ||
+        !PrivMakeDense(entry, iFirstKey, iFirstKey + iCount - 1, false, rawFrom))
+        return nullptr;
+    return entry.mDenseNumbers.data() + iFirstKey;
+}
+
+void zo_CSummaryResultCache::CommitNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount) {
+    if (iCount <= 0)
+        return;
+    CEntry& entry = mEntries[static_cast<size_t>(iCallSite)];
+    entry.mComputed = true;
     uint8_t* kinds = entry.mDenseKinds.data() + iFirstKey;
     int32_t added = 0;
     for (int32_t k = 0; k < iCount; ++k) {
@@ -178,11 +248,10 @@ void zo_CSummaryResultCache::StoreNumbers(int32_t iCallSite, int32_t iFirstKey, 
         kinds[k] = kNumber;
     }
     entry.mDenseCount += added;
-    std::copy(iNumbers, iNumbers + iCount, entry.mDenseNumbers.data() + iFirstKey);
 }
 
 int32_t zo_CSummaryResultCache::LookupNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount,
-                                              double* oNumbers) const {
+                                              double* oNumbers, bool& ioFinite) const {
     const CEntry& entry = mEntries[static_cast<size_t>(iCallSite)];
     if (!entry.mComputed || entry.mIsSummary || iFirstKey < 0)
         return 0;
@@ -193,11 +262,13 @@ int32_t zo_CSummaryResultCache::LookupNumbers(int32_t iCallSite, int32_t iFirstK
     const uint8_t* kinds = entry.mDenseKinds.data() + iFirstKey;
     const double* numbers = entry.mDenseNumbers.data() + iFirstKey;
     // A run of numbers is copied as a whole.
-    auto k = static_cast<int32_t>(
-        std::find_if(kinds, kinds + end, [](uint8_t iKind) { return iKind != kNumber; }) - kinds);
-    std::copy(numbers, numbers + k, oNumbers);
-    for (; k < end && kinds[k] != kAbsent; ++k)
+    int32_t k = NumberRun(kinds, end);
+    if (!CopyFinite(numbers, k, oNumbers))
+        ioFinite = false;
+    for (; k < end && kinds[k] != kAbsent; ++k) {
         oNumbers[k] = kinds[k] == kNumber ? numbers[k] : std::nan("");
+        ioFinite = ioFinite && std::isfinite(oNumbers[k]);
+    }
     return k;
 }
 

@@ -4,6 +4,8 @@
 #include "app/data/zo_CAttributeValue.h"
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,18 @@
  */
 class zo_CSummaryResultCache {
 public:
+    /** Leaves the elements a vector grows by uninitialised, where a value is not given. */
+    template <typename T> struct CRawAllocator : std::allocator<T> {
+        using value_type = T;
+        template <typename U> struct rebind { using other = CRawAllocator<U>; };
+        CRawAllocator() = default;
+        template <typename U> explicit CRawAllocator(const CRawAllocator<U>& /*iOther*/) noexcept {}
+        template <typename U> void construct(U* iAt) noexcept { ::new (static_cast<void*>(iAt)) U; }
+        template <typename U, typename... TArgs> void construct(U* iAt, TArgs&&... iArgs) {
+            ::new (static_cast<void*>(iAt)) U(std::forward<TArgs>(iArgs)...);
+        }
+    };
+
     /** One call site's results. */
     struct CEntry {
         int32_t mFunctionId = -1;
@@ -23,9 +37,12 @@ public:
         bool mIsSummary = false;
         bool mComputed = false;
         zo_CAttributeValue mValue;
-        /** Per key from 0: kAbsent, kNumber (the double in mDenseNumbers) or kBoxed (its index there). */
-        std::vector<uint8_t> mDenseKinds;
-        std::vector<double> mDenseNumbers;
+        /**
+         * Per key from 0: kAbsent, kNumber (the double in mDenseNumbers) or kBoxed (its index there). The
+         * number of an absent key is undefined.
+         */
+        std::vector<uint8_t, CRawAllocator<uint8_t>> mDenseKinds;
+        std::vector<double, CRawAllocator<double>> mDenseNumbers;
         std::vector<zo_CAttributeValue> mBoxedValues;
         int32_t mDenseCount = 0;
         /** Keys below 0 or at mDenseKinds.size() and past, ascending. */
@@ -49,10 +66,25 @@ public:
      * to the first not stored (at most iCount of them): a plain double (no extra word) as itself, any other
      * value as NaN. The number of keys read; 0 for any other entry.
      */
-    int32_t LookupNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount, double* oNumbers) const;
+    int32_t LookupNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount, double* oNumbers) const {
+        bool finite = true;
+        return LookupNumbers(iCallSite, iFirstKey, iCount, oNumbers, finite);
+    }
+    /** The same, clearing ioFinite when a number read is not finite (NaN included). */
+    int32_t LookupNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount, double* oNumbers,
+                          bool& ioFinite) const;
     void Store(int32_t iFunctionId, int32_t iCallSite, int32_t iKey, const zo_CAttributeValue& iValue);
     /** Stores keys iFirstKey ... iFirstKey + iCount - 1 of a non-summary entry as plain doubles. */
     void StoreNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount, const double* iNumbers);
+    /**
+     * Room for the numbers of keys iFirstKey ... iFirstKey + iCount - 1 of a non-summary entry, kept densely;
+     * null when they cannot be. The keys stay as they were (new ones absent) until CommitNumbers; the room
+     * lasts until the next call that stores.
+     */
+    [[nodiscard]] double* ClaimNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount);
+    /** Stores keys iFirstKey ... iFirstKey + iCount - 1, claimed before, as the numbers written in their
+     * room. */
+    void CommitNumbers(int32_t iCallSite, int32_t iFirstKey, int32_t iCount);
     /** Every entry forgets its results; the call sites stay. */
     void InvalidateAll();
     /** Removes every call site; numbering starts at 0 again. */
@@ -62,10 +94,12 @@ public:
 
 private:
     /**
-     * True when the key is kept densely, growing the dense keys to it where few of them stay absent: iFilled
-     * is how many keys up to it are about to be stored.
+     * True when keys iFirstKey .. iLastKey, about to be stored, are kept densely: the dense keys grow to
+     * them where few stay absent. Every key the dense keys grow by is absent, except with iRaw those from
+     * oRawFrom to iLastKey: their kinds are undefined until the caller stores them.
      */
-    static bool PrivMakeDense(CEntry& ioEntry, int32_t iKey, int32_t iFilled);
+    static bool PrivMakeDense(CEntry& ioEntry, int32_t iFirstKey, int32_t iLastKey, bool iRaw,
+                              int32_t& oRawFrom);
 
     std::vector<CEntry> mEntries;
     int32_t mNextCallSite = 0;

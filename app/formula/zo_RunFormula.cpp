@@ -640,16 +640,19 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             }
             // A stored result is what a call would give: those are read together, the others called for.
             double* out = ioBuffers.Take();
+            bool finite = true;
             for (int32_t k = 0; k < iCount; ++k) {
                 if (zo_CFunctionRegistry::sNestingCount < zo_CFunctionRegistry::kMaxNesting)
-                    k += iNamespace->LookupResultNumbers(slot, iFirst + k, iCount - k, out + k);
+                    k += iNamespace->LookupResultNumbers(slot, iFirst + k, iCount - k, out + k, finite);
                 if (k == iCount)
                     break;
                 context.mCase = iFirst + k;
                 registry.CallAggregate(result, context);
                 out[k] = number();
+                finite = finite && std::isfinite(out[k]);
             }
             acc = SOperand{out, nullptr, 0};
+            acc.mNaNFree = finite;
             break;
         }
         default:

@@ -5,6 +5,64 @@
 
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The run of IsFractional numbers from iNumbers on, copied to oRun when it is given.
+template <bool kCopy> int32_t FractionalRunOf(const double* iNumbers, int32_t iCount, double* oRun) {
+    int32_t k = 0;
+#if defined(__SSE2__)
+    // Four at a time: ordered, and not a whole number below 2^31 in magnitude (its truncation to 32 bits
+    // and back gives it again).
+    const __m128d limit = _mm_set1_pd(2147483648.0);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    const auto fractional = [&](__m128d iX) {
+        const __m128d small = _mm_cmplt_pd(_mm_and_pd(iX, magnitude), limit);
+        const __m128d whole = _mm_cmpeq_pd(iX, _mm_cvtepi32_pd(_mm_cvttpd_epi32(iX)));
+        return _mm_andnot_pd(_mm_and_pd(small, whole), _mm_cmpord_pd(iX, iX));
+    };
+    for (; k + 4 <= iCount; k += 4) {
+        const __m128d low = _mm_loadu_pd(iNumbers + k);
+        const __m128d high = _mm_loadu_pd(iNumbers + k + 2);
+        if (_mm_movemask_pd(_mm_and_pd(fractional(low), fractional(high))) != 3)
+            break;
+        if constexpr (kCopy) {
+            _mm_storeu_pd(oRun + k, low);
+            _mm_storeu_pd(oRun + k + 2, high);
+        }
+    }
+#endif
+    for (; k < iCount && zo_UFunctionLibrary::IsFractional(iNumbers[k]); ++k)
+        if constexpr (kCopy)
+            oRun[k] = iNumbers[k];
+    return k;
+}
+
+} // namespace
+
+int32_t zo_UFunctionLibrary::FractionalRun(const double* iNumbers, int32_t iCount) {
+    return FractionalRunOf<false>(iNumbers, iCount, nullptr);
+}
+
+int32_t zo_UFunctionLibrary::CopyFractionalRun(const double* iNumbers, int32_t iCount, double* oRun) {
+    return FractionalRunOf<true>(iNumbers, iCount, oRun);
+}
+
+int32_t zo_UFunctionLibrary::StoreFractionalRun(const zo_CCaseRange& iRange, int32_t iFirstCase,
+                                                const double* iNumbers, int32_t iCount) {
+    if (double* room = iRange.ClaimNumbers(iFirstCase, iCount)) {
+        const int32_t n = CopyFractionalRun(iNumbers, iCount, room);
+        iRange.CommitNumbers(iFirstCase, n);
+        return n;
+    }
+    const int32_t n = FractionalRun(iNumbers, iCount);
+    iRange.SetNumbers(iFirstCase, n, iNumbers);
+    return n;
+}
+
 void zo_UFunctionLibrary::AddNumber(zo_CAttributeValue& ioResult, const zo_CAttributeValue& iValue) {
     if (IsError(ioResult))
         return;

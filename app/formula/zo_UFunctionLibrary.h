@@ -47,6 +47,24 @@ public:
         static const uint16_t sFlags = MakeNumber(0.0).GetFlagWord();
         return iValue.GetFlagWord() == sFlags;
     }
+    /**
+     * Whether a number read from a column of packed doubles is known to be the double the case holds: one
+     * with a fractional part, or too large for an integer (integers and missing values are packed as doubles
+     * too).
+     */
+    [[nodiscard]] static bool IsFractional(double iX) {
+        return iX == iX && !(std::abs(iX) < 2147483648.0 && iX == std::trunc(iX));
+    }
+    /** How many of the iCount numbers from iNumbers on are IsFractional before the first that is not. */
+    [[nodiscard]] static int32_t FractionalRun(const double* iNumbers, int32_t iCount);
+    /** FractionalRun, copying the numbers of the run to oRun. */
+    [[nodiscard]] static int32_t CopyFractionalRun(const double* iNumbers, int32_t iCount, double* oRun);
+    /**
+     * Stores the results of cases iFirstCase ... from the run of IsFractional numbers at iNumbers (at most
+     * iCount of them), straight into the store where it can; the length of the run.
+     */
+    static int32_t StoreFractionalRun(const zo_CCaseRange& iRange, int32_t iFirstCase, const double* iNumbers,
+                                      int32_t iCount);
     [[nodiscard]] static zo_CAttributeValue MakeBoolean(bool iValue) {
         zo_CAttributeValue value;
         value.SetBoolean(iValue);

@@ -152,3 +152,54 @@ TEST(SummaryResultCache, DenseAndFarKeysTogether) {
     EXPECT_FALSE(cache.Lookup(ids.mOffset, keyed, 3, value));
     EXPECT_EQ(cache.LookupNumbers(keyed, 0, 5, numbers.data()), 0);
 }
+
+// Room claimed for a run of numbers: only the keys committed are stored, over what was there; the rest stay
+// as they were. Numbers read together tell whether one of them is not finite.
+TEST(SummaryResultCache, ClaimedRoomStoresWhatIsCommitted) {
+    const STestFunctions& ids = TestFunctions();
+    zo_CSummaryResultCache cache;
+    const int32_t summary = cache.AddCallSite(ids.mMean);
+    const int32_t keyed = cache.AddCallSite(ids.mOffset);
+    EXPECT_EQ(cache.ClaimNumbers(summary, 0, 4), nullptr);
+    EXPECT_EQ(cache.ClaimNumbers(keyed, -1, 4), nullptr);
+    EXPECT_EQ(cache.ClaimNumbers(keyed, 1000000, 4), nullptr) << "far past every stored key";
+    cache.Store(ids.mOffset, keyed, 3, Text("three"));
+    cache.Store(ids.mOffset, keyed, 8, Text("eight"));
+    double* room = cache.ClaimNumbers(keyed, 0, 10);
+    ASSERT_NE(room, nullptr);
+    for (int32_t k = 0; k < 6; ++k)
+        room[k] = k + 0.5;
+    cache.CommitNumbers(keyed, 0, 6);
+    EXPECT_EQ(cache.GetKeyCount(ids.mOffset, keyed), 7);
+    zo_CAttributeValue value;
+    ASSERT_TRUE(cache.Lookup(ids.mOffset, keyed, 3, value));
+    EXPECT_EQ(value.GetDouble(), 3.5) << "a number over the text";
+    EXPECT_FALSE(cache.Lookup(ids.mOffset, keyed, 6, value)) << "claimed, never committed";
+    ASSERT_TRUE(cache.Lookup(ids.mOffset, keyed, 8, value));
+    EXPECT_TRUE(value.IsString());
+
+    std::vector<double> numbers(10, 42.0);
+    bool finite = true;
+    EXPECT_EQ(cache.LookupNumbers(keyed, 0, 10, numbers.data(), finite), 6);
+    EXPECT_TRUE(finite);
+    EXPECT_EQ(numbers[5], 5.5);
+    EXPECT_EQ(numbers[6], 42.0);
+    const double infinite[] = {HUGE_VAL};
+    cache.StoreNumbers(keyed, 6, 1, infinite);
+    EXPECT_EQ(cache.LookupNumbers(keyed, 4, 10, numbers.data(), finite), 3);
+    EXPECT_FALSE(finite);
+    finite = true;
+    EXPECT_EQ(cache.LookupNumbers(keyed, 7, 3, numbers.data(), finite), 0);
+    EXPECT_TRUE(finite);
+    EXPECT_EQ(cache.LookupNumbers(keyed, 8, 3, numbers.data(), finite), 1);
+    EXPECT_FALSE(finite) << "a text reads as NaN";
+
+    // Numbers stored past the dense keys leave the keys between them absent.
+    const double far[] = {1.25, 2.25};
+    cache.StoreNumbers(keyed, 40, 2, far);
+    EXPECT_EQ(cache.GetKeyCount(ids.mOffset, keyed), 10);
+    for (int32_t key : {9, 20, 39})
+        EXPECT_FALSE(cache.Lookup(ids.mOffset, keyed, key, value)) << key;
+    ASSERT_TRUE(cache.Lookup(ids.mOffset, keyed, 41, value));
+    EXPECT_EQ(value.GetDouble(), 2.25);
+}

@@ -546,10 +546,68 @@ TEST_F(LongBlockEquivalence, AggregatesOverManyBlocksAgree) {
 TEST_F(BlockEquivalence, RunningTotalsAgree) {
     const std::string big = Node("greaterthan", {Id("y"), N(50)});
     AddFormulaColumn("total", Node("plus", {Call("prev", {Id("total"), N(0)}), Id("z")}));
+    AddFormulaColumn("gaps", Node("plus", {Call("prev", {Id("gaps"), N(0)}), Id("y")}));
+    AddFormulaColumn("seen", Node("plus", {Call("prev", {Id("seen"), N(0), big}), N(1)}));
     for (const std::string& text :
          {Id("total"), Node("plus", {Id("total"), Node("minus", {Call("prev", {Id("total")})})}),
-          Call("mean", {Id("total"), big})}) {
+          Call("mean", {Id("total"), big}), Id("gaps"), Id("seen"), Call("next", {Id("seen")})}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Compare(text), "");
     }
+}
+
+/** A few cases whose running totals are worked out by hand. */
+class SmallRunningTotals : public BlockEquivalence {
+protected:
+    [[nodiscard]] int32_t CaseCount() const override { return 6; }
+};
+
+// Each case continues from the one before; a missing increment makes its case missing, and a case whose
+// predecessor fails the filter keeps the predecessor's own previous value.
+TEST_F(SmallRunningTotals, FollowTheCasesInOrder) {
+    const zo_CAttributeValue ys[] = {Num(10), Num(60), Num(70), Missing(), Num(80), Num(20)};
+    for (int32_t c = 0; c < 6; ++c)
+        mCollection->SetCaseValue(c, mColumns[5], ys[c]);
+    const std::string big = Node("greaterthan", {Id("y"), N(50)});
+    const zo_CAttributeReference gaps =
+        AddFormulaColumn("gaps", Node("plus", {Call("prev", {Id("gaps"), N(0)}), Id("y")}));
+    const zo_CAttributeReference seen =
+        AddFormulaColumn("seen", Node("plus", {Call("prev", {Id("seen"), N(0), big}), N(1)}));
+    const struct {
+        std::string mText;
+        std::string mWant;
+    } kCases[] = {
+        {Id("gaps"), "10 70 140 M M M"},
+        {Id("seen"), "1 1 2 3 3 4"},
+        {Call("next", {Id("seen")}), "1 2 3 3 4 0"},
+        {Call("prev", {Id("seen"), N(-1), big}), "-1 -1 1 2 2 3"},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.mText);
+        std::string shown;
+        for (const zo_CAttributeValue& value : Reference(test.mText))
+            shown += (shown.empty() ? "" : " ") + Show(value);
+        EXPECT_EQ(shown, test.mWant);
+        EXPECT_EQ(Compare(test.mText), "");
+    }
+    // The columns as the collection gives them, read in reverse, then after an edit that moves the first case
+    // in range.
+    const auto read = [&](const zo_CAttributeReference& iColumn) {
+        std::vector<std::string> shown(6);
+        for (int32_t c = 5; c >= 0; --c) {
+            zo_CAttributeValue value;
+            mCollection->GetCaseValue(c, iColumn, value);
+            shown[static_cast<size_t>(c)] = Show(value);
+        }
+        std::string joined;
+        for (const std::string& text : shown)
+            joined += (joined.empty() ? "" : " ") + text;
+        return joined;
+    };
+    EXPECT_EQ(read(gaps), "10 70 140 M M M");
+    EXPECT_EQ(read(seen), "1 1 2 3 3 4");
+    mCollection->SetCaseValue(1, mColumns[5], Num(5));
+    EXPECT_EQ(read(gaps), "10 15 85 M M M");
+    EXPECT_EQ(read(seen), "1 1 1 2 2 3");
+    EXPECT_EQ(Compare(Id("seen")), "");
 }

@@ -1,7 +1,11 @@
 // Bivariate aggregates, ranks and unique values, and the neighbouring-case functions.
 #include "FunctionTestSupport.h"
 
+#include "app/formula/zo_UFunctionLibrary.h"
+
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace function_test;
 
@@ -167,6 +171,33 @@ TEST_F(CaseOrder, PrevAndNext) {
         }
     }
     EXPECT_EQ(mColumns.mReads - followingBefore, 2);
+}
+
+// The scan prev and next make over packed doubles, four at a time: a run ends at the first number that may be
+// an integer's or a missing value's, wherever it lies.
+TEST(FractionalRun, EndsAtTheFirstNumberThatMayBeWhole) {
+    const double kRunOn[] = {0.5,          -1e-300, 2147483648.0, -2147483648.0,
+                             2147483647.5, 1e300,   HUGE_VAL,     -HUGE_VAL};
+    const double kStop[] = {3.0, -0.0, 0.0, std::nan(""), 2147483647.0, -2147483647.0, -7.0};
+    for (int32_t length = 0; length <= 11; ++length) {
+        std::vector<double> numbers(static_cast<size_t>(length));
+        for (int32_t k = 0; k < length; ++k)
+            numbers[static_cast<size_t>(k)] = kRunOn[static_cast<size_t>(k) % std::size(kRunOn)];
+        EXPECT_EQ(zo_UFunctionLibrary::FractionalRun(numbers.data(), length), length);
+        for (int32_t at = 0; at < length; ++at) {
+            for (double stop : kStop) {
+                std::vector<double> stopped = numbers;
+                stopped[static_cast<size_t>(at)] = stop;
+                SCOPED_TRACE(std::to_string(length) + " " + std::to_string(at) + " " + std::to_string(stop));
+                EXPECT_EQ(zo_UFunctionLibrary::FractionalRun(stopped.data(), length), at);
+                std::vector<double> copy(static_cast<size_t>(length) + 1, 42.0);
+                ASSERT_EQ(zo_UFunctionLibrary::CopyFractionalRun(stopped.data(), length, copy.data()), at);
+                for (int32_t k = 0; k <= length; ++k)
+                    EXPECT_EQ(copy[static_cast<size_t>(k)], k < at ? stopped[static_cast<size_t>(k)] : 42.0)
+                        << k;
+            }
+        }
+    }
 }
 
 TEST_F(CaseOrder, RunLength) {
