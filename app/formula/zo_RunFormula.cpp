@@ -748,7 +748,14 @@ void zo_RunFormulaPassing(const ME_Program* iProgram, zo_CNamespace::SData* iDat
     for (int32_t start = 0; start < iCount; start += kBlock) {
         const int32_t n = std::min(kBlock, iCount - start);
         const int32_t first = iFirstCase + start;
-        const bool done = RunBlock(*iProgram, iNamespace, first, n, buffers, answers.data());
+        bool nanFree = false;
+        const bool done = RunBlock(*iProgram, iNamespace, first, n, buffers, answers.data(), &nanFree);
+        if (done && nanFree) {
+            // Every answer is 1 or 0, told apart by the lowest bit of the exponent (a loop over vectors).
+            for (int32_t k = 0; k < n; ++k)
+                oPassing[start + k] = static_cast<uint8_t>((std::bit_cast<uint64_t>(answers[k]) >> 52) & 1);
+            continue;
+        }
         for (int32_t k = 0; k < n; ++k) {
             const double x =
                 done ? answers[static_cast<size_t>(k)] : std::numeric_limits<double>::quiet_NaN();
