@@ -123,9 +123,14 @@ void zo_CCaseDataFilter::RebuildAll() const {
     for (int32_t first = 0; first < n; first += kBlock) {
         const int32_t count = std::min(kBlock, n - first);
         PassesBlock(first, count, passing.data());
-        for (int32_t k = 0; k < count; ++k)
-            if (passing[static_cast<size_t>(k)])
-                mPassing.push_back(first + k);
+        // Written without a branch per case: each case is stored, and kept when it passes.
+        size_t kept = mPassing.size();
+        mPassing.resize(kept + static_cast<size_t>(count));
+        for (int32_t k = 0; k < count; ++k) {
+            mPassing[kept] = first + k;
+            kept += passing[static_cast<size_t>(k)] != 0 ? 1 : 0;
+        }
+        mPassing.resize(kept);
     }
 }
 

@@ -13,9 +13,38 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Copies numbers just computed into a column's kept numbers. Long runs bypass the cache, which the reader
+// of the computed copy needs more: the kept numbers are read again only by later reads.
+void KeepNumbers(const double* iNumbers, int32_t iCount, double* oKept) {
+#if defined(__SSE2__)
+    constexpr int32_t kStreamFrom = 2048;
+    if (iCount >= kStreamFrom) {
+        int32_t k = 0;
+        if (reinterpret_cast<uintptr_t>(oKept) % 16 != 0)
+            oKept[k++] = iNumbers[0];
+        for (; k + 2 <= iCount; k += 2)
+            _mm_stream_pd(oKept + k, _mm_loadu_pd(iNumbers + k));
+        for (; k < iCount; ++k)
+            oKept[k] = iNumbers[k];
+        _mm_sfence();
+        return;
+    }
+#endif
+    std::copy_n(iNumbers, iCount, oKept);
+}
+
+} // namespace
 
 zo_CFormulaCaseData::zo_CFormulaCaseData() : mFormula(zo_MFormula::New()) {}
 
@@ -76,19 +105,28 @@ void zo_CFormulaCaseData::PrepareCases(int32_t iEvalFirst, int32_t iFirst, int32
 }
 
 void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
-                                           int32_t iStretch) {
+                                           int32_t iStretch, double* oNumbers) {
+    // The numbers of current cases iFirst + b .. iFirst + e - 1 go out as they are.
+    const auto copyOut = [&](int32_t b, int32_t e) {
+        if (oNumbers && e > b)
+            std::copy_n(mNumbers.data() + iFirst + b, e - b, oNumbers + b);
+    };
     // Inside an evaluation of this column every case goes alone, in order: the formula reads the column.
     if (mComputing > 0 || mFormula->IsEmpty()) {
         zo_CHomoCaseData::PrepareCases(iEvalFirst, iFirst, iCount);
+        copyOut(0, iCount);
         return;
     }
     // Only the part of the stretch where stale cases may lie is looked through.
     const int32_t from = std::max(iFirst, mStaleFirst);
     const int32_t to = std::min(iFirst + iCount, mStaleEnd);
-    if (from >= to)
+    if (from >= to) {
+        copyOut(0, iCount);
         return;
+    }
     const uint32_t invalidations = mInvalidations;
     int32_t k = from - iFirst;
+    int32_t copied = 0;
     const uint8_t* state = mState.data() + iFirst;
     while (k < to - iFirst) {
         if (!(state[k] & kStale)) {
@@ -106,9 +144,12 @@ void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, i
         }
         while (end < limit && (state[end] & kStale))
             ++end;
-        PrivComputeBlock(iEvalFirst + k, iFirst + k, end - k);
+        copyOut(copied, k);
+        PrivComputeBlock(iEvalFirst + k, iFirst + k, end - k, oNumbers ? oNumbers + k : nullptr);
         k = end;
+        copied = end;
     }
+    copyOut(copied, iCount);
     // Nothing is stale in from .. to - 1 any more, unless the computation made cases stale again.
     if (invalidations != mInvalidations)
         return;
@@ -120,9 +161,13 @@ void zo_CFormulaCaseData::PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, i
         mStaleFirst = mStaleEnd = 0;
 }
 
-void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount) {
+void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
+                                           double* oNumbers) {
+    double* kept = mNumbers.data() + iFirst;
     if (iCount == 1) {
         PrepareCase(iEvalFirst, iFirst);
+        if (oNumbers)
+            *oNumbers = *kept;
         return;
     }
     // A block that computed cases of this column inside itself (the formula reads the column, as a running
@@ -134,15 +179,19 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
         std::fill_n(mState.data() + iFirst, iCount, kStale);
         for (int32_t k = 0; k < iCount; ++k)
             PrepareCase(iEvalFirst + k, iFirst + k);
+        if (oNumbers)
+            std::copy_n(kept, iCount, oNumbers);
         return true;
     };
-    // Plain numbers go straight into their cases' numbers (every case of the stretch is stale, and a
-    // failed block writes them all again below); any other case is computed alone.
-    double* numbers = mNumbers.data() + iFirst;
+    // Plain numbers go straight into their cases' numbers, or into oNumbers first and from there into the
+    // cases' numbers (every case of the stretch is stale, and a failed block writes them all again below);
+    // any other case is computed alone.
+    double* numbers = oNumbers ? oNumbers : kept;
     bool numbered = false;
+    bool nanFree = false;
     try {
         const CComputingScope computing(mComputing);
-        numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, numbers);
+        numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, numbers, nanFree);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (...) {
@@ -153,13 +202,17 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
     if (numbered) {
         // The numbers are kept alone (their values are made when asked for); a NaN case is computed
         // alone, as a value, afterwards.
+        if (oNumbers)
+            KeepNumbers(oNumbers, iCount, kept);
         std::fill_n(mState.data() + iFirst, iCount, kNumberOnly);
-        if (!zo_AnyNotFinite(numbers, iCount))
+        if (nanFree || !zo_AnyNotFinite(numbers, iCount))
             return;
         for (int32_t k = 0; k < iCount; ++k)
             if (const double x = numbers[k]; x != x) {
                 mState[static_cast<size_t>(iFirst + k)] = kStale;
                 PrepareCase(iEvalFirst + k, iFirst + k);
+                if (oNumbers)
+                    oNumbers[k] = kept[k];
             }
         return;
     }
@@ -186,6 +239,8 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
         mNumbers[i] = mValues[i].GetDouble();
         mState[i] = 0;
     }
+    if (oNumbers)
+        std::copy_n(kept, iCount, oNumbers);
 }
 
 void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst, int32_t iCount,
@@ -194,8 +249,7 @@ void zo_CFormulaCaseData::GetPreparedDoubles(int32_t iEvalFirst, int32_t iFirst,
     // each copied out while its numbers are still in the cache.
     for (int32_t k = 0; k < iCount; k += kReadStretch) {
         const int32_t n = std::min(kReadStretch, iCount - k);
-        PrivPrepareCases(iEvalFirst + k, iFirst + k, n, kReadStretch);
-        std::copy_n(mNumbers.data() + iFirst + k, n, oValues + k);
+        PrivPrepareCases(iEvalFirst + k, iFirst + k, n, kReadStretch, oValues + k);
     }
 }
 

@@ -89,8 +89,12 @@ private:
     [[nodiscard]] bool PrivWritesValues() const;
     static constexpr int32_t kReadStretch = 1 << 13;
 
-    void PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, int32_t iStretch);
-    void PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount);
+    /** PrepareCases in stretches of at most iStretch; with oNumbers, every case's number is written there
+     * too. */
+    void PrivPrepareCases(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, int32_t iStretch,
+                          double* oNumbers = nullptr);
+    /** Computes a run of stale cases; with oNumbers, their numbers are written there too. */
+    void PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, int32_t iCount, double* oNumbers = nullptr);
     void PrivStaleEverywhere();
     /** The case's value, made from its number first when only the number was kept. */
     const zo_CAttributeValue& PrivValue(int32_t iCase) const {

@@ -69,10 +69,12 @@ public:
      * The values of the cases iFirstCase .. iFirstCase + iCount - 1 as doubles, where the formula runs over
      * blocks: true, with oNumbers[k] the number Evaluate gives case iFirstCase + k when that is a plain
      * double (no integer, error or extra word), and NaN for every other case; false, with nothing written,
-     * otherwise (this base always). May throw.
+     * otherwise (this base always). oNaNFree is set only where no number written is a NaN (it may be clear
+     * where none is). May throw.
      */
     [[nodiscard]] virtual bool EvaluatePlainNumbers(int32_t /*iFirstCase*/, int32_t /*iCount*/,
-                                                    double* /*oNumbers*/) {
+                                                    double* /*oNumbers*/, bool& oNaNFree) {
+        oNaNFree = false;
         return false;
     }
     [[nodiscard]] virtual bool CanEvaluate() const { return true; }

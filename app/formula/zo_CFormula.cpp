@@ -319,10 +319,11 @@ void zo_CFormula::EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttribut
     }
 }
 
-bool zo_CFormula::EvaluatePlainNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers)
-{
+bool zo_CFormula::EvaluatePlainNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers, bool& oNaNFree) {
     Check();
-    return mProgram && zo_RunFormulaPlainNumbers(mProgram.get(), mNamespace, iFirstCase, iCount, oNumbers, true);
+    oNaNFree = false;
+    return mProgram && zo_RunFormulaPlainNumbers(mProgram.get(), mNamespace, iFirstCase, iCount, oNumbers,
+                                                 true, &oNaNFree);
 }
 
 void zo_CFormula::EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers)

@@ -399,7 +399,8 @@ public:
         double* mBlock = nullptr;
         const double* mView = nullptr;
         double mConstant = 0;
-        // Set where the block was written by a step that saw no NaN among its results.
+        // Set where the block was written by a step that saw no NaN among its results (it may be clear where
+        // there is none).
         bool mNaNFree = false;
         [[nodiscard]] const double* Numbers() const { return mBlock ? mBlock : mView; }
     };
@@ -419,15 +420,19 @@ const uint16_t kPlainDoubleFlags = [] {
     return value.GetFlagWord();
 }();
 
-// Writes iResult(k) for each k into oOut; true when none of them is a NaN.
+// Writes iResult(k) for each k into oOut; true when every result is finite (so none is a NaN).
 template <typename TResult> bool WriteBlock(double* oOut, int32_t iCount, TResult iResult) {
-    uint32_t nan = 0;
+    // Adding one to the exponent field carries into the sign bit exactly when every exponent bit is set: the
+    // test is integer arithmetic without a branch, so the loop runs over vectors.
+    constexpr uint64_t kExponent = 0x7FF0000000000000ULL;
+    constexpr uint64_t kExponentOne = 0x0010000000000000ULL;
+    uint64_t notFinite = 0;
     for (int32_t k = 0; k < iCount; ++k) {
         const double result = iResult(k);
         oOut[k] = result;
-        nan |= static_cast<uint32_t>(result != result);
+        notFinite |= (std::bit_cast<uint64_t>(result) & kExponent) + kExponentOne;
     }
-    return nan == 0;
+    return (notFinite >> 63) == 0;
 }
 
 // acc = left op acc case by case, into a block of one of them (or a new one when both are read in place);
@@ -498,13 +503,15 @@ void ApplyTwoSteps(SOperand& ioAcc, SOperand iLeft, uint32_t iFirstStep, double 
     ioAcc = SOperand{out, nullptr, 0, nanFree};
 }
 
-// 1 or 0 for two numbers; NaN (a case to run alone) when either side is not a plain number.
+// 1 or 0 for two numbers; NaN (a case to run alone) when either side is not a plain number. Each choice is
+// a select of numbers, so a block of comparisons runs over vectors.
 template <typename TCompare>
 double Compare(double iLeft, double iRight, TCompare iCompare)
 {
-    return iLeft != iLeft || iRight != iRight ? std::numeric_limits<double>::quiet_NaN()
-           : iCompare(iLeft, iRight)          ? 1.0
-                                              : 0.0;
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double answer = iCompare(iLeft, iRight) ? 1.0 : 0.0;
+    const double left = iLeft != iLeft ? kNaN : answer;
+    return iRight != iRight ? kNaN : left;
 }
 
 // Runs a block program over at most kBlock cases into oValues; false when an identifier gives no block.
@@ -744,7 +751,14 @@ void zo_RunFormulaPassing(const ME_Program* iProgram, zo_CNamespace::SData* iDat
     for (int32_t start = 0; start < iCount; start += kBlock) {
         const int32_t n = std::min(kBlock, iCount - start);
         const int32_t first = iFirstCase + start;
-        const bool done = RunBlock(*iProgram, iNamespace, first, n, buffers, answers.data());
+        bool nanFree = false;
+        const bool done = RunBlock(*iProgram, iNamespace, first, n, buffers, answers.data(), &nanFree);
+        if (done && nanFree) {
+            // Every answer is 1 or 0, told apart by the lowest bit of the exponent (a loop over vectors).
+            for (int32_t k = 0; k < n; ++k)
+                oPassing[start + k] = static_cast<uint8_t>((std::bit_cast<uint64_t>(answers[k]) >> 52) & 1);
+            continue;
+        }
         for (int32_t k = 0; k < n; ++k) {
             const double x =
                 done ? answers[static_cast<size_t>(k)] : std::numeric_limits<double>::quiet_NaN();
@@ -778,22 +792,29 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
 }
 
 bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace, int32_t iFirstCase,
-                               int32_t iCount, double* oNumbers, bool iExact)
-{
+                               int32_t iCount, double* oNumbers, bool iExact, bool* oNaNFree) {
     zo_AssertEvaluationThread();
+    if (oNaNFree)
+        *oNaNFree = false;
     if (zo_CReferenceEvaluationScope::IsActive() || !iProgram || BlockKindOf(*iProgram) != EBlockKind::kNumber)
         return false;
     CBlockBuffers buffers;
+    bool nanFree = true;
     for (int32_t start = 0; start < iCount; start += kBlock) {
         const int32_t n = std::min(kBlock, iCount - start);
-        if (!RunBlock(*iProgram, iNamespace, iFirstCase + start, n, buffers, oNumbers + start))
+        bool blockNaNFree = false;
+        if (!RunBlock(*iProgram, iNamespace, iFirstCase + start, n, buffers, oNumbers + start, &blockNaNFree))
             std::fill(oNumbers + start, oNumbers + start + n, std::numeric_limits<double>::quiet_NaN());
+        nanFree = nanFree && blockNaNFree;
     }
     if (iExact && IsBareIdentifier(*iProgram)) {
+        nanFree = false;
         for (int32_t k = 0; k < iCount; ++k)
             if (MayBeInteger(oNumbers[k]))
                 oNumbers[k] = std::numeric_limits<double>::quiet_NaN();
     }
+    if (oNaNFree)
+        *oNaNFree = nanFree;
     return true;
 }
 

@@ -47,11 +47,12 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
  * over blocks: true, with oNumbers[k] the double of case iFirstCase + k when that case's value is a number
  * that is not an error, and NaN for every other case (whose value a zo_RunFormula of its own gives); with
  * iExact, NaN also wherever the value may be an integer rather than a double. False, with nothing written,
- * for a program that runs case by case (and under zo_CReferenceEvaluationScope). May throw.
+ * for a program that runs case by case (and under zo_CReferenceEvaluationScope). *oNaNFree (when given) is
+ * set only where no number written is a NaN (it may be clear where none is). May throw.
  */
 [[nodiscard]] bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace,
                                              int32_t iFirstCase, int32_t iCount, double* oNumbers,
-                                             bool iExact = false);
+                                             bool iExact = false, bool* oNaNFree = nullptr);
 
 /**
  * For a program that only names a column of packed doubles, the column's iCount numbers from iFirstCase read

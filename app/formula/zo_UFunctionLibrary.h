@@ -121,29 +121,44 @@ public:
         const int32_t count = iRange.GetCount();
         std::vector<double> numbers(static_cast<size_t>(std::min(count, kBlockSize)));
         zo_CAttributeValue value;
+        // The case at position i run alone.
+        const auto alone = [&](int32_t iPosition) {
+            const int32_t c = iRange.GetCase(iPosition);
+            EvaluateGuarded(iRange, iArgument, c, value, ioState...);
+            return iValue(c, static_cast<const zo_CAttributeValue&>(value));
+        };
         // The cases at positions i .. i + n - 1 with their numbers (NaN for a case to run alone), or all
-        // alone.
+        // alone. The numbers are looked through a piece at a time, each piece handed over while it is still
+        // in the cache (a run read in place comes from memory once).
         const auto take = [&](int32_t iPosition, const double* iRun, int32_t iCount) {
-            if (iRun && !zo_AnyNotFinite(iRun, iCount))
-                return iNumbers(iPosition, iRun, iCount);
-            int32_t k = 0;
-            while (k < iCount) {
-                if (iRun) {
-                    int32_t end = k;
-                    while (end < iCount && iRun[end] == iRun[end])
-                        ++end;
-                    if (end > k) {
-                        if (!iNumbers(iPosition + k, iRun + k, end - k))
+            if (!iRun) {
+                for (int32_t k = 0; k < iCount; ++k)
+                    if (!alone(iPosition + k))
+                        return false;
+                return true;
+            }
+            for (int32_t k = 0; k < iCount;) {
+                const int32_t end = k + std::min(kScanPiece, iCount - k);
+                if (!zo_AnyNotFinite(iRun + k, end - k)) {
+                    if (!iNumbers(iPosition + k, iRun + k, end - k))
+                        return false;
+                    k = end;
+                    continue;
+                }
+                while (k < end) {
+                    int32_t stop = k;
+                    while (stop < end && iRun[stop] == iRun[stop])
+                        ++stop;
+                    if (stop > k) {
+                        if (!iNumbers(iPosition + k, iRun + k, stop - k))
                             return false;
-                        k = end;
-                        continue;
+                        k = stop;
+                    } else if (!alone(iPosition + k)) {
+                        return false;
+                    } else {
+                        ++k;
                     }
                 }
-                const int32_t c = iRange.GetCase(iPosition + k);
-                EvaluateGuarded(iRange, iArgument, c, value, ioState...);
-                if (!iValue(c, static_cast<const zo_CAttributeValue&>(value)))
-                    return false;
-                ++k;
             }
             return true;
         };
@@ -278,6 +293,8 @@ public:
 private:
     // Shorter runs of consecutive cases are run case by case.
     static constexpr int32_t kMinNumberRun = 16;
+    // The numbers of a run looked through for NaNs at a time.
+    static constexpr int32_t kScanPiece = 256;
 
     // The number of consecutive cases from position iPosition of the range on, at most kBlockSize.
     [[nodiscard]] static int32_t PrivStretchAt(const zo_CCaseRange& iRange, int32_t iPosition) {
@@ -291,13 +308,19 @@ private:
         return n;
     }
 
-    // The number of the range's cases from position iPosition on that lie below case iEnd.
+    // The number of the range's cases from position iPosition on that lie below case iEnd (the cases ascend).
     [[nodiscard]] static int32_t PrivListedWithin(const zo_CCaseRange& iRange, int32_t iPosition,
                                                   int32_t iEnd) {
-        int32_t listed = 0;
-        while (iPosition + listed < iRange.GetCount() && iRange.GetCase(iPosition + listed) < iEnd)
-            ++listed;
-        return listed;
+        int32_t low = iPosition;
+        int32_t high = std::min(iRange.GetCount(), iPosition + std::max(iEnd - iRange.GetCase(iPosition), 0));
+        while (low < high) {
+            const int32_t middle = low + (high - low) / 2;
+            if (iRange.GetCase(middle) < iEnd)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low - iPosition;
     }
 
     // The argument's plain numbers for the stretch, at oNumbers: in ioBuffer (of iCount numbers) or where the

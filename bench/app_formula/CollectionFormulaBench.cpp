@@ -126,7 +126,8 @@ double Seconds(const std::function<void()>& iWork)
     return best;
 }
 
-// The baselines over a vector of the same values: y = x*2+1 in one plain pass, and x - mean(x) in two.
+// The baselines over a vector of the same values: y = x*2+1 in one plain pass, x - mean(x) in two, and the
+// list of the cases with x > 50 in one.
 struct SBaselines {
     SBaselines()
     {
@@ -149,11 +150,21 @@ struct SBaselines {
                 out[i] = x[i] - mean;
             benchmark::DoNotOptimize(out.data());
         });
+        passing.reserve(x.size());
+        passingList = Seconds([&] {
+            passing.clear();
+            for (size_t i = 0; i < x.size(); ++i)
+                if (x[i] > 50)
+                    passing.push_back(static_cast<int32_t>(i));
+            benchmark::DoNotOptimize(passing.data());
+        });
     }
     std::vector<double> x;
     std::vector<double> out;
+    std::vector<int32_t> passing;
     double onePass = 0;
     double twoPasses = 0;
+    double passingList = 0;
 };
 
 const SBaselines& Baselines()
@@ -213,22 +224,28 @@ void BM_Collection_XMinusMean_ReadWhole(benchmark::State& ioState)
 }
 BENCHMARK(BM_Collection_XMinusMean_ReadWhole)->Unit(benchmark::kMillisecond);
 
-// A filter x > 50 attached to the collection: its passing list rebuilt over every case.
+// A filter x > 50 attached to the collection: its passing list rebuilt over every case, against the list
+// made by a plain loop.
 void BM_Collection_FilterGreaterThan50_Rebuild(benchmark::State& ioState)
 {
     SCollection& data = Collection();
+    const double baseline = Baselines().passingList;
     zo_CCaseDataFilter filter;
     auto formula = zo_MFormula::New();
     formula->SetText(zan_CString(Node("greaterthan", {Id("x"), N(50)})));
     filter.SetFilterFormula(std::move(formula));
     int32_t passing = 0;
+    double total = 0;
     for (auto _ : ioState) {
+        const auto start = std::chrono::steady_clock::now();
         filter.SetSource(&data.collection);
         passing = filter.GetCaseCount();
         filter.SetSource(nullptr);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     benchmark::DoNotOptimize(passing);
     ioState.SetItemsProcessed(ioState.iterations() * kCases);
+    ioState.counters["ratio"] = total / static_cast<double>(ioState.iterations()) / baseline;
 }
 BENCHMARK(BM_Collection_FilterGreaterThan50_Rebuild)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -540,6 +541,56 @@ TEST_F(LongBlockEquivalence, AggregatesOverManyBlocksAgree) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Compare(text), "");
     }
+}
+
+// A formula column read whole after edits here and there (single cases, a long run with missing and text
+// values in it): the stale cases are computed among the current ones, and both what the read gives and what
+// the column keeps agree with the interpreter.
+TEST_F(LongBlockEquivalence, FormulaColumnReadWholeAfterEdits) {
+    const std::string text = Node("plus", {Node("times", {Id("x"), N(2)}), N(1)});
+    const zo_CAttributeReference column = AddFormulaColumn("twice", text);
+    std::vector<double> numbers(static_cast<size_t>(mCases));
+    const auto check = [&](const std::string& iStep) {
+        SCOPED_TRACE(iStep);
+        std::fill(numbers.begin(), numbers.end(), -12345.0);
+        mCollection->GetCaseDoubles(0, mCases, column, numbers.data());
+        std::vector<std::string> kept;
+        for (int32_t c = 0; c < mCases; ++c) {
+            zo_CAttributeValue value;
+            mCollection->GetCaseValue(c, column, value);
+            kept.push_back(Describe(value) + " " +
+                           std::to_string(std::bit_cast<uint64_t>(mCollection->GetCaseDouble(c, column))));
+        }
+        const std::vector<zo_CAttributeValue> expected = Reference(text);
+        int32_t differences = 0;
+        for (int32_t c = 0; c < mCases && differences < 3; ++c) {
+            const zo_CAttributeValue& want = expected[static_cast<size_t>(c)];
+            double number = 0;
+            (void)zo_UValue::GetDoubleChecked(want, number);
+            // The read gives the very bits the column keeps, error codes of NaNs included.
+            const double got = numbers[static_cast<size_t>(c)];
+            const std::string read = std::to_string(std::bit_cast<uint64_t>(got));
+            if (kept[static_cast<size_t>(c)] != Describe(want) + " " + read ||
+                DescribeNumber(got) != DescribeNumber(number)) {
+                ADD_FAILURE() << "case " << c << ": kept " << kept[static_cast<size_t>(c)] << ", read "
+                              << read << ", want " << Describe(want);
+                ++differences;
+            }
+        }
+        // Every case current again, so that the next edits leave stale cases among current ones.
+        mCollection->GetCaseDoubles(0, mCases, column, numbers.data());
+    };
+    check("fresh");
+    for (int32_t c : {0, 5, 2047, 2048, 8191, 8192, mCases - 1})
+        mCollection->SetCaseValue(c, mColumns[0], Num(c * 0.25));
+    check("single cases");
+    for (int32_t c = 1000; c < 4500; ++c)
+        mCollection->SetCaseValue(c, mColumns[0],
+                                  c % 97 == 0   ? zo_CAttributeValue()
+                                  : c % 89 == 0 ? formula_test::Text("n/a")
+                                                : Num(c * 0.5 - 7));
+    mCollection->SetCaseValue(6000, mColumns[0], Num(1.5));
+    check("a long run and one more");
 }
 
 // Running totals: a column whose prev reads the column itself is computed case after case in ascending order.
