@@ -42,6 +42,7 @@
 #include "framework/ui/zan_CStdMenuBar.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -293,12 +294,17 @@ TEST_F(SliderWindow, ASliderDrivesAFormulaWhileDraggedAndAnimatedAndLeavesWithIt
     ASSERT_TRUE(slider.IsAnimating());
     EXPECT_EQ(slider.GetAnimationButton()->GetNormalIconId(), 265);
     CValueLog steps(model, [this] { return Column(); });
+    // Paced: at most one step per 20 ms, one pixel's worth each. A loaded machine may give fewer idle
+    // passes, so the run lasts until two steps are seen (or 5 s) and the pace is checked over that time.
+    QElapsedTimer elapsed;
+    elapsed.start();
     RunFor(200);
+    while (steps.mSeen.size() < 2u && elapsed.elapsed() < 5000)
+        RunFor(50);
     const double animated = model.GetValue();
     EXPECT_NE(animated, before);
-    // Paced: at most one step per 20 ms, one pixel's worth each.
     EXPECT_GE(steps.mSeen.size(), 2u);
-    EXPECT_LE(steps.mSeen.size(), 11u);
+    EXPECT_LE(steps.mSeen.size(), static_cast<size_t>(elapsed.elapsed() / 20 + 1));
     steps.ExpectFollowed(before);
     steps.StopListeningToAllNotifiers();
     Click(InWindow(*slider.GetAnimationButton(), zan_SPoint(10, 10)));
