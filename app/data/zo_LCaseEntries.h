@@ -29,8 +29,9 @@ template <class T> [[nodiscard]] bool zo_AreSameEntries(const T& iA, const T& iB
  * One entry per case. While every case holds the same entry the column keeps that entry once (the
  * constant form): reads answer it, structural edits only change the count, and a store of the same
  * entry changes nothing. The first store of another entry, or an insertion of another fill, makes the
- * column dense (one entry per case), which it stays. A column with no case takes the form of what it
- * receives first. Observably the two forms are the same; only their cost differs.
+ * column dense (one entry per case), which it stays until a fill of every case or an assignment. A
+ * column with no case takes the fill of its first insertion as its entry. Observably the two forms are
+ * the same; only their cost differs.
  */
 template <class T> class zo_LCaseEntries {
 public:
