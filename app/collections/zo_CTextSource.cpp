@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <new>
 #include <thread>
 #include <vector>
@@ -586,6 +587,8 @@ public:
         const uint32_t last = mLines.back();
         mLines.insert(mLines.end(), static_cast<std::size_t>(iCount), last);
     }
+    /// Room for lines in all, so that appending up to them moves none.
+    void Reserve(std::size_t iLines) { mLines.reserve(iLines); }
     /// The other's lines after these, the other left empty.
     void Take(CStatsTable& ioOther) {
         if (mLines.empty()) {
@@ -594,10 +597,7 @@ public:
         } else {
             const auto offset = static_cast<uint32_t>(mDistinct.size());
             mDistinct.insert(mDistinct.end(), ioOther.mDistinct.begin(), ioOther.mDistinct.end());
-            const std::size_t at = mLines.size();
-            mLines.resize(at + ioOther.mLines.size());
-            std::transform(ioOther.mLines.begin(), ioOther.mLines.end(),
-                           mLines.begin() + static_cast<std::ptrdiff_t>(at),
+            std::transform(ioOther.mLines.begin(), ioOther.mLines.end(), std::back_inserter(mLines),
                            [offset](uint32_t iIndex) { return iIndex + offset; });
         }
         ioOther.Clear();
@@ -912,6 +912,13 @@ void zo_CTextSource::Prescan() {
         };
     }
     zo_RunInParts(parts.size(), [&](std::size_t k) { PrivScanPart(parts[k]); });
+    std::size_t lines = 1;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        lines += static_cast<std::size_t>(parts[k].mTable->GetCount());
+        if (parts[k].mScan.mPosition < parts[k].mScan.mSize)
+            break;
+    }
+    mStats->Reserve(lines);
     std::size_t last = 0;
     for (std::size_t k = 0; k < parts.size(); ++k) {
         SPrescanPart& part = parts[k];

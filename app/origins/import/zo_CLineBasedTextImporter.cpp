@@ -583,10 +583,34 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     if (parts.size() < workers)
         parts.resize(workers);
     const bool missingNA = UsesQuotedFields();
-    RunOnWorkers(workers, [&](std::size_t w) {
-        ReadPlainLines(base, mBlockStarts, lines * w / workers, lines * (w + 1) / workers, mDelimiters,
-                       missingNA, parts[w]);
+    const auto end = static_cast<int64_t>(mCaseCount) + static_cast<int64_t>(lines);
+    // Once earlier blocks have settled the columns' forms, the rows of every case still to come are made at
+    // once when no quote lies ahead (every further data line is then one case), on this thread while the
+    // workers read the block: the reading touches neither the rows nor the columns.
+    const bool rowsAhead = end > mCases->GetCaseCount() && mCaseCount > 0 && !mRowsAheadMade;
+    std::exception_ptr rowsError;
+    const auto makeRowsAhead = [&] {
+        try {
+            mRowsAheadMade = true;
+            const int64_t rows = end + PrivPlainCasesAhead() - mCases->GetCaseCount();
+            if (rows > 0 && rows <= INT32_MAX - mCases->GetCaseCount())
+                mCases->InsertCases(mCases->GetCaseCount(), static_cast<int32_t>(rows));
+        } catch (...) {
+            rowsError = std::current_exception();
+        }
+    };
+    const std::size_t rowSlots = rowsAhead ? 1 : 0;
+    RunOnWorkers(workers + rowSlots, [&](std::size_t w) {
+        if (w < rowSlots) {
+            makeRowsAhead();
+            return;
+        }
+        const std::size_t part = w - rowSlots;
+        ReadPlainLines(base, mBlockStarts, lines * part / workers, lines * (part + 1) / workers, mDelimiters,
+                       missingNA, parts[part]);
     });
+    if (rowsError)
+        std::rethrow_exception(rowsError);
     uint32_t widest = 0;
     bool texts = false;
     for (std::size_t w = 0; w < workers; ++w) {
@@ -601,15 +625,6 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     }
     const auto columns =
         std::min(static_cast<std::size_t>(GetAttributeCount()), static_cast<std::size_t>(widest));
-    const auto end = static_cast<int64_t>(mCaseCount) + static_cast<int64_t>(lines);
-    if (end > mCases->GetCaseCount() && mCaseCount > 0 && !mRowsAheadMade) {
-        // Once earlier blocks have settled the columns' forms, the rows of every case still to come are
-        // made at once when no quote lies ahead (every further data line is then one case).
-        mRowsAheadMade = true;
-        const int64_t rows = end + PrivPlainCasesAhead() - mCases->GetCaseCount();
-        if (rows > 0 && rows <= INT32_MAX - mCases->GetCaseCount())
-            mCases->InsertCases(mCases->GetCaseCount(), static_cast<int32_t>(rows));
-    }
     while (end > mCases->GetCaseCount()) {
         const int32_t index = mCases->GetCaseCount();
         mCases->InsertCases(index, std::clamp(index, 1, 1 << 20));

@@ -386,8 +386,15 @@ TEST_F(CommaImporterTest, LargeTablesReadInBlocksAsFieldByField) {
     }
     // The line statistics end at a character 0, and so does the import.
     crlf.insert(crlf.find("\r\n", crlf.size() - 1000), std::string(1, '\0'));
-    for (const std::string* variant : {&text, &crlf}) {
-        SCOPED_TRACE(variant == &text ? "LF" : "CR LF");
+    // Without quotes the rows of all later cases are made while the second block is read, before that
+    // block adds an attribute.
+    std::string unquoted = text;
+    for (std::size_t quote; (quote = unquoted.find('"')) != std::string::npos;)
+        unquoted.erase(quote, unquoted.find('\n', quote) + 1 - quote);
+    const std::size_t afterLong = unquoted.find('\n', unquoted.find(std::string(3 << 20, 'y'))) + 1;
+    unquoted.insert(unquoted.find('\n', afterLong + 100) + 1, "7,8,9,10,11\n");
+    for (const std::string* variant : {&text, &crlf, &unquoted}) {
+        SCOPED_TRACE(variant == &text ? "LF" : variant == &crlf ? "CR LF" : "LF without quotes");
         zo_CCommaDelimTextImporter importer;
         CFieldByFieldComma byField;
         zo_CImportResults plain;
@@ -396,7 +403,8 @@ TEST_F(CommaImporterTest, LargeTablesReadInBlocksAsFieldByField) {
         ImportWith(byField, *variant, expected);
         ASSERT_TRUE(plain.HasCases());
         ASSERT_TRUE(expected.HasCases());
-        EXPECT_EQ(Names(*plain.GetCases()), (NameList{"a", "b", "c", "Attr4"}));
+        EXPECT_EQ(Names(*plain.GetCases()), variant == &unquoted ? (NameList{"a", "b", "c", "Attr4", "Attr5"})
+                                                                 : (NameList{"a", "b", "c", "Attr4"}));
         const Table rows = Rows(*plain.GetCases());
         EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
                                 [](const auto& row) { return row[0].size() == 3u << 20; }),
