@@ -13,6 +13,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+/// How often at most the bar takes a position that moved less than a 16th of the range.
+constexpr std::chrono::milliseconds kShowInterval(16);
+
+} // namespace
+
 /// The dialog itself: Escape and the Cancel button end in the helper's OnCancel.
 class zan_CWinProgressHelper::CWindow : public QDialog {
 public:
@@ -133,11 +140,18 @@ void zan_CWinProgressHelper::OnCancel() {
 
 void zan_CWinProgressHelper::PrivShowPosition(bool iNow) {
     const std::int64_t shown = mBar->value();
-    const std::int64_t range = static_cast<std::int64_t>(mBar->maximum()) - mBar->minimum();
-    if (mPosition == shown || !(iNow || mPosition == mBar->minimum() || mPosition == mBar->maximum() ||
-                                std::abs(mPosition - shown) * 128 >= range)) {
+    if (mPosition == shown)
         return;
-    }
+    const std::int64_t range = static_cast<std::int64_t>(mBar->maximum()) - mBar->minimum();
+    const std::int64_t moved = std::abs(mPosition - shown);
+    const bool now =
+        iNow || mPosition == mBar->minimum() || mPosition == mBar->maximum() || moved * 16 >= range;
+    if (!now && moved * 128 < range)
+        return;
+    const std::chrono::steady_clock::time_point time = std::chrono::steady_clock::now();
+    if (!now && time - mShownAt < kShowInterval)
+        return;
+    mShownAt = time;
     mBar->setUpdatesEnabled(false);
     mBar->setValue(mPosition);
     mBar->setUpdatesEnabled(true);

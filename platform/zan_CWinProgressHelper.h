@@ -3,6 +3,7 @@
 
 #include "framework/core/zan_CString.h"
 
+#include <chrono>
 #include <cstdint>
 
 class QDialog;
@@ -52,8 +53,9 @@ private:
     class CWindow;
 
     void PrivDestroyWindow();
-    /// Shows the position on the bar when asked, at either end, or once it moved a 128th of the range
-    /// away from what the bar shows; the bar paints at the next event pass.
+    /// Shows the position on the bar when asked, at either end, once it moved a 16th of the range away
+    /// from what the bar shows, or a 128th when the bar last took a position 16 ms ago or more; the bar
+    /// paints at the next event pass.
     void PrivShowPosition(bool iNow);
 
     zan_CProgressDialog* mOwner;
@@ -63,6 +65,7 @@ private:
     QLabel* mStatus = nullptr;
     QProgressBar* mBar = nullptr;
     std::int32_t mStep = 10;
-    /// The position, which the bar shows within a 128th of its range.
+    /// The position, which the bar shows within a 16th of its range.
     std::int32_t mPosition = 0;
+    std::chrono::steady_clock::time_point mShownAt;
 };

@@ -162,7 +162,7 @@ TEST(ProgressDialog, StepsPaintTheBarAtTheNextEventPassAndKeepItCloseToThePositi
     EXPECT_GE(paints.mCount, 1);
     bar->removeEventFilter(&paints);
 
-    // Small steps: the positions answered are exact; the bar stays within a 128th of the range and
+    // Small steps: the positions answered are exact; the bar stays within a 16th of the range and
     // shows either end exactly.
     progress.SetRange(0, 1000);
     (void)progress.SetStep(1);
@@ -170,7 +170,7 @@ TEST(ProgressDialog, StepsPaintTheBarAtTheNextEventPassAndKeepItCloseToThePositi
     EXPECT_EQ(bar->value(), 0);
     for (int i = 0; i < 1000; ++i) {
         ASSERT_EQ(progress.StepIt(), i);
-        ASSERT_LE(std::abs(bar->value() - (i + 1)), 1000 / 128) << i;
+        ASSERT_LE(std::abs(bar->value() - (i + 1)), 1000 / 16) << i;
     }
     EXPECT_EQ(bar->value(), 1000);
     EXPECT_EQ(progress.StepIt(), 1000);

@@ -120,10 +120,11 @@ void zo_CSamplerModel::PrivSample() {
     std::optional<zan_CNotifierBracketGuard> bracket;
     if (!animate)
         bracket.emplace(sample);
-    // A sample drawn at once in the source's structure keeps its holder for the new rows.
+    // A sample drawn at once keeps its holder for the new rows; one of another structure than the
+    // source's lets it go before it takes the source's.
     zo_CHomoCaseArray* kept = nullptr;
     if (GetReplaceCases() && sample.GetCaseCount() > 0) {
-        if (PrivDrawsAtOnce() && PrivHasSourceAttributes())
+        if (PrivDrawsAtOnce())
             kept = sample.RemoveAllCasesKeepingHolder();
         else
             sample.RemoveCases(0, sample.GetCaseCount());

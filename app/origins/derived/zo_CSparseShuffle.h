@@ -28,8 +28,8 @@ public:
         const std::int32_t other = iPosition + ioGenerator.NextBelow(mCount - iPosition);
         const std::int32_t here = Get(iPosition);
         const std::int32_t there = Get(other);
+        // Position iPosition is never read again: only the other end of the swap is kept.
         Put(other, here);
-        Put(iPosition, there);
         return there;
     }
 

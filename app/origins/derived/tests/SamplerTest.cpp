@@ -476,3 +476,35 @@ TEST_F(Sampler, ARedrawThatCannotRefillTheHolderLetsItGoAsTheRemovalDid) {
                   0);
     }
 }
+
+TEST_F(Sampler, SampleCasesRedoneWithoutAnimationRedrawsIntoTheSamplesHolderAndUndoesAsBefore) {
+    zo_CCollectionComponent& source = Source("People", 50);
+    mSounds.clear();
+    (void)(new zo_CNewSampleCollectionCmd(FrameOf(source)))->Post(true);
+    zo_CCollectionComponent* made = Newest();
+    ASSERT_NE(made, nullptr);
+    auto& model = dynamic_cast<zo_CSamplerModel&>(made->GetCollectionContent()->GetOrigin());
+    model.SetAnimate(false);
+    zo_CCollection& sample = CollectionOf(*made);
+    ASSERT_EQ(sample.GetCases().GetHolderCount(), 1);
+    const zo_CHomoCaseArray* holder = sample.GetCases().GetHolder(0);
+    std::vector<double> before = Column(sample, "x");
+    zan_CUndoHistory& history = *mDocument.GetUndoHistory();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        history.Undo();
+        EXPECT_EQ(mDocument.GetComponentCount(), 1);
+        history.Redo();
+        EXPECT_EQ(mDocument.GetComponentCount(), 2);
+        EXPECT_EQ(UndoText(), "&Undo Sample Cases");
+        ASSERT_EQ(sample.GetCaseCount(), 10);
+        EXPECT_EQ(sample.GetCases().GetHolder(0), holder);
+        const std::vector<double> after = Column(sample, "x");
+        EXPECT_NE(after, before);
+        std::vector<double> sorted = after;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+        before = after;
+    }
+    EXPECT_EQ(CommandSounds(), std::vector<std::uint16_t>{257});
+}
