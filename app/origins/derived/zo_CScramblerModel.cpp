@@ -54,6 +54,17 @@ bool PrivIsStructural(std::uint32_t iCode) {
     }
 }
 
+/** Whether the attribute or any attribute below it has a formula. */
+bool PrivHasFormulaWithin(const zo_CAttribute& iAttribute) {
+    if (iAttribute.HasFormula())
+        return true;
+    if (const zo_CAttributeList* members = iAttribute.GetSubAttributes())
+        for (std::int32_t i = 0; i < members->GetCount(); ++i)
+            if (PrivHasFormulaWithin(*members->GetAt(i)))
+                return true;
+    return false;
+}
+
 } // namespace
 
 zo_CScramblerModel::zo_CScramblerModel() : zo_CSimulationModel(nullptr) {
@@ -177,10 +188,22 @@ bool zo_CScramblerModel::PrivAppendWithoutLooks(zo_CCollection& iSource, zo_CCol
     zo_CAttributeList& to = *array->GetAttributeList();
     if (to.GetCount() != from.GetCount())
         return false;
+    // Looks without formulas are left to the placing, which gives every case its looks anew in columns
+    // of the default kinds; copied looks would be columns filled only to be overwritten.
+    std::vector<zo_CAttribute*> columns;
+    for (std::int32_t a = 0; a < from.GetCount(); ++a)
+        columns.push_back(from.GetAt(a));
+    if (looks != nullptr && !PrivHasFormulaWithin(*looks)) {
+        const auto at = std::find(columns.begin(), columns.end(), looks) - columns.begin();
+        array->DeleteAttribute(zo_CAttributeReference(&to, to.GetAt(static_cast<std::int32_t>(at))));
+        columns.erase(columns.begin() + at);
+        looks = nullptr;
+    }
     array->InsertCases(0, n);
     zo_CAttributeValue value;
-    for (std::int32_t a = 0; a < from.GetCount(); ++a) {
-        zo_CCaseAttribute* source = from.GetAt(a) != looks ? from.GetAt(a)->AsCaseAttribute() : nullptr;
+    for (std::int32_t a = 0; a < to.GetCount(); ++a) {
+        zo_CAttribute* model = columns[static_cast<std::size_t>(a)];
+        zo_CCaseAttribute* source = model != looks ? model->AsCaseAttribute() : nullptr;
         zo_CCaseAttribute* target = to.GetAt(a)->AsCaseAttribute();
         // Computed columns compute their own values.
         if (source == nullptr || target == nullptr || target->HasFormula())

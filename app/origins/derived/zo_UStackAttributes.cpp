@@ -118,6 +118,21 @@ std::int32_t PrivStackColumn(zo_CCaseAttribute& ioColumn, std::int32_t iCount, z
     return iRow;
 }
 
+/** The attribute of the first non-empty value a stacking stores, and the value; null when none is. */
+const zo_CAttributeReference* PrivFirstStackedValue(zo_CCollection& iSource,
+                                                    const std::vector<zo_CAttributeReference>& iStacked,
+                                                    std::int32_t iCount, zo_CAttributeValue& oValue) {
+    for (const zo_CAttributeReference& source : iStacked)
+        for (std::int32_t i = 0; i < iCount; ++i) {
+            if (!iSource.IsValidCaseValue(i, source))
+                continue;
+            iSource.GetCaseValue(i, source, oValue);
+            if (!oValue.IsEmpty())
+                return &source;
+        }
+    return nullptr;
+}
+
 void PrivBuildStackedCases(zo_CCollection* iSource, zo_CCollection& ioTarget, const zan_CString& iGroup,
                            const zan_CString& iValue) {
     const zan_CNotifierBracketGuard bracket(ioTarget);
@@ -138,14 +153,24 @@ void PrivBuildStackedCases(zo_CCollection* iSource, zo_CCollection& ioTarget, co
                 continue;
             stacked.push_back(attribute);
         }
-        // Room for every value at once; the rows that stay empty go at the end.
-        const std::int64_t room = static_cast<std::int64_t>(n) * static_cast<std::int64_t>(stacked.size());
-        if (room > 0 && room <= std::numeric_limits<std::int32_t>::max())
-            array->InsertCases(0, static_cast<std::int32_t>(room));
         zo_CCaseAttribute* values = value.GetAttribute()->AsCaseAttribute();
         zo_CCaseAttribute* groups = group.GetAttribute()->AsCaseAttribute();
-        std::int32_t row = 0;
         zo_CAttributeValue name;
+        // Room for every value at once; the rows that stay empty go at the end. The first value and its
+        // group go in before the room is made, so that each column is made in the form its first store
+        // gives it rather than made empty in another form and turned.
+        const std::int64_t room = static_cast<std::int64_t>(n) * static_cast<std::int64_t>(stacked.size());
+        if (room > 0 && room <= std::numeric_limits<std::int32_t>::max()) {
+            array->InsertCases(0, 1);
+            zo_CAttributeValue first;
+            if (const zo_CAttributeReference* source = PrivFirstStackedValue(*iSource, stacked, n, first)) {
+                values->SetValue(0, first);
+                name.SetText(source->Name());
+                groups->SetValue(0, name);
+            }
+            array->InsertCases(1, static_cast<std::int32_t>(room - 1));
+        }
+        std::int32_t row = 0;
         for (const zo_CAttributeReference& source : stacked) {
             name.SetText(source.Name());
             const std::int32_t start = row;

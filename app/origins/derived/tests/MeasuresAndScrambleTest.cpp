@@ -6,6 +6,7 @@
 #include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/data/zo_CHomoCaseArray.h"
+#include "app/data/zo_ValueText.h"
 #include "app/distributions/zan_CRandomGenerator.h"
 #include "app/origins/derived/zo_CMeasuresModel.h"
 #include "app/origins/derived/zo_CSamplerModel.h"
@@ -265,6 +266,43 @@ TEST_F(MeasuresAndScramble, AScrambleDrawsTheForwardFisherYatesShuffleWhereverTh
             EXPECT_EQ(Column(CollectionOf(target), "y"), ys) << seed;
             // The next run starts from the source again.
             expected = Column(CollectionOf(source), "x");
+        }
+    }
+}
+
+TEST_F(MeasuresAndScramble, AScrambledCopyLooksLikeFreshlyPlacedCasesAndKeepsALooksFormula) {
+    zo_CCollectionComponent& source = Source("Pairs", 40, true);
+    zo_CCollectionAppearances& sourceLooks = CollectionOf(source).GetAppearances();
+    // Looks the source was given are not copied.
+    for (std::int32_t i = 0; i < 40; ++i)
+        sourceLooks.SetCaseGeometry(i, {500.0 + i, 7});
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CCollection& copy = CollectionOf(target);
+    zo_CScramblerModel model(&copy, source.GetReference());
+    zo_CCollection placed(0);
+    zo_CAttributeReference x;
+    placed.AddAttribute(x, zan_CString("x"), 0);
+    placed.InsertCases(0, 40);
+    for (const bool captioned : {false, true}) {
+        SCOPED_TRACE(captioned ? "caption formula" : "default looks");
+        if (captioned)
+            sourceLooks.UseFirstAttributeAsCaption();
+        model.Run(nullptr, nullptr);
+        ASSERT_EQ(copy.GetCaseCount(), 40);
+        const std::vector<double> xs = Column(copy, "x");
+        zo_CCollectionAppearances& looks = copy.GetAppearances();
+        for (std::int32_t i = 0; i < 40; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(looks.GetCaseGeometry(i), placed.GetAppearances().GetCaseGeometry(i));
+            EXPECT_EQ(looks.GetCaseIcon(i).GetRep(), placed.GetAppearances().GetCaseIcon(i).GetRep());
+            zan_CString caption;
+            zan_CString expected;
+            copy.GetCaseCaption(i, caption);
+            if (captioned)
+                zo_ValueToTextDefault(derivedtest::Num(xs[static_cast<std::size_t>(i)]), expected);
+            else
+                placed.GetCaseCaption(i, expected);
+            EXPECT_EQ(caption, expected);
         }
     }
 }
