@@ -50,7 +50,10 @@ public:
         for (int32_t k = 0; k < iCount; ++k)
             oValues[k] = GetDouble(iFirst + k);
     }
-    /** True when PrepareCase would compute case iCase (a stale case of a formula column). */
+    /**
+     * True when a read of case iCase computes it with the stretch ahead (a stale case of a formula column
+     * whose formula is not running); otherwise the read makes it current with PrepareCase alone.
+     */
     [[nodiscard]] virtual bool NeedsPreparing(int32_t /*iCase*/) const { return false; }
     /** True when, by how the values are stored, every case holds a number or nothing (never text). */
     [[nodiscard]] virtual bool HoldsOnlyNumbers() const { return false; }

@@ -215,6 +215,12 @@ std::vector<std::string> FixedCorpus() {
         Call("next", {Id("f"), N(0), Node("greaterthan", {x, N(50)})}),
         Call("prev", {Id("g"), Call("mean", {y}), big}),
         Node("plus", {Call("prev", {x}), Call("next", {x})}),
+        // Neighbouring cases over packed doubles among exact zeros, integers and whole reals.
+        Call("prev", {z}),
+        Call("next", {z, N(-1)}),
+        Call("prev", {Id("n"), N(-1)}),
+        Call("next", {Id("n")}),
+        Node("plus", {Call("prev", {Id("n")}), N(1)}),
     };
     static const char* const kOneArgument[] = {"mean",         "sum",
                                                "count",        "min",
@@ -259,7 +265,7 @@ protected:
         RegisterAll();
         mCases = CaseCount();
         mCollection = std::make_unique<zo_CCollection>(0);
-        for (const char* name : {"x", "i", "z", "t", "b", "y"}) {
+        for (const char* name : {"x", "i", "z", "t", "b", "y", "n"}) {
             zo_CAttributeReference reference;
             mCollection->AddAttribute(reference, zan_CString(name), 0);
             mColumns.push_back(reference);
@@ -303,6 +309,20 @@ protected:
                 mCollection->SetCaseValue(c, mColumns[5], {});
             else
                 mCollection->SetCaseValue(c, mColumns[5], Num(uniform(random)));
+        }
+        // n: reals, integers and whole reals together, a few missing (packed doubles beside integers).
+        std::mt19937 numbers(kSeed + 1);
+        std::uniform_real_distribution<double> draw(0, 100);
+        for (int32_t c = 0; c < mCases; ++c) {
+            const double p = draw(numbers);
+            if (p < 5)
+                mCollection->SetCaseValue(c, mColumns[6], {});
+            else if (p < 25)
+                mCollection->SetCaseValue(c, mColumns[6], Int(static_cast<int32_t>(draw(numbers)) - 50));
+            else if (p < 35)
+                mCollection->SetCaseValue(c, mColumns[6], Num(std::floor(draw(numbers))));
+            else
+                mCollection->SetCaseValue(c, mColumns[6], Num(draw(numbers) - 50));
         }
         // Columns of other formulas, one with an aggregate.
         AddFormulaColumn("f", Node("plus", {Node("times", {Id("x"), N(2)}), Id("i")}));
@@ -537,7 +557,8 @@ TEST_F(LongBlockEquivalence, AggregatesOverManyBlocksAgree) {
           Call("median", {y, Node("lessthan", {Id("i"), N(7)})}), Call("percentile", {N(58), Id("g")}),
           Node("plus", {y, Node("minus", {Call("mean", {y})})}), Call("rank", {y}), Call("prev", {y, big}),
           Call("prev", {x}), Call("next", {x}), Call("next", {Id("t"), N(0)}),
-          Node("plus", {Call("prev", {Id("i")}), Call("next", {y})})}) {
+          Node("plus", {Call("prev", {Id("i")}), Call("next", {y})}), Call("prev", {Id("z")}),
+          Call("next", {Id("n"), N(-1)})}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Compare(text), "");
     }
