@@ -13,38 +13,9 @@
 #include "framework/core/zan_XFormatError.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-namespace {
-
-// Copies numbers just computed into a column's kept numbers. Long runs bypass the cache, which the reader
-// of the computed copy needs more: the kept numbers are read again only by later reads.
-void KeepNumbers(const double* iNumbers, int32_t iCount, double* oKept) {
-#if defined(__SSE2__)
-    constexpr int32_t kStreamFrom = 2048;
-    if (iCount >= kStreamFrom) {
-        int32_t k = 0;
-        if (reinterpret_cast<uintptr_t>(oKept) % 16 != 0)
-            oKept[k++] = iNumbers[0];
-        for (; k + 2 <= iCount; k += 2)
-            _mm_stream_pd(oKept + k, _mm_loadu_pd(iNumbers + k));
-        for (; k < iCount; ++k)
-            oKept[k] = iNumbers[k];
-        _mm_sfence();
-        return;
-    }
-#endif
-    std::copy_n(iNumbers, iCount, oKept);
-}
-
-} // namespace
 
 zo_CFormulaCaseData::zo_CFormulaCaseData() : mFormula(zo_MFormula::New()) {}
 
@@ -183,15 +154,18 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
             std::copy_n(kept, iCount, oNumbers);
         return true;
     };
-    // Plain numbers go straight into their cases' numbers, or into oNumbers first and from there into the
-    // cases' numbers (every case of the stretch is stale, and a failed block writes them all again below);
-    // any other case is computed alone.
+    // Plain numbers go straight into their cases' numbers, or into oNumbers and from there (or at once,
+    // bypassing the cache) into the cases' numbers (every case of the stretch is stale, and a failed block
+    // writes them all again below); any other case is computed alone.
     double* numbers = oNumbers ? oNumbers : kept;
+    // Long runs are kept around the cache, which the reader of oNumbers needs more.
+    constexpr int32_t kKeepAroundCacheFrom = 1024;
+    double* keepAround = oNumbers && iCount >= kKeepAroundCacheFrom ? kept : nullptr;
     bool numbered = false;
     bool nanFree = false;
     try {
         const CComputingScope computing(mComputing);
-        numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, numbers, nanFree);
+        numbered = mFormula->EvaluatePlainNumbers(iEvalFirst, iCount, numbers, nanFree, keepAround);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (...) {
@@ -202,8 +176,8 @@ void zo_CFormulaCaseData::PrivComputeBlock(int32_t iEvalFirst, int32_t iFirst, i
     if (numbered) {
         // The numbers are kept alone (their values are made when asked for); a NaN case is computed
         // alone, as a value, afterwards.
-        if (oNumbers)
-            KeepNumbers(oNumbers, iCount, kept);
+        if (oNumbers && !keepAround)
+            std::copy_n(oNumbers, iCount, kept);
         std::fill_n(mState.data() + iFirst, iCount, kNumberOnly);
         if (nanFree || !zo_AnyNotFinite(numbers, iCount))
             return;

@@ -87,7 +87,7 @@ public:
 
 private:
     [[nodiscard]] bool PrivWritesValues() const;
-    static constexpr int32_t kReadStretch = 1 << 13;
+    static constexpr int32_t kReadStretch = 1 << 11;
 
     /** PrepareCases in stretches of at most iStretch; with oNumbers, every case's number is written there
      * too. */

@@ -70,10 +70,11 @@ public:
      * blocks: true, with oNumbers[k] the number Evaluate gives case iFirstCase + k when that is a plain
      * double (no integer, error or extra word), and NaN for every other case; false, with nothing written,
      * otherwise (this base always). oNaNFree is set only where no number written is a NaN (it may be clear
-     * where none is). May throw.
+     * where none is). With oCopy, the numbers are also written there when true is answered, bypassing the
+     * cache where the machine allows. May throw.
      */
     [[nodiscard]] virtual bool EvaluatePlainNumbers(int32_t /*iFirstCase*/, int32_t /*iCount*/,
-                                                    double* /*oNumbers*/, bool& oNaNFree) {
+                                                    double* /*oNumbers*/, bool& oNaNFree, double* /*oCopy*/) {
         oNaNFree = false;
         return false;
     }

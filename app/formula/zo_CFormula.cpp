@@ -319,11 +319,12 @@ void zo_CFormula::EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttribut
     }
 }
 
-bool zo_CFormula::EvaluatePlainNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers, bool& oNaNFree) {
+bool zo_CFormula::EvaluatePlainNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers, bool& oNaNFree,
+                                       double* oCopy) {
     Check();
     oNaNFree = false;
     return mProgram && zo_RunFormulaPlainNumbers(mProgram.get(), mNamespace, iFirstCase, iCount, oNumbers,
-                                                 true, &oNaNFree);
+                                                 true, &oNaNFree, oCopy);
 }
 
 void zo_CFormula::EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers)

@@ -76,7 +76,8 @@ public:
     void Evaluate(zo_CAttributeValue& oValue, int32_t iCaseIndex) override;
     /** The values for a run of cases, the same as one Evaluate per case. */
     void EvaluateBlock(int32_t iFirstCase, int32_t iCount, zo_CAttributeValue* oValues) override;
-    bool EvaluatePlainNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers, bool& oNaNFree) override;
+    bool EvaluatePlainNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers, bool& oNaNFree,
+                              double* oCopy) override;
     /** EvaluateAsDouble for a run of cases. */
     void EvaluateNumbers(int32_t iFirstCase, int32_t iCount, double* oNumbers);
     /** The number, or NaN when the value is not one. */

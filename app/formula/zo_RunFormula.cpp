@@ -24,6 +24,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using Value = zo_CAttributeValue;
@@ -393,6 +397,27 @@ public:
     void Lend(double* iOutput) { mFree.push_back(iOutput); }
     void Reclaim(const double* iOutput) { std::erase(mFree, iOutput); }
 
+    // Where the final step of a run also writes its results, bypassing the cache, when that step writes
+    // iOutput (the run's output); null for any other step. Set for the final step only.
+    void MirrorFinalStep(const double* iOutput, double* iMirror) {
+        mMirrorFor = iOutput;
+        mMirror = iMirror;
+    }
+    [[nodiscard]] double* MirrorFor(const double* iOut) {
+        if (!mMirror || iOut != mMirrorFor)
+            return nullptr;
+        mMirrored = true;
+        return mMirror;
+    }
+    // Whether the run's final step wrote the mirror; cleared for the next run.
+    [[nodiscard]] bool TakeMirrored() {
+        const bool mirrored = mMirrored;
+        mMirrorFor = nullptr;
+        mMirror = nullptr;
+        mMirrored = false;
+        return mirrored;
+    }
+
     // An operand: a block of numbers of the run's own, numbers read in place (never written), or (both null)
     // one number for every case.
     struct SOperand {
@@ -409,6 +434,9 @@ public:
 private:
     std::vector<std::unique_ptr<double[]>> mOwned;
     std::vector<double*> mFree;
+    const double* mMirrorFor = nullptr;
+    double* mMirror = nullptr;
+    bool mMirrored = false;
 };
 
 using SOperand = CBlockBuffers::SOperand;
@@ -433,6 +461,71 @@ template <typename TResult> bool WriteBlock(double* oOut, int32_t iCount, TResul
         notFinite |= (std::bit_cast<uint64_t>(result) & kExponent) + kExponentOne;
     }
     return (notFinite >> 63) == 0;
+}
+
+// Two numbers at a time for the steps whose results also go around the cache. Without SSE2 there is no such
+// mirror, and Pair only lets the same step code compile.
+#if defined(__SSE2__)
+using Pair = __m128d;
+Pair LoadPair(const double* iNumbers) {
+    return _mm_loadu_pd(iNumbers);
+}
+Pair PairOf(double iNumber) {
+    return _mm_set1_pd(iNumber);
+}
+#else
+struct Pair {
+    friend Pair operator+(Pair, Pair) { return {}; }
+    friend Pair operator*(Pair, Pair) { return {}; }
+    friend Pair operator/(Pair, Pair) { return {}; }
+};
+Pair LoadPair(const double*) {
+    return {};
+}
+Pair PairOf(double) {
+    return {};
+}
+#endif
+
+// WriteBlock that also writes every result into oMirror (when not null) with streaming stores: iPair(k)
+// gives the results k and k + 1 at once, in the same lanes as iResult would.
+template <typename TResult, typename TPair>
+bool WriteBlockMirrored(double* oOut, double* oMirror, int32_t iCount, TResult iResult, TPair iPair) {
+#if defined(__SSE2__)
+    if (oMirror) {
+        constexpr uint64_t kExponent = 0x7FF0000000000000ULL;
+        constexpr uint64_t kExponentOne = 0x0010000000000000ULL;
+        uint64_t notFinite = 0;
+        const auto one = [&](int32_t k) {
+            const double result = iResult(k);
+            oOut[k] = result;
+            oMirror[k] = result;
+            notFinite |= (std::bit_cast<uint64_t>(result) & kExponent) + kExponentOne;
+        };
+        int32_t k = 0;
+        if (iCount > 0 && reinterpret_cast<uintptr_t>(oMirror) % 16 != 0)
+            one(k++);
+        const __m128i exponent = _mm_set1_epi64x(static_cast<long long>(kExponent));
+        const __m128i exponentOne = _mm_set1_epi64x(static_cast<long long>(kExponentOne));
+        __m128i pairs = _mm_setzero_si128();
+        for (; k + 2 <= iCount; k += 2) {
+            const __m128d results = iPair(k);
+            _mm_storeu_pd(oOut + k, results);
+            _mm_stream_pd(oMirror + k, results);
+            pairs = _mm_or_si128(
+                pairs, _mm_add_epi64(_mm_and_si128(_mm_castpd_si128(results), exponent), exponentOne));
+        }
+        if (k < iCount)
+            one(k);
+        alignas(16) uint64_t lanes[2];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), pairs);
+        notFinite |= lanes[0] | lanes[1];
+        return (notFinite >> 63) == 0;
+    }
+#endif
+    (void)oMirror;
+    (void)iPair;
+    return WriteBlock(oOut, iCount, iResult);
 }
 
 // acc = left op acc case by case, into a block of one of them (or a new one when both are read in place);
@@ -462,21 +555,56 @@ void ApplyBlock(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuffers& 
     ioAcc = SOperand{out, nullptr, 0, nanFree};
 }
 
+// ApplyBlock for an arithmetic step, whose results may also go to the run's mirror.
+template <typename TOp>
+void ApplyArithmetic(SOperand& ioAcc, SOperand iLeft, int32_t iCount, CBlockBuffers& ioBuffers, TOp iOp) {
+    const double* left = iLeft.Numbers();
+    const double* right = ioAcc.Numbers();
+    if (!left && !right) {
+        ioAcc.mConstant = iOp(iLeft.mConstant, ioAcc.mConstant);
+        return;
+    }
+    double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock ? iLeft.mBlock : ioBuffers.Take();
+    double* mirror = ioBuffers.MirrorFor(out);
+    bool nanFree = false;
+    if (left && right) {
+        nanFree = WriteBlockMirrored(
+            out, mirror, iCount, [&](int32_t k) { return iOp(left[k], right[k]); },
+            [&](int32_t k) { return iOp(LoadPair(left + k), LoadPair(right + k)); });
+    } else if (left) {
+        const double constant = ioAcc.mConstant;
+        const Pair constants = PairOf(constant);
+        nanFree = WriteBlockMirrored(
+            out, mirror, iCount, [&](int32_t k) { return iOp(left[k], constant); },
+            [&](int32_t k) { return iOp(LoadPair(left + k), constants); });
+    } else {
+        const double constant = iLeft.mConstant;
+        const Pair constants = PairOf(constant);
+        nanFree = WriteBlockMirrored(
+            out, mirror, iCount, [&](int32_t k) { return iOp(constant, right[k]); },
+            [&](int32_t k) { return iOp(constants, LoadPair(right + k)); });
+    }
+    if (iLeft.mBlock && iLeft.mBlock != out)
+        ioBuffers.Give(iLeft.mBlock);
+    ioAcc = SOperand{out, nullptr, 0, nanFree};
+}
+
 [[nodiscard]] bool IsArithmetic(uint32_t iOpcode) {
     return iOpcode == OP_ADD || iOpcode == OP_MUL || iOpcode == OP_DIV;
 }
 
-// Calls iDo with the arithmetic step of the opcode (+, × or /) as a function of the left and right numbers.
+// Calls iDo with the arithmetic step of the opcode (+, × or /) as a function of the left and right numbers
+// (or pairs of them).
 template <typename TDo> void WithArithmetic(uint32_t iOpcode, TDo&& iDo) {
     switch (iOpcode) {
     case OP_ADD:
-        iDo([](double l, double r) { return l + r; });
+        iDo([](auto l, auto r) { return l + r; });
         break;
     case OP_MUL:
-        iDo([](double l, double r) { return l * r; });
+        iDo([](auto l, auto r) { return l * r; });
         break;
     default:
-        iDo([](double l, double r) { return l / r; });
+        iDo([](auto l, auto r) { return l / r; });
         break;
     }
 }
@@ -489,15 +617,25 @@ void ApplyTwoSteps(SOperand& ioAcc, SOperand iLeft, uint32_t iFirstStep, double 
     const double* numbers = numbersLeft ? iLeft.Numbers() : ioAcc.Numbers();
     const double constant = numbersLeft ? ioAcc.mConstant : iLeft.mConstant;
     double* out = ioAcc.mBlock ? ioAcc.mBlock : iLeft.mBlock ? iLeft.mBlock : ioBuffers.Take();
+    double* mirror = ioBuffers.MirrorFor(out);
+    const Pair constants = PairOf(constant);
+    const Pair seconds = PairOf(iConstant);
     bool nanFree = false;
     WithArithmetic(iFirstStep, [&](auto iFirst) {
         WithArithmetic(iSecondStep, [&](auto iSecond) {
-            nanFree =
-                numbersLeft
-                    ? WriteBlock(out, iCount,
-                                 [&](int32_t k) { return iSecond(iFirst(numbers[k], constant), iConstant); })
-                    : WriteBlock(out, iCount,
-                                 [&](int32_t k) { return iSecond(iFirst(constant, numbers[k]), iConstant); });
+            nanFree = numbersLeft
+                          ? WriteBlockMirrored(
+                                out, mirror, iCount,
+                                [&](int32_t k) { return iSecond(iFirst(numbers[k], constant), iConstant); },
+                                [&](int32_t k) {
+                                    return iSecond(iFirst(LoadPair(numbers + k), constants), seconds);
+                                })
+                          : WriteBlockMirrored(
+                                out, mirror, iCount,
+                                [&](int32_t k) { return iSecond(iFirst(constant, numbers[k]), iConstant); },
+                                [&](int32_t k) {
+                                    return iSecond(iFirst(constants, LoadPair(numbers + k)), seconds);
+                                });
         });
     });
     ioAcc = SOperand{out, nullptr, 0, nanFree};
@@ -514,11 +652,16 @@ double Compare(double iLeft, double iRight, TCompare iCompare)
     return iRight != iRight ? kNaN : left;
 }
 
-// Runs a block program over at most kBlock cases into oValues; false when an identifier gives no block.
+// Runs a block program over at most kBlock cases into oValues; false when an identifier gives no block. With
+// oMirror, a final arithmetic step that writes oValues writes oMirror too, bypassing the cache, and
+// *oMirrored tells whether it did.
 bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFirst, int32_t iCount,
-              CBlockBuffers& ioBuffers, double* oValues, bool* oNaNFree = nullptr) {
+              CBlockBuffers& ioBuffers, double* oValues, bool* oNaNFree = nullptr, double* oMirror = nullptr,
+              bool* oMirrored = nullptr) {
     if (oNaNFree)
         *oNaNFree = false;
+    if (oMirrored)
+        *oMirrored = false;
     std::vector<SOperand>& stack = ioBuffers.mStack;
     stack.clear();
     SOperand acc;
@@ -529,6 +672,9 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
         stack.clear();
         ioBuffers.Give(acc.mBlock);
         ioBuffers.Reclaim(oValues);
+        const bool mirrored = ioBuffers.TakeMirrored();
+        if (oMirrored)
+            *oMirrored = mirrored;
     };
     const auto pop = [&] {
         const SOperand top = stack.back();
@@ -569,13 +715,17 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
             if (i + 2 < instructions.size() && instructions[i + 1].mOpcode == OP_PUSH &&
                 IsArithmetic(instructions[i + 2].mOpcode) &&
                 (left.Numbers() != nullptr) != (acc.Numbers() != nullptr)) {
+                if (instructions[i + 3].mOpcode == OP_END)
+                    ioBuffers.MirrorFinalStep(oValues, oMirror);
                 ApplyTwoSteps(acc, left, instruction.mOpcode, instructions[i + 1].mOperand,
                               instructions[i + 2].mOpcode, iCount, ioBuffers);
                 i += 2;
                 break;
             }
+            if (instructions[i + 1].mOpcode == OP_END)
+                ioBuffers.MirrorFinalStep(oValues, oMirror);
             WithArithmetic(instruction.mOpcode,
-                           [&](auto iOp) { ApplyBlock(acc, left, iCount, ioBuffers, iOp); });
+                           [&](auto iOp) { ApplyArithmetic(acc, left, iCount, ioBuffers, iOp); });
             break;
         }
         case OP_NEG:
@@ -680,6 +830,24 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
         *oNaNFree = nanFree;
     release();
     return true;
+}
+
+// Copies numbers with streaming stores where the machine has them (the copy bypasses the cache); the caller
+// fences once after its copies.
+void StreamNumbers(const double* iNumbers, int32_t iCount, double* oCopy) {
+#if defined(__SSE2__)
+    int32_t k = 0;
+    if (iCount > 0 && reinterpret_cast<uintptr_t>(oCopy) % 16 != 0) {
+        oCopy[0] = iNumbers[0];
+        k = 1;
+    }
+    for (; k + 2 <= iCount; k += 2)
+        _mm_stream_pd(oCopy + k, _mm_loadu_pd(iNumbers + k));
+    if (k < iCount)
+        oCopy[k] = iNumbers[k];
+#else
+    std::copy_n(iNumbers, iCount, oCopy);
+#endif
 }
 
 // A program whose value is an identifier's own value: a block gives its integers as doubles, so only a number
@@ -792,27 +960,40 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
 }
 
 bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace, int32_t iFirstCase,
-                               int32_t iCount, double* oNumbers, bool iExact, bool* oNaNFree) {
+                               int32_t iCount, double* oNumbers, bool iExact, bool* oNaNFree, double* oCopy) {
     zo_AssertEvaluationThread();
     if (oNaNFree)
         *oNaNFree = false;
     if (zo_CReferenceEvaluationScope::IsActive() || !iProgram || BlockKindOf(*iProgram) != EBlockKind::kNumber)
         return false;
+    const bool exactIdentifier = iExact && IsBareIdentifier(*iProgram);
     CBlockBuffers buffers;
-    bool nanFree = true;
+    bool nanFree = !exactIdentifier;
     for (int32_t start = 0; start < iCount; start += kBlock) {
         const int32_t n = std::min(kBlock, iCount - start);
+        double* out = oNumbers + start;
+        double* copy = oCopy ? oCopy + start : nullptr;
         bool blockNaNFree = false;
-        if (!RunBlock(*iProgram, iNamespace, iFirstCase + start, n, buffers, oNumbers + start, &blockNaNFree))
-            std::fill(oNumbers + start, oNumbers + start + n, std::numeric_limits<double>::quiet_NaN());
+        bool copied = false;
+        if (!RunBlock(*iProgram, iNamespace, iFirstCase + start, n, buffers, out, &blockNaNFree,
+                      exactIdentifier ? nullptr : copy, &copied)) {
+            std::fill(out, out + n, std::numeric_limits<double>::quiet_NaN());
+            copied = false;
+        }
         nanFree = nanFree && blockNaNFree;
+        if (exactIdentifier) {
+            for (int32_t k = 0; k < n; ++k)
+                if (MayBeInteger(out[k]))
+                    out[k] = std::numeric_limits<double>::quiet_NaN();
+        }
+        // The block is still in the cache: the copy is one pass over it.
+        if (copy && !copied)
+            StreamNumbers(out, n, copy);
     }
-    if (iExact && IsBareIdentifier(*iProgram)) {
-        nanFree = false;
-        for (int32_t k = 0; k < iCount; ++k)
-            if (MayBeInteger(oNumbers[k]))
-                oNumbers[k] = std::numeric_limits<double>::quiet_NaN();
-    }
+#if defined(__SSE2__)
+    if (oCopy)
+        _mm_sfence();
+#endif
     if (oNaNFree)
         *oNaNFree = nanFree;
     return true;

@@ -48,11 +48,13 @@ void zo_RunFormulaNumbers(const ME_Program* iProgram, zo_CNamespace::SData* iDat
  * that is not an error, and NaN for every other case (whose value a zo_RunFormula of its own gives); with
  * iExact, NaN also wherever the value may be an integer rather than a double. False, with nothing written,
  * for a program that runs case by case (and under zo_CReferenceEvaluationScope). *oNaNFree (when given) is
- * set only where no number written is a NaN (it may be clear where none is). May throw.
+ * set only where no number written is a NaN (it may be clear where none is). With oCopy, the same numbers
+ * are also written there (when true is answered), bypassing the cache where the machine allows. May throw.
  */
 [[nodiscard]] bool zo_RunFormulaPlainNumbers(const ME_Program* iProgram, zo_CNamespace* iNamespace,
                                              int32_t iFirstCase, int32_t iCount, double* oNumbers,
-                                             bool iExact = false, bool* oNaNFree = nullptr);
+                                             bool iExact = false, bool* oNaNFree = nullptr,
+                                             double* oCopy = nullptr);
 
 /**
  * For a program that only names a column of packed doubles, the column's iCount numbers from iFirstCase read
