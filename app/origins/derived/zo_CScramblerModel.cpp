@@ -199,26 +199,37 @@ bool zo_CScramblerModel::PrivAppendWithoutLooks(zo_CCollection& iSource, zo_CCol
         columns.erase(columns.begin() + at);
         looks = nullptr;
     }
-    array->InsertCases(0, n);
-    zo_CAttributeValue value;
+    // The copied columns with their sources; computed columns compute their own values.
+    std::vector<std::pair<zo_CCaseAttribute*, zo_CCaseAttribute*>> copied;
     for (std::int32_t a = 0; a < to.GetCount(); ++a) {
         zo_CAttribute* model = columns[static_cast<std::size_t>(a)];
         zo_CCaseAttribute* source = model != looks ? model->AsCaseAttribute() : nullptr;
         zo_CCaseAttribute* target = to.GetAt(a)->AsCaseAttribute();
-        // Computed columns compute their own values.
         if (source == nullptr || target == nullptr || target->HasFormula())
             continue;
         source->PrepareCases(0, 0, n);
-        auto* targetColumn = dynamic_cast<zo_CHomoCaseAttribute*>(target);
-        const auto* sourceColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(source);
-        if (targetColumn != nullptr && sourceColumn != nullptr &&
-            targetColumn->CopyEntriesFrom(*sourceColumn, 0, 0, n))
-            continue;
-        for (std::int32_t i = 0; i < n; ++i) {
-            source->GetValue(i, value);
-            target->SetValue(i, value);
-        }
+        copied.emplace_back(source, target);
     }
+    zo_CAttributeValue value;
+    const auto copyRows = [&](std::int32_t iFirst, std::int32_t iCount) {
+        for (const auto& [source, target] : copied) {
+            auto* targetColumn = dynamic_cast<zo_CHomoCaseAttribute*>(target);
+            const auto* sourceColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(source);
+            if (targetColumn != nullptr && sourceColumn != nullptr &&
+                targetColumn->CopyEntriesFrom(*sourceColumn, iFirst, iFirst, iCount))
+                continue;
+            for (std::int32_t i = iFirst; i < iFirst + iCount; ++i) {
+                source->GetValue(i, value);
+                target->SetValue(i, value);
+            }
+        }
+    };
+    // The first case goes in before the room for the others, so that each column is made in the form its
+    // first value gives it rather than made empty in another form and turned.
+    array->InsertCases(0, 1);
+    copyRows(0, 1);
+    array->InsertCases(1, n - 1);
+    copyRows(1, n - 1);
     return ioCopy.AbsorbCasesAndPlace(std::move(array), true) == nullptr;
 }
 
