@@ -237,30 +237,33 @@ void zo_CScramblerModel::PrivShuffle(zo_CCollection& ioCollection, const zo_CAtt
     const std::int32_t m = ioCollection.GetCaseCount();
     if (m <= 1)
         return;
-    // The forward Fisher-Yates shuffle on the positions, then each moved value written once: the same
-    // draws and the same permutation as swapping in the collection.
+    // The forward Fisher-Yates shuffle. The draws go a block ahead of the swaps, in the same order, so
+    // that the swaps alone keep many reads of far positions in flight.
+    zan_CRandomGenerator& random = zan_GetRandomGenerator();
+    constexpr std::int32_t kBlock = 512;
+    std::array<std::int32_t, kBlock> draws;
+    const auto shuffle = [&](auto&& iSwap) {
+        for (std::int32_t first = 0; first + 1 < m; first += kBlock) {
+            const std::int32_t end = std::min(first + kBlock, m - 1);
+            for (std::int32_t i = first; i < end; ++i)
+                draws[static_cast<std::size_t>(i - first)] = i + random.NextBelow(m - i);
+            for (std::int32_t i = first; i < end; ++i)
+                iSwap(i, draws[static_cast<std::size_t>(i - first)]);
+        }
+    };
+    // Where one holder holds every case, the swaps go into its column.
+    if (zo_CCaseAttribute* column = zo_SoleHolderColumn(ioCollection, iAttribute);
+        column && !column->HasFormula()) {
+        shuffle([column](std::int32_t i, std::int32_t j) { column->SwapCases(i, j); });
+        return;
+    }
+    // Otherwise on the positions, then each moved value written once: the same permutation.
     std::vector<std::int32_t> from(static_cast<std::size_t>(m));
     for (std::int32_t i = 0; i < m; ++i)
         from[static_cast<std::size_t>(i)] = i;
-    zan_CRandomGenerator& random = zan_GetRandomGenerator();
-    // The draws go a block ahead of the swaps, in the same order: the swaps alone then keep many
-    // reads of far positions in flight.
-    constexpr std::int32_t kBlock = 512;
-    std::array<std::int32_t, kBlock> draws;
-    for (std::int32_t first = 0; first + 1 < m; first += kBlock) {
-        const std::int32_t end = std::min(first + kBlock, m - 1);
-        for (std::int32_t i = first; i < end; ++i)
-            draws[static_cast<std::size_t>(i - first)] = i + random.NextBelow(m - i);
-        for (std::int32_t i = first; i < end; ++i)
-            std::swap(from[static_cast<std::size_t>(i)],
-                      from[static_cast<std::size_t>(draws[static_cast<std::size_t>(i - first)])]);
-    }
-    // Where one holder holds every case, its column moves its values itself.
-    if (zo_CCaseAttribute* column = zo_SoleHolderColumn(ioCollection, iAttribute);
-        column && !column->HasFormula()) {
-        column->PermuteCases(0, m, from.data());
-        return;
-    }
+    shuffle([&from](std::int32_t i, std::int32_t j) {
+        std::swap(from[static_cast<std::size_t>(i)], from[static_cast<std::size_t>(j)]);
+    });
     std::vector<zo_CAttributeValue> values(static_cast<std::size_t>(m));
     for (std::int32_t i = 0; i < m; ++i)
         ioCollection.GetCaseValue(i, iAttribute, values[static_cast<std::size_t>(i)]);
