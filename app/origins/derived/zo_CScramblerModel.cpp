@@ -199,26 +199,37 @@ bool zo_CScramblerModel::PrivAppendWithoutLooks(zo_CCollection& iSource, zo_CCol
         columns.erase(columns.begin() + at);
         looks = nullptr;
     }
-    array->InsertCases(0, n);
-    zo_CAttributeValue value;
+    // The copied columns with their sources; computed columns compute their own values.
+    std::vector<std::pair<zo_CCaseAttribute*, zo_CCaseAttribute*>> copied;
     for (std::int32_t a = 0; a < to.GetCount(); ++a) {
         zo_CAttribute* model = columns[static_cast<std::size_t>(a)];
         zo_CCaseAttribute* source = model != looks ? model->AsCaseAttribute() : nullptr;
         zo_CCaseAttribute* target = to.GetAt(a)->AsCaseAttribute();
-        // Computed columns compute their own values.
         if (source == nullptr || target == nullptr || target->HasFormula())
             continue;
         source->PrepareCases(0, 0, n);
-        auto* targetColumn = dynamic_cast<zo_CHomoCaseAttribute*>(target);
-        const auto* sourceColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(source);
-        if (targetColumn != nullptr && sourceColumn != nullptr &&
-            targetColumn->CopyEntriesFrom(*sourceColumn, 0, 0, n))
-            continue;
-        for (std::int32_t i = 0; i < n; ++i) {
-            source->GetValue(i, value);
-            target->SetValue(i, value);
-        }
+        copied.emplace_back(source, target);
     }
+    zo_CAttributeValue value;
+    const auto copyRows = [&](std::int32_t iFirst, std::int32_t iCount) {
+        for (const auto& [source, target] : copied) {
+            auto* targetColumn = dynamic_cast<zo_CHomoCaseAttribute*>(target);
+            const auto* sourceColumn = dynamic_cast<const zo_CHomoCaseAttribute*>(source);
+            if (targetColumn != nullptr && sourceColumn != nullptr &&
+                targetColumn->CopyEntriesFrom(*sourceColumn, iFirst, iFirst, iCount))
+                continue;
+            for (std::int32_t i = iFirst; i < iFirst + iCount; ++i) {
+                source->GetValue(i, value);
+                target->SetValue(i, value);
+            }
+        }
+    };
+    // The first case goes in before the room for the others, so that each column is made in the form its
+    // first value gives it rather than made empty in another form and turned.
+    array->InsertCases(0, 1);
+    copyRows(0, 1);
+    array->InsertCases(1, n - 1);
+    copyRows(1, n - 1);
     return ioCopy.AbsorbCasesAndPlace(std::move(array), true) == nullptr;
 }
 
@@ -226,30 +237,33 @@ void zo_CScramblerModel::PrivShuffle(zo_CCollection& ioCollection, const zo_CAtt
     const std::int32_t m = ioCollection.GetCaseCount();
     if (m <= 1)
         return;
-    // The forward Fisher-Yates shuffle on the positions, then each moved value written once: the same
-    // draws and the same permutation as swapping in the collection.
+    // The forward Fisher-Yates shuffle. The draws go a block ahead of the swaps, in the same order, so
+    // that the swaps alone keep many reads of far positions in flight.
+    zan_CRandomGenerator& random = zan_GetRandomGenerator();
+    constexpr std::int32_t kBlock = 512;
+    std::array<std::int32_t, kBlock> draws;
+    const auto shuffle = [&](auto&& iSwap) {
+        for (std::int32_t first = 0; first + 1 < m; first += kBlock) {
+            const std::int32_t end = std::min(first + kBlock, m - 1);
+            for (std::int32_t i = first; i < end; ++i)
+                draws[static_cast<std::size_t>(i - first)] = i + random.NextBelow(m - i);
+            for (std::int32_t i = first; i < end; ++i)
+                iSwap(i, draws[static_cast<std::size_t>(i - first)]);
+        }
+    };
+    // Where one holder holds every case, the swaps go into its column.
+    if (zo_CCaseAttribute* column = zo_SoleHolderColumn(ioCollection, iAttribute);
+        column && !column->HasFormula()) {
+        shuffle([column](std::int32_t i, std::int32_t j) { column->SwapCases(i, j); });
+        return;
+    }
+    // Otherwise on the positions, then each moved value written once: the same permutation.
     std::vector<std::int32_t> from(static_cast<std::size_t>(m));
     for (std::int32_t i = 0; i < m; ++i)
         from[static_cast<std::size_t>(i)] = i;
-    zan_CRandomGenerator& random = zan_GetRandomGenerator();
-    // The draws go a block ahead of the swaps, in the same order: the swaps alone then keep many
-    // reads of far positions in flight.
-    constexpr std::int32_t kBlock = 512;
-    std::array<std::int32_t, kBlock> draws;
-    for (std::int32_t first = 0; first + 1 < m; first += kBlock) {
-        const std::int32_t end = std::min(first + kBlock, m - 1);
-        for (std::int32_t i = first; i < end; ++i)
-            draws[static_cast<std::size_t>(i - first)] = i + random.NextBelow(m - i);
-        for (std::int32_t i = first; i < end; ++i)
-            std::swap(from[static_cast<std::size_t>(i)],
-                      from[static_cast<std::size_t>(draws[static_cast<std::size_t>(i - first)])]);
-    }
-    // Where one holder holds every case, its column moves its values itself.
-    if (zo_CCaseAttribute* column = zo_SoleHolderColumn(ioCollection, iAttribute);
-        column && !column->HasFormula()) {
-        column->PermuteCases(0, m, from.data());
-        return;
-    }
+    shuffle([&from](std::int32_t i, std::int32_t j) {
+        std::swap(from[static_cast<std::size_t>(i)], from[static_cast<std::size_t>(j)]);
+    });
     std::vector<zo_CAttributeValue> values(static_cast<std::size_t>(m));
     for (std::int32_t i = 0; i < m; ++i)
         ioCollection.GetCaseValue(i, iAttribute, values[static_cast<std::size_t>(i)]);

@@ -306,3 +306,50 @@ TEST_F(MeasuresAndScramble, AScrambledCopyLooksLikeFreshlyPlacedCasesAndKeepsALo
         }
     }
 }
+
+TEST_F(MeasuresAndScramble, TheUnscrambledColumnsKeepTheirValuesAndForms) {
+    // Beside the scrambled x: texts whose first case is missing, integers, numbers mixed with a text, and
+    // numbers with an extra word.
+    zo_CCollectionComponent& source = Source("Kinds", 30);
+    zo_CCollection& cases = CollectionOf(source);
+    std::vector<zo_CAttributeReference> columns(4);
+    const char* names[] = {"t", "i", "m", "e"};
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        cases.AddAttribute(columns[c], zan_CString(names[c]), 0);
+    for (std::int32_t k = 0; k < 30; ++k) {
+        zo_CAttributeValue value;
+        if (k > 0) {
+            value.SetText(zan_CString(("text " + std::to_string(k)).c_str()));
+            cases.SetCaseValue(k, columns[0], value);
+        }
+        value.SetInteger(k * 3);
+        cases.SetCaseValue(k, columns[1], value);
+        if (k == 7)
+            value.SetText(zan_CString("seven"));
+        else
+            value.SetDouble(k + 0.25);
+        cases.SetCaseValue(k, columns[2], value);
+        value.SetDouble(k);
+        value.SetExtra(5);
+        cases.SetCaseValue(k, columns[3], value);
+    }
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CCollection& copy = CollectionOf(target);
+    zo_CScramblerModel model(&copy, source.GetReference());
+    model.Run(nullptr, nullptr);
+    ASSERT_EQ(copy.GetCaseCount(), 30);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        SCOPED_TRACE(names[c]);
+        zo_CAttributeReference copied;
+        ASSERT_TRUE(copy.FindAttribute(zan_CString(names[c]), copied, false));
+        for (std::int32_t k = 0; k < 30; ++k) {
+            zo_CAttributeValue expected;
+            zo_CAttributeValue value;
+            cases.GetCaseValue(k, columns[c], expected);
+            copy.GetCaseValue(k, copied, value);
+            EXPECT_TRUE(value == expected) << k;
+            EXPECT_EQ(value.GetFlagWord(), expected.GetFlagWord()) << k;
+            EXPECT_EQ(value.GetExtraWord(), expected.GetExtraWord()) << k;
+        }
+    }
+}
