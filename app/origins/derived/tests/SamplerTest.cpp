@@ -456,6 +456,27 @@ TEST_F(Sampler, ARedrawThatCannotRefillTheHolderLetsItGoAsTheRemovalDid) {
     for (std::size_t i = 0; i < zs.size(); ++i)
         EXPECT_EQ(zs[i], 100 + xs[i]);
 
+    // The source's captions computed by a formula after the sample was drawn: a redraw shows what a new
+    // sample shows.
+    CollectionOf(source).GetAppearances().UseFirstAttributeAsCaption();
+    const auto captions = [](zo_CCollection& ioCases) {
+        std::vector<std::string> texts;
+        for (std::int32_t i = 0; i < ioCases.GetCaseCount(); ++i) {
+            zan_CString caption;
+            ioCases.GetCaseCaption(i, caption);
+            texts.push_back(caption.ToStdString());
+        }
+        return texts;
+    };
+    zan_GetRandomGenerator().Seed(31, 37);
+    model->Run(nullptr, nullptr);
+    auto fresh = Sample(source, 5, false);
+    zan_GetRandomGenerator().Seed(31, 37);
+    fresh->Run(nullptr, nullptr);
+    EXPECT_EQ(Column(sample, "x"), Column(*fresh->GetCollection(), "x"));
+    EXPECT_EQ(captions(sample), captions(*fresh->GetCollection()));
+    EXPECT_EQ(CasesBytes(sample), CasesBytes(*fresh->GetCollection()));
+
     // Size 0, or a source emptied: no cases and no holder left, after one removal.
     for (const bool emptySource : {false, true}) {
         SCOPED_TRACE(emptySource);
