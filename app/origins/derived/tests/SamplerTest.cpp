@@ -435,6 +435,25 @@ TEST_F(Sampler, ARedrawRefillsTheSamplesOwnHolderAsAFreshSampleWouldBeFilled) {
                   fresh->GetCollection()->GetAppearances().GetCaseIcon(i).GetRep());
     }
     EXPECT_EQ(CasesBytes(sample), CasesBytes(*fresh->GetCollection()));
+
+    // A column that held texts now takes numbers, and one that held numbers texts: still the bytes of a
+    // new sample's.
+    zo_CAttributeReference x;
+    ASSERT_TRUE(cases.FindAttribute(zan_CString("x"), x, false));
+    for (std::int32_t i = 0; i < 40; ++i) {
+        cases.SetCaseDouble(i, t, i * 0.5);
+        zo_CAttributeValue text;
+        text.SetText(zan_CString("case"));
+        cases.SetCaseValue(i, x, text);
+    }
+    zan_GetRandomGenerator().Seed(41, 43);
+    redrawn->Run(nullptr, nullptr);
+    EXPECT_EQ(sample.GetCases().GetHolder(0), holder);
+    auto again = Sample(source, 6, false);
+    zan_GetRandomGenerator().Seed(41, 43);
+    again->Run(nullptr, nullptr);
+    EXPECT_EQ(Texts(sample, "t"), Texts(*again->GetCollection(), "t"));
+    EXPECT_EQ(CasesBytes(sample), CasesBytes(*again->GetCollection()));
 }
 
 TEST_F(Sampler, ARedrawThatCannotRefillTheHolderLetsItGoAsTheRemovalDid) {
