@@ -281,14 +281,14 @@ void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplace
 
 namespace {
 
-/// Same names, flags and shapes position by position, and no formula on either side.
+/// The same names (letter for letter), flags and shapes position by position, and no formula on either side.
 bool PrivLooksMatch(const zo_CAttributeList& iKept, const zo_CAttributeList& iSource) {
     if (iKept.GetCount() != iSource.GetCount())
         return false;
     for (std::int32_t i = 0; i < iKept.GetCount(); ++i) {
         const zo_CAttribute* own = iKept.GetAt(i);
         const zo_CAttribute* source = iSource.GetAt(i);
-        if (!own->NameEquals(*source) || own->GetFlags() != source->GetFlags() || own->HasFormula() ||
+        if (!(own->Name() == source->Name()) || own->GetFlags() != source->GetFlags() || own->HasFormula() ||
             source->HasFormula())
             return false;
         const zo_CAttributeList* ownSub = own->GetSubAttributes();
@@ -302,7 +302,8 @@ bool PrivLooksMatch(const zo_CAttributeList& iKept, const zo_CAttributeList& iSo
 }
 
 /// The kept holder has what a new holder replicated from the source's would have: plain columns of the
-/// same names and flags position by position, and display composites alike without formulas.
+/// same names (letter for letter) and flags position by position, and display composites alike without
+/// formulas.
 bool PrivHoldersMatch(const zo_CAttributeList& iKept, const zo_CAttributeList& iSource,
                       const zo_CAttribute* iKeptDisplay, const zo_CAttribute* iSourceDisplay) {
     if (iKept.GetCount() != iSource.GetCount())
@@ -313,13 +314,13 @@ bool PrivHoldersMatch(const zo_CAttributeList& iKept, const zo_CAttributeList& i
         if ((own == iKeptDisplay) != (source == iSourceDisplay))
             return false;
         if (own == iKeptDisplay) {
-            if (!own->NameEquals(*source) || own->GetFlags() != source->GetFlags() ||
+            if (!(own->Name() == source->Name()) || own->GetFlags() != source->GetFlags() ||
                 own->GetSubAttributes() == nullptr || source->GetSubAttributes() == nullptr ||
                 !PrivLooksMatch(*own->GetSubAttributes(), *source->GetSubAttributes()))
                 return false;
             continue;
         }
-        if (!own->NameEquals(*source) || own->GetFlags() != source->GetFlags() || own->HasFormula() ||
+        if (!(own->Name() == source->Name()) || own->GetFlags() != source->GetFlags() || own->HasFormula() ||
             own->GetSubAttributes() != nullptr || source->GetSubAttributes() != nullptr ||
             own->AsCaseAttribute() == nullptr || source->AsCaseAttribute() == nullptr)
             return false;

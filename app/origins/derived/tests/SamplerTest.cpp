@@ -475,6 +475,15 @@ TEST_F(Sampler, ARedrawThatCannotRefillTheHolderLetsItGoAsTheRemovalDid) {
     for (std::size_t i = 0; i < zs.size(); ++i)
         EXPECT_EQ(zs[i], 100 + xs[i]);
 
+    // A source attribute renamed in case only: the stored names follow the source's, as a new sample's do.
+    CollectionOf(source).RenameAttribute(z, zan_CString("Z"));
+    zan_GetRandomGenerator().Seed(51, 53);
+    model->Run(nullptr, nullptr);
+    auto renamed = Sample(source, 5, false);
+    zan_GetRandomGenerator().Seed(51, 53);
+    renamed->Run(nullptr, nullptr);
+    EXPECT_EQ(CasesBytes(sample), CasesBytes(*renamed->GetCollection()));
+
     // The source's captions computed by a formula after the sample was drawn: a redraw shows what a new
     // sample shows.
     CollectionOf(source).GetAppearances().UseFirstAttributeAsCaption();
