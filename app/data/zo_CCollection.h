@@ -138,13 +138,13 @@ public:
      * emptied, for RefillKeptHolder: rows written into it need no new holder of the same structure. The
      * holder kept, or null.
      */
-    zo_CHomoCaseArray* RemoveAllCasesKeepingHolder();
+    [[nodiscard]] zo_CHomoCaseArray* RemoveAllCasesKeepingHolder();
     /**
      * The rows written into the holder RemoveAllCasesKeepingHolder kept become the cases, placed when asked,
      * with 'Ccin' announced for them as AbsorbCasesAndPlace does; a holder left without rows goes. False
      * (nothing done) unless it is still the only holder of this collection and the collection has no cases.
      */
-    bool RefillKeptHolder(const zo_CHomoCaseArray& iHolder, bool iPlace);
+    [[nodiscard]] bool RefillKeptHolder(const zo_CHomoCaseArray& iHolder, bool iPlace);
     /** Removes all runs at once, then announces 'Ccrm' per run from the last, in one bracket. */
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;
     /** Every case and attribute goes; announces 'Cacr'(0, 1). */

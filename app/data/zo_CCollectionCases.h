@@ -82,12 +82,12 @@ public:
      * When one child holds every case: removes them all, the child staying with its attributes and no rows
      * for TakeSoleChildRows. The child kept, or null (nothing done).
      */
-    zo_CHomoCaseArray* EmptyKeepingSoleChild();
+    [[nodiscard]] zo_CHomoCaseArray* EmptyKeepingSoleChild();
     /**
      * With no cases and the child the only one: its rows become the cases in row order, or, when it has
      * none, it goes as removing its last case does. False (nothing done) otherwise.
      */
-    bool TakeSoleChildRows(const zo_CHomoCaseArray* iChild);
+    [[nodiscard]] bool TakeSoleChildRows(const zo_CHomoCaseArray* iChild);
     /** Takes over the array, joining the best matching child unless kept separate; its cases come last. */
     void AddHolder(std::unique_ptr<zo_CHomoCaseArray> iArray, bool iKeepSeparate);
     /** The earliest child of matching structure with the fewest columns; null when none matches. */

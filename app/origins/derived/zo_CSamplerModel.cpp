@@ -281,7 +281,29 @@ void zo_CSamplerModel::PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplace
 
 namespace {
 
-/// Plain columns of the same names, flags and kinds position by position, the display composites paired.
+/// The same names (letter for letter), flags and shapes position by position, and no formula on either side.
+bool PrivLooksMatch(const zo_CAttributeList& iKept, const zo_CAttributeList& iSource) {
+    if (iKept.GetCount() != iSource.GetCount())
+        return false;
+    for (std::int32_t i = 0; i < iKept.GetCount(); ++i) {
+        const zo_CAttribute* own = iKept.GetAt(i);
+        const zo_CAttribute* source = iSource.GetAt(i);
+        if (!(own->Name() == source->Name()) || own->GetFlags() != source->GetFlags() || own->HasFormula() ||
+            source->HasFormula())
+            return false;
+        const zo_CAttributeList* ownSub = own->GetSubAttributes();
+        const zo_CAttributeList* sourceSub = source->GetSubAttributes();
+        if ((ownSub == nullptr) != (sourceSub == nullptr))
+            return false;
+        if (ownSub != nullptr && !PrivLooksMatch(*ownSub, *sourceSub))
+            return false;
+    }
+    return true;
+}
+
+/// The kept holder has what a new holder replicated from the source's would have: plain columns of the
+/// same names (letter for letter) and flags position by position, and display composites alike without
+/// formulas.
 bool PrivHoldersMatch(const zo_CAttributeList& iKept, const zo_CAttributeList& iSource,
                       const zo_CAttribute* iKeptDisplay, const zo_CAttribute* iSourceDisplay) {
     if (iKept.GetCount() != iSource.GetCount())
@@ -291,9 +313,14 @@ bool PrivHoldersMatch(const zo_CAttributeList& iKept, const zo_CAttributeList& i
         const zo_CAttribute* source = iSource.GetAt(i);
         if ((own == iKeptDisplay) != (source == iSourceDisplay))
             return false;
-        if (own == iKeptDisplay)
+        if (own == iKeptDisplay) {
+            if (!(own->Name() == source->Name()) || own->GetFlags() != source->GetFlags() ||
+                own->GetSubAttributes() == nullptr || source->GetSubAttributes() == nullptr ||
+                !PrivLooksMatch(*own->GetSubAttributes(), *source->GetSubAttributes()))
+                return false;
             continue;
-        if (!own->NameEquals(*source) || own->GetFlags() != source->GetFlags() || own->HasFormula() ||
+        }
+        if (!(own->Name() == source->Name()) || own->GetFlags() != source->GetFlags() || own->HasFormula() ||
             own->GetSubAttributes() != nullptr || source->GetSubAttributes() != nullptr ||
             own->AsCaseAttribute() == nullptr || source->AsCaseAttribute() == nullptr)
             return false;

@@ -56,20 +56,18 @@ private:
 
     [[nodiscard]] zo_CSamplerSpec* PrivSamplerSpec() const;
     void PrivSample();
-    /** The cases drawn at once when a run asks for a count without animation from a source of 2 or more. */
+    /// The cases drawn at once when a run asks for a count without animation from a source of 2 or more.
     [[nodiscard]] bool PrivDrawsAtOnce() const;
-    /** ioKept: the sample's holder, emptied for the new rows, or null; null once refilled or let go. */
+    /// ioKept: the sample's holder, emptied for the new rows, or null; null once refilled or let go.
     void PrivDrawSample(std::int32_t iSize, bool iWithReplacement, zo_CHomoCaseArray*& ioKept);
     void PrivCopyCasesAtOnce(std::int32_t iSize, bool iWithReplacement, zo_CHomoCaseArray*& ioKept);
-    /** Lets the kept holder go, as removing the sample's cases would have done, unless it went already. */
+    /// Lets the kept holder go, as removing the sample's cases would have done, unless it went already.
     void PrivLetKeptGo(zo_CHomoCaseArray*& ioKept);
-    /**
-     * Writes the picked rows of the source holder into the kept holder, when it is still the sample's only
-     * holder, empty, of the source holder's structure, and every pick lies in the source holder; then the
-     * rows become the sample's cases. False (nothing written) otherwise.
-     */
-    bool PrivRefillKeptHolder(zo_CHomoCaseArray& ioKept, zo_CCaseDataHolder& iFrom,
-                              const std::vector<zo_SCaseLocation>& iLocations);
+    /// Writes the picked rows of the source holder into the kept holder, when it is still the sample's only
+    /// holder, empty, of the source holder's structure, and every pick lies in the source holder; then the
+    /// rows become the sample's cases. False (nothing written) otherwise.
+    [[nodiscard]] bool PrivRefillKeptHolder(zo_CHomoCaseArray& ioKept, zo_CCaseDataHolder& iFrom,
+                                            const std::vector<zo_SCaseLocation>& iLocations);
     void PrivCopyCasesOneByOne(std::int32_t iSize, bool iWithReplacement);
     /// Whether the collection's case attributes already are the source's, formulas dropped.
     [[nodiscard]] bool PrivHasSourceAttributes() const;

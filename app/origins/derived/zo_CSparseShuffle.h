@@ -14,8 +14,9 @@ class zo_CSparseShuffle {
 public:
     /// For at most iDraws draws from 0 .. iCount-1.
     zo_CSparseShuffle(std::int32_t iCount, std::int32_t iDraws) : mCount(iCount) {
+        // Each draw keeps at most one entry: twice the draws keep the table at most half full.
         std::size_t size = 16;
-        while (size < kInitialLimit && size < static_cast<std::size_t>(iDraws) * 4)
+        while (size < kInitialLimit && size < static_cast<std::size_t>(iDraws) * 2)
             size *= 2;
         mSlots.assign(size, SSlot{});
         mMask = size - 1;

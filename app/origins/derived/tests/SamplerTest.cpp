@@ -435,6 +435,25 @@ TEST_F(Sampler, ARedrawRefillsTheSamplesOwnHolderAsAFreshSampleWouldBeFilled) {
                   fresh->GetCollection()->GetAppearances().GetCaseIcon(i).GetRep());
     }
     EXPECT_EQ(CasesBytes(sample), CasesBytes(*fresh->GetCollection()));
+
+    // A column that held texts now takes numbers, and one that held numbers texts: still the bytes of a
+    // new sample's.
+    zo_CAttributeReference x;
+    ASSERT_TRUE(cases.FindAttribute(zan_CString("x"), x, false));
+    for (std::int32_t i = 0; i < 40; ++i) {
+        cases.SetCaseDouble(i, t, i * 0.5);
+        zo_CAttributeValue text;
+        text.SetText(zan_CString("case"));
+        cases.SetCaseValue(i, x, text);
+    }
+    zan_GetRandomGenerator().Seed(41, 43);
+    redrawn->Run(nullptr, nullptr);
+    EXPECT_EQ(sample.GetCases().GetHolder(0), holder);
+    auto again = Sample(source, 6, false);
+    zan_GetRandomGenerator().Seed(41, 43);
+    again->Run(nullptr, nullptr);
+    EXPECT_EQ(Texts(sample, "t"), Texts(*again->GetCollection(), "t"));
+    EXPECT_EQ(CasesBytes(sample), CasesBytes(*again->GetCollection()));
 }
 
 TEST_F(Sampler, ARedrawThatCannotRefillTheHolderLetsItGoAsTheRemovalDid) {
@@ -455,6 +474,36 @@ TEST_F(Sampler, ARedrawThatCannotRefillTheHolderLetsItGoAsTheRemovalDid) {
     ASSERT_EQ(zs.size(), 5u);
     for (std::size_t i = 0; i < zs.size(); ++i)
         EXPECT_EQ(zs[i], 100 + xs[i]);
+
+    // A source attribute renamed in case only: the stored names follow the source's, as a new sample's do.
+    CollectionOf(source).RenameAttribute(z, zan_CString("Z"));
+    zan_GetRandomGenerator().Seed(51, 53);
+    model->Run(nullptr, nullptr);
+    auto renamed = Sample(source, 5, false);
+    zan_GetRandomGenerator().Seed(51, 53);
+    renamed->Run(nullptr, nullptr);
+    EXPECT_EQ(CasesBytes(sample), CasesBytes(*renamed->GetCollection()));
+
+    // The source's captions computed by a formula after the sample was drawn: a redraw shows what a new
+    // sample shows.
+    CollectionOf(source).GetAppearances().UseFirstAttributeAsCaption();
+    const auto captions = [](zo_CCollection& ioCases) {
+        std::vector<std::string> texts;
+        for (std::int32_t i = 0; i < ioCases.GetCaseCount(); ++i) {
+            zan_CString caption;
+            ioCases.GetCaseCaption(i, caption);
+            texts.push_back(caption.ToStdString());
+        }
+        return texts;
+    };
+    zan_GetRandomGenerator().Seed(31, 37);
+    model->Run(nullptr, nullptr);
+    auto fresh = Sample(source, 5, false);
+    zan_GetRandomGenerator().Seed(31, 37);
+    fresh->Run(nullptr, nullptr);
+    EXPECT_EQ(Column(sample, "x"), Column(*fresh->GetCollection(), "x"));
+    EXPECT_EQ(captions(sample), captions(*fresh->GetCollection()));
+    EXPECT_EQ(CasesBytes(sample), CasesBytes(*fresh->GetCollection()));
 
     // Size 0, or a source emptied: no cases and no holder left, after one removal.
     for (const bool emptySource : {false, true}) {
