@@ -213,7 +213,8 @@ bool ME_RunSymbolicCommand(std::int32_t iCode, ME_NumbersToNormalize* oNumbers) 
         ME_Node* root = editor->root;
         // Ordering only permutes a sum's terms, so its result fits when the expression does, and it needs
         // no copy to go back to.
-        // It changes no number either: the check collects the numbers to normalise.
+        // It changes no number either: the check collects the numbers to normalise, as the check after
+        // the other commands does.
         std::vector<ME_Node*> numbers;
         if ((iCode == ME_CMD_ORDER_BY_DEGREE || iCode == ME_CMD_ORDER_BY_DEGREE_RISING) &&
             FitsCollectingNumbers(root, numbers)) {
@@ -229,8 +230,11 @@ bool ME_RunSymbolicCommand(std::int32_t iCode, ME_NumbersToNormalize* oNumbers) 
         const std::int16_t mode = editor->mode;
         ME_Node* before = ME_CopyTree(root);
         RunAround(iCode);
-        if (ME_CommandBudget::Fits(root)) {
+        numbers.clear();
+        if (FitsCollectingNumbers(root, numbers)) {
             ME_FreeNode(before);
+            if (oNumbers)
+                *oNumbers = {root, std::move(numbers)};
             return true;
         }
         ME_ReplaceNode(before, root);

@@ -185,22 +185,33 @@ TEST_F(AlgebraCommands, NumbersAreRetypedInsideAndOutsideWhatACommandChanged) {
         std::int32_t code;
         std::vector<int> caret;
         bool pastTheLimits;
+        std::string text; // the sum below when empty
     };
     const SCase cases[] = {
-        {"differentiate part of it", ME_CMD_DIFFERENTIATE, {1, 1}, false},
-        {"differentiate all of it", ME_CMD_DIFFERENTIATE, {}, false},
-        {"integrate part of it", ME_CMD_INTEGRATE, {1, 1}, false},
-        {"order its terms", ME_CMD_ORDER_BY_DEGREE, {2, 0}, false},
-        {"order past the limits", ME_CMD_ORDER_BY_DEGREE, {2, 0}, true},
-        {"differentiate past the limits", ME_CMD_DIFFERENTIATE, {}, true},
+        {"differentiate part of it", ME_CMD_DIFFERENTIATE, {1, 1}, false, ""},
+        {"differentiate all of it", ME_CMD_DIFFERENTIATE, {}, false, ""},
+        {"integrate part of it", ME_CMD_INTEGRATE, {1, 1}, false, ""},
+        {"order its terms", ME_CMD_ORDER_BY_DEGREE, {2, 0}, false, ""},
+        {"order past the limits", ME_CMD_ORDER_BY_DEGREE, {2, 0}, true, ""},
+        {"differentiate past the limits", ME_CMD_DIFFERENTIATE, {}, true, ""},
+        {"solve for x",
+         ME_CMD_SOLVE_FOR_SELECTION,
+         {0, 1, 1},
+         false,
+         Node("equal",
+              {Plus({Num("5"), Times({Num("0.5"), x}), Node("power", {Id("y"), Num("3")})}), Num("2")})},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Load(Plus({Num("5"), Times({Num("0.5"), derivative}), Node("power", {x, Num("2")})}), c.caret, 0);
+        Load(c.text.empty() ? Plus({Num("5"), Times({Num("0.5"), derivative}), Node("power", {x, Num("2")})})
+                            : c.text,
+             c.caret, 0);
         // Typed texts that no longer give their values, in and out of the selection.
-        ME_SetTyped(*At({0})->number, "7");
-        ME_SetTyped(*At({1, 0})->number, "");
-        ME_SetTyped(*At({1, 1, 1, 1})->number, "3.5");
+        const std::vector<std::vector<int>> mistyped =
+            c.text.empty() ? std::vector<std::vector<int>>{{0}, {1, 0}, {1, 1, 1, 1}}
+                           : std::vector<std::vector<int>>{{0, 0}, {0, 1, 0}, {0, 2, 1}, {1}};
+        for (std::size_t i = 0; i < mistyped.size(); ++i)
+            ME_SetTyped(*At(mistyped[i])->number, i == 1 ? "" : "7.5");
         if (c.pastTheLimits) {
             ME_Node* sum = mEditor->root;
             while (sum->children.size() <= static_cast<std::size_t>(ME_kMaxChildren))
