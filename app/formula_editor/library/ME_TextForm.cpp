@@ -3,6 +3,7 @@
 
 #include "MEClientCallbacks.h"
 #include "ME_Editor.h"
+#include "ME_PendingStack.h"
 #include "ME_PreorderVisit.h"
 #include "ME_SymbolInfo.h"
 
@@ -591,17 +592,37 @@ ME_Node* ME_ParseText(std::string_view iText) {
     return PrivParse(begin, end);
 }
 
+bool ME_NeedsNormalizing(const ME_Node* iNode) {
+    return iNode->kind == ME_KIND_num && iNode->number && iNode->number->special == 0 &&
+           !PrivShowsItsValue(*iNode->number);
+}
+
 void ME_NormalizeNumbers(ME_Node* iTree) {
+    ME_NormalizeNumbers(iTree, ME_NumbersToNormalize{});
+}
+
+void ME_NormalizeNumbers(ME_Node* iTree, const ME_NumbersToNormalize& iKnown) {
     if (!iTree)
         return;
     // Collect first: normalising a number adds children below it, which are not normalised again.
     std::vector<ME_Node*> numbers;
-    (void)ME_VisitPreorder(iTree, [&numbers](ME_Node* iNode) {
-        if (iNode->kind == ME_KIND_num && iNode->number && iNode->number->special == 0 &&
-            !PrivShowsItsValue(*iNode->number))
-            numbers.push_back(iNode);
-        return true;
-    });
+    if (iKnown.subtree != iTree) {
+        ME_PendingStack<ME_Node*> pending;
+        pending.Push(iTree);
+        while (!pending.Empty()) {
+            ME_Node* node = pending.Pop();
+            if (node == iKnown.subtree)
+                continue;
+            if (ME_NeedsNormalizing(node))
+                numbers.push_back(node);
+            for (std::size_t i = node->children.size(); i-- > 0;) {
+                if (ME_Node* child = node->children[i])
+                    pending.Push(child);
+            }
+        }
+    }
     for (ME_Node* node : numbers)
+        PrivNormalizeNumber(node);
+    for (ME_Node* node : iKnown.numbers)
         PrivNormalizeNumber(node);
 }

@@ -3,6 +3,7 @@
 
 #include "ME_Handle.h"
 #include "ME_Node.h"
+#include "ME_NumbersToNormalize.h"
 
 #include <string>
 #include <string_view>
@@ -45,3 +46,9 @@ void ME_SetTextCursor(const char* iText);
 /// with the display precision; a value whose text needs an exponent becomes an "sn" node of mantissa and
 /// exponent.
 void ME_NormalizeNumbers(ME_Node* iTree);
+/// ME_NormalizeNumbers on the tree, whose subtree iKnown.subtree is not walked again: its numbers to
+/// retype are iKnown.numbers.
+void ME_NormalizeNumbers(ME_Node* iTree, const ME_NumbersToNormalize& iKnown);
+/// Whether ME_NormalizeNumbers retypes the node: a plain number whose typed text does not read back as
+/// its value.
+[[nodiscard]] bool ME_NeedsNormalizing(const ME_Node* iNode);

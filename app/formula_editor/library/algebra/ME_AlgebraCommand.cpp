@@ -179,7 +179,7 @@ void ExpandFirstProduct(ME_Node* ioSelection) {
     ME_InvalidateCaretNode();
 }
 
-void RunOnSelection(ME_Editor& ioEditor, std::int32_t iCode) {
+void RunOnSelection(ME_Editor& ioEditor, std::int32_t iCode, ME_NumbersToNormalize* oNumbers) {
     ME_Node* selection = ioEditor.current;
     switch (iCode) {
     case ME_CMD_SIMPLIFY_KEEP_FRACTIONS: {
@@ -228,7 +228,7 @@ void RunOnSelection(ME_Editor& ioEditor, std::int32_t iCode) {
         ME_InvalidateCaretNode();
         break;
     default:
-        if (ME_RunSymbolicCommand(iCode))
+        if (ME_RunSymbolicCommand(iCode, oNumbers))
             break;
         if (ME_IsTermMoveCommand(iCode))
             ME_RunTermMove(iCode);
@@ -236,7 +236,8 @@ void RunOnSelection(ME_Editor& ioEditor, std::int32_t iCode) {
     }
 }
 
-void RunEntry(std::int32_t iCode) {
+/// With oNumbers, a command on one selection may give the numbers to normalise in what it changed.
+void RunEntry(std::int32_t iCode, ME_NumbersToNormalize* oNumbers) {
     ME_Editor& editor = *ME_GetCurrentEditor();
     if (editor.mode == 1 && iCode != ME_CMD_REMEMBER_RULE)
         ME_GroupRange();
@@ -245,7 +246,7 @@ void RunEntry(std::int32_t iCode) {
     } else if (iCode == ME_CMD_REMEMBER_RULE) {
         ME_RememberRule();
     } else if (editor.mode == 0) {
-        RunOnSelection(editor, iCode);
+        RunOnSelection(editor, iCode, oNumbers);
     } else if (editor.mode == 6 && iCode != ME_CMD_REMEMBER_RULE) {
         ME_Node* matrix = editor.current;
         const std::int16_t selStart = editor.selStart, selEnd = editor.selEnd;
@@ -256,7 +257,7 @@ void RunEntry(std::int32_t iCode) {
                 for (int column = selStart % columns; column <= selEnd % columns; ++column) {
                     editor.mode = 0;
                     editor.current = Kid(matrix, row * columns + column);
-                    RunEntry(iCode);
+                    RunEntry(iCode, nullptr);
                 }
             }
         }
@@ -301,6 +302,7 @@ void ME_AlgebraCommand(std::int32_t iCode) {
     ME_Editor* editor = ME_GetCurrentEditor();
     if (!editor || !editor->current)
         return;
-    RunEntry(iCode);
-    ME_NormalizeNumbers(editor->root);
+    ME_NumbersToNormalize known;
+    RunEntry(iCode, &known);
+    ME_NormalizeNumbers(editor->root, known);
 }

@@ -11,6 +11,7 @@
 #include "app/formula_editor/library/ME_PreorderVisit.h"
 #include "app/formula_editor/library/ME_Rewrite.h"
 #include "app/formula_editor/library/ME_SymbolInfo.h"
+#include "app/formula_editor/library/ME_TextForm.h"
 
 #include <initializer_list>
 #include <vector>
@@ -429,11 +430,18 @@ void ME_DerivativesToNotation(ME_Node* ioTree) {
 }
 
 bool ME_DerivativesToNotationFits(ME_Node* ioTree) {
+    std::vector<ME_Node*> numbers;
+    return ME_DerivativesToNotationFits(ioTree, numbers);
+}
+
+bool ME_DerivativesToNotationFits(ME_Node* ioTree, std::vector<ME_Node*>& oNumbers) {
     long nodes = 0;
     // As ME_DerivativesToNotation; a node is counted once it is converted, when its children are final.
-    return ME_VisitPreorder(ioTree, [&nodes](ME_Node* iNode) {
+    return ME_VisitPreorder(ioTree, [&nodes, &oNumbers](ME_Node* iNode) {
         while (ME_IsDerivativeNode(iNode))
             ConvertToNotation(iNode);
+        if (ME_NeedsNormalizing(iNode))
+            oNumbers.push_back(iNode);
         return ++nodes <= ME_kMaxResultNodes && iNode->count <= ME_kMaxChildren;
     });
 }

@@ -21,6 +21,9 @@ void ME_DerivativesToNotation(ME_Node* ioTree);
 /// ME_CommandBudget::Fits), in one walk. The walk stops at the first node past the budget, leaving the
 /// rest unconverted: the tree is then to be discarded.
 [[nodiscard]] bool ME_DerivativesToNotationFits(ME_Node* ioTree);
+/// ME_DerivativesToNotationFits that also collects the number nodes ME_NormalizeNumbers would retype in
+/// the converted tree, in preorder.
+[[nodiscard]] bool ME_DerivativesToNotationFits(ME_Node* ioTree, std::vector<ME_Node*>& oNumbers);
 /// Post-order over the subtree: ME_DifferentiateNode on every derivative node.
 void ME_DifferentiateTree(ME_Node* ioTree);
 /// Rewrites one derivative node by the differentiation rules; the node's record receives the result.

@@ -17,6 +17,8 @@
 #include "app/formula_editor/library/ME_Caret.h"
 #include "app/formula_editor/library/ME_Editor.h"
 #include "app/formula_editor/library/ME_PostorderVisit.h"
+#include "app/formula_editor/library/ME_PreorderVisit.h"
+#include "app/formula_editor/library/ME_TextForm.h"
 
 #include <vector>
 
@@ -49,6 +51,16 @@ template <typename Step> void OnEvery(ME_Node* ioSelection, int iKind, Step iSte
     ME_WalkPostOrder(ioSelection, [&](ME_Node* iNode) {
         if (iNode->kind == iKind && !ME_CommandBudget::Spent())
             iStep(iNode);
+    });
+}
+
+/// ME_CommandBudget::Fits, also collecting the number nodes ME_NormalizeNumbers would retype, in preorder.
+bool FitsCollectingNumbers(ME_Node* iTree, std::vector<ME_Node*>& oNumbers) {
+    long nodes = 0;
+    return ME_VisitPreorder(iTree, [&](ME_Node* iNode) {
+        if (ME_NeedsNormalizing(iNode))
+            oNumbers.push_back(iNode);
+        return ++nodes <= ME_kMaxResultNodes && iNode->count <= ME_kMaxChildren;
     });
 }
 
@@ -190,7 +202,7 @@ void Run(std::int32_t iCode, ME_Node* ioSelection) {
 
 } // namespace
 
-bool ME_RunSymbolicCommand(std::int32_t iCode) {
+bool ME_RunSymbolicCommand(std::int32_t iCode, ME_NumbersToNormalize* oNumbers) {
     const bool around = WorksAround(iCode);
     if (!IsSymbolicCode(iCode) && !around)
         return false;
@@ -201,9 +213,14 @@ bool ME_RunSymbolicCommand(std::int32_t iCode) {
         ME_Node* root = editor->root;
         // Ordering only permutes a sum's terms, so its result fits when the expression does, and it needs
         // no copy to go back to.
+        // It changes no number either: the check collects the numbers to normalise, as the check after
+        // the other commands does.
+        std::vector<ME_Node*> numbers;
         if ((iCode == ME_CMD_ORDER_BY_DEGREE || iCode == ME_CMD_ORDER_BY_DEGREE_RISING) &&
-            ME_CommandBudget::Fits(root)) {
+            FitsCollectingNumbers(root, numbers)) {
             RunAround(iCode);
+            if (oNumbers)
+                *oNumbers = {root, std::move(numbers)};
             return true;
         }
         // The whole expression is kept aside, with the way down to the caret.
@@ -213,8 +230,11 @@ bool ME_RunSymbolicCommand(std::int32_t iCode) {
         const std::int16_t mode = editor->mode;
         ME_Node* before = ME_CopyTree(root);
         RunAround(iCode);
-        if (ME_CommandBudget::Fits(root)) {
+        numbers.clear();
+        if (FitsCollectingNumbers(root, numbers)) {
             ME_FreeNode(before);
+            if (oNumbers)
+                *oNumbers = {root, std::move(numbers)};
             return true;
         }
         ME_ReplaceNode(before, root);
@@ -229,15 +249,18 @@ bool ME_RunSymbolicCommand(std::int32_t iCode) {
     long selected = 0;
     ME_Node* before = ME_CopyTreeCounted(selection, selected);
     bool fits = false;
+    std::vector<ME_Node*> numbers;
     {
         const ME_CommandBudget budget(selected);
         Run(iCode, selection);
         // Converting notation may spend the budget too. A result past it is discarded unconverted.
-        fits = !ME_CommandBudget::Spent() && ME_DerivativesToNotationFits(selection) &&
+        fits = !ME_CommandBudget::Spent() && ME_DerivativesToNotationFits(selection, numbers) &&
                !ME_CommandBudget::Spent();
     }
     if (fits) {
         ME_FreeNode(before);
+        if (oNumbers)
+            *oNumbers = {selection, std::move(numbers)};
     } else {
         ME_ReplaceNode(before, selection);
         ME_InvalidateCaretNode();

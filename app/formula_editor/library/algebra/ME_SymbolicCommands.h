@@ -2,6 +2,8 @@
 // budget of their results.
 #pragma once
 
+#include "app/formula_editor/library/ME_NumbersToNormalize.h"
+
 #include <cstdint>
 
 constexpr std::int32_t ME_CMD_DIFFERENTIATE_EQUATIONS = 0x2000;
@@ -35,5 +37,6 @@ constexpr std::int32_t ME_CMD_CARTESIAN_TO_CYLINDRICAL = 0x2028;
 
 /// Runs one of these commands on the current selection (mode 0) and tells whether the code is one of
 /// them. A result past ME_kMaxResultNodes nodes or ME_kMaxChildren children of a node is discarded and
-/// the selection stays; no derivative node outlives the command, and the switches are restored.
-bool ME_RunSymbolicCommand(std::int32_t iCode);
+/// the selection stays; no derivative node outlives the command, and the switches are restored. With
+/// oNumbers, a command whose last walk covered what it changed gives the numbers to normalise there.
+bool ME_RunSymbolicCommand(std::int32_t iCode, ME_NumbersToNormalize* oNumbers = nullptr);

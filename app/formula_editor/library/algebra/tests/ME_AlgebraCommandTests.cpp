@@ -1,10 +1,12 @@
 // ME_AlgebraCommandTests.cpp: the algebra entry (ranges, matrix cells, switches) and its small commands.
 #include "app/formula_editor/library/tests/ME_EditorFixture.h"
 
+#include "app/formula_editor/library/ME_TextForm.h"
 #include "app/formula_editor/library/ME_Typing.h"
 #include "app/formula_editor/library/ME_Undo.h"
 #include "app/formula_editor/library/algebra/ME_AlgebraCommand.h"
 #include "app/formula_editor/library/algebra/ME_AlgebraOptions.h"
+#include "app/formula_editor/library/algebra/ME_SymbolicCommands.h"
 
 namespace {
 
@@ -173,6 +175,58 @@ TEST_F(AlgebraCommands, OnlyARunOfAnInfixListGathersIntoANodeOfItsKind) {
     ME_DoCommand(ME_CMD_SIMPLIFY_KEEP_FRACTIONS);
     ExpectConsistent("a power selected child by child");
     EXPECT_TRUE(TreeIs(mEditor->root, Plus({x, Num("8")})));
+}
+
+TEST_F(AlgebraCommands, NumbersAreRetypedInsideAndOutsideWhatACommandChanged) {
+    const std::string x = Id("x");
+    const std::string derivative = Node("function", {Node("optotal", {x}), Node("power", {x, Num("3")})});
+    struct SCase {
+        const char* what;
+        std::int32_t code;
+        std::vector<int> caret;
+        bool pastTheLimits;
+        std::string text; // the sum below when empty
+    };
+    const SCase cases[] = {
+        {"differentiate part of it", ME_CMD_DIFFERENTIATE, {1, 1}, false, ""},
+        {"differentiate all of it", ME_CMD_DIFFERENTIATE, {}, false, ""},
+        {"integrate part of it", ME_CMD_INTEGRATE, {1, 1}, false, ""},
+        {"order its terms", ME_CMD_ORDER_BY_DEGREE, {2, 0}, false, ""},
+        {"order past the limits", ME_CMD_ORDER_BY_DEGREE, {2, 0}, true, ""},
+        {"differentiate past the limits", ME_CMD_DIFFERENTIATE, {}, true, ""},
+        {"solve for x",
+         ME_CMD_SOLVE_FOR_SELECTION,
+         {0, 1, 1},
+         false,
+         Node("equal",
+              {Plus({Num("5"), Times({Num("0.5"), x}), Node("power", {Id("y"), Num("3")})}), Num("2")})},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(c.text.empty() ? Plus({Num("5"), Times({Num("0.5"), derivative}), Node("power", {x, Num("2")})})
+                            : c.text,
+             c.caret, 0);
+        // Typed texts that no longer give their values, in and out of the selection.
+        const std::vector<std::vector<int>> mistyped =
+            c.text.empty() ? std::vector<std::vector<int>>{{0}, {1, 0}, {1, 1, 1, 1}}
+                           : std::vector<std::vector<int>>{{0, 0}, {0, 1, 0}, {0, 2, 1}, {1}};
+        for (std::size_t i = 0; i < mistyped.size(); ++i)
+            ME_SetTyped(*At(mistyped[i])->number, i == 1 ? "" : "7.5");
+        if (c.pastTheLimits) {
+            ME_Node* sum = mEditor->root;
+            while (sum->children.size() <= static_cast<std::size_t>(ME_kMaxChildren))
+                sum->children.push_back(ME_NewPrompt(nullptr, 0));
+            ME_Renumber(sum, 0);
+        }
+        // The algebra entry itself: the editor's guard would take back a tree past the limits as a whole.
+        ME_AlgebraCommand(c.code);
+        int numbers = 0;
+        for (const ME_Node* node = mEditor->root; node; node = ME_NextInPreorder(node, mEditor->root)) {
+            numbers += node->kind == ME_KIND_num;
+            EXPECT_FALSE(ME_NeedsNormalizing(node)) << TextOf(node);
+        }
+        EXPECT_GT(numbers, 0);
+    }
 }
 
 } // namespace
