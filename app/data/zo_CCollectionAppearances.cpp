@@ -30,6 +30,16 @@ constexpr double kRowEnd = 300;
 // Cases placed per block of positions.
 constexpr int32_t kPlacementBlock = 4096;
 
+/** The position after the point, inlined where a block of positions is made. */
+inline zan_SPoint PrivNextPosition(const zan_SPoint& iPoint) {
+    if (iPoint.h < kFirstH && iPoint.v < kFirstV)
+        return {kFirstH, kFirstV};
+    zan_SPoint next(iPoint.h + kStepH, iPoint.v);
+    if (next.h > kRowEnd)
+        next = {kFirstH, iPoint.v + kStepV};
+    return next;
+}
+
 } // namespace
 
 zo_CCollectionAppearances::zo_CCollectionAppearances(zo_CCollectionCases& iCases,
@@ -340,12 +350,7 @@ zan_SPoint zo_CCollectionAppearances::GetLastPlacedPosition() {
 }
 
 zan_SPoint zo_CCollectionAppearances::NextIconPosition(const zan_SPoint& iPoint) {
-    if (iPoint.h < kFirstH && iPoint.v < kFirstV)
-        return {kFirstH, kFirstV};
-    zan_SPoint next(iPoint.h + kStepH, iPoint.v);
-    if (next.h > kRowEnd)
-        next = {kFirstH, iPoint.v + kStepV};
-    return next;
+    return PrivNextPosition(iPoint);
 }
 
 void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, const zan_SPoint& iStart) {
@@ -374,7 +379,7 @@ void zo_CCollectionAppearances::PlaceNewCases(int32_t iFirst, int32_t iCount, co
             xs.resize(static_cast<size_t>(block));
             ys.resize(static_cast<size_t>(block));
             for (int32_t k = 0; k < block; ++k) {
-                p = NextIconPosition(p);
+                p = PrivNextPosition(p);
                 xs[static_cast<size_t>(k)] = p.h;
                 ys[static_cast<size_t>(k)] = p.v;
             }

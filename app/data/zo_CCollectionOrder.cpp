@@ -6,6 +6,7 @@
 #include "zo_CCaseDataHolder.h"
 #include "zo_ErrorValues.h"
 #include "zo_MCollectionAttribute.h"
+#include "zo_UFreshMemory.h"
 
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -53,8 +54,16 @@ void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, in
     PrivForgetRuns();
     if (iCount <= 0)
         return;
-    const auto at = mLocations.begin() + std::clamp(iAt, 0, GetCount());
-    auto it = mLocations.insert(at, static_cast<size_t>(iCount), zo_SCaseLocation{iNode, -1});
+    const int32_t position = std::clamp(iAt, 0, GetCount());
+    zo_ReserveFresh(mLocations, static_cast<size_t>(iCount));
+    if (position == GetCount() && iNode && iFirst != -1) {
+        // Appended rows are written once each.
+        for (int32_t k = 0; k < iCount; ++k)
+            mLocations.push_back(zo_SCaseLocation{iNode, iFirst + k});
+        return;
+    }
+    auto it = mLocations.insert(mLocations.begin() + position, static_cast<size_t>(iCount),
+                                zo_SCaseLocation{iNode, -1});
     if (iNode && iFirst != -1)
         for (int32_t k = 0; k < iCount; ++k, ++it)
             it->index = iFirst + k;

@@ -5,6 +5,7 @@
 #include "zo_MNamespace.h"
 #include "zo_CStorageNumberScope.h"
 #include "zo_UCaseDataVector.h"
+#include "zo_UFreshMemory.h"
 #include "zo_UNumberBlocks.h"
 
 #include "framework/core/zan_CReadStream.h"
@@ -259,6 +260,10 @@ void zo_CFormulaCaseData::InvalidateAllCases() {
 }
 
 void zo_CFormulaCaseData::InsertCases(int32_t iAt, int32_t iCount) {
+    if (iCount > 0) {
+        zo_ReserveFresh(mValues, static_cast<size_t>(iCount));
+        zo_ReserveFresh(mNumbers, static_cast<size_t>(iCount));
+    }
     zo_InsertEntries(mValues, iAt, iCount, zo_CAttributeValue());
     zo_InsertEntries(mNumbers, iAt, iCount, zo_CAttributeValue::kMissingDouble);
     if (iCount > 0) {

@@ -622,6 +622,22 @@ TEST(CollectionOrder, EditExamples) {
     order.MoveLocations(1, 3, 5);
     EXPECT_EQ(text(order), "h0 h3 h4 h1 h2 ");
 
+    // A large append after other rows, then rows put in front of it, each at its place.
+    constexpr int32_t kMany = 300000;
+    order.Clear();
+    order.AppendRows(g, 4, 2);
+    order.AppendRows(h, 10, kMany);
+    order.InsertRows(g, 0, 1, 1);
+    ASSERT_EQ(order.GetCount(), kMany + 3);
+    EXPECT_EQ(order.At(0), (zo_SCaseLocation{g, 4}));
+    EXPECT_EQ(order.At(1), (zo_SCaseLocation{g, 0}));
+    EXPECT_EQ(order.At(2), (zo_SCaseLocation{g, 5}));
+    bool inOrder = true;
+    for (int32_t k = 0; k < kMany; ++k)
+        inOrder = inOrder && order.At(3 + k) == zo_SCaseLocation{h, 10 + k};
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(order.GetRunLength(3), kMany);
+
     const Bytes formatOne = {0, 0, 0, 1, 0, 0, 0, 3};
     ReadBytes(formatOne, [&](auto& s) { order.ReadRowList(s); });
     EXPECT_EQ(text(order), "-0 -1 -2 ");

@@ -542,6 +542,26 @@ TEST(Storage, FormulaColumnIsLazy) {
     EXPECT_TRUE(std::isnan(failing.GetDouble(0)));
 }
 
+TEST(Storage, FormulaColumnKeepsComputedValuesAcrossALargeInsertion) {
+    // Large enough that the room made for it is fresh memory of its own.
+    constexpr int32_t kMany = 300000;
+    zo_CFormulaCaseData data;
+    data.InsertCases(0, 3);
+    data.SetFormula(
+        std::make_unique<CTestFormula>("x", [](zo_CAttributeValue& v, int32_t i) { v.SetInteger(i + 1); }));
+    for (int32_t i = 0; i < 3; ++i)
+        data.PrepareCase(i, i);
+    data.InsertCases(1, kMany);
+    ASSERT_EQ(data.GetCaseCount(), kMany + 3);
+    EXPECT_EQ(data.GetDouble(0), 1.0);
+    EXPECT_EQ(data.GetDouble(kMany + 1), 2.0);
+    EXPECT_EQ(data.GetDouble(kMany + 2), 3.0);
+    for (int32_t i : {1, kMany / 2, kMany})
+        EXPECT_TRUE(data.IsStale(i));
+    data.PrepareCase(kMany, kMany);
+    EXPECT_EQ(data.GetDouble(kMany), static_cast<double>(kMany + 1));
+}
+
 TEST(Storage, FormulaColumnStoresValuesOutsideDocuments) {
     zo_CFormulaCaseData data;
     data.InsertCases(0, 2);

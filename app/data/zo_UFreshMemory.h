@@ -1,0 +1,44 @@
+// Room for large arrays whose fresh pages the kernel may back as huge pages.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+/**
+ * Asks that the untouched whole 2 MiB pages inside the region be backed as huge pages, so that their
+ * first touch faults once per 2 MiB instead of once per 4 KiB. Only a hint: the contents are unaffected.
+ */
+inline void zo_AdviseHugePages(void* iData, std::size_t iBytes) {
+#if defined(__linux__)
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
+    if (iData == nullptr || iBytes < 2 * kHugePage)
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(iData);
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (start + iBytes) & ~(kHugePage - 1);
+    if (end > first)
+        (void)::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)iData;
+    (void)iBytes;
+#endif
+}
+
+/**
+ * Room for iMore entries past the end, growing as an insertion would; a new block's room past the kept
+ * entries is advised huge pages before anything is stored there.
+ */
+template <class T> void zo_ReserveFresh(std::vector<T>& ioValues, std::size_t iMore) {
+    const std::size_t needed = ioValues.size() + iMore;
+    if (needed <= ioValues.capacity())
+        return;
+    ioValues.reserve(std::max(needed, 2 * ioValues.size()));
+    zo_AdviseHugePages(ioValues.data() + ioValues.size(),
+                       (ioValues.capacity() - ioValues.size()) * sizeof(T));
+}
