@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zo_UCaseDataVector.h"
+#include "zo_UFreshMemory.h"
 
 #include "framework/core/zan_CRunSet.h"
 
@@ -176,7 +177,9 @@ private:
         return zo_AreSameEntries(mOne, iFill);
     }
     void PrivMakeDense() {
-        std::vector<T> dense(static_cast<size_t>(mConstantCount), mOne);
+        std::vector<T> dense;
+        zo_ReserveFresh(dense, static_cast<size_t>(mConstantCount));
+        dense.assign(static_cast<size_t>(mConstantCount), mOne);
         mDense = std::move(dense);
         mConstant = false;
         mConstantCount = 0;

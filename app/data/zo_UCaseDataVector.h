@@ -3,6 +3,7 @@
 
 #include "framework/core/zan_CRunSet.h"
 #include "framework/core/zan_CRunSetRunIterator.h"
+#include "zo_UFreshMemory.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +15,7 @@ void zo_InsertEntries(std::vector<T>& ioValues, int32_t iAt, int32_t iCount, con
     if (iCount <= 0)
         return;
     const auto at = std::min<size_t>(static_cast<size_t>(std::max(iAt, 0)), ioValues.size());
+    zo_ReserveFresh(ioValues, static_cast<size_t>(iCount));
     ioValues.insert(ioValues.begin() + static_cast<std::ptrdiff_t>(at), static_cast<size_t>(iCount), iFill);
 }
 
