@@ -4,6 +4,7 @@
 #include "zo_CImportResults.h"
 
 #include "app/collections/zo_CTextSource.h"
+#include "app/collections/zo_URunInParts.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CCollectionCases.h"
@@ -200,25 +201,6 @@ void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, st
     } catch (...) {
         oPart.mError = std::current_exception();
     }
-}
-
-/// Runs the work for 0 to n - 1, the first on this thread and the others on threads of their own; a part
-/// whose thread cannot start runs here too. The work must not throw.
-void RunOnWorkers(std::size_t iCount, const std::function<void(std::size_t)>& iWork) {
-    std::vector<std::thread> threads;
-    std::size_t started = 1;
-    try {
-        threads.reserve(iCount > 0 ? iCount - 1 : 0);
-        for (; started < iCount; ++started)
-            threads.emplace_back(iWork, started);
-    } catch (const std::exception&) {
-    }
-    if (iCount > 0)
-        iWork(0);
-    for (std::size_t w = started; w < iCount; ++w)
-        iWork(w);
-    for (std::thread& thread : threads)
-        thread.join();
 }
 
 /// Where a quote-aware scan of a record stands.
@@ -600,7 +582,7 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
         }
     };
     const std::size_t rowSlots = rowsAhead ? 1 : 0;
-    RunOnWorkers(workers + rowSlots, [&](std::size_t w) {
+    zo_RunInParts(workers + rowSlots, [&](std::size_t w) {
         if (w < rowSlots) {
             makeRowsAhead();
             return;
@@ -641,7 +623,7 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     const std::size_t storers = std::min(workers, columns);
     const int32_t first = mCaseCount;
     std::vector<std::exception_ptr> errors(storers);
-    RunOnWorkers(storers, [&](std::size_t w) {
+    zo_RunInParts(storers, [&](std::size_t w) {
         try {
             zo_CAttributeValue value;
             VisitBlockFields(parts, workers, columns, first, w, storers,
