@@ -100,6 +100,21 @@ public:
     template <typename TNumbers, typename TValue, typename... TState>
     static void ForEachArgumentNumberRun(const zo_CCaseRange& iRange, int32_t iArgument, TNumbers&& iNumbers,
                                          TValue&& iValue, TState&... ioState) {
+        ForEachArgumentNumberRunTrying(
+            iRange, iArgument, [](int32_t, const double*, int32_t) { return false; }, iNumbers, iValue,
+            ioState...);
+    }
+
+    /**
+     * ForEachArgumentNumberRun where each piece of numbers is first offered whole, NaNs and all, to
+     * iTry(i, numbers, n): it takes them and answers true when none is a NaN, or answers false having changed
+     * nothing, and the piece is then handed over as ForEachArgumentNumberRun hands it. A fold that reads
+     * every number anyway (a sum that is not a NaN had no NaN) so saves the pass that looks for NaNs first.
+     * After a refusal the rest of the stretch is not offered.
+     */
+    template <typename TTry, typename TNumbers, typename TValue, typename... TState>
+    static void ForEachArgumentNumberRunTrying(const zo_CCaseRange& iRange, int32_t iArgument, TTry&& iTry,
+                                               TNumbers&& iNumbers, TValue&& iValue, TState&... ioState) {
         const int32_t count = iRange.GetCount();
         std::vector<double> numbers(static_cast<size_t>(std::min(count, kBlockSize)));
         zo_CAttributeValue value;
@@ -119,8 +134,14 @@ public:
                         return false;
                 return true;
             }
+            bool offer = true;
             for (int32_t k = 0; k < iCount;) {
                 const int32_t end = k + std::min(kScanPiece, iCount - k);
+                if (offer && iTry(iPosition + k, iRun + k, end - k)) {
+                    k = end;
+                    continue;
+                }
+                offer = false;
                 if (!zo_AnyNotFinite(iRun + k, end - k)) {
                     if (!iNumbers(iPosition + k, iRun + k, end - k))
                         return false;
