@@ -13,8 +13,18 @@ void zo_CMeanFunction::Accumulate(const zo_CCaseRange& iRange) {
     double sum = 0.0;
     int32_t count = 0;
     zo_CAttributeValue failure;
-    zo_UFunctionLibrary::ForEachArgumentNumberRun(
+    zo_UFunctionLibrary::ForEachArgumentNumberRunTrying(
         iRange, 0,
+        [&](int32_t, const double* iNumbers, int32_t iCount) {
+            if (!failure.IsEmpty())
+                return false;
+            const double total = zo_UFunctionLibrary::AddInOrder(sum, iNumbers, iCount);
+            if (total != total)
+                return false;
+            sum = total;
+            count += iCount;
+            return true;
+        },
         [&](int32_t, const double* iNumbers, int32_t iCount) {
             count += iCount;
             if (failure.IsEmpty())

@@ -10,8 +10,17 @@ void zo_CSumFunction::Accumulate(const zo_CCaseRange& iRange) {
     // The fold of AddNumber with the running sum kept as a double until the end.
     double sum = mResult.GetDouble();
     zo_CAttributeValue failure;
-    zo_UFunctionLibrary::ForEachArgumentNumberRun(
+    zo_UFunctionLibrary::ForEachArgumentNumberRunTrying(
         iRange, 0,
+        [&](int32_t, const double* iNumbers, int32_t iCount) {
+            if (!failure.IsEmpty())
+                return false;
+            const double total = zo_UFunctionLibrary::AddInOrder(sum, iNumbers, iCount);
+            if (total != total)
+                return false;
+            sum = total;
+            return true;
+        },
         [&](int32_t, const double* iNumbers, int32_t iCount) {
             if (failure.IsEmpty())
                 sum = zo_UFunctionLibrary::AddInOrder(sum, iNumbers, iCount);

@@ -288,7 +288,11 @@ enum class EBlockKind { kNone, kNumber, kBoolean };
 EBlockKind BlockKindOf(const ME_Program& iProgram)
 {
     constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-    std::vector<double> stack; // the constants the stack would hold, NaN where not constant
+    // The constants the stack would hold, NaN where not constant; kept from check to check (a check runs no
+    // other program), so that it allocates nothing.
+    static thread_local std::vector<double> tStack;
+    std::vector<double>& stack = tStack;
+    stack.clear();
     double a = kUnknown;
     const auto pop = [&](double& oValue) {
         if (stack.size() < 2)
@@ -377,6 +381,10 @@ constexpr int32_t kBlock = 1024;
 // Buffers of kBlock numbers for the block runs, and the operand stack of a run, kept from block to block.
 class CBlockBuffers {
 public:
+    CBlockBuffers() {
+        mStack.reserve(16);
+        mFree.reserve(8);
+    }
     double* Take()
     {
         if (mFree.empty()) {

@@ -118,81 +118,23 @@ public:
     template <typename TNumbers, typename TValue, typename... TState>
     static void ForEachArgumentNumberRun(const zo_CCaseRange& iRange, int32_t iArgument, TNumbers&& iNumbers,
                                          TValue&& iValue, TState&... ioState) {
-        const int32_t count = iRange.GetCount();
-        std::vector<double> numbers(static_cast<size_t>(std::min(count, kBlockSize)));
-        zo_CAttributeValue value;
-        // The case at position i run alone.
-        const auto alone = [&](int32_t iPosition) {
-            const int32_t c = iRange.GetCase(iPosition);
-            EvaluateGuarded(iRange, iArgument, c, value, ioState...);
-            return iValue(c, static_cast<const zo_CAttributeValue&>(value));
-        };
-        // The cases at positions i .. i + n - 1 with their numbers (NaN for a case to run alone), or all
-        // alone. The numbers are looked through a piece at a time, each piece handed over while it is still
-        // in the cache (a run read in place comes from memory once).
-        const auto take = [&](int32_t iPosition, const double* iRun, int32_t iCount) {
-            if (!iRun) {
-                for (int32_t k = 0; k < iCount; ++k)
-                    if (!alone(iPosition + k))
-                        return false;
-                return true;
-            }
-            for (int32_t k = 0; k < iCount;) {
-                const int32_t end = k + std::min(kScanPiece, iCount - k);
-                if (!zo_AnyNotFinite(iRun + k, end - k)) {
-                    if (!iNumbers(iPosition + k, iRun + k, end - k))
-                        return false;
-                    k = end;
-                    continue;
-                }
-                while (k < end) {
-                    int32_t stop = k;
-                    while (stop < end && iRun[stop] == iRun[stop])
-                        ++stop;
-                    if (stop > k) {
-                        if (!iNumbers(iPosition + k, iRun + k, stop - k))
-                            return false;
-                        k = stop;
-                    } else if (!alone(iPosition + k)) {
-                        return false;
-                    } else {
-                        ++k;
-                    }
-                }
-            }
-            return true;
-        };
-        int32_t i = 0;
-        while (i < count) {
-            const int32_t first = iRange.GetCase(i);
-            const int32_t n = PrivStretchAt(iRange, i);
-            if (n < kMinNumberRun) {
-                // Short stretches among cases out of range: numbers read in place are gathered from the cases
-                // in range.
-                const int32_t listed = PrivListedWithin(iRange, i, first + kBlockSize);
-                const zo_SAggregateContext& context = iRange.GetContext();
-                const double* view =
-                    listed >= kMinNumberRun
-                        ? zo_ViewPlainNumbers(context.mArguments[iArgument], context.mNamespace, first,
-                                              iRange.GetCase(i + listed - 1) - first + 1)
-                        : nullptr;
-                if (view) {
-                    double* gathered = numbers.data();
-                    for (int32_t k = 0; k < listed; ++k)
-                        gathered[k] = view[iRange.GetCase(i + k) - first];
-                    if (!take(i, gathered, listed))
-                        return;
-                    i += listed;
-                    continue;
-                }
-            }
-            const double* run = numbers.data();
-            const bool done = n >= kMinNumberRun &&
-                              PrivRunNumbers(iRange, iArgument, first, n, numbers.data(), run, ioState...);
-            if (!take(i, done ? run : nullptr, n))
-                return;
-            i += n;
-        }
+        PrivForEachNumberRun<false>(
+            iRange, iArgument, [](int32_t, const double*, int32_t) { return false; }, iNumbers, iValue,
+            ioState...);
+    }
+
+    /**
+     * ForEachArgumentNumberRun where each piece of numbers is first offered whole, NaNs and all, to
+     * iTry(i, numbers, n): it takes them and answers true when none is a NaN, or answers false having changed
+     * nothing, and the piece is then handed over as ForEachArgumentNumberRun hands it. A fold that reads
+     * every number anyway (a sum that is not a NaN had no NaN) so saves the pass that looks for NaNs first.
+     * After a refusal the rest of the stretch is not offered; its pieces are looked through for NaNs and
+     * handed over one by one, each while it is still in the cache.
+     */
+    template <typename TTry, typename TNumbers, typename TValue, typename... TState>
+    static void ForEachArgumentNumberRunTrying(const zo_CCaseRange& iRange, int32_t iArgument, TTry&& iTry,
+                                               TNumbers&& iNumbers, TValue&& iValue, TState&... ioState) {
+        PrivForEachNumberRun<true>(iRange, iArgument, iTry, iNumbers, iValue, ioState...);
     }
 
     /** ForEachArgumentNumberRun with iNumber(case, x) called for each plain number. */
@@ -293,8 +235,95 @@ public:
 private:
     // Shorter runs of consecutive cases are run case by case.
     static constexpr int32_t kMinNumberRun = 16;
-    // The numbers of a run looked through for NaNs at a time.
-    static constexpr int32_t kScanPiece = 256;
+    // The numbers of a stretch offered to a try at a time.
+    static constexpr int32_t kTryPiece = 256;
+
+    // ForEachArgumentNumberRun and ForEachArgumentNumberRunTrying: with kPieces, stretches go in pieces of
+    // kTryPiece numbers, each offered to iTry first.
+    template <bool kPieces, typename TTry, typename TNumbers, typename TValue, typename... TState>
+    static void PrivForEachNumberRun(const zo_CCaseRange& iRange, int32_t iArgument, TTry&& iTry,
+                                     TNumbers&& iNumbers, TValue&& iValue, TState&... ioState) {
+        const int32_t count = iRange.GetCount();
+        std::vector<double> numbers(static_cast<size_t>(std::min(count, kBlockSize)));
+        zo_CAttributeValue value;
+        // The case at position i run alone.
+        const auto alone = [&](int32_t iPosition) {
+            const int32_t c = iRange.GetCase(iPosition);
+            EvaluateGuarded(iRange, iArgument, c, value, ioState...);
+            return iValue(c, static_cast<const zo_CAttributeValue&>(value));
+        };
+        // The cases at positions i .. i + n - 1 with their numbers (NaN for a case to run alone), or all
+        // alone.
+        const auto take = [&](int32_t iPosition, const double* iRun, int32_t iCount) {
+            if (!iRun) {
+                for (int32_t k = 0; k < iCount; ++k)
+                    if (!alone(iPosition + k))
+                        return false;
+                return true;
+            }
+            bool offer = kPieces;
+            for (int32_t k = 0; k < iCount;) {
+                const int32_t end = kPieces ? k + std::min(kTryPiece, iCount - k) : iCount;
+                if (offer && iTry(iPosition + k, iRun + k, end - k)) {
+                    k = end;
+                    continue;
+                }
+                offer = false;
+                if (!zo_AnyNotFinite(iRun + k, end - k)) {
+                    if (!iNumbers(iPosition + k, iRun + k, end - k))
+                        return false;
+                    k = end;
+                    continue;
+                }
+                while (k < end) {
+                    int32_t stop = k;
+                    while (stop < end && iRun[stop] == iRun[stop])
+                        ++stop;
+                    if (stop > k) {
+                        if (!iNumbers(iPosition + k, iRun + k, stop - k))
+                            return false;
+                        k = stop;
+                    } else if (!alone(iPosition + k)) {
+                        return false;
+                    } else {
+                        ++k;
+                    }
+                }
+            }
+            return true;
+        };
+        int32_t i = 0;
+        while (i < count) {
+            const int32_t first = iRange.GetCase(i);
+            const int32_t n = PrivStretchAt(iRange, i);
+            if (n < kMinNumberRun) {
+                // Short stretches among cases out of range: numbers read in place are gathered from the cases
+                // in range.
+                const int32_t listed = PrivListedWithin(iRange, i, first + kBlockSize);
+                const zo_SAggregateContext& context = iRange.GetContext();
+                const double* view =
+                    listed >= kMinNumberRun
+                        ? zo_ViewPlainNumbers(context.mArguments[iArgument], context.mNamespace, first,
+                                              iRange.GetCase(i + listed - 1) - first + 1)
+                        : nullptr;
+                if (view) {
+                    double* gathered = numbers.data();
+                    for (int32_t k = 0; k < listed; ++k)
+                        gathered[k] = view[iRange.GetCase(i + k) - first];
+                    if (!take(i, gathered, listed))
+                        return;
+                    i += listed;
+                    continue;
+                }
+            }
+            const double* run = numbers.data();
+            const bool done = n >= kMinNumberRun &&
+                              PrivRunNumbers(iRange, iArgument, first, n, numbers.data(), run, ioState...);
+            if (!take(i, done ? run : nullptr, n))
+                return;
+            i += n;
+        }
+    }
 
     // The number of consecutive cases from position iPosition of the range on, at most kBlockSize.
     [[nodiscard]] static int32_t PrivStretchAt(const zo_CCaseRange& iRange, int32_t iPosition) {

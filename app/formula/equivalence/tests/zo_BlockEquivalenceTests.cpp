@@ -203,6 +203,13 @@ std::vector<std::string> FixedCorpus() {
         Node("times", {Node("plus", {x, N(1e300)}), N(1e300)}),
         Node("plus", {Node("over", {z, N(0)}), N(1)}),
         Node("over", {Node("plus", {i, Node("minus", {N(3)})}), N(2)}),
+        // Sums over infinities of both signs (a NaN sum without a NaN among the numbers) and over computed
+        // arguments.
+        Call("sum", {Node("times", {Node("times", {Node("plus", {y, N(-50)}), N(1e300)}), N(1e300)})}),
+        Call("mean", {Node("times", {Node("times", {y, N(1e300)}), N(1e300)}), big}),
+        Call("mean", {Node("times", {Node("times", {x, N(1e300)}), N(1e300)})}),
+        Node("plus",
+             {y, Node("minus", {Call("sum", {Node("times", {z, N(2)}), Node("lessthan", {z, N(1)})})})}),
         Call("mean", {Call("prev", {y, N(0)})}),
         Call("rank", {Call("next", {x}), big}),
         Call("sum", {Call("rank", {Call("rank", {y})}), Node("lessthan", {x, y})}),
