@@ -112,3 +112,24 @@ void zo_CNextFunction::Accumulate(const zo_CCaseRange& iRange) {
             mResult = results[static_cast<size_t>(i)];
     }
 }
+
+int32_t zo_CNextFunction::ColumnNumbers(const zo_SAggregateContext& iContext, int32_t iCount,
+                                        double* oNumbers, bool& ioFinite) {
+    const int32_t first = iContext.mCase;
+    if (iContext.mArgCount != 1 || !iContext.mNamespace || first < 0)
+        return 0;
+    // Case first + k takes x at first + k + 1; the last case takes the default, 0.
+    const int32_t last = iContext.mNamespace->GetCaseCount() - 1;
+    const int32_t count = std::min(iCount, last - first);
+    if (count < 0 || iCount <= 0)
+        return 0;
+    const double* view = zo_ViewPlainNumbers(iContext.mArguments[0], iContext.mNamespace,
+                                             first + (count > 0 ? 1 : 0), std::max(count, 1));
+    if (!view)
+        return 0;
+    const int32_t n = count > 0 ? zo_UFunctionLibrary::CopyFractionalRun(view, count, oNumbers, ioFinite) : 0;
+    if (n < count || first + n != last || n == iCount)
+        return n;
+    oNumbers[n] = 0.0;
+    return n + 1;
+}

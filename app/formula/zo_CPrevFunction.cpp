@@ -86,3 +86,22 @@ void zo_CPrevFunction::Accumulate(const zo_CCaseRange& iRange) {
     flush();
     mResult = atCurrent;
 }
+
+int32_t zo_CPrevFunction::ColumnNumbers(const zo_SAggregateContext& iContext, int32_t iCount,
+                                        double* oNumbers, bool& ioFinite) {
+    const int32_t first = iContext.mCase;
+    if (iContext.mArgCount != 1 || !iContext.mNamespace || first < 0)
+        return 0;
+    const int32_t count = std::min(iCount, iContext.mNamespace->GetCaseCount() - first);
+    // Case first + k takes x at first + k - 1; the first case of the collection takes the default, 0.
+    const int32_t lead = first == 0 ? 1 : 0;
+    if (count <= lead)
+        return 0;
+    const double* view =
+        zo_ViewPlainNumbers(iContext.mArguments[0], iContext.mNamespace, first + lead - 1, count - lead);
+    if (!view)
+        return 0;
+    if (lead)
+        oNumbers[0] = 0.0;
+    return lead + zo_UFunctionLibrary::CopyFractionalRun(view, count - lead, oNumbers + lead, ioFinite);
+}

@@ -4,6 +4,8 @@
 #include "zo_CDataElement.h"
 #include "zo_CFormulaFunction.h"
 #include "zo_CFunctionRegistry.h"
+#include "zo_CNextFunction.h"
+#include "zo_CPrevFunction.h"
 #include "zo_CReferenceEvaluationScope.h"
 #include "zo_SAggregateContext.h"
 #include "zo_UValue.h"
@@ -804,11 +806,26 @@ bool RunBlock(const ME_Program& iProgram, zo_CNamespace* iNamespace, int32_t iFi
                 break;
             }
             // A stored result is what a call would give: those are read together, the others called for.
+            // prev and next of a column of packed doubles take the runs they can straight from the column.
+            using FColumnNumbers = int32_t (*)(const zo_SAggregateContext&, int32_t, double*, bool&);
+            const auto direct = [&registry, id]() -> FColumnNumbers {
+                const zo_CFormulaFunction* function = registry.GetFunction(id);
+                if (dynamic_cast<const zo_CPrevFunction*>(function))
+                    return &zo_CPrevFunction::ColumnNumbers;
+                if (dynamic_cast<const zo_CNextFunction*>(function))
+                    return &zo_CNextFunction::ColumnNumbers;
+                return nullptr;
+            }();
             double* out = ioBuffers.Take();
             bool finite = true;
             for (int32_t k = 0; k < iCount; ++k) {
-                if (zo_CFunctionRegistry::sNestingCount < zo_CFunctionRegistry::kMaxNesting)
+                if (zo_CFunctionRegistry::sNestingCount < zo_CFunctionRegistry::kMaxNesting) {
                     k += iNamespace->LookupResultNumbers(slot, iFirst + k, iCount - k, out + k, finite);
+                    if (direct && k < iCount) {
+                        context.mCase = iFirst + k;
+                        k += direct(context, iCount - k, out + k, finite);
+                    }
+                }
                 if (k == iCount)
                     break;
                 context.mCase = iFirst + k;

@@ -11,16 +11,24 @@
 
 namespace {
 
-// The run of IsFractional numbers from iNumbers on, copied to oRun when it is given.
-template <bool kCopy> int32_t FractionalRunOf(const double* iNumbers, int32_t iCount, double* oRun) {
+// The run of IsFractional numbers from iNumbers on, copied to oRun when it is given; with kFinite, *ioFinite
+// is cleared when one of the run is infinite.
+template <bool kCopy, bool kFinite = false>
+int32_t FractionalRunOf(const double* iNumbers, int32_t iCount, double* oRun, bool* ioFinite = nullptr) {
     int32_t k = 0;
+    bool finite = true;
 #if defined(__SSE2__)
     // Four at a time: ordered, and not a whole number below 2^31 in magnitude (its truncation to 32 bits
     // and back gives it again).
     const __m128d limit = _mm_set1_pd(2147483648.0);
+    const __m128d largest = _mm_set1_pd(std::numeric_limits<double>::max());
     const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    __m128d bounded = _mm_castsi128_pd(_mm_set1_epi64x(-1));
     const auto fractional = [&](__m128d iX) {
-        const __m128d small = _mm_cmplt_pd(_mm_and_pd(iX, magnitude), limit);
+        const __m128d size = _mm_and_pd(iX, magnitude);
+        if constexpr (kFinite)
+            bounded = _mm_and_pd(bounded, _mm_cmple_pd(size, largest));
+        const __m128d small = _mm_cmplt_pd(size, limit);
         const __m128d whole = _mm_cmpeq_pd(iX, _mm_cvtepi32_pd(_mm_cvttpd_epi32(iX)));
         return _mm_andnot_pd(_mm_and_pd(small, whole), _mm_cmpord_pd(iX, iX));
     };
@@ -34,10 +42,18 @@ template <bool kCopy> int32_t FractionalRunOf(const double* iNumbers, int32_t iC
             _mm_storeu_pd(oRun + k + 2, high);
         }
     }
+    // The four that ended the run were tested too, so a number just past it may clear the flag.
+    if constexpr (kFinite)
+        finite = _mm_movemask_pd(bounded) == 3;
 #endif
-    for (; k < iCount && zo_UFunctionLibrary::IsFractional(iNumbers[k]); ++k)
+    for (; k < iCount && zo_UFunctionLibrary::IsFractional(iNumbers[k]); ++k) {
         if constexpr (kCopy)
             oRun[k] = iNumbers[k];
+        if constexpr (kFinite)
+            finite = finite && std::isfinite(iNumbers[k]);
+    }
+    if constexpr (kFinite)
+        *ioFinite = *ioFinite && finite;
     return k;
 }
 
@@ -49,6 +65,11 @@ int32_t zo_UFunctionLibrary::FractionalRun(const double* iNumbers, int32_t iCoun
 
 int32_t zo_UFunctionLibrary::CopyFractionalRun(const double* iNumbers, int32_t iCount, double* oRun) {
     return FractionalRunOf<true>(iNumbers, iCount, oRun);
+}
+
+int32_t zo_UFunctionLibrary::CopyFractionalRun(const double* iNumbers, int32_t iCount, double* oRun,
+                                               bool& ioFinite) {
+    return FractionalRunOf<true, true>(iNumbers, iCount, oRun, &ioFinite);
 }
 
 int32_t zo_UFunctionLibrary::StoreFractionalRun(const zo_CCaseRange& iRange, int32_t iFirstCase,

@@ -59,6 +59,9 @@ public:
     [[nodiscard]] static int32_t FractionalRun(const double* iNumbers, int32_t iCount);
     /** FractionalRun, copying the numbers of the run to oRun. */
     [[nodiscard]] static int32_t CopyFractionalRun(const double* iNumbers, int32_t iCount, double* oRun);
+    /** The same, clearing ioFinite when a number of the run may be infinite. */
+    [[nodiscard]] static int32_t CopyFractionalRun(const double* iNumbers, int32_t iCount, double* oRun,
+                                                   bool& ioFinite);
     /**
      * Stores the results of cases iFirstCase ... from the run of IsFractional numbers at iNumbers (at most
      * iCount of them), straight into the store where it can; the length of the run.

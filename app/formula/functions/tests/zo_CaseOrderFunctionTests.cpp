@@ -3,6 +3,7 @@
 
 #include "app/formula/zo_UFunctionLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -184,6 +185,11 @@ TEST(FractionalRun, EndsAtTheFirstNumberThatMayBeWhole) {
         for (int32_t k = 0; k < length; ++k)
             numbers[static_cast<size_t>(k)] = kRunOn[static_cast<size_t>(k) % std::size(kRunOn)];
         EXPECT_EQ(zo_UFunctionLibrary::FractionalRun(numbers.data(), length), length);
+        bool whole = true;
+        std::vector<double> all(static_cast<size_t>(length));
+        ASSERT_EQ(zo_UFunctionLibrary::CopyFractionalRun(numbers.data(), length, all.data(), whole), length);
+        EXPECT_EQ(all, numbers);
+        EXPECT_EQ(whole, length <= 6) << length;
         for (int32_t at = 0; at < length; ++at) {
             for (double stop : kStop) {
                 std::vector<double> stopped = numbers;
@@ -195,6 +201,28 @@ TEST(FractionalRun, EndsAtTheFirstNumberThatMayBeWhole) {
                 for (int32_t k = 0; k <= length; ++k)
                     EXPECT_EQ(copy[static_cast<size_t>(k)], k < at ? stopped[static_cast<size_t>(k)] : 42.0)
                         << k;
+                // The flag is cleared by an infinity in the run, and kept where all the numbers are finite.
+                const auto unbounded = [&](int32_t iEnd) {
+                    return std::any_of(stopped.begin(), stopped.begin() + iEnd,
+                                       [](double x) { return !std::isfinite(x); });
+                };
+                bool finite = true;
+                std::vector<double> checked(static_cast<size_t>(length) + 1, 42.0);
+                ASSERT_EQ(
+                    zo_UFunctionLibrary::CopyFractionalRun(stopped.data(), length, checked.data(), finite),
+                    at);
+                EXPECT_EQ(checked, copy);
+                if (unbounded(at)) {
+                    EXPECT_FALSE(finite);
+                }
+                if (!unbounded(length)) {
+                    EXPECT_TRUE(finite);
+                }
+                bool cleared = false;
+                ASSERT_EQ(
+                    zo_UFunctionLibrary::CopyFractionalRun(stopped.data(), length, checked.data(), cleared),
+                    at);
+                EXPECT_FALSE(cleared);
             }
         }
     }
