@@ -130,9 +130,8 @@ ME_ResultCheck Run(std::int32_t iCode, ME_Node* ioSelection, std::vector<ME_Node
                 ME_IntegrateNode(iNode);
         });
         ME_SimplifyTree(ioSelection);
-        ME_NormaliseSigns(ioSelection);
         ME_InvalidateCaretNode();
-        break;
+        return ME_NormaliseSignsFits(ioSelection, oNumbers);
     case ME_CMD_PEEL_FIRST_TERM:
         ME_WalkPostOrder(ioSelection, [](ME_Node* iNode) {
             if (iNode->kind == ME_KIND_sum || iNode->kind == ME_KIND_prod)
