@@ -491,19 +491,26 @@ void ME_DifferentiateNode(ME_Node* ioDerivative) {
 }
 
 void ME_Differentiate() {
+    std::vector<ME_Node*> numbers;
+    (void)ME_Differentiate(numbers);
+}
+
+ME_ResultCheck ME_Differentiate(std::vector<ME_Node*>& oNumbers) {
     ME_Editor* editor = ME_GetCurrentEditor();
     if (!editor || !editor->current)
-        return;
+        return ME_ResultCheck::unknown;
     ME_Node* selection = editor->current;
     StrippedSimplified(selection);
     DifferentiateNotation(selection);
+    ME_ResultCheck check = ME_ResultCheck::unknown;
     if (ME_CommandBudget::Spent()) {
         ME_DerivativesToNotation(selection);
     } else {
         NotationSimplified(selection);
         // Past the budget after converting, the result is discarded.
         if (!ME_CommandBudget::Spent())
-            ME_NormaliseSigns(selection);
+            check = ME_NormaliseSignsFits(selection, oNumbers);
     }
     ME_InvalidateCaretNode();
+    return check;
 }

@@ -2,7 +2,11 @@
 // runs.
 #pragma once
 
+#include "ME_Simplifier.h"
+
 #include "app/formula_editor/library/ME_Node.h"
+
+#include <vector>
 
 /// The derivative nodes: two children, the expression and the variable. Not in the element table.
 constexpr std::int16_t ME_KIND_partialDerivative = 8081;
@@ -31,3 +35,6 @@ void ME_DifferentiateTree(ME_Node* ioTree);
 void ME_DifferentiateNode(ME_Node* ioDerivative);
 /// The body of the differentiation commands on the current selection.
 void ME_Differentiate();
+/// ME_Differentiate; the last walk also checks the result's size and appends the numbers to normalise to
+/// oNumbers, unless it gives ME_ResultCheck::unknown.
+[[nodiscard]] ME_ResultCheck ME_Differentiate(std::vector<ME_Node*>& oNumbers);

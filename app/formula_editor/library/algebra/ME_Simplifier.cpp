@@ -2,6 +2,8 @@
 #include "ME_Simplifier.h"
 
 #include "ME_AlgebraOptions.h"
+#include "ME_CommandBudget.h"
+#include "ME_Derivatives.h"
 #include "ME_TreeHash.h"
 
 #include "app/formula_editor/library/ME_Editor.h"
@@ -9,6 +11,7 @@
 #include "app/formula_editor/library/ME_PreorderVisit.h"
 #include "app/formula_editor/library/ME_Rewrite.h"
 #include "app/formula_editor/library/ME_SymbolInfo.h"
+#include "app/formula_editor/library/ME_TextForm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1507,28 +1510,96 @@ void ME_SimplifyTwoLevels(ME_Node* ioNode) {
     ME_SimplifyNode(ioNode);
 }
 
+namespace {
+
+/// What ME_NormaliseSignsFits learns of the result as it goes.
+struct SResultTally {
+    long nodes = 0;
+    bool fits = true;
+    bool derivatives = false;
+    std::vector<ME_Node*>* numbers = nullptr;
+};
+
+void NoteMade(const ME_Node* iNode, SResultTally& ioTally) {
+    ++ioTally.nodes;
+    if (iNode->count > ME_kMaxChildren)
+        ioTally.fits = false;
+}
+
+/// One node of ME_NormaliseSigns; with a tally, the node as it ends up and any record the change makes
+/// are counted, and its number is collected.
+void NormaliseSignsAt(ME_Node* iNode, SResultTally* ioTally) {
+    ME_Node* number = iNode; // the record that holds the visited node's content afterwards
+    if (Plain(iNode) && Val(iNode) < 0.0) {
+        SetValue(iNode, -Val(iNode));
+        if (Is(iNode->parent, ME_KIND_times)) {
+            ME_Node* product = ME_WrapInMinus(iNode->parent);
+            if (ioTally)
+                NoteMade(product, *ioTally);
+        } else {
+            number = ME_WrapInMinus(iNode);
+            if (ioTally)
+                NoteMade(number, *ioTally);
+        }
+    } else if (IsPower(iNode) && IsNumberFraction(Kid(iNode, 1)) && PlainEquals(Kid(Kid(iNode, 1), 0), 1.0) &&
+               PlainEquals(Kid(Kid(iNode, 1), 1), 2.0)) {
+        if (ioTally) {
+            // The exponent's records were counted and its numbers collected, last.
+            const ME_Node* exponent = Kid(iNode, 1);
+            std::vector<ME_Node*>& numbers = *ioTally->numbers;
+            while (!numbers.empty() && numbers.back()->parent == exponent)
+                numbers.pop_back();
+            ioTally->nodes -= ME_CountNodes(exponent);
+        }
+        ME_DropChild(iNode, 1);
+        iNode->kind = ME_KIND_sqrt;
+    } else if (IsFraction(iNode) && IsNegation(Kid(iNode, 0))) {
+        ME_Node* negation = Kid(iNode, 0);
+        Unwrap(negation);
+        ME_Node* fraction = ME_WrapInMinus(iNode);
+        if (ioTally) {
+            // The negation's record took its operand's content and the operand's record went.
+            --ioTally->nodes;
+            if (ME_NeedsNormalizing(negation))
+                ioTally->numbers->push_back(negation);
+            NoteMade(fraction, *ioTally);
+        }
+    }
+    if (!ioTally)
+        return;
+    NoteMade(iNode, *ioTally);
+    if (ME_IsDerivativeNode(iNode))
+        ioTally->derivatives = true;
+    // The operand of a negated numerator is collected when the fraction is visited, its content having
+    // moved to another record by then.
+    const ME_Node* parent = number->parent;
+    const bool unwrappedLater = IsNegation(parent) && parent->index == 0 && IsFraction(parent->parent) &&
+                                Kid(parent->parent, 0) == parent;
+    if (!unwrappedLater && ME_NeedsNormalizing(number))
+        ioTally->numbers->push_back(number);
+}
+
+} // namespace
+
 void ME_NormaliseSigns(ME_Node* ioNode) {
     if (!ioNode)
         return;
     // A visit may push a product's content down under a minus; a walk that follows parents would then
     // also visit the pushed-down product and the minus, on neither of which a visit does anything, so
     // the stack's walk, which visits the minus only, gives the same tree.
-    ME_VisitPostorder(ioNode, [](ME_Node* iNode) {
-        if (Plain(iNode) && Val(iNode) < 0.0) {
-            SetValue(iNode, -Val(iNode));
-            if (Is(iNode->parent, ME_KIND_times))
-                ME_WrapInMinus(iNode->parent);
-            else
-                ME_WrapInMinus(iNode);
-        } else if (IsPower(iNode) && IsNumberFraction(Kid(iNode, 1)) &&
-                   PlainEquals(Kid(Kid(iNode, 1), 0), 1.0) && PlainEquals(Kid(Kid(iNode, 1), 1), 2.0)) {
-            ME_DropChild(iNode, 1);
-            iNode->kind = ME_KIND_sqrt;
-        } else if (IsFraction(iNode) && IsNegation(Kid(iNode, 0))) {
-            Unwrap(Kid(iNode, 0));
-            ME_WrapInMinus(iNode);
-        }
-    });
+    ME_VisitPostorder(ioNode, [](ME_Node* iNode) { NormaliseSignsAt(iNode, nullptr); });
+}
+
+ME_ResultCheck ME_NormaliseSignsFits(ME_Node* ioNode, std::vector<ME_Node*>& oNumbers, long* oNodes) {
+    SResultTally tally;
+    tally.numbers = &oNumbers;
+    if (ioNode)
+        ME_VisitPostorder(ioNode, [&tally](ME_Node* iNode) { NormaliseSignsAt(iNode, &tally); });
+    if (oNodes)
+        *oNodes = tally.nodes;
+    if (tally.derivatives)
+        return ME_ResultCheck::unknown;
+    return tally.fits && tally.nodes <= ME_kMaxResultNodes ? ME_ResultCheck::fits : ME_ResultCheck::tooLarge;
 }
 
 void ME_SimplifySelection() {

@@ -19,6 +19,16 @@ void ME_SimplifyTwoLevels(ME_Node* ioNode);
 /// Moves signs outward after the subtree's children: no plain number below 0 is left, x^(1/2) shows as a
 /// root, and a fraction with a negated numerator becomes a negated fraction.
 void ME_NormaliseSigns(ME_Node* ioNode);
+/// What a walk learnt of a result's size.
+enum class ME_ResultCheck {
+    fits,     // within ME_kMaxResultNodes nodes and ME_kMaxChildren children a node
+    tooLarge, // past a limit
+    unknown,  // derivative nodes remain, whose conversion the walk did not count
+};
+/// ME_NormaliseSigns, also counting the result and collecting the numbers that ME_NeedsNormalizing takes
+/// (appended to oNumbers), in the same walk; oNodes, when given, receives the count.
+[[nodiscard]] ME_ResultCheck ME_NormaliseSignsFits(ME_Node* ioNode, std::vector<ME_Node*>& oNumbers,
+                                                   long* oNodes = nullptr);
 /// Strips the parentheses of the current record's selection, simplifies it, normalises its signs and
 /// invalidates its layout.
 void ME_SimplifySelection();

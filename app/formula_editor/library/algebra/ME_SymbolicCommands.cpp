@@ -105,7 +105,9 @@ void RunAround(std::int32_t iCode) {
     }
 }
 
-void Run(std::int32_t iCode, ME_Node* ioSelection) {
+/// Runs the command on the selection. A command whose last walk checks the result's size gives what it
+/// found, with the numbers to normalise in oNumbers; the others give ME_ResultCheck::unknown.
+ME_ResultCheck Run(std::int32_t iCode, ME_Node* ioSelection, std::vector<ME_Node*>& oNumbers) {
     // Rules apply to the tree as it stands; differentiating and integrating strip parentheses in their
     // own walks.
     if (iCode != ME_CMD_APPLY_RULE && iCode != ME_CMD_DIFFERENTIATE && iCode != ME_CMD_DIFFERENTIATE_STEP &&
@@ -128,9 +130,8 @@ void Run(std::int32_t iCode, ME_Node* ioSelection) {
                 ME_IntegrateNode(iNode);
         });
         ME_SimplifyTree(ioSelection);
-        ME_NormaliseSigns(ioSelection);
         ME_InvalidateCaretNode();
-        break;
+        return ME_NormaliseSignsFits(ioSelection, oNumbers);
     case ME_CMD_PEEL_FIRST_TERM:
         ME_WalkPostOrder(ioSelection, [](ME_Node* iNode) {
             if (iNode->kind == ME_KIND_sum || iNode->kind == ME_KIND_prod)
@@ -179,8 +180,7 @@ void Run(std::int32_t iCode, ME_Node* ioSelection) {
     case ME_CMD_DIFFERENTIATE:
     case ME_CMD_DIFFERENTIATE_STEP: {
         const ME_COptionScope step(&ME_AlgebraOptions::optOneStep, iCode == ME_CMD_DIFFERENTIATE_STEP);
-        ME_Differentiate();
-        break;
+        return ME_Differentiate(oNumbers);
     }
     case ME_CMD_VECTOR_COMPONENTS:
         ME_SplitVectorComponents(ioSelection);
@@ -198,6 +198,7 @@ void Run(std::int32_t iCode, ME_Node* ioSelection) {
         ME_ConvertCoordinates(ioSelection, iCode);
         break;
     }
+    return ME_ResultCheck::unknown;
 }
 
 } // namespace
@@ -252,10 +253,15 @@ bool ME_RunSymbolicCommand(std::int32_t iCode, ME_NumbersToNormalize* oNumbers) 
     std::vector<ME_Node*> numbers;
     {
         const ME_CommandBudget budget(selected);
-        Run(iCode, selection);
-        // Converting notation may spend the budget too. A result past it is discarded unconverted.
-        fits = !ME_CommandBudget::Spent() && ME_DerivativesToNotationFits(selection, numbers) &&
-               !ME_CommandBudget::Spent();
+        const ME_ResultCheck check = Run(iCode, selection, numbers);
+        if (check != ME_ResultCheck::unknown) {
+            fits = check == ME_ResultCheck::fits && !ME_CommandBudget::Spent();
+        } else {
+            numbers.clear();
+            // Converting notation may spend the budget too. A result past it is discarded unconverted.
+            fits = !ME_CommandBudget::Spent() && ME_DerivativesToNotationFits(selection, numbers) &&
+                   !ME_CommandBudget::Spent();
+        }
     }
     if (fits) {
         ME_FreeNode(before);

@@ -2,9 +2,12 @@
 #include "app/formula_editor/library/tests/ME_EditorFixture.h"
 
 #include "app/formula_editor/library/algebra/ME_AlgebraOptions.h"
+#include "app/formula_editor/library/algebra/ME_Derivatives.h"
 #include "app/formula_editor/library/algebra/ME_Simplifier.h"
 #include "app/formula_editor/library/ME_Rewrite.h"
 
+#include <algorithm>
+#include <functional>
 #include <random>
 
 namespace {
@@ -399,6 +402,99 @@ TEST_F(Simplifier, SumsAndProductsAgreeWithThePlainSteps) {
         ME_FreeNode(fast);
         ME_FreeNode(plain);
     }
+}
+
+/// The way down from the root to each node, sorted.
+std::vector<std::vector<int>> PathsOf(const ME_Node* iRoot, const std::vector<ME_Node*>& iNodes) {
+    std::vector<std::vector<int>> paths;
+    for (const ME_Node* node : iNodes) {
+        std::vector<int> path;
+        for (; node != iRoot; node = node->parent) {
+            if (!node)
+                return {{-1}};
+            path.insert(path.begin(), node->index);
+        }
+        paths.push_back(std::move(path));
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+TEST_F(Simplifier, NormalisingSignsWhileCheckingTheResultAgreesWithTheTwoWalks) {
+    // Numbers typed as other values need retyping; a negative one still does once its sign goes out.
+    const std::string x = Id("x"), y = Id("y"), half = Over(Num("1"), Num("2"));
+    const std::string odd = "num[2,\"7\"]", negative = "num[-2,\"5\"]", shown = "num[-3,\"3\"]";
+    std::vector<std::string> trees = {
+        Times({negative, x, odd}),
+        Times({shown, negative, y}),
+        Plus({negative, x, Over(negative, odd)}),
+        Power(x, half),
+        Power(odd, half),
+        Over(Minus(odd), y),
+        Over(Minus(negative), odd),
+        Over(Minus(Times({odd, x})), Plus({negative, y})),
+        Over(Over(Minus(odd), Power(y, half)), Minus(negative)),
+        Plus({Power(Over(Minus(odd), x), half), Times({x, Over(Minus(Minus(odd)), negative)})}),
+    };
+    // Random nestings of the same shapes.
+    std::mt19937 random(20261228);
+    const auto pick = [&](int iCount) { return static_cast<int>(random() % static_cast<unsigned>(iCount)); };
+    const std::function<std::string(int)> grow = [&](int iDepth) -> std::string {
+        const std::string leaves[] = {x, odd, negative, shown, Num("4")};
+        if (iDepth == 0)
+            return leaves[pick(5)];
+        switch (pick(6)) {
+        case 0:
+            return Times({grow(iDepth - 1), grow(iDepth - 1)});
+        case 1:
+            return Plus({grow(iDepth - 1), grow(iDepth - 1)});
+        case 2:
+            return Over(Minus(grow(iDepth - 1)), grow(iDepth - 1));
+        case 3:
+            return Power(grow(iDepth - 1), half);
+        case 4:
+            return Minus(grow(iDepth - 1));
+        default:
+            return Over(grow(iDepth - 1), grow(iDepth - 1));
+        }
+    };
+    for (int round = 0; round < 300; ++round)
+        trees.push_back(grow(1 + pick(4)));
+    for (const std::string& text : trees) {
+        SCOPED_TRACE(text);
+        ME_Node* fused = ME_ParseText(text);
+        ME_Node* twoWalks = ME_ParseText(text);
+        ASSERT_NE(fused, nullptr);
+        std::vector<ME_Node*> fusedNumbers, twoWalksNumbers;
+        long nodes = 0;
+        const ME_ResultCheck check = ME_NormaliseSignsFits(fused, fusedNumbers, &nodes);
+        ME_NormaliseSigns(twoWalks);
+        ASSERT_TRUE(ME_DerivativesToNotationFits(twoWalks, twoWalksNumbers));
+        EXPECT_EQ(check, ME_ResultCheck::fits);
+        EXPECT_TRUE(ME_TreesEqual(fused, twoWalks)) << TextOf(fused) << "\n" << TextOf(twoWalks);
+        EXPECT_EQ(nodes, ME_CountNodes(fused));
+        EXPECT_EQ(PathsOf(fused, fusedNumbers), PathsOf(twoWalks, twoWalksNumbers));
+        ME_FreeNode(fused);
+        ME_FreeNode(twoWalks);
+    }
+
+    // The product pushed under a minus keeps its children: past the limit, it is counted as such.
+    ME_Node* tree = ME_NewNode(ME_KIND_times, ME_kMaxChildren + 1);
+    tree->children[0] = ME_NewValueNumber(-1.0);
+    for (int i = 1; i <= ME_kMaxChildren; ++i)
+        tree->children[static_cast<std::size_t>(i)] = ME_ParseText(x);
+    ME_Renumber(tree, 0);
+    std::vector<ME_Node*> numbers;
+    EXPECT_EQ(ME_NormaliseSignsFits(tree, numbers), ME_ResultCheck::tooLarge);
+    EXPECT_FALSE(ME_DerivativesToNotationFits(tree, numbers));
+    ME_FreeNode(tree);
+
+    // A derivative node left over is not counted: its conversion is the caller's.
+    tree = ME_NewBinary(ME_KIND_times, ME_ParseText(odd),
+                        ME_NewBinary(ME_KIND_totalDerivative, ME_ParseText(y), ME_ParseText(x)));
+    numbers.clear();
+    EXPECT_EQ(ME_NormaliseSignsFits(tree, numbers), ME_ResultCheck::unknown);
+    ME_FreeNode(tree);
 }
 
 } // namespace
