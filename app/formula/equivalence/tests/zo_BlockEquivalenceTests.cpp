@@ -690,3 +690,34 @@ TEST_F(SmallRunningTotals, FollowTheCasesInOrder) {
     EXPECT_EQ(read(seen), "1 1 1 2 2 3");
     EXPECT_EQ(Compare(Id("seen")), "");
 }
+
+/** y of every case a number with a fractional part, over case counts about a block's. */
+class ShiftedColumns : public BlockEquivalence, public ::testing::WithParamInterface<int32_t> {
+protected:
+    [[nodiscard]] int32_t CaseCount() const override { return GetParam(); }
+};
+
+// prev and next of a column of such numbers take them straight from the column, up to the first case and
+// past the last, and around an integer among them.
+TEST_P(ShiftedColumns, TakeTheNeighboursValues) {
+    const auto fraction = [](int32_t iCase) { return iCase + 0.25; };
+    for (const bool integer : {false, true}) {
+        const int32_t middle = integer ? mCases / 2 : -1;
+        for (int32_t c = 0; c < mCases; ++c)
+            mCollection->SetCaseValue(c, mColumns[5], c == middle ? Int(7) : Num(fraction(c)));
+        const auto y = [&](int32_t iCase) { return iCase == middle ? 7.0 : fraction(iCase); };
+        for (const bool next : {false, true}) {
+            const std::string text = Call(next ? "next" : "prev", {Id("y")});
+            SCOPED_TRACE(text + (integer ? " with an integer" : ""));
+            std::vector<double> numbers(static_cast<size_t>(mCases));
+            Make(text)->EvaluateNumbers(0, mCases, numbers.data());
+            for (int32_t c = 0; c < mCases; ++c) {
+                const int32_t from = next ? c + 1 : c - 1;
+                ASSERT_EQ(numbers[static_cast<size_t>(c)], from < 0 || from >= mCases ? 0.0 : y(from)) << c;
+            }
+            EXPECT_EQ(Compare(text), "");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AboutABlock, ShiftedColumns, ::testing::Values(1, 2, 1024, 1025, 2049));
