@@ -4,13 +4,23 @@
 #include "zo_UFunctionLibrary.h"
 
 #include "app/data/zo_ErrorValues.h"
+#include "app/data/zo_UNumberBlocks.h"
 
 void zo_CBufferedFunction::Accumulate(const zo_CCaseRange& iRange) {
     std::vector<double> numbers;
     numbers.reserve(static_cast<size_t>(iRange.GetCount()));
     zo_CAttributeValue failure;
-    zo_UFunctionLibrary::ForEachArgumentNumberRun(
+    zo_UFunctionLibrary::ForEachArgumentNumberRunTrying(
         iRange, 0,
+        // A piece is copied, then looked through for NaNs while it is still in the cache.
+        [&numbers](int32_t, const double* iNumbers, int32_t iCount) {
+            const size_t at = numbers.size();
+            numbers.insert(numbers.end(), iNumbers, iNumbers + iCount);
+            if (!zo_AnyNotFinite(numbers.data() + at, iCount))
+                return true;
+            numbers.resize(at);
+            return false;
+        },
         [&numbers](int32_t, const double* iNumbers, int32_t iCount) {
             numbers.insert(numbers.end(), iNumbers, iNumbers + iCount);
             return true;
