@@ -6,6 +6,7 @@
 #include "ME_Simplifier.h"
 
 #include "app/formula_editor/library/ME_Draw.h"
+#include "app/formula_editor/library/ME_PostorderVisit.h"
 #include "app/formula_editor/library/ME_Rewrite.h"
 
 #include <cmath>
@@ -176,6 +177,29 @@ void ME_IntegrateNode(ME_Node* ioIntegral) {
         ME_InsertChild(bar, 2, Take(ioIntegral, 2));
     ME_FreeNode(d);
     ME_ReplaceNode(bar, ioIntegral);
+}
+
+void ME_IntegrateEverySimplified(ME_Node* ioTree) {
+    // Integrals being walked around the visited node: inside one, a node is simplified with the
+    // integral's result, after the integral's own step.
+    int integrals = 0;
+    const auto prepare = [&integrals](ME_Node* iNode) {
+        ME_StripParenthesesAt(iNode);
+        if (iNode->kind == ME_KIND_int)
+            ++integrals;
+    };
+    ME_VisitPostorder(ioTree, prepare, [&integrals](ME_Node* iNode) {
+        if (iNode->kind != ME_KIND_int) {
+            if (integrals == 0 && iNode->count > 0)
+                ME_SimplifyNode(iNode);
+            return;
+        }
+        --integrals;
+        if (!ME_CommandBudget::Spent())
+            ME_IntegrateNode(iNode);
+        if (integrals == 0)
+            ME_SimplifyTree(iNode);
+    });
 }
 
 void ME_PeelFirstTerm(ME_Node* ioNode, bool iSum) {

@@ -5,6 +5,11 @@
 
 /// One integration step on an "int" node; without a differential nothing happens.
 void ME_IntegrateNode(ME_Node* ioIntegral);
+/// Strips parentheses and takes one integration step on every "int" node, children first, until the
+/// budget is spent, then simplifies the tree: the tree ME_StripParenthesesAt in preorder, ME_IntegrateNode
+/// in postorder and ME_SimplifyTree give, in one walk. A node outside every integral is simplified when
+/// visited; an integral's result is simplified whole once it is taken.
+void ME_IntegrateEverySimplified(ME_Node* ioTree);
 /// Takes the first term out of a "sum" (iSum) or "prod" with three children: body, i = a, b.
 void ME_PeelFirstTerm(ME_Node* ioNode, bool iSum);
 /// Writes out a sum or product whose bounds are plain numbers at most 100 apart as a node of the kind.

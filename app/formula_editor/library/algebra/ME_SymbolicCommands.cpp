@@ -124,12 +124,7 @@ ME_ResultCheck Run(std::int32_t iCode, ME_Node* ioSelection, std::vector<ME_Node
         ME_ApplyRule();
         break;
     case ME_CMD_INTEGRATE:
-        // Parentheses go as the walk reaches each node; an integral changes only its own subtree.
-        ME_VisitPostorder(ioSelection, ME_StripParenthesesAt, [](ME_Node* iNode) {
-            if (iNode->kind == ME_KIND_int && !ME_CommandBudget::Spent())
-                ME_IntegrateNode(iNode);
-        });
-        ME_SimplifyTree(ioSelection);
+        ME_IntegrateEverySimplified(ioSelection);
         ME_InvalidateCaretNode();
         return ME_NormaliseSignsFits(ioSelection, oNumbers);
     case ME_CMD_PEEL_FIRST_TERM:

@@ -9,7 +9,10 @@
 #include "app/formula_editor/library/algebra/ME_Definitions.h"
 #include "app/formula_editor/library/algebra/ME_Derivatives.h"
 #include "app/formula_editor/library/algebra/ME_Integration.h"
+#include "app/formula_editor/library/algebra/ME_Simplifier.h"
 #include "app/formula_editor/library/algebra/ME_SymbolicCommands.h"
+
+#include "app/formula_editor/library/ME_PostorderVisit.h"
 
 #include <cmath>
 #include <random>
@@ -167,6 +170,36 @@ TEST_F(Integration, StepsGiveTheirForms) {
             Run(code);
         EXPECT_TRUE(TreeIs(mEditor->root, c.result));
         ExpectConsistent(c.what);
+    }
+}
+
+TEST_F(Integration, IntegratingWhileSimplifyingAgreesWithTheTwoWalks) {
+    const std::string x = Id("x"), two = Num("2"), three = Num("3");
+    const std::string inner = Int(Power(x, two));
+    const std::string cases[] = {
+        Plus({Times({three, Int(Power(x, two))}), Times({two, two}), Int(x)}),
+        Int(Node("id", {Plus({x, Power(x, two), Times({x, x})})})),
+        Int(Times({inner, Plus({x, x})})),
+        Plus({Node("id", {Times({Int(Num("5")), two})}), Int(Over(Num("1"), x)), Minus(Minus(x))}),
+        Node("int", {Times({Plus({x, x}), Dx()}), Num("0"), Plus({two, two})}),
+        Node("int", {Plus({x, x})}),
+        Node("int", {Dx()}),
+        Power(Node("id", {Int(Node("id", {Times({Int(x), Dx()})}))}), Plus({two, three})),
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        ME_Node* fused = ME_ParseText(text);
+        ME_Node* walked = ME_ParseText(text);
+        ASSERT_TRUE(fused && walked);
+        ME_IntegrateEverySimplified(fused);
+        ME_VisitPostorder(walked, ME_StripParenthesesAt, [](ME_Node* iNode) {
+            if (iNode->kind == ME_KIND_int)
+                ME_IntegrateNode(iNode);
+        });
+        ME_SimplifyTree(walked);
+        EXPECT_EQ(TextOf(fused), TextOf(walked));
+        ME_FreeNode(fused);
+        ME_FreeNode(walked);
     }
 }
 
