@@ -247,7 +247,7 @@ void ME_SetChildCount(ME_Node* iNode, int iCount) {
 void ME_MoveInto(ME_Node* iSource, ME_Node* iDestination) {
     if (iSource == iDestination)
         return;
-    std::vector<ME_Node*> children = std::move(iSource->children);
+    ME_Children children = std::move(iSource->children);
     ME_Number* number = std::exchange(iSource->number, nullptr);
     std::string name = std::move(iSource->name);
     std::string functionName = std::move(iSource->functionName);
@@ -351,7 +351,7 @@ bool ME_SpliceChild(ME_Node* iNode, int iIndex) {
     ME_Node* child = iNode->children[static_cast<std::size_t>(iIndex)];
     if (!child || child->count == 0 || iNode->count - 1 + child->count > ME_kMaxChildren)
         return false;
-    std::vector<ME_Node*> grandchildren = std::move(child->children);
+    ME_Children grandchildren = std::move(child->children);
     child->children.clear();
     PrivSyncCount(child);
     iNode->children.erase(iNode->children.begin() + iIndex);

@@ -1,6 +1,7 @@
 // ME_Node.h: the node record of expression trees and the primitive operations on trees.
 #pragma once
 
+#include "ME_Children.h"
 #include "ME_ElementInfo.h"
 #include "ME_Number.h"
 
@@ -14,12 +15,12 @@ constexpr int ME_kMaxChildren = 10000;
 
 /// One node of an expression tree. A node's kind is ME_KIND_BASE plus its element's index; what the
 /// payload fields mean depends on the kind. The caller owns a node it creates until it places it in a tree;
-/// a tree owns its nodes, and nodes are never shared between trees. The children vector and `count` are
+/// a tree owns its nodes, and nodes are never shared between trees. The children and `count` are
 /// kept equal by the primitives below, which are the only code that changes them.
 struct ME_Node {
     // What walks, comparisons and hashes read comes first, within the first 64 bytes of the record; an
     // identifier's name comes next.
-    std::vector<ME_Node*> children;
+    ME_Children children;
     ME_Node* parent = nullptr;
     ME_Number* number = nullptr; // "num": the owned number record
     std::int16_t index = 0;

@@ -390,7 +390,7 @@ bool ReceiveCoefficient(ME_Node* ioTerm, double iC) {
 }
 
 void CollectLikeTerms(ME_Node* ioSum) {
-    std::vector<ME_Node*> terms = ioSum->children;
+    std::vector<ME_Node*> terms(ioSum->children);
     const int n = static_cast<int>(terms.size());
     std::vector<char> alive(terms.size(), 1);
     int aliveCount = n;
@@ -699,7 +699,7 @@ void ExpandOver(ME_Node* ioProduct, int iAt) {
 }
 
 void CollectEqualFactors(ME_Node* ioProduct) {
-    std::vector<ME_Node*> factors = ioProduct->children;
+    std::vector<ME_Node*> factors(ioProduct->children);
     const int n = static_cast<int>(factors.size());
     std::vector<char> alive(factors.size(), 1);
     int aliveCount = n;
@@ -1372,7 +1372,7 @@ bool ME_FactorPrecedes(const ME_Node* iA, const ME_Node* iB) {
 }
 
 void ME_SortFactors(ME_Node* ioProduct) {
-    std::vector<ME_Node*>& factors = ioProduct->children;
+    ME_Children& factors = ioProduct->children;
     const std::size_t n = factors.size();
     if (n < 2)
         return;
