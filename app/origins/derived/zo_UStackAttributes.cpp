@@ -50,6 +50,18 @@ void PrivChooseStackNames(zo_CCollection& ioTarget, zan_CString& ioGroup, zan_CS
         ioValue.Append('_');
 }
 
+/** Stores a non-empty value at row iRow, adding the row when the array lacks it; answers the next free row.
+ */
+std::int32_t PrivAppendValue(const zo_CAttributeValue& iValue, zo_CHomoCaseArray& ioArray,
+                             zo_CCaseAttribute& ioValues, std::int32_t iRow) {
+    if (iValue.IsEmpty())
+        return iRow;
+    if (iRow >= ioArray.GetCaseCount())
+        ioArray.InsertCases(iRow, 1);
+    ioValues.SetValue(iRow, iValue);
+    return iRow + 1;
+}
+
 /** Stores the non-empty values of the source's attribute from row iRow on; answers the next free row. */
 std::int32_t PrivStackCases(zo_CCollection& iSource, const zo_CAttributeReference& iAttribute,
                             std::int32_t iCount, zo_CHomoCaseArray& ioArray, zo_CCaseAttribute& ioValues,
@@ -59,12 +71,7 @@ std::int32_t PrivStackCases(zo_CCollection& iSource, const zo_CAttributeReferenc
         if (!iSource.IsValidCaseValue(i, iAttribute))
             continue;
         iSource.GetCaseValue(i, iAttribute, read);
-        if (read.IsEmpty())
-            continue;
-        if (iRow >= ioArray.GetCaseCount())
-            ioArray.InsertCases(iRow, 1);
-        ioValues.SetValue(iRow, read);
-        ++iRow;
+        iRow = PrivAppendValue(read, ioArray, ioValues, iRow);
     }
     return iRow;
 }
@@ -83,12 +90,7 @@ std::int32_t PrivStackColumn(zo_CCaseAttribute& ioColumn, std::int32_t iCount, z
     if (from == nullptr || to == nullptr) {
         for (std::int32_t i = 0; i < iCount; ++i) {
             ioColumn.GetValue(i, read);
-            if (read.IsEmpty())
-                continue;
-            if (iRow >= ioArray.GetCaseCount())
-                ioArray.InsertCases(iRow, 1);
-            ioValues.SetValue(iRow, read);
-            ++iRow;
+            iRow = PrivAppendValue(read, ioArray, ioValues, iRow);
         }
         return iRow;
     }

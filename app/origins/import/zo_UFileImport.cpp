@@ -79,11 +79,12 @@ bool OpenImportFile(const zan_CFileSpec& iFile, SDescriptor& oFile, std::int64_t
     return true;
 }
 
-/// Reads up to n bytes of the file into the buffer; the count read, less only at the file's end.
-std::size_t ReadFully(int iFd, char* oBuffer, std::size_t iCount) {
+/// Calls iReadSome(done) until iCount bytes are read or it reads none (the file's end), retrying when a
+/// signal interrupts it; the count read.
+template <typename ReadSome> std::size_t ReadUntilDone(std::size_t iCount, ReadSome iReadSome) {
     std::size_t done = 0;
     while (done < iCount) {
-        const ssize_t count = ::read(iFd, oBuffer + done, iCount - done);
+        const ssize_t count = iReadSome(done);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
@@ -95,22 +96,19 @@ std::size_t ReadFully(int iFd, char* oBuffer, std::size_t iCount) {
     return done;
 }
 
+/// Reads up to n bytes of the file into the buffer; the count read, less only at the file's end.
+std::size_t ReadFully(int iFd, char* oBuffer, std::size_t iCount) {
+    return ReadUntilDone(iCount,
+                         [&](std::size_t iDone) { return ::read(iFd, oBuffer + iDone, iCount - iDone); });
+}
+
 /// Reads up to n bytes of the file from the offset into the buffer; the count read, less only at the file's
 /// end.
 std::size_t ReadFullyAt(int iFd, char* oBuffer, std::size_t iCount, std::int64_t iOffset) {
-    std::size_t done = 0;
-    while (done < iCount) {
-        const ssize_t count = ::pread(iFd, oBuffer + done, iCount - done,
-                                      static_cast<off_t>(iOffset) + static_cast<off_t>(done));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
-        if (count == 0)
-            break;
-        done += static_cast<std::size_t>(count);
-    }
-    return done;
+    return ReadUntilDone(iCount, [&](std::size_t iDone) {
+        return ::pread(iFd, oBuffer + iDone, iCount - iDone,
+                       static_cast<off_t>(iOffset) + static_cast<off_t>(iDone));
+    });
 }
 
 /// An open file read once from its start, so that a text source takes its bytes without a copy between.
