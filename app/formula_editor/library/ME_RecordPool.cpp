@@ -7,10 +7,31 @@
 #include <cstring>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 ME_RecordPool::SSlab* ME_RecordPool::SlabOf(void* iBlock) const noexcept {
     // Slabs are aligned to their size.
     const std::uintptr_t slabBytes = mBlockSize * kBlocksPerSlab;
     return reinterpret_cast<SSlab*>(reinterpret_cast<std::uintptr_t>(iBlock) & ~(slabBytes - 1));
+}
+
+void* ME_RecordPool::NewSlabMemory() {
+    const std::size_t slabBytes = mBlockSize * kBlocksPerSlab;
+    if (slabBytes > kRegionBytes / 4 || mSlabCount * slabBytes < kRegionBytes)
+        return ::operator new (slabBytes, std::align_val_t{slabBytes});
+    if (mRegionNext == mRegionEnd) {
+        // Regions are aligned to their size, which slabs divide, so slabs fill them exactly.
+        mRegionNext = static_cast<char*>(::operator new (kRegionBytes, std::align_val_t{kRegionBytes}));
+        mRegionEnd = mRegionNext + kRegionBytes;
+#if defined(__linux__)
+        (void)::madvise(mRegionNext, kRegionBytes, MADV_HUGEPAGE);
+#endif
+    }
+    void* slab = mRegionNext;
+    mRegionNext += slabBytes;
+    return slab;
 }
 
 void ME_RecordPool::AddSlab() {
@@ -30,8 +51,7 @@ void ME_RecordPool::AddSlab() {
         mHasFree = hasFree;
         mCapacity = capacity;
     }
-    const std::size_t slabBytes = mBlockSize * kBlocksPerSlab;
-    auto* slab = static_cast<SSlab*>(::operator new (slabBytes, std::align_val_t{slabBytes}));
+    auto* slab = static_cast<SSlab*>(NewSlabMemory());
     // Every block but the first, which holds this record, is free.
     std::fill(slab->free, slab->free + kWordsPerSlab, ~0ULL);
     slab->free[0] &= ~1ULL;

@@ -24,8 +24,10 @@ inline constexpr bool ME_kRecordPoolsInUse = true;
 /// oldest slab first, then the lowest address in it) is handed out first, so that a tree built after
 /// others were freed lies in consecutive memory, as in a fresh heap, and walks over it read ahead well,
 /// without a trip through the general allocator, its consolidation passes and its returning of pages to
-/// the system. Memory taken for slabs is never given back: a pool's footprint is its peak. Not
-/// thread-safe, like the editor library's other state: a block goes back to the pool that handed it out.
+/// the system. Once a pool's slabs pass 2 MiB, further slabs are carved in order from 2 MiB regions
+/// advised as huge pages, so that walks over large trees need few address translations. Memory taken for
+/// slabs is never given back: a pool's footprint is its peak. Not thread-safe, like the editor library's
+/// other state: a block goes back to the pool that handed it out.
 class ME_RecordPool {
 public:
     /// A pool of blocks of at least iBlockSize bytes and at least iAlignment, rounded up to a power of two;
@@ -58,8 +60,12 @@ private:
         return size;
     }
 
+    static constexpr std::size_t kRegionBytes = std::size_t{1} << 21;
+
     [[nodiscard]] SSlab* SlabOf(void* iBlock) const noexcept;
     void AddSlab();
+    /// Memory for a new slab, aligned to its size.
+    [[nodiscard]] void* NewSlabMemory();
 
     std::size_t mBlockSize;
     // The slabs in the order they were made, and per slab a bit set while it has a free block. Plain
@@ -69,4 +75,7 @@ private:
     std::size_t mSlabCount = 0;
     std::size_t mCapacity = 0;   // slabs the two arrays have room for
     std::size_t mLowestWord = 0; // no word of mHasFree below it has a bit set
+    // The part of the current huge-page region not yet carved into slabs.
+    char* mRegionNext = nullptr;
+    char* mRegionEnd = nullptr;
 };
