@@ -17,7 +17,7 @@
 inline void zo_AdviseHugePages(void* iData, std::size_t iBytes) {
 #if defined(__linux__)
     constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
-    if (iData == nullptr || iBytes < 2 * kHugePage)
+    if (iData == nullptr || iBytes < kHugePage)
         return;
     const auto start = reinterpret_cast<std::uintptr_t>(iData);
     const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);

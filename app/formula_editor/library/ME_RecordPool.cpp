@@ -1,15 +1,13 @@
 // ME_RecordPool.cpp: fixed-size blocks for the node and number records of expression trees.
 #include "ME_RecordPool.h"
 
+#include "app/data/zo_UFreshMemory.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 ME_RecordPool::SSlab* ME_RecordPool::SlabOf(void* iBlock) const noexcept {
     // Slabs are aligned to their size.
@@ -25,9 +23,7 @@ void* ME_RecordPool::NewSlabMemory() {
         // Regions are aligned to their size, which slabs divide, so slabs fill them exactly.
         mRegionNext = static_cast<char*>(::operator new (kRegionBytes, std::align_val_t{kRegionBytes}));
         mRegionEnd = mRegionNext + kRegionBytes;
-#if defined(__linux__)
-        (void)::madvise(mRegionNext, kRegionBytes, MADV_HUGEPAGE);
-#endif
+        zo_AdviseHugePages(mRegionNext, kRegionBytes);
     }
     void* slab = mRegionNext;
     mRegionNext += slabBytes;
