@@ -116,6 +116,11 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
         if (effect != zan_kDropEffectNone) {
             drag->setDropAction(PrivAction(effect));
             drag->accept();
+        } else if (entering) {
+            // The toolkit sends no moves to a window that refused the enter; the window holds many
+            // targets, so the enter is taken and each position answers for itself.
+            drag->setDropAction(Qt::IgnoreAction);
+            drag->accept();
         } else {
             drag->ignore();
         }

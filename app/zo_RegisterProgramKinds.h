@@ -1,0 +1,31 @@
+// zo_RegisterProgramKinds: every registration the program makes before its first document.
+#pragma once
+
+#include "app/analysis/zo_RegisterAnalysisEngines.h"
+#include "app/collections/zo_RegisterCollections.h"
+#include "app/distributions/zo_RegisterDistributions.h"
+#include "app/graphs/model/page/zo_RegisterGraphPage.h"
+#include "app/graphs/model/zo_RegisterGraphModel.h"
+#include "app/graphs/views/zo_RegisterGraphViews.h"
+#include "app/inference/zo_RegisterInference.h"
+#include "app/origins/slider/zo_RegisterSliders.h"
+#include "app/origins/zo_RegisterOrigins.h"
+#include "app/shell/zo_RegisterShell.h"
+#include "app/summary_tables/zo_RegisterSummaryTables.h"
+#include "framework/core/zan_RegisterFrameworkCore.h"
+
+/// Registers the kinds of every subsystem, in the order their dependencies need.
+inline void zo_RegisterProgramKinds() {
+    zan_RegisterFrameworkCore();
+    zo_RegisterDistributions();
+    zo_RegisterAnalysisEngines();
+    zo_RegisterGraphModel();
+    zo_RegisterGraphViews();
+    zo_RegisterShell();
+    zo_RegisterCollections();
+    zo_RegisterGraphPage();
+    zo_RegisterSummaryTables();
+    zo_RegisterInference();
+    zo_RegisterOrigins();
+    zo_RegisterSliders();
+}

@@ -1,0 +1,66 @@
+// CLessonFixture: a test on the running program with the cars data imported and shown in a case table.
+#include "CLessonFixture.h"
+
+#include "app/origins/tests/OriginsTestSupport.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
+
+#include <X11/keysym.h>
+
+void CLessonFixture::SetUp() {
+    mProgram = std::make_unique<CProgramUnderTest>();
+    ASSERT_TRUE(mProgram->IsUp()) << "the program's window did not come up on the display";
+}
+
+void CLessonFixture::TearDown() {
+    mProgram.reset();
+}
+
+std::string CLessonFixture::FixturePath(const std::string& iName) {
+    return std::string(VELTRA_REAL_EVENTS_FIXTURES) + "/" + iName;
+}
+
+void CLessonFixture::ImportCarsWithTable() {
+    CProgramUnderTest& program = *mProgram;
+    ASSERT_TRUE(program.Choose(menu_id::kImportFile));
+    ASSERT_TRUE(program.AnswerFileDialog(FixturePath("cars.csv")));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CCollectionFrame>() != nullptr; }));
+    mCars = OnMain([&] { return FindFrame<zo_CCollectionFrame>()->GetCollection(); });
+    ASSERT_NE(mCars, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return mCars->GetCaseCount() == 32; }));
+    ASSERT_TRUE(program.Choose(menu_id::kNewCaseTable));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CTableFrame>() != nullptr; }));
+    mTableFrame = OnMain([&] { return FindFrame<zo_CTableFrame>(); });
+    mTable = OnMain([&] { return dynamic_cast<zo_CCaseTableView*>(mTableFrame->GetTableView()); });
+    ASSERT_NE(mTable, nullptr);
+    CProgramUnderTest::Settle(200);
+}
+
+std::int32_t CLessonFixture::ColumnOf(const std::string& iName) {
+    const std::vector<std::string> names = origintest::Names(*mCars);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == iName)
+            return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}
+
+QPoint CLessonFixture::HeaderPoint(std::int32_t iColumn) {
+    zo_CCaseTableColHeaderView& header = *mTable->GetColumnHeaderView();
+    const zan_SRect cell = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(iColumn, 0));
+    return CProgramUnderTest::Global(header, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+}
+
+QPoint CLessonFixture::CellPoint(std::int32_t iColumn, std::int32_t iRow) {
+    zan_CTableView& cells = *mTable->GetBodyView();
+    const zan_SRect cell = cells.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(iColumn, iRow));
+    return CProgramUnderTest::Global(cells, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+}
+
+void CLessonFixture::DragColumnTo(const std::string& iName, QPoint iTo) {
+    const std::int32_t column = OnMain([&] { return ColumnOf(iName); });
+    ASSERT_GE(column, 0) << iName;
+    const QPoint from = OnMain([&] { return HeaderPoint(column); });
+    mProgram->Input().Drag(from, iTo);
+    CProgramUnderTest::Settle(150);
+}

@@ -1,0 +1,80 @@
+// CLessonFixture: a test on the running program with the cars data imported through File > Import From
+// File and a case table of it on the page.
+#pragma once
+
+#include "CProgramUnderTest.h"
+
+#include "app/collections/case_table/zo_CCaseTableColHeaderView.h"
+#include "app/collections/case_table/zo_CCaseTableView.h"
+#include "app/collections/case_table/zo_CTableFrame.h"
+#include "app/data/zo_CCollection.h"
+#include "app/collections/zo_CCollectionFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class zo_CGraphFrame;
+
+/// Command ids of the menus the tests choose from.
+namespace menu_id {
+constexpr std::uint32_t kImportFile = 38913;
+constexpr std::uint32_t kNewCollection = 38952;
+constexpr std::uint32_t kNewCaseTable = 38953;
+constexpr std::uint32_t kNewGraph = 38954;
+constexpr std::uint32_t kNewSummaryTable = 38955;
+constexpr std::uint32_t kUndo = 57643;
+constexpr std::uint32_t kRedo = 57644;
+constexpr std::uint32_t kSave = 57603;
+constexpr std::uint32_t kSaveAs = 57604;
+} // namespace menu_id
+
+class CLessonFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <class Work> static auto OnMain(Work&& iWork) { return CProgramUnderTest::OnMain(iWork); }
+    static bool WaitUntil(const std::function<bool()>& iCondition,
+                          std::chrono::milliseconds iLimit = std::chrono::milliseconds(8000)) {
+        return CProgramUnderTest::WaitUntil(iCondition, iLimit);
+    }
+
+    // On the program's thread:
+    /// The first frame of the kind on the page; null when there is none.
+    template <class Frame> Frame* FindFrame() {
+        for (const auto& frame : mProgram->Frames().GetFrames())
+            if (auto* found = dynamic_cast<Frame*>(frame.get()))
+                return found;
+        return nullptr;
+    }
+    /// The number of frames of the kind on the page.
+    template <class Frame> int CountFrames() {
+        int count = 0;
+        for (const auto& frame : mProgram->Frames().GetFrames())
+            count += dynamic_cast<Frame*>(frame.get()) != nullptr ? 1 : 0;
+        return count;
+    }
+    /// The screen point of the middle of a view.
+    static QPoint Middle(const zan_CView& iView) { return CProgramUnderTest::Centre(iView); }
+    /// The screen point of the middle of a column's header cell in the case table.
+    QPoint HeaderPoint(std::int32_t iColumn);
+    /// The column of the case table whose header reads `iName`; -1 when none does.
+    std::int32_t ColumnOf(const std::string& iName);
+    /// The screen point of the middle of a cell of the case table.
+    QPoint CellPoint(std::int32_t iColumn, std::int32_t iRow);
+
+    // On the test's thread:
+    /// Imports the cars fixture (R's write.csv form) and opens a case table of it.
+    void ImportCarsWithTable();
+    /// Drags the case table's column by its header to a screen point.
+    void DragColumnTo(const std::string& iName, QPoint iTo);
+
+    [[nodiscard]] static std::string FixturePath(const std::string& iName);
+
+    std::unique_ptr<CProgramUnderTest> mProgram;
+    zo_CCollection* mCars = nullptr;
+    zo_CTableFrame* mTableFrame = nullptr;
+    zo_CCaseTableView* mTable = nullptr;
+};
