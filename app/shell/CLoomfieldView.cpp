@@ -21,8 +21,11 @@
 #include "framework/graphics/zan_CPaintCanvas.h"
 #include "framework/graphics/zan_CWindowCanvas.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CEventDispatcher.h"
 #include "framework/ui/zan_CStatusBar.h"
 #include "framework/ui/zan_CStdMenuBar.h"
+#include "platform/zan_CMenu.h"
+#include "platform/zan_CTempMenuBar.h"
 #include "platform/zan_win_CInputState.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CDeviceContext.h"
@@ -263,8 +266,21 @@ bool CLoomfieldView::HandleKeyMessage(const zan_win_SMessage& iMessage) {
         return true;
     }
     if (key == UM::kVkDelete && mFrames != nullptr)
-        zan_PostCommand(mFrames->GetHostWindow(), kDeleteCommand);
+        zan_PostCommand(mFrames->GetHostWindow(), PrivDeleteKeyCommand());
     return false;
+}
+
+std::uint16_t CLoomfieldView::PrivDeleteKeyCommand() const {
+    // What the current frame has selected (cases, a text) goes before the frame itself.
+    zan_CComponentFrame* frame = mFrames->GetCurrentFrame();
+    if (frame == nullptr)
+        return kDeleteCommand;
+    zan_CMenu menu(0, zan_CString("Delete key"));
+    menu.AppendItem(zan_CString(""), kDeleteSelectionCommand);
+    menu.EnableItem(0, false);
+    zan_CTempMenuBar bar(&menu);
+    (void)zan_UpdateMenuAlongChain(frame->GetTarget(), &bar, true);
+    return menu.IsItemEnabled(0) ? kDeleteSelectionCommand : kDeleteCommand;
 }
 
 bool CLoomfieldView::FitPlacement(zan_win_SWindowPlacement& ioPlacement, int iWidth, int iHeight) {

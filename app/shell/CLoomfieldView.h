@@ -34,6 +34,8 @@ public:
     static constexpr double kScrollLine = 15;
     /// The Delete command ("Delete the selected object.").
     static constexpr std::uint16_t kDeleteCommand = 34305;
+    /// Edit > Delete (Clear), which deletes what the current frame has selected.
+    static constexpr std::uint16_t kDeleteSelectionCommand = 57632;
     static constexpr std::uint16_t kPrintCommand = 57607;
     static constexpr std::uint16_t kPrintDirectCommand = 57608;
     static constexpr std::uint16_t kPrintPreviewCommand = 57609;
@@ -130,6 +132,8 @@ public:
     [[nodiscard]] bool IsFeedbackTimerRunning() const noexcept { return mFeedbackTimer != 0; }
     /// Ends a placement; then the base's update of Undo and Redo.
     bool HandleMenuUpdate(const zan_win_SMessage& iMessage) override;
+    /// The command the Delete key posts when no view took the key.
+    [[nodiscard]] std::uint16_t PrivDeleteKeyCommand() const;
     /// While placing, the frames see no mouse input: a move draws the outline, a release places.
     bool HandleMouseMessage(const zan_win_SMessage& iMessage) override;
     /// Called whenever the total size or the scroll position changed (the frame's scroll bars follow).

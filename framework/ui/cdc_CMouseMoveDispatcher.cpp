@@ -9,8 +9,21 @@
 #include "zan_MEventFrame.h"
 
 cdc_CMouseMoveDispatcher& cdc_CMouseMoveDispatcher::Get() {
-    static cdc_CMouseMoveDispatcher sDispatcher;
-    return sDispatcher;
+    // Never destroyed: frames that outlive the statics still tell it they go.
+    static cdc_CMouseMoveDispatcher* const sDispatcher = new cdc_CMouseMoveDispatcher;
+    return *sDispatcher;
+}
+
+void cdc_CMouseMoveDispatcher::ForgetFrame(const zan_MEventFrame* iFrame) noexcept {
+    if (iFrame != nullptr && iFrame == mLastFrame)
+        mLastFrame = nullptr;
+}
+
+void cdc_CMouseMoveDispatcher::ForgetContainer(const cdc_MFrameContainer* iContainer) noexcept {
+    if (iContainer != nullptr && iContainer == mLastContainer) {
+        mLastContainer = nullptr;
+        mLastFrame = nullptr;
+    }
 }
 
 void cdc_CMouseMoveDispatcher::Reset() noexcept {

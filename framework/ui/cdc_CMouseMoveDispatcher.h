@@ -9,9 +9,8 @@ class cdc_MFrameDispatcherWnd;
 class zan_MEventFrame;
 
 /// The one mouse-move dispatcher of the program. It remembers the window, container and frame of the
-/// last move and sends within, leave and enter to the frames' event dispatchers. The remembered frame is
-/// only compared, or used while a container under the cursor still holds it, so a deleted frame is never
-/// touched.
+/// last move and sends within, leave and enter to the frames' event dispatchers. Frames and containers
+/// tell it when they go away, so what it remembers is always alive.
 class cdc_CMouseMoveDispatcher {
 public:
     [[nodiscard]] static cdc_CMouseMoveDispatcher& Get();
@@ -31,6 +30,10 @@ public:
     [[nodiscard]] zan_HWND GetLastWindow() const noexcept { return mLastWindow; }
     /// Forgets the remembered move (tests).
     void Reset() noexcept;
+    /// Forgets the frame, which is going away.
+    void ForgetFrame(const zan_MEventFrame* iFrame) noexcept;
+    /// Forgets the container and the frame it held, which are going away.
+    void ForgetContainer(const cdc_MFrameContainer* iContainer) noexcept;
 
 private:
     [[nodiscard]] cdc_MFrameDispatcherWnd* PrivHostOf(zan_HWND iWindow);

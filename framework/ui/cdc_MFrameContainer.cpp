@@ -1,9 +1,14 @@
 // cdc_MFrameContainer: what a host window needs of a container of frames.
 #include "cdc_MFrameContainer.h"
 
+#include "cdc_CMouseMoveDispatcher.h"
 #include "zan_CEventDispatcher.h"
 #include "zan_CSystemEvent.h"
 #include "zan_MEventFrame.h"
+
+cdc_MFrameContainer::~cdc_MFrameContainer() {
+    cdc_CMouseMoveDispatcher::Get().ForgetContainer(this);
+}
 
 bool cdc_MFrameContainer::DeliverToFrame(int iKind, const zan_win_SMessage& iMessage, zan_HWND iWindow,
                                          zan_MEventFrame& ioFrame) {

@@ -18,7 +18,8 @@ public:
     cdc_MFrameContainer() = default;
     cdc_MFrameContainer(const cdc_MFrameContainer&) = delete;
     cdc_MFrameContainer& operator=(const cdc_MFrameContainer&) = delete;
-    virtual ~cdc_MFrameContainer() = default;
+    /// The mouse-move dispatcher forgets a container that goes away.
+    virtual ~cdc_MFrameContainer();
 
     [[nodiscard]] virtual zan_SRect GetBounds() const = 0;
     /// True when the container takes the move (client point) itself.

@@ -1,7 +1,12 @@
 // zan_MEventFrame: the interface through which the dispatchers talk to a frame.
 #include "zan_MEventFrame.h"
 
+#include "cdc_CMouseMoveDispatcher.h"
 #include "zan_MTargetableHandler.h"
+
+zan_MEventFrame::~zan_MEventFrame() {
+    cdc_CMouseMoveDispatcher::Get().ForgetFrame(this);
+}
 
 zan_SPoint zan_MEventFrame::WindowToFrame(const zan_SPoint& iPoint) const {
     zan_SPoint origin;

@@ -13,6 +13,8 @@ class zan_MEventHandler;
 /// hover events and tells which handler lies under a point.
 class zan_MEventFrame : public zan_MTargetOwner {
 public:
+    /// The mouse-move dispatcher forgets a frame that goes away.
+    ~zan_MEventFrame() override;
     [[nodiscard]] bool AcceptsTarget() const override { return false; }
     virtual void GetOriginInWindow(zan_SPoint& oOrigin) const { oOrigin = zan_SPoint(); }
     [[nodiscard]] zan_SPoint WindowToFrame(const zan_SPoint& iPoint) const;

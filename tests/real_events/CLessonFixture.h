@@ -24,6 +24,7 @@ constexpr std::uint32_t kNewCollection = 38952;
 constexpr std::uint32_t kNewCaseTable = 38953;
 constexpr std::uint32_t kNewGraph = 38954;
 constexpr std::uint32_t kNewSummaryTable = 38955;
+constexpr std::uint32_t kDeleteObject = 34305;
 constexpr std::uint32_t kUndo = 57643;
 constexpr std::uint32_t kRedo = 57644;
 constexpr std::uint32_t kSave = 57603;

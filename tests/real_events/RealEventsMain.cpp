@@ -26,17 +26,19 @@ class CScreenshotOnFailure : public testing::EmptyTestEventListener {
         if (!iResult.failed() || mSaved)
             return;
         mSaved = true;
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = std::string("real_events_") + (info ? info->test_suite_name() : "") + "_" +
-                                 (info ? info->name() : "") + ".png";
+        const std::string name = "real_events_" + mTest + ".png";
         CProgramUnderTest::OnMain([&] {
             if (QScreen* screen = QGuiApplication::primaryScreen())
                 screen->grabWindow(0).save(QString::fromStdString(name));
         });
         std::printf("screenshot: %s\n", name.c_str());
     }
-    void OnTestStart(const testing::TestInfo&) override { mSaved = false; }
+    void OnTestStart(const testing::TestInfo& iInfo) override {
+        mSaved = false;
+        mTest = std::string(iInfo.test_suite_name()) + "_" + iInfo.name();
+    }
     bool mSaved = false;
+    std::string mTest;
 };
 
 } // namespace

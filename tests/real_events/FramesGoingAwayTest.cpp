@@ -1,0 +1,109 @@
+// Frames that go away under the pointer (undo, delete) and the Delete key, through real events: the
+// program goes on answering and the key acts on what is selected.
+#include "CLessonFixture.h"
+
+#include "app/collections/case_table/zo_CCaseTableRowHeaderView.h"
+#include "framework/core/zan_CRunSet.h"
+#include "framework/core/zan_CUndoHistory.h"
+#include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
+
+#include <X11/keysym.h>
+
+namespace {
+
+class FramesGoingAway : public CLessonFixture {
+protected:
+    std::string UndoText() {
+        return OnMain([&] {
+            zan_CString undo;
+            zan_CString redo;
+            mProgram->Document().GetUndoHistory()->GetMenuTexts(undo, redo);
+            return undo.ToStdString();
+        });
+    }
+    int FrameCount() {
+        return OnMain([&] { return static_cast<int>(mProgram->Frames().GetFrames().size()); });
+    }
+    /// Moves the pointer over a frame in a few steps, so that it is entered and hovered.
+    void Hover(QPoint iAt) {
+        for (int i = 0; i < 3; ++i)
+            mProgram->Input().MoveTo(iAt + QPoint(4 * i, 2 * i));
+    }
+    std::int64_t SelectedCount() {
+        const zan_CRunSet* selection = mCars->GetSelection();
+        return selection != nullptr ? selection->Count() : 0;
+    }
+    QPoint EmptyPage() { return OnMain([&] { return mProgram->PagePoint(1100, 700); }); }
+};
+
+} // namespace
+
+TEST_F(FramesGoingAway, UndoingANewCollectionUnderThePointer) {
+    CXTestInjector& input = mProgram->Input();
+    input.Click(EmptyPage());
+    input.Key(XK_l, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CCollectionFrame>() != nullptr; }));
+    const QPoint collection = OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); });
+    Hover(collection);
+    input.Key(XK_z, CXTestInjector::kControl);
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CCollectionFrame>() == nullptr; }));
+    // The pointer goes on moving where the frame was, and away.
+    Hover(collection);
+    Hover(EmptyPage());
+    input.Key(XK_r, CXTestInjector::kControl);
+    Hover(collection);
+    EXPECT_TRUE(WaitUntil([&] { return FindFrame<zo_CCollectionFrame>() != nullptr; }));
+    EXPECT_EQ(FrameCount(), 1);
+}
+
+TEST_F(FramesGoingAway, UndoingANewCaseTableAndDeletingACollectionUnderThePointer) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    const QPoint table = OnMain([&] { return Middle(*mTableFrame); });
+    Hover(table);
+    ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CTableFrame>() == nullptr; }));
+    Hover(table);
+    Hover(EmptyPage());
+
+    // Undo New Collection (the import) with the pointer over the collection's box.
+    const QPoint box = OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); });
+    Hover(box);
+    ASSERT_TRUE(mProgram->Choose(menu_id::kUndo));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CCollectionFrame>() == nullptr; }));
+    Hover(box);
+    ASSERT_TRUE(mProgram->Choose(menu_id::kRedo));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CCollectionFrame>() != nullptr; }));
+    Hover(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
+
+    // Edit > Delete Collection on the current collection, then back over where it was.
+    mProgram->Input().Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kDeleteObject));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CCollectionFrame>() == nullptr; }));
+    Hover(box);
+    Hover(EmptyPage());
+    EXPECT_EQ(FrameCount(), 0);
+}
+
+TEST_F(FramesGoingAway, DeleteWithACaseSelectedDeletesTheCase) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    const QPoint rowHeader = OnMain([&] {
+        zo_CCaseTableRowHeaderView& header = *mTable->GetRowHeaderView();
+        const zan_SRect cell = header.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(0, 1));
+        return CProgramUnderTest::Global(header, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    });
+    mProgram->Input().Click(rowHeader);
+    ASSERT_TRUE(WaitUntil([&] { return SelectedCount() == 1; }));
+    mProgram->Input().Key(XK_Delete);
+    EXPECT_TRUE(WaitUntil([&] { return mCars->GetCaseCount() == 31; })) << OnMain([&] { return mCars->GetCaseCount(); });
+    EXPECT_NE(OnMain([&] { return FindFrame<zo_CTableFrame>(); }), nullptr);
+    EXPECT_EQ(UndoText(), "&Undo Delete Case");
+    // With nothing selected, the key deletes the current frame, under the pointer.
+    ASSERT_EQ(SelectedCount(), 0);
+    Hover(rowHeader);
+    mProgram->Input().Key(XK_Delete);
+    EXPECT_TRUE(WaitUntil([&] { return FindFrame<zo_CTableFrame>() == nullptr; }));
+    EXPECT_EQ(UndoText(), "&Undo Delete Case Table");
+    Hover(rowHeader + QPoint(10, 10));
+    EXPECT_EQ(mCars->GetCaseCount(), 31);
+}
