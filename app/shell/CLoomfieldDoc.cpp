@@ -262,7 +262,8 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
         struct stat old {};
         const bool replacing = ::stat(target.c_str(), &old) == 0;
         if (replacing && (old.st_mode & 0222) == 0) {
-            const std::string question = "The document \"" + iPath + "\" is read-only. Do you want to replace it?";
+            const std::string question =
+                "The document \"" + iPath + "\" is read-only. Do you want to replace it?";
             if (!PrivConfirm(question)) {
                 return false;
             }
