@@ -2,6 +2,7 @@
 # Builds the fuzz targets with clang and libFuzzer (AddressSanitizer and UndefinedBehaviorSanitizer) and
 # fuzzes each for the given seconds (default 900), starting from its seeds and kept crash inputs.
 # ./fuzz.sh [seconds] [target...]   Findings go to fuzz/crashes/<target>/; keep them with the fix.
+# VELTRA_FUZZ_JOBS sets the build's job count (default: every processor).
 # A finding is a crash, a sanitizer report, more than 2 GB of memory or more than 10 s for one input.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -22,7 +23,7 @@ if [ ${#targets[@]} -eq 0 ]; then
         targets+=("$(basename "$source" .cpp)")
     done
 fi
-cmake --build "$build" -j "$(veltra_jobs)" --target "${targets[@]}"
+cmake --build "$build" -j "${VELTRA_FUZZ_JOBS:-$(veltra_jobs)}" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0

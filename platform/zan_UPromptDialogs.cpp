@@ -137,6 +137,10 @@ void zan_AlertInfoFromList(std::int32_t iList, std::int32_t iItem) {
     zan_AlertInfoFromListForWindow(PrivActiveWindow(), iList, iItem);
 }
 
+bool zan_AlertCaution(const zan_CString& iText) {
+    return zan_AlertCautionForWindow(PrivActiveWindow(), iText);
+}
+
 bool zan_AlertCautionFromList(std::int32_t iList, std::int32_t iItem) {
     return zan_AlertCautionFromListForWindow(PrivActiveWindow(), iList, iItem);
 }

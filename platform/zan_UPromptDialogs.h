@@ -30,5 +30,6 @@ bool zan_AlertCautionFromListForWindow(QWidget* iOwner, std::int32_t iList, std:
 /// The same alerts owned by the application's active window.
 void zan_AlertInfo(const zan_CString& iText);
 void zan_AlertInfoFromList(std::int32_t iList, std::int32_t iItem);
+bool zan_AlertCaution(const zan_CString& iText);
 bool zan_AlertCautionFromList(std::int32_t iList, std::int32_t iItem);
 void zan_AlertError(const zan_CString& iText);

@@ -30,6 +30,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,23 +61,38 @@ public:
 };
 
 /// The file a path names once its symbolic links are followed (at most 40 of them); the path itself when
-/// it is no link. A relative target is taken from the link's folder.
-std::string PrivFollowLinks(const std::string& iPath) {
+/// it is no link. A relative target is taken from the link's folder. Answers 0, or ELOOP for links that
+/// go on past the limit, or the error of a link that cannot be read.
+int PrivFollowLinks(const std::string& iPath, std::string& oTarget) {
     std::string path = iPath;
-    for (int links = 0; links < 40; ++links) {
+    for (int links = 0; links <= 40; ++links) {
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            oTarget = path;
+            return 0;
+        }
+        if (links == 40)
             break;
         std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
-            break;
+        if (length < 0)
+            return errno;
+        if (length == 0 || static_cast<std::size_t>(length) >= target.size())
+            return ENAMETOOLONG;
         target.resize(static_cast<std::size_t>(length));
         const std::size_t slash = path.rfind('/');
         path =
             target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
     }
-    return path;
+    return ELOOP;
+}
+
+/// The permission bits a new file gets (0666 less the umask). The umask is read by setting it, to a mask
+/// that only narrows what another thread might create meanwhile.
+mode_t PrivNewFileMode() {
+    const mode_t mask = ::umask(077);
+    (void)::umask(mask);
+    return 0666 & ~mask;
 }
 
 /// Removes the temporary files that saves of the document by processes no longer running left in its
@@ -218,26 +234,72 @@ bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
     return opened;
 }
 
+bool CLoomfieldDoc::PrivConfirm(const std::string& iQuestion) const {
+    return mConfirmer ? mConfirmer(iQuestion) : zan_AlertCaution(zan_CString(iQuestion.c_str()));
+}
+
 bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
-    // Through a symbolic link the link's target is saved, in its own folder; the link stays.
-    const std::string target = PrivFollowLinks(iPath);
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    PrivRemoveLeftovers(folder, name);
-    const std::string temporary = folder + "." + name + "." + std::to_string(::getpid()) + ".tmp";
+    std::string target;
+    std::string folder;
+    std::string temporary;
     std::int64_t errorCode = 0;
+    std::string errorText;
+    bool ownerKept = true;
+    bool groupKept = true;
     const auto step = [this](ESaveStep iStep) {
         if (mSaveStep) {
             mSaveStep(iStep);
         }
     };
     try {
+        // Through a symbolic link the link's target is saved, in its own folder; the link stays.
+        if (const int error = PrivFollowLinks(iPath, target); error != 0) {
+            throw zan_XPlatformError(static_cast<std::uint32_t>(error));
+        }
+        const std::size_t slash = target.rfind('/');
+        folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+        struct stat old {};
+        const bool replacing = ::stat(target.c_str(), &old) == 0;
+        if (replacing && (old.st_mode & 0222) == 0) {
+            const std::string question =
+                "The document \"" + iPath + "\" is read-only. Do you want to replace it?";
+            if (!PrivConfirm(question)) {
+                return false;
+            }
+        }
+        PrivRemoveLeftovers(folder, name);
+        temporary = folder + "." + name + "." + std::to_string(::getpid()) + ".tmp";
         step(ESaveStep::kStarted);
         {
             ::unlink(temporary.c_str());
-            zan_CFile file(zan_CFileSpec(temporary.c_str()), zan_CFile::kAccessWrite, 0, true);
+            // Private until it has the document's owner, group and permissions, before the first byte.
+            zan_CFile file(zan_CFileSpec(temporary.c_str()), zan_CFile::kAccessWrite, 0, true, 0600);
             step(ESaveStep::kFileCreated);
+            const int handle = file.GetHandle();
+            if (replacing) {
+                if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+                    // Another user's file keeps at least its group where the saver belongs to it.
+                    if (::fchown(handle, old.st_uid, old.st_gid) != 0) {
+                        (void)::fchown(handle, static_cast<uid_t>(-1), old.st_gid);
+                    }
+                }
+                struct stat made {};
+                if (::fstat(handle, &made) != 0) {
+                    throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+                }
+                ownerKept = made.st_uid == old.st_uid;
+                groupKept = made.st_gid == old.st_gid;
+                // Group access is for the document's group, not for the saver's.
+                mode_t mode = old.st_mode & 07777;
+                if (!groupKept) {
+                    mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
+                }
+                if (::fchmod(handle, mode) != 0) {
+                    throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+                }
+            }
+            step(ESaveStep::kPermissionsSet);
             if (mFrames != nullptr) {
                 cdc_CStreamableFrames frames(*mFrames);
                 zo_WriteDocumentFile(file, *mContent, *this, frames);
@@ -246,15 +308,13 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
                 zo_WriteDocumentFile(file, *mContent, *this, frames);
             }
             step(ESaveStep::kDocumentWritten);
-            file.Close();  // flushes to the device; a failure throws
+            // A new document gets the permissions of any new file once it is whole.
+            if (!replacing && ::fchmod(handle, PrivNewFileMode()) != 0) {
+                throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
+            }
+            file.Close(); // flushes to the device; a failure throws
             step(ESaveStep::kFileClosed);
         }
-        // The document keeps the permissions it had.
-        struct stat old {};
-        if (::stat(target.c_str(), &old) == 0 && ::chmod(temporary.c_str(), old.st_mode & 07777) != 0) {
-            throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
-        }
-        step(ESaveStep::kPermissionsSet);
         if (std::rename(temporary.c_str(), target.c_str()) != 0) {
             throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
         }
@@ -263,19 +323,41 @@ bool CLoomfieldDoc::OnSaveDocument(const std::string& iPath) {
         step(ESaveStep::kFolderSynced);
     } catch (const zan_XPlatformError& error) {
         errorCode = error.GetErrorCode();
+    } catch (const zan_XErrorReport& report) {
+        errorCode = -1;
+        errorText = report.what();
     } catch (...) {
         errorCode = -1;
     }
     if (errorCode != 0) {
-        std::remove(temporary.c_str());
-        zan_CString text(ListItem(513, 5, "An error occurred while saving the document.\nError Code: <1>").c_str());
-        text.ReplacePlaceholder(1, std::to_string(errorCode).c_str());
-        PrivReport(text.CStr());
+        if (!temporary.empty()) {
+            std::remove(temporary.c_str());
+        }
+        std::string text = "The document \"" + iPath + "\" could not be saved";
+        if (errorCode > 0) {
+            // The system's own words for the reason, the number after them.
+            text += ": " + std::generic_category().message(static_cast<int>(errorCode)) +
+                    ".\nError Code: " + std::to_string(errorCode);
+        } else {
+            text += errorText.empty() ? "." : ": " + errorText;
+        }
+        PrivReport(text);
         return false;
     }
     KeepWrittenPositions();
     SetPathName(iPath);
     mPartial = false;
     ClearModified();
+    if (!ownerKept || !groupKept) {
+        std::string now = ownerKept ? "it is now in your group" : "it now belongs to you";
+        if (!groupKept) {
+            now += ", without group access";
+        }
+        PrivReport("The document \"" + iPath + "\" was saved, but its " +
+                   (!ownerKept && !groupKept ? "owner and group"
+                    : !ownerKept             ? "owner"
+                                             : "group") +
+                   " could not be kept: " + now + ".");
+    }
     return true;
 }

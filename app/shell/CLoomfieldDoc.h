@@ -45,6 +45,10 @@ public:
     [[nodiscard]] cdc_CFrameContainer* GetFrameContainer() const noexcept { return mFrames; }
     /// Replaces the error display (by default the error alert).
     void SetReporter(Reporter iReporter) { mReporter = std::move(iReporter); }
+    /// Asks the user a question with OK and Cancel; true for OK.
+    using Confirmer = std::function<bool(const std::string&)>;
+    /// Replaces the question box (by default the caution alert).
+    void SetConfirmer(Confirmer iConfirmer) { mConfirmer = std::move(iConfirmer); }
 
     [[nodiscard]] zo_CDocumentContent& GetContent() noexcept { return *mContent; }
     [[nodiscard]] const std::string& GetPathName() const noexcept { return mPathName; }
@@ -63,19 +67,23 @@ public:
     /// document is open.
     bool OnOpenDocument(const std::string& iPath);
     /// Writes the document to the path atomically; on success the path becomes the document's and the
-    /// modified flag is cleared. A failure is reported, the old file is left as it was and the flag kept.
+    /// modified flag is cleared. A failure is reported with the path and the system's reason, the old file
+    /// is left as it was and the flag kept. The file keeps its permissions, and its owner and group where
+    /// the saver may give them (a success that could not keep them says so). A read-only file is replaced
+    /// only when the user agrees; a link that leads nowhere but to links fails.
     bool OnSaveDocument(const std::string& iPath);
     /// Clears the undo history and deletes every component.
     void DeleteContents();
 
-    /// The points a save passes, in order: the temporary file beside the target is made, filled, flushed
-    /// and closed, given the target's permissions, renamed over the target, and the folder is synced.
+    /// The points a save passes, in order: the temporary file beside the target is made (readable to its
+    /// owner only), given the target's owner, group and permissions, filled, flushed and closed, renamed
+    /// over the target, and the folder is synced.
     enum class ESaveStep {
         kStarted,
         kFileCreated,
+        kPermissionsSet,
         kDocumentWritten,
         kFileClosed,
-        kPermissionsSet,
         kRenamed,
         kFolderSynced
     };
@@ -85,11 +93,13 @@ public:
 
 private:
     void PrivReport(const std::string& iText) const;
+    [[nodiscard]] bool PrivConfirm(const std::string& iQuestion) const;
 
     std::unique_ptr<zo_CDocumentContent> mContent;
     std::unique_ptr<zan_CUndoHistory> mUndoHistory;
     cdc_CFrameContainer* mFrames = nullptr;
     Reporter mReporter;
+    Confirmer mConfirmer;
     std::string mPathName;
     std::string mTitle;
     bool mPartial = false;

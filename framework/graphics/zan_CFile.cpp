@@ -8,7 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-zan_CFile::zan_CFile(const zan_CFileSpec& iSpec, std::int32_t iAccess, std::int32_t iShare, bool iCreate)
+zan_CFile::zan_CFile(const zan_CFileSpec& iSpec, std::int32_t iAccess, std::int32_t iShare, bool iCreate,
+                     std::uint32_t iCreateMode)
     : mSpec(iSpec), mAccess(iAccess), mShare(iShare) {
     int flags = O_RDONLY;
     if (iAccess == kAccessWrite) {
@@ -28,7 +29,7 @@ zan_CFile::zan_CFile(const zan_CFileSpec& iSpec, std::int32_t iAccess, std::int3
     if (path.IsEmpty()) {
         throw zan_XPlatformError(ENOENT);
     }
-    const int handle = ::open(path.CStr(), flags | O_CLOEXEC, 0666);
+    const int handle = ::open(path.CStr(), flags | O_CLOEXEC, static_cast<mode_t>(iCreateMode & 07777));
     if (handle < 0) {
         throw zan_XPlatformError(static_cast<std::uint32_t>(errno));
     }

@@ -15,9 +15,11 @@ public:
     static constexpr std::int32_t kAccessWrite = 2;
     static constexpr std::int32_t kAccessReadWrite = 3;
 
-    /// Opens the file: with the create flag it is made or emptied, without it it must exist. Throws
-    /// zan_XPlatformError with the errno value (ENOENT for a missing file) when it cannot be opened.
-    zan_CFile(const zan_CFileSpec& iSpec, std::int32_t iAccess, std::int32_t iShare, bool iCreate);
+    /// Opens the file: with the create flag it is made or emptied, without it it must exist; a file made
+    /// gets the permission bits of the create mode, less the process's umask. Throws zan_XPlatformError
+    /// with the errno value (ENOENT for a missing file) when it cannot be opened.
+    zan_CFile(const zan_CFileSpec& iSpec, std::int32_t iAccess, std::int32_t iShare, bool iCreate,
+              std::uint32_t iCreateMode = 0666);
     /// Closes the file, ignoring failures; call Close to learn of them.
     ~zan_CFile() override;
 

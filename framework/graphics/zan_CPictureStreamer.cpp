@@ -15,6 +15,8 @@
 #include "platform/zan_win_CImageSurface.h"
 #include "platform/zan_win_UMetafiles.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -63,11 +65,17 @@ void zan_CPictureStreamer::Read(zan_CReadStream& ioStream) {
     *mPicture = zan_CPicture::FromBytes(bytes.data(), bytes.size());
 }
 
-zan_HGlobal zan_MakePictureDIB(const zan_CPicture& iPicture, int iBitsPerPixel) {
+zan_HGlobal zan_MakePictureDIB(const zan_CPicture& iPicture, int iBitsPerPixel, std::int64_t iMaxPixels) {
     std::int32_t width = 0;
     std::int32_t height = 0;
     if (!iPicture.GetRenderSize(width, height))
         return nullptr;
+    if (iMaxPixels > 0 && static_cast<std::int64_t>(width) * height > iMaxPixels) {
+        const double scale = std::sqrt(static_cast<double>(iMaxPixels) /
+                                       (static_cast<double>(width) * static_cast<double>(height)));
+        width = std::max(1, static_cast<std::int32_t>(std::floor(width * scale)));
+        height = std::max(1, static_cast<std::int32_t>(std::floor(height * scale)));
+    }
     // A picture that is one bitmap at its own size draws as that bitmap: its rows are taken as they are.
     if (iBitsPerPixel == 24 && iPicture.HasMetafile()) {
         const std::vector<std::uint8_t>& bytes = iPicture.GetBytes();

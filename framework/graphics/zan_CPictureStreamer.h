@@ -37,5 +37,7 @@ private:
 };
 
 /// The picture drawn into a bitmap of its render size (its natural size, scaled down to fit 4,096 pixels
-/// a side), as a packed DIB of the depth; null for a picture without a size.
-[[nodiscard]] zan_HGlobal zan_MakePictureDIB(const zan_CPicture& iPicture, int iBitsPerPixel);
+/// a side), as a packed DIB of the depth; null for a picture without a size. A positive pixel limit scales
+/// the bitmap down further, aspect kept, to hold at most that many pixels.
+[[nodiscard]] zan_HGlobal zan_MakePictureDIB(const zan_CPicture& iPicture, int iBitsPerPixel,
+                                             std::int64_t iMaxPixels = 0);

@@ -9,11 +9,16 @@
 #include "platform/zan_win_CImageSurface.h"
 #include "platform/zan_win_UMetafiles.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
 
 constexpr int kBitmapDepth = 24;
+/// A drawn bitmap form holds at most this many pixels, or as many as the metafile has bytes times the
+/// factor when that is more: a small metafile with a large frame is not saved as a large bitmap.
+constexpr std::int64_t kFormPixelsAtLeast = 65536;
+constexpr std::int64_t kFormPixelsPerMetafileByte = 4;
 
 } // namespace
 
@@ -97,7 +102,10 @@ void zan_CPictureContent::PrivWriteOtherForms(zan_CWriteStream& ioStream) const 
 const std::vector<std::uint8_t>& zan_CPictureContent::PrivGetBitmapForm() const {
     if (!mBitmapForm) {
         zan_CHandleHolder bitmap;
-        bitmap.Set(zan_MakePictureDIB(mPicture, kBitmapDepth));
+        const auto metafileBytes = static_cast<std::int64_t>(mPicture.GetBytes().size());
+        bitmap.Set(
+            zan_MakePictureDIB(mPicture, kBitmapDepth,
+                               std::max(kFormPixelsAtLeast, kFormPixelsPerMetafileByte * metafileBytes)));
         auto form = std::make_shared<std::vector<std::uint8_t>>();
         if (bitmap.GetHandle() != nullptr)
             *form = std::move(bitmap.GetHandle()->mBytes);

@@ -13,7 +13,8 @@
 /// a 16-bit count of further forms, each a 32-bit tag, a 32-bit size and the bytes: a bitmap form ("BMP ",
 /// the picture as a packed DIB) is written for readers without a metafile player, and forms of other tags
 /// are kept as read and written back. A reader without a usable metafile takes the picture from the
-/// bitmap form.
+/// bitmap form. A bitmap form that is drawn stays in proportion to the metafile: at most 4 pixels for each
+/// of its bytes, or 65,536 pixels, whichever is more.
 class zan_CPictureContent : public zan_CContent {
     ZAN_STREAMABLE_CLASS(zan_CPictureContent, zan_CContent, zan_FourCC("PctC"))
 

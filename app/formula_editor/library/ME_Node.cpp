@@ -116,7 +116,7 @@ void* ME_Node::operator new(std::size_t iSize) {
 
 void ME_Node::operator delete(void* iRecord, std::size_t iSize) noexcept {
     if (!ME_kRecordPoolsInUse || iSize != sizeof(ME_Node))
-        ::operator delete(iRecord, iSize);
+        ::operator delete(iRecord);
     else
         sNodePool.Release(iRecord);
 }

@@ -29,7 +29,7 @@ void* ME_Number::operator new(std::size_t iSize) {
 
 void ME_Number::operator delete(void* iRecord, std::size_t iSize) noexcept {
     if (!ME_kRecordPoolsInUse || iSize != sizeof(ME_Number))
-        ::operator delete(iRecord, iSize);
+        ::operator delete(iRecord);
     else
         sNumberPool.Release(iRecord);
 }

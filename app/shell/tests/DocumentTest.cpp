@@ -12,7 +12,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
+#include <map>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,7 +80,9 @@ TEST_F(DocumentTest, SaveOpenAndTheModifiedFlag) {
     EXPECT_EQ(mDocument.GetPathName(), path);
     EXPECT_TRUE(mReports.empty());
     // Only the document is left in the folder: the temporary file was renamed.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(mFolder), std::filesystem::directory_iterator()),
+        1);
 
     CLoomfieldDoc reopened;
     CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
@@ -92,31 +99,71 @@ TEST_F(DocumentTest, SaveOpenAndTheModifiedFlag) {
     Attach(mDocument, mPage);
 }
 
-TEST_F(DocumentTest, AFailedSaveLeavesTheOldFileWholeAndTheDocumentModified) {
+TEST_F(DocumentTest, AFailedSaveLeavesTheOldFileWholeAndNamesTheFileAndTheReason) {
     AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
     const std::string path = PathOf("kept.vlt");
     ASSERT_TRUE(mDocument.OnSaveDocument(path));
     const std::string before = ReadBytes(path);
     ASSERT_FALSE(before.empty());
-
     AddFramed(mDocument, mPage, zan_SRect(50, 60, 350, 260));
-    mDocument.SetSaveStepHook([](CLoomfieldDoc::ESaveStep iStep) {
-        if (iStep == CLoomfieldDoc::ESaveStep::kPermissionsSet)
-            throw zan_XPlatformError(ENOSPC);
-    });
-    EXPECT_FALSE(mDocument.OnSaveDocument(path));
-    EXPECT_TRUE(mDocument.IsModified());
-    EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder), std::filesystem::directory_iterator()), 1);
-    ASSERT_EQ(mReports.size(), 1u);
-    EXPECT_EQ(mReports[0], "An error occurred while saving the document.\nCheck the file and its disk and try "
-                           "again.\nError Code: " + std::to_string(ENOSPC));
 
-    // A folder that does not exist: nothing is written, the failure is reported.
+    // Failures of the disk and the folder, met at the steps where the system reports them.
+    using Step = CLoomfieldDoc::ESaveStep;
+    struct Case {
+        Step step;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Step::kStarted, EACCES, "Permission denied"},
+        {Step::kStarted, EROFS, "Read-only file system"},
+        {Step::kDocumentWritten, ENOSPC, "No space left on device"},
+        {Step::kFileClosed, EIO, "Input/output error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        mReports.clear();
+        mDocument.SetSaveStepHook([&c](Step iStep) {
+            if (iStep == c.step)
+                throw zan_XPlatformError(static_cast<std::uint32_t>(c.error));
+        });
+        EXPECT_FALSE(mDocument.OnSaveDocument(path));
+        EXPECT_TRUE(mDocument.IsModified());
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder),
+                                std::filesystem::directory_iterator()),
+                  1);
+        ASSERT_EQ(mReports.size(), 1u);
+        EXPECT_EQ(mReports[0], "The document \"" + path + "\" could not be saved: " + c.reason +
+                                   ".\nError Code: " + std::to_string(c.error));
+    }
+
+    // Real failures of the path: a folder that does not exist, a file taken for a folder, and (for a
+    // saver the permissions apply to) a folder without write permission.
     mDocument.SetSaveStepHook(nullptr);
-    EXPECT_FALSE(mDocument.OnSaveDocument(PathOf("missing/doc.vlt")));
-    EXPECT_EQ(mReports.size(), 2u);
+    struct Place {
+        std::string path;
+        int error;
+        const char* reason;
+    };
+    std::vector<Place> places = {{PathOf("missing/doc.vlt"), ENOENT, "No such file or directory"},
+                                 {PathOf("kept.vlt/doc.vlt"), ENOTDIR, "Not a directory"}};
+    if (::geteuid() != 0) {
+        std::filesystem::create_directories(mFolder / "locked");
+        std::filesystem::permissions(mFolder / "locked",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        places.push_back({PathOf("locked/doc.vlt"), EACCES, "Permission denied"});
+    }
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.path);
+        mReports.clear();
+        EXPECT_FALSE(mDocument.OnSaveDocument(place.path));
+        ASSERT_EQ(mReports.size(), 1u);
+        EXPECT_EQ(mReports[0], "The document \"" + place.path + "\" could not be saved: " + place.reason +
+                                   ".\nError Code: " + std::to_string(place.error));
+    }
     EXPECT_EQ(mDocument.GetPathName(), path);
+    EXPECT_EQ(ReadBytes(path), before);
 }
 
 TEST_F(DocumentTest, OpenFailuresAreReported) {
@@ -151,7 +198,7 @@ TEST_F(DocumentTest, AFileCutShortOpensInPartAndIsModified) {
     EXPECT_TRUE(partial.IsPartial());
     EXPECT_TRUE(partial.IsModified());
     EXPECT_EQ(partial.GetComponentCount(), 2);
-    EXPECT_EQ(page.GetFrameCount(), 2);  // every component got a frame
+    EXPECT_EQ(page.GetFrameCount(), 2); // every component got a frame
     EXPECT_EQ(mReports.size(), 1u);
     Attach(mDocument, mPage);
 }
@@ -188,6 +235,162 @@ TEST_F(DocumentTest, SavingKeepsThePermissionsAndWritesThroughALink) {
     Attach(mDocument, mPage);
 }
 
+TEST_F(DocumentTest, TheTemporaryFileIsNeverOpenToMoreThanTheDocument) {
+    using Step = CLoomfieldDoc::ESaveStep;
+    namespace fs = std::filesystem;
+    AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
+    const std::string shared = PathOf("shared.vlt");
+    ASSERT_TRUE(mDocument.OnSaveDocument(shared));
+    ::chmod(shared.c_str(), 0640);
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const auto modeOf = [](const std::string& iPath) {
+        struct stat status {};
+        return ::stat(iPath.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : -1;
+    };
+    // The mode of the temporary file at each step, as a killed save would leave it.
+    std::map<Step, int> modes;
+    std::string name;
+    mDocument.SetSaveStepHook([&](Step iStep) {
+        for (const auto& entry : fs::directory_iterator(mFolder))
+            if (entry.path().filename().string().starts_with("." + name + "."))
+                modes[iStep] = modeOf(entry.path().string());
+    });
+    struct Case {
+        const char* name;
+        int created; // from the file's creation to its last byte
+        int written; // from then on, and the document's mode once saved
+    };
+    const Case cases[] = {{"shared.vlt", 0640, 0640}, {"new.vlt", 0600, static_cast<int>(0666 & ~mask)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        name = c.name;
+        modes.clear();
+        AddFramed(mDocument, mPage, zan_SRect(0, 0, 100, 100));
+        ASSERT_TRUE(mDocument.OnSaveDocument(PathOf(c.name)));
+        EXPECT_EQ(modes.count(Step::kStarted), 0u);
+        EXPECT_EQ(modes[Step::kFileCreated] & ~0600, 0);
+        EXPECT_EQ(modes[Step::kPermissionsSet], c.created);
+        EXPECT_EQ(modes[Step::kDocumentWritten], c.created);
+        EXPECT_EQ(modes[Step::kFileClosed], c.written);
+        EXPECT_EQ(modes.count(Step::kRenamed), 0u);
+        EXPECT_EQ(modeOf(PathOf(c.name)), c.written);
+    }
+    EXPECT_TRUE(mReports.empty());
+}
+
+TEST_F(DocumentTest, ASaveKeepsTheOwnerAndGroupAndSaysSoWhenItCannot) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file another owner needs root";
+    AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
+    const std::string path = PathOf("group.vlt");
+    ASSERT_TRUE(mDocument.OnSaveDocument(path));
+    // A document of another user, shared with its group.
+    constexpr uid_t kOwner = 41001;
+    constexpr gid_t kGroup = 41002;
+    ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const auto statusOf = [&] {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0);
+        return status;
+    };
+    AddFramed(mDocument, mPage, zan_SRect(50, 60, 350, 260));
+    ASSERT_TRUE(mDocument.OnSaveDocument(path));
+    EXPECT_EQ(statusOf().st_uid, kOwner);
+    EXPECT_EQ(statusOf().st_gid, kGroup);
+    EXPECT_EQ(statusOf().st_mode & 07777, 0640u);
+    EXPECT_TRUE(mReports.empty());
+
+    // Saved by another user, a member of the group or not, in a folder open to all: the owner can't be
+    // kept, the group only for a member; never is the saver's own group given the document's group access.
+    ::chmod(mFolder.c_str(), 0777);
+    constexpr uid_t kSaver = 41003;
+    constexpr gid_t kSaversGroup = 41004;
+    struct Case {
+        bool member;
+        gid_t group;
+        mode_t mode;
+        const char* report;
+    };
+    const Case cases[] = {
+        {true, kGroup, 0640, "owner could not be kept: it now belongs to you."},
+        {false, kSaversGroup, 0600,
+         "owner and group could not be kept: it now belongs to you, without group access."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+        const std::string expected = "The document \"" + path + "\" was saved, but its " + c.report;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const gid_t groups[] = {kSaversGroup, kGroup};
+            const bool switched = ::setgroups(c.member ? 2 : 1, groups) == 0 &&
+                                  ::setegid(kSaversGroup) == 0 && ::seteuid(kSaver) == 0;
+            mReports.clear();
+            const bool saved = switched && mDocument.OnSaveDocument(path);
+            ::_exit(!switched ? 2 : !saved ? 3 : mReports != std::vector<std::string>{expected} ? 4 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(statusOf().st_uid, kSaver);
+        EXPECT_EQ(statusOf().st_gid, c.group);
+        EXPECT_EQ(statusOf().st_mode & 07777, c.mode);
+    }
+}
+
+TEST_F(DocumentTest, ALinkLoopFailsAndStaysAndAReadOnlyDocumentIsReplacedOnlyWhenTheUserAgrees) {
+    namespace fs = std::filesystem;
+    AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
+    // Links that lead only to each other, or to themselves.
+    fs::create_symlink("second.vlt", mFolder / "first.vlt");
+    fs::create_symlink("first.vlt", mFolder / "second.vlt");
+    fs::create_symlink("self.vlt", mFolder / "self.vlt");
+    for (const char* name : {"first.vlt", "self.vlt"}) {
+        SCOPED_TRACE(name);
+        mReports.clear();
+        EXPECT_FALSE(mDocument.OnSaveDocument(PathOf(name)));
+        ASSERT_EQ(mReports.size(), 1u);
+        EXPECT_EQ(mReports[0], "The document \"" + PathOf(name) +
+                                   "\" could not be saved: Too many levels of symbolic links.\nError Code: " +
+                                   std::to_string(ELOOP));
+    }
+    for (const char* name : {"first.vlt", "second.vlt", "self.vlt"})
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mFolder / name))) << name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(mFolder), fs::directory_iterator()), 3);
+    EXPECT_TRUE(mDocument.IsModified());
+
+    const std::string path = PathOf("locked.vlt");
+    ASSERT_TRUE(mDocument.OnSaveDocument(path));
+    ::chmod(path.c_str(), 0444);
+    const std::string before = ReadBytes(path);
+    std::vector<std::string> questions;
+    bool agree = false;
+    mDocument.SetConfirmer([&](const std::string& iQuestion) {
+        questions.push_back(iQuestion);
+        return agree;
+    });
+    mReports.clear();
+    AddFramed(mDocument, mPage, zan_SRect(50, 60, 350, 260));
+    EXPECT_FALSE(mDocument.OnSaveDocument(path));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "The document \"" + path + "\" is read-only. Do you want to replace it?");
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_TRUE(mDocument.IsModified());
+    agree = true;
+    ASSERT_TRUE(mDocument.OnSaveDocument(path));
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_NE(ReadBytes(path), before);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(mDocument.IsModified());
+    EXPECT_TRUE(mReports.empty()); // declining is no failure to report
+}
+
 TEST_F(DocumentTest, ASaveKilledAtAnyStepLeavesAWholeFileAndTheNextSaveClearsUp) {
     using Step = CLoomfieldDoc::ESaveStep;
     struct Case {
@@ -199,9 +402,9 @@ TEST_F(DocumentTest, ASaveKilledAtAnyStepLeavesAWholeFileAndTheNextSaveClearsUp)
     const Case cases[] = {
         {Step::kStarted, "started.vlt", false, false},
         {Step::kFileCreated, "created.vlt", false, true},
+        {Step::kPermissionsSet, "permitted.vlt", false, true},
         {Step::kDocumentWritten, "written.vlt", false, true},
         {Step::kFileClosed, "closed.vlt", false, true},
-        {Step::kPermissionsSet, "permitted.vlt", false, true},
         {Step::kRenamed, "renamed.vlt", true, false},
         {Step::kFolderSynced, "synced.vlt", true, false},
     };
@@ -214,8 +417,11 @@ TEST_F(DocumentTest, ASaveKilledAtAnyStepLeavesAWholeFileAndTheNextSaveClearsUp)
     const auto pathOf = [&](const Case& iCase) { return (folder / iCase.name).string(); };
     AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
     if (inherited == nullptr) {
-        for (const Case& c : cases)
+        // Private documents: what a killed save leaves must be no less private.
+        for (const Case& c : cases) {
             ASSERT_TRUE(mDocument.OnSaveDocument(pathOf(c)));
+            ASSERT_EQ(::chmod(pathOf(c).c_str(), 0600), 0);
+        }
     }
     const std::string oldBytes = ReadBytes(pathOf(cases[0]));
     AddFramed(mDocument, mPage, zan_SRect(50, 60, 350, 260));
@@ -244,9 +450,14 @@ TEST_F(DocumentTest, ASaveKilledAtAnyStepLeavesAWholeFileAndTheNextSaveClearsUp)
 
     const auto temporaries = [&](const Case& iCase) {
         std::int32_t count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            count +=
-                entry.path().filename().string().starts_with("." + std::string(iCase.name) + ".") ? 1 : 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (!entry.path().filename().string().starts_with("." + std::string(iCase.name) + "."))
+                continue;
+            ++count;
+            struct stat status {};
+            EXPECT_EQ(::stat(entry.path().c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 0177, 0u) << entry.path();
+        }
         return count;
     };
     for (const Case& c : cases) {
@@ -372,4 +583,4 @@ TEST_F(DocumentTest, CutAndFlippedDocumentsOfEveryKindOpenOrAreRefused) {
     Attach(mDocument, mPage);
 }
 
-}  // namespace
+} // namespace

@@ -225,6 +225,54 @@ TEST(PictureContent, TheBitmapFormIsThePictureAtItsNaturalSize) {
     EXPECT_EQ(zan_MakePictureDIB(zan_CPicture(), 24), nullptr);
 }
 
+TEST(PictureContent, ASmallPictureWithALargeFrameSavesInProportionAndReadsBackTheSame) {
+    // A 4 by 4 bitmap stretched over 6,000 by 3,000: a few hundred bytes that draw at 4,096 by 2,048.
+    std::vector<std::uint8_t> metafile = RedPicture(4, 4).GetBytes();
+    const std::int32_t bounds[4] = {0, 0, 5999, 2999};
+    std::memcpy(metafile.data() + 8, bounds, sizeof bounds);
+    ASSERT_LT(metafile.size(), 1200u);
+    zan_CPictureContent content;
+    content.SetPicture(zan_CPicture::FromBytes(metafile.data(), metafile.size()));
+    const std::vector<std::uint8_t> bytes = WriteLevelBytes(content);
+    EXPECT_EQ(static_cast<std::size_t>(content.GetLevelSize()), bytes.size());
+    EXPECT_LT(bytes.size(), 200'000u);
+    // The bitmap form keeps the picture's aspect.
+    const std::size_t form = 13 + metafile.size() + 2 + 8;
+    ASSERT_GT(bytes.size(), form + 40);
+    const std::int32_t width = bytes[form + 4] | bytes[form + 5] << 8;
+    const std::int32_t height = bytes[form + 8] | bytes[form + 9] << 8;
+    EXPECT_GE(width * height, 60000);
+    EXPECT_LE(width * height, 65536);
+    EXPECT_NEAR(static_cast<double>(width) / height, 2.0, 0.02);
+
+    zan_CPictureContent read;
+    zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zan_CReadStream stream(sink, true);
+    read.ReadLevel(stream);
+    EXPECT_EQ(read.GetPicture().GetBytes(), metafile);
+    zan_SRect frame;
+    read.GetPicture().GetFrame(frame);
+    EXPECT_EQ(frame, zan_SRect(0, 0, 6000, 3000));
+    EXPECT_EQ(WriteLevelBytes(read), bytes);
+
+    // A level written before with the picture's form at full size reads the same picture.
+    std::vector<std::uint8_t> old(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(form - 8));
+    zan_CHandleHolder full;
+    full.Set(zan_MakePictureDIB(read.GetPicture(), 24));
+    ASSERT_GT(full.GetSize(), 4096u * 2048u * 3u);
+    const std::vector<std::uint8_t>& dib = full.GetHandle()->mBytes;
+    const std::uint32_t tagAndSize[2] = {0x424D5020, static_cast<std::uint32_t>(dib.size())};
+    for (const std::uint32_t value : tagAndSize)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            old.push_back(static_cast<std::uint8_t>(value >> shift));
+    old.insert(old.end(), dib.begin(), dib.end());
+    zan_CPictureContent fromOld;
+    zan_CMemorySink oldSink(old.data(), static_cast<std::int32_t>(old.size()));
+    zan_CReadStream oldStream(oldSink, true);
+    fromOld.ReadLevel(oldStream);
+    EXPECT_EQ(fromOld.GetPicture().GetBytes(), metafile);
+}
+
 TEST_F(Pictures, PastingMakesAnUnnamedPictureComponentInOneUndoStep) {
     const zan_CPicture picture = RedPicture(120, 80);
     mClipboard.mItems.push_back({zan_kPictureFormat, {zan_SInterchangeMedium::kPicture, picture.GetBytes()}});
