@@ -14,6 +14,7 @@
 #include "app/shell/zo_CDataSourceView.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 
+#include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CMenuItemHandler.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/ui/zan_CEditTextScrollerView.h"
@@ -34,6 +35,8 @@ zo_CStatFrame::zo_CStatFrame(zan_CComponent& iComponent, zan_HWND iWindow, const
 
 zo_CStatFrame::~zo_CStatFrame()
 {
+    if (mReportWindow != nullptr)
+        cdc_UnregisterNativeWindow(mReportWindow);
     if (mMenu)
         mMenu->TakeOff(PrivInstalledBar());
     mScrollInfoLock.reset();
@@ -149,6 +152,11 @@ void zo_CStatFrame::FinishFrame()
     AttachHandler(new zo_CStatMenuHandler(this, mComponent, &model, mStatView));
     mStatView->SetKindPopup(mTitleBar->GetPopupView());
     mTitleBar->LayoutPopup();
+    // The report's own window raises and clips with this frame.
+    if (const zan_HWND report = mStatView->GetReportWindow()) {
+        cdc_RegisterNativeWindow(this, report);
+        mReportWindow = report;
+    }
 }
 
 zo_CStatFrame::CollectMeasuresMaker& zo_CStatFrame::PrivCollectMeasuresMaker() {
