@@ -47,6 +47,8 @@ class zo_CStatFrame : public zo_CFilteredFrame {
     [[nodiscard]] zo_CCaseDataFilter* GetFilter() const override;
 
     void CreateSubViews() override;
+    /** Fills the frame with the system window colour; the views draw over it. */
+    void Draw(zan_CCanvas& ioCanvas) override;
     void Activate() override;
     void Deactivate() override;
     /** The stat view below the title bar, above the filter bar when it shows. */
