@@ -326,6 +326,11 @@ void PrivFormulaTexts() {
         "sn[num[1.5,\"1.5\"],num[20,\"20\"]]",
         "if[greaterthan[string[(**)\"x\"],num[0,\"0\"]],string[(**)q\"pos\"],string[(**)q\"neg\"]]",
         "switch[string[(**)\"x\"],prompt[],num[1,\"1\"],num[2,\"2\"]]",
+        "aggfxn[]",
+        "times[string[(**)\"x\"],aggfxn\"mean\"[]]",
+        "switch[string[(**)\"x\"],id[prompt[]],num[1,\"1\"],num[2,\"2\"]]",
+        "switch[string[(**)\"x\"],id[lessthan[prompt[],num[0,\"0\"]]],string[(**)q\"neg\"],id[greaterthan["
+        "prompt[],num[0,\"0\"]]],string[(**)q\"pos\"],plus[aggfxn[],num[1,\"1\"]]]",
     };
     int i = 0;
     for (const char* text : texts)

@@ -321,24 +321,6 @@ void zo_CGenericCaseData::FillValue(int32_t iFirst, int32_t iCount, const zo_CAt
         PrivStore(iFirst + k, iValue);
 }
 
-void zo_CGenericCaseData::PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom) {
-    // The same values in other places: the representation and the count of filled entries stay.
-    switch (mRep) {
-    case ERep::kIntegers:
-        zo_PermuteEntries(mIntegers, iFirst, iCount, iFrom);
-        break;
-    case ERep::kNumbers:
-        zo_PermuteEntries(mIsInteger, iFirst, iCount, iFrom);
-        [[fallthrough]];
-    case ERep::kDoubles:
-        zo_PermuteEntries(mDoubles, iFirst, iCount, iFrom);
-        break;
-    default:
-        mValues.Permute(iFirst, iCount, iFrom);
-        break;
-    }
-}
-
 void zo_CGenericCaseData::SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) {
     // Packed doubles take the numbers in place, as PrivStore would; anything else goes case by case.
     for (int32_t k = 0; k < iCount; ++k)

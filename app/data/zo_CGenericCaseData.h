@@ -94,7 +94,6 @@ public:
     }
     void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override;
     void SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) override;
-    void PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom) override;
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;

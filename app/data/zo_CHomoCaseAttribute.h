@@ -80,13 +80,6 @@ public:
     void SetValue(int32_t iCase, const zo_CAttributeValue& iValue) override;
     void SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) override;
     void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override;
-    /** Stored values move in their storage; a formula column takes them case by case, as SetValue does. */
-    void PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom) override {
-        if (HasFormula())
-            zo_MCaseAttributeAPI::PermuteCases(iFirst, iCount, iFrom);
-        else
-            mCaseData->PermuteCases(iFirst, iCount, iFrom);
-    }
     void InvalidateCases(int32_t iFirst, int32_t iCount) override {
         mCaseData->InvalidateCases(iFirst, iCount);
     }

@@ -151,10 +151,6 @@ public:
         if (!mConstant)
             zo_SwapEntries(mDense, iFirst, iSecond);
     }
-    void Permute(int32_t iFirst, int32_t iCount, const int32_t* iFrom) {
-        if (!mConstant)
-            zo_PermuteEntries(mDense, iFirst, iCount, iFrom);
-    }
     /** Entries the dense array has room for; none in the constant form, whose entry is held inline. */
     [[nodiscard]] size_t GetCapacity() const { return mConstant ? 0 : mDense.capacity(); }
 

@@ -127,9 +127,6 @@ public:
     void SetDouble(int32_t iCase, double iValue) override { PrivSet(iCase, Traits::FromDouble(iValue)); }
     void SetDoubles(int32_t iFirst, int32_t iCount, const double* iValues) override;
     void FillValue(int32_t iFirst, int32_t iCount, const zo_CAttributeValue& iValue) override;
-    void PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom) override {
-        mValues.Permute(iFirst, iCount, iFrom);
-    }
     void InsertCases(int32_t iAt, int32_t iCount) override;
     void RemoveCases(int32_t iFirst, int32_t iCount) override;
     void RemoveCaseRuns(const zan_CRunSet& iRuns) override;

@@ -21,12 +21,3 @@ void zo_MCaseAttributeAPI::InsertCaseRuns(const zan_CRunSet& iRuns) {
     for (zan_CRunSet::SRun run = it.First(); it.IsValid(); run = it.Next())
         InsertCases(run.mFirst, run.mCount);
 }
-
-void zo_MCaseAttributeAPI::PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom) {
-    std::vector<zo_CAttributeValue> values(static_cast<size_t>(std::max(iCount, 0)));
-    for (int32_t k = 0; k < iCount; ++k)
-        GetValue(iFirst + k, values[static_cast<size_t>(k)]);
-    for (int32_t k = 0; k < iCount; ++k)
-        if (iFrom[k] != k)
-            SetValue(iFirst + k, values[static_cast<size_t>(iFrom[k])]);
-}

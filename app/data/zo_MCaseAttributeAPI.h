@@ -85,11 +85,6 @@ public:
         for (int32_t k = 0; k < iCount; ++k)
             SetValue(iFirst + k, iValue);
     }
-    /**
-     * Case iFirst + k takes the value that case iFirst + iFrom[k] held, for k < iCount; iFrom is a
-     * permutation of 0 .. iCount - 1. The values are read once and each moved one is written once.
-     */
-    virtual void PermuteCases(int32_t iFirst, int32_t iCount, const int32_t* iFrom);
     /** Marks computed entries stale (formula columns). */
     virtual void InvalidateCases(int32_t /*iFirst*/, int32_t /*iCount*/) {}
     virtual void InvalidateAllCases() {}

@@ -32,18 +32,6 @@ void zo_RotateEntries(std::vector<T>& ioValues, int32_t iFirst, int32_t iMiddle,
     std::rotate(ioValues.begin() + iFirst, ioValues.begin() + iMiddle, ioValues.begin() + iLast);
 }
 
-/** Entry first + k takes the entry first + from[k] held, for k < count (from is a permutation of 0 .. count -
- * 1). */
-template <class T>
-void zo_PermuteEntries(std::vector<T>& ioValues, int32_t iFirst, int32_t iCount, const int32_t* iFrom) {
-    if (iCount <= 1)
-        return;
-    const auto base = ioValues.begin() + iFirst;
-    std::vector<T> old(std::make_move_iterator(base), std::make_move_iterator(base + iCount));
-    for (int32_t k = 0; k < iCount; ++k)
-        base[k] = std::move(old[static_cast<size_t>(iFrom[k])]);
-}
-
 template <class T> void zo_SwapEntries(std::vector<T>& ioValues, int32_t iFirst, int32_t iSecond) {
     using std::swap;
     swap(ioValues[iFirst], ioValues[iSecond]);

@@ -14,12 +14,16 @@
 #include "app/shell/zo_CDataSourceView.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 
+#include "framework/graphics/zan_SSystemColors.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CMenuItemHandler.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/ui/zan_CEditTextScrollerView.h"
 #include "platform/zan_CMenu.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/ui/zan_CStdMenuBar.h"
+#include "framework/ui/zan_CViewContext.h"
 #include "platform/zan_CMenuBar.h"
 
 #include <algorithm>
@@ -34,6 +38,8 @@ zo_CStatFrame::zo_CStatFrame(zan_CComponent& iComponent, zan_HWND iWindow, const
 
 zo_CStatFrame::~zo_CStatFrame()
 {
+    if (mReportWindow != nullptr)
+        cdc_UnregisterNativeWindow(mReportWindow);
     if (mMenu)
         mMenu->TakeOff(PrivInstalledBar());
     mScrollInfoLock.reset();
@@ -90,6 +96,14 @@ void zo_CStatFrame::CreateSubViews()
                                           kTitleBarId, mComponent);
     mTitleBar->SetBinding(zan_kBindLeftFixed | zan_kBindRightFollows | zan_kBindTopFixed | zan_kBindHeightFixed);
     mStatView = MakeStatView(zan_SRect(0, 0, size.h, size.v));
+}
+
+void zo_CStatFrame::Draw(zan_CCanvas& ioCanvas) {
+    zan_CViewContext context(ioCanvas, *this);
+    zan_SRect bounds;
+    GetLocalBounds(bounds);
+    const zan_SColor window = zan_GetSystemColors().GetWindowColor();
+    zan_DrawRect(context, bounds, 2, zan_SFillStyle{window, window, 0}, zan_kDefaultPen);
 }
 
 void zo_CStatFrame::LayoutStatView()
@@ -149,6 +163,11 @@ void zo_CStatFrame::FinishFrame()
     AttachHandler(new zo_CStatMenuHandler(this, mComponent, &model, mStatView));
     mStatView->SetKindPopup(mTitleBar->GetPopupView());
     mTitleBar->LayoutPopup();
+    // The report's own window raises and clips with this frame.
+    if (const zan_HWND report = mStatView->GetReportWindow()) {
+        cdc_RegisterNativeWindow(this, report);
+        mReportWindow = report;
+    }
 }
 
 zo_CStatFrame::CollectMeasuresMaker& zo_CStatFrame::PrivCollectMeasuresMaker() {

@@ -20,7 +20,8 @@ class zo_CTitleBarPopupView;
  * Stacks the filter bar over the input node, a title bar whose popup picks the kind, and the stat view the
  * family makes. Its "&Test" menu (3584) stands in the menu bar while the frame is active, rebuilt from the
  * current kind at each activation. Puts the kind popup's handler, the Collect Measures (38994) handler
- * when one is installed, and the menu's handler on its chain, in that order. Level 'stfr', empty.
+ * when one is installed, and the menu's handler on its chain, in that order. The report's window is entered
+ * with the container as this frame's, so that it raises and clips with it. Level 'stfr', empty.
  */
 class zo_CStatFrame : public zo_CFilteredFrame {
     ZAN_STREAMABLE_CLASS(zo_CStatFrame, zo_CFilteredFrame, zan_FourCC("stfr"))
@@ -46,6 +47,8 @@ class zo_CStatFrame : public zo_CFilteredFrame {
     [[nodiscard]] zo_CCaseDataFilter* GetFilter() const override;
 
     void CreateSubViews() override;
+    /** Fills the frame with the system window colour; the views draw over it. */
+    void Draw(zan_CCanvas& ioCanvas) override;
     void Activate() override;
     void Deactivate() override;
     /** The stat view below the title bar, above the filter bar when it shows. */
@@ -76,4 +79,5 @@ private:
     zo_CStatView* mStatView = nullptr;          // a subview
     zo_CTitleBarPopupView* mTitleBar = nullptr; // a subview
     std::unique_ptr<zan_CScrollerView::ScrollBarRegistration> mScrollInfoLock;
+    zan_HWND mReportWindow = nullptr; // registered with the container under this frame
 };

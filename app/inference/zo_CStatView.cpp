@@ -124,7 +124,7 @@ void zo_CStatView::RebuildTestMenu()
 
 zan_HWND zo_CStatView::GetReportWindow() const
 {
-    return mTextView != nullptr ? mTextView->GetWindowHandle() : nullptr;
+    return mTextView != nullptr ? mTextView->GetControlWindow() : nullptr;
 }
 
 void zo_CStatView::ResetTextStyle()

@@ -48,6 +48,7 @@ public:
     [[nodiscard]] bool CanRemoveAttribute() const;
     /** The "&Test" menu emptied and filled from the model's items. */
     void RebuildTestMenu();
+    /** The platform window of the report text; none without a text view. */
     [[nodiscard]] zan_HWND GetReportWindow() const;
     /** The report text and the attribute panel take the default plain style; the report's selection stays. */
     void ResetTextStyle();

@@ -6,9 +6,9 @@
 
 class zan_CCanvas;
 
-/// A palette of n entries, each (blue, green, red, reserved) as the Parts pass them. On the true-colour
-/// surfaces of this program a palette only keeps its entries: packed DIBs of 8 bits or fewer take their
-/// colour tables from it.
+/// A palette of n entries, each (blue, green, red, reserved) as a DIB colour table holds them. On the
+/// true-colour surfaces of this program a palette only keeps its entries: packed DIBs of 8 bits or fewer
+/// take their colour tables from it.
 class zan_CPalette {
 public:
     /// Four bytes per entry (blue, green, red, reserved); throws zan_XPlatformError (87) for n below 1 or

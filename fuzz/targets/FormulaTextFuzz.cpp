@@ -1,5 +1,5 @@
 // FormulaTextFuzz: the text form of formulas. A text that reads is written, read again and written
-// again: the two writings must be the same.
+// again: the tree read again must equal the first, and the two writings must be the same.
 #include "fuzz/FuzzSupport.h"
 
 #include "app/formula/ME_VeltraInterface.h"
@@ -25,12 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* iData, std::size_t iSi
         return 0;
     std::string once;
     ME_WriteTextTo(once, first);
-    ME_FreeNode(first);
     ME_Node* second = ME_ParseText(once);
     if (second == nullptr) {
         std::fprintf(stderr, "written text does not read back: %s\n", once.c_str());
         std::abort();
     }
+    if (!ME_TreesEqual(first, second)) {
+        std::fprintf(stderr, "written text reads back as another tree: %s\n", once.c_str());
+        std::abort();
+    }
+    ME_FreeNode(first);
     std::string twice;
     ME_WriteTextTo(twice, second);
     ME_FreeNode(second);

@@ -1,6 +1,7 @@
 // zo_CAttributeListView: the page of the inspector's Cases, Measures and Display tabs.
 #include "zo_CAttributeListView.h"
 
+#include "zo_CAttributeListKeyHandler.h"
 #include "zo_CAttributeTableLayout.h"
 #include "zo_CAttributeTableModel.h"
 #include "zo_CAttributeTableView.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr std::uint16_t kFixedTopLeft = 0x35;
 constexpr std::uint16_t kVkDelete = 0x2E;
 constexpr std::uint32_t kControlKey = 0x08;
+// Tab and the four arrows move between the cells; Return is left to the cell's editor.
+constexpr std::uint32_t kListKeys = 0x3D;
 
 } // namespace
 
@@ -64,6 +67,7 @@ void zo_CAttributeListView::CreateSubViews() {
     mTableView->SetLayoutHelper(mLayout);
     mLayout->SetTableView(mTableView);
     mScrollerView->SetScrolledView(mTableView);
+    (void)new zo_CAttributeListKeyHandler(mTableView, mScrollerView->GetScroller(), kListKeys);
 
     zan_CTableGeometry& geometry = *mTable->GetGeometry();
     geometry.SetColumnWidth(0, zo_CAttributeTableModel::kNameWidth);

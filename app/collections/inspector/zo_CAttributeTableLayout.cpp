@@ -30,10 +30,12 @@
 #include "framework/graphics/zan_SDefaultTextStyles.h"
 #include "framework/graphics/zan_SSystemColors.h"
 #include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CKeyForwarder.h"
 #include "framework/ui/zan_CMouseEvent.h"
 #include "framework/ui/zan_CSimpleEditView.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
+#include "framework/ui/zan_CTableKeyForwarder.h"
 #include "framework/ui/zan_CTableRangeSelection.h"
 #include "framework/ui/zan_CTableView.h"
 #include "platform/zan_CPopupMenu.h"
@@ -460,6 +462,11 @@ zan_CEditView* zo_CAttributeTableLayout::CreateEditView(zan_CTableView& ioView, 
     auto* view = new zan_CSimpleEditView(&ioView, zan_SRect(), zan_CString(), zan_GetDefaultTextStyles().GetPlainStyle(),
                                          zan_CTextAlignment(zan_kTextLeft, zan_kTextTop), 0, 0x3F, 8);
     view->SetShown(false);
+    // Tab reaches the list's key handler before the editor, which would only end the edit; Return stays
+    // the editor's.
+    auto* tab = new zan_CKeyForwarder(ioView, 1);
+    tab->AddVirtualKey(zan_CTableKeyForwarder::kTab);
+    view->AttachHandler(tab);
     return view;
 }
 

@@ -81,11 +81,27 @@ TEST_F(FormulaChanges, TheCommandIdChoosesTheTexts) {
 }
 
 TEST_F(FormulaChanges, AStepOnAnAttributeThatIsGoneIsSkipped) {
+    const zo_CAttributeReference width = coltest::AddNumbers(*mCollection, "width", {5, 6, 7, 8});
     auto* command = new zo_CAttrFormulaChangeCmd(&mDocument, *mCollection, mHeight, Typed("7"), 39032);
     ASSERT_TRUE(command->Post(true));
     mCollection->DeleteAttribute(mHeight);
-    EXPECT_NO_THROW(mDocument.mHistory.Undo());
-    EXPECT_NO_THROW(mDocument.mHistory.Redo());
+    const std::int32_t left = mCollection->GetAttributeCount();
+    const auto unchanged = [&](const char* iStep) {
+        EXPECT_EQ(mCollection->GetAttributeCount(), left) << iStep << ": no attribute comes back";
+        EXPECT_FALSE(mCollection->ResolveAttribute(mHeight)) << iStep;
+        EXPECT_FALSE(mCollection->HasAttributeFormula(width)) << iStep;
+        EXPECT_EQ(Values(width), (std::vector<double>{5, 6, 7, 8})) << iStep << ": the other attribute stays";
+    };
+    // The history still moves, so the step is not undone or redone a second time later.
+    mDocument.mHistory.Undo();
+    unchanged("undo");
+    EXPECT_FALSE(mDocument.mHistory.CanUndo());
+    EXPECT_TRUE(mDocument.mHistory.CanRedo());
+    mDocument.mHistory.Redo();
+    unchanged("redo");
+    EXPECT_TRUE(mDocument.mHistory.CanUndo());
+    EXPECT_FALSE(mDocument.mHistory.CanRedo());
+    EXPECT_EQ(UndoText(), zan_CString("&Undo Formula Change"));
 }
 
 TEST_F(FormulaChanges, AFilterChangeAlternatesTheFormulasAndShowsThemInTheBarOfAShownFrame) {

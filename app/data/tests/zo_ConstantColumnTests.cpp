@@ -128,7 +128,6 @@ void MakePair(const SColumn& iColumn, std::unique_ptr<zo_CHomoCaseData>& oConsta
 using Operation = std::function<void(zo_CHomoCaseData&, const SColumn&)>;
 
 std::vector<std::pair<const char*, Operation>> Operations() {
-    static const int32_t kPermutation[] = {5, 3, 0, 1, 4, 2};
     return {
         {"nothing", [](zo_CHomoCaseData&, const SColumn&) {}},
         {"store the same", [](zo_CHomoCaseData& d, const SColumn& c) { d.SetValue(2, c.value); }},
@@ -154,7 +153,6 @@ std::vector<std::pair<const char*, Operation>> Operations() {
              const double values[] = {c.value.GetDouble(), c.value.GetDouble()};
              d.SetDoubles(0, 2, values);
          }},
-        {"permute", [](zo_CHomoCaseData& d, const SColumn&) { d.PermuteCases(0, kCases, kPermutation); }},
         {"insert inside", [](zo_CHomoCaseData& d, const SColumn&) { d.InsertCases(2, 3); }},
         {"insert at the end", [](zo_CHomoCaseData& d, const SColumn&) { d.InsertCases(kCases, 2); }},
         {"remove", [](zo_CHomoCaseData& d, const SColumn&) { d.RemoveCases(1, 2); }},

@@ -796,7 +796,6 @@ void ExpectSameColumns(const zo_MCaseAttributeAPI& iBlock, const zo_MCaseAttribu
 
 TEST(Storage, BlockStoresMatchStoresCaseByCase) {
     const double numbers[] = {1.5, 2, zo_CAttributeValue::kMissingDouble, -3};
-    const int32_t permutation[] = {2, 0, 3, 1};
     for (const auto& column : BlockTestColumns()) {
         const std::string kind = TagName(column->GetArchiveID());
         for (const zo_CAttributeValue& value :
@@ -817,17 +816,6 @@ TEST(Storage, BlockStoresMatchStoresCaseByCase) {
             for (int32_t i = 0; i < 4; ++i)
                 reference->SetDouble(i, numbers[i]);
             ExpectSameColumns(*block, *reference);
-        }
-        {
-            SCOPED_TRACE(kind + " permutation");
-            auto block = column->Clone();
-            const std::vector<zo_CAttributeValue> before = ValuesOf(*column);
-            block->PermuteCases(0, 4, permutation);
-            std::vector<zo_CAttributeValue> expected(4);
-            for (size_t k = 0; k < 4; ++k)
-                expected[k] = before[static_cast<size_t>(permutation[k])];
-            EXPECT_TRUE(SameValues(ValuesOf(*block), expected));
-            EXPECT_EQ(block->HoldsOnlyNumbers(), column->HoldsOnlyNumbers());
         }
     }
 }

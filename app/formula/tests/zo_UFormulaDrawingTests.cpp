@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -158,6 +159,60 @@ TEST_F(FormulaDrawing, TheRectangleIsErasedAndTheLibraryRestored) {
             dark += (surface.GetPixel(x, y) & 0xFF) < 128;
     EXPECT_GT(dark, 5);
     EXPECT_EQ(formula.GetText(), text) << "the layout's rewrites keep the text form";
+}
+
+TEST_F(FormulaDrawing, HorizontalBracesAreDrawnAcrossTheirContentOnTheSideTheyReserve) {
+    (void)ME_SetDevice(mPrevious); // draw for real
+    constexpr int kWidth = 160;
+    constexpr int kHeight = 80;
+    const std::string content = "plus[string[(**)\"abc\"],string[(**)\"xyz\"],string[(**)\"uvw\"]]";
+    struct SInk {
+        int top = kHeight;
+        int bottom = -1;
+        int longestRun = 0; // the longest horizontal run of ink in one row
+        int runRow = -1;
+    };
+    const auto draw = [&](const std::string& iText) {
+        zo_CFormula formula;
+        formula.SetText(zan_CString(iText.c_str()));
+        zan_win_CImageSurface surface(kWidth, kHeight);
+        zan_CBitmapCanvas canvas(nullptr, surface);
+        zan_CGraphicsContext context(canvas);
+        zo_DrawFormula(context, formula, zan_SRect(0, 0, kWidth, kHeight));
+        SInk ink;
+        for (int y = 0; y < kHeight; ++y) {
+            int run = 0;
+            for (int x = 0; x < kWidth; ++x) {
+                const bool dark = (surface.GetPixel(x, y) & 0xFF) < 160;
+                run = dark ? run + 1 : 0;
+                if (dark) {
+                    ink.top = std::min(ink.top, y);
+                    ink.bottom = std::max(ink.bottom, y);
+                }
+                if (run > ink.longestRun) {
+                    ink.longestRun = run;
+                    ink.runRow = y;
+                }
+            }
+        }
+        return ink;
+    };
+    const SInk alone = draw(content);
+    ASSERT_GE(alone.bottom, 0);
+    const int wide = (alone.bottom - alone.top) * 2; // longer than any stroke of the letters or the plus
+    ASSERT_LT(alone.longestRun, wide) << "the content has no long horizontal stroke of its own";
+
+    // Under the content: the brace's middle line runs below everything the content inks.
+    const SInk under = draw("upbrace[" + content + "]");
+    EXPECT_GE(under.longestRun, wide);
+    EXPECT_GT(under.runRow, alone.bottom);
+    EXPECT_GT(under.bottom, alone.bottom);
+    // Over the content: the line runs above it, the content moved down by the brace's room.
+    const SInk over = draw("downbrace[" + content + "]");
+    EXPECT_GE(over.longestRun, wide);
+    const int moved = over.bottom - alone.bottom;
+    EXPECT_GT(moved, 0);
+    EXPECT_LT(over.runRow, alone.top + moved) << "above the moved content";
 }
 
 } // namespace

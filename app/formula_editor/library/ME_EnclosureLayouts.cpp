@@ -9,6 +9,8 @@
 #include "ME_LayoutFactors.h"
 #include "ME_LineBreaks.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -244,13 +246,50 @@ void ME_LayoutBrackets(ME_Node* iNode, int iMode) {
     PrivCurlyStacks(iNode, f, leftX, leftX + r, left, right);
 }
 
+namespace {
+
+/// A horizontal brace across the node's width in the band from iNear (beside the content) to iFar, its
+/// tip at the middle pointing away from the content: each end curls from the near edge to the middle
+/// line, which runs to the tip.
+void PrivDrawHorizontalBrace(const ME_Node* iNode, I64 iNear, I64 iFar) {
+    const I64 left = iNode->left;
+    const I64 right = left + iNode->width;
+    const I64 middle = (left + right) / 2;
+    const I64 line = (iNear + iFar) / 2;
+    // The curls take half the band's height sideways, less when the brace is narrow.
+    const I64 curl = std::min<I64>(std::abs(iFar - iNear) / 2, (right - left) / 4);
+    const I64 lean = (line - iNear) / 3;
+    const auto segment = [](I64 iX0, I64 iY0, I64 iX1, I64 iY1) {
+        ME_DrawLine(iX0, iY0, iX1 - iX0, iY1 - iY0);
+    };
+    for (const I64 side : {I64{1}, I64{-1}}) {
+        const I64 end = side > 0 ? left : right;
+        const I64 inner = side > 0 ? middle - curl : middle + curl;
+        segment(end, iNear, end + side * curl / 3, iNear + 2 * lean);
+        segment(end + side * curl / 3, iNear + 2 * lean, end + side * curl, line);
+        segment(end + side * curl, line, inner, line);
+        segment(inner, line, middle, iFar);
+    }
+}
+
+} // namespace
+
 void ME_LayoutHorizontalBrace(ME_Node* iNode, int iMode) {
-    if (iMode == 1)
-        return;
     ME_SelectFace(ME_FACE_SYMBOL);
     ME_Node* content = ME_Child(iNode, 0);
     if (!content)
         return;
+    if (iMode == 1) {
+        // The brace's band is the room the layout reserved beside the content.
+        const I64 brace = ME_CharWidth('}');
+        const I64 bottom = iNode->bottom;
+        const I64 top = bottom - ME_Height(iNode);
+        if (iNode->kind == ME_KIND_upbrace)
+            PrivDrawHorizontalBrace(iNode, bottom - brace, bottom);
+        else
+            PrivDrawHorizontalBrace(iNode, top + brace, top);
+        return;
+    }
     const I64 cw = content->width;
     I64 p = 0;
     if (2 * cw < 3 * static_cast<I64>(ME_GlyphHeight(0xEC))) {

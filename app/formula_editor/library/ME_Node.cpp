@@ -496,6 +496,7 @@ bool ME_TreesEqual(const ME_Node* iA, const ME_Node* iB) {
                 return false;
             break;
         case ME_KIND_customfxn:
+        case ME_KIND_aggfxn:
             // Two calls of different functions are different expressions.
             if (a->functionId != b->functionId || (a->functionId == -1 && a->functionName != b->functionName))
                 return false;

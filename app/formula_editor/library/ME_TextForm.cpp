@@ -170,7 +170,11 @@ void PrivWriteNode(std::string& oText, const ME_Node& iNode) {
     if (!ME_IsValidKind(iNode.kind))
         return;
     oText += ME_ElementName(iNode.kind);
-    if (iNode.kind == ME_KIND_customfxn) {
+    // An application function carries its name; an aggregate one only when it has one.
+    const bool named =
+        iNode.kind == ME_KIND_customfxn ||
+        (iNode.kind == ME_KIND_aggfxn && (iNode.functionId != -1 || !iNode.functionName.empty()));
+    if (named) {
         if (iNode.functionId == -1) {
             PrivWriteQuoted(oText, iNode.functionName);
         } else {
@@ -481,7 +485,7 @@ bool PrivReader::ReadNode(ME_Node* ioNode, int iDepth) {
     if (kind == 0)
         return Fail();
     ioNode->kind = kind;
-    if (kind == ME_KIND_customfxn) {
+    if (kind == ME_KIND_customfxn || (kind == ME_KIND_aggfxn && Peek() == '"')) {
         std::string name;
         if (!ReadQuoted(name))
             return false;

@@ -97,8 +97,16 @@ void NameSlot() {
     PromptToEmptyName();
 }
 
-/// ME_Wrap with one child; a matrix gets one row and one column.
+void ParenthesisedPromptAt(ME_Node* iNode, int iIndex);
+
+/// ME_Wrap with one child; a matrix gets one row and one column. A switch is made as its typed name
+/// makes it: the node becomes the selector, followed by a parenthesised case, its value and the default.
 void WrapOne(int iKind) {
+    if (iKind == ME_KIND_switch) {
+        if (ME_Node* node = ME_Wrap(ME_KIND_switch, 4, 0))
+            ParenthesisedPromptAt(node, 1);
+        return;
+    }
     ME_Node* node = ME_Wrap(iKind, 1, 0);
     if (node && iKind == ME_KIND_matrix) {
         node->rows = 1;
@@ -144,7 +152,7 @@ void InsertInMode0(int iKind, std::uint8_t iClass) {
     } else if (iClass == ME_CLASS_INFIX) {
         ME_AppendOperand(iKind);
     } else if (iClass == ME_CLASS_POSTFIX || iClass == ME_CLASS_PREFIX || iClass == ME_CLASS_ENCLOSING) {
-        ME_Wrap(iKind, 1, 0);
+        WrapOne(iKind);
     } else if (iClass == ME_CLASS_TEMPLATE) {
         ME_Wrap(iKind, 2, 0);
     }
@@ -674,10 +682,6 @@ void ME_InsertElement(int iKind) {
         CellArithmetic(iKind);
     if (mode == 6 || mode == 7)
         return;
-    // "aggfxn" takes no children and "switch" pairs of them: wrapping one node would make a tree that the
-    // text form refuses. They are made from typed names only.
-    if (iKind == ME_KIND_aggfxn || iKind == ME_KIND_switch)
-        return;
     if (iKind == ME_KIND_list) {
         PlaceCaret(editor->root, 0);
         ME_AppendOperand(ME_KIND_list);
@@ -690,6 +694,17 @@ void ME_InsertElement(int iKind) {
     }
     if (mode == 1)
         ME_GroupRange();
+    // "aggfxn" has no children: it goes in as a new leaf, as a typed character does.
+    if (iKind == ME_KIND_aggfxn) {
+        PlaceNewLeaf([] {
+            ME_Node* current = Editor().current;
+            ME_Node* call = ME_NewPrompt(nullptr, 0);
+            call->kind = ME_KIND_aggfxn;
+            ME_ReplaceNode(call, current);
+            ME_SetCaret(current, 3);
+        });
+        return;
+    }
     const std::uint8_t syntax = ClassOf(iKind);
     switch (editor->mode) {
     case 0:

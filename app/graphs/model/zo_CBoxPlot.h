@@ -51,7 +51,7 @@ public:
     virtual double GetUpperWhiskerEnd(std::int32_t iCell);
     /** The smallest value within Q1 - 1.5 IQR when below Q1, else missing. */
     virtual double GetLowerWhiskerEnd(std::int32_t iCell);
-    /** Parts 1 to 4 act on the part's value range; part 5 on the one case. */
+    /** Box parts 1 to 4 act on the part's value range; part 5 (an outlier) on the one case. */
     virtual void SelectBoxPart(std::int32_t iCell, std::int32_t iPart, std::int32_t iCase);
     [[nodiscard]] virtual bool IsBoxPartSelected(std::int32_t iCell, std::int32_t iPart, std::int32_t iCase);
     virtual void ToggleBoxPart(std::int32_t iCell, std::int32_t iPart, std::int32_t iCase);

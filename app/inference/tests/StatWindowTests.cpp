@@ -34,6 +34,7 @@
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/zo_CAppInfo.h"
 #include "app/shell/zo_CAppPreferences.h"
+#include "app/shell/zo_CDeleteComponentHandler.h"
 #include "app/shell/zo_CToolbarFrame.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
@@ -53,6 +54,7 @@
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
 #include "platform/zan_CPopupMenu.h"
+#include "platform/zan_win_CWnd.h"
 #include "framework/ui/zan_CStdMenuBar.h"
 #include "framework/ui/mfc/zan_mfc_CEditHelper.h"
 #include "framework/ui/mfc/zan_mfc_CSimpleEdit.h"
@@ -901,4 +903,79 @@ TEST_F(StatWindow, TheTestAndEstimateToolsPlaceTheirComponentsOnThePage) {
     EXPECT_NE(dynamic_cast<zo_CEstimateNull*>(estimate->GetStatContent()->GetModel().GetKind()), nullptr);
     EXPECT_EQ(child->GetDocument().GetComponentCount(), 2);
     EXPECT_EQ(UndoText(app, *child), "&Undo New Parameter Estimate");
+}
+
+TEST_F(StatWindow, TheReportWindowsOfATestAndAnEstimateRaiseAndClipWithTheirFrames) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* test = OpenStat<zo_CStatTestFrame>(*child, frames, 38996, zan_SPoint(10, 10));
+    ASSERT_NE(test, nullptr);
+    auto* estimate = OpenStat<zo_CStatEstimateFrame>(*child, frames, 38995, zan_SPoint(150, 80));
+    ASSERT_NE(estimate, nullptr);
+
+    const auto reportOf = [](zo_CStatFrame& ioFrame) {
+        return zan_win_CWnd::FromHandle(ioFrame.GetStatView()->GetReportWindow());
+    };
+    QWidget* testReport = reportOf(*test);
+    QWidget* estimateReport = reportOf(*estimate);
+    ASSERT_NE(testReport, nullptr);
+    ASSERT_NE(estimateReport, nullptr);
+    const std::map<zan_HWND, zan_CComponentFrame*>& registered =
+        cdc_GetContainerInterface()->GetNativeWindows();
+    EXPECT_EQ(registered.at(test->GetStatView()->GetReportWindow()), test);
+    EXPECT_EQ(registered.at(estimate->GetStatView()->GetReportWindow()), estimate);
+    ASSERT_EQ(testReport->parentWidget(), estimateReport->parentWidget());
+    const auto isAbove = [](QWidget* iUpper, QWidget* iLower) {
+        const QObjectList& stack = iUpper->parentWidget()->children();
+        return stack.indexOf(iUpper) > stack.indexOf(iLower);
+    };
+    // A point of the estimate frame, 10 right of and 60 below its corner, over the test's report, as a
+    // report sees it.
+    const auto inEstimate = [&](QWidget* iReport) {
+        zan_SPoint corner(0, 0);
+        estimate->LocalToWindow(corner);
+        const QPoint at(static_cast<int>(corner.h) + 10, static_cast<int>(corner.v) + 60);
+        return iReport->mapFromGlobal(view->mapToGlobal(at));
+    };
+    const QPoint covered = inEstimate(testReport);
+    ASSERT_TRUE(testReport->rect().contains(covered)) << "the frames overlap over the test's report";
+    const QPoint uncovered(4, 4);
+    const auto paint = [&] {
+        view->repaint();
+        QCoreApplication::processEvents();
+    };
+    const auto clickTitle = [&](zo_CStatFrame& ioFrame) {
+        zan_SPoint at(30, 8);
+        ioFrame.GetTitleBar()->LocalToWindow(at);
+        Click(QPoint(static_cast<int>(at.h), static_cast<int>(at.v)));
+        paint();
+    };
+
+    // A click on the estimate's title brings it forward with its report, which hides that part of the test's.
+    clickTitle(*estimate);
+    EXPECT_TRUE(isAbove(estimateReport, testReport));
+    EXPECT_FALSE(testReport->mask().contains(covered));
+    EXPECT_TRUE(testReport->mask().contains(uncovered));
+    EXPECT_TRUE(estimateReport->mask().contains(inEstimate(estimateReport)));
+
+    // A click on the test's title brings the test's report back over the estimate's, whole again.
+    clickTitle(*test);
+    EXPECT_TRUE(isAbove(testReport, estimateReport));
+    EXPECT_TRUE(testReport->mask().isEmpty() || testReport->mask().contains(covered));
+    EXPECT_FALSE(
+        estimateReport->mask().contains(estimateReport->mapFromGlobal(testReport->mapToGlobal(covered))));
+
+    // A frame that goes takes its report's entry with it.
+    const zan_HWND estimateWindow = estimate->GetStatView()->GetReportWindow();
+    frames.SetCurrentFrame(estimate);
+    ASSERT_TRUE(child->DoCommand(zo_CDeleteComponentHandler::kCommandId));
+    EXPECT_EQ(FindFrame<zo_CStatEstimateFrame>(frames), nullptr);
+    EXPECT_EQ(registered.count(estimateWindow), 0u);
+    EXPECT_EQ(registered.count(test->GetStatView()->GetReportWindow()), 1u);
 }

@@ -161,7 +161,7 @@ TEST_F(LinearKinds, SlopeCorrelationAndRegressionAgreeWithTheReference) {
         ExpectClose(ValueOf(regression->GetPredictedValue()), c.mPredicted, "predicted");
         ExpectClose(ValueOf(regression->GetPredictedHalfWidth()), c.mPredictedHalf, "prediction +/-");
     }
-    // The first case's reports, as the issue tables them.
+    // A regression offers the prediction's half width as an operand, but no confidence level or bound.
     auto* regression = dynamic_cast<zo_CEstimateRegression*>(
         AddKind<zo_CStatEstimateComponent>("Linear Regression").GetKind());
     ASSERT_NE(regression, nullptr);

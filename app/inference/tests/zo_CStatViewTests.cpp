@@ -17,6 +17,7 @@
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CPopupMenu.h"
 #include "platform/zan_win_CDeviceContext.h"
+#include "framework/graphics/zan_SSystemColors.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <QImage>
@@ -186,6 +187,28 @@ TEST_F(StatView, ItsSidesAreDrawnBesideTheSlotsAndTheDividerBelowThem) {
     EXPECT_TRUE(dark(width - 1, beside)) << "the right side: no horizontal bar";
     EXPECT_TRUE(dark(width / 2, std::floor((panel.bottom + scroller.top) * 0.5))) << "the divider";
     EXPECT_FALSE(dark(width / 2, panel.bottom - 2)) << "nothing drawn across the slots";
+}
+
+TEST_F(StatView, TheFrameFillsItselfWithTheWindowColourUnderItsViews) {
+    zan_win_CImageSurface surface(400, 300);
+    surface.GetImage().fill(Qt::black);
+    {
+        zan_win_CDeviceContext device(surface);
+        zan_CPaintCanvas canvas(device);
+        mFrame->Draw(canvas);
+    }
+    const zan_SColor colour = zan_GetSystemColors().GetWindowColor();
+    const QColor window(colour.GetRed(), colour.GetGreen(), colour.GetBlue());
+    zan_SPoint corner(0, 0);
+    mFrame->LocalToWindow(corner);
+    const QImage& image = surface.GetImage();
+    const auto at = [&](double iX, double iY) {
+        return image.pixelColor(static_cast<int>(corner.h + iX), static_cast<int>(corner.v + iY));
+    };
+    EXPECT_EQ(at(1, 1), window);
+    EXPECT_EQ(at(150, 125), window);
+    EXPECT_EQ(at(298, 248), window);
+    EXPECT_EQ(at(310, 125), QColor(Qt::black)) << "nothing outside the frame";
 }
 
 TEST_F(StatView, CollapsedWithoutASourceItSaysFromSummaryStatistics) {

@@ -8,6 +8,9 @@
 #include "app/shell/zo_DocumentFile.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_XErrorReport.h"
+#include "framework/core/zan_XFormatError.h"
+#include "framework/core/zan_XPlatformError.h"
 #include "framework/ui/zan_CCollapsedView.h"
 #include "framework/ui/zan_CUnrecognizedComponent.h"
 #include "framework/ui/zan_CUnrecognizedFrame.h"
@@ -638,6 +641,7 @@ TEST_F(Page, DrawFramesPaintsEachFrameOnlyWhereItIsUncovered) {
 }
 
 #include <random>
+#include <stdexcept>
 
 TEST_F(Page, DamagedDocumentsWithFramesFailCleanly) {
     NewFramed(zan_SRect(10, 20, 110, 120)).GetTransform().SetScale(2, 2);
@@ -646,10 +650,15 @@ TEST_F(Page, DamagedDocumentsWithFramesFailCleanly) {
     zo_AddMissingFrames(mDocument, mPage);
     const auto good = WriteDocument();
 
+    // Every component stores a frame, and the four trailing words may be missing.
+    const std::size_t needed = good.size() - 16;
     std::mt19937 random(1219);
+    int failures = 0;
+    int reads = 0;
     for (int round = 0; round < 1500; ++round) {
         auto bytes = good;
-        if (round % 3 == 0) {
+        const bool truncated = round % 3 == 0;
+        if (truncated) {
             bytes.resize(random() % bytes.size());
         } else {
             for (int f = 0; f < 3; ++f)
@@ -662,12 +671,30 @@ TEST_F(Page, DamagedDocumentsWithFramesFailCleanly) {
         zo_CDocumentContent content;
         cdc_CStreamableFrames frames(page);
         zan_CMemorySink sink(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        // A failure is one of the reader's own errors: any other exception fails the test. ASan and the
+        // memory sink's checks watch everything else.
+        bool failed = true;
         try {
             zo_ReadDocumentFile(sink, content, document, frames);
-        } catch (const std::exception&) {
-            // Any failure is an exception; ASan and the memory sink's checks watch everything else.
+            failed = false;
+        } catch (const zan_XFormatError&) {
+        } catch (const zan_XPlatformError&) {
+        } catch (const zan_XErrorReport&) {
+        } catch (const std::underflow_error&) { // a level read past its size
+        }
+        failures += failed && !truncated;
+        reads += !failed;
+        if (truncated && bytes.size() < needed) {
+            EXPECT_TRUE(failed) << "round " << round << ": " << bytes.size() << " of " << good.size()
+                                << " bytes";
+        }
+        if (!failed) {
+            EXPECT_GE(static_cast<std::int32_t>(page.GetFrames().size()), document.GetComponentCount())
+                << "round " << round << ": a document that reads has a frame for every component";
         }
     }
+    EXPECT_GT(failures, 0) << "some flipped bits break the structure";
+    EXPECT_GT(reads, 0) << "some flipped bits fall where any value reads";
     mInterface->mDocument = &mDocument;
     mInterface->mPage = &mPage;
 }

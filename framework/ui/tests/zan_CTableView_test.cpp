@@ -152,9 +152,28 @@ TEST(TableView, AViewThatGoesFirstTakesItsEditorAlongAndTheHelperOutlivesIt) {
     view->SetTable(table.get());
     view->SetLayoutHelper(helper.get());
     view->BeginEdit({1, 1});
-    ASSERT_NE(view->GetCurrentEditView(), nullptr);
+    zan_CEditView* first = view->GetCurrentEditView();
+    ASSERT_NE(first, nullptr);
+    const std::weak_ptr<void> firstAlive = first->GetLifeToken();
     window.reset();
-    // Once the view is gone, the helper neither keeps nor deletes its former editor.
+    EXPECT_TRUE(firstAlive.expired()) << "the editor went with the view's window";
+
+    // The helper serves a new view with an editor of its own: it neither keeps nor deletes the former one.
+    window = std::make_unique<zan_test::TestWindow>();
+    window->show();
+    zan_test::TestFrame& again = window->AddFrame(zan_SRect(0, 0, 400, 300));
+    auto* next = new zan_CTableView(&again, zan_SRect(0, 0, 300, 200), zan_FourCC("tabl"));
+    next->SetTable(table.get());
+    next->SetLayoutHelper(helper.get());
+    next->BeginEdit({0, 1});
+    zan_CEditView* second = next->GetCurrentEditView();
+    ASSERT_NE(second, nullptr);
+    zan_CTableCell cell;
+    ASSERT_TRUE(next->GetEditCell(cell));
+    EXPECT_EQ(cell, zan_CTableCell(0, 1));
+    const std::weak_ptr<void> secondAlive = second->GetLifeToken();
+    window.reset();
+    EXPECT_TRUE(secondAlive.expired());
+    // Nothing is left for the helper to delete (a second delete would be caught by the sanitizer).
     helper.reset();
-    SUCCEED();
 }

@@ -330,6 +330,48 @@ TEST_F(InspectorRunning, CutAndPasteFormulaOnTheCasesTabGoThroughTheInspectorFra
     zo_CInspectorWindow::CloseInspector(people->GetContainerEntry());
 }
 
+TEST_F(InspectorRunning, TabAndShiftTabMoveTheEditAlongTheAttributeListAndReturnEndsIt) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_NO_FATAL_FAILURE(StartWithCollection(app));
+    zo_CCollection& collection = *mPeople->GetCollection();
+    const zo_CAttributeReference x = coltest::AddNumbers(collection, "x", {1, 2, 3});
+    (void)coltest::AddNumbers(collection, "y", {4, 5, 6});
+    zo_CInspectorWindow* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(InspectPeople(window));
+    zo_CAttributeListView* cases = Page(*window, zo_CInspectorTabView::kCasesPageId, 0);
+    ASSERT_NE(cases, nullptr);
+    zan_CTableView& table = *cases->GetTableView();
+    const auto editing = [&] {
+        zan_CTableCell cell;
+        return table.GetEditCell(cell) ? cell : zan_CTableCell();
+    };
+    const auto press = [&](int iKey, Qt::KeyboardModifiers iModifiers) {
+        QKeyEvent down(QEvent::KeyPress, iKey, iModifiers);
+        QApplication::sendEvent(window, &down);
+        QKeyEvent up(QEvent::KeyRelease, iKey, iModifiers);
+        QApplication::sendEvent(window, &up);
+        QCoreApplication::processEvents();
+    };
+    const zan_SRect value = table.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(1, 0));
+    Click(window, table, zan_SPoint((value.left + value.right) / 2, (value.top + value.bottom) / 2));
+    ASSERT_EQ(editing(), zan_CTableCell(1, 0)) << "x's value is edited";
+
+    // Tab goes to the next editable cell in reading order, past the formula column to y's name; Shift+Tab
+    // back to x's value.
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(editing(), zan_CTableCell(0, 1));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(editing(), zan_CTableCell(1, 0));
+
+    // Return is the editor's: it commits the value and the edit ends, moving nowhere.
+    Key(window, Qt::Key_9, QStringLiteral("9"));
+    Key(window, Qt::Key_Return, QStringLiteral("\r"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editing(), zan_CTableCell());
+    EXPECT_EQ(collection.GetCaseDouble(0, x), 9.0);
+    zo_CInspectorWindow::CloseInspector(mPeople->GetContainerEntry());
+}
+
 TEST_F(InspectorRunning, DraggingAColumnEdgeAndARowEdgeWithTheMouseResizesWithoutAnUndoStep) {
     zo_mfc_CLoomfieldApp app;
     ASSERT_NO_FATAL_FAILURE(StartWithCollection(app));

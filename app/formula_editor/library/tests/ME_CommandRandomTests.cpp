@@ -2,6 +2,9 @@
 // the tree consistent, readable as text, and undoable.
 #include "ME_EditorFixture.h"
 
+#include "app/formula_editor/library/ME_ElementInfo.h"
+#include "app/formula_editor/library/ME_Node.h"
+#include "app/formula_editor/library/ME_TextForm.h"
 #include "app/formula_editor/library/ME_Undo.h"
 
 #include <random>
@@ -14,7 +17,16 @@ using namespace me_test;
 class CommandRandom : public CEditorTest {};
 
 std::vector<std::int32_t> EditingCommands() {
-    std::vector<std::int32_t> codes{0x1609, 0x18A0, 0x18A1, 0x1902, 0x1904, 0x2204, 0x2205};
+    std::vector<std::int32_t> codes{0x1609,
+                                    0x18A0,
+                                    0x18A1,
+                                    0x1902,
+                                    0x1904,
+                                    0x2204,
+                                    0x2205,
+                                    ME_CMD_ELEMENT + ME_KIND_aggfxn - ME_KIND_BASE,
+                                    ME_CMD_ELEMENT + ME_KIND_switch - ME_KIND_BASE,
+                                    0x1613};
     for (std::int32_t code = 0x18A4; code <= 0x18A8; ++code)
         codes.push_back(code);
     for (std::int32_t code = 0x1500; code <= 0x1508; ++code)
@@ -67,14 +79,49 @@ TEST_F(CommandRandom, EveryCommandLeavesAConsistentUndoableTree) {
     }
 }
 
-TEST_F(CommandRandom, ElementCommandsMakeOnlyReadableTrees) {
-    // "aggfxn" takes no children and "switch" needs pairs: their element commands change nothing.
-    for (std::int32_t code :
-         {ME_CMD_ELEMENT + ME_KIND_aggfxn - ME_KIND_BASE, ME_CMD_ELEMENT + ME_KIND_switch - ME_KIND_BASE}) {
-        Load(Id("x"), {}, 0);
-        ME_DoCommand(code);
-        EXPECT_EQ(Text(), Canonical(Id("x"))) << code;
+TEST_F(CommandRandom, TheAggregateAndSwitchCommandsMakeTreesThatReadBackInEveryCaretMode) {
+    const std::int32_t aggregate = ME_CMD_ELEMENT + ME_KIND_aggfxn - ME_KIND_BASE;
+    const std::int32_t sw = ME_CMD_ELEMENT + ME_KIND_switch - ME_KIND_BASE;
+    const std::string product = Node("times", {Id("a"), Id("b")});
+    struct SPlace {
+        std::string text;
+        std::vector<int> path;
+        int mode;
+    };
+    // Selected, a child range selected, after, before, and after a factor inside a product.
+    const SPlace places[] = {{Id("x"), {}, 0}, {product, {}, 1},  {Id("x"), {}, 3},
+                             {Id("x"), {}, 4}, {product, {0}, 5}, {"prompt[]", {}, 0}};
+    for (std::int32_t code : {aggregate, sw}) {
+        for (const SPlace& place : places) {
+            const std::string where =
+                std::to_string(code) + " on " + place.text + " mode " + std::to_string(place.mode);
+            Load(place.text, place.path, place.mode);
+            if (place.mode == 1) {
+                mEditor->selStart = 0;
+                mEditor->selEnd = 1;
+            }
+            const std::string before = Text();
+            ME_MarkUndoDue();
+            ME_DoCommand(code);
+            EXPECT_NE(Text(), before) << where;
+            const int kind = code == aggregate ? ME_KIND_aggfxn : ME_KIND_switch;
+            EXPECT_NE(Text().find(ME_ElementName(kind)), std::string::npos) << where << ": " << Text();
+            ExpectConsistent(where);
+            ME_Undo();
+            EXPECT_EQ(Text(), before) << where << ": undone";
+        }
     }
+    // A named aggregate call keeps its name through the text form; the name alone tells calls apart.
+    ME_Node* named = ME_ParseText("aggfxn\"tally\"[]");
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->functionName, "tally");
+    EXPECT_EQ(TextOf(named), "aggfxn\"tally\"[]");
+    ME_Node* plain = ME_ParseText("aggfxn[]");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(ME_TreesEqual(named, plain));
+    EXPECT_EQ(TextOf(plain), "aggfxn[]");
+    ME_FreeNode(named);
+    ME_FreeNode(plain);
 }
 
 } // namespace

@@ -476,6 +476,8 @@ TEST_F(Typing, TemplatesOperatorsAndFunctionCommands) {
         std::string text;
     };
     const std::string slot = "prompt[]";
+    constexpr std::int32_t kSwitch = ME_CMD_ELEMENT + ME_KIND_switch - ME_KIND_BASE;
+    constexpr std::int32_t kAggregate = ME_CMD_ELEMENT + ME_KIND_aggfxn - ME_KIND_BASE;
     const SCase cases[] = {
         {"x", {kUp, 0x18AA}, Node("power", {x, Num("2")})},
         {"x", {kUp, 0x18AB}, Node("power", {x, Num("3")})},
@@ -498,6 +500,12 @@ TEST_F(Typing, TemplatesOperatorsAndFunctionCommands) {
         {"2E5", {}, Node("sn", {Num("2"), Num("5")})},
         {"if(x>0", {}, Node("if", {Node("id", {Node("greaterthan", {x, Num("0")})}), slot, slot})},
         {"switch(", {}, Node("switch", {Node("id", {slot}), Node("id", {slot}), slot, slot})},
+        // The switch command makes the switch its typed name makes; the selected node is the selector.
+        {"x", {kUp, kSwitch}, Node("switch", {x, Node("id", {slot}), slot, slot})},
+        {"x", {kSwitch}, Node("times", {x, Node("switch", {slot, Node("id", {slot}), slot, slot})})},
+        // The aggregate call is a leaf, placed as a typed name is.
+        {"x", {kUp, kAggregate}, "aggfxn[]"},
+        {"x", {kAggregate}, Node("times", {x, "aggfxn[]"})},
         {"x,", {}, x}, // a comma outside calls and lists does nothing
         {"", {0x1000 + 10}, Node("list", {slot, slot})},
     };
