@@ -267,6 +267,7 @@ void zo_WriteCasesTextFile(zo_CCaseDataNode& ioSource, const std::string& iPath)
         zo_CBufferedFileSink sink(temporary);
         zan_CWriteStream stream(sink, false);
         zo_CCaseTextWriter writer;
+        writer.SetFullPrecision(true);
         writer.CollectColumns(ioSource);
         writer.WriteTable(ioSource, stream);
         sink.Close();
