@@ -147,10 +147,12 @@ const char* ReadGrouped(const char* p, const char* iComma, const char* iEnd, dou
     if (groups == iComma) {
         return iComma;
     }
-    std::string copy(p, iComma);
+    std::string copy(static_cast<std::size_t>(groups - p), '\0');
+    char* out = std::copy(p, iComma, copy.data());
     for (const char* q = iComma; q < groups; q += 4) {
-        copy.append(q + 1, 3);
+        out = std::copy(q + 1, q + 4, out);
     }
+    copy.resize(static_cast<std::size_t>(out - copy.data()));
     const std::size_t grouped = copy.size();
     const char* tail = groups;
     if (tail < iEnd && *tail == '.') {
