@@ -360,22 +360,27 @@ void BM_CaseTextWriterTenSelected(benchmark::State& ioState) {
 }
 BENCHMARK(BM_CaseTextWriterTenSelected)->Unit(benchmark::kMicrosecond);
 
-/// A collection of a million cases of ten attributes of full-precision numbers, imported from their
-/// shortest texts, and the same doubles in case order.
+/// A collection of cases of ten attributes of full-precision numbers, imported from their shortest
+/// texts, and the same doubles in case order.
 struct SExportData {
     zo_CCollectionContent* mContent = nullptr;
     std::vector<double> mValues;
 };
 
-constexpr int32_t kExportRows = 1000000;
 constexpr int32_t kExportColumns = 10;
 
-const SExportData& ExportData() {
-    static const SExportData sData = [] {
+/// The data of the row count, made once for the run; the numbers of another count are released first
+/// (its collection stays, as the import's undo step refers to it).
+const SExportData& ExportData(int32_t iRows) {
+    static int32_t sRows = 0;
+    static SExportData sData;
+    if (sRows == iRows)
+        return sData;
+    sData = [iRows] {
         SExportData data;
         std::mt19937_64 random(20261228);
         std::uniform_real_distribution<double> uniform(-1000.0, 1000.0);
-        data.mValues.resize(static_cast<std::size_t>(kExportRows) * kExportColumns);
+        data.mValues.resize(static_cast<std::size_t>(iRows) * kExportColumns);
         std::string text;
         text.reserve(data.mValues.size() * 20);
         for (int32_t c = 0; c < kExportColumns; ++c) {
@@ -399,16 +404,20 @@ const SExportData& ExportData() {
                                    zan_CFileSpec(path.string().c_str()), false);
         std::error_code error;
         std::filesystem::remove(path, error);
+        // The export syncs its file: the setup's own writes are flushed first, not charged to it.
+        ::sync();
         return data;
     }();
+    sRows = iRows;
     return sData;
 }
 
 /// The baseline of the export: the header and every number's shortest text, tab-separated with CR LF
-/// line ends, made with to_chars into one buffer and written with fwrite.
-void PlainExport(const std::vector<double>& iValues, const std::string& iPath) {
-    std::vector<char> buffer(iValues.size() * 26 + 4096);
-    char* out = buffer.data();
+/// line ends, made with to_chars into one buffer and written with fwrite. oSyncSeconds is the time of
+/// the fsync that follows, outside the baseline (the export syncs its file before renaming it).
+void PlainExport(const std::vector<double>& iValues, std::vector<char>& ioBuffer, const std::string& iPath,
+                 double& oSyncSeconds) {
+    char* out = ioBuffer.data();
     for (int32_t c = 0; c < kExportColumns; ++c) {
         *out++ = 'v';
         *out++ = static_cast<char>('a' + c);
@@ -427,7 +436,11 @@ void PlainExport(const std::vector<double>& iValues, const std::string& iPath) {
     FILE* file = std::fopen(iPath.c_str(), "wb");
     if (file == nullptr)
         return;
-    std::fwrite(buffer.data(), 1, static_cast<std::size_t>(out - buffer.data()), file);
+    std::fwrite(ioBuffer.data(), 1, static_cast<std::size_t>(out - ioBuffer.data()), file);
+    std::fflush(file);
+    const auto start = std::chrono::steady_clock::now();
+    (void)::fsync(fileno(file));
+    oSyncSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fclose(file);
 }
 
@@ -436,13 +449,14 @@ std::string FileBytes(const std::string& iPath) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-/// File > Export of a million cases of ten full-precision numbers, against to_chars and fwrite of the
-/// same numbers; the two files must hold the same bytes.
+/// File > Export of n cases of ten full-precision numbers, against to_chars and fwrite of the same
+/// numbers; the two files must hold the same bytes.
 void BM_ExportText(benchmark::State& ioState) {
     Register();
-    const SExportData& data = ExportData();
+    const auto rows = static_cast<int32_t>(ioState.range(0));
+    const SExportData& data = ExportData(rows);
     zo_CCollection& collection = data.mContent->GetCollection();
-    if (collection.GetCaseCount() != kExportRows) {
+    if (collection.GetCaseCount() != rows) {
         ioState.SkipWithError("the collection did not import every case");
         return;
     }
@@ -453,9 +467,12 @@ void BM_ExportText(benchmark::State& ioState) {
     const std::string plainPath = stem + "-plain.txt";
     double veltra = 0.0;
     double plain = 0.0;
+    double sync = 0.0;
+    // The baseline's buffer is made and touched outside its time.
+    std::vector<char> buffer(data.mValues.size() * 26 + 4096);
     for (auto _ : ioState) {
         veltra = Seconds([&] { zo_WriteCasesTextFile(collection, exported); });
-        plain = Seconds([&] { PlainExport(data.mValues, plainPath); });
+        plain = Seconds([&] { PlainExport(data.mValues, buffer, plainPath, sync); }) - sync;
         ioState.SetIterationTime(veltra);
     }
     const std::string bytes = FileBytes(exported);
@@ -467,8 +484,15 @@ void BM_ExportText(benchmark::State& ioState) {
     ioState.counters["export_s"] = veltra;
     ioState.counters["to_chars_fwrite_s"] = plain;
     ioState.counters["ratio"] = veltra / plain;
+    ioState.counters["fsync_s"] = sync;
     ioState.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
 }
-BENCHMARK(BM_ExportText)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportText)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
