@@ -59,7 +59,7 @@ void AppendShortest(std::string& ioLine, double x) {
 constexpr int32_t kMaxStep = 64;
 
 /// Text is handed to the stream in pieces of about this size.
-constexpr std::size_t kFlushSize = 1 << 16;
+constexpr std::size_t kFlushSize = 1 << 20;
 
 void Flush(zan_CWriteStream& ioStream, std::string& ioText) {
     if (!ioText.empty())
