@@ -4,6 +4,7 @@
 #include "zan_win_CNestedLoopScope.h"
 #include "zan_win_UMenus.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -18,15 +19,26 @@ std::optional<std::string> PrivRunFileDialog(QWidget* iOwner, const std::string&
     dialog.setFileMode(iSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setAcceptMode(iSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setWindowModality(Qt::ApplicationModal);
+    // The dialog matches names without regard to case (its model lacks QDir::CaseSensitive), so a pattern
+    // that differs from an earlier one only in case is shown once.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     QStringList filters;
     for (const zan_win_SFileFilter& filter : iFilters) {
         // Qt separates the patterns of one filter with blanks.
-        QString patterns = zan_win_UMenus::ToQt(filter.mPatterns);
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << zan_win_UMenus::ToQt(filter.mText)
-                           .replace(QLatin1Char('('), QLatin1Char('['))
-                           .replace(QLatin1Char(')'), QLatin1Char(']')) +
-                       QStringLiteral(" (") + patterns + QStringLiteral(")");
+        QStringList patterns;
+        for (const QString& pattern :
+             zan_win_UMenus::ToQt(filter.mPatterns).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (!patterns.contains(pattern, Qt::CaseInsensitive))
+                patterns << pattern;
+        }
+        // A label that already ends in its patterns ("All Files (*.*)") shows the real ones instead; other
+        // parentheses become brackets, as Qt would read them as patterns.
+        QString label = zan_win_UMenus::ToQt(filter.mText);
+        if (label.endsWith(QLatin1Char(')')) && label.lastIndexOf(QLatin1Char('(')) >= 0)
+            label = label.left(label.lastIndexOf(QLatin1Char('('))).trimmed();
+        filters
+            << label.replace(QLatin1Char('('), QLatin1Char('[')).replace(QLatin1Char(')'), QLatin1Char(']')) +
+                   QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(")");
     }
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

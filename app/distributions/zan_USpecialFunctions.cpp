@@ -208,6 +208,20 @@ double zan_Bdtr(double iK, double iTrials, double iP) {
     return PrivOrZero(boost::math::cdf(Binomial(iTrials, iP), k));
 }
 
+double zan_Bdtrc(double iK, double iTrials, double iP) {
+    if (!(iTrials >= 1.0) || !(iP >= 0.0 && iP <= 1.0)) {
+        return 0.0;
+    }
+    const double k = std::floor(iK);
+    if (k < 0.0) {
+        return 1.0;
+    }
+    if (k >= iTrials) {
+        return 0.0;
+    }
+    return PrivOrZero(boost::math::cdf(boost::math::complement(Binomial(iTrials, iP), k)));
+}
+
 double zan_Bdtri(double iK, double iTrials, double iY) {
     const double k = std::floor(iK);
     if (!(k >= 0.0 && k < iTrials) || !(iY >= 0.0 && iY <= 1.0)) {

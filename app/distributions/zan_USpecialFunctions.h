@@ -47,6 +47,8 @@
 /// Binomial cumulative probability: the sum over j <= k of C(n, j) p^j (1 - p)^(n - j); 0 for k < 0, 1
 /// for k >= n.
 [[nodiscard]] double zan_Bdtr(double iK, double iTrials, double iP);
+/// Binomial upper-tail probability P(X > k), accurate in the far tail: 1 for k < 0, 0 for k >= n.
+[[nodiscard]] double zan_Bdtrc(double iK, double iTrials, double iP);
 /// The binomial success probability p at which the probability of at most k successes in n trials is y:
 /// 1 - I_y(n - k, k + 1) inverted (0 <= k < n whole, y in [0, 1]).
 [[nodiscard]] double zan_Bdtri(double iK, double iTrials, double iY);

@@ -75,6 +75,11 @@ double zo_CTTest::LowerTail(double iDF, double iT)
     return p;
 }
 
+double zo_CTTest::UpperTail(double iDF, double iT) {
+    // The lower tail at -t, computed as itself: no 1 - P loses the far tail.
+    return LowerTail(iDF, std::isnan(iT) ? iT : -iT);
+}
+
 void zo_CTTest::ComputePValue()
 {
     const double d = mDF->GetValue().GetDouble();
@@ -82,7 +87,8 @@ void zo_CTTest::ComputePValue()
     const int32_t choice = GetChoice()->GetValue().GetInteger();
     const double missing = zo_CAttributeValue::kMissingDouble;
     // A whole or fractional df below 1 has no t distribution; NaN passes as NaN.
-    double p = d < 1 ? zo_DomainErrorValue() : LowerTail(d, t);
+    const bool valid = !(d < 1);
+    double p = zo_DomainErrorValue();
     double lower = missing;
     double upper = missing;
     bool shadeLower = false;
@@ -91,23 +97,27 @@ void zo_CTTest::ComputePValue()
     case 0:
         lower = t;
         shadeLower = true;
+        if (valid)
+            p = LowerTail(d, t);
         break;
     case 1:
         lower = -std::fabs(t);
         upper = std::fabs(t);
         shadeLower = true;
         shadeUpper = true;
-        if (!std::isnan(p))
-            p = 2 * (p > 0.5 ? 1 - p : p);
+        if (valid) {
+            p = UpperTail(d, std::isnan(t) ? t : std::fabs(t));
+            if (!std::isnan(p))
+                p *= 2;
+        }
         break;
     case 2:
         upper = t;
         shadeUpper = true;
-        if (!std::isnan(p))
-            p = 1 - p;
+        if (valid)
+            p = UpperTail(d, t);
         break;
     default:
-        p = zo_DomainErrorValue();
         break;
     }
     GetLower()->SetDoubleValue(lower);

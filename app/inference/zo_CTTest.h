@@ -25,6 +25,8 @@ class zo_CTTest : public zo_CStatTestHypothesis {
     /** P(T <= t) with d degrees of freedom: the integral form for a whole d, the incomplete beta
      *  otherwise. */
     [[nodiscard]] static double LowerTail(double iDF, double iT);
+    /** P(T > t), computed directly so that a far tail keeps its digits down to the smallest double. */
+    [[nodiscard]] static double UpperTail(double iDF, double iT);
 
     [[nodiscard]] zo_COperand* GetDF() const { return mDF; }
     [[nodiscard]] zo_COperand* GetTValue() const { return mTValue; }

@@ -51,6 +51,15 @@ double BinomialAtMost(double iX, double iN, double iP) {
     return zan_Bdtr(iX, iN, iP);
 }
 
+/** P(X > x), computed as itself: 1 below 0, 0 at or above n. */
+double BinomialMoreThan(double iX, double iN, double iP) {
+    if (iX < 0)
+        return 1.0;
+    if (iX >= iN)
+        return 0.0;
+    return zan_Bdtrc(iX, iN, iP);
+}
+
 } // namespace
 
 zo_CTestProp::zo_CTestProp(uint32_t iContext) : zo_CStatTestHypothesis(iContext) {
@@ -218,9 +227,10 @@ void zo_CTestProp::PrivNormalTest(int32_t iChoice, double iN, double iNull, doub
     const double sd = std::sqrt((1 - iNull) * iNull / iN);
     const double d = iProportion - iNull;
     oStatistic = d / sd;
-    double lowerTail = zo_DomainErrorValue();
-    if (std::isfinite(iNull) && std::isfinite(sd) && std::isfinite(iProportion))
-        lowerTail = zan_Ndtr(oStatistic);
+    // Each tail computed as itself: no 1 - P loses the far tail.
+    const bool valid = std::isfinite(iNull) && std::isfinite(sd) && std::isfinite(iProportion);
+    const double lowerTail = valid ? zan_Ndtr(oStatistic) : zo_DomainErrorValue();
+    const double upperTail = valid ? zan_Ndtr(-oStatistic) : zo_DomainErrorValue();
     oName = WordOf(12);
     switch (iChoice) {
     case 0:
@@ -229,12 +239,12 @@ void zo_CTestProp::PrivNormalTest(int32_t iChoice, double iN, double iNull, doub
         GetUpper()->SetDoubleValue(kMissing);
         break;
     case 1:
-        oP = 2 * (lowerTail > 0.5 ? 1 - lowerTail : lowerTail);
+        oP = valid ? 2 * zan_Ndtr(-std::fabs(oStatistic)) : zo_DomainErrorValue();
         GetLower()->SetDoubleValue(iNull - std::fabs(d));
         GetUpper()->SetDoubleValue(iNull + std::fabs(d));
         break;
     case 2:
-        oP = 1 - lowerTail;
+        oP = upperTail;
         GetLower()->SetDoubleValue(kMissing);
         GetUpper()->SetDoubleValue(iProportion);
         break;
@@ -269,13 +279,13 @@ void zo_CTestProp::PrivExactBinomialTest(int32_t iChoice, double iN, double iNul
             GetUpper()->SetDoubleValue(1.0);
             break;
         }
-        oP = BinomialAtMost(expected - d, iN, iNull) + (1 - BinomialAtMost(expected + d - 1, iN, iNull));
+        oP = BinomialAtMost(expected - d, iN, iNull) + BinomialMoreThan(expected + d - 1, iN, iNull);
         GetLower()->SetDoubleValue((expected - d + 0.5) / iN);
         GetUpper()->SetDoubleValue((expected + d - 0.5) / iN);
         break;
     }
     case 2:
-        oP = 1 - BinomialAtMost(observed - 1, iN, iNull);
+        oP = BinomialMoreThan(observed - 1, iN, iNull);
         GetLower()->SetDoubleValue(kMissing);
         GetUpper()->SetDoubleValue(iProportion - 0.5 / iN);
         break;

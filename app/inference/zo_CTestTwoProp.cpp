@@ -114,20 +114,20 @@ void zo_CTestTwoProp::Compute() {
         mWarning->SetTextValue(zan_CString());
         const double pooled = (counts.mX1 + counts.mX2) / (counts.mN1 + counts.mN2);
         z = (counts.mP1 - counts.mP2) / std::sqrt(pooled * (1 - pooled) * (1 / counts.mN1 + 1 / counts.mN2));
-        const double lowerTail = zan_Ndtr(z);
+        // Each tail computed as itself: no 1 - P loses the far tail.
         switch (choice) {
         case 0:
-            p = lowerTail;
+            p = zan_Ndtr(z);
             GetLower()->SetDoubleValue(z);
             GetUpper()->SetDoubleValue(kMissing);
             break;
         case 1:
-            p = 2 * (lowerTail > 0.5 ? 1 - lowerTail : lowerTail);
+            p = 2 * zan_Ndtr(-std::fabs(z));
             GetLower()->SetDoubleValue(-std::fabs(z));
             GetUpper()->SetDoubleValue(std::fabs(z));
             break;
         case 2:
-            p = 1 - lowerTail;
+            p = zan_Ndtr(-z);
             GetLower()->SetDoubleValue(kMissing);
             GetUpper()->SetDoubleValue(z);
             break;

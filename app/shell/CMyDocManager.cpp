@@ -35,6 +35,27 @@ std::vector<CMyDocManager::SFilter> CMyDocManager::MakeFilters(const CMyMultiDoc
     return filters;
 }
 
+std::string CMyDocManager::FilterLabel(const SFilter& iFilter) {
+    std::string label = iFilter.mName;
+    // A resource name such as "All Files (*.*)" already shows patterns; the real ones replace them.
+    if (!label.empty() && label.back() == ')') {
+        const std::size_t open = label.rfind('(');
+        if (open != std::string::npos) {
+            label.erase(open);
+            while (!label.empty() && label.back() == ' ')
+                label.pop_back();
+        }
+    }
+    label += " (";
+    for (std::size_t i = 0; i < iFilter.mPatterns.size(); ++i) {
+        if (i > 0)
+            label += ' ';
+        label += iFilter.mPatterns[i];
+    }
+    label += ')';
+    return label;
+}
+
 std::string CMyDocManager::AddDefaultExtension(const std::string& iName, const std::string& iDefaultExtension) {
     const std::size_t slash = iName.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;

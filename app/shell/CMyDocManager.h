@@ -26,6 +26,9 @@ public:
     /// template's extension without its dot goes to oDefaultExtension.
     [[nodiscard]] static std::vector<SFilter> MakeFilters(const CMyMultiDocTemplate& iTemplate, bool iOpen,
                                                           std::string& oDefaultExtension);
+    /// The filter as a file dialog shows it: its name, without the patterns in parentheses that a name
+    /// may already end in, then its patterns in parentheses, blank-separated: "Veltra Files (*.vlt *.zo)".
+    [[nodiscard]] static std::string FilterLabel(const SFilter& iFilter);
     /// The chosen name with the default extension added when its file name has no extension.
     [[nodiscard]] static std::string AddDefaultExtension(const std::string& iName,
                                                          const std::string& iDefaultExtension);

@@ -61,12 +61,7 @@ namespace {
 QString FilterText(const std::vector<CMyDocManager::SFilter>& iFilters) {
     QStringList parts;
     for (const CMyDocManager::SFilter& filter : iFilters) {
-        QStringList patterns;
-        for (const std::string& pattern : filter.mPatterns) {
-            patterns << QString::fromStdString(pattern);
-        }
-        parts << QString::fromStdString(filter.mName) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
-                     QStringLiteral(")");
+        parts << QString::fromStdString(CMyDocManager::FilterLabel(filter));
     }
     return parts.join(QStringLiteral(";;"));
 }

@@ -1,5 +1,6 @@
 // Import at a million cases: CSV and tab text into an empty collection, a 100,000-row HTML table, one
-// line of 10,000 fields, and the case text writer, each beside a baseline measured in the same run.
+// line of 10,000 fields, the case text writer and the export of a collection as a text file, each beside
+// a baseline measured in the same run.
 #include "app/collections/zo_CCollectionContent.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CCaseAttribute.h"
@@ -358,5 +359,140 @@ void BM_CaseTextWriterTenSelected(benchmark::State& ioState) {
     }
 }
 BENCHMARK(BM_CaseTextWriterTenSelected)->Unit(benchmark::kMicrosecond);
+
+/// A collection of cases of ten attributes of full-precision numbers, imported from their shortest
+/// texts, and the same doubles in case order.
+struct SExportData {
+    zo_CCollectionContent* mContent = nullptr;
+    std::vector<double> mValues;
+};
+
+constexpr int32_t kExportColumns = 10;
+
+/// The data of the row count, made once for the run; the numbers of another count are released first
+/// (its collection stays, as the import's undo step refers to it).
+const SExportData& ExportData(int32_t iRows) {
+    static int32_t sRows = 0;
+    static SExportData sData;
+    if (sRows == iRows)
+        return sData;
+    sData = [iRows] {
+        SExportData data;
+        std::mt19937_64 random(20261228);
+        std::uniform_real_distribution<double> uniform(-1000.0, 1000.0);
+        data.mValues.resize(static_cast<std::size_t>(iRows) * kExportColumns);
+        std::string text;
+        text.reserve(data.mValues.size() * 20);
+        for (int32_t c = 0; c < kExportColumns; ++c) {
+            text += "v";
+            text.push_back(static_cast<char>('a' + c));
+            text.push_back(c + 1 < kExportColumns ? ',' : '\n');
+        }
+        char buffer[32];
+        for (std::size_t i = 0; i < data.mValues.size(); ++i) {
+            const double x = uniform(random);
+            data.mValues[i] = x;
+            text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, x).ptr);
+            text.push_back((i + 1) % kExportColumns != 0 ? ',' : '\n');
+        }
+        const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                           ("veltra-export-source-" + std::to_string(getpid()) + ".csv");
+        std::ofstream(path, std::ios::binary) << text;
+        static COwner sOwner;
+        data.mContent = new zo_CCollectionContent(7);
+        (void)zo_ImportTextFileNow(nullptr, &sOwner, data.mContent->GetCollection(),
+                                   zan_CFileSpec(path.string().c_str()), false);
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        // The export syncs its file: the setup's own writes are flushed first, not charged to it.
+        ::sync();
+        return data;
+    }();
+    sRows = iRows;
+    return sData;
+}
+
+/// The baseline of the export: the header and every number's shortest text, tab-separated with CR LF
+/// line ends, made with to_chars into one buffer and written with fwrite. oSyncSeconds is the time of
+/// the fsync that follows, outside the baseline (the export syncs its file before renaming it).
+void PlainExport(const std::vector<double>& iValues, std::vector<char>& ioBuffer, const std::string& iPath,
+                 double& oSyncSeconds) {
+    char* out = ioBuffer.data();
+    for (int32_t c = 0; c < kExportColumns; ++c) {
+        *out++ = 'v';
+        *out++ = static_cast<char>('a' + c);
+        *out++ = c + 1 < kExportColumns ? '\t' : '\r';
+    }
+    *out++ = '\n';
+    for (std::size_t i = 0; i < iValues.size(); ++i) {
+        out = std::to_chars(out, out + 32, iValues[i]).ptr;
+        if ((i + 1) % kExportColumns != 0) {
+            *out++ = '\t';
+        } else {
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+    }
+    FILE* file = std::fopen(iPath.c_str(), "wb");
+    if (file == nullptr)
+        return;
+    std::fwrite(ioBuffer.data(), 1, static_cast<std::size_t>(out - ioBuffer.data()), file);
+    std::fflush(file);
+    const auto start = std::chrono::steady_clock::now();
+    (void)::fsync(fileno(file));
+    oSyncSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fclose(file);
+}
+
+std::string FileBytes(const std::string& iPath) {
+    std::ifstream file(iPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+/// File > Export of n cases of ten full-precision numbers, against to_chars and fwrite of the same
+/// numbers; the two files must hold the same bytes.
+void BM_ExportText(benchmark::State& ioState) {
+    Register();
+    const auto rows = static_cast<int32_t>(ioState.range(0));
+    const SExportData& data = ExportData(rows);
+    zo_CCollection& collection = data.mContent->GetCollection();
+    if (collection.GetCaseCount() != rows) {
+        ioState.SkipWithError("the collection did not import every case");
+        return;
+    }
+    const std::string stem =
+        (std::filesystem::temp_directory_path() / ("veltra-export-bench-" + std::to_string(getpid())))
+            .string();
+    const std::string exported = stem + ".txt";
+    const std::string plainPath = stem + "-plain.txt";
+    double veltra = 0.0;
+    double plain = 0.0;
+    double sync = 0.0;
+    // The baseline's buffer is made and touched outside its time.
+    std::vector<char> buffer(data.mValues.size() * 26 + 4096);
+    for (auto _ : ioState) {
+        veltra = Seconds([&] { zo_WriteCasesTextFile(collection, exported); });
+        plain = Seconds([&] { PlainExport(data.mValues, buffer, plainPath, sync); }) - sync;
+        ioState.SetIterationTime(veltra);
+    }
+    const std::string bytes = FileBytes(exported);
+    if (bytes != FileBytes(plainPath))
+        ioState.SkipWithError("the export differs from the shortest texts of the numbers");
+    std::error_code error;
+    std::filesystem::remove(exported, error);
+    std::filesystem::remove(plainPath, error);
+    ioState.counters["export_s"] = veltra;
+    ioState.counters["to_chars_fwrite_s"] = plain;
+    ioState.counters["ratio"] = veltra / plain;
+    ioState.counters["fsync_s"] = sync;
+    ioState.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
+}
+BENCHMARK(BM_ExportText)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

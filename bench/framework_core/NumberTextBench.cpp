@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <string>
@@ -196,6 +197,36 @@ void BM_FromChars(benchmark::State& ioState) {
     ioState.SetItemsProcessed(ioState.iterations() * kValues);
 }
 
+/// One grouped number of n digits ("1,000,000,..."): the time per digit should not grow with n. The
+/// baseline is from_chars of the same digits without commas, in the same run.
+void BM_ScanLongGroupedNumber(benchmark::State& ioState) {
+    const auto digits = static_cast<std::size_t>(ioState.range(0));
+    std::string grouped = "1";
+    std::string plain = "1";
+    while (plain.size() < digits) {
+        grouped += ",000";
+        plain += "000";
+    }
+    const zan_CString text(grouped);
+    double scanSeconds = 0.0;
+    double plainSeconds = 0.0;
+    for (auto _ : ioState) {
+        std::int32_t position = 0;
+        double value = 0;
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(zan_ScanNumber(text, &position, &value));
+        benchmark::DoNotOptimize(value);
+        scanSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(std::from_chars(plain.data(), plain.data() + plain.size(), value));
+        plainSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double perDigit = static_cast<double>(ioState.iterations()) * static_cast<double>(plain.size());
+    ioState.counters["per_digit"] = scanSeconds / perDigit;
+    ioState.counters["from_chars_per_digit"] = plainSeconds / perDigit;
+    ioState.counters["ratio"] = scanSeconds / plainSeconds;
+}
+
 BENCHMARK(BM_Format_General6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToChars_General6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Format_Fixed2)->Unit(benchmark::kMillisecond);
@@ -207,5 +238,6 @@ BENCHMARK(BM_ScanNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanNumber_Grouped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextToReal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FromChars)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanLongGroupedNumber)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

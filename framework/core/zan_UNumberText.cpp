@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace {
 
 constexpr std::int32_t kMaxFixedDecimals = 1100;
-constexpr std::int32_t kGroupingWindow = 200;
 
 bool IsSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -127,6 +127,58 @@ const char* ReadReal(const char* p, const char* iEnd, bool iStrictExponent, doub
     double value = DecimalValue(mantissa, p);
     oValue = negative ? -value : value;
     return p;
+}
+
+// The number at p whose digits before iComma stand in front of a comma, read with digit grouping: 1 to 3
+// digits, then groups of a comma and exactly 3 digits, then any fraction and exponent. Gives the end,
+// with ioValue the grouped number, or iComma with ioValue untouched when the digits and commas do not
+// have that form: any other comma ends the number.
+const char* ReadGrouped(const char* p, const char* iComma, const char* iEnd, double& ioValue) {
+    const char* digits = p < iComma && (*p == '+' || *p == '-') ? p + 1 : p;
+    const std::ptrdiff_t leading = iComma - digits;
+    if (leading < 1 || leading > 3 || !std::all_of(digits, iComma, IsDigit)) {
+        return iComma;
+    }
+    const char* groups = iComma;
+    while (iEnd - groups >= 4 && groups[0] == ',' && IsDigit(groups[1]) && IsDigit(groups[2]) &&
+           IsDigit(groups[3]) && (iEnd - groups == 4 || !IsDigit(groups[4]))) {
+        groups += 4;
+    }
+    if (groups == iComma) {
+        return iComma;
+    }
+    std::string copy(static_cast<std::size_t>(groups - p), '\0');
+    char* out = std::copy(p, iComma, copy.data());
+    for (const char* q = iComma; q < groups; q += 4) {
+        out = std::copy(q + 1, q + 4, out);
+    }
+    copy.resize(static_cast<std::size_t>(out - copy.data()));
+    const std::size_t grouped = copy.size();
+    const char* tail = groups;
+    if (tail < iEnd && *tail == '.') {
+        for (++tail; tail < iEnd && IsDigit(*tail); ++tail) {
+        }
+    }
+    if (tail < iEnd && (*tail == 'e' || *tail == 'E')) {
+        const char* q = tail + 1;
+        if (q < iEnd && (*q == '+' || *q == '-')) {
+            ++q;
+        }
+        if (q < iEnd && IsDigit(*q)) {
+            for (; q < iEnd && IsDigit(*q); ++q) {
+            }
+            tail = q;
+        }
+    }
+    copy.append(groups, tail);
+    double value = 0.0;
+    bool failed = false;
+    const char* copyEnd = ReadReal(copy.data(), copy.data() + copy.size(), false, value, failed);
+    if (failed || copyEnd < copy.data() + grouped) {
+        return iComma;
+    }
+    ioValue = value;
+    return groups + (copyEnd - copy.data() - static_cast<std::ptrdiff_t>(grouped));
 }
 
 // strtol in base 10 with a 32-bit long: gives the end (p itself when no digits), the value clamped to
@@ -338,24 +390,7 @@ bool zan_ScanNumber(const zan_CString& iText, std::int32_t* ioPosition, double* 
             realEnd = start;
         }
         if (realEnd != start && realEnd < end && *realEnd == ',') {
-            // Grouped digits: read again, without the commas, from a copy of at most 200 characters,
-            // remembering where each copied character stood.
-            char copy[kGroupingWindow];
-            std::int32_t origin[kGroupingWindow];
-            std::int32_t count = 0;
-            const char* windowEnd = std::min(end, start + kGroupingWindow);
-            for (const char* q = start; q < windowEnd; ++q) {
-                if (*q != ',') {
-                    copy[count] = *q;
-                    origin[count] = static_cast<std::int32_t>(q - start);
-                    ++count;
-                }
-            }
-            const char* copyStart = SkipSpace(copy, copy + count);
-            const char* copyEnd = ReadReal(copyStart, copy + count, false, real, failed);
-            if (!failed && copyEnd > copyStart) {
-                realEnd = start + origin[copyEnd - copy - 1] + 1;
-            }
+            realEnd = ReadGrouped(numberStart, realEnd, end, real);
         }
     }
 

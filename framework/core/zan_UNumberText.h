@@ -43,8 +43,9 @@ void zan_NumberToText(double x, std::int32_t iDigits, zan_CString& oText);
 [[nodiscard]] bool zan_TextToReal(const zan_CString& iText, double* oValue);
 /// The number of `zan_TextToReal`, or 0.0 when it fails.
 [[nodiscard]] double zan_TextToRealValue(const zan_CString& iText);
-/// Reads a plain decimal number at *ioPosition (white space skipped; "," between digits is grouping, read
-/// up to 200 characters) and moves the position past it. Answers false with the position unchanged when
+/// Reads a plain decimal number at *ioPosition (white space skipped; "," is digit grouping only in the form
+/// of 1 to 3 digits followed by groups of exactly 3, as in 1,234,567; any other comma ends the number) and
+/// moves the position past it. Answers false with the position unchanged when
 /// nothing numeric stands there (*oValue 0.0), or when the position is not inside the text (*oValue the
 /// failure NaN). A number too large for a double reads as an infinity.
 [[nodiscard]] bool zan_ScanNumber(const zan_CString& iText, std::int32_t* ioPosition, double* oValue);

@@ -46,6 +46,12 @@ TEST(ValueText, TextToValueTable) {
         {"3000000000", Kind::Double, 3e9, "3000000000"},
         {"-2147483648", Kind::Integer, -2147483648.0, "-2147483648"},
         {"1,234", Kind::Integer, 1234, "1234"},
+        {"-1,234.25", Kind::Double, -1234.25, "-1234.25"},
+        // Commas that do not group digits in threes leave the text a text.
+        {"1,2,3", Kind::Text, 0, "1,2,3"},
+        {"72,5", Kind::Text, 0, "72,5"},
+        {"1,2345", Kind::Text, 0, "1,2345"},
+        {"1234,567", Kind::Text, 0, "1234,567"},
         {"12ab", Kind::Text, 0, "12ab"},
         {"1e3", Kind::Integer, 1000, "1000"},
         {"TRUE", Kind::Boolean, 0, "true"},

@@ -113,6 +113,42 @@ TEST(TestProportion, TypedCountsAgreeWithTheReferenceExactAndNormal) {
     EXPECT_NEAR(upper, 10 * 252.0 / 1024, 1e-12) << "the bar at the expected count";
 }
 
+TEST(TestProportion, FarTailsKeepTheirDigitsDownToTheSmallestDoubles) {
+    RegisterStatKinds();
+    // Computed once with mpmath at 60 digits: erfc(z/sqrt(2))/2 at z = (0.685 - 0.5)/sqrt(0.25/10000) =
+    // 37 for the normal test, and the sum over j >= 230 of binomial(1000, j) 0.005^j 0.995^(1000-j) for
+    // the exact one (its two-sided p-value is that upper tail alone).
+    struct SCase {
+        int32_t mCount;
+        int32_t mTrials;
+        double mNull;
+        bool mNormal;
+        double mUpper;
+    };
+    const SCase cases[] = {
+        {6850, 10000, 0.5, true, 5.7255712225245768e-300},
+        {230, 1000, 0.005, false, 5.964590746191319e-299},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mCount << " of " << c.mTrials << ", p0 " << c.mNull);
+        zo_CTestProp kind(kDocument);
+        Type(kind.GetCountInCategory(), c.mCount);
+        Type(kind.GetSampleCount(), c.mTrials);
+        Type(kind.GetNullProp(), c.mNull);
+        kind.GetChoice()->SetIntegerValue(2);
+        kind.Compute();
+        EXPECT_EQ(kind.GetUsingNormal()->GetValue().GetBoolean(), c.mNormal);
+        EXPECT_NEAR(ValueOf(kind.GetPValue()) / c.mUpper, 1.0, 1e-9) << "greater than";
+        kind.GetChoice()->SetIntegerValue(1);
+        kind.Compute();
+        EXPECT_NEAR(ValueOf(kind.GetPValue()) / (c.mNormal ? 2 * c.mUpper : c.mUpper), 1.0, 1e-9)
+            << "not equal to";
+        kind.GetChoice()->SetIntegerValue(0);
+        kind.Compute();
+        EXPECT_EQ(ValueOf(kind.GetPValue()), 1.0) << "less than";
+    }
+}
+
 TEST(TestProportion, BadCountsNullProportionsAndChoicesGiveErrorValuesNeverAThrow) {
     RegisterStatKinds();
     struct SCase {

@@ -86,6 +86,34 @@ TEST_F(TTest, EveryAlternativesPValueAndRegionAgreeWithTheReference)
     }
 }
 
+TEST_F(TTest, FarTailsKeepTheirDigitsDownToTheSmallestDoubles) {
+    // P(T > t), computed once with mpmath at 60 digits as betainc(df/2, 1/2, 0, df/(df+t^2),
+    // regularized=True)/2.
+    const STailCase kFarTails[] = {
+        {270, 34.1, 3.7882850982475886e-100},
+        {270, 120, 1.4284752863204993e-236},
+        {270, 200, 8.8687878621994596e-296},
+        {30, 1e9, 1.0364534652562062e-249},
+        {2, 1e150, 5.0e-301},
+        {1, 3e140, 1.0610329539459689e-141},
+        {45.5, 80, 6.7633677356328892e-51},
+    };
+    for (const STailCase& c : kFarTails) {
+        SCOPED_TRACE(testing::Message() << "df " << c.mDF << " t " << c.mT);
+        const double tail = c.mLowerTail;
+        Run(c.mDF, c.mT, 2);
+        EXPECT_NEAR(P() / tail, 1.0, 1e-12) << "greater than";
+        Run(c.mDF, -c.mT, 0);
+        EXPECT_NEAR(P() / tail, 1.0, 1e-12) << "less than";
+        Run(c.mDF, c.mT, 1);
+        EXPECT_NEAR(P() / (2 * tail), 1.0, 1e-12) << "not equal to";
+        Run(c.mDF, -c.mT, 1);
+        EXPECT_NEAR(P() / (2 * tail), 1.0, 1e-12) << "not equal to, negative t";
+        Run(c.mDF, -c.mT, 2);
+        EXPECT_EQ(P(), 1.0);
+    }
+}
+
 TEST_F(TTest, ChangingTheAlternativeLeavesTheStatisticAndDF)
 {
     Run(10, 0, 0);

@@ -105,6 +105,25 @@ TEST(TwoProportions, TypedCountsAgreeWithTheReference) {
     }
 }
 
+TEST(TwoProportions, FarTailsKeepTheirDigitsDownToTheSmallestDoubles) {
+    RegisterStatKinds();
+    // 900 of 1000 against 100 of 1000: z = 0.8 / sqrt(0.25 * 0.002); erfc(z/sqrt(2))/2 computed once with
+    // mpmath at 60 digits.
+    const double upper = 1.2545790483817149e-280;
+    zo_CTestTwoProp test(kDocument);
+    TypeCounts(test.GetSamples(), 900, 1000, 100, 1000);
+    test.GetChoice()->SetIntegerValue(2);
+    test.Compute();
+    EXPECT_NEAR(ValueOf(test.GetPValue()) / upper, 1.0, 1e-9) << "greater than";
+    test.GetChoice()->SetIntegerValue(1);
+    test.Compute();
+    EXPECT_NEAR(ValueOf(test.GetPValue()) / (2 * upper), 1.0, 1e-9) << "not equal to";
+    TypeCounts(test.GetSamples(), 100, 1000, 900, 1000);
+    test.GetChoice()->SetIntegerValue(0);
+    test.Compute();
+    EXPECT_NEAR(ValueOf(test.GetPValue()) / upper, 1.0, 1e-9) << "less than";
+}
+
 TEST(TwoProportions, TooFewObservationsAndBadCountsWarnInsteadOfComputing) {
     RegisterStatKinds();
     struct SCase {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -48,11 +49,17 @@ void AppendText(std::string& ioLine, std::string_view iText) {
     ioLine.push_back('"');
 }
 
+/// The shortest text that reads back as x, appended.
+void AppendShortest(std::string& ioLine, double x) {
+    char number[32];
+    ioLine.append(number, std::to_chars(number, number + sizeof number, x).ptr);
+}
+
 /// The furthest a column's iterator steps forward to reach the next case written.
 constexpr int32_t kMaxStep = 64;
 
 /// Text is handed to the stream in pieces of about this size.
-constexpr std::size_t kFlushSize = 1 << 16;
+constexpr std::size_t kFlushSize = 1 << 20;
 
 void Flush(zan_CWriteStream& ioStream, std::string& ioText) {
     if (!ioText.empty())
@@ -149,6 +156,10 @@ void zo_CCaseTextWriter::PrivWriteCase(std::string& ioText, zo_CCaseDataNode& io
             const double x = plan.mPacked[iCase];
             if (std::bit_cast<std::uint64_t>(x) == plan.mEmptyBits)
                 continue;
+            if (mFullPrecision && std::isfinite(x)) {
+                AppendShortest(ioText, x);
+                continue;
+            }
             if (plan.mGeneral && !std::isnan(x)) {
                 ioText.append(number, zan_CGeneralFormat::FormatValueChars(plan.mBase, plan.mDigits,
                                                                            plan.mParentheses, x, number));
@@ -173,6 +184,10 @@ void zo_CCaseTextWriter::PrivWriteCase(std::string& ioText, zo_CCaseDataNode& io
                 value.Clear();
             if (value.IsEmpty())
                 continue;
+        }
+        if (mFullPrecision && value.IsNumber() && std::isfinite(value.GetDouble())) {
+            AppendShortest(ioText, value.GetDouble());
+            continue;
         }
         zo_ValueToText(*plan.mFormat, value, text);
         AppendText(ioText, text.View());

@@ -16,7 +16,8 @@ class zo_CCaseDataNode;
 inline constexpr const char* zo_kLineEnd = "\r\n";
 
 /// One line per case, the values of the chosen attributes separated by tabs, each formatted with its
-/// attribute's number format, optionally after a line of attribute names. A value holding a tab, a line
+/// attribute's number format (or, at full precision, each finite number as the shortest text that reads
+/// back as the same double), optionally after a line of attribute names. A value holding a tab, a line
 /// break or a double quote is written in double quotes with its quotes doubled, so that the tab
 /// importer reads it back whole; nothing else is quoted. Lives for one copy.
 class zo_CCaseTextWriter {
@@ -24,6 +25,8 @@ public:
     zo_CCaseTextWriter() = default;
 
     void AddColumn(const zo_CAttributeReference& iReference) { mColumns.push_back(iReference); }
+    /// Finite numbers as their shortest round-trip text instead of their format's text; off by default.
+    void SetFullPrecision(bool iFull) noexcept { mFullPrecision = iFull; }
     /// The source's case attributes, display sub-attributes left out.
     void CollectColumns(zo_CCaseDataNode& ioSource);
     /// One line of the columns' names; the line end alone without columns.
@@ -49,4 +52,5 @@ private:
                        std::vector<SColumnPlan>& ioPlans) const;
 
     std::vector<zo_CAttributeReference> mColumns;
+    bool mFullPrecision = false;
 };

@@ -261,6 +261,8 @@ void zo_CLineBasedTextImporter::BeginImport() {
     mPreambleDone = false;
     mAttributesMade = false;
     mNamesLineDone = false;
+    mReadingNames = false;
+    mDefaultNamed.clear();
     mNoLineBreakQuotes = false;
     mQuotesOff = false;
     mValueCount = 0;
@@ -342,7 +344,39 @@ void zo_CLineBasedTextImporter::RenameAttribute(int32_t iIndex, const zan_CStrin
     zan_CString old;
     attribute->GetName(old);
     attribute->SetName(iName);
-    mNames.Rename(old, iName);
+    const auto index = static_cast<std::size_t>(iIndex);
+    if (mReadingNames && index < mDefaultNamed.size() && mDefaultNamed[index]) {
+        mDefaultNamed[index] = false;
+        mNames.Add(iName);
+    } else {
+        mNames.Rename(old, iName);
+    }
+}
+
+void zo_CLineBasedTextImporter::PrivBeginNames() {
+    if (mReadingNames)
+        return;
+    mReadingNames = true;
+    mNames.Clear();
+    mDefaultNamed.assign(mAttributes.size(), true);
+}
+
+void zo_CLineBasedTextImporter::PrivEndNames() {
+    if (!mReadingNames)
+        return;
+    mReadingNames = false;
+    for (std::size_t i = 0; i < mDefaultNamed.size(); ++i) {
+        if (!mDefaultNamed[i])
+            continue;
+        zan_CString name;
+        mAttributes[i]->GetName(name);
+        const zan_CString old = name;
+        if (mNames.MakeValidName(name) && name != old)
+            mAttributes[i]->SetName(name);
+        mAttributes[i]->GetName(name);
+        mNames.Add(name);
+    }
+    mDefaultNamed.clear();
 }
 
 bool zo_CLineBasedTextImporter::HandlePreambleLine(int32_t iLine) {
@@ -366,9 +400,13 @@ bool zo_CLineBasedTextImporter::HandleDataLine(int32_t iLine) {
     if (!mNamesLineDone) {
         mNamesLineDone = true;
         if (IsNamesLine(iLine)) {
+            PrivBeginNames();
             mNamesLineDone = ReadNames(iLine);
+            if (mNamesLineDone)
+                PrivEndNames();
             return true;
         }
+        PrivEndNames();
     }
     ReadCase();
     return true;

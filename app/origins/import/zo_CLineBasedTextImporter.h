@@ -120,8 +120,15 @@ private:
     [[nodiscard]] bool PrivEndsInsideQuotes(const std::string& iLine);
     void PrivJoinQuotedLines();
     void PrivMakeAttribute(const zan_CString& iName);
+    /// The names line's names come before the default names: these stop counting as taken.
+    void PrivBeginNames();
+    /// Each attribute the names line left unnamed keeps its default name, made unique among the others.
+    void PrivEndNames();
 
     zo_CUniqueAttributeNames mNames;
+    /// While the names line is read: which attributes still have their default names.
+    std::vector<bool> mDefaultNamed;
+    bool mReadingNames = false;
     std::string mNextLine;
     /// IsDelimiter of every byte, taken at the start of each import.
     bool mDelimiters[256] = {};

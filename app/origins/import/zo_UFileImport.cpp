@@ -247,11 +247,10 @@ bool zo_ImportTextFileIntoCollection(zan_HWND iWindow, const zan_CFileSpec& iFil
 }
 
 bool zo_RunImportFileDialog(zan_HWND iWindow, zan_CFileSpec& ioFile) {
-    // Upper-case patterns too: the file system tells case apart.
-    const zan_CFileTypeGroup text(zan_CString("Text Files"),
-                                  zan_CString("*.txt;*.csv;*.tsv;*.dat;*.TXT;*.CSV;*.TSV;*.DAT"),
+    // The dialog matches patterns without regard to case.
+    const zan_CFileTypeGroup text(zan_CString("Text Files"), zan_CString("*.txt;*.csv;*.tsv;*.dat"),
                                   zan_CString("TEXT"));
-    const zan_CFileTypeGroup html(zan_CString("Html Files"), zan_CString("*.htm;*.html;*.HTM;*.HTML"),
+    const zan_CFileTypeGroup html(zan_CString("Html Files"), zan_CString("*.htm;*.html"),
                                   zan_CString("HTML"));
     const zan_CFileTypeGroup all(zan_CString("All Files"), zan_CString("*"), zan_CString());
     zan_COpenFileDialog dialog(zan_CString("Select Import File"), text);
@@ -267,6 +266,7 @@ void zo_WriteCasesTextFile(zo_CCaseDataNode& ioSource, const std::string& iPath)
         zo_CBufferedFileSink sink(temporary);
         zan_CWriteStream stream(sink, false);
         zo_CCaseTextWriter writer;
+        writer.SetFullPrecision(true);
         writer.CollectColumns(ioSource);
         writer.WriteTable(ioSource, stream);
         sink.Close();

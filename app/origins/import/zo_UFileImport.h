@@ -48,9 +48,9 @@ bool zo_ImportTextFileIntoCollection(zan_HWND iWindow, const zan_CFileSpec& iFil
 /// path in ioFile, false (ioFile untouched) when cancelled.
 bool zo_RunImportFileDialog(zan_HWND iWindow, zan_CFileSpec& ioFile);
 
-/// Writes the header line and every case of the source's case attributes as tab text to the path,
-/// through a temporary file in the same folder renamed over it; throws zan_XPlatformError on a failure
-/// (the old file is then left as it was).
+/// Writes the header line and every case of the source's case attributes as tab text to the path, each
+/// number as the shortest text that reads back as the same double, through a temporary file in the same
+/// folder renamed over it; throws zan_XPlatformError on a failure (the old file is then left as it was).
 void zo_WriteCasesTextFile(zo_CCaseDataNode& ioSource, const std::string& iPath);
 
 /// "Choose Export File" (group "Text File", the collection's name as default), then the cases written

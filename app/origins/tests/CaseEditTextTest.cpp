@@ -91,3 +91,10 @@ TEST_F(CaseEditTextTest, ParsedTextGivesACaseHolder) {
     EXPECT_EQ(origintest::Names(*cases), (NameList{"Height", "Weight"}));
     EXPECT_EQ(origintest::Rows(*cases), (Table{{"170", "60"}, {"180", "75"}}));
 }
+
+TEST_F(CaseEditTextTest, PastedCommasAreDigitGroupingOnlyInGroupsOfThree) {
+    ASSERT_TRUE(Paste("x\ty\r\n72,5\t1,234\r\n1,2,3\t12,345,678\r\n"));
+    EXPECT_EQ(origintest::Rows(*mCollection), (Table{{"72,5", "1234"}, {"1,2,3", "12345678"}}));
+    EXPECT_TRUE(origintest::Value(*mCollection, 0, 0).IsString());
+    EXPECT_EQ(origintest::Value(*mCollection, 1, 1).GetDouble(), 12345678.0);
+}

@@ -113,3 +113,28 @@ TEST_F(CaseTextWriterTest, QuotedValuesReadBackWhole) {
               (std::vector<std::vector<std::string>>{
                   {"1", "tab\there"}, {"2", "two\nlines"}, {"3", "say \"hi\""}, {"4", "plain"}}));
 }
+
+TEST_F(CaseTextWriterTest, FullPrecisionWritesTheShortestTextOfEachNumberAndTheShownTextOtherwise) {
+    Build({{"1000000.2", "x"}, {"0.1", ""}, {"", "z"}, {"-2147483648", "1e-300"}, {"123456789012.345", "y"}});
+    zo_CAttributeValue value;
+    value.SetDouble(1.0 / 3.0);
+    mArray.SetCaseValue(1, mA, value);
+    value.SetDouble(5e-324);
+    mArray.SetCaseValue(2, mB, value);
+    const auto table = [&](bool iFull) {
+        return Write([&](zo_CCaseTextWriter& ioWriter, zan_CWriteStream& ioStream) {
+            ioWriter.SetFullPrecision(iFull);
+            ioWriter.AddColumn(mA);
+            ioWriter.AddColumn(mB);
+            ioWriter.WriteTable(mArray, ioStream);
+        });
+    };
+    EXPECT_EQ(table(true), "A\tB\r\n"
+                           "1000000.2\tx\r\n"
+                           "0.3333333333333333\t\r\n"
+                           "\t5e-324\r\n"
+                           "-2147483648\t1e-300\r\n"
+                           "123456789012.345\ty\r\n");
+    // The copy of a table keeps the shown text: the format's two decimals.
+    EXPECT_EQ(table(false).substr(0, 19), "A\tB\r\n1000000.20\tx\r\n");
+}

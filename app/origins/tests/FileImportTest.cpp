@@ -10,7 +10,9 @@
 #include "framework/core/zan_XPlatformError.h"
 #include "framework/graphics/zan_CFileSpec.h"
 
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <sys/stat.h>
 
 namespace {
@@ -117,6 +119,75 @@ TEST_F(FileImportTest, AnExportedCollectionImportsBackIdentically) {
     EXPECT_THROW(zo_WriteCasesTextFile(original, (mFolder / "keep.txt").string()), zan_XPlatformError);
     std::ifstream kept(mFolder / "keep.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+}
+
+/// Every value of the cases: numbers by their bits, texts as they are, "" for missing.
+std::vector<std::vector<std::string>> ExactRows(zo_CCaseDataNode& ioCases) {
+    std::vector<std::vector<std::string>> rows = origintest::Rows(ioCases);
+    const std::size_t columns = rows.empty() ? 0 : rows.front().size();
+    for (int32_t i = 0; i < ioCases.GetCaseCount(); ++i)
+        for (std::size_t c = 0; c < columns; ++c) {
+            const zo_CAttributeValue value = origintest::Value(ioCases, i, static_cast<int32_t>(c));
+            if (value.IsNumber())
+                rows[static_cast<std::size_t>(i)][c] =
+                    "#" + std::to_string(std::bit_cast<std::uint64_t>(value.GetDouble()));
+        }
+    return rows;
+}
+
+TEST_F(FileImportTest, FilesOfOtherProgramsExportAndImportBackAsTheSameDoublesAndNames) {
+    struct SFixture {
+        const char* mName;
+        std::string mText;
+        std::vector<std::string> mNames;
+        std::vector<std::pair<int32_t, double>> mNumbers; // (case, value) of the second attribute
+    };
+    const SFixture fixtures[] = {
+        // R's write.csv: quoted names, row names under an empty name, NA.
+        {"r.csv",
+         "\"\",\"weight\",\"group\"\n\"1\",1000000.2,\"ctrl\"\n\"2\",NA,\"trt1\"\n\"3\",4.17,NA\n"
+         "\"4\",0.30000000000000004,\"a,b\"\n",
+         {"Attr1", "weight", "group"},
+         {{0, 1000000.2}, {2, 4.17}, {3, 0.30000000000000004}}},
+        // A spreadsheet's CSV: byte-order mark, CR LF, quoted commas, quotes and line breaks.
+        {"sheet.csv",
+         "\xEF\xBB\xBFName,Score,Note\r\n\"Smith, John\",1234567890.12,\"say \"\"hi\"\"\"\r\n"
+         "Lee,-0.000123456789012345,\"two\r\nlines\"\r\nKim,,plain\r\n",
+         {"Name", "Score", "Note"},
+         {{0, 1234567890.12}, {1, -0.000123456789012345}}},
+        // Tab text of numbers at the ends of the double's range and past the integers.
+        {"edges.txt",
+         "Attr1\tx\r\na\t5e-324\r\nb\t1.7976931348623157e308\r\nc\t2.2250738585072014e-308\r\n"
+         "d\t123456789012345680\r\ne\t-2147483648\r\nf\t2147483648\r\ng\t0.1\r\n",
+         {"Attr1", "x"},
+         {{0, 5e-324},
+          {1, 1.7976931348623157e308},
+          {2, 2.2250738585072014e-308},
+          {3, 123456789012345680.0},
+          {4, -2147483648.0},
+          {5, 2147483648.0},
+          {6, 0.1}}},
+    };
+    for (const SFixture& fixture : fixtures) {
+        SCOPED_TRACE(fixture.mName);
+        zo_CCollectionComponent& source = NewCollection();
+        ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr,
+                                                    zan_CFileSpec(File(fixture.mName, fixture.mText).c_str()),
+                                                    &source, *source.GetCollectionContent()));
+        zo_CCollection& original = source.GetCollectionContent()->GetCollection();
+        EXPECT_EQ(origintest::Names(original), fixture.mNames);
+        for (const auto& [index, number] : fixture.mNumbers)
+            EXPECT_EQ(origintest::Value(original, index, 1).GetDouble(), number) << "case " << index;
+
+        const std::string exported = (mFolder / (std::string(fixture.mName) + ".out.txt")).string();
+        zo_WriteCasesTextFile(original, exported);
+        zo_CCollectionComponent& copy = NewCollection();
+        ASSERT_TRUE(zo_ImportTextFileIntoCollection(nullptr, zan_CFileSpec(exported.c_str()), &copy,
+                                                    *copy.GetCollectionContent()));
+        zo_CCollection& back = copy.GetCollectionContent()->GetCollection();
+        EXPECT_EQ(origintest::Names(back), fixture.mNames);
+        EXPECT_EQ(ExactRows(back), ExactRows(original));
+    }
 }
 
 TEST_F(FileImportTest, ALockedCollectionTakesNoImport) {

@@ -112,11 +112,16 @@ TEST_F(TabImporterTest, Tables) {
         {"a\t1\n", {"Attr1", "Attr2"}, {{"a", "1"}}, ""},
         // Two values each followed by a tab give three fields.
         {"1\t2\t\n3\t4\t\n", {"Attr1", "Attr2", "Attr3"}, {{"1", "2", ""}, {"3", "4", ""}}, ""},
-        // Names made valid and unique: digits, case-only differences, the default name, brackets.
+        // Names made valid and unique: digits, case-only differences, brackets; a default name is taken
+        // as it stands.
         {"Attr1\t2005\tx\tX\tMass (kg)\n1\t2\t3\t4\t5\n",
-         {"Attr1_", "_2005", "x", "X_", "Masskg"},
+         {"Attr1", "_2005", "x", "X_", "Masskg"},
          {{"1", "2", "3", "4", "5"}},
          ""},
+        // The names line's names come before the default names of other columns.
+        {"Attr2\tAttr1\n1\t2\n", {"Attr2", "Attr1"}, {{"1", "2"}}, ""},
+        {"a\t\tAttr2\n1\t2\t3\n", {"a", "Attr2_", "Attr2"}, {{"1", "2", "3"}}, ""},
+        {"Attr3\tb\n1\t2\t3\n", {"Attr3", "b", "Attr3_"}, {{"1", "2", "3"}}, ""},
         // Quoted fields: a tab, a line break and doubled quotes stay in the value; NA is missing.
         {"a\tb\n\"x\ty\"\t1\n\"p\nq\"\t\"say \"\"hi\"\"\"\nNA\t\"NA\"\n",
          {"a", "b"},

@@ -354,6 +354,11 @@ TEST(ApplicationTest, SaveNameAndFilters) {
     EXPECT_EQ(open[1].mName, "All Files (*.*)");
     const auto save = CMyDocManager::MakeFilters(docTemplate, false, extension);
     EXPECT_EQ(save[0].mPatterns, (std::vector<std::string>{"*.vlt"}));
+    // Each filter shows its label once, with the patterns the dialog really uses.
+    EXPECT_EQ(CMyDocManager::FilterLabel(open[0]), "Veltra Files (*.vlt *.zo)");
+    EXPECT_EQ(CMyDocManager::FilterLabel(open[1]), "All Files (*)");
+    EXPECT_EQ(CMyDocManager::FilterLabel(save[0]), "Veltra Files (*.vlt)");
+    EXPECT_EQ(CMyDocManager::FilterLabel({"Pictures", {"*.png", "*.jpg"}}), "Pictures (*.png *.jpg)");
 }
 
 } // namespace

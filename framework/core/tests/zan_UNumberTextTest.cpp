@@ -203,7 +203,22 @@ const std::vector<SCase>& Cases() {
         {"scan grouped from space", [] { return Scan("x 1,234", 1); }, "true 1234 @7"},
         {"scan grouped real", [] { return Scan("1,234.5", 0); }, "true 1234.5 @7"},
         {"scan comma after", [] { return Scan("12, 13", 0); }, "true 12 @2"},
-        {"scan groups", [] { return Scan("1,2,3;", 0); }, "true 123 @5"},
+        // A comma groups digits only as 1 to 3 digits then groups of exactly 3; any other comma ends
+        // the number.
+        {"scan groups of one", [] { return Scan("1,2,3;", 0); }, "true 1 @1"},
+        {"scan decimal comma", [] { return Scan("72,5", 0); }, "true 72 @2"},
+        {"scan group of four", [] { return Scan("1,2345", 0); }, "true 1 @1"},
+        {"scan four leading digits", [] { return Scan("1234,567", 0); }, "true 1234 @4"},
+        {"scan group of two", [] { return Scan("12,34", 0); }, "true 12 @2"},
+        {"scan groups", [] { return Scan("1,234,567", 0); }, "true 1234567 @9"},
+        {"scan groups then a short one", [] { return Scan("1,234,56", 0); }, "true 1234 @5"},
+        {"scan groups then comma", [] { return Scan("1,234,", 0); }, "true 1234 @5"},
+        {"scan negative groups", [] { return Scan("-12,345.5e1", 0); }, "true -123455 @11"},
+        {"scan signed groups", [] { return Scan(" +123,456 ", 0); }, "true 123456 @9"},
+        {"scan group after a fraction", [] { return Scan("1.5,000", 0); }, "true 1.5 @3"},
+        {"scan group then point", [] { return Scan("1,000.", 0); }, "true 1000 @6"},
+        {"scan group then incomplete exponent", [] { return Scan("1,000e", 0); }, "true 1000 @5"},
+        {"scan comma first", [] { return Scan(",123", 0); }, "false 0 @0"},
         {"scan 12ab", [] { return Scan("12ab", 0); }, "true 12 @2"},
         {"scan real", [] { return Scan("12.5", 0); }, "true 12.5 @4"},
         {"scan integer", [] { return Scan("42", 0); }, "true 42 @2"},
@@ -349,3 +364,34 @@ TEST(zan_UNumberText, TextRoundTripsThroughScan) {
 }
 
 } // namespace
+
+TEST(zan_UNumberText, LongGroupedNumbersScanWhole) {
+    // 30 digits in groups read as the same number without commas; 10,000 digits read to their end as an
+    // infinity, and one group of four anywhere ends the number before its comma.
+    std::string digits = "123";
+    std::string grouped = "123";
+    for (int i = 0; i < 9; ++i) {
+        digits += "456";
+        grouped += ",456";
+    }
+    double expected = 0;
+    (void)std::from_chars(digits.data(), digits.data() + digits.size(), expected);
+    std::int32_t position = 0;
+    double value = 0;
+    ASSERT_TRUE(zan_ScanNumber(zan_CString(grouped + ".5"), &position, &value));
+    EXPECT_EQ(position, static_cast<std::int32_t>(grouped.size() + 2));
+    EXPECT_EQ(value, expected);
+
+    std::string huge = "1";
+    while (huge.size() < 13333)
+        huge += ",000";
+    position = 0;
+    ASSERT_TRUE(zan_ScanNumber(zan_CString(huge), &position, &value));
+    EXPECT_EQ(position, static_cast<std::int32_t>(huge.size()));
+    EXPECT_TRUE(std::isinf(value));
+    const std::string broken = huge.substr(0, 6001) + "0" + huge.substr(6001);
+    position = 0;
+    ASSERT_TRUE(zan_ScanNumber(zan_CString(broken), &position, &value));
+    EXPECT_EQ(broken[static_cast<std::size_t>(position)], ',');
+    EXPECT_EQ(position, 5997);
+}

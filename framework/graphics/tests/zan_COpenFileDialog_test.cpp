@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QListView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,43 @@ TEST(OpenFileDialog, RunGivesTheChosenFileOrLeavesTheSpec) {
     EXPECT_FALSE(dialog.Run(untouched));
     untouched.GetPath(chosen);
     EXPECT_EQ(chosen, zan_CString("/kept"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(OpenFileDialog, EachGroupShowsItsLabelAndPatternsOnceAndMatchesWithoutRegardToCase) {
+    char pattern[] = "/tmp/veltra-open-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir(pattern);
+    for (const char* name : {"lower.txt", "UPPER.TXT", "Mixed.Csv", "other.dat"})
+        std::ofstream(dir / name) << "x";
+
+    zan_COpenFileDialog dialog(zan_CString("Import"), Group("Text Files", "*.txt;*.csv;*.TXT;*.CSV"));
+    dialog.AddGroup(Group("All Files (*.*)", "*"));
+    QStringList filters;
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        filters = box->nameFilters();
+        box->setDirectory(QString::fromStdString(dir.string()));
+        auto* list = box->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(list, nullptr);
+        // The folder is listed by a thread of the dialog's model.
+        QElapsedTimer clock;
+        clock.start();
+        while (list->model()->rowCount(list->rootIndex()) < 3 && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+            shown << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        box->reject();
+    });
+    zan_CFileSpec spec;
+    EXPECT_FALSE(dialog.Run(spec));
+    EXPECT_EQ(filters,
+              (QStringList{QStringLiteral("Text Files (*.txt *.csv)"), QStringLiteral("All Files (*)")}));
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Mixed.Csv"), QStringLiteral("UPPER.TXT"),
+                                  QStringLiteral("lower.txt")}));
     std::filesystem::remove_all(dir);
 }
 
