@@ -113,8 +113,8 @@ void zo_CMeasuresTableFrame::Layout() {
         title->SetFrame(zan_SRect(0, 0, frame.h, titleSize.v));
         v = titleSize.v;
     }
-    zan_SPoint scroller;
-    mScrollerView->GetExtent(scroller);
+    // The room the table and its bars ask for.
+    const zan_SPoint scroller = mScrollerView->GetPreferredSize();
     zan_SPoint formulas;
     mFormulaView->GetExtent(formulas);
     zan_SRect table;

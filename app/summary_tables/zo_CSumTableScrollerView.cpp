@@ -1,6 +1,8 @@
 // The scroller view of a summary table.
 #include "zo_CSumTableScrollerView.h"
 
+#include "framework/ui/zan_CSuperView.h"
+
 #include "framework/ui/zan_CScrollBar.h"
 #include "framework/ui/zan_CScroller.h"
 #include "framework/ui/zan_CTableScrollInfo.h"
@@ -75,6 +77,9 @@ void zo_CSumTableScrollerView::SizeChanged(const zan_SPoint& iOldSize) {
 bool zo_CSumTableScrollerView::SubViewExtentChanged(zan_CView* iView) {
     const bool handled = zan_CCorneredScrollerView::SubViewExtentChanged(iView);
     PlaceScrollBars();
+    // The frame gives the scroller the room its extent asks, which follows the table's.
+    if (zan_CSuperView* frame = GetSuperView())
+        (void)frame->SubViewExtentChanged(this);
     return handled;
 }
 

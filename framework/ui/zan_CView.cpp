@@ -1,6 +1,8 @@
 // zan_CView: the base of everything the framework draws and hit-tests inside a window.
 #include "zan_CView.h"
 
+#include "zan_MDroppableView.h"
+
 #include "zan_CEventDispatcher.h"
 #include "zan_CMouseEvent.h"
 #include "zan_CSuperView.h"
@@ -504,6 +506,8 @@ bool zan_CView::DrawIfVisible(zan_CCanvas& ioCanvas) {
         return false;
     }
     Draw(ioCanvas);
+    if (auto* droppable = dynamic_cast<zan_MDroppableView*>(this))
+        droppable->DrawShownFeedback(ioCanvas);
     return true;
 }
 

@@ -70,7 +70,19 @@ void zan_MDroppableView::ShowFeedback(zan_CDragClient& /*ioClient*/, const zan_S
 }
 
 void zan_MDroppableView::HideFeedback(zan_CDragClient& /*ioClient*/, const zan_SPoint& iPoint) {
-    DrawFeedback(iPoint);
+    if (!mFeedbackShown) {
+        // Feedback a view draws itself on its window goes by drawing it again.
+        DrawFeedback(iPoint);
+        return;
+    }
+    PrivInvalidateFeedback();
+    mFeedbackShown = false;
+}
+
+void zan_MDroppableView::PrivInvalidateFeedback() {
+    zan_SRect area = mShownFeedback;
+    area.Inset(-1, -1);
+    AsView().InvalidateRect(area);
 }
 
 void zan_MDroppableView::FillDropDescriptor(zan_CDragDescriptor& oDescriptor) const {
@@ -91,16 +103,20 @@ void zan_MDroppableView::GetFeedbackBounds(zan_SRect& oBounds) const {
 }
 
 void zan_MDroppableView::DrawFeedback(const zan_SPoint& /*iPoint*/) {
-    zan_SRect bounds;
-    GetFeedbackBounds(bounds);
-    zan_win_CImageSurface* surface = zan_GetWindowSurface(AsView().GetWindowHandle());
-    if (surface == nullptr || surface->GetWidth() <= 0 || surface->GetHeight() <= 0)
+    if (mFeedbackShown)
+        PrivInvalidateFeedback();
+    GetFeedbackBounds(mShownFeedback);
+    mFeedbackShown = true;
+    PrivInvalidateFeedback();
+}
+
+void zan_MDroppableView::DrawShownFeedback(zan_CCanvas& ioCanvas) {
+    if (!mFeedbackShown)
         return;
-    zan_CWindowCanvas canvas(*surface);
-    zan_CViewContext context(canvas, AsView());
+    zan_CViewContext context(ioCanvas, AsView());
     const zan_SFillStyle fill(zan_SColor(0, 0, 0), zan_SColor(255, 255, 255), zan_kFillInverting);
     const zan_SPenStyle pen(5, 0, 0, zan_SColor(0, 0, 0));
-    zan_DrawRect(context, bounds, 1, fill, pen);
+    zan_DrawRect(context, mShownFeedback, 1, fill, pen);
 }
 
 const std::uint8_t* zan_MDroppableView::GetDragDescriptor(zan_CDragClient& ioClient) const {

@@ -9,13 +9,14 @@
 
 #include <memory>
 
+class zan_CCanvas;
 class zan_CDragDescriptor;
 class zan_CView;
 
 /// A droppable view (the object is also a zan_CView). Each dropped item becomes the command that
 /// CreateDropCommand reads from the item's data, posted into the view's history; a drop of several items
-/// is one undo step, and one that posted nothing leaves no trace. The feedback is a 5-pixel inverting
-/// frame inside the view's bounds: drawing it twice removes it.
+/// is one undo step, and one that posted nothing leaves no trace. The feedback is a 5-pixel frame inside
+/// the feedback bounds, drawn with the view while it is shown, so that no repaint leaves it behind.
 class zan_MDroppableView : public zan_MDroppable {
 public:
     /// Invalidates the view, then as every droppable.
@@ -36,8 +37,10 @@ public:
                                                                           const zan_CStorageSpec& iSpec);
     /// The view's local bounds.
     virtual void GetFeedbackBounds(zan_SRect& oBounds) const;
-    /// Draws the inverting frame on the view's window.
+    /// Shows the frame around the feedback bounds: the view redraws with it.
     virtual void DrawFeedback(const zan_SPoint& iPoint);
+    /// Draws the shown frame, if any, over what the view drew on the canvas.
+    void DrawShownFeedback(zan_CCanvas& ioCanvas);
 
     [[nodiscard]] zan_CView& AsView();
     [[nodiscard]] const zan_CView& AsView() const;
@@ -49,4 +52,8 @@ public:
 
 private:
     template <class Test> bool PrivCompare(zan_CDragClient& ioClient, Test iTest) const;
+    void PrivInvalidateFeedback();
+
+    bool mFeedbackShown = false;
+    zan_SRect mShownFeedback;
 };

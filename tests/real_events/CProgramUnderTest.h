@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPoint>
+#include <QThread>
 #include <QWidget>
 
 #include <chrono>
@@ -34,6 +35,8 @@ public:
     /// Runs `iWork` on the program's thread, within whatever loop runs there now, and answers its result.
     template <class Work> static auto OnMain(Work&& iWork) -> std::invoke_result_t<Work> {
         using Result = std::invoke_result_t<Work>;
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            return iWork();
         if constexpr (std::is_void_v<Result>) {
             QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { iWork(); }, Qt::BlockingQueuedConnection);
         } else {

@@ -10,6 +10,22 @@
 #include "app/graphs/model/zo_CPlot.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
+#include "app/graphs/views/plots/zo_CScatterView.h"
+#include "app/graphs/model/zo_CScatterPlot.h"
+#include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTSharedLayout.h"
+#include "app/summary_tables/zo_CMTView.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "app/summary_tables/zo_CSumTableScrollerView.h"
+#include "framework/ui/zan_COneLineTextView.h"
+#include "framework/ui/zan_CTableView.h"
+#include "framework/ui/zan_CTable.h"
+
+#include <X11/keysym.h>
+
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -35,18 +51,107 @@ std::string Placement(const zo_CGraphFrame& iFrame) {
     return names;
 }
 
-class LessonRoad : public CLessonFixture {};
+constexpr std::uint32_t kLeastSquaresLine = 41216;
+
+/// Category name → the body cell's lines, one row per category of the row attribute.
+std::map<std::string, std::vector<std::string>> SummaryCells(zo_CMTModel& ioModel) {
+    std::map<std::string, std::vector<std::string>> cells;
+    zo_CMTSharedLayout& layout = ioModel.GetSharedLayout();
+    for (std::int32_t row = 0; row < ioModel.GetBodyTable().GetRowCount(); ++row) {
+        zan_CString name;
+        ioModel.GetRowHeaderLayout().GetCellText(zan_CTableCell(1, row), name);
+        std::vector<std::string>& lines = cells[name.ToStdString()];
+        for (std::int32_t line = 0; line < layout.GetLineCount(zan_CTableCell(0, row)); ++line) {
+            zan_CString text;
+            layout.GetBodyLineText(zan_CTableCell(0, row), line, text);
+            lines.push_back(text.ToStdString());
+        }
+    }
+    return cells;
+}
+
+class LessonRoad : public CLessonFixture {
+protected:
+    zo_CScatterView* ScatterView(zo_CGraphFrame& iGraph) {
+        const std::vector<zo_CPlotView*> views = iGraph.GetLayoutView()->GetGraphView()->GetPlotViews();
+        return views.empty() ? nullptr : dynamic_cast<zo_CScatterView*>(views.front());
+    }
+    std::string LineText(zo_CGraphFrame& iGraph) {
+        return OnMain([&] {
+            zo_CScatterView* scatter = ScatterView(iGraph);
+            const zan_COneLineTextView* view = scatter != nullptr ? scatter->GetLeastSquaresTextView() : nullptr;
+            return view != nullptr && view->IsShown() ? view->GetTextShape().GetText().ToStdString()
+                                                      : std::string("-");
+        });
+    }
+    /// The first number after `iLabel` in the text.
+    static double NumberAfter(const std::string& iText, const std::string& iLabel) {
+        const std::size_t at = iText.find(iLabel);
+        return at == std::string::npos ? std::nan("") : std::strtod(iText.c_str() + at + iLabel.size(), nullptr);
+    }
+};
 
 } // namespace
 
-TEST_F(LessonRoad, AnAttributeDraggedOntoAGraphPlotsIt) {
+TEST_F(LessonRoad, ImportTableGraphLineSummaryAndEditThroughRealEvents) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    for (const char* name : {"mpg", "cyl", "wt", "hp"})
+        EXPECT_GE(OnMain([&] { return ColumnOf(name); }), 0) << name;
+
+    // mpg onto the vertical axis of a new graph: a dot plot of its 32 cases.
     ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
     zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
     CProgramUnderTest::Settle(300);
-    const QPoint axis = OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); });
-    DragColumnTo("mpg", axis);
-    EXPECT_TRUE(WaitUntil([&] { return Placement(*graph) == "mpg - -"; })) << OnMain([&] { return Placement(*graph); });
+    const QPoint left = OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(1)); });
+    DragColumnTo("mpg", left);
+    EXPECT_TRUE(WaitUntil([&] { return Placement(*graph) == "- mpg -"; })) << OnMain([&] { return Placement(*graph); });
     EXPECT_EQ(OnMain([&] { return PlotKind(*graph); }), "pldt");
+
+    // wt onto the horizontal axis: a scatter plot of mpg against wt.
+    const QPoint bottom = OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); });
+    DragColumnTo("wt", bottom);
+    ASSERT_TRUE(WaitUntil([&] { return PlotKind(*graph) == "plsc"; })) << OnMain([&] { return PlotKind(*graph); });
+    EXPECT_EQ(OnMain([&] { return Placement(*graph); }), "wt mpg -");
+
+    // Graph > Least-Squares Line, on the graph made current by a click: R's lm(mpg ~ wt).
+    mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()); }));
+    ASSERT_TRUE(mProgram->Choose(kLeastSquaresLine));
+    ASSERT_TRUE(WaitUntil([&] { return LineText(*graph) != "-"; }));
+    const std::string line = LineText(*graph);
+    EXPECT_EQ(line, "mpg = -5.34wt + 37.3; r^2 = 0.75");
+
+    // mpg onto the columns of a new summary table: the mean of every case.
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewSummaryTable));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CMeasuresTableFrame>() != nullptr; }));
+    zo_CMeasuresTableFrame* summary = OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
+    CProgramUnderTest::Settle(300);
+    DragColumnTo("mpg", OnMain([&] { return Middle(*summary->GetTableView()->GetColumnHeaderView()); }));
+    ASSERT_TRUE(WaitUntil([&] { return summary->GetModel()->HasAttributes(0); }));
+    const auto meanShown = [&] {
+        const auto cells = SummaryCells(*summary->GetModel());
+        return cells.size() == 1 && !cells.begin()->second.empty() ? std::stod(cells.begin()->second.back())
+                                                                    : std::nan("");
+    };
+    EXPECT_NEAR(OnMain(meanShown), 20.090625, 1e-4);
+
+    // One mpg typed into the case table: the line and the table follow at once; Ctrl+Z puts both back.
+    const std::string before = LineText(*graph);
+    const QPoint cell = OnMain([&] { return CellPoint(ColumnOf("mpg"), 0); });
+    mProgram->Input().Click(cell);
+    mProgram->Input().Click(cell);
+    ASSERT_TRUE(WaitUntil([&] { return mTable->GetBodyView()->GetCurrentEditView() != nullptr; }));
+    for (int i = 0; i < 6; ++i) {
+        mProgram->Input().Key(XK_BackSpace);
+        mProgram->Input().Key(XK_Delete);
+    }
+    mProgram->Input().Type("31\n");
+    ASSERT_TRUE(WaitUntil([&] { return LineText(*graph) != before; })) << before;
+    EXPECT_TRUE(WaitUntil([&] { return std::abs(meanShown() - 20.403125) < 1e-4; })) << OnMain(meanShown);
+    mProgram->Input().Key(XK_Escape);
+    mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(1300, 800); }));
+    mProgram->Input().Key(XK_z, CXTestInjector::kControl);
+    EXPECT_TRUE(WaitUntil([&] { return LineText(*graph) == before; })) << LineText(*graph);
+    EXPECT_NEAR(OnMain(meanShown), 20.090625, 1e-4);
 }
+

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own (Xvfb, 1600x1000) with a small window manager, then stops both.
 set -uo pipefail
-exec 3>&1
 fd_file=$(mktemp)
 Xvfb -displayfd 4 -screen 0 1600x1000x24 -nolisten tcp 4>"$fd_file" > /dev/null 2>&1 &
 xvfb=$!
@@ -18,14 +17,16 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=":$display"
 wm=""
+cleanup() {
+    [ -n "$wm" ] && kill "$wm" 2> /dev/null
+    kill "$xvfb" 2> /dev/null
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
 if command -v openbox > /dev/null; then
     openbox --sm-disable > /dev/null 2>&1 &
     wm=$!
     sleep 0.5
 fi
 "$@"
-rc=$?
-[ -n "$wm" ] && kill "$wm" 2> /dev/null
-kill "$xvfb" 2> /dev/null
-wait 2> /dev/null
-exit $rc
+exit $?
