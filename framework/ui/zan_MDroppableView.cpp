@@ -114,7 +114,8 @@ void zan_MDroppableView::DrawShownFeedback(zan_CCanvas& ioCanvas) {
     if (!mFeedbackShown)
         return;
     zan_CViewContext context(ioCanvas, AsView());
-    const zan_SFillStyle fill(zan_SColor(0, 0, 0), zan_SColor(255, 255, 255), zan_kFillInverting);
+    // Solid, not inverting: a view painted again without its background keeps the frame as it was.
+    const zan_SFillStyle fill(zan_SColor(0, 0, 0), zan_SColor(255, 255, 255), zan_kFillTransparent);
     const zan_SPenStyle pen(5, 0, 0, zan_SColor(0, 0, 0));
     zan_DrawRect(context, mShownFeedback, 1, fill, pen);
 }

@@ -15,7 +15,7 @@ class zan_CView;
 
 /// A droppable view (the object is also a zan_CView). Each dropped item becomes the command that
 /// CreateDropCommand reads from the item's data, posted into the view's history; a drop of several items
-/// is one undo step, and one that posted nothing leaves no trace. The feedback is a 5-pixel frame inside
+/// is one undo step, and one that posted nothing leaves no trace. The feedback is a 5-pixel black frame inside
 /// the feedback bounds, drawn with the view while it is shown, so that no repaint leaves it behind.
 class zan_MDroppableView : public zan_MDroppable {
 public:

@@ -211,17 +211,16 @@ TEST_F(SummaryTablePixels, ADragOverTheCornerThickensTheArrowOfItsHalfAndLeaving
     EXPECT_TRUE(Changed(before, Shot(Grown(cell, 2))).empty()) << "leaving draws the thin arrow again";
 }
 
-TEST_F(SummaryTablePixels, ADragOverAHeaderInvertsAFrameAroundTheAttributeUnderTheMouse) {
+TEST_F(SummaryTablePixels, ADragOverAHeaderFramesTheAttributeUnderTheMouse) {
     zo_CMTDragDropHeaderView& header = *mFrame->GetTableView()->GetColumnHeaderView();
     // "a" has the header's columns 0 and 1, "b" its columns 2 to 4.
     const zan_SRect a = ColumnsInWindow(header, 0, 1);
     const zan_SRect b = ColumnsInWindow(header, 2, 4);
     const zan_SRect around = Grown(InWindow(header), 4);
     const SPixels before = Shot(around);
-    const auto inverted = [&](const SPixels& iShot, const std::vector<QPoint>& iChanged) {
-        return std::all_of(iChanged.begin(), iChanged.end(), [&](const QPoint& p) {
-            return iShot.At(p.x(), p.y()) == (before.At(p.x(), p.y()) ^ kWhite);
-        });
+    const auto framed = [&](const SPixels& iShot, const std::vector<QPoint>& iChanged) {
+        return std::all_of(iChanged.begin(), iChanged.end(),
+                           [&](const QPoint& p) { return iShot.At(p.x(), p.y()) == kBlack; });
     };
     const auto at = [&](std::int32_t iColumn) {
         const QPoint point = CellPoint(header, zan_CTableCell(iColumn, 1));
@@ -230,12 +229,13 @@ TEST_F(SummaryTablePixels, ADragOverAHeaderInvertsAFrameAroundTheAttributeUnderT
     interchangetest::FakeClient client;
 
     (void)header.DragEnter(client, at(0));
+    PaintPage();
     const SPixels overA = Shot(around);
     std::vector<QPoint> changed = Changed(before, overA);
     ASSERT_FALSE(changed.empty());
     EXPECT_TRUE(Inside(changed, Grown(a, 3))) << "only around the cells of a";
-    EXPECT_TRUE(inverted(overA, changed));
-    // A point on a's frame is inverted, one inside its cells is not.
+    EXPECT_TRUE(framed(overA, changed));
+    // A point on a's frame is drawn over, one inside its cells is not.
     EXPECT_NE(overA.At(static_cast<int>(a.left) + 1, static_cast<int>((a.top + a.bottom) / 2)),
               before.At(static_cast<int>(a.left) + 1, static_cast<int>((a.top + a.bottom) / 2)));
     EXPECT_EQ(overA.At(static_cast<int>((a.left + a.right) / 2), static_cast<int>((a.top + a.bottom) / 2)),
@@ -243,16 +243,19 @@ TEST_F(SummaryTablePixels, ADragOverAHeaderInvertsAFrameAroundTheAttributeUnderT
 
     // Another category of the same attribute keeps the frame as it is.
     (void)header.DragWithin(client, at(1));
+    PaintPage();
     EXPECT_TRUE(Changed(overA, Shot(around)).empty());
 
     // Over b: a's frame is gone, b's is drawn.
     (void)header.DragWithin(client, at(3));
+    PaintPage();
     const SPixels overB = Shot(around);
     changed = Changed(before, overB);
     ASSERT_FALSE(changed.empty());
     EXPECT_TRUE(Inside(changed, Grown(b, 3))) << "only around the cells of b";
-    EXPECT_TRUE(inverted(overB, changed));
+    EXPECT_TRUE(framed(overB, changed));
 
     header.DragLeave(client);
-    EXPECT_TRUE(Changed(before, Shot(around)).empty()) << "drawn twice, the frame is gone";
+    PaintPage();
+    EXPECT_TRUE(Changed(before, Shot(around)).empty()) << "hidden, the frame is gone at the next paint";
 }

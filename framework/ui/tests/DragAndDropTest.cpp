@@ -13,6 +13,9 @@
 #include "framework/core/zan_MInterchangePlatform.h"
 #include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/core/zan_XFormatError.h"
+#include "framework/graphics/zan_CBitmapCanvas.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CViewContext.h"
 #include "framework/graphics/zan_CFileSpec.h"
 #include "framework/graphics/zan_CPicture.h"
 #include "framework/ui/mfc/zan_mfc_CInterchangeClient.h"
@@ -403,11 +406,19 @@ class FeedbackView : public zan_CView, public zan_MDroppableView {
 public:
     FeedbackView(zan_CSuperView* iSuper, const zan_SRect& iFrame) : zan_CView(iSuper, iFrame, 0) {}
     void GetAcceptedFormats(std::vector<std::uint32_t>& oFormats) override { oFormats = {kNameFormat}; }
+    /// A white face, as views paint theirs.
+    void Draw(zan_CCanvas& ioCanvas) override {
+        zan_CViewContext context(ioCanvas, *this);
+        zan_SRect bounds;
+        GetLocalBounds(bounds);
+        const zan_SColor white(255, 255, 255);
+        zan_DrawRect(context, bounds, 2, zan_SFillStyle(white, white, zan_kFillOpaque), zan_SPenStyle(1, 0, 0, white));
+    }
 };
 
 } // namespace
 
-TEST(DroppableView, TheFeedbackFrameInvertsTheViewsEdgeAndDrawingItTwiceRemovesIt) {
+TEST(DroppableView, TheFeedbackFrameShowsOnTheViewsEdgeWhilePaintedAndGoesOnceHidden) {
     zan_win_CWnd window;
     window.resize(200, 100);
     window.show();
@@ -424,13 +435,22 @@ TEST(DroppableView, TheFeedbackFrameInvertsTheViewsEdgeAndDrawingItTwiceRemovesI
     const std::vector<std::uint32_t> before = pixels();
     FakeClient client;
     client.Add(kNameFormat, "x");
+    const auto paint = [&] {
+        zan_CBitmapCanvas canvas(nullptr, *surface);
+        frame.DrawIfVisible(canvas);
+    };
     (void)view->DragEnter(client, {30, 20});
+    paint();
     const std::vector<std::uint32_t> shown = pixels();
     EXPECT_NE(shown[0], before[0]); // the frame's edge, inside the view
     EXPECT_NE(shown[1], before[1]);
     EXPECT_EQ(shown[2], before[2]); // the middle of the view
     EXPECT_EQ(shown[3], before[3]); // outside the view
+    // A repaint while shown keeps the frame; once hidden, the next paint leaves nothing behind.
+    paint();
+    EXPECT_EQ(pixels(), shown);
     view->DragLeave(client);
+    paint();
     EXPECT_EQ(pixels(), before);
 }
 

@@ -158,7 +158,7 @@ TEST(GraphDrops, TheStripsFeedbackCoversTheAxisRange) {
     }
 }
 
-TEST(GraphDrops, TheStripsFeedbackDrawnTwiceLeavesThePixelsAsBefore) {
+TEST(GraphDrops, TheStripsFeedbackShowsWhilePaintedAndLeavesNothingOnceHidden) {
     CGraphDocument d;
     zan_win_CWnd window;
     window.resize(400, 300);
@@ -192,9 +192,19 @@ TEST(GraphDrops, TheStripsFeedbackDrawnTwiceLeavesThePixelsAsBefore) {
                                  static_cast<int>((bounds.top + bounds.bottom) / 2));
     };
     const std::uint32_t edgeBefore = edge();
-    x.DrawFeedback(zan_SPoint(100, 10));
+    const auto paint = [&] {
+        zan_CBitmapCanvas canvas(nullptr, *surface);
+        frame->DrawIfVisible(canvas);
+    };
+    interchangetest::FakeClient client;
+    x.ShowFeedback(client, zan_SPoint(100, 10));
+    paint();
     EXPECT_NE(edge(), edgeBefore) << "the feedback shows on the strip's edge";
-    x.DrawFeedback(zan_SPoint(100, 10));
+    // Painted again while shown, it stays; hidden, the next paint leaves the pixels as before.
+    paint();
+    EXPECT_NE(edge(), edgeBefore);
+    x.HideFeedback(client, zan_SPoint(100, 10));
+    paint();
     EXPECT_EQ(pixels(), before);
     frame.reset();
 }
