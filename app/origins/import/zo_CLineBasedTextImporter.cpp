@@ -104,6 +104,14 @@ bool ReadShortDecimal(std::string_view iText, double& oValue) {
     return true;
 }
 
+/// A plain decimal number that from_chars reads whole.
+bool ReadPlainNumber(std::string_view iText, double& oValue) {
+    if (!IsPlainNumber(iText))
+        return false;
+    const auto [end, error] = std::from_chars(iText.data(), iText.data() + iText.size(), oValue);
+    return error == std::errc() && end == iText.data() + iText.size();
+}
+
 /// A trimmed, unquoted field's value: empty, a plain decimal number (an integer when it is a whole int32),
 /// or what zo_TextToValue reads.
 void TrimmedTextToValue(std::string_view iText, zo_CAttributeValue& oValue) {
@@ -112,12 +120,7 @@ void TrimmedTextToValue(std::string_view iText, zo_CAttributeValue& oValue) {
         return;
     }
     double x = 0.0;
-    bool read = ReadShortDecimal(iText, x);
-    if (!read && IsPlainNumber(iText)) {
-        const auto [end, error] = std::from_chars(iText.data(), iText.data() + iText.size(), x);
-        read = error == std::errc() && end == iText.data() + iText.size();
-    }
-    if (read) {
+    if (ReadShortDecimal(iText, x) || ReadPlainNumber(iText, x)) {
         if (x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x)
             oValue.SetInteger(static_cast<int32_t>(x));
         else
@@ -153,6 +156,28 @@ std::string_view TrimSpace(std::string_view iText) {
     return iText;
 }
 
+/// The quotes of the line [iLine, iEnd) (iEnd its line feed) are those of whole fields that hold no
+/// delimiter and no quote: each opening quote begins the line or follows a delimiter, and its closing
+/// quote ends the line or comes before a delimiter. Such a line splits at its delimiters as a quoted
+/// reading splits it.
+bool SimpleQuotes(const char* iLine, const char* iEnd, const bool* iDelimiters) {
+    const auto quote = [&](const char* iFrom) {
+        return static_cast<const char*>(std::memchr(iFrom, '"', static_cast<std::size_t>(iEnd - iFrom)));
+    };
+    for (const char* open = quote(iLine); open != nullptr; open = quote(open)) {
+        if (open != iLine && !iDelimiters[static_cast<unsigned char>(open[-1])])
+            return false;
+        const char* close = quote(open + 1);
+        if (close == nullptr || (close + 1 != iEnd && !iDelimiters[static_cast<unsigned char>(close[1])]))
+            return false;
+        for (const char* p = open + 1; p < close; ++p)
+            if (iDelimiters[static_cast<unsigned char>(*p)])
+                return false;
+        open = close + 1;
+    }
+    return true;
+}
+
 /// Splits lines iFirst to iLast - 1 of the block at the delimiters and reads their numbers.
 void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, std::size_t iFirst,
                     std::size_t iLast, const bool* iDelimiters, bool iMissingNA, SPlainPart& oPart) noexcept {
@@ -172,13 +197,19 @@ void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, st
                 while (!iDelimiters[static_cast<unsigned char>(*q)])
                     ++q;
                 if (count < kKept) {
-                    const std::string_view text =
-                        TrimSpace(std::string_view(p, static_cast<std::size_t>(q - p)));
+                    std::string_view text = TrimSpace(std::string_view(p, static_cast<std::size_t>(q - p)));
+                    // A quoted field of a block holds neither delimiters nor quotes (SimpleQuotes).
+                    const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+                    if (quoted) {
+                        text = text.substr(1, text.size() - 2);
+                        if (iMissingNA)
+                            text = TrimSpace(text);
+                    }
                     SPlainField field;
                     double x = 0.0;
-                    if (text.empty() || (iMissingNA && text == "NA")) {
+                    if (text.empty() || (iMissingNA && !quoted && text == "NA")) {
                         field.mKind = SPlainField::kMissing;
-                    } else if (ReadShortDecimal(text, x)) {
+                    } else if (ReadShortDecimal(text, x) || ReadPlainNumber(text, x)) {
                         const bool whole = x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x;
                         field.mKind = whole ? SPlainField::kInteger : SPlainField::kDouble;
                         field.mBits = std::bit_cast<uint64_t>(x);
@@ -268,6 +299,9 @@ void zo_CLineBasedTextImporter::BeginImport() {
     for (int c = 0; c < 256; ++c)
         mDelimiters[c] = IsDelimiter(static_cast<char>(c));
     mPlainFields = ReadsPlainFields() && !EndsFieldsEarly();
+    mCleanFrom = SIZE_MAX;
+    mCleanTo = 0;
+    mCleanStopFound = false;
     mRowsAheadMade = false;
     // Every attribute holds a value for every case, and each line gives at most one case: attributes
     // times lines stay within a number of values linear in the text, so that one wide line over many
@@ -503,11 +537,21 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     const std::string_view rest = text.substr(
         at, std::min(static_cast<std::size_t>(std::max(mSource->GetAvailable(), 0)), kBlockBytes));
     const char* base = rest.data();
-    // The stretch read in place ends before the first carriage return, quote or character 0.
-    std::size_t clean = rest.size();
-    for (const char stop : {'\r', '"', '\0'})
-        if (const auto* at = static_cast<const char*>(std::memchr(base, stop, clean)))
-            clean = static_cast<std::size_t>(at - base);
+    // The stretch read in place ends before the first carriage return or character 0, found once for
+    // every stretch however many calls read it, and before the first line whose quotes are not simple.
+    if (at < mCleanFrom || at >= mCleanTo || (!mCleanStopFound && mCleanTo < at + rest.size())) {
+        mCleanFrom = at;
+        mCleanTo = at + rest.size();
+        mCleanStopFound = false;
+        for (const char stop : {'\r', '\0'}) {
+            if (const auto* found = static_cast<const char*>(std::memchr(base, stop, mCleanTo - at))) {
+                mCleanTo = static_cast<std::size_t>(found - text.data());
+                mCleanStopFound = true;
+            }
+        }
+    }
+    const std::size_t clean = std::min(mCleanTo - at, rest.size());
+    const char* quote = static_cast<const char*>(std::memchr(base, '"', clean));
     std::size_t taken = 0;
     int32_t linesTaken = 0;
     while (mBlockStarts.size() < kBlockLines && mExtraLines == 0) {
@@ -518,6 +562,11 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
         const auto length = static_cast<std::size_t>(end - line) + 1;
         if (length >= kLongLine)
             break;
+        if (quote != nullptr && quote < end) {
+            if (!SimpleQuotes(line, end, mDelimiters))
+                break;
+            quote = static_cast<const char*>(std::memchr(end, '"', clean - (taken + length - 1)));
+        }
         ++mLineNumber;
         ++linesTaken;
         if (IsDataLine(mLineNumber))
@@ -537,7 +586,10 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
         }
         const zo_CTextSource::SReadPoint point = mSource->GetReadPoint();
         mSource->ReadWholeLine(mLine);
-        if (mLine.size() >= kLongLine || std::memchr(mLine.data(), '"', mLine.size()) != nullptr) {
+        if (mLine.size() >= kLongLine ||
+            (std::memchr(mLine.data(), '"', mLine.size()) != nullptr &&
+             (mLine.back() != '\n' ||
+              !SimpleQuotes(mLine.data(), mLine.data() + mLine.size() - 1, mDelimiters)))) {
             mSource->SetReadPoint(point);
             handedBack = true;
             break;

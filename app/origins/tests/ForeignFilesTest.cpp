@@ -214,3 +214,40 @@ TEST_F(ForeignFilesTest, ZeroBytesEndAFieldNotTheData) {
     EXPECT_EQ(Names(*results->GetCases()), (NameList{"name", "n"}));
     EXPECT_EQ(Rows(*results->GetCases()), (Table{{"Ann", "3"}, {"Bob", "4"}, {"Cy", "5"}}));
 }
+
+TEST_F(ForeignFilesTest, RWriteCsvWithQuotedRowNames) {
+    // write.csv quotes the names, the row names and the texts; the rows hold fields quoted simply and
+    // ones whose quotes hold commas or doubled quotes, enough of them for the reading in blocks.
+    const char* const kRows[] = {"\"%d\",3.25,\"low\",\"a,b\"\n", "\"%d\",NA,\"NA\",\"\"\n",
+                                 "\"%d\",-1e-3,\" 5 \",\"say \"\"hi\"\"\"\n",
+                                 "\"%d\",0.12345678901234568,\"x\",plain\n"};
+    const Table kValues = {
+        {"3.25", "low", "a,b"}, {"", "NA", ""}, {"-0.001", "5", "say \"hi\""}, {"", "x", "plain"}};
+    std::string file = "\"\",\"x\",\"y\",\"note\"\n";
+    constexpr int kLines = 6000;
+    char line[80];
+    for (int i = 0; i < kLines; ++i) {
+        std::snprintf(line, sizeof line, kRows[i % 4], i + 1);
+        file += line;
+    }
+    const auto results = Import(file);
+    ASSERT_NE(results, nullptr);
+    zo_CCollectionCases& cases = *results->GetCases();
+    EXPECT_EQ(Names(cases), (NameList{"Attr1", "x", "y", "note"}));
+    const Table rows = Rows(cases);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kLines));
+    for (int i = 0; i < kLines; ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<std::string>& expected = kValues[static_cast<std::size_t>(i % 4)];
+        EXPECT_EQ(rows[i][0], std::to_string(i + 1));
+        EXPECT_EQ(rows[i][2], expected[1]);
+        EXPECT_EQ(rows[i][3], expected[2]);
+        if (i % 4 == 3)
+            EXPECT_EQ(Value(cases, i, 1).GetDouble(), 0.12345678901234568);
+        else
+            EXPECT_EQ(rows[i][1], expected[0]);
+        EXPECT_EQ(Value(cases, i, 1).IsEmpty(), i % 4 == 1);
+        if (HasFailure())
+            break;
+    }
+}
