@@ -730,6 +730,8 @@ bool zo_CTextSource::ReadWholeLine(std::string& oLine) {
     const char* cr = static_cast<const char*>(std::memchr(start, '\r', lf != nullptr ? lf - start : n));
     const char* stop = cr != nullptr ? cr : lf;
     const std::size_t length = stop != nullptr ? static_cast<std::size_t>(stop - start) : n;
+    // Room for the line end too, so that a line that is most of the text is never copied twice.
+    oLine.reserve(length + 1);
     if (std::memchr(start, '\0', length) == nullptr) {
         oLine.assign(start, length);
     } else {

@@ -11,6 +11,7 @@
 #include "app/origins/import/zo_UFileImport.h"
 #include "app/origins/import/zo_UTextParserRegistry.h"
 #include "app/origins/zo_RegisterOrigins.h"
+#include "app/shell/zo_SComponentDialogs.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/graphics/zan_CFileSpec.h"
@@ -19,8 +20,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -281,5 +284,71 @@ BENCHMARK(BM_WideLineFields)
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long CurrentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        long value = 0;
+        if (key == "VmRSS:" && status >> value)
+            return value;
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+/// Import From File of a CSV of one line of n megabytes: the memory the import's peak takes beyond what
+/// the process held before it, against the file's size. Run it on its own, as the peak is the process's.
+void BM_OneHugeLineMemory(benchmark::State& ioState) {
+    Register();
+    const auto bytes = static_cast<std::size_t>(ioState.range(0)) << 20;
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("veltra-line-bench-" + std::to_string(getpid()) + ".csv");
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::string piece = [] {
+            std::string text;
+            for (int i = 0; i < 1 << 16; ++i)
+                text += std::to_string(i % 10) + ",";
+            return text;
+        }();
+        for (std::size_t written = 0; written < bytes; written += piece.size())
+            out << piece;
+        out << "\n";
+    }
+    const auto size = static_cast<double>(std::filesystem::file_size(path));
+    // The alert that fields were dropped is noted, not shown.
+    zo_SComponentDialogs& dialogs = zo_GetComponentDialogs();
+    const auto alert = dialogs.mAlertInfo;
+    bool dropped = false;
+    dialogs.mAlertInfo = [&](const zan_CString&) { dropped = true; };
+    for (auto _ : ioState) {
+        const long before = CurrentKilobytes();
+        int32_t attributes = 0;
+        const double seconds = Seconds([&] {
+            COwner owner;
+            zo_CCollectionContent content(7);
+            (void)zo_ImportTextFileNow(nullptr, &owner, content.GetCollection(),
+                                       zan_CFileSpec(path.string().c_str()), false);
+            attributes = content.GetCollection().GetCaseCount();
+        });
+        ioState.SetIterationTime(seconds);
+        benchmark::DoNotOptimize(attributes);
+        ioState.counters["peak_over_file"] = static_cast<double>(PeakKilobytes() - before) * 1024.0 / size;
+    }
+    dialogs.mAlertInfo = alert;
+    if (!dropped)
+        ioState.SkipWithError("the import kept every field of the line");
+    ioState.counters["file_MB"] = size / (1 << 20);
+    std::error_code error;
+    std::filesystem::remove(path, error);
+}
+BENCHMARK(BM_OneHugeLineMemory)->Arg(256)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

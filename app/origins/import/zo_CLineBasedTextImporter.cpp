@@ -718,12 +718,71 @@ void zo_CLineBasedTextImporter::ReadNextLine() {
     mLineNumber += 1 + mExtraLines;
     mExtraLines = 0;
     mQuotesOff = false;
-    mSource->ReadWholeLine(mLine);
+    if (!PrivReadBoundedLine())
+        mSource->ReadWholeLine(mLine);
     if (mLine.empty() || mLine.back() != '\n')
         mLine.push_back('\n');
     if (UsesQuotedFields() && !mNoLineBreakQuotes)
         PrivJoinQuotedLines();
     mCursor = 0;
+}
+
+bool zo_CLineBasedTextImporter::PrivReadBoundedLine() {
+    constexpr std::size_t kLongLine = std::size_t{1} << 21;
+    if (EndsFieldsEarly() || mSource->LineStats(mLineNumber).Chars() < kLongLine)
+        return false;
+    const std::string_view text = mSource->GetText();
+    const auto at =
+        std::min(static_cast<std::size_t>(std::max(mSource->GetReadPoint().mPosition, 0)), text.size());
+    const std::string_view rest =
+        text.substr(at, static_cast<std::size_t>(std::max(mSource->GetAvailable(), 0)));
+    if (rest.size() < kLongLine)
+        return false;
+    // Past the attributes this import may make every field is dropped: the line is copied up to the
+    // delimiter after the last field kept, an empty field standing for the dropped ones.
+    const bool quotes = UsesQuotedFields() && !mNoLineBreakQuotes;
+    const auto room = static_cast<std::size_t>(std::max(mAttributeRoom, 1));
+    EQuoteState state = kFieldStart;
+    std::size_t delimiters = 0;
+    std::size_t cut = 0;
+    std::size_t end = 0;
+    for (; end < rest.size(); ++end) {
+        const char c = rest[end];
+        if (state != kQuoted && (c == '\n' || c == '\r'))
+            break;
+        if (!quotes) {
+            if (mDelimiters[static_cast<unsigned char>(c)] && ++delimiters == room)
+                cut = end + 1;
+            continue;
+        }
+        const bool delimiter = mDelimiters[static_cast<unsigned char>(c)];
+        switch (state) {
+        case kFieldStart:
+            state = c == '"' ? kQuoted : c != ' ' && !delimiter ? kPlain : kFieldStart;
+            break;
+        case kPlain:
+            state = delimiter ? kFieldStart : kPlain;
+            break;
+        case kQuoted:
+            state = c == '"' ? kQuoteSeen : kQuoted;
+            break;
+        case kQuoteSeen:
+            state = c == '"' ? kQuoted : delimiter ? kFieldStart : kPlain;
+            break;
+        }
+        if (state == kFieldStart && delimiter && ++delimiters == room)
+            cut = end + 1;
+    }
+    // A record that goes on past its line, a line that is not so long, or one with no field dropped is
+    // read whole.
+    if (state == kQuoted || end < kLongLine || cut == 0 || cut >= end)
+        return false;
+    mLine.assign(rest.data(), cut);
+    mLine.push_back('\n');
+    mSource->SetReadPoint({static_cast<int32_t>(at + end), mSource->GetReadPoint().mLine});
+    std::string lineEnd;
+    (void)mSource->ReadWholeLine(lineEnd);
+    return true;
 }
 
 bool zo_CLineBasedTextImporter::PrivEndsInsideQuotes(const std::string& iLine) {

@@ -118,6 +118,10 @@ private:
     /// The data lines after the current one when no quote lies ahead in the range, else 0.
     [[nodiscard]] int64_t PrivPlainCasesAhead();
     [[nodiscard]] bool PrivEndsInsideQuotes(const std::string& iLine);
+    /// Reads a line of 2 MB or more that holds more fields than the attributes this import may make only
+    /// up to the delimiter after the last field kept, and passes over the rest; false, with nothing read,
+    /// for any other line.
+    bool PrivReadBoundedLine();
     void PrivJoinQuotedLines();
     void PrivMakeAttribute(const zan_CString& iName);
 

@@ -242,12 +242,37 @@ TEST_F(ForeignFilesTest, RWriteCsvWithQuotedRowNames) {
         EXPECT_EQ(rows[i][0], std::to_string(i + 1));
         EXPECT_EQ(rows[i][2], expected[1]);
         EXPECT_EQ(rows[i][3], expected[2]);
-        if (i % 4 == 3)
+        if (i % 4 == 3) {
             EXPECT_EQ(Value(cases, i, 1).GetDouble(), 0.12345678901234568);
-        else
+        } else {
             EXPECT_EQ(rows[i][1], expected[0]);
+        }
         EXPECT_EQ(Value(cases, i, 1).IsEmpty(), i % 4 == 1);
         if (HasFailure())
             break;
+    }
+}
+
+TEST_F(ForeignFilesTest, ALongLineIsReadUpToTheFieldsKept) {
+    // Lines of megabytes: the fields past the attributes an import may make are dropped without the line
+    // being copied whole, the quotes still counted, and the lines after it read as they stand.
+    std::string wide;
+    for (int i = 0; wide.size() < (std::size_t{3} << 20); ++i)
+        wide += i % 3 == 2 ? "\"q,r\"," : std::to_string(i) + ",";
+    for (const bool openQuote : {false, true}) {
+        SCOPED_TRACE(openQuote ? "a quote open at the line's end" : "quotes closed");
+        const std::string file = openQuote ? wide + "\"x\nz\"\n" : wide + "x\n" + wide + "y\n";
+        const auto results = Import(file);
+        ASSERT_NE(results, nullptr);
+        zo_CCollectionCases& cases = *results->GetCases();
+        EXPECT_TRUE(results->GetFieldsDropped());
+        const Table rows = Rows(cases);
+        ASSERT_EQ(rows.size(), openQuote ? 1u : 2u);
+        for (const std::vector<std::string>& row : rows) {
+            ASSERT_EQ(row.size(), static_cast<std::size_t>(zo_CImportResults::kMaxAttributes));
+            EXPECT_EQ(row[0], "0");
+            EXPECT_EQ(row[2], "q,r");
+            EXPECT_EQ(row[9999], "9999");
+        }
     }
 }
