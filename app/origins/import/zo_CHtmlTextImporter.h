@@ -90,6 +90,6 @@ private:
     /// read, at least kMinCellRoom. Spans repeat cells, so this, not the text's length, bounds the cases
     /// times the attributes; the rows past it are dropped and flagged.
     static constexpr int64_t kCellsPerByte = 4;
-    static constexpr int64_t kMinCellRoom = int64_t{1} << 16;
+    static constexpr int64_t kMinCellRoom = int64_t{1} << 12;
     int64_t mCellRoom = 0;
 };

@@ -163,7 +163,7 @@ TEST_F(ForeignFilesTest, RepeatedSpansStayInProportionToThePage) {
     ASSERT_TRUE(results.HasCases());
     const auto attributes = static_cast<int64_t>(Names(*results.GetCases()).size());
     EXPECT_EQ(attributes, zo_kMaxHtmlColumnSpan);
-    EXPECT_LE(attributes * results.GetCases()->GetCaseCount(), (int64_t{1} << 16) + 4 * 4096);
+    EXPECT_LE(attributes * results.GetCases()->GetCaseCount(), (int64_t{1} << 12) + 4 * 4200);
     EXPECT_TRUE(results.GetFieldsDropped());
 }
 
