@@ -31,7 +31,7 @@ std::unique_ptr<zo_CImportResults> Import(const std::string& iText) {
 std::set<std::string> Categories(zo_CCollectionCases& ioCases, std::size_t iAttribute) {
     std::set<std::string> values;
     for (const std::vector<std::string>& row : Rows(ioCases))
-        values.insert(row[iAttribute]);
+        values.insert(iAttribute < row.size() ? row[iAttribute] : std::string());
     return values;
 }
 
