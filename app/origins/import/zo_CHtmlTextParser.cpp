@@ -126,9 +126,11 @@ void zo_CHtmlTextParser::SplitIntoBlocks(zo_CTextSource& ioSource, zo_CTextBlock
                 close(zo_STextBlock::kPreBlock);
         }
     }
-    // A block never closed runs to the end of the text.
+    // A block never closed runs to the end of the text, unless a closing tag that closed nothing ended it.
     const zo_CTextSource::SReadPoint end = ioSource.GetReadPoint();
     for (const std::size_t index : open) {
+        if (ioBlocks[index].mEndPosition > 0)
+            continue;
         ioBlocks[index].mEndPosition = end.mPosition;
         ioBlocks[index].mEndLine = end.mLine;
     }
