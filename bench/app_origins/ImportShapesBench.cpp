@@ -124,6 +124,48 @@ BENCHMARK(BM_NestedHtmlTables)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
+std::string SiblingTables(int iTables) {
+    std::string page;
+    for (int i = 0; i < iTables; ++i)
+        page += "<p>t" + std::to_string(i) + "<table><tr><th>a</th><th>b</th></tr><tr><td>" +
+                std::to_string(i) + "</td><td>x</td></tr></table>\n";
+    return page;
+}
+
+/// A page of n small tables of the same attributes, each a block whose cases join the others': the time
+/// per byte against that of 1,000 tables in the same iteration.
+void BM_SiblingHtmlTables(benchmark::State& ioState) {
+    Register();
+    const auto tables = static_cast<int>(ioState.range(0));
+    const std::string page = SiblingTables(tables);
+    const std::string small = SiblingTables(1000);
+    double perByte = 0.0;
+    double smallPerByte = 0.0;
+    for (auto _ : ioState) {
+        int32_t cases = 0;
+        const double smallSeconds = Seconds([&] { benchmark::DoNotOptimize(ImportText(small)); });
+        const double seconds = Seconds([&] { cases = ImportText(page); });
+        if (cases != tables) {
+            ioState.SkipWithError("the page did not give a case a table");
+            return;
+        }
+        perByte = seconds / static_cast<double>(page.size());
+        smallPerByte = smallSeconds / static_cast<double>(small.size());
+        ioState.SetIterationTime(seconds);
+    }
+    ioState.counters["ns_per_byte"] = perByte * 1e9;
+    ioState.counters["tables1000_ns_per_byte"] = smallPerByte * 1e9;
+    ioState.counters["ratio"] = perByte / smallPerByte;
+}
+BENCHMARK(BM_SiblingHtmlTables)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
 /// The CSV as R's write.csv writes a data frame of n rows of ten numbers: a names line of quoted names
 /// with an empty one for the row names, then the quoted row number and the numbers with 15 to 17
 /// significant digits.
