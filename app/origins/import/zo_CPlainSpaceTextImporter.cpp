@@ -2,6 +2,7 @@
 #include "zo_CPlainSpaceTextImporter.h"
 
 #include "app/collections/zo_CTextSource.h"
+#include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_AttributeNames.h"
 
 #include <algorithm>
@@ -401,6 +402,14 @@ bool zo_CPlainSpaceTextImporter::ReadNames(int32_t iLine) {
 void zo_CPlainSpaceTextImporter::ReadNextLine() {
     zo_CSpaceDelimTextImporter::ReadNextLine();
     mSplitOnBlanks = mColumnsFound && (mSplitAllOnBlanks || PrivCutsInsideValues(mLine));
+}
+
+void zo_CPlainSpaceTextImporter::TextToValue(const zan_CString& iText, zo_CAttributeValue& oValue) {
+    if (mSplitOnBlanks && iText.View() == "NA") {
+        oValue.Clear();
+        return;
+    }
+    zo_CSpaceDelimTextImporter::TextToValue(iText, oValue);
 }
 
 bool zo_CPlainSpaceTextImporter::PrivCutsInsideValues(const std::string& iLine) {

@@ -31,6 +31,8 @@ protected:
     [[nodiscard]] bool IsNamesLine(int32_t iLine) override;
     bool ReadNames(int32_t iLine) override;
     void ReadNextLine() override;
+    /// In a line split on blanks an unquoted NA is a missing value, as R writes one.
+    void TextToValue(const zan_CString& iText, zo_CAttributeValue& oValue) override;
     char NextFieldSpan(std::size_t& oStart, std::size_t& oLength) override;
     [[nodiscard]] bool IsFieldComplete(const char* iLine, std::size_t iOffset, std::size_t iLength) override;
     [[nodiscard]] bool EndsFieldsEarly() const override { return true; }

@@ -53,15 +53,15 @@ TEST_F(ForeignFilesTest, RWriteTableWithSpaces) {
     // quote the texts and write row names without a name.
     const std::string plain =
         "weight group\n4.17 ctrl\n5.58 ctrl\n4.5 ctrl\n4.81 trt1\n4.17 trt1\n3.59 trt1\n"
-        "6.31 trt2\n5.5 trt2\n5.12 trt2\n";
+        "6.31 trt2\n5.5 trt2\n5.12 trt2\nNA ctrl\n";
     const std::string quoted =
         "\"weight\" \"group\"\n\"1\" 4.17 \"ctrl\"\n\"2\" 5.58 \"ctrl\"\n\"5\" 4.5 \"ctrl\"\n"
         "\"11\" 4.81 \"trt1\"\n\"12\" 4.17 \"trt1\"\n\"14\" 3.59 \"trt1\"\n"
-        "\"21\" 6.31 \"trt2\"\n\"24\" 5.5 \"trt2\"\n\"22\" 5.12 \"trt2\"\n";
-    const Table values = {{"4.17", "ctrl"}, {"5.58", "ctrl"}, {"4.5", "ctrl"},
-                          {"4.81", "trt1"}, {"4.17", "trt1"}, {"3.59", "trt1"},
-                          {"6.31", "trt2"}, {"5.5", "trt2"},  {"5.12", "trt2"}};
-    const std::vector<std::string> rowNames = {"1", "2", "5", "11", "12", "14", "21", "24", "22"};
+        "\"21\" 6.31 \"trt2\"\n\"24\" 5.5 \"trt2\"\n\"22\" 5.12 \"trt2\"\n\"7\" NA \"ctrl\"\n";
+    const Table values = {{"4.17", "ctrl"}, {"5.58", "ctrl"}, {"4.5", "ctrl"},  {"4.81", "trt1"},
+                          {"4.17", "trt1"}, {"3.59", "trt1"}, {"6.31", "trt2"}, {"5.5", "trt2"},
+                          {"5.12", "trt2"}, {"", "ctrl"}};
+    const std::vector<std::string> rowNames = {"1", "2", "5", "11", "12", "14", "21", "24", "22", "7"};
     for (const bool withRowNames : {false, true}) {
         SCOPED_TRACE(withRowNames ? "quoted, with row names" : "plain");
         const auto results = Import(withRowNames ? quoted : plain);
@@ -74,8 +74,11 @@ TEST_F(ForeignFilesTest, RWriteTableWithSpaces) {
         for (std::size_t i = 0; withRowNames && i < expected.size(); ++i)
             expected[i].insert(expected[i].begin(), rowNames[i]);
         EXPECT_EQ(Rows(cases), expected);
+        // R's NA is a missing value; every other weight is a number.
         for (int32_t i = 0; i < cases.GetCaseCount(); ++i)
-            EXPECT_TRUE(Value(cases, i, static_cast<int32_t>(first)).IsNumber()) << i;
+            EXPECT_EQ(Value(cases, i, static_cast<int32_t>(first)).IsNumber(), i + 1 < cases.GetCaseCount())
+                << i;
+        EXPECT_TRUE(Value(cases, cases.GetCaseCount() - 1, static_cast<int32_t>(first)).IsEmpty());
         EXPECT_EQ(Categories(cases, first + 1), (std::set<std::string>{"ctrl", "trt1", "trt2"}));
     }
 }
