@@ -608,8 +608,22 @@ public:
     /// Each record with the number of lines first .. first + count - 1 that have it, where any do.
     void VisitKinds(int32_t iFirst, int32_t iCount,
                     const std::function<void(const zo_CTextLineStats&, int64_t)>& iVisit) const {
-        std::vector<uint32_t> lines(mDistinct.size(), 0);
         const auto begin = mLines.begin() + iFirst;
+        // A few lines of a text of many kinds, as a block of a page is: their kinds sorted, so that the
+        // work follows the lines visited, not the kinds of the whole text.
+        if (static_cast<std::size_t>(iCount) * 8 < mDistinct.size()) {
+            std::vector<uint32_t> kinds(begin, begin + iCount);
+            std::sort(kinds.begin(), kinds.end());
+            for (std::size_t k = 0; k < kinds.size();) {
+                std::size_t end = k;
+                while (end < kinds.size() && kinds[end] == kinds[k])
+                    ++end;
+                iVisit(mDistinct[kinds[k]], static_cast<int64_t>(end - k));
+                k = end;
+            }
+            return;
+        }
+        std::vector<uint32_t> lines(mDistinct.size(), 0);
         std::for_each(begin, begin + iCount, [&](uint32_t iIndex) { ++lines[iIndex]; });
         for (std::size_t k = 0; k < lines.size(); ++k)
             if (lines[k] > 0)
@@ -681,6 +695,7 @@ char zo_CTextSource::GetChar() noexcept {
     if (static_cast<std::size_t>(mPosition) >= mText.size())
         return '\0';
     char c = mText[static_cast<std::size_t>(mPosition++)];
+    ++mCharsRead;
     if (c == '\r') {
         if (mCrLfIsOneLineEnd && static_cast<std::size_t>(mPosition) < mText.size() &&
             mText[static_cast<std::size_t>(mPosition)] == '\n')
@@ -715,6 +730,8 @@ bool zo_CTextSource::ReadWholeLine(std::string& oLine) {
     const char* cr = static_cast<const char*>(std::memchr(start, '\r', lf != nullptr ? lf - start : n));
     const char* stop = cr != nullptr ? cr : lf;
     const std::size_t length = stop != nullptr ? static_cast<std::size_t>(stop - start) : n;
+    // Room for the line end too, so that a line that is most of the text is never copied twice.
+    oLine.reserve(length + 1);
     if (std::memchr(start, '\0', length) == nullptr) {
         oLine.assign(start, length);
     } else {
@@ -724,9 +741,28 @@ bool zo_CTextSource::ReadWholeLine(std::string& oLine) {
                 oLine.push_back(start[i]);
     }
     mPosition += static_cast<int32_t>(length);
+    mCharsRead += static_cast<int64_t>(length);
     if (stop != nullptr)
         oLine.push_back(GetChar());
     return true;
+}
+
+void zo_CTextSource::CutFieldsAtZeros() {
+    if (std::memchr(mText.data(), '\0', mText.size()) == nullptr)
+        return;
+    std::string kept;
+    kept.reserve(mText.size());
+    for (std::size_t i = 0; i < mText.size();) {
+        const std::size_t zero = std::min(mText.find('\0', i), mText.size());
+        kept.append(mText, i, zero - i);
+        i = zero;
+        while (i < mText.size() && (mText[i] == '\0' || std::strchr("\n\r\t ,;\"<", mText[i]) == nullptr))
+            ++i;
+    }
+    mDecoded = std::move(kept);
+    mBytes.reset();
+    mText = mDecoded;
+    mPosition = std::min(mPosition, static_cast<int32_t>(mText.size()));
 }
 
 void zo_CTextSource::SkipPast(char iChar) noexcept {

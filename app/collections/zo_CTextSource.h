@@ -52,6 +52,10 @@ public:
     /// The rest of the current line, whole, with its line end as one line feed (none when the range ends
     /// first); character 0 is dropped. False when nothing was left to read.
     bool ReadWholeLine(std::string& oLine);
+    /// Ends the fields' texts at their characters 0 instead of the text there: each character 0 leaves
+    /// the text together with what follows it up to the next line end, tab, space, comma, semicolon,
+    /// double quote or "<". Called before Prescan, which would stop at the first of them.
+    void CutFieldsAtZeros();
     /// Consumes characters until it has consumed the character or the source is at its end.
     void SkipPast(char iChar) noexcept;
 
@@ -88,6 +92,8 @@ public:
     void VisitLineStatsKinds(const std::function<void(const zo_CTextLineStats&, int64_t)>& iVisit) const;
     /// Bytes of the longest line the pass recorded, its line-end characters included.
     [[nodiscard]] int32_t GetMaxLineLength() const noexcept { return mMaxLineLength; }
+    /// Characters consumed so far by GetChar and the line reads, whatever the range or read point.
+    [[nodiscard]] int64_t GetCharsRead() const noexcept { return mCharsRead; }
     /// The whole text, as decoded.
     [[nodiscard]] std::string_view GetText() const noexcept { return mText; }
 
@@ -114,6 +120,7 @@ private:
     std::string_view mText{""};
     bool mCrLfIsOneLineEnd;
     int32_t mPosition = 0;
+    int64_t mCharsRead = 0;
     zo_STextRange mRange;
     int32_t mMaxLineLength = 0;
     std::unique_ptr<CStatsTable> mStats;

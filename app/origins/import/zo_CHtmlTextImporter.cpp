@@ -22,10 +22,42 @@ namespace {
 
 constexpr const char* kKeywords[] = {"<table", "</table", "<tr", "</tr", "<td", "<th"};
 
+/// Keeps printing text and whole UTF-8 sequences, line feeds too.
 void KeepPrinting(zan_CString& ioText) {
     std::string text(ioText.View());
-    zo_KeepPrintingText(text);
-    ioText = zan_CString(text);
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        zo_KeepPrintingText(line);
+        kept += line;
+        if (end < text.size())
+            kept.push_back('\n');
+        start = end + 1;
+    }
+    ioText = zan_CString(kept);
+}
+
+/// A cell's text as a name: references decoded, and the parts between line breaks trimmed and joined
+/// with "_", as names hold no spaces.
+zan_CString NameText(const zan_CString& iText) {
+    zan_CString text = iText;
+    zo_DecodeHtmlEntities(text);
+    const std::string_view all = text.View();
+    zan_CString name;
+    for (std::size_t start = 0; start <= all.size();) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        zan_CString part{all.substr(start, end - start)};
+        zan_TrimSpace(part);
+        if (!part.IsEmpty()) {
+            if (!name.IsEmpty())
+                name.Append('_');
+            name.Append(part);
+        }
+        start = end + 1;
+    }
+    return name;
 }
 
 } // namespace
@@ -52,6 +84,8 @@ void zo_CHtmlTextImporter::BeginImport() {
     mAttributes.clear();
     mNames.Clear();
     mValueCount = 0;
+    mCellRoom =
+        std::max<int64_t>(kMinCellRoom, kCellsPerByte * static_cast<int64_t>(mSource->GetAvailable()));
 }
 
 void zo_CHtmlTextImporter::EndImport() {
@@ -89,6 +123,44 @@ void zo_CHtmlTextImporter::Import(zo_CTextSource& ioSource, zo_CImportResults& i
     EndImport();
 }
 
+bool zo_CHtmlTextImporter::PrivReadTagOutsideTables(zan_CString& oTag, zan_CString* oText) {
+    for (;;) {
+        if (!zo_ReadHtmlTag(*mSource, oTag, oText))
+            return false;
+        if (!zo_HtmlTagIs(oTag, "<table"))
+            return true;
+        const zo_CTextSource::SReadPoint at = mSource->GetReadPoint();
+        if (mTableEnds != nullptr) {
+            const auto end = std::lower_bound(
+                mTableEnds->begin(), mTableEnds->end(), at.mPosition,
+                [](const zo_SHtmlTableEnd& iEnd, int32_t iPosition) { return iEnd.mTagEnd < iPosition; });
+            if (end != mTableEnds->end() && end->mTagEnd == at.mPosition) {
+                mSource->SetReadPoint({end->mEndPosition, end->mEndLine});
+                continue;
+            }
+        }
+        for (int64_t depth = 1; depth > 0;) {
+            if (!zo_ReadHtmlTag(*mSource, oTag, oText))
+                return false;
+            if (zo_HtmlTagIs(oTag, "<table"))
+                ++depth;
+            else if (zo_HtmlTagIs(oTag, "</table"))
+                --depth;
+        }
+    }
+}
+
+bool zo_CHtmlTextImporter::PrivFindTag(const char* iName, zan_CString* oText, bool iBreaks) {
+    zan_CString tag;
+    while (PrivReadTagOutsideTables(tag, oText)) {
+        if (zo_HtmlTagIs(tag, iName))
+            return true;
+        if (iBreaks && oText != nullptr && zo_HtmlTagIs(tag, "<br"))
+            oText->Append('\n');
+    }
+    return false;
+}
+
 void zo_CHtmlTextImporter::PrivReadTable(zan_CString& ioText) {
     mInHeaderZone = true;
     mHadHeaderRow = false;
@@ -100,7 +172,7 @@ void zo_CHtmlTextImporter::PrivReadTable(zan_CString& ioText) {
     zan_CString visible;
     for (int32_t rows = 0; rows < 20;) {
         visible.Clear();
-        if (!zo_ReadHtmlTagOutsideTables(*mSource, tag, &visible) || zo_HtmlTagIs(tag, "</table"))
+        if (!PrivReadTagOutsideTables(tag, &visible) || zo_HtmlTagIs(tag, "</table"))
             break;
         if (zo_HtmlTagIs(tag, "<tr"))
             ++rows;
@@ -108,7 +180,7 @@ void zo_CHtmlTextImporter::PrivReadTable(zan_CString& ioText) {
             mTableStats.CountChar(c, '\0');
     }
     mSource->SetReadPoint(start);
-    while (zo_ReadHtmlTagOutsideTables(*mSource, tag, &ioText)) {
+    while (PrivReadTagOutsideTables(tag, &ioText)) {
         if (zo_HtmlTagIs(tag, "</table"))
             break;
         if (zo_HtmlTagIs(tag, "<tr"))
@@ -119,6 +191,10 @@ void zo_CHtmlTextImporter::PrivReadTable(zan_CString& ioText) {
             PrivReadRow(ioText, kDataCellItem, tag);
         else if (zo_HtmlTagIs(tag, "<caption"))
             PrivReadRow(ioText, kCaptionItem, tag);
+        if (mCellRoom < 0) {
+            (void)PrivFindTag("</table", nullptr);
+            break;
+        }
     }
 }
 
@@ -126,6 +202,11 @@ void zo_CHtmlTextImporter::PrivReadRow(zan_CString& ioText, EItem iKind, const z
     const int64_t claimed = PrivReadRowItems(ioText, iKind, iOpenTag);
     if (iKind == kCaptionItem)
         return;
+    mCellRoom -= std::max<int64_t>(static_cast<int64_t>(mColumns.size()), 1);
+    if (mCellRoom < 0) {
+        mResults->SetFieldsDropped(true);
+        return;
+    }
     if (mInHeaderZone)
         EnsureAttributes(claimed);
     bool stored = false;
@@ -142,7 +223,8 @@ void zo_CHtmlTextImporter::PrivReadRow(zan_CString& ioText, EItem iKind, const z
         mInHeaderZone = false;
 }
 
-int64_t zo_CHtmlTextImporter::PrivReadRowItems(zan_CString& ioText, EItem iKind, const zan_CString& iOpenTag) {
+int64_t zo_CHtmlTextImporter::PrivReadRowItems(zan_CString& ioText, EItem iKind,
+                                               const zan_CString& iOpenTag) {
     for (zo_SHtmlCell& slot : mColumns)
         slot.mRowsLeft = slot.mRowsLeft > 0 ? slot.mRowsLeft - 1 : 0; // an invalid span is INT32_MIN
     std::size_t cursor = 0;
@@ -155,7 +237,7 @@ int64_t zo_CHtmlTextImporter::PrivReadRowItems(zan_CString& ioText, EItem iKind,
         switch (kind) {
         case kRowItem: {
             zan_CString visible;
-            const bool read = zo_ReadHtmlTagOutsideTables(*mSource, tag, &visible);
+            const bool read = PrivReadTagOutsideTables(tag, &visible);
             ioText.Append(visible);
             if (!read || zo_HtmlTagIs(tag, "</tr") || zo_HtmlTagIs(tag, "<tr"))
                 kind = kRowEnd;
@@ -172,7 +254,7 @@ int64_t zo_CHtmlTextImporter::PrivReadRowItems(zan_CString& ioText, EItem iKind,
         case kDataCellItem: {
             zo_SHtmlCell cell;
             cell.mIsHeader = kind == kHeaderCellItem;
-            if (!zo_FindHtmlTag(*mSource, cell.mIsHeader ? "</th" : "</td", &cell.mText)) {
+            if (!PrivFindTag(cell.mIsHeader ? "</th" : "</td", &cell.mText, true)) {
                 kind = kRowEnd;
                 break;
             }
@@ -185,11 +267,11 @@ int64_t zo_CHtmlTextImporter::PrivReadRowItems(zan_CString& ioText, EItem iKind,
         }
         case kCaptionItem: {
             zan_CString caption;
-            if (!zo_FindHtmlTag(*mSource, "</caption", &caption)) {
+            if (!PrivFindTag("</caption", &caption)) {
                 kind = kRowEnd;
                 break;
             }
-            mResults->SetName(caption);
+            mResults->SetName(NameText(caption));
             kind = kRowItem;
             break;
         }
@@ -240,7 +322,7 @@ void zo_CHtmlTextImporter::PrivReadHeaderRow() {
             name = old;
             name.Append('_');
         }
-        name.Append(mColumns[i].mText);
+        name.Append(NameText(mColumns[i].mText));
         if (mNames.MakeValidName(name)) {
             mAttributes[i]->SetName(name);
             mNames.Rename(old, name);

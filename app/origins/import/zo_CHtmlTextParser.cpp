@@ -7,6 +7,9 @@
 
 #include "app/collections/zo_CTextSource.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr const char* kKeywords[] = {"<table", "</table", "<tr", "</tr", "<td", "<th", "<pre", "</pre"};
@@ -40,12 +43,50 @@ void zo_CHtmlTextParser::SplitIntoBlocks(zo_CTextSource& ioSource, zo_CTextBlock
     zo_STextRange mark;
     zan_CString tag;
     zan_CString chunk;
-    int64_t blockNesting = 0;
-    int64_t preNesting = 0;
+    // The blocks open here, innermost last. Nothing opens inside a pre-formatted block: its tables and
+    // pre-formatted blocks are its text, counted only to match their closing tags.
+    std::vector<std::size_t> open;
+    int64_t mutedTables = 0;
+    int64_t mutedPres = 0;
     bool collected = false;
+    const auto inPre = [&] {
+        return !open.empty() && ioBlocks[open.back()].mKind == zo_STextBlock::kPreBlock;
+    };
+    const auto endHere = [&](zo_STextBlock& ioBlock) {
+        ioSource.MarkEnd(ioBlock.mRange);
+        const zo_CTextSource::SReadPoint point = ioSource.GetReadPoint();
+        ioBlock.mEndPosition = point.mPosition;
+        ioBlock.mEndLine = point.mLine;
+    };
+    // Ends the innermost open block of the kind and every block inside it; a closing tag that closes
+    // nothing moves the end of the last block instead.
+    const auto close = [&](int32_t iKind) {
+        const auto at = std::find_if(open.rbegin(), open.rend(),
+                                     [&](std::size_t iIndex) { return ioBlocks[iIndex].mKind == iKind; });
+        if (at == open.rend()) {
+            if (!ioBlocks.empty())
+                endHere(ioBlocks.back());
+            return;
+        }
+        const auto keep = static_cast<std::size_t>(open.rend() - at) - 1;
+        while (open.size() > keep) {
+            endHere(ioBlocks[open.back()]);
+            open.pop_back();
+        }
+        mutedTables = 0;
+        mutedPres = 0;
+    };
+    const auto openBlock = [&](const zo_STextRange& iRange, int32_t iKind) {
+        zo_STextBlock block;
+        block.mRange = iRange;
+        block.mKind = iKind;
+        block.mTagEnd = ioSource.GetReadPoint().mPosition;
+        open.push_back(ioBlocks.size());
+        ioBlocks.push_back(block);
+    };
     for (;;) {
         ioSource.MarkStart(mark);
-        const bool collecting = blockNesting <= 0 && preNesting <= 0;
+        const bool collecting = open.empty();
         const bool read = zo_ReadHtmlTag(ioSource, tag, collecting ? &chunk : nullptr);
         if (collecting) {
             ioPageText.Append(chunk);
@@ -61,29 +102,52 @@ void zo_CHtmlTextParser::SplitIntoBlocks(zo_CTextSource& ioSource, zo_CTextBlock
             if (!zo_FindHtmlTag(ioSource, "</title", nullptr))
                 break;
         } else if (zo_HtmlTagIs(tag, "<table")) {
-            ioBlocks.push_back({mark, zo_STextBlock::kTableBlock});
-            ++blockNesting;
+            if (inPre())
+                ++mutedTables;
+            else
+                openBlock(mark, zo_STextBlock::kTableBlock);
         } else if (zo_HtmlTagIs(tag, "</table")) {
-            if (!ioBlocks.empty())
-                ioSource.MarkEnd(ioBlocks.back().mRange);
-            --blockNesting;
+            if (inPre() && mutedTables > 0)
+                --mutedTables;
+            else
+                close(zo_STextBlock::kTableBlock);
         } else if (zo_HtmlTagIs(tag, "<pre")) {
-            zo_STextRange range = mark;
-            ioSource.MarkStart(range);
-            ioBlocks.push_back({range, zo_STextBlock::kPreBlock});
-            ++blockNesting;
-            ++preNesting;
+            if (inPre()) {
+                ++mutedPres;
+            } else {
+                zo_STextRange range = mark;
+                ioSource.MarkStart(range);
+                openBlock(range, zo_STextBlock::kPreBlock);
+            }
         } else if (zo_HtmlTagIs(tag, "</pre")) {
-            if (!ioBlocks.empty())
-                ioSource.MarkEnd(ioBlocks.back().mRange);
-            --blockNesting;
-            --preNesting;
+            if (inPre() && mutedPres > 0)
+                --mutedPres;
+            else
+                close(zo_STextBlock::kPreBlock);
         }
+    }
+    // A block never closed runs to the end of the text, unless a closing tag that closed nothing ended it.
+    const zo_CTextSource::SReadPoint end = ioSource.GetReadPoint();
+    for (const std::size_t index : open) {
+        if (ioBlocks[index].mEndPosition > 0)
+            continue;
+        ioBlocks[index].mEndPosition = end.mPosition;
+        ioBlocks[index].mEndLine = end.mLine;
     }
 }
 
 void zo_CHtmlTextParser::ImportBlocks(zo_CTextSource& ioSource, zo_CTextBlockList& ioBlocks,
                                       zo_CImportResults& ioResults) {
+    // The table importer passes over the tables inside its table, each of them a block of its own.
+    std::vector<zo_SHtmlTableEnd> tableEnds;
+    for (const zo_STextBlock& block : ioBlocks)
+        if (block.mKind == zo_STextBlock::kTableBlock)
+            tableEnds.push_back({block.mTagEnd, block.mEndPosition, block.mEndLine});
+    mTableImporter.SetTableEnds(&tableEnds);
+    struct SForget {
+        zo_CHtmlTextImporter& mImporter;
+        ~SForget() { mImporter.SetTableEnds(nullptr); }
+    } forget{mTableImporter};
     while (!ioBlocks.empty()) {
         const zo_STextBlock block = ioBlocks.front();
         ioBlocks.pop_front();

@@ -8,7 +8,10 @@
 /// text into the results' comment, imports every table with its own HTML table importer and every
 /// pre-formatted block with the importer that scores best on it, and merges the blocks: a block with
 /// the same attributes as the results so far adds its cases, one with other attributes replaces them
-/// only when it scores higher. Each block is read into fresh results.
+/// only when it scores higher. Each block is read into fresh results. A block ends at its own closing
+/// tag; a table inside a table is a block of its own, which the enclosing table's import passes over,
+/// so that every part of the page is read a bounded number of times; a pre-formatted block holds no
+/// blocks (its tables are its text).
 class zo_CHtmlTextParser : public zo_CTextParser {
 public:
     void Prepare(zo_CTextSource& ioSource) override;

@@ -104,6 +104,14 @@ bool ReadShortDecimal(std::string_view iText, double& oValue) {
     return true;
 }
 
+/// A plain decimal number that from_chars reads whole.
+bool ReadPlainNumber(std::string_view iText, double& oValue) {
+    if (!IsPlainNumber(iText))
+        return false;
+    const auto [end, error] = std::from_chars(iText.data(), iText.data() + iText.size(), oValue);
+    return error == std::errc() && end == iText.data() + iText.size();
+}
+
 /// A trimmed, unquoted field's value: empty, a plain decimal number (an integer when it is a whole int32),
 /// or what zo_TextToValue reads.
 void TrimmedTextToValue(std::string_view iText, zo_CAttributeValue& oValue) {
@@ -112,12 +120,7 @@ void TrimmedTextToValue(std::string_view iText, zo_CAttributeValue& oValue) {
         return;
     }
     double x = 0.0;
-    bool read = ReadShortDecimal(iText, x);
-    if (!read && IsPlainNumber(iText)) {
-        const auto [end, error] = std::from_chars(iText.data(), iText.data() + iText.size(), x);
-        read = error == std::errc() && end == iText.data() + iText.size();
-    }
-    if (read) {
+    if (ReadShortDecimal(iText, x) || ReadPlainNumber(iText, x)) {
         if (x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x)
             oValue.SetInteger(static_cast<int32_t>(x));
         else
@@ -153,6 +156,28 @@ std::string_view TrimSpace(std::string_view iText) {
     return iText;
 }
 
+/// The quotes of the line [iLine, iEnd) (iEnd its line feed) are those of whole fields that hold no
+/// delimiter and no quote: each opening quote begins the line or follows a delimiter, and its closing
+/// quote ends the line or comes before a delimiter. Such a line splits at its delimiters as a quoted
+/// reading splits it.
+bool SimpleQuotes(const char* iLine, const char* iEnd, const bool* iDelimiters) {
+    const auto quote = [&](const char* iFrom) {
+        return static_cast<const char*>(std::memchr(iFrom, '"', static_cast<std::size_t>(iEnd - iFrom)));
+    };
+    for (const char* open = quote(iLine); open != nullptr; open = quote(open)) {
+        if (open != iLine && !iDelimiters[static_cast<unsigned char>(open[-1])])
+            return false;
+        const char* close = quote(open + 1);
+        if (close == nullptr || (close + 1 != iEnd && !iDelimiters[static_cast<unsigned char>(close[1])]))
+            return false;
+        for (const char* p = open + 1; p < close; ++p)
+            if (iDelimiters[static_cast<unsigned char>(*p)])
+                return false;
+        open = close + 1;
+    }
+    return true;
+}
+
 /// Splits lines iFirst to iLast - 1 of the block at the delimiters and reads their numbers.
 void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, std::size_t iFirst,
                     std::size_t iLast, const bool* iDelimiters, bool iMissingNA, SPlainPart& oPart) noexcept {
@@ -172,13 +197,19 @@ void ReadPlainLines(const char* iBlock, const std::vector<uint32_t>& iStarts, st
                 while (!iDelimiters[static_cast<unsigned char>(*q)])
                     ++q;
                 if (count < kKept) {
-                    const std::string_view text =
-                        TrimSpace(std::string_view(p, static_cast<std::size_t>(q - p)));
+                    std::string_view text = TrimSpace(std::string_view(p, static_cast<std::size_t>(q - p)));
+                    // A quoted field of a block holds neither delimiters nor quotes (SimpleQuotes).
+                    const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+                    if (quoted) {
+                        text = text.substr(1, text.size() - 2);
+                        if (iMissingNA)
+                            text = TrimSpace(text);
+                    }
                     SPlainField field;
                     double x = 0.0;
-                    if (text.empty() || (iMissingNA && text == "NA")) {
+                    if (text.empty() || (iMissingNA && !quoted && text == "NA")) {
                         field.mKind = SPlainField::kMissing;
-                    } else if (ReadShortDecimal(text, x)) {
+                    } else if (ReadShortDecimal(text, x) || ReadPlainNumber(text, x)) {
                         const bool whole = x >= -2147483648.0 && x <= 2147483647.0 && std::trunc(x) == x;
                         field.mKind = whole ? SPlainField::kInteger : SPlainField::kDouble;
                         field.mBits = std::bit_cast<uint64_t>(x);
@@ -270,6 +301,9 @@ void zo_CLineBasedTextImporter::BeginImport() {
     for (int c = 0; c < 256; ++c)
         mDelimiters[c] = IsDelimiter(static_cast<char>(c));
     mPlainFields = ReadsPlainFields() && !EndsFieldsEarly();
+    mCleanFrom = SIZE_MAX;
+    mCleanTo = 0;
+    mCleanStopFound = false;
     mRowsAheadMade = false;
     // Every attribute holds a value for every case, and each line gives at most one case: attributes
     // times lines stay within a number of values linear in the text, so that one wide line over many
@@ -541,11 +575,21 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
     const std::string_view rest = text.substr(
         at, std::min(static_cast<std::size_t>(std::max(mSource->GetAvailable(), 0)), kBlockBytes));
     const char* base = rest.data();
-    // The stretch read in place ends before the first carriage return, quote or character 0.
-    std::size_t clean = rest.size();
-    for (const char stop : {'\r', '"', '\0'})
-        if (const auto* at = static_cast<const char*>(std::memchr(base, stop, clean)))
-            clean = static_cast<std::size_t>(at - base);
+    // The stretch read in place ends before the first carriage return or character 0, found once for
+    // every stretch however many calls read it, and before the first line whose quotes are not simple.
+    if (at < mCleanFrom || at >= mCleanTo || (!mCleanStopFound && mCleanTo < at + rest.size())) {
+        mCleanFrom = at;
+        mCleanTo = at + rest.size();
+        mCleanStopFound = false;
+        for (const char stop : {'\r', '\0'}) {
+            if (const auto* found = static_cast<const char*>(std::memchr(base, stop, mCleanTo - at))) {
+                mCleanTo = static_cast<std::size_t>(found - text.data());
+                mCleanStopFound = true;
+            }
+        }
+    }
+    const std::size_t clean = std::min(mCleanTo - at, rest.size());
+    const char* quote = static_cast<const char*>(std::memchr(base, '"', clean));
     std::size_t taken = 0;
     int32_t linesTaken = 0;
     while (mBlockStarts.size() < kBlockLines && mExtraLines == 0) {
@@ -556,6 +600,11 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
         const auto length = static_cast<std::size_t>(end - line) + 1;
         if (length >= kLongLine)
             break;
+        if (quote != nullptr && quote < end) {
+            if (!SimpleQuotes(line, end, mDelimiters))
+                break;
+            quote = static_cast<const char*>(std::memchr(end, '"', clean - (taken + length - 1)));
+        }
         ++mLineNumber;
         ++linesTaken;
         if (IsDataLine(mLineNumber))
@@ -575,7 +624,10 @@ bool zo_CLineBasedTextImporter::PrivReadPlainBlock() {
         }
         const zo_CTextSource::SReadPoint point = mSource->GetReadPoint();
         mSource->ReadWholeLine(mLine);
-        if (mLine.size() >= kLongLine || std::memchr(mLine.data(), '"', mLine.size()) != nullptr) {
+        if (mLine.size() >= kLongLine ||
+            (std::memchr(mLine.data(), '"', mLine.size()) != nullptr &&
+             (mLine.back() != '\n' ||
+              !SimpleQuotes(mLine.data(), mLine.data() + mLine.size() - 1, mDelimiters)))) {
             mSource->SetReadPoint(point);
             handedBack = true;
             break;
@@ -704,12 +756,71 @@ void zo_CLineBasedTextImporter::ReadNextLine() {
     mLineNumber += 1 + mExtraLines;
     mExtraLines = 0;
     mQuotesOff = false;
-    mSource->ReadWholeLine(mLine);
+    if (!PrivReadBoundedLine())
+        mSource->ReadWholeLine(mLine);
     if (mLine.empty() || mLine.back() != '\n')
         mLine.push_back('\n');
     if (UsesQuotedFields() && !mNoLineBreakQuotes)
         PrivJoinQuotedLines();
     mCursor = 0;
+}
+
+bool zo_CLineBasedTextImporter::PrivReadBoundedLine() {
+    constexpr std::size_t kLongLine = std::size_t{1} << 21;
+    if (EndsFieldsEarly() || mSource->LineStats(mLineNumber).Chars() < kLongLine)
+        return false;
+    const std::string_view text = mSource->GetText();
+    const auto at =
+        std::min(static_cast<std::size_t>(std::max(mSource->GetReadPoint().mPosition, 0)), text.size());
+    const std::string_view rest =
+        text.substr(at, static_cast<std::size_t>(std::max(mSource->GetAvailable(), 0)));
+    if (rest.size() < kLongLine)
+        return false;
+    // Past the attributes this import may make every field is dropped: the line is copied up to the
+    // delimiter after the last field kept, an empty field standing for the dropped ones.
+    const bool quotes = UsesQuotedFields() && !mNoLineBreakQuotes;
+    const auto room = static_cast<std::size_t>(std::max(mAttributeRoom, 1));
+    EQuoteState state = kFieldStart;
+    std::size_t delimiters = 0;
+    std::size_t cut = 0;
+    std::size_t end = 0;
+    for (; end < rest.size(); ++end) {
+        const char c = rest[end];
+        if (state != kQuoted && (c == '\n' || c == '\r'))
+            break;
+        if (!quotes) {
+            if (mDelimiters[static_cast<unsigned char>(c)] && ++delimiters == room)
+                cut = end + 1;
+            continue;
+        }
+        const bool delimiter = mDelimiters[static_cast<unsigned char>(c)];
+        switch (state) {
+        case kFieldStart:
+            state = c == '"' ? kQuoted : c != ' ' && !delimiter ? kPlain : kFieldStart;
+            break;
+        case kPlain:
+            state = delimiter ? kFieldStart : kPlain;
+            break;
+        case kQuoted:
+            state = c == '"' ? kQuoteSeen : kQuoted;
+            break;
+        case kQuoteSeen:
+            state = c == '"' ? kQuoted : delimiter ? kFieldStart : kPlain;
+            break;
+        }
+        if (state == kFieldStart && delimiter && ++delimiters == room)
+            cut = end + 1;
+    }
+    // A record that goes on past its line, a line that is not so long, or one with no field dropped is
+    // read whole.
+    if (state == kQuoted || end < kLongLine || cut == 0 || cut >= end)
+        return false;
+    mLine.assign(rest.data(), cut);
+    mLine.push_back('\n');
+    mSource->SetReadPoint({static_cast<int32_t>(at + end), mSource->GetReadPoint().mLine});
+    std::string lineEnd;
+    (void)mSource->ReadWholeLine(lineEnd);
+    return true;
 }
 
 bool zo_CLineBasedTextImporter::PrivEndsInsideQuotes(const std::string& iLine) {

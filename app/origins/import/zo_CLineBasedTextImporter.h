@@ -111,13 +111,17 @@ private:
     /// ReadCase for a line without quotes, when ReadsPlainFields; false, with nothing read, for any other
     /// line.
     bool PrivReadPlainCase(int32_t iIndex);
-    /// Reads the following lines up to one with a quote, one of 2 MB or more, or a block's worth, as the
-    /// line loop would once the names are settled; false when nothing was read and the next line is one
-    /// that the line loop reads.
+    /// Reads the following lines up to one whose quotes are not those of whole simple fields, one of 2 MB
+    /// or more, or a block's worth, as the line loop would once the names are settled; false when nothing was
+    /// read and the next line is one that the line loop reads.
     bool PrivReadPlainBlock();
     /// The data lines after the current one when no quote lies ahead in the range, else 0.
     [[nodiscard]] int64_t PrivPlainCasesAhead();
     [[nodiscard]] bool PrivEndsInsideQuotes(const std::string& iLine);
+    /// Reads a line of 2 MB or more that holds more fields than the attributes this import may make only
+    /// up to the delimiter after the last field kept, and passes over the rest; false, with nothing read,
+    /// for any other line.
+    bool PrivReadBoundedLine();
     void PrivJoinQuotedLines();
     void PrivMakeAttribute(const zan_CString& iName);
     /// The names line's names come before the default names: these stop counting as taken.
@@ -154,6 +158,11 @@ private:
     /// of the block starts, from the block's first byte (in the source's text or in mBlock).
     std::string mBlock;
     std::vector<uint32_t> mBlockStarts;
+    /// A stretch of the text, [from, to), that holds no carriage return or character 0; whether one of
+    /// them ends it, or the block's reach.
+    std::size_t mCleanFrom = SIZE_MAX;
+    std::size_t mCleanTo = 0;
+    bool mCleanStopFound = false;
     /// What the workers read of a block, kept from block to block so that its memory is reused.
     struct SPlainWork;
     std::unique_ptr<SPlainWork> mPlainWork;

@@ -2,16 +2,72 @@
 #include "zo_CPlainSpaceTextImporter.h"
 
 #include "app/collections/zo_CTextSource.h"
+#include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_AttributeNames.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
 
 bool IsFilled(char c) {
     return c >= 33 && c <= 126;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+/// A byte that is part of a value: neither a blank nor a line end.
+bool IsValueByte(char c) {
+    return !IsBlank(c) && c != '\n' && c != '\r';
+}
+
+/// The end of the field that begins at the position: a field that begins with a double quote runs to its
+/// closing quote (a doubled quote stays inside) and on to the next blank.
+std::size_t FieldEnd(std::string_view iLine, std::size_t iStart) {
+    std::size_t p = iStart;
+    const std::size_t n = iLine.size();
+    if (p < n && iLine[p] == '"') {
+        for (++p; p < n; ++p) {
+            if (iLine[p] != '"')
+                continue;
+            if (p + 1 < n && iLine[p + 1] == '"')
+                ++p;
+            else
+                break;
+        }
+    }
+    while (p < n && IsValueByte(iLine[p]))
+        ++p;
+    return p;
+}
+
+/// The first byte of a value at or after the position; the line's length when none is left.
+std::size_t NextValueByte(std::string_view iLine, std::size_t iFrom) {
+    while (iFrom < iLine.size() && !IsValueByte(iLine[iFrom]))
+        ++iFrom;
+    return iFrom;
+}
+
+/// The fields of the line split on runs of blanks.
+std::vector<std::string_view> SplitOnBlanks(std::string_view iLine) {
+    std::vector<std::string_view> fields;
+    for (std::size_t p = NextValueByte(iLine, 0); p < iLine.size(); p = NextValueByte(iLine, p)) {
+        const std::size_t end = FieldEnd(iLine, p);
+        fields.push_back(iLine.substr(p, end - p));
+        p = end;
+    }
+    return fields;
+}
+
+/// The name a field of a names line gives: without its enclosing double quotes.
+zan_CString NameOfField(std::string_view iField) {
+    if (iField.size() >= 2 && iField.front() == '"' && iField.back() == '"')
+        iField = iField.substr(1, iField.size() - 2);
+    return zan_CString(iField);
 }
 
 /// The value with the highest count; the smaller on equal counts.
@@ -86,6 +142,9 @@ void zo_CPlainSpaceTextImporter::PrivClear() {
     mColumns.clear();
     mNameLines.clear();
     mColumnsFound = false;
+    mSplitAllOnBlanks = false;
+    mBlankFieldCount = 0;
+    mSplitOnBlanks = false;
 }
 
 void zo_CPlainSpaceTextImporter::PrivStartPass() {
@@ -102,6 +161,8 @@ void zo_CPlainSpaceTextImporter::BeginImport() {
     FindColumns();
     PrivStartPass();
     FindNameLines();
+    PrivStartPass();
+    CheckCuts();
     mSource->Rewind();
     mColumnsFound = true;
     zo_CSpaceDelimTextImporter::BeginImport();
@@ -277,8 +338,20 @@ void zo_CPlainSpaceTextImporter::FindNameLines() {
     }
 }
 
+void zo_CPlainSpaceTextImporter::CheckCuts() {
+    std::unordered_map<uint32_t, uint32_t> counts;
+    while (!mSource->AtEnd()) {
+        ReadNextLine();
+        if (!IsHeavy(mLineNumber))
+            continue;
+        mSplitAllOnBlanks = mSplitAllOnBlanks || PrivCutsInsideValues(mLine);
+        ++counts[static_cast<uint32_t>(SplitOnBlanks(mLine).size())];
+    }
+    mBlankFieldCount = static_cast<int32_t>(std::min<uint32_t>(ModeOf(counts), INT32_MAX));
+}
+
 int32_t zo_CPlainSpaceTextImporter::GetColumnCount() {
-    return static_cast<int32_t>(mColumns.size());
+    return mSplitAllOnBlanks ? mBlankFieldCount : static_cast<int32_t>(mColumns.size());
 }
 
 bool zo_CPlainSpaceTextImporter::IsDataLine(int32_t iLine) {
@@ -294,6 +367,18 @@ bool zo_CPlainSpaceTextImporter::IsNamesLine(int32_t iLine) {
 bool zo_CPlainSpaceTextImporter::ReadNames(int32_t iLine) {
     if (mNamesFirstLine >= 0 && iLine > mNamesFirstLine)
         return iLine >= mNamesLastLine;
+    if (mNameLines.size() == 1 && (mSplitAllOnBlanks || PrivCutsInsideValues(mNameLines.front()))) {
+        const std::vector<std::string_view> fields = SplitOnBlanks(mNameLines.front());
+        const int32_t count = GetAttributeCount();
+        // One name fewer than the columns: the first column holds the row names.
+        const std::size_t first = static_cast<int64_t>(fields.size()) + 1 == count ? 1 : 0;
+        for (std::size_t k = 0; k < fields.size() && first + k < static_cast<std::size_t>(count); ++k) {
+            zan_CString name = NameOfField(fields[k]);
+            if (MakeValidName(name))
+                RenameAttribute(static_cast<int32_t>(first + k), name);
+        }
+        return iLine >= mNamesLastLine;
+    }
     int32_t i = 0;
     for (const auto& [first, last] : mColumns) {
         if (i >= GetAttributeCount())
@@ -303,7 +388,8 @@ bool zo_CPlainSpaceTextImporter::ReadNames(int32_t iLine) {
             if (static_cast<std::size_t>(first) >= text.size())
                 break;
             const std::size_t end = std::min(static_cast<std::size_t>(last), text.size() - 1);
-            name.Append(zan_CString(std::string_view(text).substr(static_cast<std::size_t>(first), end - first + 1)));
+            name.Append(
+                zan_CString(std::string_view(text).substr(static_cast<std::size_t>(first), end - first + 1)));
             (void)zo_SanitizeAttributeName(name);
         }
         if (MakeValidName(name))
@@ -313,9 +399,67 @@ bool zo_CPlainSpaceTextImporter::ReadNames(int32_t iLine) {
     return iLine >= mNamesLastLine;
 }
 
+void zo_CPlainSpaceTextImporter::ReadNextLine() {
+    zo_CSpaceDelimTextImporter::ReadNextLine();
+    mSplitOnBlanks = mColumnsFound && (mSplitAllOnBlanks || PrivCutsInsideValues(mLine));
+}
+
+void zo_CPlainSpaceTextImporter::TextToValue(const zan_CString& iText, zo_CAttributeValue& oValue) {
+    if (mSplitOnBlanks && iText.View() == "NA") {
+        oValue.Clear();
+        return;
+    }
+    zo_CSpaceDelimTextImporter::TextToValue(iText, oValue);
+}
+
+bool zo_CPlainSpaceTextImporter::PrivCutsInsideValues(const std::string& iLine) {
+    const std::size_t size = iLine.size();
+    std::size_t p = 0;
+    for (const auto& [first, last] : mColumns) {
+        const auto from = static_cast<std::size_t>(first);
+        const auto to = static_cast<std::size_t>(last);
+        if (from >= size)
+            break;
+        for (; p < from; ++p)
+            if (IsValueByte(iLine[p]))
+                return true;
+        if (from > 0 && IsValueByte(iLine[from - 1]) && IsValueByte(iLine[from]))
+            return true;
+        if (to + 1 < size && IsValueByte(iLine[to]) && IsValueByte(iLine[to + 1]))
+            return true;
+        p = to + 1;
+    }
+    for (; p < size; ++p)
+        if (IsValueByte(iLine[p]))
+            return true;
+    return false;
+}
+
+char zo_CPlainSpaceTextImporter::PrivNextBlankField(std::size_t& oStart, std::size_t& oLength) {
+    const std::string_view line(mLine);
+    const std::size_t start = NextValueByte(line, mCursor);
+    oStart = 0;
+    oLength = 0;
+    if (start >= line.size()) {
+        mCursor = line.size();
+        return '\n';
+    }
+    const std::size_t end = FieldEnd(line, start);
+    oStart = start;
+    oLength = end - start;
+    // The field is the line's last when only blanks follow it.
+    mCursor = NextValueByte(line, end);
+    if (mCursor < line.size())
+        return ' ';
+    mCursor = line.size();
+    return '\n';
+}
+
 char zo_CPlainSpaceTextImporter::NextFieldSpan(std::size_t& oStart, std::size_t& oLength) {
     if (!mColumnsFound)
         return zo_CSpaceDelimTextImporter::NextFieldSpan(oStart, oLength);
+    if (mSplitOnBlanks)
+        return PrivNextBlankField(oStart, oLength);
     const std::size_t size = mLine.size();
     while (mCursor < size && !HasColumnAt(static_cast<int32_t>(mCursor)))
         (void)NextChar();
@@ -336,7 +480,8 @@ char zo_CPlainSpaceTextImporter::NextFieldSpan(std::size_t& oStart, std::size_t&
     return mCursor < size ? mLine[mCursor] : '\n';
 }
 
-bool zo_CPlainSpaceTextImporter::IsFieldComplete(const char* iLine, std::size_t iOffset, std::size_t iLength) {
+bool zo_CPlainSpaceTextImporter::IsFieldComplete(const char* iLine, std::size_t iOffset,
+                                                 std::size_t iLength) {
     if (mColumnsFound) {
         const Column c = FindColumn(static_cast<int32_t>(iOffset));
         return c != mColumns.end() && static_cast<int64_t>(iOffset + iLength) > c->second;

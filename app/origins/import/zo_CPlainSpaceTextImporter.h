@@ -30,6 +30,9 @@ protected:
     [[nodiscard]] bool IsDataLine(int32_t iLine) override;
     [[nodiscard]] bool IsNamesLine(int32_t iLine) override;
     bool ReadNames(int32_t iLine) override;
+    void ReadNextLine() override;
+    /// In a line split on blanks an unquoted NA is a missing value, as R writes one.
+    void TextToValue(const zan_CString& iText, zo_CAttributeValue& oValue) override;
     char NextFieldSpan(std::size_t& oStart, std::size_t& oLength) override;
     [[nodiscard]] bool IsFieldComplete(const char* iLine, std::size_t iOffset, std::size_t iLength) override;
     [[nodiscard]] bool EndsFieldsEarly() const override { return true; }
@@ -37,6 +40,9 @@ protected:
     virtual void WeighLines();
     virtual void FindColumns();
     virtual void FindNameLines();
+    /// Whether a table line is cut inside a value, and the table lines' most common number of fields
+    /// split on blanks.
+    virtual void CheckCuts();
 
 private:
     using Column = std::map<int32_t, int32_t>::iterator;
@@ -50,6 +56,10 @@ private:
     /// Filled characters at the position over those of the heavy lines that reach it; 0 when none does.
     [[nodiscard]] double PrivFill(std::size_t iPosition) const;
     void PrivStartPass();
+    /// The line would be cut inside a run of non-blank characters, or has one outside every column.
+    [[nodiscard]] bool PrivCutsInsideValues(const std::string& iLine);
+    /// The next field of the line split on runs of blanks.
+    char PrivNextBlankField(std::size_t& oStart, std::size_t& oLength);
     void PrivClear();
 
     std::vector<LineInfo> mLineInfo;
@@ -64,4 +74,9 @@ private:
     int32_t mNamesFirstLine = -1;
     int32_t mNamesLastLine = -1;
     bool mColumnsFound = false;
+    /// Every line is split on runs of blanks, into this many fields mostly.
+    bool mSplitAllOnBlanks = false;
+    int32_t mBlankFieldCount = 0;
+    /// The current line is split on runs of blanks.
+    bool mSplitOnBlanks = false;
 };

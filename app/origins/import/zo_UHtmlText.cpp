@@ -1,6 +1,8 @@
 // The vocabulary of the program's HTML reading: tags, names, attributes, cell spans and entities.
 #include "zo_UHtmlText.h"
 
+#include "zo_UHtmlEntities.h"
+
 #include "app/collections/zo_CTextSource.h"
 #include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_UTextUtilities.h"
@@ -25,6 +27,57 @@ bool IsWhite(char c) {
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+/// The longest name of the list of named references, without its ";".
+constexpr std::size_t kLongestEntityName = 31;
+
+/// The digit's value in the base (10 or 16), or -1.
+int DigitValue(char c, int iBase) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (iBase == 16 && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (iBase == 16 && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+/// The character a numeric reference stands for, as browsers read it: 0, surrogates and values past
+/// U+10FFFF give U+FFFD, and 0x80 to 0x9F are read as Windows-1252 bytes.
+uint32_t NumericReferenceCode(uint32_t iCode) {
+    static constexpr uint16_t kWindows1252[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    if (iCode == 0 || iCode > 0x10FFFF || (iCode >= 0xD800 && iCode <= 0xDFFF))
+        return 0xFFFD;
+    if (iCode >= 0x80 && iCode <= 0x9F)
+        return kWindows1252[iCode - 0x80];
+    return iCode;
+}
+
+/// The character in UTF-8; a non-breaking space is a space, and control characters other than tab and
+/// line feed are dropped.
+void AppendCodePoint(uint32_t iCode, std::string& ioText) {
+    if (iCode == 0xA0) {
+        ioText.push_back(' ');
+    } else if (iCode < 0x80) {
+        if (iCode >= 0x20 ? iCode != 0x7F : iCode == '\t' || iCode == '\n')
+            ioText.push_back(static_cast<char>(iCode));
+    } else if (iCode < 0x800) {
+        ioText.push_back(static_cast<char>(0xC0 | (iCode >> 6)));
+        ioText.push_back(static_cast<char>(0x80 | (iCode & 0x3F)));
+    } else if (iCode < 0x10000) {
+        ioText.push_back(static_cast<char>(0xE0 | (iCode >> 12)));
+        ioText.push_back(static_cast<char>(0x80 | ((iCode >> 6) & 0x3F)));
+        ioText.push_back(static_cast<char>(0x80 | (iCode & 0x3F)));
+    } else {
+        ioText.push_back(static_cast<char>(0xF0 | (iCode >> 18)));
+        ioText.push_back(static_cast<char>(0x80 | ((iCode >> 12) & 0x3F)));
+        ioText.push_back(static_cast<char>(0x80 | ((iCode >> 6) & 0x3F)));
+        ioText.push_back(static_cast<char>(0x80 | (iCode & 0x3F)));
+    }
 }
 
 constexpr const char* kLineBreakTags[] = {"<blockquote", "<br", "<center", "<code", "<dt", "<h1", "<h2",
@@ -195,7 +248,8 @@ char zo_HtmlEntityChar(const zan_CString& iName) {
         const char* mName;
         char mChar;
     };
-    static constexpr SEntity kEntities[] = {{"nbsp", ' '}, {"quot", '"'}, {"amp", '&'}, {"lt", '<'}, {"gt", '>'}};
+    static constexpr SEntity kEntities[] = {
+        {"nbsp", ' '}, {"quot", '"'}, {"amp", '&'}, {"lt", '<'}, {"gt", '>'}};
     for (const SEntity& entity : kEntities)
         if (zan_EqualNoCase(iName, zan_CString(entity.mName)))
             return entity.mChar;
@@ -208,22 +262,50 @@ void zo_DecodeHtmlEntities(zan_CString& ioText) {
         return;
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
         if (text[i] != '&') {
             out.push_back(text[i++]);
             continue;
         }
-        std::size_t end = i + 1;
-        while (end < text.size() && IsWordChar(text[end]))
-            ++end;
-        const std::size_t length = end - i - 1;
-        const char c = length > 0 && length <= 4 ? zo_HtmlEntityChar(zan_CString(text.substr(i + 1, length))) : '\0';
-        if (c == '\0') {
+        if (i + 1 < n && text[i + 1] == '#') {
+            std::size_t p = i + 2;
+            const bool hex = p < n && (text[p] == 'x' || text[p] == 'X');
+            p += hex ? 1 : 0;
+            const std::size_t first = p;
+            uint32_t code = 0;
+            for (; p < n; ++p) {
+                const int digit = DigitValue(text[p], hex ? 16 : 10);
+                if (digit < 0)
+                    break;
+                // Past the last code point the value stays out of range, however many digits follow.
+                code = code > 0x10FFFF ? code : code * (hex ? 16 : 10) + static_cast<uint32_t>(digit);
+            }
+            if (p == first) {
+                out.push_back(text[i++]);
+                continue;
+            }
+            i = p < n && text[p] == ';' ? p + 1 : p;
+            AppendCodePoint(NumericReferenceCode(code), out);
+            continue;
+        }
+        // The longest name of the list that the text after the "&" begins with.
+        std::size_t run = i + 1;
+        while (run < n && run - i - 1 < kLongestEntityName && IsWordChar(text[run]))
+            ++run;
+        std::size_t length = run < n && text[run] == ';' ? run - i : run - i - 1;
+        std::string_view decoded;
+        while (length > 0 && (decoded = zo_FindHtmlEntity(text.substr(i + 1, length))).empty())
+            --length;
+        if (length == 0) {
             out.push_back(text[i++]);
             continue;
         }
-        out.push_back(c);
-        i = end < text.size() && text[end] == ';' ? end + 1 : end;
+        i += 1 + length;
+        if (decoded == "\xC2\xA0")
+            out.push_back(' ');
+        else
+            out.append(decoded);
     }
     ioText = zan_CString(out);
 }

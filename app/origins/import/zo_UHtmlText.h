@@ -31,7 +31,10 @@ bool zo_GetHtmlAttribute(const zan_CString& iTag, const char* iName, zan_CString
 void zo_GetHtmlCellSpans(const zan_CString& iTag, int32_t& oRows, int32_t& oColumns);
 /// The character of nbsp, quot, amp, lt or gt (case ignored); 0 for any other name.
 [[nodiscard]] char zo_HtmlEntityChar(const zan_CString& iName);
-/// Replaces the five known entities in place; a produced character is never decoded again.
+/// Replaces the character references in place, as browsers read them in text: every named reference of
+/// the HTML standard's list (case-sensitive; the longest name that the text begins with, the legacy
+/// names also without their ";"), and decimal and hexadecimal numeric references. A non-breaking space
+/// becomes a space; a produced character is never decoded again; an "&" that begins no reference stays.
 void zo_DecodeHtmlEntities(zan_CString& ioText);
 /// The first vertical bar becomes a colon, and then a leading backslash goes.
 void zo_FixFileUrlPath(zan_CString& ioPath);

@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <string_view>
 
-void zo_VisitQuotedRecords(const zo_CTextSource& iSource, char iDelimiter, const zo_FRecordVisitor& iVisit) {
+void zo_VisitQuotedRecords(const zo_CTextSource& iSource, char iDelimiter, const zo_FRecordVisitor& iVisit,
+                           std::size_t iMaxBytes) {
     const std::string_view text = iSource.GetText();
     const auto begin = static_cast<std::size_t>(std::max(iSource.GetRange().mStart, 0));
     const std::size_t end =
         text.size() - std::min<std::size_t>(text.size(),
                                             static_cast<std::size_t>(std::max(iSource.GetRange().mCharsAfter, 0)));
     const auto delimiter = static_cast<unsigned char>(iDelimiter);
+    const std::size_t stop = end - begin > iMaxBytes ? begin + iMaxBytes : end;
     zo_SRecordCounts now;
     bool quoted = false;
     bool fieldStart = true;
@@ -49,6 +51,8 @@ void zo_VisitQuotedRecords(const zo_CTextSource& iSource, char iDelimiter, const
             iVisit(now);
             now = zo_SRecordCounts();
             fieldStart = true;
+            if (i >= stop)
+                return;
         } else if (c != ' ') {
             fieldStart = false;
         }
@@ -58,7 +62,7 @@ void zo_VisitQuotedRecords(const zo_CTextSource& iSource, char iDelimiter, const
 
 void zo_VisitDelimitedRecords(zo_CTextSource& ioSource, char iDelimiter, const zo_FRecordVisitor& iVisit) {
     if (ioSource.GetKeywordCount("\"") > 0) {
-        zo_VisitQuotedRecords(ioSource, iDelimiter, iVisit);
+        zo_VisitQuotedRecords(ioSource, iDelimiter, iVisit, zo_kQuotedSampleBytes);
         return;
     }
     const int32_t lines = ioSource.GetLineCount();
@@ -71,8 +75,9 @@ void zo_VisitDelimitedRecords(zo_CTextSource& ioSource, char iDelimiter, const z
 void zo_VisitDelimitedRecordKinds(zo_CTextSource& ioSource, char iDelimiter,
                                   const zo_FRecordKindVisitor& iVisit) {
     if (ioSource.GetKeywordCount("\"") > 0) {
-        zo_VisitQuotedRecords(ioSource, iDelimiter,
-                              [&](const zo_SRecordCounts& iRecord) { iVisit(iRecord, 1); });
+        zo_VisitQuotedRecords(
+            ioSource, iDelimiter, [&](const zo_SRecordCounts& iRecord) { iVisit(iRecord, 1); },
+            zo_kQuotedSampleBytes);
         return;
     }
     ioSource.VisitLineStatsKinds([&](const zo_CTextLineStats& s, int64_t iLines) {

@@ -31,6 +31,7 @@ zo_CTextParser* zo_ChooseBestTextParser(zo_CTextSource& ioSource) {
     for (const std::unique_ptr<zo_CTextParser>& parser : zo_GetTextParserList())
         parser->Prepare(ioSource);
     zo_PrepareAllImporters(ioSource);
+    ioSource.CutFieldsAtZeros();
     ioSource.Prescan();
     double best = 0.0;
     zo_CTextParser* chosen = nullptr;

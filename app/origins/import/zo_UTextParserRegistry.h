@@ -15,7 +15,8 @@ using zo_CTextParserList = std::vector<std::unique_ptr<zo_CTextParser>>;
 /// The list, in registration order (HTML, block, DASL); it owns the parsers.
 [[nodiscard]] zo_CTextParserList& zo_GetTextParserList();
 void zo_RegisterTextParser(std::unique_ptr<zo_CTextParser> iParser);
-/// Prepares every parser and importer and the source's pre-scan, then answers the first parser with the
+/// Prepares every parser and importer, ends the fields' texts at their zero bytes
+/// (zo_CTextSource::CutFieldsAtZeros) and makes the source's pre-scan, then answers the first parser with the
 /// strictly highest score; null when that score is below 0.5.
 [[nodiscard]] zo_CTextParser* zo_ChooseBestTextParser(zo_CTextSource& ioSource);
 /// Reads the sink's text with the best parser into the results. Exceptions pass to the caller.

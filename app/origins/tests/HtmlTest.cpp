@@ -73,8 +73,8 @@ TEST(HtmlTextTest, EntitiesAndPaths) {
         const char* mText;
         const char* mDecoded;
     };
-    const SCase cases[] = {{"a&amp;lt;b", "a&lt;b"}, {"&LT;", "<"},           {"&nbsp&nbsp", "  "},
-                           {"&#60; &foo; &", "&#60; &foo; &"}, {"&quot;x&gt;", "\"x>"}, {"&ampx", "&ampx"}};
+    const SCase cases[] = {{"a&amp;lt;b", "a&lt;b"},       {"&LT;", "<"},           {"&nbsp&nbsp", "  "},
+                           {"&#60; &foo; &", "< &foo; &"}, {"&quot;x&gt;", "\"x>"}, {"&ampx", "&x"}};
     for (const SCase& c : cases) {
         zan_CString text(c.mText);
         zo_DecodeHtmlEntities(text);
@@ -159,7 +159,7 @@ TEST_F(HtmlTableImporterTest, Utf8PagesKeepTheirText) {
     zo_CImportResults results;
     ImportWith(importer, page, results);
     ASSERT_TRUE(results.HasCases());
-    EXPECT_EQ(Names(*results.GetCases()), (NameList{"City", "Tempnbsp"}));
+    EXPECT_EQ(Names(*results.GetCases()), (NameList{"City", "Temp"}));
     EXPECT_EQ(Rows(*results.GetCases())[0][0], "S\xC3\xA3o Paulo");
     EXPECT_EQ(origintest::Value(*results.GetCases(), 0, 1).GetDouble(), -5.0);
 }

@@ -51,8 +51,8 @@ TEST_F(ParsersTest, Scores) {
         {"dasl page\nTHE DATA:\n1\t2\n", {0.0, 0.5, 0.8}},
         {std::string("DASL The Data: ") + kTable, {0.75, 0.5, 0.95}},
         {std::string("DASL The Data: The Data: ") + kTable, {0.75, 0.5, 0.55}},
-        // Keywords after a zero byte count toward nothing.
-        {std::string("a\0", 2) + kTable, {0.0, 0.5, 0.0}},
+        // A zero byte ends a field's text, not the text.
+        {std::string("a\0", 2) + kTable, {0.75, 0.5, 0.15}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mText);
@@ -115,10 +115,20 @@ TEST_F(ParsersTest, NestedTablesAndStrayEnds) {
     zan_CString page;
     parser.SplitIntoBlocks(source, blocks, page);
     ASSERT_EQ(blocks.size(), 2u);
-    // The outer block keeps no end; the inner one ends at the outer closing tag.
-    EXPECT_EQ(blocks[0].mRange.mCharsAfter, 0);
-    EXPECT_EQ(blocks[1].mRange.mCharsAfter, 4);
+    // Each block ends at its own closing tag.
+    EXPECT_EQ(blocks[0].mRange.mCharsAfter, 4);
+    EXPECT_EQ(blocks[1].mRange.mCharsAfter, 12);
     EXPECT_EQ(page.ToStdString(), "tail");
+    // A closing tag that closes nothing moves the last block's end; a block never closed runs to the end.
+    zo_CTextSource stray("<table><tr><td>1</td></tr></table>x</table>y<table><tr><td>2", true);
+    (void)zo_ChooseBestTextParser(stray);
+    stray.Rewind();
+    zo_CTextBlockList strayBlocks;
+    zan_CString strayPage;
+    parser.SplitIntoBlocks(stray, strayBlocks, strayPage);
+    ASSERT_EQ(strayBlocks.size(), 2u);
+    EXPECT_EQ(strayBlocks[0].mRange.mCharsAfter, 17);
+    EXPECT_EQ(strayBlocks[1].mRange.mCharsAfter, 0);
 
     zo_CTextSource untitled("<title>x<table><tr><td>1</td></tr></table>", true);
     (void)zo_ChooseBestTextParser(untitled);

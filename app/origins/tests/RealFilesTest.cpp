@@ -76,7 +76,7 @@ TEST_F(RealFilesTest, SavedUtf8Page) {
     zo_CImportResults results;
     zo_ImportTextWithBestParser(file, results);
     ASSERT_TRUE(results.HasCases());
-    EXPECT_EQ(Names(*results.GetCases()), (NameList{"City", "LownbspdegC"}));
+    EXPECT_EQ(Names(*results.GetCases()), (NameList{"City", "LowC"}));
     EXPECT_EQ(Rows(*results.GetCases()), (Table{{"S\xC3\xA3o Paulo", "-5"}, {"Bergen & Oslo", "12"}}));
     EXPECT_EQ(origintest::Value(*results.GetCases(), 0, 1).GetDouble(), -5.0);
 }
