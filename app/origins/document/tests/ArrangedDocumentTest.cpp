@@ -12,7 +12,6 @@
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
-#include "framework/graphics/zan_CPicture.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_CControlHelper.h"
 #include "framework/ui/zan_CPictureComponent.h"
@@ -21,9 +20,13 @@
 #include "framework/ui/zan_CScrollerView.h"
 #include "framework/ui/zan_CSuperView.h"
 #include "platform/zan_UWindowHelpers.h"
-#include "platform/zan_win_CImageSurface.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QMimeData>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -47,6 +50,7 @@ constexpr std::uint32_t kInsertCaseTable = 38953;
 constexpr std::uint32_t kInsertGraph = 38954;
 constexpr std::uint32_t kInsertSummaryTable = 38955;
 constexpr std::uint32_t kInsertSlider = 38956;
+constexpr std::uint32_t kPaste = 57637;
 
 std::string ReadBytes(const std::filesystem::path& iPath) {
     std::ifstream in(iPath, std::ios::binary);
@@ -215,15 +219,22 @@ TEST_F(ArrangedDocument, APageArrangedByHandComesBackAsItWasAndSavesToTheSameByt
 
     // A picture pasted at 80 x 60 and enlarged by its corner to 200 x 150.
     {
-        CLoomfieldDoc& document = child->GetDocument();
-        auto made = zan_CPictureComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &document));
-        auto& picture = static_cast<zan_CPictureComponent&>(*made);
-        zan_win_CImageSurface bitmap(80, 60);
-        bitmap.GetImage().fill(QColor(20, 120, 200));
-        picture.SetPicture(zan_CPicture::FromBitmap(bitmap));
-        document.AddComponent(std::move(made));
-        child->GetView()->GetFrames().AddFrame(std::unique_ptr<zan_CComponentFrame>(
-            picture.CreateFrame(child->GetView()->GetHandle(), zan_SRect(600, 300, 680, 360))));
+        QImage image(80, 60, QImage::Format_RGB32);
+        image.fill(QColor(20, 120, 200));
+        // As an image program puts it on the clipboard: a PNG file.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), png);
+        QGuiApplication::clipboard()->setMimeData(data);
+        child->GetView()->GetFrames().DeselectAllFrames();
+        ASSERT_TRUE(child->DoCommand(kPaste));
+        zan_CComponentFrame& pasted = *child->GetView()->GetFrames().GetFrames().back();
+        ASSERT_NE(dynamic_cast<zan_CPictureFrame*>(&pasted), nullptr);
+        EXPECT_EQ(pasted.GetFrameRect().Width(), 80);
+        EXPECT_EQ(pasted.GetFrameRect().Height(), 60);
         Place(*child, 600, 300, 200, 150);
     }
 
