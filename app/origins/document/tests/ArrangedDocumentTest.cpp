@@ -88,6 +88,30 @@ std::string WithDocumentKey(std::string iBytes, std::uint32_t iFrom, std::uint32
     return iBytes;
 }
 
+/// The document with the case table frame's level emptied, as files from before it held the scroll
+/// position have it: the level's size 0, its 16 bytes gone from the frame's record and from the frames
+/// record's size. The table's frame is the page's first.
+std::string WithoutTableScroll(std::string iBytes) {
+    const std::size_t frames = iBytes.find("SFms");
+    const std::size_t level = iBytes.find(std::string("CTbF\0\x10", 6), frames);
+    if (frames == std::string::npos || level == std::string::npos)
+        return iBytes;
+    const auto sizeAt = [&](std::size_t iAt) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(iBytes[iAt]) << 8 |
+                                        static_cast<unsigned char>(iBytes[iAt + 1]));
+    };
+    // The frame's levels: the component frame's body first, with the size its header gives, then the
+    // empty ones, then the table frame's.
+    const std::size_t component = iBytes.find("CmpF", frames);
+    const std::size_t body = level + 6 + sizeAt(component + 4);
+    iBytes.erase(body, 16);
+    iBytes[level + 5] = 0;
+    const std::size_t size = sizeAt(frames + 4) - 16;
+    iBytes[frames + 4] = static_cast<char>(size >> 8);
+    iBytes[frames + 5] = static_cast<char>(size & 0xFF);
+    return iBytes;
+}
+
 std::string Rect(const zan_SRect& iRect) {
     std::ostringstream text;
     text << '(' << iRect.left << ' ' << iRect.top << ' ' << iRect.right << ' ' << iRect.bottom << ')';
@@ -267,6 +291,21 @@ TEST_F(ArrangedDocument, APageArrangedByHandComesBackAsItWasAndSavesToTheSameByt
         ADD_FAILURE() << "first difference at byte " << at << ": " << Printable(saved, at) << " | "
                       << Printable(resaved, at);
     }
+
+    // As a file written before the case table's frame kept its scroll position (an empty level): it
+    // opens whole, the table at its start with its bars, the page otherwise as arranged.
+    const std::filesystem::path older = mFolder / "older.vlt";
+    std::ofstream(older, std::ios::binary) << WithoutTableScroll(resaved);
+    zo_mfc_CChildFrame* old = app.OpenDocumentFile(older.string());
+    ASSERT_NE(old, nullptr);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(old->GetDocument().IsPartial());
+    auto* oldTable = FindFrame<zo_CTableFrame>(*old);
+    ASSERT_NE(oldTable, nullptr);
+    EXPECT_EQ(oldTable->GetFrameRect(), table.GetFrameRect());
+    EXPECT_TRUE(oldTable->GetScroller()->IsVerticalBarShown());
+    EXPECT_EQ(oldTable->GetScroller()->GetScroller()->GetInfo(2)->GetPosition(), 0);
+    EXPECT_EQ(old->GetView()->GetFrames().GetFrameCount(), 6);
 }
 
 } // namespace
