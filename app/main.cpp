@@ -1,5 +1,5 @@
 // Program entry: starts Veltra.
-#include "app/zo_RegisterProgramKinds.h"
+#include "app/origins/zo_RegisterProgram.h"
 #include "app/shell/CCrashLog.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "platform/zan_InstallAssertionBox.h"
@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     zan_InstallAssertionBox();
-    zo_RegisterProgramKinds();
+    zo_RegisterProgram();
     return zo_mfc_CLoomfieldApp::Run(argc, argv);
 }

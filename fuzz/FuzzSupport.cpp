@@ -1,12 +1,18 @@
 // FuzzSupport: what every fuzz target shares.
 #include "FuzzSupport.h"
 
-#include "app/distributions/zo_RegisterDistributions.h"
+#include "app/collections/zo_CCollectionComponent.h"
+#include "app/collections/zo_CCollectionContent.h"
+#include "app/data/zo_CAttributeValue.h"
+#include "app/data/zo_CCollection.h"
 #include "app/data/zo_RegisterDataModel.h"
+#include "app/distributions/zo_RegisterDistributions.h"
+#include "app/origins/zo_RegisterProgram.h"
 #include "app/shell/container/cdc_CDefContainerInterface.h"
 #include "app/shell/container/cdc_CStreamableFrames.h"
-#include "app/shell/zo_DocumentFile.h"
 #include "app/shell/zo_CDropPlaceholder.h"
+#include "app/shell/zo_DocumentFile.h"
+#include "app/shell/zo_PaintViewOnSurface.h"
 #include "app/shell/zo_RegisterShell.h"
 #include "framework/core/zan_CDequeSink.h"
 #include "framework/core/zan_CMemorySink.h"
@@ -15,6 +21,7 @@
 #include "framework/ui/zan_CControlTextComponent.h"
 #include "framework/ui/zan_CPictureComponent.h"
 #include "framework/ui/zan_CTextComponent.h"
+#include "platform/zan_win_CImageSurface.h"
 
 #include <QApplication>
 
@@ -73,6 +80,15 @@ void Initialize() {
     (void)sDone;
 }
 
+void InitializeProgram() {
+    static const bool sDone = [] {
+        Initialize();
+        zo_RegisterProgram();
+        return true;
+    }();
+    (void)sDone;
+}
+
 zan_HWND PageWindow() {
     return reinterpret_cast<zan_HWND>(std::uintptr_t{0x5000});
 }
@@ -119,6 +135,33 @@ void AddEveryKind(CDocument& ioDocument) {
     for (const auto create : {&zan_CTextComponent::Create, &zan_CPictureComponent::Create,
                               &zan_CControlTextComponent::Create, &zo_CDropPlaceholder::Create})
         ioDocument.mComponents.AddComponent(create(spec));
+}
+
+void AddPeople(CDocument& ioDocument) {
+    std::unique_ptr<zan_CComponent> made =
+        zo_CCollectionComponent::Create(zan_CStorageSpec(zan_CStorageSpec::kNew, 0, &ioDocument.mComponents));
+    auto& people = static_cast<zo_CCollectionComponent&>(*made);
+    ioDocument.mComponents.AddComponent(std::move(made));
+    people.SetName(zan_CString("People"));
+    zo_CCollection& collection = people.GetCollectionContent()->GetCollection();
+    zo_CAttributeReference height;
+    collection.AddAttribute(height, zan_CString("height"), 0);
+    zo_CAttributeReference name;
+    collection.AddAttribute(name, zan_CString("name"), 0);
+    collection.InsertCases(0, 4);
+    const char* const names[] = {"Ann", "Bo", "Cy", "Bo"};
+    for (std::int32_t i = 0; i < 4; ++i) {
+        collection.SetCaseDouble(i, height, 150.0 + 10 * i);
+        zo_CAttributeValue text;
+        text.SetText(zan_CString(names[i]));
+        collection.SetCaseValue(i, name, text);
+    }
+}
+
+void DrawPage(CDocument& ioDocument) {
+    zan_win_CImageSurface surface(1000, 800);
+    for (const auto& frame : ioDocument.mPage.GetFrames())
+        zo_PaintViewOnSurface(surface, frame.get());
 }
 
 } // namespace fuzzsupport

@@ -14,8 +14,11 @@
 
 namespace fuzzsupport {
 
-/// Registers every kind the program registers at start-up and makes the toolkit application, once.
+/// Registers the framework, data model, distribution and shell kinds and makes the toolkit application,
+/// once.
 void Initialize();
+/// Initialize, then every registration the program's start-up makes (zo_RegisterProgram), once.
+void InitializeProgram();
 
 /// The window the fuzzed page stands in: a handle that is only compared, never used as an address.
 [[nodiscard]] zan_HWND PageWindow();
@@ -51,6 +54,13 @@ public:
 
 /// Adds one component of every kind the program has: text, picture, control text, drop placeholder.
 void AddEveryKind(CDocument& ioDocument);
+
+/// Draws every frame of the document's page onto an image of the page's size.
+void DrawPage(CDocument& ioDocument);
+
+/// Adds the collection "People" (component key 1 of a fresh document): a numeric height and a text name,
+/// four cases.
+void AddPeople(CDocument& ioDocument);
 
 } // namespace fuzzsupport
 

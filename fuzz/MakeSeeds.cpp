@@ -14,6 +14,7 @@
 #include "app/shell/container/cdc_CFrameArchiver.h"
 #include "app/collections/zo_CInspectorModel.h"
 #include "app/shell/zo_CAttributeFormat.h"
+#include "app/shell/zo_CComponent.h"
 #include "app/shell/zo_CDataSourceFormat.h"
 #include "app/data/zo_CAttribute.h"
 #include "app/data/zo_CCollection.h"
@@ -39,6 +40,12 @@
 #include "platform/zan_win_UBitmaps.h"
 #include "platform/zan_win_UMetafiles.h"
 
+// Summary tables, graphs, tests and estimates as components.
+#include "app/graphs/model/zo_CGraphComponent.h"
+#include "app/inference/zo_CStatEstimateComponent.h"
+#include "app/inference/zo_CStatTestComponent.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMeasuresTableComponent.h"
 // Tests and estimates' records.
 #include "app/inference/zo_CEstimateMean.h"
 #include "app/inference/zo_CNullTest.h"
@@ -430,6 +437,77 @@ void PrivTables() {
     PrivSave("corpus/TableRecordFuzz", "people.rec", record(table));
 }
 
+/// A document of the program's own kinds over the people collection: the collection, a case table, a graph,
+/// a summary table, a test, an estimate and a slider, each in a frame, and the framework's kinds.
+void PrivProgramDocument() {
+    fuzzsupport::CDocument document;
+    fuzzsupport::AddPeople(document);
+    const zan_CStorageSpec fresh(zan_CStorageSpec::kNew, 0, &document.mComponents);
+    zan_CComponentReference source;
+    document.mComponents.FirstComponent()->GetReference(source);
+    for (const auto create :
+         {&zo_CTableComponent::Create, &zo_CGraphComponent::Create, &zo_CMeasuresTableComponent::Create,
+          &zo_CStatTestComponent::Create, &zo_CStatEstimateComponent::Create}) {
+        std::unique_ptr<zan_CComponent> made = create(fresh);
+        if (auto* kind = dynamic_cast<zo_CComponent*>(made.get()))
+            kind->SetSourceRef(source);
+        document.mComponents.AddComponent(std::move(made));
+    }
+    document.mComponents.AddComponent(zo_CSliderComponent::Create(fresh));
+    fuzzsupport::AddEveryKind(document);
+    double top = 10;
+    PrivEach(document, [&](zan_CComponent& ioComponent) {
+        if (zan_CComponentFrame* frame =
+                ioComponent.CreateFrame(fuzzsupport::PageWindow(), zan_SRect(20, top, 320, top + 160)))
+            document.mPage.AddFrame(std::unique_ptr<zan_CComponentFrame>(frame));
+        top += 180;
+    });
+    PrivSave("corpus/DocumentFileFuzz", "every-program-kind.vlt", document.Write());
+}
+
+/// Summary table records over the people collection: no source, the source alone, a category on each axis,
+/// and the height on the rows with the names on the columns.
+void PrivSummaryTables() {
+    fuzzsupport::CDocument document;
+    fuzzsupport::AddPeople(document);
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat,
+                                &document.mComponents);
+    const zan_CStorageSpec fresh(zan_CStorageSpec::kNew, 0, &document.mComponents);
+    auto* people = dynamic_cast<zo_CCollectionComponent*>(document.mComponents.FirstComponent());
+    zan_CComponentReference source;
+    people->GetReference(source);
+    zo_CCollection& collection = people->GetCollectionContent()->GetCollection();
+    zo_CAttributeReference height;
+    zo_CAttributeReference name;
+    (void)collection.FindAttribute(zan_CString("height"), height, false);
+    (void)collection.FindAttribute(zan_CString("name"), name, false);
+    const auto record = [&](zan_CComponent& ioComponent) {
+        return PrivWritten([&](zan_CWriteStream& ioStream) {
+            ioStream.WriteUInt32(ioComponent.GetStoredClassCode());
+            ioComponent.WriteTo(ioStream, spec);
+        });
+    };
+    std::unique_ptr<zan_CComponent> bare = zo_CMeasuresTableComponent::Create(fresh);
+    PrivSave("corpus/SummaryTableFuzz", "no-source.rec", record(*bare));
+    const auto table = [&](const char* iName, const std::function<void(zo_CMTModel&)>& iArrange) {
+        std::unique_ptr<zan_CComponent> made = zo_CMeasuresTableComponent::Create(fresh);
+        auto& summary = static_cast<zo_CMeasuresTableComponent&>(*made);
+        document.mComponents.AddComponent(std::move(made));
+        summary.SetSourceRef(source);
+        summary.PostRestore(spec);
+        if (zo_CMTModel* model = summary.GetModel())
+            iArrange(*model);
+        PrivSave("corpus/SummaryTableFuzz", iName, record(summary));
+    };
+    table("people.rec", [](zo_CMTModel&) {});
+    table("name-by-rows.rec", [&](zo_CMTModel& ioModel) { ioModel.AddAttribute(name, 0, 1); });
+    table("name-by-columns.rec", [&](zo_CMTModel& ioModel) { ioModel.AddAttribute(name, 1, 1); });
+    table("height-and-name.rec", [&](zo_CMTModel& ioModel) {
+        ioModel.AddAttribute(height, 0, 0);
+        ioModel.AddAttribute(name, 1, 1);
+    });
+}
+
 /// A Test Mean's content and model records and the kind records of three kinds, each behind its reader's
 /// selector byte.
 void PrivStatRecords() {
@@ -572,6 +650,9 @@ int main(int argc, char** argv) {
     PrivGraphs();
     PrivGraphContents();
     PrivTables();
+    fuzzsupport::InitializeProgram();
+    PrivProgramDocument();
+    PrivSummaryTables();
     PrivStatRecords();
     // Sliders.
     PrivSliders();

@@ -23,6 +23,7 @@
 #include "app/formula_editor/library/ME_Node.h"
 #include "app/formula_editor/library/ME_TextForm.h"
 
+#include "framework/core/zan_CPartialReadScope.h"
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_CWriteStream.h"
@@ -156,21 +157,29 @@ void zo_CFormula::Clear()
 
 void zo_CFormula::SetText(const zan_CString& iText)
 {
+    (void)PrivSetText(iText);
+}
+
+bool zo_CFormula::PrivSetText(const zan_CString& iText)
+{
     Clear();
+    bool parsed = true;
     if (!iText.IsEmpty()) {
-        PrivParseText(iText);
+        parsed = PrivParseText(iText);
         // The caret goes after the whole expression.
         zo_CCurrentFormulaScope current(*this);
         ME_SetCaret(mExpression->GetEditor()->root, 3);
     }
     MarkChanged();
+    return parsed;
 }
 
-void zo_CFormula::PrivParseText(const zan_CString& iText)
+bool zo_CFormula::PrivParseText(const zan_CString& iText)
 {
     PrivReleaseExpression();
     PrivNewExpression();
-    if (ME_Node* root = ME_ParseText(iText.View())) {
+    ME_Node* root = ME_ParseText(iText.View());
+    if (root != nullptr) {
         ME_Editor* editor = mExpression->GetEditor();
         ME_FreeNode(editor->root);
         editor->root = root;
@@ -180,6 +189,7 @@ void zo_CFormula::PrivParseText(const zan_CString& iText)
     }
     PrivReleaseProgram();
     mNeedsCompile = true;
+    return root != nullptr;
 }
 
 void zo_CFormula::SetFromKeystrokes(const zan_CString& iText)
@@ -406,8 +416,8 @@ void zo_CFormula::ReadFrom(zan_CReadStream& iStream)
     const uint32_t kind = iStream.ReadUInt32();
     zan_CString text;
     text.ReadFrom(iStream);
-    if (kind == 0)
-        SetText(text);
+    if (kind == 0 && !PrivSetText(text))
+        zan_CPartialReadScope::NoteLoss();
 }
 
 void zo_CFormula::PrivReleaseProgram()

@@ -95,12 +95,17 @@ public:
 
     [[nodiscard]] int32_t GetStreamSize() const override;
     void WriteTo(zan_CWriteStream& iStream) const override;
-    /** Clears, then takes the text when the kind word is 0; any other word drops the text. */
+    /** Clears, then takes the text when the kind word is 0; any other word drops the text. A text that does
+     * not parse (nested deeper than ME_kMaxTextDepth, say) leaves the formula empty and is noted as a loss
+     * to the partial-read scope. */
     void ReadFrom(zan_CReadStream& iStream) override;
 
 private:
     void PrivNewExpression();
-    void PrivParseText(const zan_CString& iText);
+    /** SetText; false when a text that is not empty gave no tree. */
+    bool PrivSetText(const zan_CString& iText);
+    /** Whether the text gave a tree. */
+    bool PrivParseText(const zan_CString& iText);
     void PrivReleaseProgram();
     void PrivReleaseExpression();
     void PrivReleaseAll();

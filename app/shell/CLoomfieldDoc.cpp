@@ -44,6 +44,9 @@ std::uint32_t NewDocumentKey() {
 
 constexpr const char* kDamagedDocumentText =
     "This file is not a valid or recent Veltra document.\nTry opening a different file.";
+constexpr const char* kPartReadText =
+    "Failed to open file. The specified file appears to be incomplete.\nPartial "
+    "contents may be recovered, but caution is advised.";
 
 std::string ListItem(std::int32_t iList, std::int32_t iItem, const char* iDefault) {
     zan_CString text(iDefault);
@@ -185,6 +188,8 @@ bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
     bool opened = false;
     // Geometry beyond the page and frame limits, or a malformed frame record, refuses the whole document.
     bool refused = false;
+    // What is shown when nothing of the document could be read.
+    std::string failure;
     std::optional<cdc_CStreamableFrames> frames;
     try {
         zan_CFile file(zan_CFileSpec(iPath.c_str()), zan_CFile::kAccessRead, 0, false);
@@ -199,21 +204,19 @@ bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
         opened = true;
     } catch (const zan_XGeometryError&) {
         refused = true;
-        PrivReport(ListItem(513, 0, kDamagedDocumentText));
+        failure = ListItem(513, 0, kDamagedDocumentText);
     } catch (const zan_XPlatformError& error) {
-        if (error.GetErrorCode() == zo_kFramesShortError) {
-            PrivReport(ListItem(6, 7, "Failed to open file. The specified file appears to be incomplete."));
-        } else {
-            PrivReport(ListItem(3856, 1, "Failed to open document."));
-        }
+        failure = error.GetErrorCode() == zo_kFramesShortError
+                      ? ListItem(6, 7, kPartReadText)
+                      : ListItem(3856, 1, "Failed to open document.");
     } catch (const zan_XErrorReport& report) {
-        PrivReport(report.what());
+        failure = report.what();
     } catch (const std::exception&) {
         // Malformed bytes and the limits they run into are the reader's own words, not the user's.
         refused = frames.has_value() && frames->WasRefused();
-        PrivReport(ListItem(513, 0, kDamagedDocumentText));
+        failure = ListItem(513, 0, kDamagedDocumentText);
     } catch (...) {
-        PrivReport(ListItem(3856, 1, "Failed to open document."));
+        failure = ListItem(3856, 1, "Failed to open document.");
     }
     if (refused) {
         // The frames record has taken out the frames it added: the components read have none left.
@@ -221,12 +224,18 @@ bool CLoomfieldDoc::OnOpenDocument(const std::string& iPath) {
     }
     mPartial = false;
     if (!opened && GetComponentCount() > 0) {
+        // Part of the document: it opens changed, and a save asks for a name, so that the file it came from
+        // is not written over with the part.
         if (mFrames != nullptr) {
             zo_AddMissingFrames(*this, *mFrames);
         }
         mPartial = true;
         opened = true;
         SetModified();
+        failure = ListItem(6, 7, kPartReadText);
+    }
+    if (!failure.empty()) {
+        PrivReport(failure);
     }
     if (opened) {
         SetPathName(iPath);

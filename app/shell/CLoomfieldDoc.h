@@ -62,9 +62,10 @@ public:
 
     /// Empties the document: no components, no undo history, no path, not modified.
     bool OnNewDocument();
-    /// Reads the document at the path. A failure is reported; when components were read before it, each
-    /// gets a frame and the open counts as done (partial, modified flag as it was). Answers whether the
-    /// document is open.
+    /// Reads the document at the path. A failure is reported; when components were read before it, or a
+    /// record was read only in part, the open counts as done in part: every component gets a frame, the
+    /// alert says the file is incomplete (string 103), the document is modified and partial. Answers
+    /// whether the document is open.
     bool OnOpenDocument(const std::string& iPath);
     /// Writes the document to the path atomically; on success the path becomes the document's and the
     /// modified flag is cleared. A failure is reported with the path and the system's reason, the old file

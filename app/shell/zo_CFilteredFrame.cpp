@@ -79,6 +79,12 @@ void zo_CFilteredFrame::ShowFilterBar(bool iShow) {
     mBarAdjusting = false;
 }
 
+void zo_CFilteredFrame::Expand(const zan_SPoint& iSize) {
+    zo_CComponentFrame::Expand(iSize);
+    if (mFilterBar != nullptr)
+        mFilterBar->SetShown(IsFilterShown());
+}
+
 void zo_CFilteredFrame::SetSize(const zan_SPoint& iSize) {
     if (mBarAdjusting)
         zan_CView::SetSize(iSize);

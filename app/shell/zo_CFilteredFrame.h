@@ -29,6 +29,8 @@ class zo_CFilteredFrame : public zo_CComponentFrame, public zan_MReceiver {
     [[nodiscard]] zo_CFormulaBarView* GetFilterBar() const noexcept { return mFilterBar; }
 
     void CreateSubViews() override;
+    /// Shows the subviews again but the bar, which stays as the filter is.
+    void Expand(const zan_SPoint& iSize) override;
     /// While the bar is being shown or hidden, no subview follows the new size.
     void SetSize(const zan_SPoint& iSize) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;

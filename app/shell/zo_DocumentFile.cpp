@@ -9,8 +9,10 @@
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_MFrameSection.h"
 #include "framework/core/zan_CMemorySink.h"
+#include "framework/core/zan_CPartialReadScope.h"
 #include "framework/core/zan_CStorageSpec.h"
 #include "framework/core/zan_CWriteStream.h"
+#include "framework/core/zan_XFormatError.h"
 #include "framework/core/zan_XPlatformError.h"
 #include "framework/graphics/zan_CBaseFile.h"
 
@@ -96,6 +98,7 @@ private:
 
 void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
                          cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames) {
+    const zan_CPartialReadScope losses;
     zo_CDocFileReader reader(ioSink);
     reader.CheckHeader();
     zo_CDocFileReader::CReadStream stream = reader.MakeDocumentStream();
@@ -112,6 +115,8 @@ void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
         throw zan_XPlatformError(zo_kFramesShortError);
     if (stream.GetSink().HasReadable(16))
         stream.Skip(16);
+    if (losses.GetLossCount() > 0)
+        throw zan_XFormatError(zo_kPartReadError);
 }
 
 void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,

@@ -13,12 +13,16 @@ class zo_CDocumentContent;
 inline constexpr std::uint32_t zo_kControlTextComponentCode = 0x63747874; // 'ctxt'
 /// The platform error code for a document whose frames fall short of its components (end of file).
 inline constexpr std::uint32_t zo_kFramesShortError = 38;
+/// The format error's text for a document whose records were read, some of them only in part.
+inline constexpr const char* zo_kPartReadError = "zo_ReadDocumentFile: a record was read only in part";
 
 /// Reads a document from the sink at its position: codes and header (zan_XErrorReport with string 8208
 /// for a file that is not a document, 8209 for one too old), the document content, the component
 /// section and the frames record, then four trailing words, which may be missing. Fewer frames than the
 /// components whose frames are stored (every kind but control text) raises zan_XPlatformError 38.
 /// Malformed data raises zan_XFormatError; whatever was read before a failure stays in the containers.
+/// A record that dropped a part it could not read (noted to zan_CPartialReadScope) raises
+/// zan_XFormatError with zo_kPartReadError once the whole file is read.
 void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
                          cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames);
 /// As above from a file, read whole from its position; the kept component positions are offsets from

@@ -32,6 +32,9 @@ void zan_CScrollerView::SetScrolledView(zan_CView* iView) {
         iView->SetBinding(0x35);
     }
     AttachScrolledView();
+    if (mScroller) {
+        LayoutScrollBars();
+    }
 }
 
 std::unique_ptr<zan_CScrollInfo> zan_CScrollerView::CreateHorizontalScrollInfo() {
@@ -56,6 +59,10 @@ void zan_CScrollerView::CreateSubViews() {
     }
     mScroller = CreateScroller(std::move(mHorizontalInfo), std::move(mVerticalInfo));
     CreateScrollBars();
+    // A view set before the scroller existed is attached now, and the bars follow its extent from here on
+    // (a frame rebuilt from a document knows its content already).
+    AttachScrolledView();
+    LayoutScrollBars();
 }
 
 void zan_CScrollerView::CreateScrollBars() {

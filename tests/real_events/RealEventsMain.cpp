@@ -4,7 +4,7 @@
 // A screenshot of the display is saved for every failed test.
 #include "CProgramUnderTest.h"
 
-#include "app/zo_RegisterProgramKinds.h"
+#include "app/origins/zo_RegisterProgram.h"
 #include "platform/zan_InstallAssertionBox.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");
-    zo_RegisterProgramKinds();
+    zo_RegisterProgram();
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new CScreenshotOnFailure);
     int result = 1;

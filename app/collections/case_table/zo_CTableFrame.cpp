@@ -13,11 +13,13 @@
 #include "app/formula_editor/zo_CFormulaBarView.h"
 #include "app/shell/zo_CTitleBarView.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CResourceModule.h"
 #include "framework/core/zan_CString.h"
 #include "framework/core/zan_CStringList.h"
 #include "framework/core/zan_StringTable.h"
 #include "framework/core/zan_UNumberText.h"
+#include "framework/core/zan_CWriteStream.h"
 #include "framework/graphics/zan_CCanvas.h"
 #include "framework/graphics/zan_CCursor.h"
 #include "framework/graphics/zan_SFillStyle.h"
@@ -25,11 +27,15 @@
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CCorneredScrollerView.h"
 #include "framework/ui/zan_CMenuEvent.h"
+#include "framework/ui/zan_CScrollInfo.h"
+#include "framework/ui/zan_CScroller.h"
 #include "framework/ui/zan_CStatusBar.h"
 #include "framework/ui/zan_CTableKeyHandler.h"
 #include "framework/ui/zan_CTableView.h"
 #include "framework/ui/zan_CViewContext.h"
 #include "platform/zan_CPopupMenu.h"
+
+#include <cmath>
 
 namespace {
 
@@ -149,6 +155,12 @@ void zo_CTableFrame::FinishFrame() {
         mScroller->SetScrolledView(mTableView);
     if (PrivMakers().mHandlers)
         PrivMakers().mHandlers(*this);
+    if (zan_CScroller* scroller = mScroller->GetScroller()) {
+        for (std::int32_t orientation : {1, 2})
+            if (zan_CScrollInfo* info = scroller->GetInfo(orientation))
+                (void)info->ScrollTo(orientation == 1 ? mReadScroll.h : mReadScroll.v);
+    }
+    mReadScroll = zan_SPoint();
     if (zan_CTableView* body = GetBodyView()) {
         (void)new zan_CTableKeyHandler(body, mScroller->GetScroller(), kAllTableKeys);
         // The second handler serves the keys while the frame itself is the target.
@@ -156,6 +168,29 @@ void zo_CTableFrame::FinishFrame() {
         if (body->DetachHandler(frameKeys))
             AttachHandler(frameKeys);
     }
+}
+
+void zo_CTableFrame::WriteLevel(zan_CWriteStream& ioStream) const {
+    zan_SPoint position;
+    if (zan_CScroller* scroller = mScroller != nullptr ? mScroller->GetScroller() : nullptr) {
+        if (const zan_CScrollInfo* info = scroller->GetInfo(1))
+            position.h = info->GetPosition();
+        if (const zan_CScrollInfo* info = scroller->GetInfo(2))
+            position.v = info->GetPosition();
+    }
+    ioStream.WriteValues(position.h, position.v);
+}
+
+void zo_CTableFrame::ReadLevel(zan_CReadStream& ioStream) {
+    mReadScroll = zan_SPoint();
+    if (!ioStream.GetSink().HasReadable(1))
+        return;
+    ioStream.CheckReadable(16);
+    double horizontal = 0.0;
+    double vertical = 0.0;
+    ioStream.ReadValues(horizontal, vertical);
+    if (std::isfinite(horizontal) && std::isfinite(vertical))
+        mReadScroll = zan_SPoint(horizontal, vertical);
 }
 
 void zo_CTableFrame::GetStatusText(zan_CString& oText) const {

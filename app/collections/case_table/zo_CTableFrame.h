@@ -21,7 +21,8 @@ class zo_CTitleBarView;
 /// context menu follows the selection kind: 2816 for none or cells, 2818 for cases, 2817 for attributes.
 /// Command 38917 starts the edit of row 0 in the column of the shared layout's target cell. The scroller,
 /// the table view and the case table's handlers come from the makers installed at start-up; without them
-/// the table is a plain table view of the body. Level `CTbF`, empty.
+/// the table is a plain table view of the body. Level `CTbF`: the table's scroll position, horizontal then
+/// vertical (two doubles); an empty level (older files) leaves the table at its start.
 class zo_CTableFrame : public zo_CFilteredFrame {
     ZAN_ARCHIVABLE_CLASS(zo_CTableFrame, zo_CFilteredFrame, zan_FourCC("CTbF"))
 
@@ -91,9 +92,10 @@ class zo_CTableFrame : public zo_CFilteredFrame {
     void CreateSubViews() override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
-    [[nodiscard]] std::int32_t GetLevelSize() const { return 0; }
-    void WriteLevel(zan_CWriteStream& /*ioStream*/) const {}
-    void ReadLevel(zan_CReadStream& /*ioStream*/) {}
+    [[nodiscard]] std::int32_t GetLevelSize() const { return 16; }
+    void WriteLevel(zan_CWriteStream& ioStream) const;
+    /// The position read is taken once the frame's views are built; one that is not finite is ignored.
+    void ReadLevel(zan_CReadStream& ioStream);
 
 protected:
     void FinishFrame() override;
@@ -105,6 +107,7 @@ private:
     void PrivEndEditing();
 
     std::unique_ptr<zan_CScrollerView::ScrollBarRegistration> mScrollInfoLock;
+    zan_SPoint mReadScroll; // the scroll position read, until the views are built
     zo_CTableComponent* mComponent = nullptr;
     zo_CTableContent* mContent = nullptr;
     zo_CTitleBarView* mTitleBar = nullptr;   // a subview

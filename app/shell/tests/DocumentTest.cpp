@@ -23,6 +23,9 @@ namespace {
 
 using namespace shelltest;
 
+constexpr const char* kPartReadText = "Failed to open file. The specified file appears to be incomplete.\n"
+                                      "Partial contents may be recovered, but caution is advised.";
+
 std::string ReadBytes(const std::string& iPath) {
     std::ifstream in(iPath, std::ios::binary);
     std::stringstream bytes;
@@ -198,8 +201,13 @@ TEST_F(DocumentTest, AFileCutShortOpensInPartAndIsModified) {
     EXPECT_TRUE(partial.IsPartial());
     EXPECT_TRUE(partial.IsModified());
     EXPECT_EQ(partial.GetComponentCount(), 2);
+<<<<<<< HEAD
     EXPECT_EQ(page.GetFrameCount(), 2); // every component got a frame
     EXPECT_EQ(mReports.size(), 1u);
+=======
+    EXPECT_EQ(page.GetFrameCount(), 2);  // every component got a frame
+    EXPECT_EQ(mReports, std::vector<std::string>{kPartReadText});
+>>>>>>> h-doc
     Attach(mDocument, mPage);
 }
 
@@ -501,10 +509,10 @@ TEST_F(DocumentTest, DamagedDocumentsShowTheProgramsOwnText) {
     CLoomfieldDoc other;
     CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
     Attach(other, page);
-    (void)other.OnOpenDocument(damagedPath);
-    ASSERT_EQ(mReports.size(), 1u);
-    EXPECT_EQ(mReports[0],
-              "This file is not a valid or recent Veltra document.\nTry opening a different file.");
+    // The component before the frames is read: the document opens in part and says so.
+    EXPECT_TRUE(other.OnOpenDocument(damagedPath));
+    EXPECT_TRUE(other.IsPartial());
+    EXPECT_EQ(mReports, std::vector<std::string>{kPartReadText});
     Attach(mDocument, mPage);
 }
 

@@ -1,5 +1,8 @@
-// zo_RegisterProgramKinds: every registration the program makes before its first document.
-#pragma once
+// zo_RegisterProgram: start-up registration of everything the program has.
+#include "zo_RegisterProgram.h"
+
+#include "slider/zo_RegisterSliders.h"
+#include "zo_RegisterOrigins.h"
 
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
 #include "app/collections/zo_RegisterCollections.h"
@@ -8,14 +11,11 @@
 #include "app/graphs/model/zo_RegisterGraphModel.h"
 #include "app/graphs/views/zo_RegisterGraphViews.h"
 #include "app/inference/zo_RegisterInference.h"
-#include "app/origins/slider/zo_RegisterSliders.h"
-#include "app/origins/zo_RegisterOrigins.h"
 #include "app/shell/zo_RegisterShell.h"
 #include "app/summary_tables/zo_RegisterSummaryTables.h"
 #include "framework/core/zan_RegisterFrameworkCore.h"
 
-/// Registers the kinds of every subsystem, in the order their dependencies need.
-inline void zo_RegisterProgramKinds() {
+void zo_RegisterProgram() {
     zan_RegisterFrameworkCore();
     zo_RegisterDistributions();
     zo_RegisterAnalysisEngines();

@@ -1,0 +1,311 @@
+// Documents of the program's own kinds saved and opened again in the running program: a page arranged by
+// hand comes back as it was, view by view, and saves to the same bytes again.
+#include "app/collections/case_table/zo_CTableFrame.h"
+#include "app/collections/tests/CollectionsTestSupport.h"
+#include "app/collections/zo_CCollectionFrame.h"
+#include "app/data/zo_CCollection.h"
+#include "app/origins/zo_RegisterProgram.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "app/shell/CLoomfieldDoc.h"
+#include "app/shell/CLoomfieldView.h"
+#include "app/shell/zo_mfc_CChildFrame.h"
+#include "app/shell/zo_mfc_CLoomfieldApp.h"
+#include "app/shell/zo_mfc_CMainFrame.h"
+#include "framework/ui/zan_CComponentFrame.h"
+#include "framework/ui/zan_CControlHelper.h"
+#include "framework/ui/zan_CPictureComponent.h"
+#include "framework/ui/zan_CScrollBar.h"
+#include "framework/ui/zan_CScroller.h"
+#include "framework/ui/zan_CScrollerView.h"
+#include "framework/ui/zan_CSuperView.h"
+#include "platform/zan_UWindowHelpers.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QMimeData>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::uint32_t kInsertCollection = 38952;
+constexpr std::uint32_t kInsertCaseTable = 38953;
+constexpr std::uint32_t kInsertGraph = 38954;
+constexpr std::uint32_t kInsertSummaryTable = 38955;
+constexpr std::uint32_t kInsertSlider = 38956;
+constexpr std::uint32_t kPaste = 57637;
+
+std::string ReadBytes(const std::filesystem::path& iPath) {
+    std::ifstream in(iPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/// The bytes around the place, letters as they are and every other byte as a hex pair.
+std::string Printable(const std::string& iBytes, std::size_t iAt) {
+    std::ostringstream text;
+    const std::size_t from = iAt > 48 ? iAt - 48 : 0;
+    for (std::size_t i = from; i < std::min(iBytes.size(), iAt + 24); ++i) {
+        const auto byte = static_cast<unsigned char>(iBytes[i]);
+        if (i == iAt)
+            text << '^';
+        if (std::isalpha(byte))
+            text << static_cast<char>(byte);
+        else
+            text << ' ' << std::hex << static_cast<int>(byte) << std::dec << ' ';
+    }
+    return text.str();
+}
+
+/// The bytes with every reference record that names the first document key naming the second.
+std::string WithDocumentKey(std::string iBytes, std::uint32_t iFrom, std::uint32_t iTo) {
+    const auto record = [](std::uint32_t iKey) {
+        std::string text("CmRf\0\x08", 6);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            text += static_cast<char>((iKey >> shift) & 0xFF);
+        return text;
+    };
+    const std::string from = record(iFrom);
+    const std::string to = record(iTo);
+    for (std::size_t at = iBytes.find(from); at != std::string::npos; at = iBytes.find(from, at + to.size()))
+        iBytes.replace(at, from.size(), to);
+    return iBytes;
+}
+
+/// The document with the case table frame's level emptied, as files from before it held the scroll
+/// position have it: the level's size 0, its 16 bytes gone from the frame's record and from the frames
+/// record's size. The table's frame is the page's first.
+std::string WithoutTableScroll(std::string iBytes) {
+    const std::size_t frames = iBytes.find("SFms");
+    const std::size_t level = iBytes.find(std::string("CTbF\0\x10", 6), frames);
+    if (frames == std::string::npos || level == std::string::npos)
+        return iBytes;
+    const auto sizeAt = [&](std::size_t iAt) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(iBytes[iAt]) << 8 |
+                                        static_cast<unsigned char>(iBytes[iAt + 1]));
+    };
+    // The frame's levels: the component frame's body first, with the size its header gives, then the
+    // empty ones, then the table frame's.
+    const std::size_t component = iBytes.find("CmpF", frames);
+    const std::size_t body = level + 6 + sizeAt(component + 4);
+    iBytes.erase(body, 16);
+    iBytes[level + 5] = 0;
+    const std::size_t size = sizeAt(frames + 4) - 16;
+    iBytes[frames + 4] = static_cast<char>(size >> 8);
+    iBytes[frames + 5] = static_cast<char>(size & 0xFF);
+    return iBytes;
+}
+
+std::string Rect(const zan_SRect& iRect) {
+    std::ostringstream text;
+    text << '(' << iRect.left << ' ' << iRect.top << ' ' << iRect.right << ' ' << iRect.bottom << ')';
+    return text.str();
+}
+
+/// One line per shown view of the tree: its kind, id, frame, scroll origin and extent; for a scroller the
+/// bars it shows and its positions, for a scroll bar whether its control is visible. A view hidden or of
+/// no area draws nothing and is left out with its subviews.
+void Describe(const zan_CView& iView, int iDepth, std::string& ioText) {
+    std::ostringstream line;
+    zan_SPoint size;
+    iView.GetSize(size);
+    if (!iView.IsShown() || size.h <= 0 || size.v <= 0)
+        return;
+    zan_SRect frame;
+    iView.GetFrame(frame);
+    zan_SPoint origin;
+    iView.GetOrigin(origin);
+    zan_SPoint extent;
+    iView.GetExtent(extent);
+    line << std::string(static_cast<std::size_t>(iDepth) * 2, ' ') << typeid(iView).name() << ' '
+         << iView.GetId() << " frame " << Rect(frame) << " origin " << origin.h << ' ' << origin.v
+         << " extent " << extent.h << ' ' << extent.v;
+    if (const auto* scroller = dynamic_cast<const zan_CScrollerView*>(&iView)) {
+        line << " bars " << scroller->IsHorizontalBarShown() << scroller->IsVerticalBarShown();
+        for (std::int32_t orientation : {1, 2})
+            if (const zan_CScrollInfo* info = scroller->GetScroller()->GetInfo(orientation))
+                line << " at " << info->GetPosition() << " of " << info->GetExtent();
+    }
+    if (const auto* bar = dynamic_cast<const zan_CScrollBar*>(&iView)) {
+        const QWidget* control = zan_GetWindowWidget(bar->GetHelper()->GetWindow());
+        line << " control " << (control != nullptr && control->isVisible() ? "visible" : "invisible");
+    }
+    ioText += line.str() + '\n';
+    if (const auto* super = dynamic_cast<const zan_CSuperView*>(&iView))
+        for (const zan_CView* sub : super->GetSubViews())
+            Describe(*sub, iDepth + 1, ioText);
+}
+
+std::string DescribePage(zo_mfc_CChildFrame& ioChild) {
+    // Drawn first: some views learn their extent as they draw.
+    ioChild.GetView()->repaint();
+    QCoreApplication::processEvents();
+    std::string text;
+    for (const auto& frame : ioChild.GetView()->GetFrames().GetFrames()) {
+        text += "frame at " + Rect(frame->GetFrameRect()) + '\n';
+        Describe(*frame, 1, text);
+    }
+    return text;
+}
+
+template <class Frame> Frame* FindFrame(zo_mfc_CChildFrame& ioChild) {
+    for (const auto& frame : ioChild.GetView()->GetFrames().GetFrames())
+        if (auto* found = dynamic_cast<Frame*>(frame.get()))
+            return found;
+    return nullptr;
+}
+
+/// The frame the last command put on the page, moved to the place and given the size.
+zan_CComponentFrame& Place(zo_mfc_CChildFrame& ioChild, double iLeft, double iTop, double iWidth,
+                           double iHeight) {
+    zan_CComponentFrame& frame = *ioChild.GetView()->GetFrames().GetFrames().back();
+    frame.SetLocation(zan_SPoint(iLeft, iTop));
+    zan_SPoint size(iWidth, iHeight);
+    frame.RequestResize(size);
+    QCoreApplication::processEvents();
+    return frame;
+}
+
+class ArrangedDocument : public testing::Test {
+protected:
+    void SetUp() override {
+        zo_RegisterProgram();
+        mFolder =
+            std::filesystem::path(testing::TempDir()) / ("veltra_arranged_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(mFolder);
+    }
+    void TearDown() override { std::filesystem::remove_all(mFolder); }
+
+    std::filesystem::path mFolder;
+};
+
+TEST_F(ArrangedDocument, APageArrangedByHandComesBackAsItWasAndSavesToTheSameBytes) {
+    std::vector<std::string> reports;
+    std::string chosen;
+    zo_mfc_CLoomfieldApp app;
+    app.mReportError = [&](const std::string& iText) { reports.push_back(iText); };
+    app.mPromptFileName = [&](bool, const std::string&) { return chosen; };
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->resize(1200, 900);
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    child->showMaximized();
+
+    // A collection of 60 cases, its box enlarged so that many case icons show.
+    ASSERT_TRUE(child->DoCommand(kInsertCollection));
+    auto* box = FindFrame<zo_CCollectionFrame>(*child);
+    ASSERT_NE(box, nullptr);
+    std::vector<double> values;
+    for (int i = 0; i < 60; ++i)
+        values.push_back(i * 1.5);
+    (void)coltest::AddNumbers(*box->GetCollection(), "x", values);
+    const zo_CAttributeReference y = coltest::AddNumbers(*box->GetCollection(), "y", values);
+    box->Expand(zan_SPoint(180, 150));
+    Place(*child, 10, 10, 180, 150);
+
+    // Its case table, larger than made and scrolled down by two pages.
+    child->GetView()->GetFrames().SetCurrentFrame(box);
+    ASSERT_TRUE(child->DoCommand(kInsertCaseTable));
+    auto& table = static_cast<zo_CTableFrame&>(Place(*child, 200, 10, 320, 260));
+    ASSERT_NE(dynamic_cast<zo_CTableFrame*>(&table), nullptr);
+    ASSERT_NE(table.GetScroller(), nullptr);
+    EXPECT_TRUE(table.GetScroller()->IsVerticalBarShown());
+    ASSERT_TRUE(table.GetScroller()->GetScroller()->ScrollPage(2, 1));
+    ASSERT_TRUE(table.GetScroller()->GetScroller()->ScrollPage(2, 1));
+
+    child->GetView()->GetFrames().SetCurrentFrame(box);
+    ASSERT_TRUE(child->DoCommand(kInsertGraph));
+    Place(*child, 540, 10, 300, 260);
+    child->GetView()->GetFrames().SetCurrentFrame(box);
+    ASSERT_TRUE(child->DoCommand(kInsertSummaryTable));
+    auto& summary = static_cast<zo_CMeasuresTableFrame&>(Place(*child, 10, 300, 260, 200));
+    ASSERT_NE(summary.GetModel(), nullptr);
+    summary.GetModel()->AddAttribute(y, 0, 0);
+    ASSERT_TRUE(child->DoCommand(kInsertSlider));
+    Place(*child, 300, 300, 280, 70);
+
+    // A picture pasted at 80 x 60 and enlarged by its corner to 200 x 150.
+    {
+        QImage image(80, 60, QImage::Format_RGB32);
+        image.fill(QColor(20, 120, 200));
+        // As an image program puts it on the clipboard: a PNG file.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), png);
+        QGuiApplication::clipboard()->setMimeData(data);
+        child->GetView()->GetFrames().DeselectAllFrames();
+        ASSERT_TRUE(child->DoCommand(kPaste));
+        zan_CComponentFrame& pasted = *child->GetView()->GetFrames().GetFrames().back();
+        ASSERT_NE(dynamic_cast<zan_CPictureFrame*>(&pasted), nullptr);
+        EXPECT_EQ(pasted.GetFrameRect().Width(), 80);
+        EXPECT_EQ(pasted.GetFrameRect().Height(), 60);
+        Place(*child, 600, 300, 200, 150);
+    }
+
+    const std::string arranged = DescribePage(*child);
+    ASSERT_EQ(child->GetView()->GetFrames().GetFrameCount(), 6) << arranged;
+    chosen = (mFolder / "arranged.vlt").string();
+    ASSERT_TRUE(app.OnFileSaveAs());
+    EXPECT_TRUE(reports.empty());
+    std::string saved = ReadBytes(chosen);
+
+    zo_mfc_CChildFrame* reopened = app.OpenDocumentFile(chosen);
+    ASSERT_NE(reopened, nullptr);
+    reopened->showMaximized();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(reopened->GetDocument().IsModified());
+    EXPECT_EQ(DescribePage(*reopened), arranged);
+
+    // Saved again without a change: the same bytes.
+    const std::filesystem::path again = mFolder / "again.vlt";
+    ASSERT_TRUE(reopened->GetDocument().OnSaveDocument(again.string()));
+    // The same bytes but for the document's own key, which every reference names and which each open
+    // document has for itself.
+    const std::string resaved = ReadBytes(again);
+    saved = WithDocumentKey(saved, child->GetDocument().GetDocumentKey(),
+                            reopened->GetDocument().GetDocumentKey());
+    EXPECT_EQ(resaved.size(), saved.size());
+    const auto differ = std::mismatch(saved.begin(), saved.end(), resaved.begin(), resaved.end());
+    if (differ.first != saved.end()) {
+        const auto at = static_cast<std::size_t>(differ.first - saved.begin());
+        ADD_FAILURE() << "first difference at byte " << at << ": " << Printable(saved, at) << " | "
+                      << Printable(resaved, at);
+    }
+
+    // As a file written before the case table's frame kept its scroll position (an empty level): it
+    // opens whole, the table at its start with its bars, the page otherwise as arranged.
+    const std::filesystem::path older = mFolder / "older.vlt";
+    std::ofstream(older, std::ios::binary) << WithoutTableScroll(resaved);
+    zo_mfc_CChildFrame* old = app.OpenDocumentFile(older.string());
+    ASSERT_NE(old, nullptr);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(old->GetDocument().IsPartial());
+    auto* oldTable = FindFrame<zo_CTableFrame>(*old);
+    ASSERT_NE(oldTable, nullptr);
+    EXPECT_EQ(oldTable->GetFrameRect(), table.GetFrameRect());
+    EXPECT_TRUE(oldTable->GetScroller()->IsVerticalBarShown());
+    EXPECT_EQ(oldTable->GetScroller()->GetScroller()->GetInfo(2)->GetPosition(), 0);
+    EXPECT_EQ(old->GetView()->GetFrames().GetFrameCount(), 6);
+}
+
+} // namespace
