@@ -161,6 +161,7 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         break;
     case zo_kNamespaceDataChanged:
         mValuesValid = false;
+        mChangesKnown = false;
         break;
     case zan_kNotifierDyingCode:
         PrivClearFlags();
@@ -699,20 +700,71 @@ void zo_CBreakdownAnalysisEngine::GetFormulaValueRange(int32_t iFormula, int32_t
 void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, std::vector<int32_t>& oCases) {
     oCases.clear();
     PrivEnsureCells();
-    for (int32_t r = 0; r < mRowCount; ++r) {
-        if (iRow != -1 && r != iRow)
-            continue;
-        for (int32_t c = 0; c < mColumnCount; ++c) {
-            if (iColumn != -1 && c != iColumn)
-                continue;
-            const zo_CCellCaseList* cell = PrivCell(r, c);
+    if (!mCellsValid)
+        return;
+    if (iRow != -1 && iColumn != -1) {
+        if (const zo_CCellCaseList* cell = PrivCell(iRow, iColumn)) {
+            oCases.reserve(static_cast<size_t>(cell->GetCaseCount()));
             for (int32_t k = 0; k < cell->GetCaseCount(); ++k)
                 oCases.push_back(cell->GetCase(k));
         }
+        return;
     }
-    // A cell's cases are in source order already; a row, column or the whole grid is merged.
-    if (iRow == -1 || iColumn == -1)
-        std::sort(oCases.begin(), oCases.end());
+    // A row, a column or the whole grid: the source cases in order whose cell lies in it, each case's cell
+    // read from the index of cells rather than merging the cells' lists.
+    const bool everyCell = iRow == -1 && iColumn == -1;
+    if ((iRow != -1 && (iRow < 0 || iRow >= mRowCount)) ||
+        (iColumn != -1 && (iColumn < 0 || iColumn >= mColumnCount)))
+        return;
+    size_t count = 0;
+    for (int32_t r = 0; r < mRowCount; ++r)
+        for (int32_t c = 0; c < mColumnCount; ++c)
+            if ((iRow == -1 || r == iRow) && (iColumn == -1 || c == iColumn))
+                count += static_cast<size_t>(PrivCell(r, c)->GetCaseCount());
+    oCases.reserve(count);
+    const int32_t columns = mColumnCount;
+    const int32_t n = static_cast<int32_t>(mCaseCell.size());
+    const int32_t* cells = mCaseCell.data();
+    if (everyCell) {
+        for (int32_t i = 0; i < n; ++i)
+            if (cells[i] >= 0)
+                oCases.push_back(i);
+    } else if (iColumn == -1) {
+        const int32_t first = iRow * columns;
+        const int32_t end = first + columns;
+        for (int32_t i = 0; i < n; ++i)
+            if (cells[i] >= first && cells[i] < end)
+                oCases.push_back(i);
+    } else {
+        for (int32_t i = 0; i < n; ++i)
+            if (cells[i] >= 0 && cells[i] % columns == iColumn)
+                oCases.push_back(i);
+    }
+}
+
+bool zo_CBreakdownAnalysisEngine::TakeChangedCells(std::vector<int32_t>& oCells) {
+    oCells.clear();
+    PrivEnsureCells();
+    const bool known = mChangesKnown && mCellsValid;
+    if (known)
+        oCells.swap(mChangedCells);
+    mChangedCells.clear();
+    mChangesKnown = mCellsValid;
+    return known;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivNoteChangedCell(int32_t iCell) {
+    if (!mChangesKnown)
+        return;
+    if (std::find(mChangedCells.begin(), mChangedCells.end(), iCell) != mChangedCells.end())
+        return;
+    // Past a few cells nobody gains from the list.
+    if (mChangedCells.size() >= 64) {
+        mChangesKnown = false;
+        mChangedCells.clear();
+        return;
+    }
+    mChangedCells.push_back(iCell);
 }
 
 int32_t zo_CBreakdownAnalysisEngine::GetLevelSize() const {
@@ -767,6 +819,7 @@ void zo_CBreakdownAnalysisEngine::PrivReadLevel(zan_CReadStream& ioStream) {
     mPlaceholderAttributes = std::move(references);
     mFormulaTableValid = false;
     mValuesValid = false;
+    mChangesKnown = false;
 }
 
 void zo_CBreakdownAnalysisEngine::PrivGetBreakdownAttributes(SBreakdown& oBreakdown) {
@@ -901,6 +954,7 @@ void zo_CBreakdownAnalysisEngine::PrivClearFlags() {
     mCellsValid = false;
     mSelectionValid = false;
     mValuesValid = false;
+    mChangesKnown = false;
 }
 
 void zo_CBreakdownAnalysisEngine::PrivListenTo(zo_CNominalAnalysisEngine* iEngine) {
@@ -948,6 +1002,7 @@ std::vector<double> zo_CBreakdownAnalysisEngine::PrivColumnProportions() {
 
 void zo_CBreakdownAnalysisEngine::PrivFormulasChanged() {
     mValuesValid = false;
+    mChangesKnown = false;
     mFormulaTableValid = false;
 }
 
@@ -1057,9 +1112,12 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
         if (before >= 0) {
             mCells[static_cast<size_t>(before)].SetValuesStale(true);
             mSomeValuesStale = true;
+            PrivNoteChangedCell(before);
         }
         if (before == after)
             continue;
+        // Totals of lines changed too: whatever reads them may have changed anywhere.
+        mChangesKnown = false;
         if (before >= 0 && !mCells[static_cast<size_t>(before)].RemoveCase(c))
             return false;
         if (after >= 0) {
@@ -1079,6 +1137,7 @@ void zo_CBreakdownAnalysisEngine::PrivRebindFormulaTable() {
     if (mFormulaGrid)
         mFormulaGrid->RebindNames();
     mValuesValid = false;
+    mChangesKnown = false;
 }
 
 std::unique_ptr<zo_CFormula> zo_CBreakdownAnalysisEngine::PrivNewFormula() {
