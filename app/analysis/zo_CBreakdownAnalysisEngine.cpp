@@ -20,6 +20,7 @@
 #include "framework/ui/zan_CTableRange.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -710,36 +711,36 @@ void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, st
         }
         return;
     }
-    // A row, a column or the whole grid: the source cases in order whose cell lies in it, each case's cell
-    // read from the index of cells rather than merging the cells' lists.
-    const bool everyCell = iRow == -1 && iColumn == -1;
     if ((iRow != -1 && (iRow < 0 || iRow >= mRowCount)) ||
         (iColumn != -1 && (iColumn < 0 || iColumn >= mColumnCount)))
         return;
-    size_t count = 0;
-    for (int32_t r = 0; r < mRowCount; ++r)
-        for (int32_t c = 0; c < mColumnCount; ++c)
-            if ((iRow == -1 || r == iRow) && (iColumn == -1 || c == iColumn))
-                count += static_cast<size_t>(PrivCell(r, c)->GetCaseCount());
-    oCases.reserve(count);
-    const int32_t columns = mColumnCount;
     const int32_t n = static_cast<int32_t>(mCaseCell.size());
-    const int32_t* cells = mCaseCell.data();
-    if (everyCell) {
+    if (iRow == -1 && iColumn == -1) {
+        // Every cell: the source cases in order that lie in one.
+        oCases.reserve(static_cast<size_t>(GetTotalCount()));
         for (int32_t i = 0; i < n; ++i)
-            if (cells[i] >= 0)
+            if (mCaseCell[static_cast<size_t>(i)] >= 0)
                 oCases.push_back(i);
-    } else if (iColumn == -1) {
-        const int32_t first = iRow * columns;
-        const int32_t end = first + columns;
-        for (int32_t i = 0; i < n; ++i)
-            if (cells[i] >= first && cells[i] < end)
-                oCases.push_back(i);
-    } else {
-        for (int32_t i = 0; i < n; ++i)
-            if (cells[i] >= 0 && cells[i] % columns == iColumn)
-                oCases.push_back(i);
+        return;
     }
+    // A row or a column: its cells' cases marked in a bit per source case, then read in order.
+    std::vector<uint64_t> marks((static_cast<size_t>(n) + 63) / 64);
+    const auto columns = static_cast<size_t>(mColumnCount);
+    size_t count = 0;
+    for (size_t cell = 0; cell < mCells.size(); ++cell) {
+        if ((iRow != -1 && cell / columns != static_cast<size_t>(iRow)) ||
+            (iColumn != -1 && cell % columns != static_cast<size_t>(iColumn)))
+            continue;
+        const zo_CCellCaseList& list = mCells[cell];
+        count += static_cast<size_t>(list.GetCaseCount());
+        for (int32_t k = 0; k < list.GetCaseCount(); ++k)
+            if (const int32_t c = list.GetCase(k); c >= 0 && c < n)
+                marks[static_cast<size_t>(c) / 64] |= uint64_t{1} << (static_cast<unsigned>(c) % 64);
+    }
+    oCases.reserve(count);
+    for (size_t word = 0; word < marks.size(); ++word)
+        for (uint64_t bits = marks[word]; bits != 0; bits &= bits - 1)
+            oCases.push_back(static_cast<int32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits))));
 }
 
 bool zo_CBreakdownAnalysisEngine::TakeChangedCells(std::vector<int32_t>& oCells) {
@@ -1149,6 +1150,20 @@ std::unique_ptr<zo_CFormula> zo_CBreakdownAnalysisEngine::PrivNewFormula() {
 void zo_CBreakdownAnalysisEngine::PrivEvaluate(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn,
                                                zo_CAttributeValue& oValue) {
     mRootCellNode->SetCell(iRow, iColumn);
+    // A line or the whole grid holding many cases reads them from one block read of each column.
+    const bool cache =
+        !mRootCellNode->CachesColumns() &&
+        static_cast<int64_t>(mRootCellNode->GetCaseCount()) * 512 > static_cast<int64_t>(mCaseCell.size());
+    struct SCacheGuard {
+        zo_CBreakdownCellNode& mNode;
+        bool mOn;
+        ~SCacheGuard() {
+            if (mOn)
+                mNode.SetColumnCache(false);
+        }
+    } guard{*mRootCellNode, cache};
+    if (cache)
+        mRootCellNode->SetColumnCache(true);
     iFormula.InvalidateCachedResults();
     iFormula.Evaluate(oValue, 0);
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -637,16 +638,17 @@ std::string Everything(zo_CMeasuresAnalysis& ioAnalysis) {
 TEST(MeasuresAnalysis, KeptCellsAndMarginsEqualAFreshAnalysisUnderEditsInsertsDeletesAndUndo) {
     CQuietPlatform platform;
     std::mt19937 random(61);
-    constexpr int32_t kCases = 40;
+    // Ten rows, so that a row's cases are few enough to be merged from its cells, and three columns.
+    constexpr int32_t kCases = 60;
     CTestCollection data(kCases);
-    const char* groups[] = {"a", "b", "c"};
-    const char* sides[] = {"x", "y"};
+    const char* groups[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+    const char* sides[] = {"x", "y", "z"};
     std::vector<std::string> g;
     std::vector<std::string> h;
     std::vector<double> x;
     for (int32_t i = 0; i < kCases; ++i) {
-        g.emplace_back(groups[random() % 3]);
-        h.emplace_back(sides[random() % 2]);
+        g.emplace_back(groups[random() % 10]);
+        h.emplace_back(sides[random() % 3]);
         // Magnitudes far apart, so that a running total kept by adding and taking away would drift.
         x.push_back(random() % 4 == 0 ? 1e16 : static_cast<double>(random() % 1000) / 7.0);
     }
@@ -693,7 +695,9 @@ TEST(MeasuresAnalysis, KeptCellsAndMarginsEqualAFreshAnalysisUnderEditsInsertsDe
         }
     };
     ASSERT_EQ(Everything(*live), Everything(*make()));
-    for (int32_t step = 0; step < 200; ++step) {
+    // What the steps did, so that the table is known to hold every kind of change.
+    std::set<std::string> seen;
+    for (int32_t step = 0; step < 150; ++step) {
         const int32_t n = data->GetCaseCount();
         const uint32_t kind = random() % 10;
         std::string what;
@@ -707,20 +711,21 @@ TEST(MeasuresAnalysis, KeptCellsAndMarginsEqualAFreshAnalysisUnderEditsInsertsDe
                                              : form == 2 ? Num(1e16)
                                                          : Num(static_cast<double>(random() % 1000) / 3.0);
             data->SetCaseValue(i, xRef, value);
+            seen.insert(form == 0 ? "missing" : form == 1 ? "text" : "number");
             undo.push_back(std::move(entry));
             what = "x of " + std::to_string(i);
         } else if (kind == 4 && n > 0) {
             // A category: the case moves to another cell.
             const int32_t i = static_cast<int32_t>(random() % static_cast<uint32_t>(n));
             SUndo entry{0, i, 1, gRef, valuesOf(i, 1)};
-            data->SetCaseValue(i, gRef, Text(groups[random() % 3]));
+            data->SetCaseValue(i, gRef, Text(groups[random() % 10]));
             undo.push_back(std::move(entry));
             what = "g of " + std::to_string(i);
         } else if (kind == 5) {
             const int32_t at = static_cast<int32_t>(random() % static_cast<uint32_t>(n + 1));
             std::vector<std::array<zo_CAttributeValue, 3>> values(1 + random() % 3);
             for (auto& value : values)
-                value = {Text(groups[random() % 3]), Text(sides[random() % 2]),
+                value = {Text(groups[random() % 10]), Text(sides[random() % 3]),
                          Num(static_cast<double>(random() % 100))};
             insertWith(at, values);
             undo.push_back(SUndo{1, at, static_cast<int32_t>(values.size()), {}, {}});
@@ -731,6 +736,7 @@ TEST(MeasuresAnalysis, KeptCellsAndMarginsEqualAFreshAnalysisUnderEditsInsertsDe
             const int32_t count = kind == 7 ? n : std::min<int32_t>(n - first, 1 + random() % 3);
             SUndo entry{2, first, count, {}, valuesOf(first, count)};
             data->RemoveCases(first, count);
+            seen.insert(count == n ? "every case removed" : "removed");
             undo.push_back(std::move(entry));
             what = "remove " + std::to_string(count) + " at " + std::to_string(first);
         } else if (!undo.empty()) {
@@ -745,9 +751,12 @@ TEST(MeasuresAnalysis, KeptCellsAndMarginsEqualAFreshAnalysisUnderEditsInsertsDe
                 insertWith(entry.mFirst, entry.mValues);
             }
             what = "undo of kind " + std::to_string(entry.mKind);
+            seen.insert(what);
         } else {
             continue;
         }
         ASSERT_EQ(Everything(*live), Everything(*make())) << "step " << step << ": " << what;
     }
+    EXPECT_EQ(seen, (std::set<std::string>{"every case removed", "missing", "number", "removed", "text",
+                                           "undo of kind 0", "undo of kind 1", "undo of kind 2"}));
 }
