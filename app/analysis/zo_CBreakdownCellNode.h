@@ -56,6 +56,9 @@ private:
         const void* mList;
         const void* mAttribute;
         std::vector<double> mValues;
+        // The source's packed column, used instead of a copy while the cache is on.
+        const double* mInPlace;
+        size_t mCount;
     };
 
     int32_t mRow = -1;
