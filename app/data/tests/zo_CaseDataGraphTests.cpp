@@ -3,6 +3,7 @@
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCaseDataSorter.h"
+#include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionOrder.h"
 #include "app/data/zo_CCompositeAttribute.h"
 #include "app/data/zo_CHomoCaseArray.h"
@@ -401,6 +402,27 @@ TEST(CaseDataFilter, OnlyBooleanTruePasses) {
     EXPECT_EQ(data.Values(filter), "1 ");
     EXPECT_TRUE(filter.IsSourceCasePassing(1));
     EXPECT_FALSE(filter.IsSourceCasePassing(0));
+}
+
+TEST(CaseDataFilter, ReadsPackedNumbersInPlaceOnlyWhileEveryCasePasses) {
+    EnsureDataModelRegistered();
+    zo_CCollection collection(0);
+    zo_CAttributeReference x;
+    collection.AddAttribute(x, zan_CString("x"), 0);
+    collection.InsertCases(0, 4);
+    for (int32_t i = 0; i < 4; ++i)
+        collection.SetCaseDouble(i, x, 1.5 * i);
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&collection);
+    const double* stored = collection.GetCaseDoublesInPlace(0, 4, x);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(filter.GetCaseDoublesInPlace(0, 4, x), stored);
+    // Once a case is filtered out, positions no longer name the source's rows.
+    filter.SetFilterFormula(std::make_unique<CTestFormula>(
+        "odd", [](zo_CAttributeValue& v, int32_t root) { v.SetBoolean(root % 2 == 1); }));
+    ASSERT_EQ(filter.GetCaseCount(), 2);
+    EXPECT_EQ(filter.GetCaseDoublesInPlace(0, 2, x), nullptr);
+    filter.SetSource(nullptr);
 }
 
 TEST(CaseDataFilter, FollowsChangesIncrementally) {
