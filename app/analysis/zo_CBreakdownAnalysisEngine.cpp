@@ -20,6 +20,7 @@
 #include "framework/ui/zan_CTableRange.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -161,6 +162,7 @@ void zo_CBreakdownAnalysisEngine::Receive(zan_CNotification& ioNotification) {
         break;
     case zo_kNamespaceDataChanged:
         mValuesValid = false;
+        mChangesKnown = false;
         break;
     case zan_kNotifierDyingCode:
         PrivClearFlags();
@@ -699,20 +701,71 @@ void zo_CBreakdownAnalysisEngine::GetFormulaValueRange(int32_t iFormula, int32_t
 void zo_CBreakdownAnalysisEngine::CollectCases(int32_t iRow, int32_t iColumn, std::vector<int32_t>& oCases) {
     oCases.clear();
     PrivEnsureCells();
-    for (int32_t r = 0; r < mRowCount; ++r) {
-        if (iRow != -1 && r != iRow)
-            continue;
-        for (int32_t c = 0; c < mColumnCount; ++c) {
-            if (iColumn != -1 && c != iColumn)
-                continue;
-            const zo_CCellCaseList* cell = PrivCell(r, c);
+    if (!mCellsValid)
+        return;
+    if (iRow != -1 && iColumn != -1) {
+        if (const zo_CCellCaseList* cell = PrivCell(iRow, iColumn)) {
+            oCases.reserve(static_cast<size_t>(cell->GetCaseCount()));
             for (int32_t k = 0; k < cell->GetCaseCount(); ++k)
                 oCases.push_back(cell->GetCase(k));
         }
+        return;
     }
-    // A cell's cases are in source order already; a row, column or the whole grid is merged.
-    if (iRow == -1 || iColumn == -1)
-        std::sort(oCases.begin(), oCases.end());
+    if ((iRow != -1 && (iRow < 0 || iRow >= mRowCount)) ||
+        (iColumn != -1 && (iColumn < 0 || iColumn >= mColumnCount)))
+        return;
+    const int32_t n = static_cast<int32_t>(mCaseCell.size());
+    if (iRow == -1 && iColumn == -1) {
+        // Every cell: the source cases in order that lie in one.
+        oCases.reserve(static_cast<size_t>(GetTotalCount()));
+        for (int32_t i = 0; i < n; ++i)
+            if (mCaseCell[static_cast<size_t>(i)] >= 0)
+                oCases.push_back(i);
+        return;
+    }
+    // A row or a column: its cells' cases marked in a bit per source case, then read in order.
+    std::vector<uint64_t> marks((static_cast<size_t>(n) + 63) / 64);
+    const auto columns = static_cast<size_t>(mColumnCount);
+    size_t count = 0;
+    for (size_t cell = 0; cell < mCells.size(); ++cell) {
+        if ((iRow != -1 && cell / columns != static_cast<size_t>(iRow)) ||
+            (iColumn != -1 && cell % columns != static_cast<size_t>(iColumn)))
+            continue;
+        const zo_CCellCaseList& list = mCells[cell];
+        count += static_cast<size_t>(list.GetCaseCount());
+        for (int32_t k = 0; k < list.GetCaseCount(); ++k)
+            if (const int32_t c = list.GetCase(k); c >= 0 && c < n)
+                marks[static_cast<size_t>(c) / 64] |= uint64_t{1} << (static_cast<unsigned>(c) % 64);
+    }
+    oCases.reserve(count);
+    for (size_t word = 0; word < marks.size(); ++word)
+        for (uint64_t bits = marks[word]; bits != 0; bits &= bits - 1)
+            oCases.push_back(static_cast<int32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits))));
+}
+
+bool zo_CBreakdownAnalysisEngine::TakeChangedCells(std::vector<int32_t>& oCells) {
+    oCells.clear();
+    PrivEnsureCells();
+    const bool known = mChangesKnown && mCellsValid;
+    if (known)
+        oCells.swap(mChangedCells);
+    mChangedCells.clear();
+    mChangesKnown = mCellsValid;
+    return known;
+}
+
+void zo_CBreakdownAnalysisEngine::PrivNoteChangedCell(int32_t iCell) {
+    if (!mChangesKnown)
+        return;
+    if (std::find(mChangedCells.begin(), mChangedCells.end(), iCell) != mChangedCells.end())
+        return;
+    // Past a few cells nobody gains from the list.
+    if (mChangedCells.size() >= 64) {
+        mChangesKnown = false;
+        mChangedCells.clear();
+        return;
+    }
+    mChangedCells.push_back(iCell);
 }
 
 int32_t zo_CBreakdownAnalysisEngine::GetLevelSize() const {
@@ -767,6 +820,7 @@ void zo_CBreakdownAnalysisEngine::PrivReadLevel(zan_CReadStream& ioStream) {
     mPlaceholderAttributes = std::move(references);
     mFormulaTableValid = false;
     mValuesValid = false;
+    mChangesKnown = false;
 }
 
 void zo_CBreakdownAnalysisEngine::PrivGetBreakdownAttributes(SBreakdown& oBreakdown) {
@@ -901,6 +955,7 @@ void zo_CBreakdownAnalysisEngine::PrivClearFlags() {
     mCellsValid = false;
     mSelectionValid = false;
     mValuesValid = false;
+    mChangesKnown = false;
 }
 
 void zo_CBreakdownAnalysisEngine::PrivListenTo(zo_CNominalAnalysisEngine* iEngine) {
@@ -948,6 +1003,7 @@ std::vector<double> zo_CBreakdownAnalysisEngine::PrivColumnProportions() {
 
 void zo_CBreakdownAnalysisEngine::PrivFormulasChanged() {
     mValuesValid = false;
+    mChangesKnown = false;
     mFormulaTableValid = false;
 }
 
@@ -1057,9 +1113,12 @@ bool zo_CBreakdownAnalysisEngine::PrivApplyPending() {
         if (before >= 0) {
             mCells[static_cast<size_t>(before)].SetValuesStale(true);
             mSomeValuesStale = true;
+            PrivNoteChangedCell(before);
         }
         if (before == after)
             continue;
+        // Totals of lines changed too: whatever reads them may have changed anywhere.
+        mChangesKnown = false;
         if (before >= 0 && !mCells[static_cast<size_t>(before)].RemoveCase(c))
             return false;
         if (after >= 0) {
@@ -1079,6 +1138,7 @@ void zo_CBreakdownAnalysisEngine::PrivRebindFormulaTable() {
     if (mFormulaGrid)
         mFormulaGrid->RebindNames();
     mValuesValid = false;
+    mChangesKnown = false;
 }
 
 std::unique_ptr<zo_CFormula> zo_CBreakdownAnalysisEngine::PrivNewFormula() {
@@ -1090,6 +1150,20 @@ std::unique_ptr<zo_CFormula> zo_CBreakdownAnalysisEngine::PrivNewFormula() {
 void zo_CBreakdownAnalysisEngine::PrivEvaluate(zo_CFormula& iFormula, int32_t iRow, int32_t iColumn,
                                                zo_CAttributeValue& oValue) {
     mRootCellNode->SetCell(iRow, iColumn);
+    // A line or the whole grid holding many cases reads them from one block read of each column.
+    const bool cache =
+        !mRootCellNode->CachesColumns() &&
+        static_cast<int64_t>(mRootCellNode->GetCaseCount()) * 512 > static_cast<int64_t>(mCaseCell.size());
+    struct SCacheGuard {
+        zo_CBreakdownCellNode& mNode;
+        bool mOn;
+        ~SCacheGuard() {
+            if (mOn)
+                mNode.SetColumnCache(false);
+        }
+    } guard{*mRootCellNode, cache};
+    if (cache)
+        mRootCellNode->SetColumnCache(true);
     iFormula.InvalidateCachedResults();
     iFormula.Evaluate(oValue, 0);
 }

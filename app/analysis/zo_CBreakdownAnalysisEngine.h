@@ -140,6 +140,12 @@ public:
     void GetFormulaValueRange(int32_t iFormula, int32_t iAttribute, double& oMin, double& oMax);
     /** The source indices of the cell, row (column -1), column (row -1) or all cells, ascending. */
     void CollectCases(int32_t iRow, int32_t iColumn, std::vector<int32_t>& oCases);
+    /**
+     * Makes the cells current, then gives the cells (row * column count + column) whose cases' values
+     * changed since the last call while every case stayed in its cell; false when the grid, a line's total
+     * or the formulas changed meanwhile, so that any value may differ.
+     */
+    [[nodiscard]] bool TakeChangedCells(std::vector<int32_t>& oCells);
     /** How many times cell values were computed. */
     [[nodiscard]] int32_t GetValueComputeCount() const { return mValueComputes; }
     [[nodiscard]] const std::vector<zo_CAttributeReference>& GetPlaceholderAttributes() const {
@@ -173,6 +179,7 @@ private:
     void PrivReadLevel(zan_CReadStream& ioStream);
     /** Moves the cases of changed values between cells in place; false when the grid must be rebuilt. */
     bool PrivApplyPending();
+    void PrivNoteChangedCell(int32_t iCell);
     /** The cell index of the case by the walk's rules; -1 for none, -2 when only a full walk can tell. */
     [[nodiscard]] int32_t PrivCellOfCase(const SBreakdown& iBreakdown, int32_t iCase);
     void PrivEnsureFormulaTable();
@@ -202,4 +209,7 @@ private:
     std::vector<int32_t> mCaseCell;
     std::vector<int32_t> mPending;
     bool mSomeValuesStale = false;
+    // The cells whose values changed since TakeChangedCells, while mChangesKnown.
+    std::vector<int32_t> mChangedCells;
+    bool mChangesKnown = false;
 };

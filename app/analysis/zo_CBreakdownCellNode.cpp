@@ -112,24 +112,29 @@ void zo_CBreakdownCellNode::GetCaseDoubles(int32_t iFirst, int32_t iCount,
         return iColumn.mList == iReference.GetList() && iColumn.mAttribute == iReference.GetAttribute();
     });
     if (found == mColumns.end()) {
-        // The source's own block read gives every case what a case-by-case read would.
-        SColumn column{iReference.GetList(), iReference.GetAttribute(), {}};
-        column.mValues.resize(static_cast<size_t>(std::max(source->GetCaseCount(), 0)));
-        if (!column.mValues.empty())
-            source->GetCaseDoubles(0, static_cast<int32_t>(column.mValues.size()), iReference,
-                                   column.mValues.data());
+        // The source's own block read gives every case what a case-by-case read would; a column the
+        // source stores packed is read where it lies.
+        SColumn column{iReference.GetList(), iReference.GetAttribute(), {}, nullptr, 0};
+        column.mCount = static_cast<size_t>(std::max(source->GetCaseCount(), 0));
+        if (column.mCount > 0)
+            column.mInPlace =
+                source->GetCaseDoublesInPlace(0, static_cast<int32_t>(column.mCount), iReference);
+        if (column.mCount > 0 && !column.mInPlace) {
+            column.mValues.resize(column.mCount);
+            source->GetCaseDoubles(0, static_cast<int32_t>(column.mCount), iReference, column.mValues.data());
+        }
         mColumns.push_back(std::move(column));
         found = mColumns.end() - 1;
     }
-    const std::vector<double>& values = found->mValues;
+    const double* values = found->mInPlace ? found->mInPlace : found->mValues.data();
+    const size_t count = found->mCount;
     for (int32_t k = 0; k < iCount; ++k) {
         // ToSourceIndex with the source known to be there.
         const int32_t i = iFirst + k;
         const int32_t s =
             i >= 0 && static_cast<size_t>(i) < mCases.size() ? mCases[static_cast<size_t>(i)] : -1;
-        oValues[k] = s >= 0 && static_cast<size_t>(s) < values.size()
-                         ? values[static_cast<size_t>(s)]
-                         : std::numeric_limits<double>::quiet_NaN();
+        oValues[k] = s >= 0 && static_cast<size_t>(s) < count ? values[static_cast<size_t>(s)]
+                                                              : std::numeric_limits<double>::quiet_NaN();
     }
 }
 

@@ -47,6 +47,7 @@ public:
     /** While on, runs of doubles are gathered from one whole-column read of the source per attribute;
         the engine turns it on for one pass over its cells, during which the source does not change. */
     void SetColumnCache(bool iOn);
+    [[nodiscard]] bool CachesColumns() const { return mCacheColumns; }
     void GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
                         double* oValues) override;
 
@@ -55,6 +56,9 @@ private:
         const void* mList;
         const void* mAttribute;
         std::vector<double> mValues;
+        // The source's packed column, used instead of a copy while the cache is on.
+        const double* mInPlace;
+        size_t mCount;
     };
 
     int32_t mRow = -1;

@@ -367,6 +367,24 @@ void zo_CFreqDistAnalysisEngine::FillBins() {
         return;
     const zan_CRunSet* selection = source->GetSelection();
     const bool anySelected = selection && !selection->IsEmpty();
+    // A column the source stores as packed numbers is read where it lies: its missing and error values
+    // are NaN, which no bin takes, as the iterator skips every value that is not a number.
+    const int32_t n = source->GetCaseCount();
+    if (const double* packed = n > 0 ? source->GetCaseDoublesInPlace(0, n, reference) : nullptr) {
+        static const std::vector<int32_t> kEveryCaseInTheFirst;
+        const std::vector<int32_t>& categories = cells ? cells->GetCaseCategories() : kEveryCaseInTheFirst;
+        const auto known = static_cast<int32_t>(categories.size());
+        for (int32_t c = 0; c < n; ++c) {
+            const double value = packed[c];
+            if (!std::isfinite(value))
+                continue;
+            // GetCellOfCase without a call per case.
+            const int32_t cell = known == 0 ? 0 : c < known ? categories[static_cast<size_t>(c)] : -1;
+            if (cell != -1)
+                stash.Count(value, cell, anySelected && selection->Contains(c));
+        }
+        return;
+    }
     std::unique_ptr<zo_CCaseIterator> iterator = source->NewValueIterator(reference);
     if (!iterator)
         return;

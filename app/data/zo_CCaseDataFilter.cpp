@@ -86,6 +86,11 @@ void zo_CCaseDataFilter::GetCaseDoubles(int32_t iFirst, int32_t iCount,
         zo_CCaseDataClient::GetCaseDoubles(iFirst, iCount, iReference, oValues);
 }
 
+const double* zo_CCaseDataFilter::GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
+                                                        const zo_CAttributeReference& iReference) {
+    return PrivPassesAll() ? GetSource()->GetCaseDoublesInPlace(iFirst, iCount, iReference) : nullptr;
+}
+
 bool zo_CCaseDataFilter::PrivPassesAll() const {
     const zo_CCaseDataNode* source = GetSource();
     return source != nullptr && !RemapsCaseIndices() && GetCaseCount() == source->GetCaseCount();

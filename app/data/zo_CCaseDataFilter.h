@@ -33,6 +33,9 @@ public:
     /** The source's run of values when every case passes; else case by case. */
     void GetCaseDoubles(int32_t iFirst, int32_t iCount, const zo_CAttributeReference& iReference,
                         double* oValues) override;
+    /** The source's packed doubles while every case passes, as GetCaseDoubles reads them then. */
+    [[nodiscard]] const double* GetCaseDoublesInPlace(int32_t iFirst, int32_t iCount,
+                                                      const zo_CAttributeReference& iReference) override;
     [[nodiscard]] bool HasFilter() const override {
         return mFormula != nullptr || zo_CCaseDataClient::HasFilter();
     }

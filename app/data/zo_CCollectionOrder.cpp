@@ -30,19 +30,41 @@ void zo_CCollectionOrder::SetLocation(int32_t iPosition, const zo_SCaseLocation&
     mLocations[static_cast<size_t>(iPosition)] = iLocation;
 }
 
+bool zo_CCollectionOrder::PrivStartsRun(size_t iPosition) const {
+    return iPosition == 0 || mLocations[iPosition].node != mLocations[iPosition - 1].node ||
+           mLocations[iPosition].index != mLocations[iPosition - 1].index + 1;
+}
+
 int32_t zo_CCollectionOrder::GetRunLength(int32_t iPosition) const {
     if (!IsValidIndex(iPosition))
         return 0;
     if (!mRunsKnown) {
         mRunStarts.clear();
         for (size_t p = 0; p < mLocations.size(); ++p)
-            if (p == 0 || mLocations[p].node != mLocations[p - 1].node ||
-                mLocations[p].index != mLocations[p - 1].index + 1)
+            if (PrivStartsRun(p))
                 mRunStarts.push_back(static_cast<int32_t>(p));
         mRunsKnown = true;
     }
     const auto next = std::upper_bound(mRunStarts.begin(), mRunStarts.end(), iPosition);
     return (next == mRunStarts.end() ? GetCount() : *next) - iPosition;
+}
+
+void zo_CCollectionOrder::PrivRunsInserted(int32_t iAt, int32_t iCount) const {
+    // Starts after the inserted entries move by the count; only the inserted entries and the one after
+    // them can start or stop starting a run.
+    if (!mRunsKnown)
+        return;
+    const auto from = std::lower_bound(mRunStarts.begin(), mRunStarts.end(), iAt);
+    std::vector<int32_t> later;
+    for (auto it = from; it != mRunStarts.end(); ++it)
+        if (*it > iAt)
+            later.push_back(*it + iCount);
+    mRunStarts.erase(from, mRunStarts.end());
+    const int32_t last = std::min(iAt + iCount, GetCount() - 1);
+    for (int32_t p = iAt; p <= last; ++p)
+        if (PrivStartsRun(static_cast<size_t>(p)))
+            mRunStarts.push_back(p);
+    mRunStarts.insert(mRunStarts.end(), later.begin(), later.end());
 }
 
 int32_t zo_CCollectionOrder::IndexOf(const zo_SCaseLocation& iLocation) const {
@@ -51,7 +73,6 @@ int32_t zo_CCollectionOrder::IndexOf(const zo_SCaseLocation& iLocation) const {
 }
 
 void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, int32_t iCount, int32_t iAt) {
-    PrivForgetRuns();
     if (iCount <= 0)
         return;
     const int32_t position = std::clamp(iAt, 0, GetCount());
@@ -60,13 +81,14 @@ void zo_CCollectionOrder::InsertRows(zo_CCaseDataNode* iNode, int32_t iFirst, in
         // Appended rows are written once each.
         for (int32_t k = 0; k < iCount; ++k)
             mLocations.push_back(zo_SCaseLocation{iNode, iFirst + k});
-        return;
+    } else {
+        auto it = mLocations.insert(mLocations.begin() + position, static_cast<size_t>(iCount),
+                                    zo_SCaseLocation{iNode, -1});
+        if (iNode && iFirst != -1)
+            for (int32_t k = 0; k < iCount; ++k, ++it)
+                it->index = iFirst + k;
     }
-    auto it = mLocations.insert(mLocations.begin() + position, static_cast<size_t>(iCount),
-                                zo_SCaseLocation{iNode, -1});
-    if (iNode && iFirst != -1)
-        for (int32_t k = 0; k < iCount; ++k, ++it)
-            it->index = iFirst + k;
+    PrivRunsInserted(position, iCount);
 }
 
 void zo_CCollectionOrder::TakeLocations(zo_CCollectionOrder& ioOther) {
@@ -86,11 +108,12 @@ void zo_CCollectionOrder::AppendHolder(zo_CCaseDataNode* iNode) {
 
 void zo_CCollectionOrder::ShiftRows(const zo_CCaseDataNode* iNode, int32_t iFrom, int32_t iDelta,
                                     int32_t iFromPosition) {
-    PrivForgetRuns();
     const auto end = mLocations.end();
     for (auto it = mLocations.begin() + std::clamp(iFromPosition, 0, GetCount()); it != end; ++it)
-        if (it->node == iNode && it->index >= iFrom)
+        if (it->node == iNode && it->index >= iFrom) {
             it->index += iDelta;
+            PrivForgetRuns();
+        }
 }
 
 void zo_CCollectionOrder::EraseLocations(int32_t iAt, int32_t iCount) {

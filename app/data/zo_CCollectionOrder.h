@@ -30,7 +30,8 @@ public:
     void SetLocation(int32_t iPosition, const zo_SCaseLocation& iLocation);
     /**
      * How many positions from iPosition on hold consecutive rows of one node, (node, i), (node, i + 1), ...;
-     * 0 outside the order. The runs are found in one pass after each change of the order.
+     * 0 outside the order. The runs are found in one pass after a change of the order, and kept across
+     * insertions.
      */
     [[nodiscard]] int32_t GetRunLength(int32_t iPosition) const;
     /** The first position holding the location, or -1. */
@@ -80,6 +81,9 @@ public:
 
 private:
     void PrivForgetRuns() const { mRunsKnown = false; }
+    [[nodiscard]] bool PrivStartsRun(size_t iPosition) const;
+    /** Keeps known run starts current after count entries were inserted at the position. */
+    void PrivRunsInserted(int32_t iAt, int32_t iCount) const;
 
     std::vector<zo_SCaseLocation> mLocations;
     // The positions where runs of consecutive rows start, ascending, while mRunsKnown.

@@ -26,8 +26,11 @@
 #include "framework/core/zan_UNumberText.h"
 #include "framework/core/zan_XFormatError.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -600,6 +603,7 @@ void zo_CMeasuresAnalysis::GetGrandTotalLineText(int32_t iFormula, zan_CString& 
             mEntryTable->GetGrandTotalText(oText);
         return;
     }
+    PrivCheckSummaries();
     auto found = mGrandTotals.find(iFormula);
     if (found == mGrandTotals.end()) {
         zo_CAttributeValue value;
@@ -667,6 +671,7 @@ void zo_CMeasuresAnalysis::EvaluateSummary(int32_t iAxis, zo_CAttributeValue& oV
             mEntryTable->GetMarginValue(iAxis, oValue, iPosition);
         return;
     }
+    PrivCheckSummaries();
     const auto key = std::make_tuple(iAxis, iFormula, iPosition);
     if (const auto found = mSummaries.find(key); found != mSummaries.end()) {
         oValue = found->second;
@@ -698,6 +703,55 @@ void zo_CMeasuresAnalysis::EvaluateSummary(int32_t iAxis, zo_CAttributeValue& oV
         }
     }
     mSummaries.emplace(key, oValue);
+}
+
+void zo_CMeasuresAnalysis::PrivCheckSummaries() {
+    if (!mSummariesToCheck)
+        return;
+    mSummariesToCheck = false;
+    if (mSummaries.empty() && mGrandTotals.empty())
+        return;
+    // Per engine, the rows and columns of its cells whose values changed.
+    const int32_t worldRows = mWorlds->GetRowCount();
+    const int32_t worldColumns = mWorlds->GetColumnCount();
+    std::vector<std::set<int32_t>> changedRows(static_cast<size_t>(worldRows * worldColumns));
+    std::vector<std::set<int32_t>> changedColumns(changedRows.size());
+    bool anyChanged = false;
+    std::vector<int32_t> cells;
+    for (int32_t r = 0; r < worldRows; ++r)
+        for (int32_t c = 0; c < worldColumns; ++c) {
+            zo_CBreakdownAnalysisEngine& engine = *mWorlds->GetEngine(r, c);
+            if (!engine.TakeChangedCells(cells)) {
+                PrivInvalidateSummaries();
+                return;
+            }
+            const int32_t columns = std::max(engine.GetColumnCount(), 1);
+            const auto world = static_cast<size_t>(r * worldColumns + c);
+            for (int32_t cell : cells) {
+                changedRows[world].insert(cell / columns);
+                changedColumns[world].insert(cell % columns);
+                anyChanged = true;
+            }
+        }
+    if (!anyChanged)
+        return;
+    mGrandTotals.clear();
+    for (auto it = mSummaries.begin(); it != mSummaries.end();) {
+        const auto [axis, formula, position] = it->first;
+        const zan_CTableCell cell = axis == 1 ? zan_CTableCell(0, position) : zan_CTableCell(position, 0);
+        zan_CTableCell entries;
+        zan_CTableCell categories;
+        int32_t numeric = -1;
+        LocateCell(cell, entries, categories, numeric);
+        bool stale = true;
+        if (entries.row >= 0 && entries.row < worldRows && entries.column >= 0 &&
+            entries.column < worldColumns) {
+            const auto world = static_cast<size_t>(entries.row * worldColumns + entries.column);
+            stale = axis == 1 ? changedRows[world].count(categories.row) != 0
+                              : changedColumns[world].count(categories.column) != 0;
+        }
+        it = stale ? mSummaries.erase(it) : std::next(it);
+    }
 }
 
 void zo_CMeasuresAnalysis::FormatLine(int32_t iFormula, const zo_CAttributeValue& iValue,
@@ -972,7 +1026,11 @@ void zo_CMeasuresAnalysis::Receive(zan_CNotification& ioNotification) {
             mSource = nullptr;
         return;
     }
-    PrivInvalidateSummaries();
+    // Changed values leave the margins over other cells as they are; anything else drops them all.
+    if (code == zo_kCaseValuesChanged && !mEnteredTable)
+        mSummariesToCheck = true;
+    else
+        PrivInvalidateSummaries();
     if (code == zo_kCasesRemoved || code == zo_kAttributesReplaced || code == zo_kAttributeRemoved ||
         code == zo_kSourceRemoved || code == zo_kSourceChanged) {
         PrivUnresolveAttributes();

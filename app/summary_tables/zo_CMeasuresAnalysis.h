@@ -209,7 +209,10 @@ private:
     void PrivInvalidateSummaries() {
         mSummaries.clear();
         mGrandTotals.clear();
+        mSummariesToCheck = false;
     }
+    /** After case values changed: drops the kept margins over the cells whose values changed. */
+    void PrivCheckSummaries();
     void PrivBeginDeferral() { mDeferring = true; }
     void PrivFlushDeferred();
     void PrivRebuildAndFlush();
@@ -245,4 +248,6 @@ private:
     // Row (axis 1) and column (axis 0) summaries by (axis, formula, position), and grand totals by formula.
     std::map<std::tuple<int32_t, int32_t, int32_t>, zo_CAttributeValue> mSummaries;
     std::map<int32_t, zo_CAttributeValue> mGrandTotals;
+    // Case values changed since the margins were kept: the engines tell which cells.
+    bool mSummariesToCheck = false;
 };

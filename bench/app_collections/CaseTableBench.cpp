@@ -20,6 +20,8 @@
 #include "framework/ui/zan_CTableNotification.h"
 #include "platform/zan_win_CImageSurface.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -127,16 +129,7 @@ BENCHMARK(BM_CaseTableJumpToLastRow)->Arg(1'000'000);
 namespace {
 
 QApplication& PrivCaseTableApplication() {
-    static int argc = 1;
-    static char name[] = "bench_app_collections";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> sApplication = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::unique_ptr<QApplication>(QCoreApplication::instance() == nullptr
-                                                 ? new QApplication(argc, argv)
-                                                 : nullptr);
-    }();
-    return sApplication ? *sApplication : *static_cast<QApplication*>(QCoreApplication::instance());
+    return veltrabench::Application();
 }
 
 constexpr int kScreenColumns = 50;

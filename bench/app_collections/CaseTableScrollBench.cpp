@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 
 #include <chrono>
@@ -29,11 +31,7 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
 QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "bench_app_collections";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication application(argc, argv);
+    QApplication& application = veltrabench::Application();
     static const bool registered = [] {
         zo_RegisterFunctionLibrary();
         zo_RegisterCollections();

@@ -17,6 +17,8 @@
 #include "framework/ui/zan_CView.h"
 #include "platform/zan_win_CImageSurface.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -31,11 +33,7 @@
 namespace {
 
 QApplication& PrivApplication() {
-    static int argc = 1;
-    static char name[] = "bench_app_collections";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication application(argc, argv);
+    QApplication& application = veltrabench::Application();
     zo_RegisterFunctionLibrary();
     zo_RegisterCollections();
     return application;

@@ -12,6 +12,8 @@
 #include "app/data/zo_MFormula.h"
 #include "app/formula/zo_RegisterFunctionLibrary.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -29,16 +31,13 @@ constexpr int kLarge = 1000000;
 constexpr int kSmall = 1000;
 
 void PrivApplication() {
-    static int argc = 1;
-    static char name[] = "bench_app_collections";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> sApplication = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static const bool sRegistered = [] {
+        veltrabench::Application();
         zo_RegisterFunctionLibrary();
         zo_RegisterCollections();
-        return std::unique_ptr<QApplication>(QCoreApplication::instance() == nullptr ? new QApplication(argc, argv)
-                                                                                     : nullptr);
+        return true;
     }();
+    static_cast<void>(sRegistered);
 }
 
 double Seconds(const std::chrono::steady_clock::time_point& iStart) {

@@ -10,6 +10,8 @@
 #include "app/formula/zo_CFunctionRegistry.h"
 #include "app/formula/zo_RegisterFormulaLanguage.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 #include <QTreeWidget>
 
@@ -23,19 +25,13 @@
 namespace {
 
 void EnsureApplication() {
-    static int sArgc = 1;
-    static char sName[] = "bench";
-    static char* sArgv[] = {sName, nullptr};
-    // Never destroyed: the editor's singletons (input state, icon cache) outlive any exit-time teardown
-    // of the application, which would crash in the toolkit's device list.
-    static QApplication* sApplication = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        auto* application = new QApplication(sArgc, sArgv);
+    static const bool sRegistered = [] {
+        veltrabench::Application();
         zo_RegisterDataModel();
         zo_RegisterFormulaLanguage();
-        return application;
+        return true;
     }();
-    (void)sApplication;
+    (void)sRegistered;
 }
 
 using Clock = std::chrono::steady_clock;

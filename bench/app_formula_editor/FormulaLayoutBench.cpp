@@ -12,7 +12,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
+#include "bench/BenchApplication.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -72,15 +73,7 @@ struct SSetup {
 };
 
 SSetup& Setup() {
-    static int argc = 1;
-    static char name[] = "bench_app_formula_editor";
-    static char* argv[] = {name, nullptr};
-    static const bool sPlatform = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return true;
-    }();
-    (void)sPlatform;
-    static QGuiApplication sApplication(argc, argv);
+    veltrabench::Application();
     static SSetup sSetup;
     return sSetup;
 }

@@ -15,6 +15,8 @@
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "platform/zan_win_CImageSurface.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QFontMetrics>
@@ -31,14 +33,7 @@
 namespace {
 
 void EnsureApplication() {
-    static int sArgc = 1;
-    static char sName[] = "bench";
-    static char* sArgv[] = {sName, nullptr};
-    static std::unique_ptr<QApplication> sApplication = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::make_unique<QApplication>(sArgc, sArgv);
-    }();
-    (void)sApplication;
+    veltrabench::Application();
 }
 
 class COwner : public zo_MFormulaList, public zo_MFormulaListOwner {

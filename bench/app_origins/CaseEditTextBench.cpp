@@ -10,6 +10,8 @@
 #include "framework/core/zan_CCommand.h"
 #include "framework/core/zan_CRunSet.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -36,12 +38,7 @@ double ValueOf(int iCase, int iAttribute) {
 void BM_CopyAndPasteCasesAsTextAgainstToChars(benchmark::State& state) {
     static const bool registered = [] {
         // The text steps make pictures, which need the application object.
-        static int sArgc = 1;
-        static char sName[] = "bench_app_origins";
-        static char* sArgv[] = {sName, nullptr};
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        if (QCoreApplication::instance() == nullptr)
-            static QApplication sApplication(sArgc, sArgv);
+        veltrabench::Application();
         zo_RegisterFunctionLibrary();
         zo_RegisterCollections();
         zo_RegisterOrigins();

@@ -23,6 +23,8 @@
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -45,14 +47,7 @@ double Seconds(const std::chrono::steady_clock::time_point& iStart) {
 
 void Register() {
     static const bool sDone = [] {
-        static int sArgc = 1;
-        static char sName[] = "bench_app_origins";
-        static char* sArgv[] = {sName, nullptr};
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        // Kept to the end of the process: destroyed among the exit handlers, after the windows a measures
-        // run showed, it would reach into Qt's freed thread data.
-        if (QCoreApplication::instance() == nullptr)
-            (void)new QApplication(sArgc, sArgv);
+        veltrabench::Application();
         zo_RegisterFunctionLibrary();
         zo_RegisterCollections();
         zo_RegisterOrigins();

@@ -24,6 +24,8 @@
 #include "framework/core/zan_MCommandOwner.h"
 #include "framework/graphics/zan_CFileSpec.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -47,12 +49,8 @@
 namespace {
 
 void Register() {
-    static int sArgc = 1;
-    static char sName[] = "bench_app_origins";
-    static char* sArgv[] = {sName, nullptr};
     static const bool sDone = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static QApplication sApplication(sArgc, sArgv);
+        veltrabench::Application();
         zo_RegisterFunctionLibrary();
         zo_RegisterOrigins();
         return true;

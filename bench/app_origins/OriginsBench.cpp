@@ -18,6 +18,8 @@
 #include "framework/graphics/zan_CFileSpec.h"
 #include "platform/zan_CUrl.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -37,12 +39,8 @@
 namespace {
 
 void Register() {
-    static int sArgc = 1;
-    static char sName[] = "bench_app_origins";
-    static char* sArgv[] = {sName, nullptr};
     static const bool sDone = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static QApplication sApplication(sArgc, sArgv);
+        veltrabench::Application();
         zo_RegisterFunctionLibrary();
         zo_RegisterOrigins();
         return true;

@@ -20,6 +20,8 @@
 #include "framework/ui/zan_CTableView.h"
 #include "platform/zan_win_CImageSurface.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -39,13 +41,7 @@ constexpr std::uint32_t kDocument = 4747;
 
 void Register() {
     static const bool sDone = [] {
-        static int sArgc = 1;
-        static char sName[] = "bench_slider";
-        static char* sArgv[] = {sName, nullptr};
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        // Kept to the end of the run: the fonts and caches of the drawing outlive any static.
-        if (QCoreApplication::instance() == nullptr)
-            new QApplication(sArgc, sArgv);
+        veltrabench::Application();
         zo_RegisterFunctionLibrary();
         zo_RegisterOrigins();
         zo_CGlobalValueScope::CreateForDocument(kDocument);

@@ -10,6 +10,8 @@
 #include "framework/core/zan_CReadStream.h"
 #include "framework/core/zan_CWriteStream.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -25,12 +27,7 @@ namespace {
 constexpr int kComponentCount = 1'000;
 
 QApplication& PrivApplication() {
-    static int argc = 1;
-    static char name[] = "bench_app_shell";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication application(argc, argv);
-    return application;
+    return veltrabench::Application();
 }
 
 class CStartFrame : public zan_CComponentFrame {

@@ -8,6 +8,8 @@
 #include "framework/ui/zan_CFrameView.h"
 #include "framework/ui/zan_CSuperView.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -19,12 +21,7 @@
 namespace {
 
 QApplication& PrivApplication() {
-    static int argc = 1;
-    static char name[] = "bench_framework_ui";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication application(argc, argv);
-    return application;
+    return veltrabench::Application();
 }
 
 /// A leaf that sets the cursor: the hover handler the moves must reach.

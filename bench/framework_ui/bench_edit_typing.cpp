@@ -7,6 +7,8 @@
 #include "framework/ui/zan_CRichEditView.h"
 #include "platform/zan_win_CWnd.h"
 
+#include "bench/BenchApplication.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,14 +21,7 @@
 namespace {
 
 QApplication& PrivApplication() {
-    static int argc = 1;
-    static char name[] = "bench_framework_ui";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> sApplication = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *sApplication;
+    return veltrabench::Application();
 }
 
 class BenchFrame : public zan_CFrameView {

@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace analysis_test;
 
@@ -301,6 +303,27 @@ TEST(FreqDistEngine, CellsShareTheBins) {
     EXPECT_EQ(sumB, 5);
     histogram.mEngine.SetScaleKind(zo_CFreqDistAnalysisEngine::kRelativeFrequency);
     EXPECT_DOUBLE_EQ(histogram.mEngine.GetScaledCount(1, 3), 0.5);
+}
+
+TEST(FreqDistEngine, ACountFromPackedNumbersEqualsOneFromValuesOfEveryKind) {
+    // The same numbers, missing value and infinity, once in a column of packed numbers and once in a
+    // column that held a text for a while; the cells split them the same way.
+    const std::vector<double> values = {
+        1, 2.5, 3, 4, std::nan(""), 6, 7.5, 8, 9, 2, std::numeric_limits<double>::infinity()};
+    const std::vector<std::string> groups = {"a", "b", "a", "b", "a", "b", "b", "a", "b", "b", "a"};
+    CHistogram packed(values, groups);
+    CHistogram mixed(values, groups);
+    mixed.mData->SetCaseValue(3, mixed.mX, Text("t"));
+    mixed.mData->SetCaseValue(3, mixed.mX, Num(4));
+    mixed.mEngine.ComputeBins();
+    packed.mEngine.ComputeBins();
+    for (int32_t cell : {0, 1}) {
+        EXPECT_EQ(packed.Counts(cell), mixed.Counts(cell)) << cell;
+        int finite = 0;
+        for (int count : packed.Counts(cell))
+            finite += count;
+        EXPECT_EQ(finite, cell == 0 ? 3 : 6) << cell;
+    }
 }
 
 TEST(FreqDistEngine, FollowsTheDataAndItsNumberFields) {

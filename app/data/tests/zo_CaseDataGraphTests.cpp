@@ -3,6 +3,7 @@
 #include "app/data/zo_CCaseDataFilter.h"
 #include "app/data/zo_CCaseDataNotification.h"
 #include "app/data/zo_CCaseDataSorter.h"
+#include "app/data/zo_CCollection.h"
 #include "app/data/zo_CCollectionOrder.h"
 #include "app/data/zo_CCompositeAttribute.h"
 #include "app/data/zo_CHomoCaseArray.h"
@@ -21,6 +22,7 @@
 #include <bit>
 #include <functional>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -402,6 +404,27 @@ TEST(CaseDataFilter, OnlyBooleanTruePasses) {
     EXPECT_FALSE(filter.IsSourceCasePassing(0));
 }
 
+TEST(CaseDataFilter, ReadsPackedNumbersInPlaceOnlyWhileEveryCasePasses) {
+    EnsureDataModelRegistered();
+    zo_CCollection collection(0);
+    zo_CAttributeReference x;
+    collection.AddAttribute(x, zan_CString("x"), 0);
+    collection.InsertCases(0, 4);
+    for (int32_t i = 0; i < 4; ++i)
+        collection.SetCaseDouble(i, x, 1.5 * i);
+    zo_CCaseDataFilter filter;
+    filter.SetSource(&collection);
+    const double* stored = collection.GetCaseDoublesInPlace(0, 4, x);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(filter.GetCaseDoublesInPlace(0, 4, x), stored);
+    // Once a case is filtered out, positions no longer name the source's rows.
+    filter.SetFilterFormula(std::make_unique<CTestFormula>(
+        "odd", [](zo_CAttributeValue& v, int32_t root) { v.SetBoolean(root % 2 == 1); }));
+    ASSERT_EQ(filter.GetCaseCount(), 2);
+    EXPECT_EQ(filter.GetCaseDoublesInPlace(0, 2, x), nullptr);
+    filter.SetSource(nullptr);
+}
+
 TEST(CaseDataFilter, FollowsChangesIncrementally) {
     SArray data{0, 0, 0, 1, 1, 0, 0};
     zo_CCaseDataFilter filter;
@@ -643,6 +666,54 @@ TEST(CollectionOrder, EditExamples) {
     EXPECT_EQ(text(order), "-0 -1 -2 ");
     const Bytes tooMany = {0, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 1};
     EXPECT_THROW(ReadBytes(tooMany, [&](auto& s) { order.ReadRowList(s); }), zan_XFormatError);
+}
+
+TEST(CollectionOrder, RunsKeptAcrossInsertionsMatchAFreshCount) {
+    zo_CHomoCaseArray hNode, gNode;
+    zo_CCaseDataNode* nodes[] = {&hNode, &gNode, nullptr};
+    std::mt19937 random(61);
+    zo_CCollectionOrder order;
+    const auto fresh = [](const zo_CCollectionOrder& iOrder, int32_t iPosition) {
+        int32_t length = 1;
+        while (iPosition + length < iOrder.GetCount()) {
+            const zo_SCaseLocation& a = iOrder.At(iPosition + length - 1);
+            const zo_SCaseLocation& b = iOrder.At(iPosition + length);
+            if (a.node != b.node || b.index != a.index + 1)
+                break;
+            ++length;
+        }
+        return length;
+    };
+    for (int32_t step = 0; step < 400; ++step) {
+        // Runs are read before each change, so that the change must keep them right.
+        if (order.GetCount() > 0)
+            (void)order.GetRunLength(0);
+        const int32_t n = order.GetCount();
+        const int32_t kind = static_cast<int32_t>(random() % 6);
+        zo_CCaseDataNode* node = nodes[random() % 3];
+        const int32_t count = 1 + static_cast<int32_t>(random() % 4);
+        if (kind <= 1 && n > 0) {
+            // Appending rows that go on from the last one's, or not.
+            const zo_SCaseLocation last = order.At(n - 1);
+            order.AppendRows(last.node, kind == 0 ? last.index + 1 : last.index + 3, count);
+        } else if (kind == 2) {
+            order.InsertRows(node, static_cast<int32_t>(random() % 20), count,
+                             static_cast<int32_t>(random() % (n + 1)));
+        } else if (kind == 3 && n > 0) {
+            // Rows that continue the entry before the insertion point and lead into the one after.
+            const int32_t at = static_cast<int32_t>(random() % n);
+            const zo_SCaseLocation before = at > 0 ? order.At(at - 1) : order.At(0);
+            order.InsertRows(before.node, before.index + 1, count, at);
+        } else if (kind == 4) {
+            order.ShiftRows(&hNode, static_cast<int32_t>(random() % 20), count);
+        } else if (n > 2) {
+            order.EraseLocations(static_cast<int32_t>(random() % (n - 1)), 1);
+        } else {
+            order.AppendRows(node, 0, count);
+        }
+        for (int32_t p = 0; p < order.GetCount(); ++p)
+            ASSERT_EQ(order.GetRunLength(p), fresh(order, p)) << "step " << step << " position " << p;
+    }
 }
 
 TEST(CollectionOrder, SortsMixedKindsStably) {

@@ -9,8 +9,14 @@
 #include "app/data/zo_ValueText.h"
 #include "app/formula/zo_CFormula.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace summary_test;
 using formula_test::Call;
@@ -586,4 +592,171 @@ TEST(MeasuresAnalysis, MissingAndTextValuesKeepTheirMeaningInCellsComputedTogeth
     EXPECT_EQ(line(2, 1).GetDouble(), 8.0);
     EXPECT_EQ(line(2, 2).GetDouble(), 1.0);
     EXPECT_EQ(line(1, 2).GetDouble(), 2.0);
+}
+
+namespace {
+
+/** A value with its number's exact bits, so that two results compare bit for bit. */
+std::string ExactText(const zo_CAttributeValue& iValue) {
+    if (iValue.IsNumber()) {
+        const uint64_t bits = std::bit_cast<uint64_t>(iValue.GetDouble());
+        return "#" + std::to_string(bits);
+    }
+    return TextOf(iValue);
+}
+
+/** Every cell, margin and grand total of every formula, as a repaint reads them. */
+std::string Everything(zo_CMeasuresAnalysis& ioAnalysis) {
+    std::string text;
+    const int32_t rows = ioAnalysis.GetRowCount();
+    const int32_t columns = ioAnalysis.GetColumnCount();
+    text += std::to_string(rows) + "x" + std::to_string(columns) + ":";
+    for (int32_t formula = 0; formula < ioAnalysis.CountFormulas(); ++formula) {
+        zo_CAttributeValue value;
+        for (int32_t r = 0; r < rows; ++r)
+            for (int32_t c = 0; c < columns; ++c) {
+                ioAnalysis.EvaluateCell(value, formula, zan_CTableCell(c, r));
+                text += ExactText(value) + " ";
+            }
+        for (int32_t r = 0; r < rows; ++r) {
+            ioAnalysis.EvaluateSummary(1, value, formula, r);
+            text += "r" + ExactText(value) + " ";
+        }
+        for (int32_t c = 0; c < columns; ++c) {
+            ioAnalysis.EvaluateSummary(0, value, formula, c);
+            text += "c" + ExactText(value) + " ";
+        }
+        zan_CString total;
+        ioAnalysis.GetGrandTotalLineText(formula, total);
+        text += "t" + total.ToStdString() + "|";
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(MeasuresAnalysis, KeptCellsAndMarginsEqualAFreshAnalysisUnderEditsInsertsDeletesAndUndo) {
+    CQuietPlatform platform;
+    std::mt19937 random(61);
+    // Ten rows, so that a row's cases are few enough to be merged from its cells, and three columns.
+    constexpr int32_t kCases = 60;
+    CTestCollection data(kCases);
+    const char* groups[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+    const char* sides[] = {"x", "y", "z"};
+    std::vector<std::string> g;
+    std::vector<std::string> h;
+    std::vector<double> x;
+    for (int32_t i = 0; i < kCases; ++i) {
+        g.emplace_back(groups[random() % 10]);
+        h.emplace_back(sides[random() % 3]);
+        // Magnitudes far apart, so that a running total kept by adding and taking away would drift.
+        x.push_back(random() % 4 == 0 ? 1e16 : static_cast<double>(random() % 1000) / 7.0);
+    }
+    const auto gRef = data.AddTexts("g", g);
+    const auto hRef = data.AddTexts("h", h);
+    const auto xRef = data.AddNumbers("x", x);
+    const std::vector<std::string> formulas = {Call("mean", {Id("x")}), Call("sum", {Id("x")}),
+                                               Call("count", {Id("x")}), Call("min", {Id("x")})};
+    const auto make = [&] {
+        auto analysis = std::make_unique<zo_CMeasuresAnalysis>(0);
+        analysis->SetSourceAndRebuild(data.Get());
+        analysis->AddCategoricalAttribute(gRef, 1);
+        analysis->AddCategoricalAttribute(hRef, 0);
+        for (size_t k = 0; k < formulas.size(); ++k)
+            analysis->InsertFormula(static_cast<int16_t>(k + 1), Formula(formulas[k]));
+        return analysis;
+    };
+    auto live = make();
+    // What each change undoes: the cases it took away or put in, or the value it replaced.
+    struct SUndo {
+        int32_t mKind = 0; // 0 value, 1 inserted, 2 removed
+        int32_t mFirst = 0;
+        int32_t mCount = 0;
+        zo_CAttributeReference mAttribute;
+        std::vector<std::array<zo_CAttributeValue, 3>> mValues;
+    };
+    std::vector<SUndo> undo;
+    const auto valuesOf = [&](int32_t iFirst, int32_t iCount) {
+        std::vector<std::array<zo_CAttributeValue, 3>> values(static_cast<size_t>(iCount));
+        for (int32_t k = 0; k < iCount; ++k) {
+            data->GetCaseValue(iFirst + k, gRef, values[static_cast<size_t>(k)][0]);
+            data->GetCaseValue(iFirst + k, hRef, values[static_cast<size_t>(k)][1]);
+            data->GetCaseValue(iFirst + k, xRef, values[static_cast<size_t>(k)][2]);
+        }
+        return values;
+    };
+    const auto insertWith = [&](int32_t iAt, const std::vector<std::array<zo_CAttributeValue, 3>>& iValues) {
+        data->InsertCases(iAt, static_cast<int32_t>(iValues.size()));
+        for (size_t k = 0; k < iValues.size(); ++k) {
+            const int32_t i = iAt + static_cast<int32_t>(k);
+            data->SetCaseValue(i, gRef, iValues[k][0]);
+            data->SetCaseValue(i, hRef, iValues[k][1]);
+            data->SetCaseValue(i, xRef, iValues[k][2]);
+        }
+    };
+    ASSERT_EQ(Everything(*live), Everything(*make()));
+    // What the steps did, so that the table is known to hold every kind of change.
+    std::set<std::string> seen;
+    for (int32_t step = 0; step < 150; ++step) {
+        const int32_t n = data->GetCaseCount();
+        const uint32_t kind = random() % 10;
+        std::string what;
+        if (kind <= 3 && n > 0) {
+            // A value of x: a number, missing, or text in the numeric column.
+            const int32_t i = static_cast<int32_t>(random() % static_cast<uint32_t>(n));
+            SUndo entry{0, i, 1, xRef, valuesOf(i, 1)};
+            const uint32_t form = random() % 5;
+            const zo_CAttributeValue value = form == 0   ? zo_CAttributeValue()
+                                             : form == 1 ? Text("t")
+                                             : form == 2 ? Num(1e16)
+                                                         : Num(static_cast<double>(random() % 1000) / 3.0);
+            data->SetCaseValue(i, xRef, value);
+            seen.insert(form == 0 ? "missing" : form == 1 ? "text" : "number");
+            undo.push_back(std::move(entry));
+            what = "x of " + std::to_string(i);
+        } else if (kind == 4 && n > 0) {
+            // A category: the case moves to another cell.
+            const int32_t i = static_cast<int32_t>(random() % static_cast<uint32_t>(n));
+            SUndo entry{0, i, 1, gRef, valuesOf(i, 1)};
+            data->SetCaseValue(i, gRef, Text(groups[random() % 10]));
+            undo.push_back(std::move(entry));
+            what = "g of " + std::to_string(i);
+        } else if (kind == 5) {
+            const int32_t at = static_cast<int32_t>(random() % static_cast<uint32_t>(n + 1));
+            std::vector<std::array<zo_CAttributeValue, 3>> values(1 + random() % 3);
+            for (auto& value : values)
+                value = {Text(groups[random() % 10]), Text(sides[random() % 3]),
+                         Num(static_cast<double>(random() % 100))};
+            insertWith(at, values);
+            undo.push_back(SUndo{1, at, static_cast<int32_t>(values.size()), {}, {}});
+            what = "insert at " + std::to_string(at);
+        } else if ((kind == 6 || (kind == 7 && step % 5 == 0)) && n > 0) {
+            // Some cases, or now and then every case.
+            const int32_t first = kind == 7 ? 0 : static_cast<int32_t>(random() % static_cast<uint32_t>(n));
+            const int32_t count = kind == 7 ? n : std::min<int32_t>(n - first, 1 + random() % 3);
+            SUndo entry{2, first, count, {}, valuesOf(first, count)};
+            data->RemoveCases(first, count);
+            seen.insert(count == n ? "every case removed" : "removed");
+            undo.push_back(std::move(entry));
+            what = "remove " + std::to_string(count) + " at " + std::to_string(first);
+        } else if (!undo.empty()) {
+            SUndo entry = std::move(undo.back());
+            undo.pop_back();
+            if (entry.mKind == 0) {
+                const size_t column = entry.mAttribute == gRef ? 0 : 2;
+                data->SetCaseValue(entry.mFirst, entry.mAttribute, entry.mValues[0][column]);
+            } else if (entry.mKind == 1) {
+                data->RemoveCases(entry.mFirst, entry.mCount);
+            } else {
+                insertWith(entry.mFirst, entry.mValues);
+            }
+            what = "undo of kind " + std::to_string(entry.mKind);
+            seen.insert(what);
+        } else {
+            continue;
+        }
+        ASSERT_EQ(Everything(*live), Everything(*make())) << "step " << step << ": " << what;
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"every case removed", "missing", "number", "removed", "text",
+                                           "undo of kind 0", "undo of kind 1", "undo of kind 2"}));
 }
