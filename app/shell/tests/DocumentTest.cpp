@@ -201,13 +201,8 @@ TEST_F(DocumentTest, AFileCutShortOpensInPartAndIsModified) {
     EXPECT_TRUE(partial.IsPartial());
     EXPECT_TRUE(partial.IsModified());
     EXPECT_EQ(partial.GetComponentCount(), 2);
-<<<<<<< HEAD
     EXPECT_EQ(page.GetFrameCount(), 2); // every component got a frame
-    EXPECT_EQ(mReports.size(), 1u);
-=======
-    EXPECT_EQ(page.GetFrameCount(), 2);  // every component got a frame
     EXPECT_EQ(mReports, std::vector<std::string>{kPartReadText});
->>>>>>> h-doc
     Attach(mDocument, mPage);
 }
 
