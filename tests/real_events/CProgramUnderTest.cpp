@@ -215,6 +215,30 @@ bool CProgramUnderTest::Choose(std::uint32_t iCommandId) {
     return true;
 }
 
+bool CProgramUnderTest::ChoosePopupItem(const std::string& iText) {
+    if (!WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+        return false;
+    Settle(100);
+    const QPoint at = OnMain([&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QAction* action : menu->actions()) {
+            QString text = action->text();
+            text.remove(QLatin1Char('&'));
+            text = text.section(QLatin1Char('\t'), 0, 0);
+            if (!action->isSeparator() && action->isEnabled() && text.toStdString() == iText)
+                return menu->mapToGlobal(menu->actionGeometry(action).center());
+        }
+        return QPoint(-1, -1);
+    });
+    if (at.x() < 0) {
+        PrivCloseMenus();
+        return false;
+    }
+    mInput.MoveTo(at);
+    mInput.Click(at);
+    return WaitUntil([] { return QApplication::activePopupWidget() == nullptr; });
+}
+
 bool CProgramUnderTest::HasModal() {
     return OnMain([] { return PrivModal() != nullptr; });
 }

@@ -78,6 +78,9 @@ public:
     /// Opens the menu that holds the command through the menu bar and clicks its item; false when the
     /// item is not in the shown menu bar or is greyed.
     bool Choose(std::uint32_t iCommandId);
+    /// Clicks the item of the pop-up menu shown now whose text (without its mnemonic mark) is `iText`;
+    /// false when no pop-up came or it has no such enabled item.
+    bool ChoosePopupItem(const std::string& iText);
     /// Whether the command's item is enabled as the menu bar shows it when opened.
     bool IsEnabled(std::uint32_t iCommandId);
 

@@ -16,7 +16,16 @@
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTSharedLayout.h"
 #include "app/summary_tables/zo_CMTView.h"
+#include "app/inference/zo_CControlTextView.h"
+#include "app/inference/zo_CStatContent.h"
+#include "app/inference/zo_CStatModel.h"
+#include "app/inference/zo_CStatTestFrame.h"
+#include "app/inference/zo_CStatView.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/summary_tables/zo_CAttributePanel.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/zan_CPopupMenuView.h"
 #include "app/summary_tables/zo_CSumTableScrollerView.h"
 #include "framework/ui/zan_COneLineTextView.h"
 #include "framework/ui/zan_CTableView.h"
@@ -52,6 +61,7 @@ std::string Placement(const zo_CGraphFrame& iFrame) {
 }
 
 constexpr std::uint32_t kLeastSquaresLine = 41216;
+constexpr std::uint32_t kTestHypothesis = 38996;
 
 /// Category name → the body cell's lines, one row per category of the row attribute.
 std::map<std::string, std::vector<std::string>> SummaryCells(zo_CMTModel& ioModel) {
@@ -83,6 +93,12 @@ protected:
             return view != nullptr && view->IsShown() ? view->GetTextShape().GetText().ToStdString()
                                                       : std::string("-");
         });
+    }
+    static std::string Report(zo_CStatTestFrame& iTest) {
+        zan_CString text;
+        if (zan_CControlText* shown = iTest.GetStatView()->GetTextView()->GetControlText())
+            shown->GetText(text);
+        return text.ToStdString();
     }
     /// The first number after `iLabel` in the text.
     static double NumberAfter(const std::string& iText, const std::string& iLabel) {
@@ -135,6 +151,31 @@ TEST_F(LessonRoad, ImportTableGraphLineSummaryAndEditThroughRealEvents) {
     };
     EXPECT_NEAR(OnMain(meanShown), 20.090625, 1e-4);
 
+    // Analyze > Test Hypothesis, "Test Mean" chosen from its title bar's pop-up, mpg dropped on its slot:
+    // R's t.test(mpg) gives t = 18.857 with 31 degrees of freedom.
+    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatTestFrame>() != nullptr; }));
+    zo_CStatTestFrame* test = OnMain([&] { return FindFrame<zo_CStatTestFrame>(); });
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*test->GetTitleBar()->GetPopupView()); }));
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Test Mean"));
+    ASSERT_TRUE(WaitUntil([&] { return test->GetStatView()->GetAttributePanel() != nullptr; }));
+    CProgramUnderTest::Settle(200);
+    const QPoint slot = OnMain([&] {
+        zo_CAttributePanel& panel = *test->GetStatView()->GetAttributePanel();
+        const zan_SRect line = panel.GetLineRect(0);
+        return CProgramUnderTest::Global(panel, (line.left + line.right) / 2, (line.top + line.bottom) / 2);
+    });
+    DragColumnTo("mpg", slot);
+    ASSERT_TRUE(WaitUntil([&] {
+        zan_CString name;
+        test->GetStatContent()->GetModel().GetSlotAttributeName(0, name);
+        return name.ToStdString() == "mpg";
+    }));
+    const std::string report = OnMain([&] { return Report(*test); });
+    EXPECT_NEAR(NumberAfter(report, "Student's t, is "), 18.857, 0.005) << report;
+    EXPECT_NE(report.find("There are 31 "), std::string::npos) << report;
+
     // One mpg typed into the case table: the line and the table follow at once; Ctrl+Z puts both back.
     const std::string before = LineText(*graph);
     const QPoint cell = OnMain([&] { return CellPoint(ColumnOf("mpg"), 0); });
@@ -147,11 +188,15 @@ TEST_F(LessonRoad, ImportTableGraphLineSummaryAndEditThroughRealEvents) {
     }
     mProgram->Input().Type("31\n");
     ASSERT_TRUE(WaitUntil([&] { return LineText(*graph) != before; })) << before;
+    // t.test of mpg with the first case 31: mean 20.403125.
+    EXPECT_TRUE(WaitUntil([&] { return Report(*test) != report; }));
+    EXPECT_NE(OnMain([&] { return Report(*test); }).find("20.40"), std::string::npos) << OnMain([&] { return Report(*test); });
     EXPECT_TRUE(WaitUntil([&] { return std::abs(meanShown() - 20.403125) < 1e-4; })) << OnMain(meanShown);
     mProgram->Input().Key(XK_Escape);
     mProgram->Input().Click(OnMain([&] { return mProgram->PagePoint(1300, 800); }));
     mProgram->Input().Key(XK_z, CXTestInjector::kControl);
     EXPECT_TRUE(WaitUntil([&] { return LineText(*graph) == before; })) << LineText(*graph);
+    EXPECT_TRUE(WaitUntil([&] { return Report(*test) == report; }));
     EXPECT_NEAR(OnMain(meanShown), 20.090625, 1e-4);
 }
 
