@@ -10,7 +10,10 @@
 #include "app/graphs/model/zo_CPlot.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
+#include "app/graphs/model/zo_CCellLinearAxis.h"
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CScatterView.h"
+#include "framework/core/zan_CRunSet.h"
 #include "app/graphs/model/zo_CScatterPlot.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/summary_tables/zo_CMTModel.h"
@@ -34,6 +37,9 @@
 #include <X11/keysym.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
 #include <map>
 
 namespace {
@@ -62,6 +68,7 @@ std::string Placement(const zo_CGraphFrame& iFrame) {
 
 constexpr std::uint32_t kLeastSquaresLine = 41216;
 constexpr std::uint32_t kTestHypothesis = 38996;
+constexpr std::uint32_t kOpen = 57601;
 
 /// Category name → the body cell's lines, one row per category of the row attribute.
 std::map<std::string, std::vector<std::string>> SummaryCells(zo_CMTModel& ioModel) {
@@ -99,6 +106,26 @@ protected:
         if (zan_CControlText* shown = iTest.GetStatView()->GetTextView()->GetControlText())
             shown->GetText(text);
         return text.ToStdString();
+    }
+    /// The screen point of a value pair of the graph's scatter plot.
+    QPoint PlotPoint(zo_CGraphFrame& iGraph, double iX, double iY) {
+        return OnMain([&] {
+            zo_CScatterView* scatter = ScatterView(iGraph);
+            return CProgramUnderTest::Global(*scatter, scatter->GetXAxisView()->CellToPixel(iX),
+                                             scatter->GetYAxisView()->CellToPixel(iY));
+        });
+    }
+    std::int64_t SelectedCount() {
+        return OnMain([&] {
+            const zan_CRunSet* selection = mCars->GetSelection();
+            return selection != nullptr ? static_cast<std::int64_t>(selection->Count()) : 0;
+        });
+    }
+    /// The bounds of the graph's numeric axis at the position, as text.
+    static std::string Bounds(const zo_CGraphFrame& iGraph, std::int32_t iPosition) {
+        auto* axis = dynamic_cast<zo_CCellLinearAxis*>(iGraph.GetContent()->GetLayout().GetGraph()->GetAxis(iPosition));
+        return axis != nullptr ? std::to_string(axis->GetLowerBound()) + ".." + std::to_string(axis->GetUpperBound())
+                               : "none";
     }
     /// The first number after `iLabel` in the text.
     static double NumberAfter(const std::string& iText, const std::string& iLabel) {
@@ -198,5 +225,49 @@ TEST_F(LessonRoad, ImportTableGraphLineSummaryAndEditThroughRealEvents) {
     EXPECT_TRUE(WaitUntil([&] { return LineText(*graph) == before; })) << LineText(*graph);
     EXPECT_TRUE(WaitUntil([&] { return Report(*test) == report; }));
     EXPECT_NEAR(OnMain(meanShown), 20.090625, 1e-4);
-}
 
+    // A rectangle dragged over the heavy cars (wt above 5) in the graph selects those three cases.
+    mProgram->Input().Drag(PlotPoint(*graph, 5.05, 16.5), PlotPoint(*graph, 5.6, 9.0));
+    EXPECT_TRUE(WaitUntil([&] { return SelectedCount() == 3; })) << SelectedCount();
+
+    // Saved, the program quit and started again, the document opened: everything is back.
+    const std::string savedBounds = OnMain([&] { return Bounds(*graph, 0) + " " + Bounds(*graph, 1); });
+    const auto geometry = [&] {
+        zan_SRect frame = graph->GetFrameRect();
+        zan_SPoint axis;
+        ScatterView(*graph)->GetYAxisView()->GetSize(axis);
+        return std::to_string(frame.left) + "," + std::to_string(frame.top) + "," + std::to_string(frame.right) +
+               "," + std::to_string(frame.bottom) + " y axis " + std::to_string(axis.h) + "x" + std::to_string(axis.v);
+    };
+    const std::string savedGeometry = OnMain(geometry);
+    const std::string path = testing::TempDir() + "/lesson_" + std::to_string(::getpid()) + ".vlt";
+    std::remove(path.c_str());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kSaveAs));
+    ASSERT_TRUE(mProgram->AnswerFileDialog(path));
+    ASSERT_TRUE(WaitUntil([&] { return std::ifstream(path).good(); }));
+    mProgram.reset();
+    mProgram = std::make_unique<CProgramUnderTest>();
+    ASSERT_TRUE(mProgram->IsUp());
+    ASSERT_TRUE(mProgram->Choose(kOpen));
+    ASSERT_TRUE(mProgram->AnswerFileDialog(path));
+    ASSERT_TRUE(WaitUntil([&] {
+        return FindFrame<zo_CGraphFrame>() != nullptr && FindFrame<zo_CMeasuresTableFrame>() != nullptr &&
+               FindFrame<zo_CStatTestFrame>() != nullptr && FindFrame<zo_CCollectionFrame>() != nullptr;
+    }));
+    graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    summary = OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
+    test = OnMain([&] { return FindFrame<zo_CStatTestFrame>(); });
+    mCars = OnMain([&] { return FindFrame<zo_CCollectionFrame>()->GetCollection(); });
+    EXPECT_EQ(OnMain([&] { return mCars->GetCaseCount(); }), 32);
+    EXPECT_EQ(OnMain([&] { return Placement(*graph); }), "wt mpg -");
+    EXPECT_EQ(OnMain([&] { return Bounds(*graph, 0) + " " + Bounds(*graph, 1); }), savedBounds);
+    EXPECT_EQ(OnMain(geometry), savedGeometry);
+    // The line is back; its digits follow the axis scale, which the reopened graph chooses afresh.
+    ASSERT_TRUE(WaitUntil([&] { return LineText(*graph) != "-"; }));
+    const std::string reopened = LineText(*graph);
+    EXPECT_NEAR(NumberAfter(reopened, "mpg = "), -5.34, 0.005) << reopened;
+    EXPECT_NEAR(NumberAfter(reopened, "wt + "), 37.3, 0.5) << reopened;
+    EXPECT_NEAR(OnMain(meanShown), 20.090625, 1e-4);
+    EXPECT_TRUE(WaitUntil([&] { return Report(*test) == report; })) << OnMain([&] { return Report(*test); });
+    std::remove(path.c_str());
+}
