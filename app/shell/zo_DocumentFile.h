@@ -21,8 +21,9 @@ inline constexpr std::uint32_t zo_kFramesShortError = 38;
 /// Malformed data raises zan_XFormatError; whatever was read before a failure stays in the containers.
 void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
                          cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames);
-/// As above from a file, read whole from its position; the kept component positions are offsets from
-/// that position.
+/// As above from a file, from its position to its end through a mapping of its bytes (read whole into a
+/// buffer when it cannot be mapped), leaving the file at its end; the kept component positions are offsets
+/// from that position.
 void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,
                          cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames);
 
