@@ -30,17 +30,20 @@ void zo_CCaseFrameIndex::Invalidate() {
     mFramesValid = false;
     mGridValid = false;
     mBoundsValid = false;
+    mScansLeft = kScansBeforeGrid;
     mFrames.clear();
     mCells.clear();
     mWide.clear();
 }
 
+zan_SRect zo_CCaseFrameIndex::PrivCleanFrame(const zan_SRect& iFrame) {
+    return !iFrame.IsFinite() || iFrame.IsEmpty() ? zan_SRect() : iFrame;
+}
+
 zan_SRect zo_CCaseFrameIndex::PrivReadFrame(std::int32_t iCase) const {
     zan_SRect frame;
     mAppearances.GetCaseFrame(iCase, frame);
-    if (!frame.IsFinite() || frame.IsEmpty())
-        frame = zan_SRect();
-    return frame;
+    return PrivCleanFrame(frame);
 }
 
 void zo_CCaseFrameIndex::PrivEnsureFrames() {
@@ -49,8 +52,24 @@ void zo_CCaseFrameIndex::PrivEnsureFrames() {
     const std::int32_t count = mCollection.GetCaseCount();
     mFrames.clear();
     mFrames.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (std::int32_t i = 0; i < count; ++i)
-        mFrames.push_back(PrivReadFrame(i));
+    zan_SRect shared;
+    if (mAppearances.GetFrameAroundOrigins(count, shared)) {
+        // Every icon looks the same: its frame is the one rectangle at its origin, read a block at a time.
+        std::vector<double> hs(static_cast<std::size_t>(std::min(count, kOriginBlock)));
+        std::vector<double> vs(hs.size());
+        for (std::int32_t first = 0; first < count; first += kOriginBlock) {
+            const std::int32_t block = std::min(count - first, kOriginBlock);
+            mAppearances.GetCaseOrigins(first, block, hs.data(), vs.data());
+            for (std::int32_t k = 0; k < block; ++k) {
+                zan_SRect frame = shared;
+                frame.Offset(hs[static_cast<std::size_t>(k)], vs[static_cast<std::size_t>(k)]);
+                mFrames.push_back(PrivCleanFrame(frame));
+            }
+        }
+    } else {
+        for (std::int32_t i = 0; i < count; ++i)
+            mFrames.push_back(PrivReadFrame(i));
+    }
     mFramesValid = true;
     mGridValid = false;
     mBoundsValid = false;
@@ -209,6 +228,15 @@ void zo_CCaseFrameIndex::ForEachCaseIn(const zan_SRect& iRect,
                                        const std::function<void(std::int32_t)>& iFunction) {
     if (iRect.IsEmpty())
         return;
+    PrivEnsureFrames();
+    if (!mGridValid && mScansLeft > 0) {
+        // The first rectangles are found by trying every frame, so that a box drawn once builds no grid.
+        --mScansLeft;
+        for (std::size_t i = 0; i < mFrames.size(); ++i)
+            if (PrivMeets(mFrames[i], iRect))
+                iFunction(static_cast<std::int32_t>(i));
+        return;
+    }
     PrivEnsureGrid();
     for (std::int32_t i : mWide)
         if (PrivMeets(mFrames[static_cast<std::size_t>(i)], iRect))

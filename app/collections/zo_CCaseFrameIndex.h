@@ -13,8 +13,9 @@ class zo_CCaseDataNode;
 
 /// Keeps each case's frame (its appearance's bounds) and a grid of cells that lists the cases meeting
 /// each cell, so that the cases in a rectangle and the union of all frames are found without asking the
-/// appearances for every case. Frames are read on first need; the owner reports every change of cases.
-/// Frames that are not finite are empty and belong to no cell.
+/// appearances for every case. Frames are read on first need, from the stored origins alone when every
+/// icon looks the same; the owner reports every change of cases. Frames that are not finite are empty and
+/// belong to no cell. The grid is built only once a few rectangles were asked for.
 class zo_CCaseFrameIndex {
 public:
     zo_CCaseFrameIndex(zo_CCaseDataNode& iCollection, zo_CCollectionAppearances& iAppearances);
@@ -35,6 +36,8 @@ public:
     void ForEachCaseIn(const zan_SRect& iRect, const std::function<void(std::int32_t)>& iFunction);
 
     static constexpr double kCellSize = 128.0;
+    /// Rectangles found by trying every frame before the grid is built.
+    static constexpr int kScansBeforeGrid = 2;
 
 private:
     using CellKey = std::int64_t;
@@ -46,6 +49,11 @@ private:
     bool PrivCellRange(const zan_SRect& iFrame, std::int64_t& oLeft, std::int64_t& oTop, std::int64_t& oRight,
                        std::int64_t& oBottom) const;
     [[nodiscard]] zan_SRect PrivReadFrame(std::int32_t iCase) const;
+    /// The frame, or the empty rectangle for one that is empty or not finite.
+    [[nodiscard]] static zan_SRect PrivCleanFrame(const zan_SRect& iFrame);
+
+    /// Origins read at a time when every icon looks the same.
+    static constexpr std::int32_t kOriginBlock = 4096;
 
     zo_CCaseDataNode& mCollection;
     zo_CCollectionAppearances& mAppearances;
@@ -56,4 +64,5 @@ private:
     bool mFramesValid = false;
     bool mGridValid = false;
     bool mBoundsValid = false;
+    int mScansLeft = kScansBeforeGrid;
 };

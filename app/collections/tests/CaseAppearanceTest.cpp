@@ -3,6 +3,7 @@
 
 #include "app/collections/zo_CCaseAppearanceList.h"
 #include "app/collections/zo_CCaseSelectionMarquee.h"
+#include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CShape.h"
@@ -250,4 +251,71 @@ TEST_F(CaseAppearances, TheMarqueeSelectsWhatItHoldsAndTogglesFromTheStart) {
         (void)marquee.OnEnd(zan_SPoint(0, 0), zan_SPoint(20, 20));
         EXPECT_EQ(Selected(*mCollection), last);
     }
+}
+
+TEST_F(CaseAppearances, IconsThatLookAlikeTakeTheirFramesFromTheirOriginsAndLeaveThatWhenOneDiffers) {
+    zan_SRect shared;
+    ASSERT_TRUE(Appearances().GetFrameAroundOrigins(12, shared));
+    zo_CCaseFrameIndex& index = mList->GetIndex();
+    zan_SRect all;
+    for (std::int32_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(index.GetFrame(i), Frame(i)) << i;
+        all.Union(Frame(i));
+    }
+    EXPECT_EQ(index.GetBounds(), all);
+
+    // One longer caption: the looks differ, and that case's frame is its own.
+    Appearances().SetCaseCaption(11, zan_CString("a case with a long caption"));
+    mList->CasesChanged(11, 1);
+    EXPECT_FALSE(Appearances().GetFrameAroundOrigins(12, shared));
+    EXPECT_GT(Frame(11).Width(), Frame(10).Width());
+    EXPECT_EQ(index.GetFrame(11), Frame(11));
+    EXPECT_EQ(index.GetBounds().right, Frame(11).right);
+    index.Invalidate();
+    for (std::int32_t i = 0; i < 12; ++i)
+        EXPECT_EQ(index.GetFrame(i), Frame(i)) << i;
+}
+
+TEST_F(CaseAppearances, ACollectionReadBackKeepsItsLooksAlikeAndItsFrames) {
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat);
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    mContent->WriteData(out, spec);
+    const std::vector<std::uint8_t> bytes = shelltest::TakeBytes(sink);
+    zo_CCollectionContent back(7);
+    zan_CMemorySink in(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zan_CReadStream stream(in, true);
+    back.ReadData(stream, spec);
+    zo_CCollection& collection = back.GetCollection();
+    ASSERT_EQ(collection.GetCaseCount(), 12);
+    zan_SRect shared;
+    EXPECT_TRUE(collection.GetAppearances().GetFrameAroundOrigins(12, shared));
+    zo_CCaseAppearanceList list(collection, &back.GetFilter(), collection.GetAppearances());
+    zan_SRect bounds;
+    list.GetContentBounds(bounds);
+    zan_SRect all;
+    for (std::int32_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(list.GetIndex().GetFrame(i), Frame(i)) << i;
+        all.Union(Frame(i));
+    }
+    EXPECT_EQ(bounds, all);
+}
+
+TEST_F(CaseAppearances, RectanglesAreFoundAlikeBeforeAndAfterTheGridIsBuilt) {
+    zo_CCaseFrameIndex& index = mList->GetIndex();
+    const auto found = [&](const zan_SRect& iRect) {
+        std::set<std::int32_t> cases;
+        index.ForEachCaseIn(iRect, [&](std::int32_t iCase) { cases.insert(iCase); });
+        return cases;
+    };
+    const std::vector<zan_SRect> rects = {zan_SRect(0, -20, 250, 80), zan_SRect(310, 0, 520, 10),
+                                          zan_SRect(-50, -50, -10, -10), zan_SRect(0, -20, 250, 80)};
+    std::vector<std::set<std::int32_t>> first;
+    for (const zan_SRect& rect : rects)
+        first.push_back(found(rect));
+    EXPECT_EQ(first[0], (std::set<std::int32_t>{0, 1, 2}));
+    EXPECT_TRUE(first[2].empty());
+    EXPECT_EQ(first[3], first[0]);
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        EXPECT_EQ(found(rects[i]), first[i]) << i;
 }
