@@ -601,6 +601,9 @@ void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int
     const bool simple = mPen->GetStyle() == zan_win_UGdi::kPenNull &&
                         mBrush->GetStyle() == zan_win_UGdi::kBrushSolid && !mTrackTouched &&
                         mRop != zan_win_UGdi::kR2Nop;
+    if (simple && PrivFillDirect(iRects, iCount)) {
+        return;
+    }
     if (!simple || !PrivPrepare(kDirtyBrush | kDirtyRop)) {
         for (std::int32_t i = 0; i < iCount; ++i) {
             Rectangle(iRects[i].left, iRects[i].top, iRects[i].right, iRects[i].bottom);
@@ -619,6 +622,55 @@ void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int
             painter.fillRect(QRect(left, top, right - left - 1, bottom - top - 1), color);
         }
     }
+}
+
+bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std::int32_t iCount) {
+    if (!mHasOutput || mImpl->kind != SImpl::EKind::kSurface || mImpl->surface == nullptr ||
+        mImpl->surface->GetImage().format() != QImage::Format_RGB32 ||
+        PrivCompositionFor(mRop) != QPainter::CompositionMode_SourceOver) {
+        return false;
+    }
+    QImage& target = mImpl->surface->GetImage();
+    const QRegion area(QRect(0, 0, target.width(), target.height()));
+    const QRegion visible = mImpl->clip ? mImpl->clip->intersected(area) : area;
+    if (visible.rectCount() > 1) {
+        return false;
+    }
+    const QRect box = visible.boundingRect();
+    if (box.isEmpty()) {
+        return true;
+    }
+    // The painter's opaque fill of an image without alpha: the colour's bits with alpha 255.
+    const std::uint32_t color = mBrush->GetColor();
+    const std::uint32_t pixel =
+        0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+    mImpl->surface->EndDrawing();
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const int boxLeft = box.left();
+    const int boxTop = box.top();
+    const int boxRight = box.right() + 1;
+    const int boxBottom = box.bottom() + 1;
+    for (std::int32_t i = 0; i < iCount; ++i) {
+        const zan_win_SIntRect& r = iRects[i];
+        // As Rectangle fills without a pen: one pixel less to the right and bottom.
+        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
+        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
+        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
+        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
+        if (right - left <= 1 || bottom - top <= 1) {
+            continue;
+        }
+        const int x0 = std::max(left + mViewportOrg.x, boxLeft);
+        const int x1 = std::min(right - 1 + mViewportOrg.x, boxRight);
+        const int y0 = std::max(top + mViewportOrg.y, boxTop);
+        const int y1 = std::min(bottom - 1 + mViewportOrg.y, boxBottom);
+        for (int y = y0; y < y1 && x0 < x1; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
+            std::fill(row + x0, row + x1, pixel);
+        }
+    }
+    return true;
 }
 
 void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,

@@ -173,6 +173,39 @@ TEST(zan_win_CDeviceContext, ClippingIntersectsExcludesAndRestores) {
     EXPECT_EQ(box, (zan_win_SIntRect{2, 1, 12, 4}));
 }
 
+TEST(zan_win_CDeviceContext, SolidRectanglesInOneCallColourThePixelsAsOneCallEachDoes) {
+    // Many rectangles at once are written into the image's pixels where the clip is one rectangle; one
+    // at a time, and under a clip with a hole, the painter fills them. Both give the same pixels.
+    Objects o;
+    zan_win_CBrush teal;
+    teal.CreateSolidBrush(0x00A08020);
+    const std::vector<zan_win_SIntRect> rects = {
+        {1, 1, 5, 4}, {3, 2, 9, 7},    {-4, -3, 2, 2},  {15, 8, 30, 20}, {6, 9, 2, 12},
+        {7, 7, 8, 8}, {10, 0, 11, 30}, {0, 12, 25, 13}, {12, 3, 14, 5},  {-9, 14, 40, 16}};
+    for (const int clip : {0, 1, 2}) {
+        zan_win_CImageSurface together(20, 18);
+        zan_win_CImageSurface apart(20, 18);
+        zan_win_CDeviceContext one(together);
+        zan_win_CDeviceContext each(apart);
+        for (zan_win_CDeviceContext* dc : {&one, &each}) {
+            (void)dc->SetViewportOrg(2, 1);
+            if (clip >= 1)
+                dc->IntersectClipRect(0, 0, 15, 14);
+            if (clip == 2)
+                dc->ExcludeClipRect(4, 4, 8, 8);
+            dc->SelectPen(&o.nullPen);
+            dc->SelectBrush(&teal);
+        }
+        one.Rectangles(rects.data(), static_cast<std::int32_t>(rects.size()));
+        for (const zan_win_SIntRect& r : rects)
+            each.Rectangle(r.left, r.top, r.right, r.bottom);
+        together.EndDrawing();
+        apart.EndDrawing();
+        EXPECT_EQ(together.GetImage(), apart.GetImage()) << "clip " << clip;
+        EXPECT_NE(together.GetImage().pixel(6, 4), kWhite) << "clip " << clip;
+    }
+}
+
 TEST(zan_win_CDeviceContext, AClipWithAHoleAfterASpellWithoutAClipIsKept) {
     // A window's background is drawn so around its frames, after the frames drew with clips of their own;
     // all in one spell of drawing (reading the pixels between would end it).
