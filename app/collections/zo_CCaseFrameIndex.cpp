@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -30,7 +31,7 @@ void zo_CCaseFrameIndex::Invalidate() {
     mFramesValid = false;
     mGridValid = false;
     mBoundsValid = false;
-    mScansLeft = kScansBeforeGrid;
+    mOrderValid = false;
     mFrames.clear();
     mCells.clear();
     mWide.clear();
@@ -73,6 +74,24 @@ void zo_CCaseFrameIndex::PrivEnsureFrames() {
     mFramesValid = true;
     mGridValid = false;
     mBoundsValid = false;
+    mOrderValid = false;
+}
+
+void zo_CCaseFrameIndex::PrivEnsureOrder() {
+    if (mOrderValid)
+        return;
+    mOrderValid = true;
+    mTopsAscend = true;
+    mTallest = 0.0;
+    double top = -std::numeric_limits<double>::infinity();
+    for (const zan_SRect& frame : mFrames) {
+        if (frame.IsEmpty() || frame.top < top) {
+            mTopsAscend = false;
+            return;
+        }
+        top = frame.top;
+        mTallest = std::max(mTallest, frame.bottom - frame.top);
+    }
 }
 
 bool zo_CCaseFrameIndex::PrivCellRange(const zan_SRect& iFrame, std::int64_t& oLeft, std::int64_t& oTop,
@@ -148,6 +167,7 @@ void zo_CCaseFrameIndex::CasesInserted(std::int32_t iFirst, std::int32_t iCount)
     for (std::int32_t i = 0; i < iCount; ++i)
         added.push_back(PrivReadFrame(iFirst + i));
     mFrames.insert(mFrames.begin() + iFirst, added.begin(), added.end());
+    mOrderValid = false;
     if (iFirst == size && mGridValid) {
         for (std::int32_t i = 0; i < iCount; ++i)
             PrivAddToGrid(iFirst + i, added[static_cast<std::size_t>(i)]);
@@ -167,6 +187,7 @@ void zo_CCaseFrameIndex::CasesRemoved(std::int32_t iFirst, std::int32_t iCount) 
         Invalidate();
         return;
     }
+    // Frames in order stay in order, the tallest no taller.
     mFrames.erase(mFrames.begin() + iFirst, mFrames.begin() + iFirst + iCount);
     mGridValid = false;
     mBoundsValid = false;
@@ -188,6 +209,7 @@ void zo_CCaseFrameIndex::CasesChanged(std::int32_t iFirst, std::int32_t iCount) 
         const zan_SRect now = PrivReadFrame(i);
         if (now == frame)
             continue;
+        mOrderValid = false;
         if (mGridValid) {
             PrivRemoveFromGrid(i, frame);
             PrivAddToGrid(i, now);
@@ -229,12 +251,16 @@ void zo_CCaseFrameIndex::ForEachCaseIn(const zan_SRect& iRect,
     if (iRect.IsEmpty())
         return;
     PrivEnsureFrames();
-    if (!mGridValid && mScansLeft > 0) {
-        // The first rectangles are found by trying every frame, so that a box drawn once builds no grid.
-        --mScansLeft;
-        for (std::size_t i = 0; i < mFrames.size(); ++i)
-            if (PrivMeets(mFrames[i], iRect))
-                iFunction(static_cast<std::int32_t>(i));
+    PrivEnsureOrder();
+    if (mTopsAscend) {
+        // Only frames whose top lies from the rectangle's top less the tallest frame to its bottom can
+        // meet it.
+        const auto first =
+            std::lower_bound(mFrames.begin(), mFrames.end(), iRect.top - mTallest,
+                             [](const zan_SRect& iFrame, double iTop) { return iFrame.top < iTop; });
+        for (auto it = first; it != mFrames.end() && it->top < iRect.bottom; ++it)
+            if (PrivMeets(*it, iRect))
+                iFunction(static_cast<std::int32_t>(it - mFrames.begin()));
         return;
     }
     PrivEnsureGrid();

@@ -15,7 +15,8 @@ class zo_CCaseDataNode;
 /// each cell, so that the cases in a rectangle and the union of all frames are found without asking the
 /// appearances for every case. Frames are read on first need, from the stored origins alone when every
 /// icon looks the same; the owner reports every change of cases. Frames that are not finite are empty and
-/// belong to no cell. The grid is built only once a few rectangles were asked for.
+/// belong to no cell. While the frames' tops ascend with the case index (icons placed in reading order)
+/// rectangles are found by a search on the tops and the grid is not built.
 class zo_CCaseFrameIndex {
 public:
     zo_CCaseFrameIndex(zo_CCaseDataNode& iCollection, zo_CCollectionAppearances& iAppearances);
@@ -36,13 +37,12 @@ public:
     void ForEachCaseIn(const zan_SRect& iRect, const std::function<void(std::int32_t)>& iFunction);
 
     static constexpr double kCellSize = 128.0;
-    /// Rectangles found by trying every frame before the grid is built.
-    static constexpr int kScansBeforeGrid = 2;
 
 private:
     using CellKey = std::int64_t;
     void PrivEnsureFrames();
     void PrivEnsureGrid();
+    void PrivEnsureOrder();
     void PrivAddToGrid(std::int32_t iCase, const zan_SRect& iFrame);
     void PrivRemoveFromGrid(std::int32_t iCase, const zan_SRect& iFrame);
     /// The cells a frame covers; false when it covers too many (it is then kept in the wide list).
@@ -64,5 +64,9 @@ private:
     bool mFramesValid = false;
     bool mGridValid = false;
     bool mBoundsValid = false;
-    int mScansLeft = kScansBeforeGrid;
+    // Whether every frame is not empty and their tops ascend with the case index, and the tallest's
+    // height: rectangles are then found by a search on the tops, without the grid.
+    bool mOrderValid = false;
+    bool mTopsAscend = false;
+    double mTallest = 0.0;
 };

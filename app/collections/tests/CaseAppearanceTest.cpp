@@ -301,21 +301,31 @@ TEST_F(CaseAppearances, ACollectionReadBackKeepsItsLooksAlikeAndItsFrames) {
     EXPECT_EQ(bounds, all);
 }
 
-TEST_F(CaseAppearances, RectanglesAreFoundAlikeBeforeAndAfterTheGridIsBuilt) {
+TEST_F(CaseAppearances, RectanglesFindTheCasesTheyMeetWhetherTheIconsLieInReadingOrderOrNot) {
     zo_CCaseFrameIndex& index = mList->GetIndex();
-    const auto found = [&](const zan_SRect& iRect) {
-        std::set<std::int32_t> cases;
-        index.ForEachCaseIn(iRect, [&](std::int32_t iCase) { cases.insert(iCase); });
-        return cases;
+    const std::vector<zan_SRect> rects = {zan_SRect(0, -20, 250, 80),    zan_SRect(310, 0, 520, 10),
+                                          zan_SRect(-50, -50, -10, -10), zan_SRect(-400, -60, -250, -30),
+                                          zan_SRect(-1000, -100, 2000, 100)};
+    const auto check = [&](const char* iState) {
+        for (const zan_SRect& rect : rects) {
+            std::set<std::int32_t> expected;
+            for (std::int32_t i = 0; i < 12; ++i) {
+                zan_SRect common = Frame(i);
+                common.Intersect(rect);
+                if (!common.IsEmpty())
+                    expected.insert(i);
+            }
+            std::set<std::int32_t> found;
+            index.ForEachCaseIn(rect, [&](std::int32_t iCase) { EXPECT_TRUE(found.insert(iCase).second); });
+            EXPECT_EQ(found, expected) << iState << " " << rect.left << "," << rect.top;
+        }
     };
-    const std::vector<zan_SRect> rects = {zan_SRect(0, -20, 250, 80), zan_SRect(310, 0, 520, 10),
-                                          zan_SRect(-50, -50, -10, -10), zan_SRect(0, -20, 250, 80)};
-    std::vector<std::set<std::int32_t>> first;
-    for (const zan_SRect& rect : rects)
-        first.push_back(found(rect));
-    EXPECT_EQ(first[0], (std::set<std::int32_t>{0, 1, 2}));
-    EXPECT_TRUE(first[2].empty());
-    EXPECT_EQ(first[3], first[0]);
-    for (std::size_t i = 0; i < rects.size(); ++i)
-        EXPECT_EQ(found(rects[i]), first[i]) << i;
+    // In reading order, then with the last case moved up and left of the first, then moved back.
+    check("in order");
+    Appearances().SetCaseGeometry(11, zan_SPoint(-300, -40));
+    mList->CasesChanged(11, 1);
+    check("out of order");
+    Appearances().SetCaseGeometry(11, zan_SPoint(1100, 0));
+    mList->CasesChanged(11, 1);
+    check("in order again");
 }
