@@ -23,6 +23,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -601,7 +602,14 @@ void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int
     const bool simple = mPen->GetStyle() == zan_win_UGdi::kPenNull &&
                         mBrush->GetStyle() == zan_win_UGdi::kBrushSolid && !mTrackTouched &&
                         mRop != zan_win_UGdi::kR2Nop;
-    if (simple && PrivFillDirect(iRects, iCount)) {
+    // Pens drawn by Rectangle as filled edges and solid or no brushes can be written into the pixels.
+    const int penStyle = mPen->GetStyle();
+    const bool styledPen = std::max(1, mPen->GetWidth()) == 1 && penStyle >= zan_win_UGdi::kPenDash &&
+                           penStyle <= zan_win_UGdi::kPenDashDotDot;
+    const bool plainBrush =
+        mBrush->GetStyle() == zan_win_UGdi::kBrushSolid || mBrush->GetStyle() == zan_win_UGdi::kBrushNull;
+    if (!styledPen && plainBrush && !mTrackTouched && mRop != zan_win_UGdi::kR2Nop &&
+        PrivFillDirect(iRects, iCount)) {
         return;
     }
     if (!simple || !PrivPrepare(kDirtyBrush | kDirtyRop)) {
@@ -630,6 +638,12 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
         PrivCompositionFor(mRop) != QPainter::CompositionMode_SourceOver) {
         return false;
     }
+    // A painter that is drawing goes on with a few rectangles: ending it and starting it again for the
+    // next drawing would cost more than their pixels.
+    constexpr std::int32_t kFewRectangles = 32;
+    if (mPainterActive && iCount < kFewRectangles) {
+        return false;
+    }
     QImage& target = mImpl->surface->GetImage();
     const QRegion area(QRect(0, 0, target.width(), target.height()));
     const QRegion visible = mImpl->clip ? mImpl->clip->intersected(area) : area;
@@ -641,9 +655,14 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
         return true;
     }
     // The painter's opaque fill of an image without alpha: the colour's bits with alpha 255.
-    const std::uint32_t color = mBrush->GetColor();
-    const std::uint32_t pixel =
-        0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+    const auto pixelOf = [](std::uint32_t iColor) {
+        return 0xFF000000u | ((iColor & 0xFFu) << 16) | (iColor & 0xFF00u) | ((iColor >> 16) & 0xFFu);
+    };
+    const bool hasBrush = mBrush->GetStyle() == zan_win_UGdi::kBrushSolid;
+    const bool hasPen = mPen->GetStyle() != zan_win_UGdi::kPenNull;
+    const std::uint32_t brushPixel = pixelOf(mBrush->GetColor());
+    const std::uint32_t penPixel = pixelOf(mPen->GetColor());
+    const int width = std::max(1, mPen->GetWidth());
     mImpl->surface->EndDrawing();
     uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
@@ -651,23 +670,108 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
     const int boxTop = box.top();
     const int boxRight = box.right() + 1;
     const int boxBottom = box.bottom() + 1;
+    // The painter's fillRect of (x, y, w, h) in logical units, clipped.
+    const auto fill = [&](int iX, int iY, int iWidth, int iHeight, std::uint32_t iPixel) {
+        const int x0 = std::max(iX + mViewportOrg.x, boxLeft);
+        const int x1 = std::min(iX + iWidth + mViewportOrg.x, boxRight);
+        const int y0 = std::max(iY + mViewportOrg.y, boxTop);
+        const int y1 = std::min(iY + iHeight + mViewportOrg.y, boxBottom);
+        for (int y = y0; y < y1 && x0 < x1; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
+            std::fill(row + x0, row + x1, iPixel);
+        }
+    };
+    // Many frames of one colour without a brush: the pixels their edges cover are gathered as bits, rows
+    // of horizontal edges and columns of vertical ones, and coloured once.
+    constexpr std::int32_t kManyFrames = 4096;
+    const bool gather = hasPen && !hasBrush && iCount >= kManyFrames;
+    const int boxWidth = boxRight - boxLeft;
+    const int boxHeight = boxBottom - boxTop;
+    const std::size_t rowWords = (static_cast<std::size_t>(boxWidth) + 63) / 64;
+    const std::size_t columnWords = (static_cast<std::size_t>(boxHeight) + 63) / 64;
+    std::vector<std::uint64_t> rowBits(gather ? rowWords * static_cast<std::size_t>(boxHeight) : 0);
+    std::vector<std::uint64_t> columnBits(gather ? columnWords * static_cast<std::size_t>(boxWidth) : 0);
+    // Bits from .. to - 1 of a bit line.
+    const auto setBits = [](std::uint64_t* ioLine, int iFrom, int iTo) {
+        for (int at = iFrom; at < iTo;) {
+            const int bit = at & 63;
+            const int count = std::min(64 - bit, iTo - at);
+            const std::uint64_t mask =
+                count == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1) << bit;
+            ioLine[at >> 6] |= mask;
+            at += count;
+        }
+    };
+    const auto gatherFill = [&](int iX, int iY, int iWidth, int iHeight) {
+        const int x0 = std::max(iX + mViewportOrg.x, boxLeft) - boxLeft;
+        const int x1 = std::min(iX + iWidth + mViewportOrg.x, boxRight) - boxLeft;
+        const int y0 = std::max(iY + mViewportOrg.y, boxTop) - boxTop;
+        const int y1 = std::min(iY + iHeight + mViewportOrg.y, boxBottom) - boxTop;
+        if (x0 >= x1 || y0 >= y1) {
+            return;
+        }
+        if (x1 - x0 >= y1 - y0) {
+            for (int y = y0; y < y1; ++y) {
+                setBits(rowBits.data() + static_cast<std::size_t>(y) * rowWords, x0, x1);
+            }
+        } else {
+            for (int x = x0; x < x1; ++x) {
+                setBits(columnBits.data() + static_cast<std::size_t>(x) * columnWords, y0, y1);
+            }
+        }
+    };
+    const auto edge = [&](int iX, int iY, int iWidth, int iHeight) {
+        if (gather) {
+            gatherFill(iX, iY, iWidth, iHeight);
+        } else {
+            fill(iX, iY, iWidth, iHeight, penPixel);
+        }
+    };
     for (std::int32_t i = 0; i < iCount; ++i) {
+        // Each rectangle as Rectangle draws it.
         const zan_win_SIntRect& r = iRects[i];
-        // As Rectangle fills without a pen: one pixel less to the right and bottom.
         const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
         const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
         const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
         const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
-        if (right - left <= 1 || bottom - top <= 1) {
+        if (!hasPen) {
+            if (hasBrush && right - left > 1 && bottom - top > 1) {
+                fill(left, top, right - left - 1, bottom - top - 1, brushPixel);
+            }
             continue;
         }
-        const int x0 = std::max(left + mViewportOrg.x, boxLeft);
-        const int x1 = std::min(right - 1 + mViewportOrg.x, boxRight);
-        const int y0 = std::max(top + mViewportOrg.y, boxTop);
-        const int y1 = std::min(bottom - 1 + mViewportOrg.y, boxBottom);
-        for (int y = y0; y < y1 && x0 < x1; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
-            std::fill(row + x0, row + x1, pixel);
+        const int inset = std::min({width, (right - left + 1) / 2, (bottom - top + 1) / 2});
+        if (hasBrush && right - left > 2 * inset && bottom - top > 2 * inset) {
+            fill(left + inset, top + inset, right - left - 2 * inset, bottom - top - 2 * inset, brushPixel);
+        }
+        if (right <= left || bottom <= top) {
+            continue;
+        }
+        const int w = right - left;
+        const int h = bottom - top;
+        edge(left, top, w, inset);
+        if (h > inset) {
+            edge(left, bottom - inset, w, inset);
+        }
+        if (h > 2 * inset) {
+            edge(left, top + inset, inset, h - 2 * inset);
+            if (w > inset) {
+                edge(right - inset, top + inset, inset, h - 2 * inset);
+            }
+        }
+    }
+    for (int y = 0; gather && y < boxHeight; ++y) {
+        const std::uint64_t* rowLine = rowBits.data() + static_cast<std::size_t>(y) * rowWords;
+        const std::uint64_t columnMask = std::uint64_t{1} << (y & 63);
+        const std::size_t columnWord = static_cast<std::size_t>(y) >> 6;
+        auto* row = reinterpret_cast<std::uint32_t*>(bits + (y + boxTop) * stride) + boxLeft;
+        for (int x = 0; x < boxWidth; ++x) {
+            const bool inRow = ((rowLine[x >> 6] >> (x & 63)) & 1u) != 0;
+            const bool inColumn =
+                (columnBits[static_cast<std::size_t>(x) * columnWords + columnWord] & columnMask) != 0;
+            if (inRow || inColumn) {
+                row[x] = penPixel;
+            }
         }
     }
     return true;

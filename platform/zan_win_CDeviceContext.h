@@ -254,8 +254,9 @@ private:
         return true;
     }
     bool PrivPrepareSlow(unsigned iNeeds);
-    /// Rectangles' solid rectangles written straight into the pixels of an image with a rectangular clip,
-    /// in copy mode; false (nothing done) where the painter must draw them.
+    /// Rectangles drawn as Rectangle draws them, with a solid brush or none and a pen that fills their
+    /// edges, written straight into the pixels of an image with a rectangular clip in copy mode; false
+    /// (nothing done) where the painter must draw them.
     bool PrivFillDirect(const zan_win_SIntRect* iRects, std::int32_t iCount);
     void PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                    std::int32_t iBottom) noexcept {
