@@ -691,16 +691,19 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
     const std::size_t columnWords = (static_cast<std::size_t>(boxHeight) + 63) / 64;
     std::vector<std::uint64_t> rowBits(gather ? rowWords * static_cast<std::size_t>(boxHeight) : 0);
     std::vector<std::uint64_t> columnBits(gather ? columnWords * static_cast<std::size_t>(boxWidth) : 0);
-    // Bits from .. to - 1 of a bit line.
+    // Bits from .. to - 1 of a bit line (from < to).
     const auto setBits = [](std::uint64_t* ioLine, int iFrom, int iTo) {
-        for (int at = iFrom; at < iTo;) {
-            const int bit = at & 63;
-            const int count = std::min(64 - bit, iTo - at);
-            const std::uint64_t mask =
-                count == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1) << bit;
-            ioLine[at >> 6] |= mask;
-            at += count;
+        const int first = iFrom >> 6;
+        const int last = (iTo - 1) >> 6;
+        const std::uint64_t head = ~std::uint64_t{0} << (iFrom & 63);
+        const std::uint64_t tail = ~std::uint64_t{0} >> (63 - ((iTo - 1) & 63));
+        if (first == last) {
+            ioLine[first] |= head & tail;
+            return;
         }
+        ioLine[first] |= head;
+        std::fill(ioLine + first + 1, ioLine + last, ~std::uint64_t{0});
+        ioLine[last] |= tail;
     };
     const auto gatherFill = [&](int iX, int iY, int iWidth, int iHeight) {
         const int x0 = std::max(iX + mViewportOrg.x, boxLeft) - boxLeft;
