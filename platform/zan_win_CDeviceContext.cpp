@@ -135,6 +135,12 @@ struct zan_win_CDeviceContext::SImpl {
     std::map<int, int> capsOverride;
     QPainter painter;
     std::optional<QRegion> clip;
+    // The clip and image size the direct box was found for, the box, and whether it is all that shows.
+    bool directKnown = false;
+    std::optional<QRegion> directClip;
+    QSize directSize;
+    QRect directBox;
+    bool directOneRect = false;
 
     QBrush qbrush;
     QColor solidColor;
@@ -547,7 +553,17 @@ void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, st
     std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
     std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
     std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
-    if (mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyBrush | kDirtyRop)) {
+    if (mRop == zan_win_UGdi::kR2Nop) {
+        return;
+    }
+    if (!mPainterActive && PrivCanFillDirect()) {
+        const zan_win_SIntRect rect{iLeft, iTop, iRight, iBottom};
+        if (PrivFillDirect(&rect, 1)) {
+            PrivTouch(left, top, right, bottom);
+            return;
+        }
+    }
+    if (!PrivPrepare(kDirtyBrush | kDirtyRop)) {
         return;
     }
     QPainter& painter = mImpl->painter;
@@ -602,13 +618,7 @@ void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int
     const bool simple = mPen->GetStyle() == zan_win_UGdi::kPenNull &&
                         mBrush->GetStyle() == zan_win_UGdi::kBrushSolid && !mTrackTouched &&
                         mRop != zan_win_UGdi::kR2Nop;
-    // Pens drawn by Rectangle as filled edges and solid or no brushes can be written into the pixels.
-    const int penStyle = mPen->GetStyle();
-    const bool styledPen = std::max(1, mPen->GetWidth()) == 1 && penStyle >= zan_win_UGdi::kPenDash &&
-                           penStyle <= zan_win_UGdi::kPenDashDotDot;
-    const bool plainBrush =
-        mBrush->GetStyle() == zan_win_UGdi::kBrushSolid || mBrush->GetStyle() == zan_win_UGdi::kBrushNull;
-    if (!styledPen && plainBrush && !mTrackTouched && mRop != zan_win_UGdi::kR2Nop &&
+    if (PrivCanFillDirect() && !mTrackTouched && mRop != zan_win_UGdi::kR2Nop &&
         PrivFillDirect(iRects, iCount)) {
         return;
     }
@@ -632,28 +642,62 @@ void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int
     }
 }
 
-bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std::int32_t iCount) {
+namespace {
+
+// The pixels to write into: an image that shares them with none is written in place, without the copy
+// check of QImage::bits, which costs more than a small shape's pixels.
+uchar* PrivWritableBits(QImage& ioImage) {
+    return ioImage.isDetached() ? const_cast<uchar*>(ioImage.constBits()) : ioImage.bits();
+}
+
+} // namespace
+
+bool zan_win_CDeviceContext::PrivCanFillDirect() const noexcept {
+    // Pens drawn by Rectangle as filled edges and solid or no brushes can be written into the pixels.
+    const int penStyle = mPen->GetStyle();
+    const bool styledPen = std::max(1, mPen->GetWidth()) == 1 && penStyle >= zan_win_UGdi::kPenDash &&
+                           penStyle <= zan_win_UGdi::kPenDashDotDot;
+    return !styledPen && (mBrush->GetStyle() == zan_win_UGdi::kBrushSolid ||
+                          mBrush->GetStyle() == zan_win_UGdi::kBrushNull);
+}
+
+bool zan_win_CDeviceContext::PrivDirectBox(std::int32_t iCount, QRect& oBox) {
     if (!mHasOutput || mImpl->kind != SImpl::EKind::kSurface || mImpl->surface == nullptr ||
         mImpl->surface->GetImage().format() != QImage::Format_RGB32 ||
         PrivCompositionFor(mRop) != QPainter::CompositionMode_SourceOver) {
         return false;
     }
-    // A painter that is drawing goes on with a few rectangles: ending it and starting it again for the
-    // next drawing would cost more than their pixels.
-    constexpr std::int32_t kFewRectangles = 32;
-    if (mPainterActive && iCount < kFewRectangles) {
+    // A painter that is drawing goes on with a few shapes: ending it and starting it again for the next
+    // drawing would cost more than their pixels.
+    constexpr std::int32_t kFewShapes = 32;
+    if (mPainterActive && iCount < kFewShapes) {
         return false;
     }
-    QImage& target = mImpl->surface->GetImage();
-    const QRegion area(QRect(0, 0, target.width(), target.height()));
-    const QRegion visible = mImpl->clip ? mImpl->clip->intersected(area) : area;
-    if (visible.rectCount() > 1) {
+    // The visible part of the image, kept while the image's size and the clip stay.
+    SImpl& impl = *mImpl;
+    const QSize size = impl.surface->GetImage().size();
+    if (!impl.directKnown || impl.directSize != size || impl.directClip != impl.clip) {
+        const QRegion area(QRect(QPoint(0, 0), size));
+        const QRegion visible = impl.clip ? impl.clip->intersected(area) : area;
+        impl.directOneRect = visible.rectCount() <= 1;
+        impl.directBox = visible.boundingRect();
+        impl.directClip = impl.clip;
+        impl.directSize = size;
+        impl.directKnown = true;
+    }
+    oBox = impl.directBox;
+    return impl.directOneRect;
+}
+
+bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std::int32_t iCount) {
+    QRect box;
+    if (!PrivDirectBox(iCount, box)) {
         return false;
     }
-    const QRect box = visible.boundingRect();
     if (box.isEmpty()) {
         return true;
     }
+    QImage& target = mImpl->surface->GetImage();
     // The painter's opaque fill of an image without alpha: the colour's bits with alpha 255.
     const auto pixelOf = [](std::uint32_t iColor) {
         return 0xFF000000u | ((iColor & 0xFFu) << 16) | (iColor & 0xFF00u) | ((iColor >> 16) & 0xFFu);
@@ -664,7 +708,7 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
     const std::uint32_t penPixel = pixelOf(mPen->GetColor());
     const int width = std::max(1, mPen->GetWidth());
     mImpl->surface->EndDrawing();
-    uchar* bits = target.bits();
+    uchar* bits = PrivWritableBits(target);
     const qsizetype stride = target.bytesPerLine();
     const int boxLeft = box.left();
     const int boxTop = box.top();
@@ -780,18 +824,67 @@ bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std:
     return true;
 }
 
+bool zan_win_CDeviceContext::PrivEllipseDirect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                                               std::int32_t iBottom) {
+    QRect box;
+    if (!PrivDirectBox(1, box)) {
+        return false;
+    }
+    // The spans Ellipse gives the painter for a small dot without a pen, written into the pixels.
+    const int w = iRight - iLeft - 1;
+    const int h = iBottom - iTop - 1;
+    if (w <= 0 || h <= 0) {
+        return true;
+    }
+    if (!box.isEmpty()) {
+        const std::uint32_t color = mBrush->GetColor();
+        const std::uint32_t pixel =
+            0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+        QImage& target = mImpl->surface->GetImage();
+        mImpl->surface->EndDrawing();
+        uchar* bits = PrivWritableBits(target);
+        const qsizetype stride = target.bytesPerLine();
+        const double a = w * 0.5;
+        const double b = h * 0.5;
+        for (int row = 0; row < h; ++row) {
+            const int y = iTop + row + mViewportOrg.y;
+            if (y < box.top() || y > box.bottom()) {
+                continue;
+            }
+            const double dy = (row + 0.5 - b) / b;
+            const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+            const int from = std::max(iLeft + static_cast<int>(a - half + 0.5) + mViewportOrg.x, box.left());
+            const int to =
+                std::min(iLeft + static_cast<int>(a + half + 0.5) + mViewportOrg.x, box.right() + 1);
+            if (to > from) {
+                auto* line = reinterpret_cast<std::uint32_t*>(bits + y * stride);
+                std::fill(line + from, line + to, pixel);
+            }
+        }
+    }
+    PrivTouch(iLeft, iTop, iRight, iBottom);
+    return true;
+}
+
 void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                                      std::int32_t iBottom) {
     const std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
     const std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
     const std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
     const std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
-    if (mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
+    if (mRop == zan_win_UGdi::kR2Nop) {
+        return;
+    }
+    const int width = mPen->GetStyle() == zan_win_UGdi::kPenNull ? 0 : std::max(1, mPen->GetWidth());
+    constexpr int kMaxSpans = 256;
+    if (width == 0 && bottom - top - 1 <= kMaxSpans && mBrush->GetStyle() == zan_win_UGdi::kBrushSolid &&
+        PrivEllipseDirect(left, top, right, bottom)) {
+        return;
+    }
+    if (!PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
         return;
     }
     QPainter& painter = mImpl->painter;
-    const int width = mPen->GetStyle() == zan_win_UGdi::kPenNull ? 0 : std::max(1, mPen->GetWidth());
-    constexpr int kMaxSpans = 256;
     if (width == 0 && bottom - top - 1 <= kMaxSpans) {
         // A filled ellipse without a pen, one pixel less to the right and bottom: its rows as spans of the
         // pixels whose centres lie inside, which keeps small dots round.

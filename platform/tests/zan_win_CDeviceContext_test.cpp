@@ -206,6 +206,8 @@ TEST(zan_win_CDeviceContext, RectanglesInOneCallColourThePixelsAsOneCallEachDoes
                 dc->SelectPen(pen);
                 dc->SelectBrush(brush);
             }
+            // A painter that is drawing draws single rectangles itself.
+            ASSERT_NE(each.GetPreparedPainter(), nullptr);
             one.Rectangles(rects.data(), static_cast<std::int32_t>(rects.size()));
             for (const zan_win_SIntRect& r : rects)
                 each.Rectangle(r.left, r.top, r.right, r.bottom);
@@ -247,6 +249,8 @@ TEST(zan_win_CDeviceContext, ThousandsOfFramesInOneCallColourThePixelsAsOneCallE
                 dc->SelectPen(pen);
                 dc->SelectBrush(&o.nullBrush);
             }
+            // A painter that is drawing draws single rectangles itself.
+            ASSERT_NE(each.GetPreparedPainter(), nullptr);
             one.Rectangles(rects.data(), static_cast<std::int32_t>(rects.size()));
             for (const zan_win_SIntRect& r : rects)
                 each.Rectangle(r.left, r.top, r.right, r.bottom);
@@ -254,6 +258,45 @@ TEST(zan_win_CDeviceContext, ThousandsOfFramesInOneCallColourThePixelsAsOneCallE
             apart.EndDrawing();
             EXPECT_EQ(together.GetImage(), apart.GetImage()) << "pen " << pen->GetWidth() << " clip " << clip;
         }
+    }
+}
+
+TEST(zan_win_CDeviceContext, ShapesDrawnOneByOneIntoThePixelsMatchThePaintersOwn) {
+    // Without a painter at work, single rectangles and small dots are written into the pixels; with one,
+    // the painter draws them. Both give the same pixels.
+    Objects o;
+    zan_win_CBrush teal;
+    teal.CreateSolidBrush(0x00A08020);
+    zan_win_CPen red(kPenSolid, 1, 0x000000D0);
+    for (const int clip : {0, 1}) {
+        zan_win_CImageSurface direct(40, 30);
+        zan_win_CImageSurface painted(40, 30);
+        zan_win_CDeviceContext one(direct);
+        zan_win_CDeviceContext each(painted);
+        for (zan_win_CDeviceContext* dc : {&one, &each}) {
+            (void)dc->SetViewportOrg(1, 2);
+            if (clip == 1)
+                dc->IntersectClipRect(2, 1, 31, 23);
+            dc->SelectPen(&o.nullPen);
+            dc->SelectBrush(&teal);
+        }
+        ASSERT_NE(each.GetPreparedPainter(), nullptr);
+        for (zan_win_CDeviceContext* dc : {&one, &each}) {
+            for (int size = 1; size <= 9; ++size)
+                dc->Ellipse(size * 3 - 4, 2 * size - 3, size * 4 - 4 + size, 3 * size - 3 + size);
+            dc->Ellipse(30, 20, 45, 33);
+            dc->Rectangle(-3, 18, 12, 26);
+            dc->SelectPen(&red);
+            dc->Rectangle(14, 15, 36, 28);
+            dc->SelectBrush(&o.nullBrush);
+            dc->Rectangle(20, -4, 26, 6);
+            dc->SelectPen(&o.nullPen);
+            dc->SelectBrush(&teal);
+        }
+        direct.EndDrawing();
+        painted.EndDrawing();
+        EXPECT_EQ(direct.GetImage(), painted.GetImage()) << "clip " << clip;
+        EXPECT_NE(direct.GetImage().pixel(16, 18), kWhite) << "clip " << clip;
     }
 }
 
