@@ -23,6 +23,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -134,6 +135,12 @@ struct zan_win_CDeviceContext::SImpl {
     std::map<int, int> capsOverride;
     QPainter painter;
     std::optional<QRegion> clip;
+    // The clip and image size the direct box was found for, the box, and whether it is all that shows.
+    bool directKnown = false;
+    std::optional<QRegion> directClip;
+    QSize directSize;
+    QRect directBox;
+    bool directOneRect = false;
 
     QBrush qbrush;
     QColor solidColor;
@@ -546,7 +553,17 @@ void zan_win_CDeviceContext::Rectangle(std::int32_t iLeft, std::int32_t iTop, st
     std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
     std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
     std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
-    if (mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyBrush | kDirtyRop)) {
+    if (mRop == zan_win_UGdi::kR2Nop) {
+        return;
+    }
+    if (!mPainterActive && PrivCanFillDirect()) {
+        const zan_win_SIntRect rect{iLeft, iTop, iRight, iBottom};
+        if (PrivFillDirect(&rect, 1)) {
+            PrivTouch(left, top, right, bottom);
+            return;
+        }
+    }
+    if (!PrivPrepare(kDirtyBrush | kDirtyRop)) {
         return;
     }
     QPainter& painter = mImpl->painter;
@@ -601,6 +618,10 @@ void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int
     const bool simple = mPen->GetStyle() == zan_win_UGdi::kPenNull &&
                         mBrush->GetStyle() == zan_win_UGdi::kBrushSolid && !mTrackTouched &&
                         mRop != zan_win_UGdi::kR2Nop;
+    if (PrivCanFillDirect() && !mTrackTouched && mRop != zan_win_UGdi::kR2Nop &&
+        PrivFillDirect(iRects, iCount)) {
+        return;
+    }
     if (!simple || !PrivPrepare(kDirtyBrush | kDirtyRop)) {
         for (std::int32_t i = 0; i < iCount; ++i) {
             Rectangle(iRects[i].left, iRects[i].top, iRects[i].right, iRects[i].bottom);
@@ -621,18 +642,249 @@ void zan_win_CDeviceContext::Rectangles(const zan_win_SIntRect* iRects, std::int
     }
 }
 
+namespace {
+
+// The pixels to write into: an image that shares them with none is written in place, without the copy
+// check of QImage::bits, which costs more than a small shape's pixels.
+uchar* PrivWritableBits(QImage& ioImage) {
+    return ioImage.isDetached() ? const_cast<uchar*>(ioImage.constBits()) : ioImage.bits();
+}
+
+} // namespace
+
+bool zan_win_CDeviceContext::PrivCanFillDirect() const noexcept {
+    // Pens drawn by Rectangle as filled edges and solid or no brushes can be written into the pixels.
+    const int penStyle = mPen->GetStyle();
+    const bool styledPen = std::max(1, mPen->GetWidth()) == 1 && penStyle >= zan_win_UGdi::kPenDash &&
+                           penStyle <= zan_win_UGdi::kPenDashDotDot;
+    return !styledPen && (mBrush->GetStyle() == zan_win_UGdi::kBrushSolid ||
+                          mBrush->GetStyle() == zan_win_UGdi::kBrushNull);
+}
+
+bool zan_win_CDeviceContext::PrivDirectBox(std::int32_t iCount, QRect& oBox) {
+    if (!mHasOutput || mImpl->kind != SImpl::EKind::kSurface || mImpl->surface == nullptr ||
+        mImpl->surface->GetImage().format() != QImage::Format_RGB32 ||
+        PrivCompositionFor(mRop) != QPainter::CompositionMode_SourceOver) {
+        return false;
+    }
+    // A painter that is drawing goes on with a few shapes: ending it and starting it again for the next
+    // drawing would cost more than their pixels.
+    constexpr std::int32_t kFewShapes = 32;
+    if (mPainterActive && iCount < kFewShapes) {
+        return false;
+    }
+    // The visible part of the image, kept while the image's size and the clip stay.
+    SImpl& impl = *mImpl;
+    const QSize size = impl.surface->GetImage().size();
+    if (!impl.directKnown || impl.directSize != size || impl.directClip != impl.clip) {
+        const QRegion area(QRect(QPoint(0, 0), size));
+        const QRegion visible = impl.clip ? impl.clip->intersected(area) : area;
+        impl.directOneRect = visible.rectCount() <= 1;
+        impl.directBox = visible.boundingRect();
+        impl.directClip = impl.clip;
+        impl.directSize = size;
+        impl.directKnown = true;
+    }
+    oBox = impl.directBox;
+    return impl.directOneRect;
+}
+
+bool zan_win_CDeviceContext::PrivFillDirect(const zan_win_SIntRect* iRects, std::int32_t iCount) {
+    QRect box;
+    if (!PrivDirectBox(iCount, box)) {
+        return false;
+    }
+    if (box.isEmpty()) {
+        return true;
+    }
+    QImage& target = mImpl->surface->GetImage();
+    // The painter's opaque fill of an image without alpha: the colour's bits with alpha 255.
+    const auto pixelOf = [](std::uint32_t iColor) {
+        return 0xFF000000u | ((iColor & 0xFFu) << 16) | (iColor & 0xFF00u) | ((iColor >> 16) & 0xFFu);
+    };
+    const bool hasBrush = mBrush->GetStyle() == zan_win_UGdi::kBrushSolid;
+    const bool hasPen = mPen->GetStyle() != zan_win_UGdi::kPenNull;
+    const std::uint32_t brushPixel = pixelOf(mBrush->GetColor());
+    const std::uint32_t penPixel = pixelOf(mPen->GetColor());
+    const int width = std::max(1, mPen->GetWidth());
+    mImpl->surface->EndDrawing();
+    uchar* bits = PrivWritableBits(target);
+    const qsizetype stride = target.bytesPerLine();
+    const int boxLeft = box.left();
+    const int boxTop = box.top();
+    const int boxRight = box.right() + 1;
+    const int boxBottom = box.bottom() + 1;
+    // The painter's fillRect of (x, y, w, h) in logical units, clipped.
+    const auto fill = [&](int iX, int iY, int iWidth, int iHeight, std::uint32_t iPixel) {
+        const int x0 = std::max(iX + mViewportOrg.x, boxLeft);
+        const int x1 = std::min(iX + iWidth + mViewportOrg.x, boxRight);
+        const int y0 = std::max(iY + mViewportOrg.y, boxTop);
+        const int y1 = std::min(iY + iHeight + mViewportOrg.y, boxBottom);
+        for (int y = y0; y < y1 && x0 < x1; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
+            std::fill(row + x0, row + x1, iPixel);
+        }
+    };
+    // Many frames of one colour without a brush: the pixels their edges cover are gathered as bits, rows
+    // of horizontal edges and columns of vertical ones, and coloured once.
+    constexpr std::int32_t kManyFrames = 4096;
+    const bool gather = hasPen && !hasBrush && iCount >= kManyFrames;
+    const int boxWidth = boxRight - boxLeft;
+    const int boxHeight = boxBottom - boxTop;
+    const std::size_t rowWords = (static_cast<std::size_t>(boxWidth) + 63) / 64;
+    const std::size_t columnWords = (static_cast<std::size_t>(boxHeight) + 63) / 64;
+    std::vector<std::uint64_t> rowBits(gather ? rowWords * static_cast<std::size_t>(boxHeight) : 0);
+    std::vector<std::uint64_t> columnBits(gather ? columnWords * static_cast<std::size_t>(boxWidth) : 0);
+    // Bits from .. to - 1 of a bit line (from < to).
+    const auto setBits = [](std::uint64_t* ioLine, int iFrom, int iTo) {
+        const int first = iFrom >> 6;
+        const int last = (iTo - 1) >> 6;
+        const std::uint64_t head = ~std::uint64_t{0} << (iFrom & 63);
+        const std::uint64_t tail = ~std::uint64_t{0} >> (63 - ((iTo - 1) & 63));
+        if (first == last) {
+            ioLine[first] |= head & tail;
+            return;
+        }
+        ioLine[first] |= head;
+        std::fill(ioLine + first + 1, ioLine + last, ~std::uint64_t{0});
+        ioLine[last] |= tail;
+    };
+    const auto gatherFill = [&](int iX, int iY, int iWidth, int iHeight) {
+        const int x0 = std::max(iX + mViewportOrg.x, boxLeft) - boxLeft;
+        const int x1 = std::min(iX + iWidth + mViewportOrg.x, boxRight) - boxLeft;
+        const int y0 = std::max(iY + mViewportOrg.y, boxTop) - boxTop;
+        const int y1 = std::min(iY + iHeight + mViewportOrg.y, boxBottom) - boxTop;
+        if (x0 >= x1 || y0 >= y1) {
+            return;
+        }
+        if (x1 - x0 >= y1 - y0) {
+            for (int y = y0; y < y1; ++y) {
+                setBits(rowBits.data() + static_cast<std::size_t>(y) * rowWords, x0, x1);
+            }
+        } else {
+            for (int x = x0; x < x1; ++x) {
+                setBits(columnBits.data() + static_cast<std::size_t>(x) * columnWords, y0, y1);
+            }
+        }
+    };
+    const auto edge = [&](int iX, int iY, int iWidth, int iHeight) {
+        if (gather) {
+            gatherFill(iX, iY, iWidth, iHeight);
+        } else {
+            fill(iX, iY, iWidth, iHeight, penPixel);
+        }
+    };
+    for (std::int32_t i = 0; i < iCount; ++i) {
+        // Each rectangle as Rectangle draws it.
+        const zan_win_SIntRect& r = iRects[i];
+        const std::int32_t left = PrivClampCoord(std::min(r.left, r.right));
+        const std::int32_t right = PrivClampCoord(std::max(r.left, r.right));
+        const std::int32_t top = PrivClampCoord(std::min(r.top, r.bottom));
+        const std::int32_t bottom = PrivClampCoord(std::max(r.top, r.bottom));
+        if (!hasPen) {
+            if (hasBrush && right - left > 1 && bottom - top > 1) {
+                fill(left, top, right - left - 1, bottom - top - 1, brushPixel);
+            }
+            continue;
+        }
+        const int inset = std::min({width, (right - left + 1) / 2, (bottom - top + 1) / 2});
+        if (hasBrush && right - left > 2 * inset && bottom - top > 2 * inset) {
+            fill(left + inset, top + inset, right - left - 2 * inset, bottom - top - 2 * inset, brushPixel);
+        }
+        if (right <= left || bottom <= top) {
+            continue;
+        }
+        const int w = right - left;
+        const int h = bottom - top;
+        edge(left, top, w, inset);
+        if (h > inset) {
+            edge(left, bottom - inset, w, inset);
+        }
+        if (h > 2 * inset) {
+            edge(left, top + inset, inset, h - 2 * inset);
+            if (w > inset) {
+                edge(right - inset, top + inset, inset, h - 2 * inset);
+            }
+        }
+    }
+    for (int y = 0; gather && y < boxHeight; ++y) {
+        const std::uint64_t* rowLine = rowBits.data() + static_cast<std::size_t>(y) * rowWords;
+        const std::uint64_t columnMask = std::uint64_t{1} << (y & 63);
+        const std::size_t columnWord = static_cast<std::size_t>(y) >> 6;
+        auto* row = reinterpret_cast<std::uint32_t*>(bits + (y + boxTop) * stride) + boxLeft;
+        for (int x = 0; x < boxWidth; ++x) {
+            const bool inRow = ((rowLine[x >> 6] >> (x & 63)) & 1u) != 0;
+            const bool inColumn =
+                (columnBits[static_cast<std::size_t>(x) * columnWords + columnWord] & columnMask) != 0;
+            if (inRow || inColumn) {
+                row[x] = penPixel;
+            }
+        }
+    }
+    return true;
+}
+
+bool zan_win_CDeviceContext::PrivEllipseDirect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
+                                               std::int32_t iBottom) {
+    QRect box;
+    if (!PrivDirectBox(1, box)) {
+        return false;
+    }
+    // The spans Ellipse gives the painter for a small dot without a pen, written into the pixels.
+    const int w = iRight - iLeft - 1;
+    const int h = iBottom - iTop - 1;
+    if (w <= 0 || h <= 0) {
+        return true;
+    }
+    if (!box.isEmpty()) {
+        const std::uint32_t color = mBrush->GetColor();
+        const std::uint32_t pixel =
+            0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+        QImage& target = mImpl->surface->GetImage();
+        mImpl->surface->EndDrawing();
+        uchar* bits = PrivWritableBits(target);
+        const qsizetype stride = target.bytesPerLine();
+        const double a = w * 0.5;
+        const double b = h * 0.5;
+        for (int row = 0; row < h; ++row) {
+            const int y = iTop + row + mViewportOrg.y;
+            if (y < box.top() || y > box.bottom()) {
+                continue;
+            }
+            const double dy = (row + 0.5 - b) / b;
+            const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+            const int from = std::max(iLeft + static_cast<int>(a - half + 0.5) + mViewportOrg.x, box.left());
+            const int to =
+                std::min(iLeft + static_cast<int>(a + half + 0.5) + mViewportOrg.x, box.right() + 1);
+            if (to > from) {
+                auto* line = reinterpret_cast<std::uint32_t*>(bits + y * stride);
+                std::fill(line + from, line + to, pixel);
+            }
+        }
+    }
+    PrivTouch(iLeft, iTop, iRight, iBottom);
+    return true;
+}
+
 void zan_win_CDeviceContext::Ellipse(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                                      std::int32_t iBottom) {
     const std::int32_t left = PrivClampCoord(std::min(iLeft, iRight));
     const std::int32_t right = PrivClampCoord(std::max(iLeft, iRight));
     const std::int32_t top = PrivClampCoord(std::min(iTop, iBottom));
     const std::int32_t bottom = PrivClampCoord(std::max(iTop, iBottom));
-    if (mRop == zan_win_UGdi::kR2Nop || !PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
+    if (mRop == zan_win_UGdi::kR2Nop) {
+        return;
+    }
+    const int width = mPen->GetStyle() == zan_win_UGdi::kPenNull ? 0 : std::max(1, mPen->GetWidth());
+    constexpr int kMaxSpans = 256;
+    if (width == 0 && bottom - top - 1 <= kMaxSpans && mBrush->GetStyle() == zan_win_UGdi::kBrushSolid &&
+        PrivEllipseDirect(left, top, right, bottom)) {
+        return;
+    }
+    if (!PrivPrepare(kDirtyPen | kDirtyBrush | kDirtyRop)) {
         return;
     }
     QPainter& painter = mImpl->painter;
-    const int width = mPen->GetStyle() == zan_win_UGdi::kPenNull ? 0 : std::max(1, mPen->GetWidth());
-    constexpr int kMaxSpans = 256;
     if (width == 0 && bottom - top - 1 <= kMaxSpans) {
         // A filled ellipse without a pen, one pixel less to the right and bottom: its rows as spans of the
         // pixels whose centres lie inside, which keeps small dots round.

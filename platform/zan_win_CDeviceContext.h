@@ -14,6 +14,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QRect;
 class zan_win_CImageSurface;
 class zan_win_CStamp;
 
@@ -254,6 +255,17 @@ private:
         return true;
     }
     bool PrivPrepareSlow(unsigned iNeeds);
+    /// Rectangles drawn as Rectangle draws them, with a solid brush or none and a pen that fills their
+    /// edges, written straight into the pixels of an image with a rectangular clip in copy mode; false
+    /// (nothing done) where the painter must draw them.
+    bool PrivFillDirect(const zan_win_SIntRect* iRects, std::int32_t iCount);
+    /// Whether the pen and brush let PrivFillDirect draw rectangles.
+    [[nodiscard]] bool PrivCanFillDirect() const noexcept;
+    /// For iCount shapes: true when they can be written into the image's pixels, with the visible box in
+    /// device pixels (which may be empty).
+    bool PrivDirectBox(std::int32_t iCount, QRect& oBox);
+    /// Ellipse's small dot without a pen written into the pixels; false where the painter must draw it.
+    bool PrivEllipseDirect(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight, std::int32_t iBottom);
     void PrivTouch(std::int32_t iLeft, std::int32_t iTop, std::int32_t iRight,
                    std::int32_t iBottom) noexcept {
         if (mTrackTouched) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -30,17 +31,20 @@ void zo_CCaseFrameIndex::Invalidate() {
     mFramesValid = false;
     mGridValid = false;
     mBoundsValid = false;
+    mOrderValid = false;
     mFrames.clear();
     mCells.clear();
     mWide.clear();
 }
 
+zan_SRect zo_CCaseFrameIndex::PrivCleanFrame(const zan_SRect& iFrame) {
+    return !iFrame.IsFinite() || iFrame.IsEmpty() ? zan_SRect() : iFrame;
+}
+
 zan_SRect zo_CCaseFrameIndex::PrivReadFrame(std::int32_t iCase) const {
     zan_SRect frame;
     mAppearances.GetCaseFrame(iCase, frame);
-    if (!frame.IsFinite() || frame.IsEmpty())
-        frame = zan_SRect();
-    return frame;
+    return PrivCleanFrame(frame);
 }
 
 void zo_CCaseFrameIndex::PrivEnsureFrames() {
@@ -49,11 +53,45 @@ void zo_CCaseFrameIndex::PrivEnsureFrames() {
     const std::int32_t count = mCollection.GetCaseCount();
     mFrames.clear();
     mFrames.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (std::int32_t i = 0; i < count; ++i)
-        mFrames.push_back(PrivReadFrame(i));
+    zan_SRect shared;
+    if (mAppearances.GetFrameAroundOrigins(count, shared)) {
+        // Every icon looks the same: its frame is the one rectangle at its origin, read a block at a time.
+        std::vector<double> hs(static_cast<std::size_t>(std::min(count, kOriginBlock)));
+        std::vector<double> vs(hs.size());
+        for (std::int32_t first = 0; first < count; first += kOriginBlock) {
+            const std::int32_t block = std::min(count - first, kOriginBlock);
+            mAppearances.GetCaseOrigins(first, block, hs.data(), vs.data());
+            for (std::int32_t k = 0; k < block; ++k) {
+                zan_SRect frame = shared;
+                frame.Offset(hs[static_cast<std::size_t>(k)], vs[static_cast<std::size_t>(k)]);
+                mFrames.push_back(PrivCleanFrame(frame));
+            }
+        }
+    } else {
+        for (std::int32_t i = 0; i < count; ++i)
+            mFrames.push_back(PrivReadFrame(i));
+    }
     mFramesValid = true;
     mGridValid = false;
     mBoundsValid = false;
+    mOrderValid = false;
+}
+
+void zo_CCaseFrameIndex::PrivEnsureOrder() {
+    if (mOrderValid)
+        return;
+    mOrderValid = true;
+    mTopsAscend = true;
+    mTallest = 0.0;
+    double top = -std::numeric_limits<double>::infinity();
+    for (const zan_SRect& frame : mFrames) {
+        if (frame.IsEmpty() || frame.top < top) {
+            mTopsAscend = false;
+            return;
+        }
+        top = frame.top;
+        mTallest = std::max(mTallest, frame.bottom - frame.top);
+    }
 }
 
 bool zo_CCaseFrameIndex::PrivCellRange(const zan_SRect& iFrame, std::int64_t& oLeft, std::int64_t& oTop,
@@ -129,6 +167,7 @@ void zo_CCaseFrameIndex::CasesInserted(std::int32_t iFirst, std::int32_t iCount)
     for (std::int32_t i = 0; i < iCount; ++i)
         added.push_back(PrivReadFrame(iFirst + i));
     mFrames.insert(mFrames.begin() + iFirst, added.begin(), added.end());
+    mOrderValid = false;
     if (iFirst == size && mGridValid) {
         for (std::int32_t i = 0; i < iCount; ++i)
             PrivAddToGrid(iFirst + i, added[static_cast<std::size_t>(i)]);
@@ -148,6 +187,7 @@ void zo_CCaseFrameIndex::CasesRemoved(std::int32_t iFirst, std::int32_t iCount) 
         Invalidate();
         return;
     }
+    // Frames in order stay in order, the tallest no taller.
     mFrames.erase(mFrames.begin() + iFirst, mFrames.begin() + iFirst + iCount);
     mGridValid = false;
     mBoundsValid = false;
@@ -169,6 +209,7 @@ void zo_CCaseFrameIndex::CasesChanged(std::int32_t iFirst, std::int32_t iCount) 
         const zan_SRect now = PrivReadFrame(i);
         if (now == frame)
             continue;
+        mOrderValid = false;
         if (mGridValid) {
             PrivRemoveFromGrid(i, frame);
             PrivAddToGrid(i, now);
@@ -209,6 +250,19 @@ void zo_CCaseFrameIndex::ForEachCaseIn(const zan_SRect& iRect,
                                        const std::function<void(std::int32_t)>& iFunction) {
     if (iRect.IsEmpty())
         return;
+    PrivEnsureFrames();
+    PrivEnsureOrder();
+    if (mTopsAscend) {
+        // Only frames whose top lies from the rectangle's top less the tallest frame to its bottom can
+        // meet it.
+        const auto first =
+            std::lower_bound(mFrames.begin(), mFrames.end(), iRect.top - mTallest,
+                             [](const zan_SRect& iFrame, double iTop) { return iFrame.top < iTop; });
+        for (auto it = first; it != mFrames.end() && it->top < iRect.bottom; ++it)
+            if (PrivMeets(*it, iRect))
+                iFunction(static_cast<std::int32_t>(it - mFrames.begin()));
+        return;
+    }
     PrivEnsureGrid();
     for (std::int32_t i : mWide)
         if (PrivMeets(mFrames[static_cast<std::size_t>(i)], iRect))

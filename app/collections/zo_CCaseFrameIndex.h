@@ -13,8 +13,10 @@ class zo_CCaseDataNode;
 
 /// Keeps each case's frame (its appearance's bounds) and a grid of cells that lists the cases meeting
 /// each cell, so that the cases in a rectangle and the union of all frames are found without asking the
-/// appearances for every case. Frames are read on first need; the owner reports every change of cases.
-/// Frames that are not finite are empty and belong to no cell.
+/// appearances for every case. Frames are read on first need, from the stored origins alone when every
+/// icon looks the same; the owner reports every change of cases. Frames that are not finite are empty and
+/// belong to no cell. While the frames' tops ascend with the case index (icons placed in reading order)
+/// rectangles are found by a search on the tops and the grid is not built.
 class zo_CCaseFrameIndex {
 public:
     zo_CCaseFrameIndex(zo_CCaseDataNode& iCollection, zo_CCollectionAppearances& iAppearances);
@@ -40,12 +42,18 @@ private:
     using CellKey = std::int64_t;
     void PrivEnsureFrames();
     void PrivEnsureGrid();
+    void PrivEnsureOrder();
     void PrivAddToGrid(std::int32_t iCase, const zan_SRect& iFrame);
     void PrivRemoveFromGrid(std::int32_t iCase, const zan_SRect& iFrame);
     /// The cells a frame covers; false when it covers too many (it is then kept in the wide list).
     bool PrivCellRange(const zan_SRect& iFrame, std::int64_t& oLeft, std::int64_t& oTop, std::int64_t& oRight,
                        std::int64_t& oBottom) const;
     [[nodiscard]] zan_SRect PrivReadFrame(std::int32_t iCase) const;
+    /// The frame, or the empty rectangle for one that is empty or not finite.
+    [[nodiscard]] static zan_SRect PrivCleanFrame(const zan_SRect& iFrame);
+
+    /// Origins read at a time when every icon looks the same.
+    static constexpr std::int32_t kOriginBlock = 4096;
 
     zo_CCaseDataNode& mCollection;
     zo_CCollectionAppearances& mAppearances;
@@ -56,4 +64,9 @@ private:
     bool mFramesValid = false;
     bool mGridValid = false;
     bool mBoundsValid = false;
+    // Whether every frame is not empty and their tops ascend with the case index, and the tallest's
+    // height: rectangles are then found by a search on the tops, without the grid.
+    bool mOrderValid = false;
+    bool mTopsAscend = false;
+    double mTallest = 0.0;
 };

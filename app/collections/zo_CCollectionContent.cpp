@@ -134,12 +134,17 @@ void zo_CCollectionContent::WriteLevel(zan_CWriteStream& ioStream) const {
 
 void zo_CCollectionContent::ReadLevel(zan_CReadStream& ioStream) {
     // The level is taken whole so that the collection and filter records are checked before either is
-    // read into its object: a record that fails leaves both as they were.
-    const std::int32_t size = ioStream.GetSink().GetReadableCount();
-    std::vector<std::uint8_t> body(static_cast<std::size_t>(std::max(size, 0)));
-    if (size > 0)
-        ioStream.ReadBytes(body.data(), size);
-    zan_CMemorySink memory(body.data(), size);
+    // read into its object: a record that fails leaves both as they were. Bytes that the sink's window
+    // holds are read where they lie; others are copied out first.
+    const std::int32_t size = std::max(ioStream.GetSink().GetReadableCount(), 0);
+    std::vector<std::uint8_t> copy;
+    const std::uint8_t* bytes = ioStream.GetSink().TakeDirect(size);
+    if (bytes == nullptr && size > 0) {
+        copy.resize(static_cast<std::size_t>(size));
+        ioStream.ReadBytes(copy.data(), size);
+        bytes = copy.data();
+    }
+    zan_CMemorySink memory(bytes, size);
     zan_CReadStream in(memory, ioStream.GetSwapFlag());
     {
         zan_MStreamable collection;

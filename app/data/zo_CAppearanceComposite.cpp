@@ -47,6 +47,20 @@ void zo_CAppearanceComposite::GetFrame(zan_SRect& oFrame, int32_t iCase) {
     }
 }
 
+bool zo_CAppearanceComposite::GetSharedFrame(zan_SRect& oFrame, int32_t iFirst, int32_t iCount) {
+    oFrame = zan_SRect();
+    zo_CAttributeList* list = GetSubAttributes();
+    for (int32_t i = 0; i < list->GetCount(); ++i) {
+        if (auto* member = dynamic_cast<zo_CGeometryComposite*>(list->GetAt(i))) {
+            zan_SRect frame;
+            if (!member->GetSharedFrame(frame, iFirst, iCount))
+                return false;
+            oFrame.Union(frame);
+        }
+    }
+    return true;
+}
+
 void zo_CAppearanceComposite::AddShapes(zan_CShapeVector& ioShapes, int32_t iCase) {
     zo_CAttributeList* list = GetSubAttributes();
     for (int32_t i = 0; i < list->GetCount(); ++i)

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] std::unique_ptr<zo_CCompositeAttribute> NewOfSameKind(zo_MAttributeOwner* iOwner,
                                                                         int32_t iMode) const override;
     void GetFrame(zan_SRect& oFrame, int32_t iCase) override;
+    /** When every geometry member's frame is shared: their union, as GetFrame makes it. */
+    bool GetSharedFrame(zan_SRect& oFrame, int32_t iFirst, int32_t iCount) override;
     void AddShapes(zan_CShapeVector& ioShapes, int32_t iCase) override;
     /** Whether the frame (edges included) holds the point; false without geometry members. */
     [[nodiscard]] bool ContainsPoint(const zan_SPoint& iPoint, int32_t iCase);

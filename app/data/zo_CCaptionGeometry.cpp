@@ -169,6 +169,16 @@ void zo_CCaptionGeometry::GetFrame(zan_SRect& oFrame, int32_t iCase) {
     oFrame.Offset(offset.h, offset.v);
 }
 
+bool zo_CCaptionGeometry::GetSharedFrame(zan_SRect& oFrame, int32_t iFirst, int32_t iCount) {
+    if (GetMode() != 2)
+        return false;
+    for (const zo_CAttributeReference* member : {&mCaptionText, &mX, &mY})
+        if (!PrivHoldsOneValue(*member, iFirst, iCount))
+            return false;
+    GetFrame(oFrame, iFirst);
+    return true;
+}
+
 void zo_CCaptionGeometry::AddShapes(zan_CShapeVector& ioShapes, int32_t iCase) {
     zan_SRect bounds;
     if (!ioShapes.empty())

@@ -35,6 +35,8 @@ public:
     void BindSubAttributes() override;
     /** (0, 0, characters × average width, height) moved by the caption offset. */
     void GetFrame(zan_SRect& oFrame, int32_t iCase) override;
+    /** When its caption and offset columns each hold one value for the cases. */
+    bool GetSharedFrame(zan_SRect& oFrame, int32_t iFirst, int32_t iCount) override;
     /** A text shape centred two units below the shapes already in the vector, at the front. */
     void AddShapes(zan_CShapeVector& ioShapes, int32_t iCase) override;
 

@@ -205,6 +205,23 @@ void zo_CCollectionAppearances::GetCaseFrame(int32_t iCase, zan_SRect& oFrame) {
     record.mDisplay->GetFrame(oFrame, row);
 }
 
+bool zo_CCollectionAppearances::GetFrameAroundOrigins(int32_t iCount, zan_SRect& oFrame) {
+    if (iCount <= 0)
+        return false;
+    int32_t row;
+    const SHolderRecord record = PrivLocate(0, row);
+    auto* display = dynamic_cast<zo_CStdAppearanceComposite*>(record.mDisplay);
+    return display && row >= 0 && mOrder.GetRunLength(0) >= iCount &&
+           display->GetFrameAroundOrigin(oFrame, row, iCount);
+}
+
+void zo_CCollectionAppearances::GetCaseOrigins(int32_t iFirst, int32_t iCount, double* oH, double* oV) {
+    int32_t row;
+    const SHolderRecord record = PrivLocate(iFirst, row);
+    if (auto* display = dynamic_cast<zo_CStdAppearanceComposite*>(record.mDisplay))
+        display->GetOrigin()->GetOrigins(row, iCount, oH, oV);
+}
+
 zan_SPoint zo_CCollectionAppearances::GetCasePictureOffset(int32_t iCase) {
     int32_t row;
     SHolderRecord record = PrivLocate(iCase, row);

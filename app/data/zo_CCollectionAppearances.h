@@ -49,6 +49,15 @@ public:
     [[nodiscard]] zan_SPoint GetCaseGeometry(int32_t iCase);
     void SetCaseGeometry(int32_t iCase, const zan_SPoint& iPoint);
     void GetCaseFrame(int32_t iCase, zan_SRect& oFrame);
+    /**
+     * True when the first count cases lie in one run of rows of one holder whose "Display" is the standard
+     * one, their origins stored, and every other look of theirs is the same for each: GetCaseFrame of each
+     * is then the rectangle answered offset by its GetCaseGeometry.
+     */
+    bool GetFrameAroundOrigins(int32_t iCount, zan_SRect& oFrame);
+    /** GetCaseGeometry of the cases first .. first + count - 1 into oH and oV, where GetFrameAroundOrigins
+     * holds for them. */
+    void GetCaseOrigins(int32_t iFirst, int32_t iCount, double* oH, double* oV);
     [[nodiscard]] zan_SPoint GetCasePictureOffset(int32_t iCase);
     void SetCasePictureOffset(int32_t iCase, const zan_SPoint& iOffset);
     [[nodiscard]] zan_CIcon GetCaseIcon(int32_t iCase);

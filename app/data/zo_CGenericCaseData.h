@@ -118,6 +118,7 @@ public:
 
     /** Whether the column holds whole values, one kept for every case. */
     [[nodiscard]] bool IsConstant() const { return mRep == ERep::kValues && mValues.IsConstant(); }
+    [[nodiscard]] bool HoldsOneValue() const override { return IsConstant(); }
     /** Bytes the entries occupy in memory (for measurements). */
     [[nodiscard]] size_t GetMemoryBytes() const;
     /** The packed view iterators read: the case count, and the doubles while every case is one. */

@@ -17,8 +17,21 @@ public:
     virtual void GetFrame(zan_SRect& oFrame, int32_t iCase) = 0;
     /** Adds the case's shapes; the vector takes them over. */
     virtual void AddShapes(zan_CShapeVector& ioShapes, int32_t iCase) = 0;
+    /**
+     * True when the cases first .. first + count - 1 (count > 0) all have one frame, which it answers as
+     * GetFrame of the first answers it; false says nothing of the frames (the base never knows).
+     */
+    virtual bool GetSharedFrame(zan_SRect& /*oFrame*/, int32_t /*iFirst*/, int32_t /*iCount*/) {
+        return false;
+    }
 
     [[nodiscard]] int32_t GetLevelSize() const { return 0; }
     void WriteLevel(zan_CWriteStream&) const {}
     void ReadLevel(zan_CReadStream&) {}
+
+protected:
+    /** True when the member is missing (it reads as missing for every case) or a column that covers the
+     * cases and holds one stored value. */
+    [[nodiscard]] static bool PrivHoldsOneValue(const zo_CAttributeReference& iMember, int32_t iFirst,
+                                                int32_t iCount);
 };

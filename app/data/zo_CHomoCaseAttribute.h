@@ -93,6 +93,8 @@ public:
     }
     void SwapCases(int32_t iFirst, int32_t iSecond) override { mCaseData->SwapCases(iFirst, iSecond); }
     [[nodiscard]] const double* GetPackedDoubles() const override { return mCaseData->GetPackedDoubles(); }
+    /** Never while a formula computes the values. */
+    [[nodiscard]] bool HoldsOneValue() const override { return !HasFormula() && mCaseData->HoldsOneValue(); }
 
     [[nodiscard]] const zo_CHomoCaseData& GetCaseData() const { return *mCaseData; }
     /** SetValue of each of the other column's values in one copy when the storages allow; else false. */

@@ -212,6 +212,16 @@ void zo_CIconGeometry::GetFrame(zan_SRect& oFrame, int32_t iCase) {
     oFrame.bottom = oFrame.top + size.v;
 }
 
+bool zo_CIconGeometry::GetSharedFrame(zan_SRect& oFrame, int32_t iFirst, int32_t iCount) {
+    if (GetMode() != 2)
+        return false;
+    for (const zo_CAttributeReference* member : {&mWidth, &mHeight, &mX, &mY})
+        if (!PrivHoldsOneValue(*member, iFirst, iCount))
+            return false;
+    GetFrame(oFrame, iFirst);
+    return true;
+}
+
 void zo_CIconGeometry::AddShapes(zan_CShapeVector& ioShapes, int32_t iCase) {
     zan_InsertShapeAtFront(ioShapes,
                            new zan_CIconShape(GetIcon(iCase), GetOffset(iCase), GetSize(iCase), 0x44, 1));

@@ -34,6 +34,8 @@ public:
     void BindSubAttributes() override;
     /** The size centred on the offset, relative to the case's origin. */
     void GetFrame(zan_SRect& oFrame, int32_t iCase) override;
+    /** When its size and offset columns each hold one value for the cases. */
+    bool GetSharedFrame(zan_SRect& oFrame, int32_t iFirst, int32_t iCount) override;
     /** One icon shape centred on the offset, at the front. */
     void AddShapes(zan_CShapeVector& ioShapes, int32_t iCase) override;
 

@@ -51,6 +51,11 @@ void zo_CStdAppearanceComposite::GetFrame(zan_SRect& oFrame, int32_t iCase) {
     oFrame.Offset(origin.h, origin.v);
 }
 
+bool zo_CStdAppearanceComposite::GetFrameAroundOrigin(zan_SRect& oFrame, int32_t iFirst, int32_t iCount) {
+    return mOrigin && iCount > 0 && mOrigin->StoresOrigins(iFirst, iCount) &&
+           zo_CAppearanceComposite::GetSharedFrame(oFrame, iFirst, iCount);
+}
+
 std::shared_ptr<zan_CShape> zo_CStdAppearanceComposite::GetShape(int32_t iCase) {
     std::shared_ptr<zan_CShape> shape = zo_CAppearanceComposite::GetShape(iCase);
     const zan_SPoint origin = PrivOriginOf(iCase);

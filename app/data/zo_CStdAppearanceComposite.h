@@ -24,6 +24,16 @@ public:
     void PrepareCase(int32_t iEvalCase, int32_t iCase) override;
     /** The members' union moved by the case's origin; an origin without "Origin" is (0, 0). */
     void GetFrame(zan_SRect& oFrame, int32_t iCase) override;
+    /** Never: each case's frame is moved by its own origin (see GetFrameAroundOrigin). */
+    bool GetSharedFrame(zan_SRect& /*oFrame*/, int32_t /*iFirst*/, int32_t /*iCount*/) override {
+        return false;
+    }
+    /**
+     * True when the origins of the cases first .. first + count - 1 are stored and each case's frame is
+     * one rectangle moved by its origin, the rectangle answered: GetFrame of a case is then the rectangle
+     * offset by the case's origin.
+     */
+    bool GetFrameAroundOrigin(zan_SRect& oFrame, int32_t iFirst, int32_t iCount);
     [[nodiscard]] std::shared_ptr<zan_CShape> GetShape(int32_t iCase) override;
     [[nodiscard]] zo_COriginGeometry* GetOrigin() const { return mOrigin; }
 

@@ -55,6 +55,7 @@ public:
     [[nodiscard]] const zan_CString& At(int32_t iCase) const { return mValues[static_cast<size_t>(iCase)]; }
     /** Whether every case holds one string, kept once. */
     [[nodiscard]] bool IsConstant() const { return mValues.IsConstant(); }
+    [[nodiscard]] bool HoldsOneValue() const override { return IsConstant(); }
 
     [[nodiscard]] int32_t GetLevelSize() const;
     void WriteLevel(zan_CWriteStream& iStream) const;

@@ -143,6 +143,7 @@ public:
     [[nodiscard]] T GetElement(int32_t iCase) const { return mValues[static_cast<size_t>(iCase)]; }
     /** Whether every case holds one element, kept once. */
     [[nodiscard]] bool IsConstant() const { return mValues.IsConstant(); }
+    [[nodiscard]] bool HoldsOneValue() const override { return IsConstant(); }
     /** The packed view iterators read: the case count, and the elements when they are doubles. */
     [[nodiscard]] const zo_CCaseIterator::SPackedView& GetPackedView() const noexcept { return mView; }
 

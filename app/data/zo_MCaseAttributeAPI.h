@@ -103,4 +103,6 @@ public:
     virtual void SwapCases(int32_t iFirst, int32_t iSecond) = 0;
     /** Fast read access for a column held as packed doubles; null for every other representation. */
     [[nodiscard]] virtual const double* GetPackedDoubles() const { return nullptr; }
+    /** True when every case holds one stored value, kept once (false says nothing of the values). */
+    [[nodiscard]] virtual bool HoldsOneValue() const { return false; }
 };

@@ -15,6 +15,7 @@
 #include "framework/core/zan_XFormatError.h"
 #include "framework/core/zan_XPlatformError.h"
 #include "framework/graphics/zan_CBaseFile.h"
+#include "framework/graphics/zan_CFileMapping.h"
 
 #include <algorithm>
 #include <climits>
@@ -121,12 +122,20 @@ void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
 
 void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,
                          cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames) {
-    // One read of the whole file: the reader then asks the position of every component and reads many
-    // small values, which a memory sink answers without a call into the system.
+    // The reader asks the position of every component and reads many small values, which a memory sink
+    // answers without a call into the system. The file's mapped pages are that memory, without a copy;
+    // a file that cannot be mapped is read whole into a buffer.
+    const zan_CFileMapping mapping(ioFile);
+    if (mapping.IsMapped()) {
+        zan_CMemorySink sink(mapping.GetBytes(), mapping.GetLength());
+        // The file ends where a whole read would have left it.
+        ioFile.SetPosition(ioFile.GetPosition() + mapping.GetLength());
+        zo_ReadDocumentFile(sink, ioContent, ioComponents, ioFrames);
+        return;
+    }
     const std::int32_t start = ioFile.GetPosition();
-    const std::int32_t length = ioFile.GetLength() - start;
+    const std::int32_t size = std::max(ioFile.GetLength() - start, 0);
     // Not cleared first: a short read throws, so only bytes read from the file are ever used.
-    const std::int32_t size = std::max(length, 0);
     const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
     if (size > 0)
         ioFile.Read(bytes.get(), size);

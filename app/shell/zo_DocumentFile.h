@@ -25,8 +25,9 @@ inline constexpr const char* zo_kPartReadError = "zo_ReadDocumentFile: a record 
 /// zan_XFormatError with zo_kPartReadError once the whole file is read.
 void zo_ReadDocumentFile(zan_CSink& ioSink, zo_CDocumentContent& ioContent,
                          cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames);
-/// As above from a file, read whole from its position; the kept component positions are offsets from
-/// that position.
+/// As above from a file, from its position to its end through a mapping of its bytes (read whole into a
+/// buffer when it cannot be mapped), leaving the file at its end; the kept component positions are offsets
+/// from that position.
 void zo_ReadDocumentFile(zan_CBaseFile& ioFile, zo_CDocumentContent& ioContent,
                          cdc_CComponentContainer& ioComponents, cdc_MFrameSection& ioFrames);
 

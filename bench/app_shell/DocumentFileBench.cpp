@@ -1,5 +1,5 @@
 // Writing and reading a document of many small components with their frames through a file, beside
-// writing the same byte count with fwrite.
+// writing the same byte count with fwrite (the read reports its ratio to that in the same run).
 #include "app/shell/container/cdc_CComponentArchiver.h"
 #include "app/shell/container/cdc_CComponentContainer.h"
 #include "app/shell/container/cdc_CDefContainerInterface.h"
@@ -22,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -170,19 +171,33 @@ void BM_ReadDocument(benchmark::State& state) {
         Fill(document);
         bytes = WriteDocumentFile(path, document);
     }
+    double readSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto document = std::make_unique<SDocument>();
         document->Install(face);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         zan_CFile file(zan_CFileSpec(path.c_str()), 1, 0, false);
         cdc_CStreamableFrames frames(document->mPage, document->mComponents);
         zo_ReadDocumentFile(file, document->mContent, document->mComponents, frames);
         benchmark::DoNotOptimize(document->mPage.GetFrameCount());
+        readSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         document.reset();
         state.ResumeTiming();
     }
+    // Baseline in the same run: the same bytes written with fwrite as many times (target: 3 at most).
+    const std::string data(static_cast<std::size_t>(bytes), 'x');
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t i = 0; i < state.iterations(); ++i) {
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        std::fwrite(data.data(), 1, data.size(), out);
+        std::fclose(out);
+    }
+    const double writeSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["ratio_vs_fwrite"] = writeSeconds > 0.0 ? readSeconds / writeSeconds : 0.0;
     state.SetBytesProcessed(state.iterations() * bytes);
     std::remove(path.c_str());
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -163,12 +164,17 @@ void PrivDrawShapes(EShape iShape, zan_CGraphicsContext& iContext, std::span<con
     PrivDrawRectRuns(*device, iContext, iRects, iPaintMode);
 }
 
-// Rectangles go to the device in runs, converted as PrivDrawOneShape converts them.
+// Rectangles go to the device converted as PrivDrawOneShape converts them: a few in runs, many in one
+// run, so that the device can take them all at once.
 void PrivDrawRectRuns(zan_win_CDeviceContext& ioDevice, const zan_CGraphicsContext& iContext,
                       std::span<const zan_SRect> iRects, std::int32_t iPaintMode) {
     zan_win_CDeviceContext* device = &ioDevice;
-    constexpr std::size_t kRun = 256;
-    zan_win_SIntRect run[kRun];
+    constexpr std::size_t kFew = 256;
+    constexpr std::size_t kMany = 4096;
+    zan_win_SIntRect few[kFew];
+    std::vector<zan_win_SIntRect> many(iRects.size() >= kMany ? iRects.size() : 0);
+    zan_win_SIntRect* run = many.empty() ? few : many.data();
+    const std::size_t kRun = many.empty() ? kFew : many.size();
     std::size_t count = 0;
     const bool widen = (iPaintMode & zan_kPaintFrame) == 0;
     for (const zan_SRect& rect : iRects) {

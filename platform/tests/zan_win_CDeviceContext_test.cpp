@@ -173,6 +173,133 @@ TEST(zan_win_CDeviceContext, ClippingIntersectsExcludesAndRestores) {
     EXPECT_EQ(box, (zan_win_SIntRect{2, 1, 12, 4}));
 }
 
+TEST(zan_win_CDeviceContext, RectanglesInOneCallColourThePixelsAsOneCallEachDoes) {
+    // Many rectangles at once are written into the image's pixels where the clip is one rectangle; one
+    // at a time, and under a clip with a hole, the painter draws them. Both give the same pixels, with
+    // no pen, a thin or a wide pen, a solid brush or none.
+    Objects o;
+    zan_win_CBrush teal;
+    teal.CreateSolidBrush(0x00A08020);
+    zan_win_CPen red(kPenSolid, 1, 0x000000D0);
+    zan_win_CPen wideRed(kPenInsideFrame, 3, 0x000000D0);
+    const std::vector<zan_win_SIntRect> rects = {
+        {1, 1, 5, 4},    {3, 2, 9, 7},    {-4, -3, 2, 2}, {15, 8, 30, 20},  {6, 9, 2, 12}, {7, 7, 8, 8},
+        {10, 0, 11, 30}, {0, 12, 25, 13}, {12, 3, 14, 5}, {-9, 14, 40, 16}, {2, 2, 2, 9},  {4, 10, 9, 11}};
+    const std::vector<std::pair<const zan_win_CPen*, const zan_win_CBrush*>> looks = {
+        {&o.nullPen, &teal},
+        {&red, &o.nullBrush},
+        {&red, &teal},
+        {&wideRed, &teal},
+        {&wideRed, &o.nullBrush}};
+    for (const auto& [pen, brush] : looks) {
+        for (const int clip : {0, 1, 2}) {
+            zan_win_CImageSurface together(20, 18);
+            zan_win_CImageSurface apart(20, 18);
+            zan_win_CDeviceContext one(together);
+            zan_win_CDeviceContext each(apart);
+            for (zan_win_CDeviceContext* dc : {&one, &each}) {
+                (void)dc->SetViewportOrg(2, 1);
+                if (clip >= 1)
+                    dc->IntersectClipRect(0, 0, 15, 14);
+                if (clip == 2)
+                    dc->ExcludeClipRect(4, 4, 8, 8);
+                dc->SelectPen(pen);
+                dc->SelectBrush(brush);
+            }
+            // A painter that is drawing draws single rectangles itself.
+            ASSERT_NE(each.GetPreparedPainter(), nullptr);
+            one.Rectangles(rects.data(), static_cast<std::int32_t>(rects.size()));
+            for (const zan_win_SIntRect& r : rects)
+                each.Rectangle(r.left, r.top, r.right, r.bottom);
+            together.EndDrawing();
+            apart.EndDrawing();
+            EXPECT_EQ(together.GetImage(), apart.GetImage()) << "pen " << pen->GetWidth() << " clip " << clip;
+            EXPECT_NE(together.GetImage().pixel(5, 3), kWhite)
+                << "pen " << pen->GetWidth() << " clip " << clip;
+        }
+    }
+}
+
+TEST(zan_win_CDeviceContext, ThousandsOfFramesInOneCallColourThePixelsAsOneCallEachDoes) {
+    // So many frames without a brush are gathered as the bits their edges cover before any is coloured.
+    Objects o;
+    zan_win_CPen red(kPenSolid, 1, 0x000000D0);
+    zan_win_CPen wideRed(kPenInsideFrame, 2, 0x000000D0);
+    std::vector<zan_win_SIntRect> rects;
+    std::uint32_t state = 7;
+    const auto next = [&state](int iRange) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(iRange));
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const int left = next(150) - 20;
+        const int top = next(120) - 20;
+        rects.push_back({left, top, left + next(40) - 5, top + next(30) - 5});
+    }
+    for (const zan_win_CPen* pen : {&red, &wideRed}) {
+        for (const int clip : {0, 1}) {
+            zan_win_CImageSurface together(130, 100);
+            zan_win_CImageSurface apart(130, 100);
+            zan_win_CDeviceContext one(together);
+            zan_win_CDeviceContext each(apart);
+            for (zan_win_CDeviceContext* dc : {&one, &each}) {
+                (void)dc->SetViewportOrg(3, 2);
+                if (clip == 1)
+                    dc->IntersectClipRect(5, 4, 101, 77);
+                dc->SelectPen(pen);
+                dc->SelectBrush(&o.nullBrush);
+            }
+            // A painter that is drawing draws single rectangles itself.
+            ASSERT_NE(each.GetPreparedPainter(), nullptr);
+            one.Rectangles(rects.data(), static_cast<std::int32_t>(rects.size()));
+            for (const zan_win_SIntRect& r : rects)
+                each.Rectangle(r.left, r.top, r.right, r.bottom);
+            together.EndDrawing();
+            apart.EndDrawing();
+            EXPECT_EQ(together.GetImage(), apart.GetImage()) << "pen " << pen->GetWidth() << " clip " << clip;
+        }
+    }
+}
+
+TEST(zan_win_CDeviceContext, ShapesDrawnOneByOneIntoThePixelsMatchThePaintersOwn) {
+    // Without a painter at work, single rectangles and small dots are written into the pixels; with one,
+    // the painter draws them. Both give the same pixels.
+    Objects o;
+    zan_win_CBrush teal;
+    teal.CreateSolidBrush(0x00A08020);
+    zan_win_CPen red(kPenSolid, 1, 0x000000D0);
+    for (const int clip : {0, 1}) {
+        zan_win_CImageSurface direct(40, 30);
+        zan_win_CImageSurface painted(40, 30);
+        zan_win_CDeviceContext one(direct);
+        zan_win_CDeviceContext each(painted);
+        for (zan_win_CDeviceContext* dc : {&one, &each}) {
+            (void)dc->SetViewportOrg(1, 2);
+            if (clip == 1)
+                dc->IntersectClipRect(2, 1, 31, 23);
+            dc->SelectPen(&o.nullPen);
+            dc->SelectBrush(&teal);
+        }
+        ASSERT_NE(each.GetPreparedPainter(), nullptr);
+        for (zan_win_CDeviceContext* dc : {&one, &each}) {
+            for (int size = 1; size <= 9; ++size)
+                dc->Ellipse(size * 3 - 4, 2 * size - 3, size * 4 - 4 + size, 3 * size - 3 + size);
+            dc->Ellipse(30, 20, 45, 33);
+            dc->Rectangle(-3, 18, 12, 26);
+            dc->SelectPen(&red);
+            dc->Rectangle(14, 15, 36, 28);
+            dc->SelectBrush(&o.nullBrush);
+            dc->Rectangle(20, -4, 26, 6);
+            dc->SelectPen(&o.nullPen);
+            dc->SelectBrush(&teal);
+        }
+        direct.EndDrawing();
+        painted.EndDrawing();
+        EXPECT_EQ(direct.GetImage(), painted.GetImage()) << "clip " << clip;
+        EXPECT_NE(direct.GetImage().pixel(16, 18), kWhite) << "clip " << clip;
+    }
+}
+
 TEST(zan_win_CDeviceContext, AClipWithAHoleAfterASpellWithoutAClipIsKept) {
     // A window's background is drawn so around its frames, after the frames drew with clips of their own;
     // all in one spell of drawing (reading the pixels between would end it).

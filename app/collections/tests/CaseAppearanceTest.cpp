@@ -3,6 +3,7 @@
 
 #include "app/collections/zo_CCaseAppearanceList.h"
 #include "app/collections/zo_CCaseSelectionMarquee.h"
+#include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_CRunSet.h"
 #include "framework/graphics/zan_CGraphicsContext.h"
 #include "framework/graphics/zan_CShape.h"
@@ -250,4 +251,81 @@ TEST_F(CaseAppearances, TheMarqueeSelectsWhatItHoldsAndTogglesFromTheStart) {
         (void)marquee.OnEnd(zan_SPoint(0, 0), zan_SPoint(20, 20));
         EXPECT_EQ(Selected(*mCollection), last);
     }
+}
+
+TEST_F(CaseAppearances, IconsThatLookAlikeTakeTheirFramesFromTheirOriginsAndLeaveThatWhenOneDiffers) {
+    zan_SRect shared;
+    ASSERT_TRUE(Appearances().GetFrameAroundOrigins(12, shared));
+    zo_CCaseFrameIndex& index = mList->GetIndex();
+    zan_SRect all;
+    for (std::int32_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(index.GetFrame(i), Frame(i)) << i;
+        all.Union(Frame(i));
+    }
+    EXPECT_EQ(index.GetBounds(), all);
+
+    // One longer caption: the looks differ, and that case's frame is its own.
+    Appearances().SetCaseCaption(11, zan_CString("a case with a long caption"));
+    mList->CasesChanged(11, 1);
+    EXPECT_FALSE(Appearances().GetFrameAroundOrigins(12, shared));
+    EXPECT_GT(Frame(11).Width(), Frame(10).Width());
+    EXPECT_EQ(index.GetFrame(11), Frame(11));
+    EXPECT_EQ(index.GetBounds().right, Frame(11).right);
+    index.Invalidate();
+    for (std::int32_t i = 0; i < 12; ++i)
+        EXPECT_EQ(index.GetFrame(i), Frame(i)) << i;
+}
+
+TEST_F(CaseAppearances, ACollectionReadBackKeepsItsLooksAlikeAndItsFrames) {
+    const zan_CStorageSpec spec(zan_CStorageSpec::kDocument, zan_CStorageSpec::kDocumentFormat);
+    zan_CDequeSink sink;
+    zan_CWriteStream out(sink, true);
+    mContent->WriteData(out, spec);
+    const std::vector<std::uint8_t> bytes = shelltest::TakeBytes(sink);
+    zo_CCollectionContent back(7);
+    zan_CMemorySink in(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    zan_CReadStream stream(in, true);
+    back.ReadData(stream, spec);
+    zo_CCollection& collection = back.GetCollection();
+    ASSERT_EQ(collection.GetCaseCount(), 12);
+    zan_SRect shared;
+    EXPECT_TRUE(collection.GetAppearances().GetFrameAroundOrigins(12, shared));
+    zo_CCaseAppearanceList list(collection, &back.GetFilter(), collection.GetAppearances());
+    zan_SRect bounds;
+    list.GetContentBounds(bounds);
+    zan_SRect all;
+    for (std::int32_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(list.GetIndex().GetFrame(i), Frame(i)) << i;
+        all.Union(Frame(i));
+    }
+    EXPECT_EQ(bounds, all);
+}
+
+TEST_F(CaseAppearances, RectanglesFindTheCasesTheyMeetWhetherTheIconsLieInReadingOrderOrNot) {
+    zo_CCaseFrameIndex& index = mList->GetIndex();
+    const std::vector<zan_SRect> rects = {zan_SRect(0, -20, 250, 80),    zan_SRect(310, 0, 520, 10),
+                                          zan_SRect(-50, -50, -10, -10), zan_SRect(-400, -60, -250, -30),
+                                          zan_SRect(-1000, -100, 2000, 100)};
+    const auto check = [&](const char* iState) {
+        for (const zan_SRect& rect : rects) {
+            std::set<std::int32_t> expected;
+            for (std::int32_t i = 0; i < 12; ++i) {
+                zan_SRect common = Frame(i);
+                common.Intersect(rect);
+                if (!common.IsEmpty())
+                    expected.insert(i);
+            }
+            std::set<std::int32_t> found;
+            index.ForEachCaseIn(rect, [&](std::int32_t iCase) { EXPECT_TRUE(found.insert(iCase).second); });
+            EXPECT_EQ(found, expected) << iState << " " << rect.left << "," << rect.top;
+        }
+    };
+    // In reading order, then with the last case moved up and left of the first, then moved back.
+    check("in order");
+    Appearances().SetCaseGeometry(11, zan_SPoint(-300, -40));
+    mList->CasesChanged(11, 1);
+    check("out of order");
+    Appearances().SetCaseGeometry(11, zan_SPoint(1100, 0));
+    mList->CasesChanged(11, 1);
+    check("in order again");
 }
