@@ -12,6 +12,7 @@
 #include "zo_CTableContent.h"
 #include "app/shell/zo_SComponentDialogs.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/ui/zan_CEditView.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
 #include "framework/ui/zan_CTableNotification.h"
@@ -117,10 +118,28 @@ void zo_CCaseTableView::OriginChanged(const zan_SPoint& iOldOrigin) {
     EndEditing();
 }
 
-void zo_CCaseTableView::SubViewScrolled(zan_CView* /*iSubView*/) {
+void zo_CCaseTableView::SubViewScrolled(zan_CView* iSubView) {
+    const zan_SPoint before = mScrollOrigin;
     const zan_SPoint rows = ScrollPositionOf(mRowHeaderView);
     const zan_SPoint columns = ScrollPositionOf(mColumnHeaderView);
     mScrollOrigin = zan_SPoint(rows.h + columns.h, rows.v + columns.v);
+    if (iSubView != nullptr && !(mScrollOrigin == before))
+        PrivCommitEdits(mScrollOrigin.h != before.h);
+}
+
+void zo_CCaseTableView::PrivCommitEdits(bool iColumnsMoved) {
+    // An editor left in place would show one cell's text over another row, and what is typed next would
+    // go to a row out of sight: the edit ends as its editor ends it, with what was typed committed.
+    const auto commit = [](zan_CTableView* ioView) {
+        if (ioView == nullptr)
+            return;
+        if (zan_CEditView* editor = ioView->GetCurrentEditView())
+            editor->CommitEditing();
+        ioView->EndEdit();
+    };
+    commit(mBodyView);
+    if (iColumnsMoved)
+        commit(mColumnHeaderView);
 }
 
 void zo_CCaseTableView::EndEditing() {

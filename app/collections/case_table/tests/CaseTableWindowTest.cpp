@@ -41,6 +41,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -495,4 +496,124 @@ TEST_F(CaseTableWindow, AMillionCasesScrollByWheelBarAndKeys) {
     EXPECT_GT(rows.GetPosition(), paged);
     EXPECT_EQ(bar->value(), static_cast<int>(rows.GetPosition())) << "the table follows the bar";
     view->repaint();
+}
+
+TEST_F(CaseTableWindow, TheCellEditorNeverStaysOverAnotherRowWhenTheRowsScroll) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    ASSERT_TRUE(child->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(collectionFrame, nullptr);
+    constexpr std::int32_t kCases = 300;
+    std::vector<double> values;
+    for (std::int32_t i = 0; i < kCases; ++i)
+        values.push_back(i);
+    coltest::AddNumbers(*collectionFrame->GetCollection(), "v", values);
+    collectionFrame->SetLocation(zan_SPoint(500, 20));
+    ASSERT_TRUE(child->DoCommand(38953));
+    zo_CTableFrame* frame = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+            frame = table;
+    ASSERT_NE(frame, nullptr);
+    frame->SetLocation(zan_SPoint(20, 20));
+    zo_CTableContent& content = *frame->GetContent();
+    mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
+    ASSERT_NE(mTableView, nullptr);
+    view->repaint();
+    QCoreApplication::processEvents();
+    zan_CScrollInfo& rows = *frame->GetScroller()->GetScroller()->GetInfo(2);
+    zan_CTableView& body = *mTableView->GetBodyView();
+
+    // While a cell is edited its editor lies on that cell, and the cell is inside the visible body.
+    const auto editorOnItsCell = [&]() -> ::testing::AssertionResult {
+        const zan_CTableCell cell = EditCell();
+        if (!cell.IsDefined())
+            return ::testing::AssertionSuccess();
+        QWidget* editor = QApplication::focusWidget();
+        if (editor == nullptr || editor == mView)
+            return ::testing::AssertionFailure() << "an edit without an editor";
+        const QRect shown(editor->mapTo(mView, QPoint(0, 0)), editor->size());
+        const QPoint centre = BodyPoint(cell.column, cell.row);
+        zan_SRect visible;
+        body.GetFrameInWindow(visible);
+        zan_SRect clip;
+        frame->GetScroller()->GetFrameInWindow(clip);
+        if (!shown.contains(centre))
+            return ::testing::AssertionFailure()
+                   << "the editor at y " << shown.top() << " lies off its cell at y " << centre.y();
+        if (centre.y() < clip.top || centre.y() > clip.bottom)
+            return ::testing::AssertionFailure() << "the edited cell is scrolled out of sight";
+        return ::testing::AssertionSuccess();
+    };
+    const auto wheelDown = [&] {
+        const QPoint at = BodyPoint(0, 1);
+        QWheelEvent event(QPointF(at), QPointF(mView->mapToGlobal(at)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(mView, &event);
+        QCoreApplication::processEvents();
+    };
+    struct SCase {
+        const char* mName;
+        std::function<void()> mScroll;
+    };
+    const SCase cases[] = {
+        {"End", [&] { Key(Qt::Key_End); }},
+        {"Page Down", [&] { Key(Qt::Key_PageDown); }},
+        {"wheel", wheelDown},
+    };
+    for (const SCase& each : cases) {
+        SCOPED_TRACE(each.mName);
+        ASSERT_TRUE(rows.ScrollTo(0.0) || rows.GetPosition() == 0.0);
+        view->repaint();
+        QCoreApplication::processEvents();
+        Click(BodyPoint(0, 0));
+        ASSERT_EQ(EditCell(), zan_CTableCell(0, 0));
+        each.mScroll();
+        EXPECT_GT(rows.GetPosition(), 0.0) << "the rows scrolled";
+        EXPECT_TRUE(editorOnItsCell());
+        Type("77");
+        Key(Qt::Key_Return);
+        EXPECT_TRUE(editorOnItsCell());
+        Key(Qt::Key_Escape);
+        // Whatever was typed went to a row the user could see, or nowhere.
+        const std::vector<double> shown = Shown(content, "v");
+        for (std::int32_t i = 0; i < kCases; ++i)
+            EXPECT_EQ(shown[static_cast<std::size_t>(i)], i) << "case " << i;
+    }
+
+    // A text typed before the rows scroll is committed to the cell it was typed into.
+    ASSERT_TRUE(rows.ScrollTo(0.0) || rows.GetPosition() == 0.0);
+    Click(BodyPoint(0, 1));
+    ASSERT_EQ(EditCell(), zan_CTableCell(0, 1));
+    Type("42");
+    wheelDown();
+    EXPECT_FALSE(EditCell().IsDefined());
+    EXPECT_EQ(Shown(content, "v")[1], 42);
+
+    // A click in a scrolled table edits the cell under the pointer, with the editor on it.
+    ASSERT_TRUE(rows.ScrollTo(200.0));
+    view->repaint();
+    const std::int32_t middle = body.GetTable()->GetGeometry()->GetRowAt(rows.GetPosition() + 60.0);
+    Click(BodyPoint(0, middle));
+    ASSERT_EQ(EditCell(), zan_CTableCell(0, middle));
+    EXPECT_TRUE(editorOnItsCell());
+    Key(Qt::Key_Escape);
+
+    // Return past the last row in sight moves the edit down and brings its row into sight.
+    ASSERT_TRUE(rows.ScrollTo(0.0) || rows.GetPosition() == 0.0);
+    const std::int32_t last = body.GetTable()->GetGeometry()->GetRowAt(rows.GetVisibleSize() - 1) - 1;
+    Click(BodyPoint(0, last));
+    ASSERT_EQ(EditCell(), zan_CTableCell(0, last));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(editorOnItsCell());
+    Key(Qt::Key_Return);
+    EXPECT_EQ(EditCell(), zan_CTableCell(0, last + 2));
+    EXPECT_TRUE(editorOnItsCell());
 }
