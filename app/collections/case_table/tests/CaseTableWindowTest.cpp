@@ -15,6 +15,10 @@
 #include "app/data/zo_CCaseDataSorter.h"
 #include "app/data/zo_UAttributeNameDialogs.h"
 #include "app/shell/CLoomfieldView.h"
+#include "app/shell/tests/ProgramMenuText.h"
+#include "app/shell/zo_CDataSourceView.h"
+#include "app/shell/zo_CTitleBarView.h"
+#include "app/shell/zo_SComponentDialogs.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -616,4 +620,82 @@ TEST_F(CaseTableWindow, TheCellEditorNeverStaysOverAnotherRowWhenTheRowsScroll) 
     Key(Qt::Key_Return);
     EXPECT_EQ(EditCell(), zan_CTableCell(0, last + 2));
     EXPECT_TRUE(editorOnItsCell());
+}
+
+TEST_F(CaseTableWindow, RenameCollectionIsOfferedForANamedUnlockedCollectionFromItsTableToo) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    ASSERT_TRUE(child->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(collectionFrame, nullptr);
+    zo_CCollection& collection = *collectionFrame->GetCollection();
+    coltest::AddNumbers(collection, "age", {30, 10});
+    collectionFrame->SetLocation(zan_SPoint(500, 20));
+    ASSERT_TRUE(child->DoCommand(38953));
+    zo_CTableFrame* frame = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+            frame = table;
+    ASSERT_NE(frame, nullptr);
+    frame->SetLocation(zan_SPoint(20, 20));
+    view->repaint();
+    QCoreApplication::processEvents();
+
+    std::vector<std::string> asked;
+    zo_SComponentDialogs& dialogs = zo_GetComponentDialogs();
+    const zo_SComponentDialogs saved = dialogs;
+    std::string answer = "Cars";
+    dialogs.mPromptFromList = [&](zan_HWND, std::int32_t iList, std::int32_t iItem, zan_CString& ioText,
+                                  std::int32_t) {
+        asked.push_back(std::to_string(iList) + "/" + std::to_string(iItem) + " " + ioText.ToStdString());
+        ioText = zan_CString(answer);
+        return true;
+    };
+    const auto name = [&] {
+        zan_CString text;
+        collection.GetName(text);
+        return text.ToStdString();
+    };
+    const std::string first = name();
+    constexpr std::uint32_t kRenameCollection = 38920;
+    bool enabled = false;
+    for (zan_CComponentFrame* current :
+         {static_cast<zan_CComponentFrame*>(collectionFrame), static_cast<zan_CComponentFrame*>(frame)}) {
+        frames.SetCurrentFrame(current);
+        (void)programtest::MenuText(app, *child, kRenameCollection, enabled);
+        EXPECT_TRUE(enabled) << (current == frame ? "the table's collection" : "the collection");
+    }
+
+    // From the table's Data menu: the collection takes the new name, one undo step.
+    ASSERT_TRUE(child->DoCommand(kRenameCollection));
+    EXPECT_EQ(asked, (std::vector<std::string>{"1345/14 " + first}));
+    EXPECT_EQ(name(), "Cars");
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(name(), first);
+
+    // A double click on the table's data-source label renames too.
+    zo_CDataSourceView* label = frame->GetTitleBar()->GetDataSourceView();
+    ASSERT_NE(label, nullptr);
+    zan_SRect bounds;
+    label->GetFrameInWindow(bounds);
+    const QPoint at(static_cast<int>((bounds.left + bounds.right) / 2),
+                    static_cast<int>((bounds.top + bounds.bottom) / 2));
+    answer = "Trucks";
+    Click(at);
+    Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name(), "Trucks");
+
+    // Locked, it keeps its name: the item is grey.
+    collection.SetLocked(true);
+    (void)programtest::MenuText(app, *child, kRenameCollection, enabled);
+    EXPECT_FALSE(enabled);
+    dialogs = saved;
 }
