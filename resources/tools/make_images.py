@@ -486,3 +486,23 @@ for ident, canvas in slider_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
 for ident, canvas in derived_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
+
+
+# The inspector's case steps, shown at 16 pixels: previous (302, pressed 303, disabled 304) and next (299,
+# pressed 300, disabled 301), a triangle on a raised button face.
+def case_step_icons():
+    for first, forwards in ((299, True), (302, False)):
+        for offset, face, arrow in ((0, (212, 208, 200, 255), BLACK),
+                                    (1, (160, 160, 164, 255), BLACK),
+                                    (2, (212, 208, 200, 255), (160, 160, 164, 255))):
+            c = Canvas()
+            c.rect(0, 0, 32, 32, (64, 64, 64, 255))
+            c.rect(0, 0, 30, 30, WHITE if offset != 1 else (64, 64, 64, 255))
+            c.rect(2, 2, 30, 30, face)
+            tip, back = (23, 9) if forwards else (9, 23)
+            c.polygon([(back, 7), (tip, 16), (back, 25)], arrow)
+            yield first + offset, c
+
+
+for ident, canvas in case_step_icons():
+    canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
