@@ -45,6 +45,9 @@ public:
     static constexpr int kMaxListedWindows = 9;
     /// After nine listed windows: the item that asks for any document window by its title.
     static constexpr std::uint32_t kMoreWindows = kFirstChildWindow + kMaxListedWindows;
+    /// The icons of the program (its main window) and of its documents (their windows).
+    static constexpr int kProgramIconId = 128;
+    static constexpr int kDocumentIconId = 129;
 
     zo_mfc_CMainFrame();
     ~zo_mfc_CMainFrame() override;
@@ -106,6 +109,7 @@ private:
     void PrivEnableShortcuts();
     void PrivUpdateWindowList();
     bool PrivDoWindowCommand(std::uint32_t iCommandId);
+    void PrivCascade();
     int PrivAskForWindow(const QStringList& iTitles);
 
     QMdiArea* mArea;

@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QIcon>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -224,6 +226,53 @@ TEST_F(AppFixture, WindowMenuListsTheDocumentWindowsAndArrangesThem) {
     }
     EXPECT_TRUE(frame->DoCommand(zo_mfc_CMainFrame::kWindowCascade));
     frame->hide();
+}
+
+TEST_F(AppFixture, CascadeStepsTheDocumentWindowsDownTheAreaAtAUsableSize) {
+    app.OnFileNew();
+    app.OnFileNew();
+    frame->resize(1000, 760);
+    frame->show();
+    QMdiArea& area = *frame->GetMdiArea();
+    area.subWindowList().front()->showMaximized();
+    EXPECT_TRUE(frame->DoCommand(zo_mfc_CMainFrame::kWindowCascade));
+    const QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(windows.size(), 3);
+    const QRect inside = area.viewport()->rect();
+    for (int i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QMdiSubWindow& window = *windows.at(i);
+        EXPECT_FALSE(window.isMaximized());
+        EXPECT_FALSE(window.isMinimized());
+        EXPECT_TRUE(inside.contains(window.geometry())) << "inside the area";
+        EXPECT_GE(window.width(), inside.width() / 2) << "a usable width";
+        EXPECT_GE(window.height(), inside.height() / 2) << "a usable height";
+        if (i > 0) {
+            const QRect before = windows.at(i - 1)->geometry();
+            EXPECT_GT(window.geometry().top(), before.top()) << "each below the one behind it";
+            EXPECT_GT(window.geometry().left(), before.left());
+            EXPECT_EQ(window.size(), before.size());
+        }
+    }
+    EXPECT_EQ(area.activeSubWindow(), windows.back()) << "the active window stays in front";
+    frame->hide();
+}
+
+TEST_F(AppFixture, TheWindowsShowTheProgramsIconsNotTheToolkitsLogo) {
+    app.OnFileNew();
+    const auto image = [](const QIcon& iIcon) {
+        return iIcon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage program = QImage(QStringLiteral(":/icons/128.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage document = QImage(QStringLiteral(":/icons/129.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(program.isNull());
+    ASSERT_FALSE(document.isNull());
+    EXPECT_EQ(image(QApplication::windowIcon()), program);
+    EXPECT_EQ(image(frame->windowIcon()), program);
+    const QList<QMdiSubWindow*> windows = frame->GetMdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+    for (const QMdiSubWindow* window : windows)
+        EXPECT_EQ(image(window->windowIcon()), document);
 }
 
 TEST_F(AppFixture, BeyondNineWindowsMoreWindowsChoosesAnyOfThem) {
