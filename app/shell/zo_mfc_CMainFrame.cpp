@@ -10,6 +10,7 @@
 #include "platform/zan_win_UResources.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -64,17 +65,14 @@ QMenuBar* zo_mfc_CMainFrame::PrivBuildBar(std::uint16_t iResourceId) {
     for (QAction* action : bar->actions()) {
         if (QMenu* menu = action->menu()) {
             PrivAddAccelerators(menu);
-            connect(menu, &QMenu::aboutToShow, this, [this] {
-                // Opening any menu of the main window forgets the place a page context menu chose.
-                const double unset = std::numeric_limits<double>::quiet_NaN();
-                zo_SetPendingInsertRecord(zan_SPoint(unset, unset));
-                UpdateMenus();
-            });
+            PrivUpdateOnShow(menu);
             if (iResourceId == 129 && menu->title() == QStringLiteral("&Window")) {
                 mWindowMenu = menu;
             }
         }
     }
+    // Menus a frame puts on the bar later (a graph's Graph menu) are updated as they open too.
+    bar->installEventFilter(this);
     connect(bar, &QMenuBar::triggered, this,
             [this](QAction* iAction) { DoCommand(zan_win_UMenus::GetId(iAction)); });
     return bar;
@@ -173,6 +171,26 @@ bool zo_mfc_CMainFrame::DoCommand(std::uint32_t iCommandId) {
         return true;
     }
     return mHandler ? mHandler(iCommandId) : false;
+}
+
+void zo_mfc_CMainFrame::PrivUpdateOnShow(QMenu* iMenu) {
+    if (iMenu == nullptr || iMenu->property("zo_updatesOnShow").toBool()) {
+        return;
+    }
+    iMenu->setProperty("zo_updatesOnShow", true);
+    connect(iMenu, &QMenu::aboutToShow, this, [this] {
+        // Opening any menu of the main window forgets the place a page context menu chose.
+        const double unset = std::numeric_limits<double>::quiet_NaN();
+        zo_SetPendingInsertRecord(zan_SPoint(unset, unset));
+        UpdateMenus();
+    });
+}
+
+bool zo_mfc_CMainFrame::eventFilter(QObject* iWatched, QEvent* iEvent) {
+    if (iEvent->type() == QEvent::ActionAdded && (iWatched == mMainBar || iWatched == mDocumentBar)) {
+        PrivUpdateOnShow(static_cast<QActionEvent*>(iEvent)->action()->menu());
+    }
+    return QMainWindow::eventFilter(iWatched, iEvent);
 }
 
 void zo_mfc_CMainFrame::PrivAddAccelerators(QMenu* iMenu) {

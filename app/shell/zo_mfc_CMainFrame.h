@@ -99,6 +99,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* iEvent) override;
+    /// A menu added to either bar runs the menu update as it opens, as the bars' own menus do.
+    bool eventFilter(QObject* iWatched, QEvent* iEvent) override;
     /// While another of the program's windows is active (an inspector, which carries the same shortcuts
     /// and sends them here), this window's shortcuts are off, so that a key is never claimed twice.
     void changeEvent(QEvent* iEvent) override;
@@ -106,6 +108,7 @@ protected:
 private:
     QMenuBar* PrivBuildBar(std::uint16_t iResourceId);
     void PrivAddAccelerators(QMenu* iMenu);
+    void PrivUpdateOnShow(QMenu* iMenu);
     void PrivEnableShortcuts();
     void PrivUpdateWindowList();
     bool PrivDoWindowCommand(std::uint32_t iCommandId);
