@@ -139,6 +139,18 @@ zo_mfc_CChildFrame* zo_mfc_CMainFrame::GetActiveChildFrame() const {
 void zo_mfc_CMainFrame::AddChildFrame(zo_mfc_CChildFrame* child) {
     mArea->addSubWindow(child);
     child->setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(kDocumentIconId)));
+    // The window's own menu gives its Close the platform's close keys (Ctrl+W among them): a key that is
+    // also the program's makes both ambiguous, and then neither runs.
+    if (QMenu* own = child->systemMenu()) {
+        for (QAction* action : own->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            keys.removeIf([this](const QKeySequence& iKey) {
+                return std::any_of(mAccelerators.begin(), mAccelerators.end(),
+                                   [&](const auto& iEntry) { return iEntry.first == iKey; });
+            });
+            action->setShortcuts(keys);
+        }
+    }
     // The work area lets go of a closed window after its destruction: look again once that is done.
     connect(child, &QObject::destroyed, this, [this] {
         QMetaObject::invokeMethod(

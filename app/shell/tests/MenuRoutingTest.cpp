@@ -32,6 +32,7 @@
 #include <QPageSetupDialog>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -273,6 +274,22 @@ TEST_F(AppFixture, TheWindowsShowTheProgramsIconsNotTheToolkitsLogo) {
     ASSERT_EQ(windows.size(), 2);
     for (const QMdiSubWindow* window : windows)
         EXPECT_EQ(image(window->windowIcon()), document);
+}
+
+TEST_F(AppFixture, CtrlWClosesTheActiveDocumentAsFileCloseDoes) {
+    app.OnFileNew();
+    frame->show();
+    frame->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->GetMdiArea()->subWindowList().size(), 2);
+    QWidget* view = frame->GetActiveChildFrame()->GetView();
+    view->setFocus();
+    // Through the application's shortcut map, as a key press from the window system goes.
+    QTest::keyClick(view, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->GetMdiArea()->subWindowList().size(), 1);
+    frame->hide();
 }
 
 TEST_F(AppFixture, BeyondNineWindowsMoreWindowsChoosesAnyOfThem) {
