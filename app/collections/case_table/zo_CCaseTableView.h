@@ -74,6 +74,10 @@ public:
 private:
     [[nodiscard]] double PrivHeaderHeight() const;
     void PrivLayOutHeaderBand();
+    /// Sets the case numbers' width (row header and corner) to what the largest number needs; true when
+    /// it changed.
+    bool PrivFitRowHeaderWidth();
+    void PrivLayOutRowHeader();
     void PrivUpdateExtent();
     void PrivCommitEdits(bool iColumnsMoved);
 
