@@ -6,6 +6,9 @@
 
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/collections/zo_CCollectionFrame.h"
+#include "app/data/zo_CComplexThing.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/origins/derived/zo_CSamplerModel.h"
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_RegisterInference.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
@@ -21,8 +24,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,4 +169,58 @@ TEST_F(DerivedInProgram, CollectMeasuresOnATestsFrameMakesACollectionOfItsResult
     EXPECT_TRUE(collected.FindAttribute(zan_CString("pValue"), pValue, false)) << "the test's results";
     ASSERT_TRUE(mChild->DoCommand(57643)); // Undo
     EXPECT_EQ(mChild->GetDocument().GetComponentCount(), before);
+}
+
+TEST_F(DerivedInProgram, ADerivedCollectionTakesAFreePlaceOfThePageNotTheCorner) {
+    zo_CCollectionComponent& parent = NewCollection("Parent");
+    zo_CCollectionFrame* parentFrame = FrameOf(parent);
+    ASSERT_NE(parentFrame, nullptr);
+    // The parent and a table over the page's top-left corner.
+    parentFrame->SetLocation(zan_SPoint(0, 0));
+    Frames().SetCurrentFrame(parentFrame);
+    ASSERT_TRUE(mChild->DoCommand(38953));
+    zan_CComponentFrame* table = Frames().GetCurrentFrame();
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table, parentFrame);
+    table->SetLocation(zan_SPoint(0, 80));
+
+    // A sample of the parent, then the measures collected from the sample.
+    const zan_CComponent* from = &parent;
+    for (const std::uint32_t command : {kSampleCases, std::uint32_t{38994}}) {
+        SCOPED_TRACE(command);
+        std::vector<const zan_CComponentFrame*> before;
+        for (const auto& frame : Frames().GetFrames())
+            before.push_back(frame.get());
+        ASSERT_NO_FATAL_FAILURE(Command(const_cast<zan_CComponent&>(*from), command));
+        ASSERT_EQ(Frames().GetFrames().size(), before.size() + 1);
+        const zan_CComponentFrame* added = nullptr;
+        for (const auto& frame : Frames().GetFrames())
+            if (std::find(before.begin(), before.end(), frame.get()) == before.end())
+                added = frame.get();
+        ASSERT_NE(added, nullptr);
+        const zan_CComponentFrame& made = *added;
+        const zan_SRect rect = made.GetFrameRect();
+        for (const auto& other : Frames().GetFrames()) {
+            if (other.get() == &made)
+                continue;
+            const zan_SRect taken = other->GetFrameRect();
+            const bool overlaps = rect.left < taken.right && taken.left < rect.right &&
+                                  rect.top < taken.bottom && taken.top < rect.bottom;
+            EXPECT_FALSE(overlaps) << "the new frame at (" << rect.left << ", " << rect.top
+                                   << ") covers one at (" << taken.left << ", " << taken.top << ")";
+        }
+        // The sample gets a measure to collect, drawn at once.
+        auto* sample = dynamic_cast<zo_CCollectionComponent*>(made.GetContainerEntry());
+        ASSERT_NE(sample, nullptr);
+        if (command == kSampleCases) {
+            zo_CComplexThing& thing = *derivedtest::CollectionOf(*sample).GetThing();
+            zo_CAttributeReference mean;
+            thing.AddAttribute(mean, zan_CString("meanX"), 0);
+            auto formula = std::make_unique<zo_CFormula>();
+            formula->SetFromKeystrokes(zan_CString("mean(x)"));
+            thing.SetAttributeFormula(mean, std::move(formula));
+            dynamic_cast<zo_CSamplerModel&>(sample->GetCollectionContent()->GetOrigin()).SetAnimate(false);
+        }
+        from = sample;
+    }
 }
