@@ -18,6 +18,7 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_CNotification.h"
 #include "platform/zan_USounds.h"
+#include "platform/zan_win_UResources.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 // Qt's own entry for a key press that may be a shortcut, as its test library uses it.
@@ -393,6 +395,44 @@ TEST_F(AppFixture, HelpOpensThePageBesideTheProgramOrNamesTheMissingFile) {
     EXPECT_EQ(opened, (std::vector<std::string>{(folder / "VeltraHelp" / "VeltraHelp.htm").string()}));
     EXPECT_TRUE(infos.empty());
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(AppFixture, TheShippedHelpPageIsFoundBesideTheProgramAndCoversTheMenusAndShortcuts) {
+    app.mProgramPath = VELTRA_BUILT_PROGRAM;
+    std::vector<std::string> opened;
+    app.mOpenWithShell = [&](const std::string& iPath) {
+        opened.push_back(iPath);
+        return std::filesystem::is_regular_file(iPath);
+    };
+    std::vector<std::string> infos;
+    app.mShowInfo = [&](const std::string& iText) { infos.push_back(iText); };
+    app.OnCommand(zo_mfc_CLoomfieldApp::kHelpFinder);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(infos.empty()) << "the page is there";
+    EXPECT_EQ(std::filesystem::path(opened.front()).filename(), "VeltraHelp.htm");
+
+    std::ifstream in(opened.front(), std::ios::binary);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(page.find("<html"), std::string::npos);
+    for (const char* road : {"Import From File", "Insert &gt; Graph", "Summary Table", "Test Hypothesis"})
+        EXPECT_NE(page.find(road), std::string::npos) << road;
+    // Every menu of the document window has its part, and every shortcut of the program's menus its row.
+    for (const std::uint16_t resource : {std::uint16_t{128}, std::uint16_t{129}}) {
+        const std::vector<zan_win_SMenuEntry>* menus = zan_win_FindMenuResource(resource);
+        ASSERT_NE(menus, nullptr);
+        for (const zan_win_SMenuEntry& menu : *menus) {
+            std::string title = menu.mText;
+            std::erase(title, '&');
+            EXPECT_NE(page.find("<h3>" + title + "</h3>"), std::string::npos) << title;
+            for (const zan_win_SMenuEntry& item : menu.mEntries) {
+                const std::size_t tab = item.mText.find('\t');
+                if (tab != std::string::npos) {
+                    const std::string keys = "<kbd>" + item.mText.substr(tab + 1) + "</kbd>";
+                    EXPECT_NE(page.find(keys), std::string::npos) << item.mText;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(AppFixture, PrintSetupRunsThePageSetupDialogOverTheProgramsPrinter) {
