@@ -699,3 +699,59 @@ TEST_F(CaseTableWindow, RenameCollectionIsOfferedForANamedUnlockedCollectionFrom
     EXPECT_FALSE(enabled);
     dialogs = saved;
 }
+
+TEST_F(CaseTableWindow, TheWheelPassesToThePageWhenTheTableCanScrollNoFurther) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    ASSERT_TRUE(child->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(collectionFrame, nullptr);
+    std::vector<double> values;
+    for (int i = 0; i < 200; ++i)
+        values.push_back(i);
+    coltest::AddNumbers(*collectionFrame->GetCollection(), "v", values);
+    collectionFrame->SetLocation(zan_SPoint(500, 20));
+    ASSERT_TRUE(child->DoCommand(38953));
+    zo_CTableFrame* frame = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+            frame = table;
+    ASSERT_NE(frame, nullptr);
+    // A table low on a page taller than the window.
+    frame->SetLocation(zan_SPoint(20, 600));
+    mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
+    ASSERT_NE(mTableView, nullptr);
+    view->repaint();
+    QCoreApplication::processEvents();
+    zan_CScrollInfo& rows = *frame->GetScroller()->GetScroller()->GetInfo(2);
+    const auto wheel = [&](QPoint iAt, int iRotation) {
+        QWheelEvent event(QPointF(iAt), QPointF(mView->mapToGlobal(iAt)), QPoint(), QPoint(0, iRotation),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(mView, &event);
+        QCoreApplication::processEvents();
+    };
+    const auto page = [&] { return view->GetScrollOrigin().v; };
+
+    // The page scrolled down so that the table lies in the window: the wheel over the table scrolls it.
+    ASSERT_TRUE(view->ScrollByAmount(0, 400));
+    QCoreApplication::processEvents();
+    const double scrolledTo = page();
+    ASSERT_GT(scrolledTo, 0.0);
+    const QPoint overTable = BodyPoint(0, 2);
+    wheel(overTable, -120);
+    wheel(overTable, -120);
+    EXPECT_GT(rows.GetPosition(), 0.0) << "the table scrolls under the pointer";
+    EXPECT_EQ(page(), scrolledTo);
+
+    // Back up: the table returns to its first row, and the turns after that scroll the page to its top.
+    for (int i = 0; i < 40 && page() > 0.0; ++i)
+        wheel(overTable, 120);
+    EXPECT_EQ(rows.GetPosition(), 0.0);
+    EXPECT_EQ(page(), 0.0) << "the wheel over the table at its top scrolls the page";
+}
