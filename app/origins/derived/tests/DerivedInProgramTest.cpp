@@ -15,6 +15,7 @@
 #include "framework/ui/zan_CPopupMenuView.h"
 #include "platform/zan_CPopupMenu.h"
 #include "app/shell/CLoomfieldView.h"
+#include "app/shell/tests/ProgramMenuText.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_CComponentMaker.h"
 #include "app/shell/zo_SComponentDialogs.h"
@@ -223,4 +224,37 @@ TEST_F(DerivedInProgram, ADerivedCollectionTakesAFreePlaceOfThePageNotTheCorner)
         }
         from = sample;
     }
+}
+
+TEST_F(DerivedInProgram, ReRandomizeOnASampleNamesTheSamplesRunAndDrawsTheSampleAgain) {
+    zo_CCollectionComponent& parent = NewCollection("Data");
+    ASSERT_NO_FATAL_FAILURE(Command(parent, kSampleCases));
+    zo_CCollectionFrame* sampleFrame = nullptr;
+    for (const auto& frame : Frames().GetFrames())
+        if (auto* collection = dynamic_cast<zo_CCollectionFrame*>(frame.get());
+            collection != nullptr && collection->GetContainerEntry() != &parent)
+            sampleFrame = collection;
+    ASSERT_NE(sampleFrame, nullptr);
+    auto& sample = *dynamic_cast<zo_CCollectionComponent*>(sampleFrame->GetContainerEntry());
+    dynamic_cast<zo_CSamplerModel&>(sample.GetCollectionContent()->GetOrigin()).SetAnimate(false);
+    zan_CString runText;
+    ASSERT_TRUE(sampleFrame->GetRerunText(runText));
+
+    constexpr std::uint32_t kReRandomize = 38976;
+    Frames().SetCurrentFrame(sampleFrame);
+    bool enabled = false;
+    EXPECT_EQ(programtest::MenuText(mApp, *mChild, kReRandomize, enabled), runText.ToStdString());
+    EXPECT_TRUE(enabled);
+    const std::vector<double> before = derivedtest::Column(derivedtest::CollectionOf(sample), "x");
+    bool changed = false;
+    for (int i = 0; i < 3 && !changed; ++i) {
+        ASSERT_TRUE(mChild->DoCommand(kReRandomize));
+        QCoreApplication::processEvents();
+        changed = derivedtest::Column(derivedtest::CollectionOf(sample), "x") != before;
+    }
+    EXPECT_TRUE(changed) << "the sample is drawn again";
+
+    // The parent, typed in, keeps the plain item.
+    Frames().SetCurrentFrame(FrameOf(parent));
+    EXPECT_EQ(programtest::MenuText(mApp, *mChild, kReRandomize, enabled), "Rerandomize");
 }
