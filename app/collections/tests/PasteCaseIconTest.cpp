@@ -9,6 +9,10 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr std::uint32_t kPasteIcon = zo_CPasteCaseIconHandler::kCommandId;
@@ -141,4 +145,29 @@ TEST_F(PasteCaseIcon, TheItemNeedsSelectedCasesAndAPictureAndIgnoresTheLock) {
         EXPECT_FALSE(handler.PasteIcon());
     }
     EXPECT_FALSE(mDocument.mHistory.CanUndo());
+}
+
+TEST(NamedCaseIcons, EveryNameAFormulaCanGiveDrawsItsOwnPicture) {
+    // The names of string list 1280 with an icon (commaIcon has none), each a picture of its own.
+    zo_CIconRegistry& registry = zo_CIconRegistry::Instance();
+    std::vector<std::string> names;
+    registry.ForEachIconName([&](const zan_CString& iName) { names.push_back(iName.ToStdString()); });
+    EXPECT_EQ(names.size(), 59u);
+    std::set<std::string> pictures;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        zan_CIcon icon;
+        ASSERT_TRUE(registry.GetIconByName(zan_CString(name), icon));
+        EXPECT_TRUE(icon.IsValid()) << "no picture";
+        if (icon.IsValid()) {
+            const QImage& image = *icon.GetHandle();
+            EXPECT_FALSE(image.isNull());
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            pictures.insert(bytes.toStdString());
+        }
+    }
+    EXPECT_EQ(pictures.size(), names.size()) << "two names share a picture";
 }
