@@ -3,6 +3,7 @@
 
 #include "app/collections/zo_CPasteCaseIconCommand.h"
 #include "app/collections/zo_CPasteCaseIconHandler.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CIconRegistry.h"
 #include "platform/zan_win_UHandles.h"
 
@@ -170,4 +171,20 @@ TEST(NamedCaseIcons, EveryNameAFormulaCanGiveDrawsItsOwnPicture) {
         }
     }
     EXPECT_EQ(pictures.size(), names.size()) << "two names share a picture";
+}
+
+TEST_F(PasteCaseIcon, AnImageFormulaNamingAnIconGivesEveryCaseThatIcon) {
+    zo_CCollectionAppearances& appearances = mCollection.GetAppearances();
+    zo_CAttributeReference image;
+    ASSERT_TRUE(appearances.FindPictureImage(image));
+    mCollection.SetAttributeFormula(image, coltest::Formula("birdIcon"));
+    zan_CIcon bird;
+    ASSERT_TRUE(zo_CIconRegistry::Instance().GetIconByName(zan_CString("birdIcon"), bird));
+    ASSERT_TRUE(bird.IsValid());
+    for (std::int32_t i = 0; i < mCollection.GetCaseCount(); ++i) {
+        SCOPED_TRACE(i);
+        const zan_CIcon shown = appearances.GetCaseIcon(i);
+        ASSERT_TRUE(shown.IsValid());
+        EXPECT_EQ(*shown.GetHandle(), *bird.GetHandle()) << "the bird, not the default ball";
+    }
 }
