@@ -288,7 +288,11 @@ std::size_t zan_CInternetReadSink::PrivHeader(char* iData, std::size_t iSize, st
         if (status < 300 || status >= 400) {
             sink->mHeadersDone = true;
         }
-    } else {
+    } else if (line.starts_with("HTTP/")) {
+        // The status line of each response, redirects' included: the last one names the outcome.
+        sink->mLastResponse = zan_CString(line);
+        sink->mSawStatusLine = true;
+    } else if (!sink->mSawStatusLine) {
         sink->mLastResponse = zan_CString(line);
     }
     return bytes;

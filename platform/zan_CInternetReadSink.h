@@ -79,7 +79,8 @@ public:
     [[nodiscard]] std::int32_t GetPosition() const override { return static_cast<std::int32_t>(mPosition); }
     /// The HTTP status of the final response; 0 before one arrived.
     [[nodiscard]] long GetHttpStatus() const noexcept { return mHttpStatus; }
-    /// The last line the server sent in its response headers.
+    /// The server's last response line: over HTTP the status line of the final response ("HTTP/1.1 404
+    /// Not Found"), never a header field; over other protocols the last line the server sent.
     [[nodiscard]] const zan_CString& GetLastResponseText() const noexcept { return mLastResponse; }
     /// The progress dialog is no longer shown or pumped.
     void DetachProgress();
@@ -120,6 +121,7 @@ private:
     bool mOpen = false;
     bool mDone = false;
     bool mHeadersDone = false;
+    bool mSawStatusLine = false;
     bool mEnded = false;
     bool mTooLarge = false;
     bool mCancelled = false;

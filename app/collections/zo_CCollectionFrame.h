@@ -55,6 +55,9 @@ class zo_CCollectionFrame : public zo_CFilteredFrame, public zan_MDroppableCompo
     void UpdateRerunButton();
     /// The origin re-runs, unless the collection is locked.
     void Rerun();
+    /// Re-randomize takes the origin's re-run text when it has one, and then re-runs the origin.
+    bool GetDynamicItemText(zan_CString& oText) override { return GetRerunText(oText); }
+    void DoDynamicItem() override { Rerun(); }
     /// The status line of list 578: cases, selected, passing the filter, unflagged attributes.
     [[nodiscard]] bool GetStatusText(zan_CString& oText) const;
     /// Writes the status line on the status bar; false without collection or case source.

@@ -1,4 +1,4 @@
-// zo_CFormulaEditMenuHandler: Undo, Redo, Cut, Copy, Paste and Clear on a formula edit view's formula.
+// zo_CFormulaEditMenuHandler: the Edit menu's items on a formula edit view's formula.
 #include "zo_CFormulaEditMenuHandler.h"
 
 #include "zo_CFormulaEditView.h"
@@ -106,4 +106,12 @@ void zo_CFormulaEditMenuHandler::DoClear() {
         ME_DoCommand(ME_CMD_CLEAR);
     }
     mView.Invalidate();
+}
+
+bool zo_CFormulaEditMenuHandler::CanSelectAll() const {
+    return !mView.GetEditedFormula().IsEmpty();
+}
+
+void zo_CFormulaEditMenuHandler::DoSelectAll() {
+    mView.SelectAll();
 }

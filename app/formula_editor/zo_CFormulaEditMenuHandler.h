@@ -1,4 +1,4 @@
-// zo_CFormulaEditMenuHandler: Undo, Redo, Cut, Copy, Paste and Clear on a formula edit view's formula.
+// zo_CFormulaEditMenuHandler: the Edit menu's items on a formula edit view's formula.
 #pragma once
 
 #include "framework/ui/zan_CEditMenuHandler.h"
@@ -7,10 +7,11 @@
 
 class zo_CFormulaEditView;
 
-/// Works on the library's one saved state and the formula clipboard with the view's formula current.
-/// Undo swaps the saved state in, Redo swaps it back; an edit made since the last swap saved a new state,
-/// so Undo applies again. The menu texts are "Undo" or "Can't Undo" and "&Redo" or "Can't &Redo".
-/// Every command checks its rule again before it acts (accelerators bypass the menu's enabling).
+/// Select All selects the whole expression. Works on the library's one saved state and the formula clipboard
+/// with the view's formula current. Undo swaps the saved state in, Redo swaps it back; an edit made since the
+/// last swap saved a new state, so Undo applies again. The menu texts are "Undo" or "Can't Undo" and "&Redo"
+/// or "Can't &Redo". Every command checks its rule again before it acts (accelerators bypass the menu's
+/// enabling).
 class zo_CFormulaEditMenuHandler : public zan_CEditMenuHandler {
 public:
     static constexpr std::uint16_t kUndoCommand = 57643;
@@ -23,10 +24,13 @@ public:
 
     [[nodiscard]] bool CanCopy() const override;
     [[nodiscard]] bool HasPasteData() const override;
+    /// Select All: any formula that is not empty.
+    [[nodiscard]] bool CanSelectAll() const override;
     void DoCut() override;
     void DoCopy() override;
     void DoPaste() override;
     void DoClear() override;
+    void DoSelectAll() override;
 
     [[nodiscard]] bool CanUndo() const;
     [[nodiscard]] bool CanRedo() const;

@@ -14,6 +14,7 @@
 #include "app/formula_editor/library/ME_Layout.h"
 #include "app/formula_editor/library/ME_Selection.h"
 #include "app/formula_editor/library/ME_Typing.h"
+#include "app/formula_editor/library/ME_Undo.h"
 #include "app/formula_editor/library/ME_ViewState.h"
 
 #include "framework/graphics/zan_CGraphicsContext.h"
@@ -163,6 +164,11 @@ bool zo_CFormulaEditView::HasSelection() {
     bool selection = false;
     PrivInLibrary([&] { selection = ME_HasHighlight(); });
     return selection;
+}
+
+void zo_CFormulaEditView::SelectAll() {
+    PrivInLibrary([] { ME_SelectAll(); });
+    PrivRepaintNow();
 }
 
 void zo_CFormulaEditView::PrivPassKeyOn(std::uint16_t iVirtualKey, std::uint32_t iModifiers) {

@@ -65,6 +65,8 @@ public:
     void TypeText(const zan_CString& iText);
     void InsertFunction(const zan_CString& iName);
     [[nodiscard]] bool HasSelection();
+    /// Selects the whole expression and shows it; the formula is not changed.
+    void SelectAll();
 
     [[nodiscard]] bool WantsTarget() const override { return IsVisible(); }
     bool DoMouseDown(zan_CMouseEvent& iEvent) override;

@@ -45,7 +45,8 @@ void zo_CRenameDataSourceCommand::RedoIt() {
 }
 
 bool zo_CanRenameDataSource(const zo_CCaseDataNode* iSource) {
-    return dynamic_cast<const zo_CCollection*>(iSource) != nullptr && !iSource->IsLocked();
+    // A client (a table's or a graph's sorter and filter) names its collection and answers its lock.
+    return iSource != nullptr && !iSource->IsLocked();
 }
 
 bool zo_RenameDataSource(zan_HWND iWindow, zan_MCommandOwner* iOwner, zo_CCaseDataNode& ioSource) {

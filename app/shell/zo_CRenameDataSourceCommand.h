@@ -26,8 +26,8 @@ private:
     zan_CString mNewName;
 };
 
-/// Whether the source can be renamed: a collection that is not locked (every other case-data source counts
-/// as locked).
+/// Whether the source can be renamed: a source that is not locked, a collection or a client that names
+/// its collection and answers its lock; a holder of cases counts as locked.
 [[nodiscard]] bool zo_CanRenameDataSource(const zo_CCaseDataNode* iSource);
 
 /// Asks for a new name ("Rename Collection", at most 255 characters) over the window and posts a rename

@@ -10,8 +10,10 @@
 #include "platform/zan_win_UResources.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputDialog>
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -41,6 +44,9 @@ QKeySequence ShortcutOf(const QAction* iAction) {
 zo_mfc_CMainFrame::zo_mfc_CMainFrame() : mArea(new QMdiArea(this)) {
     setCentralWidget(mArea);
     setWindowTitle(QStringLiteral("Veltra"));
+    // The program's icon (128) for the main window and every window without its own.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(kProgramIconId)));
+    setWindowIcon(QApplication::windowIcon());
     resize(1024, 720);
     connect(mArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { UpdateMenuBar(); });
 }
@@ -59,17 +65,14 @@ QMenuBar* zo_mfc_CMainFrame::PrivBuildBar(std::uint16_t iResourceId) {
     for (QAction* action : bar->actions()) {
         if (QMenu* menu = action->menu()) {
             PrivAddAccelerators(menu);
-            connect(menu, &QMenu::aboutToShow, this, [this] {
-                // Opening any menu of the main window forgets the place a page context menu chose.
-                const double unset = std::numeric_limits<double>::quiet_NaN();
-                zo_SetPendingInsertRecord(zan_SPoint(unset, unset));
-                UpdateMenus();
-            });
+            PrivUpdateOnShow(menu);
             if (iResourceId == 129 && menu->title() == QStringLiteral("&Window")) {
                 mWindowMenu = menu;
             }
         }
     }
+    // Menus a frame puts on the bar later (a graph's Graph menu) are updated as they open too.
+    bar->installEventFilter(this);
     connect(bar, &QMenuBar::triggered, this,
             [this](QAction* iAction) { DoCommand(zan_win_UMenus::GetId(iAction)); });
     return bar;
@@ -135,6 +138,19 @@ zo_mfc_CChildFrame* zo_mfc_CMainFrame::GetActiveChildFrame() const {
 
 void zo_mfc_CMainFrame::AddChildFrame(zo_mfc_CChildFrame* child) {
     mArea->addSubWindow(child);
+    child->setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(kDocumentIconId)));
+    // The window's own menu gives its Close the platform's close keys (Ctrl+W among them): a key that is
+    // also the program's makes both ambiguous, and then neither runs.
+    if (QMenu* own = child->systemMenu()) {
+        for (QAction* action : own->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            keys.removeIf([this](const QKeySequence& iKey) {
+                return std::any_of(mAccelerators.begin(), mAccelerators.end(),
+                                   [&](const auto& iEntry) { return iEntry.first == iKey; });
+            });
+            action->setShortcuts(keys);
+        }
+    }
     // The work area lets go of a closed window after its destruction: look again once that is done.
     connect(child, &QObject::destroyed, this, [this] {
         QMetaObject::invokeMethod(
@@ -167,6 +183,26 @@ bool zo_mfc_CMainFrame::DoCommand(std::uint32_t iCommandId) {
         return true;
     }
     return mHandler ? mHandler(iCommandId) : false;
+}
+
+void zo_mfc_CMainFrame::PrivUpdateOnShow(QMenu* iMenu) {
+    if (iMenu == nullptr || iMenu->property("zo_updatesOnShow").toBool()) {
+        return;
+    }
+    iMenu->setProperty("zo_updatesOnShow", true);
+    connect(iMenu, &QMenu::aboutToShow, this, [this] {
+        // Opening any menu of the main window forgets the place a page context menu chose.
+        const double unset = std::numeric_limits<double>::quiet_NaN();
+        zo_SetPendingInsertRecord(zan_SPoint(unset, unset));
+        UpdateMenus();
+    });
+}
+
+bool zo_mfc_CMainFrame::eventFilter(QObject* iWatched, QEvent* iEvent) {
+    if (iEvent->type() == QEvent::ActionAdded && (iWatched == mMainBar || iWatched == mDocumentBar)) {
+        PrivUpdateOnShow(static_cast<QActionEvent*>(iEvent)->action()->menu());
+    }
+    return QMainWindow::eventFilter(iWatched, iEvent);
 }
 
 void zo_mfc_CMainFrame::PrivAddAccelerators(QMenu* iMenu) {
@@ -278,7 +314,7 @@ void zo_mfc_CMainFrame::PrivUpdateWindowList() {
 bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
     switch (iCommandId) {
     case kWindowCascade:
-        mArea->cascadeSubWindows();
+        PrivCascade();
         return true;
     case kWindowTile:
         mArea->tileSubWindows();
@@ -320,6 +356,45 @@ bool zo_mfc_CMainFrame::PrivDoWindowCommand(std::uint32_t iCommandId) {
         return true;
     }
     return false;
+}
+
+void zo_mfc_CMainFrame::PrivCascade() {
+    // Qt's own cascade sizes each window to its content's size hint, which a document view does not
+    // give: the windows here step down and right by a title bar's height and share one size, so that
+    // the last one reaches the area's bottom right corner.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : mArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (!window->isMinimized() && !window->isHidden()) {
+            windows.push_back(window);
+        }
+    }
+    if (windows.isEmpty()) {
+        return;
+    }
+    // The active window ends the stair, in front.
+    QMdiSubWindow* active = mArea->activeSubWindow();
+    if (windows.removeOne(active)) {
+        windows.push_back(active);
+    }
+    const QRect area = mArea->viewport()->rect();
+    const QMdiSubWindow* first = windows.front();
+    const int step =
+        std::max(first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first) +
+                     first->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, first),
+                 8);
+    // Past the step count that leaves two thirds of the area, the stair starts again at the top.
+    const int steps = std::clamp(static_cast<int>(windows.size()) - 1, 0,
+                                 std::max(0, std::min(area.width(), area.height()) / 3 / step));
+    const QSize size(area.width() - steps * step, area.height() - steps * step);
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows.at(i);
+        if (window->isMaximized()) {
+            window->showNormal();
+        }
+        const int at = steps > 0 ? i % (steps + 1) : 0;
+        window->setGeometry(QRect(area.topLeft() + QPoint(at * step, at * step), size));
+        window->raise();
+    }
 }
 
 int zo_mfc_CMainFrame::PrivAskForWindow(const QStringList& iTitles) {

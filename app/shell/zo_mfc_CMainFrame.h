@@ -45,6 +45,9 @@ public:
     static constexpr int kMaxListedWindows = 9;
     /// After nine listed windows: the item that asks for any document window by its title.
     static constexpr std::uint32_t kMoreWindows = kFirstChildWindow + kMaxListedWindows;
+    /// The icons of the program (its main window) and of its documents (their windows).
+    static constexpr int kProgramIconId = 128;
+    static constexpr int kDocumentIconId = 129;
 
     zo_mfc_CMainFrame();
     ~zo_mfc_CMainFrame() override;
@@ -96,6 +99,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* iEvent) override;
+    /// A menu added to either bar runs the menu update as it opens, as the bars' own menus do.
+    bool eventFilter(QObject* iWatched, QEvent* iEvent) override;
     /// While another of the program's windows is active (an inspector, which carries the same shortcuts
     /// and sends them here), this window's shortcuts are off, so that a key is never claimed twice.
     void changeEvent(QEvent* iEvent) override;
@@ -103,9 +108,11 @@ protected:
 private:
     QMenuBar* PrivBuildBar(std::uint16_t iResourceId);
     void PrivAddAccelerators(QMenu* iMenu);
+    void PrivUpdateOnShow(QMenu* iMenu);
     void PrivEnableShortcuts();
     void PrivUpdateWindowList();
     bool PrivDoWindowCommand(std::uint32_t iCommandId);
+    void PrivCascade();
     int PrivAskForWindow(const QStringList& iTitles);
 
     QMdiArea* mArea;

@@ -161,6 +161,8 @@ void zan_CTableView::BeginEdit(const zan_CTableCell& iCell) {
     zan_CEditView* editView = mHelper->GetEditView(*this, iCell);
     if (editView == nullptr)
         return;
+    // Placed after the scroll, the editor lies on its cell.
+    ScrollCellIntoView(iCell);
     zan_SRect rect;
     mHelper->GetEditRect(iCell, rect);
     zan_SPoint extent;
@@ -168,6 +170,14 @@ void zan_CTableView::BeginEdit(const zan_CTableCell& iCell) {
     const zan_SRect limit(0.0, 0.0, std::max(extent.h, 0.0), std::max(extent.v, 0.0));
     rect = zan_SRect(std::max(rect.left, limit.left), std::max(rect.top, limit.top),
                      std::min(rect.right, limit.right), std::min(rect.bottom, limit.bottom));
+    // A sub view's frame lies in the scrolled coordinates, the cell's rectangle in the table's own.
+    if (HasTransform()) {
+        zan_SPoint topLeft = rect.TopLeft();
+        zan_SPoint bottomRight = rect.BottomRight();
+        GetTransform().MapPoint(topLeft);
+        GetTransform().MapPoint(bottomRight);
+        rect = zan_SRect(topLeft, bottomRight);
+    }
     editView->SetFrame(rect);
     ListenTo(static_cast<zan_MNotifier*>(editView), zan_kEditAccepted);
     ListenTo(static_cast<zan_MNotifier*>(editView), zan_kEditCancelled);

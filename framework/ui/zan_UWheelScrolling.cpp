@@ -22,10 +22,16 @@ bool zan_ScrollByWheel(zan_MEventFrame& ioFrame, const zan_SPoint& iWindowPoint,
         const std::int32_t lines =
             std::max<std::int32_t>(1, 3 * std::abs(iRotation) / zan_win_UMessages::kWheelDelta);
         const std::int32_t direction = iRotation > 0 ? 2 : 1;
-        for (std::int32_t i = 0; i < lines; ++i)
+        bool moved = false;
+        for (std::int32_t i = 0; i < lines; ++i) {
             if (!scroller->ScrollLine(2, direction))
                 break;
-        return true;
+            moved = true;
+        }
+        // A scroller already at its end in that direction leaves the turn to what lies around it (the
+        // page), so that the wheel never stays caught over a table.
+        if (moved)
+            return true;
     }
     return false;
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -224,6 +225,27 @@ TEST(StringPrompt, OkTakesTheFieldAndCancelKeepsTheString) {
     zan_CString text("kept");
     EXPECT_THROW(zan_RunStringPromptDialogFromList(nullptr, 4095, 15, text, 10), zan_XPlatformError);
     EXPECT_EQ(text, S("kept"));
+}
+
+TEST(StringPrompt, IsTwoHundredFiftySevenDialogUnitsWideAndWideEnoughForItsTitle) {
+    const QFontMetricsF metrics(QApplication::font());
+    const double averageCharWidth =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+        52.0;
+    for (const char* title :
+         {"Rename Collection", "Enter Internet Location of Data to Import", "Veltra Preferences"}) {
+        SCOPED_TRACE(title);
+        int width = 0;
+        OnNextModal([&](QWidget* iDialog) {
+            width = iDialog->width();
+            PressKey(iDialog, Qt::Key_Escape);
+        });
+        zan_CString text("x");
+        EXPECT_FALSE(zan_RunStringPromptDialog(nullptr, S(title), text, 63));
+        EXPECT_GE(width, static_cast<int>(257 * averageCharWidth / 4));
+        // Room for the title and the title bar's buttons.
+        EXPECT_GE(width, metrics.horizontalAdvance(QString::fromUtf8(title)) + 100);
+    }
 }
 
 TEST(Alerts, AreApplicationModalWithoutATitleAndCautionAnswersTheButton) {

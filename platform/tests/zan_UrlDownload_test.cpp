@@ -212,6 +212,12 @@ TEST(InternetReadSink, ErrorsRedirectsAndBoundsAreFailures) {
         zan_CInternetReadSink sink(zan_CUrl(zan_CString(server.Url(c.path))), nullptr);
         EXPECT_EQ(CodeOf([&] { sink.Open(); }), c.code);
     }
+    // The alert's last line is the server's status, not one of the header fields after it.
+    zan_CInternetReadSink missing(zan_CUrl(zan_CString(server.Url("/missing"))), nullptr);
+    ASSERT_EQ(CodeOf([&] { missing.Open(); }), zan_kInternetHttpError);
+    EXPECT_EQ(missing.GetLastResponseText().ToStdString(), "HTTP/1.1 404 Not Found");
+    const zan_CString alert = zan_GetInternetErrorText(zan_kInternetHttpError, missing.GetLastResponseText());
+    EXPECT_EQ(alert.ToStdString(), "The server reported an error.\nHTTP/1.1 404 Not Found");
 
     zan_CInternetReadSink endless(zan_CUrl(zan_CString(server.Url("/endless"))), nullptr);
     endless.SetSizeLimit(100000);

@@ -486,3 +486,249 @@ for ident, canvas in slider_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
 for ident, canvas in derived_icons():
     canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
+
+
+# The inspector's case steps, shown at 16 pixels: previous (302, pressed 303, disabled 304) and next (299,
+# pressed 300, disabled 301), a triangle on a raised button face.
+def case_step_icons():
+    for first, forwards in ((299, True), (302, False)):
+        for offset, face, arrow in ((0, (212, 208, 200, 255), BLACK),
+                                    (1, (160, 160, 164, 255), BLACK),
+                                    (2, (212, 208, 200, 255), (160, 160, 164, 255))):
+            c = Canvas()
+            c.rect(0, 0, 32, 32, (64, 64, 64, 255))
+            c.rect(0, 0, 30, 30, WHITE if offset != 1 else (64, 64, 64, 255))
+            c.rect(2, 2, 30, 30, face)
+            tip, back = (23, 9) if forwards else (9, 23)
+            c.polygon([(back, 7), (tip, 16), (back, 25)], arrow)
+            yield first + offset, c
+
+
+for ident, canvas in case_step_icons():
+    canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))
+
+
+# The case icons named by string list 1280 (items 4 to 59) that formulas and Paste As Case Icon give
+# cases: people, animals, things, shapes in colours, dice, coins, weather and locks.
+def named_icons():
+    skin = (236, 190, 150, 255)
+    dark = (40, 40, 40, 255)
+
+    def person(c, shirt, legs, woman, hair):
+        c.disc(16, 7, 4.5, skin)
+        c.rect(11, 2, 21, 5, hair)
+        if woman:
+            c.polygon([(16, 11), (24, 25), (8, 25)], shirt)
+        else:
+            c.rect(11, 12, 21, 22, shirt)
+        c.rect(9, 12, 11, 20, skin)
+        c.rect(21, 12, 23, 20, skin)
+        c.rect(12, 22 if not woman else 25, 15, 30, legs)
+        c.rect(17, 22 if not woman else 25, 20, 30, legs)
+
+    def shape(colour, square):
+        c = Canvas()
+        if square:
+            c.rect(5, 5, 27, 27, dark)
+            c.rect(6, 6, 26, 26, colour)
+        else:
+            c.disc(16, 16, 12, dark)
+            c.disc(16, 16, 11, colour)
+        return c
+
+    def die(pips):
+        c = Canvas()
+        c.rect(4, 4, 28, 28, dark)
+        c.rect(5, 5, 27, 27, WHITE)
+        spots = {1: [(16, 16)], 2: [(10, 10), (22, 22)], 3: [(10, 10), (16, 16), (22, 22)],
+                 4: [(10, 10), (22, 10), (10, 22), (22, 22)],
+                 5: [(10, 10), (22, 10), (16, 16), (10, 22), (22, 22)],
+                 6: [(10, 9), (22, 9), (10, 16), (22, 16), (10, 23), (22, 23)]}[pips]
+        for x, y in spots:
+            c.disc(x, y, 2.4, BLACK)
+        return c
+
+    people = {318: ((200, 60, 120, 255), (60, 60, 160, 255), True, (90, 50, 20, 255)),
+              319: ((40, 110, 200, 255), (50, 50, 50, 255), False, (60, 40, 20, 255)),
+              336: ((200, 60, 40, 255), (40, 40, 120, 255), False, (20, 20, 20, 255)),
+              337: ((40, 150, 60, 255), (90, 60, 30, 255), False, (200, 170, 60, 255)),
+              338: ((230, 180, 30, 255), (40, 40, 40, 255), False, (120, 120, 120, 255)),
+              344: ((130, 60, 180, 255), (40, 40, 40, 255), True, (20, 20, 20, 255)),
+              345: ((40, 160, 160, 255), (90, 60, 30, 255), True, (220, 190, 80, 255)),
+              346: ((230, 120, 30, 255), (40, 40, 120, 255), True, (150, 60, 20, 255))}
+    for ident, (shirt, legs, woman, hair) in people.items():
+        c = Canvas()
+        person(c, shirt, legs, woman, hair)
+        yield ident, c
+
+    c = Canvas()  # machine
+    c.rect(5, 6, 25, 28, (120, 120, 130, 255))
+    c.rect(8, 9, 22, 17, WHITE)
+    for x in (9, 14, 19):
+        c.disc(x + 1.5, 13, 2, (200, 40, 40, 255))
+    c.rect(26, 8, 28, 18, dark)
+    c.disc(27, 7, 2.5, (200, 40, 40, 255))
+    yield 262, c
+    c = Canvas()  # mortarboard
+    c.polygon([(2, 12), (16, 6), (30, 12), (16, 18)], dark)
+    c.rect(10, 15, 22, 24, dark)
+    c.line(27, 12, 27, 22, 1.2, (220, 180, 30, 255))
+    yield 320, c
+    yield 321, shape(BLACK, True)
+    yield 322, shape(BLACK, False)
+    c = Canvas()  # ball
+    c.disc(16, 16, 12, (220, 90, 30, 255))
+    c.line(4, 16, 28, 16, 1.2, dark)
+    c.line(16, 4, 16, 28, 1.2, dark)
+    yield 323, c
+    c = Canvas()  # bird
+    c.disc(14, 17, 8, (70, 130, 210, 255))
+    c.disc(22, 11, 5, (70, 130, 210, 255))
+    c.polygon([(26, 10), (31, 12), (26, 13)], (240, 170, 20, 255))
+    c.disc(23, 10, 1, BLACK)
+    c.polygon([(8, 13), (2, 8), (10, 18)], (40, 90, 170, 255))
+    c.line(13, 24, 12, 29, 1, dark)
+    c.line(17, 24, 18, 29, 1, dark)
+    yield 324, c
+    for ident, body in ((325, (200, 40, 40, 255)), (326, (40, 80, 200, 255))):
+        c = Canvas()  # cars
+        c.rect(3, 15, 29, 23, body)
+        c.polygon([(8, 15), (11, 9), (21, 9), (25, 15)], body)
+        c.rect(12, 11, 20, 15, (200, 230, 250, 255))
+        c.disc(9, 23, 3.5, dark)
+        c.disc(23, 23, 3.5, dark)
+        yield ident, c
+    c = Canvas()  # cat
+    c.disc(16, 20, 9, (230, 150, 60, 255))
+    c.disc(16, 11, 6, (230, 150, 60, 255))
+    c.polygon([(10, 9), (11, 2), (15, 7)], (230, 150, 60, 255))
+    c.polygon([(22, 9), (21, 2), (17, 7)], (230, 150, 60, 255))
+    c.disc(14, 10, 1, BLACK)
+    c.disc(18, 10, 1, BLACK)
+    yield 327, c
+    c = Canvas()  # corn
+    c.polygon([(16, 2), (22, 10), (20, 26), (12, 26), (10, 10)], (240, 210, 50, 255))
+    c.polygon([(8, 30), (12, 14), (16, 30)], (60, 160, 60, 255))
+    c.polygon([(24, 30), (20, 14), (16, 30)], (60, 160, 60, 255))
+    yield 328, c
+    c = Canvas()  # dog
+    c.rect(6, 14, 24, 22, (140, 90, 50, 255))
+    c.disc(24, 11, 5, (140, 90, 50, 255))
+    c.polygon([(20, 7), (18, 14), (22, 12)], (90, 50, 20, 255))
+    c.disc(27, 12, 1.2, BLACK)
+    for x in (7, 11, 18, 22):
+        c.rect(x, 22, x + 2, 29, (140, 90, 50, 255))
+    c.line(6, 15, 2, 10, 1.5, (140, 90, 50, 255))
+    yield 329, c
+    c = Canvas()  # earth
+    c.disc(16, 16, 13, (40, 100, 210, 255))
+    c.disc(11, 12, 5, (60, 160, 60, 255))
+    c.disc(20, 21, 5, (60, 160, 60, 255))
+    yield 330, c
+    c = Canvas()  # frog
+    c.disc(16, 19, 9, (60, 170, 60, 255))
+    c.disc(11, 10, 4, (60, 170, 60, 255))
+    c.disc(21, 10, 4, (60, 170, 60, 255))
+    c.disc(11, 10, 1.5, BLACK)
+    c.disc(21, 10, 1.5, BLACK)
+    c.line(11, 21, 21, 21, 1, dark)
+    yield 331, c
+    c = Canvas()  # house
+    c.polygon([(4, 15), (16, 4), (28, 15)], (180, 50, 40, 255))
+    c.rect(7, 15, 25, 28, (230, 220, 190, 255))
+    c.rect(14, 20, 18, 28, (120, 80, 40, 255))
+    yield 332, c
+    c = Canvas()  # fence
+    for x in (4, 11, 18, 25):
+        c.polygon([(x, 28), (x, 9), (x + 2, 6), (x + 4, 9), (x + 4, 28)], (160, 110, 60, 255))
+    c.rect(2, 13, 30, 15, (120, 80, 40, 255))
+    c.rect(2, 21, 30, 23, (120, 80, 40, 255))
+    yield 333, c
+    c = Canvas()  # houses
+    for x, colour in ((2, (180, 50, 40, 255)), (16, (60, 90, 170, 255))):
+        c.polygon([(x, 15), (x + 7, 8), (x + 14, 15)], colour)
+        c.rect(x + 2, 15, x + 12, 27, (230, 220, 190, 255))
+        c.rect(x + 6, 20, x + 9, 27, (120, 80, 40, 255))
+    yield 334, c
+    c = Canvas()  # land
+    c.rect(0, 0, 32, 18, (170, 210, 240, 255))
+    c.rect(0, 18, 32, 32, (90, 170, 70, 255))
+    c.disc(8, 20, 6, (70, 150, 60, 255))
+    yield 335, c
+    c = Canvas()  # mountain
+    c.polygon([(1, 28), (12, 8), (19, 18), (23, 12), (31, 28)], (120, 110, 100, 255))
+    c.polygon([(9, 13), (12, 8), (15, 13)], WHITE)
+    yield 339, c
+    c = Canvas()  # pie
+    c.disc(16, 16, 12, (210, 150, 60, 255))
+    c.polygon([(16, 16), (16, 3), (28, 10)], WHITE)
+    c.line(16, 16, 16, 4, 1, dark)
+    c.line(16, 16, 27, 10, 1, dark)
+    yield 340, c
+    c = Canvas()  # rabbit
+    c.disc(16, 21, 8, (200, 200, 200, 255))
+    c.disc(16, 12, 5, (200, 200, 200, 255))
+    c.rect(12, 1, 15, 10, (200, 200, 200, 255))
+    c.rect(17, 1, 20, 10, (200, 200, 200, 255))
+    c.disc(14, 11, 1, BLACK)
+    c.disc(18, 11, 1, BLACK)
+    yield 341, c
+    c = Canvas()  # saturn
+    c.disc(16, 16, 8, (220, 180, 90, 255))
+    c.ring(16, 16, 14, 2, (160, 120, 60, 255))
+    yield 342, c
+    c = Canvas()  # skyline
+    for x0, x1, top in ((2, 8, 14), (8, 13, 6), (13, 20, 11), (20, 25, 4), (25, 30, 16)):
+        c.rect(x0, top, x1, 30, (70, 70, 100, 255))
+        for y in range(top + 2, 28, 4):
+            c.rect(x0 + 2, y, x1 - 2, y + 1, (240, 220, 120, 255))
+    yield 343, c
+    colours = ((347, (150, 150, 150, 255)), (349, (40, 80, 210, 255)), (351, (40, 160, 60, 255)),
+               (353, (240, 210, 40, 255)), (355, (140, 60, 180, 255)), (357, (210, 40, 40, 255)))
+    for ident, colour in colours:
+        yield ident, shape(colour, True)
+        yield ident + 1, shape(colour, False)
+    for pips in range(1, 7):
+        yield 358 + pips, die(pips)
+    for ident, heads in ((365, True), (366, False)):
+        c = Canvas()
+        c.disc(16, 16, 13, (150, 120, 40, 255))
+        c.disc(16, 16, 11.5, (230, 195, 80, 255))
+        if heads:
+            c.disc(16, 13, 4, (150, 120, 40, 255))
+            c.rect(11, 17, 21, 23, (150, 120, 40, 255))
+        else:
+            c.rect(10, 14, 22, 18, (150, 120, 40, 255))
+            c.rect(14, 10, 18, 22, (150, 120, 40, 255))
+        yield ident, c
+    c = Canvas()  # sun
+    for i in range(8):
+        a = i * math.pi / 4
+        c.line(16 + 8 * math.cos(a), 16 + 8 * math.sin(a), 16 + 14 * math.cos(a), 16 + 14 * math.sin(a), 2,
+               (240, 170, 20, 255))
+    c.disc(16, 16, 7, (250, 210, 30, 255))
+    yield 367, c
+    c = Canvas()  # clouds
+    for x, y, r in ((10, 18, 6), (17, 13, 7), (23, 18, 6)):
+        c.disc(x, y, r, (180, 180, 190, 255))
+    c.rect(6, 18, 27, 24, (180, 180, 190, 255))
+    yield 368, c
+    c = Canvas()  # rain
+    for x, y, r in ((10, 11, 5), (16, 8, 6), (22, 11, 5)):
+        c.disc(x, y, r, (140, 140, 155, 255))
+    for x in (9, 15, 21):
+        c.line(x + 2, 18, x, 28, 1.5, (40, 100, 220, 255))
+    yield 369, c
+    for ident, closed in ((373, True), (374, False)):
+        c = Canvas()  # locks
+        c.ring(16, 12, 7, 2.5, (120, 120, 120, 255))
+        if not closed:
+            c.rect(16, 10, 24, 16, CLEAR)
+        c.rect(7, 14, 25, 29, (200, 160, 40, 255))
+        c.disc(16, 20, 2, dark)
+        c.rect(15, 20, 17, 25, dark)
+        yield ident, c
+
+
+for ident, canvas in named_icons():
+    canvas.save(os.path.join(HERE, "..", "icons", "%d.png" % ident))

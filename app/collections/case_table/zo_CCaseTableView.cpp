@@ -11,15 +11,26 @@
 #include "zo_CCaseTableSharedLayout.h"
 #include "zo_CTableContent.h"
 #include "app/shell/zo_SComponentDialogs.h"
+#include "app/data/zo_CCaseDataNode.h"
 #include "framework/core/zan_CNotification.h"
+#include "framework/core/zan_CString.h"
+#include "framework/core/zan_UNumberText.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CEditView.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
 #include "framework/ui/zan_CTableNotification.h"
 #include "framework/ui/zan_CTableView.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr std::uint16_t kCornerBinding = 0x35;
+constexpr double kRowHeaderWidth = 40.0;
+constexpr double kNumberMargin = 4.0;
 
 zan_SPoint ScrollPositionOf(const zan_CView* iView) {
     if (iView == nullptr || !iView->HasTransform())
@@ -63,6 +74,7 @@ void zo_CCaseTableView::CreateSubViews() {
     mRowHeaderView = nullptr;
     mBodyView = nullptr;
 
+    PrivFitRowHeaderWidth();
     const double width = mModel.GetRowHeaderTable()->GetGeometry()->GetDefaultColumnWidth();
     const double height = PrivHeaderHeight();
     zan_SPoint size;
@@ -117,10 +129,28 @@ void zo_CCaseTableView::OriginChanged(const zan_SPoint& iOldOrigin) {
     EndEditing();
 }
 
-void zo_CCaseTableView::SubViewScrolled(zan_CView* /*iSubView*/) {
+void zo_CCaseTableView::SubViewScrolled(zan_CView* iSubView) {
+    const zan_SPoint before = mScrollOrigin;
     const zan_SPoint rows = ScrollPositionOf(mRowHeaderView);
     const zan_SPoint columns = ScrollPositionOf(mColumnHeaderView);
     mScrollOrigin = zan_SPoint(rows.h + columns.h, rows.v + columns.v);
+    if (iSubView != nullptr && !(mScrollOrigin == before))
+        PrivCommitEdits(mScrollOrigin.h != before.h);
+}
+
+void zo_CCaseTableView::PrivCommitEdits(bool iColumnsMoved) {
+    // An editor left in place would show one cell's text over another row, and what is typed next would
+    // go to a row out of sight: the edit ends as its editor ends it, with what was typed committed.
+    const auto commit = [](zan_CTableView* ioView) {
+        if (ioView == nullptr)
+            return;
+        if (zan_CEditView* editor = ioView->GetCurrentEditView())
+            editor->CommitEditing();
+        ioView->EndEdit();
+    };
+    commit(mBodyView);
+    if (iColumnsMoved)
+        commit(mColumnHeaderView);
 }
 
 void zo_CCaseTableView::EndEditing() {
@@ -128,6 +158,58 @@ void zo_CCaseTableView::EndEditing() {
         mColumnHeaderView->EndEdit();
     if (mBodyView != nullptr)
         mBodyView->EndEdit();
+}
+
+bool zo_CCaseTableView::PrivFitRowHeaderWidth() {
+    // Wide enough for the largest case number in the numbers' bold type, never below the usual width.
+    const zo_CCaseDataNode* node = mModel.GetCaseDataNode();
+    zan_CString largest;
+    zan_IntegerToText(std::max(node != nullptr ? node->GetCaseCount() : 0, 1), largest);
+    zan_STextStyle style = zan_GetDefaultTextStyles().GetPlainStyle();
+    style.mStyleBits |= 1;
+    const double width =
+        std::max(kRowHeaderWidth, std::ceil(zan_MeasureTextOnScreen(largest, style).h) + 2.0 * kNumberMargin);
+    zan_CTableGeometry& rows = *mModel.GetRowHeaderTable()->GetGeometry();
+    if (rows.GetDefaultColumnWidth() == width)
+        return false;
+    rows.SetDefaultColumnWidth(width);
+    if (mModel.GetRowHeaderTable()->GetColumnCount() > 0)
+        rows.SetColumnWidth(0, width);
+    zan_CTableGeometry& corner = *mModel.GetCornerTable()->GetGeometry();
+    corner.SetDefaultColumnWidth(width);
+    if (mModel.GetCornerTable()->GetColumnCount() > 0)
+        corner.SetColumnWidth(0, width);
+    return true;
+}
+
+void zo_CCaseTableView::PrivLayOutRowHeader() {
+    if (!PrivFitRowHeaderWidth() || mRowHeaderView == nullptr)
+        return;
+    const double width = mModel.GetRowHeaderTable()->GetGeometry()->GetDefaultColumnWidth();
+    zan_SRect numbers;
+    mRowHeaderView->GetFrame(numbers);
+    const double delta = width - numbers.Width();
+    const auto widen = [width](zan_CView* ioView) {
+        if (ioView == nullptr)
+            return;
+        zan_SPoint size;
+        ioView->GetSize(size);
+        ioView->SetSize(zan_SPoint(width, size.v));
+    };
+    const auto pushRight = [delta](zan_CView* ioView) {
+        if (ioView == nullptr)
+            return;
+        ioView->MoveBy(zan_SPoint(delta, 0));
+        zan_SPoint size;
+        ioView->GetSize(size);
+        ioView->SetSize(zan_SPoint(size.h - delta, size.v));
+    };
+    widen(mCornerView);
+    widen(mRowHeaderView);
+    pushRight(mColumnHeaderView);
+    pushRight(mBodyView);
+    Invalidate();
+    PrivUpdateExtent();
 }
 
 void zo_CCaseTableView::PrivLayOutHeaderBand() {
@@ -169,6 +251,7 @@ void zo_CCaseTableView::ReceiveTableNotification(zan_CNotification& ioNotificati
         break;
     case zo_kCaseTableCaseCount:
         EndEditing();
+        PrivLayOutRowHeader();
         break;
     case zan_kTableRowHeight: {
         zan_CTable* header = mModel.GetColumnHeaderTable();

@@ -41,7 +41,8 @@ public:
     void OriginChanged(const zan_SPoint& iOldOrigin) override;
     /// The body's extent changed: the table's extent is the body's plus the headers' band.
     bool SubViewExtentChanged(zan_CView* iSubView) override;
-    /// A header's scroll position changed: the table's own follows.
+    /// A header's scroll position changed: the table's own follows, and an edit in progress is committed
+    /// and ended, since its cell no longer lies under its editor.
     virtual void SubViewScrolled(zan_CView* iSubView);
     /// (horizontal position of the columns, vertical position of the rows).
     [[nodiscard]] const zan_SPoint& GetScrollOrigin() const noexcept { return mScrollOrigin; }
@@ -73,7 +74,12 @@ public:
 private:
     [[nodiscard]] double PrivHeaderHeight() const;
     void PrivLayOutHeaderBand();
+    /// Sets the case numbers' width (row header and corner) to what the largest number needs; true when
+    /// it changed.
+    bool PrivFitRowHeaderWidth();
+    void PrivLayOutRowHeader();
     void PrivUpdateExtent();
+    void PrivCommitEdits(bool iColumnsMoved);
 
     zo_CTableContent& mContent;
     zo_CCaseTableModel& mModel;

@@ -241,7 +241,9 @@ void zo_CAttributeTableLayout::DrawColumnLines(zan_CGraphicsContext& ioContext, 
     geometry.GetColumnExtent(iFirst, x, right);
     for (std::int32_t k = iFirst; k <= iLast + 1; ++k) {
         const zan_SColor colour = k < 2 ? zan_SColor(0, 0, 0) : kGridGrey;
-        zan_DrawLine(ioContext, zan_SPoint(x - 1.0, iRect.top), zan_SPoint(x - 1.0, iRect.bottom), 1,
+        // The line left of the first column would lie outside the view: it takes the column's first pixel.
+        const double at = std::max(x - 1.0, 0.0);
+        zan_DrawLine(ioContext, zan_SPoint(at, iRect.top), zan_SPoint(at, iRect.bottom), 1,
                      zan_SFillStyle(colour, zan_SColor(255, 255, 255), 0), zan_kDefaultPen);
         x += geometry.GetColumnWidth(k);
     }
@@ -300,7 +302,8 @@ void zo_CAttributeTableLayout::DrawCell(zan_CGraphicsContext& ioContext, const z
     case 0: {
         const zan_STextStyle& style = newRow ? styles.GetPlainStyle() : styles.GetBoldStyle();
         zan_TruncateTextToWidth(ioContext, inner.Width(), styles.GetBoldStyle(), text);
-        zan_DrawTextAt(ioContext, text, inner.GetCenter(), style, zan_CTextAlignment(), 1, fill, zan_kDefaultPen);
+        zan_DrawTextAt(ioContext, text, inner.GetCenter(), style,
+                       zan_CTextAlignment(zan_kTextCenter, zan_kTextMiddle), 1, fill, zan_kDefaultPen);
         break;
     }
     case 1: {

@@ -11,6 +11,8 @@
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CThing.h"
 #include "app/data/zo_CThingNotification.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/formula/zo_UFormulaDrawing.h"
 #include "framework/core/zan_CNotification.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
@@ -18,6 +20,7 @@
 #include "framework/ui/zan_CTableNotification.h"
 #include "framework/ui/zan_CTableRangeSelection.h"
 
+#include <cmath>
 #include <map>
 
 zo_CAttributeTableModel::zo_CAttributeTableModel(std::int32_t iKind, const zan_CComponentReference& iComponentRef,
@@ -37,7 +40,8 @@ zo_CAttributeTableModel::zo_CAttributeTableModel(std::int32_t iKind, const zan_C
     mColumnLayout = std::make_unique<zo_CInspectorColumnLayout>(mHeaderTable.get(), iNameItem);
     mColumnLayout->SetFlags(true, true);
     if (mAttributeOwner != nullptr)
-        for (std::uint32_t code : {zo_kCasesInserted, zo_kCasesRemoved, zo_kSourceChanged})
+        for (std::uint32_t code :
+             {zo_kCasesInserted, zo_kCasesRemoved, zo_kSourceChanged, zo_kAttributeNameChanged})
             ListenTo(mAttributeOwner, code);
 }
 
@@ -139,7 +143,24 @@ void zo_CAttributeTableModel::Rebuild() {
         const auto found = heights.find(mLayout->GetAttributeAt(i).Name());
         geometry.SetRowHeight(i, found != heights.end() ? found->second : geometry.GetDefaultRowHeight());
     }
+    PrivFitFormulaRows();
     BroadcastCode(kContentsChanged);
+}
+
+void zo_CAttributeTableModel::PrivFitFormulaRows() {
+    zan_CTableGeometry& geometry = *mTable->GetGeometry();
+    const std::int32_t column = mLayout->ColumnOfField(2);
+    for (std::int32_t row = 0; row < mLayout->GetAttributeCount(); ++row) {
+        zo_CFormula* formula = mLayout->GetFormulaAt(zan_CTableCell(column, row));
+        if (formula == nullptr || formula->IsEmpty())
+            continue;
+        zan_SPoint size;
+        zo_MeasureFormula(size, *formula);
+        // The layout draws a formula 2 below its row's top and clips it 4 above the row's bottom.
+        const double needed = std::ceil(size.v) + 6.0;
+        if (geometry.GetRowHeight(row) < needed)
+            geometry.SetRowHeight(row, needed);
+    }
 }
 
 void zo_CAttributeTableModel::EndEditAndDeselect() {
@@ -256,10 +277,15 @@ void zo_CAttributeTableModel::ReceiveNotification(zan_CNotification& ioNotificat
         PrivAttributeRemoved(ioNotification);
         break;
     case zo_kAttributeNameChanged:
-        mLayout->ResolveAttributes();
-        PrivNotifyColumns(0, 0);
+        // A case attribute renamed in the collection shows in the formulas that name it, measures' too.
+        if (fromThing) {
+            mLayout->ResolveAttributes();
+            PrivNotifyColumns(0, 0);
+        }
+        PrivNotifyColumns(mLayout->ColumnOfField(2), mLayout->ColumnOfField(2));
         break;
     case zo_kAttributeFormulaChanged:
+        PrivFitFormulaRows();
         PrivNotifyColumns(mLayout->ColumnOfField(2), mTable->GetBounds().right);
         break;
     case zo_kCaseValuesChanged:

@@ -93,6 +93,8 @@ protected:
 
 private:
     void PrivNotifyColumns(std::int32_t iLeft, std::int32_t iRight);
+    /// Makes every row whose formula is taller than the row high enough to show it whole.
+    void PrivFitFormulaRows();
     void PrivAttributeRemoved(const zan_CNotification& iNotification);
 
     std::unique_ptr<zo_CAttributeTableLayout> mLayout;

@@ -3,11 +3,16 @@
 
 #include "app/collections/zo_CPasteCaseIconCommand.h"
 #include "app/collections/zo_CPasteCaseIconHandler.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CIconRegistry.h"
 #include "platform/zan_win_UHandles.h"
 
 #include <QBuffer>
 #include <QImage>
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -141,4 +146,45 @@ TEST_F(PasteCaseIcon, TheItemNeedsSelectedCasesAndAPictureAndIgnoresTheLock) {
         EXPECT_FALSE(handler.PasteIcon());
     }
     EXPECT_FALSE(mDocument.mHistory.CanUndo());
+}
+
+TEST(NamedCaseIcons, EveryNameAFormulaCanGiveDrawsItsOwnPicture) {
+    // The names of string list 1280 with an icon (commaIcon has none), each a picture of its own.
+    zo_CIconRegistry& registry = zo_CIconRegistry::Instance();
+    std::vector<std::string> names;
+    registry.ForEachIconName([&](const zan_CString& iName) { names.push_back(iName.ToStdString()); });
+    EXPECT_EQ(names.size(), 59u);
+    std::set<std::string> pictures;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        zan_CIcon icon;
+        ASSERT_TRUE(registry.GetIconByName(zan_CString(name), icon));
+        EXPECT_TRUE(icon.IsValid()) << "no picture";
+        if (icon.IsValid()) {
+            const QImage& image = *icon.GetHandle();
+            EXPECT_FALSE(image.isNull());
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            pictures.insert(bytes.toStdString());
+        }
+    }
+    EXPECT_EQ(pictures.size(), names.size()) << "two names share a picture";
+}
+
+TEST_F(PasteCaseIcon, AnImageFormulaNamingAnIconGivesEveryCaseThatIcon) {
+    zo_CCollectionAppearances& appearances = mCollection.GetAppearances();
+    zo_CAttributeReference image;
+    ASSERT_TRUE(appearances.FindPictureImage(image));
+    mCollection.SetAttributeFormula(image, coltest::Formula("birdIcon"));
+    zan_CIcon bird;
+    ASSERT_TRUE(zo_CIconRegistry::Instance().GetIconByName(zan_CString("birdIcon"), bird));
+    ASSERT_TRUE(bird.IsValid());
+    for (std::int32_t i = 0; i < mCollection.GetCaseCount(); ++i) {
+        SCOPED_TRACE(i);
+        const zan_CIcon shown = appearances.GetCaseIcon(i);
+        ASSERT_TRUE(shown.IsValid());
+        EXPECT_EQ(*shown.GetHandle(), *bird.GetHandle()) << "the bird, not the default ball";
+    }
 }

@@ -107,4 +107,20 @@ TEST_F(FormulaEditMenu, ClipboardItemsFollowTheSelectionAndTheFormat) {
     EXPECT_FALSE(Command(57637)) << "plain text does not paste";
 }
 
+TEST_F(FormulaEditMenu, SelectAllSelectsTheWholeFormulaSoThatTypingReplacesIt) {
+    mMenu->AppendItem(zan_CString("old"), 57642);
+    EXPECT_EQ(State().substr(State().rfind('|', State().size() - 2) + 1), "-old|") << "nothing to select";
+    mView.TypeText(zan_CString("a+b"));
+    ASSERT_FALSE(mView.HasSelection());
+    const std::string state = State();
+    EXPECT_EQ(state.substr(state.rfind('|', state.size() - 2) + 1), "+Select &All |");
+    ASSERT_TRUE(Command(57642));
+    EXPECT_TRUE(mView.HasSelection());
+    mView.TypeText(zan_CString("7"));
+    zo_CFormulaEditView fresh{nullptr, zan_SRect(0, 0, 300, 40), zo_CFormulaEditView::kViewId, zo_CFormula(),
+                              false};
+    fresh.TypeText(zan_CString("7"));
+    EXPECT_EQ(Text(), fresh.GetEditedFormula().GetText().ToStdString()) << "typing replaced the old formula";
+}
+
 } // namespace

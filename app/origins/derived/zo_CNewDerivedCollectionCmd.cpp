@@ -11,6 +11,7 @@
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -30,9 +31,14 @@ cdc_CComponentContainer* PrivComponents(zan_HWND iWindow) {
 }
 
 zan_SRect PrivRect(zan_HWND iWindow) {
-    zan_SRect rect;
-    zan_CNewComponentCommand::NewFrameRectFor(rect, iWindow, kCollectionRect);
-    return rect;
+    // As a new component from the Insert menu: at the first free place of the page, never over the frames
+    // already there.
+    const cdc_CFrameContainer* frames = PrivFrames(iWindow);
+    if (frames == nullptr)
+        return kCollectionRect;
+    constexpr double kAuto = std::numeric_limits<double>::quiet_NaN();
+    return frames->NewFrameRect(zan_SPoint(kAuto, kAuto),
+                                zan_SPoint(kCollectionRect.Width(), kCollectionRect.Height()), false);
 }
 
 template <class T> T& PrivChecked(T* iPointer) {

@@ -18,11 +18,14 @@
 #include "framework/core/zan_MReceiver.h"
 #include "framework/core/zan_CNotification.h"
 #include "platform/zan_USounds.h"
+#include "platform/zan_win_UResources.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QIcon>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -30,6 +33,7 @@
 #include <QPageSetupDialog>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -37,6 +41,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 // Qt's own entry for a key press that may be a shortcut, as its test library uses it.
@@ -226,6 +231,69 @@ TEST_F(AppFixture, WindowMenuListsTheDocumentWindowsAndArrangesThem) {
     frame->hide();
 }
 
+TEST_F(AppFixture, CascadeStepsTheDocumentWindowsDownTheAreaAtAUsableSize) {
+    app.OnFileNew();
+    app.OnFileNew();
+    frame->resize(1000, 760);
+    frame->show();
+    QMdiArea& area = *frame->GetMdiArea();
+    area.subWindowList().front()->showMaximized();
+    EXPECT_TRUE(frame->DoCommand(zo_mfc_CMainFrame::kWindowCascade));
+    const QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(windows.size(), 3);
+    const QRect inside = area.viewport()->rect();
+    for (int i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QMdiSubWindow& window = *windows.at(i);
+        EXPECT_FALSE(window.isMaximized());
+        EXPECT_FALSE(window.isMinimized());
+        EXPECT_TRUE(inside.contains(window.geometry())) << "inside the area";
+        EXPECT_GE(window.width(), inside.width() / 2) << "a usable width";
+        EXPECT_GE(window.height(), inside.height() / 2) << "a usable height";
+        if (i > 0) {
+            const QRect before = windows.at(i - 1)->geometry();
+            EXPECT_GT(window.geometry().top(), before.top()) << "each below the one behind it";
+            EXPECT_GT(window.geometry().left(), before.left());
+            EXPECT_EQ(window.size(), before.size());
+        }
+    }
+    EXPECT_EQ(area.activeSubWindow(), windows.back()) << "the active window stays in front";
+    frame->hide();
+}
+
+TEST_F(AppFixture, TheWindowsShowTheProgramsIconsNotTheToolkitsLogo) {
+    app.OnFileNew();
+    const auto image = [](const QIcon& iIcon) {
+        return iIcon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage program = QImage(QStringLiteral(":/icons/128.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage document = QImage(QStringLiteral(":/icons/129.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(program.isNull());
+    ASSERT_FALSE(document.isNull());
+    EXPECT_EQ(image(QApplication::windowIcon()), program);
+    EXPECT_EQ(image(frame->windowIcon()), program);
+    const QList<QMdiSubWindow*> windows = frame->GetMdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+    for (const QMdiSubWindow* window : windows)
+        EXPECT_EQ(image(window->windowIcon()), document);
+}
+
+TEST_F(AppFixture, CtrlWClosesTheActiveDocumentAsFileCloseDoes) {
+    app.OnFileNew();
+    frame->show();
+    frame->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->GetMdiArea()->subWindowList().size(), 2);
+    QWidget* view = frame->GetActiveChildFrame()->GetView();
+    view->setFocus();
+    // Through the application's shortcut map, as a key press from the window system goes.
+    QTest::keyClick(view, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->GetMdiArea()->subWindowList().size(), 1);
+    frame->hide();
+}
+
 TEST_F(AppFixture, BeyondNineWindowsMoreWindowsChoosesAnyOfThem) {
     for (int i = 2; i <= 11; ++i) {
         app.OnFileNew();
@@ -327,6 +395,44 @@ TEST_F(AppFixture, HelpOpensThePageBesideTheProgramOrNamesTheMissingFile) {
     EXPECT_EQ(opened, (std::vector<std::string>{(folder / "VeltraHelp" / "VeltraHelp.htm").string()}));
     EXPECT_TRUE(infos.empty());
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(AppFixture, TheShippedHelpPageIsFoundBesideTheProgramAndCoversTheMenusAndShortcuts) {
+    app.mProgramPath = VELTRA_BUILT_PROGRAM;
+    std::vector<std::string> opened;
+    app.mOpenWithShell = [&](const std::string& iPath) {
+        opened.push_back(iPath);
+        return std::filesystem::is_regular_file(iPath);
+    };
+    std::vector<std::string> infos;
+    app.mShowInfo = [&](const std::string& iText) { infos.push_back(iText); };
+    app.OnCommand(zo_mfc_CLoomfieldApp::kHelpFinder);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(infos.empty()) << "the page is there";
+    EXPECT_EQ(std::filesystem::path(opened.front()).filename(), "VeltraHelp.htm");
+
+    std::ifstream in(opened.front(), std::ios::binary);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(page.find("<html"), std::string::npos);
+    for (const char* road : {"Import From File", "Insert &gt; Graph", "Summary Table", "Test Hypothesis"})
+        EXPECT_NE(page.find(road), std::string::npos) << road;
+    // Every menu of the document window has its part, and every shortcut of the program's menus its row.
+    for (const std::uint16_t resource : {std::uint16_t{128}, std::uint16_t{129}}) {
+        const std::vector<zan_win_SMenuEntry>* menus = zan_win_FindMenuResource(resource);
+        ASSERT_NE(menus, nullptr);
+        for (const zan_win_SMenuEntry& menu : *menus) {
+            std::string title = menu.mText;
+            std::erase(title, '&');
+            EXPECT_NE(page.find("<h3>" + title + "</h3>"), std::string::npos) << title;
+            for (const zan_win_SMenuEntry& item : menu.mEntries) {
+                const std::size_t tab = item.mText.find('\t');
+                if (tab != std::string::npos) {
+                    const std::string keys = "<kbd>" + item.mText.substr(tab + 1) + "</kbd>";
+                    EXPECT_NE(page.find(keys), std::string::npos) << item.mText;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(AppFixture, PrintSetupRunsThePageSetupDialogOverTheProgramsPrinter) {

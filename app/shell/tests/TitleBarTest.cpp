@@ -198,26 +198,40 @@ TEST_F(TitleBars, DoubleClickRenamesAndUndoRestoresTheNameOnEveryIcon) {
     EXPECT_EQ(mDocument.mHistory.CountDone(), done);
 }
 
-TEST_F(TitleBars, OnlyAnUnlockedCollectionIsRenamedTheRestStartsADrag) {
+TEST_F(TitleBars, AnUnlockedCollectionIsRenamedFromItsTablesIconTooALockedOneStartsADrag) {
     const SShown pair = AddShownCollection();
     CCollection& collection = pair.collection;
     CTable& table = pair.table;
     CFrame& collectionFrame = pair.collectionFrame;
     CFrame& tableFrame = pair.tableFrame;
     zan_CMouseEvent event = Press(2);
-    mAnswers = {"Other", "Other"};
+    const auto name = [&] {
+        zan_CString text;
+        collection.Collection().GetName(text);
+        return text.ToStdString();
+    };
 
-    // The table's icon shows the table's client node, a derived source: a drag, never the dialog.
+    // The table's icon shows the table's client node, which names the collection and answers its lock.
+    mAnswers = {"Other"};
     EXPECT_TRUE(IconOf(tableFrame).DoMouseDown(event));
+    EXPECT_EQ(mPrompts, 1);
+    EXPECT_EQ(name(), "Other");
+
     collection.Collection().SetLocked(true);
+    mAnswers = {"Again", "Again"};
+    EXPECT_TRUE(IconOf(tableFrame).DoMouseDown(event));
     EXPECT_TRUE(IconOf(collectionFrame).DoMouseDown(event));
-    EXPECT_EQ(mPrompts, 0);
+    EXPECT_EQ(mPrompts, 1) << "a locked collection is dragged, never renamed";
+    EXPECT_EQ(name(), "Other");
 
     zo_CRenameDataSourceHandler handler(mWindow, &collection, &collection.Collection());
+    zo_CRenameDataSourceHandler tableHandler(mWindow, &table, &table.Content().mNode);
     EXPECT_FALSE(handler.IsEnabled());
+    EXPECT_FALSE(tableHandler.IsEnabled());
     collection.Collection().SetLocked(false);
     EXPECT_TRUE(handler.IsEnabled());
-    EXPECT_FALSE(zo_CRenameDataSourceHandler(mWindow, &table, &table.Content().mNode).IsEnabled());
+    EXPECT_TRUE(tableHandler.IsEnabled());
+    EXPECT_FALSE(zo_CRenameDataSourceHandler(mWindow, &table, nullptr).IsEnabled());
 }
 
 TEST_F(TitleBars, AnIconWhoseSourceIsGoneShowsItsEmptyTextAndNeverRenames) {

@@ -15,6 +15,8 @@
 #include <set>
 #include <string>
 
+#include <QImage>
+
 namespace {
 
 class CaseTableLayoutTest : public cttest::CCaseTableFixture {
@@ -166,4 +168,25 @@ TEST_F(CaseTableLayoutTest, CellTextStartsThreeInAndEndsFiveShortOfTheRightEdgeA
         darkest = std::min(darkest, ink.GetRed());
     }
     EXPECT_EQ(darkest, 96);
+}
+
+TEST_F(CaseTableLayoutTest, ALineBreakInACellIsDrawnAsTheSpaceBetweenItsWords) {
+    const auto drawn = [&](const char* iText) {
+        zo_CAttributeValue value;
+        value.SetText(zan_CString(iText));
+        mCollection.SetCaseValue(0, mReferences[0], value);
+        zan_win_CImageSurface surface(60, 20);
+        zan_CBitmapCanvas canvas(nullptr, surface);
+        zan_CGraphicsContext context(canvas);
+        mLayout->DrawBackground(context, zan_CTableRange(0, 0, 0, 0));
+        mLayout->DrawCell(context, zan_CTableCell(0, 0));
+        surface.EndDrawing();
+        return surface.GetImage().copy();
+    };
+    const QImage spaced = drawn("two lines");
+    EXPECT_NE(drawn("twolines"), spaced);
+    for (const char* broken : {"two\nlines", "two\r\nlines", "two\rlines"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(broken)));
+        EXPECT_EQ(drawn(broken), spaced);
+    }
 }

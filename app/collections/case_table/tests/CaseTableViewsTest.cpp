@@ -18,13 +18,21 @@
 #include "framework/core/tests/InterchangeTestSupport.h"
 #include "framework/core/zan_CDragDescriptor.h"
 #include "framework/core/zan_CInterchangeDataSink.h"
+#include "framework/graphics/zan_CBitmapCanvas.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_SDefaultTextStyles.h"
+#include "framework/graphics/zan_UDrawing.h"
+#include "framework/ui/zan_CTableLayoutHelper.h"
+#include "platform/zan_win_CImageSurface.h"
 #include "framework/ui/tests/zan_UiTestWindow.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
 #include "platform/zan_win_CInputState.h"
 
+#include <QImage>
 #include <QTimer>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -416,3 +424,53 @@ TEST_F(CaseTableViewsTest, WithoutACollectionPressesOnTheNumbersDoNothing) {
 }
 
 } // namespace
+
+TEST_F(CaseTableViewsTest, TheCaseNumbersWidenToHoldTheLargestNumberWhole) {
+    ShowPeople(3);
+    const zan_SRect narrow = FrameOf(mView->GetRowHeaderView());
+    EXPECT_EQ(narrow.Width(), 40.0) << "small numbers keep the usual width";
+    mCollection->InsertCases(3, 100000 - 3);
+    QCoreApplication::processEvents();
+
+    // The header is as wide as "100000" needs, and the views beside it move over.
+    zan_STextStyle style = zan_GetDefaultTextStyles().GetPlainStyle();
+    style.mStyleBits |= 1;
+    const double needed = zan_MeasureTextOnScreen(zan_CString("100000"), style).h + 6.0;
+    const zan_SRect numbers = FrameOf(mView->GetRowHeaderView());
+    EXPECT_GE(numbers.Width(), needed);
+    EXPECT_EQ(Model().GetRowHeaderTable()->GetGeometry()->GetColumnWidth(0), numbers.Width());
+    EXPECT_EQ(FrameOf(mView->GetCornerView()).Width(), numbers.Width());
+    EXPECT_EQ(FrameOf(mView->GetBodyView()).left, numbers.right);
+    EXPECT_EQ(FrameOf(mView->GetColumnHeaderView()).left, numbers.right);
+    EXPECT_EQ(FrameOf(mView->GetBodyView()).right, 400.0);
+
+    // Drawn, the last number's ink stays clear of the cell's sides.
+    zan_CTableView& rows = *mView->GetRowHeaderView();
+    const zan_SRect cell = rows.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(0, 99999));
+    zan_win_CImageSurface surface(static_cast<int>(cell.Width()), static_cast<int>(cell.Height()));
+    zan_CBitmapCanvas canvas(nullptr, surface);
+    zan_CGraphicsContext context(canvas);
+    context.GetTransform().SetOffset(-cell.left, -cell.top);
+    rows.GetLayoutHelper()->DrawBackground(context, zan_CTableRange(0, 99999, 0, 99999));
+    rows.GetLayoutHelper()->DrawCell(context, zan_CTableCell(0, 99999));
+    surface.EndDrawing();
+    const QImage image = surface.GetImage();
+    const QRgb face = image.pixel(0, 0);
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != face) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, 0) << "the number is drawn";
+    EXPECT_GE(left, 2);
+    EXPECT_LE(right, image.width() - 3);
+
+    // Fewer cases give the room back.
+    mCollection->RemoveCases(10, 100000 - 10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FrameOf(mView->GetRowHeaderView()).Width(), 40.0);
+    EXPECT_EQ(FrameOf(mView->GetBodyView()).left, 40.0);
+}

@@ -15,6 +15,10 @@
 #include "app/data/zo_CCaseDataSorter.h"
 #include "app/data/zo_UAttributeNameDialogs.h"
 #include "app/shell/CLoomfieldView.h"
+#include "app/shell/tests/ProgramMenuText.h"
+#include "app/shell/zo_CDataSourceView.h"
+#include "app/shell/zo_CTitleBarView.h"
+#include "app/shell/zo_SComponentDialogs.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
@@ -41,6 +45,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -495,4 +500,258 @@ TEST_F(CaseTableWindow, AMillionCasesScrollByWheelBarAndKeys) {
     EXPECT_GT(rows.GetPosition(), paged);
     EXPECT_EQ(bar->value(), static_cast<int>(rows.GetPosition())) << "the table follows the bar";
     view->repaint();
+}
+
+TEST_F(CaseTableWindow, TheCellEditorNeverStaysOverAnotherRowWhenTheRowsScroll) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    ASSERT_TRUE(child->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(collectionFrame, nullptr);
+    constexpr std::int32_t kCases = 300;
+    std::vector<double> values;
+    for (std::int32_t i = 0; i < kCases; ++i)
+        values.push_back(i);
+    coltest::AddNumbers(*collectionFrame->GetCollection(), "v", values);
+    collectionFrame->SetLocation(zan_SPoint(500, 20));
+    ASSERT_TRUE(child->DoCommand(38953));
+    zo_CTableFrame* frame = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+            frame = table;
+    ASSERT_NE(frame, nullptr);
+    frame->SetLocation(zan_SPoint(20, 20));
+    zo_CTableContent& content = *frame->GetContent();
+    mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
+    ASSERT_NE(mTableView, nullptr);
+    view->repaint();
+    QCoreApplication::processEvents();
+    zan_CScrollInfo& rows = *frame->GetScroller()->GetScroller()->GetInfo(2);
+    zan_CTableView& body = *mTableView->GetBodyView();
+
+    // While a cell is edited its editor lies on that cell, and the cell is inside the visible body.
+    const auto editorOnItsCell = [&]() -> ::testing::AssertionResult {
+        const zan_CTableCell cell = EditCell();
+        if (!cell.IsDefined())
+            return ::testing::AssertionSuccess();
+        QWidget* editor = QApplication::focusWidget();
+        if (editor == nullptr || editor == mView)
+            return ::testing::AssertionFailure() << "an edit without an editor";
+        const QRect shown(editor->mapTo(mView, QPoint(0, 0)), editor->size());
+        const QPoint centre = BodyPoint(cell.column, cell.row);
+        zan_SRect visible;
+        body.GetFrameInWindow(visible);
+        zan_SRect clip;
+        frame->GetScroller()->GetFrameInWindow(clip);
+        if (!shown.contains(centre))
+            return ::testing::AssertionFailure()
+                   << "the editor at y " << shown.top() << " lies off its cell at y " << centre.y();
+        if (centre.y() < clip.top || centre.y() > clip.bottom)
+            return ::testing::AssertionFailure() << "the edited cell is scrolled out of sight";
+        return ::testing::AssertionSuccess();
+    };
+    const auto wheelDown = [&] {
+        const QPoint at = BodyPoint(0, 1);
+        QWheelEvent event(QPointF(at), QPointF(mView->mapToGlobal(at)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(mView, &event);
+        QCoreApplication::processEvents();
+    };
+    struct SCase {
+        const char* mName;
+        std::function<void()> mScroll;
+    };
+    const SCase cases[] = {
+        {"End", [&] { Key(Qt::Key_End); }},
+        {"Page Down", [&] { Key(Qt::Key_PageDown); }},
+        {"wheel", wheelDown},
+    };
+    for (const SCase& each : cases) {
+        SCOPED_TRACE(each.mName);
+        ASSERT_TRUE(rows.ScrollTo(0.0) || rows.GetPosition() == 0.0);
+        view->repaint();
+        QCoreApplication::processEvents();
+        Click(BodyPoint(0, 0));
+        ASSERT_EQ(EditCell(), zan_CTableCell(0, 0));
+        each.mScroll();
+        EXPECT_GT(rows.GetPosition(), 0.0) << "the rows scrolled";
+        EXPECT_TRUE(editorOnItsCell());
+        Type("77");
+        Key(Qt::Key_Return);
+        EXPECT_TRUE(editorOnItsCell());
+        Key(Qt::Key_Escape);
+        // Whatever was typed went to a row the user could see, or nowhere.
+        const std::vector<double> shown = Shown(content, "v");
+        for (std::int32_t i = 0; i < kCases; ++i)
+            EXPECT_EQ(shown[static_cast<std::size_t>(i)], i) << "case " << i;
+    }
+
+    // A text typed before the rows scroll is committed to the cell it was typed into.
+    ASSERT_TRUE(rows.ScrollTo(0.0) || rows.GetPosition() == 0.0);
+    Click(BodyPoint(0, 1));
+    ASSERT_EQ(EditCell(), zan_CTableCell(0, 1));
+    Type("42");
+    wheelDown();
+    EXPECT_FALSE(EditCell().IsDefined());
+    EXPECT_EQ(Shown(content, "v")[1], 42);
+
+    // A click in a scrolled table edits the cell under the pointer, with the editor on it.
+    ASSERT_TRUE(rows.ScrollTo(200.0));
+    view->repaint();
+    const std::int32_t middle = body.GetTable()->GetGeometry()->GetRowAt(rows.GetPosition() + 60.0);
+    Click(BodyPoint(0, middle));
+    ASSERT_EQ(EditCell(), zan_CTableCell(0, middle));
+    EXPECT_TRUE(editorOnItsCell());
+    Key(Qt::Key_Escape);
+
+    // Return past the last row in sight moves the edit down and brings its row into sight.
+    ASSERT_TRUE(rows.ScrollTo(0.0) || rows.GetPosition() == 0.0);
+    const std::int32_t last = body.GetTable()->GetGeometry()->GetRowAt(rows.GetVisibleSize() - 1) - 1;
+    Click(BodyPoint(0, last));
+    ASSERT_EQ(EditCell(), zan_CTableCell(0, last));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(editorOnItsCell());
+    Key(Qt::Key_Return);
+    EXPECT_EQ(EditCell(), zan_CTableCell(0, last + 2));
+    EXPECT_TRUE(editorOnItsCell());
+}
+
+TEST_F(CaseTableWindow, RenameCollectionIsOfferedForANamedUnlockedCollectionFromItsTableToo) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    ASSERT_TRUE(child->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(collectionFrame, nullptr);
+    zo_CCollection& collection = *collectionFrame->GetCollection();
+    coltest::AddNumbers(collection, "age", {30, 10});
+    collectionFrame->SetLocation(zan_SPoint(500, 20));
+    ASSERT_TRUE(child->DoCommand(38953));
+    zo_CTableFrame* frame = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+            frame = table;
+    ASSERT_NE(frame, nullptr);
+    frame->SetLocation(zan_SPoint(20, 20));
+    view->repaint();
+    QCoreApplication::processEvents();
+
+    std::vector<std::string> asked;
+    zo_SComponentDialogs& dialogs = zo_GetComponentDialogs();
+    const zo_SComponentDialogs saved = dialogs;
+    std::string answer = "Cars";
+    dialogs.mPromptFromList = [&](zan_HWND, std::int32_t iList, std::int32_t iItem, zan_CString& ioText,
+                                  std::int32_t) {
+        asked.push_back(std::to_string(iList) + "/" + std::to_string(iItem) + " " + ioText.ToStdString());
+        ioText = zan_CString(answer);
+        return true;
+    };
+    const auto name = [&] {
+        zan_CString text;
+        collection.GetName(text);
+        return text.ToStdString();
+    };
+    const std::string first = name();
+    constexpr std::uint32_t kRenameCollection = 38920;
+    bool enabled = false;
+    for (zan_CComponentFrame* current :
+         {static_cast<zan_CComponentFrame*>(collectionFrame), static_cast<zan_CComponentFrame*>(frame)}) {
+        frames.SetCurrentFrame(current);
+        (void)programtest::MenuText(app, *child, kRenameCollection, enabled);
+        EXPECT_TRUE(enabled) << (current == frame ? "the table's collection" : "the collection");
+    }
+
+    // From the table's Data menu: the collection takes the new name, one undo step.
+    ASSERT_TRUE(child->DoCommand(kRenameCollection));
+    EXPECT_EQ(asked, (std::vector<std::string>{"1345/14 " + first}));
+    EXPECT_EQ(name(), "Cars");
+    ASSERT_TRUE(child->DoCommand(57643));
+    EXPECT_EQ(name(), first);
+
+    // A double click on the table's data-source label renames too.
+    zo_CDataSourceView* label = frame->GetTitleBar()->GetDataSourceView();
+    ASSERT_NE(label, nullptr);
+    zan_SRect bounds;
+    label->GetFrameInWindow(bounds);
+    const QPoint at(static_cast<int>((bounds.left + bounds.right) / 2),
+                    static_cast<int>((bounds.top + bounds.bottom) / 2));
+    answer = "Trucks";
+    Click(at);
+    Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name(), "Trucks");
+
+    // Locked, it keeps its name: the item is grey.
+    collection.SetLocked(true);
+    (void)programtest::MenuText(app, *child, kRenameCollection, enabled);
+    EXPECT_FALSE(enabled);
+    dialogs = saved;
+}
+
+TEST_F(CaseTableWindow, TheWheelPassesToThePageWhenTheTableCanScrollNoFurther) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    CLoomfieldView* view = child->GetView();
+    mView = view;
+    ASSERT_TRUE(child->DoCommand(38952));
+    cdc_COverlapFrameContainer& frames = view->GetFrames();
+    auto* collectionFrame = dynamic_cast<zo_CCollectionFrame*>(frames.GetFrames()[0].get());
+    ASSERT_NE(collectionFrame, nullptr);
+    std::vector<double> values;
+    for (int i = 0; i < 200; ++i)
+        values.push_back(i);
+    coltest::AddNumbers(*collectionFrame->GetCollection(), "v", values);
+    collectionFrame->SetLocation(zan_SPoint(500, 20));
+    ASSERT_TRUE(child->DoCommand(38953));
+    zo_CTableFrame* frame = nullptr;
+    for (const auto& each : frames.GetFrames())
+        if (auto* table = dynamic_cast<zo_CTableFrame*>(each.get()))
+            frame = table;
+    ASSERT_NE(frame, nullptr);
+    // A table low on a page taller than the window.
+    frame->SetLocation(zan_SPoint(20, 600));
+    mTableView = dynamic_cast<zo_CCaseTableView*>(frame->GetTableView());
+    ASSERT_NE(mTableView, nullptr);
+    view->repaint();
+    QCoreApplication::processEvents();
+    zan_CScrollInfo& rows = *frame->GetScroller()->GetScroller()->GetInfo(2);
+    const auto wheel = [&](QPoint iAt, int iRotation) {
+        QWheelEvent event(QPointF(iAt), QPointF(mView->mapToGlobal(iAt)), QPoint(), QPoint(0, iRotation),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(mView, &event);
+        QCoreApplication::processEvents();
+    };
+    const auto page = [&] { return view->GetScrollOrigin().v; };
+
+    // The page scrolled down so that the table lies in the window: the wheel over the table scrolls it.
+    ASSERT_TRUE(view->ScrollByAmount(0, 400));
+    QCoreApplication::processEvents();
+    const double scrolledTo = page();
+    ASSERT_GT(scrolledTo, 0.0);
+    const QPoint overTable = BodyPoint(0, 2);
+    wheel(overTable, -120);
+    wheel(overTable, -120);
+    EXPECT_GT(rows.GetPosition(), 0.0) << "the table scrolls under the pointer";
+    EXPECT_EQ(page(), scrolledTo);
+
+    // Back up: the table returns to its first row, and the turns after that scroll the page to its top.
+    for (int i = 0; i < 40 && page() > 0.0; ++i)
+        wheel(overTable, 120);
+    EXPECT_EQ(rows.GetPosition(), 0.0);
+    EXPECT_EQ(page(), 0.0) << "the wheel over the table at its top scrolls the page";
 }

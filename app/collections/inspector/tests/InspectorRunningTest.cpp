@@ -29,6 +29,7 @@
 #include "framework/ui/zan_CStdMenuBar.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -425,4 +426,159 @@ TEST_F(InspectorRunning, DraggingAColumnEdgeAndARowEdgeWithTheMouseResizesWithou
 
     EXPECT_EQ(child->GetDocument().GetUndoHistory()->CanUndo(), couldUndo) << "sizes are not undo steps";
     zo_CInspectorWindow::CloseInspector(people->GetContainerEntry());
+}
+
+namespace {
+
+/// The inspector window's pixels as it paints itself afresh (0xRRGGBB).
+QImage PaintedInspector(zo_CInspectorWindow& ioWindow) {
+    QCoreApplication::processEvents();
+    ioWindow.InvalidateArea(ioWindow.rect());
+    ioWindow.UpdateNow();
+    ioWindow.GetSurface().EndDrawing();
+    return ioWindow.GetSurface().GetImage().copy();
+}
+
+bool IsDark(const QImage& iImage, int iX, int iY) {
+    const QColor colour = iImage.pixelColor(iX, iY);
+    return colour.red() < 100 && colour.green() < 100 && colour.blue() < 100;
+}
+
+/// The rows of the window rectangle that hold a dark pixel, left and right edges left out.
+std::vector<int> InkRows(const QImage& iImage, const zan_SRect& iRect) {
+    std::vector<int> rows;
+    for (int y = static_cast<int>(iRect.top); y < static_cast<int>(iRect.bottom); ++y)
+        for (int x = static_cast<int>(iRect.left) + 2; x < static_cast<int>(iRect.right) - 2; ++x)
+            if (IsDark(iImage, x, y)) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+} // namespace
+
+TEST_F(InspectorRunning, TheAttributeTableDrawsEachTextInsideItsRowWithBordersAndStepButtons) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_NO_FATAL_FAILURE(StartWithCollection(app));
+    zo_CCollection& collection = *mPeople->GetCollection();
+    (void)coltest::AddNumbers(collection, "mpg", {1, 2, 3});
+    const zo_CAttributeReference ratio = coltest::AddNumbers(collection, "ratio", {0, 0, 0});
+    collection.SetAttributeFormula(ratio, coltest::Formula("mpg/(mpg+1)"));
+    collection.SetCasesSelected(1, true, 1);
+    zo_CInspectorWindow* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(InspectPeople(window));
+    zo_CAttributeListView* cases = Page(*window, zo_CInspectorTabView::kCasesPageId, 0);
+    ASSERT_NE(cases, nullptr);
+    zan_CTableView& table = *cases->GetTableView();
+    const zan_CTableGeometry& geometry = *table.GetTable()->GetGeometry();
+    const QImage image = PaintedInspector(*window);
+    const auto inWindow = [&](zan_SRect iRect) {
+        table.LocalToWindow(iRect);
+        return iRect;
+    };
+
+    // Each name lies inside its row, clear of the grid lines above and below it, and centred in it.
+    for (std::int32_t row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const zan_SRect cell = inWindow(geometry.GetCellRect(zan_CTableCell(0, row)));
+        zan_SRect inside = cell;
+        inside.Inset(0.0, 1.0);
+        const std::vector<int> ink = InkRows(image, inside);
+        ASSERT_FALSE(ink.empty()) << "the name is drawn";
+        EXPECT_GT(ink.front(), cell.top) << "below the grid line above";
+        EXPECT_LT(ink.back(), cell.bottom - 2) << "above the grid line below";
+        EXPECT_NEAR((ink.front() + ink.back()) / 2.0, (cell.top + cell.bottom) / 2.0, 3.0);
+    }
+
+    // The name column has a black border on its left, along every row.
+    const zan_SRect names = inWindow(geometry.GetRangeRect(zan_CTableRange(0, 0, 0, 1)));
+    int bordered = 0;
+    for (int y = static_cast<int>(names.top) + 1; y < static_cast<int>(names.bottom) - 1; ++y)
+        if (IsDark(image, static_cast<int>(names.left), y) ||
+            IsDark(image, static_cast<int>(names.left) - 1, y))
+            ++bordered;
+    EXPECT_EQ(bordered, static_cast<int>(names.Height()) - 2);
+
+    // The fraction in ratio's formula cell fits its row: the row is tall enough for it.
+    const zan_SRect formula = inWindow(geometry.GetCellRect(zan_CTableCell(2, 1)));
+    zan_SRect formulaInside = formula;
+    formulaInside.Inset(0.0, 1.0);
+    const std::vector<int> fraction = InkRows(image, formulaInside);
+    ASSERT_FALSE(fraction.empty());
+    EXPECT_GE(fraction.back() - fraction.front(), 10) << "a fraction bar with a line above and below";
+    EXPECT_LT(fraction.back(), formula.bottom - 3) << "the denominator is not cut by the row's bottom";
+
+    // Both case-step buttons show their arrows.
+    for (zan_CView* button : {static_cast<zan_CView*>(cases->GetPreviousButton()),
+                              static_cast<zan_CView*>(cases->GetNextButton())}) {
+        ASSERT_NE(button, nullptr);
+        zan_SRect frame;
+        button->GetFrameInWindow(frame);
+        int dark = 0;
+        for (int y = static_cast<int>(frame.top) + 3; y < static_cast<int>(frame.bottom) - 3; ++y)
+            for (int x = static_cast<int>(frame.left) + 3; x < static_cast<int>(frame.right) - 3; ++x)
+                dark += IsDark(image, x, y) ? 1 : 0;
+        EXPECT_GT(dark, 6) << "an arrow in the button";
+    }
+    zo_CInspectorWindow::CloseInspector(mPeople->GetContainerEntry());
+}
+
+TEST_F(InspectorRunning, TheFormulaColumnsRedrawWhenAnAttributeTheyNameIsRenamed) {
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_NO_FATAL_FAILURE(StartWithCollection(app));
+    zo_CCollection& collection = *mPeople->GetCollection();
+    const zo_CAttributeReference mpg = coltest::AddNumbers(collection, "mpg", {1, 2, 3});
+    const zo_CAttributeReference twice = coltest::AddNumbers(collection, "twice", {0, 0, 0});
+    collection.SetAttributeFormula(twice, coltest::Formula("mpg*2"));
+    zo_CAttributeReference mean;
+    collection.GetThing()->AddAttribute(mean, zan_CString("m"), 0);
+    collection.GetThing()->SetAttributeFormula(mean, coltest::Formula("mean(mpg)"));
+    collection.SetCasesSelected(0, true, 1);
+    zo_CInspectorWindow* window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(InspectPeople(window));
+    zo_CInspectorTabView& tabs = *window->GetInspectorFrame()->GetTabView();
+
+    struct SCase {
+        zo_CInspectorTabView::ETab mTab;
+        std::uint32_t mPageId;
+        const zo_CAttributeReference* mAttribute;
+        const char* mNewName;
+    };
+    const SCase cases[] = {
+        {zo_CInspectorTabView::kCases, zo_CInspectorTabView::kCasesPageId, &twice, "miles"},
+        {zo_CInspectorTabView::kMeasures, zo_CInspectorTabView::kTablePageId, &mean, "km"}};
+    for (const SCase& each : cases) {
+        SCOPED_TRACE(each.mNewName);
+        const zan_SRect tab = tabs.GetTabView()->GetTabRect(each.mTab);
+        Click(window, *tabs.GetTabView(), zan_SPoint((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2));
+        ASSERT_EQ(tabs.GetCurrentTab(), each.mTab);
+        zo_CAttributeListView* page = Page(*window, each.mPageId, each.mTab);
+        ASSERT_NE(page, nullptr);
+        zan_CTableView& table = *page->GetTableView();
+        const auto* layout = dynamic_cast<const zo_CAttributeTableLayout*>(table.GetLayoutHelper());
+        ASSERT_NE(layout, nullptr);
+        const std::int32_t row = layout->IndexOfAttribute(*each.mAttribute);
+        ASSERT_GE(row, 0);
+        zan_SRect cell =
+            table.GetTable()->GetGeometry()->GetCellRect(zan_CTableCell(layout->ColumnOfField(2), row));
+        table.LocalToWindow(cell);
+        const QRect area(static_cast<int>(cell.left), static_cast<int>(cell.top),
+                         static_cast<int>(cell.Width()), static_cast<int>(cell.Height()));
+        const QImage before = PaintedInspector(*window).copy(area);
+
+        // Renamed from the program's window; then only what the inspector repaints by itself, then the
+        // whole inspector afresh.
+        Activate(app.GetMainFrame());
+        collection.RenameAttribute(mpg, zan_CString(each.mNewName));
+        QCoreApplication::processEvents();
+        window->UpdateNow();
+        window->GetSurface().EndDrawing();
+        const QImage repainted = window->GetSurface().GetImage().copy(area);
+        const QImage fresh = PaintedInspector(*window).copy(area);
+        EXPECT_NE(fresh, before) << "the formula shows the new name";
+        EXPECT_EQ(repainted, fresh) << "the formula cell was not redrawn after the rename";
+        Activate(window);
+    }
+    zo_CInspectorWindow::CloseInspector(mPeople->GetContainerEntry());
 }

@@ -6,12 +6,16 @@
 
 #include "app/collections/inspector/zo_CInspectorWindow.h"
 #include "app/collections/zo_CCollectionFrame.h"
+#include "app/data/zo_CComplexThing.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/origins/derived/zo_CSamplerModel.h"
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/inference/zo_RegisterInference.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 #include "framework/ui/zan_CPopupMenuView.h"
 #include "platform/zan_CPopupMenu.h"
 #include "app/shell/CLoomfieldView.h"
+#include "app/shell/tests/ProgramMenuText.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_CComponentMaker.h"
 #include "app/shell/zo_SComponentDialogs.h"
@@ -21,8 +25,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,4 +170,91 @@ TEST_F(DerivedInProgram, CollectMeasuresOnATestsFrameMakesACollectionOfItsResult
     EXPECT_TRUE(collected.FindAttribute(zan_CString("pValue"), pValue, false)) << "the test's results";
     ASSERT_TRUE(mChild->DoCommand(57643)); // Undo
     EXPECT_EQ(mChild->GetDocument().GetComponentCount(), before);
+}
+
+TEST_F(DerivedInProgram, ADerivedCollectionTakesAFreePlaceOfThePageNotTheCorner) {
+    zo_CCollectionComponent& parent = NewCollection("Parent");
+    zo_CCollectionFrame* parentFrame = FrameOf(parent);
+    ASSERT_NE(parentFrame, nullptr);
+    // The parent and a table over the page's top-left corner.
+    parentFrame->SetLocation(zan_SPoint(0, 0));
+    Frames().SetCurrentFrame(parentFrame);
+    ASSERT_TRUE(mChild->DoCommand(38953));
+    zan_CComponentFrame* table = Frames().GetCurrentFrame();
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table, parentFrame);
+    table->SetLocation(zan_SPoint(0, 80));
+
+    // A sample of the parent, then the measures collected from the sample.
+    const zan_CComponent* from = &parent;
+    for (const std::uint32_t command : {kSampleCases, std::uint32_t{38994}}) {
+        SCOPED_TRACE(command);
+        std::vector<const zan_CComponentFrame*> before;
+        for (const auto& frame : Frames().GetFrames())
+            before.push_back(frame.get());
+        ASSERT_NO_FATAL_FAILURE(Command(const_cast<zan_CComponent&>(*from), command));
+        ASSERT_EQ(Frames().GetFrames().size(), before.size() + 1);
+        const zan_CComponentFrame* added = nullptr;
+        for (const auto& frame : Frames().GetFrames())
+            if (std::find(before.begin(), before.end(), frame.get()) == before.end())
+                added = frame.get();
+        ASSERT_NE(added, nullptr);
+        const zan_CComponentFrame& made = *added;
+        const zan_SRect rect = made.GetFrameRect();
+        for (const auto& other : Frames().GetFrames()) {
+            if (other.get() == &made)
+                continue;
+            const zan_SRect taken = other->GetFrameRect();
+            const bool overlaps = rect.left < taken.right && taken.left < rect.right &&
+                                  rect.top < taken.bottom && taken.top < rect.bottom;
+            EXPECT_FALSE(overlaps) << "the new frame at (" << rect.left << ", " << rect.top
+                                   << ") covers one at (" << taken.left << ", " << taken.top << ")";
+        }
+        // The sample gets a measure to collect, drawn at once.
+        auto* sample = dynamic_cast<zo_CCollectionComponent*>(made.GetContainerEntry());
+        ASSERT_NE(sample, nullptr);
+        if (command == kSampleCases) {
+            zo_CComplexThing& thing = *derivedtest::CollectionOf(*sample).GetThing();
+            zo_CAttributeReference mean;
+            thing.AddAttribute(mean, zan_CString("meanX"), 0);
+            auto formula = std::make_unique<zo_CFormula>();
+            formula->SetFromKeystrokes(zan_CString("mean(x)"));
+            thing.SetAttributeFormula(mean, std::move(formula));
+            dynamic_cast<zo_CSamplerModel&>(sample->GetCollectionContent()->GetOrigin()).SetAnimate(false);
+        }
+        from = sample;
+    }
+}
+
+TEST_F(DerivedInProgram, ReRandomizeOnASampleNamesTheSamplesRunAndDrawsTheSampleAgain) {
+    zo_CCollectionComponent& parent = NewCollection("Data");
+    ASSERT_NO_FATAL_FAILURE(Command(parent, kSampleCases));
+    zo_CCollectionFrame* sampleFrame = nullptr;
+    for (const auto& frame : Frames().GetFrames())
+        if (auto* collection = dynamic_cast<zo_CCollectionFrame*>(frame.get());
+            collection != nullptr && collection->GetContainerEntry() != &parent)
+            sampleFrame = collection;
+    ASSERT_NE(sampleFrame, nullptr);
+    auto& sample = *dynamic_cast<zo_CCollectionComponent*>(sampleFrame->GetContainerEntry());
+    dynamic_cast<zo_CSamplerModel&>(sample.GetCollectionContent()->GetOrigin()).SetAnimate(false);
+    zan_CString runText;
+    ASSERT_TRUE(sampleFrame->GetRerunText(runText));
+
+    constexpr std::uint32_t kReRandomize = 38976;
+    Frames().SetCurrentFrame(sampleFrame);
+    bool enabled = false;
+    EXPECT_EQ(programtest::MenuText(mApp, *mChild, kReRandomize, enabled), runText.ToStdString());
+    EXPECT_TRUE(enabled);
+    const std::vector<double> before = derivedtest::Column(derivedtest::CollectionOf(sample), "x");
+    bool changed = false;
+    for (int i = 0; i < 3 && !changed; ++i) {
+        ASSERT_TRUE(mChild->DoCommand(kReRandomize));
+        QCoreApplication::processEvents();
+        changed = derivedtest::Column(derivedtest::CollectionOf(sample), "x") != before;
+    }
+    EXPECT_TRUE(changed) << "the sample is drawn again";
+
+    // The parent, typed in, keeps the plain item.
+    Frames().SetCurrentFrame(FrameOf(parent));
+    EXPECT_EQ(programtest::MenuText(mApp, *mChild, kReRandomize, enabled), "Rerandomize");
 }
