@@ -98,7 +98,9 @@ TEST_F(OutsideDrags, TextFromAnotherProgramOnAGraphAndADragGivenUpWithEscapeChan
     zo_CGraphFrame* graph = NewGraph();
     ASSERT_NE(graph, nullptr);
     const QPoint axis = OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); });
-    const QImage before = OnMain([&] { return Pixels(*graph); });
+    // The graph view's pixels: its plot, axes and drop strips (the frame around it shows which frame is
+    // current, which the drags change).
+    const QImage before = OnMain([&] { return Pixels(*graph->GetLayoutView()->GetGraphView()); });
     const int components = ComponentCount();
 
     // Plain text from a text editor: the axis refuses it.
@@ -122,5 +124,6 @@ TEST_F(OutsideDrags, TextFromAnotherProgramOnAGraphAndADragGivenUpWithEscapeChan
     EXPECT_EQ(ComponentCount(), components);
     mProgram->Input().MoveTo(OnMain([&] { return mProgram->PagePoint(1300, 850); }));
     CProgramUnderTest::Settle(300);
-    EXPECT_TRUE(OnMain([&] { return Pixels(*graph); }) == before) << "the graph looks as before the drags";
+    EXPECT_TRUE(OnMain([&] { return Pixels(*graph->GetLayoutView()->GetGraphView()); }) == before)
+        << "the graph looks as before the drags";
 }

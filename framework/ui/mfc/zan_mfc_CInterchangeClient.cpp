@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 
 namespace {
 
@@ -80,6 +81,11 @@ void zan_mfc_CInterchangeClient::Fetch(std::unique_ptr<zan_CInterchangeFormatDat
         bytes = data->text().toUtf8();
     else
         return;
+    // Another program's file list over XDND comes through as URLs, not as the list's bytes.
+    if (bytes.isEmpty() && iFormatCode == zan_kFileFormat && data->hasUrls()) {
+        for (const QUrl& url : data->urls())
+            bytes += url.toEncoded() + "\r\n";
+    }
     const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     zan_SInterchangeMedium medium;
     medium.kind = iFormatCode == zan_kPictureFormat ? zan_SInterchangeMedium::kPicture

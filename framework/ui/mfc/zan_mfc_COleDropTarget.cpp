@@ -10,6 +10,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QStringList>
 #include <QWidget>
 
 namespace {
@@ -107,6 +108,12 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
         const bool entering = iEvent->type() == QEvent::DragEnter;
         if (entering || mClient == nullptr) {
             mClient = std::make_unique<zan_mfc_CInterchangeClient>(drag->mimeData(), drag->source() != nullptr);
+            mForeignData.reset();
+            if (drag->source() == nullptr && drag->mimeData() != nullptr) {
+                mForeignData = std::make_unique<QMimeData>();
+                for (const QString& format : drag->mimeData()->formats())
+                    mForeignData->setData(format, drag->mimeData()->data(format));
+            }
         }
         mClient->SetDataObject(drag->mimeData());
         const QPointF point = drag->position();
@@ -129,19 +136,26 @@ bool zan_mfc_COleDropTarget::eventFilter(QObject* iObject, QEvent* iEvent) {
     case QEvent::DragLeave: {
         const std::unique_ptr<zan_mfc_CInterchangeClient> client = std::move(mClient);
         OnDragLeave(client.get());
+        mForeignData.reset();
         return true;
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(iEvent);
-        std::unique_ptr<zan_mfc_CInterchangeClient> client = std::move(mClient);
-        if (client == nullptr && drop->mimeData() != nullptr) {
-            client = std::make_unique<zan_mfc_CInterchangeClient>(drop->mimeData(), drop->source() != nullptr);
+        mClient.reset();
+        const QMimeData* data = drop->mimeData();
+        // Another program's data that the toolkit can no longer fetch is taken as it was offered.
+        if (drop->source() == nullptr && mForeignData != nullptr && data != nullptr) {
+            const QStringList formats = data->formats();
+            if (!formats.isEmpty() && data->data(formats.front()).isEmpty())
+                data = mForeignData.get();
         }
-        if (client != nullptr) {
-            client->SetDataObject(drop->mimeData());
-        }
+        std::unique_ptr<zan_mfc_CInterchangeClient> client;
+        if (data != nullptr)
+            client = std::make_unique<zan_mfc_CInterchangeClient>(data, drop->source() != nullptr);
         const QPointF point = drop->position();
-        if (OnDrop(client.get(), zan_mfc_DropEffectOf(drop->dropAction()), point.x(), point.y())) {
+        const bool taken = OnDrop(client.get(), zan_mfc_DropEffectOf(drop->dropAction()), point.x(), point.y());
+        mForeignData.reset();
+        if (taken) {
             drop->acceptProposedAction();
         } else {
             drop->ignore();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QMimeData;
 class QWidget;
 class zan_CDragClient;
 class zan_mfc_CInterchangeClient;
@@ -51,4 +52,7 @@ private:
     SDefaults mDefaults;
     QPointer<QWidget> mWindow;
     std::unique_ptr<zan_mfc_CInterchangeClient> mClient;
+    /// What another program's drag offered while it moved over the window: the toolkit may fail to fetch
+    /// it again once the drop comes.
+    std::unique_ptr<QMimeData> mForeignData;
 };
