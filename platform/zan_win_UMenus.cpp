@@ -1,6 +1,8 @@
 // zan_win_UMenus: the menu system calls of the platform layer over QMenu, QMenuBar and QAction.
 #include "zan_win_UMenus.h"
 
+#include "framework/core/zan_CStringList.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +13,7 @@ namespace zan_win_UMenus {
 
 namespace {
 constexpr const char* kCheckedProperty = "zan_checked";
+constexpr std::uint32_t kLastStringId = 0xFFFF;
 } // namespace
 
 QAction* MakeItem(QWidget* iOwner, const std::string& iText, std::uint32_t iId) {
@@ -46,6 +49,17 @@ std::uint32_t GetId(const QAction* iAction) {
 
 void SetId(QAction* iAction, std::uint32_t iId) {
     iAction->setData(QVariant(static_cast<uint>(iId)));
+    iAction->setStatusTip(ToQt(GetPrompt(iId).View()));
+}
+
+zan_CString GetPrompt(std::uint32_t iId) {
+    zan_CString text;
+    if (iId == 0 || iId > kLastStringId ||
+        !zan_CStringList(static_cast<std::int32_t>(iId / 16))
+             .TryGetItem(static_cast<std::int32_t>(iId % 16), text))
+        return zan_CString();
+    const std::string_view view = text.View();
+    return zan_CString(view.substr(0, view.find('\n')));
 }
 
 namespace {

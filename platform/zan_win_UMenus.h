@@ -29,7 +29,11 @@ inline constexpr std::int32_t kMaxTitle = 63;
 /// The item's check mark, kept apart from Qt's own toggling.
 [[nodiscard]] bool IsChecked(const QAction* iAction);
 void SetChecked(QAction* iAction, bool iChecked);
+/// Also gives the action the status-bar prompt of the command as its status tip.
 void SetId(QAction* iAction, std::uint32_t iId);
+/// The status-bar prompt of a command: the text stored under its id, up to a line break (what follows
+/// is the command's short name); empty when no text has the id.
+[[nodiscard]] zan_CString GetPrompt(std::uint32_t iId);
 
 /// A new pop-up menu (no parent) holding the entries; pop-up entries become submenus that it owns.
 [[nodiscard]] QMenu* BuildMenu(const std::vector<zan_win_SMenuEntry>& iEntries);

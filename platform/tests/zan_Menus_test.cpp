@@ -193,6 +193,37 @@ TEST(Menu, AppendItemsOfSkipsCascadingItemsAndMissingResourcesThrow) {
     }
 }
 
+TEST(Menu, ItemsCarryThePromptStoredUnderTheirCommandIdAsStatusTip) {
+    zan_CMenu menu(1, S("&File"));
+    menu.AppendItem(S("&Import From File..."), 38913);
+    menu.AppendItem(S("Least-Squares Line"), 41216);
+    menu.AppendItem(S("Own"), 12345);
+    const QList<QAction*> actions = menu.GetHandle()->actions();
+    ASSERT_EQ(actions.size(), 3);
+    // The short name after the line break stays out of the status bar.
+    EXPECT_EQ(actions[0]->statusTip(), QString("Import cases from a text file into a collection."));
+    EXPECT_EQ(actions[1]->statusTip(), QString("Show/hide least-squares linear regression line"));
+    EXPECT_TRUE(actions[2]->statusTip().isEmpty());
+    EXPECT_EQ(zan_win_UMenus::GetPrompt(38915), S("Export cases from the collection into a text file."));
+    EXPECT_EQ(zan_win_UMenus::GetPrompt(0), S(""));
+    EXPECT_EQ(zan_win_UMenus::GetPrompt(0x10000 + 38913), S(""));
+
+    // A menu read from the resources and an item whose id changes follow the same rule.
+    const std::vector<zan_win_SMenuEntry>* resource = zan_win_FindMenuResource(129);
+    ASSERT_NE(resource, nullptr);
+    std::unique_ptr<QMenuBar> bar(zan_win_UMenus::BuildMenuBar(*resource));
+    QAction* inspect = nullptr;
+    for (QAction* top : bar->actions())
+        if (top->menu() != nullptr)
+            for (QAction* item : top->menu()->actions())
+                if (zan_win_UMenus::GetId(item) == 38983)
+                    inspect = item;
+    ASSERT_NE(inspect, nullptr);
+    EXPECT_EQ(inspect->statusTip(), QString("Open an inspector for the selected data."));
+    zan_win_UMenus::SetId(inspect, 12345);
+    EXPECT_TRUE(inspect->statusTip().isEmpty());
+}
+
 TEST(MenuBar, MenusKeepTheirOrderInTheBarAndTheList) {
     zan_CMenuBar bar;
     zan_CMenu first(3072, S("&Graph"));

@@ -376,6 +376,44 @@ protected:
     zo_mfc_CChildFrame* child = nullptr;
 };
 
+QAction* ActionWithId(const QMenu& iMenu, std::uint32_t iId) {
+    for (QAction* action : iMenu.actions())
+        if (action->data().toUInt() == iId)
+            return action;
+    return nullptr;
+}
+
+TEST_F(AppWindow, AHighlightedMenuItemShowsItsPromptInTheStatusBarUntilTheMenuCloses) {
+    QStatusBar* status = app.GetMainFrame()->statusBar();
+    QMenu* file = app.GetMainFrame()->GetDocumentMenuBar()->actions().at(0)->menu();
+    ASSERT_NE(file, nullptr);
+    QAction* import = ActionWithId(*file, 38913);
+    ASSERT_NE(import, nullptr);
+    file->popup(QPoint(0, 0));
+    file->setActiveAction(import);
+    EXPECT_EQ(status->currentMessage().toStdString(), "Import cases from a text file into a collection.");
+    // An item without a prompt, then the closed menu, give the idle text back.
+    file->setActiveAction(file->actions().at(0));
+    EXPECT_EQ(status->currentMessage().toStdString(), "Ready");
+    file->setActiveAction(import);
+    file->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status->currentMessage().toStdString(), "Ready");
+
+    // A context menu has no parent window; its prompts reach the status bar all the same.
+    zan_CMenu context(nullptr, 2816);
+    QMenu* popup = context.GetHandle();
+    QAction* attribute = ActionWithId(*popup, 38973);
+    ASSERT_NE(attribute, nullptr);
+    popup->popup(QPoint(0, 0));
+    popup->setActiveAction(attribute);
+    EXPECT_EQ(status->currentMessage().toStdString(),
+              "Add a new case attribute to the selected data source.");
+    popup->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status->currentMessage().toStdString(), "Ready");
+}
+
 TEST_F(AppWindow, TheHideItemOfADocumentWindowHidesTheSelectedFrameUndoably) {
     cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
     zan_CComponentFrame& frame = AddFramedComponent(*child, zan_SRect(10, 20, 210, 120));
