@@ -258,6 +258,19 @@ std::vector<std::pair<const char*, Operation>> Operations() {
              d.RotateCases(0, 1, 3);
              d.SwapCases(0, 5);
          }},
+        {"insert then store empty, a text and an extra word in and beside the new cases",
+         [](zo_CHomoCaseData& d, const SColumn&) {
+             d.InsertCases(2, 2);
+             d.SetEmpty(3);
+             d.SetEmpty(0);
+             d.SetText(2, zan_CString("x"));
+             d.SetExtraWord(5, 3);
+         }},
+        {"insert then fill all with another",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             d.InsertCases(2, 1);
+             d.FillValue(0, kCases + 1, c.other);
+         }},
         {"insert then a doubles block",
          [](zo_CHomoCaseData& d, const SColumn& c) {
              d.InsertCases(kCases, 2);
