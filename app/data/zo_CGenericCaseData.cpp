@@ -457,6 +457,11 @@ void zo_CGenericCaseData::PrivCopyValues(const zo_LCaseEntries<zo_CAttributeValu
         mValues.Fill(iFirst, iCount, iFrom.GetConstant());
         return;
     }
+    if (!iFrom.IsDense()) {
+        for (int32_t k = 0; k < iCount; ++k)
+            mValues.Set(static_cast<size_t>(iFirst + k), iFrom[static_cast<size_t>(iFromFirst + k)]);
+        return;
+    }
     std::copy_n(iFrom.GetDense().begin() + iFromFirst, iCount, mValues.Dense().begin() + iFirst);
 }
 
@@ -575,8 +580,8 @@ int32_t zo_CGenericCaseData::GetLevelSize() const {
         if (mValues.IsConstant())
             return static_cast<int32_t>(8 + int64_t{mValues.GetConstant().GetStreamedSize()} * n);
         int32_t size = 8;
-        for (const auto& value : mValues.GetDense())
-            size += value.GetStreamedSize();
+        for (int32_t i = 0; i < n; ++i)
+            size += mValues[static_cast<size_t>(i)].GetStreamedSize();
         return size;
     }
     }

@@ -84,6 +84,15 @@ bool zo_CStringCaseData::CopyEntriesFrom(const zo_CHomoCaseData& iOther, int32_t
         mValues.Fill(iFirst, iCount, text);
         return true;
     }
+    if (!other->mValues.IsDense()) {
+        for (int32_t k = 0; k < iCount; ++k)
+            if (other->mValues[static_cast<size_t>(iOtherFirst + k)].GetLength() == 0)
+                return false;
+        for (int32_t k = 0; k < iCount; ++k)
+            mValues.Set(static_cast<size_t>(iFirst + k),
+                        other->mValues[static_cast<size_t>(iOtherFirst + k)]);
+        return true;
+    }
     const auto from = other->mValues.GetDense().begin() + iOtherFirst;
     if (std::any_of(from, from + iCount, [](const zan_CString& iText) { return iText.GetLength() == 0; }))
         return false;
@@ -104,8 +113,8 @@ int32_t zo_CStringCaseData::GetLevelSize() const {
     if (mValues.IsConstant())
         return static_cast<int32_t>(8 + int64_t{mValues.GetConstant().GetStreamedSize()} * GetCaseCount());
     int32_t size = 8;
-    for (const auto& text : mValues.GetDense())
-        size += text.GetStreamedSize();
+    for (int32_t i = 0; i < GetCaseCount(); ++i)
+        size += mValues[static_cast<size_t>(i)].GetStreamedSize();
     return size;
 }
 
@@ -124,8 +133,8 @@ void zo_CStringCaseData::WriteLevel(zan_CWriteStream& iStream) const {
             one.WriteTo(iStream);
         return;
     }
-    for (const auto& text : mValues.GetDense())
-        text.WriteTo(iStream);
+    for (int32_t i = 0; i < GetCaseCount(); ++i)
+        mValues[static_cast<size_t>(i)].WriteTo(iStream);
 }
 
 void zo_CStringCaseData::ReadLevel(zan_CReadStream& iStream) {

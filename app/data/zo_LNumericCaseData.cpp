@@ -84,15 +84,22 @@ template <class T> std::unique_ptr<zo_CHomoCaseData> zo_LNumericCaseData<T>::Clo
 template <class T> void zo_LNumericCaseData<T>::WriteLevel(zan_CWriteStream& iStream) const {
     iStream.WriteInt32(0);
     iStream.WriteInt32(GetCaseCount());
-    if (!mValues.IsConstant()) {
+    if (mValues.IsDense()) {
         iStream.WriteArray(mValues.GetDense().data(), GetCaseCount());
         return;
     }
-    const T one = mValues.GetConstant();
-    const std::vector<uint8_t> bytes =
-        zo_EntryBytes(iStream, static_cast<int32_t>(sizeof(T)),
-                      [&](zan_CWriteStream& ioStream) { ioStream.WriteArray(&one, 1); });
-    zo_WriteRepeatedBytes(iStream, bytes.data(), static_cast<int32_t>(bytes.size()), GetCaseCount());
+    // Each stretch of cases holding one element goes as that element's bytes repeated.
+    for (int32_t i = 0; i < GetCaseCount();) {
+        const T one = mValues[static_cast<size_t>(i)];
+        int32_t end = mValues.IsConstant() ? GetCaseCount() : i + 1;
+        while (end < GetCaseCount() && zo_AreSameEntries(mValues[static_cast<size_t>(end)], one))
+            ++end;
+        const std::vector<uint8_t> bytes =
+            zo_EntryBytes(iStream, static_cast<int32_t>(sizeof(T)),
+                          [&](zan_CWriteStream& ioStream) { ioStream.WriteArray(&one, 1); });
+        zo_WriteRepeatedBytes(iStream, bytes.data(), static_cast<int32_t>(bytes.size()), end - i);
+        i = end;
+    }
 }
 
 template <class T> void zo_LNumericCaseData<T>::ReadLevel(zan_CReadStream& iStream) {

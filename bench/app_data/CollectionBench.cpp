@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <string>
@@ -146,17 +148,29 @@ void BM_PlaceAllCaseIcons(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceAllCaseIcons)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Typing one new case at the end: the case is placed after the last placed cell, which is kept, not scanned.
+// Typing one new case at the end: the case is placed after the last placed cell, which is kept, not scanned;
+// the first case (which grows the arrays) and the slowest later one are reported beside the mean.
 void BM_TypeOneNewCase(benchmark::State& state) {
     auto collection = MakeCollection();
     zo_CAttributeReference first;
     collection->FindAttribute(zan_CString("a0"), first, false);
     (void)collection->GetAppearances().GetLastPlacedPosition();
+    double firstUs = -1;
+    double slowestLaterUs = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const int32_t at = collection->GetCaseCount();
         collection->InsertCases(at, 1);
         collection->SetCaseDouble(at, first, 1.5);
+        const double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        if (firstUs < 0)
+            firstUs = us;
+        else
+            slowestLaterUs = std::max(slowestLaterUs, us);
     }
+    state.counters["first case us"] = firstUs;
+    state.counters["slowest later case us"] = slowestLaterUs;
 }
 BENCHMARK(BM_TypeOneNewCase)->Unit(benchmark::kMicrosecond)->Iterations(200);
 

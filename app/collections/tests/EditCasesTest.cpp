@@ -456,3 +456,31 @@ TEST_F(EditCases, LooksKeptOnceCopyPasteAndSaveAsTheyDidCaseByCase) {
         [&](const std::string&, zo_CHomoCaseAttribute& ioColumn) { pastedKept += HoldsOneValue(ioColumn); });
     EXPECT_EQ(pastedKept, kept.size());
 }
+
+TEST_F(EditCases, ANewCaseTakesTheLooksOfTheOthersAndTheyStayKeptOnce) {
+    zo_CHomoCaseArray& holder = *mCollection->GetCases().GetHolder(0);
+    auto keptOnce = [&] {
+        std::size_t count = 0;
+        ForEachStoredColumn(
+            *holder.GetAttributeList(),
+            [&](const std::string&, zo_CHomoCaseAttribute& ioColumn) { count += HoldsOneValue(ioColumn); });
+        return count;
+    };
+    const std::size_t before = keptOnce();
+    ASSERT_EQ(before, 8u);
+    zo_CCollectionAppearances& looks = mCollection->GetAppearances();
+    for (const std::int32_t at : {mCollection->GetCaseCount(), 2}) {
+        SCOPED_TRACE(at);
+        mCollection->InsertCases(at, 1);
+        EXPECT_EQ(keptOnce(), before);
+        zan_CString caption;
+        zan_CString other;
+        looks.GetCaseCaption(at, caption);
+        looks.GetCaseCaption(0, other);
+        EXPECT_EQ(std::string(caption.CStr()), std::string(other.CStr()));
+        EXPECT_EQ(looks.GetCasePictureOffset(at), looks.GetCasePictureOffset(0));
+        EXPECT_EQ(looks.GetCaseIcon(at).GetRep(), looks.GetCaseIcon(0).GetRep());
+        mCollection->RemoveCases(at, 1);
+        EXPECT_EQ(keptOnce(), before);
+    }
+}

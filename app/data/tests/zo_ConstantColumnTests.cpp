@@ -191,6 +191,114 @@ std::vector<std::pair<const char*, Operation>> Operations() {
              from->FillValue(0, 3, c.value);
              (void)d.CopyEntriesFrom(*from, 0, 1, 3);
          }},
+        // New cases of the empty value in a column of another one, then what may follow them.
+        {"insert then fill the new cases with the same",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             d.InsertCases(2, 3);
+             d.FillValue(2, 3, c.value);
+         }},
+        {"insert at the end then store the same",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             d.InsertCases(kCases, 1);
+             d.SetValue(kCases, c.value);
+         }},
+        {"insert then store another in a new case",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             d.InsertCases(2, 2);
+             d.SetValue(3, c.other);
+         }},
+        {"insert then store the same beside",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             d.InsertCases(2, 2);
+             d.SetValue(0, c.value);
+             d.SetValue(5, c.value);
+         }},
+        {"insert then fill part of the new cases",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             d.InsertCases(2, 3);
+             d.FillValue(3, 1, c.value);
+         }},
+        {"insert twice, then fill both",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             d.InsertCases(kCases, 1);
+             d.InsertCases(kCases + 1, 1);
+             d.InsertCases(0, 1);
+             d.FillValue(kCases + 1, 2, c.value);
+             d.FillValue(0, 1, c.value);
+         }},
+        {"insert then remove before, the new cases, and across",
+         [](zo_CHomoCaseData& d, const SColumn&) {
+             d.InsertCases(3, 2);
+             d.RemoveCases(0, 1);
+             d.RemoveCases(2, 2);
+             d.InsertCases(2, 2);
+             d.RemoveCases(3, 2);
+         }},
+        {"insert then remove runs",
+         [](zo_CHomoCaseData& d, const SColumn&) {
+             d.InsertCases(2, 2);
+             zan_CRunSet runs;
+             runs.Add(0);
+             runs.Add(3);
+             d.RemoveCaseRuns(runs);
+         }},
+        {"insert then insert runs",
+         [](zo_CHomoCaseData& d, const SColumn&) {
+             d.InsertCases(2, 2);
+             zan_CRunSet runs;
+             runs.Add(1);
+             runs.Add(5);
+             d.InsertCaseRuns(runs);
+         }},
+        {"insert then rotate and swap",
+         [](zo_CHomoCaseData& d, const SColumn&) {
+             d.InsertCases(1, 1);
+             d.RotateCases(3, 4, kCases + 1);
+             d.SwapCases(2, 4);
+             d.RotateCases(0, 1, 3);
+             d.SwapCases(0, 5);
+         }},
+        {"insert then store empty, a text and an extra word in and beside the new cases",
+         [](zo_CHomoCaseData& d, const SColumn&) {
+             d.InsertCases(2, 2);
+             d.SetEmpty(3);
+             d.SetEmpty(0);
+             d.SetText(2, zan_CString("x"));
+             d.SetExtraWord(5, 3);
+         }},
+        {"insert then fill all with another",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             d.InsertCases(2, 1);
+             d.FillValue(0, kCases + 1, c.other);
+         }},
+        {"insert then a doubles block",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             d.InsertCases(kCases, 2);
+             const double values[] = {c.value.GetDouble(), c.value.GetDouble()};
+             d.SetDoubles(kCases, 2, values);
+         }},
+        {"copy entries from a column with new cases",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             std::unique_ptr<zo_CHomoCaseData> from = Make(c.tag);
+             from->InsertCases(0, 3);
+             from->FillValue(0, 3, c.value);
+             from->InsertCases(1, 1);
+             (void)d.CopyEntriesFrom(*from, 0, 1, 4);
+         }},
+        {"insert then copy entries into the new cases",
+         [](zo_CHomoCaseData& d, const SColumn& c) {
+             std::unique_ptr<zo_CHomoCaseData> from = Make(c.tag);
+             from->InsertCases(0, 3);
+             from->FillValue(0, 3, c.value);
+             d.InsertCases(2, 3);
+             (void)d.CopyEntriesFrom(*from, 0, 2, 3);
+         }},
+        {"insert then read back what it writes",
+         [](zo_CHomoCaseData& d, const SColumn&) {
+             d.InsertCases(4, 1);
+             const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { d.Write(s); });
+             ReadBytes(bytes, [&](zan_CReadStream& s) { d.Read(s); });
+         }},
         {"read back what it writes",
          [](zo_CHomoCaseData& d, const SColumn&) {
              const Bytes bytes = CaptureBytes([&](zan_CWriteStream& s) { d.Write(s); });
@@ -282,6 +390,27 @@ TEST(ConstantColumn, StreamsAsDenseBytesAndReadsBackAsOneValue) {
             std::unique_ptr<zo_CHomoCaseData> shortData;
             EXPECT_ANY_THROW(zo_CHomoCaseDataArchiver::Instance().ReadCaseData(shortReader, shortData));
         }
+    }
+}
+
+TEST(ConstantColumn, NewCasesGivenTheValueOfEveryOtherCaseKeepItOnce) {
+    for (const SColumn& column : Columns()) {
+        SCOPED_TRACE(column.name);
+        std::unique_ptr<zo_CHomoCaseData> constant;
+        std::unique_ptr<zo_CHomoCaseData> dense;
+        MakePair(column, constant, dense);
+        // A case typed at the end: inserted empty, then given its looks.
+        constant->InsertCases(kCases, 1);
+        constant->FillValue(kCases, 1, column.value);
+        EXPECT_TRUE(IsConstant(*constant));
+        // Inserted and taken out again, as an undo does.
+        constant->InsertCases(2, 2);
+        constant->RemoveCases(2, 2);
+        EXPECT_TRUE(IsConstant(*constant));
+        constant->InsertCases(0, 1);
+        constant->SetValue(0, column.value);
+        EXPECT_TRUE(IsConstant(*constant));
+        EXPECT_EQ(constant->GetCaseCount(), kCases + 2);
     }
 }
 
