@@ -184,6 +184,13 @@ void zo_CGraphLayoutView::PrivAdoptLayoutView(zan_CView* iView) {
     SelectLayoutView(iView);
 }
 
+void zo_CGraphLayoutView::PrivDeselectLayoutViews() {
+    mSelectedLayoutView = nullptr;
+    for (zan_CView* view : mLayoutViews)
+        if (auto* selectable = dynamic_cast<zan_CSelectableView*>(view))
+            selectable->SetSelected(false);
+}
+
 void zo_CGraphLayoutView::SelectLayoutView(zan_CView* iView) {
     auto* chosen = dynamic_cast<zan_CSelectableView*>(iView);
     mSelectedLayoutView = chosen;
@@ -355,6 +362,9 @@ void zo_CGraphLayoutView::ReceiveNotification(zan_CNotification& ioNotification)
         break;
     case zo_kGraphLayoutResidualChangedCode:
         SetResidualGraph(mLayout->GetResidualGraph());
+        break;
+    case zo_kGraphLayoutClearSelectionCode:
+        PrivDeselectLayoutViews();
         break;
     default:
         break;

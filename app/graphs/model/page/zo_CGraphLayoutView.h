@@ -103,13 +103,15 @@ private:
     void PrivRebuildLayoutViews();
     void PrivAdoptLayoutView(zan_CView* iView);
     void PrivMoveLegendsToWrapper();
+    /** Every widget unselected, as when a plotted value or function is about to be entered ('fscl'). */
+    void PrivDeselectLayoutViews();
 
     zo_CGraphLayout* mLayout;
-    zo_CGraphView* mGraphView = nullptr;         // a subview, also an attached handler
-    zo_CGraphView* mResidualGraphView = nullptr; // a subview
+    zo_CGraphView* mGraphView = nullptr;             // a subview, also an attached handler
+    zo_CGraphView* mResidualGraphView = nullptr;     // a subview
     zo_CLegendWrapperView* mLegendWrapper = nullptr; // a subview
     zan_CPopupMenuView* mPlotKindPopup = nullptr;
     zan_CMenu* mGraphMenu;
-    std::vector<zan_CView*> mLayoutViews; // subviews, deleted with each rebuild
+    std::vector<zan_CView*> mLayoutViews;     // subviews, deleted with each rebuild
     zan_CView* mSelectedLayoutView = nullptr; // one of mLayoutViews, or none
 };

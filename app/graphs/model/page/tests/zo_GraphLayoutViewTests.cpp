@@ -134,8 +134,8 @@ TEST(GraphLayoutView, PopupListsTheAcceptingKindsAndMenuHoldsTheirItems) {
     EXPECT_EQ(basic, "Remove X Attribute|Remove Y Attribute|Remove Legend Attribute|Rescale Graph Axes|"
                      "Show Graph Info");
     l.view->BuildFullGraphMenu();
-    EXPECT_EQ(Items(l.menu).rfind(basic + "|-|Stack Dots|-|", 0), 0u) << "the five, a separator, the plots' items: "
-                                                                      << Items(l.menu);
+    EXPECT_EQ(Items(l.menu).rfind(basic + "|-|Stack Dots|-|", 0), 0u)
+        << "the five, a separator, the plots' items: " << Items(l.menu);
 
     // A new main plot rebuilds the menu and is announced.
     CTrace said(*l.view, {"GMch", "GLVC"});
@@ -360,4 +360,46 @@ TEST(GraphLayoutView, ASelectedPlottedValuesViewIsTheFormulaCutAndPasteWorkOn) {
     EXPECT_EQ(plot->GetFormulaKind(0), zo_kPlottedValueKey);
     d.History().Redo();
     EXPECT_EQ(plot->CountFormulas(), 0);
+}
+
+TEST(GraphLayoutView, PlotValueWithAPlottedValueSelectedStartsANewOneAndDeselectsTheWidgets) {
+    CPageDocument d;
+    zo_CGraphFrame& frame = d.MakeFrame();
+    frame.Activate();
+    d.Graph().PlaceAttribute(d.mU, 0, 0);
+    d.Graph().PlaceAttribute(d.mW, 1, 0);
+    zo_CPlot* plot = d.Graph().GetPlot();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_EQ(plot->GetKind(), zo_kScatterPlotKind);
+    // Types the digit into the open formula editor and accepts it.
+    const auto typeAndAccept = [](Qt::Key iKey, const QString& iText) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<zo_CFormulaEditWindow*>(widget); window && !window->IsClosed()) {
+                QKeyEvent press(QEvent::KeyPress, iKey, Qt::NoModifier, iText);
+                QApplication::sendEvent(window, &press);
+                QKeyEvent release(QEvent::KeyRelease, iKey, Qt::NoModifier, iText);
+                QApplication::sendEvent(window, &release);
+                window->GetFrameView()->GetControlView()->ButtonClicked(zo_CFormulaControlView::kOKButton);
+            }
+    };
+    // Graph > Plot Value readies a new entry; its Edit Formula (sent to the frame's window) opens the editor.
+    ASSERT_TRUE(Command(d.LayoutView(), 41219));
+    QTimer::singleShot(0, [&] { typeAndAccept(Qt::Key_7, QStringLiteral("7")); });
+    ASSERT_TRUE(Command(d.LayoutView(), 39032));
+    ASSERT_EQ(plot->CountFormulas(), 1);
+    zo_CExpressionView* first = nullptr;
+    for (zan_CView* widget : d.LayoutView().GetLayoutViews())
+        if (auto* view = dynamic_cast<zo_CExpressionView*>(widget))
+            first = view;
+    ASSERT_NE(first, nullptr);
+    d.LayoutView().SelectLayoutView(first);
+    ASSERT_TRUE(first->IsSelected());
+
+    // Plot Value again: the widgets lose their selection first, so the editor makes a second value.
+    ASSERT_TRUE(Command(d.LayoutView(), 41219));
+    EXPECT_EQ(d.LayoutView().GetSelectedExpressionView(), nullptr);
+    EXPECT_FALSE(first->IsSelected());
+    QTimer::singleShot(0, [&] { typeAndAccept(Qt::Key_8, QStringLiteral("8")); });
+    ASSERT_TRUE(Command(d.LayoutView(), 39032));
+    EXPECT_EQ(plot->CountFormulas(), 2);
 }
