@@ -36,6 +36,10 @@ void CLessonFixture::ImportCarsWithTable() {
     CProgramUnderTest::Settle(200);
 }
 
+std::vector<std::string> CLessonFixture::AttributeNames() {
+    return origintest::Names(*mCars);
+}
+
 std::int32_t CLessonFixture::ColumnOf(const std::string& iName) {
     const std::vector<std::string> names = origintest::Names(*mCars);
     for (std::size_t i = 0; i < names.size(); ++i) {

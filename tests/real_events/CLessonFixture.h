@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class zo_CGraphFrame;
 
@@ -61,6 +62,8 @@ protected:
     static QPoint Middle(const zan_CView& iView) { return CProgramUnderTest::Centre(iView); }
     /// The screen point of the middle of a column's header cell in the case table.
     QPoint HeaderPoint(std::int32_t iColumn);
+    /// The names of the cars' attributes in their order.
+    std::vector<std::string> AttributeNames();
     /// The column of the case table whose header reads `iName`; -1 when none does.
     std::int32_t ColumnOf(const std::string& iName);
     /// The screen point of the middle of a cell of the case table.

@@ -1,0 +1,127 @@
+// Drop targets the lesson road does not reach, each given an attribute dragged from the case table's header
+// through the real window system: a graph's plot area and legend, a summary table's rows, an estimate's slot.
+#include "CLessonFixture.h"
+
+#include "app/graphs/model/page/zo_CGraphFrame.h"
+#include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphContent.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "app/graphs/views/zo_CGraphView.h"
+#include "app/graphs/views/zo_CLegendWrapperView.h"
+#include "app/graphs/views/zo_CPlotWrapperView.h"
+#include "app/inference/zo_CControlTextView.h"
+#include "app/inference/zo_CStatContent.h"
+#include "app/inference/zo_CStatFrame.h"
+#include "app/inference/zo_CStatModel.h"
+#include "app/inference/zo_CStatView.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/summary_tables/zo_CAttributePanel.h"
+#include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMTView.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/zan_CTable.h"
+
+namespace {
+
+constexpr std::uint32_t kEstimateParameters = 38995;
+
+std::string Placement(const zo_CGraphFrame& iFrame) {
+    std::string names;
+    for (std::int32_t slot = 0; slot < 3; ++slot) {
+        zo_CAttributeReference reference;
+        iFrame.GetContent()->GetLayout().GetGraph()->GetAttributeRef(slot, reference);
+        zan_CString name;
+        reference.GetName(name);
+        names += (slot ? " " : "") + (name.IsEmpty() ? std::string("-") : name.ToStdString());
+    }
+    return names;
+}
+
+class DropTargets : public CLessonFixture {};
+
+} // namespace
+
+TEST_F(DropTargets, AGraphsPlotAreaAndLegendTakeAttributes) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    const auto plotArea = [&] { return OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetPlotWrapper()); }); };
+    // The plot area is the legend's: an empty plot refuses an attribute there, the axis takes it.
+    DragColumnTo("wt", plotArea());
+    CProgramUnderTest::Settle(300);
+    EXPECT_EQ(OnMain([&] { return Placement(*graph); }), "- - -");
+    DragColumnTo("wt", OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
+    EXPECT_TRUE(WaitUntil([&] { return Placement(*graph) == "wt - -"; })) << OnMain([&] { return Placement(*graph); });
+    // On a dot plot the plot area takes the legend; the legend area then takes another in its place.
+    const std::string names = OnMain([&] { return AttributeNames().at(0); });
+    DragColumnTo(names, plotArea());
+    EXPECT_TRUE(WaitUntil([&] { return Placement(*graph) == "wt - " + names; }))
+        << OnMain([&] { return Placement(*graph); });
+    CProgramUnderTest::Settle(300);
+    const QPoint legend = OnMain([&] {
+        zo_CLegendWrapperView* area = graph->GetLayoutView()->GetLegendWrapper();
+        return area != nullptr ? Middle(*area) : QPoint(-1, -1);
+    });
+    ASSERT_GE(legend.x(), 0) << "the graph shows a legend area";
+    DragColumnTo("cyl", legend);
+    EXPECT_TRUE(WaitUntil([&] { return Placement(*graph) == "wt - cyl"; })) << OnMain([&] { return Placement(*graph); });
+}
+
+TEST_F(DropTargets, ASummaryTablesRowsAndAnEstimatesSlotTakeAttributes) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewSummaryTable));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CMeasuresTableFrame>() != nullptr; }));
+    zo_CMeasuresTableFrame* summary = OnMain([&] { return FindFrame<zo_CMeasuresTableFrame>(); });
+    CProgramUnderTest::Settle(300);
+    // The row names (the text attribute R's row-name column becomes) split the rows, one per car.
+    const std::string names = OnMain([&] { return AttributeNames().at(0); });
+    DragColumnTo(names, OnMain([&] { return Middle(*summary->GetTableView()->GetRowHeaderView()); }));
+    ASSERT_TRUE(WaitUntil([&] { return summary->GetModel()->HasAttributes(1); }));
+    EXPECT_TRUE(WaitUntil([&] { return summary->GetModel()->GetRowCount() == 32; }))
+        << OnMain([&] { return summary->GetModel()->GetRowCount(); });
+
+    // Analyze > Estimate Parameters, "Estimate Mean" from its pop-up, mpg onto its slot.
+    ASSERT_TRUE(mProgram->Choose(kEstimateParameters));
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const auto& frame : mProgram->Frames().GetFrames())
+            if (dynamic_cast<zo_CStatFrame*>(frame.get()) != nullptr)
+                return true;
+        return false;
+    }));
+    zo_CStatFrame* estimate = OnMain([&] {
+        for (const auto& frame : mProgram->Frames().GetFrames())
+            if (auto* found = dynamic_cast<zo_CStatFrame*>(frame.get()))
+                return found;
+        return static_cast<zo_CStatFrame*>(nullptr);
+    });
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*estimate->GetTitleBar()->GetPopupView()); }));
+    ASSERT_TRUE(mProgram->ChoosePopupItem("Estimate Mean"));
+    ASSERT_TRUE(WaitUntil([&] { return estimate->GetStatView()->GetAttributePanel() != nullptr; }));
+    CProgramUnderTest::Settle(200);
+    const QPoint slot = OnMain([&] {
+        zo_CAttributePanel& panel = *estimate->GetStatView()->GetAttributePanel();
+        const zan_SRect line = panel.GetLineRect(0);
+        return CProgramUnderTest::Global(panel, (line.left + line.right) / 2, (line.top + line.bottom) / 2);
+    });
+    DragColumnTo("mpg", slot);
+    EXPECT_TRUE(WaitUntil([&] {
+        zan_CString name;
+        estimate->GetStatContent()->GetModel().GetSlotAttributeName(0, name);
+        return name.ToStdString() == "mpg";
+    }));
+    const std::string report = OnMain([&] {
+        zan_CString text;
+        if (zan_CControlText* shown = estimate->GetStatView()->GetTextView()->GetControlText())
+            shown->GetText(text);
+        return text.ToStdString();
+    });
+    EXPECT_NE(report.find("20.09"), std::string::npos) << report;
+}
