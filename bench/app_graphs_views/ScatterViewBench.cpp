@@ -3,6 +3,7 @@
 // against a plain rectangle test, a drag of the selected points per move against a plain loop shifting
 // those doubles plus one rebuild of the engine's pairs, and a repaint with three lines, squares and their
 // texts against a repaint of the points alone.
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
 #include "app/graphs/views/plots/zo_CPlotSpec.h"
 #include "app/graphs/views/plots/zo_CPointTracker.h"
@@ -33,6 +34,7 @@
 #include "framework/graphics/zan_USpectrum.h"
 #include "framework/ui/zan_COneLineTextView.h"
 #include "framework/ui/zan_CSuperView.h"
+#include "framework/ui/zan_MDroppableView.h"
 #include "platform/zan_win_CImageSurface.h"
 
 #include <QGuiApplication>
@@ -402,3 +404,59 @@ BENCHMARK(BM_ScatterRepaintWithLines)
     ->Iterations(3);
 
 } // namespace
+
+/// One pointer move of an attribute drag over the graph of a million cases: the view under the pointer
+/// found and walked up to its drop area, the area's feedback frame shown, and the strip it frames painted
+/// with it; against as many plain rectangle tests as the walk passes views. The target is 2 ms a move.
+void BM_DragFeedbackPerMove(benchmark::State& ioState) {
+    SScatter& plot = Million();
+    zo_CAxisWrapperView& strip = *plot.view->GetAxisWrapper(0);
+    zan_SRect stripFrame;
+    strip.GetFrameInWindow(stripFrame);
+    // The pointer's path: along the horizontal axis's strip and back over the plot.
+    std::vector<zan_SPoint> path;
+    for (int i = 0; i < 64; ++i) {
+        const double h = stripFrame.left + (stripFrame.right - stripFrame.left) * (i + 0.5) / 64.0;
+        path.emplace_back(h, i % 2 == 0 ? (stripFrame.top + stripFrame.bottom) / 2 : kHeight / 2.0);
+    }
+    std::vector<QRect> frames;
+    for (zan_CView* view = plot.root->ViewAt(path.front(), true); view != nullptr; view = view->GetSuperView()) {
+        zan_SRect frame;
+        view->GetFrameInWindow(frame);
+        frames.emplace_back(static_cast<int>(frame.left), static_cast<int>(frame.top),
+                            static_cast<int>(frame.Width()), static_cast<int>(frame.Height()));
+    }
+    zan_win_CImageSurface surface(kWidth, kHeight);
+    double moveSeconds = 0.0;
+    double rectSeconds = 0.0;
+    std::int64_t moves = 0;
+    std::int64_t hits = 0;
+    for (auto _ : ioState) {
+        for (const zan_SPoint& point : path) {
+            const Clock::time_point start = Clock::now();
+            zan_MDroppableView* target = nullptr;
+            for (zan_CView* view = plot.root->ViewAt(point, true); view != nullptr && target == nullptr;
+                 view = view->GetSuperView())
+                target = dynamic_cast<zan_MDroppableView*>(view);
+            if (target == &strip) {
+                strip.DrawFeedback(point);
+                zan_CBitmapCanvas canvas(nullptr, surface);
+                strip.DrawIfVisible(canvas);
+            }
+            moveSeconds += Since(start);
+            ++moves;
+            const Clock::time_point rectStart = Clock::now();
+            const QPoint at(static_cast<int>(point.h), static_cast<int>(point.v));
+            for (const QRect& frame : frames)
+                hits += frame.contains(at) ? 1 : 0;
+            rectSeconds += Since(rectStart);
+        }
+    }
+    surface.EndDrawing();
+    benchmark::DoNotOptimize(hits);
+    ioState.counters["move_ms"] = 1000.0 * moveSeconds / static_cast<double>(moves);
+    ioState.counters["rect_tests_ms"] = 1000.0 * rectSeconds / static_cast<double>(moves);
+    ioState.counters["ratio_to_rect_tests"] = moveSeconds / rectSeconds;
+    ioState.counters["within_2ms"] = 1000.0 * moveSeconds / static_cast<double>(moves) <= 2.0 ? 1 : 0;
+}
+BENCHMARK(BM_DragFeedbackPerMove)->Unit(benchmark::kMillisecond)->Iterations(5);
