@@ -167,6 +167,19 @@ TEST_F(FileImportTest, FilesOfOtherProgramsExportAndImportBackAsTheSameDoublesAn
           {4, -2147483648.0},
           {5, 2147483648.0},
           {6, 0.1}}},
+        // R's write.table with spaces: quoted names one fewer than the fields, row names, varying widths.
+        {"r-space.txt",
+         "\"weight\" \"group\"\n\"1\" 4.17 \"ctrl\"\n\"2\" 5.58 \"ctrl\"\n\"3\" 4.5 \"trt1\"\n"
+         "\"4\" 1000000.2 \"trt2\"\n",
+         {"Attr1", "weight", "group"},
+         {{0, 4.17}, {2, 4.5}, {3, 1000000.2}}},
+        // A saved web page: named, decimal and hex references, a break in a header, minus signs.
+        {"page.html",
+         "<html><body><table><tr><th>Town</th><th>Change<br>m</th></tr>"
+         "<tr><td>S&atilde;o Jo&#227;o</td><td>&minus;5.25</td></tr>"
+         "<tr><td>Z&#xFC;rich</td><td>1234567.891</td></tr></table></body></html>\n",
+         {"Town", "Change_m"},
+         {{0, -5.25}, {1, 1234567.891}}},
     };
     for (const SFixture& fixture : fixtures) {
         SCOPED_TRACE(fixture.mName);
