@@ -93,6 +93,18 @@ TEST_F(OutsideDrags, AFileDraggedFromAFileManagerOntoThePageBecomesACollection) 
     EXPECT_EQ(ComponentCount(), 1);
 }
 
+TEST_F(OutsideDrags, AFileDraggedOntoACollectionIsImportedIntoIt) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    const QPoint box = OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); });
+    COtherProgram files("file", FixturePath("cars.csv"), QPoint(1250, 700));
+    ASSERT_TRUE(files.IsReady());
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Drag(QPoint(1310, 760), box, 24);
+    EXPECT_EQ(files.ReadLine().rfind("done 1", 0), 0u) << "the drop was taken as a copy";
+    EXPECT_TRUE(WaitUntil([&] { return mCars->GetCaseCount() == 64; })) << OnMain([&] { return mCars->GetCaseCount(); });
+    EXPECT_EQ(CountFrames<zo_CCollectionFrame>(), 1);
+}
+
 TEST_F(OutsideDrags, TextFromAnotherProgramOnAGraphAndADragGivenUpWithEscapeChangeNothing) {
     ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
     zo_CGraphFrame* graph = NewGraph();
