@@ -215,6 +215,29 @@ bool CProgramUnderTest::Choose(std::uint32_t iCommandId) {
     return true;
 }
 
+bool CProgramUnderTest::ChooseFromPopup(const std::string& iText) {
+    if (!WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+        return false;
+    Settle(80);
+    QPoint at(-1, -1);
+    OnMain([&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled() && action->text().remove(QLatin1Char('&')).toStdString() == iText)
+                at = menu->mapToGlobal(menu->actionGeometry(action).center());
+        }
+    });
+    if (at.x() < 0) {
+        PrivCloseMenus();
+        return false;
+    }
+    mInput.MoveTo(at);
+    mInput.Click(at);
+    WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }, std::chrono::milliseconds(2000));
+    Settle(50);
+    return true;
+}
+
 bool CProgramUnderTest::HasModal() {
     return OnMain([] { return PrivModal() != nullptr; });
 }

@@ -80,6 +80,9 @@ public:
     bool Choose(std::uint32_t iCommandId);
     /// Whether the command's item is enabled as the menu bar shows it when opened.
     bool IsEnabled(std::uint32_t iCommandId);
+    /// Clicks the item of the shown pop-up menu whose text (without '&') is `iText`; false when no pop-up
+    /// came or it has no such enabled item.
+    bool ChooseFromPopup(const std::string& iText);
 
     /// Waits for a modal window and answers its message text (the text of a message box, or every
     /// label of another dialog); false when none came.

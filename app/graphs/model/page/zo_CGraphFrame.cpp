@@ -138,6 +138,16 @@ void zo_CGraphFrame::MakeTarget() {
         (void)mLayoutView->BecomeTarget(false);
 }
 
+bool zo_CGraphFrame::WantsTarget() const {
+    return mLayoutView == nullptr || !mLayoutView->CanBecomeTarget();
+}
+
+bool zo_CGraphFrame::HandleMouseDown(zan_CMouseEvent& iEvent) {
+    if (IsTarget())
+        MakeTarget();
+    return zo_CFilteredFrame::HandleMouseDown(iEvent);
+}
+
 void zo_CGraphFrame::Activate() {
     zo_CFilteredFrame::Activate();
     if (mLayoutView == nullptr)

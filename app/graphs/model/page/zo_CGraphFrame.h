@@ -55,6 +55,11 @@ class zo_CGraphFrame : public zo_CFilteredFrame, public zan_MMakesControlText {
     void CreateSubViews() override;
     /** Hands the target to the layout view. */
     void MakeTarget() override;
+    /** Only without a layout view that can take it: the target stays on the chain of the graph's views,
+     *  where the plots' menu handlers are. */
+    [[nodiscard]] bool WantsTarget() const override;
+    /** A click anywhere in the frame while the frame itself is the target hands the target on first. */
+    bool HandleMouseDown(zan_CMouseEvent& iEvent) override;
     /** The full Graph menu, put into the window's menu bar. */
     void Activate() override;
     /** The Graph menu out of the bar, left with the graph's five items. */

@@ -353,6 +353,10 @@ void zo_CGraphLayoutView::ReceiveNotification(zan_CNotification& ioNotification)
     case zo_kGraphResidualGoneCode:
         SetResidualGraph(nullptr);
         break;
+    case zo_kGraphLayoutClearSelectionCode:
+        // A new plotted formula starts with no text selected, so that the editor opens on a new entry.
+        SelectLayoutView(nullptr);
+        break;
     case zo_kGraphLayoutResidualChangedCode:
         SetResidualGraph(mLayout->GetResidualGraph());
         break;
