@@ -8,6 +8,8 @@
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/plots/zo_CPlotView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/formula_editor/zo_CFormulaControlView.h"
 #include "app/formula_editor/zo_CFormulaEditFrame.h"
@@ -119,4 +121,42 @@ TEST_F(GraphCommands, FunctionPlotCommandsOpenTheEditorAndShowTheLine) {
     ASSERT_EQ(kinds.size(), 2U);
     EXPECT_EQ(kinds[0], zo_kPlottedFunctionKey);
     EXPECT_EQ(kinds[1], zo_kPlottedValueKey);
+}
+
+TEST_F(GraphCommands, ControlShiftClickShrinksThePlotAndControlShiftDragElsewhereMovesTheFrame) {
+    zo_CGraphFrame* graph = NewGraphOfKind("Function Plot");
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<zo_CFunctionPlot*>(Plot(*graph)) != nullptr; }));
+    CProgramUnderTest::Settle(200);
+    const auto width = [&] {
+        return OnMain([&] {
+            const std::vector<zo_CPlotView*> views = graph->GetLayoutView()->GetGraphView()->GetPlotViews();
+            const auto* axis =
+                views.empty() ? nullptr
+                              : dynamic_cast<zo_CCellLinearAxisView*>(views.front()->GetPrimaryAxisView());
+            return axis != nullptr ? axis->GetUpperBound() - axis->GetLowerBound() : 0.0;
+        });
+    };
+    const auto where = [&] { return OnMain([&] { return graph->GetFrameRect(); }); };
+    const double before = width();
+    ASSERT_GT(before, 0.0);
+    const zan_SRect at = where();
+
+    // Over the plot the gesture is the plot's: the axes widen, the frame stays.
+    mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }), 1,
+                            CXTestInjector::kControl | CXTestInjector::kShift);
+    EXPECT_TRUE(WaitUntil([&] { return width() > before * 1.2; })) << before << " -> " << width();
+    EXPECT_EQ(where().left, at.left);
+    EXPECT_EQ(where().top, at.top);
+
+    // On the title bar it moves the frame.
+    const QPoint title = OnMain([&] {
+        zan_SPoint size;
+        graph->GetTitleBar()->GetSize(size);
+        return CProgramUnderTest::Global(*graph->GetTitleBar(), 12, size.v / 2);
+    });
+    mProgram->Input().Drag(title, title + QPoint(150, 90), 16,
+                           CXTestInjector::kControl | CXTestInjector::kShift);
+    EXPECT_TRUE(WaitUntil([&] { return where().left > at.left + 100 && where().top > at.top + 50; }))
+        << where().left << "," << where().top;
 }

@@ -13,6 +13,7 @@
 #include "app/graphs/model/zo_CGraphHandler.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CGraphPopupHandler.h"
+#include "app/graphs/views/plots/zo_CPlotView.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 
 #include "framework/core/zan_CNotification.h"
@@ -146,6 +147,13 @@ bool zo_CGraphFrame::HandleMouseDown(zan_CMouseEvent& iEvent) {
     if (IsTarget())
         MakeTarget();
     return zo_CFilteredFrame::HandleMouseDown(iEvent);
+}
+
+bool zo_CGraphFrame::TakesControlShiftClickAt(const zan_SPoint& iPoint) {
+    for (zan_CView* view = ViewAt(WindowToFrame(iPoint), true); view != nullptr; view = view->GetSuperView())
+        if (dynamic_cast<zo_CPlotView*>(view) != nullptr)
+            return true;
+    return false;
 }
 
 void zo_CGraphFrame::Activate() {

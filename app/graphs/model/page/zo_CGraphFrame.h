@@ -60,6 +60,8 @@ class zo_CGraphFrame : public zo_CFilteredFrame, public zan_MMakesControlText {
     [[nodiscard]] bool WantsTarget() const override;
     /** A click anywhere in the frame while the frame itself is the target hands the target on first. */
     bool HandleMouseDown(zan_CMouseEvent& iEvent) override;
+    /** Over a plot: Ctrl+Shift-click shrinks the plot. */
+    [[nodiscard]] bool TakesControlShiftClickAt(const zan_SPoint& iPoint) override;
     /** The full Graph menu, put into the window's menu bar. */
     void Activate() override;
     /** The Graph menu out of the bar, left with the graph's five items. */
