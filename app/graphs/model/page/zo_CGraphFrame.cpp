@@ -139,14 +139,11 @@ void zo_CGraphFrame::MakeTarget() {
         (void)mLayoutView->BecomeTarget(false);
 }
 
-bool zo_CGraphFrame::WantsTarget() const {
-    return mLayoutView == nullptr || !mLayoutView->CanBecomeTarget();
-}
-
 bool zo_CGraphFrame::HandleMouseDown(zan_CMouseEvent& iEvent) {
+    const bool handled = zo_CFilteredFrame::HandleMouseDown(iEvent);
     if (IsTarget())
         MakeTarget();
-    return zo_CFilteredFrame::HandleMouseDown(iEvent);
+    return handled;
 }
 
 bool zo_CGraphFrame::TakesControlShiftClickAt(const zan_SPoint& iPoint) {

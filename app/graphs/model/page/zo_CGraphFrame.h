@@ -55,10 +55,8 @@ class zo_CGraphFrame : public zo_CFilteredFrame, public zan_MMakesControlText {
     void CreateSubViews() override;
     /** Hands the target to the layout view. */
     void MakeTarget() override;
-    /** Only without a layout view that can take it: the target stays on the chain of the graph's views,
-     *  where the plots' menu handlers are. */
-    [[nodiscard]] bool WantsTarget() const override;
-    /** A click anywhere in the frame while the frame itself is the target hands the target on first. */
+    /** A click that leaves the frame itself the target hands the target on to the layout view, on whose
+     *  chain the plots' menu handlers are. */
     bool HandleMouseDown(zan_CMouseEvent& iEvent) override;
     /** Over a plot: Ctrl+Shift-click shrinks the plot. */
     [[nodiscard]] bool TakesControlShiftClickAt(const zan_SPoint& iPoint) override;
