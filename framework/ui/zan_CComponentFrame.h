@@ -67,6 +67,9 @@ class zan_CComponentFrame : public zan_CFrameView, public zan_LArchivable<zan_CC
     [[nodiscard]] zan_SRect GetFrameRect() const;
 
     virtual void MakeTarget();
+    /// Whether a click with Ctrl and Shift held at the point (window coordinates, as the frame rectangle)
+    /// is a gesture of the frame's own views rather than a frame move; none here.
+    [[nodiscard]] virtual bool TakesControlShiftClickAt(const zan_SPoint& /*iPoint*/) { return false; }
     void Activate() override;
     /// Deactivates the views, then asks the current target to resign.
     void Deactivate() override;

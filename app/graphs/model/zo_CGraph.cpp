@@ -461,6 +461,10 @@ void zo_CGraph::ReceiveNotification(zan_CNotification& ioNotification) {
         // A residual graph deleted while still linked is forgotten.
         if (mResidualGraph && ioNotification.GetSender() == static_cast<zan_MNotifier*>(mResidualGraph))
             mResidualGraph = nullptr;
+        for (std::int32_t position = 0; position < mAxes.GetCount(); ++position)
+            if (!mAxes.IsOwned(position) && mAxes.GetAxis(position) != nullptr &&
+                ioNotification.GetSender() == static_cast<zan_MNotifier*>(mAxes.GetAxis(position)))
+                UseAxis(position, nullptr);
         return;
     }
     switch (code) {
@@ -632,6 +636,9 @@ void zo_CGraph::UseAxis(std::int32_t iPosition, zo_CAxis* iAxis) {
     mAxes.ReplaceAxis(iPosition, iAxis, false);
     for (auto& plot : mPlots)
         plot->SetAxis(iPosition, iAxis);
+    // A borrowed axis may go with its owner while this graph is no longer linked to it: it is let go then.
+    if (iAxis != nullptr && !iAxis->IsRegistered(this, zan_kNotifierDyingCode))
+        ListenTo(*iAxis, zan_kNotifierDyingCode);
 }
 
 // The residual graph.

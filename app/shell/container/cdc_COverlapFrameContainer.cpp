@@ -312,6 +312,12 @@ bool cdc_COverlapFrameContainer::IsMoveModifierDown() {
     return zan_IsAltKeyDown() || (zan_IsControlKeyDown() && zan_IsShiftKeyDown());
 }
 
+bool cdc_COverlapFrameContainer::IsMoveModifierDownAt(zan_CComponentFrame& ioFrame, const zan_SPoint& iPoint) {
+    if (zan_IsAltKeyDown())
+        return true;
+    return zan_IsControlKeyDown() && zan_IsShiftKeyDown() && !ioFrame.TakesControlShiftClickAt(iPoint);
+}
+
 void cdc_COverlapFrameContainer::GetHandleRegion(const zan_CComponentFrame& iFrame,
                                                  zan_CRegion& oRegion) const {
     oRegion.SetRect(HandleBounds(iFrame));
@@ -410,6 +416,7 @@ void cdc_COverlapFrameContainer::DrawSelection(zan_CCanvas& ioCanvas, const zan_
 }
 
 bool cdc_COverlapFrameContainer::AdjustCursor(const zan_SPoint& iPoint) {
+    zan_CComponentFrame* under = nullptr;
     for (zan_CComponentFrame* frame : TopFirst(GetFrames())) {
         if (!frame->IsVisible())
             continue;
@@ -420,10 +427,12 @@ bool cdc_COverlapFrameContainer::AdjustCursor(const zan_SPoint& iPoint) {
                 return true;
             }
         }
-        if (frame->GetFrameRect().Contains(iPoint))
+        if (frame->GetFrameRect().Contains(iPoint)) {
+            under = frame;
             break;
+        }
     }
-    if (!IsMoveModifierDown())
+    if (!(under != nullptr ? IsMoveModifierDownAt(*under, iPoint) : IsMoveModifierDown()))
         return false;
     zan_GetResourceCursor30979().Set();
     return true;
@@ -441,7 +450,7 @@ bool cdc_COverlapFrameContainer::DispatchToFrameAt(int iKind, const zan_win_SMes
             return TrackHandle(event, *frame, code);
         if (!frame->GetFrameRect().Contains(iPoint))
             continue;
-        if (down && IsMoveModifierDown())
+        if (down && IsMoveModifierDownAt(*frame, iPoint))
             return DragFrameLocation(*frame, event);
         const bool handled = DispatchToFrame(iKind, iMessage, iWindow, frame);
         if (!handled && down && HoldsFrame(frame) && frame->IsCollapsedPending())

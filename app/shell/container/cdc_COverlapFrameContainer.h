@@ -110,6 +110,9 @@ public:
     bool ShowPageContextMenu(const zan_CMouseEvent& iEvent, const zan_SPoint& iPoint);
     /// Alt is held, or Ctrl and Shift together (for desktops whose window manager takes Alt+drag).
     [[nodiscard]] static bool IsMoveModifierDown();
+    /// The move modifier is held for a press at the point of the frame: Alt, or Ctrl and Shift where the
+    /// frame's views do not take that click themselves (a plot shrinks with it).
+    [[nodiscard]] static bool IsMoveModifierDownAt(zan_CComponentFrame& ioFrame, const zan_SPoint& iPoint);
 
 private:
     void PrivDrawFrames(zan_CCanvas& ioCanvas, bool iPrinting);

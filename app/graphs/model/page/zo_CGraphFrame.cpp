@@ -13,6 +13,7 @@
 #include "app/graphs/model/zo_CGraphHandler.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CGraphPopupHandler.h"
+#include "app/graphs/views/plots/zo_CPlotView.h"
 #include "app/shell/zo_CTitleBarPopupView.h"
 
 #include "framework/core/zan_CNotification.h"
@@ -136,6 +137,20 @@ void zo_CGraphFrame::PrivConnectLayoutView() {
 void zo_CGraphFrame::MakeTarget() {
     if (mLayoutView != nullptr && mLayoutView->CanBecomeTarget())
         (void)mLayoutView->BecomeTarget(false);
+}
+
+bool zo_CGraphFrame::HandleMouseDown(zan_CMouseEvent& iEvent) {
+    const bool handled = zo_CFilteredFrame::HandleMouseDown(iEvent);
+    if (IsTarget())
+        MakeTarget();
+    return handled;
+}
+
+bool zo_CGraphFrame::TakesControlShiftClickAt(const zan_SPoint& iPoint) {
+    for (zan_CView* view = ViewAt(WindowToFrame(iPoint), true); view != nullptr; view = view->GetSuperView())
+        if (dynamic_cast<zo_CPlotView*>(view) != nullptr)
+            return true;
+    return false;
 }
 
 void zo_CGraphFrame::Activate() {

@@ -55,6 +55,11 @@ class zo_CGraphFrame : public zo_CFilteredFrame, public zan_MMakesControlText {
     void CreateSubViews() override;
     /** Hands the target to the layout view. */
     void MakeTarget() override;
+    /** A click that leaves the frame itself the target hands the target on to the layout view, on whose
+     *  chain the plots' menu handlers are. */
+    bool HandleMouseDown(zan_CMouseEvent& iEvent) override;
+    /** Over a plot: Ctrl+Shift-click shrinks the plot. */
+    [[nodiscard]] bool TakesControlShiftClickAt(const zan_SPoint& iPoint) override;
     /** The full Graph menu, put into the window's menu bar. */
     void Activate() override;
     /** The Graph menu out of the bar, left with the graph's five items. */

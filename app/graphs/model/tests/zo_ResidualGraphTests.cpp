@@ -194,3 +194,28 @@ TEST(ResidualGraph, AMainGraphDeletedFirstTakesItsLentAxisBack) {
     residual->Refresh(true);
     EXPECT_GT(residual->GetStreamedSize(), 0);
 }
+
+TEST(ResidualGraph, AnUnlinkedResidualGraphLetsGoOfTheAxisWhenTheMainGraphGoes) {
+    CGraphFixture f(4);
+    const zo_CAttributeReference u = f.mData.AddNumbers("u", {1, 2, 3, 4});
+    const zo_CAttributeReference w = f.mData.AddNumbers("w", {2, 3, 7, 8});
+    std::unique_ptr<zo_CGraph> main = f.MakeGraph();
+    main->ConnectToCaseSource();
+    main->PlaceAttribute(u, 0, -1);
+    main->PlaceAttribute(w, 1, -1);
+    std::unique_ptr<zo_CGraph> residual = f.MakeGraph();
+    residual->ConnectToCaseSource();
+    main->MakeResidualPlot(residual.get(), 0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    ASSERT_EQ(residual->GetAxis(0), main->GetAxis(0));
+    // The residual plot removed: the main graph forgets the residual graph, which an undo may link again.
+    main->RemoveResidualPlot(0, zo_CScatterPlot::kLeastSquaresLine, -1);
+    ASSERT_FALSE(main->HasResidualGraph());
+    zo_CAxis* own = residual->GetAxis(1);
+    main.reset();
+    EXPECT_EQ(residual->GetAxis(0), nullptr);
+    EXPECT_EQ(residual->GetPlot()->GetCoordinateSpace()->GetAxis(0), nullptr);
+    EXPECT_EQ(residual->GetAxis(1), own);
+    residual->RescaleAxes();
+    residual->Refresh(true);
+    EXPECT_GT(residual->GetStreamedSize(), 0);
+}

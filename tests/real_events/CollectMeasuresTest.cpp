@@ -1,0 +1,92 @@
+// Collecting measures through the real window system: Analyze > Collect Measures on a collection with a
+// measure, then a count typed into the inspector's "Collect Measures" panel and its button clicked.
+#include "CLessonFixture.h"
+
+#include "app/collections/inspector/zo_CInspectorFrame.h"
+#include "app/collections/inspector/zo_CInspectorWindow.h"
+#include "app/data/zo_CComplexThing.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/origins/derived/zo_CMeasuresPanelView.h"
+#include "app/origins/derived/zo_CSimulationModel.h"
+#include "framework/ui/zan_CCheckBoxView.h"
+#include "framework/ui/zan_CEditFieldView.h"
+#include "framework/ui/zan_CTextButtonView.h"
+
+#include <X11/keysym.h>
+
+namespace {
+
+constexpr std::uint32_t kCollectMeasures = 38994;
+constexpr std::uint32_t kInspect = 38983;
+
+/// The first view of the kind in the tree under `iView`.
+template <class View> View* FindView(zan_CView* iView) {
+    if (auto* found = dynamic_cast<View*>(iView))
+        return found;
+    if (auto* super = dynamic_cast<zan_CSuperView*>(iView))
+        for (zan_CView* sub : super->GetSubViews())
+            if (View* found = FindView<View>(sub))
+                return found;
+    return nullptr;
+}
+
+class CollectMeasures : public CLessonFixture {
+protected:
+    /// The collection frame other than the cars'; null while there is none.
+    zo_CCollectionFrame* MeasuresFrame() {
+        for (const auto& frame : mProgram->Frames().GetFrames())
+            if (auto* collection = dynamic_cast<zo_CCollectionFrame*>(frame.get());
+                collection != nullptr && collection->GetCollection() != mCars)
+                return collection;
+        return nullptr;
+    }
+    std::int64_t MeasureCount() {
+        zo_CCollectionFrame* frame = MeasuresFrame();
+        return frame != nullptr && frame->GetCollection() != nullptr ? frame->GetCollection()->GetCaseCount()
+                                                                     : -1;
+    }
+    zo_CMeasuresPanelView* Panel() {
+        zo_CInspectorWindow* inspector = zo_CInspectorWindow::FindActiveInspector();
+        return inspector != nullptr ? FindView<zo_CMeasuresPanelView>(inspector->GetInspectorFrame())
+                                    : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(CollectMeasures, ATypedCountCollectsThatManyMeasures) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    // The measure: a collection attribute with the mean of mpg.
+    OnMain([&] {
+        zo_CComplexThing& thing = *mCars->GetThing();
+        zo_CAttributeReference mean;
+        thing.AddAttribute(mean, zan_CString("meanMpg"), 0);
+        auto formula = std::make_unique<zo_CFormula>();
+        formula->SetFromKeystrokes(zan_CString("mean(mpg)"));
+        thing.SetAttributeFormula(mean, std::move(formula));
+    });
+    CXTestInjector& input = mProgram->Input();
+    input.Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
+    ASSERT_TRUE(mProgram->Choose(kCollectMeasures));
+    ASSERT_TRUE(WaitUntil([&] { return MeasureCount() == 5; })) << OnMain([&] { return MeasureCount(); });
+
+    input.Click(OnMain([&] { return Middle(*MeasuresFrame()); }));
+    ASSERT_TRUE(mProgram->Choose(kInspect));
+    ASSERT_TRUE(WaitUntil([&] { return Panel() != nullptr && Panel()->IsVisible(); }));
+    CProgramUnderTest::Settle(300);
+    // Without animation: the cases come at the end of the run, at once.
+    input.Click(OnMain([&] { return Middle(*Panel()->GetAnimationBox()); }));
+    ASSERT_TRUE(WaitUntil([&] { return !Panel()->GetSimulationModel().GetAnimate(); }));
+    const QPoint field = OnMain([&] { return Middle(*Panel()->GetCountField()->GetSubViews().front()); });
+    input.DoubleClick(field);
+    input.Key(XK_a, CXTestInjector::kControl);
+    input.Type("100");
+    CProgramUnderTest::Settle(100);
+    input.Click(OnMain([&] { return Middle(*Panel()->GetRunButton()); }));
+    EXPECT_TRUE(WaitUntil([&] { return MeasureCount() == 100; }, std::chrono::milliseconds(20000)))
+        << OnMain([&] { return MeasureCount(); });
+    EXPECT_FALSE(CProgramUnderTest::HasModal());
+    zan_CString shown;
+    OnMain([&] { Panel()->GetCountField()->GetText(shown); });
+    EXPECT_EQ(shown.ToStdString(), "100");
+}

@@ -1,0 +1,162 @@
+// The Graph menu's plot commands through the real window system: a plot kind chosen in the title bar's
+// pop-up, the plot clicked, its commands chosen from the menu bar.
+#include "CLessonFixture.h"
+
+#include "app/graphs/model/page/zo_CGraphFrame.h"
+#include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/model/zo_CFunctionPlot.h"
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphContent.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/plots/zo_CPlotView.h"
+#include "app/graphs/views/zo_CGraphView.h"
+#include "app/formula_editor/zo_CFormulaControlView.h"
+#include "app/formula_editor/zo_CFormulaEditFrame.h"
+#include "app/formula_editor/zo_CFormulaEditWindow.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "framework/ui/zan_CPopupMenuView.h"
+#include "framework/ui/zan_CTextButtonView.h"
+
+#include <QApplication>
+
+#include <X11/keysym.h>
+
+namespace {
+
+constexpr std::uint32_t kPlotValue = 41219;
+constexpr std::uint32_t kMovableLine = 41220;
+constexpr std::uint32_t kShowGraphInfo = 41226;
+constexpr std::uint32_t kPlotFunction = 41230;
+
+class GraphCommands : public CLessonFixture {
+protected:
+    /// A new empty graph on the page, its plot kind chosen by name in the title bar's pop-up.
+    zo_CGraphFrame* NewGraphOfKind(const std::string& iKind) {
+        if (!mProgram->Choose(menu_id::kNewGraph) ||
+            !WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }))
+            return nullptr;
+        zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+        CProgramUnderTest::Settle(300);
+        mProgram->Input().Click(OnMain([&] { return Middle(*graph->GetTitleBar()->GetPopupView()); }));
+        if (!mProgram->ChoosePopupItem(iKind))
+            return nullptr;
+        CProgramUnderTest::Settle(300);
+        return graph;
+    }
+    static zo_CPlot* Plot(zo_CGraphFrame& iGraph) {
+        return iGraph.GetContent()->GetLayout().GetGraph()->GetPlot();
+    }
+    static QPoint PlotPoint(zo_CGraphFrame& iGraph) {
+        return Middle(*iGraph.GetLayoutView()->GetGraphView());
+    }
+    /// The shown formula editor's window; null when none is shown.
+    static zo_CFormulaEditWindow* Editor() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* editor = dynamic_cast<zo_CFormulaEditWindow*>(window);
+                editor != nullptr && window->isVisible())
+                return editor;
+        return nullptr;
+    }
+    /// The screen point of the editor's OK button.
+    static QPoint OkButton(zo_CFormulaEditWindow& iEditor) {
+        std::vector<zan_CView*> views = {iEditor.GetFrameView()->GetControlView()};
+        while (!views.empty()) {
+            zan_CView* view = views.back();
+            views.pop_back();
+            if (auto* button = dynamic_cast<zan_CTextButtonView*>(view);
+                button != nullptr && button->GetId() == zo_CFormulaControlView::kOKButton)
+                return Middle(*button);
+            if (auto* super = dynamic_cast<zan_CSuperView*>(view))
+                views.insert(views.end(), super->GetSubViews().begin(), super->GetSubViews().end());
+        }
+        return {};
+    }
+    /// Types the formula into the shown editor and clicks its OK button.
+    void EnterFormula(const std::string& iText) {
+        ASSERT_TRUE(WaitUntil([] { return Editor() != nullptr; })) << "no formula editor";
+        CProgramUnderTest::Settle(200);
+        mProgram->Input().Type(iText);
+        mProgram->Input().Click(OnMain([] { return OkButton(*Editor()); }));
+        EXPECT_TRUE(WaitUntil([] { return Editor() == nullptr; }));
+    }
+    /// The kinds of the plot's formulas, in order.
+    static std::vector<std::uint32_t> FormulaKinds(zo_CGraphFrame& iGraph) {
+        std::vector<std::uint32_t> kinds;
+        if (zo_CPlot* plot = Plot(iGraph))
+            for (std::int16_t i = 0; i < plot->CountFormulas(); ++i)
+                kinds.push_back(plot->GetFormulaKind(i));
+        return kinds;
+    }
+};
+
+} // namespace
+
+TEST_F(GraphCommands, FunctionPlotCommandsOpenTheEditorAndShowTheLine) {
+    zo_CGraphFrame* graph = NewGraphOfKind("Function Plot");
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<zo_CFunctionPlot*>(Plot(*graph)) != nullptr; }));
+    mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }));
+    CProgramUnderTest::Settle(150);
+    EXPECT_TRUE(mProgram->IsEnabled(kShowGraphInfo));
+
+    // Movable Line: the line shows, and the item is checked.
+    ASSERT_TRUE(mProgram->Choose(kMovableLine));
+    EXPECT_TRUE(WaitUntil([&] {
+        auto* plot = dynamic_cast<zo_CFunctionPlot*>(Plot(*graph));
+        return plot != nullptr && plot->IsMovableLineShown();
+    }));
+
+    // Plot Function: the formula editor opens; the typed formula becomes a plotted function.
+    ASSERT_TRUE(mProgram->Choose(kPlotFunction));
+    ASSERT_NO_FATAL_FAILURE(EnterFormula("2*x+1"));
+    EXPECT_TRUE(WaitUntil([&] { return FormulaKinds(*graph).size() == 1; }));
+
+    // Plot Value: a second formula, a plotted value.
+    mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }));
+    ASSERT_TRUE(mProgram->Choose(kPlotValue));
+    ASSERT_NO_FATAL_FAILURE(EnterFormula("3"));
+    EXPECT_TRUE(WaitUntil([&] { return FormulaKinds(*graph).size() == 2; }));
+    const std::vector<std::uint32_t> kinds = OnMain([&] { return FormulaKinds(*graph); });
+    ASSERT_EQ(kinds.size(), 2U);
+    EXPECT_EQ(kinds[0], zo_kPlottedFunctionKey);
+    EXPECT_EQ(kinds[1], zo_kPlottedValueKey);
+}
+
+TEST_F(GraphCommands, ControlShiftClickShrinksThePlotAndControlShiftDragElsewhereMovesTheFrame) {
+    zo_CGraphFrame* graph = NewGraphOfKind("Function Plot");
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return dynamic_cast<zo_CFunctionPlot*>(Plot(*graph)) != nullptr; }));
+    CProgramUnderTest::Settle(200);
+    const auto width = [&] {
+        return OnMain([&] {
+            const std::vector<zo_CPlotView*> views = graph->GetLayoutView()->GetGraphView()->GetPlotViews();
+            const auto* axis =
+                views.empty() ? nullptr
+                              : dynamic_cast<zo_CCellLinearAxisView*>(views.front()->GetPrimaryAxisView());
+            return axis != nullptr ? axis->GetUpperBound() - axis->GetLowerBound() : 0.0;
+        });
+    };
+    const auto where = [&] { return OnMain([&] { return graph->GetFrameRect(); }); };
+    const double before = width();
+    ASSERT_GT(before, 0.0);
+    const zan_SRect at = where();
+
+    // Over the plot the gesture is the plot's: the axes widen, the frame stays.
+    mProgram->Input().Click(OnMain([&] { return PlotPoint(*graph); }), 1,
+                            CXTestInjector::kControl | CXTestInjector::kShift);
+    EXPECT_TRUE(WaitUntil([&] { return width() > before * 1.2; })) << before << " -> " << width();
+    EXPECT_EQ(where().left, at.left);
+    EXPECT_EQ(where().top, at.top);
+
+    // On the title bar it moves the frame.
+    const QPoint title = OnMain([&] {
+        zan_SPoint size;
+        graph->GetTitleBar()->GetSize(size);
+        return CProgramUnderTest::Global(*graph->GetTitleBar(), 12, size.v / 2);
+    });
+    mProgram->Input().Drag(title, title + QPoint(150, 90), 16,
+                           CXTestInjector::kControl | CXTestInjector::kShift);
+    EXPECT_TRUE(WaitUntil([&] { return where().left > at.left + 100 && where().top > at.top + 50; }))
+        << where().left << "," << where().top;
+}
