@@ -53,12 +53,12 @@ std::string PrivLineWith(const std::string& iOutput, const std::string& iMarker)
     return iOutput.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
-/// The sanitizer's report: from its first line, at most 80 lines.
+/// The sanitizer's report: from its first line, at most 200 lines.
 std::string PrivReportFrom(const std::string& iOutput, std::size_t iAt) {
     const std::size_t begin =
         iOutput.rfind('\n', iAt) == std::string::npos ? 0 : iOutput.rfind('\n', iAt) + 1;
     std::size_t end = begin;
-    for (int lines = 0; lines < 80 && end != std::string::npos; ++lines)
+    for (int lines = 0; lines < 200 && end != std::string::npos; ++lines)
         end = iOutput.find('\n', end + 1);
     return iOutput.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
@@ -72,6 +72,12 @@ const char* const kTexts[] = {"3.5", "-12", "0", "1e6", "42", "abc", "x", "mean(
 } // namespace
 
 CRobot::CRobot(SRobotSetup iSetup) : mSetup(std::move(iSetup)) {}
+
+void CRobot::KeepOutput(const std::string& iPath) const {
+    std::error_code error;
+    std::filesystem::copy_file(mChild.GetOutputPath(), iPath,
+                               std::filesystem::copy_options::overwrite_existing, error);
+}
 
 void CRobot::PrivRobotError(const std::string& iWhat) {
     ++mRobotErrors;
@@ -435,7 +441,7 @@ CRobotEvent CRobot::PrivNext(std::mt19937_64& ioRandom) {
     } else if (roll < 26) {
         event.mKind = CRobotEvent::EKind::kDoubleClick;
         point(event.mX, event.mY);
-    } else if (roll < 40) {
+    } else if (roll < 37) {
         event.mKind = CRobotEvent::EKind::kDrag;
         point(event.mX, event.mY);
         point(event.mX2, event.mY2);

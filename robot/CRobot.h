@@ -53,6 +53,9 @@ public:
     std::vector<CRobotEvent> Shrink(const std::vector<CRobotEvent>& iEvents, const SRobotFinding& iFinding,
                                     double iSeconds);
 
+    /// Copies the program's whole output of the last run to the path.
+    void KeepOutput(const std::string& iPath) const;
+
     [[nodiscard]] const std::vector<CRobotEvent>& GetEvents() const { return mEvents; }
     [[nodiscard]] int GetRobotErrors() const { return mRobotErrors; }
     [[nodiscard]] int GetRestarts() const { return mRestarts; }

@@ -62,7 +62,7 @@ int CRobotDisplay::ScreenHeight() const {
 void CRobotDisplay::Move(int iX, int iY) {
     XTestFakeMotionEvent(mDisplay, -1, iX, iY, CurrentTime);
     XSync(mDisplay, False);
-    PrivPause(8);
+    PrivPause(5);
 }
 
 void CRobotDisplay::Click(int iX, int iY, int iButton, unsigned iModifiers) {
@@ -70,11 +70,11 @@ void CRobotDisplay::Click(int iX, int iY, int iButton, unsigned iModifiers) {
     PrivModifiers(iModifiers, true);
     XTestFakeButtonEvent(mDisplay, static_cast<unsigned>(iButton), True, CurrentTime);
     XSync(mDisplay, False);
-    PrivPause(10);
+    PrivPause(8);
     XTestFakeButtonEvent(mDisplay, static_cast<unsigned>(iButton), False, CurrentTime);
     PrivModifiers(iModifiers, false);
     XSync(mDisplay, False);
-    PrivPause(15);
+    PrivPause(10);
 }
 
 void CRobotDisplay::DoubleClick(int iX, int iY) {
@@ -101,14 +101,14 @@ void CRobotDisplay::Drag(int iX, int iY, int iX2, int iY2, unsigned iModifiers) 
                              CurrentTime);
         XSync(mDisplay, False);
         // The first moves pass the drag distance; a drag's own loop needs a moment to start.
-        PrivPause(i <= 2 ? 35 : 8);
+        PrivPause(i <= 2 ? 30 : 6);
     }
     XTestFakeMotionEvent(mDisplay, -1, iX2 + 1, iY2, CurrentTime);
     XSync(mDisplay, False);
-    PrivPause(20);
+    PrivPause(15);
     XTestFakeMotionEvent(mDisplay, -1, iX2, iY2, CurrentTime);
     XSync(mDisplay, False);
-    PrivPause(25);
+    PrivPause(20);
     XTestFakeButtonEvent(mDisplay, 1, False, CurrentTime);
     PrivModifiers(iModifiers, false);
     XSync(mDisplay, False);

@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
         PrivPrintFinding(finding);
         std::filesystem::create_directories(findings);
         const std::string name = findings + "/" + finding.mKind + "-" + std::to_string(round);
+        robot.KeepOutput(name + ".out");
         const std::vector<CRobotEvent> all = robot.GetEvents();
         CRobotEvent::WriteScript(name + ".full.events", all,
                                  "seed " + std::to_string(round) + ", every event sent");
