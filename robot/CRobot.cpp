@@ -356,6 +356,11 @@ void CRobot::PrivSend(const CRobotEvent& iEvent) {
     case CRobotEvent::EKind::kWait:
         std::this_thread::sleep_for(std::chrono::milliseconds(iEvent.mAmount));
         break;
+    case CRobotEvent::EKind::kRestart:
+        PrivStopProgram();
+        if (!PrivStartProgram())
+            PrivRobotError("the program did not start again");
+        break;
     }
     const int errors = mDisplay.TakeErrors();
     if (errors > 0 && mSetup.mVerbose)
@@ -512,7 +517,17 @@ SRobotFinding CRobot::Run(std::uint64_t iSeed, double iSeconds) {
             const bool saveNow = ++checks % 5 == 0;
             finding = PrivFullCheck();
             int main = -1;
-            const auto windows = PrivWindows(main);
+            auto windows = PrivWindows(main);
+            if (!finding.IsFound() && main >= 0 && windows.size() == 1 &&
+                mDisplay.IsPlainInside(windows[static_cast<std::size_t>(main)])) {
+                // No document on the screen any more (closed or minimized): a fresh start is worth more.
+                CRobotEvent restart;
+                restart.mKind = CRobotEvent::EKind::kRestart;
+                mEvents.push_back(restart);
+                PrivSend(restart);
+                ++mRestarts;
+                windows = PrivWindows(main);
+            }
             const bool alone = saveNow && main >= 0 && windows.size() == 1;
             if (!finding.IsFound() && alone) {
                 CRobotEvent save;

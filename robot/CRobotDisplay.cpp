@@ -341,6 +341,25 @@ std::vector<std::pair<int, int>> CRobotDisplay::DrawnPoints(const SRobotWindow& 
     return points;
 }
 
+bool CRobotDisplay::IsPlainInside(const SRobotWindow& iWindow) {
+    const int width = iWindow.mWidth / 2;
+    const int height = iWindow.mHeight / 2;
+    if (width <= 0 || height <= 0)
+        return false;
+    XImage* image =
+        XGetImage(mDisplay, iWindow.mId, iWindow.mWidth / 4, iWindow.mHeight / 4,
+                  static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return false;
+    const unsigned long first = XGetPixel(image, 0, 0);
+    bool plain = true;
+    for (int y = 0; y < height && plain; y += 7)
+        for (int x = 0; x < width && plain; x += 7)
+            plain = XGetPixel(image, x, y) == first;
+    XDestroyImage(image);
+    return plain;
+}
+
 int CRobotDisplay::TakeErrors() {
     XSync(mDisplay, False);
     const int errors = gErrors;

@@ -53,6 +53,8 @@ public:
     /// How many pixels of the window's sample points are not the background: the points themselves.
     [[nodiscard]] std::vector<std::pair<int, int>> DrawnPoints(const SRobotWindow& iWindow, int iCount,
                                                                std::uint64_t iSeed);
+    /// Whether the middle of the window is one plain colour (no document shown in it).
+    [[nodiscard]] bool IsPlainInside(const SRobotWindow& iWindow);
     /// Errors the server reported for the robot's requests since the last call.
     int TakeErrors();
 

@@ -17,7 +17,7 @@ constexpr SKindName kKindNames[] = {
     {CRobotEvent::EKind::kWheel, "wheel"},        {CRobotEvent::EKind::kKey, "key"},
     {CRobotEvent::EKind::kType, "type"},          {CRobotEvent::EKind::kResize, "resize"},
     {CRobotEvent::EKind::kClose, "close"},        {CRobotEvent::EKind::kSave, "save"},
-    {CRobotEvent::EKind::kWait, "wait"},
+    {CRobotEvent::EKind::kWait, "wait"},          {CRobotEvent::EKind::kRestart, "restart"},
 };
 
 } // namespace
@@ -55,6 +55,7 @@ std::string CRobotEvent::ToLine() const {
         break;
     case EKind::kClose:
     case EKind::kSave:
+    case EKind::kRestart:
         break;
     }
     return line.str();
@@ -104,6 +105,7 @@ bool CRobotEvent::FromLine(const std::string& iLine, CRobotEvent& oEvent, std::s
         break;
     case EKind::kClose:
     case EKind::kSave:
+    case EKind::kRestart:
         break;
     }
     if (!ok && oError != nullptr)

@@ -6,7 +6,7 @@
 
 /// One thing the robot does. Points are screen coordinates. The script form is one event a line:
 ///   move X Y | click X Y BUTTON MODS | dclick X Y | drag X1 Y1 X2 Y2 MODS | wheel X Y CLICKS
-///   key KEYSYM MODS | type TEXT | resize X Y W H | close | save | wait MS
+///   key KEYSYM MODS | type TEXT | resize X Y W H | close | save | wait MS | restart
 /// MODS is a mask: 1 Shift, 2 Control. Blank lines and lines from '#' are comments.
 struct CRobotEvent {
     enum class EKind {
@@ -20,7 +20,8 @@ struct CRobotEvent {
         kResize,
         kClose,
         kSave,
-        kWait
+        kWait,
+        kRestart
     };
 
     EKind mKind = EKind::kWait;
