@@ -18,6 +18,7 @@
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_CEventDispatcher.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CNestedLoopScope.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -229,15 +230,22 @@ void zo_CInspectorWindow::ReceiveNotification(zan_CNotification& ioNotification)
     }
 }
 
-void zo_CInspectorWindow::closeEvent(QCloseEvent* iEvent) {
-    // Deleted once the event is over; a window already gone by then is not found by its handle.
-    iEvent->ignore();
-    const zan_HWND handle = GetHandle();
+void zo_CInspectorWindow::PrivCloseLater(zan_HWND iHandle) {
     QMetaObject::invokeMethod(
         qApp,
-        [handle] {
-            if (zo_CInspectorWindow* window = FromHandle(handle))
+        [iHandle] {
+            // A nested loop (a run polling for Escape) may have been started by a view of this window:
+            // the window goes once that loop is over.
+            if (zan_win_CNestedLoopScope::IsActive())
+                PrivCloseLater(iHandle);
+            else if (zo_CInspectorWindow* window = FromHandle(iHandle))
                 window->Close();
         },
         Qt::QueuedConnection);
+}
+
+void zo_CInspectorWindow::closeEvent(QCloseEvent* iEvent) {
+    // Deleted once the event is over; a window already gone by then is not found by its handle.
+    iEvent->ignore();
+    PrivCloseLater(GetHandle());
 }
