@@ -491,17 +491,25 @@ CRobotEvent CRobot::PrivNext(std::mt19937_64& ioRandom) {
     return event;
 }
 
+SRobotFinding CRobot::PrivStartFinding() {
+    // A sanitizer report while starting is the program's; a program that can't be run is the robot's.
+    SRobotFinding finding = PrivFromOutput(mChild.ReadOutput());
+    if (!finding.IsFound()) {
+        PrivRobotError("the program did not start (" +
+                       (mChild.GetEnd().empty() ? "no window" : mChild.GetEnd()) + ")");
+        mStartFailed = true;
+    }
+    PrivStopProgram();
+    return finding;
+}
+
 SRobotFinding CRobot::Run(std::uint64_t iSeed, double iSeconds) {
     mEvents.clear();
     mEventSeconds = 0;
     std::mt19937_64 random(iSeed);
     SRobotFinding finding;
-    if (!PrivStartProgram()) {
-        finding = PrivQuickCheck();
-        if (!finding.IsFound())
-            PrivRobotError("the program did not start: " + mChild.GetEnd());
-        return finding;
-    }
+    if (!PrivStartProgram())
+        return PrivStartFinding();
     const auto start = Clock::now();
     int sinceCheck = 0;
     int checks = 0;
@@ -550,12 +558,8 @@ SRobotFinding CRobot::Run(std::uint64_t iSeed, double iSeconds) {
 
 SRobotFinding CRobot::Replay(const std::vector<CRobotEvent>& iEvents) {
     SRobotFinding finding;
-    if (!PrivStartProgram()) {
-        finding = PrivQuickCheck();
-        if (!finding.IsFound())
-            PrivRobotError("the program did not start: " + mChild.GetEnd());
-        return finding;
-    }
+    if (!PrivStartProgram())
+        return PrivStartFinding();
     for (const CRobotEvent& event : iEvents) {
         PrivSend(event);
         finding = PrivQuickCheck();

@@ -58,6 +58,8 @@ public:
 
     [[nodiscard]] const std::vector<CRobotEvent>& GetEvents() const { return mEvents; }
     [[nodiscard]] int GetRobotErrors() const { return mRobotErrors; }
+    /// The program could not be started at all: running on makes no sense.
+    [[nodiscard]] bool HasStartFailed() const { return mStartFailed; }
     [[nodiscard]] int GetRestarts() const { return mRestarts; }
     /// Save checks where the first reopening saved other bytes than the program (a selection dropped).
     [[nodiscard]] int GetSaveChanges() const { return mSaveChanges; }
@@ -74,6 +76,7 @@ private:
     /// The quick check, a ping and, with `iSave`, a save round trip.
     SRobotFinding PrivFullCheck();
     SRobotFinding PrivSaveCheck();
+    SRobotFinding PrivStartFinding();
     SRobotFinding PrivFromOutput(const std::string& iOutput);
     CRobotEvent PrivNext(std::mt19937_64& ioRandom);
     void PrivRobotError(const std::string& iWhat);
@@ -89,6 +92,7 @@ private:
     int mSinceDrawn = 1000;
     int mRobotErrors = 0;
     int mRestarts = 0;
+    bool mStartFailed = false;
     int mSaveChanges = 0;
     int mDialogEvents = 0;
     double mEventSeconds = 0;

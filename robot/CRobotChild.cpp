@@ -11,6 +11,20 @@
 #include <sstream>
 #include <thread>
 
+namespace {
+
+volatile sig_atomic_t gRunning = -1;
+
+void PrivOnSignal(int iSignal) {
+    // The program goes with the robot.
+    if (gRunning > 0)
+        kill(static_cast<pid_t>(gRunning), SIGKILL);
+    signal(iSignal, SIG_DFL);
+    raise(iSignal);
+}
+
+} // namespace
+
 CRobotChild::~CRobotChild() {
     Kill();
 }
@@ -40,6 +54,9 @@ bool CRobotChild::Start(const std::string& iProgram, const std::string& iDocumen
         _exit(127);
     }
     mPid = pid;
+    gRunning = pid;
+    for (const int stop : {SIGTERM, SIGINT, SIGHUP})
+        signal(stop, &PrivOnSignal);
     return true;
 }
 
@@ -58,6 +75,7 @@ bool CRobotChild::IsRunning() {
         mBadEnd = true;
     }
     mPid = -1;
+    gRunning = -1;
     return false;
 }
 
@@ -68,6 +86,7 @@ void CRobotChild::Kill() {
     int status = 0;
     waitpid(mPid, &status, 0);
     mPid = -1;
+    gRunning = -1;
 }
 
 void CRobotChild::Stop(int iLimitMs) {

@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             const SRobotFinding finding = robot.Replay(events);
+            if (robot.HasStartFailed())
+                return 2;
             std::printf("%s: %zu events: %s\n", script.c_str(), events.size(),
                         finding.IsFound() ? "FINDING" : "fine");
             if (finding.IsFound()) {
@@ -118,6 +120,8 @@ int main(int argc, char** argv) {
         std::printf("robot: seed %llu: %zu events in %.0f s (%.1f a second)\n",
                     static_cast<unsigned long long>(round), robot.GetEvents().size(), elapsed() - roundStart,
                     static_cast<double>(robot.GetEvents().size()) / std::max(1.0, elapsed() - roundStart));
+        if (robot.HasStartFailed())
+            return 2;
         if (!finding.IsFound())
             continue;
         ++found;
