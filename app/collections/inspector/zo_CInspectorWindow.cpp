@@ -231,13 +231,24 @@ void zo_CInspectorWindow::ReceiveNotification(zan_CNotification& ioNotification)
 }
 
 void zo_CInspectorWindow::PrivCloseLater(zan_HWND iHandle) {
+    // A nested loop (a run polling for Escape, a dialog) may have been started by a view of the window:
+    // its close waits for the outermost nested loop to end.
+    static std::vector<zan_HWND> waiting;
+    static const bool hooked = [] {
+        zan_win_CNestedLoopScope::AddExitHook([] {
+            std::vector<zan_HWND> handles;
+            handles.swap(waiting);
+            for (const zan_HWND handle : handles)
+                PrivCloseLater(handle);
+        });
+        return true;
+    }();
+    (void)hooked;
     QMetaObject::invokeMethod(
         qApp,
         [iHandle] {
-            // A nested loop (a run polling for Escape) may have been started by a view of this window:
-            // the window goes once that loop is over.
             if (zan_win_CNestedLoopScope::IsActive())
-                PrivCloseLater(iHandle);
+                waiting.push_back(iHandle);
             else if (zo_CInspectorWindow* window = FromHandle(iHandle))
                 window->Close();
         },
