@@ -73,7 +73,7 @@ private:
     void PrivSend(const CRobotEvent& iEvent);
     /// The light check after every event: alive, no report, no assertion box.
     SRobotFinding PrivQuickCheck();
-    /// The quick check, a ping and, with `iSave`, a save round trip.
+    /// The quick check and a ping that must be answered in time.
     SRobotFinding PrivFullCheck();
     SRobotFinding PrivSaveCheck();
     SRobotFinding PrivStartFinding();

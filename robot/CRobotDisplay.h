@@ -50,7 +50,8 @@ public:
     void RequestClose(unsigned long iWindow);
     /// Sends _NET_WM_PING to the window; true when the answer came within the limit.
     bool Ping(unsigned long iWindow, int iLimitMs);
-    /// How many pixels of the window's sample points are not the background: the points themselves.
+    /// Up to `iCount` random screen points of the window where something is drawn (neither white nor the
+    /// background).
     [[nodiscard]] std::vector<std::pair<int, int>> DrawnPoints(const SRobotWindow& iWindow, int iCount,
                                                                std::uint64_t iSeed);
     /// Whether the middle of the window is one plain colour (no document shown in it).
