@@ -244,13 +244,24 @@ SRobotFinding CRobot::PrivFullCheck() {
     int main = -1;
     const auto windows = PrivWindows(main);
     if (main < 0) {
-        PrivRobotError("no main window of the program to ping");
+        // The robot can't drive a program without its main window: it starts it again.
+        PrivRobotError("no main window of the program to ping; starting it again");
+        CRobotEvent restart;
+        restart.mKind = CRobotEvent::EKind::kRestart;
+        mEvents.push_back(restart);
+        PrivSend(restart);
+        ++mRestarts;
         return finding;
     }
     if (!mDisplay.Ping(windows[static_cast<std::size_t>(main)].mId, mSetup.mPingLimitMs)) {
         finding = PrivQuickCheck();
         if (finding.IsFound() || !mChild.IsRunning())
             return finding;
+        // One answer lost is the robot's doubt, not yet the program's hang.
+        if (mDisplay.Ping(windows[static_cast<std::size_t>(main)].mId, mSetup.mPingLimitMs)) {
+            PrivRobotError("a ping went unanswered, the next was answered");
+            return finding;
+        }
         finding.mKind = "hang";
         finding.mKey = "no answer to a ping";
         finding.mReport =
