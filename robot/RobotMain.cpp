@@ -1,6 +1,7 @@
 // veltra_robot: drives the program with seeded random real events on an X display.
 //   veltra_robot run [--seconds N] [--seed S] [--findings DIR] [--shrink-seconds N] OPTIONS
 //   veltra_robot replay OPTIONS SCRIPT...
+//   veltra_robot shrink [--shrink-seconds N] OPTIONS SCRIPT
 // OPTIONS: --program PATH --tool PATH --data CSV --work DIR [--verbose]
 // A run prints its seed, its events and their rate; a finding is shrunk to a script kept in the findings
 // folder and printed with its report. The exit status is 0 with no finding, 1 with one, 2 on a robot error.
@@ -94,6 +95,25 @@ int main(int argc, char** argv) {
             }
         }
         return status != 0 ? status : (robot.GetRobotErrors() > 0 ? 2 : 0);
+    }
+    if (mode == "shrink") {
+        // Shrinks a kept script further: ./veltra_robot shrink OPTIONS SCRIPT (writes SCRIPT.shrunk).
+        std::string error;
+        const std::vector<CRobotEvent> events =
+            scripts.empty() ? std::vector<CRobotEvent>() : CRobotEvent::ReadScript(scripts.front(), error);
+        if (events.empty() || !error.empty()) {
+            std::fprintf(stderr, "robot error: no script to shrink %s\n", error.c_str());
+            return 2;
+        }
+        const SRobotFinding finding = robot.Replay(events);
+        if (!finding.IsFound()) {
+            std::printf("%s: no finding to shrink\n", scripts.front().c_str());
+            return 0;
+        }
+        const std::vector<CRobotEvent> shrunk = robot.Shrink(events, finding, shrinkSeconds);
+        CRobotEvent::WriteScript(scripts.front() + ".shrunk", shrunk, finding.mKind + ": " + finding.mKey);
+        std::printf("%s: %zu events to %zu\n", scripts.front().c_str(), events.size(), shrunk.size());
+        return 1;
     }
     if (mode != "run") {
         std::fprintf(stderr, "veltra_robot: unknown mode %s\n", mode.c_str());
