@@ -2,6 +2,7 @@
 # Builds the fuzz targets with clang and libFuzzer (AddressSanitizer and UndefinedBehaviorSanitizer) and
 # fuzzes each for the given seconds (default 900), starting from its seeds and kept crash inputs.
 # ./fuzz.sh [seconds] [target...]   Findings go to fuzz/crashes/<target>/; keep them with the fix.
+# ./fuzz.sh robot [seconds]          The random-event robot; its shrunk findings go to robot/findings/new/.
 # VELTRA_FUZZ_JOBS sets the build's job count (default: every processor).
 # A finding is a crash, a sanitizer report, more than 2 GB of memory or more than 10 s for one input.
 set -euo pipefail
@@ -10,6 +11,20 @@ source scripts/ensure-deps.sh
 veltra_packages+=(clang libclang-rt-14-dev)
 veltra_ensure_deps
 
+if [ "${1:-}" = robot ]; then
+    # The random-event robot on the sanitized Debug tree: ./fuzz.sh robot [seconds] (default 3600).
+    veltra_packages+=(xvfb openbox libxtst-dev imagemagick)
+    veltra_ensure_deps
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON -DVELTRA_TESTS=ON > /dev/null
+    cmake --build build/debug -j "${VELTRA_FUZZ_JOBS:-$(veltra_jobs)}" --target veltra veltra_robot veltra_robot_doc
+    export LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+    exec tests/real_events/run-on-display.sh build/debug/robot/veltra_robot run --program build/debug/veltra \
+        --tool build/debug/robot/veltra_robot_doc --data robot/fixtures/mixed.csv --work build/debug/robot/long \
+        --findings robot/findings/new --seconds "${2:-3600}"
+fi
 seconds="${1:-900}"
 shift || true
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1

@@ -10,6 +10,7 @@ zo_CFormulaDCScope::zo_CFormulaDCScope(zan_CGraphicsContext& iContext) : mDevice
     if (!mDevice)
         return;
     mPreviousAlignment = mDevice->SetTextAlign(kTextAlignment);
+    mPreviousFont = mDevice->GetCurrentFont();
     mPreviousDevice = ME_SetDC(mDevice);
 }
 
@@ -17,5 +18,7 @@ zo_CFormulaDCScope::~zo_CFormulaDCScope() {
     if (!mDevice)
         return;
     (void)ME_SetDC(mPreviousDevice);
+    // The library selects the fonts of the current set, which may end before the device does.
+    (void)mDevice->SelectFont(mPreviousFont);
     (void)mDevice->SetTextAlign(mPreviousAlignment);
 }

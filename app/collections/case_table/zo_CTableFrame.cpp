@@ -35,6 +35,7 @@
 #include "framework/ui/zan_CViewContext.h"
 #include "platform/zan_CPopupMenu.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -161,12 +162,36 @@ void zo_CTableFrame::FinishFrame() {
                 (void)info->ScrollTo(orientation == 1 ? mReadScroll.h : mReadScroll.v);
     }
     mReadScroll = zan_SPoint();
-    if (zan_CTableView* body = GetBodyView()) {
+    mFinished = true;
+    PrivInstallKeyHandlers();
+}
+
+void zo_CTableFrame::BuildTree() {
+    zo_CFilteredFrame::BuildTree();
+    if (mFinished)
+        PrivInstallKeyHandlers();
+}
+
+void zo_CTableFrame::PrivInstallKeyHandlers() {
+    // The frame's handler may point at a body view that went with the old tree.
+    if (mFrameKeys != nullptr) {
+        (void)DetachHandler(mFrameKeys);
+        delete mFrameKeys;
+        mFrameKeys = nullptr;
+    }
+    zan_CTableView* body = GetBodyView();
+    if (body == nullptr || mScroller == nullptr)
+        return;
+    const auto& attached = body->GetAttachedHandlers();
+    if (std::none_of(attached.begin(), attached.end(), [](const zan_MEventHandler* iHandler) {
+            return dynamic_cast<const zan_CTableKeyHandler*>(iHandler) != nullptr;
+        }))
         (void)new zan_CTableKeyHandler(body, mScroller->GetScroller(), kAllTableKeys);
-        // The second handler serves the keys while the frame itself is the target.
-        auto* frameKeys = new zan_CTableKeyHandler(body, mScroller->GetScroller(), kAllTableKeys);
-        if (body->DetachHandler(frameKeys))
-            AttachHandler(frameKeys);
+    // The second handler serves the keys while the frame itself is the target.
+    auto* frameKeys = new zan_CTableKeyHandler(body, mScroller->GetScroller(), kAllTableKeys);
+    if (body->DetachHandler(frameKeys)) {
+        AttachHandler(frameKeys);
+        mFrameKeys = frameKeys;
     }
 }
 

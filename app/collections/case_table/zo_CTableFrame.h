@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class zan_CTableKeyHandler;
 class zan_CTableView;
 class zo_CCaseDataFilter;
 class zo_CCaseTableSharedLayout;
@@ -90,6 +91,8 @@ class zo_CTableFrame : public zo_CFilteredFrame {
     void EditTargetCell();
 
     void CreateSubViews() override;
+    /// Once the frame is finished, a rebuilt tree (an undone deletion) gets its key handlers again.
+    void BuildTree() override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
     [[nodiscard]] std::int32_t GetLevelSize() const { return 16; }
@@ -105,6 +108,8 @@ private:
     /// Takes the component, content, filter and layout and listens to them; nothing for another kind.
     void PrivBind();
     void PrivEndEditing();
+    /// The body's key handler when it has none, and the frame's own, both on the body view now shown.
+    void PrivInstallKeyHandlers();
 
     std::unique_ptr<zan_CScrollerView::ScrollBarRegistration> mScrollInfoLock;
     zan_SPoint mReadScroll; // the scroll position read, until the views are built
@@ -115,4 +120,6 @@ private:
     zan_CView* mTableView = nullptr;         // the scroller's scrolled view
     zo_CCaseDataFilter* mFilter = nullptr;
     zo_CCaseTableSharedLayout* mLayout = nullptr;
+    zan_CTableKeyHandler* mFrameKeys = nullptr; // attached to the frame
+    bool mFinished = false;
 };

@@ -18,6 +18,7 @@
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_CEventDispatcher.h"
 #include "platform/zan_UWindowHelpers.h"
+#include "platform/zan_win_CNestedLoopScope.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -229,15 +230,33 @@ void zo_CInspectorWindow::ReceiveNotification(zan_CNotification& ioNotification)
     }
 }
 
-void zo_CInspectorWindow::closeEvent(QCloseEvent* iEvent) {
-    // Deleted once the event is over; a window already gone by then is not found by its handle.
-    iEvent->ignore();
-    const zan_HWND handle = GetHandle();
+void zo_CInspectorWindow::PrivCloseLater(zan_HWND iHandle) {
+    // A nested loop (a run polling for Escape, a dialog) may have been started by a view of the window:
+    // its close waits for the outermost nested loop to end.
+    static std::vector<zan_HWND> waiting;
+    static const bool hooked = [] {
+        zan_win_CNestedLoopScope::AddExitHook([] {
+            std::vector<zan_HWND> handles;
+            handles.swap(waiting);
+            for (const zan_HWND handle : handles)
+                PrivCloseLater(handle);
+        });
+        return true;
+    }();
+    (void)hooked;
     QMetaObject::invokeMethod(
         qApp,
-        [handle] {
-            if (zo_CInspectorWindow* window = FromHandle(handle))
+        [iHandle] {
+            if (zan_win_CNestedLoopScope::IsActive())
+                waiting.push_back(iHandle);
+            else if (zo_CInspectorWindow* window = FromHandle(iHandle))
                 window->Close();
         },
         Qt::QueuedConnection);
+}
+
+void zo_CInspectorWindow::closeEvent(QCloseEvent* iEvent) {
+    // Deleted once the event is over; a window already gone by then is not found by its handle.
+    iEvent->ignore();
+    PrivCloseLater(GetHandle());
 }

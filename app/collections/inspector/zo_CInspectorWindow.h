@@ -56,6 +56,8 @@ private:
     /// The program's keyboard shortcuts work while the inspector is the active window: each goes to the
     /// main window's shortcut path, whose menu update and command reach the active inspector first.
     void PrivInstallShortcuts();
+    /// Closes the window of the handle from the event loop, outside any nested loop.
+    static void PrivCloseLater(zan_HWND iHandle);
 
     std::unique_ptr<zo_CInspectorFrame> mRootView;
     const zan_CComponent* mComponent = nullptr;

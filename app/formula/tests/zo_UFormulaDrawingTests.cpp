@@ -122,6 +122,22 @@ TEST_F(FormulaDrawing, TheFontSetFollowsThePlainStyleAndThePrinter) {
     EXPECT_EQ(measured.h, size.h) << "on the shared temporary canvas";
 }
 
+TEST_F(FormulaDrawing, APrintedFormulaLeavesTheDeviceWithTheFontItHad) {
+    (void)ME_SetDevice(mPrevious); // draw for real
+    zan_win_CImageSurface paper(200, 100);
+    PrinterCanvas printer(paper);
+    zan_CGraphicsContext printing(printer);
+    printing.GetTransform().SetScale(2.0, 2.0);
+    zan_win_CDeviceContext* device = printing.GetHDC();
+    ASSERT_NE(device, nullptr);
+    const zan_win_CFont* before = device->GetCurrentFont();
+    zo_CFormula formula;
+    formula.SetText(zan_CString("over[string[(**)\"ab\"],num[2,\"2\"]]"));
+    zo_DrawFormula(printing, formula, zan_SRect(0, 0, 80, 40));
+    // The printer's font set lives only for the drawing: none of its fonts may stay selected.
+    EXPECT_EQ(device->GetCurrentFont(), before);
+}
+
 TEST_F(FormulaDrawing, TheRectangleIsErasedAndTheLibraryRestored) {
     (void)ME_SetDevice(mPrevious); // draw for real
     zan_win_CImageSurface surface(40, 30);

@@ -219,3 +219,43 @@ TEST_F(TableWindow, InsertATableOfTheCurrentCollectionTypeValuesUndoSaveAndOpenA
     }
     std::filesystem::remove_all(folder);
 }
+
+TEST_F(TableWindow, KeysMoveTheEditInTheBodyMadeAgainWhenTheContentIsRebuilt) {
+    // Undoing a table's deletion rebuilds its content, and with it the body view: the keys must reach the
+    // new body, never the one that went.
+    zo_mfc_CLoomfieldApp app;
+    ASSERT_TRUE(app.InitInstance({}, false));
+    app.GetMainFrame()->show();
+    zo_mfc_CChildFrame* child = app.GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(child, nullptr);
+    mView = child->GetView();
+    cdc_COverlapFrameContainer& frames = child->GetView()->GetFrames();
+    ASSERT_TRUE(child->DoCommand(38952)); // Insert > Collection
+    auto* people = FindFrame<zo_CCollectionFrame>(frames);
+    ASSERT_NE(people, nullptr);
+    coltest::AddNumbers(*people->GetCollection(), "x", {5, 3, 9});
+    frames.SetCurrentFrame(people);
+    ASSERT_TRUE(child->DoCommand(38953)); // Insert > Case Table
+    auto* table = FindFrame<zo_CTableFrame>(frames);
+    ASSERT_NE(table, nullptr);
+    if (table->IsCollapsed())
+        table->Expand(zan_SPoint(300, 245));
+    frames.SetCurrentFrame(table);
+    for (int build = 0; build < 2; ++build) {
+        if (build == 1)
+            table->RebuildContent();
+        QCoreApplication::processEvents();
+        zan_CTableView* body = table->GetBodyView();
+        ASSERT_NE(body, nullptr);
+        body->BeginEdit(zan_CTableCell(0, 0));
+        Key(Qt::Key_Return, QStringLiteral("\r"));
+        QCoreApplication::processEvents();
+        zan_CTableCell editing;
+        ASSERT_TRUE(body->GetEditCell(editing)) << build;
+        EXPECT_EQ(editing, zan_CTableCell(0, 1)) << "Return moved the edit down, build " << build;
+        body->EndEdit();
+        // With no edit the frame's own handler takes the keys.
+        Key(Qt::Key_Tab, QStringLiteral("\t"));
+        QCoreApplication::processEvents();
+    }
+}

@@ -26,6 +26,7 @@
 #include "framework/ui/zan_CTableGeometry.h"
 #include "platform/zan_CMenu.h"
 #include "platform/zan_CMenuBar.h"
+#include "platform/zan_win_CNestedLoopScope.h"
 #include "framework/ui/zan_CStdMenuBar.h"
 
 #include <QApplication>
@@ -581,4 +582,23 @@ TEST_F(InspectorRunning, TheFormulaColumnsRedrawWhenAnAttributeTheyNameIsRenamed
         Activate(window);
     }
     zo_CInspectorWindow::CloseInspector(mPeople->GetContainerEntry());
+}
+
+TEST_F(InspectorRunning, AWindowClosedWhileANestedLoopRunsGoesOnlyAfterTheLoop) {
+    // A run started by a button of the inspector polls for Escape in a nested loop; the close box clicked
+    // meanwhile must not delete the window under the button's handler.
+    zo_mfc_CLoomfieldApp app;
+    StartWithCollection(app);
+    zo_CInspectorWindow* window = nullptr;
+    InspectPeople(window);
+    ASSERT_EQ(zo_CInspectorWindow::CountOpen(), 1);
+    {
+        const zan_win_CNestedLoopScope nested;
+        window->close();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 1) << "closed inside the nested loop";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zo_CInspectorWindow::CountOpen(), 0) << "closed once the loop is over";
 }

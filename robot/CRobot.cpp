@@ -1,0 +1,642 @@
+// CRobot: drives the program with seeded random real events and watches it for faults.
+#include "CRobot.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double PrivSecondsSince(Clock::time_point iStart) {
+    return std::chrono::duration<double>(Clock::now() - iStart).count();
+}
+
+std::string PrivReadFile(const std::string& iPath) {
+    std::ifstream in(iPath, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Runs a command line; its exit status, or -1 when it did not end normally.
+int PrivSystem(const std::string& iCommand) {
+    const int status = std::system(iCommand.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string PrivQuote(const std::string& iText) {
+    std::string quoted = "'";
+    for (const char c : iText)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+/// The line of the output that holds the marker, without addresses and thread numbers.
+std::string PrivLineWith(const std::string& iOutput, const std::string& iMarker) {
+    const std::size_t at = iOutput.find(iMarker);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t begin = iOutput.rfind('\n', at) == std::string::npos ? 0 : iOutput.rfind('\n', at) + 1;
+    const std::size_t end = iOutput.find('\n', at);
+    return iOutput.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+/// The sanitizer's report: from its first line, at most 200 lines.
+std::string PrivReportFrom(const std::string& iOutput, std::size_t iAt) {
+    const std::size_t begin =
+        iOutput.rfind('\n', iAt) == std::string::npos ? 0 : iOutput.rfind('\n', iAt) + 1;
+    std::size_t end = begin;
+    for (int lines = 0; lines < 200 && end != std::string::npos; ++lines)
+        end = iOutput.find('\n', end + 1);
+    return iOutput.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+const char* const kKeys[] = {"Delete", "BackSpace", "Return", "Escape", "Tab", "Left",
+                             "Right",  "Up",        "Down",   "Home",   "End", "Page_Down"};
+const char* const kControlKeys[] = {"z", "r", "x", "c", "v", "a", "i", "e",
+                                    "t", "g", "u", "l", "y", "h", "f"};
+const char* const kTexts[] = {"3.5", "-12", "0", "1e6", "42", "abc", "x", "mean(mpg)", "a b", "2/0", "-"};
+
+} // namespace
+
+CRobot::CRobot(SRobotSetup iSetup) : mSetup(std::move(iSetup)) {}
+
+void CRobot::KeepOutput(const std::string& iPath) const {
+    std::error_code error;
+    std::filesystem::copy_file(mChild.GetOutputPath(), iPath,
+                               std::filesystem::copy_options::overwrite_existing, error);
+}
+
+void CRobot::PrivRobotError(const std::string& iWhat) {
+    ++mRobotErrors;
+    std::fprintf(stderr, "robot error: %s\n", iWhat.c_str());
+}
+
+bool CRobot::Prepare() {
+    if (!mDisplay.IsReady()) {
+        std::fprintf(stderr, "robot error: no X display with XTEST (run through run-on-display.sh)\n");
+        return false;
+    }
+    std::filesystem::create_directories(mSetup.mWorkFolder + "/program");
+    mStartDocument = mSetup.mWorkFolder + "/start.vlt";
+    mDocument = mSetup.mWorkFolder + "/program/robot.vlt";
+    const std::string command = "QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 " +
+                                PrivQuote(mSetup.mDocumentTool) + " make " + PrivQuote(mSetup.mData) + " " +
+                                PrivQuote(mStartDocument) + " > " +
+                                PrivQuote(mSetup.mWorkFolder + "/start.log") + " 2>&1";
+    if (PrivSystem(command) != 0) {
+        std::fprintf(stderr, "robot error: the start document was not made (see %s/start.log)\n",
+                     mSetup.mWorkFolder.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool CRobot::PrivStartProgram() {
+    mDisplay.ReleaseAll();
+    std::error_code error;
+    std::filesystem::remove_all(mSetup.mWorkFolder + "/program", error);
+    std::filesystem::create_directories(mSetup.mWorkFolder + "/program");
+    std::filesystem::copy_file(mStartDocument, mDocument, std::filesystem::copy_options::overwrite_existing);
+    if (!mChild.Start(mSetup.mProgram, mDocument, mSetup.mWorkFolder + "/program"))
+        return false;
+    mDrawn.clear();
+    mSinceDrawn = 1000;
+    mDialogEvents = 0;
+    const auto start = Clock::now();
+    while (PrivSecondsSince(start) < 60) {
+        if (!mChild.IsRunning())
+            return false;
+        int main = -1;
+        const auto windows = PrivWindows(main);
+        if (main >= 0 && mDisplay.Ping(windows[static_cast<std::size_t>(main)].mId, 2000)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+void CRobot::PrivStopProgram() {
+    mChild.Kill();
+    mDisplay.TakeErrors();
+}
+
+std::vector<SRobotWindow> CRobot::PrivWindows(int& oMain) {
+    std::vector<SRobotWindow> windows = mDisplay.WindowsOf(mChild.GetPid());
+    oMain = -1;
+    long largest = 0;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const long area = static_cast<long>(windows[i].mWidth) * windows[i].mHeight;
+        if (!windows[i].mPopup && area > largest && windows[i].mTitle.find("Veltra") != std::string::npos) {
+            largest = area;
+            oMain = static_cast<int>(i);
+        }
+    }
+    return windows;
+}
+
+/// A report line without what changes from run to run: process numbers and addresses.
+static std::string PrivWithoutAddresses(const std::string& iLine) {
+    std::string line;
+    for (std::size_t i = 0; i < iLine.size(); ++i) {
+        if (iLine.compare(i, 2, "==") == 0 && iLine.find("==", i + 2) != std::string::npos &&
+            iLine.find("==", i + 2) - i < 12) {
+            i = iLine.find("==", i + 2) + 1;
+            continue;
+        }
+        if (iLine.compare(i, 2, "0x") == 0) {
+            line += "0x";
+            i += 2;
+            while (i < iLine.size() && std::isxdigit(static_cast<unsigned char>(iLine[i])) != 0)
+                ++i;
+            --i;
+            continue;
+        }
+        line += iLine[i];
+    }
+    return line;
+}
+
+SRobotFinding CRobot::PrivFromOutput(const std::string& iOutput) {
+    SRobotFinding finding;
+    const char* const markers[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                                   "runtime error:", "Assertion Failure", "AddressSanitizer:DEADLYSIGNAL"};
+    for (const char* marker : markers) {
+        const std::size_t at = iOutput.find(marker);
+        if (at == std::string::npos)
+            continue;
+        finding.mKind = "sanitizer";
+        if (mChild.IsRunning() && &iOutput != &mLastOutput) {
+            // The sanitizer is still writing its report: it ends the program when it has done.
+            const auto start = Clock::now();
+            while (mChild.IsRunning() && PrivSecondsSince(start) < 20)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            mLastOutput = mChild.ReadOutput();
+            return PrivFromOutput(mLastOutput);
+        }
+        finding.mReport = PrivReportFrom(iOutput, at);
+        const std::string summary = PrivLineWith(iOutput, "SUMMARY:");
+        finding.mKey = PrivWithoutAddresses(!summary.empty() ? summary : PrivLineWith(iOutput, marker));
+        if (std::string(marker) == "runtime error:") {
+            const std::string line = PrivLineWith(iOutput, marker);
+            finding.mKey = line.substr(0, line.find("runtime error:")) + "runtime error";
+        }
+        return finding;
+    }
+    return finding;
+}
+
+SRobotFinding CRobot::PrivQuickCheck() {
+    SRobotFinding finding;
+    if (!mChild.IsRunning()) {
+        const std::string output = mChild.ReadOutput();
+        finding = PrivFromOutput(output);
+        if (finding.IsFound())
+            return finding;
+        if (mChild.EndedBadly()) {
+            finding.mKind = "crash";
+            finding.mKey = mChild.GetEnd();
+            finding.mReport = "the program ended: " + mChild.GetEnd() + "\n" +
+                              output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
+            return finding;
+        }
+        // The program quit as asked (File > Exit, the main window closed): it starts again.
+        ++mRestarts;
+        if (mSetup.mVerbose)
+            std::printf("the program quit (%s); starting it again\n", mChild.GetEnd().c_str());
+        if (!PrivStartProgram())
+            PrivRobotError("the program did not start again");
+        return finding;
+    }
+    int main = -1;
+    for (const SRobotWindow& window : PrivWindows(main)) {
+        if (window.mTitle.find("Assertion Failure") != std::string::npos) {
+            finding.mKind = "assertion";
+            finding.mKey = "Assertion Failure";
+            const std::string picture = mSetup.mWorkFolder + "/assertion.png";
+            PrivSystem("import -window " + std::to_string(window.mId) + " " + PrivQuote(picture) +
+                       " > /dev/null 2>&1");
+            finding.mReport = "an \"Assertion Failure\" box; its picture: " + picture;
+            return finding;
+        }
+    }
+    return PrivFromOutput(mChild.ReadOutput());
+}
+
+SRobotFinding CRobot::PrivFullCheck() {
+    SRobotFinding finding = PrivQuickCheck();
+    if (finding.IsFound() || !mChild.IsRunning())
+        return finding;
+    int main = -1;
+    const auto windows = PrivWindows(main);
+    if (main < 0) {
+        // The robot can't drive a program without its main window: it starts it again.
+        PrivRobotError("no main window of the program to ping; starting it again");
+        CRobotEvent restart;
+        restart.mKind = CRobotEvent::EKind::kRestart;
+        mEvents.push_back(restart);
+        PrivSend(restart);
+        ++mRestarts;
+        return finding;
+    }
+    if (!mDisplay.Ping(windows[static_cast<std::size_t>(main)].mId, mSetup.mPingLimitMs)) {
+        finding = PrivQuickCheck();
+        if (finding.IsFound() || !mChild.IsRunning())
+            return finding;
+        // One answer lost is the robot's doubt, not yet the program's hang.
+        if (mDisplay.Ping(windows[static_cast<std::size_t>(main)].mId, mSetup.mPingLimitMs)) {
+            PrivRobotError("a ping went unanswered, the next was answered");
+            return finding;
+        }
+        finding.mKind = "hang";
+        finding.mKey = "no answer to a ping";
+        finding.mReport =
+            "the event loop did not answer within " + std::to_string(mSetup.mPingLimitMs) + " ms";
+        PrivSystem("gdb -p " + std::to_string(mChild.GetPid()) + " -batch -ex 'thread apply 1 bt 40' > " +
+                   PrivQuote(mSetup.mWorkFolder + "/hang.txt") + " 2>&1");
+        finding.mReport += "\n" + PrivReadFile(mSetup.mWorkFolder + "/hang.txt");
+    }
+    return finding;
+}
+
+SRobotFinding CRobot::PrivSaveCheck() {
+    SRobotFinding finding;
+    const std::string saved = mSetup.mWorkFolder + "/saved.vlt";
+    std::error_code error;
+    std::filesystem::copy_file(mDocument, saved, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        PrivRobotError("the saved document is not there to check (" + error.message() + ")");
+        return finding;
+    }
+    // The program's save, reopened and saved, then that once more. A saved selection is not read back
+    // (it is the only state allowed to go), so the second and third saves must have the same bytes.
+    const std::string paths[] = {saved, mSetup.mWorkFolder + "/saved-1.vlt",
+                                 mSetup.mWorkFolder + "/saved-2.vlt"};
+    for (int i = 1; i < 3; ++i) {
+        std::filesystem::remove(paths[i], error);
+        const std::string log = mSetup.mWorkFolder + "/check.log";
+        const int status = PrivSystem("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 120 " +
+                                      PrivQuote(mSetup.mDocumentTool) + " check " + PrivQuote(paths[i - 1]) +
+                                      " " + PrivQuote(paths[i]) + " > " + PrivQuote(log) + " 2>&1");
+        if (status != 0) {
+            const std::string output = PrivReadFile(log);
+            finding = PrivFromOutput(output);
+            finding.mKind = "save";
+            if (finding.mKey.empty())
+                finding.mKey = "a saved document does not reopen";
+            finding.mReport = "the saved document " + paths[i - 1] + " does not reopen and save: status " +
+                              std::to_string(status) + "\n" + output;
+            return finding;
+        }
+    }
+    if (PrivReadFile(paths[1]) != PrivReadFile(paths[2])) {
+        finding.mKind = "save";
+        finding.mKey = "saved again differs";
+        finding.mReport = "the saved document reopened and saved as " + paths[1] +
+                          ", reopened and saved again as " + paths[2] + ", has other bytes";
+    } else if (PrivReadFile(paths[0]) != PrivReadFile(paths[1])) {
+        ++mSaveChanges;
+    }
+    return finding;
+}
+
+void CRobot::PrivSend(const CRobotEvent& iEvent) {
+    int main = -1;
+    switch (iEvent.mKind) {
+    case CRobotEvent::EKind::kMove:
+        mDisplay.Move(iEvent.mX, iEvent.mY);
+        break;
+    case CRobotEvent::EKind::kClick:
+        mDisplay.Click(iEvent.mX, iEvent.mY, iEvent.mAmount, iEvent.mModifiers);
+        break;
+    case CRobotEvent::EKind::kDoubleClick:
+        mDisplay.DoubleClick(iEvent.mX, iEvent.mY);
+        break;
+    case CRobotEvent::EKind::kDrag:
+        mDisplay.Drag(iEvent.mX, iEvent.mY, iEvent.mX2, iEvent.mY2, iEvent.mModifiers);
+        break;
+    case CRobotEvent::EKind::kWheel:
+        mDisplay.Wheel(iEvent.mX, iEvent.mY, iEvent.mAmount);
+        break;
+    case CRobotEvent::EKind::kKey:
+        if (!mDisplay.Key(iEvent.mText, iEvent.mModifiers))
+            PrivRobotError("unknown key " + iEvent.mText);
+        break;
+    case CRobotEvent::EKind::kType:
+        mDisplay.Type(iEvent.mText);
+        break;
+    case CRobotEvent::EKind::kResize: {
+        const auto windows = PrivWindows(main);
+        if (main >= 0)
+            mDisplay.MoveResize(windows[static_cast<std::size_t>(main)].mId, iEvent.mX, iEvent.mY,
+                                iEvent.mAmount, iEvent.mExtra);
+        break;
+    }
+    case CRobotEvent::EKind::kClose: {
+        const auto windows = PrivWindows(main);
+        for (std::size_t i = windows.size(); i-- > 0;) {
+            if (!windows[i].mPopup && static_cast<int>(i) != main) {
+                mDisplay.RequestClose(windows[i].mId);
+                break;
+            }
+        }
+        break;
+    }
+    case CRobotEvent::EKind::kSave: {
+        const auto windows = PrivWindows(main);
+        if (main >= 0) {
+            mDisplay.Key("s", 2);
+            mDisplay.Ping(windows[static_cast<std::size_t>(main)].mId, mSetup.mPingLimitMs);
+        }
+        break;
+    }
+    case CRobotEvent::EKind::kWait:
+        std::this_thread::sleep_for(std::chrono::milliseconds(iEvent.mAmount));
+        break;
+    case CRobotEvent::EKind::kRestart:
+        PrivStopProgram();
+        if (!PrivStartProgram())
+            PrivRobotError("the program did not start again");
+        break;
+    }
+    const int errors = mDisplay.TakeErrors();
+    if (errors > 0 && mSetup.mVerbose)
+        std::printf("robot: %d X errors after \"%s\" (a window went)\n", errors, iEvent.ToLine().c_str());
+}
+
+CRobotEvent CRobot::PrivNext(std::mt19937_64& ioRandom) {
+    auto below = [&](int iLimit) {
+        return iLimit <= 0 ? 0 : static_cast<int>(ioRandom() % static_cast<unsigned>(iLimit));
+    };
+    auto chance = [&](int iPercent) { return below(100) < iPercent; };
+    int main = -1;
+    const std::vector<SRobotWindow> windows = PrivWindows(main);
+    CRobotEvent event;
+    if (main < 0) {
+        event.mKind = CRobotEvent::EKind::kWait;
+        event.mAmount = 100;
+        return event;
+    }
+    const SRobotWindow& mainWindow = windows[static_cast<std::size_t>(main)];
+    const SRobotWindow* popup = nullptr;
+    const SRobotWindow* other = nullptr;
+    for (const SRobotWindow& window : windows) {
+        if (window.mPopup)
+            popup = &window;
+        else if (&window != &mainWindow)
+            other = &window;
+    }
+    auto inside = [&](const SRobotWindow& iWindow, int& oX, int& oY) {
+        oX = iWindow.mX + 2 + below(std::max(1, iWindow.mWidth - 4));
+        oY = iWindow.mY + 2 + below(std::max(1, iWindow.mHeight - 4));
+    };
+    if (popup != nullptr) {
+        // A menu is open: an item of it, or away.
+        if (chance(75)) {
+            event.mKind = chance(70) ? CRobotEvent::EKind::kClick : CRobotEvent::EKind::kMove;
+            inside(*popup, event.mX, event.mY);
+            event.mAmount = 1;
+        } else {
+            event.mKind = CRobotEvent::EKind::kKey;
+            event.mText = chance(70) ? "Escape" : (chance(50) ? "Down" : "Return");
+        }
+        return event;
+    }
+    const bool inOther = other != nullptr && chance(60);
+    if (other != nullptr) {
+        ++mDialogEvents;
+        // A window that stays through many events is answered, then closed.
+        if (mDialogEvents > 40 || chance(10)) {
+            event.mKind = CRobotEvent::EKind::kKey;
+            event.mText = chance(50) ? "Escape" : "Return";
+            if (mDialogEvents > 60 || chance(30))
+                event.mKind = CRobotEvent::EKind::kClose;
+            if (mDialogEvents > 80) {
+                PrivRobotError("a window that does not go: \"" + other->mTitle + "\"");
+                mDialogEvents = 0;
+            }
+            return event;
+        }
+    } else {
+        mDialogEvents = 0;
+    }
+    const SRobotWindow& target = inOther ? *other : mainWindow;
+    if (!inOther && ++mSinceDrawn > 25) {
+        mDrawn = mDisplay.DrawnPoints(mainWindow, 200, ioRandom());
+        mSinceDrawn = 0;
+    }
+    auto point = [&](int& oX, int& oY) {
+        if (!inOther && !mDrawn.empty() && chance(75)) {
+            const auto& at = mDrawn[static_cast<std::size_t>(below(static_cast<int>(mDrawn.size())))];
+            oX = at.first;
+            oY = at.second;
+        } else {
+            inside(target, oX, oY);
+        }
+    };
+    const int roll = below(100);
+    if (roll < 20) {
+        event.mKind = CRobotEvent::EKind::kClick;
+        point(event.mX, event.mY);
+        event.mAmount = chance(12) ? 3 : 1;
+        event.mModifiers = chance(10) ? 1u : (chance(8) ? 2u : 0u);
+    } else if (roll < 26) {
+        event.mKind = CRobotEvent::EKind::kDoubleClick;
+        point(event.mX, event.mY);
+    } else if (roll < 37) {
+        event.mKind = CRobotEvent::EKind::kDrag;
+        point(event.mX, event.mY);
+        point(event.mX2, event.mY2);
+        event.mModifiers = chance(8) ? 1u : 0u;
+    } else if (roll < 46) {
+        event.mKind = CRobotEvent::EKind::kMove;
+        point(event.mX, event.mY);
+    } else if (roll < 50) {
+        event.mKind = CRobotEvent::EKind::kWheel;
+        point(event.mX, event.mY);
+        event.mAmount = chance(50) ? -(1 + below(3)) : 1 + below(3);
+    } else if (roll < 66) {
+        event.mKind = CRobotEvent::EKind::kKey;
+        event.mText = kKeys[below(static_cast<int>(std::size(kKeys)))];
+        event.mModifiers = chance(10) ? 1u : 0u;
+    } else if (roll < 76) {
+        event.mKind = CRobotEvent::EKind::kKey;
+        event.mText = kControlKeys[below(static_cast<int>(std::size(kControlKeys)))];
+        event.mModifiers = 2;
+    } else if (roll < 84) {
+        event.mKind = CRobotEvent::EKind::kType;
+        event.mText = kTexts[below(static_cast<int>(std::size(kTexts)))];
+    } else if (roll < 96 && !inOther) {
+        // The menu bar: its titles stand in the first row of the main window.
+        event.mKind = CRobotEvent::EKind::kClick;
+        event.mX = mainWindow.mX + 8 + below(420);
+        event.mY = mainWindow.mY + 6 + below(12);
+        event.mAmount = 1;
+    } else if (roll < 98 && !inOther) {
+        event.mKind = CRobotEvent::EKind::kResize;
+        event.mAmount = 500 + below(mDisplay.ScreenWidth() - 520);
+        event.mExtra = 400 + below(mDisplay.ScreenHeight() - 460);
+        event.mX = below(mDisplay.ScreenWidth() - event.mAmount);
+        event.mY = below(mDisplay.ScreenHeight() - event.mExtra - 30);
+    } else if (other != nullptr) {
+        event.mKind = CRobotEvent::EKind::kClose;
+    } else {
+        event.mKind = CRobotEvent::EKind::kKey;
+        event.mText = chance(50) ? "i" : "v";
+        event.mModifiers = event.mText == "i" ? 2u : 4u;
+    }
+    return event;
+}
+
+SRobotFinding CRobot::PrivStartFinding() {
+    // A sanitizer report while starting is the program's; a program that can't be run is the robot's.
+    SRobotFinding finding = PrivFromOutput(mChild.ReadOutput());
+    if (!finding.IsFound()) {
+        PrivRobotError("the program did not start (" +
+                       (mChild.GetEnd().empty() ? "no window" : mChild.GetEnd()) + ")");
+        mStartFailed = true;
+    }
+    PrivStopProgram();
+    return finding;
+}
+
+SRobotFinding CRobot::Run(std::uint64_t iSeed, double iSeconds) {
+    mEvents.clear();
+    mEventSeconds = 0;
+    std::mt19937_64 random(iSeed);
+    SRobotFinding finding;
+    if (!PrivStartProgram())
+        return PrivStartFinding();
+    const auto start = Clock::now();
+    int sinceCheck = 0;
+    int checks = 0;
+    while (PrivSecondsSince(start) < iSeconds) {
+        const CRobotEvent event = PrivNext(random);
+        mEvents.push_back(event);
+        const auto sent = Clock::now();
+        PrivSend(event);
+        mEventSeconds += PrivSecondsSince(sent);
+        finding = PrivQuickCheck();
+        if (!finding.IsFound() && ++sinceCheck >= mSetup.mCheckEvery) {
+            sinceCheck = 0;
+            const bool saveNow = ++checks % 5 == 0;
+            finding = PrivFullCheck();
+            int main = -1;
+            auto windows = PrivWindows(main);
+            if (!finding.IsFound() && main >= 0 && windows.size() == 1 &&
+                mDisplay.IsPlainInside(windows[static_cast<std::size_t>(main)])) {
+                // No document on the screen any more (closed or minimized): a fresh start is worth more.
+                CRobotEvent restart;
+                restart.mKind = CRobotEvent::EKind::kRestart;
+                mEvents.push_back(restart);
+                PrivSend(restart);
+                ++mRestarts;
+                windows = PrivWindows(main);
+            }
+            const bool alone = saveNow && main >= 0 && windows.size() == 1;
+            if (!finding.IsFound() && alone) {
+                CRobotEvent save;
+                save.mKind = CRobotEvent::EKind::kSave;
+                mEvents.push_back(save);
+                PrivSend(save);
+                finding = PrivQuickCheck();
+                if (!finding.IsFound())
+                    finding = PrivSaveCheck();
+            }
+        }
+        if (finding.IsFound())
+            break;
+    }
+    if (!finding.IsFound())
+        finding = PrivFullCheck();
+    PrivStopProgram();
+    return finding;
+}
+
+SRobotFinding CRobot::Replay(const std::vector<CRobotEvent>& iEvents) {
+    SRobotFinding finding;
+    if (!PrivStartProgram())
+        return PrivStartFinding();
+    for (const CRobotEvent& event : iEvents) {
+        PrivSend(event);
+        finding = PrivQuickCheck();
+        if (!finding.IsFound() && event.mKind == CRobotEvent::EKind::kSave) {
+            finding = PrivFullCheck();
+            if (!finding.IsFound())
+                finding = PrivSaveCheck();
+        }
+        if (finding.IsFound())
+            break;
+    }
+    if (!finding.IsFound()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        finding = PrivFullCheck();
+    }
+    PrivStopProgram();
+    return finding;
+}
+
+std::vector<CRobotEvent> CRobot::Shrink(const std::vector<CRobotEvent>& iEvents,
+                                        const SRobotFinding& iFinding, double iSeconds) {
+    const auto start = Clock::now();
+    int trials = 0;
+    auto reproduces = [&](const std::vector<CRobotEvent>& iTrial) {
+        ++trials;
+        const SRobotFinding found = Replay(iTrial);
+        if (mSetup.mVerbose)
+            std::printf("shrink: %zu events: %s\n", iTrial.size(),
+                        found.IsSameAs(iFinding) ? "same finding" : "no");
+        return found.IsSameAs(iFinding);
+    };
+    std::vector<CRobotEvent> current = iEvents;
+    // Most findings need only the last events: try ever longer tails first.
+    for (std::size_t tail = 8; tail < current.size() && PrivSecondsSince(start) < iSeconds; tail *= 4) {
+        std::vector<CRobotEvent> trial(current.end() - static_cast<std::ptrdiff_t>(tail), current.end());
+        if (reproduces(trial)) {
+            current = trial;
+            break;
+        }
+    }
+    std::size_t parts = 2;
+    while (current.size() >= 2 && PrivSecondsSince(start) < iSeconds) {
+        const std::size_t size = current.size();
+        const std::size_t chunk = (size + parts - 1) / parts;
+        bool reduced = false;
+        for (std::size_t begin = 0; begin < size && PrivSecondsSince(start) < iSeconds; begin += chunk) {
+            // The list without one part.
+            std::vector<CRobotEvent> trial(current.begin(),
+                                           current.begin() + static_cast<std::ptrdiff_t>(begin));
+            trial.insert(trial.end(),
+                         current.begin() + static_cast<std::ptrdiff_t>(std::min(size, begin + chunk)),
+                         current.end());
+            if (!trial.empty() && reproduces(trial)) {
+                current = trial;
+                parts = std::max<std::size_t>(parts - 1, 2);
+                reduced = true;
+                break;
+            }
+        }
+        if (!reduced) {
+            if (parts >= size)
+                break;
+            parts = std::min(size, parts * 2);
+        }
+    }
+    std::printf("shrink: %zu events to %zu in %d trials, %.0f s\n", iEvents.size(), current.size(), trials,
+                PrivSecondsSince(start));
+    return current;
+}

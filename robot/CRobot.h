@@ -1,0 +1,99 @@
+// CRobot: drives the program with seeded random real events and watches it for faults.
+#pragma once
+
+#include "CRobotChild.h"
+#include "CRobotDisplay.h"
+#include "CRobotEvent.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+/// What the robot found wrong with the program; an empty kind is nothing.
+struct SRobotFinding {
+    /// "crash", "sanitizer", "assertion", "hang" or "save".
+    std::string mKind;
+    /// What tells this finding from another of its kind (the sanitizer's summary line, the signal).
+    std::string mKey;
+    /// The report: the sanitizer's output, the end of the program, the differing save.
+    std::string mReport;
+    [[nodiscard]] bool IsFound() const { return !mKind.empty(); }
+    [[nodiscard]] bool IsSameAs(const SRobotFinding& iOther) const {
+        return mKind == iOther.mKind && mKey == iOther.mKey;
+    }
+};
+
+struct SRobotSetup {
+    std::string mProgram;
+    /// The document helper (veltra_robot_doc): makes the start document, reopens saved ones.
+    std::string mDocumentTool;
+    std::string mData;
+    std::string mWorkFolder;
+    int mPingLimitMs = 10000;
+    /// Events between two full checks (a ping; every fifth also a save round trip).
+    int mCheckEvery = 200;
+    bool mVerbose = false;
+};
+
+/// Runs the program as a child on the display and sends it events: random ones from a seed, or those of a
+/// script. Faults of the robot itself (an X error, a window that went away, a dialog it can't get rid of)
+/// are counted as robot errors and never make a finding.
+class CRobot {
+public:
+    explicit CRobot(SRobotSetup iSetup);
+
+    /// Makes the start document once; false (with the reason on standard error) when it can't.
+    bool Prepare();
+    /// Random events for the given time; the events sent are in GetEvents().
+    SRobotFinding Run(std::uint64_t iSeed, double iSeconds);
+    /// The events of a script in a fresh program, then a full check.
+    SRobotFinding Replay(const std::vector<CRobotEvent>& iEvents);
+    /// The shortest list found within the time that still gives the same finding (delta debugging).
+    std::vector<CRobotEvent> Shrink(const std::vector<CRobotEvent>& iEvents, const SRobotFinding& iFinding,
+                                    double iSeconds);
+
+    /// Copies the program's whole output of the last run to the path.
+    void KeepOutput(const std::string& iPath) const;
+
+    [[nodiscard]] const std::vector<CRobotEvent>& GetEvents() const { return mEvents; }
+    [[nodiscard]] int GetRobotErrors() const { return mRobotErrors; }
+    /// The program could not be started at all: running on makes no sense.
+    [[nodiscard]] bool HasStartFailed() const { return mStartFailed; }
+    [[nodiscard]] int GetRestarts() const { return mRestarts; }
+    /// Save checks where the first reopening saved other bytes than the program (a selection dropped).
+    [[nodiscard]] int GetSaveChanges() const { return mSaveChanges; }
+    [[nodiscard]] double GetEventSeconds() const { return mEventSeconds; }
+
+private:
+    bool PrivStartProgram();
+    void PrivStopProgram();
+    /// The program's windows now; the main window's index in them, or -1.
+    std::vector<SRobotWindow> PrivWindows(int& oMain);
+    void PrivSend(const CRobotEvent& iEvent);
+    /// The light check after every event: alive, no report, no assertion box.
+    SRobotFinding PrivQuickCheck();
+    /// The quick check and a ping that must be answered in time.
+    SRobotFinding PrivFullCheck();
+    SRobotFinding PrivSaveCheck();
+    SRobotFinding PrivStartFinding();
+    SRobotFinding PrivFromOutput(const std::string& iOutput);
+    CRobotEvent PrivNext(std::mt19937_64& ioRandom);
+    void PrivRobotError(const std::string& iWhat);
+
+    SRobotSetup mSetup;
+    CRobotDisplay mDisplay;
+    CRobotChild mChild;
+    std::vector<CRobotEvent> mEvents;
+    std::string mStartDocument;
+    std::string mDocument;
+    std::string mLastOutput;
+    std::vector<std::pair<int, int>> mDrawn;
+    int mSinceDrawn = 1000;
+    int mRobotErrors = 0;
+    int mRestarts = 0;
+    bool mStartFailed = false;
+    int mSaveChanges = 0;
+    int mDialogEvents = 0;
+    double mEventSeconds = 0;
+};
