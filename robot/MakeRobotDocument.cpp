@@ -18,7 +18,7 @@
 #include "app/shell/zo_mfc_CLoomfieldApp.h"
 #include "app/shell/zo_SImportSteps.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
-#include "app/zo_RegisterProgramKinds.h"
+#include "app/origins/zo_RegisterProgram.h"
 #include "framework/graphics/zan_CFileSpec.h"
 #include "framework/core/zan_CString.h"
 
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");
-    zo_RegisterProgramKinds();
+    zo_RegisterProgram();
     std::vector<std::string> messages;
     QTimer dialogs;
     QObject::connect(&dialogs, &QTimer::timeout, [] {
