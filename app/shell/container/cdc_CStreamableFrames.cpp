@@ -81,7 +81,8 @@ void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
             // Frames lie anywhere in memory: asking for the ones a few places on hides the wait for them.
             if (i + kPrefetchDistance < frames.size())
                 zan_PrefetchBytes(frames[i + kPrefetchDistance].get(), sizeof(zan_CComponentFrame));
-            if (kinds.IsStored(*frames[i])) {
+            // A frame whose component is not in the document would make the whole file unreadable.
+            if (kinds.IsStored(*frames[i]) && PrivNamesComponent(*frames[i])) {
                 archiver.WriteRegistered(ioStream, *frames[i]);
                 ++count;
             }
@@ -95,10 +96,10 @@ void cdc_CStreamableFrames::WriteLevel(zan_CWriteStream& ioStream) const {
     std::int32_t count = 0;
     CStoredKinds kinds;
     for (const auto& frame : mContainer->GetFrames())
-        count += kinds.IsStored(*frame) ? 1 : 0;
+        count += kinds.IsStored(*frame) && PrivNamesComponent(*frame) ? 1 : 0;
     ioStream.WriteInt32(count);
     for (const auto& frame : mContainer->GetFrames()) {
-        if (kinds.IsStored(*frame))
+        if (kinds.IsStored(*frame) && PrivNamesComponent(*frame))
             cdc_CFrameArchiver::Get().WriteRegistered(ioStream, *frame);
     }
 }

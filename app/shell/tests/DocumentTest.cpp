@@ -72,6 +72,27 @@ protected:
     std::vector<std::string> mReports;
 };
 
+TEST_F(DocumentTest, AFrameWhoseComponentLeftTheDocumentIsNotSavedSoTheFileStaysReadable) {
+    AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
+    AddFramed(mDocument, mPage, zan_SRect(50, 60, 350, 260));
+    ASSERT_EQ(mPage.GetFrameCount(), 2);
+    // The second component leaves the document; its frame stays on the page.
+    std::unique_ptr<zan_CComponent> gone = mDocument.RemoveComponent(*mDocument.NextComponent(*mDocument.FirstComponent()));
+    ASSERT_NE(gone, nullptr);
+    ASSERT_EQ(mPage.GetFrameCount(), 2);
+    const std::string path = PathOf("orphan.vlt");
+    ASSERT_TRUE(mDocument.OnSaveDocument(path));
+
+    CLoomfieldDoc reopened;
+    CTestPage page(mWindow, zan_SRect(0, 0, 1000, 800));
+    Attach(reopened, page);
+    ASSERT_TRUE(reopened.OnOpenDocument(path)) << (mReports.empty() ? "" : mReports.back());
+    EXPECT_FALSE(reopened.IsPartial());
+    EXPECT_EQ(reopened.GetComponentCount(), 1);
+    EXPECT_EQ(page.GetFrameCount(), 1);
+    Attach(mDocument, mPage);
+}
+
 TEST_F(DocumentTest, SaveOpenAndTheModifiedFlag) {
     AddFramed(mDocument, mPage, zan_SRect(20, 30, 220, 130));
     AddFramed(mDocument, mPage, zan_SRect(50, 60, 350, 260));
