@@ -323,6 +323,9 @@ void zo_CHtmlTextImporter::PrivReadHeaderRow() {
             name.Append('_');
         }
         name.Append(NameText(mColumns[i].mText));
+        // A header that names its column as it is already named keeps that name.
+        if (!mHadHeaderRow && name == old)
+            continue;
         if (mNames.MakeValidName(name)) {
             mAttributes[i]->SetName(name);
             mNames.Rename(old, name);

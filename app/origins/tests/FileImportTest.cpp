@@ -180,6 +180,10 @@ TEST_F(FileImportTest, FilesOfOtherProgramsExportAndImportBackAsTheSameDoublesAn
          "<tr><td>Z&#xFC;rich</td><td>1234567.891</td></tr></table></body></html>\n",
          {"Town", "Change_m"},
          {{0, -5.25}, {1, 1234567.891}}},
+        // A page whose header names its first column as a default name would.
+        {"defaults.html", "<table><tr><th>Attr1</th><th>Attr2</th></tr><tr><td>a</td><td>1.5</td></tr></table>\n",
+         {"Attr1", "Attr2"},
+         {{0, 1.5}}},
     };
     for (const SFixture& fixture : fixtures) {
         SCOPED_TRACE(fixture.mName);
