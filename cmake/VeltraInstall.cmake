@@ -1,4 +1,4 @@
-# What `cmake --install` puts where (prefix ~/.local unless given), after the XDG specifications:
+# What `cmake --install` puts where (prefix ~/.local unless given), in the folders the desktop searches:
 #   <prefix>/lib/veltra/veltra                      the program, with its help page beside it in
 #   <prefix>/lib/veltra/VeltraHelp/VeltraHelp.htm   the folder where the program looks for it
 #   <prefix>/bin/veltra                             a link to the program

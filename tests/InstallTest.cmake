@@ -1,5 +1,5 @@
-# Installs the build into a fresh prefix and checks that every file lies where the XDG specifications
-# look for it: the desktop entry (accepted by desktop-file-validate), the MIME type of .vlt documents, the
+# Installs the build into a fresh prefix and checks that every file lies where the desktop searches
+# for it: the desktop entry (accepted by desktop-file-validate), the MIME type of .vlt documents, the
 # icons of every size, and the program with its help page beside it.
 #   cmake -DVELTRA_BUILD=<build> -DVELTRA_PREFIX=<prefix> -DVELTRA_ICON_SIZES=16,22,... -DVELTRA_LIBDIR=lib
 #         -P InstallTest.cmake

@@ -1,7 +1,20 @@
 // CLessonFixture: a test on the running program with the cars data imported and shown in a case table.
 #include "CLessonFixture.h"
 
+#include "app/graphs/model/zo_CGraph.h"
+#include "app/graphs/model/zo_CGraphContent.h"
+#include "app/graphs/model/zo_CGraphLayout.h"
+#include "app/graphs/model/page/zo_CGraphFrame.h"
+#include "app/inference/zo_CControlTextView.h"
+#include "app/inference/zo_CStatContent.h"
+#include "app/inference/zo_CStatFrame.h"
+#include "app/inference/zo_CStatModel.h"
+#include "app/inference/zo_CStatView.h"
 #include "app/origins/tests/OriginsTestSupport.h"
+#include "app/shell/zo_CTitleBarPopupView.h"
+#include "app/summary_tables/zo_CAttributePanel.h"
+#include "framework/ui/zan_CControlText.h"
+#include "framework/ui/zan_CPopupMenuView.h"
 #include "framework/ui/zan_CTable.h"
 #include "framework/ui/zan_CTableGeometry.h"
 
@@ -67,4 +80,45 @@ void CLessonFixture::DragColumnTo(const std::string& iName, QPoint iTo) {
     const QPoint from = OnMain([&] { return HeaderPoint(column); });
     mProgram->Input().Drag(from, iTo);
     CProgramUnderTest::Settle(150);
+}
+
+std::string CLessonFixture::Placement(const zo_CGraphFrame& iFrame) {
+    std::string names;
+    for (std::int32_t slot = 0; slot < 3; ++slot) {
+        zo_CAttributeReference reference;
+        iFrame.GetContent()->GetLayout().GetGraph()->GetAttributeRef(slot, reference);
+        zan_CString name;
+        reference.GetName(name);
+        names += (slot ? " " : "") + (name.IsEmpty() ? std::string("-") : name.ToStdString());
+    }
+    return names;
+}
+
+std::string CLessonFixture::Report(zo_CStatFrame& iFrame) {
+    zan_CString text;
+    if (zan_CControlText* shown = iFrame.GetStatView()->GetTextView()->GetControlText())
+        shown->GetText(text);
+    return text.ToStdString();
+}
+
+void CLessonFixture::ChooseStatKind(zo_CStatFrame& ioFrame, const std::string& iKind) {
+    CProgramUnderTest::Settle(300);
+    mProgram->Input().Click(OnMain([&] { return Middle(*ioFrame.GetTitleBar()->GetPopupView()); }));
+    ASSERT_TRUE(mProgram->ChoosePopupItem(iKind)) << iKind;
+    ASSERT_TRUE(WaitUntil([&] { return ioFrame.GetStatView()->GetAttributePanel() != nullptr; }));
+    CProgramUnderTest::Settle(200);
+}
+
+void CLessonFixture::DragColumnToSlot(const std::string& iName, zo_CStatFrame& ioFrame) {
+    const QPoint slot = OnMain([&] {
+        zo_CAttributePanel& panel = *ioFrame.GetStatView()->GetAttributePanel();
+        const zan_SRect line = panel.GetLineRect(0);
+        return CProgramUnderTest::Global(panel, (line.left + line.right) / 2, (line.top + line.bottom) / 2);
+    });
+    DragColumnTo(iName, slot);
+    ASSERT_TRUE(WaitUntil([&] {
+        zan_CString name;
+        ioFrame.GetStatContent()->GetModel().GetSlotAttributeName(0, name);
+        return name.ToStdString() == iName;
+    })) << iName;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class zo_CGraphFrame;
+class zo_CStatFrame;
 
 /// Command ids of the menus the tests choose from.
 namespace menu_id {
@@ -62,6 +63,10 @@ protected:
     static QPoint Middle(const zan_CView& iView) { return CProgramUnderTest::Centre(iView); }
     /// The screen point of the middle of a column's header cell in the case table.
     QPoint HeaderPoint(std::int32_t iColumn);
+    /// The names of a graph's attributes on its horizontal axis, vertical axis and legend, "-" for none.
+    static std::string Placement(const zo_CGraphFrame& iFrame);
+    /// The text a test's or estimate's report shows.
+    static std::string Report(zo_CStatFrame& iFrame);
     /// The names of the cars' attributes in their order.
     std::vector<std::string> AttributeNames();
     /// The column of the case table whose header reads `iName`; -1 when none does.
@@ -72,6 +77,10 @@ protected:
     // On the test's thread:
     /// Imports the cars fixture (R's write.csv form) and opens a case table of it.
     void ImportCarsWithTable();
+    /// Picks the kind of a new test or estimate from its title bar's pop-up, as a user does.
+    void ChooseStatKind(zo_CStatFrame& ioFrame, const std::string& iKind);
+    /// Drags the case table's column onto the first slot of a test or estimate and waits for it there.
+    void DragColumnToSlot(const std::string& iName, zo_CStatFrame& ioFrame);
     /// Drags the case table's column by its header to a screen point.
     void DragColumnTo(const std::string& iName, QPoint iTo);
 

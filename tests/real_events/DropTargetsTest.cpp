@@ -30,17 +30,6 @@ namespace {
 
 constexpr std::uint32_t kEstimateParameters = 38995;
 
-std::string Placement(const zo_CGraphFrame& iFrame) {
-    std::string names;
-    for (std::int32_t slot = 0; slot < 3; ++slot) {
-        zo_CAttributeReference reference;
-        iFrame.GetContent()->GetLayout().GetGraph()->GetAttributeRef(slot, reference);
-        zan_CString name;
-        reference.GetName(name);
-        names += (slot ? " " : "") + (name.IsEmpty() ? std::string("-") : name.ToStdString());
-    }
-    return names;
-}
 
 class DropTargets : public CLessonFixture {};
 
@@ -101,27 +90,8 @@ TEST_F(DropTargets, ASummaryTablesRowsAndAnEstimatesSlotTakeAttributes) {
                 return found;
         return static_cast<zo_CStatFrame*>(nullptr);
     });
-    CProgramUnderTest::Settle(300);
-    mProgram->Input().Click(OnMain([&] { return Middle(*estimate->GetTitleBar()->GetPopupView()); }));
-    ASSERT_TRUE(mProgram->ChoosePopupItem("Estimate Mean"));
-    ASSERT_TRUE(WaitUntil([&] { return estimate->GetStatView()->GetAttributePanel() != nullptr; }));
-    CProgramUnderTest::Settle(200);
-    const QPoint slot = OnMain([&] {
-        zo_CAttributePanel& panel = *estimate->GetStatView()->GetAttributePanel();
-        const zan_SRect line = panel.GetLineRect(0);
-        return CProgramUnderTest::Global(panel, (line.left + line.right) / 2, (line.top + line.bottom) / 2);
-    });
-    DragColumnTo("mpg", slot);
-    EXPECT_TRUE(WaitUntil([&] {
-        zan_CString name;
-        estimate->GetStatContent()->GetModel().GetSlotAttributeName(0, name);
-        return name.ToStdString() == "mpg";
-    }));
-    const std::string report = OnMain([&] {
-        zan_CString text;
-        if (zan_CControlText* shown = estimate->GetStatView()->GetTextView()->GetControlText())
-            shown->GetText(text);
-        return text.ToStdString();
-    });
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*estimate, "Estimate Mean"));
+    ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("mpg", *estimate));
+    const std::string report = OnMain([&] { return Report(*estimate); });
     EXPECT_NE(report.find("20.09"), std::string::npos) << report;
 }

@@ -54,17 +54,6 @@ std::string PlotKind(const zo_CGraphFrame& iFrame) {
     return code;
 }
 
-std::string Placement(const zo_CGraphFrame& iFrame) {
-    std::string names;
-    for (std::int32_t slot = 0; slot < 3; ++slot) {
-        zo_CAttributeReference reference;
-        iFrame.GetContent()->GetLayout().GetGraph()->GetAttributeRef(slot, reference);
-        zan_CString name;
-        reference.GetName(name);
-        names += (slot ? " " : "") + (name.IsEmpty() ? std::string("-") : name.ToStdString());
-    }
-    return names;
-}
 
 constexpr std::uint32_t kLeastSquaresLine = 41216;
 constexpr std::uint32_t kTestHypothesis = 38996;
@@ -100,12 +89,6 @@ protected:
             return view != nullptr && view->IsShown() ? view->GetTextShape().GetText().ToStdString()
                                                       : std::string("-");
         });
-    }
-    static std::string Report(zo_CStatTestFrame& iTest) {
-        zan_CString text;
-        if (zan_CControlText* shown = iTest.GetStatView()->GetTextView()->GetControlText())
-            shown->GetText(text);
-        return text.ToStdString();
     }
     /// The screen point of a value pair of the graph's scatter plot.
     QPoint PlotPoint(zo_CGraphFrame& iGraph, double iX, double iY) {
@@ -183,22 +166,8 @@ TEST_F(LessonRoad, ImportTableGraphLineSummaryAndEditThroughRealEvents) {
     ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatTestFrame>() != nullptr; }));
     zo_CStatTestFrame* test = OnMain([&] { return FindFrame<zo_CStatTestFrame>(); });
-    CProgramUnderTest::Settle(300);
-    mProgram->Input().Click(OnMain([&] { return Middle(*test->GetTitleBar()->GetPopupView()); }));
-    ASSERT_TRUE(mProgram->ChoosePopupItem("Test Mean"));
-    ASSERT_TRUE(WaitUntil([&] { return test->GetStatView()->GetAttributePanel() != nullptr; }));
-    CProgramUnderTest::Settle(200);
-    const QPoint slot = OnMain([&] {
-        zo_CAttributePanel& panel = *test->GetStatView()->GetAttributePanel();
-        const zan_SRect line = panel.GetLineRect(0);
-        return CProgramUnderTest::Global(panel, (line.left + line.right) / 2, (line.top + line.bottom) / 2);
-    });
-    DragColumnTo("mpg", slot);
-    ASSERT_TRUE(WaitUntil([&] {
-        zan_CString name;
-        test->GetStatContent()->GetModel().GetSlotAttributeName(0, name);
-        return name.ToStdString() == "mpg";
-    }));
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Test Mean"));
+    ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("mpg", *test));
     const std::string report = OnMain([&] { return Report(*test); });
     EXPECT_NEAR(NumberAfter(report, "Student's t, is "), 18.857, 0.005) << report;
     EXPECT_NE(report.find("There are 31 "), std::string::npos) << report;

@@ -46,17 +46,6 @@ private:
     bool mReady = false;
 };
 
-std::string Placement(const zo_CGraphFrame& iFrame) {
-    std::string names;
-    for (std::int32_t slot = 0; slot < 3; ++slot) {
-        zo_CAttributeReference reference;
-        iFrame.GetContent()->GetLayout().GetGraph()->GetAttributeRef(slot, reference);
-        zan_CString name;
-        reference.GetName(name);
-        names += (slot ? " " : "") + (name.IsEmpty() ? std::string("-") : name.ToStdString());
-    }
-    return names;
-}
 
 class OutsideDrags : public CLessonFixture {
 protected:
