@@ -506,8 +506,8 @@ bool zan_CView::DrawIfVisible(zan_CCanvas& ioCanvas) {
         return false;
     }
     Draw(ioCanvas);
-    if (auto* droppable = dynamic_cast<zan_MDroppableView*>(this))
-        droppable->DrawShownFeedback(ioCanvas);
+    if (mShownFeedback != nullptr)
+        mShownFeedback->DrawShownFeedback(ioCanvas);
     return true;
 }
 

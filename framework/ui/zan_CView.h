@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class zan_MDroppableView;
 class zan_CCanvas;
 class zan_CMenuBar;
 class zan_CMouseEvent;
@@ -162,6 +163,10 @@ public:
         zan_STransform mOuterTransform;
     };
 
+    /// The drop feedback painted over the view while it is shown; null when none is.
+    void SetShownFeedback(zan_MDroppableView* iFeedback) noexcept { mShownFeedback = iFeedback; }
+    [[nodiscard]] const zan_MDroppableView* GetShownFeedback() const noexcept { return mShownFeedback; }
+
     // Used by the super view.
     void PrivSetSuperView(zan_CSuperView* iSuperView) noexcept { mSuperView = iSuperView; }
     [[nodiscard]] const zan_SPoint& PrivStoredOrigin() const noexcept { return mOrigin; }
@@ -188,6 +193,7 @@ private:
     bool mActive = false;
     std::shared_ptr<int> mLifeToken;
     mutable std::uint32_t mDragToken = 0;
+    zan_MDroppableView* mShownFeedback = nullptr;
 };
 
 /// Converts a window rectangle to whole pixels that cover it.

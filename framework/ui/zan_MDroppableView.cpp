@@ -70,13 +70,13 @@ void zan_MDroppableView::ShowFeedback(zan_CDragClient& /*ioClient*/, const zan_S
 }
 
 void zan_MDroppableView::HideFeedback(zan_CDragClient& /*ioClient*/, const zan_SPoint& iPoint) {
-    if (!mFeedbackShown) {
+    if (!PrivFeedbackShown()) {
         // Feedback a view draws itself on its window goes by drawing it again.
         DrawFeedback(iPoint);
         return;
     }
     PrivInvalidateFeedback();
-    mFeedbackShown = false;
+    AsView().SetShownFeedback(nullptr);
 }
 
 void zan_MDroppableView::PrivInvalidateFeedback() {
@@ -103,15 +103,19 @@ void zan_MDroppableView::GetFeedbackBounds(zan_SRect& oBounds) const {
 }
 
 void zan_MDroppableView::DrawFeedback(const zan_SPoint& /*iPoint*/) {
-    if (mFeedbackShown)
+    if (PrivFeedbackShown())
         PrivInvalidateFeedback();
     GetFeedbackBounds(mShownFeedback);
-    mFeedbackShown = true;
+    AsView().SetShownFeedback(this);
     PrivInvalidateFeedback();
 }
 
+bool zan_MDroppableView::PrivFeedbackShown() const {
+    return AsView().GetShownFeedback() == this;
+}
+
 void zan_MDroppableView::DrawShownFeedback(zan_CCanvas& ioCanvas) {
-    if (!mFeedbackShown)
+    if (!PrivFeedbackShown())
         return;
     zan_CViewContext context(ioCanvas, AsView());
     // Solid, not inverting: a view painted again without its background keeps the frame as it was.

@@ -53,7 +53,7 @@ public:
 private:
     template <class Test> bool PrivCompare(zan_CDragClient& ioClient, Test iTest) const;
     void PrivInvalidateFeedback();
+    [[nodiscard]] bool PrivFeedbackShown() const;
 
-    bool mFeedbackShown = false;
     zan_SRect mShownFeedback;
 };
