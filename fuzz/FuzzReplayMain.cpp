@@ -1,9 +1,10 @@
-// FuzzReplayMain: the entry that runs a fuzz target as a plain program over files: every file named, and
-// every file in every folder named (a folder that does not exist has none). Exits 0 when inputs were
-// found and every one was taken without a crash.
-#include "FuzzSupport.h"
+// FuzzReplayMain: the entry that runs one fuzz target, named first, as a plain program over files: every
+// file named, and every file in every folder named (a folder that does not exist has none). Exits 0 when
+// inputs were found and every one was taken without a crash.
+#include "FuzzReplayTargets.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +22,20 @@ std::vector<std::uint8_t> PrivReadFile(const std::filesystem::path& iPath) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const SFuzzReplayTarget* target = nullptr;
+    if (argc > 1)
+        for (std::size_t i = 0; i < kFuzzReplayTargetCount; ++i)
+            if (std::strcmp(kFuzzReplayTargets[i].mName, argv[1]) == 0)
+                target = &kFuzzReplayTargets[i];
+    if (target == nullptr) {
+        std::fprintf(stderr, "usage: %s <target> <file or folder>...\ntargets:", argv[0]);
+        for (std::size_t i = 0; i < kFuzzReplayTargetCount; ++i)
+            std::fprintf(stderr, " %s", kFuzzReplayTargets[i].mName);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
     std::vector<std::filesystem::path> inputs;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const std::filesystem::path named(argv[i]);
         std::error_code error;
         if (std::filesystem::is_directory(named, error)) {
@@ -38,7 +51,7 @@ int main(int argc, char** argv) {
         const std::vector<std::uint8_t> bytes = PrivReadFile(input);
         std::printf("%s (%zu bytes)\n", input.c_str(), bytes.size());
         std::fflush(stdout);
-        (void)LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+        (void)target->mRun(bytes.data(), bytes.size());
     }
     std::printf("%zu inputs replayed\n", inputs.size());
     // A replay that found nothing to replay has checked nothing.
