@@ -1,7 +1,8 @@
 # veltra_subsystem(<target> [DIRS dir...] [DEPS target...] [TEST_DEPS target...] [QT] [QT_TEST_MAIN])
 #
 # One library per subsystem folder: every *.cpp directly in DIRS (default: the current folder) goes into
-# <target>; every *.cpp in DIRS/tests goes into the test program <target>_tests, registered with CTest.
+# <target> (static, or shared with BUILD_SHARED_LIBS, as the test tree builds it); every *.cpp in
+# DIRS/tests goes into the test program <target>_tests, registered with CTest.
 # A folder without sources yet gives an interface library, so that the link lines stand from the start.
 # QT_TEST_MAIN gives the test program an entry that makes a QApplication (offscreen) before the tests run,
 # in place of GoogleTest's own.
@@ -23,7 +24,7 @@ function(veltra_subsystem name)
     endforeach()
 
     if(sources)
-        add_library(${name} STATIC ${sources})
+        add_library(${name} ${sources})
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
         if(ARG_QT)
