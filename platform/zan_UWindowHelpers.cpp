@@ -427,6 +427,13 @@ void zan_SetWindowRegion(zan_HWND iWindow, const zan_win_CRegionHandle& iRegion,
     window->setMask(mask);
     if (iRedraw) {
         window->update();
+        // Qt repaints the part a mask uncovers for the window alone: its children (a text control's
+        // viewport) would keep showing what lay there before.
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->isVisible()) {
+                child->update();
+            }
+        }
     }
 }
 

@@ -1,0 +1,98 @@
+// Frames that overlap on the page, through the real window system: a test's and an estimate's report
+// windows raise and clip with their frames, as the screen shows them.
+#include "CLessonFixture.h"
+
+#include "app/inference/zo_CStatEstimateFrame.h"
+#include "app/inference/zo_CStatTestFrame.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+namespace {
+
+constexpr std::uint32_t kEstimateParameters = 38995;
+constexpr std::uint32_t kTestHypothesis = 38996;
+
+class FramesOverlap : public CLessonFixture {
+protected:
+    /// The screen's pixels of a rectangle of the page.
+    QImage PagePixels(const zan_SRect& iRect) {
+        return OnMain([&] {
+            const QPoint at = mProgram->PagePoint(iRect.left, iRect.top);
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, at.x(), at.y(), static_cast<int>(iRect.right - iRect.left),
+                             static_cast<int>(iRect.bottom - iRect.top))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        });
+    }
+    void MoveFrame(zan_CComponentFrame& ioFrame, double iH, double iV) {
+        OnMain([&] { mProgram->Frames().MoveFrameTo(ioFrame, zan_SPoint(iH, iV)); });
+        CProgramUnderTest::Settle(400);
+    }
+    /// A click on the frame's border beside its report, half-way down its left or its right side, which
+    /// brings it forward.
+    void ClickBorder(zo_CStatFrame& iFrame, bool iRightSide = false) {
+        const QPoint at = OnMain([&] {
+            const zan_SRect rect = iFrame.GetFrameRect();
+            return mProgram->PagePoint(iRightSide ? rect.right - 2 : rect.left + 1,
+                                       (rect.top + rect.bottom) / 2);
+        });
+        mProgram->Input().Click(at);
+        CProgramUnderTest::Settle(400);
+    }
+    /// The share of pixels that differ between two pictures of one size.
+    static double Differing(const QImage& iA, const QImage& iB) {
+        if (iA.size() != iB.size() || iA.isNull())
+            return 1.0;
+        int differing = 0;
+        for (int y = 0; y < iA.height(); ++y)
+            for (int x = 0; x < iA.width(); ++x)
+                differing += iA.pixel(x, y) != iB.pixel(x, y) ? 1 : 0;
+        return static_cast<double>(differing) / (iA.width() * iA.height());
+    }
+};
+
+} // namespace
+
+TEST_F(FramesOverlap, AReportWindowIsHiddenUnderAFrameAboveItAndShowsWhenItsFrameComesForward) {
+    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatTestFrame>() != nullptr; }));
+    zo_CStatTestFrame* test = OnMain([&] { return FindFrame<zo_CStatTestFrame>(); });
+    ASSERT_TRUE(mProgram->Choose(kEstimateParameters));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatEstimateFrame>() != nullptr; }));
+    zo_CStatEstimateFrame* estimate = OnMain([&] { return FindFrame<zo_CStatEstimateFrame>(); });
+
+    // The estimate alone, far from the test: the picture of a part of its report.
+    MoveFrame(*test, 20, 20);
+    MoveFrame(*estimate, 700, 400);
+    ClickBorder(*estimate, true);
+    const zan_SRect estimateRect = OnMain([&] { return estimate->GetFrameRect(); });
+    const zan_SRect part(estimateRect.left + 10, estimateRect.top + 40, estimateRect.left + 150,
+                         estimateRect.top + 90);
+    const QImage alone = PagePixels(part);
+    ASSERT_FALSE(alone.isNull());
+
+    // The test moved under that part of the estimate: with the estimate in front, the screen shows the
+    // estimate there, not the test's report.
+    MoveFrame(*test, part.left - 100, part.top - 60);
+    ClickBorder(*estimate, true);
+    const zan_SRect moved = OnMain([&] { return test->GetFrameRect(); });
+    ASSERT_TRUE(moved.left < part.left && moved.right > part.right && moved.top < part.top &&
+                moved.bottom > part.bottom)
+        << "the test's frame lies under the whole part";
+    EXPECT_LT(Differing(PagePixels(part), alone), 0.01);
+
+    // The test's border clicked: the test and its report come forward over the estimate.
+    ClickBorder(*test);
+    EXPECT_GT(Differing(PagePixels(part), alone), 0.05);
+    const QImage testInFront = PagePixels(part);
+
+    // And back: the estimate's border clicked hides the test's report again.
+    ClickBorder(*estimate, true);
+    EXPECT_LT(Differing(PagePixels(part), alone), 0.01);
+    ClickBorder(*test);
+    EXPECT_LT(Differing(PagePixels(part), testInFront), 0.01);
+}
