@@ -2,7 +2,9 @@
 // and y in a graph view, a 10 × 10 summary table of mean(x) with its margins, a Test Mean of x and a formula
 // column f = V1 * x driven by a slider. The update work of the edit (engines, cells, margins, column widths,
 // the test, the formula column and the views' invalidation) with everything a repaint reads made current,
-// painting aside; the same at 10^5 cases shows how it grows with the collection.
+// painting aside; the same at 10^5 cases shows how it grows with the collection. Then the repaint that
+// follows the edit: the scatter plot's view drawn whole against raw QPainter stamping the same symbols at
+// the same places.
 #include "app/analysis/zo_CNominalAnalysisEngine.h"
 #include "app/analysis/zo_RegisterAnalysisEngines.h"
 #include "app/data/zo_CCollection.h"
@@ -14,6 +16,8 @@
 #include "app/graphs/model/zo_CCellLinearAxis.h"
 #include "app/graphs/model/zo_CGraph.h"
 #include "app/graphs/model/zo_RegisterGraphModel.h"
+#include "app/graphs/views/axes/zo_CCellLinearAxisView.h"
+#include "app/graphs/views/plots/zo_CScatterView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/graphs/views/zo_RegisterGraphViews.h"
 #include "app/inference/zo_CStatTestNode.h"
@@ -24,11 +28,17 @@
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMeasuresTableContent.h"
 #include "app/summary_tables/zo_UMeasuresAnalysis.h"
+#include "framework/graphics/zan_CBitmapCanvas.h"
 #include "framework/ui/zan_CSuperView.h"
 #include "framework/ui/zan_CTableControlText.h"
 #include "framework/ui/zan_CTableLayoutHelper.h"
 
+#include "platform/zan_win_CImageSurface.h"
+
 #include "bench/BenchApplication.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +56,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t kDocument = 6161;
 constexpr int kEdits = 25;
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
 
 void Register() {
     static const bool sDone = [] {
@@ -98,8 +110,8 @@ struct SPage {
             axis.SetLowerBound(0.0);
             axis.SetAnimationFactor(1.0, false);
         }
-        root = std::make_unique<zan_CSuperView>(nullptr, zan_SRect(0, 0, 800, 600), 0);
-        (void)new zo_CGraphView(root.get(), zan_SRect(0, 0, 800, 600), graph.get());
+        root = std::make_unique<zan_CSuperView>(nullptr, zan_SRect(0, 0, kWidth, kHeight), 0);
+        graphView = new zo_CGraphView(root.get(), zan_SRect(0, 0, kWidth, kHeight), graph.get());
         root->FinishCreate();
 
         zo_CMTModel& model = table.GetModel();
@@ -168,6 +180,40 @@ struct SPage {
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
 
+    [[nodiscard]] zo_CScatterView& Scatter() const {
+        return dynamic_cast<zo_CScatterView&>(*graphView->GetPlotViews().at(0));
+    }
+    /// The scatter plot's view drawn whole into an image; seconds.
+    double DrawScatter() const {
+        zan_win_CImageSurface surface(kWidth, kHeight);
+        const Clock::time_point start = Clock::now();
+        {
+            zan_CBitmapCanvas canvas(nullptr, surface);
+            Scatter().DrawIfVisible(canvas);
+        }
+        surface.EndDrawing();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    /// The image's top-left corners of the cases' symbols, as the view places them.
+    std::vector<QPoint> Corners() {
+        zo_CScatterView& scatter = Scatter();
+        zan_SPoint origin;
+        scatter.GetOriginInWindow(origin);
+        const double radius = scatter.GetPointRadius();
+        std::vector<QPoint> corners;
+        corners.reserve(static_cast<std::size_t>(collection.GetCaseCount()));
+        for (std::int32_t i = 0; i < collection.GetCaseCount(); ++i)
+            corners.emplace_back(
+                static_cast<int>(
+                    origin.h +
+                    scatter.GetXAxisView()->CellToPixel(collection.GetCaseDouble(i, attributes[0])) - radius),
+                static_cast<int>(
+                    origin.v +
+                    scatter.GetYAxisView()->CellToPixel(collection.GetCaseDouble(i, attributes[1])) -
+                    radius));
+        return corners;
+    }
+
     zo_CCollection collection{kDocument};
     std::array<zo_CAttributeReference, 9> attributes;
     zo_CAttributeReference f;
@@ -176,6 +222,7 @@ struct SPage {
     zo_CGraph::NominalEngines engines;
     std::unique_ptr<zo_CGraph> graph;
     std::unique_ptr<zan_CSuperView> root;
+    zo_CGraphView* graphView = nullptr;
     zo_CMeasuresTableContent table;
     zo_CStatTestNode testNode;
     std::unique_ptr<zo_CStatTest> test;
@@ -207,5 +254,42 @@ void BM_OneEditUnderScatterSummaryTestAndSlider(benchmark::State& ioState) {
     ioState.counters["ratio_1M_to_100k"] = largeMs / smallMs;
 }
 BENCHMARK(BM_OneEditUnderScatterSummaryTestAndSlider)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The repaint after one edit at 10^6 cases: the scatter plot's 10^6 symbols drawn by its view, against
+/// raw QPainter stamping the same symbol raster at the same corners into an image of the same size.
+void BM_RepaintAfterOneEditAgainstQPainter(benchmark::State& ioState) {
+    Register();
+    SPage page(1'000'000);
+    int round = 0;
+    QImage symbol(8, 8, QImage::Format_ARGB32_Premultiplied);
+    symbol.fill(Qt::transparent);
+    {
+        QPainter painter(&symbol);
+        painter.setPen(Qt::black);
+        painter.drawEllipse(0, 0, 4, 4);
+    }
+    double viewSeconds = 0;
+    double rawSeconds = 0;
+    for (auto _ : ioState) {
+        (void)page.EditOnce(++round);
+        viewSeconds += page.DrawScatter();
+        const std::vector<QPoint> corners = page.Corners();
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const Clock::time_point start = Clock::now();
+        {
+            QPainter painter(&image);
+            for (const QPoint& corner : corners)
+                painter.drawImage(corner, symbol);
+        }
+        rawSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    const auto runs = static_cast<double>(ioState.iterations());
+    ioState.counters["view_ms"] = 1e3 * viewSeconds / runs;
+    ioState.counters["raw_ms"] = 1e3 * rawSeconds / runs;
+    ioState.counters["ratio_to_raw_qpainter"] = viewSeconds / rawSeconds;
+}
+BENCHMARK(BM_RepaintAfterOneEditAgainstQPainter)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
