@@ -104,14 +104,22 @@ bool zo_CSimulationPanelView::DoMouseDown(zan_CMouseEvent& /*iEvent*/) {
     return false;
 }
 
+bool zo_CSimulationPanelView::PrivShowsUntilBar() const {
+    if (mUntilHandler == nullptr)
+        return false;
+    zan_SPoint size;
+    mUntilBar->GetSize(size);
+    return size.h > 0 && size.v > 0;
+}
+
 bool zo_CSimulationPanelView::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
-    if (iApply && ioMenuBar != nullptr && mUntilHandler != nullptr)
+    if (iApply && ioMenuBar != nullptr && PrivShowsUntilBar())
         ioMenuBar->EnableItem(zo_CFormulaBarView::kEditFormulaCommand, true);
     return false;
 }
 
 bool zo_CSimulationPanelView::DoMenuCommand(zan_CMenuEvent& iEvent) {
-    if (iEvent.GetCommandId() != zo_CFormulaBarView::kEditFormulaCommand || mUntilHandler == nullptr)
+    if (iEvent.GetCommandId() != zo_CFormulaBarView::kEditFormulaCommand || !PrivShowsUntilBar())
         return false;
     return mUntilHandler->HandleMenuCommand(iEvent);
 }

@@ -38,7 +38,7 @@ public:
     /// A click anywhere ends the count field's editing first.
     bool DoMouseDown(zan_CMouseEvent& iEvent) override;
     /// Edit Formula (39032) is on while the panel is on the chain: from any control it edits the until
-    /// formula, as on the until bar.
+    /// formula, as on the until bar. A panel that does not place the bar (the scrambler's) leaves it.
     bool DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) override;
     bool DoMenuCommand(zan_CMenuEvent& iEvent) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
@@ -62,6 +62,9 @@ protected:
     static void Place(zan_CView* ioView, const zan_SRect& iRect);
 
 private:
+    /// Whether the until bar is placed in the panel.
+    [[nodiscard]] bool PrivShowsUntilBar() const;
+
     zo_CSimulationModel& mModel;
     zan_CCheckBoxView* mEmptyFirstBox = nullptr;      // a subview
     zan_CEditFieldView* mCountField = nullptr;        // a subview
