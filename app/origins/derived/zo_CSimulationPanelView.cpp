@@ -18,10 +18,12 @@
 #include "framework/ui/zan_CCheckBoxView.h"
 #include "framework/ui/zan_CEditFieldView.h"
 #include "framework/ui/zan_CEditView.h"
+#include "framework/ui/zan_CMenuEvent.h"
 #include "framework/ui/zan_CNotifierView.h"
 #include "framework/ui/zan_CRadioClusterView.h"
 #include "framework/ui/zan_CTextButtonView.h"
 #include "framework/ui/zan_CViewContext.h"
+#include "platform/zan_CMenuBar.h"
 
 namespace {
 
@@ -59,7 +61,8 @@ void zo_CSimulationPanelView::CreateSubViews() {
     mModel.GetUntilFormula(until);
     mUntilBar = new zo_CFormulaBarView(this, kUnplaced, kUntilId, &until, false, true);
     mUntilBar->SetBinding(kStretchBinding);
-    mUntilBar->AttachHandler(new zo_CUntilFormulaHandler(*mUntilBar, mModel));
+    mUntilHandler = new zo_CUntilFormulaHandler(*mUntilBar, mModel);
+    mUntilBar->AttachHandler(mUntilHandler);
     mAnimationBox = new zan_CCheckBoxView(this, kUnplaced, kAnimationId,
                                           zan_CString::LoadListItem(kTextList, kAnimationItem));
     mSourceChangeBox = new zan_CCheckBoxView(this, kUnplaced, kSourceChangeId, zan_CString());
@@ -99,6 +102,26 @@ bool zo_CSimulationPanelView::DoMouseDown(zan_CMouseEvent& /*iEvent*/) {
     if (mCountField != nullptr)
         mCountField->EndEditing();
     return false;
+}
+
+bool zo_CSimulationPanelView::PrivShowsUntilBar() const {
+    if (mUntilHandler == nullptr)
+        return false;
+    zan_SPoint size;
+    mUntilBar->GetSize(size);
+    return size.h > 0 && size.v > 0;
+}
+
+bool zo_CSimulationPanelView::DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) {
+    if (iApply && ioMenuBar != nullptr && PrivShowsUntilBar())
+        ioMenuBar->EnableItem(zo_CFormulaBarView::kEditFormulaCommand, true);
+    return false;
+}
+
+bool zo_CSimulationPanelView::DoMenuCommand(zan_CMenuEvent& iEvent) {
+    if (iEvent.GetCommandId() != zo_CFormulaBarView::kEditFormulaCommand || !PrivShowsUntilBar())
+        return false;
+    return mUntilHandler->HandleMenuCommand(iEvent);
 }
 
 std::uint32_t zo_CSimulationPanelView::SenderId(const zan_CNotification& iNotification) {

@@ -11,6 +11,7 @@ class zan_CRadioClusterView;
 class zan_CTextButtonView;
 class zo_CFormulaBarView;
 class zo_CSimulationModel;
+class zo_CUntilFormulaHandler;
 
 /// The count field, the mode cluster (a fixed count, or until the formula), the until formula bar, the
 /// "Animation on", source-change and "Empty this collection first" boxes and the run button. Every
@@ -36,6 +37,10 @@ public:
     void Draw(zan_CCanvas& ioCanvas) override;
     /// A click anywhere ends the count field's editing first.
     bool DoMouseDown(zan_CMouseEvent& iEvent) override;
+    /// Edit Formula (39032) is on while the panel is on the chain: from any control it edits the until
+    /// formula, as on the until bar. A panel that does not place the bar (the scrambler's) leaves it.
+    bool DoMenuUpdate(zan_CMenuBar* ioMenuBar, bool iApply) override;
+    bool DoMenuCommand(zan_CMenuEvent& iEvent) override;
     void ReceiveNotification(zan_CNotification& ioNotification) override;
     /// The sending control's value goes into the model; the run button runs it. False for other ids.
     virtual bool ControlChanged(zan_CNotification& ioNotification);
@@ -57,12 +62,16 @@ protected:
     static void Place(zan_CView* ioView, const zan_SRect& iRect);
 
 private:
+    /// Whether the until bar is placed in the panel.
+    [[nodiscard]] bool PrivShowsUntilBar() const;
+
     zo_CSimulationModel& mModel;
-    zan_CCheckBoxView* mEmptyFirstBox = nullptr;   // a subview
-    zan_CEditFieldView* mCountField = nullptr;     // a subview
-    zan_CRadioClusterView* mModeCluster = nullptr; // a subview
-    zo_CFormulaBarView* mUntilBar = nullptr;       // a subview
-    zan_CCheckBoxView* mAnimationBox = nullptr;    // a subview
-    zan_CCheckBoxView* mSourceChangeBox = nullptr; // a subview
-    zan_CTextButtonView* mRunButton = nullptr;     // a subview
+    zan_CCheckBoxView* mEmptyFirstBox = nullptr;      // a subview
+    zan_CEditFieldView* mCountField = nullptr;        // a subview
+    zan_CRadioClusterView* mModeCluster = nullptr;    // a subview
+    zo_CFormulaBarView* mUntilBar = nullptr;          // a subview
+    zo_CUntilFormulaHandler* mUntilHandler = nullptr; // attached to the until bar, which owns it
+    zan_CCheckBoxView* mAnimationBox = nullptr;       // a subview
+    zan_CCheckBoxView* mSourceChangeBox = nullptr;    // a subview
+    zan_CTextButtonView* mRunButton = nullptr;        // a subview
 };

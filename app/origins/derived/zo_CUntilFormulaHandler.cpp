@@ -8,7 +8,7 @@
 #include "app/data/zo_MNamespace.h"
 #include "app/formula_editor/zo_CFormulaBarView.h"
 
-#include "framework/core/zan_CStringList.h"
+#include "framework/core/zan_CString.h"
 #include "platform/zan_win_CWnd.h"
 
 zo_CUntilFormulaHandler::zo_CUntilFormulaHandler(zo_CFormulaBarView& ioBar, zo_CSimulationModel& ioModel)
@@ -36,7 +36,7 @@ std::unique_ptr<zo_MNamespace> zo_CUntilFormulaHandler::GetFormulaNamespace() {
 }
 
 void zo_CUntilFormulaHandler::GetEditorTitle(zan_CString& oTitle) {
-    zan_CStringList(1024).GetItem(8, oTitle); // "until"
+    oTitle = zan_CString("until formula");
 }
 
 std::unique_ptr<zo_CChangeFormulaCommand>

@@ -379,13 +379,15 @@ TEST_F(DerivedRunning, CtrlEOnTheUntilBarInTheInspectorEditsTheStopRuleUndoably)
     };
     // While the editor is open: types the keys and presses OK.
     int opened = 0;
-    auto answer = [&opened](std::vector<std::pair<int, QString>> iKeys) {
-        QTimer::singleShot(0, [&opened, iKeys] {
+    QString title;
+    auto answer = [&opened, &title](std::vector<std::pair<int, QString>> iKeys) {
+        QTimer::singleShot(0, [&opened, &title, iKeys] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* editor = dynamic_cast<zo_CFormulaEditWindow*>(widget);
                 if (editor == nullptr || editor->IsClosed())
                     continue;
                 ++opened;
+                title = editor->windowTitle();
                 for (const auto& [code, text] : iKeys) {
                     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
                     QApplication::sendEvent(editor, &press);
@@ -415,6 +417,7 @@ TEST_F(DerivedRunning, CtrlEOnTheUntilBarInTheInspectorEditsTheStopRuleUndoably)
     answer({{Qt::Key_X, "x"}, {Qt::Key_Greater, ">"}, {Qt::Key_5, "5"}});
     EXPECT_TRUE(pressCtrlE());
     ASSERT_EQ(opened, 1) << "Ctrl+E in the inspector opens the editor on the until formula";
+    EXPECT_EQ(title.toStdString(), "until formula");
     EXPECT_EQ(untilText(), typed.GetText().ToStdString());
     EXPECT_EQ(bar->GetFormula()->GetText().ToStdString(), typed.GetText().ToStdString());
     EXPECT_EQ(UndoText(), "&Undo Formula Change");

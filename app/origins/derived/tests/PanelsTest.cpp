@@ -18,6 +18,8 @@
 #include "framework/ui/zan_CRadioClusterView.h"
 #include "framework/ui/zan_CSimpleEditView.h"
 #include "framework/ui/zan_CTextButtonView.h"
+#include "platform/zan_CMenu.h"
+#include "platform/zan_CMenuBar.h"
 #include "platform/zan_CPopupMenu.h"
 
 namespace {
@@ -152,6 +154,31 @@ TEST_F(Panels, TheScramblerPanelListsTheScramblableAttributes) {
     EXPECT_EQ(menu->GetMenu().GetItemCount(), 1);
     menu->GetText(text);
     EXPECT_EQ(text.ToStdString(), "x");
+}
+
+TEST_F(Panels, EditFormulaIsOnInAPanelThatShowsItsUntilBarOnly) {
+    zo_CCollectionComponent& source = Source("S", 5, true);
+    zo_CCollectionComponent& target = NewCollection();
+    zo_CMeasuresModel measures(&CollectionOf(target), source.GetReference());
+    zo_CScramblerModel scrambler(&CollectionOf(target), source.GetReference());
+    CHostView host(&target);
+    zan_CView* measuresPanel = measures.CreatePanel(0, &host, zan_SRect(0, 0, 300, 200));
+    zan_CView* scramblerPanel = scrambler.CreatePanel(0, &host, zan_SRect(0, 0, 300, 200));
+    measuresPanel->FinishCreate();
+    scramblerPanel->FinishCreate();
+    // The chain starts at a control of the panel, as when the count field has the keyboard.
+    const auto editFormulaOn = [](zan_CView& iPanel) {
+        auto* menu = new zan_CMenu(1, zan_CString("Edit")); // the bar's
+        menu->AppendItem(zan_CString("Edit Formula"), zo_CFormulaBarView::kEditFormulaCommand);
+        zan_CMenuBar bar;
+        bar.AddMenu(menu);
+        menu->EnableItem(0, false);
+        auto& panel = dynamic_cast<zo_CSimulationPanelView&>(iPanel);
+        panel.GetCountField()->UpdateMenuAlongChain(&bar);
+        return menu->IsItemEnabled(0);
+    };
+    EXPECT_TRUE(editFormulaOn(*measuresPanel));
+    EXPECT_FALSE(editFormulaOn(*scramblerPanel)) << "the scrambler panel does not show its until bar";
 }
 
 TEST_F(Panels, TheStackPanelStoresTheNamesAsTypedAndStacksAgain) {
