@@ -34,6 +34,7 @@ public:
 
     /// The local bounds below the strip, inset by 1.
     void GetPageBounds(zan_SRect& oRect) const;
+    /// Lays the strip (in the current text sizes) and the pages out again and redraws them.
     void LayoutPages();
     [[nodiscard]] zan_CTabView* GetTabView() const noexcept { return mTabView; }
     [[nodiscard]] const std::vector<zan_CView*>& GetPages() const noexcept { return mPages; }

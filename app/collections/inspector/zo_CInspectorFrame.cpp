@@ -18,6 +18,8 @@
 #include "app/data/zo_CCollection.h"
 #include "app/data/zo_CThing.h"
 #include "app/formula_editor/zo_CInspectEditFormulaHdlr.h"
+#include "app/shell/zo_CAppInfo.h"
+#include "app/shell/zo_CAppPreferences.h"
 #include "app/shell/zo_CContent.h"
 #include "framework/core/zan_CComponent.h"
 #include "framework/core/zan_CNotification.h"
@@ -49,6 +51,7 @@ zo_CInspectorFrame::zo_CInspectorFrame(zan_HWND iWindow, zan_HWND iParentWindow,
     mMeasuresModel->CreateLayout();
     mDisplayModel = std::make_unique<zo_CDispAttrTableModel>(reference, mCollection);
     mDisplayModel->CreateLayout();
+    ListenTo(zo_GetAppInfo().GetPreferences(), zan_CAppPreferences::kChangedCode);
 }
 
 zo_CInspectorFrame::~zo_CInspectorFrame() {
@@ -199,6 +202,8 @@ void zo_CInspectorFrame::PrivRetitle() {
 void zo_CInspectorFrame::ReceiveNotification(zan_CNotification& ioNotification) {
     if (ioNotification.GetCode() == zo_kNodeNameChanged && ioNotification.GetSender() == mCollection)
         PrivRetitle();
+    else if (ioNotification.GetCode() == zan_CAppPreferences::kChangedCode && mTabView != nullptr)
+        mTabView->LayoutPages();
     else if (ioNotification.GetCode() == zan_kNotifierDyingCode && ioNotification.GetSender() == mCollection)
         mCollection = nullptr;
 }

@@ -21,8 +21,9 @@ class zo_CInspectorTabView;
 
 /// Owns the Cases, Measures and Display models, builds the tab view over its whole area with the
 /// inspector's menu handlers, binds the models to the collection and the inspected case, puts the
-/// comment into the Comments page and keeps the window title "Inspect " + the collection's name.
-/// Deactivation ends every edit. Owned by its inspector window.
+/// comment into the Comments page and keeps the window title "Inspect " + the collection's name. A change
+/// of the preferences (`apch`, large fonts) lays the tab strip and pages out again. Deactivation ends every
+/// edit. Owned by its inspector window.
 class zo_CInspectorFrame : public zan_CFrameView, public zan_MReceiver, public zo_MInspectorFormulaHost {
 public:
     static constexpr std::uint16_t kContextMenuEmpty = 4608;

@@ -15,6 +15,8 @@
 #include "app/collections/zo_CInspectorModel.h"
 #include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
+#include "app/shell/zo_CAppInfo.h"
+#include "app/shell/zo_CAppPreferences.h"
 #include "framework/core/zan_CMemorySink.h"
 #include "framework/core/zan_XFormatError.h"
 #include "framework/ui/zan_CTabView.h"
@@ -314,4 +316,23 @@ TEST_F(InspectorWindow, InspectNamesWhatIsSelected) {
     }
     EXPECT_TRUE(edittest::Command(handler, zo_CInspectItemHandler::kInspectCommand));
     EXPECT_NE(zo_CInspectorWindow::Find(mComponent), nullptr);
+}
+
+TEST_F(InspectorWindow, LargeFontsLayTheTabStripOutAgainInTheNewSize) {
+    zo_CInspectorWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    zan_CTabView* strip = window->GetInspectorFrame()->GetTabView()->GetTabView();
+    ASSERT_NE(strip, nullptr);
+    zo_CAppPreferences& preferences = zo_GetAppInfo().GetPreferences();
+    ASSERT_FALSE(preferences.UsesLargeFonts());
+    const double normal = strip->GetTabRect(0).right - strip->GetTabRect(0).left;
+
+    preferences.SetLargeFonts(true);
+    const double large = strip->GetTabRect(0).right - strip->GetTabRect(0).left;
+    preferences.SetLargeFonts(false);
+    const double back = strip->GetTabRect(0).right - strip->GetTabRect(0).left;
+
+    EXPECT_GT(large, normal) << "the tab text is measured again in the 18-point style";
+    EXPECT_EQ(back, normal);
+    EXPECT_EQ(strip->GetTabRect(1).left, strip->GetTabRect(0).right) << "the tabs stand side by side";
 }
