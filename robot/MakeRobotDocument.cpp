@@ -12,6 +12,10 @@
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CScatterPlot.h"
 #include "app/shell/CLoomfieldDoc.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMeasuresTableComponent.h"
+#include "app/summary_tables/zo_CMeasuresTableContent.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
@@ -19,10 +23,16 @@
 #include "app/shell/zo_SImportSteps.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "app/origins/zo_RegisterProgram.h"
+#include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/graphics/zan_CFileSpec.h"
 #include "framework/core/zan_CString.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QColor>
+#include <QImage>
+#include <QMimeData>
 #include <QDialog>
 #include <QTimer>
 
@@ -79,6 +89,25 @@ zo_CGraphLayout* PrivGraph(zo_mfc_CLoomfieldApp& iApp, zo_CCollection& ioData, s
     return &graphs.back()->GetContent()->GetLayout();
 }
 
+/// Puts attributes of the collection on the last summary table: numbers down, categories across, with the
+/// basic statistics' formulas.
+void PrivSummary(zo_mfc_CLoomfieldApp& iApp, zo_CCollectionFrame& iData) {
+    const auto tables = PrivFrames<zo_CMeasuresTableFrame>(iApp);
+    zo_CMeasuresTableComponent* table = tables.empty() ? nullptr : tables.back()->GetMeasuresComponent();
+    if (table == nullptr || table->GetMeasuresContent() == nullptr) {
+        std::printf("summary table formulas: no table\n");
+        return;
+    }
+    zo_CAttributeList* list = iData.GetCollection()->GetAttributeList();
+    table->GetMeasuresContent()->SetSourceRef(iData.GetComponentReference());
+    zo_CMTModel& model = *table->GetModel();
+    model.AddAttribute(zo_CAttributeReference(list, list->GetAt(1)), 0, -1);
+    model.AddAttribute(zo_CAttributeReference(list, list->GetAt(4)), 1, -1);
+    model.AddBasicStatistics();
+    QCoreApplication::processEvents();
+    std::printf("summary table formulas: %s\n", model.HasBasicStatistics() ? "done" : "not done");
+}
+
 void PrivSelect(zo_mfc_CLoomfieldApp& iApp, zan_CComponentFrame* iFrame) {
     if (zo_mfc_CChildFrame* child = iApp.GetMainFrame()->GetActiveChildFrame())
         child->GetView()->GetFrames().SetCurrentFrame(iFrame);
@@ -116,16 +145,28 @@ int PrivMake(zo_mfc_CLoomfieldApp& ioApp, const std::string& iCsv, const std::st
     PrivGraph(ioApp, data, 3, 5, "Line Scatter Plot");
     PrivGraph(ioApp, data, -1, -1, nullptr);
     PrivCommand(ioApp, 38955, "summary table");
+    PrivSummary(ioApp, *collections.front());
     PrivCommand(ioApp, 38956, "slider");
     PrivCommand(ioApp, 38957, "text");
     PrivSelect(ioApp, collections.front());
     PrivCommand(ioApp, 38992, "sample");
     PrivSelect(ioApp, collections.front());
-    PrivCommand(ioApp, 38994, "measures");
-    PrivSelect(ioApp, collections.front());
     PrivCommand(ioApp, 38993, "scramble");
     PrivCommand(ioApp, 38995, "estimate");
     PrivCommand(ioApp, 38996, "test");
+    PrivCommand(ioApp, 38994, "collect measures");
+    // A picture pasted from the clipboard, with nothing selected that would take the paste.
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    auto* clip = new QMimeData;
+    clip->setData(QString::fromStdString(zan_FourCCToClipFormat(zan_kBitmapFormat)), png);
+    QApplication::clipboard()->setMimeData(clip);
+    PrivSelect(ioApp, nullptr);
+    PrivCommand(ioApp, 57637, "picture");
     PrivCommand(ioApp, 38952, "collection");
     return PrivSave(ioApp, iOut) ? 0 : 1;
 }
