@@ -607,6 +607,23 @@ TEST_F(GraphViewsRunning, AGraphOpenedFromAFileEditsAFormulaAtOnce) {
     EXPECT_TRUE(OpensTheFormulaEditor(41219));
 }
 
+TEST_F(GraphViewsRunning, AGraphsTextDeletedByItsToggleLeavesAHistoryThatClosesCleanly) {
+    ASSERT_NO_FATAL_FAILURE(StartWithDotPlot({150, 160, 170, 180}));
+    cdc_COverlapFrameContainer& frames = mDocument.child->GetView()->GetFrames();
+    const std::size_t before = frames.GetFrames().size();
+    // Graph > Graph Info shows the graph's text, and again takes it away as an undoable deletion.
+    frames.SetCurrentFrame(mDocument.graph);
+    (void)mDocument.child->DoCommand(41226);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frames.GetFrames().size(), before + 1);
+    frames.SetCurrentFrame(mDocument.graph);
+    (void)mDocument.child->DoCommand(41226);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frames.GetFrames().size(), before);
+    // The history holds the deletion and the text it keeps; closing the document disposes of both.
+    mApp.reset();
+}
+
 TEST_F(GraphViewsRunning, AScatterPlotsPickedLineIsReadBackSoASavedDocumentSavesAgainToTheSameBytes) {
     MakeFolder();
     const std::string first = mPath;
