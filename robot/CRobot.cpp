@@ -101,7 +101,80 @@ bool CRobot::Prepare() {
                      mSetup.mWorkFolder.c_str());
         return false;
     }
+    if (!PrivDescribe(mStartDocument, mSetup.mWorkFolder + "/start.txt")) {
+        std::fprintf(stderr, "robot error: the start document can't be described (see %s/check.log)\n",
+                     mSetup.mWorkFolder.c_str());
+        return false;
+    }
     return true;
+}
+
+bool CRobot::PrivDescribe(const std::string& iDocument, const std::string& iText) {
+    return PrivSystem("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 120 " +
+                      PrivQuote(mSetup.mDocumentTool) + " describe " + PrivQuote(iDocument) + " " +
+                      PrivQuote(iText) + " > " + PrivQuote(mSetup.mWorkFolder + "/check.log") + " 2>&1") == 0;
+}
+
+SRobotFinding CRobot::PrivUndoCheck() {
+    SRobotFinding finding;
+    int main = -1;
+    auto windows = PrivWindows(main);
+    for (int i = 0; i < 4 && main >= 0 && windows.size() > 1; ++i) {
+        mDisplay.Key("Escape", 0);
+        mDisplay.Ping(windows[static_cast<std::size_t>(main)].mId, mSetup.mPingLimitMs);
+        windows = PrivWindows(main);
+    }
+    if (main < 0 || windows.size() != 1) {
+        std::printf("robot: no undo check: %s\n", main < 0 ? "no main window" : "a window stays open");
+        return finding;
+    }
+    const std::uint64_t window = windows[static_cast<std::size_t>(main)].mId;
+    // An edit in progress ends first, so that Ctrl+Z goes to the document's history.
+    mDisplay.Key("Escape", 0);
+    mDisplay.Key("Escape", 0);
+    // Undo in steps of 40, saving after each, until a save has the bytes of the one before.
+    std::string before;
+    const auto start = Clock::now();
+    int undos = 0;
+    for (bool done = false; !done && PrivSecondsSince(start) < 240;) {
+        for (int i = 0; i < 40; ++i)
+            mDisplay.Key("z", 2);
+        undos += 40;
+        mDisplay.Ping(window, mSetup.mPingLimitMs);
+        finding = PrivFullCheck();
+        if (finding.IsFound() || !mChild.IsRunning())
+            return finding;
+        mDisplay.Key("s", 2);
+        mDisplay.Ping(window, mSetup.mPingLimitMs);
+        windows = PrivWindows(main);
+        if (main < 0 || windows.size() != 1) {
+            std::printf("robot: no undo check: a window opened while undoing\n");
+            return PrivQuickCheck();
+        }
+        const std::string now = PrivReadFile(mDocument);
+        done = now == before;
+        before = now;
+    }
+    const std::string text = mSetup.mWorkFolder + "/undone.txt";
+    const std::string undone = mSetup.mWorkFolder + "/undone.vlt";
+    std::error_code error;
+    std::filesystem::copy_file(mDocument, undone, std::filesystem::copy_options::overwrite_existing, error);
+    if (!PrivDescribe(undone, text)) {
+        finding = PrivRoundTrip(undone, mSetup.mWorkFolder + "/saved-1.vlt");
+        if (!finding.IsFound())
+            PrivRobotError("the undone document can't be described");
+        return finding;
+    }
+    if (PrivReadFile(text) != PrivReadFile(mSetup.mWorkFolder + "/start.txt")) {
+        finding.mKind = "undo";
+        finding.mKey = "undone to the start, the document differs from the start";
+        finding.mReport = "after " + std::to_string(undos) + " undos the document (" + undone +
+                          ") holds other things than the start document: compare " + text + " with " +
+                          mSetup.mWorkFolder + "/start.txt";
+    }
+    if (mSetup.mVerbose)
+        std::printf("robot: undo check after %d undos: %s\n", undos, finding.IsFound() ? "differs" : "fine");
+    return finding;
 }
 
 bool CRobot::PrivStartProgram() {
@@ -282,34 +355,34 @@ SRobotFinding CRobot::PrivSaveCheck() {
         PrivRobotError("the saved document is not there to check (" + error.message() + ")");
         return finding;
     }
-    // The program's save, reopened and saved, then that once more. A saved selection is not read back
-    // (it is the only state allowed to go), so the second and third saves must have the same bytes.
-    const std::string paths[] = {saved, mSetup.mWorkFolder + "/saved-1.vlt",
-                                 mSetup.mWorkFolder + "/saved-2.vlt"};
-    for (int i = 1; i < 3; ++i) {
-        std::filesystem::remove(paths[i], error);
-        const std::string log = mSetup.mWorkFolder + "/check.log";
-        const int status = PrivSystem("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 120 " +
-                                      PrivQuote(mSetup.mDocumentTool) + " check " + PrivQuote(paths[i - 1]) +
-                                      " " + PrivQuote(paths[i]) + " > " + PrivQuote(log) + " 2>&1");
-        if (status != 0) {
-            const std::string output = PrivReadFile(log);
-            finding = PrivFromOutput(output);
-            finding.mKind = "save";
-            if (finding.mKey.empty())
-                finding.mKey = "a saved document does not reopen";
-            finding.mReport = "the saved document " + paths[i - 1] + " does not reopen and save: status " +
-                              std::to_string(status) + "\n" + output;
-            return finding;
-        }
-    }
-    if (PrivReadFile(paths[1]) != PrivReadFile(paths[2])) {
+    // The program's save, reopened and saved: the same bytes.
+    const std::string again = mSetup.mWorkFolder + "/saved-1.vlt";
+    finding = PrivRoundTrip(saved, again);
+    if (!finding.IsFound() && PrivReadFile(saved) != PrivReadFile(again)) {
         finding.mKind = "save";
         finding.mKey = "saved again differs";
-        finding.mReport = "the saved document reopened and saved as " + paths[1] +
-                          ", reopened and saved again as " + paths[2] + ", has other bytes";
-    } else if (PrivReadFile(paths[0]) != PrivReadFile(paths[1])) {
-        ++mSaveChanges;
+        finding.mReport =
+            "the program's save " + saved + ", reopened and saved as " + again + ", has other bytes";
+    }
+    return finding;
+}
+
+SRobotFinding CRobot::PrivRoundTrip(const std::string& iFrom, const std::string& iTo) {
+    SRobotFinding finding;
+    std::error_code error;
+    std::filesystem::remove(iTo, error);
+    const std::string log = mSetup.mWorkFolder + "/check.log";
+    const int status = PrivSystem("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 120 " +
+                                  PrivQuote(mSetup.mDocumentTool) + " check " + PrivQuote(iFrom) + " " +
+                                  PrivQuote(iTo) + " > " + PrivQuote(log) + " 2>&1");
+    if (status != 0) {
+        const std::string output = PrivReadFile(log);
+        finding = PrivFromOutput(output);
+        finding.mKind = "save";
+        if (finding.mKey.empty())
+            finding.mKey = "a saved document does not reopen";
+        finding.mReport = "the saved document " + iFrom + " does not reopen and save: status " +
+                          std::to_string(status) + "\n" + output;
     }
     return finding;
 }
@@ -371,6 +444,9 @@ void CRobot::PrivSend(const CRobotEvent& iEvent) {
         PrivStopProgram();
         if (!PrivStartProgram())
             PrivRobotError("the program did not start again");
+        break;
+    case CRobotEvent::EKind::kUndoAll:
+        // The check that sends the undos and compares runs from the loop: it makes a finding.
         break;
     }
     const int errors = mDisplay.TakeErrors();
@@ -563,6 +639,12 @@ SRobotFinding CRobot::Run(std::uint64_t iSeed, double iSeconds) {
     }
     if (!finding.IsFound())
         finding = PrivFullCheck();
+    if (!finding.IsFound() && mChild.IsRunning()) {
+        CRobotEvent undo;
+        undo.mKind = CRobotEvent::EKind::kUndoAll;
+        mEvents.push_back(undo);
+        finding = PrivUndoCheck();
+    }
     PrivStopProgram();
     return finding;
 }
@@ -574,6 +656,8 @@ SRobotFinding CRobot::Replay(const std::vector<CRobotEvent>& iEvents) {
     for (const CRobotEvent& event : iEvents) {
         PrivSend(event);
         finding = PrivQuickCheck();
+        if (!finding.IsFound() && event.mKind == CRobotEvent::EKind::kUndoAll)
+            finding = PrivUndoCheck();
         if (!finding.IsFound() && event.mKind == CRobotEvent::EKind::kSave) {
             finding = PrivFullCheck();
             if (!finding.IsFound())

@@ -12,7 +12,7 @@
 
 /// What the robot found wrong with the program; an empty kind is nothing.
 struct SRobotFinding {
-    /// "crash", "sanitizer", "assertion", "hang" or "save".
+    /// "crash", "sanitizer", "assertion", "hang", "save" or "undo".
     std::string mKind;
     /// What tells this finding from another of its kind (the sanitizer's summary line, the signal).
     std::string mKey;
@@ -61,8 +61,6 @@ public:
     /// The program could not be started at all: running on makes no sense.
     [[nodiscard]] bool HasStartFailed() const { return mStartFailed; }
     [[nodiscard]] int GetRestarts() const { return mRestarts; }
-    /// Save checks where the first reopening saved other bytes than the program (a selection dropped).
-    [[nodiscard]] int GetSaveChanges() const { return mSaveChanges; }
     [[nodiscard]] double GetEventSeconds() const { return mEventSeconds; }
 
 private:
@@ -76,7 +74,13 @@ private:
     /// The quick check and a ping that must be answered in time.
     SRobotFinding PrivFullCheck();
     SRobotFinding PrivSaveCheck();
+    /// The document tool opens the document and saves it under the other path; a finding when it can't.
+    SRobotFinding PrivRoundTrip(const std::string& iFrom, const std::string& iTo);
     SRobotFinding PrivStartFinding();
+    /// Undoes as far as the history goes and compares what the document holds with the start document.
+    SRobotFinding PrivUndoCheck();
+    /// The document tool's description of the document in the text file; false when it can't.
+    bool PrivDescribe(const std::string& iDocument, const std::string& iText);
     SRobotFinding PrivFromOutput(const std::string& iOutput);
     CRobotEvent PrivNext(std::mt19937_64& ioRandom);
     void PrivRobotError(const std::string& iWhat);
@@ -93,7 +97,6 @@ private:
     int mRobotErrors = 0;
     int mRestarts = 0;
     bool mStartFailed = false;
-    int mSaveChanges = 0;
     int mDialogEvents = 0;
     double mEventSeconds = 0;
 };

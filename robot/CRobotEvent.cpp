@@ -18,6 +18,7 @@ constexpr SKindName kKindNames[] = {
     {CRobotEvent::EKind::kType, "type"},          {CRobotEvent::EKind::kResize, "resize"},
     {CRobotEvent::EKind::kClose, "close"},        {CRobotEvent::EKind::kSave, "save"},
     {CRobotEvent::EKind::kWait, "wait"},          {CRobotEvent::EKind::kRestart, "restart"},
+    {CRobotEvent::EKind::kUndoAll, "undo"},
 };
 
 } // namespace
@@ -56,6 +57,7 @@ std::string CRobotEvent::ToLine() const {
     case EKind::kClose:
     case EKind::kSave:
     case EKind::kRestart:
+    case EKind::kUndoAll:
         break;
     }
     return line.str();
@@ -106,6 +108,7 @@ bool CRobotEvent::FromLine(const std::string& iLine, CRobotEvent& oEvent, std::s
     case EKind::kClose:
     case EKind::kSave:
     case EKind::kRestart:
+    case EKind::kUndoAll:
         break;
     }
     if (!ok && oError != nullptr)

@@ -6,7 +6,8 @@
 
 /// One thing the robot does. Points are screen coordinates. The script form is one event a line:
 ///   move X Y | click X Y BUTTON MODS | dclick X Y | drag X1 Y1 X2 Y2 MODS | wheel X Y CLICKS
-///   key KEYSYM MODS | type TEXT | resize X Y W H | close | save | wait MS | restart
+///   key KEYSYM MODS | type TEXT | resize X Y W H | close | save | wait MS | restart | undo
+/// "undo" undoes as far as the history goes and compares the document with the start document.
 /// MODS is a mask: 1 Shift, 2 Control. Blank lines and lines from '#' are comments.
 struct CRobotEvent {
     enum class EKind {
@@ -21,7 +22,8 @@ struct CRobotEvent {
         kClose,
         kSave,
         kWait,
-        kRestart
+        kRestart,
+        kUndoAll
     };
 
     EKind mKind = EKind::kWait;

@@ -1,8 +1,16 @@
 // veltra_robot_doc: the robot's documents.
 //   veltra_robot_doc make <csv> <out>   a document with a collection of the data and a frame of each kind
 //   veltra_robot_doc check <in> <out>   opens a saved document and saves it again
+//   veltra_robot_doc describe <in> <out> opens a saved document and writes what it holds as text: each
+//                                       component's kind and name, each collection's attributes, and the
+//                                       cases of the collections that are no one's sample or measures
 // Runs the program on the offscreen platform; a modal dialog that a command opens is accepted.
+#include "app/collections/zo_CCollectionComponent.h"
+#include "app/collections/zo_CCollectionContent.h"
 #include "app/collections/zo_CCollectionFrame.h"
+#include "app/collections/zo_CCollectionOrigin.h"
+#include "app/data/zo_CAttribute.h"
+#include "app/data/zo_CAttributeValue.h"
 #include "app/data/zo_CAttributeList.h"
 #include "app/data/zo_CAttributeReference.h"
 #include "app/data/zo_CCollection.h"
@@ -12,6 +20,10 @@
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CScatterPlot.h"
 #include "app/shell/CLoomfieldDoc.h"
+#include "app/summary_tables/zo_CMTModel.h"
+#include "app/summary_tables/zo_CMeasuresTableComponent.h"
+#include "app/summary_tables/zo_CMeasuresTableContent.h"
+#include "app/summary_tables/zo_CMeasuresTableFrame.h"
 #include "app/shell/CLoomfieldView.h"
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_mfc_CChildFrame.h"
@@ -19,16 +31,24 @@
 #include "app/shell/zo_SImportSteps.h"
 #include "app/shell/zo_mfc_CMainFrame.h"
 #include "app/origins/zo_RegisterProgram.h"
+#include "framework/core/zan_UInterchangeFormats.h"
 #include "framework/graphics/zan_CFileSpec.h"
 #include "framework/core/zan_CString.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QColor>
+#include <QImage>
+#include <QMimeData>
 #include <QDialog>
 #include <QTimer>
 
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +99,25 @@ zo_CGraphLayout* PrivGraph(zo_mfc_CLoomfieldApp& iApp, zo_CCollection& ioData, s
     return &graphs.back()->GetContent()->GetLayout();
 }
 
+/// Puts attributes of the collection on the last summary table: numbers down, categories across, with the
+/// basic statistics' formulas.
+void PrivSummary(zo_mfc_CLoomfieldApp& iApp, zo_CCollectionFrame& iData) {
+    const auto tables = PrivFrames<zo_CMeasuresTableFrame>(iApp);
+    zo_CMeasuresTableComponent* table = tables.empty() ? nullptr : tables.back()->GetMeasuresComponent();
+    if (table == nullptr || table->GetMeasuresContent() == nullptr) {
+        std::printf("summary table formulas: no table\n");
+        return;
+    }
+    zo_CAttributeList* list = iData.GetCollection()->GetAttributeList();
+    table->GetMeasuresContent()->SetSourceRef(iData.GetComponentReference());
+    zo_CMTModel& model = *table->GetModel();
+    model.AddAttribute(zo_CAttributeReference(list, list->GetAt(1)), 0, -1);
+    model.AddAttribute(zo_CAttributeReference(list, list->GetAt(4)), 1, -1);
+    model.AddBasicStatistics();
+    QCoreApplication::processEvents();
+    std::printf("summary table formulas: %s\n", model.HasBasicStatistics() ? "done" : "not done");
+}
+
 void PrivSelect(zo_mfc_CLoomfieldApp& iApp, zan_CComponentFrame* iFrame) {
     if (zo_mfc_CChildFrame* child = iApp.GetMainFrame()->GetActiveChildFrame())
         child->GetView()->GetFrames().SetCurrentFrame(iFrame);
@@ -116,16 +155,28 @@ int PrivMake(zo_mfc_CLoomfieldApp& ioApp, const std::string& iCsv, const std::st
     PrivGraph(ioApp, data, 3, 5, "Line Scatter Plot");
     PrivGraph(ioApp, data, -1, -1, nullptr);
     PrivCommand(ioApp, 38955, "summary table");
+    PrivSummary(ioApp, *collections.front());
     PrivCommand(ioApp, 38956, "slider");
     PrivCommand(ioApp, 38957, "text");
     PrivSelect(ioApp, collections.front());
     PrivCommand(ioApp, 38992, "sample");
     PrivSelect(ioApp, collections.front());
-    PrivCommand(ioApp, 38994, "measures");
-    PrivSelect(ioApp, collections.front());
     PrivCommand(ioApp, 38993, "scramble");
     PrivCommand(ioApp, 38995, "estimate");
     PrivCommand(ioApp, 38996, "test");
+    PrivCommand(ioApp, 38994, "collect measures");
+    // A picture pasted from the clipboard, with nothing selected that would take the paste.
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    auto* clip = new QMimeData;
+    clip->setData(QString::fromStdString(zan_FourCCToClipFormat(zan_kBitmapFormat)), png);
+    QApplication::clipboard()->setMimeData(clip);
+    PrivSelect(ioApp, nullptr);
+    PrivCommand(ioApp, 57637, "picture");
     PrivCommand(ioApp, 38952, "collection");
     return PrivSave(ioApp, iOut) ? 0 : 1;
 }
@@ -140,11 +191,67 @@ int PrivCheck(zo_mfc_CLoomfieldApp& ioApp, const std::string& iOut) {
     return PrivSave(ioApp, iOut) ? 0 : 1;
 }
 
+/// What the document holds, without what undo does not take back (places, sizes, selections, scrolling)
+/// and without what is drawn anew at random (samples, scrambles, measures).
+int PrivDescribe(zo_mfc_CLoomfieldApp& ioApp, const std::string& iOut) {
+    zo_mfc_CChildFrame* child = ioApp.GetMainFrame()->GetActiveChildFrame();
+    if (child == nullptr || !child->GetDocument().HasPathName()) {
+        std::fprintf(stderr, "the document did not open\n");
+        return 1;
+    }
+    QCoreApplication::processEvents();
+    std::ostringstream text;
+    CLoomfieldDoc& document = child->GetDocument();
+    for (zan_CComponent* component = document.FirstComponent(); component != nullptr;
+         component = document.NextComponent(*component)) {
+        zan_CString kind;
+        component->GetKindName(kind);
+        text << kind.ToStdString();
+        auto* collection = dynamic_cast<zo_CCollectionComponent*>(component);
+        if (collection == nullptr || collection->GetCollectionContent() == nullptr) {
+            text << "\n";
+            continue;
+        }
+        zo_CCollectionContent& content = *collection->GetCollectionContent();
+        zo_CCollection& cases = content.GetCollection();
+        zan_CString name;
+        cases.GetName(name);
+        text << " \"" << name.ToStdString() << "\":";
+        zo_CAttributeList* list = cases.GetAttributeList();
+        for (std::int32_t i = 0; list != nullptr && i < list->GetCount(); ++i) {
+            zan_CString attribute;
+            list->GetAt(i)->GetName(attribute);
+            text << " " << attribute.ToStdString();
+        }
+        text << "\n";
+        if (content.GetOrigin().IsDerived())
+            continue;
+        text << "  " << cases.GetCaseCount() << " cases\n";
+        for (std::int32_t c = 0; c < cases.GetCaseCount(); ++c) {
+            text << " ";
+            for (std::int32_t i = 0; list != nullptr && i < list->GetCount(); ++i) {
+                const zo_CAttributeReference attribute(list, list->GetAt(i));
+                zo_CAttributeValue value;
+                cases.GetCaseValue(c, attribute, value);
+                zan_CString shown;
+                value.GetText(shown);
+                text << " [" << shown.ToStdString() << " " << cases.GetCaseDouble(c, attribute) << "]";
+            }
+            text << "\n";
+        }
+    }
+    std::ofstream out(iOut, std::ios::binary);
+    out << text.str();
+    return out.good() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 || (std::strcmp(argv[1], "make") != 0 && std::strcmp(argv[1], "check") != 0)) {
-        std::fprintf(stderr, "usage: veltra_robot_doc make <csv> <out> | check <in> <out>\n");
+    if (argc != 4 || (std::strcmp(argv[1], "make") != 0 && std::strcmp(argv[1], "check") != 0 &&
+                      std::strcmp(argv[1], "describe") != 0)) {
+        std::fprintf(stderr,
+                     "usage: veltra_robot_doc make <csv> <out> | check <in> <out> | describe <in> <out>\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -176,7 +283,12 @@ int main(int argc, char** argv) {
         if (app.InitInstance(arguments, false)) {
             if (app.GetMainFrame()->GetActiveChildFrame() == nullptr && make)
                 app.OnFileNew();
-            result = make ? PrivMake(app, argv[2], argv[3]) : PrivCheck(app, argv[3]);
+            if (make)
+                result = PrivMake(app, argv[2], argv[3]);
+            else if (std::strcmp(argv[1], "describe") == 0)
+                result = PrivDescribe(app, argv[3]);
+            else
+                result = PrivCheck(app, argv[3]);
         }
     }
     return result;

@@ -160,10 +160,8 @@ int main(int argc, char** argv) {
                     all.size());
         std::fflush(stdout);
     }
-    std::printf(
-        "robot: %zu events in %.0f s: %.1f a second; %d findings, %d robot errors, %d restarts, %d saves "
-        "reopened with other bytes\n",
-        events, eventSeconds, static_cast<double>(events) / std::max(1.0, eventSeconds), found,
-        robot.GetRobotErrors(), robot.GetRestarts(), robot.GetSaveChanges());
+    std::printf("robot: %zu events in %.0f s: %.1f a second; %d findings, %d robot errors, %d restarts\n",
+                events, eventSeconds, static_cast<double>(events) / std::max(1.0, eventSeconds), found,
+                robot.GetRobotErrors(), robot.GetRestarts());
     return found > 0 ? 1 : 0;
 }

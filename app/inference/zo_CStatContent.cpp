@@ -63,7 +63,9 @@ void zo_CStatContent::AfterRestore()
 void zo_CStatContent::PrivRelinkGraph()
 {
     const uint32_t document = GetComponentReference().GetDocumentKey();
-    mDependentGraphRef = zan_CComponentReference(document, mDependentGraphRef.GetComponentKey());
+    // No graph stays the empty reference, as a new content has it, so that it saves as it was read.
+    const uint32_t graph = mDependentGraphRef.GetComponentKey();
+    mDependentGraphRef = graph != 0 ? zan_CComponentReference(document, graph) : zan_CComponentReference();
     if (mDependentGraphRef.GetDocumentKey() == 0 || mDependentGraphRef.GetComponentKey() == 0)
         return;
     zan_CComponent* component = cdc_ResolveComponentRef(mDependentGraphRef);

@@ -31,6 +31,9 @@ zo_CDeleteComponentCommand::~zo_CDeleteComponentCommand() = default;
 
 void zo_CDeleteComponentCommand::DoIt() {
     zan_CComponentFrame* frame = mLink.FindFrame();
+    // The frame as it is when it goes (a redo may take a frame moved since the undo).
+    if (frame != nullptr)
+        mState.Capture(*frame);
     if (mComponent != nullptr)
         mHeld = mComponents.RemoveComponent(*mComponent);
     if (frame != nullptr)
@@ -49,7 +52,9 @@ void zo_CDeleteComponentCommand::RestoreBefore() {
     if (!frame)
         return;
     mObject = frame.get();
-    mState.Assign(*frame);
+    // The kept state is read, not exchanged: exchanged, it would be the new frame's blank one, and a
+    // second undo would bring back a frame of no size that names no component.
+    mState.Restore(*frame);
     frame->FinishCreate();
     frame->RebuildContent();
     const zan_SPoint stored = frame->GetLocation();

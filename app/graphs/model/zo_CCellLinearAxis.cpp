@@ -194,39 +194,56 @@ std::int32_t zo_CCellLinearAxis::GetLevelSize() const {
 }
 
 void zo_CCellLinearAxis::WriteLevel(zan_CWriteStream& ioStream) const {
-    ioStream.WriteDouble(GetLowerBound());
-    ioStream.WriteDouble(GetUpperBound());
-    ioStream.WriteDouble(mTickSpacing);
+    // Bounds that reading would replace (an axis not yet fitted holds 0.0 in all of them) are written as
+    // reading makes them, so that a document saves again to the same bytes.
+    SStoredBounds stored{GetLowerBound(), GetUpperBound(), mTickSpacing, mRequestedLower, mRequestedUpper};
+    PrivMakeReadable(stored);
+    ioStream.WriteDouble(stored.mLower);
+    ioStream.WriteDouble(stored.mUpper);
+    ioStream.WriteDouble(stored.mTickSpacing);
     ioStream.WriteBool(mPinnedAtZero);
     ioStream.WriteBool(mIntegerOnly);
-    ioStream.WriteDouble(mRequestedLower);
-    ioStream.WriteDouble(mRequestedUpper);
+    ioStream.WriteDouble(stored.mRequestedLower);
+    ioStream.WriteDouble(stored.mRequestedUpper);
     ioStream.WriteInt32(0);
     zan_CString().WriteTo(ioStream);
 }
 
+void zo_CCellLinearAxis::PrivMakeReadable(SStoredBounds& ioBounds) const {
+    if (!std::isfinite(ioBounds.mLower) || !std::isfinite(ioBounds.mUpper) ||
+        !(ioBounds.mLower < ioBounds.mUpper)) {
+        ioBounds.mLower = kDefaultLower;
+        ioBounds.mUpper = kDefaultUpper;
+    }
+    if (!std::isfinite(ioBounds.mRequestedLower) || !std::isfinite(ioBounds.mRequestedUpper) ||
+        !(ioBounds.mRequestedLower < ioBounds.mRequestedUpper)) {
+        ioBounds.mRequestedLower = ioBounds.mLower;
+        ioBounds.mRequestedUpper = ioBounds.mUpper;
+    }
+    if (!std::isfinite(ioBounds.mTickSpacing) || !(ioBounds.mTickSpacing > 0.0) ||
+        (ioBounds.mUpper - ioBounds.mLower) / ioBounds.mTickSpacing > kMaxTicks) {
+        ioBounds.mTickSpacing = zo_NiceStep((ioBounds.mUpper - ioBounds.mLower) * kSpacingFraction);
+        if (mIntegerOnly && ioBounds.mTickSpacing < 1.0)
+            ioBounds.mTickSpacing = 1.0;
+    }
+}
+
 void zo_CCellLinearAxis::ReadLevel(zan_CReadStream& ioStream) {
-    double lower = ioStream.ReadDouble();
-    double upper = ioStream.ReadDouble();
-    mTickSpacing = ioStream.ReadDouble();
+    SStoredBounds stored;
+    stored.mLower = ioStream.ReadDouble();
+    stored.mUpper = ioStream.ReadDouble();
+    stored.mTickSpacing = ioStream.ReadDouble();
     mPinnedAtZero = ioStream.ReadBool();
     mIntegerOnly = ioStream.ReadBool();
-    mRequestedLower = ioStream.ReadDouble();
-    mRequestedUpper = ioStream.ReadDouble();
+    stored.mRequestedLower = ioStream.ReadDouble();
+    stored.mRequestedUpper = ioStream.ReadDouble();
     (void)ioStream.ReadInt32();
     zan_CString reserved;
     reserved.ReadFrom(ioStream);
-    if (!std::isfinite(lower) || !std::isfinite(upper) || !(lower < upper)) {
-        lower = kDefaultLower;
-        upper = kDefaultUpper;
-    }
-    if (!std::isfinite(mRequestedLower) || !std::isfinite(mRequestedUpper) ||
-        !(mRequestedLower < mRequestedUpper)) {
-        mRequestedLower = lower;
-        mRequestedUpper = upper;
-    }
-    if (!std::isfinite(mTickSpacing) || !(mTickSpacing > 0.0) || (upper - lower) / mTickSpacing > kMaxTicks)
-        ComputeTickSpacing(lower, upper);
-    mLowerBound->StoreValue(lower);
-    mUpperBound->StoreValue(upper);
+    PrivMakeReadable(stored);
+    mTickSpacing = stored.mTickSpacing;
+    mRequestedLower = stored.mRequestedLower;
+    mRequestedUpper = stored.mRequestedUpper;
+    mLowerBound->StoreValue(stored.mLower);
+    mUpperBound->StoreValue(stored.mUpper);
 }

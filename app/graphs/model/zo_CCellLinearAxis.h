@@ -85,6 +85,18 @@ protected:
     }
 
 private:
+    /// The stored bounds, spacing and requested bounds of the axis level.
+    struct SStoredBounds {
+        double mLower = 0.0;
+        double mUpper = 0.0;
+        double mTickSpacing = 0.0;
+        double mRequestedLower = 0.0;
+        double mRequestedUpper = 0.0;
+    };
+    /// What reading makes of stored bounds: bounds not below one another become 0 to 10, requested
+    /// bounds not below one another the bounds, a spacing that is not positive or gives too many ticks
+    /// a nice one.
+    void PrivMakeReadable(SStoredBounds& ioBounds) const;
     void PrivMakeBoundValues();
     void PrivBoundChanged(const zan_CNotification& iNotification);
 

@@ -6,6 +6,7 @@
 #include "app/shell/container/cdc_COverlapFrameContainer.h"
 #include "app/shell/zo_CDeleteComponentHandler.h"
 #include "framework/core/zan_CComponent.h"
+#include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_MMakesControlText.h"
@@ -29,12 +30,17 @@ void zo_CGraphControlTextHandler::DeleteTextComponent() {
     zan_CComponent* component = frame != nullptr ? frame->GetContainerEntry() : nullptr;
     if (face == nullptr || component == nullptr)
         return;
-    cdc_CComponentContainer* components = face->GetComponentContainer(component->GetReference().GetDocumentKey());
+    cdc_CComponentContainer* components =
+        face->GetComponentContainer(component->GetReference().GetDocumentKey());
     auto* frames = dynamic_cast<cdc_COverlapFrameContainer*>(
         face->GetFrameContainer(face->GetDocumentWindowOfFrame(frame)));
     if (components == nullptr || frames == nullptr)
         return;
-    // The document's deletion: the component and its frame go as one undoable step.
-    zo_CDeleteComponentHandler deletion(component, *components, *frames);
+    // The document's deletion: the component and its frame go as one undoable step. The document owns it:
+    // the component it deletes lives on only inside the command, so it can't be the command's owner.
+    auto* document = dynamic_cast<zan_MCommandOwner*>(components);
+    if (document == nullptr)
+        return;
+    zo_CDeleteComponentHandler deletion(document, *components, *frames);
     deletion.DeleteFrameComponent(*frame);
 }

@@ -376,10 +376,10 @@ void zo_CScatterPlot::ReadLevel(zan_CReadStream& ioStream) {
     const double slope = ioStream.ReadDouble();
     const double intercept = ioStream.ReadDouble();
     const bool locked = ioStream.ReadBool();
-    (void)ioStream.ReadInt32();
-    (void)ioStream.ReadInt32();
-    mSelectedKind = kNoLine;
-    mSelectedIndex = -1;
+    // The picked line comes back as it was saved, so that the document saves again to the same bytes; a
+    // kind that names no line picks none (the residual line's kind is read the same way).
+    mSelectedKind = ioStream.ReadInt32();
+    mSelectedIndex = ioStream.ReadInt32();
     mResidualLineKind = ioStream.ReadInt32();
     mResidualLineIndex = ioStream.ReadInt32();
     const bool unplaced = ioStream.ReadBool();

@@ -308,6 +308,20 @@ TEST_F(StatFamily, TheDistributionGraphFollowsTheKindAndIsForgottenWhenItGoes)
     ASSERT_TRUE(ModelOf(test).SetKindByName(zan_CString("Empty Test")));
 }
 
+TEST_F(StatFamily, AContentWithoutAGraphSavesAgainToTheSameBytesAfterARestore)
+{
+    auto& test = AddStat<zo_CStatTestComponent>();
+    zo_CStatContent& content = *test.GetStatContent();
+    auto write = [&] {
+        return CaptureBytes([&](zan_CWriteStream& ioOut) { static_cast<zan_MStreamable&>(content).Write(ioOut); });
+    };
+    const std::vector<uint8_t> saved = write();
+    EXPECT_EQ(ReadBytes(saved, [&](zan_CReadStream& ioIn) { static_cast<zan_MStreamable&>(content).Read(ioIn); }), 0);
+    content.AfterRestore();
+    EXPECT_TRUE(content.GetDependentGraphRef().IsEmpty());
+    EXPECT_EQ(write(), saved);
+}
+
 TEST_F(StatFamily, SavedContentsAndComponentsListTheirFamilysLevels)
 {
     auto& test = AddStat<zo_CStatTestComponent>();

@@ -8,6 +8,7 @@
 #include "app/shell/zo_CDeleteComponentHandler.h"
 
 #include "framework/core/zan_CComponent.h"
+#include "framework/core/zan_MCommandOwner.h"
 #include "framework/ui/cdc_CContainerInterface.h"
 #include "framework/ui/zan_CComponentFrame.h"
 #include "framework/ui/zan_CControlText.h"
@@ -40,6 +41,11 @@ void zo_CSliderCntrlTextHandler::DeleteTextComponent() {
         face->GetFrameContainer(face->GetDocumentWindowOfFrame(frame)));
     if (components == nullptr || frames == nullptr)
         return;
-    zo_CDeleteComponentHandler deletion(component, *components, *frames);
+    // The document owns the deletion: the component it deletes lives on only inside the command, so it
+    // can't be the command's owner.
+    auto* document = dynamic_cast<zan_MCommandOwner*>(components);
+    if (document == nullptr)
+        return;
+    zo_CDeleteComponentHandler deletion(document, *components, *frames);
     deletion.DeleteFrameComponent(*frame);
 }

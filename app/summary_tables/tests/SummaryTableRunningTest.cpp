@@ -137,3 +137,35 @@ TEST_F(SummaryTableRunning, TheSummaryMenuFollowsActivationAndCollectMeasuresWan
     EXPECT_TRUE(SummaryMenuShown());
     EXPECT_TRUE(Enabled(38994));
 }
+
+TEST_F(SummaryTableRunning, EveryFrameNamesItsComponentThroughDeletionsCreationsAndTheirUndoAndRedo) {
+    auto frames = [this] { return &mChild->GetView()->GetFrames(); };
+    auto check = [&](const char* iStep) {
+        for (const auto& frame : frames()->GetFrames()) {
+            EXPECT_NE(frame->GetContainerEntry(), nullptr) << iStep;
+            EXPECT_NE(frame->GetComponentReference().GetComponentKey(), 0u) << iStep;
+        }
+    };
+    constexpr std::uint32_t kDeleteObject = 34305;
+    const struct {
+        std::uint32_t mCommand;
+        const char* mStep;
+    } steps[] = {{kDeleteObject, "delete"},       {kUndo, "undo the deletion"},
+                 {kUndo, "undo the table"},       {kRedo, "redo the table"},
+                 {kRedo, "redo the deletion"},    {kUndo, "undo the deletion again"},
+                 {kDeleteObject, "delete again"}, {kUndo, "undo the second deletion"}};
+    for (const auto& step : steps) {
+        if (step.mCommand == kDeleteObject) {
+            zo_CMeasuresTableFrame* table = FindSummaryFrame(*mChild->GetView());
+            ASSERT_NE(table, nullptr) << step.mStep;
+            frames()->SetCurrentFrame(table);
+        }
+        (void)mChild->DoCommand(step.mCommand);
+        QCoreApplication::processEvents();
+        check(step.mStep);
+    }
+    const std::string path = testing::TempDir() + "/summary_frames.vlt";
+    mApp.mPromptFileName = [path](bool, const std::string&) { return path; };
+    ASSERT_TRUE(mApp.OnFileSaveAs());
+    std::remove(path.c_str());
+}

@@ -315,6 +315,25 @@ TEST(AxisArchive, NumericAxisRecordGoldenAndUnknownTags) {
     EXPECT_EQ(read->GetIndex(), 1);
 }
 
+TEST(AxisArchive, AnAxisNotYetFittedWritesWhatReadingMakesOfItSoItSavesAgainToTheSameBytes) {
+    EnsureGraphRegistered();
+    const auto write = [](const zo_CAxis& iAxis) {
+        return CaptureBytes(
+            [&](zan_CWriteStream& ioStream) { zo_CAxisArchiver::Get().WriteAxis(ioStream, iAxis); });
+    };
+    // A new axis holds 0.0 everywhere: it is written as 0 .. 10 with reading's spacing.
+    zo_CCellLinearAxis fresh(0);
+    const Bytes first = write(fresh);
+    std::unique_ptr<zo_CAxis> read;
+    ReadBytes(first, [&](zan_CReadStream& ioStream) { zo_CAxisArchiver::Get().ReadAxis(ioStream, read); });
+    auto* linear = dynamic_cast<zo_CCellLinearAxis*>(read.get());
+    ASSERT_NE(linear, nullptr);
+    EXPECT_EQ(linear->GetLowerBound(), 0.0);
+    EXPECT_EQ(linear->GetUpperBound(), 10.0);
+    EXPECT_EQ(write(*linear), first);
+    EXPECT_EQ(fresh.GetUpperBound(), 0.0) << "writing changes nothing of the axis";
+}
+
 TEST(AxisArchive, MalformedRecords) {
     EnsureGraphRegistered();
     zo_CCellLinearAxis axis(0);

@@ -305,7 +305,8 @@ TEST(PlotArchive, ScatterLevelGoldenRoundTripAndUnknownKinds) {
     auto* scatter = dynamic_cast<zo_CScatterPlot*>(back.get());
     ASSERT_NE(scatter, nullptr);
     EXPECT_TRUE(scatter->ShowsSquares());
-    EXPECT_FALSE(scatter->HasSelectedLine()) << "the pick is forgotten";
+    EXPECT_TRUE(scatter->HasSelectedLine()) << "the pick is read back";
+    EXPECT_EQ(WritePlot(*scatter), source);
     double slope = 0, intercept = 0;
     scatter->GetMovableLineParameters(slope, intercept);
     EXPECT_EQ(slope, 2.0);

@@ -20,6 +20,7 @@
 #include "app/graphs/model/zo_CGraphContent.h"
 #include "app/graphs/model/zo_CGraphLayout.h"
 #include "app/graphs/model/zo_CPlot.h"
+#include "app/graphs/model/zo_CScatterPlot.h"
 #include "app/graphs/model/page/zo_CGraphFrame.h"
 #include "app/graphs/model/page/zo_CGraphLayoutView.h"
 #include "app/graphs/model/page/zo_RegisterGraphPage.h"
@@ -604,6 +605,71 @@ TEST_F(GraphViewsRunning, AGraphOpenedFromAFileEditsAFormulaAtOnce) {
 
     // Graph > Plot Value starts a new formula of the scatter plot in the formula editor.
     EXPECT_TRUE(OpensTheFormulaEditor(41219));
+}
+
+TEST_F(GraphViewsRunning, AGraphsTextDeletedByItsToggleLeavesAHistoryThatClosesCleanly) {
+    ASSERT_NO_FATAL_FAILURE(StartWithDotPlot({150, 160, 170, 180}));
+    cdc_COverlapFrameContainer& frames = mDocument.child->GetView()->GetFrames();
+    const std::size_t before = frames.GetFrames().size();
+    // Graph > Graph Info shows the graph's text, and again takes it away as an undoable deletion.
+    frames.SetCurrentFrame(mDocument.graph);
+    (void)mDocument.child->DoCommand(41226);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frames.GetFrames().size(), before + 1);
+    frames.SetCurrentFrame(mDocument.graph);
+    (void)mDocument.child->DoCommand(41226);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frames.GetFrames().size(), before);
+    // The history holds the deletion and the text it keeps; closing the document disposes of both.
+    mApp.reset();
+}
+
+TEST_F(GraphViewsRunning, AScatterPlotsPickedLineIsReadBackSoASavedDocumentSavesAgainToTheSameBytes) {
+    MakeFolder();
+    const std::string first = mPath;
+    std::string bytes;
+    {
+        ASSERT_NO_FATAL_FAILURE(StartWithDotPlot({150, 160, 170, 180}));
+        ASSERT_NO_FATAL_FAILURE(DragHeaderOnto(mDocument, *Wrapper(1), 1));
+        ASSERT_EQ(Kind(), "plsc");
+        auto* plot =
+            dynamic_cast<zo_CScatterPlot*>(mDocument.graph->GetContent()->GetLayout().GetGraph()->GetPlot());
+        ASSERT_NE(plot, nullptr);
+        plot->ToggleLeastSquaresLine();
+        plot->ToggleMovableLine();
+        plot->SetSelectedElement(zo_CScatterPlot::kLeastSquaresLine, -1);
+        EXPECT_TRUE(mApp->OnCommand(zo_mfc_CLoomfieldApp::kFileSave));
+        std::ifstream in(first, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        ASSERT_FALSE(bytes.empty());
+    }
+    mApp = std::make_unique<zo_mfc_CLoomfieldApp>();
+    mApp->mPromptFileName = [this](bool, const std::string&) { return mPath; };
+    mPath = first + ".again.vlt";
+    ASSERT_TRUE(mApp->InitInstance({first}, false));
+    mApp->GetMainFrame()->show();
+    mDocument = SDocument();
+    mDocument.child = mApp->GetMainFrame()->GetActiveChildFrame();
+    ASSERT_NE(mDocument.child, nullptr);
+    mDocument.graph = FindFrame<zo_CGraphFrame>(*mDocument.child);
+    ASSERT_NE(mDocument.graph, nullptr);
+    QCoreApplication::processEvents();
+    auto* plot =
+        dynamic_cast<zo_CScatterPlot*>(mDocument.graph->GetContent()->GetLayout().GetGraph()->GetPlot());
+    ASSERT_NE(plot, nullptr);
+    std::int32_t kind = 0;
+    std::int32_t index = 0;
+    plot->GetChosenLine(kind, index);
+    EXPECT_EQ(kind, zo_CScatterPlot::kLeastSquaresLine);
+    EXPECT_EQ(index, -1);
+    ASSERT_TRUE(mApp->OnFileSaveAs());
+    std::ifstream in(mPath, std::ios::binary);
+    std::string again(std::istreambuf_iterator<char>(in), {});
+    // The reopened document is the process's second: references name it by another key.
+    for (std::string* file : {&bytes, &again})
+        for (std::size_t at = file->find("CmRf"); at != std::string::npos; at = file->find("CmRf", at + 4))
+            file->replace(at + 4, std::min<std::size_t>(8, file->size() - at - 4), 8, '\0');
+    EXPECT_TRUE(again == bytes) << "the document saved again has other bytes";
 }
 
 TEST_F(GraphViewsRunning, AnAxisLabelDragsItsAttributeAwayAndADoubleClickRenamesIt) {
