@@ -2,13 +2,29 @@
 // inspector as a drop target, cases dragged between collections, and drops on targets that have gone.
 #include "CLessonFixture.h"
 
+#include "app/collections/inspector/zo_CInspectorFrame.h"
+#include "app/collections/inspector/zo_CInspectorWindow.h"
+#include "app/data/zo_CComplexThing.h"
+#include "app/formula/zo_CFormula.h"
+#include "app/origins/derived/zo_CMeasuresPanelView.h"
+#include "app/origins/derived/zo_CSimulationModel.h"
+#include "app/collections/zo_CCorralView.h"
+#include "app/graphs/model/page/zo_CGraphFrame.h"
+#include "app/graphs/model/page/zo_CGraphLayoutView.h"
+#include "app/graphs/views/axes/zo_CAxisWrapperView.h"
+#include "app/graphs/views/zo_CGraphView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/shell/zo_CDeleteComponentCommand.h"
+#include "framework/core/zan_CUndoHistory.h"
 #include "app/summary_tables/zo_CMTModel.h"
 #include "app/summary_tables/zo_CMTRowHeaderLayout.h"
 #include "app/summary_tables/zo_CMTSharedLayout.h"
 #include "app/summary_tables/zo_CMTView.h"
 #include "app/summary_tables/zo_CMeasuresTableFrame.h"
+#include "framework/ui/zan_CCheckBoxView.h"
+#include "framework/ui/zan_CEditFieldView.h"
 #include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTextButtonView.h"
 
 #include <X11/keysym.h>
 
@@ -16,6 +32,31 @@
 #include <vector>
 
 namespace {
+
+constexpr std::uint32_t kCollectMeasures = 38994;
+constexpr std::uint32_t kInspect = 38983;
+
+/// Whether a view in the tree under `iView` shows drop feedback.
+bool ShowsFeedback(const zan_CView& iView) {
+    if (iView.GetShownFeedback() != nullptr)
+        return true;
+    if (const auto* super = dynamic_cast<const zan_CSuperView*>(&iView))
+        for (const zan_CView* sub : super->GetSubViews())
+            if (ShowsFeedback(*sub))
+                return true;
+    return false;
+}
+
+/// The first view of the kind in the tree under `iView`.
+template <class View> View* FindView(zan_CView* iView) {
+    if (auto* found = dynamic_cast<View*>(iView))
+        return found;
+    if (auto* super = dynamic_cast<zan_CSuperView*>(iView))
+        for (zan_CView* sub : super->GetSubViews())
+            if (View* found = FindView<View>(sub))
+                return found;
+    return nullptr;
+}
 
 class MoreGestures : public CLessonFixture {
 protected:
@@ -55,6 +96,31 @@ protected:
         std::int32_t mode = -2;
         ioModel.GetAxisMode(iAxis, mode);
         return mode;
+    }
+    /// The collection frame other than the cars'; null while there is none.
+    zo_CCollectionFrame* OtherCollectionFrame() {
+        for (const auto& frame : mProgram->Frames().GetFrames())
+            if (auto* collection = dynamic_cast<zo_CCollectionFrame*>(frame.get());
+                collection != nullptr && collection->GetCollection() != mCars)
+                return collection;
+        return nullptr;
+    }
+    std::int64_t OtherCaseCount() {
+        zo_CCollectionFrame* frame = OtherCollectionFrame();
+        return frame != nullptr && frame->GetCollection() != nullptr ? frame->GetCollection()->GetCaseCount()
+                                                                     : -1;
+    }
+    static zo_CMeasuresPanelView* MeasuresPanel() {
+        zo_CInspectorWindow* inspector = zo_CInspectorWindow::FindActiveInspector();
+        return inspector != nullptr ? FindView<zo_CMeasuresPanelView>(inspector->GetInspectorFrame())
+                                    : nullptr;
+    }
+    /// Deletes a frame's component as Edit > Delete does, without the menu.
+    void DeleteFrame(zan_CComponentFrame& ioFrame) {
+        CLoomfieldDoc& document = mProgram->Document();
+        if (const zan_CComponent* component = ioFrame.GetContainerEntry())
+            document.ComponentDeleting(component->GetReference());
+        (void)(new zo_CDeleteComponentCommand(&document, document, ioFrame))->Post(true);
     }
     zo_CMeasuresTableFrame* NewSummaryTable() {
         if (!mProgram->Choose(menu_id::kNewSummaryTable))
@@ -122,4 +188,144 @@ TEST_F(MoreGestures, NumericAttributesOnASummaryTableShowTheirNameAndTheirMean) 
     EXPECT_TRUE(WaitUntil([&] {
         return Joined(BodyLines(*model)) == "26.663636 | 11 / 19.742857 | 7 / 15.1 | 14";
     })) << OnMain([&] { return Joined(BodyLines(*model)); });
+}
+
+TEST_F(MoreGestures, AnimatedCollectMoreMeasuresCollectsTheTypedCount) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    OnMain([&] {
+        zo_CComplexThing& thing = *mCars->GetThing();
+        zo_CAttributeReference mean;
+        thing.AddAttribute(mean, zan_CString("meanMpg"), 0);
+        auto formula = std::make_unique<zo_CFormula>();
+        formula->SetFromKeystrokes(zan_CString("mean(mpg)"));
+        thing.SetAttributeFormula(mean, std::move(formula));
+    });
+    CXTestInjector& input = mProgram->Input();
+    input.Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
+    ASSERT_TRUE(mProgram->Choose(kCollectMeasures));
+    ASSERT_TRUE(WaitUntil([&] { return OtherCaseCount() == 5; }, std::chrono::milliseconds(30000)))
+        << OnMain([&] { return OtherCaseCount(); });
+    input.Click(OnMain([&] { return Middle(*OtherCollectionFrame()); }));
+    ASSERT_TRUE(mProgram->Choose(kInspect));
+    ASSERT_TRUE(WaitUntil([&] { return MeasuresPanel() != nullptr && MeasuresPanel()->IsVisible(); }));
+    CProgramUnderTest::Settle(300);
+    ASSERT_TRUE(OnMain([&] { return MeasuresPanel()->GetSimulationModel().GetAnimate(); }));
+    // The count as a user types it: a double click on the 5 selects it, 100 replaces it.
+    input.DoubleClick(
+        OnMain([&] { return Middle(*MeasuresPanel()->GetCountField()->GetSubViews().front()); }));
+    input.Type("100");
+    CProgramUnderTest::Settle(100);
+    input.Click(OnMain([&] { return Middle(*MeasuresPanel()->GetRunButton()); }));
+    EXPECT_TRUE(WaitUntil([&] { return OtherCaseCount() == 100; }, std::chrono::milliseconds(90000)))
+        << OnMain([&] { return OtherCaseCount(); });
+    EXPECT_FALSE(CProgramUnderTest::HasModal());
+    EXPECT_EQ(OnMain([&] { return MeasuresPanel()->GetSimulationModel().GetCount(); }), 100);
+}
+
+TEST_F(MoreGestures, AnAttributeDroppedOnTheInspectorIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    CXTestInjector& input = mProgram->Input();
+    input.Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
+    ASSERT_TRUE(mProgram->Choose(kInspect));
+    ASSERT_TRUE(WaitUntil([&] { return zo_CInspectorWindow::FindActiveInspector() != nullptr; }));
+    CProgramUnderTest::Settle(400);
+    const std::vector<std::string> before = OnMain([&] { return AttributeNames(); });
+    const std::string undo = OnMain([&] {
+        zan_CString text;
+        zan_CString redo;
+        mProgram->Document().GetUndoHistory()->GetMenuTexts(text, redo);
+        return text.ToStdString();
+    });
+    // Its attribute table, its tabs and its title: none of them takes an attribute.
+    const QPoint inspector =
+        OnMain([&] { return Middle(*zo_CInspectorWindow::FindActiveInspector()->GetInspectorFrame()); });
+    DragColumnTo("mpg", inspector);
+    CProgramUnderTest::Settle(300);
+    EXPECT_FALSE(CProgramUnderTest::HasModal());
+    EXPECT_EQ(OnMain([&] { return AttributeNames(); }), before);
+    EXPECT_EQ(OnMain([&] {
+                  zan_CString text;
+                  zan_CString redo;
+                  mProgram->Document().GetUndoHistory()->GetMenuTexts(text, redo);
+                  return text.ToStdString();
+              }),
+              undo);
+    EXPECT_EQ(OnMain([&] { return static_cast<int>(mProgram->Frames().GetFrames().size()); }), 2);
+    // The program goes on: the same attribute still reaches a graph.
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    DragColumnTo("mpg",
+                 OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(1)); }));
+    EXPECT_TRUE(WaitUntil([&] { return Placement(*graph) == "- mpg -"; }))
+        << OnMain([&] { return Placement(*graph); });
+}
+
+TEST_F(MoreGestures, ADropOnAGraphThatWentAwayDuringTheDragIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    const QPoint axis =
+        OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(1)); });
+    const QPoint from = OnMain([&] { return HeaderPoint(ColumnOf("mpg")); });
+    CXTestInjector& input = mProgram->Input();
+    // The drag runs and hovers over the graph's axis, which shows its drop feedback.
+    input.Press(from);
+    for (int i = 1; i <= 12; ++i)
+        input.MoveTo(from + (axis - from) * i / 12);
+    input.MoveTo(axis + QPoint(2, 0));
+    // The drag is on: the axis shows its drop feedback.
+    EXPECT_TRUE(WaitUntil([&] { return ShowsFeedback(*graph); }));
+    // Meanwhile the graph goes, as another window's Delete Graph takes it away.
+    OnMain([&] { DeleteFrame(*graph); });
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() == nullptr; }));
+    input.MoveTo(axis + QPoint(-2, 1));
+    input.MoveTo(axis);
+    input.Release(axis);
+    CProgramUnderTest::Settle(400);
+    // Nothing was made of the drop: no graph came back, no frame took the attribute, the page still works.
+    EXPECT_EQ(OnMain([&] { return CountFrames<zo_CGraphFrame>(); }), 0);
+    EXPECT_EQ(OnMain([&] { return static_cast<int>(mProgram->Frames().GetFrames().size()); }), 2);
+    EXPECT_FALSE(CProgramUnderTest::HasModal());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    DragColumnTo("wt",
+                 OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(0)); }));
+    EXPECT_TRUE(WaitUntil([&] { return Placement(*graph) == "wt - -"; }))
+        << OnMain([&] { return Placement(*graph); });
+}
+
+TEST_F(MoreGestures, TheDragSourceGoingAwayDuringTheDragLeavesTheProgramRunning) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewGraph));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CGraphFrame>() != nullptr; }));
+    zo_CGraphFrame* graph = OnMain([&] { return FindFrame<zo_CGraphFrame>(); });
+    CProgramUnderTest::Settle(300);
+    const QPoint axis =
+        OnMain([&] { return Middle(*graph->GetLayoutView()->GetGraphView()->GetAxisWrapper(1)); });
+    const QPoint from = OnMain([&] { return HeaderPoint(ColumnOf("mpg")); });
+    CXTestInjector& input = mProgram->Input();
+    input.Press(from);
+    for (int i = 1; i <= 12; ++i)
+        input.MoveTo(from + (axis - from) * i / 12);
+    CProgramUnderTest::Settle(200);
+    // The case table the drag came from goes while its drag runs.
+    OnMain([&] { DeleteFrame(*mTableFrame); });
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CTableFrame>() == nullptr; }));
+    input.MoveTo(axis + QPoint(2, 1));
+    input.MoveTo(axis);
+    input.Release(axis);
+    CProgramUnderTest::Settle(400);
+    // The data left with the drag: the graph takes the attribute, and the program goes on.
+    EXPECT_TRUE(WaitUntil([&] { return Placement(*graph) == "- mpg -"; }))
+        << OnMain([&] { return Placement(*graph); });
+    EXPECT_FALSE(CProgramUnderTest::HasModal());
+    mProgram->Input().Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewCaseTable));
+    EXPECT_TRUE(WaitUntil([&] { return FindFrame<zo_CTableFrame>() != nullptr; }));
 }
