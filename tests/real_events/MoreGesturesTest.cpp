@@ -4,11 +4,16 @@
 
 #include "app/collections/inspector/zo_CInspectorFrame.h"
 #include "app/collections/inspector/zo_CInspectorWindow.h"
+#include "app/data/zo_CCollectionAppearances.h"
 #include "app/data/zo_CComplexThing.h"
 #include "app/formula/zo_CFormula.h"
 #include "app/origins/derived/zo_CMeasuresPanelView.h"
 #include "app/origins/derived/zo_CSimulationModel.h"
+#include "app/collections/zo_CCaseAppearanceList.h"
 #include "app/collections/zo_CCorralView.h"
+#include "framework/graphics/zan_CGraphicsContext.h"
+#include "framework/graphics/zan_CTemporaryCanvas.h"
+#include "framework/graphics/zan_USharedTemporaryCanvas.h"
 #include "app/graphs/model/page/zo_CGraphFrame.h"
 #include "app/graphs/model/page/zo_CGraphLayoutView.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
@@ -28,7 +33,9 @@
 
 #include <X11/keysym.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,6 +121,17 @@ protected:
         zo_CInspectorWindow* inspector = zo_CInspectorWindow::FindActiveInspector();
         return inspector != nullptr ? FindView<zo_CMeasuresPanelView>(inspector->GetInspectorFrame())
                                     : nullptr;
+    }
+    /// The screen point of a case icon in the corral, and the case; {-1} when none is in view.
+    static std::pair<QPoint, std::int32_t> CaseIconPoint(zo_CCorralView& iCorral) {
+        const zan_SRect visible = iCorral.GetVisibleBounds();
+        zan_CGraphicsContext context(zan_GetSharedTemporaryCanvas());
+        for (double v = visible.top + 2; v < visible.bottom; v += 3)
+            for (double h = visible.left + 2; h < visible.right; h += 3)
+                if (const std::int32_t found = iCorral.GetAppearances().FindCaseAt(context, zan_SPoint(h, v));
+                    found >= 0)
+                    return {CProgramUnderTest::Global(iCorral, h + 2, v + 2), found};
+        return {QPoint(), -1};
     }
     /// Deletes a frame's component as Edit > Delete does, without the menu.
     void DeleteFrame(zan_CComponentFrame& ioFrame) {
@@ -328,4 +346,46 @@ TEST_F(MoreGestures, TheDragSourceGoingAwayDuringTheDragLeavesTheProgramRunning)
     mProgram->Input().Click(OnMain([&] { return Middle(*FindFrame<zo_CCollectionFrame>()); }));
     ASSERT_TRUE(mProgram->Choose(menu_id::kNewCaseTable));
     EXPECT_TRUE(WaitUntil([&] { return FindFrame<zo_CTableFrame>() != nullptr; }));
+}
+
+TEST_F(MoreGestures, CasesDraggedBetweenCollectionsAreRefusedAndMoveWithinTheirOwn) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    CXTestInjector& input = mProgram->Input();
+    input.Click(OnMain([&] { return mProgram->PagePoint(1100, 700); }));
+    ASSERT_TRUE(mProgram->Choose(menu_id::kNewCollection));
+    ASSERT_TRUE(WaitUntil([&] { return OtherCollectionFrame() != nullptr; }));
+    zo_CCollectionFrame* cars = OnMain([&] { return FindFrame<zo_CCollectionFrame>(); });
+    zo_CCollectionFrame* other = OnMain([&] { return OtherCollectionFrame(); });
+    // Both boxes opened out to show their corrals, side by side below the case table.
+    OnMain([&] {
+        for (zo_CCollectionFrame* frame : {cars, other})
+            if (frame->IsCollapsed())
+                frame->Expand(zan_SPoint(300.0, 250.0));
+        mProgram->Frames().MoveFrameTo(*cars, zan_SPoint(40.0, 380.0));
+        mProgram->Frames().MoveFrameTo(*other, zan_SPoint(500.0, 380.0));
+    });
+    CProgramUnderTest::Settle(500);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return cars->GetCorral() != nullptr && CaseIconPoint(*cars->GetCorral()).second >= 0; }));
+    const auto [icon, dragged] = OnMain([&] { return CaseIconPoint(*cars->GetCorral()); });
+    const std::int64_t otherBefore = OnMain([&] { return OtherCaseCount(); });
+
+    // Onto the other collection's corral: its cases are not the cars', so nothing moves or is copied.
+    input.Drag(icon, OnMain([&] { return Middle(*other->GetCorral()); }));
+    CProgramUnderTest::Settle(300);
+    EXPECT_EQ(OnMain([&] { return mCars->GetCaseCount(); }), 32);
+    EXPECT_EQ(OnMain([&] { return OtherCaseCount(); }), otherBefore);
+    EXPECT_FALSE(CProgramUnderTest::HasModal());
+
+    // Within its own corral the icon moves by the distance dragged; no case is added or taken away.
+    const zan_SPoint before = OnMain([&] { return mCars->GetAppearances().GetCaseGeometry(dragged); });
+    input.Drag(icon, icon + QPoint(60, 40));
+    EXPECT_TRUE(WaitUntil([&] {
+        const zan_SPoint after = mCars->GetAppearances().GetCaseGeometry(dragged);
+        return std::abs(after.h - before.h - 60) <= 2 && std::abs(after.v - before.v - 40) <= 2;
+    })) << OnMain([&] {
+        const zan_SPoint after = mCars->GetAppearances().GetCaseGeometry(dragged);
+        return std::to_string(after.h - before.h) + "," + std::to_string(after.v - before.v);
+    });
+    EXPECT_EQ(OnMain([&] { return mCars->GetCaseCount(); }), 32);
 }
