@@ -19,6 +19,7 @@
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
+#include "app/inference/zo_CStatTestFrame.h"
 #include "app/shell/zo_CDeleteComponentCommand.h"
 #include "framework/core/zan_CUndoHistory.h"
 #include "app/summary_tables/zo_CMTModel.h"
@@ -388,4 +389,36 @@ TEST_F(MoreGestures, CasesDraggedBetweenCollectionsAreRefusedAndMoveWithinTheirO
         return std::to_string(after.h - before.h) + "," + std::to_string(after.v - before.v);
     });
     EXPECT_EQ(OnMain([&] { return mCars->GetCaseCount(); }), 32);
+}
+
+TEST_F(MoreGestures, CollectMoreMeasuresOfATestCollectsTheTypedCount) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    constexpr std::uint32_t kTestHypothesis = 38996;
+    ASSERT_TRUE(mProgram->Choose(kTestHypothesis));
+    ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CStatTestFrame>() != nullptr; }));
+    zo_CStatTestFrame* test = OnMain([&] { return FindFrame<zo_CStatTestFrame>(); });
+    ASSERT_NO_FATAL_FAILURE(ChooseStatKind(*test, "Test Mean"));
+    ASSERT_NO_FATAL_FAILURE(DragColumnToSlot("mpg", *test));
+    CXTestInjector& input = mProgram->Input();
+    input.Click(OnMain([&] { return Middle(*test); }));
+    ASSERT_TRUE(mProgram->Choose(kCollectMeasures));
+    ASSERT_TRUE(WaitUntil([&] { return OtherCaseCount() == 5; }, std::chrono::milliseconds(30000)))
+        << OnMain([&] { return OtherCaseCount(); });
+    input.Click(OnMain([&] { return Middle(*OtherCollectionFrame()); }));
+    ASSERT_TRUE(mProgram->Choose(kInspect));
+    ASSERT_TRUE(WaitUntil([&] { return MeasuresPanel() != nullptr && MeasuresPanel()->IsVisible(); }));
+    CProgramUnderTest::Settle(300);
+    input.Click(OnMain([&] { return Middle(*MeasuresPanel()->GetAnimationBox()); }));
+    ASSERT_TRUE(WaitUntil([&] { return !MeasuresPanel()->GetSimulationModel().GetAnimate(); }));
+    input.DoubleClick(OnMain([&] { return Middle(*MeasuresPanel()->GetCountField()->GetSubViews().front()); }));
+    input.Type("100\n");
+    CProgramUnderTest::Settle(300);
+    zan_CString shown;
+    OnMain([&] { MeasuresPanel()->GetCountField()->GetText(shown); });
+    EXPECT_EQ(shown.ToStdString(), "100");
+    input.Click(OnMain([&] { return Middle(*MeasuresPanel()->GetRunButton()); }));
+    EXPECT_TRUE(WaitUntil([&] { return OtherCaseCount() == 100; }, std::chrono::milliseconds(60000)))
+        << OnMain([&] { return OtherCaseCount(); });
+    EXPECT_FALSE(CProgramUnderTest::HasModal());
+    EXPECT_EQ(OnMain([&] { return MeasuresPanel()->GetSimulationModel().GetCount(); }), 100);
 }
