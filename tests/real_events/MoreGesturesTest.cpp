@@ -18,6 +18,7 @@
 #include "app/graphs/model/page/zo_CGraphLayoutView.h"
 #include "app/graphs/views/axes/zo_CAxisWrapperView.h"
 #include "app/graphs/views/zo_CGraphView.h"
+#include "app/summary_tables/zo_CMTCornerView.h"
 #include "app/summary_tables/zo_CMTDragDropHeaderView.h"
 #include "app/inference/zo_CStatTestFrame.h"
 #include "app/shell/zo_CDeleteComponentCommand.h"
@@ -207,6 +208,27 @@ TEST_F(MoreGestures, NumericAttributesOnASummaryTableShowTheirNameAndTheirMean) 
     EXPECT_TRUE(WaitUntil([&] {
         return Joined(BodyLines(*model)) == "26.663636 | 11 / 19.742857 | 7 / 15.1 | 14";
     })) << OnMain([&] { return Joined(BodyLines(*model)); });
+}
+
+TEST_F(MoreGestures, ANumericAttributeDroppedOnTheCornerGoesOnTheHalfUnderThePointer) {
+    ASSERT_NO_FATAL_FAILURE(ImportCarsWithTable());
+    zo_CMeasuresTableFrame* summary = NewSummaryTable();
+    ASSERT_NE(summary, nullptr);
+    zo_CMTModel* model = OnMain([&] { return summary->GetModel(); });
+    // The corner's lower-left half stands for the rows.
+    const QPoint rows = OnMain([&] {
+        zan_SPoint size;
+        summary->GetTableView()->GetCornerView()->GetSize(size);
+        return CProgramUnderTest::Global(*summary->GetTableView()->GetCornerView(), size.h * 0.2,
+                                         size.v * 0.8);
+    });
+    DragColumnTo("cyl", rows);
+    ASSERT_TRUE(WaitUntil([&] { return model->HasAttributes(1); }));
+    EXPECT_FALSE(OnMain([&] { return model->HasAttributes(0); }));
+    EXPECT_EQ(OnMain([&] { return AxisMode(*model, 1); }), 0);
+    EXPECT_EQ(OnMain([&] { return RowHeaderText(*model, 0, 0); }), "cyl");
+    EXPECT_TRUE(WaitUntil([&] { return Joined(BodyLines(*model)) == "6.1875"; }))
+        << OnMain([&] { return Joined(BodyLines(*model)); });
 }
 
 TEST_F(MoreGestures, AnimatedCollectMoreMeasuresCollectsTheTypedCount) {
@@ -410,7 +432,8 @@ TEST_F(MoreGestures, CollectMoreMeasuresOfATestCollectsTheTypedCount) {
     CProgramUnderTest::Settle(300);
     input.Click(OnMain([&] { return Middle(*MeasuresPanel()->GetAnimationBox()); }));
     ASSERT_TRUE(WaitUntil([&] { return !MeasuresPanel()->GetSimulationModel().GetAnimate(); }));
-    input.DoubleClick(OnMain([&] { return Middle(*MeasuresPanel()->GetCountField()->GetSubViews().front()); }));
+    input.DoubleClick(
+        OnMain([&] { return Middle(*MeasuresPanel()->GetCountField()->GetSubViews().front()); }));
     input.Type("100\n");
     CProgramUnderTest::Settle(300);
     zan_CString shown;
