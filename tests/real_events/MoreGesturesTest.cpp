@@ -356,13 +356,18 @@ TEST_F(MoreGestures, TheDragSourceGoingAwayDuringTheDragLeavesTheProgramRunning)
         input.MoveTo(from + (axis - from) * i / 12);
     CProgramUnderTest::Settle(200);
     // The case table the drag came from goes while its drag runs.
+    const std::weak_ptr<void> tableAlive = OnMain([&] { return mTable->GetLifeToken(); });
     OnMain([&] { DeleteFrame(*mTableFrame); });
     ASSERT_TRUE(WaitUntil([&] { return FindFrame<zo_CTableFrame>() == nullptr; }));
+    // Off the page, but its views live on while their drag runs.
+    EXPECT_FALSE(OnMain([&] { return tableAlive.expired(); }));
     input.MoveTo(axis + QPoint(2, 1));
     input.MoveTo(axis);
     input.Release(axis);
     CProgramUnderTest::Settle(400);
-    // The data left with the drag: the graph takes the attribute, and the program goes on.
+    // Once the drag is over the table's views are gone; the data left with the drag, so the graph takes
+    // the attribute, and the program goes on.
+    EXPECT_TRUE(WaitUntil([&] { return tableAlive.expired(); }));
     EXPECT_TRUE(WaitUntil([&] { return Placement(*graph) == "- mpg -"; }))
         << OnMain([&] { return Placement(*graph); });
     EXPECT_FALSE(CProgramUnderTest::HasModal());
