@@ -5,6 +5,7 @@
 #include "zan_win_CWnd.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QKeyEvent>
@@ -85,6 +86,12 @@ public:
             state.PrivSetModifiers(modifiers);
             return false;
         }
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            // A drag's own loop takes the keys; its events still tell which modifiers are held.
+            state.PrivSetModifiers(PrivModifiers(static_cast<QDropEvent*>(iEvent)->modifiers()));
+            return false;
         default:
             return false;
         }

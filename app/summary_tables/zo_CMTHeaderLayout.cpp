@@ -14,6 +14,7 @@
 #include "framework/graphics/zan_UDrawing.h"
 #include "framework/ui/zan_CEditView.h"
 #include "framework/ui/zan_CTable.h"
+#include "framework/ui/zan_CTableGeometry.h"
 
 #include <algorithm>
 
@@ -57,6 +58,35 @@ void zo_CMTHeaderLayout::DrawCell(zan_CGraphicsContext& ioContext, const zan_CTa
                    selected ? styles.GetHighlightTextFill() : styles.GetWindowTextFill(), zan_kDefaultPen);
 }
 
+void zo_CMTHeaderLayout::DrawBackground(zan_CGraphicsContext& ioContext, const zan_CTableRange& iRange) {
+    const zan_CTable* table = GetTable();
+    if (table == nullptr || !table->IsValidRange(iRange) || !mSharedLayout->HasAttributes(GetAxis()))
+        return;
+    const zan_CTableGeometry& geometry = *table->GetGeometry();
+    zan_SRect area = geometry.GetRangeRect(iRange);
+    area.Intersect(ioContext.GetDrawableBounds());
+    if (area.IsEmpty())
+        return;
+    // The name line is row 0 of the column header and column 0 of the row header.
+    const zan_SRect nameCell = geometry.GetCellRect(zan_CTableCell(0, 0));
+    zan_SRect names = area;
+    zan_SRect rest = area;
+    if (GetAxis() == 0) {
+        names.bottom = std::min(area.bottom, nameCell.bottom);
+        rest.top = std::max(area.top, nameCell.bottom);
+    } else {
+        names.right = std::min(area.right, nameCell.right);
+        rest.left = std::max(area.left, nameCell.right);
+    }
+    const zan_SColor white(255, 255, 255);
+    if (!names.IsEmpty())
+        zan_DrawRect(ioContext, names, 2, zan_SFillStyle(GetStyle(), white, zan_kFillOpaque),
+                     zan_kDefaultPen);
+    if (!rest.IsEmpty())
+        zan_DrawRect(ioContext, rest, 2, zan_SFillStyle(white, white, zan_kFillOpaquePenColor),
+                     zan_kDefaultPen);
+}
+
 void zo_CMTHeaderLayout::ClickCell(zan_CTableView& /*ioView*/, zan_CMouseEvent& /*iEvent*/,
                                    const zan_SPoint& /*iPoint*/, const zan_CTableCell& iCell) {
     SelectAttributeOf(iCell);
@@ -94,7 +124,8 @@ void zo_CMTHeaderLayout::CommitText(const zan_CTableCell& iCell, const zan_CStri
         zo_GetComponentDialogs().mAlertInfoFromList(1345, 3);
         return;
     }
-    (new zo_CRenameCategoryCommand(iOwner, mSharedLayout, GetAxis(), GetIndexAlongAxis(iCell), iText))->Post(true);
+    (new zo_CRenameCategoryCommand(iOwner, mSharedLayout, GetAxis(), GetIndexAlongAxis(iCell), iText))
+        ->Post(true);
 }
 
 zan_SPoint zo_CMTHeaderLayout::GetCellContentSize(const zan_CTableCell& iCell) const {

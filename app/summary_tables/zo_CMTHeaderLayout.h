@@ -30,6 +30,9 @@ public:
     void GetCellText(const zan_CTableCell& iCell, zan_CString& oText) const override;
     [[nodiscard]] zan_STextStyle GetTextStyle(const zan_CTableCell& iCell) const override;
     void DrawCell(zan_CGraphicsContext& ioContext, const zan_CTableCell& iCell) override;
+    /// Nothing on an axis without attributes; otherwise the name line in the layout's colour and the
+    /// category line white.
+    void DrawBackground(zan_CGraphicsContext& ioContext, const zan_CTableRange& iRange) override;
     /** Selects the cell's attribute alone; an axis without attributes selects nothing. */
     void SelectAttributeOf(const zan_CTableCell& iCell);
     void ClickCell(zan_CTableView& ioView, zan_CMouseEvent& iEvent, const zan_SPoint& iPoint,

@@ -25,9 +25,9 @@ void zo_CMTRowHeaderLayout::GetCellSpan(const zan_CTableCell& iCell, zan_CTableR
     int32_t own = -1;
     GetSharedLayout()->LocateCell(zan_CTableCell(0, iCell.row), attributes, categories, own);
     const int32_t count = GetSharedLayout()->GetCategoryCount(1, attributes.row);
-    const int32_t first = iCell.column - std::max(categories.row, 0);
+    const int32_t first = iCell.row - std::max(categories.row, 0);
     const int32_t last = std::min(first + std::max(count, 1) - 1, GetTable()->GetRowCount() - 1);
-    oRange = zan_CTableRange(first, iCell.row, std::max(first, last), iCell.row);
+    oRange = zan_CTableRange(iCell.column, first, iCell.column, std::max(first, last));
 }
 
 void zo_CMTRowHeaderLayout::DrawRowLines(zan_CGraphicsContext& ioContext, const zan_SRect& iRect,

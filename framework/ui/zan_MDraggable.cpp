@@ -3,6 +3,7 @@
 
 #include "zan_CDragImage.h"
 #include "zan_CMouseEvent.h"
+#include "zan_UDragKeep.h"
 #include "zan_UDragTokens.h"
 
 #include "framework/core/zan_CCommand.h"
@@ -55,6 +56,8 @@ std::uint32_t zan_MDraggable::TrackDrag(const zan_CMouseEvent& iEvent) {
     source.AddItem(*item);
     PrepareDrag(source);
     std::uint32_t result = 0;
+    // A frame deleted during the drag (this one's, too) lives on until the drag has ended.
+    zan_BeginDragKeep();
     try {
         const std::unique_ptr<zan_CDragImage> image = CreateDragImage(source, iEvent);
         const std::uint32_t effects = GetAllowedEffects(source);
@@ -62,9 +65,11 @@ std::uint32_t zan_MDraggable::TrackDrag(const zan_CMouseEvent& iEvent) {
     } catch (...) {
         // The undo group PrepareDrag opened must not stay open.
         DragFinished(source, 0);
+        zan_EndDragKeep();
         throw;
     }
     DragFinished(source, result);
+    zan_EndDragKeep();
     return result;
 }
 

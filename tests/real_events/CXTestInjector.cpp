@@ -175,6 +175,19 @@ void CXTestInjector::Drag(QPoint iFrom, QPoint iTo, int iSteps, unsigned iModifi
     });
 }
 
+void CXTestInjector::DragWithModifiersAtDrop(QPoint iFrom, QPoint iTo, unsigned iModifiers) {
+    PrivRun([=](Display* d) {
+        PrivDragPath(d, iFrom, iTo, 16);
+        PrivModifiers(d, iModifiers, true);
+        PrivPause(std::chrono::milliseconds(60));
+        PrivMotion(d, iTo + QPoint(1, 0));
+        PrivPause(std::chrono::milliseconds(60));
+        PrivButton(d, 1, false);
+        PrivModifiers(d, iModifiers, false);
+        PrivPause(std::chrono::milliseconds(60));
+    });
+}
+
 void CXTestInjector::DragAndEscape(QPoint iFrom, QPoint iTo) {
     PrivRun([=](Display* d) {
         PrivDragPath(d, iFrom, iTo, 16);

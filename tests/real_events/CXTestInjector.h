@@ -29,6 +29,8 @@ public:
     void Release(QPoint iGlobal, int iButton = 1);
     /// Presses at `iFrom`, moves in `iSteps` steps to `iTo` with a pause between, releases there.
     void Drag(QPoint iFrom, QPoint iTo, int iSteps = 16, unsigned iModifiers = 0);
+    /// Like Drag, but the modifiers go down only over `iTo`, before the drop, as a user holds them there.
+    void DragWithModifiersAtDrop(QPoint iFrom, QPoint iTo, unsigned iModifiers);
     /// Like Drag, but presses Escape at `iTo` before letting go.
     void DragAndEscape(QPoint iFrom, QPoint iTo);
     void Wheel(QPoint iGlobal, int iClicks);

@@ -231,11 +231,9 @@ TEST_F(LessonRoad, ImportTableGraphLineSummaryAndEditThroughRealEvents) {
     EXPECT_EQ(OnMain([&] { return Placement(*graph); }), "wt mpg -");
     EXPECT_EQ(OnMain([&] { return Bounds(*graph, 0) + " " + Bounds(*graph, 1); }), savedBounds);
     EXPECT_EQ(OnMain(geometry), savedGeometry);
-    // The line is back; its digits follow the axis scale, which the reopened graph chooses afresh.
+    // The line is back with the same text: the same bounds on axes of the same size give the same digits.
     ASSERT_TRUE(WaitUntil([&] { return LineText(*graph) != "-"; }));
-    const std::string reopened = LineText(*graph);
-    EXPECT_NEAR(NumberAfter(reopened, "mpg = "), -5.34, 0.005) << reopened;
-    EXPECT_NEAR(NumberAfter(reopened, "wt + "), 37.3, 0.5) << reopened;
+    EXPECT_TRUE(WaitUntil([&] { return LineText(*graph) == line; })) << LineText(*graph);
     EXPECT_NEAR(OnMain(meanShown), 20.090625, 1e-4);
     EXPECT_TRUE(WaitUntil([&] { return Report(*test) == report; })) << OnMain([&] { return Report(*test); });
     std::remove(path.c_str());

@@ -4,6 +4,7 @@
 #include "cdc_CComponentArchiver.h"
 #include "cdc_CComponentContainer.h"
 #include "cdc_CFrameContainer.h"
+#include "framework/ui/zan_UDragKeep.h"
 
 #include "framework/core/zan_CStorageSpec.h"
 
@@ -105,7 +106,7 @@ void cdc_CDefContainerInterface::DeleteFrame(zan_CComponentFrame* iFrame) {
     if (iFrame == nullptr)
         return;
     if (cdc_CFrameContainer* container = GetFrameContainer(iFrame->GetWindowHandle())) {
-        std::unique_ptr<zan_CComponentFrame> removed = container->RemoveFrame(*iFrame);
+        zan_DeleteFrameAfterDrag(container->RemoveFrame(*iFrame));
     }
 }
 

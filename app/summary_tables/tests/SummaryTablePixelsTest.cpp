@@ -6,6 +6,7 @@
 #include "app/summary_tables/zo_CMTCornerView.h"
 #include "app/summary_tables/zo_CMeasuresTableComponent.h"
 #include "framework/graphics/zan_SSystemColors.h"
+#include "framework/ui/zan_CTableGeometry.h"
 #include "platform/zan_UWindowHelpers.h"
 #include "platform/zan_win_CImageSurface.h"
 
@@ -258,4 +259,21 @@ TEST_F(SummaryTablePixels, ADragOverAHeaderFramesTheAttributeUnderTheMouse) {
     header.DragLeave(client);
     PaintPage();
     EXPECT_TRUE(Changed(before, Shot(around)).empty()) << "hidden, the frame is gone at the next paint";
+}
+
+TEST_F(SummaryTablePixels, AHeaderPaintsItsNameLineButtonFaceAndItsCategoryLineWhite) {
+    const zo_CMTDragDropHeaderView& header = *mFrame->GetTableView()->GetColumnHeaderView();
+    const zan_CTableGeometry& geometry = *header.GetTable()->GetGeometry();
+    const std::uint32_t face = zan_GetSystemColors().GetButtonFaceColor().GetValue();
+    // Just inside the left edge of a cell, clear of its centred text and of the lines around it.
+    const auto inCell = [&](std::int32_t iColumn, std::int32_t iRow) {
+        const zan_SRect cell = geometry.GetCellRect(zan_CTableCell(iColumn, iRow));
+        zan_SPoint point(cell.left + 4, (cell.top + cell.bottom) / 2);
+        header.LocalToWindow(point);
+        return Pixel(point.h, point.v);
+    };
+    for (const std::int32_t column : {0, 1, 2, 4}) {
+        EXPECT_EQ(inCell(column, 0), face) << "name line, column " << column;
+        EXPECT_EQ(inCell(column, 1), kWhite) << "category line, column " << column;
+    }
 }

@@ -51,6 +51,8 @@ public:
     /// Tells the plot which line (or plotted formula) a selected text view stands for.
     void WidgetSelected(zan_CView* iView) override;
     void GraphChanged() override { UpdateAdornments(); }
+    /// The line texts' digits follow the axes' pixel scale, which changes with the plot's size.
+    void SizeChanged(const zan_SPoint& /*iOldSize*/) override { UpdateLineTexts(); }
     /// 'PWch', 'PWvc' and 'NSdc' refresh the texts and send 'PWch' then 'GRne'; a text view's end forgets it.
     void ReceiveNotification(zan_CNotification& ioNotification) override;
 
