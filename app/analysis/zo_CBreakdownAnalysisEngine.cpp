@@ -866,17 +866,16 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         mCells.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
         mRowCount = rows;
         mColumnCount = columns;
+        // Each case goes to its cell, and its cell index is noted, in the one walk.
+        mCaseCell.assign(static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0)), -1);
         PrivForEachCase([this](int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) {
-            if (zo_CCellCaseList* cell = PrivCell(iRow, iColumn))
+            if (zo_CCellCaseList* cell = PrivCell(iRow, iColumn)) {
                 cell->AddCase(iCase, iSelected);
+                if (iCase >= 0 && static_cast<size_t>(iCase) < mCaseCell.size())
+                    mCaseCell[static_cast<size_t>(iCase)] = static_cast<int32_t>(cell - mCells.data());
+            }
         });
         mPending.clear();
-        mCaseCell.assign(static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0)), -1);
-        for (size_t i = 0; i < mCells.size(); ++i)
-            for (int32_t k = 0; k < mCells[i].GetCaseCount(); ++k)
-                if (const int32_t c = mCells[i].GetCase(k);
-                    c >= 0 && c < static_cast<int32_t>(mCaseCell.size()))
-                    mCaseCell[static_cast<size_t>(c)] = static_cast<int32_t>(i);
         mMaxCellCount = 0;
         for (const zo_CCellCaseList& cell : mCells)
             mMaxCellCount = std::max(mMaxCellCount, cell.GetCaseCount());
