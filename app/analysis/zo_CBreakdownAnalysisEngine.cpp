@@ -866,15 +866,49 @@ void zo_CBreakdownAnalysisEngine::PrivEnsureCells() {
         mCells.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
         mRowCount = rows;
         mColumnCount = columns;
-        // Each case goes to its cell, and its cell index is noted, in the one walk.
-        mCaseCell.assign(static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0)), -1);
-        PrivForEachCase([this](int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) {
-            if (zo_CCellCaseList* cell = PrivCell(iRow, iColumn)) {
-                cell->AddCase(iCase, iSelected);
-                if (iCase >= 0 && static_cast<size_t>(iCase) < mCaseCell.size())
-                    mCaseCell[static_cast<size_t>(iCase)] = static_cast<int32_t>(cell - mCells.data());
+        // The walk notes each case's cell and counts the cells; the cases are then filed, in the walk's
+        // order, into cells that have room for them all. A walk out of case order files them as it goes.
+        const size_t caseCount = static_cast<size_t>(std::max(GetSource()->GetCaseCount(), 0));
+        mCaseCell.assign(caseCount, -1);
+        std::vector<int32_t> cellCounts(mCells.size(), 0);
+        std::vector<uint8_t> selected;
+        bool inCaseOrder = true;
+        int32_t previous = -1;
+        PrivForEachCase([&](int32_t iRow, int32_t iColumn, int32_t iCase, bool iSelected) {
+            if (iRow < 0 || iRow >= rows || iColumn < 0 || iColumn >= columns)
+                return;
+            const int32_t cell = iRow * columns + iColumn;
+            if (iCase < 0 || static_cast<size_t>(iCase) >= caseCount || iCase <= previous || !inCaseOrder) {
+                if (inCaseOrder) {
+                    // The cases noted so far came in increasing order: they are filed first.
+                    inCaseOrder = false;
+                    for (size_t c = 0; c < caseCount; ++c)
+                        if (const int32_t noted = mCaseCell[c]; noted >= 0)
+                            mCells[static_cast<size_t>(noted)].AddCase(static_cast<int32_t>(c),
+                                                                       !selected.empty() && selected[c]);
+                }
+                mCells[static_cast<size_t>(cell)].AddCase(iCase, iSelected);
+                if (iCase >= 0 && static_cast<size_t>(iCase) < caseCount)
+                    mCaseCell[static_cast<size_t>(iCase)] = cell;
+                return;
+            }
+            previous = iCase;
+            mCaseCell[static_cast<size_t>(iCase)] = cell;
+            ++cellCounts[static_cast<size_t>(cell)];
+            if (iSelected) {
+                if (selected.empty())
+                    selected.assign(caseCount, 0);
+                selected[static_cast<size_t>(iCase)] = 1;
             }
         });
+        if (inCaseOrder) {
+            for (size_t i = 0; i < mCells.size(); ++i)
+                mCells[i].Reserve(cellCounts[i]);
+            for (size_t c = 0; c < caseCount; ++c)
+                if (const int32_t cell = mCaseCell[c]; cell >= 0)
+                    mCells[static_cast<size_t>(cell)].AddCase(static_cast<int32_t>(c),
+                                                              !selected.empty() && selected[c]);
+        }
         mPending.clear();
         mMaxCellCount = 0;
         for (const zo_CCellCaseList& cell : mCells)
