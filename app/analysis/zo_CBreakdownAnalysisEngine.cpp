@@ -953,9 +953,16 @@ void zo_CBreakdownAnalysisEngine::PrivUpdateCellSelection() {
     zo_CCaseDataNode* source = GetSource();
     const zan_CRunSet* selection = source ? source->GetSelection() : nullptr;
     const bool anySelected = selection && !selection->IsEmpty();
-    for (zo_CCellCaseList& cell : mCells)
+    for (zo_CCellCaseList& cell : mCells) {
+        // Without a selection a cell is done once its last selected entry is cleared.
+        if (!anySelected) {
+            for (int32_t k = 0; k < cell.GetCaseCount() && cell.GetSelectedCount() > 0; ++k)
+                cell.SetCaseSelected(k, false);
+            continue;
+        }
         for (int32_t k = 0; k < cell.GetCaseCount(); ++k)
-            cell.SetCaseSelected(k, anySelected && selection->Contains(cell.GetCase(k)));
+            cell.SetCaseSelected(k, selection->Contains(cell.GetCase(k)));
+    }
 }
 
 void zo_CBreakdownAnalysisEngine::PrivApplyToCellCases(int32_t iLeft, int32_t iTop, int32_t iRight,
